@@ -143,7 +143,8 @@ QCoro::Task<> baslat(QPointer<QWidget> kok, MotorBaglami *baglam, PencereYonetim
     ZelpaMasaustu gorunum = zelpaMasaustuKur(
         kok, *kapsayici, [&tutucu] { return tutucu.deger(); },
         [kapsayici](KapiSayfasi sayfa, QWidget *ust) { return sayfaKur(*kapsayici, sayfa, ust); });
-    QObject::connect(&tutucu, &GirisTutucu::degisti, gorunum.katman, [gorunum]() mutable { gorunum.tutucuDegisti(); });
+    QObject::connect(&tutucu, &GirisTutucu::degisti, gorunum.katman,
+                     [gorunum]() mutable { gorunum.tutucuDegisti(); });
     ilkSayfadaGoster(kok, pencere && !arkaPlan ? pencere : nullptr, baglam, kapsayici->al<AuthNotifier>());
     // After the first frame of the pages: a start in the background stays hidden only when the
     // tray holds it, and a window that must show then shows drawn. The update check starts then

@@ -25,9 +25,13 @@ QDateTime demoSimdi() {
     return s.baslangic.addMSecs(s.gecen.elapsed());
 }
 
-QDate demoBugun() { return demoSimdi().date(); }
+QDate demoBugun() {
+    return demoSimdi().date();
+}
 
-qint64 demoSimdiMs() { return demoSimdi().toMSecsSinceEpoch(); }
+qint64 demoSimdiMs() {
+    return demoSimdi().toMSecsSinceEpoch();
+}
 
 void demoSaatiKur(const QDateTime &an) {
     Saat &s = saat();
@@ -35,7 +39,9 @@ void demoSaatiKur(const QDateTime &an) {
     s.gecen.start();
 }
 
-bool demoSaatSabit() { return saat().baslangic.isValid(); }
+bool demoSaatSabit() {
+    return saat().baslangic.isValid();
+}
 
 QDateTime demoAnCoz(const QString &metin) {
     QString m = metin.trimmed();

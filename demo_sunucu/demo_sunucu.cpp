@@ -344,7 +344,6 @@ DemoYanit DemoSunucu::ayarIsle(const DemoIstek &istek, bool yerelden) {
     return zarfBasari(anahtarlar_.json(), QStringLiteral("Demo ayarları güncellendi."));
 }
 
-
 void DemoSunucu::bitir(const std::shared_ptr<QHttpServerResponder> &yanitlayici,
                        const QPointer<QTcpSocket> &soket, const DemoYanit &yanit, const AnahtarKarari &karar,
                        const QString &yontem, const QString &gunlukYolu, qint64 baslangic) {

@@ -2,7 +2,6 @@
 
 #include "demo_sunucu/demo_saat.h"
 
-
 #include <QCommandLineParser>
 
 namespace tarvix::demo {
@@ -96,11 +95,13 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         QStringLiteral("Teklif uçlarını teklif modülü olmayan sunucu gibi yanıtlar."));
     const QCommandLineOption bugun(
         QStringLiteral("bugun"),
-        QStringLiteral("Sunucunun saatini bu andan başlatır (YYYY-AA-GG, saatsiz öğle; ya da YYYY-AA-GGTSS:DD)."),
+        QStringLiteral(
+            "Sunucunun saatini bu andan başlatır (YYYY-AA-GG, saatsiz öğle; ya da YYYY-AA-GGTSS:DD)."),
         QStringLiteral("AN"));
-    ayristirici.addOptions({yardim, port, veri, gecikme, hataDurumu, yazVeDusur, pazaryeriDemo, etiketDemo,
-                            kafeMutfakDemo, kafeQrDemo, cokCari, kasaUrunSayisi, depoUrunSayisi, guncelleme, faturaSayisi,
-                            faturaEski, teklifSayisi, teklifKalem, teklifEski, bugun});
+    ayristirici.addOptions({yardim,     port,           veri,           gecikme,        hataDurumu,
+                            yazVeDusur, pazaryeriDemo,  etiketDemo,     kafeMutfakDemo, kafeQrDemo,
+                            cokCari,    kasaUrunSayisi, depoUrunSayisi, guncelleme,     faturaSayisi,
+                            faturaEski, teklifSayisi,   teklifKalem,    teklifEski,     bugun});
 
     if (!ayristirici.parse(argumanlar))
         return hata(ayristirici.errorText());

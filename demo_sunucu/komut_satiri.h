@@ -19,7 +19,8 @@ struct KomutSatiri {
 };
 
 // tarvix-demo-sunucu [--port N] [--veri DIR] [--gecikme MS] [--hata STATUS] [--yaz-ve-dusur]
-//                    [--pazaryeri-demo SN] [--etiket-demo SN] [--kafe-mutfak-demo SN] [--kafe-qr-demo SN] [--cok-cari]
+//                    [--pazaryeri-demo SN] [--etiket-demo SN] [--kafe-mutfak-demo SN] [--kafe-qr-demo SN]
+//                    [--cok-cari]
 //                    [--kasa-urun-sayisi N]
 //                    [--teklif-sayisi N] [--teklif-kalem N] [--teklif-eski-sunucu]
 //                    [--guncelleme yok|istege-bagli|zorunlu|bozuk-ozet|bozuk-imza]

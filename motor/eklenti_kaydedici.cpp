@@ -2,8 +2,12 @@
 
 namespace tarvix {
 
-void EklentiKaydedici::kaydet(const QString &ad, QObject *eklenti) { eklentiler_.insert(ad, eklenti); }
+void EklentiKaydedici::kaydet(const QString &ad, QObject *eklenti) {
+    eklentiler_.insert(ad, eklenti);
+}
 
-QObject *EklentiKaydedici::bul(const QString &ad) const { return eklentiler_.value(ad).data(); }
+QObject *EklentiKaydedici::bul(const QString &ad) const {
+    return eklentiler_.value(ad).data();
+}
 
 } // namespace tarvix

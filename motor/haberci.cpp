@@ -28,7 +28,9 @@ void MesajYanitlayici::operator()(const QByteArray &yanit) const {
         durum_->yanitla(yanit);
 }
 
-bool MesajYanitlayici::yanitlandi() const { return !durum_ || durum_->yanitlandi; }
+bool MesajYanitlayici::yanitlandi() const {
+    return !durum_ || durum_->yanitlandi;
+}
 
 std::pair<std::unique_ptr<Haberci>, std::unique_ptr<Haberci>> Haberci::cift() {
     std::unique_ptr<Haberci> a(new Haberci);
@@ -45,7 +47,8 @@ void Haberci::gonder(const QString &kanal, const QByteArray &mesaj, YanitGeriCag
     if (!karsi_) {
         // The other side is gone: the message cannot be handled.
         if (yanit)
-            QMetaObject::invokeMethod(this, [yanit] { yanit({}); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [yanit] { yanit({}); }, Qt::QueuedConnection);
         return;
     }
     QPointer<Haberci> karsi = karsi_;
@@ -80,6 +83,8 @@ void Haberci::isleyiciAta(const QString &kanal, MesajIsleyici isleyici) {
         isleyiciler_.remove(kanal);
 }
 
-bool Haberci::isleyiciVar(const QString &kanal) const { return isleyiciler_.contains(kanal); }
+bool Haberci::isleyiciVar(const QString &kanal) const {
+    return isleyiciler_.contains(kanal);
+}
 
 } // namespace tarvix

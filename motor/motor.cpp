@@ -161,7 +161,8 @@ Motor::~Motor() {
 bool Motor::baslat(QString *hata) {
     // Meanwhile the library loads, the host sets up and the entry point waits for the event loop.
     onHazirlikBaslat();
-    const QString yol = QDir(ayarlar_.veriKlasoru).absoluteFilePath(QString::fromLatin1(kUygulamaKutuphanesi));
+    const QString yol =
+        QDir(ayarlar_.veriKlasoru).absoluteFilePath(QString::fromLatin1(kUygulamaKutuphanesi));
     QString yuklemeHatasi;
     QLibrary *kutuphane = kutuphaneYukle(yol, &yuklemeHatasi);
     if (!kutuphane) {
@@ -199,13 +200,21 @@ void Motor::girisiCalistir() {
     kareIste();
 }
 
-QWidget *Motor::gorunum() const { return gorunum_.data(); }
+QWidget *Motor::gorunum() const {
+    return gorunum_.data();
+}
 
-Haberci *Motor::haberci() const { return sunucuUcu_.get(); }
+Haberci *Motor::haberci() const {
+    return sunucuUcu_.get();
+}
 
-EklentiKaydedici &Motor::eklentiler() { return *eklentiler_; }
+EklentiKaydedici &Motor::eklentiler() {
+    return *eklentiler_;
+}
 
-MotorBaglami &Motor::baglam() { return *baglam_; }
+MotorBaglami &Motor::baglam() {
+    return *baglam_;
+}
 
 void Motor::sonrakiKarede(std::function<void()> geriCagirim) {
     kareBekleyenler_.push_back(std::move(geriCagirim));

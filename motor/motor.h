@@ -50,9 +50,9 @@ public:
     bool calisiyor() const { return calisti_; }
 
     QWidget *gorunum() const;
-    Haberci *haberci() const;      // the host's end
+    Haberci *haberci() const; // the host's end
     EklentiKaydedici &eklentiler();
-    MotorBaglami &baglam();        // what the entry point gets (tests act as the application)
+    MotorBaglami &baglam(); // what the entry point gets (tests act as the application)
     void sonrakiKarede(std::function<void()> geriCagirim);
     void ilkKareyiErtele();
     void ilkKareyeIzinVer();

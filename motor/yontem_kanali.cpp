@@ -26,7 +26,9 @@ YontemSonucu YontemSonucu::hata(const QString &kod, const QString &mesaj, Json a
     return s;
 }
 
-YontemSonucu YontemSonucu::uygulanmadi() { return {}; }
+YontemSonucu YontemSonucu::uygulanmadi() {
+    return {};
+}
 
 namespace yontem_kodu {
 
@@ -56,8 +58,8 @@ QByteArray sonucKodla(const YontemSonucu &sonuc) {
     case YontemSonucu::Tur::Basari:
         return dokum(Json::array({sonuc.deger}));
     case YontemSonucu::Tur::Hata:
-        return dokum(Json::array(
-            {sonuc.hataKodu.toStdString(), sonuc.hataMesaji.toStdString(), sonuc.hataAyrintisi}));
+        return dokum(
+            Json::array({sonuc.hataKodu.toStdString(), sonuc.hataMesaji.toStdString(), sonuc.hataAyrintisi}));
     case YontemSonucu::Tur::Uygulanmadi:
         break;
     }
@@ -87,7 +89,9 @@ void YontemYaniti::hata(const QString &kod, const QString &mesaj, const Json &ay
     yanitlayici_(yontem_kodu::sonucKodla(YontemSonucu::hata(kod, mesaj, ayrinti)));
 }
 
-void YontemYaniti::uygulanmadi() const { yanitlayici_(QByteArray()); }
+void YontemYaniti::uygulanmadi() const {
+    yanitlayici_(QByteArray());
+}
 
 YontemKanali::YontemKanali(Haberci *haberci, QString ad) : haberci_(haberci), ad_(std::move(ad)) {}
 
@@ -103,7 +107,9 @@ void YontemKanali::cagir(const QString &yontem, const Json &arguman,
     }
     YanitGeriCagirimi geri;
     if (sonuc)
-        geri = [sonuc = std::move(sonuc)](const QByteArray &yanit) { sonuc(yontem_kodu::sonucCoz(yanit)); };
+        geri = [sonuc = std::move(sonuc)](const QByteArray &yanit) {
+            sonuc(yontem_kodu::sonucCoz(yanit));
+        };
     haberci_->gonder(ad_, yontem_kodu::cagriKodla(yontem, arguman), std::move(geri));
 }
 

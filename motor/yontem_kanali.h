@@ -44,7 +44,8 @@ class YontemYaniti {
 public:
     explicit YontemYaniti(MesajYanitlayici yanitlayici) : yanitlayici_(std::move(yanitlayici)) {}
     void basari(const nlohmann::ordered_json &deger = nullptr) const;
-    void hata(const QString &kod, const QString &mesaj, const nlohmann::ordered_json &ayrinti = nullptr) const;
+    void hata(const QString &kod, const QString &mesaj,
+              const nlohmann::ordered_json &ayrinti = nullptr) const;
     void uygulanmadi() const;
     bool yanitlandi() const { return yanitlayici_.yanitlandi(); }
 
@@ -52,8 +53,8 @@ private:
     MesajYanitlayici yanitlayici_;
 };
 
-using YontemIsleyici =
-    std::function<void(const QString &yontem, const nlohmann::ordered_json &arguman, const YontemYaniti &yanit)>;
+using YontemIsleyici = std::function<void(const QString &yontem, const nlohmann::ordered_json &arguman,
+                                          const YontemYaniti &yanit)>;
 
 // A named method channel on one end of a messenger. Destroying the channel unbinds the handler
 // it bound, so no handler outlives the object it calls into.

@@ -15,8 +15,7 @@ namespace tarvix {
 void baslatanCekirdegindenAyir(std::thread::native_handle_type parcacik);
 
 // A thread running is, started off the caller's core.
-template <class F>
-std::jthread ayriParcacik(F &&is) {
+template <class F> std::jthread ayriParcacik(F &&is) {
     std::jthread parcacik(std::forward<F>(is));
     baslatanCekirdegindenAyir(parcacik.native_handle());
     return parcacik;
@@ -25,12 +24,10 @@ std::jthread ayriParcacik(F &&is) {
 // A piece of work on a thread of its own, started off the caller's core, as
 // std::async(std::launch::async, ...) runs it: get() waits for the thread to end and gives the
 // result (or throws what the work threw), and the object waits for the work when it goes.
-template <class T>
-class AyriIs {
+template <class T> class AyriIs {
 public:
     AyriIs() = default;
-    template <class F>
-    explicit AyriIs(F &&is) {
+    template <class F> explicit AyriIs(F &&is) {
         std::packaged_task<T()> gorev(std::forward<F>(is));
         gelecek_ = gorev.get_future();
         parcacik_ = ayriParcacik(std::move(gorev));

@@ -22,10 +22,12 @@ KlavyeDuzeni xkbDuzeni(const QString &semboller, int grup) {
         // The model and the option parts name no layout.
         const QString kok = ad.section(u'(', 0, 0);
         if (kok == QLatin1String("pc") || kok == QLatin1String("inet") || kok == QLatin1String("group") ||
-            kok == QLatin1String("level3") || kok == QLatin1String("compose") || kok == QLatin1String("ctrl") ||
-            kok == QLatin1String("altwin") || kok == QLatin1String("capslock") || kok == QLatin1String("terminate") ||
-            kok == QLatin1String("srvr_ctrl") || kok == QLatin1String("keypad") || kok == QLatin1String("kpdl") ||
-            kok == QLatin1String("eurosign") || kok == QLatin1String("lv3") || kok == QLatin1String("nbsp"))
+            kok == QLatin1String("level3") || kok == QLatin1String("compose") ||
+            kok == QLatin1String("ctrl") || kok == QLatin1String("altwin") ||
+            kok == QLatin1String("capslock") || kok == QLatin1String("terminate") ||
+            kok == QLatin1String("srvr_ctrl") || kok == QLatin1String("keypad") ||
+            kok == QLatin1String("kpdl") || kok == QLatin1String("eurosign") || kok == QLatin1String("lv3") ||
+            kok == QLatin1String("nbsp"))
             continue;
         if (grubu < 0)
             grubu = siradaki;
@@ -51,7 +53,8 @@ KlavyeDuzeni klavyeDuzeni() {
     if (!klavye)
         return KlavyeDuzeni::bilinmiyor;
     KlavyeDuzeni sonuc = KlavyeDuzeni::bilinmiyor;
-    if (XkbGetNames(ekran, XkbSymbolsNameMask, klavye) == Success && klavye->names && klavye->names->symbols) {
+    if (XkbGetNames(ekran, XkbSymbolsNameMask, klavye) == Success && klavye->names &&
+        klavye->names->symbols) {
         if (char *ad = XGetAtomName(ekran, klavye->names->symbols)) {
             sonuc = xkbDuzeni(QString::fromLatin1(ad), durum.group);
             XFree(ad);

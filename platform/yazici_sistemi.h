@@ -81,7 +81,6 @@ public:
                          const QByteArray &bicim) = 0;
 };
 
-
 // The printer system the program uses: the scheduler's unless one was set. Shared, so a job
 // that runs keeps the one it started on.
 std::shared_ptr<YaziciSistemi> yaziciSistemi();

@@ -17,7 +17,9 @@ AnaPencere::AnaPencere(Motor::Ayarlar ayarlar, bool arkaPlan, QWidget *ust)
     yerlesim->setSpacing(0);
 }
 
-AnaPencere::~AnaPencere() { kapat(); }
+AnaPencere::~AnaPencere() {
+    kapat();
+}
 
 bool AnaPencere::ac(const QString &baslik, const QPoint &konum, const QSize &boyut, QString *hata) {
     kapat();

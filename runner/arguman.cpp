@@ -2,7 +2,9 @@
 
 namespace tarvix::runner {
 
-QStringList uygulamaArgumanlari(const QStringList &tumArgumanlar) { return tumArgumanlar.mid(1); }
+QStringList uygulamaArgumanlari(const QStringList &tumArgumanlar) {
+    return tumArgumanlar.mid(1);
+}
 
 bool arkaPlanda(const QStringList &uygulamaArgumanlari) {
     return uygulamaArgumanlari.join(QLatin1Char(' ')).contains(QLatin1String(kArkaPlanBayragi));

@@ -141,7 +141,8 @@ void NotificationPopupHost::anaCagri(const QString &yontem, const Json &arguman,
     }
 }
 
-void NotificationPopupHost::popupCagrisi(const QString &yontem, const Json &arguman, const YontemYaniti &yanit) {
+void NotificationPopupHost::popupCagrisi(const QString &yontem, const Json &arguman,
+                                         const YontemYaniti &yanit) {
     if (yontem == QLatin1String("hazir")) {
         hazir_ = true;
         yanit.basari(durum_.toStdString());
@@ -177,8 +178,8 @@ bool NotificationPopupHost::popupOlustur() {
     const QRect alan = calismaAlani();
     auto *pencere = new Pencere(this);
     const int w = qRound(genislik_);
-    pencere->setGeometry(alan.right() + 1 - kKenarBosluk - w, alan.bottom() + 1 - kKenarBosluk - kIlkYukseklik, w,
-                         kIlkYukseklik);
+    pencere->setGeometry(alan.right() + 1 - kKenarBosluk - w,
+                         alan.bottom() + 1 - kKenarBosluk - kIlkYukseklik, w, kIlkYukseklik);
     popup_ = pencere;
 
     popupMotoru_ = std::make_unique<Motor>(popupAyarlari_);
@@ -188,10 +189,10 @@ bool NotificationPopupHost::popupOlustur() {
         popupYokEt();
         return false;
     }
-    pencereKanali_ = std::make_unique<YontemKanali>(popupMotoru_->haberci(), QString::fromLatin1(kPencereKanali));
-    pencereKanali_->isleyiciAta([this](const QString &yontem, const Json &arguman, const YontemYaniti &yanit) {
-        popupCagrisi(yontem, arguman, yanit);
-    });
+    pencereKanali_ =
+        std::make_unique<YontemKanali>(popupMotoru_->haberci(), QString::fromLatin1(kPencereKanali));
+    pencereKanali_->isleyiciAta([this](const QString &yontem, const Json &arguman,
+                                       const YontemYaniti &yanit) { popupCagrisi(yontem, arguman, yanit); });
     QWidget *gorunum = popupMotoru_->gorunum();
     gorunum->setFocusPolicy(Qt::NoFocus);
     pencere->layout()->addWidget(gorunum);

@@ -50,7 +50,8 @@ Q_SIGNALS:
 private:
     class Pencere;
     void anaCagri(const QString &yontem, const nlohmann::ordered_json &arguman, const YontemYaniti &yanit);
-    void popupCagrisi(const QString &yontem, const nlohmann::ordered_json &arguman, const YontemYaniti &yanit);
+    void popupCagrisi(const QString &yontem, const nlohmann::ordered_json &arguman,
+                      const YontemYaniti &yanit);
     bool popupOlustur();
     void gizle();
     void popupYokEt();

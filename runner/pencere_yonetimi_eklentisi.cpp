@@ -4,9 +4,12 @@
 
 namespace tarvix::runner {
 
-PencereYonetimiEklentisi::PencereYonetimiEklentisi(AnaPencere *pencere) : PencereYonetimi(pencere), pencere_(pencere) {}
+PencereYonetimiEklentisi::PencereYonetimiEklentisi(AnaPencere *pencere)
+    : PencereYonetimi(pencere), pencere_(pencere) {}
 
-QWidget *PencereYonetimiEklentisi::pencere() const { return pencere_.data(); }
+QWidget *PencereYonetimiEklentisi::pencere() const {
+    return pencere_.data();
+}
 
 void PencereYonetimiEklentisi::yokEt() {
     if (pencere_)

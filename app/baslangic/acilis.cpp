@@ -79,10 +79,12 @@ void Acilis::paintEvent(QPaintEvent *) {
     if (kutu_.isNull() || !qFuzzyCompare(kutu_.devicePixelRatio(), devicePixelRatioF()))
         kutu_ = kutuResmi(devicePixelRatioF());
     const QSizeF kutuBoyu = kutu_.deviceIndependentSize();
-    p.drawPixmap(QPointF(ust.x() - kutuBoyu.width() / 2, ust.y() + kKutu / 2.0 - kutuBoyu.height() / 2), kutu_);
+    p.drawPixmap(QPointF(ust.x() - kutuBoyu.width() / 2, ust.y() + kKutu / 2.0 - kutuBoyu.height() / 2),
+                 kutu_);
 
     // Indeterminate ring: a three-quarter arc turning, stroke 2.
-    const QRectF halka(ust.x() - kHalkaCapi / 2.0 + 1, ust.y() + kKutu + kBosluk + 1, kHalkaCapi - 2, kHalkaCapi - 2);
+    const QRectF halka(ust.x() - kHalkaCapi / 2.0 + 1, ust.y() + kKutu + kBosluk + 1, kHalkaCapi - 2,
+                       kHalkaCapi - 2);
     QPen kalem(kHalka, 2);
     kalem.setCapStyle(Qt::RoundCap);
     p.setPen(kalem);

@@ -12,7 +12,8 @@ GuncellemeKatmani::GuncellemeKatmani(Kapsayici &kapsayici, QWidget *icerik, std:
     : QWidget(ust), kapsayici_(kapsayici), icerik_(icerik), tutuluyor_(std::move(tutuluyor)) {
     setObjectName(QStringLiteral("GuncellemeKatmani"));
     icerik_->setParent(this);
-    connect(&kapsayici.al<GuncellemeKapisi>(), &GuncellemeKapisi::durumDegisti, this, &GuncellemeKatmani::yenile);
+    connect(&kapsayici.al<GuncellemeKapisi>(), &GuncellemeKapisi::durumDegisti, this,
+            &GuncellemeKatmani::yenile);
     connect(&kapsayici.al<AuthNotifier>(), &AuthNotifier::degisti, this, &GuncellemeKatmani::yenile);
     yenile();
 }

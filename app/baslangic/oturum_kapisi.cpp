@@ -33,7 +33,8 @@ KapiSayfasi kapiSayfasi(const AuthState &durum, bool girisTutuluyor) {
     return KapiSayfasi::giris;
 }
 
-OturumKapisi::OturumKapisi(AuthNotifier &auth, std::function<bool()> tutuluyor, SayfaKurucu kurucu, QWidget *ust)
+OturumKapisi::OturumKapisi(AuthNotifier &auth, std::function<bool()> tutuluyor, SayfaKurucu kurucu,
+                           QWidget *ust)
     : QWidget(ust), auth_(auth), tutuluyor_(std::move(tutuluyor)), kurucu_(std::move(kurucu)) {
     setObjectName(QStringLiteral("OturumKapisi"));
     auto *yerlesim = new QVBoxLayout(this);

@@ -22,15 +22,16 @@ KapiSayfasi kapiSayfasi(const AuthState &durum, bool girisTutuluyor);
 // The root view's home page: shows one page at a time and builds it anew only when the page to
 // show changes, so a session state that changes within one kind (a token refreshed, the user
 // re-read) keeps the screen and what was typed in it. A sign-out and a new sign-in always build
-// a fresh shell, and so does another user or company in a state that stays signed in. The window is titled "Tarvix" on every page but the main shell, which titles it
-// after its screen.
+// a fresh shell, and so does another user or company in a state that stays signed in. The window is titled
+// "Tarvix" on every page but the main shell, which titles it after its screen.
 class OturumKapisi : public QWidget {
     Q_OBJECT
 public:
     using SayfaKurucu = std::function<QWidget *(KapiSayfasi sayfa, QWidget *ust)>;
 
     // tutuluyor: the login hold flag's current value; the owner calls yenile() when it changes.
-    OturumKapisi(AuthNotifier &auth, std::function<bool()> tutuluyor, SayfaKurucu kurucu, QWidget *ust = nullptr);
+    OturumKapisi(AuthNotifier &auth, std::function<bool()> tutuluyor, SayfaKurucu kurucu,
+                 QWidget *ust = nullptr);
 
     KapiSayfasi gosterilen() const { return gosterilen_; }
     QWidget *sayfa() const { return sayfa_; }

@@ -103,8 +103,7 @@ QCoro::Task<std::optional<TokensizYanit>> TokensizIstemci::getir(TokensizIstek i
         if (httpMi(hedef) && (!ayni || ayniKaynakMi(ilk, hedef))) {
             tlsHazirla(hedef);
             Q_EMIT yanit->redirectAllowed();
-        }
-        else
+        } else
             kes();
     });
     const qint64 sinir = istek.enFazlaBayt;

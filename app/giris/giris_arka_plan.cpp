@@ -56,7 +56,8 @@ const LekeTanimi kLekeler[3] = {
 } // namespace
 
 GirisArkaPlan::GirisArkaPlan(QWidget *icerik, QWidget *ust)
-    : QWidget(ust), icerik_(icerik), saat_(std::make_unique<KatmanSaati>(this, [this](qint64) { ilerle(); })) {
+    : QWidget(ust), icerik_(icerik),
+      saat_(std::make_unique<KatmanSaati>(this, [this](qint64) { ilerle(); })) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     icerik_->setParent(this);
 }
@@ -262,8 +263,9 @@ void GirisArkaPlan::onizlemeyiHazirla(QSize boyut) {
     onizlemeBoyutu_ = boyut;
     onizlemeZemini_ = zeminDurumu(ms);
     onizlemeLekeleri_ = lekeDurumu(ms, boyut);
-    onizlemeGelecek_ = AyriIs<QImage>(
-        [boyut, zemin = onizlemeZemini_, lekeler = onizlemeLekeleri_] { return onizlemeResmi(boyut, zemin, lekeler); });
+    onizlemeGelecek_ = AyriIs<QImage>([boyut, zemin = onizlemeZemini_, lekeler = onizlemeLekeleri_] {
+        return onizlemeResmi(boyut, zemin, lekeler);
+    });
 }
 
 void GirisArkaPlan::onizlemeCiz(QPainter &p) {

@@ -238,7 +238,8 @@ GirisEkrani::GirisEkrani(Kapsayici &kapsayici, QWidget *ust)
     // enters from full transparency. The mobile-app block, which fades in after it, is built
     // once that frame is out.
     sutunuKur();
-    connect(arkaPlan_, &GirisArkaPlan::onizlemeCizildi, this, &GirisEkrani::rozetleriKur, Qt::QueuedConnection);
+    connect(arkaPlan_, &GirisArkaPlan::onizlemeCizildi, this, &GirisEkrani::rozetleriKur,
+            Qt::QueuedConnection);
 }
 
 GirisEkrani::~GirisEkrani() = default;

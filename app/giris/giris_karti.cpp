@@ -103,7 +103,8 @@ public:
         }
         // Untilted the panel looks the same frame after frame while the lights behind it move:
         // it is drawn once per look and copied.
-        const Gorunum gorunum{size(), devicePixelRatioF(), kart->sifreGirdisi()->hasFocus(), kart->gecisEtkin_};
+        const Gorunum gorunum{size(), devicePixelRatioF(), kart->sifreGirdisi()->hasFocus(),
+                              kart->gecisEtkin_};
         if (resim.isNull() || !(gorunum == resimGorunumu)) {
             resim = QPixmap(size() * gorunum.dpr);
             resim.setDevicePixelRatio(gorunum.dpr);

@@ -49,7 +49,8 @@ SenaryoKaydirici::SenaryoKaydirici(Girdi girdi, QPointer<TokensizIstemci> istemc
     sag_->etkinAyarla(coklu());
     if (coklu()) {
         // The bar moves a pixel every 13 ms or so: the screen's 30 frames a second keep it smooth.
-        saat_ = std::make_unique<KatmanSaati>(this, [this](qint64 ms) { tik(ms); }, std::move(saat));
+        saat_ = std::make_unique<KatmanSaati>(
+            this, [this](qint64 ms) { tik(ms); }, std::move(saat));
         // It ticks from its creation on, unless it is made inside a window that is not shown (a
         // start in the background): then from when it shows.
         if (!parentWidget() || window()->isVisible())

@@ -19,9 +19,7 @@
 
 namespace tarvix {
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 GuncellemeIstemcisi::GuncellemeIstemcisi(QStringList hostlar, QObject *ust)
     : QObject(ust), ag_(new QNetworkAccessManager(this)), hostlar_(std::move(hostlar)) {}

@@ -10,7 +10,8 @@
 
 namespace tarvix {
 
-ModalRotaBekcisi::ModalRotaBekcisi(SeciliRota &rota, QWidget *kabuk) : QObject(kabuk), rota_(rota), kabuk_(kabuk) {
+ModalRotaBekcisi::ModalRotaBekcisi(SeciliRota &rota, QWidget *kabuk)
+    : QObject(kabuk), rota_(rota), kabuk_(kabuk) {
     rota_.bekciEkle(this, [this](const QString &yeni) { return gecsinMi(yeni); });
 }
 

@@ -15,7 +15,8 @@ namespace {
 
 // Until the assistant and the team workspace are built, each panel is its header with the close
 // button over an empty state.
-QWidget *panel(Kapsayici &kapsayici, const QString &ad, const QString &baslik, const QString &aciklama, QWidget *ust) {
+QWidget *panel(Kapsayici &kapsayici, const QString &ad, const QString &baslik, const QString &aciklama,
+               QWidget *ust) {
     auto *kok = new QWidget(ust);
     kok->setObjectName(ad);
     auto *yerlesim = new QVBoxLayout(kok);
@@ -31,7 +32,8 @@ QWidget *panel(Kapsayici &kapsayici, const QString &ad, const QString &baslik, c
     kapat->setAutoRaise(true);
     kapat->setText(QStringLiteral("✕"));
     kapat->setToolTip(QStringLiteral("Kapat"));
-    QObject::connect(kapat, &QToolButton::clicked, kok, [&kapsayici] { kapsayici.al<SagPanelDurumu>().kapat(); });
+    QObject::connect(kapat, &QToolButton::clicked, kok,
+                     [&kapsayici] { kapsayici.al<SagPanelDurumu>().kapat(); });
     ustSatir->addWidget(etiket, 1);
     ustSatir->addWidget(kapat);
     yerlesim->addLayout(ustSatir);

@@ -617,7 +617,9 @@ void BaslikEtiketi::kisalt() {
         buyuk_ = font();
     // On one line in the bar's size; where the slot is narrow (1100 px), on two lines a little
     // smaller, broken between words; only what fits neither is cut.
-    const auto tekSatir = [&](const QFont &yazi) { return QFontMetrics(yazi).horizontalAdvance(tam_) <= sinir; };
+    const auto tekSatir = [&](const QFont &yazi) {
+        return QFontMetrics(yazi).horizontalAdvance(tam_) <= sinir;
+    };
     const auto ikiSatir = [&](const QFont &yazi) {
         const QFontMetrics olcu(yazi);
         const QRect alan(0, 0, sinir, 1000);

@@ -38,10 +38,10 @@ void bitir(const std::shared_ptr<DpxDiyalogKatmani::Durum> &durum, const QVarian
 } // namespace
 
 DpxDiyalogKatmani::DpxDiyalogKatmani(QWidget *pencere, QWidget *kutu, DpxDiyalogAyari ayar)
-    : QWidget(pencere), kutu_(kutu), ayar_(std::move(ayar)), 
-      durum_(std::make_shared<Durum>()) {
+    : QWidget(pencere), kutu_(kutu), ayar_(std::move(ayar)), durum_(std::make_shared<Durum>()) {
     setObjectName(QStringLiteral("dpxDiyalogKatmani"));
-    for (QWidget *w = QApplication::focusWidget(); w && w->window() == pencere->window(); w = w->parentWidget())
+    for (QWidget *w = QApplication::focusWidget(); w && w->window() == pencere->window();
+         w = w->parentWidget())
         oncekiOdak_ << w;
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::StrongFocus);
@@ -131,8 +131,7 @@ bool DpxDiyalogKatmani::izinVar() const {
 void DpxDiyalogKatmani::yerlestir() {
     if (ayar_.sagCekmece) {
         const QSize istenen = kutu_->sizeHint().expandedTo(kutu_->minimumSize());
-        const int genislik =
-            std::max(0, std::min({istenen.width(), kutu_->maximumWidth(), width() - 40}));
+        const int genislik = std::max(0, std::min({istenen.width(), kutu_->maximumWidth(), width() - 40}));
         kutu_->setGeometry(width() - int(genislik * cekmeceIlerleme_), 0, genislik, height());
         return;
     }

@@ -49,7 +49,8 @@ QFont etiketYazisi() {
 
 DpxDugme::DpxDugme(Ayar ayar, QWidget *parent)
     : QAbstractButton(parent), etiket_(ayar.etiket), simge_(ayar.simge), birincil_(ayar.birincil),
-      tehlike_(ayar.tehlike), eylem_(std::move(ayar.eylem)), ic_(ayar.ic), animasyon_(new QVariantAnimation(this)) {
+      tehlike_(ayar.tehlike), eylem_(std::move(ayar.eylem)), ic_(ayar.ic),
+      animasyon_(new QVariantAnimation(this)) {
     setAccessibleName(ayar.etiket);
     setToolTip(ayar.ipucu);
     setFocusPolicy(Qt::TabFocus);

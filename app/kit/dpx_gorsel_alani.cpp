@@ -297,7 +297,8 @@ QString DpxGorselAlani::ipucuMetni() const {
     if (surukleniyor_)
         return QStringLiteral("Bırakın");
     if (ayar_.enFazla <= 1)
-        return QStringLiteral("Tıkla veya sürükle bırak — JPG, PNG, WEBP, GIF (maks. %1)").arg(mbMetni(ayar_.enBuyukBoyut));
+        return QStringLiteral("Tıkla veya sürükle bırak — JPG, PNG, WEBP, GIF (maks. %1)")
+            .arg(mbMetni(ayar_.enBuyukBoyut));
     return QStringLiteral(
                "Tıkla veya sürükle bırak — JPG, PNG, WEBP, GIF (maks. %1 / görsel, en fazla %2 görsel)")
         .arg(mbMetni(ayar_.enBuyukBoyut))

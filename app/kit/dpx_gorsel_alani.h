@@ -89,7 +89,8 @@ private:
         QStringList retler;
         int eklenen = 0;
     };
-    static QCoro::Task<Sonuc> isle(YuklenecekGorseller elde, int enFazla, qint64 enBuyuk, QList<Dosya> dosyalar);
+    static QCoro::Task<Sonuc> isle(YuklenecekGorseller elde, int enFazla, qint64 enBuyuk,
+                                   QList<Dosya> dosyalar);
 
     friend class BirakmaBolgesi;
     void suruklemeAyarla(bool surukleniyor);

@@ -171,7 +171,8 @@ void DpxKpi::paintEvent(QPaintEvent *) {
     ressam.setFont(notYazisi());
     ressam.setPen(QColor(Tema::Palet::gri500));
     for (const QString &satir : notlar) {
-        ressam.drawText(QRectF(s.left(), y, s.width(), no.lineSpacing()), Qt::AlignLeft | Qt::AlignVCenter, satir);
+        ressam.drawText(QRectF(s.left(), y, s.width(), no.lineSpacing()), Qt::AlignLeft | Qt::AlignVCenter,
+                        satir);
         y += no.lineSpacing();
     }
 }

@@ -42,8 +42,12 @@ DpxOtomatik<QString>::Ayar DpxOneriGirdisi::ayarlar(DpxOneriGirdisi *alan, const
     Ayar ayar;
     ayar.metin = metin;
     ayar.ipucu = ipucu;
-    ayar.ara = [alan](QString sorgu) { return oneriAra(alan->oneriler_, std::move(sorgu)); };
-    ayar.satir = [](const QString &oneri) { return DpxAcSatiri{oneri, {}, QFont::DemiBold}; };
+    ayar.ara = [alan](QString sorgu) {
+        return oneriAra(alan->oneriler_, std::move(sorgu));
+    };
+    ayar.satir = [](const QString &oneri) {
+        return DpxAcSatiri{oneri, {}, QFont::DemiBold};
+    };
     // Writing the text from here is no user edit, so it starts no new search.
     ayar.secildi = [alan](const QString &oneri) {
         alan->girdi()->setMetin(oneri);

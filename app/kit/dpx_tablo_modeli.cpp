@@ -50,7 +50,9 @@ void DpxTabloModeli::satirKurucuAyarla(int adet, DpxSatirKurucu kurucu, std::opt
                                        QList<double> opakliklar) {
     beginResetModel();
     satirlar_.clear();
-    kurucu_ = kurucu ? std::move(kurucu) : [](int) { return DpxSatir(); };
+    kurucu_ = kurucu ? std::move(kurucu) : [](int) {
+        return DpxSatir();
+    };
     adet_ = std::max(0, adet);
     saklanan_.assign(size_t(std::min(adet_, kSaklananSatir)), Saklanan());
     alt_ = std::move(alt);

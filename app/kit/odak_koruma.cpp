@@ -26,7 +26,8 @@ OdakKoruma::~OdakKoruma() {
     QList<QWidget *> gizli;
     QWidget *w = alan_;
     for (; w && !w->isVisible(); w = w->parentWidget()) {
-        if (w->isWindow() || (w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w != alan_))
+        if (w->isWindow() ||
+            (w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w != alan_))
             return;
         gizli.prepend(w);
     }

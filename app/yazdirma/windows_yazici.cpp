@@ -288,9 +288,8 @@ QCoro::Task<> WindowsYazici::yazdir(QString yazici, QList<QImage> goruntuler, QS
     is.kopya = std::clamp(kopya, 1, 99);
     // The title carries server text (order numbers) into the print system: no control or format
     // characters reach it.
-    belgeAdi.removeIf([](QChar c) {
-        return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format;
-    });
+    belgeAdi.removeIf(
+        [](QChar c) { return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format; });
     is.belgeAdi = belgeAdi.trimmed().isEmpty() ? QStringLiteral("Kargo etiketi") : belgeAdi.trimmed();
     for (const QImage &g : goruntuler) {
         if (g.isNull() || g.sizeInBytes() <= 0)

@@ -224,17 +224,20 @@ int main(int argc, char *argv[]) {
     const Ozet t = ozetle(tekerlek);
     std::printf("dpx_tablo: %d satır, %s\n", kSatir, qPrintable(QGuiApplication::platformName()));
     std::printf("kayitlar: %.1f ms, %.0f bayt/satır (verinin kendisi)\n", veriMs, veriBayt / kSatir);
-    std::printf("satırlar hazır (ayar + ilk boyama): %.2f ms (ayar %.2f ms), ikinci boyama %.2f ms  [hedef en çok 100 ms]\n",
+    std::printf("satırlar hazır (ayar + ilk boyama): %.2f ms (ayar %.2f ms), ikinci boyama %.2f ms  [hedef "
+                "en çok 100 ms]\n",
                 hazirMs, kurmaMs, ikinciBoyamaMs);
-    std::printf("tablonun verinin ötesindeki belleği, her satır bir kez gösterildikten sonra: %.0f bayt/satır  [hedef en çok 512]\n",
+    std::printf("tablonun verinin ötesindeki belleği, her satır bir kez gösterildikten sonra: %.0f "
+                "bayt/satır  [hedef en çok 512]\n",
                 tabloBayt / kSatir);
-    std::printf("sayfa kaydırma ms: ortalama %.2f p95 %.2f en_cok %.2f (%zu adım, sonuna dek)\n", s.ortalama, s.p95,
-                s.enCok, sayfa.size());
-    std::printf("tekerlek kaydırma ms: ortalama %.2f p95 %.2f en_cok %.2f (%zu adım)\n", t.ortalama, t.p95, t.enCok,
-                tekerlek.size());
+    std::printf("sayfa kaydırma ms: ortalama %.2f p95 %.2f en_cok %.2f (%zu adım, sonuna dek)\n", s.ortalama,
+                s.p95, s.enCok, sayfa.size());
+    std::printf("tekerlek kaydırma ms: ortalama %.2f p95 %.2f en_cok %.2f (%zu adım)\n", t.ortalama, t.p95,
+                t.enCok, tekerlek.size());
     std::printf("başa atlama ms: %.2f\n", basaMs);
-    std::printf("karşılaştırma, bütün hücreler önceden kurulmuş: kurma %.1f ms + hazır %.1f ms, %.0f bayt/satır\n",
-                hucreMs, eskiHazirMs, eskiBayt / kSatir);
+    std::printf(
+        "karşılaştırma, bütün hücreler önceden kurulmuş: kurma %.1f ms + hazır %.1f ms, %.0f bayt/satır\n",
+        hucreMs, eskiHazirMs, eskiBayt / kSatir);
     std::fflush(stdout);
     return 0;
 }

@@ -55,9 +55,10 @@ public:
             QByteArray sinif = nesne->metaObject()->className();
             // Plain widgets (containers, private classes) are told apart by name or parent.
             if (sinif == "QWidget")
-                sinif += '/' + (nesne->objectName().isEmpty()
-                                    ? QByteArray(nesne->parent() ? nesne->parent()->metaObject()->className() : "")
-                                    : nesne->objectName().toUtf8());
+                sinif +=
+                    '/' + (nesne->objectName().isEmpty()
+                               ? QByteArray(nesne->parent() ? nesne->parent()->metaObject()->className() : "")
+                               : nesne->objectName().toUtf8());
             boyanan[sinif] += alan(static_cast<QPaintEvent *>(olay)->region());
             ++boyamalar[sinif];
         }
@@ -109,9 +110,10 @@ void raporla(const char *ad, Gozcu &gozcu, int ms, const std::function<void()> &
     const auto yuzde = [&](double p) {
         return k.empty() ? 0.0 : k[std::min(k.size() - 1, size_t(p * double(k.size())))];
     };
-    std::printf("%-30s CPU %5.1f %% of a core  frames %5.1f/s  frame ms: avg %.2f p50 %.2f p95 %.2f max %.2f\n",
-                ad, islemci / gecen * 100, double(k.size()) / gecen, k.empty() ? 0.0 : toplam / double(k.size()),
-                yuzde(0.5), yuzde(0.95), k.empty() ? 0.0 : k.back());
+    std::printf(
+        "%-30s CPU %5.1f %% of a core  frames %5.1f/s  frame ms: avg %.2f p50 %.2f p95 %.2f max %.2f\n", ad,
+        islemci / gecen * 100, double(k.size()) / gecen, k.empty() ? 0.0 : toplam / double(k.size()),
+        yuzde(0.5), yuzde(0.95), k.empty() ? 0.0 : k.back());
     QList<QByteArray> siniflar = gozcu.boyanan.keys();
     std::sort(siniflar.begin(), siniflar.end(),
               [&](const QByteArray &a, const QByteArray &b) { return gozcu.boyanan[a] > gozcu.boyanan[b]; });
@@ -120,8 +122,8 @@ void raporla(const char *ad, Gozcu &gozcu, int ms, const std::function<void()> &
         hepsi += a;
     std::printf("    painted %.2f Mpx/s in all; most:", double(hepsi) / 1e6 / gecen);
     for (int i = 0; i < std::min<qsizetype>(12, siniflar.size()); ++i)
-        std::printf(" %s %.2f (%.0f/s)", siniflar[i].constData(), double(gozcu.boyanan[siniflar[i]]) / 1e6 / gecen,
-                    gozcu.boyamalar[siniflar[i]] / gecen);
+        std::printf(" %s %.2f (%.0f/s)", siniflar[i].constData(),
+                    double(gozcu.boyanan[siniflar[i]]) / 1e6 / gecen, gozcu.boyamalar[siniflar[i]] / gecen);
     std::printf("\n");
     std::fflush(stdout);
 }
@@ -153,7 +155,8 @@ int main(int argc, char **argv) {
         return 1;
     }
     QWidget *ekran = nullptr;
-    if (!QTest::qWaitFor([&] { return (ekran = gorunenAd(uygulama.kok(), QStringLiteral("girisEkrani"))); }, 15000)) {
+    if (!QTest::qWaitFor([&] { return (ekran = gorunenAd(uygulama.kok(), QStringLiteral("girisEkrani"))); },
+                         15000)) {
         std::fprintf(stderr, "giriş ekranı gelmedi\n");
         return 1;
     }

@@ -190,7 +190,8 @@ int main(int argc, char **argv) {
     }
     std::sort(sureler.begin(), sureler.end());
     std::printf("kabuk_hatirlanan ms=%lld en_az=%lld en_cok=%lld tekrar=%d\n",
-                static_cast<long long>(sureler.at(sureler.size() / 2)), static_cast<long long>(sureler.first()),
-                static_cast<long long>(sureler.last()), int(sureler.size()));
+                static_cast<long long>(sureler.at(sureler.size() / 2)),
+                static_cast<long long>(sureler.first()), static_cast<long long>(sureler.last()),
+                int(sureler.size()));
     return 0;
 }

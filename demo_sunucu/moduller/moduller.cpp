@@ -7,7 +7,7 @@
     M(menu)                /* GET /menu */                                                                       \
     M(auth)                /* POST /auth/login, GET /auth/me, POST /auth/logout */                               \
     M(asistan)             /* GET /asistan/ozet */                                                               \
-    M(depo)                /* /depo/…: cards, movements, warehouses, locations (moduller/depo) */                \
+    M(depo)                /* /depo/…: cards, movements, warehouses, locations (moduller/depo) */              \
     M(arama)               /* GET /arama */                                                                      \
     M(ust_cubuk)           /* GET /ust-cubuk */                                                                  \
     M(bildirim_tercihleri) /* GET, POST /bildirim-tercihleri */                                                  \
@@ -25,17 +25,19 @@
     M(kasa_kilit)      /* POST /kasa/kilit/ac, /kasa/pin (moduller/kasa/kasa_kilit.cpp) */                       \
     M(kasa_istatistik) /* GET /kasa/istatistik (moduller/kasa/kasa_istatistik.cpp) */                            \
     M(pazaryeri_bildirim) /* GET /notifications, POST /notifications/:id/read, POST /_demo/bildirim */           \
-    M(fatura) /* /faturalar/…: invoices, documents, queue, approvals (moduller/fatura) */                      \
-    M(satis_emri) /* /satis-emri/…: the sales orders' lists, detail and commands; POST /_demo/satis-emri */      \
-    M(teklif) /* /teklif/…: quote detail, document and line writes, keyed creations, wizard; POST /_demo/teklif */ \
+    M(fatura)             /* /faturalar/…: invoices, documents, queue, approvals (moduller/fatura) */          \
+    M(satis_emri) /* /satis-emri/…: the sales orders' lists, detail and commands; POST /_demo/satis-emri */    \
+    M(teklif)     /* /teklif/…: quote detail, document and line writes, keyed creations, wizard; POST          \
+                     /_demo/teklif */                                                                            \
     M(cari) /* GET /cari…, /cari-siniflandirma, /cari-hareket/turler, /cari-odeme/firma; POST the lookups */   \
     M(giris_sayfasi) /* GET /login (the web panel's sign-in page, also at the root) */                           \
     M(guncelleme)    /* GET /api/v1/desktop-apps/tarvix/update, the offered archive and its ".sig" */            \
     M(kafe)          /* /kafe/…: halls, menu, tickets, the kitchen and its printing, QR queue, register;       \
-                        POST /_demo/kafe, /_demo/kafe/yazici (moduller/kafe) */                                 \
+                        POST /_demo/kafe, /_demo/kafe/yazici (moduller/kafe) */                                  \
     M(etiket_baski)  /* /etiket-baski/…: the automatic label queue; GET /demo/etiket-logo.png, POST            \
-                        /_demo/etiket-baski */                                                               \
-    M(paketleme)     /* /paketleme/…: packing summary, orders, workflow, records, video upload (moduller/paketleme) */ \
+                        /_demo/etiket-baski */                                                                   \
+    M(paketleme)     /* /paketleme/…: packing summary, orders, workflow, records, video upload                 \
+                        (moduller/paketleme) */                                                                  \
     M(kargo_etiket)  /* /kargo-etiket/…: templates, print jobs, printed reports; POST /_demo/kargo-etiket */
 
 namespace tarvix::demo {

@@ -93,15 +93,18 @@ void TstOturumKapisi::sayfaSecimi() {
 // then the main shell is built once.
 void TstOturumKapisi::girisTutulurkenKabukGelmez() {
     BetikliSunucu sunucu;
-    sunucu.zarfYanitla("POST", kGiris, 200, true, QString(), Json{{"token", "t1"}, {"user", kullanici(false)}});
+    sunucu.zarfYanitla("POST", kGiris, 200, true, QString(),
+                       Json{{"token", "t1"}, {"user", kullanici(false)}});
     AuthOrtami ortam(sunucu.url(QStringLiteral("/api/mobile")));
     AuthNotifier &auth = ortam.notifier();
     bool tutuluyor = false;
     QList<KapiSayfasi> kurulan;
-    OturumKapisi kapi(auth, [&] { return tutuluyor; }, [&](KapiSayfasi sayfa, QWidget *ust) {
-        kurulan.append(sayfa);
-        return new QLabel(ust);
-    });
+    OturumKapisi kapi(
+        auth, [&] { return tutuluyor; },
+        [&](KapiSayfasi sayfa, QWidget *ust) {
+            kurulan.append(sayfa);
+            return new QLabel(ust);
+        });
     QCOMPARE(kapi.gosterilen(), KapiSayfasi::acilis);
     QTRY_COMPARE(kapi.gosterilen(), KapiSayfasi::giris); // no token: signed out
 
@@ -126,7 +129,8 @@ void TstOturumKapisi::kasaPersoneliKasaKabugunuGorur() {
     AuthOrtami ortam(sunucu.url(QStringLiteral("/api/mobile")));
     ortam.depo->degerler.insert(TokenStorage::kTokenAnahtari, QStringLiteral("t1"));
     AuthNotifier &auth = ortam.notifier();
-    OturumKapisi kapi(auth, [] { return false; }, [](KapiSayfasi, QWidget *ust) { return new QLabel(ust); });
+    OturumKapisi kapi(
+        auth, [] { return false; }, [](KapiSayfasi, QWidget *ust) { return new QLabel(ust); });
     QTRY_COMPARE(kapi.gosterilen(), KapiSayfasi::kasa);
 }
 
@@ -170,8 +174,9 @@ void TstOturumKapisi::sayfaDegisimiIzBirakmaz() {
     // the gate between the splash and the login page.
     ortam.depo->askidaOneki = TokenStorage::kTokenAnahtari;
     bool tutuluyor = false;
-    OturumKapisi kapi(ortam.notifier(), [&] { return tutuluyor; },
-                      [](KapiSayfasi, QWidget *ust) { return new QWidget(ust); });
+    OturumKapisi kapi(
+        ortam.notifier(), [&] { return tutuluyor; },
+        [](KapiSayfasi, QWidget *ust) { return new QWidget(ust); });
     auto degistir = [&](int kez) {
         for (int i = 0; i < kez; ++i) {
             tutuluyor = !tutuluyor;

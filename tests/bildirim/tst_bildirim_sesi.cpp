@@ -127,7 +127,8 @@ private Q_SLOTS:
 
     void calarKutuphanesiYoksaSessiz() {
         TembelSesCalar calar(QStringLiteral("/yok/ses_calar.so"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[bildirim\\] ses çalıcı yüklenemedi")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^\\[bildirim\\] ses çalıcı yüklenemedi")));
         QVERIFY(!calar.cal(QStringLiteral("zil"), QStringLiteral(":/bildirim/sesler/zil.wav")));
         QVERIFY(!calar.cal(QStringLiteral("zil"), QStringLiteral(":/bildirim/sesler/zil.wav")));
     }

@@ -19,8 +19,9 @@ private Q_SLOTS:
         const QString png = klasor.filePath(QStringLiteral("a.png"));
         QFile dosya(png);
         QVERIFY(dosya.open(QIODevice::WriteOnly));
-        dosya.write(QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAMAAAACCAYAAACddGYaAAAAEUlEQVR4nGPgEpE7AcMMyBwASIY"
-                                           "GGaGHSyEAAAAASUVORK5CYII="));
+        dosya.write(QByteArray::fromBase64(
+            "iVBORw0KGgoAAAANSUhEUgAAAAMAAAACCAYAAACddGYaAAAAEUlEQVR4nGPgEpE7AcMMyBwASIY"
+            "GGaGHSyEAAAAASUVORK5CYII="));
         dosya.close();
         const QImage okunan = gomuluPng(png);
         QCOMPARE(okunan.size(), QSize(3, 2));

@@ -740,7 +740,7 @@ void TstDemoSunucu::ayarBicimleri() {
                             R"("yaz_ve_dusur":{"deger":false,"yol_oneki":null,"kalan":null})"
                             R"(,"yaz_ve_hata":{"deger":0,"yol_oneki":null,"kalan":null},)"
                             R"("yaz_ve_yarim_kes":{"deger":false,"yol_oneki":null,"kalan":null},)"
-                       R"("etiketli_metin":{"deger":false,"yol_oneki":null,"kalan":null}})"));
+                            R"("etiketli_metin":{"deger":false,"yol_oneki":null,"kalan":null}})"));
 }
 
 void TstDemoSunucu::hataliAyarHicbirSeyiDegistirmez_data() {
@@ -983,8 +983,8 @@ void TstDemoSunucu::komutSatiri_data() {
     QTest::newRow("bilinmeyen seçenek") << QStringList{"--bilinmeyen"} << hata << 0 << "" << 0 << 0 << false;
     QTest::newRow("fazla argüman") << QStringList{"fazla"} << hata << 0 << "" << 0 << 0 << false;
     QTest::newRow("gün") << QStringList{"--bugun", "2027-12-31"} << calistir << 8787 << "" << 0 << 0 << false;
-    QTest::newRow("gün ve saat") << QStringList{"--bugun", "2027-12-31T23:59"} << calistir << 8787 << "" << 0 << 0
-                                 << false;
+    QTest::newRow("gün ve saat") << QStringList{"--bugun", "2027-12-31T23:59"} << calistir << 8787 << "" << 0
+                                 << 0 << false;
     QTest::newRow("bozuk gün") << QStringList{"--bugun", "31.12.2027"} << hata << 0 << "" << 0 << 0 << false;
     QTest::newRow("yardım") << QStringList{"--help"} << int(KomutSatiri::Sonuc::Yardim) << 0 << "" << 0 << 0
                             << false;

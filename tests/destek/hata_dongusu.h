@@ -64,8 +64,8 @@ struct DonguGunlugu {
 };
 
 struct HataDongusuAyari {
-    QString surucu;   // the driver's entry
-    QString yol;      // the endpoint the faults and the held reply hit, e.g. "/kasa/complete"
+    QString surucu; // the driver's entry
+    QString yol;    // the endpoint the faults and the held reply hit, e.g. "/kasa/complete"
     // The path prefix the switches are set for when it is not yol: a close "/kapat" under
     // "/kafe/adisyon".
     QString anahtarOneki{};

@@ -22,15 +22,15 @@ bool testKaydet(const char *dosya, TestGirisi giris);
 // folder's program) without their entry points clashing.
 #define TARVIX_TEST_AD_(on, sayi) on##sayi
 #define TARVIX_TEST_AD(on, sayi) TARVIX_TEST_AD_(on, sayi)
-#define TARVIX_TEST_KAYDI_(TestObject, sayi, ...)                                                  \
-    static int TARVIX_TEST_AD(tarvixTestGirisi, sayi)(int argc, char *argv[]) {                   \
-        QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                         \
-        __VA_ARGS__                                                                                \
-        TestObject tc;                                                                             \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
-        return QTest::qExec(&tc, argc, argv);                                                      \
-    }                                                                                              \
-    [[maybe_unused]] static const bool TARVIX_TEST_AD(tarvixTestKaydi, sayi) =                     \
+#define TARVIX_TEST_KAYDI_(TestObject, sayi, ...)                                                            \
+    static int TARVIX_TEST_AD(tarvixTestGirisi, sayi)(int argc, char *argv[]) {                              \
+        QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                                   \
+        __VA_ARGS__                                                                                          \
+        TestObject tc;                                                                                       \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                           \
+        return QTest::qExec(&tc, argc, argv);                                                                \
+    }                                                                                                        \
+    [[maybe_unused]] static const bool TARVIX_TEST_AD(tarvixTestKaydi, sayi) =                               \
         ::tarvix::test::testKaydet(__FILE__, &TARVIX_TEST_AD(tarvixTestGirisi, sayi));
 
 #undef QTEST_MAIN_WRAPPER

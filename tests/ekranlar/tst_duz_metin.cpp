@@ -167,7 +167,8 @@ void TstDuzMetin::ekran() {
         if (l->text().contains(QLatin1String("<h1>")) || l->text().contains(QLatin1String("&lt;h1&gt;")))
             ++etiketli;
         if (zenginCizilir(l) && sunucuEtiketiVar(l->text()))
-            hatalar << QStringLiteral("sunucunun etiketi işlendi: ") + ad(l) + QStringLiteral(": ") + l->text();
+            hatalar << QStringLiteral("sunucunun etiketi işlendi: ") + ad(l) + QStringLiteral(": ") +
+                           l->text();
         else if (!zenginCizilir(l) && kendiEtiketimizVar(l->text()))
             hatalar << QStringLiteral("etiketimiz düz yazıldı: ") + ad(l) + QStringLiteral(": ") + l->text();
     }

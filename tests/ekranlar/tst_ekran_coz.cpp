@@ -347,8 +347,7 @@ void TstEkranCoz::masaustuEkrani_data() {
     QTest::newRow("döviz ekranı") << "/depo/doviz?kod=usd" << true << int(RotaTuru::ekran);
     // Links inside screens tell the two kinds of placeholder apart: a module's stand-in is a
     // desktop path, the other only the web panel has.
-    QTest::newRow("fatura onay kutusu")
-        << "/fatura-onaylarim?sekme=bekleyen" << true << int(RotaTuru::ekran);
+    QTest::newRow("fatura onay kutusu") << "/fatura-onaylarim?sekme=bekleyen" << true << int(RotaTuru::ekran);
     QTest::newRow("fatura listesi") << "/faturalar/giden?cari_id=3" << true << int(RotaTuru::ekran);
     QTest::newRow("yeni teklif") << "/teklif/yeni?cari_id=3" << false << int(RotaTuru::hazirlanan);
     QTest::newRow("kafe qr ayarları") << "/zelpa-kafem/qr-ayarlar" << true << int(RotaTuru::ekran);

@@ -46,7 +46,8 @@ void TstDil::kayitsizDilTurkce() {
     ayar.yukle();
     DilNotifier dil(ayar);
     QCOMPARE(dil.deger(), beklenen);
-    QCOMPARE(&GirisMetni::dil(dil.deger()), beklenen == u"en" ? &GirisMetni::ingilizce() : &GirisMetni::turkce());
+    QCOMPARE(&GirisMetni::dil(dil.deger()),
+             beklenen == u"en" ? &GirisMetni::ingilizce() : &GirisMetni::turkce());
 }
 
 void TstDil::secimSaklanirVeSonrakiBaslangictaOkunur() {
@@ -85,16 +86,35 @@ void TstDil::ayniDilHicbirSeyYazmaz() {
 void TstDil::metinTablosuEksiksiz() {
     const GirisMetni &tr = GirisMetni::turkce();
     const GirisMetni &en = GirisMetni::ingilizce();
-    const QString GirisMetni::*alanlar[] = {
-        &GirisMetni::baslik, &GirisMetni::altBaslik, &GirisMetni::eposta, &GirisMetni::epostaIpucu,
-        &GirisMetni::sifre, &GirisMetni::beniHatirlaYazisi, &GirisMetni::sifremiUnuttum, &GirisMetni::girisYap,
-        &GirisMetni::hesabinYokMu, &GirisMetni::kayitOl, &GirisMetni::cebinizde, &GirisMetni::cebinizdeAciklama,
-        &GirisMetni::iphoneIcin, &GirisMetni::androidIcin, &GirisMetni::muhasebePortali,
-        &GirisMetni::girisYapiliyor, &GirisMetni::girisBasarili, &GirisMetni::kimlikHatali,
-        &GirisMetni::genelHata, &GirisMetni::oturumDogrulandi, &GirisMetni::alanHazirlaniyor,
-        &GirisMetni::epostaGecersiz, &GirisMetni::sifreKisa, &GirisMetni::sifreyiGoster,
-        &GirisMetni::sifreyiGizle, &GirisMetni::metrik, &GirisMetni::baglantiyiTestEt,
-        &GirisMetni::istekGonderilemedi, &GirisMetni::beklenmeyenYanit};
+    const QString GirisMetni::*alanlar[] = {&GirisMetni::baslik,
+                                            &GirisMetni::altBaslik,
+                                            &GirisMetni::eposta,
+                                            &GirisMetni::epostaIpucu,
+                                            &GirisMetni::sifre,
+                                            &GirisMetni::beniHatirlaYazisi,
+                                            &GirisMetni::sifremiUnuttum,
+                                            &GirisMetni::girisYap,
+                                            &GirisMetni::hesabinYokMu,
+                                            &GirisMetni::kayitOl,
+                                            &GirisMetni::cebinizde,
+                                            &GirisMetni::cebinizdeAciklama,
+                                            &GirisMetni::iphoneIcin,
+                                            &GirisMetni::androidIcin,
+                                            &GirisMetni::muhasebePortali,
+                                            &GirisMetni::girisYapiliyor,
+                                            &GirisMetni::girisBasarili,
+                                            &GirisMetni::kimlikHatali,
+                                            &GirisMetni::genelHata,
+                                            &GirisMetni::oturumDogrulandi,
+                                            &GirisMetni::alanHazirlaniyor,
+                                            &GirisMetni::epostaGecersiz,
+                                            &GirisMetni::sifreKisa,
+                                            &GirisMetni::sifreyiGoster,
+                                            &GirisMetni::sifreyiGizle,
+                                            &GirisMetni::metrik,
+                                            &GirisMetni::baglantiyiTestEt,
+                                            &GirisMetni::istekGonderilemedi,
+                                            &GirisMetni::beklenmeyenYanit};
     static_assert(std::size(alanlar) == 29);
     for (auto alan : alanlar) {
         QVERIFY(!(tr.*alan).isEmpty());

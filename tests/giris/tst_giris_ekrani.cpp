@@ -53,8 +53,9 @@ ResimFarki resimFarki(const QImage &birinci, const QImage &ikinci) {
         const QRgb *pa = reinterpret_cast<const QRgb *>(a.constScanLine(y));
         const QRgb *pb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
         for (int x = 0; x < a.width(); ++x) {
-            const int fark = std::max({std::abs(qRed(pa[x]) - qRed(pb[x])), std::abs(qGreen(pa[x]) - qGreen(pb[x])),
-                                       std::abs(qBlue(pa[x]) - qBlue(pb[x])), std::abs(qAlpha(pa[x]) - qAlpha(pb[x]))});
+            const int fark =
+                std::max({std::abs(qRed(pa[x]) - qRed(pb[x])), std::abs(qGreen(pa[x]) - qGreen(pb[x])),
+                          std::abs(qBlue(pa[x]) - qBlue(pb[x])), std::abs(qAlpha(pa[x]) - qAlpha(pb[x]))});
             toplam += fark;
             if (fark > f.enCok) {
                 f.enCok = fark;
@@ -435,9 +436,9 @@ void TstGirisEkrani::gizliYarilarGorunduguGibi() {
         // Drawn straight or through a layer, a colour may round a few levels apart; the lights'
         // preview is the same soft glow.
         QVERIFY2(fark.enCok <= 8 && fark.ortalama < 1, qPrintable(QStringLiteral("%1: en çok %2, ortalama %3")
-                                                                       .arg(QLatin1String(ad))
-                                                                       .arg(fark.enCok)
-                                                                       .arg(fark.ortalama)));
+                                                                      .arg(QLatin1String(ad))
+                                                                      .arg(fark.enCok)
+                                                                      .arg(fark.ortalama)));
     }
 }
 
@@ -461,10 +462,10 @@ void TstGirisEkrani::ilkKareIscilerleAyni() {
     const ResimFarki fark = resimFarki(iscilerle, anaIplikte);
     // The worker draws the panel's full layers, the main thread its first frame's preview of them:
     // soft glows a few levels apart. A missing part or a wrong step shows as much more.
-    QVERIFY2(fark.enCok <= 4, qPrintable(QStringLiteral("%1 düzey fark, (%2, %3)")
-                                             .arg(fark.enCok)
-                                             .arg(fark.yer.x())
-                                             .arg(fark.yer.y())));
+    QVERIFY2(
+        fark.enCok <= 4,
+        qPrintable(
+            QStringLiteral("%1 düzey fark, (%2, %3)").arg(fark.enCok).arg(fark.yer.x()).arg(fark.yer.y())));
 }
 
 void TstGirisEkrani::dilDegisimi() {

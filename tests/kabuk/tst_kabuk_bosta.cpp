@@ -25,7 +25,8 @@ struct BoyamaGozcusu : QObject {
         auto *w = static_cast<QWidget *>(nesne);
         if (w->inherits("tarvix::ZelpaOrb")) {
             ++orbBoyamasi;
-            orbTasti = orbTasti || !w->rect().contains(static_cast<QPaintEvent *>(olay)->region().boundingRect());
+            orbTasti =
+                orbTasti || !w->rect().contains(static_cast<QPaintEvent *>(olay)->region().boundingRect());
         } else {
             const QString ad = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
                                                          : w->objectName();

@@ -32,9 +32,7 @@ enum class Kapanis { paletEsc, paletSecim, asistan, zilEsc, yok };
 // The program's gate over the stand-in with the till and the calendar: the till's own shell for
 // cashier-only staff, the main shell for everyone else.
 struct Ortam : GirisliKapi<KabukOrtami> {
-    bool kur(qint64 kullanici) {
-        return GirisliKapi::kur(kullanici, {kasaKaydi(), takvimKaydi()});
-    }
+    bool kur(qint64 kullanici) { return GirisliKapi::kur(kullanici, {kasaKaydi(), takvimKaydi()}); }
 
     // The sale screen on show, once its session and products are in.
     KasaSatisEkrani *satisEkrani() {

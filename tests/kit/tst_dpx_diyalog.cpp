@@ -401,7 +401,8 @@ void TstDpxDiyalog::pencereKapatVeBirincil() {
         ayar.birincilEtiket = QStringLiteral("Kaydet");
         auto *p = new DpxPencere(ayar);
         auto gorev = dpxDiyalogAc(pencere_.get(), p);
-        QVERIFY(tarvix::test::tiklandi(p->findChild<QAbstractButton *>(QString::fromLatin1(ad)), Qt::LeftButton));
+        QVERIFY(
+            tarvix::test::tiklandi(p->findChild<QAbstractButton *>(QString::fromLatin1(ad)), Qt::LeftButton));
         QCOMPARE(test::bekle(std::move(gorev), 2000), QVariant());
     }
 }

@@ -30,7 +30,8 @@ protected:
     void keyPressEvent(QKeyEvent *olay) override { tuslar.append(olay->key()); }
 };
 
-void tusGonder(QWidget *hedef, int tus, Qt::KeyboardModifiers degistirici = Qt::NoModifier, bool tekrar = false) {
+void tusGonder(QWidget *hedef, int tus, Qt::KeyboardModifiers degistirici = Qt::NoModifier,
+               bool tekrar = false) {
     QKeyEvent olay(QEvent::KeyPress, tus, degistirici, QString(), tekrar);
     QApplication::sendEvent(hedef, &olay);
 }
@@ -82,16 +83,21 @@ void TstDpxForm::initTestCase() {
     ikonYaziTipleriniYukle();
 }
 
-void TstDpxForm::cleanupTestCase() { veri_.reset(); }
+void TstDpxForm::cleanupTestCase() {
+    veri_.reset();
+}
 
 void TstDpxForm::ikonYaziTipleri_data() {
     QTest::addColumn<IkonStili>("stil");
     QTest::addColumn<uint>("kod");
     QTest::addColumn<QString>("aile");
     QTest::addColumn<QString>("bicem");
-    QTest::newRow("solid chevron") << IkonStili::Dolu << 0xF078u << "Font Awesome 6 Free" << "Solid";
-    QTest::newRow("regular circle") << IkonStili::Cizgi << 0xF111u << "Font Awesome 6 Free" << "Regular";
-    QTest::newRow("brands github") << IkonStili::Marka << 0xF09Bu << "Font Awesome 6 Brands" << "Regular";
+    QTest::newRow("solid chevron") << IkonStili::Dolu << 0xF078u << "Font Awesome 6 Free"
+                                   << "Solid";
+    QTest::newRow("regular circle") << IkonStili::Cizgi << 0xF111u << "Font Awesome 6 Free"
+                                    << "Regular";
+    QTest::newRow("brands github") << IkonStili::Marka << 0xF09Bu << "Font Awesome 6 Brands"
+                                   << "Regular";
 }
 
 void TstDpxForm::ikonYaziTipleri() {
@@ -112,10 +118,14 @@ void TstDpxForm::sayisalGirdiSuzer_data() {
     QTest::addColumn<QString>("girilen");
     QTest::addColumn<QString>("kalan");
     QTest::addColumn<QStringList>("bildirilen");
-    QTest::newRow("pasted -12,5") << true << "-12,5" << "12,5" << QStringList{"12,5"};
-    QTest::newRow("typed -12,5") << false << "-12,5" << "12,5" << QStringList{"1", "12", "12,", "12,5"};
-    QTest::newRow("pasted with letters and spaces") << true << "1 234.5 TL" << "1234.5" << QStringList{"1234.5"};
-    QTest::newRow("a dropped key reports nothing") << false << "x" << "" << QStringList{};
+    QTest::newRow("pasted -12,5") << true << "-12,5"
+                                  << "12,5" << QStringList{"12,5"};
+    QTest::newRow("typed -12,5") << false << "-12,5"
+                                 << "12,5" << QStringList{"1", "12", "12,", "12,5"};
+    QTest::newRow("pasted with letters and spaces") << true << "1 234.5 TL"
+                                                    << "1234.5" << QStringList{"1234.5"};
+    QTest::newRow("a dropped key reports nothing") << false << "x"
+                                                   << "" << QStringList{};
 }
 
 void TstDpxForm::sayisalGirdiSuzer() {
@@ -124,7 +134,9 @@ void TstDpxForm::sayisalGirdiSuzer() {
     QFETCH(QString, kalan);
     QFETCH(QStringList, bildirilen);
     QStringList raporlar;
-    DpxGirdi girdi({.sayisal = true, .degisti = [&](const QString &m) { raporlar.append(m); }});
+    DpxGirdi girdi({.sayisal = true, .degisti = [&](const QString &m) {
+                        raporlar.append(m);
+                    }});
     if (yapistir) {
         QGuiApplication::clipboard()->setText(girilen);
         girdi.alan()->paste();
@@ -179,7 +191,11 @@ void TstDpxForm::enterTusu() {
     QFETCH(Qt::KeyboardModifiers, degistirici);
     TusKaydedici pencere;
     int enterSayisi = 0;
-    auto *girdi = new DpxGirdi({.enter = [&] { ++enterSayisi; }}, &pencere);
+    auto *girdi = new DpxGirdi({.enter =
+                                    [&] {
+                                        ++enterSayisi;
+                                    }},
+                               &pencere);
 
     tusGonder(girdi->alan(), tus, degistirici);
     QCOMPARE(enterSayisi, 1);
@@ -262,7 +278,8 @@ void TstDpxForm::miniSecim() {
     QCOMPARE(raporlar, (QStringList{"hafta", "gun"}));
     QCOMPARE(secim.secili(), 0);
     // The 4 px gap between two chips belongs to neither.
-    const QPointF bosluk((secim.cipAlani(0).right() + secim.cipAlani(1).left()) / 2, secim.cipAlani(0).center().y());
+    const QPointF bosluk((secim.cipAlani(0).right() + secim.cipAlani(1).left()) / 2,
+                         secim.cipAlani(0).center().y());
     QTest::mouseClick(&secim, Qt::LeftButton, {}, bosluk.toPoint());
     QCOMPARE(raporlar.size(), 2);
 }
@@ -297,7 +314,9 @@ void TstDpxForm::onayKutusu() {
 
 void TstDpxForm::dugmeEylemi() {
     int sayac = 0;
-    DpxDugme dugme({.etiket = QStringLiteral("Kaydet"), .birincil = true, .eylem = [&] { ++sayac; }});
+    DpxDugme dugme({.etiket = QStringLiteral("Kaydet"), .birincil = true, .eylem = [&] {
+                        ++sayac;
+                    }});
     dugme.resize(dugme.sizeHint());
     QCOMPARE(dugme.cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseClick(&dugme, Qt::LeftButton);
@@ -334,7 +353,8 @@ void TstDpxForm::dugmeEylemsiz() {
 
 void TstDpxForm::dugmeYalnizIkon() {
     const Ikon tik{0xF00C};
-    const int ikonGenisligi = qCeil(QFontMetricsF(ikonYaziTipi(IkonStili::Dolu, 12)).horizontalAdvance(ikon(tik.kod)));
+    const int ikonGenisligi =
+        qCeil(QFontMetricsF(ikonYaziTipi(IkonStili::Dolu, 12)).horizontalAdvance(ikon(tik.kod)));
     DpxDugme yalniz({.simge = tik});
     QCOMPARE(yalniz.sizeHint().width(), ikonGenisligi + 28);
 
@@ -366,7 +386,8 @@ void TstDpxForm::adEylemsizTiklamayiGecirir() {
     DpxAd duz(QStringLiteral("Ahmet Yılmaz"));
     QVERIFY(duz.testAttribute(Qt::WA_TransparentForMouseEvents));
     int sayac = 0;
-    DpxAd tiklanir(QStringLiteral("Ahmet Yılmaz"), [&] { ++sayac; }, QFont::DemiBold);
+    DpxAd tiklanir(
+        QStringLiteral("Ahmet Yılmaz"), [&] { ++sayac; }, QFont::DemiBold);
     tiklanir.resize(tiklanir.sizeHint());
     QVERIFY(!tiklanir.testAttribute(Qt::WA_TransparentForMouseEvents));
     QTest::mouseClick(&tiklanir, Qt::LeftButton);

@@ -241,8 +241,13 @@ void TstDpxGosterim::kpiUzunDegerKuculur() {
 
 // A caption that would be cut beside the square takes the square's room instead.
 void TstDpxGosterim::kpiDarBaslikSimgesiz() {
-    DpxKpi kpi({Ikon{0xF0AB}, DpxRenk::mavi, QStringLiteral("Bugünkü Hareket"), QStringLiteral("5"),
-                QStringLiteral("işlem"), {}, {}});
+    DpxKpi kpi({Ikon{0xF0AB},
+                DpxRenk::mavi,
+                QStringLiteral("Bugünkü Hareket"),
+                QStringLiteral("5"),
+                QStringLiteral("işlem"),
+                {},
+                {}});
     kpi.resize(320, kpi.sizeHint().height());
     QVERIFY(kpi.simgeGorunur());
     kpi.resize(152, kpi.sizeHint().height());

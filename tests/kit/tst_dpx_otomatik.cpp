@@ -95,13 +95,17 @@ struct Sahne {
 
     explicit Sahne(int beklemeMs = 40, bool saltOkunur = false) {
         auto *duzen = new QVBoxLayout(&pencere);
-        alan = new DpxOtomatik<QString>({.ipucu = QStringLiteral("Ürün ara"),
-                                         .ara = [this](QString s) { return betikliCevap(&kaynak, std::move(s)); },
-                                         .satir = [](const QString &s) { return DpxAcSatiri{s, s + QStringLiteral(" alt")}; },
-                                         .secildi = [this](const QString &s) { secilenler.append(s); },
-                                         .degisti = [this] { ++degisimler; },
-                                         .bekleme = std::chrono::milliseconds(beklemeMs),
-                                         .saltOkunur = saltOkunur});
+        alan = new DpxOtomatik<QString>(
+            {.ipucu = QStringLiteral("Ürün ara"),
+             .ara = [this](QString s) { return betikliCevap(&kaynak, std::move(s)); },
+             .satir =
+                 [](const QString &s) {
+                     return DpxAcSatiri{s, s + QStringLiteral(" alt")};
+                 },
+             .secildi = [this](const QString &s) { secilenler.append(s); },
+             .degisti = [this] { ++degisimler; },
+             .bekleme = std::chrono::milliseconds(beklemeMs),
+             .saltOkunur = saltOkunur});
         diger = new DpxGirdi();
         duzen->addWidget(alan);
         duzen->addWidget(diger);
@@ -116,7 +120,9 @@ struct Sahne {
     QLineEdit *satir() const { return alan->girdi()->alan(); }
     void yaz(const QString &metin) { QTest::keyClicks(satir(), metin); }
     void tus(int tus, Qt::KeyboardModifiers d = Qt::NoModifier) { QTest::keyClick(satir(), Qt::Key(tus), d); }
-    bool istekBekle(int sayi) { return QTest::qWaitFor([&] { return kaynak.istekler.size() >= sayi; }, 2000); }
+    bool istekBekle(int sayi) {
+        return QTest::qWaitFor([&] { return kaynak.istekler.size() >= sayi; }, 2000);
+    }
     // Answers a search; the waiting search resumes from the event loop, as a network reply would.
     void cevapla(int sira, const QStringList &cevap) {
         kaynak.cevapla(sira, cevap);
@@ -287,7 +293,8 @@ void TstDpxOtomatik::oklarVeSecim() {
     QFETCH(int, enter);
     QFETCH(Qt::KeyboardModifiers, degistirici);
     Sahne s;
-    QVERIFY(s.listeyiAc(QStringLiteral("ab"), {QStringLiteral("r0"), QStringLiteral("r1"), QStringLiteral("r2")}));
+    QVERIFY(s.listeyiAc(QStringLiteral("ab"),
+                        {QStringLiteral("r0"), QStringLiteral("r1"), QStringLiteral("r2")}));
     QCOMPARE(s.alan->vurgulu(), 0);
     s.tus(Qt::Key_Up);
     QCOMPARE(s.alan->vurgulu(), 2);
@@ -332,7 +339,8 @@ void TstDpxOtomatik::bosCevap() {
 
 void TstDpxOtomatik::tiklamaSecer() {
     Sahne s;
-    QVERIFY(s.listeyiAc(QStringLiteral("ab"), {QStringLiteral("r0"), QStringLiteral("r1"), QStringLiteral("r2")}));
+    QVERIFY(s.listeyiAc(QStringLiteral("ab"),
+                        {QStringLiteral("r0"), QStringLiteral("r1"), QStringLiteral("r2")}));
     s.tus(Qt::Key_Down);
     QListView *gorunum = s.alan->liste()->gorunum();
     const QRect satir2 = gorunum->visualRect(gorunum->model()->index(2, 0));
@@ -402,7 +410,8 @@ void TstDpxOtomatik::listeYerlesimi() {
     for (int i = 0; i < 20; ++i)
         s.tus(Qt::Key_Down);
     QListView *gorunum = liste->gorunum();
-    QVERIFY(gorunum->viewport()->rect().contains(gorunum->visualRect(gorunum->model()->index(20, 0)).center()));
+    QVERIFY(
+        gorunum->viewport()->rect().contains(gorunum->visualRect(gorunum->model()->index(20, 0)).center()));
 
     // The list follows the field.
     s.pencere.resize(500, 420);
@@ -440,8 +449,8 @@ void TstDpxOtomatik::oneriSuz_data() {
     QTest::newRow("ıs") << iller << QStringLiteral("ıs") << QStringList{QStringLiteral("Isparta")};
     QTest::newRow("exact text leaves nothing") << iller << QStringLiteral("İstanbul") << QStringList{};
     QTest::newRow("exact text in spaces") << iller << QStringLiteral(" İstanbul ") << QStringList{};
-    QTest::newRow("other case is not exact") << iller << QStringLiteral("istanbul")
-                                             << QStringList{QStringLiteral("İstanbul")};
+    QTest::newRow("other case is not exact")
+        << iller << QStringLiteral("istanbul") << QStringList{QStringLiteral("İstanbul")};
     QStringList cok;
     for (int i = 1; i <= 20; ++i)
         cok.append(QStringLiteral("Depo %1").arg(i));
@@ -459,8 +468,9 @@ void TstDpxOtomatik::oneriSuz() {
 void TstDpxOtomatik::oneriGirdisiSecimiYazar() {
     QWidget pencere;
     auto *duzen = new QVBoxLayout(&pencere);
-    auto *oneri = new DpxOneriGirdisi({QStringLiteral("Ankara"), QStringLiteral("Antalya"), QStringLiteral("İzmir")},
-                                      QStringLiteral("Seçin ya da yeni yazın"));
+    auto *oneri =
+        new DpxOneriGirdisi({QStringLiteral("Ankara"), QStringLiteral("Antalya"), QStringLiteral("İzmir")},
+                            QStringLiteral("Seçin ya da yeni yazın"));
     duzen->addWidget(oneri);
     pencere.resize(300, 300);
     pencere.show();

@@ -26,36 +26,61 @@ void TstDpxSayi::yazVeGoster_data() {
     QTest::addColumn<QString>("gosterilen");
 
     // The worked examples.
-    QTest::newRow("3") << 3.0 << "3" << "3";
-    QTest::newRow("-12") << -12.0 << "-12" << "-12";
-    QTest::newRow("1234567") << 1234567.0 << "1234567" << "1.234.567";
-    QTest::newRow("1234.5") << 1234.5 << "1234.5" << "1.234,5";
-    QTest::newRow("-1500.25") << -1500.25 << "-1500.25" << "-1.500,25";
-    QTest::newRow("0.125") << 0.125 << "0.125" << "0,125";
-    QTest::newRow("1.23456") << 1.23456 << "1.2346" << "1,2346";
-    QTest::newRow("0.123456") << 0.123456 << "0.1235" << "0,1235";
-    QTest::newRow("2.00001") << 2.00001 << "2" << "2";
-    QTest::newRow("2.00005 stored below the half") << 2.00005 << "2" << "2,0001";
-    QTest::newRow("999.99995") << 999.99995 << "1000" << "1.000";
-    QTest::newRow("0.00004") << 0.00004 << "0" << "0";
-    QTest::newRow("-0.00005") << -0.00005 << "-0.0001" << "-0,0001";
+    QTest::newRow("3") << 3.0 << "3"
+                       << "3";
+    QTest::newRow("-12") << -12.0 << "-12"
+                         << "-12";
+    QTest::newRow("1234567") << 1234567.0 << "1234567"
+                             << "1.234.567";
+    QTest::newRow("1234.5") << 1234.5 << "1234.5"
+                            << "1.234,5";
+    QTest::newRow("-1500.25") << -1500.25 << "-1500.25"
+                              << "-1.500,25";
+    QTest::newRow("0.125") << 0.125 << "0.125"
+                           << "0,125";
+    QTest::newRow("1.23456") << 1.23456 << "1.2346"
+                             << "1,2346";
+    QTest::newRow("0.123456") << 0.123456 << "0.1235"
+                              << "0,1235";
+    QTest::newRow("2.00001") << 2.00001 << "2"
+                             << "2";
+    QTest::newRow("2.00005 stored below the half") << 2.00005 << "2"
+                                                   << "2,0001";
+    QTest::newRow("999.99995") << 999.99995 << "1000"
+                               << "1.000";
+    QTest::newRow("0.00004") << 0.00004 << "0"
+                             << "0";
+    QTest::newRow("-0.00005") << -0.00005 << "-0.0001"
+                              << "-0,0001";
 
     // Signs of values that come out as zero.
-    QTest::newRow("tiny negative") << -0.00001 << "-0" << "0";
-    QTest::newRow("negative zero") << -0.0 << "-0" << "0";
+    QTest::newRow("tiny negative") << -0.00001 << "-0"
+                                   << "0";
+    QTest::newRow("negative zero") << -0.0 << "-0"
+                                   << "0";
     // An exact binary half at the fifth decimal rounds away from zero in both forms.
-    QTest::newRow("exact half 1.03125") << 1.03125 << "1.0313" << "1,0313";
-    QTest::newRow("exact half -0.40625") << -0.40625 << "-0.4063" << "-0,4063";
-    QTest::newRow("half carries into integer") << 9.99996875 << "10" << "10";
+    QTest::newRow("exact half 1.03125") << 1.03125 << "1.0313"
+                                        << "1,0313";
+    QTest::newRow("exact half -0.40625") << -0.40625 << "-0.4063"
+                                         << "-0,4063";
+    QTest::newRow("half carries into integer") << 9.99996875 << "10"
+                                               << "10";
     // Grouping only ever touches the integer digits.
-    QTest::newRow("fraction not grouped") << 1234567.125 << "1234567.125" << "1.234.567,125";
-    QTest::newRow("twelve digits") << 123456789012.0 << "123456789012" << "123.456.789.012";
-    QTest::newRow("below 1000") << 999.0 << "999" << "999";
-    QTest::newRow("-1000") << -1000.0 << "-1000" << "-1.000";
+    QTest::newRow("fraction not grouped") << 1234567.125 << "1234567.125"
+                                          << "1.234.567,125";
+    QTest::newRow("twelve digits") << 123456789012.0 << "123456789012"
+                                   << "123.456.789.012";
+    QTest::newRow("below 1000") << 999.0 << "999"
+                                << "999";
+    QTest::newRow("-1000") << -1000.0 << "-1000"
+                           << "-1.000";
     // The fixed-notation writer's own limit.
-    QTest::newRow("1e21") << 1e21 << "1e+21" << "1e+21";
-    QTest::newRow("-1.5e22") << -1.5e22 << "-1.5e+22" << "-1.5e+22";
-    QTest::newRow("1e20 still fixed") << 1e20 << "100000000000000000000" << "100.000.000.000.000.000.000";
+    QTest::newRow("1e21") << 1e21 << "1e+21"
+                          << "1e+21";
+    QTest::newRow("-1.5e22") << -1.5e22 << "-1.5e+22"
+                             << "-1.5e+22";
+    QTest::newRow("1e20 still fixed") << 1e20 << "100000000000000000000"
+                                      << "100.000.000.000.000.000.000";
 }
 
 void TstDpxSayi::yazVeGoster() {

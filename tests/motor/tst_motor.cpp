@@ -25,7 +25,8 @@ void TstMotor::baslatilamaz_data() {
     QTest::addColumn<QString>("klasor");
     QTest::addColumn<QString>("giris");
     QTest::newRow("kütüphane yok") << QStringLiteral("/yok/boyle/bir/klasor") << QStringLiteral("main");
-    QTest::newRow("giriş noktası yok") << QStringLiteral(TARVIX_TEST_DATA_DIZINI) << QStringLiteral("olmayanGiris");
+    QTest::newRow("giriş noktası yok")
+        << QStringLiteral(TARVIX_TEST_DATA_DIZINI) << QStringLiteral("olmayanGiris");
 }
 
 void TstMotor::baslatilamaz() {
@@ -38,7 +39,8 @@ void TstMotor::baslatilamaz() {
 }
 
 void TstMotor::girisNoktasiKuyruktaCalisir() {
-    Motor motor({QStringLiteral(TARVIX_TEST_DATA_DIZINI), QStringLiteral("main"), {QStringLiteral("--arka-plan")}});
+    Motor motor(
+        {QStringLiteral(TARVIX_TEST_DATA_DIZINI), QStringLiteral("main"), {QStringLiteral("--arka-plan")}});
     QVERIFY(motor.baslat());
     // The host places the view and registers plug-ins before the application runs.
     QVERIFY(!motor.calisiyor());
@@ -103,7 +105,8 @@ void TstMotor::ertelemeSuresiDolar() {
 
 void TstMotor::ikiMotorAyriKanallar() {
     // The notification window's engine runs beside the main one; each has its own messenger.
-    Motor ana({QStringLiteral(TARVIX_TEST_DATA_DIZINI), QStringLiteral("main"), {QStringLiteral("--arka-plan")}});
+    Motor ana(
+        {QStringLiteral(TARVIX_TEST_DATA_DIZINI), QStringLiteral("main"), {QStringLiteral("--arka-plan")}});
     Motor bildirim({QStringLiteral(TARVIX_TEST_DATA_DIZINI), QStringLiteral("bildirimPenceresiAna"), {}});
     YontemKanali anaKanal(ana.haberci(), QStringLiteral("zelpa/bildirim/pencere"));
     YontemKanali popupKanal(bildirim.haberci(), QStringLiteral("zelpa/bildirim/pencere"));

@@ -113,7 +113,8 @@ void TstYontemKanali::uygulanmadi() {
     QFETCH(int, durum);
     KanalCifti k;
     if (durum == 1)
-        k.cevaplayan->isleyiciAta([](const QString &, const Json &, const YontemYaniti &y) { y.uygulanmadi(); });
+        k.cevaplayan->isleyiciAta(
+            [](const QString &, const Json &, const YontemYaniti &y) { y.uygulanmadi(); });
     if (durum == 2)
         k.cevaplayan->isleyiciAta([](const QString &, const Json &, const YontemYaniti &) {});
     QCOMPARE(k.cagir(QStringLiteral("bilinmeyen")).tur, YontemSonucu::Tur::Uygulanmadi);

@@ -23,7 +23,9 @@ constexpr int kTestGecikmesiMs = 300;
 std::string durumMetni(int kartSayisi) {
     Json kartlar = Json::array();
     for (int i = 0; i < kartSayisi; ++i)
-        kartlar.push_back({{"id", std::to_string(i)}, {"baslik", "Yeni sipariş"}, {"govde", "Trendyol #" + std::to_string(i)}});
+        kartlar.push_back({{"id", std::to_string(i)},
+                           {"baslik", "Yeni sipariş"},
+                           {"govde", "Trendyol #" + std::to_string(i)}});
     return Json{{"kartlar", kartlar}, {"fazla", 0}}.dump();
 }
 
@@ -45,7 +47,8 @@ struct Duzenek {
         uygulamaUcu = std::move(b);
         Motor::Ayarlar ayarlar{QStringLiteral(TARVIX_TEST_DATA_DIZINI), QString(), {}};
         ayarlar.girisNoktasi = QString::fromLatin1(NotificationPopupHost::kGirisNoktasi);
-        sunucu = std::make_unique<NotificationPopupHost>(sunucuUcu.get(), &anaPencere, ayarlar, kTestGecikmesiMs);
+        sunucu =
+            std::make_unique<NotificationPopupHost>(sunucuUcu.get(), &anaPencere, ayarlar, kTestGecikmesiMs);
         merkez = std::make_unique<YontemKanali>(uygulamaUcu.get(), QStringLiteral("zelpa/bildirim"));
         merkez->isleyiciAta([this](const QString &yontem, const Json &arguman, const YontemYaniti &y) {
             if (yontem == QLatin1String("eylem"))
@@ -57,7 +60,9 @@ struct Duzenek {
     YontemSonucu cagir(const QString &yontem, const Json &arguman = nullptr) {
         return QCoro::waitFor(merkez->cagirBekle(yontem, arguman));
     }
-    YontemSonucu durum(int adet, const std::string &json) { return cagir(QStringLiteral("durum"), {{"json", json}, {"adet", adet}}); }
+    YontemSonucu durum(int adet, const std::string &json) {
+        return cagir(QStringLiteral("durum"), {{"json", json}, {"adet", adet}});
+    }
 
     // The popup application's own end of its channel, for sizes and actions it would report.
     std::unique_ptr<YontemKanali> popupUcu() {
@@ -66,7 +71,9 @@ struct Duzenek {
     }
 };
 
-QRect calismaAlani() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+QRect calismaAlani() {
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
 
 // The payload and count the centre would push for its stack.
 std::pair<std::string, int> yiginDurumu(const BildirimYigini &yigin) {
@@ -110,7 +117,8 @@ void TstBildirimPenceresi::bilgiBaslangicta() {
     Duzenek d;
     const YontemSonucu s = d.cagir(QStringLiteral("bilgi"));
     QVERIFY(s.basarili());
-    QCOMPARE(s.deger.dump(), Json({{"var", false}, {"hazir", false}, {"gorunur", false}, {"hwnd", 0}}).dump());
+    QCOMPARE(s.deger.dump(),
+             Json({{"var", false}, {"hazir", false}, {"gorunur", false}, {"hwnd", 0}}).dump());
 }
 
 void TstBildirimPenceresi::ilkKartSagAltaOdakAlmadanGelir() {
@@ -212,7 +220,8 @@ void TstBildirimPenceresi::boyutKurallari() {
     d.durum(1, durumMetni(1));
     QTRY_VERIFY(d.sunucu->gorunur());
     auto popup = d.popupUcu();
-    QCOMPARE(QCoro::waitFor(popup->cagirBekle(QStringLiteral("boyut"), {{"g", g}, {"y", y}})).deger, Json(nullptr));
+    QCOMPARE(QCoro::waitFor(popup->cagirBekle(QStringLiteral("boyut"), {{"g", g}, {"y", y}})).deger,
+             Json(nullptr));
     QCOMPARE(d.sunucu->gorunur(), gorunur);
     if (!gorunur)
         return;

@@ -22,7 +22,9 @@ namespace tst_runner {
 
 namespace {
 
-QString program() { return QStringLiteral(TARVIX_TEST_BIN_DIZINI "/zelpa_desktop_app"); }
+QString program() {
+    return QStringLiteral(TARVIX_TEST_BIN_DIZINI "/zelpa_desktop_app");
+}
 
 // Runs a copy of the program to its end; answers its exit code, or -1 when it did not end.
 int kopyaCalistir(const QStringList &argumanlar, int ms = 10000) {
@@ -73,7 +75,8 @@ void TstRunner::arkaPlanBayragi_data() {
     QTest::newRow("tam") << QStringList{QStringLiteral("--arka-plan")} << true;
     QTest::newRow("uzun argümanın içinde") << QStringList{QStringLiteral("x--arka-plan=1")} << true;
     QTest::newRow("büyük harf sayılmaz") << QStringList{QStringLiteral("--ARKA-PLAN")} << false;
-    QTest::newRow("başka argümanlarla") << QStringList{QStringLiteral("-v"), QStringLiteral("--arka-plan")} << true;
+    QTest::newRow("başka argümanlarla")
+        << QStringList{QStringLiteral("-v"), QStringLiteral("--arka-plan")} << true;
 }
 
 void TstRunner::arkaPlanBayragi() {
@@ -83,10 +86,10 @@ void TstRunner::arkaPlanBayragi() {
 }
 
 void TstRunner::argumanlarSirasiyla() {
-    const QStringList tum{QStringLiteral("/yol/zelpa_desktop_app"), QStringLiteral("b"), QStringLiteral("--arka-plan"),
-                          QString(), QStringLiteral("a")};
-    QCOMPARE(uygulamaArgumanlari(tum),
-             (QStringList{QStringLiteral("b"), QStringLiteral("--arka-plan"), QString(), QStringLiteral("a")}));
+    const QStringList tum{QStringLiteral("/yol/zelpa_desktop_app"), QStringLiteral("b"),
+                          QStringLiteral("--arka-plan"), QString(), QStringLiteral("a")};
+    QCOMPARE(uygulamaArgumanlari(tum), (QStringList{QStringLiteral("b"), QStringLiteral("--arka-plan"),
+                                                    QString(), QStringLiteral("a")}));
 }
 
 void TstRunner::ikinciKopyaGosterirVeCikar() {
@@ -119,7 +122,8 @@ void TstRunner::olmusKopyaninKilidiDevralinir() {
     const qint64 oluPid = olen.processId() ? olen.processId() : 999999;
     QFile kilit(QDir(TekOrnek::klasor()).filePath(QStringLiteral("Tarvix.Masaustu.TekOrnek.lock")));
     QVERIFY(kilit.open(QIODevice::WriteOnly));
-    kilit.write(QByteArray::number(oluPid) + "\nzelpa_desktop_app\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    kilit.write(QByteArray::number(oluPid) + "\nzelpa_desktop_app\n" + QSysInfo::machineHostName().toUtf8() +
+                "\n");
     kilit.close();
 
     TekOrnek yeni;
@@ -143,7 +147,8 @@ void TstRunner::paylasilanGecicidekiKilitEngellemez() {
     QVERIFY(QFile::link(baskasinin, kok + QStringLiteral("/calisma-baglantisi")));
     const passwd *kullanici = ::getpwuid(::geteuid());
     QVERIFY(kullanici);
-    const QString qtYedegi = paylasilan + QStringLiteral("/runtime-") + QString::fromLocal8Bit(kullanici->pw_name);
+    const QString qtYedegi =
+        paylasilan + QStringLiteral("/runtime-") + QString::fromLocal8Bit(kullanici->pw_name);
     QVERIFY(QFile::link(baskasinin, qtYedegi));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(kok + QStringLiteral("/calisma-baglantisi")));
     qputenv("TMPDIR", QFile::encodeName(paylasilan));
@@ -213,7 +218,8 @@ void TstRunner::arkaPlandaIlkKaredeGizliKalir() {
 void TstRunner::kapatmaEngellenebilir() {
     AnaPencere pencere(anaAyarlar(), false);
     QVERIFY(pencere.ac(QStringLiteral("zelpa_desktop_app"), QPoint(10, 10), QSize(1280, 720)));
-    auto *yonetim = pencere.motor()->eklentiler().bul<PencereYonetimi>(QString::fromLatin1(PencereYonetimi::kAd));
+    auto *yonetim =
+        pencere.motor()->eklentiler().bul<PencereYonetimi>(QString::fromLatin1(PencereYonetimi::kAd));
     QVERIFY(yonetim);
     QCOMPARE(yonetim->pencere(), &pencere);
     QTRY_VERIFY(pencere.isVisible());

@@ -34,7 +34,9 @@ struct GercekDepo final : Depo {
 struct SahteDepo final : Depo {
     QString ad() const override { return QStringLiteral("sahte"); }
 };
-std::unique_ptr<Depo> Depo::olustur(Kapsayici &) { return std::make_unique<GercekDepo>(); }
+std::unique_ptr<Depo> Depo::olustur(Kapsayici &) {
+    return std::make_unique<GercekDepo>();
+}
 
 // The signed-in user's: reaches the process's clock through the session's container.
 struct Sepet {

@@ -55,7 +55,8 @@ private Q_SLOTS:
         const Json sablon = Json::object();
         const QImage etiket = test::bekle(EtiketCizici::ciz(veri, sablon, 203));
         QCOMPARE(etiket.size(), QSize(799, 799));
-        QCOMPARE(test::bekle(bas(QStringLiteral("Etiket"), etiket, 100, 100), 60000), QStringLiteral("tamam"));
+        QCOMPARE(test::bekle(bas(QStringLiteral("Etiket"), etiket, 100, 100), 60000),
+                 QStringLiteral("tamam"));
         QVERIFY(sunucu_.ciktiBekle(QStringLiteral("Etiket"), 1, 30000));
         const QList<QByteArray> isler = sunucu_.ciktilar(QStringLiteral("Etiket"));
         QCOMPARE(isler.size(), 1);

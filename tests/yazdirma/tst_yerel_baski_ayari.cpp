@@ -85,9 +85,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("kopya");
         QTest::addColumn<QString>("kurulumId"); // empty: a new one was made
         const QByteArray id = kId.toLatin1();
-        QTest::newRow("tam")
-            << QByteArray("{\"aktif\":true,\"yazici\":\" Etiket1 \",\"kopya\":2,\"kurulum_id\":\"" + id + "\"}")
-            << true << QStringLiteral("Etiket1") << 2 << kId;
+        QTest::newRow("tam") << QByteArray(
+                                    "{\"aktif\":true,\"yazici\":\" Etiket1 \",\"kopya\":2,\"kurulum_id\":\"" +
+                                    id + "\"}")
+                             << true << QStringLiteral("Etiket1") << 2 << kId;
         QTest::newRow("kopya 7") << QByteArray("{\"kopya\":7,\"kurulum_id\":\"" + id + "\"}") << false
                                  << QString() << 3 << kId;
         QTest::newRow("kopya 0") << QByteArray("{\"kopya\":0,\"kurulum_id\":\"" + id + "\"}") << false

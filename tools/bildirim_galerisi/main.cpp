@@ -82,7 +82,8 @@ ZelpaBildirim etiket(const QDateTime &simdi) {
     b.kaynak = QStringLiteral("etiket");
     b.tur = BildirimTuru::etiket;
     b.baslik = QStringLiteral("Etiket yazdırılamadı");
-    b.govde = QStringLiteral("Depo etiket yazıcısı yanıt vermiyor. Yazıcının açık ve bağlı olduğunu kontrol edin.");
+    b.govde =
+        QStringLiteral("Depo etiket yazıcısı yanıt vermiyor. Yazıcının açık ve bağlı olduğunu kontrol edin.");
     b.zaman = simdi.addDays(-2);
     b.eylemler = {eylem("tekrar", "Tekrar dene", true), eylem("ac", "Kuyruğu aç")};
     return b;

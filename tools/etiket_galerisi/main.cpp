@@ -182,7 +182,8 @@ Etiketler ciz() {
         {"resmi_png",
          (QStringLiteral("data:image/png;base64,") + base64Png(resmiEtiketGorseli())).toStdString()}};
     e.resmi = bitir(EtiketCizici::ciz(resmi, Json{{"en_mm", 100}, {"boy_mm", 150}}, kDpi));
-    e.testSayfasi = bitir(EtiketCizici::testSayfasi(kDpi, QStringLiteral("Etiket Yazıcısı (Depo)"), 150, 100));
+    e.testSayfasi =
+        bitir(EtiketCizici::testSayfasi(kDpi, QStringLiteral("Etiket Yazıcısı (Depo)"), 150, 100));
     return e;
 }
 

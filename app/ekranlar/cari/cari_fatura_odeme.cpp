@@ -246,7 +246,8 @@ QCoro::Task<bool> cariFaturaOdendiPenceresi(QWidget *baglam, Kapsayici &kapsayic
         return g && g->mesgul();
     };
     co_return co_await cariHareketKutusuAc(baglam, pencere, std::move(cikti), std::move(mesgul),
-                                           QStringLiteral("Kaydedildi, ancak…"), QStringLiteral("Fatura ödendi olarak işaretlendi."));
+                                           QStringLiteral("Kaydedildi, ancak…"),
+                                           QStringLiteral("Fatura ödendi olarak işaretlendi."));
 }
 
 QCoro::Task<bool> cariFaturaOdemeGeriAl(QWidget *baglam, Kapsayici &kapsayici, CariFatura fatura) {

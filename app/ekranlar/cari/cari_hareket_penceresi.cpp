@@ -43,7 +43,9 @@ QCoro::Task<HareketSonucu> hareketGonder(Kapsayici *kapsayici, Json govde, QStri
 }
 
 CariHareketAkisi::Gonderim hareketGonderimi(Kapsayici *kapsayici, Json govde) {
-    return [kapsayici, govde](QString kimlik) { return hareketGonder(kapsayici, govde, std::move(kimlik)); };
+    return [kapsayici, govde](QString kimlik) {
+        return hareketGonder(kapsayici, govde, std::move(kimlik));
+    };
 }
 
 const QString kHareketBelirsiz = QStringLiteral(
@@ -233,8 +235,8 @@ CariHareketPenceresi::CariHareketPenceresi(Kapsayici &kapsayici, QString ad, qin
     connect(kisayol2, &QShortcut::activated, this, [this] { kaydet(); });
 
     // Money moves: a second send goes only when the user asks for it.
-    auto *akis = new CariHareketAkisi({}, {}, YazmaAkisiAyari{.gecikme = std::chrono::milliseconds(0), .otomatikTekrar = 0},
-                                      this);
+    auto *akis = new CariHareketAkisi(
+        {}, {}, YazmaAkisiAyari{.gecikme = std::chrono::milliseconds(0), .otomatikTekrar = 0}, this);
     akis_ = akis;
     qint64 firma = 0, kullanici = 0;
     if (AuthNotifier *auth = kapsayici_.bul<AuthNotifier>())
@@ -242,11 +244,13 @@ CariHareketPenceresi::CariHareketPenceresi(Kapsayici &kapsayici, QString ad, qin
             firma = u->companyId;
             kullanici = u->id;
         }
-    if (auto dosya = std::make_shared<BekleyenYazmalar>(QStringLiteral("cari"), firma, kullanici); !dosya->yol().isEmpty())
+    if (auto dosya = std::make_shared<BekleyenYazmalar>(QStringLiteral("cari"), firma, kullanici);
+        !dosya->yol().isEmpty())
         akis->bekleyenDosyasiAyarla(std::move(dosya), QStringLiteral("cari-hareket:%1").arg(id_));
     Kapsayici *k = &kapsayici_;
     if (akis->bekleyeniGeriYukle([k](const Json &govde) { return hareketGonderimi(k, govde); }))
-        hata_ = QStringLiteral("Bu cari için önceki bir hareketin sonucu belirsiz kaldı.\n") + kHareketBelirsiz;
+        hata_ =
+            QStringLiteral("Bu cari için önceki bir hareketin sonucu belirsiz kaldı.\n") + kHareketBelirsiz;
     yenile();
 }
 
@@ -398,8 +402,8 @@ void CariHareketPenceresi::yenile() {
                     Qt::QueuedConnection);
             };
         };
-        auto *kaydedilmis = new DpxDugme({.etiket = QStringLiteral("Kaydedilmiş"),
-                                          .eylem = sonra(&CariHareketPenceresi::kaydedildi)});
+        auto *kaydedilmis = new DpxDugme(
+            {.etiket = QStringLiteral("Kaydedilmiş"), .eylem = sonra(&CariHareketPenceresi::kaydedildi)});
         kaydedilmis->setObjectName(QStringLiteral("cari-kaydedilmis"));
         auto *yeniden = new DpxDugme({.etiket = QStringLiteral("Kaydedilmemiş — aynı işlemle yeniden gönder"),
                                       .birincil = true,
@@ -448,7 +452,8 @@ void CariHareketPenceresi::kaydet() {
     if (belirsiz() && akisi(akis_).govde() != govde) {
         // Another movement waits until the open one is settled.
         mesgul_ = false;
-        hata_ = QStringLiteral("Bilgiler değişti, ama önceki hareket kaydedilmiş olabilir: önce onu sonuçlandırın.\n") +
+        hata_ = QStringLiteral(
+                    "Bilgiler değişti, ama önceki hareket kaydedilmiş olabilir: önce onu sonuçlandırın.\n") +
                 kHareketBelirsiz;
         yenile();
         return;
@@ -523,8 +528,9 @@ QCoro::Task<> CariHareketPenceresi::gonder(std::optional<Json> govde) {
         hata_ = (a.hata() ? a.hata()->message() : CariHata::kurallar().belirsiz) + u'\n' + kHareketBelirsiz;
         alanHatalari_.clear();
     } else {
-        const CariHata hata = a.hata() ? *a.hata() : CariHata(QStringLiteral("Kaydedilemedi."), std::nullopt,
-                                                               ApiErrorKind::unknown);
+        const CariHata hata =
+            a.hata() ? *a.hata()
+                     : CariHata(QStringLiteral("Kaydedilemedi."), std::nullopt, ApiErrorKind::unknown);
         a.sifirla();
         hata_ = hata.message();
         alanHatalari_ = hata.hatalar();
@@ -574,7 +580,8 @@ QCoro::Task<bool> cariHareketPenceresi(QWidget *baglam, Kapsayici &kapsayici, QS
         return g && g->mesgul();
     };
     co_return co_await cariHareketKutusuAc(baglam, pencere, std::move(cikti), std::move(mesgul),
-                                           QStringLiteral("Hareket kaydedildi, ancak…"), QStringLiteral("Hareket kaydedildi."));
+                                           QStringLiteral("Hareket kaydedildi, ancak…"),
+                                           QStringLiteral("Hareket kaydedildi."));
 }
 
 } // namespace tarvix

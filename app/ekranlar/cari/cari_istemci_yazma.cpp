@@ -71,8 +71,8 @@ QCoro::Task<QString> CariIstemci::kaliciSil(qint64 id) {
 
 QCoro::Task<HareketSonucu> CariIstemci::hareketEkle(Json govde, QString kimlik) {
     Sorgu sorgu;
-    const Json z = co_await yaz(QStringLiteral("/cari-hareket"), std::move(govde), std::move(sorgu), std::nullopt,
-                                std::move(kimlik));
+    const Json z = co_await yaz(QStringLiteral("/cari-hareket"), std::move(govde), std::move(sorgu),
+                                std::nullopt, std::move(kimlik));
     co_return HareketSonucu::json(z);
 }
 

@@ -67,7 +67,9 @@ QCoro::Task<QList<CariAday>> cariAdaylari(CariIstemci *istemci, QString metin, i
 void cariKaynaginiKoy(Kapsayici &oturum) {
     Kapsayici *k = &oturum;
     oturum.koy(std::make_unique<CariKaynagi>(
-        [k](QString metin, int enFazla) { return cariAdaylari(&cariIstemciProvider(*k), std::move(metin), enFazla); },
+        [k](QString metin, int enFazla) {
+            return cariAdaylari(&cariIstemciProvider(*k), std::move(metin), enFazla);
+        },
         [k](QString numara) { return cariIstemciProvider(*k).mukellefSorgu(std::move(numara)); }));
 }
 

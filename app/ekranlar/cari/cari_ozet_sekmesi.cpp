@@ -104,7 +104,8 @@ protected:
             for (int i = 0; i < r.size(); ++i)
                 if (r[i].contains(y->pos())) {
                     QToolTip::showText(y->globalPos(),
-                                       duzIpucu(dilimler_[i].etiket + s(": ") + para(dilimler_[i].tutar)), this);
+                                       duzIpucu(dilimler_[i].etiket + s(": ") + para(dilimler_[i].tutar)),
+                                       this);
                     return true;
                 }
             QToolTip::hideText();

@@ -15,8 +15,9 @@ DepoBelirsizBandi::DepoBelirsizBandi(std::function<void()> kaydedilmis, std::fun
                                      QWidget *ust)
     : QFrame(ust) {
     setObjectName(QStringLiteral("depoBelirsizBandi"));
-    setStyleSheet(QStringLiteral("#depoBelirsizBandi { background: %1; border: 1px solid %2; border-radius: 10px; }")
-                      .arg(Tema::stilRengi(Tema::Palet::amber50), Tema::stilRengi(Tema::Palet::amber200)));
+    setStyleSheet(
+        QStringLiteral("#depoBelirsizBandi { background: %1; border: 1px solid %2; border-radius: 10px; }")
+            .arg(Tema::stilRengi(Tema::Palet::amber50), Tema::stilRengi(Tema::Palet::amber200)));
     auto *d = new QVBoxLayout(this);
     d->setContentsMargins(14, 12, 14, 12);
     d->setSpacing(8);
@@ -35,8 +36,8 @@ DepoBelirsizBandi::DepoBelirsizBandi(std::function<void()> kaydedilmis, std::fun
     auto *sd = new SarmaliDuzen(8, 8, false, satir);
     kaydedilmis_ = new DpxDugme({.etiket = kDepoKaydedilmis, .eylem = std::move(kaydedilmis)}, satir);
     kaydedilmis_->setObjectName(QStringLiteral("kaydedilmis"));
-    yenidenGonder_ =
-        new DpxDugme({.etiket = kDepoYenidenGonder, .birincil = true, .eylem = std::move(yenidenGonder)}, satir);
+    yenidenGonder_ = new DpxDugme(
+        {.etiket = kDepoYenidenGonder, .birincil = true, .eylem = std::move(yenidenGonder)}, satir);
     yenidenGonder_->setObjectName(QStringLiteral("yenidenGonder"));
     sd->addWidget(kaydedilmis_);
     sd->addWidget(yenidenGonder_);

@@ -7,7 +7,8 @@
 
 namespace tarvix {
 
-QCoro::Task<QVariant> depoFormuAc(QWidget *baglam, DpxPencere::Ayar ayar, std::function<void(DepoFormBaglari)> bagla) {
+QCoro::Task<QVariant> depoFormuAc(QWidget *baglam, DpxPencere::Ayar ayar,
+                                  std::function<void(DepoFormBaglari)> bagla) {
     auto *pencere = new DpxPencere(std::move(ayar));
     QPointer<DpxPencere> p(pencere);
     QPointer<QWidget> b(baglam);
@@ -29,7 +30,9 @@ QCoro::Task<QVariant> depoFormuAc(QWidget *baglam, DpxPencere::Ayar ayar, std::f
                    }});
     DpxDiyalogAyari diyalog;
     diyalog.disariTiklaKapatir = false;
-    diyalog.kapatmaIzni = [p] { return !p || !p->mesgul(); };
+    diyalog.kapatmaIzni = [p] {
+        return !p || !p->mesgul();
+    };
     const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere, std::move(diyalog));
     co_return sonuc;
 }

@@ -25,6 +25,7 @@ struct DepoFormBaglari {
 // dialog frame, which a click outside does not close, nor Escape while it is busy. bagla hands
 // the body its links before it shows. The value the body closed with; an invalid one when the
 // user closed the frame.
-QCoro::Task<QVariant> depoFormuAc(QWidget *baglam, DpxPencere::Ayar ayar, std::function<void(DepoFormBaglari)> bagla);
+QCoro::Task<QVariant> depoFormuAc(QWidget *baglam, DpxPencere::Ayar ayar,
+                                  std::function<void(DepoFormBaglari)> bagla);
 
 } // namespace tarvix

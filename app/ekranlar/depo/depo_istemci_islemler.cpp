@@ -32,7 +32,8 @@ DepoIstemci::Alanlar tekAlan(const char *ad, const QString &deger) {
 }
 
 DepoIstemci::Alanlar sonHareketlerSorgusu() {
-    return {{QStringLiteral("partial"), QStringLiteral("1")}, {QStringLiteral("adet"), QStringLiteral("200")}};
+    return {{QStringLiteral("partial"), QStringLiteral("1")},
+            {QStringLiteral("adet"), QStringLiteral("200")}};
 }
 
 // The movement a write under the id made, among the latest: a server whose rows carry no

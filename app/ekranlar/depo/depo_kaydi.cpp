@@ -82,9 +82,10 @@ void rotalar(EkranTablosu &t) {
         }};
     });
     t.yol({QStringLiteral("/depo/transfer")}, [](const RotaParcalari &r) {
-        return EkranKurucu{[id = sayi(r, "id"), durum = metin(r, "durum")](Kapsayici &k, QWidget *ust) -> QWidget * {
-            return new DepoTransferEkrani(k, id, durum, ust);
-        }};
+        return EkranKurucu{
+            [id = sayi(r, "id"), durum = metin(r, "durum")](Kapsayici &k, QWidget *ust) -> QWidget * {
+                return new DepoTransferEkrani(k, id, durum, ust);
+            }};
     });
     t.yol({QStringLiteral("/depo/aktarim"), QStringLiteral("/depo/xml-guncelle")}, [](const RotaParcalari &) {
         return EkranKurucu{[](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
@@ -145,8 +146,12 @@ QCoro::Task<QList<UrunAday>> urunAdaylari(DepoUrunIstemci *istemci, QString meti
     const UrunListesi liste = co_await istemci->urunler(sorgu);
     QList<UrunAday> adaylar;
     for (const UrunSatiri &u : liste.items)
-        adaylar << UrunAday{
-            .id = u.id, .ad = u.ad, .kod = u.kod, .barkod = u.barkod, .birim = u.birim, .stok = u.mevcutMiktar};
+        adaylar << UrunAday{.id = u.id,
+                            .ad = u.ad,
+                            .kod = u.kod,
+                            .barkod = u.barkod,
+                            .birim = u.birim,
+                            .stok = u.mevcutMiktar};
     co_return adaylar;
 }
 
@@ -164,13 +169,14 @@ void urunKaynaginiKoy(Kapsayici &oturum) {
 } // namespace
 
 ModulKaydi depoKaydi() {
-    return {.ad = QStringLiteral("depo"),
-            .rotalar = rotalar,
-            .oturumHizmetleri = urunKaynaginiKoy,
-            // Openers that hold only a widget (the barcode station) find the session of the card
-            // through the shell.
-            .kabukHizmetleri = [](Kapsayici &oturum, QObject *kabuk) { urunKartiOturumunuBagla(kabuk, oturum); },
-            .paletKaynaklari = {urunKaynagi()}};
+    return {
+        .ad = QStringLiteral("depo"),
+        .rotalar = rotalar,
+        .oturumHizmetleri = urunKaynaginiKoy,
+        // Openers that hold only a widget (the barcode station) find the session of the card
+        // through the shell.
+        .kabukHizmetleri = [](Kapsayici &oturum, QObject *kabuk) { urunKartiOturumunuBagla(kabuk, oturum); },
+        .paletKaynaklari = {urunKaynagi()}};
 }
 
 } // namespace tarvix

@@ -4,7 +4,6 @@
 #include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
-
 #include <algorithm>
 #include <cmath>
 

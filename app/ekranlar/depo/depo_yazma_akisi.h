@@ -47,7 +47,7 @@ public:
         if (!ben || !evet || this->asama() != YazmaAsamasi::belirsiz)
             co_return DepoDuzenleme::bekliyor;
         co_await this->birak();
-        co_return ben && this->yeniIslemeAcik() ? DepoDuzenleme::gonderilebilir : DepoDuzenleme::bekliyor;
+        co_return ben &&this->yeniIslemeAcik() ? DepoDuzenleme::gonderilebilir : DepoDuzenleme::bekliyor;
     }
 
 protected:

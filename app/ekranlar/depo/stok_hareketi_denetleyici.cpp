@@ -30,7 +30,8 @@ StokHareketiDenetleyici::StokHareketiDenetleyici(Kapsayici &oturum, std::optiona
       lokasyonlar_(depoLokasyonlariProvider(oturum).izle(0)) {
     DepoIstemci *istemci = &depoIstemciProvider(oturum);
     akis_ = new Akis(
-        DepoYazma::hareket, [istemci](QString islemId) { return istemci->hareketBul(std::move(islemId)); }, this);
+        DepoYazma::hareket, [istemci](QString islemId) { return istemci->hareketBul(std::move(islemId)); },
+        this);
     akis_->bekleyenDosyasiAyarla(depoBekleyenYazmalar(oturum), kAnahtar);
     connect(akis_, &YazmaAkisiTemeli::degisti, this, &StokHareketiDenetleyici::degisti);
     connect(&istasyon_.sinyal(), &SaglayiciSinyali::degisti, this, &StokHareketiDenetleyici::degisti);
@@ -121,13 +122,14 @@ QString StokHareketiDenetleyici::belirsizMetni() const {
 
 StokHareketiDenetleyici::Akis::Gonderim StokHareketiDenetleyici::gonderim(const Json &govde) const {
     DepoIstemci *istemci = &depoIstemciProvider(oturum_);
-    return [istemci, govde](QString islemId) { return istemci->hareketKaydet(govde, std::move(islemId)); };
+    return [istemci, govde](QString islemId) {
+        return istemci->hareketKaydet(govde, std::move(islemId));
+    };
 }
 
 QCoro::Task<> StokHareketiDenetleyici::bekleyeniAl() {
     QPointer<StokHareketiDenetleyici> ben(this);
-    const bool alindi =
-        akis_->bekleyeniGeriYukle([this](const Json &govde) { return gonderim(govde); });
+    const bool alindi = akis_->bekleyeniGeriYukle([this](const Json &govde) { return gonderim(govde); });
     if (!alindi)
         co_return;
     geriYuklendi_ = true;
@@ -146,7 +148,8 @@ void StokHareketiDenetleyici::adimBitti() {
     case YazmaAsamasi::basarili: {
         hareketListesiProvider(*oturum).yenile();
         const std::optional<DepoHareketSonucu> &sonuc = akis_->sonuc();
-        const QString mesaj = sonuc && !sonuc->mesaj.isEmpty() ? sonuc->mesaj : QStringLiteral("Hareket kaydedildi");
+        const QString mesaj =
+            sonuc && !sonuc->mesaj.isEmpty() ? sonuc->mesaj : QStringLiteral("Hareket kaydedildi");
         if (geriYuklendi_) {
             // The earlier movement is settled; this dialog stays for the user's own.
             geriYuklendi_ = false;
@@ -214,9 +217,10 @@ QCoro::Task<bool> StokHareketiDenetleyici::duzenlenmisGonderilsinMi() {
         onay = [sor, soruldu] {
             *soruldu = true;
             return sor(QStringLiteral("Önceki hareket kaydedilmiş olabilir"),
-                       QStringLiteral("Girdiyi değiştirdiniz, ama önceki hareketin sonucu belirsiz: son hareketlerde "
-                                      "görünmüyor, yine de kaydedilmiş olabilir. Değiştirilmiş hareket ayrı bir "
-                                      "hareket olarak gönderilsin mi?"));
+                       QStringLiteral(
+                           "Girdiyi değiştirdiniz, ama önceki hareketin sonucu belirsiz: son hareketlerde "
+                           "görünmüyor, yine de kaydedilmiş olabilir. Değiştirilmiş hareket ayrı bir "
+                           "hareket olarak gönderilsin mi?"));
         };
     const DepoDuzenleme karar = co_await akis_->duzenlemeyiSor(std::move(onay));
     if (!ben)
@@ -283,7 +287,8 @@ QString StokHareketiDenetleyici::hareketOzeti(double miktar) const {
     for (const StokHareketTipi &t : tipler())
         if (t.anahtar == tip_)
             tip = t.etiket;
-    return tip + QStringLiteral(", ") + dpxSay(miktar) + (kart_ ? u' ' + kart_->birim + QStringLiteral(" ") + kart_->ad : QString());
+    return tip + QStringLiteral(", ") + dpxSay(miktar) +
+           (kart_ ? u' ' + kart_->birim + QStringLiteral(" ") + kart_->ad : QString());
 }
 
 Json StokHareketiDenetleyici::govde(double miktar) const {

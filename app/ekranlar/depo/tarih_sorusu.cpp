@@ -35,7 +35,8 @@ QCoro::Task<std::optional<QDate>> depoTarihSor(QWidget *baglam, QString baslik, 
             dpxDiyalogKapat(t, t->selectedDate());
     };
     auto *pencere = new DpxPencere(std::move(ayar));
-    QObject::connect(takvim, &QCalendarWidget::activated, pencere, [t](const QDate &gun) { dpxDiyalogKapat(t, gun); });
+    QObject::connect(takvim, &QCalendarWidget::activated, pencere,
+                     [t](const QDate &gun) { dpxDiyalogKapat(t, gun); });
     const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere);
     if (!sonuc.isValid())
         co_return std::nullopt;

@@ -32,7 +32,8 @@ Kapsayici *oturumBul(QWidget *baglam) {
     if (!baglam)
         return nullptr;
     for (QObject *o = baglam; o; o = o->parent())
-        if (auto *i = dynamic_cast<OturumIsareti *>(o->findChild<QObject *>(kIsaretAdi, Qt::FindDirectChildrenOnly)))
+        if (auto *i = dynamic_cast<OturumIsareti *>(
+                o->findChild<QObject *>(kIsaretAdi, Qt::FindDirectChildrenOnly)))
             return i->oturum();
     // A dialog lies over the window beside the shell, not inside it.
     if (auto *i = dynamic_cast<OturumIsareti *>(baglam->window()->findChild<QObject *>(kIsaretAdi)))

@@ -30,7 +30,9 @@ YeniKayitGovdesi::YeniKayitGovdesi(Kapsayici &oturum, Sorular sorular, QString t
       tarih_(QDate::currentDate()) {}
 
 QWidget *YeniKayitGovdesi::tarihKutusu(const QString &ad) {
-    auto *kutu = new DepoKutu({.zemin = P::beyaz, .kenar = Tema::alanKenari, .tikla = [this] { tarihSec(); }});
+    auto *kutu = new DepoKutu({.zemin = P::beyaz, .kenar = Tema::alanKenari, .tikla = [this] {
+                                   tarihSec();
+                               }});
     kutu->setObjectName(ad);
     kutu->setFixedHeight(40);
     auto *tk = new QHBoxLayout(kutu);
@@ -59,7 +61,8 @@ QCoro::Task<> YeniKayitGovdesi::tarihSec() {
     } else {
         const QDate bugun = QDate::currentDate();
         QString baslik = tarihBasligi_;
-        gun = co_await depoTarihSor(window(), std::move(baslik), tarih_, depoTarihEnAz(bugun), depoTarihEnFazla(bugun));
+        gun = co_await depoTarihSor(window(), std::move(baslik), tarih_, depoTarihEnAz(bugun),
+                                    depoTarihEnFazla(bugun));
     }
     if (ben && gun)
         tarihAyarla(*gun);
@@ -101,8 +104,9 @@ QCoro::Task<> YeniKayitGovdesi::yaz(QString girdi, Yazici yaz) {
         sorular_.bitti(*id);
 }
 
-QCoro::Task<std::optional<qint64>> yeniKayitPenceresi(QWidget *baglam, YeniKayitGovdesi *govde, QString baslik,
-                                                      int enFazlaGenislik, QString birincilEtiket,
+QCoro::Task<std::optional<qint64>> yeniKayitPenceresi(QWidget *baglam, YeniKayitGovdesi *govde,
+                                                      QString baslik, int enFazlaGenislik,
+                                                      QString birincilEtiket,
                                                       std::function<void()> birincilEylem) {
     QPointer<YeniKayitGovdesi> g(govde);
     DpxPencere::Ayar ayar;
@@ -113,8 +117,10 @@ QCoro::Task<std::optional<qint64>> yeniKayitPenceresi(QWidget *baglam, YeniKayit
     ayar.birincilEylem = std::move(birincilEylem);
     std::function<void(DepoFormBaglari)> bagla = [g](DepoFormBaglari b) {
         if (g)
-            g->sorularAyarla(
-                {.hata = b.hata, .mesgul = b.mesgul, .bitti = [bitti = b.bitti](qint64 id) { bitti(id); }, .tarih = {}});
+            g->sorularAyarla({.hata = b.hata,
+                              .mesgul = b.mesgul,
+                              .bitti = [bitti = b.bitti](qint64 id) { bitti(id); },
+                              .tarih = {}});
     };
     const QVariant sonuc = co_await depoFormuAc(baglam, std::move(ayar), std::move(bagla));
     if (!sonuc.isValid())

@@ -61,8 +61,9 @@ private:
 
 // Opens a new-record body in the warehouse's form frame; the id of the record it opened, none when
 // the user closed the frame.
-QCoro::Task<std::optional<qint64>> yeniKayitPenceresi(QWidget *baglam, YeniKayitGovdesi *govde, QString baslik,
-                                                      int enFazlaGenislik, QString birincilEtiket,
+QCoro::Task<std::optional<qint64>> yeniKayitPenceresi(QWidget *baglam, YeniKayitGovdesi *govde,
+                                                      QString baslik, int enFazlaGenislik,
+                                                      QString birincilEtiket,
                                                       std::function<void()> birincilEylem);
 
 } // namespace tarvix

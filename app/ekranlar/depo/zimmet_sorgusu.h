@@ -15,9 +15,9 @@ namespace tarvix {
 // value: changes are copies, and the page cache is keyed by it (equal queries share one read).
 struct ZimmetSorgusu {
     QString gorunum = QStringLiteral("kisi"); // "kisi" (by person) or "kayit" (by record)
-    QString durum{};                            // empty for all; "aktif", "gecikmis", "iade"
-    QString q{};                                // trimmed
-    QString kisi{};                             // the open holder's key, empty for none
+    QString durum{};                          // empty for all; "aktif", "gecikmis", "iade"
+    QString q{};                              // trimmed
+    QString kisi{};                           // the open holder's key, empty for none
     int page = 0;                             // of the record view, counted from 0
 
     // The fields a copy replaces; the others stay.

@@ -45,10 +45,12 @@ QList<FatMenuGirdisi> fatSatirMenusu(const FatSatir &s, const FatYetki &y) {
     l << oge("detay", 0xf06e, QStringLiteral("Detay"));
     const bool yeni = s.yeniBicim;
     if (yeni && (s.belge.var || s.belge.uzak))
-        l << oge("pdf_ac", 0xf1c1, QStringLiteral("PDF aç")) << oge("yazdir", 0xf02f, QStringLiteral("Yazdır (Ctrl+P)"))
+        l << oge("pdf_ac", 0xf1c1, QStringLiteral("PDF aç"))
+          << oge("yazdir", 0xf02f, QStringLiteral("Yazdır (Ctrl+P)"))
           << oge("indir_pdf", 0xf019, QStringLiteral("İndir: PDF"));
     if (yeni && s.belge.xml)
-        l << oge("indir_xml", 0xf019, QStringLiteral("İndir: XML")) << oge("indir_ubl", 0xf019, QStringLiteral("İndir: UBL"))
+        l << oge("indir_xml", 0xf019, QStringLiteral("İndir: XML"))
+          << oge("indir_ubl", 0xf019, QStringLiteral("İndir: UBL"))
           << oge("indir_html", 0xf019, QStringLiteral("İndir: HTML"));
     if (yeni)
         l << oge("indir_csv", 0xf019, QStringLiteral("İndir: CSV"));
@@ -66,7 +68,8 @@ QList<FatMenuGirdisi> fatSatirMenusu(const FatSatir &s, const FatYetki &y) {
         if (!s.iptal || s.iptal->uygun) {
             l << oge("iptal_web", 0xf05e, QStringLiteral("İptal Et — web'de"));
         } else {
-            QString alt = s.iptal->neden.isEmpty() ? QStringLiteral("İptal için uygun değil") : s.iptal->neden;
+            QString alt =
+                s.iptal->neden.isEmpty() ? QStringLiteral("İptal için uygun değil") : s.iptal->neden;
             if (s.iptal->kalanGun)
                 alt += QStringLiteral(" · ") + fatKalanGunMetni(s.iptal->kalanGun);
             l << FatMenuGirdisi{.tur = FatMenuGirdisi::Tur::not_,
@@ -112,7 +115,8 @@ FatAracCubugu::FatAracCubugu(Geri geri, QWidget *ust) : QWidget(ust), geri_(std:
 }
 
 QList<FinCip *> FatAracCubugu::cipler() const {
-    return cipler_ ? cipler_->findChildren<FinCip *>(QString(), Qt::FindDirectChildrenOnly) : QList<FinCip *>{};
+    return cipler_ ? cipler_->findChildren<FinCip *>(QString(), Qt::FindDirectChildrenOnly)
+                   : QList<FinCip *>{};
 }
 
 DpxDugme *FatAracCubugu::dugme(const QString &anahtar) const {
@@ -162,7 +166,8 @@ void FatAracCubugu::kur() {
                                                 ben->geri_.filtrele(fatCipSorgusu(ben->g_.sorgu, c));
                                         }},
                                    cipler_);
-            cip->setObjectName(QStringLiteral("fat-cip-") + (c.deger.isEmpty() ? QStringLiteral("tumu") : c.deger));
+            cip->setObjectName(QStringLiteral("fat-cip-") +
+                               (c.deger.isEmpty() ? QStringLiteral("tumu") : c.deger));
             cd->addWidget(cip);
         }
     }
@@ -194,28 +199,37 @@ void FatAracCubugu::kur() {
                 ben->menuAc(a);
         };
     };
-    ekle("yenile", {.etiket = QStringLiteral("Yenile"), .simge = Ikon{0xf2f9}, .eylem = cagir(&Geri::tazele),
-                    .ipucu = QStringLiteral("Yenile (F5)")},
+    ekle("yenile",
+         {.etiket = QStringLiteral("Yenile"),
+          .simge = Ikon{0xf2f9},
+          .eylem = cagir(&Geri::tazele),
+          .ipucu = QStringLiteral("Yenile (F5)")},
          true);
-    ekle("sutunlar", {.etiket = QStringLiteral("Sütunlar"), .simge = Ikon{0xf0db}, .eylem = cagir(&Geri::sutunlar)},
+    ekle("sutunlar",
+         {.etiket = QStringLiteral("Sütunlar"), .simge = Ikon{0xf0db}, .eylem = cagir(&Geri::sutunlar)},
          !g.sinirli);
-    ekle("csv", {.etiket = QStringLiteral("CSV"), .simge = Ikon{0xf6dd}, .eylem = menu("csv"),
-                 .ipucu = QStringLiteral("CSV olarak kaydet")},
+    ekle("csv",
+         {.etiket = QStringLiteral("CSV"),
+          .simge = Ikon{0xf6dd},
+          .eylem = menu("csv"),
+          .ipucu = QStringLiteral("CSV olarak kaydet")},
          !g.sinirli);
-    DpxDugme *indir =
-        ekle("indir",
-             {.etiket = g.secili > 0 ? QStringLiteral("Seçilenleri indir (") + QString::number(g.secili) + u')'
-                                     : QStringLiteral("Seçilenleri indir"),
-              .simge = Ikon{0xf1c6},
-              .eylem = menu("indir"),
-              .ipucu = QStringLiteral("Seçilenleri indir")},
-             !g.sinirli);
+    DpxDugme *indir = ekle(
+        "indir",
+        {.etiket = g.secili > 0 ? QStringLiteral("Seçilenleri indir (") + QString::number(g.secili) + u')'
+                                : QStringLiteral("Seçilenleri indir"),
+         .simge = Ikon{0xf1c6},
+         .eylem = menu("indir"),
+         .ipucu = QStringLiteral("Seçilenleri indir")},
+        !g.sinirli);
     indir->setEnabled(g.secili > 0);
-    ekle("donem", {.etiket = QStringLiteral("Dönem ZIP"), .simge = Ikon{0xf073}, .eylem = cagir(&Geri::donemZip)},
+    ekle("donem",
+         {.etiket = QStringLiteral("Dönem ZIP"), .simge = Ikon{0xf073}, .eylem = cagir(&Geri::donemZip)},
          !g.sinirli);
-    ekle("sil",
-         {.etiket = QStringLiteral("Seçilenleri sil"), .simge = Ikon{0xf2ed}, .eylem = cagir(&Geri::topluSil)},
-         !g.sinirli && g.yetki.sil && g.manuelSecili);
+    ekle(
+        "sil",
+        {.etiket = QStringLiteral("Seçilenleri sil"), .simge = Ikon{0xf2ed}, .eylem = cagir(&Geri::topluSil)},
+        !g.sinirli && g.yetki.sil && g.manuelSecili);
     ekle("yukle",
          {.etiket = QStringLiteral("Yükle — web'de"),
           .simge = Ikon{0xf093},

@@ -25,7 +25,6 @@ using namespace Tema::Palet;
 
 namespace {
 
-
 QProgressBar *inceCubuk(QWidget *ust) {
     auto *c = new QProgressBar(ust);
     c->setRange(0, 0);
@@ -37,7 +36,7 @@ QProgressBar *inceCubuk(QWidget *ust) {
 // An unclear link is read back: the invoice's linked account is the chosen one.
 QCoro::Task<bool> baglandiMi(FatIstemci *istemci, qint64 id, qint64 cariId) {
     const FatDetay d = co_await istemci->detay(id);
-    co_return d.cari.bagli && d.cari.bagli->id == cariId;
+    co_return d.cari.bagli &&d.cari.bagli->id == cariId;
 }
 
 // An unclear create-and-link: another account than before is linked now; the one of before still
@@ -55,14 +54,15 @@ QCoro::Task<bool> eklendiMi(FatIstemci *istemci, qint64 id, qint64 onceki) {
 // blue check while it is the chosen one.
 class AdaySatiri : public FatSecimSatiri {
 public:
-    AdaySatiri(const FatCariAday &a, std::function<void()> sec, QWidget *ust) : FatSecimSatiri(std::move(sec), ust) {
+    AdaySatiri(const FatCariAday &a, std::function<void()> sec, QWidget *ust)
+        : FatSecimSatiri(std::move(sec), ust) {
         auto *dizi = new QHBoxLayout(this);
         dizi->setContentsMargins(12, 8, 12, 8);
         dizi->setSpacing(8);
         auto *metinler = new QVBoxLayout;
         metinler->setSpacing(2);
-        QLabel *ad = fatYazi(a.ad.isEmpty() ? QStringLiteral("Cari #") + QString::number(a.id) : a.ad, 13, gri900, this,
-                          QFont::DemiBold);
+        QLabel *ad = fatYazi(a.ad.isEmpty() ? QStringLiteral("Cari #") + QString::number(a.id) : a.ad, 13,
+                             gri900, this, QFont::DemiBold);
         ad->setWordWrap(false);
         metinler->addWidget(ad);
         QStringList alt;
@@ -156,8 +156,8 @@ FatCariBaglaPenceresi::FatCariBaglaPenceresi(Kapsayici &oturum, qint64 id, QStri
 
 QList<FatCariAday> FatCariBaglaPenceresi::listelenen() const {
     QList<FatCariAday> l;
-    const bool donduMu =
-        oneri_ && std::any_of(adaylar_.begin(), adaylar_.end(), [this](const FatCariAday &a) { return a.id == oneri_->id; });
+    const bool donduMu = oneri_ && std::any_of(adaylar_.begin(), adaylar_.end(),
+                                               [this](const FatCariAday &a) { return a.id == oneri_->id; });
     if (oneri_ && !donduMu)
         l << *oneri_;
     l << adaylar_;
@@ -223,10 +223,13 @@ void FatCariBaglaPenceresi::listeyiCiz() {
     }
     QPointer<FatCariBaglaPenceresi> ben(this);
     for (const FatCariAday &a : listelenen()) {
-        auto *s = new AdaySatiri(a, [ben, a] {
-            if (ben)
-                ben->sec(a);
-        }, liste_);
+        auto *s = new AdaySatiri(
+            a,
+            [ben, a] {
+                if (ben)
+                    ben->sec(a);
+            },
+            liste_);
         s->ayarla(secili_ && secili_->id == a.id, !mesgul());
         listeDizi_->addWidget(s);
     }
@@ -280,7 +283,9 @@ QCoro::Task<> FatCariBaglaPenceresi::bagla() {
     std::function<QCoro::Task<FatCariBagSonucu>(QString)> yaz = [istemci, id, cariId](QString k) {
         return istemci->cariBagla(id, cariId, std::move(k));
     };
-    std::function<QCoro::Task<bool>()> dogrula = [istemci, id, cariId] { return baglandiMi(istemci, id, cariId); };
+    std::function<QCoro::Task<bool>()> dogrula = [istemci, id, cariId] {
+        return baglandiMi(istemci, id, cariId);
+    };
     const FatYazmaSonucu<FatCariBagSonucu> s =
         co_await fatYazmaCalistir<FatCariBagSonucu>(std::move(yaz), kimlik, std::move(dogrula));
     if (!ben)
@@ -288,7 +293,8 @@ QCoro::Task<> FatCariBaglaPenceresi::bagla() {
     mesgulAyarla(false);
     if (s.tamam()) {
         fatTazele(oturum_);
-        const QString ad = s.deger && s.deger->cari && !s.deger->cari->ad.isEmpty() ? s.deger->cari->ad : aday.ad;
+        const QString ad =
+            s.deger && s.deger->cari && !s.deger->cari->ad.isEmpty() ? s.deger->cari->ad : aday.ad;
         bitir(s.belirsiz ? QStringLiteral("Cari bağlandı (doğrulandı)") : QStringLiteral("Cari bağlandı"),
               fatCariBagAltMetni(ad, s.deger ? s.deger->baglanan : 0));
         co_return;
@@ -311,7 +317,8 @@ QCoro::Task<bool> fatCariBaglaPenceresi(QWidget *baglam, Kapsayici &oturum, qint
 // ---- creating an account and linking to it ----
 
 FatCariEkleBaglaPenceresi::FatCariEkleBaglaPenceresi(Kapsayici &oturum, qint64 id, QString faturaNo,
-                                                     qint64 oncekiCari, QString unvan, QString vkn, QWidget *ust)
+                                                     qint64 oncekiCari, QString unvan, QString vkn,
+                                                     QWidget *ust)
     : FatYazmaPenceresi(oturum,
                         {.baslik = QStringLiteral("Cari oluştur ve bağla"),
                          .altBaslik = faturaNo,
@@ -324,14 +331,16 @@ FatCariEkleBaglaPenceresi::FatCariEkleBaglaPenceresi(Kapsayici &oturum, qint64 i
     setObjectName(QStringLiteral("fat-cari-ekle-penceresi"));
     QVBoxLayout *dizi = govdeDizi();
     dizi->addWidget(new DpxEtiket(QStringLiteral("Ünvan"), false, this));
-    unvan_ = new DpxGirdi({.metin = unvan, .ipucu = QStringLiteral("Boşsa faturanın karşı tarafı"), .otomatikOdak = true},
-                          this);
+    unvan_ = new DpxGirdi(
+        {.metin = unvan, .ipucu = QStringLiteral("Boşsa faturanın karşı tarafı"), .otomatikOdak = true},
+        this);
     unvan_->setObjectName(QStringLiteral("fat-cari-unvan"));
     dizi->addWidget(unvan_);
     unvanHatasi_ = fatYazi(QString(), 11.5, kirmizi600, this);
     dizi->addWidget(unvanHatasi_);
     dizi->addWidget(new DpxEtiket(QStringLiteral("VKN / TCKN"), false, this));
-    vkn_ = new DpxGirdi({.metin = yalnizRakam(vkn), .ipucu = QStringLiteral("10 ya da 11 hane"), .sayisal = true}, this);
+    vkn_ = new DpxGirdi(
+        {.metin = yalnizRakam(vkn), .ipucu = QStringLiteral("10 ya da 11 hane"), .sayisal = true}, this);
     vkn_->setObjectName(QStringLiteral("fat-cari-vkn"));
     dizi->addWidget(vkn_);
     vknHatasi_ = fatYazi(QString(), 11.5, kirmizi600, this);
@@ -399,7 +408,9 @@ QCoro::Task<> FatCariEkleBaglaPenceresi::kaydet() {
     std::function<QCoro::Task<FatCariBagSonucu>(QString)> yaz = [istemci, id, unvan, vkn](QString k) {
         return istemci->cariEkleBagla(id, std::move(k), unvan, vkn);
     };
-    std::function<QCoro::Task<bool>()> dogrula = [istemci, id, onceki] { return eklendiMi(istemci, id, onceki); };
+    std::function<QCoro::Task<bool>()> dogrula = [istemci, id, onceki] {
+        return eklendiMi(istemci, id, onceki);
+    };
     const FatYazmaSonucu<FatCariBagSonucu> s =
         co_await fatYazmaCalistir<FatCariBagSonucu>(std::move(yaz), kimlik, std::move(dogrula));
     if (!ben)
@@ -407,10 +418,12 @@ QCoro::Task<> FatCariEkleBaglaPenceresi::kaydet() {
     mesgulAyarla(false);
     if (s.tamam()) {
         fatTazele(oturum_);
-        const QString mesaj = s.belirsiz                          ? QStringLiteral("Cari bağlandı (doğrulandı)")
-                              : s.deger && s.deger->olusturuldu ? QStringLiteral("Cari oluşturuldu ve bağlandı")
-                                                                : QStringLiteral("Mevcut cariye bağlandı");
-        const QString ad = s.deger && s.deger->cari && !s.deger->cari->ad.isEmpty() ? s.deger->cari->ad : unvan;
+        const QString mesaj = s.belirsiz ? QStringLiteral("Cari bağlandı (doğrulandı)")
+                              : s.deger && s.deger->olusturuldu
+                                  ? QStringLiteral("Cari oluşturuldu ve bağlandı")
+                                  : QStringLiteral("Mevcut cariye bağlandı");
+        const QString ad =
+            s.deger && s.deger->cari && !s.deger->cari->ad.isEmpty() ? s.deger->cari->ad : unvan;
         bitir(mesaj, fatCariBagAltMetni(ad, s.deger ? s.deger->baglanan : 0));
         co_return;
     }

@@ -21,9 +21,9 @@ namespace tarvix {
 class DpxGirdi;
 class FatNot;
 
-inline const QString kFatCariBagNotu =
-    QStringLiteral("Bu faturadaki VKN/ünvanla eşleşen TÜM gelen/giden faturalar bu cariye bağlanır ve eşleşme "
-                   "kuralı kaydedilir.");
+inline const QString kFatCariBagNotu = QStringLiteral(
+    "Bu faturadaki VKN/ünvanla eşleşen TÜM gelen/giden faturalar bu cariye bağlanır ve eşleşme "
+    "kuralı kaydedilir.");
 inline const QString kFatCariEkleNotu =
     QStringLiteral("Yeni tedarikçi cari kartı oluşturulur (aynı VKN/ünvanlı cari varsa ona bağlanır).");
 
@@ -86,8 +86,8 @@ QCoro::Task<bool> fatCariBaglaPenceresi(QWidget *baglam, Kapsayici &oturum, qint
 class FatCariEkleBaglaPenceresi : public FatYazmaPenceresi {
     Q_OBJECT
 public:
-    FatCariEkleBaglaPenceresi(Kapsayici &oturum, qint64 id, QString faturaNo, qint64 oncekiCari, QString unvan,
-                              QString vkn, QWidget *ust = nullptr);
+    FatCariEkleBaglaPenceresi(Kapsayici &oturum, qint64 id, QString faturaNo, qint64 oncekiCari,
+                              QString unvan, QString vkn, QWidget *ust = nullptr);
 
     DpxGirdi *unvan() const { return unvan_; }
     DpxGirdi *vkn() const { return vkn_; }

@@ -67,11 +67,12 @@ QString fatCsvOlustur(const QList<FatSatir> &satirlar, const QStringList &kodlar
 }
 
 QString fatCsvAdi(const QString &yon, const QDate &bugun) {
-    return yon + QStringLiteral("-faturalar-") + bugun.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".csv");
+    return yon + QStringLiteral("-faturalar-") + bugun.toString(QStringLiteral("yyyyMMdd")) +
+           QStringLiteral(".csv");
 }
 
-QCoro::Task<> fatCsvDisaAktar(QWidget *baglam, Kapsayici &oturum, FatListeSorgusu sorgu, bool tumu, qint64 toplam,
-                              QList<FatSatir> secili, QStringList kodlar, FatBekleme bekle) {
+QCoro::Task<> fatCsvDisaAktar(QWidget *baglam, Kapsayici &oturum, FatListeSorgusu sorgu, bool tumu,
+                              qint64 toplam, QList<FatSatir> secili, QStringList kodlar, FatBekleme bekle) {
     QPointer<QWidget> ekran = baglam;
     QList<FatSatir> satirlar;
     if (tumu) {
@@ -82,9 +83,12 @@ QCoro::Task<> fatCsvDisaAktar(QWidget *baglam, Kapsayici &oturum, FatListeSorgus
         FatSiraliAdim adim = [istemci, sorgu, bekle, toplanan](int i, std::shared_ptr<HttpIptal> iptal) {
             return sayfaOku(istemci, sorgu, i + 1, bekle, toplanan, std::move(iptal));
         };
-        std::function<QString(int)> etiket = [](int i) { return QStringLiteral("Sayfa ") + QString::number(i + 1); };
+        std::function<QString(int)> etiket = [](int i) {
+            return QStringLiteral("Sayfa ") + QString::number(i + 1);
+        };
         const QString baslik = QStringLiteral("CSV hazırlanıyor");
-        const FatSiraliSonuc sonuc = co_await fatSiraliIs(baglam, std::move(adim), sayfalar, baslik, std::move(etiket));
+        const FatSiraliSonuc sonuc =
+            co_await fatSiraliIs(baglam, std::move(adim), sayfalar, baslik, std::move(etiket));
         if (!ekran)
             co_return;
         if (sonuc.iptalEdildi || sonuc.hatali > 0) {

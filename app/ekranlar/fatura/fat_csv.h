@@ -33,7 +33,8 @@ QString fatCsvAdi(const QString &yon, const QDate &bugun = QDate::currentDate())
 
 // The export. tumu: every invoice of the query (toplam of them, at most 10,000), read 200 a page;
 // otherwise the rows given. Nothing is written when a page fails or the job is stopped.
-QCoro::Task<> fatCsvDisaAktar(QWidget *baglam, Kapsayici &oturum, FatListeSorgusu sorgu, bool tumu, qint64 toplam,
-                              QList<FatSatir> secili, QStringList kodlar, FatBekleme bekle = fatTekrarBekle);
+QCoro::Task<> fatCsvDisaAktar(QWidget *baglam, Kapsayici &oturum, FatListeSorgusu sorgu, bool tumu,
+                              qint64 toplam, QList<FatSatir> secili, QStringList kodlar,
+                              FatBekleme bekle = fatTekrarBekle);
 
 } // namespace tarvix

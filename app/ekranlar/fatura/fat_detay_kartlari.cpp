@@ -410,8 +410,8 @@ FatCariKarti::FatCariKarti(Kapsayici &oturum, const FatDetay &d, const FatYetki 
         const QString karsiVkn = cariKarsiVkn(d);
         const bool ayniVkn = fatOneriSecilir(eslesen, karsiVkn);
         if (eslesen)
-            dizi->addWidget(new FatNot(ayniVkn ? QStringLiteral("VKN'si eşleşen cari bulundu: ") + eslesen->ad +
-                                                     QStringLiteral(" (henüz bağlı değil).")
+            dizi->addWidget(new FatNot(ayniVkn ? QStringLiteral("VKN'si eşleşen cari bulundu: ") +
+                                                     eslesen->ad + QStringLiteral(" (henüz bağlı değil).")
                                                : QStringLiteral("Ünvanı benzeyen cari var: ") + eslesen->ad +
                                                      QStringLiteral(" (VKN'si faturadakinden farklı)."),
                                        QStringLiteral("bilgi"), govde));

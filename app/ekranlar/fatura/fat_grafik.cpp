@@ -172,8 +172,9 @@ FatAylikGrafik::FatAylikGrafik(QList<FatAylik> aylar, QWidget *ust) : QWidget(us
     ustSatir->addWidget(new FatLejant(kGelen, QStringLiteral("Gelen"), icerik_));
     ustSatir->addWidget(new FatLejant(kGiden, QStringLiteral("Giden"), icerik_));
     ustSatir->addStretch(1);
-    secim_ = new DpxMiniSecim<bool>(false, {{false, QStringLiteral("Adet")}, {true, QStringLiteral("Tutar (₺)")}},
-                                    [this](const bool &t) { tutarGosterAyarla(t); }, icerik_);
+    secim_ = new DpxMiniSecim<bool>(
+        false, {{false, QStringLiteral("Adet")}, {true, QStringLiteral("Tutar (₺)")}},
+        [this](const bool &t) { tutarGosterAyarla(t); }, icerik_);
     ustSatir->addWidget(secim_);
     ic->addLayout(ustSatir);
     cizer_ = new FatCubukCizer(icerik_);
@@ -183,18 +184,19 @@ FatAylikGrafik::FatAylikGrafik(QList<FatAylik> aylar, QWidget *ust) : QWidget(us
     etiketler_->layout()->setContentsMargins(0, 0, 0, 0);
     etiketler_->layout()->setSpacing(0);
     ic->addWidget(etiketler_);
-    auto *n = new QLabel(QStringLiteral("Tutar görünümü yalnız TRY faturaları içerir; döviz cinsinden tutarlar bu "
-                                        "grafikte yer almaz."),
-                         icerik_);
+    auto *n =
+        new QLabel(QStringLiteral("Tutar görünümü yalnız TRY faturaları içerir; döviz cinsinden tutarlar bu "
+                                  "grafikte yer almaz."),
+                   icerik_);
     n->setWordWrap(true);
     n->setFont(dpxYazi(11));
     n->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(gri500)));
     not_ = n;
     ic->addWidget(not_);
     dizi->addWidget(icerik_);
-    auto *kart = new DpxKart(new DpxKartBasligi(Ikon{0xf080}, QColor(mavi600),
-                                                QStringLiteral("Aylık karşılaştırma — son 6 ay")),
-                             govde);
+    auto *kart = new DpxKart(
+        new DpxKartBasligi(Ikon{0xf080}, QColor(mavi600), QStringLiteral("Aylık karşılaştırma — son 6 ay")),
+        govde);
     auto *dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
     dis->addWidget(kart);

@@ -57,7 +57,8 @@ void temizle(QLayout *l) {
 } // namespace
 
 FatIrsaliyeEkrani::FatIrsaliyeEkrani(Kapsayici &oturum, QString yon, QWidget *ust)
-    : QWidget(ust), oturum_(oturum), yon_(yon == u"giden" ? QStringLiteral("giden") : QStringLiteral("gelen")),
+    : QWidget(ust), oturum_(oturum),
+      yon_(yon == u"giden" ? QStringLiteral("giden") : QStringLiteral("gelen")),
       secenekler_(fatSeceneklerProvider(oturum).izle(0)), dizi_(new QVBoxLayout(this)) {
     setObjectName(QStringLiteral("fatura-irsaliye"));
     setFocusPolicy(Qt::StrongFocus);
@@ -156,18 +157,23 @@ void FatIrsaliyeEkrani::ciz() {
     const auto &d = sayfa_.durum();
     const QString web = webYolu();
 
-    auto *cek = new DpxDugme({.etiket = QStringLiteral("TYE'den çek"), .simge = Ikon{0xf35d},
-                              .eylem = [web] { fatWebdeAc(web); }, .ipucu = QStringLiteral("Web panelinde açılır")});
-    auto *yenileDugmesi = new DpxDugme({.etiket = QStringLiteral("Yenile"), .simge = Ikon{0xf2f9},
-                                        .eylem = [ben] {
-                                            if (ben)
-                                                ben->yenile();
-                                        },
+    auto *cek = new DpxDugme({.etiket = QStringLiteral("TYE'den çek"),
+                              .simge = Ikon{0xf35d},
+                              .eylem = [web] { fatWebdeAc(web); },
+                              .ipucu = QStringLiteral("Web panelinde açılır")});
+    auto *yenileDugmesi = new DpxDugme({.etiket = QStringLiteral("Yenile"),
+                                        .simge = Ikon{0xf2f9},
+                                        .eylem =
+                                            [ben] {
+                                                if (ben)
+                                                    ben->yenile();
+                                            },
                                         .ipucu = QStringLiteral("Yenile (F5)")});
-    dizi_->addWidget(new FatModulBaslik(oturum_, {.aktif = QStringLiteral("irsaliye"),
-                                                  .aciklama = QStringLiteral("Gelen ve giden e-İrsaliyeler (salt okunur)."),
-                                                  .eylemler = {cek, yenileDugmesi},
-                                                  .izinler = sec.deger ? sec.deger->izinler : FatIzinler{}}));
+    dizi_->addWidget(new FatModulBaslik(
+        oturum_, {.aktif = QStringLiteral("irsaliye"),
+                  .aciklama = QStringLiteral("Gelen ve giden e-İrsaliyeler (salt okunur)."),
+                  .eylemler = {cek, yenileDugmesi},
+                  .izinler = sec.deger ? sec.deger->izinler : FatIzinler{}}));
     const auto tekrar = [ben] {
         if (ben)
             ben->yenile();
@@ -176,8 +182,9 @@ void FatIrsaliyeEkrani::ciz() {
     if (sec.hata && !sec.yukleniyor && !sec.deger)
         kartHatasi = sec.hata;
     else if (sec.deger && sec.deger->surum < 1)
-        kartHatasi = std::make_exception_ptr(FatHata(FatHata::kEtkinDegil, std::nullopt, ApiErrorKind::forbidden,
-                                                     Json::object(), {}, {}, false, true));
+        kartHatasi =
+            std::make_exception_ptr(FatHata(FatHata::kEtkinDegil, std::nullopt, ApiErrorKind::forbidden,
+                                            Json::object(), {}, {}, false, true));
     else if (d.hata && !d.yukleniyor && !gosterilen_)
         kartHatasi = d.hata;
     if (kartHatasi) {
@@ -209,10 +216,14 @@ void FatIrsaliyeEkrani::ciz() {
          {std::tuple{QStringLiteral("gelen"), QStringLiteral("Gelen"), s.gelen},
           std::tuple{QStringLiteral("giden"), QStringLiteral("Giden"), s.giden}}) {
         const QString a = anahtar;
-        auto *cip = new FinCip({.etiket = etiket, .sayi = sayi, .secili = yon_ == a, .dokun = [ben, a] {
-                                    if (ben)
-                                        ben->yonSec(a);
-                                }},
+        auto *cip = new FinCip({.etiket = etiket,
+                                .sayi = sayi,
+                                .secili = yon_ == a,
+                                .dokun =
+                                    [ben, a] {
+                                        if (ben)
+                                            ben->yonSec(a);
+                                    }},
                                cipler);
         cip->setObjectName(QStringLiteral("irsaliye-cip-") + a);
         cd->addWidget(cip);
@@ -226,8 +237,8 @@ void FatIrsaliyeEkrani::ciz() {
     if (!gosterilecek && d.hata && !d.yukleniyor)
         gosterilecek = d.hata;
     if (gosterilecek) {
-        hataMetni_ = sayfaHatasi_ ? QStringLiteral("Sayfa ") + QString::number(basarisizNo_) + QStringLiteral(" alınamadı: ") +
-                                        fatHataMetni(gosterilecek)
+        hataMetni_ = sayfaHatasi_ ? QStringLiteral("Sayfa ") + QString::number(basarisizNo_) +
+                                        QStringLiteral(" alınamadı: ") + fatHataMetni(gosterilecek)
                                   : QStringLiteral("Liste tazelenemedi: ") + fatHataMetni(gosterilecek);
         auto *satir = new QWidget(icerik);
         auto *sd = new QHBoxLayout(satir);
@@ -256,8 +267,10 @@ void FatIrsaliyeEkrani::ciz() {
             {DpxSutun::esnek(QStringLiteral("İrsaliye No"), 2), DpxSutun::sabit(QStringLiteral("Tarih"), 96),
              DpxSutun::sabit(QStringLiteral("Sevk"), 96),
              DpxSutun::esnek(yon_ == u"gelen" ? QStringLiteral("Gönderen") : QStringLiteral("Alıcı"), 3),
-             DpxSutun::esnek(QStringLiteral("Senaryo / Tip"), 2), DpxSutun::sabit(QStringLiteral("Durum"), 140),
-             DpxSutun::sabit(QStringLiteral("Tutar"), 120, true), DpxSutun::sabit(QStringLiteral("Yanıt"), 110)},
+             DpxSutun::esnek(QStringLiteral("Senaryo / Tip"), 2),
+             DpxSutun::sabit(QStringLiteral("Durum"), 140),
+             DpxSutun::sabit(QStringLiteral("Tutar"), 120, true),
+             DpxSutun::sabit(QStringLiteral("Yanıt"), 110)},
             // Wider than the least it may be: the numbers ("IRS2026000087") keep to one line.
             1080, kutu);
         tablo->setObjectName(QStringLiteral("irsaliye-tablo"));
@@ -266,16 +279,17 @@ void FatIrsaliyeEkrani::ciz() {
             const QString no = i.irsaliyeNo.isEmpty() ? u'#' + QString::number(i.id) : i.irsaliyeNo;
             DpxParca baglanti{DpxParca::Baglanti{
                 .metin = no,
-                .eylem = [ben, i] {
-                    if (ben)
-                        ben->cekmece(i);
-                },
+                .eylem =
+                    [ben, i] {
+                        if (ben)
+                            ben->cekmece(i);
+                    },
                 .stil = {.agirlik = i.okundu ? QFont::DemiBold : QFont::Bold, .renk = QColor(mavi600)},
                 .ipucu = {}}};
             const FatDurumBilgisi cozum = fatIrsaliyeDurumu(i.durumKodu, i.gibDurumKodu);
-            const FatDurumu durum = FatDurumu::json(Json{{"etiket", cozum.etiket.toStdString()},
-                                                         {"ton", cozum.ton.toStdString()}},
-                                                    i.durumKodu, {}, i.gibDurumKodu);
+            const FatDurumu durum = FatDurumu::json(
+                Json{{"etiket", cozum.etiket.toStdString()}, {"ton", cozum.ton.toStdString()}}, i.durumKodu,
+                {}, i.gibDurumKodu);
             satirlar << DpxSatir{DpxHucre::parca(std::move(baglanti)),
                                  crTarih(i.tarih),
                                  i.sevkTarihi.isEmpty() ? QStringLiteral("—") : crTarih(i.sevkTarihi),
@@ -325,7 +339,9 @@ QCoro::Task<> FatIrsaliyeEkrani::cekmece(FatIrsaliye i) {
     auto *d = new QVBoxLayout(icerik);
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(6);
-    const auto kv = [&](const QString &e, const QString &v) { d->addWidget(new FatKv(e, v, nullptr, false, icerik)); };
+    const auto kv = [&](const QString &e, const QString &v) {
+        d->addWidget(new FatKv(e, v, nullptr, false, icerik));
+    };
     kv(QStringLiteral("Tarih"), crTarih(i.tarih));
     kv(QStringLiteral("Sevk tarihi"), i.sevkTarihi.isEmpty() ? QString() : crTarih(i.sevkTarihi));
     kv(QStringLiteral("Gönderen"), i.gonderen.ad);
@@ -348,14 +364,17 @@ QCoro::Task<> FatIrsaliyeEkrani::cekmece(FatIrsaliye i) {
         kv(QStringLiteral("Yanıt notu"), i.yanit->notu);
         kv(QStringLiteral("Yanıt tarihi"), crTarihSaat(i.yanit->tarih));
     }
-    d->addWidget(new FatNot(QStringLiteral("e-İrsaliye yanıtı resmî belgedir; yanıtlama masaüstünde sonraki fazda (web'de "
-                                           "yapılır)."),
-                            QStringLiteral("bilgi"), icerik));
+    d->addWidget(new FatNot(
+        QStringLiteral("e-İrsaliye yanıtı resmî belgedir; yanıtlama masaüstünde sonraki fazda (web'de "
+                       "yapılır)."),
+        QStringLiteral("bilgi"), icerik));
     QList<QWidget *> dugmeler;
     const QString web = webYolu();
     if (i.yon == u"gelen" && !i.yanit) {
-        auto *yanitla = new DpxDugme({.etiket = QStringLiteral("Yanıtla — web'de"), .simge = Ikon{0xf35d},
-                                      .eylem = [web] { fatWebdeAc(web); }});
+        auto *yanitla = new DpxDugme(
+            {.etiket = QStringLiteral("Yanıtla — web'de"), .simge = Ikon{0xf35d}, .eylem = [web] {
+                 fatWebdeAc(web);
+             }});
         yanitla->setObjectName(QStringLiteral("irsaliye-yanitla"));
         dugmeler << yanitla;
     }
@@ -366,11 +385,13 @@ QCoro::Task<> FatIrsaliyeEkrani::cekmece(FatIrsaliye i) {
             dpxDiyalogKapat(kp);
     });
     dugmeler << kapat;
-    auto *govde = new FinCekmeceGovde(
-        {.baslik = i.irsaliyeNo.isEmpty() ? QStringLiteral("e-İrsaliye #") + QString::number(i.id) : i.irsaliyeNo,
-         .altBaslik = i.yon == u"gelen" ? QStringLiteral("Gelen e-İrsaliye") : QStringLiteral("Giden e-İrsaliye"),
-         .icerik = icerik,
-         .dugmeler = dugmeler});
+    auto *govde = new FinCekmeceGovde({.baslik = i.irsaliyeNo.isEmpty()
+                                                     ? QStringLiteral("e-İrsaliye #") + QString::number(i.id)
+                                                     : i.irsaliyeNo,
+                                       .altBaslik = i.yon == u"gelen" ? QStringLiteral("Gelen e-İrsaliye")
+                                                                      : QStringLiteral("Giden e-İrsaliye"),
+                                       .icerik = icerik,
+                                       .dugmeler = dugmeler});
     govde->setObjectName(QStringLiteral("irsaliye-cekmece"));
     co_await finCekmece(this, govde, 460);
 }

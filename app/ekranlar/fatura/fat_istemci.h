@@ -117,7 +117,8 @@ public:
     QCoro::Task<FatOnaylarim> onaylarim();
     // Downloads.
     QCoro::Task<FatDosya> belge(qint64 id, QString format, std::shared_ptr<HttpIptal> iptal = {});
-    QCoro::Task<FatDosya> topluIndir(QList<qint64> idler, QString format, std::shared_ptr<HttpIptal> iptal = {});
+    QCoro::Task<FatDosya> topluIndir(QList<qint64> idler, QString format,
+                                     std::shared_ptr<HttpIptal> iptal = {});
     QCoro::Task<FatDosya> donemIndir(int ay, QString format, int yil, QString yon,
                                      std::shared_ptr<HttpIptal> iptal = {});
     // Writes, each with its request id.

@@ -143,14 +143,16 @@ QCoro::Task<FatDosya> FatIstemci::belge(qint64 id, QString format, std::shared_p
 QCoro::Task<FatDosya> FatIstemci::topluIndir(QList<qint64> idler, QString format,
                                              std::shared_ptr<HttpIptal> iptal) {
     std::optional<Json> govde = Json{{"ids", idListesi(idler)}, {"format", format.toStdString()}};
-    co_return co_await indir(QStringLiteral("/faturalar/toplu-indir"), std::move(govde), Sorgu(), std::move(iptal));
+    co_return co_await indir(QStringLiteral("/faturalar/toplu-indir"), std::move(govde), Sorgu(),
+                             std::move(iptal));
 }
 
 QCoro::Task<FatDosya> FatIstemci::donemIndir(int ay, QString format, int yil, QString yon,
                                              std::shared_ptr<HttpIptal> iptal) {
     std::optional<Json> govde =
         Json{{"yon", yon.toStdString()}, {"yil", yil}, {"ay", ay}, {"format", format.toStdString()}};
-    co_return co_await indir(QStringLiteral("/faturalar/toplu-indir"), std::move(govde), Sorgu(), std::move(iptal));
+    co_return co_await indir(QStringLiteral("/faturalar/toplu-indir"), std::move(govde), Sorgu(),
+                             std::move(iptal));
 }
 
 QCoro::Task<FatKuyrukIslemSonucu> FatIstemci::kuyrukIslem(qint64 id, QString islem, QString kimlik,

@@ -16,13 +16,15 @@ const QString kKontrolEt = QStringLiteral("Yeniden kesmeden önce giden faturala
 bool suruyorKodu(const Json &govde) {
     static const QStringList kKodlar{QStringLiteral("istek_suruyor"), QStringLiteral("islem_suruyor"),
                                      QStringLiteral("kilit_bekleme"), QStringLiteral("devam_ediyor")};
-    const QString kod = azS(azM(azM(govde).value("data", Json::object())).value("kod", Json())).trimmed().toLower();
+    const QString kod =
+        azS(azM(azM(govde).value("data", Json::object())).value("kod", Json())).trimmed().toLower();
     const QString ustKod = azS(azM(govde).value("kod", Json())).trimmed().toLower();
     return kKodlar.contains(kod) || kKodlar.contains(ustKod);
 }
 
 QString sunucuKodu(const Json &govde) {
-    const QString kod = azS(azM(azM(govde).value("data", Json::object())).value("kod", Json())).trimmed().toLower();
+    const QString kod =
+        azS(azM(azM(govde).value("data", Json::object())).value("kod", Json())).trimmed().toLower();
     return kod.isEmpty() ? azS(azM(govde).value("kod", Json())).trimmed().toLower() : kod;
 }
 
@@ -44,10 +46,10 @@ double fatSayi(const QString &metin) {
 }
 
 const QStringList &fatBirimKodlari() {
-    static const QStringList k{QStringLiteral("ADET"), QStringLiteral("KG"),    QStringLiteral("GR"),
-                               QStringLiteral("LT"),   QStringLiteral("MT"),    QStringLiteral("M2"),
-                               QStringLiteral("M3"),   QStringLiteral("KUTU"),  QStringLiteral("PAKET"),
-                               QStringLiteral("SAAT"), QStringLiteral("GUN"),   QStringLiteral("AY"),
+    static const QStringList k{QStringLiteral("ADET"), QStringLiteral("KG"),   QStringLiteral("GR"),
+                               QStringLiteral("LT"),   QStringLiteral("MT"),   QStringLiteral("M2"),
+                               QStringLiteral("M3"),   QStringLiteral("KUTU"), QStringLiteral("PAKET"),
+                               QStringLiteral("SAAT"), QStringLiteral("GUN"),  QStringLiteral("AY"),
                                QStringLiteral("YIL")};
     return k;
 }
@@ -120,7 +122,9 @@ std::optional<QString> fatTaslakHatasi(const InvoiceDraft &t, bool kurumsal) {
 std::optional<std::pair<InvoiceDraft, QString>> fatKesGovdesiniOku(const Json &govde) {
     if (!govde.is_object() || !govde.contains("preview_token") || !govde.value("lines", Json()).is_array())
         return std::nullopt;
-    const auto metin = [&govde](const char *ad) { return azS(govde.value(ad, Json())); };
+    const auto metin = [&govde](const char *ad) {
+        return azS(govde.value(ad, Json()));
+    };
     InvoiceDraft d;
     d.taxId = metin("tax_id");
     d.title = metin("title");
@@ -163,7 +167,8 @@ FatKesSonucu FatKesSonucu::yanittan(const HttpYanit &yanit) {
         s.tur = Tur::belirsiz;
         QString m = sunucuMesaji(g);
         if (m.isEmpty())
-            m = yanit.durum >= 500 ? QStringLiteral("Sunucu geçici olarak yanıt veremiyor. Lütfen tekrar deneyin.")
+            m = yanit.durum >= 500
+                    ? QStringLiteral("Sunucu geçici olarak yanıt veremiyor. Lütfen tekrar deneyin.")
                 : yanit.durum == 409 ? QStringLiteral("Aynı fatura için önceki istek hâlâ işleniyor.")
                                      : ApiException::kGecersizYanit;
         s.mesaj = m + u'\n' + kKontrolEt;

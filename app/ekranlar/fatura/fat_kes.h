@@ -68,7 +68,7 @@ struct FatKesSonucu {
     enum class Tur { kesildi, kuyrukta, dogrulanamadi, reddedildi, belirsiz };
     Tur tur = Tur::belirsiz;
     InvoiceIssueResult sonuc{};
-    QString mesaj{}; // the envelope's message, or the failure's text
+    QString mesaj{};     // the envelope's message, or the failure's text
     bool tekrar = false; // the server had issued it before: this is the first result again
     std::optional<int> durum{};
     QString kod{}; // the server's code of a refusal ("data"."kod" or "kod"), lower-cased

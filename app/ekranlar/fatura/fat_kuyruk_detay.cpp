@@ -96,21 +96,26 @@ QString birlestir(const QStringList &parcalar) {
 
 } // namespace
 
-DpxTablo *fatKuyrukKalemTablosu(const QList<FatKuyrukKalem> &kalemler, const QString &paraBirimi, QWidget *ust) {
-    auto *t = new DpxTablo({DpxSutun::esnek(QStringLiteral("Ürün / Hizmet"), 3), DpxSutun::sabit(QStringLiteral("Miktar"), 84, true),
-                            DpxSutun::sabit(QStringLiteral("Birim fiyat"), 96, true), DpxSutun::sabit(QStringLiteral("KDV"), 52, true),
-                            DpxSutun::sabit(QStringLiteral("İskonto"), 70, true), DpxSutun::sabit(QStringLiteral("Toplam"), 104, true)},
+DpxTablo *fatKuyrukKalemTablosu(const QList<FatKuyrukKalem> &kalemler, const QString &paraBirimi,
+                                QWidget *ust) {
+    auto *t = new DpxTablo({DpxSutun::esnek(QStringLiteral("Ürün / Hizmet"), 3),
+                            DpxSutun::sabit(QStringLiteral("Miktar"), 84, true),
+                            DpxSutun::sabit(QStringLiteral("Birim fiyat"), 96, true),
+                            DpxSutun::sabit(QStringLiteral("KDV"), 52, true),
+                            DpxSutun::sabit(QStringLiteral("İskonto"), 70, true),
+                            DpxSutun::sabit(QStringLiteral("Toplam"), 104, true)},
                            560, ust);
     t->setObjectName(QStringLiteral("fat-kuyruk-kalemler"));
     QList<DpxSatir> satirlar;
     for (const FatKuyrukKalem &k : kalemler) {
         const QString miktar = k.birim.isEmpty() ? dpxSay(k.miktar) : dpxSay(k.miktar) + u' ' + k.birim;
-        satirlar << DpxSatir{DpxHucre::metin(k.ad.isEmpty() ? QStringLiteral("—") : k.ad, {.enFazlaSatir = 2}),
-                             miktar,
-                             paraMetni(k.birimFiyat, paraBirimi),
-                             u'%' + dpxSay(k.kdvOrani),
-                             k.iskonto > 0 ? dpxSay(k.iskonto) : QStringLiteral("—"),
-                             DpxHucre::metin(paraMetni(k.toplam, paraBirimi), {.agirlik = QFont::DemiBold})};
+        satirlar << DpxSatir{
+            DpxHucre::metin(k.ad.isEmpty() ? QStringLiteral("—") : k.ad, {.enFazlaSatir = 2}),
+            miktar,
+            paraMetni(k.birimFiyat, paraBirimi),
+            u'%' + dpxSay(k.kdvOrani),
+            k.iskonto > 0 ? dpxSay(k.iskonto) : QStringLiteral("—"),
+            DpxHucre::metin(paraMetni(k.toplam, paraBirimi), {.agirlik = QFont::DemiBold})};
     }
     t->satirlariAyarla(satirlar);
     return t;
@@ -127,7 +132,8 @@ QString fatKuyrukAramaRotasi(const FatKuyrukOzet &o) {
 }
 
 FatKuyrukDetayPaneli::FatKuyrukDetayPaneli(Kapsayici &oturum, FatKuyrukOzet ozet, QWidget *ust)
-    : QWidget(ust), oturum_(oturum), ozet_(std::move(ozet)), detay_(fatKuyrukDetayProvider(oturum).izle(ozet_.id)),
+    : QWidget(ust), oturum_(oturum), ozet_(std::move(ozet)),
+      detay_(fatKuyrukDetayProvider(oturum).izle(ozet_.id)),
       secenekler_(fatSeceneklerProvider(oturum).izle(0)) {
     setObjectName(QStringLiteral("fat-kuyruk-detay"));
     new QVBoxLayout(this);
@@ -179,7 +185,8 @@ void FatKuyrukDetayPaneli::ciz() {
     if (o.tyeUyarisi())
         rd->addWidget(new FatRozet(fatKuyrukTyeRozeti(), rozetler));
     if (!o.belgeTipi.isEmpty())
-        rd->addWidget(new FatRozet(FatRozet::ton(o.belgeTipi, QStringLiteral("muted"), Ikon{0xf15b}), rozetler));
+        rd->addWidget(
+            new FatRozet(FatRozet::ton(o.belgeTipi, QStringLiteral("muted"), Ikon{0xf15b}), rozetler));
     if (!o.kaynak.isEmpty())
         rd->addWidget(new FatRozet(FatRozet::ton(o.kaynak, QStringLiteral("muted"), Ikon{0xf2f6}), rozetler));
     if (d.yukleniyor)
@@ -191,14 +198,16 @@ void FatKuyrukDetayPaneli::ciz() {
         dizi->addWidget(new FatNot(fatKuyrukTyeMetni(o), QStringLiteral("uyari"), icerik));
         if (o.durum == u"kontrol") {
             const QString rota = fatKuyrukAramaRotasi(o);
-            auto *ara = new DpxDugme({.etiket = QStringLiteral("Giden faturalarda ara"),
-                                      .simge = Ikon{0xf002},
-                                      .eylem = [ben, rota] {
-                                          if (ben)
-                                              dpxDiyalogKapat(ben, rota);
-                                      },
-                                      .ipucu = QStringLiteral("Son 3 ayın giden faturaları bu alıcıya göre süzülür")},
-                                     icerik);
+            auto *ara =
+                new DpxDugme({.etiket = QStringLiteral("Giden faturalarda ara"),
+                              .simge = Ikon{0xf002},
+                              .eylem =
+                                  [ben, rota] {
+                                      if (ben)
+                                          dpxDiyalogKapat(ben, rota);
+                                  },
+                              .ipucu = QStringLiteral("Son 3 ayın giden faturaları bu alıcıya göre süzülür")},
+                             icerik);
             ara->setObjectName(QStringLiteral("fat-kuyruk-ara"));
             dizi->addWidget(ara, 0, Qt::AlignLeft);
         }
@@ -207,15 +216,18 @@ void FatKuyrukDetayPaneli::ciz() {
         auto *satir = new QWidget(icerik);
         auto *sd = new QHBoxLayout(satir);
         sd->setContentsMargins(0, 0, 0, 0);
-        sd->addWidget(new FatNot((detay ? QStringLiteral("Ayrıntılar tazelenemedi: ") : QStringLiteral("Ayrıntılar alınamadı: ")) +
+        sd->addWidget(new FatNot((detay ? QStringLiteral("Ayrıntılar tazelenemedi: ")
+                                        : QStringLiteral("Ayrıntılar alınamadı: ")) +
                                      fatHataMetni(d.hata),
                                  QStringLiteral("hata"), satir),
                       1);
         Kapsayici *oturum = &oturum_;
         const qint64 id = o.id;
-        sd->addWidget(new DpxDugme({.etiket = QStringLiteral("Tekrar dene"), .eylem = [oturum, id] {
-                                        fatKuyrukDetayProvider(*oturum).yenile(id);
-                                    }}),
+        sd->addWidget(new DpxDugme({.etiket = QStringLiteral("Tekrar dene"),
+                                    .eylem =
+                                        [oturum, id] {
+                                            fatKuyrukDetayProvider(*oturum).yenile(id);
+                                        }}),
                       0, Qt::AlignTop);
         dizi->addWidget(satir);
     }
@@ -227,7 +239,8 @@ void FatKuyrukDetayPaneli::ciz() {
     };
     kv(QStringLiteral("Alıcı"), o.aliciUnvan, true);
     kv(QStringLiteral("VKN / TCKN"), o.aliciVkn);
-    kv(QStringLiteral("Belge"), birlestir({o.belgeTipi, detay ? fatSenaryoEtiketi(detay->senaryo) : QString()}));
+    kv(QStringLiteral("Belge"),
+       birlestir({o.belgeTipi, detay ? fatSenaryoEtiketi(detay->senaryo) : QString()}));
     if (detay && !detay->faturaTipi.isEmpty())
         kv(QStringLiteral("Fatura tipi"), fatTipEtiketi(detay->faturaTipi));
     kv(QStringLiteral("Fatura tarihi"), o.faturaTarihi.isEmpty() ? QString() : crTarih(o.faturaTarihi));
@@ -255,12 +268,14 @@ void FatKuyrukDetayPaneli::ciz() {
     if (!detay && !hataVar) {
         dizi->addWidget(new DpxDonenSimge(22, mavi600, icerik), 0, Qt::AlignHCenter);
     } else if (detay) {
-        dizi->addWidget(bolumBasligi(QStringLiteral("Kalemler"), QString::number(detay->kalemler.size()), icerik));
+        dizi->addWidget(
+            bolumBasligi(QStringLiteral("Kalemler"), QString::number(detay->kalemler.size()), icerik));
         if (detay->kalemler.isEmpty())
             dizi->addWidget(new DpxKart(new DpxBos(Ikon{0xf03a}, QStringLiteral("Kalem bilgisi yok."))));
         else
             dizi->addWidget(new DpxKart(fatKuyrukKalemTablosu(detay->kalemler, o.paraBirimi)));
-        dizi->addWidget(bolumBasligi(QStringLiteral("Geçmiş"), QString::number(detay->gecmis.size()), icerik));
+        dizi->addWidget(
+            bolumBasligi(QStringLiteral("Geçmiş"), QString::number(detay->gecmis.size()), icerik));
         if (detay->gecmis.isEmpty())
             dizi->addWidget(fatYazi(QStringLiteral("Kayıt yok."), 12, gri500, icerik));
         for (const FatKuyrukOlay &olay : detay->gecmis)
@@ -270,10 +285,11 @@ void FatKuyrukDetayPaneli::ciz() {
     QList<QWidget *> dugmeler;
     if (o.eFaturaId) {
         const qint64 id = *o.eFaturaId;
-        dugmeler << new DpxDugme({.etiket = QStringLiteral("Faturayı aç"), .simge = Ikon{0xf15c}, .eylem = [ben, id] {
-                                      if (ben)
-                                          dpxDiyalogKapat(ben, QVariant::fromValue<qint64>(id));
-                                  }});
+        dugmeler << new DpxDugme(
+            {.etiket = QStringLiteral("Faturayı aç"), .simge = Ikon{0xf15c}, .eylem = [ben, id] {
+                 if (ben)
+                     dpxDiyalogKapat(ben, QVariant::fromValue<qint64>(id));
+             }});
     }
     const auto &sec = secenekler_.durum();
     const bool kes = fatYetki(oturum_, sec.deger ? sec.deger->izinler : FatIzinler{}).kes;

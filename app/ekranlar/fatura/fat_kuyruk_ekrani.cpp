@@ -140,7 +140,8 @@ void FatKuyrukEkrani::tik() {
 }
 
 QString FatKuyrukEkrani::donusRotasi() const {
-    return suzgec_ == u"acik" ? QStringLiteral("/faturalar/kuyruk") : QStringLiteral("/faturalar/kuyruk?durum=") + suzgec_;
+    return suzgec_ == u"acik" ? QStringLiteral("/faturalar/kuyruk")
+                              : QStringLiteral("/faturalar/kuyruk?durum=") + suzgec_;
 }
 
 QCoro::Task<> FatKuyrukEkrani::ayrintiAc(FatKuyrukOzet ozet) {
@@ -193,17 +194,22 @@ void FatKuyrukEkrani::ciz() {
         }
         delete o;
     }
-    auto *yenile = new DpxDugme({.etiket = QStringLiteral("Yenile"), .simge = Ikon{0xf2f9},
-                                 .eylem = [oturum] { fatTazele(*oturum); }, .ipucu = QStringLiteral("Yenile (F5)")});
-    auto *web = new DpxDugme({.etiket = QStringLiteral("Web panelinde aç"), .simge = Ikon{0xf35d},
-                              .eylem = [] { fatWebdeAc(QStringLiteral("/faturalar/kuyruk")); }});
+    auto *yenile = new DpxDugme({.etiket = QStringLiteral("Yenile"),
+                                 .simge = Ikon{0xf2f9},
+                                 .eylem = [oturum] { fatTazele(*oturum); },
+                                 .ipucu = QStringLiteral("Yenile (F5)")});
+    auto *web =
+        new DpxDugme({.etiket = QStringLiteral("Web panelinde aç"), .simge = Ikon{0xf35d}, .eylem = [] {
+                          fatWebdeAc(QStringLiteral("/faturalar/kuyruk"));
+                      }});
     const auto &sec = secenekler_.durum();
     baslikYeri_->layout()->addWidget(new FatModulBaslik(
-        oturum_, {.aktif = QStringLiteral("kuyruk"),
-                  .aciklama = QStringLiteral("Trendyol e-Faturam yanıt vermediği için henüz kesilemeyen faturalar."),
-                  .eylemler = {yenile, web},
-                  .izinler = sec.deger ? sec.deger->izinler : FatIzinler{},
-                  .kuyrukSayac = sayac}));
+        oturum_,
+        {.aktif = QStringLiteral("kuyruk"),
+         .aciklama = QStringLiteral("Trendyol e-Faturam yanıt vermediği için henüz kesilemeyen faturalar."),
+         .eylemler = {yenile, web},
+         .izinler = sec.deger ? sec.deger->izinler : FatIzinler{},
+         .kuyrukSayac = sayac}));
 
     // The body is built anew: the old one goes at the next turn.
     QLayout *gd = govde_->layout();
@@ -217,7 +223,9 @@ void FatKuyrukEkrani::ciz() {
     yenileniyorYazisi_ = false;
     sayfaMetni_.clear();
     bosMetni_.clear();
-    const auto tekrar = [oturum] { fatTazele(*oturum); };
+    const auto tekrar = [oturum] {
+        fatTazele(*oturum);
+    };
     if (!sayfa && !son_) {
         gd->addWidget(new FatDurumKarti(hata, tekrar, QStringLiteral("/faturalar/kuyruk")));
         return;
@@ -226,24 +234,28 @@ void FatKuyrukEkrani::ciz() {
     auto *id = new QVBoxLayout(icerik);
     id->setContentsMargins(0, 0, 0, 0);
     id->setSpacing(12);
-    id->addWidget(new FatNot(QStringLiteral("Trendyol e-Faturam yanıt vermediğinde kesilemeyen faturalar burada bekler ve "
-                                            "otomatik yeniden denenir; istek TYE'ye ulaşmış olabilirse yeniden göndermeden "
-                                            "önce TYE'de aranır — aynı fatura iki kez kesilmez."),
-                             QStringLiteral("bilgi"), icerik));
+    id->addWidget(new FatNot(
+        QStringLiteral("Trendyol e-Faturam yanıt vermediğinde kesilemeyen faturalar burada bekler ve "
+                       "otomatik yeniden denenir; istek TYE'ye ulaşmış olabilirse yeniden göndermeden "
+                       "önce TYE'de aranır — aynı fatura iki kez kesilmez."),
+        QStringLiteral("bilgi"), icerik));
     if (hata && sayfa) {
         auto *satir = new QWidget(icerik);
         auto *sd = new QHBoxLayout(satir);
         sd->setContentsMargins(0, 0, 0, 0);
-        const QString metin = sayfa->sayfa == sayfa_ ? QStringLiteral("Liste tazelenemedi: ") + fatHataMetni(hata)
-                                                     : QStringLiteral("Sayfa ") + QString::number(sayfa_) +
-                                                           QStringLiteral(" alınamadı: ") + fatHataMetni(hata);
+        const QString metin = sayfa->sayfa == sayfa_
+                                  ? QStringLiteral("Liste tazelenemedi: ") + fatHataMetni(hata)
+                                  : QStringLiteral("Sayfa ") + QString::number(sayfa_) +
+                                        QStringLiteral(" alınamadı: ") + fatHataMetni(hata);
         auto *not_ = new FatNot(metin, QStringLiteral("hata"), satir);
         not_->setObjectName(QStringLiteral("kuyruk-hata"));
         sd->addWidget(not_, 1);
         const FatSayfaAnahtari anahtar{suzgec_, sayfa_};
-        sd->addWidget(new DpxDugme({.etiket = QStringLiteral("Tekrar dene"), .eylem = [oturum, anahtar] {
-                                        fatKuyrukProvider(*oturum).yenile(anahtar);
-                                    }}),
+        sd->addWidget(new DpxDugme({.etiket = QStringLiteral("Tekrar dene"),
+                                    .eylem =
+                                        [oturum, anahtar] {
+                                            fatKuyrukProvider(*oturum).yenile(anahtar);
+                                        }}),
                       0, Qt::AlignTop);
         id->addWidget(satir);
     }
@@ -260,7 +272,8 @@ void FatKuyrukEkrani::ciz() {
     };
     const QList<Cip> kCipler{
         {"acik", "Açık", sayac ? std::optional<qint64>(sayac->acik) : std::nullopt, std::nullopt},
-        {"kontrol", "Kontrol gerekli", sayac ? std::optional<qint64>(sayac->kontrol) : std::nullopt, amber600},
+        {"kontrol", "Kontrol gerekli", sayac ? std::optional<qint64>(sayac->kontrol) : std::nullopt,
+         amber600},
         {"hata", "Hata", sayac ? std::optional<qint64>(sayac->hata) : std::nullopt, kirmizi600},
         {"kesildi", "Kesildi", std::nullopt, std::nullopt},
         {"iptal", "İptal", std::nullopt, std::nullopt},
@@ -271,17 +284,19 @@ void FatKuyrukEkrani::ciz() {
                                 .sayi = c.sayi,
                                 .secili = anahtar == suzgec_,
                                 .vurgu = c.vurgu,
-                                .dokun = [ben, anahtar] {
-                                    if (ben)
-                                        ben->suzgecSec(anahtar);
-                                }},
+                                .dokun =
+                                    [ben, anahtar] {
+                                        if (ben)
+                                            ben->suzgecSec(anahtar);
+                                    }},
                                cipler);
         cip->setObjectName(QStringLiteral("kuyruk-cip-") + anahtar);
         cd->addWidget(cip);
     }
     if (sayfa && sayfa->suruyor()) {
         yenileniyorYazisi_ = true;
-        cd->addWidget(fatYazi(QStringLiteral("30 sn'de bir yenilenir"), 11.5, gri500, cipler, QFont::Normal, false));
+        cd->addWidget(
+            fatYazi(QStringLiteral("30 sn'de bir yenilenir"), 11.5, gri500, cipler, QFont::Normal, false));
     }
     if (yukleniyor)
         cd->addWidget(new DpxDonenSimge(14, mavi600, cipler));
@@ -299,12 +314,12 @@ void FatKuyrukEkrani::ciz() {
         auto *kd = new QVBoxLayout(kutu);
         kd->setContentsMargins(0, 0, 0, 0);
         kd->setSpacing(8);
-        auto *tablo = new DpxTablo({DpxSutun::sabit(QStringLiteral("#"), 130), DpxSutun::esnek(QStringLiteral("Alıcı"), 3),
-                                    DpxSutun::sabit(QStringLiteral("Tür / Kaynak"), 130),
-                                    DpxSutun::sabit(QStringLiteral("Tutar"), 120, true),
-                                    DpxSutun::esnek(QStringLiteral("Durum"), 2), DpxSutun::sabit(QStringLiteral("Deneme"), 150),
-                                    DpxSutun::sabit(QString(), 44)},
-                                   1000, kutu);
+        auto *tablo = new DpxTablo(
+            {DpxSutun::sabit(QStringLiteral("#"), 130), DpxSutun::esnek(QStringLiteral("Alıcı"), 3),
+             DpxSutun::sabit(QStringLiteral("Tür / Kaynak"), 130),
+             DpxSutun::sabit(QStringLiteral("Tutar"), 120, true), DpxSutun::esnek(QStringLiteral("Durum"), 2),
+             DpxSutun::sabit(QStringLiteral("Deneme"), 150), DpxSutun::sabit(QString(), 44)},
+            1000, kutu);
         tablo->setObjectName(QStringLiteral("kuyruk-tablo"));
         QList<DpxSatir> satirlar;
         for (const FatKuyrukOzet &o : sayfa->kayitlar) {
@@ -318,12 +333,17 @@ void FatKuyrukEkrani::ciz() {
                                            .ipucu = {}}};
             satirlar << DpxSatir{
                 ikiSatir(std::move(no), crTarihSaat(o.olusturma)),
-                ikiSatir(DpxParca::ad(o.aliciUnvan.isEmpty() ? QStringLiteral("—") : o.aliciUnvan, ac), o.aliciVkn),
-                ikiSatir(DpxParca::metin(o.belgeTipi.isEmpty() ? QStringLiteral("—") : o.belgeTipi), o.kaynak),
-                DpxHucre::metin(crSayi(o.tutar, 2) + u' ' + paraSimgesi(o.paraBirimi), {.agirlik = QFont::DemiBold}),
+                ikiSatir(DpxParca::ad(o.aliciUnvan.isEmpty() ? QStringLiteral("—") : o.aliciUnvan, ac),
+                         o.aliciVkn),
+                ikiSatir(DpxParca::metin(o.belgeTipi.isEmpty() ? QStringLiteral("—") : o.belgeTipi),
+                         o.kaynak),
+                DpxHucre::metin(crSayi(o.tutar, 2) + u' ' + paraSimgesi(o.paraBirimi),
+                                {.agirlik = QFont::DemiBold}),
                 fatKuyrukDurumHucreMetni(o),
                 ikiSatir(DpxParca::metin(fatKuyrukDenemeMetni(o)), fatKuyrukZamanMetni(o)),
-                DpxHucre::parca(DpxParca::dugme({.simge = Ikon{0xf054}, .eylem = ac, .ipucu = QStringLiteral("Ayrıntı"),
+                DpxHucre::parca(DpxParca::dugme({.simge = Ikon{0xf054},
+                                                 .eylem = ac,
+                                                 .ipucu = QStringLiteral("Ayrıntı"),
                                                  .ic = QMargins(8, 5, 8, 5)}))};
         }
         tablo->satirlariAyarla(satirlar);

@@ -32,12 +32,16 @@ struct IslemCercevesi {
 
 IslemCercevesi cerceve(const QString &islem) {
     if (islem == u"iptal")
-        return {QStringLiteral("Kuyruk kaydı iptal edilsin mi?"), QStringLiteral("İptal et"), kirmizi600, Ikon{0xf05e}, true};
+        return {QStringLiteral("Kuyruk kaydı iptal edilsin mi?"), QStringLiteral("İptal et"), kirmizi600,
+                Ikon{0xf05e}, true};
     if (islem == u"dene")
-        return {QStringLiteral("Şimdi yeniden denensin mi?"), QStringLiteral("Şimdi dene"), mavi600, Ikon{0xf021}, false};
+        return {QStringLiteral("Şimdi yeniden denensin mi?"), QStringLiteral("Şimdi dene"), mavi600,
+                Ikon{0xf021}, false};
     if (islem == u"gonder")
-        return {QStringLiteral("Fatura gönderilsin mi?"), QStringLiteral("Gönder"), kirmizi600, Ikon{0xf071}, true};
-    return {QStringLiteral("Taslağa çevrilsin mi?"), QStringLiteral("Taslağa çevir"), mavi600, Ikon{0xf044}, false};
+        return {QStringLiteral("Fatura gönderilsin mi?"), QStringLiteral("Gönder"), kirmizi600, Ikon{0xf071},
+                true};
+    return {QStringLiteral("Taslağa çevrilsin mi?"), QStringLiteral("Taslağa çevir"), mavi600, Ikon{0xf044},
+            false};
 }
 
 QString altBaslik(const FatKuyrukOzet &o) {
@@ -60,7 +64,8 @@ QCoro::Task<bool> etkiyiOku(FatIstemci *istemci, QString islem, FatKuyrukOzet on
 
 } // namespace
 
-std::optional<bool> fatKuyrukIslemEtkisi(const QString &islem, const FatKuyrukOzet &once, const FatKuyrukOzet &simdi) {
+std::optional<bool> fatKuyrukIslemEtkisi(const QString &islem, const FatKuyrukOzet &once,
+                                         const FatKuyrukOzet &simdi) {
     if (islem == u"iptal")
         return simdi.durum == u"iptal";
     if (islem == u"gonder")
@@ -71,7 +76,8 @@ std::optional<bool> fatKuyrukIslemEtkisi(const QString &islem, const FatKuyrukOz
     return std::nullopt;
 }
 
-FatKuyrukIslemPenceresi::FatKuyrukIslemPenceresi(Kapsayici &oturum, QString islem, FatKuyrukOzet ozet, QWidget *ust)
+FatKuyrukIslemPenceresi::FatKuyrukIslemPenceresi(Kapsayici &oturum, QString islem, FatKuyrukOzet ozet,
+                                                 QWidget *ust)
     : FatYazmaPenceresi(oturum,
                         {.baslik = cerceve(islem).baslik,
                          .altBaslik = altBaslik(ozet),
@@ -85,48 +91,58 @@ FatKuyrukIslemPenceresi::FatKuyrukIslemPenceresi(Kapsayici &oturum, QString isle
       islem_(std::move(islem)), ozet_(std::move(ozet)) {
     setObjectName(QStringLiteral("fat-kuyruk-islem"));
     QVBoxLayout *d = govdeDizi();
-    const auto yazi = [this](const QString &m) { return fatYazi(m, 13, gri700, this); };
+    const auto yazi = [this](const QString &m) {
+        return fatYazi(m, 13, gri700, this);
+    };
     if (islem_ == u"iptal") {
         d->addWidget(yazi(QStringLiteral("Kayıt iptal edilir ve otomatik olarak yeniden denenmez.")));
         if (ozet_.gonderilmisOlabilir)
-            d->addWidget(new FatNot(QStringLiteral("İstek TYE'ye ulaşmış olabilir: iptal, TYE'de kesilmiş olabilecek "
-                                                   "faturayı İPTAL ETMEZ. Giden faturaları kontrol edin."),
-                                    QStringLiteral("uyari"), this));
-        d->addWidget(fatYazi(QStringLiteral("İptal nedeni (isteğe bağlı)"), 12.5, gri600, this, QFont::DemiBold));
+            d->addWidget(
+                new FatNot(QStringLiteral("İstek TYE'ye ulaşmış olabilir: iptal, TYE'de kesilmiş olabilecek "
+                                          "faturayı İPTAL ETMEZ. Giden faturaları kontrol edin."),
+                           QStringLiteral("uyari"), this));
+        d->addWidget(
+            fatYazi(QStringLiteral("İptal nedeni (isteğe bağlı)"), 12.5, gri600, this, QFont::DemiBold));
         neden_ = new DpxGirdi({.ipucu = QStringLiteral("Örn. müşteri vazgeçti")}, this);
         neden_->setObjectName(QStringLiteral("fat-kuyruk-neden"));
         d->addWidget(neden_);
     } else if (islem_ == u"dene") {
-        d->addWidget(yazi(QStringLiteral("İstek hemen yeniden gönderilir. TYE'ye ulaşmış olabilecek istekler önce "
-                                         "TYE'de aranır; fatura bulunursa yeniden kesilmez.")));
+        d->addWidget(
+            yazi(QStringLiteral("İstek hemen yeniden gönderilir. TYE'ye ulaşmış olabilecek istekler önce "
+                                "TYE'de aranır; fatura bulunursa yeniden kesilmez.")));
     } else if (islem_ == u"gonder") {
-        d->addWidget(new FatNot(QStringLiteral("Giden faturalarda bu alıcıya ait faturanın KESİLMEDİĞİNİ kontrol "
-                                               "ettiyseniz onaylayın; fatura TYE'de varsa bu işlem çift fatura keser."),
-                                QStringLiteral("hata"), this));
-        d->addWidget(yazi(QStringLiteral("TYE'de yapılan aramada bu istek için kesin sonuç bulunamadı. Onaylarsanız "
-                                         "fatura TYE'ye yeniden gönderilir.")));
+        d->addWidget(new FatNot(
+            QStringLiteral("Giden faturalarda bu alıcıya ait faturanın KESİLMEDİĞİNİ kontrol "
+                           "ettiyseniz onaylayın; fatura TYE'de varsa bu işlem çift fatura keser."),
+            QStringLiteral("hata"), this));
+        d->addWidget(
+            yazi(QStringLiteral("TYE'de yapılan aramada bu istek için kesin sonuç bulunamadı. Onaylarsanız "
+                                "fatura TYE'ye yeniden gönderilir.")));
         QPointer<FatKuyrukIslemPenceresi> ben(this);
-        kontrol_ = new DpxOnayKutusu(false, QStringLiteral("Giden faturaları kontrol ettim; bu alıcıya ait fatura KESİLMEMİŞ."),
-                                     {}, [ben](bool v) {
-                                         if (!ben)
-                                             return;
-                                         if (ben->mesgul()) {
-                                             ben->kontrol_->setDeger(ben->onayli_);
-                                             return;
-                                         }
-                                         ben->onayli_ = v;
-                                         ben->yenile();
-                                     },
-                                     this);
+        kontrol_ = new DpxOnayKutusu(
+            false, QStringLiteral("Giden faturaları kontrol ettim; bu alıcıya ait fatura KESİLMEMİŞ."), {},
+            [ben](bool v) {
+                if (!ben)
+                    return;
+                if (ben->mesgul()) {
+                    ben->kontrol_->setDeger(ben->onayli_);
+                    return;
+                }
+                ben->onayli_ = v;
+                ben->yenile();
+            },
+            this);
         kontrol_->setObjectName(QStringLiteral("fat-kuyruk-kontrol"));
         d->addWidget(kontrol_);
     } else {
-        d->addWidget(yazi(QStringLiteral("Fatura bilgileri taslak olarak kaydedilir; taslağı web panelinde (Faturalar › "
-                                         "Oluştur › Taslaklar) düzenleyip kesebilirsiniz.")));
+        d->addWidget(yazi(
+            QStringLiteral("Fatura bilgileri taslak olarak kaydedilir; taslağı web panelinde (Faturalar › "
+                           "Oluştur › Taslaklar) düzenleyip kesebilirsiniz.")));
         if (ozet_.tyeUyarisi())
-            d->addWidget(new FatNot(QStringLiteral("İstek TYE'ye ulaşmış olabilir: taslaktan yeniden kesmeden önce giden "
-                                                   "faturaları kontrol edin."),
-                                    QStringLiteral("uyari"), this));
+            d->addWidget(new FatNot(
+                QStringLiteral("İstek TYE'ye ulaşmış olabilir: taslaktan yeniden kesmeden önce giden "
+                               "faturaları kontrol edin."),
+                QStringLiteral("uyari"), this));
     }
     notlariEkle();
 }
@@ -167,7 +183,9 @@ QCoro::Task<> FatKuyrukIslemPenceresi::gonder() {
     };
     std::function<QCoro::Task<bool>()> dogrula;
     if (islem != u"taslak")
-        dogrula = [istemci, islem, once] { return etkiyiOku(istemci, islem, once); };
+        dogrula = [istemci, islem, once] {
+            return etkiyiOku(istemci, islem, once);
+        };
     const FatYazmaSonucu<FatKuyrukIslemSonucu> s =
         co_await fatYazmaCalistir<FatKuyrukIslemSonucu>(std::move(yaz), kimlik, std::move(dogrula));
     if (!ben)
@@ -220,12 +238,13 @@ QCoro::Task<> fatKuyrukTaslakBilgisi(QWidget *baglam, FatKuyrukIslemSonucu sonuc
     d->setSpacing(10);
     if (!sonuc.mesaj.trimmed().isEmpty())
         d->addWidget(new FatNot(sonuc.mesaj.trimmed(), QStringLiteral("basari"), govde));
-    const QString taslak =
-        sonuc.taslakId >= 1 ? QStringLiteral("Taslak #") + QString::number(sonuc.taslakId) : QStringLiteral("Taslak");
-    d->addWidget(fatYazi(taslak + QStringLiteral(" web panelinde: Faturalar › Oluştur › Taslaklar. Masaüstünde fatura "
-                                                 "oluşturma ekranı henüz yok; taslağı web panelinde düzenleyip "
-                                                 "kesebilirsiniz."),
-                         13, gri700, govde));
+    const QString taslak = sonuc.taslakId >= 1 ? QStringLiteral("Taslak #") + QString::number(sonuc.taslakId)
+                                               : QStringLiteral("Taslak");
+    d->addWidget(
+        fatYazi(taslak + QStringLiteral(" web panelinde: Faturalar › Oluştur › Taslaklar. Masaüstünde fatura "
+                                        "oluşturma ekranı henüz yok; taslağı web panelinde düzenleyip "
+                                        "kesebilirsiniz."),
+                13, gri700, govde));
     auto *kapat = new DpxDugme({.etiket = QStringLiteral("Kapat")});
     kapat->setProperty("dpxIlkOdak", true);
     QPointer<DpxDugme> kp = kapat;
@@ -234,7 +253,8 @@ QCoro::Task<> fatKuyrukTaslakBilgisi(QWidget *baglam, FatKuyrukIslemSonucu sonuc
             dpxDiyalogKapat(kp);
     });
     const QString yol = sonuc.url.isEmpty() ? QStringLiteral("/faturalar/olustur") : sonuc.url;
-    auto *web = new DpxDugme({.etiket = QStringLiteral("Web panelinde aç"), .simge = Ikon{0xf35d}, .birincil = true});
+    auto *web =
+        new DpxDugme({.etiket = QStringLiteral("Web panelinde aç"), .simge = Ikon{0xf35d}, .birincil = true});
     web->setObjectName(QStringLiteral("fat-taslak-web"));
     QPointer<DpxDugme> wp = web;
     web->setEylem([wp, yol] {

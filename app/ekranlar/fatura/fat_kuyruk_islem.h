@@ -20,7 +20,8 @@ class DpxOnayKutusu;
 // Whether the action took effect, read from the item as it is now: "iptal" when it is cancelled,
 // "gonder" when it is no longer to be checked, "dene" when it is sending, issued or tried more
 // often than before; none when that cannot be told ("taslak", or a "dene" without those signs).
-std::optional<bool> fatKuyrukIslemEtkisi(const QString &islem, const FatKuyrukOzet &once, const FatKuyrukOzet &simdi);
+std::optional<bool> fatKuyrukIslemEtkisi(const QString &islem, const FatKuyrukOzet &once,
+                                         const FatKuyrukOzet &simdi);
 
 class FatKuyrukIslemPenceresi : public FatYazmaPenceresi {
     Q_OBJECT

@@ -27,11 +27,13 @@ std::pair<QRgb, QRgb> fatKuyrukDurumRenk(const QString &durum) {
 }
 
 QString fatKuyrukDenemeMetni(const FatKuyrukOzet &o) {
-    return o.denemeSayisi < 1 ? QStringLiteral("Denenmedi") : QString::number(o.denemeSayisi) + QStringLiteral(". deneme");
+    return o.denemeSayisi < 1 ? QStringLiteral("Denenmedi")
+                              : QString::number(o.denemeSayisi) + QStringLiteral(". deneme");
 }
 
 QString fatKuyrukZamanMetni(const FatKuyrukOzet &o) {
-    if (!o.sonrakiDeneme.isEmpty() && (o.durum == u"bekliyor" || o.durum == u"isleniyor" || o.durum == u"hata"))
+    if (!o.sonrakiDeneme.isEmpty() &&
+        (o.durum == u"bekliyor" || o.durum == u"isleniyor" || o.durum == u"hata"))
         return QStringLiteral("Sonraki: ") + crTarihSaat(o.sonrakiDeneme);
     if (!o.sonDeneme.isEmpty())
         return QStringLiteral("Son: ") + crTarihSaat(o.sonDeneme);
@@ -40,23 +42,28 @@ QString fatKuyrukZamanMetni(const FatKuyrukOzet &o) {
 
 QString fatKuyrukTyeMetni(const FatKuyrukOzet &o) {
     if (o.durum == u"kontrol")
-        return QStringLiteral("İstek Trendyol e-Faturam'a ulaşmış olabilir ve TYE'de yapılan aramada kesin sonuç "
-                              "bulunamadı. Giden faturalarda bu alıcıya ait faturayı kontrol edin: fatura YOKSA "
-                              "\"Gönder\", VARSA \"İptal\" seçin.");
-    return QStringLiteral("İstek Trendyol e-Faturam'a ulaşmış olabilir. Yeniden göndermeden önce TYE'de aranır; fatura "
-                          "bulunursa yeniden kesilmez.");
+        return QStringLiteral(
+            "İstek Trendyol e-Faturam'a ulaşmış olabilir ve TYE'de yapılan aramada kesin sonuç "
+            "bulunamadı. Giden faturalarda bu alıcıya ait faturayı kontrol edin: fatura YOKSA "
+            "\"Gönder\", VARSA \"İptal\" seçin.");
+    return QStringLiteral(
+        "İstek Trendyol e-Faturam'a ulaşmış olabilir. Yeniden göndermeden önce TYE'de aranır; fatura "
+        "bulunursa yeniden kesilmez.");
 }
 
 FatRozet::Veri fatKuyrukDurumRozeti(const FatKuyrukOzet &o) {
     const auto [arka, yazi] = fatKuyrukDurumRenk(o.durum);
-    return {.metin = o.durumAdi, .arka = arka, .yazi = yazi,
+    return {.metin = o.durumAdi,
+            .arka = arka,
+            .yazi = yazi,
             .ikon = o.durum == u"isleniyor" ? Ikon{0xf1d8} : Ikon{}};
 }
 
 FatRozet::Veri fatKuyrukTyeRozeti() {
-    return FatRozet::ton(QStringLiteral("TYE'de olabilir"), QStringLiteral("warn"), Ikon{0xf071},
-                         QStringLiteral("İstek Trendyol e-Faturam'a ulaşmış olabilir; yeniden göndermeden önce TYE'de "
-                                        "aranır."));
+    return FatRozet::ton(
+        QStringLiteral("TYE'de olabilir"), QStringLiteral("warn"), Ikon{0xf071},
+        QStringLiteral("İstek Trendyol e-Faturam'a ulaşmış olabilir; yeniden göndermeden önce TYE'de "
+                       "aranır."));
 }
 
 FatKuyrukDurumHucresi::FatKuyrukDurumHucresi(const FatKuyrukOzet &o, QWidget *ust) : QWidget(ust) {

@@ -171,7 +171,10 @@ void FatListeEkrani::kur() {
                                    },
                                .donemZip = baslat(&FatListeEkrani::donemZip),
                                .topluSil = baslat(&FatListeEkrani::topluSil),
-                               .yukle = [this] { fatWebdeAc(d_->webYolu()); }},
+                               .yukle =
+                                   [this] {
+                                       fatWebdeAc(d_->webYolu());
+                                   }},
                               icerik_);
     ic->addWidget(arac_);
 
@@ -538,7 +541,8 @@ QCoro::Task<> FatListeEkrani::csv(bool tumu) {
     QList<FatSatir> secili;
     if (!tumu)
         secili = d_->seciliSatirlar();
-    co_await fatCsvDisaAktar(this, oturum_, d_->sorgu(), tumu, d_->toplam(), std::move(secili), kodlar, bekle_);
+    co_await fatCsvDisaAktar(this, oturum_, d_->sorgu(), tumu, d_->toplam(), std::move(secili), kodlar,
+                             bekle_);
 }
 
 QCoro::Task<> FatListeEkrani::seciliIndir(QString format) {

@@ -28,7 +28,6 @@ using namespace Tema::Palet;
 
 namespace {
 
-
 // The read-back of an unclear note write: the invoice's note holds what was sent.
 QCoro::Task<bool> notDogrula(FatIstemci *istemci, qint64 id, QString gonderilen) {
     const FatDetay d = co_await istemci->detay(id);
@@ -123,14 +122,16 @@ FatNotPenceresi::FatNotPenceresi(Kapsayici &oturum, qint64 id, QString faturaNo,
                          .genislik = 540,
                          .etiket = QStringLiteral("Kaydet")},
                         ust),
-      id_(id), no_(std::move(faturaNo)), surum_(std::move(surum)), azami_(azami), iptal_(fatIptalSatirlari(notu)) {
+      id_(id), no_(std::move(faturaNo)), surum_(std::move(surum)), azami_(azami),
+      iptal_(fatIptalSatirlari(notu)) {
     setObjectName(QStringLiteral("fat-not-penceresi"));
     QVBoxLayout *dizi = govdeDizi();
     iptalKutusu_ = new QWidget(this);
     auto *ik = new QVBoxLayout(iptalKutusu_);
     ik->setContentsMargins(0, 0, 0, 0);
     ik->setSpacing(4);
-    ik->addWidget(fatYazi(QStringLiteral("İptal kayıtları (değiştirilemez)"), 11.5, gri500, iptalKutusu_, QFont::DemiBold));
+    ik->addWidget(fatYazi(QStringLiteral("İptal kayıtları (değiştirilemez)"), 11.5, gri500, iptalKutusu_,
+                          QFont::DemiBold));
     iptalMetni_ = fatYazi(QString(), 12, gri600, iptalKutusu_);
     iptalMetni_->setObjectName(QStringLiteral("fat-not-iptal"));
     iptalMetni_->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 6px; padding: 8px;")
@@ -194,7 +195,9 @@ QCoro::Task<> FatNotPenceresi::kaydet() {
     std::function<QCoro::Task<FatNotSonucu>(QString)> yaz = [istemci, id, metin, surum](QString k) {
         return istemci->notKaydet(id, metin, std::move(k), surum);
     };
-    std::function<QCoro::Task<bool>()> dogrula = [istemci, id, metin] { return notDogrula(istemci, id, metin); };
+    std::function<QCoro::Task<bool>()> dogrula = [istemci, id, metin] {
+        return notDogrula(istemci, id, metin);
+    };
     const FatYazmaSonucu<FatNotSonucu> s =
         co_await fatYazmaCalistir<FatNotSonucu>(std::move(yaz), kimlik, std::move(dogrula));
     if (!ben)
@@ -202,7 +205,7 @@ QCoro::Task<> FatNotPenceresi::kaydet() {
     mesgulAyarla(false);
     if (s.tamam()) {
         fatTazele(oturum_);
-        const QString mesaj = s.belirsiz                    ? QStringLiteral("Not kaydedildi (doğrulandı)")
+        const QString mesaj = s.belirsiz                   ? QStringLiteral("Not kaydedildi (doğrulandı)")
                               : s.deger && s.deger->tekrar ? QStringLiteral("Not zaten kaydedilmişti")
                                                            : QStringLiteral("Not kaydedildi");
         bitir(mesaj, no_);
@@ -246,8 +249,8 @@ QCoro::Task<> FatNotPenceresi::gunceliYukle() {
     mesgulAyarla(false);
 }
 
-QCoro::Task<bool> fatNotPenceresi(QWidget *baglam, Kapsayici &oturum, qint64 id, QString faturaNo, QString notu,
-                                  QString surum, int azami) {
+QCoro::Task<bool> fatNotPenceresi(QWidget *baglam, Kapsayici &oturum, qint64 id, QString faturaNo,
+                                  QString notu, QString surum, int azami) {
     auto *p = new FatNotPenceresi(oturum, id, std::move(faturaNo), notu, std::move(surum), azami);
     const QVariant sonuc = co_await FatYazmaPenceresi::ac(baglam, p);
     co_return sonuc.toBool();
@@ -275,11 +278,15 @@ FatKategoriPenceresi::FatKategoriPenceresi(Kapsayici &oturum, qint64 id, QString
     satirlar << FatKodEtiket{QString(), QStringLiteral("Kategoriyi kaldır")};
     QPointer<FatKategoriPenceresi> ben(this);
     for (const FatKodEtiket &t : satirlar) {
-        auto *s = new SecenekSatiri(t, [ben, kod = t.kod] {
-            if (ben)
-                ben->sec(kod);
-        }, this);
-        s->setObjectName(QStringLiteral("fat-kategori-") + (t.kod.isEmpty() ? QStringLiteral("kaldir") : t.kod));
+        auto *s = new SecenekSatiri(
+            t,
+            [ben, kod = t.kod] {
+                if (ben)
+                    ben->sec(kod);
+            },
+            this);
+        s->setObjectName(QStringLiteral("fat-kategori-") +
+                         (t.kod.isEmpty() ? QStringLiteral("kaldir") : t.kod));
         satirlar_ << s;
         govdeDizi()->addWidget(s);
     }
@@ -341,13 +348,15 @@ QCoro::Task<> FatKategoriPenceresi::kaydet() {
             bitir(QStringLiteral("Kategori kaldırıldı"), no);
             co_return;
         }
-        const QString etiket = s.deger && !s.deger->etiket.isEmpty() ? s.deger->etiket : fatStokTipAdi(secili);
+        const QString etiket =
+            s.deger && !s.deger->etiket.isEmpty() ? s.deger->etiket : fatStokTipAdi(secili);
         QStringList alt;
         if (!no.isEmpty())
             alt << no;
         if (!etiket.isEmpty())
             alt << etiket;
-        bitir(QStringLiteral("Fatura sınıflandırıldı") + (s.belirsiz ? QStringLiteral(" (doğrulandı)") : QString()),
+        bitir(QStringLiteral("Fatura sınıflandırıldı") +
+                  (s.belirsiz ? QStringLiteral(" (doğrulandı)") : QString()),
               alt.join(QStringLiteral(" · ")));
         co_return;
     }
@@ -442,10 +451,12 @@ void FatNotKarti::ciz() {
     metin_->setVisible(!duzenleniyor_);
     if (notu.isEmpty()) {
         metin_->setText(iptalVar ? QString() : QStringLiteral("Not yok."));
-        metin_->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(gri400)));
+        metin_->setStyleSheet(
+            QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(gri400)));
     } else {
         metin_->setText(notu);
-        metin_->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(gri800)));
+        metin_->setStyleSheet(
+            QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(gri800)));
     }
     duzenleme_->setVisible(duzenleniyor_);
     if (duzenle_)
@@ -509,7 +520,9 @@ QCoro::Task<> FatNotKarti::kaydet() {
     std::function<QCoro::Task<FatNotSonucu>(QString)> yaz = [istemci, id, metin, surum](QString k) {
         return istemci->notKaydet(id, metin, std::move(k), surum);
     };
-    std::function<QCoro::Task<bool>()> dogrula = [istemci, id, metin] { return notDogrula(istemci, id, metin); };
+    std::function<QCoro::Task<bool>()> dogrula = [istemci, id, metin] {
+        return notDogrula(istemci, id, metin);
+    };
     const FatYazmaSonucu<FatNotSonucu> s =
         co_await fatYazmaCalistir<FatNotSonucu>(std::move(yaz), kimlik_, std::move(dogrula));
     if (mesgulBildir)
@@ -517,7 +530,8 @@ QCoro::Task<> FatNotKarti::kaydet() {
     const bool tamam = s.tamam();
     if (tamam)
         tazele();
-    const QString basari = s.belirsiz ? QStringLiteral("Not kaydedildi (doğrulandı)") : QStringLiteral("Not kaydedildi");
+    const QString basari =
+        s.belirsiz ? QStringLiteral("Not kaydedildi (doğrulandı)") : QStringLiteral("Not kaydedildi");
     if (ben) {
         ben->mesgul_ = false;
         if (tamam) {

@@ -67,8 +67,8 @@ private:
 };
 
 // Shows the note dialog; true when the note was saved.
-QCoro::Task<bool> fatNotPenceresi(QWidget *baglam, Kapsayici &oturum, qint64 id, QString faturaNo, QString notu,
-                                  QString surum, int azami);
+QCoro::Task<bool> fatNotPenceresi(QWidget *baglam, Kapsayici &oturum, qint64 id, QString faturaNo,
+                                  QString notu, QString surum, int azami);
 
 // The category dialog: one row per stock type (the options' list, or the six built in) and
 // "Kategoriyi kaldır"; "Kaydet" only once another choice is made.

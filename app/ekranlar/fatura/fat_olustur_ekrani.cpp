@@ -83,9 +83,11 @@ QCoro::Task<bool> onizlemePenceresi(QWidget *baglam, InvoicePreview p) {
     auto *d = new QVBoxLayout(govde);
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(10);
-    d->addWidget(fatYazi(p.title + QStringLiteral(" · ") + p.taxId + QStringLiteral(" · ") + gunAyYil(p.invoiceDate),
-                         12.5, gri600, govde));
-    auto *tablo = new DpxTablo({DpxSutun::esnek(QStringLiteral("Kalem"), 3), DpxSutun::sabit(QStringLiteral("Miktar"), 130, true),
+    d->addWidget(
+        fatYazi(p.title + QStringLiteral(" · ") + p.taxId + QStringLiteral(" · ") + gunAyYil(p.invoiceDate),
+                12.5, gri600, govde));
+    auto *tablo = new DpxTablo({DpxSutun::esnek(QStringLiteral("Kalem"), 3),
+                                DpxSutun::sabit(QStringLiteral("Miktar"), 130, true),
                                 DpxSutun::sabit(QStringLiteral("Birim fiyat"), 110, true),
                                 DpxSutun::sabit(QStringLiteral("KDV"), 56, true),
                                 DpxSutun::sabit(QStringLiteral("Toplam"), 120, true)},
@@ -97,9 +99,10 @@ QCoro::Task<bool> onizlemePenceresi(QWidget *baglam, InvoicePreview p) {
                              oranMetni(l.vatRate), azPara(l.inclTotal)};
     tablo->satirlariAyarla(satirlar);
     d->addWidget(tablo);
-    QLabel *toplam = fatYazi(QStringLiteral("Matrah ") + azPara(p.taxExcludedAmount) + QStringLiteral(" · KDV ") +
-                                 azPara(p.taxAmount) + QStringLiteral(" · Ödenecek ") + azPara(p.payableAmount),
-                             13, gri900, govde, QFont::DemiBold);
+    QLabel *toplam =
+        fatYazi(QStringLiteral("Matrah ") + azPara(p.taxExcludedAmount) + QStringLiteral(" · KDV ") +
+                    azPara(p.taxAmount) + QStringLiteral(" · Ödenecek ") + azPara(p.payableAmount),
+                13, gri900, govde, QFont::DemiBold);
     toplam->setObjectName(QStringLiteral("fo-oz-toplam"));
     toplam->setAlignment(Qt::AlignRight);
     d->addWidget(toplam);
@@ -107,11 +110,12 @@ QCoro::Task<bool> onizlemePenceresi(QWidget *baglam, InvoicePreview p) {
     kes->setObjectName(QStringLiteral("fo-kes"));
     kes->setEnabled(false);
     QPointer<DpxDugme> kp = kes;
-    auto *onay = new DpxOnayKutusu(false, QStringLiteral("Bilgileri kontrol ettim; bu fatura GİB'e gönderilecek ve geri alınamaz."),
-                                   {}, [kp](bool v) {
-                                       if (kp)
-                                           kp->setEnabled(v);
-                                   });
+    auto *onay = new DpxOnayKutusu(
+        false, QStringLiteral("Bilgileri kontrol ettim; bu fatura GİB'e gönderilecek ve geri alınamaz."), {},
+        [kp](bool v) {
+            if (kp)
+                kp->setEnabled(v);
+        });
     onay->setObjectName(QStringLiteral("fo-onay"));
     d->addWidget(onay);
     kes->setEylem([kp] {
@@ -147,11 +151,8 @@ QCoro::Task<> sonucPenceresi(QWidget *baglam, QString baslik, QString metin) {
     auto *d = new QVBoxLayout(govde);
     d->setContentsMargins(0, 0, 0, 6);
     d->addWidget(fatYazi(metin, 13, gri700, govde));
-    auto *kabuk = new FatPencereKabugu({.baslik = baslik,
-                                        .simge = Ikon{0xf00c},
-                                        .renk = yesil600,
-                                        .govde = govde,
-                                        .eylemler = {git}});
+    auto *kabuk = new FatPencereKabugu(
+        {.baslik = baslik, .simge = Ikon{0xf00c}, .renk = yesil600, .govde = govde, .eylemler = {git}});
     kabuk->setObjectName(QStringLiteral("fo-sonuc-penceresi"));
     co_await fatPencereAc(baglam, kabuk);
 }
@@ -185,10 +186,11 @@ FatOlusturEkrani::FatOlusturEkrani(Kapsayici &oturum, QWidget *ust)
     // The buyer.
     QPointer<FatOlusturEkrani> ben(this);
     sorgula_ = new DpxDugme({.simge = Ikon{0xf002},
-                             .eylem = [ben] {
-                                 if (ben)
-                                     ben->sorgula();
-                             },
+                             .eylem =
+                                 [ben] {
+                                     if (ben)
+                                         ben->sorgula();
+                                 },
                              .ipucu = QStringLiteral("Mükellef bilgilerini getir"),
                              .ic = QMargins(8, 4, 8, 4)});
     sorgula_->setObjectName(QStringLiteral("fo-sorgula"));
@@ -198,7 +200,8 @@ FatOlusturEkrani::FatOlusturEkrani(Kapsayici &oturum, QWidget *ust)
                          }});
     vkn_->setObjectName(QStringLiteral("fo-vkn"));
     vkn_->alan()->setMaxLength(11);
-    vkn_->alan()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,11}")), vkn_));
+    vkn_->alan()->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,11}")), vkn_));
     vknAlani_ = new DpxAlan(QStringLiteral("VKN (10) / TCKN (11)"), true, vkn_);
     const auto girdi = [](const char *anahtar) {
         auto *g = new DpxGirdi();
@@ -225,7 +228,8 @@ FatOlusturEkrani::FatOlusturEkrani(Kapsayici &oturum, QWidget *ust)
     ad->addWidget(new DpxAlan(QStringLiteral("Adres"), false, adres_));
     ad->addWidget(alanSatiri({new DpxAlan(QStringLiteral("E-posta"), false, eposta_),
                               new DpxAlan(QStringLiteral("Telefon"), false, telefon_)}));
-    dizi->addWidget(new DpxKart(new DpxKartBasligi(Ikon{0xf007}, QColor(mavi600), QStringLiteral("Alıcı")), alici));
+    dizi->addWidget(
+        new DpxKart(new DpxKartBasligi(Ikon{0xf007}, QColor(mavi600), QStringLiteral("Alıcı")), alici));
 
     // The lines.
     auto *ekle = new DpxDugme({.etiket = QStringLiteral("Kalem ekle"), .simge = Ikon{0x2b}, .eylem = [ben] {
@@ -237,8 +241,9 @@ FatOlusturEkrani::FatOlusturEkrani(Kapsayici &oturum, QWidget *ust)
     kalemDizisi_ = new QVBoxLayout(kalemKutusu_);
     kalemDizisi_->setContentsMargins(16, 14, 16, 16);
     kalemDizisi_->setSpacing(10);
-    dizi->addWidget(new DpxKart(new DpxKartBasligi(Ikon{0xf03a}, QColor(mavi600), QStringLiteral("Kalemler"), {}, ekle),
-                                kalemKutusu_));
+    dizi->addWidget(
+        new DpxKart(new DpxKartBasligi(Ikon{0xf03a}, QColor(mavi600), QStringLiteral("Kalemler"), {}, ekle),
+                    kalemKutusu_));
 
     // The note, the error line and the run.
     auto *son = new QWidget;
@@ -256,10 +261,11 @@ FatOlusturEkrani::FatOlusturEkrani(Kapsayici &oturum, QWidget *ust)
     sr->setContentsMargins(0, 0, 0, 0);
     sr->setSpacing(12);
     tarihKutusu_ = new FinTarihKutusu({.tarih = tarih_,
-                                       .sec = [ben](const QDate &g) {
-                                           if (ben)
-                                               ben->tarih_ = g;
-                                       },
+                                       .sec =
+                                           [ben](const QDate &g) {
+                                               if (ben)
+                                                   ben->tarih_ = g;
+                                           },
                                        .baslik = QStringLiteral("Fatura tarihi"),
                                        .aralik = std::pair{tarih_.addDays(-7), tarih_}});
     tarihKutusu_->setObjectName(QStringLiteral("fo-tarih"));
@@ -268,10 +274,11 @@ FatOlusturEkrani::FatOlusturEkrani(Kapsayici &oturum, QWidget *ust)
     toplam_ = fatYazi(QString(), 13, gri800, satir, QFont::DemiBold, false);
     toplam_->setObjectName(QStringLiteral("fo-toplam"));
     sr->addWidget(toplam_);
-    onizle_ = new DpxDugme({.etiket = QStringLiteral("Önizle"), .simge = Ikon{0xf06e}, .birincil = true, .eylem = [ben] {
-                                if (ben)
-                                    ben->onizle();
-                            }});
+    onizle_ = new DpxDugme(
+        {.etiket = QStringLiteral("Önizle"), .simge = Ikon{0xf06e}, .birincil = true, .eylem = [ben] {
+             if (ben)
+                 ben->onizle();
+         }});
     onizle_->setObjectName(QStringLiteral("fo-onizle"));
     sr->addWidget(onizle_);
     sd->addWidget(satir);
@@ -287,13 +294,13 @@ FatOlusturEkrani::FatOlusturEkrani(Kapsayici &oturum, QWidget *ust)
     bekci_->kirliIslevAyarla([this] { return kirli(); });
 
     // An issue goes to GİB: it is sent again only when the user asks, under its id.
-    akis_ = new FatKesAkisi({}, {}, YazmaAkisiAyari{.gecikme = std::chrono::milliseconds(0), .otomatikTekrar = 0}, this);
+    akis_ = new FatKesAkisi(
+        {}, {}, YazmaAkisiAyari{.gecikme = std::chrono::milliseconds(0), .otomatikTekrar = 0}, this);
     // Only a signed-in user has a pending file; a session without one keeps nothing.
     if (std::shared_ptr<BekleyenYazmalar> dosya = fatBekleyenDosyasi(oturum_); !dosya->yol().isEmpty())
         akis_->bekleyenDosyasiAyarla(std::move(dosya), kFatKesAnahtari);
-    if (akis_->bekleyeniGeriYukle([ben](const Json &govde) {
-            return ben ? ben->gonderim(govde) : FatKesAkisi::Gonderim();
-        }))
+    if (akis_->bekleyeniGeriYukle(
+            [ben](const Json &govde) { return ben ? ben->gonderim(govde) : FatKesAkisi::Gonderim(); }))
         bekleyeniAl();
 }
 
@@ -344,9 +351,11 @@ void FatOlusturEkrani::bekleyeniAl() {
         kalemler_ << FatKalemGirdisi{};
     kalemleriKur();
     aliciDegisti();
-    hataYaz(QStringLiteral("Önceki denemede kesilen faturanın sonucu belirsiz kaldı. Giden faturalar listesinde “") +
-            t.title + QStringLiteral("” adına bu tutarda bir fatura olup olmadığına bakın; “Önizle” ile "
-                                     "sonuçlandırın."));
+    hataYaz(QStringLiteral(
+                "Önceki denemede kesilen faturanın sonucu belirsiz kaldı. Giden faturalar listesinde “") +
+            t.title +
+            QStringLiteral("” adına bu tutarda bir fatura olup olmadığına bakın; “Önizle” ile "
+                           "sonuçlandırın."));
 }
 
 FatOlusturEkrani::~FatOlusturEkrani() = default;
@@ -387,7 +396,9 @@ void FatOlusturEkrani::mesgulAyarla(bool mesgul) {
 void FatOlusturEkrani::aliciDegisti() {
     const FatFaturaGirdisi g = girdi();
     const qsizetype n = g.vknRakamlari().size();
-    vknAlani_->setIpucu(n == 10 ? QStringLiteral("e-Fatura adayı") : n == 11 ? QStringLiteral("e-Arşiv") : QString());
+    vknAlani_->setIpucu(n == 10   ? QStringLiteral("e-Fatura adayı")
+                        : n == 11 ? QStringLiteral("e-Arşiv")
+                                  : QString());
     unvanAlani_->etiket()->setMetin(n == 10 ? QStringLiteral("Ünvan") : QStringLiteral("Ad Soyad"));
     daireAlani_->etiket()->setZorunlu(n == 10);
 }
@@ -424,9 +435,11 @@ void FatOlusturEkrani::kalemleriKur() {
         };
         auto *ad = new DpxGirdi({.metin = k.ad, .degisti = yaz(&FatKalemGirdisi::ad)});
         ad->setObjectName(QStringLiteral("fo-ad-%1").arg(i));
-        auto *miktar = new DpxGirdi({.metin = k.miktar, .sayisal = true, .degisti = yaz(&FatKalemGirdisi::miktar)});
+        auto *miktar =
+            new DpxGirdi({.metin = k.miktar, .sayisal = true, .degisti = yaz(&FatKalemGirdisi::miktar)});
         miktar->setObjectName(QStringLiteral("fo-miktar-%1").arg(i));
-        auto *fiyat = new DpxGirdi({.metin = k.fiyat, .sayisal = true, .degisti = yaz(&FatKalemGirdisi::fiyat)});
+        auto *fiyat =
+            new DpxGirdi({.metin = k.fiyat, .sayisal = true, .degisti = yaz(&FatKalemGirdisi::fiyat)});
         fiyat->setObjectName(QStringLiteral("fo-fiyat-%1").arg(i));
         QList<DpxSecenek<QString>> birimler;
         for (const QString &b : fatBirimKodlari())
@@ -454,10 +467,11 @@ void FatOlusturEkrani::kalemleriKur() {
         tahmin->setMinimumWidth(100);
         tahminler_ << tahmin;
         auto *sil = new DpxDugme({.simge = Ikon{0xf2ed},
-                                  .eylem = [ben, i] {
-                                      if (ben)
-                                          ben->kalemSil(i);
-                                  },
+                                  .eylem =
+                                      [ben, i] {
+                                          if (ben)
+                                              ben->kalemSil(i);
+                                      },
                                   .ipucu = QStringLiteral("Kalemi sil"),
                                   .ic = QMargins(9, 7, 9, 7)});
         sil->setObjectName(QStringLiteral("fo-sil-%1").arg(i));
@@ -566,9 +580,10 @@ QCoro::Task<> FatOlusturEkrani::onizle() {
         if (!ben)
             co_return;
         if (!onizleme.kalemToplamiTutuyor() || onizleme.previewToken.isEmpty()) {
-            co_await dpxHata(this, QStringLiteral("Önizleme doğrulanamadı"),
-                             QStringLiteral("Kalem toplamı ile ödenecek tutar tutmuyor. Fatura kesilmedi; ekranı "
-                                            "yenileyip tekrar deneyin."));
+            co_await dpxHata(
+                this, QStringLiteral("Önizleme doğrulanamadı"),
+                QStringLiteral("Kalem toplamı ile ödenecek tutar tutmuyor. Fatura kesilmedi; ekranı "
+                               "yenileyip tekrar deneyin."));
         } else {
             const bool onay = co_await onizlemePenceresi(this, onizleme);
             if (ben && onay) {
@@ -627,11 +642,12 @@ QCoro::Task<> FatOlusturEkrani::belirsizSor(bool taslakDegisti) {
         co_return;
     const QString metin = akis_->hata() ? akis_->hata()->message() : FatHata::kBelirsiz;
     hataYaz(QStringLiteral("Faturanın kesilip kesilmediği belirsiz: önce sonuçlandırın."));
-    const QString uyari = taslakDegisti ? QStringLiteral("Taslak değişti, ama önceki fatura kesilmiş olabilir: yeni "
-                                                         "bir fatura, önceki sonuçlanmadan kesilmez.")
-                                        : QString();
-    const QString ozet = acik_->taslak.title + QStringLiteral(" · ") + acik_->taslak.taxId + QStringLiteral(" · ") +
-                         gunAyYil(acik_->taslak.invoiceDate);
+    const QString uyari = taslakDegisti
+                              ? QStringLiteral("Taslak değişti, ama önceki fatura kesilmiş olabilir: yeni "
+                                               "bir fatura, önceki sonuçlanmadan kesilmez.")
+                              : QString();
+    const QString ozet = acik_->taslak.title + QStringLiteral(" · ") + acik_->taslak.taxId +
+                         QStringLiteral(" · ") + gunAyYil(acik_->taslak.invoiceDate);
     const QString kesildi = QStringLiteral("kesildi");
     const FatBelirsizSecim secim = co_await fatBelirsizSor(this, kesildi, uyari, ozet, metin);
     if (!ben)

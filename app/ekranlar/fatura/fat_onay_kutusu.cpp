@@ -40,18 +40,20 @@ QWidget *gibKutusu(const FatGibYanit &gib, QWidget *ust) {
     d->setContentsMargins(12, 10, 12, 10);
     d->setSpacing(10);
     const QRgb renk = doldu ? kirmizi600 : amber700;
-    d->addWidget(new IkonEtiketi(Ikon{doldu ? char32_t(0xf06a) : char32_t(0xf071)}, 14, QColor::fromRgba(renk), f), 0,
-                 Qt::AlignTop);
+    d->addWidget(
+        new IkonEtiketi(Ikon{doldu ? char32_t(0xf06a) : char32_t(0xf071)}, 14, QColor::fromRgba(renk), f), 0,
+        Qt::AlignTop);
     auto *m = new QVBoxLayout;
     m->setSpacing(4);
-    QLabel *baslik = fatYazi(QStringLiteral("Ticari fatura · GİB yanıtı bekliyor"), 12.5, doldu ? kirmizi700 : amber800, f,
-                             QFont::Bold);
+    QLabel *baslik = fatYazi(QStringLiteral("Ticari fatura · GİB yanıtı bekliyor"), 12.5,
+                             doldu ? kirmizi700 : amber800, f, QFont::Bold);
     baslik->setObjectName(QStringLiteral("fat-gib-baslik"));
     m->addWidget(baslik);
-    m->addWidget(fatYazi(QStringLiteral("Bu faturada iki ayrı onay var: firma içi onay ve Trendyol e-Faturam üzerinden "
-                                        "GİB'e gönderilecek resmî kabul yanıtı. Nihai onay verdiğinizde kabul yanıtı da "
-                                        "gönderilir."),
-                         12, gri700, f));
+    m->addWidget(fatYazi(
+        QStringLiteral("Bu faturada iki ayrı onay var: firma içi onay ve Trendyol e-Faturam üzerinden "
+                       "GİB'e gönderilecek resmî kabul yanıtı. Nihai onay verdiğinizde kabul yanıtı da "
+                       "gönderilir."),
+        12, gri700, f));
     const QString sure = fatGibSureMetni(gib);
     if (!sure.isEmpty()) {
         QLabel *s = fatYazi(sure, 12, renk, f, QFont::DemiBold);
@@ -60,9 +62,10 @@ QWidget *gibKutusu(const FatGibYanit &gib, QWidget *ust) {
     }
     d->addLayout(m, 1);
     f->setObjectName(doldu ? QStringLiteral("fat-gib-kutusu-doldu") : QStringLiteral("fat-gib-kutusu"));
-    f->setStyleSheet(QStringLiteral("QFrame#%3 { background: %1; border: 1px solid %2; border-radius: 10px; }")
-                         .arg(Tema::stilRengi(doldu ? kirmizi50 : amber50), Tema::stilRengi(doldu ? kirmizi300 : amber200),
-                              f->objectName()));
+    f->setStyleSheet(
+        QStringLiteral("QFrame#%3 { background: %1; border: 1px solid %2; border-radius: 10px; }")
+            .arg(Tema::stilRengi(doldu ? kirmizi50 : amber50), Tema::stilRengi(doldu ? kirmizi300 : amber200),
+                 f->objectName()));
     return f;
 }
 
@@ -96,9 +99,10 @@ FatOnayGorevKarti::FatOnayGorevKarti(const FatOnayGorevi &g, bool sahip, bool on
     ust1->setSpacing(12);
     auto *sol = new QVBoxLayout;
     sol->setSpacing(4);
-    QLabel *baslik = fatYazi(fatGorevNo(g) + QStringLiteral(" · ") +
-                                 (g.gonderen.ad.isEmpty() ? QStringLiteral("Gönderen bilgisi yok") : g.gonderen.ad),
-                             14, gri900, ic, QFont::Bold);
+    QLabel *baslik =
+        fatYazi(fatGorevNo(g) + QStringLiteral(" · ") +
+                    (g.gonderen.ad.isEmpty() ? QStringLiteral("Gönderen bilgisi yok") : g.gonderen.ad),
+                14, gri900, ic, QFont::Bold);
     baslik->setTextInteractionFlags(Qt::TextSelectableByMouse);
     baslik->setObjectName(QStringLiteral("fat-onay-baslik"));
     sol->addWidget(baslik);
@@ -107,7 +111,9 @@ FatOnayGorevKarti::FatOnayGorevKarti(const FatOnayGorevi &g, bool sahip, bool on
         ikinci += QStringLiteral(" · ") + g.gonderen.vkn;
     sol->addWidget(fatYazi(ikinci, 12, gri500, ic));
     const auto [arka, yazi] = fatOnayDurumRengi(g.durum);
-    const QString etiket = !g.durumEtiket.isEmpty() ? g.durumEtiket : g.durum.isEmpty() ? QStringLiteral("—") : g.durum;
+    const QString etiket = !g.durumEtiket.isEmpty() ? g.durumEtiket
+                           : g.durum.isEmpty()      ? QStringLiteral("—")
+                                                    : g.durum;
     auto *pill = new DpxPill(etiket, QColor::fromRgba(arka), QColor::fromRgba(yazi), {}, ic);
     pill->setObjectName(QStringLiteral("fat-onay-durum"));
     auto *pillSatiri = new QHBoxLayout;
@@ -132,11 +138,13 @@ FatOnayGorevKarti::FatOnayGorevKarti(const FatOnayGorevi &g, bool sahip, bool on
     auto *es = new SarmaliDuzen(8, 6, false, eylemSatiri);
     es->setContentsMargins(0, 0, 0, 0);
     es->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
-    auto *gor = new DpxDugme({.etiket = QStringLiteral("Faturayı Gör"), .simge = Ikon{0xf06e}, .eylem = eylemler.ac});
+    auto *gor =
+        new DpxDugme({.etiket = QStringLiteral("Faturayı Gör"), .simge = Ikon{0xf06e}, .eylem = eylemler.ac});
     gor->setObjectName(QStringLiteral("fat-onay-gor"));
     es->addWidget(gor);
     if (g.islemYapabilir) {
-        auto *onay = new DpxDugme({.etiket = sahip ? QStringLiteral("Nihai Onayla") : QStringLiteral("Onayla ve Firma Sahibine Gönder"),
+        auto *onay = new DpxDugme({.etiket = sahip ? QStringLiteral("Nihai Onayla")
+                                                   : QStringLiteral("Onayla ve Firma Sahibine Gönder"),
                                    .simge = Ikon{0xf00c},
                                    .birincil = true,
                                    .eylem = eylemler.onayla});
@@ -150,21 +158,23 @@ FatOnayGorevKarti::FatOnayGorevKarti(const FatOnayGorevi &g, bool sahip, bool on
         red->setObjectName(QStringLiteral("fat-onay-reddet"));
         es->addWidget(red);
     } else if (g.atanmis && !onayYetkisi) {
-        kilit_ = fatYazi(QStringLiteral("\U0001F512 Onaylamak için \"Faturalar › Onayla\" yetkisi gerekir (firma sahibi "
-                                        "verebilir)."),
-                         12, gri500, eylemSatiri, QFont::Normal, false);
+        kilit_ = fatYazi(
+            QStringLiteral("\U0001F512 Onaylamak için \"Faturalar › Onayla\" yetkisi gerekir (firma sahibi "
+                           "verebilir)."),
+            12, gri500, eylemSatiri, QFont::Normal, false);
         kilit_->setObjectName(QStringLiteral("fat-onay-kilit"));
         es->addWidget(kilit_);
     }
     d->addWidget(eylemSatiri);
 
     QPointer<FatOnayGorevKarti> ben(this);
-    auto *cevir = new DpxBaglanti(QStringLiteral("▸ Onay geçmişi (") + QString::number(gecmisSayisi_) + QStringLiteral(" işlem)"),
-                                  [ben] {
-                                      if (ben)
-                                          ben->gecmisiCevir();
-                                  },
-                                  ic);
+    auto *cevir = new DpxBaglanti(
+        QStringLiteral("▸ Onay geçmişi (") + QString::number(gecmisSayisi_) + QStringLiteral(" işlem)"),
+        [ben] {
+            if (ben)
+                ben->gecmisiCevir();
+        },
+        ic);
     cevir->setObjectName(QStringLiteral("fat-onay-gecmis-ac"));
     d->addWidget(cevir, 0, Qt::AlignLeft);
     gecmis_ = new QWidget(ic);
@@ -176,12 +186,13 @@ FatOnayGorevKarti::FatOnayGorevKarti(const FatOnayGorevi &g, bool sahip, bool on
         gd->addWidget(fatYazi(QStringLiteral("Henüz işlem yok."), 12, gri500, gecmis_));
     for (const FatGecmisSatiri &s : g.gecmis) {
         const QString sonraki = !s.sonrakiEtiket.isEmpty() ? s.sonrakiEtiket : fatAkisEtiketi(s.sonraki);
-        QString html = QStringLiteral("<b>") + (s.aktorAd.isEmpty() ? QStringLiteral("—") : s.aktorAd.toHtmlEscaped()) +
+        QString html = QStringLiteral("<b>") +
+                       (s.aktorAd.isEmpty() ? QStringLiteral("—") : s.aktorAd.toHtmlEscaped()) +
                        QStringLiteral("</b> · ") + sonraki.toHtmlEscaped() + QStringLiteral("<br>");
         if (!s.notu.isEmpty())
             html += s.notu.toHtmlEscaped() + u' ';
-        html += QStringLiteral("<span style=\"color:%1\">").arg(Tema::stilRengi(gri400)) + crTarihSaat(s.zaman).toHtmlEscaped() +
-                QStringLiteral("</span>");
+        html += QStringLiteral("<span style=\"color:%1\">").arg(Tema::stilRengi(gri400)) +
+                crTarihSaat(s.zaman).toHtmlEscaped() + QStringLiteral("</span>");
         QLabel *p = fatYazi(html, 12, gri700, gecmis_);
         p->setTextFormat(Qt::RichText);
         gd->addWidget(p);
@@ -206,14 +217,14 @@ void FatOnayGorevKarti::gecmisiCevir() {
     if (!eski)
         return;
     QPointer<FatOnayGorevKarti> ben(this);
-    auto *yeni = new DpxBaglanti(QString(gecmisAcik_ ? QStringLiteral("▾ ") : QStringLiteral("▸ ")) +
-                                     QStringLiteral("Onay geçmişi (") + QString::number(gecmisSayisi_) +
-                                     QStringLiteral(" işlem)"),
-                                 [ben] {
-                                     if (ben)
-                                         ben->gecmisiCevir();
-                                 },
-                                 eski->parentWidget());
+    auto *yeni = new DpxBaglanti(
+        QString(gecmisAcik_ ? QStringLiteral("▾ ") : QStringLiteral("▸ ")) +
+            QStringLiteral("Onay geçmişi (") + QString::number(gecmisSayisi_) + QStringLiteral(" işlem)"),
+        [ben] {
+            if (ben)
+                ben->gecmisiCevir();
+        },
+        eski->parentWidget());
     yeni->setObjectName(QStringLiteral("fat-onay-gecmis-ac"));
     eski->parentWidget()->layout()->replaceWidget(eski, yeni);
     eski->setObjectName(QString());
@@ -231,8 +242,9 @@ FatOnayKutusuEkrani::FatOnayKutusuEkrani(Kapsayici &oturum, QWidget *ust)
     auto *dizi = new QVBoxLayout(this);
     dizi->setContentsMargins(20, 16, 20, 16);
     dizi->setSpacing(12);
-    baslik_ = new FatModulBaslik(oturum, {.aktif = QStringLiteral("onay"),
-                                          .aciklama = QStringLiteral("Size yönlendirilen gelen faturaların onayı.")});
+    baslik_ = new FatModulBaslik(oturum,
+                                 {.aktif = QStringLiteral("onay"),
+                                  .aciklama = QStringLiteral("Size yönlendirilen gelen faturaların onayı.")});
     dizi->addWidget(baslik_);
     auto *kaydirma = new QScrollArea(this);
     kaydirma->setFrameShape(QFrame::NoFrame);
@@ -325,11 +337,18 @@ void FatOnayKutusuEkrani::ciz() {
     QPointer<FatOnayKutusuEkrani> ben(this);
     if (!durum.deger) {
         if (durum.hata && !durum.yukleniyor) {
-            const std::optional<std::exception_ptr> hata = fatOturumUcuHatasi(secenekler_.durum(), durum.hata);
+            const std::optional<std::exception_ptr> hata =
+                fatOturumUcuHatasi(secenekler_.durum(), durum.hata);
             if (!hata) {
                 d->addWidget(new FatDurumKarti(nullptr, {}, kRota));
             } else {
-                auto *kart = new FatDurumKarti(*hata, [ben] { if (ben) ben->tazele(); }, kRota);
+                auto *kart = new FatDurumKarti(
+                    *hata,
+                    [ben] {
+                        if (ben)
+                            ben->tazele();
+                    },
+                    kRota);
                 kart->setObjectName(QStringLiteral("fat-durum-karti"));
                 d->addWidget(kart);
             }
@@ -347,7 +366,13 @@ void FatOnayKutusuEkrani::ciz() {
     ks->setContentsMargins(0, 0, 0, 0);
     ks->setSpacing(8);
     const auto kisayol = [&](const QString &etiket, const QString &rota, bool vurgu) {
-        auto *b = new DpxDugme({.etiket = etiket, .birincil = vurgu, .eylem = [o, rota] { ekranaGit(*o, rota); }}, kisayollar);
+        auto *b = new DpxDugme({.etiket = etiket,
+                                .birincil = vurgu,
+                                .eylem =
+                                    [o, rota] {
+                                        ekranaGit(*o, rota);
+                                    }},
+                               kisayollar);
         ks->addWidget(b);
     };
     kisayol(QStringLiteral("Gelen Faturalar"), QStringLiteral("/faturalar/gelen"), false);
@@ -363,28 +388,32 @@ void FatOnayKutusuEkrani::ciz() {
     bd->setSpacing(14);
     auto *metinler = new QVBoxLayout;
     metinler->setSpacing(4);
-    QLabel *bBaslik = fatYazi(kutu.sahip ? QStringLiteral("Firma Sahibi Fatura Onayları") : QStringLiteral("Fatura Onaylarım"),
+    QLabel *bBaslik = fatYazi(kutu.sahip ? QStringLiteral("Firma Sahibi Fatura Onayları")
+                                         : QStringLiteral("Fatura Onaylarım"),
                               17, gri900, bant, QFont::Bold);
     bBaslik->setObjectName(QStringLiteral("fat-onay-bant-baslik"));
     metinler->addWidget(bBaslik);
-    metinler->addWidget(fatYazi(kutu.sahip ? QStringLiteral("Firma sahibi olarak aktif faturaları beklemeden doğrudan nihai "
-                                                            "onaylayabilirsiniz.")
-                                           : QStringLiteral("Yalnızca size yönlendirilen ve bildirim aldığınız faturalar "
-                                                            "listelenir."),
-                                12.5, gri500, bant));
+    metinler->addWidget(
+        fatYazi(kutu.sahip ? QStringLiteral("Firma sahibi olarak aktif faturaları beklemeden doğrudan nihai "
+                                            "onaylayabilirsiniz.")
+                           : QStringLiteral("Yalnızca size yönlendirilen ve bildirim aldığınız faturalar "
+                                            "listelenir."),
+                12.5, gri500, bant));
     bd->addLayout(metinler, 1);
     if (durum.yukleniyor)
         bd->addWidget(new DpxDonenSimge(14, mavi600, bant), 0, Qt::AlignVCenter);
     const QList<FatOnayGorevi> islenebilirler = islenebilir();
     if (!islenebilirler.isEmpty()) {
-        toplu_ = new DpxDugme({.etiket = QStringLiteral("Tümünü Onayla (") + QString::number(islenebilirler.size()) + u')',
-                               .simge = Ikon{0xf560},
-                               .birincil = true,
-                               .eylem = [ben] {
-                                   if (ben)
-                                       ben->topluOnay();
-                               }},
-                              bant);
+        toplu_ = new DpxDugme(
+            {.etiket = QStringLiteral("Tümünü Onayla (") + QString::number(islenebilirler.size()) + u')',
+             .simge = Ikon{0xf560},
+             .birincil = true,
+             .eylem =
+                 [ben] {
+                     if (ben)
+                         ben->topluOnay();
+                 }},
+            bant);
         toplu_->setObjectName(QStringLiteral("fat-onay-toplu"));
         bd->addWidget(toplu_, 0, Qt::AlignVCenter);
     }
@@ -394,7 +423,8 @@ void FatOnayKutusuEkrani::ciz() {
     d->addWidget(new DpxKart(bant));
 
     if (durum.hata && !durum.yukleniyor) {
-        auto *not_ = new FatNot(QStringLiteral("Liste tazelenemedi: ") + fatHataMetni(durum.hata), QStringLiteral("hata"));
+        auto *not_ = new FatNot(QStringLiteral("Liste tazelenemedi: ") + fatHataMetni(durum.hata),
+                                QStringLiteral("hata"));
         not_->setObjectName(QStringLiteral("fat-onay-tazelenemedi"));
         d->addWidget(not_);
     }
@@ -405,7 +435,8 @@ void FatOnayKutusuEkrani::ciz() {
         b->setContentsMargins(18, 22, 18, 22);
         b->setSpacing(10);
         b->addWidget(new IkonEtiketi(Ikon{0xf058}, 18, QColor::fromRgba(zumrut500), bos));
-        QLabel *m = fatYazi(QStringLiteral("Şu anda bekleyen fatura onayınız bulunmuyor."), 13.5, gri700, bos);
+        QLabel *m =
+            fatYazi(QStringLiteral("Şu anda bekleyen fatura onayınız bulunmuyor."), 13.5, gri700, bos);
         m->setObjectName(QStringLiteral("fat-onay-bos"));
         b->addWidget(m, 1);
         d->addWidget(new DpxKart(bos));
@@ -413,7 +444,9 @@ void FatOnayKutusuEkrani::ciz() {
     for (const FatOnayGorevi &g : kutu.gorevler) {
         const qint64 id = g.faturaId;
         FatOnayGorevKarti::Eylemler e;
-        e.ac = [o, id] { fatDetayaGit(*o, id, kRota); };
+        e.ac = [o, id] {
+            fatDetayaGit(*o, id, kRota);
+        };
         e.onayla = [ben, g] {
             if (ben)
                 ben->karar(g, false);

@@ -55,19 +55,31 @@ private:
 FatYazmaPenceresi::Cerceve kararCercevesi(const FatOnayGorevi &g, bool sahip, bool red) {
     const bool gib = sahip && g.gibYanit.gerekli;
     if (red)
-        return {.baslik = QStringLiteral("Fatura reddedilsin mi?"), .simge = Ikon{0xf057}, .renk = kKirmizi,
-                .genislik = 500, .etiket = QStringLiteral("Reddet"), .tehlike = true};
+        return {.baslik = QStringLiteral("Fatura reddedilsin mi?"),
+                .simge = Ikon{0xf057},
+                .renk = kKirmizi,
+                .genislik = 500,
+                .etiket = QStringLiteral("Reddet"),
+                .tehlike = true};
     if (gib)
-        return {.baslik = QStringLiteral("Bu ticari e-faturayı onaylıyor musunuz?"), .simge = Ikon{0xf058},
-                .renk = kAmber, .genislik = 500, .etiket = QStringLiteral("Evet, onaylıyorum"), .vazgecOdakli = true};
+        return {.baslik = QStringLiteral("Bu ticari e-faturayı onaylıyor musunuz?"),
+                .simge = Ikon{0xf058},
+                .renk = kAmber,
+                .genislik = 500,
+                .etiket = QStringLiteral("Evet, onaylıyorum"),
+                .vazgecOdakli = true};
     return {.baslik = sahip ? QStringLiteral("Faturaya nihai onay verilsin mi?")
                             : QStringLiteral("Fatura firma sahibine gönderilsin mi?"),
-            .simge = Ikon{0xf058}, .renk = kYesil, .genislik = 500, .etiket = QStringLiteral("Onayla"),
+            .simge = Ikon{0xf058},
+            .renk = kYesil,
+            .genislik = 500,
+            .etiket = QStringLiteral("Onayla"),
             .vazgecOdakli = true};
 }
 
 QLabel *faturaEtiketi(const FatOnayGorevi &g, QWidget *ust) {
-    QLabel *l = fatYazi(QStringLiteral("<b>") + fatGorevNo(g).toHtmlEscaped() + QStringLiteral("</b>"), 13, gri900, ust);
+    QLabel *l = fatYazi(QStringLiteral("<b>") + fatGorevNo(g).toHtmlEscaped() + QStringLiteral("</b>"), 13,
+                        gri900, ust);
     l->setTextFormat(Qt::RichText);
     return l;
 }
@@ -96,7 +108,8 @@ QString fatGibSureMetni(const FatGibYanit &gib) {
 }
 
 QString fatGorevNo(const FatOnayGorevi &gorev) {
-    return gorev.faturaNo.isEmpty() ? QStringLiteral("Fatura #") + QString::number(gorev.faturaId) : gorev.faturaNo;
+    return gorev.faturaNo.isEmpty() ? QStringLiteral("Fatura #") + QString::number(gorev.faturaId)
+                                    : gorev.faturaNo;
 }
 
 QCoro::Task<bool> fatOnayIslendiMi(FatIstemci *istemci, qint64 faturaId, QString oncekiDurum) {
@@ -109,53 +122,68 @@ QCoro::Task<bool> fatOnayIslendiMi(FatIstemci *istemci, qint64 faturaId, QString
 
 // ---- the decision window ----
 
-FatKararPenceresi::FatKararPenceresi(Kapsayici &oturum, FatOnayGorevi gorev, bool sahip, bool red, QWidget *ust)
-    : FatYazmaPenceresi(oturum, kararCercevesi(gorev, sahip, red), ust), gorev_(std::move(gorev)), sahip_(sahip),
-      red_(red), gib_(sahip && gorev_.gibYanit.gerekli) {
+FatKararPenceresi::FatKararPenceresi(Kapsayici &oturum, FatOnayGorevi gorev, bool sahip, bool red,
+                                     QWidget *ust)
+    : FatYazmaPenceresi(oturum, kararCercevesi(gorev, sahip, red), ust), gorev_(std::move(gorev)),
+      sahip_(sahip), red_(red), gib_(sahip && gorev_.gibYanit.gerekli) {
     setObjectName(QStringLiteral("fat-karar-penceresi"));
     QVBoxLayout *d = govdeDizi();
     const auto metin = [this, d](const QString &m, QRgb renk = gri700) {
         d->addWidget(fatYazi(m, 13, renk, this));
     };
     if (red_) {
-        metin(gib_ ? QStringLiteral("Bu bir TİCARİ FATURA ve GİB tarafında yanıtınızı bekliyor. Ret önce yalnızca "
-                                    "firma içi süreci kapatır.")
-                   : QStringLiteral("Bu işlem GİB'e resmî ret yanıtı göndermez; yalnızca Tarvix iç sürecini günceller."));
+        metin(gib_
+                  ? QStringLiteral(
+                        "Bu bir TİCARİ FATURA ve GİB tarafında yanıtınızı bekliyor. Ret önce yalnızca "
+                        "firma içi süreci kapatır.")
+                  : QStringLiteral(
+                        "Bu işlem GİB'e resmî ret yanıtı göndermez; yalnızca Tarvix iç sürecini günceller."));
         d->addWidget(fatYazi(QStringLiteral("Ret nedeni (zorunlu)"), 12, gri600, this, QFont::DemiBold));
         neden_ = new FatNotAlani(500, 3, 5, QStringLiteral("Faturayı neden reddettiğinizi yazın..."), this);
         neden_->setObjectName(QStringLiteral("fat-red-nedeni"));
         d->addWidget(neden_);
         if (gib_) {
-            d->addWidget(fatYazi(QStringLiteral("GİB'e de RED yanıtı gönderilsin mi?"), 12.5, gri800, this, QFont::DemiBold));
+            d->addWidget(fatYazi(QStringLiteral("GİB'e de RED yanıtı gönderilsin mi?"), 12.5, gri800, this,
+                                 QFont::DemiBold));
             QPointer<FatKararPenceresi> ben(this);
-            hayir_ = new GibSecimi(QStringLiteral("Hayır, sadece firma içi"), [ben] {
-                if (ben)
-                    ben->gibRedSec(false);
-            }, this);
+            hayir_ = new GibSecimi(
+                QStringLiteral("Hayır, sadece firma içi"),
+                [ben] {
+                    if (ben)
+                        ben->gibRedSec(false);
+                },
+                this);
             hayir_->setObjectName(QStringLiteral("fat-gib-hayir"));
-            evet_ = new GibSecimi(QStringLiteral("Evet, GİB'e de reddet"), [ben] {
-                if (ben)
-                    ben->gibRedSec(true);
-            }, this);
+            evet_ = new GibSecimi(
+                QStringLiteral("Evet, GİB'e de reddet"),
+                [ben] {
+                    if (ben)
+                        ben->gibRedSec(true);
+                },
+                this);
             evet_->setObjectName(QStringLiteral("fat-gib-evet"));
             d->addWidget(hayir_);
             d->addWidget(evet_);
-            d->addWidget(new FatNot(QStringLiteral("GİB'e gönderilen ret yanıtı geri alınamaz. Göndermezseniz fatura, "
-                                                   "yanıt süresi dolunca kabul edilmiş sayılır."),
-                                    QStringLiteral("hata"), this));
+            d->addWidget(
+                new FatNot(QStringLiteral("GİB'e gönderilen ret yanıtı geri alınamaz. Göndermezseniz fatura, "
+                                          "yanıt süresi dolunca kabul edilmiş sayılır."),
+                           QStringLiteral("hata"), this));
             sureKutusuEkle(d, gorev_.gibYanit, this);
         }
     } else if (gib_) {
         d->addWidget(faturaEtiketi(gorev_, this));
-        metin(QStringLiteral("Bu fatura TİCARİ FATURA olarak kesilmiş ve GİB tarafında yanıtınızı bekliyor."));
+        metin(
+            QStringLiteral("Bu fatura TİCARİ FATURA olarak kesilmiş ve GİB tarafında yanıtınızı bekliyor."));
         metin(QStringLiteral("Onayladığınızda iki işlem birden yapılır:"));
         metin(QStringLiteral("1. Tarvix firma içi onayı tamamlanır, gönderen cari kartıyla eşleştirilir."));
         metin(QStringLiteral("2. Trendyol e-Faturam üzerinden GİB'e KABUL yanıtı gönderilir."));
-        d->addWidget(new FatNot(QStringLiteral("GİB'e gönderilen kabul yanıtı geri alınamaz."), QStringLiteral("hata"), this));
+        d->addWidget(new FatNot(QStringLiteral("GİB'e gönderilen kabul yanıtı geri alınamaz."),
+                                QStringLiteral("hata"), this));
         sureKutusuEkle(d, gorev_.gibYanit, this);
     } else {
         d->addWidget(faturaEtiketi(gorev_, this));
-        metin(sahip_ ? QStringLiteral("Nihai onayla birlikte gönderen cari kartıyla eşleştirilecek; cari yoksa oluşturulacak.")
+        metin(sahip_ ? QStringLiteral("Nihai onayla birlikte gönderen cari kartıyla eşleştirilecek; cari "
+                                      "yoksa oluşturulacak.")
                      : QStringLiteral("Onayınız geçmişe kaydedilecek ve firma sahibine bildirim gidecek."));
     }
     notlariEkle();
@@ -167,7 +195,12 @@ FatKararPenceresi::FatKararPenceresi(Kapsayici &oturum, FatOnayGorevi gorev, boo
     });
     if (neden_)
         QMetaObject::invokeMethod(
-            this, [ben] { if (ben && ben->neden_) ben->neden_->odaklan(); }, Qt::QueuedConnection);
+            this,
+            [ben] {
+                if (ben && ben->neden_)
+                    ben->neden_->odaklan();
+            },
+            Qt::QueuedConnection);
     yenile();
 }
 
@@ -187,7 +220,8 @@ void FatKararPenceresi::yenile() {
     if (neden_)
         neden_->editor()->setReadOnly(mesgul());
     if (red_ && dugmeler().ana)
-        dugmeler().ana->setEtiket(gib_ && gibRed_ ? QStringLiteral("GİB'e de reddet") : QStringLiteral("Reddet"));
+        dugmeler().ana->setEtiket(gib_ && gibRed_ ? QStringLiteral("GİB'e de reddet")
+                                                  : QStringLiteral("Reddet"));
 }
 
 std::function<void()> FatKararPenceresi::eylem() {
@@ -208,8 +242,11 @@ QCoro::Task<> FatKararPenceresi::gonder() {
     }
     const bool gibRed = gib_ && gibRed_;
     // The same decision keeps its id, so the server can tell a repetition; any change gets a new one.
-    const auto bayrak = [](bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); };
-    const QString imza = red_ ? QStringLiteral("red|") + neden + u'|' + bayrak(gibRed) : QStringLiteral("onay|") + bayrak(gib_);
+    const auto bayrak = [](bool b) {
+        return b ? QStringLiteral("true") : QStringLiteral("false");
+    };
+    const QString imza = red_ ? QStringLiteral("red|") + neden + u'|' + bayrak(gibRed)
+                              : QStringLiteral("onay|") + bayrak(gib_);
     const QString kimlik = kimlik_.icin(imza);
     hataAyarla({});
     uyariAyarla({});
@@ -221,10 +258,14 @@ QCoro::Task<> FatKararPenceresi::gonder() {
     const bool red = red_;
     const QString onceki = gorev_.durum;
     std::function<QCoro::Task<QString>(QString)> yaz = [istemci, id, gib, gibRed, red, neden](QString k) {
-        return red ? istemci->reddet(id, neden, gibRed, std::move(k)) : istemci->onayla(id, gib, std::move(k));
+        return red ? istemci->reddet(id, neden, gibRed, std::move(k))
+                   : istemci->onayla(id, gib, std::move(k));
     };
-    std::function<QCoro::Task<bool>()> dogrula = [istemci, id, onceki] { return fatOnayIslendiMi(istemci, id, onceki); };
-    const FatYazmaSonucu<QString> s = co_await fatYazmaCalistir<QString>(std::move(yaz), kimlik, std::move(dogrula));
+    std::function<QCoro::Task<bool>()> dogrula = [istemci, id, onceki] {
+        return fatOnayIslendiMi(istemci, id, onceki);
+    };
+    const FatYazmaSonucu<QString> s =
+        co_await fatYazmaCalistir<QString>(std::move(yaz), kimlik, std::move(dogrula));
     if (!ben)
         co_return;
     mesgulAyarla(false);
@@ -242,7 +283,8 @@ QCoro::Task<> FatKararPenceresi::gonder() {
     yenile();
 }
 
-QCoro::Task<bool> fatKararPenceresi(QWidget *baglam, Kapsayici &oturum, FatOnayGorevi gorev, bool sahip, bool red) {
+QCoro::Task<bool> fatKararPenceresi(QWidget *baglam, Kapsayici &oturum, FatOnayGorevi gorev, bool sahip,
+                                    bool red) {
     auto *p = new FatKararPenceresi(oturum, std::move(gorev), sahip, red);
     const QVariant sonuc = co_await FatYazmaPenceresi::ac(baglam, p);
     co_return sonuc.toBool();
@@ -250,7 +292,8 @@ QCoro::Task<bool> fatKararPenceresi(QWidget *baglam, Kapsayici &oturum, FatOnayG
 
 // ---- the bulk window ----
 
-FatTopluOnayPenceresi::FatTopluOnayPenceresi(Kapsayici &oturum, QList<FatOnayGorevi> gorevler, bool sahip, QWidget *ust)
+FatTopluOnayPenceresi::FatTopluOnayPenceresi(Kapsayici &oturum, QList<FatOnayGorevi> gorevler, bool sahip,
+                                             QWidget *ust)
     : QWidget(ust), oturum_(oturum), gorevler_(std::move(gorevler)), sahip_(sahip) {
     setObjectName(QStringLiteral("fat-toplu-onay-penceresi"));
     for (const FatOnayGorevi &g : gorevler_)
@@ -278,12 +321,14 @@ QString FatTopluOnayPenceresi::baslik() const {
     if (bitti_) {
         if (hatalar_.isEmpty())
             return QStringLiteral("Toplu onay tamamlandı");
-        return onaylanan_ > 0 ? QStringLiteral("Toplu onay kısmen tamamlandı") : QStringLiteral("Faturalar onaylanamadı");
+        return onaylanan_ > 0 ? QStringLiteral("Toplu onay kısmen tamamlandı")
+                              : QStringLiteral("Faturalar onaylanamadı");
     }
     if (calisiyor_)
         return QStringLiteral("Faturalar onaylanıyor");
-    return QString::number(gorevler_.size()) + (sahip_ ? QStringLiteral(" faturaya nihai onay verilsin mi?")
-                                                       : QStringLiteral(" fatura onaylanıp firma sahibine gönderilsin mi?"));
+    return QString::number(gorevler_.size()) +
+           (sahip_ ? QStringLiteral(" faturaya nihai onay verilsin mi?")
+                   : QStringLiteral(" fatura onaylanıp firma sahibine gönderilsin mi?"));
 }
 
 QStringList FatTopluOnayPenceresi::metinler() const {
@@ -310,15 +355,17 @@ void FatTopluOnayPenceresi::ciz() {
     layout()->addWidget(govde_);
     const bool hepsiGibli = !gibli_.isEmpty() && duz_.isEmpty();
     if (bitti_) {
-        d->addWidget(fatYazi(QString::number(onaylanan_) + QStringLiteral(" fatura onaylandı."), 13, gri800, govde_));
+        d->addWidget(
+            fatYazi(QString::number(onaylanan_) + QStringLiteral(" fatura onaylandı."), 13, gri800, govde_));
         if (atlanan_ > 0)
-            d->addWidget(fatYazi(QString::number(atlanan_) +
-                                     QStringLiteral(" ticari fatura GİB teyidi verilmediği için atlandı; bunları tek tek "
-                                                    "onaylayabilirsiniz."),
-                                 13, gri700, govde_));
+            d->addWidget(fatYazi(
+                QString::number(atlanan_) +
+                    QStringLiteral(" ticari fatura GİB teyidi verilmediği için atlandı; bunları tek tek "
+                                   "onaylayabilirsiniz."),
+                13, gri700, govde_));
         if (!hatalar_.isEmpty()) {
-            d->addWidget(fatYazi(QString::number(hatalar_.size()) + QStringLiteral(" fatura onaylanamadı:"), 13, gri800,
-                                 govde_, QFont::DemiBold));
+            d->addWidget(fatYazi(QString::number(hatalar_.size()) + QStringLiteral(" fatura onaylanamadı:"),
+                                 13, gri800, govde_, QFont::DemiBold));
             for (const auto &[no, metin] : hatalar_)
                 d->addWidget(new FatNot(no + QStringLiteral(": ") + metin, QStringLiteral("hata"), govde_));
         }
@@ -327,8 +374,8 @@ void FatTopluOnayPenceresi::ciz() {
         onay_->setMesgul(false);
         onay_->setEnabled(true);
     } else if (calisiyor_) {
-        QLabel *sayi = fatYazi(QString::number(islenen_) + QStringLiteral(" / ") + QString::number(toplam_), 26, gri900,
-                               govde_, QFont::Bold);
+        QLabel *sayi = fatYazi(QString::number(islenen_) + QStringLiteral(" / ") + QString::number(toplam_),
+                               26, gri900, govde_, QFont::Bold);
         sayi->setObjectName(QStringLiteral("fat-toplu-sayi"));
         d->addWidget(sayi);
         auto *cubuk = new QProgressBar(govde_);
@@ -337,23 +384,26 @@ void FatTopluOnayPenceresi::ciz() {
         cubuk->setTextVisible(false);
         cubuk->setFixedHeight(6);
         d->addWidget(cubuk);
-        d->addWidget(fatYazi(QStringLiteral("İşlem bitene kadar pencereyi kapatmayın."), 12.5, gri500, govde_));
+        d->addWidget(
+            fatYazi(QStringLiteral("İşlem bitene kadar pencereyi kapatmayın."), 12.5, gri500, govde_));
         vazgec_->setEnabled(false);
         onay_->setEnabled(false);
         onay_->setMesgul(true);
     } else {
-        d->addWidget(fatYazi(sahip_ ? QStringLiteral("Nihai onayla birlikte her fatura gönderen cari kartıyla "
-                                                     "eşleştirilecek; cari yoksa oluşturulacak.")
-                                    : QStringLiteral("Onaylarınız geçmişe kaydedilecek ve faturalar firma sahibine "
-                                                     "gönderilecek."),
-                             13, gri700, govde_));
+        d->addWidget(
+            fatYazi(sahip_ ? QStringLiteral("Nihai onayla birlikte her fatura gönderen cari kartıyla "
+                                            "eşleştirilecek; cari yoksa oluşturulacak.")
+                           : QStringLiteral("Onaylarınız geçmişe kaydedilecek ve faturalar firma sahibine "
+                                            "gönderilecek."),
+                    13, gri700, govde_));
         if (!gibli_.isEmpty()) {
             const QString g = QString::number(gibli_.size());
-            d->addWidget(new FatNot(QStringLiteral("Listede ") + g +
-                                        QStringLiteral(" TİCARİ fatura var. Bunlar da onaylansın istiyorsanız aşağıdaki "
-                                                       "kutuyu işaretleyin: her biri için Trendyol e-Faturam üzerinden "
-                                                       "GİB'e KABUL yanıtı gönderilir ve geri alınamaz."),
-                                    QStringLiteral("uyari"), govde_));
+            d->addWidget(new FatNot(
+                QStringLiteral("Listede ") + g +
+                    QStringLiteral(" TİCARİ fatura var. Bunlar da onaylansın istiyorsanız aşağıdaki "
+                                   "kutuyu işaretleyin: her biri için Trendyol e-Faturam üzerinden "
+                                   "GİB'e KABUL yanıtı gönderilir ve geri alınamaz."),
+                QStringLiteral("uyari"), govde_));
             QStringList nolar;
             for (const FatOnayGorevi &t : gibli_)
                 nolar << fatGorevNo(t);
@@ -363,19 +413,27 @@ void FatTopluOnayPenceresi::ciz() {
             kaydirma->setMaximumHeight(110);
             kaydirma->setWidget(fatYazi(nolar.join(QStringLiteral(", ")), 12.5, gri700));
             d->addWidget(kaydirma);
-            gibKutusu_ = new QCheckBox(g + QStringLiteral(" ticari fatura için GİB'e KABUL yanıtı da gönderilsin"), govde_);
+            gibKutusu_ = new QCheckBox(
+                g + QStringLiteral(" ticari fatura için GİB'e KABUL yanıtı da gönderilsin"), govde_);
             gibKutusu_->setObjectName(QStringLiteral("fat-toplu-gib"));
             gibKutusu_->setChecked(tikli);
             QPointer<FatTopluOnayPenceresi> ben(this);
             connect(gibKutusu_, &QCheckBox::toggled, this, [ben] {
                 if (ben)
-                    QMetaObject::invokeMethod(ben, [ben] { if (ben) ben->ciz(); }, Qt::QueuedConnection);
+                    QMetaObject::invokeMethod(
+                        ben,
+                        [ben] {
+                            if (ben)
+                                ben->ciz();
+                        },
+                        Qt::QueuedConnection);
             });
             d->addWidget(gibKutusu_);
             if (hepsiGibli && !tikli)
-                d->addWidget(fatYazi(QStringLiteral("Listedeki faturaların tamamı ticari; devam etmek için GİB teyidini "
-                                                    "işaretleyin."),
-                                     12.5, kKirmizi, govde_));
+                d->addWidget(fatYazi(
+                    QStringLiteral("Listedeki faturaların tamamı ticari; devam etmek için GİB teyidini "
+                                   "işaretleyin."),
+                    12.5, kKirmizi, govde_));
         }
         vazgec_->setEnabled(true);
         onay_->setEnabled(!(hepsiGibli && !tikli));
@@ -411,15 +469,17 @@ QCoro::Task<> FatTopluOnayPenceresi::baslat() {
         std::function<QCoro::Task<bool>()> dogrula = [istemci, id, onceki] {
             return fatOnayIslendiMi(istemci, id, onceki);
         };
-        const FatYazmaSonucu<QString> s = co_await fatYazmaCalistir<QString>(std::move(yaz), kimlik, std::move(dogrula));
+        const FatYazmaSonucu<QString> s =
+            co_await fatYazmaCalistir<QString>(std::move(yaz), kimlik, std::move(dogrula));
         if (!ben)
             co_return;
         ++islenen_;
         if (s.tamam())
             ++onaylanan_;
         else
-            hatalar_.append({fatGorevNo(g), s.belirsiz ? s.belirsizMetni(QStringLiteral("onaylandı"), QStringLiteral("onaylanmadı"))
-                                                      : s.hata->message()});
+            hatalar_.append({fatGorevNo(g), s.belirsiz ? s.belirsizMetni(QStringLiteral("onaylandı"),
+                                                                         QStringLiteral("onaylanmadı"))
+                                                       : s.hata->message()});
         ciz();
     }
     calisiyor_ = false;
@@ -439,7 +499,8 @@ QCoro::Task<bool> FatTopluOnayPenceresi::ac(QWidget *baglam, FatTopluOnayPencere
     co_return sonuc.toBool();
 }
 
-QCoro::Task<bool> fatTopluOnayPenceresi(QWidget *baglam, Kapsayici &oturum, QList<FatOnayGorevi> gorevler, bool sahip) {
+QCoro::Task<bool> fatTopluOnayPenceresi(QWidget *baglam, Kapsayici &oturum, QList<FatOnayGorevi> gorevler,
+                                        bool sahip) {
     auto *p = new FatTopluOnayPenceresi(oturum, std::move(gorevler), sahip);
     const bool sonuc = co_await FatTopluOnayPenceresi::ac(baglam, p);
     co_return sonuc;

@@ -58,12 +58,14 @@ private:
 };
 
 // Opens the decision window; true when the box must be loaded again.
-QCoro::Task<bool> fatKararPenceresi(QWidget *baglam, Kapsayici &oturum, FatOnayGorevi gorev, bool sahip, bool red);
+QCoro::Task<bool> fatKararPenceresi(QWidget *baglam, Kapsayici &oturum, FatOnayGorevi gorev, bool sahip,
+                                    bool red);
 
 class FatTopluOnayPenceresi : public QWidget {
     Q_OBJECT
 public:
-    FatTopluOnayPenceresi(Kapsayici &oturum, QList<FatOnayGorevi> gorevler, bool sahip, QWidget *ust = nullptr);
+    FatTopluOnayPenceresi(Kapsayici &oturum, QList<FatOnayGorevi> gorevler, bool sahip,
+                          QWidget *ust = nullptr);
 
     const QList<FatOnayGorevi> &gibli() const { return gibli_; }
     const QList<FatOnayGorevi> &duz() const { return duz_; }

@@ -239,7 +239,8 @@ FatOnizlemePaneli::FatOnizlemePaneli(Kapsayici &oturum, FatSatir satir, std::fun
         pdf_->setObjectName(QStringLiteral("pdf-") + QString::number(s.id));
         ba->addWidget(pdf_);
     } else {
-        QLabel *e = fatYazi(QStringLiteral("Belge önizlemesi sunucu güncellenince açılır."), 12, gri500, belgeAlani, QFont::Normal, false);
+        QLabel *e = fatYazi(QStringLiteral("Belge önizlemesi sunucu güncellenince açılır."), 12, gri500,
+                            belgeAlani, QFont::Normal, false);
         e->setAlignment(Qt::AlignCenter);
         e->setWordWrap(true);
         ba->addWidget(e);

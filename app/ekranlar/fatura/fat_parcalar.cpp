@@ -43,7 +43,8 @@ const QFont &rozetYazisi() {
 
 } // namespace
 
-QLabel *fatYazi(const QString &metin, qreal boyut, QRgb renk, QWidget *ust, QFont::Weight agirlik, bool sarar) {
+QLabel *fatYazi(const QString &metin, qreal boyut, QRgb renk, QWidget *ust, QFont::Weight agirlik,
+                bool sarar) {
     QLabel *e = etiket(metin, boyut, agirlik, renk, ust);
     e->setWordWrap(sarar);
     return e;

@@ -113,8 +113,8 @@ void FatPencereKabugu::baslikAyarla(const QString &baslik) {
 }
 
 void FatPencereKabugu::renkAyarla(QRgb renk) {
-    simgeKutusu_->setStyleSheet(
-        QStringLiteral("background: %1; border-radius: 10px;").arg(Tema::stilRengi(Tema::saydam(renk, 0x1A))));
+    simgeKutusu_->setStyleSheet(QStringLiteral("background: %1; border-radius: 10px;")
+                                    .arg(Tema::stilRengi(Tema::saydam(renk, 0x1A))));
     simge_->renkAyarla(QColor::fromRgba(renk));
 }
 
@@ -178,7 +178,7 @@ QCoro::Task<QVariant> fatPencereAc(QWidget *baglam, FatPencereKabugu *kabuk, boo
 }
 
 QCoro::Task<FatBelirsizSecim> fatBelirsizSor(QWidget *baglam, QString kaydedilen, QString uyari, QString ozet,
-                                              QString metin) {
+                                             QString metin) {
     using namespace Tema::Palet;
     auto *govde = new QWidget;
     auto *d = new QVBoxLayout(govde);
@@ -188,9 +188,10 @@ QCoro::Task<FatBelirsizSecim> fatBelirsizSor(QWidget *baglam, QString kaydedilen
         d->addWidget(fatYazi(uyari, 13, kirmizi600, govde, QFont::DemiBold));
     if (!ozet.isEmpty())
         d->addWidget(fatYazi(ozet, 12.5, gri600, govde));
-    d->addWidget(fatYazi(metin + QStringLiteral("\n\n“Kaydedilmemiş — aynı işlemle yeniden gönder” aynı isteği aynı "
-                                                "işlem numarasıyla gönderir; çift kayıt oluşmaz."),
-                         13, gri700, govde));
+    d->addWidget(
+        fatYazi(metin + QStringLiteral("\n\n“Kaydedilmemiş — aynı işlemle yeniden gönder” aynı isteği aynı "
+                                       "işlem numarasıyla gönderir; çift kayıt oluşmaz."),
+                13, gri700, govde));
     const auto dugme = [](const QString &ad, const QString &etiket, bool birincil, FatBelirsizSecim deger) {
         auto *b = new DpxDugme({.etiket = etiket, .birincil = birincil});
         b->setObjectName(ad);
@@ -206,18 +207,19 @@ QCoro::Task<FatBelirsizSecim> fatBelirsizSor(QWidget *baglam, QString kaydedilen
          .simge = Ikon{0xf071},
          .renk = turuncu600,
          .govde = govde,
-         .eylemler = {dugme(QStringLiteral("vazgec"), QStringLiteral("Vazgeç"), false, FatBelirsizSecim::vazgec),
-                      dugme(QStringLiteral("fo-kaydedilmis"), QStringLiteral("Kaydedilmiş (") + kaydedilen + u')', false,
-                            FatBelirsizSecim::kaydedilmis),
-                      dugme(QStringLiteral("onay"), QStringLiteral("Kaydedilmemiş — aynı işlemle yeniden gönder"), true,
-                            FatBelirsizSecim::yeniden)},
+         .eylemler =
+             {dugme(QStringLiteral("vazgec"), QStringLiteral("Vazgeç"), false, FatBelirsizSecim::vazgec),
+              dugme(QStringLiteral("fo-kaydedilmis"), QStringLiteral("Kaydedilmiş (") + kaydedilen + u')',
+                    false, FatBelirsizSecim::kaydedilmis),
+              dugme(QStringLiteral("onay"), QStringLiteral("Kaydedilmemiş — aynı işlemle yeniden gönder"),
+                    true, FatBelirsizSecim::yeniden)},
          .enFazlaGenislik = 700});
     kabuk->setObjectName(QStringLiteral("fat-belirsiz"));
     const QVariant secim = co_await fatPencereAc(baglam, kabuk);
     const int deger = secim.isValid() ? secim.toInt() : 0;
-    co_return deger == int(FatBelirsizSecim::yeniden)       ? FatBelirsizSecim::yeniden
-              : deger == int(FatBelirsizSecim::kaydedilmis) ? FatBelirsizSecim::kaydedilmis
-                                                            : FatBelirsizSecim::vazgec;
+    co_return deger == int(FatBelirsizSecim::yeniden) ? FatBelirsizSecim::yeniden
+    : deger == int(FatBelirsizSecim::kaydedilmis)     ? FatBelirsizSecim::kaydedilmis
+                                                      : FatBelirsizSecim::vazgec;
 }
 
 } // namespace tarvix

@@ -82,6 +82,6 @@ enum class FatBelirsizSecim { vazgec, kaydedilmis, yeniden };
 // again ("Kaydedilmemiş — aynı işlemle yeniden gönder", the default). uyari (red, first) says
 // that the input changed meanwhile; ozet names the write, metin what the user can check.
 QCoro::Task<FatBelirsizSecim> fatBelirsizSor(QWidget *baglam, QString kaydedilen, QString uyari, QString ozet,
-                                              QString metin);
+                                             QString metin);
 
 } // namespace tarvix

@@ -85,7 +85,8 @@ FatNotAlani::FatNotAlani(int azami, int enAz, int enCok, const QString &ipucu, Q
                                           "QPlainTextEdit:focus { border-color: %4; }"
                                           "QPlainTextEdit:disabled { background: %5; color: %6; }")
                                .arg(Tema::stilRengi(beyaz), Tema::stilRengi(gri900), Tema::stilRengi(gri200),
-                                    Tema::stilRengi(mavi500), Tema::stilRengi(gri50), Tema::stilRengi(gri500)));
+                                    Tema::stilRengi(mavi500), Tema::stilRengi(gri50),
+                                    Tema::stilRengi(gri500)));
     editor_->installEventFilter(this);
     dizi->addWidget(editor_);
     sayac_->setFont(dpxYazi(11));

@@ -17,7 +17,6 @@ using namespace Tema::Palet;
 
 namespace {
 
-
 // An unclear delete is settled by reading the invoice: still there is no, a 404 for it is yes,
 // any other failure leaves it open.
 QCoro::Task<bool> silindiMi(FatIstemci *istemci, qint64 id) {
@@ -78,7 +77,9 @@ QCoro::Task<> FatSilPenceresi::sil() {
     std::function<QCoro::Task<FatSilSonucu>(QString)> yaz = [istemci, id](QString k) {
         return istemci->sil(id, std::move(k));
     };
-    std::function<QCoro::Task<bool>()> dogrula = [istemci, id] { return silindiMi(istemci, id); };
+    std::function<QCoro::Task<bool>()> dogrula = [istemci, id] {
+        return silindiMi(istemci, id);
+    };
     const FatYazmaSonucu<FatSilSonucu> s =
         co_await fatYazmaCalistir<FatSilSonucu>(std::move(yaz), kimlik, std::move(dogrula));
     if (!ben)
@@ -86,7 +87,8 @@ QCoro::Task<> FatSilPenceresi::sil() {
     mesgulAyarla(false);
     if (s.tamam()) {
         fatTazele(oturum_);
-        bitir(s.belirsiz ? QStringLiteral("Fatura silindi (doğrulandı)") : QStringLiteral("Fatura silindi"), no_);
+        bitir(s.belirsiz ? QStringLiteral("Fatura silindi (doğrulandı)") : QStringLiteral("Fatura silindi"),
+              no_);
         co_return;
     }
     if (s.belirsiz)
@@ -147,8 +149,8 @@ FatTopluSilPenceresi::FatTopluSilPenceresi(Kapsayici &oturum, qint64 sinir, QLis
         dugmeler().ana->setEtiket(QString::number(m) + QStringLiteral(" faturayı sil"));
     QVBoxLayout *dizi = govdeDizi();
     dizi->addWidget(fatYazi(sayim_.metin(), 13, gri700, this));
-    dizi->addWidget(fatYazi(QStringLiteral("Silinen faturaların dosyaları da silinir. Geri alınamaz."), 11.5, gri500,
-                         this));
+    dizi->addWidget(fatYazi(QStringLiteral("Silinen faturaların dosyaları da silinir. Geri alınamaz."), 11.5,
+                            gri500, this));
     if (m == 0)
         dizi->addWidget(new FatNot(
             QStringLiteral("Seçimde manuel fatura yok; entegrasyon yoluyla gelen faturalar silinemez."),
@@ -174,7 +176,8 @@ std::function<void()> FatTopluSilPenceresi::eylem() {
 QString FatTopluSilPenceresi::atlananMetni(const FatSilSonucu &s) {
     QStringList parcalar;
     if (s.bagliOdeme > 0)
-        parcalar << QString::number(s.bagliOdeme) + QStringLiteral(" fatura 'Ödendi' kaydı nedeniyle atlandı");
+        parcalar << QString::number(s.bagliOdeme) +
+                        QStringLiteral(" fatura 'Ödendi' kaydı nedeniyle atlandı");
     if (s.entegrasyon > 0)
         parcalar << QString::number(s.entegrasyon) + QStringLiteral(" entegrasyon faturası atlandı");
     if (s.bulunamadi > 0)
@@ -211,16 +214,17 @@ QCoro::Task<> FatTopluSilPenceresi::sil() {
     }
     if (s.belirsiz) {
         fatTazele(oturum_);
-        uyariAyarla(QStringLiteral("Sunucudan yanıt alınamadı; liste yenilendi — silinen faturalar listeden kalkar. "
-                                   "Yeniden göndermeden önce listeyi kontrol edin."));
+        uyariAyarla(
+            QStringLiteral("Sunucudan yanıt alınamadı; liste yenilendi — silinen faturalar listeden kalkar. "
+                           "Yeniden göndermeden önce listeyi kontrol edin."));
     } else {
         hataAyarla(s.hata->message());
     }
     yenile();
 }
 
-QCoro::Task<std::optional<FatSilSonucu>> fatTopluSilPenceresi(QWidget *baglam, Kapsayici &oturum, qint64 sinir,
-                                                             QList<FatSatir> satirlar) {
+QCoro::Task<std::optional<FatSilSonucu>> fatTopluSilPenceresi(QWidget *baglam, Kapsayici &oturum,
+                                                              qint64 sinir, QList<FatSatir> satirlar) {
     auto sonuc = std::make_shared<std::optional<FatSilSonucu>>();
     auto *p = new FatTopluSilPenceresi(oturum, sinir, std::move(satirlar), sonuc);
     co_await FatYazmaPenceresi::ac(baglam, p);

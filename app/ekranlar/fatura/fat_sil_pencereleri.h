@@ -68,7 +68,7 @@ private:
 };
 
 // The reply of a completed deletion; none when the dialog was left otherwise.
-QCoro::Task<std::optional<FatSilSonucu>> fatTopluSilPenceresi(QWidget *baglam, Kapsayici &oturum, qint64 sinir,
-                                                             QList<FatSatir> satirlar);
+QCoro::Task<std::optional<FatSilSonucu>> fatTopluSilPenceresi(QWidget *baglam, Kapsayici &oturum,
+                                                              qint64 sinir, QList<FatSatir> satirlar);
 
 } // namespace tarvix

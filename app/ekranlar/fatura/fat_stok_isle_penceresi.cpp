@@ -359,10 +359,11 @@ QCoro::Task<> FsIslePenceresi::belirsizSor() {
     QPointer<FsIslePenceresi> ben(this);
     QPointer<FsIsleDenetleyici> d(d_);
     soruyor_ = true;
-    const QString uyari = d_->kararlarDegisti()
-                              ? QStringLiteral("Kararlar değişti, ama önceki stok işleme kaydedilmiş olabilir: yenisi, "
-                                               "önceki sonuçlanmadan gönderilmez.")
-                              : QString();
+    const QString uyari =
+        d_->kararlarDegisti()
+            ? QStringLiteral("Kararlar değişti, ama önceki stok işleme kaydedilmiş olabilir: yenisi, "
+                             "önceki sonuçlanmadan gönderilmez.")
+            : QString();
     const QString metin = d_->hatalar().join(u'\n');
     const QString islendi = QStringLiteral("işlendi");
     const FatBelirsizSecim secim = co_await fatBelirsizSor(this, islendi, uyari, QString(), metin);

@@ -37,7 +37,6 @@ using namespace Tema::Palet;
 
 namespace {
 
-
 const QString kEksikAlt = QStringLiteral("ZIP'teki _eksik.txt dosyasına bakın.");
 
 QString eksikMetni(qint64 eksik) {
@@ -47,8 +46,8 @@ QString eksikMetni(qint64 eksik) {
 // One step of the one-by-one fetch: the document from the cache or the integrator, written into
 // the folder under its fatBelgeAdi name. The name is a bare one, so it stays in the folder; a link
 // standing under that name is not written through.
-QCoro::Task<> tekBelge(FatBelgeServisi *servis, FatKabuk kabuk, FatSatir satir, QString format, QString klasor,
-                       std::shared_ptr<HttpIptal> iptal) {
+QCoro::Task<> tekBelge(FatBelgeServisi *servis, FatKabuk kabuk, FatSatir satir, QString format,
+                       QString klasor, std::shared_ptr<HttpIptal> iptal) {
     const FatBelge b = co_await servis->getir(satir.id, format, satir.belge.anahtar, satir.faturaNo, iptal);
     const QString yol = QDir(klasor).filePath(fatBelgeAdi(satir.faturaNo, satir.id, format));
     if (QFileInfo(yol).isSymLink())
@@ -101,17 +100,17 @@ FatSiraliIsPenceresi::FatSiraliIsPenceresi(FatSiraliAdim adim, int adet, std::fu
 QString FatSiraliIsPenceresi::satirMetni() const {
     if (adim_ < 0 || adim_ >= adet_)
         return {};
-    return QString::number(adim_ + 1) + QStringLiteral(" / ") + QString::number(adet_) + QStringLiteral(" · ") +
-           (etiket_ ? etiket_(adim_) : QString());
+    return QString::number(adim_ + 1) + QStringLiteral(" / ") + QString::number(adet_) +
+           QStringLiteral(" · ") + (etiket_ ? etiket_(adim_) : QString());
 }
 
 void FatSiraliIsPenceresi::ciz() {
     cubuk_->setValue(adet_ > 0 && adim_ > 0 ? int(1000.0 * adim_ / adet_) : 0);
     satir_->setText(satirMetni());
     satir_->setVisible(!satir_->text().isEmpty());
-    hata_->setText(durum_.hatali > 0 ? QString::number(durum_.hatali) + QStringLiteral(" adım başarısız: ") +
-                                           durum_.sonHata
-                                     : QString());
+    hata_->setText(durum_.hatali > 0
+                       ? QString::number(durum_.hatali) + QStringLiteral(" adım başarısız: ") + durum_.sonHata
+                       : QString());
     hata_->setVisible(durum_.hatali > 0);
     iptal_->setEtiket(durum_.iptalEdildi ? QStringLiteral("Durduruluyor…") : QStringLiteral("İptal"));
     iptal_->setEnabled(!durum_.iptalEdildi);
@@ -226,13 +225,13 @@ QCoro::Task<std::optional<FatSiraliSonuc>> fatTekTekIndir(QWidget *baglam, Kapsa
         return s.faturaNo.isEmpty() ? u'#' + QString::number(s.id) : s.faturaNo;
     };
     const QString isBasligi = QStringLiteral("Belgeler getiriliyor");
-    const FatSiraliSonuc sonuc = co_await fatSiraliIs(baglam, std::move(adim), int(satirlar.size()), isBasligi,
-                                                      std::move(etiket));
+    const FatSiraliSonuc sonuc =
+        co_await fatSiraliIs(baglam, std::move(adim), int(satirlar.size()), isBasligi, std::move(etiket));
     if (ekran) {
         QString alt = yer;
         if (sonuc.hatali > 0)
-            alt += QStringLiteral(" · ") + QString::number(sonuc.hatali) + QStringLiteral(" belge alınamadı: ") +
-                   sonuc.sonHata;
+            alt += QStringLiteral(" · ") + QString::number(sonuc.hatali) +
+                   QStringLiteral(" belge alınamadı: ") + sonuc.sonHata;
         dpxBildirim(ekran,
                     QString::number(sonuc.tamam) + QStringLiteral(" belge kaydedildi") +
                         (sonuc.iptalEdildi ? QStringLiteral(" (iptal edildi)") : QString()),
@@ -248,8 +247,8 @@ QCoro::Task<> fatSeciliIndir(QWidget *baglam, Kapsayici &oturum, qint64 sinir, Q
     QPointer<QWidget> ekran = baglam;
     if (satirlar.size() > sinir) {
         const QString baslik = QStringLiteral("Çok fazla fatura seçildi");
-        const QString metin =
-            QStringLiteral("Tek seferde en çok ") + QString::number(sinir) + QStringLiteral(" fatura indirilebilir.");
+        const QString metin = QStringLiteral("Tek seferde en çok ") + QString::number(sinir) +
+                              QStringLiteral(" fatura indirilebilir.");
         co_await dpxHata(baglam, baslik, metin);
         co_return;
     }
@@ -257,10 +256,10 @@ QCoro::Task<> fatSeciliIndir(QWidget *baglam, Kapsayici &oturum, qint64 sinir, Q
     for (const FatSatir &s : satirlar)
         idler << s.id;
     FatIstemci *istemci = &fatIstemciProvider(oturum);
-    std::function<QCoro::Task<FatDosya>(std::shared_ptr<HttpIptal>)> is = [istemci, idler,
-                                                                           format](std::shared_ptr<HttpIptal> iptal) {
-        return istemci->topluIndir(idler, format, std::move(iptal));
-    };
+    std::function<QCoro::Task<FatDosya>(std::shared_ptr<HttpIptal>)> is =
+        [istemci, idler, format](std::shared_ptr<HttpIptal> iptal) {
+            return istemci->topluIndir(idler, format, std::move(iptal));
+        };
     std::optional<FatDosya> dosya;
     std::exception_ptr hata;
     bool iptal = false;
@@ -274,7 +273,8 @@ QCoro::Task<> fatSeciliIndir(QWidget *baglam, Kapsayici &oturum, qint64 sinir, Q
         co_return;
     QList<qint64> eksik;
     if (dosya) {
-        const QString yedek = QStringLiteral("faturalar-") + format + u'-' + fatBugunEki() + QStringLiteral(".zip");
+        const QString yedek =
+            QStringLiteral("faturalar-") + format + u'-' + fatBugunEki() + QStringLiteral(".zip");
         const QString ad = fatZipAdi(dosya->ad, yedek);
         co_await fatBaytKaydet(ekran, oturum, dosya->baytlar, ad);
         if (!ekran)
@@ -297,7 +297,8 @@ QCoro::Task<> fatSeciliIndir(QWidget *baglam, Kapsayici &oturum, qint64 sinir, Q
         co_return;
     const QString soru = QString::number(eksik.size()) +
                          QStringLiteral(" belge sunucu önbelleğinde yok — tek tek getirilsin mi?");
-    const QString aciklama = QStringLiteral("Belgeler entegratörden SIRAYLA alınır ve seçeceğiniz klasöre kaydedilir.");
+    const QString aciklama =
+        QStringLiteral("Belgeler entegratörden SIRAYLA alınır ve seçeceğiniz klasöre kaydedilir.");
     const QString onay = QStringLiteral("Tek tek getir");
     const bool evet = co_await fatOnayIste(ekran, soru, aciklama, onay);
     if (!evet || !ekran)
@@ -315,8 +316,9 @@ QCoro::Task<> fatSeciliIndir(QWidget *baglam, Kapsayici &oturum, qint64 sinir, Q
 // ---- one month ----
 
 FatDonemZipPenceresi::FatDonemZipPenceresi(Kapsayici &oturum, QString yon, QDate bugun, QWidget *ust)
-    : QWidget(ust), oturum_(oturum), yon_(yon == u"giden" ? QStringLiteral("giden") : QStringLiteral("gelen")),
-      buYil_(bugun.year()), yil_(bugun.year()), ay_(bugun.month()) {
+    : QWidget(ust), oturum_(oturum),
+      yon_(yon == u"giden" ? QStringLiteral("giden") : QStringLiteral("gelen")), buYil_(bugun.year()),
+      yil_(bugun.year()), ay_(bugun.month()) {
     setObjectName(QStringLiteral("fat-donem-zip"));
     auto *dizi = new QVBoxLayout(this);
     dizi->setContentsMargins(0, 0, 0, 0);
@@ -325,7 +327,9 @@ FatDonemZipPenceresi::FatDonemZipPenceresi(Kapsayici &oturum, QString yon, QDate
 
     dizi->addWidget(new DpxEtiket(QStringLiteral("Yön"), false, this));
     yonSecimi_ = new DpxMiniSecim<QString>(
-        yon_, {{QStringLiteral("gelen"), QStringLiteral("Gelen")}, {QStringLiteral("giden"), QStringLiteral("Giden")}},
+        yon_,
+        {{QStringLiteral("gelen"), QStringLiteral("Gelen")},
+         {QStringLiteral("giden"), QStringLiteral("Giden")}},
         [ben](const QString &y) {
             if (ben)
                 ben->yon_ = y;
@@ -341,31 +345,38 @@ FatDonemZipPenceresi::FatDonemZipPenceresi(Kapsayici &oturum, QString yon, QDate
     QList<DpxSecenek<int>> yillar;
     for (const int y : this->yillar())
         yillar.append({y, QString::number(y)});
-    yilSecimi_ = new DpxSecici<int>(yil_, yillar, [ben](const int &y) {
-        if (ben)
-            ben->yil_ = y;
-    }, this);
+    yilSecimi_ = new DpxSecici<int>(
+        yil_, yillar,
+        [ben](const int &y) {
+            if (ben)
+                ben->yil_ = y;
+        },
+        this);
     yilSutunu->addWidget(yilSecimi_);
     tarihSatiri->addLayout(yilSutunu, 1);
     auto *aySutunu = new QVBoxLayout;
     aySutunu->setSpacing(6);
     aySutunu->addWidget(new DpxEtiket(QStringLiteral("Ay"), false, this));
-    static const char *const kAylar[] = {"Ocak",   "Şubat",   "Mart",  "Nisan",  "Mayıs", "Haziran",
-                                         "Temmuz", "Ağustos", "Eylül", "Ekim",   "Kasım", "Aralık"};
+    static const char *const kAylar[] = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
+                                         "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
     QList<DpxSecenek<int>> aylar;
     for (int a = 1; a <= 12; ++a)
         aylar.append({a, QString::fromUtf8(kAylar[a - 1])});
-    aySecimi_ = new DpxSecici<int>(ay_, aylar, [ben](const int &a) {
-        if (ben)
-            ben->ay_ = a;
-    }, this);
+    aySecimi_ = new DpxSecici<int>(
+        ay_, aylar,
+        [ben](const int &a) {
+            if (ben)
+                ben->ay_ = a;
+        },
+        this);
     aySutunu->addWidget(aySecimi_);
     tarihSatiri->addLayout(aySutunu, 1);
     dizi->addLayout(tarihSatiri);
 
     dizi->addWidget(new DpxEtiket(QStringLiteral("Biçim"), false, this));
     formatSecimi_ = new DpxMiniSecim<QString>(
-        format_, {{QStringLiteral("pdf"), QStringLiteral("PDF")}, {QStringLiteral("xml"), QStringLiteral("XML")}},
+        format_,
+        {{QStringLiteral("pdf"), QStringLiteral("PDF")}, {QStringLiteral("xml"), QStringLiteral("XML")}},
         [ben](const QString &f) {
             if (ben)
                 ben->format_ = f;
@@ -488,10 +499,11 @@ QCoro::Task<> FatDonemZipPenceresi::indir() {
         QString metin = h.message();
         if (h.sunucuKodu() == u"belge_yok") {
             const qsizetype n = h.eksikIdler().size();
-            metin = n == 0 ? QStringLiteral("Bu dönemde fatura yok.")
-                           : QStringLiteral("Bu dönemin ") + QString::number(n) +
-                                 QStringLiteral(" faturasının belgesi sunucu önbelleğinde yok; listeden seçip "
-                                                "\"Seçilenleri indir\" ile tek tek getirebilirsiniz.");
+            metin = n == 0
+                        ? QStringLiteral("Bu dönemde fatura yok.")
+                        : QStringLiteral("Bu dönemin ") + QString::number(n) +
+                              QStringLiteral(" faturasının belgesi sunucu önbelleğinde yok; listeden seçip "
+                                             "\"Seçilenleri indir\" ile tek tek getirebilirsiniz.");
         }
         hata_->metinAyarla(metin);
         hata_->show();
@@ -513,13 +525,14 @@ QCoro::Task<> FatDonemZipPenceresi::indir() {
 
 QCoro::Task<> fatDonemZipPenceresi(QWidget *baglam, Kapsayici &oturum, QString yon) {
     auto *govde = new FatDonemZipPenceresi(oturum, std::move(yon));
-    auto *kabuk = new FatPencereKabugu({.baslik = QStringLiteral("Dönem ZIP"),
-                                        .altBaslik = QStringLiteral("Bir ayın faturalarını tek dosyada indir"),
-                                        .simge = Ikon{0xf1c6},
-                                        .renk = mavi600,
-                                        .govde = govde,
-                                        .eylemler = govde->dugmeler(),
-                                        .enFazlaGenislik = 440});
+    auto *kabuk =
+        new FatPencereKabugu({.baslik = QStringLiteral("Dönem ZIP"),
+                              .altBaslik = QStringLiteral("Bir ayın faturalarını tek dosyada indir"),
+                              .simge = Ikon{0xf1c6},
+                              .renk = mavi600,
+                              .govde = govde,
+                              .eylemler = govde->dugmeler(),
+                              .enFazlaGenislik = 440});
     kabuk->setObjectName(QStringLiteral("fat-donem-kabuk"));
     govde->kabukAyarla(kabuk);
     co_await fatPencereAc(baglam, kabuk, false);

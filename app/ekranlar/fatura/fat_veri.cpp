@@ -136,7 +136,9 @@ std::optional<FatAd> FatAd::oku(const Json &v) {
 }
 
 bool fatOneriSecilir(const std::optional<FatAd> &oneri, const QString &faturaVkn) {
-    const auto sade = [](QString vkn) { return vkn.remove(u' ').trimmed(); };
+    const auto sade = [](QString vkn) {
+        return vkn.remove(u' ').trimmed();
+    };
     return oneri && !sade(oneri->vkn).isEmpty() && sade(oneri->vkn) == sade(faturaVkn);
 }
 

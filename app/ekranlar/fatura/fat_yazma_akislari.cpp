@@ -61,11 +61,15 @@ std::shared_ptr<BekleyenYazmalar> fatBekleyenDosyasi(Kapsayici &oturum) {
 }
 
 FatKesAkisi::Gonderim fatKesGonderimi(FatKesIstemci istemci, Json govde) {
-    return [istemci, govde](QString kimlik) { return kesGonder(istemci, govde, std::move(kimlik)); };
+    return [istemci, govde](QString kimlik) {
+        return kesGonder(istemci, govde, std::move(kimlik));
+    };
 }
 
 FsIsleAkisi::Gonderim fsIsleGonderimi(FsIstemci istemci, Json govde) {
-    return [istemci, govde](QString kimlik) { return isleGonder(istemci, govde, std::move(kimlik)); };
+    return [istemci, govde](QString kimlik) {
+        return isleGonder(istemci, govde, std::move(kimlik));
+    };
 }
 
 } // namespace tarvix

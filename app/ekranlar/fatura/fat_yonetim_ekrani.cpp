@@ -39,10 +39,10 @@ using namespace Tema::Palet;
 namespace {
 
 const QString kBekleyenRotasi = QStringLiteral("/faturalar/gelen?approval_status=PENDING&all_months=1");
-const QString kSinirliMetni = QStringLiteral("Yalnız fatura sayıları gösteriliyor; tutarlar, onay şeridi, son "
-                                             "faturalar ve grafik sunucu güncellenince görünür.");
+const QString kSinirliMetni =
+    QStringLiteral("Yalnız fatura sayıları gösteriliyor; tutarlar, onay şeridi, son "
+                   "faturalar ve grafik sunucu güncellenince görünür.");
 constexpr int kYanYanaEsigi = 860;
-
 
 void temizle(QWidget *w) {
     while (QLayoutItem *o = w->layout()->takeAt(0)) {
@@ -58,7 +58,8 @@ void temizle(QWidget *w) {
 // the status at the right; a click opens the invoice when it has an id.
 class SonSatir : public QWidget {
 public:
-    SonSatir(const FatKisaFatura &f, std::function<void()> ac, QWidget *ust) : QWidget(ust), ac_(std::move(ac)) {
+    SonSatir(const FatKisaFatura &f, std::function<void()> ac, QWidget *ust)
+        : QWidget(ust), ac_(std::move(ac)) {
         if (ac_)
             setCursor(Qt::PointingHandCursor);
         auto *dizi = new QHBoxLayout(this);
@@ -74,13 +75,14 @@ public:
         taraf_ = taraf;
         sol->addWidget(taraf);
         sol->addWidget(fatYazi(crTarih(f.tarih) + QStringLiteral(" · ") +
-                                (f.faturaNo.isEmpty() ? QStringLiteral("—") : f.faturaNo),
-                            11.5, gri500, this, QFont::Normal, false));
+                                   (f.faturaNo.isEmpty() ? QStringLiteral("—") : f.faturaNo),
+                               11.5, gri500, this, QFont::Normal, false));
         dizi->addLayout(sol, 1);
         auto *sag = new QVBoxLayout;
         sag->setSpacing(3);
-        QLabel *tutar = fatYazi(f.tutar == 0 ? QStringLiteral("—") : crSayi(f.tutar, 2) + u' ' + paraSimgesi(f.paraBirimi),
-                             13, gri900, this, QFont::DemiBold, false);
+        QLabel *tutar = fatYazi(f.tutar == 0 ? QStringLiteral("—")
+                                             : crSayi(f.tutar, 2) + u' ' + paraSimgesi(f.paraBirimi),
+                                13, gri900, this, QFont::DemiBold, false);
         tutar->setAlignment(Qt::AlignRight);
         sag->addWidget(tutar);
         sag->addWidget(new FatRozet(FatRozet::durum(f.durum), this), 0, Qt::AlignRight);
@@ -136,10 +138,12 @@ QString fatZamanMetni(const QString &metin) {
         return kirpik.isEmpty() ? QStringLiteral("—") : kirpik;
     if (z.timeSpec() != Qt::LocalTime)
         z = z.toLocalTime();
-    return z.toString(QStringLiteral("dd.MM.")) + QString::number(z.date().year()) + z.toString(QStringLiteral(" HH:mm"));
+    return z.toString(QStringLiteral("dd.MM.")) + QString::number(z.date().year()) +
+           z.toString(QStringLiteral(" HH:mm"));
 }
 
-FatYonetimHali fatYonetimHali(const SaglayiciDurumu<FatSecenekler> &sec, const SaglayiciDurumu<FatOzet> &ozet) {
+FatYonetimHali fatYonetimHali(const SaglayiciDurumu<FatSecenekler> &sec,
+                              const SaglayiciDurumu<FatOzet> &ozet) {
     FatYonetimHali h;
     bool secenekHatasi = false;
     if (sec.hata && !sec.yukleniyor && !sec.deger) {
@@ -161,8 +165,8 @@ FatYonetimHali fatYonetimHali(const SaglayiciDurumu<FatSecenekler> &sec, const S
     const FatIzinler bos;
     const FatIzinler &ozetIzni = ozet.deger ? ozet.deger->izinler : bos;
     h.izinler = ozetIzni.ya(sec.deger ? sec.deger->izinler : bos);
-    h.kontorCipi = !h.sinirli && !h.hata && sec.deger && sec.deger->surum >= 1 && sec.deger->entegrasyon.var &&
-                   sec.deger->entegrasyon.kontorDestegi;
+    h.kontorCipi = !h.sinirli && !h.hata && sec.deger && sec.deger->surum >= 1 &&
+                   sec.deger->entegrasyon.var && sec.deger->entegrasyon.kontorDestegi;
     return h;
 }
 
@@ -172,8 +176,10 @@ FatKontorCipi::FatKontorCipi(Kapsayici &oturum, QWidget *ust)
     : QWidget(ust), oturum_(oturum), izleme_(fatKontorProvider(oturum).izle(0)) {
     setObjectName(QStringLiteral("fat-kontor-cipi"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("QWidget#fat-kontor-cipi { background: %1; border: 1px solid %2; border-radius: 15px; }")
-                      .arg(Tema::stilRengi(amber50), Tema::stilRengi(amber200)));
+    setStyleSheet(
+        QStringLiteral(
+            "QWidget#fat-kontor-cipi { background: %1; border: 1px solid %2; border-radius: 15px; }")
+            .arg(Tema::stilRengi(amber50), Tema::stilRengi(amber200)));
     auto *dizi = new QHBoxLayout(this);
     dizi->setContentsMargins(10, 2, 2, 2);
     dizi->setSpacing(6);
@@ -186,7 +192,9 @@ FatKontorCipi::FatKontorCipi(Kapsayici &oturum, QWidget *ust)
         if (ben)
             ben->yenile();
     };
-    yenile_ = new DpxDugme({.simge = Ikon{0xf2f9}, .eylem = yenile, .ipucu = QStringLiteral("Yenile"),
+    yenile_ = new DpxDugme({.simge = Ikon{0xf2f9},
+                            .eylem = yenile,
+                            .ipucu = QStringLiteral("Yenile"),
                             .ic = QMargins(7, 5, 7, 5)});
     yenile_->setObjectName(QStringLiteral("fat-kontor-yenile"));
     dizi->addWidget(yenile_);
@@ -256,7 +264,8 @@ void FatKontorCipi::ciz() {
         // The integrator was asked a moment ago: the server says how long to wait for the next.
         if (d.deger && d.deger->tazeleBekleSn > 0 && isVisible())
             dpxBildirim(window(), QStringLiteral("Kontör az önce güncellendi"),
-                        {.alt = QString::number(d.deger->tazeleBekleSn) + QStringLiteral(" sn sonra yeniden deneyin.")});
+                        {.alt = QString::number(d.deger->tazeleBekleSn) +
+                                QStringLiteral(" sn sonra yeniden deneyin.")});
     }
 }
 
@@ -283,9 +292,10 @@ FatYonetimEkrani::FatYonetimEkrani(Kapsayici &oturum, QWidget *ust)
     auto *ed = new SarmaliDuzen(8, 6, false, eylemler_);
     ed->setContentsMargins(0, 0, 0, 0);
     ed->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
-    baslik_ = new FatModulBaslik(oturum, {.aktif = QStringLiteral("genel"),
-                                          .aciklama = QStringLiteral("E-Fatura ve e-Arşiv faturalarınızın özeti."),
-                                          .eylemler = {eylemler_}});
+    baslik_ =
+        new FatModulBaslik(oturum, {.aktif = QStringLiteral("genel"),
+                                    .aciklama = QStringLiteral("E-Fatura ve e-Arşiv faturalarınızın özeti."),
+                                    .eylemler = {eylemler_}});
     dizi->addWidget(baslik_);
 
     auto *kaydirma = new QScrollArea(this);
@@ -400,17 +410,23 @@ void FatYonetimEkrani::eylemleriKur() {
         eylemler_->layout()->addWidget(b);
     };
     if (y.goruntule)
-        web(QStringLiteral("Entegratörden çek"), webYolu(QStringLiteral("genel"), QStringLiteral("/faturalar")));
+        web(QStringLiteral("Entegratörden çek"),
+            webYolu(QStringLiteral("genel"), QStringLiteral("/faturalar")));
     if (y.yonetici) {
-        web(QStringLiteral("Pazaryeri Fatura Ayarları"), webYolu(QStringLiteral("genel"), QStringLiteral("/faturalar")));
-        web(QStringLiteral("Fatura Ayarları"), webYolu(QStringLiteral("ayarlar"), QStringLiteral("/ayarlar/e-fatura")));
+        web(QStringLiteral("Pazaryeri Fatura Ayarları"),
+            webYolu(QStringLiteral("genel"), QStringLiteral("/faturalar")));
+        web(QStringLiteral("Fatura Ayarları"),
+            webYolu(QStringLiteral("ayarlar"), QStringLiteral("/ayarlar/e-fatura")));
     }
     if (y.kes) {
         Kapsayici *o = &oturum_;
         auto *b = new DpxDugme({.etiket = QStringLiteral("Fatura Oluştur"),
                                 .simge = Ikon{0x2b},
                                 .birincil = true,
-                                .eylem = [o] { ekranaGit(*o, QStringLiteral("/faturalar/olustur")); }},
+                                .eylem =
+                                    [o] {
+                                        ekranaGit(*o, QStringLiteral("/faturalar/olustur"));
+                                    }},
                                eylemler_);
         d->addWidget(b);
     }
@@ -489,9 +505,11 @@ void FatYonetimEkrani::seridiKur(const FatOzet &o) {
     dizi->setContentsMargins(14, 10, 10, 10);
     dizi->setSpacing(10);
     dizi->addWidget(new IkonEtiketi(Ikon{0xf017}, 14, QColor(amber700), serit));
-    QString metin = QStringLiteral("<b>") + fatAdet(o.bekleyenAdet) + QStringLiteral(" gelen fatura</b> Tarvix onayı bekliyor");
+    QString metin = QStringLiteral("<b>") + fatAdet(o.bekleyenAdet) +
+                    QStringLiteral(" gelen fatura</b> Tarvix onayı bekliyor");
     if (!o.bekleyenTutar.isEmpty())
-        metin += QStringLiteral(" — toplam <b>") + fatParaMetni(o.bekleyenTutar).toHtmlEscaped() + QStringLiteral("</b>");
+        metin += QStringLiteral(" — toplam <b>") + fatParaMetni(o.bekleyenTutar).toHtmlEscaped() +
+                 QStringLiteral("</b>");
     metin += u'.';
     QLabel *l = fatYazi(QString(), 13, amber800, serit);
     l->setTextFormat(Qt::RichText);
@@ -500,13 +518,20 @@ void FatYonetimEkrani::seridiKur(const FatOzet &o) {
     l->setObjectName(QStringLiteral("fat-bekleyen-metni"));
     dizi->addWidget(l, 1);
     Kapsayici *k = &oturum_;
-    dizi->addWidget(new DpxDugme(
-        {.etiket = QStringLiteral("Görüntüle"), .eylem = [k] { ekranaGit(*k, kBekleyenRotasi); }}, serit));
+    dizi->addWidget(new DpxDugme({.etiket = QStringLiteral("Görüntüle"),
+                                  .eylem =
+                                      [k] {
+                                          ekranaGit(*k, kBekleyenRotasi);
+                                      }},
+                                 serit));
     const qint64 n = gosterilenOnay_;
     auto *kutu = new DpxDugme({.etiket = n < 1 ? QStringLiteral("Onay Kutusu")
                                                : QStringLiteral("Onay Kutusu (") + QString::number(n) + u')',
                                .birincil = true,
-                               .eylem = [k] { ekranaGit(*k, QStringLiteral("/fatura-onaylarim")); }},
+                               .eylem =
+                                   [k] {
+                                       ekranaGit(*k, QStringLiteral("/fatura-onaylarim"));
+                                   }},
                               serit);
     kutu->setObjectName(QStringLiteral("fat-onay-kutusu"));
     dizi->addWidget(kutu);
@@ -518,7 +543,9 @@ void FatYonetimEkrani::kpileriKur(const FatOzet &o) {
     const bool s = hali_.sinirli;
     Kapsayici *k = &oturum_;
     const auto git = [k](QString rota) {
-        return [k, rota] { ekranaGit(*k, rota); };
+        return [k, rota] {
+            ekranaGit(*k, rota);
+        };
     };
     const QString gelenAy = o.gelenAy.isEmpty() ? QStringLiteral("0,00 ₺") : fatParaMetni(o.gelenAy);
     const QString gidenAy = o.gidenAy.isEmpty() ? QStringLiteral("0,00 ₺") : fatParaMetni(o.gidenAy);
@@ -535,19 +562,21 @@ void FatYonetimEkrani::kpileriKur(const FatOzet &o) {
                     .deger = fatAdet(o.gidenBuAy),
                     .not_ = QStringLiteral("Bu ay · toplam ") + fatAdet(o.gidenToplam),
                     .dokun = git(QStringLiteral("/faturalar/giden"))}),
-        new FinKpi({.simge = Ikon{0xf3d1},
-                    .ton = DpxRenk::gri,
-                    .baslik = QStringLiteral("Bu ay tutar"),
-                    .deger = s ? QStringLiteral("—") : QStringLiteral("Gelen: ") + gelenAy,
-                    .not_ = s ? QStringLiteral("Para birimi başına tutarlar sunucu güncellenince")
-                              : QStringLiteral("Giden: ") + gidenAy + QStringLiteral(" · iptal/reddedilen hariç")}),
+        new FinKpi(
+            {.simge = Ikon{0xf3d1},
+             .ton = DpxRenk::gri,
+             .baslik = QStringLiteral("Bu ay tutar"),
+             .deger = s ? QStringLiteral("—") : QStringLiteral("Gelen: ") + gelenAy,
+             .not_ = s ? QStringLiteral("Para birimi başına tutarlar sunucu güncellenince")
+                       : QStringLiteral("Giden: ") + gidenAy + QStringLiteral(" · iptal/reddedilen hariç")}),
         new FinKpi({.simge = Ikon{0xf017},
                     .ton = o.bekleyenAdet < 1 ? DpxRenk::gri : DpxRenk::amber,
                     .baslik = QStringLiteral("Onay bekleyen"),
                     .deger = s ? QStringLiteral("—") : fatAdet(o.bekleyenAdet),
-                    .not_ = s                     ? QStringLiteral("Sunucu güncellenince")
-                            : o.bekleyenAdet < 1 ? QStringLiteral("Bekleyen fatura yok")
-                                                  : fatParaMetni(o.bekleyenTutar, QStringLiteral("İşlem gerekiyor")),
+                    .not_ = s ? QStringLiteral("Sunucu güncellenince")
+                            : o.bekleyenAdet < 1
+                                ? QStringLiteral("Bekleyen fatura yok")
+                                : fatParaMetni(o.bekleyenTutar, QStringLiteral("İşlem gerekiyor")),
                     .dokun = s ? std::function<void()>() : git(kBekleyenRotasi)}),
     };
     auto *sira = new FinKpiSirasi(kutular, 220, kpiYeri_);
@@ -573,13 +602,16 @@ QWidget *FatYonetimEkrani::sonListe(const QString &baslik, const QString &bos, c
         if (i > 0) {
             auto *cizgi = new QFrame(govde);
             cizgi->setFixedHeight(1);
-            cizgi->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(Tema::stilRengi(gri100)));
+            cizgi->setStyleSheet(
+                QStringLiteral("background: %1; border: none;").arg(Tema::stilRengi(gri100)));
             dizi->addWidget(cizgi);
         }
         const FatKisaFatura &f = faturalar[i];
         std::function<void()> ac;
         if (f.id >= 1)
-            ac = [k, id = f.id] { fatDetayaGit(*k, id, QStringLiteral("/faturalar")); };
+            ac = [k, id = f.id] {
+                fatDetayaGit(*k, id, QStringLiteral("/faturalar"));
+            };
         dizi->addWidget(new SonSatir(f, std::move(ac), govde));
     }
     dizi->addStretch(1);
@@ -592,8 +624,9 @@ void FatYonetimEkrani::listeleriKur(const FatOzet &o) {
         w->hide();
         w->deleteLater();
     }
-    sonGelen_ = sonListe(QStringLiteral("Son gelen · onay bekleyen"), QStringLiteral("Onay bekleyen gelen fatura yok."),
-                         kBekleyenRotasi, o.sonBekleyenGelen);
+    sonGelen_ =
+        sonListe(QStringLiteral("Son gelen · onay bekleyen"),
+                 QStringLiteral("Onay bekleyen gelen fatura yok."), kBekleyenRotasi, o.sonBekleyenGelen);
     sonGelen_->setObjectName(QStringLiteral("fat-son-gelen"));
     sonGiden_ = sonListe(QStringLiteral("Son giden"), QStringLiteral("Henüz giden fatura yok."),
                          QStringLiteral("/faturalar/giden"), o.sonGiden);

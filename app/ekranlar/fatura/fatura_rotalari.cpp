@@ -45,7 +45,7 @@ EkranKurucu faturaEkraniUret(const RotaParcalari &rota) {
     if (yol == u"/faturalar/irsaliye") {
         // Only the exact "giden" lists the outgoing notes.
         const QString yon = rota.sorgu.value(QStringLiteral("yon")) == u"giden" ? QStringLiteral("giden")
-                                                                               : QStringLiteral("gelen");
+                                                                                : QStringLiteral("gelen");
         return EkranKurucu{[yon](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
             return new FatIrsaliyeEkrani(kapsayici, yon, ust);
         }};

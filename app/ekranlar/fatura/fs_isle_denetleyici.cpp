@@ -78,13 +78,15 @@ FsIsleDenetleyici::FsIsleDenetleyici(Kapsayici &oturum, FsHazirlik hazirlik, QOb
         return fsIsleOku(istemci, govde);
     };
     // Stock moves: a second send goes only when the user asks for it, after the read-back.
-    akis_ = new FsIsleAkisi({}, std::move(oku), YazmaAkisiAyari{.gecikme = std::chrono::milliseconds(0), .otomatikTekrar = 0},
-                            this);
+    akis_ =
+        new FsIsleAkisi({}, std::move(oku),
+                        YazmaAkisiAyari{.gecikme = std::chrono::milliseconds(0), .otomatikTekrar = 0}, this);
     if (std::shared_ptr<BekleyenYazmalar> dosya = fatBekleyenDosyasi(oturum_); !dosya->yol().isEmpty())
         akis_->bekleyenDosyasiAyarla(std::move(dosya), fsIsleAnahtari(hazirlik_.faturaId));
     if (akis_->bekleyeniGeriYukle([istemci](const Json &govde) { return fsIsleGonderimi(istemci, govde); }))
-        hatalar_ = {QStringLiteral("Bu faturanın önceki stok işlemesinin sonucu belirsiz. Stok hareketlerinde bu "
-                                   "faturanın girişlerine bakın ya da “Stoğa işle” ile sonuçlandırın.")};
+        hatalar_ = {
+            QStringLiteral("Bu faturanın önceki stok işlemesinin sonucu belirsiz. Stok hareketlerinde bu "
+                           "faturanın girişlerine bakın ya da “Stoğa işle” ile sonuçlandırın.")};
 }
 
 const FsKarar &FsIsleDenetleyici::karar(qint64 kalemId) const {
@@ -309,10 +311,11 @@ QCoro::Task<FsIsleDenetleyici::Sonuc> FsIsleDenetleyici::sonuclandir(std::option
         s.alt = sonuc->hatalar.join(u'\n');
         akis->sifirla();
     } else if (akis->asama() == YazmaAsamasi::belirsiz) {
-        hatalar_ = {okunan == YazmaSorgusu::yok
-                        ? QStringLiteral("Yanıt alınamadı; faturanın kalemleri şu an işlenmemiş görünüyor. "
-                                         "Aynı işlemle yeniden gönderebilirsiniz; çift kayıt oluşmaz.")
-                        : fatBelirsizMetni(std::nullopt, QStringLiteral("işlendi"), QStringLiteral("işlenmedi"))};
+        hatalar_ = {
+            okunan == YazmaSorgusu::yok
+                ? QStringLiteral("Yanıt alınamadı; faturanın kalemleri şu an işlenmemiş görünüyor. "
+                                 "Aynı işlemle yeniden gönderebilirsiniz; çift kayıt oluşmaz.")
+                : fatBelirsizMetni(std::nullopt, QStringLiteral("işlendi"), QStringLiteral("işlenmedi"))};
     } else if (akis->asama() == YazmaAsamasi::hata) {
         hatalar_ = akis->hata() ? akis->hata()->message().split(u'\n') : QStringList{};
         akis->sifirla();

@@ -22,7 +22,8 @@ class Kapsayici;
 // through the till's printer. While baglam is still shown a toast tells the outcome: basari with
 // the printer's remark under it, or "Fiş yazdırılamadı" with the error in the error style. True
 // when it printed; a failure is reported, never thrown.
-QCoro::Task<bool> kafeFisBas(QWidget *baglam, Kapsayici &ref, KasaFis fis, std::optional<KasaAyar> ayar = std::nullopt,
+QCoro::Task<bool> kafeFisBas(QWidget *baglam, Kapsayici &ref, KasaFis fis,
+                             std::optional<KasaAyar> ayar = std::nullopt,
                              QString basari = QStringLiteral("Fiş yazdırıldı."));
 
 } // namespace tarvix

@@ -41,9 +41,10 @@ QWidget *haplar(const QString &anahtar, const QList<std::pair<QString, bool>> &s
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(8);
     for (int i = 0; i < secenekler.size(); ++i) {
-        auto *h = new KfHap({.etiket = secenekler.at(i).first,
-                             .secili = secenekler.at(i).second,
-                             .eylem = [sec, i] { sec(i); }});
+        auto *h = new KfHap(
+            {.etiket = secenekler.at(i).first, .secili = secenekler.at(i).second, .eylem = [sec, i] {
+                 sec(i);
+             }});
         h->setObjectName(anahtar + QLatin1Char('-') + QString::number(i));
         d->addWidget(h);
     }
@@ -59,13 +60,15 @@ KasaFis kafeDenemeFisi() {
     f.baslik = QStringLiteral("DENEME FİŞİ");
     f.fisNo = QStringLiteral("TEST");
     f.tarih = QDateTime::currentDateTime().toString(Qt::ISODate);
-    f.kalemler = {KasaFisKalemi{.ad = QStringLiteral("Çay"), .miktar = 2, .birim = {}, .birimFiyat = 25, .tutar = 50}};
+    f.kalemler = {
+        KasaFisKalemi{.ad = QStringLiteral("Çay"), .miktar = 2, .birim = {}, .birimFiyat = 25, .tutar = 50}};
     f.toplam = 50;
     f.altSatirlar = {QStringLiteral("Tarvix — Zelpa Kafe fiş yazıcısı denemesi.")};
     return f;
 }
 
-KafeFisYaziciPenceresi::KafeFisYaziciPenceresi(Kapsayici &oturum, std::optional<QStringList> yazicilar, QWidget *ust)
+KafeFisYaziciPenceresi::KafeFisYaziciPenceresi(Kapsayici &oturum, std::optional<QStringList> yazicilar,
+                                               QWidget *ust)
     : QWidget(ust), oturum_(oturum), a_(kafeYerelAyarProvider(oturum).deger()) {
     setObjectName(QStringLiteral("kafe-fis-yazici"));
     if (yazicilar) {
@@ -105,9 +108,10 @@ void KafeFisYaziciPenceresi::kur() {
         if (ben)
             ben->degistir(d);
     };
-    dizi_->addWidget(kfEtiket(QStringLiteral("Mutfak fişi yazıcısı Mutfak ekranının ayarlarındadır; bu ayar yalnız bu "
-                                             "bilgisayarda geçerlidir."),
-                              dpxYazi(13), KfPalet::soluk));
+    dizi_->addWidget(
+        kfEtiket(QStringLiteral("Mutfak fişi yazıcısı Mutfak ekranının ayarlarındadır; bu ayar yalnız bu "
+                                "bilgisayarda geçerlidir."),
+                 dpxYazi(13), KfPalet::soluk));
     dizi_->addWidget(bolum(QStringLiteral("Yazıcı")));
     QList<KfSecenek<QString>> ogeler;
     for (const auto &[deger, etiket] : yaziciSecenekleri())
@@ -122,20 +126,22 @@ void KafeFisYaziciPenceresi::kur() {
 
     const bool escpos = a_.fisKip() == KasaBaskiKipi::escpos;
     dizi_->addWidget(bolum(QStringLiteral("Baskı kipi")));
-    dizi_->addWidget(haplar(QStringLiteral("kafe-fis-yazici-kip"),
-                            {{QStringLiteral("Sürücüyle (görüntü)"), !escpos}, {QStringLiteral("ESC/POS (ham)"), escpos}},
-                            [degis](int i) {
-                                KafeYerelAyar::Degisiklik d;
-                                d.fisKip = i == 1 ? KasaBaskiKipi::escpos : KasaBaskiKipi::surucu;
-                                // A thermal printer driven raw cuts by default.
-                                if (i == 1)
-                                    d.fisKes = true;
-                                degis(d);
-                            }));
+    dizi_->addWidget(
+        haplar(QStringLiteral("kafe-fis-yazici-kip"),
+               {{QStringLiteral("Sürücüyle (görüntü)"), !escpos}, {QStringLiteral("ESC/POS (ham)"), escpos}},
+               [degis](int i) {
+                   KafeYerelAyar::Degisiklik d;
+                   d.fisKip = i == 1 ? KasaBaskiKipi::escpos : KasaBaskiKipi::surucu;
+                   // A thermal printer driven raw cuts by default.
+                   if (i == 1)
+                       d.fisKes = true;
+                   degis(d);
+               }));
     if (escpos) {
-        auto *b = new KafeBant(QStringLiteral("ESC/POS yalnız termal fiş yazıcılarında kullanın; A4 / ofis yazıcısında "
-                                              "bozuk karakter basar."),
-                               kfTonUyari, kafe::odeme::kUyari);
+        auto *b = new KafeBant(
+            QStringLiteral("ESC/POS yalnız termal fiş yazıcılarında kullanın; A4 / ofis yazıcısında "
+                           "bozuk karakter basar."),
+            kfTonUyari, kafe::odeme::kUyari);
         b->setObjectName(QStringLiteral("kafe-fis-yazici-uyari"));
         dizi_->addWidget(b);
     }
@@ -155,12 +161,14 @@ void KafeFisYaziciPenceresi::kur() {
             degerler << a_.fisKodSayfasi();
         QList<std::pair<QString, bool>> secenekler;
         for (int v : degerler)
-            secenekler.append({v == 13 ? QStringLiteral("13 (PC857)") : QString::number(v), v == a_.fisKodSayfasi()});
-        dizi_->addWidget(haplar(QStringLiteral("kafe-fis-yazici-kod-sayfasi"), secenekler, [degis, degerler](int i) {
-            KafeYerelAyar::Degisiklik d;
-            d.fisKodSayfasi = degerler.value(i, 13);
-            degis(d);
-        }));
+            secenekler.append(
+                {v == 13 ? QStringLiteral("13 (PC857)") : QString::number(v), v == a_.fisKodSayfasi()});
+        dizi_->addWidget(
+            haplar(QStringLiteral("kafe-fis-yazici-kod-sayfasi"), secenekler, [degis, degerler](int i) {
+                KafeYerelAyar::Degisiklik d;
+                d.fisKodSayfasi = degerler.value(i, 13);
+                degis(d);
+            }));
     }
     auto *kes = new QWidget;
     kes->setObjectName(QStringLiteral("kafe-fis-yazici-kes"));
@@ -168,8 +176,10 @@ void KafeFisYaziciPenceresi::kur() {
     k->setContentsMargins(0, 8, 0, 0);
     auto *kesMetni = new QVBoxLayout;
     kesMetni->setSpacing(2);
-    kesMetni->addWidget(new KfYazi(QStringLiteral("Fişten sonra kes"), dpxYazi(14, QFont::DemiBold), kfRenk(KfPalet::murekkep)));
-    kesMetni->addWidget(new KfYazi(QStringLiteral("Kesicisi olan fiş yazıcılarında"), dpxYazi(12), kfRenk(KfPalet::silik)));
+    kesMetni->addWidget(new KfYazi(QStringLiteral("Fişten sonra kes"), dpxYazi(14, QFont::DemiBold),
+                                   kfRenk(KfPalet::murekkep)));
+    kesMetni->addWidget(
+        new KfYazi(QStringLiteral("Kesicisi olan fiş yazıcılarında"), dpxYazi(12), kfRenk(KfPalet::silik)));
     k->addLayout(kesMetni, 1);
     auto *anahtar = new KfAnahtar(a_.fisKes(), [degis](bool acik) {
         KafeYerelAyar::Degisiklik d;
@@ -179,15 +189,16 @@ void KafeFisYaziciPenceresi::kur() {
     anahtar->setObjectName(QStringLiteral("kafe-fis-yazici-kes-anahtar"));
     k->addWidget(anahtar);
     dizi_->addWidget(kes);
-    auto *test = new KfDugme({.etiket = basiliyor_ ? QStringLiteral("Basılıyor…") : QStringLiteral("Deneme fişi bas"),
-                              .simge = kafe::odeme::kYazici,
-                              .eylem =
-                                  [ben] {
-                                      if (ben)
-                                          ben->testBas();
-                                  },
-                              .tur = KfDugmeTuru::ikincil,
-                              .mesgul = basiliyor_});
+    auto *test =
+        new KfDugme({.etiket = basiliyor_ ? QStringLiteral("Basılıyor…") : QStringLiteral("Deneme fişi bas"),
+                     .simge = kafe::odeme::kYazici,
+                     .eylem =
+                         [ben] {
+                             if (ben)
+                                 ben->testBas();
+                         },
+                     .tur = KfDugmeTuru::ikincil,
+                     .mesgul = basiliyor_});
     test->setObjectName(QStringLiteral("kafe-fis-yazici-test"));
     dizi_->addWidget(test, 0, Qt::AlignLeft);
     dizi_->addStretch(1);
@@ -279,19 +290,20 @@ QWidget *KafeFisYaziciPenceresi::cerceve() {
                            .yukseklik = 52});
     kaydet_->setObjectName(QStringLiteral("kafe-fis-yazici-kaydet"));
     a->addWidget(kaydet_);
-    auto *pencere = new KafeIslemPenceresi({.baslik = QStringLiteral("Fiş yazıcısı (bu bilgisayar)"),
-                                            .altBaslik = QStringLiteral("Ön hesap, kapanış (tahsilat), X ve Z fişleri"),
-                                            .simge = kafe::odeme::kFis,
-                                            .ton = kfTonMarka,
-                                            .govde = alan,
-                                            .altlik = altlik,
-                                            .kapat =
-                                                [ben] {
-                                                    if (ben)
-                                                        dpxDiyalogKapat(ben);
-                                                },
-                                            .kapatEtiketi = QStringLiteral("Vazgeç (Esc)"),
-                                            .genislik = 560});
+    auto *pencere =
+        new KafeIslemPenceresi({.baslik = QStringLiteral("Fiş yazıcısı (bu bilgisayar)"),
+                                .altBaslik = QStringLiteral("Ön hesap, kapanış (tahsilat), X ve Z fişleri"),
+                                .simge = kafe::odeme::kFis,
+                                .ton = kfTonMarka,
+                                .govde = alan,
+                                .altlik = altlik,
+                                .kapat =
+                                    [ben] {
+                                        if (ben)
+                                            dpxDiyalogKapat(ben);
+                                    },
+                                .kapatEtiketi = QStringLiteral("Vazgeç (Esc)"),
+                                .genislik = 560});
     pencere->setObjectName(QStringLiteral("kafe-fis-yazici-penceresi"));
     return pencere;
 }

@@ -236,7 +236,8 @@ QCoro::Task<QList<Json>> KafeIstemci::recete(qint64 menuUrunId) {
     co_return receteSatirlari(veri(z));
 }
 
-QCoro::Task<Json> KafeIstemci::hamAl(QString yol, Sorgu sorgu, std::optional<std::chrono::milliseconds> sure) {
+QCoro::Task<Json> KafeIstemci::hamAl(QString yol, Sorgu sorgu,
+                                     std::optional<std::chrono::milliseconds> sure) {
     const Json z = co_await al(std::move(yol), std::move(sorgu), sure);
     co_return veri(z);
 }

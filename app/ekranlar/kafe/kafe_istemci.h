@@ -72,7 +72,8 @@ public:
     // The recipe line maps.
     QCoro::Task<QList<Json>> recete(qint64 menuUrunId);
     // sure: the receive limit, the client's own when none.
-    QCoro::Task<Json> hamAl(QString yol, Sorgu sorgu = {}, std::optional<std::chrono::milliseconds> sure = {});
+    QCoro::Task<Json> hamAl(QString yol, Sorgu sorgu = {},
+                            std::optional<std::chrono::milliseconds> sure = {});
 
     // ---- Ticket writes ----
     QCoro::Task<KafeAdisyon> kalemEkle(qint64 adisyonId, QString istekId, KafeKalemGirdisi kalem);

@@ -162,7 +162,8 @@ void KafeKabuk::kpilerAyarla(QList<KafeKpi> kpiler) {
         // The chip's width may follow its figure: the strip lays out again, and a row that sits
         // in a scroller (which never resizes it by itself) takes its new width.
         QWidget *satir = kpiHaplari_.at(i)->parentWidget();
-        if (satir && satir->parentWidget() && qobject_cast<QScrollArea *>(satir->parentWidget()->parentWidget()))
+        if (satir && satir->parentWidget() &&
+            qobject_cast<QScrollArea *>(satir->parentWidget()->parentWidget()))
             satir->adjustSize();
         for (QWidget *w = kpiHaplari_.at(i); w && w != this; w = w->parentWidget())
             w->updateGeometry();

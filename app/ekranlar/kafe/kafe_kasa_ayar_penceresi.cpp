@@ -87,7 +87,8 @@ public:
         }
         d->addLayout(yazilar, 1);
         if (etkin)
-            d->addWidget(new KfRozet({.metin = QStringLiteral("Şu anki"), .ton = kfTonBasari}), 0, Qt::AlignVCenter);
+            d->addWidget(new KfRozet({.metin = QStringLiteral("Şu anki"), .ton = kfTonBasari}), 0,
+                         Qt::AlignVCenter);
         durumuUygula();
     }
 
@@ -129,8 +130,8 @@ QCoro::Task<bool> varsayilanOnay(QWidget *baglam, QString baslik, QString onay, 
     QStringList satirlar;
     for (const QString &m : maddeler)
         satirlar << QStringLiteral("• ") + m;
-    co_return co_await kfOnayIste(baglam, std::move(baslik), satirlar.join(QLatin1Char('\n')), std::move(onay),
-                                  kKasaSimgesi);
+    co_return co_await kfOnayIste(baglam, std::move(baslik), satirlar.join(QLatin1Char('\n')),
+                                  std::move(onay), kKasaSimgesi);
 }
 
 QCoro::Task<KafeAyarlar> kasaKullan(KafeIstemci *istemci, qint64 id, QString istekId) {
@@ -178,10 +179,11 @@ KafeKasaAyarPenceresi::KafeKasaAyarPenceresi(KafeIstemci &istemci, QWidget *ust)
     QPointer<KafeKasaAyarPenceresi> ben(this);
     olustur_ = new KfDugme({.etiket = QStringLiteral("Aç ve seç"),
                             .simge = kArtiSimgesi,
-                            .eylem = [ben] {
-                                if (ben)
-                                    ben->olustur();
-                            },
+                            .eylem =
+                                [ben] {
+                                    if (ben)
+                                        ben->olustur();
+                                },
                             .tur = KfDugmeTuru::ikincil});
     olustur_->setObjectName(QStringLiteral("kafe-kasa-ayar-olustur"));
     as->addWidget(olustur_);
@@ -217,16 +219,18 @@ void KafeKasaAyarPenceresi::kur() {
         if (yuklemeHatasi_->ucYok())
             metin = KafeHata::kUcYok;
         else if (yuklemeHatasi_->kod() == 403)
-            metin = QStringLiteral("Kafe kasası ayarı için Kafe yönetici yetkisi (zelpa_kafem.manage) gerekir.");
+            metin =
+                QStringLiteral("Kafe kasası ayarı için Kafe yönetici yetkisi (zelpa_kafem.manage) gerekir.");
         else
             metin = QStringLiteral("Kafe ayarları okunamadı: ") + yuklemeHatasi_->mesaj();
         durumYeri_->addWidget(anahtarliBant(metin, kfTonTehlike, QStringLiteral("kafe-kasa-ayar-hata")));
         auto *tekrar = new KfDugme({.etiket = QStringLiteral("Tekrar dene"),
                                     .simge = kYenileSimgesi,
-                                    .eylem = [ben] {
-                                        if (ben)
-                                            ben->yukle();
-                                    },
+                                    .eylem =
+                                        [ben] {
+                                            if (ben)
+                                                ben->yukle();
+                                        },
                                     .tur = KfDugmeTuru::ikincil});
         tekrar->setObjectName(QStringLiteral("kafe-kasa-ayar-tekrar"));
         durumYeri_->addWidget(tekrar, 0, Qt::AlignLeft);
@@ -235,12 +239,14 @@ void KafeKasaAyarPenceresi::kur() {
     }
     icerik_->show();
     const KafeAyarlar &a = *ayarlar_;
-    listeYeri_->addWidget(kfEtiket(QStringLiteral("Market (Kasa Satış) ile aynı çekmece kullanılamaz: iki ayrı Z aynı "
-                                                  "nakdi sayar ve Kasa & Banka'ya çift yazar."),
-                                   dpxYazi(13), KfPalet::soluk));
+    listeYeri_->addWidget(
+        kfEtiket(QStringLiteral("Market (Kasa Satış) ile aynı çekmece kullanılamaz: iki ayrı Z aynı "
+                                "nakdi sayar ve Kasa & Banka'ya çift yazar."),
+                 dpxYazi(13), KfPalet::soluk));
     if (a.paylasim) {
         const std::optional<KafeKasaSecenegi> etkin = a.etkinKasa();
-        const QString bas = etkin ? QLatin1Char('"') + etkin->ad + QLatin1Char('"') : QStringLiteral("Şu anki kasa");
+        const QString bas =
+            etkin ? QLatin1Char('"') + etkin->ad + QLatin1Char('"') : QStringLiteral("Şu anki kasa");
         listeYeri_->addWidget(anahtarliBant(bas + QStringLiteral(": ") + a.paylasim->metin(), kfTonUyari,
                                             QStringLiteral("kafe-kasa-ayar-paylasim")));
     }
@@ -264,7 +270,8 @@ void KafeKasaAyarPenceresi::kur() {
         altYeri_->addWidget(cubuk);
     }
     if (!yazmaHatasi_.isEmpty())
-        altYeri_->addWidget(anahtarliBant(yazmaHatasi_, kfTonTehlike, QStringLiteral("kafe-kasa-ayar-islem-hatasi")));
+        altYeri_->addWidget(
+            anahtarliBant(yazmaHatasi_, kfTonTehlike, QStringLiteral("kafe-kasa-ayar-islem-hatasi")));
     if (!bilgi_.isEmpty())
         altYeri_->addWidget(anahtarliBant(bilgi_, kfTonBasari, QStringLiteral("kafe-kasa-ayar-bilgi")));
     dugmeleriGuncelle();
@@ -387,7 +394,8 @@ QCoro::Task<> KafeKasaAyarPenceresi::olustur() {
     QPointer<KafeKasaAyarPenceresi> ben(this);
     const QString baslik = QLatin1Char('"') + ad + QStringLiteral("\" açılıp Kafe kasası yapılsın mı?");
     const QStringList maddeler{
-        QStringLiteral("Yeni, varsayılan OLMAYAN bir kasa açılır; Market kendi kasasını kullanmaya devam eder."),
+        QStringLiteral(
+            "Yeni, varsayılan OLMAYAN bir kasa açılır; Market kendi kasasını kullanmaya devam eder."),
         QStringLiteral("Kafe tahsilatı ve Kafe Z'si bundan sonra bu kasaya yazılır."),
         QStringLiteral("Kasa & Banka eşlemesini (nakit / POS hesabı) Market kasa ayarından yapın.")};
     const bool tamam = co_await onay(this, baslik, QStringLiteral("Kasayı aç"), maddeler);
@@ -398,10 +406,11 @@ QCoro::Task<> KafeKasaAyarPenceresi::olustur() {
         olusturAdi_ = ad;
         olusturId_ = ksIslemIdUret();
     }
-    const QString basari = QLatin1Char('"') + ad +
-                           QStringLiteral("\" açıldı ve Kafe kasası olarak seçildi. Kasa & Banka eşlemesini "
-                                          "(nakit / POS hesabı) Market kasa ayarından yapın; eşleme yoksa Kafe Z'si "
-                                          "Kasa & Banka'ya aktarılmaz.");
+    const QString basari =
+        QLatin1Char('"') + ad +
+        QStringLiteral("\" açıldı ve Kafe kasası olarak seçildi. Kasa & Banka eşlemesini "
+                       "(nakit / POS hesabı) Market kasa ayarından yapın; eşleme yoksa Kafe Z'si "
+                       "Kasa & Banka'ya aktarılmaz.");
     KafeIstemci *istemci = &istemci_;
     std::function<QCoro::Task<KafeAyarlar>(QString)> yazma = [istemci, ad](QString istekId) {
         return kasaAc(istemci, ad, std::move(istekId));
@@ -409,8 +418,8 @@ QCoro::Task<> KafeKasaAyarPenceresi::olustur() {
     co_await yaz(std::move(yazma), olusturId_, basari);
 }
 
-QCoro::Task<> KafeKasaAyarPenceresi::yaz(std::function<QCoro::Task<KafeAyarlar>(QString)> yazma, QString istekId,
-                                         QString basari) {
+QCoro::Task<> KafeKasaAyarPenceresi::yaz(std::function<QCoro::Task<KafeAyarlar>(QString)> yazma,
+                                         QString istekId, QString basari) {
     kaydediliyor_ = true;
     yazmaHatasi_.clear();
     bilgi_.clear();
@@ -420,7 +429,8 @@ QCoro::Task<> KafeKasaAyarPenceresi::yaz(std::function<QCoro::Task<KafeAyarlar>(
     std::optional<KafeAyarlar> a;
     std::exception_ptr hata;
     try {
-        const std::optional<QString> id = istekId.isEmpty() ? std::optional<QString>() : std::optional(istekId);
+        const std::optional<QString> id =
+            istekId.isEmpty() ? std::optional<QString>() : std::optional(istekId);
         const std::chrono::milliseconds bekle = gecikme;
         a = co_await kafeYaz<KafeAyarlar>(yazma, id, bekle);
     } catch (...) {
@@ -461,9 +471,11 @@ QWidget *KafeKasaAyarPenceresi::cerceve() {
     setAutoFillBackground(false);
     alan->setMinimumHeight(360);
     QPointer<KafeKasaAyarPenceresi> ben(this);
-    kapatDugmesi_ = new KfDugme({.etiket = QStringLiteral("Kapat"), .tur = KfDugmeTuru::ikincil, .yukseklik = 52});
+    kapatDugmesi_ =
+        new KfDugme({.etiket = QStringLiteral("Kapat"), .tur = KfDugmeTuru::ikincil, .yukseklik = 52});
     kapatDugmesi_->setObjectName(QStringLiteral("kafe-kasa-ayar-kapat"));
-    kaydet_ = new KfDugme({.etiket = QStringLiteral("Bu kasayı kullan"), .simge = kOnaySimgesi, .yukseklik = 52});
+    kaydet_ =
+        new KfDugme({.etiket = QStringLiteral("Bu kasayı kullan"), .simge = kOnaySimgesi, .yukseklik = 52});
     kaydet_->setObjectName(QStringLiteral("kafe-kasa-ayar-kaydet"));
     auto *x = new DpxKapatDugmesi({.bicim = DpxKapatDugmesi::Bicim::kare,
                                    .ipucu = QStringLiteral("Kapat (Esc)"),
@@ -473,14 +485,15 @@ QWidget *KafeKasaAyarPenceresi::cerceve() {
         if (ben)
             ben->kapat();
     });
-    auto *pencere = new KfPencere({.baslik = QStringLiteral("Kafe kasası"),
-                                   .altBaslik = QStringLiteral("Kafe tahsilatı ve Kafe Z'si bu kasaya yazılır"),
-                                   .simge = kKasaSimgesi,
-                                   .ton = kfTonMarka,
-                                   .icerik = alan,
-                                   .eylemler = {kapatDugmesi_, kaydet_},
-                                   .enGenis = 580,
-                                   .basEylemleri = {x}});
+    auto *pencere =
+        new KfPencere({.baslik = QStringLiteral("Kafe kasası"),
+                       .altBaslik = QStringLiteral("Kafe tahsilatı ve Kafe Z'si bu kasaya yazılır"),
+                       .simge = kKasaSimgesi,
+                       .ton = kfTonMarka,
+                       .icerik = alan,
+                       .eylemler = {kapatDugmesi_, kaydet_},
+                       .enGenis = 580,
+                       .basEylemleri = {x}});
     pencere->setObjectName(QStringLiteral("kafe-kasa-ayar-penceresi"));
     dugmeleriGuncelle();
     return pencere;
@@ -494,7 +507,9 @@ QCoro::Task<bool> kafeKasaAyarPenceresiAc(QWidget *baglam, Kapsayici &oturum) {
     QPointer<KafeKasaAyarPenceresi> ic(icerik);
     DpxDiyalogAyari ayar;
     ayar.disariTiklaKapatir = false;
-    ayar.kapatmaIzni = [ic] { return !ic || ic->kapatilabilir(); };
+    ayar.kapatmaIzni = [ic] {
+        return !ic || ic->kapatilabilir();
+    };
     co_await dpxDiyalogAc(baglam, pencere, ayar);
     co_return *kaydedildi;
 }

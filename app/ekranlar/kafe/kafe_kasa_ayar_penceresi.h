@@ -31,7 +31,8 @@ class KafeKasaAyarPenceresi : public QWidget {
     Q_OBJECT
 public:
     // The confirmation before a new register: title, confirm label, points. True to go on.
-    using Onay = std::function<QCoro::Task<bool>(QWidget *baglam, QString baslik, QString onay, QStringList maddeler)>;
+    using Onay =
+        std::function<QCoro::Task<bool>(QWidget *baglam, QString baslik, QString onay, QStringList maddeler)>;
 
     explicit KafeKasaAyarPenceresi(KafeIstemci &istemci, QWidget *ust = nullptr);
 
@@ -67,7 +68,8 @@ public:
     QCoro::Task<> olustur();
 
 private:
-    QCoro::Task<> yaz(std::function<QCoro::Task<KafeAyarlar>(QString)> yazma, QString istekId, QString basari);
+    QCoro::Task<> yaz(std::function<QCoro::Task<KafeAyarlar>(QString)> yazma, QString istekId,
+                      QString basari);
     // Reads the settings again without the loading view, after a save whose outcome is unclear.
     QCoro::Task<> sessizYukle();
     void kur();

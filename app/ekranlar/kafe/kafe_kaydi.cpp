@@ -20,9 +20,10 @@ ModulKaydi kafeKaydi() {
                     kafeQrProvider(oturum);
                     kafeZAkisiProvider(oturum);
                 },
-            .kabukHizmetleri = [](Kapsayici &oturum, QObject *kabuk) {
-                kafeFisYazicisiniTut(oturum, kabuk);
-            }};
+            .kabukHizmetleri =
+                [](Kapsayici &oturum, QObject *kabuk) {
+                    kafeFisYazicisiniTut(oturum, kabuk);
+                }};
 }
 
 } // namespace tarvix

@@ -218,7 +218,8 @@ QList<KdsOzetSatiri> kdsTopluOzet(const QList<KafeMutfakFisi> &fisler) {
             auto it = yer.constFind(anahtar);
             if (it == yer.constEnd()) {
                 it = yer.insert(anahtar, satirlar.size());
-                satirlar.append(KdsOzetSatiri{.ad = k.ad.trimmed(), .varyant = k.varyant.trimmed(), .fisAnahtarlari = {}});
+                satirlar.append(KdsOzetSatiri{
+                    .ad = k.ad.trimmed(), .varyant = k.varyant.trimmed(), .fisAnahtarlari = {}});
             }
             KdsOzetSatiri &s = satirlar[*it];
             s.toplam += k.adet;
@@ -243,7 +244,8 @@ QList<std::pair<KafeIstasyon, int>> kdsBasilmayanlar(const KafeMutfakListesi &li
             continue;
         if (f.gonderim->secsTo(zaman) < 60)
             continue;
-        auto it = std::find_if(sayilar.begin(), sayilar.end(), [&](const auto &e) { return e.first == f.istasyon; });
+        auto it = std::find_if(sayilar.begin(), sayilar.end(),
+                               [&](const auto &e) { return e.first == f.istasyon; });
         if (it == sayilar.end())
             sayilar.append({f.istasyon, 1});
         else
@@ -252,16 +254,16 @@ QList<std::pair<KafeIstasyon, int>> kdsBasilmayanlar(const KafeMutfakListesi &li
     return sayilar;
 }
 
-QString kdsYaziciUyarisi(const QList<std::pair<KafeIstasyon, int>> &sayilar, const KafeYaziciListesi &yazicilar,
-                         const QDateTime &zaman) {
+QString kdsYaziciUyarisi(const QList<std::pair<KafeIstasyon, int>> &sayilar,
+                         const KafeYaziciListesi &yazicilar, const QDateTime &zaman) {
     QStringList parcalar;
     for (const auto &[istasyon, sayi] : sayilar) {
         const auto tanim = std::find_if(yazicilar.yazicilar.begin(), yazicilar.yazicilar.end(),
                                         [&](const KafeYaziciTanimi &t) { return t.istasyon == istasyon; });
         const QString etiket = kafeIstasyonEtiketi(istasyon);
         if (tanim == yazicilar.yazicilar.end()) {
-            parcalar << etiket + QStringLiteral(": yazıcı bilgisayarı tanımlı değil (") + QString::number(sayi) +
-                            QStringLiteral(" fiş basılmadı)");
+            parcalar << etiket + QStringLiteral(": yazıcı bilgisayarı tanımlı değil (") +
+                            QString::number(sayi) + QStringLiteral(" fiş basılmadı)");
             continue;
         }
         const std::optional<QDateTime> gorulme = ksTarihOku(tanim->sonGorulme);

@@ -49,8 +49,8 @@ struct KdsGeriAlKaydi {
 struct KdsOzetSatiri {
     QString ad;
     QString varyant;
-    double toplam = 0;     // the pending quantity
-    double hazirlanan = 0; // the part of it in preparation
+    double toplam = 0;          // the pending quantity
+    double hazirlanan = 0;      // the part of it in preparation
     QStringList fisAnahtarlari; // the contributing tickets' keys, by first contribution
 
     QString anahtar() const;
@@ -135,8 +135,8 @@ QList<KdsOzetSatiri> kdsTopluOzet(const QList<KafeMutfakFisi> &fisler);
 QList<std::pair<KafeIstasyon, int>> kdsBasilmayanlar(const KafeMutfakListesi &liste, const QDateTime &zaman);
 // The warning for those counts: stations without a printer computer, and those whose computer was
 // last seen two minutes or more before zaman; empty when none.
-QString kdsYaziciUyarisi(const QList<std::pair<KafeIstasyon, int>> &sayilar, const KafeYaziciListesi &yazicilar,
-                         const QDateTime &zaman);
+QString kdsYaziciUyarisi(const QList<std::pair<KafeIstasyon, int>> &sayilar,
+                         const KafeYaziciListesi &yazicilar, const QDateTime &zaman);
 // The sound of a cancellation: silent only with a silent kitchen, "kisa" after "alarm", else
 // "alarm", so it never sounds like new work.
 QString kdsIptalSesi(const QString &ses);

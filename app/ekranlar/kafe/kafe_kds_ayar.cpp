@@ -86,7 +86,8 @@ KdsAyar KdsAyar::json(const Json &m) {
 }
 
 Json KdsAyar::toJson() const {
-    return Json{{"dikkat_dk", dikkatDk}, {"uyari_dk", uyariDk}, {"tehlike_dk", tehlikeDk}, {"ozet_acik", ozetAcik}};
+    return Json{
+        {"dikkat_dk", dikkatDk}, {"uyari_dk", uyariDk}, {"tehlike_dk", tehlikeDk}, {"ozet_acik", ozetAcik}};
 }
 
 KdsAyar KdsAyar::copyWith(const Degisiklik &d) const {
@@ -154,7 +155,8 @@ KdsAyarDepo &kafeKdsAyarDepoProvider(Kapsayici &kapsayici) {
     return kapsayici.al<KdsAyarDepo>();
 }
 
-KdsAyarNotifier::KdsAyarNotifier(Kapsayici &kapsayici) : KdsAyarNotifier(kafeKdsAyarDepoProvider(kapsayici)) {}
+KdsAyarNotifier::KdsAyarNotifier(Kapsayici &kapsayici)
+    : KdsAyarNotifier(kafeKdsAyarDepoProvider(kapsayici)) {}
 
 KdsAyarNotifier::KdsAyarNotifier(KdsAyarDepo &depo, QObject *ust) : QObject(ust), depo_(depo) {
     if (const std::optional<Json> okunan = depo_.oku())

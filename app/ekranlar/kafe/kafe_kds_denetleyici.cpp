@@ -48,7 +48,9 @@ QString masaEtiketi(const KafeMutfakFisi &fis) {
 
 KafeKdsSes::KafeKdsSes(Kapsayici &kapsayici) {
     BildirimSesi *ses = &bildirimSesiProvider(kapsayici);
-    cal = [ses](const QString &kod) { ses->cal(kod); };
+    cal = [ses](const QString &kod) {
+        ses->cal(kod);
+    };
 }
 
 KafeKdsSes &kafeKdsSesProvider(Kapsayici &kapsayici) {
@@ -75,9 +77,13 @@ KafeKdsDenetleyici::KafeKdsDenetleyici(Kapsayici &oturum)
 
 KafeKdsDenetleyici::KafeKdsDenetleyici(Ortam ortam, QObject *ust) : QObject(ust), ortam_(std::move(ortam)) {
     if (!ortam_.saat)
-        ortam_.saat = [] { return QDateTime::currentDateTime(); };
+        ortam_.saat = [] {
+            return QDateTime::currentDateTime();
+        };
     if (!ortam_.zamanlayici)
-        ortam_.zamanlayici = [] { return std::make_unique<QtTekAtisZamanlayici>(); };
+        ortam_.zamanlayici = [] {
+            return std::make_unique<QtTekAtisZamanlayici>();
+        };
     connect(&ortam_.yerelAyar, &KafeYerelAyarNotifier::degisti, this, [this](const KafeYerelAyar &a) {
         if (kurulanEkran_ != a.kdsEkrani())
             kur();
@@ -365,8 +371,8 @@ QCoro::Task<> KafeKdsDenetleyici::kalemleriYaz(QList<std::pair<qint64, KafeKalem
     }
 }
 
-QCoro::Task<> KafeKdsDenetleyici::uygula(QList<std::pair<qint64, KafeKalemDurumu>> onceki, KafeKalemDurumu yeni,
-                                         Yazma yazma, QString etiket) {
+QCoro::Task<> KafeKdsDenetleyici::uygula(QList<std::pair<qint64, KafeKalemDurumu>> onceki,
+                                         KafeKalemDurumu yeni, Yazma yazma, QString etiket) {
     const quint64 sira = ++geriAlSirasi_;
     KdsGeriAlKaydi kayit{.onceki = onceki, .sira = sira};
     QList<KdsGeriAlKaydi> geriAl = durum_.geriAl;
@@ -454,7 +460,9 @@ QCoro::Task<> KafeKdsDenetleyici::basla(KafeMutfakFisi fis) {
         QList<std::pair<qint64, KafeKalemDurumu>> yazilacak;
         for (const auto &[id, d] : onceki)
             yazilacak.append({id, KafeKalemDurumu::hazirlaniyor});
-        yazma = [this, yazilacak]() -> QCoro::Task<> { return kalemleriYaz(yazilacak); };
+        yazma = [this, yazilacak]() -> QCoro::Task<> {
+            return kalemleriYaz(yazilacak);
+        };
     }
     const QString etiket = masaEtiketi(fis) + QStringLiteral(" hazırlanıyor");
     co_await uygula(std::move(onceki), KafeKalemDurumu::hazirlaniyor, std::move(yazma), etiket);
@@ -484,7 +492,9 @@ QCoro::Task<> KafeKdsDenetleyici::fisHazir(KafeMutfakFisi fis) {
         QList<std::pair<qint64, KafeKalemDurumu>> yazilacak;
         for (const auto &[id, d] : onceki)
             yazilacak.append({id, KafeKalemDurumu::hazir});
-        yazma = [this, yazilacak]() -> QCoro::Task<> { return kalemleriYaz(yazilacak); };
+        yazma = [this, yazilacak]() -> QCoro::Task<> {
+            return kalemleriYaz(yazilacak);
+        };
     }
     const QString etiket = masaEtiketi(fis) + QStringLiteral(" hazır");
     co_await uygula(std::move(onceki), KafeKalemDurumu::hazir, std::move(yazma), etiket);
@@ -493,7 +503,9 @@ QCoro::Task<> KafeKdsDenetleyici::fisHazir(KafeMutfakFisi fis) {
 QCoro::Task<> KafeKdsDenetleyici::hazir(KafeMutfakKalemi kalem) {
     QList<std::pair<qint64, KafeKalemDurumu>> onceki{{kalem.id, gecerli(kalem)}};
     const QList<std::pair<qint64, KafeKalemDurumu>> yazilacak{{kalem.id, KafeKalemDurumu::hazir}};
-    Yazma yazma = [this, yazilacak]() -> QCoro::Task<> { return kalemleriYaz(yazilacak); };
+    Yazma yazma = [this, yazilacak]() -> QCoro::Task<> {
+        return kalemleriYaz(yazilacak);
+    };
     const QString etiket = kalem.ad + QStringLiteral(" hazır");
     co_await uygula(std::move(onceki), KafeKalemDurumu::hazir, std::move(yazma), etiket);
 }

@@ -75,7 +75,8 @@ int rakam(const QKeyEvent *olay) {
         return olay->key() - Qt::Key_0;
     // X11's evdev codes of the main row's 1 to 9.
     const quint32 kod = olay->nativeScanCode();
-    if ((olay->modifiers() & Qt::ShiftModifier) && !(olay->modifiers() & Qt::KeypadModifier) && kod >= 10 && kod <= 18)
+    if ((olay->modifiers() & Qt::ShiftModifier) && !(olay->modifiers() & Qt::KeypadModifier) && kod >= 10 &&
+        kod <= 18)
         return int(kod) - 9;
     return 0;
 }
@@ -187,12 +188,11 @@ KafeKdsEkrani::KafeKdsEkrani(Kapsayici &oturum, Secenekler secenekler, QWidget *
 
     // Without the kitchen right the controller is never made: nothing polls, nothing sounds.
     if (!kafeYetkiProvider(oturum_).mutfak) {
-        kabuk_ = new KafeKabuk(
-            oturum_,
-            {.sekme = KafeSekme::mutfak,
-             .govde = kafeYetkiYokKarti(QStringLiteral("Mutfak ekranı için zelpa_kafem.kitchen yetkisi gerekir.")),
-             .inceSerit = true,
-             .zemin = KfPalet::zemin});
+        kabuk_ = new KafeKabuk(oturum_, {.sekme = KafeSekme::mutfak,
+                                         .govde = kafeYetkiYokKarti(QStringLiteral(
+                                             "Mutfak ekranı için zelpa_kafem.kitchen yetkisi gerekir.")),
+                                         .inceSerit = true,
+                                         .zemin = KfPalet::zemin});
         dis->addWidget(kabuk_);
         return;
     }
@@ -220,12 +220,11 @@ KafeKdsEkrani::KafeKdsEkrani(Kapsayici &oturum, Secenekler secenekler, QWidget *
     ozet_->setFixedWidth(320);
     ozet_->hide();
     gd->addWidget(ozet_);
-    kabuk_ = new KafeKabuk(oturum_,
-                           {.sekme = KafeSekme::mutfak,
-                            .govde = govde,
-                            .inceSerit = true,
-                            .zemin = KfPalet::murekkep,
-                            .bantlar = {bantYeri_}});
+    kabuk_ = new KafeKabuk(oturum_, {.sekme = KafeSekme::mutfak,
+                                     .govde = govde,
+                                     .inceSerit = true,
+                                     .zemin = KfPalet::murekkep,
+                                     .bantlar = {bantYeri_}});
     dis->addWidget(kabuk_);
 
     connect(denetleyici_, &KafeKdsDenetleyici::degisti, this, [this] { durumDegisti(); });
@@ -341,8 +340,8 @@ void KafeKdsEkrani::showEvent(QShowEvent *olay) {
 }
 
 bool KafeKdsEkrani::eventFilter(QObject *nesne, QEvent *olay) {
-    if (nesne == izlenenPencere_ &&
-        (olay->type() == QEvent::WindowStateChange || olay->type() == QEvent::Hide || olay->type() == QEvent::Show)) {
+    if (nesne == izlenenPencere_ && (olay->type() == QEvent::WindowStateChange ||
+                                     olay->type() == QEvent::Hide || olay->type() == QEvent::Show)) {
         // After the event: the window's state is its new one only then.
         QPointer<KafeKdsEkrani> ben(this);
         QTimer::singleShot(0, this, [ben] {
@@ -432,7 +431,8 @@ void KafeKdsEkrani::kpileriYaz() {
                       .anahtar = QStringLiteral("kafe-kds-yeni"),
                       .ipucu = QStringLiteral("Hazırlanmaya başlanmamış fiş")};
     if (s.iptal > 0)
-        kpiler << KafeKpi{.etiket = QStringLiteral("İptal"), .deger = QString::number(s.iptal), .ton = kfTonTehlike};
+        kpiler << KafeKpi{
+            .etiket = QStringLiteral("İptal"), .deger = QString::number(s.iptal), .ton = kfTonTehlike};
     kabuk_->kpilerAyarla(std::move(kpiler));
 }
 
@@ -441,14 +441,17 @@ void KafeKdsEkrani::baslikCiz(const QList<KafeMutfakFisi> &) {
     const KafeEkran ekran = kafeYerelAyarProvider(oturum_).deger().kdsEkrani();
     const bool ozetAcik = kafeKdsAyarProvider(oturum_).deger().ozetAcik;
     const KafeYaziciDurumu yazici = oturum_.al<KafeFisYaziciKaynagi>().durum();
-    const QRgb yaziciRengi = !yazici.aktif ? KfPalet::silik : yazici.hataVar() ? KfPalet::tehlike : KfPalet::basari;
+    const QRgb yaziciRengi = !yazici.aktif      ? KfPalet::silik
+                             : yazici.hataVar() ? KfPalet::tehlike
+                                                : KfPalet::basari;
     const QString yaziciIpucu =
         yazici.aktif ? yazici.ozet() : QStringLiteral("Bu bilgisayar mutfak fişi basmıyor (Ayarlar).");
     const int geriAl = int(d.geriAl.size());
     const bool tam = tamEkran_;
     // What the buttons show; the header is built again only when it changes.
-    const QString imza = QStringList{QString::number(int(ekran)), QString::number(ozetAcik), QString::number(yaziciRengi),
-                                     yaziciIpucu, QString::number(geriAl), QString::number(tam)}
+    const QString imza = QStringList{QString::number(int(ekran)),  QString::number(ozetAcik),
+                                     QString::number(yaziciRengi), yaziciIpucu,
+                                     QString::number(geriAl),      QString::number(tam)}
                              .join(QLatin1Char('\n'));
     if (imza == baslikImzasi_)
         return;
@@ -558,14 +561,15 @@ void KafeKdsEkrani::istasyonMenusu(QWidget *hap) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const KafeEkran simdiki = kafeYerelAyarProvider(oturum_).deger().kdsEkrani();
     for (const KafeEkran e : {KafeEkran::mutfak, KafeEkran::bar, KafeEkran::tumu}) {
-        QAction *a = dpxMenuOgesiEkle(
-            menu, {.etiket = e == KafeEkran::tumu ? QStringLiteral("Tümü (mutfak + bar)") : kafeEkranEtiketi(e),
-                   .simge = e == simdiki ? kds::kTamam : Ikon{},
-                   .renk = kfRenk(KfPalet::murekkep),
-                   .kalin = true,
-                   .veri = int(e),
-                   .simgeRengi = kfRenk(KfPalet::marka),
-                   .yukseklik = 44});
+        QAction *a =
+            dpxMenuOgesiEkle(menu, {.etiket = e == KafeEkran::tumu ? QStringLiteral("Tümü (mutfak + bar)")
+                                                                   : kafeEkranEtiketi(e),
+                                    .simge = e == simdiki ? kds::kTamam : Ikon{},
+                                    .renk = kfRenk(KfPalet::murekkep),
+                                    .kalin = true,
+                                    .veri = int(e),
+                                    .simgeRengi = kfRenk(KfPalet::marka),
+                                    .yukseklik = 44});
         a->setObjectName(QStringLiteral("kafe-kds-ekran-") + kafeEkranKelimesi(e));
     }
     QPointer<KafeKdsEkrani> ben(this);
@@ -609,24 +613,30 @@ void KafeKdsEkrani::bantlariCiz() {
             ben->ayarAc();
     };
     if (d.liste && d.hata) {
-        const QString metin = d.durdu ? d.hata->mesaj() + QStringLiteral(" — ekran güncellenmiyor; \"Yenile\" ile "
-                                                                       "tekrar deneyin.")
-                              : d.hata->ucYok() ? d.hata->mesaj() + QStringLiteral(" (yeniden deneniyor)")
-                                                : QStringLiteral("Bağlantı sorunu: ") + d.hata->mesaj() +
-                                                      QStringLiteral(" (yeniden deneniyor)");
-        liste << Bant{QStringLiteral("kafe-kds-baglanti"),
-                      {.renk = kfTonUyari.on, .metin = metin, .eylemEtiketi = QStringLiteral("Yenile"), .eylem = [ben] {
-                           if (ben)
-                               ben->denetleyici_->yukle();
-                       }}};
+        const QString metin =
+            d.durdu           ? d.hata->mesaj() + QStringLiteral(" — ekran güncellenmiyor; \"Yenile\" ile "
+                                                                           "tekrar deneyin.")
+            : d.hata->ucYok() ? d.hata->mesaj() + QStringLiteral(" (yeniden deneniyor)")
+                              : QStringLiteral("Bağlantı sorunu: ") + d.hata->mesaj() +
+                                    QStringLiteral(" (yeniden deneniyor)");
+        liste << Bant{
+            QStringLiteral("kafe-kds-baglanti"),
+            {.renk = kfTonUyari.on, .metin = metin, .eylemEtiketi = QStringLiteral("Yenile"), .eylem = [ben] {
+                 if (ben)
+                     ben->denetleyici_->yukle();
+             }}};
     }
     if (yazici.aktif &&
         (yazici.hataTuru == KafeYaziciHataTuru::yazici || yazici.hataTuru == KafeYaziciHataTuru::tanimsiz)) {
         QString metin = yazici.hata;
         if (yazici.bekleyenBaski >= 1)
-            metin += QStringLiteral(" · ") + QString::number(yazici.bekleyenBaski) + QStringLiteral(" fiş bekliyor");
+            metin += QStringLiteral(" · ") + QString::number(yazici.bekleyenBaski) +
+                     QStringLiteral(" fiş bekliyor");
         liste << Bant{QStringLiteral("kafe-kds-yazici-hata"),
-                      {.renk = KfPalet::tehlike, .metin = metin, .eylemEtiketi = QStringLiteral("Ayarlar"), .eylem = ayarlar}};
+                      {.renk = KfPalet::tehlike,
+                       .metin = metin,
+                       .eylemEtiketi = QStringLiteral("Ayarlar"),
+                       .eylem = ayarlar}};
     }
     if (!d.yaziciUyari.isEmpty() && !(yazici.aktif && yazici.hataVar()))
         liste << Bant{QStringLiteral("kafe-kds-yazici-gorulmedi"),
@@ -635,10 +645,11 @@ void KafeKdsEkrani::bantlariCiz() {
                        .eylemEtiketi = QStringLiteral("Ayarlar"),
                        .eylem = ayarlar}};
     if (!d.islemHatasi.isEmpty())
-        liste << Bant{QStringLiteral("kafe-kds-islem-hata"), {.renk = KfPalet::tehlike, .metin = d.islemHatasi, .kapat = [ben] {
-                          if (ben)
-                              ben->denetleyici_->hatayiKapat();
-                      }}};
+        liste << Bant{QStringLiteral("kafe-kds-islem-hata"),
+                      {.renk = KfPalet::tehlike, .metin = d.islemHatasi, .kapat = [ben] {
+                           if (ben)
+                               ben->denetleyici_->hatayiKapat();
+                       }}};
     QStringList imza;
     for (const Bant &b : liste)
         imza << b.anahtar + QLatin1Char('\t') + b.ayar.metin;

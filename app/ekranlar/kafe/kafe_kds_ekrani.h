@@ -70,9 +70,9 @@ class KafeKdsEkrani : public QWidget {
     Q_OBJECT
 public:
     struct Secenekler {
-        std::function<QDateTime()> saat{}; // this computer's clock
+        std::function<QDateTime()> saat{};    // this computer's clock
         KsPencereYonetimi *pencere = nullptr; // the window for full screen; the program's when none
-        bool zamanlayicilar = true;            // false: the test ticks by hand
+        bool zamanlayicilar = true;           // false: the test ticks by hand
     };
 
     explicit KafeKdsEkrani(Kapsayici &oturum, QWidget *ust = nullptr);

@@ -51,7 +51,8 @@ QColor renk(QRgb r) {
 
 QColor karisim(QRgb a, QRgb b, qreal t) {
     const QColor x = renk(a), y = renk(b);
-    return QColor::fromRgbF(float(x.redF() + (y.redF() - x.redF()) * t), float(x.greenF() + (y.greenF() - x.greenF()) * t),
+    return QColor::fromRgbF(float(x.redF() + (y.redF() - x.redF()) * t),
+                            float(x.greenF() + (y.greenF() - x.greenF()) * t),
                             float(x.blueF() + (y.blueF() - x.blueF()) * t), 1.0f);
 }
 
@@ -101,7 +102,8 @@ public:
             g += c.isDigit() ? rakam_ : parca(c).second;
         return g;
     }
-    void ciz(QPainter &ressam, const QRectF &alan, const QString &metin, const QColor &r, Qt::Alignment hiza) const {
+    void ciz(QPainter &ressam, const QRectF &alan, const QString &metin, const QColor &r,
+             Qt::Alignment hiza) const {
         const qreal toplam = genislik(metin);
         qreal x = alan.left();
         if (hiza & Qt::AlignRight)
@@ -185,7 +187,8 @@ void ortayaCiz(QPainter &ressam, const QRectF &alan, const QStaticText &t, const
     const QSizeF boy = t.size();
     ressam.setFont(f);
     ressam.setPen(r);
-    ressam.drawStaticText(QPointF(alan.center().x() - boy.width() / 2, alan.center().y() - boy.height() / 2), t);
+    ressam.drawStaticText(QPointF(alan.center().x() - boy.width() / 2, alan.center().y() - boy.height() / 2),
+                          t);
 }
 
 void siraKutusuCiz(QPainter &ressam, const QRectF &alan, const QStaticText &sira, QRgb r, qreal olcek) {
@@ -226,13 +229,14 @@ struct Rozet {
         ressam.drawRoundedRect(alan.adjusted(0.5, 0.5, -0.5, -0.5), alan.height() / 2, alan.height() / 2);
         qreal x = alan.left() + 10;
         if (!simge.bos()) {
-            ikonCiz(ressam, QRectF(x, alan.top(), 12 * olcek, alan.height()), simge, 11 * olcek, renk(ton.on));
+            ikonCiz(ressam, QRectF(x, alan.top(), 12 * olcek, alan.height()), simge, 11 * olcek,
+                    renk(ton.on));
             x += 12 * olcek + 6;
         }
         ressam.setFont(yazi(olcek));
         ressam.setPen(renk(ton.on));
-        ressam.drawText(QRectF(x, alan.top(), alan.right() - x - 8, alan.height()), Qt::AlignVCenter | Qt::AlignLeft,
-                        metin);
+        ressam.drawText(QRectF(x, alan.top(), alan.right() - x - 8, alan.height()),
+                        Qt::AlignVCenter | Qt::AlignLeft, metin);
         ressam.restore();
     }
 };
@@ -310,7 +314,8 @@ void KdsDugmeGorunumu::ciz(QPainter &ressam, const QRectF &alan, bool etkin, qre
 
 // ---- KdsKartDugmesi ----
 
-KdsKartDugmesi::KdsKartDugmesi(KdsDugmeGorunumu gorunum, std::function<void()> eylem, qreal olcek, QWidget *ust)
+KdsKartDugmesi::KdsKartDugmesi(KdsDugmeGorunumu gorunum, std::function<void()> eylem, qreal olcek,
+                               QWidget *ust)
     : QAbstractButton(ust), gorunum_(std::move(gorunum)), eylem_(std::move(eylem)), olcek_(olcek) {
     setText(gorunum_.etiket);
     setAccessibleName(gorunum_.etiket);
@@ -521,7 +526,8 @@ void KdsKalemSatiri::ciz(QPainter &ressam, const QRectF &alan, qreal vurgu) cons
     const bool tamam = bitti();
     const SatirYazilari y(olcek, tamam);
     ressam.save();
-    ressam.fillRect(alan, vurgu > 0 ? karisim(KfPalet::beyaz, kfTonUyari.zemin, vurgu) : renk(KfPalet::beyaz));
+    ressam.fillRect(alan,
+                    vurgu > 0 ? karisim(KfPalet::beyaz, kfTonUyari.zemin, vurgu) : renk(KfPalet::beyaz));
     if (kalem.durum == KafeKalemDurumu::hazirlaniyor)
         ressam.fillRect(QRectF(alan.left(), alan.top(), 5, alan.height()), renk(KfPalet::kupa));
     ressam.fillRect(QRectF(alan.left(), alan.bottom() - 1, alan.width(), 1), renk(KfPalet::cizgi));
@@ -533,7 +539,8 @@ void KdsKalemSatiri::ciz(QPainter &ressam, const QRectF &alan, qreal vurgu) cons
     qreal yy = alan.top() + kSatirUst;
     ressam.setFont(y.adet);
     ressam.setPen(renk(ana));
-    ressam.drawText(QRectF(x0, yy, adetGenisligi, satirYuksekligi(y.adet)), Qt::AlignLeft | Qt::AlignTop, adet);
+    ressam.drawText(QRectF(x0, yy, adetGenisligi, satirYuksekligi(y.adet)), Qt::AlignLeft | Qt::AlignTop,
+                    adet);
 
     const qreal x = x0 + adetGenisligi + 10;
     const qreal w = alan.right() - kDurumYeri - x;
@@ -560,8 +567,9 @@ void KdsKalemSatiri::ciz(QPainter &ressam, const QRectF &alan, qreal vurgu) cons
             ressam.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
             ressam.setFont(y.not_);
             ressam.setPen(renk(kfTonUyari.on));
-            ressam.drawText(r.adjusted(8, 0, -8, 0), Qt::AlignCenter,
-                            QFontMetricsF(y.not_).elidedText(kalem.notlar.at(i), Qt::ElideRight, r.width() - 16));
+            ressam.drawText(
+                r.adjusted(8, 0, -8, 0), Qt::AlignCenter,
+                QFontMetricsF(y.not_).elidedText(kalem.notlar.at(i), Qt::ElideRight, r.width() - 16));
         }
     }
     const QRectF durum(alan.right() - kDurumYeri, alan.top(), kDurumYeri - 8, alan.height());
@@ -584,10 +592,11 @@ KdsFisKarti::KdsFisKarti(Ayar ayar, QWidget *ust) : KdsKart(ust), ayar_(std::mov
 void KdsFisKarti::ayarla(Ayar ayar) {
     // What the layout is made of; the rest (position, clock, thresholds, the actions themselves,
     // which the parts call through ayar_) only repaints.
-    const bool ayni = ayar.fis == ayar_.fis && ayar.bitti == ayar_.bitti && ayar.seciliOzet == ayar_.seciliOzet &&
-                      ayar.olcek == ayar_.olcek && bool(ayar.geriAl) == bool(ayar_.geriAl) &&
-                      bool(ayar.tekrarBas) == bool(ayar_.tekrarBas) && bool(ayar.basla) == bool(ayar_.basla) &&
-                      bool(ayar.bitir) == bool(ayar_.bitir) && bool(ayar.kalemEylemi) == bool(ayar_.kalemEylemi);
+    const bool ayni =
+        ayar.fis == ayar_.fis && ayar.bitti == ayar_.bitti && ayar.seciliOzet == ayar_.seciliOzet &&
+        ayar.olcek == ayar_.olcek && bool(ayar.geriAl) == bool(ayar_.geriAl) &&
+        bool(ayar.tekrarBas) == bool(ayar_.tekrarBas) && bool(ayar.basla) == bool(ayar_.basla) &&
+        bool(ayar.bitir) == bool(ayar_.bitir) && bool(ayar.kalemEylemi) == bool(ayar_.kalemEylemi);
     const bool oncekiVurgu = vurgulu();
     const bool siraDegisti = ayar.sira != ayar_.sira;
     const bool gonderimAyni = ayar.fis.gonderim == ayar_.fis.gonderim;
@@ -701,7 +710,8 @@ QString fisAltSatiri(const KafeMutfakFisi &f) {
 struct BaslikYazilari {
     QFont baslik, alt, sure;
     explicit BaslikYazilari(qreal s)
-        : baslik(yazi(20, QFont::Black, s)), alt(yazi(13, QFont::DemiBold, s)), sure(yazi(28, QFont::Black, s)) {}
+        : baslik(yazi(20, QFont::Black, s)), alt(yazi(13, QFont::DemiBold, s)),
+          sure(yazi(28, QFont::Black, s)) {}
 };
 
 qreal bilgiYuksekligi(qreal olcek) {
@@ -726,8 +736,8 @@ qreal KdsFisKarti::yukseklikHesapla(qreal genislik) const {
         if (k.durum != KafeKalemDurumu::iptal)
             h += KdsKalemSatiri{k, false, ayar_.olcek}.yukseklik(ic);
     if (!ayar_.fis.not_.isEmpty())
-        h += 20 + sarmaYuksekligi(QStringLiteral("NOT: ") + ayar_.fis.not_, yazi(16, QFont::Bold, ayar_.olcek),
-                                  ic - 2 * kKenar - 24 * ayar_.olcek);
+        h += 20 + sarmaYuksekligi(QStringLiteral("NOT: ") + ayar_.fis.not_,
+                                  yazi(16, QFont::Bold, ayar_.olcek), ic - 2 * kKenar - 24 * ayar_.olcek);
     h += KdsDugmeGorunumu::yukseklik(ayar_.olcek) + 2 * kKenar;
     return h + 2 * kGolge + 1;
 }
@@ -767,8 +777,8 @@ void KdsFisKarti::duzenle(qreal genislik) {
     qreal y = baslikAlani_.bottom();
     const qreal bilgi = bilgiYuksekligi(s);
     const QList<KafeMutfakKalemi> canli = canliKalemler();
-    const qsizetype hazirSayisi =
-        std::count_if(canli.begin(), canli.end(), [](const KafeMutfakKalemi &k) { return !bekliyorMu(k.durum); });
+    const qsizetype hazirSayisi = std::count_if(
+        canli.begin(), canli.end(), [](const KafeMutfakKalemi &k) { return !bekliyorMu(k.durum); });
     {
         Rozet adim;
         QString anahtar;
@@ -786,9 +796,10 @@ void KdsFisKarti::duzenle(qreal genislik) {
         bolgeler_ << KdsBolge{.anahtar = anahtar, .alan = r1, .metin = adim.metin};
         const Rozet istasyon{kafeIstasyonEtiketi(f.istasyon), kfTonNotr, kds::istasyonSimgesi(f.istasyon)};
         const QRectF r2(r1.right() + 8, r1.top(), istasyon.genislik(s), rh);
-        bolgeler_ << KdsBolge{.anahtar = QStringLiteral("kafe-kds-istasyon-rozet-") + a, .alan = r2, .metin = istasyon.metin};
-        const QString hazir = QString::number(hazirSayisi) + QLatin1Char('/') + QString::number(canli.size()) +
-                              QStringLiteral(" hazır");
+        bolgeler_ << KdsBolge{
+            .anahtar = QStringLiteral("kafe-kds-istasyon-rozet-") + a, .alan = r2, .metin = istasyon.metin};
+        const QString hazir = QString::number(hazirSayisi) + QLatin1Char('/') +
+                              QString::number(canli.size()) + QStringLiteral(" hazır");
         const qreal hg = QFontMetricsF(yazi(13, QFont::DemiBold, s)).horizontalAdvance(hazir);
         bolgeler_ << KdsBolge{.anahtar = QStringLiteral("kafe-kds-hazir-sayisi-") + a,
                               .alan = QRectF(kart.right() - kKenar - hg, y, hg, bilgi),
@@ -817,7 +828,8 @@ void KdsFisKarti::duzenle(qreal genislik) {
     if (!f.not_.isEmpty()) {
         const QString not_ = QStringLiteral("NOT: ") + f.not_;
         const qreal h = 20 + sarmaYuksekligi(not_, yazi(16, QFont::Bold, s), ic - 2 * kKenar - 24 * s);
-        bolgeler_ << KdsBolge{.anahtar = QStringLiteral("kafe-kds-not-") + a, .alan = QRectF(kart.left(), y, ic, h),
+        bolgeler_ << KdsBolge{.anahtar = QStringLiteral("kafe-kds-not-") + a,
+                              .alan = QRectF(kart.left(), y, ic, h),
                               .metin = not_};
         y += h;
     }
@@ -830,10 +842,11 @@ void KdsFisKarti::duzenle(qreal genislik) {
                               .eylem = cagir(&Ayar::geriAl),
                               .metin = QStringLiteral("Hazır — Geri al")};
     } else {
-        const bool yeniVar = std::any_of(canli.begin(), canli.end(),
-                                         [](const KafeMutfakKalemi &k) { return k.durum == KafeKalemDurumu::yeni; });
-        const QString hepsi = QStringLiteral("Tümü hazır (") + QString::number(f.bekleyenler().size()) +
-                              QLatin1Char(')');
+        const bool yeniVar = std::any_of(canli.begin(), canli.end(), [](const KafeMutfakKalemi &k) {
+            return k.durum == KafeKalemDurumu::yeni;
+        });
+        const QString hepsi =
+            QStringLiteral("Tümü hazır (") + QString::number(f.bekleyenler().size()) + QLatin1Char(')');
         if (yeniVar) {
             const qreal pay = (satir.width() - 8) / 5;
             bolgeler_ << KdsBolge{.anahtar = QStringLiteral("kafe-kds-basla-") + a,
@@ -845,8 +858,10 @@ void KdsFisKarti::duzenle(qreal genislik) {
                                   .eylem = cagir(&Ayar::bitir),
                                   .metin = hepsi};
         } else {
-            bolgeler_ << KdsBolge{
-                .anahtar = QStringLiteral("kafe-kds-hepsi-") + a, .alan = satir, .eylem = cagir(&Ayar::bitir), .metin = hepsi};
+            bolgeler_ << KdsBolge{.anahtar = QStringLiteral("kafe-kds-hepsi-") + a,
+                                  .alan = satir,
+                                  .eylem = cagir(&Ayar::bitir),
+                                  .metin = hepsi};
         }
     }
     simdiAyarla(ayar_.simdi);
@@ -925,7 +940,8 @@ void KdsFisKarti::paintEvent(QPaintEvent *olay) {
     const qreal bilgiUst = baslikAlani_.bottom();
     const QRectF bilgiSatiri(kart.left(), bilgiUst, kart.width(), bilgiYuksekligi(s));
     ressam.fillRect(bilgiSatiri, renk(KfPalet::yumusak));
-    ressam.fillRect(QRectF(kart.left(), bilgiUst + bilgiYuksekligi(s) - 1, kart.width(), 1), renk(KfPalet::cizgi));
+    ressam.fillRect(QRectF(kart.left(), bilgiUst + bilgiYuksekligi(s) - 1, kart.width(), 1),
+                    renk(KfPalet::cizgi));
     const BaslikYazilari y(s);
     qreal x = baslikAlani_.left() + kKenar;
     if (baslikAcik && ayar_.sira >= 1 && ayar_.sira <= 9) {
@@ -969,7 +985,8 @@ void KdsFisKarti::paintEvent(QPaintEvent *olay) {
             ressam.setFont(yazi(13, QFont::DemiBold, s));
             ressam.setPen(renk(KfPalet::soluk));
             ressam.drawText(b.alan, Qt::AlignRight | Qt::AlignVCenter, b.metin);
-        } else if (b.anahtar.startsWith(u"kafe-kds-kalem-") && !b.anahtar.startsWith(u"kafe-kds-kalem-durum-")) {
+        } else if (b.anahtar.startsWith(u"kafe-kds-kalem-") &&
+                   !b.anahtar.startsWith(u"kafe-kds-kalem-durum-")) {
             const qint64 id = b.anahtar.mid(15).toLongLong();
             for (const KafeMutfakKalemi &k : f.kalemler)
                 if (k.id == id && k.durum != KafeKalemDurumu::iptal) {
@@ -980,14 +997,15 @@ void KdsFisKarti::paintEvent(QPaintEvent *olay) {
         } else if (b.anahtar.startsWith(u"kafe-kds-not-")) {
             ressam.fillRect(b.alan, renk(kfTonUyari.zemin));
             const QRectF ic = b.alan.adjusted(kKenar, 10, -kKenar, -10);
-            ikonCiz(ressam, QRectF(ic.left(), ic.top(), 16 * s, satirYuksekligi(yazi(16, QFont::Bold, s))), kds::kNot,
-                    15 * s, renk(kfTonUyari.on));
+            ikonCiz(ressam, QRectF(ic.left(), ic.top(), 16 * s, satirYuksekligi(yazi(16, QFont::Bold, s))),
+                    kds::kNot, 15 * s, renk(kfTonUyari.on));
             ressam.setFont(yazi(16, QFont::Bold, s));
             ressam.setPen(renk(kfTonUyari.on));
-            ressam.drawText(ic.adjusted(24 * s, 0, 0, 0), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, b.metin);
+            ressam.drawText(ic.adjusted(24 * s, 0, 0, 0), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+                            b.metin);
         } else if (b.anahtar.startsWith(u"kafe-kds-geri-al-")) {
-            KdsDugmeGorunumu{b.metin, kds::kGeriAl, KfPalet::beyaz, KfPalet::murekkep, KfPalet::gucluCizgi}.ciz(
-                ressam, b.alan, bool(b.eylem), s);
+            KdsDugmeGorunumu{b.metin, kds::kGeriAl, KfPalet::beyaz, KfPalet::murekkep, KfPalet::gucluCizgi}
+                .ciz(ressam, b.alan, bool(b.eylem), s);
         } else if (b.anahtar.startsWith(u"kafe-kds-basla-")) {
             KdsDugmeGorunumu{b.metin, kds::kAtes, kfTonUyari.zemin, kfTonUyari.on, kfTonUyari.on}.ciz(
                 ressam, b.alan, bool(b.eylem), s);
@@ -1012,8 +1030,8 @@ KdsIptalKarti::KdsIptalKarti(Ayar ayar, QWidget *ust) : KdsKart(ust), ayar_(std:
 }
 
 void KdsIptalKarti::ayarla(Ayar ayar) {
-    const bool ayni = ayar.fis == ayar_.fis && ayar.onaylandi == ayar_.onaylandi && ayar.olcek == ayar_.olcek &&
-                      bool(ayar.anladim) == bool(ayar_.anladim);
+    const bool ayni = ayar.fis == ayar_.fis && ayar.onaylandi == ayar_.onaylandi &&
+                      ayar.olcek == ayar_.olcek && bool(ayar.anladim) == bool(ayar_.anladim);
     const bool siraDegisti = ayar.sira != ayar_.sira;
     ayar_ = std::move(ayar);
     opaklik_ = ayar_.onaylandi ? 0.55 : 1;
@@ -1030,8 +1048,9 @@ namespace {
 struct IptalYazilari {
     QFont baslik, uyari, kalem, varyant, sebep;
     explicit IptalYazilari(qreal s)
-        : baslik(yazi(20, QFont::Black, s)), uyari(yazi(14, QFont::Bold, s)), kalem(yazi(20, QFont::Black, s)),
-          varyant(yazi(15, QFont::Bold, s)), sebep(yazi(14, QFont::Normal, s)) {
+        : baslik(yazi(20, QFont::Black, s)), uyari(yazi(14, QFont::Bold, s)),
+          kalem(yazi(20, QFont::Black, s)), varyant(yazi(15, QFont::Bold, s)),
+          sebep(yazi(14, QFont::Normal, s)) {
         kalem.setStrikeOut(true);
     }
 };
@@ -1060,7 +1079,8 @@ qreal KdsIptalKarti::yukseklikHesapla(qreal genislik) const {
     const IptalYazilari y(ayar_.olcek);
     const qreal ic = genislik - 2 * kGolge;
     const qreal w = ic - 2 * kKenar - 8;
-    qreal h = baslikYuksekligi(ic) + kKenar + sarmaYuksekligi(QStringLiteral("Aşağıdakiler HAZIRLANMAYACAK:"), y.uyari, w) + 8;
+    qreal h = baslikYuksekligi(ic) + kKenar +
+              sarmaYuksekligi(QStringLiteral("Aşağıdakiler HAZIRLANMAYACAK:"), y.uyari, w) + 8;
     for (const KafeMutfakKalemi &k : ayar_.fis.kalemler)
         h += iptalKalemYuksekligi(k, y, w);
     h += KdsDugmeGorunumu::yukseklik(ayar_.olcek) + 2 * kKenar;
@@ -1094,16 +1114,17 @@ void KdsIptalKarti::duzenle(qreal genislik) {
         yy += h;
     }
     const qreal bh = KdsDugmeGorunumu::yukseklik(s);
-    const QString etiket = ayar_.onaylandi ? QStringLiteral("Anlaşıldı")
-                                           : QStringLiteral("Anlaşıldı (") +
-                                                 QString::number(ayar_.fis.kalemler.size()) + QLatin1Char(')');
+    const QString etiket =
+        ayar_.onaylandi
+            ? QStringLiteral("Anlaşıldı")
+            : QStringLiteral("Anlaşıldı (") + QString::number(ayar_.fis.kalemler.size()) + QLatin1Char(')');
     bolgeler_ << KdsBolge{.anahtar = QStringLiteral("kafe-kds-iptal-anladim-") + a,
                           .alan = QRectF(kart.left() + kKenar, yy + kKenar, ic - 2 * kKenar, bh),
                           .eylem = ayar_.onaylandi || !ayar_.anladim ? std::function<void()>()
-                                                                      : std::function<void()>([this] {
-                                                                            if (const auto e = ayar_.anladim)
-                                                                                e();
-                                                                        }),
+                                                                     : std::function<void()>([this] {
+                                                                           if (const auto e = ayar_.anladim)
+                                                                               e();
+                                                                       }),
                           .metin = etiket};
 }
 
@@ -1125,7 +1146,8 @@ void KdsIptalKarti::paintEvent(QPaintEvent *) {
             qreal x = b.alan.left() + kKenar;
             if (ayar_.sira >= 1 && ayar_.sira <= 9) {
                 const qreal kb = siraKutusuBoyu(s);
-                siraKutusuCiz(ressam, QRectF(x, b.alan.center().y() - kb / 2, kb, kb), ayar_.sira, KfPalet::beyaz, s);
+                siraKutusuCiz(ressam, QRectF(x, b.alan.center().y() - kb / 2, kb, kb), ayar_.sira,
+                              KfPalet::beyaz, s);
                 x += kb + 10;
             }
             ikonCiz(ressam, QRectF(x, b.alan.top(), 22 * s, b.alan.height()), kds::kYasak, 20 * s,
@@ -1333,7 +1355,8 @@ KdsOzetPaneli::KdsOzetPaneli(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std:
 }
 
 void KdsOzetPaneli::ayarla(Ayar ayar) {
-    const bool ayni = ayar.satirlar == ayar_.satirlar && ayar.secili == ayar_.secili && ayar.olcek == ayar_.olcek;
+    const bool ayni =
+        ayar.satirlar == ayar_.satirlar && ayar.secili == ayar_.secili && ayar.olcek == ayar_.olcek;
     ayar_ = std::move(ayar);
     if (!ayni)
         kur();
@@ -1357,14 +1380,15 @@ void KdsOzetPaneli::kur() {
     bd->setContentsMargins(16, 14, 8, 12);
     auto *sol = new QVBoxLayout;
     sol->setSpacing(4);
-    auto *baslik = new KfYazi(QStringLiteral("TOPLU ÖZET"), yazi(11, QFont::Bold, s), renk(KfPalet::koyuSoluk));
+    auto *baslik =
+        new KfYazi(QStringLiteral("TOPLU ÖZET"), yazi(11, QFont::Bold, s), renk(KfPalet::koyuSoluk));
     baslik->harfAraligiAyarla(1.2);
     sol->addWidget(baslik);
     double toplam = 0;
     for (const KdsOzetSatiri &r : ayar_.satirlar)
         toplam += r.toplam;
-    auto *ozet = new KfYazi(QString::number(ayar_.satirlar.size()) + QStringLiteral(" ürün · ") + ksMiktar(toplam) +
-                                QStringLiteral(" adet bekliyor"),
+    auto *ozet = new KfYazi(QString::number(ayar_.satirlar.size()) + QStringLiteral(" ürün · ") +
+                                ksMiktar(toplam) + QStringLiteral(" adet bekliyor"),
                             yazi(14, QFont::DemiBold, s), renk(KfPalet::koyuYazi));
     ozet->setObjectName(QStringLiteral("kafe-kds-ozet-toplam"));
     sol->addWidget(ozet);
@@ -1424,15 +1448,16 @@ void KdsOzetPaneli::kur() {
         auto *yer = new QWidget;
         auto *yd = new QVBoxLayout(yer);
         yd->setContentsMargins(12, 8, 12, 12);
-        auto *kaldir = new KdsKartDugmesi({QStringLiteral("Vurguyu kaldır"), kds::kCarpi, KfPalet::koyuCizgi,
-                                           KfPalet::koyuYazi, std::nullopt},
-                                          [ben] {
-                                              if (ben && ben->ayar_.sec) {
-                                                  const auto sec = ben->ayar_.sec;
-                                                  sec(std::nullopt);
-                                              }
-                                          },
-                                          s);
+        auto *kaldir = new KdsKartDugmesi(
+            {QStringLiteral("Vurguyu kaldır"), kds::kCarpi, KfPalet::koyuCizgi, KfPalet::koyuYazi,
+             std::nullopt},
+            [ben] {
+                if (ben && ben->ayar_.sec) {
+                    const auto sec = ben->ayar_.sec;
+                    sec(std::nullopt);
+                }
+            },
+            s);
         kaldir->setObjectName(QStringLiteral("kafe-kds-ozet-vurgu-kaldir"));
         yd->addWidget(kaldir);
         dizi_->addWidget(yer);
@@ -1495,7 +1520,8 @@ KdsBosDurum::KdsBosDurum(QString istasyonEtiketi, qreal olcek, QWidget *ust) : Q
     baslik->setFont(yazi(20, QFont::Bold, olcek));
     baslik->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(KfPalet::koyuYazi)));
     d->addWidget(baslik);
-    auto *metin = new QLabel(istasyonEtiketi + QStringLiteral(" · yeni sipariş gelince burada belirir ve ses çalar."));
+    auto *metin =
+        new QLabel(istasyonEtiketi + QStringLiteral(" · yeni sipariş gelince burada belirir ve ses çalar."));
     metin->setObjectName(QStringLiteral("kafe-kds-bos-metin"));
     metin->setAlignment(Qt::AlignCenter);
     metin->setWordWrap(true);
@@ -1539,8 +1565,10 @@ public:
         });
     }
     QSize sizeHint() const override {
-        return QSize(std::max(44, int(std::ceil(QFontMetricsF(yazi(14, QFont::Bold, 1)).horizontalAdvance(text()))) + 24),
-                     44);
+        return QSize(
+            std::max(44,
+                     int(std::ceil(QFontMetricsF(yazi(14, QFont::Bold, 1)).horizontalAdvance(text()))) + 24),
+            44);
     }
 
 protected:

@@ -73,7 +73,8 @@ struct KdsDugmeGorunumu {
 class KdsKartDugmesi : public QAbstractButton {
     Q_OBJECT
 public:
-    KdsKartDugmesi(KdsDugmeGorunumu gorunum, std::function<void()> eylem, qreal olcek = 1, QWidget *ust = nullptr);
+    KdsKartDugmesi(KdsDugmeGorunumu gorunum, std::function<void()> eylem, qreal olcek = 1,
+                   QWidget *ust = nullptr);
 
     const KdsDugmeGorunumu &gorunum() const { return gorunum_; }
     bool etkin() const { return bool(eylem_); }
@@ -175,7 +176,7 @@ public:
         std::function<void(const KafeMutfakKalemi &)> kalemEylemi{};
         std::function<void()> basla{};
         std::function<void()> bitir{};
-        std::function<void()> geriAl{}; // none: disabled
+        std::function<void()> geriAl{};    // none: disabled
         std::function<void()> tekrarBas{}; // none: no reprint button
     };
 

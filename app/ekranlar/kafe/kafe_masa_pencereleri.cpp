@@ -101,7 +101,9 @@ MasaPenceresi::MasaPenceresi(std::optional<KafeMasa> masa, qint64 sonrakiNo, QWi
     dizi->setSpacing(10);
     ad_ = new KfGirdi({.metin = masa ? masa->ad : QStringLiteral("Masa ") + QString::number(sonrakiNo),
                        .otomatikOdak = true,
-                       .gonder = [this] { kaydetVeKapat(); }});
+                       .gonder = [this] {
+                           kaydetVeKapat();
+                       }});
     ad_->setObjectName(QStringLiteral("kafe-masa-ad"));
     kod_ = new KfGirdi({.metin = masa ? masa->kod : QString(), .ipucu = QStringLiteral("Ör. B5")});
     kod_->setObjectName(QStringLiteral("kafe-masa-kod"));
@@ -110,11 +112,13 @@ MasaPenceresi::MasaPenceresi(std::optional<KafeMasa> masa, qint64 sonrakiNo, QWi
     satir->addWidget(new KfAlan({.baslik = QStringLiteral("Ad"), .alan = ad_, .zorunlu = true}), 3);
     satir->addWidget(new KfAlan({.baslik = QStringLiteral("Kod"), .alan = kod_}), 2);
     dizi->addLayout(satir);
-    dizi->addWidget(new KfYazi(QStringLiteral("Kod isteğe bağlı; firma genelinde tekil (QR ve raporlarda kısa ad)."),
-                               dpxYazi(12), kfRenk(KfPalet::silik)));
-    kapasite_ = sayiAlani(QStringLiteral("kafe-masa-kapasite"),
-                          QString::number(masa && masa->kapasite >= 1 ? masa->kapasite : 4),
-                          [this] { haplariYenile(); }, [this] { kaydetVeKapat(); });
+    dizi->addWidget(
+        new KfYazi(QStringLiteral("Kod isteğe bağlı; firma genelinde tekil (QR ve raporlarda kısa ad)."),
+                   dpxYazi(12), kfRenk(KfPalet::silik)));
+    kapasite_ = sayiAlani(
+        QStringLiteral("kafe-masa-kapasite"),
+        QString::number(masa && masa->kapasite >= 1 ? masa->kapasite : 4), [this] { haplariYenile(); },
+        [this] { kaydetVeKapat(); });
     auto *kapasiteKutusu = new QWidget;
     auto *haplar = new QHBoxLayout(kapasiteKutusu);
     haplar->setContentsMargins(0, 0, 0, 0);
@@ -129,7 +133,9 @@ MasaPenceresi::MasaPenceresi(std::optional<KafeMasa> masa, qint64 sonrakiNo, QWi
     dugmeler_ << new KfDugme({.etiket = QStringLiteral("Vazgeç"),
                               .eylem = [this] { dpxDiyalogKapat(this); },
                               .tur = KfDugmeTuru::ikincil})
-              << new KfDugme({.etiket = QStringLiteral("Kaydet"), .eylem = [this] { kaydetVeKapat(); }});
+              << new KfDugme({.etiket = QStringLiteral("Kaydet"), .eylem = [this] {
+                                  kaydetVeKapat();
+                              }});
     izler_ = kafeDugmeIzleri(dugmeler_);
 }
 
@@ -182,13 +188,17 @@ KafeTopluMasaPenceresi::KafeTopluMasaPenceresi(qint64 baslangic, QString salonAd
             yenile();
     };
     adet_ = sayiAlani(QStringLiteral("kafe-toplu-adet"), QStringLiteral("10"), yenileIslevi);
-    dizi->addWidget(new KfAlan({.baslik = QStringLiteral("Adet"), .alan = haplisatir({4, 6, 8, 10, 12, 20}, adet_, adetHaplari_)}));
+    dizi->addWidget(new KfAlan(
+        {.baslik = QStringLiteral("Adet"), .alan = haplisatir({4, 6, 8, 10, 12, 20}, adet_, adetHaplari_)}));
 
-    onek_ = new KfGirdi({.metin = QStringLiteral("Masa"), .degisti = [yenileIslevi](const QString &) { yenileIslevi(); }});
+    onek_ = new KfGirdi({.metin = QStringLiteral("Masa"), .degisti = [yenileIslevi](const QString &) {
+                             yenileIslevi();
+                         }});
     onek_->setObjectName(QStringLiteral("kafe-toplu-onek"));
-    baslangic_ = new KfGirdi({.metin = QString::number(baslangic),
-                              .sayisal = true,
-                              .degisti = [yenileIslevi](const QString &) { yenileIslevi(); }});
+    baslangic_ = new KfGirdi(
+        {.metin = QString::number(baslangic), .sayisal = true, .degisti = [yenileIslevi](const QString &) {
+             yenileIslevi();
+         }});
     baslangic_->setObjectName(QStringLiteral("kafe-toplu-baslangic"));
     auto *onekKutusu = new QWidget;
     auto *onekDizi = new QHBoxLayout(onekKutusu);
@@ -217,8 +227,8 @@ KafeTopluMasaPenceresi::KafeTopluMasaPenceresi(qint64 baslangic, QString salonAd
     dizi->addLayout(satir);
 
     kapasite_ = sayiAlani(QStringLiteral("kafe-toplu-kapasite"), QStringLiteral("4"), yenileIslevi);
-    dizi->addWidget(new KfAlan(
-        {.baslik = QStringLiteral("Kapasite (her masa)"), .alan = haplisatir({2, 4, 6, 8, 10}, kapasite_, kapasiteHaplari_)}));
+    dizi->addWidget(new KfAlan({.baslik = QStringLiteral("Kapasite (her masa)"),
+                                .alan = haplisatir({2, 4, 6, 8, 10}, kapasite_, kapasiteHaplari_)}));
 
     auto *onizleme = new QWidget;
     onizleme->setObjectName(QStringLiteral("kafe-toplu-onizleme"));
@@ -230,16 +240,18 @@ KafeTopluMasaPenceresi::KafeTopluMasaPenceresi(qint64 baslangic, QString salonAd
     rozetKutusu_ = new QWidget;
     new SarmaliDuzen(6, 6, false, rozetKutusu_);
     od->addWidget(rozetKutusu_);
-    od->addWidget(new KfYazi(QStringLiteral("Masalar kodsuz eklenir (kod firma genelinde tekil); gerekirse tek tek verin."),
-                             dpxYazi(12), kfRenk(KfPalet::silik)));
+    od->addWidget(new KfYazi(
+        QStringLiteral("Masalar kodsuz eklenir (kod firma genelinde tekil); gerekirse tek tek verin."),
+        dpxYazi(12), kfRenk(KfPalet::silik)));
     dizi->addWidget(onizleme);
     hataYazisi_ = hataYazisi(this);
     dizi->addWidget(hataYazisi_);
     yenile();
-    auto *ekle = new KfDugme({.etiket = QStringLiteral("Ekle"), .eylem = [this] {
-                                  if (const auto g = kaydet())
-                                      dpxDiyalogKapat(this, QVariantList{g->adet, g->onek, g->baslangic, g->kapasite});
-                              }});
+    auto *ekle =
+        new KfDugme({.etiket = QStringLiteral("Ekle"), .eylem = [this] {
+                         if (const auto g = kaydet())
+                             dpxDiyalogKapat(this, QVariantList{g->adet, g->onek, g->baslangic, g->kapasite});
+                     }});
     ekle->setObjectName(QStringLiteral("kafe-toplu-ekle"));
     dugmeler_ << new KfDugme({.etiket = QStringLiteral("Vazgeç"),
                               .eylem = [this] { dpxDiyalogKapat(this); },
@@ -262,7 +274,8 @@ QStringList KafeTopluMasaPenceresi::rozetler() const {
         return {};
     const qint64 girilen = kafeTamSayi(baslangic_->metin()).value_or(0);
     const qint64 bas = girilen >= 1 ? girilen : 1;
-    const QString onek = onek_->metin().trimmed().isEmpty() ? QStringLiteral("Masa") : onek_->metin().trimmed();
+    const QString onek =
+        onek_->metin().trimmed().isEmpty() ? QStringLiteral("Masa") : onek_->metin().trimmed();
     QStringList l;
     for (qint64 i = 0; i < std::min<qint64>(adet, 8); ++i)
         l << onek + QLatin1Char(' ') + QString::number(bas + i);
@@ -304,13 +317,14 @@ std::optional<KafeTopluMasaGirdisi> KafeTopluMasaPenceresi::kaydet() {
 QCoro::Task<std::optional<KafeMasaGirdisi>> kafeMasaPenceresiAc(QWidget *baglam, std::optional<KafeMasa> masa,
                                                                 qint64 sonrakiNo, QString salonAdi) {
     auto *icerik = new kafe::MasaPenceresi(masa, sonrakiNo);
-    auto *pencere = new KfPencere({.baslik = masa ? QStringLiteral("Masayı düzenle") : QStringLiteral("Yeni masa"),
-                                   .altBaslik = salonAdi,
-                                   .simge = kMasa,
-                                   .ton = kfTonMarka,
-                                   .icerik = icerik,
-                                   .eylemler = icerik->dugmeler(),
-                                   .enGenis = 480});
+    auto *pencere =
+        new KfPencere({.baslik = masa ? QStringLiteral("Masayı düzenle") : QStringLiteral("Yeni masa"),
+                       .altBaslik = salonAdi,
+                       .simge = kMasa,
+                       .ton = kfTonMarka,
+                       .icerik = icerik,
+                       .eylemler = icerik->dugmeler(),
+                       .enGenis = 480});
     pencere->setObjectName(QStringLiteral("kafe-masa-penceresi"));
     const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere);
     const QVariantList l = sonuc.toList();
@@ -319,13 +333,14 @@ QCoro::Task<std::optional<KafeMasaGirdisi>> kafeMasaPenceresiAc(QWidget *baglam,
     co_return KafeMasaGirdisi{l.at(0).toString(), l.at(1).toString(), l.at(2).toLongLong()};
 }
 
-QCoro::Task<std::optional<KafeTopluMasaGirdisi>> kafeTopluMasaPenceresiAc(QWidget *baglam, qint64 baslangic,
-                                                                          QString salonAdi,
-                                                                          std::function<qint64(QString)> sonrakiNo) {
+QCoro::Task<std::optional<KafeTopluMasaGirdisi>>
+kafeTopluMasaPenceresiAc(QWidget *baglam, qint64 baslangic, QString salonAdi,
+                         std::function<qint64(QString)> sonrakiNo) {
     auto *icerik = new KafeTopluMasaPenceresi(baslangic, salonAdi, std::move(sonrakiNo));
     auto *pencere = new KfPencere(
         {.baslik = QStringLiteral("Toplu masa ekle"),
-         .altBaslik = salonAdi.isEmpty() ? QString() : salonAdi + QStringLiteral(" salonuna tek seferde (en çok 50)."),
+         .altBaslik =
+             salonAdi.isEmpty() ? QString() : salonAdi + QStringLiteral(" salonuna tek seferde (en çok 50)."),
          .simge = kMasa,
          .ton = kfTonMarka,
          .icerik = icerik,

@@ -75,7 +75,7 @@ class KafeTopluMasaPenceresi : public QWidget {
     Q_OBJECT
 public:
     KafeTopluMasaPenceresi(qint64 baslangic, QString salonAdi, std::function<qint64(QString)> sonrakiNo,
-                       QWidget *ust = nullptr);
+                           QWidget *ust = nullptr);
     ~KafeTopluMasaPenceresi() override;
 
     std::optional<KafeTopluMasaGirdisi> kaydet();
@@ -115,8 +115,8 @@ std::optional<qint64> kafeTamSayi(const QString &metin);
 
 QCoro::Task<std::optional<KafeMasaGirdisi>> kafeMasaPenceresiAc(QWidget *baglam, std::optional<KafeMasa> masa,
                                                                 qint64 sonrakiNo, QString salonAdi);
-QCoro::Task<std::optional<KafeTopluMasaGirdisi>> kafeTopluMasaPenceresiAc(QWidget *baglam, qint64 baslangic,
-                                                                          QString salonAdi,
-                                                                          std::function<qint64(QString)> sonrakiNo);
+QCoro::Task<std::optional<KafeTopluMasaGirdisi>>
+kafeTopluMasaPenceresiAc(QWidget *baglam, qint64 baslangic, QString salonAdi,
+                         std::function<qint64(QString)> sonrakiNo);
 
 } // namespace tarvix

@@ -76,7 +76,9 @@ public:
         QFont adYazi = dpxYazi(13.5, QFont::Bold);
         adYazi.setStrikeOut(pasif);
         yazilar->addWidget(new KfYazi(ad, adYazi,
-                                      kfRenk(pasif ? KfPalet::silik : secili ? KfPalet::markaKoyu : KfPalet::murekkep)));
+                                      kfRenk(pasif    ? KfPalet::silik
+                                             : secili ? KfPalet::markaKoyu
+                                                      : KfPalet::murekkep)));
         if (!alt.isEmpty())
             yazilar->addWidget(new KfYazi(alt, dpxYazi(11.5), kfRenk(KfPalet::soluk)));
         d->addLayout(yazilar, 1);
@@ -84,9 +86,10 @@ public:
         hap->setAlignment(Qt::AlignCenter);
         hap->setMinimumWidth(28);
         hap->setFont(dpxYazi(11.5, QFont::Bold));
-        hap->setStyleSheet(QStringLiteral("background:%1;color:%2;border-radius:10px;padding:2px 8px;border:none;")
-                               .arg(kfRenk(secili ? KfPalet::marka : KfPalet::yumusak).name(),
-                                    kfRenk(secili ? KfPalet::beyaz : KfPalet::soluk).name()));
+        hap->setStyleSheet(
+            QStringLiteral("background:%1;color:%2;border-radius:10px;padding:2px 8px;border:none;")
+                .arg(kfRenk(secili ? KfPalet::marka : KfPalet::yumusak).name(),
+                     kfRenk(secili ? KfPalet::beyaz : KfPalet::soluk).name()));
         d->addWidget(hap);
         if (menu)
             d->addWidget(menu);
@@ -138,15 +141,20 @@ KafeMenuEkrani::Kancalar KafeMenuEkrani::varsayilanKancalar(Kapsayici &oturum) {
     k.kategoriPenceresi = [](QWidget *b, std::optional<KafeKategori> kategori) {
         return kafeKategoriPenceresiAc(b, std::move(kategori));
     };
-    k.topluFiyat = [](QWidget *b, QList<KafeUrun> urunler) { return kafeTopluFiyatAc(b, std::move(urunler)); };
+    k.topluFiyat = [](QWidget *b, QList<KafeUrun> urunler) {
+        return kafeTopluFiyatAc(b, std::move(urunler));
+    };
     k.onay = [](QWidget *b, QString baslik, QString metin, QString onay, bool tehlike) {
         return kfOnayIste(b, std::move(baslik), std::move(metin), std::move(onay), Ikon{}, tehlike);
     };
-    k.bildirim = [](QWidget *b, QString baslik, DpxBildirimAyari ayar) { dpxBildirim(b, baslik, ayar); };
+    k.bildirim = [](QWidget *b, QString baslik, DpxBildirimAyari ayar) {
+        dpxBildirim(b, baslik, ayar);
+    };
     return k;
 }
 
-KafeMenuEkrani::KafeMenuEkrani(Kapsayici &oturum, QWidget *ust) : KafeMenuEkrani(oturum, varsayilanKancalar(oturum), ust) {}
+KafeMenuEkrani::KafeMenuEkrani(Kapsayici &oturum, QWidget *ust)
+    : KafeMenuEkrani(oturum, varsayilanKancalar(oturum), ust) {}
 
 KafeMenuEkrani::KafeMenuEkrani(Kapsayici &oturum, Kancalar kancalar, QWidget *ust)
     : QWidget(ust), oturum_(oturum), kancalar_(std::move(kancalar)) {
@@ -166,11 +174,12 @@ KafeMenuEkrani::KafeMenuEkrani(Kapsayici &oturum, Kancalar kancalar, QWidget *us
     auto *govde = new QWidget;
     govdeDizisi_ = new QVBoxLayout(govde);
     govdeDizisi_->setContentsMargins(0, 0, 0, 0);
-    kabuk_ = new KafeKabuk(oturum_, {.sekme = KafeSekme::menu,
-                                     .govde = govde,
-                                     .altBaslik = QStringLiteral(
-                                         "Kategoriler, ürünler, fiyatlar (KDV dahil), varyant/opsiyon, reçete ve görseller"),
-                                     .dolgu = {16, 12, 16, 16}});
+    kabuk_ = new KafeKabuk(
+        oturum_, {.sekme = KafeSekme::menu,
+                  .govde = govde,
+                  .altBaslik = QStringLiteral(
+                      "Kategoriler, ürünler, fiyatlar (KDV dahil), varyant/opsiyon, reçete ve görseller"),
+                  .dolgu = {16, 12, 16, 16}});
     dis->addWidget(kabuk_);
     auto *ara = new QShortcut(QKeySequence(QStringLiteral("Ctrl+F")), this);
     ara->setContext(Qt::WidgetWithChildrenShortcut);
@@ -266,7 +275,8 @@ void KafeMenuEkrani::basligiGuncelle() {
     }
     kabuk_->altBaslikAyarla(
         d.ilerleme.isEmpty()
-            ? QStringLiteral("Kategoriler, ürünler, fiyatlar (KDV dahil), varyant/opsiyon, reçete ve görseller")
+            ? QStringLiteral(
+                  "Kategoriler, ürünler, fiyatlar (KDV dahil), varyant/opsiyon, reçete ve görseller")
             : QStringLiteral("Toplu işlem sürüyor… ") + d.ilerleme);
     QList<KafeKpi> kpiler;
     if (menuVar) {
@@ -299,9 +309,10 @@ void KafeMenuEkrani::basligiGuncelle() {
                 ben->yonetim_->yukle();
         };
     eylemler << dugme(yenile, QStringLiteral("kafe-menu-yenile"));
-    KafeBaslikDugmesi::Ayar kategori{.simge = menu::kKatmanlar, .etiket = QStringLiteral("Kategori"),
-                                     .etiketiKoru = true};
-    KafeBaslikDugmesi::Ayar yeni{.simge = menu::kArti, .etiket = QStringLiteral("Yeni ürün"), .birincil = true};
+    KafeBaslikDugmesi::Ayar kategori{
+        .simge = menu::kKatmanlar, .etiket = QStringLiteral("Kategori"), .etiketiKoru = true};
+    KafeBaslikDugmesi::Ayar yeni{
+        .simge = menu::kArti, .etiket = QStringLiteral("Yeni ürün"), .birincil = true};
     if (menuVar) {
         kategori.eylem = [ben] {
             if (ben)
@@ -321,8 +332,9 @@ void KafeMenuEkrani::kur() {
     panolar_ = new QWidget;
     panolar_->setObjectName(QStringLiteral("kafe-menu-panolar"));
     panolar_->setAttribute(Qt::WA_StyledBackground);
-    panolar_->setStyleSheet(QStringLiteral("#kafe-menu-panolar{background:%1;border:1px solid %2;border-radius:16px;}")
-                                .arg(kfRenk(KfPalet::beyaz).name(), kfRenk(KfPalet::cizgi).name()));
+    panolar_->setStyleSheet(
+        QStringLiteral("#kafe-menu-panolar{background:%1;border:1px solid %2;border-radius:16px;}")
+            .arg(kfRenk(KfPalet::beyaz).name(), kfRenk(KfPalet::cizgi).name()));
     auto *p = new QHBoxLayout(panolar_);
     p->setContentsMargins(1, 1, 1, 1);
     p->setSpacing(0);
@@ -334,10 +346,11 @@ void KafeMenuEkrani::kur() {
     k->setContentsMargins(0, 12, 0, 0);
     k->setSpacing(0);
     QPointer<KafeMenuEkrani> ben(this);
-    auto *arti = new KfIkonDugme({.simge = menu::kArti, .ipucu = QStringLiteral("Kategori ekle"), .eylem = [ben] {
-                                      if (ben)
-                                          ben->kategoriDuzenle(std::nullopt);
-                                  }});
+    auto *arti =
+        new KfIkonDugme({.simge = menu::kArti, .ipucu = QStringLiteral("Kategori ekle"), .eylem = [ben] {
+                             if (ben)
+                                 ben->kategoriDuzenle(std::nullopt);
+                         }});
     arti->setObjectName(QStringLiteral("kafe-menu-kategori-ekle"));
     auto *baslik = new QHBoxLayout;
     baslik->setContentsMargins(16, 0, 8, 4);
@@ -416,65 +429,75 @@ void KafeMenuEkrani::kur() {
             ben->yonetim_->tumunuSec(sec);
     });
     KafeMenuTablosu::Eylemler eylemler{
-        .secim = [ben](const KafeUrun &u, bool s) {
-            if (ben)
-                ben->yonetim_->secimDegistir(u.id, s);
-        },
-        .duzenle = [ben](const KafeUrun &u) {
-            if (ben)
-                ben->urunDuzenle(u);
-        },
-        .aktif = [ben](const KafeUrun &u, bool v) {
-            if (ben)
-                ben->anahtar(u, v, std::nullopt);
-        },
-        .qr = [ben](const KafeUrun &u, bool v) {
-            if (ben)
-                ben->anahtar(u, std::nullopt, v);
-        },
-        .dahaFazla = [ben](const KafeUrun &u, QWidget *yer) {
-            if (!ben)
-                return;
-            const QList<KafeUrun> gorunen = ben->yonetim_->durum().gorunenler();
-            qsizetype sira = -1;
-            for (qsizetype i = 0; i < gorunen.size(); ++i)
-                if (gorunen.at(i).id == u.id)
-                    sira = i;
-            QList<KfDahaFazlaOgesi> ogeler{{QStringLiteral("duzenle"), QStringLiteral("Düzenle"), menu::kKalem}};
-            if (ben->suruklemeIzni() && sira > 0)
-                ogeler.append({QStringLiteral("yukari"), QStringLiteral("Yukarı taşı"), menu::kYukari});
-            if (ben->suruklemeIzni() && sira >= 0 && sira + 1 < gorunen.size())
-                ogeler.append({QStringLiteral("asagi"), QStringLiteral("Aşağı taşı"), menu::kAsagi});
-            ogeler.append({QStringLiteral("sil"), QStringLiteral("Sil"), menu::kCop, true});
-            auto *d = new KfDahaFazla(ogeler, [ben, u](const QString &anahtar) {
+        .secim =
+            [ben](const KafeUrun &u, bool s) {
+                if (ben)
+                    ben->yonetim_->secimDegistir(u.id, s);
+            },
+        .duzenle =
+            [ben](const KafeUrun &u) {
+                if (ben)
+                    ben->urunDuzenle(u);
+            },
+        .aktif =
+            [ben](const KafeUrun &u, bool v) {
+                if (ben)
+                    ben->anahtar(u, v, std::nullopt);
+            },
+        .qr =
+            [ben](const KafeUrun &u, bool v) {
+                if (ben)
+                    ben->anahtar(u, std::nullopt, v);
+            },
+        .dahaFazla =
+            [ben](const KafeUrun &u, QWidget *yer) {
                 if (!ben)
                     return;
-                if (anahtar == u"duzenle")
-                    ben->urunDuzenle(u);
-                else if (anahtar == u"yukari")
-                    ben->urunKaydir(u.id, -1);
-                else if (anahtar == u"asagi")
-                    ben->urunKaydir(u.id, 1);
-                else if (anahtar == u"sil")
-                    ben->urunSil(u);
-            }, true, yer);
-            d->setObjectName(QStringLiteral("kafe-menu-urun-menu-%1").arg(u.id));
-            d->hide();
-            d->menuyuAc();
-            // The button was only the menu's anchor.
-            QObject::connect(d->findChild<QMenu *>(), &QObject::destroyed, d, &QObject::deleteLater);
-        },
-        .tasindi = [ben](int eski, int yeni) {
-            if (!ben || !ben->suruklemeIzni())
-                return;
-            QList<qint64> idler;
-            for (const KafeUrun &u : ben->yonetim_->durum().gorunenler())
-                idler << u.id;
-            if (eski < 0 || eski >= idler.size() || yeni < 0 || yeni >= idler.size())
-                return;
-            idler.move(eski, yeni);
-            ben->sirala(QStringLiteral("urun"), idler);
-        }};
+                const QList<KafeUrun> gorunen = ben->yonetim_->durum().gorunenler();
+                qsizetype sira = -1;
+                for (qsizetype i = 0; i < gorunen.size(); ++i)
+                    if (gorunen.at(i).id == u.id)
+                        sira = i;
+                QList<KfDahaFazlaOgesi> ogeler{
+                    {QStringLiteral("duzenle"), QStringLiteral("Düzenle"), menu::kKalem}};
+                if (ben->suruklemeIzni() && sira > 0)
+                    ogeler.append({QStringLiteral("yukari"), QStringLiteral("Yukarı taşı"), menu::kYukari});
+                if (ben->suruklemeIzni() && sira >= 0 && sira + 1 < gorunen.size())
+                    ogeler.append({QStringLiteral("asagi"), QStringLiteral("Aşağı taşı"), menu::kAsagi});
+                ogeler.append({QStringLiteral("sil"), QStringLiteral("Sil"), menu::kCop, true});
+                auto *d = new KfDahaFazla(
+                    ogeler,
+                    [ben, u](const QString &anahtar) {
+                        if (!ben)
+                            return;
+                        if (anahtar == u"duzenle")
+                            ben->urunDuzenle(u);
+                        else if (anahtar == u"yukari")
+                            ben->urunKaydir(u.id, -1);
+                        else if (anahtar == u"asagi")
+                            ben->urunKaydir(u.id, 1);
+                        else if (anahtar == u"sil")
+                            ben->urunSil(u);
+                    },
+                    true, yer);
+                d->setObjectName(QStringLiteral("kafe-menu-urun-menu-%1").arg(u.id));
+                d->hide();
+                d->menuyuAc();
+                // The button was only the menu's anchor.
+                QObject::connect(d->findChild<QMenu *>(), &QObject::destroyed, d, &QObject::deleteLater);
+            },
+        .tasindi =
+            [ben](int eski, int yeni) {
+                if (!ben || !ben->suruklemeIzni())
+                    return;
+                QList<qint64> idler;
+                for (const KafeUrun &u : ben->yonetim_->durum().gorunenler())
+                    idler << u.id;
+                if (eski < 0 || eski >= idler.size() || yeni < 0 || yeni >= idler.size())
+                    return;
+                idler.move(eski, yeni);
+                ben->sirala(QStringLiteral("urun"), idler);
+            }};
     tablo_ = new KafeMenuTablosu(&tokensizIstemciProvider(oturum_), std::move(eylemler));
     govdeDizisi_->addWidget(panolar_);
     resizeEvent(nullptr);
@@ -496,7 +519,8 @@ bool KafeMenuEkrani::eventFilter(QObject *nesne, QEvent *olay) {
 void KafeMenuEkrani::sutunlariGuncelle() {
     if (!tablo_ || !urunPanosu_)
         return;
-    const KafeMenuSutunlari s = KafeMenuSutunlari::genislik(yonetim_->durum().kategoriId == 0, urunPanosu_->width());
+    const KafeMenuSutunlari s =
+        KafeMenuSutunlari::genislik(yonetim_->durum().kategoriId == 0, urunPanosu_->width());
     tablo_->sutunlarAyarla(s);
     const KafeMenuYonetimDurumu &d = yonetim_->durum();
     const QList<KafeUrun> &gorunen = gorunen_;
@@ -529,14 +553,14 @@ void KafeMenuEkrani::kategorileriKur() {
     temizle(kategoriDizisi_);
     kategoriSatirlari_.clear();
     QPointer<KafeMenuEkrani> ben(this);
-    auto *tumu = new KategoriSatiri(QStringLiteral("Tüm ürünler"),
-                                    QStringLiteral("%1 kategori").arg(d.menu->kategoriler.size()),
-                                    int(d.menu->urunler.size()), kfTonNotr, d.kategoriId == 0, false, false,
-                                    [ben] {
-                                        if (ben)
-                                            ben->yonetim_->kategoriSec(0);
-                                    },
-                                    nullptr);
+    auto *tumu = new KategoriSatiri(
+        QStringLiteral("Tüm ürünler"), QStringLiteral("%1 kategori").arg(d.menu->kategoriler.size()),
+        int(d.menu->urunler.size()), kfTonNotr, d.kategoriId == 0, false, false,
+        [ben] {
+            if (ben)
+                ben->yonetim_->kategoriSec(0);
+        },
+        nullptr);
     tumu->setObjectName(QStringLiteral("kafe-menu-kategori-tumu"));
     kategoriDizisi_->addWidget(tumu);
     auto *ayrac = new QWidget;
@@ -544,9 +568,10 @@ void KafeMenuEkrani::kategorileriKur() {
     ayrac->setStyleSheet(QStringLiteral("background:%1;").arg(kfRenk(KfPalet::cizgi).name()));
     kategoriDizisi_->addWidget(ayrac);
     if (d.menu->kategoriler.isEmpty()) {
-        kategoriDizisi_->addWidget(new KfBos({.simge = menu::kKatmanlar,
-                                              .baslik = QStringLiteral("Kategori yok"),
-                                              .aciklama = QStringLiteral("Ürünleri gruplamak için kategori ekleyin.")}));
+        kategoriDizisi_->addWidget(
+            new KfBos({.simge = menu::kKatmanlar,
+                       .baslik = QStringLiteral("Kategori yok"),
+                       .aciklama = QStringLiteral("Ürünleri gruplamak için kategori ekleyin.")}));
     }
     const qsizetype n = d.menu->kategoriler.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -575,16 +600,18 @@ void KafeMenuEkrani::kategorileriKur() {
                 ben->kategoriSil(k);
         });
         fazla->setObjectName(QStringLiteral("kafe-menu-kategori-menu-%1").arg(k.id));
-        auto *satir = new KategoriSatiri(k.ad, alt.join(QStringLiteral(" · ")), int(d.menu->kategorideki(k.id).size()),
-                                         kafeKategoriTonu(*d.menu, k.id), d.kategoriId == k.id, !k.aktif, true,
-                                         [ben, id = k.id] {
-                                             if (ben)
-                                                 ben->yonetim_->kategoriSec(id);
-                                         },
-                                         fazla, [ben, id = k.id](QPoint nokta) {
-                                             if (ben)
-                                                 ben->kategoriBirak(id, nokta);
-                                         });
+        auto *satir = new KategoriSatiri(
+            k.ad, alt.join(QStringLiteral(" · ")), int(d.menu->kategorideki(k.id).size()),
+            kafeKategoriTonu(*d.menu, k.id), d.kategoriId == k.id, !k.aktif, true,
+            [ben, id = k.id] {
+                if (ben)
+                    ben->yonetim_->kategoriSec(id);
+            },
+            fazla,
+            [ben, id = k.id](QPoint nokta) {
+                if (ben)
+                    ben->kategoriBirak(id, nokta);
+            });
         kategoriSatirlari_.append({k.id, satir});
         satir->setObjectName(QStringLiteral("kafe-menu-kategori-%1").arg(k.id));
         kategoriDizisi_->addWidget(satir);
@@ -600,10 +627,11 @@ void KafeMenuEkrani::aracCubugunuKur() {
         aramaDolu_ = dolu;
         temizle(aramaSonu_);
         if (dolu) {
-            auto *sil = new KfIkonDugme({.simge = menu::kKapat, .ipucu = QStringLiteral("Aramayı temizle"), .eylem = [ben] {
-                                             if (ben && ben->arama_)
-                                                 ben->arama_->metinAyarla(QString());
-                                         }});
+            auto *sil = new KfIkonDugme(
+                {.simge = menu::kKapat, .ipucu = QStringLiteral("Aramayı temizle"), .eylem = [ben] {
+                     if (ben && ben->arama_)
+                         ben->arama_->metinAyarla(QString());
+                 }});
             sil->setObjectName(QStringLiteral("kafe-menu-ara-temizle"));
             aramaSonu_->addWidget(sil);
         } else {
@@ -612,7 +640,8 @@ void KafeMenuEkrani::aracCubugunuKur() {
     }
     const QList<KafeUrun> &arananlar = aranan_;
     QList<KfSecenek<int>> secenekler{{-1, QStringLiteral("Tüm istasyonlar")}};
-    for (KafeIstasyon i : {KafeIstasyon::mutfak, KafeIstasyon::bar, KafeIstasyon::servis, KafeIstasyon::kasa}) {
+    for (KafeIstasyon i :
+         {KafeIstasyon::mutfak, KafeIstasyon::bar, KafeIstasyon::servis, KafeIstasyon::kasa}) {
         int sayi = 0;
         for (const KafeUrun &u : arananlar)
             sayi += u.istasyon == i ? 1 : 0;
@@ -624,13 +653,14 @@ void KafeMenuEkrani::aracCubugunuKur() {
     if (imza != istasyonImzasi_) {
         istasyonImzasi_ = imza;
         temizle(istasyonDizisi_);
-        auto *secici = new KfSecici<int>(d.suzgec.istasyon ? int(*d.suzgec.istasyon) : -1, secenekler, [ben](const int &i) {
-            if (!ben)
-                return;
-            KafeMenuSuzgec s = ben->yonetim_->durum().suzgec;
-            s.istasyon = i < 0 ? std::nullopt : std::optional<KafeIstasyon>(KafeIstasyon(i));
-            ben->yonetim_->suzgecle(s);
-        });
+        auto *secici = new KfSecici<int>(
+            d.suzgec.istasyon ? int(*d.suzgec.istasyon) : -1, secenekler, [ben](const int &i) {
+                if (!ben)
+                    return;
+                KafeMenuSuzgec s = ben->yonetim_->durum().suzgec;
+                s.istasyon = i < 0 ? std::nullopt : std::optional<KafeIstasyon>(KafeIstasyon(i));
+                ben->yonetim_->suzgecle(s);
+            });
         secici->setObjectName(QStringLiteral("kafe-menu-istasyon"));
         istasyonDizisi_->addWidget(secici);
     }
@@ -643,7 +673,8 @@ void KafeMenuEkrani::seritKur() {
     const KafeMenuYonetimDurumu &d = yonetim_->durum();
     QPointer<KafeMenuEkrani> ben(this);
     if (!d.secili.isEmpty()) {
-        const QString imza = QStringLiteral("secim|%1|%2|%3").arg(d.secili.size()).arg(d.islemde).arg(d.ilerleme);
+        const QString imza =
+            QStringLiteral("secim|%1|%2|%3").arg(d.secili.size()).arg(d.islemde).arg(d.ilerleme);
         if (imza == seritImzasi_)
             return;
         seritImzasi_ = imza;
@@ -651,7 +682,8 @@ void KafeMenuEkrani::seritKur() {
         auto *cubuk = new QWidget;
         cubuk->setObjectName(QStringLiteral("kafe-menu-secim-cubugu"));
         cubuk->setAttribute(Qt::WA_StyledBackground);
-        cubuk->setStyleSheet(QStringLiteral("#kafe-menu-secim-cubugu{background:%1;}").arg(kfRenk(kfTonMarka.zemin).name()));
+        cubuk->setStyleSheet(
+            QStringLiteral("#kafe-menu-secim-cubugu{background:%1;}").arg(kfRenk(kfTonMarka.zemin).name()));
         auto *c = new QHBoxLayout(cubuk);
         c->setContentsMargins(16, 8, 16, 8);
         c->setSpacing(8);
@@ -666,8 +698,10 @@ void KafeMenuEkrani::seritKur() {
         metin->setMinimumWidth(metin->sizeHint().width()); // the bar scrolls rather than cut it
         c->addWidget(metin);
         c->addSpacing(8);
-        const auto dugme = [&](const QString &etiket, KfDugmeTuru tur, const QString &anahtar, std::function<void()> e) {
-            auto *b = new KfDugme({.etiket = etiket, .eylem = d.islemde ? std::function<void()>() : std::move(e), .tur = tur});
+        const auto dugme = [&](const QString &etiket, KfDugmeTuru tur, const QString &anahtar,
+                               std::function<void()> e) {
+            auto *b = new KfDugme(
+                {.etiket = etiket, .eylem = d.islemde ? std::function<void()>() : std::move(e), .tur = tur});
             b->setObjectName(anahtar);
             c->addWidget(b);
         };
@@ -675,26 +709,31 @@ void KafeMenuEkrani::seritKur() {
             if (ben)
                 ben->topluDurum(true, std::nullopt);
         });
-        dugme(QStringLiteral("Satıştan kaldır"), KfDugmeTuru::ikincil, QStringLiteral("kafe-menu-toplu-kaldir"), [ben] {
-            if (ben)
-                ben->topluDurum(false, std::nullopt);
-        });
-        dugme(QStringLiteral("QR'da göster"), KfDugmeTuru::ikincil, QStringLiteral("kafe-menu-toplu-qr-goster"), [ben] {
-            if (ben)
-                ben->topluDurum(std::nullopt, true);
-        });
-        dugme(QStringLiteral("QR'dan gizle"), KfDugmeTuru::ikincil, QStringLiteral("kafe-menu-toplu-qr-gizle"), [ben] {
-            if (ben)
-                ben->topluDurum(std::nullopt, false);
-        });
-        dugme(QStringLiteral("Fiyat güncelle"), KfDugmeTuru::birincil, QStringLiteral("kafe-menu-toplu-fiyat"), [ben] {
-            if (ben)
-                ben->topluFiyat();
-        });
-        dugme(QStringLiteral("Seçimi kaldır"), KfDugmeTuru::hayalet, QStringLiteral("kafe-menu-secim-temizle"), [ben] {
-            if (ben)
-                ben->yonetim_->secimiTemizle();
-        });
+        dugme(QStringLiteral("Satıştan kaldır"), KfDugmeTuru::ikincil,
+              QStringLiteral("kafe-menu-toplu-kaldir"), [ben] {
+                  if (ben)
+                      ben->topluDurum(false, std::nullopt);
+              });
+        dugme(QStringLiteral("QR'da göster"), KfDugmeTuru::ikincil,
+              QStringLiteral("kafe-menu-toplu-qr-goster"), [ben] {
+                  if (ben)
+                      ben->topluDurum(std::nullopt, true);
+              });
+        dugme(QStringLiteral("QR'dan gizle"), KfDugmeTuru::ikincil,
+              QStringLiteral("kafe-menu-toplu-qr-gizle"), [ben] {
+                  if (ben)
+                      ben->topluDurum(std::nullopt, false);
+              });
+        dugme(QStringLiteral("Fiyat güncelle"), KfDugmeTuru::birincil,
+              QStringLiteral("kafe-menu-toplu-fiyat"), [ben] {
+                  if (ben)
+                      ben->topluFiyat();
+              });
+        dugme(QStringLiteral("Seçimi kaldır"), KfDugmeTuru::hayalet,
+              QStringLiteral("kafe-menu-secim-temizle"), [ben] {
+                  if (ben)
+                      ben->yonetim_->secimiTemizle();
+              });
         c->addStretch(1);
         auto *kaydirici = new KfYanKaydirici(nullptr, true);
         kaydirici->setWidget(cubuk);
@@ -717,41 +756,42 @@ void KafeMenuEkrani::seritKur() {
     };
     using D = KafeMenuDurumSuzgeci;
     using Q = KafeMenuQrSuzgeci;
-    const QList<Hap> haplar{
-        {QStringLiteral("aktif"), QStringLiteral("Satışta"), say([](const KafeUrun &u) { return u.aktif; }),
-         s.durum == D::aktif,
-         [](KafeMenuSuzgec x) {
-             x.durum = x.durum == D::aktif ? D::tumu : D::aktif;
-             return x;
-         }},
-        {QStringLiteral("pasif"), QStringLiteral("Pasif"), say([](const KafeUrun &u) { return !u.aktif; }),
-         s.durum == D::pasif,
-         [](KafeMenuSuzgec x) {
-             x.durum = x.durum == D::pasif ? D::tumu : D::pasif;
-             return x;
-         }},
-        {QStringLiteral("qr"), QStringLiteral("QR'da"), say([](const KafeUrun &u) { return u.qrGoster; }), s.qr == Q::qrda,
-         [](KafeMenuSuzgec x) {
-             x.qr = x.qr == Q::qrda ? Q::tumu : Q::qrda;
-             return x;
-         }},
-        {QStringLiteral("qr-disi"), QStringLiteral("QR dışı"), say([](const KafeUrun &u) { return !u.qrGoster; }),
-         s.qr == Q::qrDisi,
-         [](KafeMenuSuzgec x) {
-             x.qr = x.qr == Q::qrDisi ? Q::tumu : Q::qrDisi;
-             return x;
-         }},
-        {QStringLiteral("gorselsiz"), QStringLiteral("Görselsiz"), say([](const KafeUrun &u) { return u.gorsel.isEmpty(); }),
-         s.gorselsiz,
-         [](KafeMenuSuzgec x) {
-             x.gorselsiz = !x.gorselsiz;
-             return x;
-         }},
-        {QStringLiteral("receteli"), QStringLiteral("Reçeteli"), say([](const KafeUrun &u) { return kafeReceteli(u); }),
-         s.receteli, [](KafeMenuSuzgec x) {
-             x.receteli = !x.receteli;
-             return x;
-         }}};
+    const QList<Hap> haplar{{QStringLiteral("aktif"), QStringLiteral("Satışta"),
+                             say([](const KafeUrun &u) { return u.aktif; }), s.durum == D::aktif,
+                             [](KafeMenuSuzgec x) {
+                                 x.durum = x.durum == D::aktif ? D::tumu : D::aktif;
+                                 return x;
+                             }},
+                            {QStringLiteral("pasif"), QStringLiteral("Pasif"),
+                             say([](const KafeUrun &u) { return !u.aktif; }), s.durum == D::pasif,
+                             [](KafeMenuSuzgec x) {
+                                 x.durum = x.durum == D::pasif ? D::tumu : D::pasif;
+                                 return x;
+                             }},
+                            {QStringLiteral("qr"), QStringLiteral("QR'da"),
+                             say([](const KafeUrun &u) { return u.qrGoster; }), s.qr == Q::qrda,
+                             [](KafeMenuSuzgec x) {
+                                 x.qr = x.qr == Q::qrda ? Q::tumu : Q::qrda;
+                                 return x;
+                             }},
+                            {QStringLiteral("qr-disi"), QStringLiteral("QR dışı"),
+                             say([](const KafeUrun &u) { return !u.qrGoster; }), s.qr == Q::qrDisi,
+                             [](KafeMenuSuzgec x) {
+                                 x.qr = x.qr == Q::qrDisi ? Q::tumu : Q::qrDisi;
+                                 return x;
+                             }},
+                            {QStringLiteral("gorselsiz"), QStringLiteral("Görselsiz"),
+                             say([](const KafeUrun &u) { return u.gorsel.isEmpty(); }), s.gorselsiz,
+                             [](KafeMenuSuzgec x) {
+                                 x.gorselsiz = !x.gorselsiz;
+                                 return x;
+                             }},
+                            {QStringLiteral("receteli"), QStringLiteral("Reçeteli"),
+                             say([](const KafeUrun &u) { return kafeReceteli(u); }), s.receteli,
+                             [](KafeMenuSuzgec x) {
+                                 x.receteli = !x.receteli;
+                                 return x;
+                             }}};
     QString imza = QStringLiteral("hap|%1").arg(!s.bos());
     for (const Hap &h : haplar)
         imza += QStringLiteral("%1:%2:%3;").arg(h.anahtar).arg(h.sayi).arg(h.secili);
@@ -765,22 +805,27 @@ void KafeMenuEkrani::seritKur() {
     r->setSpacing(8);
     for (const Hap &h : haplar) {
         auto uygula = h.uygula;
-        auto *hap = new KfHap({.etiket = h.etiket, .secili = h.secili, .eylem = [ben, uygula] {
-                                   if (ben)
-                                       ben->yonetim_->suzgecle(uygula(ben->yonetim_->durum().suzgec));
-                               },
+        auto *hap = new KfHap({.etiket = h.etiket,
+                               .secili = h.secili,
+                               .eylem =
+                                   [ben, uygula] {
+                                       if (ben)
+                                           ben->yonetim_->suzgecle(uygula(ben->yonetim_->durum().suzgec));
+                                   },
                                .sayi = h.sayi});
         hap->setObjectName(QStringLiteral("kafe-menu-suzgec-") + h.anahtar);
         r->addWidget(hap);
     }
     if (!s.bos() || !s.arama.isEmpty()) {
-        auto *t = new KfDugme({.etiket = QStringLiteral("Temizle"), .eylem = [ben] {
-                                   if (!ben)
-                                       return;
-                                   if (ben->arama_)
-                                       ben->arama_->metinAyarla(QString());
-                                   ben->yonetim_->suzgecle(KafeMenuSuzgec{});
-                               },
+        auto *t = new KfDugme({.etiket = QStringLiteral("Temizle"),
+                               .eylem =
+                                   [ben] {
+                                       if (!ben)
+                                           return;
+                                       if (ben->arama_)
+                                           ben->arama_->metinAyarla(QString());
+                                       ben->yonetim_->suzgecle(KafeMenuSuzgec{});
+                                   },
                                .tur = KfDugmeTuru::hayalet});
         t->setObjectName(QStringLiteral("kafe-menu-suzgec-temizle"));
         r->addWidget(t);
@@ -795,8 +840,9 @@ void KafeMenuEkrani::urunGovdesiniKur() {
     const KafeMenuYonetimDurumu &d = yonetim_->durum();
     const QList<KafeUrun> &gorunen = gorunen_;
     const std::optional<KafeKategori> kategori = d.menu->kategori(d.kategoriId);
-    QString tur = d.urunler().isEmpty() ? QStringLiteral("bos") : gorunen.isEmpty() ? QStringLiteral("suzgec")
-                                                                                     : QStringLiteral("tablo");
+    QString tur = d.urunler().isEmpty() ? QStringLiteral("bos")
+                  : gorunen.isEmpty()   ? QStringLiteral("suzgec")
+                                        : QStringLiteral("tablo");
     const QString imza = tur + (kategori ? kategori->ad : QString());
     QPointer<KafeMenuEkrani> ben(this);
     if (imza != urunGovdesiImzasi_) {
@@ -815,34 +861,39 @@ void KafeMenuEkrani::urunGovdesiniKur() {
             delete o;
         }
         if (tur == u"bos") {
-            auto *yeni = new KfDugme({.etiket = QStringLiteral("Yeni ürün"), .simge = menu::kArti, .eylem = [ben] {
-                                          if (ben)
-                                              ben->urunDuzenle(std::nullopt);
-                                      }});
+            auto *yeni =
+                new KfDugme({.etiket = QStringLiteral("Yeni ürün"), .simge = menu::kArti, .eylem = [ben] {
+                                 if (ben)
+                                     ben->urunDuzenle(std::nullopt);
+                             }});
             yeni->setObjectName(QStringLiteral("kafe-menu-bos-yeni-urun"));
             urunDizisi_->addWidget(new KfBos(
                 {.simge = menu::kKupa,
                  .baslik = kategori ? tirnakli(kategori->ad) + QStringLiteral(" kategorisinde ürün yok")
                                     : QStringLiteral("Menüde ürün yok"),
-                 .aciklama = QStringLiteral("İlk ürünü ekleyin; fiyat, varyant, reçete ve görseli ürün penceresinden girilir."),
+                 .aciklama = QStringLiteral(
+                     "İlk ürünü ekleyin; fiyat, varyant, reçete ve görseli ürün penceresinden girilir."),
                  .eylem = yeni}));
         } else if (tur == u"suzgec") {
             urunDizisi_->addWidget(tabloBasligi_);
             tabloBasligi_->show();
-            auto *temizleDugmesi = new KfDugme({.etiket = QStringLiteral("Süzgeçleri temizle"), .eylem = [ben] {
-                                                    if (!ben)
-                                                        return;
-                                                    if (ben->arama_)
-                                                        ben->arama_->metinAyarla(QString());
-                                                    ben->yonetim_->suzgecle(KafeMenuSuzgec{});
-                                                },
+            auto *temizleDugmesi = new KfDugme({.etiket = QStringLiteral("Süzgeçleri temizle"),
+                                                .eylem =
+                                                    [ben] {
+                                                        if (!ben)
+                                                            return;
+                                                        if (ben->arama_)
+                                                            ben->arama_->metinAyarla(QString());
+                                                        ben->yonetim_->suzgecle(KafeMenuSuzgec{});
+                                                    },
                                                 .tur = KfDugmeTuru::ikincil});
             temizleDugmesi->setObjectName(QStringLiteral("kafe-menu-suzgec-bos-temizle"));
-            urunDizisi_->addWidget(new KfBos({.simge = menu::kAra,
-                                              .baslik = QStringLiteral("Süzgece uyan ürün yok"),
-                                              .aciklama = QStringLiteral("Aramayı ya da süzgeçleri değiştirin."),
-                                              .eylem = temizleDugmesi}),
-                                   1);
+            urunDizisi_->addWidget(
+                new KfBos({.simge = menu::kAra,
+                           .baslik = QStringLiteral("Süzgece uyan ürün yok"),
+                           .aciklama = QStringLiteral("Aramayı ya da süzgeçleri değiştirin."),
+                           .eylem = temizleDugmesi}),
+                1);
         } else {
             urunDizisi_->addWidget(tabloBasligi_);
             urunDizisi_->addWidget(tablo_, 1);
@@ -863,7 +914,8 @@ QCoro::Task<> KafeMenuEkrani::urunDuzenle(std::optional<KafeUrun> urun) {
     KafeMenuYonetim *yonetim = yonetim_;
     const KafeMenu menu = *yonetim_->durum().menu;
     const qint64 kategori = yonetim_->durum().kategoriId;
-    const std::optional<KafeUrunTaslagi> taslak = co_await kancalar_.urunPenceresi(this, menu, urun, kategori);
+    const std::optional<KafeUrunTaslagi> taslak =
+        co_await kancalar_.urunPenceresi(this, menu, urun, kategori);
     if (!ben || !taslak)
         co_return;
     const bool yeni = !urun;
@@ -881,8 +933,8 @@ QCoro::Task<> KafeMenuEkrani::urunDuzenle(std::optional<KafeUrun> urun) {
         ben->bildir(QStringLiteral("Ürün kaydedilemedi"), kfHataMetni(hata), true);
         co_return;
     }
-    ben->bildir(yeni ? QStringLiteral("Ürün eklendi.") : QStringLiteral("Ürün kaydedildi."), uyari.value_or(QString()),
-                uyari.has_value());
+    ben->bildir(yeni ? QStringLiteral("Ürün eklendi.") : QStringLiteral("Ürün kaydedildi."),
+                uyari.value_or(QString()), uyari.has_value());
 }
 
 QCoro::Task<> KafeMenuEkrani::kategoriDuzenle(std::optional<KafeKategori> kategori) {
@@ -915,12 +967,14 @@ QCoro::Task<> KafeMenuEkrani::anahtar(KafeUrun urun, std::optional<bool> aktif, 
     KafeMenuYonetim *yonetim = yonetim_;
     QString baslik, metin;
     if (aktif) {
-        baslik = tirnakli(urun.ad) + (*aktif ? QStringLiteral(" satışa açılsın mı?") : QStringLiteral(" satıştan kaldırılsın mı?"));
+        baslik = tirnakli(urun.ad) + (*aktif ? QStringLiteral(" satışa açılsın mı?")
+                                             : QStringLiteral(" satıştan kaldırılsın mı?"));
         metin = *aktif ? QStringLiteral("Ürün POS ve QR menüde görünür.")
-                       : QStringLiteral("POS ızgarasından ve QR menüden kalkar; adisyonlardaki kalemler etkilenmez.");
+                       : QStringLiteral(
+                             "POS ızgarasından ve QR menüden kalkar; adisyonlardaki kalemler etkilenmez.");
     } else {
         baslik = tirnakli(urun.ad) + (qr.value_or(false) ? QStringLiteral(" QR menüde gösterilsin mi?")
-                                                        : QStringLiteral(" QR menüden gizlensin mi?"));
+                                                         : QStringLiteral(" QR menüden gizlensin mi?"));
         metin = QStringLiteral("Yalnız müşterinin gördüğü QR menüyü etkiler.");
     }
     const bool onay = co_await kancalar_.onay(this, baslik, metin, QStringLiteral("Onayla"), false);
@@ -964,13 +1018,14 @@ QCoro::Task<> KafeMenuEkrani::kategoriSil(KafeKategori kategori) {
     const qsizetype sayi = yonetim_->durum().menu->kategorideki(kategori.id).size();
     if (sayi > 0) {
         bildir(tirnakli(kategori.ad) + QStringLiteral(" silinemez"),
-               QStringLiteral("Kategoride %1 ürün var; önce ürünleri başka kategoriye taşıyın ya da silin.").arg(sayi),
+               QStringLiteral("Kategoride %1 ürün var; önce ürünleri başka kategoriye taşıyın ya da silin.")
+                   .arg(sayi),
                true);
         co_return;
     }
-    const bool onay = co_await kancalar_.onay(this, tirnakli(kategori.ad) + QStringLiteral(" kategorisi silinsin mi?"),
-                                              QStringLiteral("Boş kategori kalıcı olarak silinir."),
-                                              QStringLiteral("Sil"), true);
+    const bool onay = co_await kancalar_.onay(
+        this, tirnakli(kategori.ad) + QStringLiteral(" kategorisi silinsin mi?"),
+        QStringLiteral("Boş kategori kalıcı olarak silinir."), QStringLiteral("Sil"), true);
     if (!ben || !onay)
         co_return;
     std::exception_ptr hata;
@@ -993,12 +1048,14 @@ QCoro::Task<> KafeMenuEkrani::topluDurum(std::optional<bool> aktif, std::optiona
     for (const KafeUrun &u : secili)
         degisecek += (aktif && u.aktif != *aktif) || (qr && u.qrGoster != *qr) ? 1 : 0;
     if (degisecek == 0) {
-        bildir(QStringLiteral("Değişecek ürün yok"), QStringLiteral("Seçili %1 ürün zaten bu durumda.").arg(secili.size()));
+        bildir(QStringLiteral("Değişecek ürün yok"),
+               QStringLiteral("Seçili %1 ürün zaten bu durumda.").arg(secili.size()));
         co_return;
     }
-    const QString ifade = aktif ? (*aktif ? QStringLiteral("satışa açılsın mı") : QStringLiteral("satıştan kaldırılsın mı"))
-                                : (qr.value_or(false) ? QStringLiteral("QR menüde gösterilsin mi")
-                                                      : QStringLiteral("QR menüden gizlensin mi"));
+    const QString ifade =
+        aktif ? (*aktif ? QStringLiteral("satışa açılsın mı") : QStringLiteral("satıştan kaldırılsın mı"))
+              : (qr.value_or(false) ? QStringLiteral("QR menüde gösterilsin mi")
+                                    : QStringLiteral("QR menüden gizlensin mi"));
     QStringList metin;
     if (degisecek < secili.size())
         metin << QStringLiteral("%1 ürün zaten bu durumda; atlanır.").arg(secili.size() - degisecek);
@@ -1006,16 +1063,18 @@ QCoro::Task<> KafeMenuEkrani::topluDurum(std::optional<bool> aktif, std::optiona
         metin << QStringLiteral("POS ızgarasından ve QR menüden kalkar; açık adisyonlar etkilenmez.");
     if (qr)
         metin << QStringLiteral("Yalnız müşterinin gördüğü QR menüyü etkiler.");
-    const bool onay = co_await kancalar_.onay(this, QStringLiteral("%1 ürün ").arg(degisecek) + ifade + QStringLiteral("?"),
-                                              metin.join(QLatin1Char(' ')), QStringLiteral("Uygula"),
-                                              aktif && !*aktif);
+    const bool onay =
+        co_await kancalar_.onay(this, QStringLiteral("%1 ürün ").arg(degisecek) + ifade + QStringLiteral("?"),
+                                metin.join(QLatin1Char(' ')), QStringLiteral("Uygula"), aktif && !*aktif);
     if (!ben || !onay)
         co_return;
     const KafeTopluSonuc sonuc = co_await yonetim->topluDurum(secili, aktif, qr);
     if (!ben)
         co_return;
     if (!sonuc.hatalar.isEmpty())
-        ben->bildir(QStringLiteral("%1 ürün güncellendi, %2 ürün güncellenemedi").arg(sonuc.tamam).arg(sonuc.hatalar.size()),
+        ben->bildir(QStringLiteral("%1 ürün güncellendi, %2 ürün güncellenemedi")
+                        .arg(sonuc.tamam)
+                        .arg(sonuc.hatalar.size()),
                     sonuc.hatalar.mid(0, 4).join(QLatin1Char('\n')), true);
     else
         ben->bildir(QStringLiteral("%1 ürün güncellendi.").arg(sonuc.tamam));
@@ -1034,7 +1093,9 @@ QCoro::Task<> KafeMenuEkrani::topluFiyat() {
     if (!ben)
         co_return;
     if (!sonuc.hatalar.isEmpty())
-        ben->bildir(QStringLiteral("%1 ürün güncellendi, %2 ürün güncellenemedi").arg(sonuc.tamam).arg(sonuc.hatalar.size()),
+        ben->bildir(QStringLiteral("%1 ürün güncellendi, %2 ürün güncellenemedi")
+                        .arg(sonuc.tamam)
+                        .arg(sonuc.hatalar.size()),
                     sonuc.hatalar.mid(0, 4).join(QLatin1Char('\n')), true);
     else
         ben->bildir(QStringLiteral("%1 ürünün fiyatı güncellendi.").arg(sonuc.tamam));

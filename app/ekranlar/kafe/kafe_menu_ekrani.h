@@ -37,12 +37,15 @@ class KafeMenuEkrani : public QWidget {
 public:
     // The windows, questions and toasts, replaced by tests.
     struct Kancalar {
-        std::function<QCoro::Task<std::optional<KafeUrunTaslagi>>(QWidget *, KafeMenu, std::optional<KafeUrun>,
-                                                                  qint64)>
+        std::function<QCoro::Task<std::optional<KafeUrunTaslagi>>(QWidget *, KafeMenu,
+                                                                  std::optional<KafeUrun>, qint64)>
             urunPenceresi{};
-        std::function<QCoro::Task<std::optional<Json>>(QWidget *, std::optional<KafeKategori>)> kategoriPenceresi{};
-        std::function<QCoro::Task<std::optional<QHash<qint64, double>>>(QWidget *, QList<KafeUrun>)> topluFiyat{};
-        std::function<QCoro::Task<bool>(QWidget *, QString baslik, QString metin, QString onay, bool tehlike)> onay{};
+        std::function<QCoro::Task<std::optional<Json>>(QWidget *, std::optional<KafeKategori>)>
+            kategoriPenceresi{};
+        std::function<QCoro::Task<std::optional<QHash<qint64, double>>>(QWidget *, QList<KafeUrun>)>
+            topluFiyat{};
+        std::function<QCoro::Task<bool>(QWidget *, QString baslik, QString metin, QString onay, bool tehlike)>
+            onay{};
         std::function<void(QWidget *, QString baslik, DpxBildirimAyari)> bildirim{};
     };
     static Kancalar varsayilanKancalar(Kapsayici &oturum);

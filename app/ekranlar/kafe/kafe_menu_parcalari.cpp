@@ -123,8 +123,8 @@ void KfTabloBaslik::paintEvent(QPaintEvent *) {
 
 // ---- KfDahaFazla ----
 
-KfDahaFazla::KfDahaFazla(QList<KfDahaFazlaOgesi> ogeler, std::function<void(const QString &)> secildi, bool etkin,
-                         QWidget *ust)
+KfDahaFazla::KfDahaFazla(QList<KfDahaFazlaOgesi> ogeler, std::function<void(const QString &)> secildi,
+                         bool etkin, QWidget *ust)
     : QAbstractButton(ust), ogeler_(std::move(ogeler)), secildi_(std::move(secildi)) {
     setToolTip(QStringLiteral("Diğer işlemler"));
     setCursor(Qt::PointingHandCursor);
@@ -179,7 +179,8 @@ void KfDahaFazla::paintEvent(QPaintEvent *) {
     }
     if (!isEnabled())
         p.setOpacity(0.6);
-    ikonCiz(p, QRectF(rect()), menu::kDahaFazla, 16, kfRenk(isEnabled() ? KfPalet::murekkep : KfPalet::silik));
+    ikonCiz(p, QRectF(rect()), menu::kDahaFazla, 16,
+            kfRenk(isEnabled() ? KfPalet::murekkep : KfPalet::silik));
 }
 
 } // namespace tarvix

@@ -62,7 +62,8 @@ private:
 class KfTabloBaslik : public QWidget {
     Q_OBJECT
 public:
-    KfTabloBaslik(QString metin, Qt::Alignment hizalama = Qt::AlignLeft, QString ipucu = {}, QWidget *ust = nullptr);
+    KfTabloBaslik(QString metin, Qt::Alignment hizalama = Qt::AlignLeft, QString ipucu = {},
+                  QWidget *ust = nullptr);
 
     const QString &metin() const { return metin_; }
     QSize sizeHint() const override;
@@ -90,8 +91,8 @@ struct KfDahaFazlaOgesi {
 class KfDahaFazla : public QAbstractButton {
     Q_OBJECT
 public:
-    KfDahaFazla(QList<KfDahaFazlaOgesi> ogeler, std::function<void(const QString &)> secildi, bool etkin = true,
-                QWidget *ust = nullptr);
+    KfDahaFazla(QList<KfDahaFazlaOgesi> ogeler, std::function<void(const QString &)> secildi,
+                bool etkin = true, QWidget *ust = nullptr);
 
     const QList<KfDahaFazlaOgesi> &ogeler() const { return ogeler_; }
     // Opens the menu (as a press does); the test hook picks an entry without showing it.

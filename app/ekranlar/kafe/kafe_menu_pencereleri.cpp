@@ -146,7 +146,9 @@ KategoriIcerigi::KategoriIcerigi(std::optional<KafeKategori> kategori) {
     ad_ = new KfGirdi({.metin = kategori ? kategori->ad : QString(),
                        .ipucu = QStringLiteral("Ör. Sıcak İçecekler"),
                        .otomatikOdak = true,
-                       .gonder = [this] { kaydet(); }});
+                       .gonder = [this] {
+                           kaydet();
+                       }});
     ad_->setObjectName(QStringLiteral("kafe-kategori-ad"));
     dizi()->setSpacing(14);
     dizi()->addWidget(new KfAlan({.baslik = QStringLiteral("Ad"), .alan = ad_, .zorunlu = true}));
@@ -169,8 +171,8 @@ KategoriIcerigi::KategoriIcerigi(std::optional<KafeKategori> kategori) {
 void KategoriIcerigi::kur() {
     bosalt(degisen_);
     const QList<KfSecenek<KafeIstasyon>> istasyonlar{{KafeIstasyon::mutfak, QStringLiteral("Mutfak")},
-                                                    {KafeIstasyon::bar, QStringLiteral("Bar")},
-                                                    {KafeIstasyon::servis, QStringLiteral("Servis")}};
+                                                     {KafeIstasyon::bar, QStringLiteral("Bar")},
+                                                     {KafeIstasyon::servis, QStringLiteral("Servis")}};
     auto *haplar = new KfSecimHaplari<KafeIstasyon>(
         istasyon_, istasyonlar,
         [this](const KafeIstasyon &i) {
@@ -256,8 +258,9 @@ std::optional<QList<KafeFiyatOnizleme>> TopluFiyatIcerigi::onizlemeler() const {
 void TopluFiyatIcerigi::kurallariKur() {
     bosalt(kurallar_);
     QList<KfSecenek<KafeFiyatKurali>> kurallar;
-    for (KafeFiyatKurali k : {KafeFiyatKurali::yuzdeArtir, KafeFiyatKurali::yuzdeAzalt, KafeFiyatKurali::tutarEkle,
-                              KafeFiyatKurali::tutarCikar, KafeFiyatKurali::sabit})
+    for (KafeFiyatKurali k :
+         {KafeFiyatKurali::yuzdeArtir, KafeFiyatKurali::yuzdeAzalt, KafeFiyatKurali::tutarEkle,
+          KafeFiyatKurali::tutarCikar, KafeFiyatKurali::sabit})
         kurallar.append({k, kafeFiyatKuraliEtiketi(k)});
     auto *kuralHaplari = new KfSecimHaplari<KafeFiyatKurali>(
         kural_, kurallar,
@@ -271,7 +274,7 @@ void TopluFiyatIcerigi::kurallariKur() {
     kurallar_->addWidget(new KfAlan({.baslik = QStringLiteral("Kural"), .alan = kuralHaplari}));
 
     const bool yuzde = kural_ == KafeFiyatKurali::yuzdeArtir || kural_ == KafeFiyatKurali::yuzdeAzalt;
-    const QString etiket = yuzde                               ? QStringLiteral("Oran")
+    const QString etiket = yuzde                              ? QStringLiteral("Oran")
                            : kural_ == KafeFiyatKurali::sabit ? QStringLiteral("Yeni fiyat")
                                                               : QStringLiteral("Tutar");
     auto *satir = new QWidget;
@@ -334,10 +337,12 @@ void TopluFiyatIcerigi::onizlemeyiKur() {
         y->hizaAyarla(hiza | Qt::AlignVCenter);
         return y;
     };
-    satirEkle(baslik(QStringLiteral("ÜRÜN"), Qt::AlignLeft), baslik(QStringLiteral("ŞİMDİ"), Qt::AlignRight), baslik(QStringLiteral("YENİ"), Qt::AlignRight), false);
+    satirEkle(baslik(QStringLiteral("ÜRÜN"), Qt::AlignLeft), baslik(QStringLiteral("ŞİMDİ"), Qt::AlignRight),
+              baslik(QStringLiteral("YENİ"), Qt::AlignRight), false);
     int uygulanan = 0;
     if (!liste) {
-        k->addWidget(kfEtiket(QStringLiteral("Sıfırdan büyük bir değer girin."), dpxYazi(13), KfPalet::soluk));
+        k->addWidget(
+            kfEtiket(QStringLiteral("Sıfırdan büyük bir değer girin."), dpxYazi(13), KfPalet::soluk));
     } else {
         const QFont yazi = dpxYazi(13);
         for (qsizetype i = 0; i < liste->size(); ++i) {
@@ -347,7 +352,8 @@ void TopluFiyatIcerigi::onizlemeyiKur() {
             if (i >= 6)
                 continue;
             auto *ad = new KfYazi(o.urun.ad, yazi, kfRenk(o.neden ? KfPalet::silik : KfPalet::murekkep));
-            auto *simdi = new KfYazi(ksSayi(o.urun.fiyat) + QStringLiteral(" ₺"), yazi, kfRenk(KfPalet::soluk));
+            auto *simdi =
+                new KfYazi(ksSayi(o.urun.fiyat) + QStringLiteral(" ₺"), yazi, kfRenk(KfPalet::soluk));
             simdi->hizaAyarla(Qt::AlignRight | Qt::AlignVCenter);
             KfYazi *yeni = nullptr;
             if (o.neden) {
@@ -398,14 +404,16 @@ void TopluFiyatIcerigi::uygula() {
 
 } // namespace kafe
 
-QCoro::Task<std::optional<Json>> kafeKategoriPenceresiAc(QWidget *baglam, std::optional<KafeKategori> kategori) {
+QCoro::Task<std::optional<Json>> kafeKategoriPenceresiAc(QWidget *baglam,
+                                                         std::optional<KafeKategori> kategori) {
     const bool yeni = !kategori;
     auto *icerik = new kafe::KategoriIcerigi(std::move(kategori));
-    auto *pencere = new KfPencere({.baslik = yeni ? QStringLiteral("Yeni kategori") : QStringLiteral("Kategoriyi düzenle"),
-                                   .simge = menu::kKatmanlar,
-                                   .icerik = icerik,
-                                   .eylemler = icerik->dugmeler(),
-                                   .enGenis = 480});
+    auto *pencere = new KfPencere(
+        {.baslik = yeni ? QStringLiteral("Yeni kategori") : QStringLiteral("Kategoriyi düzenle"),
+         .simge = menu::kKatmanlar,
+         .icerik = icerik,
+         .eylemler = icerik->dugmeler(),
+         .enGenis = 480});
     pencere->setObjectName(QStringLiteral("kafe-kategori-penceresi"));
     const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere);
     if (!sonuc.isValid())
@@ -418,7 +426,8 @@ QCoro::Task<std::optional<QHash<qint64, double>>> kafeTopluFiyatAc(QWidget *bagl
     auto *icerik = new kafe::TopluFiyatIcerigi(std::move(urunler));
     auto *pencere = new KfPencere(
         {.baslik = QStringLiteral("Toplu fiyat güncelle"),
-         .altBaslik = QStringLiteral("%1 ürünün liste fiyatı (KDV dahil). İndirimli fiyatlar değişmez.").arg(adet),
+         .altBaslik =
+             QStringLiteral("%1 ürünün liste fiyatı (KDV dahil). İndirimli fiyatlar değişmez.").arg(adet),
          .simge = menu::kYuzde,
          .icerik = icerik,
          .eylemler = icerik->dugmeler(),

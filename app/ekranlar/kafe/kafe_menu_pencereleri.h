@@ -46,7 +46,8 @@ QList<KafeFiyatOnizleme> kafeFiyatOnizle(const QList<KafeUrun> &urunler, KafeFiy
 QString kafeAtlananOzeti(const QList<KafeFiyatOnizleme> &onizlemeler);
 
 // {"ad", "istasyon", "aktif", "qr_goster"}, or none when cancelled.
-QCoro::Task<std::optional<Json>> kafeKategoriPenceresiAc(QWidget *baglam, std::optional<KafeKategori> kategori);
+QCoro::Task<std::optional<Json>> kafeKategoriPenceresiAc(QWidget *baglam,
+                                                         std::optional<KafeKategori> kategori);
 // Product id → new price of the applicable previews, or none when cancelled.
 QCoro::Task<std::optional<QHash<qint64, double>>> kafeTopluFiyatAc(QWidget *baglam, QList<KafeUrun> urunler);
 

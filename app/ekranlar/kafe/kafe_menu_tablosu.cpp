@@ -79,7 +79,8 @@ QString kafeMenuAltSatir(const KafeUrun &urun, const std::optional<KafeKategori>
 
 // ---- KafeMenuModeli ----
 
-KafeMenuModeli::KafeMenuModeli(TokensizIstemci *gorseller, QObject *ust) : QAbstractListModel(ust), gorseller_(gorseller) {}
+KafeMenuModeli::KafeMenuModeli(TokensizIstemci *gorseller, QObject *ust)
+    : QAbstractListModel(ust), gorseller_(gorseller) {}
 
 void KafeMenuModeli::ayarla(Girdi girdi) {
     if (girdi == g_)
@@ -118,7 +119,8 @@ QImage KafeMenuModeli::gorsel(int satir) const {
         if (!ben || resim.isNull())
             return;
         auto *m = const_cast<KafeMenuModeli *>(ben.data());
-        m->resimler_.insert(adres, resim.scaled(88, 88, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
+        m->resimler_.insert(adres,
+                            resim.scaled(88, 88, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
         for (int i = 0; i < m->g_.urunler.size(); ++i)
             if (m->g_.urunler.at(i).gorsel == adres)
                 Q_EMIT m->dataChanged(m->index(i), m->index(i));
@@ -217,7 +219,9 @@ public:
         const bool secili = g.secili.contains(u.id);
         const QRect r = o.rect;
         const int w = r.width();
-        const auto alan = [&](H h) { return KafeMenuTablosu::hucreAlani(h, w, s).translated(r.topLeft()); };
+        const auto alan = [&](H h) {
+            return KafeMenuTablosu::hucreAlani(h, w, s).translated(r.topLeft());
+        };
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
         QRgb zemin = KfPalet::beyaz;
@@ -242,9 +246,10 @@ public:
         if (g.surukleme)
             ikonCiz(*p, alan(H::tutamac), menu::kTutamac, 13, kfRenk(KfPalet::silik));
 
-        KafeUrunGorseli::ciz(*p, alan(H::gorsel),
-                             {.gorsel = u.gorsel, .ad = u.ad, .ton = m->ton(satir), .boyut = 44, .soluk = !u.aktif},
-                             m->gorsel(satir));
+        KafeUrunGorseli::ciz(
+            *p, alan(H::gorsel),
+            {.gorsel = u.gorsel, .ad = u.ad, .ton = m->ton(satir), .boyut = 44, .soluk = !u.aktif},
+            m->gorsel(satir));
 
         // Name block.
         const QRect ad = alan(H::ad);
@@ -261,7 +266,8 @@ public:
             rozetGenisligi += QFontMetrics(rozetYazi).horizontalAdvance(z) + 18 + 6;
         p->setFont(adYazi);
         p->setPen(kfRenk(u.aktif ? KfPalet::murekkep : KfPalet::silik));
-        const QString adMetni = fa.elidedText(u.ad, Qt::ElideRight, std::max(20, ad.width() - rozetGenisligi));
+        const QString adMetni =
+            fa.elidedText(u.ad, Qt::ElideRight, std::max(20, ad.width() - rozetGenisligi));
         const QRect adSatiri(ad.left(), ad.top() + 10, ad.width(), 22);
         p->drawText(adSatiri, Qt::AlignLeft | Qt::AlignVCenter, adMetni);
         int x = ad.left() + fa.horizontalAdvance(adMetni) + 8;
@@ -281,8 +287,9 @@ public:
         const QFont altYazi = dpxYazi(12);
         p->setFont(altYazi);
         p->setPen(kfRenk(KfPalet::soluk));
-        p->drawText(QRect(ad.left(), ad.top() + 32, ad.width(), 18), Qt::AlignLeft | Qt::AlignVCenter,
-                    QFontMetrics(altYazi).elidedText(kafeMenuAltSatir(u, kategori, s), Qt::ElideRight, ad.width()));
+        p->drawText(
+            QRect(ad.left(), ad.top() + 32, ad.width(), 18), Qt::AlignLeft | Qt::AlignVCenter,
+            QFontMetrics(altYazi).elidedText(kafeMenuAltSatir(u, kategori, s), Qt::ElideRight, ad.width()));
 
         if (s.kategori) {
             const QRect k = alan(H::kategori);
@@ -292,9 +299,10 @@ public:
             p->drawEllipse(QRectF(k.left(), k.center().y() - 4, 8, 8));
             p->setPen(kfRenk(KfPalet::murekkep));
             p->setFont(altYazi);
-            p->drawText(k.adjusted(14, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                        QFontMetrics(altYazi).elidedText(kategori ? kategori->ad : QStringLiteral("Kategorisiz"),
-                                                         Qt::ElideRight, k.width() - 18));
+            p->drawText(
+                k.adjusted(14, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                QFontMetrics(altYazi).elidedText(kategori ? kategori->ad : QStringLiteral("Kategorisiz"),
+                                                 Qt::ElideRight, k.width() - 18));
         }
         const auto bosCizgi = [&](const QRect &k) {
             p->setPen(kfRenk(KfPalet::silik));
@@ -309,7 +317,8 @@ public:
             else {
                 p->setPen(kfRenk(KfPalet::soluk));
                 p->setFont(altYazi);
-                p->drawText(k, Qt::AlignLeft | Qt::AlignVCenter, QFontMetrics(altYazi).elidedText(t, Qt::ElideRight, k.width() - 4));
+                p->drawText(k, Qt::AlignLeft | Qt::AlignVCenter,
+                            QFontMetrics(altYazi).elidedText(t, Qt::ElideRight, k.width() - 4));
             }
         }
         const auto rozet = [&](const QRect &k, const QString &t, const KfTon &ton, Ikon simge) {
@@ -345,7 +354,8 @@ public:
             cizili.setStrikeOut(true);
             p->setFont(cizili);
             p->setPen(kfRenk(KfPalet::silik));
-            p->drawText(QRect(f.left(), f.top() + 8, f.width(), 18), Qt::AlignRight | Qt::AlignVCenter, kfPara(u.fiyat));
+            p->drawText(QRect(f.left(), f.top() + 8, f.width(), 18), Qt::AlignRight | Qt::AlignVCenter,
+                        kfPara(u.fiyat));
             p->setFont(fiyatYazi);
             p->setPen(kfRenk(KfPalet::basari));
             p->drawText(QRect(f.left(), f.top() + 26, f.width(), 24), Qt::AlignRight | Qt::AlignVCenter,
@@ -371,7 +381,8 @@ public:
         anahtar(alan(H::aktif), u.aktif);
         ikonCiz(*p, alan(H::duzenle), menu::kKalem, 14, kfRenk(KfPalet::soluk));
         p->setOpacity(g.islemde ? 0.6 : 1);
-        ikonCiz(*p, alan(H::dahaFazla), menu::kDahaFazla, 16, kfRenk(g.islemde ? KfPalet::silik : KfPalet::murekkep));
+        ikonCiz(*p, alan(H::dahaFazla), menu::kDahaFazla, 16,
+                kfRenk(g.islemde ? KfPalet::silik : KfPalet::murekkep));
         p->restore();
     }
 
@@ -421,7 +432,9 @@ void KafeMenuTablosu::tikla(const QPoint &yer) {
     const KafeMenuModeli::Girdi &g = model_->girdi();
     const QRect satir = visualRect(konum);
     const QPoint ic = yer - satir.topLeft();
-    const auto icinde = [&](Hucre h) { return hucreAlani(h, satir.width(), sutunlar_).contains(ic); };
+    const auto icinde = [&](Hucre h) {
+        return hucreAlani(h, satir.width(), sutunlar_).contains(ic);
+    };
     if (icinde(Hucre::secim)) {
         if (!g.islemde && eylemler_.secim)
             eylemler_.secim(u, !g.secili.contains(u.id));
@@ -441,7 +454,8 @@ void KafeMenuTablosu::tikla(const QPoint &yer) {
     }
     if (icinde(Hucre::dahaFazla)) {
         if (!g.islemde && eylemler_.dahaFazla) {
-            menuYeri_->move(hucreAlani(Hucre::dahaFazla, satir.width(), sutunlar_).topLeft() + satir.topLeft());
+            menuYeri_->move(hucreAlani(Hucre::dahaFazla, satir.width(), sutunlar_).topLeft() +
+                            satir.topLeft());
             eylemler_.dahaFazla(u, menuYeri_);
         }
         return;
@@ -456,7 +470,8 @@ void KafeMenuTablosu::mousePressEvent(QMouseEvent *olay) {
     const QModelIndex konum = indexAt(olay->position().toPoint());
     if (konum.isValid() && model_->girdi().surukleme) {
         const QRect satir = visualRect(konum);
-        if (hucreAlani(Hucre::tutamac, satir.width(), sutunlar_).contains(olay->position().toPoint() - satir.topLeft())) {
+        if (hucreAlani(Hucre::tutamac, satir.width(), sutunlar_)
+                .contains(olay->position().toPoint() - satir.topLeft())) {
             suruklenen_ = konum.row();
             birakma_ = konum.row();
             viewport()->setCursor(Qt::ClosedHandCursor);
@@ -476,7 +491,8 @@ void KafeMenuTablosu::mouseMoveEvent(QMouseEvent *olay) {
     bool tutamac = false;
     if (konum.isValid() && model_->girdi().surukleme) {
         const QRect satir = visualRect(konum);
-        tutamac = hucreAlani(Hucre::tutamac, satir.width(), sutunlar_).contains(olay->position().toPoint() - satir.topLeft());
+        tutamac = hucreAlani(Hucre::tutamac, satir.width(), sutunlar_)
+                      .contains(olay->position().toPoint() - satir.topLeft());
     }
     viewport()->setCursor(tutamac ? Qt::OpenHandCursor : Qt::PointingHandCursor);
     QListView::mouseMoveEvent(olay);
@@ -517,7 +533,8 @@ KafeMenuTabloBasligi::KafeMenuTabloBasligi(std::function<void(bool)> tumunuSec, 
     dizi_->setSpacing(0);
 }
 
-void KafeMenuTabloBasligi::ayarla(const KafeMenuSutunlari &s, std::optional<bool> deger, bool etkin, bool surukleme) {
+void KafeMenuTabloBasligi::ayarla(const KafeMenuSutunlari &s, std::optional<bool> deger, bool etkin,
+                                  bool surukleme) {
     const QString imza = QStringLiteral("%1%2%3%4%5|%6|%7|%8")
                              .arg(s.kategori)
                              .arg(s.secenekler)

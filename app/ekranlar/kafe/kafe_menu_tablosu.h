@@ -35,8 +35,8 @@ struct KafeMenuSutunlari {
     bool istasyon = false;
     bool tumUrunler = true;
 
-    static constexpr int kSabit = 484;   // check, handle, picture, price, switches, actions
-    static constexpr int kAdEnAz = 340;  // what the name keeps at least
+    static constexpr int kSabit = 484;  // check, handle, picture, price, switches, actions
+    static constexpr int kAdEnAz = 340; // what the name keeps at least
     // Station 96, category 150 (all-products view only), options 132, stock 112, in this order;
     // the first that does not fit hides itself and every later one.
     static KafeMenuSutunlari genislik(bool tumUrunler, int genislik);
@@ -88,7 +88,22 @@ class KafeMenuTablosu : public QListView {
     Q_OBJECT
 public:
     // A cell's place in a row of the given width (from its left edge).
-    enum class Hucre { yok, secim, tutamac, gorsel, ad, kategori, secenekler, stok, istasyon, fiyat, qr, aktif, duzenle, dahaFazla };
+    enum class Hucre {
+        yok,
+        secim,
+        tutamac,
+        gorsel,
+        ad,
+        kategori,
+        secenekler,
+        stok,
+        istasyon,
+        fiyat,
+        qr,
+        aktif,
+        duzenle,
+        dahaFazla
+    };
     static QRect hucreAlani(Hucre hucre, int genislik, const KafeMenuSutunlari &sutunlar);
     static constexpr int kSatir = 60;
 
@@ -98,7 +113,7 @@ public:
         std::function<void(const KafeUrun &, bool)> aktif{};
         std::function<void(const KafeUrun &, bool)> qr{};
         std::function<void(const KafeUrun &, QWidget *yer)> dahaFazla{}; // the row's menu
-        std::function<void(int eski, int yeni)> tasindi{};                 // a drag ended here
+        std::function<void(int eski, int yeni)> tasindi{};               // a drag ended here
     };
 
     KafeMenuTablosu(TokensizIstemci *gorseller, Eylemler eylemler, QWidget *ust = nullptr);

@@ -79,9 +79,11 @@ bool digerleriUyar(const KafeMenuSuzgec &s, const KafeUrun &urun) {
     const KafeMenuQrSuzgeci qr = s.qr;
     const bool gorselsiz = s.gorselsiz, receteli = s.receteli;
     const std::optional<KafeIstasyon> &istasyon = s.istasyon;
-    if ((durum == KafeMenuDurumSuzgeci::aktif && !urun.aktif) || (durum == KafeMenuDurumSuzgeci::pasif && urun.aktif))
+    if ((durum == KafeMenuDurumSuzgeci::aktif && !urun.aktif) ||
+        (durum == KafeMenuDurumSuzgeci::pasif && urun.aktif))
         return false;
-    if ((qr == KafeMenuQrSuzgeci::qrda && !urun.qrGoster) || (qr == KafeMenuQrSuzgeci::qrDisi && urun.qrGoster))
+    if ((qr == KafeMenuQrSuzgeci::qrda && !urun.qrGoster) ||
+        (qr == KafeMenuQrSuzgeci::qrDisi && urun.qrGoster))
         return false;
     if (gorselsiz && !urun.gorsel.isEmpty())
         return false;
@@ -93,8 +95,8 @@ bool digerleriUyar(const KafeMenuSuzgec &s, const KafeUrun &urun) {
 } // namespace
 
 bool KafeMenuSuzgec::bos() const {
-    return arama.trimmed().isEmpty() && durum == KafeMenuDurumSuzgeci::tumu && qr == KafeMenuQrSuzgeci::tumu &&
-           !gorselsiz && !receteli && !istasyon;
+    return arama.trimmed().isEmpty() && durum == KafeMenuDurumSuzgeci::tumu &&
+           qr == KafeMenuQrSuzgeci::tumu && !gorselsiz && !receteli && !istasyon;
 }
 
 // ---- KafeMenuYonetimDurumu ----
@@ -131,7 +133,8 @@ QList<KafeUrun> KafeMenuYonetimDurumu::seciliUrunler() const {
 // ---- KafeMenuYonetim ----
 
 KafeMenuYonetim::KafeMenuYonetim(Kapsayici &oturum)
-    : KafeMenuYonetim(Ortam{.istemci = kafeIstemciProvider(oturum), .zamanlar = kafeYoklamaProvider(oturum)}) {
+    : KafeMenuYonetim(
+          Ortam{.istemci = kafeIstemciProvider(oturum), .zamanlar = kafeYoklamaProvider(oturum)}) {
     oturum_ = kafeOturumProvider(oturum);
     // Another user or company starts from nothing; a write of the old one publishes nothing more.
     if (AuthNotifier *auth = oturum.bul<AuthNotifier>())
@@ -244,20 +247,23 @@ std::optional<QString> KafeMenuYonetim::belirsizId(const QString &anahtar) const
 
 void KafeMenuYonetim::belirsizAyarla(const QString &anahtar, const QString &istekId,
                                      const std::exception_ptr &hata) {
-    belirsizler_.removeIf([&](const BelirsizYazma &b) { return b.anahtar == anahtar || b.istekId == istekId; });
+    belirsizler_.removeIf(
+        [&](const BelirsizYazma &b) { return b.anahtar == anahtar || b.istekId == istekId; });
     if (hata && KafeHata::den(hata).belirsiz())
         belirsizler_.append({anahtar, istekId});
 }
 
-QCoro::Task<std::optional<QString>> KafeMenuYonetim::urunKaydet(std::optional<qint64> id, KafeUrunTaslagi taslak) {
+QCoro::Task<std::optional<QString>> KafeMenuYonetim::urunKaydet(std::optional<qint64> id,
+                                                                KafeUrunTaslagi taslak) {
     QPointer<KafeMenuYonetim> ben(this);
     const quint64 kurulum = kurulum_;
     KafeIstemci *istemci = &ortam_.istemci;
     const Json govde = taslak.govde();
     // An uncertain save may have stored the product: the same body (for the same product, or for
     // a new one) goes again under that id, so the server answers it once.
-    const QString anahtar = QStringLiteral("urun:%1:").arg(id ? QString::number(*id) : QStringLiteral("yeni")) +
-                            QString::fromStdString(govde.dump());
+    const QString anahtar =
+        QStringLiteral("urun:%1:").arg(id ? QString::number(*id) : QStringLiteral("yeni")) +
+        QString::fromStdString(govde.dump());
     const QString istekId = belirsizId(anahtar).value_or(ksIslemIdUret());
     std::function<QCoro::Task<KafeUrun>(QString)> urunYaz = [istemci, govde, id](QString kimlik) {
         return istemci->urunKaydet(govde, id, std::move(kimlik));
@@ -288,7 +294,8 @@ QCoro::Task<std::optional<QString>> KafeMenuYonetim::urunKaydet(std::optional<qi
         for (const KafeReceteSatiri &s : taslak.recete)
             satirlar << s.toJson();
         const qsizetype gonderilen = satirlar.size();
-        std::function<QCoro::Task<QList<Json>>(QString)> receteYaz = [istemci, kayitliId, satirlar](QString kimlik) {
+        std::function<QCoro::Task<QList<Json>>(QString)> receteYaz = [istemci, kayitliId,
+                                                                      satirlar](QString kimlik) {
             return istemci->receteKaydet(kayitliId, satirlar, std::move(kimlik));
         };
         std::exception_ptr receteHatasi;
@@ -301,12 +308,15 @@ QCoro::Task<std::optional<QString>> KafeMenuYonetim::urunKaydet(std::optional<qi
         if (receteHatasi)
             uyarilar << QStringLiteral("Reçete kaydedilemedi: ") + kfHataMetni(receteHatasi);
         else if (donen.size() != gonderilen)
-            uyarilar << QStringLiteral("Reçete eksik kaydedildi: %1/%2 bileşen.").arg(donen.size()).arg(gonderilen);
+            uyarilar << QStringLiteral("Reçete eksik kaydedildi: %1/%2 bileşen.")
+                            .arg(donen.size())
+                            .arg(gonderilen);
     }
     if (taslak.gorsel && ben && ben->canli(kurulum)) {
         const QString ad = taslak.gorsel->ad;
         const QByteArray icerik = taslak.gorsel->icerik;
-        std::function<QCoro::Task<QString>(QString)> gorselYaz = [istemci, kayitliId, ad, icerik](QString kimlik) {
+        std::function<QCoro::Task<QString>(QString)> gorselYaz = [istemci, kayitliId, ad,
+                                                                  icerik](QString kimlik) {
             return istemci->gorselYukle(kayitliId, ad, icerik, std::move(kimlik));
         };
         std::exception_ptr gorselHatasi;
@@ -350,11 +360,14 @@ KafeMenu KafeMenuYonetim::siralanmis(const KafeMenu &menu, const QString &tur, c
     for (qsizetype i = 0; i < idler.size(); ++i)
         if (!yer.contains(idler.at(i)))
             yer.insert(idler.at(i), i);
-    const auto sira = [&yer](qint64 id) { return yer.value(id, kSonSira); };
+    const auto sira = [&yer](qint64 id) {
+        return yer.value(id, kSonSira);
+    };
     KafeMenu m = menu;
     if (tur == u"kategori")
-        std::stable_sort(m.kategoriler.begin(), m.kategoriler.end(),
-                         [&](const KafeKategori &a, const KafeKategori &b) { return sira(a.id) < sira(b.id); });
+        std::stable_sort(
+            m.kategoriler.begin(), m.kategoriler.end(),
+            [&](const KafeKategori &a, const KafeKategori &b) { return sira(a.id) < sira(b.id); });
     else
         std::stable_sort(m.urunler.begin(), m.urunler.end(),
                          [&](const KafeUrun &a, const KafeUrun &b) { return sira(a.id) < sira(b.id); });
@@ -411,7 +424,8 @@ QCoro::Task<> KafeMenuYonetim::kategoriSil(qint64 kategoriId) {
     co_await yukle();
 }
 
-void KafeMenuYonetim::durumuYansit(const QSet<qint64> &idler, std::optional<bool> aktif, std::optional<bool> qr) {
+void KafeMenuYonetim::durumuYansit(const QSet<qint64> &idler, std::optional<bool> aktif,
+                                   std::optional<bool> qr) {
     if (!durum_.menu || idler.isEmpty())
         return;
     KafeMenuYonetimDurumu d = durum_;
@@ -489,7 +503,7 @@ const KafeMenuYonetimDurumu &KafeMenuYonetim::suzgecle(KafeMenuSuzgec suzgec) {
 }
 
 QCoro::Task<KafeTopluSonuc> KafeMenuYonetim::toplu(QList<KafeUrun> urunler,
-                                                  std::function<QCoro::Task<>(KafeUrun)> islem) {
+                                                   std::function<QCoro::Task<>(KafeUrun)> islem) {
     QPointer<KafeMenuYonetim> ben(this);
     const quint64 kurulum = kurulum_;
     const qsizetype n = urunler.size();
@@ -581,7 +595,7 @@ QCoro::Task<> KafeMenuYonetim::fiyatYaz(qint64 urunId, double fiyat) {
 }
 
 QCoro::Task<KafeTopluSonuc> KafeMenuYonetim::topluDurum(QList<KafeUrun> urunler, std::optional<bool> aktif,
-                                                       std::optional<bool> qr) {
+                                                        std::optional<bool> qr) {
     QPointer<KafeMenuYonetim> ben(this);
     const quint64 kurulum = kurulum_;
     QList<KafeUrun> yazilacak;
@@ -592,7 +606,8 @@ QCoro::Task<KafeTopluSonuc> KafeMenuYonetim::topluDurum(QList<KafeUrun> urunler,
     const std::chrono::milliseconds gecikme = ortam_.zamanlar.tekrarGecikmesi;
     const YazmaAkisiTemeli::Bekleme bekleme = ortam_.bekleme;
     auto yazilan = std::make_shared<QSet<qint64>>();
-    std::function<QCoro::Task<>(KafeUrun)> islem = [istemci, aktif, qr, gecikme, bekleme, yazilan](KafeUrun u) {
+    std::function<QCoro::Task<>(KafeUrun)> islem = [istemci, aktif, qr, gecikme, bekleme,
+                                                    yazilan](KafeUrun u) {
         return durumYaz(istemci, u.id, aktif, qr, gecikme, bekleme, yazilan);
     };
     KafeTopluSonuc sonuc = co_await toplu(std::move(yazilacak), std::move(islem));

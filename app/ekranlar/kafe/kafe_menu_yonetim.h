@@ -85,7 +85,7 @@ public:
         KafeIstemci &istemci;
         KafeYoklamaAyari zamanlar{};
         YazmaAkisiTemeli::Bekleme bekleme{}; // the pause before the one retry; a real timer when none
-        bool ilkYukleme = true;          // load right after building
+        bool ilkYukleme = true;              // load right after building
     };
 
     // The session's notifier: it starts over when another user or company signs in.
@@ -134,9 +134,9 @@ private:
     void yaz(KafeMenuYonetimDurumu durum);
     // One guarded write: islemde around it, kafeYaz with the cafe's retry pause.
     template <class T>
-    QCoro::Task<T> korumaliYaz(std::function<QCoro::Task<T>(QString)> eylem, std::optional<QString> istekId = {});
-    QCoro::Task<KafeTopluSonuc> toplu(QList<KafeUrun> urunler,
-                                      std::function<QCoro::Task<>(KafeUrun)> islem);
+    QCoro::Task<T> korumaliYaz(std::function<QCoro::Task<T>(QString)> eylem,
+                               std::optional<QString> istekId = {});
+    QCoro::Task<KafeTopluSonuc> toplu(QList<KafeUrun> urunler, std::function<QCoro::Task<>(KafeUrun)> islem);
     QCoro::Task<> fiyatYaz(qint64 urunId, double fiyat);
     void durumuYansit(const QSet<qint64> &idler, std::optional<bool> aktif, std::optional<bool> qr);
     // The id to send for this content: the kept one when the last such write was uncertain.

@@ -14,7 +14,8 @@ KasaFisKalemi fisKalemi(const KafeKalem &k) {
         ad << QLatin1Char('(') + k.varyant + QLatin1Char(')');
     if (k.ikram)
         ad << QStringLiteral("[İKRAM]");
-    return KasaFisKalemi{.ad = ad.join(QLatin1Char(' ')), .miktar = k.adet, .birimFiyat = k.birimFiyat, .tutar = k.tutar};
+    return KasaFisKalemi{
+        .ad = ad.join(QLatin1Char(' ')), .miktar = k.adet, .birimFiyat = k.birimFiyat, .tutar = k.tutar};
 }
 
 QString masaMetni(const KafeAdisyon &a) {
@@ -47,15 +48,16 @@ KasaFis kafeOnHesapFisi(const KafeAdisyon &adisyon, const QDateTime &simdi) {
         f.kdvToplam = adisyon.kdv;
     f.toplam = adisyon.toplam;
     for (const KafeAdisyonOdemesi &o : adisyon.odemeler) {
-        const QString etiket = o.etiket && !o.etiket->trimmed().isEmpty() ? *o.etiket : kafeOdemeYontemiEtiketi(o.yontem);
+        const QString etiket =
+            o.etiket && !o.etiket->trimmed().isEmpty() ? *o.etiket : kafeOdemeYontemiEtiketi(o.yontem);
         f.odemeler << KasaFisOdemesi{.etiket = etiket, .tutar = o.tutar};
     }
     f.altSatirlar = {QStringLiteral("Bu bir ön hesap fişidir."), KasaFis::kMaliDegeriYok};
     return f;
 }
 
-KasaFis kafeKapanisFisi(const KafeKapatSonucu &sonuc, const KafeAdisyon &adisyon, const QList<KafeOdeme> &odemeler,
-                        const QDateTime &simdi) {
+KasaFis kafeKapanisFisi(const KafeKapatSonucu &sonuc, const KafeAdisyon &adisyon,
+                        const QList<KafeOdeme> &odemeler, const QDateTime &simdi) {
     if (sonuc.fis.is_object() && !sonuc.fis.empty())
         return KasaFis::json(sonuc.fis);
     const KasaFis on = kafeOnHesapFisi(adisyon, simdi);
@@ -73,7 +75,8 @@ KasaFis kafeKapanisFisi(const KafeKapatSonucu &sonuc, const KafeAdisyon &adisyon
     if (sonuc.paraUstu > 0)
         f.paraUstu = sonuc.paraUstu;
     for (const KafeOdeme &o : odemeler)
-        f.odemeler << KasaFisOdemesi{.etiket = kafeOdemeYontemiEtiketi(o.yontem), .tutar = o.tutar, .alinan = o.alinan};
+        f.odemeler << KasaFisOdemesi{
+            .etiket = kafeOdemeYontemiEtiketi(o.yontem), .tutar = o.tutar, .alinan = o.alinan};
     f.altSatirlar = {KasaFis::kMaliDegeriYok};
     return f;
 }

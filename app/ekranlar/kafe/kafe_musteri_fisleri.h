@@ -24,7 +24,8 @@ KasaFis kafeOnHesapFisi(const KafeAdisyon &adisyon, const QDateTime &simdi = QDa
 
 // The server's receipt when the close result carries one; else the pre-bill's lines with the
 // close's number, total and change and the payments as they were sent.
-KasaFis kafeKapanisFisi(const KafeKapatSonucu &sonuc, const KafeAdisyon &adisyon, const QList<KafeOdeme> &odemeler,
+KasaFis kafeKapanisFisi(const KafeKapatSonucu &sonuc, const KafeAdisyon &adisyon,
+                        const QList<KafeOdeme> &odemeler,
                         const QDateTime &simdi = QDateTime::currentDateTime());
 
 // Prints the pre-bill on this computer's receipt printer; the toast says how it went.

@@ -61,7 +61,8 @@ QList<KafeMutfakKalemi> KafeMutfakFisi::bekleyenler() const {
 bool KafeMutfakFisi::tamamlandi() const {
     // Without copying the pending lines: the display asks this of every card several times a
     // second.
-    return tur == KafeFisTuru::siparis && std::none_of(kalemler.begin(), kalemler.end(), [](const KafeMutfakKalemi &k) {
+    return tur == KafeFisTuru::siparis &&
+           std::none_of(kalemler.begin(), kalemler.end(), [](const KafeMutfakKalemi &k) {
                return k.durum == KafeKalemDurumu::yeni || k.durum == KafeKalemDurumu::hazirlaniyor;
            });
 }

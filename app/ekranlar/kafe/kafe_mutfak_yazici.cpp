@@ -40,7 +40,8 @@ QCoro::Task<BaskiCiktisi> KafeWindowsMutfakYazdirici::cikti(KafeMutfakFisi fis, 
     if (ayar.kip() == KasaBaskiKipi::escpos) {
         // Printed raw, so the queue is asked first whether it can print (baskiCiktisiYazdir).
         QByteArray bytes = KafeSatirBasici::escpos(satirlar, sutun, ayar.kes(), ayar.kodSayfasi());
-        co_return BaskiCiktisi{.hamlar = {BaskiCiktisi::Ham{.bytes = std::move(bytes), .belgeAdi = kBelgeAdi}}};
+        co_return BaskiCiktisi{
+            .hamlar = {BaskiCiktisi::Ham{.bytes = std::move(bytes), .belgeAdi = kBelgeAdi}}};
     }
 
     const int dpi = co_await WindowsYazici::yaziciDpi(yazici);
@@ -53,7 +54,8 @@ QCoro::Task<BaskiCiktisi> KafeWindowsMutfakYazdirici::cikti(KafeMutfakFisi fis, 
                                                           .kopya = 1}};
     // A printer that takes no raw data still printed the ticket: the cut is a courtesy.
     if (ayar.kes())
-        cikis.hamlar << BaskiCiktisi::Ham{.bytes = EscPos::kes(), .belgeAdi = kKesmeBelgeAdi, .zorunlu = false};
+        cikis.hamlar << BaskiCiktisi::Ham{
+            .bytes = EscPos::kes(), .belgeAdi = kKesmeBelgeAdi, .zorunlu = false};
     co_return cikis;
 }
 

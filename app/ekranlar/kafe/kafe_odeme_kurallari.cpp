@@ -95,15 +95,16 @@ double KafeOdemeSatiri::tutarSayi() const {
 }
 
 const QList<KafeOdemeYontemi> &KafeOdemeFormu::yontemler() {
-    static const QList<KafeOdemeYontemi> y{KafeOdemeYontemi::nakit,  KafeOdemeYontemi::kart,
+    static const QList<KafeOdemeYontemi> y{KafeOdemeYontemi::nakit,      KafeOdemeYontemi::kart,
                                            KafeOdemeYontemi::yemekKarti, KafeOdemeYontemi::havale,
-                                           KafeOdemeYontemi::cari,   KafeOdemeYontemi::diger};
+                                           KafeOdemeYontemi::cari,       KafeOdemeYontemi::diger};
     return y;
 }
 
 KafeOdemeFormu::KafeOdemeFormu(double odenecek, std::optional<KafeOdemeYontemi> ilk) : odenecek_(odenecek) {
     const KafeOdemeYontemi y = ilk.value_or(KafeOdemeYontemi::nakit);
-    satirlar_ << KafeOdemeSatiri{.yontem = y, .tutar = odenecek > 0 ? ksSayi(odenecek) : QString(), .cariId = {}, .cariAdi = {}};
+    satirlar_ << KafeOdemeSatiri{
+        .yontem = y, .tutar = odenecek > 0 ? ksSayi(odenecek) : QString(), .cariId = {}, .cariAdi = {}};
     hedef_ = yontemHedefi(y);
 }
 
@@ -166,7 +167,8 @@ QString KafeOdemeFormu::satirAltMetni(int i) const {
     const double tutar = s.tutarSayi();
     if (!r || !(*r > tutar + 0.004))
         return QStringLiteral("Tam tutar");
-    return QStringLiteral("Alınan ") + kfPara(*r) + QStringLiteral(" · üstü ") + kfPara(ksYuvarla(*r - tutar));
+    return QStringLiteral("Alınan ") + kfPara(*r) + QStringLiteral(" · üstü ") +
+           kfPara(ksYuvarla(*r - tutar));
 }
 
 void KafeOdemeFormu::satirSec(int i) {
@@ -199,7 +201,8 @@ void KafeOdemeFormu::yontemDegistir(KafeOdemeYontemi yontem) {
         if (i == aktif_ || satirlar_.at(i).yontem != yontem)
             continue;
         if (yontem == KafeOdemeYontemi::nakit) {
-            hata_ = QStringLiteral("En çok bir nakit satırı olabilir: nakit satırını seçip tutarını değiştirin.");
+            hata_ =
+                QStringLiteral("En çok bir nakit satırı olabilir: nakit satırını seçip tutarını değiştirin.");
             return;
         }
         if (yontem == KafeOdemeYontemi::cari) {
@@ -231,7 +234,8 @@ void KafeOdemeFormu::satirEkle() {
             break;
         }
     const double k = kalan();
-    satirlar_ << KafeOdemeSatiri{.yontem = yeni, .tutar = k > 0 ? ksSayi(k) : QString(), .cariId = {}, .cariAdi = {}};
+    satirlar_ << KafeOdemeSatiri{
+        .yontem = yeni, .tutar = k > 0 ? ksSayi(k) : QString(), .cariId = {}, .cariAdi = {}};
     aktif_ = int(satirlar_.size()) - 1;
     hedef_ = KafeOdemeHedefi::tutar;
     degistir_ = true;
@@ -324,7 +328,8 @@ KafeOdemeDogrulama KafeOdemeFormu::dogrula() const {
     if (satirlar_.size() > kEnCokSatir)
         return hata(QStringLiteral("En çok 10 ödeme satırı olabilir."));
     const auto say = [this](KafeOdemeYontemi y) {
-        return std::count_if(satirlar_.begin(), satirlar_.end(), [y](const KafeOdemeSatiri &s) { return s.yontem == y; });
+        return std::count_if(satirlar_.begin(), satirlar_.end(),
+                             [y](const KafeOdemeSatiri &s) { return s.yontem == y; });
     };
     if (say(KafeOdemeYontemi::nakit) > 1)
         return hata(QStringLiteral("En çok bir nakit satırı olabilir."));
@@ -332,7 +337,8 @@ KafeOdemeDogrulama KafeOdemeFormu::dogrula() const {
         return hata(QStringLiteral("Tek adisyonda tek cari (veresiye) satırı olabilir."));
     for (const KafeOdemeSatiri &s : satirlar_) {
         if (!(s.tutarSayi() > 0))
-            return hata(kafeOdemeYontemiEtiketi(s.yontem) + QStringLiteral(" tutarını girin (sıfırdan büyük)."));
+            return hata(kafeOdemeYontemiEtiketi(s.yontem) +
+                        QStringLiteral(" tutarını girin (sıfırdan büyük)."));
         if (s.yontem == KafeOdemeYontemi::cari && s.cariId.isEmpty())
             return hata(QStringLiteral("Cari (veresiye) için müşteri seçin."));
     }

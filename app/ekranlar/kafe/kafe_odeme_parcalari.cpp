@@ -145,7 +145,8 @@ KafeIslemPenceresi::KafeIslemPenceresi(Ayar ayar, QWidget *ust)
     for (QWidget *w : ayar.ekBaslik)
         b->addWidget(w);
     if (ayar.kapat || !ayar.kapatEtiketi.isEmpty()) {
-        std::function<void()> kapat = ayar.kapat ? ayar.kapat : [] {};
+        std::function<void()> kapat = ayar.kapat ? ayar.kapat : [] {
+        };
         auto *k = new KfIkonDugme({.simge = kKapat, .ipucu = ayar.kapatEtiketi, .eylem = kapat});
         k->setObjectName(QStringLiteral("kafe-islem-kapat"));
         b->addWidget(k);
@@ -186,7 +187,8 @@ void KafeIslemPenceresi::paintEvent(QPaintEvent *) {
 
 // ---- KafeBant ----
 
-KafeBant::KafeBant(QString metin, KfTon ton, std::optional<Ikon> simge, QWidget *dugme, QWidget *ek, QWidget *ust)
+KafeBant::KafeBant(QString metin, KfTon ton, std::optional<Ikon> simge, QWidget *dugme, QWidget *ek,
+                   QWidget *ust)
     : QWidget(ust), metin_(std::move(metin)), ton_(ton) {
     auto *d = new QVBoxLayout(this);
     d->setContentsMargins(12, 10, 12, 10);
@@ -245,13 +247,14 @@ void KafeZSatir::paintEvent(QPaintEvent *) {
     p.setPen(kfRenk(etiketRengi_));
     p.setFont(e);
     const QRectF sol(alan.left(), alan.top(), alan.width() - degerGenisligi - 8, alan.height());
-    p.drawText(sol, Qt::AlignLeft | Qt::AlignVCenter, QFontMetricsF(e).elidedText(etiket_, Qt::ElideRight, sol.width()));
+    p.drawText(sol, Qt::AlignLeft | Qt::AlignVCenter,
+               QFontMetricsF(e).elidedText(etiket_, Qt::ElideRight, sol.width()));
 }
 
 // ---- KafeOnayDugmesi ----
 
-KafeOnayDugmesi::KafeOnayDugmesi(QString etiket, Ikon simge, std::function<void()> eylem, QRgb renk, QString tus,
-                                 QWidget *ust)
+KafeOnayDugmesi::KafeOnayDugmesi(QString etiket, Ikon simge, std::function<void()> eylem, QRgb renk,
+                                 QString tus, QWidget *ust)
     : QAbstractButton(ust), simge_(simge), eylem_(std::move(eylem)), renk_(renk), tus_(std::move(tus)) {
     setText(etiket);
     setFixedHeight(56);
@@ -279,14 +282,16 @@ void KafeOnayDugmesi::paintEvent(QPaintEvent *) {
     p.setPen(kfRenk(KfPalet::beyaz));
     sigdirarakYaz(p, QRectF(x, 0, metinGenisligi, height()), text(), yazi, Qt::AlignLeft | Qt::AlignVCenter);
     if (!tus_.isEmpty())
-        KfTus::ciz(p, QRectF(x + metinGenisligi + 8, (height() - tus.height()) / 2.0, tus.width(), tus.height()),
+        KfTus::ciz(p,
+                   QRectF(x + metinGenisligi + 8, (height() - tus.height()) / 2.0, tus.width(), tus.height()),
                    tus_, true);
 }
 
 // ---- KafeTus ----
 
 KafeTus::KafeTus(QString kod, int yukseklik, bool ikincil, std::function<void()> eylem, QWidget *ust)
-    : QAbstractButton(ust), kod_(std::move(kod)), yukseklik_(yukseklik), ikincil_(ikincil), eylem_(std::move(eylem)) {
+    : QAbstractButton(ust), kod_(std::move(kod)), yukseklik_(yukseklik), ikincil_(ikincil),
+      eylem_(std::move(eylem)) {
     setFixedHeight(yukseklik_);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setEnabled(bool(eylem_));
@@ -334,7 +339,8 @@ void KafeTus::paintEvent(QPaintEvent *) {
 
 // ---- KafeTusTakimi ----
 
-KafeTusTakimi::KafeTusTakimi(std::function<void(const QString &)> tus, int yukseklik, QWidget *ust) : QWidget(ust) {
+KafeTusTakimi::KafeTusTakimi(std::function<void(const QString &)> tus, int yukseklik, QWidget *ust)
+    : QWidget(ust) {
     auto *g = new QGridLayout(this);
     g->setContentsMargins(0, 0, 0, 0);
     g->setSpacing(8);
@@ -343,17 +349,20 @@ KafeTusTakimi::KafeTusTakimi(std::function<void(const QString &)> tus, int yukse
         int satir, sutun, genislik;
         bool ikincil;
     };
-    const Yer yerler[] = {{"7", 0, 0, 1, false},      {"8", 0, 1, 1, false}, {"9", 0, 2, 1, false},
-                          {"sil", 0, 3, 1, true},      {"4", 1, 0, 1, false}, {"5", 1, 1, 1, false},
-                          {"6", 1, 2, 1, false},       {"temizle", 1, 3, 1, true}, {"1", 2, 0, 1, false},
-                          {"2", 2, 1, 1, false},       {"3", 2, 2, 1, false}, {",", 2, 3, 1, true},
-                          {"0", 3, 0, 3, false},       {"00", 3, 3, 1, true}};
+    const Yer yerler[] = {{"7", 0, 0, 1, false},  {"8", 0, 1, 1, false},      {"9", 0, 2, 1, false},
+                          {"sil", 0, 3, 1, true}, {"4", 1, 0, 1, false},      {"5", 1, 1, 1, false},
+                          {"6", 1, 2, 1, false},  {"temizle", 1, 3, 1, true}, {"1", 2, 0, 1, false},
+                          {"2", 2, 1, 1, false},  {"3", 2, 2, 1, false},      {",", 2, 3, 1, true},
+                          {"0", 3, 0, 3, false},  {"00", 3, 3, 1, true}};
     for (const Yer &y : yerler) {
         const QString kod = QString::fromLatin1(y.kod);
         std::function<void()> eylem;
         if (tus)
-            eylem = [tus, kod] { tus(kod); };
-        g->addWidget(new KafeTus(kod, yukseklik, y.ikincil, std::move(eylem)), y.satir, y.sutun, 1, y.genislik);
+            eylem = [tus, kod] {
+                tus(kod);
+            };
+        g->addWidget(new KafeTus(kod, yukseklik, y.ikincil, std::move(eylem)), y.satir, y.sutun, 1,
+                     y.genislik);
     }
     for (int i = 0; i < 4; ++i)
         g->setColumnStretch(i, 1);
@@ -393,15 +402,16 @@ void KafeBanknotDugmesi::paintEvent(QPaintEvent *) {
     }
     yuvarlakKutu(p, QRectF(rect()), 10, zemin, kenar, kalinlik);
     p.setPen(kfRenk(yazi));
-    sigdirarakYaz(p, QRectF(rect()).adjusted(6, 0, -6, 0), text(), rakamYazisi(15, QFont::Bold), Qt::AlignCenter);
+    sigdirarakYaz(p, QRectF(rect()).adjusted(6, 0, -6, 0), text(), rakamYazisi(15, QFont::Bold),
+                  Qt::AlignCenter);
 }
 
 // ---- KafeOdemeKutusu and KafeOdemeSeridi ----
 
 KafeOdemeKutusu::KafeOdemeKutusu(QString etiket, QString deger, QRgb zemin, QRgb etiketRengi, QRgb degerRengi,
                                  std::optional<QRgb> kenar, QWidget *ust)
-    : QWidget(ust), etiket_(std::move(etiket)), deger_(std::move(deger)), zemin_(zemin), etiketRengi_(etiketRengi),
-      degerRengi_(degerRengi), kenar_(kenar) {
+    : QWidget(ust), etiket_(std::move(etiket)), deger_(std::move(deger)), zemin_(zemin),
+      etiketRengi_(etiketRengi), degerRengi_(degerRengi), kenar_(kenar) {
     setFixedHeight(84);
 }
 
@@ -409,9 +419,11 @@ void KafeOdemeKutusu::paintEvent(QPaintEvent *) {
     QPainter p(this);
     yuvarlakKutu(p, QRectF(rect()), 12, zemin_, kenar_);
     p.setPen(kfRenk(etiketRengi_));
-    sigdirarakYaz(p, QRectF(14, 12, width() - 28, 16), etiket_, dpxYazi(11, QFont::Bold), Qt::AlignLeft | Qt::AlignVCenter);
+    sigdirarakYaz(p, QRectF(14, 12, width() - 28, 16), etiket_, dpxYazi(11, QFont::Bold),
+                  Qt::AlignLeft | Qt::AlignVCenter);
     p.setPen(kfRenk(degerRengi_));
-    sigdirarakYaz(p, QRectF(14, 32, width() - 28, 40), deger_, rakamYazisi(28, QFont::Black), Qt::AlignLeft | Qt::AlignVCenter);
+    sigdirarakYaz(p, QRectF(14, 32, width() - 28, 40), deger_, rakamYazisi(28, QFont::Black),
+                  Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 KafeOdemeSeridi::KafeOdemeSeridi(double odenecek, double kalan, double paraUstu, bool ikram, QWidget *ust)
@@ -420,7 +432,8 @@ KafeOdemeSeridi::KafeOdemeSeridi(double odenecek, double kalan, double paraUstu,
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(12);
     auto *a = new KafeOdemeKutusu(ikram ? QStringLiteral("ÖDENECEK (İKRAM)") : QStringLiteral("ÖDENECEK"),
-                                  kfPara(odenecek), KfPalet::murekkep, KfPalet::koyuSoluk, KfPalet::beyaz, std::nullopt);
+                                  kfPara(odenecek), KfPalet::murekkep, KfPalet::koyuSoluk, KfPalet::beyaz,
+                                  std::nullopt);
     a->setObjectName(QStringLiteral("kafe-odenecek"));
     const double mutlak = std::abs(kalan);
     const bool tamam = mutlak < 0.01;
@@ -429,11 +442,11 @@ KafeOdemeSeridi::KafeOdemeSeridi(double odenecek, double kalan, double paraUstu,
     auto *b = new KafeOdemeKutusu(fazla && !tamam ? QStringLiteral("FAZLA GİRİLDİ") : QStringLiteral("KALAN"),
                                   kfPara(mutlak), ton.zemin, ton.on, ton.on, ton.kenar);
     b->setObjectName(QStringLiteral("kafe-odeme-kalan"));
-    KafeOdemeKutusu *c = paraUstu > 0
-                             ? new KafeOdemeKutusu(QStringLiteral("PARA ÜSTÜ"), kfPara(paraUstu), KfPalet::basari,
-                                                   kfTonBasari.zemin, KfPalet::beyaz, std::nullopt)
-                             : new KafeOdemeKutusu(QStringLiteral("PARA ÜSTÜ"), QStringLiteral("—"), KfPalet::yumusak,
-                                                   KfPalet::silik, KfPalet::silik, KfPalet::cizgi);
+    KafeOdemeKutusu *c =
+        paraUstu > 0 ? new KafeOdemeKutusu(QStringLiteral("PARA ÜSTÜ"), kfPara(paraUstu), KfPalet::basari,
+                                           kfTonBasari.zemin, KfPalet::beyaz, std::nullopt)
+                     : new KafeOdemeKutusu(QStringLiteral("PARA ÜSTÜ"), QStringLiteral("—"), KfPalet::yumusak,
+                                           KfPalet::silik, KfPalet::silik, KfPalet::cizgi);
     c->setObjectName(QStringLiteral("kafe-odeme-para-ustu-tahmini"));
     kutular_ = {a, b, c};
     d->addWidget(a, 5);
@@ -469,18 +482,16 @@ KafeOdemeSatirKarti::KafeOdemeSatirKarti(Ayar ayar, QWidget *ust) : QWidget(ust)
     }
     if (ayar_.yontem == KafeOdemeYontemi::cari) {
         const QString ad = ayar_.cariAdi.isEmpty() ? QStringLiteral("Cari seç") : ayar_.cariAdi;
-        auto *cari = new KfDugme({.etiket = ad,
-                                  .simge = kKisi,
-                                  .eylem = ayar_.cariSec,
-                                  .tur = KfDugmeTuru::ikincil,
-                                  .ipucu = ad});
+        auto *cari = new KfDugme(
+            {.etiket = ad, .simge = kKisi, .eylem = ayar_.cariSec, .tur = KfDugmeTuru::ikincil, .ipucu = ad});
         cari->setObjectName(QStringLiteral("kafe-odeme-cari-") + QString::number(ayar_.sira));
         orta->addWidget(cari, 0, Qt::AlignLeft);
     }
     d->addLayout(orta, 1);
     d->addWidget(new KfPara(ayar_.tutar, rakamYazisi(14, QFont::Bold)));
     if (ayar_.sil) {
-        auto *sil = new KfIkonDugme({.simge = kKapat, .ipucu = QStringLiteral("Satırı kaldır"), .eylem = ayar_.sil});
+        auto *sil =
+            new KfIkonDugme({.simge = kKapat, .ipucu = QStringLiteral("Satırı kaldır"), .eylem = ayar_.sil});
         sil->setObjectName(QStringLiteral("kafe-odeme-satir-sil-") + QString::number(ayar_.sira));
         d->addWidget(sil);
     }
@@ -502,8 +513,8 @@ void KafeOdemeSatirKarti::mouseReleaseEvent(QMouseEvent *olay) {
 
 // ---- KafeYontemKarti ----
 
-KafeYontemKarti::KafeYontemKarti(KafeOdemeYontemi yontem, bool secili, QString tus, std::function<void()> eylem,
-                                 QWidget *ust)
+KafeYontemKarti::KafeYontemKarti(KafeOdemeYontemi yontem, bool secili, QString tus,
+                                 std::function<void()> eylem, QWidget *ust)
     : KfUzerindeDugme(ust), yontem_(yontem), secili_(secili), tus_(std::move(tus)), eylem_(std::move(eylem)) {
     setFixedHeight(72);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -546,7 +557,8 @@ void KafeYontemKarti::paintEvent(QPaintEvent *) {
     } else {
         ikonCiz(p, QRectF(0, 10, width(), 24), kafeOdemeYontemiSimgesi(yontem_), 20, kfRenk(on));
         p.setPen(kfRenk(secili_ ? KfPalet::markaKoyu : KfPalet::murekkep));
-        p.drawText(QRectF(4, 36, width() - 8, 32), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, etiket);
+        p.drawText(QRectF(4, 36, width() - 8, 32), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                   etiket);
     }
     if (secili_)
         ikonCiz(p, QRectF(8, 6, 14, 14), kDaireTamam, 13, kfRenk(KfPalet::marka));
@@ -582,8 +594,8 @@ public:
         d->setSpacing(8);
         auto *sol = new QVBoxLayout;
         sol->setSpacing(2);
-        const QString metin = (vurgulu ? QStringLiteral("+ ") : QString()) + ksSayi(k.adet, 0) +
-                              QStringLiteral(" × ") + k.ad;
+        const QString metin =
+            (vurgulu ? QStringLiteral("+ ") : QString()) + ksSayi(k.adet, 0) + QStringLiteral(" × ") + k.ad;
         QLabel *ad = kfEtiket(metin, dpxYazi(13, vurgulu ? QFont::DemiBold : QFont::Normal),
                               vurgulu ? kfTonUyari.on : KfPalet::murekkep);
         ad->setObjectName(QStringLiteral("kafe-odeme-kalem"));
@@ -645,15 +657,17 @@ KafeOdemeAdisyonPaneli::KafeOdemeAdisyonPaneli(const KafeAdisyon &a, double tuta
     l->setContentsMargins(degisti ? 10 : 0, degisti ? 8 : 0, degisti ? 10 : 0, degisti ? 8 : 0);
     l->setSpacing(0);
     if (degisti) {
-        QLabel *not_ = kfEtiket(QStringLiteral("Adisyon değişti — güncel kalemler (yeniler vurgulu). Tutarı kontrol "
-                                               "edip yeniden onaylayın."),
-                                dpxYazi(12.5, QFont::Bold), kfTonUyari.on);
+        QLabel *not_ =
+            kfEtiket(QStringLiteral("Adisyon değişti — güncel kalemler (yeniler vurgulu). Tutarı kontrol "
+                                    "edip yeniden onaylayın."),
+                     dpxYazi(12.5, QFont::Bold), kfTonUyari.on);
         l->addWidget(not_);
     }
     for (int i = 0; i < kalemler.size(); ++i) {
         if (i > 0)
             l->addWidget(cizgi());
-        l->addWidget(new KalemSatiri(kalemler.at(i), kafeKalemVurgulu(kalemler.at(i), degisti, oncekiAdetler)));
+        l->addWidget(
+            new KalemSatiri(kalemler.at(i), kafeKalemVurgulu(kalemler.at(i), degisti, oncekiAdetler)));
     }
     l->addStretch(1);
     auto *kaydirma = new QScrollArea;
@@ -679,13 +693,15 @@ KafeOdemeAdisyonPaneli::KafeOdemeAdisyonPaneli(const KafeAdisyon &a, double tuta
     const QString eksi = QString(QChar(0x2212));
     d->addWidget(new KafeZSatir(QStringLiteral("Ara toplam"), kfPara(a.brut), false, std::nullopt, true));
     if (a.indirim > 0.004)
-        d->addWidget(new KafeZSatir(QStringLiteral("İndirim"), eksi + kfPara(a.indirim), false, KfPalet::basari));
+        d->addWidget(
+            new KafeZSatir(QStringLiteral("İndirim"), eksi + kfPara(a.indirim), false, KfPalet::basari));
     if (a.ikram > 0.004)
         d->addWidget(new KafeZSatir(QStringLiteral("İkram"), eksi + kfPara(a.ikram), false, KfPalet::basari));
     if (a.kdv > 0.004)
         d->addWidget(new KafeZSatir(QStringLiteral("KDV (dahil)"), kfPara(a.kdv), false, std::nullopt, true));
     if (a.odenen > 0.004)
-        d->addWidget(new KafeZSatir(QStringLiteral("Önceden ödenen"), eksi + kfPara(a.odenen), false, std::nullopt, true));
+        d->addWidget(new KafeZSatir(QStringLiteral("Önceden ödenen"), eksi + kfPara(a.odenen), false,
+                                    std::nullopt, true));
     d->addWidget(new KafeZSatir(QStringLiteral("TOPLAM"), kfPara(a.toplam), true));
 
     auto *kutu = new CerceveKutu(KfPalet::yumusak, KfPalet::cizgi);
@@ -698,9 +714,13 @@ KafeOdemeAdisyonPaneli::KafeOdemeAdisyonPaneli(const KafeAdisyon &a, double tuta
     ust1->addWidget(kb, 1);
     std::function<void()> azalt, artir;
     if (kisiDegisti && kisi > 1)
-        azalt = [kisiDegisti, kisi] { kisiDegisti(std::clamp(kisi - 1, 1, 99)); };
+        azalt = [kisiDegisti, kisi] {
+            kisiDegisti(std::clamp(kisi - 1, 1, 99));
+        };
     if (kisiDegisti)
-        artir = [kisiDegisti, kisi] { kisiDegisti(std::clamp(kisi + 1, 1, 99)); };
+        artir = [kisiDegisti, kisi] {
+            kisiDegisti(std::clamp(kisi + 1, 1, 99));
+        };
     auto *adim = new KfAdetSecici({.deger = double(kisi),
                                    .eksi = azalt,
                                    .arti = artir,
@@ -713,7 +733,8 @@ KafeOdemeAdisyonPaneli::KafeOdemeAdisyonPaneli(const KafeAdisyon &a, double tuta
     auto *payTutari = new KfPara(kafeKisiBasi(kisi, tutar).first, rakamYazisi(28, QFont::Black));
     payTutari->setObjectName(QStringLiteral("kafe-odeme-kisi-pay"));
     pay->addWidget(payTutari);
-    pay->addWidget(new KfYazi(QStringLiteral("/ kişi"), dpxYazi(13), kfRenk(KfPalet::soluk)), 0, Qt::AlignBottom);
+    pay->addWidget(new KfYazi(QStringLiteral("/ kişi"), dpxYazi(13), kfRenk(KfPalet::soluk)), 0,
+                   Qt::AlignBottom);
     pay->addStretch(1);
     k->addLayout(pay);
     auto *notu = new KfYazi(kafeKisiBasiNotu(kisi, tutar), dpxYazi(12), kfRenk(KfPalet::silik));
@@ -731,12 +752,12 @@ KafeOdemeBekliyor::KafeOdemeBekliyor(int deneme, QWidget *ust) : QWidget(ust) {
     d->setContentsMargins(24, 48, 24, 48);
     d->setSpacing(16);
     d->addWidget(new KfYukleniyor, 0, Qt::AlignHCenter);
-    QLabel *baslik = kfEtiket(QStringLiteral("Ödeme kaydediliyor…"), dpxYazi(16, QFont::Bold), KfPalet::murekkep,
-                              Qt::AlignHCenter);
+    QLabel *baslik = kfEtiket(QStringLiteral("Ödeme kaydediliyor…"), dpxYazi(16, QFont::Bold),
+                              KfPalet::murekkep, Qt::AlignHCenter);
     d->addWidget(baslik);
     if (deneme > 1) {
-        QLabel *tekrar = kfEtiket(QStringLiteral("Bağlantı yeniden deneniyor (aynı işlem numarası)."), dpxYazi(13),
-                                  KfPalet::soluk, Qt::AlignHCenter);
+        QLabel *tekrar = kfEtiket(QStringLiteral("Bağlantı yeniden deneniyor (aynı işlem numarası)."),
+                                  dpxYazi(13), KfPalet::soluk, Qt::AlignHCenter);
         tekrar->setObjectName(QStringLiteral("kafe-odeme-yeniden"));
         d->addWidget(tekrar);
     }

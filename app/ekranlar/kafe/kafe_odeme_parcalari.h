@@ -107,8 +107,8 @@ private:
 class KafeZSatir : public QWidget {
     Q_OBJECT
 public:
-    KafeZSatir(QString etiket, QString deger, bool kalin = false, std::optional<QRgb> degerRengi = std::nullopt,
-               bool soluk = false, QWidget *ust = nullptr);
+    KafeZSatir(QString etiket, QString deger, bool kalin = false,
+               std::optional<QRgb> degerRengi = std::nullopt, bool soluk = false, QWidget *ust = nullptr);
     const QString &etiket() const { return etiket_; }
     const QString &deger() const { return deger_; }
     QSize sizeHint() const override;
@@ -180,7 +180,8 @@ public:
 class KafeBanknotDugmesi : public KfUzerindeDugme {
     Q_OBJECT
 public:
-    KafeBanknotDugmesi(QString etiket, std::function<void()> eylem, bool tam, bool secili, QWidget *ust = nullptr);
+    KafeBanknotDugmesi(QString etiket, std::function<void()> eylem, bool tam, bool secili,
+                       QWidget *ust = nullptr);
     bool secili() const { return secili_; }
     bool etkin() const { return bool(eylem_); }
     QSize sizeHint() const override { return QSize(96, 44); }
@@ -291,8 +292,8 @@ class KafeOdemeAdisyonPaneli : public QWidget {
     Q_OBJECT
 public:
     KafeOdemeAdisyonPaneli(const KafeAdisyon &adisyon, double tutar, bool degisti,
-                           const QMap<qint64, double> &oncekiAdetler, int kisi, std::function<void(int)> kisiDegisti,
-                           QWidget *ust = nullptr);
+                           const QMap<qint64, double> &oncekiAdetler, int kisi,
+                           std::function<void(int)> kisiDegisti, QWidget *ust = nullptr);
 };
 
 // Whether a line counts as new or grown after a re-read.

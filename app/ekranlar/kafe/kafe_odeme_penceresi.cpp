@@ -119,7 +119,9 @@ QCoro::Task<bool> odemeOnayi(QWidget *b, QString baslik, QString mesaj, QString 
 
 KafeCariArama kafeCariAraProvider(Kapsayici &oturum) {
     Kapsayici *k = &oturum;
-    return [k](QString metin) { return cariAra(k, std::move(metin)); };
+    return [k](QString metin) {
+        return cariAra(k, std::move(metin));
+    };
 }
 
 KafeOdemePenceresi::Ortam KafeOdemePenceresi::ortam(Kapsayici &oturum) {
@@ -128,19 +130,27 @@ KafeOdemePenceresi::Ortam KafeOdemePenceresi::ortam(Kapsayici &oturum) {
     o.yetki = kafeYetkiProvider(oturum);
     o.onay = odemeOnayi;
     KafeCariArama ara = kafeCariAraProvider(oturum);
-    o.cariSec = [ara](QWidget *b) { return kafeCariSeciciAc(b, ara); };
+    o.cariSec = [ara](QWidget *b) {
+        return kafeCariSeciciAc(b, ara);
+    };
     Kapsayici *k = &oturum;
-    o.fisBas = [k](QWidget *b, KasaFis fis) { return kafeFisBas(b, *k, std::move(fis)); };
-    o.kasaAyar = [k](QWidget *b) { return kafeKasaAyarPenceresiAc(b, *k); };
+    o.fisBas = [k](QWidget *b, KasaFis fis) {
+        return kafeFisBas(b, *k, std::move(fis));
+    };
+    o.kasaAyar = [k](QWidget *b) {
+        return kafeKasaAyarPenceresiAc(b, *k);
+    };
     KafeOdemeAkisiKaynagi *kaynak = &oturum.al<KafeOdemeAkisiKaynagi>();
-    o.kayitHazirla = [kaynak](qint64 adisyon, const Json &govde) { kaynak->kayitHazirla(adisyon, govde); };
+    o.kayitHazirla = [kaynak](qint64 adisyon, const Json &govde) {
+        kaynak->kayitHazirla(adisyon, govde);
+    };
     return o;
 }
 
-KafeOdemePenceresi::KafeOdemePenceresi(Ortam ortam, KafeAdisyon adisyon, std::optional<KafeOdemeYontemi> yontem,
-                                       QWidget *ust)
-    : QWidget(ust), ortam_(std::move(ortam)), akis_(&ortam_.akis), pos_(ortam_.pos), adisyon_(std::move(adisyon)),
-      form_(adisyon_.kalan(), yontem) {
+KafeOdemePenceresi::KafeOdemePenceresi(Ortam ortam, KafeAdisyon adisyon,
+                                       std::optional<KafeOdemeYontemi> yontem, QWidget *ust)
+    : QWidget(ust), ortam_(std::move(ortam)), akis_(&ortam_.akis), pos_(ortam_.pos),
+      adisyon_(std::move(adisyon)), form_(adisyon_.kalan(), yontem) {
     setObjectName(QStringLiteral("kafe-odeme-penceresi"));
     setFocusPolicy(Qt::StrongFocus);
     kisi_ = int(std::max<qint64>(1, adisyon_.misafir));
@@ -315,8 +325,8 @@ QCoro::Task<> KafeOdemePenceresi::gonder() {
         bool evet = false;
         try {
             if (ortam_.onay)
-                evet = co_await ortam_.onay(this, QStringLiteral("Cariye borç yazılsın mı?"), cariler.join(u'\n'),
-                                            QStringLiteral("Borç yaz"), false);
+                evet = co_await ortam_.onay(this, QStringLiteral("Cariye borç yazılsın mı?"),
+                                            cariler.join(u'\n'), QStringLiteral("Borç yaz"), false);
         } catch (...) {
             evet = false;
         }
@@ -339,9 +349,13 @@ QCoro::Task<> KafeOdemePenceresi::gonder() {
     KafeIstemci *istemci = &ortam_.istemci;
     KafeOdemeAkisi::Eylem eylem;
     if (ortam_.kapat)
-        eylem = [kapat = ortam_.kapat, id, govde](QString istekId) { return kapat(id, govde, std::move(istekId)); };
+        eylem = [kapat = ortam_.kapat, id, govde](QString istekId) {
+            return kapat(id, govde, std::move(istekId));
+        };
     else
-        eylem = [istemci, id, govde](QString istekId) { return istemci->kapatHam(id, govde, std::move(istekId)); };
+        eylem = [istemci, id, govde](QString istekId) {
+            return istemci->kapatHam(id, govde, std::move(istekId));
+        };
     QPointer<KafeOdemeAkisi> akis(akis_);
     QVariant etiket(id);
     std::optional<QString> hata;
@@ -445,7 +459,8 @@ QCoro::Task<> KafeOdemePenceresi::digeriTekrarDene() {
             pos->odemeTamamlandi(etiket);
         akis->sifirla();
         mesaj = QStringLiteral("Önceki ödeme kaydedildi") +
-                (s && !s->odemeNo.isEmpty() ? QStringLiteral(" (Ödeme no ") + s->odemeNo + QLatin1Char(')') : QString()) +
+                (s && !s->odemeNo.isEmpty() ? QStringLiteral(" (Ödeme no ") + s->odemeNo + QLatin1Char(')')
+                                            : QString()) +
                 QLatin1Char('.');
     } else if (akis && akis->asama() == KafeAkisAsamasi::hata) {
         const std::optional<KafeHata> h = akis->hata();
@@ -467,9 +482,10 @@ QCoro::Task<> KafeOdemePenceresi::digeriBirak() {
     if (!akis_ || !ortam_.onay)
         co_return;
     QPointer<KafeOdemePenceresi> ben(this);
-    const bool evet = co_await ortam_.onay(this, QStringLiteral("Belirsiz ödeme bırakılsın mı?"),
-                                           QStringLiteral("Yalnız sunucuda ödemenin durumunu kontrol ettiyseniz bırakın."),
-                                           QStringLiteral("Bırak"), true);
+    const bool evet =
+        co_await ortam_.onay(this, QStringLiteral("Belirsiz ödeme bırakılsın mı?"),
+                             QStringLiteral("Yalnız sunucuda ödemenin durumunu kontrol ettiyseniz bırakın."),
+                             QStringLiteral("Bırak"), true);
     if (!ben || !evet || !akis_)
         co_return;
     QPointer<KafeOdemeAkisi> akis(akis_);
@@ -624,8 +640,9 @@ void KafeOdemePenceresi::ciz(bool alanlariKoru) {
 void KafeOdemePenceresi::alanlariGuncelle() {
     // Typing keeps the keypad panel and its fields; what depends on the amounts is drawn again.
     if (serit_) {
-        auto *yeni = new KafeOdemeSeridi(form_.odenecek(), form_.tamamiIkram() ? 0 : form_.kalan(),
-                                         form_.tamamiIkram() ? 0 : form_.paraUstuTahmini(), form_.tamamiIkram());
+        auto *yeni =
+            new KafeOdemeSeridi(form_.odenecek(), form_.tamamiIkram() ? 0 : form_.kalan(),
+                                form_.tamamiIkram() ? 0 : form_.paraUstuTahmini(), form_.tamamiIkram());
         formSag_->replaceWidget(serit_, yeni);
         serit_->hide();
         serit_->deleteLater();
@@ -655,11 +672,11 @@ QWidget *KafeOdemePenceresi::formCiz() {
     auto *g = new QHBoxLayout(govde);
     g->setContentsMargins(20, 16, 20, 12);
     g->setSpacing(16);
-    auto *panel = new KafeOdemeAdisyonPaneli(adisyon_, form_.odenecek(), degisti_, oncekiAdetler_, kisi_,
-                                             [ben](int n) {
-                                                 if (ben)
-                                                     ben->kisiAyarla(n);
-                                             });
+    auto *panel =
+        new KafeOdemeAdisyonPaneli(adisyon_, form_.odenecek(), degisti_, oncekiAdetler_, kisi_, [ben](int n) {
+            if (ben)
+                ben->kisiAyarla(n);
+        });
     panel->setFixedWidth(dar_ ? 270 : 320);
     g->addWidget(panel);
     g->addWidget(new Bolucu);
@@ -676,9 +693,10 @@ QWidget *KafeOdemePenceresi::formCiz() {
         formSag_->addWidget(b);
     }
     if (form_.tamamiIkram()) {
-        auto *b = new KafeBant(QStringLiteral("Adisyonun tamamı ikram (0 ₺): ödeme alınmaz. Adisyon kapanır, stok düşer "
-                                              "ve raporlarda ikram olarak görünür (iptal değil)."),
-                               kfTonBasari, kHediye);
+        auto *b = new KafeBant(
+            QStringLiteral("Adisyonun tamamı ikram (0 ₺): ödeme alınmaz. Adisyon kapanır, stok düşer "
+                           "ve raporlarda ikram olarak görünür (iptal değil)."),
+            kfTonBasari, kHediye);
         b->setObjectName(QStringLiteral("kafe-odeme-ikram"));
         formSag_->addWidget(b);
         formSag_->addStretch(1);
@@ -746,12 +764,13 @@ QWidget *KafeOdemePenceresi::girdiAlaniCiz() {
     // 1. The heading and "Ödeme satırı ekle".
     auto *bas = new QHBoxLayout;
     bas->addWidget(baslikYazisi(QStringLiteral("ÖDEME YÖNTEMİ")), 1);
-    auto *ekle = new KfDugme({.etiket = QStringLiteral("Ödeme satırı ekle"),
-                              .simge = kArti,
-                              .eylem = form_.satirEklenebilir() ? islem([](KafeOdemeFormu &f) { f.satirEkle(); })
-                                                                : std::function<void()>(),
-                              .tur = KfDugmeTuru::hayalet,
-                              .ipucu = QStringLiteral("Hesabı birden çok yöntemle ödeyin (en çok 10 satır)")});
+    auto *ekle =
+        new KfDugme({.etiket = QStringLiteral("Ödeme satırı ekle"),
+                     .simge = kArti,
+                     .eylem = form_.satirEklenebilir() ? islem([](KafeOdemeFormu &f) { f.satirEkle(); })
+                                                       : std::function<void()>(),
+                     .tur = KfDugmeTuru::hayalet,
+                     .ipucu = QStringLiteral("Hesabı birden çok yöntemle ödeyin (en çok 10 satır)")});
     ekle->setObjectName(QStringLiteral("kafe-odeme-bol"));
     bas->addWidget(ekle);
     u->addLayout(bas);
@@ -762,7 +781,7 @@ QWidget *KafeOdemePenceresi::girdiAlaniCiz() {
     const QList<KafeOdemeYontemi> &yontemler = KafeOdemeFormu::yontemler();
     for (int i = 0; i < yontemler.size(); ++i) {
         const KafeOdemeYontemi y = yontemler.at(i);
-        const QString tus = y == KafeOdemeYontemi::nakit ? QStringLiteral("F5")
+        const QString tus = y == KafeOdemeYontemi::nakit  ? QStringLiteral("F5")
                             : y == KafeOdemeYontemi::kart ? QStringLiteral("F6")
                                                           : QString();
         std::function<void()> eylem;
@@ -782,11 +801,13 @@ QWidget *KafeOdemePenceresi::girdiAlaniCiz() {
         nakit->setSpacing(8);
         const double nakitTutari = form_.satirlar().at(n).tutarSayi();
         const std::optional<double> alinan = form_.alinanSayi();
-        const auto secili = [&alinan](double v) { return alinan && std::abs(*alinan - v) < 0.005; };
-        auto *tam = new KafeBanknotDugmesi(QStringLiteral("Tam"),
-                                           kilit ? std::function<void()>()
-                                                 : islem([](KafeOdemeFormu &f) { f.hizliNakit(std::nullopt); }),
-                                           true, secili(nakitTutari));
+        const auto secili = [&alinan](double v) {
+            return alinan && std::abs(*alinan - v) < 0.005;
+        };
+        auto *tam = new KafeBanknotDugmesi(
+            QStringLiteral("Tam"),
+            kilit ? std::function<void()>() : islem([](KafeOdemeFormu &f) { f.hizliNakit(std::nullopt); }),
+            true, secili(nakitTutari));
         tam->setObjectName(QStringLiteral("kafe-banknot-tam"));
         nakit->addWidget(tam, 0, 0);
         const QList<int> degerler = kafeHizliNakit(nakitTutari);
@@ -794,10 +815,11 @@ QWidget *KafeOdemePenceresi::girdiAlaniCiz() {
             QWidget *hucre = nullptr;
             if (i < degerler.size()) {
                 const int v = degerler.at(i);
-                auto *b = new KafeBanknotDugmesi(ksSayi(v, 0) + QStringLiteral(" ₺"),
-                                                 kilit ? std::function<void()>()
-                                                       : islem([v](KafeOdemeFormu &f) { f.hizliNakit(double(v)); }),
-                                                 false, secili(v));
+                auto *b =
+                    new KafeBanknotDugmesi(ksSayi(v, 0) + QStringLiteral(" ₺"),
+                                           kilit ? std::function<void()>()
+                                                 : islem([v](KafeOdemeFormu &f) { f.hizliNakit(double(v)); }),
+                                           false, secili(v));
                 b->setObjectName(QStringLiteral("kafe-banknot-") + QString::number(v));
                 hucre = b;
             } else {
@@ -810,8 +832,9 @@ QWidget *KafeOdemePenceresi::girdiAlaniCiz() {
     }
     // 4. The heading of the lines.
     const int adet = int(form_.satirlar().size());
-    u->addWidget(baslikYazisi(adet == 1 ? QStringLiteral("ÖDEME")
-                                        : QStringLiteral("ÖDEMELER (") + QString::number(adet) + QLatin1Char(')')));
+    u->addWidget(baslikYazisi(adet == 1
+                                  ? QStringLiteral("ÖDEME")
+                                  : QStringLiteral("ÖDEMELER (") + QString::number(adet) + QLatin1Char(')')));
     // 5. The line cards.
     auto *liste = new QWidget;
     auto *l = new QVBoxLayout(liste);
@@ -907,23 +930,25 @@ QWidget *KafeOdemePenceresi::tusPaneliCiz() {
         d->addWidget(kutu);
         return girdi;
     };
-    tutarAlani_ = alan(QStringLiteral("TUTAR · ") + kfBuyukHarf(kafeOdemeYontemiEtiketi(form_.aktifSatir().yontem)),
-                       form_.aktifSatir().tutar, QString(), !form_.alinanaYazar(), KafeOdemeHedefi::tutar,
-                       QStringLiteral("kafe-odeme-tutar-") + QString::number(aktif),
-                       QStringLiteral("kafe-odeme-hedef-tutar"), QStringLiteral("kafe-odeme-tutar"),
-                       [ben](const QString &m) {
-                           if (ben)
-                               ben->formIslem([m](KafeOdemeFormu &f) { f.tutarYazildi(m); }, true);
-                       });
+    tutarAlani_ =
+        alan(QStringLiteral("TUTAR · ") + kfBuyukHarf(kafeOdemeYontemiEtiketi(form_.aktifSatir().yontem)),
+             form_.aktifSatir().tutar, QString(), !form_.alinanaYazar(), KafeOdemeHedefi::tutar,
+             QStringLiteral("kafe-odeme-tutar-") + QString::number(aktif),
+             QStringLiteral("kafe-odeme-hedef-tutar"), QStringLiteral("kafe-odeme-tutar"),
+             [ben](const QString &m) {
+                 if (ben)
+                     ben->formIslem([m](KafeOdemeFormu &f) { f.tutarYazildi(m); }, true);
+             });
     alinanAlani_.clear();
     if (nakit) {
-        alinanAlani_ = alan(QStringLiteral("ALINAN NAKİT (isteğe bağlı)"), form_.alinan(),
-                            ksSayi(form_.aktifSatir().tutarSayi()), form_.alinanaYazar(), KafeOdemeHedefi::alinan,
-                            QStringLiteral("kafe-alinan"), QStringLiteral("kafe-odeme-hedef-alinan"),
-                            QStringLiteral("kafe-odeme-alinan"), [ben](const QString &m) {
-                                if (ben)
-                                    ben->formIslem([m](KafeOdemeFormu &f) { f.alinanYazildi(m); }, true);
-                            });
+        alinanAlani_ =
+            alan(QStringLiteral("ALINAN NAKİT (isteğe bağlı)"), form_.alinan(),
+                 ksSayi(form_.aktifSatir().tutarSayi()), form_.alinanaYazar(), KafeOdemeHedefi::alinan,
+                 QStringLiteral("kafe-alinan"), QStringLiteral("kafe-odeme-hedef-alinan"),
+                 QStringLiteral("kafe-odeme-alinan"), [ben](const QString &m) {
+                     if (ben)
+                         ben->formIslem([m](KafeOdemeFormu &f) { f.alinanYazildi(m); }, true);
+                 });
     }
     // The keys share what the window's height leaves under the header, the strip, the footer
     // and the fields (about 283 px and 85 a field), so the "0"/"00" row stays above the footer.
@@ -962,9 +987,10 @@ QWidget *KafeOdemePenceresi::altlikCiz() {
             b->setObjectName(QStringLiteral("kafe-odeme-kasa-ayar"));
             dugme = b;
         } else if (kasa) {
-            ek = kfEtiket(QStringLiteral("Kafe kasasını Kafe yöneticisi (zelpa_kafem.manage) ayarlar: yöneticinize "
-                                         "bildirin."),
-                          dpxYazi(12.5, QFont::DemiBold), KfPalet::tehlike);
+            ek = kfEtiket(
+                QStringLiteral("Kafe kasasını Kafe yöneticisi (zelpa_kafem.manage) ayarlar: yöneticinize "
+                               "bildirin."),
+                dpxYazi(12.5, QFont::DemiBold), KfPalet::tehlike);
             ek->setObjectName(QStringLiteral("kafe-odeme-kasa-notu"));
         }
         auto *b = new KafeBant(*hata, kfTonTehlike, kUyari, dugme, ek);
@@ -996,8 +1022,8 @@ QWidget *KafeOdemePenceresi::altlikCiz() {
         };
     auto *onay = new KafeOnayDugmesi(ikram ? QStringLiteral("Tamamı ikram — adisyonu kapat")
                                            : QStringLiteral("Ödemeyi al ve adisyonu kapat"),
-                                     ikram ? kHediye : kTamam, gonder, ikram ? KfPalet::markaKoyu : KfPalet::basari,
-                                     QStringLiteral("F10"));
+                                     ikram ? kHediye : kTamam, gonder,
+                                     ikram ? KfPalet::markaKoyu : KfPalet::basari, QStringLiteral("F10"));
     onay->setObjectName(QStringLiteral("kafe-odeme-tamamla"));
     onay->setFixedWidth(460);
     satir->addWidget(onay);
@@ -1036,14 +1062,15 @@ QWidget *gorunumKutusu(Ikon simge, KfTon ton, const QString &baslik, QWidget **g
 QWidget *KafeOdemePenceresi::sonucCiz() {
     QPointer<KafeOdemePenceresi> ben(this);
     const KafeKapatSonucu r = akis_ && akis_->sonuc() ? *akis_->sonuc() : KafeKapatSonucu{};
-    const QString baslik = r.tekrar   ? QStringLiteral("Ödeme zaten kaydedilmişti")
+    const QString baslik = r.tekrar    ? QStringLiteral("Ödeme zaten kaydedilmişti")
                            : r.ikram() ? QStringLiteral("Adisyon ikram olarak kapatıldı")
                                        : QStringLiteral("Adisyon kapatıldı");
     QWidget *govde = nullptr;
     QWidget *w = gorunumKutusu(kDaireTamam, kfTonBasari, baslik, &govde);
     auto *d = static_cast<QVBoxLayout *>(govde->layout());
     if (!r.odemeNo.isEmpty())
-        d->addWidget(kfEtiket(QStringLiteral("Ödeme No: ") + r.odemeNo, dpxYazi(13), KfPalet::soluk, Qt::AlignHCenter));
+        d->addWidget(kfEtiket(QStringLiteral("Ödeme No: ") + r.odemeNo, dpxYazi(13), KfPalet::soluk,
+                              Qt::AlignHCenter));
     if (r.toplam > 0)
         d->addWidget(new KafeZSatir(QStringLiteral("Tahsil edilen"), kfPara(r.toplam)));
     if (r.paraUstu > 0) {
@@ -1057,10 +1084,12 @@ QWidget *KafeOdemePenceresi::sonucCiz() {
         for (int i = 0; i < std::min<qsizetype>(5, r.stokUyarilari.size()); ++i)
             satirlar << QStringLiteral("• ") + r.stokUyarilari.at(i);
         if (r.stokUyarilari.size() > 5)
-            satirlar << QStringLiteral("ve ") + QString::number(r.stokUyarilari.size() - 5) + QStringLiteral(" uyarı daha");
+            satirlar << QStringLiteral("ve ") + QString::number(r.stokUyarilari.size() - 5) +
+                            QStringLiteral(" uyarı daha");
         QLabel *liste = kfEtiket(satirlar.join(u'\n'), dpxYazi(12.5), kfTonUyari.on);
         liste->setObjectName(QStringLiteral("kafe-odeme-stok-liste"));
-        auto *b = new KafeBant(QStringLiteral("Stok uyarısı (") + QString::number(r.stokUyarilari.size()) + QLatin1Char(')'),
+        auto *b = new KafeBant(QStringLiteral("Stok uyarısı (") + QString::number(r.stokUyarilari.size()) +
+                                   QLatin1Char(')'),
                                kfTonUyari, kUyari, nullptr, liste);
         b->setObjectName(QStringLiteral("kafe-odeme-stok-uyari"));
         d->addWidget(b);
@@ -1102,22 +1131,24 @@ QWidget *KafeOdemePenceresi::belirsizCiz() {
     m->setObjectName(QStringLiteral("kafe-belirsiz-mesaj"));
     d->addWidget(m);
     if (akis_ && akis_->islemId()) {
-        QLabel *no = kfEtiket(QStringLiteral("İşlem no: ") + akis_->islemId()->left(8), dpxYazi(12.5, QFont::DemiBold),
-                              KfPalet::soluk, Qt::AlignHCenter);
+        QLabel *no = kfEtiket(QStringLiteral("İşlem no: ") + akis_->islemId()->left(8),
+                              dpxYazi(12.5, QFont::DemiBold), KfPalet::soluk, Qt::AlignHCenter);
         no->setObjectName(QStringLiteral("kafe-belirsiz-islem-no"));
         d->addWidget(no);
     }
-    auto *tekrar = new KafeOnayDugmesi(QStringLiteral("Aynı işlemle tekrar dene"), kafe::odeme::kSoru,
-                                       [ben] {
-                                           if (ben)
-                                               ben->ayniIstekleTekrar();
-                                       },
-                                       kfTonUyari.on);
+    auto *tekrar = new KafeOnayDugmesi(
+        QStringLiteral("Aynı işlemle tekrar dene"), kafe::odeme::kSoru,
+        [ben] {
+            if (ben)
+                ben->ayniIstekleTekrar();
+        },
+        kfTonUyari.on);
     tekrar->setObjectName(QStringLiteral("kafe-ayni-istekle-tekrar"));
     d->addWidget(tekrar);
-    d->addWidget(kfEtiket(QStringLiteral("Kapatırsanız adisyon sunucudan yeniden okunur: ödeme geçtiyse masa boşalır; "
-                                         "geçmediyse aynı işlem numarasıyla yeniden deneyebilirsiniz."),
-                          dpxYazi(12.5), KfPalet::silik, Qt::AlignHCenter));
+    d->addWidget(
+        kfEtiket(QStringLiteral("Kapatırsanız adisyon sunucudan yeniden okunur: ödeme geçtiyse masa boşalır; "
+                                "geçmediyse aynı işlem numarasıyla yeniden deneyebilirsiniz."),
+                 dpxYazi(12.5), KfPalet::silik, Qt::AlignHCenter));
     auto *kapat = new KfDugme({.etiket = QStringLiteral("Kapat"),
                                .eylem =
                                    [ben] {
@@ -1134,7 +1165,8 @@ QWidget *KafeOdemePenceresi::belirsizCiz() {
 QWidget *KafeOdemePenceresi::digerCiz() {
     QPointer<KafeOdemePenceresi> ben(this);
     QWidget *govde = nullptr;
-    QWidget *w = gorunumKutusu(kUyari, kfTonUyari, QStringLiteral("Önce belirsiz ödemeyi sonuçlandırın"), &govde);
+    QWidget *w =
+        gorunumKutusu(kUyari, kfTonUyari, QStringLiteral("Önce belirsiz ödemeyi sonuçlandırın"), &govde);
     auto *d = static_cast<QVBoxLayout *>(govde->layout());
     QString masa;
     if (akis_ && pos_) {
@@ -1144,21 +1176,23 @@ QWidget *KafeOdemePenceresi::digerCiz() {
             if (const std::optional<KafeMasa> m = pos_->durum().plan.adisyonunMasasi(etiket))
                 masa = QStringLiteral(" (") + m->ad + QLatin1Char(')');
     }
-    QLabel *m = kfEtiket(QStringLiteral("Başka bir adisyonun") + masa +
-                             QStringLiteral(" ödemesinin sonucu henüz bilinmiyor. Aynı işlem numarasıyla buradan tekrar "
-                                            "deneyebilirsiniz — çift tahsilat olmaz. Adisyon sunucuda kapanmışsa "
-                                            "belirsizlik kendiliğinden çözülür."),
-                         dpxYazi(13.5), KfPalet::murekkep, Qt::AlignHCenter);
+    QLabel *m = kfEtiket(
+        QStringLiteral("Başka bir adisyonun") + masa +
+            QStringLiteral(" ödemesinin sonucu henüz bilinmiyor. Aynı işlem numarasıyla buradan tekrar "
+                           "deneyebilirsiniz — çift tahsilat olmaz. Adisyon sunucuda kapanmışsa "
+                           "belirsizlik kendiliğinden çözülür."),
+        dpxYazi(13.5), KfPalet::murekkep, Qt::AlignHCenter);
     m->setObjectName(QStringLiteral("kafe-diger-mesaj"));
     d->addWidget(m);
     if (akis_ && akis_->hata())
         d->addWidget(kfEtiket(akis_->hata()->mesaj(), dpxYazi(12), KfPalet::silik, Qt::AlignHCenter));
-    auto *tekrar = new KafeOnayDugmesi(QStringLiteral("Önceki ödemeyi aynı işlemle tekrar dene"), kafe::odeme::kSoru,
-                                       [ben] {
-                                           if (ben)
-                                               ben->digeriTekrarDene();
-                                       },
-                                       kfTonUyari.on);
+    auto *tekrar = new KafeOnayDugmesi(
+        QStringLiteral("Önceki ödemeyi aynı işlemle tekrar dene"), kafe::odeme::kSoru,
+        [ben] {
+            if (ben)
+                ben->digeriTekrarDene();
+        },
+        kfTonUyari.on);
     tekrar->setObjectName(QStringLiteral("kafe-diger-ayni-istekle-tekrar"));
     d->addWidget(tekrar);
     auto *birak = new KfDugme({.etiket = QStringLiteral("Belirsiz ödemeyi bırak"),
@@ -1186,17 +1220,19 @@ QWidget *KafeOdemePenceresi::digerCiz() {
 
 // ---- Opening ----
 
-QCoro::Task<std::optional<KafeKapatSonucu>> kafeOdemeAl(QWidget *baglam, Kapsayici &oturum, KafeAdisyon adisyon,
-                                                        std::optional<KafeOdemeYontemi> yontem) {
+QCoro::Task<std::optional<KafeKapatSonucu>>
+kafeOdemeAl(QWidget *baglam, Kapsayici &oturum, KafeAdisyon adisyon, std::optional<KafeOdemeYontemi> yontem) {
     KafeOdemePenceresi::Ortam ortam = KafeOdemePenceresi::ortam(oturum);
     co_return co_await kafeOdemeAl(baglam, std::move(ortam), std::move(adisyon), yontem);
 }
 
 QCoro::Task<std::optional<KafeKapatSonucu>> kafeOdemeAl(QWidget *baglam, KafeOdemePenceresi::Ortam ortam,
-                                                        KafeAdisyon adisyon, std::optional<KafeOdemeYontemi> yontem) {
+                                                        KafeAdisyon adisyon,
+                                                        std::optional<KafeOdemeYontemi> yontem) {
     auto sonuc = std::make_shared<std::optional<KafeKapatSonucu>>();
     auto *pencere = new KafeOdemePenceresi(std::move(ortam), std::move(adisyon), yontem);
-    QObject::connect(pencere, &KafeOdemePenceresi::kapandi, pencere, [pencere, sonuc] { *sonuc = pencere->sonuc(); });
+    QObject::connect(pencere, &KafeOdemePenceresi::kapandi, pencere,
+                     [pencere, sonuc] { *sonuc = pencere->sonuc(); });
     DpxDiyalogAyari ayar;
     ayar.disariTiklaKapatir = false;
     ayar.escKapatir = false; // the window's own Escape runs its close, ignored while sending
@@ -1215,7 +1251,9 @@ QCoro::Task<std::optional<KafeCari>> kafeCariSeciciAc(QWidget *baglam, KafeCariA
     DpxOtomatikAyari<KafeCari> a;
     a.ipucu = QStringLiteral("En az 2 harf…");
     a.ara = ara;
-    a.satir = [](const KafeCari &c) { return DpxAcSatiri{.baslik = c.second, .altBaslik = {}}; };
+    a.satir = [](const KafeCari &c) {
+        return DpxAcSatiri{.baslik = c.second, .altBaslik = {}};
+    };
     a.secildi = [govde, secilen](const KafeCari &c) {
         *secilen = c;
         dpxDiyalogKapat(govde);
@@ -1226,18 +1264,19 @@ QCoro::Task<std::optional<KafeCari>> kafeCariSeciciAc(QWidget *baglam, KafeCariA
     alan->setObjectName(QStringLiteral("kafe-cari-ara"));
     d->addWidget(alan);
     QPointer<QWidget> g(govde);
-    auto *pencere = new KafeIslemPenceresi({.baslik = QStringLiteral("Cari seç"),
-                                            .altBaslik = QStringLiteral("Müşteri adı, ünvan ya da cari kodu yazın."),
-                                            .simge = kDefter,
-                                            .ton = kfTonMarka,
-                                            .govde = govde,
-                                            .kapat =
-                                                [g] {
-                                                    if (g)
-                                                        dpxDiyalogKapat(g);
-                                                },
-                                            .kapatEtiketi = QStringLiteral("Vazgeç"),
-                                            .genislik = 460});
+    auto *pencere =
+        new KafeIslemPenceresi({.baslik = QStringLiteral("Cari seç"),
+                                .altBaslik = QStringLiteral("Müşteri adı, ünvan ya da cari kodu yazın."),
+                                .simge = kDefter,
+                                .ton = kfTonMarka,
+                                .govde = govde,
+                                .kapat =
+                                    [g] {
+                                        if (g)
+                                            dpxDiyalogKapat(g);
+                                    },
+                                .kapatEtiketi = QStringLiteral("Vazgeç"),
+                                .genislik = 460});
     pencere->setObjectName(QStringLiteral("kafe-cari-secici"));
     QTimer::singleShot(0, alan, [alan] { alan->setFocus(); });
     co_await dpxDiyalogAc(baglam, pencere);

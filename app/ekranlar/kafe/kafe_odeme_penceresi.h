@@ -160,7 +160,7 @@ private:
 
     QVBoxLayout *dizi_ = nullptr;
     QWidget *icerik_ = nullptr;
-    QPointer<QWidget> gorunumIci_; // the content of a small view, inside its scroller
+    QPointer<QWidget> gorunumIci_;   // the content of a small view, inside its scroller
     QVBoxLayout *formSag_ = nullptr; // the strip, the bands and the input area, redrawn on typing
     QWidget *girdiAlani_ = nullptr;
     QWidget *tusPaneli_ = nullptr;
@@ -175,11 +175,12 @@ private:
 
 // Shows the payment window over baglam's window and ends when it closes: the close result, the
 // closed-elsewhere result (only zatenKapali set), or none.
-QCoro::Task<std::optional<KafeKapatSonucu>> kafeOdemeAl(QWidget *baglam, Kapsayici &oturum, KafeAdisyon adisyon,
-                                                        std::optional<KafeOdemeYontemi> yontem);
+QCoro::Task<std::optional<KafeKapatSonucu>>
+kafeOdemeAl(QWidget *baglam, Kapsayici &oturum, KafeAdisyon adisyon, std::optional<KafeOdemeYontemi> yontem);
 // The same with the surroundings given (tests, galleries).
 QCoro::Task<std::optional<KafeKapatSonucu>> kafeOdemeAl(QWidget *baglam, KafeOdemePenceresi::Ortam ortam,
-                                                        KafeAdisyon adisyon, std::optional<KafeOdemeYontemi> yontem);
+                                                        KafeAdisyon adisyon,
+                                                        std::optional<KafeOdemeYontemi> yontem);
 
 // The customer picker of an on-account line.
 QCoro::Task<std::optional<KafeCari>> kafeCariSeciciAc(QWidget *baglam, KafeCariArama ara);

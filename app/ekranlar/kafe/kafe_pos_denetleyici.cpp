@@ -74,9 +74,9 @@ void KafeOdemeAkisiKaynagi::kur() {
         akis_->kapat();
     hazirlanan_.reset();
     // The flow belongs to this source and reads its members before its first wait only.
-    akis_ = std::make_unique<KafeOdemeAkisi>(kafeYoklamaProvider(oturum_), [this](std::optional<QString> istekId) {
-        return kaliciYaz(std::move(istekId));
-    });
+    akis_ = std::make_unique<KafeOdemeAkisi>(
+        kafeYoklamaProvider(oturum_),
+        [this](std::optional<QString> istekId) { return kaliciYaz(std::move(istekId)); });
     // A payment a crash left unsettled comes back as uncertain under its own id and body.
     const QString yol = kayitYolu();
     const std::optional<KafeOdemeKaydi> kayit = yol.isEmpty() ? std::nullopt : kafeOdemeKaydiOku(yol);
@@ -88,11 +88,14 @@ void KafeOdemeAkisiKaynagi::kur() {
     log(QStringLiteral("önceki oturumdan belirsiz ödeme geri alındı: adisyon ") + QString::number(adisyonId));
     akis_->geriYukle(
         kayit->istekId,
-        [&istemci, adisyonId, govde](QString istekId) { return istemci.kapatHam(adisyonId, govde, std::move(istekId)); },
+        [&istemci, adisyonId, govde](QString istekId) {
+            return istemci.kapatHam(adisyonId, govde, std::move(istekId));
+        },
         QVariant(adisyonId),
-        KafeHata(QStringLiteral("Önceki oturumda alınan ödemenin sonucu bilinmiyor; aynı işlem numarasıyla tekrar "
-                                "deneyin — çift tahsilat olmaz."),
-                 std::nullopt, ApiErrorKind::network, Json::object(), {}, true));
+        KafeHata(
+            QStringLiteral("Önceki oturumda alınan ödemenin sonucu bilinmiyor; aynı işlem numarasıyla tekrar "
+                           "deneyin — çift tahsilat olmaz."),
+            std::nullopt, ApiErrorKind::network, Json::object(), {}, true));
 }
 
 QString KafeOdemeAkisiKaynagi::kayitYolu() const {
@@ -891,7 +894,7 @@ QCoro::Task<std::optional<QString>> KafePosDenetleyici::belirsizOdemeyiDenetle()
     if (a && a->acik())
         co_return std::nullopt;
     // Closed, by this payment or by another: the same id again tells which.
-    const QString ad = !a                    ? QStringLiteral("Adisyon")
+    const QString ad = !a                     ? QStringLiteral("Adisyon")
                        : a->masaAdi.isEmpty() ? QStringLiteral("Adisyon ") + a->no
                                               : a->masaAdi;
     // The server's own record of who closed it, when it keeps one.
@@ -922,8 +925,9 @@ QCoro::Task<std::optional<QString>> KafePosDenetleyici::belirsizOdemeyiDenetle()
         co_await odemeBelirsizKapandi(etiket);
         if (!ben || !ben->canli(kurulum))
             co_return std::nullopt;
-        co_return bilgiVer(ad + QStringLiteral(" başka bir işlemle kapatılmış; belirsiz ödeme KAYDEDİLMEDİ (yeni "
-                                               "tahsilat yok)."));
+        co_return bilgiVer(ad +
+                           QStringLiteral(" başka bir işlemle kapatılmış; belirsiz ödeme KAYDEDİLMEDİ (yeni "
+                                          "tahsilat yok)."));
     }
     if (akis->asama() == KafeAkisAsamasi::basarili && ayni) {
         const std::optional<KafeKapatSonucu> sonuc = akis->sonuc();

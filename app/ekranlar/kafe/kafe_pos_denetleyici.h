@@ -79,7 +79,7 @@ public:
         KafeYoklamaAyari zamanlar{};
         std::function<QDateTime()> saat{};
         YazmaAkisiTemeli::Bekleme bekleme{}; // the pause before a write's one retry
-        bool ilkYukleme = true;          // false: the caller starts the first load itself
+        bool ilkYukleme = true;              // false: the caller starts the first load itself
     };
 
     explicit KafePosDenetleyici(Kapsayici &oturum);

@@ -160,12 +160,18 @@ KafePosEkrani::KafePosEkrani(Kapsayici &oturum, bool garson, Secenekler secenekl
             return kafeOdemeAl(b, *ref, std::move(a), y);
         };
     if (!k.onHesap)
-        k.onHesap = [ref](QWidget *b, KafeAdisyon a) { return kafeOnHesapBas(b, *ref, std::move(a)); };
+        k.onHesap = [ref](QWidget *b, KafeAdisyon a) {
+            return kafeOnHesapBas(b, *ref, std::move(a));
+        };
     if (!k.fisYaziciPenceresi)
-        k.fisYaziciPenceresi = [ref](QWidget *b) { return kafeFisYaziciPenceresiAc(b, *ref); };
+        k.fisYaziciPenceresi = [ref](QWidget *b) {
+            return kafeFisYaziciPenceresiAc(b, *ref);
+        };
     if (!k.zPenceresi) {
         Kapsayici *o = &oturum_;
-        k.zPenceresi = [o](QWidget *b) { return kafeZPenceresiAc(b, *o); };
+        k.zPenceresi = [o](QWidget *b) {
+            return kafeZPenceresiAc(b, *o);
+        };
     }
     kur();
 }
@@ -311,16 +317,19 @@ void KafePosEkrani::kur() {
         if (ben)
             ben->ikramSec();
     };
-    adisyonPaneli_ = new KafeAdisyonPaneli(std::move(e),
-                                           [ben](const KafeMasa &m) {
-                                               if (ben)
-                                                   ben->masaSec(m);
-                                           },
-                                           [ben](KafeMasa m) -> QCoro::Task<> {
-                                               if (ben)
-                                                   return ben->rezMasaAc(std::move(m));
-                                               return []() -> QCoro::Task<> { co_return; }();
-                                           });
+    adisyonPaneli_ = new KafeAdisyonPaneli(
+        std::move(e),
+        [ben](const KafeMasa &m) {
+            if (ben)
+                ben->masaSec(m);
+        },
+        [ben](KafeMasa m) -> QCoro::Task<> {
+            if (ben)
+                return ben->rezMasaAc(std::move(m));
+            return []() -> QCoro::Task<> {
+                co_return;
+            }();
+        });
     adisyonPaneli_->hatayiKapat = [ben] {
         if (ben)
             ben->denetleyici_->hatayiKapat();
@@ -403,7 +412,8 @@ void KafePosEkrani::baslat() {
         const KafeOdemeAkisi &akis = kafeOdemeAkisiProvider(ben->oturum_);
         if (ben->kasiyerKipi() && akis.asama() == KafeAkisAsamasi::belirsiz && akis.gonderimSayisi() == 0)
             ben->bildir(QStringLiteral("Önceki oturumdan sonucu belirsiz bir ödeme var."),
-                        QStringLiteral("Ödeme penceresinden aynı işlem numarasıyla sonuçlandırın; çift tahsilat olmaz."),
+                        QStringLiteral(
+                            "Ödeme penceresinden aynı işlem numarasıyla sonuçlandırın; çift tahsilat olmaz."),
                         true);
         ben->rezMasasiniSec();
     });
@@ -495,29 +505,33 @@ void KafePosEkrani::qrPaneliniYerlestir() {
     if (!qrPaneli_) {
         QPointer<KafePosEkrani> ben(this);
         Kapsayici *o = &oturum_;
-        qrPaneli_ = new KafeQrPaneli(
-            {.qr = qr,
-             .yetki = [o] { return kafeYetkiProvider(*o); },
-             .masayaGit =
-                 [ben](qint64 masaId) {
-                     if (!ben || !ben->denetleyici_)
-                         return;
-                     for (const KafeSalon &salon : ben->denetleyici_->durum().plan.salonlar)
-                         for (const KafeMasa &m : salon.masalar)
-                             if (m.id == masaId) {
-                                 ben->denetleyici_->salonSec(salon.id);
-                                 ben->masaSec(m);
-                                 return;
-                             }
-                 },
-             .sebep = secenekler_.kancalar.sebep,
-             .bildirim =
-                 [ben](QWidget *, QString mesaj, QString alt, bool hata) {
-                     if (ben)
-                         ben->secenekler_.kancalar.bildirim(ben, mesaj, DpxBildirimAyari{.alt = alt, .hata = hata});
-                 },
-             .git = [o](QString rota) { ekranaGit(*o, rota); }},
-            this);
+        qrPaneli_ =
+            new KafeQrPaneli({.qr = qr,
+                              .yetki = [o] { return kafeYetkiProvider(*o); },
+                              .masayaGit =
+                                  [ben](qint64 masaId) {
+                                      if (!ben || !ben->denetleyici_)
+                                          return;
+                                      for (const KafeSalon &salon : ben->denetleyici_->durum().plan.salonlar)
+                                          for (const KafeMasa &m : salon.masalar)
+                                              if (m.id == masaId) {
+                                                  ben->denetleyici_->salonSec(salon.id);
+                                                  ben->masaSec(m);
+                                                  return;
+                                              }
+                                  },
+                              .sebep = secenekler_.kancalar.sebep,
+                              .bildirim =
+                                  [ben](QWidget *, QString mesaj, QString alt, bool hata) {
+                                      if (ben)
+                                          ben->secenekler_.kancalar.bildirim(
+                                              ben, mesaj, DpxBildirimAyari{.alt = alt, .hata = hata});
+                                  },
+                              .git =
+                                  [o](QString rota) {
+                                      ekranaGit(*o, rota);
+                                  }},
+                             this);
     }
     // Over the right edge, at full height: 40 % of the screen, 340 to 440 wide.
     const int w = KafeQrPaneli::genislik(width());
@@ -930,8 +944,8 @@ QCoro::Task<> KafePosEkrani::rezMasaAc(KafeMasa masa) {
     const qint64 masaId = masa.id;
     const QString ad = masa.rezervasyon->ad.isEmpty() ? QStringLiteral("Rezervasyon") : masa.rezervasyon->ad;
     // The force flag kfRezYaz offers means nothing to this write.
-    std::function<QCoro::Task<KafeRezMasaAcSonucu>(QString, bool)> eylem = [istemci, rezId, masaId](QString istekId,
-                                                                                                 bool) {
+    std::function<QCoro::Task<KafeRezMasaAcSonucu>(QString, bool)> eylem = [istemci, rezId,
+                                                                            masaId](QString istekId, bool) {
         return istemci->masaAc(rezId, std::move(istekId), masaId);
     };
     std::optional<KafeHata> hata;
@@ -953,7 +967,8 @@ QCoro::Task<> KafePosEkrani::rezMasaAc(KafeMasa masa) {
     }
     if (!ben)
         co_return;
-    secenekler_.kancalar.bildirim(this, QStringLiteral("Masa açılamadı"), {.alt = hata->message(), .hata = true});
+    secenekler_.kancalar.bildirim(this, QStringLiteral("Masa açılamadı"),
+                                  {.alt = hata->message(), .hata = true});
     denetleyici_->yukle();
 }
 

@@ -179,9 +179,10 @@ QVariant KafeUrunModeli::data(const QModelIndex &konum, int rol) const {
     if (rol == Qt::DisplayRole || rol == Qt::AccessibleTextRole)
         return u->ad;
     if (rol == Qt::ToolTipRole)
-        return duzIpucu(u->secenekli()
-                            ? u->ad + QStringLiteral("\nSeçenekli ürün (varyant / ekstra) — seçim penceresi açılır")
-                            : u->ad);
+        return duzIpucu(
+            u->secenekli()
+                ? u->ad + QStringLiteral("\nSeçenekli ürün (varyant / ekstra) — seçim penceresi açılır")
+                : u->ad);
     return {};
 }
 
@@ -441,7 +442,8 @@ QString KafeUrunIzgarasi::ipucu(const QPoint &yer) const {
     if (!k)
         return {};
     if (yildizAlani(k->second).contains(QPointF(yer)))
-        return model_->favori(k->first) ? QStringLiteral("Favorilerden çıkar") : QStringLiteral("Favorilere ekle");
+        return model_->favori(k->first) ? QStringLiteral("Favorilerden çıkar")
+                                        : QStringLiteral("Favorilere ekle");
     return model_->data(model_->index(k->first), Qt::ToolTipRole).toString();
 }
 

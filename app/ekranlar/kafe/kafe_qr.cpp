@@ -169,10 +169,13 @@ qint64 kafeQrBekleme(const QDateTime &olusturma, const QDateTime &sunucuZamani, 
     return std::clamp<qint64>(dk, 0, 9999);
 }
 
-QList<ZelpaBildirim> kafeQrKartlari(const QList<KafeQrSiparis> &siparisler, const QList<KafeQrCagri> &cagrilar,
-                                    const QString &ses, const QDateTime &simdi) {
+QList<ZelpaBildirim> kafeQrKartlari(const QList<KafeQrSiparis> &siparisler,
+                                    const QList<KafeQrCagri> &cagrilar, const QString &ses,
+                                    const QDateTime &simdi) {
     QList<ZelpaBildirim> kartlar;
-    const auto masa = [](const QString &ad) { return ad.isEmpty() ? QStringLiteral("Masa") : ad; };
+    const auto masa = [](const QString &ad) {
+        return ad.isEmpty() ? QStringLiteral("Masa") : ad;
+    };
     for (const KafeQrSiparis &s : siparisler.mid(0, 3)) {
         ZelpaBildirim k;
         k.id = QStringLiteral("kafe-qr:") + QString::number(s.id);
@@ -188,7 +191,8 @@ QList<ZelpaBildirim> kafeQrKartlari(const QList<KafeQrSiparis> &siparisler, cons
         k.zaman = simdi;
         k.kalici = true;
         k.sure = std::chrono::milliseconds(8000);
-        k.eylemler = {BildirimEylemi{.id = QStringLiteral("ac"), .etiket = QStringLiteral("Kuyruğu aç"), .birincil = true}};
+        k.eylemler = {BildirimEylemi{
+            .id = QStringLiteral("ac"), .etiket = QStringLiteral("Kuyruğu aç"), .birincil = true}};
         k.renk = kfTonLacivert.on;
         k.veri = Json{{"qr", s.id}};
         kartlar << k;
@@ -198,7 +202,8 @@ QList<ZelpaBildirim> kafeQrKartlari(const QList<KafeQrSiparis> &siparisler, cons
         k.id = QStringLiteral("kafe-cagri:") + QString::number(c.id);
         k.kaynak = KafeQrDenetleyici::kKaynak;
         k.tur = BildirimTuru::bilgi;
-        k.ust = QStringLiteral("Zelpa Kafe · ") + (c.hesap() ? QStringLiteral("Hesap isteği") : QStringLiteral("Garson çağrısı"));
+        k.ust = QStringLiteral("Zelpa Kafe · ") +
+                (c.hesap() ? QStringLiteral("Hesap isteği") : QStringLiteral("Garson çağrısı"));
         k.baslik = masa(c.masaAdi) + QLatin1Char(' ') +
                    (c.hesap() ? QStringLiteral("hesap istiyor") : QStringLiteral("garson çağırıyor"));
         QStringList parcalar;
@@ -211,7 +216,8 @@ QList<ZelpaBildirim> kafeQrKartlari(const QList<KafeQrSiparis> &siparisler, cons
         k.zaman = simdi;
         k.kalici = true;
         k.sure = std::chrono::milliseconds(8000);
-        k.eylemler = {BildirimEylemi{.id = QStringLiteral("ac"), .etiket = QStringLiteral("Göster"), .birincil = true}};
+        k.eylemler = {
+            BildirimEylemi{.id = QStringLiteral("ac"), .etiket = QStringLiteral("Göster"), .birincil = true}};
         k.renk = KfPalet::qrCagri;
         k.veri = Json{{"cagri", c.id}};
         kartlar << k;
@@ -232,11 +238,12 @@ KafeQrDenetleyici::KafeQrDenetleyici(Kapsayici &oturum) : KafeQrDenetleyici(kafe
         if (o)
             bildirimMerkeziProvider(*o).goster(std::move(kart));
     };
-    sesOku = [o] { return o ? turSesiOku(*o, QStringLiteral("siparis_sesi")) : QString(); };
+    sesOku = [o] {
+        return o ? turSesiOku(*o, QStringLiteral("siparis_sesi")) : QString();
+    };
     QPointer<KafeQrDenetleyici> ben(this);
-    kayit_ = bildirimMerkeziProvider(oturum).isleyiciKaydet(kKaynak, [ben](BildirimOlayi olay) {
-        return olayiIsle(ben, std::move(olay));
-    });
+    kayit_ = bildirimMerkeziProvider(oturum).isleyiciKaydet(
+        kKaynak, [ben](BildirimOlayi olay) { return olayiIsle(ben, std::move(olay)); });
     // Another user or company on the same session starts from nothing.
     if (AuthNotifier *auth = oturum.bul<AuthNotifier>())
         connect(auth, &AuthNotifier::degisti, this, [this] {
@@ -367,14 +374,16 @@ QCoro::Task<> KafeQrDenetleyici::olay(BildirimOlayi olay) {
     if (!ben)
         co_return;
     const QString rota = oturum->al<SeciliRota>().deger();
-    if (!rota.startsWith(QLatin1String("/zelpa-kafem")) || rota.startsWith(QLatin1String("/zelpa-kafem/mutfak")))
+    if (!rota.startsWith(QLatin1String("/zelpa-kafem")) ||
+        rota.startsWith(QLatin1String("/zelpa-kafem/mutfak")))
         ekranaGit(*oturum, QStringLiteral("/zelpa-kafem"));
     panel(true);
     co_await yenile();
 }
 
 template <class T>
-QCoro::Task<std::optional<T>> KafeQrDenetleyici::isle(qint64 anahtar, std::function<QCoro::Task<T>(QString)> yazma,
+QCoro::Task<std::optional<T>> KafeQrDenetleyici::isle(qint64 anahtar,
+                                                      std::function<QCoro::Task<T>(QString)> yazma,
                                                       std::optional<QString> istekId) {
     if (durum_.islemde.contains(anahtar))
         co_return std::nullopt;
@@ -406,7 +415,8 @@ QCoro::Task<std::optional<T>> KafeQrDenetleyici::isle(qint64 anahtar, std::funct
     co_return sonuc;
 }
 
-QCoro::Task<std::optional<KafeAdisyonVeFisler>> KafeQrDenetleyici::onayla(KafeQrSiparis siparis, bool mutfaga) {
+QCoro::Task<std::optional<KafeAdisyonVeFisler>> KafeQrDenetleyici::onayla(KafeQrSiparis siparis,
+                                                                          bool mutfaga) {
     if (durum_.islemde.contains(siparis.id))
         co_return std::nullopt;
     const QString anahtar = QStringLiteral("qr-onay:%1").arg(siparis.id);
@@ -431,10 +441,11 @@ QCoro::Task<std::optional<KafeAdisyonVeFisler>> KafeQrDenetleyici::onayla(KafeQr
     co_return sonuc;
 }
 
-QCoro::Task<std::optional<KafeAdisyonVeFisler>> KafeQrDenetleyici::onayGonder(qint64 siparisId, bool mutfaga,
-                                                                              QString istekId, QString anahtar) {
+QCoro::Task<std::optional<KafeAdisyonVeFisler>>
+KafeQrDenetleyici::onayGonder(qint64 siparisId, bool mutfaga, QString istekId, QString anahtar) {
     KafeIstemci *istemci = &istemci_;
-    std::function<QCoro::Task<KafeAdisyonVeFisler>(QString)> yazma = [istemci, siparisId, mutfaga](QString id) {
+    std::function<QCoro::Task<KafeAdisyonVeFisler>(QString)> yazma = [istemci, siparisId,
+                                                                      mutfaga](QString id) {
         return onayYaz(istemci, siparisId, mutfaga, std::move(id));
     };
     // The file outlives this controller's answer if it goes meanwhile: the record still clears.
@@ -487,14 +498,17 @@ QCoro::Task<> KafeQrDenetleyici::bekleyenleriSonuclandir() {
     }
     QStringList satirlar;
     if (!onaylandi.isEmpty())
-        satirlar << onaylandi.join(QStringLiteral(", ")) + QStringLiteral(": önceki onay sunucuya ulaşmış; sipariş "
-                                                                           "adisyonda.");
+        satirlar << onaylandi.join(QStringLiteral(", ")) +
+                        QStringLiteral(": önceki onay sunucuya ulaşmış; sipariş "
+                                       "adisyonda.");
     if (!onaylanmadi.isEmpty())
-        satirlar << onaylanmadi.join(QStringLiteral(", ")) + QStringLiteral(": önceki onay kaydedilmemiş; siparişi "
-                                                                             "kuyrukta kontrol edin.");
+        satirlar << onaylanmadi.join(QStringLiteral(", ")) +
+                        QStringLiteral(": önceki onay kaydedilmemiş; siparişi "
+                                       "kuyrukta kontrol edin.");
     if (!belirsiz.isEmpty())
-        satirlar << belirsiz.join(QStringLiteral(", ")) + QStringLiteral(": önceki onayın sonucu hâlâ belirsiz; "
-                                                                          "“Onayla” aynı işlemle yeniden gönderir.");
+        satirlar << belirsiz.join(QStringLiteral(", ")) +
+                        QStringLiteral(": önceki onayın sonucu hâlâ belirsiz; "
+                                       "“Onayla” aynı işlemle yeniden gönderir.");
     if (satirlar.isEmpty())
         co_return;
     KafeQrDurumu d = durum_;

@@ -119,8 +119,9 @@ qint64 kafeQrBekleme(const QDateTime &olusturma, const QDateTime &sunucuZamani, 
                      const QDateTime &yanitAnindaYerel);
 
 // The desktop cards of new orders and calls: the first three of each, the sound on the first only.
-QList<ZelpaBildirim> kafeQrKartlari(const QList<KafeQrSiparis> &siparisler, const QList<KafeQrCagri> &cagrilar,
-                                    const QString &ses, const QDateTime &simdi);
+QList<ZelpaBildirim> kafeQrKartlari(const QList<KafeQrSiparis> &siparisler,
+                                    const QList<KafeQrCagri> &cagrilar, const QString &ses,
+                                    const QDateTime &simdi);
 
 class KafeQrDenetleyici : public QObject {
     Q_OBJECT
@@ -179,8 +180,8 @@ private:
     QCoro::Task<std::optional<T>> isle(qint64 anahtar, std::function<QCoro::Task<T>(QString)> yazma,
                                        std::optional<QString> istekId = std::nullopt);
     // The acceptance under the id given, its pending record cleared once the outcome is known.
-    QCoro::Task<std::optional<KafeAdisyonVeFisler>> onayGonder(qint64 siparisId, bool mutfaga, QString istekId,
-                                                               QString anahtar);
+    QCoro::Task<std::optional<KafeAdisyonVeFisler>> onayGonder(qint64 siparisId, bool mutfaga,
+                                                               QString istekId, QString anahtar);
 
     Kapsayici *oturum_ = nullptr;
     KafeIstemci &istemci_;

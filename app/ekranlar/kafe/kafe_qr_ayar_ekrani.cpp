@@ -59,7 +59,8 @@ Ikon modIkonu(KafeQrMod mod) {
 QString modAciklamasi(KafeQrMod mod) {
     switch (mod) {
     case KafeQrMod::garsonOnayli:
-        return QStringLiteral("Sipariş QR kuyruğuna düşer; garson onaylayınca adisyona eklenir ve mutfağa gider.");
+        return QStringLiteral(
+            "Sipariş QR kuyruğuna düşer; garson onaylayınca adisyona eklenir ve mutfağa gider.");
     case KafeQrMod::dogrudan:
         return QStringLiteral("Sipariş onaysız adisyona eklenir ve hemen mutfağa gider.");
     case KafeQrMod::kapali:
@@ -162,10 +163,13 @@ QCoro::Task<bool> modOnayiAc(QWidget *baglam, KafeQrMod mod) {
     ac->setObjectName(QStringLiteral("kafe-qr-mod-onay"));
     auto *pencere = new KfPencere(
         {.baslik = kafeQrModEtiketi(mod) + QStringLiteral(" açılsın mı?"),
-         .altBaslik = mod == KafeQrMod::dogrudan
-                          ? QStringLiteral("Müşteri siparişi ONAYSIZ olarak masanın adisyonuna eklenir ve hemen mutfağa gider.")
-                          : QStringLiteral("Müşteri siparişi garson/kasiyer onayına düşer; onaylanınca adisyona eklenir ve "
-                                           "mutfağa gider."),
+         .altBaslik =
+             mod == KafeQrMod::dogrudan
+                 ? QStringLiteral(
+                       "Müşteri siparişi ONAYSIZ olarak masanın adisyonuna eklenir ve hemen mutfağa gider.")
+                 : QStringLiteral(
+                       "Müşteri siparişi garson/kasiyer onayına düşer; onaylanınca adisyona eklenir ve "
+                       "mutfağa gider."),
          .simge = modIkonu(mod),
          .ton = kfTonLacivert,
          .icerik = icerik,
@@ -182,12 +186,24 @@ KafeQrAyarEkrani::Kancalar KafeQrAyarEkrani::varsayilanKancalar(Kapsayici &oturu
     k.onay = [](QWidget *b, QString baslik, QString metin, QString onay, Ikon simge, bool tehlike) {
         return kfOnayIste(b, std::move(baslik), std::move(metin), std::move(onay), simge, tehlike);
     };
-    k.modOnayi = [](QWidget *b, KafeQrMod mod) { return modOnayiAc(b, mod); };
-    k.bildirim = [](QWidget *b, QString baslik, DpxBildirimAyari a) { dpxBildirim(b, baslik, a); };
-    k.kopyala = [](const QString &metin) { QGuiApplication::clipboard()->setText(metin); };
-    k.tarayici = [](const QUrl &adres) { QDesktopServices::openUrl(adres); };
-    k.webPaneli = [](const QString &yol) { siteyiAc(yol); };
-    k.kuyruguYenile = [&oturum] { kafeQrProvider(oturum).yenile(); };
+    k.modOnayi = [](QWidget *b, KafeQrMod mod) {
+        return modOnayiAc(b, mod);
+    };
+    k.bildirim = [](QWidget *b, QString baslik, DpxBildirimAyari a) {
+        dpxBildirim(b, baslik, a);
+    };
+    k.kopyala = [](const QString &metin) {
+        QGuiApplication::clipboard()->setText(metin);
+    };
+    k.tarayici = [](const QUrl &adres) {
+        QDesktopServices::openUrl(adres);
+    };
+    k.webPaneli = [](const QString &yol) {
+        siteyiAc(yol);
+    };
+    k.kuyruguYenile = [&oturum] {
+        kafeQrProvider(oturum).yenile();
+    };
     return k;
 }
 
@@ -203,9 +219,10 @@ KafeQrAyarEkrani::KafeQrAyarEkrani(Kapsayici &oturum, Kancalar kancalar, QWidget
     yetkili_ = kafeYetkiProvider(oturum_).qrYonetici;
     if (!yetkili_) {
         // Nothing is read without the right: the settings hold the Wi-Fi password.
-        kabuk_ = new KafeKabuk(oturum_, {.sekme = KafeSekme::qr,
-                                         .govde = kafeYetkiYokKarti(QStringLiteral(
-                                             "QR menü ayarları için zelpa_kafem.qr_manage yetkisi gerekir."))});
+        kabuk_ =
+            new KafeKabuk(oturum_, {.sekme = KafeSekme::qr,
+                                    .govde = kafeYetkiYokKarti(QStringLiteral(
+                                        "QR menü ayarları için zelpa_kafem.qr_manage yetkisi gerekir."))});
         dis->addWidget(kabuk_);
         return;
     }
@@ -279,8 +296,8 @@ void KafeQrAyarEkrani::goster() {
     if (liste_ && liste_->widget())
         liste_->widget()->setMinimumHeight(liste_->widget()->height());
     if (QWidget *odak = QApplication::focusWidget(); odak && odak != this && isAncestorOf(odak) &&
-                                                      !qobject_cast<QLineEdit *>(odak) &&
-                                                      !qobject_cast<QPlainTextEdit *>(odak))
+                                                     !qobject_cast<QLineEdit *>(odak) &&
+                                                     !qobject_cast<QPlainTextEdit *>(odak))
         setFocus(Qt::OtherFocusReason);
     modlariKur();
     menuBlogunuKur();
@@ -343,22 +360,24 @@ void KafeQrAyarEkrani::basligiGuncelle() {
             if (ben)
                 ben->yukle();
         };
-    KafeBaslikDugmesi::Ayar web{.simge = menu::kDisari,
-                                .etiket = QStringLiteral("QR çıktısı (web)"),
-                                .eylem =
-                                    [ben] {
-                                        if (ben && ben->kancalar_.webPaneli)
-                                            ben->kancalar_.webPaneli(QStringLiteral("/zelpa-kafem/qr-ayarlar"));
-                                    },
-                                .etiketiKoru = true,
-                                .ipucu = QStringLiteral(
-                                    "Masa QR görselleri ve yazdırılabilir çıktı web panelinde açılır.")};
-    kabuk_->eylemlerAyarla({dugme(yenile, QStringLiteral("kafe-qr-yenile")), dugme(web, QStringLiteral("kafe-qr-web"))});
+    KafeBaslikDugmesi::Ayar web{
+        .simge = menu::kDisari,
+        .etiket = QStringLiteral("QR çıktısı (web)"),
+        .eylem =
+            [ben] {
+                if (ben && ben->kancalar_.webPaneli)
+                    ben->kancalar_.webPaneli(QStringLiteral("/zelpa-kafem/qr-ayarlar"));
+            },
+        .etiketiKoru = true,
+        .ipucu = QStringLiteral("Masa QR görselleri ve yazdırılabilir çıktı web panelinde açılır.")};
+    kabuk_->eylemlerAyarla(
+        {dugme(yenile, QStringLiteral("kafe-qr-yenile")), dugme(web, QStringLiteral("kafe-qr-web"))});
 }
 
 QWidget *KafeQrAyarEkrani::kart(const QString &baslik, const QString &alt, Ikon simge, QWidget *govde,
                                 const QString &anahtar) {
-    auto *k = new KfKart({.govde = govde, .baslik = new KfBolumBasligi({.baslik = baslik, .altBaslik = alt, .simge = simge})});
+    auto *k = new KfKart(
+        {.govde = govde, .baslik = new KfBolumBasligi({.baslik = baslik, .altBaslik = alt, .simge = simge})});
     k->setObjectName(anahtar);
     return k;
 }
@@ -381,8 +400,9 @@ void KafeQrAyarEkrani::kur() {
     auto *mod = new QWidget;
     modDizisi_ = new QVBoxLayout(mod);
     modDizisi_->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(kart(QStringLiteral("Sipariş modu"), QStringLiteral("Müşteri masadaki QR'dan sipariş verebilsin mi?"),
-                      menu::kQr, mod, QStringLiteral("kafe-qr-mod")));
+    l->addWidget(kart(QStringLiteral("Sipariş modu"),
+                      QStringLiteral("Müşteri masadaki QR'dan sipariş verebilsin mi?"), menu::kQr, mod,
+                      QStringLiteral("kafe-qr-mod")));
 
     // Appearance.
     auto *gorunum = new QWidget;
@@ -403,23 +423,25 @@ void KafeQrAyarEkrani::kur() {
     QPointer<KafeQrAyarEkrani> ben(this);
     const auto alanKur = [&](const QString &anahtar, const QString &metin, const QString &ipucu,
                              QString KafeQrTaslak::*yer) {
-        auto *a = new KfGirdi({.metin = metin, .ipucu = ipucu, .degisti = [ben, yer, anahtar](const QString &m) {
-                                   if (!ben)
-                                       return;
-                                   ben->taslak_.*yer = m;
-                                   if (anahtar == u"tema_rengi")
-                                       ben->renkBlogunuKur();
-                                   ben->noktalariGuncelle();
-                                   ben->basligiGuncelle();
-                                   ben->altCubuguKur();
-                               }});
+        auto *a =
+            new KfGirdi({.metin = metin, .ipucu = ipucu, .degisti = [ben, yer, anahtar](const QString &m) {
+                             if (!ben)
+                                 return;
+                             ben->taslak_.*yer = m;
+                             if (anahtar == u"tema_rengi")
+                                 ben->renkBlogunuKur();
+                             ben->noktalariGuncelle();
+                             ben->basligiGuncelle();
+                             ben->altCubuguKur();
+                         }});
         alanlar_.insert(anahtar, a);
         return a;
     };
-    rb->addWidget(new KfYazi(QStringLiteral("Tema rengi"), dpxYazi(13, QFont::Bold), kfRenk(KfPalet::murekkep)));
+    rb->addWidget(
+        new KfYazi(QStringLiteral("Tema rengi"), dpxYazi(13, QFont::Bold), kfRenk(KfPalet::murekkep)));
     auto *renkSatiri = new QHBoxLayout;
-    KfGirdi *renkAlani = alanKur(QStringLiteral("tema_rengi"), taslak_.temaRengi, renkKodu(kfQrTemaRenkleri[0]),
-                                 &KafeQrTaslak::temaRengi);
+    KfGirdi *renkAlani = alanKur(QStringLiteral("tema_rengi"), taslak_.temaRengi,
+                                 renkKodu(kfQrTemaRenkleri[0]), &KafeQrTaslak::temaRengi);
     renkAlani->setObjectName(QStringLiteral("kafe-qr-renk"));
     renkAlani->setFixedWidth(160);
     renkSatiri->addWidget(renkAlani);
@@ -433,7 +455,8 @@ void KafeQrAyarEkrani::kur() {
     renkDizisi_->setSpacing(8);
     rb->addWidget(renkDegisen);
     rb->addLayout(renkSatiri);
-    rb->addWidget(kfEtiket(QStringLiteral("Menüdeki düğmeler ve vurgular bu renkte (önizleme)."), dpxYazi(12), KfPalet::soluk));
+    rb->addWidget(kfEtiket(QStringLiteral("Menüdeki düğmeler ve vurgular bu renkte (önizleme)."), dpxYazi(12),
+                           KfPalet::soluk));
     auto *ustYatay = new QWidget;
     auto *uy = new QHBoxLayout(ustYatay);
     ustYon_ = uy;
@@ -444,8 +467,8 @@ void KafeQrAyarEkrani::kur() {
     ustBlok_->addWidget(ustYatay);
     g->addWidget(ust);
 
-    const auto izgaraAlani = [&](QGridLayout *izgara, int sira, int sutunlar, const QString &baslik, QWidget *alan,
-                                 const QString &anahtar, const QString &yardim) -> QWidget * {
+    const auto izgaraAlani = [&](QGridLayout *izgara, int sira, int sutunlar, const QString &baslik,
+                                 QWidget *alan, const QString &anahtar, const QString &yardim) -> QWidget * {
         auto *kutu = new QWidget;
         auto *k = new QVBoxLayout(kutu);
         k->setContentsMargins(0, 0, 0, 0);
@@ -465,7 +488,8 @@ void KafeQrAyarEkrani::kur() {
         izgara->addWidget(kutu, sira / sutunlar, sira % sutunlar, Qt::AlignTop);
         return kutu;
     };
-    g->addWidget(new KfYazi(QStringLiteral("İşletme bilgileri"), dpxYazi(13, QFont::Bold), kfRenk(KfPalet::murekkep)));
+    g->addWidget(
+        new KfYazi(QStringLiteral("İşletme bilgileri"), dpxYazi(13, QFont::Bold), kfRenk(KfPalet::murekkep)));
     auto *isletme = new QWidget;
     isletmeIzgarasi_ = new QGridLayout(isletme);
     isletmeIzgarasi_->setContentsMargins(0, 0, 0, 0);
@@ -477,20 +501,23 @@ void KafeQrAyarEkrani::kur() {
         const char *ipucu;
         const char *yardim;
         QString KafeQrTaslak::*yer;
-    } alanlar[] = {{"isletme_adi", "İşletme adı", "Menünün başlığı", "", &KafeQrTaslak::isletmeAdi},
-                   {"calisma_saatleri", "Çalışma saatleri", "08:00–23:00", "", &KafeQrTaslak::calismaSaatleri},
-                   {"instagram_url", "Instagram", "https://instagram.com/isletmeniz", "", &KafeQrTaslak::instagramUrl},
-                   {"wifi_adi", "Wi-Fi adı", "", "", &KafeQrTaslak::wifiAdi},
-                   {"wifi_sifre", "Wi-Fi şifresi", "", "Müşteri menüde dokununca görür.", &KafeQrTaslak::wifiSifre}};
+    } alanlar[] = {
+        {"isletme_adi", "İşletme adı", "Menünün başlığı", "", &KafeQrTaslak::isletmeAdi},
+        {"calisma_saatleri", "Çalışma saatleri", "08:00–23:00", "", &KafeQrTaslak::calismaSaatleri},
+        {"instagram_url", "Instagram", "https://instagram.com/isletmeniz", "", &KafeQrTaslak::instagramUrl},
+        {"wifi_adi", "Wi-Fi adı", "", "", &KafeQrTaslak::wifiAdi},
+        {"wifi_sifre", "Wi-Fi şifresi", "", "Müşteri menüde dokununca görür.", &KafeQrTaslak::wifiSifre}};
     int i = 0;
     for (const auto &a : alanlar) {
-        KfGirdi *alan = alanKur(QString::fromUtf8(a.anahtar), taslak_.*(a.yer), QString::fromUtf8(a.ipucu), a.yer);
+        KfGirdi *alan =
+            alanKur(QString::fromUtf8(a.anahtar), taslak_.*(a.yer), QString::fromUtf8(a.ipucu), a.yer);
         alan->setObjectName(QStringLiteral("kafe-qr-") + QString::fromUtf8(a.anahtar));
         isletmeKutulari_ << izgaraAlani(isletmeIzgarasi_, i++, 3, QString::fromUtf8(a.baslik), alan,
                                         QString::fromUtf8(a.anahtar), QString::fromUtf8(a.yardim));
     }
     g->addWidget(isletme);
-    g->addWidget(new KfYazi(QStringLiteral("Görseller"), dpxYazi(13, QFont::Bold), kfRenk(KfPalet::murekkep)));
+    g->addWidget(
+        new KfYazi(QStringLiteral("Görseller"), dpxYazi(13, QFont::Bold), kfRenk(KfPalet::murekkep)));
     auto *gorsel = new QWidget;
     auto *gi = new QGridLayout(gorsel);
     gi->setContentsMargins(0, 0, 0, 0);
@@ -500,14 +527,14 @@ void KafeQrAyarEkrani::kur() {
     logo->setObjectName(QStringLiteral("kafe-qr-logo"));
     izgaraAlani(gi, 0, 2, QStringLiteral("Logo adresi"), logo, QStringLiteral("logo_url"),
                 QStringLiteral("https:// ya da /uploads/ ile başlamalı."));
-    KfGirdi *kapak = alanKur(QStringLiteral("kapak_url"), taslak_.kapakUrl, QStringLiteral("https://…/kapak.jpg"),
-                             &KafeQrTaslak::kapakUrl);
+    KfGirdi *kapak = alanKur(QStringLiteral("kapak_url"), taslak_.kapakUrl,
+                             QStringLiteral("https://…/kapak.jpg"), &KafeQrTaslak::kapakUrl);
     kapak->setObjectName(QStringLiteral("kafe-qr-kapak"));
     izgaraAlani(gi, 1, 2, QStringLiteral("Kapak görseli adresi"), kapak, QStringLiteral("kapak_url"),
                 QStringLiteral("Dosya yükleme henüz yok: görselin adresini yapıştırın."));
     g->addWidget(gorsel);
-    l->addWidget(kart(QStringLiteral("QR menü görünümü"), QStringLiteral("Müşterinin telefonda gördüğü menü"), menu::kPalet,
-                      gorunum, QStringLiteral("kafe-qr-gorunum")));
+    l->addWidget(kart(QStringLiteral("QR menü görünümü"), QStringLiteral("Müşterinin telefonda gördüğü menü"),
+                      menu::kPalet, gorunum, QStringLiteral("kafe-qr-gorunum")));
 
     auto *kodlar = new QWidget;
     kodDizisi_ = new QVBoxLayout(kodlar);
@@ -599,10 +626,11 @@ void KafeQrAyarEkrani::modlariKur() {
         });
         k->setObjectName(QStringLiteral("kafe-qr-mod-") + kafeQrModKelimesi(m));
         k->setMinimumHeight(yan ? (kartGenisligi() < 1000 ? 150 : 128) : 96);
-        k->setStyleSheet(QStringLiteral("#%1{background:%2;border:%3px solid %4;border-radius:14px;}")
-                             .arg(k->objectName(), kfRenk(secili ? kfTonLacivert.zemin : KfPalet::beyaz).name())
-                             .arg(secili ? 2 : 1)
-                             .arg(kfRenk(secili ? kfTonLacivert.on : KfPalet::cizgi).name()));
+        k->setStyleSheet(
+            QStringLiteral("#%1{background:%2;border:%3px solid %4;border-radius:14px;}")
+                .arg(k->objectName(), kfRenk(secili ? kfTonLacivert.zemin : KfPalet::beyaz).name())
+                .arg(secili ? 2 : 1)
+                .arg(kfRenk(secili ? kfTonLacivert.on : KfPalet::cizgi).name()));
         auto *kd = new QHBoxLayout(k);
         kd->setContentsMargins(14, 12, 14, 12);
         kd->setSpacing(12);
@@ -618,7 +646,8 @@ void KafeQrAyarEkrani::modlariKur() {
         yazi->setSpacing(4);
         auto *baslik = new QHBoxLayout;
         baslik->setSpacing(6);
-        baslik->addWidget(new KfYazi(kafeQrModEtiketi(m), dpxYazi(14, QFont::Bold), kfRenk(KfPalet::murekkep)));
+        baslik->addWidget(
+            new KfYazi(kafeQrModEtiketi(m), dpxYazi(14, QFont::Bold), kfRenk(KfPalet::murekkep)));
         // Narrow cards side by side carry their badges on a line of their own.
         auto *rozetler = yan ? new QHBoxLayout : baslik;
         rozetler->setSpacing(6);
@@ -627,7 +656,8 @@ void KafeQrAyarEkrani::modlariKur() {
         if (ayarlar_ && ayarlar_->mod == m && !secili)
             rozetler->addWidget(new KfRozet({.metin = QStringLiteral("Şu an"), .ton = kfTonNotr}));
         if (ayarlar_ && secili && ayarlar_->mod != m)
-            rozetler->addWidget(new KfRozet({.metin = QStringLiteral("Kaydedilince geçerli"), .ton = kfTonUyari}));
+            rozetler->addWidget(
+                new KfRozet({.metin = QStringLiteral("Kaydedilince geçerli"), .ton = kfTonUyari}));
         baslik->addStretch(1);
         yazi->addLayout(baslik);
         if (rozetler != baslik) {
@@ -635,7 +665,8 @@ void KafeQrAyarEkrani::modlariKur() {
             yazi->addLayout(rozetler);
         }
         auto *aciklama = kfEtiket(modAciklamasi(m), dpxYazi(12.5), KfPalet::soluk);
-        aciklama->setStyleSheet(QStringLiteral("border:none;background:transparent;color:%1;").arg(kfRenk(KfPalet::soluk).name()));
+        aciklama->setStyleSheet(QStringLiteral("border:none;background:transparent;color:%1;")
+                                    .arg(kfRenk(KfPalet::soluk).name()));
         yazi->addWidget(aciklama);
         kd->addLayout(yazi, 1);
         auto *isaret = new QLabel(secili ? ikon(0xF058) : ikon(0xF111));
@@ -662,7 +693,8 @@ void KafeQrAyarEkrani::modlariKur() {
 void KafeQrAyarEkrani::menuBlogunuKur() {
     kafe::bosalt(menuDizisi_);
     QPointer<KafeQrAyarEkrani> ben(this);
-    menuDizisi_->addWidget(new KfYazi(QStringLiteral("Menü"), dpxYazi(13, QFont::Bold), kfRenk(KfPalet::murekkep)));
+    menuDizisi_->addWidget(
+        new KfYazi(QStringLiteral("Menü"), dpxYazi(13, QFont::Bold), kfRenk(KfPalet::murekkep)));
     const struct {
         const char *anahtar;
         const char *kimlik;
@@ -673,8 +705,8 @@ void KafeQrAyarEkrani::menuBlogunuKur() {
                      "Kapalıyken QR okutulunca menü yerine bilgi sayfası açılır.", &KafeQrTaslak::menuAktif},
                     {"fiyat_goster", "kafe-qr-fiyat", "Fiyatları göster", "Menüde ürün fiyatları görünür.",
                      &KafeQrTaslak::fiyatGoster},
-                    {"stoksuzlari_gizle", "kafe-qr-stoksuz", "Stokta olmayanları gizle", "Stoğu biten ürün menüden düşer.",
-                     &KafeQrTaslak::stoksuzlariGizle}};
+                    {"stoksuzlari_gizle", "kafe-qr-stoksuz", "Stokta olmayanları gizle",
+                     "Stoğu biten ürün menüden düşer.", &KafeQrTaslak::stoksuzlariGizle}};
     const Json f = fark();
     for (qsizetype i = 0; i < 3; ++i) {
         const auto &s = satirlar[i];
@@ -692,7 +724,8 @@ void KafeQrAyarEkrani::menuBlogunuKur() {
         auto *yazi = new QVBoxLayout;
         yazi->setSpacing(2);
         auto *b = new QHBoxLayout;
-        b->addWidget(new KfYazi(QString::fromUtf8(s.baslik), dpxYazi(13.5, QFont::DemiBold), kfRenk(KfPalet::murekkep)));
+        b->addWidget(new KfYazi(QString::fromUtf8(s.baslik), dpxYazi(13.5, QFont::DemiBold),
+                                kfRenk(KfPalet::murekkep)));
         if (f.contains(s.anahtar)) {
             QLabel *n = nokta();
             n->show();
@@ -742,9 +775,9 @@ void KafeQrAyarEkrani::renkBlogunuKur() {
     onizleme->setObjectName(QStringLiteral("kafe-qr-renk-onizleme"));
     onizleme->setAttribute(Qt::WA_StyledBackground);
     onizleme->setFixedSize(220, 44);
-    const QString metin = renk ? QStringLiteral("Sepete ekle")
-                               : taslak_.temaRengi.trimmed().isEmpty() ? QStringLiteral("Varsayılan renk")
-                                                                        : QStringLiteral("Geçersiz renk");
+    const QString metin = renk                                    ? QStringLiteral("Sepete ekle")
+                          : taslak_.temaRengi.trimmed().isEmpty() ? QStringLiteral("Varsayılan renk")
+                                                                  : QStringLiteral("Geçersiz renk");
     onizleme->setProperty("metin", metin);
     const QColor yaziRengi = renk ? kfRenk(KfPalet::beyaz) : kfRenk(KfPalet::silik);
     onizleme->setStyleSheet(
@@ -757,7 +790,8 @@ void KafeQrAyarEkrani::renkBlogunuKur() {
     od->addStretch(1);
     auto *sepet = new QLabel(ikon(0xF07A));
     sepet->setFont(ikonYaziTipi(IkonStili::Dolu, 13));
-    sepet->setStyleSheet(QStringLiteral("color:%1;background:transparent;border:none;").arg(yaziRengi.name()));
+    sepet->setStyleSheet(
+        QStringLiteral("color:%1;background:transparent;border:none;").arg(yaziRengi.name()));
     od->addWidget(sepet);
     auto *yazi = new QLabel(metin);
     yazi->setFont(dpxYazi(13.5, QFont::Bold));
@@ -784,9 +818,10 @@ void KafeQrAyarEkrani::altCubuguKur() {
     auto *cubuk = new QWidget;
     cubuk->setObjectName(QStringLiteral("kafe-qr-alt-cubuk"));
     cubuk->setAttribute(Qt::WA_StyledBackground);
-    cubuk->setStyleSheet(QStringLiteral("#kafe-qr-alt-cubuk{background:%1;border:1px solid %2;border-radius:14px;}")
-                             .arg(kfRenk(degisik ? kfTonUyari.zemin : KfPalet::beyaz).name(),
-                                  kfRenk(degisik ? kfTonUyari.kenar : KfPalet::cizgi).name()));
+    cubuk->setStyleSheet(
+        QStringLiteral("#kafe-qr-alt-cubuk{background:%1;border:1px solid %2;border-radius:14px;}")
+            .arg(kfRenk(degisik ? kfTonUyari.zemin : KfPalet::beyaz).name(),
+                 kfRenk(degisik ? kfTonUyari.kenar : KfPalet::cizgi).name()));
     auto *d = new QHBoxLayout(cubuk);
     d->setContentsMargins(16, 10, 12, 10);
     d->setSpacing(10);
@@ -826,7 +861,7 @@ void KafeQrAyarEkrani::altCubuguKur() {
                                     if (ben)
                                         ben->kaydet();
                                 })
-                                                                       : std::function<void()>(),
+                                                                      : std::function<void()>(),
                                 .mesgul = mesgul_});
     kaydet->setObjectName(QStringLiteral("kafe-qr-kaydet"));
     d->addWidget(kaydet);
@@ -850,9 +885,11 @@ void KafeQrAyarEkrani::kodlariKur() {
     qr->setFont(ikonYaziTipi(IkonStili::Dolu, 14));
     qr->setStyleSheet(QStringLiteral("color:%1;").arg(kfRenk(KfPalet::marka).name()));
     baslik->addWidget(qr);
-    baslik->addWidget(new KfYazi(QStringLiteral("Masa QR kodları"), dpxYazi(15, QFont::Bold), kfRenk(KfPalet::murekkep)));
-    auto *ozet = new KfYazi(QStringLiteral("%1/%2 aktif · okutma toplamı %3").arg(aktif).arg(kodlar_.size()).arg(okutma),
-                            dpxYazi(12.5), kfRenk(KfPalet::soluk));
+    baslik->addWidget(
+        new KfYazi(QStringLiteral("Masa QR kodları"), dpxYazi(15, QFont::Bold), kfRenk(KfPalet::murekkep)));
+    auto *ozet = new KfYazi(
+        QStringLiteral("%1/%2 aktif · okutma toplamı %3").arg(aktif).arg(kodlar_.size()).arg(okutma),
+        dpxYazi(12.5), kfRenk(KfPalet::soluk));
     baslik->addWidget(ozet, 1);
     const struct {
         KafeQrKodSuzgeci s;
@@ -864,10 +901,13 @@ void KafeQrAyarEkrani::kodlariKur() {
                   {KafeQrKodSuzgeci::pasif, "pasif", "Pasif", int(kodlar_.size()) - aktif}};
     for (const auto &h : haplar) {
         const KafeQrKodSuzgeci s = h.s;
-        auto *hap = new KfHap({.etiket = QString::fromUtf8(h.etiket), .secili = suzgec_ == s, .eylem = [ben, s] {
-                                   if (ben)
-                                       ben->suzgecSec(s);
-                               },
+        auto *hap = new KfHap({.etiket = QString::fromUtf8(h.etiket),
+                               .secili = suzgec_ == s,
+                               .eylem =
+                                   [ben, s] {
+                                       if (ben)
+                                           ben->suzgecSec(s);
+                                   },
                                .sayi = h.sayi});
         hap->setObjectName(QStringLiteral("kafe-qr-suzgec-") + QString::fromUtf8(h.ad));
         baslik->addWidget(hap);
@@ -881,16 +921,18 @@ void KafeQrAyarEkrani::kodlariKur() {
         if (suzgec_ == KafeQrKodSuzgeci::tumu || (suzgec_ == KafeQrKodSuzgeci::aktif) == k.aktif())
             gecen << k;
     if (kodlar_.isEmpty()) {
-        auto *bos = new KfBos({.simge = menu::kQr,
-                               .baslik = QStringLiteral("Henüz masa yok"),
-                               .aciklama = QStringLiteral(
-                                   "Salonlar sekmesinden masa ekleyin; her masanın QR kodu kendiliğinden oluşur.")});
+        auto *bos =
+            new KfBos({.simge = menu::kQr,
+                       .baslik = QStringLiteral("Henüz masa yok"),
+                       .aciklama = QStringLiteral(
+                           "Salonlar sekmesinden masa ekleyin; her masanın QR kodu kendiliğinden oluşur.")});
         bos->setFixedHeight(220);
         kodDizisi_->addWidget(bos);
         return;
     }
     if (gecen.isEmpty()) {
-        kodDizisi_->addWidget(kfEtiket(QStringLiteral("Bu süzgece uyan masa yok."), dpxYazi(13), KfPalet::soluk, Qt::AlignHCenter));
+        kodDizisi_->addWidget(kfEtiket(QStringLiteral("Bu süzgece uyan masa yok."), dpxYazi(13),
+                                       KfPalet::soluk, Qt::AlignHCenter));
         return;
     }
     const int genislik = std::max(300, kartGenisligi());
@@ -907,8 +949,8 @@ void KafeQrAyarEkrani::kodlariKur() {
         s->setStyleSheet(QStringLiteral("color:%1;").arg(kfRenk(KfPalet::soluk).name()));
         bant->addWidget(s);
         bant->addWidget(new KfYazi(salon, dpxYazi(13.5, QFont::Bold), kfRenk(KfPalet::murekkep)));
-        bant->addWidget(new KfYazi(QStringLiteral("%1 masa · %2 aktif").arg(kodlar.size()).arg(grupAktif), dpxYazi(12),
-                                   kfRenk(KfPalet::soluk)),
+        bant->addWidget(new KfYazi(QStringLiteral("%1 masa · %2 aktif").arg(kodlar.size()).arg(grupAktif),
+                                   dpxYazi(12), kfRenk(KfPalet::soluk)),
                         1);
         auto *bantW = new QWidget;
         bantW->setLayout(bant);
@@ -959,16 +1001,17 @@ void KafeQrAyarEkrani::kodlariKur() {
             auto *eylem = new QHBoxLayout;
             eylem->setSpacing(2);
             QPointer<QWidget> kartYeri(kart);
-            auto *kopya = new KfIkonDugme({.simge = menu::kKopya,
-                                           .ipucu = QStringLiteral("Bağlantıyı kopyala"),
-                                           .eylem = k.url.isEmpty() ? std::function<void()>() : [ben, k, kartYeri] {
-                                               if (!ben)
-                                                   return;
-                                               if (ben->kancalar_.kopyala)
-                                                   ben->kancalar_.kopyala(k.url);
-                                               if (kartYeri)
-                                                   ben->bildir(k.masa + QStringLiteral(" QR bağlantısı kopyalandı."));
-                                           }});
+            auto *kopya =
+                new KfIkonDugme({.simge = menu::kKopya,
+                                 .ipucu = QStringLiteral("Bağlantıyı kopyala"),
+                                 .eylem = k.url.isEmpty() ? std::function<void()>() : [ben, k, kartYeri] {
+                                     if (!ben)
+                                         return;
+                                     if (ben->kancalar_.kopyala)
+                                         ben->kancalar_.kopyala(k.url);
+                                     if (kartYeri)
+                                         ben->bildir(k.masa + QStringLiteral(" QR bağlantısı kopyalandı."));
+                                 }});
             kopya->setObjectName(QStringLiteral("kafe-qr-kod-kopyala-%1").arg(k.masaId));
             eylem->addWidget(kopya);
             // Only an http(s) address goes to the browser; anything else leaves the button off.
@@ -1061,7 +1104,8 @@ QCoro::Task<> KafeQrAyarEkrani::yukle() {
     }
 }
 
-template <class T> QCoro::Task<std::optional<T>> KafeQrAyarEkrani::yaz(std::function<QCoro::Task<T>(QString)> eylem) {
+template <class T>
+QCoro::Task<std::optional<T>> KafeQrAyarEkrani::yaz(std::function<QCoro::Task<T>(QString)> eylem) {
     if (mesgul_)
         co_return std::nullopt;
     QPointer<KafeQrAyarEkrani> ben(this);
@@ -1105,8 +1149,9 @@ QCoro::Task<> KafeQrAyarEkrani::kaydet() {
         co_return;
     ben->uygula(*yeni);
     const bool modDegisti = degisen.contains("qr_siparis_modu");
-    ben->bildir(modDegisti ? QStringLiteral("QR ayarları kaydedildi · sipariş modu: ") + kafeQrModEtiketi(yeni->mod)
-                           : QStringLiteral("QR ayarları kaydedildi."));
+    ben->bildir(modDegisti
+                    ? QStringLiteral("QR ayarları kaydedildi · sipariş modu: ") + kafeQrModEtiketi(yeni->mod)
+                    : QStringLiteral("QR ayarları kaydedildi."));
     if (modDegisti && ben->kancalar_.kuyruguYenile)
         ben->kancalar_.kuyruguYenile();
     ben->goster();
@@ -1157,10 +1202,11 @@ QCoro::Task<> KafeQrAyarEkrani::kodDurum(KafeQrKod kod) {
     if (kod.aktif()) {
         if (!kancalar_.onay)
             co_return;
-        const bool evet = co_await kancalar_.onay(
-            this, kod.masa + QStringLiteral(" QR kodu pasif yapılsın mı?"),
-            QStringLiteral("Müşteri bu masanın QR'ını okutunca menü açılmaz. İstediğiniz an yeniden aktif yapabilirsiniz."),
-            QStringLiteral("Pasif yap"), menu::kDuraklat, false);
+        const bool evet =
+            co_await kancalar_.onay(this, kod.masa + QStringLiteral(" QR kodu pasif yapılsın mı?"),
+                                    QStringLiteral("Müşteri bu masanın QR'ını okutunca menü açılmaz. "
+                                                   "İstediğiniz an yeniden aktif yapabilirsiniz."),
+                                    QStringLiteral("Pasif yap"), menu::kDuraklat, false);
         if (!ben || !evet)
             co_return;
     }

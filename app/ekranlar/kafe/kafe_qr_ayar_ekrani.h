@@ -39,14 +39,15 @@ class KafeQrAyarEkrani : public QWidget {
     Q_OBJECT
 public:
     struct Kancalar {
-        std::function<QCoro::Task<bool>(QWidget *, QString baslik, QString metin, QString onay, Ikon, bool tehlike)>
+        std::function<QCoro::Task<bool>(QWidget *, QString baslik, QString metin, QString onay, Ikon,
+                                        bool tehlike)>
             onay{};
         std::function<QCoro::Task<bool>(QWidget *, KafeQrMod)> modOnayi{};
         std::function<void(QWidget *, QString baslik, DpxBildirimAyari)> bildirim{};
-        std::function<void(const QString &)> kopyala{};  // the system clipboard
-        std::function<void(const QUrl &)> tarayici{};    // the system's browser
+        std::function<void(const QString &)> kopyala{};   // the system clipboard
+        std::function<void(const QUrl &)> tarayici{};     // the system's browser
         std::function<void(const QString &)> webPaneli{}; // a web-panel path
-        std::function<void()> kuyruguYenile{};           // the point of sale's QR queue
+        std::function<void()> kuyruguYenile{};            // the point of sale's QR queue
     };
     static Kancalar varsayilanKancalar(Kapsayici &oturum);
 
@@ -95,7 +96,8 @@ private:
     // One guarded write: none while another runs; the error toast on failure.
     template <class T> QCoro::Task<std::optional<T>> yaz(std::function<QCoro::Task<T>(QString)> eylem);
     void bildir(const QString &baslik, const QString &alt = {}, bool hata = false);
-    QWidget *kart(const QString &baslik, const QString &alt, Ikon simge, QWidget *govde, const QString &anahtar);
+    QWidget *kart(const QString &baslik, const QString &alt, Ikon simge, QWidget *govde,
+                  const QString &anahtar);
 
     Kapsayici &oturum_;
     Kancalar kancalar_;

@@ -63,7 +63,9 @@ private:
 // A tappable text area.
 class Dokunulur : public QWidget {
 public:
-    explicit Dokunulur(std::function<void()> eylem) : eylem_(std::move(eylem)) { setCursor(Qt::PointingHandCursor); }
+    explicit Dokunulur(std::function<void()> eylem) : eylem_(std::move(eylem)) {
+        setCursor(Qt::PointingHandCursor);
+    }
 
 protected:
     void mouseReleaseEvent(QMouseEvent *) override {
@@ -94,7 +96,9 @@ int KafeQrPaneli::genislik(int posGenisligi) {
 KafeQrPaneli::KafeQrPaneli(Ortam ortam, QWidget *ust) : QWidget(ust), o_(std::move(ortam)) {
     setObjectName(QStringLiteral("kafe-qr-paneli"));
     if (!o_.saat)
-        o_.saat = [] { return QDateTime::currentDateTime(); };
+        o_.saat = [] {
+            return QDateTime::currentDateTime();
+        };
     auto *d = new QVBoxLayout(this);
     d->setContentsMargins(14, 12, 14, 12);
     d->setSpacing(8);
@@ -114,9 +118,10 @@ KafeQrPaneli::KafeQrPaneli(Ortam ortam, QWidget *ust) : QWidget(ust), o_(std::mo
     alan->setWidget(ic);
     ic->setAutoFillBackground(false);
     d->addWidget(alan, 1);
-    d->addWidget(kfEtiket(QStringLiteral("Yeni QR sipariş ve çağrıda bildirim kartı ve sipariş sesi çalar (Ayarlar › "
-                                         "Bildirim sesleri)."),
-                          dpxYazi(11.5), KfPalet::silik));
+    d->addWidget(
+        kfEtiket(QStringLiteral("Yeni QR sipariş ve çağrıda bildirim kartı ve sipariş sesi çalar (Ayarlar › "
+                                "Bildirim sesleri)."),
+                 dpxYazi(11.5), KfPalet::silik));
     connect(&o_.qr, &KafeQrDenetleyici::degisti, this, [this] { ciz(); });
     ciz();
 }
@@ -142,8 +147,8 @@ void KafeQrPaneli::ciz() {
     bh->setContentsMargins(0, 0, 0, 0);
     bh->setSpacing(8);
     bh->addWidget(new IkonEtiketi(kQr, 18, kfRenk(kfTonLacivert.on)));
-    auto *t = new KfYazi(QStringLiteral("QR siparişleri · ") + QString::number(d.bekleyen()), dpxYazi(15, QFont::Bold),
-                         kfRenk(KfPalet::murekkep));
+    auto *t = new KfYazi(QStringLiteral("QR siparişleri · ") + QString::number(d.bekleyen()),
+                         dpxYazi(15, QFont::Bold), kfRenk(KfPalet::murekkep));
     t->setObjectName(QStringLiteral("kafe-qr-panel-baslik"));
     // Whole: the mode badge beside it is the one that gives way (kafeQrSigdir).
     t->setMinimumWidth(t->sizeHint().width());
@@ -191,8 +196,16 @@ void KafeQrPaneli::ciz() {
         liste_->addWidget(baslik(QStringLiteral("Çağrılar")));
         for (const KafeQrCagri &c : k.cagrilar) {
             const bool islem = d.islemde.contains(-c.id);
-            const QString imza = QStringList{c.tur, c.odemeEtiketi, c.not_, c.durum, c.masaAdi, c.salonAdi, c.goren,
-                                             QString::number(bekleme(c.olusturma)), QString::number(islem), yetkiImzasi}
+            const QString imza = QStringList{c.tur,
+                                             c.odemeEtiketi,
+                                             c.not_,
+                                             c.durum,
+                                             c.masaAdi,
+                                             c.salonAdi,
+                                             c.goren,
+                                             QString::number(bekleme(c.olusturma)),
+                                             QString::number(islem),
+                                             yetkiImzasi}
                                      .join(QChar(0x1F));
             liste_->addWidget(onbellekten(QStringLiteral("c") + QString::number(c.id), imza,
                                           [this, &c, islem] { return cagriKarti(c, islem); }));
@@ -201,10 +214,11 @@ void KafeQrPaneli::ciz() {
     liste_->addWidget(baslik(QStringLiteral("Onay bekleyen")));
     const QList<KafeQrSiparis> bekleyenler = k.bekleyenler();
     if (bekleyenler.isEmpty()) {
-        auto *bos = new kafe::ZBant(k.mod == KafeQrMod::kapali
-                                        ? QStringLiteral("QR sipariş bu işletmede kapalı; QR yalnız menü gösterir.")
-                                        : QStringLiteral("Onay bekleyen QR sipariş yok."),
-                                    kfTonNotr);
+        auto *bos =
+            new kafe::ZBant(k.mod == KafeQrMod::kapali
+                                ? QStringLiteral("QR sipariş bu işletmede kapalı; QR yalnız menü gösterir.")
+                                : QStringLiteral("Onay bekleyen QR sipariş yok."),
+                            kfTonNotr);
         bos->setObjectName(QStringLiteral("kafe-qr-bos"));
         liste_->addWidget(bos);
         const KafeYetki y = o_.yetki ? o_.yetki() : KafeYetki{};
@@ -222,10 +236,17 @@ void KafeQrPaneli::ciz() {
     }
     for (const KafeQrSiparis &s : bekleyenler) {
         const bool islem = d.islemde.contains(s.id);
-        QStringList parcalar{s.no, s.masaAdi, s.salonAdi, QString::number(s.toplam, 'f', 2), s.not_,
-                             QString::number(bekleme(s.olusturma)), QString::number(islem), yetkiImzasi};
+        QStringList parcalar{s.no,
+                             s.masaAdi,
+                             s.salonAdi,
+                             QString::number(s.toplam, 'f', 2),
+                             s.not_,
+                             QString::number(bekleme(s.olusturma)),
+                             QString::number(islem),
+                             yetkiImzasi};
         for (const KafeQrKalem &kl : s.kalemler)
-            parcalar << kl.ad << QString::number(kl.adet) << QString::number(kl.tutar, 'f', 2) << kl.secenek << kl.not_;
+            parcalar << kl.ad << QString::number(kl.adet) << QString::number(kl.tutar, 'f', 2) << kl.secenek
+                     << kl.not_;
         liste_->addWidget(onbellekten(QStringLiteral("s") + QString::number(s.id), parcalar.join(QChar(0x1F)),
                                       [this, &s, islem] { return siparisKarti(s, islem); }));
     }
@@ -244,7 +265,9 @@ void KafeQrPaneli::ciz() {
             auto *satir = new QWidget;
             auto *h = new QHBoxLayout(satir);
             h->setContentsMargins(0, 2, 0, 2);
-            h->addWidget(new KfYazi(s.no + QStringLiteral(" · ") + masa(s.masaAdi), dpxYazi(13), kfRenk(KfPalet::soluk)), 1);
+            h->addWidget(new KfYazi(s.no + QStringLiteral(" · ") + masa(s.masaAdi), dpxYazi(13),
+                                    kfRenk(KfPalet::soluk)),
+                         1);
             const bool red = s.durum == u"cancelled";
             h->addWidget(new KfRozet({.metin = red ? QStringLiteral("Reddedildi") : s.durumEtiket,
                                       .ton = red ? kfTonTehlike : kfTonBasari}));
@@ -268,7 +291,8 @@ void KafeQrPaneli::ciz() {
     }
 }
 
-QWidget *KafeQrPaneli::onbellekten(const QString &anahtar, const QString &imza, const std::function<QWidget *()> &kur) {
+QWidget *KafeQrPaneli::onbellekten(const QString &anahtar, const QString &imza,
+                                   const std::function<QWidget *()> &kur) {
     kullanilan_.insert(anahtar);
     auto it = kartlar_.find(anahtar);
     if (it != kartlar_.end() && it->widget && it->imza == imza) {
@@ -292,8 +316,8 @@ QWidget *KafeQrPaneli::cagriKarti(const KafeQrCagri &c, bool islem) {
     auto *d = new QHBoxLayout(kart);
     d->setContentsMargins(12, 10, 12, 10);
     d->setSpacing(10);
-    d->addWidget(new IkonEtiketi(c.hesap() ? kFis : kZil, 18, kfRenk(acik ? kfTonUyari.on : KfPalet::silik)), 0,
-                 Qt::AlignTop);
+    d->addWidget(new IkonEtiketi(c.hesap() ? kFis : kZil, 18, kfRenk(acik ? kfTonUyari.on : KfPalet::silik)),
+                 0, Qt::AlignTop);
     QPointer<KafeQrPaneli> ben(this);
     const qint64 masaId = c.masaId;
     auto *yazilar = new Dokunulur([ben, masaId] {
@@ -304,9 +328,10 @@ QWidget *KafeQrPaneli::cagriKarti(const KafeQrCagri &c, bool islem) {
     yd->setContentsMargins(0, 0, 0, 0);
     yd->setSpacing(2);
     // On two lines where the buttons beside it leave it short ("Bahçe 4 garson çağırdı").
-    auto *baslik = kfEtiket(masa(c.masaAdi) + QLatin1Char(' ') +
-                                (c.hesap() ? QStringLiteral("hesap istiyor") : QStringLiteral("garson çağırdı")),
-                            dpxYazi(14, QFont::Bold), KfPalet::murekkep);
+    auto *baslik =
+        kfEtiket(masa(c.masaAdi) + QLatin1Char(' ') +
+                     (c.hesap() ? QStringLiteral("hesap istiyor") : QStringLiteral("garson çağırdı")),
+                 dpxYazi(14, QFont::Bold), KfPalet::murekkep);
     baslik->setObjectName(QStringLiteral("kafe-qr-cagri-baslik-") + QString::number(c.id));
     yd->addWidget(baslik);
     QStringList parcalar;
@@ -326,23 +351,25 @@ QWidget *KafeQrPaneli::cagriKarti(const KafeQrCagri &c, bool islem) {
     if (y.garson || y.kasiyer) {
         const KafeQrCagri cagri = c;
         if (acik) {
-            auto *gordum = new KfDugme({.etiket = QStringLiteral("Gördüm"),
-                                        .eylem = islem ? std::function<void()>() : std::function<void()>([ben, cagri] {
-                                            if (ben)
-                                                ben->cagri(cagri, false);
-                                        }),
-                                        .tur = KfDugmeTuru::ikincil,
-                                        .yukseklik = 36});
+            auto *gordum =
+                new KfDugme({.etiket = QStringLiteral("Gördüm"),
+                             .eylem = islem ? std::function<void()>() : std::function<void()>([ben, cagri] {
+                                 if (ben)
+                                     ben->cagri(cagri, false);
+                             }),
+                             .tur = KfDugmeTuru::ikincil,
+                             .yukseklik = 36});
             gordum->setObjectName(QStringLiteral("kafe-qr-gordum-") + QString::number(c.id));
             d->addWidget(gordum, 0, Qt::AlignVCenter);
         }
-        auto *kapat = new KfDugme({.etiket = QStringLiteral("Kapat"),
-                                   .eylem = islem ? std::function<void()>() : std::function<void()>([ben, cagri] {
-                                       if (ben)
-                                           ben->cagri(cagri, true);
-                                   }),
-                                   .tur = KfDugmeTuru::hayalet,
-                                   .yukseklik = 36});
+        auto *kapat =
+            new KfDugme({.etiket = QStringLiteral("Kapat"),
+                         .eylem = islem ? std::function<void()>() : std::function<void()>([ben, cagri] {
+                             if (ben)
+                                 ben->cagri(cagri, true);
+                         }),
+                         .tur = KfDugmeTuru::hayalet,
+                         .yukseklik = 36});
         kapat->setObjectName(QStringLiteral("kafe-qr-cagri-kapat-") + QString::number(c.id));
         d->addWidget(kapat, 0, Qt::AlignVCenter);
     }
@@ -369,9 +396,10 @@ QWidget *KafeQrPaneli::siparisKarti(const KafeQrSiparis &s, bool islem) {
     uh->addWidget(new KfYazi(masa(s.masaAdi) + QStringLiteral(" · ") + s.no, dpxYazi(14, QFont::Bold),
                              kfRenk(KfPalet::murekkep)),
                   1);
-    auto *zaman = new KfRozet({.metin = dk > 0 ? QString::number(dk) + QStringLiteral(" dk önce") : QStringLiteral("şimdi"),
-                               .ton = ton,
-                               .simge = kSaat});
+    auto *zaman = new KfRozet(
+        {.metin = dk > 0 ? QString::number(dk) + QStringLiteral(" dk önce") : QStringLiteral("şimdi"),
+         .ton = ton,
+         .simge = kSaat});
     zaman->setObjectName(QStringLiteral("kafe-qr-bekleme-") + QString::number(s.id));
     zaman->setProperty("gec", gec);
     uh->addWidget(kafeQrSigdir(zaman));
@@ -398,8 +426,9 @@ QWidget *KafeQrPaneli::siparisKarti(const KafeQrSiparis &s, bool islem) {
         if (!alt.isEmpty())
             ad->addWidget(kfEtiket(alt.join(QStringLiteral(" · ")), dpxYazi(11.5), KfPalet::soluk));
         h->addLayout(ad, 1);
-        h->addWidget(new KfYazi(ksSayi(k.tutar) + QStringLiteral(" ₺"), dpxYazi(13), kfRenk(KfPalet::murekkep)), 0,
-                     Qt::AlignTop);
+        h->addWidget(
+            new KfYazi(ksSayi(k.tutar) + QStringLiteral(" ₺"), dpxYazi(13), kfRenk(KfPalet::murekkep)), 0,
+            Qt::AlignTop);
         d->addWidget(satir);
     }
     if (!s.not_.isEmpty())
@@ -413,29 +442,32 @@ QWidget *KafeQrPaneli::siparisKarti(const KafeQrSiparis &s, bool islem) {
     const KafeQrSiparis siparis = s;
     auto *eylemler = new QHBoxLayout;
     eylemler->setSpacing(8);
-    auto *reddet = new KfDugme({.etiket = QStringLiteral("Reddet"),
-                                .eylem = islem ? std::function<void()>() : std::function<void()>([ben, siparis] {
-                                    if (ben)
-                                        ben->reddet(siparis);
-                                }),
-                                .tur = KfDugmeTuru::ikincil,
-                                .ipucu = QStringLiteral("Siparişi reddet (sebep müşteriye gösterilir)")});
+    auto *reddet =
+        new KfDugme({.etiket = QStringLiteral("Reddet"),
+                     .eylem = islem ? std::function<void()>() : std::function<void()>([ben, siparis] {
+                         if (ben)
+                             ben->reddet(siparis);
+                     }),
+                     .tur = KfDugmeTuru::ikincil,
+                     .ipucu = QStringLiteral("Siparişi reddet (sebep müşteriye gösterilir)")});
     reddet->setObjectName(QStringLiteral("kafe-qr-reddet-") + QString::number(s.id));
     eylemler->addWidget(reddet);
-    auto *ekle = new KfIkonDugme({.simge = kArti,
-                                  .ipucu = QStringLiteral("Adisyona ekle, mutfağa gönderme"),
-                                  .eylem = islem ? std::function<void()>() : std::function<void()>([ben, siparis] {
-                                      if (ben)
-                                          ben->onayla(siparis, false);
-                                  }),
-                                  .kenarli = true});
+    auto *ekle =
+        new KfIkonDugme({.simge = kArti,
+                         .ipucu = QStringLiteral("Adisyona ekle, mutfağa gönderme"),
+                         .eylem = islem ? std::function<void()>() : std::function<void()>([ben, siparis] {
+                             if (ben)
+                                 ben->onayla(siparis, false);
+                         }),
+                         .kenarli = true});
     ekle->setObjectName(QStringLiteral("kafe-qr-ekle-") + QString::number(s.id));
     eylemler->addWidget(ekle);
     auto *onay = new KfDugme({.etiket = QStringLiteral("Onayla · ") + kfPara(s.toplam),
-                              .eylem = [ben, siparis] {
-                                  if (ben)
-                                      ben->onayla(siparis, true);
-                              },
+                              .eylem =
+                                  [ben, siparis] {
+                                      if (ben)
+                                          ben->onayla(siparis, true);
+                                  },
                               .mesgul = islem,
                               .tamGenislik = true,
                               .ipucu = QStringLiteral("Onayla ve mutfağa gönder")});
@@ -477,7 +509,8 @@ QCoro::Task<> KafeQrPaneli::reddet(KafeQrSiparis siparis) {
     if (!o_.sebep)
         co_return;
     QPointer<KafeQrPaneli> ben(this);
-    const QString baslik = siparis.no + QStringLiteral(" · ") + masa(siparis.masaAdi) + QStringLiteral(" — reddet");
+    const QString baslik =
+        siparis.no + QStringLiteral(" · ") + masa(siparis.masaAdi) + QStringLiteral(" — reddet");
     const QStringList hazir{QStringLiteral("Ürün tükendi"), QStringLiteral("Mutfak kapandı"),
                             QStringLiteral("Lütfen garsona seslenin")};
     const QString alt = QStringLiteral("Müşteri bu nedeni telefonunda görür.");

@@ -32,8 +32,8 @@ public:
         std::function<KafeYetki()> yetki{};
         // Selects the table on the plan; false when no hall has it.
         std::function<void(qint64 masaId)> masayaGit{};
-        std::function<QCoro::Task<std::optional<QString>>(QWidget *, QString baslik, QStringList hazir, QString alt,
-                                                          QString onay)>
+        std::function<QCoro::Task<std::optional<QString>>(QWidget *, QString baslik, QStringList hazir,
+                                                          QString alt, QString onay)>
             sebep{};
         std::function<void(QWidget *, QString mesaj, QString alt, bool hata)> bildirim{};
         std::function<void(QString rota)> git{};

@@ -32,7 +32,8 @@ public:
 protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override {
         // The badge's text changed: its new size and picture.
-        if (nesne == rozet_ && (olay->type() == QEvent::LayoutRequest || olay->type() == QEvent::FontChange)) {
+        if (nesne == rozet_ &&
+            (olay->type() == QEvent::LayoutRequest || olay->type() == QEvent::FontChange)) {
             updateGeometry();
             update();
         }
@@ -54,7 +55,8 @@ protected:
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         const QSizeF boy = QSizeF(tam) * olcek;
         // Centred in height, at the left.
-        p.drawPixmap(QRectF(QPointF(0, (height() - boy.height()) / 2), boy), resim, QRectF(QPointF(), QSizeF(tam) * oran));
+        p.drawPixmap(QRectF(QPointF(0, (height() - boy.height()) / 2), boy), resim,
+                     QRectF(QPointF(), QSizeF(tam) * oran));
     }
 
 private:

@@ -35,8 +35,8 @@ QString kafeQrModKisaEtiketi(KafeQrMod mod) {
 }
 
 KafeQrTaslak KafeQrTaslak::den(const KafeQrAyarlar &a) {
-    return {a.mod,        a.menuAktif,  a.fiyatGoster,     a.stoksuzlariGizle, a.temaRengi, a.logoUrl,
-            a.kapakUrl,   a.isletmeAdi, a.calismaSaatleri, a.wifiAdi,          a.wifiSifre, a.instagramUrl};
+    return {a.mod,      a.menuAktif,  a.fiyatGoster,     a.stoksuzlariGizle, a.temaRengi, a.logoUrl,
+            a.kapakUrl, a.isletmeAdi, a.calismaSaatleri, a.wifiAdi,          a.wifiSifre, a.instagramUrl};
 }
 
 Json KafeQrTaslak::fark(const KafeQrAyarlar &a) const {
@@ -97,7 +97,8 @@ std::optional<QColor> kafeQrRenkCoz(const QString &metin) {
     const QString m = metin.trimmed();
     if (!renkKalibi().match(m).hasMatch())
         return std::nullopt;
-    return QColor(m.mid(1, 2).toInt(nullptr, 16), m.mid(3, 2).toInt(nullptr, 16), m.mid(5, 2).toInt(nullptr, 16));
+    return QColor(m.mid(1, 2).toInt(nullptr, 16), m.mid(3, 2).toInt(nullptr, 16),
+                  m.mid(5, 2).toInt(nullptr, 16));
 }
 
 KafeQrKod KafeQrKod::json(const Json &m) {
@@ -125,7 +126,8 @@ QList<std::pair<QString, QList<KafeQrKod>>> kafeQrSalonGruplari(const QList<Kafe
     QHash<QString, qsizetype> yer;
     for (const KafeQrKod &k : kodlar) {
         // Ids and names never share a key: "#" cannot begin a name key.
-        const QString anahtar = k.salonId >= 1 ? QStringLiteral("#%1").arg(k.salonId) : QStringLiteral("ad:") + k.salon;
+        const QString anahtar =
+            k.salonId >= 1 ? QStringLiteral("#%1").arg(k.salonId) : QStringLiteral("ad:") + k.salon;
         auto it = yer.constFind(anahtar);
         if (it == yer.constEnd()) {
             it = yer.insert(anahtar, gruplar.size());

@@ -41,8 +41,8 @@ const Ikon kIndir{0xF019};
 const Ikon kWeb{0xF35D};
 
 const char *const kGunler[] = {"Pazartesi", "Salı", "Çarşamba", "Perşembe", "Cuma", "Cumartesi", "Pazar"};
-const char *const kAylar[] = {"Ocak", "Şubat", "Mart",  "Nisan", "Mayıs",  "Haziran",
-                              "Temmuz", "Ağustos", "Eylül", "Ekim", "Kasım", "Aralık"};
+const char *const kAylar[] = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
+                              "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
 
 QString ay(const QDate &g) {
     return QString::fromUtf8(kAylar[g.month() - 1]);
@@ -119,7 +119,8 @@ std::optional<QString> kafeCsvYaz(const QString &yol, const QString &metin) {
     return std::nullopt;
 }
 
-QList<KafeSiraliUrun> kafeUrunSatirlari(const QList<KafeRaporKalem> &urunler, const QString &suzgec, KafeUrunSira sira) {
+QList<KafeSiraliUrun> kafeUrunSatirlari(const QList<KafeRaporKalem> &urunler, const QString &suzgec,
+                                        KafeUrunSira sira) {
     const QString aranan = kafeRaporKucuk(suzgec.trimmed());
     QList<KafeSiraliUrun> satirlar;
     for (int i = 0; i < urunler.size(); ++i)
@@ -127,7 +128,8 @@ QList<KafeSiraliUrun> kafeUrunSatirlari(const QList<KafeRaporKalem> &urunler, co
             satirlar.append({i + 1, urunler[i]});
     switch (sira) {
     case KafeUrunSira::ciro:
-        std::stable_sort(satirlar.begin(), satirlar.end(), [](const auto &a, const auto &b) { return a.urun.ciro > b.urun.ciro; });
+        std::stable_sort(satirlar.begin(), satirlar.end(),
+                         [](const auto &a, const auto &b) { return a.urun.ciro > b.urun.ciro; });
         break;
     case KafeUrunSira::adet:
         std::stable_sort(satirlar.begin(), satirlar.end(), [](const auto &a, const auto &b) {
@@ -144,7 +146,8 @@ QList<KafeSiraliUrun> kafeUrunSatirlari(const QList<KafeRaporKalem> &urunler, co
 }
 
 QString kafeUzunTarih(const QDate &gun) {
-    return QString::number(gun.day()) + QLatin1Char(' ') + ay(gun) + QLatin1Char(' ') + QString::number(gun.year());
+    return QString::number(gun.day()) + QLatin1Char(' ') + ay(gun) + QLatin1Char(' ') +
+           QString::number(gun.year());
 }
 
 QString kafeGunAdi(const QDate &gun) {
@@ -219,7 +222,8 @@ QString RaporGovdesi::karsilastirmaEtiketi() const {
 QString RaporGovdesi::altBaslik() const {
     if (gorunum_ == Gorunum::z)
         return QStringLiteral("Z kapanışları · kasa mutabakatı ve Kasa & Banka aktarımı");
-    return kafeUzunTarih(gun_) + QLatin1Char(' ') + kafeGunAdi(gun_) + QStringLiteral(" · kapanan adisyonlar");
+    return kafeUzunTarih(gun_) + QLatin1Char(' ') + kafeGunAdi(gun_) +
+           QStringLiteral(" · kapanan adisyonlar");
 }
 
 QCoro::Task<KafeGunRaporu> RaporGovdesi::getir(QDate gun, bool zorla) {
@@ -406,7 +410,8 @@ QCoro::Task<> RaporGovdesi::zDaha() {
         co_return;
     zDahaYukleniyor_ = false;
     if (hata)
-        dpxBildirim(this, QStringLiteral("Z kapanışları yüklenemedi"), {.alt = hataOlarak(hata).mesaj(), .hata = true});
+        dpxBildirim(this, QStringLiteral("Z kapanışları yüklenemedi"),
+                    {.alt = hataOlarak(hata).mesaj(), .hata = true});
     else if (zListesi_)
         zListesi_ = zListesi_->ekle(*sonraki);
     ciz();
@@ -472,9 +477,11 @@ void RaporGovdesi::ciz() {
     if (icerik_)
         for (const QScrollArea *a : icerik_->findChildren<QScrollArea *>())
             if (a->widget())
-                konumlar.insert(a->objectName() + QLatin1Char('/') + a->widget()->objectName(), a->verticalScrollBar()->value());
+                konumlar.insert(a->objectName() + QLatin1Char('/') + a->widget()->objectName(),
+                                a->verticalScrollBar()->value());
     if (auto *a = qobject_cast<QScrollArea *>(icerik_.data()); a && a->widget())
-        konumlar.insert(a->objectName() + QLatin1Char('/') + a->widget()->objectName(), a->verticalScrollBar()->value());
+        konumlar.insert(a->objectName() + QLatin1Char('/') + a->widget()->objectName(),
+                        a->verticalScrollBar()->value());
     bosalt(dizi_);
     dizi_->addWidget(aracCubugu());
     QWidget *govde = gorunum_ == Gorunum::gun ? gunGovdesi() : zGovdesi();
@@ -490,7 +497,8 @@ void RaporGovdesi::ciz() {
         QTimer::singleShot(0, this, [alanlar, konumlar] {
             for (const QPointer<QScrollArea> &a : alanlar)
                 if (a && a->widget())
-                    if (const auto it = konumlar.constFind(a->objectName() + QLatin1Char('/') + a->widget()->objectName());
+                    if (const auto it = konumlar.constFind(a->objectName() + QLatin1Char('/') +
+                                                           a->widget()->objectName());
                         it != konumlar.cend())
                         a->verticalScrollBar()->setValue(*it);
         });
@@ -507,8 +515,11 @@ QWidget *RaporGovdesi::aracCubugu() {
     d->setSpacing(8);
     QPointer<RaporGovdesi> ben(this);
     if (gorunum_ == Gorunum::gun) {
-        auto *geri = new KfIkonDugme({.simge = Ikon{0xF053}, .ipucu = QStringLiteral("Önceki gün (Ctrl+←)"),
-                                      .eylem = [ben] { if (ben) ben->kaydir(-1); }});
+        auto *geri = new KfIkonDugme(
+            {.simge = Ikon{0xF053}, .ipucu = QStringLiteral("Önceki gün (Ctrl+←)"), .eylem = [ben] {
+                 if (ben)
+                     ben->kaydir(-1);
+             }});
         geri->setObjectName(QStringLiteral("kafe-rapor-onceki"));
         d->addWidget(geri);
         d->addWidget(kafeTarihDugmesi(kafeUzunTarih(gun_), kafeGunAdi(gun_), bugunMu(), [ben] {
@@ -521,7 +532,8 @@ QWidget *RaporGovdesi::aracCubugu() {
                 if (ben)
                     ben->kaydir(1);
             };
-        auto *ileriD = new KfIkonDugme({.simge = Ikon{0xF054}, .ipucu = QStringLiteral("Sonraki gün (Ctrl+→)"), .eylem = ileri});
+        auto *ileriD = new KfIkonDugme(
+            {.simge = Ikon{0xF054}, .ipucu = QStringLiteral("Sonraki gün (Ctrl+→)"), .eylem = ileri});
         ileriD->setObjectName(QStringLiteral("kafe-rapor-sonraki"));
         d->addWidget(ileriD);
         auto *bugun = new KfHap({.etiket = QStringLiteral("Bugün"), .secili = bugunMu(), .eylem = [ben] {
@@ -530,29 +542,32 @@ QWidget *RaporGovdesi::aracCubugu() {
                                  }});
         bugun->setObjectName(QStringLiteral("kafe-rapor-bugun"));
         d->addWidget(bugun);
-        auto *dun = new KfHap({.etiket = QStringLiteral("Dün"), .secili = gun_ == bugun_.addDays(-1), .eylem = [ben] {
-                                   if (ben)
-                                       ben->gunSec(ben->bugun().addDays(-1));
-                               }});
+        auto *dun =
+            new KfHap({.etiket = QStringLiteral("Dün"), .secili = gun_ == bugun_.addDays(-1), .eylem = [ben] {
+                           if (ben)
+                               ben->gunSec(ben->bugun().addDays(-1));
+                       }});
         dun->setObjectName(QStringLiteral("kafe-rapor-dun"));
         d->addWidget(dun);
     } else {
-        d->addWidget(new KfYazi(QStringLiteral("Bütün Z kapanışları · en yeni önce"), dpxYazi(14, QFont::DemiBold),
-                                kfRenk(KfPalet::soluk)));
+        d->addWidget(new KfYazi(QStringLiteral("Bütün Z kapanışları · en yeni önce"),
+                                dpxYazi(14, QFont::DemiBold), kfRenk(KfPalet::soluk)));
     }
     d->addStretch(1);
-    auto *gunHap = new KfHap({.etiket = QStringLiteral("Gün raporu"), .secili = gorunum_ == Gorunum::gun, .eylem = [ben] {
-                                  if (ben)
-                                      ben->gorunumSec(Gorunum::gun);
-                              }});
+    auto *gunHap = new KfHap(
+        {.etiket = QStringLiteral("Gün raporu"), .secili = gorunum_ == Gorunum::gun, .eylem = [ben] {
+             if (ben)
+                 ben->gorunumSec(Gorunum::gun);
+         }});
     gunHap->setObjectName(QStringLiteral("kafe-rapor-gorunum-gun"));
     d->addWidget(gunHap);
     auto *zHap = new KfHap({.etiket = QStringLiteral("Z kapanışları"),
                             .secili = gorunum_ == Gorunum::z,
-                            .eylem = [ben] {
-                                if (ben)
-                                    ben->gorunumSec(Gorunum::z);
-                            },
+                            .eylem =
+                                [ben] {
+                                    if (ben)
+                                        ben->gorunumSec(Gorunum::z);
+                                },
                             .sayi = zListesi_ ? std::optional<int>(int(zListesi_->toplam)) : std::nullopt});
     zHap->setObjectName(QStringLiteral("kafe-rapor-gorunum-z"));
     d->addWidget(zHap);
@@ -563,7 +578,12 @@ QWidget *RaporGovdesi::gunGovdesi() {
     QPointer<RaporGovdesi> ben(this);
     if (gunHatasi_ && !gunYukleniyor_)
         return kafeDurumKarti(
-            *gunHatasi_, [ben] { if (ben) ben->yukle(true); }, kWebYolu);
+            *gunHatasi_,
+            [ben] {
+                if (ben)
+                    ben->yukle(true);
+            },
+            kWebYolu);
     if (!raporGuncel())
         return new KfYukleniyor(QStringLiteral("Rapor hazırlanıyor…"));
     const KafeGunRaporu &r = *rapor_;
@@ -581,15 +601,32 @@ QWidget *RaporGovdesi::gunGovdesi() {
                 if (ben)
                     ben->bugunSec();
             };
-        d->addWidget(kafeBosGun(kafeUzunTarih(gun_), kars, [ben] { if (ben) ben->kaydir(-1); }, bugune));
+        d->addWidget(kafeBosGun(
+            kafeUzunTarih(gun_), kars,
+            [ben] {
+                if (ben)
+                    ben->kaydir(-1);
+            },
+            bugune));
         if (!r.zKapanislari.isEmpty())
             d->addWidget(gunZ());
     } else {
         // The chart with its measure chips, beside the payment mix.
-        auto *ciroHap = new KfHap({.etiket = QStringLiteral("Ciro"), .secili = olcut_ == KafeGrafikOlcut::ciro,
-                                   .eylem = [ben] { if (ben) ben->olcutSec(KafeGrafikOlcut::ciro); }, .yukseklik = 32});
-        auto *adisyonHap = new KfHap({.etiket = QStringLiteral("Adisyon"), .secili = olcut_ == KafeGrafikOlcut::adisyon,
-                                      .eylem = [ben] { if (ben) ben->olcutSec(KafeGrafikOlcut::adisyon); },
+        auto *ciroHap = new KfHap({.etiket = QStringLiteral("Ciro"),
+                                   .secili = olcut_ == KafeGrafikOlcut::ciro,
+                                   .eylem =
+                                       [ben] {
+                                           if (ben)
+                                               ben->olcutSec(KafeGrafikOlcut::ciro);
+                                       },
+                                   .yukseklik = 32});
+        auto *adisyonHap = new KfHap({.etiket = QStringLiteral("Adisyon"),
+                                      .secili = olcut_ == KafeGrafikOlcut::adisyon,
+                                      .eylem =
+                                          [ben] {
+                                              if (ben)
+                                                  ben->olcutSec(KafeGrafikOlcut::adisyon);
+                                          },
                                       .yukseklik = 32});
         std::optional<QList<KafeRaporSaat>> oncekiSaatler;
         if (kars)
@@ -597,23 +634,25 @@ QWidget *RaporGovdesi::gunGovdesi() {
         auto *grafik = new KafeSaatlikGrafik(
             {r.saatlik, oncekiSaatler, olcut_, kfRezGunKisa(gun_), karsilastirmaEtiketi()});
         grafik_ = grafik;
-        KfKart *grafikKart = kafeRaporKart(grafik, kafeRaporBasligi(QStringLiteral("Saatlik akış"), {}, Ikon{0xF080},
-                                                                  {ciroHap, adisyonHap}),
-                                           {16, 16, 16, 16}, true);
+        KfKart *grafikKart = kafeRaporKart(
+            grafik, kafeRaporBasligi(QStringLiteral("Saatlik akış"), {}, Ikon{0xF080}, {ciroHap, adisyonHap}),
+            {16, 16, 16, 16}, true);
         auto *odemeKaydirma = new QScrollArea;
         odemeKaydirma->setFrameShape(QFrame::NoFrame);
         odemeKaydirma->setWidgetResizable(true);
         odemeKaydirma->setWidget(kafeOdemeDagilimi(r.odemeler));
         odemeKaydirma->viewport()->setAutoFillBackground(false);
         odemeKaydirma->widget()->setAutoFillBackground(false);
-        KfKart *odemeKart = kafeRaporKart(odemeKaydirma, kafeRaporBasligi(QStringLiteral("Ödeme dağılımı"), {}, Ikon{0xF555}),
-                                          {16, 16, 16, 16}, true);
+        KfKart *odemeKart =
+            kafeRaporKart(odemeKaydirma, kafeRaporBasligi(QStringLiteral("Ödeme dağılımı"), {}, Ikon{0xF555}),
+                          {16, 16, 16, 16}, true);
         QWidget *bant1 = yatay({{grafikKart, 5}, {odemeKart, 3}});
         bant1->setFixedHeight(360);
         d->addWidget(bant1);
         d->addWidget(yatay({{urunler(), 3}, {dikey({kategoriler(), garsonlar()}), 2}}));
-        QList<QWidget *> sol = {kafeRaporKart(kafeKdvTablosu(r.kdvSatirlari),
-                                              kafeRaporBasligi(QStringLiteral("KDV dökümü"), {}, Ikon{0xF1EC}), {0, 0, 0, 0})};
+        QList<QWidget *> sol = {
+            kafeRaporKart(kafeKdvTablosu(r.kdvSatirlari),
+                          kafeRaporBasligi(QStringLiteral("KDV dökümü"), {}, Ikon{0xF1EC}), {0, 0, 0, 0})};
         if (!r.zKapanislari.isEmpty())
             sol << gunZ();
         d->addWidget(yatay({{dikey(sol), 3}, {masalar(), 2}}));
@@ -666,10 +705,14 @@ QWidget *RaporGovdesi::urunler() {
                                        std::pair{QStringLiteral("Adet"), KafeUrunSira::adet},
                                        std::pair{QStringLiteral("Ad"), KafeUrunSira::ad}}) {
         const KafeUrunSira secim = sira;
-        s->addWidget(new KfHap({.etiket = etiket, .secili = urunSira_ == sira, .eylem = [ben, secim] {
-                                    if (ben)
-                                        ben->urunSiraSec(secim);
-                                }, .yukseklik = 32}));
+        s->addWidget(new KfHap({.etiket = etiket,
+                                .secili = urunSira_ == sira,
+                                .eylem =
+                                    [ben, secim] {
+                                        if (ben)
+                                            ben->urunSiraSec(secim);
+                                    },
+                                .yukseklik = 32}));
     }
     s->addStretch(1);
     d->addWidget(siraSatiri);
@@ -686,7 +729,8 @@ QWidget *RaporGovdesi::urunler() {
     urunTablosu_ = tablo;
     d->addWidget(tablo);
     urunAra_->show();
-    KfKart *kart = kafeRaporKart(govde, kafeRaporBasligi(QStringLiteral("Ürünler"), alt, Ikon{0xF0F4}, {urunAra_}), {0, 0, 0, 0});
+    KfKart *kart = kafeRaporKart(
+        govde, kafeRaporBasligi(QStringLiteral("Ürünler"), alt, Ikon{0xF0F4}, {urunAra_}), {0, 0, 0, 0});
     kart->setObjectName(QStringLiteral("kafe-rapor-urun-karti"));
     urunTablosunuCiz();
     return kart;
@@ -711,12 +755,13 @@ void RaporGovdesi::urunTablosunuCiz() {
         const KafeSiraliUrun &u = satirlar[i];
         if (i > 0)
             l->addWidget(kafeAyrac());
-        l->addWidget(kafeCubukluSatir({.sira = u.sira,
-                                       .ad = u.urun.ad,
-                                       .oran = enBuyuk > 0 ? u.urun.ciro / enBuyuk : 0,
-                                       .degerler = {ksMiktar(u.urun.adet), kfPara(u.urun.ciro), payMetni(u.urun.ciro, toplam)},
-                                       .esneklikler = {2, 3, 2},
-                                       .adEsnekligi = 6}));
+        l->addWidget(kafeCubukluSatir(
+            {.sira = u.sira,
+             .ad = u.urun.ad,
+             .oran = enBuyuk > 0 ? u.urun.ciro / enBuyuk : 0,
+             .degerler = {ksMiktar(u.urun.adet), kfPara(u.urun.ciro), payMetni(u.urun.ciro, toplam)},
+             .esneklikler = {2, 3, 2},
+             .adEsnekligi = 6}));
     }
     if (suzgec.isEmpty() && satirlar.size() > 12) {
         QPointer<RaporGovdesi> ben(this);
@@ -748,14 +793,16 @@ QWidget *RaporGovdesi::kategoriler() {
     for (int i = 0; i < liste.size(); ++i) {
         if (i > 0)
             d->addWidget(kafeAyrac());
-        d->addWidget(kafeCubukluSatir({.ad = liste[i].ad,
-                                       .oran = enBuyuk > 0 ? liste[i].ciro / enBuyuk : 0,
-                                       .degerler = {ksMiktar(liste[i].adet), kfPara(liste[i].ciro), payMetni(liste[i].ciro, toplam)},
-                                       .esneklikler = {2, 3, 2},
-                                       .adEsnekligi = 5}));
+        d->addWidget(kafeCubukluSatir(
+            {.ad = liste[i].ad,
+             .oran = enBuyuk > 0 ? liste[i].ciro / enBuyuk : 0,
+             .degerler = {ksMiktar(liste[i].adet), kfPara(liste[i].ciro), payMetni(liste[i].ciro, toplam)},
+             .esneklikler = {2, 3, 2},
+             .adEsnekligi = 5}));
     }
     return kafeRaporKart(govde,
-                         kafeRaporBasligi(QStringLiteral("Kategoriler"), QString::number(liste.size()) + QStringLiteral(" kategori"),
+                         kafeRaporBasligi(QStringLiteral("Kategoriler"),
+                                          QString::number(liste.size()) + QStringLiteral(" kategori"),
                                           Ikon{0xF02C}),
                          {0, 0, 0, 0});
 }
@@ -769,14 +816,16 @@ void kirilimSatirlari(QVBoxLayout *d, const QList<KafeRaporKirilim> &liste, int 
         const KafeRaporKirilim &k = liste[i];
         if (i > 0)
             d->addWidget(kafeAyrac());
-        const QString bas = basHarf ? (k.ad.isEmpty() ? QStringLiteral("?") : k.ad.left(1).toUpper()) : QString();
-        d->addWidget(kafeCubukluSatir({.bas = bas,
-                                       .ad = k.ad,
-                                       .oran = enBuyuk > 0 ? k.ciro / enBuyuk : 0,
-                                       .degerler = {QString::number(k.adisyon), kfPara(k.adisyon > 0 ? k.ciro / double(k.adisyon) : 0),
-                                                    kfPara(k.ciro)},
-                                       .esneklikler = {2, 3, 3},
-                                       .adEsnekligi = 5}));
+        const QString bas =
+            basHarf ? (k.ad.isEmpty() ? QStringLiteral("?") : k.ad.left(1).toUpper()) : QString();
+        d->addWidget(kafeCubukluSatir(
+            {.bas = bas,
+             .ad = k.ad,
+             .oran = enBuyuk > 0 ? k.ciro / enBuyuk : 0,
+             .degerler = {QString::number(k.adisyon), kfPara(k.adisyon > 0 ? k.ciro / double(k.adisyon) : 0),
+                          kfPara(k.ciro)},
+             .esneklikler = {2, 3, 3},
+             .adEsnekligi = 5}));
     }
 }
 
@@ -795,7 +844,8 @@ QWidget *RaporGovdesi::garsonlar() {
     if (liste.isEmpty())
         d->addWidget(kafeBosSatir(QStringLiteral("Garson kaydı yok")));
     kirilimSatirlari(d, liste, int(liste.size()), true);
-    return kafeRaporKart(govde, kafeRaporBasligi(QStringLiteral("Garsonlar"), {}, Ikon{0xF0C0}), {0, 0, 0, 0});
+    return kafeRaporKart(govde, kafeRaporBasligi(QStringLiteral("Garsonlar"), {}, Ikon{0xF0C0}),
+                         {0, 0, 0, 0});
 }
 
 QWidget *RaporGovdesi::masalar() {
@@ -816,9 +866,11 @@ QWidget *RaporGovdesi::masalar() {
     masaTablosu_ = tablo;
     d->addWidget(tablo);
     masaTablosunuCiz();
-    return kafeRaporKart(
-        govde, kafeRaporBasligi(QStringLiteral("Masalar"), QString::number(liste.size()) + QStringLiteral(" masa"), Ikon{0xF0CE}),
-        {0, 0, 0, 0});
+    return kafeRaporKart(govde,
+                         kafeRaporBasligi(QStringLiteral("Masalar"),
+                                          QString::number(liste.size()) + QStringLiteral(" masa"),
+                                          Ikon{0xF0CE}),
+                         {0, 0, 0, 0});
 }
 
 void RaporGovdesi::masaTablosunuCiz() {
@@ -864,35 +916,58 @@ QWidget *RaporGovdesi::gunZ() {
                 ben->gundenZAc(z);
         }));
     }
-    return kafeRaporKart(govde,
-                         kafeRaporBasligi(QStringLiteral("Günün Z kapanışları"),
-                                          QString::number(liste.size()) + QStringLiteral(" kapanış · ayrıntı için dokunun"),
-                                          Ikon{0xF543}),
-                         {0, 0, 0, 0});
+    return kafeRaporKart(
+        govde,
+        kafeRaporBasligi(QStringLiteral("Günün Z kapanışları"),
+                         QString::number(liste.size()) + QStringLiteral(" kapanış · ayrıntı için dokunun"),
+                         Ikon{0xF543}),
+        {0, 0, 0, 0});
 }
 
 QWidget *RaporGovdesi::zGovdesi() {
     QPointer<RaporGovdesi> ben(this);
     if (!zListesi_ && zListeHatasi_ && (zListeHatasi_->kod() == 403 || zListeHatasi_->ucYok()))
         return kafeDurumKarti(
-            *zListeHatasi_, [ben] { if (ben) ben->zYukle(); }, kWebYolu);
+            *zListeHatasi_,
+            [ben] {
+                if (ben)
+                    ben->zYukle();
+            },
+            kWebYolu);
     auto *liste = new KafeZListesiPaneli({.liste = zListesi_,
                                           .hata = zListeHatasi_,
                                           .yukleniyor = zListeYukleniyor_,
                                           .dahaYukleniyor = zDahaYukleniyor_,
                                           .secili = seciliZ_,
-                                          .sec = [ben](qint64 id) { if (ben) ben->zSec(id); },
-                                          .daha = [ben] { if (ben) ben->zDaha(); },
-                                          .tekrar = [ben] { if (ben) ben->zYukle(); }});
+                                          .sec =
+                                              [ben](qint64 id) {
+                                                  if (ben)
+                                                      ben->zSec(id);
+                                              },
+                                          .daha =
+                                              [ben] {
+                                                  if (ben)
+                                                      ben->zDaha();
+                                              },
+                                          .tekrar =
+                                              [ben] {
+                                                  if (ben)
+                                                      ben->zYukle();
+                                              }});
     liste->setFixedWidth(width() >= 1300 ? 420 : 360);
     auto *detay = new KafeZDetayPaneli({.detay = zDetay_,
                                         .hata = zDetayHatasi_,
                                         .yukleniyor = zDetayYukleniyor_,
-                                        .yazdir = [ben] { if (ben) ben->zYazdir(); },
-                                        .tekrar = [ben] {
-                                            if (ben && ben->seciliZ_)
-                                                ben->zSec(*ben->seciliZ_, true);
-                                        }});
+                                        .yazdir =
+                                            [ben] {
+                                                if (ben)
+                                                    ben->zYazdir();
+                                            },
+                                        .tekrar =
+                                            [ben] {
+                                                if (ben && ben->seciliZ_)
+                                                    ben->zSec(*ben->seciliZ_, true);
+                                            }});
     return yatay({{liste, 0}, {detay, 1}});
 }
 
@@ -911,7 +986,8 @@ KafeRaporEkrani::KafeRaporEkrani(Kapsayici &oturum, QWidget *ust) : QWidget(ust)
         return;
     }
     govde_ = new RaporGovdesi(oturum_, kafeRaporIstemciProvider(oturum_));
-    kabuk_ = new KafeKabuk(oturum_, {.sekme = KafeSekme::raporlar, .govde = govde_, .altBaslik = govde_->altBaslik()});
+    kabuk_ = new KafeKabuk(oturum_,
+                           {.sekme = KafeSekme::raporlar, .govde = govde_, .altBaslik = govde_->altBaslik()});
     dis->addWidget(kabuk_);
     connect(govde_, &RaporGovdesi::baslikDegisti, this, [this] { basligiGuncelle(); });
     basligiGuncelle();
@@ -937,7 +1013,10 @@ void KafeRaporEkrani::basligiGuncelle() {
                 g->yenile();
         };
     QList<KafeEylemUretici> eylemler;
-    eylemler << dugme({.simge = kYenile, .etiket = QStringLiteral("Yenile"), .eylem = yenile, .kisayol = QStringLiteral("F5"),
+    eylemler << dugme({.simge = kYenile,
+                       .etiket = QStringLiteral("Yenile"),
+                       .eylem = yenile,
+                       .kisayol = QStringLiteral("F5"),
                        .etiketiKoru = true},
                       QStringLiteral("kafe-rapor-yenile"));
     if (gunde) {
@@ -947,13 +1026,16 @@ void KafeRaporEkrani::basligiGuncelle() {
                 if (g)
                     g->csv();
             };
-        eylemler << dugme({.simge = kIndir,
-                           .etiket = govde_->kaydediliyor() ? QStringLiteral("Kaydediliyor") : QStringLiteral("CSV indir"),
-                           .eylem = csv,
-                           .ipucu = QStringLiteral("Gün raporunu Excel'de açılabilen CSV dosyasına kaydeder")},
-                          QStringLiteral("kafe-rapor-csv"));
+        eylemler << dugme(
+            {.simge = kIndir,
+             .etiket = govde_->kaydediliyor() ? QStringLiteral("Kaydediliyor") : QStringLiteral("CSV indir"),
+             .eylem = csv,
+             .ipucu = QStringLiteral("Gün raporunu Excel'de açılabilen CSV dosyasına kaydeder")},
+            QStringLiteral("kafe-rapor-csv"));
     }
-    eylemler << dugme({.simge = kWeb, .etiket = QStringLiteral("Web paneli"), .eylem = [] { siteyiAc(kWebYolu); },
+    eylemler << dugme({.simge = kWeb,
+                       .etiket = QStringLiteral("Web paneli"),
+                       .eylem = [] { siteyiAc(kWebYolu); },
                        .ipucu = QStringLiteral("Raporları web panelinde aç")},
                       QStringLiteral("kafe-rapor-web"));
     kabuk_->eylemlerAyarla(std::move(eylemler));

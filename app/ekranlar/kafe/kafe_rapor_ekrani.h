@@ -44,7 +44,8 @@ struct KafeSiraliUrun {
     KafeRaporKalem urun;
 };
 // The products matching the filter (Turkish-folded), in the chosen order, each keeping its rank.
-QList<KafeSiraliUrun> kafeUrunSatirlari(const QList<KafeRaporKalem> &urunler, const QString &suzgec, KafeUrunSira sira);
+QList<KafeSiraliUrun> kafeUrunSatirlari(const QList<KafeRaporKalem> &urunler, const QString &suzgec,
+                                        KafeUrunSira sira);
 
 // "7 Mart 2025", "Cuma".
 QString kafeUzunTarih(const QDate &gun);

@@ -31,7 +31,8 @@ KasaFis kafeXFisi(const KafeKasaOzeti &ozet, const QString &yazdiran, const QDat
     f.ozet << KsEtiketliMetin{QStringLiteral("Kapanan adisyon"), QString::number(p.adisyonAdedi)};
     f.ozet << para(QStringLiteral("Brüt satış"), p.brutSatis);
     if (p.iadeToplam != 0 || p.iadeAdedi > 0)
-        f.ozet << para(QStringLiteral("İade (") + QString::number(p.iadeAdedi) + QLatin1Char(')'), p.iadeToplam);
+        f.ozet << para(QStringLiteral("İade (") + QString::number(p.iadeAdedi) + QLatin1Char(')'),
+                       p.iadeToplam);
     if (p.indirim != 0)
         f.ozet << para(QStringLiteral("İndirim"), p.indirim);
     f.ozet << para(QStringLiteral("Net satış"), p.netSatis);
@@ -45,7 +46,8 @@ KasaFis kafeXFisi(const KafeKasaOzeti &ozet, const QString &yazdiran, const QDat
     for (const KafeKullaniciTahsilati &k : p.kullanicilar)
         f.ozet << para(QStringLiteral("  ") + k.ad, k.net);
     if (ozet.acikAdisyon > 0)
-        f.ozet << KsEtiketliMetin{QStringLiteral("Açık adisyon (Z'ye girmez)"), QString::number(ozet.acikAdisyon)};
+        f.ozet << KsEtiketliMetin{QStringLiteral("Açık adisyon (Z'ye girmez)"),
+                                  QString::number(ozet.acikAdisyon)};
     f.altSatirlar = {QStringLiteral("Ara rapordur; kasa kapanmadı."), KasaFis::kMaliDegeriYok};
     return f;
 }

@@ -18,6 +18,7 @@ KasaFis kafeXFisi(const KafeKasaOzeti &ozet, const QString &yazdiran,
                   const QDateTime &simdi = QDateTime::currentDateTime());
 KasaFis kafeZFisi(const KafeKapanisSonucu &sonuc, const std::optional<KafeKasaOturumu> &oturum,
                   const QString &kapatan, const QDateTime &simdi = QDateTime::currentDateTime());
-KasaFis kafeZYenidenBasimFisi(const KafeZDetayi &detay, const QDateTime &simdi = QDateTime::currentDateTime());
+KasaFis kafeZYenidenBasimFisi(const KafeZDetayi &detay,
+                              const QDateTime &simdi = QDateTime::currentDateTime());
 
 } // namespace tarvix

@@ -184,7 +184,8 @@ SaatlikBoyaci::Stil SaatlikBoyaci::varsayilanStil() {
     return {KfPalet::silik, 11, false};
 }
 
-void SaatlikBoyaci::yaz(QPainter &ressam, const QString &metin, QPointF nokta, Qt::Alignment hiza, const Stil &stil) {
+void SaatlikBoyaci::yaz(QPainter &ressam, const QString &metin, QPointF nokta, Qt::Alignment hiza,
+                        const Stil &stil) {
     // A repaint writes some thirty labels: the fonts and their metrics are made once.
     struct Yazi {
         QFont yazi;
@@ -207,7 +208,8 @@ void SaatlikBoyaci::yaz(QPainter &ressam, const QString &metin, QPointF nokta, Q
         x -= w / 2;
     ressam.setFont(yazi);
     ressam.setPen(kfRenk(stil.renk));
-    ressam.drawText(QRectF(x, nokta.y() - fm.height() / 2, w + 1, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, metin);
+    ressam.drawText(QRectF(x, nokta.y() - fm.height() / 2, w + 1, fm.height()),
+                    Qt::AlignLeft | Qt::AlignVCenter, metin);
 }
 
 SaatlikBoyaci::Yerlesim SaatlikBoyaci::yerlesim(QSizeF boyut) const {
@@ -352,7 +354,8 @@ double KafeSaatlikGrafik::deger(const KafeRaporSaat &s) const {
 }
 
 QString KafeSaatlikGrafik::metin(double d) const {
-    return ayar_.olcut == KafeGrafikOlcut::ciro ? kfPara(d) : QString::number(qRound64(d)) + QStringLiteral(" adisyon");
+    return ayar_.olcut == KafeGrafikOlcut::ciro ? kfPara(d)
+                                                : QString::number(qRound64(d)) + QStringLiteral(" adisyon");
 }
 
 std::pair<int, int> KafeSaatlikGrafik::aralik() const {
@@ -408,7 +411,8 @@ KafeSaatBilgisi KafeSaatlikGrafik::bilgi() const {
         b.ogeler.append({kfPara(s.ciro), KfPalet::murekkep});
         b.ogeler.append({QString::number(s.adisyon) + QStringLiteral(" adisyon"), KfPalet::soluk});
         if (ayar_.onceki)
-            b.ogeler.append({ayar_.karsilastirmaEtiketi + QStringLiteral(": ") + metin(deger(satir(*ayar_.onceki, *odak_))),
+            b.ogeler.append({ayar_.karsilastirmaEtiketi + QStringLiteral(": ") +
+                                 metin(deger(satir(*ayar_.onceki, *odak_))),
                              KfPalet::silik});
         return b;
     }
@@ -421,11 +425,13 @@ KafeSaatBilgisi KafeSaatlikGrafik::bilgi() const {
         b.anahtar = QStringLiteral("kafe-rapor-saat-zirve");
         b.baslik = QStringLiteral("En yoğun saat ") + kafeSaatAraligi(*z);
         b.ogeler.append({metin(zDeger), KfPalet::murekkep});
-        b.ogeler.append({QStringLiteral("günün %") + (toplam > 0 ? ksSayi(zDeger / toplam * 100, 0) : QStringLiteral("0")) +
+        b.ogeler.append({QStringLiteral("günün %") +
+                             (toplam > 0 ? ksSayi(zDeger / toplam * 100, 0) : QStringLiteral("0")) +
                              QStringLiteral("'i"),
                          KfPalet::soluk});
         if (ayar_.olcut == KafeGrafikOlcut::ciro)
-            b.ogeler.append({QString::number(satir(ayar_.saatlik, *z).adisyon) + QStringLiteral(" adisyon"), KfPalet::silik});
+            b.ogeler.append({QString::number(satir(ayar_.saatlik, *z).adisyon) + QStringLiteral(" adisyon"),
+                             KfPalet::silik});
         return b;
     }
     if (!ayar_.saatlik.isEmpty()) {
@@ -451,8 +457,12 @@ void KafeSaatlikGrafik::odakla(std::optional<int> saat) {
 
 void KafeSaatlikGrafik::yenile() {
     const auto [ilk, son] = aralik();
-    auto yeni = std::make_unique<kafe::SaatlikBoyaci>(kafe::SaatlikBoyaci::Girdi{
-        .ilkSaat = ilk, .sonSaat = son, .gun = gunDegerleri_, .onceki = oncekiDegerleri_, .odak = odak_, .zirve = zirve()});
+    auto yeni = std::make_unique<kafe::SaatlikBoyaci>(kafe::SaatlikBoyaci::Girdi{.ilkSaat = ilk,
+                                                                                 .sonSaat = son,
+                                                                                 .gun = gunDegerleri_,
+                                                                                 .onceki = oncekiDegerleri_,
+                                                                                 .odak = odak_,
+                                                                                 .zirve = zirve()});
     const bool ciz = !boyaci_ || yeni->yenidenCizilmeli(*boyaci_);
     boyaci_ = std::move(yeni);
     static_cast<BilgiSeridi *>(serit_)->ayarla(bilgi());

@@ -82,7 +82,8 @@ public:
     // The smallest axis top of four steps of 1, 2, 2.5 or 5 times a power of ten that holds enBuyuk.
     static double tavan(double enBuyuk);
     // The text centred vertically on the point: its left edge there, its right edge or its centre.
-    static void yaz(QPainter &ressam, const QString &metin, QPointF nokta, Qt::Alignment hiza, const Stil &stil);
+    static void yaz(QPainter &ressam, const QString &metin, QPointF nokta, Qt::Alignment hiza,
+                    const Stil &stil);
     static Stil varsayilanStil();
 
 private:

@@ -79,8 +79,8 @@ QWidget *farkCipi(double yuzde, bool dusukIyi, bool koyu, const QString &anahtar
 }
 
 QWidget *kpiKutusu(const QString &etiket, const QString &deger, Ikon simge, const KfTon &ton,
-                   std::optional<double> simdi, std::optional<double> onceki, bool dusukIyi, const QString &not_,
-                   const QString &anahtar) {
+                   std::optional<double> simdi, std::optional<double> onceki, bool dusukIyi,
+                   const QString &not_, const QString &anahtar) {
     auto *govde = new QWidget;
     govde->setObjectName(anahtar);
     auto *d = new QVBoxLayout(govde);
@@ -110,7 +110,8 @@ QWidget *kpiKutusu(const QString &etiket, const QString &deger, Ikon simge, cons
 // The dark revenue box.
 class CiroKutusu : public QWidget {
 public:
-    CiroKutusu(const KafeGunRaporu &r, const std::optional<KafeGunRaporu> &onceki, const QString &etiket, bool farklar) {
+    CiroKutusu(const KafeGunRaporu &r, const std::optional<KafeGunRaporu> &onceki, const QString &etiket,
+               bool farklar) {
         setObjectName(QStringLiteral("kafe-rapor-kpi-ciro"));
         auto *d = new QVBoxLayout(this);
         d->setContentsMargins(20, 18, 20, 18);
@@ -129,9 +130,12 @@ public:
                 if (const std::optional<double> f = kafeRaporFark(r.ozet.ciro, onceki->ozet.ciro))
                     kars->addWidget(farkCipi(*f, false, true, QStringLiteral("kafe-rapor-kpi-ciro-fark")));
             kars->addWidget(yazi(etiket + QLatin1Char(' ') + kfPara(onceki->ozet.ciro), 12, QFont::Normal,
-                                 KfPalet::koyuSoluk), 1);
+                                 KfPalet::koyuSoluk),
+                            1);
         } else {
-            kars->addWidget(yazi(QStringLiteral("Önceki günle karşılaştırma yok"), 12, QFont::Normal, KfPalet::koyuSoluk), 1);
+            kars->addWidget(
+                yazi(QStringLiteral("Önceki günle karşılaştırma yok"), 12, QFont::Normal, KfPalet::koyuSoluk),
+                1);
         }
         d->addLayout(kars);
         d->addStretch(1);
@@ -157,7 +161,8 @@ public:
         cizgi->setPalette(pal);
         d->addWidget(cizgi);
         auto *alt = new QHBoxLayout;
-        for (const auto &[e, v] : {std::pair{QStringLiteral("NET (KDV HARİÇ)"), r.ozet.net}, std::pair{QStringLiteral("KDV"), r.ozet.kdv}}) {
+        for (const auto &[e, v] : {std::pair{QStringLiteral("NET (KDV HARİÇ)"), r.ozet.net},
+                                   std::pair{QStringLiteral("KDV"), r.ozet.kdv}}) {
             auto *k = new QVBoxLayout;
             k->setSpacing(2);
             k->addWidget(yazi(e, 10, QFont::Bold, KfPalet::koyuSoluk));
@@ -413,7 +418,8 @@ KafeFarkRozetMetni kafeFarkRozetMetni(double fark) {
 
 QWidget *kafeFarkRozeti(double fark, QWidget *ust) {
     const KafeFarkRozetMetni m = kafeFarkRozetMetni(fark);
-    return new KfRozet({.metin = m.metin, .ton = m.ton, .simge = std::abs(fark) < 0.005 ? Ikon{0xF00C} : Ikon{}}, ust);
+    return new KfRozet(
+        {.metin = m.metin, .ton = m.ton, .simge = std::abs(fark) < 0.005 ? Ikon{0xF00C} : Ikon{}}, ust);
 }
 
 QList<KafeOdemeDilimi> kafeOdemeDilimleri(const QList<KafeRaporOdeme> &odemeler) {
@@ -426,8 +432,9 @@ QList<KafeOdemeDilimi> kafeOdemeDilimleri(const QList<KafeRaporOdeme> &odemeler)
         }
     if (dilimler.isEmpty() || !(toplam > 0))
         return {};
-    std::stable_sort(dilimler.begin(), dilimler.end(),
-                     [](const KafeOdemeDilimi &a, const KafeOdemeDilimi &b) { return a.odeme.tutar > b.odeme.tutar; });
+    std::stable_sort(
+        dilimler.begin(), dilimler.end(),
+        [](const KafeOdemeDilimi &a, const KafeOdemeDilimi &b) { return a.odeme.tutar > b.odeme.tutar; });
     for (KafeOdemeDilimi &d : dilimler)
         d.esneklik = std::max(int(std::lround(d.odeme.tutar / toplam * 1000)), 1);
     return dilimler;
@@ -454,8 +461,9 @@ QWidget *kafeOdemeDagilimi(const QList<KafeRaporOdeme> &odemeler, QWidget *ust) 
     }
     auto *ustSira = new QHBoxLayout;
     ustSira->addWidget(yazi(kfPara(toplam), 26, QFont::ExtraBold, KfPalet::murekkep));
-    ustSira->addWidget(yazi(QString::number(adet) + QStringLiteral(" tahsilat"), 12, QFont::Normal, KfPalet::silik), 1,
-                       Qt::AlignBottom);
+    ustSira->addWidget(
+        yazi(QString::number(adet) + QStringLiteral(" tahsilat"), 12, QFont::Normal, KfPalet::silik), 1,
+        Qt::AlignBottom);
     d->addLayout(ustSira);
     auto *serit = new QHBoxLayout;
     serit->setSpacing(2);
@@ -470,8 +478,9 @@ QWidget *kafeOdemeDagilimi(const QList<KafeRaporOdeme> &odemeler, QWidget *ust) 
         s->setContentsMargins(0, 0, 0, 0);
         s->setSpacing(8);
         s->addWidget(new IkonKutusu({}, kafeOdemeRengi(o.odeme.tip), kafeOdemeRengi(o.odeme.tip), 10));
-        s->addWidget(yazi(o.odeme.etiket + QStringLiteral("  ") + QString::number(o.odeme.adet) + QStringLiteral(" işlem"), 13,
-                          QFont::DemiBold, KfPalet::murekkep),
+        s->addWidget(yazi(o.odeme.etiket + QStringLiteral("  ") + QString::number(o.odeme.adet) +
+                              QStringLiteral(" işlem"),
+                          13, QFont::DemiBold, KfPalet::murekkep),
                      1);
         auto *pay = yazi(kafeRaporYuzde(o.odeme.tutar / toplam * 100), 12, QFont::Normal, KfPalet::silik);
         pay->setFixedWidth(52);
@@ -500,15 +509,17 @@ KfKart *kafeRaporKart(QWidget *govde, KfBolumBasligi *baslik, QMargins dolgu, bo
     return new KfKart({.govde = govde, .baslik = baslik, .dolguBosluk = dolgu, .dolgu = dolgu_});
 }
 
-KfBolumBasligi *kafeRaporBasligi(const QString &baslik, const QString &altBaslik, Ikon simge, QList<QWidget *> sondakiler) {
-    auto *b = new KfBolumBasligi({.baslik = baslik, .altBaslik = altBaslik, .simge = simge, .sondakiler = std::move(sondakiler)});
+KfBolumBasligi *kafeRaporBasligi(const QString &baslik, const QString &altBaslik, Ikon simge,
+                                 QList<QWidget *> sondakiler) {
+    auto *b = new KfBolumBasligi(
+        {.baslik = baslik, .altBaslik = altBaslik, .simge = simge, .sondakiler = std::move(sondakiler)});
     // A card's title keeps its width; the subtitle gives way.
     b->baslik()->setMinimumWidth(b->baslik()->sizeHint().width());
     return b;
 }
 
-QWidget *kafeKpiSirasi(const KafeGunRaporu &r, const std::optional<KafeGunRaporu> &onceki, const QString &etiket,
-                       bool farklar, QWidget *ust) {
+QWidget *kafeKpiSirasi(const KafeGunRaporu &r, const std::optional<KafeGunRaporu> &onceki,
+                       const QString &etiket, bool farklar, QWidget *ust) {
     const KafeRaporOzeti &o = r.ozet;
     const KafeRaporOzeti *p = onceki ? &onceki->ozet : nullptr;
     const auto notu = [&](QStringList parcalar, const QString &oncekiMetni) {
@@ -516,8 +527,12 @@ QWidget *kafeKpiSirasi(const KafeGunRaporu &r, const std::optional<KafeGunRaporu
             parcalar << etiket + QLatin1Char(' ') + oncekiMetni;
         return parcalar.join(QStringLiteral(" · "));
     };
-    const auto kars = [&](double v) { return farklar ? std::optional<double>(v) : std::nullopt; };
-    const auto onc = [&](double v) { return p && farklar ? std::optional<double>(v) : std::nullopt; };
+    const auto kars = [&](double v) {
+        return farklar ? std::optional<double>(v) : std::nullopt;
+    };
+    const auto onc = [&](double v) {
+        return p && farklar ? std::optional<double>(v) : std::nullopt;
+    };
     QStringList misafirNotu, indirimNotu, iptalNotu;
     if (o.misafir > 0)
         misafirNotu << QStringLiteral("Kişi başı ") + kfPara(o.ciro / double(o.misafir));
@@ -527,21 +542,27 @@ QWidget *kafeKpiSirasi(const KafeGunRaporu &r, const std::optional<KafeGunRaporu
     if (o.iptalAdisyonAdedi > 0)
         iptalNotu << QString::number(o.iptalAdisyonAdedi) + QStringLiteral(" adisyon iptal");
     QList<QWidget *> kutular = {
-        kpiKutusu(QStringLiteral("Adisyon"), QString::number(o.adisyonAdedi), kFis, kfTonMarka, kars(o.adisyonAdedi),
-                  onc(p ? p->adisyonAdedi : 0), false, notu({}, p ? QString::number(p->adisyonAdedi) : QString()),
+        kpiKutusu(QStringLiteral("Adisyon"), QString::number(o.adisyonAdedi), kFis, kfTonMarka,
+                  kars(o.adisyonAdedi), onc(p ? p->adisyonAdedi : 0), false,
+                  notu({}, p ? QString::number(p->adisyonAdedi) : QString()),
                   QStringLiteral("kafe-rapor-kpi-adisyon")),
-        kpiKutusu(QStringLiteral("Ortalama adisyon"), kfPara(o.ortalamaAdisyon), kTerazi, kfTonBilgi, kars(o.ortalamaAdisyon),
-                  onc(p ? p->ortalamaAdisyon : 0), false, notu({}, p ? kfPara(p->ortalamaAdisyon) : QString()),
+        kpiKutusu(QStringLiteral("Ortalama adisyon"), kfPara(o.ortalamaAdisyon), kTerazi, kfTonBilgi,
+                  kars(o.ortalamaAdisyon), onc(p ? p->ortalamaAdisyon : 0), false,
+                  notu({}, p ? kfPara(p->ortalamaAdisyon) : QString()),
                   QStringLiteral("kafe-rapor-kpi-ortalama")),
-        kpiKutusu(QStringLiteral("Misafir"), QString::number(o.misafir), kGrup, kfTonLacivert, kars(o.misafir),
-                  onc(p ? p->misafir : 0), false, notu(misafirNotu, p ? QString::number(p->misafir) : QString()),
+        kpiKutusu(QStringLiteral("Misafir"), QString::number(o.misafir), kGrup, kfTonLacivert,
+                  kars(o.misafir), onc(p ? p->misafir : 0), false,
+                  notu(misafirNotu, p ? QString::number(p->misafir) : QString()),
                   QStringLiteral("kafe-rapor-kpi-misafir")),
-        kpiKutusu(QStringLiteral("İndirim"), kfPara(o.indirim), kYuzde, kfTonUyari, kars(o.indirim), onc(p ? p->indirim : 0),
-                  true, notu(indirimNotu, p ? kfPara(p->indirim) : QString()), QStringLiteral("kafe-rapor-kpi-indirim")),
-        kpiKutusu(QStringLiteral("İkram"), kfPara(o.ikram), kHediye, kfTonBasari, kars(o.ikram), onc(p ? p->ikram : 0), true,
-                  notu({}, p ? kfPara(p->ikram) : QString()), QStringLiteral("kafe-rapor-kpi-ikram")),
-        kpiKutusu(QStringLiteral("İptal"), kfPara(o.iptalKalemTutari), kYasak, kfTonTehlike, kars(o.iptalKalemTutari),
-                  onc(p ? p->iptalKalemTutari : 0), true, notu(iptalNotu, p ? kfPara(p->iptalKalemTutari) : QString()),
+        kpiKutusu(QStringLiteral("İndirim"), kfPara(o.indirim), kYuzde, kfTonUyari, kars(o.indirim),
+                  onc(p ? p->indirim : 0), true, notu(indirimNotu, p ? kfPara(p->indirim) : QString()),
+                  QStringLiteral("kafe-rapor-kpi-indirim")),
+        kpiKutusu(QStringLiteral("İkram"), kfPara(o.ikram), kHediye, kfTonBasari, kars(o.ikram),
+                  onc(p ? p->ikram : 0), true, notu({}, p ? kfPara(p->ikram) : QString()),
+                  QStringLiteral("kafe-rapor-kpi-ikram")),
+        kpiKutusu(QStringLiteral("İptal"), kfPara(o.iptalKalemTutari), kYasak, kfTonTehlike,
+                  kars(o.iptalKalemTutari), onc(p ? p->iptalKalemTutari : 0), true,
+                  notu(iptalNotu, p ? kfPara(p->iptalKalemTutari) : QString()),
                   QStringLiteral("kafe-rapor-kpi-iptal")),
     };
     auto *izgara = new QWidget;
@@ -555,27 +576,32 @@ QWidget *kafeKpiSirasi(const KafeGunRaporu &r, const std::optional<KafeGunRaporu
     return sira;
 }
 
-QWidget *kafeBosGun(const QString &uzunTarih, const std::optional<KafeGunRaporu> &onceki, std::function<void()> oncekiGun,
-                    std::function<void()> bugune, QWidget *ust) {
-    QString metin = QStringLiteral("Raporlar adisyon kapandığında (ödeme alındığında) oluşur. Açık adisyonlar Kasa "
-                                   "ekranında görünür.");
+QWidget *kafeBosGun(const QString &uzunTarih, const std::optional<KafeGunRaporu> &onceki,
+                    std::function<void()> oncekiGun, std::function<void()> bugune, QWidget *ust) {
+    QString metin =
+        QStringLiteral("Raporlar adisyon kapandığında (ödeme alındığında) oluşur. Açık adisyonlar Kasa "
+                       "ekranında görünür.");
     if (onceki && !onceki->bos())
-        metin += QStringLiteral("\nÖnceki gün ") + QString::number(onceki->ozet.adisyonAdedi) + QStringLiteral(" adisyon, ") +
-                 kfPara(onceki->ozet.ciro) + QStringLiteral(" ciro.");
+        metin += QStringLiteral("\nÖnceki gün ") + QString::number(onceki->ozet.adisyonAdedi) +
+                 QStringLiteral(" adisyon, ") + kfPara(onceki->ozet.ciro) + QStringLiteral(" ciro.");
     auto *eylemler = new QWidget;
     auto *e = new QHBoxLayout(eylemler);
     e->setContentsMargins(0, 0, 0, 0);
     e->setSpacing(8);
     e->addStretch(1);
-    auto *geri = new KfDugme({.etiket = QStringLiteral("Önceki güne bak"), .simge = Ikon{0xF053}, .eylem = std::move(oncekiGun),
+    auto *geri = new KfDugme({.etiket = QStringLiteral("Önceki güne bak"),
+                              .simge = Ikon{0xF053},
+                              .eylem = std::move(oncekiGun),
                               .tur = KfDugmeTuru::ikincil});
     geri->setObjectName(QStringLiteral("kafe-rapor-bos-onceki"));
     e->addWidget(geri);
     if (bugune)
         e->addWidget(new KfDugme({.etiket = QStringLiteral("Bugüne dön"), .eylem = std::move(bugune)}));
     e->addStretch(1);
-    auto *bos = new KfBos({.simge = kFincan, .baslik = uzunTarih + QStringLiteral(" için kapanan adisyon yok"),
-                           .aciklama = metin, .eylem = eylemler});
+    auto *bos = new KfBos({.simge = kFincan,
+                           .baslik = uzunTarih + QStringLiteral(" için kapanan adisyon yok"),
+                           .aciklama = metin,
+                           .eylem = eylemler});
     KfKart *kart = kafeRaporKart(bos);
     kart->setObjectName(QStringLiteral("kafe-rapor-bos"));
     kart->setFixedHeight(360);
@@ -594,7 +620,8 @@ QWidget *kafeTabloBasligi(const QList<KafeTabloSutunu> &sutunlar, QWidget *ust) 
     d->setContentsMargins(16, 0, 16, 0);
     d->setSpacing(0);
     for (const KafeTabloSutunu &s : sutunlar) {
-        auto *y = yazi(s.esneklik > 0 ? kafeDuzBuyukHarf(s.etiket) : s.etiket, 11, QFont::Bold, KfPalet::silik);
+        auto *y =
+            yazi(s.esneklik > 0 ? kafeDuzBuyukHarf(s.etiket) : s.etiket, 11, QFont::Bold, KfPalet::silik);
         y->hizaAyarla((s.sagda ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         if (s.esneklik == 0) {
             y->setFixedWidth(36);
@@ -637,18 +664,20 @@ QWidget *kafeDahaDugmesi(bool acik, int toplam, std::function<void()> degistir, 
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(0);
     d->addWidget(cizgiWidget(KfPalet::cizgi, 1));
-    auto *b = new KfDugme({.etiket = acik ? QStringLiteral("Daha az göster")
-                                          : QStringLiteral("Tümünü göster (") + QString::number(toplam) + QLatin1Char(')'),
-                           .simge = acik ? Ikon{0xF077} : Ikon{0xF078},
-                           .eylem = std::move(degistir),
-                           .tur = KfDugmeTuru::hayalet,
-                           .tamGenislik = true});
+    auto *b = new KfDugme(
+        {.etiket = acik ? QStringLiteral("Daha az göster")
+                        : QStringLiteral("Tümünü göster (") + QString::number(toplam) + QLatin1Char(')'),
+         .simge = acik ? Ikon{0xF077} : Ikon{0xF078},
+         .eylem = std::move(degistir),
+         .tur = KfDugmeTuru::hayalet,
+         .tamGenislik = true});
     b->setObjectName(QStringLiteral("kafe-rapor-daha"));
     d->addWidget(b);
     return w;
 }
 
-QWidget *kafeTarihDugmesi(const QString &tarih, const QString &gun, bool bugun, std::function<void()> eylem, QWidget *ust) {
+QWidget *kafeTarihDugmesi(const QString &tarih, const QString &gun, bool bugun, std::function<void()> eylem,
+                          QWidget *ust) {
     auto *w = new TarihDugmesi(tarih, gun, bugun, std::move(eylem));
     w->setParent(ust);
     return w;

@@ -57,7 +57,8 @@ QList<KafeOdemeDilimi> kafeOdemeDilimleri(const QList<KafeRaporOdeme> &odemeler)
 QWidget *kafeOdemeDagilimi(const QList<KafeRaporOdeme> &odemeler, QWidget *ust = nullptr);
 
 // Parts side by side by their flexes from a width of esik, else one above the other in order.
-QWidget *kafeEsnekSira(QList<std::pair<QWidget *, int>> parcalar, int esik, int bosluk = 16, QWidget *ust = nullptr);
+QWidget *kafeEsnekSira(QList<std::pair<QWidget *, int>> parcalar, int esik, int bosluk = 16,
+                       QWidget *ust = nullptr);
 
 // An icon in a rounded square of the tone's ground, in the tone's colour.
 QWidget *kafeIkonKutusu(Ikon simge, const KfTon &ton, int boyut, QWidget *ust = nullptr);

@@ -14,8 +14,7 @@ namespace tarvix {
 
 namespace {
 
-template <typename T, typename Oku>
-QList<T> liste(const Json &m, const char *anahtar, Oku oku) {
+template <typename T, typename Oku> QList<T> liste(const Json &m, const char *anahtar, Oku oku) {
     QList<T> sonuc;
     for (const Json &e : ksL(azAlan(m, anahtar)))
         sonuc.append(oku(e));
@@ -33,7 +32,8 @@ QString yedekli(const QString &ad, const QString &yedek) {
 } // namespace
 
 QString kafeSaatAraligi(int saat) {
-    return ikiHane(saat) + QStringLiteral(":00 – ") + ikiHane(((saat + 1) % 24 + 24) % 24) + QStringLiteral(":00");
+    return ikiHane(saat) + QStringLiteral(":00 – ") + ikiHane(((saat + 1) % 24 + 24) % 24) +
+           QStringLiteral(":00");
 }
 
 KafeRaporOzeti KafeRaporOzeti::json(const Json &m) {
@@ -181,34 +181,46 @@ KafeZDetay KafeZDetay::json(const Json &veri) {
 }
 
 QString kafeRaporCsv(const KafeGunRaporu &r) {
-    const auto tutar = [](double x) { return crSayi(x, 2); };
-    const auto pay = [](double deger, double payda) { return payda > 0 ? ksSayi(100 * deger / payda, 1) : QString(); };
-    const auto sayi = [](qint64 n) { return QString::number(n); };
+    const auto tutar = [](double x) {
+        return crSayi(x, 2);
+    };
+    const auto pay = [](double deger, double payda) {
+        return payda > 0 ? ksSayi(100 * deger / payda, 1) : QString();
+    };
+    const auto sayi = [](qint64 n) {
+        return QString::number(n);
+    };
     const KafeRaporOzeti &o = r.ozet;
     const QString bos;
     QList<QStringList> satirlar;
     const QString ozet = QStringLiteral("Özet");
-    satirlar << QStringList{ozet, QStringLiteral("Tarih"), bos, bos, r.tarih, bos}
-             << QStringList{ozet, QStringLiteral("Ciro (KDV dahil)"), bos, sayi(o.adisyonAdedi), tutar(o.ciro), bos}
-             << QStringList{ozet, QStringLiteral("Net (KDV hariç)"), bos, bos, tutar(o.net), bos}
-             << QStringList{ozet, QStringLiteral("KDV"), bos, bos, tutar(o.kdv), bos}
-             << QStringList{ozet, QStringLiteral("Ortalama adisyon"), bos, bos, tutar(o.ortalamaAdisyon), bos}
-             << QStringList{ozet, QStringLiteral("Misafir"), sayi(o.misafir), bos, bos, bos}
-             << QStringList{ozet, QStringLiteral("İndirim"), bos, bos, tutar(o.indirim), bos}
-             << QStringList{ozet, QStringLiteral("İkram"), bos, bos, tutar(o.ikram), bos}
-             << QStringList{ozet, QStringLiteral("İptal edilen kalemler"), bos, bos, tutar(o.iptalKalemTutari), bos}
-             << QStringList{ozet, QStringLiteral("İptal edilen adisyon"), bos, sayi(o.iptalAdisyonAdedi), bos, bos};
+    satirlar
+        << QStringList{ozet, QStringLiteral("Tarih"), bos, bos, r.tarih, bos}
+        << QStringList{ozet, QStringLiteral("Ciro (KDV dahil)"), bos, sayi(o.adisyonAdedi), tutar(o.ciro),
+                       bos}
+        << QStringList{ozet, QStringLiteral("Net (KDV hariç)"), bos, bos, tutar(o.net), bos}
+        << QStringList{ozet, QStringLiteral("KDV"), bos, bos, tutar(o.kdv), bos}
+        << QStringList{ozet, QStringLiteral("Ortalama adisyon"), bos, bos, tutar(o.ortalamaAdisyon), bos}
+        << QStringList{ozet, QStringLiteral("Misafir"), sayi(o.misafir), bos, bos, bos}
+        << QStringList{ozet, QStringLiteral("İndirim"), bos, bos, tutar(o.indirim), bos}
+        << QStringList{ozet, QStringLiteral("İkram"), bos, bos, tutar(o.ikram), bos}
+        << QStringList{ozet, QStringLiteral("İptal edilen kalemler"), bos, bos, tutar(o.iptalKalemTutari),
+                       bos}
+        << QStringList{ozet, QStringLiteral("İptal edilen adisyon"), bos, sayi(o.iptalAdisyonAdedi), bos,
+                       bos};
     double toplam = 0;
     for (const KafeRaporSaat &s : r.saatlik)
         toplam += s.ciro;
     for (const KafeRaporSaat &s : r.saatlik)
-        satirlar << QStringList{QStringLiteral("Saatlik"), kafeSaatAraligi(int(s.saat)), bos, sayi(s.adisyon),
-                                tutar(s.ciro), pay(s.ciro, toplam)};
+        satirlar << QStringList{
+            QStringLiteral("Saatlik"), kafeSaatAraligi(int(s.saat)), bos, sayi(s.adisyon), tutar(s.ciro),
+            pay(s.ciro, toplam)};
     toplam = 0;
     for (const KafeRaporOdeme &d : r.odemeler)
         toplam += d.tutar;
     for (const KafeRaporOdeme &d : r.odemeler)
-        satirlar << QStringList{QStringLiteral("Ödeme"), d.etiket, sayi(d.adet), bos, tutar(d.tutar), pay(d.tutar, toplam)};
+        satirlar << QStringList{QStringLiteral("Ödeme"), d.etiket, sayi(d.adet), bos, tutar(d.tutar),
+                                pay(d.tutar, toplam)};
     for (const auto &[bolum, liste] : {std::pair{QStringLiteral("Ürün"), &r.urunler},
                                        std::pair{QStringLiteral("Kategori"), &r.kategoriler}}) {
         toplam = 0;
@@ -218,20 +230,28 @@ QString kafeRaporCsv(const KafeGunRaporu &r) {
             satirlar << QStringList{bolum, k.ad, ksMiktar(k.adet), bos, tutar(k.ciro), pay(k.ciro, toplam)};
     }
     // Waiters and tables share the day's turnover, not their own sum.
-    for (const auto &[bolum, liste] : {std::pair{QStringLiteral("Garson"), &r.garsonlar},
-                                       std::pair{QStringLiteral("Masa"), &r.masalar}})
+    for (const auto &[bolum, liste] :
+         {std::pair{QStringLiteral("Garson"), &r.garsonlar}, std::pair{QStringLiteral("Masa"), &r.masalar}})
         for (const KafeRaporKirilim &k : *liste)
             satirlar << QStringList{bolum, k.ad, bos, sayi(k.adisyon), tutar(k.ciro), pay(k.ciro, o.ciro)};
     // A rate keeps its decimals: 8.5 % is no 9 % base.
     for (const KafeKdvSatiri &k : r.kdvSatirlari) {
         const QString oran = QStringLiteral("%") + ksMiktar(k.oran);
-        satirlar << QStringList{QStringLiteral("KDV"), oran + QStringLiteral(" matrah"), bos, bos, tutar(k.matrah), bos}
-                 << QStringList{QStringLiteral("KDV"), oran + QStringLiteral(" KDV"), bos, bos, tutar(k.kdv), bos};
+        satirlar << QStringList{QStringLiteral("KDV"),
+                                oran + QStringLiteral(" matrah"),
+                                bos,
+                                bos,
+                                tutar(k.matrah),
+                                bos}
+                 << QStringList{
+                        QStringLiteral("KDV"), oran + QStringLiteral(" KDV"), bos, bos, tutar(k.kdv), bos};
     }
     for (const KafeZOzeti &z : r.zKapanislari)
-        satirlar << QStringList{QStringLiteral("Z"), z.zNo + QStringLiteral(" sayım farkı"), bos, bos, tutar(z.fark), bos};
-    const QStringList basliklar = {QStringLiteral("Bölüm"),   QStringLiteral("Kalem"),      QStringLiteral("Adet"),
-                                   QStringLiteral("Adisyon"), QStringLiteral("Tutar (TL)"), QStringLiteral("Pay (%)")};
+        satirlar << QStringList{
+            QStringLiteral("Z"), z.zNo + QStringLiteral(" sayım farkı"), bos, bos, tutar(z.fark), bos};
+    const QStringList basliklar = {QStringLiteral("Bölüm"),      QStringLiteral("Kalem"),
+                                   QStringLiteral("Adet"),       QStringLiteral("Adisyon"),
+                                   QStringLiteral("Tutar (TL)"), QStringLiteral("Pay (%)")};
     return crCsvMetni(basliklar, satirlar, {2, 3, 4, 5});
 }
 
@@ -275,7 +295,9 @@ KafeRaporIstemci &kafeRaporIstemciProvider(Kapsayici &kapsayici) {
 }
 
 KafeRaporSaati &kafeRaporSaatProvider() {
-    static KafeRaporSaati saat = [] { return QDateTime::currentDateTime(); };
+    static KafeRaporSaati saat = [] {
+        return QDateTime::currentDateTime();
+    };
     return saat;
 }
 

@@ -87,7 +87,8 @@ QWidget *finansRozeti(const QString &durum, bool kisa, bool nokta) {
 // A list row: title, time, tickets and closer, the finance badge; the net and the difference.
 class ZSatiri : public QWidget {
 public:
-    ZSatiri(const KafeZOzeti &z, bool secili, std::function<void()> dokun) : secili_(secili), dokun_(std::move(dokun)) {
+    ZSatiri(const KafeZOzeti &z, bool secili, std::function<void()> dokun)
+        : secili_(secili), dokun_(std::move(dokun)) {
         setObjectName(QStringLiteral("kafe-rapor-z-") + QString::number(z.id));
         setMinimumHeight(76);
         setCursor(Qt::PointingHandCursor);
@@ -153,18 +154,23 @@ private:
 QWidget *kutuSirasi(const KafeZDetay &d) {
     const KafeZOzeti &z = d.ozet;
     auto *net = new KfKpi(QStringLiteral("Net satış"), kfPara(d.netSatis),
-                          z.iadeToplam > 0 ? QStringLiteral("İade ") + kfPara(z.iadeToplam) : QStringLiteral("İade yok"),
+                          z.iadeToplam > 0 ? QStringLiteral("İade ") + kfPara(z.iadeToplam)
+                                           : QStringLiteral("İade yok"),
                           Ikon{0xF3D1}, kfTonBasari);
-    auto *adisyon = new KfKpi(QStringLiteral("Adisyon"), QString::number(z.adisyonAdedi),
-                              z.iadeAdedi >= 1 ? std::optional<QString>(QString::number(z.iadeAdedi) + QStringLiteral(" iade"))
-                                               : std::nullopt,
-                              kFisSimgesi, kfTonMarka);
-    auto *indirim = new KfKpi(QStringLiteral("İndirim"), kfPara(d.indirim), std::nullopt, Ikon{0x25}, kfTonUyari);
+    auto *adisyon = new KfKpi(
+        QStringLiteral("Adisyon"), QString::number(z.adisyonAdedi),
+        z.iadeAdedi >= 1 ? std::optional<QString>(QString::number(z.iadeAdedi) + QStringLiteral(" iade"))
+                         : std::nullopt,
+        kFisSimgesi, kfTonMarka);
+    auto *indirim =
+        new KfKpi(QStringLiteral("İndirim"), kfPara(d.indirim), std::nullopt, Ikon{0x25}, kfTonUyari);
     auto *kdv = new KfKpi(QStringLiteral("KDV"), kfPara(d.kdv),
-                          d.araToplam > 0 ? std::optional<QString>(QStringLiteral("Ara toplam ") + kfPara(d.araToplam))
-                                          : std::nullopt,
+                          d.araToplam > 0
+                              ? std::optional<QString>(QStringLiteral("Ara toplam ") + kfPara(d.araToplam))
+                              : std::nullopt,
                           Ikon{0xF1EC}, kfTonBilgi);
-    return kafeEsnekSira({{kafeEsnekSira({{net, 1}, {adisyon, 1}}, 0, 12), 1}, {kafeEsnekSira({{indirim, 1}, {kdv, 1}}, 0, 12), 1}},
+    return kafeEsnekSira({{kafeEsnekSira({{net, 1}, {adisyon, 1}}, 0, 12), 1},
+                          {kafeEsnekSira({{indirim, 1}, {kdv, 1}}, 0, 12), 1}},
                          700, 12);
 }
 
@@ -228,28 +234,34 @@ QWidget *odemeTablosu(const QList<KafeZOdeme> &odemeler) {
         kare->setFixedSize(10, 10);
         a->addWidget(kare);
         a->addWidget(hucre(o.etiket), 1);
-        satirlar << QList<QWidget *>{ad, tutarHucresi(o.satis), tutarHucresi(o.iade, false, o.iade > 0 ? KfPalet::tehlike : KfPalet::silik),
-                                     tutarHucresi(o.net, true)};
+        satirlar << QList<QWidget *>{
+            ad, tutarHucresi(o.satis),
+            tutarHucresi(o.iade, false, o.iade > 0 ? KfPalet::tehlike : KfPalet::silik),
+            tutarHucresi(o.net, true)};
     }
     QWidget *govde = satirlar.isEmpty()
                          ? griMetin(QStringLiteral("Ödeme hareketi yok"))
-                         : kafeMiniTablo({QStringLiteral("Yöntem"), QStringLiteral("Satış"), QStringLiteral("İade"), QStringLiteral("Net")},
+                         : kafeMiniTablo({QStringLiteral("Yöntem"), QStringLiteral("Satış"),
+                                          QStringLiteral("İade"), QStringLiteral("Net")},
                                          {4, 3, 3, 3}, satirlar,
-                                         QList<QWidget *>{hucre(QStringLiteral("Toplam"), QFont::ExtraBold), tutarHucresi(satis, true),
-                                                          tutarHucresi(iade, true), tutarHucresi(net, true)});
+                                         QList<QWidget *>{hucre(QStringLiteral("Toplam"), QFont::ExtraBold),
+                                                          tutarHucresi(satis, true), tutarHucresi(iade, true),
+                                                          tutarHucresi(net, true)});
     return kartGovdesi(govde, QStringLiteral("Ödeme kırılımı"), Ikon{0xF555});
 }
 
 QWidget *kullanicilar(const QList<KafeZKullanici> &liste) {
     QList<QList<QWidget *>> satirlar;
     for (const KafeZKullanici &k : liste)
-        satirlar << QList<QWidget *>{hucre(k.ad), tutarHucresi(k.tahsilat),
-                                     tutarHucresi(k.iade, false, k.iade > 0 ? KfPalet::tehlike : KfPalet::silik),
-                                     tutarHucresi(k.net, true)};
-    QWidget *govde = satirlar.isEmpty() ? griMetin(QStringLiteral("Kullanıcı kaydı yok"))
-                                        : kafeMiniTablo({QStringLiteral("Kullanıcı"), QStringLiteral("Tahsilat"),
-                                                         QStringLiteral("İade"), QStringLiteral("Net")},
-                                                        {4, 3, 3, 3}, satirlar);
+        satirlar << QList<QWidget *>{
+            hucre(k.ad), tutarHucresi(k.tahsilat),
+            tutarHucresi(k.iade, false, k.iade > 0 ? KfPalet::tehlike : KfPalet::silik),
+            tutarHucresi(k.net, true)};
+    QWidget *govde = satirlar.isEmpty()
+                         ? griMetin(QStringLiteral("Kullanıcı kaydı yok"))
+                         : kafeMiniTablo({QStringLiteral("Kullanıcı"), QStringLiteral("Tahsilat"),
+                                          QStringLiteral("İade"), QStringLiteral("Net")},
+                                         {4, 3, 3, 3}, satirlar);
     return kartGovdesi(govde, QStringLiteral("Tahsilat yapanlar"), Ikon{0xF0C0});
 }
 
@@ -272,11 +284,15 @@ QWidget *finans(const KafeZDetay &d) {
             r->setContentsMargins(0, 0, 0, 0);
             r->addStretch(1);
             r->addWidget(finansRozeti(k.durum, true, false));
-            satirlar << QList<QWidget *>{kalem, tutarHucresi(cikis ? -k.tutar : k.tutar, false,
-                                                             cikis ? std::optional<QRgb>(KfPalet::tehlike) : std::nullopt),
-                                         rozetYeri};
+            satirlar << QList<QWidget *>{
+                kalem,
+                tutarHucresi(cikis ? -k.tutar : k.tutar, false,
+                             cikis ? std::optional<QRgb>(KfPalet::tehlike) : std::nullopt),
+                rozetYeri};
         }
-        l->addWidget(kafeMiniTablo({QStringLiteral("Kalem"), QStringLiteral("Tutar"), QStringLiteral("Durum")}, {5, 3, 4}, satirlar));
+        l->addWidget(
+            kafeMiniTablo({QStringLiteral("Kalem"), QStringLiteral("Tutar"), QStringLiteral("Durum")},
+                          {5, 3, 4}, satirlar));
     }
     if (!d.not_.isEmpty() || d.acikAdisyon > 0) {
         auto *kutu = zeminli(new QWidget, KfPalet::yumusak);
@@ -296,7 +312,8 @@ QWidget *finans(const KafeZDetay &d) {
         dd->addWidget(kutu);
         l->addWidget(dis);
     }
-    QWidget *kart = kartGovdesi(w, QStringLiteral("Kasa & Banka aktarımı"), Ikon{0xF19C}, {finansRozeti(d.finansDurum, false, true)});
+    QWidget *kart = kartGovdesi(w, QStringLiteral("Kasa & Banka aktarımı"), Ikon{0xF19C},
+                                {finansRozeti(d.finansDurum, false, true)});
     kart->setObjectName(QStringLiteral("kafe-rapor-z-finans"));
     return kart;
 }
@@ -328,7 +345,8 @@ QWidget *zBaslik(const KafeZDetay &d, std::function<void()> yazdir) {
         cift(QStringLiteral("Kasa"), d.kasa);
     if (!d.kapatan.isEmpty())
         cift(QStringLiteral("Kapatan"), d.kapatan);
-    cift(QStringLiteral("Dönem"), ksTarihSaat(d.donemBaslangic) + QStringLiteral(" → ") + ksTarihSaat(d.donemBitis));
+    cift(QStringLiteral("Dönem"),
+         ksTarihSaat(d.donemBaslangic) + QStringLiteral(" → ") + ksTarihSaat(d.donemBitis));
     QLabel *bilgi = kfEtiket(QString(), dpxYazi(13), KfPalet::murekkep);
     bilgi->setTextFormat(Qt::RichText);
     bilgi->setText(ciftler.join(QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;")));
@@ -336,12 +354,13 @@ QWidget *zBaslik(const KafeZDetay &d, std::function<void()> yazdir) {
     orta->addWidget(bilgi);
     l->addLayout(orta, 1);
     const bool yuk = d.yazdirilabilir();
-    auto *dugme = new KfDugme({.etiket = QStringLiteral("Yeniden yazdır"),
-                               .simge = Ikon{0xF02F},
-                               .eylem = yuk ? std::move(yazdir) : std::function<void()>(),
-                               .tur = KfDugmeTuru::ikincil,
-                               .ipucu = yuk ? QStringLiteral("Z fişini bu PC'nin fiş yazıcısından yeniden basar")
-                                            : QStringLiteral("Bu kapanışın yazdırma yükü yok")});
+    auto *dugme =
+        new KfDugme({.etiket = QStringLiteral("Yeniden yazdır"),
+                     .simge = Ikon{0xF02F},
+                     .eylem = yuk ? std::move(yazdir) : std::function<void()>(),
+                     .tur = KfDugmeTuru::ikincil,
+                     .ipucu = yuk ? QStringLiteral("Z fişini bu PC'nin fiş yazıcısından yeniden basar")
+                                  : QStringLiteral("Bu kapanışın yazdırma yükü yok")});
     dugme->setObjectName(QStringLiteral("kafe-rapor-z-yazdir"));
     l->addWidget(dugme, 0, Qt::AlignTop);
     return kafeRaporKart(w, nullptr, {16, 16, 16, 16});
@@ -391,8 +410,8 @@ QString kafeSaatDakika(const QString &metin) {
     return z->toString(QStringLiteral("HH:mm"));
 }
 
-QWidget *kafeMiniTablo(const QStringList &basliklar, const QList<int> &esneklikler, const QList<QList<QWidget *>> &satirlar,
-                       std::optional<QList<QWidget *>> toplam) {
+QWidget *kafeMiniTablo(const QStringList &basliklar, const QList<int> &esneklikler,
+                       const QList<QList<QWidget *>> &satirlar, std::optional<QList<QWidget *>> toplam) {
     auto *w = new QWidget;
     auto *d = new QVBoxLayout(w);
     d->setContentsMargins(0, 0, 0, 0);
@@ -436,15 +455,18 @@ QWidget *kafeKdvTablosu(const QList<KafeKdvSatiri> &liste) {
     }
     std::optional<QList<QWidget *>> toplamSatiri;
     if (liste.size() >= 2)
-        toplamSatiri = QList<QWidget *>{hucre(QStringLiteral("Toplam"), QFont::ExtraBold), tutarHucresi(matrah, true),
-                                        tutarHucresi(kdv, true), tutarHucresi(toplam, true)};
-    QWidget *t = kafeMiniTablo({QStringLiteral("Oran"), QStringLiteral("Matrah"), QStringLiteral("KDV"), QStringLiteral("Toplam")},
-                               {2, 3, 3, 3}, satirlar, toplamSatiri);
+        toplamSatiri =
+            QList<QWidget *>{hucre(QStringLiteral("Toplam"), QFont::ExtraBold), tutarHucresi(matrah, true),
+                             tutarHucresi(kdv, true), tutarHucresi(toplam, true)};
+    QWidget *t = kafeMiniTablo(
+        {QStringLiteral("Oran"), QStringLiteral("Matrah"), QStringLiteral("KDV"), QStringLiteral("Toplam")},
+        {2, 3, 3, 3}, satirlar, toplamSatiri);
     t->setObjectName(QStringLiteral("kafe-rapor-kdv"));
     return t;
 }
 
-KafeGunZSatiri::KafeGunZSatiri(KafeZOzeti z, std::function<void()> dokun, QWidget *ust) : QWidget(ust), dokun_(std::move(dokun)) {
+KafeGunZSatiri::KafeGunZSatiri(KafeZOzeti z, std::function<void()> dokun, QWidget *ust)
+    : QWidget(ust), dokun_(std::move(dokun)) {
     setObjectName(QStringLiteral("kafe-rapor-gun-z-") + QString::number(z.id));
     setMinimumHeight(52);
     setCursor(Qt::PointingHandCursor);
@@ -492,10 +514,11 @@ KafeZListesiPaneli::KafeZListesiPaneli(Ayar a, QWidget *ust) : QWidget(ust) {
     } else if (!a.liste) {
         govde = new KfYukleniyor(QStringLiteral("Z kapanışları yükleniyor…"));
     } else if (a.liste->items.isEmpty()) {
-        govde = new KfBos({.simge = kFisSimgesi,
-                           .baslik = QStringLiteral("Henüz Z kapanışı yok"),
-                           .aciklama = QStringLiteral("Gün sonu Z raporu Kasa ekranındaki Kasa / Z penceresinden alınır; "
-                                                      "alınan her Z burada listelenir.")});
+        govde = new KfBos(
+            {.simge = kFisSimgesi,
+             .baslik = QStringLiteral("Henüz Z kapanışı yok"),
+             .aciklama = QStringLiteral("Gün sonu Z raporu Kasa ekranındaki Kasa / Z penceresinden alınır; "
+                                        "alınan her Z burada listelenir.")});
         govde->setObjectName(QStringLiteral("kafe-rapor-z-bos"));
     } else {
         auto *liste = new QWidget;
@@ -518,12 +541,13 @@ KafeZListesiPaneli::KafeZListesiPaneli(Ayar a, QWidget *ust) : QWidget(ust) {
             }));
         }
         if (a.liste->dahaVar()) {
-            auto *daha = new KfDugme({.etiket = QStringLiteral("Daha fazla yükle (") + QString::number(a.liste->items.size()) +
-                                                QStringLiteral(" / ") + QString::number(a.liste->toplam) + QLatin1Char(')'),
-                                      .eylem = a.dahaYukleniyor ? std::function<void()>() : a.daha,
-                                      .tur = KfDugmeTuru::ikincil,
-                                      .mesgul = a.dahaYukleniyor,
-                                      .tamGenislik = true});
+            auto *daha = new KfDugme(
+                {.etiket = QStringLiteral("Daha fazla yükle (") + QString::number(a.liste->items.size()) +
+                           QStringLiteral(" / ") + QString::number(a.liste->toplam) + QLatin1Char(')'),
+                 .eylem = a.dahaYukleniyor ? std::function<void()>() : a.daha,
+                 .tur = KfDugmeTuru::ikincil,
+                 .mesgul = a.dahaYukleniyor,
+                 .tamGenislik = true});
             daha->setObjectName(QStringLiteral("kafe-rapor-z-daha"));
             auto *kap = new QWidget;
             auto *k = new QVBoxLayout(kap);
@@ -540,9 +564,11 @@ KafeZListesiPaneli::KafeZListesiPaneli(Ayar a, QWidget *ust) : QWidget(ust) {
         kaydirma->setWidget(liste);
         govde = kaydirma;
     }
-    const QString alt = a.liste ? QString::number(a.liste->toplam) + QStringLiteral(" kapanış · en yeni önce") : QString();
-    dis->addWidget(kafeRaporKart(govde, kafeRaporBasligi(QStringLiteral("Z kapanışları"), alt, kFisSimgesi, sondakiler),
-                                 {0, 0, 0, 0}, true));
+    const QString alt =
+        a.liste ? QString::number(a.liste->toplam) + QStringLiteral(" kapanış · en yeni önce") : QString();
+    dis->addWidget(
+        kafeRaporKart(govde, kafeRaporBasligi(QStringLiteral("Z kapanışları"), alt, kFisSimgesi, sondakiler),
+                      {0, 0, 0, 0}, true));
 }
 
 KafeZDetayPaneli::KafeZDetayPaneli(Ayar a, QWidget *ust) : QWidget(ust) {
@@ -555,10 +581,11 @@ KafeZDetayPaneli::KafeZDetayPaneli(Ayar a, QWidget *ust) : QWidget(ust) {
         if (!a.hata && a.yukleniyor)
             govde = new KfYukleniyor(QStringLiteral("Z ayrıntısı yükleniyor…"));
         else if (!a.hata)
-            govde = new KfBos({.simge = kFisSimgesi,
-                               .baslik = QStringLiteral("Bir Z kapanışı seçin"),
-                               .aciklama = QStringLiteral("Soldaki listeden bir kapanış seçince satış, ödeme, KDV ve kasa "
-                                                          "mutabakatı burada görünür.")});
+            govde = new KfBos(
+                {.simge = kFisSimgesi,
+                 .baslik = QStringLiteral("Bir Z kapanışı seçin"),
+                 .aciklama = QStringLiteral("Soldaki listeden bir kapanış seçince satış, ödeme, KDV ve kasa "
+                                            "mutabakatı burada görünür.")});
         else if (a.hata->kod() == 404 && !a.hata->ucYok())
             govde = new KfBos({.simge = kFisSimgesi, .baslik = QStringLiteral("Z kapanışı bulunamadı")});
         else
@@ -580,9 +607,10 @@ KafeZDetayPaneli::KafeZDetayPaneli(Ayar a, QWidget *ust) : QWidget(ust) {
     l->addWidget(zBaslik(d, a.yazdir));
     l->addWidget(kutuSirasi(d));
     l->addWidget(kafeEsnekSira({{mutabakat(d.ozet), 2}, {odemeTablosu(d.odemeler), 3}}, 700));
-    l->addWidget(kafeEsnekSira({{kartGovdesi(kafeKdvTablosu(d.kdvSatirlari), QStringLiteral("KDV dökümü"), Ikon{0xF1EC}), 1},
-                                {kullanicilar(d.kullanicilar), 1}},
-                               700));
+    l->addWidget(kafeEsnekSira(
+        {{kartGovdesi(kafeKdvTablosu(d.kdvSatirlari), QStringLiteral("KDV dökümü"), Ikon{0xF1EC}), 1},
+         {kullanicilar(d.kullanicilar), 1}},
+        700));
     l->addWidget(finans(d));
     l->addStretch(1);
     auto *kaydirma = new QScrollArea;

@@ -33,7 +33,8 @@ QString kafeSaatDakika(const QString &metin);
 
 // A small table: headers in capitals on the soft ground, rows of cells by their flexes (the first
 // cell left, the others right), an optional total row over a line. Cells are taken over.
-QWidget *kafeMiniTablo(const QStringList &basliklar, const QList<int> &esneklikler, const QList<QList<QWidget *>> &satirlar,
+QWidget *kafeMiniTablo(const QStringList &basliklar, const QList<int> &esneklikler,
+                       const QList<QList<QWidget *>> &satirlar,
                        std::optional<QList<QWidget *>> toplam = std::nullopt);
 // "%8" for a whole rate, "%8,50" otherwise.
 QString kafeKdvOrani(double oran);

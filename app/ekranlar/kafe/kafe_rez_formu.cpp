@@ -97,7 +97,8 @@ KafeRezervasyonFormu::KafeRezervasyonFormu(KafeRezervasyonIstemci &istemci, Gird
         sd->addWidget(h);
     };
     QPointer<KafeRezervasyonFormu> ben(this);
-    ad_ = new KfGirdi({.metin = m ? m->ad : QString(), .ipucu = QStringLiteral("Ad Soyad"), .otomatikOdak = !m});
+    ad_ = new KfGirdi(
+        {.metin = m ? m->ad : QString(), .ipucu = QStringLiteral("Ad Soyad"), .otomatikOdak = !m});
     ad_->setObjectName(QStringLiteral("rez-form-ad"));
     alan(QStringLiteral("Müşteri adı"), ad_, QStringLiteral("ad"), true);
     tel_ = new KfGirdi({.metin = m ? m->telefon : QString(), .ipucu = QStringLiteral("05xx xxx xx xx")});
@@ -180,10 +181,11 @@ KafeRezervasyonFormu::KafeRezervasyonFormu(KafeRezervasyonIstemci &istemci, Gird
     dizi->addWidget(genelHataYazisi_);
 
     vazgec_ = new KfDugme({.etiket = QStringLiteral("Vazgeç"),
-                           .eylem = [ben] {
-                               if (ben && !ben->kaydediliyor_)
-                                   dpxDiyalogKapat(ben);
-                           },
+                           .eylem =
+                               [ben] {
+                                   if (ben && !ben->kaydediliyor_)
+                                       dpxDiyalogKapat(ben);
+                               },
                            .tur = KfDugmeTuru::ikincil});
     vazgec_->setObjectName(QStringLiteral("rez-form-vazgec"));
     kaydet_ = new KfDugme({.etiket = m ? QStringLiteral("Kaydet") : QStringLiteral("Rezervasyonu kaydet"),
@@ -252,7 +254,8 @@ std::optional<QString> KafeRezervasyonFormu::yerelDogrula() {
     static const QRegularExpression telefon(QStringLiteral("^[0-9+() .\\-]{3,30}$"));
     const QString t = tel_->metin().trimmed();
     if (!t.isEmpty() && !telefon.match(t).hasMatch())
-        ekle(QStringLiteral("telefon"), QStringLiteral("Telefon yalnız rakam, boşluk ve + ( ) - içerebilir."));
+        ekle(QStringLiteral("telefon"),
+             QStringLiteral("Telefon yalnız rakam, boşluk ve + ( ) - içerebilir."));
     if (!kfSaatNormalle(saat_->metin()))
         ekle(QStringLiteral("saat"), QStringLiteral("Saat girin (ör. 19:30)."));
     if (kisi_ < 1 || kisi_ > 500)
@@ -325,14 +328,25 @@ void KafeRezervasyonFormu::solCiz() {
     const QString bugun = kfRezGun(bugunTarihi());
     const QString yarin = kfRezGun(bugunTarihi().addDays(1));
     const bool baska = tarih_ != bugun && tarih_ != yarin;
-    const auto hap = [&](const QString &etiket, bool secili, std::function<void()> eylem, const QString &anahtar) {
+    const auto hap = [&](const QString &etiket, bool secili, std::function<void()> eylem,
+                         const QString &anahtar) {
         auto *h = new KfHap({.etiket = etiket, .secili = secili, .eylem = std::move(eylem), .yukseklik = 36});
         h->setObjectName(anahtar);
         td->addWidget(h);
     };
-    hap(QStringLiteral("Bugün"), tarih_ == bugun, [ben, bugun] { if (ben) ben->tarihSec(bugun); },
+    hap(
+        QStringLiteral("Bugün"), tarih_ == bugun,
+        [ben, bugun] {
+            if (ben)
+                ben->tarihSec(bugun);
+        },
         QStringLiteral("rez-form-bugun"));
-    hap(QStringLiteral("Yarın"), tarih_ == yarin, [ben, yarin] { if (ben) ben->tarihSec(yarin); },
+    hap(
+        QStringLiteral("Yarın"), tarih_ == yarin,
+        [ben, yarin] {
+            if (ben)
+                ben->tarihSec(yarin);
+        },
         QStringLiteral("rez-form-yarin"));
     auto *takvim = new KfHap({.etiket = baska ? kfRezGunUzun(tarih_) : QStringLiteral("Başka gün"),
                               .secili = baska,
@@ -342,7 +356,8 @@ void KafeRezervasyonFormu::solCiz() {
                                           return;
                                       const QDate bas = ben->bugunTarihi();
                                       const QDate secili = kfRezGunOku(ben->tarih_).value_or(bas);
-                                      auto gorev = [](QPointer<KafeRezervasyonFormu> f, QDate s, QDate b) -> QCoro::Task<> {
+                                      auto gorev = [](QPointer<KafeRezervasyonFormu> f, QDate s,
+                                                      QDate b) -> QCoro::Task<> {
                                           const std::optional<QDate> g =
                                               co_await kafeRezTarihSor(f, s < b ? b : s, b, b.addDays(365));
                                           if (f && g)
@@ -363,10 +378,14 @@ void KafeRezervasyonFormu::solCiz() {
     temizle(saatHaplari_->layout());
     const std::optional<QString> normal = kfSaatNormalle(saat_->metin());
     for (const QString &s : hizliSaatler()) {
-        auto *h = new KfHap({.etiket = s, .secili = normal == s, .eylem = [ben, s] {
-                                 if (ben)
-                                     ben->saat_->metinAyarla(s);
-                             }, .yukseklik = 32});
+        auto *h = new KfHap({.etiket = s,
+                             .secili = normal == s,
+                             .eylem =
+                                 [ben, s] {
+                                     if (ben)
+                                         ben->saat_->metinAyarla(s);
+                                 },
+                             .yukseklik = 32});
         h->setObjectName(QStringLiteral("rez-form-saat-") + s);
         saatHaplari_->layout()->addWidget(h);
     }
@@ -374,17 +393,29 @@ void KafeRezervasyonFormu::solCiz() {
     // The guest count.
     temizle(kisiKutusu_->layout());
     auto *sayac = new KfAdetSecici({.deger = double(kisi_),
-                                    .eksi = [ben] { if (ben) ben->kisiAyarla(ben->kisi_ - 1); },
-                                    .arti = [ben] { if (ben) ben->kisiAyarla(ben->kisi_ + 1); },
+                                    .eksi =
+                                        [ben] {
+                                            if (ben)
+                                                ben->kisiAyarla(ben->kisi_ - 1);
+                                        },
+                                    .arti =
+                                        [ben] {
+                                            if (ben)
+                                                ben->kisiAyarla(ben->kisi_ + 1);
+                                        },
                                     .eksiAnahtari = QStringLiteral("rez-form-kisi-azalt"),
                                     .artiAnahtari = QStringLiteral("rez-form-kisi-artir")});
     sayac->setObjectName(QStringLiteral("rez-form-kisi"));
     kisiKutusu_->layout()->addWidget(sayac);
     for (int n : {2, 4, 6, 8}) {
-        auto *h = new KfHap({.etiket = QString::number(n), .secili = kisi_ == n, .eylem = [ben, n] {
-                                 if (ben)
-                                     ben->kisiAyarla(n);
-                             }, .yukseklik = 36});
+        auto *h = new KfHap({.etiket = QString::number(n),
+                             .secili = kisi_ == n,
+                             .eylem =
+                                 [ben, n] {
+                                     if (ben)
+                                         ben->kisiAyarla(n);
+                                 },
+                             .yukseklik = 36});
         h->setObjectName(QStringLiteral("rez-form-kisi-%1").arg(n));
         kisiKutusu_->layout()->addWidget(h);
     }
@@ -392,15 +423,21 @@ void KafeRezervasyonFormu::solCiz() {
 
     if (durumKutusu_) {
         temizle(durumKutusu_->layout());
-        for (const auto &[d, etiket, ton] : {std::tuple{KafeRezDurum::onaylandi, QStringLiteral("Onaylandı"), kfTonBilgi},
-                                             std::tuple{KafeRezDurum::bekliyor, QStringLiteral("Bekliyor (teyit edilecek)"), kfTonUyari}}) {
+        for (const auto &[d, etiket, ton] :
+             {std::tuple{KafeRezDurum::onaylandi, QStringLiteral("Onaylandı"), kfTonBilgi},
+              std::tuple{KafeRezDurum::bekliyor, QStringLiteral("Bekliyor (teyit edilecek)"), kfTonUyari}}) {
             const KafeRezDurum durum = d;
-            auto *h = new KfHap({.etiket = etiket, .secili = durum_ == durum, .eylem = [ben, durum] {
-                                     if (!ben)
-                                         return;
-                                     ben->durum_ = durum;
-                                     ben->solCiz();
-                                 }, .ton = ton, .yukseklik = 36});
+            auto *h = new KfHap({.etiket = etiket,
+                                 .secili = durum_ == durum,
+                                 .eylem =
+                                     [ben, durum] {
+                                         if (!ben)
+                                             return;
+                                         ben->durum_ = durum;
+                                         ben->solCiz();
+                                     },
+                                 .ton = ton,
+                                 .yukseklik = 36});
             h->setObjectName(QStringLiteral("rez-form-durum-") + kafeRezDurumKelimesi(durum));
             durumKutusu_->layout()->addWidget(h);
         }
@@ -432,39 +469,45 @@ void KafeRezervasyonFormu::sagCiz() {
         bd->addWidget(yazi(QStringLiteral("…"), 13, QFont::Bold, KfPalet::silik));
     d->addWidget(baslik);
     if (girdi_.salonlar.isEmpty()) {
-        d->addWidget(new KfBos({.simge = Ikon{0xF0CE},
-                                .baslik = QStringLiteral("Masalar yüklenemedi"),
-                                .aciklama = QStringLiteral("Rezervasyon masasız kaydedilebilir; masa sonra atanır.")}));
+        d->addWidget(new KfBos(
+            {.simge = Ikon{0xF0CE},
+             .baslik = QStringLiteral("Masalar yüklenemedi"),
+             .aciklama = QStringLiteral("Rezervasyon masasız kaydedilebilir; masa sonra atanır.")}));
         return;
     }
     QHBoxLayout *hd = nullptr;
     QWidget *haplar = satirKutusu(&hd);
     for (const KafeSalon &s : girdi_.salonlar) {
         const qint64 id = s.id;
-        auto *h = new KfHap({.etiket = s.ad, .secili = s.id == salonId_, .eylem = [ben, id] {
-                                 if (ben)
-                                     ben->salonSec(id);
-                             }, .yukseklik = 36});
+        auto *h = new KfHap({.etiket = s.ad,
+                             .secili = s.id == salonId_,
+                             .eylem =
+                                 [ben, id] {
+                                     if (ben)
+                                         ben->salonSec(id);
+                                 },
+                             .yukseklik = 36});
         h->setObjectName(QStringLiteral("rez-form-salon-%1").arg(s.id));
         hd->addWidget(h);
     }
     hd->addStretch(1);
     d->addWidget(haplar);
     if (gunHatalari_.contains(tarih_))
-        d->addWidget(yazi(QStringLiteral("O günün rezervasyonları okunamadı: ") + gunHatalari_.value(tarih_), 12.5,
-                          QFont::DemiBold, kfTonUyari.on));
+        d->addWidget(yazi(QStringLiteral("O günün rezervasyonları okunamadı: ") + gunHatalari_.value(tarih_),
+                          12.5, QFont::DemiBold, kfTonUyari.on));
     auto *alan = new QScrollArea;
     alan->setWidgetResizable(true);
     alan->setFrameShape(QFrame::NoFrame);
     auto *izgara = new QWidget;
     auto *sd = new SarmaliDuzen(8, 8, false, izgara);
-    auto *masasiz = new KafeRezMasaKutusu({.ad = QStringLiteral("Masasız"),
-                                           .secili = masaId_ == 0,
-                                           .altBaslik = QStringLiteral("Masa sonra atanır; salon seçili kalır."),
-                                           .tikla = [ben] {
-                                               if (ben)
-                                                   ben->masaSec(0);
-                                           }});
+    auto *masasiz =
+        new KafeRezMasaKutusu({.ad = QStringLiteral("Masasız"),
+                               .secili = masaId_ == 0,
+                               .altBaslik = QStringLiteral("Masa sonra atanır; salon seçili kalır."),
+                               .tikla = [ben] {
+                                   if (ben)
+                                       ben->masaSec(0);
+                               }});
     masasiz->setObjectName(QStringLiteral("rez-form-masasiz"));
     masasiz->setFixedSize(160, 88);
     sd->addWidget(masasiz);
@@ -481,17 +524,18 @@ void KafeRezervasyonFormu::sagCiz() {
                 cakisma = cakisma || cakisir(r);
             }
             const qint64 id = m.id;
-            auto *k = new KafeRezMasaKutusu({.ad = m.ad,
-                                             .kapasite = m.kapasite,
-                                             .secili = m.id == masaId_,
-                                             .cakisma = cakisma,
-                                             .kisa = m.kapasite > 0 && m.kapasite < kisi_,
-                                             .dolu = bugunMu && (m.adisyon || m.durum == KafeMasaDurumu::dolu),
-                                             .satirlar = satirlar,
-                                             .tikla = [ben, id] {
-                                                 if (ben)
-                                                     ben->masaSec(id);
-                                             }});
+            auto *k =
+                new KafeRezMasaKutusu({.ad = m.ad,
+                                       .kapasite = m.kapasite,
+                                       .secili = m.id == masaId_,
+                                       .cakisma = cakisma,
+                                       .kisa = m.kapasite > 0 && m.kapasite < kisi_,
+                                       .dolu = bugunMu && (m.adisyon || m.durum == KafeMasaDurumu::dolu),
+                                       .satirlar = satirlar,
+                                       .tikla = [ben, id] {
+                                           if (ben)
+                                               ben->masaSec(id);
+                                       }});
             k->setObjectName(QStringLiteral("rez-form-masa-%1").arg(m.id));
             k->setFixedSize(160, 88);
             sd->addWidget(k);
@@ -543,9 +587,10 @@ QCoro::Task<> KafeRezervasyonFormu::kaydet() {
     genelHataYazisi_->hide();
     QPointer<KafeRezervasyonFormu> ben(this);
     KafeRezervasyonIstemci *istemci = &istemci_;
-    std::function<QCoro::Task<KafeRezYazmaSonucu>(QString, bool)> eylem = [istemci, g, yeni, id](QString istekId,
-                                                                                                bool zorla) {
-        return yeni ? istemci->olustur(g, std::move(istekId), zorla) : istemci->guncelle(id, g, std::move(istekId), zorla);
+    std::function<QCoro::Task<KafeRezYazmaSonucu>(QString, bool)> eylem = [istemci, g, yeni,
+                                                                           id](QString istekId, bool zorla) {
+        return yeni ? istemci->olustur(g, std::move(istekId), zorla)
+                    : istemci->guncelle(id, g, std::move(istekId), zorla);
     };
     std::function<void(bool)> mesgul = [ben](bool m) {
         if (ben) {
@@ -592,15 +637,16 @@ QCoro::Task<> KafeRezervasyonFormu::kaydet() {
 }
 
 void KafeRezervasyonFormu::keyPressEvent(QKeyEvent *olay) {
-    if ((olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter) && (olay->modifiers() & Qt::ControlModifier)) {
+    if ((olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter) &&
+        (olay->modifiers() & Qt::ControlModifier)) {
         kaydet();
         return;
     }
     QWidget::keyPressEvent(olay);
 }
 
-QCoro::Task<std::optional<KafeRezYazmaSonucu>> kafeRezervasyonFormuAc(QWidget *baglam, KafeRezervasyonIstemci &istemci,
-                                                                     KafeRezervasyonFormu::Girdi girdi) {
+QCoro::Task<std::optional<KafeRezYazmaSonucu>>
+kafeRezervasyonFormuAc(QWidget *baglam, KafeRezervasyonIstemci &istemci, KafeRezervasyonFormu::Girdi girdi) {
     const bool yeni = !girdi.mevcut;
     QString alt = QStringLiteral("Ad, saat ve kişi yeter; masa sonra da atanabilir.");
     if (!yeni)
@@ -610,18 +656,21 @@ QCoro::Task<std::optional<KafeRezYazmaSonucu>> kafeRezervasyonFormuAc(QWidget *b
     const QSize ekran = baglam ? baglam->window()->size() : QSize(1400, 860);
     form->setMinimumHeight(std::clamp(ekran.height() - 250, 380, 600));
     const std::shared_ptr<std::optional<KafeRezYazmaSonucu>> sonuc = form->sonuc();
-    auto *pencere = new KfPencere({.baslik = yeni ? QStringLiteral("Yeni rezervasyon") : QStringLiteral("Rezervasyonu düzenle"),
-                                   .altBaslik = alt,
-                                   .simge = Ikon{0xF274},
-                                   .ton = kfTonMarka,
-                                   .icerik = form,
-                                   .eylemler = form->dugmeler(),
-                                   .enGenis = std::min(940, ekran.width() - 80)});
+    auto *pencere = new KfPencere(
+        {.baslik = yeni ? QStringLiteral("Yeni rezervasyon") : QStringLiteral("Rezervasyonu düzenle"),
+         .altBaslik = alt,
+         .simge = Ikon{0xF274},
+         .ton = kfTonMarka,
+         .icerik = form,
+         .eylemler = form->dugmeler(),
+         .enGenis = std::min(940, ekran.width() - 80)});
     pencere->setObjectName(QStringLiteral("rez-form-penceresi"));
     QPointer<KafeRezervasyonFormu> f(form);
     DpxDiyalogAyari ayar;
     ayar.disariTiklaKapatir = false;
-    ayar.kapatmaIzni = [f] { return !f || !f->kaydediliyor(); };
+    ayar.kapatmaIzni = [f] {
+        return !f || !f->kaydediliyor();
+    };
     co_await dpxDiyalogAc(baglam, pencere, ayar);
     co_return *sonuc;
 }

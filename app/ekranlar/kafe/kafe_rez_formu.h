@@ -95,7 +95,8 @@ private:
     QMap<QString, QString> alanHatalari_;
     KafeRezYazimHafizasi hafiza_;
     KafeRezYazAyari yazAyari_;
-    std::shared_ptr<std::optional<KafeRezYazmaSonucu>> sonuc_ = std::make_shared<std::optional<KafeRezYazmaSonucu>>();
+    std::shared_ptr<std::optional<KafeRezYazmaSonucu>> sonuc_ =
+        std::make_shared<std::optional<KafeRezYazmaSonucu>>();
 
     KfGirdi *ad_;
     KfGirdi *tel_;
@@ -114,7 +115,7 @@ private:
 };
 
 // Opens the form; the save's result, or none when closed without saving.
-QCoro::Task<std::optional<KafeRezYazmaSonucu>> kafeRezervasyonFormuAc(QWidget *baglam, KafeRezervasyonIstemci &istemci,
-                                                                     KafeRezervasyonFormu::Girdi girdi);
+QCoro::Task<std::optional<KafeRezYazmaSonucu>>
+kafeRezervasyonFormuAc(QWidget *baglam, KafeRezervasyonIstemci &istemci, KafeRezervasyonFormu::Girdi girdi);
 
 } // namespace tarvix

@@ -9,7 +9,8 @@ namespace tarvix {
 
 QList<KafeKpi> kafeRezKpiler(const KafeRezListe &liste, const QString &bugun, int simdiDk) {
     QList<KafeKpi> k;
-    k << KafeKpi{QStringLiteral("Bekleyen"), QString::number(liste.aktifSayi()), kfTonUyari, QStringLiteral("rez-kpi-aktif")};
+    k << KafeKpi{QStringLiteral("Bekleyen"), QString::number(liste.aktifSayi()), kfTonUyari,
+                 QStringLiteral("rez-kpi-aktif")};
     int geciken = 0;
     const KafeRezervasyon *siradaki = nullptr;
     for (const KafeRezervasyon &r : liste.rezervasyonlar) {
@@ -22,14 +23,17 @@ QList<KafeKpi> kafeRezKpiler(const KafeRezListe &liste, const QString &bugun, in
             siradaki = &r;
     }
     if (geciken > 0)
-        k << KafeKpi{QStringLiteral("Geciken"), QString::number(geciken), kfTonTehlike, QStringLiteral("rez-kpi-geciken"),
+        k << KafeKpi{QStringLiteral("Geciken"), QString::number(geciken), kfTonTehlike,
+                     QStringLiteral("rez-kpi-geciken"),
                      QStringLiteral("Saati 15 dakikadan fazla geçmiş, hâlâ gelmemiş rezervasyon")};
-    k << KafeKpi{QStringLiteral("Gelen"), QString::number(liste.sayac.value(KafeRezDurum::geldi)), kfTonBasari,
-                 QStringLiteral("rez-kpi-geldi")};
-    k << KafeKpi{QStringLiteral("Misafir"), QString::number(liste.misafir()), std::nullopt, QStringLiteral("rez-kpi-misafir")};
+    k << KafeKpi{QStringLiteral("Gelen"), QString::number(liste.sayac.value(KafeRezDurum::geldi)),
+                 kfTonBasari, QStringLiteral("rez-kpi-geldi")};
+    k << KafeKpi{QStringLiteral("Misafir"), QString::number(liste.misafir()), std::nullopt,
+                 QStringLiteral("rez-kpi-misafir")};
     if (siradaki)
         k << KafeKpi{QStringLiteral("Sıradaki"),
-                     siradaki->saat + QLatin1Char(' ') + siradaki->ad.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty),
+                     siradaki->saat + QLatin1Char(' ') +
+                         siradaki->ad.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty),
                      kfTonMarka, QStringLiteral("rez-kpi-siradaki")};
     return k;
 }
@@ -123,8 +127,9 @@ QList<int> kafeRezSeritler(const QList<KafeRezervasyon> &rezervasyonlar) {
     QList<int> sira(rezervasyonlar.size());
     for (qsizetype i = 0; i < sira.size(); ++i)
         sira[i] = int(i);
-    std::stable_sort(sira.begin(), sira.end(),
-                     [&](int a, int b) { return rezervasyonlar.at(a).dakika() < rezervasyonlar.at(b).dakika(); });
+    std::stable_sort(sira.begin(), sira.end(), [&](int a, int b) {
+        return rezervasyonlar.at(a).dakika() < rezervasyonlar.at(b).dakika();
+    });
     QList<int> seritSonu; // the start minute of each lane's last entry
     QList<int> serit(rezervasyonlar.size(), 0);
     for (int i : sira) {

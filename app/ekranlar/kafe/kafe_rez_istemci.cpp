@@ -11,7 +11,8 @@ namespace tarvix {
 namespace {
 
 KafeHata belirsiz() {
-    return KafeHata(KafeHata::kBelirsiz, std::nullopt, ApiErrorKind::invalidResponse, Json::object(), {}, true);
+    return KafeHata(KafeHata::kBelirsiz, std::nullopt, ApiErrorKind::invalidResponse, Json::object(), {},
+                    true);
 }
 
 } // namespace
@@ -22,8 +23,8 @@ KafeRezervasyonIstemci::KafeRezervasyonIstemci(Kapsayici &kapsayici)
 KafeRezervasyonIstemci::KafeRezervasyonIstemci(HttpClient &client)
     : aktarim_(client, KafeIstemci::aktarimAyari()) {}
 
-QCoro::Task<KafeRezListe> KafeRezervasyonIstemci::liste(QString baslangic, QString bitis, QString tarih, QString q,
-                                                        QString durum) {
+QCoro::Task<KafeRezListe> KafeRezervasyonIstemci::liste(QString baslangic, QString bitis, QString tarih,
+                                                        QString q, QString durum) {
     KafeIstemci::Sorgu sorgu;
     if (!tarih.isEmpty()) {
         sorgu.append({QStringLiteral("tarih"), tarih});
@@ -45,7 +46,8 @@ QCoro::Task<KafeRezListe> KafeRezervasyonIstemci::liste(QString baslangic, QStri
 
 QCoro::Task<Json> KafeRezervasyonIstemci::yaz(QString yol, Json govde, QString istekId) {
     if (!ksIslemIdGecerli(istekId))
-        throw KafeHata(QStringLiteral("Geçersiz istek_id: ") + istekId, std::nullopt, ApiErrorKind::validation);
+        throw KafeHata(QStringLiteral("Geçersiz istek_id: ") + istekId, std::nullopt,
+                       ApiErrorKind::validation);
     Json beden = govde.is_object() ? std::move(govde) : Json::object();
     beden["istek_id"] = istekId.toStdString();
     ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
@@ -63,15 +65,17 @@ KafeRezYazmaSonucu KafeRezervasyonIstemci::sonuc(const Json &veri) {
     return s;
 }
 
-QCoro::Task<KafeRezYazmaSonucu> KafeRezervasyonIstemci::olustur(KafeRezGovde govde, QString istekId, bool zorla) {
-    const Json veri = co_await yaz(QStringLiteral("rezervasyon"), govde.json(true, zorla), std::move(istekId));
+QCoro::Task<KafeRezYazmaSonucu> KafeRezervasyonIstemci::olustur(KafeRezGovde govde, QString istekId,
+                                                                bool zorla) {
+    const Json veri =
+        co_await yaz(QStringLiteral("rezervasyon"), govde.json(true, zorla), std::move(istekId));
     co_return sonuc(veri);
 }
 
-QCoro::Task<KafeRezYazmaSonucu> KafeRezervasyonIstemci::guncelle(qint64 id, KafeRezGovde govde, QString istekId,
-                                                                 bool zorla) {
-    const Json veri = co_await yaz(QStringLiteral("rezervasyon/") + QString::number(id), govde.json(false, zorla),
-                                   std::move(istekId));
+QCoro::Task<KafeRezYazmaSonucu> KafeRezervasyonIstemci::guncelle(qint64 id, KafeRezGovde govde,
+                                                                 QString istekId, bool zorla) {
+    const Json veri = co_await yaz(QStringLiteral("rezervasyon/") + QString::number(id),
+                                   govde.json(false, zorla), std::move(istekId));
     co_return sonuc(veri);
 }
 
@@ -81,8 +85,8 @@ QCoro::Task<KafeRezYazmaSonucu> KafeRezervasyonIstemci::durum(qint64 id, KafeRez
     govde["durum"] = kafeRezDurumKelimesi(hedef).toStdString();
     if (zorla)
         govde["zorla"] = 1;
-    const Json veri = co_await yaz(QStringLiteral("rezervasyon/%1/durum").arg(id), std::move(govde),
-                                   std::move(istekId));
+    const Json veri =
+        co_await yaz(QStringLiteral("rezervasyon/%1/durum").arg(id), std::move(govde), std::move(istekId));
     co_return sonuc(veri);
 }
 
@@ -90,8 +94,8 @@ QCoro::Task<KafeRezMasaAcSonucu> KafeRezervasyonIstemci::masaAc(qint64 id, QStri
     Json govde = Json::object();
     if (masaId > 0)
         govde["masa_id"] = masaId;
-    const Json veri = co_await yaz(QStringLiteral("rezervasyon/%1/masa-ac").arg(id), std::move(govde),
-                                   std::move(istekId));
+    const Json veri =
+        co_await yaz(QStringLiteral("rezervasyon/%1/masa-ac").arg(id), std::move(govde), std::move(istekId));
     KafeRezMasaAcSonucu s = KafeRezMasaAcSonucu::json(veri);
     // An opened table is answered with its ticket; without one nobody knows whether it opened.
     if (s.adisyon.id < 1)

@@ -21,8 +21,8 @@ public:
     explicit KafeRezervasyonIstemci(HttpClient &client);
 
     // "tarih" alone when given, else the range; "durum" unless "tumu"; "q" when not blank.
-    QCoro::Task<KafeRezListe> liste(QString baslangic = {}, QString bitis = {}, QString tarih = {}, QString q = {},
-                                    QString durum = QStringLiteral("tumu"));
+    QCoro::Task<KafeRezListe> liste(QString baslangic = {}, QString bitis = {}, QString tarih = {},
+                                    QString q = {}, QString durum = QStringLiteral("tumu"));
     QCoro::Task<KafeRezYazmaSonucu> olustur(KafeRezGovde govde, QString istekId, bool zorla);
     QCoro::Task<KafeRezYazmaSonucu> guncelle(qint64 id, KafeRezGovde govde, QString istekId, bool zorla);
     QCoro::Task<KafeRezYazmaSonucu> durum(qint64 id, KafeRezDurum hedef, QString istekId, bool zorla);

@@ -131,47 +131,58 @@ void RezKarti::cubuguKur() {
                 eylem = eylemler_.masaAc;
                 break;
             case KafeRezKartEylemi::onayla:
-                eylem = [f = eylemler_.durum] { f(KafeRezDurum::onaylandi); };
+                eylem = [f = eylemler_.durum] {
+                    f(KafeRezDurum::onaylandi);
+                };
                 break;
             case KafeRezKartEylemi::geldi:
-                eylem = [f = eylemler_.durum] { f(KafeRezDurum::geldi); };
+                eylem = [f = eylemler_.durum] {
+                    f(KafeRezDurum::geldi);
+                };
                 break;
             case KafeRezKartEylemi::geriAl:
-                eylem = [f = eylemler_.durum] { f(KafeRezDurum::bekliyor); };
+                eylem = [f = eylemler_.durum] {
+                    f(KafeRezDurum::bekliyor);
+                };
                 break;
             case KafeRezKartEylemi::misafirGeldi:
                 break;
             }
         QWidget *w = nullptr;
         if (i == 0 && c.ilkKompakt) {
-            w = new KfIkonDugme({.simge = eylemIkonu(e), .ipucu = eylemEtiketi(e), .eylem = eylem, .kenarli = true});
+            w = new KfIkonDugme(
+                {.simge = eylemIkonu(e), .ipucu = eylemEtiketi(e), .eylem = eylem, .kenarli = true});
         } else {
-            w = new KfDugme({.etiket = eylemEtiketi(e),
-                             .simge = eylemIkonu(e),
-                             .eylem = eylem,
-                             .tur = e == KafeRezKartEylemi::masaAc ? KfDugmeTuru::birincil : KfDugmeTuru::ikincil,
-                             .mesgul = mesgul_ && e == KafeRezKartEylemi::masaAc});
+            w = new KfDugme(
+                {.etiket = eylemEtiketi(e),
+                 .simge = eylemIkonu(e),
+                 .eylem = eylem,
+                 .tur = e == KafeRezKartEylemi::masaAc ? KfDugmeTuru::birincil : KfDugmeTuru::ikincil,
+                 .mesgul = mesgul_ && e == KafeRezKartEylemi::masaAc});
         }
         w->setObjectName(QStringLiteral("rez-kart-eylem-%1").arg(int(e)));
         d->addWidget(w);
     }
     d->addStretch(1);
     if (c.duzenle) {
-        auto *b = new KfIkonDugme({.simge = Ikon{0xF304}, .ipucu = QStringLiteral("Düzenle"),
+        auto *b = new KfIkonDugme({.simge = Ikon{0xF304},
+                                   .ipucu = QStringLiteral("Düzenle"),
                                    .eylem = mesgul_ ? std::function<void()>() : eylemler_.duzenle});
         b->setObjectName(QStringLiteral("rez-kart-duzenle"));
         d->addWidget(b);
     }
     if (c.iptal) {
         auto f = eylemler_.durum;
-        auto *b = new KfIkonDugme({.simge = Ikon{0xF05E},
-                                   .ipucu = QStringLiteral("İptal et"),
-                                   .eylem = mesgul_ ? std::function<void()>() : [f] { f(KafeRezDurum::iptal); },
-                                   .renk = kfTonTehlike.on});
+        auto *b =
+            new KfIkonDugme({.simge = Ikon{0xF05E},
+                             .ipucu = QStringLiteral("İptal et"),
+                             .eylem = mesgul_ ? std::function<void()>() : [f] { f(KafeRezDurum::iptal); },
+                             .renk = kfTonTehlike.on});
         b->setObjectName(QStringLiteral("rez-kart-iptal"));
         d->addWidget(b);
     }
-    auto *tum = new KfIkonDugme({.simge = Ikon{0xF142}, .ipucu = QStringLiteral("Tüm işlemler"), .eylem = eylemler_.detay});
+    auto *tum = new KfIkonDugme(
+        {.simge = Ikon{0xF142}, .ipucu = QStringLiteral("Tüm işlemler"), .eylem = eylemler_.detay});
     tum->setObjectName(QStringLiteral("rez-kart-tum"));
     d->addWidget(tum);
 }
@@ -203,7 +214,8 @@ void RezKarti::paintEvent(QPaintEvent *) {
     p.drawText(QRectF(5, 14, kSaatSutunu, 28), Qt::AlignHCenter | Qt::AlignVCenter, r_.saat);
     p.setFont(dpxYazi(12));
     p.setPen(kfRenk(KfPalet::soluk));
-    p.drawText(QRectF(5, 44, kSaatSutunu, 18), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("%1 kişi").arg(r_.kisi));
+    p.drawText(QRectF(5, 44, kSaatSutunu, 18), Qt::AlignHCenter | Qt::AlignVCenter,
+               QStringLiteral("%1 kişi").arg(r_.kisi));
     if (zamanlama_) {
         p.setFont(dpxYazi(11.5, QFont::DemiBold));
         p.setPen(kfRenk(zamanlama_->gecikti ? kfTonTehlike.on : kfTonMarka.on));
@@ -238,7 +250,8 @@ void RezKarti::paintEvent(QPaintEvent *) {
         bilgiler << Bilgi{Ikon{0xF3C5}, r_.yerMetni(), false, true};
     else
         bilgiler << Bilgi{Ikon{0xF3C5},
-                          r_.salonAdi.isEmpty() ? QStringLiteral("Masa atanmadı") : r_.salonAdi + QStringLiteral(" · masa atanmadı"),
+                          r_.salonAdi.isEmpty() ? QStringLiteral("Masa atanmadı")
+                                                : r_.salonAdi + QStringLiteral(" · masa atanmadı"),
                           true};
     bilgiler << (r_.telefon.isEmpty() ? Bilgi{Ikon{0xF095}, QStringLiteral("Telefon yok"), true}
                                       : Bilgi{Ikon{0xF095}, r_.telefon});
@@ -273,8 +286,8 @@ void RezKarti::mouseReleaseEvent(QMouseEvent *olay) {
 
 Cizelge::Cizelge(QList<KafeSalon> salonlar, QList<KafeRezervasyon> rezervasyonlar, std::optional<int> simdiDk,
                  std::function<void(const KafeRezervasyon &)> tikla, QWidget *ust)
-    : QWidget(ust), salonlar_(std::move(salonlar)), rezervasyonlar_(std::move(rezervasyonlar)), simdi_(simdiDk),
-      tikla_(std::move(tikla)) {
+    : QWidget(ust), salonlar_(std::move(salonlar)), rezervasyonlar_(std::move(rezervasyonlar)),
+      simdi_(simdiDk), tikla_(std::move(tikla)) {
     setObjectName(QStringLiteral("rez-cizelge"));
     setMouseTracking(true);
     aralik_ = kafeRezCizelgeAraligi(rezervasyonlar_);
@@ -419,10 +432,12 @@ void Cizelge::paintEvent(QPaintEvent *olay) {
     p.fillRect(baslik, kfRenk(KfPalet::beyaz));
     p.setFont(dpxYazi(11.5, QFont::Bold));
     p.setPen(kfRenk(KfPalet::silik));
-    p.drawText(QRectF(12, ust, kEtiket - 12, kBaslik), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("MASA"));
+    p.drawText(QRectF(12, ust, kEtiket - 12, kBaslik), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("MASA"));
     p.setPen(kfRenk(KfPalet::soluk));
     for (int dk = aralik_.bas; dk < aralik_.bit; dk += 60)
-        p.drawText(QRectF(x(dk) + 4, ust, saat_, kBaslik), Qt::AlignLeft | Qt::AlignVCenter, kfDakikaSaat(dk));
+        p.drawText(QRectF(x(dk) + 4, ust, saat_, kBaslik), Qt::AlignLeft | Qt::AlignVCenter,
+                   kfDakikaSaat(dk));
     p.setPen(QPen(kfRenk(kCizgi), 1));
     p.drawLine(QPointF(0, ust + kBaslik + 0.5), QPointF(width(), ust + kBaslik + 0.5));
 }

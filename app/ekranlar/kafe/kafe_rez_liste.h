@@ -43,8 +43,8 @@ struct RezKartEylemleri {
 class RezKarti : public QWidget {
     Q_OBJECT
 public:
-    RezKarti(KafeRezervasyon r, std::optional<int> dakikaFarki, bool eylemGoster, bool mesgul, RezKartEylemleri eylemler,
-             QWidget *ust = nullptr);
+    RezKarti(KafeRezervasyon r, std::optional<int> dakikaFarki, bool eylemGoster, bool mesgul,
+             RezKartEylemleri eylemler, QWidget *ust = nullptr);
     const KafeRezervasyon &rezervasyon() const { return r_; }
 
 protected:

@@ -13,12 +13,12 @@ namespace tarvix {
 
 namespace {
 
-const QString kAylar[] = {QStringLiteral("Ocak"),   QStringLiteral("Şubat"),  QStringLiteral("Mart"),
-                          QStringLiteral("Nisan"),  QStringLiteral("Mayıs"),  QStringLiteral("Haziran"),
+const QString kAylar[] = {QStringLiteral("Ocak"),   QStringLiteral("Şubat"),   QStringLiteral("Mart"),
+                          QStringLiteral("Nisan"),  QStringLiteral("Mayıs"),   QStringLiteral("Haziran"),
                           QStringLiteral("Temmuz"), QStringLiteral("Ağustos"), QStringLiteral("Eylül"),
-                          QStringLiteral("Ekim"),   QStringLiteral("Kasım"),  QStringLiteral("Aralık")};
-const QString kGunler[] = {QStringLiteral("Pazartesi"), QStringLiteral("Salı"),      QStringLiteral("Çarşamba"),
-                           QStringLiteral("Perşembe"),  QStringLiteral("Cuma"),      QStringLiteral("Cumartesi"),
+                          QStringLiteral("Ekim"),   QStringLiteral("Kasım"),   QStringLiteral("Aralık")};
+const QString kGunler[] = {QStringLiteral("Pazartesi"), QStringLiteral("Salı"), QStringLiteral("Çarşamba"),
+                           QStringLiteral("Perşembe"),  QStringLiteral("Cuma"), QStringLiteral("Cumartesi"),
                            QStringLiteral("Pazar")};
 
 QString kod(const KafeHata &h) {
@@ -48,7 +48,8 @@ QString kfRezCakismaMetni(const KafeHata &hata) {
                              QString::number(kfTam(c, {"kisi"})) + QStringLiteral(" kişi)");
     const QString pencere = QString::number(kfTam(veri, {"aralik_dk"}, 120));
     if (parca.isEmpty())
-        return QStringLiteral("Bu masada ") + pencere + QStringLiteral(" dakika içinde başka bir rezervasyon var.");
+        return QStringLiteral("Bu masada ") + pencere +
+               QStringLiteral(" dakika içinde başka bir rezervasyon var.");
     return QStringLiteral("Bu masada ") + pencere + QStringLiteral(" dakika içinde başka rezervasyon var: ") +
            parca.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
@@ -58,22 +59,26 @@ QString kfRezHataMetni(const KafeHata &h) {
     if (durum == 401)
         return h.mesaj();
     if (durum == 403 && h.kodMu(QStringLiteral("KAFE_YETKI")))
-        return QStringLiteral("Rezervasyon kaydetmek ve durumunu değiştirmek için garson yetkisi (zelpa_kafem.waiter) "
-                              "gerekir. Yalnız kasa yetkisi bu işlemi açmaz; yöneticinizden garson yetkisi isteyin.");
+        return QStringLiteral(
+            "Rezervasyon kaydetmek ve durumunu değiştirmek için garson yetkisi (zelpa_kafem.waiter) "
+            "gerekir. Yalnız kasa yetkisi bu işlemi açmaz; yöneticinizden garson yetkisi isteyin.");
     const Json &v = h.veri();
     const QString k = kod(h);
     if (k == u"TARIH_BUGUN_DEGIL") {
         const QString tarih = kfMetin(v, {"tarih"});
         if (tarih.isEmpty())
             return QStringLiteral("Bu işlem yalnız rezervasyon gününde yapılabilir.");
-        return QStringLiteral("\"Geldi\" ve masa açma yalnız rezervasyon gününde yapılabilir (rezervasyon: ") +
+        return QStringLiteral(
+                   "\"Geldi\" ve masa açma yalnız rezervasyon gününde yapılabilir (rezervasyon: ") +
                kfRezGunUzun(tarih) + QStringLiteral(").");
     }
     if (k == u"SAATI_GELMEDI") {
         const QString saat = kfMetin(v, {"saat"});
-        return QStringLiteral("Rezervasyon saati") + (saat.isEmpty() ? QString() : QStringLiteral(" (") + saat + u')') +
-               QStringLiteral(" henüz gelmedi; \"Gelmedi\" işaretlenemez. Misafir gelmeyecekse rezervasyonu iptal "
-                              "edin.");
+        return QStringLiteral("Rezervasyon saati") +
+               (saat.isEmpty() ? QString() : QStringLiteral(" (") + saat + u')') +
+               QStringLiteral(
+                   " henüz gelmedi; \"Gelmedi\" işaretlenemez. Misafir gelmeyecekse rezervasyonu iptal "
+                   "edin.");
     }
     if (k == u"GECERSIZ_GECIS") {
         const auto e = durumEtiketi(v);
@@ -88,9 +93,11 @@ QString kfRezHataMetni(const KafeHata &h) {
                QStringLiteral("; değiştirilemez. Liste yenilendi.");
     }
     if (k == u"REZERVASYON_YOK")
-        return QStringLiteral("Rezervasyon bulunamadı (başka bir cihazda değişmiş olabilir). Liste yenilendi.");
+        return QStringLiteral(
+            "Rezervasyon bulunamadı (başka bir cihazda değişmiş olabilir). Liste yenilendi.");
     if (k == u"MASA_DOLU")
-        return QStringLiteral("Masa dolu: açık bir adisyon var. Başka bir masa seçin ya da önce o adisyonu kapatın.");
+        return QStringLiteral(
+            "Masa dolu: açık bir adisyon var. Başka bir masa seçin ya da önce o adisyonu kapatın.");
     if (k == u"MASA_YOK")
         return QStringLiteral("Seçilen masa bulunamadı ya da pasif. Başka bir masa seçin.");
     if (k == u"SALON_YOK")
@@ -111,8 +118,9 @@ QString kfRezHataMetni(const KafeHata &h) {
     if (k == u"ARALIK_UZUN")
         return QStringLiteral("Tarih aralığı en çok 62 gün olabilir.");
     if (k == u"DURUM_DEGISTI")
-        return QStringLiteral("Rezervasyon bu sırada başka bir cihazda değişti; hiçbir şey kaydedilmedi. Liste "
-                              "yenilendi, tekrar deneyin.");
+        return QStringLiteral(
+            "Rezervasyon bu sırada başka bir cihazda değişti; hiçbir şey kaydedilmedi. Liste "
+            "yenilendi, tekrar deneyin.");
     if (k == u"KAPASITE_ASIMI")
         return QStringLiteral("Kişi sayısı (") + QString::number(kfTam(v, {"kisi"})) +
                QStringLiteral(") masa kapasitesini (") + QString::number(kfTam(v, {"kapasite"})) +

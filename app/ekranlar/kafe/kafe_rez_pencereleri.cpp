@@ -49,11 +49,11 @@ void KafeRezMasaKutusu::paintEvent(QPaintEvent *) {
     p.setRenderHint(QPainter::Antialiasing);
     if (ayar_.devreDisi)
         p.setOpacity(0.45);
-    const KfTon ton = ayar_.secili    ? kfTonMarka
-                      : ayar_.cakisma ? kfTonTehlike
+    const KfTon ton = ayar_.secili                ? kfTonMarka
+                      : ayar_.cakisma             ? kfTonTehlike
                       : !ayar_.satirlar.isEmpty() ? kfTonMor
-                      : ayar_.dolu    ? kfTonMasaDolu
-                                      : kTonDuz;
+                      : ayar_.dolu                ? kfTonMasaDolu
+                                                  : kTonDuz;
     const qreal kenar = ayar_.secili ? 2 : 1;
     p.setPen(QPen(kfRenk(ayar_.secili ? kfTonMarka.on : ton.kenar), kenar));
     p.setBrush(kfRenk(ton.zemin));
@@ -77,11 +77,13 @@ void KafeRezMasaKutusu::paintEvent(QPaintEvent *) {
         y += 32;
     } else {
         const QRgb renk = ayar_.kisa ? kfTonUyari.on : KfPalet::soluk;
-        ikonCiz(p, QRectF(x, y + 2, 12, 12), kKisiler, 11, kfRenk(ayar_.kisa ? kfTonUyari.on : KfPalet::silik));
+        ikonCiz(p, QRectF(x, y + 2, 12, 12), kKisiler, 11,
+                kfRenk(ayar_.kisa ? kfTonUyari.on : KfPalet::silik));
         const QFont f = dpxYazi(12, ayar_.kisa ? QFont::Bold : QFont::Normal);
         p.setFont(f);
         p.setPen(kfRenk(renk));
-        const QString k = ayar_.kapasite >= 1 ? QStringLiteral("%1 kişilik").arg(ayar_.kapasite) : QStringLiteral("Kapasite yok");
+        const QString k = ayar_.kapasite >= 1 ? QStringLiteral("%1 kişilik").arg(ayar_.kapasite)
+                                              : QStringLiteral("Kapasite yok");
         p.drawText(QRectF(x + 16, y, gen - 16, 16), Qt::AlignLeft | Qt::AlignVCenter, k);
         if (ayar_.dolu) {
             const qreal kx = x + 16 + QFontMetricsF(f).horizontalAdvance(k) + 6;
@@ -112,7 +114,8 @@ void KafeRezMasaKutusu::paintEvent(QPaintEvent *) {
 }
 
 void KafeRezMasaKutusu::mouseReleaseEvent(QMouseEvent *olay) {
-    if (olay->button() == Qt::LeftButton && !ayar_.devreDisi && ayar_.tikla && rect().contains(olay->position().toPoint())) {
+    if (olay->button() == Qt::LeftButton && !ayar_.devreDisi && ayar_.tikla &&
+        rect().contains(olay->position().toPoint())) {
         const auto t = ayar_.tikla;
         t();
     }
@@ -166,10 +169,14 @@ private:
             for (const KafeMasa &m : s.masalar)
                 bos += dolu(m) ? 0 : 1;
             const qint64 id = s.id;
-            auto *h = new KfHap({.etiket = s.ad, .secili = s.id == salon_, .eylem = [this, id] {
-                                     salon_ = id;
-                                     ciz();
-                                 }, .sayi = bos});
+            auto *h = new KfHap({.etiket = s.ad,
+                                 .secili = s.id == salon_,
+                                 .eylem =
+                                     [this, id] {
+                                         salon_ = id;
+                                         ciz();
+                                     },
+                                 .sayi = bos});
             h->setObjectName(QStringLiteral("rez-secici-salon-%1").arg(s.id));
             haplar_->layout()->addWidget(h);
         }
@@ -187,7 +194,9 @@ private:
                 if (!m.rezervasyonMetni.isEmpty())
                     a.satirlar = {m.rezervasyonMetni};
                 const KafeMasa secilen = m;
-                a.tikla = [this, secilen] { dpxDiyalogKapat(this, QVariant::fromValue(secilen.id)); };
+                a.tikla = [this, secilen] {
+                    dpxDiyalogKapat(this, QVariant::fromValue(secilen.id));
+                };
                 auto *k = new KafeRezMasaKutusu(a);
                 k->setObjectName(QStringLiteral("rez-secici-masa-%1").arg(m.id));
                 k->setFixedSize(160, 84);
@@ -218,14 +227,15 @@ QWidget *satir(Ikon ikon_, const QString &etiket, const QString &deger, const QS
     auto *e = yazi(etiket, 12, QFont::Normal, KfPalet::silik);
     e->setFixedWidth(96);
     d->addWidget(e);
-    d->addWidget(yazi(deger.isEmpty() ? QStringLiteral("—") : deger, 13, QFont::DemiBold, KfPalet::murekkep), 1);
+    d->addWidget(yazi(deger.isEmpty() ? QStringLiteral("—") : deger, 13, QFont::DemiBold, KfPalet::murekkep),
+                 1);
     return w;
 }
 
 } // namespace
 
-QCoro::Task<std::optional<KafeMasa>> kafeRezMasaSec(QWidget *baglam, QString altBaslik, QString baslik, int kisi,
-                                                    QList<KafeSalon> salonlar, qint64 haricMasaId) {
+QCoro::Task<std::optional<KafeMasa>> kafeRezMasaSec(QWidget *baglam, QString altBaslik, QString baslik,
+                                                    int kisi, QList<KafeSalon> salonlar, qint64 haricMasaId) {
     auto *icerik = new MasaSecici(salonlar, kisi, haricMasaId);
     auto *vazgec = new KfDugme({.etiket = QStringLiteral("Vazgeç"), .tur = KfDugmeTuru::ikincil});
     auto *pencere = new KfPencere({.baslik = baslik,
@@ -260,7 +270,8 @@ QCoro::Task<std::optional<KafeRezEylem>> kafeRezDetayAc(QWidget *baglam, KafeRez
     d->addLayout(ust);
     d->addSpacing(4);
     const QString masa = r.masa ? r.yerMetni()
-                                : (r.salonAdi.isEmpty() ? QStringLiteral("Atanmadı") : r.salonAdi + QStringLiteral(" · masa atanmadı"));
+                                : (r.salonAdi.isEmpty() ? QStringLiteral("Atanmadı")
+                                                        : r.salonAdi + QStringLiteral(" · masa atanmadı"));
     d->addWidget(satir(kKisiler, QStringLiteral("Kişi"), QStringLiteral("%1 kişi").arg(r.kisi)));
     d->addWidget(satir(Ikon{0xF095}, QStringLiteral("Telefon"), r.telefon));
     d->addWidget(satir(Ikon{0xF3C5}, QStringLiteral("Masa"), masa));
@@ -268,13 +279,15 @@ QCoro::Task<std::optional<KafeRezEylem>> kafeRezDetayAc(QWidget *baglam, KafeRez
     d->addWidget(satir(Ikon{0xF007}, QStringLiteral("Kaydeden"), r.olusturan));
     if (!yazabilir) {
         d->addSpacing(8);
-        d->addWidget(yazi(QStringLiteral("Yalnız görüntüleme yetkiniz var."), 12.5, QFont::DemiBold, kfTonUyari.on));
+        d->addWidget(
+            yazi(QStringLiteral("Yalnız görüntüleme yetkiniz var."), 12.5, QFont::DemiBold, kfTonUyari.on));
     }
     QList<QWidget *> dugmeler;
     QList<std::pair<KfDugme *, KafeRezEylem>> eylemler;
     if (yazabilir && r.bugun && (r.aktif || r.durum == KafeRezDurum::geldi)) {
-        auto *b = new KfDugme({.etiket = r.masa ? QStringLiteral("Masayı aç") : QStringLiteral("Masa seç ve aç"),
-                               .simge = Ikon{0xF52B}});
+        auto *b =
+            new KfDugme({.etiket = r.masa ? QStringLiteral("Masayı aç") : QStringLiteral("Masa seç ve aç"),
+                         .simge = Ikon{0xF52B}});
         b->setObjectName(QStringLiteral("rez-detay-masa-ac"));
         eylemler.append({b, KafeRezEylem{.masaAc = true}});
     }
@@ -286,14 +299,16 @@ QCoro::Task<std::optional<KafeRezEylem>> kafeRezDetayAc(QWidget *baglam, KafeRez
                                : hedef == KafeRezDurum::geldi     ? Ikon{0xF4FC}
                                : hedef == KafeRezDurum::gelmedi   ? Ikon{0xF235}
                                                                   : Ikon{0xF05E};
-            auto *b = new KfDugme({.etiket = kafeRezEylemAdi(hedef, r.durum),
-                                   .simge = simge,
-                                   .tur = hedef == KafeRezDurum::iptal ? KfDugmeTuru::tehlike : KfDugmeTuru::ikincil});
+            auto *b = new KfDugme(
+                {.etiket = kafeRezEylemAdi(hedef, r.durum),
+                 .simge = simge,
+                 .tur = hedef == KafeRezDurum::iptal ? KfDugmeTuru::tehlike : KfDugmeTuru::ikincil});
             b->setObjectName(QStringLiteral("rez-detay-durum-") + kafeRezDurumKelimesi(hedef));
             eylemler.append({b, KafeRezEylem{.durum = hedef}});
         }
     if (yazabilir && r.aktif) {
-        auto *b = new KfDugme({.etiket = QStringLiteral("Düzenle"), .simge = Ikon{0xF304}, .tur = KfDugmeTuru::ikincil});
+        auto *b = new KfDugme(
+            {.etiket = QStringLiteral("Düzenle"), .simge = Ikon{0xF304}, .tur = KfDugmeTuru::ikincil});
         b->setObjectName(QStringLiteral("rez-detay-duzenle"));
         eylemler.append({b, KafeRezEylem{.duzenle = true}});
     }

@@ -57,8 +57,9 @@ struct KafeRezEylem {
 };
 
 // The table to open for an arriving reservation; none when cancelled. haricMasaId cannot be chosen.
-QCoro::Task<std::optional<KafeMasa>> kafeRezMasaSec(QWidget *baglam, QString altBaslik, QString baslik, int kisi,
-                                                    QList<KafeSalon> salonlar, qint64 haricMasaId = 0);
+QCoro::Task<std::optional<KafeMasa>> kafeRezMasaSec(QWidget *baglam, QString altBaslik, QString baslik,
+                                                    int kisi, QList<KafeSalon> salonlar,
+                                                    qint64 haricMasaId = 0);
 // One reservation with the buttons the user may use; none when closed.
 QCoro::Task<std::optional<KafeRezEylem>> kafeRezDetayAc(QWidget *baglam, KafeRezervasyon r, bool yazabilir);
 // A Turkish calendar: the picked day within enAz … enFazla, none when cancelled.

@@ -10,8 +10,8 @@ namespace tarvix {
 
 QCoro::Task<bool> kafeRezZorlaSor(QWidget *baglam, KafeHata hata) {
     const bool kapasite = hata.kodMu(QStringLiteral("KAPASITE_ASIMI"));
-    const QString baslik =
-        kapasite ? QStringLiteral("Masa kapasitesi aşılıyor") : QStringLiteral("Bu masada yakın saatte rezervasyon var");
+    const QString baslik = kapasite ? QStringLiteral("Masa kapasitesi aşılıyor")
+                                    : QStringLiteral("Bu masada yakın saatte rezervasyon var");
     const QString metin = kfRezHataMetni(hata) + QStringLiteral("\nYine de kaydedilsin mi?");
     const Ikon ikon = kapasite ? Ikon{0xF0C0} : Ikon{0xF017};
     co_return co_await kfOnayIste(baglam, baslik, metin, QStringLiteral("Yine de kaydet"), ikon);

@@ -40,7 +40,8 @@ struct KafeRezYazAyari {
 // given, keep the id across saves of an unchanged body.
 template <class T>
 QCoro::Task<std::optional<T>> kfRezYaz(QWidget *baglam, std::function<QCoro::Task<T>(QString, bool)> eylem,
-                                       std::function<void(bool)> mesgul = {}, KafeRezYazimHafizasi *hafiza = nullptr,
+                                       std::function<void(bool)> mesgul = {},
+                                       KafeRezYazimHafizasi *hafiza = nullptr,
                                        std::optional<Json> govde = std::nullopt, KafeRezYazAyari ayar = {});
 
 // "Sonuç belirsiz": true for "Aynı işlemle tekrar dene", false for "Listeyi yenile" or a close.

@@ -68,8 +68,8 @@ QCoro::Task<std::optional<T>> kfRezYaz(QWidget *baglam, std::function<QCoro::Tas
             continue;
         }
         if (hata->belirsiz()) {
-            QCoro::Task<bool> soruGorevi =
-                ayar.belirsizSor ? ayar.belirsizSor(pencere.data()) : kafeRezBelirsizTekrarSor(pencere.data());
+            QCoro::Task<bool> soruGorevi = ayar.belirsizSor ? ayar.belirsizSor(pencere.data())
+                                                            : kafeRezBelirsizTekrarSor(pencere.data());
             const bool tekrar = co_await std::move(soruGorevi);
             if (tekrar && pencere)
                 continue;

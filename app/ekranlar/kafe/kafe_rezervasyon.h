@@ -25,9 +25,9 @@ struct KfTon;
 
 // In this order: counters, filter pills and loops follow it.
 enum class KafeRezDurum { bekliyor, onaylandi, geldi, gelmedi, iptal };
-inline constexpr std::array<KafeRezDurum, 5> kKafeRezDurumlari{KafeRezDurum::bekliyor, KafeRezDurum::onaylandi,
-                                                              KafeRezDurum::geldi, KafeRezDurum::gelmedi,
-                                                              KafeRezDurum::iptal};
+inline constexpr std::array<KafeRezDurum, 5> kKafeRezDurumlari{KafeRezDurum::bekliyor,
+                                                               KafeRezDurum::onaylandi, KafeRezDurum::geldi,
+                                                               KafeRezDurum::gelmedi, KafeRezDurum::iptal};
 QString kafeRezDurumEtiketi(KafeRezDurum durum); // "Bekliyor", "Onaylandı", "Geldi", "Gelmedi", "İptal"
 // The server word every request sends: "bekliyor", "onaylandi", "geldi", "gelmedi", "iptal".
 QString kafeRezDurumKelimesi(KafeRezDurum durum);
@@ -64,7 +64,7 @@ struct KafeRezervasyon {
     QString salonAdi{};
     std::optional<KafeRezMasa> masa{};
     bool aktif = true;
-    bool bugun = false; // on the server's today
+    bool bugun = false;             // on the server's today
     QList<KafeRezDurum> gecisler{}; // the targets the server allows now, in its order
     QString olusturan{};
 

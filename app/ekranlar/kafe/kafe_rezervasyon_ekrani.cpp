@@ -69,9 +69,12 @@ QWidget *bantKur(const QString &metin, bool uyari, std::function<void()> kapat, 
     w->setMinimumHeight(44);
     auto *d = new QHBoxLayout(w);
     d->setContentsMargins(16, 4, 8, 4);
-    d->addWidget(yazi((uyari ? QStringLiteral("ⓘ  ") : QStringLiteral("⚠  ")) + metin, 13, QFont::DemiBold, ton.on), 1);
+    d->addWidget(
+        yazi((uyari ? QStringLiteral("ⓘ  ") : QStringLiteral("⚠  ")) + metin, 13, QFont::DemiBold, ton.on),
+        1);
     if (kapat) {
-        auto *b = new KfIkonDugme({.simge = Ikon{0xF00D}, .ipucu = QStringLiteral("Kapat"), .eylem = std::move(kapat)});
+        auto *b = new KfIkonDugme(
+            {.simge = Ikon{0xF00D}, .ipucu = QStringLiteral("Kapat"), .eylem = std::move(kapat)});
         d->addWidget(b);
     }
     return w;
@@ -138,8 +141,8 @@ KafeRezervasyonEkrani::KafeRezervasyonEkrani(Kapsayici &oturum, Kancalar kancala
     dis->setContentsMargins(0, 0, 0, 0);
     if (!kafeYetkiProvider(oturum_).gor) {
         kabuk_ = new KafeKabuk(oturum_, {.sekme = KafeSekme::rezervasyon,
-                                         .govde = kafeYetkiYokKarti(
-                                             QStringLiteral("Rezervasyonlar için zelpa_kafem.view yetkisi gerekir."))});
+                                         .govde = kafeYetkiYokKarti(QStringLiteral(
+                                             "Rezervasyonlar için zelpa_kafem.view yetkisi gerekir."))});
         dis->addWidget(kabuk_);
         return;
     }
@@ -150,14 +153,14 @@ KafeRezervasyonEkrani::KafeRezervasyonEkrani(Kapsayici &oturum, Kancalar kancala
     new QVBoxLayout(bantYeri_);
     bantYeri_->layout()->setContentsMargins(0, 0, 0, 0);
     bantYeri_->layout()->setSpacing(0);
-    kabuk_ = new KafeKabuk(oturum_, {.sekme = KafeSekme::rezervasyon, .govde = govde_, .bantlar = {bantYeri_}});
+    kabuk_ =
+        new KafeKabuk(oturum_, {.sekme = KafeSekme::rezervasyon, .govde = govde_, .bantlar = {bantYeri_}});
     dis->addWidget(kabuk_);
-    arama_ = new KfGirdi({.ipucu = QStringLiteral("Ad, telefon, masa ara"),
-                          .degisti =
-                              [this](const QString &m) {
-                                  aramaMetni_ = m;
-                                  govdeCiz();
-                              }});
+    arama_ =
+        new KfGirdi({.ipucu = QStringLiteral("Ad, telefon, masa ara"), .degisti = [this](const QString &m) {
+                         aramaMetni_ = m;
+                         govdeCiz();
+                     }});
     arama_->setObjectName(QStringLiteral("rez-arama"));
     auto *yeniKisayol = new QShortcut(QKeySequence(QStringLiteral("Ctrl+N")), this);
     connect(yeniKisayol, &QShortcut::activated, this, [this] { yeni(); });
@@ -242,9 +245,11 @@ QStringList KafeRezervasyonEkrani::bantlar() const {
     if (!bant_.isEmpty())
         l << bant_;
     if (liste_ && liste_->kesildi)
-        l << QStringLiteral("Bu aralıkta 500'den fazla rezervasyon var; ilk 500 gösteriliyor. Aralığı daraltın.");
+        l << QStringLiteral(
+            "Bu aralıkta 500'den fazla rezervasyon var; ilk 500 gösteriliyor. Aralığı daraltın.");
     if (!yazabilir())
-        l << QStringLiteral("Yalnız görüntüleme: rezervasyon girmek için garson yetkisi (zelpa_kafem.waiter) gerekir.");
+        l << QStringLiteral(
+            "Yalnız görüntüleme: rezervasyon girmek için garson yetkisi (zelpa_kafem.waiter) gerekir.");
     return l;
 }
 
@@ -294,9 +299,11 @@ QCoro::Task<> KafeRezervasyonEkrani::yukle(bool sessiz) {
         if (!l.bugun.isEmpty())
             ben->bugun_ = l.bugun;
         if (!ben->gun_)
-            ben->gun_ = kfRezGunOku(l.baslangic.isEmpty() ? ben->bugun_ : l.baslangic).value_or(QDate::currentDate());
+            ben->gun_ =
+                kfRezGunOku(l.baslangic.isEmpty() ? ben->bugun_ : l.baslangic).value_or(QDate::currentDate());
         if (l.sunucuZamani)
-            ben->saatFarki_ = std::chrono::milliseconds(QDateTime::currentDateTime().msecsTo(*l.sunucuZamani));
+            ben->saatFarki_ =
+                std::chrono::milliseconds(QDateTime::currentDateTime().msecsTo(*l.sunucuZamani));
     } else if (!ben->liste_) {
         ben->yuklemeHatasi_ = hata;
     } else if (!sessiz) {
@@ -362,7 +369,8 @@ void KafeRezervasyonEkrani::ciz() {
     if (!govde_)
         return;
     kabuk_->altBaslikAyarla(!gun_ ? QStringLiteral("Rezervasyon defteri")
-                                  : (kip_ == Kip::hafta ? QStringLiteral("Hafta: ") : QString()) + baslikTarihi());
+                                  : (kip_ == Kip::hafta ? QStringLiteral("Hafta: ") : QString()) +
+                                        baslikTarihi());
     if (liste_) {
         const QTime t = simdi().time();
         kabuk_->kpilerAyarla(kafeRezKpiler(*liste_, bugun_, t.hour() * 60 + t.minute()));
@@ -373,10 +381,11 @@ void KafeRezervasyonEkrani::ciz() {
     QList<KafeEylemUretici> eylemler;
     const bool yukleniyor = yukleniyor_;
     eylemler << [ben, yukleniyor]() -> QWidget * {
-        auto *b = new KafeBaslikDugmesi({.simge = kYenile, .etiket = QStringLiteral("Yenile"), .eylem = [ben] {
-                                             if (ben)
-                                                 ben->yukle();
-                                         }});
+        auto *b =
+            new KafeBaslikDugmesi({.simge = kYenile, .etiket = QStringLiteral("Yenile"), .eylem = [ben] {
+                                       if (ben)
+                                           ben->yukle();
+                                   }});
         b->setObjectName(QStringLiteral("rez-yenile"));
         b->setEnabled(!yukleniyor);
         return b;
@@ -401,18 +410,21 @@ void KafeRezervasyonEkrani::ciz() {
     kabuk_->eylemlerAyarla(eylemler);
     temizle(bantYeri_->layout());
     if (!bant_.isEmpty())
-        bantYeri_->layout()->addWidget(bantKur(bant_, false,
-                                               [ben] {
-                                                   if (ben) {
-                                                       ben->bant_.clear();
-                                                       ben->ciz();
-                                                   }
-                                               },
-                                               QStringLiteral("rez-bant")));
+        bantYeri_->layout()->addWidget(bantKur(
+            bant_, false,
+            [ben] {
+                if (ben) {
+                    ben->bant_.clear();
+                    ben->ciz();
+                }
+            },
+            QStringLiteral("rez-bant")));
     if (liste_ && liste_->kesildi)
-        bantYeri_->layout()->addWidget(bantKur(bantlar().at(bant_.isEmpty() ? 0 : 1), true, {}, QStringLiteral("rez-bant-500")));
+        bantYeri_->layout()->addWidget(
+            bantKur(bantlar().at(bant_.isEmpty() ? 0 : 1), true, {}, QStringLiteral("rez-bant-500")));
     if (!yazabilir())
-        bantYeri_->layout()->addWidget(bantKur(bantlar().last(), true, {}, QStringLiteral("rez-bant-salt-okunur")));
+        bantYeri_->layout()->addWidget(
+            bantKur(bantlar().last(), true, {}, QStringLiteral("rez-bant-salt-okunur")));
     govdeCiz();
 }
 
@@ -427,10 +439,13 @@ void KafeRezervasyonEkrani::govdeCiz() {
     temizle(d);
     QPointer<KafeRezervasyonEkrani> ben(this);
     if (!liste_ && yuklemeHatasi_) {
-        d->addWidget(kafeDurumKarti(*yuklemeHatasi_, [ben] {
-            if (ben)
-                ben->yukle();
-        }, QStringLiteral("/zelpa-kafem/rezervasyonlar")));
+        d->addWidget(kafeDurumKarti(
+            *yuklemeHatasi_,
+            [ben] {
+                if (ben)
+                    ben->yukle();
+            },
+            QStringLiteral("/zelpa-kafem/rezervasyonlar")));
         return;
     }
     if (!liste_) {
@@ -460,56 +475,89 @@ QWidget *KafeRezervasyonEkrani::aracCubugu() {
     tarihler->setSpacing(6);
     const bool hafta = kip_ == Kip::hafta;
     const std::optional<QDate> bugun = kfRezGunOku(bugun_);
-    auto *onceki = new KfIkonDugme({.simge = Ikon{0xF053},
-                                    .ipucu = hafta ? QStringLiteral("Önceki hafta") : QStringLiteral("Önceki gün"),
-                                    .eylem = gun_ ? std::function<void()>([ben] { if (ben) ben->kaydir(-1); }) : nullptr,
-                                    .kenarli = true});
+    auto *onceki =
+        new KfIkonDugme({.simge = Ikon{0xF053},
+                         .ipucu = hafta ? QStringLiteral("Önceki hafta") : QStringLiteral("Önceki gün"),
+                         .eylem = gun_ ? std::function<void()>([ben] {
+                             if (ben)
+                                 ben->kaydir(-1);
+                         })
+                                       : nullptr,
+                         .kenarli = true});
     onceki->setObjectName(QStringLiteral("rez-onceki"));
     tarihler->addWidget(onceki);
     const bool bugunSecili = !hafta && gun_ && bugun && *gun_ == *bugun;
     const bool yarinSecili = !hafta && gun_ && bugun && *gun_ == bugun->addDays(1);
     const bool haftaSecili = hafta && gun_ && bugun && *gun_ == *bugun;
-    const auto hap = [&](const QString &etiket, bool secili, std::function<void()> eylem, const QString &anahtar) {
-        auto *h = new KfHap({.etiket = etiket, .secili = secili, .eylem = bugun ? std::move(eylem) : nullptr});
+    const auto hap = [&](const QString &etiket, bool secili, std::function<void()> eylem,
+                         const QString &anahtar) {
+        auto *h =
+            new KfHap({.etiket = etiket, .secili = secili, .eylem = bugun ? std::move(eylem) : nullptr});
         h->setObjectName(anahtar);
         tarihler->addWidget(h);
     };
     const QDate b = bugun.value_or(QDate());
-    hap(QStringLiteral("Bugün"), bugunSecili, [ben, b] { if (ben) ben->gunSec(b, Kip::gun); }, QStringLiteral("rez-bugun"));
-    hap(QStringLiteral("Yarın"), yarinSecili, [ben, b] { if (ben) ben->gunSec(b.addDays(1), Kip::gun); },
+    hap(
+        QStringLiteral("Bugün"), bugunSecili,
+        [ben, b] {
+            if (ben)
+                ben->gunSec(b, Kip::gun);
+        },
+        QStringLiteral("rez-bugun"));
+    hap(
+        QStringLiteral("Yarın"), yarinSecili,
+        [ben, b] {
+            if (ben)
+                ben->gunSec(b.addDays(1), Kip::gun);
+        },
         QStringLiteral("rez-yarin"));
-    hap(QStringLiteral("Bu hafta"), haftaSecili, [ben, b] { if (ben) ben->gunSec(b, Kip::hafta); },
+    hap(
+        QStringLiteral("Bu hafta"), haftaSecili,
+        [ben, b] {
+            if (ben)
+                ben->gunSec(b, Kip::hafta);
+        },
         QStringLiteral("rez-hafta"));
-    auto *sonraki = new KfIkonDugme({.simge = Ikon{0xF054},
-                                     .ipucu = hafta ? QStringLiteral("Sonraki hafta") : QStringLiteral("Sonraki gün"),
-                                     .eylem = gun_ ? std::function<void()>([ben] { if (ben) ben->kaydir(1); }) : nullptr,
-                                     .kenarli = true});
+    auto *sonraki =
+        new KfIkonDugme({.simge = Ikon{0xF054},
+                         .ipucu = hafta ? QStringLiteral("Sonraki hafta") : QStringLiteral("Sonraki gün"),
+                         .eylem = gun_ ? std::function<void()>([ben] {
+                             if (ben)
+                                 ben->kaydir(1);
+                         })
+                                       : nullptr,
+                         .kenarli = true});
     sonraki->setObjectName(QStringLiteral("rez-sonraki"));
     tarihler->addWidget(sonraki);
     const bool takvimSecili = gun_ && !bugunSecili && !yarinSecili && !haftaSecili;
-    auto *takvim = new KfHap({.etiket = takvimSecili ? baslikTarihi() : QStringLiteral("Takvim"),
-                              .secili = takvimSecili,
-                              .eylem =
-                                  [ben] {
-                                      if (!ben)
-                                          return;
-                                      const QDate ilk = ben->gun_.value_or(QDate::currentDate());
-                                      auto gorev = [](QPointer<KafeRezervasyonEkrani> e, QDate ilk) -> QCoro::Task<> {
-                                          const std::optional<QDate> g =
-                                              co_await kafeRezTarihSor(e, ilk, ilk.addDays(-730), ilk.addDays(400));
-                                          if (e && g)
-                                              e->gunSec(*g, Kip::gun);
-                                      };
-                                      gorev(ben, ilk);
-                                  },
-                              .simge = kTakvim});
+    auto *takvim =
+        new KfHap({.etiket = takvimSecili ? baslikTarihi() : QStringLiteral("Takvim"),
+                   .secili = takvimSecili,
+                   .eylem =
+                       [ben] {
+                           if (!ben)
+                               return;
+                           const QDate ilk = ben->gun_.value_or(QDate::currentDate());
+                           auto gorev = [](QPointer<KafeRezervasyonEkrani> e, QDate ilk) -> QCoro::Task<> {
+                               const std::optional<QDate> g =
+                                   co_await kafeRezTarihSor(e, ilk, ilk.addDays(-730), ilk.addDays(400));
+                               if (e && g)
+                                   e->gunSec(*g, Kip::gun);
+                           };
+                           gorev(ben, ilk);
+                       },
+                   .simge = kTakvim});
     takvim->setObjectName(QStringLiteral("rez-takvim-hap"));
     tarihler->addWidget(takvim);
     auto *gorunumler = new QHBoxLayout;
     gorunumler->setSpacing(6);
     auto *liste = new KfHap({.etiket = QStringLiteral("Liste"),
                              .secili = gorunum_ == Gorunum::liste || hafta,
-                             .eylem = [ben] { if (ben) ben->gorunumSec(Gorunum::liste); },
+                             .eylem =
+                                 [ben] {
+                                     if (ben)
+                                         ben->gorunumSec(Gorunum::liste);
+                                 },
                              .simge = Ikon{0xF03A}});
     liste->setObjectName(QStringLiteral("rez-gorunum-liste"));
     auto *cizelge = new KfHap({.etiket = QStringLiteral("Çizelge"),
@@ -548,10 +596,14 @@ QWidget *KafeRezervasyonEkrani::durumHaplari() {
     auto *d = new QHBoxLayout(w);
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(6);
-    auto *tumu = new KfHap({.etiket = QStringLiteral("Tümü"), .secili = !suzgec_, .eylem = [ben] {
-                                if (ben)
-                                    ben->suzgecSec(std::nullopt);
-                            }, .sayi = liste_->toplam()});
+    auto *tumu = new KfHap({.etiket = QStringLiteral("Tümü"),
+                            .secili = !suzgec_,
+                            .eylem =
+                                [ben] {
+                                    if (ben)
+                                        ben->suzgecSec(std::nullopt);
+                                },
+                            .sayi = liste_->toplam()});
     tumu->setObjectName(QStringLiteral("rez-durum-tumu"));
     d->addWidget(tumu);
     for (KafeRezDurum durum : kKafeRezDurumlari) {
@@ -580,15 +632,22 @@ QWidget *KafeRezervasyonEkrani::icerik() {
         if (yazabilir()) {
             auto *b = new KfDugme({.etiket = QStringLiteral("Yeni rezervasyon"),
                                    .simge = kArti,
-                                   .eylem = [ben] { if (ben) ben->yeni(); },
+                                   .eylem =
+                                       [ben] {
+                                           if (ben)
+                                               ben->yeni();
+                                       },
                                    .tusIpucu = QStringLiteral("Ctrl+N")});
             eylem = b;
         }
-        return new KfBos({.simge = kTakvim,
-                          .baslik = hafta ? QStringLiteral("Bu hafta rezervasyon yok") : QStringLiteral("Bu gün için rezervasyon yok"),
-                          .aciklama = baslikTarihi() +
-                                      QStringLiteral(" için kayıt bulunmuyor. Telefonla gelen rezervasyonu hemen ekleyebilirsiniz."),
-                          .eylem = eylem});
+        return new KfBos(
+            {.simge = kTakvim,
+             .baslik = hafta ? QStringLiteral("Bu hafta rezervasyon yok")
+                             : QStringLiteral("Bu gün için rezervasyon yok"),
+             .aciklama = baslikTarihi() +
+                         QStringLiteral(
+                             " için kayıt bulunmuyor. Telefonla gelen rezervasyonu hemen ekleyebilirsiniz."),
+             .eylem = eylem});
     }
     const QList<KafeRezervasyon> gorunenler = gorunen();
     const QTime t = simdi().time();
@@ -598,7 +657,8 @@ QWidget *KafeRezervasyonEkrani::icerik() {
         for (const KafeRezervasyon &r : gorunenler)
             if (r.durum != KafeRezDurum::iptal && r.durum != KafeRezDurum::gelmedi)
                 bloklar << r;
-        const std::optional<int> simdiOlcu = liste_->bugun == aralik().first ? std::optional(simdiDk) : std::nullopt;
+        const std::optional<int> simdiOlcu =
+            liste_->bugun == aralik().first ? std::optional(simdiDk) : std::nullopt;
         auto *c = new kafe::Cizelge(salonlar_, bloklar, simdiOlcu, [ben](const KafeRezervasyon &r) {
             if (ben)
                 ben->detay(r);
@@ -630,9 +690,10 @@ QWidget *KafeRezervasyonEkrani::icerik() {
                             kisi += r.kisi;
                     }
                 auto *bas = new QHBoxLayout;
-                bas->addWidget(yazi((g == bugun_ ? QStringLiteral("Bugün · ") : QString()) + kfRezGunUzun(g), 15,
-                                    QFont::Bold, KfPalet::murekkep));
-                bas->addWidget(new KfRozet({.metin = QStringLiteral("%1 rezervasyon · %2 kişi").arg(n).arg(kisi)}));
+                bas->addWidget(yazi((g == bugun_ ? QStringLiteral("Bugün · ") : QString()) + kfRezGunUzun(g),
+                                    15, QFont::Bold, KfPalet::murekkep));
+                bas->addWidget(
+                    new KfRozet({.metin = QStringLiteral("%1 rezervasyon · %2 kişi").arg(n).arg(kisi)}));
                 bas->addStretch(1);
                 d->addLayout(bas);
             }
@@ -644,11 +705,26 @@ QWidget *KafeRezervasyonEkrani::icerik() {
                 if (r.aktif && r.tarih == bugun_)
                     fark = simdiDk - r.dakika();
                 const KafeRezervasyon kopya = r;
-                kafe::RezKartEylemleri e{
-                    .detay = [ben, kopya] { if (ben) ben->detay(kopya); },
-                    .masaAc = [ben, kopya] { if (ben) ben->masaAc(kopya); },
-                    .duzenle = [ben, kopya] { if (ben) ben->duzenle(kopya); },
-                    .durum = [ben, kopya](KafeRezDurum h) { if (ben) ben->durumDegistir(kopya, h); }};
+                kafe::RezKartEylemleri e{.detay =
+                                             [ben, kopya] {
+                                                 if (ben)
+                                                     ben->detay(kopya);
+                                             },
+                                         .masaAc =
+                                             [ben, kopya] {
+                                                 if (ben)
+                                                     ben->masaAc(kopya);
+                                             },
+                                         .duzenle =
+                                             [ben, kopya] {
+                                                 if (ben)
+                                                     ben->duzenle(kopya);
+                                             },
+                                         .durum =
+                                             [ben, kopya](KafeRezDurum h) {
+                                                 if (ben)
+                                                     ben->durumDegistir(kopya, h);
+                                             }};
                 izgara->ekle(new kafe::RezKarti(r, fark, yaz, mesgul_.contains(r.id), e));
             }
             d->addWidget(izgara);
@@ -658,12 +734,18 @@ QWidget *KafeRezervasyonEkrani::icerik() {
         return alan;
     }
     QWidget *temizleDugmesi = new KfDugme({.etiket = QStringLiteral("Süzgeci temizle"),
-                                           .eylem = [ben] { if (ben) ben->suzgeciTemizle(); },
+                                           .eylem =
+                                               [ben] {
+                                                   if (ben)
+                                                       ben->suzgeciTemizle();
+                                               },
                                            .tur = KfDugmeTuru::ikincil});
     const QString q = aramaMetni_.trimmed();
     return new KfBos({.simge = Ikon{0xF002},
                       .baslik = QStringLiteral("Süzgece uyan rezervasyon yok"),
-                      .aciklama = q.isEmpty() ? QString() : QLatin1Char('"') + q + QStringLiteral("\" araması için sonuç yok."),
+                      .aciklama = q.isEmpty()
+                                      ? QString()
+                                      : QLatin1Char('"') + q + QStringLiteral("\" araması için sonuç yok."),
                       .eylem = temizleDugmesi});
 }
 
@@ -688,7 +770,8 @@ void KafeRezervasyonEkrani::hataGoster(const KafeHata &h) {
 bool KafeRezervasyonEkrani::tazelemeIster(const KafeHata &h) {
     if (h.belirsiz())
         return true;
-    for (const char *k : {"GECERSIZ_GECIS", "REZERVASYON_KAPALI", "REZERVASYON_YOK", "DURUM_DEGISTI", "MASA_DOLU"})
+    for (const char *k :
+         {"GECERSIZ_GECIS", "REZERVASYON_KAPALI", "REZERVASYON_YOK", "DURUM_DEGISTI", "MASA_DOLU"})
         if (h.kodMu(QString::fromLatin1(k)))
             return true;
     return false;
@@ -712,7 +795,8 @@ QCoro::Task<> KafeRezervasyonEkrani::yeni() {
     QPointer<KafeRezervasyonEkrani> ben(this);
     const QDate bugun = kfRezGunOku(bugun_).value_or(QDate(2000, 1, 1));
     const QString tarih = kip_ == Kip::gun && gun_ && *gun_ >= bugun ? kfRezGun(*gun_) : bugun_;
-    KafeRezervasyonFormu::Girdi girdi{.bugun = bugun_, .salonlar = salonlar_, .simdi = simdi(), .tarih = tarih};
+    KafeRezervasyonFormu::Girdi girdi{
+        .bugun = bugun_, .salonlar = salonlar_, .simdi = simdi(), .tarih = tarih};
     KafeRezervasyonIstemci *istemci = &kafeRezervasyonIstemciProvider(oturum_);
     const std::optional<KafeRezYazmaSonucu> s = co_await kafeRezervasyonFormuAc(this, *istemci, girdi);
     if (!ben || !s)
@@ -741,7 +825,8 @@ QCoro::Task<> KafeRezervasyonEkrani::detay(KafeRezervasyon r) {
 
 QCoro::Task<> KafeRezervasyonEkrani::duzenle(KafeRezervasyon r) {
     QPointer<KafeRezervasyonEkrani> ben(this);
-    KafeRezervasyonFormu::Girdi girdi{.bugun = bugun_, .salonlar = salonlar_, .simdi = simdi(), .tarih = r.tarih, .mevcut = r};
+    KafeRezervasyonFormu::Girdi girdi{
+        .bugun = bugun_, .salonlar = salonlar_, .simdi = simdi(), .tarih = r.tarih, .mevcut = r};
     KafeRezervasyonIstemci *istemci = &kafeRezervasyonIstemciProvider(oturum_);
     const std::optional<KafeRezYazmaSonucu> s = co_await kafeRezervasyonFormuAc(this, *istemci, girdi);
     if (!ben)
@@ -763,10 +848,11 @@ QCoro::Task<> KafeRezervasyonEkrani::durumDegistir(KafeRezervasyon r, KafeRezDur
         const bool iptal = hedef == KafeRezDurum::iptal;
         const QString baslik = iptal ? QStringLiteral("Rezervasyon iptal edilsin mi?")
                                      : QStringLiteral("Misafir gelmedi olarak işaretlensin mi?");
-        const QString metin = iptal ? QStringLiteral("%1 · %2 (%3 kişi). Gerekirse \"Geri al\" ile yeniden açılabilir.")
-                                          .arg(r.saat, r.ad)
-                                          .arg(r.kisi)
-                                    : QStringLiteral("%1 · %2. Masa rezervasyondan boşalır.").arg(r.saat, r.ad);
+        const QString metin =
+            iptal ? QStringLiteral("%1 · %2 (%3 kişi). Gerekirse \"Geri al\" ile yeniden açılabilir.")
+                        .arg(r.saat, r.ad)
+                        .arg(r.kisi)
+                  : QStringLiteral("%1 · %2. Masa rezervasyondan boşalır.").arg(r.saat, r.ad);
         const QString onay = iptal ? QStringLiteral("İptal et") : QStringLiteral("Gelmedi");
         QCoro::Task<bool> soru = kancalar_.onay(this, baslik, metin, onay, true);
         const bool evet = co_await std::move(soru);
@@ -781,7 +867,8 @@ QCoro::Task<> KafeRezervasyonEkrani::durumDegistir(KafeRezervasyon r, KafeRezDur
     ciz();
     KafeRezervasyonIstemci *istemci = &kafeRezervasyonIstemciProvider(oturum_);
     const qint64 id = r.id;
-    std::function<QCoro::Task<KafeRezYazmaSonucu>(QString, bool)> eylem = [istemci, id, hedef](QString istekId, bool z) {
+    std::function<QCoro::Task<KafeRezYazmaSonucu>(QString, bool)> eylem = [istemci, id,
+                                                                           hedef](QString istekId, bool z) {
         return istemci->durum(id, hedef, std::move(istekId), z);
     };
     std::function<void(bool)> mesgul = [ben, id](bool m) {
@@ -842,10 +929,10 @@ QCoro::Task<> KafeRezervasyonEkrani::masaAc(KafeRezervasyon r) {
         bant_.clear();
         ciz();
         const qint64 gonderilen = masaId;
-        std::function<QCoro::Task<KafeRezMasaAcSonucu>(QString, bool)> eylem = [istemci, id, gonderilen](QString istekId,
-                                                                                                     bool) {
-            return istemci->masaAc(id, std::move(istekId), gonderilen);
-        };
+        std::function<QCoro::Task<KafeRezMasaAcSonucu>(QString, bool)> eylem =
+            [istemci, id, gonderilen](QString istekId, bool) {
+                return istemci->masaAc(id, std::move(istekId), gonderilen);
+            };
         std::function<void(bool)> mesgul = [ben, id](bool m) {
             if (ben && m)
                 ben->mesgulAyarla(id, true);
@@ -860,13 +947,14 @@ QCoro::Task<> KafeRezervasyonEkrani::masaAc(KafeRezervasyon r) {
                 ben->mesgulAyarla(id, false);
                 co_return;
             }
-            const QString masaAdi = !s->adisyon.masaAdi.isEmpty()           ? s->adisyon.masaAdi
-                                    : s->rezervasyon.masa                    ? s->rezervasyon.masa->ad
-                                                                             : QStringLiteral("Masa");
+            const QString masaAdi = !s->adisyon.masaAdi.isEmpty() ? s->adisyon.masaAdi
+                                    : s->rezervasyon.masa         ? s->rezervasyon.masa->ad
+                                                                  : QStringLiteral("Masa");
             const qint64 kisi = s->adisyon.misafir >= 1 ? s->adisyon.misafir : r.kisi;
             dpxBildirim(ben, masaAdi + QStringLiteral(" açıldı"),
                         {.alt = QStringLiteral("%1 · %2 kişi · Kasa ekranına geçildi").arg(r.ad).arg(kisi)});
-            kafeRezAcilanMasaProvider(ben->oturum_).ayarla(s->adisyon.masaId >= 1 ? s->adisyon.masaId : gonderilen);
+            kafeRezAcilanMasaProvider(ben->oturum_)
+                .ayarla(s->adisyon.masaId >= 1 ? s->adisyon.masaId : gonderilen);
             const QString rota = ben->kasaRotasi();
             ben->mesgul_.remove(id);
             ekranaGit(ben->oturum_, rota);
@@ -887,8 +975,8 @@ QCoro::Task<> KafeRezervasyonEkrani::masaAc(KafeRezervasyon r) {
                 ben->mesgulAyarla(id, false);
                 co_return;
             }
-            QCoro::Task<std::optional<KafeMasa>> secim =
-                kancalar_.masaSec(this, ozet, QStringLiteral("Başka bir masa seçin"), r.kisi, salonlar_, gonderilen);
+            QCoro::Task<std::optional<KafeMasa>> secim = kancalar_.masaSec(
+                this, ozet, QStringLiteral("Başka bir masa seçin"), r.kisi, salonlar_, gonderilen);
             const std::optional<KafeMasa> m = co_await std::move(secim);
             if (!ben)
                 co_return;

@@ -37,7 +37,8 @@ public:
 
     // The questions and windows, replaced by tests.
     struct Kancalar {
-        std::function<QCoro::Task<bool>(QWidget *, QString baslik, QString metin, QString onay, bool tehlike)> onay;
+        std::function<QCoro::Task<bool>(QWidget *, QString baslik, QString metin, QString onay, bool tehlike)>
+            onay;
         std::function<QCoro::Task<std::optional<KafeMasa>>(QWidget *, QString alt, QString baslik, int kisi,
                                                            QList<KafeSalon>, qint64 haric)>
             masaSec;

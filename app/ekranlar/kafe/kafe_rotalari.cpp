@@ -39,21 +39,35 @@ EkranKurucu kafeEkraniUret(const RotaParcalari &rota) {
         if (rota.yol != QLatin1String(r.yol))
             continue;
         if (QLatin1String(r.ekran) == QLatin1String("KafeKdsEkrani"))
-            return {[](Kapsayici &k, QWidget *ust) -> QWidget * { return new KafeKdsEkrani(k, ust); }};
+            return {[](Kapsayici &k, QWidget *ust) -> QWidget * {
+                return new KafeKdsEkrani(k, ust);
+            }};
         if (QLatin1String(r.ekran) == QLatin1String("KafeRaporEkrani"))
-            return {[](Kapsayici &k, QWidget *ust) -> QWidget * { return new KafeRaporEkrani(k, ust); }};
+            return {[](Kapsayici &k, QWidget *ust) -> QWidget * {
+                return new KafeRaporEkrani(k, ust);
+            }};
         if (QLatin1String(r.ekran) == QLatin1String("KafeSalonEkrani"))
-            return {[](Kapsayici &k, QWidget *ust) -> QWidget * { return new KafeSalonEkrani(k, ust); }};
+            return {[](Kapsayici &k, QWidget *ust) -> QWidget * {
+                return new KafeSalonEkrani(k, ust);
+            }};
         if (QLatin1String(r.ekran) == QLatin1String("KafeRezervasyonEkrani"))
-            return {[](Kapsayici &k, QWidget *ust) -> QWidget * { return new KafeRezervasyonEkrani(k, ust); }};
+            return {[](Kapsayici &k, QWidget *ust) -> QWidget * {
+                return new KafeRezervasyonEkrani(k, ust);
+            }};
         if (QLatin1String(r.ekran) == QLatin1String("KafeMenuEkrani"))
-            return {[](Kapsayici &k, QWidget *ust) -> QWidget * { return new KafeMenuEkrani(k, ust); }};
+            return {[](Kapsayici &k, QWidget *ust) -> QWidget * {
+                return new KafeMenuEkrani(k, ust);
+            }};
         if (QLatin1String(r.ekran) == QLatin1String("KafeQrAyarEkrani"))
-            return {[](Kapsayici &k, QWidget *ust) -> QWidget * { return new KafeQrAyarEkrani(k, ust); }};
+            return {[](Kapsayici &k, QWidget *ust) -> QWidget * {
+                return new KafeQrAyarEkrani(k, ust);
+            }};
         // The two keys differ, so switching between cashier and waiter builds the screen afresh.
         if (QLatin1String(r.ekran) == QLatin1String("KafePosEkrani")) {
             const bool garson = rota.yol.endsWith(QLatin1String("/garson"));
-            return {[garson](Kapsayici &k, QWidget *ust) -> QWidget * { return new KafePosEkrani(k, garson, ust); }};
+            return {[garson](Kapsayici &k, QWidget *ust) -> QWidget * {
+                return new KafePosEkrani(k, garson, ust);
+            }};
         }
     }
     return {};

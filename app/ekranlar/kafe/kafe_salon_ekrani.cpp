@@ -42,7 +42,8 @@ constexpr Ikon kKare{0xF0CE};
 // A painted, clickable box: the hall row and the table card.
 class Kutu : public QWidget {
 public:
-    Kutu(KfTon ton, qreal kenar, std::function<void()> tikla) : ton_(ton), kenar_(kenar), tikla_(std::move(tikla)) {
+    Kutu(KfTon ton, qreal kenar, std::function<void()> tikla)
+        : ton_(ton), kenar_(kenar), tikla_(std::move(tikla)) {
         setAttribute(Qt::WA_Hover);
         if (tikla_)
             setCursor(Qt::PointingHandCursor);
@@ -142,9 +143,10 @@ KafeSalonEkrani::KafeSalonEkrani(Kapsayici &oturum, QWidget *ust) : QWidget(ust)
     auto *dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
     if (!kafeYetkiProvider(oturum_).yonetici) {
-        kabuk_ = new KafeKabuk(oturum_, {.sekme = KafeSekme::salonlar,
-                                         .govde = kafeYetkiYokKarti(QStringLiteral(
-                                             "Salon ve masa yönetimi için zelpa_kafem.manage yetkisi gerekir."))});
+        kabuk_ =
+            new KafeKabuk(oturum_, {.sekme = KafeSekme::salonlar,
+                                    .govde = kafeYetkiYokKarti(QStringLiteral(
+                                        "Salon ve masa yönetimi için zelpa_kafem.manage yetkisi gerekir."))});
         dis->addWidget(kabuk_);
         return;
     }
@@ -160,41 +162,42 @@ KafeSalonEkrani::KafeSalonEkrani(Kapsayici &oturum, QWidget *ust) : QWidget(ust)
 
 void KafeSalonEkrani::ciz() {
     const KafeSalonYonetimDurumu &d = yonetim_->durum();
-    kabuk_->altBaslikAyarla(!d.ilerleme.isEmpty()
-                                ? QStringLiteral("Masalar ekleniyor… ") + d.ilerleme
-                                : QStringLiteral("Salonları ve masaları düzenleyin (ad, kod, kapasite). Canlı doluluk "
-                                                 "Kasa ekranındadır."));
+    kabuk_->altBaslikAyarla(
+        !d.ilerleme.isEmpty()
+            ? QStringLiteral("Masalar ekleniyor… ") + d.ilerleme
+            : QStringLiteral("Salonları ve masaları düzenleyin (ad, kod, kapasite). Canlı doluluk "
+                             "Kasa ekranındadır."));
     QList<KafeKpi> kpiler;
     if (!d.salonlar.isEmpty())
         kpiler = {{QStringLiteral("Salon"), QString::number(d.salonlar.size())},
                   {QStringLiteral("Masa"), QString::number(d.masaSayisi())},
-                  {QStringLiteral("Kapasite"), QString::number(d.toplamKapasite()) + QStringLiteral(" kişi"), std::nullopt,
-                   QStringLiteral("kafe-salon-kpi-kapasite")}};
+                  {QStringLiteral("Kapasite"), QString::number(d.toplamKapasite()) + QStringLiteral(" kişi"),
+                   std::nullopt, QStringLiteral("kafe-salon-kpi-kapasite")}};
     kabuk_->kpilerAyarla(kpiler);
     QPointer<KafeSalonEkrani> ben(this);
     const bool islemde = d.islemde;
-    kabuk_->eylemlerAyarla(
-        {[ben, islemde]() -> QWidget * {
-             auto *b = new KafeBaslikDugmesi({.simge = kYenile, .etiket = QStringLiteral("Yenile"), .eylem = [ben] {
-                                                  if (ben)
-                                                      ben->yonetim_->yukle();
-                                              }});
-             b->setEnabled(!islemde);
-             return b;
-         },
-         [ben, islemde]() -> QWidget * {
-             auto *b = new KafeBaslikDugmesi({.simge = kArti,
-                                              .etiket = QStringLiteral("Salon ekle"),
-                                              .eylem =
-                                                  [ben] {
-                                                      if (ben)
-                                                          ben->salonAdi(std::nullopt);
-                                                  },
-                                              .birincil = true});
-             b->setObjectName(QStringLiteral("kafe-salon-ekle"));
-             b->setEnabled(!islemde);
-             return b;
-         }});
+    kabuk_->eylemlerAyarla({[ben, islemde]() -> QWidget * {
+                                auto *b = new KafeBaslikDugmesi(
+                                    {.simge = kYenile, .etiket = QStringLiteral("Yenile"), .eylem = [ben] {
+                                         if (ben)
+                                             ben->yonetim_->yukle();
+                                     }});
+                                b->setEnabled(!islemde);
+                                return b;
+                            },
+                            [ben, islemde]() -> QWidget * {
+                                auto *b = new KafeBaslikDugmesi({.simge = kArti,
+                                                                 .etiket = QStringLiteral("Salon ekle"),
+                                                                 .eylem =
+                                                                     [ben] {
+                                                                         if (ben)
+                                                                             ben->salonAdi(std::nullopt);
+                                                                     },
+                                                                 .birincil = true});
+                                b->setObjectName(QStringLiteral("kafe-salon-ekle"));
+                                b->setEnabled(!islemde);
+                                return b;
+                            }});
 
     QLayout *gd = govde_->layout();
     while (QLayoutItem *o = gd->takeAt(0)) {
@@ -213,17 +216,19 @@ void KafeSalonEkrani::ciz() {
         return;
     }
     if (d.salonlar.isEmpty()) {
-        auto *ekle = new KfDugme({.etiket = QStringLiteral("İlk salonu ekle"), .simge = kArti, .eylem = [ben] {
-                                      if (ben)
-                                          ben->salonAdi(std::nullopt);
-                                  }});
+        auto *ekle =
+            new KfDugme({.etiket = QStringLiteral("İlk salonu ekle"), .simge = kArti, .eylem = [ben] {
+                             if (ben)
+                                 ben->salonAdi(std::nullopt);
+                         }});
         ekle->setObjectName(QStringLiteral("kafe-salon-bos-ekle"));
         ekle->setEnabled(!islemde);
-        gd->addWidget(new KfBos({.simge = kKare,
-                                 .baslik = QStringLiteral("Henüz salon yok"),
-                                 .aciklama = QStringLiteral("Önce bir salon (ör. İç Salon, Bahçe, Teras) ekleyin; sonra "
-                                                         "masalarını tek tek ya da topluca girin."),
-                                 .eylem = ekle}));
+        gd->addWidget(new KfBos(
+            {.simge = kKare,
+             .baslik = QStringLiteral("Henüz salon yok"),
+             .aciklama = QStringLiteral("Önce bir salon (ör. İç Salon, Bahçe, Teras) ekleyin; sonra "
+                                        "masalarını tek tek ya da topluca girin."),
+             .eylem = ekle}));
         return;
     }
     auto *iki = new QWidget;
@@ -245,7 +250,9 @@ QWidget *KafeSalonEkrani::salonListesi() {
     auto *dizi = new QVBoxLayout(kutu);
     dizi->setContentsMargins(0, 0, 0, 0);
     dizi->setSpacing(6);
-    auto *ekle = new KfIkonDugme({.simge = kArti, .ipucu = QStringLiteral("Salon ekle"), .eylem = d.islemde ? std::function<void()>() : [ben] {
+    auto *ekle = new KfIkonDugme({.simge = kArti,
+                                  .ipucu = QStringLiteral("Salon ekle"),
+                                  .eylem = d.islemde ? std::function<void()>() : [ben] {
                                       if (ben)
                                           ben->salonAdi(std::nullopt);
                                   }});
@@ -297,16 +304,21 @@ QWidget *KafeSalonEkrani::salonListesi() {
                 if (!ben)
                     return;
                 QMenu m(ben);
-                m.addAction(QStringLiteral("Yeniden adlandır"), ben, [ben, sid] { ben->salonAdi(sid); })
-                    ->setObjectName(QStringLiteral("adlandir"));
+                m.addAction(QStringLiteral("Yeniden adlandır"), ben, [ben, sid] {
+                     ben->salonAdi(sid);
+                 })->setObjectName(QStringLiteral("adlandir"));
                 if (sira > 0)
-                    m.addAction(QStringLiteral("Yukarı taşı"), ben, [ben, sid, sira] { ben->sirala(sid, sira - 1); })
-                        ->setObjectName(QStringLiteral("yukari"));
+                    m.addAction(QStringLiteral("Yukarı taşı"), ben, [ben, sid, sira] {
+                         ben->sirala(sid, sira - 1);
+                     })->setObjectName(QStringLiteral("yukari"));
                 if (sira < son)
-                    m.addAction(QStringLiteral("Aşağı taşı"), ben, [ben, sid, sira] { ben->sirala(sid, sira + 1); })
-                        ->setObjectName(QStringLiteral("asagi"));
+                    m.addAction(QStringLiteral("Aşağı taşı"), ben, [ben, sid, sira] {
+                         ben->sirala(sid, sira + 1);
+                     })->setObjectName(QStringLiteral("asagi"));
                 m.addSeparator();
-                m.addAction(QStringLiteral("Sil"), ben, [ben, sid] { ben->salonSil(sid); })->setObjectName(QStringLiteral("sil"));
+                m.addAction(QStringLiteral("Sil"), ben, [ben, sid] {
+                     ben->salonSil(sid);
+                 })->setObjectName(QStringLiteral("sil"));
                 m.exec(QCursor::pos());
             };
         auto *menuDugmesi = new KfIkonDugme(ayar);
@@ -315,8 +327,8 @@ QWidget *KafeSalonEkrani::salonListesi() {
         dizi->addWidget(satir);
     }
     dizi->addStretch(1);
-    auto *alt = new QLabel(
-        QStringLiteral("Sürükleyerek ya da satırdaki menüden sıralayın; Kasa'daki salon sekmeleri bu sırayla görünür."));
+    auto *alt = new QLabel(QStringLiteral(
+        "Sürükleyerek ya da satırdaki menüden sıralayın; Kasa'daki salon sekmeleri bu sırayla görünür."));
     alt->setWordWrap(true);
     alt->setFont(dpxYazi(12));
     QPalette renkler = alt->palette();
@@ -348,15 +360,19 @@ QWidget *KafeSalonEkrani::masalar() {
     for (const KafeMasa &m : s.masalar)
         acik += m.adisyon ? 1 : 0;
     if (acik > 0) {
-        auto *r = new KfRozet({.metin = QStringLiteral("%1 masada açık adisyon").arg(acik), .ton = kfTonUyari});
+        auto *r =
+            new KfRozet({.metin = QStringLiteral("%1 masada açık adisyon").arg(acik), .ton = kfTonUyari});
         r->setToolTip(QStringLiteral("Açık adisyonlu masalar adisyon kapanana dek silinemez."));
         rd->addWidget(r);
     }
     baslik->addWidget(yazi(s.ad, 18, QFont::Bold, KfPalet::murekkep), 1);
-    auto *toplu = new KfDugme({.etiket = QStringLiteral("Toplu ekle"), .eylem = [ben] {
-                                   if (ben)
-                                       ben->toplu();
-                               }, .tur = KfDugmeTuru::ikincil});
+    auto *toplu = new KfDugme({.etiket = QStringLiteral("Toplu ekle"),
+                               .eylem =
+                                   [ben] {
+                                       if (ben)
+                                           ben->toplu();
+                                   },
+                               .tur = KfDugmeTuru::ikincil});
     toplu->setObjectName(QStringLiteral("kafe-masa-toplu"));
     auto *ekle = new KfDugme({.etiket = QStringLiteral("Masa ekle"), .simge = kArti, .eylem = [ben] {
                                   if (ben)
@@ -376,12 +392,14 @@ QWidget *KafeSalonEkrani::masalar() {
                                }});
         b->setObjectName(QStringLiteral("kafe-masa-bos-toplu"));
         b->setEnabled(!d.islemde);
-        dizi->addWidget(new KfBos({.simge = kKare,
-                                   .baslik = QLatin1Char('"') + s.ad + QStringLiteral("\" salonunda masa yok"),
-                                   .aciklama = QStringLiteral("Masaları tek tek ekleyin ya da \"Toplu ekle\" ile bir seferde "
-                                                           "(ör. Masa 1–12) oluşturun."),
-                                   .eylem = b}),
-                      1);
+        dizi->addWidget(
+            new KfBos(
+                {.simge = kKare,
+                 .baslik = QLatin1Char('"') + s.ad + QStringLiteral("\" salonunda masa yok"),
+                 .aciklama = QStringLiteral("Masaları tek tek ekleyin ya da \"Toplu ekle\" ile bir seferde "
+                                            "(ör. Masa 1–12) oluşturun."),
+                 .eylem = b}),
+            1);
         return kutu;
     }
     auto *alan = new QScrollArea;
@@ -400,10 +418,12 @@ QWidget *KafeSalonEkrani::masaKarti(const KafeMasa &m) {
     const bool islemde = yonetim_->durum().islemde;
     QPointer<KafeSalonEkrani> ben(this);
     const qint64 mid = m.id;
-    auto *kart = new Kutu(KfTon{KfPalet::beyaz, KfPalet::soluk, kfTonNotr.kenar}, 1, islemde ? std::function<void()>() : [ben, mid] {
-        if (ben)
-            ben->masaDuzenle(mid);
-    });
+    auto *kart = new Kutu(
+        KfTon{KfPalet::beyaz, KfPalet::soluk, kfTonNotr.kenar}, 1,
+        islemde ? std::function<void()>() : [ben, mid] {
+            if (ben)
+                ben->masaDuzenle(mid);
+        });
     kart->setObjectName(QStringLiteral("kafe-yonetim-masa-%1").arg(m.id));
     kart->setFixedSize(200, 128);
     auto *d = new QVBoxLayout(kart);
@@ -418,8 +438,9 @@ QWidget *KafeSalonEkrani::masaKarti(const KafeMasa &m) {
         ust->addWidget(r, 0, Qt::AlignTop);
     }
     d->addLayout(ust);
-    d->addWidget(yazi(m.kapasite >= 1 ? QStringLiteral("%1 kişi").arg(m.kapasite) : QStringLiteral("Kapasite yok"), 12.5,
-                      QFont::Normal, KfPalet::soluk));
+    d->addWidget(
+        yazi(m.kapasite >= 1 ? QStringLiteral("%1 kişi").arg(m.kapasite) : QStringLiteral("Kapasite yok"),
+             12.5, QFont::Normal, KfPalet::soluk));
     if (m.adisyon) {
         auto *a = yazi(QStringLiteral("Açık adisyon"), 12.5, QFont::DemiBold, kfTonUyari.on);
         a->setToolTip(QStringLiteral("Açık adisyon var: kapanana dek silinemez"));
@@ -428,7 +449,9 @@ QWidget *KafeSalonEkrani::masaKarti(const KafeMasa &m) {
     d->addStretch(1);
     auto *alt = new QHBoxLayout;
     alt->addStretch(1);
-    auto *duzenle = new KfIkonDugme({.simge = kKalem, .ipucu = QStringLiteral("Düzenle"), .eylem = islemde ? std::function<void()>() : [ben, mid] {
+    auto *duzenle = new KfIkonDugme({.simge = kKalem,
+                                     .ipucu = QStringLiteral("Düzenle"),
+                                     .eylem = islemde ? std::function<void()>() : [ben, mid] {
                                          if (ben)
                                              ben->masaDuzenle(mid);
                                      }});
@@ -470,7 +493,8 @@ QCoro::Task<> KafeSalonEkrani::salonAdi(std::optional<qint64> salonId) {
                 oneriler << ad;
         }
     }
-    const QString altBaslik = salonId ? QString() : QStringLiteral("Masaları gruplayan alan (kat, bölüm, bahçe…).");
+    const QString altBaslik =
+        salonId ? QString() : QStringLiteral("Masaları gruplayan alan (kat, bölüm, bahçe…).");
     const QString baslik = salonId ? QStringLiteral("Salonu yeniden adlandır") : QStringLiteral("Yeni salon");
     const std::optional<QString> ad = co_await kfMetinIste(this, altBaslik, ilk, baslik, oneriler);
     if (!ben || !ad)
@@ -513,11 +537,12 @@ QCoro::Task<> KafeSalonEkrani::salonSil(qint64 salonId) {
             s = e;
     if (!s)
         co_return;
-    const QString metin = s->masalar.isEmpty()
-                              ? QStringLiteral("Boş salon kaldırılır.")
-                              : QStringLiteral("Salondaki %1 masa da kaldırılır (QR kodları pasif olur). Açık adisyonlu "
-                                               "masası olan salon silinemez.")
-                                    .arg(s->masalar.size());
+    const QString metin =
+        s->masalar.isEmpty()
+            ? QStringLiteral("Boş salon kaldırılır.")
+            : QStringLiteral("Salondaki %1 masa da kaldırılır (QR kodları pasif olur). Açık adisyonlu "
+                             "masası olan salon silinemez.")
+                  .arg(s->masalar.size());
     const QString baslik = QLatin1Char('"') + s->ad + QStringLiteral("\" silinsin mi?");
     const QString sil = QStringLiteral("Sil");
     const Ikon ikon;
@@ -585,9 +610,12 @@ QCoro::Task<> KafeSalonEkrani::toplu() {
     if (!s)
         co_return;
     const KafeSalon salon = *s;
-    std::function<qint64(QString)> sonraki = [salon](QString onek) { return KafeSalonYonetim::sonrakiNo(salon, onek); };
+    std::function<qint64(QString)> sonraki = [salon](QString onek) {
+        return KafeSalonYonetim::sonrakiNo(salon, onek);
+    };
     const qint64 bas = KafeSalonYonetim::sonrakiNo(salon);
-    const std::optional<KafeTopluMasaGirdisi> g = co_await kafeTopluMasaPenceresiAc(this, bas, salon.ad, sonraki);
+    const std::optional<KafeTopluMasaGirdisi> g =
+        co_await kafeTopluMasaPenceresiAc(this, bas, salon.ad, sonraki);
     if (!ben || !g)
         co_return;
     KafeSalonYonetim *y = yonetim_;

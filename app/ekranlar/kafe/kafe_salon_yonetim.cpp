@@ -22,7 +22,8 @@ QCoro::Task<bool> bosSonuc(QCoro::Task<> is) {
 
 QCoro::Task<bool> salonYaz(KafeIstemci *istemci, QString aciklama, QString ad, std::optional<qint64> id,
                            QString istekId, std::optional<qint64> sira, qint64 *yeniId) {
-    const KafeSalon s = co_await istemci->salonKaydet(std::move(aciklama), std::move(ad), id, std::move(istekId), sira);
+    const KafeSalon s =
+        co_await istemci->salonKaydet(std::move(aciklama), std::move(ad), id, std::move(istekId), sira);
     if (yeniId)
         *yeniId = s.id;
     co_return true;
@@ -30,7 +31,8 @@ QCoro::Task<bool> salonYaz(KafeIstemci *istemci, QString aciklama, QString ad, s
 
 QCoro::Task<bool> masaYaz(KafeIstemci *istemci, QString ad, std::optional<qint64> masaId, QString istekId,
                           qint64 kapasite, QString kod, qint64 salonId) {
-    co_await istemci->masaKaydet(std::move(ad), masaId, std::move(istekId), kapasite, std::move(kod), salonId);
+    co_await istemci->masaKaydet(std::move(ad), masaId, std::move(istekId), kapasite, std::move(kod),
+                                 salonId);
     co_return true;
 }
 
@@ -67,7 +69,8 @@ qint64 KafeSalonYonetimDurumu::toplamKapasite() const {
     return n;
 }
 
-KafeSalonYonetim::KafeSalonYonetim(Kapsayici &oturum) : KafeSalonYonetim(kafeIstemciProvider(oturum), kTekrarGecikmesi) {
+KafeSalonYonetim::KafeSalonYonetim(Kapsayici &oturum)
+    : KafeSalonYonetim(kafeIstemciProvider(oturum), kTekrarGecikmesi) {
     if (AuthNotifier *auth = oturum.bul<AuthNotifier>())
         connect(auth, &AuthNotifier::degisti, this, [this, &oturum] {
             const KafeOturum yeni = kafeOturumProvider(oturum);
@@ -139,7 +142,6 @@ void KafeSalonYonetim::salonSec(qint64 salonId) {
     d.seciliSalonId = salonId;
     ayarla(std::move(d));
 }
-
 
 QCoro::Task<> KafeSalonYonetim::salonKaydet(std::optional<qint64> salonId, QString ad) {
     QPointer<KafeSalonYonetim> ben(this);
@@ -231,8 +233,8 @@ QCoro::Task<> KafeSalonYonetim::salonSil(qint64 salonId) {
     co_await bitir(ben, nesil, hata);
 }
 
-QCoro::Task<> KafeSalonYonetim::masaKaydet(qint64 salonId, std::optional<qint64> masaId, QString ad, QString kod,
-                                           qint64 kapasite) {
+QCoro::Task<> KafeSalonYonetim::masaKaydet(qint64 salonId, std::optional<qint64> masaId, QString ad,
+                                           QString kod, qint64 kapasite) {
     QPointer<KafeSalonYonetim> ben(this);
     const quint64 nesil = nesil_;
     KafeIstemci *istemci = &istemci_;
@@ -270,7 +272,8 @@ QCoro::Task<> KafeSalonYonetim::masaSil(qint64 masaId) {
     co_await bitir(ben, nesil, hata);
 }
 
-QCoro::Task<int> KafeSalonYonetim::topluEkle(qint64 salonId, int adet, QString onek, int baslangic, int kapasite) {
+QCoro::Task<int> KafeSalonYonetim::topluEkle(qint64 salonId, int adet, QString onek, int baslangic,
+                                             int kapasite) {
     QPointer<KafeSalonYonetim> ben(this);
     const quint64 nesil = nesil_;
     KafeIstemci *istemci = &istemci_;
@@ -303,7 +306,8 @@ void KafeSalonYonetim::islemBasla() {
     ayarla(std::move(d));
 }
 
-QCoro::Task<> KafeSalonYonetim::bitir(QPointer<KafeSalonYonetim> ben, quint64 nesil, std::exception_ptr hata) {
+QCoro::Task<> KafeSalonYonetim::bitir(QPointer<KafeSalonYonetim> ben, quint64 nesil,
+                                      std::exception_ptr hata) {
     if (ben && ben->nesil_ == nesil) {
         KafeSalonYonetimDurumu d = ben->durum_;
         d.islemde = false;
@@ -317,7 +321,8 @@ QCoro::Task<> KafeSalonYonetim::bitir(QPointer<KafeSalonYonetim> ben, quint64 ne
 
 qint64 KafeSalonYonetim::sonrakiNo(const KafeSalon &salon, const QString &onek) {
     // The prefix is taken literally: "Bar (iç)" must not act as a pattern.
-    const QRegularExpression kalip(QStringLiteral("^") + QRegularExpression::escape(onek) + QStringLiteral("\\s*([0-9]+)$"),
+    const QRegularExpression kalip(QStringLiteral("^") + QRegularExpression::escape(onek) +
+                                       QStringLiteral("\\s*([0-9]+)$"),
                                    QRegularExpression::CaseInsensitiveOption);
     qint64 enBuyuk = 0;
     for (const KafeMasa &m : salon.masalar) {

@@ -25,11 +25,11 @@ class Kapsayici;
 
 struct KafeSalonYonetimDurumu {
     QList<KafeSalon> salonlar{}; // server order
-    qint64 seciliSalonId = 0;  // 0: none
+    qint64 seciliSalonId = 0;    // 0: none
     bool yukleniyor = true;
     std::optional<KafeHata> hata{}; // of the last load; cleared when a load starts
-    bool islemde = false;         // a write runs
-    QString ilerleme{};           // "10 masa" while a bulk add runs
+    bool islemde = false;           // a write runs
+    QString ilerleme{};             // "10 masa" while a bulk add runs
 
     // The hall with the selected id, else the first; none for an empty list.
     std::optional<KafeSalon> seciliSalon() const;
@@ -57,7 +57,8 @@ public:
     // number differs from their new 0-based position.
     QCoro::Task<> salonSirala(QList<KafeSalon> yeniSira);
     QCoro::Task<> salonSil(qint64 salonId);
-    QCoro::Task<> masaKaydet(qint64 salonId, std::optional<qint64> masaId, QString ad, QString kod, qint64 kapasite);
+    QCoro::Task<> masaKaydet(qint64 salonId, std::optional<qint64> masaId, QString ad, QString kod,
+                             qint64 kapasite);
     QCoro::Task<> masaSil(qint64 masaId);
     // How many tables were added: the answer's count, or the requested one when it lists none.
     QCoro::Task<int> topluEkle(qint64 salonId, int adet, QString onek, int baslangic, int kapasite);

@@ -59,7 +59,9 @@ protected:
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        const QColor renk = kfRenk(secili_ ? KfPalet::marka : underMouse() ? KfPalet::murekkep : KfPalet::soluk);
+        const QColor renk = kfRenk(secili_        ? KfPalet::marka
+                                   : underMouse() ? KfPalet::murekkep
+                                                  : KfPalet::soluk);
         qreal x = 16;
         ikonCiz(p, QRectF(x, 0, 18, height()), simge_, 13, renk);
         x += 24;
@@ -160,10 +162,13 @@ KafeUrunDuzenlePenceresi::KafeUrunDuzenlePenceresi(Ortam ortam, KafeMenu menu, s
     yazilar->addWidget(altBaslik_);
     b->addLayout(yazilar, 1);
     QPointer<KafeUrunDuzenlePenceresi> ben(this);
-    b->addWidget(new KfIkonDugme({.simge = menu::kKapat, .ipucu = QStringLiteral("Kapat (Esc)"), .eylem = [ben] {
-                                      if (ben)
-                                          ben->kapatmayiIste();
-                                  }}),
+    b->addWidget(new KfIkonDugme({.simge = menu::kKapat,
+                                  .ipucu = QStringLiteral("Kapat (Esc)"),
+                                  .eylem =
+                                      [ben] {
+                                          if (ben)
+                                              ben->kapatmayiIste();
+                                      }}),
                  0, Qt::AlignTop);
     dizi->addWidget(baslik);
 
@@ -438,9 +443,9 @@ QWidget *KafeUrunDuzenlePenceresi::genel() {
                                        },
                                    .sonEk = QStringLiteral("₺")});
     indirimli->setObjectName(QStringLiteral("kafe-urun-indirimli"));
-    d->addWidget(
-        yatay({{new KfAlan({.baslik = QStringLiteral("Fiyat (KDV dahil)"), .alan = fiyat, .zorunlu = true}), 1},
-               {new KfAlan({.baslik = QStringLiteral("İndirimli fiyat"), .alan = indirimli}), 1}}));
+    d->addWidget(yatay(
+        {{new KfAlan({.baslik = QStringLiteral("Fiyat (KDV dahil)"), .alan = fiyat, .zorunlu = true}), 1},
+         {new KfAlan({.baslik = QStringLiteral("İndirimli fiyat"), .alan = indirimli}), 1}}));
     fiyatOzeti_ = new QLabel;
     fiyatOzeti_->setObjectName(QStringLiteral("kafe-urun-fiyat-ozeti"));
     fiyatOzeti_->setFont(dpxYazi(12.5, QFont::DemiBold));
@@ -462,9 +467,9 @@ QWidget *KafeUrunDuzenlePenceresi::genel() {
     d->addWidget(new KfAlan({.baslik = QStringLiteral("KDV oranı"), .alan = kdv}));
 
     const QList<KfSecenek<KafeIstasyon>> istasyonlar{{KafeIstasyon::mutfak, QStringLiteral("Mutfak")},
-                                                    {KafeIstasyon::bar, QStringLiteral("Bar")},
-                                                    {KafeIstasyon::servis, QStringLiteral("Servis")},
-                                                    {KafeIstasyon::kasa, QStringLiteral("Kasa")}};
+                                                     {KafeIstasyon::bar, QStringLiteral("Bar")},
+                                                     {KafeIstasyon::servis, QStringLiteral("Servis")},
+                                                     {KafeIstasyon::kasa, QStringLiteral("Kasa")}};
     auto *istasyon = new KfSecimHaplari<KafeIstasyon>(
         form_.istasyon, istasyonlar,
         [ben](const KafeIstasyon &i) {
@@ -476,10 +481,11 @@ QWidget *KafeUrunDuzenlePenceresi::genel() {
         QStringLiteral("kafe-urun-istasyon"),
         [](const KafeIstasyon &i) -> std::optional<QString> { return kafeIstasyonKelimesi(i); });
     istasyon->setObjectName(QStringLiteral("kafe-urun-istasyon"));
-    d->addWidget(new KfAlan({.baslik = QStringLiteral("Hazırlık istasyonu"),
-                             .alan = istasyon,
-                             .yardim = QStringLiteral(
-                                 "Mutfak/Bar fişi bu istasyona düşer; Servis ve Kasa ürünleri mutfağa gitmez.")}));
+    d->addWidget(new KfAlan(
+        {.baslik = QStringLiteral("Hazırlık istasyonu"),
+         .alan = istasyon,
+         .yardim =
+             QStringLiteral("Mutfak/Bar fişi bu istasyona düşer; Servis ve Kasa ürünleri mutfağa gitmez.")}));
 
     auto *aciklama = new KfGirdi({.metin = form_.aciklama,
                                   .ipucu = QStringLiteral("Ör. Közde pişmiş, bol köpüklü"),
@@ -504,28 +510,31 @@ QWidget *KafeUrunDuzenlePenceresi::secenekler() {
     d->setSpacing(12);
     QPointer<KafeUrunDuzenlePenceresi> ben(this);
     for (const bool opsiyon : {false, true}) {
-        auto *ekle = new KfDugme({.etiket = opsiyon ? QStringLiteral("Opsiyon ekle") : QStringLiteral("Varyant ekle"),
-                                  .simge = menu::kArti,
-                                  .eylem =
-                                      [ben, opsiyon] {
-                                          if (!ben)
-                                              return;
-                                          KafeSecenekSatiri s;
-                                          s.grup = opsiyon ? QStringLiteral("Ekstralar") : QStringLiteral("Boy");
-                                          (opsiyon ? ben->form_.opsiyonlar : ben->form_.varyantlar) << s;
-                                          ben->govdeKur(KafeUrunSekmesi::secenek);
-                                          ben->sekmeleriKur();
-                                      },
-                                  .tur = KfDugmeTuru::ikincil});
-        ekle->setObjectName(opsiyon ? QStringLiteral("kafe-urun-opsiyon-ekle") : QStringLiteral("kafe-urun-varyant-ekle"));
-        d->addWidget(new KfBolumBasligi(
-            {.baslik = opsiyon ? QStringLiteral("Opsiyonlar (ekstralar)") : QStringLiteral("Varyantlar (tek seçim)"),
-             .sondakiler = {ekle}}));
+        auto *ekle =
+            new KfDugme({.etiket = opsiyon ? QStringLiteral("Opsiyon ekle") : QStringLiteral("Varyant ekle"),
+                         .simge = menu::kArti,
+                         .eylem =
+                             [ben, opsiyon] {
+                                 if (!ben)
+                                     return;
+                                 KafeSecenekSatiri s;
+                                 s.grup = opsiyon ? QStringLiteral("Ekstralar") : QStringLiteral("Boy");
+                                 (opsiyon ? ben->form_.opsiyonlar : ben->form_.varyantlar) << s;
+                                 ben->govdeKur(KafeUrunSekmesi::secenek);
+                                 ben->sekmeleriKur();
+                             },
+                         .tur = KfDugmeTuru::ikincil});
+        ekle->setObjectName(opsiyon ? QStringLiteral("kafe-urun-opsiyon-ekle")
+                                    : QStringLiteral("kafe-urun-varyant-ekle"));
+        d->addWidget(new KfBolumBasligi({.baslik = opsiyon ? QStringLiteral("Opsiyonlar (ekstralar)")
+                                                           : QStringLiteral("Varyantlar (tek seçim)"),
+                                         .sondakiler = {ekle}}));
         d->addWidget(aciklamaEtiketi(
-            opsiyon ? QStringLiteral("Birden çok seçilebilir; \"en çok\" grubun seçim sınırıdır (ör. Ekstralar: "
-                                     "Peynir +10 ₺).")
-                    : QStringLiteral("Gruptan yalnız biri seçilir; fiyat farkı ürün fiyatına eklenir (ör. Boy: "
-                                     "Küçük / Büyük +10 ₺).")));
+            opsiyon
+                ? QStringLiteral("Birden çok seçilebilir; \"en çok\" grubun seçim sınırıdır (ör. Ekstralar: "
+                                 "Peynir +10 ₺).")
+                : QStringLiteral("Gruptan yalnız biri seçilir; fiyat farkı ürün fiyatına eklenir (ör. Boy: "
+                                 "Küçük / Büyük +10 ₺).")));
         d->addWidget(satirTablosu(opsiyon));
         d->addSpacing(12);
     }
@@ -569,7 +578,8 @@ QWidget *KafeUrunDuzenlePenceresi::satirTablosu(bool opsiyon) {
                  new KfTabloBaslik(QStringLiteral("FİYAT FARKI")),
                  opsiyon ? new KfTabloBaslik(QStringLiteral("EN ÇOK"), Qt::AlignCenter,
                                              QStringLiteral("Gruptan en çok kaç seçim"))
-                         : new KfTabloBaslik(QStringLiteral("VARS."), Qt::AlignCenter, QStringLiteral("Varsayılan seçim")),
+                         : new KfTabloBaslik(QStringLiteral("VARS."), Qt::AlignCenter,
+                                             QStringLiteral("Varsayılan seçim")),
                  new QWidget, new KfTabloBaslik(QStringLiteral("AKTİF"), Qt::AlignCenter), new QWidget},
                 opsiyon);
     d->addLayout(baslik);
@@ -586,10 +596,12 @@ QWidget *KafeUrunDuzenlePenceresi::satirTablosu(bool opsiyon) {
                     l[i].*alan = m;
             };
         };
-        auto *grup = new KfGirdi({.metin = s.grup,
-                                  .ipucu = opsiyon ? QStringLiteral("Grup (Ekstralar)") : QStringLiteral("Grup (Boy)"),
-                                  .degisti = yaz(&KafeSecenekSatiri::grup)});
-        auto *ad = new KfGirdi({.metin = s.ad, .ipucu = QStringLiteral("Ad"), .degisti = yaz(&KafeSecenekSatiri::ad)});
+        auto *grup =
+            new KfGirdi({.metin = s.grup,
+                         .ipucu = opsiyon ? QStringLiteral("Grup (Ekstralar)") : QStringLiteral("Grup (Boy)"),
+                         .degisti = yaz(&KafeSecenekSatiri::grup)});
+        auto *ad = new KfGirdi(
+            {.metin = s.ad, .ipucu = QStringLiteral("Ad"), .degisti = yaz(&KafeSecenekSatiri::ad)});
         auto *fark = new KfGirdi({.metin = s.fark,
                                   .ipucu = QStringLiteral("0"),
                                   .sayisal = true,
@@ -628,8 +640,8 @@ QWidget *KafeUrunDuzenlePenceresi::satirTablosu(bool opsiyon) {
         auto *aktif = new KfOnayKutusu({.deger = s.aktif, .degisti = [ben, opsiyon, i](bool v) {
                                             if (!ben)
                                                 return;
-                                            QList<KafeSecenekSatiri> &l = opsiyon ? ben->form_.opsiyonlar
-                                                                                  : ben->form_.varyantlar;
+                                            QList<KafeSecenekSatiri> &l =
+                                                opsiyon ? ben->form_.opsiyonlar : ben->form_.varyantlar;
                                             if (i < l.size())
                                                 l[i].aktif = v;
                                             ben->govdeKur(KafeUrunSekmesi::secenek);
@@ -637,16 +649,16 @@ QWidget *KafeUrunDuzenlePenceresi::satirTablosu(bool opsiyon) {
         aktif->setToolTip(s.aktif ? QStringLiteral("Aktif (POS'ta görünür)")
                                   : QStringLiteral("Pasif (POS'ta görünmez; silinmez)"));
         aktif->setObjectName(QStringLiteral("kafe-") + tur + QStringLiteral("-aktif-") + son);
-        auto *kaldir = new KfIkonDugme({.simge = menu::kCop, .ipucu = QStringLiteral("Kaldır"), .eylem = [ben, opsiyon, i] {
-                                            if (!ben)
-                                                return;
-                                            QList<KafeSecenekSatiri> &l = opsiyon ? ben->form_.opsiyonlar
-                                                                                  : ben->form_.varyantlar;
-                                            if (i < l.size())
-                                                l.removeAt(i);
-                                            ben->govdeKur(KafeUrunSekmesi::secenek);
-                                            ben->sekmeleriKur();
-                                        }});
+        auto *kaldir = new KfIkonDugme(
+            {.simge = menu::kCop, .ipucu = QStringLiteral("Kaldır"), .eylem = [ben, opsiyon, i] {
+                 if (!ben)
+                     return;
+                 QList<KafeSecenekSatiri> &l = opsiyon ? ben->form_.opsiyonlar : ben->form_.varyantlar;
+                 if (i < l.size())
+                     l.removeAt(i);
+                 ben->govdeKur(KafeUrunSekmesi::secenek);
+                 ben->sekmeleriKur();
+             }});
         kaldir->setObjectName(QStringLiteral("kafe-") + tur + QStringLiteral("-kaldir-") + son);
         auto *satir = new QWidget;
         satir->setObjectName(QStringLiteral("kafe-") + tur + QStringLiteral("-satir-") + son);
@@ -679,10 +691,11 @@ QWidget *KafeUrunDuzenlePenceresi::gorselSekmesi() {
                                       ortam_.gorseller);
     resim->setObjectName(QStringLiteral("kafe-urun-gorsel-onizleme"));
     s->addWidget(resim);
-    auto *not_ = kfEtiket(yeni      ? QStringLiteral("Yeni görsel seçildi — kaydedince yüklenir.")
-                          : mevcut ? QStringLiteral("Mevcut görsel")
-                                   : QStringLiteral("Görsel yok: POS ve QR menüde renkli baş harf gösterilir."),
-                          dpxYazi(12), KfPalet::soluk, Qt::AlignHCenter);
+    auto *not_ =
+        kfEtiket(yeni     ? QStringLiteral("Yeni görsel seçildi — kaydedince yüklenir.")
+                 : mevcut ? QStringLiteral("Mevcut görsel")
+                          : QStringLiteral("Görsel yok: POS ve QR menüde renkli baş harf gösterilir."),
+                 dpxYazi(12), KfPalet::soluk, Qt::AlignHCenter);
     not_->setObjectName(QStringLiteral("kafe-urun-gorsel-notu"));
     s->addWidget(not_);
 
@@ -726,10 +739,12 @@ void KafeUrunDuzenlePenceresi::kaydet() {
     dpxDiyalogKapat(this, QVariant::fromValue(form_.taslak()));
 }
 
-QCoro::Task<std::optional<KafeUrunTaslagi>> kafeUrunDuzenleAc(QWidget *baglam, KafeUrunDuzenlePenceresi::Ortam ortam,
-                                                             KafeMenu menu, std::optional<KafeUrun> urun,
-                                                             qint64 kategoriId) {
-    auto *pencere = new KafeUrunDuzenlePenceresi(std::move(ortam), std::move(menu), std::move(urun), kategoriId);
+QCoro::Task<std::optional<KafeUrunTaslagi>> kafeUrunDuzenleAc(QWidget *baglam,
+                                                              KafeUrunDuzenlePenceresi::Ortam ortam,
+                                                              KafeMenu menu, std::optional<KafeUrun> urun,
+                                                              qint64 kategoriId) {
+    auto *pencere =
+        new KafeUrunDuzenlePenceresi(std::move(ortam), std::move(menu), std::move(urun), kategoriId);
     DpxDiyalogAyari ayar;
     ayar.disariTiklaKapatir = false;
     // A product written into asks before Esc closes it.

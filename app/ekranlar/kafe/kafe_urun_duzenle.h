@@ -113,8 +113,9 @@ private:
 };
 
 // Opens the window; the draft after "Kaydet", none after "Vazgeç", Esc or the close button.
-QCoro::Task<std::optional<KafeUrunTaslagi>> kafeUrunDuzenleAc(QWidget *baglam, KafeUrunDuzenlePenceresi::Ortam ortam,
-                                                             KafeMenu menu, std::optional<KafeUrun> urun,
-                                                             qint64 kategoriId);
+QCoro::Task<std::optional<KafeUrunTaslagi>> kafeUrunDuzenleAc(QWidget *baglam,
+                                                              KafeUrunDuzenlePenceresi::Ortam ortam,
+                                                              KafeMenu menu, std::optional<KafeUrun> urun,
+                                                              qint64 kategoriId);
 
 } // namespace tarvix

@@ -7,8 +7,8 @@
 namespace tarvix {
 
 const QList<KafeUrunSekmesi> &kafeUrunSekmeleri() {
-    static const QList<KafeUrunSekmesi> l{KafeUrunSekmesi::genel, KafeUrunSekmesi::secenek, KafeUrunSekmesi::recete,
-                                          KafeUrunSekmesi::gorsel};
+    static const QList<KafeUrunSekmesi> l{KafeUrunSekmesi::genel, KafeUrunSekmesi::secenek,
+                                          KafeUrunSekmesi::recete, KafeUrunSekmesi::gorsel};
     return l;
 }
 
@@ -121,15 +121,18 @@ KafeOpsiyon KafeSecenekSatiri::opsiyonOlarak() const {
 }
 
 KafeReceteFormSatiri KafeReceteFormSatiri::satirdan(const KafeReceteSatiri &s) {
-    return {s.stokKartId, s.ad, ksMiktar(s.miktar), s.birim, s.fireOrani == 0 ? QString() : ksMiktar(s.fireOrani),
-            s.opsiyonel};
+    return {
+        s.stokKartId, s.ad, ksMiktar(s.miktar), s.birim, s.fireOrani == 0 ? QString() : ksMiktar(s.fireOrani),
+        s.opsiyonel};
 }
 
 KafeReceteSatiri KafeReceteFormSatiri::satir() const {
-    return {stokKartId, ad, dpxSayiOku(miktar).value_or(0), birim.trimmed(), dpxSayiOku(fire).value_or(0), opsiyonel};
+    return {stokKartId, ad, dpxSayiOku(miktar).value_or(0), birim.trimmed(), dpxSayiOku(fire).value_or(0),
+            opsiyonel};
 }
 
-KafeUrunFormu KafeUrunFormu::ac(const KafeMenu &menu, const std::optional<KafeUrun> &urun, qint64 kategoriId) {
+KafeUrunFormu KafeUrunFormu::ac(const KafeMenu &menu, const std::optional<KafeUrun> &urun,
+                                qint64 kategoriId) {
     KafeUrunFormu f;
     f.urun = urun;
     if (urun) {
@@ -185,13 +188,15 @@ std::optional<KafeUrunFormu::Hata> KafeUrunFormu::denetle() const {
     if (!indirimli.trimmed().isEmpty()) {
         const std::optional<double> i = dpxSayiOku(indirimli);
         if (!i || !(*i > 0) || !(*i < *f))
-            return Hata{QStringLiteral("İndirimli fiyat sıfırdan büyük ve fiyattan küçük olmalı (boş = indirim yok)."),
+            return Hata{QStringLiteral(
+                            "İndirimli fiyat sıfırdan büyük ve fiyattan küçük olmalı (boş = indirim yok)."),
                         S::genel};
     }
     if (stokTipi == KafeStokTipi::direkt && stokKart < 1)
         return Hata{QStringLiteral("Doğrudan stok ürünü için Depo'dan ürün seçin."), S::recete};
     if (stokTipi == KafeStokTipi::recete && receteOkunuyor)
-        return Hata{QStringLiteral("Mevcut reçete okunuyor; birkaç saniye sonra tekrar kaydedin."), S::recete};
+        return Hata{QStringLiteral("Mevcut reçete okunuyor; birkaç saniye sonra tekrar kaydedin."),
+                    S::recete};
     if (stokTipi == KafeStokTipi::recete && receteYuklendi && recete.isEmpty())
         return Hata{QStringLiteral("Reçeteli ürünün en az bir bileşeni olmalı."), S::recete};
     for (const KafeReceteFormSatiri &r : recete)

@@ -24,8 +24,8 @@ QDebug operator<<(QDebug d, KafeUrunSekmesi sekme); // "KafeUrunSekmesi.genel"
 struct KafeSecenekSatiri {
     QString grup{};
     QString ad{};
-    QString fark;           // empty for 0, else its Turkish number text
-    QString enFazla = "1";  // options: at most this many of the group
+    QString fark;            // empty for 0, else its Turkish number text
+    QString enFazla = "1";   // options: at most this many of the group
     bool varsayilan = false; // variants only
     bool aktif = true;
     qint64 id = 0;   // 0: added in this window

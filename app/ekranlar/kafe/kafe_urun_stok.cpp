@@ -42,7 +42,9 @@ QLabel *griSatir(const QString &metin) {
 
 KafeDepoAra kafeDepoAraProvider(Kapsayici &oturum) {
     Kapsayici *k = &oturum;
-    return [k](QString metin) { return depodaAra(k, std::move(metin)); };
+    return [k](QString metin) {
+        return depodaAra(k, std::move(metin));
+    };
 }
 
 QString kafeDepoSatiri(const KafeDepoSonucu &sonuc) {
@@ -117,22 +119,23 @@ QWidget *KafeUrunDuzenlePenceresi::stokSekmesi() {
         d->addWidget(griSatir(QStringLiteral("Satış stoğu etkilemez (ör. hizmet, servis ücreti).")));
         break;
     case KafeStokTipi::direkt:
-        d->addWidget(
-            griSatir(QStringLiteral("Adisyon kapanışında satılan adet bağlı Depo ürününden düşer (ör. şişe su).")));
+        d->addWidget(griSatir(
+            QStringLiteral("Adisyon kapanışında satılan adet bağlı Depo ürününden düşer (ör. şişe su).")));
         break;
     case KafeStokTipi::recete:
-        d->addWidget(griSatir(QStringLiteral("Adisyon kapanışında bileşenler Depo'dan düşer (birim başına miktar).")));
+        d->addWidget(
+            griSatir(QStringLiteral("Adisyon kapanışında bileşenler Depo'dan düşer (birim başına miktar).")));
         break;
     }
 
     if (form_.stokTipi == KafeStokTipi::direkt) {
         if (form_.stokKart > 0) {
-            auto *rozet = new KfRozet({.metin = QStringLiteral("Bağlı stok kartı: ") +
-                                                (form_.stokKartAdi.isEmpty()
-                                                     ? QStringLiteral("#%1").arg(form_.stokKart)
-                                                     : form_.stokKartAdi),
-                                       .ton = kfTonBasari,
-                                       .simge = menu::kBag});
+            auto *rozet =
+                new KfRozet({.metin = QStringLiteral("Bağlı stok kartı: ") +
+                                      (form_.stokKartAdi.isEmpty() ? QStringLiteral("#%1").arg(form_.stokKart)
+                                                                   : form_.stokKartAdi),
+                             .ton = kfTonBasari,
+                             .simge = menu::kBag});
             rozet->setObjectName(QStringLiteral("kafe-urun-stok-karti"));
             auto *satir = new QHBoxLayout;
             satir->addWidget(rozet);
@@ -153,15 +156,17 @@ QWidget *KafeUrunDuzenlePenceresi::stokSekmesi() {
                 },
                 Qt::QueuedConnection);
         };
-        auto *ara = new DpxOtomatik<KafeDepoSonucu>({.metin = form_.stokKartAdi,
-                                                     .ipucu = QStringLiteral("Depo ürünü ara (ad, kod, barkod)…"),
-                                                     .ara = ortam_.depoAra,
-                                                     .satir = [](const KafeDepoSonucu &s) {
-                                                         return DpxAcSatiri{kafeDepoSatiri(s), {}};
-                                                     },
-                                                     .secildi = std::move(secildi),
-                                                     .enAzUzunluk = 2,
-                                                     .bekleme = std::chrono::milliseconds(280)});
+        auto *ara =
+            new DpxOtomatik<KafeDepoSonucu>({.metin = form_.stokKartAdi,
+                                             .ipucu = QStringLiteral("Depo ürünü ara (ad, kod, barkod)…"),
+                                             .ara = ortam_.depoAra,
+                                             .satir =
+                                                 [](const KafeDepoSonucu &s) {
+                                                     return DpxAcSatiri{kafeDepoSatiri(s), {}};
+                                                 },
+                                             .secildi = std::move(secildi),
+                                             .enAzUzunluk = 2,
+                                             .bekleme = std::chrono::milliseconds(280)});
         ara->setObjectName(QStringLiteral("kafe-urun-depo-ara"));
         d->addWidget(new KfAlan({.baslik = form_.stokKart > 0 ? QStringLiteral("Başka Depo ürünü seç")
                                                               : QStringLiteral("Depo ürünü"),
@@ -183,7 +188,8 @@ QWidget *KafeUrunDuzenlePenceresi::stokSekmesi() {
             std::function<void(const KafeDepoSonucu &)> secildi = [ben](const KafeDepoSonucu &s) {
                 if (!ben)
                     return;
-                ben->form_.recete << KafeReceteFormSatiri{s.id, s.ad, QStringLiteral("1"), s.birim, QString(), false};
+                ben->form_.recete << KafeReceteFormSatiri{s.id,    s.ad,      QStringLiteral("1"),
+                                                          s.birim, QString(), false};
                 ben->form_.receteDegisti = true;
                 QMetaObject::invokeMethod(
                     ben.data(),
@@ -197,9 +203,10 @@ QWidget *KafeUrunDuzenlePenceresi::stokSekmesi() {
             };
             auto *ara = new DpxOtomatik<KafeDepoSonucu>({.ipucu = QStringLiteral("Depo ürünü ara…"),
                                                          .ara = ortam_.depoAra,
-                                                         .satir = [](const KafeDepoSonucu &s) {
-                                                             return DpxAcSatiri{kafeDepoSatiri(s), {}};
-                                                         },
+                                                         .satir =
+                                                             [](const KafeDepoSonucu &s) {
+                                                                 return DpxAcSatiri{kafeDepoSatiri(s), {}};
+                                                             },
                                                          .secildi = std::move(secildi),
                                                          .enAzUzunluk = 2,
                                                          .bekleme = std::chrono::milliseconds(280)});
@@ -238,7 +245,8 @@ QWidget *KafeUrunDuzenlePenceresi::receteTablosu() {
     if (form_.recete.isEmpty()) {
         auto *bos = griSatir(QStringLiteral("Henüz bileşen yok. Aşağıdan Depo ürünü arayıp ekleyin."));
         bos->setContentsMargins(14, 12, 14, 12);
-        bos->setStyleSheet(QStringLiteral("border:1px dashed %1;border-radius:12px;").arg(kfRenk(KfPalet::cizgi).name()));
+        bos->setStyleSheet(
+            QStringLiteral("border:1px dashed %1;border-radius:12px;").arg(kfRenk(KfPalet::cizgi).name()));
         d->addWidget(bos);
         return w;
     }
@@ -252,10 +260,11 @@ QWidget *KafeUrunDuzenlePenceresi::receteTablosu() {
         }
     };
     auto *baslik = new QHBoxLayout;
-    duzen(baslik, {new KfTabloBaslik(QStringLiteral("BİLEŞEN")), new KfTabloBaslik(QStringLiteral("MİKTAR")),
-                   new KfTabloBaslik(QStringLiteral("BİRİM")), new KfTabloBaslik(QStringLiteral("FİRE %")),
-                   new KfTabloBaslik(QStringLiteral("OPS."), Qt::AlignCenter, QStringLiteral("İsteğe bağlı bileşen")),
-                   new QWidget});
+    duzen(baslik,
+          {new KfTabloBaslik(QStringLiteral("BİLEŞEN")), new KfTabloBaslik(QStringLiteral("MİKTAR")),
+           new KfTabloBaslik(QStringLiteral("BİRİM")), new KfTabloBaslik(QStringLiteral("FİRE %")),
+           new KfTabloBaslik(QStringLiteral("OPS."), Qt::AlignCenter, QStringLiteral("İsteğe bağlı bileşen")),
+           new QWidget});
     d->addLayout(baslik);
     QPointer<KafeUrunDuzenlePenceresi> ben(this);
     for (qsizetype i = 0; i < form_.recete.size(); ++i) {
@@ -268,13 +277,17 @@ QWidget *KafeUrunDuzenlePenceresi::receteTablosu() {
                 ben->form_.receteDegisti = true;
             };
         };
-        auto *ad = new KfYazi(s.ad.isEmpty() ? QStringLiteral("#%1").arg(s.stokKartId) : s.ad, dpxYazi(13, QFont::Bold),
-                              kfRenk(KfPalet::murekkep));
-        auto *miktar = new KfGirdi({.metin = s.miktar, .sayisal = true, .degisti = yaz(&KafeReceteFormSatiri::miktar)});
+        auto *ad = new KfYazi(s.ad.isEmpty() ? QStringLiteral("#%1").arg(s.stokKartId) : s.ad,
+                              dpxYazi(13, QFont::Bold), kfRenk(KfPalet::murekkep));
+        auto *miktar =
+            new KfGirdi({.metin = s.miktar, .sayisal = true, .degisti = yaz(&KafeReceteFormSatiri::miktar)});
         miktar->setObjectName(QStringLiteral("kafe-recete-miktar-%1").arg(s.stokKartId));
-        auto *birim = new KfGirdi({.metin = s.birim, .ipucu = QStringLiteral("Birim"),
+        auto *birim = new KfGirdi({.metin = s.birim,
+                                   .ipucu = QStringLiteral("Birim"),
                                    .degisti = yaz(&KafeReceteFormSatiri::birim)});
-        auto *fire = new KfGirdi({.metin = s.fire, .ipucu = QStringLiteral("0"), .sayisal = true,
+        auto *fire = new KfGirdi({.metin = s.fire,
+                                  .ipucu = QStringLiteral("0"),
+                                  .sayisal = true,
                                   .degisti = yaz(&KafeReceteFormSatiri::fire)});
         auto *ops = new KfOnayKutusu({.deger = s.opsiyonel, .degisti = [ben, i](bool v) {
                                           if (!ben || i >= ben->form_.recete.size())
@@ -284,14 +297,15 @@ QWidget *KafeUrunDuzenlePenceresi::receteTablosu() {
                                           ben->govdeKur(KafeUrunSekmesi::recete);
                                       }});
         ops->setToolTip(QStringLiteral("İsteğe bağlı bileşen"));
-        auto *kaldir = new KfIkonDugme({.simge = menu::kCop, .ipucu = QStringLiteral("Kaldır"), .eylem = [ben, i] {
-                                            if (!ben || i >= ben->form_.recete.size())
-                                                return;
-                                            ben->form_.recete.removeAt(i);
-                                            ben->form_.receteDegisti = true;
-                                            ben->govdeKur(KafeUrunSekmesi::recete);
-                                            ben->sekmeleriKur();
-                                        }});
+        auto *kaldir =
+            new KfIkonDugme({.simge = menu::kCop, .ipucu = QStringLiteral("Kaldır"), .eylem = [ben, i] {
+                                 if (!ben || i >= ben->form_.recete.size())
+                                     return;
+                                 ben->form_.recete.removeAt(i);
+                                 ben->form_.receteDegisti = true;
+                                 ben->govdeKur(KafeUrunSekmesi::recete);
+                                 ben->sekmeleriKur();
+                             }});
         kaldir->setObjectName(QStringLiteral("kafe-recete-kaldir-%1").arg(i));
         auto *satir = new QHBoxLayout;
         duzen(satir, {ad, miktar, birim, fire, ops, kaldir});

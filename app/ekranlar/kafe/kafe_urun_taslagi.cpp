@@ -32,7 +32,8 @@ QString kafeStokTipiSunucuAdi(KafeStokTipi tip) {
 
 KafeReceteSatiri KafeReceteSatiri::json(const Json &m) {
     KafeReceteSatiri s;
-    s.stokKartId = ksI(ksIlk(m, {"stok_kart_id", "component_stock_card_id", "stock_card_id", "stock_product_id"}));
+    s.stokKartId =
+        ksI(ksIlk(m, {"stok_kart_id", "component_stock_card_id", "stock_card_id", "stock_product_id"}));
     s.ad = ksS(ksIlk(m, {"ad", "stok_adi", "component_name", "name"}));
     if (const std::optional<double> miktar = ksDn(ksIlk(m, {"miktar", "quantity"})))
         s.miktar = *miktar;

@@ -94,7 +94,8 @@ QString istasyonDurumu(KafeIstasyon istasyon, const KafeYaziciListesi &liste, QR
     }
     if (t->buCihaz)
         return QStringLiteral("Bu bilgisayar basıyor.");
-    QString m = QLatin1Char('"') + (t->cihazAdi.isEmpty() ? QStringLiteral("Başka bilgisayar") : t->cihazAdi) +
+    QString m = QLatin1Char('"') +
+                (t->cihazAdi.isEmpty() ? QStringLiteral("Başka bilgisayar") : t->cihazAdi) +
                 QStringLiteral("\" basıyor");
     if (!t->sonGorulme.trimmed().isEmpty())
         m += QStringLiteral(" · son görülme ") + ksTarihSaat(t->sonGorulme);
@@ -164,21 +165,23 @@ KafeYaziciAyarPenceresi::KafeYaziciAyarPenceresi(Kapsayici &oturum, QWidget *ust
     // The rights and the print status redraw the stations.
     if (AuthNotifier *auth = oturum_.bul<AuthNotifier>())
         connect(auth, &AuthNotifier::degisti, this, [this] { tanimKur(); });
-    connect(&oturum_.al<KafeFisYaziciKaynagi>(), &KafeFisYaziciKaynagi::degisti, this, [this] { tanimKur(); });
+    connect(&oturum_.al<KafeFisYaziciKaynagi>(), &KafeFisYaziciKaynagi::degisti, this,
+            [this] { tanimKur(); });
 }
 
 void KafeYaziciAyarPenceresi::tanimKur() {
     bosalt(tanimYeri_);
     const KafeYetki yetki = kafeYetkiProvider(oturum_);
-    tanimYeri_->addWidget(not_(yetki.mutfak
-                                   ? QStringLiteral("Birden çok bilgisayar açık olsa da her fiş bir kez, tanımlı "
-                                                    "bilgisayarda basılır.")
-                                   : QStringLiteral("Mutfak yetkisi (zelpa_kafem.kitchen) olmadan basılmaz."),
-                               KfPalet::soluk));
+    tanimYeri_->addWidget(
+        not_(yetki.mutfak ? QStringLiteral("Birden çok bilgisayar açık olsa da her fiş bir kez, tanımlı "
+                                           "bilgisayarda basılır.")
+                          : QStringLiteral("Mutfak yetkisi (zelpa_kafem.kitchen) olmadan basılmaz."),
+             KfPalet::soluk));
     if (hata_) {
-        QLabel *l = not_(hata_->ucYok() ? KafeHata::kUcYok
-                                        : QStringLiteral("Yazıcı bilgisayarı tanımı okunamadı: ") + hata_->mesaj(),
-                         KfPalet::tehlike, 14);
+        QLabel *l =
+            not_(hata_->ucYok() ? KafeHata::kUcYok
+                                : QStringLiteral("Yazıcı bilgisayarı tanımı okunamadı: ") + hata_->mesaj(),
+                 KfPalet::tehlike, 14);
         l->setObjectName(QStringLiteral("kafe-yazici-tanim-hata"));
         tanimYeri_->addWidget(l);
     } else if (!liste_) {
@@ -200,8 +203,8 @@ void KafeYaziciAyarPenceresi::tanimKur() {
             h->setSpacing(12);
             auto *v = new QVBoxLayout;
             v->setSpacing(2);
-            v->addWidget(new KfYazi(kafeIstasyonEtiketi(i) + QStringLiteral(" fişleri"), dpxYazi(14, QFont::Bold),
-                                    kfRenk(KfPalet::murekkep)));
+            v->addWidget(new KfYazi(kafeIstasyonEtiketi(i) + QStringLiteral(" fişleri"),
+                                    dpxYazi(14, QFont::Bold), kfRenk(KfPalet::murekkep)));
             QRgb renk = KfPalet::soluk;
             QLabel *durum = not_(istasyonDurumu(i, *liste_, &renk), renk);
             durum->setObjectName(QStringLiteral("kafe-yazici-istasyon-durum-") + kafeIstasyonKelimesi(i));
@@ -228,7 +231,8 @@ void KafeYaziciAyarPenceresi::tanimKur() {
     }
     const KafeYaziciDurumu durum = oturum_.al<KafeFisYaziciKaynagi>().durum();
     if (durum.aktif) {
-        QLabel *l = not_(QStringLiteral("Durum: ") + durum.ozet(), durum.hataVar() ? KfPalet::tehlike : KfPalet::soluk);
+        QLabel *l = not_(QStringLiteral("Durum: ") + durum.ozet(),
+                         durum.hataVar() ? KfPalet::tehlike : KfPalet::soluk);
         l->setObjectName(QStringLiteral("kafe-yazici-durum"));
         tanimYeri_->addWidget(l);
     }
@@ -257,19 +261,19 @@ void KafeYaziciAyarPenceresi::yaziciKur() {
     yazici->setObjectName(QStringLiteral("kafe-yazici-secici"));
     yaziciYeri_->addWidget(yazici);
 
-    auto *kip = new KfSecici<KasaBaskiKipi>(
-        a_.kip(),
-        {{KasaBaskiKipi::surucu, QStringLiteral("Sürücüyle (görüntü)")},
-         {KasaBaskiKipi::escpos, QStringLiteral("ESC/POS (ham)")}},
-        [ben](const KasaBaskiKipi &k) {
-            if (!ben)
-                return;
-            KafeYerelAyar::Degisiklik d;
-            d.kip = k;
-            ben->yerelDegistir(d);
-        });
+    auto *kip = new KfSecici<KasaBaskiKipi>(a_.kip(),
+                                            {{KasaBaskiKipi::surucu, QStringLiteral("Sürücüyle (görüntü)")},
+                                             {KasaBaskiKipi::escpos, QStringLiteral("ESC/POS (ham)")}},
+                                            [ben](const KasaBaskiKipi &k) {
+                                                if (!ben)
+                                                    return;
+                                                KafeYerelAyar::Degisiklik d;
+                                                d.kip = k;
+                                                ben->yerelDegistir(d);
+                                            });
     kip->setObjectName(QStringLiteral("kafe-yazici-kip"));
-    auto *kagit = new KfSecici<int>(a_.kagitMm(), {{80, QStringLiteral("80 mm rulo")}, {58, QStringLiteral("58 mm rulo")}},
+    auto *kagit = new KfSecici<int>(a_.kagitMm(),
+                                    {{80, QStringLiteral("80 mm rulo")}, {58, QStringLiteral("58 mm rulo")}},
                                     [ben](const int &mm) {
                                         if (!ben)
                                             return;
@@ -292,15 +296,16 @@ void KafeYaziciAyarPenceresi::yaziciKur() {
                                       },
                                   .etiket = QStringLiteral("Fişten sonra kes")});
     kes->setObjectName(QStringLiteral("kafe-yazici-kes"));
-    auto *test = new KfDugme({.etiket = testBasiliyor_ ? QStringLiteral("Basılıyor…") : QStringLiteral("Test fişi bas"),
-                              .simge = kYazici,
-                              .eylem =
-                                  [ben] {
-                                      if (ben)
-                                          ben->testBas();
-                                  },
-                              .tur = KfDugmeTuru::ikincil,
-                              .mesgul = testBasiliyor_});
+    auto *test = new KfDugme(
+        {.etiket = testBasiliyor_ ? QStringLiteral("Basılıyor…") : QStringLiteral("Test fişi bas"),
+         .simge = kYazici,
+         .eylem =
+             [ben] {
+                 if (ben)
+                     ben->testBas();
+             },
+         .tur = KfDugmeTuru::ikincil,
+         .mesgul = testBasiliyor_});
     test->setObjectName(QStringLiteral("kafe-yazici-test"));
     auto *w = new QWidget;
     auto *h = new QHBoxLayout(w);
@@ -324,16 +329,17 @@ void KafeYaziciAyarPenceresi::ekranKur() {
         ben->yerelDegistir(d);
     });
     ses->setObjectName(QStringLiteral("kafe-kds-ses"));
-    auto *olcek = new KfSecici<double>(
-        a_.kdsOlcek(),
-        {{1.0, QStringLiteral("Yazı: normal")}, {1.25, QStringLiteral("Yazı: büyük")}, {1.5, QStringLiteral("Yazı: çok büyük")}},
-        [ben](const double &o) {
-            if (!ben)
-                return;
-            KafeYerelAyar::Degisiklik d;
-            d.kdsOlcek = o;
-            ben->yerelDegistir(d);
-        });
+    auto *olcek = new KfSecici<double>(a_.kdsOlcek(),
+                                       {{1.0, QStringLiteral("Yazı: normal")},
+                                        {1.25, QStringLiteral("Yazı: büyük")},
+                                        {1.5, QStringLiteral("Yazı: çok büyük")}},
+                                       [ben](const double &o) {
+                                           if (!ben)
+                                               return;
+                                           KafeYerelAyar::Degisiklik d;
+                                           d.kdsOlcek = o;
+                                           ben->yerelDegistir(d);
+                                       });
     olcek->setObjectName(QStringLiteral("kafe-kds-olcek"));
     ekranYeri_->addWidget(satir({ses, olcek}));
     ekranYeri_->addWidget(not_(QStringLiteral("İptal bildirimleri ayrı, uyarıcı bir sesle çalar.")));
@@ -365,7 +371,8 @@ void KafeYaziciAyarPenceresi::esikKur() {
         auto *ust = new QHBoxLayout;
         ust->setSpacing(6);
         ust->addWidget(new RenkKaresi(e.renk));
-        ust->addWidget(new KfYazi(QString::fromUtf8(e.ad), dpxYazi(13, QFont::Bold), kfRenk(KfPalet::murekkep)), 1);
+        ust->addWidget(
+            new KfYazi(QString::fromUtf8(e.ad), dpxYazi(13, QFont::Bold), kfRenk(KfPalet::murekkep)), 1);
         v->addLayout(ust);
         auto *alt = new QHBoxLayout;
         alt->setSpacing(6);
@@ -390,7 +397,8 @@ void KafeYaziciAyarPenceresi::esikKur() {
                                        .artiAnahtari = anahtar + QStringLiteral("-artir")});
         adim->setObjectName(anahtar);
         alt->addWidget(adim);
-        alt->addWidget(new KfYazi(QStringLiteral("dk"), dpxYazi(13, QFont::DemiBold), kfRenk(KfPalet::soluk)));
+        alt->addWidget(
+            new KfYazi(QStringLiteral("dk"), dpxYazi(13, QFont::DemiBold), kfRenk(KfPalet::soluk)));
         alt->addStretch(1);
         v->addLayout(alt);
         kutular << kutu;
@@ -457,17 +465,20 @@ QCoro::Task<> KafeYaziciAyarPenceresi::istasyon(KafeIstasyon istasyon, bool bas)
     if (bas) {
         const QString mesaj =
             baska ? etiket + QStringLiteral(" fişlerini şu an \"") +
-                        (mevcut->cihazAdi.isEmpty() ? QStringLiteral("başka bir bilgisayar") : mevcut->cihazAdi) +
-                        QStringLiteral("\" basıyor. Onaylarsanız o bilgisayar basmayı bırakır, bu bilgisayar basar.")
+                        (mevcut->cihazAdi.isEmpty() ? QStringLiteral("başka bir bilgisayar")
+                                                    : mevcut->cihazAdi) +
+                        QStringLiteral(
+                            "\" basıyor. Onaylarsanız o bilgisayar basmayı bırakır, bu bilgisayar basar.")
                   : QStringLiteral("Mutfağa gönderilen ") + etiket.toLower() +
                         QStringLiteral(" fişleri bu bilgisayarın yazıcısından otomatik çıkar.");
-        onay = co_await kfOnayIste(this, etiket + QStringLiteral(" fişleri bu bilgisayarda basılsın mı?"), mesaj,
-                                   QStringLiteral("Bassın"), kYazici);
+        onay = co_await kfOnayIste(this, etiket + QStringLiteral(" fişleri bu bilgisayarda basılsın mı?"),
+                                   mesaj, QStringLiteral("Bassın"), kYazici);
     } else {
-        onay = co_await kfOnayIste(this, etiket + QStringLiteral(" fişlerini basmayı bırak?"),
-                                   QStringLiteral("Bu istasyon için yazıcı bilgisayarı kalmaz: yeni fişler BASILMAZ "
-                                                  "(Mutfak ekranı yine gösterir)."),
-                                   QStringLiteral("Bırak"), kYazici, true);
+        onay = co_await kfOnayIste(
+            this, etiket + QStringLiteral(" fişlerini basmayı bırak?"),
+            QStringLiteral("Bu istasyon için yazıcı bilgisayarı kalmaz: yeni fişler BASILMAZ "
+                           "(Mutfak ekranı yine gösterir)."),
+            QStringLiteral("Bırak"), kYazici, true);
     }
     if (!ben)
         co_return;
@@ -507,7 +518,8 @@ QCoro::Task<> KafeYaziciAyarPenceresi::testBas() {
     testBasiliyor_ = true;
     yaziciKur();
     KafeIstasyon istasyon = KafeIstasyon::mutfak;
-    if (liste_ && liste_->buCihazIstasyonlari.size() == 1 && liste_->buCihazIstasyonlari.contains(KafeIstasyon::bar))
+    if (liste_ && liste_->buCihazIstasyonlari.size() == 1 &&
+        liste_->buCihazIstasyonlari.contains(KafeIstasyon::bar))
         istasyon = KafeIstasyon::bar;
     KafeMutfakYazdirici &yazdirici = kafeMutfakYazdiriciProvider(oturum_);
     KafeMutfakFisi fis = testFisi(istasyon);

@@ -92,7 +92,9 @@ public:
             sonuc << fisKimligi(id);
         return sonuc;
     }
-    bool iceriyor(const QString &anahtar) override { return kayitli(yerel_, firma_).contains(anahtar.toLongLong()); }
+    bool iceriyor(const QString &anahtar) override {
+        return kayitli(yerel_, firma_).contains(anahtar.toLongLong());
+    }
     QCoro::Task<> ekle(IsKimligi is, QDateTime zaman) override {
         const std::optional<QDateTime> borc = zaman;
         co_await kayitDegistir(&yerel_, firma_, is.anahtar.toLongLong(), borc);
@@ -120,9 +122,10 @@ QCoro::Task<RaporSonucu> basildiRaporu(KafeIstemci &istemci, qint64 id, QString 
     const std::optional<int> kod = h.kod();
     if (kod == 409)
         co_return RaporSonucu{.durum = RaporSonucu::Durum::reddedildi,
-                              .metin = h.kodMu(QStringLiteral("baska_cihazda"))
-                                           ? QStringLiteral("kira başka bilgisayara geçmiş; yeniden basılmayacak")
-                                           : sebep(h)};
+                              .metin =
+                                  h.kodMu(QStringLiteral("baska_cihazda"))
+                                      ? QStringLiteral("kira başka bilgisayara geçmiş; yeniden basılmayacak")
+                                      : sebep(h)};
     if ((kod == 404 && !h.ucYok()) || kod == 422)
         co_return RaporSonucu{.durum = RaporSonucu::Durum::reddedildi, .metin = sebep(h)};
     co_return RaporSonucu{.durum = RaporSonucu::Durum::gitmedi, .metin = h.mesaj()};
@@ -246,7 +249,8 @@ QCoro::Task<TurPlani> KafeFisYaziciServisi::getir() {
         hataSayisi_ = 0;
         // Another station's tickets wait: it may have been given to this computer meanwhile. Its
         // stations are read again, once a poll while such a ticket waits.
-        if (baskaIstasyonBekliyor() && (!sonTanim_ || sonTanim_->msecsTo(simdiki_) >= ortam_.yoklama.count())) {
+        if (baskaIstasyonBekliyor() &&
+            (!sonTanim_ || sonTanim_->msecsTo(simdiki_) >= ortam_.yoklama.count())) {
             sonTanim_ = simdiki_;
             if (!esitleniyor_) {
                 const QSet<KafeIstasyon> once = ortam_.hafiza->istasyonlar;
@@ -325,8 +329,8 @@ QCoro::Task<Kiralama> KafeFisYaziciServisi::kirala() {
         if (h.kodMu(QStringLiteral("cihaz_tanimsiz")))
             co_return Kiralama{.bitir = tanimsiz()};
         if (istenen > 0 && (kod == 409 || (kod == 404 && !h.ucYok()))) {
-            log(QStringLiteral("#") + QString::number(istenen) + QStringLiteral(" yeniden alınamadı (") + sebep(h) +
-                QStringLiteral("); atlandı."));
+            log(QStringLiteral("#") + QString::number(istenen) + QStringLiteral(" yeniden alınamadı (") +
+                sebep(h) + QStringLiteral("); atlandı."));
             tekrarlar_.removeAll(istenen);
             durumYaz({.bekleyenBaski = int(tekrarlar_.size())});
             co_return Kiralama{.atlandi = true};
@@ -367,7 +371,8 @@ QCoro::Task<Kiralama> KafeFisYaziciServisi::kirala() {
     }
     carpan_ = 1;
     const bool yenidenBasim = fis->yenidenBasim;
-    co_return Kiralama{.is = BaskiIsi{.kimlik = fisKimligi(fis->id), .yenidenBasim = yenidenBasim, .icerik = *fis}};
+    co_return Kiralama{
+        .is = BaskiIsi{.kimlik = fisKimligi(fis->id), .yenidenBasim = yenidenBasim, .icerik = *fis}};
 }
 
 void KafeFisYaziciServisi::basliyor(const BaskiIsi &is) {

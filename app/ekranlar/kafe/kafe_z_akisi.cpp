@@ -21,7 +21,7 @@ QCoro::Task<KafeKapanisSonucu> zKapat(KafeIstemci *istemci, QString istekId, QSt
 } // namespace
 
 QCoro::Task<> KafeZAkisiKaynagi::kalicilik(QPointer<KafeZAkisiKaynagi> ben, quint64 kurulum,
-                                          std::optional<QString> istekId) {
+                                           std::optional<QString> istekId) {
     if (!ben || ben->kurulum_ != kurulum)
         co_return;
     co_await ben->kaydet(std::move(istekId));
@@ -47,7 +47,8 @@ Json KafeBekleyenZ::toJson() const {
 }
 
 KafeZAkisiKaynagi::KafeZAkisiKaynagi(Kapsayici &oturum)
-    : KafeZAkisiKaynagi(kafeIstemciProvider(oturum), kasaYerelDepoProvider(oturum), kafeOturumProvider(oturum)) {
+    : KafeZAkisiKaynagi(kafeIstemciProvider(oturum), kasaYerelDepoProvider(oturum),
+                        kafeOturumProvider(oturum)) {
     oturumKapsayici_ = &oturum;
     // Only another user or company starts over: a changed polling setting keeps an unclear close.
     if (AuthNotifier *auth = oturum.bul<AuthNotifier>())
@@ -61,7 +62,8 @@ KafeZAkisiKaynagi::KafeZAkisiKaynagi(Kapsayici &oturum)
         });
 }
 
-KafeZAkisiKaynagi::KafeZAkisiKaynagi(KafeIstemci &istemci, KasaYerelDepo &depo, KafeOturum oturum, QObject *ust)
+KafeZAkisiKaynagi::KafeZAkisiKaynagi(KafeIstemci &istemci, KasaYerelDepo &depo, KafeOturum oturum,
+                                     QObject *ust)
     : QObject(ust), istemci_(istemci), depo_(depo), kimlik_(oturum) {
     kur();
 }
@@ -136,7 +138,9 @@ QCoro::Task<> KafeZAkisiKaynagi::kaydet(std::optional<QString> istekId) {
 
 KafeZAkisi::Eylem KafeZAkisiKaynagi::eylem(double sayilanNakit, QString not_) const {
     KafeIstemci *istemci = &istemci_;
-    return [istemci, sayilanNakit, not_](QString istekId) { return zKapat(istemci, std::move(istekId), not_, sayilanNakit); };
+    return [istemci, sayilanNakit, not_](QString istekId) {
+        return zKapat(istemci, std::move(istekId), not_, sayilanNakit);
+    };
 }
 
 QCoro::Task<std::optional<KafeKapanisSonucu>> KafeZAkisiKaynagi::kapat(double sayilanNakit, QString not_) {

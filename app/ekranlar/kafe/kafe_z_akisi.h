@@ -66,7 +66,8 @@ Q_SIGNALS:
     void diskOkunduSinyali();
 
 private:
-    static QCoro::Task<> kalicilik(QPointer<KafeZAkisiKaynagi> ben, quint64 kurulum, std::optional<QString> istekId);
+    static QCoro::Task<> kalicilik(QPointer<KafeZAkisiKaynagi> ben, quint64 kurulum,
+                                   std::optional<QString> istekId);
     void kur();
     QCoro::Task<> diskiOku();
     QCoro::Task<> kaydet(std::optional<QString> istekId);

@@ -61,7 +61,8 @@ public:
         d->setSpacing(4);
         auto *ust = new QHBoxLayout;
         ust->addWidget(new KfYazi(k.zNo, dpxYazi(14, QFont::Bold), kfRenk(KfPalet::murekkep)), 1);
-        ust->addWidget(new KfYazi(kfPara(k.netSatis()), dpxYazi(14, QFont::DemiBold), kfRenk(KfPalet::murekkep)));
+        ust->addWidget(
+            new KfYazi(kfPara(k.netSatis()), dpxYazi(14, QFont::DemiBold), kfRenk(KfPalet::murekkep)));
         d->addLayout(ust);
         QStringList alt{kafeZTarih(k.kapanis), QString::number(k.adisyonAdedi) + QStringLiteral(" adisyon")};
         if (!k.kapatan.isEmpty())
@@ -69,9 +70,10 @@ public:
         d->addWidget(new KfYazi(alt.join(QStringLiteral(" · ")), dpxYazi(12), kfRenk(KfPalet::soluk)));
         auto *rozetler = new QHBoxLayout;
         rozetler->setSpacing(6);
-        rozetler->addWidget(new KfRozet({.metin = kafeFarkMetni(k.fark), .ton = kafeFarkTonu(k.fark), .nokta = true}));
-        rozetler->addWidget(new KfRozet(
-            {.metin = KafeZGecmisi::finansEtiketi(k.finansDurum), .ton = KafeZGecmisi::finansTonu(k.finansDurum)}));
+        rozetler->addWidget(
+            new KfRozet({.metin = kafeFarkMetni(k.fark), .ton = kafeFarkTonu(k.fark), .nokta = true}));
+        rozetler->addWidget(new KfRozet({.metin = KafeZGecmisi::finansEtiketi(k.finansDurum),
+                                         .ton = KafeZGecmisi::finansTonu(k.finansDurum)}));
         rozetler->addStretch(1);
         d->addLayout(rozetler);
         durumuUygula();
@@ -293,10 +295,11 @@ void KafeZGecmisi::kur() {
         return;
     }
     if (kayitlar_.isEmpty()) {
-        auto *bos = new KfBos({.simge = kGecmis,
-                               .baslik = QStringLiteral("Henüz Kafe Z kapanışı yok"),
-                               .aciklama = QStringLiteral("Gün sonu (Z) kapatıldıkça burada listelenir; buradan yeniden "
-                                                          "basılır.")});
+        auto *bos = new KfBos(
+            {.simge = kGecmis,
+             .baslik = QStringLiteral("Henüz Kafe Z kapanışı yok"),
+             .aciklama = QStringLiteral("Gün sonu (Z) kapatıldıkça burada listelenir; buradan yeniden "
+                                        "basılır.")});
         bos->setObjectName(QStringLiteral("kafe-z-gecmis-bos"));
         yer_->addWidget(bos);
         return;
@@ -394,8 +397,9 @@ QWidget *KafeZGecmisi::detayGorunumu() {
     yazilar->addWidget(kfEtiket(k.zNo, dpxYazi(22, QFont::Bold), KfPalet::murekkep));
     const QString bas2 = !dt.baslangic.isEmpty() ? dt.baslangic : k.acilis;
     QStringList alt;
-    alt << (bas2.isEmpty() && k.kapanis.isEmpty() ? kafeZTarih(k.kapanis)
-                                                  : kafeZTarih(bas2) + QStringLiteral(" → ") + kafeZTarih(k.kapanis));
+    alt << (bas2.isEmpty() && k.kapanis.isEmpty()
+                ? kafeZTarih(k.kapanis)
+                : kafeZTarih(bas2) + QStringLiteral(" → ") + kafeZTarih(k.kapanis));
     if (!dt.kapatan.isEmpty())
         alt << QStringLiteral("Kapatan ") + dt.kapatan;
     yazilar->addWidget(kfEtiket(alt.join(QStringLiteral(" · ")), dpxYazi(13), KfPalet::soluk));
@@ -432,7 +436,8 @@ QWidget *KafeZGecmisi::detayGorunumu() {
         kucukKpi(QStringLiteral("Adisyon"), QString::number(k.adisyonAdedi), kfTonMarka),
         kucukKpi(QStringLiteral("Beklenen nakit"), kfPara(k.beklenenNakit), kfTonUyari),
         kucukKpi(QStringLiteral("Sayılan nakit"), kfPara(k.sayilanNakit), kfTonBilgi),
-        kucukKpi(QStringLiteral("Fark"), kfPara(k.fark), kafeFarkTonu(k.fark), QStringLiteral("kafe-z-gecmis-fark"))};
+        kucukKpi(QStringLiteral("Fark"), kfPara(k.fark), kafeFarkTonu(k.fark),
+                 QStringLiteral("kafe-z-gecmis-fark"))};
     const bool genis = width() - 360 >= 640;
     for (int i = 0; i < kutular.size(); ++i)
         kg->addWidget(kutular[i], genis ? 0 : i / 2, genis ? i : i % 2);
@@ -450,11 +455,13 @@ QWidget *KafeZGecmisi::detayGorunumu() {
     }
     d->addWidget(new KafeZBolum(QStringLiteral("Ödeme kırılımı"), kPara, {}, yontem));
     if (dt.yukVar()) {
-        d->addWidget(new KafeZBolum(QStringLiteral("Satış özeti"), kFis, {}, kafeZSatirlari(kafeSatisOzeti(dt.ozet))));
+        d->addWidget(
+            new KafeZBolum(QStringLiteral("Satış özeti"), kFis, {}, kafeZSatirlari(kafeSatisOzeti(dt.ozet))));
         if (!dt.ozet.kdvSatirlari.isEmpty())
             d->addWidget(new KafeZBolum(QStringLiteral("KDV dökümü"), kYuzde, {}, kafeKdvTablosu(dt.ozet)));
         if (!dt.ozet.kullanicilar.isEmpty())
-            d->addWidget(new KafeZBolum(QStringLiteral("Kasiyerler"), kKisiler, {}, kafeKullaniciTablosu(dt.ozet)));
+            d->addWidget(
+                new KafeZBolum(QStringLiteral("Kasiyerler"), kKisiler, {}, kafeKullaniciTablosu(dt.ozet)));
     }
     if (!dt.not_.isEmpty())
         d->addWidget(new kafe::ZBant(QStringLiteral("Not: ") + dt.not_, kfTonNotr));
@@ -474,8 +481,8 @@ QWidget *KafeZGecmisi::detayGorunumu() {
         if (!f.mesaj.isEmpty())
             sol->addWidget(kfEtiket(f.mesaj, dpxYazi(12), KfPalet::tehlike));
         sh->addLayout(sol, 1);
-        sh->addWidget(new KfYazi(kfPara(f.yon == u"cikis" ? -f.tutar : f.tutar), dpxYazi(13.5, QFont::DemiBold),
-                                 kfRenk(KfPalet::murekkep)));
+        sh->addWidget(new KfYazi(kfPara(f.yon == u"cikis" ? -f.tutar : f.tutar),
+                                 dpxYazi(13.5, QFont::DemiBold), kfRenk(KfPalet::murekkep)));
         KfTon ton = kfTonNotr;
         const QString etiket = kayitDurumEtiketi(f.durum, &ton);
         sh->addWidget(new KfRozet({.metin = etiket, .ton = ton}));
@@ -488,11 +495,13 @@ QWidget *KafeZGecmisi::detayGorunumu() {
     }
     if (isleyebilir) {
         fd->addWidget(isleDugmesi("kafe-z-finans-isle"), 0, Qt::AlignLeft);
-        fd->addWidget(kfEtiket(QStringLiteral("Eşleme sonradan yapıldıysa eksik kalemler işlenir; işlenmiş kalem ikinci "
-                                              "kez yazılmaz."),
-                               dpxYazi(12), KfPalet::silik));
+        fd->addWidget(kfEtiket(
+            QStringLiteral("Eşleme sonradan yapıldıysa eksik kalemler işlenir; işlenmiş kalem ikinci "
+                           "kez yazılmaz."),
+            dpxYazi(12), KfPalet::silik));
     }
-    auto *finRozet = new KfRozet({.metin = finansEtiketi(dt.finans.durum), .ton = finansTonu(dt.finans.durum)});
+    auto *finRozet =
+        new KfRozet({.metin = finansEtiketi(dt.finans.durum), .ton = finansTonu(dt.finans.durum)});
     d->addWidget(new KafeZBolum(QStringLiteral("Kasa & Banka aktarımı"), kBanka, {finRozet}, fin));
     d->addStretch(1);
     return kaydirilan(ic);

@@ -186,9 +186,10 @@ KafeZBolum::KafeZBolum(QString baslik, Ikon simge, QList<QWidget *> eylemler, QW
     : QWidget(ust) {
     auto *d = new QVBoxLayout(this);
     d->setContentsMargins(0, 0, 0, 0);
-    auto *kart = new KfKart({.govde = govde,
-                             .baslik = new KfBolumBasligi({.baslik = baslik, .simge = simge, .sondakiler = eylemler}),
-                             .dolguBosluk = QMargins(16, 12, 16, 12)});
+    auto *kart =
+        new KfKart({.govde = govde,
+                    .baslik = new KfBolumBasligi({.baslik = baslik, .simge = simge, .sondakiler = eylemler}),
+                    .dolguBosluk = QMargins(16, 12, 16, 12)});
     d->addWidget(kart);
 }
 
@@ -290,10 +291,11 @@ KafeBanknotSayimi::KafeBanknotSayimi(QMap<int, int> sayimlar, Degisti degisti, Q
             auto *cip = new KfRozet({.metin = kafeKupurEtiketi(k), .ton = ton});
             cip->setFixedSize(64, 36);
             h->addWidget(cip);
-            auto *azalt = new KfIkonDugme({.simge = kEksi, .ipucu = QStringLiteral("Bir azalt"), .eylem = [this, k] {
-                                               if (sayimlar_.value(k) >= 1)
-                                                   yaz(k, sayimlar_.value(k) - 1);
-                                           }});
+            auto *azalt =
+                new KfIkonDugme({.simge = kEksi, .ipucu = QStringLiteral("Bir azalt"), .eylem = [this, k] {
+                                     if (sayimlar_.value(k) >= 1)
+                                         yaz(k, sayimlar_.value(k) - 1);
+                                 }});
             azalt->setObjectName(QStringLiteral("kafe-z-sayim-azalt-") + QString::number(k));
             h->addWidget(azalt);
             auto *alan = new QLineEdit;
@@ -302,7 +304,8 @@ KafeBanknotSayimi::KafeBanknotSayimi(QMap<int, int> sayimlar, Degisti degisti, Q
             alan->setMaxLength(5);
             alan->setPlaceholderText(QStringLiteral("0"));
             alan->setAlignment(Qt::AlignCenter);
-            alan->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), alan));
+            alan->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), alan));
             alan->setInputMethodHints(Qt::ImhDigitsOnly);
             QFont f = dpxYazi(14, QFont::Bold);
             alan->setFont(f);
@@ -317,9 +320,10 @@ KafeBanknotSayimi::KafeBanknotSayimi(QMap<int, int> sayimlar, Degisti degisti, Q
                     degisti_(k, tamam ? n : 0);
             });
             h->addWidget(alan);
-            auto *artir = new KfIkonDugme({.simge = kArti, .ipucu = QStringLiteral("Bir artır"), .eylem = [this, k] {
-                                               yaz(k, sayimlar_.value(k) + 1);
-                                           }});
+            auto *artir =
+                new KfIkonDugme({.simge = kArti, .ipucu = QStringLiteral("Bir artır"), .eylem = [this, k] {
+                                     yaz(k, sayimlar_.value(k) + 1);
+                                 }});
             artir->setObjectName(QStringLiteral("kafe-z-sayim-artir-") + QString::number(k));
             h->addWidget(artir);
             h->addStretch(1);
@@ -454,9 +458,9 @@ QWidget *kafeYontemTablosu(const KafeDonemOzeti &d) {
     std::optional<QStringList> toplam;
     if (yontemler.size() >= 2)
         toplam = QStringList{QStringLiteral("Toplam"), kfPara(satis), kfPara(iade), kfPara(net)};
-    return new KafeZTablo({QStringLiteral("Yöntem"), QStringLiteral("Satış"), QStringLiteral("İade"), QStringLiteral("Net")},
-                          satirlar, toplam, QStringLiteral("Bu dönemde tahsilat yok."),
-                          QStringLiteral("kafe-x-odeme-tablo"));
+    return new KafeZTablo(
+        {QStringLiteral("Yöntem"), QStringLiteral("Satış"), QStringLiteral("İade"), QStringLiteral("Net")},
+        satirlar, toplam, QStringLiteral("Bu dönemde tahsilat yok."), QStringLiteral("kafe-x-odeme-tablo"));
 }
 
 QWidget *kafeKullaniciTablosu(const KafeDonemOzeti &d) {
@@ -472,10 +476,12 @@ QWidget *kafeKullaniciTablosu(const KafeDonemOzeti &d) {
 QWidget *kafeKdvTablosu(const KafeDonemOzeti &d) {
     QList<QStringList> satirlar;
     for (const KafeKdvSatiri &k : d.kdvSatirlari)
-        satirlar << QStringList{QStringLiteral("%") + ksMiktar(k.oran), tl(k.matrah), tl(k.kdv), tl(k.toplam)};
+        satirlar << QStringList{QStringLiteral("%") + ksMiktar(k.oran), tl(k.matrah), tl(k.kdv),
+                                tl(k.toplam)};
     return new KafeZTablo({QStringLiteral("KDV oranı"), QStringLiteral("Matrah"), QStringLiteral("KDV"),
                            QStringLiteral("Toplam")},
-                          satirlar, std::nullopt, QStringLiteral("KDV dökümü yok."), QStringLiteral("kafe-x-kdv-tablo"));
+                          satirlar, std::nullopt, QStringLiteral("KDV dökümü yok."),
+                          QStringLiteral("kafe-x-kdv-tablo"));
 }
 
 QList<KafeZSatirBilgisi> kafeSatisOzeti(const KafeDonemOzeti &d) {
@@ -499,7 +505,8 @@ QString KafeXRaporu::bilgiMetni(const KafeKasaOzeti &o) {
     if (!o.donemBaslangic.isEmpty())
         parcalar << QStringLiteral("Dönem ") + kafeZTarih(o.donemBaslangic) + QStringLiteral(" → şimdi");
     if (!o.oturumNo.isEmpty())
-        parcalar << QStringLiteral("Oturum ") + o.oturumNo + (o.acan.isEmpty() ? QString() : QStringLiteral(" (") + o.acan + QLatin1Char(')'));
+        parcalar << QStringLiteral("Oturum ") + o.oturumNo +
+                        (o.acan.isEmpty() ? QString() : QStringLiteral(" (") + o.acan + QLatin1Char(')'));
     if (!o.sonZNo.isEmpty())
         parcalar << QStringLiteral("Son Z ") + o.sonZNo;
     return parcalar.join(QStringLiteral(" · "));
@@ -513,9 +520,10 @@ KafeXRaporu::KafeXRaporu(const KafeKasaOzeti &o, QWidget *ust) : QWidget(ust) {
     dizi->setSpacing(16);
     dizi->addWidget(new kafe::ZBant(bilgiMetni(o), kfTonBilgi));
     if (o.acikAdisyon > 0) {
-        auto *b = new kafe::ZBant(QString::number(o.acikAdisyon) +
-                                      QStringLiteral(" açık adisyon var — tahsil edilmedikçe rapora ve Z'ye girmez."),
-                                  kfTonUyari);
+        auto *b = new kafe::ZBant(
+            QString::number(o.acikAdisyon) +
+                QStringLiteral(" açık adisyon var — tahsil edilmedikçe rapora ve Z'ye girmez."),
+            kfTonUyari);
         b->setObjectName(QStringLiteral("kafe-x-acik-adisyon"));
         dizi->addWidget(b);
     }
@@ -524,20 +532,20 @@ KafeXRaporu::KafeXRaporu(const KafeKasaOzeti &o, QWidget *ust) : QWidget(ust) {
             k->setObjectName(QString::fromLatin1(anahtar));
         kutular_ << k;
     };
-    kutu(new KfKpi(QStringLiteral("Net satış"), kfPara(d.netSatis), QStringLiteral("Brüt ") + kfPara(d.brutSatis),
-                   kGrafik, kfTonBasari),
+    kutu(new KfKpi(QStringLiteral("Net satış"), kfPara(d.netSatis),
+                   QStringLiteral("Brüt ") + kfPara(d.brutSatis), kGrafik, kfTonBasari),
          "kafe-x-net");
     kutu(new KfKpi(QStringLiteral("Kapanan adisyon"), QString::number(d.adisyonAdedi),
                    o.acikAdisyon < 1 ? QStringLiteral("Açık adisyon yok")
                                      : QString::number(o.acikAdisyon) + QStringLiteral(" açık adisyon"),
                    kFisSimge, kfTonMarka),
          "kafe-x-adisyon");
-    kutu(new KfKpi(QStringLiteral("Kasada olması gereken"), kfPara(d.beklenenNakit), QStringLiteral("Nakit net"),
-                   kKasaSimge, kfTonUyari),
+    kutu(new KfKpi(QStringLiteral("Kasada olması gereken"), kfPara(d.beklenenNakit),
+                   QStringLiteral("Nakit net"), kKasaSimge, kfTonUyari),
          "kafe-x-beklenen");
     kutu(new KfKpi(QStringLiteral("İade"), kfPara(d.iadeToplam),
-                   QString::number(d.iadeAdedi) + QStringLiteral(" iade · ") + QString::number(d.hareketSayisi) +
-                       QStringLiteral(" hareket"),
+                   QString::number(d.iadeAdedi) + QStringLiteral(" iade · ") +
+                       QString::number(d.hareketSayisi) + QStringLiteral(" hareket"),
                    kIade, kfTonTehlike),
          nullptr);
     auto *kutuAlani = new QWidget;
@@ -557,7 +565,8 @@ KafeXRaporu::KafeXRaporu(const KafeKasaOzeti &o, QWidget *ust) : QWidget(ust) {
     auto *rd = new QVBoxLayout(sag);
     rd->setContentsMargins(0, 0, 0, 0);
     rd->setSpacing(16);
-    rd->addWidget(new KafeZBolum(QStringLiteral("Satış özeti"), kFisSimge, {}, kafeZSatirlari(kafeSatisOzeti(d))));
+    rd->addWidget(
+        new KafeZBolum(QStringLiteral("Satış özeti"), kFisSimge, {}, kafeZSatirlari(kafeSatisOzeti(d))));
     rd->addWidget(new KafeZBolum(QStringLiteral("KDV dökümü"), kYuzdeSimge, {}, kafeKdvTablosu(d)));
     rd->addStretch(1);
     auto *bolumler = new QWidget;

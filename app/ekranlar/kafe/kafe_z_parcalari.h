@@ -71,7 +71,8 @@ QString kafeDuzBuyukHarf(const QString &metin);
 class KfKpi : public QWidget {
     Q_OBJECT
 public:
-    KfKpi(QString baslik, QString deger, std::optional<QString> alt, Ikon simge, KfTon ton, QWidget *ust = nullptr);
+    KfKpi(QString baslik, QString deger, std::optional<QString> alt, Ikon simge, KfTon ton,
+          QWidget *ust = nullptr);
 
     QString deger() const;
     QString alt() const;

@@ -105,8 +105,8 @@ QCoro::Task<bool> varsayilanOnay(QWidget *b, QString baslik, QString onay, QStri
     QStringList satirlar;
     for (const QString &m : maddeler)
         satirlar << QStringLiteral("• ") + m;
-    co_return co_await kfOnayIste(b, std::move(baslik), satirlar.join(QLatin1Char('\n')), std::move(onay), kKilit,
-                                  true);
+    co_return co_await kfOnayIste(b, std::move(baslik), satirlar.join(QLatin1Char('\n')), std::move(onay),
+                                  kKilit, true);
 }
 
 } // namespace zpencere
@@ -115,11 +115,16 @@ using namespace zpencere;
 
 KafeZFisleri kafeZFisleri() {
     KafeZFisleri f;
-    f.x = [](const KafeKasaOzeti &ozet, const QString &yazdiran) { return kafeXFisi(ozet, yazdiran); };
-    f.z = [](const KafeKapanisSonucu &sonuc, const std::optional<KafeKasaOturumu> &oturum, const QString &kapatan) {
+    f.x = [](const KafeKasaOzeti &ozet, const QString &yazdiran) {
+        return kafeXFisi(ozet, yazdiran);
+    };
+    f.z = [](const KafeKapanisSonucu &sonuc, const std::optional<KafeKasaOturumu> &oturum,
+             const QString &kapatan) {
         return kafeZFisi(sonuc, oturum, kapatan);
     };
-    f.yenidenBasim = [](const KafeZDetayi &detay) { return kafeZYenidenBasimFisi(detay); };
+    f.yenidenBasim = [](const KafeZDetayi &detay) {
+        return kafeZYenidenBasimFisi(detay);
+    };
     return f;
 }
 
@@ -386,8 +391,9 @@ void KafeZPenceresi::basligiKur() {
         hap->setObjectName(QStringLiteral("kafe-z-kasa-ad"));
         basYeri_->addWidget(hap, 0, Qt::AlignVCenter);
         if (o_.yetki.yonetici)
-            basYeri_->addWidget(kasaDugmesi(QStringLiteral("Değiştir"), QStringLiteral("kafe-z-kasa-degistir")), 0,
-                                Qt::AlignVCenter);
+            basYeri_->addWidget(
+                kasaDugmesi(QStringLiteral("Değiştir"), QStringLiteral("kafe-z-kasa-degistir")), 0,
+                Qt::AlignVCenter);
     }
     if (kapatX_)
         kapatX_->setEnabled(!gonderiliyor());
@@ -395,7 +401,8 @@ void KafeZPenceresi::basligiKur() {
         if (auto *alt = c->findChild<QLabel *>(QStringLiteral("kf-pencere-alt-baslik"))) {
             QStringList parcalar;
             if (ozet_ && !ozet_->donemBaslangic.isEmpty())
-                parcalar << QStringLiteral("Dönem ") + ksTarihSaat(ozet_->donemBaslangic) + QStringLiteral(" → şimdi");
+                parcalar << QStringLiteral("Dönem ") + ksTarihSaat(ozet_->donemBaslangic) +
+                                QStringLiteral(" → şimdi");
             if (ozet_ && !ozet_->sonZNo.isEmpty())
                 parcalar << QStringLiteral("Son Z ") + ozet_->sonZNo;
             alt->setText(parcalar.isEmpty() ? QStringLiteral("Gün sonu kapanışı, anlık rapor ve geçmiş")
@@ -454,7 +461,8 @@ QWidget *KafeZPenceresi::yukDurumu() {
     if (yukHatasi_->kasaAyariGerekli()) {
         QList<QWidget *> eylemler;
         if (o_.yetki.yonetici)
-            eylemler << kasaDugmesi(QStringLiteral("Kafe kasasını ayarla"), QStringLiteral("kafe-z-yuk-kasa-ayar"));
+            eylemler << kasaDugmesi(QStringLiteral("Kafe kasasını ayarla"),
+                                    QStringLiteral("kafe-z-yuk-kasa-ayar"));
         auto *k = new KfDurumKarti({.simge = kKasa,
                                     .baslik = QStringLiteral("Kafe kasası ayarlanmalı"),
                                     .metin = yukHatasi_->mesaj(),
@@ -532,11 +540,13 @@ QWidget *KafeZPenceresi::ozetSutunu() {
     if (o.paylasim) {
         dizi->addWidget(bant(o.paylasim->metin(), kfTonUyari, QStringLiteral("kafe-z-paylasim")));
         if (o_.yetki.yonetici)
-            dizi->addWidget(kasaDugmesi(QStringLiteral("Kafe kasasını ayarla"), QStringLiteral("kafe-z-kasa-ayar")), 0,
-                            Qt::AlignLeft);
+            dizi->addWidget(
+                kasaDugmesi(QStringLiteral("Kafe kasasını ayarla"), QStringLiteral("kafe-z-kasa-ayar")), 0,
+                Qt::AlignLeft);
         else
-            dizi->addWidget(kfEtiket(QStringLiteral("Kafe kasasını Kafe yöneticisi (zelpa_kafem.manage) ayarlar."),
-                                     dpxYazi(12.5), kfTonUyari.on));
+            dizi->addWidget(
+                kfEtiket(QStringLiteral("Kafe kasasını Kafe yöneticisi (zelpa_kafem.manage) ayarlar."),
+                         dpxYazi(12.5), kfTonUyari.on));
     }
     dizi->addWidget(new KoyuBlok(kfPara(d.beklenenNakit)));
     QList<KafeZSatirBilgisi> satirlar;
@@ -545,7 +555,8 @@ QWidget *KafeZPenceresi::ozetSutunu() {
     if (d.indirim > 0.004)
         satirlar << KafeZSatirBilgisi{QStringLiteral("İndirim (satışta)"), kfPara(d.indirim), false, true};
     if (d.iadeToplam > 0.004)
-        satirlar << KafeZSatirBilgisi{QStringLiteral("İade (") + QString::number(d.iadeAdedi) + QLatin1Char(')'),
+        satirlar << KafeZSatirBilgisi{QStringLiteral("İade (") + QString::number(d.iadeAdedi) +
+                                          QLatin1Char(')'),
                                       QStringLiteral("−") + kfPara(d.iadeToplam), false, true};
     QWidget *figurler = kafeZSatirlari(satirlar);
     figurler->setObjectName(QStringLiteral("kafe-z-ciro"));
@@ -568,20 +579,23 @@ QWidget *KafeZPenceresi::ozetSutunu() {
     if (!o.acan.isEmpty())
         bilgi << KafeZSatirBilgisi{QStringLiteral("Açan"), o.acan, false, true};
     if (!o.sonZNo.isEmpty())
-        bilgi << KafeZSatirBilgisi{QStringLiteral("Son Z"),
-                                   o.sonZNo + (o.sonZTarih.isEmpty() ? QString()
-                                                                     : QStringLiteral(" · ") + ksTarihSaat(o.sonZTarih)),
-                                   false, true};
+        bilgi << KafeZSatirBilgisi{
+            QStringLiteral("Son Z"),
+            o.sonZNo + (o.sonZTarih.isEmpty() ? QString() : QStringLiteral(" · ") + ksTarihSaat(o.sonZTarih)),
+            false, true};
     dizi->addWidget(kafeZSatirlari(bilgi));
     if (o.oturum.acikAdisyon > 0)
-        dizi->addWidget(bant(QString::number(o.oturum.acikAdisyon) +
-                                 QStringLiteral(" açık adisyon var — Z'ye girmez. Kapanıştan önce kapatmanız önerilir."),
-                             kfTonUyari, QStringLiteral("kafe-z-acik-adisyon")));
+        dizi->addWidget(
+            bant(QString::number(o.oturum.acikAdisyon) +
+                     QStringLiteral(" açık adisyon var — Z'ye girmez. Kapanıştan önce kapatmanız önerilir."),
+                 kfTonUyari, QStringLiteral("kafe-z-acik-adisyon")));
     if (o.kapatabilir == std::optional<bool>(false) && !o.paylasim) {
         const bool hareket = d.hareketSayisi != 0 || o.oturum.hareketSayisi.value_or(0) != 0;
-        dizi->addWidget(bant(hareket ? QStringLiteral("Bu kasada Kafe Z'si şu an kapatılamıyor (sunucu izin vermedi).")
-                                     : QStringLiteral("Son Z'den bu yana bu kasada Kafe tahsilatı yok: kapatılacak dönem yok."),
-                             kfTonNotr, QStringLiteral("kafe-z-kapatilamaz")));
+        dizi->addWidget(bant(
+            hareket
+                ? QStringLiteral("Bu kasada Kafe Z'si şu an kapatılamıyor (sunucu izin vermedi).")
+                : QStringLiteral("Son Z'den bu yana bu kasada Kafe tahsilatı yok: kapatılacak dönem yok."),
+            kfTonNotr, QStringLiteral("kafe-z-kapatilamaz")));
     }
     dizi->addStretch(1);
     return w;
@@ -630,12 +644,15 @@ QWidget *KafeZPenceresi::sayimSutunu() {
         not_->satirAlani()->setMaxLength(255);
     dizi->addWidget(new KfAlan({.baslik = QStringLiteral("Not (isteğe bağlı)"), .alan = not_}));
     const std::optional<KafeHata> &akisHatasi = o_.akislar.akis().hata();
-    const bool akistan = yerelHata_.isEmpty() && o_.akislar.akis().asama() == KafeAkisAsamasi::hata && akisHatasi;
+    const bool akistan =
+        yerelHata_.isEmpty() && o_.akislar.akis().asama() == KafeAkisAsamasi::hata && akisHatasi;
     if (!yerelHata_.isEmpty() || akistan) {
-        dizi->addWidget(bant(akistan ? akisHatasi->mesaj() : yerelHata_, kfTonTehlike, QStringLiteral("kafe-z-hata")));
+        dizi->addWidget(
+            bant(akistan ? akisHatasi->mesaj() : yerelHata_, kfTonTehlike, QStringLiteral("kafe-z-hata")));
         if (akistan && akisHatasi->kasaAyariGerekli() && o_.yetki.yonetici)
-            dizi->addWidget(kasaDugmesi(QStringLiteral("Kafe kasasını ayarla"), QStringLiteral("kafe-z-hata-kasa-ayar")),
-                            0, Qt::AlignLeft);
+            dizi->addWidget(
+                kasaDugmesi(QStringLiteral("Kafe kasasını ayarla"), QStringLiteral("kafe-z-hata-kasa-ayar")),
+                0, Qt::AlignLeft);
     }
     dizi->addStretch(1);
     return w;
@@ -651,10 +668,12 @@ QWidget *KafeZPenceresi::sonucGorunumu(const KafeKapanisSonucu &s) {
     auto *d = new QVBoxLayout(w);
     d->setSpacing(12);
     d->addWidget(new IkonEtiketi(kTamam, 34, kfRenk(kfTonBasari.on)), 0, Qt::AlignHCenter);
-    d->addWidget(kfEtiket(s.tekrar ? QStringLiteral("Z zaten alınmıştı") : QStringLiteral("Z kapanışı tamamlandı"),
-                          dpxYazi(20, QFont::Bold), KfPalet::murekkep, Qt::AlignHCenter));
+    d->addWidget(
+        kfEtiket(s.tekrar ? QStringLiteral("Z zaten alınmıştı") : QStringLiteral("Z kapanışı tamamlandı"),
+                 dpxYazi(20, QFont::Bold), KfPalet::murekkep, Qt::AlignHCenter));
     if (!s.zNo.isEmpty())
-        d->addWidget(kfEtiket(QStringLiteral("Z No: ") + s.zNo, dpxYazi(14), KfPalet::soluk, Qt::AlignHCenter));
+        d->addWidget(
+            kfEtiket(QStringLiteral("Z No: ") + s.zNo, dpxYazi(14), KfPalet::soluk, Qt::AlignHCenter));
     auto *kartIc = new QWidget;
     auto *kd = new QVBoxLayout(kartIc);
     kd->setContentsMargins(0, 0, 0, 0);
@@ -666,7 +685,8 @@ QWidget *KafeZPenceresi::sonucGorunumu(const KafeKapanisSonucu &s) {
     farkSatiri->setObjectName(QStringLiteral("kafe-z-fark"));
     auto *fh = new QHBoxLayout(farkSatiri);
     fh->setContentsMargins(0, 0, 0, 0);
-    fh->addWidget(new KfYazi(kafeSonucFarkEtiketi(s.fark), dpxYazi(15, QFont::Bold), kfRenk(KfPalet::murekkep)), 1);
+    fh->addWidget(
+        new KfYazi(kafeSonucFarkEtiketi(s.fark), dpxYazi(15, QFont::Bold), kfRenk(KfPalet::murekkep)), 1);
     auto *deger = new KfYazi(kfPara(s.fark), dpxYazi(15, QFont::Bold),
                              kfRenk(kafeSonucFarkKirmizi(s.fark) ? kfTonTehlike.on : kfTonBasari.on));
     deger->setObjectName(QStringLiteral("kafe-z-fark-deger"));
@@ -674,7 +694,8 @@ QWidget *KafeZPenceresi::sonucGorunumu(const KafeKapanisSonucu &s) {
     kd->addWidget(farkSatiri);
     d->addWidget(new KfKart({.govde = kartIc}));
     if (s.acikAdisyon > 0)
-        d->addWidget(bant(QString::number(s.acikAdisyon) + QStringLiteral(" açık adisyon Z'ye girmedi."), kfTonUyari));
+        d->addWidget(
+            bant(QString::number(s.acikAdisyon) + QStringLiteral(" açık adisyon Z'ye girmedi."), kfTonUyari));
     if (!s.finansUyari.isEmpty())
         d->addWidget(bant(s.finansUyari, kfTonUyari, QStringLiteral("kafe-z-finans-uyari")));
     d->addStretch(1);
@@ -691,10 +712,11 @@ QWidget *KafeZPenceresi::belirsizGorunumu() {
     auto *d = new QVBoxLayout(w);
     d->setSpacing(12);
     d->addWidget(new IkonEtiketi(kSoru, 34, kfRenk(kfTonUyari.on)), 0, Qt::AlignHCenter);
-    d->addWidget(kfEtiket(QStringLiteral("Kapanışın sonucu belirsiz"), dpxYazi(20, QFont::Bold), KfPalet::murekkep,
-                          Qt::AlignHCenter));
+    d->addWidget(kfEtiket(QStringLiteral("Kapanışın sonucu belirsiz"), dpxYazi(20, QFont::Bold),
+                          KfPalet::murekkep, Qt::AlignHCenter));
     const std::optional<KafeHata> &h = o_.akislar.akis().hata();
-    d->addWidget(kfEtiket(h ? h->mesaj() : KafeHata::kBelirsiz, dpxYazi(13.5), KfPalet::soluk, Qt::AlignHCenter));
+    d->addWidget(
+        kfEtiket(h ? h->mesaj() : KafeHata::kBelirsiz, dpxYazi(13.5), KfPalet::soluk, Qt::AlignHCenter));
     QPointer<KafeZPenceresi> ben(this);
     auto *tekrar = new KfDugme({.etiket = QStringLiteral("Aynı işlemle tekrar dene"),
                                 .simge = kYenile,
@@ -736,8 +758,8 @@ void KafeZPenceresi::altBandiKur() {
         return d;
     };
     if (sekme_ == Sekme::gecmis) {
-        altYeri_->addWidget(kfEtiket(QStringLiteral("Yeniden basım sunucunun kayıtlı Z yüküyle yapılır."), dpxYazi(12.5),
-                                     KfPalet::silik),
+        altYeri_->addWidget(kfEtiket(QStringLiteral("Yeniden basım sunucunun kayıtlı Z yüküyle yapılır."),
+                                     dpxYazi(12.5), KfPalet::silik),
                             1);
         altYeri_->addWidget(kapatDugmesi(QStringLiteral("Kapat"), KfDugmeTuru::ikincil, 44));
         return;
@@ -745,13 +767,14 @@ void KafeZPenceresi::altBandiKur() {
     if (sekme_ == Sekme::x) {
         altYeri_->addStretch(1);
         altYeri_->addWidget(kapatDugmesi(QStringLiteral("Kapat"), KfDugmeTuru::ikincil, 44));
-        auto *yenile = new KfDugme({.etiket = QStringLiteral("Yenile"),
-                                    .simge = kYenile,
-                                    .eylem = yukleniyor_ ? std::function<void()>() : std::function<void()>([ben] {
-                                        if (ben)
-                                            ben->yukle();
-                                    }),
-                                    .tur = KfDugmeTuru::ikincil});
+        auto *yenile =
+            new KfDugme({.etiket = QStringLiteral("Yenile"),
+                         .simge = kYenile,
+                         .eylem = yukleniyor_ ? std::function<void()>() : std::function<void()>([ben] {
+                             if (ben)
+                                 ben->yukle();
+                         }),
+                         .tur = KfDugmeTuru::ikincil});
         yenile->setObjectName(QStringLiteral("kafe-x-yenile"));
         altYeri_->addWidget(yenile);
         const bool basilir = ozet_ && !yukHatasi_ && !yukleniyor_ && o_.fisler.x;
@@ -786,7 +809,8 @@ void KafeZPenceresi::altBandiKur() {
         return;
     }
     altYeri_->addWidget(kapatDugmesi(QStringLiteral("Vazgeç"), KfDugmeTuru::ikincil, 56));
-    const bool olur = ozet_ && !yukHatasi_ && !yukleniyor_ && ozet_->kapatabilir != std::optional<bool>(false);
+    const bool olur =
+        ozet_ && !yukHatasi_ && !yukleniyor_ && ozet_->kapatabilir != std::optional<bool>(false);
     auto *kapat = new KfDugme({.etiket = QStringLiteral("Z kapanışı yap"),
                                .simge = kKilit,
                                .eylem = olur ? std::function<void()>([ben] {
@@ -835,17 +859,18 @@ QCoro::Task<> kafeZPenceresiAc(QWidget *baglam, Kapsayici &oturum) {
         if (auth->state().user)
             ad = auth->state().user->name;
     Kapsayici *o = &oturum;
-    KafeZPenceresi::Ortam ortam{
-        .istemci = kafeZIstemciProvider(oturum),
-        .akislar = kafeZAkisiProvider(oturum),
-        .yetki = kafeYetkiProvider(oturum),
-        .yazdiran = ad,
-        .onay = {},
-        .kasaAyar = [o](QWidget *b) { return kafeKasaAyarPenceresiAc(b, *o); },
-        .fisBas = [o](QWidget *b, KasaFis fis, QString basari) {
-            return kafeFisBas(b, *o, std::move(fis), std::nullopt, std::move(basari));
-        },
-        .fisler = kafeZFisleri()};
+    KafeZPenceresi::Ortam ortam{.istemci = kafeZIstemciProvider(oturum),
+                                .akislar = kafeZAkisiProvider(oturum),
+                                .yetki = kafeYetkiProvider(oturum),
+                                .yazdiran = ad,
+                                .onay = {},
+                                .kasaAyar = [o](QWidget *b) { return kafeKasaAyarPenceresiAc(b, *o); },
+                                .fisBas =
+                                    [o](QWidget *b, KasaFis fis, QString basari) {
+                                        return kafeFisBas(b, *o, std::move(fis), std::nullopt,
+                                                          std::move(basari));
+                                    },
+                                .fisler = kafeZFisleri()};
     auto *icerik = new KafeZPenceresi(std::move(ortam));
     QWidget *pencere = icerik->cerceve();
     QPointer<KafeZPenceresi> ic(icerik);

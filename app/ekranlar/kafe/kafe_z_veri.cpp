@@ -102,7 +102,8 @@ KafeKullaniciTahsilati KafeKullaniciTahsilati::json(const Json &m) {
 QList<KafeYontemKirilimi> KafeDonemOzeti::hareketliYontemler() const {
     QList<KafeYontemKirilimi> l;
     for (const KafeYontemKirilimi &y : yontemler)
-        if (std::abs(y.net) >= kZYarimKurus || std::abs(y.satis) >= kZYarimKurus || std::abs(y.iade) >= kZYarimKurus)
+        if (std::abs(y.net) >= kZYarimKurus || std::abs(y.satis) >= kZYarimKurus ||
+            std::abs(y.iade) >= kZYarimKurus)
             l.append(y);
     return l;
 }
@@ -146,8 +147,8 @@ KafeKasaOturumu KafeKasaOturumu::json(const Json &veri) {
     o.beklenenNakit = kfSayi(toplam, {"beklenen_nakit", "expected_balance", "expected_cash"});
     o.ciro = kfSayi(toplam, {"net_satis", "ciro", "brut_satis", "toplam", "total"});
     o.adisyonAdedi = kfTam(toplam, {"adisyon_adedi", "adisyon_sayisi", "order_count"});
-    o.acikAdisyon = kfTam(veri, {"acik_adisyon_sayisi", "acik_adisyon", "open_orders"},
-                          kfTam(toplam, {"acik_adisyon"}));
+    o.acikAdisyon =
+        kfTam(veri, {"acik_adisyon_sayisi", "acik_adisyon", "open_orders"}, kfTam(toplam, {"acik_adisyon"}));
     o.dagilim = zDagilim(zIlkDolu(toplam, {"odeme_kirilimi", "odeme_dagilimi", "odemeler"}));
     const Json sonZ = azM(zIlkDolu(veri, {"son_z"}));
     o.sonZNo = kfMetin(sonZ, {"z_no"});
@@ -193,7 +194,7 @@ KafeZKaydi KafeZKaydi::json(const Json &m) {
         const char16_t *etiket;
     };
     static constexpr Yontem kYontemler[] = {
-        {"nakit_net", u"Nakit"},       {"kart_net", u"Kart"}, {"yemek_karti_net", u"Yemek Kartı"},
+        {"nakit_net", u"Nakit"},       {"kart_net", u"Kart"},     {"yemek_karti_net", u"Yemek Kartı"},
         {"havale_net", u"Havale/EFT"}, {"cari_net", u"Veresiye"}, {"diger_net", u"Diğer"},
     };
     KafeZKaydi k;
@@ -318,8 +319,8 @@ KafeZOdeme KafeZOdeme::json(const Json &m) {
 
 KafeKapanisSonucu KafeKapanisSonucu::json(const Json &veri) {
     const Json kapanisDegeri = zIlkDolu(veri, {"kapanis"});
-    const Json kapanis = kapanisDegeri.is_object() ? kapanisDegeri
-                                                   : zUstuneKoy(azM(zIlkDolu(veri, {"oturum"})), azM(veri));
+    const Json kapanis =
+        kapanisDegeri.is_object() ? kapanisDegeri : zUstuneKoy(azM(zIlkDolu(veri, {"oturum"})), azM(veri));
     KafeKapanisSonucu s;
     s.zNo = kfMetin(kapanis, {"z_no", "no", "oturum_no"});
     s.beklenenNakit = kfSayi(kapanis, {"beklenen_nakit", "expected_balance"});

@@ -63,7 +63,8 @@ QCoro::Task<KasaUrunSayfasi> KasaIstemci::urunler(QString degisenSonra, int sayf
         co_await aktarim_._getBayt(QStringLiteral("/kasa/urunler"), std::move(sorgu), kUrunSuresi);
     // A page of a thousand products takes longer to decode than a frame lasts, and a refresh runs
     // while the cashier scans: a worker reads it.
-    QFuture<UrunSayfasiCozumu> is = QtConcurrent::run(ksSayfaHavuzu(), [yanit] { return urunSayfasiCoz(yanit); });
+    QFuture<UrunSayfasiCozumu> is =
+        QtConcurrent::run(ksSayfaHavuzu(), [yanit] { return urunSayfasiCoz(yanit); });
     UrunSayfasiCozumu cozum = co_await is;
     if (cozum.hata)
         std::rethrow_exception(cozum.hata);

@@ -42,7 +42,9 @@ void tonYaz(QByteArray &pcm, const KasaTon &ton) {
 QList<BellekSesleri::Ses> sesler() {
     QList<BellekSesleri::Ses> liste;
     for (KasaSes s : kTumu)
-        liste.append({KasaSesCalar::kod(s), [s] { return KasaSesCalar::wav(s); }});
+        liste.append({KasaSesCalar::kod(s), [s] {
+                          return KasaSesCalar::wav(s);
+                      }});
     return liste;
 }
 

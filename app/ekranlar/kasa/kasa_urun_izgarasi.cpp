@@ -193,9 +193,8 @@ void KasaUrunIzgarasi::resizeEvent(QResizeEvent *olay) {
 
 void KasaUrunIzgarasi::izgarayiAyarla() {
     // The view lays cells out as though its scroll bar were there: leave its room.
-    const int genislik =
-        std::max(1, viewport()->width() + kAralik / 2 -
-                        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) - 2);
+    const int genislik = std::max(1, viewport()->width() + kAralik / 2 -
+                                         style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) - 2);
     // As many columns as tiles of at most 190 need; each cell holds a tile and its share of the
     // 8 between tiles.
     const int sutun = std::max(1, int(std::ceil(double(genislik) / double(kEnGenis + kAralik))));

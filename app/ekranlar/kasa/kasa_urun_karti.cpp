@@ -211,8 +211,12 @@ void cerceveCiz(QPainter &ressam, const QRectF &alan, QColor kenar, qreal cizgi,
         }
     };
     thread_local std::unordered_map<Anahtar, QImage, Ozet> resimler;
-    const Anahtar anahtar{qRound(alan.width() * 64), qRound(alan.height() * 64), qRound(cizgi * 64),
-                          qRound(olcek * 64),        kenar.rgba(),                zemin.rgba()};
+    const Anahtar anahtar{qRound(alan.width() * 64),
+                          qRound(alan.height() * 64),
+                          qRound(cizgi * 64),
+                          qRound(olcek * 64),
+                          kenar.rgba(),
+                          zemin.rgba()};
     auto it = resimler.find(anahtar);
     if (it == resimler.end()) {
         if (resimler.size() >= 32)

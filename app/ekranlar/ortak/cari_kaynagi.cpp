@@ -15,7 +15,8 @@ MukellefBilgisi MukellefBilgisi::json(const Json &m) {
 }
 
 bool MukellefBilgisi::bos() const {
-    return baslik.isEmpty() && unvan.isEmpty() && eposta.isEmpty() && adres.isEmpty() && vergiDairesi.isEmpty();
+    return baslik.isEmpty() && unvan.isEmpty() && eposta.isEmpty() && adres.isEmpty() &&
+           vergiDairesi.isEmpty();
 }
 
 QCoro::Task<QList<CariAday>> CariKaynagi::ara(QString metin, int enFazla) const {

@@ -51,7 +51,8 @@ QString kaliteAdi(VideoKalitesi k) {
 }
 
 VideoKalitesi kaliteAdindan(const QString &ad) {
-    for (VideoKalitesi k : {VideoKalitesi::p480, VideoKalitesi::p720, VideoKalitesi::p1080, VideoKalitesi::p2160})
+    for (VideoKalitesi k :
+         {VideoKalitesi::p480, VideoKalitesi::p720, VideoKalitesi::p1080, VideoKalitesi::p2160})
         if (kaliteAdi(k) == ad)
             return k;
     return VideoKalitesi::p720;
@@ -64,7 +65,8 @@ qint64 dakikadaMb(VideoKalitesi k) {
 std::optional<KameraBilgisi> KameraBilgisi::oku(const Json &v) {
     if (!v.is_object())
         return std::nullopt;
-    KameraBilgisi b{.maxG = pkI(azAlan(v, "max_g")), .maxY = pkI(azAlan(v, "max_y")),
+    KameraBilgisi b{.maxG = pkI(azAlan(v, "max_g")),
+                    .maxY = pkI(azAlan(v, "max_y")),
                     .oranUyumsuz = glB(azAlan(v, "oran_uyumsuz"))};
     if (b.maxG < 1 || b.maxY < 1)
         return std::nullopt;
@@ -105,7 +107,8 @@ Json IstasyonAyari::toJson() const {
                 {"kameralar", std::move(kameraNesnesi)}};
 }
 
-IstasyonAyari IstasyonAyari::kameraBilgisiyle(const QString &ad, const std::optional<KameraBilgisi> &bilgi) const {
+IstasyonAyari IstasyonAyari::kameraBilgisiyle(const QString &ad,
+                                              const std::optional<KameraBilgisi> &bilgi) const {
     IstasyonAyari a = *this;
     if (bilgi)
         a.kameralar.insert(ad, *bilgi);
@@ -116,7 +119,8 @@ IstasyonAyari IstasyonAyari::kameraBilgisiyle(const QString &ad, const std::opti
 
 IstasyonAyariNotifier::IstasyonAyariNotifier(Kapsayici &) : IstasyonAyariNotifier(varsayilanDosya()) {}
 
-IstasyonAyariNotifier::IstasyonAyariNotifier(QString dosya, QObject *ust) : QObject(ust), dosya_(std::move(dosya)) {
+IstasyonAyariNotifier::IstasyonAyariNotifier(QString dosya, QObject *ust)
+    : QObject(ust), dosya_(std::move(dosya)) {
     const DosyaIcerigi icerik = dosyaIcerigiOku(dosya_);
     if (!icerik.var)
         return;

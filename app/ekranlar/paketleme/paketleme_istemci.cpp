@@ -42,13 +42,14 @@ QCoro::Task<HttpYanit> PaketlemeIstemci::gonder(QByteArray yontem, QString yol, 
                                                 Sure zaman) {
     const bool yazma = yontem != "GET";
     const bool cokParca = std::holds_alternative<HttpCokParca>(govde);
-    ModulIstegi istek{.yontem = yontem,
-                      .yol = kPaketleme + yol,
-                      .sorgu = std::move(sorgu),
-                      .govde = std::move(govde),
-                      .kimlik = yazma ? modulIslemIdUret() : QString(),
-                      .sureler = {.gonderim = cokParca ? std::optional<std::chrono::milliseconds>(90s) : std::nullopt,
-                                  .alim = zaman ? *zaman : (yazma ? 30000ms : 20000ms)}};
+    ModulIstegi istek{
+        .yontem = yontem,
+        .yol = kPaketleme + yol,
+        .sorgu = std::move(sorgu),
+        .govde = std::move(govde),
+        .kimlik = yazma ? modulIslemIdUret() : QString(),
+        .sureler = {.gonderim = cokParca ? std::optional<std::chrono::milliseconds>(90s) : std::nullopt,
+                    .alim = zaman ? *zaman : (yazma ? 30000ms : 20000ms)}};
     co_return co_await aktarim_.ham(std::move(istek));
 }
 
@@ -104,7 +105,8 @@ QCoro::Task<BaslatSonucu> PaketlemeIstemci::baslat(PaketlemeSiparis siparis, QSt
     Json govde = baslatGovdesi(siparis, kod, yeniden);
     const HttpYanit y = co_await yaz(QStringLiteral("baslat"), std::move(govde), 30000ms);
     const Json &g = y.govde;
-    if (g.is_object() && basariDegil(g) && (glB(azAlan(azAlan(g, "data"), "zaten_tamam")) || glB(azAlan(g, "zaten_tamam")))) {
+    if (g.is_object() && basariDegil(g) &&
+        (glB(azAlan(azAlan(g, "data"), "zaten_tamam")) || glB(azAlan(g, "zaten_tamam")))) {
         const QString m = mesaji(g);
         co_return BaslatSonucu{.zatenTamam = true, .mesaj = m.isEmpty() ? kZatenPaketli : m};
     }
@@ -114,10 +116,12 @@ QCoro::Task<BaslatSonucu> PaketlemeIstemci::baslat(PaketlemeSiparis siparis, QSt
     co_return s;
 }
 
-QCoro::Task<UrunOkutSonucu> PaketlemeIstemci::urunOkut(qint64 kayitId, QString barkod, QList<PaketlemeKalem> kalemler) {
+QCoro::Task<UrunOkutSonucu> PaketlemeIstemci::urunOkut(qint64 kayitId, QString barkod,
+                                                       QList<PaketlemeKalem> kalemler) {
     Json beklenen = Json::array();
     for (const PaketlemeKalem &k : kalemler)
-        beklenen.push_back({{"barkod", k.barkod.toStdString()}, {"sku", k.sku.toStdString()}, {"adet", k.adet}});
+        beklenen.push_back(
+            {{"barkod", k.barkod.toStdString()}, {"sku", k.sku.toStdString()}, {"adet", k.adet}});
     Json govde{{"kayit_id", kayitId}, {"barkod", barkod.toStdString()}, {"beklenen", std::move(beklenen)}};
     const HttpYanit y = co_await yaz(QStringLiteral("urun-okut"), std::move(govde), 30000ms);
     const Json d = veri(y, true);
@@ -156,8 +160,8 @@ QCoro::Task<> PaketlemeIstemci::rafaKoy(PaketlemeSiparis siparis, QString kod) {
 }
 
 Json PaketlemeIstemci::sorunGovdesi(qint64 kayitId, const QString &neden, const QString &not_) {
-    const bool bilinen = neden == QLatin1String("urun_bulunamadi") || neden == QLatin1String("stok_hazir_degil") ||
-                         neden == QLatin1String("diger");
+    const bool bilinen = neden == QLatin1String("urun_bulunamadi") ||
+                         neden == QLatin1String("stok_hazir_degil") || neden == QLatin1String("diger");
     Json g{{"kayit_id", kayitId}, {"neden", bilinen ? neden.toStdString() : std::string("diger")}};
     if (const QString n = pkKes(not_.trimmed(), 150); !n.isEmpty())
         g["not"] = n.toStdString();

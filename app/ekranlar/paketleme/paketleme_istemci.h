@@ -58,10 +58,11 @@ public:
     QCoro::Task<PaketlemeKaydi> kayit(qint64 id);
     QCoro::Task<bool> videoKoru(qint64 videoId, bool koru);
 
-    QCoro::Task<VideoBaslatSonucu> videoBaslat(qint64 kayitId, QString cozunurluk, QString ref, QString kamera);
+    QCoro::Task<VideoBaslatSonucu> videoBaslat(qint64 kayitId, QString cozunurluk, QString ref,
+                                               QString kamera);
     QCoro::Task<ParcaSonucu> videoParca(qint64 videoId, qint64 offset, QByteArray bayt);
-    QCoro::Task<VideoBitirSonucu> videoBitir(qint64 videoId, QString cozunurluk, QString sha256, qint64 sureSn,
-                                             qint64 toplamBoyut);
+    QCoro::Task<VideoBitirSonucu> videoBitir(qint64 videoId, QString cozunurluk, QString sha256,
+                                             qint64 sureSn, qint64 toplamBoyut);
 
     // The bodies as they go, for tests and the controller.
     static Json baslatGovdesi(const PaketlemeSiparis &siparis, const QString &kod, bool yeniden);
@@ -70,8 +71,8 @@ public:
     static Json ayarGovdesi(const PaketlemeAyarDegisimi &degisim);
     static Json videoBaslatGovdesi(qint64 kayitId, const QString &cozunurluk, const QString &ref,
                                    const QString &kamera);
-    static Json videoBitirGovdesi(qint64 videoId, const QString &cozunurluk, const QString &sha256, qint64 sureSn,
-                                  qint64 toplamBoyut);
+    static Json videoBitirGovdesi(qint64 videoId, const QString &cozunurluk, const QString &sha256,
+                                  qint64 sureSn, qint64 toplamBoyut);
 
     // The envelope check: the data object, or the answer's own fields when "data" is no object.
     static Json veri(const HttpYanit &yanit, bool yazma);

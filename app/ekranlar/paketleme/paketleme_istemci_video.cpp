@@ -33,7 +33,7 @@ Json PaketlemeIstemci::videoBaslatGovdesi(qint64 kayitId, const QString &cozunur
 }
 
 QCoro::Task<VideoBaslatSonucu> PaketlemeIstemci::videoBaslat(qint64 kayitId, QString cozunurluk, QString ref,
-                                                            QString kamera) {
+                                                             QString kamera) {
     Json govde = videoBaslatGovdesi(kayitId, cozunurluk, ref, kamera);
     const HttpYanit y = co_await yaz(QStringLiteral("video-baslat"), std::move(govde), 30000ms);
     VideoBaslatSonucu s = VideoBaslatSonucu::fromJson(veri(y, true));
@@ -51,8 +51,9 @@ QCoro::Task<ParcaSonucu> PaketlemeIstemci::videoParca(qint64 videoId, qint64 off
     const Json &g = y.govde;
     const Json &d = azAlan(g, "data");
     const QString kod = pkMetin(d, "kod");
-    const qint64 beklenen =
-        pkI(d.is_object() && d.contains("beklenen_offset") ? d["beklenen_offset"] : azAlan(g, "beklenen_offset"), -1);
+    const qint64 beklenen = pkI(d.is_object() && d.contains("beklenen_offset") ? d["beklenen_offset"]
+                                                                               : azAlan(g, "beklenen_offset"),
+                                -1);
     if (y.durum == 409) {
         if (kod == QLatin1String("video_hata"))
             co_return ParcaSonucu{.durum = ParcaDurumu::videoHata, .beklenenOffset = beklenen};
@@ -66,7 +67,8 @@ QCoro::Task<ParcaSonucu> PaketlemeIstemci::videoParca(qint64 videoId, qint64 off
         co_return ParcaSonucu{.durum = ParcaDurumu::tavan, .beklenenOffset = beklenen};
     }
     const Json v = veri(y, true);
-    co_return ParcaSonucu{.yeniBoyut = pkI(v.contains("boyut") ? v["boyut"] : azAlan(v, "beklenen_offset"), -1)};
+    co_return ParcaSonucu{.yeniBoyut =
+                              pkI(v.contains("boyut") ? v["boyut"] : azAlan(v, "beklenen_offset"), -1)};
 }
 
 Json PaketlemeIstemci::videoBitirGovdesi(qint64 videoId, const QString &cozunurluk, const QString &sha256,
@@ -80,7 +82,7 @@ Json PaketlemeIstemci::videoBitirGovdesi(qint64 videoId, const QString &cozunurl
 }
 
 QCoro::Task<VideoBitirSonucu> PaketlemeIstemci::videoBitir(qint64 videoId, QString cozunurluk, QString sha256,
-                                                          qint64 sureSn, qint64 toplamBoyut) {
+                                                           qint64 sureSn, qint64 toplamBoyut) {
     Json govde = videoBitirGovdesi(videoId, cozunurluk, sha256, sureSn, toplamBoyut);
     const HttpYanit y = co_await yaz(QStringLiteral("video-bitir"), std::move(govde), 30000ms);
     co_return VideoBitirSonucu::fromJson(veri(y, true));

@@ -9,8 +9,9 @@ namespace tarvix {
 // its videos, which runs while the main shell is up whether or not the station is open. Its screen
 // is not written yet, so "/paketleme" keeps the resolver's stand-in.
 ModulKaydi paketlemeKaydi() {
-    return {.ad = QStringLiteral("paketleme"),
-            .kabukHizmetleri = [](Kapsayici &oturum, QObject *) { videoKuyruguProvider(oturum).baslat(); }};
+    return {.ad = QStringLiteral("paketleme"), .kabukHizmetleri = [](Kapsayici &oturum, QObject *) {
+                videoKuyruguProvider(oturum).baslat();
+            }};
 }
 
 } // namespace tarvix

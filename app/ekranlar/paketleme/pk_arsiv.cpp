@@ -63,7 +63,8 @@ PaketlemeKaydi PaketlemeKaydi::fromJson(const Json &girdi) {
                      [](const PaketVideo &a, const PaketVideo &b) { return a.sira < b.sira; });
     const QString yol = pkMetin(m, "video_path");
     if (!yol.isEmpty() || glB(azAlan(m, "eski_video"))) {
-        const Json &boyut = varVeDolu(m, "eski_video_boyut") ? m["eski_video_boyut"] : azAlan(m, "video_boyut");
+        const Json &boyut =
+            varVeDolu(m, "eski_video_boyut") ? m["eski_video_boyut"] : azAlan(m, "video_boyut");
         k.videolar.prepend(PaketVideo{.id = 0,
                                       .sira = 0,
                                       .boyut = pkI(boyut),

@@ -21,7 +21,8 @@ const ModulHataKurallari &PaketlemeHata::kurallar() {
     return k;
 }
 
-PaketlemeHata::PaketlemeHata(ModulHatasi temel, bool yolYok) : ModulHatasi(std::move(temel)), yolYok_(yolYok) {}
+PaketlemeHata::PaketlemeHata(ModulHatasi temel, bool yolYok)
+    : ModulHatasi(std::move(temel)), yolYok_(yolYok) {}
 
 PaketlemeHata::PaketlemeHata(QString mesaj, ApiErrorKind tur)
     : ModulHatasi(std::move(mesaj), std::nullopt, tur) {}
@@ -39,7 +40,8 @@ bool PaketlemeHata::gecici() const {
     if (belirsiz() || !kod())
         return true;
     const int d = *kod();
-    return d >= 500 || d == 408 || d == 429 || kind() == ApiErrorKind::network || kind() == ApiErrorKind::timeout;
+    return d >= 500 || d == 408 || d == 429 || kind() == ApiErrorKind::network ||
+           kind() == ApiErrorKind::timeout;
 }
 
 PaketlemeHata PaketlemeHata::yanittan(std::optional<int> durum, const Json &govde, bool yazma) {

@@ -144,7 +144,8 @@ VideoSinirlari VideoSinirlari::fromJson(const Json &videoGirdi, const Json &kota
         video["kullanim_bayt"] = pkI(kota["kullanilan_mb"]) * kMiB;
 
     VideoSinirlari s;
-    const qint64 tavan = var(video, "tavan_bayt") ? tam(video, "tavan_bayt") : tam(video, "tavan_mb", 2048) * kMiB;
+    const qint64 tavan =
+        var(video, "tavan_bayt") ? tam(video, "tavan_bayt") : tam(video, "tavan_mb", 2048) * kMiB;
     s.tavanBayt = tavan <= 0 ? 2147483648LL : std::clamp<qint64>(tavan, 16777216LL, 1099511627776LL);
 
     const qint64 parca = var(video, "parca_bayt")

@@ -27,9 +27,9 @@ QString pkS(const Json &v) {
 
 qint64 pkI(const Json &v, qint64 varsayilan) {
     if (v.is_number_integer())
-        return v.is_number_unsigned() ? qint64(std::min<quint64>(v.get<quint64>(), quint64(
-                                            std::numeric_limits<qint64>::max())))
-                                      : v.get<qint64>();
+        return v.is_number_unsigned()
+                   ? qint64(std::min<quint64>(v.get<quint64>(), quint64(std::numeric_limits<qint64>::max())))
+                   : v.get<qint64>();
     if (v.is_number_float())
         return kirp(v.get<double>()).value_or(varsayilan);
     if (!v.is_string())

@@ -13,13 +13,16 @@ namespace tarvix {
 namespace {
 
 constexpr int kOrnekHizi = 22050;
-constexpr PkSes kTumu[] = {PkSes::ok, PkSes::uyari, PkSes::hata, PkSes::bitti, PkSes::yurtDisi, PkSes::hediye};
+constexpr PkSes kTumu[] = {PkSes::ok,    PkSes::uyari,    PkSes::hata,
+                           PkSes::bitti, PkSes::yurtDisi, PkSes::hediye};
 const QString kKlasor = QStringLiteral("/paketleme/sesler");
 
 QList<BellekSesleri::Ses> sesler() {
     QList<BellekSesleri::Ses> liste;
     for (PkSes s : kTumu)
-        liste.append({PaketlemeSesi::kod(s), [s] { return wavUret(PaketlemeSesi::tonlar(s)); }});
+        liste.append({PaketlemeSesi::kod(s), [s] {
+                          return wavUret(PaketlemeSesi::tonlar(s));
+                      }});
     return liste;
 }
 
@@ -69,7 +72,9 @@ bool PaketlemeSesi::cal(PkSes ses) {
 }
 
 std::function<void()> PaketlemeSesi::hataBipi() {
-    return [this] { hata(); };
+    return [this] {
+        hata();
+    };
 }
 
 QList<PkTon> PaketlemeSesi::tonlar(PkSes ses) {

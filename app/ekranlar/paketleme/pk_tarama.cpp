@@ -16,38 +16,70 @@ bool kenarBosluk(QChar c) {
 // Turkish Q's character of a key → the US layout's character of the same key.
 char16_t usKarsiligi(char16_t c) {
     switch (c) {
-    case u'"': return u'`';
-    case u'é': return u'~';
-    case u'\'': return u'@';
-    case u'^': return u'#';
-    case u'+': return u'$';
-    case u'&': return u'^';
-    case u'/': return u'&';
-    case u'(': return u'*';
-    case u')': return u'(';
-    case u'=': return u')';
-    case u'*': return u'-';
-    case u'?': return u'_';
-    case u'-': return u'=';
-    case u'_': return u'+';
-    case u'.': return u'/';
-    case u':': return u'?';
-    case u'ı': return u'i';
-    case u'ğ': return u'[';
-    case u'Ğ': return u'{';
-    case u'ü': return u']';
-    case u'Ü': return u'}';
-    case u',': return u'\\';
-    case u';': return u'|';
-    case u'ş': return u';';
-    case u'Ş': return u':';
-    case u'i': return u'\'';
-    case u'İ': return u'"';
-    case u'ö': return u',';
-    case u'Ö': return u'<';
-    case u'ç': return u'.';
-    case u'Ç': return u'>';
-    default: return 0;
+    case u'"':
+        return u'`';
+    case u'é':
+        return u'~';
+    case u'\'':
+        return u'@';
+    case u'^':
+        return u'#';
+    case u'+':
+        return u'$';
+    case u'&':
+        return u'^';
+    case u'/':
+        return u'&';
+    case u'(':
+        return u'*';
+    case u')':
+        return u'(';
+    case u'=':
+        return u')';
+    case u'*':
+        return u'-';
+    case u'?':
+        return u'_';
+    case u'-':
+        return u'=';
+    case u'_':
+        return u'+';
+    case u'.':
+        return u'/';
+    case u':':
+        return u'?';
+    case u'ı':
+        return u'i';
+    case u'ğ':
+        return u'[';
+    case u'Ğ':
+        return u'{';
+    case u'ü':
+        return u']';
+    case u'Ü':
+        return u'}';
+    case u',':
+        return u'\\';
+    case u';':
+        return u'|';
+    case u'ş':
+        return u';';
+    case u'Ş':
+        return u':';
+    case u'i':
+        return u'\'';
+    case u'İ':
+        return u'"';
+    case u'ö':
+        return u',';
+    case u'Ö':
+        return u'<';
+    case u'ç':
+        return u'.';
+    case u'Ç':
+        return u'>';
+    default:
+        return 0;
     }
 }
 

@@ -54,7 +54,7 @@ VideoBitirSonucu VideoBitirSonucu::fromJson(const Json &veri) {
     if (s.durum.isEmpty())
         s.durum = QStringLiteral("tamam");
     s.beklenenOffset = pkI(veri.is_object() && veri.contains("beklenen_offset") ? veri["beklenen_offset"]
-                                                                                  : azAlan(veri, "boyut"),
+                                                                                : azAlan(veri, "boyut"),
                            -1);
     return s;
 }

@@ -29,8 +29,8 @@ enum class ParcaDurumu { eklendi, kayma, videoHata, tavan, kota, parcaBuyuk };
 
 struct ParcaSonucu {
     ParcaDurumu durum = ParcaDurumu::eklendi;
-    qint64 yeniBoyut = -1;       // eklendi only
-    qint64 beklenenOffset = -1;  // kayma, videoHata, tavan and kota only
+    qint64 yeniBoyut = -1;      // eklendi only
+    qint64 beklenenOffset = -1; // kayma, videoHata, tavan and kota only
 };
 
 struct VideoBitirSonucu {

@@ -101,7 +101,8 @@ QCoro::Task<> VideoYukleyici::kaydet() {
     Json ogeler = Json::array();
     for (const KuyrukOgesi &o : ogeler_)
         ogeler.push_back(o.toJson());
-    const QByteArray metin = QByteArray::fromStdString(Json{{"surum", 1}, {"ogeler", std::move(ogeler)}}.dump());
+    const QByteArray metin =
+        QByteArray::fromStdString(Json{{"surum", 1}, {"ogeler", std::move(ogeler)}}.dump());
     QFuture<QString> is = QtConcurrent::run(&yazici_, [yol, metin] {
         QString hata;
         return ozelDosyayiDegistir(yol, metin, &hata) ? QString() : hata;
@@ -176,10 +177,14 @@ QCoro::Task<> VideoYukleyici::yukle() {
     for (KuyrukOgesi &o : ogeler_) {
         if (o.durum == KuyrukDurumu::kayitta) {
             const qint64 boy = dosyaBoyu(o.dosya);
-            o = boy >= 1 ? o.copyWith({.boyut = boy, .durum = KuyrukDurumu::bekliyor, .sonHata = QString(), .yarim = true})
+            o = boy >= 1 ? o.copyWith({.boyut = boy,
+                                       .durum = KuyrukDurumu::bekliyor,
+                                       .sonHata = QString(),
+                                       .yarim = true})
                          : o.copyWith({.boyut = 0,
                                        .durum = KuyrukDurumu::kalici,
-                                       .sonHata = QStringLiteral("Kayıt sürerken uygulama kapandı; video dosyası oluşmadı."),
+                                       .sonHata = QStringLiteral(
+                                           "Kayıt sürerken uygulama kapandı; video dosyası oluşmadı."),
                                        .yarim = true});
         } else if (o.durum == KuyrukDurumu::yukleniyor) {
             o = o.copyWith({.durum = KuyrukDurumu::bekliyor});
@@ -278,13 +283,15 @@ void VideoYukleyici::kalici(const KuyrukOgesi &o, const QString &metin) {
     yaz(o.copyWith({.durum = KuyrukDurumu::kalici, .sonHata = metin}));
 }
 
-void VideoYukleyici::gecici(const KuyrukOgesi &o, const QString &metin, std::optional<std::chrono::seconds> bekle) {
+void VideoYukleyici::gecici(const KuyrukOgesi &o, const QString &metin,
+                            std::optional<std::chrono::seconds> bekle) {
     const qint64 n = o.deneme + 1;
     const std::chrono::seconds sure = bekle ? *bekle : geriCekilme(n);
     yaz(o.copyWith({.deneme = n,
                     .durum = KuyrukDurumu::hata,
                     .sonHata = metin,
-                    .sonrakiDeneme = std::optional<std::optional<QDateTime>>(std::in_place, simdi().addSecs(sure.count()))}));
+                    .sonrakiDeneme = std::optional<std::optional<QDateTime>>(
+                        std::in_place, simdi().addSecs(sure.count()))}));
 }
 
 void VideoYukleyici::yeniBolum(const KuyrukOgesi &o, const QString &metin) {
@@ -347,10 +354,11 @@ QCoro::Task<> VideoYukleyici::kayitBitti(QString id, QString cozunurluk, qint64 
     if (!o)
         co_return;
     const qint64 boy = dosyaBoyu(o->dosya);
-    KuyrukOgesi yeni = boy > 0 ? o->copyWith({.boyut = boy, .durum = KuyrukDurumu::bekliyor, .sureSn = sureSn})
-                               : o->copyWith({.durum = KuyrukDurumu::kalici,
-                                              .sonHata = QStringLiteral("Kamera video dosyası üretmedi."),
-                                              .sureSn = sureSn});
+    KuyrukOgesi yeni = boy > 0
+                           ? o->copyWith({.boyut = boy, .durum = KuyrukDurumu::bekliyor, .sureSn = sureSn})
+                           : o->copyWith({.durum = KuyrukDurumu::kalici,
+                                          .sonHata = QStringLiteral("Kamera video dosyası üretmedi."),
+                                          .sureSn = sureSn});
     if (boy > 0) {
         if (videoId)
             yeni.videoId = videoId;

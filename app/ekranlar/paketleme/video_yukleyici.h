@@ -70,8 +70,8 @@ public:
     // its end (with the file's final size) or its cancellation.
     QString yeniDosyaYolu(qint64 firmaId, qint64 kayitId, qint64 sira) const;
     QCoro::Task<KuyrukOgesi> kayitBasladi(QString alici, QString cozunurluk, QString dosya, qint64 firmaId,
-                                          QString kamera, qint64 kayitId, qint64 kullaniciId, QString siparisNo,
-                                          qint64 sira);
+                                          QString kamera, qint64 kayitId, qint64 kullaniciId,
+                                          QString siparisNo, qint64 sira);
     QCoro::Task<> kayitBitti(QString id, QString cozunurluk, qint64 sureSn, std::optional<qint64> videoId);
     QCoro::Task<> kayitIptal(QString id);
 

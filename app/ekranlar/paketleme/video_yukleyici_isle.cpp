@@ -19,7 +19,8 @@ void logla(const QString &metin) {
 }
 
 const QString kBuyuk = QStringLiteral("Sunucudaki video yereldekinden büyük.");
-const QString kVideoHatali = QStringLiteral("Sunucu bu video bölümünü hatalı saydı; yeni bölümle yükleniyor.");
+const QString kVideoHatali =
+    QStringLiteral("Sunucu bu video bölümünü hatalı saydı; yeni bölümle yükleniyor.");
 
 // A file that could not be opened or read.
 struct DosyaHatasi : std::runtime_error {
@@ -36,10 +37,12 @@ QCoro::Task<> VideoYukleyici::isle(KuyrukOgesi o) {
         // The file went after the server confirmed the video, and the program stopped before the
         // queue was saved: the server tells, and the item is done.
         try {
-            const VideoBaslatSonucu v = co_await istemci_.videoBaslat(o.kayitId, o.cozunurluk, o.ref, o.kamera);
+            const VideoBaslatSonucu v =
+                co_await istemci_.videoBaslat(o.kayitId, o.cozunurluk, o.ref, o.kamera);
             if (!ben)
                 co_return;
-            if (v.tekrar && v.videoId == *o.videoId && v.durum == QLatin1String("tamam") && v.offset == o.boyut) {
+            if (v.tekrar && v.videoId == *o.videoId && v.durum == QLatin1String("tamam") &&
+                v.offset == o.boyut) {
                 ogeler_.removeIf([&o](const KuyrukOgesi &e) { return e.id == o.id; });
                 co_await kaydet();
                 if (!ben)
@@ -138,7 +141,7 @@ QCoro::Task<> VideoYukleyici::yukleVeKapat(KuyrukOgesi o, qint64 boyut) {
         QByteArray bayt = dosya.read(n);
         if (bayt.size() != n)
             throw DosyaHatasi(dosya.errorString().isEmpty() ? std::string("dosya kısaldı")
-                                                             : dosya.errorString().toStdString());
+                                                            : dosya.errorString().toStdString());
         const ParcaSonucu p = co_await istemci_.videoParca(*o.videoId, o.gonderilen, std::move(bayt));
         if (!ben)
             co_return;
@@ -162,7 +165,8 @@ QCoro::Task<> VideoYukleyici::yukleVeKapat(KuyrukOgesi o, qint64 boyut) {
                 co_return;
             }
             if (++kayma > 5)
-                throw PaketlemeHata(QStringLiteral("Sunucu devam noktasında anlaşılamadı."), ApiErrorKind::unknown);
+                throw PaketlemeHata(QStringLiteral("Sunucu devam noktasında anlaşılamadı."),
+                                    ApiErrorKind::unknown);
             logla(QStringLiteral("409: %1 %2 → %3").arg(o.id).arg(o.gonderilen).arg(p.beklenenOffset));
             o.gonderilen = p.beklenenOffset;
             yaz(o);
@@ -175,8 +179,9 @@ QCoro::Task<> VideoYukleyici::yukleVeKapat(KuyrukOgesi o, qint64 boyut) {
             co_return;
         case ParcaDurumu::kota:
             gecici(o,
-                   QStringLiteral("Firma video kotası dolu ve silinebilecek eski video yok; kota artırılınca ya da "
-                                  "eski videolar silinince yüklenir."),
+                   QStringLiteral(
+                       "Firma video kotası dolu ve silinebilecek eski video yok; kota artırılınca ya da "
+                       "eski videolar silinince yüklenir."),
                    1800s);
             co_return;
         case ParcaDurumu::parcaBuyuk:
@@ -202,7 +207,8 @@ QCoro::Task<> VideoYukleyici::yukleVeKapat(KuyrukOgesi o, qint64 boyut) {
         yaz(o);
     }
 
-    const VideoBitirSonucu b = co_await istemci_.videoBitir(*o.videoId, o.cozunurluk, o.sha256, o.sureSn, boyut);
+    const VideoBitirSonucu b =
+        co_await istemci_.videoBitir(*o.videoId, o.cozunurluk, o.sha256, o.sureSn, boyut);
     if (!ben || !bul(o.id))
         co_return;
     if (b.tamam()) {
@@ -218,7 +224,8 @@ QCoro::Task<> VideoYukleyici::yukleVeKapat(KuyrukOgesi o, qint64 boyut) {
         co_return;
     }
     if (b.durum == QLatin1String("hata")) {
-        yeniBolum(o, QStringLiteral("Sunucu videoyu doğrulayamadı (sha256); yeni bölümle yeniden yükleniyor."));
+        yeniBolum(o,
+                  QStringLiteral("Sunucu videoyu doğrulayamadı (sha256); yeni bölümle yeniden yükleniyor."));
         co_return;
     }
     const qint64 n = o.eksikSayisi + 1;
@@ -242,7 +249,8 @@ void VideoYukleyici::hataIsle(const KuyrukOgesi &o, const PaketlemeHata &h) {
     } else if (h.yolYok() || h.tabloYok()) {
         gecici(o, QStringLiteral("Sunucu video yüklemeyi henüz desteklemiyor."), 1800s);
     } else if (h.kameraKapali()) {
-        kalici(o, QStringLiteral("Firma kamera kaydını kapattı; video yüklenemiyor. Açılınca \"Tekrar dene\"."));
+        kalici(o,
+               QStringLiteral("Firma kamera kaydını kapattı; video yüklenemiyor. Açılınca \"Tekrar dene\"."));
     } else if (h.hataKodu() == QLatin1String("bolum_siniri")) {
         kalici(o, h.message());
     } else if (durum == 404 && o.videoId) {

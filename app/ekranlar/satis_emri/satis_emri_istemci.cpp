@@ -56,7 +56,8 @@ SeBelirsizYazma::SeBelirsizYazma(const ModulHatasi &temel)
 SatisEmriIstemci::SatisEmriIstemci(Kapsayici &kapsayici) : SatisEmriIstemci(kapsayici.al<HttpClient>()) {}
 
 SatisEmriIstemci::SatisEmriIstemci(HttpClient &istemci)
-    : aktarim_(istemci, {.hatalar = std::make_shared<const SeHataOkuyucu>(), .zarf = ModulAktarim::ZarfKurali::yalnizBasari}) {}
+    : aktarim_(istemci, {.hatalar = std::make_shared<const SeHataOkuyucu>(),
+                         .zarf = ModulAktarim::ZarfKurali::yalnizBasari}) {}
 
 QCoro::Task<Json> SatisEmriIstemci::oku(QString yol, QString sekme) {
     ModulIstegi istek{.yol = std::move(yol)};
@@ -88,7 +89,8 @@ QCoro::Task<SatisEmriListesi> SatisEmriIstemci::kuyruk(QString sekme) {
 }
 
 QCoro::Task<SatisEmriDetay> SatisEmriIstemci::detay(qint64 emirId) {
-    const Json veri = co_await oku(QStringLiteral("/satis-emri/hazirlik/") + QString::number(emirId), QString());
+    const Json veri =
+        co_await oku(QStringLiteral("/satis-emri/hazirlik/") + QString::number(emirId), QString());
     co_return SatisEmriDetay::json(veri);
 }
 

@@ -10,13 +10,19 @@ EkranKurucu satisEmriEkraniUret(const RotaParcalari &rota) {
     if (rota.yol == u"/depo/satis-hazirlik") {
         const qint64 id = sorguSayisi(rota.sorgu, QStringLiteral("id"));
         if (id > 0)
-            return {[id](Kapsayici &k, QWidget *ust) -> QWidget * { return new SatisHazirlikDetayEkrani(k, id, ust); }};
+            return {[id](Kapsayici &k, QWidget *ust) -> QWidget * {
+                return new SatisHazirlikDetayEkrani(k, id, ust);
+            }};
         const QString sekme = sorguMetni(rota.sorgu, QStringLiteral("sekme"));
-        return {[sekme](Kapsayici &k, QWidget *ust) -> QWidget * { return new SatisHazirlikEkrani(k, sekme, ust); }};
+        return {[sekme](Kapsayici &k, QWidget *ust) -> QWidget * {
+            return new SatisHazirlikEkrani(k, sekme, ust);
+        }};
     }
     if (rota.yol == u"/faturalar/satis-kuyrugu") {
         const QString sekme = sorguMetni(rota.sorgu, QStringLiteral("sekme"));
-        return {[sekme](Kapsayici &k, QWidget *ust) -> QWidget * { return new SatisKuyruguEkrani(k, sekme, ust); }};
+        return {[sekme](Kapsayici &k, QWidget *ust) -> QWidget * {
+            return new SatisKuyruguEkrani(k, sekme, ust);
+        }};
     }
     return {};
 }

@@ -33,7 +33,8 @@ namespace {
 
 namespace P = Tema::Palet;
 
-QLabel *yazi(const QString &metin, qreal boyut = 13, QFont::Weight agirlik = QFont::Normal, QRgb renk = P::gri700) {
+QLabel *yazi(const QString &metin, qreal boyut = 13, QFont::Weight agirlik = QFont::Normal,
+             QRgb renk = P::gri700) {
     return depoEtiket(metin, boyut, agirlik, renk);
 }
 
@@ -44,8 +45,10 @@ QLabel *hucre(const QString &metin, bool sag, QRgb renk = P::gri700) {
     return l;
 }
 
-DpxDugme *dugme(const char *ad, const QString &etiket, bool birincil, std::function<void()> eylem, bool tehlike = false) {
-    auto *d = new DpxDugme({.etiket = etiket, .birincil = birincil, .eylem = std::move(eylem), .tehlike = tehlike});
+DpxDugme *dugme(const char *ad, const QString &etiket, bool birincil, std::function<void()> eylem,
+                bool tehlike = false) {
+    auto *d =
+        new DpxDugme({.etiket = etiket, .birincil = birincil, .eylem = std::move(eylem), .tehlike = tehlike});
     d->setObjectName(QString::fromLatin1(ad));
     return d;
 }
@@ -72,10 +75,12 @@ SatisHazirlikDetayEkrani::SatisHazirlikDetayEkrani(Kapsayici &kapsayici, qint64 
     saklama_->hide();
 
     QPointer<SatisHazirlikDetayEkrani> ben(this);
-    barkod_ = new DpxGirdi({.ipucu = QStringLiteral("Barkod veya stok kodu okutun"), .enter = [ben] {
-                                if (ben)
-                                    ben->tara(ben->barkod_->metin());
-                            }},
+    barkod_ = new DpxGirdi({.ipucu = QStringLiteral("Barkod veya stok kodu okutun"),
+                            .enter =
+                                [ben] {
+                                    if (ben)
+                                        ben->tara(ben->barkod_->metin());
+                                }},
                            saklama_);
     barkod_->setObjectName(QStringLiteral("se-barkod"));
     barkod_->setFixedWidth(280);
@@ -196,7 +201,9 @@ QCoro::Task<> SatisHazirlikDetayEkrani::kaydet() {
     SatisEmriIstemci *istemci = &satisEmriIstemciProvider(kapsayici_);
     const qint64 id = emirId_;
     const Json hedefler = h.hedefler;
-    std::function<QCoro::Task<QString>()> eylem = [istemci, id, hedefler] { return istemci->hazirla(id, hedefler); };
+    std::function<QCoro::Task<QString>()> eylem = [istemci, id, hedefler] {
+        return istemci->hazirla(id, hedefler);
+    };
     co_await calistir(std::move(eylem));
 }
 
@@ -205,7 +212,9 @@ QCoro::Task<> SatisHazirlikDetayEkrani::rezerveTamamla() {
         co_return;
     SatisEmriIstemci *istemci = &satisEmriIstemciProvider(kapsayici_);
     const qint64 id = emirId_;
-    std::function<QCoro::Task<QString>()> eylem = [istemci, id] { return istemci->rezerveTamamla(id); };
+    std::function<QCoro::Task<QString>()> eylem = [istemci, id] {
+        return istemci->rezerveTamamla(id);
+    };
     co_await calistir(std::move(eylem));
 }
 
@@ -216,13 +225,15 @@ QCoro::Task<> SatisHazirlikDetayEkrani::kalanIptal() {
     DpxOnayAyari ayar;
     ayar.metin = QStringLiteral("Hazırlanmayan adetler stoğa döner, emir hazırlanan adetle faturaya düşer.");
     ayar.tehlike = true;
-    const bool evet = co_await dpxOnay(this, QStringLiteral("Kalan iptal edilsin mi?"), QStringLiteral("Kalanı iptal et"),
-                                       std::move(ayar));
+    const bool evet = co_await dpxOnay(this, QStringLiteral("Kalan iptal edilsin mi?"),
+                                       QStringLiteral("Kalanı iptal et"), std::move(ayar));
     if (!ben || !evet)
         co_return;
     SatisEmriIstemci *istemci = &satisEmriIstemciProvider(kapsayici_);
     const qint64 id = emirId_;
-    std::function<QCoro::Task<QString>()> eylem = [istemci, id] { return istemci->kalanIptal(id); };
+    std::function<QCoro::Task<QString>()> eylem = [istemci, id] {
+        return istemci->kalanIptal(id);
+    };
     co_await calistir(std::move(eylem));
 }
 
@@ -237,7 +248,9 @@ QCoro::Task<> SatisHazirlikDetayEkrani::emriIptal() {
     SatisEmriIstemci *istemci = &satisEmriIstemciProvider(kapsayici_);
     const qint64 id = emirId_;
     const QString metin = *neden;
-    std::function<QCoro::Task<QString>()> eylem = [istemci, id, metin] { return istemci->iptal(id, metin); };
+    std::function<QCoro::Task<QString>()> eylem = [istemci, id, metin] {
+        return istemci->iptal(id, metin);
+    };
     co_await calistir(std::move(eylem));
 }
 
@@ -273,7 +286,8 @@ QCoro::Task<> SatisHazirlikDetayEkrani::iadeGonder(Json adetler, QString neden) 
     bool belirsiz = false;
     QString mesaj;
     try {
-        mesaj = co_await satisEmriIstemciProvider(kapsayici_).iade(emirId_, iade.adetler, iade.neden, iade.kimlik);
+        mesaj = co_await satisEmriIstemciProvider(kapsayici_)
+                    .iade(emirId_, iade.adetler, iade.neden, iade.kimlik);
     } catch (const SeBelirsizYazma &) {
         belirsiz = true;
         hata = std::current_exception();
@@ -361,7 +375,8 @@ QWidget *SatisHazirlikDetayEkrani::baslikKarti() {
     QVBoxLayout *g = nullptr;
     QWidget *kart = seKart(g);
     Kapsayici *k = &kapsayici_;
-    auto *liste = new DpxBaglanti(QStringLiteral("‹ Liste"), [k] { ekranaGit(*k, QStringLiteral("/depo/satis-hazirlik")); });
+    auto *liste = new DpxBaglanti(QStringLiteral("‹ Liste"),
+                                  [k] { ekranaGit(*k, QStringLiteral("/depo/satis-hazirlik")); });
     liste->setObjectName(QStringLiteral("se-liste"));
     g->addWidget(liste, 0, Qt::AlignLeft);
 
@@ -405,12 +420,13 @@ QWidget *SatisHazirlikDetayEkrani::baslikKarti() {
                 ben->iadeAl();
         }));
     if (e.durum != u"faturalandi" && e.eFaturaId == 0 && e.durum != u"iptal")
-        ekle(dugme("se-iptal", QStringLiteral("Emri İptal Et"), false,
-                   [ben] {
-                       if (ben)
-                           ben->emriIptal();
-                   },
-                   true));
+        ekle(dugme(
+            "se-iptal", QStringLiteral("Emri İptal Et"), false,
+            [ben] {
+                if (ben)
+                    ben->emriIptal();
+            },
+            true));
     satir->addStretch(1);
     g->addLayout(satir);
 
@@ -419,9 +435,10 @@ QWidget *SatisHazirlikDetayEkrani::baslikKarti() {
         bant->setObjectName(QStringLiteral("se-iade-belirsiz"));
         auto *b = new QVBoxLayout(bant);
         b->setContentsMargins(12, 10, 12, 10);
-        QLabel *metin = yazi(QStringLiteral("Son iadenin sonucu belirsiz. İade sütununu kontrol edin; işlenmediyse aynı "
-                                            "iadeyi yeniden gönderin (aynı kimlikle gider, iki kez kaydedilmez)."),
-                             12.5, QFont::Normal, P::amber800);
+        QLabel *metin =
+            yazi(QStringLiteral("Son iadenin sonucu belirsiz. İade sütununu kontrol edin; işlenmediyse aynı "
+                                "iadeyi yeniden gönderin (aynı kimlikle gider, iki kez kaydedilmez)."),
+                 12.5, QFont::Normal, P::amber800);
         metin->setWordWrap(true);
         b->addWidget(metin);
         auto *d2 = new QHBoxLayout;
@@ -480,8 +497,10 @@ QWidget *SatisHazirlikDetayEkrani::kalemKarti() {
         QString baslik;
         int genislik; // 0: the flexible one
     };
-    QList<Sutun> sutunlar{{QStringLiteral("ÜRÜN"), 0},     {QStringLiteral("İSTENEN"), 90},
-                          {QStringLiteral("REZERVE"), 70}, {QStringLiteral("EKSİK"), 70},
+    QList<Sutun> sutunlar{{QStringLiteral("ÜRÜN"), 0},
+                          {QStringLiteral("İSTENEN"), 90},
+                          {QStringLiteral("REZERVE"), 70},
+                          {QStringLiteral("EKSİK"), 70},
                           {QStringLiteral("HAZIRLANAN"), 110}};
     if (iadeSutunu)
         sutunlar.append({QStringLiteral("İADE"), 70});
@@ -557,9 +576,10 @@ QWidget *SatisHazirlikDetayEkrani::olayKarti() {
     QVBoxLayout *g = nullptr;
     QWidget *kart = seKart(g);
     g->addWidget(yazi(QStringLiteral("Olaylar"), 14, QFont::Bold, P::gri900));
-    auto *tablo = new DpxTablo({DpxSutun::sabit(QStringLiteral("Tarih"), 130), DpxSutun::esnek(QStringLiteral("Olay"), 3),
-                                DpxSutun::sabit(QStringLiteral("Miktar"), 70, true), DpxSutun::sabit(QStringLiteral("Kişi"), 140)},
-                               600);
+    auto *tablo = new DpxTablo(
+        {DpxSutun::sabit(QStringLiteral("Tarih"), 130), DpxSutun::esnek(QStringLiteral("Olay"), 3),
+         DpxSutun::sabit(QStringLiteral("Miktar"), 70, true), DpxSutun::sabit(QStringLiteral("Kişi"), 140)},
+        600);
     tablo->setObjectName(QStringLiteral("se-olaylar"));
     QList<DpxSatir> satirlar;
     for (const SatisEmriOlayi &o : detay_->olaylar) {

@@ -16,9 +16,11 @@ QString hazirlikSekmesi(const QString &sekme) {
 
 SatisHazirlikEkrani::SatisHazirlikEkrani(Kapsayici &kapsayici, QString sekme, QWidget *ust)
     : SeListeTemeli(kapsayici, hazirlikSekmesi(sekme),
-                    {{QStringLiteral("acik"), QStringLiteral("Hazırlanacak"),
+                    {{QStringLiteral("acik"),
+                      QStringLiteral("Hazırlanacak"),
                       {QStringLiteral("depo_bekliyor"), QStringLiteral("hazirlaniyor")}},
-                     {QStringLiteral("hazir"), QStringLiteral("Hazırlanan"),
+                     {QStringLiteral("hazir"),
+                      QStringLiteral("Hazırlanan"),
                       {QStringLiteral("fatura_bekliyor"), QStringLiteral("faturalandi")}},
                      {QStringLiteral("iptal"), QStringLiteral("İptal"), {QStringLiteral("iptal")}}},
                     ust) {
@@ -48,7 +50,8 @@ QList<DpxSutun> SatisHazirlikEkrani::sutunlar() const {
 DpxSatir SatisHazirlikEkrani::satir(const SatisEmri &emir) const {
     Kapsayici *k = &kapsayici_;
     const QString rota = QStringLiteral("/depo/satis-hazirlik?id=") + QString::number(emir.id);
-    return {DpxHucre::parca(DpxParca::ad(emir.satisNo, [k, rota] { ekranaGit(*k, rota); }, 600)),
+    return {DpxHucre::parca(DpxParca::ad(
+                emir.satisNo, [k, rota] { ekranaGit(*k, rota); }, 600)),
             emir.musteri,
             emir.teklifNo,
             emir.depoAd,

@@ -30,10 +30,13 @@ QWidget *baslik() {
 } // namespace
 
 SatisKuyruguEkrani::SatisKuyruguEkrani(Kapsayici &kapsayici, QString sekme, QWidget *ust)
-    : SeListeTemeli(kapsayici, kuyrukSekmesi(sekme),
-                    {{QStringLiteral("bekleyen"), QStringLiteral("Fatura Bekleyen"), {QStringLiteral("fatura_bekliyor")}},
-                     {QStringLiteral("kesilen"), QStringLiteral("Faturalanan"), {QStringLiteral("faturalandi")}}},
-                    ust) {
+    : SeListeTemeli(
+          kapsayici, kuyrukSekmesi(sekme),
+          {{QStringLiteral("bekleyen"),
+            QStringLiteral("Fatura Bekleyen"),
+            {QStringLiteral("fatura_bekliyor")}},
+           {QStringLiteral("kesilen"), QStringLiteral("Faturalanan"), {QStringLiteral("faturalandi")}}},
+          ust) {
     setObjectName(QStringLiteral("se-kuyruk-ekrani"));
     kur(baslik());
 }
@@ -47,16 +50,18 @@ QCoro::Task<SatisEmriListesi> SatisKuyruguEkrani::oku(SatisEmriIstemci &istemci,
 }
 
 QString SatisKuyruguEkrani::bosMetni() const {
-    return sekme() == u"kesilen" ? QStringLiteral("Faturalanan satış yok.") : QStringLiteral("Fatura bekleyen satış yok.");
+    return sekme() == u"kesilen" ? QStringLiteral("Faturalanan satış yok.")
+                                 : QStringLiteral("Fatura bekleyen satış yok.");
 }
 
 QList<DpxSutun> SatisKuyruguEkrani::sutunlar() const {
-    return {DpxSutun::esnek(QStringLiteral("Emir"), 2),
-            DpxSutun::esnek(QStringLiteral("Müşteri"), 3),
-            DpxSutun::sabit(QStringLiteral("Teklif"), 120),
-            DpxSutun::sabit(QStringLiteral("Hazırlanan"), 104, true), // the upper-cased caption needs it whole
-            DpxSutun::sabit(QStringLiteral("İptal"), 70, true),
-            DpxSutun::sabit(QString(), 220, true)};
+    return {
+        DpxSutun::esnek(QStringLiteral("Emir"), 2),
+        DpxSutun::esnek(QStringLiteral("Müşteri"), 3),
+        DpxSutun::sabit(QStringLiteral("Teklif"), 120),
+        DpxSutun::sabit(QStringLiteral("Hazırlanan"), 104, true), // the upper-cased caption needs it whole
+        DpxSutun::sabit(QStringLiteral("İptal"), 70, true),
+        DpxSutun::sabit(QString(), 220, true)};
 }
 
 DpxSatir SatisKuyruguEkrani::satir(const SatisEmri &emir) const {
@@ -72,19 +77,23 @@ DpxSatir SatisKuyruguEkrani::satir(const SatisEmri &emir) const {
             eylem = DpxHucre::metin(emir.faturaNo + QStringLiteral(" (Harici)"));
         } else {
             const QString rota = QStringLiteral("/faturalar/detay?id=") + QString::number(emir.eFaturaId);
-            eylem = DpxHucre::parca(DpxParca::ad(emir.faturaNo.isEmpty() ? QStringLiteral("Faturayı aç") : emir.faturaNo,
-                                                 [k, rota] { ekranaGit(*k, rota); }, 600));
+            eylem = DpxHucre::parca(DpxParca::ad(
+                emir.faturaNo.isEmpty() ? QStringLiteral("Faturayı aç") : emir.faturaNo,
+                [k, rota] { ekranaGit(*k, rota); }, 600));
         }
     } else if (liste() && liste()->kesebilir) {
         if (liste()->eFaturaAktif) {
             const QString yol = faturaKesYolu(emir);
-            eylem = DpxHucre::parca(DpxParca::dugme(
-                {.etiket = QStringLiteral("Fatura Kes"), .birincil = true, .eylem = [yol] { siteyiAc(yol); }}));
+            eylem = DpxHucre::parca(
+                DpxParca::dugme({.etiket = QStringLiteral("Fatura Kes"), .birincil = true, .eylem = [yol] {
+                                     siteyiAc(yol);
+                                 }}));
         } else {
-            eylem = DpxHucre::parca(DpxParca::dugme({.etiket = QStringLiteral("Fatura No Gir"), .eylem = [ben, emir] {
-                                                         if (ben)
-                                                             ben->hariciGir(emir);
-                                                     }}));
+            eylem = DpxHucre::parca(
+                DpxParca::dugme({.etiket = QStringLiteral("Fatura No Gir"), .eylem = [ben, emir] {
+                                     if (ben)
+                                         ben->hariciGir(emir);
+                                 }}));
         }
     }
     return {DpxHucre::satirlar(emirSatirlari),
@@ -97,8 +106,8 @@ DpxSatir SatisKuyruguEkrani::satir(const SatisEmri &emir) const {
 
 QCoro::Task<> SatisKuyruguEkrani::hariciGir(SatisEmri emir) {
     QPointer<SatisKuyruguEkrani> ben(this);
-    const std::optional<QString> no =
-        co_await dpxSor(this, emir.satisNo + QStringLiteral(": fatura numarası"), QStringLiteral("Harici fatura no"));
+    const std::optional<QString> no = co_await dpxSor(
+        this, emir.satisNo + QStringLiteral(": fatura numarası"), QStringLiteral("Harici fatura no"));
     if (!ben || !no || no->trimmed().isEmpty())
         co_return;
     std::exception_ptr hata;

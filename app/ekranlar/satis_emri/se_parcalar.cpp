@@ -47,9 +47,9 @@ QWidget *seHataKutusu(const QString &mesaj, std::function<void()> yenidenDene, Q
     auto *bos = new DpxBos(Ikon{0xf071}, mesaj, kutu);
     bos->setObjectName(QStringLiteral("se-hata"));
     dizi->addWidget(bos);
-    auto *dugme = new DpxDugme({.etiket = QStringLiteral("Yeniden dene"), .simge = Ikon{0xf2f1},
-                                .eylem = std::move(yenidenDene)},
-                               kutu);
+    auto *dugme = new DpxDugme(
+        {.etiket = QStringLiteral("Yeniden dene"), .simge = Ikon{0xf2f1}, .eylem = std::move(yenidenDene)},
+        kutu);
     dugme->setObjectName(QStringLiteral("se-yeniden-dene"));
     dizi->addWidget(dugme, 0, Qt::AlignHCenter);
     return kutu;

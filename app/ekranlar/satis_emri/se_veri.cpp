@@ -113,15 +113,19 @@ QString seAdet(double deger) {
 }
 
 QString seTarih(const QString &metin) {
-    static const QRegularExpression kTarih(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})[ T](\\d{2}):(\\d{2})"));
+    static const QRegularExpression kTarih(
+        QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})[ T](\\d{2}):(\\d{2})"));
     const QRegularExpressionMatch m = kTarih.match(metin);
     if (!m.hasMatch())
         return metin;
-    return m.captured(3) + u'.' + m.captured(2) + u'.' + m.captured(1) + u' ' + m.captured(4) + u':' + m.captured(5);
+    return m.captured(3) + u'.' + m.captured(2) + u'.' + m.captured(1) + u' ' + m.captured(4) + u':' +
+           m.captured(5);
 }
 
 std::pair<QColor, QColor> seDurumRenk(const QString &durum) {
-    const auto c = [](QRgb a, QRgb b) { return std::pair<QColor, QColor>(QColor::fromRgba(a), QColor::fromRgba(b)); };
+    const auto c = [](QRgb a, QRgb b) {
+        return std::pair<QColor, QColor>(QColor::fromRgba(a), QColor::fromRgba(b));
+    };
     if (durum == u"depo_bekliyor")
         return c(P::turuncu50, P::turuncu700);
     if (durum == u"hazirlaniyor")
@@ -237,7 +241,8 @@ SatisEmriDetay SatisEmriDetay::json(const Json &v) {
 
 // ---- preparation rules ----
 
-SeTarama seTara(const QList<SatisEmriKalemi> &kalemler, const QHash<qint64, QString> &alanlar, const QString &kod) {
+SeTarama seTara(const QList<SatisEmriKalemi> &kalemler, const QHash<qint64, QString> &alanlar,
+                const QString &kod) {
     SeTarama t;
     const SatisEmriKalemi *hedef = nullptr;
     const SatisEmriKalemi *ilk = nullptr;
@@ -290,7 +295,8 @@ SeIadeAdetleri seIadeAdetleri(const QList<SatisEmriKalemi> &kalemler, const QHas
     for (const SatisEmriKalemi &k : kalemler) {
         const double deger = seGirilenMiktar(alanlar.value(k.id));
         if (deger > k.iadeSiniri() + kSeTolerans) {
-            a.hata = k.urunAdi + QStringLiteral(": en çok ") + seAdet(k.iadeSiniri()) + QStringLiteral(" iade alınabilir.");
+            a.hata = k.urunAdi + QStringLiteral(": en çok ") + seAdet(k.iadeSiniri()) +
+                     QStringLiteral(" iade alınabilir.");
             a.adetler = Json::object();
             return a;
         }

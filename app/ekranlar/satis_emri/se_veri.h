@@ -118,7 +118,8 @@ struct SeTarama {
 };
 // A scanned code against the lines and their field values (by line id): the first line whose
 // barcode or stock code is the code and that has room left, else the first such line.
-SeTarama seTara(const QList<SatisEmriKalemi> &kalemler, const QHash<qint64, QString> &alanlar, const QString &kod);
+SeTarama seTara(const QList<SatisEmriKalemi> &kalemler, const QHash<qint64, QString> &alanlar,
+                const QString &kod);
 
 // The save's check: the first line above its limit gives the message of "Miktar fazla";
 // otherwise the targets, every line's id as text to its field value (absolute, not increments).

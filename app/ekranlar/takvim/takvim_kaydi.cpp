@@ -53,20 +53,22 @@ void rotalar(EkranTablosu &t) {
 // service, and what the tray shows of the reminders, run while the main shell is up; the top bar
 // shows the mini calendar's button and the reminder bell.
 ModulKaydi takvimKaydi() {
-    return {.ad = QStringLiteral("takvim"),
-            .rotalar = rotalar,
-            .kabukHizmetleri =
-                [](Kapsayici &oturum, QObject *kabuk) {
-                    hatirlatmaServisiniTut(oturum, kabuk);
-                    tepsiHatirlatmalariniBagla(oturum, kabuk);
-                },
-            .tepsi = {.katki = [](Kapsayici &oturum) { return hatirlatmaTepsiKatkisi(oturum); },
-                      .izle =
-                          [](Kapsayici &oturum, QObject *baglam, std::function<void()> degisti) {
-                              QObject::connect(&oturum.al<TepsiHatirlatmalari>(),
-                                               &TepsiHatirlatmalari::degisti, baglam, std::move(degisti));
-                          }},
-            .ustCubukDugmeleri = [](Kapsayici &oturum, QWidget *ust) {
+    return {
+        .ad = QStringLiteral("takvim"),
+        .rotalar = rotalar,
+        .kabukHizmetleri =
+            [](Kapsayici &oturum, QObject *kabuk) {
+                hatirlatmaServisiniTut(oturum, kabuk);
+                tepsiHatirlatmalariniBagla(oturum, kabuk);
+            },
+        .tepsi = {.katki = [](Kapsayici &oturum) { return hatirlatmaTepsiKatkisi(oturum); },
+                  .izle =
+                      [](Kapsayici &oturum, QObject *baglam, std::function<void()> degisti) {
+                          QObject::connect(&oturum.al<TepsiHatirlatmalari>(), &TepsiHatirlatmalari::degisti,
+                                           baglam, std::move(degisti));
+                      }},
+        .ustCubukDugmeleri =
+            [](Kapsayici &oturum, QWidget *ust) {
                 return QList<QWidget *>{new MiniTakvimDugmesi(oturum, ust), new HatirlatmaZili(oturum, ust)};
             }};
 }

@@ -26,9 +26,9 @@ using namespace Tema::Palet;
 
 namespace {
 
-constexpr Ikon kFis{0xf1e6};       // plug
-constexpr Ikon kUyari{0xf071};     // triangle
-constexpr Ikon kYenile{0xf2f9};    // circular arrow
+constexpr Ikon kFis{0xf1e6};    // plug
+constexpr Ikon kUyari{0xf071};  // triangle
+constexpr Ikon kYenile{0xf2f9}; // circular arrow
 constexpr Ikon kDisBaglanti{0xf35d};
 constexpr Ikon kCarpi{0xf00d};
 
@@ -54,7 +54,8 @@ QLabel *duzEtiket(const QString &metin, QWidget *ust) {
     return e;
 }
 
-DpxDurumKarti::Ayar kartAyari(std::exception_ptr hata, std::function<void()> yeniden, const QString &webYolu) {
+DpxDurumKarti::Ayar kartAyari(std::exception_ptr hata, std::function<void()> yeniden,
+                              const QString &webYolu) {
     if (!hata)
         return {.yukleniyor = true};
     const TeklifHata h = TeklifHata::den(hata);
@@ -63,17 +64,20 @@ DpxDurumKarti::Ayar kartAyari(std::exception_ptr hata, std::function<void()> yen
                           .metin = h.message(),
                           .ton = h.sunucudaYok() ? gri500 : kirmizi600};
     if (e.tekrar)
-        a.eylemler << new DpxDugme({.etiket = QStringLiteral("Tekrar dene"), .simge = kYenile, .eylem = yeniden});
+        a.eylemler << new DpxDugme(
+            {.etiket = QStringLiteral("Tekrar dene"), .simge = kYenile, .eylem = yeniden});
     if (e.web)
-        a.eylemler << new DpxDugme({.etiket = QStringLiteral("Web panelinde aç"),
-                                    .simge = kDisBaglanti,
-                                    .eylem = [webYolu] { siteyiAc(webYolu); }});
+        a.eylemler << new DpxDugme(
+            {.etiket = QStringLiteral("Web panelinde aç"), .simge = kDisBaglanti, .eylem = [webYolu] {
+                 siteyiAc(webYolu);
+             }});
     return a;
 }
 
 } // namespace
 
-TklDurumKarti::TklDurumKarti(std::exception_ptr hata, std::function<void()> yeniden, QString webYolu, QWidget *ust)
+TklDurumKarti::TklDurumKarti(std::exception_ptr hata, std::function<void()> yeniden, QString webYolu,
+                             QWidget *ust)
     : DpxDurumKarti(kartAyari(hata, std::move(yeniden), webYolu), ust) {}
 
 TklDurumKarti::Eylemler TklDurumKarti::eylemler(std::exception_ptr hata, bool yenidenVar, bool webYoluVar) {
@@ -82,7 +86,8 @@ TklDurumKarti::Eylemler TklDurumKarti::eylemler(std::exception_ptr hata, bool ye
     const TeklifHata h = TeklifHata::den(hata);
     const int kod = h.kod().value_or(0);
     return {.tekrar = yenidenVar && kod != 403,
-            .web = webYoluVar && (h.sunucudaYok() || kod == 404 || kod == 403 || h.kind() == ApiErrorKind::server)};
+            .web = webYoluVar &&
+                   (h.sunucudaYok() || kod == 404 || kod == 403 || h.kind() == ApiErrorKind::server)};
 }
 
 TklUyari::Ton TklUyari::tonu(bool hata, bool bilgi) {
@@ -116,8 +121,8 @@ void TklUyari::paintEvent(QPaintEvent *) {
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
 }
 
-TklSimgeDugme::TklSimgeDugme(Ikon simge, const QString &ipucu, std::function<void()> eylem, std::optional<QRgb> renk,
-                             qreal boyut, QWidget *ust)
+TklSimgeDugme::TklSimgeDugme(Ikon simge, const QString &ipucu, std::function<void()> eylem,
+                             std::optional<QRgb> renk, qreal boyut, QWidget *ust)
     : QAbstractButton(ust), simge_(simge), boyut_(boyut),
       renk_(QColor::fromRgba(!eylem ? gri300 : renk.value_or(gri500))) {
     setToolTip(ipucu);
@@ -158,7 +163,8 @@ TklDurumRozeti::TklDurumRozeti(const QString &etiket, QRgb renk, bool buyuk, QWi
 QSize TklDurumRozeti::sizeHint() const {
     const QFontMetricsF fm(font());
     const qreal yatay = buyuk_ ? 10 : 8, dikey = buyuk_ ? 4 : 3;
-    return {int(std::ceil(yatay * 2 + 6 + 6 + fm.horizontalAdvance(etiket_))), int(std::ceil(dikey * 2 + fm.height()))};
+    return {int(std::ceil(yatay * 2 + 6 + 6 + fm.horizontalAdvance(etiket_))),
+            int(std::ceil(dikey * 2 + fm.height()))};
 }
 
 void TklDurumRozeti::paintEvent(QPaintEvent *) {
@@ -178,11 +184,13 @@ void TklDurumRozeti::paintEvent(QPaintEvent *) {
                QFontMetricsF(font()).elidedText(etiket_, Qt::ElideRight, metin.width()));
 }
 
-TklEtiket::TklEtiket(const QString &metin, QRgb arka, QRgb yazi, Ikon simge, const QString &ipucu, QWidget *ust)
+TklEtiket::TklEtiket(const QString &metin, QRgb arka, QRgb yazi, Ikon simge, const QString &ipucu,
+                     QWidget *ust)
     : QWidget(ust) {
     setAttribute(Qt::WA_StyledBackground);
     setObjectName(QStringLiteral("tklEtiket"));
-    setStyleSheet(QStringLiteral("#tklEtiket { background: %1; border-radius: 4px; }").arg(Tema::stilRengi(arka)));
+    setStyleSheet(
+        QStringLiteral("#tklEtiket { background: %1; border-radius: 4px; }").arg(Tema::stilRengi(arka)));
     auto *satir = new QHBoxLayout(this);
     satir->setContentsMargins(6, 2, 6, 2);
     satir->setSpacing(!simge.bos() && !metin.isEmpty() ? 4 : 0);
@@ -202,7 +210,8 @@ TklEtiket::TklEtiket(const QString &metin, QRgb arka, QRgb yazi, Ikon simge, con
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
 }
 
-QAction *tklMenuOgesi(QMenu *menu, const QString &deger, Ikon simge, const QString &metin, bool acik, bool tehlike) {
+QAction *tklMenuOgesi(QMenu *menu, const QString &deger, Ikon simge, const QString &metin, bool acik,
+                      bool tehlike) {
     const QRgb yazi = !acik ? gri400 : tehlike ? kirmizi600 : gri700;
     const QRgb ikonRengi = !acik ? gri400 : tehlike ? kirmizi600 : gri500;
     QAction *a = dpxMenuOgesiEkle(menu, {.etiket = metin,

@@ -76,10 +76,10 @@ struct YaziciDenetimSonucu {
 // How a printed report ended.
 struct RaporSonucu {
     enum class Durum {
-        alindi,      // the server took it
-        reddedildi,  // the server refused it for good: nothing is owed any more
-        gitmedi,     // no clear answer: owed, tried again
-        vazgec,      // no use trying again now (the session is over): owed
+        alindi,     // the server took it
+        reddedildi, // the server refused it for good: nothing is owed any more
+        gitmedi,    // no clear answer: owed, tried again
+        vazgec,     // no use trying again now (the session is over): owed
     };
     Durum durum = Durum::gitmedi;
     QString metin{}; // why, for the log

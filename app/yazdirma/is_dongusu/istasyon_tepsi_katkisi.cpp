@@ -15,10 +15,11 @@ TepsiKatkisi istasyonTepsiKatkisi(const IstasyonTepsiMetinleri &metinler, bool b
     if (!buCihaz)
         return {};
     const QString satir = metinler.yazici + QStringLiteral(": ") + durum;
-    TepsiKatkisi k{.durumlar = {satir},
-                   .ogeler = {tepsiOgesi(metinler.anahtar + QStringLiteral("_durum"), tepsiEtiketi(satir), true),
-                              tepsiOgesi(metinler.anahtar, metinler.acEtiketi)},
-                   .dikkat = hatali};
+    TepsiKatkisi k{
+        .durumlar = {satir},
+        .ogeler = {tepsiOgesi(metinler.anahtar + QStringLiteral("_durum"), tepsiEtiketi(satir), true),
+                   tepsiOgesi(metinler.anahtar, metinler.acEtiketi)},
+        .dikkat = hatali};
     k.eylem = [anahtar = metinler.anahtar, rota = metinler.rota,
                git = std::move(git)](const QString &secilen, const std::function<void()> &oneGetir) {
         if (secilen == anahtar) {

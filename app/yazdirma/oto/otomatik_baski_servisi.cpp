@@ -76,7 +76,8 @@ QCoro::Task<RaporSonucu> basildiRaporu(BaskiIstemci &istemci, BekleyenSiparis si
         co_return RaporSonucu{.durum = RaporSonucu::Durum::reddedildi,
                               .metin = QStringLiteral("HTTP ") + QString::number(h.durum()) +
                                        QStringLiteral(": ") + h.message()};
-    co_return RaporSonucu{.durum = h.durum() == 401 ? RaporSonucu::Durum::vazgec : RaporSonucu::Durum::gitmedi,
+    co_return RaporSonucu{.durum =
+                              h.durum() == 401 ? RaporSonucu::Durum::vazgec : RaporSonucu::Durum::gitmedi,
                           .metin = baskiHataMetni(hata)};
 }
 
@@ -385,9 +386,10 @@ QCoro::Task<Kiralama> OtomatikBaskiServisi::kiralaIc(BekleyenSiparis siparis) {
         co_return Kiralama{.atlandi = true};
     }
     co_return Kiralama{
-        .is = BaskiIsi{.kimlik = etiketIsKimligi(siparis),
-                       .yenidenBasim = false,
-                       .icerik = EtiketIcerigi{.siparis = siparis, .etiketler = basilacaklar, .sablon = is.sablon}}};
+        .is = BaskiIsi{
+            .kimlik = etiketIsKimligi(siparis),
+            .yenidenBasim = false,
+            .icerik = EtiketIcerigi{.siparis = siparis, .etiketler = basilacaklar, .sablon = is.sablon}}};
 }
 
 QCoro::Task<BaskiCiktisi> OtomatikBaskiServisi::ciz(BaskiIsi is, YaziciDenetimSonucu yazici) {
@@ -402,12 +404,12 @@ QCoro::Task<BaskiCiktisi> OtomatikBaskiServisi::ciz(BaskiIsi is, YaziciDenetimSo
             co_return BaskiCiktisi{};
         resimler << std::move(resim);
     }
-    co_return BaskiCiktisi{.sayfalar = BaskiCiktisi::Sayfalar{
-                               .resimler = std::move(resimler),
-                               .belgeAdi = QStringLiteral("Kargo etiketi ") + icerik.siparis.siparisNo,
-                               .yukseklikMm = ayar.boyMm(),
-                               .genislikMm = ayar.enMm(),
-                               .kopya = kopya}};
+    co_return BaskiCiktisi{.sayfalar = BaskiCiktisi::Sayfalar{.resimler = std::move(resimler),
+                                                              .belgeAdi = QStringLiteral("Kargo etiketi ") +
+                                                                          icerik.siparis.siparisNo,
+                                                              .yukseklikMm = ayar.boyMm(),
+                                                              .genislikMm = ayar.enMm(),
+                                                              .kopya = kopya}};
 }
 
 QCoro::Task<IsAdimi> OtomatikBaskiServisi::cizilemedi(BaskiIsi is, std::exception_ptr hata) {

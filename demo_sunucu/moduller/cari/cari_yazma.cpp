@@ -161,7 +161,8 @@ void yazmalariKaydet(DemoSunucu &sunucu, std::function<DemoVeri &()> hazirla, st
             DemoVeri &veri = hazirla();
             if (id.isEmpty())
                 return isleyici(veri, istek);
-            return tekrarsizYaz(veri, kTekrar, tur, id, istek, QString(), [&] { return isleyici(veri, istek); });
+            return tekrarsizYaz(veri, kTekrar, tur, id, istek, QString(),
+                                [&] { return isleyici(veri, istek); });
         });
     };
     // With :id, the account must exist.

@@ -169,18 +169,22 @@ void bultenleriUret(DovizDurumu &s) {
         gun = gun.addDays(-1);
     }
     std::reverse(gunler.begin(), gunler.end());
-    const std::map<QString, std::pair<double, double>> tabanlar{
-        {QStringLiteral("USD"), {38.92, 0.4}}, {QStringLiteral("EUR"), {41.65, 1.3}}, {QStringLiteral("GBP"), {49.31, 2.1}}};
+    const std::map<QString, std::pair<double, double>> tabanlar{{QStringLiteral("USD"), {38.92, 0.4}},
+                                                                {QStringLiteral("EUR"), {41.65, 1.3}},
+                                                                {QStringLiteral("GBP"), {49.31, 2.1}}};
     for (int i = 0; i < kBultenSayisi; ++i) {
         Bulten b;
         b.tarih = gunler[size_t(i)].toString(Qt::ISODate);
-        b.no = QStringLiteral("%1/%2").arg(gunler[size_t(i)].year()).arg(gunler[size_t(i)].dayOfYear(), 3, 10, QChar(u'0'));
+        b.no = QStringLiteral("%1/%2")
+                   .arg(gunler[size_t(i)].year())
+                   .arg(gunler[size_t(i)].dayOfYear(), 3, 10, QChar(u'0'));
         for (size_t t = 0; t < std::size(kKurTurleri); ++t)
             for (const auto &[kod, taban] : tabanlar) {
                 double satis = taban.first * (1 + 0.0008 * i + 0.004 * std::sin(i * 0.7 + taban.second));
                 // The last bulletin moved the euro past the brake's threshold.
                 if (i == kBultenSayisi - 1 && kod == u"EUR")
-                    satis = taban.first * (1 + 0.0008 * (i - 1) + 0.004 * std::sin((i - 1) * 0.7 + taban.second)) * 1.036;
+                    satis = taban.first *
+                            (1 + 0.0008 * (i - 1) + 0.004 * std::sin((i - 1) * 0.7 + taban.second)) * 1.036;
                 b.kurlar[QString::fromLatin1(kKurTurleri[t].deger)][kod] = yuvarla(satis * kTurCarpani[t], 4);
             }
         s.bultenler.push_back(std::move(b));
@@ -310,7 +314,8 @@ void yukle(DovizDurumu &s, DepoDurumu &d) {
     frenDenetle(s);
     const QDateTime an = demoSimdi();
     s.sonSenkronAt = tabanSenkron;
-    s.sonSenkronOzet = QStringLiteral("Otomatik güncelleme: %1 ürün gönderildi, 6 hata").arg(s.urunler.size() / 2);
+    s.sonSenkronOzet =
+        QStringLiteral("Otomatik güncelleme: %1 ürün gönderildi, 6 hata").arg(s.urunler.size() / 2);
     s.sonBasari = s.son().tarih + QStringLiteral(" 15:36:12");
     s.sonDeneme = an.addSecs(-40 * 60).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     s.sonHata = QStringLiteral("TCMB sunucusu yanıt vermedi (zaman aşımı)");
@@ -318,7 +323,9 @@ void yukle(DovizDurumu &s, DepoDurumu &d) {
 
 Json urunJson(const DovizDurumu &s, const DepoDurumu &d, const Urun &u) {
     const Json *kart = const_cast<DepoDurumu &>(d).kart(u.kartId);
-    const auto sec = [](const std::optional<double> &x) { return x ? Json(*x) : Json(); };
+    const auto sec = [](const std::optional<double> &x) {
+        return x ? Json(*x) : Json();
+    };
     const std::optional<double> hesap = hesapla(s, u);
     // The price before is named only when it differs from the one now.
     const bool eskiFarkli = u.hesapEski && (!hesap || std::abs(*u.hesapEski - *hesap) >= 0.005);
@@ -442,7 +449,10 @@ DemoYanit sayfa(const DovizDurumu &s, DepoDurumu &d, const DemoIstek &istek) {
          {"sayfa", sayfaNo},
          {"adet", kSayfaBoyu},
          {"gecmis", gecmis},
-         {"kaynak", {{"son_basari", std8(s.sonBasari)}, {"son_hata", std8(s.sonHata)}, {"son_deneme", std8(s.sonDeneme)}}},
+         {"kaynak",
+          {{"son_basari", std8(s.sonBasari)},
+           {"son_hata", std8(s.sonHata)},
+           {"son_deneme", std8(s.sonDeneme)}}},
          {"yazabilir", depoYazabilir(istek)}});
 }
 
@@ -500,14 +510,16 @@ void dovizKaydet(DemoSunucu &sunucu, DepoDurumu &d) {
 
     sunucu.yol("GET", "/depo/doviz", [s, dp](const DemoIstek &istek) { return sayfa(*s, *dp, istek); });
     sunucu.yol("POST", "/depo/doviz-ayar",
-               depoYazma(d, QStringLiteral("/depo/doviz-ayar"), [s](const DemoIstek &istek) { return ayarKaydet(*s, istek); }));
+               depoYazma(d, QStringLiteral("/depo/doviz-ayar"),
+                         [s](const DemoIstek &istek) { return ayarKaydet(*s, istek); }));
     sunucu.yol("POST", "/depo/doviz-otomatik",
                depoYazma(d, QStringLiteral("/depo/doviz-otomatik"), [s](const DemoIstek &istek) {
                    s->otomatik = dMetin(istek.alan("acik")) == u"1";
                    return zarfBasari(nullptr, s->otomatik ? QStringLiteral("Otomatik güncelleme açıldı.")
                                                           : QStringLiteral("Otomatik güncelleme kapatıldı."));
                }));
-    sunucu.yol("POST", "/depo/doviz-onizle", depoYazma(d, QStringLiteral("/depo/doviz-onizle"), [s, dp](const DemoIstek &) {
+    sunucu.yol("POST", "/depo/doviz-onizle",
+               depoYazma(d, QStringLiteral("/depo/doviz-onizle"), [s, dp](const DemoIstek &) {
                    qint64 degisecek = 0;
                    Json ornek = Json::array();
                    for (const Urun &u : s->urunler) {
@@ -522,23 +534,25 @@ void dovizKaydet(DemoSunucu &sunucu, DepoDurumu &d) {
                    }
                    return zarfBasari({{"degisecek", degisecek}, {"fren", s->frenBekliyor}, {"ornek", ornek}});
                }));
-    sunucu.yol("POST", "/depo/doviz-guncelle",
-               depoYazma(d, QStringLiteral("/depo/doviz-guncelle"), [s, dp](const DemoIstek &) {
-                   if (s->frenBekliyor)
-                       return zarfHata(409, QStringLiteral("Kur değişimi onay bekliyor; önce değişimi onaylayın."));
-                   const auto [giden, hatali] = gonder(*s, *dp);
-                   if (giden == 0 && hatali == 0)
-                       return zarfBasari(nullptr, QStringLiteral("Tüm site fiyatları zaten güncel."));
-                   if (giden == 0)
-                       return zarfBasari(nullptr, QStringLiteral("%1 ürün sitede güncellenemedi; sitedeki ürünleri "
-                                                                 "kontrol edin.")
-                                                      .arg(hatali));
-                   return zarfBasari(nullptr, hatali ? QStringLiteral("%1 ürünün site fiyatı güncellendi, %2 ürün "
-                                                                      "gönderilemedi.")
-                                                           .arg(giden)
-                                                           .arg(hatali)
-                                                     : QStringLiteral("%1 ürünün site fiyatı güncellendi.").arg(giden));
-               }));
+    sunucu.yol(
+        "POST", "/depo/doviz-guncelle",
+        depoYazma(d, QStringLiteral("/depo/doviz-guncelle"), [s, dp](const DemoIstek &) {
+            if (s->frenBekliyor)
+                return zarfHata(409, QStringLiteral("Kur değişimi onay bekliyor; önce değişimi onaylayın."));
+            const auto [giden, hatali] = gonder(*s, *dp);
+            if (giden == 0 && hatali == 0)
+                return zarfBasari(nullptr, QStringLiteral("Tüm site fiyatları zaten güncel."));
+            if (giden == 0)
+                return zarfBasari(nullptr, QStringLiteral("%1 ürün sitede güncellenemedi; sitedeki ürünleri "
+                                                          "kontrol edin.")
+                                               .arg(hatali));
+            return zarfBasari(nullptr, hatali
+                                           ? QStringLiteral("%1 ürünün site fiyatı güncellendi, %2 ürün "
+                                                            "gönderilemedi.")
+                                                 .arg(giden)
+                                                 .arg(hatali)
+                                           : QStringLiteral("%1 ürünün site fiyatı güncellendi.").arg(giden));
+        }));
     sunucu.yol("POST", "/depo/doviz-fren-onay",
                depoYazma(d, QStringLiteral("/depo/doviz-fren-onay"), [s, dp](const DemoIstek &) {
                    if (!s->frenBekliyor)
@@ -547,7 +561,8 @@ void dovizKaydet(DemoSunucu &sunucu, DepoDurumu &d) {
                    s->taban = s->bultenler.size() - 1;
                    s->frenBekliyor = false;
                    const auto [giden, hatali] = gonder(*s, *dp);
-                   QString mesaj = QStringLiteral("Yeni kurlar onaylandı; %1 ürünün site fiyatı güncellendi.").arg(giden);
+                   QString mesaj =
+                       QStringLiteral("Yeni kurlar onaylandı; %1 ürünün site fiyatı güncellendi.").arg(giden);
                    if (hatali)
                        mesaj += QStringLiteral(" %1 ürün gönderilemedi.").arg(hatali);
                    return zarfBasari(nullptr, mesaj);
@@ -558,7 +573,8 @@ void dovizKaydet(DemoSunucu &sunucu, DepoDurumu &d) {
                    s->sonBasari = s->sonDeneme;
                    s->sonHata.clear();
                    frenDenetle(*s);
-                   return zarfBasari(nullptr, QStringLiteral("TCMB kurları alındı (bülten %1).").arg(s->son().no));
+                   return zarfBasari(nullptr,
+                                     QStringLiteral("TCMB kurları alındı (bülten %1).").arg(s->son().no));
                }));
 }
 

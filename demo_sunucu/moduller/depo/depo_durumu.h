@@ -29,10 +29,10 @@ struct DepoDurumu {
     // → the ids of the cards that carry it, kept by anahtarYenile; a scan is resolved from it.
     QHash<QString, QList<qint64>> kodDizini;
     std::vector<QStringList> dizinliKodlar; // what each card is filed under, same order as kartlar
-    QHash<qint64, qsizetype> kartSirasi;  // card id → index in kartlar
-    Json depolar = Json::array();         // {id, ad, kod, sehir, ilce, adres, …, aktif}
-    Json lokasyonlar = Json::array();     // {id, depo_id, koridor, raf, goz, kod, ad}
-    Json hareketler = Json::array();      // newest first
+    QHash<qint64, qsizetype> kartSirasi;    // card id → index in kartlar
+    Json depolar = Json::array();           // {id, ad, kod, sehir, ilce, adres, …, aktif}
+    Json lokasyonlar = Json::array();       // {id, depo_id, koridor, raf, goz, kod, ad}
+    Json hareketler = Json::array();        // newest first
     Json projeler = Json::array();
     Json verilisYerleri = Json::array();
     qint64 sonHareketId = 0;
@@ -42,7 +42,7 @@ struct DepoDurumu {
     qint64 sonDepoId = 0;
     qint64 sonKartId = 0;
     qsizetype kafeKartSayisi = 0; // the cafe's stock cards, last in the catalogue
-    qint64 surum = 0; // grows with every write, so that what is read from the cards can be kept
+    qint64 surum = 0;             // grows with every write, so that what is read from the cards can be kept
     // The first answer of each write by its operation id ("X-Istek-Kimligi"), per user and path.
     QHash<QString, DemoYanit> yazmaYanitlari;
     // What the dashboard counts of the other tools' data, set by their modules (0 while unset).
@@ -85,7 +85,7 @@ qint64 dTam(const Json &v);    // a whole number, or a text read as one; 0 other
 
 void okumalariKaydet(DemoSunucu &sunucu, DepoDurumu &d);
 void yazmalariKaydet(DemoSunucu &sunucu, DepoDurumu &d);
-void urunleriKaydet(DemoSunucu &sunucu, DepoDurumu &d); // depo_urunler.cpp
+void urunleriKaydet(DemoSunucu &sunucu, DepoDurumu &d);  // depo_urunler.cpp
 void urunKayitKaydet(DemoSunucu &sunucu, DepoDurumu &d); // depo_urun_kayit.cpp
 void aktarimKaydet(DemoSunucu &sunucu, DepoDurumu &d);   // depo_aktarim.cpp
 void transferKaydet(DemoSunucu &sunucu, DepoDurumu &d);  // depo_transfer.cpp

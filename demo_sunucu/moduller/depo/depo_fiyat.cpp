@@ -837,11 +837,12 @@ void fiyatKaydet(DemoSunucu &sunucu, DepoDurumu &d) {
                 return zarfHata(422,
                                 QStringLiteral("Onay için yazılan adet etkilenen ürün sayısıyla uyuşmuyor."));
             if (const std::optional<qint64> dakika = yakinTekrar(*s, metin, istek))
-                return zarfHata(409,
-                                QStringLiteral("Aynı değişiklik %1 dakika önce uygulandı; İşlem Geçmişi'ni kontrol "
-                                               "edin. Yeniden uygulamak için tekrar olarak onaylayın.")
-                                    .arg(*dakika),
-                                Json{{"code", "AYNI_DEGISIKLIK"}});
+                return zarfHata(
+                    409,
+                    QStringLiteral("Aynı değişiklik %1 dakika önce uygulandı; İşlem Geçmişi'ni kontrol "
+                                   "edin. Yeniden uygulamak için tekrar olarak onaylayın.")
+                        .arg(*dakika),
+                    Json{{"code", "AYNI_DEGISIKLIK"}});
             const Uygulama u = uygula(s->veri, degisiklik);
             const Json islem = islemKaydi(*s, tur, u, o.json, QStringLiteral("masaustu"), simdiIso());
             islemeIsle(s->islemler.front(), istek, metin);
@@ -910,7 +911,8 @@ void fiyatKaydet(DemoSunucu &sunucu, DepoDurumu &d) {
             (*islem)["durum"] = "geri_alindi";
             u.ozet = QStringLiteral("#%1 geri alındı: %2").arg(id).arg(dMetin((*islem)["ozet"]));
             islemKaydi(*s, QStringLiteral("geri_alma"), u, f, QStringLiteral("masaustu"), simdiIso());
-            islemeIsle(s->islemler.front(), istek, QStringLiteral("geri_alma:") + dMetin(istek.alan("islem_id")));
+            islemeIsle(s->islemler.front(), istek,
+                       QStringLiteral("geri_alma:") + dMetin(istek.alan("islem_id")));
             s->kullanilanImzalar.insert(imza);
             return zarfBasari(
                 {{"sonuc", {{"site_degisecek", f["site_degisecek"]}, {"mesaj", "İşlem geri alındı."}}}});

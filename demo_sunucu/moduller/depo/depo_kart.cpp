@@ -110,7 +110,9 @@ Json satislar(const DemoVeri &veri, const Json &kart) {
                  {"kanal", std8(faturaKanali(f))},
                  {"siparis_no", pazaryeri ? std8(QStringLiteral("TY%1").arg(7000000 + faturaId)) : ""},
                  {"siparis_durum", pazaryeri ? "Teslim edildi" : ""},
-                 {"durum", iptal ? "iptal" : red ? "red" : "gecerli"},
+                 {"durum", iptal ? "iptal"
+                           : red ? "red"
+                                 : "gecerli"},
                  {"esleme", pazaryeri && faturaId % 2 == 0 ? "tahmini" : "kesin"},
                  {"adet", adet}});
         }
@@ -121,7 +123,8 @@ Json satislar(const DemoVeri &veri, const Json &kart) {
         liste.erase(liste.begin() + kSatisSiniri, liste.end());
     // Marketplace orders of the last days that have no invoice yet, made from the card's id.
     if (id % 4 == 0 || !liste.empty()) {
-        static const char *const kMusteriler[] = {"Ayşe Yıldız", "Mehmet Öztürk", "Zeynep Arslan", "Emre Koç"};
+        static const char *const kMusteriler[] = {"Ayşe Yıldız", "Mehmet Öztürk", "Zeynep Arslan",
+                                                  "Emre Koç"};
         static const char *const kKanallar[] = {"Trendyol", "Hepsiburada", "n11"};
         QRandomGenerator r(quint32(id * 31 + 7));
         const int adet = 1 + int(id % 3);
@@ -134,7 +137,9 @@ Json satislar(const DemoVeri &veri, const Json &kart) {
                              {"musteri", kMusteriler[r.bounded(4)]},
                              {"kanal", kKanallar[(id + i) % 3]},
                              {"siparis_no", std8(QString::number(10450000000LL + id * 100 + i))},
-                             {"siparis_durum", bulunamadi ? "Teslim edildi" : i == 0 ? "Hazırlanıyor" : "Kargoda"},
+                             {"siparis_durum", bulunamadi ? "Teslim edildi"
+                                               : i == 0   ? "Hazırlanıyor"
+                                                          : "Kargoda"},
                              {"durum", bulunamadi ? "kesilmedi" : "bekliyor"},
                              {"esleme", ""},
                              {"adet", 1 + r.bounded(3)}});
@@ -212,8 +217,9 @@ void yogunGecmis(DepoDurumu &d, qint64 kartId) {
         bakiye = sonraki;
         // The list stays newest first.
         const std::string tarih = h["created_at"].get<std::string>();
-        auto yer = std::find_if(d.hareketler.begin(), d.hareketler.end(),
-                                [&tarih](const Json &x) { return x.value("created_at", std::string()) < tarih; });
+        auto yer = std::find_if(d.hareketler.begin(), d.hareketler.end(), [&tarih](const Json &x) {
+            return x.value("created_at", std::string()) < tarih;
+        });
         d.hareketler.insert(yer, std::move(h));
     }
     d.bakiyeKoy(*kart, depoId, bakiye);
@@ -323,8 +329,10 @@ DemoYanit kapakGorseli(DepoDurumu &d, KartDurumu &k, const DemoIstek &istek) {
 
 // The user may see the estimated profit: the owner, a super administrator or "pazaryeri.finans".
 bool karIzni(const DemoIstek &istek) {
-    const Json erisim = istek.kullanici.is_object() ? istek.kullanici.value("access", Json::object()) : Json();
-    if (erisim.is_object() && (erisim.value("is_owner", false) == true || erisim.value("is_super_admin", false) == true))
+    const Json erisim =
+        istek.kullanici.is_object() ? istek.kullanici.value("access", Json::object()) : Json();
+    if (erisim.is_object() &&
+        (erisim.value("is_owner", false) == true || erisim.value("is_super_admin", false) == true))
         return true;
     return demoYetkili(istek, "pazaryeri.finans");
 }
@@ -336,10 +344,14 @@ struct KanalTanimi {
     double kargo;
 };
 
-constexpr KanalTanimi kKanallar[] = {{"ty", "ty", 0.21, 42.5},          {"hb", "hb", 0.19, 39.9},
-                                     {"n11", "n11", 0.17, 44.9},        {"pttavm", "pttavm", 0.12, 37.5},
-                                     {"trendruum", "trendruum", 0.18, 45}, {"pazarama", "pazarama", 0.14, 41},
-                                     {"shopier", "shopier", 0.09, 0},   {"idefix", "idefix", 0.2, 42.5}};
+constexpr KanalTanimi kKanallar[] = {{"ty", "ty", 0.21, 42.5},
+                                     {"hb", "hb", 0.19, 39.9},
+                                     {"n11", "n11", 0.17, 44.9},
+                                     {"pttavm", "pttavm", 0.12, 37.5},
+                                     {"trendruum", "trendruum", 0.18, 45},
+                                     {"pazarama", "pazarama", 0.14, 41},
+                                     {"shopier", "shopier", 0.09, 0},
+                                     {"idefix", "idefix", 0.2, 42.5}};
 
 // Whether the card is on the channel at all; the first three follow the product list's matrix.
 bool kanaldaMi(qint64 id, int sira) {
@@ -358,8 +370,9 @@ bool kanaldaMi(qint64 id, int sira) {
 Json kanalDurumu(const Json &kart, const DemoIstek &istek) {
     const qint64 id = dTam(kart.value("id", Json()));
     const double maliyet = dSayi(kart.value("birim_maliyet", Json()));
-    const QString pb = dMetin(kart.value("para_birimi", Json())).isEmpty() ? QStringLiteral("TRY")
-                                                                            : dMetin(kart.value("para_birimi", Json()));
+    const QString pb = dMetin(kart.value("para_birimi", Json())).isEmpty()
+                           ? QStringLiteral("TRY")
+                           : dMetin(kart.value("para_birimi", Json()));
     const double kur = pb == u"USD" ? 34.5679 : pb == u"EUR" ? 37.2104 : 1;
     const double stok = std::max(0.0, std::round(dSayi(kart.value("mevcut_miktar", Json()))));
     QRandomGenerator r(quint32(id * 7919 + 11));

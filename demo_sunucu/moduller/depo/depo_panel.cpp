@@ -183,7 +183,8 @@ DemoYanit panel(DepoDurumu &d, const DemoIstek &istek) {
             dilimler.push_back({{"ad", d.depolar[i].value("ad", Json(""))},
                                 {"deger", yuvarla(t[i].deger)},
                                 {"pay", yuvarla(t[i].deger / defterDegeri * 100, 2)}});
-    Json toplam{{"kart_sayisi", toplamKart}, {"toplam_miktar", yuvarla(toplamMiktar, 4)},
+    Json toplam{{"kart_sayisi", toplamKart},
+                {"toplam_miktar", yuvarla(toplamMiktar, 4)},
                 {"stok_degeri", yuvarla(defterDegeri)}};
     if (kapasite > 0) {
         const double yuzde = kapasiteliMiktar / kapasite * 100;
@@ -217,9 +218,10 @@ DemoYanit panel(DepoDurumu &d, const DemoIstek &istek) {
               {"depo_toplam", toplam},
               {"dagilim", {{"toplam", yuvarla(defterDegeri)}, {"dilimler", dilimler}}},
               {"kritik", kritikListesi},
-              {"bakiye_sapmasi",
-               sapan > 0 ? Json{{"adet", sapan}, {"kart", yuvarla(kartDegeri)}, {"fark", yuvarla(defterDegeri - kartDegeri)}}
-                         : Json()},
+              {"bakiye_sapmasi", sapan > 0 ? Json{{"adet", sapan},
+                                                  {"kart", yuvarla(kartDegeri)},
+                                                  {"fark", yuvarla(defterDegeri - kartDegeri)}}
+                                           : Json()},
               {"son_hareketler", son},
               {"yazabilir", depoYazabilir(istek)}};
     return zarfBasari(data);
@@ -264,11 +266,13 @@ DemoYanit detay(DepoDurumu &d, const DemoIstek &istek) {
         if (dTam(h.value("depo_id", Json())) == id || dMetin(h.value("hedef_depo_ad", Json())) == ad)
             hareketler.push_back(hareketSatiri(d, h));
     }
-    return zarfBasari({{"depo", depoKimligi(*depo)},
-                       {"ozet", {{"kart_sayisi", kartSayisi}, {"toplam_miktar", yuvarla(toplam, 4)}, {"negatif_sayisi", negatif}}},
-                       {"stoklar", stoklar},
-                       {"hareketler", hareketler},
-                       {"yazabilir", depoYazabilir(istek)}});
+    return zarfBasari(
+        {{"depo", depoKimligi(*depo)},
+         {"ozet",
+          {{"kart_sayisi", kartSayisi}, {"toplam_miktar", yuvarla(toplam, 4)}, {"negatif_sayisi", negatif}}},
+         {"stoklar", stoklar},
+         {"hareketler", hareketler},
+         {"yazabilir", depoYazabilir(istek)}});
 }
 
 } // namespace

@@ -159,9 +159,10 @@ DemoYanit baslat(DepoDurumu &d, SayimDurumu &sd, const DemoIstek &istek) {
         return zarfHata(422, QStringLiteral("Sayım yapılacak depoyu seçin."));
     for (const Json &s : sd.sayimlar)
         if (acikMi(s) && dTam(s.value("depo_id", Json())) == depoId)
-            return zarfHata(409, QStringLiteral("Bu depoda zaten açık bir sayım var (%1). Önce onu tamamlayın "
-                                                "ya da iptal edin.")
-                                     .arg(dMetin(s["sayim_no"])));
+            return zarfHata(409,
+                            QStringLiteral("Bu depoda zaten açık bir sayım var (%1). Önce onu tamamlayın "
+                                           "ya da iptal edin.")
+                                .arg(dMetin(s["sayim_no"])));
     QDate gun = QDate::fromString(dMetin(istek.alan("sayim_tarihi")).trimmed(), Qt::ISODate);
     if (!gun.isValid())
         gun = demoBugun();
@@ -289,7 +290,8 @@ DemoYanit tamamla(DepoDurumu &d, SayimDurumu &sd, const DemoIstek &istek) {
     int sifirlanan = 0;
     if (sayilmayan == u"sifirla")
         for (Json &kart : d.kartlar)
-            if (!sayilanlar.contains(dTam(kart.value("id", Json()))) && DepoDurumu::bakiye(kart, depoId) > kEsik) {
+            if (!sayilanlar.contains(dTam(kart.value("id", Json()))) &&
+                DepoDurumu::bakiye(kart, depoId) > kEsik) {
                 duzelt(d, kart, depoId, 0, *s, istek);
                 ++sifirlanan;
             }

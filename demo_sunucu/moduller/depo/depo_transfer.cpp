@@ -189,7 +189,8 @@ DemoYanit durumDegistir(DepoDurumu &d, TransferDurumu &t, const DemoIstek &istek
     Json eksik = Json::array();
     for (const Kalem &k : liste)
         if (k.miktar > k.cikisBakiye)
-            eksik.push_back({{"ad", k.kart->value("ad", Json(""))}, {"istenen", k.miktar}, {"mevcut", k.cikisBakiye}});
+            eksik.push_back(
+                {{"ad", k.kart->value("ad", Json(""))}, {"istenen", k.miktar}, {"mevcut", k.cikisBakiye}});
     if (!eksik.empty() && dMetin(istek.alan("negatif_onay")) != u"1")
         return zarfHata(409, QStringLiteral("Çıkış deposunda yeterli stok olmayan kalemler var."),
                         Json{{"data", {{"need_confirm", true}, {"eksik", eksik}}}});
@@ -203,26 +204,25 @@ DemoYanit durumDegistir(DepoDurumu &d, TransferDurumu &t, const DemoIstek &istek
         const double sonraki = yuvarla(onceki - k.miktar);
         d.bakiyeKoy(kart, cikis, sonraki);
         d.bakiyeKoy(kart, hedef, yuvarla(DepoDurumu::bakiye(kart, hedef) + k.miktar));
-        d.hareketler.insert(d.hareketler.begin(),
-                            Json{{"id", ++d.sonHareketId},
-                                 {"hareket_tipi", "transfer"},
-                                 {"kart_id", kart["id"]},
-                                 {"depo_id", cikis},
-                                 {"created_at", std8(depoSimdi())},
-                                 {"miktar", k.miktar},
-                                 {"onceki_miktar", onceki},
-                                 {"sonraki_miktar", sonraki},
-                                 {"kaynak_depo_ad", std8(cikisAd)},
-                                 {"hedef_depo_ad", std8(hedefAd)},
-                                 {"kaynak", "transfer"},
-                                 {"kaynak_etiketi", "Transfer"},
-                                 {"kaynak_referans", (*transfer)["transfer_no"]},
-                                 {"kullanici", std8(kullaniciAdi(istek))}});
+        d.hareketler.insert(d.hareketler.begin(), Json{{"id", ++d.sonHareketId},
+                                                       {"hareket_tipi", "transfer"},
+                                                       {"kart_id", kart["id"]},
+                                                       {"depo_id", cikis},
+                                                       {"created_at", std8(depoSimdi())},
+                                                       {"miktar", k.miktar},
+                                                       {"onceki_miktar", onceki},
+                                                       {"sonraki_miktar", sonraki},
+                                                       {"kaynak_depo_ad", std8(cikisAd)},
+                                                       {"hedef_depo_ad", std8(hedefAd)},
+                                                       {"kaynak", "transfer"},
+                                                       {"kaynak_etiketi", "Transfer"},
+                                                       {"kaynak_referans", (*transfer)["transfer_no"]},
+                                                       {"kullanici", std8(kullaniciAdi(istek))}});
     }
     (*transfer)["durum"] = "tamamlandi";
-    return zarfBasari(nullptr, QStringLiteral("Transfer tamamlandı; %1 kalem %2 deposuna geçti.")
-                                   .arg(liste.size())
-                                   .arg(hedefAd));
+    return zarfBasari(
+        nullptr,
+        QStringLiteral("Transfer tamamlandı; %1 kalem %2 deposuna geçti.").arg(liste.size()).arg(hedefAd));
 }
 
 // The demo's transfers, a dozen across every status between the demo warehouses, oldest first:
@@ -280,8 +280,8 @@ void transferleriUret(DepoDurumu &d, TransferDurumu &t) {
         for (const Json &k : kartlar) {
             const double bakiye = DepoDurumu::bakiye(k, tanim.cikis);
             const bool eksik = eksikli && sira == 1;
-            kalemListesi.push_back(
-                {{"kart_id", k["id"]}, {"miktar", eksik ? bakiye + 5 : std::max(1.0, std::floor(bakiye / 4))}});
+            kalemListesi.push_back({{"kart_id", k["id"]},
+                                    {"miktar", eksik ? bakiye + 5 : std::max(1.0, std::floor(bakiye / 4))}});
             ++sira;
         }
         t.transferler.insert(
@@ -305,7 +305,9 @@ void transferKaydet(DemoSunucu &sunucu, DepoDurumu &d) {
     DepoDurumu *dp = &d;
     sunucu.yuklenince([dp, t](DemoVeri &) {
         transferleriUret(*dp, *t);
-        dp->acikTransferSayisi = [t] { return qint64(std::count_if(t->transferler.begin(), t->transferler.end(), acikMi)); };
+        dp->acikTransferSayisi = [t] {
+            return qint64(std::count_if(t->transferler.begin(), t->transferler.end(), acikMi));
+        };
     });
 
     sunucu.yol("GET", "/depo/transfer", [dp, t](const DemoIstek &istek) {
@@ -324,7 +326,8 @@ void transferKaydet(DemoSunucu &sunucu, DepoDurumu &d) {
                 yoldaki += dSayi(satir["toplam_deger"]);
             }
             const QDate gun = QDate::fromString(dMetin(tr.value("transfer_tarihi", Json())), Qt::ISODate);
-            tamamlandiAy += durum == u"tamamlandi" && gun.year() == bugun.year() && gun.month() == bugun.month();
+            tamamlandiAy +=
+                durum == u"tamamlandi" && gun.year() == bugun.year() && gun.month() == bugun.month();
             if (filtre.isEmpty() || durum == filtre)
                 items.push_back(satir);
         }
@@ -370,7 +373,8 @@ void transferKaydet(DemoSunucu &sunucu, DepoDurumu &d) {
                        // The transfer's history keeps the operations that changed it, so that a
                        // client that lost an answer finds out.
                        const QByteArray islemId = istek.baslik("X-Istek-Kimligi").trimmed();
-                       const qint64 id = dTam(istek.alan(istek.alan("transfer_id").is_null() ? "id" : "transfer_id"));
+                       const qint64 id =
+                           dTam(istek.alan(istek.alan("transfer_id").is_null() ? "id" : "transfer_id"));
                        if (Json *tr = t->transfer(id); tr && yanit.durum < 300 && !islemId.isEmpty())
                            (*tr)["islem_idleri"].push_back(islemId.toStdString());
                        return yanit;

@@ -258,8 +258,8 @@ struct Uretici {
             int kalan = hazirId == 106 ? 2 : 1;
             for (qsizetype i = 0; i < qsizetype(d.kartlar.size()) && kalan > 0; ++i) {
                 Json &kart = d.kartlar[size_t(i)];
-                if (dTam(kart.value("id", Json())) <= 1000 || !dMetin(kart.value("ad", Json())).contains(
-                                                                     QString::fromUtf8(tur)))
+                if (dTam(kart.value("id", Json())) <= 1000 ||
+                    !dMetin(kart.value("ad", Json())).contains(QString::fromUtf8(tur)))
                     continue;
                 kart["ek_barkodlar"] = Json::array({barkod});
                 d.anahtarYenile(i);

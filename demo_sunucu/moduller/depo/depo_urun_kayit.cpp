@@ -154,12 +154,15 @@ void urunKayitKaydet(DemoSunucu &sunucu, DepoDurumu &d) {
                depoYazma(d, QStringLiteral("/depo/urun-kaydet"), [dp, gorseller](const DemoIstek &istek) {
                    return urunKaydet(*dp, *gorseller, istek);
                }));
-    sunucu.yol("GET", QStringLiteral("/depo/urun-gorseli/:anahtar"), [gorseller](const DemoIstek &istek) {
-        const auto bulunan = gorseller->constFind(istek.parametre(QStringLiteral("anahtar")));
-        if (bulunan == gorseller->constEnd())
-            return zarfHata(404, QStringLiteral("Görsel bulunamadı."));
-        return DemoYanit::ham(bulunan->veri, bulunan->tur);
-    }, Yetki::Acik);
+    sunucu.yol(
+        "GET", QStringLiteral("/depo/urun-gorseli/:anahtar"),
+        [gorseller](const DemoIstek &istek) {
+            const auto bulunan = gorseller->constFind(istek.parametre(QStringLiteral("anahtar")));
+            if (bulunan == gorseller->constEnd())
+                return zarfHata(404, QStringLiteral("Görsel bulunamadı."));
+            return DemoYanit::ham(bulunan->veri, bulunan->tur);
+        },
+        Yetki::Acik);
 }
 
 } // namespace tarvix::demo::depo

@@ -208,8 +208,7 @@ void baslikEkle(Json &data, DepoDurumu &d, UrunlerDurumu &u, const DemoIstek &is
     for (const Json &dp : d.depolar)
         depolar.push_back({{"id", alan(dp, "id")}, {"ad", alan(dp, "ad")}});
 
-    const std::string sinir =
-        std8(demoSimdi().addDays(-30).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    const std::string sinir = std8(demoSimdi().addDays(-30).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     struct Sayim {
         qint64 toplam = 0, giris = 0, cikis = 0;
     };

@@ -85,7 +85,8 @@ DemoYanit hareketKaydet(DepoDurumu &d, const DemoIstek &istek, const DemoVeri *v
     }
     // Goods in may make the entered purchase price (net of VAT when it was entered with VAT) the
     // card's cost.
-    if (tip == u"giris" && dMetin(istek.alan("maliyet_guncelle")) == u"1" && !istek.alan("birim_maliyet").is_null()) {
+    if (tip == u"giris" && dMetin(istek.alan("maliyet_guncelle")) == u"1" &&
+        !istek.alan("birim_maliyet").is_null()) {
         double net = dSayi(istek.alan("birim_maliyet"));
         const double kdv = dSayi(istek.alan("kdv_orani"));
         if (dMetin(istek.alan("kdv_dahil")) == u"1" && kdv > 0)
@@ -269,7 +270,9 @@ void yazmalariKaydet(DemoSunucu &sunucu, DepoDurumu &d) {
         Json liste = Json::array();
         for (const Json &h : dp->hareketler)
             if (h.contains("islem_id"))
-                liste.push_back({{"islem_id", h["islem_id"]}, {"kart_id", h["kart_id"]}, {"miktar", h["miktar"]},
+                liste.push_back({{"islem_id", h["islem_id"]},
+                                 {"kart_id", h["kart_id"]},
+                                 {"miktar", h["miktar"]},
                                  {"aciklama", h.value("aciklama", Json(""))}});
         return zarfBasari({{"hareketler", liste}});
     });

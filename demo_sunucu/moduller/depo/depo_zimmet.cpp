@@ -38,13 +38,13 @@ struct Personel {
 };
 
 constexpr std::array kPersonel{
-    Personel{201, "Ahmet Yılmaz", "Depo"},          Personel{202, "Zeynep Kaya", "Depo"},
-    Personel{203, "Mehmet Demir", "Saha Ekibi"},    Personel{204, "Elif Şahin", "Satış"},
-    Personel{205, "Murat Çelik", "Teknik Servis"},  Personel{206, "Ayşe Arslan", "Muhasebe"},
-    Personel{207, "Mustafa Koç", "Saha Ekibi"},     Personel{208, "Fatma Öztürk", "Lojistik"},
-    Personel{209, "Emre Aydın", "Bilgi İşlem"},     Personel{210, "Hatice Yıldız", "Üretim"},
-    Personel{211, "İbrahim Kurt", "Saha Ekibi"},    Personel{212, "Selin Aksoy", "Satış"},
-    Personel{213, "Burak Polat", "Teknik Servis"},  Personel{214, "Derya Erdoğan", "Lojistik"},
+    Personel{201, "Ahmet Yılmaz", "Depo"},         Personel{202, "Zeynep Kaya", "Depo"},
+    Personel{203, "Mehmet Demir", "Saha Ekibi"},   Personel{204, "Elif Şahin", "Satış"},
+    Personel{205, "Murat Çelik", "Teknik Servis"}, Personel{206, "Ayşe Arslan", "Muhasebe"},
+    Personel{207, "Mustafa Koç", "Saha Ekibi"},    Personel{208, "Fatma Öztürk", "Lojistik"},
+    Personel{209, "Emre Aydın", "Bilgi İşlem"},    Personel{210, "Hatice Yıldız", "Üretim"},
+    Personel{211, "İbrahim Kurt", "Saha Ekibi"},   Personel{212, "Selin Aksoy", "Satış"},
+    Personel{213, "Burak Polat", "Teknik Servis"}, Personel{214, "Derya Erdoğan", "Lojistik"},
     Personel{215, "Oğuz Kılıç", "Üretim"},
 };
 
@@ -284,21 +284,20 @@ void hareketYaz(DepoDurumu &d, Json &kart, qint64 depoId, double miktar, bool ia
     const double onceki = DepoDurumu::bakiye(kart, depoId);
     const double sonraki = std::round((iade ? onceki + miktar : onceki - miktar) * 10000) / 10000;
     d.bakiyeKoy(kart, depoId, sonraki);
-    d.hareketler.insert(d.hareketler.begin(),
-                        Json{{"id", ++d.sonHareketId},
-                             {"hareket_tipi", iade ? "iade" : "cikis"},
-                             {"kart_id", kart["id"]},
-                             {"depo_id", depoId},
-                             {"created_at", std8(depoSimdi())},
-                             {"miktar", miktar},
-                             {"onceki_miktar", onceki},
-                             {"sonraki_miktar", sonraki},
-                             {"kime_verildi", iade ? Json("") : z["kisi_adi"]},
-                             {"verilis_nedeni", iade ? "Zimmet iadesi" : "Zimmet"},
-                             {"kaynak", "zimmet"},
-                             {"kaynak_etiketi", iade ? "Zimmet İadesi" : "Zimmet"},
-                             {"kaynak_referans", z["zimmet_no"]},
-                             {"kullanici", std8(kullaniciAdi(istek))}});
+    d.hareketler.insert(d.hareketler.begin(), Json{{"id", ++d.sonHareketId},
+                                                   {"hareket_tipi", iade ? "iade" : "cikis"},
+                                                   {"kart_id", kart["id"]},
+                                                   {"depo_id", depoId},
+                                                   {"created_at", std8(depoSimdi())},
+                                                   {"miktar", miktar},
+                                                   {"onceki_miktar", onceki},
+                                                   {"sonraki_miktar", sonraki},
+                                                   {"kime_verildi", iade ? Json("") : z["kisi_adi"]},
+                                                   {"verilis_nedeni", iade ? "Zimmet iadesi" : "Zimmet"},
+                                                   {"kaynak", "zimmet"},
+                                                   {"kaynak_etiketi", iade ? "Zimmet İadesi" : "Zimmet"},
+                                                   {"kaynak_referans", z["zimmet_no"]},
+                                                   {"kullanici", std8(kullaniciAdi(istek))}});
 }
 
 DemoYanit ver(DepoDurumu &d, ZimmetDurumu &t, const DemoIstek &istek) {
@@ -309,7 +308,8 @@ DemoYanit ver(DepoDurumu &d, ZimmetDurumu &t, const DemoIstek &istek) {
     if (!(miktar > 0))
         return zarfHata(422, QStringLiteral("Miktar sıfırdan büyük olmalı."));
     const Json depoAlani = istek.alan("depo_id");
-    const qint64 depoId = depoAlani.is_null() ? dTam(depolar(d).empty() ? Json() : depolar(d)[0]["id"]) : dTam(depoAlani);
+    const qint64 depoId =
+        depoAlani.is_null() ? dTam(depolar(d).empty() ? Json() : depolar(d)[0]["id"]) : dTam(depoAlani);
     if (!d.depo(depoId))
         return zarfHata(422, QStringLiteral("Çıkış deposu bulunamadı."));
     std::optional<qint64> userId;
@@ -418,37 +418,53 @@ void zimmetleriUret(DepoDurumu &d, ZimmetDurumu &t) {
     struct Tanim {
         qint64 userId; // 0: an outsider
         const char *ad;
-        int kart;      // index into kDemirbaslar
+        int kart; // index into kDemirbaslar
         double miktar;
-        int gunOnce;   // handed out
-        int iadeGun;   // expected back, days from today (negative: overdue); 999: open-ended
+        int gunOnce; // handed out
+        int iadeGun; // expected back, days from today (negative: overdue); 999: open-ended
         const char *durum;
-        int iadeOnce;  // returned, days ago
+        int iadeOnce; // returned, days ago
     };
     constexpr int kSuresiz = 999;
     const Tanim tanimlar[] = {
-        {201, nullptr, 3, 1, 120, kSuresiz, "aktif", 0},  {201, nullptr, 9, 1, 120, kSuresiz, "aktif", 0},
-        {202, nullptr, 3, 1, 90, kSuresiz, "aktif", 0},   {202, nullptr, 7, 1, 60, kSuresiz, "aktif", 0},
-        {203, nullptr, 0, 1, 40, -5, "aktif", 0},         {203, nullptr, 8, 1, 200, kSuresiz, "aktif", 0},
-        {203, nullptr, 2, 1, 40, 10, "aktif", 0},         {204, nullptr, 6, 1, 75, kSuresiz, "aktif", 0},
-        {205, nullptr, 1, 1, 30, -12, "aktif", 0},        {205, nullptr, 5, 2, 30, 15, "aktif", 0},
-        {206, nullptr, 4, 1, 300, kSuresiz, "aktif", 0},  {207, nullptr, 0, 1, 20, -2, "aktif", 0},
-        {207, nullptr, 7, 1, 20, kSuresiz, "aktif", 0},   {207, nullptr, 10, 2, 20, kSuresiz, "aktif", 0},
-        {208, nullptr, 11, 1, 14, 7, "aktif", 0},         {208, nullptr, 9, 2, 14, kSuresiz, "aktif", 0},
-        {209, nullptr, 4, 1, 400, kSuresiz, "aktif", 0},  {209, nullptr, 6, 1, 50, -20, "aktif", 0},
-        {210, nullptr, 8, 1, 180, kSuresiz, "aktif", 0},  {211, nullptr, 2, 1, 25, -1, "aktif", 0},
-        {211, nullptr, 5, 1, 25, 30, "aktif", 0},         {212, nullptr, 6, 1, 60, kSuresiz, "aktif", 0},
-        {213, nullptr, 1, 1, 10, 20, "aktif", 0},         {213, nullptr, 0, 1, 95, 0, "iade", 60},
-        {214, nullptr, 3, 1, 70, kSuresiz, "iade", 12},   {215, nullptr, 10, 1, 45, kSuresiz, "aktif", 0},
-        {212, nullptr, 2, 1, 100, -40, "kayip", 0},        {204, nullptr, 5, 1, 80, -30, "iade", 25},
-        {0, "Taşeron Ahmet Usta", 1, 1, 9, -3, "aktif", 0}, {0, "Taşeron Ahmet Usta", 9, 3, 9, kSuresiz, "aktif", 0},
+        {201, nullptr, 3, 1, 120, kSuresiz, "aktif", 0},
+        {201, nullptr, 9, 1, 120, kSuresiz, "aktif", 0},
+        {202, nullptr, 3, 1, 90, kSuresiz, "aktif", 0},
+        {202, nullptr, 7, 1, 60, kSuresiz, "aktif", 0},
+        {203, nullptr, 0, 1, 40, -5, "aktif", 0},
+        {203, nullptr, 8, 1, 200, kSuresiz, "aktif", 0},
+        {203, nullptr, 2, 1, 40, 10, "aktif", 0},
+        {204, nullptr, 6, 1, 75, kSuresiz, "aktif", 0},
+        {205, nullptr, 1, 1, 30, -12, "aktif", 0},
+        {205, nullptr, 5, 2, 30, 15, "aktif", 0},
+        {206, nullptr, 4, 1, 300, kSuresiz, "aktif", 0},
+        {207, nullptr, 0, 1, 20, -2, "aktif", 0},
+        {207, nullptr, 7, 1, 20, kSuresiz, "aktif", 0},
+        {207, nullptr, 10, 2, 20, kSuresiz, "aktif", 0},
+        {208, nullptr, 11, 1, 14, 7, "aktif", 0},
+        {208, nullptr, 9, 2, 14, kSuresiz, "aktif", 0},
+        {209, nullptr, 4, 1, 400, kSuresiz, "aktif", 0},
+        {209, nullptr, 6, 1, 50, -20, "aktif", 0},
+        {210, nullptr, 8, 1, 180, kSuresiz, "aktif", 0},
+        {211, nullptr, 2, 1, 25, -1, "aktif", 0},
+        {211, nullptr, 5, 1, 25, 30, "aktif", 0},
+        {212, nullptr, 6, 1, 60, kSuresiz, "aktif", 0},
+        {213, nullptr, 1, 1, 10, 20, "aktif", 0},
+        {213, nullptr, 0, 1, 95, 0, "iade", 60},
+        {214, nullptr, 3, 1, 70, kSuresiz, "iade", 12},
+        {215, nullptr, 10, 1, 45, kSuresiz, "aktif", 0},
+        {212, nullptr, 2, 1, 100, -40, "kayip", 0},
+        {204, nullptr, 5, 1, 80, -30, "iade", 25},
+        {0, "Taşeron Ahmet Usta", 1, 1, 9, -3, "aktif", 0},
+        {0, "Taşeron Ahmet Usta", 9, 3, 9, kSuresiz, "aktif", 0},
         {0, "Stajyer Can Doğan", 5, 1, 35, -8, "iade", 4},
     };
     // Oldest first, so the list (newest first) ends with the first line handed out.
     QList<const Tanim *> sira;
     for (const Tanim &tanim : tanimlar)
         sira.append(&tanim);
-    std::stable_sort(sira.begin(), sira.end(), [](const Tanim *a, const Tanim *b) { return a->gunOnce > b->gunOnce; });
+    std::stable_sort(sira.begin(), sira.end(),
+                     [](const Tanim *a, const Tanim *b) { return a->gunOnce > b->gunOnce; });
     for (const Tanim *tanim : sira) {
         const Json *kart = d.kart(t.kartlar.value(tanim->kart));
         if (!kart)
@@ -457,8 +473,8 @@ void zimmetleriUret(DepoDurumu &d, ZimmetDurumu &t) {
         const QString ad = p ? QString::fromUtf8(p->ad) : QString::fromUtf8(tanim->ad);
         const std::optional<qint64> userId = p ? std::optional<qint64>(p->id) : std::nullopt;
         const qint64 id = ++t.sonId;
-        const QString beklenen = tanim->iadeGun == kSuresiz ? QString()
-                                                            : bugun.addDays(tanim->iadeGun).toString(Qt::ISODate);
+        const QString beklenen =
+            tanim->iadeGun == kSuresiz ? QString() : bugun.addDays(tanim->iadeGun).toString(Qt::ISODate);
         t.kayitlar.insert(
             t.kayitlar.begin(),
             Json{{"id", id},
@@ -473,9 +489,9 @@ void zimmetleriUret(DepoDurumu &d, ZimmetDurumu &t) {
                  {"depo_id", 1},
                  {"zimmet_tarihi", std8(bugun.addDays(-tanim->gunOnce).toString(Qt::ISODate))},
                  {"beklenen_iade", std8(beklenen)},
-                 {"iade_tarihi",
-                  std8(std::string_view(tanim->durum) == "iade" ? bugun.addDays(-tanim->iadeOnce).toString(Qt::ISODate)
-                                                                : QString())},
+                 {"iade_tarihi", std8(std::string_view(tanim->durum) == "iade"
+                                          ? bugun.addDays(-tanim->iadeOnce).toString(Qt::ISODate)
+                                          : QString())},
                  {"teslim_eden", "Zeynep Kaya"},
                  {"notlar", ""}});
     }
@@ -507,7 +523,9 @@ Json sayfaJson(DepoDurumu &d, const ZimmetDurumu &t, const DemoIstek &istek) {
             if (metinAlani(z, "kisi_anahtar") != kisi)
                 continue;
             if (ozet.is_null())
-                ozet = {{"ad", z["kisi_adi"]}, {"departman", std8(departman(z))}, {"user_id", z.value("user_id", Json())}};
+                ozet = {{"ad", z["kisi_adi"]},
+                        {"departman", std8(departman(z))},
+                        {"user_id", z.value("user_id", Json())}};
             if (aktif(z)) {
                 ++aktifKalem;
                 geciken += gecikmis(z) ? 1 : 0;
@@ -591,11 +609,13 @@ void zimmetKaydet(DemoSunucu &sunucu, DepoDurumu &d) {
     sunucu.yuklenince([dp, t](DemoVeri &) {
         zimmetleriUret(*dp, *t);
         dp->aktifZimmetSayisi = [t] {
-            return qint64(std::count_if(t->kayitlar.begin(), t->kayitlar.end(), [](const Json &z) { return aktif(z); }));
+            return qint64(std::count_if(t->kayitlar.begin(), t->kayitlar.end(),
+                                        [](const Json &z) { return aktif(z); }));
         };
     });
 
-    sunucu.yol("GET", "/depo/zimmet", [dp, t](const DemoIstek &istek) { return zarfBasari(sayfaJson(*dp, *t, istek)); });
+    sunucu.yol("GET", "/depo/zimmet",
+               [dp, t](const DemoIstek &istek) { return zarfBasari(sayfaJson(*dp, *t, istek)); });
     sunucu.yol("GET", "/depo/zimmet-ara", [dp, t](const DemoIstek &istek) {
         return zarfBasari(ara(*dp, *t, istek.sorguDegeri(QStringLiteral("q")).trimmed()));
     });

@@ -57,7 +57,8 @@ struct Siparis {
 
     QString anahtar() const { return kanal + QLatin1Char('|') + siparisNo; }
     bool basilacak() const {
-        return tur != QLatin1String("elle") && (durum == QLatin1String("bekliyor") || durum == QLatin1String("hata"));
+        return tur != QLatin1String("elle") &&
+               (durum == QLatin1String("bekliyor") || durum == QLatin1String("hata"));
     }
     bool kirada(const QString &disinda, const QDateTime &simdi) const {
         return !kiraCihaz.isEmpty() && kiraCihaz != disinda && kiraBitis > simdi;
@@ -174,14 +175,16 @@ QString cihazAdi(const QString &anahtar) {
 // The queue's orders as the label modules share them.
 class KuyrukSiparisleri final : public DemoEtiketSiparisleri {
 public:
-    KuyrukSiparisleri(std::shared_ptr<Kuyruk> k, const DemoSunucu *sunucu) : k_(std::move(k)), sunucu_(sunucu) {}
+    KuyrukSiparisleri(std::shared_ptr<Kuyruk> k, const DemoSunucu *sunucu)
+        : k_(std::move(k)), sunucu_(sunucu) {}
 
     QList<Siparis> siparisler() override {
         yukle(*k_, *sunucu_);
         const QDateTime simdi = demoSimdi();
         QList<Siparis> l;
         for (const auto &s : std::as_const(k_->siparisler)) {
-            Siparis o{s.kanal, s.kanalAdi, s.siparisNo, s.alici, s.takipNo, s.tarih, {}, s.kirada(QString(), simdi)};
+            Siparis o{s.kanal,   s.kanalAdi, s.siparisNo, s.alici,
+                      s.takipNo, s.tarih,    {},          s.kirada(QString(), simdi)};
             const Json parcalar = s.etiketler.empty() ? Json::array({s.etiket}) : s.etiketler;
             for (Json e : parcalar) {
                 e["siparis_no"] = s8(s.siparisNo);

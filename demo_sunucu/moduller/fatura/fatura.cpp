@@ -149,7 +149,8 @@ Json cariBlogu(const CariBakisi &cariler, const Json &f, bool detay) {
 // names as the version it was made from, so two changes within a second still differ.
 void degisti(Json &f) {
     f["surum"] = fTam(f, "surum") + 1;
-    const QDateTime once = QDateTime::fromString(fMetin(f, "guncelleme"), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QDateTime once =
+        QDateTime::fromString(fMetin(f, "guncelleme"), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     QDateTime simdi = demoSimdi();
     if (once.isValid() && simdi <= once)
         simdi = once.addSecs(1);
@@ -160,7 +161,9 @@ void degisti(Json &f) {
 // lines are the server's, never the user's to change or drop.
 QString notuYaz(const QString &eski, const QString &gelen) {
     static const QRegularExpression kSatir(QStringLiteral("\r?\n"));
-    const auto iptalMi = [](const QString &satir) { return satir.trimmed().startsWith(u"[İptal]"); };
+    const auto iptalMi = [](const QString &satir) {
+        return satir.trimmed().startsWith(u"[İptal]");
+    };
     QStringList yazilan, iptal;
     for (const QString &satir : gelen.split(kSatir))
         if (!iptalMi(satir))
@@ -230,8 +233,8 @@ Json satirYeni(const CariBakisi &cariler, const Json &f) {
     if (!giden && f.contains("onay"))
         s["onay"] = {{"durum", f["onay"]["durum"]}, {"akis", f["onay"]["akis"]}, {"atanan", Json()}};
     if (giden) {
-        const qint64 gun = std::max<qint64>(
-            0, 7 - QDate::fromString(fMetin(f, "tarih"), Qt::ISODate).daysTo(demoBugun()));
+        const qint64 gun =
+            std::max<qint64>(0, 7 - QDate::fromString(fMetin(f, "tarih"), Qt::ISODate).daysTo(demoBugun()));
         s["iptal"] = {{"uygun", gun > 0 && !gecersiz(f)},
                       {"neden", gun > 0 ? "" : "İptal süresi doldu."},
                       {"kalan_gun", gun}};
@@ -286,24 +289,24 @@ Json detayJson(const DemoVeri &veri, const Json &f, const DemoIstek &istek, bool
     Json kartlar = Json::array();
     for (const Json &s : f["satirlar"])
         if (fTam(s, "stok_kart_id") > 0)
-            kartlar.push_back({{"id", s["stok_kart_id"]},
-                               {"ad", s.contains("stok_kart") ? s["stok_kart"]["ad"] : s["ad"]},
-                               {"kod", s.contains("stok_kart")
-                                           ? s["stok_kart"]["kod"]
-                                           : Json(std8(QStringLiteral("STK-%1").arg(fTam(s, "stok_kart_id"))))},
-                               {"barkod", s.contains("stok_kart") ? s["stok_kart"]["barkod"] : Json("")},
-                               {"tutar", s["satir_net"]},
-                               {"kdv_orani", s["kdv_orani"]},
-                               {"miktar", s["miktar"]}});
+            kartlar.push_back(
+                {{"id", s["stok_kart_id"]},
+                 {"ad", s.contains("stok_kart") ? s["stok_kart"]["ad"] : s["ad"]},
+                 {"kod", s.contains("stok_kart")
+                             ? s["stok_kart"]["kod"]
+                             : Json(std8(QStringLiteral("STK-%1").arg(fTam(s, "stok_kart_id"))))},
+                 {"barkod", s.contains("stok_kart") ? s["stok_kart"]["barkod"] : Json("")},
+                 {"tutar", s["satir_net"]},
+                 {"kdv_orani", s["kdv_orani"]},
+                 {"miktar", s["miktar"]}});
     d["stok_kartlari"] = kartlar;
     const bool giden = f.value("yon", "") == "giden";
     if (!giden && f.contains("onay")) {
         const std::string akis = f["onay"]["akis"];
-        d["onay"] = {
-            {"akis", {{"durum", akis}, {"sanal", false}}},
-            {"gecmis", f["onay"].value("gecmis", Json::array())},
-            {"gib_yanit", gibYanit(bugun, f)},
-            {"eylemler", {{"neden", ""}, {"web_yolu", ""}}}};
+        d["onay"] = {{"akis", {{"durum", akis}, {"sanal", false}}},
+                     {"gecmis", f["onay"].value("gecmis", Json::array())},
+                     {"gib_yanit", gibYanit(bugun, f)},
+                     {"eylemler", {{"neden", ""}, {"web_yolu", ""}}}};
     }
     if (giden)
         d["iptal"] = {{"uygun", !gecersiz(f)},
@@ -806,7 +809,8 @@ DemoYanit topluIndirYanit(DemoVeri &veri, const DemoIstek &i) {
     }
     const bool donem = !i.alan("ids").is_array();
     if (secilen.empty())
-        return zarfHata(404, QStringLiteral("Bu dönemde fatura yok."), Json{{"data", {{"kod", "belge_yok"}}}});
+        return zarfHata(404, QStringLiteral("Bu dönemde fatura yok."),
+                        Json{{"data", {{"kod", "belge_yok"}}}});
     QList<std::pair<QString, QByteArray>> dosyalar;
     QStringList eksik;
     Json eksikIdler = Json::array();
@@ -1032,7 +1036,8 @@ void okumalariKaydet(DemoSunucu &s, Durum d) {
                       if (fTam(k, "id") == i.parametre(QStringLiteral("id")).toLongLong()) {
                           Json v = kuyrukCikti(k);
                           v["kullanici"] = "Demo Kullanıcı";
-                          v["senaryo"] = k.value("belge_tipi", "") == "EARCHIVE" ? "EARSIVFATURA" : "TEMELFATURA";
+                          v["senaryo"] =
+                              k.value("belge_tipi", "") == "EARCHIVE" ? "EARSIVFATURA" : "TEMELFATURA";
                           v["fatura_tipi"] = "SATIS";
                           v["matrah"] = fSayi(k, "tutar") / 1.2;
                           v["kdv"] = fSayi(k, "tutar") - fSayi(k, "tutar") / 1.2;
@@ -1156,9 +1161,10 @@ void yazmalariKaydet(DemoSunucu &s, Durum d) {
                                       {"vergi_no", vkn.empty() ? (*f)["karsi"].value("vkn", "") : vkn},
                                       {"bakiye", 0}});
                    const qint64 baglanan = eslesenleriBagla(liste(*veri), *d, Json(*f), yeniId);
-                   return zarfBasari(
-                       {{"cari", {{"id", yeniId}, {"ad", ad}}}, {"baglanan", baglanan}, {"olusturuldu", true}},
-                       QStringLiteral("Cari oluşturuldu ve bağlandı."));
+                   return zarfBasari({{"cari", {{"id", yeniId}, {"ad", ad}}},
+                                      {"baglanan", baglanan},
+                                      {"olusturuldu", true}},
+                                     QStringLiteral("Cari oluşturuldu ve bağlandı."));
                })));
     s.yol("POST", "/faturalar/:id/sil",
           yeni(d, yazma(d, "invoices.delete", [veri](const DemoIstek &i) {
@@ -1200,29 +1206,32 @@ void yazmalariKaydet(DemoSunucu &s, Durum d) {
                            return zarfHata(409, QStringLiteral("Bu kayıt şu an bu işleme uygun değil."),
                                            Json{{"data", {{"kod", "islem_uygun_degil"}}}});
                        const auto olay = [&k](const char *ad, const QString &mesaj) {
-                           k["gecmis"].push_back({{"at", std8(demoSimdi().toString(
-                                                              QStringLiteral("yyyy-MM-dd HH:mm:ss")))},
-                                                  {"olay", ad},
-                                                  {"mesaj", std8(mesaj)}});
+                           k["gecmis"].push_back(
+                               {{"at", std8(demoSimdi().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))},
+                                {"olay", ad},
+                                {"mesaj", std8(mesaj)}});
                        };
                        if (islem == u"iptal") {
                            const QString neden = jsonMetni(i.alan("neden")).trimmed().left(500);
                            k["durum"] = "iptal";
                            k["iptal_nedeni"] = std8(neden);
-                           olay("iptal_edildi", neden.isEmpty() ? QStringLiteral("Kullanıcı iptal etti.") : neden);
-                           return zarfBasari(Json::object(),
-                                             k.value("gonderilmis_olabilir", false)
-                                                 ? QStringLiteral("Kuyruk kaydı iptal edildi. İstek TYE'ye ulaşmış "
-                                                                  "olabilir; giden faturaları kontrol edin.")
-                                                 : QStringLiteral("Kuyruk kaydı iptal edildi."));
+                           olay("iptal_edildi",
+                                neden.isEmpty() ? QStringLiteral("Kullanıcı iptal etti.") : neden);
+                           return zarfBasari(
+                               Json::object(),
+                               k.value("gonderilmis_olabilir", false)
+                                   ? QStringLiteral("Kuyruk kaydı iptal edildi. İstek TYE'ye ulaşmış "
+                                                    "olabilir; giden faturaları kontrol edin.")
+                                   : QStringLiteral("Kuyruk kaydı iptal edildi."));
                        }
                        if (islem == u"taslak") {
                            const qint64 taslakId = 7000 + fTam(k, "id");
                            k["durum"] = "iptal";
                            olay("taslaga_cevrildi", QStringLiteral("Taslak #%1 oluşturuldu.").arg(taslakId));
-                           return zarfBasari({{"taslak_id", taslakId},
-                                              {"url", std8(QStringLiteral("/faturalar/olustur?taslak=%1").arg(taslakId))}},
-                                             QStringLiteral("Taslak oluşturuldu."));
+                           return zarfBasari(
+                               {{"taslak_id", taslakId},
+                                {"url", std8(QStringLiteral("/faturalar/olustur?taslak=%1").arg(taslakId))}},
+                               QStringLiteral("Taslak oluşturuldu."));
                        }
                        // "dene" and "gonder": sent again now; the clock carries it on from there.
                        k["durum"] = "isleniyor";
@@ -1231,8 +1240,9 @@ void yazmalariKaydet(DemoSunucu &s, Durum d) {
                        k["sonraki_deneme"] = "";
                        k["_degisim_ms"] = demoSimdiMs();
                        olay(islem == u"dene" ? "yeniden_deneme" : "elle_gonderim",
-                            islem == u"dene" ? QStringLiteral("Yeniden deneme başlatıldı.")
-                                             : QStringLiteral("Kontrol edildi; TYE'ye yeniden gönderiliyor."));
+                            islem == u"dene"
+                                ? QStringLiteral("Yeniden deneme başlatıldı.")
+                                : QStringLiteral("Kontrol edildi; TYE'ye yeniden gönderiliyor."));
                        return zarfBasari(Json::object(), islem == u"dene"
                                                              ? QStringLiteral("Yeniden deneme başlatıldı.")
                                                              : QStringLiteral("Fatura gönderime alındı."));

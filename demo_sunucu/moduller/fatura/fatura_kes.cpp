@@ -151,7 +151,7 @@ Json &gidenFaturaKur(FaturaDurumu &d, DemoVeri &veri, const Json &taslak, const 
             if (!vkn.isEmpty() && fMetin(c, "vergi_no") == vkn)
                 cariId = fTam(c, "id");
     const QString tarih = fMetin(taslak, "invoice_date").isEmpty() ? demoBugun().toString(Qt::ISODate)
-                                                                    : fMetin(taslak, "invoice_date");
+                                                                   : fMetin(taslak, "invoice_date");
     Json f{{"id", id},
            {"tur", "satis"},
            {"yon", "giden"},
@@ -228,8 +228,9 @@ Json &kuyrugaAl(FaturaDurumu &d, const Json &taslak, const std::string &tip) {
            {"e_fatura_id", 0},
            {"not", taslak.value("note", "")},
            {"kalemler", kalemler},
-           {"gecmis", Json::array({kuyrukOlayi("kuyruga_alindi",
-                                               QStringLiteral("Trendyol e-Faturam yanıt vermedi; kuyruğa alındı."))})},
+           {"gecmis",
+            Json::array({kuyrukOlayi("kuyruga_alindi",
+                                     QStringLiteral("Trendyol e-Faturam yanıt vermedi; kuyruğa alındı."))})},
            {"_taslak", taslak},
            {"_degisim_ms", simdiMs()}};
     d.kuyruk.insert(d.kuyruk.begin(), std::move(k));
@@ -250,7 +251,8 @@ DemoYanit onizle(const DemoVeri &veri, FaturaDurumu &d, const DemoIstek &i) {
     const QString token = QString::fromLatin1(rastgele.toHex());
     // Old tokens go: they could only be used within their 15 minutes anyway, unless they issued.
     for (auto it = d.onizlemeler.begin(); it != d.onizlemeler.end();)
-        it = !it->sonuc && simdiMs() - it->zamanMs > kOnizlemeOmruMs ? d.onizlemeler.erase(it) : std::next(it);
+        it =
+            !it->sonuc && simdiMs() - it->zamanMs > kOnizlemeOmruMs ? d.onizlemeler.erase(it) : std::next(it);
     d.onizlemeler.insert(token, {taslakOzeti(t), simdiMs(), std::nullopt});
     return zarfBasari({{"tur", turEtiketi(belgeTipi(veri, t))},
                        {"tax_id", t.value("tax_id", "")},
@@ -273,8 +275,9 @@ DemoYanit kes(DemoVeri &veri, FaturaDurumu &d, const DemoIstek &i) {
     const QByteArray ozet = taslakOzeti(t);
     if (it->sonuc) {
         if (it->taslakOzeti != ozet)
-            return zarfHata(409, QStringLiteral("Bu önizleme başka bir fatura için kullanıldı; yeniden önizleyin."),
-                            Json{{"data", {{"kod", "onizleme_kullanildi"}}}});
+            return zarfHata(
+                409, QStringLiteral("Bu önizleme başka bir fatura için kullanıldı; yeniden önizleyin."),
+                Json{{"data", {{"kod", "onizleme_kullanildi"}}}});
         DemoYanit ilk = *it->sonuc;
         if (ilk.govde.is_object() && ilk.govde["data"].is_object())
             ilk.govde["data"]["tekrar"] = true;
@@ -343,7 +346,8 @@ void kuyruguIlerlet(FaturaDurumu &d, DemoVeri &veri) {
             k["deneme_sayisi"] = fTam(k, "deneme_sayisi") + 1;
             k["son_deneme"] = simdiMetni();
             k["sonraki_deneme"] = "";
-            k["gecmis"].push_back(kuyrukOlayi("gonderim_basladi", QStringLiteral("Trendyol e-Faturam'a gönderiliyor.")));
+            k["gecmis"].push_back(
+                kuyrukOlayi("gonderim_basladi", QStringLiteral("Trendyol e-Faturam'a gönderiliyor.")));
             continue;
         }
         Json taslak = k.value("_taslak", Json::object());

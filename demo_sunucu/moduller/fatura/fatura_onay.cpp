@@ -87,7 +87,8 @@ Json gorevler(const FaturaDurumu &d, DemoVeri &veri, const DemoIstek &i) {
     return liste;
 }
 
-void gecmiseYaz(Json &f, const DemoIstek &i, const char *eylem, const std::string &sonraki, const QString &notu) {
+void gecmiseYaz(Json &f, const DemoIstek &i, const char *eylem, const std::string &sonraki,
+                const QString &notu) {
     Json &gecmis = f["onay"]["gecmis"];
     if (!gecmis.is_array())
         gecmis = Json::array();
@@ -106,7 +107,8 @@ DemoYanit karar(Durum d, DemoVeri &veri, const DemoIstek &i, bool onay) {
     if (!f)
         return zarfHata(404, QStringLiteral("Fatura bulunamadı."), Json{{"data", {{"kod", "bulunamadi"}}}});
     if (!bekliyor(*f))
-        return zarfHata(409, QStringLiteral("Bu fatura onay beklemiyor."), Json{{"data", {{"kod", "onay_beklemiyor"}}}});
+        return zarfHata(409, QStringLiteral("Bu fatura onay beklemiyor."),
+                        Json{{"data", {{"kod", "onay_beklemiyor"}}}});
     if (!islemYapabilir(i, *f))
         return zarfHata(403, QStringLiteral("Bu fatura firma sahibinin onayında."),
                         Json{{"data", {{"yetenek", "invoices.approve"}}}});
@@ -118,7 +120,8 @@ DemoYanit karar(Durum d, DemoVeri &veri, const DemoIstek &i, bool onay) {
         return zarfHata(422, QStringLiteral("Bu fatura GİB yanıtı beklemiyor."));
     const QString neden = jsonMetni(i.alan("neden")).trimmed();
     if (!onay && neden.isEmpty())
-        return zarfHata(422, QStringLiteral("Red nedeni yazın."), Json{{"errors", {{"neden", {"Red nedeni zorunludur."}}}}});
+        return zarfHata(422, QStringLiteral("Red nedeni yazın."),
+                        Json{{"errors", {{"neden", {"Red nedeni zorunludur."}}}}});
     if (neden.size() > 500)
         return zarfHata(422, QStringLiteral("Red nedeni en çok 500 karakter olabilir."));
     const std::string akis = (*f)["onay"].value("akis", "");
@@ -137,9 +140,11 @@ DemoYanit karar(Durum d, DemoVeri &veri, const DemoIstek &i, bool onay) {
         (*f)["yanit"] = onay ? "ACCEPTED" : "REJECTED";
     QString mesaj;
     if (!onay)
-        mesaj = gib ? QStringLiteral("Fatura reddedildi; GİB'e ret yanıtı gönderildi.") : QStringLiteral("Fatura reddedildi.");
+        mesaj = gib ? QStringLiteral("Fatura reddedildi; GİB'e ret yanıtı gönderildi.")
+                    : QStringLiteral("Fatura reddedildi.");
     else if (sonraki == "APPROVED")
-        mesaj = gib ? QStringLiteral("Fatura onaylandı; GİB'e kabul yanıtı gönderildi.") : QStringLiteral("Fatura onaylandı.");
+        mesaj = gib ? QStringLiteral("Fatura onaylandı; GİB'e kabul yanıtı gönderildi.")
+                    : QStringLiteral("Fatura onaylandı.");
     else
         mesaj = QStringLiteral("Onayınız kaydedildi; fatura bir sonraki onaya gönderildi.");
     Q_UNUSED(d);
@@ -151,7 +156,8 @@ DemoYanit karar(Durum d, DemoVeri &veri, const DemoIstek &i, bool onay) {
 void onayKaydet(DemoSunucu &s, std::shared_ptr<FaturaDurumu> d) {
     DemoVeri *veri = &s.veri();
     const auto eski = [d] {
-        return DemoYanit::ham("<html><body><h1>404 Not Found</h1></body></html>", "text/html; charset=utf-8", 404);
+        return DemoYanit::ham("<html><body><h1>404 Not Found</h1></body></html>", "text/html; charset=utf-8",
+                              404);
     };
     s.yol("GET", "/faturalar/onaylarim", [d, veri, eski](const DemoIstek &i) {
         if (d->eskiSunucu)
@@ -173,10 +179,12 @@ void onayKaydet(DemoSunucu &s, std::shared_ptr<FaturaDurumu> d) {
         return zarfBasari({{"bekleyen", n}});
     });
     for (const bool onay : {true, false})
-        s.yol("POST", onay ? QStringLiteral("/faturalar/:id/onayla") : QStringLiteral("/faturalar/:id/reddet"),
-              [d, veri, eski, onay, yaz = faturaYazma(d, "invoices.approve", [d, veri, onay](const DemoIstek &i) {
-                                      return karar(d, *veri, i, onay);
-                                  })](const DemoIstek &i) { return d->eskiSunucu ? eski() : yaz(i); });
+        s.yol("POST",
+              onay ? QStringLiteral("/faturalar/:id/onayla") : QStringLiteral("/faturalar/:id/reddet"),
+              [d, veri, eski, onay,
+               yaz = faturaYazma(d, "invoices.approve", [d, veri, onay](const DemoIstek &i) {
+                   return karar(d, *veri, i, onay);
+               })](const DemoIstek &i) { return d->eskiSunucu ? eski() : yaz(i); });
 }
 
 } // namespace tarvix::demo::fatura

@@ -518,10 +518,11 @@ void kurallariTohumla(FaturaDurumu &d, DemoStok &st, DemoVeri &veri) {
             }
         if (!enIyi || enYuksek < 40)
             continue;
-        d.stokKurallari.insert(kuralAnahtari(f, fMetin(s, "ad")), {{"kural_id", ++d.sonKuralId},
-                                                                 {"karar", "kart"},
-                                                                 {"kart_id", (*enIyi)["id"]},
-                                                                 {"carpan", fMetin(s, "birim") == u"Koli" ? 12 : 1}});
+        d.stokKurallari.insert(kuralAnahtari(f, fMetin(s, "ad")),
+                               {{"kural_id", ++d.sonKuralId},
+                                {"karar", "kart"},
+                                {"kart_id", (*enIyi)["id"]},
+                                {"carpan", fMetin(s, "birim") == u"Koli" ? 12 : 1}});
         ++kural;
     }
 }

@@ -3,9 +3,10 @@
 // under "/kafe/". Every write needs its cafe right (403 otherwise: a waiter adds and moves lines,
 // sends to the kitchen, handles QR orders and calls and cancels an empty ticket; a cashier makes
 // lines complimentary, discounts and cancels sent lines or a ticket with lines; a manager edits the
-// menu, halls, tables and the register; the register's Z close is the cashier's, kafe_z.cpp), carries "istek_id" with the same id in "X-Istek-Kimligi",
-// and is carried out once per id (demo_tekrar.h: a repeat answers the first data with "tekrar",
-// another body under a used id 409 "ISTEK_ID_CAKISMA"). "rev" changes with every write. POST
+// menu, halls, tables and the register; the register's Z close is the cashier's, kafe_z.cpp), carries
+// "istek_id" with the same id in "X-Istek-Kimligi", and is carried out once per id (demo_tekrar.h: a repeat
+// answers the first data with "tekrar", another body under a used id 409 "ISTEK_ID_CAKISMA"). "rev" changes
+// with every write. POST
 // "/_demo/kafe" {"eski_sunucu": true} makes every "/kafe/" path answer a server's HTML 404 page, as
 // a server without the cafe does.
 #include "demo_sunucu/demo_saat.h"

@@ -114,7 +114,8 @@ DemoYanit urunYaz(Kafe &k, const DemoIstek &istek, std::optional<qint64> id) {
     }
     if (istek.alan("fiyat").is_number() && sayi(istek.alan("fiyat")) <= 0)
         return zarfHata(422, QStringLiteral("Fiyat sıfırdan büyük olmalı."));
-    for (const char *alan : {"ad", "kategori_id", "fiyat", "kdv", "istasyon", "aciklama", "tip", "stok_kart_id"})
+    for (const char *alan :
+         {"ad", "kategori_id", "fiyat", "kdv", "istasyon", "aciklama", "tip", "stok_kart_id"})
         if (istek.govdeJson.is_object() && istek.govdeJson.contains(alan))
             (*u)[alan] = istek.alan(alan);
     if (istek.govdeJson.is_object() && istek.govdeJson.contains("indirimli_fiyat")) {
@@ -176,74 +177,77 @@ DemoIsleyici gorselYukleme(std::shared_ptr<Kafe> k, std::shared_ptr<Gorseller> g
             return zarfHata(422, QStringLiteral("Geçersiz istek_id."), Json{{"code", "ISTEK_ID_GECERSIZ"}});
         if (!hakVar(istek, Hak::yonetici))
             return yetkiYok();
-        return tekrarsizYaz(k->sunucu->veri(), kIstekler, QStringLiteral("urun-gorsel"), id, istek, QString(), [&] {
-            Json *u = k->urun(parametre(istek));
-            if (!u)
-                return zarfHata(404, QStringLiteral("Ürün bulunamadı."), Json{{"code", "URUN_YOK"}});
-            const QByteArray tur = dosya ? resimTuru(dosya->veri) : QByteArray();
-            if (tur.isEmpty())
-                return zarfHata(422, QStringLiteral("Görsel PNG, JPEG, WEBP ya da GIF olmalı."));
-            if (dosya->veri.size() > 5 * 1024 * 1024)
-                return zarfHata(413, QStringLiteral("Görsel en çok 5 MB olabilir."));
-            const QString ad = QStringLiteral("%1-%2").arg(tam(u->value("id", Json()))).arg(++g->sayac);
-            g->dosyalar.insert(ad, {dosya->veri, tur});
-            (*u)["gorsel"] = QStringLiteral("/kafe-gorsel/%1").arg(ad).toStdString();
-            ++k->rev;
-            return zarfBasari(Json{{"urun", yonetimUrunu(*k, *u, k->sunucu->adres())}});
-        });
+        return tekrarsizYaz(
+            k->sunucu->veri(), kIstekler, QStringLiteral("urun-gorsel"), id, istek, QString(), [&] {
+                Json *u = k->urun(parametre(istek));
+                if (!u)
+                    return zarfHata(404, QStringLiteral("Ürün bulunamadı."), Json{{"code", "URUN_YOK"}});
+                const QByteArray tur = dosya ? resimTuru(dosya->veri) : QByteArray();
+                if (tur.isEmpty())
+                    return zarfHata(422, QStringLiteral("Görsel PNG, JPEG, WEBP ya da GIF olmalı."));
+                if (dosya->veri.size() > 5 * 1024 * 1024)
+                    return zarfHata(413, QStringLiteral("Görsel en çok 5 MB olabilir."));
+                const QString ad = QStringLiteral("%1-%2").arg(tam(u->value("id", Json()))).arg(++g->sayac);
+                g->dosyalar.insert(ad, {dosya->veri, tur});
+                (*u)["gorsel"] = QStringLiteral("/kafe-gorsel/%1").arg(ad).toStdString();
+                ++k->rev;
+                return zarfBasari(Json{{"urun", yonetimUrunu(*k, *u, k->sunucu->adres())}});
+            });
     };
 }
 
 // Names for the large menu's generated products.
-constexpr const char *kUretilenler[] = {"Kahve", "Çay", "Tost", "Sandviç", "Pasta", "Kurabiye", "Salata",
-                                        "Makarna", "Limonata", "Smoothie", "Gözleme", "Börek"};
+constexpr const char *kUretilenler[] = {"Kahve",  "Çay",     "Tost",     "Sandviç",  "Pasta",   "Kurabiye",
+                                        "Salata", "Makarna", "Limonata", "Smoothie", "Gözleme", "Börek"};
 
 } // namespace
 
 void menuYonetimYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k) {
     auto g = std::make_shared<Gorseller>();
-    sunucu.yol("GET", "/kafe/menu/yonetim", okuma(
-                                                 k,
-                                                 [&sunucu](Kafe &k, const DemoIstek &) {
-                                                     Json menu = Json::object();
-                                                     menu["kategoriler"] = k.menu()["kategoriler"];
-                                                     Json urunler = Json::array();
-                                                     for (const Json &u : k.menu()["urunler"])
-                                                         urunler.push_back(yonetimUrunu(k, u, sunucu.adres()));
-                                                     menu["urunler"] = urunler;
-                                                     return zarfBasari(menu);
-                                                 },
-                                                 Hak::yonetici));
+    sunucu.yol("GET", "/kafe/menu/yonetim",
+               okuma(
+                   k,
+                   [&sunucu](Kafe &k, const DemoIstek &) {
+                       Json menu = Json::object();
+                       menu["kategoriler"] = k.menu()["kategoriler"];
+                       Json urunler = Json::array();
+                       for (const Json &u : k.menu()["urunler"])
+                           urunler.push_back(yonetimUrunu(k, u, sunucu.adres()));
+                       menu["urunler"] = urunler;
+                       return zarfBasari(menu);
+                   },
+                   Hak::yonetici));
     sunucu.yol("POST", "/kafe/menu/urun",
                yazma(k, QStringLiteral("urun-kaydet"), sabit(Hak::yonetici),
                      [](Kafe &k, const DemoIstek &istek) { return urunYaz(k, istek, std::nullopt); }));
     sunucu.yol("POST", "/kafe/menu/urun/:id",
-               yazma(k, QStringLiteral("urun-kaydet"), sabit(Hak::yonetici), [](Kafe &k, const DemoIstek &istek) {
-                   return urunYaz(k, istek, parametre(istek));
-               }));
+               yazma(k, QStringLiteral("urun-kaydet"), sabit(Hak::yonetici),
+                     [](Kafe &k, const DemoIstek &istek) { return urunYaz(k, istek, parametre(istek)); }));
     sunucu.yol("POST", "/kafe/menu/kategori",
                yazma(k, QStringLiteral("kategori-kaydet"), sabit(Hak::yonetici),
                      [](Kafe &k, const DemoIstek &istek) { return kategoriYaz(k, istek, std::nullopt); }));
-    sunucu.yol("POST", "/kafe/menu/kategori/:id",
-               yazma(k, QStringLiteral("kategori-kaydet"), sabit(Hak::yonetici),
-                     [](Kafe &k, const DemoIstek &istek) { return kategoriYaz(k, istek, parametre(istek)); }));
-    sunucu.yol("GET", "/kafe/menu/urun/:id/recete", okuma(
-                                                        k,
-                                                        [](Kafe &k, const DemoIstek &istek) {
-                                                            if (!k.urun(parametre(istek)))
-                                                                return zarfHata(404, QStringLiteral("Ürün bulunamadı."),
-                                                                                Json{{"code", "URUN_YOK"}});
-                                                            return zarfBasari(
-                                                                Json{{"bilesenler", receteJson(k, parametre(istek))}});
-                                                        },
-                                                        Hak::yonetici));
+    sunucu.yol(
+        "POST", "/kafe/menu/kategori/:id",
+        yazma(k, QStringLiteral("kategori-kaydet"), sabit(Hak::yonetici),
+              [](Kafe &k, const DemoIstek &istek) { return kategoriYaz(k, istek, parametre(istek)); }));
+    sunucu.yol(
+        "GET", "/kafe/menu/urun/:id/recete",
+        okuma(
+            k,
+            [](Kafe &k, const DemoIstek &istek) {
+                if (!k.urun(parametre(istek)))
+                    return zarfHata(404, QStringLiteral("Ürün bulunamadı."), Json{{"code", "URUN_YOK"}});
+                return zarfBasari(Json{{"bilesenler", receteJson(k, parametre(istek))}});
+            },
+            Hak::yonetici));
     sunucu.yol("POST", "/kafe/menu/urun/:id/recete",
                yazma(k, QStringLiteral("recete"), sabit(Hak::yonetici), [](Kafe &k, const DemoIstek &istek) {
                    const qint64 id = parametre(istek);
                    if (!k.urun(id))
                        return zarfHata(404, QStringLiteral("Ürün bulunamadı."), Json{{"code", "URUN_YOK"}});
                    Json satirlar = Json::array();
-                   for (const Json &s : istek.alan("bilesenler").is_array() ? istek.alan("bilesenler") : Json::array())
+                   for (const Json &s :
+                        istek.alan("bilesenler").is_array() ? istek.alan("bilesenler") : Json::array())
                        if (tam(s.value("stok_kart_id", Json())) > 0 && sayi(s.value("miktar", Json())) > 0)
                            satirlar.push_back(Json{{"stok_kart_id", tam(s.value("stok_kart_id", Json()))},
                                                    {"miktar", sayi(s.value("miktar", Json()))},
@@ -266,7 +270,8 @@ void menuYonetimYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> 
         Json &urunler = k->menu()["urunler"];
         const Json &kategoriler = k->menu()["kategoriler"];
         qint64 id = std::max<qint64>(enBuyukId(urunler), 1000);
-        for (qint64 i = qint64(urunler.size()); i < std::min<qint64>(hedef, 20000) && !kategoriler.empty(); ++i) {
+        for (qint64 i = qint64(urunler.size()); i < std::min<qint64>(hedef, 20000) && !kategoriler.empty();
+             ++i) {
             const Json &kat = kategoriler[size_t(i) % kategoriler.size()];
             const char *ad = kUretilenler[size_t(i) % std::size(kUretilenler)];
             urunler.push_back(Json{{"id", ++id},

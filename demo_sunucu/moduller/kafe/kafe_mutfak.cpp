@@ -135,10 +135,11 @@ Json yazicilarJson(Kafe &k, qint64 firma, const QString &cihaz) {
         QDateTime son = it->second.zaman;
         if (gorulme != k.sonGorulme.end() && (!son.isValid() || gorulme->second > son))
             son = gorulme->second;
-        liste.push_back(Json{{"istasyon", istasyon.toStdString()},
-                             {"cihaz_adi", it->second.ad.toStdString()},
-                             {"bu_cihaz", bu},
-                             {"son_gorulme", son.isValid() ? Json(zamanMetni(son).toStdString()) : Json(nullptr)}});
+        liste.push_back(
+            Json{{"istasyon", istasyon.toStdString()},
+                 {"cihaz_adi", it->second.ad.toStdString()},
+                 {"bu_cihaz", bu},
+                 {"son_gorulme", son.isValid() ? Json(zamanMetni(son).toStdString()) : Json(nullptr)}});
         if (bu)
             buCihaz.push_back(istasyon.toStdString());
     }
@@ -154,8 +155,10 @@ QString cihazAdi(const QString &uid) {
 // claiming it again keeps its time.
 void atamaYaz(Kafe &k, std::pair<qint64, QString> anahtar, const QString &cihaz, const QString &ad) {
     auto it = k.yazicilar.find(anahtar);
-    const QDateTime zaman = it != k.yazicilar.end() && it->second.cihaz == cihaz ? it->second.zaman : demoSimdi();
-    k.yazicilar[anahtar] = Kafe::Atama{.cihaz = cihaz, .ad = ad.isEmpty() ? cihazAdi(cihaz) : ad, .zaman = zaman};
+    const QDateTime zaman =
+        it != k.yazicilar.end() && it->second.cihaz == cihaz ? it->second.zaman : demoSimdi();
+    k.yazicilar[anahtar] =
+        Kafe::Atama{.cihaz = cihaz, .ad = ad.isEmpty() ? cihazAdi(cihaz) : ad, .zaman = zaman};
 }
 
 DemoYanit tanimsiz() {
@@ -254,8 +257,8 @@ DemoYanit fisBasildi(Kafe &k, const DemoIstek &istek) {
 
 // The rank of a line status the kitchen may set; -1 for anything else ("iptal" is the cashier's).
 int durumSirasi(const QString &durum) {
-    static const QStringList sira{QStringLiteral("yeni"), QStringLiteral("hazirlaniyor"), QStringLiteral("hazir"),
-                                  QStringLiteral("teslim")};
+    static const QStringList sira{QStringLiteral("yeni"), QStringLiteral("hazirlaniyor"),
+                                  QStringLiteral("hazir"), QStringLiteral("teslim")};
     return int(sira.indexOf(durum));
 }
 
@@ -340,7 +343,8 @@ void kalemFisleriBitisYaz(Kafe &k, qint64 firma, qint64 kalemId) {
 // A finished, printed ticket stays on the list for two minutes, so the display can hold it and
 // undo it; then it is gone.
 bool listedenCikti(Kafe &k, const Json &f, const QDateTime &simdi) {
-    if (f.value("basim_durumu", std::string()) != "basildi" || f.value("yeniden_basim", false) || !fisBitti(k, f))
+    if (f.value("basim_durumu", std::string()) != "basildi" || f.value("yeniden_basim", false) ||
+        !fisBitti(k, f))
         return false;
     const QDateTime bitis =
         QDateTime::fromString(metin(f.value("bitis", Json())), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -553,36 +557,36 @@ void Kafe::demoSiparisi() {
 void mutfakYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k) {
     k->otomatikAta = sunucu.ayarlar().kafeMutfakDemoSn > 0;
 
-    sunucu.yol("GET", "/kafe/mutfak", okuma(
-                                          k,
-                                          [](Kafe &k, const DemoIstek &istek) {
-                   const QString rev = QString::number(k.mutfakRev);
-                   if (istek.sorguDegeri(QStringLiteral("since_rev")) == rev)
-                       return zarfBasari(Json{{"degismedi", true}, {"rev", rev.toStdString()}});
-                   const QString ekran = istek.sorguDegeri(QStringLiteral("ekran"));
-                   const qint64 firma = firmaId(istek);
-                   const QDateTime sinir = demoSimdi().addSecs(-12 * 3600);
-                   Json fisler = Json::array();
-                   for (const Json &f : k.mutfakFisleri) {
-                       if (tam(f.value("firma", Json())) != firma)
-                           continue;
-                       const QDateTime gonderim = QDateTime::fromString(
-                           metin(f.value("gonderim", Json())), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-                       if (gonderim.isValid() && gonderim < sinir)
-                           continue;
-                       const bool bar = yaziciIstasyonu(f) == u"bar";
-                       if ((ekran == u"bar" && !bar) || (ekran == u"kitchen" && bar))
-                           continue;
-                       if (listedenCikti(k, f, demoSimdi()))
-                           continue;
-                       fisler.push_back(fisJson(k, f));
-                   }
-                   return zarfBasari(
-                       Json{{"fisler", fisler},
-                            {"rev", rev.toStdString()},
-                            {"sunucu_zamani", zamanMetni(demoSimdi()).toStdString()}});
-                                          },
-                                          Hak::mutfak));
+    sunucu.yol("GET", "/kafe/mutfak",
+               okuma(
+                   k,
+                   [](Kafe &k, const DemoIstek &istek) {
+                       const QString rev = QString::number(k.mutfakRev);
+                       if (istek.sorguDegeri(QStringLiteral("since_rev")) == rev)
+                           return zarfBasari(Json{{"degismedi", true}, {"rev", rev.toStdString()}});
+                       const QString ekran = istek.sorguDegeri(QStringLiteral("ekran"));
+                       const qint64 firma = firmaId(istek);
+                       const QDateTime sinir = demoSimdi().addSecs(-12 * 3600);
+                       Json fisler = Json::array();
+                       for (const Json &f : k.mutfakFisleri) {
+                           if (tam(f.value("firma", Json())) != firma)
+                               continue;
+                           const QDateTime gonderim = QDateTime::fromString(
+                               metin(f.value("gonderim", Json())), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+                           if (gonderim.isValid() && gonderim < sinir)
+                               continue;
+                           const bool bar = yaziciIstasyonu(f) == u"bar";
+                           if ((ekran == u"bar" && !bar) || (ekran == u"kitchen" && bar))
+                               continue;
+                           if (listedenCikti(k, f, demoSimdi()))
+                               continue;
+                           fisler.push_back(fisJson(k, f));
+                       }
+                       return zarfBasari(Json{{"fisler", fisler},
+                                              {"rev", rev.toStdString()},
+                                              {"sunucu_zamani", zamanMetni(demoSimdi()).toStdString()}});
+                   },
+                   Hak::mutfak));
     sunucu.yol("POST", "/kafe/mutfak/fis/:id/durum",
                yazma(k, QStringLiteral("fis-durum"), sabit(Hak::mutfak), fisDurumu));
     sunucu.yol("POST", "/kafe/mutfak/kalem/:id/durum",

@@ -23,8 +23,8 @@ namespace tarvix::demo::kafe {
 namespace {
 
 struct OdemeDurumu {
-    QString kasa;    // the register switch: empty, "paylasimli", "pasif" or "yok"
-    bool fis = false; // closes answer with the server's receipt
+    QString kasa;                  // the register switch: empty, "paylasimli", "pasif" or "yok"
+    bool fis = false;              // closes answer with the server's receipt
     std::map<qint64, double> stok; // stock products: menu id → on hand
     qint64 sonOdeme = 0;
 };
@@ -89,7 +89,8 @@ DemoYanit kapat(Kafe &k, OdemeDurumu &o, const DemoIstek &istek) {
     if (!a) {
         for (const Json &c : k.adisyonBelgesi().value("kapanislar", Json::array()))
             if (tam(c.value("adisyon_id", Json())) == id)
-                return zarfHata(409, QStringLiteral("Adisyon zaten kapatılmış."), Json{{"code", "ADISYON_KAPALI"}});
+                return zarfHata(409, QStringLiteral("Adisyon zaten kapatılmış."),
+                                Json{{"code", "ADISYON_KAPALI"}});
         return adisyonYok();
     }
     if (!o.kasa.isEmpty())
@@ -124,10 +125,12 @@ DemoYanit kapat(Kafe &k, OdemeDurumu &o, const DemoIstek &istek) {
     if (cariVar) {
         const qint64 cariId = tam(istek.alan("cari_id"));
         if (!demoYetkili(istek, "customers.view"))
-            return zarfHata(403, QStringLiteral("Cariye borç yazma yetkiniz yok."), Json{{"code", "YETKI_YOK"}});
+            return zarfHata(403, QStringLiteral("Cariye borç yazma yetkiniz yok."),
+                            Json{{"code", "YETKI_YOK"}});
         const Json *c = cariId > 0 ? cariHesabi(k.sunucu->veri(), cariId, firmaId(istek)) : nullptr;
         if (!c)
-            return zarfHata(403, QStringLiteral("Bu cari hesaba borç yazılamaz."), Json{{"code", "CARI_GECERSIZ"}});
+            return zarfHata(403, QStringLiteral("Bu cari hesaba borç yazılamaz."),
+                            Json{{"code", "CARI_GECERSIZ"}});
         cari = cariAdi(*c);
     }
 
@@ -146,8 +149,8 @@ DemoYanit kapat(Kafe &k, OdemeDurumu &o, const DemoIstek &istek) {
             const Json *u = k.urun(urunId);
             const QString ad = u ? metin(u->value("ad", Json())) : QStringLiteral("Ürün");
             uyarilar.push_back(Json{{"urun_id", urunId},
-                                    {"mesaj", (ad + QStringLiteral(": stokta ") + QString::number(it->second) +
-                                               QStringLiteral(" kaldı"))
+                                    {"mesaj", (ad + QStringLiteral(": stokta ") +
+                                               QString::number(it->second) + QStringLiteral(" kaldı"))
                                                   .toStdString()}});
         }
     }
@@ -176,12 +179,9 @@ DemoYanit kapat(Kafe &k, OdemeDurumu &o, const DemoIstek &istek) {
     k.adisyonBelgesi()["kapanislar"].push_back(kayit);
     k.adisyonKapat(id);
 
-    Json veri{{"odeme_no", odemeNo.toStdString()},
-              {"satis_id", 7000 + no},
-              {"toplam", yuvarla(toplam)},
-              {"para_ustu", paraUstu},
-              {"odeme_yontemi", yontem},
-              {"stok_uyarilari", uyarilar}};
+    Json veri{{"odeme_no", odemeNo.toStdString()}, {"satis_id", 7000 + no},
+              {"toplam", yuvarla(toplam)},         {"para_ustu", paraUstu},
+              {"odeme_yontemi", yontem},           {"stok_uyarilari", uyarilar}};
     if (o.fis) {
         Json kalemler = Json::array();
         for (const Json &kalem : j["kalemler"])
@@ -192,8 +192,9 @@ DemoYanit kapat(Kafe &k, OdemeDurumu &o, const DemoIstek &istek) {
                                         {"tutar", kalem.value("tutar", Json(0))}});
         Json odemeSatirlari = Json::array();
         for (const Json &p : odemeler)
-            odemeSatirlari.push_back(Json{{"etiket", yontemEtiketi(p.value("yontem", std::string())).toStdString()},
-                                          {"tutar", p.value("tutar", Json(0))}});
+            odemeSatirlari.push_back(
+                Json{{"etiket", yontemEtiketi(p.value("yontem", std::string())).toStdString()},
+                     {"tutar", p.value("tutar", Json(0))}});
         veri["fis"] = Json{{"baslik", "ZELPA KAFE"},
                            {"ust_satirlar", Json::array({"Moda Cad. No:12 Kadıköy", "Sunucu fişi"})},
                            {"fis_no", odemeNo.toStdString()},

@@ -334,12 +334,11 @@ struct Kafe {
                 const qint64 fis = yeniId("son_fis_id");
                 istasyonFisi[istasyon] = fis;
                 fisIdleri.push_back(fis);
-                a["fisler"].push_back(
-                    Json{{"id", fis},
-                         {"no", ("M-" + QString::number(fis)).toStdString()},
-                         {"istasyon", istasyon},
-                         {"basim_durumu", "bekliyor"},
-                         {"tarih", zamanMetni(demoSimdi()).toStdString()}});
+                a["fisler"].push_back(Json{{"id", fis},
+                                           {"no", ("M-" + QString::number(fis)).toStdString()},
+                                           {"istasyon", istasyon},
+                                           {"basim_durumu", "bekliyor"},
+                                           {"tarih", zamanMetni(demoSimdi()).toStdString()}});
             }
             k["gonderildi"] = true;
             k["gonderim_at"] = zamanMetni(demoSimdi()).toStdString();

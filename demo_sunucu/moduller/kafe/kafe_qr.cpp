@@ -29,7 +29,8 @@ void zamanla(Kafe &k) {
             continue;
         for (Json &e : l)
             if (e.contains("olusturma_dk_once")) {
-                e["olusturma"] = zamanMetni(k.acilis.addSecs(-60 * tam(e["olusturma_dk_once"]))).toStdString();
+                e["olusturma"] =
+                    zamanMetni(k.acilis.addSecs(-60 * tam(e["olusturma_dk_once"]))).toStdString();
                 e.erase("olusturma_dk_once");
             }
     }
@@ -113,7 +114,11 @@ Json ekle(Kafe &k, const QString &tur) {
         if (!qr["cagrilar"].is_array())
             qr["cagrilar"] = Json::array();
         const qint64 id = yeniId(qr["cagrilar"]);
-        Json c{{"id", id}, {"masa_id", 104}, {"tur", tur.toStdString()}, {"durum", "acik"}, {"olusturma", simdi}};
+        Json c{{"id", id},
+               {"masa_id", 104},
+               {"tur", tur.toStdString()},
+               {"durum", "acik"},
+               {"olusturma", simdi}};
         if (tur == u"hesap")
             c["odeme_etiket"] = "Kart";
         qr["cagrilar"].push_back(c);
@@ -128,8 +133,10 @@ Json ekle(Kafe &k, const QString &tur) {
            {"durum", "bekliyor"},
            {"olusturma", simdi},
            {"not", ""},
-           {"kalemler", Json::array({Json{{"menu_urun_id", 2}, {"ad", "Çay"}, {"adet", 2}, {"birim_fiyat", 20}},
-                                     Json{{"menu_urun_id", 13}, {"ad", "Kaşarlı Tost"}, {"adet", 1}, {"birim_fiyat", 130}}})}};
+           {"kalemler",
+            Json::array(
+                {Json{{"menu_urun_id", 2}, {"ad", "Çay"}, {"adet", 2}, {"birim_fiyat", 20}},
+                 Json{{"menu_urun_id", 13}, {"ad", "Kaşarlı Tost"}, {"adet", 1}, {"birim_fiyat", 130}}})}};
     qr["siparisler"].push_back(s);
     ++k.rev;
     return s;
@@ -144,7 +151,8 @@ void qrKuyrukYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k)
                okuma(k, [](Kafe &k, const DemoIstek &) { return zarfBasari(kuyruk(k)); }));
     sunucu.kokYol("POST", "/_demo/kafe/qr", [k](const DemoIstek &istek) {
         const Json govde = jsonOku(istek.govde);
-        const QString tur = govde.is_object() ? metin(govde.value("tur", Json("siparis"))) : QStringLiteral("siparis");
+        const QString tur =
+            govde.is_object() ? metin(govde.value("tur", Json("siparis"))) : QStringLiteral("siparis");
         if (!k->sunucu->veri().belgeVar(QStringLiteral("kafe/qr")))
             return zarfHata(422, QStringLiteral("Kafe verisi yok."));
         return zarfBasari(ekle(*k, tur));
@@ -158,7 +166,9 @@ void qrKuyrukYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k)
             if (!k->sunucu->veri().belgeVar(QStringLiteral("kafe/qr")) || k->qr()["siparisler"].size() > 300)
                 return;
             const int n = (*sayac)++;
-            ekle(*k, n % 4 == 3 ? QStringLiteral("garson") : n % 6 == 5 ? QStringLiteral("hesap") : QStringLiteral("siparis"));
+            ekle(*k, n % 4 == 3   ? QStringLiteral("garson")
+                     : n % 6 == 5 ? QStringLiteral("hesap")
+                                  : QStringLiteral("siparis"));
         });
         zamanlayici->start();
     }

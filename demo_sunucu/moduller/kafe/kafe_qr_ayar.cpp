@@ -13,9 +13,9 @@ namespace tarvix::demo::kafe {
 
 namespace {
 
-const char *const kAnahtarlar[] = {"qr_siparis_modu", "qr_menu_aktif",    "fiyat_goster", "stoksuzlari_gizle",
-                                   "tema_rengi",      "logo_url",         "kapak_url",    "isletme_adi",
-                                   "calisma_saatleri", "wifi_adi",        "wifi_sifre",   "instagram_url"};
+const char *const kAnahtarlar[] = {"qr_siparis_modu",  "qr_menu_aktif", "fiyat_goster", "stoksuzlari_gizle",
+                                   "tema_rengi",       "logo_url",      "kapak_url",    "isletme_adi",
+                                   "calisma_saatleri", "wifi_adi",      "wifi_sifre",   "instagram_url"};
 
 Json &ayarlar(Kafe &k) {
     Json &qr = k.qr();
@@ -42,21 +42,23 @@ Json ayarYaniti(Kafe &k) {
     if (k.qr().contains("mod") && k.qr()["mod"].is_string())
         a["qr_siparis_modu"] = k.qr()["mod"];
     return Json{{"ayarlar", a},
-                {"qr_siparis_notu", "QR siparişler Kasa ekranındaki QR kuyruğuna düşer; mutfağa gönderim garson onayından "
-                                    "sonra olur."}};
+                {"qr_siparis_notu",
+                 "QR siparişler Kasa ekranındaki QR kuyruğuna düşer; mutfağa gönderim garson onayından "
+                 "sonra olur."}};
 }
 
 // The seeded look of the codes: a few passive, one revoked, one without a code, scans spread
 // over the last days.
 Json tohumKod(qint64 masaId, qint64 sira) {
-    const char *durum = sira % 9 == 4 ? "passive" : sira % 13 == 7 ? "revoked" : sira == 11 ? "yok" : "active";
+    const char *durum = sira % 9 == 4    ? "passive"
+                        : sira % 13 == 7 ? "revoked"
+                        : sira == 11     ? "yok"
+                                         : "active";
     const qint64 okutma = (masaId * 7) % 53;
     Json kod{{"durum", durum}, {"okutma", okutma}, {"surum", 1}};
     if (okutma > 0)
-        kod["son_okutma"] = demoSimdi()
-                                .addSecs(-60 * ((masaId * 97) % (60 * 24 * 9)))
-                                .toString(Qt::ISODate)
-                                .toStdString();
+        kod["son_okutma"] =
+            demoSimdi().addSecs(-60 * ((masaId * 97) % (60 * 24 * 9))).toString(Qt::ISODate).toStdString();
     return kod;
 }
 
@@ -89,7 +91,10 @@ Json kodlarJson(Kafe &k) {
                      {"masa", m.value("ad", Json(""))},
                      {"salon_id", s.value("id", Json(0))},
                      {"salon", s.value("ad", Json(""))},
-                     {"url", var ? QStringLiteral("%1/qr/m/%2?v=%3").arg(taban).arg(id).arg(tam(d.value("surum", Json(1))))
+                     {"url", var ? QStringLiteral("%1/qr/m/%2?v=%3")
+                                       .arg(taban)
+                                       .arg(id)
+                                       .arg(tam(d.value("surum", Json(1))))
                                        .toStdString()
                                  : std::string()},
                      {"durum", d.value("durum", Json("active"))},
@@ -105,46 +110,55 @@ Json kodlarJson(Kafe &k) {
 
 void qrAyarYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k) {
     sunucu.yol("GET", "/kafe/qr/ayarlar",
-               okuma(k, [](Kafe &k, const DemoIstek &) { return zarfBasari(ayarYaniti(k)); }, Hak::qrYonetici));
-    sunucu.yol("POST", "/kafe/qr/ayarlar",
-               yazma(k, QStringLiteral("qr-ayar"), sabit(Hak::qrYonetici), [](Kafe &k, const DemoIstek &istek) {
-                   Json &a = ayarlar(k);
-                   // Only what was sent changes.
-                   for (const char *anahtar : kAnahtarlar)
-                       if (istek.govdeJson.is_object() && istek.govdeJson.contains(anahtar))
-                           a[anahtar] = istek.alan(anahtar);
-                   k.qr()["mod"] = a.value("qr_siparis_modu", Json("garson_onayli"));
-                   return zarfBasari(ayarYaniti(k));
-               }));
+               okuma(
+                   k, [](Kafe &k, const DemoIstek &) { return zarfBasari(ayarYaniti(k)); }, Hak::qrYonetici));
+    sunucu.yol(
+        "POST", "/kafe/qr/ayarlar",
+        yazma(k, QStringLiteral("qr-ayar"), sabit(Hak::qrYonetici), [](Kafe &k, const DemoIstek &istek) {
+            Json &a = ayarlar(k);
+            // Only what was sent changes.
+            for (const char *anahtar : kAnahtarlar)
+                if (istek.govdeJson.is_object() && istek.govdeJson.contains(anahtar))
+                    a[anahtar] = istek.alan(anahtar);
+            k.qr()["mod"] = a.value("qr_siparis_modu", Json("garson_onayli"));
+            return zarfBasari(ayarYaniti(k));
+        }));
     sunucu.yol("GET", "/kafe/qr/kodlar",
-               okuma(k, [](Kafe &k, const DemoIstek &) { return zarfBasari(Json{{"kodlar", kodlarJson(k)}}); },
-                     Hak::qrYonetici));
-    sunucu.yol("POST", "/kafe/qr/kod/:id/durum",
-               yazma(k, QStringLiteral("qr-kod-durum"), sabit(Hak::qrYonetici), [](Kafe &k, const DemoIstek &istek) {
-                   Json &d = kodDurumlari(k);
-                   const std::string id = std::to_string(parametre(istek));
-                   const QString yeni = metin(istek.alan("durum"));
-                   if (!d.contains(id))
-                       return zarfHata(404, QStringLiteral("Masa bulunamadı."), Json{{"code", "MASA_YOK"}});
-                   if (yeni != u"active" && yeni != u"passive")
-                       return zarfHata(422, QStringLiteral("Geçersiz QR durumu."));
-                   if (metin(d[id].value("durum", Json())) == u"yok")
-                       return zarfHata(409, QStringLiteral("Bu masanın QR kodu yok; önce yenileyin."));
-                   d[id]["durum"] = yeni.toStdString();
-                   return zarfBasari(Json::object());
-               }));
-    sunucu.yol("POST", "/kafe/qr/kod/:id/yenile",
-               yazma(k, QStringLiteral("qr-kod-yenile"), sabit(Hak::qrYonetici), [](Kafe &k, const DemoIstek &istek) {
-                   Json &d = kodDurumlari(k);
-                   const std::string id = std::to_string(parametre(istek));
-                   if (!d.contains(id))
-                       return zarfHata(404, QStringLiteral("Masa bulunamadı."), Json{{"code", "MASA_YOK"}});
-                   d[id]["surum"] = tam(d[id].value("surum", Json(1))) + 1;
-                   d[id]["durum"] = "active";
-                   d[id]["okutma"] = 0;
-                   d[id].erase("son_okutma");
-                   return zarfBasari(Json::object());
-               }));
+               okuma(
+                   k,
+                   [](Kafe &k, const DemoIstek &) {
+                       return zarfBasari(Json{{"kodlar", kodlarJson(k)}});
+                   },
+                   Hak::qrYonetici));
+    sunucu.yol(
+        "POST", "/kafe/qr/kod/:id/durum",
+        yazma(k, QStringLiteral("qr-kod-durum"), sabit(Hak::qrYonetici), [](Kafe &k, const DemoIstek &istek) {
+            Json &d = kodDurumlari(k);
+            const std::string id = std::to_string(parametre(istek));
+            const QString yeni = metin(istek.alan("durum"));
+            if (!d.contains(id))
+                return zarfHata(404, QStringLiteral("Masa bulunamadı."), Json{{"code", "MASA_YOK"}});
+            if (yeni != u"active" && yeni != u"passive")
+                return zarfHata(422, QStringLiteral("Geçersiz QR durumu."));
+            if (metin(d[id].value("durum", Json())) == u"yok")
+                return zarfHata(409, QStringLiteral("Bu masanın QR kodu yok; önce yenileyin."));
+            d[id]["durum"] = yeni.toStdString();
+            return zarfBasari(Json::object());
+        }));
+    sunucu.yol(
+        "POST", "/kafe/qr/kod/:id/yenile",
+        yazma(k, QStringLiteral("qr-kod-yenile"), sabit(Hak::qrYonetici),
+              [](Kafe &k, const DemoIstek &istek) {
+                  Json &d = kodDurumlari(k);
+                  const std::string id = std::to_string(parametre(istek));
+                  if (!d.contains(id))
+                      return zarfHata(404, QStringLiteral("Masa bulunamadı."), Json{{"code", "MASA_YOK"}});
+                  d[id]["surum"] = tam(d[id].value("surum", Json(1))) + 1;
+                  d[id]["durum"] = "active";
+                  d[id]["okutma"] = 0;
+                  d[id].erase("son_okutma");
+                  return zarfBasari(Json::object());
+              }));
 }
 
 } // namespace tarvix::demo::kafe

@@ -72,14 +72,16 @@ struct Masa {
     QString ad;
 };
 
-const QStringList kGarsonlar = {QStringLiteral("Ayşe K."), QStringLiteral("Mehmet T."), QStringLiteral("Zeynep A.")};
+const QStringList kGarsonlar = {QStringLiteral("Ayşe K."), QStringLiteral("Mehmet T."),
+                                QStringLiteral("Zeynep A.")};
 
 QString odemeEtiketi(const QString &tip) {
-    static const std::map<QString, QString> etiketler = {{QStringLiteral("nakit"), QStringLiteral("Nakit")},
-                                                        {QStringLiteral("kart"), QStringLiteral("Kredi kartı")},
-                                                        {QStringLiteral("yemek_karti"), QStringLiteral("Yemek kartı")},
-                                                        {QStringLiteral("havale"), QStringLiteral("Havale/EFT")},
-                                                        {QStringLiteral("cari"), QStringLiteral("Cari hesap")}};
+    static const std::map<QString, QString> etiketler = {
+        {QStringLiteral("nakit"), QStringLiteral("Nakit")},
+        {QStringLiteral("kart"), QStringLiteral("Kredi kartı")},
+        {QStringLiteral("yemek_karti"), QStringLiteral("Yemek kartı")},
+        {QStringLiteral("havale"), QStringLiteral("Havale/EFT")},
+        {QStringLiteral("cari"), QStringLiteral("Cari hesap")}};
     const auto it = etiketler.find(tip);
     return it == etiketler.end() ? tip : it->second;
 }
@@ -108,7 +110,8 @@ std::vector<Urun> urunler(Kafe &k, bool buyuk) {
     }
     if (buyuk)
         for (int i = 1; i <= 42; ++i)
-            liste.push_back({1000 + i, QStringLiteral("Günün Tatlısı %1").arg(i), 5, kategoriler[5], 90.0 + i, 10});
+            liste.push_back(
+                {1000 + i, QStringLiteral("Günün Tatlısı %1").arg(i), 5, kategoriler[5], 90.0 + i, 10});
     return liste;
 }
 
@@ -144,7 +147,8 @@ std::vector<Bilet> uretilenBiletler(Kafe &k, const QDate &gun, bool buyuk) {
         return biletler;
     std::mt19937 r(static_cast<std::mt19937::result_type>(gun.toJulianDay() * 7919 + (buyuk ? 1 : 0)));
     const bool haftaSonu = gun.dayOfWeek() >= 6;
-    const int adet = buyuk ? 320 : std::uniform_int_distribution<int>(haftaSonu ? 70 : 45, haftaSonu ? 95 : 70)(r);
+    const int adet =
+        buyuk ? 320 : std::uniform_int_distribution<int>(haftaSonu ? 70 : 45, haftaSonu ? 95 : 70)(r);
     const QDateTime simdi = demoSimdi();
     static const std::vector<QString> tipler = {QStringLiteral("nakit"), QStringLiteral("kart"),
                                                 QStringLiteral("yemek_karti"), QStringLiteral("havale"),
@@ -157,17 +161,22 @@ std::vector<Bilet> uretilenBiletler(Kafe &k, const QDate &gun, bool buyuk) {
         // The large day's first 150 tickets are one per table, each paid and uncancelled, so that the
         // day shows 150 tables whatever the seed makes of the rest.
         const bool masaninBileti = buyuk && i < 150;
-        const Masa &m = masaninBileti ? yerler[i] : yerler[std::uniform_int_distribution<size_t>(0, yerler.size() - 1)(r)];
+        const Masa &m = masaninBileti
+                            ? yerler[i]
+                            : yerler[std::uniform_int_distribution<size_t>(0, yerler.size() - 1)(r)];
         b.masaId = m.id;
         b.masa = m.ad;
         b.garson = kGarsonlar[std::uniform_int_distribution<int>(0, 2)(r)];
         b.misafir = std::uniform_int_distribution<int>(1, 6)(r);
         const int satirAdedi = std::uniform_int_distribution<int>(1, 5)(r);
         for (int s = 0; s < satirAdedi; ++s) {
-            const size_t ui = buyuk && (i * 5 + s) < int(menu.size()) ? size_t(i * 5 + s)
-                                                                       : std::uniform_int_distribution<size_t>(0, menu.size() - 1)(r);
+            const size_t ui = buyuk && (i * 5 + s) < int(menu.size())
+                                  ? size_t(i * 5 + s)
+                                  : std::uniform_int_distribution<size_t>(0, menu.size() - 1)(r);
             const Urun &u = menu[ui];
-            Satir st{u.id, u.ad, u.kategoriId, u.kategori, double(std::uniform_int_distribution<int>(1, 3)(r)), 0, u.kdv};
+            Satir st{
+                u.id, u.ad, u.kategoriId, u.kategori, double(std::uniform_int_distribution<int>(1, 3)(r)),
+                0,    u.kdv};
             st.tutar = yuvarla(st.adet * u.fiyat);
             const double z = zar(r);
             const bool sayilir = masaninBileti && s == 0;
@@ -186,7 +195,8 @@ std::vector<Bilet> uretilenBiletler(Kafe &k, const QDate &gun, bool buyuk) {
         const QString tip = tipler[tipSec(r)];
         if (zar(r) < 0.08 && toplam > 100) {
             const double nakit = yuvarla(std::floor(toplam / 2));
-            b.odemeler = {{QStringLiteral("nakit"), nakit}, {QStringLiteral("kart"), yuvarla(toplam - nakit)}};
+            b.odemeler = {{QStringLiteral("nakit"), nakit},
+                          {QStringLiteral("kart"), yuvarla(toplam - nakit)}};
         } else if (toplam > 0) {
             b.odemeler = {{tip, toplam}};
         }
@@ -201,7 +211,8 @@ std::vector<Bilet> uretilenBiletler(Kafe &k, const QDate &gun, bool buyuk) {
 std::vector<Bilet> odenmisBiletler(Kafe &k, const QDate &gun) {
     std::vector<Bilet> biletler;
     for (const Json &c : k.adisyonBelgesi().value("kapanislar", Json::array())) {
-        const QDateTime z = QDateTime::fromString(metin(c.value("tarih", Json())), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const QDateTime z =
+            QDateTime::fromString(metin(c.value("tarih", Json())), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         if (!z.isValid() || z.date() != gun)
             continue;
         Bilet b;
@@ -235,7 +246,8 @@ Json gununZleri(Kafe &k, const QDate &gun) {
         return liste;
     for (const Json &c : k.zKapanislari()) {
         const Json &satir = c["satir"];
-        const QDateTime z = QDateTime::fromString(metin(satir.value("kapanis", Json())), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const QDateTime z = QDateTime::fromString(metin(satir.value("kapanis", Json())),
+                                                  QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         if (z.isValid() && z.date() == gun)
             liste.push_back(satir);
     }
@@ -310,21 +322,25 @@ Json raporJson(const QDate &gun, const std::vector<Bilet> &biletler) {
     }
     const auto sirali = [](const auto &harita) {
         std::vector<std::pair<qint64, Toplayici>> v(harita.begin(), harita.end());
-        std::stable_sort(v.begin(), v.end(), [](const auto &a, const auto &b) { return a.second.ciro > b.second.ciro; });
+        std::stable_sort(v.begin(), v.end(),
+                         [](const auto &a, const auto &b) { return a.second.ciro > b.second.ciro; });
         return v;
     };
     Json jUrunler = Json::array();
     for (const auto &[id, t] : sirali(urun)) {
         if (jUrunler.size() >= 50)
             break;
-        jUrunler.push_back(Json{{"menu_urun_id", id}, {"ad", t.ad.toStdString()}, {"adet", t.adet}, {"ciro", yuvarla(t.ciro)}});
+        jUrunler.push_back(Json{
+            {"menu_urun_id", id}, {"ad", t.ad.toStdString()}, {"adet", t.adet}, {"ciro", yuvarla(t.ciro)}});
     }
     Json jKategoriler = Json::array();
     for (const auto &[id, t] : sirali(kategori))
-        jKategoriler.push_back(Json{{"kategori_id", id}, {"ad", t.ad.toStdString()}, {"adet", t.adet}, {"ciro", yuvarla(t.ciro)}});
+        jKategoriler.push_back(Json{
+            {"kategori_id", id}, {"ad", t.ad.toStdString()}, {"adet", t.adet}, {"ciro", yuvarla(t.ciro)}});
     Json jMasalar = Json::array();
     for (const auto &[id, t] : sirali(masa))
-        jMasalar.push_back(Json{{"masa_id", id}, {"ad", t.ad.toStdString()}, {"adisyon", t.adisyon}, {"ciro", yuvarla(t.ciro)}});
+        jMasalar.push_back(Json{
+            {"masa_id", id}, {"ad", t.ad.toStdString()}, {"adisyon", t.adisyon}, {"ciro", yuvarla(t.ciro)}});
     Json jGarsonlar = Json::array();
     {
         std::vector<Toplayici> v;
@@ -332,7 +348,8 @@ Json raporJson(const QDate &gun, const std::vector<Bilet> &biletler) {
             v.push_back(t);
         std::stable_sort(v.begin(), v.end(), [](const auto &a, const auto &b) { return a.ciro > b.ciro; });
         for (const Toplayici &t : v)
-            jGarsonlar.push_back(Json{{"ad", t.ad.toStdString()}, {"adisyon", t.adisyon}, {"ciro", yuvarla(t.ciro)}});
+            jGarsonlar.push_back(
+                Json{{"ad", t.ad.toStdString()}, {"adisyon", t.adisyon}, {"ciro", yuvarla(t.ciro)}});
     }
     Json jSaatlik = Json::array();
     for (const auto &[h, t] : saat)
@@ -345,7 +362,9 @@ Json raporJson(const QDate &gun, const std::vector<Bilet> &biletler) {
                                  {"adet", odemeler[tip].second}});
     Json jKdv = Json::array();
     for (const auto &[oran, t] : kdvler)
-        jKdv.push_back(Json{{"oran", oran}, {"matrah", yuvarla(t.first)}, {"kdv", yuvarla(t.second)},
+        jKdv.push_back(Json{{"oran", oran},
+                            {"matrah", yuvarla(t.first)},
+                            {"kdv", yuvarla(t.second)},
                             {"toplam", yuvarla(t.first + t.second)}});
     ciro = yuvarla(ciro);
     kdv = yuvarla(kdv);
@@ -374,7 +393,8 @@ bool raporHakki(const DemoIstek &istek) {
 }
 
 DemoYanit raporYetkisiYok() {
-    return zarfHata(403, QStringLiteral("Kafe raporları için rapor yetkisi gerekir."), Json{{"code", "KAFE_YETKI"}});
+    return zarfHata(403, QStringLiteral("Kafe raporları için rapor yetkisi gerekir."),
+                    Json{{"code", "KAFE_YETKI"}});
 }
 
 } // namespace
@@ -382,40 +402,44 @@ DemoYanit raporYetkisiYok() {
 void raporYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k) {
     auto buyukGun = std::make_shared<bool>(false);
     auto zSayfaBoyutu = std::make_shared<qint64>(0);
-    sunucu.yol("GET", "/kafe/rapor/gun", okuma(k, [buyukGun](Kafe &k, const DemoIstek &istek) {
-                   if (!raporHakki(istek))
-                       return raporYetkisiYok();
-                   const QDate gun = QDate::fromString(istek.sorguDegeri(QStringLiteral("tarih")), Qt::ISODate);
-                   if (!gun.isValid())
-                       return zarfHata(422, QStringLiteral("Geçersiz tarih."), Json{{"code", "GECERSIZ_TARIH"}});
-                   const bool buyuk = *buyukGun && gun >= demoBugun().addDays(-1);
-                   std::vector<Bilet> biletler = uretilenBiletler(k, gun, buyuk);
-                   const std::vector<Bilet> odenmis = odenmisBiletler(k, gun);
-                   biletler.insert(biletler.end(), odenmis.begin(), odenmis.end());
-                   Json rapor = raporJson(gun, biletler);
-                   rapor["z_kapanislari"] = gununZleri(k, gun);
-                   return zarfBasari(rapor);
-               }));
-    sunucu.yol("GET", "/kafe/rapor/z", okuma(k, [zSayfaBoyutu](Kafe &k, const DemoIstek &istek) {
-                   if (!raporHakki(istek))
-                       return raporYetkisiYok();
-                   static const Json bos = Json::array();
-                   const Json &kapanislar = k.zKapanislari ? k.zKapanislari() : bos;
-                   if (const QString id = istek.sorguDegeri(QStringLiteral("id")); !id.isEmpty()) {
-                       for (const Json &c : kapanislar)
-                           if (tam(c["satir"].value("id", Json())) == id.toLongLong())
-                               return zarfBasari(Json{{"kapanis", c["satir"]}, {"z", c["z"]}, {"finans", c["finans"]}});
-                       return zarfHata(404, QStringLiteral("Z kapanışı bulunamadı."), Json{{"code", "KAPANIS_YOK"}});
-                   }
-                   const qint64 sayfa = std::max<qint64>(1, istek.sorguDegeri(QStringLiteral("sayfa")).toLongLong());
-                   qint64 adet = istek.sorguDegeri(QStringLiteral("adet")).toLongLong();
-                   adet = *zSayfaBoyutu > 0 ? *zSayfaBoyutu : adet < 1 ? 50 : std::min<qint64>(adet, 100);
-                   const qint64 toplam = qint64(kapanislar.size());
-                   Json items = Json::array();
-                   for (qint64 i = (sayfa - 1) * adet; i < std::min(toplam, sayfa * adet); ++i)
-                       items.push_back(kapanislar[size_t(toplam - 1 - i)]["satir"]);
-                   return zarfBasari(Json{{"items", items}, {"sayfa", sayfa}, {"sayfa_boyutu", adet}, {"toplam", toplam}});
-               }));
+    sunucu.yol(
+        "GET", "/kafe/rapor/gun", okuma(k, [buyukGun](Kafe &k, const DemoIstek &istek) {
+            if (!raporHakki(istek))
+                return raporYetkisiYok();
+            const QDate gun = QDate::fromString(istek.sorguDegeri(QStringLiteral("tarih")), Qt::ISODate);
+            if (!gun.isValid())
+                return zarfHata(422, QStringLiteral("Geçersiz tarih."), Json{{"code", "GECERSIZ_TARIH"}});
+            const bool buyuk = *buyukGun && gun >= demoBugun().addDays(-1);
+            std::vector<Bilet> biletler = uretilenBiletler(k, gun, buyuk);
+            const std::vector<Bilet> odenmis = odenmisBiletler(k, gun);
+            biletler.insert(biletler.end(), odenmis.begin(), odenmis.end());
+            Json rapor = raporJson(gun, biletler);
+            rapor["z_kapanislari"] = gununZleri(k, gun);
+            return zarfBasari(rapor);
+        }));
+    sunucu.yol(
+        "GET", "/kafe/rapor/z", okuma(k, [zSayfaBoyutu](Kafe &k, const DemoIstek &istek) {
+            if (!raporHakki(istek))
+                return raporYetkisiYok();
+            static const Json bos = Json::array();
+            const Json &kapanislar = k.zKapanislari ? k.zKapanislari() : bos;
+            if (const QString id = istek.sorguDegeri(QStringLiteral("id")); !id.isEmpty()) {
+                for (const Json &c : kapanislar)
+                    if (tam(c["satir"].value("id", Json())) == id.toLongLong())
+                        return zarfBasari(
+                            Json{{"kapanis", c["satir"]}, {"z", c["z"]}, {"finans", c["finans"]}});
+                return zarfHata(404, QStringLiteral("Z kapanışı bulunamadı."), Json{{"code", "KAPANIS_YOK"}});
+            }
+            const qint64 sayfa = std::max<qint64>(1, istek.sorguDegeri(QStringLiteral("sayfa")).toLongLong());
+            qint64 adet = istek.sorguDegeri(QStringLiteral("adet")).toLongLong();
+            adet = *zSayfaBoyutu > 0 ? *zSayfaBoyutu : adet < 1 ? 50 : std::min<qint64>(adet, 100);
+            const qint64 toplam = qint64(kapanislar.size());
+            Json items = Json::array();
+            for (qint64 i = (sayfa - 1) * adet; i < std::min(toplam, sayfa * adet); ++i)
+                items.push_back(kapanislar[size_t(toplam - 1 - i)]["satir"]);
+            return zarfBasari(
+                Json{{"items", items}, {"sayfa", sayfa}, {"sayfa_boyutu", adet}, {"toplam", toplam}});
+        }));
     sunucu.kokYol("POST", "/_demo/kafe/rapor", [buyukGun, zSayfaBoyutu](const DemoIstek &istek) {
         const Json govde = jsonOku(istek.govde);
         if (govde.is_object() && govde.value("buyuk_gun", Json()).is_boolean())

@@ -1,5 +1,6 @@
 // The cafe's reservation book (veri/kafe/rezervasyonlar.json, days given as offsets from the day
-// the server starts, or a start as minutes before the server started): GET "/kafe/rezervasyonlar" for a day ("tarih") or a range of at most 62 days
+// the server starts, or a start as minutes before the server started): GET "/kafe/rezervasyonlar" for a day
+// ("tarih") or a range of at most 62 days
 // ("baslangic", "bitis"; neither: today), with the counters per status over the whole range, at
 // most 500 entries ("kesildi") and the cafe's "rev"; the create, edit, status and open-table
 // writes with the server's refusal codes. Capacity and a table taken within 120 minutes are 409s
@@ -108,11 +109,13 @@ DemoYanit rezervasyonYok() {
 }
 
 DemoYanit yazmaYaniti(Kafe &k, const Json &r, Json uyarilar = Json::array(), bool degismedi = false) {
-    return zarfBasari(Json{{"rezervasyon", rezervasyonJson(k, r)}, {"uyarilar", uyarilar}, {"degismedi", degismedi}});
+    return zarfBasari(
+        Json{{"rezervasyon", rezervasyonJson(k, r)}, {"uyarilar", uyarilar}, {"degismedi", degismedi}});
 }
 
 // The checks of a create or an edit; the reservation is written only when none refuses.
-std::optional<DemoYanit> denetle(Kafe &k, const DemoIstek &istek, const Json *eski, Json &yeni, Json &uyarilar) {
+std::optional<DemoYanit> denetle(Kafe &k, const DemoIstek &istek, const Json *eski, Json &yeni,
+                                 Json &uyarilar) {
     const QString ad = metin(istek.alan("ad"));
     const QString tarih = metin(istek.alan("tarih"));
     const QString saat = metin(istek.alan("saat"));
@@ -131,8 +134,8 @@ std::optional<DemoYanit> denetle(Kafe &k, const DemoIstek &istek, const Json *es
         return hata(422, QStringLiteral("Saat geçersiz."), "SAAT_GECERSIZ");
     if (gun > demoBugun().addDays(365))
         return hata(422, QStringLiteral("Tarih çok uzak."), "TARIH_UZAK");
-    const bool zamanDegisti = !eski || metin(eski->value("tarih", Json())) != tarih ||
-                              metin(eski->value("saat", Json())) != saat;
+    const bool zamanDegisti =
+        !eski || metin(eski->value("tarih", Json())) != tarih || metin(eski->value("saat", Json())) != saat;
     const QDateTime zaman(gun, QTime(dakika(saat) / 60, dakika(saat) % 60));
     if (zamanDegisti && zaman.addSecs(60 * kTolerans) < demoSimdi())
         return hata(422, QStringLiteral("Geçmiş tarih."), "GECMIS_TARIH", Json{{"tolerans_dk", kTolerans}});
@@ -151,10 +154,10 @@ std::optional<DemoYanit> denetle(Kafe &k, const DemoIstek &istek, const Json *es
             if (!zorla)
                 return hata(409, QStringLiteral("Kapasite aşılıyor."), "KAPASITE_ASIMI",
                             Json{{"kisi", kisi}, {"kapasite", kapasite}, {"zorla_ile_gecilir", true}});
-            uyarilar.push_back(Json{{"code", "KAPASITE_ASIMI"},
-                                    {"mesaj", ("Kişi sayısı masa kapasitesini (" + QString::number(kapasite) +
-                                               ") aşıyor.")
-                                                  .toStdString()}});
+            uyarilar.push_back(
+                Json{{"code", "KAPASITE_ASIMI"},
+                     {"mesaj", ("Kişi sayısı masa kapasitesini (" + QString::number(kapasite) + ") aşıyor.")
+                                   .toStdString()}});
         }
         Json cakisanlar = Json::array();
         for (const Json &r : rezervasyonlar(k)) {
@@ -162,12 +165,14 @@ std::optional<DemoYanit> denetle(Kafe &k, const DemoIstek &istek, const Json *es
                 metin(r.value("tarih", Json())) != tarih || !aktif(r.value("durum", std::string())))
                 continue;
             if (std::abs(dakika(metin(r.value("saat", Json()))) - dakika(saat)) < kAralikDk)
-                cakisanlar.push_back(Json{{"id", r["id"]}, {"saat", r["saat"]}, {"ad", r["ad"]}, {"kisi", r["kisi"]}});
+                cakisanlar.push_back(
+                    Json{{"id", r["id"]}, {"saat", r["saat"]}, {"ad", r["ad"]}, {"kisi", r["kisi"]}});
         }
         if (!cakisanlar.empty()) {
             if (!zorla)
-                return hata(409, QStringLiteral("Masada yakın saatte rezervasyon var."), "REZERVASYON_CAKISMA",
-                            Json{{"cakisanlar", cakisanlar}, {"aralik_dk", kAralikDk}, {"zorla_ile_gecilir", true}});
+                return hata(
+                    409, QStringLiteral("Masada yakın saatte rezervasyon var."), "REZERVASYON_CAKISMA",
+                    Json{{"cakisanlar", cakisanlar}, {"aralik_dk", kAralikDk}, {"zorla_ile_gecilir", true}});
             uyarilar.push_back(Json{{"code", "REZERVASYON_CAKISMA"},
                                     {"mesaj", "Masada 2 saat içinde başka rezervasyon var."}});
         }
@@ -192,9 +197,10 @@ DemoIsleyici rezYazma(std::shared_ptr<Kafe> k, QString tur, Uretici uret) {
     DemoIsleyici ic = yazma(k, std::move(tur), sabit(Hak::gor), std::move(uret));
     return [k, ic](const DemoIstek &istek) {
         if (!k->eskiSunucu && hakVar(istek, Hak::gor) && !hakVar(istek, Hak::garson))
-            return hata(403,
-                        QStringLiteral("Rezervasyon işlemleri için garson yetkisi (zelpa_kafem.waiter) gerekir."),
-                        "KAFE_YETKI");
+            return hata(
+                403,
+                QStringLiteral("Rezervasyon işlemleri için garson yetkisi (zelpa_kafem.waiter) gerekir."),
+                "KAFE_YETKI");
         return ic(istek);
     };
 }
@@ -216,7 +222,8 @@ void rezervasyonYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> 
                 const QDateTime simdi = demoSimdi();
                 QDateTime zaman = simdi.addSecs(-60 * tam(r["dk_once"]));
                 if (zaman.date() != simdi.date())
-                    zaman = QDateTime(simdi.date(), zaman.date() < simdi.date() ? QTime(0, 0) : QTime(23, 59));
+                    zaman =
+                        QDateTime(simdi.date(), zaman.date() < simdi.date() ? QTime(0, 0) : QTime(23, 59));
                 r["tarih"] = zaman.date().toString(Qt::ISODate).toStdString();
                 r["saat"] = zaman.time().toString(QStringLiteral("HH:mm")).toStdString();
                 r.erase("dk_once");
@@ -224,57 +231,59 @@ void rezervasyonYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> 
         }
     });
 
-    sunucu.yol("GET", "/kafe/rezervasyonlar", okuma(k, [](Kafe &k, const DemoIstek &istek) {
-                   QString bas = istek.sorguDegeri(QStringLiteral("tarih")).trimmed();
-                   QString bit = bas;
-                   if (bas.isEmpty()) {
-                       bas = istek.sorguDegeri(QStringLiteral("baslangic")).trimmed();
-                       bit = istek.sorguDegeri(QStringLiteral("bitis")).trimmed();
-                   }
-                   if (bas.isEmpty())
-                       bas = bugun();
-                   if (bit.isEmpty())
-                       bit = bas;
-                   const QDate b = QDate::fromString(bas, Qt::ISODate), e = QDate::fromString(bit, Qt::ISODate);
-                   if (!b.isValid() || !e.isValid() || e < b)
-                       return hata(422, QStringLiteral("Tarih geçersiz."), "TARIH_GECERSIZ");
-                   if (b.daysTo(e) > 61)
-                       return hata(422, QStringLiteral("Aralık uzun."), "ARALIK_UZUN");
-                   const QString durum = istek.sorguDegeri(QStringLiteral("durum")).trimmed();
-                   Json sayac = Json::object();
-                   for (const char *d : kDurumlar)
-                       sayac[d] = 0;
-                   QList<const Json *> secilen;
-                   for (const Json &r : rezervasyonlar(k)) {
-                       const QString t = metin(r.value("tarih", Json()));
-                       if (t < bas || t > bit)
-                           continue;
-                       const std::string d = r.value("durum", std::string("bekliyor"));
-                       sayac[d] = tam(sayac[d]) + 1;
-                       if (durum == u"aktif" ? !aktif(d)
-                                             : (!durum.isEmpty() && durum != u"tumu" && durum.toStdString() != d))
-                           continue;
-                       secilen << &r;
-                   }
-                   std::stable_sort(secilen.begin(), secilen.end(), [](const Json *a, const Json *b) {
-                       return std::pair(metin((*a)["tarih"]), metin((*a)["saat"])) <
-                              std::pair(metin((*b)["tarih"]), metin((*b)["saat"]));
-                   });
-                   Json liste = Json::array();
-                   for (const Json *r : secilen)
-                       if (liste.size() < kSinir)
-                           liste.push_back(rezervasyonJson(k, *r));
-                   return zarfBasari(Json{{"rezervasyonlar", liste},
-                                          {"sayac", sayac},
-                                          {"baslangic", bas.toStdString()},
-                                          {"bitis", bit.toStdString()},
-                                          {"bugun", bugun().toStdString()},
-                                          {"kesildi", secilen.size() > kSinir},
-                                          {"rev", QString::number(k.rev).toStdString()},
-                                          {"sunucu_zamani", zamanMetni(demoSimdi()).toStdString()}});
-               }));
+    sunucu.yol(
+        "GET", "/kafe/rezervasyonlar", okuma(k, [](Kafe &k, const DemoIstek &istek) {
+            QString bas = istek.sorguDegeri(QStringLiteral("tarih")).trimmed();
+            QString bit = bas;
+            if (bas.isEmpty()) {
+                bas = istek.sorguDegeri(QStringLiteral("baslangic")).trimmed();
+                bit = istek.sorguDegeri(QStringLiteral("bitis")).trimmed();
+            }
+            if (bas.isEmpty())
+                bas = bugun();
+            if (bit.isEmpty())
+                bit = bas;
+            const QDate b = QDate::fromString(bas, Qt::ISODate), e = QDate::fromString(bit, Qt::ISODate);
+            if (!b.isValid() || !e.isValid() || e < b)
+                return hata(422, QStringLiteral("Tarih geçersiz."), "TARIH_GECERSIZ");
+            if (b.daysTo(e) > 61)
+                return hata(422, QStringLiteral("Aralık uzun."), "ARALIK_UZUN");
+            const QString durum = istek.sorguDegeri(QStringLiteral("durum")).trimmed();
+            Json sayac = Json::object();
+            for (const char *d : kDurumlar)
+                sayac[d] = 0;
+            QList<const Json *> secilen;
+            for (const Json &r : rezervasyonlar(k)) {
+                const QString t = metin(r.value("tarih", Json()));
+                if (t < bas || t > bit)
+                    continue;
+                const std::string d = r.value("durum", std::string("bekliyor"));
+                sayac[d] = tam(sayac[d]) + 1;
+                if (durum == u"aktif" ? !aktif(d)
+                                      : (!durum.isEmpty() && durum != u"tumu" && durum.toStdString() != d))
+                    continue;
+                secilen << &r;
+            }
+            std::stable_sort(secilen.begin(), secilen.end(), [](const Json *a, const Json *b) {
+                return std::pair(metin((*a)["tarih"]), metin((*a)["saat"])) <
+                       std::pair(metin((*b)["tarih"]), metin((*b)["saat"]));
+            });
+            Json liste = Json::array();
+            for (const Json *r : secilen)
+                if (liste.size() < kSinir)
+                    liste.push_back(rezervasyonJson(k, *r));
+            return zarfBasari(Json{{"rezervasyonlar", liste},
+                                   {"sayac", sayac},
+                                   {"baslangic", bas.toStdString()},
+                                   {"bitis", bit.toStdString()},
+                                   {"bugun", bugun().toStdString()},
+                                   {"kesildi", secilen.size() > kSinir},
+                                   {"rev", QString::number(k.rev).toStdString()},
+                                   {"sunucu_zamani", zamanMetni(demoSimdi()).toStdString()}});
+        }));
 
-    sunucu.yol("POST", "/kafe/rezervasyon", rezYazma(k, QStringLiteral("rezervasyon"), [](Kafe &k, const DemoIstek &istek) {
+    sunucu.yol("POST", "/kafe/rezervasyon",
+               rezYazma(k, QStringLiteral("rezervasyon"), [](Kafe &k, const DemoIstek &istek) {
                    Json yeni = Json::object();
                    Json uyarilar = Json::array();
                    if (auto red = denetle(k, istek, nullptr, yeni, uyarilar))
@@ -282,7 +291,8 @@ void rezervasyonYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> 
                    Json &belge = k.sunucu->veri().belge(QStringLiteral("kafe/rezervasyonlar"));
                    const qint64 id = tam(belge.value("son_id", Json(0))) + 1;
                    belge["son_id"] = id;
-                   const std::string durum = metin(istek.alan("durum")) == u"bekliyor" ? "bekliyor" : "onaylandi";
+                   const std::string durum =
+                       metin(istek.alan("durum")) == u"bekliyor" ? "bekliyor" : "onaylandi";
                    yeni["id"] = id;
                    yeni["durum"] = durum;
                    yeni["olusturan"] =
@@ -321,51 +331,57 @@ void rezervasyonYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> 
                        return yazmaYaniti(k, *r, Json::array(), true);
                    const Json izinli = gecisler(*r);
                    if (std::find(izinli.begin(), izinli.end(), Json(hedef)) == izinli.end())
-                       return hata(409, QStringLiteral("Geçersiz geçiş."), "GECERSIZ_GECIS", Json{{"durum", simdiki}});
+                       return hata(409, QStringLiteral("Geçersiz geçiş."), "GECERSIZ_GECIS",
+                                   Json{{"durum", simdiki}});
                    const QString tarih = metin(r->value("tarih", Json()));
                    if (hedef == "geldi" && tarih != bugun())
-                       return hata(409, QStringLiteral("Bugün değil."), "TARIH_BUGUN_DEGIL", Json{{"tarih", tarih.toStdString()}});
+                       return hata(409, QStringLiteral("Bugün değil."), "TARIH_BUGUN_DEGIL",
+                                   Json{{"tarih", tarih.toStdString()}});
                    if (hedef == "gelmedi") {
                        const QString saat = metin(r->value("saat", Json()));
-                       const QDateTime zaman(QDate::fromString(tarih, Qt::ISODate),
-                                             QTime(std::max(0, dakika(saat)) / 60, std::max(0, dakika(saat)) % 60));
+                       const QDateTime zaman(
+                           QDate::fromString(tarih, Qt::ISODate),
+                           QTime(std::max(0, dakika(saat)) / 60, std::max(0, dakika(saat)) % 60));
                        if (zaman > demoSimdi())
-                           return hata(409, QStringLiteral("Saati gelmedi."), "SAATI_GELMEDI", Json{{"saat", saat.toStdString()}});
+                           return hata(409, QStringLiteral("Saati gelmedi."), "SAATI_GELMEDI",
+                                       Json{{"saat", saat.toStdString()}});
                    }
                    (*r)["durum"] = hedef;
                    return yazmaYaniti(k, *r);
                }));
 
-    sunucu.yol("POST", "/kafe/rezervasyon/:id/masa-ac",
-               rezYazma(k, QStringLiteral("rezervasyon-masa-ac"), [](Kafe &k, const DemoIstek &istek) {
-                   Json *r = bul(k, parametre(istek));
-                   if (!r)
-                       return rezervasyonYok();
-                   const std::string durum = r->value("durum", std::string());
-                   if (!aktif(durum) && durum != "geldi")
-                       return hata(409, QStringLiteral("Rezervasyon kapalı."), "REZERVASYON_KAPALI",
-                                   Json{{"durum", durum}});
-                   const QString tarih = metin(r->value("tarih", Json()));
-                   if (tarih != bugun())
-                       return hata(409, QStringLiteral("Bugün değil."), "TARIH_BUGUN_DEGIL", Json{{"tarih", tarih.toStdString()}});
-                   qint64 masaId = tam(istek.alan("masa_id"));
-                   if (masaId < 1)
-                       masaId = tam(r->value("masa_id", Json()));
-                   if (masaId < 1)
-                       return hata(422, QStringLiteral("Masa gerekli."), "MASA_GEREKLI");
-                   if (!k.masa(masaId))
-                       return hata(422, QStringLiteral("Masa yok."), "MASA_YOK");
-                   if (k.masaninAdisyonu(masaId))
-                       return hata(409, QStringLiteral("Masa dolu."), "MASA_DOLU", Json{{"sebep", "MASA_DOLU"}});
-                   Json &a = k.adisyonAc(masaId, istek);
-                   a["misafir"] = tam(r->value("kisi", Json(1)));
-                   a["rezervasyon_id"] = (*r)["id"];
-                   (*r)["durum"] = "geldi";
-                   (*r)["masa_id"] = masaId;
-                   r->erase("salon_id");
-                   const Json rez = rezervasyonJson(k, *r);
-                   return zarfBasari(Json{{"adisyon", k.adisyonJson(a)}, {"rezervasyon", rez}});
-               }));
+    sunucu.yol(
+        "POST", "/kafe/rezervasyon/:id/masa-ac",
+        rezYazma(k, QStringLiteral("rezervasyon-masa-ac"), [](Kafe &k, const DemoIstek &istek) {
+            Json *r = bul(k, parametre(istek));
+            if (!r)
+                return rezervasyonYok();
+            const std::string durum = r->value("durum", std::string());
+            if (!aktif(durum) && durum != "geldi")
+                return hata(409, QStringLiteral("Rezervasyon kapalı."), "REZERVASYON_KAPALI",
+                            Json{{"durum", durum}});
+            const QString tarih = metin(r->value("tarih", Json()));
+            if (tarih != bugun())
+                return hata(409, QStringLiteral("Bugün değil."), "TARIH_BUGUN_DEGIL",
+                            Json{{"tarih", tarih.toStdString()}});
+            qint64 masaId = tam(istek.alan("masa_id"));
+            if (masaId < 1)
+                masaId = tam(r->value("masa_id", Json()));
+            if (masaId < 1)
+                return hata(422, QStringLiteral("Masa gerekli."), "MASA_GEREKLI");
+            if (!k.masa(masaId))
+                return hata(422, QStringLiteral("Masa yok."), "MASA_YOK");
+            if (k.masaninAdisyonu(masaId))
+                return hata(409, QStringLiteral("Masa dolu."), "MASA_DOLU", Json{{"sebep", "MASA_DOLU"}});
+            Json &a = k.adisyonAc(masaId, istek);
+            a["misafir"] = tam(r->value("kisi", Json(1)));
+            a["rezervasyon_id"] = (*r)["id"];
+            (*r)["durum"] = "geldi";
+            (*r)["masa_id"] = masaId;
+            r->erase("salon_id");
+            const Json rez = rezervasyonJson(k, *r);
+            return zarfBasari(Json{{"adisyon", k.adisyonJson(a)}, {"rezervasyon", rez}});
+        }));
 }
 
 } // namespace tarvix::demo::kafe

@@ -95,8 +95,8 @@ Json donem(Kafe &k, const QDateTime &bas) {
                 nakitHareket += y == "nakit";
             }
         } else {
-            const std::string y = c.contains("yontem") ? metin(c["yontem"]).toStdString()
-                                                       : (sira % 3 == 1 ? "kart" : "nakit");
+            const std::string y =
+                c.contains("yontem") ? metin(c["yontem"]).toStdString() : (sira % 3 == 1 ? "kart" : "nakit");
             yontem[y] += toplam;
             nakitHareket += y == "nakit";
         }
@@ -112,8 +112,8 @@ Json donem(Kafe &k, const QDateTime &bas) {
                                    {"net", yuvarla(yontem[y])}});
     Json kullanicilar = Json::array();
     for (const auto &[ad, tutar] : kullanici)
-        kullanicilar.push_back(Json{{"kullanici_adi", ad}, {"tahsilat", yuvarla(tutar)}, {"iade", 0.0},
-                                    {"net", yuvarla(tutar)}});
+        kullanicilar.push_back(Json{
+            {"kullanici_adi", ad}, {"tahsilat", yuvarla(tutar)}, {"iade", 0.0}, {"net", yuvarla(tutar)}});
     const double net = yuvarla(brut);
     const double matrah = yuvarla(net / 1.10);
     return Json{{"adisyon_adedi", adisyon},
@@ -124,10 +124,9 @@ Json donem(Kafe &k, const QDateTime &bas) {
                 {"ara_toplam", matrah},
                 {"indirim", 0.0},
                 {"kdv", yuvarla(net - matrah)},
-                {"kdv_dokum", Json::array({Json{{"oran", 10},
-                                                {"matrah", matrah},
-                                                {"kdv", yuvarla(net - matrah)},
-                                                {"toplam", net}}})},
+                {"kdv_dokum",
+                 Json::array({Json{
+                     {"oran", 10}, {"matrah", matrah}, {"kdv", yuvarla(net - matrah)}, {"toplam", net}}})},
                 {"odeme_kirilimi", kirilim},
                 {"kullanicilar", kullanicilar},
                 {"beklenen_nakit", yuvarla(yontem.count("nakit") ? yontem["nakit"] : 0.0)},
@@ -145,8 +144,9 @@ Json finansKayitlari(const Json &ozet, const QString &durum, double fark) {
                                 {"tutar", y.value("net", Json(0))},
                                 {"yon", "giris"},
                                 {"durum", islendi ? "islendi" : (durum == u"hata" ? "hata" : "eslesme_yok")},
-                                {"mesaj", islendi ? "" : (durum == u"hata" ? "Hesap hareketi yazılamadı."
-                                                                           : "Kasa & Banka hesabı eşlenmemiş.")}});
+                                {"mesaj", islendi ? ""
+                                                  : (durum == u"hata" ? "Hesap hareketi yazılamadı."
+                                                                      : "Kasa & Banka hesabı eşlenmemiş.")}});
     }
     if (std::abs(fark) >= 0.005)
         kayitlar.push_back(Json{{"kalem", "fark"},
@@ -168,9 +168,9 @@ QString finansUyarisi(const QString &durum) {
 }
 
 // One closing: the list row, the stored payload and the finance state.
-Json kapanisKaydi(ZDurumu &d, const QString &kasaAdi, qint64 kasaId, const QDateTime &bas, const QDateTime &bit,
-                  const Json &ozet, double sayilan, const QString &not_, const QString &kapatan,
-                  const QString &finans, bool yuklu) {
+Json kapanisKaydi(ZDurumu &d, const QString &kasaAdi, qint64 kasaId, const QDateTime &bas,
+                  const QDateTime &bit, const Json &ozet, double sayilan, const QString &not_,
+                  const QString &kapatan, const QString &finans, bool yuklu) {
     const qint64 id = ++d.sonId;
     const QString zNo = QStringLiteral("Z-%1").arg(id, 4, 10, QLatin1Char('0'));
     const double beklenen = sayi(ozet["beklenen_nakit"]);
@@ -199,18 +199,19 @@ Json kapanisKaydi(ZDurumu &d, const QString &kasaAdi, qint64 kasaId, const QDate
         yuk["firma"] = "Tarvix Kafe";
         yuk["kasa_adi"] = kasaAdi.toStdString();
         yuk["tarih"] = zamanMetni(bit).toStdString();
-        yuk["donem"] = Json{{"baslangic", zamanMetni(bas).toStdString()}, {"bitis", zamanMetni(bit).toStdString()}};
+        yuk["donem"] =
+            Json{{"baslangic", zamanMetni(bas).toStdString()}, {"bitis", zamanMetni(bit).toStdString()}};
         yuk["sayilan_nakit"] = sayilan;
         yuk["fark"] = fark;
         yuk["kapatan"] = kapatan.toStdString();
         yuk["not"] = not_.toStdString();
     }
-    return Json{{"satir", satir},
-                {"z", yuk},
-                {"finans",
-                 Json{{"durum", finans.toStdString()},
-                      {"kayitlar", finans.isEmpty() ? Json::array() : finansKayitlari(ozet, finans, fark)},
-                      {"uyari", finansUyarisi(finans).toStdString()}}}};
+    return Json{
+        {"satir", satir},
+        {"z", yuk},
+        {"finans", Json{{"durum", finans.toStdString()},
+                        {"kayitlar", finans.isEmpty() ? Json::array() : finansKayitlari(ozet, finans, fark)},
+                        {"uyari", finansUyarisi(finans).toStdString()}}}};
 }
 
 void tohumla(Kafe &k, ZDurumu &d) {
@@ -219,8 +220,8 @@ void tohumla(Kafe &k, ZDurumu &d) {
     d.tohumlandi = true;
     // The newest seeded Z is six hours before the start: the seed's paid tickets fall after it.
     const QDateTime son = k.acilis.addSecs(-6 * 3600);
-    static const char *const kFinans[] = {"islendi", "islendi", "kismi", "islendi", "eslesme_yok",
-                                          "islendi", "hata",    "islendi", "",       "islendi"};
+    static const char *const kFinans[] = {"islendi", "islendi", "kismi",   "islendi", "eslesme_yok",
+                                          "islendi", "hata",    "islendi", "",        "islendi"};
     static const char *const kKapatan[] = {"Can Kasiyer", "Ayşe Yılmaz", "Kafe Sorumlusu"};
     const int adet = 40;
     for (int i = adet - 1; i >= 0; --i) {
@@ -230,35 +231,43 @@ void tohumla(Kafe &k, ZDurumu &d) {
         const double kart = 1200 + (i * 211) % 2600;
         const double yemek = i % 3 == 0 ? 180 + (i * 17) % 300 : 0;
         Json kirilim = Json::array();
-        kirilim.push_back(Json{{"tip", "nakit"}, {"etiket", "Nakit"}, {"satis", nakit}, {"iade", 0.0}, {"net", nakit}});
-        kirilim.push_back(Json{{"tip", "kart"}, {"etiket", "Kart"}, {"satis", kart}, {"iade", 0.0}, {"net", kart}});
+        kirilim.push_back(
+            Json{{"tip", "nakit"}, {"etiket", "Nakit"}, {"satis", nakit}, {"iade", 0.0}, {"net", nakit}});
+        kirilim.push_back(
+            Json{{"tip", "kart"}, {"etiket", "Kart"}, {"satis", kart}, {"iade", 0.0}, {"net", kart}});
         if (yemek > 0)
-            kirilim.push_back(
-                Json{{"tip", "yemek_karti"}, {"etiket", "Yemek Kartı"}, {"satis", yemek}, {"iade", 0.0}, {"net", yemek}});
+            kirilim.push_back(Json{{"tip", "yemek_karti"},
+                                   {"etiket", "Yemek Kartı"},
+                                   {"satis", yemek},
+                                   {"iade", 0.0},
+                                   {"net", yemek}});
         const double net = yuvarla(nakit + kart + yemek);
         const double matrah = yuvarla(net / 1.10);
-        const Json ozet{{"adisyon_adedi", 30 + (i * 7) % 45},
-                        {"iade_adedi", 0},
-                        {"brut_satis", net},
-                        {"iade_toplam", 0.0},
-                        {"net_satis", net},
-                        {"ara_toplam", matrah},
-                        {"indirim", 0.0},
-                        {"kdv", yuvarla(net - matrah)},
-                        {"kdv_dokum", Json::array({Json{{"oran", 10}, {"matrah", matrah}, {"kdv", yuvarla(net - matrah)},
-                                                        {"toplam", net}}})},
-                        {"odeme_kirilimi", kirilim},
-                        {"kullanicilar", Json::array({Json{{"kullanici_adi", kKapatan[i % 3]}, {"tahsilat", net},
-                                                           {"iade", 0.0}, {"net", net}}})},
-                        {"beklenen_nakit", nakit},
-                        {"hareket_sayisi", 20 + i % 9}};
+        const Json ozet{
+            {"adisyon_adedi", 30 + (i * 7) % 45},
+            {"iade_adedi", 0},
+            {"brut_satis", net},
+            {"iade_toplam", 0.0},
+            {"net_satis", net},
+            {"ara_toplam", matrah},
+            {"indirim", 0.0},
+            {"kdv", yuvarla(net - matrah)},
+            {"kdv_dokum",
+             Json::array(
+                 {Json{{"oran", 10}, {"matrah", matrah}, {"kdv", yuvarla(net - matrah)}, {"toplam", net}}})},
+            {"odeme_kirilimi", kirilim},
+            {"kullanicilar",
+             Json::array(
+                 {Json{{"kullanici_adi", kKapatan[i % 3]}, {"tahsilat", net}, {"iade", 0.0}, {"net", net}}})},
+            {"beklenen_nakit", nakit},
+            {"hareket_sayisi", 20 + i % 9}};
         // Counted cash: mostly exact, some short or over.
         const double sayilan = yuvarla(nakit + (i % 5 == 2 ? -12.5 : i % 7 == 3 ? 20.0 : 0.0));
         // The oldest closings were stored before the payload was kept.
         d.kapanislar.push_back(kapanisKaydi(d, QStringLiteral("Kafe Kasası"), 7, bas, bit, ozet, sayilan,
                                             i % 6 == 1 ? QStringLiteral("Akşam vardiyası devri") : QString(),
-                                            QString::fromUtf8(kKapatan[i % 3]), QString::fromUtf8(kFinans[i % 10]),
-                                            i < 36));
+                                            QString::fromUtf8(kKapatan[i % 3]),
+                                            QString::fromUtf8(kFinans[i % 10]), i < 36));
     }
     d.oturumNo = d.sonId + 1;
 }
@@ -273,11 +282,10 @@ Json oturumJson(Kafe &k, ZDurumu &d) {
     const QDateTime bas = donemBasi(k, d);
     const Json ozet = donem(k, bas);
     const Json *s = kasa(k);
-    Json veri{{"oturum",
-               Json{{"id", d.oturumNo},
-                    {"no", QStringLiteral("S-%1").arg(d.oturumNo).toStdString()},
-                    {"acilis", zamanMetni(bas).toStdString()},
-                    {"acan", "Can Kasiyer"}}},
+    Json veri{{"oturum", Json{{"id", d.oturumNo},
+                              {"no", QStringLiteral("S-%1").arg(d.oturumNo).toStdString()},
+                              {"acilis", zamanMetni(bas).toStdString()},
+                              {"acan", "Can Kasiyer"}}},
               {"kasa", s ? Json{{"id", (*s)["id"]}, {"ad", s->value("ad", Json(""))}} : Json(nullptr)},
               {"donem", Json{{"baslangic", zamanMetni(bas).toStdString()}}},
               {"ozet", ozet},
@@ -315,42 +323,43 @@ void zYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k) {
                        return *sorun;
                    return zarfBasari(oturumJson(k, *d));
                }));
-    sunucu.yol("POST", "/kafe/kasa-oturumu/kapat",
-               yazma(k, QStringLiteral("kasa-kapat"), sabit(Hak::kasiyer), [d](Kafe &k, const DemoIstek &istek) {
-                   tohumla(k, *d);
-                   if (std::optional<DemoYanit> sorun = kasaSorunu(k))
-                       return *sorun;
-                   const Json sayilanAlani = istek.alan("sayilan_nakit");
-                   if (!sayilanAlani.is_number() || sayi(sayilanAlani) < 0)
-                       return zarfHata(422, QStringLiteral("Sayılan nakit geçersiz."));
-                   const QDateTime bas = donemBasi(k, *d);
-                   const QDateTime simdi = demoSimdi();
-                   const Json ozet = donem(k, bas);
-                   const Json *s = kasa(k);
-                   const QString finans =
-                       tam(s->value("finans_hesap_id", Json(0))) > 0 ? QStringLiteral("islendi") : QStringLiteral("eslesme_yok");
-                   const QString kapatan = istek.kullanici.is_object()
-                                               ? metin(istek.kullanici.value("name", Json("")))
-                                               : QString();
-                   d->kapanislar.push_back(kapanisKaydi(*d, metin(s->value("ad", Json(""))), tam((*s)["id"]), bas,
-                                                        simdi, ozet, yuvarla(sayi(sayilanAlani)),
-                                                        metin(istek.alan("not")).left(255), kapatan, finans, true));
-                   d->oturumNo = d->sonId + 1;
-                   const Json &c = d->kapanislar.back();
-                   const Json &satir = c["satir"];
-                   return zarfBasari(Json{{"kapanis",
-                                           Json{{"id", satir["id"]},
-                                                {"z_no", satir["z_no"]},
-                                                {"beklenen_nakit", satir["beklenen_nakit"]},
-                                                {"counted_cash", satir["counted_balance"]},
-                                                {"difference", satir["difference_balance"]}}},
-                                          {"acik_adisyon_sayisi", k.adisyonlar().size()},
-                                          {"finans", c["finans"]},
-                                          {"z", c["z"]}});
-               }));
+    sunucu.yol(
+        "POST", "/kafe/kasa-oturumu/kapat",
+        yazma(k, QStringLiteral("kasa-kapat"), sabit(Hak::kasiyer), [d](Kafe &k, const DemoIstek &istek) {
+            tohumla(k, *d);
+            if (std::optional<DemoYanit> sorun = kasaSorunu(k))
+                return *sorun;
+            const Json sayilanAlani = istek.alan("sayilan_nakit");
+            if (!sayilanAlani.is_number() || sayi(sayilanAlani) < 0)
+                return zarfHata(422, QStringLiteral("Sayılan nakit geçersiz."));
+            const QDateTime bas = donemBasi(k, *d);
+            const QDateTime simdi = demoSimdi();
+            const Json ozet = donem(k, bas);
+            const Json *s = kasa(k);
+            const QString finans = tam(s->value("finans_hesap_id", Json(0))) > 0
+                                       ? QStringLiteral("islendi")
+                                       : QStringLiteral("eslesme_yok");
+            const QString kapatan =
+                istek.kullanici.is_object() ? metin(istek.kullanici.value("name", Json(""))) : QString();
+            d->kapanislar.push_back(kapanisKaydi(*d, metin(s->value("ad", Json(""))), tam((*s)["id"]), bas,
+                                                 simdi, ozet, yuvarla(sayi(sayilanAlani)),
+                                                 metin(istek.alan("not")).left(255), kapatan, finans, true));
+            d->oturumNo = d->sonId + 1;
+            const Json &c = d->kapanislar.back();
+            const Json &satir = c["satir"];
+            return zarfBasari(Json{{"kapanis", Json{{"id", satir["id"]},
+                                                    {"z_no", satir["z_no"]},
+                                                    {"beklenen_nakit", satir["beklenen_nakit"]},
+                                                    {"counted_cash", satir["counted_balance"]},
+                                                    {"difference", satir["difference_balance"]}}},
+                                   {"acik_adisyon_sayisi", k.adisyonlar().size()},
+                                   {"finans", c["finans"]},
+                                   {"z", c["z"]}});
+        }));
     sunucu.yol("GET", "/kafe/kasa-oturumu/kapanislar", okuma(k, [d](Kafe &k, const DemoIstek &istek) {
                    tohumla(k, *d);
-                   const qint64 sayfa = std::max<qint64>(1, istek.sorguDegeri(QStringLiteral("sayfa")).toLongLong());
+                   const qint64 sayfa =
+                       std::max<qint64>(1, istek.sorguDegeri(QStringLiteral("sayfa")).toLongLong());
                    qint64 adet = istek.sorguDegeri(QStringLiteral("adet")).toLongLong();
                    adet = adet < 1 ? 30 : std::min<qint64>(adet, 100);
                    Json items = Json::array();
@@ -359,13 +368,14 @@ void zYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k) {
                        items.push_back(d->kapanislar[size_t(toplam - 1 - i)]["satir"]);
                    return zarfBasari(Json{{"items", items}, {"sayfa", sayfa}, {"toplam", toplam}});
                }));
-    sunucu.yol("GET", "/kafe/kasa-oturumu/:id", okuma(k, [d](Kafe &k, const DemoIstek &istek) {
-                   tohumla(k, *d);
-                   const Json *c = kapanis(*d, parametre(istek));
-                   if (!c)
-                       return zarfHata(404, QStringLiteral("Z kapanışı bulunamadı."), Json{{"code", "KAPANIS_YOK"}});
-                   return zarfBasari(Json{{"kapanis", (*c)["satir"]}, {"z", (*c)["z"]}, {"finans", (*c)["finans"]}});
-               }));
+    sunucu.yol(
+        "GET", "/kafe/kasa-oturumu/:id", okuma(k, [d](Kafe &k, const DemoIstek &istek) {
+            tohumla(k, *d);
+            const Json *c = kapanis(*d, parametre(istek));
+            if (!c)
+                return zarfHata(404, QStringLiteral("Z kapanışı bulunamadı."), Json{{"code", "KAPANIS_YOK"}});
+            return zarfBasari(Json{{"kapanis", (*c)["satir"]}, {"z", (*c)["z"]}, {"finans", (*c)["finans"]}});
+        }));
     sunucu.yol("POST", "/kafe/kasa-oturumu/:id/finans",
                yazma(k, QStringLiteral("kasa-finans"), sabit(Hak::kasiyerVeyaYonetici),
                      [d](Kafe &k, const DemoIstek &istek) {
@@ -376,7 +386,8 @@ void zYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k) {
                                              Json{{"code", "KAPANIS_YOK"}});
                          const Json *s = kasa(k);
                          const bool eslesme = s && tam(s->value("finans_hesap_id", Json(0))) > 0;
-                         const QString durum = eslesme ? QStringLiteral("islendi") : QStringLiteral("eslesme_yok");
+                         const QString durum =
+                             eslesme ? QStringLiteral("islendi") : QStringLiteral("eslesme_yok");
                          const double fark = sayi((*c)["satir"]["difference_balance"]);
                          const Json ozet = (*c)["z"].empty() ? Json::object() : (*c)["z"];
                          // Only the lines not posted yet are written; a posted line stays as it is.

@@ -33,7 +33,8 @@ const QString kLogoYolu = QStringLiteral("/demo/kargo-etiket-logo/");
 const TekrarKurali kBildirimler{.belge = QStringLiteral("kargo_etiket_istekler"),
                                 .alan = "",
                                 .cakismaKodu = QStringLiteral("ISTEK_ID_KULLANILDI"),
-                                .cakismaMesaji = QStringLiteral("Bu istek kimliği başka bir kayıt için kullanıldı."),
+                                .cakismaMesaji =
+                                    QStringLiteral("Bu istek kimliği başka bir kayıt için kullanıldı."),
                                 .govdeyleKarsilastir = true};
 
 std::string s8(const QString &s) {
@@ -198,7 +199,8 @@ void kaydet(DemoSunucu &sunucu) {
             return *red;
         const qint64 id = istek.alan("id").is_number() ? istek.alan("id").get<qint64>() : 0;
         auto &l = d->sablonlar;
-        const auto it = std::find_if(l.begin(), l.end(), [id](const Json &t) { return t.value("id", 0) == id; });
+        const auto it =
+            std::find_if(l.begin(), l.end(), [id](const Json &t) { return t.value("id", 0) == id; });
         if (it == l.end())
             return zarfHata(404, QStringLiteral("Şablon bulunamadı."));
         l.erase(it);
@@ -275,12 +277,14 @@ void kaydet(DemoSunucu &sunucu) {
         if (auto red = hazir(istek, "orders.edit"))
             return *red;
         // The template: the one asked for, else the firm's default.
-        const qint64 sablonId = istek.alan("sablon_id").is_number() ? istek.alan("sablon_id").get<qint64>() : 0;
+        const qint64 sablonId =
+            istek.alan("sablon_id").is_number() ? istek.alan("sablon_id").get<qint64>() : 0;
         Json sablon = Json::object();
         if (sablonId > 0) {
             const Json *t = d->sablon(sablonId);
             if (!t)
-                return zarfHata(404, QStringLiteral("Şablon bulunamadı."), Json{{"data", Json{{"sebep", "sablon_yok"}}}});
+                return zarfHata(404, QStringLiteral("Şablon bulunamadı."),
+                                Json{{"data", Json{{"sebep", "sablon_yok"}}}});
             if (!t->value("aktif", 1))
                 return zarfHata(409, QStringLiteral("Seçilen şablon pasif; başka bir şablon seçin."),
                                 Json{{"data", Json{{"sebep", "sablon_pasif"}}}});
@@ -288,7 +292,8 @@ void kaydet(DemoSunucu &sunucu) {
         } else if (const Json *t = d->sablon(d->varsayilanId)) {
             sablon = *t;
         }
-        const QString logo = adres(*sp, metin(sablon, "logo_yol").isEmpty() ? d->firmaLogo : metin(sablon, "logo_yol"));
+        const QString logo =
+            adres(*sp, metin(sablon, "logo_yol").isEmpty() ? d->firmaLogo : metin(sablon, "logo_yol"));
         sablon["varsayilan_mi"] = sablon.value("id", 0) == d->varsayilanId ? 1 : 0;
 
         const QList<DemoEtiketSiparisleri::Siparis> tum = siparisler();
@@ -320,11 +325,13 @@ void kaydet(DemoSunucu &sunucu) {
             const bool kanalVar =
                 std::any_of(tum.begin(), tum.end(), [&kanal](const auto &s) { return s.kanal == kanal; });
             for (const QString &no : nolar) {
-                const auto it = std::find_if(tum.begin(), tum.end(),
-                                             [&](const auto &s) { return s.kanal == kanal && s.siparisNo == no; });
+                const auto it = std::find_if(tum.begin(), tum.end(), [&](const auto &s) {
+                    return s.kanal == kanal && s.siparisNo == no;
+                });
                 if (it == tum.end())
-                    eksikler.push_back(
-                        Json{{"kanal", s8(kanal)}, {"no", s8(no)}, {"sebep", kanalVar ? "bulunamadi" : "kanal_yok"}});
+                    eksikler.push_back(Json{{"kanal", s8(kanal)},
+                                            {"no", s8(no)},
+                                            {"sebep", kanalVar ? "bulunamadi" : "kanal_yok"}});
                 else
                     ekle(&*it);
             }
@@ -362,8 +369,9 @@ void kaydet(DemoSunucu &sunucu) {
             QList<std::pair<QString, QString>> kaydedilen;
             for (const Json &o : istek.alan("ogeler").is_array() ? istek.alan("ogeler") : Json::array()) {
                 const QString kanal = metin(o, "kanal"), no = metin(o, "siparis_no");
-                const bool var = std::any_of(tum.begin(), tum.end(),
-                                             [&](const auto &s) { return s.kanal == kanal && s.siparisNo == no; });
+                const bool var = std::any_of(tum.begin(), tum.end(), [&](const auto &s) {
+                    return s.kanal == kanal && s.siparisNo == no;
+                });
                 if (!var) {
                     bulunamayanlar.push_back(Json{{"kanal", s8(kanal)}, {"siparis_no", s8(no)}});
                     continue;
@@ -411,7 +419,8 @@ void kaydet(DemoSunucu &sunucu) {
         const int limit = std::clamp(istek.sorguDegeri(QStringLiteral("limit")).toInt(), 1, 500);
         const QList<DemoEtiketSiparisleri::Siparis> tum = siparisler();
         Json satirlar = Json::array();
-        for (auto it = d->basimSirasi.crbegin(); it != d->basimSirasi.crend() && int(satirlar.size()) < limit; ++it) {
+        for (auto it = d->basimSirasi.crbegin(); it != d->basimSirasi.crend() && int(satirlar.size()) < limit;
+             ++it) {
             const QString k = it->section(u'|', 0, 0), no = it->section(u'|', 1);
             if (!kanal.isEmpty() && k != kanal)
                 continue;

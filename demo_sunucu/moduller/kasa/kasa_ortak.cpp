@@ -92,7 +92,9 @@ void tohumTarihleri(Json &liste) {
         f.erase("saat");
     }
     const qint64 adet = qint64(ileride.size());
-    const qint64 adimMs = adet == 0 ? 0 : std::min<qint64>(60000, QDateTime(simdi.date(), QTime(0, 0)).msecsTo(simdi) / (adet + 1));
+    const qint64 adimMs =
+        adet == 0 ? 0
+                  : std::min<qint64>(60000, QDateTime(simdi.date(), QTime(0, 0)).msecsTo(simdi) / (adet + 1));
     for (qint64 i = 0; i < adet; ++i)
         (*ileride[std::size_t(i)])["created_at"] = simdi.addMSecs(-adimMs * (adet - i))
                                                        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))

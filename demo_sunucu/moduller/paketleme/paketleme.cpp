@@ -59,7 +59,7 @@ struct Durum {
     qint64 sonKayit = 1000;
     qint64 sonVideo = 5000;
     Json ayarlar{{"urun_dogrulama", true}, {"kamera_kayit", true}, {"video_saklama_gun", 30},
-                 {"oto_isleme_al", true}, {"kota_gb", 50}, {"tekrar_musteri", true}};
+                 {"oto_isleme_al", true},  {"kota_gb", 50},        {"tekrar_musteri", true}};
     Json rafa = Json::array();
     QString hata;
     QString hataYolu;
@@ -117,7 +117,8 @@ QList<const Json *> bul(const Durum &d, const QString &kod) {
 const Kayit *sonKayit(const Durum &d, const QString &siparisNo, const QString &durum) {
     const Kayit *sonuc = nullptr;
     for (const auto &[id, k] : d.kayitlar)
-        if (metin(k.siparis.value("siparis_no", Json())) == siparisNo && (durum.isEmpty() || k.durum == durum))
+        if (metin(k.siparis.value("siparis_no", Json())) == siparisNo &&
+            (durum.isEmpty() || k.durum == durum))
             sonuc = &k;
     return sonuc;
 }
@@ -125,14 +126,15 @@ const Kayit *sonKayit(const Durum &d, const QString &siparisNo, const QString &d
 Json siparisVerisi(const Durum &d, const Json &s) {
     Json v = s;
     v.erase("etiket");
-    v["tanimlayicilar"] = Json::array({s.value("etiket", ""), s.value("kargo_takip", ""), s.value("siparis_no", "")});
+    v["tanimlayicilar"] =
+        Json::array({s.value("etiket", ""), s.value("kargo_takip", ""), s.value("siparis_no", "")});
     if (const Kayit *k = sonKayit(d, metin(s.value("siparis_no", Json())), QStringLiteral("tamamlandi")))
         v["onceki"] = {{"durum", "tamamlandi"}, {"bitis", zaman(k->bitis)}};
     return v;
 }
 
 Json videoJson(const Video &v) {
-    return {{"id", v.id},     {"sira", v.sira},         {"boyut", v.veri.size()}, {"sure_sn", v.sureSn},
+    return {{"id", v.id},      {"sira", v.sira},         {"boyut", v.veri.size()}, {"sure_sn", v.sureSn},
             {"uzanti", "mp4"}, {"durum", std8(v.durum)}, {"koru", v.koru}};
 }
 
@@ -193,7 +195,8 @@ DemoYanit hataYaniti(const QString &kod, qint64 beklenen) {
 }
 
 // A workflow write, once per request id.
-DemoYanit birKez(Durum &d, const QString &tur, const DemoIstek &istek, const std::function<DemoYanit()> &uret) {
+DemoYanit birKez(Durum &d, const QString &tur, const DemoIstek &istek,
+                 const std::function<DemoYanit()> &uret) {
     const QString id = QString::fromUtf8(istek.baslik("X-Istek-Kimligi")).trimmed();
     if (id.isEmpty())
         return uret();
@@ -213,11 +216,17 @@ void isAkisi(DemoSunucu &sunucu, const std::shared_ptr<Durum> &s) {
                 ++sorunlu;
             }
         }
-        return zarfBasari(Json{{"ayarlar", s->ayarlar},
-                               {"istatistik", {{"bugun", bugun}, {"ort_sure", bugun ? sure / bugun : 0}, {"sorunlu", sorunlu}}},
-                               {"video", {{"tavan_bayt", kTavan}, {"parca_bayt", kEnBuyukParca}, {"azami_sn", 900},
-                                          {"kullanim_bayt", kullanim(*s)}, {"kota_bayt", s->kotaBayt}, {"hazir", true}}},
-                               {"yetki", Json::object()}});
+        return zarfBasari(Json{
+            {"ayarlar", s->ayarlar},
+            {"istatistik", {{"bugun", bugun}, {"ort_sure", bugun ? sure / bugun : 0}, {"sorunlu", sorunlu}}},
+            {"video",
+             {{"tavan_bayt", kTavan},
+              {"parca_bayt", kEnBuyukParca},
+              {"azami_sn", 900},
+              {"kullanim_bayt", kullanim(*s)},
+              {"kota_bayt", s->kotaBayt},
+              {"hazir", true}}},
+            {"yetki", Json::object()}});
     });
 
     sunucu.yol("POST", "/paketleme/siparis-bul", [s](const DemoIstek &istek) {
@@ -240,7 +249,9 @@ void isAkisi(DemoSunucu &sunucu, const std::shared_ptr<Durum> &s) {
                 qint64 videolar = 0;
                 for (const auto &[id, v] : s->videolar)
                     videolar += v.kayitId == acik->id;
-                return zarfBasari(Json{{"kayit_id", acik->id}, {"devam", true}, {"sayac", acik->sayac},
+                return zarfBasari(Json{{"kayit_id", acik->id},
+                                       {"devam", true},
+                                       {"sayac", acik->sayac},
                                        {"videolar_sayisi", videolar}});
             }
             Kayit k{.id = ++s->sonKayit,
@@ -249,7 +260,8 @@ void isAkisi(DemoSunucu &sunucu, const std::shared_ptr<Durum> &s) {
                     .kullanici = metin(istek.kullanici.value("name", Json())),
                     .baslangic = demoSimdi()};
             s->kayitlar[k.id] = k;
-            return zarfBasari(Json{{"kayit_id", k.id}, {"devam", false}, {"sayac", Json::object()}, {"videolar_sayisi", 0}});
+            return zarfBasari(Json{
+                {"kayit_id", k.id}, {"devam", false}, {"sayac", Json::object()}, {"videolar_sayisi", 0}});
         });
     });
 
@@ -268,10 +280,12 @@ void isAkisi(DemoSunucu &sunucu, const std::shared_ptr<Durum> &s) {
                 const std::string anahtar = std8(barkod.isEmpty() ? sku : barkod);
                 const qint64 onceki = k.sayac.value(anahtar, qint64(0));
                 if (onceki >= kalem.value("adet", qint64(1)))
-                    return zarfBasari(Json{{"dogru", true}, {"fazla", true}, {"anahtar", anahtar}, {"okutulan", onceki}},
-                                      QStringLiteral("Bu üründen yeterince okutuldu."));
+                    return zarfBasari(
+                        Json{{"dogru", true}, {"fazla", true}, {"anahtar", anahtar}, {"okutulan", onceki}},
+                        QStringLiteral("Bu üründen yeterince okutuldu."));
                 k.sayac[anahtar] = onceki + 1;
-                return zarfBasari(Json{{"dogru", true}, {"fazla", false}, {"anahtar", anahtar}, {"okutulan", onceki + 1}});
+                return zarfBasari(
+                    Json{{"dogru", true}, {"fazla", false}, {"anahtar", anahtar}, {"okutulan", onceki + 1}});
             }
             return zarfBasari(Json{{"dogru", false}, {"fazla", false}, {"anahtar", ""}, {"okutulan", 0}},
                               QStringLiteral("Bu ürün siparişte yok."));
@@ -332,20 +346,24 @@ void kayitlar(DemoSunucu &sunucu, const std::shared_ptr<Durum> &s) {
         const QString t2 = istek.sorguDegeri(QStringLiteral("tarih2"));
         const bool videolu = istek.sorguDegeri(QStringLiteral("videolu")) == u"1";
         const qint64 sayfa = std::max<qint64>(1, istek.sorguDegeri(QStringLiteral("sayfa")).toLongLong());
-        const qint64 adet = std::clamp<qint64>(istek.sorguDegeri(QStringLiteral("adet")).toLongLong(), 1, 100);
+        const qint64 adet =
+            std::clamp<qint64>(istek.sorguDegeri(QStringLiteral("adet")).toLongLong(), 1, 100);
         Json hepsi = Json::array();
         for (auto it = s->kayitlar.rbegin(); it != s->kayitlar.rend(); ++it) {
             const Kayit &k = it->second;
             const QString gun = k.baslangic.date().toString(Qt::ISODate);
             if (ara.isEmpty() && t1.isEmpty() && t2.isEmpty() && k.baslangic.date() != demoBugun())
                 continue;
-            if ((!t1.isEmpty() && gun < t1) || (!t2.isEmpty() && gun > t2) || (!durum.isEmpty() && k.durum != durum))
+            if ((!t1.isEmpty() && gun < t1) || (!t2.isEmpty() && gun > t2) ||
+                (!durum.isEmpty() && k.durum != durum))
                 continue;
             Json j = kayitJson(*s, k);
             if (videolu && j["videolar"].empty())
                 continue;
             const QString iz = QString::fromStdString(j["siparis_no"].get<std::string>() + " " +
-                                                      j["alici"].get<std::string>()).toLower() + u' ' + k.barkod.toLower();
+                                                      j["alici"].get<std::string>())
+                                   .toLower() +
+                               u' ' + k.barkod.toLower();
             if (!ara.isEmpty() && !iz.contains(ara))
                 continue;
             hepsi.push_back(std::move(j));
@@ -353,7 +371,10 @@ void kayitlar(DemoSunucu &sunucu, const std::shared_ptr<Durum> &s) {
         Json sayfaKayitlari = Json::array();
         for (qint64 i = (sayfa - 1) * adet; i < qint64(hepsi.size()) && i < sayfa * adet; ++i)
             sayfaKayitlari.push_back(hepsi[size_t(i)]);
-        return zarfBasari(Json{{"items", std::move(sayfaKayitlari)}, {"toplam", hepsi.size()}, {"sayfa", sayfa}, {"adet", adet}});
+        return zarfBasari(Json{{"items", std::move(sayfaKayitlari)},
+                               {"toplam", hepsi.size()},
+                               {"sayfa", sayfa},
+                               {"adet", adet}});
     });
 
     sunucu.yol("GET", "/paketleme/kayit", [s](const DemoIstek &istek) {
@@ -389,8 +410,11 @@ void videolar(DemoSunucu &sunucu, const std::shared_ptr<Durum> &s) {
         if (!ref.isEmpty()) {
             if (const auto it = s->refler.constFind(ref); it != s->refler.cend()) {
                 const Video &v = s->videolar.at(*it);
-                return zarfBasari(Json{{"video_id", v.id}, {"offset", v.veri.size()}, {"parca_bayt", kEnBuyukParca},
-                                       {"durum", std8(v.durum)}, {"tekrar", true}});
+                return zarfBasari(Json{{"video_id", v.id},
+                                       {"offset", v.veri.size()},
+                                       {"parca_bayt", kEnBuyukParca},
+                                       {"durum", std8(v.durum)},
+                                       {"tekrar", true}});
             }
         }
         qint64 sira = 1;
@@ -405,8 +429,11 @@ void videolar(DemoSunucu &sunucu, const std::shared_ptr<Durum> &s) {
         s->videolar[v.id] = v;
         if (!ref.isEmpty())
             s->refler.insert(ref, v.id);
-        return zarfBasari(Json{{"video_id", v.id}, {"offset", 0}, {"parca_bayt", kEnBuyukParca},
-                               {"durum", "yukleniyor"}, {"tekrar", false}});
+        return zarfBasari(Json{{"video_id", v.id},
+                               {"offset", 0},
+                               {"parca_bayt", kEnBuyukParca},
+                               {"durum", "yukleniyor"},
+                               {"tekrar", false}});
     });
 
     sunucu.yol("POST", "/paketleme/video-parca", [s](const DemoIstek &istek) {
@@ -487,8 +514,12 @@ void videolar(DemoSunucu &sunucu, const std::shared_ptr<Durum> &s) {
     sunucu.kokYol("GET", "/_demo/paketleme/videolar", [s](const DemoIstek &) {
         Json liste = Json::array();
         for (const auto &[id, v] : s->videolar)
-            liste.push_back({{"id", v.id}, {"kayit_id", v.kayitId}, {"istemci_ref", std8(v.ref)},
-                             {"boyut", v.veri.size()}, {"sha256", std8(ozet(v.veri))}, {"durum", std8(v.durum)}});
+            liste.push_back({{"id", v.id},
+                             {"kayit_id", v.kayitId},
+                             {"istemci_ref", std8(v.ref)},
+                             {"boyut", v.veri.size()},
+                             {"sha256", std8(ozet(v.veri))},
+                             {"durum", std8(v.durum)}});
         return zarfBasari(Json{{"videolar", std::move(liste)}});
     });
 }

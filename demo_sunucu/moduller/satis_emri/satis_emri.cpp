@@ -65,7 +65,8 @@ double eksik(const Json &k) {
 }
 
 double hazirlikSiniri(const Json &k) {
-    return k.value("takipli", true) ? sayi(k, "hazirlanan") + sayi(k, "rezerve") : sayi(k, "miktar") - sayi(k, "iptal");
+    return k.value("takipli", true) ? sayi(k, "hazirlanan") + sayi(k, "rezerve")
+                                    : sayi(k, "miktar") - sayi(k, "iptal");
 }
 
 const char *etiket(const std::string &durum) {
@@ -195,8 +196,9 @@ DemoYanit hazirla(Json &e, const DemoIstek &i) {
         if (!h.is_number() || h.get<double>() < 0)
             return zarfHata(422, QStringLiteral("Geçersiz adet."));
         if (h.get<double>() > hazirlikSiniri(k) + kTolerans)
-            return zarfHata(422, QString::fromStdString(k.value("urun_adi", "")) + QStringLiteral(": en çok ") +
-                                     QString::number(hazirlikSiniri(k)) + QStringLiteral(" hazırlanabilir."));
+            return zarfHata(422, QString::fromStdString(k.value("urun_adi", "")) +
+                                     QStringLiteral(": en çok ") + QString::number(hazirlikSiniri(k)) +
+                                     QStringLiteral(" hazırlanabilir."));
     }
     int degisen = 0;
     for (Json &k : e["kalemler"]) {
@@ -214,7 +216,8 @@ DemoYanit hazirla(Json &e, const DemoIstek &i) {
         ++degisen;
     }
     durumuGuncelle(e, i);
-    return zarfBasari(Json::object(), degisen ? QStringLiteral("Hazırlık kaydedildi.") : QStringLiteral("Değişiklik yok."));
+    return zarfBasari(Json::object(),
+                      degisen ? QStringLiteral("Hazırlık kaydedildi.") : QStringLiteral("Değişiklik yok."));
 }
 
 DemoYanit rezerveTamamla(Json &e, const DemoIstek &i) {
@@ -258,7 +261,8 @@ DemoYanit emirIptal(Json &e, const DemoIstek &i) {
     if (durum == "faturalandi" || durum == "iptal" || tam(e, "e_fatura_id") > 0)
         return zarfHata(409, QStringLiteral("Bu emir iptal edilemez."));
     for (Json &k : e["kalemler"]) {
-        k["mevcut"] = sayi(k, "mevcut") + sayi(k, "rezerve") + (k.value("takipli", true) ? sayi(k, "hazirlanan") : 0);
+        k["mevcut"] =
+            sayi(k, "mevcut") + sayi(k, "rezerve") + (k.value("takipli", true) ? sayi(k, "hazirlanan") : 0);
         k["iptal"] = sayi(k, "miktar");
         k["rezerve"] = 0;
         k["hazirlanan"] = 0;
@@ -319,22 +323,26 @@ DemoYanit harici(Json &e, const DemoIstek &i) {
 void kaydet(DemoSunucu &s) {
     auto d = std::make_shared<Durum>();
     DemoVeri *veri = &s.veri();
-    const auto okuma = [](const DemoIstek &i) { return yetkili(i, "depo.view") || yetkili(i, "invoices.view"); };
+    const auto okuma = [](const DemoIstek &i) {
+        return yetkili(i, "depo.view") || yetkili(i, "invoices.view");
+    };
     s.yol("GET", "/satis-emri/hazirlik", [d, veri, okuma](const DemoIstek &i) {
         if (!okuma(i))
             return yetkiYok("depo.view");
         const QString sekme = i.sorguDegeri(QStringLiteral("sekme"));
         const QStringList durumlar =
-            sekme == u"hazir"   ? QStringList{QStringLiteral("fatura_bekliyor"), QStringLiteral("faturalandi")}
-            : sekme == u"iptal" ? QStringList{QStringLiteral("iptal")}
-                                : QStringList{QStringLiteral("depo_bekliyor"), QStringLiteral("hazirlaniyor")};
+            sekme == u"hazir" ? QStringList{QStringLiteral("fatura_bekliyor"), QStringLiteral("faturalandi")}
+            : sekme == u"iptal"
+                ? QStringList{QStringLiteral("iptal")}
+                : QStringList{QStringLiteral("depo_bekliyor"), QStringLiteral("hazirlaniyor")};
         return liste(*veri, *d, i, durumlar);
     });
     s.yol("GET", "/satis-emri/kuyruk", [d, veri, okuma](const DemoIstek &i) {
         if (!okuma(i))
             return yetkiYok("invoices.view");
         const bool kesilen = i.sorguDegeri(QStringLiteral("sekme")) == u"kesilen";
-        return liste(*veri, *d, i, {kesilen ? QStringLiteral("faturalandi") : QStringLiteral("fatura_bekliyor")});
+        return liste(*veri, *d, i,
+                     {kesilen ? QStringLiteral("faturalandi") : QStringLiteral("fatura_bekliyor")});
     });
     s.yol("GET", "/satis-emri/hazirlik/:id", [veri, okuma](const DemoIstek &i) {
         if (!okuma(i))
@@ -345,8 +353,10 @@ void kaydet(DemoSunucu &s) {
         Json kalemler = Json::array();
         for (const Json &k : (*e)["kalemler"])
             kalemler.push_back(kalemJson(k));
-        return zarfBasari(
-            {{"emir", ozet(*e)}, {"kalemler", kalemler}, {"olaylar", (*e)["olaylar"]}, {"yazabilir", yetkili(i, "depo.edit")}});
+        return zarfBasari({{"emir", ozet(*e)},
+                           {"kalemler", kalemler},
+                           {"olaylar", (*e)["olaylar"]},
+                           {"yazabilir", yetkili(i, "depo.edit")}});
     });
     s.yol("POST", "/satis-emri/hazirla", komut(veri, "depo.edit", true, hazirla));
     s.yol("POST", "/satis-emri/rezerve-tamamla", komut(veri, "depo.edit", true, rezerveTamamla));

@@ -144,7 +144,8 @@ private Q_SLOTS:
         QVERIFY(d.kart.kapaniyor());
         d.bul(QStringLiteral("eylem-ok"))->click();
         d.bul(QStringLiteral("kartKapat"))->click();
-        QVERIFY(tarvix::test::tiklandi(d.kart.findChild<QWidget *>(QStringLiteral("kartBasligi")), Qt::LeftButton));
+        QVERIFY(tarvix::test::tiklandi(d.kart.findChild<QWidget *>(QStringLiteral("kartBasligi")),
+                                       Qt::LeftButton));
         QVERIFY(d.raporlar.isEmpty());
         // It slides right and fades out in 170 ms.
         QTRY_COMPARE_WITH_TIMEOUT(d.kart.opaklik(), 0.0, 1000);

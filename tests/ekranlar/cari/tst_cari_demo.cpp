@@ -290,7 +290,8 @@ private Q_SLOTS:
     void digerModullereArama() {
         DemoCariOrtami o;
         QVERIFY(o.kur(1));
-        const auto yok = istisna<ApiException>(bekle(hatasi(cariKaynagi(*o.oturum).ara(QStringLiteral("Şahin"), 5))));
+        const auto yok =
+            istisna<ApiException>(bekle(hatasi(cariKaynagi(*o.oturum).ara(QStringLiteral("Şahin"), 5))));
         QVERIFY(yok && yok->message() == CariKaynagi::kYok);
 
         Kapsayici oturum(o.auth->kapsayici, nullptr);
@@ -300,12 +301,14 @@ private Q_SLOTS:
         QVERIFY(!sahin.isEmpty() && sahin.size() <= 3);
         QCOMPARE(sahin.first(), (CariAday{.id = 201, .ad = QStringLiteral("Şahin Market")}));
         QCOMPARE(bekle(kaynak.ara(QString(), 4)).size(), 4);
-        const CariListe pasifler = bekle(o.istemci().liste(CariSorgusu{}.kopya({.durum = QStringLiteral("pasif")})));
+        const CariListe pasifler =
+            bekle(o.istemci().liste(CariSorgusu{}.kopya({.durum = QStringLiteral("pasif")})));
         QVERIFY(!pasifler.satirlar.isEmpty());
         const CariSatiri &pasif = pasifler.satirlar.first();
         for (const CariAday &a : bekle(kaynak.ara(pasif.ad(), 10)))
             QVERIFY(a.id != pasif.id);
-        QCOMPARE(bekle(kaynak.mukellef(QStringLiteral("456 001 2345"))).baslik, QStringLiteral("Ege Ambalaj"));
+        QCOMPARE(bekle(kaynak.mukellef(QStringLiteral("456 001 2345"))).baslik,
+                 QStringLiteral("Ege Ambalaj"));
     }
 
     void cokCari() {

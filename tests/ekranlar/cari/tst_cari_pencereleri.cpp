@@ -198,7 +198,8 @@ private Q_SLOTS:
         std::shared_ptr<Bitis> bitis;
         CariHareketPenceresi *g = hareketAc(o, bitis);
         QVERIFY(g);
-        o.sunucu.anahtarlar().yazVeDusur = {.deger = 1, .yolOneki = QStringLiteral("/cari-hareket"), .kalan = 1};
+        o.sunucu.anahtarlar().yazVeDusur = {
+            .deger = 1, .yolOneki = QStringLiteral("/cari-hareket"), .kalan = 1};
         const qsizetype once = o.hareketSayisi();
         tutarYaz(g, QStringLiteral("10"));
         g->kaydet();
@@ -230,7 +231,8 @@ private Q_SLOTS:
         QCOMPARE(o.hareketSayisi(), once + 1);
         QCOMPARE(o.sonHareket().value("tutar", 0.0), 10.0);
         // Settled: a dialog opened now finds nothing open.
-        CariHareketPenceresi sonra(*o.oturum, QStringLiteral("Şahin Market"), 201, QStringLiteral("tahsilat"));
+        CariHareketPenceresi sonra(*o.oturum, QStringLiteral("Şahin Market"), 201,
+                                   QStringLiteral("tahsilat"));
         QVERIFY(!sonra.belirsiz());
     }
 

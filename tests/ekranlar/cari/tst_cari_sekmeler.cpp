@@ -122,7 +122,7 @@ private Q_SLOTS:
             QCOMPARE(r.kaynak, QStringLiteral("fatura"));
         QTRY_VERIFY(sayac->isVisible());
         QTRY_COMPARE(sayac->text(), QString::number(faturalar.size()) + QStringLiteral(" / ") +
-                                    QString::number(hepsi) + QStringLiteral(" satır"));
+                                        QString::number(hepsi) + QStringLiteral(" satır"));
         QCOMPARE(s->tablo()->tabloModeli()->veriSatiriSayisi(), int(faturalar.size()));
         // The count on the card stays the number of all rows.
         QCOMPARE(s->findChild<cari_sekme::Kart *>(QStringLiteral("cari-ekstre-kart"))->sayiMetni(),

@@ -35,9 +35,14 @@ const QString kCoz = kApi + QStringLiteral("/depo/kart-coz");
 const QString kHareket = kApi + QStringLiteral("/depo/hareket");
 
 Json kart(qint64 id, const char *barkod, double depo1 = 4, Json ek = Json::object()) {
-    Json k{{"id", id},       {"ad", "Çay " + std::to_string(id)}, {"kod", "CAY-" + std::to_string(id)},
-           {"barkod", barkod}, {"birim", "Paket"},                  {"birim_maliyet", 12.5},
-           {"kdv_orani", 20},  {"depolar", Json::array({{{"depo_id", 1}, {"miktar", depo1}}})}};
+    Json k{{"id", id},
+           {"ad", "Çay " + std::to_string(id)},
+           {"kod", "CAY-" + std::to_string(id)},
+           {"barkod", barkod},
+           {"birim", "Paket"},
+           {"birim_maliyet", 12.5},
+           {"kdv_orani", 20},
+           {"depolar", Json::array({{{"depo_id", 1}, {"miktar", depo1}}})}};
     for (auto &[a, v] : ek.items())
         k[a] = v;
     return k;
@@ -48,9 +53,10 @@ Json bulundu(const Json &k) {
 }
 
 Json varsayilanListeler() {
-    return Json{{"depolar", Json::array({{{"id", 1}, {"ad", "Merkez Depo"}}, {{"id", 2}, {"ad", "Ankara Şube"}}})},
-                {"projeler", Json::array({{{"id", 4}, {"ad", "Ofis Kurulumu"}}})},
-                {"verilis_yerleri", Json::array({{{"id", 9}, {"ad", "Şantiye"}}})}};
+    return Json{
+        {"depolar", Json::array({{{"id", 1}, {"ad", "Merkez Depo"}}, {{"id", 2}, {"ad", "Ankara Şube"}}})},
+        {"projeler", Json::array({{{"id", 4}, {"ad", "Ofis Kurulumu"}}})},
+        {"verilis_yerleri", Json::array({{{"id", 9}, {"ad", "Şantiye"}}})}};
 }
 
 // The station against the scripted server, with its questions recorded and its clock in hand.
@@ -69,8 +75,9 @@ struct Ortam {
     explicit Ortam(const Json &listeler = varsayilanListeler()) {
         ayar = &auth.kapsayici.koy(std::make_unique<YerelAyar>(gecici.yol()));
         sunucu.zarfYanitla("GET", kApi + QStringLiteral("/depo/istasyon"), 200, true, QString(), listeler);
-        sunucu.zarfYanitla("POST", kHareket, 200, true, QStringLiteral("Hareket kaydedildi."),
-                           Json{{"hareket", {{"saat", "09:15"}, {"tip", "giris"}, {"kart_ad", "Çay"}, {"miktar", 1}}}});
+        sunucu.zarfYanitla(
+            "POST", kHareket, 200, true, QStringLiteral("Hareket kaydedildi."),
+            Json{{"hareket", {{"saat", "09:15"}, {"tip", "giris"}, {"kart_ad", "Çay"}, {"miktar", 1}}}});
     }
 
     std::unique_ptr<IstasyonDenetleyici> denetleyici(std::optional<TransferKipi> transfer = std::nullopt) {
@@ -85,7 +92,9 @@ struct Ortam {
             yeniUrunBarkodlari << barkod;
             return hazir(yeniUrun);
         };
-        s.verilisYeriAdi = [] { return hazirMetin(QStringLiteral("Merkez Şube")); };
+        s.verilisYeriAdi = [] {
+            return hazirMetin(QStringLiteral("Merkez Şube"));
+        };
         s.kaydedildi = [this] {
             ++kaydedildi;
         };
@@ -225,11 +234,12 @@ private Q_SLOTS:
         Ortam o;
         auto d = o.denetleyici();
         QVERIFY(d);
-        o.sunucu.zarfYanitla("GET", kCoz, 200, true, QString(),
-                             Json{{"bulundu", true},
-                                  {"item", kart(1, "869")},
-                                  {"coklu", true},
-                                  {"adaylar", Json::array({kart(1, "869"), kart(2, "869"), kart(3, "869")})}});
+        o.sunucu.zarfYanitla(
+            "GET", kCoz, 200, true, QString(),
+            Json{{"bulundu", true},
+                 {"item", kart(1, "869")},
+                 {"coklu", true},
+                 {"adaylar", Json::array({kart(1, "869"), kart(2, "869"), kart(3, "869")})}});
         bekle(d->ara(QStringLiteral("869")));
         // Candidates win over a card the same answer carries.
         QCOMPARE(d->satir().sonuc(), IstasyonDenetleyici::Sonuc::coklu);
@@ -250,7 +260,8 @@ private Q_SLOTS:
         o.sunucu.zarfYanitla("GET", kCoz, 500, false, QStringLiteral("Bozuk"));
         bekle(d->ara(QStringLiteral("8690000100051")));
         QCOMPARE(d->tarama().metin(), QStringLiteral("8690000100051"));
-        QCOMPARE(o.bildirimler, QStringList{QStringLiteral("Barkod sorgulanamadı | Bağlantıyı kontrol edip tekrar deneyin.")});
+        QCOMPARE(o.bildirimler, QStringList{QStringLiteral(
+                                    "Barkod sorgulanamadı | Bağlantıyı kontrol edip tekrar deneyin.")});
         QVERIFY(!d->araniyor());
     }
 
@@ -262,7 +273,8 @@ private Q_SLOTS:
         QVERIFY(d);
         o.sunucu.isle("GET", kCoz, [](const AlinanIstek &istek) {
             const bool ilk = istek.sorguDegeri(QStringLiteral("q")) == u"111";
-            const Yanit y = Yanit::zarf(200, true, QString(), bulundu(kart(ilk ? 1 : 2, ilk ? "111" : "222")));
+            const Yanit y =
+                Yanit::zarf(200, true, QString(), bulundu(kart(ilk ? 1 : 2, ilk ? "111" : "222")));
             return ilk ? y.gecikmeli(400) : y.gecikmeli(150);
         });
         d->ara(QStringLiteral("111"));
@@ -307,11 +319,13 @@ private Q_SLOTS:
         QTest::addColumn<bool>("transfer");
         QTest::addColumn<QString>("satir");
         QTest::newRow("bakiyesiz") << QByteArray("[]") << false << "Bu depoda: 0 Paket";
-        QTest::newRow("tek depo") << QByteArray(R"([{"depo_id":1,"miktar":4}])") << false << "Bu depoda: 4 Paket";
-        QTest::newRow("iki depo") << QByteArray(R"([{"depo_id":1,"miktar":4.5},{"depo_id":2,"miktar":1000}])") << false
-                                  << "Bu depoda: 4,5 · 2 depoda toplam: 1.004,5 Paket";
-        QTest::newRow("transferin çıkışı") << QByteArray(R"([{"depo_id":1,"miktar":4},{"depo_id":2,"miktar":6}])")
-                                           << true << "Çıkış deposunda: 6 · 2 depoda toplam: 10 Paket";
+        QTest::newRow("tek depo") << QByteArray(R"([{"depo_id":1,"miktar":4}])") << false
+                                  << "Bu depoda: 4 Paket";
+        QTest::newRow("iki depo") << QByteArray(R"([{"depo_id":1,"miktar":4.5},{"depo_id":2,"miktar":1000}])")
+                                  << false << "Bu depoda: 4,5 · 2 depoda toplam: 1.004,5 Paket";
+        QTest::newRow("transferin çıkışı")
+            << QByteArray(R"([{"depo_id":1,"miktar":4},{"depo_id":2,"miktar":6}])") << true
+            << "Çıkış deposunda: 6 · 2 depoda toplam: 10 Paket";
     }
     void stokSatiri() {
         QFETCH(QByteArray, depolar);
@@ -319,7 +333,8 @@ private Q_SLOTS:
         Ortam o;
         std::optional<TransferKipi> kip;
         if (transfer)
-            kip = TransferKipi{.transferId = 3, .acik = true, .cikisDepoId = 2, .cikisDepoAd = QStringLiteral("Ankara")};
+            kip = TransferKipi{
+                .transferId = 3, .acik = true, .cikisDepoId = 2, .cikisDepoAd = QStringLiteral("Ankara")};
         auto d = o.denetleyici(kip);
         QVERIFY(d);
         o.goster(*d, kart(5, "869", 0, Json{{"depolar", Json::parse(depolar.toStdString())}}));
@@ -338,12 +353,15 @@ private Q_SLOTS:
         d->baslik().cariMetniDegisti(QStringLiteral("Karadeniz Çayı"));
         QVERIFY(!d->baslik().cariId());
         // An invoice fills the supplier only when none is chosen, and only with its account's id.
-        d->baslik().faturaSec({.id = 30, .faturaNo = QStringLiteral("F-30"), .cariAd = QStringLiteral("Ege"), .cariId = 3});
+        d->baslik().faturaSec(
+            {.id = 30, .faturaNo = QStringLiteral("F-30"), .cariAd = QStringLiteral("Ege"), .cariId = 3});
         QCOMPARE(d->baslik().cariId(), std::optional<qint64>(3));
         QCOMPARE(d->baslik().cariMetni(), QStringLiteral("Ege"));
-        d->baslik().faturaSec({.id = 31, .faturaNo = QStringLiteral("F-31"), .cariAd = QStringLiteral("Marmara"), .cariId = 5});
+        d->baslik().faturaSec(
+            {.id = 31, .faturaNo = QStringLiteral("F-31"), .cariAd = QStringLiteral("Marmara"), .cariId = 5});
         QCOMPARE(d->baslik().cariId(), std::optional<qint64>(3));
-        QCOMPARE(d->baslik().ozet(), QStringLiteral("Ege · Fatura: F-31 · maliyet güncellenir · Merkez Depo"));
+        QCOMPARE(d->baslik().ozet(),
+                 QStringLiteral("Ege · Fatura: F-31 · maliyet güncellenir · Merkez Depo"));
         d->baslik().faturaModuSec(QStringLiteral("elle"));
         QVERIFY(!d->baslik().eFaturaId());
         QCOMPARE(d->baslik().faturaMetni(), QString());
@@ -355,8 +373,9 @@ private Q_SLOTS:
         d->baslik().nedenDegisti(QStringLiteral("   "));
         QVERIFY(!d->baslikKapat());
         QVERIFY(d->baslik().acik());
-        QCOMPARE(o.bildirimler.last(),
-                 QStringLiteral("Çıkışta neden zorunlu | Malın neden çıktığını yazmadan okutmaya geçemezsiniz."));
+        QCOMPARE(
+            o.bildirimler.last(),
+            QStringLiteral("Çıkışta neden zorunlu | Malın neden çıktığını yazmadan okutmaya geçemezsiniz."));
         d->baslik().nedenDegisti(QStringLiteral(" Arıza "));
         d->baslik().kimeVerildiDegisti(QStringLiteral("Servis"));
         d->baslik().verilisYeriSec(9);
@@ -406,19 +425,29 @@ private Q_SLOTS:
         QTest::addColumn<bool>("dahil");
         QTest::addColumn<QByteArray>("beklenen");
         QTest::addColumn<QString>("not_");
-        QTest::newRow("fiyatsız giriş") << "giris" << "3" << "" << false
-                                        << QByteArray(R"({"kaynak":"istasyon","kart_id":5,"tip":"giris","miktar":"3","depo_id":1,)"
-                                                      R"("neden":"","cari_id":"","e_fatura_id":"","belge_no":"IRS-7"})")
-                                        << "Ürün KDV oranı: %20";
-        QTest::newRow("KDV dahil fiyat") << "giris" << "1.250,5" << "120" << true
-                                         << QByteArray(R"({"kaynak":"istasyon","kart_id":5,"tip":"giris","miktar":"1250.5","depo_id":1,)"
-                                                       R"("neden":"","cari_id":"","e_fatura_id":"","belge_no":"IRS-7",)"
-                                                       R"("birim_maliyet":"120","kdv_dahil":1,"kdv_orani":20.0,"maliyet_guncelle":1})")
-                                         << "KDV %20 · net 100 (girilen KDV dahil) — karta bu değer yazılır";
-        QTest::newRow("yer ve projesiz çıkış") << "cikis" << "2" << "" << false
-                                               << QByteArray(R"({"kaynak":"istasyon","kart_id":5,"tip":"cikis","miktar":"2","depo_id":1,)"
-                                                             R"("neden":"Arıza","kime_verildi":"","verilis_yeri_id":"","proje_id":"","teslim_alan":""})")
-                                               << "Ürün KDV oranı: %20";
+        QTest::newRow("fiyatsız giriş")
+            << "giris"
+            << "3"
+            << "" << false
+            << QByteArray(R"({"kaynak":"istasyon","kart_id":5,"tip":"giris","miktar":"3","depo_id":1,)"
+                          R"("neden":"","cari_id":"","e_fatura_id":"","belge_no":"IRS-7"})")
+            << "Ürün KDV oranı: %20";
+        QTest::newRow("KDV dahil fiyat")
+            << "giris"
+            << "1.250,5"
+            << "120" << true
+            << QByteArray(R"({"kaynak":"istasyon","kart_id":5,"tip":"giris","miktar":"1250.5","depo_id":1,)"
+                          R"("neden":"","cari_id":"","e_fatura_id":"","belge_no":"IRS-7",)"
+                          R"("birim_maliyet":"120","kdv_dahil":1,"kdv_orani":20.0,"maliyet_guncelle":1})")
+            << "KDV %20 · net 100 (girilen KDV dahil) — karta bu değer yazılır";
+        QTest::newRow("yer ve projesiz çıkış")
+            << "cikis"
+            << "2"
+            << "" << false
+            << QByteArray(
+                   R"({"kaynak":"istasyon","kart_id":5,"tip":"cikis","miktar":"2","depo_id":1,)"
+                   R"("neden":"Arıza","kime_verildi":"","verilis_yeri_id":"","proje_id":"","teslim_alan":""})")
+            << "Ürün KDV oranı: %20";
     }
     void govdeler() {
         QFETCH(QString, tip);
@@ -467,8 +496,9 @@ private Q_SLOTS:
         o.goster(*d, kart(5, "869", 4));
         d->satir().miktarMetniDegisti(QStringLiteral("10"));
         bekle(d->yazim().kaydet());
-        QCOMPARE(d->satir().uyari(), std::optional<QString>(QStringLiteral(
-                                 "Bu depoda 4 var, 10 çıkıyorsunuz. Onaylıyorsanız Kaydet'e tekrar basın.")));
+        QCOMPARE(d->satir().uyari(),
+                 std::optional<QString>(QStringLiteral(
+                     "Bu depoda 4 var, 10 çıkıyorsunuz. Onaylıyorsanız Kaydet'e tekrar basın.")));
         QCOMPARE(o.sunucu.istekSayisi("POST", kHareket), 0);
         d->satir().miktarAyarla(d->satir().miktar() + 1);
         QVERIFY(!d->satir().uyari());
@@ -530,11 +560,13 @@ private Q_SLOTS:
         d->baslik().transferAyarla(TransferKipi{.transferId = 0});
         bekle(d->yazim().kaydet());
         QCOMPARE(o.bildirimler.last(),
-                 QStringLiteral("Önce bir transfer açın | Çıkış ve hedef deposu belirlenmiş bir sevkiyat gerekiyor."));
+                 QStringLiteral(
+                     "Önce bir transfer açın | Çıkış ve hedef deposu belirlenmiş bir sevkiyat gerekiyor."));
         d->baslik().transferAyarla(TransferKipi{.transferId = 3, .acik = true, .cikisDepoId = 1});
         d->satir().miktarMetniDegisti(QStringLiteral("3"));
         bekle(d->yazim().kaydet());
-        QCOMPARE(o.sunucu.sonIstek().json(), (Json{{"transfer_id", 3}, {"kart_id", 5}, {"miktar", "3.0"}, {"mod", "ekle"}}));
+        QCOMPARE(o.sunucu.sonIstek().json(),
+                 (Json{{"transfer_id", 3}, {"kart_id", 5}, {"miktar", "3.0"}, {"mod", "ekle"}}));
         QCOMPARE(o.bildirimler.last(), QStringLiteral("Transfere eklendi | Çay 5 · 3 Paket"));
         QCOMPARE(d->yazim().sonlar().first().tip, QStringLiteral("transfer"));
         QCOMPARE(d->yazim().sonlar().first().saat, QTime::currentTime().toString(QStringLiteral("HH:mm")));
@@ -594,9 +626,13 @@ private Q_SLOTS:
 
     void panel() {
         Ortam o;
-        o.sunucu.zarfYanitla("GET", kCoz, 200, true, QString(),
-                             Json{{"coklu", true}, {"adaylar", Json::array({kart(1, "869"), kart(2, "869"), kart(3, "869")})}});
-        BarkodIstasyonu p(o.auth.kapsayici, {.kaydedildi = [&o] { ++o.kaydedildi; }});
+        o.sunucu.zarfYanitla(
+            "GET", kCoz, 200, true, QString(),
+            Json{{"coklu", true},
+                 {"adaylar", Json::array({kart(1, "869"), kart(2, "869"), kart(3, "869")})}});
+        BarkodIstasyonu p(o.auth.kapsayici, {.kaydedildi = [&o] {
+                              ++o.kaydedildi;
+                          }});
         p.resize(330, 900);
         p.show();
         QTRY_VERIFY(p.barkodAlani()->isVisible());
@@ -619,7 +655,8 @@ private Q_SLOTS:
         QCOMPARE(p.barkodAlani()->metin(), QString());
 
         // Goods out of 10 with 4: the warning, then the second "Kaydet" sends.
-        QVERIFY(tarvix::test::tiklandi(p.findChild<QWidget *>(QStringLiteral("istasyonCikis")), Qt::LeftButton));
+        QVERIFY(
+            tarvix::test::tiklandi(p.findChild<QWidget *>(QStringLiteral("istasyonCikis")), Qt::LeftButton));
         QTest::keyClicks(p.nedenAlani()->alan(), QStringLiteral("Bakim"));
         p.miktarAlani()->alan()->selectAll();
         QTest::keyClicks(p.miktarAlani()->alan(), QStringLiteral("10"));
@@ -691,7 +728,8 @@ private Q_SLOTS:
         QTest::newRow("1100x700 dar") << QSize(850, 700) << QByteArray() << int(IstasyonDurumu::dar);
         QTest::newRow("1400x860 yanda dar") << QSize(1200, 860) << QByteArray() << int(IstasyonDurumu::dar);
         QTest::newRow("900 yüksek açık") << QSize(850, 900) << QByteArray() << int(IstasyonDurumu::acik);
-        QTest::newRow("seçilmiş açık") << QSize(850, 700) << QByteArray(R"("acik")") << int(IstasyonDurumu::acik);
+        QTest::newRow("seçilmiş açık")
+            << QSize(850, 700) << QByteArray(R"("acik")") << int(IstasyonDurumu::acik);
     }
     void kisaPenceredeDarBaslar() {
         QFETCH(QSize, boyut);
@@ -733,7 +771,9 @@ private Q_SLOTS:
     void depoYok() {
         Ortam o(Json{{"depolar", Json::array()}});
         int tanimla = 0;
-        BarkodIstasyonu p(o.auth.kapsayici, {.depoTanimla = [&tanimla] { ++tanimla; }});
+        BarkodIstasyonu p(o.auth.kapsayici, {.depoTanimla = [&tanimla] {
+                              ++tanimla;
+                          }});
         p.show();
         QTRY_COMPARE(p.listeMetni(), QStringLiteral("Henüz aktif depo yok."));
         QVERIFY(!p.barkodAlani()->isVisible());
@@ -750,8 +790,12 @@ private Q_SLOTS:
         QStringList bildirimler;
         int kaydedildi = 0;
         IstasyonDenetleyici::Sorular s;
-        s.bildirim = [&](const QString &m, const QString &, bool) { bildirimler << m; };
-        s.kaydedildi = [&] { ++kaydedildi; };
+        s.bildirim = [&](const QString &m, const QString &, bool) {
+            bildirimler << m;
+        };
+        s.kaydedildi = [&] {
+            ++kaydedildi;
+        };
         IstasyonDenetleyici d(*o.oturum, std::nullopt, s);
         d.baslik().listeleriIzle(true);
         QTRY_VERIFY(d.baslik().listeler());
@@ -760,7 +804,9 @@ private Q_SLOTS:
         bekle(istasyonDepoAyarla(*ayar, 9, 4));
         QCOMPARE(istasyonDepo(*ayar, 1), std::optional<int>(2));
         DepoIstemci &istemci = depoIstemciProvider(*o.oturum);
-        const auto toplam = [&] { return bekle(istemci.hareketler(HareketSorgusu())).toplam; };
+        const auto toplam = [&] {
+            return bekle(istemci.hareketler(HareketSorgusu())).toplam;
+        };
         const qint64 once = toplam();
         for (int i = 0; i < 6; ++i) {
             bekle(d.ara(QStringLiteral("8690000100051")));

@@ -55,7 +55,9 @@ QStringList *gFiyatHatalari = nullptr;
 // Previews are confirmed; every other question is declined and recorded.
 FiyatArayuzu fiyatArayuzu() {
     FiyatArayuzu a;
-    a.onizleme = [](QWidget *, FiyatOnizleme, bool, bool) { return evet(); };
+    a.onizleme = [](QWidget *, FiyatOnizleme, bool, bool) {
+        return evet();
+    };
     a.onay = [](QWidget *, QString baslik, QString, DpxOnayAyari) {
         *gFiyatSorulari << baslik;
         return hayir();
@@ -64,7 +66,8 @@ FiyatArayuzu fiyatArayuzu() {
         *gFiyatHatalari << baslik;
         return bitti();
     };
-    a.bildirim = [](QWidget *, QString, QString) {};
+    a.bildirim = [](QWidget *, QString, QString) {
+    };
     return a;
 }
 
@@ -91,19 +94,29 @@ struct Ortam {
     }
     ZimmetPencereSorulari zimmetSorulari() {
         ZimmetPencereSorulari s;
-        s.hata = [this](const QString &b, const QString &) { hatalar << b; };
-        s.bildirim = [this](const QString &m) { bildirimler << m; };
+        s.hata = [this](const QString &b, const QString &) {
+            hatalar << b;
+        };
+        s.bildirim = [this](const QString &m) {
+            bildirimler << m;
+        };
         s.onay = [this](QString baslik, QString, DpxOnayAyari) {
             sorular << baslik;
             return evet();
         };
-        s.bitti = [this](bool b) { bitti = b; };
+        s.bitti = [this](bool b) {
+            bitti = b;
+        };
         return s;
     }
     std::unique_ptr<TransferDenetleyici> transfer(qint64 id) {
         TransferDenetleyici::Sorular s;
-        s.hata = [this](const QString &b, const QString &) { hatalar << b; };
-        s.bildirim = [this](const QString &m) { bildirimler << m; };
+        s.hata = [this](const QString &b, const QString &) {
+            hatalar << b;
+        };
+        s.bildirim = [this](const QString &m) {
+            bildirimler << m;
+        };
         s.onay = [this](TransferDurumSorusu soru) {
             sorular << soru.baslik;
             return evet();
@@ -118,11 +131,20 @@ struct Ortam {
     }
     std::unique_ptr<SayimDenetleyici> sayim(qint64 id) {
         SayimDenetleyici::Sorular s;
-        s.hata = [this](const QString &b, const QString &) { hatalar << b; };
-        s.bildirim = [this](const QString &m) { bildirimler << m; };
-        s.tamamla = [](SayimBasligi, SayimOzeti, qint64) { return dokunma(); };
-        s.iptalOnayi = [](SayimBasligi) { return evet(); };
-        auto d = std::make_unique<SayimDenetleyici>(*o.oturum, SayimSorgusu{QStringLiteral("acik"), id}, std::move(s));
+        s.hata = [this](const QString &b, const QString &) {
+            hatalar << b;
+        };
+        s.bildirim = [this](const QString &m) {
+            bildirimler << m;
+        };
+        s.tamamla = [](SayimBasligi, SayimOzeti, qint64) {
+            return dokunma();
+        };
+        s.iptalOnayi = [](SayimBasligi) {
+            return evet();
+        };
+        auto d = std::make_unique<SayimDenetleyici>(*o.oturum, SayimSorgusu{QStringLiteral("acik"), id},
+                                                    std::move(s));
         d->kapanisAkisi().beklemeAyarla(hemen);
         SayimDenetleyici *p = d.get();
         if (!QTest::qWaitFor([p] { return p->sayfa() && !p->mesgul(); }, 10000))
@@ -134,7 +156,9 @@ struct Ortam {
         s.id = id;
         return *bekle(depoSayimIstemciProvider(*o.oturum).sayimSayfasi(s)).aktif;
     }
-    TransferDetayi detay(qint64 id) { return bekle(depoTransferIstemciProvider(*o.oturum).transferDetay(id)); }
+    TransferDetayi detay(qint64 id) {
+        return bekle(depoTransferIstemciProvider(*o.oturum).transferDetay(id));
+    }
     qint64 zimmetSayisi() {
         ZimmetSorgusu s;
         s.gorunum = QStringLiteral("kayit");
@@ -191,8 +215,9 @@ private Q_SLOTS:
             QCOMPARE(o.bitti, std::optional<bool>(true));
         } else {
             g.reset();
-            auto yeni = std::make_unique<YeniZimmetGovdesi>(*o.o.oturum, QList<IdAd>{{1, QStringLiteral("Merkez")}},
-                                                            QList<Personel>{}, o.zimmetSorulari());
+            auto yeni =
+                std::make_unique<YeniZimmetGovdesi>(*o.o.oturum, QList<IdAd>{{1, QStringLiteral("Merkez")}},
+                                                    QList<Personel>{}, o.zimmetSorulari());
             QTRY_VERIFY(!yeni->belirsiz() && !o.bildirimler.isEmpty());
             QVERIFY(o.bildirimler.first().startsWith(QStringLiteral("Önceki zimmet sonuçlandı")));
             QVERIFY(!o.bitti);
@@ -210,7 +235,8 @@ private Q_SLOTS:
         Ortam o;
         QVERIFY(o.kur());
         DepoTransferIstemci &istemci = depoTransferIstemciProvider(*o.o.oturum);
-        const qint64 id = bekle(istemci.transferAc(QStringLiteral("Deneme"), 1, 2, QStringLiteral("2025-03-05")));
+        const qint64 id =
+            bekle(istemci.transferAc(QStringLiteral("Deneme"), 1, 2, QStringLiteral("2025-03-05")));
         auto d = o.transfer(id);
         QVERIFY(d);
         const Json deger = hata == u"yaz_ve_hata" ? Json(503) : Json(true);

@@ -58,7 +58,9 @@ struct Kayit {
             hatalar << baslik;
             return bitti();
         };
-        arayuz.bildirim = [this](QWidget *, QString mesaj, QString) { bildirimler << mesaj; };
+        arayuz.bildirim = [this](QWidget *, QString mesaj, QString) {
+            bildirimler << mesaj;
+        };
     }
 };
 
@@ -102,7 +104,8 @@ private Q_SLOTS:
     // Rates as numbers, text with a point, none for null; a manual rate is on even without one;
     // a history row's "tarih" is never a currency.
     void kayitlar() {
-        const KurHaritasi h = KurHaritasi::oku(Json::parse(R"({"USD": 38.5, "EUR": "41,2", "GBP": null, "JPY": "0.27"})"));
+        const KurHaritasi h =
+            KurHaritasi::oku(Json::parse(R"({"USD": 38.5, "EUR": "41,2", "GBP": null, "JPY": "0.27"})"));
         QCOMPARE(h.kur(QStringLiteral("USD")), std::optional<double>(38.5));
         QCOMPARE(h.kur(QStringLiteral("EUR")), std::optional<double>(0));
         QVERIFY(h.var(QStringLiteral("GBP")) && !h.kur(QStringLiteral("GBP")));
@@ -124,8 +127,8 @@ private Q_SLOTS:
         QCOMPARE(fren.frenDetay.size(), 2);
         QCOMPARE(fren.frenDetay.first().eski, std::optional<double>(41));
         QVERIFY(!fren.frenDetay.first().degisim && !fren.frenDetay.last().yeni);
-        const DovizOnizleme o = DovizOnizleme::fromJson(
-            Json::parse(R"({"degisecek": 3, "ornek": [{"ad": "A", "eski": null, "yeni": "12.5"}, 4, {"eski": "x"}]})"));
+        const DovizOnizleme o = DovizOnizleme::fromJson(Json::parse(
+            R"({"degisecek": 3, "ornek": [{"ad": "A", "eski": null, "yeni": "12.5"}, 4, {"eski": "x"}]})"));
         QCOMPARE(o.ornek.size(), 2);
         QVERIFY(!o.ornek.first().eski);
         QCOMPARE(o.ornek.first().yeni, 12.5);
@@ -135,14 +138,19 @@ private Q_SLOTS:
     void sorgu_data() {
         QTest::addColumn<QString>("rota");
         QTest::addColumn<QString>("istek");
-        QTest::newRow("varsayılan") << "" << "";
-        QTest::newRow("sayfa 2, EUR") << "kod=eur&sayfa=2" << "kod=EUR&sayfa=2";
-        QTest::newRow("sayfa 1 gitmez") << "durum=hata&q=cay&sayfa=1" << "durum=hata&q=cay";
-        QTest::newRow("okunmayan sayfa") << "sayfa=x" << "";
+        QTest::newRow("varsayılan") << ""
+                                    << "";
+        QTest::newRow("sayfa 2, EUR") << "kod=eur&sayfa=2"
+                                      << "kod=EUR&sayfa=2";
+        QTest::newRow("sayfa 1 gitmez") << "durum=hata&q=cay&sayfa=1"
+                                        << "durum=hata&q=cay";
+        QTest::newRow("okunmayan sayfa") << "sayfa=x"
+                                         << "";
     }
     void sorgu() {
         QFETCH(QString, rota);
-        const DovizSorgusu s = DovizSorgusu::rotadan(RotaParcalari::ayristir(QStringLiteral("/depo/doviz?") + rota).sorgu);
+        const DovizSorgusu s =
+            DovizSorgusu::rotadan(RotaParcalari::ayristir(QStringLiteral("/depo/doviz?") + rota).sorgu);
         QUrlQuery q;
         for (const auto &[ad, deger] : s.sorgu())
             q.addQueryItem(ad, deger);
@@ -156,10 +164,14 @@ private Q_SLOTS:
     void sayilar_data() {
         QTest::addColumn<QString>("yazilan");
         QTest::addColumn<QString>("giden");
-        QTest::newRow("virgül") << " 2,5 " << "2.5";
-        QTest::newRow("binlik ve virgül") << "1.234,5" << "1234.5";
-        QTest::newRow("virgülsüz olduğu gibi") << "1.234" << "1.234";
-        QTest::newRow("boş") << "" << "";
+        QTest::newRow("virgül") << " 2,5 "
+                                << "2.5";
+        QTest::newRow("binlik ve virgül") << "1.234,5"
+                                          << "1234.5";
+        QTest::newRow("virgülsüz olduğu gibi") << "1.234"
+                                               << "1.234";
+        QTest::newRow("boş") << ""
+                             << "";
     }
     void sayilar() {
         QFETCH(QString, yazilan);
@@ -176,22 +188,28 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("beklenen");
         QTest::newRow("marj 2,5, elle yok")
             << "2,5" << false << "41"
-            << QByteArray(R"({"kur_turu":"doviz_satis","yuvarlama":"x90","marj_yuzde":"2.5","fren_esik_yuzde":"3"})");
+            << QByteArray(
+                   R"({"kur_turu":"doviz_satis","yuvarlama":"x90","marj_yuzde":"2.5","fren_esik_yuzde":"3"})");
         QTest::newRow("boş marj, EUR elle boş")
             << "" << true << ""
-            << QByteArray(R"({"kur_turu":"doviz_satis","yuvarlama":"x90","marj_yuzde":"0","fren_esik_yuzde":"3",)"
-                          R"("elle_EUR_aktif":"1","elle_EUR":""})");
-        QTest::newRow("EUR elle 41,25") << "1" << true << "41,25"
-                                        << QByteArray(R"({"kur_turu":"doviz_satis","yuvarlama":"x90","marj_yuzde":"1",)"
-                                                      R"("fren_esik_yuzde":"3","elle_EUR_aktif":"1","elle_EUR":"41.25"})");
+            << QByteArray(
+                   R"({"kur_turu":"doviz_satis","yuvarlama":"x90","marj_yuzde":"0","fren_esik_yuzde":"3",)"
+                   R"("elle_EUR_aktif":"1","elle_EUR":""})");
+        QTest::newRow("EUR elle 41,25")
+            << "1" << true << "41,25"
+            << QByteArray(R"({"kur_turu":"doviz_satis","yuvarlama":"x90","marj_yuzde":"1",)"
+                          R"("fren_esik_yuzde":"3","elle_EUR_aktif":"1","elle_EUR":"41.25"})");
     }
     void ayarHaritasi() {
         QFETCH(QString, marj);
         QFETCH(bool, eurAcik);
         QFETCH(QString, eur);
         QFETCH(QByteArray, beklenen);
-        DovizAyarGirdisi g{.kurTuru = QStringLiteral("doviz_satis"), .yuvarlama = QStringLiteral("x90"), .marj = marj,
-                           .fren = QStringLiteral("3"), .elle = {}};
+        DovizAyarGirdisi g{.kurTuru = QStringLiteral("doviz_satis"),
+                           .yuvarlama = QStringLiteral("x90"),
+                           .marj = marj,
+                           .fren = QStringLiteral("3"),
+                           .elle = {}};
         g.elle.append({.kod = QStringLiteral("USD"), .acik = false, .metin = QStringLiteral("38")});
         g.elle.append({.kod = QStringLiteral("EUR"), .acik = eurAcik, .metin = eur});
         QCOMPARE(dovizAyarHaritasi(g).dump(), beklenen.toStdString());
@@ -202,7 +220,12 @@ private Q_SLOTS:
     void ayarKarti() {
         const DovizSayfasi p = DovizSayfasi::fromJson(sayfaJson());
         QList<Json> kaydedilen;
-        DovizAyarKarti kart(p, false, {.otomatik = [](bool) {}, .kaydet = [&kaydedilen](Json j) { kaydedilen << j; }});
+        DovizAyarKarti kart(p, false,
+                            {.otomatik = [](bool) {},
+                             .kaydet =
+                                 [&kaydedilen](Json j) {
+                                     kaydedilen << j;
+                                 }});
         QCOMPARE(kart.marj()->metin(), QStringLiteral("2,5"));
         QCOMPARE(kart.kurTuruSecici()->ogeler().first().etiket, QStringLiteral("Döviz Satış (USD 38,5000)"));
         QVERIFY(kart.elleAnahtari(QStringLiteral("EUR"))->deger());
@@ -217,9 +240,11 @@ private Q_SLOTS:
         kart.elleAyarla(QStringLiteral("GBP"), false);
         kart.kaydet();
         QCOMPARE(kaydedilen.size(), 1);
-        QCOMPARE(kaydedilen.first().dump(),
-                 std::string(R"({"kur_turu":"doviz_satis","yuvarlama":"x90","marj_yuzde":"2.5","fren_esik_yuzde":"3",)"
-                             R"("elle_USD_aktif":"1","elle_USD":"38.5000","elle_EUR_aktif":"1","elle_EUR":""})"));
+        QCOMPARE(
+            kaydedilen.first().dump(),
+            std::string(
+                R"({"kur_turu":"doviz_satis","yuvarlama":"x90","marj_yuzde":"2.5","fren_esik_yuzde":"3",)"
+                R"("elle_USD_aktif":"1","elle_USD":"38.5000","elle_EUR_aktif":"1","elle_EUR":""})"));
         kart.mesgulAyarla(true);
         kart.kaydet();
         QCOMPARE(kaydedilen.size(), 1);
@@ -238,7 +263,8 @@ private Q_SLOTS:
         QVERIFY(kart.marj()->saltOkunur() && !kart.kurTuruSecici()->isEnabled());
         QCOMPARE(kart.kurTuruSecici()->gosterilen(), std::optional<QString>(QStringLiteral("doviz_satis")));
         QCOMPARE(kart.girdi().kurTuru, QStringLiteral("banka"));
-        QVERIFY(DovizAyarKarti::kimlik(p.ayar) != DovizAyarKarti::kimlik(DovizSayfasi::fromJson(sayfaJson()).ayar));
+        QVERIFY(DovizAyarKarti::kimlik(p.ayar) !=
+                DovizAyarKarti::kimlik(DovizSayfasi::fromJson(sayfaJson()).ayar));
     }
 
     void sayfalama_data() {
@@ -304,7 +330,8 @@ private Q_SLOTS:
             etiketler << pil->etiket();
         QCOMPARE(etiketler, (QStringList{"Tümü  60", "Sırada  4", "Güncel  56"}));
         QCOMPARE(kart.tablo()->tabloModeli()->hucre(0, 3).metinHali(), QStringLiteral("—"));
-        QCOMPARE(kart.tablo()->tabloModeli()->hucre(0, 0).metinHali().simplified(), QStringLiteral("Çay — · KDV hariç (+%20)"));
+        QCOMPARE(kart.tablo()->tabloModeli()->hucre(0, 0).metinHali().simplified(),
+                 QStringLiteral("Çay — · KDV hariç (+%20)"));
         QCOMPARE(kart.sayfaMetni(), QStringLiteral("26–50 / 60"));
         kart.piller().at(1)->tikla();
         QCOMPARE(istenen.last(), DovizSorgusu{}.kopya(1, {.durum = QStringLiteral("bekliyor")}));
@@ -324,13 +351,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("hata");
         QTest::addColumn<QString>("bildirim");
         QTest::addColumn<QStringList>("maddeler");
-        QTest::newRow("fren") << QByteArray(R"({"degisecek": 5, "fren": true})") << "Kur değişimi onay bekliyor" << ""
-                              << QStringList{};
-        QTest::newRow("değişecek yok") << QByteArray(R"({"degisecek": 0})") << "" << "Tüm site fiyatları zaten güncel"
-                                       << QStringList{};
-        QTest::newRow("onaylı") << QByteArray(R"({"degisecek": 3, "ornek": [{"ad": "Çay", "eski": null, "yeni": 10},
+        QTest::newRow("fren") << QByteArray(R"({"degisecek": 5, "fren": true})")
+                              << "Kur değişimi onay bekliyor"
+                              << "" << QStringList{};
+        QTest::newRow("değişecek yok") << QByteArray(R"({"degisecek": 0})") << ""
+                                       << "Tüm site fiyatları zaten güncel" << QStringList{};
+        QTest::newRow("onaylı") << QByteArray(
+                                       R"({"degisecek": 3, "ornek": [{"ad": "Çay", "eski": null, "yeni": 10},
                                                 {"ad": "Un", "eski": 1234.5, "yeni": 1300}]})")
-                                << "" << "Tamam"
+                                << ""
+                                << "Tamam"
                                 << QStringList{"Çay: ilk gönderim → 10,00 ₺", "Un: 1.234,50 ₺ → 1.300,00 ₺",
                                                "İlk 2 ürün gösteriliyor."};
     }
@@ -361,10 +391,12 @@ private Q_SLOTS:
     // no reload; a lost answer says so and reloads to show what happened.
     void ayarKaydet() {
         DovizOrtami o;
-        o.sunucu.yanitla("POST", kAyar,
-                         QList<Yanit>{Yanit::zarf(200, true, QString()),
-                                      Yanit::zarf(422, false, QStringLiteral("Marj %0 ile %100 arasında bir sayı olmalı.")),
-                                      Yanit::dusur()});
+        o.sunucu.yanitla(
+            "POST", kAyar,
+            QList<Yanit>{
+                Yanit::zarf(200, true, QString()),
+                Yanit::zarf(422, false, QStringLiteral("Marj %0 ile %100 arasında bir sayı olmalı.")),
+                Yanit::dusur()});
         DovizDenetleyici d(o.auth.kapsayici, {}, nullptr, &o.kayit.arayuz);
         QTRY_VERIFY(d.sonSayfa());
         const Json harita{{"kur_turu", "doviz_satis"}, {"marj_yuzde", "2.5"}};
@@ -413,7 +445,8 @@ private Q_SLOTS:
         QVERIFY(ekran.genis());
         DovizDenetleyici &d = ekran.denetleyici();
         const auto istek = [&o](const char *yol) {
-            return int(o.istekler.filter(QStringLiteral("POST /api/mobile/depo/") + QLatin1String(yol)).size());
+            return int(
+                o.istekler.filter(QStringLiteral("POST /api/mobile/depo/") + QLatin1String(yol)).size());
         };
 
         QVERIFY(bekle(d.simdiGuncelle()));

@@ -111,19 +111,20 @@ private Q_SLOTS:
         QTest::newRow("404 html") << false << 404 << html << "İstenen kayıt bulunamadı." << gecersiz << false;
         QTest::newRow("409 mesajsız yazma") << true << 409 << mesajsiz << "İşlem mevcut verilerle çakışıyor."
                                             << int(ApiErrorKind::conflict) << false;
-        QTest::newRow("422 uzun mesaj") << true << 422 << uzun << QString(400, u'x') << int(ApiErrorKind::validation)
-                                        << false;
+        QTest::newRow("422 uzun mesaj")
+            << true << 422 << uzun << QString(400, u'x') << int(ApiErrorKind::validation) << false;
         QTest::newRow("418 mesajsız") << false << 418 << mesajsiz << ApiException::kIslemTamamlanamadi
                                       << int(ApiErrorKind::unknown) << false;
-        QTest::newRow("500 nesne yazma") << true << 500 << mesajsiz
-                                         << "Sunucu geçici olarak yanıt veremiyor. Lütfen tekrar deneyin."
-                                         << int(ApiErrorKind::server) << false;
+        QTest::newRow("500 nesne yazma")
+            << true << 500 << mesajsiz << "Sunucu geçici olarak yanıt veremiyor. Lütfen tekrar deneyin."
+            << int(ApiErrorKind::server) << false;
         QTest::newRow("503 okuma") << false << 503 << html
                                    << "Sunucu geçici olarak yanıt veremiyor. Lütfen tekrar deneyin."
                                    << int(ApiErrorKind::server) << false;
         QTest::newRow("503 yazma") << true << 503 << mesajsiz << DepoHata::kYanitsizYazma
                                    << int(ApiErrorKind::server) << true;
-        QTest::newRow("okunamayan 200 yazma") << true << 200 << html << DepoHata::kYanitsizYazma << gecersiz << true;
+        QTest::newRow("okunamayan 200 yazma")
+            << true << 200 << html << DepoHata::kYanitsizYazma << gecersiz << true;
     }
     void metinler() {
         QFETCH(bool, yazma);
@@ -134,8 +135,9 @@ private Q_SLOTS:
         QFETCH(bool, belirsiz);
         IstemciOrtami o;
         o.sunucu.yanitla(yazma ? "POST" : "GET", o.yol("/depo/x"), durum, govde);
-        const YakalananHata h = yazma ? bekle(hatasi(o.istemci.gonder(QStringLiteral("/depo/x"), Json::object())))
-                                      : bekle(hatasi(o.istemci.al(QStringLiteral("/depo/x"))));
+        const YakalananHata h =
+            yazma ? bekle(hatasi(o.istemci.gonder(QStringLiteral("/depo/x"), Json::object())))
+                  : bekle(hatasi(o.istemci.al(QStringLiteral("/depo/x"))));
         const std::optional<DepoHata> e = istisna<DepoHata>(h);
         QVERIFY(e);
         QCOMPARE(e->message(), mesaj);

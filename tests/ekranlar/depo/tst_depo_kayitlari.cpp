@@ -122,8 +122,9 @@ private Q_SLOTS:
         QCOMPARE(DepoKarti::fromJson(kayitOku("{}")).paraBirimi, QStringLiteral("TRY"));
         QCOMPARE(DepoKarti::fromJson(kayitOku("{\"para_birimi\":null}")).paraBirimi, QStringLiteral("TRY"));
         QCOMPARE(DepoKarti::fromJson(kayitOku("{\"para_birimi\":\"\"}")).paraBirimi, QString());
-        const DepoKarti kart = DepoKarti::fromJson(kayitOku(
-            "{\"depolar\":[{\"depo_id\":2,\"miktar\":5},{\"depo_id\":2,\"miktar\":9},\"x\",{\"depo_id\":\"3\",\"miktar\":\"1.5\"}]}"));
+        const DepoKarti kart =
+            DepoKarti::fromJson(kayitOku("{\"depolar\":[{\"depo_id\":2,\"miktar\":5},{\"depo_id\":2,"
+                                         "\"miktar\":9},\"x\",{\"depo_id\":\"3\",\"miktar\":\"1.5\"}]}"));
         QCOMPARE(kart.depolar.size(), 3);
         QCOMPARE(kart.depodaki(2), 5.0);
         QCOMPARE(kart.depodaki(3), 1.5);
@@ -161,18 +162,18 @@ private Q_SLOTS:
         QCOMPARE(KartCozumu::fromJson(kayitOku("{\"bulundu\":true,\"item\":{\"id\":4}}")).kart->id, 4);
         QVERIFY(!KartCozumu::fromJson(kayitOku("{\"coklu\":false,\"adaylar\":[{\"id\":1}]}")).coklu());
         QVERIFY(!KartCozumu::fromJson(kayitOku("{\"coklu\":true,\"adaylar\":[]}")).coklu());
-        QCOMPARE(
-            KartCozumu::fromJson(kayitOku("{\"coklu\":true,\"adaylar\":[{\"id\":1},{\"id\":2}]}")).adaylar.size(),
-            2);
+        QCOMPARE(KartCozumu::fromJson(kayitOku("{\"coklu\":true,\"adaylar\":[{\"id\":1},{\"id\":2}]}"))
+                     .adaylar.size(),
+                 2);
         QVERIFY(!KartCozumu::fromJson(kayitOku("{\"bulundu\":1,\"item\":{\"id\":4}}")).kart);
     }
 
     void urunKarti() {
         QCOMPARE(UrunKarti::fromJson(kayitOku("{\"en_cm\":\"\"}")).enCm, std::optional<double>(0));
         QCOMPARE(UrunKarti::fromJson(kayitOku("{}")).enCm, std::nullopt);
-        const UrunKartiDetayi detay = UrunKartiDetayi::fromJson(
-            kayitOku("{\"kart\":{\"id\":9,\"ad\":\"Çay\",\"birim_maliyet\":4,\"gorsel\":\"a.png\"},\"yazabilir\":1,"
-                     "\"secenekler\":{\"markalar\":[\"X\",null,\"\"]}}"));
+        const UrunKartiDetayi detay = UrunKartiDetayi::fromJson(kayitOku(
+            "{\"kart\":{\"id\":9,\"ad\":\"Çay\",\"birim_maliyet\":4,\"gorsel\":\"a.png\"},\"yazabilir\":1,"
+            "\"secenekler\":{\"markalar\":[\"X\",null,\"\"]}}"));
         QCOMPARE(detay.kart.id, 9);
         QVERIFY(!detay.yazabilir);
         QCOMPARE(detay.markalar, QStringList{QStringLiteral("X")});
@@ -243,8 +244,8 @@ private Q_SLOTS:
     }
 
     void lokasyon() {
-        const DepoLokasyonu l =
-            DepoLokasyonu::json(kayitOku("{\"id\":\"4\",\"koridor\":\" A \",\"goz\":2,\"kod\":\"A-2\",\"ad\":\"A-2\"}"));
+        const DepoLokasyonu l = DepoLokasyonu::json(
+            kayitOku("{\"id\":\"4\",\"koridor\":\" A \",\"goz\":2,\"kod\":\"A-2\",\"ad\":\"A-2\"}"));
         QCOMPARE(l.id, 4);
         QCOMPARE(l.parcalar(), QStringLiteral("Koridor A · Göz 2"));
         QCOMPARE(l.etiket(), QStringLiteral("A-2"));

@@ -28,7 +28,10 @@ struct LokasyonOrtami {
     DepoLokasyonBolumu::Sorular sorular() {
         return {.hata = [this](const QString &b, const QString &) { hatalar << b; },
                 .bildirim = [this](const QString &m, const QString &alt) { bildirimler << m + u'|' + alt; },
-                .onay = [this](QString, QStringList maddeler) { return evetDe(&sorulanMaddeler, std::move(maddeler)); }};
+                .onay =
+                    [this](QString, QStringList maddeler) {
+                        return evetDe(&sorulanMaddeler, std::move(maddeler));
+                    }};
     }
 };
 

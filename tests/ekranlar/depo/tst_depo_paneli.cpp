@@ -39,25 +39,54 @@ const QString kDetay = QStringLiteral("/api/mobile/depo/detay");
 const QString kKaydet = QStringLiteral("/api/mobile/depo/depo-kaydet");
 
 Json depoJson(qint64 id, const char *ad, Json kapasite, Json doluluk, bool aktif = true) {
-    return {{"id", id},          {"ad", ad},       {"kod", "MRK"},       {"sehir", "İstanbul"},
-            {"ilce", "Tuzla"},   {"adres", ""},    {"sorumlu_kisi", ""}, {"telefon", ""},
-            {"aktif", aktif},    {"kapasite_adet", kapasite},            {"kart_sayisi", 12},
-            {"negatif_sayisi", 1}, {"toplam_miktar", 340}, {"stok_degeri", 1234.5}, {"doluluk", doluluk},
+    return {{"id", id},
+            {"ad", ad},
+            {"kod", "MRK"},
+            {"sehir", "İstanbul"},
+            {"ilce", "Tuzla"},
+            {"adres", ""},
+            {"sorumlu_kisi", ""},
+            {"telefon", ""},
+            {"aktif", aktif},
+            {"kapasite_adet", kapasite},
+            {"kart_sayisi", 12},
+            {"negatif_sayisi", 1},
+            {"toplam_miktar", 340},
+            {"stok_degeri", 1234.5},
+            {"doluluk", doluluk},
             {"doluluk_sinif", "warn"}};
 }
 
 Json panelJson(bool yazabilir) {
     return {{"kpi",
-             {{"toplam_kart", 3000}, {"kritik", 12}, {"stokta_yok", 0}, {"toplam_deger", 1250000.4},
-              {"bugun_hareket", 5}, {"acik_transfer", 2}, {"aktif_zimmet", 1}}},
-            {"depolar", Json::array({depoJson(1, "Merkez Depo", 500, 68.0), depoJson(2, "Ankara Şube", nullptr, nullptr, false)})},
-            {"depo_toplam", {{"kart_sayisi", 24}, {"toplam_miktar", 680}, {"stok_degeri", 2469}, {"doluluk", 68.0}}},
-            {"dagilim", {{"toplam", 2469}, {"dilimler", Json::array({{{"ad", "Merkez Depo"}, {"deger", 1234.5}, {"pay", 50}}})}}},
-            {"kritik", Json::array({{{"id", 101}, {"ad", "Çay"}, {"kod", "CAY-1"}, {"birim", "Paket"},
-                                     {"depo_ad", ""}, {"mevcut_miktar", 2}, {"min_stok", 30}, {"eksik", 28}}})},
+             {{"toplam_kart", 3000},
+              {"kritik", 12},
+              {"stokta_yok", 0},
+              {"toplam_deger", 1250000.4},
+              {"bugun_hareket", 5},
+              {"acik_transfer", 2},
+              {"aktif_zimmet", 1}}},
+            {"depolar", Json::array({depoJson(1, "Merkez Depo", 500, 68.0),
+                                     depoJson(2, "Ankara Şube", nullptr, nullptr, false)})},
+            {"depo_toplam",
+             {{"kart_sayisi", 24}, {"toplam_miktar", 680}, {"stok_degeri", 2469}, {"doluluk", 68.0}}},
+            {"dagilim",
+             {{"toplam", 2469},
+              {"dilimler", Json::array({{{"ad", "Merkez Depo"}, {"deger", 1234.5}, {"pay", 50}}})}}},
+            {"kritik", Json::array({{{"id", 101},
+                                     {"ad", "Çay"},
+                                     {"kod", "CAY-1"},
+                                     {"birim", "Paket"},
+                                     {"depo_ad", ""},
+                                     {"mevcut_miktar", 2},
+                                     {"min_stok", 30},
+                                     {"eksik", 28}}})},
             {"bakiye_sapmasi", {{"adet", 3}, {"kart", 99}, {"fark", -1234.5}}},
-            {"son_hareketler", Json::array({{{"hareket_tipi", "giris"}, {"kart_ad", "Çay"}, {"miktar", 5},
-                                             {"birim", ""}, {"created_at", "x"}}})},
+            {"son_hareketler", Json::array({{{"hareket_tipi", "giris"},
+                                             {"kart_ad", "Çay"},
+                                             {"miktar", 5},
+                                             {"birim", ""},
+                                             {"created_at", "x"}}})},
             {"yazabilir", yazabilir}};
 }
 
@@ -87,7 +116,10 @@ struct FormKaydi {
                 },
                 .bildirim = [this](const QString &m, const QString &alt) { bildirimler << m + u'|' + alt; },
                 .mesgul = {},
-                .kaydedildi = [this] { ++kaydedildi; }};
+                .kaydedildi =
+                    [this] {
+                        ++kaydedildi;
+                    }};
     }
     static QCoro::Task<> hataBitti() { co_return; }
 };
@@ -114,17 +146,20 @@ private Q_SLOTS:
         QTest::addColumn<double>("doluluk");  // -1: none
         QTest::addColumn<bool>("aktif");
         QTest::addColumn<int>("dilimler");
-        QTest::newRow("sapma null") << QByteArray(R"({"bakiye_sapmasi":null,"depolar":[{}]})") << false << qint64(-1)
-                                    << -1.0 << false << 0;
-        QTest::newRow("sapma liste") << QByteArray(R"({"bakiye_sapmasi":[1],"depolar":[{"kapasite_adet":0}]})") << false
-                                     << qint64(0) << -1.0 << false << 0;
+        QTest::newRow("sapma null") << QByteArray(R"({"bakiye_sapmasi":null,"depolar":[{}]})") << false
+                                    << qint64(-1) << -1.0 << false << 0;
+        QTest::newRow("sapma liste") << QByteArray(
+                                            R"({"bakiye_sapmasi":[1],"depolar":[{"kapasite_adet":0}]})")
+                                     << false << qint64(0) << -1.0 << false << 0;
         QTest::newRow("sapma sayı, kapasite metin")
-            << QByteArray(R"({"bakiye_sapmasi":4,"depolar":[{"kapasite_adet":"abc","doluluk":""}]})") << false << qint64(0)
-            << 0.0 << false << 0;
-        QTest::newRow("boş sapma, aktif 1") << QByteArray(R"({"bakiye_sapmasi":{},"depolar":[{"aktif":1,"doluluk":40.5}]})")
-                                            << true << qint64(-1) << 40.5 << false << 0;
-        QTest::newRow("aktif true, dağılım") << QByteArray(R"({"depolar":[{"aktif":true}],"dagilim":{"toplam":5,"dilimler":[{},3]}})")
-                                             << false << qint64(-1) << -1.0 << true << 1;
+            << QByteArray(R"({"bakiye_sapmasi":4,"depolar":[{"kapasite_adet":"abc","doluluk":""}]})") << false
+            << qint64(0) << 0.0 << false << 0;
+        QTest::newRow("boş sapma, aktif 1")
+            << QByteArray(R"({"bakiye_sapmasi":{},"depolar":[{"aktif":1,"doluluk":40.5}]})") << true
+            << qint64(-1) << 40.5 << false << 0;
+        QTest::newRow("aktif true, dağılım")
+            << QByteArray(R"({"depolar":[{"aktif":true}],"dagilim":{"toplam":5,"dilimler":[{},3]}})") << false
+            << qint64(-1) << -1.0 << true << 1;
     }
     void kayitlar() {
         QFETCH(QByteArray, json);
@@ -161,7 +196,9 @@ private Q_SLOTS:
 
     // The ring closes whatever the shares add up to, and its colours go round after seven.
     void halka() {
-        const auto dilim = [](double pay) { return DagilimDilimi{.ad = QStringLiteral("D"), .deger = 1, .pay = pay}; };
+        const auto dilim = [](double pay) {
+            return DagilimDilimi{.ad = QStringLiteral("D"), .deger = 1, .pay = pay};
+        };
         QList<HalkaDilimi> yaylar = panelHalkaDilimleri({dilim(20), dilim(30), dilim(40)});
         QCOMPARE(yaylar.size(), 3);
         QCOMPARE(yaylar.at(1).bas, 72.0);
@@ -179,8 +216,10 @@ private Q_SLOTS:
         QCOMPARE(sapmaBasligi({.adet = 3, .kart = 10, .fark = -1234.5}),
                  QStringLiteral("Depo defteri ile ürün kartları 1.234,50 ₺ ayrışıyor"));
         QVERIFY(sapmaMetni({.adet = 3, .kart = 5000.25, .fark = 0}).contains(QStringLiteral("5.000,25 ₺.")));
-        QCOMPARE(metin(dolulukHucresi(std::nullopt, {}, std::nullopt)), QStringLiteral("Kapasite girilmemiş"));
-        QCOMPARE(metin(dolulukHucresi(std::nullopt, {}, QStringLiteral("500 adet kapasite"))), QStringLiteral("—"));
+        QCOMPARE(metin(dolulukHucresi(std::nullopt, {}, std::nullopt)),
+                 QStringLiteral("Kapasite girilmemiş"));
+        QCOMPARE(metin(dolulukHucresi(std::nullopt, {}, QStringLiteral("500 adet kapasite"))),
+                 QStringLiteral("—"));
         QCOMPARE(metin(dolulukHucresi(72.5, QStringLiteral("warn"), QStringLiteral("500 adet kapasite"))),
                  QStringLiteral("500 adet kapasite"));
         QCOMPARE(dolulukYuzdesi(72.5), QStringLiteral("73%"));
@@ -251,7 +290,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("kopuk");
         QTest::addColumn<QString>("mesaj");
         QTest::newRow("sunucu reddi") << false << QStringLiteral("Depo verisi şu an hazırlanamıyor.");
-        QTest::newRow("bağlantı koptu") << true << QStringLiteral("Sunucuya bağlanılamadı. İnternet bağlantınızı kontrol edin.");
+        QTest::newRow("bağlantı koptu")
+            << true << QStringLiteral("Sunucuya bağlanılamadı. İnternet bağlantınızı kontrol edin.");
     }
     void hataBlogu() {
         QFETCH(bool, kopuk);
@@ -344,7 +384,8 @@ private Q_SLOTS:
         QCOMPARE(k.kaydedildi, 1);
         QCOMPARE(k.bildirimler, QStringList{QStringLiteral("Depo kaydedildi|Konya Depo")});
         QCOMPARE(o.sunucu.istekler("POST", kKaydet).first().json(),
-                 Json::parse(R"({"id":0,"ad":"Konya Depo","kod":"","sehir":"","ilce":"","adres":"","sorumlu_kisi":"",
+                 Json::parse(
+                     R"({"id":0,"ad":"Konya Depo","kod":"","sehir":"","ilce":"","adres":"","sorumlu_kisi":"",
                                 "telefon":"","kapasite_adet":"","aktif":1})"));
     }
 
@@ -352,8 +393,9 @@ private Q_SLOTS:
     // an edit is another warehouse, with an id of its own.
     void kayipYanit() {
         PanelOrtami o;
-        o.sunucu.yanitla("POST", kKaydet,
-                         QList<Yanit>{Yanit::dusur(), Yanit::dusur(), Yanit::zarf(200, true, {}, Json{{"id", 9}})});
+        o.sunucu.yanitla(
+            "POST", kKaydet,
+            QList<Yanit>{Yanit::dusur(), Yanit::dusur(), Yanit::zarf(200, true, {}, Json{{"id", 9}})});
         FormKaydi k;
         DepoSatiri satir;
         satir.id = 0; // a row without an id edits nothing: the note, no locations
@@ -450,18 +492,31 @@ private Q_SLOTS:
                 return Yanit::zarf(404, false, QStringLiteral("Depo bulunamadı."));
             Json stoklar = Json::array();
             if (istek.sorgu.hasQueryItem(QStringLiteral("q")) == false)
-                stoklar.push_back({{"id", 5}, {"ad", "Çay"}, {"kod", "C1"}, {"barkod", ""}, {"birim", "Paket"},
-                                   {"min_stok", 0}, {"genel_toplam", 40}, {"miktar", -2}});
-            return Yanit::zarf(200, true, {},
-                               Json{{"depo", {{"id", 3}, {"ad", "İzmir Depo"}, {"ilce", "Kemalpaşa"}, {"sehir", "İzmir"},
-                                              {"aktif", true}}},
-                                    {"ozet", {{"kart_sayisi", 1}, {"toplam_miktar", -2}, {"negatif_sayisi", 1}}},
-                                    {"stoklar", stoklar},
-                                    {"hareketler", Json::array({{{"hareket_tipi", "cikis"}, {"kart_ad", ""},
-                                                                 {"kime_verildi", "Ali Veli"}, {"miktar", 3},
-                                                                 {"birim", "Paket"},
-                                                                 {"created_at", "2026-03-05 14:07:00"}}})},
-                                    {"yazabilir", false}});
+                stoklar.push_back({{"id", 5},
+                                   {"ad", "Çay"},
+                                   {"kod", "C1"},
+                                   {"barkod", ""},
+                                   {"birim", "Paket"},
+                                   {"min_stok", 0},
+                                   {"genel_toplam", 40},
+                                   {"miktar", -2}});
+            return Yanit::zarf(
+                200, true, {},
+                Json{{"depo",
+                      {{"id", 3},
+                       {"ad", "İzmir Depo"},
+                       {"ilce", "Kemalpaşa"},
+                       {"sehir", "İzmir"},
+                       {"aktif", true}}},
+                     {"ozet", {{"kart_sayisi", 1}, {"toplam_miktar", -2}, {"negatif_sayisi", 1}}},
+                     {"stoklar", stoklar},
+                     {"hareketler", Json::array({{{"hareket_tipi", "cikis"},
+                                                  {"kart_ad", ""},
+                                                  {"kime_verildi", "Ali Veli"},
+                                                  {"miktar", 3},
+                                                  {"birim", "Paket"},
+                                                  {"created_at", "2026-03-05 14:07:00"}}})},
+                     {"yazabilir", false}});
         });
         auto ekran = o.ekran(QStringLiteral("/depo/detay?id=3"));
         auto *e = qobject_cast<DepoDetayEkrani *>(ekran.get());

@@ -79,15 +79,25 @@ struct Ortam {
 
     std::unique_ptr<SayimDenetleyici> denetleyici(SayimSorgusu sorgu = {}) {
         SayimDenetleyici::Sorular s;
-        s.hata = [this](const QString &b, const QString &) { hatalar << b; };
-        s.bildirim = [this](const QString &m) { bildirimler << m; };
+        s.hata = [this](const QString &b, const QString &) {
+            hatalar << b;
+        };
+        s.bildirim = [this](const QString &m) {
+            bildirimler << m;
+        };
         s.adaySec = [this](QList<DepoKarti> adaylar) {
             sorulanAdaylar << adaylar;
             return aday(secilecekAday ? std::optional<DepoKarti>(adaylar.at(*secilecekAday)) : std::nullopt);
         };
-        s.tamamla = [this](SayimBasligi, SayimOzeti, qint64) { return secim(tamamlaSecimi); };
-        s.iptalOnayi = [this](SayimBasligi) { return evet(iptalOnayi); };
-        s.yeniSayim = [this](QList<IdAd>) { return kimlik(yeniSayimId); };
+        s.tamamla = [this](SayimBasligi, SayimOzeti, qint64) {
+            return secim(tamamlaSecimi);
+        };
+        s.iptalOnayi = [this](SayimBasligi) {
+            return evet(iptalOnayi);
+        };
+        s.yeniSayim = [this](QList<IdAd>) {
+            return kimlik(yeniSayimId);
+        };
         auto d = std::make_unique<SayimDenetleyici>(auth.kapsayici, std::move(sorgu), std::move(s));
         SayimDenetleyici *p = d.get();
         if (!QTest::qWaitFor([p] { return p->sayfa() != nullptr; }, 5000))
@@ -118,9 +128,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("rota");
         QTest::addColumn<QString>("liste");
         QTest::addColumn<qint64>("id");
-        QTest::newRow("tamamlanan") << "/depo/sayim?liste=tamamlanan&id=12" << "tamamlanan" << qint64(12);
-        QTest::newRow("büyük harf açık sayılır") << "/depo/sayim?liste=TAMAMLANAN&id=x" << "acik" << qint64(0);
-        QTest::newRow("sorgusuz") << "/depo/sayim" << "acik" << qint64(0);
+        QTest::newRow("tamamlanan") << "/depo/sayim?liste=tamamlanan&id=12"
+                                    << "tamamlanan" << qint64(12);
+        QTest::newRow("büyük harf açık sayılır") << "/depo/sayim?liste=TAMAMLANAN&id=x"
+                                                 << "acik" << qint64(0);
+        QTest::newRow("sorgusuz") << "/depo/sayim"
+                                  << "acik" << qint64(0);
     }
     void rota() {
         QFETCH(QString, rota);
@@ -142,14 +155,21 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("govde");
         QTest::addColumn<QString>("alan");
         QTest::addColumn<QString>("hata");
-        QTest::newRow("kabul") << 200 << QByteArray(R"({"success":true,"message":"","data":{"satir":{"kart_id":5,"sayilan":2}}})")
-                               << "" << "";
-        QTest::newRow("ürün yok") << 404 << QByteArray(R"({"success":false,"message":"Kayıtlı ürün yok","data":{"code":"URUN_YOK"}})")
-                                  << "869" << "Kayıtlı ürün yok";
-        QTest::newRow("adaysız çoklu mesajsız") << 409 << QByteArray(R"({"success":false,"message":"","data":{"code":"COKLU"}})")
-                                                << "869" << "Okutma işlenemedi";
-        QTest::newRow("sunucu hatası") << 500 << QByteArray(R"({"success":false,"message":"Sunucu durdu","data":null})")
-                                       << "869" << "Sunucu durdu";
+        QTest::newRow("kabul")
+            << 200
+            << QByteArray(R"({"success":true,"message":"","data":{"satir":{"kart_id":5,"sayilan":2}}})") << ""
+            << "";
+        QTest::newRow("ürün yok")
+            << 404
+            << QByteArray(R"({"success":false,"message":"Kayıtlı ürün yok","data":{"code":"URUN_YOK"}})")
+            << "869"
+            << "Kayıtlı ürün yok";
+        QTest::newRow("adaysız çoklu mesajsız")
+            << 409 << QByteArray(R"({"success":false,"message":"","data":{"code":"COKLU"}})") << "869"
+            << "Okutma işlenemedi";
+        QTest::newRow("sunucu hatası")
+            << 500 << QByteArray(R"({"success":false,"message":"Sunucu durdu","data":null})") << "869"
+            << "Sunucu durdu";
     }
     void okutmaSonuclari() {
         QFETCH(int, durum);
@@ -221,10 +241,13 @@ private Q_SLOTS:
         o.sunucu.isle("POST", kSatir, [](const AlinanIstek &istek) {
             if (istek.json().contains("kart_id"))
                 return Yanit::zarf(200, true, QString(), kabul(2, 1));
-            return Yanit::json(409, Json{{"success", false},
-                                         {"message", "İki üründe"},
-                                         {"data", {{"code", "COKLU"},
-                                                   {"adaylar", Json::array({{{"id", 1}, {"ad", "A"}}, {{"id", 2}, {"ad", "B"}}})}}}});
+            return Yanit::json(
+                409,
+                Json{{"success", false},
+                     {"message", "İki üründe"},
+                     {"data",
+                      {{"code", "COKLU"},
+                       {"adaylar", Json::array({{{"id", 1}, {"ad", "A"}}, {{"id", 2}, {"ad", "B"}}})}}}});
         });
         if (secim >= 0)
             o.secilecekAday = secim;
@@ -241,7 +264,8 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(giden.size(), 2);
-        QCOMPARE(giden.last().json(), (Json{{"sayim_id", 3}, {"kart_id", 2}, {"miktar", "1.0"}, {"mode", "add"}}));
+        QCOMPARE(giden.last().json(),
+                 (Json{{"sayim_id", 3}, {"kart_id", 2}, {"miktar", "1.0"}, {"mode", "add"}}));
         QCOMPARE(d->sonOkutma()->kartId, 2);
         QVERIFY(o.hatalar.isEmpty());
     }
@@ -254,7 +278,8 @@ private Q_SLOTS:
         SayimSatiri satir;
         satir.stokKartId = 5;
         bekle(d->satir(5, 7, QStringLiteral("set")));
-        QCOMPARE(o.sunucu.sonIstek().json(), (Json{{"sayim_id", 3}, {"kart_id", 5}, {"miktar", "7.0"}, {"mode", "set"}}));
+        QCOMPARE(o.sunucu.sonIstek().json(),
+                 (Json{{"sayim_id", 3}, {"kart_id", 5}, {"miktar", "7.0"}, {"mode", "set"}}));
         QCOMPARE(d->sonOkutma()->sayilan, 7.0);
     }
 
@@ -263,7 +288,8 @@ private Q_SLOTS:
     void iptalTamamlaYeni() {
         Ortam o;
         o.sunucu.zarfYanitla("POST", kApi + QStringLiteral("/depo/sayim-iptal"), 200, true, QString());
-        o.sunucu.zarfYanitla("POST", kApi + QStringLiteral("/depo/sayim-tamamla"), 200, true, QStringLiteral("Bitti."));
+        o.sunucu.zarfYanitla("POST", kApi + QStringLiteral("/depo/sayim-tamamla"), 200, true,
+                             QStringLiteral("Bitti."));
         o.sunucu.zarfYanitla("POST", kSatir, 200, true, QString(), kabul(5, 1));
         auto d = o.denetleyici(SayimSorgusu{QStringLiteral("tamamlanan"), 3});
         QVERIFY(d);
@@ -302,10 +328,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("asama");
         QTest::newRow("sayım yok") << QByteArray("{}") << 0;
         QTest::newRow("yeni açık") << QByteArray(R"({"aktif":{"id":1,"durum":"acik"}})") << 1;
-        QTest::newRow("sayılmış") << QByteArray(R"({"aktif":{"id":1,"durum":"acik"},"ozet":{"sayilan_urun":2}})") << 2;
-        QTest::newRow("farklı") << QByteArray(R"({"aktif":{"id":1,"durum":"acik"},"ozet":{"sayilan_urun":2,"farkli":1}})") << 3;
+        QTest::newRow("sayılmış") << QByteArray(
+                                         R"({"aktif":{"id":1,"durum":"acik"},"ozet":{"sayilan_urun":2}})")
+                                  << 2;
+        QTest::newRow("farklı")
+            << QByteArray(R"({"aktif":{"id":1,"durum":"acik"},"ozet":{"sayilan_urun":2,"farkli":1}})") << 3;
         QTest::newRow("tamamlanmış") << QByteArray(R"({"aktif":{"id":1,"durum":"tamamlandi"}})") << 4;
-        QTest::newRow("iptal") << QByteArray(R"({"aktif":{"id":1,"durum":"iptal"},"ozet":{"farkli":3}})") << 4;
+        QTest::newRow("iptal") << QByteArray(R"({"aktif":{"id":1,"durum":"iptal"},"ozet":{"farkli":3}})")
+                               << 4;
     }
     void asamalar() {
         QFETCH(QByteArray, sayfa);
@@ -316,15 +346,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("ne");
         QTest::addColumn<QString>("girdi");
         QTest::addColumn<QString>("metin");
-        QTest::newRow("tarih saatli") << "tarih" << "2024-03-07 10:15" << "07.03.2024";
-        QTest::newRow("tarih biçimsiz") << "tarih" << "2024/03/07" << "2024/03/07";
-        QTest::newRow("tarih boş") << "tarih" << "" << "—";
-        QTest::newRow("tamamlanmış notlu") << "not" << R"({"durum":"tamamlandi","tamamlanma_notu":"Yıl sonu"})"
+        QTest::newRow("tarih saatli") << "tarih"
+                                      << "2024-03-07 10:15"
+                                      << "07.03.2024";
+        QTest::newRow("tarih biçimsiz") << "tarih"
+                                        << "2024/03/07"
+                                        << "2024/03/07";
+        QTest::newRow("tarih boş") << "tarih"
+                                   << ""
+                                   << "—";
+        QTest::newRow("tamamlanmış notlu") << "not"
+                                           << R"({"durum":"tamamlandi","tamamlanma_notu":"Yıl sonu"})"
                                            << "Bu sayım tamamlandı. Yıl sonu. Satırlar tarihçe için duruyor.";
-        QTest::newRow("iptal") << "not" << R"({"durum":"iptal"})" << "Bu sayım iptal edildi. Satırlar tarihçe için duruyor.";
-        QTest::newRow("açık ama yetkisiz") << "salt" << R"({"durum":"acik"})"
-                                           << "Bu sayım açık; sayım yapma yetkiniz olmadığı için yalnız görüntüleyebilirsiniz.";
-        QTest::newRow("açık ve yetkili") << "not" << R"({"durum":"acik"})" << "";
+        QTest::newRow("iptal") << "not"
+                               << R"({"durum":"iptal"})"
+                               << "Bu sayım iptal edildi. Satırlar tarihçe için duruyor.";
+        QTest::newRow("açık ama yetkisiz")
+            << "salt"
+            << R"({"durum":"acik"})"
+            << "Bu sayım açık; sayım yapma yetkiniz olmadığı için yalnız görüntüleyebilirsiniz.";
+        QTest::newRow("açık ve yetkili") << "not"
+                                         << R"({"durum":"acik"})"
+                                         << "";
     }
     void metinler() {
         QFETCH(QString, ne);
@@ -341,10 +384,13 @@ private Q_SLOTS:
     void govde() {
         int duzeltilen = 0;
         // The scan field goes into the body, which takes it over.
-        SayimGovdesi g(new DpxGirdi, {.duzelt = [&](const SayimSatiri &) { ++duzeltilen; }});
+        SayimGovdesi g(new DpxGirdi, {.duzelt = [&](const SayimSatiri &) {
+                           ++duzeltilen;
+                       }});
         g.resize(1200, 900);
         g.show();
-        const char *json = R"({"sayimlar":[{"id":3,"sayim_no":"SAY-3","sayilan_urun":10,"farkli":4},{"id":4,"sayim_no":"SAY-4"}],
+        const char *json =
+            R"({"sayimlar":[{"id":3,"sayim_no":"SAY-3","sayilan_urun":10,"farkli":4},{"id":4,"sayim_no":"SAY-4"}],
             "aktif":{"id":3,"durum":"acik","sayim_no":"SAY-3"},"depolar":[{"id":1,"ad":"Merkez"}],"depo_kalem":40,
             "ozet":{"sayilan_urun":10,"farkli":4,"eksik":3,"fazla":1,"eslesen":6},"yazabilir":true,
             "satirlar":[{"stok_kart_id":5,"kart_ad":"Çay","sistem_stogu":4,"sayilan":4.00005,"fark":0.00005},
@@ -410,8 +456,11 @@ private Q_SLOTS:
     void sonOkutma() {
         QList<std::pair<qint64, double>> onaylar;
         QStringList hatalar;
-        SonOkutmaPaneli p([&](qint64 k, double m) { onaylar.append({k, m}); },
-                          [&](const QString &b, const QString &) { hatalar << b; });
+        SonOkutmaPaneli p(
+            [&](qint64 k, double m) {
+                onaylar.append({k, m});
+            },
+            [&](const QString &b, const QString &) { hatalar << b; });
         SayimOkutma o;
         o.kartId = 5;
         o.sistemStogu = 12.00005;
@@ -477,8 +526,9 @@ private Q_SLOTS:
         hic.sec(QStringLiteral("sifirla"));
         QCOMPARE(hic.secim(), QStringLiteral("sifirla"));
         SayimTamamlaGovdesi bes(b, oz, 5);
-        QCOMPARE(bes.sifirlaMetni(), QStringLiteral("Bu depoda okutulmayan 5 kalem sıfıra çekilir. Yalnız deponun TAMAMI "
-                                                    "sayıldıysa seçin."));
+        QCOMPARE(bes.sifirlaMetni(),
+                 QStringLiteral("Bu depoda okutulmayan 5 kalem sıfıra çekilir. Yalnız deponun TAMAMI "
+                                "sayıldıysa seçin."));
     }
 
     // The new count: no warehouse is refused before sending; a blank name goes empty; after a
@@ -488,14 +538,20 @@ private Q_SLOTS:
         QStringList hatalar;
         std::optional<qint64> biten;
         YeniSayimGovdesi::Sorular s;
-        s.hata = [&](const QString &b, const QString &) { hatalar << b; };
-        s.bitti = [&](qint64 id) { biten = id; };
+        s.hata = [&](const QString &b, const QString &) {
+            hatalar << b;
+        };
+        s.bitti = [&](qint64 id) {
+            biten = id;
+        };
         YeniSayimGovdesi bos(o.auth.kapsayici, {}, s);
         bekle(bos.baslat());
         QCOMPARE(hatalar, QStringList{QStringLiteral("Depo seçilmedi")});
         const QString yol = kApi + QStringLiteral("/depo/sayim-baslat");
-        o.sunucu.yanitla("POST", yol, QList<Yanit>{Yanit::dusur(), Yanit::zarf(200, true, QString(), Json{{"id", 9}})});
-        YeniSayimGovdesi g(o.auth.kapsayici, {{1, QStringLiteral("Merkez")}, {2, QStringLiteral("Ankara")}}, s);
+        o.sunucu.yanitla("POST", yol,
+                         QList<Yanit>{Yanit::dusur(), Yanit::zarf(200, true, QString(), Json{{"id", 9}})});
+        YeniSayimGovdesi g(o.auth.kapsayici, {{1, QStringLiteral("Merkez")}, {2, QStringLiteral("Ankara")}},
+                           s);
         g.adAlani()->setMetin(QStringLiteral("   "));
         g.tarihAyarla(QDate(2025, 3, 5));
         QCOMPARE(g.tarihMetni()->text(), QStringLiteral("05.03.2025"));
@@ -505,7 +561,8 @@ private Q_SLOTS:
         QCOMPARE(biten, std::optional<qint64>(9));
         const QList<AlinanIstek> giden = o.sunucu.istekler("POST", yol);
         QCOMPARE(giden.size(), 2);
-        QCOMPARE(giden.first().json(), (Json{{"depo_id", 1}, {"sayim_adi", ""}, {"sayim_tarihi", "2025-03-05"}}));
+        QCOMPARE(giden.first().json(),
+                 (Json{{"depo_id", 1}, {"sayim_adi", ""}, {"sayim_tarihi", "2025-03-05"}}));
         QCOMPARE(giden.first().baslik("X-Istek-Kimligi"), giden.last().baslik("X-Istek-Kimligi"));
         const QDate bugun(2025, 6, 15);
         QCOMPARE(YeniSayimGovdesi::enAzTarih(bugun), QDate(2023, 1, 1));
@@ -525,9 +582,15 @@ private Q_SLOTS:
         QVERIFY(id > 0);
         QStringList hatalar;
         SayimDenetleyici::Sorular s;
-        s.hata = [&](const QString &b, const QString &) { hatalar << b; };
-        s.adaySec = [](QList<DepoKarti> adaylar) { return Ortam::aday(adaylar.last()); };
-        s.tamamla = [](SayimBasligi, SayimOzeti, qint64) { return Ortam::secim(QStringLiteral("dokunma")); };
+        s.hata = [&](const QString &b, const QString &) {
+            hatalar << b;
+        };
+        s.adaySec = [](QList<DepoKarti> adaylar) {
+            return Ortam::aday(adaylar.last());
+        };
+        s.tamamla = [](SayimBasligi, SayimOzeti, qint64) {
+            return Ortam::secim(QStringLiteral("dokunma"));
+        };
         SayimDenetleyici d(*o.oturum, SayimSorgusu{QStringLiteral("acik"), id}, s);
         QTRY_VERIFY(d.sayfa());
         QCOMPARE(d.sayfa()->aktif->sayimAdi, QStringLiteral("Sayım 05.03.2025"));
@@ -599,12 +662,13 @@ private Q_SLOTS:
         QVERIFY(sor.onayGerekli());
         QCOMPARE(sor.eksikler.first().mevcut, cikis);
         const qint64 once = bekle(istemci.hareketler(HareketSorgusu())).toplam;
-        const TransferDurumSonucu tamam = bekle(istemci.transferDurum(QStringLiteral("tamamlandi"), id, true));
+        const TransferDurumSonucu tamam =
+            bekle(istemci.transferDurum(QStringLiteral("tamamlandi"), id, true));
         QVERIFY(tamam.basarili);
         QCOMPARE(bekle(istemci.hareketler(HareketSorgusu())).toplam, once + 1);
         QCOMPARE(bekle(istemci.kartCoz(QString(), 101)).kart->depodaki(1), -2.0);
-        const std::optional<ApiException> kapali = istisna<ApiException>(
-            bekle(hatasi(istemci.transferKalem(101, QStringLiteral("ekle"), id, 1))));
+        const std::optional<ApiException> kapali =
+            istisna<ApiException>(bekle(hatasi(istemci.transferKalem(101, QStringLiteral("ekle"), id, 1))));
         QVERIFY(kapali && kapali->kod() == 409);
     }
 };

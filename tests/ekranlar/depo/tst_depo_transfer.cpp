@@ -47,9 +47,11 @@ const QString kKalem = kApi + QStringLiteral("/depo/transfer-kalem");
 const QString kDurum = kApi + QStringLiteral("/depo/transfer-durum");
 const QString kCoz = kApi + QStringLiteral("/depo/kart-coz");
 
-Json liste(bool yazabilir = true, Json depolar = Json::array({{{"id", 1}, {"ad", "Merkez"}}, {{"id", 2}, {"ad", "Şube"}}}),
-           Json items = Json::array({{{"id", 5}, {"transfer_no", ""}, {"durum", "beklemede"}, {"toplam_deger", 0}},
-                                      {{"id", 6}, {"transfer_no", "TRF-6"}, {"durum", "gizemli"}, {"toplam_deger", 1250}}})) {
+Json liste(bool yazabilir = true,
+           Json depolar = Json::array({{{"id", 1}, {"ad", "Merkez"}}, {{"id", 2}, {"ad", "Şube"}}}),
+           Json items = Json::array(
+               {{{"id", 5}, {"transfer_no", ""}, {"durum", "beklemede"}, {"toplam_deger", 0}},
+                {{"id", 6}, {"transfer_no", "TRF-6"}, {"durum", "gizemli"}, {"toplam_deger", 1250}}})) {
     return Json{{"items", items},
                 {"ozet", {{"beklemede", 1}}},
                 {"depolar", depolar},
@@ -58,14 +60,20 @@ Json liste(bool yazabilir = true, Json depolar = Json::array({{{"id", 1}, {"ad",
 }
 
 Json detay(const char *durum = "hazirlaniyor", bool yazabilir = true) {
-    return Json{{"transfer",
-                 {{"id", 9}, {"transfer_no", "TRF-9"}, {"durum", durum}, {"cikis_depo_id", 1}, {"cikis_depo_ad", ""},
-                  {"hedef_depo_ad", ""}}},
-                {"kalemler", Json::array({{{"stok_kart_id", 101}, {"kart_ad", "Çay"}, {"miktar", 5}, {"cikis_bakiye", 2}},
-                                          {{"stok_kart_id", 102}, {"kart_ad", "Un"}, {"miktar", 3}, {"cikis_bakiye", 1}},
-                                          {{"stok_kart_id", 103}, {"kart_ad", "Tuz"}, {"miktar", 1}, {"cikis_bakiye", 9}}})},
-                {"ozet", {{"kalem", 3}, {"eksikli", 2}, {"toplam_adet", 9}}},
-                {"yazabilir", yazabilir}};
+    return Json{
+        {"transfer",
+         {{"id", 9},
+          {"transfer_no", "TRF-9"},
+          {"durum", durum},
+          {"cikis_depo_id", 1},
+          {"cikis_depo_ad", ""},
+          {"hedef_depo_ad", ""}}},
+        {"kalemler",
+         Json::array({{{"stok_kart_id", 101}, {"kart_ad", "Çay"}, {"miktar", 5}, {"cikis_bakiye", 2}},
+                      {{"stok_kart_id", 102}, {"kart_ad", "Un"}, {"miktar", 3}, {"cikis_bakiye", 1}},
+                      {{"stok_kart_id", 103}, {"kart_ad", "Tuz"}, {"miktar", 1}, {"cikis_bakiye", 9}}})},
+        {"ozet", {{"kalem", 3}, {"eksikli", 2}, {"toplam_adet", 9}}},
+        {"yazabilir", yazabilir}};
 }
 
 QCoro::Task<bool> cevap(bool evet) {
@@ -109,8 +117,12 @@ struct Ortam {
 
     std::unique_ptr<TransferDenetleyici> denetleyici(qint64 id = 9, const QString &durum = {}) {
         TransferDenetleyici::Sorular s;
-        s.hata = [this](const QString &b, const QString &) { hatalar << b; };
-        s.bildirim = [this](const QString &m) { bildirimler << m; };
+        s.hata = [this](const QString &b, const QString &) {
+            hatalar << b;
+        };
+        s.bildirim = [this](const QString &m) {
+            bildirimler << m;
+        };
         s.onay = [this](TransferDurumSorusu soru) {
             sorular << soru;
             return cevap(cevaplar.isEmpty() || cevaplar.takeFirst());
@@ -166,8 +178,9 @@ private Q_SLOTS:
             for (DepoFiltrePili *p : t->listePaneli()->piller())
                 if (p->secili())
                     secili << p->metin();
-            QCOMPARE(secili, QStringList{t->denetleyici().durumFiltresi().isEmpty() ? QStringLiteral("Tümü")
-                                                                                      : QStringLiteral("Yolda")});
+            QCOMPARE(secili,
+                     QStringList{t->denetleyici().durumFiltresi().isEmpty() ? QStringLiteral("Tümü")
+                                                                            : QStringLiteral("Yolda")});
         }
     }
 
@@ -178,16 +191,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pil");
         QTest::addColumn<QStringList>("dugmeler");
         QTest::addColumn<QList<int>>("akis");
-        QTest::newRow("beklemede") << "beklemede" << "Bekliyor"
-                                   << QStringList{"Hazırlamaya Başla", "Yola Çıkar", "Teslim Al ve Tamamla", "İptal Et"}
+        QTest::newRow("beklemede") << "beklemede"
+                                   << "Bekliyor"
+                                   << QStringList{"Hazırlamaya Başla", "Yola Çıkar", "Teslim Al ve Tamamla",
+                                                  "İptal Et"}
                                    << QList<int>{1, 0, 0, 0};
-        QTest::newRow("hazırlanıyor") << "hazirlaniyor" << "Hazırlanıyor"
-                                      << QStringList{"Yola Çıkar", "Teslim Al ve Tamamla", "İptal Et"}
-                                      << QList<int>{2, 1, 0, 0};
-        QTest::newRow("bilinmeyen açık") << "gizemli" << "gizemli" << QStringList{"Teslim Al ve Tamamla", "İptal Et"}
-                                         << QList<int>{0, 0, 0, 0};
-        QTest::newRow("tamamlandı") << "tamamlandi" << "Tamamlandı" << QStringList{} << QList<int>{2, 2, 2, 1};
-        QTest::newRow("iptal") << "iptal_edildi" << "İptal edildi" << QStringList{} << QList<int>{0, 0, 0, 0, 3};
+        QTest::newRow("hazırlanıyor")
+            << "hazirlaniyor"
+            << "Hazırlanıyor" << QStringList{"Yola Çıkar", "Teslim Al ve Tamamla", "İptal Et"}
+            << QList<int>{2, 1, 0, 0};
+        QTest::newRow("bilinmeyen açık")
+            << "gizemli"
+            << "gizemli" << QStringList{"Teslim Al ve Tamamla", "İptal Et"} << QList<int>{0, 0, 0, 0};
+        QTest::newRow("tamamlandı") << "tamamlandi"
+                                    << "Tamamlandı" << QStringList{} << QList<int>{2, 2, 2, 1};
+        QTest::newRow("iptal") << "iptal_edildi"
+                               << "İptal edildi" << QStringList{} << QList<int>{0, 0, 0, 0, 3};
     }
     void durumKurallari() {
         QFETCH(QString, durum);
@@ -216,7 +235,8 @@ private Q_SLOTS:
         QVERIFY(transferDurumSorusu(bos, QStringLiteral("iptal_edildi")).ayar.tehlike);
         QVERIFY(transferUyariMetni(QString()).contains(QStringLiteral("o ürünlerin çıkış deposu bakiyesi")));
         QCOMPARE(transferUyariBasligi(2), QStringLiteral("2 üründe çıkış deposu yetersiz"));
-        QVERIFY(transferDepoYetersizMetni({{1, QStringLiteral("Merkez")}}).contains(QStringLiteral("“Merkez” tanımlı")));
+        QVERIFY(transferDepoYetersizMetni({{1, QStringLiteral("Merkez")}})
+                    .contains(QStringLiteral("“Merkez” tanımlı")));
         QVERIFY(transferDepoYetersizMetni({}).contains(QStringLiteral("hiç aktif depo yok")));
         const QDate gun(2025, 6, 15);
         QCOMPARE(depoTarihEnAz(gun), QDate(2023, 1, 1));
@@ -276,8 +296,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("istasyon");
         QTest::newRow("tek depo") << true << 1 << "" << 3 << "“Merkez” tanımlı" << false << false;
         QTest::newRow("depo yok") << true << 0 << "" << 3 << "hiç aktif depo yok" << false << false;
-        QTest::newRow("boş, süzgeçsiz") << true << 2 << "" << 4 << "Henüz transfer yapılmamış." << true << true;
-        QTest::newRow("boş süzgeç") << true << 2 << "transferde" << 4 << "Bu durumda sevkiyat yok." << false << true;
+        QTest::newRow("boş, süzgeçsiz")
+            << true << 2 << "" << 4 << "Henüz transfer yapılmamış." << true << true;
+        QTest::newRow("boş süzgeç") << true << 2 << "transferde" << 4 << "Bu durumda sevkiyat yok." << false
+                                    << true;
         QTest::newRow("yetkisiz") << false << 2 << "" << 4 << "Henüz transfer yapılmamış." << false << false;
     }
     void listeDurumlari() {
@@ -335,7 +357,8 @@ private Q_SLOTS:
             const bool eksik = satir->property("kartId").toLongLong() != 103;
             QCOMPARE(satir->findChild<QWidget *>(QStringLiteral("eksikIsareti"))->isVisibleTo(satir), eksik);
             QCOMPARE(satir->findChild<TransferMiktarHucresi *>()->alan()->isVisibleTo(satir), duzenlenir);
-            QCOMPARE(satir->findChild<QWidget *>(QStringLiteral("kalemiCikar"))->isVisibleTo(satir), duzenlenir);
+            QCOMPARE(satir->findChild<QWidget *>(QStringLiteral("kalemiCikar"))->isVisibleTo(satir),
+                     duzenlenir);
         }
         QCOMPARE(p->numara()->text(), QStringLiteral("TRF-9"));
         QCOMPARE(ekran.denetleyici().kip().acik, duzenlenir);
@@ -385,9 +408,10 @@ private Q_SLOTS:
         o.sunucu.isle("POST", kDurum, [](const AlinanIstek &istek) {
             if (istek.json().value("negatif_onay", std::string()) == "1")
                 return Yanit::zarf(200, true, QStringLiteral("Transfer tamamlandı."));
-            return Yanit::zarf(409, false, QStringLiteral("Çıkış deposunda yeterli stok yok."),
-                               Json{{"need_confirm", true},
-                                    {"eksik", Json::array({{{"ad", "Çay"}, {"istenen", 5}, {"mevcut", 2}}})}});
+            return Yanit::zarf(
+                409, false, QStringLiteral("Çıkış deposunda yeterli stok yok."),
+                Json{{"need_confirm", true},
+                     {"eksik", Json::array({{{"ad", "Çay"}, {"istenen", 5}, {"mevcut", 2}}})}});
         });
         o.cevaplar = {true, yineDe};
         auto d = o.denetleyici();
@@ -415,13 +439,16 @@ private Q_SLOTS:
     void satirsizOnayBasarisiz_data() {
         QTest::addColumn<QString>("mesaj");
         QTest::addColumn<QString>("hata");
-        QTest::newRow("mesajlı") << "Onay gerekli" << "Onay gerekli";
-        QTest::newRow("mesajsız") << "" << "Durum güncellenemedi.";
+        QTest::newRow("mesajlı") << "Onay gerekli"
+                                 << "Onay gerekli";
+        QTest::newRow("mesajsız") << ""
+                                  << "Durum güncellenemedi.";
     }
     void satirsizOnayBasarisiz() {
         QFETCH(QString, mesaj);
         Ortam o;
-        o.sunucu.zarfYanitla("POST", kDurum, 409, false, mesaj, Json{{"need_confirm", true}, {"eksik", Json::array()}});
+        o.sunucu.zarfYanitla("POST", kDurum, 409, false, mesaj,
+                             Json{{"need_confirm", true}, {"eksik", Json::array()}});
         auto d = o.denetleyici();
         QVERIFY(d);
         const int okuma = o.detayOkuma();
@@ -463,8 +490,10 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("cozum");
         QTest::addColumn<QString>("hata");
         QTest::addColumn<int>("yazma");
-        QTest::newRow("tek ürün") << QByteArray(R"({"bulundu":true,"item":{"id":101,"ad":"Çay"}})") << "" << 1;
-        QTest::newRow("çoklu") << QByteArray(R"({"bulundu":false,"coklu":true,"adaylar":[{"id":1},{"id":2}]})")
+        QTest::newRow("tek ürün") << QByteArray(R"({"bulundu":true,"item":{"id":101,"ad":"Çay"}})") << ""
+                                  << 1;
+        QTest::newRow("çoklu") << QByteArray(
+                                      R"({"bulundu":false,"coklu":true,"adaylar":[{"id":1},{"id":2}]})")
                                << "Birden fazla ürün eşleşti" << 0;
         QTest::newRow("yok") << QByteArray(R"({"bulundu":false,"coklu":false})") << "Ürün bulunamadı" << 0;
     }
@@ -478,7 +507,8 @@ private Q_SLOTS:
         QVERIFY(d);
         bekle(d->urunOkut(QStringLiteral(" 869 "), QStringLiteral("2,5")));
         QVERIFY(o.sakin(*d));
-        QCOMPARE(o.sunucu.istekler("GET", kCoz).first().sorguDegeri(QStringLiteral("q")), QStringLiteral("869"));
+        QCOMPARE(o.sunucu.istekler("GET", kCoz).first().sorguDegeri(QStringLiteral("q")),
+                 QStringLiteral("869"));
         QCOMPARE(o.hatalar, hata.isEmpty() ? QStringList() : QStringList{hata});
         QTEST(o.sunucu.istekSayisi("POST", kKalem), "yazma");
         if (o.sunucu.istekSayisi("POST", kKalem))
@@ -559,14 +589,18 @@ private Q_SLOTS:
         if (bitti) {
             QCOMPARE(*bitti, 44);
             QCOMPARE(o.sunucu.istekler("POST", kListe).first().json(),
-                     (Json{{"cikis_depo_id", 1}, {"hedef_depo_id", 2}, {"transfer_tarihi", "2025-03-04"}, {"aciklama", ""}}));
+                     (Json{{"cikis_depo_id", 1},
+                           {"hedef_depo_id", 2},
+                           {"transfer_tarihi", "2025-03-04"},
+                           {"aciklama", ""}}));
         }
     }
 
     // Opening again after a lost answer can only bring back the first transfer.
     void yeniTransferYanitsiz() {
         Ortam o;
-        o.sunucu.yanitla("POST", kListe, QList<Yanit>{Yanit::dusur(), Yanit::zarf(200, true, QString(), Json{{"id", 3}})});
+        o.sunucu.yanitla("POST", kListe,
+                         QList<Yanit>{Yanit::dusur(), Yanit::zarf(200, true, QString(), Json{{"id", 3}})});
         QStringList hatalar;
         YeniTransferGovdesi g(o.auth.kapsayici, {{1, QStringLiteral("Merkez")}, {2, QStringLiteral("Şube")}},
                               {.hata = [&](const QString &b, const QString &) { hatalar << b; },
@@ -589,7 +623,9 @@ private Q_SLOTS:
         QVERIFY(o.kur(1));
         TransferDenetleyici::Sorular s;
         Kapsayici *k = o.oturum.get();
-        s.yeniTransfer = [k](QList<IdAd> depolar) { return demoTransferiAc(k, std::move(depolar)); };
+        s.yeniTransfer = [k](QList<IdAd> depolar) {
+            return demoTransferiAc(k, std::move(depolar));
+        };
         TransferDenetleyici d(*o.oturum, 0, QString(), std::move(s));
         QTRY_VERIFY_WITH_TIMEOUT(d.liste(), 10000);
         const qsizetype once = d.liste()->items.size();
@@ -616,8 +652,9 @@ private Q_SLOTS:
         const qint64 hareket = bekle(istemci.hareketler(transferler)).toplam;
 
         QStringList hatalar;
-        TransferDenetleyici d(*o.oturum, id, QString(),
-                              {.hata = [&](const QString &b, const QString &) { hatalar << b; }});
+        TransferDenetleyici d(*o.oturum, id, QString(), {.hata = [&](const QString &b, const QString &) {
+            hatalar << b;
+        }});
         kisaBekle(d);
         QTRY_VERIFY_WITH_TIMEOUT(d.detay(), 10000);
         demo::DemoAnahtari dusur;
@@ -635,8 +672,8 @@ private Q_SLOTS:
         QCOMPARE(hatalar.size(), 1);
         QCOMPARE(bekle(istemci.hareketler(transferler)).toplam, hareket + 1);
         QCOMPARE(bekle(istemci.kartCoz(QString(), 101)).kart->depodaki(1), cikis - 1);
-        const std::optional<ApiException> kapali =
-            istisna<ApiException>(bekle(hatasi(istemci.transferDurum(QStringLiteral("tamamlandi"), id, false))));
+        const std::optional<ApiException> kapali = istisna<ApiException>(
+            bekle(hatasi(istemci.transferDurum(QStringLiteral("tamamlandi"), id, false))));
         QVERIFY(kapali && kapali->kod() == 409);
     }
 };

@@ -47,12 +47,13 @@ class TstDepoTransferSayim : public QObject {
 private Q_SLOTS:
     void transferListesiSorgusu() {
         Ortam o;
-        o.sunucu.zarfYanitla("GET", o.yol("/depo/transfer"), 200, true, QString(),
-                             Json{{"items", Json::array({{{"id", 7}, {"durum", ""}, {"transfer_no", ""}},
-                                                         {{"id", 8}, {"durum", "tamamlandi"}, {"transfer_no", "T-8"}}})},
-                                  {"ozet", {{"beklemede", 2}, {"yoldaki_deger", "12.5"}}},
-                                  {"depo_yeterli", true},
-                                  {"yazabilir", 1}});
+        o.sunucu.zarfYanitla(
+            "GET", o.yol("/depo/transfer"), 200, true, QString(),
+            Json{{"items", Json::array({{{"id", 7}, {"durum", ""}, {"transfer_no", ""}},
+                                        {{"id", 8}, {"durum", "tamamlandi"}, {"transfer_no", "T-8"}}})},
+                 {"ozet", {{"beklemede", 2}, {"yoldaki_deger", "12.5"}}},
+                 {"depo_yeterli", true},
+                 {"yazabilir", 1}});
         const TransferListesi liste = bekle(o.istemci.transferler(QString()));
         QVERIFY(!o.sunucu.sonIstek().sorgu.hasQueryItem(QStringLiteral("durum")));
         QCOMPARE(liste.items.size(), 2);
@@ -84,8 +85,10 @@ private Q_SLOTS:
         o.sunucu.zarfYanitla("POST", o.yol("/depo/transfer-kalem"), 200, true, QString(),
                              Json{{"ozet", {{"kalem", 3}, {"eksikli", 1}, {"toplam_adet", 7.5}}}});
         const KalemOzeti ozet = bekle(o.istemci.transferKalem(11, mod, 4, miktar));
-        QCOMPARE(o.son(), (Json{{"transfer_id", 4}, {"kart_id", 11}, {"miktar", giden.toStdString()},
-                               {"mod", mod.toStdString()}}));
+        QCOMPARE(o.son(), (Json{{"transfer_id", 4},
+                                {"kart_id", 11},
+                                {"miktar", giden.toStdString()},
+                                {"mod", mod.toStdString()}}));
         QCOMPARE(ozet.kalem, 3);
         QCOMPARE(ozet.eksikli, 1);
         QCOMPARE(ozet.toplamAdet, 7.5);
@@ -101,21 +104,26 @@ private Q_SLOTS:
         QTest::addColumn<bool>("onay");
         QTest::addColumn<QString>("hata");
         QTest::addColumn<int>("tur");
-        QTest::newRow("başarılı") << 200 << QByteArray(R"({"success":true,"message":"Tamam","data":null})") << true
-                                  << 0 << false << QString() << 0;
-        QTest::newRow("onay isteği") << 409
-                                     << QByteArray(R"({"success":false,"message":"Eksik var","data":{"need_confirm":true,)"
-                                                   R"("eksik":[{"ad":"Çay","istenen":"5","mevcut":2}]}})")
-                                     << false << 1 << true << QString() << 0;
-        QTest::newRow("satırsız onay isteği") << 409
-                                              << QByteArray(R"({"success":false,"message":"Bakın","data":{"need_confirm":true,"eksik":[]}})")
-                                              << false << 0 << false << QString() << 0;
-        QTest::newRow("mesajsız 422") << 422 << QByteArray(R"({"success":false,"message":"","data":null})") << false << 0
-                                      << false << "Durum güncellenemedi." << int(ApiErrorKind::validation);
-        QTest::newRow("mesajsız 200") << 200 << QByteArray(R"({"success":false,"message":"","data":{}})") << false << 0
-                                      << false << "Durum güncellenemedi." << int(ApiErrorKind::unknown);
-        QTest::newRow("nesne olmayan gövde") << 200 << QByteArray(R"([1,2])") << false << 0 << false
-                                             << "Sunucudan geçersiz yanıt alındı." << int(ApiErrorKind::unknown);
+        QTest::newRow("başarılı") << 200 << QByteArray(R"({"success":true,"message":"Tamam","data":null})")
+                                  << true << 0 << false << QString() << 0;
+        QTest::newRow("onay isteği")
+            << 409
+            << QByteArray(R"({"success":false,"message":"Eksik var","data":{"need_confirm":true,)"
+                          R"("eksik":[{"ad":"Çay","istenen":"5","mevcut":2}]}})")
+            << false << 1 << true << QString() << 0;
+        QTest::newRow("satırsız onay isteği")
+            << 409
+            << QByteArray(R"({"success":false,"message":"Bakın","data":{"need_confirm":true,"eksik":[]}})")
+            << false << 0 << false << QString() << 0;
+        QTest::newRow("mesajsız 422")
+            << 422 << QByteArray(R"({"success":false,"message":"","data":null})") << false << 0 << false
+            << "Durum güncellenemedi." << int(ApiErrorKind::validation);
+        QTest::newRow("mesajsız 200")
+            << 200 << QByteArray(R"({"success":false,"message":"","data":{}})") << false << 0 << false
+            << "Durum güncellenemedi." << int(ApiErrorKind::unknown);
+        QTest::newRow("nesne olmayan gövde")
+            << 200 << QByteArray(R"([1,2])") << false << 0 << false << "Sunucudan geçersiz yanıt alındı."
+            << int(ApiErrorKind::unknown);
     }
     void transferDurumYanitlari() {
         QFETCH(int, durum);
@@ -128,7 +136,8 @@ private Q_SLOTS:
         Ortam o;
         o.sunucu.yanitla("POST", o.yol("/depo/transfer-durum"), durum, govde);
         if (!hata.isEmpty()) {
-            const ApiException e = hataOf(bekle(hatasi(o.istemci.transferDurum(QStringLiteral("tamamlandi"), 9, false))));
+            const ApiException e =
+                hataOf(bekle(hatasi(o.istemci.transferDurum(QStringLiteral("tamamlandi"), 9, false))));
             QCOMPARE(e.message(), hata);
             QCOMPARE(int(e.kind()), tur);
             QCOMPARE(e.kod(), std::optional<int>(durum));
@@ -148,7 +157,8 @@ private Q_SLOTS:
     void transferDurumYanitsiz() {
         Ortam o;
         o.sunucu.yanitla("POST", o.yol("/depo/transfer-durum"), Yanit::dusur());
-        const ApiException e = hataOf(bekle(hatasi(o.istemci.transferDurum(QStringLiteral("tamamlandi"), 9, true))));
+        const ApiException e =
+            hataOf(bekle(hatasi(o.istemci.transferDurum(QStringLiteral("tamamlandi"), 9, true))));
         QCOMPARE(e.message(), DepoHata::kYanitsizHam);
         QCOMPARE(e.kind(), ApiErrorKind::network);
         QVERIFY(depoBelirsiz(e));
@@ -167,7 +177,8 @@ private Q_SLOTS:
     void sayimOrani() {
         QFETCH(int, kalem);
         QFETCH(int, sayilan);
-        const SayimSayfasi s = SayimSayfasi::fromJson(Json{{"depo_kalem", kalem}, {"ozet", {{"sayilan_urun", sayilan}}}});
+        const SayimSayfasi s =
+            SayimSayfasi::fromJson(Json{{"depo_kalem", kalem}, {"ozet", {{"sayilan_urun", sayilan}}}});
         QTEST(s.oran(), "oran");
     }
 
@@ -205,10 +216,11 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("beklenen");
         QTest::newRow("okutma") << "869" << qint64(-1) << 1.0 << "add"
                                 << QByteArray(R"({"sayim_id":3,"barkod":"869","miktar":"1.0","mode":"add"})");
-        QTest::newRow("ikisi birden") << "869" << qint64(12) << 1.0 << "add"
-                                      << QByteArray(R"({"sayim_id":3,"kart_id":12,"barkod":"869","miktar":"1.0","mode":"add"})");
-        QTest::newRow("sıfır kart gitmez") << "" << qint64(0) << 2.5 << "set"
-                                           << QByteArray(R"({"sayim_id":3,"miktar":"2.5","mode":"set"})");
+        QTest::newRow("ikisi birden")
+            << "869" << qint64(12) << 1.0 << "add"
+            << QByteArray(R"({"sayim_id":3,"kart_id":12,"barkod":"869","miktar":"1.0","mode":"add"})");
+        QTest::newRow("sıfır kart gitmez")
+            << "" << qint64(0) << 2.5 << "set" << QByteArray(R"({"sayim_id":3,"miktar":"2.5","mode":"set"})");
     }
     void sayimSatiriGovdesi() {
         QFETCH(QString, barkod);
@@ -241,18 +253,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kod");
         QTest::addColumn<int>("aday");
         QTest::addColumn<QString>("hata");
-        QTest::newRow("çoklu adaylı") << QByteArray(R"({"success":false,"message":"İki üründe","data":{"code":"COKLU",)"
-                                                    R"("adaylar":[{"id":1,"ad":"A"},{"id":2,"ad":"B"}]}})")
-                                      << "COKLU" << 2 << QString();
-        QTest::newRow("çoklu adaysız") << QByteArray(R"({"success":false,"message":"Birden çok","data":{"code":"COKLU"}})")
-                                       << "COKLU" << 0 << QString();
+        QTest::newRow("çoklu adaylı")
+            << QByteArray(R"({"success":false,"message":"İki üründe","data":{"code":"COKLU",)"
+                          R"("adaylar":[{"id":1,"ad":"A"},{"id":2,"ad":"B"}]}})")
+            << "COKLU" << 2 << QString();
+        QTest::newRow("çoklu adaysız")
+            << QByteArray(R"({"success":false,"message":"Birden çok","data":{"code":"COKLU"}})") << "COKLU"
+            << 0 << QString();
         for (const char *k : {"URUN_YOK", "SAYIM_KAPALI", "SAYIM_YOK"})
-            QTest::newRow(k) << (QByteArray(R"({"success":false,"message":"Yok","data":{"code":")") + k + "\"}}")
+            QTest::newRow(k) << (QByteArray(R"({"success":false,"message":"Yok","data":{"code":")") + k +
+                                 "\"}}")
                              << QString::fromLatin1(k) << 0 << QString();
-        QTest::newRow("küçük harf kod") << QByteArray(R"({"success":false,"message":"Hata","data":{"code":"coklu"}})")
-                                        << QString() << 0 << "Hata";
-        QTest::newRow("kodsuz mesajsız") << QByteArray(R"({"success":false,"message":"","data":null})") << QString() << 0
-                                         << "Satır işlenemedi.";
+        QTest::newRow("küçük harf kod")
+            << QByteArray(R"({"success":false,"message":"Hata","data":{"code":"coklu"}})") << QString() << 0
+            << "Hata";
+        QTest::newRow("kodsuz mesajsız") << QByteArray(R"({"success":false,"message":"","data":null})")
+                                         << QString() << 0 << "Satır işlenemedi.";
     }
     void sayimSatiriReddi() {
         QFETCH(QByteArray, govde);

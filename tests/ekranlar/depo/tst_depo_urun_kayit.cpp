@@ -399,8 +399,7 @@ private Q_SLOTS:
         dusur.kalan = 1;
         o.sunucu.anahtarlar().yazVeDusur = dusur;
         bekle(d.kaydet());
-        QCOMPARE(k.hatalar,
-                 QStringList{QStringLiteral("Ürün kaydedilemedi / ") + DepoHata::kYanitsizYazma});
+        QCOMPARE(k.hatalar, QStringList{QStringLiteral("Ürün kaydedilemedi / ") + DepoHata::kYanitsizYazma});
         QCOMPARE(k.belirsiz, 1);
         QVERIFY(k.kapananlar.isEmpty());
         QVERIFY(!d.mesgul());

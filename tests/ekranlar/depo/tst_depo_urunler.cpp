@@ -310,7 +310,8 @@ private Q_SLOTS:
         tablo.show();
         const QRectF sutun = tablo.sutunAlanlari().at(4);
         const QSizeF rozet = DpxPill::boyut(urunStokRozeti(12345, 0, QStringLiteral("Paket")));
-        QVERIFY2(sutun.width() >= rozet.width() + 16, qPrintable(QString::number(sutun.width()) + u' ' + QString::number(rozet.width())));
+        QVERIFY2(sutun.width() >= rozet.width() + 16,
+                 qPrintable(QString::number(sutun.width()) + u' ' + QString::number(rozet.width())));
         // The shared columns keep the room they had before the column was fixed.
         QVERIFY(tablo.sutunAlanlari().at(7).width() >= 55);
     }

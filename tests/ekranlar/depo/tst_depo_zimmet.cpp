@@ -48,11 +48,12 @@ const QString kIade = kApi + QStringLiteral("/depo/zimmet-iade");
 const QString kAra = kApi + QStringLiteral("/depo/zimmet-ara");
 
 Json sayfa(bool yazabilir = true) {
-    return Json{{"kisiler", Json::array({{{"kisi_anahtar", "p:1"}, {"kisi_adi", "Ayşe Demir"}, {"kalem", 2}}})},
-                {"kpi", {{"aktif", 2}, {"gecikmis", 1}}},
-                {"personeller", Json::array({{{"id", 1}, {"ad", "Ayşe Demir"}, {"departman", "Depo"}}})},
-                {"depolar", Json::array({{{"id", 1}, {"ad", "Merkez"}}})},
-                {"yazabilir", yazabilir}};
+    return Json{
+        {"kisiler", Json::array({{{"kisi_anahtar", "p:1"}, {"kisi_adi", "Ayşe Demir"}, {"kalem", 2}}})},
+        {"kpi", {{"aktif", 2}, {"gecikmis", 1}}},
+        {"personeller", Json::array({{{"id", 1}, {"ad", "Ayşe Demir"}, {"departman", "Depo"}}})},
+        {"depolar", Json::array({{{"id", 1}, {"ad", "Merkez"}}})},
+        {"yazabilir", yazabilir}};
 }
 
 QCoro::Task<bool> cevap(bool evet) {
@@ -76,14 +77,20 @@ struct Ortam {
 
     ZimmetPencereSorulari pencere() {
         ZimmetPencereSorulari s;
-        s.hata = [this](const QString &b, const QString &) { hatalar << b; };
-        s.bildirim = [this](const QString &m) { bildirimler << m; };
+        s.hata = [this](const QString &b, const QString &) {
+            hatalar << b;
+        };
+        s.bildirim = [this](const QString &m) {
+            bildirimler << m;
+        };
         s.onay = [this](QString baslik, QString, DpxOnayAyari ayar) {
             sorular << baslik;
             sorular << ayar.maddeler;
             return cevap(cevaplar.isEmpty() || cevaplar.takeFirst());
         };
-        s.bitti = [this](bool b) { bitti = b; };
+        s.bitti = [this](bool b) {
+            bitti = b;
+        };
         return s;
     }
     int okuma() const { return sunucu.istekSayisi("GET", kSayfa); }
@@ -125,7 +132,8 @@ private Q_SLOTS:
         QVERIFY(!bos.kpi);
         QVERIFY(!bos.seciliKisi);
         QCOMPARE(bos.toplam, 3);
-        const ZimmetAramaSonucu a = ZimmetAramaSonucu::fromJson(Json::parse(R"({"bulundu":false,"item":{"id":7,"ad":"Matkap"}})"));
+        const ZimmetAramaSonucu a =
+            ZimmetAramaSonucu::fromJson(Json::parse(R"({"bulundu":false,"item":{"id":7,"ad":"Matkap"}})"));
         QVERIFY(!a.bulundu);
         QVERIFY(a.item && a.item->id == 7);
     }
@@ -136,13 +144,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("gorunum");
         QTest::addColumn<int>("sayfa");
         QTest::addColumn<QString>("istek");
-        QTest::newRow("büyük harfle KAYIT") << "/depo/zimmet?gorunum=KAYIT" << "kisi" << 0 << "gorunum=kisi";
-        QTest::newRow("sayfa sayı değil") << "/depo/zimmet?gorunum=kayit&page=x" << "kayit" << 0 << "gorunum=kayit";
-        QTest::newRow("bilinmeyen görünüm") << "/depo/zimmet?gorunum=x" << "kisi" << 0 << "gorunum=kisi";
-        QTest::newRow("kayıt, kişi, sayfa") << "/depo/zimmet?gorunum=kayit&kisi=Ali&page=2" << "kayit" << 2
-                                            << "gorunum=kayit&kisi=Ali&page=2";
-        QTest::newRow("kişi, sayfa") << "/depo/zimmet?kisi=p%3A4&page=2&durum=iade&q=%C3%A7ay" << "kisi" << 2
-                                     << "gorunum=kisi&durum=iade&q=çay&kisi=p:4&page=2";
+        QTest::newRow("büyük harfle KAYIT") << "/depo/zimmet?gorunum=KAYIT"
+                                            << "kisi" << 0 << "gorunum=kisi";
+        QTest::newRow("sayfa sayı değil") << "/depo/zimmet?gorunum=kayit&page=x"
+                                          << "kayit" << 0 << "gorunum=kayit";
+        QTest::newRow("bilinmeyen görünüm") << "/depo/zimmet?gorunum=x"
+                                            << "kisi" << 0 << "gorunum=kisi";
+        QTest::newRow("kayıt, kişi, sayfa") << "/depo/zimmet?gorunum=kayit&kisi=Ali&page=2"
+                                            << "kayit" << 2 << "gorunum=kayit&kisi=Ali&page=2";
+        QTest::newRow("kişi, sayfa") << "/depo/zimmet?kisi=p%3A4&page=2&durum=iade&q=%C3%A7ay"
+                                     << "kisi" << 2 << "gorunum=kisi&durum=iade&q=çay&kisi=p:4&page=2";
     }
     void sorgu() {
         QFETCH(QString, rota);
@@ -166,14 +177,18 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("govde");
         QTest::addColumn<bool>("onay");
         QTest::addColumn<QString>("hata");
-        QTest::newRow("tamam") << 200 << QByteArray(R"({"success":true,"message":"Kaydedildi"})") << false << "";
-        QTest::newRow("onay istiyor") << 409
-                                      << QByteArray(R"({"success":false,"message":"Yetersiz","data":{"need_confirm":true,"mevcut":2,"istenen":5}})")
-                                      << true << "";
-        QTest::newRow("yetki yok") << 403 << QByteArray(R"({"success":false,"message":"Yetkiniz yok","data":{}})") << false
-                                   << "Yetkiniz yok";
-        QTest::newRow("mesajsız red") << 422 << QByteArray(R"({"success":false,"message":""})") << false
-                                      << "Zimmet kaydedilemedi.";
+        QTest::newRow("tamam") << 200 << QByteArray(R"({"success":true,"message":"Kaydedildi"})") << false
+                               << "";
+        QTest::newRow("onay istiyor")
+            << 409
+            << QByteArray(
+                   R"({"success":false,"message":"Yetersiz","data":{"need_confirm":true,"mevcut":2,"istenen":5}})")
+            << true << "";
+        QTest::newRow("yetki yok") << 403
+                                   << QByteArray(R"({"success":false,"message":"Yetkiniz yok","data":{}})")
+                                   << false << "Yetkiniz yok";
+        QTest::newRow("mesajsız red")
+            << 422 << QByteArray(R"({"success":false,"message":""})") << false << "Zimmet kaydedilemedi.";
     }
     void zimmetVerYanitlari() {
         QFETCH(int, durum);
@@ -206,7 +221,7 @@ private Q_SLOTS:
         QTest::newRow("depo yok") << std::optional<qint64>() << "" << QByteArray(R"({"zimmet_id":5})");
         QTest::newRow("depo 0") << std::optional<qint64>(0) << "" << QByteArray(R"({"zimmet_id":5})");
         QTest::newRow("depo, boşluk not") << std::optional<qint64>(2) << "  "
-                                           << QByteArray(R"({"zimmet_id":5,"iade_depo_id":2,"notlar":"  "})");
+                                          << QByteArray(R"({"zimmet_id":5,"iade_depo_id":2,"notlar":"  "})");
     }
     void zimmetIadeGovdesi() {
         QFETCH(std::optional<qint64>, depo);
@@ -223,10 +238,14 @@ private Q_SLOTS:
     void basHarfler_data() {
         QTest::addColumn<QString>("ad");
         QTest::addColumn<QString>("harfler");
-        QTest::newRow("tek kelime") << "Ayşe" << "A";
-        QTest::newRow("üç kelime") << "  Ali  Rıza Şen " << "AŞ";
-        QTest::newRow("yalnız boşluk") << " \t " << "?";
-        QTest::newRow("noktalı i") << "ilker çetin" << "İÇ";
+        QTest::newRow("tek kelime") << "Ayşe"
+                                    << "A";
+        QTest::newRow("üç kelime") << "  Ali  Rıza Şen "
+                                   << "AŞ";
+        QTest::newRow("yalnız boşluk") << " \t "
+                                       << "?";
+        QTest::newRow("noktalı i") << "ilker çetin"
+                                   << "İÇ";
         QTest::newRow("birleşik işaret") << QStringLiteral("e\u0301mre kaya") << QStringLiteral("E\u0301K");
         QTest::newRow("emoji") << QStringLiteral("\U0001F600 Usta") << QStringLiteral("\U0001F600U");
     }
@@ -250,10 +269,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pil");
         QTest::newRow("iade") << QByteArray(R"({"durum":"iade","gecikmis":true})") << "İade Edildi";
         QTest::newRow("kayıp") << QByteArray(R"({"durum":"kayip","gecikmis":true})") << "Kayıp";
-        QTest::newRow("gecikmiş") << QByteArray(R"({"durum":"aktif","gecikmis":true,"beklenen_iade":"2025-01-01"})")
+        QTest::newRow("gecikmiş") << QByteArray(
+                                         R"({"durum":"aktif","gecikmis":true,"beklenen_iade":"2025-01-01"})")
                                   << "Gecikmiş";
-        QTest::newRow("iade bekliyor") << QByteArray(R"({"durum":"aktif","beklenen_iade":"2025-01-01"})")
-                                       << "İade Bekliyor";
+        QTest::newRow("iade bekliyor")
+            << QByteArray(R"({"durum":"aktif","beklenen_iade":"2025-01-01"})") << "İade Bekliyor";
         QTest::newRow("süresiz") << QByteArray(R"({"durum":"aktif"})") << "Aktif";
     }
     void durumPili() {
@@ -294,7 +314,8 @@ private Q_SLOTS:
         d.aramaDegisti(QStringLiteral("matkap"));
         QTRY_COMPARE(d.sorgu().q, QStringLiteral("matkap"));
         QTRY_COMPARE(o.okuma(), okuma + 1);
-        QCOMPARE(o.sunucu.istekler("GET", kSayfa).last().sorguDegeri(QStringLiteral("q")), QStringLiteral("matkap"));
+        QCOMPARE(o.sunucu.istekler("GET", kSayfa).last().sorguDegeri(QStringLiteral("q")),
+                 QStringLiteral("matkap"));
         d.aramaDegisti(QStringLiteral("matkap "));
         QVERIFY(!d.aramaBekliyor());
         QTest::qWait(400);
@@ -306,7 +327,8 @@ private Q_SLOTS:
     void kisiVeGeri() {
         Ortam o;
         modulListesiniKoy(o.auth.kapsayici, {depoKaydi()});
-        std::unique_ptr<QWidget> w(ekranUret(o.auth.kapsayici, QStringLiteral("/depo/zimmet?gorunum=kayit&q=vida&page=2")));
+        std::unique_ptr<QWidget> w(
+            ekranUret(o.auth.kapsayici, QStringLiteral("/depo/zimmet?gorunum=kayit&q=vida&page=2")));
         auto *ekran = qobject_cast<DepoZimmetEkrani *>(w.get());
         QVERIFY(ekran);
         QCOMPARE(ekran->aramaAlani()->metin(), QStringLiteral("vida"));
@@ -337,7 +359,8 @@ private Q_SLOTS:
         QVERIFY(ekran.govde()->tablo()->tabloModeli()->hucre(0, 7).bos());
         ekran.denetleyici().filtrele({});
         QTRY_VERIFY(ekran.govde()->tablo() && ekran.govde()->tablo()->objectName() == u"kisiTablosu");
-        QVERIFY(!ekran.govde()->tablo()->tabloModeli()->hucre(0, 6).metinHali().contains(QStringLiteral("Tümünü Al")));
+        QVERIFY(!ekran.govde()->tablo()->tabloModeli()->hucre(0, 6).metinHali().contains(
+            QStringLiteral("Tümünü Al")));
     }
 
     void kayitSayfalama() {
@@ -360,9 +383,15 @@ private Q_SLOTS:
 
     void kisiDetayi() {
         Json s = sayfa();
-        s["secili_kisi"] = {{"ad", "ilker Şen"}, {"user_id", 4}, {"aktif_kalem", 2}, {"gecikmis", 1}, {"toplam_deger", 900}};
-        s["zimmetler"] = Json::array({{{"id", 3}, {"durum", "aktif"}, {"gecikmis", true}, {"beklenen_iade", "2025-01-01"},
-                                       {"gecikme_gun", 4}, {"miktar", 2}, {"birim_maliyet", 0}}});
+        s["secili_kisi"] = {
+            {"ad", "ilker Şen"}, {"user_id", 4}, {"aktif_kalem", 2}, {"gecikmis", 1}, {"toplam_deger", 900}};
+        s["zimmetler"] = Json::array({{{"id", 3},
+                                       {"durum", "aktif"},
+                                       {"gecikmis", true},
+                                       {"beklenen_iade", "2025-01-01"},
+                                       {"gecikme_gun", 4},
+                                       {"miktar", 2},
+                                       {"birim_maliyet", 0}}});
         Ortam o(s);
         DepoZimmetEkrani ekran(o.auth.kapsayici, ZimmetSorgusu{.kisi = QStringLiteral("p:4")});
         QTRY_COMPARE(ekran.gorunum(), 2);
@@ -394,11 +423,12 @@ private Q_SLOTS:
         o.sunucu.isle("POST", kSayfa, [](const AlinanIstek &istek) {
             if (istek.json().value("negatif_onay", std::string()) == "1")
                 return Yanit::zarf(200, true, QString());
-            return Yanit::zarf(409, false, QStringLiteral("Yetersiz"), Json{{"need_confirm", true}, {"mevcut", 2}, {"istenen", 5}});
+            return Yanit::zarf(409, false, QStringLiteral("Yetersiz"),
+                               Json{{"need_confirm", true}, {"mevcut", 2}, {"istenen", 5}});
         });
         o.cevaplar = {yineDe};
-        YeniZimmetGovdesi g(o.auth.kapsayici, {{1, QStringLiteral("Merkez")}}, {{7, QStringLiteral("Ayşe"), {}}},
-                            o.pencere());
+        YeniZimmetGovdesi g(o.auth.kapsayici, {{1, QStringLiteral("Merkez")}},
+                            {{7, QStringLiteral("Ayşe"), {}}}, o.pencere());
         DepoKarti kart;
         kart.id = 11;
         kart.ad = QStringLiteral("Matkap");
@@ -420,8 +450,14 @@ private Q_SLOTS:
             QCOMPARE(giden[1].json(), beklenen);
             QVERIFY(giden[1].baslik("X-Istek-Kimligi") != giden[0].baslik("X-Istek-Kimligi"));
         }
-        QCOMPARE(giden[0].json(), (Json{{"kart_id", 11}, {"miktar", "5"}, {"depo_id", 1}, {"user_id", 7}, {"kisi_adi", ""},
-                                        {"teslim_eden", ""}, {"beklenen_iade", ""}, {"notlar", ""}}));
+        QCOMPARE(giden[0].json(), (Json{{"kart_id", 11},
+                                        {"miktar", "5"},
+                                        {"depo_id", 1},
+                                        {"user_id", 7},
+                                        {"kisi_adi", ""},
+                                        {"teslim_eden", ""},
+                                        {"beklenen_iade", ""},
+                                        {"notlar", ""}}));
     }
 
     // The consent was given and the server still asks: an error, the dialog stays open.
@@ -453,7 +489,9 @@ private Q_SLOTS:
                                       Yanit::zarf(200, true, QString())});
         bool belirsiz = false;
         ZimmetPencereSorulari s = o.pencere();
-        s.belirsiz = [&belirsiz] { belirsiz = true; };
+        s.belirsiz = [&belirsiz] {
+            belirsiz = true;
+        };
         YeniZimmetGovdesi g(o.auth.kapsayici, {}, {}, s);
         g.akis().beklemeAyarla([](std::chrono::milliseconds) { return cevapsizBekle(); });
         DepoKarti kart;
@@ -483,13 +521,34 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kisi");
         QTest::addColumn<QString>("hata");
         QTest::addColumn<QString>("giden");
-        QTest::newRow("ürün yok") << false << false << "1" << "Ali" << "Ürün seçilmedi" << "";
-        QTest::newRow("seçim sonra yazınca düşer") << true << true << "1" << "Ali" << "Ürün seçilmedi" << "";
-        QTest::newRow("sıfır") << true << false << "0" << "Ali" << "Geçersiz miktar" << "";
-        QTest::newRow("eksi") << true << false << "-1" << "Ali" << "Geçersiz miktar" << "";
-        QTest::newRow("sayı değil") << true << false << "abc" << "Ali" << "Geçersiz miktar" << "";
-        QTest::newRow("kişi boş") << true << false << "1" << "   " << "Kişi seçilmedi" << "";
-        QTest::newRow("binlik ve ondalık") << true << false << "1.234,5" << " Ali " << "" << "1234.5";
+        QTest::newRow("ürün yok") << false << false << "1"
+                                  << "Ali"
+                                  << "Ürün seçilmedi"
+                                  << "";
+        QTest::newRow("seçim sonra yazınca düşer") << true << true << "1"
+                                                   << "Ali"
+                                                   << "Ürün seçilmedi"
+                                                   << "";
+        QTest::newRow("sıfır") << true << false << "0"
+                               << "Ali"
+                               << "Geçersiz miktar"
+                               << "";
+        QTest::newRow("eksi") << true << false << "-1"
+                              << "Ali"
+                              << "Geçersiz miktar"
+                              << "";
+        QTest::newRow("sayı değil") << true << false << "abc"
+                                    << "Ali"
+                                    << "Geçersiz miktar"
+                                    << "";
+        QTest::newRow("kişi boş") << true << false << "1"
+                                  << "   "
+                                  << "Kişi seçilmedi"
+                                  << "";
+        QTest::newRow("binlik ve ondalık") << true << false << "1.234,5"
+                                           << " Ali "
+                                           << ""
+                                           << "1234.5";
     }
     void formHatalari() {
         QFETCH(bool, urun);
@@ -530,7 +589,8 @@ private Q_SLOTS:
         QCOMPARE(g.depo(), std::optional<qint64>(2));
         g.notAlani()->setMetin(QStringLiteral("  hasarlı "));
         bekle(g.kaydet());
-        QCOMPARE(o.sunucu.sonIstek().json(), (Json{{"zimmet_id", 5}, {"iade_depo_id", 2}, {"notlar", "hasarlı"}}));
+        QCOMPARE(o.sunucu.sonIstek().json(),
+                 (Json{{"zimmet_id", 5}, {"iade_depo_id", 2}, {"notlar", "hasarlı"}}));
         QCOMPARE(o.bildirimler, QStringList{QStringLiteral("İade alındı")});
         QCOMPARE(o.bitti, std::optional<bool>(true));
         QVERIFY(g.findChild<QLabel *>(QStringLiteral("gecikme")));
@@ -548,11 +608,16 @@ private Q_SLOTS:
         Ortam o;
         const Json bulunan{{"bulundu", true},
                            {"item", {{"id", 11}, {"ad", "Matkap"}, {"kod", "DMB-1"}}},
-                           {"aktif_zimmetler", Json::array({{{"id", 5}, {"kisi_adi", "Ayşe"}, {"depo_id", 0},
-                                                              {"beklenen_iade", "2025-03-14"}, {"gecikmis", true}}})}};
-        const Json bos{{"bulundu", true}, {"item", {{"id", 11}, {"ad", "Matkap"}}}, {"aktif_zimmetler", Json::array()}};
+                           {"aktif_zimmetler", Json::array({{{"id", 5},
+                                                             {"kisi_adi", "Ayşe"},
+                                                             {"depo_id", 0},
+                                                             {"beklenen_iade", "2025-03-14"},
+                                                             {"gecikmis", true}}})}};
+        const Json bos{
+            {"bulundu", true}, {"item", {{"id", 11}, {"ad", "Matkap"}}}, {"aktif_zimmetler", Json::array()}};
         o.sunucu.yanitla("GET", kAra,
-                         QList<Yanit>{Yanit::zarf(200, true, QString(), bulunan).gecikmeli(200), Yanit::zarf(200, true, QString(), bos)});
+                         QList<Yanit>{Yanit::zarf(200, true, QString(), bulunan).gecikmeli(200),
+                                      Yanit::zarf(200, true, QString(), bos)});
         o.sunucu.zarfYanitla("POST", kIade, 200, true, QString());
         QWidget pencere;
         pencere.resize(900, 700);
@@ -570,7 +635,8 @@ private Q_SLOTS:
         QCOMPARE(o.sunucu.istekSayisi("GET", kAra), 1);
         QCOMPARE(o.sunucu.sonIstek().sorguDegeri(QStringLiteral("q")), QStringLiteral("DMB-1"));
         QCOMPARE(g->kartlar().size(), 1);
-        QVERIFY(g->kartlar().first()->findChildren<QLabel *>().last()->text().endsWith(QStringLiteral(" · iade 14.03")));
+        QVERIFY(g->kartlar().first()->findChildren<QLabel *>().last()->text().endsWith(
+            QStringLiteral(" · iade 14.03")));
         if (iadeEt) {
             bekle(g->iade(g->sonuc()->aktifZimmetler.first()));
             QCOMPARE(o.sunucu.istekler("POST", kIade).first().json(), (Json{{"zimmet_id", 5}}));
@@ -594,7 +660,11 @@ private Q_SLOTS:
         QVERIFY(ilk.kpi && ilk.kpi->aktif > 10 && ilk.kpi->gecikmis > 0);
         QCOMPARE(ilk.personeller.size(), 15);
         const double once = bekle(istemci.kartCoz(QString(), 101)).kart->depodaki(1);
-        Json govde{{"kart_id", 101}, {"miktar", "2"}, {"depo_id", 1}, {"kisi_adi", "Taşeron Ali"}, {"beklenen_iade", ""}};
+        Json govde{{"kart_id", 101},
+                   {"miktar", "2"},
+                   {"depo_id", 1},
+                   {"kisi_adi", "Taşeron Ali"},
+                   {"beklenen_iade", ""}};
         const ZimmetVerSonucu ver = bekle(istemci.zimmetVer(govde));
         QVERIFY(!ver.onayGerekli);
         QCOMPARE(bekle(istemci.kartCoz(QString(), 101)).kart->depodaki(1), once - 2);
@@ -611,7 +681,8 @@ private Q_SLOTS:
         const qint64 id = ali.zimmetler.first().id;
         bekle(istemci.zimmetIade(std::nullopt, id));
         QCOMPARE(bekle(istemci.kartCoz(QString(), 101)).kart->depodaki(1), once);
-        const std::optional<ApiException> tekrar = istisna<ApiException>(bekle(hatasi(istemci.zimmetIade(std::nullopt, id))));
+        const std::optional<ApiException> tekrar =
+            istisna<ApiException>(bekle(hatasi(istemci.zimmetIade(std::nullopt, id))));
         QVERIFY(tekrar && tekrar->kod() == 409);
 
         const qint64 ahmet = bekle(istemci.zimmetKisiIade(QStringLiteral("k:taseron-ahmet-usta")));

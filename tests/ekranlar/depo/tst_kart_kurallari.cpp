@@ -28,7 +28,11 @@ Json hareket(const QString &tip, const QDateTime &an, double miktar = 1) {
 }
 
 Json fatura(const char *durum, const char *tarih, qint64 id = 0) {
-    return {{"durum", durum}, {"tarih", tarih}, {"fatura_id", id}, {"fatura_no", id ? "SAT001" : ""}, {"adet", 1}};
+    return {{"durum", durum},
+            {"tarih", tarih},
+            {"fatura_id", id},
+            {"fatura_no", id ? "SAT001" : ""},
+            {"adet", 1}};
 }
 
 QStringList degerler(const QList<DpxSecenek<QString>> &s) {
@@ -89,12 +93,13 @@ private Q_SLOTS:
         const QDateTime simdi = QDateTime::currentDateTime();
         Json f = Json::array({fatura("gecerli", "2026-01-05 10:00:00", 7), fatura("red", "2026-01-04", 8),
                               fatura("bekliyor", "bozuk"), fatura("kesilmedi", "2026-01-03 09:00:00"),
-                              fatura("iptal", "2026-01-02 09:00:00", 9), fatura("gecerli", "2026-01-01 09:00:00", 10)});
-        const UrunKartiDetayi d = detayOf({{"hareketler", Json::array({hareket("giris", simdi.addDays(-1)),
-                                                                       hareket("cikis", simdi),
-                                                                       hareket("sayim", simdi.addDays(-3))})},
-                                           {"hareket_toplam", 3},
-                                           {"satis_faturalari", f}});
+                              fatura("iptal", "2026-01-02 09:00:00", 9),
+                              fatura("gecerli", "2026-01-01 09:00:00", 10)});
+        const UrunKartiDetayi d =
+            detayOf({{"hareketler", Json::array({hareket("giris", simdi.addDays(-1)), hareket("cikis", simdi),
+                                                 hareket("sayim", simdi.addDays(-3))})},
+                     {"hareket_toplam", 3},
+                     {"satis_faturalari", f}});
         const QList<KartOlayi> olaylar = kartOlaylari(d);
         QCOMPARE(olaylar.size(), 9);
         QCOMPARE(olaylar.first().hareket()->hareketTipi, QStringLiteral("cikis"));
@@ -127,9 +132,14 @@ private Q_SLOTS:
     // The cells of a rejected invoice, a waiting order, an estimated match and a transfer.
     void satirHucreleri() {
         qint64 acilan = 0;
-        const auto ac = [&acilan](qint64 id) { acilan = id; };
-        const DepoSatisFaturasi red = DepoSatisFaturasi::fromJson(
-            {{"durum", "red"}, {"fatura_id", 41}, {"fatura_no", "SAT041"}, {"musteri", "Ece Ltd"}, {"esleme", "tahmini"}});
+        const auto ac = [&acilan](qint64 id) {
+            acilan = id;
+        };
+        const DepoSatisFaturasi red = DepoSatisFaturasi::fromJson({{"durum", "red"},
+                                                                   {"fatura_id", 41},
+                                                                   {"fatura_no", "SAT041"},
+                                                                   {"musteri", "Ece Ltd"},
+                                                                   {"esleme", "tahmini"}});
         const DpxSatir r = olaySatiri({red, std::nullopt}, ac);
         QCOMPARE(hucreMetni(r[1]), (QStringList{"(Satış Faturası)", "(Reddedildi)"}));
         QCOMPARE(hucreMetni(r[4]), (QStringList{"Ece Ltd", "[SAT041] ≈"}));
@@ -138,14 +148,17 @@ private Q_SLOTS:
         r[4].satirlar()[1][0].eylem()();
         QCOMPARE(acilan, 41);
 
-        const DepoSatisFaturasi siparis = DepoSatisFaturasi::fromJson(
-            {{"durum", "bekliyor"}, {"siparis_no", "1045"}, {"siparis_durum", "Kargoda"}, {"musteri", "Ali"}});
+        const DepoSatisFaturasi siparis = DepoSatisFaturasi::fromJson({{"durum", "bekliyor"},
+                                                                       {"siparis_no", "1045"},
+                                                                       {"siparis_durum", "Kargoda"},
+                                                                       {"musteri", "Ali"}});
         const DpxSatir s = olaySatiri({siparis, std::nullopt}, ac);
         QCOMPARE(hucreMetni(s[1]), QStringList{"(Fatura bekleniyor)"});
         QCOMPARE(hucreMetni(s[4]), (QStringList{"Ali", "#1045 · Kargoda"}));
         QCOMPARE(hucreMetni(s[0]), QStringList{"—"});
 
-        const DepoHareketi transfer = DepoHareketi::fromJson({{"hareket_tipi", "transfer"}, {"kaynak_depo_ad", "Merkez"}});
+        const DepoHareketi transfer =
+            DepoHareketi::fromJson({{"hareket_tipi", "transfer"}, {"kaynak_depo_ad", "Merkez"}});
         QCOMPARE(hareketDeposu(transfer), QStringLiteral("Merkez → ?"));
     }
 
@@ -167,9 +180,11 @@ private Q_SLOTS:
         // Part of the history, its oldest 10 days back: the 30-day amounts are a lower bound.
         Json h = Json::array({hareket("giris", simdi.addDays(-10), 4), hareket("fire", simdi.addDays(-2), 1),
                               hareket("transfer", simdi.addDays(-1), 9)});
-        QList<StatKutusu> k = tarvix::statKutulari(
-            detayOf({{"kart", {{"mevcut_miktar", -2}, {"birim_maliyet", 10}}}, {"hareketler", h}, {"hareket_toplam", 120}}),
-            simdi);
+        QList<StatKutusu> k =
+            tarvix::statKutulari(detayOf({{"kart", {{"mevcut_miktar", -2}, {"birim_maliyet", 10}}},
+                                          {"hareketler", h},
+                                          {"hareket_toplam", 120}}),
+                                 simdi);
         QCOMPARE(k.size(), 4);
         QCOMPARE(k[0].degerRengi, Tema::Palet::kirmizi600);
         QCOMPARE(k[1].deger, QStringLiteral("0,00"));
@@ -178,7 +193,8 @@ private Q_SLOTS:
         // The whole history in the card: no prefix, and every entry and exit counted, old ones too.
         h.push_back(hareket("iade", simdi.addDays(-60), 2));
         k = tarvix::statKutulari(
-            detayOf({{"kart", {{"satis_para_birimi", "USD"}}}, {"hareketler", h}, {"hareket_toplam", 4}}), simdi);
+            detayOf({{"kart", {{"satis_para_birimi", "USD"}}}, {"hareketler", h}, {"hareket_toplam", 4}}),
+            simdi);
         QCOMPARE(k.size(), 5);
         QCOMPARE(k[3].girisMetni + k[3].cikisMetni, QStringLiteral("+4 -1"));
         QCOMPARE(k[4].altSatir, QStringLiteral("2 giriş · 1 çıkış"));
@@ -192,11 +208,13 @@ private Q_SLOTS:
         QStringList eksik;
         for (const EksikBilgi &e : eksikBilgiler(bos))
             eksik << e.etiket;
-        QCOMPARE(eksik, (QStringList{"Marka", "Kategori", "Min. Stok Uyarı Adedi", "Birim Maliyet", "Açıklama"}));
+        QCOMPARE(eksik,
+                 (QStringList{"Marka", "Kategori", "Min. Stok Uyarı Adedi", "Birim Maliyet", "Açıklama"}));
         QCOMPARE(aciklamaMetni(QStringLiteral("<p><br/></p> \n ")), QString());
         QCOMPARE(aciklamaMetni(QStringLiteral("<b>Soğuk</b>\n\n  pres")), QStringLiteral("Soğuk pres"));
         QCOMPARE(aciklamaMetni(QString(450, u'a')).size(), 401);
-        UrunKarti k = UrunKarti::fromJson({{"en_cm", 10}, {"boy_cm", 20}, {"yukseklik_cm", 30.5}, {"agirlik_kg", 0}});
+        UrunKarti k =
+            UrunKarti::fromJson({{"en_cm", 10}, {"boy_cm", 20}, {"yukseklik_cm", 30.5}, {"agirlik_kg", 0}});
         QHash<QString, QString> satirlar;
         for (const auto &[b, d] : kunyeSatirlari(k))
             satirlar.insert(b, d);
@@ -270,11 +288,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kod");
         QTest::addColumn<QString>("barkod");
         QTest::addColumn<QString>("baslik");
-        QTest::newRow("adsız") << "  " << "A" << "" << "Ürün adı zorunlu";
-        QTest::newRow("100 karakter") << "Un" << QString(100, u'A') << "" << "";
-        QTest::newRow("101 karakter") << "Un" << QString(101, u'A') << "" << "Stok kodu çok uzun";
-        QTest::newRow("boşluklu kod") << "Un" << "AB C" << "" << "Stok kodu geçersiz";
-        QTest::newRow("Türkçe barkod") << "Un" << " AB-1 " << "ÇAY" << "Barkod geçersiz";
+        QTest::newRow("adsız") << "  "
+                               << "A"
+                               << ""
+                               << "Ürün adı zorunlu";
+        QTest::newRow("100 karakter") << "Un" << QString(100, u'A') << ""
+                                      << "";
+        QTest::newRow("101 karakter") << "Un" << QString(101, u'A') << ""
+                                      << "Stok kodu çok uzun";
+        QTest::newRow("boşluklu kod") << "Un"
+                                      << "AB C"
+                                      << ""
+                                      << "Stok kodu geçersiz";
+        QTest::newRow("Türkçe barkod") << "Un"
+                                       << " AB-1 "
+                                       << "ÇAY"
+                                       << "Barkod geçersiz";
     }
     void kartBilgiHatasi() {
         QFETCH(QString, ad);
@@ -289,10 +318,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("eski");
         QTest::addColumn<QString>("yeni");
         QTest::addColumn<QString>("baslik");
-        QTest::newRow("değişir") << "111" << "222" << "Barkod değişsin mi?";
-        QTest::newRow("silinir") << "111" << " " << "Barkod silinsin mi?";
-        QTest::newRow("yeni barkod") << "" << "222" << "";
-        QTest::newRow("aynısı") << "111" << " 111 " << "";
+        QTest::newRow("değişir") << "111"
+                                 << "222"
+                                 << "Barkod değişsin mi?";
+        QTest::newRow("silinir") << "111"
+                                 << " "
+                                 << "Barkod silinsin mi?";
+        QTest::newRow("yeni barkod") << ""
+                                     << "222"
+                                     << "";
+        QTest::newRow("aynısı") << "111"
+                                << " 111 "
+                                << "";
     }
     void barkodSorusu() {
         QFETCH(QString, eski);
@@ -307,8 +344,11 @@ private Q_SLOTS:
     // What the dialog starts from and sends back: a unit of its own kept (offered last), an
     // unknown stock type as "satis_stok", measures written back with a point, empty ones empty.
     void kartBilgiGovdesi() {
-        const UrunKarti k = UrunKarti::fromJson(
-            {{"id", 7}, {"birim", "Düzine"}, {"stok_tipi", "bilinmez"}, {"agirlik_kg", 2.5}, {"desi_manuel", true}});
+        const UrunKarti k = UrunKarti::fromJson({{"id", 7},
+                                                 {"birim", "Düzine"},
+                                                 {"stok_tipi", "bilinmez"},
+                                                 {"agirlik_kg", 2.5},
+                                                 {"desi_manuel", true}});
         const KartBilgiGirdisi g = kartBilgiBaslangici(k);
         QCOMPARE(g.stokTipi, QStringLiteral("satis_stok"));
         QCOMPARE(g.olculer.agirlik, QStringLiteral("2,5"));
@@ -367,12 +407,14 @@ private Q_SLOTS:
         QCOMPARE(ukYuzde(*d.kanallar[1].kar->karMarji), QStringLiteral("%-12,3"));
         QCOMPARE(o.not_, QString());
         d.karIzin = false;
-        QCOMPARE(ukOzet(d).not_, QStringLiteral("Kâr bilgisi \"Pazaryeri finans\" yetkisi olanlara gösterilir."));
+        QCOMPARE(ukOzet(d).not_,
+                 QStringLiteral("Kâr bilgisi \"Pazaryeri finans\" yetkisi olanlara gösterilir."));
         QCOMPARE(ukTl(1234.5), QStringLiteral("1.234,50 ₺"));
         QCOMPARE(ukStok(2.5), QStringLiteral("2.50"));
         QCOMPARE(ukBaslik(QStringLiteral("Fiyat aralığı")), QStringLiteral("FIYAT ARALIĞI"));
         // A money field that is no number fails the whole answer.
-        QVERIFY_THROWS_EXCEPTION(std::exception, UkDurum::fromJson(Json::parse(R"({"kar":{"maliyet":"on lira"}})")));
+        QVERIFY_THROWS_EXCEPTION(std::exception,
+                                 UkDurum::fromJson(Json::parse(R"({"kar":{"maliyet":"on lira"}})")));
     }
 
     void pazaryeriBaglantisi_data() {
@@ -394,25 +436,30 @@ private Q_SLOTS:
     // The change the card price dialog hands to the preview, or why it does not.
     void kartFiyati_data() {
         QTest::addColumn<QString>("bilgi");
-        QTest::addColumn<QStringList>("ayar"); // field=value, applied in order
+        QTest::addColumn<QStringList>("ayar");   // field=value, applied in order
         QTest::addColumn<QString>("degisiklik"); // the change's JSON, or the error's title
-        const char *kart = R"({"kart":{"id":5,"marka_id":3,"iskonto_grubu_id":11,"pb":"TRY","liste":100,"fiyat_kurali":true},
+        const char *kart =
+            R"({"kart":{"id":5,"marka_id":3,"iskonto_grubu_id":11,"pb":"TRY","liste":100,"fiyat_kurali":true},
             "grup":{"id":11,"grup_no":"G1"},"marka_gruplari":[{"id":11,"grup_no":"G1"},{"id":12,"grup_no":"G2"}]})";
         QTest::newRow("değişmeyen grup gönderilmez")
-            << kart << QStringList() << R"({"tur":"kart_kural","kart_id":5,"pb":"TRY","liste":100.0,"fiyat_kurali":true,"satis_ozel":null,"alis_ozel":null})";
+            << kart << QStringList()
+            << R"({"tur":"kart_kural","kart_id":5,"pb":"TRY","liste":100.0,"fiyat_kurali":true,"satis_ozel":null,"alis_ozel":null})";
         QTest::newRow("grup yok seçilir")
             << kart << QStringList{"grup=0"}
             << R"({"tur":"kart_kural","kart_id":5,"pb":"TRY","liste":100.0,"fiyat_kurali":true,"grup_id":null,"satis_ozel":null,"alis_ozel":null})";
-        QTest::newRow("sıfır yüzde") << kart << QStringList{"satisMod=oran", "satisOran=0"}
-                                     << R"({"tur":"kart_kural","kart_id":5,"pb":"TRY","liste":100.0,"fiyat_kurali":true,"satis_ozel":0.0,"alis_ozel":null})";
-        QTest::newRow("okunmaz yüzde") << kart << QStringList{"satisMod=oran", "satisOran=1.2.3"} << "Satış fiyatı";
+        QTest::newRow("sıfır yüzde")
+            << kart << QStringList{"satisMod=oran", "satisOran=0"}
+            << R"({"tur":"kart_kural","kart_id":5,"pb":"TRY","liste":100.0,"fiyat_kurali":true,"satis_ozel":0.0,"alis_ozel":null})";
+        QTest::newRow("okunmaz yüzde")
+            << kart << QStringList{"satisMod=oran", "satisOran=1.2.3"} << "Satış fiyatı";
         QTest::newRow("sıfır alış tutarı") << kart << QStringList{"alisMod=tutar", "alisTutar=0"} << "Alış";
         QTest::newRow("boş liste") << kart << QStringList{"liste="} << "Liste fiyatı girin";
         QTest::newRow("elle boş net")
             << kart << QStringList{"kural=0", "elleNet="}
             << R"({"tur":"kart_kural","kart_id":5,"pb":"TRY","liste":100.0,"fiyat_kurali":false,"indirimli":null,"alis_ozel":null})";
         QTest::newRow("başka para birimi kaldırılır")
-            << R"({"kart":{"id":6,"pb":"CHF","liste":4}})" << QStringList() << R"({"tur":"kart_kural","kart_id":6,"pb":""})";
+            << R"({"kart":{"id":6,"pb":"CHF","liste":4}})" << QStringList()
+            << R"({"tur":"kart_kural","kart_id":6,"pb":""})";
         QTest::newRow("para birimsiz") << R"({"kart":{"id":6}})" << QStringList() << "Para birimi seçin";
     }
     void kartFiyati() {
@@ -454,14 +501,16 @@ private Q_SLOTS:
     // A suggested group of the brand can be verified with the save; one of another brand is listed
     // with " (başka marka)" and only explained.
     void grupDogrulama() {
-        KartFiyatFormu f = KartFiyatFormu::baslangic(fiyatBilgisi(R"({"kart":{"id":5,"marka_id":3,"iskonto_grubu_id":11,
+        KartFiyatFormu f =
+            KartFiyatFormu::baslangic(fiyatBilgisi(R"({"kart":{"id":5,"marka_id":3,"iskonto_grubu_id":11,
             "grup_onayli":false,"pb":"TRY","liste":10},"marka_gruplari":[{"id":11,"grup_no":"G1","satis_iskonto":5}]})"));
         QVERIFY(f.dogrulamaGosterilir() && f.dogrulanabilir());
         f.grubuDogrula = true;
         QCOMPARE(f.kaydet().degisiklik->value("grup_id", Json()), Json(11));
         QCOMPARE(f.gruptanNotu(true), QStringLiteral("Grup G1: %5"));
         QCOMPARE(f.gruptanNotu(false), QStringLiteral("Markada alış anlaşması yok."));
-        KartFiyatFormu baska = KartFiyatFormu::baslangic(fiyatBilgisi(R"({"kart":{"id":5,"marka_id":3,"iskonto_grubu_id":40,
+        KartFiyatFormu baska =
+            KartFiyatFormu::baslangic(fiyatBilgisi(R"({"kart":{"id":5,"marka_id":3,"iskonto_grubu_id":40,
             "grup_onayli":false,"pb":"TRY","liste":10},"grup":{"id":40,"grup_no":"X9","ad":"Dış"},"marka_gruplari":[{"id":11,"grup_no":"G1","ad":"İç"}]})"));
         QVERIFY(baska.dogrulamaGosterilir() && !baska.dogrulanabilir());
         QCOMPARE(baska.grupSecenekleri().last().etiket, QStringLiteral("X9 · Dış (başka marka)"));

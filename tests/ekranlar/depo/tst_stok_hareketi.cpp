@@ -210,7 +210,8 @@ private Q_SLOTS:
         d->metinleriAyarla({.miktar = QStringLiteral("2"), .cikisNedeni = QStringLiteral("Ofis")});
         const qint64 once = o.toplam();
         const double stok = o.kart(103).mevcutMiktar;
-        o.anahtar(hata.toLatin1().constData(), hata == u"yaz_ve_hata" ? Json(503) : Json(true), "/depo/hareket", 2);
+        o.anahtar(hata.toLatin1().constData(), hata == u"yaz_ve_hata" ? Json(503) : Json(true),
+                  "/depo/hareket", 2);
         o.anahtar("hata_durumu", 503, "/depo/hareketler", 1);
         QVERIFY(bekle(d->kaydet()));
         QVERIFY(d->belirsiz());
@@ -228,7 +229,8 @@ private Q_SLOTS:
             QCOMPARE(o.kayit.kapanma, 1);
         } else if (adim == u"duzenle") {
             // An edited text: the read-back finds the earlier movement, nothing else is sent.
-            d->metinleriAyarla({.miktar = QStringLiteral("2"), .cikisNedeni = QStringLiteral("Ofis"),
+            d->metinleriAyarla({.miktar = QStringLiteral("2"),
+                                .cikisNedeni = QStringLiteral("Ofis"),
                                 .aciklama = QStringLiteral("bir kelime")});
             QVERIFY(bekle(d->kaydet()));
             QVERIFY(o.kayit.sorular.isEmpty());

@@ -69,8 +69,8 @@ struct Surucu {
         akis->beklemeAyarla(kisaBekleme);
         // The first send of a write leaves after its pending record is on disk.
         QObject::connect(akis, &YazmaAkisiTemeli::degisti, akis, [this, akis] {
-            if (akis->asama() == YazmaAsamasi::gonderiliyor && akis->gonderimSayisi() == 1 && akis->kayitli() &&
-                akis->islemId())
+            if (akis->asama() == YazmaAsamasi::gonderiliyor && akis->gonderimSayisi() == 1 &&
+                akis->kayitli() && akis->islemId())
                 k.yaz(QStringLiteral("kayit ") + *akis->islemId());
         });
         return d;
@@ -78,12 +78,16 @@ struct Surucu {
 };
 
 QCoro::Task<> hazir(StokHareketiDenetleyici *d) {
-    const std::function<bool()> kosul = [d] { return !d->depolar().isEmpty() && !d->mesgul(); };
+    const std::function<bool()> kosul = [d] {
+        return !d->depolar().isEmpty() && !d->mesgul();
+    };
     co_await bekleYoklayarak(kosul);
 }
 
 QCoro::Task<> mesgulBitti(StokHareketiDenetleyici *d) {
-    const std::function<bool()> kosul = [d] { return !d->mesgul(); };
+    const std::function<bool()> kosul = [d] {
+        return !d->mesgul();
+    };
     co_await bekleYoklayarak(kosul);
 }
 
@@ -110,7 +114,9 @@ QCoro::Task<> sonuclandir(Surucu &s, StokHareketiDenetleyici *d, int sira) {
 QCoro::Task<int> hareketSurucusu() {
     SurucuOrtami k;
     AuthNotifier &n = k.auth.notifier();
-    const std::function<bool()> girildi = [&n] { return n.state().status == AuthStatus::authenticated; };
+    const std::function<bool()> girildi = [&n] {
+        return n.state().status == AuthStatus::authenticated;
+    };
     co_await bekleYoklayarak(girildi);
     Kapsayici oturum(k.auth.kapsayici, nullptr);
     Surucu s{.k = k, .oturum = oturum, .kapanma = 0, .bildirimler = {}, .hatalar = {}};
@@ -122,7 +128,8 @@ QCoro::Task<int> hareketSurucusu() {
             const QString id = d->islemId();
             co_await hazir(d.get());
             co_await sonuclandir(s, d.get(), 0);
-            const bool tamam = s.bildirimler.contains(QStringLiteral("Önceki hareket sonuçlandı")) || s.kapanma > 0;
+            const bool tamam =
+                s.bildirimler.contains(QStringLiteral("Önceki hareket sonuçlandı")) || s.kapanma > 0;
             if (d->islemId() == id)
                 k.yaz((tamam ? QStringLiteral("tamam ") : QStringLiteral("hata ")) + id);
         }
@@ -177,8 +184,10 @@ private Q_SLOTS:
             return;
         // The kill's movement was taken up by the second run and settled there.
         QVERIFY(!dongu.yarimKalan().isEmpty());
-        QVERIFY(dongu.gunluk().tamam.contains(dongu.yarimKalan()) || dongu.gunluk().hata.contains(dongu.yarimKalan()));
-        QVERIFY(!BekleyenYazmalar(QStringLiteral("depo"), 1, kKullanici).al(StokHareketiDenetleyici::kAnahtar));
+        QVERIFY(dongu.gunluk().tamam.contains(dongu.yarimKalan()) ||
+                dongu.gunluk().hata.contains(dongu.yarimKalan()));
+        QVERIFY(
+            !BekleyenYazmalar(QStringLiteral("depo"), 1, kKullanici).al(StokHareketiDenetleyici::kAnahtar));
     }
 };
 

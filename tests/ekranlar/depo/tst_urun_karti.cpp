@@ -64,7 +64,9 @@ QCoro::Task<> bos() {
 
 FiyatArayuzu sozler() {
     FiyatArayuzu a;
-    a.onizleme = [](QWidget *, FiyatOnizleme, bool, bool) { return cevap(gKonusma->evet); };
+    a.onizleme = [](QWidget *, FiyatOnizleme, bool, bool) {
+        return cevap(gKonusma->evet);
+    };
     a.onay = [](QWidget *, QString baslik, QString, DpxOnayAyari) {
         gKonusma->sorular << baslik;
         return cevap(gKonusma->evet);
@@ -73,7 +75,9 @@ FiyatArayuzu sozler() {
         gKonusma->hatalar << baslik + u'|' + metin;
         return bos();
     };
-    a.bildirim = [](QWidget *, QString mesaj, QString alt) { gKonusma->bildirimler << mesaj + u'|' + alt; };
+    a.bildirim = [](QWidget *, QString mesaj, QString alt) {
+        gKonusma->bildirimler << mesaj + u'|' + alt;
+    };
     return a;
 }
 
@@ -103,9 +107,8 @@ QCoro::Task<bool> bilgiYaz(QWidget *, Kapsayici &o, UrunKartiDetayi d, std::func
 
 QCoro::Task<bool> gorselYaz(QWidget *, Kapsayici &o, UrunKarti k, std::function<void()> belirsiz) {
     auto govde = std::make_unique<KapakGorseliGovdesi>(o, std::move(k), std::move(belirsiz), gSoz);
-    QList<DpxGorselAlani::Dosya> dosyalar{{.yol = QStringLiteral("/tmp/kapak.png"),
-                                           .boyut = gPlan->gorsel.size(),
-                                           .icerik = gPlan->gorsel}};
+    QList<DpxGorselAlani::Dosya> dosyalar{
+        {.yol = QStringLiteral("/tmp/kapak.png"), .boyut = gPlan->gorsel.size(), .icerik = gPlan->gorsel}};
     QCoro::Task<> ekle = govde->alan()->dosyalariEkle(std::move(dosyalar));
     co_await std::move(ekle);
     co_return co_await kaydetVeBekle(std::move(govde));
@@ -137,7 +140,8 @@ struct KartOrtami {
     Konusma konusma;
     Plan plan;
     FiyatArayuzu soz = sozler();
-    UrunKartiDenetleyici::Arayuz arayuz{.bilgi = bilgiYaz, .gorsel = gorselYaz, .fiyat = fiyatYaz, .soz = &soz};
+    UrunKartiDenetleyici::Arayuz arayuz{
+        .bilgi = bilgiYaz, .gorsel = gorselYaz, .fiyat = fiyatYaz, .soz = &soz};
     QWidget pencere;
 
     KartOrtami() {
@@ -267,7 +271,9 @@ private Q_SLOTS:
             bekle(d.fiyatDuzenle(g, bilgi));
             FiyatKartSaglayici::Izleme fiyat = fiyatKartProvider(*k.o.oturum).izle(id);
             QTRY_COMPARE(fiyat.durum().deger ? fiyat.durum().deger->kart.liste : 0.0, 123.4);
-            gorundu = [](const UrunKartiDetayi &, const UrunSatiri &) { return true; };
+            gorundu = [](const UrunKartiDetayi &, const UrunSatiri &) {
+                return true;
+            };
         }
         QVERIFY2(k.konusma.hatalar.isEmpty(), qPrintable(k.konusma.hatalar.join(u'\n')));
         QVERIFY(d.degisti());
@@ -281,7 +287,8 @@ private Q_SLOTS:
     void kayitliKdvVeParaBirimiKalir() {
         KartOrtami k;
         QVERIFY(k.o.kur());
-        bekle(k.istemci().kartAyarlarKaydet(QStringLiteral("10"), 1017, 18, QStringLiteral("40"), QStringLiteral("CHF")));
+        bekle(k.istemci().kartAyarlarKaydet(QStringLiteral("10"), 1017, 18, QStringLiteral("40"),
+                                            QStringLiteral("CHF")));
         UrunKartiGovdesi *g = k.kutu(1017);
         QVERIFY(g);
         g->denetleyici().sekmeSec(UrunKartiDenetleyici::duzenle);
@@ -304,10 +311,12 @@ private Q_SLOTS:
         KartOrtami k;
         QVERIFY(k.o.kur());
         const qint64 id = 102;
-        bekle(k.istemci().urunGorsel(YuklenecekGorsel{QStringLiteral("ikinci.png"), pngOf(0xFF00AA55)}, id, false));
+        bekle(k.istemci().urunGorsel(YuklenecekGorsel{QStringLiteral("ikinci.png"), pngOf(0xFF00AA55)}, id,
+                                     false));
         QCOMPARE(k.kart(id).kart.gorsel.has_value(), true);
         bool belirsiz = false;
-        KapakGorseliGovdesi govde(*k.o.oturum, k.kart(id).kart, [&belirsiz] { belirsiz = true; }, &k.soz);
+        KapakGorseliGovdesi govde(
+            *k.o.oturum, k.kart(id).kart, [&belirsiz] { belirsiz = true; }, &k.soz);
         demo::DemoAnahtari dusur;
         dusur.deger = 1;
         dusur.yolOneki = QStringLiteral("/depo/urun-gorsel");
@@ -332,7 +341,9 @@ private Q_SLOTS:
         QVERIFY(k.o.kur());
         KapakGorseliGovdesi govde(*k.o.oturum, k.kart(101).kart, {}, &k.soz);
         QVERIFY(govde.kaldir());
-        const auto yazmalar = [&k] { return k.o.istekler.filter(QRegularExpression(QStringLiteral("^POST "))).size(); };
+        const auto yazmalar = [&k] {
+            return k.o.istekler.filter(QRegularExpression(QStringLiteral("^POST "))).size();
+        };
         const qsizetype istekler = yazmalar();
         bekle(govde.gonder(false));
         QCOMPARE(k.konusma.hatalar.value(0).section(u'|', 0, 0), QStringLiteral("Görsel seçilmedi"));

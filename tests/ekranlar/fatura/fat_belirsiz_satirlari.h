@@ -24,9 +24,7 @@ inline void fatBelirsizSatirlari() {
 // half a reply.
 inline void fatBelirsizAriza(demo::DemoAnahtarlari &anahtarlar, int ariza, const QString &yol) {
     const demo::DemoAnahtari bir{.deger = ariza == 0 ? 502 : 1, .yolOneki = yol, .kalan = 1};
-    (ariza == 0   ? anahtarlar.yazVeHata
-     : ariza == 1 ? anahtarlar.yazVeDusur
-                  : anahtarlar.yazVeYarimKes) = bir;
+    (ariza == 0 ? anahtarlar.yazVeHata : ariza == 1 ? anahtarlar.yazVeDusur : anahtarlar.yazVeYarimKes) = bir;
 }
 
 } // namespace tarvix::test

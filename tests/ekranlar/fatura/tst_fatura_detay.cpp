@@ -122,24 +122,59 @@ private Q_SLOTS:
         QTest::addColumn<QString>("rota");
         QTest::addColumn<QString>("ekran"); // class name; empty: none
         QTest::addColumn<QString>("ilk");   // the queue's filter or the despatch notes' direction
-        QTest::newRow("ana sayfa") << "/faturalar" << "tarvix::FatYonetimEkrani" << "";
-        QTest::newRow("genel, iki eğik çizgi") << "/faturalar/genel//" << "tarvix::FatYonetimEkrani" << "";
-        QTest::newRow("kök") << "/" << "" << "";
-        QTest::newRow("gelen") << "/faturalar/gelen?cari_id=5" << "tarvix::FatListeEkrani" << "";
-        QTest::newRow("giden") << "/faturalar/giden" << "tarvix::FatListeEkrani" << "";
-        QTest::newRow("büyük harf") << "/FATURALAR/GELEN" << "" << "";
-        QTest::newRow("detay") << "/faturalar/detay?id=3" << "tarvix::FatDetayEkrani" << "";
-        QTest::newRow("onay kutusu") << "/fatura-onaylarim" << "tarvix::FatOnayKutusuEkrani" << "";
-        QTest::newRow("tekliften oluştur") << "/faturalar/olustur?kaynak=teklif&teklif_id=4" << "" << "";
-        QTest::newRow("satış kuyruğu") << "/faturalar/satis-kuyrugu" << "" << "";
-        QTest::newRow("oluştur") << "/faturalar/olustur" << "tarvix::FatOlusturEkrani" << "";
-        QTest::newRow("taslaktan oluştur") << "/faturalar/olustur?taslak=3" << "tarvix::FatOlusturEkrani" << "";
-        QTest::newRow("kuyruk") << "/faturalar/kuyruk" << "tarvix::FatKuyrukEkrani" << "acik";
-        QTest::newRow("kuyruk hata") << "/faturalar/kuyruk?durum=hata" << "tarvix::FatKuyrukEkrani" << "hata";
-        QTest::newRow("kuyruk bilinmeyen") << "/faturalar/kuyruk?durum=x" << "tarvix::FatKuyrukEkrani" << "acik";
-        QTest::newRow("irsaliye") << "/faturalar/irsaliye" << "tarvix::FatIrsaliyeEkrani" << "gelen";
-        QTest::newRow("irsaliye giden") << "/faturalar/irsaliye?yon=giden" << "tarvix::FatIrsaliyeEkrani" << "giden";
-        QTest::newRow("irsaliye büyük harf") << "/faturalar/irsaliye?yon=GIDEN" << "tarvix::FatIrsaliyeEkrani"
+        QTest::newRow("ana sayfa") << "/faturalar"
+                                   << "tarvix::FatYonetimEkrani"
+                                   << "";
+        QTest::newRow("genel, iki eğik çizgi") << "/faturalar/genel//"
+                                               << "tarvix::FatYonetimEkrani"
+                                               << "";
+        QTest::newRow("kök") << "/"
+                             << ""
+                             << "";
+        QTest::newRow("gelen") << "/faturalar/gelen?cari_id=5"
+                               << "tarvix::FatListeEkrani"
+                               << "";
+        QTest::newRow("giden") << "/faturalar/giden"
+                               << "tarvix::FatListeEkrani"
+                               << "";
+        QTest::newRow("büyük harf") << "/FATURALAR/GELEN"
+                                    << ""
+                                    << "";
+        QTest::newRow("detay") << "/faturalar/detay?id=3"
+                               << "tarvix::FatDetayEkrani"
+                               << "";
+        QTest::newRow("onay kutusu") << "/fatura-onaylarim"
+                                     << "tarvix::FatOnayKutusuEkrani"
+                                     << "";
+        QTest::newRow("tekliften oluştur") << "/faturalar/olustur?kaynak=teklif&teklif_id=4"
+                                           << ""
+                                           << "";
+        QTest::newRow("satış kuyruğu") << "/faturalar/satis-kuyrugu"
+                                       << ""
+                                       << "";
+        QTest::newRow("oluştur") << "/faturalar/olustur"
+                                 << "tarvix::FatOlusturEkrani"
+                                 << "";
+        QTest::newRow("taslaktan oluştur") << "/faturalar/olustur?taslak=3"
+                                           << "tarvix::FatOlusturEkrani"
+                                           << "";
+        QTest::newRow("kuyruk") << "/faturalar/kuyruk"
+                                << "tarvix::FatKuyrukEkrani"
+                                << "acik";
+        QTest::newRow("kuyruk hata") << "/faturalar/kuyruk?durum=hata"
+                                     << "tarvix::FatKuyrukEkrani"
+                                     << "hata";
+        QTest::newRow("kuyruk bilinmeyen") << "/faturalar/kuyruk?durum=x"
+                                           << "tarvix::FatKuyrukEkrani"
+                                           << "acik";
+        QTest::newRow("irsaliye") << "/faturalar/irsaliye"
+                                  << "tarvix::FatIrsaliyeEkrani"
+                                  << "gelen";
+        QTest::newRow("irsaliye giden") << "/faturalar/irsaliye?yon=giden"
+                                        << "tarvix::FatIrsaliyeEkrani"
+                                        << "giden";
+        QTest::newRow("irsaliye büyük harf") << "/faturalar/irsaliye?yon=GIDEN"
+                                             << "tarvix::FatIrsaliyeEkrani"
                                              << "gelen";
     }
     void rotaTablosu() {

@@ -338,16 +338,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tur");
         QTest::addColumn<QString>("kod");
         QTest::addColumn<QString>("metin");
-        QTest::newRow("kuyruk: gönderim hatası") << "olay" << "gonderim_hatasi" << "Gönderim hatası";
-        QTest::newRow("kuyruk: kuyruğa alındı") << "olay" << "kuyruga_alindi" << "Kuyruğa alındı";
-        QTest::newRow("kuyruk: taslağa çevrildi") << "olay" << "taslaga_cevrildi" << "Taslağa çevrildi";
-        QTest::newRow("kuyruk: bilinmeyen, okunur") << "olay" << "yeni_olay" << "Yeni olay";
-        QTest::newRow("irsaliye: 1300") << "irsaliye" << "1300" << "Başarıyla tamamlandı";
-        QTest::newRow("irsaliye: bilinmeyen GİB kodu") << "irsaliye" << "1163" << "GİB kodu 1163";
-        QTest::newRow("irsaliye: fatura kodu") << "irsaliye" << "105" << "Reddedildi";
-        QTest::newRow("senaryo") << "kod" << "TEMELIRSALIYE" << "Temel İrsaliye";
-        QTest::newRow("tip") << "kod" << " sevk " << "Sevk";
-        QTest::newRow("yanıt") << "kod" << "KABUL" << "Kabul";
+        QTest::newRow("kuyruk: gönderim hatası") << "olay"
+                                                 << "gonderim_hatasi"
+                                                 << "Gönderim hatası";
+        QTest::newRow("kuyruk: kuyruğa alındı") << "olay"
+                                                << "kuyruga_alindi"
+                                                << "Kuyruğa alındı";
+        QTest::newRow("kuyruk: taslağa çevrildi") << "olay"
+                                                  << "taslaga_cevrildi"
+                                                  << "Taslağa çevrildi";
+        QTest::newRow("kuyruk: bilinmeyen, okunur") << "olay"
+                                                    << "yeni_olay"
+                                                    << "Yeni olay";
+        QTest::newRow("irsaliye: 1300") << "irsaliye"
+                                        << "1300"
+                                        << "Başarıyla tamamlandı";
+        QTest::newRow("irsaliye: bilinmeyen GİB kodu") << "irsaliye"
+                                                       << "1163"
+                                                       << "GİB kodu 1163";
+        QTest::newRow("irsaliye: fatura kodu") << "irsaliye"
+                                               << "105"
+                                               << "Reddedildi";
+        QTest::newRow("senaryo") << "kod"
+                                 << "TEMELIRSALIYE"
+                                 << "Temel İrsaliye";
+        QTest::newRow("tip") << "kod"
+                             << " sevk "
+                             << "Sevk";
+        QTest::newRow("yanıt") << "kod"
+                               << "KABUL"
+                               << "Kabul";
     }
     void kodMetinleri() {
         QFETCH(QString, tur);

@@ -63,8 +63,12 @@ Json onizleme(double odenecek, const char *token = "tok-1") {
             {"tax_id", "4560012345"},
             {"title", "Ege Ambalaj"},
             {"invoice_date", "2026-12-19"},
-            {"lines", Json::array({{{"name", "Koli"}, {"qty", 1234.5}, {"unit", "ADET"}, {"unit_price", 2},
-                                    {"vat_rate", 20}, {"incl_total", 2962.8}}})},
+            {"lines", Json::array({{{"name", "Koli"},
+                                    {"qty", 1234.5},
+                                    {"unit", "ADET"},
+                                    {"unit_price", 2},
+                                    {"vat_rate", 20},
+                                    {"incl_total", 2962.8}}})},
             {"tax_excluded_amount", 2469},
             {"tax_amount", 493.8},
             {"payable_amount", odenecek},
@@ -144,22 +148,25 @@ private Q_SLOTS:
         QTest::addColumn<double>("odenecek");
         QTest::addColumn<bool>("tutuyor");
         QTest::newRow("satırlar invoice içinden")
-            << R"({"invoice": {"lines": [{"name": "A", "incl_total": 50}]}, "payable_amount": 50})" << 1 << 50.0
-            << 50.0 << true;
-        QTest::newRow("virgüllü metin toplam") << R"({"lines": [{"incl_total": "1234,56"}], "total": "1234,56"})" << 1
-                                               << 1234.56 << 1234.56 << true;
+            << R"({"invoice": {"lines": [{"name": "A", "incl_total": 50}]}, "payable_amount": 50})" << 1
+            << 50.0 << 50.0 << true;
+        QTest::newRow("virgüllü metin toplam")
+            << R"({"lines": [{"incl_total": "1234,56"}], "total": "1234,56"})" << 1 << 1234.56 << 1234.56
+            << true;
         QTest::newRow("binlik noktalı metin okunmaz")
             << R"({"lines": [], "payable_amount": "1.234,56"})" << 0 << 0.0 << 0.0 << true;
-        QTest::newRow("matrah ve oran") << R"({"lines": [{"excl_total": 100, "vat_rate": 20}], "odenecek": 120})" << 1
-                                        << 120.0 << 120.0 << true;
-        QTest::newRow("miktar × fiyat") << R"({"lines": [{"qty": 2, "unit_price": "50", "kdv_orani": 20}], "total": 120})"
-                                        << 1 << 120.0 << 120.0 << true;
-        QTest::newRow("0,04 fark tutar") << R"({"lines": [{"incl_total": 100.04}], "payable_amount": 100})" << 1
-                                         << 100.04 << 100.0 << true;
-        QTest::newRow("0,06 fark tutmaz") << R"({"lines": [{"incl_total": 100.06}], "payable_amount": 100})" << 1
-                                          << 100.06 << 100.0 << false;
-        QTest::newRow("kalemsiz ödenecek var") << R"({"lines": [7, "x"], "payable_amount": 5})" << 0 << 0.0 << 5.0
-                                               << false;
+        QTest::newRow("matrah ve oran")
+            << R"({"lines": [{"excl_total": 100, "vat_rate": 20}], "odenecek": 120})" << 1 << 120.0 << 120.0
+            << true;
+        QTest::newRow("miktar × fiyat")
+            << R"({"lines": [{"qty": 2, "unit_price": "50", "kdv_orani": 20}], "total": 120})" << 1 << 120.0
+            << 120.0 << true;
+        QTest::newRow("0,04 fark tutar") << R"({"lines": [{"incl_total": 100.04}], "payable_amount": 100})"
+                                         << 1 << 100.04 << 100.0 << true;
+        QTest::newRow("0,06 fark tutmaz") << R"({"lines": [{"incl_total": 100.06}], "payable_amount": 100})"
+                                          << 1 << 100.06 << 100.0 << false;
+        QTest::newRow("kalemsiz ödenecek var")
+            << R"({"lines": [7, "x"], "payable_amount": 5})" << 0 << 0.0 << 5.0 << false;
     }
     void onizlemeOkuma() {
         QFETCH(QString, json);
@@ -174,19 +181,29 @@ private Q_SLOTS:
 
     // A text key of another kind cannot be read; the issue's texts skip blanks and take numbers.
     void kayitlar() {
-        QVERIFY_THROWS_EXCEPTION(InvoicePreviewOkunamadi, InvoicePreview::fromJson(oku(R"({"preview_token": 5})")));
+        QVERIFY_THROWS_EXCEPTION(InvoicePreviewOkunamadi,
+                                 InvoicePreview::fromJson(oku(R"({"preview_token": 5})")));
         QVERIFY_THROWS_EXCEPTION(InvoicePreviewOkunamadi,
                                  InvoicePreview::fromJson(oku(R"({"lines": [{"name": ["x"]}]})")));
-        QVERIFY_THROWS_EXCEPTION(InvoicePreviewOkunamadi, InvoicePreview::fromJson(oku(R"({"lines": {"a": 1}})")));
-        QCOMPARE(InvoiceIssueResult::fromJson(oku(R"({"invoice_number": 12345})")).invoiceNumber, QStringLiteral("12345"));
-        QCOMPARE(InvoiceIssueResult::fromJson(oku(R"({"invoice_id": "  ", "invoice_number": "TRX1", "type": "e-Arşiv"})"))
+        QVERIFY_THROWS_EXCEPTION(InvoicePreviewOkunamadi,
+                                 InvoicePreview::fromJson(oku(R"({"lines": {"a": 1}})")));
+        QCOMPARE(InvoiceIssueResult::fromJson(oku(R"({"invoice_number": 12345})")).invoiceNumber,
+                 QStringLiteral("12345"));
+        QCOMPARE(InvoiceIssueResult::fromJson(
+                     oku(R"({"invoice_id": "  ", "invoice_number": "TRX1", "type": "e-Arşiv"})"))
                      .invoiceNumber,
                  QStringLiteral("TRX1"));
 
-        InvoiceDraft d{.taxId = QStringLiteral("12345678901"), .lines = {{.name = QStringLiteral("A"), .qty = 1, .unit = QStringLiteral("ADET"), .unitPrice = 5, .vatRate = 20}}};
+        InvoiceDraft d{.taxId = QStringLiteral("12345678901"),
+                       .lines = {{.name = QStringLiteral("A"),
+                                  .qty = 1,
+                                  .unit = QStringLiteral("ADET"),
+                                  .unitPrice = 5,
+                                  .vatRate = 20}}};
         const std::string yalin = d.toJson().dump();
         QVERIFY(yalin.find("preview_token") == std::string::npos);
-        QVERIFY(yalin.find(R"("qty":1.0)") != std::string::npos && yalin.find(R"("vatRate":20.0)") != std::string::npos);
+        QVERIFY(yalin.find(R"("qty":1.0)") != std::string::npos &&
+                yalin.find(R"("vatRate":20.0)") != std::string::npos);
         const Json tokenli = d.toJson(QStringLiteral("t"));
         QString son;
         for (auto it = tokenli.begin(); it != tokenli.end(); ++it)
@@ -217,18 +234,46 @@ private Q_SLOTS:
         QTest::addColumn<QString>("miktar");
         QTest::addColumn<QString>("hata");
         const QStringList bir{QStringLiteral("Koli")};
-        QTest::newRow("9 hane") << "123456789" << "A" << "" << "İzmir" << bir << "1" << "VKN 10, TCKN 11 hane olmalı.";
-        QTest::newRow("kurumsal ünvansız") << "1234567890" << "" << "D" << "İzmir" << bir << "1" << "Ünvan zorunlu.";
-        QTest::newRow("kişi adsız") << "12345678901" << " " << "" << "İzmir" << bir << "1" << "Ad soyad zorunlu.";
-        QTest::newRow("kurumsal dairesiz") << "1234567890" << "A" << "" << "İzmir" << bir << "1"
+        QTest::newRow("9 hane") << "123456789"
+                                << "A"
+                                << ""
+                                << "İzmir" << bir << "1"
+                                << "VKN 10, TCKN 11 hane olmalı.";
+        QTest::newRow("kurumsal ünvansız") << "1234567890"
+                                           << ""
+                                           << "D"
+                                           << "İzmir" << bir << "1"
+                                           << "Ünvan zorunlu.";
+        QTest::newRow("kişi adsız") << "12345678901"
+                                    << " "
+                                    << ""
+                                    << "İzmir" << bir << "1"
+                                    << "Ad soyad zorunlu.";
+        QTest::newRow("kurumsal dairesiz") << "1234567890"
+                                           << "A"
+                                           << ""
+                                           << "İzmir" << bir << "1"
                                            << "Kurumsal faturada vergi dairesi zorunlu.";
-        QTest::newRow("ilsiz") << "12345678901" << "A" << "" << "" << bir << "1" << "İl ve ilçe zorunlu.";
-        QTest::newRow("iki boş kalem") << "12345678901" << "A" << "" << "İzmir" << QStringList{" ", ""} << "1"
+        QTest::newRow("ilsiz") << "12345678901"
+                               << "A"
+                               << ""
+                               << "" << bir << "1"
+                               << "İl ve ilçe zorunlu.";
+        QTest::newRow("iki boş kalem") << "12345678901"
+                                       << "A"
+                                       << ""
+                                       << "İzmir" << QStringList{" ", ""} << "1"
                                        << "En az bir kalem girin.";
-        QTest::newRow("iki noktalı miktar") << "12345678901" << "A" << "" << "İzmir" << bir << "1.2.3"
+        QTest::newRow("iki noktalı miktar") << "12345678901"
+                                            << "A"
+                                            << ""
+                                            << "İzmir" << bir << "1.2.3"
                                             << "Koli: miktar ve birim fiyat 0'dan büyük olmalı.";
-        QTest::newRow("geçerli, boş kalem gitmez") << "123-456-789-01" << "A" << "" << "İzmir" << QStringList{"", "Koli"}
-                                                   << "2" << "";
+        QTest::newRow("geçerli, boş kalem gitmez") << "123-456-789-01"
+                                                   << "A"
+                                                   << ""
+                                                   << "İzmir" << QStringList{"", "Koli"} << "2"
+                                                   << "";
     }
     void dogrulama() {
         QFETCH(QString, vkn);
@@ -237,8 +282,12 @@ private Q_SLOTS:
         QFETCH(QString, il);
         QFETCH(QStringList, adlar);
         QFETCH(QString, miktar);
-        FatFaturaGirdisi g{.vkn = vkn, .unvan = unvan, .daire = daire, .il = il,
-                           .ilce = QStringLiteral("Merkez"), .tarih = QDate(2026, 12, 19)};
+        FatFaturaGirdisi g{.vkn = vkn,
+                           .unvan = unvan,
+                           .daire = daire,
+                           .il = il,
+                           .ilce = QStringLiteral("Merkez"),
+                           .tarih = QDate(2026, 12, 19)};
         for (const QString &ad : adlar)
             g.kalemler << FatKalemGirdisi{.ad = ad, .miktar = miktar, .fiyat = QStringLiteral("10")};
         const InvoiceDraft t = g.taslak();
@@ -282,7 +331,8 @@ private Q_SLOTS:
         QVERIFY(ipucu);
         QCOMPARE(b.ekran->girdi().taslak().lines.first().qty, 1234.5);
 
-        b.sunucu.zarfYanitla("POST", QStringLiteral("/api/mobile/faturalar/onizleme"), 200, true, {}, onizleme(2962.86));
+        b.sunucu.zarfYanitla("POST", QStringLiteral("/api/mobile/faturalar/onizleme"), 200, true, {},
+                             onizleme(2962.86));
         b.ekran->findChild<DpxDugme *>(QStringLiteral("fo-onizle"))->click();
         QTRY_VERIFY(kutuMetinleri(&b.pencere).contains(QStringLiteral("Önizleme doğrulanamadı")));
         QCOMPARE(b.sunucu.sonIstek().json()["lines"][0]["qty"].get<double>(), 1234.5);
@@ -290,7 +340,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!b.ekran->mesgul());
         QCOMPARE(b.kesmeler(), 0);
 
-        b.sunucu.zarfYanitla("POST", QStringLiteral("/api/mobile/faturalar/onizleme"), 200, true, {}, onizleme(2962.8));
+        b.sunucu.zarfYanitla("POST", QStringLiteral("/api/mobile/faturalar/onizleme"), 200, true, {},
+                             onizleme(2962.8));
         b.sunucu.zarfYanitla("POST", QStringLiteral("/api/mobile/faturalar/kes"), 200, true,
                              QStringLiteral("Kuyruğa alındı."),
                              {{"queued", true}, {"invoice_number", "TRX9"}, {"tur", "e-Fatura"}});
@@ -298,7 +349,8 @@ private Q_SLOTS:
         QTRY_VERIFY(kutuda<DpxDugme>(&b.pencere, QStringLiteral("fo-sonuc")));
         QVERIFY(kutuMetinleri(&b.pencere).contains(QStringLiteral("Fatura kuyruğa alındı")));
         const AlinanIstek kes = b.sunucu.sonIstek();
-        QCOMPARE(QString::fromStdString(kes.json()["preview_token"].get<std::string>()), QStringLiteral("tok-1"));
+        QCOMPARE(QString::fromStdString(kes.json()["preview_token"].get<std::string>()),
+                 QStringLiteral("tok-1"));
         QVERIFY(!kes.baslik("X-Istek-Kimligi").isEmpty());
         kutuDugmesi(&b.pencere, QStringLiteral("fo-sonuc"));
         QTRY_COMPARE(b.auth.kapsayici.al<SeciliRota>().deger(), QStringLiteral("/faturalar/kuyruk"));
@@ -374,11 +426,14 @@ private Q_SLOTS:
     void belirsizTekrar() {
         Betik b;
         b.doldur();
-        b.sunucu.zarfYanitla("POST", QStringLiteral("/api/mobile/faturalar/onizleme"), 200, true, {}, onizleme(2962.8));
-        b.sunucu.yanitla("POST", QStringLiteral("/api/mobile/faturalar/kes"),
-                         QList<Yanit>{Yanit::ham(502, "Bad Gateway", {{"Content-Type", "text/plain"}}), Yanit::dusur(),
-                                      Yanit::zarf(200, true, QStringLiteral("Fatura kesildi."),
-                                                  {{"invoice_uuid", "u-1"}, {"invoice_number", "TRX7"}, {"tur", "e-Fatura"}})});
+        b.sunucu.zarfYanitla("POST", QStringLiteral("/api/mobile/faturalar/onizleme"), 200, true, {},
+                             onizleme(2962.8));
+        b.sunucu.yanitla(
+            "POST", QStringLiteral("/api/mobile/faturalar/kes"),
+            QList<Yanit>{
+                Yanit::ham(502, "Bad Gateway", {{"Content-Type", "text/plain"}}), Yanit::dusur(),
+                Yanit::zarf(200, true, QStringLiteral("Fatura kesildi."),
+                            {{"invoice_uuid", "u-1"}, {"invoice_number", "TRX7"}, {"tur", "e-Fatura"}})});
         b.onizleVeKes();
         QTRY_VERIFY(kutuMetinleri(&b.pencere).contains(QStringLiteral("Sonuç belirsiz")));
         QTest::qWait(300);
@@ -395,7 +450,8 @@ private Q_SLOTS:
         QTRY_VERIFY(kutuda<DpxDugme>(&b.pencere, QStringLiteral("fo-sonuc")));
         QVERIFY(kutuMetinleri(&b.pencere).contains(QStringLiteral("e-Fatura kesildi")));
         QCOMPARE(b.sunucu.istekSayisi("POST", QStringLiteral("/api/mobile/faturalar/onizleme")), 1);
-        const QList<AlinanIstek> kesler = b.sunucu.istekler("POST", QStringLiteral("/api/mobile/faturalar/kes"));
+        const QList<AlinanIstek> kesler =
+            b.sunucu.istekler("POST", QStringLiteral("/api/mobile/faturalar/kes"));
         QCOMPARE(kesler.size(), 3);
         for (const AlinanIstek &k : kesler) {
             QCOMPARE(QString::fromLatin1(k.baslik("X-Istek-Kimligi")), kimlik);
@@ -416,11 +472,14 @@ private Q_SLOTS:
         QFETCH(QString, secim);
         Betik b;
         b.doldur();
-        b.sunucu.zarfYanitla("POST", QStringLiteral("/api/mobile/faturalar/onizleme"), 200, true, {}, onizleme(2962.8));
-        b.sunucu.yanitla("POST", QStringLiteral("/api/mobile/faturalar/kes"),
-                         QList<Yanit>{Yanit::ham(503, "Service Unavailable", {{"Content-Type", "text/plain"}}),
-                                      Yanit::zarf(200, true, QStringLiteral("Fatura kesildi."),
-                                                  {{"invoice_uuid", "u-1"}, {"invoice_number", "TRX7"}, {"tur", "e-Fatura"}})});
+        b.sunucu.zarfYanitla("POST", QStringLiteral("/api/mobile/faturalar/onizleme"), 200, true, {},
+                             onizleme(2962.8));
+        b.sunucu.yanitla(
+            "POST", QStringLiteral("/api/mobile/faturalar/kes"),
+            QList<Yanit>{
+                Yanit::ham(503, "Service Unavailable", {{"Content-Type", "text/plain"}}),
+                Yanit::zarf(200, true, QStringLiteral("Fatura kesildi."),
+                            {{"invoice_uuid", "u-1"}, {"invoice_number", "TRX7"}, {"tur", "e-Fatura"}})});
         b.onizleVeKes();
         QTRY_VERIFY(kutuMetinleri(&b.pencere).contains(QStringLiteral("Sonuç belirsiz")));
         kutuDugmesi(&b.pencere, QStringLiteral("vazgec"));
@@ -431,7 +490,8 @@ private Q_SLOTS:
         b.yaz(QStringLiteral("fo-not"), QStringLiteral("ek bilgi"));
         b.ekran->findChild<DpxDugme *>(QStringLiteral("fo-onizle"))->click();
         QTRY_VERIFY(kutuda<DpxDugme>(&b.pencere, QStringLiteral("fo-kaydedilmis")));
-        QVERIFY(kutuMetinleri(&b.pencere).join(u' ').contains(QStringLiteral("önceki fatura kesilmiş olabilir")));
+        QVERIFY(
+            kutuMetinleri(&b.pencere).join(u' ').contains(QStringLiteral("önceki fatura kesilmiş olabilir")));
         kutuDugmesi(&b.pencere, secim);
         if (secim == u"onay") {
             QTRY_VERIFY(kutuda<DpxDugme>(&b.pencere, QStringLiteral("fo-sonuc")));
@@ -440,7 +500,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!b.ekran->mesgul());
         QCOMPARE(b.sunucu.istekSayisi("POST", QStringLiteral("/api/mobile/faturalar/onizleme")), 1);
         QTEST(b.kesmeler(), "kesme");
-        const QList<AlinanIstek> kesler = b.sunucu.istekler("POST", QStringLiteral("/api/mobile/faturalar/kes"));
+        const QList<AlinanIstek> kesler =
+            b.sunucu.istekler("POST", QStringLiteral("/api/mobile/faturalar/kes"));
         for (const AlinanIstek &k : kesler) {
             QCOMPARE(QString::fromLatin1(k.baslik("X-Istek-Kimligi")), kimlik);
             QCOMPARE(k.govde, kesler.first().govde);
@@ -460,7 +521,9 @@ private Q_SLOTS:
         QFETCH(QString, adim);
         DemoOturumu o;
         QVERIFY(o.kur());
-        HttpIstek ayar{.yontem = "POST", .yol = QStringLiteral("/_demo/fatura"), .govde = Json{{"kes_kuyruk_araligi", 0}}};
+        HttpIstek ayar{.yontem = "POST",
+                       .yol = QStringLiteral("/_demo/fatura"),
+                       .govde = Json{{"kes_kuyruk_araligi", 0}}};
         QCOMPARE(bekle(o.auth->client->gonder(std::move(ayar))).durum, 200);
         Ekran e;
         e.kur(*o.oturum);
@@ -513,29 +576,36 @@ private Q_SLOTS:
         FatKesIstemci istemci(http);
         istemci.alimSuresiAyarla(std::chrono::milliseconds(600));
         // The queue items stay where they are: an issued one would count twice.
-        HttpIstek ayar{.yontem = "POST", .yol = QStringLiteral("/_demo/fatura"), .govde = Json{{"kuyruk_adim_ms", 3600000}}};
+        HttpIstek ayar{.yontem = "POST",
+                       .yol = QStringLiteral("/_demo/fatura"),
+                       .govde = Json{{"kuyruk_adim_ms", 3600000}}};
         QCOMPARE(bekle(http.gonder(std::move(ayar))).durum, 200);
         using A = demo::DemoAnahtari demo::DemoAnahtarlari::*;
         const QList<std::pair<A, int>> arizalar{{nullptr, 0},
-                                               {&demo::DemoAnahtarlari::hata, 503},
-                                               {&demo::DemoAnahtarlari::yazVeHata, 502},
-                                               {&demo::DemoAnahtarlari::yazVeDusur, 1},
-                                               {&demo::DemoAnahtarlari::yazVeYarimKes, 1},
-                                               {&demo::DemoAnahtarlari::gecikme, 900}};
+                                                {&demo::DemoAnahtarlari::hata, 503},
+                                                {&demo::DemoAnahtarlari::yazVeHata, 502},
+                                                {&demo::DemoAnahtarlari::yazVeDusur, 1},
+                                                {&demo::DemoAnahtarlari::yazVeYarimKes, 1},
+                                                {&demo::DemoAnahtarlari::gecikme, 900}};
         QRandomGenerator r(59);
         constexpr int kAdet = 240;
         int tekrarlar = 0;
         for (int n = 0; n < kAdet; ++n) {
             FatFaturaGirdisi g{.vkn = n % 2 ? QStringLiteral("4560012345") : QStringLiteral("12345678901"),
-                               .unvan = QStringLiteral("Alıcı %1").arg(n), .daire = QStringLiteral("Kordon"),
-                               .il = QStringLiteral("İzmir"), .ilce = QStringLiteral("Konak"),
-                               .notu = QStringLiteral("döngü-%1").arg(n), .tarih = QDate::currentDate(),
-                               .kalemler = {{.ad = QStringLiteral("Hizmet"), .miktar = QStringLiteral("1"),
+                               .unvan = QStringLiteral("Alıcı %1").arg(n),
+                               .daire = QStringLiteral("Kordon"),
+                               .il = QStringLiteral("İzmir"),
+                               .ilce = QStringLiteral("Konak"),
+                               .notu = QStringLiteral("döngü-%1").arg(n),
+                               .tarih = QDate::currentDate(),
+                               .kalemler = {{.ad = QStringLiteral("Hizmet"),
+                                             .miktar = QStringLiteral("1"),
                                              .fiyat = QString::number(100 + n)}}};
             const InvoiceDraft taslak = g.taslak();
             const InvoicePreview p = bekle(istemci.onizle(taslak));
             QVERIFY(p.kalemToplamiTutuyor() && !p.previewToken.isEmpty());
-            const FatKesDenemesi deneme{.taslak = taslak, .token = p.previewToken, .kimlik = fatIstekKimligi()};
+            const FatKesDenemesi deneme{
+                .taslak = taslak, .token = p.previewToken, .kimlik = fatIstekKimligi()};
             const auto &[uye, deger] = arizalar.at(int(r.bounded(quint32(arizalar.size()))));
             if (uye) {
                 demo::DemoAnahtari a;
@@ -558,9 +628,12 @@ private Q_SLOTS:
         QTest::qWait(1200); // answers held past the time-out have all gone out
         QHash<QString, int> sayim;
         for (const Json &f : o.sunucu.veri().belge(QStringLiteral("fatura/faturalar")))
-            if (const QString not_ = QString::fromStdString(f.value("notlar", "")); not_.startsWith(u"döngü-"))
+            if (const QString not_ = QString::fromStdString(f.value("notlar", ""));
+                not_.startsWith(u"döngü-"))
                 ++sayim[not_];
-        HttpIstek oku{.yol = QStringLiteral("/faturalar/kuyruk"), .sorgu = {{QStringLiteral("durum"), QStringLiteral("tumu")}, {QStringLiteral("limit"), QStringLiteral("200")}}};
+        HttpIstek oku{.yol = QStringLiteral("/faturalar/kuyruk"),
+                      .sorgu = {{QStringLiteral("durum"), QStringLiteral("tumu")},
+                                {QStringLiteral("limit"), QStringLiteral("200")}}};
         const HttpYanit y = bekle(http.gonder(std::move(oku)));
         int kuyrukta = 0;
         for (const Json &k : y.govde["data"]["kayitlar"])

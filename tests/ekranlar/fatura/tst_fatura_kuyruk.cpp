@@ -63,7 +63,8 @@ struct Betik {
         pencere.show();
         sunucu.zarfYanitla("GET", QStringLiteral("/api/mobile/faturalar/secenekler"), 200, true, {},
                            {{"surum", 1}, {"izinler", {{"kes", true}}}});
-        sunucu.zarfYanitla("GET", QStringLiteral("/api/mobile/faturalar/onaylarim/sayac"), 200, true, {}, {{"adet", 0}});
+        sunucu.zarfYanitla("GET", QStringLiteral("/api/mobile/faturalar/onaylarim/sayac"), 200, true, {},
+                           {{"adet", 0}});
     }
     int kuyrukOkumalari() const { return sunucu.istekSayisi("GET", kKuyruk); }
     FatKuyrukIslemPenceresi *islemPenceresi() {
@@ -86,11 +87,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sonraki");
         QTest::addColumn<QString>("zaman");
         QTest::addColumn<bool>("tye");
-        QTest::newRow("bekliyor sonraki") << "bekliyor" << "2026-12-19 18:30:00" << "Sonraki: 19.12.2026 18:30" << true;
-        QTest::newRow("kontrol son denemeyi gösterir") << "kontrol" << "2026-12-19 18:30:00"
-                                                        << "Son: 19.12.2026 09:15" << true;
-        QTest::newRow("kesildi TYE uyarısız") << "kesildi" << "" << "Son: 19.12.2026 09:15" << false;
-        QTest::newRow("iptal TYE uyarısız") << "iptal" << "" << "Son: 19.12.2026 09:15" << false;
+        QTest::newRow("bekliyor sonraki") << "bekliyor"
+                                          << "2026-12-19 18:30:00"
+                                          << "Sonraki: 19.12.2026 18:30" << true;
+        QTest::newRow("kontrol son denemeyi gösterir") << "kontrol"
+                                                       << "2026-12-19 18:30:00"
+                                                       << "Son: 19.12.2026 09:15" << true;
+        QTest::newRow("kesildi TYE uyarısız") << "kesildi"
+                                              << ""
+                                              << "Son: 19.12.2026 09:15" << false;
+        QTest::newRow("iptal TYE uyarısız") << "iptal"
+                                            << ""
+                                            << "Son: 19.12.2026 09:15" << false;
     }
     void metinler() {
         QFETCH(QString, durum);
@@ -112,12 +120,18 @@ private Q_SLOTS:
     void rotalar_data() {
         QTest::addColumn<QString>("rota");
         QTest::addColumn<QString>("beklenen");
-        QTest::newRow("işleniyor açık") << "/faturalar/kuyruk?durum=isleniyor" << "acik";
-        QTest::newRow("durumsuz") << "/faturalar/kuyruk" << "acik";
-        QTest::newRow("boşluklu hata") << "/faturalar/kuyruk?durum=%20Hata%20" << "hata";
-        QTest::newRow("giden") << "/faturalar/irsaliye?yon=giden" << "giden";
-        QTest::newRow("büyük harf giden") << "/faturalar/irsaliye?yon=GIDEN" << "gelen";
-        QTest::newRow("yönsüz") << "/faturalar/irsaliye" << "gelen";
+        QTest::newRow("işleniyor açık") << "/faturalar/kuyruk?durum=isleniyor"
+                                        << "acik";
+        QTest::newRow("durumsuz") << "/faturalar/kuyruk"
+                                  << "acik";
+        QTest::newRow("boşluklu hata") << "/faturalar/kuyruk?durum=%20Hata%20"
+                                       << "hata";
+        QTest::newRow("giden") << "/faturalar/irsaliye?yon=giden"
+                               << "giden";
+        QTest::newRow("büyük harf giden") << "/faturalar/irsaliye?yon=GIDEN"
+                                          << "gelen";
+        QTest::newRow("yönsüz") << "/faturalar/irsaliye"
+                                << "gelen";
     }
     void rotalar() {
         QFETCH(QString, rota);
@@ -203,8 +217,9 @@ private Q_SLOTS:
         QTRY_VERIFY(b.islemPenceresi());
         FatKuyrukIslemPenceresi *p = b.islemPenceresi();
         bekle(p->gonder());
-        QCOMPARE(p->uyari(), QStringLiteral("Sunucudan yanıt alınamadı ve durum doğrulanamadı. Yeniden göndermeden "
-                                            "önce listeyi yenileyip kontrol edin."));
+        QCOMPARE(p->uyari(),
+                 QStringLiteral("Sunucudan yanıt alınamadı ve durum doğrulanamadı. Yeniden göndermeden "
+                                "önce listeyi yenileyip kontrol edin."));
         QVERIFY(!sonuc->has_value());
     }
 
@@ -243,12 +258,16 @@ private Q_SLOTS:
     // asks for it again; a direction change starts at page 1.
     void irsaliyeSayfalari() {
         Betik b;
-        const auto not_ = [](qint64 id) { return nlohmann::ordered_json{{"id", id}, {"yon", "giden"}, {"irsaliye_no", ""}}; };
+        const auto not_ = [](qint64 id) {
+            return nlohmann::ordered_json{{"id", id}, {"yon", "giden"}, {"irsaliye_no", ""}};
+        };
         const auto sayfaJson = [&](qint64 ilk) {
             nlohmann::ordered_json l = nlohmann::ordered_json::array();
             for (qint64 i = ilk; i < ilk + 3; ++i)
                 l.push_back(not_(i));
-            return nlohmann::ordered_json{{"items", l}, {"toplam", 120}, {"sayfa_boyutu", 50},
+            return nlohmann::ordered_json{{"items", l},
+                                          {"toplam", 120},
+                                          {"sayfa_boyutu", 50},
                                           {"sayaclar", {{"gelen", 4}, {"giden", 120}}}};
         };
         b.sunucu.isle("GET", QStringLiteral("/api/mobile/faturalar/irsaliye"), [&](const AlinanIstek &i) {
@@ -269,7 +288,8 @@ private Q_SLOTS:
         QCOMPARE(ekran.istenenSayfa(), 2);
         const auto sayfa3 = [&] {
             int n = 0;
-            for (const AlinanIstek &i : b.sunucu.istekler("GET", QStringLiteral("/api/mobile/faturalar/irsaliye")))
+            for (const AlinanIstek &i :
+                 b.sunucu.istekler("GET", QStringLiteral("/api/mobile/faturalar/irsaliye")))
                 n += i.sorguDegeri(QStringLiteral("sayfa")) == u"3";
             return n;
         };

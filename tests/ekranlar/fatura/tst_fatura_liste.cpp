@@ -184,8 +184,8 @@ private Q_SLOTS:
         auto *vkn = o.pencere.findChild<DpxOnayKutusu *>(QStringLiteral("fat-sutun-vkn"));
         QVERIFY(vkn && vkn->deger());
         QTest::mouseClick(vkn, Qt::LeftButton);
-        QVERIFY(tiklandi(o.pencere.findChild<DpxDugme *>(QStringLiteral("fat-sutun-uygula")),
-                          Qt::LeftButton));
+        QVERIFY(
+            tiklandi(o.pencere.findChild<DpxDugme *>(QStringLiteral("fat-sutun-uygula")), Qt::LeftButton));
         QTRY_VERIFY(!e->gorunur().contains(QStringLiteral("vkn")));
         for (const FatSutun &s : e->tablo()->girdiler().sutunlar)
             QVERIFY(s.kod != u"vkn");

@@ -74,10 +74,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("kalan"); // -1: absent
         QTest::addColumn<QString>("metin");
         QTest::newRow("tarihsiz") << "" << false << 3 << "";
-        QTest::newRow("kalan") << "2025-03-12" << false << 3 << "Yanıt için son gün: 12.03.2025 (3 gün kaldı)";
-        QTest::newRow("kalan yok") << "2025-03-12" << false << -1 << "Yanıt için son gün: 12.03.2025 (0 gün kaldı)";
-        QTest::newRow("doldu") << "2025-03-12" << true << -1
-                               << "Yanıt süresi 12.03.2025 tarihinde doldu; fatura kabul edilmiş sayılıyor olabilir.";
+        QTest::newRow("kalan") << "2025-03-12" << false << 3
+                               << "Yanıt için son gün: 12.03.2025 (3 gün kaldı)";
+        QTest::newRow("kalan yok") << "2025-03-12" << false << -1
+                                   << "Yanıt için son gün: 12.03.2025 (0 gün kaldı)";
+        QTest::newRow("doldu")
+            << "2025-03-12" << true << -1
+            << "Yanıt süresi 12.03.2025 tarihinde doldu; fatura kabul edilmiş sayılıyor olabilir.";
     }
     void gibSuresi() {
         QFETCH(QString, sonTarih);
@@ -94,9 +97,12 @@ private Q_SLOTS:
     }
 
     void durumRengi() {
-        QCOMPARE(fatOnayDurumRengi(QStringLiteral("pending_owner")), fatOnayDurumRengi(QStringLiteral("PENDING_OWNER")));
-        QVERIFY(fatOnayDurumRengi(QStringLiteral("PENDING_OWNER")) != fatOnayDurumRengi(QStringLiteral("BILINMEYEN")));
-        QCOMPARE(fatOnayDurumRengi(QStringLiteral("BILINMEYEN")), fatOnayDurumRengi(QStringLiteral("PENDING_ACCOUNTING")));
+        QCOMPARE(fatOnayDurumRengi(QStringLiteral("pending_owner")),
+                 fatOnayDurumRengi(QStringLiteral("PENDING_OWNER")));
+        QVERIFY(fatOnayDurumRengi(QStringLiteral("PENDING_OWNER")) !=
+                fatOnayDurumRengi(QStringLiteral("BILINMEYEN")));
+        QCOMPARE(fatOnayDurumRengi(QStringLiteral("BILINMEYEN")),
+                 fatOnayDurumRengi(QStringLiteral("PENDING_ACCOUNTING")));
     }
 
     // The owner rejects a commercial invoice: without a reason nothing goes; "Hayır, sadece firma
@@ -105,8 +111,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("gibeDe");
         QTest::addColumn<QString>("etiket");
         QTest::addColumn<QString>("govde");
-        QTest::newRow("firma içi") << false << "Reddet" << R"({"neden":"Tutar yanlış"})";
-        QTest::newRow("GİB'e de") << true << "GİB'e de reddet" << R"({"neden":"Tutar yanlış","gib_red":"1"})";
+        QTest::newRow("firma içi") << false << "Reddet"
+                                   << R"({"neden":"Tutar yanlış"})";
+        QTest::newRow("GİB'e de") << true << "GİB'e de reddet"
+                                  << R"({"neden":"Tutar yanlış","gib_red":"1"})";
     }
     void red() {
         QFETCH(bool, gibeDe);
@@ -114,7 +122,8 @@ private Q_SLOTS:
         QFETCH(QString, govde);
         BetikliSunucu sunucu;
         AuthOrtami auth{sunucu.url(QStringLiteral("/api/mobile"))};
-        sunucu.zarfYanitla("POST", yol(5, "reddet"), 200, true, QStringLiteral("Fatura reddedildi."), J::object());
+        sunucu.zarfYanitla("POST", yol(5, "reddet"), 200, true, QStringLiteral("Fatura reddedildi."),
+                           J::object());
         QWidget pencere;
         pencere.resize(1100, 700);
         pencere.show();
@@ -167,9 +176,11 @@ private Q_SLOTS:
         QTest::addColumn<bool>("tikli");
         QTest::addColumn<QStringList>("yollar");
         QTest::addColumn<QString>("atlandi");
-        QTest::newRow("teyitsiz") << false << QStringList{yol(1, "onayla"), yol(2, "onayla")}
-                                  << "1 ticari fatura GİB teyidi verilmediği için atlandı; bunları tek tek onaylayabilirsiniz.";
-        QTest::newRow("teyitli") << true << QStringList{yol(1, "onayla"), yol(3, "onayla"), yol(2, "onayla")} << "";
+        QTest::newRow("teyitsiz")
+            << false << QStringList{yol(1, "onayla"), yol(2, "onayla")}
+            << "1 ticari fatura GİB teyidi verilmediği için atlandı; bunları tek tek onaylayabilirsiniz.";
+        QTest::newRow("teyitli") << true << QStringList{yol(1, "onayla"), yol(3, "onayla"), yol(2, "onayla")}
+                                 << "";
     }
     void toplu() {
         QFETCH(bool, tikli);
@@ -178,12 +189,13 @@ private Q_SLOTS:
         BetikliSunucu sunucu;
         AuthOrtami auth{sunucu.url(QStringLiteral("/api/mobile"))};
         for (qint64 id : {1, 2, 3})
-            sunucu.zarfYanitla("POST", yol(id, "onayla"), 200, true, QStringLiteral("Fatura onaylandı."), J::object());
+            sunucu.zarfYanitla("POST", yol(id, "onayla"), 200, true, QStringLiteral("Fatura onaylandı."),
+                               J::object());
         QWidget pencere;
         pencere.resize(1100, 700);
         pencere.show();
-        auto sonuc = baslat(
-            fatTopluOnayPenceresi(&pencere, auth.kapsayici, {gorev(1, false), gorev(3, true), gorev(2, false)}, true));
+        auto sonuc = baslat(fatTopluOnayPenceresi(&pencere, auth.kapsayici,
+                                                  {gorev(1, false), gorev(3, true), gorev(2, false)}, true));
         QTRY_VERIFY(acik<FatTopluOnayPenceresi>(pencere));
         FatTopluOnayPenceresi *p = acik<FatTopluOnayPenceresi>(pencere);
         QCOMPARE(p->baslik(), QStringLiteral("3 faturaya nihai onay verilsin mi?"));
@@ -217,8 +229,8 @@ private Q_SLOTS:
         QTRY_VERIFY(acik<FatTopluOnayPenceresi>(pencere));
         FatTopluOnayPenceresi *p = acik<FatTopluOnayPenceresi>(pencere);
         QVERIFY(!p->onayDugmesi()->isEnabled());
-        QVERIFY(p->metinler().contains(
-            QStringLiteral("Listedeki faturaların tamamı ticari; devam etmek için GİB teyidini işaretleyin.")));
+        QVERIFY(p->metinler().contains(QStringLiteral(
+            "Listedeki faturaların tamamı ticari; devam etmek için GİB teyidini işaretleyin.")));
         p->gibKutusu()->setChecked(true);
         QTRY_VERIFY(p->onayDugmesi()->isEnabled());
         QCOMPARE(sunucu.istekSayisi(), 0);
@@ -244,7 +256,8 @@ private Q_SLOTS:
         QVERIFY(g);
         demo::DemoAnahtari dusur;
         dusur.deger = 1;
-        dusur.yolOneki = QStringLiteral("/faturalar/") + QString::number(g->faturaId) + QStringLiteral("/onayla");
+        dusur.yolOneki =
+            QStringLiteral("/faturalar/") + QString::number(g->faturaId) + QStringLiteral("/onayla");
         dusur.kalan = 1;
         o.sunucu.anahtarlar().yazVeDusur = dusur;
         QWidget pencere;
@@ -274,7 +287,8 @@ private Q_SLOTS:
             QTRY_VERIFY(!ekran.kartlar().isEmpty());
             const bool sahip = kullanici == 1;
             QLabel *baslik = ekran.findChild<QLabel *>(QStringLiteral("fat-onay-bant-baslik"));
-            QCOMPARE(baslik->text(), sahip ? QStringLiteral("Firma Sahibi Fatura Onayları") : QStringLiteral("Fatura Onaylarım"));
+            QCOMPARE(baslik->text(), sahip ? QStringLiteral("Firma Sahibi Fatura Onayları")
+                                           : QStringLiteral("Fatura Onaylarım"));
             QCOMPARE(ekran.findChild<QLabel *>(QStringLiteral("fat-onay-sayi"))->text(),
                      QString::number(ekran.kartlar().size()));
             QCOMPARE(ekran.topluDugme()->etiket(),
@@ -284,7 +298,8 @@ private Q_SLOTS:
                 const QStringList etiketler = fatDugmeEtiketleri(k->dugmeler());
                 QVERIFY(etiketler.contains(QStringLiteral("Faturayı Gör")));
                 QVERIFY(!k->kilitIpucu()); // the right is held: neither hint nor buttons
-                if (etiketler.contains(sahip ? QStringLiteral("Nihai Onayla") : QStringLiteral("Onayla ve Firma Sahibine Gönder")))
+                if (etiketler.contains(sahip ? QStringLiteral("Nihai Onayla")
+                                             : QStringLiteral("Onayla ve Firma Sahibine Gönder")))
                     ++onaylanabilir;
                 else if (etiketler.size() == 1)
                     ++dugmesiz;

@@ -112,7 +112,8 @@ private Q_SLOTS:
         auto *govde = new QWidget;
         auto *dizi = new QVBoxLayout(govde);
         dizi->addWidget(new QLabel(QStringLiteral("Bir satır")));
-        auto *kabuk = new FatPencereKabugu({.baslik = QStringLiteral("Bekleyin"), .govde = govde, .mesgul = true});
+        auto *kabuk =
+            new FatPencereKabugu({.baslik = QStringLiteral("Bekleyin"), .govde = govde, .mesgul = true});
         QPointer<FatPencereKabugu> k = kabuk;
         bool bitti = false;
         [](QWidget *p, FatPencereKabugu *k, bool *b) -> QCoro::Task<> {

@@ -108,7 +108,8 @@ struct Demo {
             }
         return ilk(yon, [id](const FatSatir &r) { return r.id == id; });
     }
-    void anahtar(demo::DemoAnahtari demo::DemoAnahtarlari::*uye, int deger, const QString &yol, int kalan = 1) {
+    void anahtar(demo::DemoAnahtari demo::DemoAnahtarlari::*uye, int deger, const QString &yol,
+                 int kalan = 1) {
         demo::DemoAnahtari a;
         a.deger = deger;
         a.yolOneki = yol;
@@ -129,11 +130,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("notu");
         QTest::addColumn<QString>("beklenen");
         QTest::newRow("iptal satırları gider") << "Vade 30 gün\n[İptal] 01.02.2024 iptal\r\nSon satır"
-                                              << "Vade 30 gün\nSon satır";
-        QTest::newRow("boşlukla başlayan iptal") << "  \t[İptal] kayıt\nNot" << "Not";
+                                               << "Vade 30 gün\nSon satır";
+        QTest::newRow("boşlukla başlayan iptal") << "  \t[İptal] kayıt\nNot"
+                                                 << "Not";
         QTest::newRow("başka harflerle işaret sayılmaz") << "[iptal] küçük\n[İPTAL] büyük"
-                                                       << "[iptal] küçük\n[İPTAL] büyük";
-        QTest::newRow("yalnız iptal") << "[İptal] a\n[İptal] b" << "";
+                                                         << "[iptal] küçük\n[İPTAL] büyük";
+        QTest::newRow("yalnız iptal") << "[İptal] a\n[İptal] b"
+                                      << "";
     }
     void duzenlenebilirNot() {
         QFETCH(QString, notu);
@@ -163,9 +166,11 @@ private Q_SLOTS:
         QVERIFY(p->mesgul() && !p->kabuk()->kapanabilir());
         QTRY_VERIFY_WITH_TIMEOUT(sonuc->has_value(), 10000);
         QVERIFY(**sonuc);
-        QVERIFY(fatToastlar(d.pencere).contains(QStringLiteral("Not kaydedildi (doğrulandı)|TST2024000000042")));
+        QVERIFY(
+            fatToastlar(d.pencere).contains(QStringLiteral("Not kaydedildi (doğrulandı)|TST2024000000042")));
         QVERIFY(d.o.istekler.contains(QStringLiteral("GET /api/mobile/faturalar/42")));
-        QCOMPARE(bekle(d.istemci().detay(42)).notlar, QStringLiteral("Yeni not\n[İptal] 01.01.2024 iptal kaydı"));
+        QCOMPARE(bekle(d.istemci().detay(42)).notlar,
+                 QStringLiteral("Yeni not\n[İptal] 01.01.2024 iptal kaydı"));
 
         s = d.satir(42);
         d.anahtar(&demo::DemoAnahtarlari::hata, 504, yol);
@@ -174,8 +179,9 @@ private Q_SLOTS:
         p = acik<FatNotPenceresi>(d.pencere);
         p->alan()->metinAyarla(QStringLiteral("İkinci not"));
         p->kaydet();
-        QTRY_COMPARE(p->uyari(), QStringLiteral("Sunucudan yanıt alınamadı; durum okundu: kaydedilmedi (doğrulandı). "
-                                                "Yeniden deneyebilirsiniz."));
+        QTRY_COMPARE(p->uyari(),
+                     QStringLiteral("Sunucudan yanıt alınamadı; durum okundu: kaydedilmedi (doğrulandı). "
+                                    "Yeniden deneyebilirsiniz."));
         QVERIFY(!sonuc->has_value());
         const QString kimlik = p->kimlik().kimlik();
         p->kaydet();
@@ -194,7 +200,8 @@ private Q_SLOTS:
         p->alan()->metinAyarla(QStringLiteral("Üçüncü not"));
         p->kaydet();
         QTRY_VERIFY(sonuc->has_value());
-        QVERIFY(fatToastlar(d.pencere).contains(QStringLiteral("Not kaydedildi (doğrulandı)|TST2024000000042")));
+        QVERIFY(
+            fatToastlar(d.pencere).contains(QStringLiteral("Not kaydedildi (doğrulandı)|TST2024000000042")));
         const Json sonra = bekle(d.istemci().getir(QStringLiteral("/faturalar/42")))["surum"];
         QCOMPARE(std::stoll(sonra.get<std::string>()), std::stoll(once.get<std::string>()) + 1);
     }
@@ -243,8 +250,8 @@ private Q_SLOTS:
         Demo d;
         QVERIFY(d.kur());
         const FatSatir s = d.satir(42);
-        auto sonuc = baslat(fatKategoriPenceresi(&d.pencere, *d.o.oturum, 42, s.faturaNo, QStringLiteral("gelen"),
-                                                 QStringLiteral("sarf"), {}));
+        auto sonuc = baslat(fatKategoriPenceresi(&d.pencere, *d.o.oturum, 42, s.faturaNo,
+                                                 QStringLiteral("gelen"), QStringLiteral("sarf"), {}));
         QTRY_VERIFY(acik<FatKategoriPenceresi>(d.pencere));
         FatKategoriPenceresi *p = acik<FatKategoriPenceresi>(d.pencere);
         QCOMPARE(p->tipler().size(), 6);
@@ -255,7 +262,8 @@ private Q_SLOTS:
         QVERIFY(p->dugmeler().ana->isEnabled());
         p->dugmeler().ana->click();
         QTRY_VERIFY(sonuc->has_value() && **sonuc);
-        QVERIFY(fatToastlar(d.pencere).contains(QStringLiteral("Fatura sınıflandırıldı|TST2024000000042 · Hammadde & Üretim")));
+        QVERIFY(fatToastlar(d.pencere).contains(
+            QStringLiteral("Fatura sınıflandırıldı|TST2024000000042 · Hammadde & Üretim")));
         QCOMPARE(d.satir(42).stokTipi, QStringLiteral("hammadde"));
 
         sonuc = baslat(fatKategoriPenceresi(&d.pencere, *d.o.oturum, 42, s.faturaNo, QStringLiteral("gelen"),
@@ -284,7 +292,8 @@ private Q_SLOTS:
         benzer.vkn = QStringLiteral("9999999999");
         QVERIFY(!fatOneriSecilir(benzer, s.karsiVkn));
         QVERIFY(!fatOneriSecilir(FatAd{benzer.id, benzer.ad, QString()}, QString()));
-        auto sonuc = baslat(fatCariBaglaPenceresi(&d.pencere, *d.o.oturum, s.id, s.faturaNo, benzer, s.karsiVkn));
+        auto sonuc =
+            baslat(fatCariBaglaPenceresi(&d.pencere, *d.o.oturum, s.id, s.faturaNo, benzer, s.karsiVkn));
         QTRY_VERIFY(acik<FatCariBaglaPenceresi>(d.pencere));
         FatCariBaglaPenceresi *p = acik<FatCariBaglaPenceresi>(d.pencere);
         QCOMPARE(p->listelenen().size(), 1);
@@ -305,7 +314,8 @@ private Q_SLOTS:
             return r.yeniBicim && r.cari.id < 1 && fatOneriSecilir(r.cari.eslesen, r.karsiVkn);
         });
         QVERIFY(s.id > 0);
-        auto sonuc = baslat(fatCariBaglaPenceresi(&d.pencere, *d.o.oturum, s.id, s.faturaNo, s.cari.eslesen, s.karsiVkn));
+        auto sonuc = baslat(
+            fatCariBaglaPenceresi(&d.pencere, *d.o.oturum, s.id, s.faturaNo, s.cari.eslesen, s.karsiVkn));
         QTRY_VERIFY(acik<FatCariBaglaPenceresi>(d.pencere));
         FatCariBaglaPenceresi *p = acik<FatCariBaglaPenceresi>(d.pencere);
         QCOMPARE(p->listelenen().size(), 1);
@@ -334,7 +344,8 @@ private Q_SLOTS:
         fatSoruyuYanitla(d.pencere, QStringLiteral("Bağla"));
         QTRY_VERIFY(sonuc->has_value() && **sonuc);
         const QStringList t = fatToastlar(d.pencere);
-        const auto bulunan = std::find_if(t.begin(), t.end(), [](const QString &x) { return x.startsWith(u"Cari bağlandı|"); });
+        const auto bulunan = std::find_if(t.begin(), t.end(),
+                                          [](const QString &x) { return x.startsWith(u"Cari bağlandı|"); });
         QVERIFY(bulunan != t.end());
         QVERIFY2(bulunan->contains(QStringLiteral(" fatura bağlandı")), qPrintable(*bulunan));
         // The other invoices of that party went with it.
@@ -353,10 +364,12 @@ private Q_SLOTS:
     void cariEkle() {
         Demo d;
         QVERIFY(d.kur());
-        const FatSatir s = d.ilk(QStringLiteral("gelen"), [](const FatSatir &r) { return r.yeniBicim && r.cari.id < 1; });
+        const FatSatir s =
+            d.ilk(QStringLiteral("gelen"), [](const FatSatir &r) { return r.yeniBicim && r.cari.id < 1; });
         QVERIFY(s.id > 0);
         auto sonuc = baslat(fatCariEkleBaglaPenceresi(&d.pencere, *d.o.oturum, s.id, s.faturaNo, 0,
-                                                      QStringLiteral("Deneme Tedarik Ltd."), QStringLiteral("123456789")));
+                                                      QStringLiteral("Deneme Tedarik Ltd."),
+                                                      QStringLiteral("123456789")));
         QTRY_VERIFY(acik<FatCariEkleBaglaPenceresi>(d.pencere));
         FatCariEkleBaglaPenceresi *p = acik<FatCariEkleBaglaPenceresi>(d.pencere);
         QCOMPARE(p->vkn()->metin(), QStringLiteral("123456789"));
@@ -369,7 +382,8 @@ private Q_SLOTS:
         p->kaydet();
         QTRY_VERIFY(fatSoru(d.pencere));
         fatSoruyuYanitla(d.pencere, QStringLiteral("Oluştur ve bağla"));
-        QTRY_COMPARE(p->alanHatasi(QStringLiteral("unvan")), QStringLiteral("Ünvan en çok 200 karakter olabilir."));
+        QTRY_COMPARE(p->alanHatasi(QStringLiteral("unvan")),
+                     QStringLiteral("Ünvan en çok 200 karakter olabilir."));
         QCOMPARE(p->hata(), QStringLiteral("Girilen bilgileri kontrol edin."));
         QCOMPARE(p->alanHatasi(QStringLiteral("vkn")), QString());
 
@@ -378,7 +392,8 @@ private Q_SLOTS:
         QTRY_VERIFY(fatSoru(d.pencere));
         fatSoruyuYanitla(d.pencere, QStringLiteral("Oluştur ve bağla"));
         QTRY_VERIFY(sonuc->has_value() && **sonuc);
-        QVERIFY(fatToastlar(d.pencere).join(u'\n').contains(QStringLiteral("Cari oluşturuldu ve bağlandı|Deneme Tedarik Ltd.")));
+        QVERIFY(fatToastlar(d.pencere).join(u'\n').contains(
+            QStringLiteral("Cari oluşturuldu ve bağlandı|Deneme Tedarik Ltd.")));
         QCOMPARE(bekle(d.istemci().detay(s.id)).cari.bagli->ad, QStringLiteral("Deneme Tedarik Ltd."));
     }
 
@@ -406,15 +421,18 @@ private Q_SLOTS:
     void topluSilMetni_data() {
         QTest::addColumn<QStringList>("kaynaklar"); // "M" manual, "I" integration, "" unknown
         QTest::addColumn<QString>("beklenen");
-        QTest::newRow("karışık") << QStringList{"M", "I", "M"}
-                                 << "Seçilen 3 faturadan 2 manuel fatura silinir; 1 entegrasyon faturası atlanır.";
+        QTest::newRow("karışık")
+            << QStringList{"M", "I", "M"}
+            << "Seçilen 3 faturadan 2 manuel fatura silinir; 1 entegrasyon faturası atlanır.";
         QTest::newRow("kaynağı bilinmeyen entegrasyon sayılmaz")
             << QStringList{"M", "I", "", "X"}
-            << "Seçilen 4 faturadan 1 manuel fatura silinir; 1 entegrasyon faturası ve 2 diğer fatura atlanır.";
-        QTest::newRow("yalnız bilinmeyen") << QStringList{"", "M"}
-                                           << "Seçilen 2 faturadan 1 manuel fatura silinir; 1 diğer fatura atlanır.";
-        QTest::newRow("hepsi manuel") << QStringList{"M"}
-                                      << "Seçilen 1 faturadan 1 manuel fatura silinir; 0 entegrasyon faturası atlanır.";
+            << "Seçilen 4 faturadan 1 manuel fatura silinir; 1 entegrasyon faturası ve 2 diğer fatura "
+               "atlanır.";
+        QTest::newRow("yalnız bilinmeyen")
+            << QStringList{"", "M"} << "Seçilen 2 faturadan 1 manuel fatura silinir; 1 diğer fatura atlanır.";
+        QTest::newRow("hepsi manuel")
+            << QStringList{"M"}
+            << "Seçilen 1 faturadan 1 manuel fatura silinir; 0 entegrasyon faturası atlanır.";
     }
     void topluSilMetni() {
         QFETCH(QStringList, kaynaklar);
@@ -462,9 +480,12 @@ private Q_SLOTS:
         p->sil(); // a second press while the first runs sends nothing
         QTRY_VERIFY(sonuc->has_value() && sonuc->value());
         QCOMPARE(sunucu.istekSayisi("POST", QStringLiteral("/api/mobile/faturalar/toplu-sil")), 1);
-        const AlinanIstek istek = sunucu.istekler("POST", QStringLiteral("/api/mobile/faturalar/toplu-sil")).first();
-        QCOMPARE(nlohmann::ordered_json::parse(istek.govde.toStdString())["ids"], nlohmann::ordered_json({1, 2, 3}));
-        QVERIFY(fatToastlar(pencere).contains(QStringLiteral("2 fatura silindi|1 fatura 'Ödendi' kaydı nedeniyle atlandı")));
+        const AlinanIstek istek =
+            sunucu.istekler("POST", QStringLiteral("/api/mobile/faturalar/toplu-sil")).first();
+        QCOMPARE(nlohmann::ordered_json::parse(istek.govde.toStdString())["ids"],
+                 nlohmann::ordered_json({1, 2, 3}));
+        QVERIFY(fatToastlar(pencere).contains(
+            QStringLiteral("2 fatura silindi|1 fatura 'Ödendi' kaydı nedeniyle atlandı")));
     }
 
     // The detail's note card: cancellation lines alone show no "Not yok."; a card taken away while
@@ -473,9 +494,10 @@ private Q_SLOTS:
         GeciciVeriKlasoru gecici;
         BetikliSunucu sunucu;
         AuthOrtami auth{sunucu.url(QStringLiteral("/api/mobile"))};
-        sunucu.yanitla("POST", QStringLiteral("/api/mobile/faturalar/9/not"),
-                       Yanit::zarf(200, true, QStringLiteral("Not kaydedildi."), {{"notlar", "Yeni"}, {"tekrar", false}})
-                           .gecikmeli(300));
+        sunucu.yanitla(
+            "POST", QStringLiteral("/api/mobile/faturalar/9/not"),
+            Yanit::zarf(200, true, QStringLiteral("Not kaydedildi."), {{"notlar", "Yeni"}, {"tekrar", false}})
+                .gecikmeli(300));
         QWidget pencere;
         pencere.resize(1100, 700);
         pencere.show();
@@ -486,7 +508,9 @@ private Q_SLOTS:
         ayar.detay.teknik.guncelleme = QStringLiteral("2024-02-01 10:00:00");
         ayar.duzenlenebilir = true;
         QList<bool> mesgul;
-        ayar.mesgul = [&mesgul](bool m) { mesgul << m; };
+        ayar.mesgul = [&mesgul](bool m) {
+            mesgul << m;
+        };
         auto *kart = new FatNotKarti(auth.kapsayici, ayar, &pencere);
         kart->show();
         QCOMPARE(kart->gosterilen(), QString());
@@ -501,8 +525,10 @@ private Q_SLOTS:
         QTRY_VERIFY(fatToastlar(pencere).contains(QStringLiteral("Not kaydedildi|A-9")));
         QCOMPARE(fatTazelemeProvider(auth.kapsayici).deger(), once + 1);
         QCOMPARE(mesgul, (QList<bool>{true, false}));
-        const AlinanIstek istek = sunucu.istekler("POST", QStringLiteral("/api/mobile/faturalar/9/not")).first();
-        QCOMPARE(istek.json(), nlohmann::ordered_json({{"notlar", "Yeni"}, {"surum", "2024-02-01 10:00:00"}}));
+        const AlinanIstek istek =
+            sunucu.istekler("POST", QStringLiteral("/api/mobile/faturalar/9/not")).first();
+        QCOMPARE(istek.json(),
+                 nlohmann::ordered_json({{"notlar", "Yeni"}, {"surum", "2024-02-01 10:00:00"}}));
 
         ayar.detay.notlar.clear();
         FatNotKarti bos(auth.kapsayici, ayar, &pencere);
@@ -522,8 +548,9 @@ private Q_SLOTS:
         QWidget pencere;
         pencere.resize(1100, 700);
         pencere.show();
-        auto sonuc = baslat(fatNotPenceresi(&pencere, auth.kapsayici, 9, QStringLiteral("A-9"), QStringLiteral("eski"),
-                                            QStringLiteral("2024-01-01 10:00:00"), 5000));
+        auto sonuc =
+            baslat(fatNotPenceresi(&pencere, auth.kapsayici, 9, QStringLiteral("A-9"), QStringLiteral("eski"),
+                                   QStringLiteral("2024-01-01 10:00:00"), 5000));
         QTRY_VERIFY(acik<FatNotPenceresi>(pencere));
         FatNotPenceresi *p = acik<FatNotPenceresi>(pencere);
         // The id the press sent; empty when no request went out.
@@ -531,13 +558,15 @@ private Q_SLOTS:
             const int once = sunucu.istekSayisi("POST", yol);
             p->alan()->metinAyarla(metin);
             p->kaydet();
-            if (!QTest::qWaitFor([&] { return sunucu.istekSayisi("POST", yol) == once + 1 && !p->mesgul(); }, 5000))
+            if (!QTest::qWaitFor([&] { return sunucu.istekSayisi("POST", yol) == once + 1 && !p->mesgul(); },
+                                 5000))
                 return {};
             return sunucu.istekler("POST", yol).constLast().baslik("X-Istek-Kimligi");
         };
         const QByteArray ilk = gonder(QStringLiteral("yeni"));
-        QCOMPARE(p->uyari(), QStringLiteral("Sunucudan yanıt alınamadı; durum okundu: kaydedilmedi (doğrulandı). "
-                                            "Yeniden deneyebilirsiniz."));
+        QCOMPARE(p->uyari(),
+                 QStringLiteral("Sunucudan yanıt alınamadı; durum okundu: kaydedilmedi (doğrulandı). "
+                                "Yeniden deneyebilirsiniz."));
         QVERIFY(ilk.startsWith("fat-"));
         QCOMPARE(gonder(QStringLiteral("yeni")), ilk);
         const QByteArray degisik = gonder(QStringLiteral("yenj"));
@@ -578,7 +607,8 @@ private Q_SLOTS:
                                                 {"belge", {{"var", true}}}});
         const auto silVar = [&] {
             const QList<FatMenuGirdisi> m = fatSatirMenusu(manuel, fatYetki(auth.kapsayici, izin));
-            return std::any_of(m.begin(), m.end(), [](const FatMenuGirdisi &g) { return g.anahtar == u"sil"; });
+            return std::any_of(m.begin(), m.end(),
+                               [](const FatMenuGirdisi &g) { return g.anahtar == u"sil"; });
         };
         QVERIFY(!silVar());
         yetkiReddiProvider(auth.kapsayici).kullaniciyaGore(99); // someone else signs in

@@ -604,7 +604,8 @@ private Q_SLOTS:
             QVERIFY(d->kararlarDegisti());
             s = bekle(d->gonder(d->hazirla()));
             QVERIFY(!s.tamam);
-            QVERIFY(d->hatalar().join(u' ').contains(QStringLiteral("önceki stok işleme kaydedilmiş olabilir")));
+            QVERIFY(
+                d->hatalar().join(u' ').contains(QStringLiteral("önceki stok işleme kaydedilmiş olabilir")));
             s = bekle(d->tekrarGonder());
         } else {
             d.reset();

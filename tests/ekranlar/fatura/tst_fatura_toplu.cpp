@@ -78,7 +78,9 @@ std::shared_ptr<QStringList> kabukKur(Kapsayici &k, const QString &klasor) {
         *onerilen << ad;
         return hazir(QDir(klasor).filePath(ad));
     };
-    kabuk.klasorSor = [klasor](QWidget *, QString) { return hazir(klasor); };
+    kabuk.klasorSor = [klasor](QWidget *, QString) {
+        return hazir(klasor);
+    };
     return onerilen;
 }
 
@@ -93,8 +95,9 @@ QStringList menuAnahtarlari(const QList<FatMenuGirdisi> &m) {
     QStringList l;
     for (const FatMenuGirdisi &g : m)
         l << (g.tur == FatMenuGirdisi::Tur::ayirici ? QStringLiteral("-")
-              : g.tur == FatMenuGirdisi::Tur::not_  ? QStringLiteral("!") + g.altSatir
-                                                    : g.anahtar + (g.tehlike ? QStringLiteral("*") : QString()));
+              : g.tur == FatMenuGirdisi::Tur::not_
+                  ? QStringLiteral("!") + g.altSatir
+                  : g.anahtar + (g.tehlike ? QStringLiteral("*") : QString()));
     return l;
 }
 
@@ -106,8 +109,8 @@ FatYetki tumYetkiler() {
 // the server lacks, i the user pressing "İptal" while it runs.
 QCoro::Task<> sahteAdim(QChar tur, QWidget *pencere, std::shared_ptr<HttpIptal> iptal) {
     const auto hata = [](int kod, bool etkinDegil = false) {
-        return FatHata(QStringLiteral("Hata %1").arg(kod), kod, ApiErrorKind::unknown, Json(), QString(), QString(),
-                       false, etkinDegil);
+        return FatHata(QStringLiteral("Hata %1").arg(kod), kod, ApiErrorKind::unknown, Json(), QString(),
+                       QString(), false, etkinDegil);
     };
     if (tur == u'4')
         throw hata(404);
@@ -130,8 +133,10 @@ QCoro::Task<> sahteAdim(QChar tur, QWidget *pencere, std::shared_ptr<HttpIptal> 
 Json sayfa(qint64 ilk, qint64 adet, qint64 toplam) {
     Json items = Json::array();
     for (qint64 id = ilk; id < ilk + adet; ++id)
-        items.push_back({{"id", id}, {"yon", "gelen"}, {"fatura_no", "G" + std::to_string(id)}, {"toplam", 10}});
-    return {{"success", true}, {"data", {{"items", items}, {"toplam", toplam}, {"sayfa_sayisi", (toplam + 199) / 200}}}};
+        items.push_back(
+            {{"id", id}, {"yon", "gelen"}, {"fatura_no", "G" + std::to_string(id)}, {"toplam", 10}});
+    return {{"success", true},
+            {"data", {{"items", items}, {"toplam", toplam}, {"sayfa_sayisi", (toplam + 199) / 200}}}};
 }
 
 } // namespace
@@ -148,21 +153,24 @@ private Q_SLOTS:
             << R"({"id":1,"yon":"gelen","onay":{"durum":"PENDING","akis":""}})" << true
             << QStringList{"detay", "onay_web", "-", "web"};
         QTest::newRow("elle girilmiş giden, tüm yetkiler")
-            << R"({"id":2,"yon":"giden","kaynak":"MANUAL","belge":{"var":true,"xml":true},"cari":{"id":0}})" << true
-            << QStringList{"detay",    "pdf_ac",     "yazdir",    "indir_pdf", "indir_xml", "indir_ubl",
-                           "indir_html", "indir_csv", "-",        "not",       "kategori",  "cari_bagla",
-                           "cari_ekle", "iptal_web",  "-",        "sil*",      "-",         "web"};
+            << R"({"id":2,"yon":"giden","kaynak":"MANUAL","belge":{"var":true,"xml":true},"cari":{"id":0}})"
+            << true
+            << QStringList{"detay",      "pdf_ac",    "yazdir", "indir_pdf", "indir_xml", "indir_ubl",
+                           "indir_html", "indir_csv", "-",      "not",       "kategori",  "cari_bagla",
+                           "cari_ekle",  "iptal_web", "-",      "sil*",      "-",         "web"};
         QTest::newRow("bağlı cari, belge yok, yetki yok")
             << R"({"id":3,"yon":"gelen","kaynak":"INTEGRATION","belge":{},"cari":{"id":5},"onay":{"durum":"PENDING","akis":"PENDING_OWNER"}})"
             << false << QStringList{"detay", "indir_csv", "-", "web"};
         QTest::newRow("iptale uygun değil, 3 gün")
             << R"({"id":4,"yon":"giden","kaynak":"INTEGRATION","belge":{"uzak":true},"cari":{"bagli_id":9},"iptal":{"uygun":false,"kalan_gun":3}})"
-            << true
-            << QStringList{"detay", "pdf_ac", "yazdir", "indir_pdf", "indir_csv", "-", "not", "kategori",
-                           "!İptal için uygun değil · 3 gün kaldı", "-", "web"};
+            << true << QStringList{"detay",     "pdf_ac",    "yazdir",
+                                   "indir_pdf", "indir_csv", "-",
+                                   "not",       "kategori",  "!İptal için uygun değil · 3 gün kaldı",
+                                   "-",         "web"};
         QTest::newRow("onay akışı bitmiş: web'de onay yok")
             << R"({"id":5,"yon":"gelen","belge":{},"onay":{"durum":"PENDING","akis":"APPROVED"}})" << true
-            << QStringList{"detay", "indir_csv", "-", "not", "kategori", "cari_bagla", "cari_ekle", "-", "web"};
+            << QStringList{"detay",      "indir_csv", "-", "not", "kategori",
+                           "cari_bagla", "cari_ekle", "-", "web"};
     }
     void menu() {
         QFETCH(QString, json);
@@ -186,12 +194,12 @@ private Q_SLOTS:
         QTest::newRow("giden, elle girilmiş seçili")
             << "giden" << false << true << true << QStringList{"Tümü 11", "e-Fatura 6", "e-Arşiv 5"}
             << tam + QStringList{"sil", "yukle"};
-        QTest::newRow("silme yetkisi yok") << "giden" << false << false << true
-                                           << QStringList{"Tümü 11", "e-Fatura 6", "e-Arşiv 5"} << tam;
+        QTest::newRow("silme yetkisi yok")
+            << "giden" << false << false << true << QStringList{"Tümü 11", "e-Fatura 6", "e-Arşiv 5"} << tam;
         QTest::newRow("sınırlı") << "gelen" << true << true << true << QStringList{}
                                  << QStringList{"yenile", "yukle"};
-        QTest::newRow("sınırlı, yetkisiz") << "gelen" << true << false << false << QStringList{}
-                                           << QStringList{"yenile"};
+        QTest::newRow("sınırlı, yetkisiz")
+            << "gelen" << true << false << false << QStringList{} << QStringList{"yenile"};
     }
     void aracCubugu() {
         QFETCH(QString, yon);
@@ -202,7 +210,11 @@ private Q_SLOTS:
         FatListeSorgusu q;
         q.yon = yon;
         a.ayarla({.sorgu = q,
-                  .sayaclar = {{"PENDING", 4}, {"APPROVED", 7}, {"REJECTED", 0}, {"tumu", 11}, {"efatura", 6},
+                  .sayaclar = {{"PENDING", 4},
+                               {"APPROVED", 7},
+                               {"REJECTED", 0},
+                               {"tumu", 11},
+                               {"efatura", 6},
                                {"earsiv", 5}},
                   .sayaclarVar = true,
                   .secili = 2,
@@ -227,7 +239,9 @@ private Q_SLOTS:
         FatListeSorgusu gelen;
         gelen.yon = QStringLiteral("gelen");
         QList<FatListeSorgusu> filtre;
-        FatAracCubugu a({.filtrele = [&filtre](const FatListeSorgusu &q) { filtre << q; }});
+        FatAracCubugu a({.filtrele = [&filtre](const FatListeSorgusu &q) {
+            filtre << q;
+        }});
         a.ayarla({.sorgu = gelen, .secili = 0, .toplam = 25000, .yetki = tumYetkiler()});
         QCOMPARE(a.dugme(QStringLiteral("indir"))->etiket(), QStringLiteral("Seçilenleri indir"));
         QVERIFY(!a.dugme(QStringLiteral("indir"))->isEnabled());
@@ -259,9 +273,18 @@ private Q_SLOTS:
     // zero without its minus, a quote doubled, a two-line note on one line.
     void csvBaytlari() {
         const QList<FatSatir> l{
-            satir({{"id", 1}, {"yon", "gelen"}, {"fatura_no", "=1+1"}, {"tarih", "2024-03-05"}, {"kdv", -18.5},
-                   {"para_birimi", "TRY"}, {"notlar", "iki\r\nsatır"}}),
-            satir({{"id", 2}, {"yon", "gelen"}, {"fatura_no", "A\"B"}, {"tarih", "2024-12-31"}, {"kdv", -0.001},
+            satir({{"id", 1},
+                   {"yon", "gelen"},
+                   {"fatura_no", "=1+1"},
+                   {"tarih", "2024-03-05"},
+                   {"kdv", -18.5},
+                   {"para_birimi", "TRY"},
+                   {"notlar", "iki\r\nsatır"}}),
+            satir({{"id", 2},
+                   {"yon", "gelen"},
+                   {"fatura_no", "A\"B"},
+                   {"tarih", "2024-12-31"},
+                   {"kdv", -0.001},
                    {"para_birimi", "USD"}}),
         };
         QCOMPARE(fatCsvOlustur(l, {QStringLiteral("tarih"), QStringLiteral("kdv")}).toUtf8(),
@@ -370,11 +393,12 @@ private Q_SLOTS:
         const std::shared_ptr<QStringList> onerilen = kabukKur(*o.oturum, o.gecici.yol());
         QWidget pencere;
         pencere.resize(1400, 860);
-        auto *e = new FatListeEkrani(*o.oturum,
-                                     FatListeSorgusu::rotadan(QStringLiteral("gelen"),
-                                                              {{QStringLiteral("donem"), QStringLiteral("tumu")},
-                                                               {QStringLiteral("kaynak"), QStringLiteral("MANUAL")}}),
-                                     &pencere);
+        auto *e = new FatListeEkrani(
+            *o.oturum,
+            FatListeSorgusu::rotadan(QStringLiteral("gelen"),
+                                     {{QStringLiteral("donem"), QStringLiteral("tumu")},
+                                      {QStringLiteral("kaynak"), QStringLiteral("MANUAL")}}),
+            &pencere);
         e->resize(pencere.size());
         pencere.show();
         pencere.activateWindow();
@@ -407,10 +431,12 @@ private Q_SLOTS:
         for (const FatSatir &s : d.satirlar())
             if (!zip.contains((s.faturaNo + QStringLiteral(".pdf")).toUtf8()))
                 ++eksik;
-        QVERIFY2(eksik > 0 && eksik < d.satirlar().size(), "the stand-in keeps no PDF of some manual invoices");
+        QVERIFY2(eksik > 0 && eksik < d.satirlar().size(),
+                 "the stand-in keeps no PDF of some manual invoices");
         QTRY_VERIFY(fatSoru(pencere));
         QCOMPARE(fatSoru(pencere)->baslik(),
-                 QString::number(eksik) + QStringLiteral(" belge sunucu önbelleğinde yok — tek tek getirilsin mi?"));
+                 QString::number(eksik) +
+                     QStringLiteral(" belge sunucu önbelleğinde yok — tek tek getirilsin mi?"));
         fatSoruyuYanitla(pencere, QStringLiteral("Vazgeç"));
         QTRY_VERIFY(!fatSoru(pencere));
     }
@@ -454,7 +480,8 @@ private Q_SLOTS:
 
         bitti = baslat(fatSeciliIndir(&pencere, auth.kapsayici, 3, QStringLiteral("xml"), satirlar));
         QTRY_VERIFY(fatSoru(pencere));
-        QCOMPARE(fatSoru(pencere)->baslik(), QStringLiteral("2 belge sunucu önbelleğinde yok — tek tek getirilsin mi?"));
+        QCOMPARE(fatSoru(pencere)->baslik(),
+                 QStringLiteral("2 belge sunucu önbelleğinde yok — tek tek getirilsin mi?"));
         // The reply reader has already turned the path's separators into "_"; the leading dots go.
         QCOMPARE(*onerilen, QStringList{QStringLiteral("_.._ay_sonu.zip")});
         const nlohmann::ordered_json govde =
@@ -471,7 +498,8 @@ private Q_SLOTS:
                  QStringLiteral("xml"));
         QCOMPARE(QDir(klasor).entryList({QStringLiteral("*.xml")}, QDir::Files | QDir::Hidden),
                  (QStringList{QStringLiteral("A-15_15.xml"), QStringLiteral("A_.._12_12.xml")}));
-        QVERIFY(QDir(gecici.yol()).entryList({QStringLiteral("*.xml")}, QDir::Files | QDir::Hidden).isEmpty());
+        QVERIFY(
+            QDir(gecici.yol()).entryList({QStringLiteral("*.xml")}, QDir::Files | QDir::Hidden).isEmpty());
         QVERIFY(fatToastlar(pencere).contains(QStringLiteral("2 belge kaydedildi|") + klasor));
     }
 
@@ -511,7 +539,7 @@ private Q_SLOTS:
         QCOMPARE(r->sonHata, QStringLiteral("Faturaları görüntüleme yetkiniz yok (Faturalar › Görüntüle)."));
         QCOMPARE(sunucu.istekSayisi("GET", QStringLiteral("/api/mobile/faturalar/4/belge")), 0);
         QVERIFY(fatToastlar(pencere).contains(QStringLiteral("1 belge kaydedildi|") + gecici.yol() +
-                                           QStringLiteral(" · 2 belge alınamadı: ") + r->sonHata));
+                                              QStringLiteral(" · 2 belge alınamadı: ") + r->sonHata));
     }
 
     // The month's ZIP: this year and the four before; December of last year asked for, saved under
@@ -522,16 +550,18 @@ private Q_SLOTS:
         AuthOrtami auth{sunucu.url(QStringLiteral("/api/mobile"))};
         const std::shared_ptr<QStringList> onerilen = kabukKur(auth.kapsayici, gecici.yol());
         const QString yol = QStringLiteral("/api/mobile/faturalar/toplu-indir");
-        sunucu.yanitla("POST", yol,
-                       QList<Yanit>{Yanit::zarf(404, false, QStringLiteral("Yok."), {{"kod", "belge_yok"}}),
-                                    Yanit::zarf(404, false, QStringLiteral("Yok."),
-                                                {{"kod", "belge_yok"}, {"eksik_idler", {4, 5}}}),
-                                    Yanit::ham(200, "PK\x03\x04 zip",
-                                               {{"Content-Type", "application/zip"}, {"x-fatura-eksik", "3"}})});
+        sunucu.yanitla(
+            "POST", yol,
+            QList<Yanit>{Yanit::zarf(404, false, QStringLiteral("Yok."), {{"kod", "belge_yok"}}),
+                         Yanit::zarf(404, false, QStringLiteral("Yok."),
+                                     {{"kod", "belge_yok"}, {"eksik_idler", {4, 5}}}),
+                         Yanit::ham(200, "PK\x03\x04 zip",
+                                    {{"Content-Type", "application/zip"}, {"x-fatura-eksik", "3"}})});
         QWidget pencere;
         pencere.resize(1100, 700);
         pencere.show();
-        auto *p = new FatDonemZipPenceresi(auth.kapsayici, QStringLiteral("gelen"), QDate(2025, 1, 15), &pencere);
+        auto *p =
+            new FatDonemZipPenceresi(auth.kapsayici, QStringLiteral("gelen"), QDate(2025, 1, 15), &pencere);
         p->show();
         QCOMPARE(p->yillar(), (QList<int>{2025, 2024, 2023, 2022, 2021}));
         QCOMPARE(p->ay(), 1);
@@ -541,8 +571,9 @@ private Q_SLOTS:
         QTRY_COMPARE(p->hata(), QStringLiteral("Bu dönemde fatura yok."));
         QVERIFY(!p->mesgul());
         p->indir();
-        QTRY_COMPARE(p->hata(), QStringLiteral("Bu dönemin 2 faturasının belgesi sunucu önbelleğinde yok; listeden "
-                                               "seçip \"Seçilenleri indir\" ile tek tek getirebilirsiniz."));
+        QTRY_COMPARE(p->hata(),
+                     QStringLiteral("Bu dönemin 2 faturasının belgesi sunucu önbelleğinde yok; listeden "
+                                    "seçip \"Seçilenleri indir\" ile tek tek getirebilirsiniz."));
         p->indir();
         QTRY_COMPARE(onerilen->size(), 1);
         QCOMPARE(onerilen->first(), QStringLiteral("gelen-faturalar-2024-12-pdf.zip"));
@@ -555,11 +586,16 @@ private Q_SLOTS:
     void zipAdi_data() {
         QTest::addColumn<QString>("sunucu");
         QTest::addColumn<QString>("beklenen");
-        QTest::newRow("olduğu gibi") << "faturalar.zip" << "faturalar.zip";
-        QTest::newRow("yol ve uzantı") << "../../x/ay sonu.exe" << "ay_sonu.zip";
-        QTest::newRow("ters bölü") << "C:\\Windows\\a.zip" << "a.zip";
-        QTest::newRow("yok") << "" << "yedek.zip";
-        QTest::newRow("yalnız noktalar") << ".." << "yedek.zip";
+        QTest::newRow("olduğu gibi") << "faturalar.zip"
+                                     << "faturalar.zip";
+        QTest::newRow("yol ve uzantı") << "../../x/ay sonu.exe"
+                                       << "ay_sonu.zip";
+        QTest::newRow("ters bölü") << "C:\\Windows\\a.zip"
+                                   << "a.zip";
+        QTest::newRow("yok") << ""
+                             << "yedek.zip";
+        QTest::newRow("yalnız noktalar") << ".."
+                                         << "yedek.zip";
     }
     void zipAdi() {
         QFETCH(QString, sunucu);

@@ -73,12 +73,15 @@ private Q_SLOTS:
     void zamanMetni_data() {
         QTest::addColumn<QString>("metin");
         QTest::addColumn<QString>("beklenen");
-        QTest::newRow("boşluklu") << "2024-05-03 14:07:00" << "03.05.2024 14:07";
-        QTest::newRow("boş") << "  " << "—";
-        QTest::newRow("tarih değil") << " yarın " << "yarın";
+        QTest::newRow("boşluklu") << "2024-05-03 14:07:00"
+                                  << "03.05.2024 14:07";
+        QTest::newRow("boş") << "  "
+                             << "—";
+        QTest::newRow("tarih değil") << " yarın "
+                                     << "yarın";
         const QDateTime utc(QDate(2024, 5, 3), QTime(11, 7), Qt::UTC);
-        QTest::newRow("UTC yerel saate") << "2024-05-03T11:07:00Z"
-                                         << utc.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+        QTest::newRow("UTC yerel saate")
+            << "2024-05-03T11:07:00Z" << utc.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
     }
     void zamanMetni() {
         QFETCH(QString, metin);
@@ -88,8 +91,9 @@ private Q_SLOTS:
 
     // What the home shows, decided from the options and the summary.
     void hali_data() {
-        QTest::addColumn<int>("secenek"); // 0 loading, 1 surum 1, 2 surum 0, 3 not live, 4 forbidden, 5 other failure
-        QTest::addColumn<int>("ozet");    // 0 loading, 1 with money, 2 without, 3 failed
+        QTest::addColumn<int>(
+            "secenek"); // 0 loading, 1 surum 1, 2 surum 0, 3 not live, 4 forbidden, 5 other failure
+        QTest::addColumn<int>("ozet"); // 0 loading, 1 with money, 2 without, 3 failed
         QTest::addColumn<bool>("hata");
         QTest::addColumn<bool>("sinirli");
         QTest::addColumn<bool>("yukleniyor");
@@ -116,10 +120,11 @@ private Q_SLOTS:
             s.deger = v;
         }
         if (secenek == 3)
-            s.hata = std::make_exception_ptr(
-                FatHata(FatHata::kEtkinDegil, 404, ApiErrorKind::notFound, Json::object(), {}, {}, false, true));
+            s.hata = std::make_exception_ptr(FatHata(FatHata::kEtkinDegil, 404, ApiErrorKind::notFound,
+                                                     Json::object(), {}, {}, false, true));
         if (secenek == 4)
-            s.hata = std::make_exception_ptr(FatHata(QStringLiteral("Yetki yok"), 403, ApiErrorKind::forbidden));
+            s.hata =
+                std::make_exception_ptr(FatHata(QStringLiteral("Yetki yok"), 403, ApiErrorKind::forbidden));
         if (secenek == 5)
             s.hata = std::make_exception_ptr(FatHata(QStringLiteral("Sunucu"), 500, ApiErrorKind::server));
         SaglayiciDurumu<FatOzet> z;
@@ -160,7 +165,9 @@ private Q_SLOTS:
             if (d->etiket() == u"Fatura Oluştur" && d->isVisible())
                 olustur = d;
         QVERIFY(olustur);
-        const auto alan = [&y](const QWidget *w) { return QRect(w->mapTo(y.baslik(), QPoint()), w->size()); };
+        const auto alan = [&y](const QWidget *w) {
+            return QRect(w->mapTo(y.baslik(), QPoint()), w->size());
+        };
         QTRY_VERIFY(y.baslik()->rect().contains(alan(olustur)) &&
                     !alan(olustur).intersects(alan(y.baslik()->sekmeSeridi())));
         const QList<QStringList> k = y.kpiler();
@@ -170,8 +177,9 @@ private Q_SLOTS:
         QVERIFY(k[2][1].startsWith(QStringLiteral("Gelen: ")));
         QVERIFY(k[2][2].endsWith(QStringLiteral(" · iptal/reddedilen hariç")));
         QTRY_VERIFY(gorunen(&y, "fat-bekleyen-seridi"));
-        QTRY_VERIFY(y.findChild<DpxDugme *>(QStringLiteral("fat-onay-kutusu"))->etiket().startsWith(
-            QStringLiteral("Onay Kutusu (")));
+        QTRY_VERIFY(y.findChild<DpxDugme *>(QStringLiteral("fat-onay-kutusu"))
+                        ->etiket()
+                        .startsWith(QStringLiteral("Onay Kutusu (")));
         QTRY_VERIFY(gorunen(&y, "fat-son-gelen"));
         QVERIFY(y.yanYana());
         QVERIFY(y.grafik()->isVisible());
@@ -181,7 +189,8 @@ private Q_SLOTS:
         QTRY_VERIFY(c->etiket().endsWith(QStringLiteral(" kaldı")));
         QVERIFY(c->ipucu().contains(QStringLiteral("(önbellek)")));
         c->yenileDugmesi()->click();
-        QTRY_VERIFY(fatToastlar(e.pencere).contains(QStringLiteral("Kontör az önce güncellendi|60 sn sonra yeniden deneyin.")));
+        QTRY_VERIFY(fatToastlar(e.pencere).contains(
+            QStringLiteral("Kontör az önce güncellendi|60 sn sonra yeniden deneyin.")));
         QVERIFY(e.o.istekler.contains(QStringLiteral("GET /api/mobile/faturalar/kontor")));
 
         // A recent line opens its invoice and the detail comes back home.

@@ -114,12 +114,15 @@ public:
     QString varsayilan() override { return ic_->varsayilan(); }
     YaziciBulma durum(const QString &ad, YaziciDurumBilgisi *bilgi) override { return ic_->durum(ad, bilgi); }
     std::optional<int> dpi(const QString &ad) override { return ic_->dpi(ad); }
-    IsSonucu hamIs(const QString &, const QString &, const QByteArray &) override { return IsSonucu::Baslatilamadi; }
+    IsSonucu hamIs(const QString &, const QString &, const QByteArray &) override {
+        return IsSonucu::Baslatilamadi;
+    }
     IsSonucu sayfaIsi(const QString &ad, const QString &belgeAdi, QSizeF olcuMm, int dpi,
                       const QList<BaskiSayfasi> &sayfalar) override {
         return ic_->sayfaIsi(ad, belgeAdi, olcuMm, dpi, sayfalar);
     }
-    int dosyaIsi(const QString &ad, const QString &belgeAdi, const QString &yol, const QByteArray &bicim) override {
+    int dosyaIsi(const QString &ad, const QString &belgeAdi, const QString &yol,
+                 const QByteArray &bicim) override {
         return ic_->dosyaIsi(ad, belgeAdi, yol, bicim);
     }
 
@@ -131,8 +134,11 @@ KasaFis onHesap() {
     KasaFis f;
     f.baslik = QStringLiteral("Zelpa Kafe");
     f.fisNo = QStringLiteral("A-501");
-    f.kalemler = {KasaFisKalemi{.ad = QStringLiteral("Latte"), .miktar = 2, .birim = QStringLiteral("adet"),
-                                .birimFiyat = 85, .tutar = 170}};
+    f.kalemler = {KasaFisKalemi{.ad = QStringLiteral("Latte"),
+                                .miktar = 2,
+                                .birim = QStringLiteral("adet"),
+                                .birimFiyat = 85,
+                                .tutar = 170}};
     f.toplam = 170;
     return f;
 }
@@ -404,32 +410,35 @@ private Q_SLOTS:
         QTest::addColumn<bool>("basildi");
         QTest::addColumn<QString>("toast");
         QTest::addColumn<QString>("yazici"); // the raw job's printer; empty: none
-        const FisHazirligi hazir = [](KayitliYaziciSistemi &) {};
-        QTest::newRow("kafenin fiş yazıcısı") << R"({"fis_yazici":"Kasa","fis_kip":"escpos"})" << hazir << false << true
-                                             << "Ön hesap yazdırıldı.|"
-                                             << "Kasa";
-        QTest::newRow("verilen ayar") << R"({"fis_yazici":"Kasa","fis_kip":"escpos"})" << hazir << true << true
-                                      << "Ön hesap yazdırıldı.|"
+        const FisHazirligi hazir = [](KayitliYaziciSistemi &) {
+        };
+        QTest::newRow("kafenin fiş yazıcısı") << R"({"fis_yazici":"Kasa","fis_kip":"escpos"})" << hazir
+                                              << false << true << "Ön hesap yazdırıldı.|"
+                                              << "Kasa";
+        QTest::newRow("verilen ayar") << R"({"fis_yazici":"Kasa","fis_kip":"escpos"})" << hazir << true
+                                      << true << "Ön hesap yazdırıldı.|"
                                       << "Bar";
         QTest::newRow("kesme gönderilemedi")
-            << R"({"fis_yazici":"Kasa","fis_kip":"surucu","fis_kes":true})" << FisHazirligi([](KayitliYaziciSistemi &s) {
+            << R"({"fis_yazici":"Kasa","fis_kip":"surucu","fis_kes":true})"
+            << FisHazirligi([](KayitliYaziciSistemi &s) {
                    yaziciSisteminiAyarla(std::make_shared<KesmeyenYaziciSistemi>(
                        std::shared_ptr<KayitliYaziciSistemi>(&s, [](KayitliYaziciSistemi *) {})));
                })
             << false << true
             << "Ön hesap yazdırıldı.|Fiş basıldı; kesme komutu gönderilemedi (ayarlardan kesmeyi kapatın)."
             << "";
-        QTest::newRow("duraklatılmış") << R"({"fis_yazici":"Kasa","fis_kip":"escpos"})"
-                                       << FisHazirligi([](KayitliYaziciSistemi &s) {
-                                              s.durumAyarla(QStringLiteral("Kasa"),
-                                                            YaziciDurumBilgisi{.durum = YaziciDurumBilgisi::Durum::Durdu,
-                                                                               .isKabulEdiyor = true,
-                                                                               .nedenler = {}});
-                                          })
-                                       << false << false << "!Fiş yazdırılamadı|Yazıcı duraklatılmış (Kasa)."
-                                       << "";
+        QTest::newRow("duraklatılmış")
+            << R"({"fis_yazici":"Kasa","fis_kip":"escpos"})" << FisHazirligi([](KayitliYaziciSistemi &s) {
+                   s.durumAyarla(QStringLiteral("Kasa"),
+                                 YaziciDurumBilgisi{.durum = YaziciDurumBilgisi::Durum::Durdu,
+                                                    .isKabulEdiyor = true,
+                                                    .nedenler = {}});
+               })
+            << false << false << "!Fiş yazdırılamadı|Yazıcı duraklatılmış (Kasa)."
+            << "";
         QTest::newRow("yazıcı yok") << R"({"fis_yazici":"Yok","fis_kip":"escpos"})" << hazir << false << false
-                                    << "!Fiş yazdırılamadı|" << "";
+                                    << "!Fiş yazdırılamadı|"
+                                    << "";
     }
     void fisBas() {
         QFETCH(QString, ayarDosyasi);
@@ -439,7 +448,8 @@ private Q_SLOTS:
         QFETCH(QString, toast);
         QFETCH(QString, yazici);
         GeciciVeriKlasoru gecici;
-        QVERIFY(gecici.veriDosyasiYaz(QString::fromLatin1(KafeYerelAyar::kDosyaAdi), ayarDosyasi.toUtf8()).size());
+        QVERIFY(gecici.veriDosyasiYaz(QString::fromLatin1(KafeYerelAyar::kDosyaAdi), ayarDosyasi.toUtf8())
+                    .size());
         Kapsayici kapsayici;
         sistem_->yaziciEkle(QStringLiteral("Kasa"));
         sistem_->yaziciEkle(QStringLiteral("Bar"));
@@ -452,8 +462,9 @@ private Q_SLOTS:
         std::optional<KasaAyar> ayar;
         if (verilenAyar)
             ayar = KasaAyar::json(Json{{"yazici", "Bar"}, {"kip", "escpos"}});
-        QCOMPARE(bekle(kafeFisBas(&ekran, kapsayici, onHesap(), ayar, QStringLiteral("Ön hesap yazdırıldı."))),
-                 basildi);
+        QCOMPARE(
+            bekle(kafeFisBas(&ekran, kapsayici, onHesap(), ayar, QStringLiteral("Ön hesap yazdırıldı."))),
+            basildi);
         const QStringList yeni = toastlar(once);
         QCOMPARE(yeni.size(), 1);
         // The problem as the printer layer words it; the start is what matters.
@@ -461,7 +472,8 @@ private Q_SLOTS:
         QStringList hamYazicilar;
         for (const KayitliYaziciSistemi::HamKayit &h : sistem_->hamIsler())
             hamYazicilar << h.yazici + QLatin1Char('/') + h.belgeAdi;
-        QCOMPARE(hamYazicilar, yazici.isEmpty() ? QStringList{} : QStringList{yazici + QStringLiteral("/Kasa fişi")});
+        QCOMPARE(hamYazicilar,
+                 yazici.isEmpty() ? QStringList{} : QStringList{yazici + QStringLiteral("/Kasa fişi")});
         if (toast.contains(u"kesme"))
             QCOMPARE(sistem_->sayfaIsleri().size(), 1);
 

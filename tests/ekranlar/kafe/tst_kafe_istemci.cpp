@@ -390,11 +390,11 @@ private Q_SLOTS:
                                         ksIslemIdUret()));
         }) << false;
         // The kitchen display reads and writes only with the kitchen right.
-        QTest::newRow("mutfak listesi") << Islem([](KafeIstemci &i) { return sonucsuz(i.mutfak(QString())); })
-                                        << false;
-        QTest::newRow("mutfak fişi durumu") << Islem([](KafeIstemci &i) {
-            return i.fisDurum(301, KafeKalemDurumu::hazir, ksIslemIdUret());
-        }) << false;
+        QTest::newRow("mutfak listesi")
+            << Islem([](KafeIstemci &i) { return sonucsuz(i.mutfak(QString())); }) << false;
+        QTest::newRow("mutfak fişi durumu")
+            << Islem([](KafeIstemci &i) { return i.fisDurum(301, KafeKalemDurumu::hazir, ksIslemIdUret()); })
+            << false;
         QTest::newRow("mutfak kalemi durumu") << Islem([](KafeIstemci &i) {
             return i.kalemDurum(9002, KafeKalemDurumu::hazir, ksIslemIdUret());
         }) << false;
@@ -544,13 +544,15 @@ private Q_SLOTS:
         QCOMPARE(uyari(1), QString());
         for (int dakika : {3, 5, 7}) {
             QVERIFY(d.demoAyari(QStringLiteral("/_demo/ayar"),
-                                Json{{"bugun", QStringLiteral("2026-03-02T12:%1:00").arg(dakika, 2, 10, QLatin1Char('0'))
+                                Json{{"bugun", QStringLiteral("2026-03-02T12:%1:00")
+                                                   .arg(dakika, 2, 10, QLatin1Char('0'))
                                                    .toStdString()}}));
             bekle(d.istemci->yazicilar(bar)); // the display's own check on the same computer
         }
-        QCOMPARE(uyari(7),
-                 QStringLiteral("Mutfak fişleri basılmıyor olabilir · Bar: \"BAR-PC\" 7 dk'dır görülmedi — 2 fiş "
-                                "basılmadı"));
+        QCOMPARE(
+            uyari(7),
+            QStringLiteral("Mutfak fişleri basılmıyor olabilir · Bar: \"BAR-PC\" 7 dk'dır görülmedi — 2 fiş "
+                           "basılmadı"));
         // Its service takes again: seen now.
         QVERIFY(!bekle(d.istemci->fisAl(bar)));
         QCOMPARE(uyari(7), QString());

@@ -455,10 +455,10 @@ private Q_SLOTS:
         // The current tab does nothing; the cash tab opens the cashier's point of sale.
         o.oturum->al<SeciliRota>().git(QStringLiteral("/zelpa-kafem/raporlar"));
         QVERIFY(tiklandi(raporlar->findChild<kafe::Sekme *>(QStringLiteral("kafe-sekme-raporlar")),
-                          Qt::LeftButton));
+                         Qt::LeftButton));
         QCOMPARE(o.rota(), QStringLiteral("/zelpa-kafem/raporlar"));
-        QVERIFY(tiklandi(raporlar->findChild<kafe::Sekme *>(QStringLiteral("kafe-sekme-kasa")),
-                          Qt::LeftButton));
+        QVERIFY(
+            tiklandi(raporlar->findChild<kafe::Sekme *>(QStringLiteral("kafe-sekme-kasa")), Qt::LeftButton));
         QCOMPARE(o.rota(), QStringLiteral("/zelpa-kafem"));
 
         // A waiter's point of sale dropped in the turn it was built remembers nothing.
@@ -586,7 +586,8 @@ private Q_SLOTS:
         }
         if (ekran == u"KafeSalonEkrani" || ekran == u"KafeRezervasyonEkrani") {
             QVERIFY(!kurucu.yerTutucu);
-            QVERIFY(qobject_cast<KafeSalonEkrani *>(w.get()) || qobject_cast<KafeRezervasyonEkrani *>(w.get()));
+            QVERIFY(qobject_cast<KafeSalonEkrani *>(w.get()) ||
+                    qobject_cast<KafeRezervasyonEkrani *>(w.get()));
             return;
         }
         QVERIFY(kurucu.yerTutucu); // the screens not written yet: the resolver says so

@@ -77,8 +77,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("durum");
         QTest::addColumn<QByteArray>("govde");
         QTest::addColumn<QString>("metin");
-        QTest::newRow("403") << 403 << QByteArray(R"({"success":false,"message":"Yetki yok"})")
-                             << QStringLiteral("Kafe kasası ayarı için Kafe yönetici yetkisi (zelpa_kafem.manage) gerekir.");
+        QTest::newRow("403")
+            << 403 << QByteArray(R"({"success":false,"message":"Yetki yok"})")
+            << QStringLiteral("Kafe kasası ayarı için Kafe yönetici yetkisi (zelpa_kafem.manage) gerekir.");
         QTest::newRow("uc yok") << 404 << QByteArray("<html>404 Not Found</html>")
                                 << QStringLiteral("Zelpa Kafe masaüstü uçları sunucuda henüz etkin değil.");
         QTest::newRow("500") << 500 << QByteArray(R"({"success":false,"message":"Veritabanı meşgul"})")
@@ -89,7 +90,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, govde);
         QFETCH(QString, metin);
         Ortam o;
-        o.sunucu.yanitla("GET", o.yol, QList<Yanit>{Yanit::ham(durum, govde), Yanit::zarf(200, true, {}, ayarlar())});
+        o.sunucu.yanitla("GET", o.yol,
+                         QList<Yanit>{Yanit::ham(durum, govde), Yanit::zarf(200, true, {}, ayarlar())});
         auto [p, cerceve] = o.ac();
         QWidget *c = cerceve.get();
         QVERIFY(bekle(p->yukle()));
@@ -112,8 +114,9 @@ private Q_SLOTS:
         QVERIFY(c->findChild<QWidget *>(QStringLiteral("kafe-kasa-ayar-secim-2")));
         QVERIFY(!c->findChild<QWidget *>(QStringLiteral("kafe-kasa-ayar-secim-3")));
         // The effective register is not listed: the band names it so and no row has the badge.
-        QVERIFY(bantMetni(c.get(), "kafe-kasa-ayar-paylasim")
-                    .startsWith(QStringLiteral("Şu anki kasa: Kafe tahsilatı Market (Kasa Satış) modülünün")));
+        QVERIFY(
+            bantMetni(c.get(), "kafe-kasa-ayar-paylasim")
+                .startsWith(QStringLiteral("Şu anki kasa: Kafe tahsilatı Market (Kasa Satış) modülünün")));
         for (KfRozet *r : c->findChildren<KfRozet *>())
             QVERIFY(r->ayar().metin != u"Şu anki");
         QCOMPARE(p->adAlani()->metin(), QString());
@@ -124,7 +127,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("ek");
         QTest::addColumn<int>("yazma");
         QTest::newRow("uyarisiz") << QByteArray() << 0;
-        QTest::newRow("paylasim uyarili") << QByteArray(R"("kasa_paylasim":{"sebep":"market_hareketi"})") << 1;
+        QTest::newRow("paylasim uyarili")
+            << QByteArray(R"("kasa_paylasim":{"sebep":"market_hareketi"})") << 1;
     }
     void zatenSecili() {
         QFETCH(QByteArray, ek);
@@ -138,7 +142,8 @@ private Q_SLOTS:
         QCOMPARE(o.yazmaSayisi(), yazma);
         QCOMPARE(p->kaydedildi(), yazma == 1);
         if (yazma == 0)
-            QCOMPARE(bantMetni(c.get(), "kafe-kasa-ayar-bilgi"), QStringLiteral("Bu kasa zaten Kafe kasası."));
+            QCOMPARE(bantMetni(c.get(), "kafe-kasa-ayar-bilgi"),
+                     QStringLiteral("Bu kasa zaten Kafe kasası."));
         else
             QCOMPARE(o.sunucu.sonIstek().json()["kasa_id"], Json(2));
     }
@@ -147,15 +152,17 @@ private Q_SLOTS:
     void basariSonraRet() {
         Ortam o;
         o.sunucu.zarfYanitla("GET", o.yol, 200, true, {}, ayarlar());
-        o.sunucu.yanitla("POST", o.yol,
-                         QList<Yanit>{Yanit::zarf(200, true, {}, ayarlar(R"("kasa_id":1,"etkin_kasa_id":1)")),
-                                      Yanit::json(409, j(R"({"success":false,"message":"Kasa Market ile ortak.",
+        o.sunucu.yanitla(
+            "POST", o.yol,
+            QList<Yanit>{Yanit::zarf(200, true, {}, ayarlar(R"("kasa_id":1,"etkin_kasa_id":1)")),
+                         Yanit::json(409, j(R"({"success":false,"message":"Kasa Market ile ortak.",
                                           "code":"KASA_PAYLASIMLI"})"))});
         auto [p, c] = o.ac();
         QVERIFY(bekle(p->yukle()));
         p->secimYap(1);
         QVERIFY(bekle(p->sec()));
-        QCOMPARE(p->bilgi(), QStringLiteral("Kafe kasası: Merkez Kasa. Kafe tahsilatı ve Kafe Z'si bu kasaya yazılır."));
+        QCOMPARE(p->bilgi(),
+                 QStringLiteral("Kafe kasası: Merkez Kasa. Kafe tahsilatı ve Kafe Z'si bu kasaya yazılır."));
         QCOMPARE(p->seciliId(), std::optional<qint64>(1));
         p->secimYap(2);
         QVERIFY(bekle(p->sec()));
@@ -171,7 +178,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("onay");
         QTest::addColumn<QString>("gonderilen"); // empty: nothing sent
         QTest::newRow("bos ad") << QString() << true << QStringLiteral("Kafe Kasası");
-        QTest::newRow("bosluklu") << QStringLiteral("  Teras Kasası ") << true << QStringLiteral("Teras Kasası");
+        QTest::newRow("bosluklu") << QStringLiteral("  Teras Kasası ") << true
+                                  << QStringLiteral("Teras Kasası");
         QTest::newRow("vazgecildi") << QStringLiteral("Teras") << false << QString();
     }
     void yeniKasa() {
@@ -236,7 +244,9 @@ private Q_SLOTS:
         QVERIFY(bekle(p->olustur()));
         const QList<AlinanIstek> yazmalar = o.sunucu.istekler("POST", o.yol);
         QCOMPARE(yazmalar.size(), 4);
-        const auto id = [&](int i) { return yazmalar[i].json()["istek_id"]; };
+        const auto id = [&](int i) {
+            return yazmalar[i].json()["istek_id"];
+        };
         QCOMPARE(id(0), id(1));
         QCOMPARE(id(2), id(0));
         QVERIFY(id(3) != id(0));

@@ -30,8 +30,8 @@ QString ayarMetni(const KdsAyar &a) {
     return QStringLiteral("%1,%2,%3,%4").arg(a.dikkatDk).arg(a.uyariDk).arg(a.tehlikeDk).arg(a.ozetAcik);
 }
 
-KafeMutfakKalemi kalem(qint64 id, const char *ad, KafeKalemDurumu durum = KafeKalemDurumu::yeni, double adet = 1,
-                       const char *varyant = "") {
+KafeMutfakKalemi kalem(qint64 id, const char *ad, KafeKalemDurumu durum = KafeKalemDurumu::yeni,
+                       double adet = 1, const char *varyant = "") {
     KafeMutfakKalemi k;
     k.id = id;
     k.ad = QString::fromUtf8(ad);
@@ -102,14 +102,16 @@ private Q_SLOTS:
                                         << "7,13,30,0";
         QTest::newRow("yarım yukarı") << R"({"dikkat_dk":2.5,"uyari_dk":" 8 ","tehlike_dk":9.49})"
                                       << "3,8,9,0";
-        QTest::newRow("181 hepsini düşürür") << R"({"dikkat_dk":6,"uyari_dk":12,"tehlike_dk":181,"ozet_acik":true})"
-                                             << "5,10,15,1";
+        QTest::newRow("181 hepsini düşürür")
+            << R"({"dikkat_dk":6,"uyari_dk":12,"tehlike_dk":181,"ozet_acik":true})"
+            << "5,10,15,1";
         QTest::newRow("180 sınırda") << R"({"dikkat_dk":1,"uyari_dk":179,"tehlike_dk":180})"
                                      << "1,179,180,0";
         QTest::newRow("sıfır") << R"({"dikkat_dk":0,"uyari_dk":12,"tehlike_dk":20})"
                                << "5,10,15,0";
-        QTest::newRow("okunmayan metin varsayılan") << R"({"dikkat_dk":"beş","uyari_dk":null,"tehlike_dk":[20]})"
-                                                    << "5,10,15,0";
+        QTest::newRow("okunmayan metin varsayılan")
+            << R"({"dikkat_dk":"beş","uyari_dk":null,"tehlike_dk":[20]})"
+            << "5,10,15,0";
         QTest::newRow("özet metin true") << R"({"ozet_acik":"true"})"
                                          << "5,10,15,0";
         QTest::newRow("özet 1") << R"({"ozet_acik":1})"
@@ -153,7 +155,8 @@ private Q_SLOTS:
         QFETCH(int, dakika);
         QFETCH(QString, sonra);
         const QStringList o = once.split(u',');
-        KdsAyar a{.dikkatDk = o[0].toInt(), .uyariDk = o[1].toInt(), .tehlikeDk = o[2].toInt(), .ozetAcik = true};
+        KdsAyar a{
+            .dikkatDk = o[0].toInt(), .uyariDk = o[1].toInt(), .tehlikeDk = o[2].toInt(), .ozetAcik = true};
         const KdsAyar b = a.esikla(i, dakika);
         QCOMPARE(ayarMetni(b), sonra + QStringLiteral(",1"));
         QVERIFY(b.gecerli());
@@ -193,7 +196,8 @@ private Q_SLOTS:
             {0xFFFEF2F2, 0xFFDC2626, 0xFFFECACA},
         };
         QCOMPARE(esik.ton(sure), tonlar[seviye]);
-        static const KdsSeviye seviyeler[] = {KdsSeviye::taze, KdsSeviye::bes, KdsSeviye::on, KdsSeviye::onbes};
+        static const KdsSeviye seviyeler[] = {KdsSeviye::taze, KdsSeviye::bes, KdsSeviye::on,
+                                              KdsSeviye::onbes};
         QCOMPARE(kdsSeviye(sure, esik), seviyeler[seviye]);
     }
 
@@ -261,7 +265,8 @@ private Q_SLOTS:
 
         QVERIFY(QFile::remove(depo.dosyaYolu()));
         QVERIFY(gecici.veriDosyasiYaz(QString::fromLatin1(KdsAyar::kDosyaAdi), "[1,2]").size());
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^\\[kafe-kds-ayar\\] okunamadı: ")));
+        QTest::ignoreMessage(QtDebugMsg,
+                             QRegularExpression(QStringLiteral("^\\[kafe-kds-ayar\\] okunamadı: ")));
         QCOMPARE(KdsAyarNotifier(depo).deger(), KdsAyar{});
     }
 
@@ -271,10 +276,12 @@ private Q_SLOTS:
         KdsDosyaDepo depo(gecici.veriKlasoru());
         // A folder where the file should be: the rename over it fails.
         QVERIFY(QDir().mkpath(depo.dosyaYolu()));
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^\\[kafe-kds-ayar\\] okunamadı: ")));
+        QTest::ignoreMessage(QtDebugMsg,
+                             QRegularExpression(QStringLiteral("^\\[kafe-kds-ayar\\] okunamadı: ")));
         KdsAyarNotifier n(depo);
         const KdsAyar yeni{.dikkatDk = 6, .uyariDk = 12, .tehlikeDk = 18};
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^\\[kafe-kds-ayar\\] yazılamadı: ")));
+        QTest::ignoreMessage(QtDebugMsg,
+                             QRegularExpression(QStringLiteral("^\\[kafe-kds-ayar\\] yazılamadı: ")));
         const YakalananHata h = bekle(hatasi(n.ayarla(yeni)));
         QVERIFY(h);
         QCOMPARE(n.deger(), yeni);
@@ -293,7 +300,8 @@ private Q_SLOTS:
     // liste and hata take an explicit none; a field not given keeps its value.
     void copyWith() {
         KdsDurumu d;
-        d.liste = KafeMutfakListesi{.fisler = {}, .rev = QStringLiteral("4"), .degismedi = false, .sunucuZamani = {}};
+        d.liste = KafeMutfakListesi{
+            .fisler = {}, .rev = QStringLiteral("4"), .degismedi = false, .sunucuZamani = {}};
         d.hata = KafeHata(QStringLiteral("Bağlantı yok."), 500, ApiErrorKind::server);
         d.islemHatasi = QStringLiteral("x");
         KdsDurumu::Degisiklik bos;
@@ -319,16 +327,16 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("sayilar"); // cancellations, new, preparing, pending lines
         QTest::newRow("sunucunun") << Yerel{} << QList<qint64>{} << QStringList{} << "f1,f3,a7"
                                    << QList<int>{1, 1, 1, 2};
-        QTest::newRow("biten tutulur") << Yerel{} << QList<qint64>{} << QStringList{"f2"} << "f1,f2,f3,a7"
-                                       << QList<int>{1, 1, 1, 2};
-        QTest::newRow("tümü iptal tutulur") << Yerel{} << QList<qint64>{} << QStringList{"f4"} << "f1,f3,f4,a7"
-                                            << QList<int>{1, 1, 1, 2};
-        QTest::newRow("onaylanan iptal") << Yerel{} << QList<qint64>{3} << QStringList{} << "f1,a7"
-                                         << QList<int>{0, 1, 1, 2};
-        QTest::newRow("onaylanan tutulur sayılmaz") << Yerel{} << QList<qint64>{3} << QStringList{"f3"} << "f1,f3,a7"
-                                                    << QList<int>{0, 1, 1, 2};
-        QTest::newRow("yerel bitirir") << Yerel{{11, KafeKalemDurumu::hazir}} << QList<qint64>{} << QStringList{}
-                                       << "f3,a7" << QList<int>{1, 1, 0, 1};
+        QTest::newRow("biten tutulur")
+            << Yerel{} << QList<qint64>{} << QStringList{"f2"} << "f1,f2,f3,a7" << QList<int>{1, 1, 1, 2};
+        QTest::newRow("tümü iptal tutulur")
+            << Yerel{} << QList<qint64>{} << QStringList{"f4"} << "f1,f3,f4,a7" << QList<int>{1, 1, 1, 2};
+        QTest::newRow("onaylanan iptal")
+            << Yerel{} << QList<qint64>{3} << QStringList{} << "f1,a7" << QList<int>{0, 1, 1, 2};
+        QTest::newRow("onaylanan tutulur sayılmaz")
+            << Yerel{} << QList<qint64>{3} << QStringList{"f3"} << "f1,f3,a7" << QList<int>{0, 1, 1, 2};
+        QTest::newRow("yerel bitirir") << Yerel{{11, KafeKalemDurumu::hazir}} << QList<qint64>{}
+                                       << QStringList{} << "f3,a7" << QList<int>{1, 1, 0, 1};
         QTest::newRow("yerel bitirir tutulur") << Yerel{{11, KafeKalemDurumu::hazir}} << QList<qint64>{}
                                                << QStringList{"f1"} << "f1,f3,a7" << QList<int>{1, 1, 0, 1};
         QTest::newRow("yerel başlatır") << Yerel{{71, KafeKalemDurumu::hazirlaniyor}} << QList<qint64>{}
@@ -343,11 +351,12 @@ private Q_SLOTS:
         QFETCH(QString, kartlar);
         QFETCH(QList<int>, sayilar);
         KafeMutfakListesi l;
-        l.fisler = {fis(1, {kalem(11, "Tost"), kalem(12, "Çay", KafeKalemDurumu::hazir)}),
-                    fis(2, {kalem(21, "Menemen", KafeKalemDurumu::hazir), kalem(22, "Su", KafeKalemDurumu::teslim)}),
-                    fis(3, {kalem(31, "Tost", KafeKalemDurumu::iptal)}, KafeFisTuru::iptal),
-                    fis(4, {kalem(41, "Ayran", KafeKalemDurumu::iptal)}),
-                    fis(0, {kalem(71, "Kumpir")}, KafeFisTuru::siparis, 7)};
+        l.fisler = {
+            fis(1, {kalem(11, "Tost"), kalem(12, "Çay", KafeKalemDurumu::hazir)}),
+            fis(2, {kalem(21, "Menemen", KafeKalemDurumu::hazir), kalem(22, "Su", KafeKalemDurumu::teslim)}),
+            fis(3, {kalem(31, "Tost", KafeKalemDurumu::iptal)}, KafeFisTuru::iptal),
+            fis(4, {kalem(41, "Ayran", KafeKalemDurumu::iptal)}),
+            fis(0, {kalem(71, "Kumpir")}, KafeFisTuru::siparis, 7)};
         KdsDurumu d;
         d.liste = l;
         d.yerel = yerel;
@@ -355,7 +364,8 @@ private Q_SLOTS:
         d.bekletilen = QSet<QString>(bekletilen.begin(), bekletilen.end());
         const QList<KafeMutfakFisi> k = d.kartlar();
         QCOMPARE(anahtarlar(k), kartlar);
-        QCOMPARE((QList<int>{d.bekleyenIptal(), d.yeniFis(), d.hazirlaniyorFis(), d.bekleyenKalem()}), sayilar);
+        QCOMPARE((QList<int>{d.bekleyenIptal(), d.yeniFis(), d.hazirlaniyorFis(), d.bekleyenKalem()}),
+                 sayilar);
         // A held, finished card is no step and no part of the summary.
         for (const KafeMutfakFisi &f : k)
             if (d.bitti(f))
@@ -374,21 +384,24 @@ private Q_SLOTS:
     void ozet_data() {
         QTest::addColumn<Fisler>("fisler");
         QTest::addColumn<QStringList>("satirlar");
-        QTest::newRow("boşluklu ad bir satır") << Fisler{fis(1, {kalem(1, "Çay"), kalem(2, " Çay ", KafeKalemDurumu::yeni, 2)})}
-                                               << QStringList{"Çay| 3/0 f1"};
+        QTest::newRow("boşluklu ad bir satır")
+            << Fisler{fis(1, {kalem(1, "Çay"), kalem(2, " Çay ", KafeKalemDurumu::yeni, 2)})}
+            << QStringList{"Çay| 3/0 f1"};
         QTest::newRow("varyant ayrı satır")
             << Fisler{fis(1, {kalem(1, "Çay", KafeKalemDurumu::yeni, 2)}),
                       fis(2, {kalem(2, "Çay", KafeKalemDurumu::yeni, 1, " Büyük ")})}
             << QStringList{"Çay| 2/0 f1", "Çay|Büyük 1/0 f2"};
-        QTest::newRow("eşitler küçük harfle") << Fisler{fis(1, {kalem(1, "Su"), kalem(2, "ayran"), kalem(3, " Çorba")})}
-                                              << QStringList{"ayran| 1/0 f1", "Su| 1/0 f1", "Çorba| 1/0 f1"};
+        QTest::newRow("eşitler küçük harfle")
+            << Fisler{fis(1, {kalem(1, "Su"), kalem(2, "ayran"), kalem(3, " Çorba")})}
+            << QStringList{"ayran| 1/0 f1", "Su| 1/0 f1", "Çorba| 1/0 f1"};
         QTest::newRow("hazırlanan ve fişler")
             << Fisler{fis(5, {kalem(1, "Tost", KafeKalemDurumu::hazirlaniyor, 2)}),
                       fis(0, {kalem(2, "Tost", KafeKalemDurumu::yeni, 1.5)}, KafeFisTuru::siparis, 9),
                       fis(6, {kalem(3, "Tost", KafeKalemDurumu::hazirlaniyor)})}
             << QStringList{"Tost| 4.5/3 f5,a9,f6"};
         QTest::newRow("iptal ve bitenler sayılmaz")
-            << Fisler{fis(1, {kalem(1, "Tost", KafeKalemDurumu::hazir), kalem(2, "Tost", KafeKalemDurumu::teslim),
+            << Fisler{fis(1, {kalem(1, "Tost", KafeKalemDurumu::hazir),
+                              kalem(2, "Tost", KafeKalemDurumu::teslim),
                               kalem(3, "Tost", KafeKalemDurumu::iptal)}),
                       fis(2, {kalem(4, "Tost")}, KafeFisTuru::iptal)}
             << QStringList{};
@@ -439,7 +452,8 @@ private Q_SLOTS:
         QTest::newRow("59 saniye") << QStringList{"bar:59:bekliyor"} << "";
         QTest::newRow("alındı") << QStringList{"mutfak:3600:alindi"} << "Mutfak:1";
         QTest::newRow("basıldı ve diğerleri")
-            << QStringList{"mutfak:900:basildi", "mutfak:900:BEKLIYOR", "mutfak:900:", "mutfak:-:bekliyor"} << "";
+            << QStringList{"mutfak:900:basildi", "mutfak:900:BEKLIYOR", "mutfak:900:", "mutfak:-:bekliyor"}
+            << "";
         QTest::newRow("ilk sayılan önce")
             << QStringList{"bar:59:bekliyor", "mutfak:61:bekliyor", "bar:120:alindi", "mutfak:300:alindi"}
             << "Mutfak:2,Bar:1";
@@ -467,16 +481,19 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("yazicilar"); // station:name:seconds since seen ("" none)
         QTest::addColumn<QString>("uyari");
         const QString bas = QStringLiteral("Mutfak fişleri basılmıyor olabilir · ");
-        QTest::newRow("tanımsız") << QStringList{} << bas + QStringLiteral("Mutfak: yazıcı bilgisayarı tanımlı değil "
-                                                                       "(2 fiş basılmadı) · Bar: yazıcı bilgisayarı "
-                                                                       "tanımlı değil (1 fiş basılmadı)");
+        QTest::newRow("tanımsız") << QStringList{}
+                                  << bas + QStringLiteral("Mutfak: yazıcı bilgisayarı tanımlı değil "
+                                                          "(2 fiş basılmadı) · Bar: yazıcı bilgisayarı "
+                                                          "tanımlı değil (1 fiş basılmadı)");
         QTest::newRow("119 saniye") << QStringList{"mutfak:Mutfak PC:119", "bar:Bar:0"} << "";
         QTest::newRow("görülme yok") << QStringList{"mutfak:Mutfak PC:", "bar:Bar:"} << "";
         QTest::newRow("5 dk 50 sn")
             << QStringList{"mutfak:Mutfak PC:350", "bar::600"}
-            << bas + QStringLiteral("Mutfak: \"Mutfak PC\" 5 dk'dır görülmedi — 2 fiş basılmadı · Bar: yazıcı "
-                                    "bilgisayarı 10 dk'dır görülmedi — 1 fiş basılmadı");
-        QTest::newRow("ilk tanım sayılır") << QStringList{"mutfak:Eski:0", "mutfak:Yeni:900", "bar:Bar:5"} << "";
+            << bas +
+                   QStringLiteral("Mutfak: \"Mutfak PC\" 5 dk'dır görülmedi — 2 fiş basılmadı · Bar: yazıcı "
+                                  "bilgisayarı 10 dk'dır görülmedi — 1 fiş basılmadı");
+        QTest::newRow("ilk tanım sayılır")
+            << QStringList{"mutfak:Eski:0", "mutfak:Yeni:900", "bar:Bar:5"} << "";
     }
     void yaziciUyarisi() {
         QFETCH(QStringList, yazicilar);

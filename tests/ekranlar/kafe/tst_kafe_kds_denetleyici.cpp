@@ -80,8 +80,8 @@ struct SahteMutfak {
         for (const Fis &f : fisler) {
             Json kalemler = Json::array();
             for (const Kalem &k : f.kalemler)
-                kalemler.push_back(Json{{"id", k.id}, {"ad", k.ad.toStdString()}, {"adet", 1},
-                                        {"durum", k.durum.toStdString()}});
+                kalemler.push_back(Json{
+                    {"id", k.id}, {"ad", k.ad.toStdString()}, {"adet", 1}, {"durum", k.durum.toStdString()}});
             l.push_back(Json{{"id", f.id},
                              {"tur", f.tur.toStdString()},
                              {"adisyon_id", f.adisyonId},
@@ -91,7 +91,8 @@ struct SahteMutfak {
                              {"basim_durumu", f.basim.toStdString()},
                              {"kalemler", kalemler}});
         }
-        return Json{{"fisler", l}, {"rev", QString::number(rev).toStdString()},
+        return Json{{"fisler", l},
+                    {"rev", QString::number(rev).toStdString()},
                     {"sunucu_zamani", zaman(saat).toStdString()}};
     }
     Yanit listeYaniti(const AlinanIstek &i) {
@@ -109,7 +110,7 @@ struct SahteMutfak {
         const QString durum = QString::fromStdString(i.json().value("durum", std::string()));
         istekIdleri << QString::fromLatin1(i.baslik("X-Istek-Kimligi"));
         yazmalar << (p.value(2) == u"tekrar" ? QStringLiteral("tekrar %1").arg(id)
-                                              : QStringLiteral("%1 %2 %3").arg(p.value(0)).arg(id).arg(durum));
+                                             : QStringLiteral("%1 %2 %3").arg(p.value(0)).arg(id).arg(durum));
         if (!yazmaYanitlari.isEmpty())
             return yazmaYanitlari.takeFirst();
         if (p.value(0) == u"kalem") {
@@ -148,17 +149,19 @@ struct Ortam {
     Ortam() {
         mutfak.saat = simdi;
         sunucu.isle("GET", kKok, [this](const AlinanIstek &i) { return mutfak.listeYaniti(i); });
-        sunucu.isle("POST", kKok + QStringLiteral("/fis/*"), [this](const AlinanIstek &i) { return mutfak.yazma(i); });
+        sunucu.isle("POST", kKok + QStringLiteral("/fis/*"),
+                    [this](const AlinanIstek &i) { return mutfak.yazma(i); });
         sunucu.isle("POST", kKok + QStringLiteral("/kalem/*"),
                     [this](const AlinanIstek &i) { return mutfak.yazma(i); });
         sunucu.isle("GET", kKok + QStringLiteral("/yazici"), [this](const AlinanIstek &) {
             if (!mutfak.yaziciYanitlari.isEmpty())
                 return mutfak.yaziciYanitlari.takeFirst();
-            return Yanit::zarf(200, true, QString(),
-                               Json{{"yazicilar", Json::array({Json{{"istasyon", "mutfak"},
-                                                                    {"cihaz_adi", "Mutfak PC"},
-                                                                    {"son_gorulme", zaman(simdi.addSecs(-600))
-                                                                                        .toStdString()}}})}});
+            return Yanit::zarf(
+                200, true, QString(),
+                Json{{"yazicilar",
+                      Json::array({Json{{"istasyon", "mutfak"},
+                                        {"cihaz_adi", "Mutfak PC"},
+                                        {"son_gorulme", zaman(simdi.addSecs(-600)).toStdString()}}})}});
         });
     }
 
@@ -183,10 +186,11 @@ struct Ortam {
                                             tutmalar << z;
                                             return std::make_unique<ElZamanlayicisi>(*z);
                                         },
-                                    .bekleme = [this](ms sure) {
-                                        beklemeler << sure;
-                                        return hemen();
-                                    }};
+                                    .bekleme =
+                                        [this](ms sure) {
+                                            beklemeler << sure;
+                                            return hemen();
+                                        }};
         kds = std::make_unique<KafeKdsDenetleyici>(std::move(o));
         [[maybe_unused]] const bool yuklendi =
             QTest::qWaitFor([this] { return !kds->durum().yukleniyor && !kds->mesgul(); }, 5000);
@@ -274,48 +278,53 @@ private Q_SLOTS:
             o.mutfak.fisler[0].kalemler << SahteMutfak::Kalem{12, QStringLiteral("Çay")};
             ++o.mutfak.rev;
         };
-        const auto yanit = [](Yanit y) { return Hazirlik([y](Ortam &o) { o.mutfak.listeYanitlari = {y}; }); };
-        QTest::newRow("değişmedi") << Hazirlik([](Ortam &) {}) << "zil" << false << false << 0 << QStringList{}
-                                   << 0;
-        QTest::newRow("yeni kalem") << Hazirlik(kalem) << "zil" << false << false << 1 << QStringList{"zil"} << 0;
+        const auto yanit = [](Yanit y) {
+            return Hazirlik([y](Ortam &o) { o.mutfak.listeYanitlari = {y}; });
+        };
+        QTest::newRow("değişmedi") << Hazirlik([](Ortam &) {}) << "zil" << false << false << 0
+                                   << QStringList{} << 0;
+        QTest::newRow("yeni kalem") << Hazirlik(kalem) << "zil" << false << false << 1 << QStringList{"zil"}
+                                    << 0;
         QTest::newRow("iki yeni fiş bir ses") << Hazirlik([](Ortam &o) {
             o.mutfak.ekle(siparis(2, {{21, QStringLiteral("Menemen")}}));
             o.mutfak.ekle(siparis(3, {{31, QStringLiteral("Su")}, {32, QStringLiteral("Ayran")}}));
-        }) << "nazik" << false << false << 1
-                                              << QStringList{"nazik"} << 0;
-        QTest::newRow("yeni iptal") << Hazirlik(iptal) << "zil" << false << false << 1 << QStringList{"alarm"} << 0;
+        }) << "nazik" << false << false << 1 << QStringList{"nazik"}
+                                              << 0;
+        QTest::newRow("yeni iptal") << Hazirlik(iptal) << "zil" << false << false << 1 << QStringList{"alarm"}
+                                    << 0;
         QTest::newRow("kalem ve iptal yalnız iptal sesi") << Hazirlik([=](Ortam &o) {
             kalem(o);
             iptal(o);
-        }) << "zil" << false << false << 1
-                                                          << QStringList{"alarm"} << 0;
-        QTest::newRow("alarmla iptal kısa") << Hazirlik(iptal) << "alarm" << false << false << 1
-                                            << QStringList{"kisa"} << 0;
+        }) << "zil" << false << false << 1 << QStringList{"alarm"}
+                                                          << 0;
+        QTest::newRow("alarmla iptal kısa")
+            << Hazirlik(iptal) << "alarm" << false << false << 1 << QStringList{"kisa"} << 0;
         QTest::newRow("sessiz") << Hazirlik([=](Ortam &o) {
             kalem(o);
             iptal(o);
-        }) << "sessiz" << false << false << 1 << QStringList{}
-                                << 0;
+        }) << "sessiz" << false << false
+                                << 1 << QStringList{} << 0;
         QTest::newRow("durum değişti yeni değil") << Hazirlik([](Ortam &o) {
             o.mutfak.fisler[0].kalemler[0].durum = QStringLiteral("hazirlaniyor");
             ++o.mutfak.rev;
-        }) << "zil" << false << false << 0
-                                                  << QStringList{} << 0;
-        QTest::newRow("401") << yanit(reddet(401, "Oturum kapandı.")) << "zil" << true << true << 0 << QStringList{}
-                             << -1;
+        }) << "zil" << false << false << 0 << QStringList{}
+                                                  << 0;
+        QTest::newRow("401") << yanit(reddet(401, "Oturum kapandı.")) << "zil" << true << true << 0
+                             << QStringList{} << -1;
         QTest::newRow("403") << yanit(reddet(403, "Mutfak yetkiniz yok.")) << "zil" << true << true << 0
                              << QStringList{} << -1;
-        QTest::newRow("404") << yanit(reddet(404, "Bulunamadı.")) << "zil" << true << true << 0 << QStringList{}
-                             << -1;
+        QTest::newRow("404") << yanit(reddet(404, "Bulunamadı.")) << "zil" << true << true << 0
+                             << QStringList{} << -1;
         QTest::newRow("426") << yanit(reddet(426, "Güncelleme gerekli.")) << "zil" << true << true << 0
                              << QStringList{} << -1;
         // A server being updated: asked again, slower, so the display works again by itself.
-        QTest::newRow("uçlar yok") << yanit(Yanit::ham(404, "<html>Not Found</html>", {{"Content-Type", "text/html"}}))
+        QTest::newRow("uçlar yok") << yanit(Yanit::ham(404, "<html>Not Found</html>",
+                                                       {{"Content-Type", "text/html"}}))
                                    << "zil" << true << false << 0 << QStringList{} << 1;
-        QTest::newRow("500") << yanit(reddet(500, "Sunucu hatası.")) << "zil" << true << false << 0 << QStringList{}
-                             << 1;
-        QTest::newRow("zarf değil") << yanit(Yanit::ham(200, "merhaba", {{"Content-Type", "text/plain"}})) << "zil"
-                                    << true << false << 0 << QStringList{} << 1;
+        QTest::newRow("500") << yanit(reddet(500, "Sunucu hatası.")) << "zil" << true << false << 0
+                             << QStringList{} << 1;
+        QTest::newRow("zarf değil") << yanit(Yanit::ham(200, "merhaba", {{"Content-Type", "text/plain"}}))
+                                    << "zil" << true << false << 0 << QStringList{} << 1;
     }
     void getir() {
         QFETCH(Hazirlik, hazirlik);
@@ -399,18 +408,18 @@ private Q_SLOTS:
                 return bitir ? o.kds->fisHazir(f) : o.kds->basla(f);
             });
         };
-        QTest::newRow("hepsi yeni başla") << fis("f1", false) << QStringList{"fis 1 hazirlaniyor"}
-                                          << "11:yeni,12:yeni";
-        QTest::newRow("biri hazır başla") << fis("f2", false)
-                                          << QStringList{"kalem 21 hazirlaniyor", "kalem 24 hazirlaniyor"}
-                                          << "21:yeni,24:yeni";
-        QTest::newRow("kimliksiz başla") << fis("a7", false)
-                                         << QStringList{"kalem 71 hazirlaniyor", "kalem 72 hazirlaniyor"}
-                                         << "71:yeni,72:yeni";
+        QTest::newRow("hepsi yeni başla")
+            << fis("f1", false) << QStringList{"fis 1 hazirlaniyor"} << "11:yeni,12:yeni";
+        QTest::newRow("biri hazır başla")
+            << fis("f2", false) << QStringList{"kalem 21 hazirlaniyor", "kalem 24 hazirlaniyor"}
+            << "21:yeni,24:yeni";
+        QTest::newRow("kimliksiz başla")
+            << fis("a7", false) << QStringList{"kalem 71 hazirlaniyor", "kalem 72 hazirlaniyor"}
+            << "71:yeni,72:yeni";
         QTest::newRow("fiş hazır") << fis("f2", true) << QStringList{"fis 2 hazir"}
                                    << "21:yeni,23:hazirlaniyor,24:yeni";
-        QTest::newRow("kimliksiz hazır") << fis("a7", true) << QStringList{"kalem 71 hazir", "kalem 72 hazir"}
-                                         << "71:yeni,72:yeni";
+        QTest::newRow("kimliksiz hazır")
+            << fis("a7", true) << QStringList{"kalem 71 hazir", "kalem 72 hazir"} << "71:yeni,72:yeni";
         QTest::newRow("kalem hazır") << Eylem([](Ortam &o) { return o.kds->hazir(o.kart("f1").kalemler[1]); })
                                      << QStringList{"kalem 12 hazir"} << "12:yeni";
         QTest::newRow("iptal fişi hazır onaylar") << fis("f5", true) << QStringList{"fis 5 teslim"} << "";
@@ -427,7 +436,8 @@ private Q_SLOTS:
                                   {22, QStringLiteral("Su"), QStringLiteral("hazir")},
                                   {23, QStringLiteral("Kek"), QStringLiteral("hazirlaniyor")},
                                   {24, QStringLiteral("Kola")}}));
-        SahteMutfak::Fis kimliksiz = siparis(0, {{71, QStringLiteral("Kumpir")}, {72, QStringLiteral("Ayran")}});
+        SahteMutfak::Fis kimliksiz =
+            siparis(0, {{71, QStringLiteral("Kumpir")}, {72, QStringLiteral("Ayran")}});
         kimliksiz.adisyonId = 7;
         o.mutfak.ekle(kimliksiz);
         SahteMutfak::Fis iptal = siparis(5, {{51, QStringLiteral("Tost"), QStringLiteral("iptal")}});
@@ -440,7 +450,8 @@ private Q_SLOTS:
         QVERIFY(!o.kartlar().contains(u"f6") && o.kart("f6").id == 6);
         bekle(eylem(o));
         QCOMPARE(o.mutfak.yazmalar, yazmalar);
-        QCOMPARE(QSet<QString>(o.mutfak.istekIdleri.begin(), o.mutfak.istekIdleri.end()).size(), yazmalar.size());
+        QCOMPARE(QSet<QString>(o.mutfak.istekIdleri.begin(), o.mutfak.istekIdleri.end()).size(),
+                 yazmalar.size());
         QStringList kayit;
         if (!d.durum().geriAl.isEmpty())
             for (const auto &[id, onceki] : d.durum().geriAl.last().onceki)
@@ -516,7 +527,8 @@ private Q_SLOTS:
     // lines back as they were, on the server too, line by line.
     void tutmaVeGeriAl() {
         Ortam o;
-        o.mutfak.ekle(siparis(1, {{11, QStringLiteral("Tost")}, {12, QStringLiteral("Çay"), QStringLiteral("hazirlaniyor")}}));
+        o.mutfak.ekle(siparis(
+            1, {{11, QStringLiteral("Tost")}, {12, QStringLiteral("Çay"), QStringLiteral("hazirlaniyor")}}));
         o.mutfak.ekle(siparis(2, {{21, QStringLiteral("Su")}}));
         KafeKdsDenetleyici &d = o.kur();
         bekle(d.fisHazir(o.kart("f1")));
@@ -595,7 +607,8 @@ private Q_SLOTS:
         o.mutfak.yazmaYanitlari = {reddet(422, "İptal fişi yalnızca onaylanabilir.")};
         const int listeler = o.listeIstegi();
         bekle(d.iptalAnladim(o.kart("f5")));
-        QCOMPARE(d.durum().islemHatasi, QStringLiteral("İptal fişi onaylanamadı: İptal fişi yalnızca onaylanabilir."));
+        QCOMPARE(d.durum().islemHatasi,
+                 QStringLiteral("İptal fişi onaylanamadı: İptal fişi yalnızca onaylanabilir."));
         QVERIFY(d.durum().onaylanan.isEmpty());
         QCOMPARE(d.durum().bekleyenIptal(), 1);
         QCOMPARE(o.listeIstegi(), listeler);
@@ -628,9 +641,10 @@ private Q_SLOTS:
         QTest::newRow("kimliksiz") << qint64(0) << QList<Yanit>{} << "Bu fiş sunucuda kayıtlı değil.";
         QTest::newRow("cihaz tanımsız")
             << qint64(1)
-            << QList<Yanit>{Yanit::json(409, Json{{"success", false},
-                                                  {"message", "Bu istasyon için yazıcı bilgisayarı tanımlı değil."},
-                                                  {"code", "cihaz_tanimsiz"}})}
+            << QList<Yanit>{Yanit::json(
+                   409, Json{{"success", false},
+                             {"message", "Bu istasyon için yazıcı bilgisayarı tanımlı değil."},
+                             {"code", "cihaz_tanimsiz"}})}
             << "Bu istasyon için yazıcı bilgisayarı tanımlı değil (Ayarlar).";
         QTest::newRow("başka hata") << qint64(1) << QList<Yanit>{reddet(404, "Mutfak fişi bulunamadı.")}
                                     << "Mutfak fişi bulunamadı.";
@@ -684,8 +698,8 @@ private Q_SLOTS:
         bekle(d.yokla());
         QCOMPARE(o.sunucu.istekSayisi("GET", yazici), 1);
         QCOMPARE(o.sunucu.sonIstek().sorguDegeri(QStringLiteral("cihaz_uid")), kCihaz);
-        const QString uyari = QStringLiteral(
-            "Mutfak fişleri basılmıyor olabilir · Mutfak: \"Mutfak PC\" 10 dk'dır görülmedi — 1 fiş basılmadı");
+        const QString uyari = QStringLiteral("Mutfak fişleri basılmıyor olabilir · Mutfak: \"Mutfak PC\" 10 "
+                                             "dk'dır görülmedi — 1 fiş basılmadı");
         QCOMPARE(d.durum().yaziciUyari, uyari);
 
         o.simdi = o.simdi.addSecs(59);

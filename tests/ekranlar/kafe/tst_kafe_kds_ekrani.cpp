@@ -95,9 +95,10 @@ struct EkranOrtami {
         return g.fisIdleri.value(0);
     }
     KafeKdsEkrani &ac() {
-        ekran = std::make_unique<KafeKdsEkrani>(
-            *oturum.oturum,
-            KafeKdsEkrani::Secenekler{.saat = [this] { return saat; }, .pencere = &pencere, .zamanlayicilar = false});
+        ekran = std::make_unique<KafeKdsEkrani>(*oturum.oturum,
+                                                KafeKdsEkrani::Secenekler{.saat = [this] { return saat; },
+                                                                          .pencere = &pencere,
+                                                                          .zamanlayicilar = false});
         ekran->resize(1400, 860);
         ekran->show();
         return *ekran;
@@ -246,7 +247,8 @@ private Q_SLOTS:
         alan.show();
         QList<KdsKart *> kartlar;
         for (qint64 id = 1; id <= 3; ++id) {
-            auto *k = new KdsFisKarti({.fis = fis(id), .sira = int(id), .simdi = QDateTime::currentDateTime()});
+            auto *k =
+                new KdsFisKarti({.fis = fis(id), .sira = int(id), .simdi = QDateTime::currentDateTime()});
             k->setObjectName(QStringLiteral("kafe-kds-kart-f%1").arg(id));
             kartlar << k;
         }
@@ -289,7 +291,9 @@ private Q_SLOTS:
         QVERIFY(iptal > 0);
         QCOMPARE(o.kpi(QStringLiteral("kafe-kds-sayac")), QStringLiteral("4"));
         QCOMPARE(o.kpi(QStringLiteral("kafe-kds-yeni")), QStringLiteral("3"));
-        const auto yazmalar = [&] { return o.yazmaSayisi(); };
+        const auto yazmalar = [&] {
+            return o.yazmaSayisi();
+        };
 
         const int a = siparisler[0], b = siparisler[1], c = siparisler[2];
         o.tus(Qt::Key_0 + a);
@@ -311,11 +315,12 @@ private Q_SLOTS:
         // Shift and the main row's key as this keyboard writes it ("^" on Shift+3 of a Turkish Q).
         if (c == 3 || c == 4) {
             const quint32 kod = quint32(c + 9);
-            QKeyEvent bas(QEvent::KeyPress, c == 3 ? Qt::Key_AsciiCircum : Qt::Key_Plus, Qt::ShiftModifier, kod, 0, 0,
-                          c == 3 ? QStringLiteral("^") : QStringLiteral("+"));
+            QKeyEvent bas(QEvent::KeyPress, c == 3 ? Qt::Key_AsciiCircum : Qt::Key_Plus, Qt::ShiftModifier,
+                          kod, 0, 0, c == 3 ? QStringLiteral("^") : QStringLiteral("+"));
             QCoreApplication::sendEvent(&e, &bas);
             QTRY_COMPARE(yazmalar(), 4);
-            QCOMPARE(o.kds().durum().adim(o.kds().durum().kartlar()[c - 1]), std::optional<KdsAdim>(KdsAdim::hazirlaniyor));
+            QCOMPARE(o.kds().durum().adim(o.kds().durum().kartlar()[c - 1]),
+                     std::optional<KdsAdim>(KdsAdim::hazirlaniyor));
         } else {
             o.tus(Qt::Key_0 + c, Qt::ShiftModifier);
             QTRY_COMPARE(yazmalar(), 4);
@@ -345,9 +350,11 @@ private Q_SLOTS:
         o.tus(Qt::Key_Z, Qt::ControlModifier);
         QTRY_COMPARE(o.kds().durum().geriAl.size(), 3);
         QTRY_VERIFY(o.mutfakIstekleri().last().startsWith(u"POST kalem/"));
-        const int tamListe = int(o.mutfakIstekleri().filter(QRegularExpression(QStringLiteral("^GET $"))).size());
+        const int tamListe =
+            int(o.mutfakIstekleri().filter(QRegularExpression(QStringLiteral("^GET $"))).size());
         o.tus(Qt::Key_F5);
-        QTRY_COMPARE(int(o.mutfakIstekleri().filter(QRegularExpression(QStringLiteral("^GET $"))).size()), tamListe + 1);
+        QTRY_COMPARE(int(o.mutfakIstekleri().filter(QRegularExpression(QStringLiteral("^GET $"))).size()),
+                     tamListe + 1);
     }
 
     // F11 puts the window into full screen and the tabs away; the button says "Küçült"; leaving
@@ -357,7 +364,9 @@ private Q_SLOTS:
         QVERIFY(o.kur(23));
         KafeKdsEkrani &e = o.ac();
         QVERIFY(o.yuklendi());
-        const auto seritSekmeleri = [&] { return e.kabuk()->findChild<QWidget *>(QStringLiteral("kafe-sekme-seridi")); };
+        const auto seritSekmeleri = [&] {
+            return e.kabuk()->findChild<QWidget *>(QStringLiteral("kafe-sekme-seridi"));
+        };
         QTRY_VERIFY(seritSekmeleri() && seritSekmeleri()->isVisible());
         o.tus(Qt::Key_F11);
         QTRY_VERIFY(e.tamEkran());
@@ -543,8 +552,9 @@ private Q_SLOTS:
             QCOMPARE(a->isEnabled(), yonetici);
             QVERIFY(!a->deger());
         }
-        QCOMPARE(o.yazi(QStringLiteral("Değiştirmek için Kafe yönetici yetkisi (zelpa_kafem.manage) gerekir.")),
-                 !yonetici);
+        QCOMPARE(
+            o.yazi(QStringLiteral("Değiştirmek için Kafe yönetici yetkisi (zelpa_kafem.manage) gerekir.")),
+            !yonetici);
         QVERIFY(o.yazi(QStringLiteral("YAZICI BİLGİSAYARI (SUNUCUDA, İSTASYON BAŞINA TEK)")));
         QVERIFY(o.yazi(QStringLiteral("SÜRE RENKLERİ (DAKİKA)")));
         auto *yazici = o.parca<KfSecici<QString>>(QStringLiteral("kafe-yazici-secici"));
@@ -570,7 +580,8 @@ private Q_SLOTS:
         for (int i = 0; i < 5; ++i)
             QVERIFY(o.bas(QStringLiteral("kafe-kds-esik-0-artir")));
         QCOMPARE(o.pencereIcerigi()->kdsAyar(), (KdsAyar{.dikkatDk = 10, .uyariDk = 11, .tehlikeDk = 15}));
-        QVERIFY(o.yazi(QStringLiteral("Kart, beklemesi bu sürelere ulaşınca renk değiştirir (ilk 10 dk yeşil).")));
+        QVERIFY(o.yazi(
+            QStringLiteral("Kart, beklemesi bu sürelere ulaşınca renk değiştirir (ilk 10 dk yeşil).")));
         QVERIFY(o.parca(QStringLiteral("kafe-kds-esik-varsayilan")));
         o.sec<QString>(QStringLiteral("kafe-kds-ses"), QStringLiteral("gong"));
         o.sec<double>(QStringLiteral("kafe-kds-olcek"), 1.5);
@@ -608,7 +619,8 @@ private Q_SLOTS:
         o.sec<double>(QStringLiteral("kafe-kds-olcek"), 1.25);
 
         // The settings file cannot be written: a folder stands where it should be.
-        const QString dosya = QDir(o.oturum.gecici.veriKlasoru()).filePath(QString::fromLatin1(KafeYerelAyar::kDosyaAdi));
+        const QString dosya =
+            QDir(o.oturum.gecici.veriKlasoru()).filePath(QString::fromLatin1(KafeYerelAyar::kDosyaAdi));
         QFile::remove(dosya);
         QVERIFY(QDir().mkpath(dosya));
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^\\[kafe-ayar\\] yazılamadı: ")));
@@ -622,7 +634,8 @@ private Q_SLOTS:
         QVERIFY(QDir(dosya).removeRecursively());
         QVERIFY(o.bas(QStringLiteral("kafe-yazici-kaydet")));
         QVERIFY(sinirliBekle(std::move(pencere), 3000));
-        QCOMPARE(kafeKdsAyarProvider(oturum).deger(), (KdsAyar{.dikkatDk = 5, .uyariDk = 10, .tehlikeDk = 14}));
+        QCOMPARE(kafeKdsAyarProvider(oturum).deger(),
+                 (KdsAyar{.dikkatDk = 5, .uyariDk = 10, .tehlikeDk = 14}));
         QCOMPARE(kafeYerelAyarProvider(oturum).deger().kdsSes(), QStringLiteral("sessiz"));
         QCOMPARE(kafeYerelAyarProvider(oturum).deger().kdsOlcek(), 1.25);
         QFile f(dosya);

@@ -120,19 +120,21 @@ private Q_SLOTS:
         QTest::addColumn<int>("sekme");
         QTest::newRow("ad") << 0 << QStringLiteral("Ürün adı zorunlu.") << int(KafeUrunSekmesi::genel);
         QTest::newRow("indirim fiyata eşit")
-            << 1 << QStringLiteral("İndirimli fiyat sıfırdan büyük ve fiyattan küçük olmalı (boş = indirim yok).")
+            << 1
+            << QStringLiteral("İndirimli fiyat sıfırdan büyük ve fiyattan küçük olmalı (boş = indirim yok).")
             << int(KafeUrunSekmesi::genel);
         QTest::newRow("doğrudan stok kartsız")
-            << 2 << QStringLiteral("Doğrudan stok ürünü için Depo'dan ürün seçin.") << int(KafeUrunSekmesi::recete);
+            << 2 << QStringLiteral("Doğrudan stok ürünü için Depo'dan ürün seçin.")
+            << int(KafeUrunSekmesi::recete);
         QTest::newRow("reçete okunurken")
             << 3 << QStringLiteral("Mevcut reçete okunuyor; birkaç saniye sonra tekrar kaydedin.")
             << int(KafeUrunSekmesi::recete);
         QTest::newRow("yüklü reçete boş") << 4 << QStringLiteral("Reçeteli ürünün en az bir bileşeni olmalı.")
-                                           << int(KafeUrunSekmesi::recete);
+                                          << int(KafeUrunSekmesi::recete);
         QTest::newRow("miktar sıfır") << 5 << QStringLiteral("Reçete bileşen miktarı sıfırdan büyük olmalı.")
                                       << int(KafeUrunSekmesi::recete);
-        QTest::newRow("fire 100 üstü") << 6 << QStringLiteral("Fire oranı 0-100 arasında olmalı.")
-                                       << int(KafeUrunSekmesi::recete);
+        QTest::newRow("fire 100 üstü")
+            << 6 << QStringLiteral("Fire oranı 0-100 arasında olmalı.") << int(KafeUrunSekmesi::recete);
         QTest::newRow("adsız satır") << 7 << QStringLiteral("Varyant/opsiyon satırlarında ad boş olamaz.")
                                      << int(KafeUrunSekmesi::secenek);
     }
@@ -160,11 +162,12 @@ private Q_SLOTS:
             f.stokTipi = KafeStokTipi::recete;
             break;
         case 5:
-            f.recete = {KafeReceteFormSatiri{9001, QStringLiteral("Süt"), QStringLiteral("0"), QStringLiteral("Lt"), QString(), false}};
+            f.recete = {KafeReceteFormSatiri{9001, QStringLiteral("Süt"), QStringLiteral("0"),
+                                             QStringLiteral("Lt"), QString(), false}};
             break;
         case 6:
-            f.recete = {KafeReceteFormSatiri{9001, QStringLiteral("Süt"), QStringLiteral("1"), QStringLiteral("Lt"),
-                                             QStringLiteral("120"), false}};
+            f.recete = {KafeReceteFormSatiri{9001, QStringLiteral("Süt"), QStringLiteral("1"),
+                                             QStringLiteral("Lt"), QStringLiteral("120"), false}};
             break;
         case 7:
             f.varyantlar = {satir(QStringLiteral("Boy"), QString())};
@@ -354,7 +357,10 @@ private Q_SLOTS:
             << false << 1200
             << KafeMenuSutunlari{.secenekler = true, .stok = true, .istasyon = true, .tumUrunler = false};
         QTest::newRow("1500 tümü") << true << 1500
-                                   << KafeMenuSutunlari{.kategori = true, .secenekler = true, .stok = true, .istasyon = true};
+                                   << KafeMenuSutunlari{.kategori = true,
+                                                        .secenekler = true,
+                                                        .stok = true,
+                                                        .istasyon = true};
         QTest::newRow("dar") << true << 600 << KafeMenuSutunlari{};
     }
     void sutunlar() {
@@ -379,7 +385,8 @@ private Q_SLOTS:
         QCOMPARE(kafeSecenekMetni(u), QStringLiteral("1 varyant · 1 opsiyon"));
         QCOMPARE(kafeMenuAltSatir(u, std::nullopt, KafeMenuSutunlari{}),
                  QStringLiteral("Kategorisiz · KDV %10 · 1 varyant · 1 opsiyon · Bar"));
-        QCOMPARE(kafeMenuAltSatir(u, menu().kategoriler.first(), KafeMenuSutunlari{.istasyon = true, .tumUrunler = false}),
+        QCOMPARE(kafeMenuAltSatir(u, menu().kategoriler.first(),
+                                  KafeMenuSutunlari{.istasyon = true, .tumUrunler = false}),
                  QStringLiteral("KDV %10 · 1 varyant · 1 opsiyon"));
     }
 
@@ -397,8 +404,11 @@ private Q_SLOTS:
         QStringList bildirimler;
         QList<QList<KafeUrun>> pencereyeGiden;
         KafeMenuEkrani::Kancalar k;
-        k.bildirim = [&](QWidget *, QString baslik, DpxBildirimAyari a) { bildirimler << baslik + " | " + a.alt; };
-        k.topluFiyat = [&](QWidget *, QList<KafeUrun> urunler) -> QCoro::Task<std::optional<QHash<qint64, double>>> {
+        k.bildirim = [&](QWidget *, QString baslik, DpxBildirimAyari a) {
+            bildirimler << baslik + " | " + a.alt;
+        };
+        k.topluFiyat = [&](QWidget *,
+                           QList<KafeUrun> urunler) -> QCoro::Task<std::optional<QHash<qint64, double>>> {
             pencereyeGiden << urunler;
             QHash<qint64, double> fiyatlar;
             for (const KafeUrun &u : urunler)

@@ -28,7 +28,7 @@ QCoro::Task<> hemen(std::chrono::milliseconds) {
 }
 
 Json urunJson(qint64 id, const char *ad, qint64 kategori, bool aktif = true, bool qr = true) {
-    return Json{{"id", id},      {"ad", ad},     {"kategori_id", kategori}, {"fiyat", 50}, {"aktif", aktif},
+    return Json{{"id", id},        {"ad", ad},   {"kategori_id", kategori}, {"fiyat", 50}, {"aktif", aktif},
                 {"qr_goster", qr}, {"sira", id}, {"istasyon", "bar"}};
 }
 
@@ -39,8 +39,9 @@ Json menuJson(Json urunler) {
 }
 
 Json standartMenu() {
-    return menuJson(Json::array({urunJson(1, "Çay", 1), urunJson(2, "Latte", 1, false), urunJson(3, "Künefe", 2),
-                                 urunJson(4, "Sütlaç", 2, true, false), urunJson(5, "Sahlep", 1)}));
+    return menuJson(
+        Json::array({urunJson(1, "Çay", 1), urunJson(2, "Latte", 1, false), urunJson(3, "Künefe", 2),
+                     urunJson(4, "Sütlaç", 2, true, false), urunJson(5, "Sahlep", 1)}));
 }
 
 struct Kurulum {
@@ -55,8 +56,8 @@ struct Kurulum {
     }
     QString yol(const QString &alt) const { return kApi + QStringLiteral("/kafe/") + alt; }
     void zarf(const char *yontem, const QString &alt, const Json &veri, int durum = 200) {
-        sunucu.zarfYanitla(yontem, yol(alt), durum, durum < 400, durum < 400 ? QString() : QStringLiteral("Olmadı"),
-                           veri);
+        sunucu.zarfYanitla(yontem, yol(alt), durum, durum < 400,
+                           durum < 400 ? QString() : QStringLiteral("Olmadı"), veri);
     }
     int sayi(const char *yontem, const QString &alt) const { return sunucu.istekSayisi(yontem, yol(alt)); }
     QList<qint64> gorunenIdler() const {
@@ -89,16 +90,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kategori");
         QTest::addColumn<KafeMenuSuzgec>("suzgec");
         QTest::addColumn<bool>("uyar");
-        QTest::newRow("cay Çay'ı bulur") << urun("Çay") << QString() << KafeMenuSuzgec{.arama = "cay"} << true;
+        QTest::newRow("cay Çay'ı bulur")
+            << urun("Çay") << QString() << KafeMenuSuzgec{.arama = "cay"} << true;
         QTest::newRow("icecek İÇECEK kategorisini bulur")
             << urun("Latte") << QStringLiteral("İÇECEK") << KafeMenuSuzgec{.arama = "icecek"} << true;
         QTest::newRow("açıklama") << urun("Türk Kahvesi", "Közde pişmiş") << QString()
                                   << KafeMenuSuzgec{.arama = "KÖZDE"} << true;
-        QTest::newRow("eşleşmeyen") << urun("Çay") << QStringLiteral("İÇECEK") << KafeMenuSuzgec{.arama = "tost"}
-                                    << false;
-        QTest::newRow("yalnız boşluk aramaz") << urun("Çay") << QString() << KafeMenuSuzgec{.arama = "   "} << true;
-        QTest::newRow("reçeteli: bileşenli stoksuz")
-            << urun("Menemen", "", KafeStokTipi::stoksuz, 2) << QString() << KafeMenuSuzgec{.receteli = true} << true;
+        QTest::newRow("eşleşmeyen") << urun("Çay") << QStringLiteral("İÇECEK")
+                                    << KafeMenuSuzgec{.arama = "tost"} << false;
+        QTest::newRow("yalnız boşluk aramaz")
+            << urun("Çay") << QString() << KafeMenuSuzgec{.arama = "   "} << true;
+        QTest::newRow("reçeteli: bileşenli stoksuz") << urun("Menemen", "", KafeStokTipi::stoksuz, 2)
+                                                     << QString() << KafeMenuSuzgec{.receteli = true} << true;
         QTest::newRow("reçeteli: bileşensiz stoksuz")
             << urun("Menemen") << QString() << KafeMenuSuzgec{.receteli = true} << false;
         QTest::newRow("pasif süzgeci satıştakini geçirmez")
@@ -119,7 +122,8 @@ private Q_SLOTS:
     void secimVeKategori() {
         Kurulum k;
         k.d.secimDegistir(3, true);
-        k.d.suzgecle(KafeMenuSuzgec{.arama = "a"}); // Çay, Latte, Sütlaç, Sahlep, Künefe's category "Tatlılar"
+        k.d.suzgecle(
+            KafeMenuSuzgec{.arama = "a"}); // Çay, Latte, Sütlaç, Sahlep, Künefe's category "Tatlılar"
         k.d.secimDegistir(3, true);
         k.d.suzgecle(KafeMenuSuzgec{.durum = KafeMenuDurumSuzgeci::aktif, .qr = KafeMenuQrSuzgeci::qrda});
         QCOMPARE(k.d.durum().secili, QSet<qint64>{});
@@ -130,7 +134,8 @@ private Q_SLOTS:
         QCOMPARE(k.gorunenIdler(), (QList<qint64>{1, 5}));
 
         k.d.secimDegistir(3, true);
-        k.zarf("GET", "menu/yonetim", menuJson(Json::array({urunJson(1, "Çay", 2), urunJson(3, "Künefe", 2)})));
+        k.zarf("GET", "menu/yonetim",
+               menuJson(Json::array({urunJson(1, "Çay", 2), urunJson(3, "Künefe", 2)})));
         bekle(k.d.yukle());
         QCOMPARE(k.d.durum().secili, (QSet<qint64>{1, 3}));
         QCOMPARE(k.d.durum().kategoriId, 1); // the category is still there
@@ -186,9 +191,9 @@ private Q_SLOTS:
 
     // Three of five already off sale: two writes; failures in the middle go on to the last product.
     void topluDurum() {
-        Kurulum k(menuJson(Json::array({urunJson(1, "Çay", 1), urunJson(2, "Latte", 1, false),
-                                        urunJson(3, "Künefe", 2), urunJson(4, "Sütlaç", 2, false),
-                                        urunJson(5, "Sahlep", 1, false)})));
+        Kurulum k(menuJson(
+            Json::array({urunJson(1, "Çay", 1), urunJson(2, "Latte", 1, false), urunJson(3, "Künefe", 2),
+                         urunJson(4, "Sütlaç", 2, false), urunJson(5, "Sahlep", 1, false)})));
         k.zarf("POST", "menu/urun/1/durum", Json::object(), 422);
         k.zarf("POST", "menu/urun/3/durum", Json::object());
         k.d.tumunuSec(true);
@@ -257,8 +262,9 @@ private Q_SLOTS:
     void urunKaydetUyarilar() {
         Kurulum k;
         k.zarf("POST", "menu/urun", Json{{"urun", urunJson(40, "Latte", 1)}});
-        k.zarf("POST", "menu/urun/40/recete",
-               Json{{"bilesenler", Json::array({Json{{"stok_kart_id", 9001}}, Json{{"stok_kart_id", 9002}}})}});
+        k.zarf(
+            "POST", "menu/urun/40/recete",
+            Json{{"bilesenler", Json::array({Json{{"stok_kart_id", 9001}}, Json{{"stok_kart_id", 9002}}})}});
         k.zarf("POST", "menu/urun/40/gorsel", Json::object(), 413);
         KafeUrunTaslagi t;
         t.ad = QStringLiteral("Latte");
@@ -339,8 +345,9 @@ private Q_SLOTS:
         o = kafeFiyatOnizle({a, b, c}, KafeFiyatKurali::yuzdeAzalt, 100, 1);
         QCOMPARE(kafeAtlananOzeti(o), QStringLiteral("3 ürün atlanacak (Yeni fiyat sıfır ya da eksi)."));
         o = kafeFiyatOnizle({a, b, c}, KafeFiyatKurali::sabit, 40, 0);
-        QCOMPARE(kafeAtlananOzeti(o),
-                 QStringLiteral("2 ürün atlanacak (İndirimli fiyatı (40,00 ₺) yeni fiyatın altında kalmıyor)."));
+        QCOMPARE(
+            kafeAtlananOzeti(o),
+            QStringLiteral("2 ürün atlanacak (İndirimli fiyatı (40,00 ₺) yeni fiyatın altında kalmıyor)."));
     }
 
     // Against the stand-in: a recipe over the warehouse's cafe cards and a picture served back;

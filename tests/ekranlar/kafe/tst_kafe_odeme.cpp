@@ -80,8 +80,8 @@ QStringList ozetEtiketleri(const KasaFis &f) {
     return l;
 }
 
-KafeKalem kalem(qint64 id, const char *ad, double adet, double fiyat, const char *varyant = "", bool ikram = false,
-                bool iptal = false) {
+KafeKalem kalem(qint64 id, const char *ad, double adet, double fiyat, const char *varyant = "",
+                bool ikram = false, bool iptal = false) {
     KafeKalem k;
     k.id = id;
     k.ad = QString::fromUtf8(ad);
@@ -133,23 +133,40 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tus");
         QTest::addColumn<bool>("degistir");
         QTest::addColumn<QString>("sonuc");
-        QTest::newRow("boşa rakam") << "" << "5" << true << "5";
-        QTest::newRow("değiştirirken rakam") << "12,50" << "3" << true << "3";
-        QTest::newRow("sıfıra 00") << "0" << "00" << false << "0";
-        QTest::newRow("virgül") << "12" << "," << false << "12,";
-        QTest::newRow("boşa virgül") << "" << "," << false << "0,";
-        QTest::newRow("ikinci virgül yok") << "12,5" << "," << false << "12,5";
-        QTest::newRow("00 tek ondalığa sığar") << "12,5" << "00" << false << "12,50";
-        QTest::newRow("üçüncü ondalık yok") << "12,55" << "1" << false << "12,55";
-        QTest::newRow("sekizinci rakam yok") << "1234567" << "8" << false << "1234567";
-        QTest::newRow("binlikli metne rakam") << "1.234" << "5" << false << "1.2345";
-        QTest::newRow("baştaki sıfır düşer") << "0" << "7" << false << "7";
-        QTest::newRow("sil değiştirmeyi saymaz") << "12,50" << "sil" << true << "12,5";
-        QTest::newRow("0, sil") << "0," << "sil" << false << "0";
-        QTest::newRow("boşta sil") << "" << "sil" << false << "";
-        QTest::newRow("temizle") << "87,50" << "temizle" << false << "";
-        QTest::newRow("bilinmeyen tuş") << "12" << "x" << true << "12";
-        QTest::newRow("üç rakamlı tuş") << "12" << "000" << false << "12";
+        QTest::newRow("boşa rakam") << ""
+                                    << "5" << true << "5";
+        QTest::newRow("değiştirirken rakam") << "12,50"
+                                             << "3" << true << "3";
+        QTest::newRow("sıfıra 00") << "0"
+                                   << "00" << false << "0";
+        QTest::newRow("virgül") << "12"
+                                << "," << false << "12,";
+        QTest::newRow("boşa virgül") << ""
+                                     << "," << false << "0,";
+        QTest::newRow("ikinci virgül yok") << "12,5"
+                                           << "," << false << "12,5";
+        QTest::newRow("00 tek ondalığa sığar") << "12,5"
+                                               << "00" << false << "12,50";
+        QTest::newRow("üçüncü ondalık yok") << "12,55"
+                                            << "1" << false << "12,55";
+        QTest::newRow("sekizinci rakam yok") << "1234567"
+                                             << "8" << false << "1234567";
+        QTest::newRow("binlikli metne rakam") << "1.234"
+                                              << "5" << false << "1.2345";
+        QTest::newRow("baştaki sıfır düşer") << "0"
+                                             << "7" << false << "7";
+        QTest::newRow("sil değiştirmeyi saymaz") << "12,50"
+                                                 << "sil" << true << "12,5";
+        QTest::newRow("0, sil") << "0,"
+                                << "sil" << false << "0";
+        QTest::newRow("boşta sil") << ""
+                                   << "sil" << false << "";
+        QTest::newRow("temizle") << "87,50"
+                                 << "temizle" << false << "";
+        QTest::newRow("bilinmeyen tuş") << "12"
+                                        << "x" << true << "12";
+        QTest::newRow("üç rakamlı tuş") << "12"
+                                        << "000" << false << "12";
     }
     void tusUygula() {
         QFETCH(QString, metin);
@@ -186,8 +203,8 @@ private Q_SLOTS:
         QTest::newRow("1 kişi 1,005 yukarı") << 1 << 1.005 << 1.01 << 1.01 << bilgi;
         QTest::newRow("2 kişi 1,005 kuruş aşağı") << 2 << 1.005 << 0.50 << 0.50 << bilgi;
         QTest::newRow("2 kişi 0,01") << 2 << 0.01 << 0.0 << 0.01 << "Son kişi 0,01 ₺ · yalnız bilgi";
-        QTest::newRow("7 kişi 100 kalan kuruşlar sonda") << 7 << 100.0 << 14.28 << 14.32
-                                                          << "Son kişi 14,32 ₺ · yalnız bilgi";
+        QTest::newRow("7 kişi 100 kalan kuruşlar sonda")
+            << 7 << 100.0 << 14.28 << 14.32 << "Son kişi 14,32 ₺ · yalnız bilgi";
         QTest::newRow("0 kişi bir kişi sayılır") << 0 << 12.345 << 12.35 << 12.35 << bilgi;
     }
     void kisiBasi() {
@@ -212,29 +229,58 @@ private Q_SLOTS:
         QTest::addColumn<QString>("hedef");
         QTest::addColumn<QString>("hata");
         QTest::newRow("altı yöntem sonra kart")
-            << "nakit" << "ekle ekle ekle ekle ekle ekle" << "nakit,kart,yemek_karti,havale,cari,diger,kart" << 6
-            << "tutar" << "";
-        QTest::newRow("on satırda ekleme durur") << "kart" << QString("ekle ").repeated(12) << "" << 9 << "tutar" << "";
-        QTest::newRow("aktiften önce silinen") << "nakit" << "ekle ekle sil:0" << "kart,yemek_karti" << 1 << "tutar"
+            << "nakit"
+            << "ekle ekle ekle ekle ekle ekle"
+            << "nakit,kart,yemek_karti,havale,cari,diger,kart" << 6 << "tutar"
+            << "";
+        QTest::newRow("on satırda ekleme durur")
+            << "kart" << QString("ekle ").repeated(12) << "" << 9 << "tutar"
+            << "";
+        QTest::newRow("aktiften önce silinen") << "nakit"
+                                               << "ekle ekle sil:0"
+                                               << "kart,yemek_karti" << 1 << "tutar"
                                                << "";
-        QTest::newRow("aktif son satır silinince yeni son") << "nakit" << "ekle ekle sil:2" << "nakit,kart" << 1
-                                                            << "tutar" << "";
-        QTest::newRow("aktiften sonra silinen") << "nakit" << "ekle ekle sec:0 sil:2" << "nakit,kart" << 0 << "tutar"
+        QTest::newRow("aktif son satır silinince yeni son") << "nakit"
+                                                            << "ekle ekle sil:2"
+                                                            << "nakit,kart" << 1 << "tutar"
+                                                            << "";
+        QTest::newRow("aktiften sonra silinen") << "nakit"
+                                                << "ekle ekle sec:0 sil:2"
+                                                << "nakit,kart" << 0 << "tutar"
                                                 << "";
-        QTest::newRow("nakit aktif kalınca hedef kalır") << "nakit" << "ekle sec:0 hedef:alinan sil:1" << "nakit" << 0
-                                                         << "alinan" << "";
-        QTest::newRow("tek satır silinmez") << "kart" << "sil:0" << "kart" << 0 << "tutar" << "";
+        QTest::newRow("nakit aktif kalınca hedef kalır") << "nakit"
+                                                         << "ekle sec:0 hedef:alinan sil:1"
+                                                         << "nakit" << 0 << "alinan"
+                                                         << "";
+        QTest::newRow("tek satır silinmez") << "kart"
+                                            << "sil:0"
+                                            << "kart" << 0 << "tutar"
+                                            << "";
         QTest::newRow("ikinci nakit reddedilir")
-            << "nakit" << "ekle yontem:nakit" << "nakit,kart" << 1 << "tutar"
+            << "nakit"
+            << "ekle yontem:nakit"
+            << "nakit,kart" << 1 << "tutar"
             << "En çok bir nakit satırı olabilir: nakit satırını seçip tutarını değiştirin.";
-        QTest::newRow("ikinci cari reddedilir") << "cari" << "ekle yontem:cari" << "cari,nakit" << 1 << "tutar"
+        QTest::newRow("ikinci cari reddedilir") << "cari"
+                                                << "ekle yontem:cari"
+                                                << "cari,nakit" << 1 << "tutar"
                                                 << "Tek adisyonda tek cari (veresiye) satırı olabilir.";
-        QTest::newRow("yöntem değişir, hedef nakitte alınan") << "kart" << "ekle yontem:havale sec:0 yontem:nakit"
-                                                              << "nakit,havale" << 0 << "alinan" << "";
-        QTest::newRow("F5 bölmeyi toplar") << "kart" << "ekle ekle tek:nakit" << "nakit" << 0 << "alinan" << "";
-        QTest::newRow("hızlı nakit nakit satırını seçer") << "nakit" << "ekle hizli:100" << "nakit,kart" << 0
-                                                          << "alinan" << "";
-        QTest::newRow("alınan hedefi nakitsiz satırda yok") << "kart" << "hedef:alinan" << "kart" << 0 << "tutar" << "";
+        QTest::newRow("yöntem değişir, hedef nakitte alınan") << "kart"
+                                                              << "ekle yontem:havale sec:0 yontem:nakit"
+                                                              << "nakit,havale" << 0 << "alinan"
+                                                              << "";
+        QTest::newRow("F5 bölmeyi toplar") << "kart"
+                                           << "ekle ekle tek:nakit"
+                                           << "nakit" << 0 << "alinan"
+                                           << "";
+        QTest::newRow("hızlı nakit nakit satırını seçer") << "nakit"
+                                                          << "ekle hizli:100"
+                                                          << "nakit,kart" << 0 << "alinan"
+                                                          << "";
+        QTest::newRow("alınan hedefi nakitsiz satırda yok") << "kart"
+                                                            << "hedef:alinan"
+                                                            << "kart" << 0 << "tutar"
+                                                            << "";
     }
     void satirIslemleri() {
         QFETCH(QString, ilk);
@@ -250,7 +296,8 @@ private Q_SLOTS:
         else
             QCOMPARE(f.satirlar().size(), KafeOdemeFormu::kEnCokSatir);
         QCOMPARE(f.aktif(), aktif);
-        QCOMPARE(f.hedef() == KafeOdemeHedefi::alinan ? QStringLiteral("alinan") : QStringLiteral("tutar"), hedef);
+        QCOMPARE(f.hedef() == KafeOdemeHedefi::alinan ? QStringLiteral("alinan") : QStringLiteral("tutar"),
+                 hedef);
         QCOMPARE(f.hata().value_or(QString()), hata);
         QCOMPARE(f.satirEklenebilir(), f.satirlar().size() < KafeOdemeFormu::kEnCokSatir);
     }
@@ -263,15 +310,35 @@ private Q_SLOTS:
         QTest::addColumn<QString>("alinan");
         QTest::addColumn<QString>("altMetin"); // of the cash line
         QTest::addColumn<double>("paraUstu");
-        QTest::newRow("nakitte tuşlar alınana") << "nakit" << "tus:1 tus:0 tus:0" << "87,50" << "100"
+        QTest::newRow("nakitte tuşlar alınana") << "nakit"
+                                                << "tus:1 tus:0 tus:0"
+                                                << "87,50"
+                                                << "100"
                                                 << "Alınan 100,00 ₺ · üstü 12,50 ₺" << 12.5;
-        QTest::newRow("kartta ilk tuş tutarı değiştirir") << "kart" << "tus:5 tus:0" << "50" << "" << "" << 0.0;
-        QTest::newRow("satır seçince yeniden değiştirir") << "kart" << "tus:5 ekle sec:0 tus:7" << "7" << ""
+        QTest::newRow("kartta ilk tuş tutarı değiştirir") << "kart"
+                                                          << "tus:5 tus:0"
+                                                          << "50"
+                                                          << ""
+                                                          << "" << 0.0;
+        QTest::newRow("satır seçince yeniden değiştirir") << "kart"
+                                                          << "tus:5 ekle sec:0 tus:7"
+                                                          << "7"
+                                                          << ""
                                                           << "Tam tutar" << 0.0;
-        QTest::newRow("tutar hedefi nakitte") << "nakit" << "hedef:tutar tus:9 tus:0" << "90" << "" << "Tam tutar"
-                                              << 0.0;
-        QTest::newRow("tam alınan tutar") << "nakit" << "tam" << "87,50" << "87,50" << "Tam tutar" << 0.0;
-        QTest::newRow("hızlı nakit sonra tuş baştan") << "nakit" << "hizli:200 tus:1 tus:5 tus:0" << "87,50" << "150"
+        QTest::newRow("tutar hedefi nakitte") << "nakit"
+                                              << "hedef:tutar tus:9 tus:0"
+                                              << "90"
+                                              << ""
+                                              << "Tam tutar" << 0.0;
+        QTest::newRow("tam alınan tutar") << "nakit"
+                                          << "tam"
+                                          << "87,50"
+                                          << "87,50"
+                                          << "Tam tutar" << 0.0;
+        QTest::newRow("hızlı nakit sonra tuş baştan") << "nakit"
+                                                      << "hizli:200 tus:1 tus:5 tus:0"
+                                                      << "87,50"
+                                                      << "150"
                                                       << "Alınan 150,00 ₺ · üstü 62,50 ₺" << 62.5;
     }
     void tuslarVeHedef() {
@@ -307,17 +374,21 @@ private Q_SLOTS:
                                      << "Kart tutarını girin (sıfırdan büyük).";
         QTest::newRow("müşterisiz cari") << 87.5 << QStringList{"cari:87,50"} << ""
                                          << "Cari (veresiye) için müşteri seçin.";
-        QTest::newRow("fazla nakit tutarı") << 87.5 << QStringList{"nakit:100"} << ""
-                                            << "Ödemeler toplamı ödenecekten 12,50 ₺ fazla. Para üstü için nakitte "
-                                               "\"Alınan\"ı kullanın.";
-        QTest::newRow("bir kuruş eksik") << 87.5 << QStringList{"kart:50", "nakit:37,49"} << ""
-                                         << "Eksik ödeme: 0,01 ₺ kaldı. Ödeme satırı ekleyin ya da tutarları düzeltin.";
+        QTest::newRow("fazla nakit tutarı")
+            << 87.5 << QStringList{"nakit:100"} << ""
+            << "Ödemeler toplamı ödenecekten 12,50 ₺ fazla. Para üstü için nakitte "
+               "\"Alınan\"ı kullanın.";
+        QTest::newRow("bir kuruş eksik")
+            << 87.5 << QStringList{"kart:50", "nakit:37,49"} << ""
+            << "Eksik ödeme: 0,01 ₺ kaldı. Ödeme satırı ekleyin ya da tutarları düzeltin.";
         QTest::newRow("alınan az") << 87.5 << QStringList{"nakit:87,50"} << "87,49"
                                    << "Alınan para (87,49 ₺) nakit tutarından (87,50 ₺) az.";
-        QTest::newRow("alınan eşit gönderilmez") << 87.5 << QStringList{"nakit:87,50"} << "87,50"
-                                                 << R"({"odemeler":[{"yontem":"nakit","tutar":87.5}],"beklenen_toplam":87.5})";
-        QTest::newRow("alınan 0,004 eksik kabul") << 87.5 << QStringList{"nakit:87,50"} << "87,496"
-                                                  << R"({"odemeler":[{"yontem":"nakit","tutar":87.5}],"beklenen_toplam":87.5})";
+        QTest::newRow("alınan eşit gönderilmez")
+            << 87.5 << QStringList{"nakit:87,50"} << "87,50"
+            << R"({"odemeler":[{"yontem":"nakit","tutar":87.5}],"beklenen_toplam":87.5})";
+        QTest::newRow("alınan 0,004 eksik kabul")
+            << 87.5 << QStringList{"nakit:87,50"} << "87,496"
+            << R"({"odemeler":[{"yontem":"nakit","tutar":87.5}],"beklenen_toplam":87.5})";
         QTest::newRow("para üstü ile nakit")
             << 87.5 << QStringList{"nakit:87,50"} << "100"
             << R"({"odemeler":[{"yontem":"nakit","tutar":87.5,"alinan":100.0}],"beklenen_toplam":87.5})";
@@ -360,8 +431,9 @@ private Q_SLOTS:
         iki.odenecekDegisti(120);
         QCOMPARE(yontemler(iki), QStringLiteral("kart,nakit"));
         QCOMPARE(iki.satirlar().at(1).tutar, QStringLiteral("37,50"));
-        QCOMPARE(iki.dogrula().hata.value_or(QString()),
-                 QStringLiteral("Eksik ödeme: 32,50 ₺ kaldı. Ödeme satırı ekleyin ya da tutarları düzeltin."));
+        QCOMPARE(
+            iki.dogrula().hata.value_or(QString()),
+            QStringLiteral("Eksik ödeme: 32,50 ₺ kaldı. Ödeme satırı ekleyin ya da tutarları düzeltin."));
         KafeOdemeFormu sifir(87.5, KafeOdemeYontemi::nakit);
         sifir.odenecekDegisti(0);
         QVERIFY(sifir.tamamiIkram());
@@ -387,15 +459,20 @@ private Q_SLOTS:
         using A = KafeAkisAsamasi;
         using G = KafeOdemeGorunumu;
         QTest::newRow("boş") << int(A::bos) << false << false << false << int(G::form);
-        QTest::newRow("diğerini denerken") << int(A::gonderiliyor) << false << false << true << int(G::gonderiliyor);
-        QTest::newRow("başka adisyon belirsiz") << int(A::belirsiz) << false << false << false << int(G::digerBelirsiz);
-        QTest::newRow("bu adisyon belirsiz, burada değil") << int(A::belirsiz) << true << false << false
-                                                          << int(G::belirsiz);
-        QTest::newRow("gönderiliyor") << int(A::gonderiliyor) << true << true << false << int(G::gonderiliyor);
+        QTest::newRow("diğerini denerken")
+            << int(A::gonderiliyor) << false << false << true << int(G::gonderiliyor);
+        QTest::newRow("başka adisyon belirsiz")
+            << int(A::belirsiz) << false << false << false << int(G::digerBelirsiz);
+        QTest::newRow("bu adisyon belirsiz, burada değil")
+            << int(A::belirsiz) << true << false << false << int(G::belirsiz);
+        QTest::newRow("gönderiliyor")
+            << int(A::gonderiliyor) << true << true << false << int(G::gonderiliyor);
         QTest::newRow("başarılı") << int(A::basarili) << true << true << false << int(G::sonuc);
         QTest::newRow("hata formda") << int(A::hata) << true << true << false << int(G::form);
-        QTest::newRow("önceki pencerenin başarısı") << int(A::basarili) << true << false << false << int(G::form);
-        QTest::newRow("başka adisyon gönderiliyor") << int(A::gonderiliyor) << false << false << false << int(G::form);
+        QTest::newRow("önceki pencerenin başarısı")
+            << int(A::basarili) << true << false << false << int(G::form);
+        QTest::newRow("başka adisyon gönderiliyor")
+            << int(A::gonderiliyor) << false << false << false << int(G::form);
     }
     void gorunumSecimi() {
         QFETCH(int, asama);
@@ -421,9 +498,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("masa");
         QTest::addColumn<QString>("salon");
         QTest::addColumn<QString>("beklenen");
-        QTest::newRow("masa ve salon") << "Masa 2" << "Bahçe" << "Masa 2 · Bahçe";
-        QTest::newRow("salonsuz") << "Masa 2" << "" << "Masa 2";
-        QTest::newRow("masasız ve salonsuz") << "" << "" << "";
+        QTest::newRow("masa ve salon") << "Masa 2"
+                                       << "Bahçe"
+                                       << "Masa 2 · Bahçe";
+        QTest::newRow("salonsuz") << "Masa 2"
+                                  << ""
+                                  << "Masa 2";
+        QTest::newRow("masasız ve salonsuz") << ""
+                                             << ""
+                                             << "";
     }
     void onHesapAlanlari() {
         QFETCH(QString, masa);
@@ -499,7 +582,8 @@ private Q_SLOTS:
         QCOMPARE(f.toplam, std::optional<double>(198));
         QVERIFY(!metin(f, 32).contains(QStringLiteral("Para üstü")));
         // The server's receipt wins whole.
-        s.fis = Json{{"baslik", "SUNUCU FİŞİ"}, {"alt_satirlar", Json::array({"Afiyet olsun."})}, {"toplam", 10}};
+        s.fis =
+            Json{{"baslik", "SUNUCU FİŞİ"}, {"alt_satirlar", Json::array({"Afiyet olsun."})}, {"toplam", 10}};
         const QString t = metin(kafeKapanisFisi(s, adisyon(), {kart}, kSimdi), 32);
         QVERIFY(t.contains(QStringLiteral("SUNUCU FİŞİ")));
         QVERIFY(t.contains(QStringLiteral("Afiyet olsun.")));
@@ -512,12 +596,12 @@ private Q_SLOTS:
         QTest::addColumn<double>("iade");
         QTest::addColumn<QStringList>("etiketler");
         QTest::newRow("iadesiz, indirimsiz, KDV'siz")
-            << qint64(0) << 0.0
-            << QStringList{"Kapanan adisyon", "Brüt satış", "Net satış", "Nakit", "Beklenen nakit", "  Can Kasiyer"};
+            << qint64(0) << 0.0 << QStringList{"Kapanan adisyon", "Brüt satış",     "Net satış",
+                                               "Nakit",           "Beklenen nakit", "  Can Kasiyer"};
         QTest::newRow("tutarsız iki iade de yazılır")
             << qint64(2) << 0.0
-            << QStringList{"Kapanan adisyon", "Brüt satış", "İade (2)", "Net satış", "Nakit", "Beklenen nakit",
-                           "  Can Kasiyer"};
+            << QStringList{"Kapanan adisyon", "Brüt satış",     "İade (2)",     "Net satış",
+                           "Nakit",           "Beklenen nakit", "  Can Kasiyer"};
     }
     void xRaporu() {
         QFETCH(qint64, iadeAdedi);
@@ -532,10 +616,11 @@ private Q_SLOTS:
         o.donem.brutSatis = 2400;
         o.donem.netSatis = 2400;
         o.donem.beklenenNakit = 900;
-        o.donem.yontemler = {KafeYontemKirilimi{.etiket = QStringLiteral("Nakit"), .satis = 900, .iade = 0, .net = 900},
-                             KafeYontemKirilimi{.etiket = QStringLiteral("Havale"), .satis = 0, .iade = 0, .net = 0}};
-        o.donem.kullanicilar = {
-            KafeKullaniciTahsilati{.ad = QStringLiteral("Can Kasiyer"), .tahsilat = 900, .iade = 0, .net = 900}};
+        o.donem.yontemler = {
+            KafeYontemKirilimi{.etiket = QStringLiteral("Nakit"), .satis = 900, .iade = 0, .net = 900},
+            KafeYontemKirilimi{.etiket = QStringLiteral("Havale"), .satis = 0, .iade = 0, .net = 0}};
+        o.donem.kullanicilar = {KafeKullaniciTahsilati{
+            .ad = QStringLiteral("Can Kasiyer"), .tahsilat = 900, .iade = 0, .net = 900}};
         const KasaFis f = kafeXFisi(o, QStringLiteral("Can Kasiyer"), kSimdi);
         QCOMPARE(ozetEtiketleri(f), etiketler);
         // An X report closes nothing: no Z number, no closing user.
@@ -565,10 +650,13 @@ private Q_SLOTS:
         o.ciro = 2400;
         o.dagilim = {KafeTutarSatiri{.etiket = QStringLiteral("Nakit"), .tutar = 900}};
         QCOMPARE(ozetEtiketleri(kafeZFisi(r, o, QString(), kSimdi)),
-                 (QStringList{"Oturum açılışı", "Adisyon sayısı", "Ciro", "Nakit", "Beklenen nakit", "Sayılan nakit",
-                              "Fark"}));
+                 (QStringList{"Oturum açılışı", "Adisyon sayısı", "Ciro", "Nakit", "Beklenen nakit",
+                              "Sayılan nakit", "Fark"}));
         // The server's payload: kind z, its count, the company as the title only when it is a text.
-        r.fis = Json{{"z_no", "Z-0042"}, {"adisyon_adedi", 12}, {"firma", Json{{"ad", "X"}}}, {"ust_satirlar", Json::array({"eski"})}};
+        r.fis = Json{{"z_no", "Z-0042"},
+                     {"adisyon_adedi", 12},
+                     {"firma", Json{{"ad", "X"}}},
+                     {"ust_satirlar", Json::array({"eski"})}};
         const KasaFis yuklu = kafeZFisi(r, std::nullopt, QString(), kSimdi);
         QCOMPARE(yuklu.tur, QStringLiteral("z"));
         KafeKapanisSonucu firmasiz = r;
@@ -591,7 +679,8 @@ private Q_SLOTS:
         QCOMPARE(ozetEtiketleri(f), (QStringList{"Beklenen nakit", "Sayılan nakit", "Fark"}));
         QVERIFY(!metin(f, 32).contains(QStringLiteral("YENİDEN BASIM")));
         d.yuk = Json{{"z_no", "Z-0041"}, {"baslik", "KAFE Z"}};
-        QVERIFY(metin(kafeZYenidenBasimFisi(d, kSimdi), 32).contains(QStringLiteral("*** YENİDEN BASIM ***")));
+        QVERIFY(
+            metin(kafeZYenidenBasimFisi(d, kSimdi), 32).contains(QStringLiteral("*** YENİDEN BASIM ***")));
     }
 };
 

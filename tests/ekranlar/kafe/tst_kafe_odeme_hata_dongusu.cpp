@@ -69,7 +69,8 @@ QList<KafeOdeme> odemeler(double tutar) {
     case 1:
         return {odeme(KafeOdemeYontemi::kart, tutar)};
     case 2:
-        return {odeme(KafeOdemeYontemi::kart, yarim), odeme(KafeOdemeYontemi::nakit, ksYuvarla(tutar - yarim))};
+        return {odeme(KafeOdemeYontemi::kart, yarim),
+                odeme(KafeOdemeYontemi::nakit, ksYuvarla(tutar - yarim))};
     default:
         break;
     }
@@ -90,7 +91,9 @@ QCoro::Task<> sonuclandir(KafeOdemeAkisi *akis) {
 QCoro::Task<int> odemeSurucusu() {
     SurucuOrtami k;
     AuthNotifier &n = k.auth.notifier();
-    const std::function<bool()> girildi = [&n] { return n.state().status == AuthStatus::authenticated; };
+    const std::function<bool()> girildi = [&n] {
+        return n.state().status == AuthStatus::authenticated;
+    };
     co_await bekleYoklayarak(girildi);
     Kapsayici oturum(k.auth.kapsayici, nullptr);
     // The payment flow of the session: a pending payment of the last run comes back uncertain.
@@ -100,8 +103,8 @@ QCoro::Task<int> odemeSurucusu() {
     KafeIstemci *istemci = &kafeIstemciProvider(oturum);
     // The first send of a write leaves after its pending record is on disk.
     QObject::connect(akis, &YazmaAkisiTemeli::degisti, akis, [&k, akis] {
-        if (akis->asama() == KafeAkisAsamasi::gonderiliyor && akis->gonderimSayisi() == 1 && akis->kayitli() &&
-            akis->islemId())
+        if (akis->asama() == KafeAkisAsamasi::gonderiliyor && akis->gonderimSayisi() == 1 &&
+            akis->kayitli() && akis->islemId())
             k.yaz(QStringLiteral("kayit ") + *akis->islemId());
     });
 
@@ -117,7 +120,8 @@ QCoro::Task<int> odemeSurucusu() {
         try {
             a = co_await adisyonAc(istemci);
         } catch (...) {
-            qWarning("%s", qPrintable(QStringLiteral("adisyon açılamadı: ") + kfHataMetni(std::current_exception())));
+            qWarning("%s", qPrintable(QStringLiteral("adisyon açılamadı: ") +
+                                      kfHataMetni(std::current_exception())));
             co_return 2;
         }
         const double kalan = a.kalan();
@@ -133,7 +137,8 @@ QCoro::Task<int> odemeSurucusu() {
         if (!akis->islemId())
             co_return 1;
         const QString id = *akis->islemId();
-        k.yaz(QStringLiteral("baslik ") + id + QLatin1Char(' ') + QString::fromStdString(govde["odemeler"].dump()));
+        k.yaz(QStringLiteral("baslik ") + id + QLatin1Char(' ') +
+              QString::fromStdString(govde["odemeler"].dump()));
         co_await sonuclandir(akis);
         k.bitti(id, akis->asama());
         akis->sifirla();
@@ -153,15 +158,16 @@ private Q_SLOTS:
         QElapsedTimer sure;
         sure.start();
         HataDongusu dongu({.surucu = QStringLiteral("kafe_odeme_surucusu"),
-                               .yol = QStringLiteral("/kapat"),
-                               .anahtarOneki = QStringLiteral("/kafe/adisyon"),
-                               .kullanici = kKasiyer,
-                               .adet = adet,
-                               .sonrakiKaydiBekle = true,
-                               .ikinciCalismaMs = std::max(60000, adet * 400)});
+                           .yol = QStringLiteral("/kapat"),
+                           .anahtarOneki = QStringLiteral("/kafe/adisyon"),
+                           .kullanici = kKasiyer,
+                           .adet = adet,
+                           .sonrakiKaydiBekle = true,
+                           .ikinciCalismaMs = std::max(60000, adet * 400)});
         dongu.calistir();
         if (QTest::currentTestFailed()) {
-            for (const QString &i : dongu.demo().istekler.mid(std::max<qsizetype>(0, dongu.demo().istekler.size() - 8)))
+            for (const QString &i :
+                 dongu.demo().istekler.mid(std::max<qsizetype>(0, dongu.demo().istekler.size() - 8)))
                 qWarning("%s", qPrintable(i));
             return;
         }
@@ -195,7 +201,8 @@ private Q_SLOTS:
         // All but the close the kill cut short logged what they sent.
         QVERIFY(karsilastirilan >= int(odenen.size()) - 1);
         QVERIFY(!kafeOdemeKaydiOku(kafeOdemeKaydiYolu(uygulamaVeriKlasoru(), 1, kKasiyer)));
-        qInfo("%d kapanış %lld ms içinde sonuçlandı (%d istek)", adet, qlonglong(sure.elapsed()), dongu.istek());
+        qInfo("%d kapanış %lld ms içinde sonuçlandı (%d istek)", adet, qlonglong(sure.elapsed()),
+              dongu.istek());
     }
 };
 

@@ -50,8 +50,8 @@ KafeHata belirsiz() {
 }
 
 KafeHata sunucudan(int durum, const char *kod) {
-    return KafeHata::yanittan(durum, Json{{"success", false}, {"message", "Adisyon zaten kapatılmış."}, {"code", kod}},
-                              true);
+    return KafeHata::yanittan(
+        durum, Json{{"success", false}, {"message", "Adisyon zaten kapatılmış."}, {"code", kod}}, true);
 }
 
 struct Pencere {
@@ -82,7 +82,9 @@ struct Pencere {
             sorular << baslik + QLatin1Char('|') + mesaj;
             return cevap(onay);
         };
-        ort.cariSec = [](QWidget *) { return cevap(std::optional<KafeCari>(KafeCari{201, QStringLiteral("Şahin Market")})); };
+        ort.cariSec = [](QWidget *) {
+            return cevap(std::optional<KafeCari>(KafeCari{201, QStringLiteral("Şahin Market")}));
+        };
         ort.kasaAyar = [this](QWidget *) {
             ++kasaAcildi;
             return cevap(kasaKaydedildi);
@@ -102,7 +104,8 @@ struct Pencere {
     }
     Json kapanislar() {
         Json liste = Json::array();
-        for (const Json &c : o.sunucu.veri().belge(QStringLiteral("kafe/adisyonlar")).value("kapanislar", Json::array()))
+        for (const Json &c :
+             o.sunucu.veri().belge(QStringLiteral("kafe/adisyonlar")).value("kapanislar", Json::array()))
             if (c.contains("adisyon_id"))
                 liste.push_back(c);
         return liste;
@@ -120,7 +123,8 @@ struct Pencere {
     QString etiketler() {
         const auto gizli = [this](QWidget *w) {
             for (; w && w != p.get(); w = w->parentWidget())
-                if (w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->testAttribute(Qt::WA_WState_Hidden))
+                if (w->testAttribute(Qt::WA_WState_ExplicitShowHide) &&
+                    w->testAttribute(Qt::WA_WState_Hidden))
                     return true;
             return false;
         };
@@ -216,8 +220,9 @@ private Q_SLOTS:
             QVERIFY(!p.form().dogrula().hata);
         } else {
             QCOMPARE(p.form().satirlar().at(0).tutar, QStringLiteral("300"));
-            QCOMPARE(p.form().dogrula().hata.value_or(QString()),
-                     QStringLiteral("Eksik ödeme: 40,00 ₺ kaldı. Ödeme satırı ekleyin ya da tutarları düzeltin."));
+            QCOMPARE(
+                p.form().dogrula().hata.value_or(QString()),
+                QStringLiteral("Eksik ödeme: 40,00 ₺ kaldı. Ödeme satırı ekleyin ya da tutarları düzeltin."));
         }
         QVERIFY(t.kapanislar().empty());
     }
@@ -252,7 +257,8 @@ private Q_SLOTS:
             return;
         QVERIFY(bekle(p.kasaAyarla()));
         QCOMPARE(t.kasaAcildi, 1);
-        QCOMPARE(p.bilgi().value_or(QString()), QStringLiteral("Kafe kasası ayarlandı; ödemeyi yeniden alın."));
+        QCOMPARE(p.bilgi().value_or(QString()),
+                 QStringLiteral("Kafe kasası ayarlandı; ödemeyi yeniden alın."));
         QCOMPARE(t.akis->asama(), KafeAkisAsamasi::bos);
         QVERIFY(!p.hataMetni());
         QVERIFY(t.bul<QWidget>(QStringLiteral("kafe-odeme-kasa-bilgi")));
@@ -263,12 +269,14 @@ private Q_SLOTS:
     void belirsizAyniIstekle() {
         Pencere t;
         QVERIFY(t.kur());
-        QVERIFY(t.demoAyari(QStringLiteral("/_demo/ayar"),
-                            Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/kafe/adisyon/501/kapat"}, {"kalan", 2}}));
+        QVERIFY(t.demoAyari(
+            QStringLiteral("/_demo/ayar"),
+            Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/kafe/adisyon/501/kapat"}, {"kalan", 2}}));
         KafeOdemePenceresi &p = t.ac(501, KafeOdemeYontemi::kart);
         QVERIFY(bekle(p.gonder(), 40000));
-        QVERIFY(QTest::qWaitFor([&] { return t.akis->asama() == KafeAkisAsamasi::belirsiz && !t.akis->otomatikBekliyor(); },
-                                40000));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return t.akis->asama() == KafeAkisAsamasi::belirsiz && !t.akis->otomatikBekliyor(); },
+            40000));
         QCOMPARE(p.gorunum(), KafeOdemeGorunumu::belirsiz);
         const QString id = *t.akis->islemId();
         auto *no = t.bul<QLabel>(QStringLiteral("kafe-belirsiz-islem-no"));
@@ -290,14 +298,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("eylem");
         QTest::addColumn<QString>("mesaj");
         QTest::addColumn<int>("gorunum");
-        QTest::newRow("tekrar kaydedildi") << "basari" << "Önceki ödeme kaydedildi (Ödeme no KO-9)."
-                                           << int(KafeOdemeGorunumu::form);
+        QTest::newRow("tekrar kaydedildi")
+            << "basari"
+            << "Önceki ödeme kaydedildi (Ödeme no KO-9)." << int(KafeOdemeGorunumu::form);
         QTest::newRow("tekrar: başka işlemle kapanmış")
-            << "kapali" << "Önceki adisyon başka bir işlemle kapatılmış; o ödeme kaydedilmedi."
+            << "kapali"
+            << "Önceki adisyon başka bir işlemle kapatılmış; o ödeme kaydedilmedi."
             << int(KafeOdemeGorunumu::form);
-        QTest::newRow("tekrar yine belirsiz") << "belirsiz" << "" << int(KafeOdemeGorunumu::digerBelirsiz);
-        QTest::newRow("bırakıldı") << "birak" << "" << int(KafeOdemeGorunumu::form);
-        QTest::newRow("bırakma onaylanmadı") << "birakma" << "" << int(KafeOdemeGorunumu::digerBelirsiz);
+        QTest::newRow("tekrar yine belirsiz") << "belirsiz"
+                                              << "" << int(KafeOdemeGorunumu::digerBelirsiz);
+        QTest::newRow("bırakıldı") << "birak"
+                                   << "" << int(KafeOdemeGorunumu::form);
+        QTest::newRow("bırakma onaylanmadı") << "birakma"
+                                             << "" << int(KafeOdemeGorunumu::digerBelirsiz);
     }
     void digerBelirsiz() {
         QFETCH(QString, eylem);
@@ -409,13 +422,17 @@ private Q_SLOTS:
         QFETCH(bool, kabul);
         Pencere t;
         QVERIFY(t.kur());
-        t.o.sunucu.veri().belge(QStringLiteral("cariler"))
-            .push_back(Json{{"id", 9901}, {"firma_id", 2}, {"baslik", "Başka Firma Müşterisi"}, {"durum", "aktif"}});
+        t.o.sunucu.veri()
+            .belge(QStringLiteral("cariler"))
+            .push_back(
+                Json{{"id", 9901}, {"firma_id", 2}, {"baslik", "Başka Firma Müşterisi"}, {"durum", "aktif"}});
         KafeOdemePenceresi &p = t.ac(501, KafeOdemeYontemi::cari);
-        QCOMPARE(p.form().dogrula().hata.value_or(QString()), QStringLiteral("Cari (veresiye) için müşteri seçin."));
+        QCOMPARE(p.form().dogrula().hata.value_or(QString()),
+                 QStringLiteral("Cari (veresiye) için müşteri seçin."));
         p.formIslem([cariId](KafeOdemeFormu &f) { f.cariSec(0, cariId, QStringLiteral("Şahin Market")); });
         QVERIFY(bekle(p.gonder()));
-        QCOMPARE(t.sorular, QStringList{QStringLiteral("Cariye borç yazılsın mı?|Şahin Market: 350,00 ₺ veresiye")});
+        QCOMPARE(t.sorular,
+                 QStringList{QStringLiteral("Cariye borç yazılsın mı?|Şahin Market: 350,00 ₺ veresiye")});
         QVERIFY(t.bekleAsama(kabul ? KafeAkisAsamasi::basarili : KafeAkisAsamasi::hata));
         QCOMPARE(t.kapanislar().size(), size_t(kabul ? 1 : 0));
         if (kabul) {
@@ -453,8 +470,9 @@ private Q_SLOTS:
     void bekleyenKayit() {
         Pencere t;
         QVERIFY(t.kur());
-        QVERIFY(t.demoAyari(QStringLiteral("/_demo/ayar"),
-                            Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/kafe/adisyon/501/kapat"}, {"kalan", 2}}));
+        QVERIFY(t.demoAyari(
+            QStringLiteral("/_demo/ayar"),
+            Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/kafe/adisyon/501/kapat"}, {"kalan", 2}}));
         KafeOdemeAkisiKaynagi &kaynak = t.o.oturum->al<KafeOdemeAkisiKaynagi>();
         KafeOdemeAkisi &akis = kaynak.akis();
         akis.beklemeAyarla(aninda);
@@ -462,7 +480,9 @@ private Q_SLOTS:
                                 {"beklenen_toplam", 350}};
         kaynak.kayitHazirla(501, govde);
         KafeIstemci *ist = t.istemci.get();
-        KafeOdemeAkisi::Eylem e = [ist, govde](QString id) { return ist->kapatHam(501, govde, std::move(id)); };
+        KafeOdemeAkisi::Eylem e = [ist, govde](QString id) {
+            return ist->kapatHam(501, govde, std::move(id));
+        };
         bekle(akis.baslat(e, QVariant(qint64(501))), 40000);
         QCOMPARE(akis.asama(), KafeAkisAsamasi::belirsiz);
         const std::optional<KafeOdemeKaydi> k = kafeOdemeKaydiOku(kaynak.kayitYolu());
@@ -484,7 +504,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("kurulu");
         QTest::addColumn<QString>("kayitli");
         QTest::addColumn<QStringList>("etiketler");
-        QTest::newRow("yazıcısız bilgisayar") << QStringList{} << "" << QStringList{"Sistemin varsayılan yazıcısı"};
+        QTest::newRow("yazıcısız bilgisayar")
+            << QStringList{} << "" << QStringList{"Sistemin varsayılan yazıcısı"};
         QTest::newRow("kayıtlı yazıcı yok artık")
             << QStringList{"Termal-1"} << "Eski-Termal"
             << QStringList{"Sistemin varsayılan yazıcısı", "Termal-1", "Eski-Termal"};
@@ -544,7 +565,8 @@ private Q_SLOTS:
         baska.kdsEkrani = KafeEkran::bar;
         bekle(yerel.ayarla(yerel.deger().copyWith(baska)));
         // The settings file cannot be written: a folder stands where it should be.
-        const QString dosya = QDir(t.o.gecici.veriKlasoru()).filePath(QString::fromLatin1(KafeYerelAyar::kDosyaAdi));
+        const QString dosya =
+            QDir(t.o.gecici.veriKlasoru()).filePath(QString::fromLatin1(KafeYerelAyar::kDosyaAdi));
         QFile::remove(dosya);
         QVERIFY(QDir().mkpath(dosya));
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^\\[kafe-ayar\\] yazılamadı: ")));
@@ -588,7 +610,8 @@ private Q_SLOTS:
         QCoro::Task<std::optional<KafeKapatSonucu>> gorev =
             kafeOdemeAl(&ana, t.ortam(), t.adisyon(501), KafeOdemeYontemi::nakit);
         KafeOdemePenceresi *p = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return (p = ana.findChild<KafeOdemePenceresi *>()) != nullptr; }, 3000));
+        QVERIFY(
+            QTest::qWaitFor([&] { return (p = ana.findChild<KafeOdemePenceresi *>()) != nullptr; }, 3000));
         QTest::qWait(100);
         const auto gorunen = [&ana](const QString &ad) {
             for (QWidget *w : ana.findChildren<QWidget *>(ad))
@@ -636,7 +659,8 @@ private Q_SLOTS:
         QCoro::Task<std::optional<KafeKapatSonucu>> gorev =
             kafeOdemeAl(&ana, t.ortam(), t.adisyon(501), KafeOdemeYontemi::nakit);
         KafeOdemePenceresi *p = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return (p = ana.findChild<KafeOdemePenceresi *>()) != nullptr; }, 3000));
+        QVERIFY(
+            QTest::qWaitFor([&] { return (p = ana.findChild<KafeOdemePenceresi *>()) != nullptr; }, 3000));
         QTest::qWait(50);
         p->formIslem([](KafeOdemeFormu &f) { f.hizliNakit(500); });
         QTest::qWait(50);

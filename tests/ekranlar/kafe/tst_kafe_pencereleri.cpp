@@ -286,7 +286,8 @@ private Q_SLOTS:
         };
         const QPoint once = yeri();
         yaz(QStringLiteral("kafe-indirim-deger"), QStringLiteral("0"));
-        QCOMPARE(parca<QLabel>(QStringLiteral("kafe-indirim-hata"))->text(), QStringLiteral("Geçerli bir değer yazın."));
+        QCOMPARE(parca<QLabel>(QStringLiteral("kafe-indirim-hata"))->text(),
+                 QStringLiteral("Geçerli bir değer yazın."));
         QCOMPARE(yeri(), once);
         yaz(QStringLiteral("kafe-indirim-deger"), QString());
         QCOMPARE(yeri(), once);

@@ -285,8 +285,8 @@ private Q_SLOTS:
         k.zarf("POST", "kalem/91/adet", adisyon(5, 1, 9, "acik", Json::array({kalem(91, false, 7, 2)})));
         QCoro::Task<> okuma = salon ? k.d->yokla() : k.d->adisyonGetir(5);
         // The read is on its way before the write starts (the hall refresh asks the marker first).
-        QTRY_COMPARE_WITH_TIMEOUT(k.sayi("GET", salon ? QStringLiteral("salonlar") : QStringLiteral("adisyon/5")), 1,
-                                  5000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            k.sayi("GET", salon ? QStringLiteral("salonlar") : QStringLiteral("adisyon/5")), 1, 5000);
         QVERIFY(bekle(k.d->kalemAdet(satir(91), 2)));
         QVERIFY(bekle(std::move(okuma)));
         const KafePosDurumu &s = k.d->durum();
@@ -488,12 +488,13 @@ private Q_SLOTS:
         // A server that keeps no closed ticket: "not found" counts as closed, the same id tells.
         QTest::newRow("bulunamadı, tekrar kaydedildi")
             << "belirsiz" << false << 5 << false << "yok"
-            << "basari" << 3 << "Belirsiz kalan ödeme sunucuda kaydedilmiş: Adisyon kapandı · para üstü 5,00 ₺."
-            << true;
+            << "basari" << 3
+            << "Belirsiz kalan ödeme sunucuda kaydedilmiş: Adisyon kapandı · para üstü 5,00 ₺." << true;
         QTest::newRow("bulunamadı, başka işlemle kapanmış")
             << "belirsiz" << false << 5 << false << "yok"
             << "kapali" << 3
-            << "Adisyon başka bir işlemle kapatılmış; belirsiz ödeme KAYDEDİLMEDİ (yeni tahsilat yok)." << true;
+            << "Adisyon başka bir işlemle kapatılmış; belirsiz ödeme KAYDEDİLMEDİ (yeni tahsilat yok)."
+            << true;
         QTest::newRow("bulunamadı, tekrarda da yok")
             << "belirsiz" << false << 5 << false << "yok"
             << "yok" << 3 << "Belirsiz ödeme kaydedilmedi: Adisyon bulunamadı." << true;
@@ -563,8 +564,8 @@ private Q_SLOTS:
         if (adisyon == u"yok") {
             k.sira("GET", "adisyon/5", {ret(404, "ADISYON_YOK", "Adisyon bulunamadı.")});
         } else {
-            Json a = tst_kafe_pos_denetleyici::adisyon(5, 1, 7, adisyon.startsWith(u"kapali") ? "kapali"
-                                                                                            : adisyon.toUtf8().constData());
+            Json a = tst_kafe_pos_denetleyici::adisyon(
+                5, 1, 7, adisyon.startsWith(u"kapali") ? "kapali" : adisyon.toUtf8().constData());
             if (adisyon == u"kapali-bu")
                 a["kapatan_istek_id"] = k.akis.islemId().value_or(QString()).toStdString();
             else if (adisyon == u"kapali-baska")

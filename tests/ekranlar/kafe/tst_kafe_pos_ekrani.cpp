@@ -188,7 +188,8 @@ private Q_SLOTS:
             s.k.gonderilmemis = cevap;
         QVERIFY(s.sec(3));
         QCOMPARE(s.k.basliklar, QStringList{QStringLiteral("1 kalem mutfağa gönderilmedi")});
-        QCOMPARE(s.k.metinler, QStringList{QStringLiteral("Masa 2 adisyonunun 1 kalemi mutfakta görünmüyor.")});
+        QCOMPARE(s.k.metinler,
+                 QStringList{QStringLiteral("Masa 2 adisyonunun 1 kalemi mutfakta görünmüyor.")});
         QCOMPARE(s.k.gonderebilir, QList<bool>{true});
         QCOMPARE(s.d().durum().plan.seciliMasaId, std::optional<qint64>(secili));
         QCOMPARE(s.yazilan(QStringLiteral("adisyon/501/mutfaga-gonder")), gonderim);
@@ -211,9 +212,10 @@ private Q_SLOTS:
         s.k.gonderilmemis = QStringLiteral("gonderme");
         QTest::keyClick(s.e.get(), Qt::Key_F5);
         QVERIFY(QTest::qWaitFor([&] { return !s.k.odemeler.isEmpty(); }, 5000));
-        QCOMPARE(s.k.metinler.first(),
-                 QStringLiteral(
-                     "Masa 2 adisyonunun 1 kalemi mutfakta görünmüyor — ödeme alınırsa hazırlanmadan kapanır."));
+        QCOMPARE(
+            s.k.metinler.first(),
+            QStringLiteral(
+                "Masa 2 adisyonunun 1 kalemi mutfakta görünmüyor — ödeme alınırsa hazırlanmadan kapanır."));
         QCOMPARE(s.k.odemeler.first(), std::optional<KafeOdemeYontemi>(KafeOdemeYontemi::nakit));
 
         Ekran m;
@@ -281,17 +283,19 @@ private Q_SLOTS:
                     rezerve = m;
         QVERIFY(rezerve);
         QVERIFY(bekle(s.e->rezMasaAc(*rezerve)));
-        QCOMPARE(int(s.o.istekler.count(
-                     QStringLiteral("POST /api/mobile/kafe/rezervasyon/%1/masa-ac").arg(rezerve->rezervasyon->id))),
+        QCOMPARE(int(s.o.istekler.count(QStringLiteral("POST /api/mobile/kafe/rezervasyon/%1/masa-ac")
+                                            .arg(rezerve->rezervasyon->id))),
                  1);
-        QVERIFY2(!s.k.bildirimler.isEmpty() && s.k.bildirimler.last().startsWith(rezerve->ad + QStringLiteral(" açıldı|")),
+        QVERIFY2(!s.k.bildirimler.isEmpty() &&
+                     s.k.bildirimler.last().startsWith(rezerve->ad + QStringLiteral(" açıldı|")),
                  qPrintable(s.k.bildirimler.join(u'\n')));
         QVERIFY(s.k.bildirimler.last().endsWith(QStringLiteral(" · rezervasyon \"Geldi\"")));
         QTRY_COMPARE(s.d().durum().plan.seciliMasaId, std::optional<qint64>(rezerve->id));
         QTRY_VERIFY(s.d().durum().adisyon.has_value());
 
         QVERIFY(bekle(s.e->rezMasaAc(*rezerve)));
-        QVERIFY2(s.k.bildirimler.last().startsWith(QStringLiteral("Masa açılamadı|")), qPrintable(s.k.bildirimler.last()));
+        QVERIFY2(s.k.bildirimler.last().startsWith(QStringLiteral("Masa açılamadı|")),
+                 qPrintable(s.k.bildirimler.last()));
     }
 
     // End to end: a waiter puts a product with its choices and a note on an empty table, sends it,
@@ -350,12 +354,13 @@ private Q_SLOTS:
         QVERIFY(s.kur(22, false, [&](Kapsayici &) {
             const QByteArray kayit = QByteArray::fromStdString(
                 Json{{"adisyon_id", 501}, {"istek_id", id.toStdString()}, {"govde", govde}}.dump());
-            QVERIFY(!s.o.gecici.veriDosyasiYaz(QStringLiteral("bekleyen_kafe_odeme_1_22.json"), kayit).isEmpty());
+            QVERIFY(
+                !s.o.gecici.veriDosyasiYaz(QStringLiteral("bekleyen_kafe_odeme_1_22.json"), kayit).isEmpty());
         }));
         KafeOdemeAkisi &akis = kafeOdemeAkisiProvider(*s.o.oturum);
-        QTRY_VERIFY(s.k.bildirimler.contains(
-            QStringLiteral("Önceki oturumdan sonucu belirsiz bir ödeme var.|Ödeme penceresinden aynı işlem numarasıyla "
-                           "sonuçlandırın; çift tahsilat olmaz.")));
+        QTRY_VERIFY(s.k.bildirimler.contains(QStringLiteral(
+            "Önceki oturumdan sonucu belirsiz bir ödeme var.|Ödeme penceresinden aynı işlem numarasıyla "
+            "sonuçlandırın; çift tahsilat olmaz.")));
         QCOMPARE(akis.asama(), KafeAkisAsamasi::belirsiz);
         QCOMPARE(akis.islemId(), std::optional<QString>(id));
         QCOMPARE(akis.etiket().toLongLong(), qint64(501));

@@ -545,10 +545,14 @@ private Q_SLOTS:
     void eylemCubuguYerindeKalir() {
         QFETCH(int, yukseklik);
         KafeAdisyonEylemleri e;
-        e.ikram = [](const KafeKalem &) {};
-        e.iptal = [](const KafeKalem &) {};
-        e.mutfagaGonder = [] {};
-        e.ode = [](std::optional<KafeOdemeYontemi>) {};
+        e.ikram = [](const KafeKalem &) {
+        };
+        e.iptal = [](const KafeKalem &) {
+        };
+        e.mutfagaGonder = [] {
+        };
+        e.ode = [](std::optional<KafeOdemeYontemi>) {
+        };
         KafeAdisyonPaneli panel(e, {}, {});
         KafePosGorunumu g;
         g.durum.plan = MasaPlani::ilk({salon(1, {masa(1, KafeMasaDurumu::dolu, 30)})}).masaSec(1);

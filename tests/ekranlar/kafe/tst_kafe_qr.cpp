@@ -26,12 +26,9 @@ const QString kApi = QStringLiteral("/api/mobile");
 const QString kYol = kApi + QStringLiteral("/kafe/qr-siparisler");
 
 Json siparis(qint64 id, qint64 masa = 3, const char *durum = "pending_waiter") {
-    return Json{{"id", id},
-                {"no", "QR-" + std::to_string(id)},
-                {"durum", durum},
-                {"masa", {{"id", masa}, {"ad", "B4"}}},
-                {"toplam", 170},
-                {"kalemler", Json::array({Json{{"ad", "Çay"}, {"adet", 2}}})}};
+    return Json{{"id", id},       {"no", "QR-" + std::to_string(id)},
+                {"durum", durum}, {"masa", {{"id", masa}, {"ad", "B4"}}},
+                {"toplam", 170},  {"kalemler", Json::array({Json{{"ad", "Çay"}, {"adet", 2}}})}};
 }
 
 Json kuyruk(Json siparisler, Json cagrilar = Json::array()) {
@@ -48,8 +45,12 @@ struct Ortam {
 
     Ortam() {
         qr.tekrarGecikmesi = std::chrono::milliseconds(10);
-        qr.kartGoster = [this](ZelpaBildirim k) { kartlar << k; };
-        qr.sesOku = [] { return QStringLiteral("zil"); };
+        qr.kartGoster = [this](ZelpaBildirim k) {
+            kartlar << k;
+        };
+        qr.sesOku = [] {
+            return QStringLiteral("zil");
+        };
     }
     void yanit(const Json &veri) { sunucu.zarfYanitla("GET", kYol, 200, true, {}, veri); }
     int okuma() const { return sunucu.istekSayisi("GET", kYol); }
@@ -67,7 +68,9 @@ KafeRev rev(const char *metin, qint64 qr = 0, qint64 cagri = 0) {
 
 // A POST to the stand-in's own switches ("/_demo/…"); true for a 200 within 5 s.
 bool demoYaz(DemoOturumu &d, const QString &yol, Json govde) {
-    HttpIstek istek{.yontem = QByteArrayLiteral("POST"), .yol = d.sunucu.adres().toString() + yol, .govde = std::move(govde)};
+    HttpIstek istek{.yontem = QByteArrayLiteral("POST"),
+                    .yol = d.sunucu.adres().toString() + yol,
+                    .govde = std::move(govde)};
     const std::optional<HttpYanit> y = sinirliBekle(d.auth->client->gonder(std::move(istek)), 5000);
     return y && y->durum == 200;
 }
@@ -128,9 +131,13 @@ private Q_SLOTS:
         Json yeniler = Json::array({siparis(1), yedi});
         for (qint64 id = 3; id <= 6; ++id)
             yeniler.push_back(siparis(id));
-        o.yanit(kuyruk(yeniler, Json::array({Json{{"id", 8}, {"tur", "hesap"}, {"durum", "acik"}, {"masa", {{"id", 3}}}},
-                                             Json{{"id", 9}, {"tur", "garson"}, {"durum", "acik"}, {"not", "Peçete"},
-                                                  {"masa", {{"id", 4}, {"ad", "S4"}}}}})));
+        o.yanit(kuyruk(
+            yeniler, Json::array({Json{{"id", 8}, {"tur", "hesap"}, {"durum", "acik"}, {"masa", {{"id", 3}}}},
+                                  Json{{"id", 9},
+                                       {"tur", "garson"},
+                                       {"durum", "acik"},
+                                       {"not", "Peçete"},
+                                       {"masa", {{"id", 4}, {"ad", "S4"}}}}})));
         QVERIFY(bekle(o.qr.yenile()));
         QCOMPARE(o.kartlar.size(), 5);
         QCOMPARE(o.kartlar[0].id, QStringLiteral("kafe-qr:2"));
@@ -220,7 +227,12 @@ private Q_SLOTS:
         o.yanit(veri);
         QVERIFY(bekle(o.qr.yenile()));
         KafeYetki yetki;
-        KafeQrPaneli p({.qr = o.qr, .yetki = [&yetki] { return yetki; }, .saat = [simdi] { return simdi; }});
+        KafeQrPaneli p({.qr = o.qr,
+                        .yetki = [&yetki] { return yetki; },
+                        .saat =
+                            [simdi] {
+                                return simdi;
+                            }});
         QVERIFY(p.findChild<QWidget *>(QStringLiteral("kafe-qr-bekleme-1"))->property("gec").toBool());
         QVERIFY(!p.findChild<QWidget *>(QStringLiteral("kafe-qr-bekleme-2"))->property("gec").toBool());
         QWidget *son = p.findChild<QWidget *>(QStringLiteral("kafe-qr-son"));
@@ -293,7 +305,9 @@ private Q_SLOTS:
         KafeIstemci istemci(*d.auth->client);
         KafeQrDenetleyici qr(istemci);
         qr.tekrarGecikmesi = std::chrono::milliseconds(10);
-        const auto demo = [&d](const QString &yol, Json govde) { return demoYaz(d, yol, std::move(govde)); };
+        const auto demo = [&d](const QString &yol, Json govde) {
+            return demoYaz(d, yol, std::move(govde));
+        };
         QVERIFY(demo(QStringLiteral("/_demo/kafe/qr"), Json{{"tur", "siparis"}}));
         QVERIFY(bekle(qr.yenile()));
         const QList<KafeQrSiparis> bekleyen = qr.durum().kuyruk.bekleyenler();
@@ -341,7 +355,9 @@ private Q_SLOTS:
         auto qr = std::make_unique<KafeQrDenetleyici>(istemci);
         qr->tekrarGecikmesi = std::chrono::milliseconds(10);
         qr->bekleyenDosyasiAyarla(dosya);
-        const auto demo = [&d](const QString &yol, Json govde) { return demoYaz(d, yol, std::move(govde)); };
+        const auto demo = [&d](const QString &yol, Json govde) {
+            return demoYaz(d, yol, std::move(govde));
+        };
         QVERIFY(demo(QStringLiteral("/_demo/kafe/qr"), Json{{"tur", "siparis"}}));
         QVERIFY(bekle(qr->yenile()));
         const KafeQrSiparis s = qr->durum().kuyruk.bekleyenler().last();

@@ -53,17 +53,33 @@ private Q_SLOTS:
         QTest::addColumn<QString>("deger");
         QTest::addColumn<QString>("beklenen"); // the change list as JSON
         QTest::addColumn<QString>("hata");
-        QTest::newRow("küçük harfli renk değişiklik değil") << "renk" << " #a65520 " << "{}" << "";
-        QTest::newRow("yalnız boşluklu ad boş gider")
-            << "ad" << "   " << R"({"isletme_adi":""})" << "";
-        QTest::newRow("renk boşaltılır") << "renk" << "" << R"({"tema_rengi":""})" << "";
-        QTest::newRow("beş haneli renk") << "renk" << "#A6552" << R"({"tema_rengi":"#A6552"})"
-                                        << "Tema rengi #RRGGBB biçiminde olmalı (ör. #A65520).";
-        QTest::newRow("http:// logo geçer") << "logo" << "http://ornek.com/l.png"
-                                            << R"({"logo_url":"http://ornek.com/l.png"})" << "";
-        QTest::newRow("çıplak ad logo geçmez") << "logo" << "ornek.com/l.png" << R"({"logo_url":"ornek.com/l.png"})"
+        QTest::newRow("küçük harfli renk değişiklik değil") << "renk"
+                                                            << " #a65520 "
+                                                            << "{}"
+                                                            << "";
+        QTest::newRow("yalnız boşluklu ad boş gider") << "ad"
+                                                      << "   "
+                                                      << R"({"isletme_adi":""})"
+                                                      << "";
+        QTest::newRow("renk boşaltılır") << "renk"
+                                         << ""
+                                         << R"({"tema_rengi":""})"
+                                         << "";
+        QTest::newRow("beş haneli renk") << "renk"
+                                         << "#A6552"
+                                         << R"({"tema_rengi":"#A6552"})"
+                                         << "Tema rengi #RRGGBB biçiminde olmalı (ör. #A65520).";
+        QTest::newRow("http:// logo geçer") << "logo"
+                                            << "http://ornek.com/l.png"
+                                            << R"({"logo_url":"http://ornek.com/l.png"})"
+                                            << "";
+        QTest::newRow("çıplak ad logo geçmez") << "logo"
+                                               << "ornek.com/l.png"
+                                               << R"({"logo_url":"ornek.com/l.png"})"
                                                << "Logo adresi https:// ya da /uploads/ ile başlamalı.";
-        QTest::newRow("renk ve logo: yalnız renk") << "ikisi" << "x" << R"({"tema_rengi":"x","logo_url":"x"})"
+        QTest::newRow("renk ve logo: yalnız renk") << "ikisi"
+                                                   << "x"
+                                                   << R"({"tema_rengi":"x","logo_url":"x"})"
                                                    << "Tema rengi #RRGGBB biçiminde olmalı (ör. #A65520).";
     }
     void fark() {
@@ -90,8 +106,8 @@ private Q_SLOTS:
     }
 
     void gruplar() {
-        const auto g = kafeQrSalonGruplari({kod(1, 1, "A"), kod(2, 2, "B"), kod(3, 1, "A başka ad"), kod(4, 0, ""),
-                                            kod(5, 0, "A")});
+        const auto g = kafeQrSalonGruplari(
+            {kod(1, 1, "A"), kod(2, 2, "B"), kod(3, 1, "A başka ad"), kod(4, 0, ""), kod(5, 0, "A")});
         QCOMPARE(g.size(), 4);
         QCOMPARE(g.at(0).first, QStringLiteral("A"));
         QCOMPARE(g.at(0).second.size(), 2); // same id, the first name
@@ -120,8 +136,11 @@ private Q_SLOTS:
     }
 
     void okuma() {
-        const KafeQrKod k = KafeQrKod::json(Json{{"masa_id", 7}, {"masa", " S7 "}, {"durum", "active"},
-                                                 {"son_okutma", "2026-03-05 14:07:00"}, {"okutma", "3"}});
+        const KafeQrKod k = KafeQrKod::json(Json{{"masa_id", 7},
+                                                 {"masa", " S7 "},
+                                                 {"durum", "active"},
+                                                 {"son_okutma", "2026-03-05 14:07:00"},
+                                                 {"okutma", "3"}});
         QCOMPARE(k.masa, QStringLiteral("S7"));
         QVERIFY(k.aktif());
         QCOMPARE(k.okutma, 3);
@@ -162,11 +181,17 @@ private Q_SLOTS:
         int kuyruk = 0;
         QList<QUrl> acilan;
         KafeQrAyarEkrani::Kancalar k;
-        k.bildirim = [&](QWidget *, QString b, DpxBildirimAyari a) { bildirimler << b + a.alt; };
+        k.bildirim = [&](QWidget *, QString b, DpxBildirimAyari a) {
+            bildirimler << b + a.alt;
+        };
         k.modOnayi = evet;
         k.onay = evetOnay;
-        k.kuyruguYenile = [&] { ++kuyruk; };
-        k.tarayici = [&](const QUrl &u) { acilan << u; };
+        k.kuyruguYenile = [&] {
+            ++kuyruk;
+        };
+        k.tarayici = [&](const QUrl &u) {
+            acilan << u;
+        };
         KafeQrAyarEkrani e(*o.oturum, k);
         e.resize(1200, 800);
         QVERIFY(QTest::qWaitFor([&] { return e.govdeTuru() == u"hazir"; }, 5000));
@@ -175,7 +200,8 @@ private Q_SLOTS:
         QVERIFY(!e.kodlar().isEmpty());
 
         e.alan(QStringLiteral("isletme_adi"))->metinAyarla(QStringLiteral("Tarvix Kafe Moda"));
-        QCOMPARE(QString::fromStdString(e.fark().dump()), QStringLiteral(R"({"isletme_adi":"Tarvix Kafe Moda"})"));
+        QCOMPARE(QString::fromStdString(e.fark().dump()),
+                 QStringLiteral(R"({"isletme_adi":"Tarvix Kafe Moda"})"));
         bekle(e.kaydet());
         QCOMPARE(bildirimler.last(), QStringLiteral("QR ayarları kaydedildi."));
         QVERIFY(e.fark().empty());
@@ -184,7 +210,8 @@ private Q_SLOTS:
         bekle(e.modSec(KafeQrMod::dogrudan));
         QCOMPARE(e.taslak().mod, KafeQrMod::dogrudan);
         bekle(e.kaydet());
-        QCOMPARE(bildirimler.last(), QStringLiteral("QR ayarları kaydedildi · sipariş modu: Doğrudan mutfağa"));
+        QCOMPARE(bildirimler.last(),
+                 QStringLiteral("QR ayarları kaydedildi · sipariş modu: Doğrudan mutfağa"));
         QCOMPARE(kuyruk, 1);
 
         KafeQrKod aktif;
@@ -194,20 +221,24 @@ private Q_SLOTS:
                 break;
             }
         bekle(e.kodDurum(aktif));
-        QVERIFY(QTest::qWaitFor([&] {
-            for (const KafeQrKod &c : e.kodlar())
-                if (c.masaId == aktif.masaId)
-                    return c.durum == u"passive";
-            return false;
-        }, 5000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (const KafeQrKod &c : e.kodlar())
+                    if (c.masaId == aktif.masaId)
+                        return c.durum == u"passive";
+                return false;
+            },
+            5000));
         const QString eski = aktif.url;
         bekle(e.kodYenile(aktif));
-        QVERIFY(QTest::qWaitFor([&] {
-            for (const KafeQrKod &c : e.kodlar())
-                if (c.masaId == aktif.masaId)
-                    return c.url != eski && c.aktif();
-            return false;
-        }, 5000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (const KafeQrKod &c : e.kodlar())
+                    if (c.masaId == aktif.masaId)
+                        return c.url != eski && c.aktif();
+                return false;
+            },
+            5000));
         QVERIFY(!e.mesgul());
     }
 };

@@ -83,8 +83,15 @@ private Q_SLOTS:
     void tavan_data() {
         QTest::addColumn<double>("enBuyuk");
         QTest::addColumn<double>("ust");
-        for (const auto &[g, b] : std::initializer_list<std::pair<double, double>>{
-                 {0, 4}, {3, 4}, {7, 8}, {40, 40}, {41, 80}, {1234, 2000}, {9999, 10000}, {900, 1000}, {0.3, 0.4}})
+        for (const auto &[g, b] : std::initializer_list<std::pair<double, double>>{{0, 4},
+                                                                                   {3, 4},
+                                                                                   {7, 8},
+                                                                                   {40, 40},
+                                                                                   {41, 80},
+                                                                                   {1234, 2000},
+                                                                                   {9999, 10000},
+                                                                                   {900, 1000},
+                                                                                   {0.3, 0.4}})
             QTest::addRow("%g", g) << g << b;
     }
     void tavan() {
@@ -119,7 +126,8 @@ private Q_SLOTS:
         QFETCH(bool, karsilastirma);
         QFETCH(double, gunPayi);
         QFETCH(double, oncekiPayi);
-        kafe::SaatlikBoyaci::Girdi g{.ilkSaat = 9, .sonSaat = 22, .gun = degerler({{12, 800}, {19, 400}}), .zirve = 12};
+        kafe::SaatlikBoyaci::Girdi g{
+            .ilkSaat = 9, .sonSaat = 22, .gun = degerler({{12, 800}, {19, 400}}), .zirve = 12};
         if (karsilastirma)
             g.onceki = degerler({{12, 300}});
         const QSizeF boyut(392 + 48, 200);
@@ -165,7 +173,8 @@ private Q_SLOTS:
 
     // The range widens with either day's active hours; the pointer finds nothing over the gutter.
     void grafikAraligi() {
-        KafeSaatlikGrafik grafik({.saatlik = {{8, 1, 50}, {3, 0, 0}, {23, 2, 90}}, .onceki = QList<KafeRaporSaat>{{7, 1, 10}}});
+        KafeSaatlikGrafik grafik(
+            {.saatlik = {{8, 1, 50}, {3, 0, 0}, {23, 2, 90}}, .onceki = QList<KafeRaporSaat>{{7, 1, 10}}});
         QCOMPARE(grafik.aralik(), std::make_pair(7, 23));
         QCOMPARE(grafik.saatBul(47, 500), std::nullopt);
         QCOMPARE(grafik.saatBul(48, 500), std::optional<int>(7));
@@ -196,9 +205,12 @@ private Q_SLOTS:
     void csvYolu_data() {
         QTest::addColumn<QString>("secilen");
         QTest::addColumn<QString>("yol");
-        QTest::newRow("buyuk harf") << "/t/rapor.CSV" << "/t/rapor.CSV";
-        QTest::newRow("uzantisiz") << "/t/rapor" << "/t/rapor.csv";
-        QTest::newRow("baska uzanti") << "/t/rapor.txt" << "/t/rapor.txt.csv";
+        QTest::newRow("buyuk harf") << "/t/rapor.CSV"
+                                    << "/t/rapor.CSV";
+        QTest::newRow("uzantisiz") << "/t/rapor"
+                                   << "/t/rapor.csv";
+        QTest::newRow("baska uzanti") << "/t/rapor.txt"
+                                      << "/t/rapor.txt.csv";
     }
     void csvYolu() {
         QFETCH(QString, secilen);
@@ -265,7 +277,8 @@ private Q_SLOTS:
 
     // The rank stays the report's after a name sort and a filter; Turkish capitals fold both ways.
     void urunSatirlari() {
-        const QList<KafeRaporKalem> urunler = {{1, QStringLiteral("Çay"), 5, 100}, {2, QStringLiteral("ISLAK KEK"), 1, 300},
+        const QList<KafeRaporKalem> urunler = {{1, QStringLiteral("Çay"), 5, 100},
+                                               {2, QStringLiteral("ISLAK KEK"), 1, 300},
                                                {3, QStringLiteral("İRMİK HELVASI"), 2, 200}};
         const QList<KafeSiraliUrun> ada = kafeUrunSatirlari(urunler, {}, KafeUrunSira::ad);
         // By character code of the folded names: "i" before "ç" before "ı".
@@ -286,7 +299,8 @@ private Q_SLOTS:
         QCOMPARE(kafeFinansTonu(QString()), kfTonNotr);
         QCOMPARE(kafeSaatDakika(QStringLiteral("2024-03-05 14:07:00")), QStringLiteral("14:07"));
         QCOMPARE(kafeSaatDakika(QString()), QString());
-        QCOMPARE(kafeSaatDakika(QStringLiteral("0000-00-00 00:00:00")), QStringLiteral("0000-00-00 00:00:00"));
+        QCOMPARE(kafeSaatDakika(QStringLiteral("0000-00-00 00:00:00")),
+                 QStringLiteral("0000-00-00 00:00:00"));
         QCOMPARE(kafeKdvOrani(8), QStringLiteral("%8"));
         QCOMPARE(kafeKdvOrani(8.5), QStringLiteral("%8,50"));
     }
@@ -299,21 +313,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tutar");
         QTest::addColumn<QString>("cumle");
         QTest::addColumn<bool>("yazdirilir");
-        QTest::newRow("fark yok") << QByteArray(R"({"kapanis":{"id":12,"fark":0.004},"z":{}})") << "Z #12" << "0,00 ₺"
+        QTest::newRow("fark yok") << QByteArray(R"({"kapanis":{"id":12,"fark":0.004},"z":{}})") << "Z #12"
+                                  << "0,00 ₺"
                                   << "Sayılan nakit beklenenle aynı." << false;
-        QTest::newRow("fazla") << QByteArray(R"({"kapanis":{"id":5,"z_no":"Z-0005","fark":12.5},"z":{"z_no":"Z-0005"}})")
-                               << "Z-0005" << "+12,50 ₺" << "Kasada beklenenden fazla nakit var." << true;
+        QTest::newRow("fazla")
+            << QByteArray(R"({"kapanis":{"id":5,"z_no":"Z-0005","fark":12.5},"z":{"z_no":"Z-0005"}})")
+            << "Z-0005"
+            << "+12,50 ₺"
+            << "Kasada beklenenden fazla nakit var." << true;
     }
     void zDetayPaneli() {
         QFETCH(QByteArray, veri);
         QFETCH(bool, yazdirilir);
-        KafeZDetayPaneli panel({.detay = detay(veri.constData()), .yazdir = [] {}});
+        KafeZDetayPaneli panel({.detay = detay(veri.constData()), .yazdir = [] {
+                                }});
         QTEST(panel.findChild<KfYazi *>(QStringLiteral("kafe-rapor-z-baslik"))->metin(), "baslik");
         QTEST(panel.findChild<KfYazi *>(QStringLiteral("kafe-rapor-z-fark-tutar"))->metin(), "tutar");
         QTEST(panel.findChild<KfYazi *>(QStringLiteral("kafe-rapor-z-fark-cumle"))->metin(), "cumle");
         QWidget *dugme = panel.findChild<QWidget *>(QStringLiteral("kafe-rapor-z-yazdir"));
-        QCOMPARE(dugme->toolTip(), yazdirilir ? QStringLiteral("Z fişini bu PC'nin fiş yazıcısından yeniden basar")
-                                              : QStringLiteral("Bu kapanışın yazdırma yükü yok"));
+        QCOMPARE(dugme->toolTip(), yazdirilir
+                                       ? QStringLiteral("Z fişini bu PC'nin fiş yazıcısından yeniden basar")
+                                       : QStringLiteral("Bu kapanışın yazdırma yükü yok"));
     }
 
     // 50 of 120 loaded: 50 rows and the more button; all loaded: none.
@@ -322,8 +342,15 @@ private Q_SLOTS:
         for (int i = 1; i <= 50; ++i)
             l.items.append(KafeZOzeti{.id = i});
         l.toplam = 120;
-        KafeZListesiPaneli panel({.liste = l, .secili = 3, .sec = [](qint64) {}, .daha = [] {}});
-        QCOMPARE(panel.findChildren<QWidget *>(QRegularExpression(QStringLiteral("^kafe-rapor-z-\\d+$"))).size(), 50);
+        KafeZListesiPaneli panel({.liste = l,
+                                  .secili = 3,
+                                  .sec = [](qint64) {},
+                                  .daha =
+                                      [] {
+                                      }});
+        QCOMPARE(
+            panel.findChildren<QWidget *>(QRegularExpression(QStringLiteral("^kafe-rapor-z-\\d+$"))).size(),
+            50);
         QVERIFY(panel.findChild<QWidget *>(QStringLiteral("kafe-rapor-z-daha")));
         QVERIFY(yazilar<KfYazi>(&panel).contains(QStringLiteral("Z #3")));
         l.toplam = 50;
@@ -341,7 +368,8 @@ private Q_SLOTS:
         const KafeKapanisSonucu s = kafeRaporZSonucu(yuklu);
         QCOMPARE(s.fis.value("yeniden_basim", false), true);
         const QByteArray b = KasaEscPos::fis(kafeRaporZFisi(yuklu), 32, false);
-        QVERIFY(b.contains(QByteArray("*** YEN\x98""DEN BASIM ***")));
+        QVERIFY(b.contains(QByteArray("*** YEN\x98"
+                                      "DEN BASIM ***")));
         altinaKarsi(okunur(b), QStringLiteral("z_yeniden_basim_32.txt"));
         const KafeZDetay numarasiz = detay(R"({"kapanis":{"id":8,"z_no":"Z-0008","beklenen_nakit":100,
             "counted_balance":100,"difference_balance":0},"z":{"kasa":"Kafe Kasası"}})");

@@ -41,14 +41,19 @@ struct Ortam {
     QString hataliGun;
 
     explicit Ortam(QDateTime saat) : simdi(std::move(saat)) {
-        kafeRaporSaatProvider() = [this] { return simdi; };
+        kafeRaporSaatProvider() = [this] {
+            return simdi;
+        };
         sunucu.isle("GET", kApi + QStringLiteral("/kafe/rapor/gun"), [this](const AlinanIstek &istek) {
             const QString tarih = istek.sorguDegeri(QStringLiteral("tarih"));
             if (tarih == hataliGun)
                 return Yanit::zarf(500, false, QStringLiteral("Sunucu hatası"));
             nlohmann::ordered_json urunler = nlohmann::ordered_json::array();
             for (int i = 0; i < urunAdedi; ++i)
-                urunler.push_back({{"menu_urun_id", i + 1}, {"ad", "Ürün " + std::to_string(i + 1)}, {"adet", 1}, {"ciro", 100 - i}});
+                urunler.push_back({{"menu_urun_id", i + 1},
+                                   {"ad", "Ürün " + std::to_string(i + 1)},
+                                   {"adet", 1},
+                                   {"ciro", 100 - i}});
             Yanit y = Yanit::zarf(200, true, {},
                                   {{"tarih", tarih.toStdString()},
                                    {"ozet", {{"adisyon_adedi", 4}, {"ciro", 400}}},
@@ -88,9 +93,12 @@ private Q_SLOTS:
         QTest::addColumn<QDate>("bugun");
         QTest::addColumn<QString>("dun");
         QTest::addColumn<QString>("evvelsi");
-        QTest::newRow("artık yıl") << QDate(2024, 3, 1) << "2024-02-29" << "2024-02-28";
-        QTest::newRow("düz yıl") << QDate(2025, 3, 1) << "2025-02-28" << "2025-02-27";
-        QTest::newRow("yılbaşı") << QDate(2025, 1, 1) << "2024-12-31" << "2024-12-30";
+        QTest::newRow("artık yıl") << QDate(2024, 3, 1) << "2024-02-29"
+                                   << "2024-02-28";
+        QTest::newRow("düz yıl") << QDate(2025, 3, 1) << "2025-02-28"
+                                 << "2025-02-27";
+        QTest::newRow("yılbaşı") << QDate(2025, 1, 1) << "2024-12-31"
+                                 << "2024-12-30";
     }
     void geri() {
         QFETCH(QDate, bugun);
@@ -127,7 +135,9 @@ private Q_SLOTS:
         QTRY_COMPARE(o.sunucu.istekSayisi(), ilk + 1);
         QTRY_VERIFY(!govde.gunYukleniyor());
         // Ready: the day and the day before it held.
-        const auto hazir = [&] { return govde.raporGuncel() && !govde.gunYukleniyor() && govde.karsilastirma(); };
+        const auto hazir = [&] {
+            return govde.raporGuncel() && !govde.gunYukleniyor() && govde.karsilastirma();
+        };
         govde.gunSec(QDate(2025, 3, 1));
         QTRY_VERIFY(hazir());
         const int gecmis = o.sunucu.istekSayisi();
@@ -198,7 +208,8 @@ private Q_SLOTS:
         QCOMPARE(tablo->findChildren<QWidget *>(QStringLiteral("kafe-rapor-satir")).size(), 12);
         QVERIFY(tablo->findChild<QWidget *>(QStringLiteral("kafe-rapor-daha")));
         govde.urunAra()->setText(QStringLiteral("ürün 4"));
-        QCOMPARE(tablo->findChildren<QWidget *>(QStringLiteral("kafe-rapor-satir")).size(), adet >= 40 ? 11 : 1);
+        QCOMPARE(tablo->findChildren<QWidget *>(QStringLiteral("kafe-rapor-satir")).size(),
+                 adet >= 40 ? 11 : 1);
         QVERIFY(!tablo->findChild<QWidget *>(QStringLiteral("kafe-rapor-daha")));
     }
 
@@ -273,7 +284,8 @@ private Q_SLOTS:
                           .govde = Json{{"z_sayfa_boyutu", 10}}};
         QVERIFY(sinirliBekle(oturum.auth->client->gonder(std::move(anahtar)), 5000));
         govde.yenile();
-        QTRY_VERIFY(!govde.zListeYukleniyor() && govde.zListesi()->items.size() == 10 && !govde.zDetayYukleniyor());
+        QTRY_VERIFY(!govde.zListeYukleniyor() && govde.zListesi()->items.size() == 10 &&
+                    !govde.zDetayYukleniyor());
         QVERIFY(govde.zListesi()->dahaVar());
         govde.zDaha();
         QTRY_COMPARE(govde.zListesi()->items.size(), 20);

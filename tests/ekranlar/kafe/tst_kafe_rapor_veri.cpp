@@ -77,8 +77,8 @@ private Q_SLOTS:
 
     // The peak hour is the first of the greatest turnovers.
     void zirve() {
-        const KafeGunRaporu r = KafeGunRaporu::json(Json::parse(
-            R"({"saatlik":[{"saat":9,"ciro":50},{"saat":12,"ciro":80},{"saat":19,"ciro":80}]})"));
+        const KafeGunRaporu r = KafeGunRaporu::json(
+            Json::parse(R"({"saatlik":[{"saat":9,"ciro":50},{"saat":12,"ciro":80},{"saat":19,"ciro":80}]})"));
         QCOMPARE(r.zirve()->saat, 12);
         QVERIFY(!KafeGunRaporu::json(Json::object()).zirve());
     }
@@ -91,10 +91,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("finans");
         QTest::newRow("bos yuk") << QByteArray(R"({"kapanis":{"id":3,"brut_satis":500,"iade_toplam":40,
             "opened_at":"2025-03-07 08:00:00","finans_durum":"islendi"},"z":{}})")
-                                 << 460.0 << false << QStringLiteral("2025-03-07 08:00:00") << QStringLiteral("islendi");
+                                 << 460.0 << false << QStringLiteral("2025-03-07 08:00:00")
+                                 << QStringLiteral("islendi");
         QTest::newRow("net sifir") << QByteArray(R"({"kapanis":{"brut_satis":500},"z":{"net_satis":0,
             "donem":{"baslangic":"2025-03-07 09:00:00"}},"finans":{"durum":"hata"}})")
-                                   << 0.0 << true << QStringLiteral("2025-03-07 09:00:00") << QStringLiteral("hata");
+                                   << 0.0 << true << QStringLiteral("2025-03-07 09:00:00")
+                                   << QStringLiteral("hata");
     }
     void zDetay() {
         QFETCH(QByteArray, veri);
@@ -125,7 +127,8 @@ private Q_SLOTS:
     void gunTarihsiz_data() {
         QTest::addColumn<QByteArray>("data");
         QTest::newRow("bos") << QByteArray("{}");
-        QTest::newRow("tarihsiz satirlar") << QByteArray(R"({"ozet":{"adisyon_adedi":4},"urunler":[{"ad":"Çay"}]})");
+        QTest::newRow("tarihsiz satirlar")
+            << QByteArray(R"({"ozet":{"adisyon_adedi":4},"urunler":[{"ad":"Çay"}]})");
     }
     void gunTarihsiz() {
         QFETCH(QByteArray, data);
@@ -136,14 +139,16 @@ private Q_SLOTS:
         QCOMPARE(r.tarih, QStringLiteral("2024-03-01"));
         QVERIFY(r.bos());
         QVERIFY(r.urunler.isEmpty());
-        QCOMPARE(o.sunucu.istekler().last().sorguDegeri(QStringLiteral("tarih")), QStringLiteral("2024-03-01"));
+        QCOMPARE(o.sunucu.istekler().last().sorguDegeri(QStringLiteral("tarih")),
+                 QStringLiteral("2024-03-01"));
     }
 
     // Failures come as the cafe's error, a refusal with its status and the missing route marked;
     // a read is never repeated.
     void hatalar() {
         Ortam o;
-        o.sunucu.zarfYanitla("GET", o.yol(QStringLiteral("rapor/z")), 403, false, QStringLiteral("Yetkiniz yok"));
+        o.sunucu.zarfYanitla("GET", o.yol(QStringLiteral("rapor/z")), 403, false,
+                             QStringLiteral("Yetkiniz yok"));
         const std::optional<KafeHata> h = istisna<KafeHata>(bekle(hatasi(o.istemci.zListesi())));
         QVERIFY(h);
         QCOMPARE(h->kod(), std::optional<int>(403));
@@ -179,7 +184,8 @@ private Q_SLOTS:
         HttpIstek anahtar{.yontem = QByteArrayLiteral("POST"),
                           .yol = oturum.sunucu.adres().toString() + QStringLiteral("/_demo/kafe/rapor"),
                           .govde = Json{{"buyuk_gun", true}}};
-        const std::optional<HttpYanit> y = sinirliBekle(oturum.auth->client->gonder(std::move(anahtar)), 5000);
+        const std::optional<HttpYanit> y =
+            sinirliBekle(oturum.auth->client->gonder(std::move(anahtar)), 5000);
         QVERIFY(y && y->durum == 200);
         const KafeGunRaporu buyuk = bekle(istemci.gun(dun));
         QCOMPARE(buyuk.urunler.size(), 50);

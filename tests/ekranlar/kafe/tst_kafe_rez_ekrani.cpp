@@ -122,7 +122,8 @@ private Q_SLOTS:
         KafeRezervasyon r = rez(1, "19:00", 3, KafeRezDurum::bekliyor);
         r.bugun = true;
         r.gecisler = {KafeRezDurum::onaylandi, KafeRezDurum::geldi, KafeRezDurum::iptal};
-        QCOMPARE(kafeRezKartAdaylari(r), (QList<KafeRezKartEylemi>{KafeRezKartEylemi::masaAc, KafeRezKartEylemi::onayla}));
+        QCOMPARE(kafeRezKartAdaylari(r),
+                 (QList<KafeRezKartEylemi>{KafeRezKartEylemi::masaAc, KafeRezKartEylemi::onayla}));
         const KafeRezKartCubugu c = kafeRezKartCubugu(r, genislik);
         QCOMPARE(c.eylemler.size(), eylem);
         QCOMPARE(c.eylemler.first(), KafeRezKartEylemi::masaAc);
@@ -133,7 +134,8 @@ private Q_SLOTS:
         KafeRezervasyon g = rez(2, "19:00", 3, KafeRezDurum::geldi);
         g.bugun = true;
         g.gecisler = {KafeRezDurum::bekliyor};
-        QCOMPARE(kafeRezKartAdaylari(g), (QList<KafeRezKartEylemi>{KafeRezKartEylemi::geriAl, KafeRezKartEylemi::misafirGeldi}));
+        QCOMPARE(kafeRezKartAdaylari(g),
+                 (QList<KafeRezKartEylemi>{KafeRezKartEylemi::geriAl, KafeRezKartEylemi::misafirGeldi}));
     }
 
     void zamanlama() {
@@ -214,8 +216,12 @@ private Q_SLOTS:
         KafeRezervasyonIstemci istemci(*auth.client);
         Json liste = Json::array();
         for (const auto &[id, saat] : {std::pair{7, "19:00"}, std::pair{8, "20:30"}})
-            liste.push_back(Json{{"id", id}, {"ad", "Misafir"}, {"saat", saat}, {"tarih", "2030-05-01"},
-                                 {"masa", {{"id", 1}, {"ad", "Masa 1"}}}, {"durum", "onaylandi"}});
+            liste.push_back(Json{{"id", id},
+                                 {"ad", "Misafir"},
+                                 {"saat", saat},
+                                 {"tarih", "2030-05-01"},
+                                 {"masa", {{"id", 1}, {"ad", "Masa 1"}}},
+                                 {"durum", "onaylandi"}});
         sunucu.zarfYanitla("GET", kApi + QStringLiteral("/kafe/rezervasyonlar"), 200, true, {},
                            Json{{"rezervasyonlar", liste}});
         KafeRezervasyon mevcut = rez(7, "19:00", 1);
@@ -236,7 +242,8 @@ private Q_SLOTS:
         QVERIFY(!f.cakisir(rez(1, "19:00")));
         f.telefonAlani()->metinAyarla(QStringLiteral("05"));
         f.saatAlani()->metinAyarla(QStringLiteral("25:00"));
-        QCOMPARE(f.yerelDogrula(), std::optional(QStringLiteral("Telefon yalnız rakam, boşluk ve + ( ) - içerebilir.")));
+        QCOMPARE(f.yerelDogrula(),
+                 std::optional(QStringLiteral("Telefon yalnız rakam, boşluk ve + ( ) - içerebilir.")));
         QCOMPARE(f.alanHatalari().value(QStringLiteral("saat")), QStringLiteral("Saat girin (ör. 19:30)."));
         f.telefonAlani()->metinAyarla({});
         f.saatAlani()->metinAyarla(QStringLiteral("1930"));
@@ -262,7 +269,9 @@ private Q_SLOTS:
                                          .simdi = QDateTime(QDate(2030, 5, 1), QTime(12, 0)),
                                          .tarih = QStringLiteral("2030-05-01")});
         KafeRezYazAyari ayar{.gecikme = std::chrono::milliseconds(0)};
-        ayar.belirsizSor = [](QWidget *) { return cevap(false); };
+        ayar.belirsizSor = [](QWidget *) {
+            return cevap(false);
+        };
         f.yazAyariAyarla(ayar);
         QVERIFY(QTest::qWaitFor([&] { return sunucu.istekSayisi("GET", liste) == 1; }, 5000));
         f.adAlani()->metinAyarla(QStringLiteral("Ayşe"));
@@ -297,10 +306,12 @@ private Q_SLOTS:
             QCOMPARE(h.kod(), std::optional(403));
             metin = kfRezHataMetni(h);
         }
-        QVERIFY(metin.startsWith(QStringLiteral("Rezervasyon kaydetmek ve durumunu değiştirmek için garson yetkisi")));
+        QVERIFY(metin.startsWith(
+            QStringLiteral("Rezervasyon kaydetmek ve durumunu değiştirmek için garson yetkisi")));
         // A range reads at most 62 days.
         const QDate bugun = QDate::currentDate();
-        QCOMPARE(bekle(istemci.liste(kfRezGun(bugun), kfRezGun(bugun.addDays(61)))).bitis, kfRezGun(bugun.addDays(61)));
+        QCOMPARE(bekle(istemci.liste(kfRezGun(bugun), kfRezGun(bugun.addDays(61)))).bitis,
+                 kfRezGun(bugun.addDays(61)));
         QString aralik;
         try {
             bekle(istemci.liste(kfRezGun(bugun), kfRezGun(bugun.addDays(62))));
@@ -366,7 +377,8 @@ private Q_SLOTS:
         // A later load that fails keeps the list and names the failure in the band.
         HttpIstek ayar{.yontem = QByteArrayLiteral("POST"),
                        .yol = o.sunucu.adres().toString() + QStringLiteral("/_demo/ayar"),
-                       .govde = Json{{"hata_durumu", 500}, {"yol_oneki", "/kafe/rezervasyonlar"}, {"kalan", 1}}};
+                       .govde =
+                           Json{{"hata_durumu", 500}, {"yol_oneki", "/kafe/rezervasyonlar"}, {"kalan", 1}}};
         QVERIFY(sinirliBekle(o.auth->client->gonder(std::move(ayar)), 5000));
         QVERIFY(sinirliBekle(e.yukle(), 8000));
         QVERIFY(e.bant().startsWith(QStringLiteral("Liste yenilenemedi: ")));
@@ -391,8 +403,11 @@ private Q_SLOTS:
         // The late guest at Masa 8 arrives: the table opens once and the point of sale takes it once.
         QVERIFY(masali.id > 0);
         e.masaAc(masali);
-        QVERIFY(QTest::qWaitFor([&] { return kafeRezAcilanMasaProvider(*o.oturum).deger().has_value(); }, 8000));
-        QCOMPARE(o.istekler.count(QStringLiteral("POST /api/mobile/kafe/rezervasyon/%1/masa-ac").arg(masali.id)), 1);
+        QVERIFY(
+            QTest::qWaitFor([&] { return kafeRezAcilanMasaProvider(*o.oturum).deger().has_value(); }, 8000));
+        QCOMPARE(
+            o.istekler.count(QStringLiteral("POST /api/mobile/kafe/rezervasyon/%1/masa-ac").arg(masali.id)),
+            1);
         QCOMPARE(kafeRezAcilanMasaProvider(*o.oturum).tuket(), std::optional<qint64>(8));
         QCOMPARE(kafeRezAcilanMasaProvider(*o.oturum).tuket(), std::nullopt);
         QCOMPARE(o.oturum->al<SeciliRota>().deger(), QStringLiteral("/zelpa-kafem/garson"));

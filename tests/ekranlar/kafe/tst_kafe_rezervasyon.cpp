@@ -40,14 +40,18 @@ struct Ortam {
 };
 
 KafeRezGovde govde(QString ad = QStringLiteral("Ayşe")) {
-    return KafeRezGovde{.ad = std::move(ad), .tarih = QStringLiteral("2030-05-01"), .saat = QStringLiteral("19:00"),
-                        .kisi = 4, .masaId = 3};
+    return KafeRezGovde{.ad = std::move(ad),
+                        .tarih = QStringLiteral("2030-05-01"),
+                        .saat = QStringLiteral("19:00"),
+                        .kisi = 4,
+                        .masaId = 3};
 }
 
 // One save through the write flow, as the form makes it: its answer or its refusal text.
 QCoro::Task<QString> kaydet(KafeRezervasyonIstemci *istemci, QWidget *pencere, KafeRezGovde g,
                             KafeRezYazimHafizasi *hafiza, KafeRezYazAyari ayar) {
-    std::function<QCoro::Task<KafeRezYazmaSonucu>(QString, bool)> eylem = [istemci, g](QString id, bool zorla) {
+    std::function<QCoro::Task<KafeRezYazmaSonucu>(QString, bool)> eylem = [istemci, g](QString id,
+                                                                                       bool zorla) {
         return istemci->olustur(g, std::move(id), zorla);
     };
     const std::optional<Json> beden(g.json(true, false));
@@ -75,15 +79,24 @@ private Q_SLOTS:
     void saatNormalle_data() {
         QTest::addColumn<QString>("girdi");
         QTest::addColumn<QString>("beklenen"); // empty: none
-        QTest::newRow("19,30") << "19,30" << "19:30";
-        QTest::newRow("19.30") << "19.30" << "19:30";
-        QTest::newRow("930") << "930" << "09:30";
-        QTest::newRow("7") << " 7 " << "07:00";
-        QTest::newRow("9:5") << "9:5" << "09:05";
-        QTest::newRow("24:00") << "24:00" << "";
-        QTest::newRow("12:60") << "12:60" << "";
-        QTest::newRow("12345") << "12345" << "";
-        QTest::newRow("boş") << "" << "";
+        QTest::newRow("19,30") << "19,30"
+                               << "19:30";
+        QTest::newRow("19.30") << "19.30"
+                               << "19:30";
+        QTest::newRow("930") << "930"
+                             << "09:30";
+        QTest::newRow("7") << " 7 "
+                           << "07:00";
+        QTest::newRow("9:5") << "9:5"
+                             << "09:05";
+        QTest::newRow("24:00") << "24:00"
+                               << "";
+        QTest::newRow("12:60") << "12:60"
+                               << "";
+        QTest::newRow("12345") << "12345"
+                               << "";
+        QTest::newRow("boş") << ""
+                             << "";
     }
     void saatNormalle() {
         QFETCH(QString, girdi);
@@ -107,26 +120,32 @@ private Q_SLOTS:
         QTest::addColumn<bool>("yeni");
         QTest::addColumn<qint64>("masa");
         QTest::addColumn<QString>("beklenen");
-        QTest::newRow("düzenleme, masasız") << false << qint64(0)
-                                           << R"({"ad":"Ayşe","telefon":"0532","tarih":"2030-05-01","saat":"19:00","kisi":2,"masa_id":0,"salon_id":0,"not":"Doğum günü"})";
-        QTest::newRow("yeni, masasız") << true << qint64(0)
-                                      << R"({"ad":"Ayşe","telefon":"0532","tarih":"2030-05-01","saat":"19:00","kisi":2,"not":"Doğum günü","durum":"onaylandi","zorla":1})";
-        QTest::newRow("yeni, masalı") << true << qint64(3)
-                                     << R"({"ad":"Ayşe","telefon":"0532","tarih":"2030-05-01","saat":"19:00","kisi":2,"masa_id":3,"not":"Doğum günü","durum":"onaylandi","zorla":1})";
+        QTest::newRow("düzenleme, masasız")
+            << false << qint64(0)
+            << R"({"ad":"Ayşe","telefon":"0532","tarih":"2030-05-01","saat":"19:00","kisi":2,"masa_id":0,"salon_id":0,"not":"Doğum günü"})";
+        QTest::newRow("yeni, masasız")
+            << true << qint64(0)
+            << R"({"ad":"Ayşe","telefon":"0532","tarih":"2030-05-01","saat":"19:00","kisi":2,"not":"Doğum günü","durum":"onaylandi","zorla":1})";
+        QTest::newRow("yeni, masalı")
+            << true << qint64(3)
+            << R"({"ad":"Ayşe","telefon":"0532","tarih":"2030-05-01","saat":"19:00","kisi":2,"masa_id":3,"not":"Doğum günü","durum":"onaylandi","zorla":1})";
     }
     void govdeJson() {
         QFETCH(bool, yeni);
         QFETCH(qint64, masa);
         QFETCH(QString, beklenen);
-        const KafeRezGovde g{.ad = QStringLiteral(" Ayşe "), .telefon = QStringLiteral("0532 "),
-                             .tarih = QStringLiteral("2030-05-01"), .saat = QStringLiteral("19:00"), .masaId = masa,
+        const KafeRezGovde g{.ad = QStringLiteral(" Ayşe "),
+                             .telefon = QStringLiteral("0532 "),
+                             .tarih = QStringLiteral("2030-05-01"),
+                             .saat = QStringLiteral("19:00"),
+                             .masaId = masa,
                              .not_ = QStringLiteral(" Doğum günü")};
         QCOMPARE(QString::fromStdString(g.json(yeni, yeni).dump()), beklenen);
     }
 
     void kayitOkuma() {
-        const KafeRezervasyon r = KafeRezervasyon::json(
-            Json::parse(R"({"id":4,"durum":"confirmed","gecisler":["GELDI","uçtu",5,"iptal"],"masa":{"id":0,"ad":"X"}})"));
+        const KafeRezervasyon r = KafeRezervasyon::json(Json::parse(
+            R"({"id":4,"durum":"confirmed","gecisler":["GELDI","uçtu",5,"iptal"],"masa":{"id":0,"ad":"X"}})"));
         QCOMPARE(r.durum, KafeRezDurum::onaylandi);
         QVERIFY(r.aktif);
         QCOMPARE(r.gecisler, (QList<KafeRezDurum>{KafeRezDurum::geldi, KafeRezDurum::iptal}));
@@ -134,7 +153,8 @@ private Q_SLOTS:
         QCOMPARE(r.kisi, 1);
         QVERIFY(!KafeRezervasyon::json(Json::parse(R"({"id":4,"durum":"bekliyor","aktif":null})")).aktif);
         QVERIFY(!r.gecebilir(KafeRezDurum::bekliyor));
-        QCOMPARE(kafeRezEylemAdi(KafeRezDurum::bekliyor, KafeRezDurum::onaylandi), QStringLiteral("Beklemeye al"));
+        QCOMPARE(kafeRezEylemAdi(KafeRezDurum::bekliyor, KafeRezDurum::onaylandi),
+                 QStringLiteral("Beklemeye al"));
         QCOMPARE(kafeRezEylemAdi(KafeRezDurum::bekliyor, KafeRezDurum::iptal), QStringLiteral("Geri al"));
     }
 
@@ -163,11 +183,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kod");
         QTest::addColumn<QString>("gecilir"); // "": key missing
         QTest::addColumn<bool>("beklenen");
-        QTest::newRow("çakışma, anahtar yok") << 409 << "REZERVASYON_CAKISMA" << "" << true;
-        QTest::newRow("çakışma, false") << 409 << "REZERVASYON_CAKISMA" << "false" << false;
-        QTest::newRow("kapasite, true") << 409 << "KAPASITE_ASIMI" << "true" << true;
-        QTest::newRow("422 kapasite") << 422 << "KAPASITE_ASIMI" << "" << false;
-        QTest::newRow("masa dolu") << 409 << "MASA_DOLU" << "" << false;
+        QTest::newRow("çakışma, anahtar yok") << 409 << "REZERVASYON_CAKISMA"
+                                              << "" << true;
+        QTest::newRow("çakışma, false") << 409 << "REZERVASYON_CAKISMA"
+                                        << "false" << false;
+        QTest::newRow("kapasite, true") << 409 << "KAPASITE_ASIMI"
+                                        << "true" << true;
+        QTest::newRow("422 kapasite") << 422 << "KAPASITE_ASIMI"
+                                      << "" << false;
+        QTest::newRow("masa dolu") << 409 << "MASA_DOLU"
+                                   << "" << false;
     }
     void zorlanabilir() {
         QFETCH(int, durum);
@@ -185,16 +210,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kod");
         QTest::addColumn<QString>("veri");
         QTest::addColumn<QString>("metin");
-        const auto satir = [](const char *ad, int durum, const char *kod, const char *veri, const char *metin) {
-            QTest::newRow(ad) << durum << QString::fromLatin1(kod) << QString::fromUtf8(veri) << QString::fromUtf8(metin);
+        const auto satir = [](const char *ad, int durum, const char *kod, const char *veri,
+                              const char *metin) {
+            QTest::newRow(ad) << durum << QString::fromLatin1(kod) << QString::fromUtf8(veri)
+                              << QString::fromUtf8(metin);
         };
         satir("401", 401, "KAFE_YETKI", "{}", "Sunucu metni.");
         satir("garson yetkisi", 403, "KAFE_YETKI", "{}",
-              "Rezervasyon kaydetmek ve durumunu değiştirmek için garson yetkisi (zelpa_kafem.waiter) gerekir. Yalnız "
+              "Rezervasyon kaydetmek ve durumunu değiştirmek için garson yetkisi (zelpa_kafem.waiter) "
+              "gerekir. Yalnız "
               "kasa yetkisi bu işlemi açmaz; yöneticinizden garson yetkisi isteyin.");
-        satir("bugün değil, tarihli", 409, "TARIH_BUGUN_DEGIL", R"({"tarih":"2025-03-05"})",
-              "\"Geldi\" ve masa açma yalnız rezervasyon gününde yapılabilir (rezervasyon: 5 Mart Çarşamba).");
-        satir("bugün değil", 409, "tarih_bugun_degil", "{}", "Bu işlem yalnız rezervasyon gününde yapılabilir.");
+        satir(
+            "bugün değil, tarihli", 409, "TARIH_BUGUN_DEGIL", R"({"tarih":"2025-03-05"})",
+            "\"Geldi\" ve masa açma yalnız rezervasyon gününde yapılabilir (rezervasyon: 5 Mart Çarşamba).");
+        satir("bugün değil", 409, "tarih_bugun_degil", "{}",
+              "Bu işlem yalnız rezervasyon gününde yapılabilir.");
         satir("saati gelmedi", 409, "SAATI_GELMEDI", R"({"saat":"21:00"})",
               "Rezervasyon saati (21:00) henüz gelmedi; \"Gelmedi\" işaretlenemez. Misafir gelmeyecekse "
               "rezervasyonu iptal edin.");
@@ -208,7 +238,8 @@ private Q_SLOTS:
               "Rezervasyon bulunamadı (başka bir cihazda değişmiş olabilir). Liste yenilendi.");
         satir("masa dolu, sebep", 409, "", R"({"sebep":"masa_dolu"})",
               "Masa dolu: açık bir adisyon var. Başka bir masa seçin ya da önce o adisyonu kapatın.");
-        satir("masa yok", 422, "MASA_YOK", "{}", "Seçilen masa bulunamadı ya da pasif. Başka bir masa seçin.");
+        satir("masa yok", 422, "MASA_YOK", "{}",
+              "Seçilen masa bulunamadı ya da pasif. Başka bir masa seçin.");
         satir("salon yok", 422, "SALON_YOK", "{}", "Seçilen salon bulunamadı ya da pasif.");
         satir("masa gerekli", 422, "MASA_GEREKLI", "{}", "Rezervasyonda masa yok; açılacak masayı seçin.");
         satir("masa salon uyumsuz", 422, "MASA_SALON_UYUMSUZ", "{}", "Seçilen masa bu salonda değil.");
@@ -219,17 +250,19 @@ private Q_SLOTS:
         satir("saat geçersiz", 422, "SAAT_GECERSIZ", "{}", "Saat SS:DD biçiminde olmalı (ör. 19:30).");
         satir("aralık uzun", 422, "ARALIK_UZUN", "{}", "Tarih aralığı en çok 62 gün olabilir.");
         satir("durum değişti", 409, "DURUM_DEGISTI", "{}",
-              "Rezervasyon bu sırada başka bir cihazda değişti; hiçbir şey kaydedilmedi. Liste yenilendi, tekrar "
+              "Rezervasyon bu sırada başka bir cihazda değişti; hiçbir şey kaydedilmedi. Liste yenilendi, "
+              "tekrar "
               "deneyin.");
         satir("kapasite", 409, "KAPASITE_ASIMI", R"({"kisi":6,"kapasite":4})",
               "Kişi sayısı (6) masa kapasitesini (4) aşıyor.");
         satir("çakışma, boş", 409, "REZERVASYON_CAKISMA", "{}",
               "Bu masada 120 dakika içinde başka bir rezervasyon var.");
-        satir("çakışma, dolu", 409, "REZERVASYON_CAKISMA",
-              R"({"aralik_dk":90,"cakisanlar":[{"saat":"19:00","ad":"Ayşe","kisi":4},{"saat":"20:00","ad":"Can"}]})",
-              "Bu masada 90 dakika içinde başka rezervasyon var: 19:00 Ayşe (4 kişi), 20:00 Can (0 kişi).");
-        satir("doğrulama", 422, "DOGRULAMA", R"({"errors":{"ad":"Ad gerekli.","telefon":" ","saat":"Saat yok."}})",
-              "Ad gerekli. Saat yok.");
+        satir(
+            "çakışma, dolu", 409, "REZERVASYON_CAKISMA",
+            R"({"aralik_dk":90,"cakisanlar":[{"saat":"19:00","ad":"Ayşe","kisi":4},{"saat":"20:00","ad":"Can"}]})",
+            "Bu masada 90 dakika içinde başka rezervasyon var: 19:00 Ayşe (4 kişi), 20:00 Can (0 kişi).");
+        satir("doğrulama", 422, "DOGRULAMA",
+              R"({"errors":{"ad":"Ad gerekli.","telefon":" ","saat":"Saat yok."}})", "Ad gerekli. Saat yok.");
         satir("doğrulama, boş", 422, "DOGRULAMA", R"({"errors":{}})", "Sunucu metni.");
         satir("bilinmeyen", 500, "BASKA", "{}", "Sunucu metni.");
     }
@@ -238,7 +271,8 @@ private Q_SLOTS:
         QFETCH(QString, kod);
         QFETCH(QString, veri);
         QFETCH(QString, metin);
-        QCOMPARE(kfRezHataMetni(hata(durum, kod.toLatin1().constData(), Json::parse(veri.toStdString()))), metin);
+        QCOMPARE(kfRezHataMetni(hata(durum, kod.toLatin1().constData(), Json::parse(veri.toStdString()))),
+                 metin);
     }
 
     void alanHatalari() {
@@ -253,8 +287,9 @@ private Q_SLOTS:
         Ortam o;
         o.sunucu.zarfYanitla("GET", o.yol(QStringLiteral("rezervasyonlar")), 200, true, {},
                              Json{{"sayac", {{"geldi", "3"}}}, {"kesildi", 1}, {"rev", 12}});
-        const KafeRezListe l = bekle(o.istemci.liste(QStringLiteral("2030-05-01"), QStringLiteral("2030-05-07"),
-                                                     QStringLiteral("2030-05-02"), QStringLiteral("  ")));
+        const KafeRezListe l =
+            bekle(o.istemci.liste(QStringLiteral("2030-05-01"), QStringLiteral("2030-05-07"),
+                                  QStringLiteral("2030-05-02"), QStringLiteral("  ")));
         const AlinanIstek i = o.sunucu.sonIstek();
         QCOMPARE(i.sorgu.toString(), QStringLiteral("tarih=2030-05-02"));
         QCOMPARE(l.sayac.size(), 5);
@@ -269,7 +304,8 @@ private Q_SLOTS:
     // A create whose answer names no reservation is uncertain, never a success.
     void kimliksizYanit() {
         Ortam o;
-        o.sunucu.zarfYanitla("POST", o.yol(QStringLiteral("rezervasyon")), 200, true, {}, Json{{"rezervasyon", Json::object()}});
+        o.sunucu.zarfYanitla("POST", o.yol(QStringLiteral("rezervasyon")), 200, true, {},
+                             Json{{"rezervasyon", Json::object()}});
         KafeRezYazAyari ayar{.gecikme = std::chrono::milliseconds(0)};
         int soruldu = 0;
         ayar.belirsizSor = [&soruldu](QWidget *) -> QCoro::Task<bool> {
@@ -279,7 +315,8 @@ private Q_SLOTS:
         const QString s = bekle(kaydet(&o.istemci, &o.pencere, govde(), nullptr, ayar));
         QCOMPARE(s, KafeHata::kBelirsiz);
         QCOMPARE(soruldu, 1);
-        QCOMPARE(o.sunucu.istekSayisi("POST", o.yol(QStringLiteral("rezervasyon"))), 2); // one automatic retry
+        QCOMPARE(o.sunucu.istekSayisi("POST", o.yol(QStringLiteral("rezervasyon"))),
+                 2); // one automatic retry
         const QList<AlinanIstek> l = o.sunucu.istekler("POST", o.yol(QStringLiteral("rezervasyon")));
         QCOMPARE(l.at(0).baslik("X-Istek-Kimligi"), l.at(1).baslik("X-Istek-Kimligi"));
     }
@@ -296,7 +333,8 @@ private Q_SLOTS:
         };
         KafeRezYazimHafizasi hafiza;
         QCOMPARE(bekle(kaydet(&o.istemci, &o.pencere, govde(), &hafiza, ayar)), KafeHata::kBelirsiz);
-        QCOMPARE(bekle(kaydet(&o.istemci, &o.pencere, govde(), &hafiza, ayar)), QStringLiteral("kaydedildi 7"));
+        QCOMPARE(bekle(kaydet(&o.istemci, &o.pencere, govde(), &hafiza, ayar)),
+                 QStringLiteral("kaydedildi 7"));
         o.sunucu.zarfYanitla("POST", o.yol(QStringLiteral("rezervasyon")), 200, true, {}, kKayit);
         QCOMPARE(bekle(kaydet(&o.istemci, &o.pencere, govde(QStringLiteral("Ayşe Y.")), &hafiza, ayar)),
                  QStringLiteral("kaydedildi 7"));
@@ -311,7 +349,9 @@ private Q_SLOTS:
         Ortam o;
         // The envelope's code sits next to "data".
         o.sunucu.jsonYanitla("POST", o.yol(QStringLiteral("rezervasyon")), 409,
-                             Json{{"success", false}, {"message", "Kapasite."}, {"code", "KAPASITE_ASIMI"},
+                             Json{{"success", false},
+                                  {"message", "Kapasite."},
+                                  {"code", "KAPASITE_ASIMI"},
                                   {"data", {{"kisi", 6}, {"kapasite", 4}}}});
         KafeRezYazAyari ayar{.gecikme = std::chrono::milliseconds(0)};
         int soruldu = 0;
@@ -358,7 +398,9 @@ private Q_SLOTS:
             a["yol_oneki"] = "/kafe/rezervasyon";
             a["kalan"] = 1;
             QVERIFY(ayarla(a));
-            KafeRezGovde g{.ad = QStringLiteral("Deneme %1").arg(olusan), .tarih = bugun, .saat = QStringLiteral("23:50"),
+            KafeRezGovde g{.ad = QStringLiteral("Deneme %1").arg(olusan),
+                           .tarih = bugun,
+                           .saat = QStringLiteral("23:50"),
                            .kisi = 2};
             const QString s = bekle(kaydet(&istemci, &pencere, g, nullptr, ayar));
             QVERIFY2(s.startsWith(u"kaydedildi"), qPrintable(s));
@@ -374,14 +416,16 @@ private Q_SLOTS:
                 hedef = r;
         QVERIFY(hedef.id > 0);
         QVERIFY(ayarla(Json{{"yaz_ve_hata", 503}, {"yol_oneki", "/kafe/rezervasyon"}, {"kalan", 1}}));
-        std::function<QCoro::Task<KafeRezYazmaSonucu>(QString, bool)> durum = [&istemci, &hedef](QString id, bool z) {
+        std::function<QCoro::Task<KafeRezYazmaSonucu>(QString, bool)> durum = [&istemci, &hedef](QString id,
+                                                                                                 bool z) {
             return istemci.durum(hedef.id, KafeRezDurum::bekliyor, std::move(id), z);
         };
         const auto d1 = bekle(kfRezYaz<KafeRezYazmaSonucu>(&pencere, durum, {}, nullptr, std::nullopt, ayar));
         QVERIFY(d1);
         QCOMPARE(d1->rezervasyon.durum, KafeRezDurum::bekliyor);
         QVERIFY(ayarla(Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/kafe/rezervasyon"}, {"kalan", 1}}));
-        std::function<QCoro::Task<KafeRezMasaAcSonucu>(QString, bool)> ac = [&istemci, &hedef](QString id, bool) {
+        std::function<QCoro::Task<KafeRezMasaAcSonucu>(QString, bool)> ac = [&istemci, &hedef](QString id,
+                                                                                               bool) {
             return istemci.masaAc(hedef.id, std::move(id), 11);
         };
         const auto a = bekle(kfRezYaz<KafeRezMasaAcSonucu>(&pencere, ac, {}, nullptr, std::nullopt, ayar));

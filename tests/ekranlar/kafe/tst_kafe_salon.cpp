@@ -55,7 +55,8 @@ struct Ortam {
     // Halls A, B, C with the stored numbers given.
     void salonlar(qint64 a, qint64 b, qint64 c) {
         sunucu.zarfYanitla("GET", yol(QStringLiteral("salonlar")), 200, true, {},
-                           Json{{"salonlar", Json::array({salonJson(1, "A", a), salonJson(2, "B", b), salonJson(3, "C", c)})}});
+                           Json{{"salonlar", Json::array({salonJson(1, "A", a), salonJson(2, "B", b),
+                                                          salonJson(3, "C", c)})}});
     }
     // The halls written, as "name=number", in order.
     QStringList yazilanlar() const {
@@ -94,9 +95,10 @@ private Q_SLOTS:
         QTest::newRow("A ve B") << QStringList{"A", "B"} << masa << qint64(3);
         QTest::newRow("Masa 0") << QStringList{"Masa 0"} << masa << qint64(2);
         QTest::newRow("Masa 12a eşleşmez") << QStringList{"Masa 12a", "Masa 4"} << masa << qint64(5);
-        QTest::newRow("parantezli önek") << QStringList{"Bar (iç) 2", "Bar  iç 9"} << QStringLiteral("Bar (iç)")
-                                         << qint64(3);
-        QTest::newRow("teras, Teras 9") << QStringList{"Masa 2", "Teras 9"} << QStringLiteral("teras") << qint64(10);
+        QTest::newRow("parantezli önek")
+            << QStringList{"Bar (iç) 2", "Bar  iç 9"} << QStringLiteral("Bar (iç)") << qint64(3);
+        QTest::newRow("teras, Teras 9")
+            << QStringList{"Masa 2", "Teras 9"} << QStringLiteral("teras") << qint64(10);
         QTest::newRow("Masa, Teras 9") << QStringList{"Masa 2", "Teras 9"} << masa << qint64(3);
     }
     void sonrakiNo() {
@@ -124,7 +126,8 @@ private Q_SLOTS:
         QFETCH(QStringList, yazilan);
         Ortam o;
         o.salonlar(1, 2, 3);
-        o.sunucu.zarfYanitla("POST", o.yol(QStringLiteral("salon/*")), 200, true, {}, Json{{"salon", salonJson(1, "A", 0)}});
+        o.sunucu.zarfYanitla("POST", o.yol(QStringLiteral("salon/*")), 200, true, {},
+                             Json{{"salon", salonJson(1, "A", 0)}});
         KafeSalonYonetim y(o.istemci, std::chrono::milliseconds(0));
         QVERIFY(QTest::qWaitFor([&] { return !y.durum().yukleniyor; }, 5000));
         QList<KafeSalon> yeni;
@@ -150,14 +153,17 @@ private Q_SLOTS:
     void siralaYarida() {
         Ortam o;
         o.salonlar(0, 1, 2);
-        o.sunucu.zarfYanitla("POST", o.yol(QStringLiteral("salon/3")), 200, true, {}, Json{{"salon", salonJson(3, "C", 0)}});
-        o.sunucu.zarfYanitla("POST", o.yol(QStringLiteral("salon/1")), 422, false, QStringLiteral("Salon kilitli."));
+        o.sunucu.zarfYanitla("POST", o.yol(QStringLiteral("salon/3")), 200, true, {},
+                             Json{{"salon", salonJson(3, "C", 0)}});
+        o.sunucu.zarfYanitla("POST", o.yol(QStringLiteral("salon/1")), 422, false,
+                             QStringLiteral("Salon kilitli."));
         KafeSalonYonetim y(o.istemci, std::chrono::milliseconds(0));
         QVERIFY(QTest::qWaitFor([&] { return !y.durum().yukleniyor; }, 5000));
         const QList<KafeSalon> s = y.durum().salonlar;
         o.sunucu.temizle();
         bool islemdeyken = true;
-        const std::optional<QString> hata = sinirliBekle(siralaHatasi(&y, {s.at(2), s.at(0), s.at(1)}, &islemdeyken), 5000);
+        const std::optional<QString> hata =
+            sinirliBekle(siralaHatasi(&y, {s.at(2), s.at(0), s.at(1)}, &islemdeyken), 5000);
         QCOMPARE(hata, std::optional(QStringLiteral("Salon kilitli.")));
         QVERIFY(!islemdeyken);
         QCOMPARE(o.yazilanlar(), (QStringList{"C=0", "A=1"}));
@@ -171,12 +177,15 @@ private Q_SLOTS:
     void salonKaydet() {
         Ortam o;
         o.salonlar(0, 1, 2);
-        o.sunucu.zarfYanitla("POST", o.yol(QStringLiteral("salon")), 200, true, {}, Json{{"salon", salonJson(9, "D", 3)}});
-        o.sunucu.zarfYanitla("POST", o.yol(QStringLiteral("salon/2")), 200, true, {}, Json{{"salon", salonJson(2, "B", 1)}});
+        o.sunucu.zarfYanitla("POST", o.yol(QStringLiteral("salon")), 200, true, {},
+                             Json{{"salon", salonJson(9, "D", 3)}});
+        o.sunucu.zarfYanitla("POST", o.yol(QStringLiteral("salon/2")), 200, true, {},
+                             Json{{"salon", salonJson(2, "B", 1)}});
         KafeSalonYonetim y(o.istemci, std::chrono::milliseconds(0));
         QVERIFY(QTest::qWaitFor([&] { return !y.durum().yukleniyor; }, 5000));
         QVERIFY(sinirliBekle(y.salonKaydet(std::nullopt, QStringLiteral("D")), 5000));
-        QCOMPARE(o.sunucu.istekler("POST", o.yol(QStringLiteral("salon"))).first().json().value("sira", -1), 3);
+        QCOMPARE(o.sunucu.istekler("POST", o.yol(QStringLiteral("salon"))).first().json().value("sira", -1),
+                 3);
         QCOMPARE(y.durum().seciliSalonId, qint64(1)); // D is not in the list read back: the first
         QVERIFY(sinirliBekle(y.salonKaydet(qint64(2), QStringLiteral("Bahçe")), 5000));
         const Json govde = o.sunucu.istekler("POST", o.yol(QStringLiteral("salon/2"))).first().json();
@@ -189,11 +198,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("ad");
         QTest::addColumn<QString>("kapasite");
         QTest::addColumn<QString>("hata"); // empty: saved
-        QTest::newRow("boş ad, bozuk kapasite") << "  " << "0" << "Masa adı zorunlu.";
-        QTest::newRow("kapasite 0") << "Masa 1" << "0" << "Kapasite 1-200 kişi olmalı.";
-        QTest::newRow("kapasite 201") << "Masa 1" << "201" << "Kapasite 1-200 kişi olmalı.";
-        QTest::newRow("kapasite abc") << "Masa 1" << "abc" << "Kapasite 1-200 kişi olmalı.";
-        QTest::newRow("kapasite 200") << " Masa 1 " << "200" << "";
+        QTest::newRow("boş ad, bozuk kapasite") << "  "
+                                                << "0"
+                                                << "Masa adı zorunlu.";
+        QTest::newRow("kapasite 0") << "Masa 1"
+                                    << "0"
+                                    << "Kapasite 1-200 kişi olmalı.";
+        QTest::newRow("kapasite 201") << "Masa 1"
+                                      << "201"
+                                      << "Kapasite 1-200 kişi olmalı.";
+        QTest::newRow("kapasite abc") << "Masa 1"
+                                      << "abc"
+                                      << "Kapasite 1-200 kişi olmalı.";
+        QTest::newRow("kapasite 200") << " Masa 1 "
+                                      << "200"
+                                      << "";
     }
     void masaPenceresi() {
         QFETCH(QString, ad);
@@ -233,17 +252,35 @@ private Q_SLOTS:
         QTest::addColumn<QString>("ozet");
         QTest::addColumn<QStringList>("rozetler"); // first and last
         QTest::addColumn<QString>("hata");
-        QTest::newRow("12 masa") << "12" << "1" << "4" << "Eklenecek 12 masa · toplam 48 kişi"
+        QTest::newRow("12 masa") << "12"
+                                 << "1"
+                                 << "4"
+                                 << "Eklenecek 12 masa · toplam 48 kişi"
                                  << QStringList{"Masa 1", "… 4 masa daha"} << "";
-        QTest::newRow("8 masa, ek rozet yok") << "8" << "1" << "4" << "Eklenecek 8 masa · toplam 32 kişi"
-                                              << QStringList{"Masa 1", "Masa 8"} << "";
-        QTest::newRow("başlangıç 0") << "2" << "0" << "4" << "Eklenecek 2 masa · toplam 8 kişi"
-                                     << QStringList{"Masa 1", "Masa 2"} << "";
-        QTest::newRow("boş kapasite") << "3" << "1" << "" << "Eklenecek 3 masa · toplam 0 kişi"
-                                      << QStringList{"Masa 1", "Masa 3"} << "";
-        QTest::newRow("51 masa") << "51" << "1" << "4" << "Adet 1–50 olmalı" << QStringList{}
+        QTest::newRow("8 masa, ek rozet yok")
+            << "8"
+            << "1"
+            << "4"
+            << "Eklenecek 8 masa · toplam 32 kişi" << QStringList{"Masa 1", "Masa 8"} << "";
+        QTest::newRow("başlangıç 0") << "2"
+                                     << "0"
+                                     << "4"
+                                     << "Eklenecek 2 masa · toplam 8 kişi" << QStringList{"Masa 1", "Masa 2"}
+                                     << "";
+        QTest::newRow("boş kapasite")
+            << "3"
+            << "1"
+            << ""
+            << "Eklenecek 3 masa · toplam 0 kişi" << QStringList{"Masa 1", "Masa 3"} << "";
+        QTest::newRow("51 masa") << "51"
+                                 << "1"
+                                 << "4"
+                                 << "Adet 1–50 olmalı" << QStringList{}
                                  << "Tek seferde 1–50 masa eklenebilir.";
-        QTest::newRow("kapasite 201") << "5" << "1" << "201" << "Eklenecek 5 masa · toplam 1005 kişi"
+        QTest::newRow("kapasite 201") << "5"
+                                      << "1"
+                                      << "201"
+                                      << "Eklenecek 5 masa · toplam 1005 kişi"
                                       << QStringList{"Masa 1", "Masa 5"} << "Kapasite 1-200 kişi olmalı.";
     }
     void topluPencere() {
@@ -297,11 +334,13 @@ private Q_SLOTS:
         e.resize(1400, 860);
         e.show();
         KafeSalonYonetim &y = kafeSalonYonetimProvider(*o.oturum);
-        QVERIFY(QTest::qWaitFor([&] { return !y.durum().yukleniyor && y.durum().salonlar.size() == 3; }, 8000));
+        QVERIFY(
+            QTest::qWaitFor([&] { return !y.durum().yukleniyor && y.durum().salonlar.size() == 3; }, 8000));
         QVERIFY(e.findChild<QWidget *>(QStringLiteral("kafe-yonetim-salon-3"))->acceptDrops());
         // The drop and the row menu both end here: Salon to Teras's place.
         QVERIFY(sinirliBekle(e.sirala(1, 2), 8000));
-        QVERIFY(QTest::qWaitFor([&] { return !y.durum().islemde && y.durum().salonlar.first().id == 2; }, 8000));
+        QVERIFY(
+            QTest::qWaitFor([&] { return !y.durum().islemde && y.durum().salonlar.first().id == 2; }, 8000));
         QStringList adlar;
         for (const KafeSalon &s : y.durum().salonlar)
             adlar << s.ad;

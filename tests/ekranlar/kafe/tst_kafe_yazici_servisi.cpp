@@ -774,7 +774,8 @@ private Q_SLOTS:
         bekle(merkez.eylemIsle(kart.id, QStringLiteral("ac"), Json::object()));
         QTRY_COMPARE(kapsayici.al<SeciliRota>().deger(), QStringLiteral("/zelpa-kafem/mutfak"));
         // Its cause gone, the card of the key goes; another source's card stays.
-        uyar(KafeUyari{.anahtar = QStringLiteral("yazici"), .baslik = QStringLiteral("Yine"), .govde = QString()});
+        uyar(KafeUyari{
+            .anahtar = QStringLiteral("yazici"), .baslik = QStringLiteral("Yine"), .govde = QString()});
         ZelpaBildirim baska = kart;
         baska.id = QStringLiteral("takvim:1");
         baska.kaynak = QStringLiteral("takvim");

@@ -57,9 +57,7 @@ struct Ortam {
         return y && y->durum == 200;
     }
     qint64 kapanisSayisi() { return bekle(istemci->kapanislar(1)).toplam; }
-    Json bekleyenDosya() {
-        return bekle(depo->oku(KafeZAkisiKaynagi::dosyaAdi(1, 32)));
-    }
+    Json bekleyenDosya() { return bekle(depo->oku(KafeZAkisiKaynagi::dosyaAdi(1, 32))); }
 };
 
 QCoro::Task<bool> evet() {
@@ -78,8 +76,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("baslik");
         QTest::newRow("sayim yok") << QString() << 100.0 << QStringLiteral("FARK");
         QTest::newRow("100 / 100.004") << QStringLiteral("100") << 100.004 << QStringLiteral("FARK YOK");
-        QTest::newRow("100,01 / 100") << QStringLiteral("100,01") << 100.0 << QStringLiteral("KASA FAZLASI (TAHMİNİ)");
-        QTest::newRow("99,99 / 100") << QStringLiteral("99,99") << 100.0 << QStringLiteral("KASA AÇIĞI (TAHMİNİ)");
+        QTest::newRow("100,01 / 100")
+            << QStringLiteral("100,01") << 100.0 << QStringLiteral("KASA FAZLASI (TAHMİNİ)");
+        QTest::newRow("99,99 / 100") << QStringLiteral("99,99") << 100.0
+                                     << QStringLiteral("KASA AÇIĞI (TAHMİNİ)");
     }
     void farkKutusu() {
         QFETCH(QString, sayilan);
@@ -159,15 +159,21 @@ private Q_SLOTS:
         if (parca == u"sayim") {
             auto *s = new KafeBanknotSayimi({}, {});
             w.reset(s);
-            genisMi = [s] { return s->ikiSutun(); };
+            genisMi = [s] {
+                return s->ikiSutun();
+            };
         } else if (parca == u"x") {
             auto *x = new KafeXRaporu(KafeKasaOzeti{});
             w.reset(x);
-            genisMi = [x] { return x->genis(); };
+            genisMi = [x] {
+                return x->genis();
+            };
         } else {
             auto *i = new kafe::IkiliDuzen(new QWidget, new QWidget, 860);
             w.reset(i);
-            genisMi = [i] { return i->yanYana(); };
+            genisMi = [i] {
+                return i->yanYana();
+            };
         }
         w->resize(genislik, 600);
         w->show();
@@ -184,8 +190,10 @@ private Q_SLOTS:
         Ortam o;
         QVERIFY(o.kur());
         const qint64 once = o.kapanisSayisi();
-        QVERIFY(o.ariza(Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/kafe/kasa-oturumu/kapat"}, {"kalan", 2}}));
-        const std::optional<KafeKapanisSonucu> ilk = bekle(o.akislar->kapat(250.5, QStringLiteral(" Akşam ")));
+        QVERIFY(
+            o.ariza(Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/kafe/kasa-oturumu/kapat"}, {"kalan", 2}}));
+        const std::optional<KafeKapanisSonucu> ilk =
+            bekle(o.akislar->kapat(250.5, QStringLiteral(" Akşam ")));
         QVERIFY(!ilk);
         QCOMPARE(o.akislar->akis().asama(), KafeAkisAsamasi::belirsiz);
         const QString id = *o.akislar->akis().islemId();
@@ -215,12 +223,9 @@ private Q_SLOTS:
         QVERIFY(o.kur());
         const qint64 once = o.kapanisSayisi();
         const QList<Json> arizalar{
-            Json{{"yaz_ve_dusur", true}, {"kalan", 1}},
-            Json{{"yaz_ve_hata", 503}, {"kalan", 1}},
-            Json{{"gecikme_ms", 300}, {"kalan", 1}},
-            Json{{"yaz_ve_yarim_kes", true}, {"kalan", 1}},
-            Json{{"hata_durumu", 500}, {"kalan", 1}},
-            Json{{"yaz_ve_dusur", true}, {"kalan", 3}},
+            Json{{"yaz_ve_dusur", true}, {"kalan", 1}}, Json{{"yaz_ve_hata", 503}, {"kalan", 1}},
+            Json{{"gecikme_ms", 300}, {"kalan", 1}},    Json{{"yaz_ve_yarim_kes", true}, {"kalan", 1}},
+            Json{{"hata_durumu", 500}, {"kalan", 1}},   Json{{"yaz_ve_dusur", true}, {"kalan", 3}},
         };
         QSet<QString> numaralar;
         for (Json a : arizalar) {
@@ -256,21 +261,23 @@ private Q_SLOTS:
         int onaylar = 0;
         std::optional<KafeKasaOturumu> basilan;
         KafeZFisleri fisler;
-        fisler.z = [&](const KafeKapanisSonucu &, const std::optional<KafeKasaOturumu> &oturum, const QString &) {
+        fisler.z = [&](const KafeKapanisSonucu &, const std::optional<KafeKasaOturumu> &oturum,
+                       const QString &) {
             basilan = oturum;
             return KasaFis{};
         };
         // The frame owns the window.
-        auto *pp = new KafeZPenceresi({.istemci = *o.istemci,
-                          .akislar = *o.akislar,
-                          .yetki = KafeYetki{.kasiyer = true, .yonetici = true},
-                          .onay =
-                              [&onaylar](QWidget *, QString, QString, QStringList) {
-                                  ++onaylar;
-                                  return evet();
-                              },
-                          .fisBas = [](QWidget *, KasaFis, QString) -> QCoro::Task<bool> { co_return true; },
-                          .fisler = fisler});
+        auto *pp = new KafeZPenceresi(
+            {.istemci = *o.istemci,
+             .akislar = *o.akislar,
+             .yetki = KafeYetki{.kasiyer = true, .yonetici = true},
+             .onay =
+                 [&onaylar](QWidget *, QString, QString, QStringList) {
+                     ++onaylar;
+                     return evet();
+                 },
+             .fisBas = [](QWidget *, KasaFis, QString) -> QCoro::Task<bool> { co_return true; },
+             .fisler = fisler});
         KafeZPenceresi &p = *pp;
         std::unique_ptr<QWidget> c(p.cerceve());
         QTRY_VERIFY(p.ozet().has_value());
@@ -297,7 +304,8 @@ private Q_SLOTS:
     void pencereTekrarDene() {
         Ortam o;
         QVERIFY(o.kur());
-        QVERIFY(o.ariza(Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/kafe/kasa-oturumu/kapat"}, {"kalan", 2}}));
+        QVERIFY(
+            o.ariza(Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/kafe/kasa-oturumu/kapat"}, {"kalan", 2}}));
         QVERIFY(!bekle(o.akislar->kapat(10, {})));
         auto *pp = new KafeZPenceresi({.istemci = *o.istemci, .akislar = *o.akislar});
         KafeZPenceresi &p = *pp;

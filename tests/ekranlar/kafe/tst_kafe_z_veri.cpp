@@ -71,12 +71,13 @@ private Q_SLOTS:
             "net_satis":900,"odeme_kirilimi":[{"tip":"kart","net":650},{"tip":"nakit","net":250}]}})")
                                    << 250.0 << 900.0 << 2;
         QTest::newRow("ozet bos, ust duzey") << QByteArray(R"({"ozet":{},"expected_cash":"1.234,50",
-            "ciro":"12,5","odemeler":{"nakit":120,"kart":0}})") << 1234.5 << 12.5 << 1;
+            "ciro":"12,5","odemeler":{"nakit":120,"kart":0}})")
+                                             << 1234.5 << 12.5 << 1;
         QTest::newRow("oturum ustun gelir") << QByteArray(R"({"beklenen_nakit":10,"toplam":5,
             "oturum":{"id":4,"beklenen_nakit":75,"odeme_dagilimi":[{"etiket":"Nakit","net":75}]}})")
                                             << 75.0 << 5.0 << 1;
-        QTest::newRow("sayi olmayan metin") << QByteArray(R"({"beklenen_nakit":"yok","ciro":true})") << 0.0
-                                            << 0.0 << 0;
+        QTest::newRow("sayi olmayan metin")
+            << QByteArray(R"({"beklenen_nakit":"yok","ciro":true})") << 0.0 << 0.0 << 0;
     }
     void oturumToplamlari() {
         QFETCH(QByteArray, veri);
@@ -108,7 +109,8 @@ private Q_SLOTS:
         QCOMPARE(o.acan, QStringLiteral("Ayşe"));
         QCOMPARE(o.acikAdisyon, 2);
         QCOMPARE(o.sonZNo, QStringLiteral("Z-0041"));
-        QCOMPARE(KafeKasaOturumu::json(j(R"({"kasa":"Merkez Kasa"})")).kasaAdi, QStringLiteral("Merkez Kasa"));
+        QCOMPARE(KafeKasaOturumu::json(j(R"({"kasa":"Merkez Kasa"})")).kasaAdi,
+                 QStringLiteral("Merkez Kasa"));
         // The top-level count wins over the totals' one.
         QCOMPARE(KafeKasaOturumu::json(j(R"({"open_orders":5,"ozet":{"acik_adisyon":2}})")).acikAdisyon, 5);
         QCOMPARE(KafeKasaOturumu::json(j(R"({"ozet":{"acik_adisyon":2}})")).acikAdisyon, 2);
@@ -122,9 +124,8 @@ private Q_SLOTS:
 
         const KafeKasaOturumu liste = KafeKasaOturumu::json(j(R"({"odemeler":[
             {"tip":"kart","net":0,"satis":15},{"tip":"nakit","net":0},{"label":"Sodexo","amount":"40"},7]})"));
-        QCOMPARE(liste.dagilim,
-                 (QList<KafeTutarSatiri>{{kafeOdemeYontemiEtiketi(KafeOdemeYontemi::kart), 0},
-                                         {QStringLiteral("Sodexo"), 40}}));
+        QCOMPARE(liste.dagilim, (QList<KafeTutarSatiri>{{kafeOdemeYontemiEtiketi(KafeOdemeYontemi::kart), 0},
+                                                        {QStringLiteral("Sodexo"), 40}}));
         QVERIFY(KafeKasaOturumu::json(j(R"({"odemeler":"nakit"})")).dagilim.isEmpty());
     }
 
@@ -192,14 +193,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("not_");
         QTest::addColumn<QString>("kapatan");
         QTest::newRow("yuk z_no'suz") << QByteArray(R"({"kapanis":{"id":4,"note":"Akşam","kapatan":"Ali"},
-            "z":{"net_satis":100}})") << false << QStringLiteral("Akşam") << QStringLiteral("Ali");
+            "z":{"net_satis":100}})") << false
+                                      << QStringLiteral("Akşam") << QStringLiteral("Ali");
         QTest::newRow("yuk tam") << QByteArray(R"({"kapanis":{"id":4,"not":"Eski","kapatan":"Ali"},
             "z":{"z_no":"Z-0004","not":"Yeni","kapatan":"Ayşe","donem":{"baslangic":"2026-12-18 08:00:00"}}})")
                                  << true << QStringLiteral("Yeni") << QStringLiteral("Ayşe");
-        QTest::newRow("yuk bos metin") << QByteArray(R"({"kapanis":{"id":4},"z":{"z_no":"  "}})") << false
-                                       << QString() << QString();
-        QTest::newRow("yuk harita degil") << QByteArray(R"({"kapanis":{"id":4},"z":"Z-4"})") << false
-                                          << QString() << QString();
+        QTest::newRow("yuk bos metin")
+            << QByteArray(R"({"kapanis":{"id":4},"z":{"z_no":"  "}})") << false << QString() << QString();
+        QTest::newRow("yuk harita degil")
+            << QByteArray(R"({"kapanis":{"id":4},"z":"Z-4"})") << false << QString() << QString();
     }
     void detay() {
         QFETCH(QByteArray, veri);
@@ -246,13 +248,15 @@ private Q_SLOTS:
         QTest::newRow("ust duzey oturumu ezer") << QByteArray(R"({"z_no":"Z-0043","tekrar":1,
             "oturum":{"z_no":"Z-0001","sayilan_nakit":80,"fark":2}})")
                                                 << QStringLiteral("Z-0043") << 80.0 << 2.0 << true;
-        QTest::newRow("kapanis harita degil") << QByteArray(R"({"kapanis":"Z-1","oturum_no":"S-4","tekrar":"1"})")
-                                              << QStringLiteral("S-4") << 0.0 << 0.0 << true;
-        QTest::newRow("tekrar metin true") << QByteArray(R"({"tekrar":"true"})") << QString() << 0.0 << 0.0 << true;
+        QTest::newRow("kapanis harita degil")
+            << QByteArray(R"({"kapanis":"Z-1","oturum_no":"S-4","tekrar":"1"})") << QStringLiteral("S-4")
+            << 0.0 << 0.0 << true;
+        QTest::newRow("tekrar metin true")
+            << QByteArray(R"({"tekrar":"true"})") << QString() << 0.0 << 0.0 << true;
         QTest::newRow("tekrar yes") << QByteArray(R"({"tekrar":"yes"})") << QString() << 0.0 << 0.0 << false;
         QTest::newRow("tekrar 2") << QByteArray(R"({"tekrar":2})") << QString() << 0.0 << 0.0 << false;
-        QTest::newRow("sayi olmayan") << QByteArray(R"({"sayilan_nakit":"on lira"})") << QString() << 0.0 << 0.0
-                                      << false;
+        QTest::newRow("sayi olmayan")
+            << QByteArray(R"({"sayilan_nakit":"on lira"})") << QString() << 0.0 << 0.0 << false;
     }
     void kapanisSonucu() {
         QFETCH(QByteArray, veri);
@@ -310,12 +314,14 @@ private Q_SLOTS:
         QCOMPARE(once.kayitlar.size(), 30);
         QVERIFY(once.toplam >= 40);
         const QString id = yeniId();
-        const KafeKapanisSonucu ilk = bekle(d.istemci->kapat(id, QStringLiteral("Akşam"), o.donem.beklenenNakit - 5));
+        const KafeKapanisSonucu ilk =
+            bekle(d.istemci->kapat(id, QStringLiteral("Akşam"), o.donem.beklenenNakit - 5));
         QVERIFY(!ilk.tekrar);
         QCOMPARE(ilk.fark, -5.0);
         QCOMPARE(ilk.beklenenNakit, o.donem.beklenenNakit);
         QCOMPARE(kfMetin(ilk.fis, {"z_no"}), ilk.zNo);
-        const KafeKapanisSonucu ikinci = bekle(d.istemci->kapat(id, QStringLiteral("Akşam"), o.donem.beklenenNakit - 5));
+        const KafeKapanisSonucu ikinci =
+            bekle(d.istemci->kapat(id, QStringLiteral("Akşam"), o.donem.beklenenNakit - 5));
         QVERIFY(ikinci.tekrar);
         QCOMPARE(ikinci.zNo, ilk.zNo);
         const KafeZSayfasi sonra = bekle(d.istemci->kapanislar(1));
@@ -337,8 +343,8 @@ private Q_SLOTS:
                     hatali = k.id;
             }
         QVERIFY(durumlar.contains(QStringLiteral("islendi")) && durumlar.contains(QStringLiteral("kismi")) &&
-                durumlar.contains(QStringLiteral("eslesme_yok")) && durumlar.contains(QStringLiteral("hata")) &&
-                durumlar.contains(QString()));
+                durumlar.contains(QStringLiteral("eslesme_yok")) &&
+                durumlar.contains(QStringLiteral("hata")) && durumlar.contains(QString()));
         QVERIFY(hatali > 0);
         QCOMPARE(bekle(d.istemci->finansIsle(hatali, yeniId())).durum, QStringLiteral("islendi"));
     }

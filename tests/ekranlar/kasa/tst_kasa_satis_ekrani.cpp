@@ -220,7 +220,8 @@ private Q_SLOTS:
         QVERIFY(o.kur());
         QTRY_VERIFY(!o.d()->onbellek()->senkronda());
         o.okuyucu()->setFocus();
-        for (const QString &kod : {kEkmek, QStringLiteral("8690744673381"), QStringLiteral("8690435150757")}) {
+        for (const QString &kod :
+             {kEkmek, QStringLiteral("8690744673381"), QStringLiteral("8690435150757")}) {
             QTest::keyClicks(o.okuyucu(), kod);
             QTest::keyClick(o.okuyucu(), Qt::Key_Return);
             QTest::qWait(400); // past the guard on an Enter after a taken code
@@ -253,8 +254,8 @@ private Q_SLOTS:
         qApp->removeEventFilter(&boyama);
 
         QVERIFY(altlariyla(o.ekran->sepetPaneli()->satir(ekmek.anahtar)) > 0);
-        QVERIFY(boyama.sayi.value(o.ekran->sepetPaneli()->findChild<QWidget *>(QStringLiteral("kasa-sepet-toplam"))) >
-                0);
+        QVERIFY(boyama.sayi.value(
+                    o.ekran->sepetPaneli()->findChild<QWidget *>(QStringLiteral("kasa-sepet-toplam"))) > 0);
         QCOMPARE(altlariyla(o.ekran->sepetPaneli()->satir(sut.anahtar)), 0);
         QCOMPARE(altlariyla(o.ekran->izgara()), 0);
         QCOMPARE(altlariyla(o.ekran->sekmeler()), 0);

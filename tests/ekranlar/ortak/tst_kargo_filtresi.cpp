@@ -307,10 +307,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kisa");
         QTest::addColumn<uint>("zemin");
         QTest::addColumn<uint>("yazi");
-        QTest::newRow("Sürat") << QStringLiteral("Sürat") << QStringLiteral("SÜRAT") << 0xFF0B4EA2u << 0xFFFFFFFFu;
-        QTest::newRow("Yurtiçi") << QStringLiteral("Yurtiçi") << QStringLiteral("YK") << 0xFF003F87u << 0xFFFFD200u;
+        QTest::newRow("Sürat") << QStringLiteral("Sürat") << QStringLiteral("SÜRAT") << 0xFF0B4EA2u
+                               << 0xFFFFFFFFu;
+        QTest::newRow("Yurtiçi") << QStringLiteral("Yurtiçi") << QStringLiteral("YK") << 0xFF003F87u
+                                 << 0xFFFFD200u;
         QTest::newRow("PTT") << QStringLiteral("PTT") << QStringLiteral("PTT") << 0xFFFFCC00u << 0xFF00305Eu;
-        QTest::newRow("Geliver") << QStringLiteral("Geliver") << QStringLiteral("GLV") << 0xFF111827u << 0xFFFFFFFFu;
+        QTest::newRow("Geliver") << QStringLiteral("Geliver") << QStringLiteral("GLV") << 0xFF111827u
+                                 << 0xFFFFFFFFu;
         QTest::newRow("ARAS büyük harf") << QStringLiteral("ARAS") << QString() << 0u << 0xFF64748Bu;
         QTest::newRow("aras küçük harf") << QStringLiteral("aras") << QString() << 0u << 0xFF64748Bu;
         QTest::newRow("Aras ve boşluk") << QStringLiteral("Aras ") << QString() << 0u << 0xFF64748Bu;
@@ -352,15 +355,16 @@ private Q_SLOTS:
         QTest::newRow("Tümü seçili") << QStringLiteral("Tümü") << Secim() << vurgu << 0xFFFFFFFFu << false;
         QTest::newRow("Tümü seçili değil")
             << QStringLiteral("Tümü") << Secim(QStringLiteral("Aras")) << 0xFFFFFFFFu << 0xFF334155u << false;
-        QTest::newRow("kargo seçili") << QStringLiteral("Aras") << Secim(QStringLiteral("Aras")) << acikVurgu
-                                      << 0xFFD71920u << false;
-        QTest::newRow("kargo seçili değil") << QStringLiteral("Aras") << Secim() << 0xFFFFFFFFu << 0xFFD71920u
-                                            << false;
+        QTest::newRow("kargo seçili")
+            << QStringLiteral("Aras") << Secim(QStringLiteral("Aras")) << acikVurgu << 0xFFD71920u << false;
+        QTest::newRow("kargo seçili değil")
+            << QStringLiteral("Aras") << Secim() << 0xFFFFFFFFu << 0xFFD71920u << false;
         QTest::newRow("sıfır siparişli kargo")
             << QStringLiteral("TEX") << Secim() << 0xFFFFFFFFu << 0xFFF27A1Au << true;
         QTest::newRow("sıfır siparişli seçili kargo")
             << QStringLiteral("Sürat") << Secim(QStringLiteral("Sürat")) << acikVurgu << 0xFF0B4EA2u << true;
-        QTest::newRow("rozetsiz kargo") << QStringLiteral("Foo") << Secim() << 0xFFFFFFFFu << 0xFF64748Bu << false;
+        QTest::newRow("rozetsiz kargo")
+            << QStringLiteral("Foo") << Secim() << 0xFFFFFFFFu << 0xFF64748Bu << false;
     }
 
     void cipCizimi() {

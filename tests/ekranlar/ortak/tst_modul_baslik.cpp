@@ -220,7 +220,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!o.okGorunur("sagOk"));
         QVERIFY(o.okGorunur("solOk"));
 
-        QVERIFY(tarvix::test::tiklandi(o.baslik->findChild<QWidget *>(QStringLiteral("solOk")), Qt::LeftButton));
+        QVERIFY(
+            tarvix::test::tiklandi(o.baslik->findChild<QWidget *>(QStringLiteral("solOk")), Qt::LeftButton));
         QTRY_COMPARE(o.cubuk()->value(), enBuyuk - 260);
     }
 

@@ -323,7 +323,8 @@ private Q_SLOTS:
         QVERIFY(ozelDosyayaYaz(dosya.yol(), QByteArrayView("{\"surum\":1,\"bekleyenler\":{\"urun")));
         QVERIFY(dosya.hepsi().isEmpty());
         QVERIFY(QFile::exists(dosya.yol() + QStringLiteral(".bozuk")));
-        const BekleyenYazma yeni{.kimlik = iyi, .govde = {{"miktar", 1}}, .zaman = QDateTime(), .ek = Json::object()};
+        const BekleyenYazma yeni{
+            .kimlik = iyi, .govde = {{"miktar", 1}}, .zaman = QDateTime(), .ek = Json::object()};
         QVERIFY(dosya.koy(QStringLiteral("urun:4"), yeni));
         QCOMPARE(dosya.al(QStringLiteral("urun:4")), std::optional<BekleyenYazma>(yeni));
         QCOMPARE(kip(dosya.yol()), 0600);

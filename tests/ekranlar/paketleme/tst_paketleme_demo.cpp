@@ -24,7 +24,8 @@ Json demoVideolar(DemoOturumu &d) {
 }
 
 void demoAyari(DemoOturumu &d, Json govde) {
-    HttpIstek istek{.yontem = "POST", .yol = d.sunucu.adres().toString() + QStringLiteral("/_demo/paketleme"),
+    HttpIstek istek{.yontem = "POST",
+                    .yol = d.sunucu.adres().toString() + QStringLiteral("/_demo/paketleme"),
                     .govde = std::move(govde)};
     const HttpYanit y = bekle(d.auth->client->gonder(std::move(istek)));
     QCOMPARE(y.durum, 200);
@@ -49,12 +50,14 @@ private Q_SLOTS:
             QVERIFY2(s.siparis, qPrintable(kod));
             QCOMPARE(s.siparis->alici, QStringLiteral("Ayşe Yılmaz"));
         }
-        const PaketlemeSiparis siparis = *bekle(istemci.siparisBul(QStringLiteral("TYE7330012458821"))).siparis;
+        const PaketlemeSiparis siparis =
+            *bekle(istemci.siparisBul(QStringLiteral("TYE7330012458821"))).siparis;
         QCOMPARE(siparis.gerekliAnahtarlar().value(QStringLiteral("8690001000011")), qint64(2));
         const BaslatSonucu b = bekle(istemci.baslat(siparis, QStringLiteral("TYE7330012458821"), false));
         QVERIFY(b.kayitId > 0);
         QVERIFY(!b.devam);
-        UrunOkutSonucu u = bekle(istemci.urunOkut(b.kayitId, QStringLiteral("8690001000011"), siparis.kalemler));
+        UrunOkutSonucu u =
+            bekle(istemci.urunOkut(b.kayitId, QStringLiteral("8690001000011"), siparis.kalemler));
         QVERIFY(u.dogru);
         QCOMPARE(u.okutulan, qint64(1));
         u = bekle(istemci.urunOkut(b.kayitId, QStringLiteral("0000"), siparis.kalemler));
@@ -97,7 +100,8 @@ private Q_SLOTS:
         const PaketlemeSiparis siparis = *bekle(istemci.siparisBul(QStringLiteral("HJ4417720031TR"))).siparis;
         const qint64 kayit = bekle(istemci.baslat(siparis, QStringLiteral("HJ4417720031TR"), false)).kayitId;
         const QString ref = QStringLiteral("pk_1_%1_20261227_120000_1_abcdef").arg(kayit);
-        const VideoBaslatSonucu v = bekle(istemci.videoBaslat(kayit, QStringLiteral("1280x720"), ref, QStringLiteral("Kamera")));
+        const VideoBaslatSonucu v =
+            bekle(istemci.videoBaslat(kayit, QStringLiteral("1280x720"), ref, QStringLiteral("Kamera")));
         QVERIFY(!v.tekrar);
         QByteArray dosya(600000, '\0');
         for (int i = 0; i < dosya.size(); ++i)
@@ -112,9 +116,12 @@ private Q_SLOTS:
         const ParcaSonucu kayma = bekle(istemci.videoParca(v.videoId, 0, dosya.left(262144)));
         QCOMPARE(kayma.durum, ParcaDurumu::kayma);
         QCOMPARE(kayma.beklenenOffset, qint64(262144));
-        QCOMPARE(bekle(istemci.videoBitir(v.videoId, {}, {}, 4, dosya.size())).durum, QStringLiteral("eksik"));
-        QCOMPARE(bekle(istemci.videoParca(v.videoId, 262144, dosya.mid(262144))).yeniBoyut, qint64(dosya.size()));
-        const QString sha = QString::fromLatin1(QCryptographicHash::hash(dosya, QCryptographicHash::Sha256).toHex());
+        QCOMPARE(bekle(istemci.videoBitir(v.videoId, {}, {}, 4, dosya.size())).durum,
+                 QStringLiteral("eksik"));
+        QCOMPARE(bekle(istemci.videoParca(v.videoId, 262144, dosya.mid(262144))).yeniBoyut,
+                 qint64(dosya.size()));
+        const QString sha =
+            QString::fromLatin1(QCryptographicHash::hash(dosya, QCryptographicHash::Sha256).toHex());
         QVERIFY(bekle(istemci.videoBitir(v.videoId, {}, sha, 4, dosya.size())).tamam());
         QVERIFY(bekle(istemci.videoBitir(v.videoId, {}, sha, 4, dosya.size())).tamam());
         const Json videolar = demoVideolar(d);
@@ -130,7 +137,8 @@ private Q_SLOTS:
         QCOMPARE(bekle(istemci.videoBaslat(kayit, {}, ref2, {})).durum, QStringLiteral("hata"));
 
         demoAyari(d, Json{{"hata", "kota"}, {"kalan", 1}, {"yol", "video-parca"}});
-        const VideoBaslatSonucu v3 = bekle(istemci.videoBaslat(kayit, {}, ref + QStringLiteral("_r2beef"), {}));
+        const VideoBaslatSonucu v3 =
+            bekle(istemci.videoBaslat(kayit, {}, ref + QStringLiteral("_r2beef"), {}));
         QCOMPARE(bekle(istemci.videoParca(v3.videoId, 0, dosya.left(10))).durum, ParcaDurumu::kota);
         demoAyari(d, Json{{"hata", "tablo_yok"}, {"kalan", 1}});
         const std::optional<PaketlemeHata> h =

@@ -64,45 +64,57 @@ private Q_SLOTS:
         QTest::addColumn<bool>("gecici");
         const QByteArray mesajsiz = R"({"success":false})";
         const QByteArray html = "<html>hata</html>";
-        const auto t = [](ApiErrorKind k) { return int(k); };
+        const auto t = [](ApiErrorKind k) {
+            return int(k);
+        };
         QTest::newRow("404 metin") << "ozet" << 404 << html << "Bu özellik sunucuda henüz etkin değil."
                                    << t(ApiErrorKind::notFound) << false << true << false;
-        QTest::newRow("404 nesne") << "ozet" << 404 << mesajsiz << "Kayıt bulunamadı." << t(ApiErrorKind::notFound)
-                                   << false << false << false;
-        QTest::newRow("502 html, yazma") << "bitir" << 502 << html << kBelirsiz << t(ApiErrorKind::server) << true
-                                         << false << true;
-        QTest::newRow("502 html, okuma") << "ozet" << 502 << html << kGecici << t(ApiErrorKind::server) << false
-                                         << false << true;
+        QTest::newRow("404 nesne") << "ozet" << 404 << mesajsiz << "Kayıt bulunamadı."
+                                   << t(ApiErrorKind::notFound) << false << false << false;
+        QTest::newRow("502 html, yazma")
+            << "bitir" << 502 << html << kBelirsiz << t(ApiErrorKind::server) << true << false << true;
+        QTest::newRow("502 html, okuma")
+            << "ozet" << 502 << html << kGecici << t(ApiErrorKind::server) << false << false << true;
         QTest::newRow("500 uzun") << "ozet" << 500
-                                  << QByteArray(R"({"success":false,"message":")") + QByteArray(201, 'a') + "\"}"
+                                  << QByteArray(R"({"success":false,"message":")") + QByteArray(201, 'a') +
+                                         "\"}"
                                   << kGecici << t(ApiErrorKind::server) << false << false << true;
-        QTest::newRow("500 SQLSTATE") << "ozet" << 500 << QByteArray(R"({"success":false,"message":"SQLSTATE[1]"})")
-                                      << kGecici << t(ApiErrorKind::server) << false << false << true;
+        QTest::newRow("500 SQLSTATE")
+            << "ozet" << 500 << QByteArray(R"({"success":false,"message":"SQLSTATE[1]"})") << kGecici
+            << t(ApiErrorKind::server) << false << false << true;
         QTest::newRow("403 uzun") << "ozet" << 403
-                                  << QByteArray(R"({"success":false,"message":")") + QByteArray(250, 'b') + "\"}"
-                                  << QString(250, u'b') << t(ApiErrorKind::forbidden) << false << false << false;
-        QTest::newRow("401") << "ozet" << 401 << mesajsiz << "Oturumunuz sona erdi. Lütfen tekrar giriş yapın."
+                                  << QByteArray(R"({"success":false,"message":")") + QByteArray(250, 'b') +
+                                         "\"}"
+                                  << QString(250, u'b') << t(ApiErrorKind::forbidden) << false << false
+                                  << false;
+        QTest::newRow("401") << "ozet" << 401 << mesajsiz
+                             << "Oturumunuz sona erdi. Lütfen tekrar giriş yapın."
                              << t(ApiErrorKind::unauthorized) << false << false << false;
         QTest::newRow("409") << "bitir" << 409 << mesajsiz << "İşlem mevcut verilerle çakışıyor."
                              << t(ApiErrorKind::conflict) << false << false << false;
         QTest::newRow("413") << "bitir" << 413 << mesajsiz << "Video boyut sınırına ulaşıldı."
                              << t(ApiErrorKind::unknown) << false << false << false;
-        QTest::newRow("422 mesajlı") << "bitir" << 422 << QByteArray(R"({"success":false,"message":" Eksik alan "})")
-                                     << "Eksik alan" << t(ApiErrorKind::validation) << false << false << false;
-        QTest::newRow("426") << "ozet" << 426 << mesajsiz << "Tarvix masaüstü uygulamasının yeni sürümü yayınlandı."
+        QTest::newRow("422 mesajlı") << "bitir" << 422
+                                     << QByteArray(R"({"success":false,"message":" Eksik alan "})")
+                                     << "Eksik alan" << t(ApiErrorKind::validation) << false << false
+                                     << false;
+        QTest::newRow("426") << "ozet" << 426 << mesajsiz
+                             << "Tarvix masaüstü uygulamasının yeni sürümü yayınlandı."
                              << t(ApiErrorKind::unknown) << false << false << false;
         QTest::newRow("429") << "ozet" << 429 << mesajsiz
                              << "Çok fazla istek gönderildi. Lütfen kısa süre sonra tekrar deneyin."
                              << t(ApiErrorKind::rateLimited) << false << false << true;
         QTest::newRow("418 html") << "ozet" << 418 << html << "Sunucudan geçersiz yanıt alındı."
                                   << t(ApiErrorKind::unknown) << false << false << false;
-        QTest::newRow("200 liste, okuma") << "ozet" << 200 << QByteArray("[1,2]") << "Sunucudan geçersiz yanıt alındı."
-                                          << t(ApiErrorKind::invalidResponse) << false << false << false;
+        QTest::newRow("200 liste, okuma")
+            << "ozet" << 200 << QByteArray("[1,2]") << "Sunucudan geçersiz yanıt alındı."
+            << t(ApiErrorKind::invalidResponse) << false << false << false;
         // An answer of a write that cannot be read says nothing of what was written.
         QTest::newRow("200 liste, yazma") << "bitir" << 200 << QByteArray("[1,2]") << kBelirsiz
                                           << t(ApiErrorKind::invalidResponse) << true << false << true;
-        QTest::newRow("200 success false") << "bitir" << 200 << QByteArray(R"({"success":false,"message":"Olmadı"})")
-                                           << "Olmadı" << t(ApiErrorKind::unknown) << false << false << false;
+        QTest::newRow("200 success false")
+            << "bitir" << 200 << QByteArray(R"({"success":false,"message":"Olmadı"})") << "Olmadı"
+            << t(ApiErrorKind::unknown) << false << false << false;
     }
     void hata() {
         QFETCH(QString, cagri);
@@ -134,9 +146,11 @@ private Q_SLOTS:
             QVERIFY(h->gecici());
             QVERIFY(!h->kod());
         }
-        const std::optional<PaketlemeHata> okuma = istisna<PaketlemeHata>(cagir(o.istemci, QStringLiteral("ozet")));
+        const std::optional<PaketlemeHata> okuma =
+            istisna<PaketlemeHata>(cagir(o.istemci, QStringLiteral("ozet")));
         QVERIFY(okuma);
-        QCOMPARE(okuma->message(), QStringLiteral("Sunucuya bağlanılamadı. İnternet bağlantınızı kontrol edin."));
+        QCOMPARE(okuma->message(),
+                 QStringLiteral("Sunucuya bağlanılamadı. İnternet bağlantınızı kontrol edin."));
         QVERIFY(!okuma->belirsiz());
 
         // Nothing went out when no connection was made: a write is then no open outcome.
@@ -146,7 +160,8 @@ private Q_SLOTS:
         kapali.close();
         AuthOrtami baglantisiz(QUrl(QStringLiteral("http://127.0.0.1:%1/api/mobile").arg(port)));
         PaketlemeIstemci istemci(*baglantisiz.client);
-        const std::optional<PaketlemeHata> h = istisna<PaketlemeHata>(cagir(istemci, QStringLiteral("bitir")));
+        const std::optional<PaketlemeHata> h =
+            istisna<PaketlemeHata>(cagir(istemci, QStringLiteral("bitir")));
         QVERIFY(h);
         QCOMPARE(h->message(), QStringLiteral("Sunucuya bağlanılamadı. İnternet bağlantınızı kontrol edin."));
         QVERIFY(!h->belirsiz());
@@ -163,21 +178,25 @@ private Q_SLOTS:
         QVERIFY(hata(400, R"({"success":false,"data":{"tavan":"1"}})").tavan());
         QVERIFY(hata(403, R"({"success":false,"data":{"kod":" kamera_kapali "}})").kameraKapali());
         QVERIFY(hata(500, R"({"success":false,"data":{"kod":"tablo_yok"}})").tabloYok());
-        QCOMPARE(hata(422, R"({"success":false,"data":{"kod":"bolum_siniri"}})").hataKodu(), QStringLiteral("bolum_siniri"));
+        QCOMPARE(hata(422, R"({"success":false,"data":{"kod":"bolum_siniri"}})").hataKodu(),
+                 QStringLiteral("bolum_siniri"));
         QVERIFY(hata(408, R"({"success":false})").gecici());
         QCOMPARE(pkHataMetni(std::make_exception_ptr(std::runtime_error("x"))),
                  QStringLiteral("Sunucudan beklenmeyen bir yanıt alındı."));
-        QCOMPARE(PaketlemeHata::den(std::make_exception_ptr(std::runtime_error("x"))).kind(), ApiErrorKind::invalidResponse);
+        QCOMPARE(PaketlemeHata::den(std::make_exception_ptr(std::runtime_error("x"))).kind(),
+                 ApiErrorKind::invalidResponse);
     }
 
     void siparisBul() {
         Ortam o;
-        o.sunucu.yanitla("POST", o.yol("siparis-bul"),
-                         QList<Yanit>{Yanit::json(200, {{"success", false}, {"message", ""}}),
-                                      Yanit::json(200, {{"success", false}, {"message", "Kod birden fazla siparişte var"}}),
-                                      Yanit::json(200, {{"success", false}, {"data", {{"coklu", 1}}}}),
-                                      Yanit::json(200, {{"siparis_no", "S0"}}),
-                                      Yanit::zarf(200, true, QString(), {{"siparis_no", "S1"}, {"tanimlayicilar", {"E1"}}})});
+        o.sunucu.yanitla(
+            "POST", o.yol("siparis-bul"),
+            QList<Yanit>{
+                Yanit::json(200, {{"success", false}, {"message", ""}}),
+                Yanit::json(200, {{"success", false}, {"message", "Kod birden fazla siparişte var"}}),
+                Yanit::json(200, {{"success", false}, {"data", {{"coklu", 1}}}}),
+                Yanit::json(200, {{"siparis_no", "S0"}}),
+                Yanit::zarf(200, true, QString(), {{"siparis_no", "S1"}, {"tanimlayicilar", {"E1"}}})});
         SiparisBulSonucu s = bekle(o.istemci.siparisBul(QStringLiteral("K1")));
         QVERIFY(!s.siparis);
         QCOMPARE(s.mesaj, PaketlemeIstemci::kBulunamadi);
@@ -211,7 +230,8 @@ private Q_SLOTS:
         QCOMPARE(govde["kargo_firma"].get<std::string>().size(), size_t(80));
         QCOMPARE(govde["yeniden"], Json("1"));
         QVERIFY(!o.sunucu.sonIstek().baslik("X-Istek-Kimligi").isEmpty());
-        const std::optional<PaketlemeHata> h = istisna<PaketlemeHata>(bekle(hatasi(o.istemci.baslat(s, "E", false))));
+        const std::optional<PaketlemeHata> h =
+            istisna<PaketlemeHata>(bekle(hatasi(o.istemci.baslat(s, "E", false))));
         QVERIFY(h);
         QCOMPARE(h->message(), PaketlemeHata::kKayitAcilmadi);
         QCOMPARE(h->kind(), ApiErrorKind::invalidResponse);
@@ -227,18 +247,25 @@ private Q_SLOTS:
         s.durum.etiket = QStringLiteral("İade Sürecinde");
         QCOMPARE(PaketlemeIstemci::rafaKoyGovdesi(s, QString(130, u'x'))["neden"],
                  Json("Sipariş iade sürecinde — İade Sürecinde"));
-        QCOMPARE(PaketlemeIstemci::rafaKoyGovdesi(s, QString(130, u'x'))["barkod"].get<std::string>().size(), size_t(120));
+        QCOMPARE(PaketlemeIstemci::rafaKoyGovdesi(s, QString(130, u'x'))["barkod"].get<std::string>().size(),
+                 size_t(120));
         QVERIFY(!PaketlemeIstemci::rafaKoyGovdesi(PaketlemeSiparis{}, QString()).contains("neden"));
         QCOMPARE(PaketlemeIstemci::sorunGovdesi(3, QStringLiteral("baska"), QStringLiteral("   ")),
                  Json({{"kayit_id", 3}, {"neden", "diger"}}));
         QCOMPARE(PaketlemeIstemci::ayarGovdesi({.kotaGb = 750}), Json({{"kota_gb", 500}}));
-        QCOMPARE(PaketlemeIstemci::ayarGovdesi({.kameraKayit = false, .urunDogrulama = true, .videoSaklamaGun = 1}),
+        QCOMPARE(PaketlemeIstemci::ayarGovdesi(
+                     {.kameraKayit = false, .urunDogrulama = true, .videoSaklamaGun = 1}),
                  Json({{"urun_dogrulama", 1}, {"kamera_kayit", 0}, {"video_saklama_gun", 3}}));
-        QCOMPARE(PaketlemeIstemci::videoBaslatGovdesi(5, QString(25, u'9'), QStringLiteral("abcdefg"), QString(150, u'c')),
-                 Json({{"kayit_id", 5}, {"uzanti", "mp4"}, {"kamera_adi", std::string(100, 'c')},
+        QCOMPARE(PaketlemeIstemci::videoBaslatGovdesi(5, QString(25, u'9'), QStringLiteral("abcdefg"),
+                                                      QString(150, u'c')),
+                 Json({{"kayit_id", 5},
+                       {"uzanti", "mp4"},
+                       {"kamera_adi", std::string(100, 'c')},
                        {"cozunurluk", std::string(20, '9')}}));
-        QVERIFY(PaketlemeIstemci::videoBaslatGovdesi(5, {}, QStringLiteral("abcdefgh"), {}).contains("istemci_ref"));
-        QVERIFY(!PaketlemeIstemci::videoBaslatGovdesi(5, {}, QStringLiteral("abc.defgh"), {}).contains("istemci_ref"));
+        QVERIFY(PaketlemeIstemci::videoBaslatGovdesi(5, {}, QStringLiteral("abcdefgh"), {})
+                    .contains("istemci_ref"));
+        QVERIFY(!PaketlemeIstemci::videoBaslatGovdesi(5, {}, QStringLiteral("abc.defgh"), {})
+                     .contains("istemci_ref"));
         const QString sha(64, u'a');
         QVERIFY(PaketlemeIstemci::videoBitirGovdesi(1, {}, sha, 3, 9).contains("sha256"));
         QVERIFY(!PaketlemeIstemci::videoBitirGovdesi(1, {}, sha.toUpper(), 3, 9).contains("sha256"));
@@ -268,22 +295,29 @@ private Q_SLOTS:
         QTest::addColumn<int>("sonuc");
         QTest::addColumn<qint64>("yeniBoyut");
         QTest::addColumn<qint64>("beklenen");
-        const auto d = [](ParcaDurumu p) { return int(p); };
-        QTest::newRow("eklendi") << 200 << QByteArray(R"({"success":true,"data":{"boyut":300}})") << d(ParcaDurumu::eklendi)
-                                 << qint64(300) << qint64(-1);
+        const auto d = [](ParcaDurumu p) {
+            return int(p);
+        };
+        QTest::newRow("eklendi") << 200 << QByteArray(R"({"success":true,"data":{"boyut":300}})")
+                                 << d(ParcaDurumu::eklendi) << qint64(300) << qint64(-1);
         QTest::newRow("eklendi, boyutsuz") << 200 << QByteArray(R"({"success":true,"data":{}})")
                                            << d(ParcaDurumu::eklendi) << qint64(-1) << qint64(-1);
         QTest::newRow("kayma üstte") << 409 << QByteArray(R"({"success":false,"beklenen_offset":"128"})")
                                      << d(ParcaDurumu::kayma) << qint64(-1) << qint64(128);
-        QTest::newRow("video hata") << 409 << QByteArray(R"({"success":false,"data":{"kod":"video_hata","beklenen_offset":5}})")
-                                    << d(ParcaDurumu::videoHata) << qint64(-1) << qint64(5);
-        QTest::newRow("413 html") << 413 << QByteArray("<html/>") << d(ParcaDurumu::parcaBuyuk) << qint64(-1) << qint64(-1);
-        QTest::newRow("413 parca_buyuk") << 413 << QByteArray(R"({"success":false,"data":{"kod":"parca_buyuk"}})")
-                                         << d(ParcaDurumu::parcaBuyuk) << qint64(-1) << qint64(-1);
-        QTest::newRow("413 kota") << 413 << QByteArray(R"({"success":false,"data":{"kod":"kota","beklenen_offset":9}})")
+        QTest::newRow("video hata")
+            << 409 << QByteArray(R"({"success":false,"data":{"kod":"video_hata","beklenen_offset":5}})")
+            << d(ParcaDurumu::videoHata) << qint64(-1) << qint64(5);
+        QTest::newRow("413 html") << 413 << QByteArray("<html/>") << d(ParcaDurumu::parcaBuyuk) << qint64(-1)
+                                  << qint64(-1);
+        QTest::newRow("413 parca_buyuk")
+            << 413 << QByteArray(R"({"success":false,"data":{"kod":"parca_buyuk"}})")
+            << d(ParcaDurumu::parcaBuyuk) << qint64(-1) << qint64(-1);
+        QTest::newRow("413 kota") << 413
+                                  << QByteArray(
+                                         R"({"success":false,"data":{"kod":"kota","beklenen_offset":9}})")
                                   << d(ParcaDurumu::kota) << qint64(-1) << qint64(9);
-        QTest::newRow("413 kodsuz") << 413 << QByteArray(R"({"success":false})") << d(ParcaDurumu::tavan) << qint64(-1)
-                                    << qint64(-1);
+        QTest::newRow("413 kodsuz") << 413 << QByteArray(R"({"success":false})") << d(ParcaDurumu::tavan)
+                                    << qint64(-1) << qint64(-1);
         QTest::newRow("413 tavan") << 413 << QByteArray(R"({"success":false,"data":{"kod":"tavan"}})")
                                    << d(ParcaDurumu::tavan) << qint64(-1) << qint64(-1);
     }
@@ -320,9 +354,10 @@ private Q_SLOTS:
         Ortam o;
         o.sunucu.yanitla("POST", o.yol("video-baslat"),
                          QList<Yanit>{Yanit::zarf(200, true, QString(), {{"video_id", 0}}),
-                                      Yanit::zarf(200, true, QString(), {{"video_id", "8"}, {"offset", 300}, {"tekrar", 1}})});
-        const std::optional<PaketlemeHata> h =
-            istisna<PaketlemeHata>(bekle(hatasi(o.istemci.videoBaslat(1, {}, QStringLiteral("abcdefgh"), {}))));
+                                      Yanit::zarf(200, true, QString(),
+                                                  {{"video_id", "8"}, {"offset", 300}, {"tekrar", 1}})});
+        const std::optional<PaketlemeHata> h = istisna<PaketlemeHata>(
+            bekle(hatasi(o.istemci.videoBaslat(1, {}, QStringLiteral("abcdefgh"), {}))));
         QVERIFY(h);
         QCOMPARE(h->message(), PaketlemeHata::kVideoAcilmadi);
         const VideoBaslatSonucu v = bekle(o.istemci.videoBaslat(1, {}, QStringLiteral("abcdefgh"), {}));
@@ -330,9 +365,10 @@ private Q_SLOTS:
         QCOMPARE(v.offset, qint64(300));
         QVERIFY(v.tekrar);
         QCOMPARE(v.durum, QStringLiteral("yukleniyor"));
-        o.sunucu.yanitla("POST", o.yol("video-bitir"),
-                         QList<Yanit>{Yanit::zarf(200, true, QString(), Json::object()),
-                                      Yanit::zarf(200, true, QString(), {{"durum", "eksik"}, {"boyut", 40}})});
+        o.sunucu.yanitla(
+            "POST", o.yol("video-bitir"),
+            QList<Yanit>{Yanit::zarf(200, true, QString(), Json::object()),
+                         Yanit::zarf(200, true, QString(), {{"durum", "eksik"}, {"boyut", 40}})});
         VideoBitirSonucu b = bekle(o.istemci.videoBitir(8, {}, {}, 3, 50));
         QVERIFY(b.tamam());
         b = bekle(o.istemci.videoBitir(8, {}, {}, 3, 50));

@@ -38,14 +38,18 @@ private Q_SLOTS:
         QTest::addColumn<bool>("ses");
         QTest::addColumn<QStringList>("kameralar");
         QTest::newRow("dosya yok") << QByteArray() << "" << true << "p720" << true << QStringList();
-        QTest::newRow("bozuk") << QByteArray("{\"kamera\": ") << "" << true << "p720" << true << QStringList();
+        QTest::newRow("bozuk") << QByteArray("{\"kamera\": ") << "" << true << "p720" << true
+                               << QStringList();
         QTest::newRow("liste") << QByteArray("[1]") << "" << true << "p720" << true << QStringList();
-        QTest::newRow("tam") << QByteArray(R"({"kamera":" USB Kamera ","kamera_kullan":false,"kalite":"p1080","ses":false,
+        QTest::newRow("tam")
+            << QByteArray(R"({"kamera":" USB Kamera ","kamera_kullan":false,"kalite":"p1080","ses":false,
             "kameralar":{"USB Kamera":{"max_g":1920,"max_y":"1080","oran_uyumsuz":1},"Eski":{"max_g":0,"max_y":480},"":{"max_g":1,"max_y":1}}})")
-                             << "USB Kamera" << false << "p1080" << false << QStringList{"USB Kamera"};
-        QTest::newRow("tuhaf türler") << QByteArray(R"({"kamera":12,"kamera_kullan":"false","kalite":"4K","ses":0,"kameralar":[1]})")
-                                      << "12" << true << "p720" << true << QStringList();
-        QTest::newRow("kalite yok") << QByteArray(R"({"kalite":null})") << "" << true << "p720" << true << QStringList();
+            << "USB Kamera" << false << "p1080" << false << QStringList{"USB Kamera"};
+        QTest::newRow("tuhaf türler")
+            << QByteArray(R"({"kamera":12,"kamera_kullan":"false","kalite":"4K","ses":0,"kameralar":[1]})")
+            << "12" << true << "p720" << true << QStringList();
+        QTest::newRow("kalite yok") << QByteArray(R"({"kalite":null})") << "" << true << "p720" << true
+                                    << QStringList();
     }
     void dosyaOku() {
         QFETCH(QByteArray, icerik);
@@ -78,7 +82,8 @@ private Q_SLOTS:
         a.kalite = VideoKalitesi::p2160;
         a.ses = false;
         QVERIFY(n.ayarla(a));
-        QVERIFY(n.kameraBilgisiKaydet(QStringLiteral("Kamera"), KameraBilgisi{.maxG = 1280, .maxY = 720}.oranla()));
+        QVERIFY(n.kameraBilgisiKaydet(QStringLiteral("Kamera"),
+                                      KameraBilgisi{.maxG = 1280, .maxY = 720}.oranla()));
         QCOMPARE(degisti.count(), 2);
         QCOMPARE(QFileInfo(dosya).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther),
                  QFile::Permissions());

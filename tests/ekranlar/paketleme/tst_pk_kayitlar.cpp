@@ -65,11 +65,16 @@ private Q_SLOTS:
     void tarihOku_data() {
         QTest::addColumn<QString>("metin");
         QTest::addColumn<QString>("beklenen");
-        QTest::newRow("boşluklu") << " 2026-03-05 09:07:00 " << "2026-03-05T09:07:00";
-        QTest::newRow("T'li") << "2026-03-05T09:07:00" << "2026-03-05T09:07:00";
-        QTest::newRow("sıfır") << "0000-00-00 00:00:00" << "";
-        QTest::newRow("boş") << "" << "";
-        QTest::newRow("bozuk") << "dün" << "";
+        QTest::newRow("boşluklu") << " 2026-03-05 09:07:00 "
+                                  << "2026-03-05T09:07:00";
+        QTest::newRow("T'li") << "2026-03-05T09:07:00"
+                              << "2026-03-05T09:07:00";
+        QTest::newRow("sıfır") << "0000-00-00 00:00:00"
+                               << "";
+        QTest::newRow("boş") << ""
+                             << "";
+        QTest::newRow("bozuk") << "dün"
+                               << "";
     }
     void tarihOku() {
         QFETCH(QString, metin);
@@ -96,15 +101,18 @@ private Q_SLOTS:
         QVERIFY(s.durum.iptal);
         QCOMPARE(s.durum.etiket, QStringLiteral("İptal"));
         QVERIFY(!s.onceki);
-        QCOMPARE(PaketlemeSiparis::fromJson(Json::object(), QStringLiteral(" K ")).tanimlayicilar, QStringList{"K"});
+        QCOMPARE(PaketlemeSiparis::fromJson(Json::object(), QStringLiteral(" K ")).tanimlayicilar,
+                 QStringList{"K"});
         QVERIFY(OncekiPaketleme::oku(j(R"({"durum": "tamamlandi"})"))->tamamlandi());
     }
 
     void baslatSonucu() {
-        const BaslatSonucu a = BaslatSonucu::fromJson(Json{{"kayit_id", "9"}, {"urun_dogrulama", "{\"B1\": 2}"}});
+        const BaslatSonucu a =
+            BaslatSonucu::fromJson(Json{{"kayit_id", "9"}, {"urun_dogrulama", "{\"B1\": 2}"}});
         QCOMPARE(a.kayitId, qint64(9));
         QCOMPARE(a.sayac, (PkSayac{{QStringLiteral("B1"), 2}}));
-        const BaslatSonucu b = BaslatSonucu::fromJson(j(R"({"sayac": {"A": 1}, "urun_dogrulama": {"B": 1}})"));
+        const BaslatSonucu b =
+            BaslatSonucu::fromJson(j(R"({"sayac": {"A": 1}, "urun_dogrulama": {"B": 1}})"));
         QCOMPARE(b.sayac, (PkSayac{{QStringLiteral("A"), 1}}));
         QVERIFY(!b.zatenTamam);
     }
@@ -115,12 +123,18 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("parca");
         QTest::addColumn<qint64>("sn");
         QTest::newRow("boş") << QByteArray("{}") << qint64(2147483648LL) << qint64(1572864) << qint64(900);
-        QTest::newRow("tavan_mb 1") << QByteArray(R"({"tavan_mb": 1})") << qint64(16777216) << qint64(1572864) << qint64(900);
-        QTest::newRow("tavan_bayt 0") << QByteArray(R"({"tavan_bayt": 0})") << qint64(2147483648LL) << qint64(1572864) << qint64(900);
-        QTest::newRow("parca_mb 0,5") << QByteArray(R"({"parca_mb": "0,5"})") << qint64(2147483648LL) << qint64(524288) << qint64(900);
-        QTest::newRow("parca_bayt 100") << QByteArray(R"({"parca_bayt": 100})") << qint64(2147483648LL) << qint64(262144) << qint64(900);
-        QTest::newRow("azami_sn 30") << QByteArray(R"({"azami_sn": 30})") << qint64(2147483648LL) << qint64(1572864) << qint64(60);
-        QTest::newRow("max_dk 120") << QByteArray(R"({"max_dk": 120})") << qint64(2147483648LL) << qint64(1572864) << qint64(3600);
+        QTest::newRow("tavan_mb 1") << QByteArray(R"({"tavan_mb": 1})") << qint64(16777216) << qint64(1572864)
+                                    << qint64(900);
+        QTest::newRow("tavan_bayt 0")
+            << QByteArray(R"({"tavan_bayt": 0})") << qint64(2147483648LL) << qint64(1572864) << qint64(900);
+        QTest::newRow("parca_mb 0,5")
+            << QByteArray(R"({"parca_mb": "0,5"})") << qint64(2147483648LL) << qint64(524288) << qint64(900);
+        QTest::newRow("parca_bayt 100")
+            << QByteArray(R"({"parca_bayt": 100})") << qint64(2147483648LL) << qint64(262144) << qint64(900);
+        QTest::newRow("azami_sn 30") << QByteArray(R"({"azami_sn": 30})") << qint64(2147483648LL)
+                                     << qint64(1572864) << qint64(60);
+        QTest::newRow("max_dk 120") << QByteArray(R"({"max_dk": 120})") << qint64(2147483648LL)
+                                    << qint64(1572864) << qint64(3600);
     }
     void sinirlar() {
         QFETCH(QByteArray, video);
@@ -141,7 +155,8 @@ private Q_SLOTS:
         QVERIFY(o.ayarlar.tekrarMusteri);
         QCOMPARE(o.sinirlar.kullanimBayt, std::optional<qint64>(3 * 1048576));
         QCOMPARE(PaketlemeAyarlari::fromJson(j(R"({"kota_gb": 900})")).kotaGb, qint64(500));
-        const PaketlemeYetki y = PaketlemeYetki{.paketle = true, .ayarYaz = true, .videoIzle = true}.ozetle(o);
+        const PaketlemeYetki y =
+            PaketlemeYetki{.paketle = true, .ayarYaz = true, .videoIzle = true}.ozetle(o);
         QCOMPARE(y, (PaketlemeYetki{false, true, true}));
         QCOMPARE(PaketlemeYetki::kullanicidan(nullptr), PaketlemeYetki{});
         MobileUser u;
@@ -149,16 +164,19 @@ private Q_SLOTS:
         u.permissions = {QStringLiteral("packing.video")};
         QCOMPARE(PaketlemeYetki::kullanicidan(&u), (PaketlemeYetki{.videoIzle = true}));
         u.isOwner = true;
-        QCOMPARE(PaketlemeYetki::kullanicidan(&u), (PaketlemeYetki{.paketle = true, .ayarYaz = true, .videoIzle = true}));
+        QCOMPARE(PaketlemeYetki::kullanicidan(&u),
+                 (PaketlemeYetki{.paketle = true, .ayarYaz = true, .videoIzle = true}));
         u.isOwner = false;
         u.granular = false;
-        QCOMPARE(PaketlemeYetki::kullanicidan(&u), (PaketlemeYetki{.paketle = true, .ayarYaz = true, .videoIzle = true}));
+        QCOMPARE(PaketlemeYetki::kullanicidan(&u),
+                 (PaketlemeYetki{.paketle = true, .ayarYaz = true, .videoIzle = true}));
         const PaketlemeYetki kendi{.paketle = true, .videoIzle = true};
         QCOMPARE(kendi.ozetle(std::nullopt), kendi);
     }
 
     void arsivKaydi() {
-        const PaketlemeKaydi k = PaketlemeKaydi::fromJson(j(R"({"id": 4, "kullanici": {"ad": null, "name": " Ece "},
+        const PaketlemeKaydi k =
+            PaketlemeKaydi::fromJson(j(R"({"id": 4, "kullanici": {"ad": null, "name": " Ece "},
             "sure_sn": " ", "video_path": "/v/ESKI.MP4", "eski_video_boyut": null, "video_boyut": 77,
             "videolar": [{"id": 3, "sira": 3}, {"id": 1, "sira": 1}, {"id": 0, "sira": 0}, {"id": 2, "sira": "2", "durum": "isleniyor"}],
             "sayac": null, "urun_dogrulama_json": {"A": 1}})"));
@@ -169,11 +187,13 @@ private Q_SLOTS:
         QVERIFY(k.videolar[0].webDonemi);
         QCOMPARE(k.videolar[0].uzanti, QStringLiteral("mp4"));
         QCOMPARE(k.videolar[0].boyut, qint64(77));
-        QCOMPARE((QList<qint64>{k.videolar[1].sira, k.videolar[2].sira, k.videolar[3].sira}), (QList<qint64>{1, 2, 3}));
+        QCOMPARE((QList<qint64>{k.videolar[1].sira, k.videolar[2].sira, k.videolar[3].sira}),
+                 (QList<qint64>{1, 2, 3}));
         QVERIFY(!k.videolar[2].izlenebilir());
         QVERIFY(k.videolar[1].izlenebilir());
         QCOMPARE(k.sayac, (PkSayac{{QStringLiteral("A"), 1}}));
-        const PaketlemeKaydi eski = PaketlemeKaydi::fromJson(j(R"({"eski_video": true, "created_at": "2026-01-02 03:04:05"})"));
+        const PaketlemeKaydi eski =
+            PaketlemeKaydi::fromJson(j(R"({"eski_video": true, "created_at": "2026-01-02 03:04:05"})"));
         QCOMPARE(eski.videolar.size(), 1);
         QCOMPARE(eski.videolar[0].uzanti, QStringLiteral("webm"));
         QCOMPARE(eski.zaman()->toString(Qt::ISODate), QStringLiteral("2026-01-02T03:04:05"));
@@ -183,23 +203,31 @@ private Q_SLOTS:
     void sayfaVeSorgu() {
         KayitSorgusu q{.ara = QStringLiteral("  "), .sayfa = 0, .adet = 0};
         QCOMPARE(q.parametreler(), (QList<std::pair<QString, QString>>{{"sayfa", "1"}, {"adet", "1"}}));
-        q = KayitSorgusu{.ara = QStringLiteral(" TY1 "), .durum = QStringLiteral("sorunlu"), .videolu = true, .adet = 250};
-        QCOMPARE(q.parametreler(), (QList<std::pair<QString, QString>>{
-                                       {"ara", "TY1"}, {"durum", "sorunlu"}, {"videolu", "1"}, {"sayfa", "1"}, {"adet", "100"}}));
+        q = KayitSorgusu{
+            .ara = QStringLiteral(" TY1 "), .durum = QStringLiteral("sorunlu"), .videolu = true, .adet = 250};
+        QCOMPARE(
+            q.parametreler(),
+            (QList<std::pair<QString, QString>>{
+                {"ara", "TY1"}, {"durum", "sorunlu"}, {"videolu", "1"}, {"sayfa", "1"}, {"adet", "100"}}));
         QVERIFY(!(q == q.copyWith(2)));
         QCOMPARE(q.copyWith(3, {.durum = QString()}).durum, QString());
         QCOMPARE(q.copyWith(3).adet, qint64(250));
 
         const KayitSorgusu s;
-        const KayitSayfasi a = KayitSayfasi::fromJson(j(R"({"items": null, "kayitlar": [{"id": 1}, {"id": 2}]})"), s);
+        const KayitSayfasi a =
+            KayitSayfasi::fromJson(j(R"({"items": null, "kayitlar": [{"id": 1}, {"id": 2}]})"), s);
         QCOMPARE(a.kayitlar.size(), 2);
         QCOMPARE(a.toplam, qint64(2));
         QCOMPARE(a.sayfa, qint64(1));
         QCOMPARE(a.adet, qint64(25));
-        const KayitSayfasi b = KayitSayfasi::fromJson(j(R"({"items": [{},{},{},{},{}], "toplam": 3, "sayfa": 0, "adet": 10})"), s);
+        const KayitSayfasi b = KayitSayfasi::fromJson(
+            j(R"({"items": [{},{},{},{},{}], "toplam": 3, "sayfa": 0, "adet": 10})"), s);
         QCOMPARE(b.toplam, qint64(5));
         QCOMPARE(b.adet, qint64(10));
-        QCOMPARE(kayitNesnesi(j(R"({"kayit": {"id": 5, "videolar": []}, "videolar": [{"id": 9}]})"))["videolar"].size(), size_t(1));
+        QCOMPARE(
+            kayitNesnesi(j(R"({"kayit": {"id": 5, "videolar": []}, "videolar": [{"id": 9}]})"))["videolar"]
+                .size(),
+            size_t(1));
     }
 
     void bicim_data() {
@@ -243,8 +271,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("beklenen");
         const QString id = QStringLiteral("pk_1_1001_20261227_120304_1_a1b2c3");
         QTest::newRow("kuyruk kimliği") << id << "" << id;
-        QTest::newRow("iki harf") << "ab" << "" << "ab000000";
-        QTest::newRow("boşluklu") << "a b" << "" << "a_b00000";
+        QTest::newRow("iki harf") << "ab"
+                                  << ""
+                                  << "ab000000";
+        QTest::newRow("boşluklu") << "a b"
+                                  << ""
+                                  << "a_b00000";
         const QString uzun = QString(70, u'x').replace(0, 13, QStringLiteral("0123456789abc"));
         QTest::newRow("70 + ek") << uzun << "r1beef" << uzun.right(57) + QStringLiteral("_r1beef");
     }

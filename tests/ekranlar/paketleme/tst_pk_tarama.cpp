@@ -26,9 +26,10 @@ private Q_SLOTS:
         QTest::newRow("okuyucu") << "ABCD1234" << QList<int>{0, 10, 10, 10, 10, 10, 10, 10, 30} << "ABCD1234";
         QTest::newRow("geç enter") << "ABCD1234" << QList<int>{0, 10, 10, 10, 10, 10, 10, 10, 250} << "";
         QTest::newRow("üç karakter") << "ABC" << QList<int>{0, 10, 10, 10} << "";
-        QTest::newRow("500 ms ara yeniden başlatır") << "XYZ12345" << QList<int>{0, 10, 500, 10, 10, 10, 10, 10, 10}
-                                                       << "Z12345";
-        QTest::newRow("100 ms ara hızı sıfırlar") << "AB1234" << QList<int>{0, 10, 100, 10, 10, 10, 10} << "AB1234";
+        QTest::newRow("500 ms ara yeniden başlatır")
+            << "XYZ12345" << QList<int>{0, 10, 500, 10, 10, 10, 10, 10, 10} << "Z12345";
+        QTest::newRow("100 ms ara hızı sıfırlar")
+            << "AB1234" << QList<int>{0, 10, 100, 10, 10, 10, 10} << "AB1234";
         QTest::newRow("100 ms ara, az hızlı") << "AB123" << QList<int>{0, 10, 10, 100, 10, 10} << "";
     }
     void algilayici() {
@@ -61,13 +62,20 @@ private Q_SLOTS:
     void trQ_data() {
         QTest::addColumn<QString>("girdi");
         QTest::addColumn<QString>("beklenen");
-        QTest::newRow("yıldız") << "ABC*123" << "ABC-123";
-        QTest::newRow("yalnız nokta") << "AB.12" << "AB.12";
-        QTest::newRow("şğü") << "şğü" << ";[]";
-        QTest::newRow("i tetikleyiciyle") << "iş" << "';";
-        QTest::newRow("büyük I kalır") << "I*9" << "I-9";
-        QTest::newRow("tek geçiş") << "*-" << "-=";
-        QTest::newRow("tetikleyicisiz") << "abc-1" << "abc-1";
+        QTest::newRow("yıldız") << "ABC*123"
+                                << "ABC-123";
+        QTest::newRow("yalnız nokta") << "AB.12"
+                                      << "AB.12";
+        QTest::newRow("şğü") << "şğü"
+                             << ";[]";
+        QTest::newRow("i tetikleyiciyle") << "iş"
+                                          << "';";
+        QTest::newRow("büyük I kalır") << "I*9"
+                                       << "I-9";
+        QTest::newRow("tek geçiş") << "*-"
+                                   << "-=";
+        QTest::newRow("tetikleyicisiz") << "abc-1"
+                                        << "abc-1";
     }
     void trQ() {
         QFETCH(QString, girdi);
@@ -80,8 +88,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("duzen");
         QTest::newRow("tr Q") << "pc+tr+inet(evdev)" << 0 << int(KlavyeDuzeni::turkceQ);
         QTest::newRow("tr F") << "pc+tr(f)+inet(evdev)" << 0 << int(KlavyeDuzeni::turkceDiger);
-        QTest::newRow("us, ikinci grup tr") << "pc+us+tr:2+inet(evdev)+group(alt_shift_toggle)" << 1
-                                            << int(KlavyeDuzeni::turkceQ);
+        QTest::newRow("us, ikinci grup tr")
+            << "pc+us+tr:2+inet(evdev)+group(alt_shift_toggle)" << 1 << int(KlavyeDuzeni::turkceQ);
         QTest::newRow("us") << "pc+us+tr:2+inet(evdev)" << 0 << int(KlavyeDuzeni::diger);
         QTest::newRow("grup yok") << "pc+us" << 3 << int(KlavyeDuzeni::bilinmiyor);
     }
@@ -109,7 +117,8 @@ private Q_SLOTS:
         connect(tamam, &QPushButton::clicked, &pencere, &QDialog::accept);
         QStringList okunan;
         int bip = 0;
-        auto *kapan = new TaramaKapani(&pencere, [&](const QString &k) { okunan << k; }, [&] { ++bip; });
+        auto *kapan = new TaramaKapani(
+            &pencere, [&](const QString &k) { okunan << k; }, [&] { ++bip; });
         qint64 an = 5000;
         kapan->saatAyarla([&an] { return an; });
         pencere.show();

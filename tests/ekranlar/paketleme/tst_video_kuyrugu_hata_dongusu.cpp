@@ -130,8 +130,9 @@ private Q_SLOTS:
             bekle(yerel.yukle());
             for (int i = 0; parcaSayisi < 160; ++i) {
                 const QString yol = yerel.yeniDosyaYolu(1, kayit, i + 1);
-                const KuyrukOgesi o = bekle(yerel.kayitBasladi(QStringLiteral("Ayşe Yılmaz"), QStringLiteral("1280x720"), yol, 1,
-                                                               QStringLiteral("Kamera"), kayit, 1, siparis.siparisNo, i + 1));
+                const KuyrukOgesi o = bekle(
+                    yerel.kayitBasladi(QStringLiteral("Ayşe Yılmaz"), QStringLiteral("1280x720"), yol, 1,
+                                       QStringLiteral("Kamera"), kayit, 1, siparis.siparisNo, i + 1));
                 QByteArray veri(int(rastgele.bounded(200000, 1400000)), Qt::Uninitialized);
                 rastgele.generate(reinterpret_cast<quint32 *>(veri.data()),
                                   reinterpret_cast<quint32 *>(veri.data()) + veri.size() / 4);
@@ -140,8 +141,10 @@ private Q_SLOTS:
                 QVERIFY(f.open(QIODevice::WriteOnly));
                 f.write(veri);
                 f.close();
-                parcalar.insert(o.id, {veri.size(), QCryptographicHash::hash(veri, QCryptographicHash::Sha256).toHex()});
-                parcaSayisi += (veri.size() + VideoYukleyici::kEnKucukParca - 1) / VideoYukleyici::kEnKucukParca;
+                parcalar.insert(
+                    o.id, {veri.size(), QCryptographicHash::hash(veri, QCryptographicHash::Sha256).toHex()});
+                parcaSayisi +=
+                    (veri.size() + VideoYukleyici::kEnKucukParca - 1) / VideoYukleyici::kEnKucukParca;
                 bekle(yerel.kayitBitti(o.id, QString(), 10, std::nullopt));
             }
         }
@@ -150,17 +153,20 @@ private Q_SLOTS:
         // The stand-in breaks the video calls at random: a reply lost after the write, a 5xx
         // before or after it, a reply cut short.
         int istek = 0;
-        connect(&d.sunucu, &demo::DemoSunucu::istekIslendi, this, [&istek](const QString &, const QString &yol) {
-            istek += yol.contains(QLatin1String("/paketleme/video-"));
-        });
+        connect(&d.sunucu, &demo::DemoSunucu::istekIslendi, this,
+                [&istek](const QString &, const QString &yol) {
+                    istek += yol.contains(QLatin1String("/paketleme/video-"));
+                });
         bool bozuk = true;
         QTimer bozucu;
         connect(&bozucu, &QTimer::timeout, this, [&] {
-            static const char *const kAnahtarlar[] = {"yaz_ve_dusur", "hata_durumu", "yaz_ve_hata", "yaz_ve_yarim_kes"};
+            static const char *const kAnahtarlar[] = {"yaz_ve_dusur", "hata_durumu", "yaz_ve_hata",
+                                                      "yaz_ve_yarim_kes"};
             const char *anahtar = kAnahtarlar[rastgele.bounded(4)];
-            const Json deger = QByteArray(anahtar) == "yaz_ve_dusur" || QByteArray(anahtar) == "yaz_ve_yarim_kes"
-                                   ? Json(true)
-                                   : Json(rastgele.bounded(2) ? 503 : 502);
+            const Json deger =
+                QByteArray(anahtar) == "yaz_ve_dusur" || QByteArray(anahtar) == "yaz_ve_yarim_kes"
+                    ? Json(true)
+                    : Json(rastgele.bounded(2) ? 503 : 502);
             QString hata;
             d.sunucu.anahtarlar().guncelle(
                 Json{{"sifirla", true}, {anahtar, deger}, {"yol_oneki", "/paketleme"}, {"kalan", 1}}, &hata);
@@ -238,13 +244,15 @@ private Q_SLOTS:
         }
         for (const Json &v : videolar) {
             const QString ref = QString::fromStdString(v["istemci_ref"].get<std::string>());
-            QVERIFY2(std::any_of(idler.begin(), idler.end(), [&ref](const QString &id) { return ref.startsWith(id); }),
+            QVERIFY2(std::any_of(idler.begin(), idler.end(),
+                                 [&ref](const QString &id) { return ref.startsWith(id); }),
                      qPrintable(ref));
         }
         QVERIFY2(mp4ler(klasor).isEmpty(), qPrintable(mp4ler(klasor).join(u' ')));
         // A kill between the file's deletion and the queue's save leaves the item without its file:
         // it never uploads again, and its video is on the server.
-        const Json kuyruk = jsonOku(dosyaIcerigiOku(klasor + QStringLiteral("/kuyruk.json")).icerik.toStdString());
+        const Json kuyruk =
+            jsonOku(dosyaIcerigiOku(klasor + QStringLiteral("/kuyruk.json")).icerik.toStdString());
         for (const Json &o : kuyruk["ogeler"]) {
             const QString id = QString::fromStdString(o["id"].get<std::string>());
             QVERIFY2(o["son_hata"] == "Video dosyası bulunamadı." && tamam.contains(id), qPrintable(id));

@@ -57,8 +57,9 @@ struct Ortam {
     KuyrukOgesi parca(qint64 boyut, qint64 firma = 1) {
         bekle(y->yukle());
         const QString yol = y->yeniDosyaYolu(firma, 77, 1);
-        const KuyrukOgesi o = bekle(y->kayitBasladi(QStringLiteral("Ayşe"), QStringLiteral("1280x720"), yol, firma,
-                                                    QStringLiteral("Kamera"), 77, 5, QStringLiteral("S1"), 1));
+        const KuyrukOgesi o =
+            bekle(y->kayitBasladi(QStringLiteral("Ayşe"), QStringLiteral("1280x720"), yol, firma,
+                                  QStringLiteral("Kamera"), 77, 5, QStringLiteral("S1"), 1));
         QFile f(yol);
         if (f.open(QIODevice::WriteOnly))
             f.write(QByteArray(boyut, 'v'));
@@ -135,74 +136,89 @@ private Q_SLOTS:
             QStringLiteral("Sunucudan yanıt alınamadı; işlemin kaydedilip kaydedilmediğini kontrol edin.");
         const int yok = -1;
         const int bitti = -1;
-        const auto k = [](KuyrukDurumu d) { return int(d); };
+        const auto k = [](KuyrukDurumu d) {
+            return int(d);
+        };
 
         QTest::newRow("yüklendi") << QList<Yanit>{acik} << QList<Yanit>{eklendi} << QList<Yanit>{tamam}
                                   << qint64(600000) << bitti << "" << yok << P << "" << qint64(0);
-        QTest::newRow("503") << QList<Yanit>{acik} << QList<Yanit>{hata(503, "")} << QList<Yanit>{} << qint64(1000)
-                             << k(KuyrukDurumu::hata) << belirsiz << 5 << P << "" << qint64(0);
-        QTest::newRow("yanıt kayboldu") << QList<Yanit>{acik} << QList<Yanit>{Yanit::dusur()} << QList<Yanit>{}
-                                        << qint64(1000) << k(KuyrukDurumu::hata) << belirsiz << 5 << P << "" << qint64(0);
-        QTest::newRow("401") << QList<Yanit>{acik} << QList<Yanit>{hata(401, "")} << QList<Yanit>{} << qint64(1000)
-                             << k(KuyrukDurumu::bekliyor) << "Sunucunun sözü" << yok << P << "oturum" << qint64(0);
-        QTest::newRow("426") << QList<Yanit>{hata(426, "")} << QList<Yanit>{} << QList<Yanit>{} << qint64(1000)
-                             << k(KuyrukDurumu::bekliyor) << "Sunucunun sözü" << yok << P << "guncelleme" << qint64(0);
+        QTest::newRow("503") << QList<Yanit>{acik} << QList<Yanit>{hata(503, "")} << QList<Yanit>{}
+                             << qint64(1000) << k(KuyrukDurumu::hata) << belirsiz << 5 << P << ""
+                             << qint64(0);
+        QTest::newRow("yanıt kayboldu")
+            << QList<Yanit>{acik} << QList<Yanit>{Yanit::dusur()} << QList<Yanit>{} << qint64(1000)
+            << k(KuyrukDurumu::hata) << belirsiz << 5 << P << "" << qint64(0);
+        QTest::newRow("401") << QList<Yanit>{acik} << QList<Yanit>{hata(401, "")} << QList<Yanit>{}
+                             << qint64(1000) << k(KuyrukDurumu::bekliyor) << "Sunucunun sözü" << yok << P
+                             << "oturum" << qint64(0);
+        QTest::newRow("426") << QList<Yanit>{hata(426, "")} << QList<Yanit>{} << QList<Yanit>{}
+                             << qint64(1000) << k(KuyrukDurumu::bekliyor) << "Sunucunun sözü" << yok << P
+                             << "guncelleme" << qint64(0);
         QTest::newRow("413 tavan") << QList<Yanit>{acik} << QList<Yanit>{hata(413, "tavan")} << QList<Yanit>{}
                                    << qint64(1000) << k(KuyrukDurumu::kalici)
-                                   << "Video bölümü boyut sınırına (2 GB) ulaştı; bu parça yüklenemez." << yok << P
-                                   << "" << qint64(0);
-        QTest::newRow("413 kota") << QList<Yanit>{acik} << QList<Yanit>{hata(413, "kota")} << QList<Yanit>{}
-                                  << qint64(1000) << k(KuyrukDurumu::hata)
-                                  << "Firma video kotası dolu ve silinebilecek eski video yok; kota artırılınca ya da "
-                                     "eski videolar silinince yüklenir."
-                                  << 1800 << P << "" << qint64(0);
+                                   << "Video bölümü boyut sınırına (2 GB) ulaştı; bu parça yüklenemez." << yok
+                                   << P << "" << qint64(0);
+        QTest::newRow("413 kota")
+            << QList<Yanit>{acik} << QList<Yanit>{hata(413, "kota")} << QList<Yanit>{} << qint64(1000)
+            << k(KuyrukDurumu::hata)
+            << "Firma video kotası dolu ve silinebilecek eski video yok; kota artırılınca ya da "
+               "eski videolar silinince yüklenir."
+            << 1800 << P << "" << qint64(0);
         QTest::newRow("parça ipucu 100000") << QList<Yanit>{zarf({{"video_id", 9}, {"parca_bayt", 100000}})}
-                                            << QList<Yanit>{eklendi} << QList<Yanit>{tamam} << qint64(600000) << bitti
-                                            << "" << yok << qint64(262144) << "" << qint64(0);
+                                            << QList<Yanit>{eklendi} << QList<Yanit>{tamam} << qint64(600000)
+                                            << bitti << "" << yok << qint64(262144) << "" << qint64(0);
         QTest::newRow("parça ipucu 1000000") << QList<Yanit>{zarf({{"video_id", 9}, {"parca_bayt", 1000000}})}
                                              << QList<Yanit>{eklendi} << QList<Yanit>{tamam} << qint64(600000)
                                              << bitti << "" << yok << qint64(1000000) << "" << qint64(0);
         QTest::newRow("altı kayma") << QList<Yanit>{acik}
-                                    << QList<Yanit>{hata(409, "", {{"beklenen_offset", 10}})} << QList<Yanit>{}
-                                    << qint64(1000) << k(KuyrukDurumu::hata) << "Sunucu devam noktasında anlaşılamadı."
-                                    << 5 << P << "" << qint64(0);
+                                    << QList<Yanit>{hata(409, "", {{"beklenen_offset", 10}})}
+                                    << QList<Yanit>{} << qint64(1000) << k(KuyrukDurumu::hata)
+                                    << "Sunucu devam noktasında anlaşılamadı." << 5 << P << "" << qint64(0);
         QTest::newRow("tablo yok") << QList<Yanit>{hata(500, "tablo_yok")} << QList<Yanit>{} << QList<Yanit>{}
                                    << qint64(1000) << k(KuyrukDurumu::hata)
-                                   << "Sunucu video yüklemeyi henüz desteklemiyor." << 1800 << P << "" << qint64(0);
+                                   << "Sunucu video yüklemeyi henüz desteklemiyor." << 1800 << P << ""
+                                   << qint64(0);
         QTest::newRow("yol yok") << QList<Yanit>{Yanit::ham(404, "yok", {{"Content-Type", "text/plain"}})}
                                  << QList<Yanit>{} << QList<Yanit>{} << qint64(1000) << k(KuyrukDurumu::hata)
-                                 << "Sunucu video yüklemeyi henüz desteklemiyor." << 1800 << P << "" << qint64(0);
-        QTest::newRow("kamera kapalı") << QList<Yanit>{hata(403, "kamera_kapali")} << QList<Yanit>{}
-                                       << QList<Yanit>{} << qint64(1000) << k(KuyrukDurumu::kalici)
-                                       << "Firma kamera kaydını kapattı; video yüklenemiyor. Açılınca \"Tekrar dene\"."
-                                       << yok << P << "" << qint64(0);
-        QTest::newRow("403") << QList<Yanit>{hata(403, "")} << QList<Yanit>{} << QList<Yanit>{} << qint64(1000)
-                             << k(KuyrukDurumu::hata) << "Sunucunun sözü" << 1800 << P << "" << qint64(0);
-        QTest::newRow("bölüm sınırı") << QList<Yanit>{hata(422, "bolum_siniri")} << QList<Yanit>{} << QList<Yanit>{}
-                                      << qint64(1000) << k(KuyrukDurumu::kalici) << "Sunucunun sözü" << yok << P << ""
-                                      << qint64(0);
-        QTest::newRow("kayıt yok") << QList<Yanit>{hata(404, "")} << QList<Yanit>{} << QList<Yanit>{} << qint64(1000)
-                                   << k(KuyrukDurumu::kalici) << "Paketleme kaydı sunucuda bulunamadı: Sunucunun sözü"
-                                   << yok << P << "" << qint64(0);
-        QTest::newRow("video yok, yeni bölüm") << QList<Yanit>{acik} << QList<Yanit>{hata(404, "")}
-                                               << QList<Yanit>{} << qint64(1000) << k(KuyrukDurumu::kalici)
-                                               << "Sunucunun sözü" << yok << P << "" << qint64(3);
-        QTest::newRow("sunucu büyük") << QList<Yanit>{zarf({{"video_id", 9}, {"offset", 5000}, {"tekrar", true}})}
-                                      << QList<Yanit>{} << QList<Yanit>{} << qint64(1000) << k(KuyrukDurumu::kalici)
-                                      << "Sunucudaki video yereldekinden büyük." << yok << P << "" << qint64(0);
-        QTest::newRow("video hatalı") << QList<Yanit>{zarf({{"video_id", 9}, {"durum", "hata"}})} << QList<Yanit>{}
-                                      << QList<Yanit>{} << qint64(1000) << k(KuyrukDurumu::kalici)
-                                      << "Sunucu bu video bölümünü hatalı saydı; yeni bölümle yükleniyor." << yok << P
-                                      << "" << qint64(3);
-        QTest::newRow("sha256 üç kez") << QList<Yanit>{acik} << QList<Yanit>{eklendi}
-                                       << QList<Yanit>{zarf({{"durum", "hata"}})} << qint64(1000)
-                                       << k(KuyrukDurumu::kalici)
-                                       << "Sunucu videoyu doğrulayamadı (sha256); yeni bölümle yeniden yükleniyor."
-                                       << yok << P << "" << qint64(3);
-        QTest::newRow("eksik üç kez") << QList<Yanit>{acik} << QList<Yanit>{eklendi}
-                                      << QList<Yanit>{zarf({{"durum", "eksik"}, {"boyut", 10}})} << qint64(1000)
-                                      << k(KuyrukDurumu::kalici) << "Sunucudaki video eksik (boyut uyuşmuyor)." << yok
-                                      << P << "" << qint64(3);
+                                 << "Sunucu video yüklemeyi henüz desteklemiyor." << 1800 << P << ""
+                                 << qint64(0);
+        QTest::newRow("kamera kapalı")
+            << QList<Yanit>{hata(403, "kamera_kapali")} << QList<Yanit>{} << QList<Yanit>{} << qint64(1000)
+            << k(KuyrukDurumu::kalici)
+            << "Firma kamera kaydını kapattı; video yüklenemiyor. Açılınca \"Tekrar dene\"." << yok << P << ""
+            << qint64(0);
+        QTest::newRow("403") << QList<Yanit>{hata(403, "")} << QList<Yanit>{} << QList<Yanit>{}
+                             << qint64(1000) << k(KuyrukDurumu::hata) << "Sunucunun sözü" << 1800 << P << ""
+                             << qint64(0);
+        QTest::newRow("bölüm sınırı")
+            << QList<Yanit>{hata(422, "bolum_siniri")} << QList<Yanit>{} << QList<Yanit>{} << qint64(1000)
+            << k(KuyrukDurumu::kalici) << "Sunucunun sözü" << yok << P << "" << qint64(0);
+        QTest::newRow("kayıt yok") << QList<Yanit>{hata(404, "")} << QList<Yanit>{} << QList<Yanit>{}
+                                   << qint64(1000) << k(KuyrukDurumu::kalici)
+                                   << "Paketleme kaydı sunucuda bulunamadı: Sunucunun sözü" << yok << P << ""
+                                   << qint64(0);
+        QTest::newRow("video yok, yeni bölüm")
+            << QList<Yanit>{acik} << QList<Yanit>{hata(404, "")} << QList<Yanit>{} << qint64(1000)
+            << k(KuyrukDurumu::kalici) << "Sunucunun sözü" << yok << P << "" << qint64(3);
+        QTest::newRow("sunucu büyük")
+            << QList<Yanit>{zarf({{"video_id", 9}, {"offset", 5000}, {"tekrar", true}})} << QList<Yanit>{}
+            << QList<Yanit>{} << qint64(1000) << k(KuyrukDurumu::kalici)
+            << "Sunucudaki video yereldekinden büyük." << yok << P << "" << qint64(0);
+        QTest::newRow("video hatalı")
+            << QList<Yanit>{zarf({{"video_id", 9}, {"durum", "hata"}})} << QList<Yanit>{} << QList<Yanit>{}
+            << qint64(1000) << k(KuyrukDurumu::kalici)
+            << "Sunucu bu video bölümünü hatalı saydı; yeni bölümle yükleniyor." << yok << P << ""
+            << qint64(3);
+        QTest::newRow("sha256 üç kez")
+            << QList<Yanit>{acik} << QList<Yanit>{eklendi} << QList<Yanit>{zarf({{"durum", "hata"}})}
+            << qint64(1000) << k(KuyrukDurumu::kalici)
+            << "Sunucu videoyu doğrulayamadı (sha256); yeni bölümle yeniden yükleniyor." << yok << P << ""
+            << qint64(3);
+        QTest::newRow("eksik üç kez")
+            << QList<Yanit>{acik} << QList<Yanit>{eklendi}
+            << QList<Yanit>{zarf({{"durum", "eksik"}, {"boyut", 10}})} << qint64(1000)
+            << k(KuyrukDurumu::kalici) << "Sunucudaki video eksik (boyut uyuşmuyor)." << yok << P << ""
+            << qint64(3);
     }
     void yanit() {
         QFETCH(QList<Yanit>, baslat);
@@ -271,17 +287,22 @@ private Q_SLOTS:
             refler << QString::fromStdString(i.json()["istemci_ref"].get<std::string>());
         QCOMPARE(refler.size(), 3);
         QCOMPARE(refler[0], ilk.id);
-        QVERIFY2(QRegularExpression(QStringLiteral("^") + ilk.id + QStringLiteral("_r1[0-9a-f]{4}$")).match(refler[1]).hasMatch(),
+        QVERIFY2(QRegularExpression(QStringLiteral("^") + ilk.id + QStringLiteral("_r1[0-9a-f]{4}$"))
+                     .match(refler[1])
+                     .hasMatch(),
                  qPrintable(refler[1]));
-        QVERIFY2(QRegularExpression(QStringLiteral("^") + ilk.id + QStringLiteral("_r2[0-9a-f]{4}$")).match(refler[2]).hasMatch(),
+        QVERIFY2(QRegularExpression(QStringLiteral("^") + ilk.id + QStringLiteral("_r2[0-9a-f]{4}$"))
+                     .match(refler[2])
+                     .hasMatch(),
                  qPrintable(refler[2]));
     }
 
     void geriCekilmeVeSifirlanma() {
         Ortam o;
         o.yanitlar("video-baslat", {zarf({{"video_id", 9}, {"tekrar", true}})});
-        o.sunucu.yanitla("POST", kApi + QStringLiteral("video-parca"), QList<Yanit>{hata(503, ""), hata(503, ""), hata(503, ""),
-                                                                               zarf({{"boyut", 262144}}), hata(503, "")});
+        o.sunucu.yanitla("POST", kApi + QStringLiteral("video-parca"),
+                         QList<Yanit>{hata(503, ""), hata(503, ""), hata(503, ""), zarf({{"boyut", 262144}}),
+                                      hata(503, "")});
         o.y->parcaBoyutuAyarla(262144);
         const KuyrukOgesi ilk = o.parca(600000);
         QList<int> bekleme;
@@ -317,7 +338,8 @@ private Q_SLOTS:
     // Killed between the file's deletion and the queue's save: the server says the video is whole.
     void dosyasiGitmisTamamlanan() {
         Ortam o;
-        o.yanitlar("video-baslat", {zarf({{"video_id", 9}, {"offset", 100}, {"durum", "tamam"}, {"tekrar", true}})});
+        o.yanitlar("video-baslat",
+                   {zarf({{"video_id", 9}, {"offset", 100}, {"durum", "tamam"}, {"tekrar", true}})});
         const KuyrukOgesi ilk = o.parca(100);
         bekle(o.y->kayitBitti(ilk.id, {}, 12, 9));
         QVERIFY(QFile::remove(ilk.dosya));
@@ -345,11 +367,11 @@ private Q_SLOTS:
         QVERIFY(!o.bul(kayitta.id));
         QVERIFY(!QFile::exists(yol));
         // A planted path is refused before it ever joins the queue.
-        const std::optional<KuyrukOgesi> dis = bekle(
-            [](VideoYukleyici &y) -> QCoro::Task<std::optional<KuyrukOgesi>> {
+        const std::optional<KuyrukOgesi> dis =
+            bekle([](VideoYukleyici &y) -> QCoro::Task<std::optional<KuyrukOgesi>> {
                 try {
-                    co_return co_await y.kayitBasladi(QString(), QString(), QStringLiteral("/etc/passwd"), 1, QString(), 5, 1,
-                                                       QString(), 1);
+                    co_return co_await y.kayitBasladi(QString(), QString(), QStringLiteral("/etc/passwd"), 1,
+                                                      QString(), 5, 1, QString(), 1);
                 } catch (const std::invalid_argument &) {
                     co_return std::nullopt;
                 }
@@ -367,7 +389,8 @@ private Q_SLOTS:
         const QString klasor = varsayilanVideoKlasoru();
         QVERIFY(QDir().mkpath(klasor));
         const auto ad = [&](const char *ek) {
-            return klasor + QStringLiteral("/pk_1_5_20261227_120000_1_") + QLatin1String(ek) + QStringLiteral(".mp4");
+            return klasor + QStringLiteral("/pk_1_5_20261227_120000_1_") + QLatin1String(ek) +
+                   QStringLiteral(".mp4");
         };
         const auto yaz = [](const QString &yol, qint64 n) {
             QFile f(yol);
@@ -381,8 +404,11 @@ private Q_SLOTS:
         yaz(ad("aaaaa7"), 10);
         QFile::link(QStringLiteral("/etc/hostname"), ad("bbbbb1"));
         const auto oge = [](const QString &yol, const char *durum, const Json &ek = Json::object()) {
-            Json j{{"id", QFileInfo(yol).completeBaseName().toStdString()}, {"dosya", yol.toStdString()},
-                   {"firma_id", 1}, {"durum", durum}, {"olusturma", "2026-12-27T11:00:00.000"}};
+            Json j{{"id", QFileInfo(yol).completeBaseName().toStdString()},
+                   {"dosya", yol.toStdString()},
+                   {"firma_id", 1},
+                   {"durum", durum},
+                   {"olusturma", "2026-12-27T11:00:00.000"}};
             j.update(ek);
             return j;
         };
@@ -414,7 +440,8 @@ private Q_SLOTS:
         QVERIFY(o.y->ogeler()[1].yarim);
         QCOMPARE(o.y->ogeler()[1].boyut, qint64(10));
         QCOMPARE(o.y->ogeler()[2].durum, KuyrukDurumu::kalici);
-        QCOMPARE(o.y->ogeler()[2].sonHata, QStringLiteral("Kayıt sürerken uygulama kapandı; video dosyası oluşmadı."));
+        QCOMPARE(o.y->ogeler()[2].sonHata,
+                 QStringLiteral("Kayıt sürerken uygulama kapandı; video dosyası oluşmadı."));
         QCOMPARE(o.y->ogeler()[3].durum, KuyrukDurumu::bekliyor);
         QCOMPARE(o.y->ogeler()[3].gonderilen, qint64(4));
         QCOMPARE(o.y->ogeler()[3].videoId, std::optional<qint64>(8));

@@ -61,17 +61,39 @@ private Q_SLOTS:
         QTest::addColumn<QString>("rota");
         QTest::addColumn<QString>("tur"); // "" none, "liste", "detay", "kuyruk"
         QTest::addColumn<QString>("arguman");
-        QTest::newRow("liste") << "/depo/satis-hazirlik" << "liste" << "acik";
-        QTest::newRow("liste hazır") << "/depo/satis-hazirlik?sekme=hazir" << "liste" << "hazir";
-        QTest::newRow("bilinmeyen sekme") << "/depo/satis-hazirlik?sekme=bekleyen" << "liste" << "acik";
-        QTest::newRow("sıfır id") << "/depo/satis-hazirlik?id=0" << "liste" << "acik";
-        QTest::newRow("sayı olmayan id") << "/depo/satis-hazirlik?id=on" << "liste" << "acik";
-        QTest::newRow("detay") << "/depo/satis-hazirlik?id=12&sekme=iptal" << "detay" << "12";
-        QTest::newRow("sondaki eğik çizgi") << "/depo/satis-hazirlik/" << "" << "";
-        QTest::newRow("kuyruk") << "/faturalar/satis-kuyrugu" << "kuyruk" << "bekleyen";
-        QTest::newRow("kuyruk kesilen") << "/faturalar/satis-kuyrugu?sekme=kesilen" << "kuyruk" << "kesilen";
-        QTest::newRow("kuyruk büyük harf") << "/faturalar/satis-kuyrugu?sekme=KESILEN" << "kuyruk" << "bekleyen";
-        QTest::newRow("başka modül") << "/faturalar/kuyruk" << "" << "";
+        QTest::newRow("liste") << "/depo/satis-hazirlik"
+                               << "liste"
+                               << "acik";
+        QTest::newRow("liste hazır") << "/depo/satis-hazirlik?sekme=hazir"
+                                     << "liste"
+                                     << "hazir";
+        QTest::newRow("bilinmeyen sekme") << "/depo/satis-hazirlik?sekme=bekleyen"
+                                          << "liste"
+                                          << "acik";
+        QTest::newRow("sıfır id") << "/depo/satis-hazirlik?id=0"
+                                  << "liste"
+                                  << "acik";
+        QTest::newRow("sayı olmayan id") << "/depo/satis-hazirlik?id=on"
+                                         << "liste"
+                                         << "acik";
+        QTest::newRow("detay") << "/depo/satis-hazirlik?id=12&sekme=iptal"
+                               << "detay"
+                               << "12";
+        QTest::newRow("sondaki eğik çizgi") << "/depo/satis-hazirlik/"
+                                            << ""
+                                            << "";
+        QTest::newRow("kuyruk") << "/faturalar/satis-kuyrugu"
+                                << "kuyruk"
+                                << "bekleyen";
+        QTest::newRow("kuyruk kesilen") << "/faturalar/satis-kuyrugu?sekme=kesilen"
+                                        << "kuyruk"
+                                        << "kesilen";
+        QTest::newRow("kuyruk büyük harf") << "/faturalar/satis-kuyrugu?sekme=KESILEN"
+                                           << "kuyruk"
+                                           << "bekleyen";
+        QTest::newRow("başka modül") << "/faturalar/kuyruk"
+                                     << ""
+                                     << "";
     }
     void rotalar() {
         QFETCH(QString, rota);
@@ -193,7 +215,8 @@ private Q_SLOTS:
         QCOMPARE(ekran.sekmeler()->cipler().size(), 2);
         SatisEmri emir;
         emir.teklifId = 104;
-        QCOMPARE(SatisKuyruguEkrani::faturaKesYolu(emir), QStringLiteral("/faturalar/olustur?kaynak=teklif&teklif_id=104"));
+        QCOMPARE(SatisKuyruguEkrani::faturaKesYolu(emir),
+                 QStringLiteral("/faturalar/olustur?kaynak=teklif&teklif_id=104"));
     }
 };
 

@@ -37,7 +37,8 @@ class TstSatisEmriKurallar : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void okuyucular() {
-        const SatisEmriKalemi eksiz = SatisEmriKalemi::json(J{{"id", "7"}, {"miktar", "2,5"}, {"rezerve", "1.5"}});
+        const SatisEmriKalemi eksiz =
+            SatisEmriKalemi::json(J{{"id", "7"}, {"miktar", "2,5"}, {"rezerve", "1.5"}});
         QVERIFY(eksiz.takipli);
         QCOMPARE(eksiz.id, 7);
         QCOMPARE(eksiz.miktar, 0.0); // a comma is no decimal point here
@@ -45,8 +46,8 @@ private Q_SLOTS:
         QVERIFY(SatisEmriKalemi::json(J{{"takipli", nullptr}}).takipli);
         QVERIFY(!SatisEmriKalemi::json(J{{"takipli", false}}).takipli);
 
-        const SatisEmriDetay d = SatisEmriDetay::json(
-            J{{"yazabilir", "true"}, {"olaylar", J::array({J{{"miktar", nullptr}}, J{{"miktar", "abc"}}, 5})}});
+        const SatisEmriDetay d = SatisEmriDetay::json(J{
+            {"yazabilir", "true"}, {"olaylar", J::array({J{{"miktar", nullptr}}, J{{"miktar", "abc"}}, 5})}});
         QVERIFY(!d.yazabilir);
         QCOMPARE(d.olaylar.size(), 3);
         QVERIFY(!d.olaylar[0].miktar);
@@ -54,7 +55,8 @@ private Q_SLOTS:
         QCOMPARE(d.emir.id, 0);
 
         const SatisEmriListesi l = SatisEmriListesi::json(
-            J{{"sayilar", {{"depo_bekliyor", "3"}, {"hazirlaniyor", 2.9}, {"iptal", "çok"}}}, {"kesebilir", 1}});
+            J{{"sayilar", {{"depo_bekliyor", "3"}, {"hazirlaniyor", 2.9}, {"iptal", "çok"}}},
+              {"kesebilir", 1}});
         QCOMPARE(l.say({QStringLiteral("depo_bekliyor"), QStringLiteral("hazirlaniyor")}), 5);
         QCOMPARE(l.say({QStringLiteral("iptal"), QStringLiteral("faturalandi")}), 0);
         QVERIFY(!l.kesebilir);
@@ -80,10 +82,14 @@ private Q_SLOTS:
     void tarih_data() {
         QTest::addColumn<QString>("metin");
         QTest::addColumn<QString>("gosterilen");
-        QTest::newRow("boşluklu") << "2025-03-07 14:05:33" << "07.03.2025 14:05";
-        QTest::newRow("T ve Z") << "2025-03-07T14:05:33Z" << "07.03.2025 14:05";
-        QTest::newRow("saatsiz") << "2025-03-07" << "2025-03-07";
-        QTest::newRow("boş") << "" << "";
+        QTest::newRow("boşluklu") << "2025-03-07 14:05:33"
+                                  << "07.03.2025 14:05";
+        QTest::newRow("T ve Z") << "2025-03-07T14:05:33Z"
+                                << "07.03.2025 14:05";
+        QTest::newRow("saatsiz") << "2025-03-07"
+                                 << "2025-03-07";
+        QTest::newRow("boş") << ""
+                             << "";
     }
     void tarih() {
         QFETCH(QString, metin);
@@ -114,9 +120,11 @@ private Q_SLOTS:
 
     // Scans count up to the limit and say so; lines sharing a code fill one after another.
     void tarama() {
-        const QList<SatisEmriKalemi> kalemler{kalem(11, "Mercimek", "869", 4.5, 0.5), kalem(12, "Pirinç", "870", 0, 1),
+        const QList<SatisEmriKalemi> kalemler{kalem(11, "Mercimek", "869", 4.5, 0.5),
+                                              kalem(12, "Pirinç", "870", 0, 1),
                                               kalem(13, "Pirinç B", "870", 0, 1)};
-        QHash<qint64, QString> alanlar{{11, QStringLiteral("4,5")}, {12, QString()}, {13, QStringLiteral("abc")}};
+        QHash<qint64, QString> alanlar{
+            {11, QStringLiteral("4,5")}, {12, QString()}, {13, QStringLiteral("abc")}};
         SeTarama t = seTara(kalemler, alanlar, QStringLiteral("869"));
         QCOMPARE(t.kalemId, std::optional<qint64>(11));
         QCOMPARE(t.yeniMetin, QStringLiteral("5"));
@@ -143,16 +151,20 @@ private Q_SLOTS:
     void kayit_data() {
         QTest::addColumn<QString>("metin");
         QTest::addColumn<QString>("hata");
-        QTest::newRow("pay içinde") << "5.00004" << "";
-        QTest::newRow("sınırda") << "5" << "";
-        QTest::newRow("fazla") << "5.0001" << "Mercimek: en çok 5 Paket hazırlanabilir.";
+        QTest::newRow("pay içinde") << "5.00004"
+                                    << "";
+        QTest::newRow("sınırda") << "5"
+                                 << "";
+        QTest::newRow("fazla") << "5.0001"
+                               << "Mercimek: en çok 5 Paket hazırlanabilir.";
     }
     // The limit allows 0.00005; the targets are every line's absolute quantity, keyed by its id as
     // text, an empty field sending 0.
     void kayit() {
         QFETCH(QString, metin);
         QFETCH(QString, hata);
-        const QList<SatisEmriKalemi> kalemler{kalem(11, "Mercimek", "869", 4.5, 0.5), kalem(12, "Pirinç", "870", 2, 1)};
+        const QList<SatisEmriKalemi> kalemler{kalem(11, "Mercimek", "869", 4.5, 0.5),
+                                              kalem(12, "Pirinç", "870", 2, 1)};
         const SeHedefler h = seHedefler(kalemler, {{11, metin}, {12, QString()}});
         QCOMPARE(h.hata.value_or(QString()), hata);
         if (!hata.isEmpty())
@@ -166,10 +178,12 @@ private Q_SLOTS:
     void iade() {
         const QList<SatisEmriKalemi> kalemler{kalem(21, "Yağ", "", 8, 0, true, 8, 0, 0),
                                               kalem(22, "Pirinç", "", 15, 0, true, 15, 0, 12)};
-        QCOMPARE(seIadeAdetleri(kalemler, {}).hata, std::optional<QString>(QStringLiteral("İade adedi girin.")));
+        QCOMPARE(seIadeAdetleri(kalemler, {}).hata,
+                 std::optional<QString>(QStringLiteral("İade adedi girin.")));
         QCOMPARE(seIadeAdetleri(kalemler, {{22, QStringLiteral("3,5")}}).hata,
                  std::optional<QString>(QStringLiteral("Pirinç: en çok 3 iade alınabilir.")));
-        const SeIadeAdetleri a = seIadeAdetleri(kalemler, {{21, QStringLiteral("2")}, {22, QStringLiteral("0")}});
+        const SeIadeAdetleri a =
+            seIadeAdetleri(kalemler, {{21, QStringLiteral("2")}, {22, QStringLiteral("0")}});
         QVERIFY(!a.hata);
         QCOMPARE(a.adetler.dump(), std::string(R"({"21":2.0})"));
     }

@@ -94,9 +94,7 @@ public:
     QCoro::Task<> bekle(ms) override { return hemen(); }
     QList<ms> raporAralari() const override { return raporAralari_; }
 
-    QCoro::Task<RaporSonucu> bildir(IsKimligi is) override {
-        return rapor(client_, is.anahtar, cihaz_);
-    }
+    QCoro::Task<RaporSonucu> bildir(IsKimligi is) override { return rapor(client_, is.anahtar, cihaz_); }
 
     QCoro::Task<TurPlani> getir() override {
         HttpClient &client = client_;
@@ -146,7 +144,7 @@ public:
     QCoro::Task<BaskiCiktisi> ciz(BaskiIsi is, YaziciDenetimSonucu) override {
         const QString id = std::any_cast<QString>(is.icerik);
         co_return BaskiCiktisi{.hamlar = {BaskiCiktisi::Ham{.bytes = QByteArrayLiteral("IS ") + id.toLatin1(),
-                                                             .belgeAdi = QStringLiteral("Sahte iş")}}};
+                                                            .belgeAdi = QStringLiteral("Sahte iş")}}};
     }
     QCoro::Task<IsAdimi> cizilemedi(BaskiIsi, std::exception_ptr) override { co_return IsAdimi::devam(); }
     QCoro::Task<ms> basilamadi(BaskiIsi, QString) override { co_return ms(23); }
@@ -197,7 +195,9 @@ struct Sunucu {
     QSet<int> raporlanan;
     int adet = 0;
     QList<int> ikinciKez; // what the next leases hand out first, whatever became of it
-    std::function<std::pair<Ariza, Yanit>()> alArizasi = [] { return std::pair{Ariza::yok, Yanit::dusur()}; };
+    std::function<std::pair<Ariza, Yanit>()> alArizasi = [] {
+        return std::pair{Ariza::yok, Yanit::dusur()};
+    };
     std::function<std::pair<Ariza, Yanit>()> basildiArizasi = alArizasi;
 
     Yanit al(const AlinanIstek &i) {
@@ -251,14 +251,18 @@ struct Ortam {
         betikli.isle("GET", kKok + QStringLiteral("/isler"), [this](const AlinanIstek &) {
             return Yanit::zarf(200, true, QString(), Json{{"bekleyen", sunucu.bekleyen()}});
         });
-        betikli.isle("POST", kKok + QStringLiteral("/al"), [this](const AlinanIstek &i) { return sunucu.al(i); });
+        betikli.isle("POST", kKok + QStringLiteral("/al"),
+                     [this](const AlinanIstek &i) { return sunucu.al(i); });
         betikli.isle("POST", kKok + QStringLiteral("/basildi"),
                      [this](const AlinanIstek &i) { return sunucu.basildi(i); });
     }
     ~Ortam() {
         bilgisayarlar.clear();
         [[maybe_unused]] const bool bitti = QTest::qWaitFor(
-            [] { return !IsDongusu::turSuruyor(QStringLiteral("sahte-A")) && !IsDongusu::turSuruyor(QStringLiteral("sahte-B")); },
+            [] {
+                return !IsDongusu::turSuruyor(QStringLiteral("sahte-A")) &&
+                       !IsDongusu::turSuruyor(QStringLiteral("sahte-B"));
+            },
             15000);
         // Reports still under way end against the server before it goes.
         QTest::qWait(50);
@@ -269,7 +273,8 @@ struct Ortam {
     Bilgisayar &kur(const QString &cihaz) {
         kapat(cihaz);
         auto &b = bilgisayarlar[cihaz];
-        b = std::make_unique<Bilgisayar>(*auth.client, cihaz, dizin.filePath(cihaz + QStringLiteral(".borc")));
+        b = std::make_unique<Bilgisayar>(*auth.client, cihaz,
+                                         dizin.filePath(cihaz + QStringLiteral(".borc")));
         b->dongu.planla(ms(0));
         return *b;
     }
@@ -341,7 +346,8 @@ private Q_SLOTS:
                 return std::pair{Ariza::yok, Yanit::dusur()};
             const Ariza a = Ariza(arizalar.takeFirst());
             const int y = yanitlar.takeFirst();
-            return std::pair{a, y == 0 ? Yanit::dusur() : Yanit::zarf(y, false, QStringLiteral("Sunucu hatası"))};
+            return std::pair{a, y == 0 ? Yanit::dusur()
+                                       : Yanit::zarf(y, false, QStringLiteral("Sunucu hatası"))};
         };
         Bilgisayar &a = o.kur(QStringLiteral("A"));
         for (int i = 1; i < deneme; ++i)
@@ -375,7 +381,8 @@ private Q_SLOTS:
         Bilgisayar &a = o.kur(QStringLiteral("A"));
         if (yoldayken) {
             QVERIFY(a.zaman.calistir());
-            QVERIFY(QTest::qWaitFor([&] { return o.istekYollari().contains(QStringLiteral("basildi")); }, 5000));
+            QVERIFY(
+                QTest::qWaitFor([&] { return o.istekYollari().contains(QStringLiteral("basildi")); }, 5000));
             o.kapat(QStringLiteral("A"));
             // The report's drop comes to a cycle that went: the job stays owed.
             QVERIFY(QTest::qWaitFor([] { return !IsDongusu::turSuruyor(QStringLiteral("sahte-A")); }, 5000));
@@ -422,7 +429,8 @@ private Q_SLOTS:
             const int z = int(r.bounded(10));
             if (z >= 3)
                 return std::pair{Ariza::yok, Yanit::dusur()};
-            const Yanit y = r.bounded(2) ? Yanit::dusur() : Yanit::zarf(503, false, QStringLiteral("Bakımda"));
+            const Yanit y =
+                r.bounded(2) ? Yanit::dusur() : Yanit::zarf(503, false, QStringLiteral("Bakımda"));
             return std::pair{z == 0 ? Ariza::once : Ariza::sonra, y};
         };
         o.sunucu.alArizasi = ariza;

@@ -35,8 +35,11 @@ QWidget *frenSatiri(const FrenDetayi &f) {
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(4);
     d->addWidget(depoEtiket(f.kod, 12.5, QFont::Bold, P::gri900));
-    const auto kur = [](std::optional<double> x) { return x ? sayiTr(*x, 4) : QStringLiteral("—"); };
-    d->addWidget(depoEtiket(kur(f.eski) + QStringLiteral(" → ") + kur(f.yeni), 12.5, QFont::Normal, P::gri700));
+    const auto kur = [](std::optional<double> x) {
+        return x ? sayiTr(*x, 4) : QStringLiteral("—");
+    };
+    d->addWidget(
+        depoEtiket(kur(f.eski) + QStringLiteral(" → ") + kur(f.yeni), 12.5, QFont::Normal, P::gri700));
     const double degisim = f.degisim.value_or(0);
     d->addWidget(depoEtiket((degisim >= 0 ? QStringLiteral("+") : QString()) + sayiTr(degisim, 2) + u'%',
                             12.5, QFont::Bold, degisim >= 0 ? P::kirmizi600 : P::yesil700));
@@ -56,7 +59,8 @@ QWidget *sutun(QList<QWidget *> kartlar) {
 
 } // namespace
 
-DepoDovizEkrani::DepoDovizEkrani(Kapsayici &oturum, DovizSorgusu sorgu, QWidget *ust, const FiyatArayuzu *arayuz)
+DepoDovizEkrani::DepoDovizEkrani(Kapsayici &oturum, DovizSorgusu sorgu, QWidget *ust,
+                                 const FiyatArayuzu *arayuz)
     : QWidget(ust), oturum_(oturum) {
     setObjectName(QStringLiteral("DepoDovizEkrani"));
     setFocusPolicy(Qt::StrongFocus);
@@ -79,7 +83,10 @@ DepoDovizEkrani::DepoDovizEkrani(Kapsayici &oturum, DovizSorgusu sorgu, QWidget 
     arama_ = new DpxGirdi({.metin = sorgu.q,
                            .ipucu = QStringLiteral("Ürün adı, kod, barkod"),
                            .onEk = new IkonEtiketi(Ikon{0xf002}, 12, QColor::fromRgba(P::gri400)),
-                           .degisti = [dn](const QString &metin) { dn->aramaDegisti(metin); }},
+                           .degisti =
+                               [dn](const QString &metin) {
+                                   dn->aramaDegisti(metin);
+                               }},
                           this);
     arama_->setObjectName(QStringLiteral("dovizArama"));
     arama_->hide();
@@ -119,8 +126,9 @@ void DepoDovizEkrani::basligiKur() {
         if (yazabilir.value_or(false)) {
             kurYenile_ = new DpxDugme({.etiket = QStringLiteral("TCMB'den Yenile"), .simge = Ikon{0xf021}});
             kurYenile_->setObjectName(QStringLiteral("kurYenile"));
-            guncelle_ = new DpxDugme(
-                {.etiket = QStringLiteral("Site Fiyatlarını Güncelle"), .simge = Ikon{0xf0ee}, .birincil = true});
+            guncelle_ = new DpxDugme({.etiket = QStringLiteral("Site Fiyatlarını Güncelle"),
+                                      .simge = Ikon{0xf0ee},
+                                      .birincil = true});
             guncelle_->setObjectName(QStringLiteral("siteGuncelle"));
             eylemler << kurYenile_ << guncelle_;
         }
@@ -130,9 +138,11 @@ void DepoDovizEkrani::basligiKur() {
     DovizDenetleyici *dn = denetleyici_;
     const bool mesgul = d.mesgul();
     if (kurYenile_)
-        kurYenile_->setEylem(mesgul ? std::function<void()>() : std::function<void()>([dn] { dn->kurYenile(); }));
+        kurYenile_->setEylem(mesgul ? std::function<void()>()
+                                    : std::function<void()>([dn] { dn->kurYenile(); }));
     if (guncelle_)
-        guncelle_->setEylem(mesgul ? std::function<void()>() : std::function<void()>([dn] { dn->simdiGuncelle(); }));
+        guncelle_->setEylem(mesgul ? std::function<void()>()
+                                   : std::function<void()>([dn] { dn->simdiGuncelle(); }));
 }
 
 void DepoDovizEkrani::yenile() {
@@ -158,7 +168,8 @@ void DepoDovizEkrani::yenile() {
     hataKarti_ = nullptr;
     if (d.hata()) {
         DovizDenetleyici *dn = denetleyici_;
-        auto *hata = DpxDurumKarti::hata(depoHataMetni(d.hata()), [dn] { dn->tazele(); }, DpxDurumKarti::Cerceve::kart);
+        auto *hata = DpxDurumKarti::hata(
+            depoHataMetni(d.hata()), [dn] { dn->tazele(); }, DpxDurumKarti::Cerceve::kart);
         hata->setObjectName(QStringLiteral("dovizHataKarti"));
         hataKarti_ = hata;
         govde_ = hata;
@@ -192,8 +203,12 @@ void DepoDovizEkrani::icerikKur() {
         const bool yazabilir = p.yazabilir;
         DovizAyarKarti::Eylemler eylemler;
         if (yazabilir) {
-            eylemler.otomatik = [dn](bool acik) { dn->otomatik(acik); };
-            eylemler.kaydet = [dn](Json ayarlar) { dn->ayarKaydet(std::move(ayarlar)); };
+            eylemler.otomatik = [dn](bool acik) {
+                dn->otomatik(acik);
+            };
+            eylemler.kaydet = [dn](Json ayarlar) {
+                dn->ayarKaydet(std::move(ayarlar));
+            };
         }
         ayar_ = new DovizAyarKarti(p, d.mesgul(), std::move(eylemler), this);
         ayarKimligi_ = kimlik;
@@ -222,16 +237,19 @@ void DepoDovizEkrani::icerikKur() {
                 sarmal->addWidget(frenSatiri(f));
         }
         if (p.yazabilir) {
-            frenOnay_ = new DpxDugme({.etiket = QStringLiteral("Onayla ve Güncelle"), .simge = Ikon{0xf00c}, .birincil = true});
+            frenOnay_ = new DpxDugme(
+                {.etiket = QStringLiteral("Onayla ve Güncelle"), .simge = Ikon{0xf00c}, .birincil = true});
             frenOnay_->setObjectName(QStringLiteral("frenOnay"));
-            frenOnay_->setEylem(d.mesgul() ? std::function<void()>() : std::function<void()>([dn] { dn->frenOnay(); }));
+            frenOnay_->setEylem(d.mesgul() ? std::function<void()>()
+                                           : std::function<void()>([dn] { dn->frenOnay(); }));
         }
-        frenSeridi_ = dovizSeridi(Ikon{0xf071}, {P::amber700, P::turuncu50, P::turuncu200},
-                                  QStringLiteral("Kur değişimi onayınızı bekliyor"),
-                                  QStringLiteral("Kurlardaki değişim belirlediğiniz %") + dovizTl(p.ayar.frenEsikYuzde) +
-                                      QStringLiteral(" eşiğini aştı. Siz onaylayana kadar sitedeki dövizli fiyatlar "
-                                                     "değiştirilmiyor."),
-                                  detay, frenOnay_);
+        frenSeridi_ = dovizSeridi(
+            Ikon{0xf071}, {P::amber700, P::turuncu50, P::turuncu200},
+            QStringLiteral("Kur değişimi onayınızı bekliyor"),
+            QStringLiteral("Kurlardaki değişim belirlediğiniz %") + dovizTl(p.ayar.frenEsikYuzde) +
+                QStringLiteral(" eşiğini aştı. Siz onaylayana kadar sitedeki dövizli fiyatlar "
+                               "değiştirilmiyor."),
+            detay, frenOnay_);
         frenSeridi_->setObjectName(QStringLiteral("frenSeridi"));
         g->addWidget(frenSeridi_);
     }
@@ -246,7 +264,8 @@ void DepoDovizEkrani::icerikKur() {
     kurKartlari_ = new KurKartlari(p);
     g->addWidget(kurKartlari_);
 
-    urunler_ = new DovizUrunlerKarti(p, d.sorgu(), arama_, [dn](const DovizSorgusu &s) { dn->sorguAyarla(s); });
+    urunler_ =
+        new DovizUrunlerKarti(p, d.sorgu(), arama_, [dn](const DovizSorgusu &s) { dn->sorguAyarla(s); });
     QWidget *bulten = bultenKarti(p);
     QWidget *gecmis = dovizGecmisKarti(p);
     if (genis_) {
@@ -258,7 +277,8 @@ void DepoDovizEkrani::icerikKur() {
         satir->addWidget(sag, 0);
         g->addLayout(satir);
     } else {
-        for (QWidget *k : {bulten, static_cast<QWidget *>(urunler_), static_cast<QWidget *>(ayar_.data()), gecmis})
+        for (QWidget *k :
+             {bulten, static_cast<QWidget *>(urunler_), static_cast<QWidget *>(ayar_.data()), gecmis})
             g->addWidget(k);
     }
     ayar_->show();

@@ -69,8 +69,8 @@ DovizAyarKarti::DovizAyarKarti(const DovizSayfasi &sayfa, bool mesgul, Eylemler 
     otoYazi->setSpacing(2);
     otoYazi->addWidget(depoEtiket(QStringLiteral("Otomatik güncelleme"), 13, QFont::DemiBold, P::gri900));
     auto *otoAciklama = depoEtiket(
-        QStringLiteral("Her iş günü TCMB bülteninden sonra (15:35) site fiyatları yeni kurla güncellenir."), 11.5,
-        QFont::Normal, P::gri500);
+        QStringLiteral("Her iş günü TCMB bülteninden sonra (15:35) site fiyatları yeni kurla güncellenir."),
+        11.5, QFont::Normal, P::gri500);
     otoAciklama->setWordWrap(true);
     otoYazi->addWidget(otoAciklama);
     otoSatir->addLayout(otoYazi, 1);
@@ -89,7 +89,8 @@ DovizAyarKarti::DovizAyarKarti(const DovizSayfasi &sayfa, bool mesgul, Eylemler 
                     etiket += QStringLiteral(" (USD ") + sayiTr(*usd, 4) + u')';
         turler.append({t.deger, etiket});
     }
-    kurTuruSecici_ = new DpxSecici<QString>(kurTuru_, std::move(turler), [this](const QString &v) { kurTuru_ = v; });
+    kurTuruSecici_ =
+        new DpxSecici<QString>(kurTuru_, std::move(turler), [this](const QString &v) { kurTuru_ = v; });
     kurTuruSecici_->setObjectName(QStringLiteral("kurTuru"));
     d->addWidget(alan(QStringLiteral("Kur Türü"), kurTuruSecici_));
 
@@ -101,16 +102,18 @@ DovizAyarKarti::DovizAyarKarti(const DovizSayfasi &sayfa, bool mesgul, Eylemler 
     QList<DpxSecenek<QString>> yuvarlamalar;
     for (const DovizSecenegi &y : sayfa.yuvarlamalar)
         yuvarlamalar.append({y.deger, y.ad});
-    yuvarlamaSecici_ =
-        new DpxSecici<QString>(yuvarlama_, std::move(yuvarlamalar), [this](const QString &v) { yuvarlama_ = v; });
+    yuvarlamaSecici_ = new DpxSecici<QString>(yuvarlama_, std::move(yuvarlamalar),
+                                              [this](const QString &v) { yuvarlama_ = v; });
     yuvarlamaSecici_->setObjectName(QStringLiteral("yuvarlama"));
     ikili->addWidget(alan(QStringLiteral("Yuvarlama"), yuvarlamaSecici_), 1);
     d->addLayout(ikili);
 
     fren_ = new DpxGirdi({.metin = dovizSade(a.frenEsikYuzde), .sayisal = true});
     fren_->setObjectName(QStringLiteral("frenEsigi"));
-    d->addWidget(alan(QStringLiteral("Kur Sıçraması Freni (%)"), fren_,
-                      QStringLiteral("Kur, son uygulanan kura göre bu oranı aşarsa fiyatlar onayınızı bekler. 0 = kapalı.")));
+    d->addWidget(
+        alan(QStringLiteral("Kur Sıçraması Freni (%)"), fren_,
+             QStringLiteral(
+                 "Kur, son uygulanan kura göre bu oranı aşarsa fiyatlar onayınızı bekler. 0 = kapalı.")));
 
     d->addWidget(new DpxEtiket(QStringLiteral("Elle Sabitlenen Kur")));
     for (const QString &kod : sayfa.kodlar) {
@@ -136,14 +139,18 @@ DovizAyarKarti::DovizAyarKarti(const DovizSayfasi &sayfa, bool mesgul, Eylemler 
         d->addLayout(satir);
         elle_.append(e);
     }
-    auto *not_ = depoEtiket(QStringLiteral("Elle girilen kur TCMB'nin yerine, marj eklenmeden kullanılır."), 11,
-                            QFont::Normal, P::gri500);
+    auto *not_ = depoEtiket(QStringLiteral("Elle girilen kur TCMB'nin yerine, marj eklenmeden kullanılır."),
+                            11, QFont::Normal, P::gri500);
     not_->setWordWrap(true);
     d->addWidget(not_);
 
     if (eylemler_.kaydet) {
-        kaydet_ = new DpxDugme({.etiket = QStringLiteral("Ayarları Kaydet"), .simge = Ikon{0xf0c7}, .birincil = true,
-                                .eylem = [this] { kaydet(); }});
+        kaydet_ = new DpxDugme({.etiket = QStringLiteral("Ayarları Kaydet"),
+                                .simge = Ikon{0xf0c7},
+                                .birincil = true,
+                                .eylem = [this] {
+                                    kaydet();
+                                }});
         kaydet_->setObjectName(QStringLiteral("ayarKaydet"));
         d->addWidget(kaydet_);
     }
@@ -152,8 +159,8 @@ DovizAyarKarti::DovizAyarKarti(const DovizSayfasi &sayfa, bool mesgul, Eylemler 
     senkron_->setWordWrap(true);
     d->addWidget(senkron_);
 
-    auto *k = new DpxKart(new DpxKartBasligi(Ikon{0xf013}, QColor::fromRgba(P::gri600), QStringLiteral("Kur Ayarları")),
-                          govde);
+    auto *k = new DpxKart(
+        new DpxKartBasligi(Ikon{0xf013}, QColor::fromRgba(P::gri600), QStringLiteral("Kur Ayarları")), govde);
     kok->addWidget(k);
     kilitleriAyarla();
 }
@@ -215,7 +222,10 @@ DpxAnahtar *DovizAyarKarti::elleAnahtari(const QString &kod) const {
 }
 
 DovizAyarGirdisi DovizAyarKarti::girdi() const {
-    DovizAyarGirdisi g{.kurTuru = kurTuru_, .yuvarlama = yuvarlama_, .marj = marj_->metin(), .fren = fren_->metin(),
+    DovizAyarGirdisi g{.kurTuru = kurTuru_,
+                       .yuvarlama = yuvarlama_,
+                       .marj = marj_->metin(),
+                       .fren = fren_->metin(),
                        .elle = {}};
     for (const Elle &e : elle_)
         g.elle.append({.kod = e.kod, .acik = e.acik, .metin = e.girdi->metin()});

@@ -22,7 +22,9 @@ QString dovizSade(double sayi) {
 }
 
 Json dovizAyarHaritasi(const DovizAyarGirdisi &g) {
-    const auto sayi = [](const QString &m) { return dovizSunucuSayisi(m.trimmed().isEmpty() ? QStringLiteral("0") : m); };
+    const auto sayi = [](const QString &m) {
+        return dovizSunucuSayisi(m.trimmed().isEmpty() ? QStringLiteral("0") : m);
+    };
     Json harita{{"kur_turu", g.kurTuru.toStdString()},
                 {"yuvarlama", g.yuvarlama.toStdString()},
                 {"marj_yuzde", sayi(g.marj).toStdString()},
@@ -40,10 +42,12 @@ QStringList dovizGuncellemeMaddeleri(const DovizOnizleme &o) {
     QStringList maddeler;
     for (const OnizlemeOrnegi &r : o.ornek)
         maddeler << r.ad + QStringLiteral(": ") +
-                        (r.eski ? sayiTr(*r.eski, 2) + QStringLiteral(" ₺") : QStringLiteral("ilk gönderim")) +
+                        (r.eski ? sayiTr(*r.eski, 2) + QStringLiteral(" ₺")
+                                : QStringLiteral("ilk gönderim")) +
                         QStringLiteral(" → ") + sayiTr(r.yeni, 2) + QStringLiteral(" ₺");
     if (o.ornek.size() < o.degisecek)
-        maddeler << QStringLiteral("İlk ") + QString::number(o.ornek.size()) + QStringLiteral(" ürün gösteriliyor.");
+        maddeler << QStringLiteral("İlk ") + QString::number(o.ornek.size()) +
+                        QStringLiteral(" ürün gösteriliyor.");
     return maddeler;
 }
 
@@ -122,7 +126,8 @@ QCoro::Task<> DovizDenetleyici::calistir(Islem islem, QString basari) {
     mesgul_ = false;
     Q_EMIT degisti();
     if (!hata) {
-        arayuz_.bildirim(baglam_, mesaj.isEmpty() ? (basari.isEmpty() ? QStringLiteral("Tamam") : basari) : mesaj, {});
+        arayuz_.bildirim(baglam_,
+                         mesaj.isEmpty() ? (basari.isEmpty() ? QStringLiteral("Tamam") : basari) : mesaj, {});
         tazele();
         co_return;
     }
@@ -163,14 +168,16 @@ QCoro::Task<> DovizDenetleyici::simdiGuncelle() {
     Q_EMIT degisti();
     if (hata) {
         // A preview changes nothing: a lost one is only asked again.
-        QString baslik = depoBelirsiz(hata) ? QStringLiteral("Sunucudan yanıt alınamadı. Lütfen tekrar deneyin.")
-                                                     : depoHataMetni(hata);
+        QString baslik = depoBelirsiz(hata)
+                             ? QStringLiteral("Sunucudan yanıt alınamadı. Lütfen tekrar deneyin.")
+                             : depoHataMetni(hata);
         co_await arayuz_.hata(baglam_, std::move(baslik), QString());
         co_return;
     }
     if (onizleme->fren) {
         QString baslik = QStringLiteral("Kur değişimi onay bekliyor");
-        QString metin = QStringLiteral("Önce üstteki \"Onayla ve Güncelle\" düğmesiyle kur değişimini onaylayın.");
+        QString metin =
+            QStringLiteral("Önce üstteki \"Onayla ve Güncelle\" düğmesiyle kur değişimini onaylayın.");
         co_await arayuz_.hata(baglam_, std::move(baslik), std::move(metin));
         co_return;
     }
@@ -178,7 +185,8 @@ QCoro::Task<> DovizDenetleyici::simdiGuncelle() {
         arayuz_.bildirim(baglam_, QStringLiteral("Tüm site fiyatları zaten güncel"), {});
         co_return;
     }
-    QString baslik = sayiTr(double(onizleme->degisecek)) + QStringLiteral(" ürünün site fiyatı güncellensin mi?");
+    QString baslik =
+        sayiTr(double(onizleme->degisecek)) + QStringLiteral(" ürünün site fiyatı güncellensin mi?");
     QString etiket = QStringLiteral("Evet, güncelle");
     DpxOnayAyari ayar;
     ayar.metin = QStringLiteral("Fiyatlar güncel kur ve ayarlarınızla hesaplanıp sitenize gönderilecek.");
@@ -199,8 +207,9 @@ QCoro::Task<> DovizDenetleyici::frenOnay() {
     QString baslik = QStringLiteral("Kur değişimini onaylıyor musunuz?");
     QString etiket = QStringLiteral("Onayla ve güncelle");
     DpxOnayAyari ayar;
-    ayar.metin = QStringLiteral("Dövizli ürünlerin site fiyatları yeni kurla hesaplanıp gönderilecek. Bu kurlar "
-                                "sonraki fren kontrolünün de tabanı olacak.");
+    ayar.metin =
+        QStringLiteral("Dövizli ürünlerin site fiyatları yeni kurla hesaplanıp gönderilecek. Bu kurlar "
+                       "sonraki fren kontrolünün de tabanı olacak.");
     ayar.tehlike = true;
     const bool evet = co_await arayuz_.onay(baglam_, std::move(baslik), std::move(etiket), std::move(ayar));
     if (!ben || !evet || mesgul_)

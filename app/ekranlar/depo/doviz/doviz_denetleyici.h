@@ -54,11 +54,11 @@ class DovizDenetleyici : public QObject {
     Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds kAramaBeklemesi{320};
-    static inline const QString kYanitsiz = QStringLiteral(
-        "Sunucudan yanıt alınamadı. İşlemin sonucunu yenilenen sayfadan kontrol edin.");
+    static inline const QString kYanitsiz =
+        QStringLiteral("Sunucudan yanıt alınamadı. İşlemin sonucunu yenilenen sayfadan kontrol edin.");
 
-    DovizDenetleyici(Kapsayici &oturum, DovizSorgusu sorgu, QWidget *baglam, const FiyatArayuzu *arayuz = nullptr,
-                     QObject *ust = nullptr);
+    DovizDenetleyici(Kapsayici &oturum, DovizSorgusu sorgu, QWidget *baglam,
+                     const FiyatArayuzu *arayuz = nullptr, QObject *ust = nullptr);
     ~DovizDenetleyici() override;
 
     const DovizSorgusu &sorgu() const { return sorgu_; }

@@ -121,8 +121,8 @@ std::optional<KurDegisimi> kurDegisimi(const DovizSayfasi &sayfa, const QString 
         return std::nullopt;
     const double degisim = (*son - *once) / *once * 100;
     const bool artis = degisim >= 0;
-    return KurDegisimi{.metin = (artis ? QStringLiteral("▲ ") : QStringLiteral("▼ ")) + sayiTr(std::abs(degisim), 2) +
-                                u'%',
+    return KurDegisimi{.metin = (artis ? QStringLiteral("▲ ") : QStringLiteral("▼ ")) +
+                                sayiTr(std::abs(degisim), 2) + u'%',
                        .artis = artis};
 }
 
@@ -149,9 +149,10 @@ DpxPill::Veri dovizDurumPili(const QString &durum) {
     struct Durum {
         const char *anahtar, *metin, *ton;
     };
-    static constexpr Durum kDurumlar[] = {{"guncel", "Güncel", "giris"},          {"bekliyor", "Sırada", "transfer"},
-                                          {"hata", "Gönderilemedi", "cikis"},     {"eslesmemis", "Sitede yok", "muted"},
-                                          {"kapali", "Senkron kapalı", "muted"}, {"hesaplanamadi", "Kur yok", "fire"}};
+    static constexpr Durum kDurumlar[] = {
+        {"guncel", "Güncel", "giris"},         {"bekliyor", "Sırada", "transfer"},
+        {"hata", "Gönderilemedi", "cikis"},    {"eslesmemis", "Sitede yok", "muted"},
+        {"kapali", "Senkron kapalı", "muted"}, {"hesaplanamadi", "Kur yok", "fire"}};
     for (const Durum &d : kDurumlar)
         if (durum == QLatin1String(d.anahtar))
             return tonluPill(QString::fromUtf8(d.metin), d.ton);
@@ -176,7 +177,8 @@ DovizSayfaBilgisi dovizSayfaBilgisi(qint64 toplam, int sayfa, int adet) {
 
 // ---- trend line
 
-SeyirBoyaci::SeyirBoyaci(QList<double> degerler, QWidget *ust) : QWidget(ust), degerler_(std::move(degerler)) {
+SeyirBoyaci::SeyirBoyaci(QList<double> degerler, QWidget *ust)
+    : QWidget(ust), degerler_(std::move(degerler)) {
     setObjectName(QStringLiteral("seyirCizgisi"));
     setFixedHeight(26);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -205,8 +207,10 @@ void SeyirBoyaci::paintEvent(QPaintEvent *) {
 
 // ---- filter pill
 
-DovizFiltrePili::DovizFiltrePili(const QString &etiket, bool secili, std::function<void()> dokun, QWidget *ust)
-    : QWidget(ust), etiket_(etiket), secili_(secili), dokun_(std::move(dokun)), animasyon_(new QVariantAnimation(this)) {
+DovizFiltrePili::DovizFiltrePili(const QString &etiket, bool secili, std::function<void()> dokun,
+                                 QWidget *ust)
+    : QWidget(ust), etiket_(etiket), secili_(secili), dokun_(std::move(dokun)),
+      animasyon_(new QVariantAnimation(this)) {
     setObjectName(QStringLiteral("dovizFiltrePili"));
     setCursor(Qt::PointingHandCursor);
     animasyon_->setDuration(120);
@@ -272,8 +276,8 @@ void DovizFiltrePili::paintEvent(QPaintEvent *) {
 
 // ---- strip
 
-QWidget *dovizSeridi(Ikon simge, DovizSeritRenkleri renkler, const QString &baslik, const QString &metin, QWidget *ek,
-                     QWidget *dugme) {
+QWidget *dovizSeridi(Ikon simge, DovizSeritRenkleri renkler, const QString &baslik, const QString &metin,
+                     QWidget *ek, QWidget *dugme) {
     auto *kutu = new DepoKutu({.zemin = renkler.zemin, .kenar = renkler.kenar, .kose = 12});
     auto *d = new QHBoxLayout(kutu);
     d->setContentsMargins(14, 14, 14, 14);
@@ -337,7 +341,8 @@ QWidget *kurKarti(const DovizSayfasi &sayfa, const QString &kod) {
     return new DpxKart(govde);
 }
 
-QWidget *dovizBilgiKarti(Ikon simge, DpxRenk ton, const QString &baslik, const QString &deger, const QString &satir) {
+QWidget *dovizBilgiKarti(Ikon simge, DpxRenk ton, const QString &baslik, const QString &deger,
+                         const QString &satir) {
     auto *govde = new QWidget;
     govde->setObjectName(QStringLiteral("dovizBilgiKarti"));
     auto *d = new QHBoxLayout(govde);
@@ -374,15 +379,16 @@ KurKartlari::KurKartlari(const DovizSayfasi &sayfa, QWidget *ust) : QWidget(ust)
     for (const QString &kod : sayfa.kodlar)
         if (const qint64 n = sayfa.kodSayisi(kod); n > 0)
             kodSatiri << sayiTr(double(n)) + u' ' + kod;
-    kartlar_.append(dovizBilgiKarti(Ikon{0xf466}, DpxRenk::mavi, QStringLiteral("Dövizli Ürün"),
-                                    sayiTr(double(sayfa.ozetSayi("toplam"))),
-                                    kodSatiri.isEmpty() ? QStringLiteral("Henüz yok") : kodSatiri.join(QStringLiteral(" · "))));
+    kartlar_.append(dovizBilgiKarti(
+        Ikon{0xf466}, DpxRenk::mavi, QStringLiteral("Dövizli Ürün"), sayiTr(double(sayfa.ozetSayi("toplam"))),
+        kodSatiri.isEmpty() ? QStringLiteral("Henüz yok") : kodSatiri.join(QStringLiteral(" · "))));
     const qint64 bekliyor = sayfa.ozetSayi("bekliyor");
     const qint64 hata = sayfa.ozetSayi("hata");
     kartlar_.append(dovizBilgiKarti(Ikon{0xf0ac}, bekliyor + hata == 0 ? DpxRenk::yesil : DpxRenk::amber,
-                                    QStringLiteral("Site Fiyatı Güncel"), sayiTr(double(sayfa.ozetSayi("guncel"))),
-                                    sayiTr(double(bekliyor)) + QStringLiteral(" sırada · ") + sayiTr(double(hata)) +
-                                        QStringLiteral(" hata")));
+                                    QStringLiteral("Site Fiyatı Güncel"),
+                                    sayiTr(double(sayfa.ozetSayi("guncel"))),
+                                    sayiTr(double(bekliyor)) + QStringLiteral(" sırada · ") +
+                                        sayiTr(double(hata)) + QStringLiteral(" hata")));
     for (QWidget *k : std::as_const(kartlar_))
         k->setParent(this);
     QSizePolicy politika(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -399,8 +405,9 @@ int KurKartlari::heightForWidth(int genislik) const {
     for (qsizetype i = 0; i < kartlar_.size(); i += sutun) {
         int satir = 0;
         for (qsizetype j = i; j < std::min<qsizetype>(i + sutun, kartlar_.size()); ++j)
-            satir = std::max(satir, kartlar_.at(j)->hasHeightForWidth() ? kartlar_.at(j)->heightForWidth(w)
-                                                                        : kartlar_.at(j)->sizeHint().height());
+            satir =
+                std::max(satir, kartlar_.at(j)->hasHeightForWidth() ? kartlar_.at(j)->heightForWidth(w)
+                                                                    : kartlar_.at(j)->sizeHint().height());
         toplam += satir + (i > 0 ? kKartAra : 0);
     }
     return toplam;
@@ -419,8 +426,9 @@ void KurKartlari::resizeEvent(QResizeEvent *olay) {
         int satir = 0;
         const qsizetype son = std::min<qsizetype>(i + sutun_, kartlar_.size());
         for (qsizetype j = i; j < son; ++j)
-            satir = std::max(satir, kartlar_.at(j)->hasHeightForWidth() ? kartlar_.at(j)->heightForWidth(w)
-                                                                        : kartlar_.at(j)->sizeHint().height());
+            satir =
+                std::max(satir, kartlar_.at(j)->hasHeightForWidth() ? kartlar_.at(j)->heightForWidth(w)
+                                                                    : kartlar_.at(j)->sizeHint().height());
         for (qsizetype j = i; j < son; ++j)
             kartlar_.at(j)->setGeometry(int(j - i) * (w + kKartAra), y, w, satir);
         y += satir + kKartAra;
@@ -435,15 +443,16 @@ QWidget *bultenKarti(const DovizSayfasi &sayfa) {
     QString alt;
     if (!sayfa.bultenTarih.isEmpty())
         alt = dovizTarih(sayfa.bultenTarih) + QStringLiteral(" · No ") + sayfa.bultenNo;
-    auto *kontrol = depoEtiket(QStringLiteral("Kontrol: ") + dovizTarihSaat(sayfa.sonBasari), 11.5, QFont::Normal,
-                               P::gri500);
+    auto *kontrol = depoEtiket(QStringLiteral("Kontrol: ") + dovizTarihSaat(sayfa.sonBasari), 11.5,
+                               QFont::Normal, P::gri500);
     kontrol->setObjectName(QStringLiteral("bultenKontrol"));
-    auto *baslik = new DpxKartBasligi(Ikon{0xf19c}, QColor::fromRgba(P::mavi600), QStringLiteral("TCMB Bülteni"), alt,
-                                      kontrol);
+    auto *baslik = new DpxKartBasligi(Ikon{0xf19c}, QColor::fromRgba(P::mavi600),
+                                      QStringLiteral("TCMB Bülteni"), alt, kontrol);
     QWidget *govde = nullptr;
     if (sayfa.bulten.isEmpty()) {
-        govde = bos(sayfa.yazabilir ? QStringLiteral("Henüz kur alınmadı. \"TCMB'den Yenile\" ile şimdi alabilirsiniz.")
-                                    : QStringLiteral("Henüz kur alınmadı."));
+        govde = bos(sayfa.yazabilir
+                        ? QStringLiteral("Henüz kur alınmadı. \"TCMB'den Yenile\" ile şimdi alabilirsiniz.")
+                        : QStringLiteral("Henüz kur alınmadı."));
     } else {
         QList<DpxSutun> sutunlar{DpxSutun::esnek(QStringLiteral("Kur Türü"))};
         for (const QString &kod : sayfa.kodlar)
@@ -454,8 +463,9 @@ QWidget *bultenKarti(const DovizSayfasi &sayfa) {
         for (const BultenSatiri &b : sayfa.bulten) {
             DpxSatir satir;
             if (b.tur == sayfa.ayar.kurTuru)
-                satir << DpxHucre::satirlar({{DpxParca::metin(b.ad, stil(0, QFont::Bold, 0)),
-                                              DpxParca::pill(tonluPill(QStringLiteral("Kullanılan"), "transfer"))}});
+                satir << DpxHucre::satirlar(
+                    {{DpxParca::metin(b.ad, stil(0, QFont::Bold, 0)),
+                      DpxParca::pill(tonluPill(QStringLiteral("Kullanılan"), "transfer"))}});
             else
                 satir << b.ad;
             for (const QString &kod : sayfa.kodlar)
@@ -473,8 +483,8 @@ QWidget *bultenKarti(const DovizSayfasi &sayfa) {
 // ---- history
 
 QWidget *dovizGecmisKarti(const DovizSayfasi &sayfa) {
-    auto *baslik = new DpxKartBasligi(Ikon{0xf1da}, QColor::fromRgba(P::mor600), QStringLiteral("Kur Geçmişi"),
-                                      sayfa.kurTuruAdi(sayfa.ayar.kurTuru));
+    auto *baslik = new DpxKartBasligi(Ikon{0xf1da}, QColor::fromRgba(P::mor600),
+                                      QStringLiteral("Kur Geçmişi"), sayfa.kurTuruAdi(sayfa.ayar.kurTuru));
     QWidget *govde = nullptr;
     if (sayfa.gecmis.isEmpty()) {
         govde = bos(QStringLiteral("Kayıt yok."));
@@ -516,8 +526,9 @@ DovizUrunlerKarti::DovizUrunlerKarti(const DovizSayfasi &sayfa, const DovizSorgu
     setObjectName(QStringLiteral("dovizUrunlerKarti"));
     auto *kok = new QVBoxLayout(this);
     kok->setContentsMargins(0, 0, 0, 0);
-    auto *baslik = new DpxKartBasligi(Ikon{0xf466}, QColor::fromRgba(P::mavi600), QStringLiteral("Dövizli Ürünler"),
-                                      sayiTr(double(sayfa.toplam)) + QStringLiteral(" kayıt"));
+    auto *baslik =
+        new DpxKartBasligi(Ikon{0xf466}, QColor::fromRgba(P::mavi600), QStringLiteral("Dövizli Ürünler"),
+                           sayiTr(double(sayfa.toplam)) + QStringLiteral(" kayıt"));
     auto *govde = new QWidget;
     auto *d = new QVBoxLayout(govde);
     d->setContentsMargins(0, 0, 0, 6);
@@ -532,9 +543,10 @@ DovizUrunlerKarti::DovizUrunlerKarti(const DovizSayfasi &sayfa, const DovizSorgu
     QList<DpxSecenek<QString>> kodlar{{QString(), QStringLiteral("Tüm para birimleri")}};
     for (const QString &kod : sayfa.kodlar)
         kodlar.append({kod, kod});
-    auto *kod = new DpxSecici<QString>(sorgu.kod, std::move(kodlar), [sorguAyarla, sorgu](const QString &secilen) {
-        sorguAyarla(sorgu.kopya(1, {.kod = secilen}));
-    });
+    auto *kod =
+        new DpxSecici<QString>(sorgu.kod, std::move(kodlar), [sorguAyarla, sorgu](const QString &secilen) {
+            sorguAyarla(sorgu.kopya(1, {.kod = secilen}));
+        });
     kod->setObjectName(QStringLiteral("dovizKodu"));
     kod->setFixedWidth(190);
     ustSatir->addWidget(kod);
@@ -563,8 +575,9 @@ DovizUrunlerKarti::DovizUrunlerKarti(const DovizSayfasi &sayfa, const DovizSorgu
         const bool secili = sorgu.durum == anahtar;
         if (!p.hep && sayi < 1 && !secili)
             continue;
-        auto *pil = new DovizFiltrePili(QString::fromUtf8(p.etiket) + QStringLiteral("  ") + sayiTr(double(sayi)), secili,
-                                        [sorguAyarla, sorgu, anahtar] { sorguAyarla(sorgu.kopya(1, {.durum = anahtar})); });
+        auto *pil = new DovizFiltrePili(
+            QString::fromUtf8(p.etiket) + QStringLiteral("  ") + sayiTr(double(sayi)), secili,
+            [sorguAyarla, sorgu, anahtar] { sorguAyarla(sorgu.kopya(1, {.durum = anahtar})); });
         piller_.append(pil);
         pd->addWidget(pil);
     }
@@ -573,13 +586,15 @@ DovizUrunlerKarti::DovizUrunlerKarti(const DovizSayfasi &sayfa, const DovizSorgu
 
     if (sayfa.satirlar.isEmpty()) {
         bos_ = new DpxBos(DpxBos::Ayar{
-            .metin = sayfa.ozetSayi("toplam") < 1
-                         ? QStringLiteral("Henüz dövizli fiyatı olan ürün yok. Ürün detayındaki \"Satış Fiyatı\" "
-                                          "kartından USD, EUR ya da GBP fiyat girebilirsiniz.")
-                         : QStringLiteral("Bu filtreye uyan ürün yok.")});
+            .metin =
+                sayfa.ozetSayi("toplam") < 1
+                    ? QStringLiteral("Henüz dövizli fiyatı olan ürün yok. Ürün detayındaki \"Satış Fiyatı\" "
+                                     "kartından USD, EUR ya da GBP fiyat girebilirsiniz.")
+                    : QStringLiteral("Bu filtreye uyan ürün yok.")});
         d->addWidget(govdeli(bos_, {16, 6, 16, 12}));
     } else {
-        tablo_ = new DpxTablo({DpxSutun::esnek(QStringLiteral("Ürün")), DpxSutun::sabit(QStringLiteral("Liste"), 96, true),
+        tablo_ = new DpxTablo({DpxSutun::esnek(QStringLiteral("Ürün")),
+                               DpxSutun::sabit(QStringLiteral("Liste"), 96, true),
                                DpxSutun::sabit(QStringLiteral("İndirimli"), 96, true),
                                DpxSutun::sabit(QStringLiteral("Hesaplanan (₺)"), 120, true),
                                DpxSutun::sabit(QStringLiteral("Sitede (₺)"), 124, true),
@@ -593,10 +608,11 @@ DovizUrunlerKarti::DovizUrunlerKarti(const DovizSayfasi &sayfa, const DovizSorgu
             const QString kdv = u.kdvDahil ? QStringLiteral("KDV dahil")
                                            : QStringLiteral("KDV hariç (+%") +
                                                  QString::number(std::llround(u.kdvOrani)) + u')';
-            const DpxHucre urun = DpxHucre::satirlar(
-                {{DpxParca::metin(u.ad, ad)},
-                 {DpxParca::metin((u.kod.isEmpty() ? QStringLiteral("—") : u.kod) + QStringLiteral(" · ") + kdv,
-                                  stil(11, 0, P::gri500))}});
+            const DpxHucre urun =
+                DpxHucre::satirlar({{DpxParca::metin(u.ad, ad)},
+                                    {DpxParca::metin((u.kod.isEmpty() ? QStringLiteral("—") : u.kod) +
+                                                         QStringLiteral(" · ") + kdv,
+                                                     stil(11, 0, P::gri500))}});
             const auto doviz = [&u](std::optional<double> x) -> DpxHucre {
                 if (!x)
                     return DpxHucre::metin(QStringLiteral("—"), stil(0, 0, P::gri400));
@@ -618,8 +634,8 @@ DovizUrunlerKarti::DovizUrunlerKarti(const DovizSayfasi &sayfa, const DovizSorgu
             DpxParca pil = DpxParca::pill(dovizDurumPili(u.durum));
             if (u.durum == u"hata" && !u.senkronHata.isEmpty())
                 std::get<DpxParca::Pill>(pil.icerik).ipucu = u.senkronHata;
-            satirlar.append({urun, doviz(u.liste), doviz(u.indirimli), hesap, DpxHucre::satirlar(std::move(site)),
-                             DpxHucre::parca(std::move(pil))});
+            satirlar.append({urun, doviz(u.liste), doviz(u.indirimli), hesap,
+                             DpxHucre::satirlar(std::move(site)), DpxHucre::parca(std::move(pil))});
         }
         tablo_->satirlariAyarla(std::move(satirlar));
         d->addWidget(tablo_);

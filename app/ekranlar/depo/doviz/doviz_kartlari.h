@@ -113,7 +113,8 @@ QWidget *dovizSeridi(Ikon simge, DovizSeritRenkleri renkler, const QString &basl
 
 // The cards of the page, each a plain view of it.
 QWidget *kurKarti(const DovizSayfasi &sayfa, const QString &kod);
-QWidget *dovizBilgiKarti(Ikon simge, DpxRenk ton, const QString &baslik, const QString &deger, const QString &satir);
+QWidget *dovizBilgiKarti(Ikon simge, DpxRenk ton, const QString &baslik, const QString &deger,
+                         const QString &satir);
 QWidget *bultenKarti(const DovizSayfasi &sayfa);
 QWidget *dovizGecmisKarti(const DovizSayfasi &sayfa);
 

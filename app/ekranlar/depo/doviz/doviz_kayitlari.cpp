@@ -59,7 +59,8 @@ std::optional<double> KurHaritasi::kur(const QString &kod) const {
 QString KurHaritasi::anahtar() const {
     QStringList parcalar;
     for (const Oge &o : ogeler_)
-        parcalar << o.first + u'=' + (o.second ? QString::number(*o.second, 'g', 12) : QStringLiteral("null"));
+        parcalar << o.first + u'=' +
+                        (o.second ? QString::number(*o.second, 'g', 12) : QStringLiteral("null"));
     return parcalar.join(u',');
 }
 
@@ -90,7 +91,9 @@ DovizAyari DovizAyari::fromJson(const Json &j) {
 }
 
 BultenSatiri BultenSatiri::fromJson(const Json &j) {
-    return {.tur = s(azAlan(j, "tur")), .ad = s(azAlan(j, "ad")), .kurlar = KurHaritasi::oku(azAlan(j, "kurlar"))};
+    return {.tur = s(azAlan(j, "tur")),
+            .ad = s(azAlan(j, "ad")),
+            .kurlar = KurHaritasi::oku(azAlan(j, "kurlar"))};
 }
 
 DovizliUrun DovizliUrun::fromJson(const Json &j) {
@@ -175,7 +178,8 @@ DovizOnizleme DovizOnizleme::fromJson(const Json &data) {
     o.degisecek = i(azAlan(j, "degisecek"));
     o.fren = bayrak(azAlan(j, "fren"));
     for (const Json &r : l(azAlan(j, "ornek")))
-        o.ornek.append({.ad = s(azAlan(r, "ad")), .eski = secimli(azAlan(r, "eski")), .yeni = d(azAlan(r, "yeni"))});
+        o.ornek.append(
+            {.ad = s(azAlan(r, "ad")), .eski = secimli(azAlan(r, "eski")), .yeni = d(azAlan(r, "yeni"))});
     return o;
 }
 

@@ -12,7 +12,8 @@ namespace tarvix {
 class DepoFiyatIstemci::Akis : public DepoYazmaAkisi<Json> {
 public:
     Akis(DepoFiyatIstemci *istemci)
-        : DepoYazmaAkisi<Json>(DepoYazma::fiyat, [istemci](QString islemId) { return gecmisteBul(istemci, islemId); }) {}
+        : DepoYazmaAkisi<Json>(DepoYazma::fiyat,
+                               [istemci](QString islemId) { return gecmisteBul(istemci, islemId); }) {}
 
     static QCoro::Task<std::optional<Json>> gecmisteBul(DepoFiyatIstemci *istemci, QString islemId) {
         const FiyatGecmisi gecmis = co_await istemci->fiyatGecmis(1);
@@ -20,20 +21,24 @@ public:
         for (const FiyatIslemi &i : gecmis.kayitlar) {
             kimlikli = kimlikli || i.istekVar;
             if (i.istekId == islemId)
-                co_return Json{{"success", true},
-                               {"message", (QStringLiteral("Değişiklik İşlem Geçmişi'nde kayıtlı: ") + i.ozet).toStdString()},
-                               {"data", {{"sonuc", {{"islem_id", i.id}, {"site_degisecek", i.siteDegisecek}}}}}};
+                co_return Json{
+                    {"success", true},
+                    {"message",
+                     (QStringLiteral("Değişiklik İşlem Geçmişi'nde kayıtlı: ") + i.ozet).toStdString()},
+                    {"data", {{"sonuc", {{"islem_id", i.id}, {"site_degisecek", i.siteDegisecek}}}}}};
         }
         if (!kimlikli && !gecmis.kayitlar.isEmpty())
-            throw DepoHata(ModulHatasi(QStringLiteral("Sunucu işlemlerin hangi istekle yapıldığını bildirmiyor."),
-                                       std::nullopt, ApiErrorKind::unknown));
+            throw DepoHata(
+                ModulHatasi(QStringLiteral("Sunucu işlemlerin hangi istekle yapıldığını bildirmiyor."),
+                            std::nullopt, ApiErrorKind::unknown));
         co_return std::nullopt;
     }
 
     Gonderim gonderim(DepoFiyatIstemci *istemci, const Json &govde) {
         return [istemci, govde](QString islemId) {
             return istemci->gonder(QString::fromStdString(govde.value("yol", std::string())),
-                                   govde.value("govde", Json::object()), std::move(islemId), DepoYazma::fiyat);
+                                   govde.value("govde", Json::object()), std::move(islemId),
+                                   DepoYazma::fiyat);
         };
     }
 };
@@ -45,7 +50,8 @@ DepoFiyatIstemci::DepoFiyatIstemci(Kapsayici &kapsayici)
     akis_->bekleyeniGeriYukle([this](const Json &govde) { return akis_->gonderim(this, govde); });
 }
 
-DepoFiyatIstemci::DepoFiyatIstemci(HttpClient &client) : DepoIstemci(client), akis_(std::make_shared<Akis>(this)) {}
+DepoFiyatIstemci::DepoFiyatIstemci(HttpClient &client)
+    : DepoIstemci(client), akis_(std::make_shared<Akis>(this)) {}
 
 DepoFiyatIstemci::~DepoFiyatIstemci() {
     akis_->kapat();
@@ -99,9 +105,10 @@ QCoro::Task<Json> DepoFiyatIstemci::gonderFiyat(QString yol, Json govde, bool ka
         else if (bulunan == YazmaSorgusu::yok)
             co_await akis->birak();
         else
-            throw DepoHata(ModulHatasi(QStringLiteral("Önceki fiyat değişikliğinin sonucu hâlâ belirsiz ve İşlem "
-                                                      "Geçmişi okunamadı; önce onu sonuçlandırın."),
-                                       std::nullopt, ApiErrorKind::unknown));
+            throw DepoHata(
+                ModulHatasi(QStringLiteral("Önceki fiyat değişikliğinin sonucu hâlâ belirsiz ve İşlem "
+                                           "Geçmişi okunamadı; önce onu sonuçlandırın."),
+                            std::nullopt, ApiErrorKind::unknown));
     }
     Akis::Gonderim gonderim = akis->gonderim(this, yazma);
     try {

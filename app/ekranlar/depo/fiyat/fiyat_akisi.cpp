@@ -134,9 +134,10 @@ QCoro::Task<std::optional<FiyatSonucu>> belirsiziSonuclandir(QWidget *baglam, De
     DepoFiyatIstemci *i = &istemci;
     while (ev && i->fiyatBelirsiz()) {
         DpxOnayAyari ayar;
-        ayar.metin = i->fiyatBelirsizMetni() +
-                     QStringLiteral("\nİşlem Geçmişi'nde görüyorsanız değişiklik kaydedilmiştir. Görmüyorsanız aynı "
-                                    "işlemle yeniden gönderin: iki kez uygulanmaz.");
+        ayar.metin =
+            i->fiyatBelirsizMetni() +
+            QStringLiteral("\nİşlem Geçmişi'nde görüyorsanız değişiklik kaydedilmiştir. Görmüyorsanız aynı "
+                           "işlemle yeniden gönderin: iki kez uygulanmaz.");
         const QString baslik = QStringLiteral("Sonuç belirsiz");
         const QString etiket = kDepoYenidenGonder;
         const bool yeniden = co_await ui.onay(baglam, baslik, etiket, ayar);

@@ -74,7 +74,8 @@ BarkodIstasyonu::BarkodIstasyonu(Kapsayici &oturum, Ayar ayar, QWidget *ust)
         DpxSorAyari a;
         a.metin = QStringLiteral("Malın nereye verildiğini tanımlayın (şantiye, şube, atölye…).");
         a.bosHata = QStringLiteral("Veriliş yeri adı boş olamaz.");
-        return dpxSor(this, QStringLiteral("Yeni veriliş yeri"), QStringLiteral("Örn: Merkez Şube"), std::move(a));
+        return dpxSor(this, QStringLiteral("Yeni veriliş yeri"), QStringLiteral("Örn: Merkez Şube"),
+                      std::move(a));
     };
     s.yeniUrun = [this](QString barkod) -> QCoro::Task<std::optional<qint64>> {
         if (ayar_.yeniUrun)
@@ -97,7 +98,8 @@ BarkodIstasyonu::BarkodIstasyonu(Kapsayici &oturum, Ayar ayar, QWidget *ust)
     connect(denetleyici_, &IstasyonDenetleyici::degisti, this, &BarkodIstasyonu::yenile);
     connect(denetleyici_, &IstasyonDenetleyici::odakIstendi, this, &BarkodIstasyonu::odakla);
     connect(denetleyici_, &IstasyonDenetleyici::gorunurYapIstendi, this, &BarkodIstasyonu::gorunurYap);
-    connect(&istasyonDurumuProvider(oturum_), &IstasyonDurumuNotifier::degisti, this, &BarkodIstasyonu::yenile);
+    connect(&istasyonDurumuProvider(oturum_), &IstasyonDurumuNotifier::degisti, this,
+            &BarkodIstasyonu::yenile);
     yenile();
 }
 
@@ -207,11 +209,15 @@ QWidget *BarkodIstasyonu::kartKur() {
     auto *baslik = depoEtiket(QStringLiteral("Barkod ile Hızlı İşlem"), 13.5, QFont::Bold, P::gri900);
     ust->addWidget(baslik, 1);
     IstasyonDurumuNotifier *durum = &istasyonDurumuProvider(oturum_);
-    daralt_ = new DpxDugme({.simge = Ikon{0xf101}, .eylem = [durum] { durum->ayarla(IstasyonDurumu::dar); },
-                            .ipucu = QStringLiteral("Daralt"), .ic = {7, 5, 7, 5}});
+    daralt_ = new DpxDugme({.simge = Ikon{0xf101},
+                            .eylem = [durum] { durum->ayarla(IstasyonDurumu::dar); },
+                            .ipucu = QStringLiteral("Daralt"),
+                            .ic = {7, 5, 7, 5}});
     daralt_->setObjectName(QStringLiteral("istasyonDaralt"));
-    auto *kapat = new DpxDugme({.simge = Ikon{0xf00d}, .eylem = [durum] { durum->ayarla(IstasyonDurumu::kapali); },
-                                .ipucu = QStringLiteral("Kapat"), .ic = {7, 5, 7, 5}});
+    auto *kapat = new DpxDugme({.simge = Ikon{0xf00d},
+                                .eylem = [durum] { durum->ayarla(IstasyonDurumu::kapali); },
+                                .ipucu = QStringLiteral("Kapat"),
+                                .ic = {7, 5, 7, 5}});
     kapat->setObjectName(QStringLiteral("istasyonKapat"));
     ust->addWidget(daralt_);
     ust->addWidget(kapat);
@@ -231,7 +237,10 @@ QWidget *BarkodIstasyonu::kartKur() {
     listeHatasi_->setWordWrap(true);
     hd->addWidget(listeHatasi_);
     hd->addWidget(new DpxDugme({.etiket = QStringLiteral("Tekrar dene"),
-                                .eylem = [this] { denetleyici_->baslik().listeleriYenile(); }}),
+                                .eylem =
+                                    [this] {
+                                        denetleyici_->baslik().listeleriYenile();
+                                    }}),
                   0, Qt::AlignCenter);
     durumlar_->addWidget(hata);
     // 2: no warehouse
@@ -242,12 +251,15 @@ QWidget *BarkodIstasyonu::kartKur() {
     auto *bosMetin = depoEtiket(QStringLiteral("Henüz aktif depo yok."), 12, QFont::Normal, P::gri500);
     bosMetin->setAlignment(Qt::AlignCenter);
     bd->addWidget(bosMetin);
-    bd->addWidget(new DpxDugme({.etiket = QStringLiteral("Depo Tanımla"), .birincil = true, .eylem = [this] {
-                                    if (ayar_.depoTanimla) {
-                                        const auto eylem = ayar_.depoTanimla;
-                                        eylem();
-                                    }
-                                }}),
+    bd->addWidget(new DpxDugme({.etiket = QStringLiteral("Depo Tanımla"),
+                                .birincil = true,
+                                .eylem =
+                                    [this] {
+                                        if (ayar_.depoTanimla) {
+                                            const auto eylem = ayar_.depoTanimla;
+                                            eylem();
+                                        }
+                                    }}),
                   0, Qt::AlignCenter);
     durumlar_->addWidget(bos);
     // 3: the body
@@ -274,12 +286,16 @@ QWidget *BarkodIstasyonu::govdeKur() {
     donenYeri->setFixedSize(16, 16);
     barkodDonen_ = new DpxDonenSimge(11, P::mavi600, donenYeri);
     barkodDonen_->setGeometry(0, 0, 16, 16);
-    auto *barkod = new IstasyonBarkodGirdisi({.ipucu = QStringLiteral("Barkod okutun..."),
-                                      .esAralikli = true,
-                                      .onEk = new IkonEtiketi(kBarkod, 13, QColor::fromRgba(P::gri500)),
-                                      .sonEk = donenYeri,
-                                      .degisti = [c](const QString &m) { c->tarama().degisti(m); },
-                                      .enter = [c] { c->tarama().enter(); }});
+    auto *barkod =
+        new IstasyonBarkodGirdisi({.ipucu = QStringLiteral("Barkod okutun..."),
+                                   .esAralikli = true,
+                                   .onEk = new IkonEtiketi(kBarkod, 13, QColor::fromRgba(P::gri500)),
+                                   .sonEk = donenYeri,
+                                   .degisti = [c](const QString &m) { c->tarama().degisti(m); },
+                                   .enter =
+                                       [c] {
+                                           c->tarama().enter();
+                                       }});
     barkod->setObjectName(QStringLiteral("istasyonBarkod"));
     barkod_ = barkod;
     auto *halka = new IstasyonOdakHalkasi(barkod, w);
@@ -298,11 +314,13 @@ QWidget *BarkodIstasyonu::govdeKur() {
     auto *td = new QHBoxLayout(turlar_);
     td->setContentsMargins(0, 0, 0, 0);
     td->setSpacing(8);
-    girisDugmesi_ = new IstasyonTurDugmesi(Ikon{0xf090}, QStringLiteral("Mal Girişi"), P::yesil700, P::yesil50,
-                                   [c] { c->baslik().tipSec(QStringLiteral("giris")); }, turlar_);
+    girisDugmesi_ = new IstasyonTurDugmesi(
+        Ikon{0xf090}, QStringLiteral("Mal Girişi"), P::yesil700, P::yesil50,
+        [c] { c->baslik().tipSec(QStringLiteral("giris")); }, turlar_);
     girisDugmesi_->setObjectName(QStringLiteral("istasyonGiris"));
-    cikisDugmesi_ = new IstasyonTurDugmesi(Ikon{0xf08b}, QStringLiteral("Mal Çıkışı"), P::kirmizi600, P::kirmizi50,
-                                   [c] { c->baslik().tipSec(QStringLiteral("cikis")); }, turlar_);
+    cikisDugmesi_ = new IstasyonTurDugmesi(
+        Ikon{0xf08b}, QStringLiteral("Mal Çıkışı"), P::kirmizi600, P::kirmizi50,
+        [c] { c->baslik().tipSec(QStringLiteral("cikis")); }, turlar_);
     cikisDugmesi_->setObjectName(QStringLiteral("istasyonCikis"));
     td->addWidget(girisDugmesi_, 1);
     td->addWidget(cikisDugmesi_, 1);
@@ -386,12 +404,16 @@ QWidget *BarkodIstasyonu::baslikKutusuKur() {
     auto *kapat = new DpxDugme({.etiket = QStringLiteral("Başlığı Kapat, Okutmaya Başla"),
                                 .simge = Ikon{0xf00c},
                                 .birincil = true,
-                                .eylem = [c] { c->baslikKapat(); }});
+                                .eylem = [c] {
+                                    c->baslikKapat();
+                                }});
     kapat->setObjectName(QStringLiteral("istasyonBaslikKapat"));
     f->addWidget(kapat);
     d->addWidget(form_);
 
-    ozet_ = new DepoKutu({.zemin = P::mavi50, .kenar = P::mavi200, .tikla = [c] { c->baslik().ac(); }});
+    ozet_ = new DepoKutu({.zemin = P::mavi50, .kenar = P::mavi200, .tikla = [c] {
+                              c->baslik().ac();
+                          }});
     ozet_->setObjectName(QStringLiteral("istasyonBaslikOzeti"));
     auto *od = new QHBoxLayout(ozet_);
     od->setContentsMargins(10, 8, 10, 8);
@@ -411,27 +433,35 @@ QWidget *BarkodIstasyonu::girisGrubuKur() {
     auto *d = static_cast<QVBoxLayout *>(w->layout());
     DpxOtomatik<CariSecenegi>::Ayar ca;
     ca.ipucu = QStringLiteral("Tedarikçi adı yazın...");
-    ca.ara = [istemci](QString q) { return istemci->cariAra(std::move(q)); };
+    ca.ara = [istemci](QString q) {
+        return istemci->cariAra(std::move(q));
+    };
     ca.satir = [](const CariSecenegi &cari) {
         return DpxAcSatiri{.baslik = cari.ad, .altBaslik = cariTipiAdi(cari.cariTipi)};
     };
-    ca.secildi = [c](const CariSecenegi &cari) { c->baslik().cariSec(cari); };
+    ca.secildi = [c](const CariSecenegi &cari) {
+        c->baslik().cariSec(cari);
+    };
     // Each edit is reported without its text: it is read from the field.
-    ca.degisti = [this] { denetleyici_->baslik().cariMetniDegisti(cari_->girdi()->metin()); };
+    ca.degisti = [this] {
+        denetleyici_->baslik().cariMetniDegisti(cari_->girdi()->metin());
+    };
     ca.enAzUzunluk = 2;
     ca.bekleme = std::chrono::milliseconds(280);
     cari_ = new DpxOtomatik<CariSecenegi>(std::move(ca));
     cari_->setObjectName(QStringLiteral("istasyonCari"));
     d->addWidget(alan(QStringLiteral("Tedarikçi"), cari_));
 
-    faturaModu_ = new DpxMiniSecim<QString>(
-        QStringLiteral("sec"),
-        {{QStringLiteral("sec"), QStringLiteral("Gelen faturadan seç")}, {QStringLiteral("elle"), QStringLiteral("Elle no gir")}},
-        [c](const QString &m) { c->baslik().faturaModuSec(m); });
+    faturaModu_ = new DpxMiniSecim<QString>(QStringLiteral("sec"),
+                                            {{QStringLiteral("sec"), QStringLiteral("Gelen faturadan seç")},
+                                             {QStringLiteral("elle"), QStringLiteral("Elle no gir")}},
+                                            [c](const QString &m) { c->baslik().faturaModuSec(m); });
     faturaModu_->setObjectName(QStringLiteral("istasyonFaturaModu"));
     DpxOtomatik<FaturaSecenegi>::Ayar fa;
     fa.ipucu = QStringLiteral("Fatura no veya tedarikçi...");
-    fa.ara = [istemci](QString q) { return istemci->faturaAra(std::move(q)); };
+    fa.ara = [istemci](QString q) {
+        return istemci->faturaAra(std::move(q));
+    };
     fa.satir = [](const FaturaSecenegi &f) {
         QStringList alt;
         for (const QString &p : {f.cariAd, f.issueDate})
@@ -440,14 +470,20 @@ QWidget *BarkodIstasyonu::girisGrubuKur() {
         return DpxAcSatiri{.baslik = f.faturaNo.isEmpty() ? QStringLiteral("(no yok)") : f.faturaNo,
                            .altBaslik = alt.join(QStringLiteral(" · "))};
     };
-    fa.secildi = [c](const FaturaSecenegi &f) { c->baslik().faturaSec(f); };
-    fa.degisti = [this] { denetleyici_->baslik().faturaMetniDegisti(fatura_->girdi()->metin()); };
+    fa.secildi = [c](const FaturaSecenegi &f) {
+        c->baslik().faturaSec(f);
+    };
+    fa.degisti = [this] {
+        denetleyici_->baslik().faturaMetniDegisti(fatura_->girdi()->metin());
+    };
     fa.enAzUzunluk = 2;
     fa.bekleme = std::chrono::milliseconds(280);
     fatura_ = new DpxOtomatik<FaturaSecenegi>(std::move(fa));
     fatura_->setObjectName(QStringLiteral("istasyonFatura"));
-    belgeNo_ = new DpxGirdi({.ipucu = QStringLiteral("Fatura / irsaliye no"),
-                             .degisti = [c](const QString &m) { c->baslik().belgeNoDegisti(m); }});
+    belgeNo_ =
+        new DpxGirdi({.ipucu = QStringLiteral("Fatura / irsaliye no"), .degisti = [c](const QString &m) {
+                          c->baslik().belgeNoDegisti(m);
+                      }});
     belgeNo_->setObjectName(QStringLiteral("istasyonBelgeNo"));
     auto *faturaAlani = new QWidget;
     auto *fd = new QVBoxLayout(faturaAlani);
@@ -459,9 +495,10 @@ QWidget *BarkodIstasyonu::girisGrubuKur() {
     fd->addWidget(belgeNo_);
     d->addWidget(faturaAlani);
 
-    maliyet_ = new DpxOnayKutusu(true, QStringLiteral("Ürün kartı maliyetini de güncelle"),
-                                 QStringLiteral("Girilen alış fiyatı kartın maliyeti olur — kâr hesapları bunu kullanır."),
-                                 [c](bool evet) { c->baslik().maliyetGuncelleAyarla(evet); });
+    maliyet_ = new DpxOnayKutusu(
+        true, QStringLiteral("Ürün kartı maliyetini de güncelle"),
+        QStringLiteral("Girilen alış fiyatı kartın maliyeti olur — kâr hesapları bunu kullanır."),
+        [c](bool evet) { c->baslik().maliyetGuncelleAyarla(evet); });
     maliyet_->setObjectName(QStringLiteral("istasyonMaliyet"));
     d->addWidget(maliyet_);
     return w;
@@ -471,12 +508,16 @@ QWidget *BarkodIstasyonu::cikisGrubuKur() {
     IstasyonDenetleyici *c = denetleyici_;
     QWidget *w = grupKutusu(nullptr);
     auto *d = static_cast<QVBoxLayout *>(w->layout());
-    neden_ = new DpxGirdi({.ipucu = QStringLiteral("Örn: proje kullanımı, arıza, satış"),
-                           .degisti = [c](const QString &m) { c->baslik().nedenDegisti(m); }});
+    neden_ = new DpxGirdi(
+        {.ipucu = QStringLiteral("Örn: proje kullanımı, arıza, satış"), .degisti = [c](const QString &m) {
+             c->baslik().nedenDegisti(m);
+         }});
     neden_->setObjectName(QStringLiteral("istasyonNeden"));
     d->addWidget(alan(QStringLiteral("Neden"), neden_, true));
-    kime_ = new DpxGirdi({.ipucu = QStringLiteral("Kişi / departman / firma"),
-                          .degisti = [c](const QString &m) { c->baslik().kimeVerildiDegisti(m); }});
+    kime_ =
+        new DpxGirdi({.ipucu = QStringLiteral("Kişi / departman / firma"), .degisti = [c](const QString &m) {
+                          c->baslik().kimeVerildiDegisti(m);
+                      }});
     kime_->setObjectName(QStringLiteral("istasyonKime"));
     d->addWidget(alan(QStringLiteral("Kime Verildi"), kime_));
 
@@ -501,10 +542,12 @@ QWidget *BarkodIstasyonu::cikisGrubuKur() {
         c->baslik().projeSec(id > 0 ? std::optional<qint64>(id) : std::nullopt);
     });
     proje_->setObjectName(QStringLiteral("istasyonProje"));
-    teslim_ = new DpxGirdi({.ipucu = QStringLiteral("İmza sahibi"),
-                            .degisti = [c](const QString &m) { c->baslik().teslimAlanDegisti(m); }});
+    teslim_ = new DpxGirdi({.ipucu = QStringLiteral("İmza sahibi"), .degisti = [c](const QString &m) {
+                                c->baslik().teslimAlanDegisti(m);
+                            }});
     teslim_->setObjectName(QStringLiteral("istasyonTeslim"));
-    d->addWidget(new DpxIkili(alan(QStringLiteral("Proje"), proje_), alan(QStringLiteral("Teslim Alan"), teslim_)));
+    d->addWidget(
+        new DpxIkili(alan(QStringLiteral("Proje"), proje_), alan(QStringLiteral("Teslim Alan"), teslim_)));
     return w;
 }
 
@@ -522,8 +565,12 @@ QWidget *BarkodIstasyonu::satirKur() {
     auto *ad = new QHBoxLayout(adim);
     ad->setContentsMargins(0, 0, 0, 0);
     ad->setSpacing(4);
-    auto *eksi = new DpxDugme({.simge = Ikon{0xf068}, .eylem = [c] { c->satir().miktarAyarla(c->satir().miktar() - 1); }, .ic = {9, 7, 9, 7}});
-    auto *arti = new DpxDugme({.simge = Ikon{0xf067}, .eylem = [c] { c->satir().miktarAyarla(c->satir().miktar() + 1); }, .ic = {9, 7, 9, 7}});
+    auto *eksi = new DpxDugme({.simge = Ikon{0xf068},
+                               .eylem = [c] { c->satir().miktarAyarla(c->satir().miktar() - 1); },
+                               .ic = {9, 7, 9, 7}});
+    auto *arti = new DpxDugme({.simge = Ikon{0xf067},
+                               .eylem = [c] { c->satir().miktarAyarla(c->satir().miktar() + 1); },
+                               .ic = {9, 7, 9, 7}});
     eksi->setObjectName(QStringLiteral("istasyonEksi"));
     arti->setObjectName(QStringLiteral("istasyonArti"));
     for (DpxDugme *b : {eksi, arti}) {
@@ -546,7 +593,8 @@ QWidget *BarkodIstasyonu::satirKur() {
     bk->setContentsMargins(10, 0, 10, 0);
     birim_ = depoEtiket(QString(), 12.5, QFont::Normal, P::gri700);
     bk->addWidget(birim_);
-    d->addWidget(new DpxIkili(alan(QStringLiteral("Miktar"), adim), alan(QStringLiteral("Birim"), birimKutusu), 7, 5));
+    d->addWidget(
+        new DpxIkili(alan(QStringLiteral("Miktar"), adim), alan(QStringLiteral("Birim"), birimKutusu), 7, 5));
 
     fiyatGrubu_ = new QWidget;
     auto *fd = new QVBoxLayout(fiyatGrubu_);
@@ -559,7 +607,10 @@ QWidget *BarkodIstasyonu::satirKur() {
     fiyat_ = new DpxGirdi({.ipucu = QStringLiteral("0,00"),
                            .sayisal = true,
                            .degisti = [c](const QString &m) { c->satir().fiyatMetniDegisti(m); },
-                           .enter = [c] { c->yazim().kaydet(); }});
+                           .enter =
+                               [c] {
+                                   c->yazim().kaydet();
+                               }});
     fiyat_->setObjectName(QStringLiteral("istasyonFiyat"));
     kdv_ = new DpxMiniSecim<bool>(false, {{false, QStringLiteral("Hariç")}, {true, QStringLiteral("Dahil")}},
                                   [c](const bool &dahil) { c->satir().kdvDahilAyarla(dahil); });
@@ -659,20 +710,22 @@ void BarkodIstasyonu::govdeYenile() {
         if (t.transferId <= 0) {
             transferNotu_->renklerAyarla(P::turuncu50, P::turuncu200);
             transferBaslik_->setText(QStringLiteral("Önce bir transfer açın."));
-            transferMetin_->setText(
-                QStringLiteral("Ürün okutabilmek için çıkış ve hedef deposu belirlenmiş bir sevkiyat gerekiyor."));
+            transferMetin_->setText(QStringLiteral(
+                "Ürün okutabilmek için çıkış ve hedef deposu belirlenmiş bir sevkiyat gerekiyor."));
         } else if (t.acik) {
             transferNotu_->renklerAyarla(P::mavi50, P::mavi200);
             transferBaslik_->setText(QStringLiteral("Açık sevkiyata ekleniyor."));
-            QString metin = QStringLiteral("Okuttuğunuz her ürün bu transferin kalemlerine girer; aynı ürünü tekrar "
-                                           "okutursanız miktarı artar.");
+            QString metin =
+                QStringLiteral("Okuttuğunuz her ürün bu transferin kalemlerine girer; aynı ürünü tekrar "
+                               "okutursanız miktarı artar.");
             if (!t.cikisDepoAd.isEmpty())
                 metin += QStringLiteral(" Stok ") + t.cikisDepoAd + QStringLiteral(" deposundan okunur.");
             transferMetin_->setText(metin);
         } else {
             transferNotu_->renklerAyarla(P::gri50, P::gri200);
             transferBaslik_->setText(QStringLiteral("Bu transfer kapanmış."));
-            transferMetin_->setText(QStringLiteral("Tamamlanan ya da iptal edilen sevkiyata kalem eklenemez."));
+            transferMetin_->setText(
+                QStringLiteral("Tamamlanan ya da iptal edilen sevkiyata kalem eklenemez."));
         }
         const QRgb yazi = t.transferId <= 0 ? P::turuncu700 : t.acik ? P::mavi700 : P::gri500;
         for (QLabel *l : {transferBaslik_, transferMetin_}) {
@@ -797,9 +850,10 @@ void BarkodIstasyonu::sonucYenile() {
         QRgb zemin, kenar, yazi;
         Ikon simge;
     };
-    const Renk renk = c.satir().sonuc() == S::bulunamadi ? Renk{P::kirmizi50, P::kirmizi200, P::kirmizi600, Ikon{0xf057}}
-                      : c.satir().sonuc() == S::coklu    ? Renk{P::turuncu50, P::turuncu200, P::turuncu700, Ikon{0xf071}}
-                                                 : Renk{P::yesil50, P::yesil200, P::yesil700, Ikon{0xf058}};
+    const Renk renk =
+        c.satir().sonuc() == S::bulunamadi ? Renk{P::kirmizi50, P::kirmizi200, P::kirmizi600, Ikon{0xf057}}
+        : c.satir().sonuc() == S::coklu    ? Renk{P::turuncu50, P::turuncu200, P::turuncu700, Ikon{0xf071}}
+                                           : Renk{P::yesil50, P::yesil200, P::yesil700, Ikon{0xf058}};
     auto *kutu = new DepoKutu({.zemin = renk.zemin, .kenar = renk.kenar, .kose = 12}, sonuc_);
     kutu->setObjectName(QStringLiteral("istasyonSonucKutusu"));
     auto *d = new QVBoxLayout(kutu);
@@ -808,9 +862,10 @@ void BarkodIstasyonu::sonucYenile() {
     auto *ust = new QHBoxLayout;
     ust->setSpacing(6);
     ust->addWidget(new IkonEtiketi(renk.simge, 13, QColor::fromRgba(renk.yazi)));
-    QString baslik = c.satir().sonuc() == S::bulundu      ? QStringLiteral("Ürün Bulundu")
-                     : c.satir().sonuc() == S::bulunamadi ? QStringLiteral("Ürün bulunamadı")
-                                                  : QString::number(c.satir().adaylar().size()) + QStringLiteral(" üründe kayıtlı");
+    QString baslik = c.satir().sonuc() == S::bulundu ? QStringLiteral("Ürün Bulundu")
+                     : c.satir().sonuc() == S::bulunamadi
+                         ? QStringLiteral("Ürün bulunamadı")
+                         : QString::number(c.satir().adaylar().size()) + QStringLiteral(" üründe kayıtlı");
     auto *baslikEtiketi = depoEtiket(baslik, 12.5, QFont::Bold, renk.yazi);
     baslikEtiketi->setObjectName(QStringLiteral("istasyonSonucBasligi"));
     ust->addWidget(baslikEtiketi, 1);
@@ -838,14 +893,16 @@ void BarkodIstasyonu::sonucYenile() {
         okunan->addWidget(kod);
         okunan->addStretch();
         d->addLayout(okunan);
-        auto *yeni = new DpxDugme({.etiket = QStringLiteral("Bu barkodla yeni ürün ekle"),
-                                   .simge = Ikon{0xf067},
-                                   .eylem = [den] { den->yeniUrunEkle(); }});
+        auto *yeni = new DpxDugme(
+            {.etiket = QStringLiteral("Bu barkodla yeni ürün ekle"), .simge = Ikon{0xf067}, .eylem = [den] {
+                 den->yeniUrunEkle();
+             }});
         yeni->setObjectName(QStringLiteral("istasyonYeniUrun"));
         d->addWidget(yeni, 0, Qt::AlignLeft);
     } else {
-        auto *aciklama = depoEtiket(QStringLiteral("Bu barkod birden fazla karta düşüyor — hangisi olduğunu seçin."),
-                                    11.5, QFont::Normal, P::turuncu700);
+        auto *aciklama =
+            depoEtiket(QStringLiteral("Bu barkod birden fazla karta düşüyor — hangisi olduğunu seçin."), 11.5,
+                       QFont::Normal, P::turuncu700);
         aciklama->setWordWrap(true);
         d->addWidget(aciklama);
         for (const DepoKarti &k : c.satir().adaylar()) {
@@ -854,14 +911,17 @@ void BarkodIstasyonu::sonucYenile() {
                                         .kenar = P::turuncu200,
                                         .kose = 8,
                                         .uzerindeKenar = P::turuncu500,
-                                        .tikla = [den, id] { den->ara(QString(), id); }});
+                                        .tikla = [den, id] {
+                                            den->ara(QString(), id);
+                                        }});
             satir->setObjectName(QStringLiteral("istasyonAday"));
             auto *sd = new QVBoxLayout(satir);
             sd->setContentsMargins(10, 7, 10, 7);
             sd->setSpacing(1);
             sd->addWidget(depoEtiket(k.ad, 12.5, QFont::Bold, P::gri900));
-            sd->addWidget(depoEtiket(k.kod + QStringLiteral(" · mevcut: ") + dpxSay(k.mevcutMiktar) + u' ' + k.birim,
-                                     11, QFont::Normal, P::gri500));
+            sd->addWidget(
+                depoEtiket(k.kod + QStringLiteral(" · mevcut: ") + dpxSay(k.mevcutMiktar) + u' ' + k.birim,
+                           11, QFont::Normal, P::gri500));
             d->addWidget(satir);
             adaySatirlari_.append(satir);
         }
@@ -932,7 +992,8 @@ void BarkodIstasyonu::bulunduYenile(const DepoKarti &k, const QString &stok) {
     // The picture is fetched again only for another address.
     if (!bulunduGorsel_ || bulunduGorselAdresi_ != k.gorsel) {
         delete bulunduGorsel_;
-        bulunduGorsel_ = new IstasyonUrunGorseli(k.gorsel, tokensizIstemciProvider(oturum_), bulunduGorselYeri_);
+        bulunduGorsel_ =
+            new IstasyonUrunGorseli(k.gorsel, tokensizIstemciProvider(oturum_), bulunduGorselYeri_);
         bulunduGorsel_->show();
         bulunduGorselAdresi_ = k.gorsel;
     }
@@ -944,8 +1005,9 @@ void BarkodIstasyonu::satirYenile() {
     satir_->setVisible(c.satir().urun().has_value());
     const bool transfer = c.baslik().transfer().has_value();
     const bool kapali = transfer && (c.baslik().transfer()->transferId < 1 || !c.baslik().transfer()->acik);
-    static_cast<IstasyonKaydetDugmesi *>(kaydet_)->ayarla(
-        transfer ? QStringLiteral("Transfere Ekle") : QStringLiteral("Kaydet"), !kapali, c.yazim().kaydediliyor());
+    static_cast<IstasyonKaydetDugmesi *>(kaydet_)->ayarla(transfer ? QStringLiteral("Transfere Ekle")
+                                                                   : QStringLiteral("Kaydet"),
+                                                          !kapali, c.yazim().kaydediliyor());
     // Texts are set only when they change: a label laid out again costs most of a scan's work.
     const auto yaz = [](QLabel *l, const QString &metin) {
         if (l->text() != metin)
@@ -972,8 +1034,9 @@ void BarkodIstasyonu::satirYenile() {
     const std::optional<IstasyonSatiri::FiyatNotu> not_ = c.satir().fiyatNotu();
     fiyatNotu_->setVisible(not_.has_value());
     if (not_)
-        fiyatNotu_->notAyarla(not_->bas.toHtmlEscaped() + QStringLiteral("<b>") + not_->kalin.toHtmlEscaped() +
-                              QStringLiteral("</b>") + not_->son.toHtmlEscaped());
+        fiyatNotu_->notAyarla(not_->bas.toHtmlEscaped() + QStringLiteral("<b>") +
+                              not_->kalin.toHtmlEscaped() + QStringLiteral("</b>") +
+                              not_->son.toHtmlEscaped());
     uyariKutusu_->setVisible(c.satir().uyari().has_value());
     if (c.satir().uyari())
         yaz(uyari_, QStringLiteral("<b>Stok negatife düşecek. </b>") + c.satir().uyari()->toHtmlEscaped());
@@ -988,7 +1051,8 @@ void BarkodIstasyonu::sonlarYenile() {
     QStringList satirlar;
     for (const KayitliHareket &h : liste) {
         const bool eksi = h.tip == u"cikis" || h.tip == u"fire";
-        satirlar << h.saat + u' ' + h.kartAd + u' ' + (eksi ? QStringLiteral("−") : QStringLiteral("+")) + dpxSay(h.miktar);
+        satirlar << h.saat + u' ' + h.kartAd + u' ' + (eksi ? QStringLiteral("−") : QStringLiteral("+")) +
+                        dpxSay(h.miktar);
     }
     if (satirlar == gosterilenSonlar_)
         return;
@@ -1008,7 +1072,8 @@ void BarkodIstasyonu::sonlarYenile() {
     p.setColor(QPalette::Window, QColor::fromRgba(P::gri200));
     cizgi->setPalette(p);
     sonlarDuzeni_->addWidget(cizgi);
-    sonlarDuzeni_->addWidget(depoEtiket(QStringLiteral("BU OTURUMDA KAYDEDİLENLER"), 10.5, QFont::Bold, P::gri500));
+    sonlarDuzeni_->addWidget(
+        depoEtiket(QStringLiteral("BU OTURUMDA KAYDEDİLENLER"), 10.5, QFont::Bold, P::gri500));
     for (const KayitliHareket &h : liste) {
         auto *satir = new QWidget;
         satir->setObjectName(QStringLiteral("istasyonSonSatir"));

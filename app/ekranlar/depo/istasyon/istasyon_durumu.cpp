@@ -56,7 +56,8 @@ int istasyonGenisligi(IstasyonDurumu durum) {
     return 0;
 }
 
-IstasyonDurumuNotifier::IstasyonDurumuNotifier(Kapsayici &kapsayici) : IstasyonDurumuNotifier(ayarlar(kapsayici)) {}
+IstasyonDurumuNotifier::IstasyonDurumuNotifier(Kapsayici &kapsayici)
+    : IstasyonDurumuNotifier(ayarlar(kapsayici)) {}
 
 IstasyonDurumuNotifier::IstasyonDurumuNotifier(YerelAyar &ayar, QObject *ust)
     : QObject(ust), ayar_(ayar), durum_(oku(ayar)), secildi_([&ayar] {

@@ -31,16 +31,16 @@ namespace tarvix {
 QColor istasyonKarisim(QRgb a, QRgb b, double t) {
     const QColor x = QColor::fromRgba(a);
     const QColor y = QColor::fromRgba(b);
-    return QColor::fromRgbF(float(x.redF() + (y.redF() - x.redF()) * t), float(x.greenF() + (y.greenF() - x.greenF()) * t),
-                            float(x.blueF() + (y.blueF() - x.blueF()) * t),
-                            float(x.alphaF() + (y.alphaF() - x.alphaF()) * t));
+    return QColor::fromRgbF(
+        float(x.redF() + (y.redF() - x.redF()) * t), float(x.greenF() + (y.greenF() - x.greenF()) * t),
+        float(x.blueF() + (y.blueF() - x.blueF()) * t), float(x.alphaF() + (y.alphaF() - x.alphaF()) * t));
 }
 
 bool istasyonMetinAlaniOdakta() {
     QWidget *odak = QApplication::focusWidget();
     for (QWidget *w = odak; w; w = w->parentWidget())
-        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w) ||
-            qobject_cast<QAbstractSpinBox *>(w))
+        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QTextEdit *>(w) ||
+            qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w))
             return true;
     return false;
 }
@@ -88,7 +88,8 @@ void IstasyonBarkodGirdisi::paintEvent(QPaintEvent *) {
     ressam.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
 }
 
-IstasyonOdakHalkasi::IstasyonOdakHalkasi(IstasyonBarkodGirdisi *girdi, QWidget *ust) : QWidget(ust), girdi_(girdi) {
+IstasyonOdakHalkasi::IstasyonOdakHalkasi(IstasyonBarkodGirdisi *girdi, QWidget *ust)
+    : QWidget(ust), girdi_(girdi) {
     setFocusPolicy(Qt::NoFocus);
     auto *d = new QVBoxLayout(this);
     d->setContentsMargins(3, 3, 3, 3);
@@ -138,9 +139,10 @@ void IstasyonOdakHalkasi::oynat(QVariantAnimation *a, double hedef) {
     a->start();
 }
 
-IstasyonTurDugmesi::IstasyonTurDugmesi(Ikon simge, QString etiket, QRgb renk, QRgb zemin, std::function<void()> tikla,
-                                       QWidget *ust)
-    : QWidget(ust), simge_(simge), etiket_(std::move(etiket)), renk_(renk), zemin_(zemin), tikla_(std::move(tikla)) {
+IstasyonTurDugmesi::IstasyonTurDugmesi(Ikon simge, QString etiket, QRgb renk, QRgb zemin,
+                                       std::function<void()> tikla, QWidget *ust)
+    : QWidget(ust), simge_(simge), etiket_(std::move(etiket)), renk_(renk), zemin_(zemin),
+      tikla_(std::move(tikla)) {
     setCursor(Qt::PointingHandCursor);
     setFixedHeight(40);
     gecis_ = new QVariantAnimation(this);
@@ -159,8 +161,8 @@ void IstasyonTurDugmesi::seciliAyarla(bool secili) {
 }
 
 void IstasyonTurDugmesi::paintEvent(QPaintEvent *) {
-    const double t =
-        gecis_->state() == QAbstractAnimation::Running ? gecis_->currentValue().toDouble() : (secili_ ? 1.0 : 0.0);
+    const double t = gecis_->state() == QAbstractAnimation::Running ? gecis_->currentValue().toDouble()
+                                                                    : (secili_ ? 1.0 : 0.0);
     QPainter ressam(this);
     ressam.setRenderHint(QPainter::Antialiasing);
     ressam.setPen(QPen(istasyonKarisim(Tema::Palet::gri200, renk_, t), 1.5));
@@ -184,7 +186,8 @@ void IstasyonTurDugmesi::mouseReleaseEvent(QMouseEvent *olay) {
     }
 }
 
-IstasyonRayKarti::IstasyonRayKarti(std::function<void()> tikla, QWidget *ust) : QWidget(ust), tikla_(std::move(tikla)) {
+IstasyonRayKarti::IstasyonRayKarti(std::function<void()> tikla, QWidget *ust)
+    : QWidget(ust), tikla_(std::move(tikla)) {
     setFixedWidth(46);
     setMinimumHeight(150);
     setCursor(Qt::PointingHandCursor);
@@ -197,7 +200,8 @@ void IstasyonRayKarti::paintEvent(QPaintEvent *) {
     ressam.setPen(QPen(QColor::fromRgba(Tema::kartKenari), 1));
     ressam.setBrush(QColor::fromRgba(Tema::Palet::beyaz));
     ressam.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
-    ikonCiz(ressam, QRectF(0, 12, width(), 22), kIstasyonBarkodIkonu, 15, QColor::fromRgba(Tema::Palet::mavi600));
+    ikonCiz(ressam, QRectF(0, 12, width(), 22), kIstasyonBarkodIkonu, 15,
+            QColor::fromRgba(Tema::Palet::mavi600));
     ressam.save();
     ressam.translate(width() / 2.0, 44);
     ressam.rotate(90);
@@ -261,7 +265,8 @@ void IstasyonKaydetDugmesi::mouseReleaseEvent(QMouseEvent *olay) {
     }
 }
 
-IstasyonUrunGorseli::IstasyonUrunGorseli(const std::optional<QUrl> &adres, TokensizIstemci &gorseller, QWidget *ust)
+IstasyonUrunGorseli::IstasyonUrunGorseli(const std::optional<QUrl> &adres, TokensizIstemci &gorseller,
+                                         QWidget *ust)
     : QWidget(ust) {
     setFixedSize(40, 40);
     if (!adres)
@@ -287,7 +292,8 @@ void IstasyonUrunGorseli::paintEvent(QPaintEvent *) {
     if (!resim_.isNull()) {
         ressam.setClipPath(yol);
         const QSize boyut = resim_.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
-        ressam.drawImage(QRect(QPoint((width() - boyut.width()) / 2, (height() - boyut.height()) / 2), boyut), resim_);
+        ressam.drawImage(QRect(QPoint((width() - boyut.width()) / 2, (height() - boyut.height()) / 2), boyut),
+                         resim_);
         ressam.setClipping(false);
     } else {
         ikonCiz(ressam, QRectF(rect()), Ikon{0xf466}, 16, QColor::fromRgba(Tema::Palet::gri400));

@@ -68,7 +68,8 @@ private:
 // "Mal Girişi" or "Mal Çıkışı": icon and bold label, green or red when selected.
 class IstasyonTurDugmesi : public QWidget {
 public:
-    IstasyonTurDugmesi(Ikon simge, QString etiket, QRgb renk, QRgb zemin, std::function<void()> tikla, QWidget *ust);
+    IstasyonTurDugmesi(Ikon simge, QString etiket, QRgb renk, QRgb zemin, std::function<void()> tikla,
+                       QWidget *ust);
     void seciliAyarla(bool secili);
     bool secili() const { return secili_; }
 

@@ -21,7 +21,8 @@ IstasyonYeri::IstasyonYeri(Kapsayici &oturum, QWidget *ekran, QBoxLayout *kok, Q
     kok->addWidget(sutun_);
     sutun_->hide();
     ekran_->installEventFilter(this);
-    connect(&istasyonDurumuProvider(oturum_), &IstasyonDurumuNotifier::degisti, this, &IstasyonYeri::yerlestir);
+    connect(&istasyonDurumuProvider(oturum_), &IstasyonDurumuNotifier::degisti, this,
+            &IstasyonYeri::yerlestir);
 }
 
 IstasyonYeri::~IstasyonYeri() = default;
@@ -48,7 +49,8 @@ void IstasyonYeri::transferAyarla(const TransferKipi &transfer) {
 }
 
 bool IstasyonYeri::eventFilter(QObject *nesne, QEvent *olay) {
-    if (nesne == ekran_ && (olay->type() == QEvent::Resize || olay->type() == QEvent::Show) && ekran_->isVisible())
+    if (nesne == ekran_ && (olay->type() == QEvent::Resize || olay->type() == QEvent::Show) &&
+        ekran_->isVisible())
         // The first page shown in its window settles the station's first form for the session.
         istasyonDurumuProvider(oturum_).ilkDurumuBelirle(ekran_->window()->height());
     if (nesne == ekran_ && olay->type() == QEvent::Resize) {

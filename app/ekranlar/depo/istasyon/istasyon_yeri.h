@@ -23,8 +23,8 @@ public:
 
     // kok: the page's row (content, then the column); icerik and sira: where the station stands
     // inline; sayfa: the content whose right margin follows the column.
-    IstasyonYeri(Kapsayici &oturum, QWidget *ekran, QBoxLayout *kok, QVBoxLayout *icerik, int sira, QWidget *sayfa,
-                 BarkodIstasyonu::Ayar ayar);
+    IstasyonYeri(Kapsayici &oturum, QWidget *ekran, QBoxLayout *kok, QVBoxLayout *icerik, int sira,
+                 QWidget *sayfa, BarkodIstasyonu::Ayar ayar);
     ~IstasyonYeri() override;
 
     // Only a user who may write gets the station.

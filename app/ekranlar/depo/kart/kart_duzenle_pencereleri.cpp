@@ -54,8 +54,8 @@ DpxGirdi *metinAlani(const QString &metin, const QString &ipucu, bool esAralikli
 
 } // namespace
 
-KartDuzenleGovdesi::KartDuzenleGovdesi(Kapsayici &oturum, std::function<void()> belirsiz, const FiyatArayuzu *soz,
-                                       QWidget *ust)
+KartDuzenleGovdesi::KartDuzenleGovdesi(Kapsayici &oturum, std::function<void()> belirsiz,
+                                       const FiyatArayuzu *soz, QWidget *ust)
     : QWidget(ust), oturum_(oturum), belirsiz_(std::move(belirsiz)), soz_(soz) {}
 
 const FiyatArayuzu &KartDuzenleGovdesi::soz() const {
@@ -135,14 +135,16 @@ KartBilgiGovdesi::KartBilgiGovdesi(Kapsayici &oturum, UrunKartiDetayi detay, std
     dizi->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Kategori"), false, kategori_),
                                  new DpxAlan(QStringLiteral("Marka"), false, marka_)));
 
-    olculer_ = new UrunOlculeri(g.olculer, [this](const UrunOlcuMetinleri &o) { olculer_->degerleriAyarla(o); });
+    olculer_ =
+        new UrunOlculeri(g.olculer, [this](const UrunOlcuMetinleri &o) { olculer_->degerleriAyarla(o); });
     dizi->addWidget(olculer_);
 
     aciklama_ = metinAlani(g.aciklama, QStringLiteral("İsteğe bağlı açıklama"));
     dizi->addWidget(new DpxAlan(QStringLiteral("Açıklama"), false, aciklama_));
-    dizi->addWidget(fiyatEtiketi(QStringLiteral("Stok miktarı burada değişmez (yalnız stok hareketiyle); fiyat "
-                                                "ve durum kendi kartlarından değişir."),
-                                 12, QFont::Normal, P::gri500, this));
+    dizi->addWidget(
+        fiyatEtiketi(QStringLiteral("Stok miktarı burada değişmez (yalnız stok hareketiyle); fiyat "
+                                    "ve durum kendi kartlarından değişir."),
+                     12, QFont::Normal, P::gri500, this));
 }
 
 KartBilgiGirdisi KartBilgiGovdesi::girdi() const {
@@ -178,7 +180,8 @@ QCoro::Task<> KartBilgiGovdesi::kaydet() {
     const Json govde = kartBilgiGovdesi(detay_.kart.id, g);
     DepoIstemci *istemci = &depoIstemciProvider(oturum_);
     QCoro::Task<> yazma = yaz(
-        QString::fromStdString(govde.dump()), [istemci, govde](QString islemId) { return istemci->kartBilgiKaydet(govde, islemId); },
+        QString::fromStdString(govde.dump()),
+        [istemci, govde](QString islemId) { return istemci->kartBilgiKaydet(govde, islemId); },
         QStringLiteral("Ürün bilgileri güncellendi"), g.ad.trimmed(), QStringLiteral("Kaydedilemedi"));
     co_await std::move(yazma);
 }
@@ -258,8 +261,9 @@ QCoro::Task<> KapakGorseliGovdesi::gonder(bool sil) {
         if (!ben || !evet)
             co_return;
     } else if (secilen_.isEmpty()) {
-        QCoro::Task<> kutu = soz.hata(this, QStringLiteral("Görsel seçilmedi"),
-                                      QStringLiteral("Yeni kapak için bir görsel seçin ya da sürükleyip bırakın."));
+        QCoro::Task<> kutu =
+            soz.hata(this, QStringLiteral("Görsel seçilmedi"),
+                     QStringLiteral("Yeni kapak için bir görsel seçin ya da sürükleyip bırakın."));
         co_await std::move(kutu);
         co_return;
     } else {
@@ -267,11 +271,13 @@ QCoro::Task<> KapakGorseliGovdesi::gonder(bool sil) {
     }
     // The same picture (or the removal) after a lost answer goes again under the same id: a second
     // removal must not take the next picture as well.
-    const QString istek = sil ? QStringLiteral("sil") : gorsel->ad + u'|' + QString::number(qHash(gorsel->icerik));
+    const QString istek =
+        sil ? QStringLiteral("sil") : gorsel->ad + u'|' + QString::number(qHash(gorsel->icerik));
     const qint64 id = kart_.id;
     DepoIstemci *istemci = &depoIstemciProvider(oturum_);
     QCoro::Task<> yazma = yaz(
-        istek, [istemci, gorsel, id, sil](QString islemId) { return istemci->urunGorsel(gorsel, id, sil, islemId); },
+        istek,
+        [istemci, gorsel, id, sil](QString islemId) { return istemci->urunGorsel(gorsel, id, sil, islemId); },
         QStringLiteral("Ürün görseli güncellendi"), QString(), QStringLiteral("Görsel kaydedilemedi"));
     co_await std::move(yazma);
 }

@@ -39,15 +39,16 @@ Q_SIGNALS:
     void kaydedildi();
 
 protected:
-    KartDuzenleGovdesi(Kapsayici &oturum, std::function<void()> belirsiz, const FiyatArayuzu *soz, QWidget *ust);
+    KartDuzenleGovdesi(Kapsayici &oturum, std::function<void()> belirsiz, const FiyatArayuzu *soz,
+                       QWidget *ust);
 
     const FiyatArayuzu &soz() const;
     virtual void mesgulAyarla(bool mesgul);
     // Sends what yazici makes under the operation id of the last write of the same istek whose
     // answer was lost, else a fresh one; then the toast (the server's message, or basari) and the
     // dialog closed with true, or the error box under hataBasligi.
-    QCoro::Task<> yaz(QString istek, std::function<QCoro::Task<QString>(QString islemId)> yazici, QString basari,
-                      QString alt, QString hataBasligi);
+    QCoro::Task<> yaz(QString istek, std::function<QCoro::Task<QString>(QString islemId)> yazici,
+                      QString basari, QString alt, QString hataBasligi);
 
     Kapsayici &oturum_;
 

@@ -130,9 +130,10 @@ QWidget *eylemKarti(UrunKartiDenetleyici &denetleyici, const UrunKarti &kart, bo
     };
     dugme(QStringLiteral("stokHareketi"), QStringLiteral("Stok Hareketi"), Ikon{0xf362}, true,
           [](UrunKartiDenetleyici &x, QWidget *b) { x.stokHareketi(b); });
-    dugme(QStringLiteral("urunGorseli"), QStringLiteral("Ürün Görseli"), Ikon{0xf03e, IkonStili::Cizgi}, false,
-          [](UrunKartiDenetleyici &x, QWidget *b) { x.gorselDuzenle(b); });
-    dugme(QStringLiteral("durumDegistir"), kart.durum != 0 ? QStringLiteral("Pasife Al") : QStringLiteral("Aktife Al"),
+    dugme(QStringLiteral("urunGorseli"), QStringLiteral("Ürün Görseli"), Ikon{0xf03e, IkonStili::Cizgi},
+          false, [](UrunKartiDenetleyici &x, QWidget *b) { x.gorselDuzenle(b); });
+    dugme(QStringLiteral("durumDegistir"),
+          kart.durum != 0 ? QStringLiteral("Pasife Al") : QStringLiteral("Aktife Al"),
           kart.durum != 0 ? Ikon{0xf28b, IkonStili::Cizgi} : Ikon{0xf144, IkonStili::Cizgi}, false,
           [](UrunKartiDenetleyici &x, QWidget *b) { x.durumDegistir(b); });
     auto *kart_ = kartKutusu(Ikon{0xf0e7}, P::amber600, QStringLiteral("İşlemler"), govde);

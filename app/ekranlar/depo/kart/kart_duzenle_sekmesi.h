@@ -19,7 +19,8 @@ template <class T> class DpxSecici;
 class AyarKarti : public QWidget {
     Q_OBJECT
 public:
-    AyarKarti(UrunKartiDenetleyici &denetleyici, const UrunKarti &kart, bool yazabilir, QWidget *ust = nullptr);
+    AyarKarti(UrunKartiDenetleyici &denetleyici, const UrunKarti &kart, bool yazabilir,
+              QWidget *ust = nullptr);
 
     // Unit cost, warning level, VAT rate and currency of the card it was made for.
     const QString &anahtar() const { return anahtar_; }

@@ -162,13 +162,17 @@ QList<DpxSecenek<qint64>> KartFiyatFormu::grupSecenekleri() const {
 }
 
 QString KartFiyatFormu::gruptanNotu(bool satis) const {
-    const auto oran = [satis](const FiyatGrubu &g) { return satis ? g.satisIskonto : g.alisIskonto; };
+    const auto oran = [satis](const FiyatGrubu &g) {
+        return satis ? g.satisIskonto : g.alisIskonto;
+    };
     const std::optional<FiyatGrubu> secili = seciliGrup();
     if (secili && oran(*secili))
         return QStringLiteral("Grup ") + secili->grupNo + QStringLiteral(": ") + fiyatYuzdesi(oran(*secili));
     if (!bilgi.varsayilan || !oran(*bilgi.varsayilan))
-        return satis ? QStringLiteral("Markada satış anlaşması yok.") : QStringLiteral("Markada alış anlaşması yok.");
-    const QString onek = secili ? QStringLiteral("Grup ") + secili->grupNo + QStringLiteral(" oranı boş · ") : QString();
+        return satis ? QStringLiteral("Markada satış anlaşması yok.")
+                     : QStringLiteral("Markada alış anlaşması yok.");
+    const QString onek =
+        secili ? QStringLiteral("Grup ") + secili->grupNo + QStringLiteral(" oranı boş · ") : QString();
     return onek + QStringLiteral("marka varsayılanı ") + bilgi.varsayilan->grupNo + QStringLiteral(": ") +
            fiyatYuzdesi(oran(*bilgi.varsayilan));
 }
@@ -235,7 +239,9 @@ KartFiyatGovdesi::KartFiyatGovdesi(DepoFiyatIstemci &istemci, FiyatKartBilgisi b
     dizi->addWidget(fiyatEtiketi(parcalar.join(QStringLiteral(" · ")), 12.5, QFont::Normal, P::gri500, this));
     dizi->addWidget(new FiyatKartOzeti(form_.bilgi, this));
 
-    const auto yeniden = [this] { yenile(); };
+    const auto yeniden = [this] {
+        yenile();
+    };
     pb_ = new DpxMiniSecim<QString>(form_.pb,
                                     {{QString(), QStringLiteral("ERP fiyatı yok")},
                                      {QStringLiteral("TRY"), QStringLiteral("TL")},
@@ -259,7 +265,9 @@ KartFiyatGovdesi::KartFiyatGovdesi(DepoFiyatIstemci &istemci, FiyatKartBilgisi b
         DpxGirdi::Ayar ayar;
         ayar.metin = metin;
         ayar.sayisal = true;
-        ayar.degisti = [hedef](const QString &m) { *hedef = m; };
+        ayar.degisti = [hedef](const QString &m) {
+            *hedef = m;
+        };
         return new DpxGirdi(std::move(ayar), this);
     };
     liste_ = sayiAlani(form_.liste, &form_.liste);
@@ -275,19 +283,24 @@ KartFiyatGovdesi::KartFiyatGovdesi(DepoFiyatIstemci &istemci, FiyatKartBilgisi b
     grupYok.saltOkunur = true;
     grupYok_ = new DpxGirdi(std::move(grupYok), this);
     grupAlani_ = new DpxAlan(QStringLiteral("İskonto Grubu"), false, sutun(this, {grup_, grupYok_}, 0),
-                             k.markaId > 0 ? QString() : QStringLiteral("Ürünün markası tanımlı değil; grup seçilemez."));
-    dogrula_ = new DpxOnayKutusu(false, QStringLiteral("Grup atamasını doğrula"),
-                                 QStringLiteral("Bu grup ataması önerildi, henüz doğrulanmadı. İşaretlerseniz "
-                                                "kayıtla birlikte doğrulanır."),
-                                 [this](bool d) { form_.grubuDogrula = d; });
+                             k.markaId > 0 ? QString()
+                                           : QStringLiteral("Ürünün markası tanımlı değil; grup seçilemez."));
+    dogrula_ =
+        new DpxOnayKutusu(false, QStringLiteral("Grup atamasını doğrula"),
+                          QStringLiteral("Bu grup ataması önerildi, henüz doğrulanmadı. İşaretlerseniz "
+                                         "kayıtla birlikte doğrulanır."),
+                          [this](bool d) { form_.grubuDogrula = d; });
     dogrula_->setObjectName(QStringLiteral("grubuDogrula"));
-    dogrulanamaz_ = fiyatEtiketi(QStringLiteral("Bu grup ataması önerildi, henüz doğrulanmadı. Grup ürünün "
-                                                "markasında değil: doğrulamak için bu markadan bir grup seçin."),
-                                 12, QFont::Medium, P::amber700, this);
+    dogrulanamaz_ =
+        fiyatEtiketi(QStringLiteral("Bu grup ataması önerildi, henüz doğrulanmadı. Grup ürünün "
+                                    "markasında değil: doğrulamak için bu markadan bir grup seçin."),
+                     12, QFont::Medium, P::amber700, this);
 
-    const QList<DpxSecenek<QString>> modlar{
-        {kGrup, QStringLiteral("Gruptan")}, {kOran, QStringLiteral("Bu üründe oran")}, {kTutar, QStringLiteral("Bu üründe tutar")}};
-    kural_ = new DpxOnayKutusu(form_.kural, QStringLiteral("Net satış kuraldan türesin (liste fiyatı − satış iskontosu)"),
+    const QList<DpxSecenek<QString>> modlar{{kGrup, QStringLiteral("Gruptan")},
+                                            {kOran, QStringLiteral("Bu üründe oran")},
+                                            {kTutar, QStringLiteral("Bu üründe tutar")}};
+    kural_ = new DpxOnayKutusu(form_.kural,
+                               QStringLiteral("Net satış kuraldan türesin (liste fiyatı − satış iskontosu)"),
                                QString(), [this, yeniden](bool d) {
                                    form_.kural = d;
                                    yeniden();
@@ -304,11 +317,13 @@ KartFiyatGovdesi::KartFiyatGovdesi(DepoFiyatIstemci &istemci, FiyatKartBilgisi b
     satisOranAlani_ = new DpxAlan(QStringLiteral("Satış İskontosu (%)"), false, satisOran_,
                                   QStringLiteral("0 = liste fiyatından satılır."));
     satisTutar_ = sayiAlani(form_.satisTutar, &form_.satisTutar);
-    satisTutarAlani_ = new DpxAlan(QString(), false, satisTutar_,
-                                   QStringLiteral("Tutar, bu fiyatı birebir veren en sade yüzdeye çevrilip ürün "
-                                                  "istisnası olarak saklanır."));
+    satisTutarAlani_ =
+        new DpxAlan(QString(), false, satisTutar_,
+                    QStringLiteral("Tutar, bu fiyatı birebir veren en sade yüzdeye çevrilip ürün "
+                                   "istisnası olarak saklanır."));
     elleNet_ = sayiAlani(form_.elleNet, &form_.elleNet);
-    elleNetAlani_ = new DpxAlan(QString(), false, elleNet_, QStringLiteral("Boş bırakılırsa liste fiyatından satılır."));
+    elleNetAlani_ =
+        new DpxAlan(QString(), false, elleNet_, QStringLiteral("Boş bırakılırsa liste fiyatından satılır."));
 
     alisMod_ = new DpxMiniSecim<QString>(form_.alisMod, modlar, [this, yeniden](const QString &m) {
         form_.alisMod = m;
@@ -325,12 +340,13 @@ KartFiyatGovdesi::KartFiyatGovdesi(DepoFiyatIstemci &istemci, FiyatKartBilgisi b
     const auto baslik = [this](const char *metin) {
         return fiyatEtiketi(QString::fromUtf8(metin), 13.5, QFont::Bold, P::gri900, this);
     };
-    erp_ = sutun(this, {new DpxIkili(listeAlani_, grupAlani_), dogrula_, dogrulanamaz_, baslik("Satış"), kural_,
-                        satisMod_, satisNotu_, satisOranAlani_, satisTutarAlani_, elleNetAlani_, baslik("Alış"),
-                        alisMod_, alisNotu_, alisOranAlani_, alisTutarAlani_,
-                        fiyatEtiketi(QStringLiteral("Beklenen alış yalnız marj ve uyarı içindir; birim maliyete "
-                                                    "yazılmaz."),
-                                     12, QFont::Normal, P::gri500, this)});
+    erp_ =
+        sutun(this, {new DpxIkili(listeAlani_, grupAlani_), dogrula_, dogrulanamaz_, baslik("Satış"), kural_,
+                     satisMod_, satisNotu_, satisOranAlani_, satisTutarAlani_, elleNetAlani_, baslik("Alış"),
+                     alisMod_, alisNotu_, alisOranAlani_, alisTutarAlani_,
+                     fiyatEtiketi(QStringLiteral("Beklenen alış yalnız marj ve uyarı içindir; birim maliyete "
+                                                 "yazılmaz."),
+                                  12, QFont::Normal, P::gri500, this)});
     dizi->addWidget(erp_);
     dizi->addWidget(new FiyatNotu(
         QStringLiteral("Kaydet önce sunucu önizlemesini gösterir (site fiyatı ne olacak, marj). Onaylarsanız "
@@ -345,10 +361,11 @@ void KartFiyatGovdesi::yenile() {
     const FiyatKarti &k = f.bilgi.kart;
     const bool erp = !f.pb.isEmpty();
     erpYok_->setVisible(!erp);
-    erpYokNotu_->setText(!k.pb.isEmpty()
-                             ? QStringLiteral("Kaydederseniz kartın ERP fiyatı kaldırılır; sitedeki fiyat olduğu gibi kalır.")
-                             : QStringLiteral("Bu ürünün ERP fiyatı yok; site fiyatı E-Ticaret'ten yönetiliyor. ERP'den "
-                                              "fiyatlamak için liste para birimini seçin (TL dahil)."));
+    erpYokNotu_->setText(
+        !k.pb.isEmpty()
+            ? QStringLiteral("Kaydederseniz kartın ERP fiyatı kaldırılır; sitedeki fiyat olduğu gibi kalır.")
+            : QStringLiteral("Bu ürünün ERP fiyatı yok; site fiyatı E-Ticaret'ten yönetiliyor. ERP'den "
+                             "fiyatlamak için liste para birimini seçin (TL dahil)."));
     erp_->setVisible(erp);
     const QString etiket = fiyatPbEtiketi(f.pb);
     listeAlani_->etiket()->setMetin(QStringLiteral("Liste Fiyatı (") + etiket + u')');
@@ -361,21 +378,24 @@ void KartFiyatGovdesi::yenile() {
     dogrula_->setVisible(dogrulama && f.dogrulanabilir());
     dogrulanamaz_->setVisible(dogrulama && !f.dogrulanabilir());
 
-    kural_->setAltSatir(f.kural ? QStringLiteral("Grup oranı ya da liste değişince net satış kendiliğinden güncellenir.")
-                                : QStringLiteral("Kapalı: net satışı siz girersiniz; grup oranı değişse de değişmez."));
+    kural_->setAltSatir(
+        f.kural ? QStringLiteral("Grup oranı ya da liste değişince net satış kendiliğinden güncellenir.")
+                : QStringLiteral("Kapalı: net satışı siz girersiniz; grup oranı değişse de değişmez."));
     satisMod_->setVisible(f.kural);
     satisNotu_->setVisible(f.kural && f.satisMod == kGrup);
     satisNotu_->setText(f.gruptanNotu(true));
     satisOranAlani_->setVisible(f.kural && f.satisMod == kOran);
     satisTutarAlani_->setVisible(f.kural && f.satisMod == kTutar);
-    satisTutarAlani_->etiket()->setMetin(QStringLiteral("Net Satış Tutarı (") + etiket + QStringLiteral(", KDV hariç)"));
+    satisTutarAlani_->etiket()->setMetin(QStringLiteral("Net Satış Tutarı (") + etiket +
+                                         QStringLiteral(", KDV hariç)"));
     elleNetAlani_->setVisible(!f.kural);
     elleNetAlani_->etiket()->setMetin(QStringLiteral("Net Satış (") + etiket + QStringLiteral(", elle)"));
     alisNotu_->setVisible(f.alisMod == kGrup);
     alisNotu_->setText(f.gruptanNotu(false));
     alisOranAlani_->setVisible(f.alisMod == kOran);
     alisTutarAlani_->setVisible(f.alisMod == kTutar);
-    alisTutarAlani_->etiket()->setMetin(QStringLiteral("Alış Tutarı (") + etiket + QStringLiteral(", KDV hariç)"));
+    alisTutarAlani_->etiket()->setMetin(QStringLiteral("Alış Tutarı (") + etiket +
+                                        QStringLiteral(", KDV hariç)"));
 }
 
 QCoro::Task<> KartFiyatGovdesi::kaydet() {
@@ -390,13 +410,14 @@ QCoro::Task<> KartFiyatGovdesi::kaydet() {
         co_return;
     }
     if (sonuc.kaldirmaOnayi) {
-        DpxOnayAyari ayar{.metin = form_.bilgi.kart.ad,
-                          .maddeler = {QStringLiteral("Kartın liste ve net satış fiyatı silinir, fiyat kuralı kapanır."),
-                                       QStringLiteral("Sitedeki fiyat olduğu gibi kalır; bundan sonra E-Ticaret'ten "
-                                                      "yönetilir.")},
-                          .tehlike = true};
-        QCoro::Task<bool> sor =
-            soz.onay(this, QStringLiteral("ERP fiyatı kaldırılsın mı?"), QStringLiteral("Evet, devam"), std::move(ayar));
+        DpxOnayAyari ayar{
+            .metin = form_.bilgi.kart.ad,
+            .maddeler = {QStringLiteral("Kartın liste ve net satış fiyatı silinir, fiyat kuralı kapanır."),
+                         QStringLiteral("Sitedeki fiyat olduğu gibi kalır; bundan sonra E-Ticaret'ten "
+                                        "yönetilir.")},
+            .tehlike = true};
+        QCoro::Task<bool> sor = soz.onay(this, QStringLiteral("ERP fiyatı kaldırılsın mı?"),
+                                         QStringLiteral("Evet, devam"), std::move(ayar));
         const bool evet = co_await std::move(sor);
         if (!ben || !evet)
             co_return;

@@ -66,7 +66,8 @@ DpxSatir faturaSatiri(const KartOlayi &olay, const DepoSatisFaturasi &f,
 
     DpxYaziStili musteri;
     musteri.ustuCizili = f.durum == u"iptal" || f.durum == u"red";
-    QList<DpxHucreSatiri> sag{{DpxParca::metin(f.musteri.isEmpty() ? QStringLiteral("—") : f.musteri, musteri)}};
+    QList<DpxHucreSatiri> sag{
+        {DpxParca::metin(f.musteri.isEmpty() ? QStringLiteral("—") : f.musteri, musteri)}};
     if (f.faturaVar()) {
         DpxHucreSatiri ikinci;
         if (f.faturaId > 0 && !f.faturaNo.isEmpty()) {
@@ -77,7 +78,8 @@ DpxSatir faturaSatiri(const KartOlayi &olay, const DepoSatisFaturasi &f,
                     ac(id);
             }));
         } else {
-            ikinci.append(DpxParca::metin(f.faturaNo.isEmpty() ? QStringLiteral("Fatura") : f.faturaNo, gri()));
+            ikinci.append(
+                DpxParca::metin(f.faturaNo.isEmpty() ? QStringLiteral("Fatura") : f.faturaNo, gri()));
         }
         if (f.tahmini()) {
             DpxParca yaklasik = DpxParca::metin(QStringLiteral("≈"), gri());
@@ -91,7 +93,8 @@ DpxSatir faturaSatiri(const KartOlayi &olay, const DepoSatisFaturasi &f,
             siparis += QStringLiteral(" · ") + f.siparisDurum;
         sag.append({DpxParca::metin(siparis, gri())});
     }
-    return {tarihHucresiOf(olay.tarih), DpxHucre::satirlar(tipSatirlari), DpxHucre::metin(dpxSay(f.adet), kalin()),
+    return {tarihHucresiOf(olay.tarih), DpxHucre::satirlar(tipSatirlari),
+            DpxHucre::metin(dpxSay(f.adet), kalin()),
             DpxHucre::metin(f.kanal.isEmpty() ? QStringLiteral("—") : f.kanal), DpxHucre::satirlar(sag)};
 }
 
@@ -153,7 +156,8 @@ HareketlerKarti::HareketlerKarti(const UrunKartiDetayi &detay, bool ozet, std::f
     if (olaylar.isEmpty()) {
         gd->addWidget(new DpxBos({.metin = QStringLiteral("Bu ürünün henüz hareketi yok.")}));
     } else {
-        tablo_ = new DpxTablo({DpxSutun::sabit(QStringLiteral("Tarih"), 96), DpxSutun::sabit(QStringLiteral("Tip"), 150),
+        tablo_ = new DpxTablo({DpxSutun::sabit(QStringLiteral("Tarih"), 96),
+                               DpxSutun::sabit(QStringLiteral("Tip"), 150),
                                DpxSutun::sabit(QStringLiteral("Miktar"), 92, true),
                                DpxSutun::esnek(QStringLiteral("Depo / Kanal"), 14),
                                DpxSutun::esnek(QStringLiteral("Neden / Müşteri"), 22)},
@@ -164,7 +168,8 @@ HareketlerKarti::HareketlerKarti(const UrunKartiDetayi &detay, bool ozet, std::f
         tablo_->satirlariAyarla(satirlar);
         gd->addWidget(tablo_);
         if (!ozet && olaylar.size() > sinir) {
-            auto *kalan = fiyatEtiketi(kalanKayitMetni(olaylar.size() - sinir), 11.5, QFont::Normal, P::gri500, govde);
+            auto *kalan =
+                fiyatEtiketi(kalanKayitMetni(olaylar.size() - sinir), 11.5, QFont::Normal, P::gri500, govde);
             kalan->setObjectName(QStringLiteral("kalanKayit"));
             kalan_ = kalan;
             gd->addWidget(kalan);
@@ -172,9 +177,10 @@ HareketlerKarti::HareketlerKarti(const UrunKartiDetayi &detay, bool ozet, std::f
     }
     auto *d = new QVBoxLayout(this);
     d->setContentsMargins(0, 0, 0, 0);
-    d->addWidget(kartKutusu(Ikon{0xf1da}, P::mor700,
-                            ozet ? QStringLiteral("Son Hareketler") : QStringLiteral("Hareketler ve Satış Faturaları"),
-                            govde, altBaslik_, tumu_));
+    d->addWidget(
+        kartKutusu(Ikon{0xf1da}, P::mor700,
+                   ozet ? QStringLiteral("Son Hareketler") : QStringLiteral("Hareketler ve Satış Faturaları"),
+                   govde, altBaslik_, tumu_));
 }
 
 QWidget *stokKarti(const UrunKartiDetayi &detay) {
@@ -195,16 +201,17 @@ QWidget *stokKarti(const UrunKartiDetayi &detay) {
     if (detay.depolar.isEmpty()) {
         d->addWidget(new DpxBos({.metin = QStringLiteral("Hiçbir depoda stok yok.")}));
     } else {
-        auto *tablo = new DpxTablo(
-            {DpxSutun::esnek(QStringLiteral("Depo"), 30), DpxSutun::sabit(QStringLiteral("Miktar"), 140, true)});
+        auto *tablo = new DpxTablo({DpxSutun::esnek(QStringLiteral("Depo"), 30),
+                                    DpxSutun::sabit(QStringLiteral("Miktar"), 140, true)});
         tablo->setObjectName(QStringLiteral("depoTablosu"));
         QList<DpxSatir> satirlar;
         for (const KartDepoBakiyesi &b : detay.depolar) {
             DpxYaziStili miktar = kalin();
             if (b.miktar < 0)
                 miktar.renk = QColor::fromRgba(P::kirmizi600);
-            satirlar.append({DpxHucre::metin(b.depoAd),
-                             DpxHucre::metin((dpxSay(b.miktar) + u' ' + detay.kart.birim).trimmed(), miktar)});
+            satirlar.append(
+                {DpxHucre::metin(b.depoAd),
+                 DpxHucre::metin((dpxSay(b.miktar) + u' ' + detay.kart.birim).trimmed(), miktar)});
         }
         tablo->satirlariAyarla(satirlar);
         d->addWidget(tablo);

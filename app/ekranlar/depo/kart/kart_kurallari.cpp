@@ -101,7 +101,9 @@ QString kalanKayitMetni(qsizetype kalan) {
 
 QString hareketDeposu(const DepoHareketi &h) {
     if (h.hareketTipi == u"transfer") {
-        const auto ya = [](const QString &ad) { return ad.isEmpty() ? QStringLiteral("?") : ad; };
+        const auto ya = [](const QString &ad) {
+            return ad.isEmpty() ? QStringLiteral("?") : ad;
+        };
         return ya(h.kaynakDepoAd) + QStringLiteral(" → ") + ya(h.hedefDepoAd);
     }
     for (const QString *ad : {&h.depoAd, &h.kaynakDepoAd, &h.hedefDepoAd})
@@ -233,9 +235,9 @@ QList<StatKutusu> statKutulari(const UrunKartiDetayi &detay, const QDateTime &si
         kutular.append({.baslik = QStringLiteral("Satış Fiyatı"),
                         .deger = k.satisFiyatiDoviz ? sayiTr(*k.satisFiyatiDoviz, 2) : QStringLiteral("—"),
                         .birim = fiyatPbEtiketi(k.satisParaBirimi),
-                        .altSatir = k.dovizTlFiyat
-                                        ? QStringLiteral("≈ ") + sayiTr(*k.dovizTlFiyat, 2) + QStringLiteral(" ₺")
-                                        : QStringLiteral("Dövizli satış fiyatı"),
+                        .altSatir = k.dovizTlFiyat ? QStringLiteral("≈ ") + sayiTr(*k.dovizTlFiyat, 2) +
+                                                         QStringLiteral(" ₺")
+                                                   : QStringLiteral("Dövizli satış fiyatı"),
                         .vurgu = P::gok500});
     const HareketOzeti o = hareketOzeti(detay, simdi);
     kutular.append({.baslik = QStringLiteral("Son 30 Gün"),
@@ -243,14 +245,14 @@ QList<StatKutusu> statKutulari(const UrunKartiDetayi &detay, const QDateTime &si
                     .cikisMetni = u'-' + dpxSay(o.cikis),
                     .altSatir = QStringLiteral("Giriş / Çıkış miktarı"),
                     .vurgu = P::amber500});
-    kutular.append(
-        {.baslik = QStringLiteral("Toplam Hareket"),
-         .deger = sayiTr(double(detay.hareketToplam)),
-         .altSatir = o.hepsiKartta ? QString::number(o.girisSayisi) + QStringLiteral(" giriş · ") +
-                                         QString::number(o.cikisSayisi) + QStringLiteral(" çıkış")
-                                   : QStringLiteral("Son ") + QString::number(detay.hareketler.size()) +
-                                         QStringLiteral(" kayıt kartta"),
-         .vurgu = P::mor500});
+    kutular.append({.baslik = QStringLiteral("Toplam Hareket"),
+                    .deger = sayiTr(double(detay.hareketToplam)),
+                    .altSatir = o.hepsiKartta
+                                    ? QString::number(o.girisSayisi) + QStringLiteral(" giriş · ") +
+                                          QString::number(o.cikisSayisi) + QStringLiteral(" çıkış")
+                                    : QStringLiteral("Son ") + QString::number(detay.hareketler.size()) +
+                                          QStringLiteral(" kayıt kartta"),
+                    .vurgu = P::mor500});
     return kutular;
 }
 
@@ -289,7 +291,9 @@ QString olcuMetni(std::optional<double> deger, const QString &birim) {
 }
 
 QList<std::pair<QString, QString>> kunyeSatirlari(const UrunKarti &k) {
-    const auto ya = [](const QString &m) { return m.isEmpty() ? QStringLiteral("—") : m; };
+    const auto ya = [](const QString &m) {
+        return m.isEmpty() ? QStringLiteral("—") : m;
+    };
     QList<std::pair<QString, QString>> satirlar{
         {QStringLiteral("Kod"), ya(k.kod)},
         {QStringLiteral("Barkod"), ya(k.barkod)},
@@ -302,8 +306,8 @@ QList<std::pair<QString, QString>> kunyeSatirlari(const UrunKarti &k) {
         {QStringLiteral("KDV"), yuvarlakYuzde(k.kdvOrani)}};
     QString olculer = QStringLiteral("—");
     if (sifirsiz(k.enCm) || sifirsiz(k.boyCm) || sifirsiz(k.yukseklikCm))
-        olculer = olcuMetni(k.enCm, {}) + QStringLiteral(" × ") + olcuMetni(k.boyCm, {}) + QStringLiteral(" × ") +
-                  olcuMetni(k.yukseklikCm, QStringLiteral("cm"));
+        olculer = olcuMetni(k.enCm, {}) + QStringLiteral(" × ") + olcuMetni(k.boyCm, {}) +
+                  QStringLiteral(" × ") + olcuMetni(k.yukseklikCm, QStringLiteral("cm"));
     satirlar.append({QStringLiteral("Ölçüler (E×B×Y)"), olculer});
     satirlar.append({QStringLiteral("Ağırlık"), olcuMetni(k.agirlikKg, QStringLiteral("kg"))});
     satirlar.append({QStringLiteral("Desi"), olcuMetni(k.desi, {})});
@@ -356,14 +360,18 @@ std::optional<KartHatasi> ayarHatasi(const QString &maliyet, const QString &minS
 
 KartSorusu durumSorusu(const UrunKarti &k) {
     if (k.durum == 0)
-        return {QStringLiteral("Ürün aktife alınsın mı?"), QStringLiteral("Evet, aktife al"), k.ad,
-                {QStringLiteral("Ürün listelerde yeniden aktif görünür.")}, false};
-    return {QStringLiteral("Ürün pasife alınsın mı?"),
-            QStringLiteral("Evet, pasife al"),
-            k.ad,
-            {QStringLiteral("Stok ve hareket geçmişi SİLİNMEZ."),
-             QStringLiteral("Ürün listede \"Pasif\" olarak görünür; istediğiniz zaman aktife alabilirsiniz.")},
-            true};
+        return {QStringLiteral("Ürün aktife alınsın mı?"),
+                QStringLiteral("Evet, aktife al"),
+                k.ad,
+                {QStringLiteral("Ürün listelerde yeniden aktif görünür.")},
+                false};
+    return {
+        QStringLiteral("Ürün pasife alınsın mı?"),
+        QStringLiteral("Evet, pasife al"),
+        k.ad,
+        {QStringLiteral("Stok ve hareket geçmişi SİLİNMEZ."),
+         QStringLiteral("Ürün listede \"Pasif\" olarak görünür; istediğiniz zaman aktife alabilirsiniz.")},
+        true};
 }
 
 QString olcuAlani(std::optional<double> deger) {
@@ -408,7 +416,8 @@ std::optional<KartHatasi> kartBilgiHatasi(const KartBilgiGirdisi &g) {
     for (const auto &[ad, deger] : {std::pair{QStringLiteral("Stok kodu"), g.kod.trimmed()},
                                     std::pair{QStringLiteral("Barkod"), g.barkod.trimmed()}}) {
         if (deger.size() > 100)
-            return KartHatasi{ad + QStringLiteral(" çok uzun"), QStringLiteral("En fazla 100 karakter olabilir.")};
+            return KartHatasi{ad + QStringLiteral(" çok uzun"),
+                              QStringLiteral("En fazla 100 karakter olabilir.")};
         if (!deger.isEmpty() && !desen.match(deger).hasMatch())
             return KartHatasi{ad + QStringLiteral(" geçersiz"),
                               QStringLiteral("Yalnız harf, rakam ve . _ - / işaretleri (boşluk ve Türkçe "
@@ -423,9 +432,11 @@ std::optional<KartSorusu> barkodSorusu(const QString &eski, const QString &yeni)
         return std::nullopt;
     const QStringList maddeler{
         QStringLiteral("Barkod, pazaryeri ve site eşleşmelerinin anahtarıdır."),
-        QStringLiteral("Eski barkodla eşleşmiş ilanlar bu karta bağlı kalmayabilir; stok senkronu etkilenebilir.")};
+        QStringLiteral(
+            "Eski barkodla eşleşmiş ilanlar bu karta bağlı kalmayabilir; stok senkronu etkilenebilir.")};
     if (y.isEmpty())
-        return KartSorusu{QStringLiteral("Barkod silinsin mi?"), QStringLiteral("Evet, sil"), eski, maddeler, true};
+        return KartSorusu{QStringLiteral("Barkod silinsin mi?"), QStringLiteral("Evet, sil"), eski, maddeler,
+                          true};
     return KartSorusu{QStringLiteral("Barkod değişsin mi?"), QStringLiteral("Evet, değiştir"),
                       eski + QStringLiteral(" → ") + y, maddeler, true};
 }

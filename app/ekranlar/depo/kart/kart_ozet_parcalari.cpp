@@ -147,7 +147,7 @@ StatKutusuKarti::StatKutusuKarti(StatKutusu kutu, std::function<void()> eylem, Q
 
 QString StatKutusuKarti::degerMetni() const {
     return kutu_.girisMetni.isEmpty() && kutu_.cikisMetni.isEmpty() ? kutu_.deger
-                                                                      : kutu_.girisMetni + kutu_.cikisMetni;
+                                                                    : kutu_.girisMetni + kutu_.cikisMetni;
 }
 
 void StatKutusuKarti::paintEvent(QPaintEvent *) {
@@ -179,7 +179,8 @@ void StatKutusuKarti::paintEvent(QPaintEvent *) {
     const QString deger = degerMetni();
     qreal boyut = 21;
     QFont degerYazisi = dpxYazi(boyut, QFont::Bold);
-    while (boyut > 11 && QFontMetricsF(degerYazisi).horizontalAdvance(deger) + birimGenisligi > width() - sol - 14) {
+    while (boyut > 11 &&
+           QFontMetricsF(degerYazisi).horizontalAdvance(deger) + birimGenisligi > width() - sol - 14) {
         boyut -= 1;
         degerYazisi = dpxYazi(boyut, QFont::Bold);
     }
@@ -254,14 +255,15 @@ void StatIzgarasi::resizeEvent(QResizeEvent *) {
     const int sutun = sutunSayisi();
     const int genislik = (width() - 12 * (sutun - 1)) / sutun;
     for (int i = 0; i < kutular_.size(); ++i)
-        kutular_[i]->setGeometry((i % sutun) * (genislik + 12), (i / sutun) * (StatKutusuKarti::kYukseklik + 12),
-                                 genislik, StatKutusuKarti::kYukseklik);
+        kutular_[i]->setGeometry((i % sutun) * (genislik + 12),
+                                 (i / sutun) * (StatKutusuKarti::kYukseklik + 12), genislik,
+                                 StatKutusuKarti::kYukseklik);
     if (height() != heightForWidth(width()))
         updateGeometry();
 }
 
-EksikSeridi::EksikSeridi(const UrunKarti &kart, std::function<void()> bilgiAc, std::function<void()> ayarSekmesi,
-                         QWidget *ust)
+EksikSeridi::EksikSeridi(const UrunKarti &kart, std::function<void()> bilgiAc,
+                         std::function<void()> ayarSekmesi, QWidget *ust)
     : QWidget(ust) {
     setObjectName(QStringLiteral("eksikSeridi"));
     const QList<EksikBilgi> eksik = eksikBilgiler(kart);
@@ -271,9 +273,11 @@ EksikSeridi::EksikSeridi(const UrunKarti &kart, std::function<void()> bilgiAc, s
     auto *metin = new QLabel(this);
     metin->setTextFormat(Qt::RichText);
     metin->setFont(dpxYazi(12.5));
-    metin->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(P::amber800)));
-    metin->setText(QStringLiteral("&#9888;&nbsp; Bu üründe <b>%1 eksik bilgi</b> var — tamamlamak için tıklayın:")
-                       .arg(eksik.size()));
+    metin->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(P::amber800)));
+    metin->setText(
+        QStringLiteral("&#9888;&nbsp; Bu üründe <b>%1 eksik bilgi</b> var — tamamlamak için tıklayın:")
+            .arg(eksik.size()));
     metin->setObjectName(QStringLiteral("eksikMetni"));
     d->addWidget(metin);
     for (const EksikBilgi &e : eksik)
@@ -309,7 +313,9 @@ QWidget *depoIzgarasi(const UrunKartiDetayi &detay) {
     } else {
         auto *d = new SarmaliDuzen(10, 10, false, govde);
         const QString birim = detay.kart.birim;
-        const auto miktar = [&birim](double m) { return (dpxSay(m) + u' ' + birim).trimmed(); };
+        const auto miktar = [&birim](double m) {
+            return (dpxSay(m) + u' ' + birim).trimmed();
+        };
         for (const KartDepoBakiyesi &b : detay.depolar)
             d->addWidget(new DepoKutusu(b.depoAd, miktar(b.miktar), b.miktar < 0, false, govde));
         d->addWidget(new DepoKutusu(QStringLiteral("Genel Toplam"), miktar(detay.kart.mevcutMiktar),
@@ -356,8 +362,8 @@ QWidget *aciklamaKarti(const QString &aciklama) {
     return kartKutusu(Ikon{0xf15c, IkonStili::Cizgi}, P::gri600, QStringLiteral("Açıklama"), yazi);
 }
 
-FiyatBolumu::FiyatBolumu(Kapsayici &oturum, qint64 kartId, std::function<void(const FiyatKartBilgisi &)> fiyatDuzenle,
-                         QWidget *ust)
+FiyatBolumu::FiyatBolumu(Kapsayici &oturum, qint64 kartId,
+                         std::function<void(const FiyatKartBilgisi &)> fiyatDuzenle, QWidget *ust)
     : QWidget(ust), fiyatDuzenle_(std::move(fiyatDuzenle)), izleme_(fiyatKartProvider(oturum).izle(kartId)) {
     setObjectName(QStringLiteral("fiyatBolumu"));
     dizi_ = new QVBoxLayout(this);

@@ -21,8 +21,8 @@ class Kapsayici;
 
 // A white card with a header (icon, title, optional subtitle and trailing element) over a padded
 // body.
-QWidget *kartKutusu(Ikon simge, QRgb renk, const QString &baslik, QWidget *govde, const QString &altBaslik = {},
-                    QWidget *sondaki = nullptr);
+QWidget *kartKutusu(Ikon simge, QRgb renk, const QString &baslik, QWidget *govde,
+                    const QString &altBaslik = {}, QWidget *sondaki = nullptr);
 
 // One key figure: caption, large value with its unit, one grey line, an accent bar down the left
 // edge; with an action a badge at its top right, the accent on its border under the mouse, and a
@@ -50,8 +50,8 @@ private:
 class StatIzgarasi : public QWidget {
     Q_OBJECT
 public:
-    StatIzgarasi(const UrunKartiDetayi &detay, std::function<void()> stokHareketi, std::function<void()> ayarlar,
-                 QWidget *ust = nullptr);
+    StatIzgarasi(const UrunKartiDetayi &detay, std::function<void()> stokHareketi,
+                 std::function<void()> ayarlar, QWidget *ust = nullptr);
     QList<StatKutusuKarti *> kutular() const { return kutular_; }
     int sutunSayisi() const;
 

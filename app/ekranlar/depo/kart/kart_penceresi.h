@@ -17,7 +17,8 @@ namespace tarvix {
 // Govde: a widget with kaydet(), mesgul() and the signal mesgulDegisti(bool). True when the body
 // closed the dialog with true (dpxDiyalogKapat).
 template <class Govde>
-QCoro::Task<bool> kartPenceresiAc(QWidget *baglam, Govde *govde, QString baslik, qreal genislik, QString birincil) {
+QCoro::Task<bool> kartPenceresiAc(QWidget *baglam, Govde *govde, QString baslik, qreal genislik,
+                                  QString birincil) {
     DpxPencere::Ayar ayar;
     ayar.baslik = std::move(baslik);
     ayar.govde = govde;
@@ -36,7 +37,9 @@ QCoro::Task<bool> kartPenceresiAc(QWidget *baglam, Govde *govde, QString baslik,
     });
     DpxDiyalogAyari diyalog;
     diyalog.disariTiklaKapatir = false;
-    diyalog.kapatmaIzni = [g] { return !g || !g->mesgul(); };
+    diyalog.kapatmaIzni = [g] {
+        return !g || !g->mesgul();
+    };
     const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere, std::move(diyalog));
     co_return sonuc.isValid() && sonuc.toBool();
 }

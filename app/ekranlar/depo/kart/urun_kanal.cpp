@@ -24,9 +24,9 @@ struct KanalAdi {
     const char *ad;
 };
 
-constexpr KanalAdi kKanallar[] = {{"ty", "Trendyol"},       {"hb", "Hepsiburada"},  {"n11", "n11"},
-                                  {"pttavm", "PTT AVM"},    {"trendruum", "Trendruum"}, {"pazarama", "Pazarama"},
-                                  {"shopier", "Shopier"},   {"idefix", "idefix"}};
+constexpr KanalAdi kKanallar[] = {
+    {"ty", "Trendyol"},         {"hb", "Hepsiburada"},    {"n11", "n11"},         {"pttavm", "PTT AVM"},
+    {"trendruum", "Trendruum"}, {"pazarama", "Pazarama"}, {"shopier", "Shopier"}, {"idefix", "idefix"}};
 
 Json m(const Json &v) {
     return v.is_object() ? v : Json::object();
@@ -68,7 +68,9 @@ const Json &alan(const Json &nesne, const QString &ad) {
 } // namespace
 
 UkKar UkKar::fromJson(const Json &j) {
-    const auto tutar = [&j](const char *ad) { return dn(azAlan(j, ad)).value_or(0); };
+    const auto tutar = [&j](const char *ad) {
+        return dn(azAlan(j, ad)).value_or(0);
+    };
     UkKar k;
     k.satis = tutar("satis");
     k.maliyet = tutar("maliyet");
@@ -93,7 +95,9 @@ UkKanal UkKanal::oku(const QString &kod, const Json &d, const Json &kar, bool ak
     UkKanal k;
     k.kanalKodu = kod;
     k.aktif = aktif;
-    const auto dolu = [&d](const char *ad) { return !metin(azAlan(d, ad)).isEmpty(); };
+    const auto dolu = [&d](const char *ad) {
+        return !metin(azAlan(d, ad)).isEmpty();
+    };
     if (kod == u"ty") {
         k.listede = dogru(azAlan(d, "ty_approved")) || dolu("ty_link");
         k.satista = dogru(azAlan(d, "ty_on_sale"));
@@ -194,8 +198,8 @@ UkOzet ukOzet(const UkDurum &d) {
     } else {
         o.maliyet = ukTl(*d.maliyet);
         if (d.paraBirimi != u"TRY" && d.kur)
-            o.maliyet += QStringLiteral("  (") + d.paraBirimi + QStringLiteral(" · kur ") + sayiTr(*d.kur, 4) +
-                         u')';
+            o.maliyet +=
+                QStringLiteral("  (") + d.paraBirimi + QStringLiteral(" · kur ") + sayiTr(*d.kur, 4) + u')';
     }
     std::optional<double> enAz, enCok;
     for (const UkKanal &k : d.kanallar) {

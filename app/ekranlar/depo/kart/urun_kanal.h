@@ -69,8 +69,8 @@ QString ukBaslik(const QString &metin);
 struct UkOzet {
     QString maliyet;
     QString fiyatAraligi;
-    QString enKarli;      // only with karIzin
-    QString zararEden;    // only with karIzin
+    QString enKarli;       // only with karIzin
+    QString zararEden;     // only with karIzin
     bool zararVar = false; // "Zarar eden" in red
     QString not_;
 };
@@ -86,7 +86,8 @@ inline const QString kUkAyarEksik =
     QStringLiteral("Bu kanalda komisyon/kargo varsayılanı girilmemiş; tahmin kaba.");
 inline const QString kUkDipnot = QStringLiteral(
     "Tahmini kâr 1 adet için, güncel pazaryeri fiyatı ve kanal ayarlarındaki komisyon/kargo/hizmet "
-    "varsayılanlarıyla hesaplanır (KDV dahil; net = cebe giren). Gerçek sipariş kârı Finans ekranlarındadır.");
+    "varsayılanlarıyla hesaplanır (KDV dahil; net = cebe giren). Gerçek sipariş kârı Finans "
+    "ekranlarındadır.");
 
 // Columns of the channel cards for a width: 3 from 1100, 2 from 720, else 1.
 int ukSutunSayisi(int genislik);

@@ -109,7 +109,8 @@ void UrunKanalSekmesi::yenile() {
             }
             UkDurumSaglayici *aile = &ukDurumProvider(oturum_);
             const qint64 id = kartId_;
-            auto *hata = DpxDurumKarti::hata(metin, [aile, id] { aile->yenile(id); }, DpxDurumKarti::Cerceve::yok);
+            auto *hata = DpxDurumKarti::hata(
+                metin, [aile, id] { aile->yenile(id); }, DpxDurumKarti::Cerceve::yok);
             hata->setObjectName(QStringLiteral("kanalHatasi"));
             d->addWidget(new DpxKart(hata));
         }
@@ -129,9 +130,8 @@ void UrunKanalSekmesi::yenile() {
         od->addWidget(hucre(QStringLiteral("Zarar eden"), o.zararEden, o.zararVar ? P::kirmizi600 : 0, ozet));
     }
     od->addStretch(1);
-    auto *panel = new DpxDugme({.etiket = QStringLiteral("Panelde düzenle"),
-                                .simge = Ikon{0xf08e},
-                                .eylem = paneldeDuzenle_});
+    auto *panel = new DpxDugme(
+        {.etiket = QStringLiteral("Panelde düzenle"), .simge = Ikon{0xf08e}, .eylem = paneldeDuzenle_});
     panel->setObjectName(QStringLiteral("paneldeDuzenle"));
     od->addWidget(panel, 0, Qt::AlignVCenter);
     d->addWidget(new DpxKart(ozet));
@@ -148,7 +148,8 @@ void UrunKanalSekmesi::yenile() {
     d->addWidget(fiyatEtiketi(kUkDipnot, 11.5, QFont::Normal, P::gri400, icerik_));
 }
 
-UkKanalIzgarasi::UkKanalIzgarasi(QList<QWidget *> kartlar, QWidget *ust) : QWidget(ust), kartlar_(std::move(kartlar)) {
+UkKanalIzgarasi::UkKanalIzgarasi(QList<QWidget *> kartlar, QWidget *ust)
+    : QWidget(ust), kartlar_(std::move(kartlar)) {
     izgara_ = new QGridLayout(this);
     izgara_->setContentsMargins(0, 0, 0, 0);
     izgara_->setSpacing(12);
@@ -174,7 +175,8 @@ void UkKanalIzgarasi::yerlestir(int sutun) {
     sutun_ = sutun;
 }
 
-UkKanalKarti::UkKanalKarti(UkKanal kanal, bool karGoster, QWidget *ust) : QWidget(ust), kanal_(std::move(kanal)) {
+UkKanalKarti::UkKanalKarti(UkKanal kanal, bool karGoster, QWidget *ust)
+    : QWidget(ust), kanal_(std::move(kanal)) {
     setObjectName(QStringLiteral("kanal:") + kanal_.kanalKodu);
     auto *d = new QVBoxLayout(this);
     d->setContentsMargins(14, 12, 14, 12);
@@ -182,17 +184,21 @@ UkKanalKarti::UkKanalKarti(UkKanal kanal, bool karGoster, QWidget *ust) : QWidge
     auto *baslikSatiri = new QHBoxLayout;
     baslikSatiri->addWidget(fiyatEtiketi(kanal_.ad(), 14, QFont::Bold, P::gri900, this), 1);
     const UkDurumPili pil = ukDurumPili(kanal_);
-    auto *pill = new DpxPill(pil.metin, QColor::fromRgba(Tema::saydam(pil.renk, 26)), QColor::fromRgba(pil.renk));
+    auto *pill =
+        new DpxPill(pil.metin, QColor::fromRgba(Tema::saydam(pil.renk, 26)), QColor::fromRgba(pil.renk));
     pill->setObjectName(QStringLiteral("durumPili"));
     baslikSatiri->addWidget(pill, 0, Qt::AlignVCenter);
     d->addLayout(baslikSatiri);
 
     auto *degerler = new QHBoxLayout;
     degerler->setSpacing(22);
-    degerler->addWidget(hucre(QStringLiteral("Fiyat"), kanal_.fiyat ? ukTl(*kanal_.fiyat) : QStringLiteral("—"), 0, this));
-    degerler->addWidget(hucre(QStringLiteral("Stok"), kanal_.stok ? ukStok(*kanal_.stok) : QStringLiteral("—"), 0, this));
+    degerler->addWidget(
+        hucre(QStringLiteral("Fiyat"), kanal_.fiyat ? ukTl(*kanal_.fiyat) : QStringLiteral("—"), 0, this));
+    degerler->addWidget(
+        hucre(QStringLiteral("Stok"), kanal_.stok ? ukStok(*kanal_.stok) : QStringLiteral("—"), 0, this));
     if (karGoster)
-        degerler->addWidget(hucre(QStringLiteral("Net kâr"), kanal_.kar ? netKarMetni(*kanal_.kar) : QStringLiteral("—"),
+        degerler->addWidget(hucre(QStringLiteral("Net kâr"),
+                                  kanal_.kar ? netKarMetni(*kanal_.kar) : QStringLiteral("—"),
                                   kanal_.kar ? netRengi(kanal_.kar->netKar) : 0, this));
     degerler->addStretch(1);
     d->addLayout(degerler);
@@ -220,12 +226,12 @@ UkKanalKarti::UkKanalKarti(UkKanal kanal, bool karGoster, QWidget *ust) : QWidge
         dd->setContentsMargins(0, 0, 0, 0);
         dd->setSpacing(4);
         dd->addWidget(dokumSatiri(QStringLiteral("Satış fiyatı"), k.satis, false, P::gri900, dokum));
-        for (const auto &[etiket, tutar] : {std::pair{QStringLiteral("Maliyet"), k.maliyet},
-                                            std::pair{QStringLiteral("Komisyon"), k.komisyon},
-                                            std::pair{QStringLiteral("Kargo"), k.kargo},
-                                            std::pair{QStringLiteral("Hizmet bedeli"), k.hizmet},
-                                            std::pair{QStringLiteral("KDV farkı"), k.kdvFarki},
-                                            std::pair{QStringLiteral("Stopaj"), k.stopaj}})
+        for (const auto &[etiket, tutar] :
+             {std::pair{QStringLiteral("Maliyet"), k.maliyet},
+              std::pair{QStringLiteral("Komisyon"), k.komisyon}, std::pair{QStringLiteral("Kargo"), k.kargo},
+              std::pair{QStringLiteral("Hizmet bedeli"), k.hizmet},
+              std::pair{QStringLiteral("KDV farkı"), k.kdvFarki},
+              std::pair{QStringLiteral("Stopaj"), k.stopaj}})
             dd->addWidget(dokumSatiri(etiket, -tutar, false, P::gri700, dokum));
         auto *cizgi = new QWidget(dokum);
         cizgi->setFixedHeight(1);
@@ -271,10 +277,11 @@ void UkKanalKarti::dokumuCevir() {
         delete o;
     }
     QPointer<UkKanalKarti> ben(this);
-    auto *baglanti = new DpxBaglanti(dokumAcik_ ? QStringLiteral("Dökümü gizle") : QStringLiteral("Kâr dökümü"), [ben] {
-        if (ben)
-            ben->dokumuCevir();
-    });
+    auto *baglanti =
+        new DpxBaglanti(dokumAcik_ ? QStringLiteral("Dökümü gizle") : QStringLiteral("Kâr dökümü"), [ben] {
+            if (ben)
+                ben->dokumuCevir();
+        });
     baglanti->setObjectName(QStringLiteral("dokumBaglantisi"));
     bd->addWidget(baglanti);
     bd->addWidget(new IkonEtiketi(Ikon{dokumAcik_ ? char32_t(0xf077) : char32_t(0xf078)}, 9,

@@ -26,7 +26,8 @@ QCoro::Task<bool> bilgiAc(QWidget *baglam, Kapsayici &oturum, UrunKartiDetayi de
     return kartBilgiPenceresi(baglam, oturum, std::move(detay), std::move(belirsiz));
 }
 
-QCoro::Task<bool> gorselAc(QWidget *baglam, Kapsayici &oturum, UrunKarti kart, std::function<void()> belirsiz) {
+QCoro::Task<bool> gorselAc(QWidget *baglam, Kapsayici &oturum, UrunKarti kart,
+                           std::function<void()> belirsiz) {
     return kapakGorseliPenceresi(baglam, oturum, std::move(kart), std::move(belirsiz));
 }
 
@@ -62,10 +63,7 @@ QCoro::Task<KartYazmasi> kartYazmasiniBekle(QCoro::Task<QString> yazma) {
 }
 
 const UrunKartiDenetleyici::Arayuz &UrunKartiDenetleyici::Arayuz::program() {
-    static const Arayuz a{.bilgi = bilgiAc,
-                          .gorsel = gorselAc,
-                          .fiyat = fiyatAc,
-                          .hareket = hareketAc};
+    static const Arayuz a{.bilgi = bilgiAc, .gorsel = gorselAc, .fiyat = fiyatAc, .hareket = hareketAc};
     return a;
 }
 
@@ -73,7 +71,8 @@ const FiyatArayuzu &UrunKartiDenetleyici::Arayuz::sozler() const {
     return soz ? *soz : FiyatArayuzu::program();
 }
 
-UrunKartiDenetleyici::UrunKartiDenetleyici(Kapsayici &oturum, qint64 kartId, const Arayuz *arayuz, QObject *ust)
+UrunKartiDenetleyici::UrunKartiDenetleyici(Kapsayici &oturum, qint64 kartId, const Arayuz *arayuz,
+                                           QObject *ust)
     : QObject(ust), oturum_(oturum), kartId_(kartId), arayuz_(arayuz ? arayuz : &Arayuz::program()),
       kart_(urunKartiProvider(oturum).izle(kartId)), fiyat_(fiyatKartProvider(oturum).izle(kartId)),
       oturumGozu_(&oturum) {
@@ -138,8 +137,9 @@ void UrunKartiDenetleyici::paneldeAc(const QString &sekme) const {
     siteyiAc(panelYolu(kartId_, sekme));
 }
 
-QCoro::Task<> UrunKartiDenetleyici::pencereyiBekle(QPointer<UrunKartiDenetleyici> ben, QPointer<Kapsayici> oturum,
-                                                   QCoro::Task<bool> pencere, bool sessizOku) {
+QCoro::Task<> UrunKartiDenetleyici::pencereyiBekle(QPointer<UrunKartiDenetleyici> ben,
+                                                   QPointer<Kapsayici> oturum, QCoro::Task<bool> pencere,
+                                                   bool sessizOku) {
     const bool kaydedildi = co_await std::move(pencere);
     if (!ben) {
         if (kaydedildi && oturum)
@@ -228,8 +228,9 @@ QCoro::Task<> UrunKartiDenetleyici::durumDegistir(QWidget *baglam) {
     mesgul_ = false;
     if (sonuc.tamam) {
         belirsizDurum_.clear();
-        arayuz_->sozler().bildirim(yer, aktif ? QStringLiteral("Ürün aktife alındı") : QStringLiteral("Ürün pasife alındı"),
-                                   QString());
+        arayuz_->sozler().bildirim(
+            yer, aktif ? QStringLiteral("Ürün aktife alındı") : QStringLiteral("Ürün pasife alındı"),
+            QString());
         tazele();
         co_return;
     }
@@ -259,7 +260,8 @@ QCoro::Task<bool> UrunKartiDenetleyici::ayarlariKaydet(QWidget *baglam, AyarGird
     const qint64 id = kartId_;
     QPointer<Kapsayici> oturum = oturumGozu_;
     DepoIstemci &istemci = depoIstemciProvider(oturum_);
-    QCoro::Task<QString> yazma = istemci.kartAyarlarKaydet(maliyet, id, girdi.kdv, minStok, girdi.pb, islemId);
+    QCoro::Task<QString> yazma =
+        istemci.kartAyarlarKaydet(maliyet, id, girdi.kdv, minStok, girdi.pb, islemId);
     const KartYazmasi sonuc = co_await kartYazmasiniBekle(std::move(yazma));
     if ((sonuc.tamam || sonuc.yanitsiz) && oturum)
         depoTazele(*oturum);
@@ -268,7 +270,8 @@ QCoro::Task<bool> UrunKartiDenetleyici::ayarlariKaydet(QWidget *baglam, AyarGird
     if (sonuc.tamam) {
         belirsizAyar_.clear();
         arayuz_->sozler().bildirim(
-            yer, sonuc.mesaj.isEmpty() ? QStringLiteral("Fiyat & stok ayarları güncellendi") : sonuc.mesaj, QString());
+            yer, sonuc.mesaj.isEmpty() ? QStringLiteral("Fiyat & stok ayarları güncellendi") : sonuc.mesaj,
+            QString());
         tazele();
         co_return true;
     }

@@ -41,9 +41,11 @@ public:
     // How the card opens its dialogs and talks to the user; the program's are the real dialogs,
     // tests put their own.
     struct Arayuz {
-        std::function<QCoro::Task<bool>(QWidget *, Kapsayici &, UrunKartiDetayi, std::function<void()> belirsiz)>
+        std::function<QCoro::Task<bool>(QWidget *, Kapsayici &, UrunKartiDetayi,
+                                        std::function<void()> belirsiz)>
             bilgi{};
-        std::function<QCoro::Task<bool>(QWidget *, Kapsayici &, UrunKarti, std::function<void()> belirsiz)> gorsel{};
+        std::function<QCoro::Task<bool>(QWidget *, Kapsayici &, UrunKarti, std::function<void()> belirsiz)>
+            gorsel{};
         std::function<QCoro::Task<bool>(QWidget *, Kapsayici &, FiyatKartBilgisi)> fiyat{};
         std::function<QCoro::Task<bool>(QWidget *, Kapsayici &, DepoKarti)> hareket{};
         // The questions, error boxes and toasts, as the price flows ask them; the kit's without it.

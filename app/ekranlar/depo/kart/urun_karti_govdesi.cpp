@@ -55,12 +55,15 @@ public:
         auto *yazi = new QLabel(this);
         yazi->setTextFormat(Qt::RichText);
         yazi->setFont(dpxYazi(12.5));
-        yazi->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(P::gri500)));
-        yazi->setText(etiket.toHtmlEscaped() + QStringLiteral(": <span style=\"color:%1; font-weight:600\">%2</span>")
-                                                   .arg(Tema::stilRengi(P::gri800), deger.toHtmlEscaped()));
+        yazi->setStyleSheet(
+            QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(P::gri500)));
+        yazi->setText(etiket.toHtmlEscaped() +
+                      QStringLiteral(": <span style=\"color:%1; font-weight:600\">%2</span>")
+                          .arg(Tema::stilRengi(P::gri800), deger.toHtmlEscaped()));
         d->addWidget(yazi);
         if (kopyalanir) {
-            d->addWidget(new IkonEtiketi(Ikon{0xf0c5, IkonStili::Cizgi}, 10, QColor::fromRgba(P::gri400), this));
+            d->addWidget(
+                new IkonEtiketi(Ikon{0xf0c5, IkonStili::Cizgi}, 10, QColor::fromRgba(P::gri400), this));
             setToolTip(QStringLiteral("Kopyala"));
             setCursor(Qt::PointingHandCursor);
             kopyalanir_ = true;
@@ -95,8 +98,8 @@ QWidget *sutunOf(std::initializer_list<QWidget *> ogeler) {
 
 } // namespace
 
-UrunKartiGovdesi::UrunKartiGovdesi(Kapsayici &oturum, qint64 kartId, const UrunKartiDenetleyici::Arayuz *arayuz,
-                                   QWidget *ust)
+UrunKartiGovdesi::UrunKartiGovdesi(Kapsayici &oturum, qint64 kartId,
+                                   const UrunKartiDenetleyici::Arayuz *arayuz, QWidget *ust)
     : QWidget(ust), oturum_(oturum), denetleyici_(new UrunKartiDenetleyici(oturum, kartId, arayuz, this)) {
     setObjectName(QStringLiteral("urunKartiPenceresi"));
     setMaximumWidth(kGenislik);
@@ -203,8 +206,8 @@ void UrunKartiGovdesi::yenile() {
         QWidget *yeni = nullptr;
         if (durum.hata) {
             UrunKartiDenetleyici *dp = denetleyici_;
-            yeni = DpxDurumKarti::hata(depoHataMetni(durum.hata), [dp] { dp->tazele(); },
-                                       DpxDurumKarti::Cerceve::yok);
+            yeni = DpxDurumKarti::hata(
+                depoHataMetni(durum.hata), [dp] { dp->tazele(); }, DpxDurumKarti::Cerceve::yok);
             yeni->setObjectName(QStringLiteral("kartHatasi"));
         } else {
             yeni = DpxDurumKarti::yukleniyor(DpxDurumKarti::Cerceve::yok);
@@ -265,7 +268,8 @@ QWidget *UrunKartiGovdesi::ustKur() {
     if (detay && detay->yazabilir && !d.mesgul()) {
         UrunKartiDenetleyici *dp = denetleyici_;
         QPointer<UrunKartiGovdesi> ben(this);
-        gorsel->eylemAyarla([dp, ben] { dp->gorselDuzenle(ben); }, QStringLiteral("Ürün görselini ekle / değiştir"));
+        gorsel->eylemAyarla([dp, ben] { dp->gorselDuzenle(ben); },
+                            QStringLiteral("Ürün görselini ekle / değiştir"));
     }
     satir->addWidget(gorsel, 0, Qt::AlignTop);
 
@@ -275,7 +279,8 @@ QWidget *UrunKartiGovdesi::ustKur() {
         orta->addWidget(fiyatEtiketi(QStringLiteral("Ürün kartı"), 19, QFont::Bold, P::gri900, ust));
     } else {
         const UrunKarti &k = detay->kart;
-        orta->addWidget(fiyatEtiketi(QStringLiteral("Stok & Depo  ›  Ürün Detayı"), 11.5, QFont::Medium, P::gri400, ust));
+        orta->addWidget(
+            fiyatEtiketi(QStringLiteral("Stok & Depo  ›  Ürün Detayı"), 11.5, QFont::Medium, P::gri400, ust));
         auto *adSatiri = new SarmaliDuzen(8, 6, false);
         adSatiri->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
         auto *ad = fiyatEtiketi(k.ad, 19, QFont::Bold, P::gri900, ust);
@@ -287,12 +292,13 @@ QWidget *UrunKartiGovdesi::ustKur() {
         adSatiri->addWidget(ad);
         const auto [durumArka, durumYazi] =
             DpxPill::pillRenkleri(k.durum != 0 ? QStringLiteral("giris") : QStringLiteral("muted"));
-        auto *durumPili = new DpxPill(k.durum != 0 ? QStringLiteral("Aktif") : QStringLiteral("Pasif"), durumArka,
-                                      durumYazi, {}, ust);
+        auto *durumPili = new DpxPill(k.durum != 0 ? QStringLiteral("Aktif") : QStringLiteral("Pasif"),
+                                      durumArka, durumYazi, {}, ust);
         durumPili->setObjectName(QStringLiteral("durumPili"));
         adSatiri->addWidget(durumPili);
         const StokSeviyesi seviye = stokSeviyesi(k.mevcutMiktar, k.minStok);
-        auto *seviyePili = new DpxPill(seviye.etiket, QColor::fromRgba(seviye.arka), QColor::fromRgba(seviye.yazi), {}, ust);
+        auto *seviyePili =
+            new DpxPill(seviye.etiket, QColor::fromRgba(seviye.arka), QColor::fromRgba(seviye.yazi), {}, ust);
         seviyePili->setObjectName(QStringLiteral("seviyePili"));
         adSatiri->addWidget(seviyePili);
         orta->addLayout(adSatiri);
@@ -337,7 +343,8 @@ QWidget *UrunKartiGovdesi::ikiSutun(QWidget *sol, QWidget *sag) {
     auto *yd = new QVBoxLayout(yan);
     yd->setContentsMargins(0, 14, 0, 0);
     yd->addWidget(sag);
-    auto *iki = new DpxIkiSutun({.ana = sol, .yan = yan, .esik = 860, .yanGenislik = 374, .dar = DpxIkiSutun::Dar::alta});
+    auto *iki = new DpxIkiSutun(
+        {.ana = sol, .yan = yan, .esik = 860, .yanGenislik = 374, .dar = DpxIkiSutun::Dar::alta});
     iki->setObjectName(QStringLiteral("ikiSutun"));
     // Both columns start at the top, however tall the other one is.
     iki->layout()->setAlignment(sol, Qt::AlignTop);
@@ -363,26 +370,36 @@ QWidget *UrunKartiGovdesi::govdeKur() {
 
     std::function<void()> hareket;
     if (yazabilir && !d->mesgul())
-        hareket = [d, ben] { d->stokHareketi(ben); };
+        hareket = [d, ben] {
+            d->stokHareketi(ben);
+        };
     std::function<void()> ayar;
     if (yazabilir)
-        ayar = [d] { d->sekmeSec(UrunKartiDenetleyici::duzenle); };
+        ayar = [d] {
+            d->sekmeSec(UrunKartiDenetleyici::duzenle);
+        };
     dizi->addWidget(new StatIzgarasi(detay, hareket, ayar));
     if (yazabilir && !eksikBilgiler(detay.kart).isEmpty())
         dizi->addWidget(new EksikSeridi(
-            detay.kart, [d, ben] { d->bilgiDuzenle(ben); }, [d] { d->sekmeSec(UrunKartiDenetleyici::duzenle); }));
+            detay.kart, [d, ben] { d->bilgiDuzenle(ben); },
+            [d] { d->sekmeSec(UrunKartiDenetleyici::duzenle); }));
 
-    QList<DpxSekme> sekmeler{{.etiket = QStringLiteral("Özet"), .anahtar = QStringLiteral("ozet")},
-                             {.etiket = QStringLiteral("Düzenle"), .anahtar = QStringLiteral("duzenle")},
-                             {.etiket = QStringLiteral("Stok & Hareketler"), .anahtar = QStringLiteral("hareketler")},
-                             {.etiket = QStringLiteral("Pazaryeri"), .anahtar = QStringLiteral("pazaryeri")},
-                             {.etiket = QStringLiteral("E-Ticaret Detay"), .web = true, .anahtar = QStringLiteral("eticaret")}};
-    sekmeler_ = new DpxSekmeSeridi({.sekmeler = sekmeler, .secili = d->sekme(), .secildi = [d](int i) {
-                                        if (i == 4)
-                                            d->paneldeAc(QStringLiteral("eticaret"));
-                                        else
-                                            d->sekmeSec(i);
-                                    }, .saydam = true});
+    QList<DpxSekme> sekmeler{
+        {.etiket = QStringLiteral("Özet"), .anahtar = QStringLiteral("ozet")},
+        {.etiket = QStringLiteral("Düzenle"), .anahtar = QStringLiteral("duzenle")},
+        {.etiket = QStringLiteral("Stok & Hareketler"), .anahtar = QStringLiteral("hareketler")},
+        {.etiket = QStringLiteral("Pazaryeri"), .anahtar = QStringLiteral("pazaryeri")},
+        {.etiket = QStringLiteral("E-Ticaret Detay"), .web = true, .anahtar = QStringLiteral("eticaret")}};
+    sekmeler_ = new DpxSekmeSeridi({.sekmeler = sekmeler,
+                                    .secili = d->sekme(),
+                                    .secildi =
+                                        [d](int i) {
+                                            if (i == 4)
+                                                d->paneldeAc(QStringLiteral("eticaret"));
+                                            else
+                                                d->sekmeSec(i);
+                                        },
+                                    .saydam = true});
     sekmeler_->setObjectName(QStringLiteral("kartSekmeleri"));
     dizi->addWidget(sekmeler_);
 
@@ -411,11 +428,17 @@ QWidget *UrunKartiGovdesi::sayfaKur(int sekme) {
     const bool yazabilir = detay.yazabilir;
     QPointer<UrunKartiGovdesi> ben(this);
     const qint64 id = d->kartId();
-    const auto faturaAc = [d](qint64 fatura) { d->faturayiAc(fatura); };
-    const auto fiyat = [d, ben](const FiyatKartBilgisi &bilgi) { d->fiyatDuzenle(ben, bilgi); };
+    const auto faturaAc = [d](qint64 fatura) {
+        d->faturayiAc(fatura);
+    };
+    const auto fiyat = [d, ben](const FiyatKartBilgisi &bilgi) {
+        d->fiyatDuzenle(ben, bilgi);
+    };
     std::function<void()> bilgiDuzenle;
     if (yazabilir)
-        bilgiDuzenle = [d, ben] { d->bilgiDuzenle(ben); };
+        bilgiDuzenle = [d, ben] {
+            d->bilgiDuzenle(ben);
+        };
     QWidget *sayfa = nullptr;
     switch (sekme) {
     case UrunKartiDenetleyici::duzenle: {
@@ -431,7 +454,8 @@ QWidget *UrunKartiGovdesi::sayfaKur(int sekme) {
         break;
     }
     case UrunKartiDenetleyici::hareketler:
-        sayfa = sutunOf({stokKarti(detay), new HareketlerKarti(detay, false, [d] { d->tumHareketler(); }, faturaAc)});
+        sayfa = sutunOf({stokKarti(detay), new HareketlerKarti(
+                                               detay, false, [d] { d->tumHareketler(); }, faturaAc)});
         break;
     case UrunKartiDenetleyici::pazaryeri: {
         auto *kanal = new UrunKanalSekmesi(oturum_, id, [d] { d->paneldeAc(QStringLiteral("pazaryeri")); });
@@ -442,7 +466,8 @@ QWidget *UrunKartiGovdesi::sayfaKur(int sekme) {
     default:
         sayfa = ikiSutun(
             sutunOf({depoIzgarasi(detay),
-                     new HareketlerKarti(detay, true, [d] { d->sekmeSec(UrunKartiDenetleyici::hareketler); }, faturaAc)}),
+                     new HareketlerKarti(
+                         detay, true, [d] { d->sekmeSec(UrunKartiDenetleyici::hareketler); }, faturaAc)}),
             sutunOf({new FiyatBolumu(oturum_, id, fiyat), bilgiKarti(detay.kart, bilgiDuzenle),
                      new UrunReceteKarti(oturum_, id), aciklamaKarti(detay.kart.aciklama)}));
         break;

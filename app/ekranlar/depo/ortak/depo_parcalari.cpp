@@ -135,7 +135,8 @@ void DepoKutu::mousePressEvent(QMouseEvent *olay) {
 }
 
 void DepoKutu::mouseReleaseEvent(QMouseEvent *olay) {
-    const bool tiklandi = basili_ && olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint());
+    const bool tiklandi =
+        basili_ && olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint());
     basili_ = false;
     if (tiklandi && ayar_.tikla) {
         // The action may take this box away: it runs from a copy.

@@ -14,7 +14,8 @@ namespace tarvix {
 
 // A label in one size, weight and colour (set through its palette: the result boxes of a scan are
 // built anew for every answer, and a style sheet per label would cost more than the rest).
-QLabel *depoEtiket(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust = nullptr);
+QLabel *depoEtiket(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk,
+                   QWidget *ust = nullptr);
 
 class DpxBos;
 

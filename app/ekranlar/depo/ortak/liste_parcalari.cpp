@@ -34,7 +34,8 @@ QFont pilYazisi() {
 QColor karisim(QRgb a, QRgb b, qreal t) {
     const QColor x = QColor::fromRgba(a);
     const QColor y = QColor::fromRgba(b);
-    return QColor::fromRgbF(float(x.redF() + (y.redF() - x.redF()) * t), float(x.greenF() + (y.greenF() - x.greenF()) * t),
+    return QColor::fromRgbF(float(x.redF() + (y.redF() - x.redF()) * t),
+                            float(x.greenF() + (y.greenF() - x.greenF()) * t),
                             float(x.blueF() + (y.blueF() - x.blueF()) * t));
 }
 
@@ -73,7 +74,8 @@ DepoSayfasi depoSayfasiKur(QWidget *ekran, QBoxLayout *kok) {
     s.ilerleme->setTextVisible(false);
     s.ilerleme->setFixedHeight(2);
     s.ilerleme->setStyleSheet(
-        QStringLiteral("QProgressBar { border: none; background: %1; } QProgressBar::chunk { background: %2; }")
+        QStringLiteral(
+            "QProgressBar { border: none; background: %1; } QProgressBar::chunk { background: %2; }")
             .arg(Tema::stilRengi(P::mavi100), Tema::stilRengi(P::mavi600)));
     s.icerik->addWidget(s.ilerleme);
     s.kaydirma->setWidget(s.sayfa);
@@ -225,7 +227,8 @@ void DepoYigin::goster(QWidget *sayfa) {
 
 // ---- summary box
 
-DepoOzetKutusu::DepoOzetKutusu(const QString &baslik, const QString &deger, std::optional<QColor> renk, QWidget *ust)
+DepoOzetKutusu::DepoOzetKutusu(const QString &baslik, const QString &deger, std::optional<QColor> renk,
+                               QWidget *ust)
     : QWidget(ust) {
     auto *d = new QVBoxLayout(this);
     d->setContentsMargins(0, 0, 0, 0);

@@ -47,7 +47,8 @@ DepoSayfasi depoSayfasiKur(QWidget *ekran, QBoxLayout *kok);
 class DepoKpiSirasi : public QWidget {
     Q_OBJECT
 public:
-    explicit DepoKpiSirasi(QWidget *ust = nullptr, std::function<int(int genislik)> sutunKurali = depoKpiSutunu);
+    explicit DepoKpiSirasi(QWidget *ust = nullptr,
+                           std::function<int(int genislik)> sutunKurali = depoKpiSutunu);
     void ayarla(QList<DpxKpi::Ayar> kutular);
     QList<DpxKpi *> kutular() const { return kutular_; }
     int sutun() const { return sutun_; }

@@ -139,10 +139,18 @@ DepoDetayEkrani::DepoDetayEkrani(Kapsayici &oturum, qint64 depoId, QWidget *ust)
     icerik->addStretch();
 
     // The search field outlives the cards around it: it keeps its text across every reload.
-    auto *ara = new DpxDugme({.etiket = {}, .simge = Ikon{0xf002}, .eylem = [this] { this->ara(); },
-                              .ipucu = QStringLiteral("Ara"), .ic = {9, 6, 9, 6}});
+    auto *ara = new DpxDugme({.etiket = {},
+                              .simge = Ikon{0xf002},
+                              .eylem = [this] { this->ara(); },
+                              .ipucu = QStringLiteral("Ara"),
+                              .ic = {9, 6, 9, 6}});
     ara->setObjectName(QStringLiteral("detayAraDugmesi"));
-    aramaAlani_ = new DpxGirdi({.ipucu = QStringLiteral("Ürün ara..."), .enter = [this] { this->ara(); }}, this);
+    aramaAlani_ = new DpxGirdi({.ipucu = QStringLiteral("Ürün ara..."),
+                                .enter =
+                                    [this] {
+                                        this->ara();
+                                    }},
+                               this);
     aramaAlani_->setObjectName(QStringLiteral("detayArama"));
     aramaAlani_->setFixedWidth(240);
     aramaAlani_->hide();
@@ -202,9 +210,10 @@ void DepoDetayEkrani::basligiKur() {
     if (baslik_)
         baslik_->deleteLater();
     Kapsayici *oturum = &oturum_;
-    paneleDon_ = new DpxDugme({.etiket = QStringLiteral("Panele Dön"), .simge = Ikon{0xf060}, .eylem = [oturum] {
-                                   ekranaGit(*oturum, QStringLiteral("/depo"));
-                               }});
+    paneleDon_ =
+        new DpxDugme({.etiket = QStringLiteral("Panele Dön"), .simge = Ikon{0xf060}, .eylem = [oturum] {
+                          ekranaGit(*oturum, QStringLiteral("/depo"));
+                      }});
     paneleDon_->setObjectName(QStringLiteral("paneleDon"));
     QList<QWidget *> eylemler{paneleDon_};
     stokHareketi_ = nullptr;
@@ -212,7 +221,9 @@ void DepoDetayEkrani::basligiKur() {
         stokHareketi_ = new DpxDugme({.etiket = QStringLiteral("Stok Hareketi"),
                                       .simge = Ikon{0xf067},
                                       .birincil = true,
-                                      .eylem = [this] { stokHareketiAc(); }});
+                                      .eylem = [this] {
+                                          stokHareketiAc();
+                                      }});
         stokHareketi_->setObjectName(QStringLiteral("stokHareketi"));
         eylemler << stokHareketi_;
     }
@@ -358,7 +369,8 @@ QWidget *DepoDetayEkrani::kunyeKur(const DepoDetayVerisi &v) {
     rd->setSpacing(28);
     rd->addWidget(rakam(QStringLiteral("Ürün Çeşidi"), sayiTr(double(v.kartSayisi)), P::gri900));
     rd->addWidget(rakam(QStringLiteral("Toplam Miktar"), sayiTr(v.toplamMiktar), P::gri900));
-    auto *negatif = rakam(QStringLiteral("Negatif"), sayiTr(double(v.negatifSayisi)), detayNegatifRengi(v.negatifSayisi));
+    auto *negatif =
+        rakam(QStringLiteral("Negatif"), sayiTr(double(v.negatifSayisi)), detayNegatifRengi(v.negatifSayisi));
     negatif->setObjectName(QStringLiteral("detayNegatif"));
     rd->addWidget(negatif);
     sarmal->addWidget(rakamlar);
@@ -368,13 +380,15 @@ QWidget *DepoDetayEkrani::kunyeKur(const DepoDetayVerisi &v) {
 }
 
 QWidget *DepoDetayEkrani::stoklarKur(const DepoDetayVerisi &v, const QString &arama) {
-    auto *baslik = new DpxKartBasligi(Ikon{0xf468}, QColor::fromRgba(P::mavi600), QStringLiteral("Bu Depodaki Stoklar"),
-                                      QString(), aramaAlani_->parentWidget());
+    auto *baslik =
+        new DpxKartBasligi(Ikon{0xf468}, QColor::fromRgba(P::mavi600), QStringLiteral("Bu Depodaki Stoklar"),
+                           QString(), aramaAlani_->parentWidget());
     stokTablosu_ = nullptr;
     QWidget *govde = nullptr;
     if (v.stoklar.isEmpty()) {
-        govde = kartGovdesi(new DpxBos(Ikon{0xf466}, arama.isEmpty() ? QStringLiteral("Bu depoda stok yok.")
-                                                                      : QStringLiteral("Aramayla eşleşen stok yok.")),
+        govde = kartGovdesi(new DpxBos(Ikon{0xf466}, arama.isEmpty()
+                                                         ? QStringLiteral("Bu depoda stok yok.")
+                                                         : QStringLiteral("Aramayla eşleşen stok yok.")),
                             {16, 24, 16, 24});
     } else {
         auto *tablo = new DpxTablo({DpxSutun::esnek(QStringLiteral("Ürün"), 46),
@@ -386,10 +400,13 @@ QWidget *DepoDetayEkrani::stoklarKur(const DepoDetayVerisi &v, const QString &ar
         QPointer<DepoDetayEkrani> ben(this);
         for (const DepoDetayStok &s : v.stoklar) {
             const qint64 id = s.id;
-            QList<DpxHucreSatiri> urun{{DpxParca::ad(s.ad, [ben, id] {
-                if (ben)
-                    ben->kartAc(id);
-            }, QFont::DemiBold)}};
+            QList<DpxHucreSatiri> urun{{DpxParca::ad(
+                s.ad,
+                [ben, id] {
+                    if (ben)
+                        ben->kartAc(id);
+                },
+                QFont::DemiBold)}};
             QStringList alt;
             for (const QString &p : {s.kod, s.barkod})
                 if (!p.isEmpty())
@@ -397,7 +414,8 @@ QWidget *DepoDetayEkrani::stoklarKur(const DepoDetayVerisi &v, const QString &ar
             if (!alt.isEmpty())
                 urun.append({DpxParca::metin(alt.join(QStringLiteral(" · ")), stil(11, 0, P::gri500))});
             satirlar.append({DpxHucre::satirlar(std::move(urun)), detayMiktarHucresi(s.miktar, s.birim),
-                             sayiTr(s.genelToplam), DpxHucre::metin(detayMinMetni(s.minStok), stil(0, 0, P::gri500))});
+                             sayiTr(s.genelToplam),
+                             DpxHucre::metin(detayMinMetni(s.minStok), stil(0, 0, P::gri500))});
         }
         tablo->satirlariAyarla(std::move(satirlar));
         // At most 520 px of rows; a longer list scrolls inside the card.
@@ -416,8 +434,8 @@ QWidget *DepoDetayEkrani::hareketlerKur(const DepoDetayVerisi &v) {
     const QString rota = detayHareketRotasi(v.id);
     auto *tumu = new DpxBaglanti(QStringLiteral("Tümü →"), [oturum, rota] { ekranaGit(*oturum, rota); });
     tumu->setObjectName(QStringLiteral("detayTumHareketler"));
-    auto *baslik =
-        new DpxKartBasligi(Ikon{0xf1da}, QColor::fromRgba(P::mor600), QStringLiteral("Depo Hareketleri"), QString(), tumu);
+    auto *baslik = new DpxKartBasligi(Ikon{0xf1da}, QColor::fromRgba(P::mor600),
+                                      QStringLiteral("Depo Hareketleri"), QString(), tumu);
     hareketTablosu_ = nullptr;
     QWidget *govde = nullptr;
     if (v.hareketler.isEmpty()) {
@@ -426,7 +444,8 @@ QWidget *DepoDetayEkrani::hareketlerKur(const DepoDetayVerisi &v) {
     } else {
         // The name gives some of its share to the type's pill and the date, which beside the stock
         // list would be cut: a long name is shortened, a pill or a time should not be.
-        auto *tablo = new DpxTablo({DpxSutun::esnek(QStringLiteral("Ürün"), 38), DpxSutun::esnek(QStringLiteral("Tip"), 24),
+        auto *tablo = new DpxTablo({DpxSutun::esnek(QStringLiteral("Ürün"), 38),
+                                    DpxSutun::esnek(QStringLiteral("Tip"), 24),
                                     DpxSutun::esnek(QStringLiteral("Miktar"), 12, true),
                                     DpxSutun::esnek(QStringLiteral("Tarih"), 20)});
         tablo->setObjectName(QStringLiteral("detayHareketleri"));
@@ -437,8 +456,9 @@ QWidget *DepoDetayEkrani::hareketlerKur(const DepoDetayVerisi &v) {
             const QString ikinci = h.verilisNedeni.isEmpty() ? h.kimeVerildi : h.verilisNedeni;
             if (!ikinci.isEmpty())
                 urun.append({DpxParca::metin(ikinci, stil(11, 0, P::gri500))});
-            satirlar.append({DpxHucre::satirlar(std::move(urun)), DpxHucre::pill(DpxPill::hareketTipi(h.hareketTipi)),
-                             sayiTr(h.miktar), DpxHucre::metin(istasyonSaati(h.createdAt), stil(11.5, 0, P::gri500))});
+            satirlar.append({DpxHucre::satirlar(std::move(urun)),
+                             DpxHucre::pill(DpxPill::hareketTipi(h.hareketTipi)), sayiTr(h.miktar),
+                             DpxHucre::metin(istasyonSaati(h.createdAt), stil(11.5, 0, P::gri500))});
         }
         tablo->satirlariAyarla(std::move(satirlar));
         hareketTablosu_ = tablo;

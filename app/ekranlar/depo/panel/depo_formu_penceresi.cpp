@@ -26,7 +26,8 @@ std::string metin8(const QString &s) {
 
 DpxGirdi *girdi(const QString &metin, const QString &ipucu, std::function<void(const QString &)> degisti,
                 bool odak = false) {
-    return new DpxGirdi({.metin = metin, .ipucu = ipucu, .degisti = std::move(degisti), .otomatikOdak = odak});
+    return new DpxGirdi(
+        {.metin = metin, .ipucu = ipucu, .degisti = std::move(degisti), .otomatikOdak = odak});
 }
 
 } // namespace
@@ -71,7 +72,9 @@ DepoFormuGovdesi::DepoFormuGovdesi(Kapsayici &oturum, std::optional<DepoSatiri> 
     setObjectName(QStringLiteral("depoFormu"));
     const DepoFormuDegerleri ilk = DepoFormuDegerleri::satirdan(depo_);
     kimlikDegerleri_ = ilk;
-    const auto degisti = [this](const QString &) { girdiDegisti(); };
+    const auto degisti = [this](const QString &) {
+        girdiDegisti();
+    };
     auto *d = new QVBoxLayout(this);
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(12);
@@ -94,17 +97,20 @@ DepoFormuGovdesi::DepoFormuGovdesi(Kapsayici &oturum, std::optional<DepoSatiri> 
     kapasite_ = new DpxGirdi({.metin = ilk.kapasite,
                               .ipucu = QStringLiteral("Örn: 25000"),
                               .sayisal = true,
-                              .degisti = [this](const QString &m) { kapasiteDegisti(m); }});
+                              .degisti = [this](const QString &m) {
+                                  kapasiteDegisti(m);
+                              }});
     kapasite_->setObjectName(QStringLiteral("depoKapasite"));
     d->addWidget(new DpxAlan(QStringLiteral("Kapasite (adet)"), false, kapasite_,
                              QStringLiteral("Boş bırakılırsa panelde doluluk çubuğu gösterilmez.")));
-    aktif_ = new DpxOnayKutusu(ilk.aktif, QStringLiteral("Aktif"), QString(), [this](bool) { girdiDegisti(); });
+    aktif_ =
+        new DpxOnayKutusu(ilk.aktif, QStringLiteral("Aktif"), QString(), [this](bool) { girdiDegisti(); });
     d->addWidget(aktif_);
 
     if (!depo_ || depo_->id < 1) {
         auto *not_ = depoEtiket(
-            QStringLiteral("Koridor / raf / göz lokasyonlarını depoyu kaydettikten sonra ekleyebilirsiniz."), 12,
-            QFont::Normal, Tema::Palet::gri500, this);
+            QStringLiteral("Koridor / raf / göz lokasyonlarını depoyu kaydettikten sonra ekleyebilirsiniz."),
+            12, QFont::Normal, Tema::Palet::gri500, this);
         not_->setObjectName(QStringLiteral("lokasyonNotu"));
         not_->setWordWrap(true);
         d->addWidget(not_);
@@ -221,28 +227,29 @@ QCoro::Task<bool> depoFormuPenceresi(QWidget *baglam, Kapsayici &oturum, std::op
     auto *pencere = new DpxPencere(std::move(ayar));
     QPointer<DpxPencere> p(pencere);
     QPointer<QWidget> b(baglam);
-    govde->sorularAyarla({.hata =
-                              [b](QString baslik, QString detay) {
-                                  return dpxHata(b, std::move(baslik), std::move(detay));
-                              },
-                          .bildirim =
-                              [b](const QString &mesaj, const QString &alt) {
-                                  if (b)
-                                      dpxBildirim(b->window(), mesaj, {.alt = alt});
-                              },
-                          .mesgul =
-                              [p](bool m) {
-                                  if (p)
-                                      p->mesgulAyarla(m);
-                              },
-                          .kaydedildi =
-                              [p] {
-                                  if (p)
-                                      dpxDiyalogKapat(p, true);
-                              }});
+    govde->sorularAyarla(
+        {.hata = [b](QString baslik,
+                     QString detay) { return dpxHata(b, std::move(baslik), std::move(detay)); },
+         .bildirim =
+             [b](const QString &mesaj, const QString &alt) {
+                 if (b)
+                     dpxBildirim(b->window(), mesaj, {.alt = alt});
+             },
+         .mesgul =
+             [p](bool m) {
+                 if (p)
+                     p->mesgulAyarla(m);
+             },
+         .kaydedildi =
+             [p] {
+                 if (p)
+                     dpxDiyalogKapat(p, true);
+             }});
     DpxDiyalogAyari diyalog;
     diyalog.disariTiklaKapatir = false;
-    diyalog.kapatmaIzni = [p] { return !p || !p->mesgul(); };
+    diyalog.kapatmaIzni = [p] {
+        return !p || !p->mesgul();
+    };
     const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere, std::move(diyalog));
     co_return sonuc.isValid() && sonuc.toBool();
 }

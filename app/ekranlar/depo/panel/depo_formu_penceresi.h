@@ -70,9 +70,9 @@ public:
 
     QCoro::Task<> kaydet();
 
-    static constexpr const char *kYanitsiz =
-        "Sunucudan yanıt alınamadı. Deponun kaydedilip kaydedilmediğini panelden kontrol edin; aynı bilgilerle "
-        "yeniden kaydetmek ikinci bir depo açmaz.";
+    static constexpr const char *kYanitsiz = "Sunucudan yanıt alınamadı. Deponun kaydedilip kaydedilmediğini "
+                                             "panelden kontrol edin; aynı bilgilerle "
+                                             "yeniden kaydetmek ikinci bir depo açmaz.";
 
 private:
     void girdiDegisti();

@@ -98,8 +98,7 @@ void DepoPaneliEkrani::tazele() {
 }
 
 void DepoPaneliEkrani::basligiKur() {
-    const std::optional<bool> yazabilir =
-        sonVeri_ ? std::optional<bool>(sonVeri_->yazabilir) : std::nullopt;
+    const std::optional<bool> yazabilir = sonVeri_ ? std::optional<bool>(sonVeri_->yazabilir) : std::nullopt;
     if (baslik_ && yazabilir == baslikYazabilir_)
         return;
     baslikYazabilir_ = yazabilir;
@@ -109,14 +108,17 @@ void DepoPaneliEkrani::basligiKur() {
     stokHareketi_ = nullptr;
     QList<QWidget *> eylemler;
     if (yazabilir.value_or(false)) {
-        yeniDepo_ = new DpxDugme({.etiket = QStringLiteral("Yeni Depo"), .simge = Ikon{0xf067}, .eylem = [this] {
-                                      yeniDepo();
-                                  }});
+        yeniDepo_ =
+            new DpxDugme({.etiket = QStringLiteral("Yeni Depo"), .simge = Ikon{0xf067}, .eylem = [this] {
+                              yeniDepo();
+                          }});
         yeniDepo_->setObjectName(QStringLiteral("yeniDepo"));
         stokHareketi_ = new DpxDugme({.etiket = QStringLiteral("Stok Hareketi"),
                                       .simge = Ikon{0xf067},
                                       .birincil = true,
-                                      .eylem = [this] { stokHareketiAc(); }});
+                                      .eylem = [this] {
+                                          stokHareketiAc();
+                                      }});
         stokHareketi_->setObjectName(QStringLiteral("stokHareketi"));
         eylemler << yeniDepo_ << stokHareketi_;
     }

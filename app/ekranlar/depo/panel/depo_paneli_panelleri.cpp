@@ -130,7 +130,7 @@ int panelIzgaraKutusu(int genislik, int sutun) {
 }
 
 QColor panelDilimRengi(int sira) {
-    static constexpr QRgb kPalet[] = {P::mavi600, P::yesil700, P::amber600, P::mor700,
+    static constexpr QRgb kPalet[] = {P::mavi600,      P::yesil700,   P::amber600, P::mor700,
                                       P::camgobegi700, P::kirmizi600, P::gri500};
     return QColor::fromRgba(kPalet[sira % 7]);
 }
@@ -154,9 +154,10 @@ QString sapmaBasligi(const BakiyeSapmasi &s) {
 QString sapmaMetni(const BakiyeSapmasi &s) {
     return QStringLiteral("<b style=\"color:%1\">").arg(Tema::stilRengi(P::turuncu800)) +
            sapmaBasligi(s).toHtmlEscaped() + QStringLiteral("</b><br>") + QString::number(s.adet) +
-           QStringLiteral(" üründe depo bakiyeleri toplamı kartın stoğuyla tutmuyor. Sebebi, depo bilgisi boş "
-                          "yazılmış eski hareketler — yeni hareketler doğru yazılıyor, fark <i>büyümüyor</i>. "
-                          "Aşağıdaki depo bazlı değerler bu farkı içerir; kart bazlı toplam ") +
+           QStringLiteral(
+               " üründe depo bakiyeleri toplamı kartın stoğuyla tutmuyor. Sebebi, depo bilgisi boş "
+               "yazılmış eski hareketler — yeni hareketler doğru yazılıyor, fark <i>büyümüyor</i>. "
+               "Aşağıdaki depo bazlı değerler bu farkı içerir; kart bazlı toplam ") +
            sayiTr(s.kart, 2) + QStringLiteral(" ₺.");
 }
 
@@ -164,7 +165,8 @@ QString dolulukYuzdesi(double yuzde) {
     return QString::number(std::lround(yuzde)) + u'%';
 }
 
-DpxHucre dolulukHucresi(std::optional<double> yuzde, const QString &sinif, const std::optional<QString> &not_) {
+DpxHucre dolulukHucresi(std::optional<double> yuzde, const QString &sinif,
+                        const std::optional<QString> &not_) {
     if (!yuzde)
         return DpxHucre::metin(not_ ? QStringLiteral("—") : QStringLiteral("Kapasite girilmemiş"), gri());
     QList<DpxHucreSatiri> satirlar{{DpxParca::bar(*yuzde, sinif), yuzdeKutusu(*yuzde)}};
@@ -192,8 +194,8 @@ QString depoKonumMetni(const QString &ilce, const QString &sehir) {
 
 HizliDugme::HizliDugme(Ikon simge, QRgb renk, const QString &baslik, const QString &altBaslik,
                        std::function<void()> eylem, QWidget *ust)
-    : QWidget(ust), simge_(simge), renk_(renk), baslik_(baslik), altBaslik_(altBaslik), eylem_(std::move(eylem)),
-      animasyon_(new QVariantAnimation(this)) {
+    : QWidget(ust), simge_(simge), renk_(renk), baslik_(baslik), altBaslik_(altBaslik),
+      eylem_(std::move(eylem)), animasyon_(new QVariantAnimation(this)) {
     setObjectName(QStringLiteral("hizliDugme"));
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
@@ -337,7 +339,8 @@ PanelHatasi::PanelHatasi(const QString &metin, std::function<void()> tekrar, QWi
     setObjectName(QStringLiteral("panelHatasi"));
     auto *d = new QVBoxLayout(this);
     d->setContentsMargins(0, 60, 0, 0);
-    auto *dugme = new DpxDugme({.etiket = QStringLiteral("Tekrar Dene"), .simge = Ikon{0xf021}, .eylem = std::move(tekrar)});
+    auto *dugme = new DpxDugme(
+        {.etiket = QStringLiteral("Tekrar Dene"), .simge = Ikon{0xf021}, .eylem = std::move(tekrar)});
     dugme->setObjectName(QStringLiteral("tekrarDene"));
     tekrar_ = dugme;
     d->addWidget(new DpxBos({.simge = Ikon{0xf071},
@@ -349,7 +352,8 @@ PanelHatasi::PanelHatasi(const QString &metin, std::function<void()> tekrar, QWi
 
 // ---- content
 
-DepoPanelIcerik::DepoPanelIcerik(Kapsayici &oturum, std::function<void(const DepoSatiri &)> duzenle, QWidget *ust)
+DepoPanelIcerik::DepoPanelIcerik(Kapsayici &oturum, std::function<void(const DepoSatiri &)> duzenle,
+                                 QWidget *ust)
     : QWidget(ust), oturum_(oturum), duzenle_(std::move(duzenle)) {
     setObjectName(QStringLiteral("depoPanelIcerik"));
     dizi_ = new QVBoxLayout(this);
@@ -429,7 +433,8 @@ QWidget *DepoPanelIcerik::kpiKur(const DepoKpi &k) {
         const char *rota;
     };
     const Tanim tanimlar[] = {
-        {Ikon{0xf466}, DpxRenk::mavi, "Toplam Ürün", sayiTr(double(k.toplamKart)), "çeşit", 0, "/depo/urunler"},
+        {Ikon{0xf466}, DpxRenk::mavi, "Toplam Ürün", sayiTr(double(k.toplamKart)), "çeşit", 0,
+         "/depo/urunler"},
         {Ikon{0xf071}, DpxRenk::amber, "Kritik Stok", sayiTr(double(k.kritik)), "ürün", P::amber600,
          "/depo/urunler?durum=kritik"},
         {Ikon{0xf057}, DpxRenk::kirmizi, "Stokta Yok", sayiTr(double(k.stoktaYok)), "ürün", P::kirmizi600,
@@ -439,22 +444,25 @@ QWidget *DepoPanelIcerik::kpiKur(const DepoKpi &k) {
          "/depo/hareketler"},
         {Ikon{0xf0d1}, DpxRenk::camgobegi, "Açık Transfer", sayiTr(double(k.acikTransfer)), "transfer", 0,
          "/depo/transfer"},
-        {Ikon{0xf2c1}, DpxRenk::gri, "Aktif Zimmet", sayiTr(double(k.aktifZimmet)), "ürün", 0, "/depo/zimmet"},
+        {Ikon{0xf2c1}, DpxRenk::gri, "Aktif Zimmet", sayiTr(double(k.aktifZimmet)), "ürün", 0,
+         "/depo/zimmet"},
     };
     QList<QWidget *> kutular;
     Kapsayici *oturum = &oturum_;
     for (const Tanim &t : tanimlar) {
         std::function<void()> dokun;
         if (t.rota)
-            dokun = [oturum, rota = QString::fromLatin1(t.rota)] { ekranaGit(*oturum, rota); };
-        kutular.append(new DpxKpi({.simge = t.simge,
-                                   .ton = t.ton,
-                                   .baslik = QString::fromUtf8(t.baslik),
-                                   .deger = t.deger,
-                                   .birim = QString::fromUtf8(t.birim),
-                                   .degerRengi = t.renk ? std::optional<QColor>(QColor::fromRgba(t.renk))
-                                                        : std::nullopt,
-                                   .dokun = std::move(dokun)}));
+            dokun = [oturum, rota = QString::fromLatin1(t.rota)] {
+                ekranaGit(*oturum, rota);
+            };
+        kutular.append(
+            new DpxKpi({.simge = t.simge,
+                        .ton = t.ton,
+                        .baslik = QString::fromUtf8(t.baslik),
+                        .deger = t.deger,
+                        .birim = QString::fromUtf8(t.birim),
+                        .degerRengi = t.renk ? std::optional<QColor>(QColor::fromRgba(t.renk)) : std::nullopt,
+                        .dokun = std::move(dokun)}));
     }
     kpiler_ = new PanelIzgara(kKpiEnAz, std::move(kutular));
     kpiler_->setObjectName(QStringLiteral("panelKpiler"));
@@ -462,8 +470,9 @@ QWidget *DepoPanelIcerik::kpiKur(const DepoKpi &k) {
 }
 
 QWidget *DepoPanelIcerik::depoOzetiKur(const DepoPanelVerisi &v) {
-    auto *baslik = new DpxKartBasligi(Ikon{0xf494}, QColor::fromRgba(P::mavi600), QStringLiteral("Depo Genel Özeti"),
-                                      QString::number(v.depolar.size()) + QStringLiteral(" depo"));
+    auto *baslik =
+        new DpxKartBasligi(Ikon{0xf494}, QColor::fromRgba(P::mavi600), QStringLiteral("Depo Genel Özeti"),
+                           QString::number(v.depolar.size()) + QStringLiteral(" depo"));
     auto *govde = new QWidget;
     auto *d = new QVBoxLayout(govde);
     d->setContentsMargins(0, 0, 0, 4);
@@ -494,14 +503,14 @@ QWidget *DepoPanelIcerik::depoOzetiKur(const DepoPanelVerisi &v) {
     }
     // "Toplam Adet" takes a little of the name's share: the total's bold figure and its unit fit
     // in it at the table's usual width beside the barcode station.
-    auto *tablo = new DpxTablo({DpxSutun::esnek(QStringLiteral("Depo"), 23),
-                                DpxSutun::esnek(QStringLiteral("Ürün Çeşidi"), 11, true),
-                                DpxSutun::esnek(QStringLiteral("Toplam Adet"), 15, true),
-                                DpxSutun::esnek(QStringLiteral("Stok Değeri"), 17, true),
-                                DpxSutun::esnek(QStringLiteral("Kapasite Kullanımı"), 16),
-                                DpxSutun::sabit(QStringLiteral("Durum"), 70),
-                                DpxSutun::sabit(QString(), 86, true)},
-                               720);
+    auto *tablo =
+        new DpxTablo({DpxSutun::esnek(QStringLiteral("Depo"), 23),
+                      DpxSutun::esnek(QStringLiteral("Ürün Çeşidi"), 11, true),
+                      DpxSutun::esnek(QStringLiteral("Toplam Adet"), 15, true),
+                      DpxSutun::esnek(QStringLiteral("Stok Değeri"), 17, true),
+                      DpxSutun::esnek(QStringLiteral("Kapasite Kullanımı"), 16),
+                      DpxSutun::sabit(QStringLiteral("Durum"), 70), DpxSutun::sabit(QString(), 86, true)},
+                     720);
     tablo->setObjectName(QStringLiteral("depoTablosu"));
     QList<DpxSatir> satirlar;
     QList<double> opakliklar;
@@ -509,7 +518,9 @@ QWidget *DepoPanelIcerik::depoOzetiKur(const DepoPanelVerisi &v) {
     const auto duzenle = duzenle_;
     for (const DepoSatiri &r : v.depolar) {
         const QString rota = depoRotasi(r.id);
-        const auto ac = [oturum, rota] { ekranaGit(*oturum, rota); };
+        const auto ac = [oturum, rota] {
+            ekranaGit(*oturum, rota);
+        };
         DpxHucreSatiri alt{DpxParca::simge(Ikon{0xf3c5}, QColor::fromRgba(P::gri400), 10),
                            DpxParca::metin(depoKonumMetni(r.ilce, r.sehir), gri(11.5))};
         if (!r.sorumluKisi.isEmpty()) {
@@ -523,9 +534,11 @@ QWidget *DepoPanelIcerik::depoOzetiKur(const DepoPanelVerisi &v) {
             adet.append({DpxParca::metin(QString::number(r.negatifSayisi) + QStringLiteral(" negatif"),
                                          stil(11, QFont::Bold, P::kirmizi600))});
         const std::optional<QString> not_ =
-            r.kapasiteAdet ? std::optional<QString>(sayiTr(double(*r.kapasiteAdet)) + QStringLiteral(" adet kapasite"))
-                           : std::nullopt;
-        const auto [arka, yazi] = DpxPill::pillRenkleri(r.aktif ? QStringLiteral("giris") : QStringLiteral("muted"));
+            r.kapasiteAdet
+                ? std::optional<QString>(sayiTr(double(*r.kapasiteAdet)) + QStringLiteral(" adet kapasite"))
+                : std::nullopt;
+        const auto [arka, yazi] =
+            DpxPill::pillRenkleri(r.aktif ? QStringLiteral("giris") : QStringLiteral("muted"));
         DpxHucreSatiri eylemler;
         if (v.yazabilir && duzenle) {
             const DepoSatiri satir = r;
@@ -536,22 +549,22 @@ QWidget *DepoPanelIcerik::depoOzetiKur(const DepoPanelVerisi &v) {
                                              .renk = QColor::fromRgba(P::gri600),
                                              .ic = {8, 6, 8, 6}}));
         }
-        eylemler.append(DpxParca::dugme(
-            {.etiket = {},
-             .simge = Ikon{0xf08e},
-             .eylem = ac,
-             .ipucu = QStringLiteral("Depoyu aç"),
-             .renk = QColor::fromRgba(P::gri600),
-             .ic = {8, 6, 8, 6}}));
-        satirlar.append({depo, DpxHucre::satirlar({sayiBirim(sayiTr(double(r.kartSayisi)), QStringLiteral("çeşit"))}),
-                         DpxHucre::satirlar(adet),
-                         DpxHucre::metin(sayiTr(r.stokDegeri, 2) + QStringLiteral(" ₺"), stil(0, QFont::Bold, 0)),
-                         dolulukHucresi(r.doluluk, r.dolulukSinif, not_),
-                         DpxHucre::pill({.metin = r.aktif ? QStringLiteral("Aktif") : QStringLiteral("Pasif"),
-                                         .arka = arka,
-                                         .yazi = yazi,
-                                         .ikon = {}}),
-                         DpxHucre::satirlar({eylemler})});
+        eylemler.append(DpxParca::dugme({.etiket = {},
+                                         .simge = Ikon{0xf08e},
+                                         .eylem = ac,
+                                         .ipucu = QStringLiteral("Depoyu aç"),
+                                         .renk = QColor::fromRgba(P::gri600),
+                                         .ic = {8, 6, 8, 6}}));
+        satirlar.append(
+            {depo, DpxHucre::satirlar({sayiBirim(sayiTr(double(r.kartSayisi)), QStringLiteral("çeşit"))}),
+             DpxHucre::satirlar(adet),
+             DpxHucre::metin(sayiTr(r.stokDegeri, 2) + QStringLiteral(" ₺"), stil(0, QFont::Bold, 0)),
+             dolulukHucresi(r.doluluk, r.dolulukSinif, not_),
+             DpxHucre::pill({.metin = r.aktif ? QStringLiteral("Aktif") : QStringLiteral("Pasif"),
+                             .arka = arka,
+                             .yazi = yazi,
+                             .ikon = {}}),
+             DpxHucre::satirlar({eylemler})});
         opakliklar.append(r.aktif ? 1.0 : 0.6);
     }
     const DepoToplam &t = v.depoToplam;
@@ -561,8 +574,9 @@ QWidget *DepoPanelIcerik::depoOzetiKur(const DepoPanelVerisi &v) {
         DpxHucre::satirlar({sayiBirim(sayiTr(t.toplamMiktar), QStringLiteral("adet"))}),
         sayiTr(t.stokDegeri, 2) + QStringLiteral(" ₺"),
         dolulukHucresi(t.doluluk, t.dolulukSinif,
-                       t.doluluk ? std::optional<QString>(QStringLiteral("yalnız kapasitesi girilmiş depolar"))
-                                 : std::optional<QString>(QStringLiteral("—"))),
+                       t.doluluk
+                           ? std::optional<QString>(QStringLiteral("yalnız kapasitesi girilmiş depolar"))
+                           : std::optional<QString>(QStringLiteral("—"))),
         DpxHucre(),
         DpxHucre()};
     tablo->satirlariAyarla(std::move(satirlar), toplam, std::move(opakliklar));
@@ -574,10 +588,14 @@ QWidget *DepoPanelIcerik::depoOzetiKur(const DepoPanelVerisi &v) {
 QWidget *DepoPanelIcerik::hizliKur() {
     Kapsayici *oturum = &oturum_;
     const auto istasyon = [oturum](std::optional<QString> tip) {
-        return [oturum, tip] { istasyonIstegiProvider(*oturum).ac(tip); };
+        return [oturum, tip] {
+            istasyonIstegiProvider(*oturum).ac(tip);
+        };
     };
     const auto git = [oturum](const char *rota) {
-        return [oturum, r = QString::fromLatin1(rota)] { ekranaGit(*oturum, r); };
+        return [oturum, r = QString::fromLatin1(rota)] {
+            ekranaGit(*oturum, r);
+        };
     };
     QList<QWidget *> kutular{
         new HizliDugme(Ikon{0xf090}, P::yesil700, QStringLiteral("Hızlı Ürün Girişi"),
@@ -588,8 +606,8 @@ QWidget *DepoPanelIcerik::hizliKur() {
                        QStringLiteral("İstasyonu aç ve odaklan"), istasyon(std::nullopt)),
         new HizliDugme(Ikon{0xf362}, P::mavi600, QStringLiteral("Transfer Oluştur"),
                        QStringLiteral("Depolar arası aktarım"), git("/depo/transfer")),
-        new HizliDugme(Ikon{0xf46c}, P::amber600, QStringLiteral("Sayım Başlat"), QStringLiteral("Depo sayımı"),
-                       git("/depo/sayim")),
+        new HizliDugme(Ikon{0xf46c}, P::amber600, QStringLiteral("Sayım Başlat"),
+                       QStringLiteral("Depo sayımı"), git("/depo/sayim")),
     };
     hizli_ = new PanelIzgara(kHizliEnAz, std::move(kutular));
     hizli_->setObjectName(QStringLiteral("hizliIslemler"));
@@ -598,14 +616,17 @@ QWidget *DepoPanelIcerik::hizliKur() {
 
 QWidget *DepoPanelIcerik::kritikKur(const QList<KritikUrun> &kritik) {
     Kapsayici *oturum = &oturum_;
-    auto *tumu = new DpxBaglanti(QStringLiteral("Tümünü gör →"),
-                                 [oturum] { ekranaGit(*oturum, QStringLiteral("/depo/urunler?durum=kritik")); });
-    auto *baslik = new DpxKartBasligi(Ikon{0xf071}, QColor::fromRgba(P::kehribar), QStringLiteral("Kritik Stok"),
-                                      QStringLiteral("(min. stok altı)"), tumu);
+    auto *tumu = new DpxBaglanti(QStringLiteral("Tümünü gör →"), [oturum] {
+        ekranaGit(*oturum, QStringLiteral("/depo/urunler?durum=kritik"));
+    });
+    auto *baslik =
+        new DpxKartBasligi(Ikon{0xf071}, QColor::fromRgba(P::kehribar), QStringLiteral("Kritik Stok"),
+                           QStringLiteral("(min. stok altı)"), tumu);
     kritikTablosu_ = nullptr;
     if (kritik.isEmpty())
         return kart(baslik, bosGovde(QStringLiteral("Kritik seviyede ürün yok.")), "kritikStok");
-    auto *tablo = new DpxTablo({DpxSutun::esnek(QStringLiteral("Ürün"), 40), DpxSutun::esnek(QStringLiteral("Depo"), 20),
+    auto *tablo = new DpxTablo({DpxSutun::esnek(QStringLiteral("Ürün"), 40),
+                                DpxSutun::esnek(QStringLiteral("Depo"), 20),
                                 DpxSutun::esnek(QStringLiteral("Mevcut"), 13, true),
                                 DpxSutun::esnek(QStringLiteral("Min."), 10, true),
                                 DpxSutun::esnek(QStringLiteral("Eksik"), 10, true)},
@@ -615,8 +636,8 @@ QWidget *DepoPanelIcerik::kritikKur(const QList<KritikUrun> &kritik) {
     QList<DpxSatir> satirlar;
     for (const KritikUrun &u : kritik) {
         const qint64 id = u.id;
-        QList<DpxHucreSatiri> urun{{DpxParca::ad(u.ad, [baglam, oturum, id] { kartiAc(baglam, oturum, id); },
-                                                 QFont::DemiBold)}};
+        QList<DpxHucreSatiri> urun{{DpxParca::ad(
+            u.ad, [baglam, oturum, id] { kartiAc(baglam, oturum, id); }, QFont::DemiBold)}};
         if (!u.kod.isEmpty())
             urun.append({DpxParca::metin(u.kod, gri(11))});
         satirlar.append(
@@ -632,8 +653,8 @@ QWidget *DepoPanelIcerik::kritikKur(const QList<KritikUrun> &kritik) {
 }
 
 QWidget *DepoPanelIcerik::dagilimKur(const QList<DagilimDilimi> &dilimler, double toplam) {
-    auto *baslik = new DpxKartBasligi(Ikon{0xf200}, QColor::fromRgba(P::mor600), QStringLiteral("Stok Dağılımı"),
-                                      QStringLiteral("(depo bazlı)"));
+    auto *baslik = new DpxKartBasligi(Ikon{0xf200}, QColor::fromRgba(P::mor600),
+                                      QStringLiteral("Stok Dağılımı"), QStringLiteral("(depo bazlı)"));
     halka_ = nullptr;
     if (dilimler.isEmpty())
         return kart(baslik, bosGovde(QStringLiteral("Depolara dağıtılmış stok değeri yok.")), "stokDagilimi");
@@ -653,7 +674,8 @@ QWidget *DepoPanelIcerik::dagilimKur(const QList<DagilimDilimi> &dilimler, doubl
     // over the arcs.
     const QString toplamMetni = sayiTr(toplam) + QStringLiteral(" ₺");
     qreal boyut = 16;
-    while (boyut > 9 && QFontMetricsF(dpxYazi(boyut, QFont::Bold)).horizontalAdvance(toplamMetni) > kHalkaBosluk)
+    while (boyut > 9 &&
+           QFontMetricsF(dpxYazi(boyut, QFont::Bold)).horizontalAdvance(toplamMetni) > kHalkaBosluk)
         boyut -= 0.5;
     auto *tutar = depoEtiket(toplamMetni, boyut, QFont::Bold, P::gri900, halka);
     tutar->setObjectName(QStringLiteral("dagilimToplami"));
@@ -701,18 +723,18 @@ QWidget *DepoPanelIcerik::dagilimKur(const QList<DagilimDilimi> &dilimler, doubl
 
 QWidget *DepoPanelIcerik::hareketlerKur(const QList<DepoHareketi> &hareketler) {
     Kapsayici *oturum = &oturum_;
-    auto *tumu =
-        new DpxBaglanti(QStringLiteral("Tümü →"), [oturum] { ekranaGit(*oturum, QStringLiteral("/depo/hareketler")); });
-    auto *baslik = new DpxKartBasligi(Ikon{0xf1da}, QColor::fromRgba(P::mavi600), QStringLiteral("Son Hareketler"),
-                                      QString(), tumu);
+    auto *tumu = new DpxBaglanti(QStringLiteral("Tümü →"),
+                                 [oturum] { ekranaGit(*oturum, QStringLiteral("/depo/hareketler")); });
+    auto *baslik = new DpxKartBasligi(Ikon{0xf1da}, QColor::fromRgba(P::mavi600),
+                                      QStringLiteral("Son Hareketler"), QString(), tumu);
     hareketTablosu_ = nullptr;
     if (hareketler.isEmpty())
         return kart(baslik, bosGovde(QStringLiteral("Henüz hareket yok.")), "sonHareketler");
-    auto *tablo = new DpxTablo({DpxSutun::esnek(QStringLiteral("Ürün"), 44), DpxSutun::esnek(QStringLiteral("Tip"), 14),
-                                DpxSutun::esnek(QStringLiteral("Miktar"), 12, true),
-                                DpxSutun::esnek(QStringLiteral("Kullanıcı"), 16),
-                                DpxSutun::esnek(QStringLiteral("Tarih"), 12)},
-                               640);
+    auto *tablo = new DpxTablo(
+        {DpxSutun::esnek(QStringLiteral("Ürün"), 44), DpxSutun::esnek(QStringLiteral("Tip"), 14),
+         DpxSutun::esnek(QStringLiteral("Miktar"), 12, true),
+         DpxSutun::esnek(QStringLiteral("Kullanıcı"), 16), DpxSutun::esnek(QStringLiteral("Tarih"), 12)},
+        640);
     tablo->setObjectName(QStringLiteral("hareketTablosu"));
     QList<DpxSatir> satirlar;
     for (const DepoHareketi &h : hareketler) {
@@ -721,7 +743,8 @@ QWidget *DepoPanelIcerik::hareketlerKur(const QList<DepoHareketi> &hareketler) {
         const QString ikinci = h.verilisNedeni.isEmpty() ? h.kaynakEtiketi : h.verilisNedeni;
         if (!ikinci.isEmpty())
             urun.append({DpxParca::metin(ikinci, gri(11))});
-        satirlar.append({DpxHucre::satirlar(std::move(urun)), DpxHucre::pill(DpxPill::hareketTipi(h.hareketTipi)),
+        satirlar.append({DpxHucre::satirlar(std::move(urun)),
+                         DpxHucre::pill(DpxPill::hareketTipi(h.hareketTipi)),
                          (sayiTr(h.miktar) + u' ' + h.birim).trimmed(),
                          DpxHucre::metin(h.kullanici.isEmpty() ? QStringLiteral("—") : h.kullanici, gri(12)),
                          DpxHucre::metin(hareketSaati(h.createdAt), gri(12))});

@@ -42,7 +42,8 @@ QString sapmaMetni(const BakiyeSapmasi &sapma);
 QString dolulukYuzdesi(double yuzde);
 // The capacity cell: the bar in the server's tone and the rounded percentage, with the note
 // under it; without a percentage one grey line ("Kapasite girilmemiş", or "—" with a note).
-DpxHucre dolulukHucresi(std::optional<double> yuzde, const QString &sinif, const std::optional<QString> &not_);
+DpxHucre dolulukHucresi(std::optional<double> yuzde, const QString &sinif,
+                        const std::optional<QString> &not_);
 // A number and, when there is one, its unit in small grey.
 DpxHucreSatiri sayiBirim(const QString &sayi, const QString &birim);
 // The district and the city that are there, "İlçe, Şehir"; "Konum girilmemiş" without either.
@@ -53,8 +54,8 @@ QString depoKonumMetni(const QString &ilce, const QString &sehir);
 class HizliDugme : public QWidget {
     Q_OBJECT
 public:
-    HizliDugme(Ikon simge, QRgb renk, const QString &baslik, const QString &altBaslik, std::function<void()> eylem,
-               QWidget *ust = nullptr);
+    HizliDugme(Ikon simge, QRgb renk, const QString &baslik, const QString &altBaslik,
+               std::function<void()> eylem, QWidget *ust = nullptr);
 
     const QString &baslik() const { return baslik_; }
     bool uzerinde() const { return uzerinde_; }
@@ -116,7 +117,8 @@ class DepoPanelIcerik : public QWidget {
 public:
     static constexpr int kYanYanaEsik = 960;
 
-    DepoPanelIcerik(Kapsayici &oturum, std::function<void(const DepoSatiri &)> duzenle, QWidget *ust = nullptr);
+    DepoPanelIcerik(Kapsayici &oturum, std::function<void(const DepoSatiri &)> duzenle,
+                    QWidget *ust = nullptr);
     ~DepoPanelIcerik() override;
 
     void ayarla(const DepoPanelVerisi &veri);

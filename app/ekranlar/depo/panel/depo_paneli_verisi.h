@@ -17,8 +17,8 @@ namespace tarvix {
 // The dashboard's counters.
 struct DepoKpi {
     qint64 toplamKart = 0;
-    qint64 kritik = 0;     // cards at or below their minimum stock
-    qint64 stoktaYok = 0;  // cards out of stock
+    qint64 kritik = 0;      // cards at or below their minimum stock
+    qint64 stoktaYok = 0;   // cards out of stock
     double toplamDeger = 0; // stock value in lira
     qint64 bugunHareket = 0;
     qint64 acikTransfer = 0;
@@ -31,14 +31,14 @@ struct DepoKpi {
 struct DepoSatiri {
     qint64 id = 0;
     QString ad, kod, sehir, ilce, adres, sorumluKisi, telefon;
-    bool aktif = false;                  // only the JSON value true
-    std::optional<qint64> kapasiteAdet;  // none when missing or null; "abc" reads as 0
+    bool aktif = false;                 // only the JSON value true
+    std::optional<qint64> kapasiteAdet; // none when missing or null; "abc" reads as 0
     qint64 kartSayisi = 0;
     qint64 negatifSayisi = 0;
     double toplamMiktar = 0;
     double stokDegeri = 0;
-    std::optional<double> doluluk;       // percent; none when missing or null
-    QString dolulukSinif;                // the server's tone of the fill bar
+    std::optional<double> doluluk; // percent; none when missing or null
+    QString dolulukSinif;          // the server's tone of the fill bar
 
     static DepoSatiri fromJson(const Json &json);
 };
@@ -77,9 +77,9 @@ struct KritikUrun {
 
 // The warehouse ledger and the product cards disagree.
 struct BakiyeSapmasi {
-    qint64 adet = 0;  // products whose warehouse balances do not add up to the card's stock
-    double kart = 0;  // stock value counted by cards
-    double fark = 0;  // the difference, may be below zero
+    qint64 adet = 0; // products whose warehouse balances do not add up to the card's stock
+    double kart = 0; // stock value counted by cards
+    double fark = 0; // the difference, may be below zero
 
     static BakiyeSapmasi fromJson(const Json &json);
 };

@@ -9,7 +9,8 @@ DepoPaneliSaglayici::DepoPaneliSaglayici(Kapsayici &k)
     : SaglayiciAilesi([&c = depoPaneliIstemciProvider(k)](int) { return c.panel(); }) {}
 
 DepoDetaySaglayici::DepoDetaySaglayici(Kapsayici &k)
-    : SaglayiciAilesi([&c = depoPaneliIstemciProvider(k)](DepoDetayAnahtari a) { return c.detay(std::move(a)); }) {}
+    : SaglayiciAilesi(
+          [&c = depoPaneliIstemciProvider(k)](DepoDetayAnahtari a) { return c.detay(std::move(a)); }) {}
 
 DepoPaneliSaglayici &depoPanelProvider(Kapsayici &kapsayici) {
     return kapsayici.al<DepoPaneliSaglayici>();

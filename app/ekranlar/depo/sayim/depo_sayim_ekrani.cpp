@@ -31,7 +31,8 @@ QCoro::Task<bool> iptalSor(QWidget *baglam, SayimBasligi sayim) {
     DpxOnayAyari ayar;
     ayar.metin = sayim.ad() + QStringLiteral(" kapanacak.");
     ayar.maddeler = {QStringLiteral("Hiçbir düzeltme hareketi yazılmaz, stoklara dokunulmaz."),
-                     QStringLiteral("Okutulan satırlar tarihçe için durur."), QStringLiteral("Bu işlem geri alınamaz.")};
+                     QStringLiteral("Okutulan satırlar tarihçe için durur."),
+                     QStringLiteral("Bu işlem geri alınamaz.")};
     ayar.tehlike = true;
     QString baslik = QStringLiteral("Sayım iptal edilsin mi?");
     QString onay = QStringLiteral("Evet, iptal et");
@@ -52,13 +53,21 @@ DepoSayimEkrani::DepoSayimEkrani(Kapsayici &oturum, SayimSorgusu sorgu, QWidget 
     s.bildirim = [this](const QString &mesaj) {
         dpxBildirim(this, mesaj);
     };
-    s.adaySec = [this](QList<DepoKarti> adaylar) { return adaySecPenceresi(this, std::move(adaylar)); };
-    s.miktarDuzelt = [this](SayimSatiri satir) { return miktarDuzeltPenceresi(this, std::move(satir)); };
+    s.adaySec = [this](QList<DepoKarti> adaylar) {
+        return adaySecPenceresi(this, std::move(adaylar));
+    };
+    s.miktarDuzelt = [this](SayimSatiri satir) {
+        return miktarDuzeltPenceresi(this, std::move(satir));
+    };
     s.tamamla = [this](SayimBasligi sayim, SayimOzeti ozet, qint64 tahmin) {
         return sayimTamamlaPenceresi(this, std::move(sayim), std::move(ozet), tahmin);
     };
-    s.iptalOnayi = [this](SayimBasligi sayim) { return iptalSor(this, std::move(sayim)); };
-    s.yeniSayim = [this](QList<IdAd> depolar) { return yeniSayimPenceresi(this, oturum_, std::move(depolar)); };
+    s.iptalOnayi = [this](SayimBasligi sayim) {
+        return iptalSor(this, std::move(sayim));
+    };
+    s.yeniSayim = [this](QList<IdAd> depolar) {
+        return yeniSayimPenceresi(this, oturum_, std::move(depolar));
+    };
     denetleyici_ = new SayimDenetleyici(oturum, std::move(sorgu), std::move(s), this);
     SayimDenetleyici *d = denetleyici_;
 
@@ -79,13 +88,27 @@ DepoSayimEkrani::DepoSayimEkrani(Kapsayici &oturum, SayimSorgusu sorgu, QWidget 
                             .otomatikOdak = true});
     okutma_->setObjectName(QStringLiteral("sayimOkutma"));
     SayimGovdesi::Eylemler e;
-    e.okut = [d] { d->okut(); };
-    e.satir = [d](qint64 kartId, double miktar, QString mod) { d->satir(kartId, miktar, std::move(mod)); };
-    e.duzelt = [d](const SayimSatiri &satir) { d->satirDuzelt(satir); };
-    e.sec = [d](qint64 id) { d->sayimSec(id); };
-    e.listeSec = [d](const QString &liste) { d->listeSec(liste); };
-    e.yeniSayim = [d] { d->yeniSayim(); };
-    e.hata = [this](const QString &baslik, const QString &detay) { dpxHata(this, baslik, detay); };
+    e.okut = [d] {
+        d->okut();
+    };
+    e.satir = [d](qint64 kartId, double miktar, QString mod) {
+        d->satir(kartId, miktar, std::move(mod));
+    };
+    e.duzelt = [d](const SayimSatiri &satir) {
+        d->satirDuzelt(satir);
+    };
+    e.sec = [d](qint64 id) {
+        d->sayimSec(id);
+    };
+    e.listeSec = [d](const QString &liste) {
+        d->listeSec(liste);
+    };
+    e.yeniSayim = [d] {
+        d->yeniSayim();
+    };
+    e.hata = [this](const QString &baslik, const QString &detay) {
+        dpxHata(this, baslik, detay);
+    };
 
     // Over the count: an ending whose outcome is open, until it is settled.
     bant_ = new DepoBelirsizBandi([d] { d->kaydedildiSay(); }, [d] { d->yenidenGonder(); }, sayfa);
@@ -143,7 +166,9 @@ void DepoSayimEkrani::basligiKur() {
     if (yazabilir) {
         SayimDenetleyici *dn = denetleyici_;
         const bool mesgul = d.mesgul();
-        const auto eylem = [mesgul](std::function<void()> f) { return mesgul ? std::function<void()>() : f; };
+        const auto eylem = [mesgul](std::function<void()> f) {
+            return mesgul ? std::function<void()>() : f;
+        };
         yeni_ = new DpxDugme({.etiket = QStringLiteral("Yeni Sayım Başlat"),
                               .simge = Ikon{0xf067},
                               .birincil = !acik,
@@ -156,8 +181,9 @@ void DepoSayimEkrani::basligiKur() {
                                      .birincil = true,
                                      .eylem = eylem([dn] { dn->tamamla(); })});
             tamamla_->setObjectName(QStringLiteral("sayimiTamamla"));
-            iptal_ = new DpxDugme(
-                {.etiket = QStringLiteral("İptal Et"), .simge = Ikon{0xf00d}, .eylem = eylem([dn] { dn->iptal(); })});
+            iptal_ = new DpxDugme({.etiket = QStringLiteral("İptal Et"),
+                                   .simge = Ikon{0xf00d},
+                                   .eylem = eylem([dn] { dn->iptal(); })});
             iptal_->setObjectName(QStringLiteral("sayimiIptal"));
             eylemler << tamamla_ << iptal_;
         }
@@ -188,8 +214,8 @@ void DepoSayimEkrani::yenile() {
                 delete o;
             }
             SayimDenetleyici *dn = denetleyici_;
-            hataYeri_->layout()->addWidget(
-                DpxDurumKarti::hata(metin, [dn] { dn->tazele(); }, DpxDurumKarti::Cerceve::kart));
+            hataYeri_->layout()->addWidget(DpxDurumKarti::hata(
+                metin, [dn] { dn->tazele(); }, DpxDurumKarti::Cerceve::kart));
         }
         durumlar_->setCurrentIndex(1);
         return;

@@ -110,7 +110,8 @@ Json DepoSayimIstemci::sayimKapanisGovdesi(qint64 sayimId, std::optional<QString
 }
 
 QCoro::Task<QString> DepoSayimIstemci::sayimKapanisGonder(Json govde, QString islemId) {
-    QString yol = govde.contains("sayilmayan") ? QStringLiteral("/depo/sayim-tamamla") : QStringLiteral("/depo/sayim-iptal");
+    QString yol = govde.contains("sayilmayan") ? QStringLiteral("/depo/sayim-tamamla")
+                                               : QStringLiteral("/depo/sayim-iptal");
     const Json zarf = co_await gonder(std::move(yol), std::move(govde), std::move(islemId));
     co_return s(azAlan(zarf, "message"));
 }
@@ -125,9 +126,10 @@ QCoro::Task<std::optional<QString>> DepoSayimIstemci::sayimKapanisiBul(Json govd
     const SayimBasligi &b = *sayfa.aktif;
     if (b.acik() || (b.durum == u"iptal") == tamamlama)
         co_return std::nullopt;
-    co_return tamamlama ? (b.tamamlanmaNotu.isEmpty() ? QStringLiteral("Sayım tamamlanmış")
-                                                      : QStringLiteral("Sayım tamamlanmış: ") + b.tamamlanmaNotu)
-                        : QStringLiteral("Sayım iptal edilmiş");
+    co_return tamamlama
+        ? (b.tamamlanmaNotu.isEmpty() ? QStringLiteral("Sayım tamamlanmış")
+                                      : QStringLiteral("Sayım tamamlanmış: ") + b.tamamlanmaNotu)
+        : QStringLiteral("Sayım iptal edilmiş");
 }
 
 DepoSayimIstemci &depoSayimIstemciProvider(Kapsayici &kapsayici) {

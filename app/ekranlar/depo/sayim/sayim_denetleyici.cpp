@@ -18,11 +18,12 @@ QCoro::Task<bool> evetDe() {
 // No question: the count's status is the answer, read just before; an ending the server shows
 // untouched may go.
 std::function<QCoro::Task<bool>()> sayimYenidenSor(const SayimDenetleyici::Sorular &) {
-    return [] { return evetDe(); };
+    return [] {
+        return evetDe();
+    };
 }
 
 } // namespace
-
 
 SayimDenetleyici::SayimDenetleyici(Kapsayici &oturum, SayimSorgusu sorgu, Sorular sorular, QObject *ust)
     : QObject(ust), oturum_(oturum), sorgu_(std::move(sorgu)), sorular_(std::move(sorular)) {
@@ -49,18 +50,22 @@ QString SayimDenetleyici::belirsizMetni() const {
     if (!belirsiz())
         return {};
     const bool tamamlama = akis_->govde() && akis_->govde()->contains("sayilmayan");
-    return (tamamlama ? QStringLiteral("Sunucudan kesin yanıt alınamadı; sayım tamamlanmış ve düzeltme hareketleri "
-                                       "yazılmış olabilir.")
-                      : QStringLiteral("Sunucudan kesin yanıt alınamadı; sayım iptal edilmiş olabilir.")) +
-           QStringLiteral(" Tamamlanan sayımlardan ve son hareketlerden kontrol edin: aynı işlemle yeniden göndermek "
-                          "sayımı iki kez işlemez.");
+    return (tamamlama
+                ? QStringLiteral("Sunucudan kesin yanıt alınamadı; sayım tamamlanmış ve düzeltme hareketleri "
+                                 "yazılmış olabilir.")
+                : QStringLiteral("Sunucudan kesin yanıt alınamadı; sayım iptal edilmiş olabilir.")) +
+           QStringLiteral(
+               " Tamamlanan sayımlardan ve son hareketlerden kontrol edin: aynı işlemle yeniden göndermek "
+               "sayımı iki kez işlemez.");
 }
 
 QCoro::Task<> SayimDenetleyici::bekleyeniAl() {
     QPointer<SayimDenetleyici> ben(this);
     DepoSayimIstemci *istemci = &depoSayimIstemciProvider(oturum_);
     const bool alindi = akis_->bekleyeniGeriYukle([istemci](const Json &govde) -> KapanisAkisi::Gonderim {
-        return [istemci, govde](QString islemId) { return istemci->sayimKapanisGonder(govde, std::move(islemId)); };
+        return [istemci, govde](QString islemId) {
+            return istemci->sayimKapanisGonder(govde, std::move(islemId));
+        };
     });
     if (!alindi)
         co_return;

@@ -87,7 +87,7 @@ struct SayimOkutma {
     qint64 kartId = 0;
     QString ad, urunKodu, barkod, birim;
     double sistemStogu = 0;
-    double sayilan = 0; // the line's new total
+    double sayilan = 0;       // the line's new total
     QList<DepoKarti> adaylar; // the cards that share the barcode ("COKLU")
 
     static const QStringList &bilinenKodlar();

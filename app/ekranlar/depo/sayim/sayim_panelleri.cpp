@@ -77,9 +77,13 @@ QWidget *icerikKutusu(QVBoxLayout **duzen, int bosluk = 10) {
 }
 
 DpxPill::Veri durumPili(const SayimBasligi &s) {
-    const QString ton = s.acik() ? QStringLiteral("transfer") : s.iptal() ? QStringLiteral("cikis") : QStringLiteral("giris");
+    const QString ton = s.acik()    ? QStringLiteral("transfer")
+                        : s.iptal() ? QStringLiteral("cikis")
+                                    : QStringLiteral("giris");
     const auto [arka, yazi] = DpxPill::pillRenkleri(ton);
-    return {.metin = s.acik() ? QStringLiteral("Açık") : s.iptal() ? QStringLiteral("İptal") : QStringLiteral("Tamamlandı"),
+    return {.metin = s.acik()    ? QStringLiteral("Açık")
+                     : s.iptal() ? QStringLiteral("İptal")
+                                 : QStringLiteral("Tamamlandı"),
             .arka = arka,
             .yazi = yazi};
 }
@@ -103,11 +107,10 @@ DepoKutu *seciciSatiri(const SayimBasligi &s, bool secili, std::function<void()>
     baslik->setToolTip(s.ad());
     metinler->addWidget(baslik);
     auto *alt = depoEtiket(QString(), 11, QFont::Normal, P::gri500);
-    alt->setText(alt->fontMetrics().elidedText(s.sayimNo + QStringLiteral(" · ") +
-                                                   (s.depoAd.isEmpty() ? QStringLiteral("depo yok") : s.depoAd) +
-                                                   QStringLiteral(" · ") + sayiTr(double(s.sayilanUrun)) +
-                                                   QStringLiteral(" satır"),
-                                               Qt::ElideRight, 230));
+    alt->setText(alt->fontMetrics().elidedText(
+        s.sayimNo + QStringLiteral(" · ") + (s.depoAd.isEmpty() ? QStringLiteral("depo yok") : s.depoAd) +
+            QStringLiteral(" · ") + sayiTr(double(s.sayilanUrun)) + QStringLiteral(" satır"),
+        Qt::ElideRight, 230));
     metinler->addWidget(alt);
     d->addLayout(metinler, 1);
     if (s.farkli > 0) {
@@ -151,7 +154,9 @@ QString sayimFarkMetni(double fark) {
 // ---- KPI row
 
 SayimKpileri::SayimKpileri(QWidget *ust)
-    : DepoKpiSirasi(ust, [](int w) { return w >= 1000 ? 4 : w >= 560 ? 2 : 1; }) {
+    : DepoKpiSirasi(ust, [](int w) { return w >= 1000  ? 4
+                                            : w >= 560 ? 2
+                                                       : 1; }) {
     setObjectName(QStringLiteral("sayimKpileri"));
 }
 
@@ -160,29 +165,30 @@ void SayimKpileri::ayarla(const SayimSayfasi &sayfa) {
     const QString birim = sayfa.depoKalem < 1 ? QStringLiteral("çeşit")
                                               : QStringLiteral("/ ") + sayiTr(double(sayfa.depoKalem)) +
                                                     QStringLiteral(" · %") + QString::number(sayfa.oran());
-    DepoKpiSirasi::ayarla({{.simge = Ikon{0xf46d},
-                            .ton = DpxRenk::mavi,
-                            .baslik = QStringLiteral("Sayılan Ürün"),
-                            .deger = sayiTr(double(sayfa.ozet.sayilanUrun)),
-                            .birim = birim},
-                           {.simge = Ikon{0xf071},
-                            .ton = DpxRenk::amber,
-                            .baslik = QStringLiteral("Farklı"),
-                            .deger = sayiTr(double(sayfa.ozet.farkli)),
-                            .birim = QStringLiteral("ürün"),
-                            .degerRengi = sayfa.ozet.farkli >= 1 ? std::optional<QColor>(QColor::fromRgba(P::amber600))
-                                                                 : std::nullopt},
-                           {.simge = Ikon{0xf362},
-                            .ton = DpxRenk::kirmizi,
-                            .baslik = QStringLiteral("Eksik / Fazla"),
-                            .deger = sayiTr(double(sayfa.ozet.eksik)) + QStringLiteral(" / ") +
-                                     sayiTr(double(sayfa.ozet.fazla)),
-                            .birim = QStringLiteral("ürün")},
-                           {.simge = Ikon{0xf133},
-                            .ton = DpxRenk::mor,
-                            .baslik = QStringLiteral("Sayım Tarihi"),
-                            .deger = a ? sayimTarihMetni(a->sayimTarihi) : QStringLiteral("—"),
-                            .birim = a ? a->depoAd : QString()}});
+    DepoKpiSirasi::ayarla(
+        {{.simge = Ikon{0xf46d},
+          .ton = DpxRenk::mavi,
+          .baslik = QStringLiteral("Sayılan Ürün"),
+          .deger = sayiTr(double(sayfa.ozet.sayilanUrun)),
+          .birim = birim},
+         {.simge = Ikon{0xf071},
+          .ton = DpxRenk::amber,
+          .baslik = QStringLiteral("Farklı"),
+          .deger = sayiTr(double(sayfa.ozet.farkli)),
+          .birim = QStringLiteral("ürün"),
+          .degerRengi =
+              sayfa.ozet.farkli >= 1 ? std::optional<QColor>(QColor::fromRgba(P::amber600)) : std::nullopt},
+         {.simge = Ikon{0xf362},
+          .ton = DpxRenk::kirmizi,
+          .baslik = QStringLiteral("Eksik / Fazla"),
+          .deger =
+              sayiTr(double(sayfa.ozet.eksik)) + QStringLiteral(" / ") + sayiTr(double(sayfa.ozet.fazla)),
+          .birim = QStringLiteral("ürün")},
+         {.simge = Ikon{0xf133},
+          .ton = DpxRenk::mor,
+          .baslik = QStringLiteral("Sayım Tarihi"),
+          .deger = a ? sayimTarihMetni(a->sayimTarihi) : QStringLiteral("—"),
+          .birim = a ? a->depoAd : QString()}});
 }
 
 // ---- progress strip
@@ -261,7 +267,8 @@ void SayimAdimSeridi::paintEvent(QPaintEvent *) {
 
 // ---- the last scan
 
-SonOkutmaPaneli::SonOkutmaPaneli(Onay onay, std::function<void(const QString &, const QString &)> hata, QWidget *ust)
+SonOkutmaPaneli::SonOkutmaPaneli(Onay onay, std::function<void(const QString &, const QString &)> hata,
+                                 QWidget *ust)
     : QWidget(ust), onayEylemi_(std::move(onay)), hata_(std::move(hata)) {
     setObjectName(QStringLiteral("sonOkutma"));
     auto *d = new QVBoxLayout(this);
@@ -299,7 +306,10 @@ SonOkutmaPaneli::SonOkutmaPaneli(Onay onay, std::function<void(const QString &, 
     arti->setObjectName(QStringLiteral("sonOkutmaArti"));
     alan_ = new DpxGirdi({.sayisal = true,
                           .degisti = [this](const QString &) { farkYenile(); },
-                          .enter = [this] { onayla(); }});
+                          .enter =
+                              [this] {
+                                  onayla();
+                              }});
     alan_->setObjectName(QStringLiteral("sonOkutmaMiktari"));
     alan_->alan()->setAlignment(Qt::AlignCenter);
     alan_->setMinimumWidth(70);
@@ -313,12 +323,16 @@ SonOkutmaPaneli::SonOkutmaPaneli(Onay onay, std::function<void(const QString &, 
     kd->addLayout(uc);
     auto *alt = new QHBoxLayout;
     alt->setSpacing(10);
-    onay_ = new DpxDugme({.etiket = QStringLiteral("Miktarı Onayla"), .simge = Ikon{0xf00c}, .birincil = true,
-                          .eylem = [this] { onayla(); }});
+    onay_ = new DpxDugme({.etiket = QStringLiteral("Miktarı Onayla"),
+                          .simge = Ikon{0xf00c},
+                          .birincil = true,
+                          .eylem = [this] {
+                              onayla();
+                          }});
     onay_->setObjectName(QStringLiteral("miktariOnayla"));
     alt->addWidget(onay_);
-    auto *not_ = depoEtiket(QStringLiteral("Yazdığınız değer sayılan miktarın YERİNE geçer."), 11, QFont::Normal,
-                            P::gri500);
+    auto *not_ = depoEtiket(QStringLiteral("Yazdığınız değer sayılan miktarın YERİNE geçer."), 11,
+                            QFont::Normal, P::gri500);
     not_->setWordWrap(true);
     alt->addWidget(not_, 1);
     kd->addLayout(alt);
@@ -326,7 +340,8 @@ SonOkutmaPaneli::SonOkutmaPaneli(Onay onay, std::function<void(const QString &, 
 }
 
 void SonOkutmaPaneli::ayarla(const SayimOkutma &okutma, bool mesgul) {
-    const bool yeni = okutma.kartId != okutma_.kartId || okutma.sayilan != okutma_.sayilan || alan_->metin().isEmpty();
+    const bool yeni =
+        okutma.kartId != okutma_.kartId || okutma.sayilan != okutma_.sayilan || alan_->metin().isEmpty();
     okutma_ = okutma;
     mesgul_ = mesgul;
     ad_->setText(okutma.ad.isEmpty() ? QStringLiteral("—") : okutma.ad);
@@ -377,10 +392,11 @@ SayimGovdesi::SayimGovdesi(DpxGirdi *okutma, Eylemler eylemler, QWidget *ust)
     dizi_->setSpacing(kAralik);
 
     // Without warehouses there is nothing to count.
-    depoYokKarti_ = new DpxKart(depoBosGenislet(new DpxBos({.simge = Ikon{0xf494},
-                                            .baslik = QStringLiteral("Sayım için önce bir depo tanımlayın"),
-                                            .metin = QStringLiteral("Sayım, seçtiğiniz depodaki gerçek stoğu "
-                                                                    "sistemdekiyle karşılaştırır.")})));
+    depoYokKarti_ = new DpxKart(
+        depoBosGenislet(new DpxBos({.simge = Ikon{0xf494},
+                                    .baslik = QStringLiteral("Sayım için önce bir depo tanımlayın"),
+                                    .metin = QStringLiteral("Sayım, seçtiğiniz depodaki gerçek stoğu "
+                                                            "sistemdekiyle karşılaştırır.")})));
     depoYokKarti_->setObjectName(QStringLiteral("sayimDepoYok"));
     dizi_->addWidget(depoYokKarti_);
 
@@ -413,10 +429,11 @@ SayimGovdesi::SayimGovdesi(DpxGirdi *okutma, Eylemler eylemler, QWidget *ust)
     QVBoxLayout *satirDuzeni = nullptr;
     QWidget *satirGovde = icerikKutusu(&satirDuzeni);
     satirIcerik_ = satirDuzeni;
-    satirlarKarti_ = new DpxKart(
-        kartBasligi(Ikon{0xf03a}, P::mor600, depoEtiket(QStringLiteral("Sayım Listesi"), 14, QFont::Bold, P::gri900),
-                    satirSayisi_, nullptr),
-        satirGovde);
+    satirlarKarti_ =
+        new DpxKart(kartBasligi(Ikon{0xf03a}, P::mor600,
+                                depoEtiket(QStringLiteral("Sayım Listesi"), 14, QFont::Bold, P::gri900),
+                                satirSayisi_, nullptr),
+                    satirGovde);
     satirlarKarti_->setObjectName(QStringLiteral("sayimSatirlari"));
     sol->addWidget(satirlarKarti_);
     sol->addStretch();
@@ -425,8 +442,8 @@ SayimGovdesi::SayimGovdesi(DpxGirdi *okutma, Eylemler eylemler, QWidget *ust)
     QWidget *farkGovde = icerikKutusu(&farkDuzeni);
     farkIcerik_ = farkDuzeni;
     auto *farkKarti = new DpxKart(
-        kartBasligi(Ikon{0xf200}, P::kirmizi600, depoEtiket(QStringLiteral("Fark Analizi"), 14, QFont::Bold, P::gri900),
-                    nullptr, nullptr),
+        kartBasligi(Ikon{0xf200}, P::kirmizi600,
+                    depoEtiket(QStringLiteral("Fark Analizi"), 14, QFont::Bold, P::gri900), nullptr, nullptr),
         farkGovde);
     farkKarti->setObjectName(QStringLiteral("farkAnalizi"));
     sag->addWidget(farkKarti);
@@ -439,7 +456,8 @@ SayimGovdesi::SayimGovdesi(DpxGirdi *okutma, Eylemler eylemler, QWidget *ust)
     QVBoxLayout *seciciDuzeni = nullptr;
     QWidget *seciciGovde = icerikKutusu(&seciciDuzeni, 8);
     seciciIcerik_ = seciciDuzeni;
-    auto *secici = new DpxKart(kartBasligi(Ikon{0xf328}, P::mavi600, seciciBaslik_, nullptr, baglantilar), seciciGovde);
+    auto *secici =
+        new DpxKart(kartBasligi(Ikon{0xf328}, P::mavi600, seciciBaslik_, nullptr, baglantilar), seciciGovde);
     secici->setObjectName(QStringLiteral("sayimSecici"));
     sag->addWidget(secici);
     sag->addStretch();
@@ -463,20 +481,21 @@ QWidget *SayimGovdesi::okutmaKartiKur(DpxGirdi *okutma) {
     od->setContentsMargins(0, 0, 0, 0);
     od->setSpacing(6);
     od->addWidget(new DpxEtiket(QStringLiteral("Barkod Okut")));
-    auto *ipucu = depoEtiket(QStringLiteral("Okutun; aynı ürünü tekrar okutursanız sayılan miktar ARTAR. Okuyucusuz "
-                                            "sayarken barkodu yazıp Enter'a basın."),
-                             11.5, QFont::Normal, P::gri500);
+    auto *ipucu =
+        depoEtiket(QStringLiteral("Okutun; aynı ürünü tekrar okutursanız sayılan miktar ARTAR. Okuyucusuz "
+                                  "sayarken barkodu yazıp Enter'a basın."),
+                   11.5, QFont::Normal, P::gri500);
     ipucu->setWordWrap(true);
     od->addWidget(ipucu);
     auto *satir = new QHBoxLayout;
     satir->setSpacing(8);
     satir->addWidget(okutma, 1);
     const auto okut = eylemler_.okut;
-    okutDugmesi_ = new DpxDugme({.etiket = QStringLiteral("Okut"), .simge = Ikon{0xf00c}, .birincil = true,
-                                 .eylem = [okut] {
-                                     if (okut)
-                                         okut();
-                                 }});
+    okutDugmesi_ = new DpxDugme(
+        {.etiket = QStringLiteral("Okut"), .simge = Ikon{0xf00c}, .birincil = true, .eylem = [okut] {
+             if (okut)
+                 okut();
+         }});
     okutDugmesi_->setObjectName(QStringLiteral("okutDugmesi"));
     okutDonen_ = new DpxDonenSimge(13, P::mavi600);
     satir->addWidget(okutDugmesi_);
@@ -502,7 +521,7 @@ QWidget *SayimGovdesi::okutmaKartiKur(DpxGirdi *okutma) {
 }
 
 void SayimGovdesi::ayarla(const SayimSayfasi &sayfa, const SayimSorgusu &sorgu,
-                         const std::optional<SayimOkutma> &sonOkutma, bool mesgul) {
+                          const std::optional<SayimOkutma> &sonOkutma, bool mesgul) {
     const bool depoVar = !sayfa.depolar.isEmpty();
     depoYokKarti_->setVisible(!depoVar);
     kpiler_->setVisible(depoVar);
@@ -530,7 +549,9 @@ void SayimGovdesi::bosKartYenile(const SayimSayfasi &sayfa, const SayimSorgusu &
     QList<QWidget *> eylemler;
     if (sayfa.yazabilir) {
         const auto yeni = eylemler_.yeniSayim;
-        auto *d = new DpxDugme({.etiket = QStringLiteral("Yeni Sayım Başlat"), .simge = Ikon{0xf067}, .birincil = true,
+        auto *d = new DpxDugme({.etiket = QStringLiteral("Yeni Sayım Başlat"),
+                                .simge = Ikon{0xf067},
+                                .birincil = true,
                                 .eylem = [yeni] {
                                     if (yeni)
                                         yeni();
@@ -540,18 +561,19 @@ void SayimGovdesi::bosKartYenile(const SayimSayfasi &sayfa, const SayimSorgusu &
     }
     const auto liste = eylemler_.listeSec;
     const QString diger = tamamlanan ? QStringLiteral("acik") : QStringLiteral("tamamlanan");
-    eylemler << new DpxDugme({.etiket = tamamlanan ? QStringLiteral("Açık sayımlar") : QStringLiteral("Tamamlananlar"),
-                              .eylem = [liste, diger] {
-                                  if (liste)
-                                      liste(diger);
-                              }});
-    bosIcerik_->addWidget(depoBosGenislet(new DpxBos({.simge = Ikon{0xf03a},
-                                      .baslik = tamamlanan ? QStringLiteral("Tamamlanmış sayım yok")
-                                                           : QStringLiteral("Açık sayım yok"),
-                                      .metin = QStringLiteral("Sayım, seçtiğiniz depodaki gerçek stoğu sistemdekiyle "
-                                                              "karşılaştırır. Farklar siz onaylayana kadar stoğa "
-                                                              "işlenmez."),
-                                      .eylemler = eylemler})));
+    eylemler << new DpxDugme(
+        {.etiket = tamamlanan ? QStringLiteral("Açık sayımlar") : QStringLiteral("Tamamlananlar"),
+         .eylem = [liste, diger] {
+             if (liste)
+                 liste(diger);
+         }});
+    bosIcerik_->addWidget(depoBosGenislet(new DpxBos(
+        {.simge = Ikon{0xf03a},
+         .baslik = tamamlanan ? QStringLiteral("Tamamlanmış sayım yok") : QStringLiteral("Açık sayım yok"),
+         .metin = QStringLiteral("Sayım, seçtiğiniz depodaki gerçek stoğu sistemdekiyle "
+                                 "karşılaştırır. Farklar siz onaylayana kadar stoğa "
+                                 "işlenmez."),
+         .eylemler = eylemler})));
 }
 
 void SayimGovdesi::okutmaKartiYenile(const SayimSayfasi &sayfa, const std::optional<SayimOkutma> &sonOkutma,
@@ -579,7 +601,8 @@ void SayimGovdesi::satirlariYenile(const SayimSayfasi &sayfa) {
         if (tablo_)
             tablo_->hide();
         if (!satirBos_) {
-            satirBos_ = new DpxBos(Ikon{0xf02a}, QStringLiteral("Henüz ürün okutulmadı. Yukarıdaki kutudan başlayın."));
+            satirBos_ = new DpxBos(Ikon{0xf02a},
+                                   QStringLiteral("Henüz ürün okutulmadı. Yukarıdaki kutudan başlayın."));
             satirIcerik_->addWidget(satirBos_);
         }
         satirBos_->show();
@@ -588,11 +611,12 @@ void SayimGovdesi::satirlariYenile(const SayimSayfasi &sayfa) {
     if (satirBos_)
         satirBos_->hide();
     if (!tablo_) {
-        tablo_ = new DpxTablo({DpxSutun::esnek(QStringLiteral("Ürün")), DpxSutun::sabit(QStringLiteral("Sistem"), 92, true),
-                               DpxSutun::sabit(QStringLiteral("Sayılan"), 104, true),
-                               DpxSutun::sabit(QStringLiteral("Fark"), 92, true),
-                               DpxSutun::sabit(QStringLiteral("Durum"), 104), DpxSutun::sabit(QString(), 56, true)},
-                              720);
+        tablo_ = new DpxTablo(
+            {DpxSutun::esnek(QStringLiteral("Ürün")), DpxSutun::sabit(QStringLiteral("Sistem"), 92, true),
+             DpxSutun::sabit(QStringLiteral("Sayılan"), 104, true),
+             DpxSutun::sabit(QStringLiteral("Fark"), 92, true), DpxSutun::sabit(QStringLiteral("Durum"), 104),
+             DpxSutun::sabit(QString(), 56, true)},
+            720);
         tablo_->setObjectName(QStringLiteral("sayimTablosu"));
         satirIcerik_->addWidget(tablo_);
     }
@@ -608,28 +632,35 @@ void SayimGovdesi::satirlariYenile(const SayimSayfasi &sayfa) {
             if (!p.isEmpty())
                 kodlar << p;
         if (!kodlar.isEmpty())
-            urun.append({DpxParca::metin(kodlar.join(QStringLiteral(" · ")), {.boyut = 11, .renk = QColor::fromRgba(P::gri500)})});
+            urun.append({DpxParca::metin(kodlar.join(QStringLiteral(" · ")),
+                                         {.boyut = 11, .renk = QColor::fromRgba(P::gri500)})});
         const bool farkli = s.farkli();
         const QRgb farkRenk = farkli ? (s.fark > 0 ? P::yesil700 : P::kirmizi600) : P::gri500;
-        const auto [arka, yazi] = DpxPill::pillRenkleri(farkli ? QStringLiteral("cikis") : QStringLiteral("giris"));
+        const auto [arka, yazi] =
+            DpxPill::pillRenkleri(farkli ? QStringLiteral("cikis") : QStringLiteral("giris"));
         DpxHucre duzeltHucresi;
         if (duzeltilir) {
             const SayimSatiri satir = s;
-            duzeltHucresi = DpxHucre::parca(DpxParca::dugme({.simge = Ikon{0xf304},
-                                                              .eylem = [duzelt, satir] {
-                                                                  if (duzelt)
-                                                                      duzelt(satir);
-                                                              },
-                                                              .ipucu = QStringLiteral("Sayılan miktarı düzelt"),
-                                                              .ic = {9, 6, 9, 6}}));
+            duzeltHucresi =
+                DpxHucre::parca(DpxParca::dugme({.simge = Ikon{0xf304},
+                                                 .eylem =
+                                                     [duzelt, satir] {
+                                                         if (duzelt)
+                                                             duzelt(satir);
+                                                     },
+                                                 .ipucu = QStringLiteral("Sayılan miktarı düzelt"),
+                                                 .ic = {9, 6, 9, 6}}));
         }
         satirlar.append(
             {DpxHucre::satirlar(urun),
              DpxHucre::metin(dpxSay(s.sistemStogu), {.renk = QColor::fromRgba(P::gri500)}),
              DpxHucre::satirlar({{DpxParca::metin(dpxSay(s.sayilan), {.agirlik = QFont::Bold}),
                                   DpxParca::metin(s.birim, {.renk = QColor::fromRgba(P::gri500)})}}),
-             DpxHucre::metin(sayimFarkMetni(s.fark), {.agirlik = QFont::Bold, .renk = QColor::fromRgba(farkRenk)}),
-             DpxHucre::pill({.metin = farkli ? QStringLiteral("Farklı") : QStringLiteral("Eşleşti"), .arka = arka, .yazi = yazi}),
+             DpxHucre::metin(sayimFarkMetni(s.fark),
+                             {.agirlik = QFont::Bold, .renk = QColor::fromRgba(farkRenk)}),
+             DpxHucre::pill({.metin = farkli ? QStringLiteral("Farklı") : QStringLiteral("Eşleşti"),
+                             .arka = arka,
+                             .yazi = yazi}),
              duzeltHucresi});
     }
     tablo_->satirlariAyarla(std::move(satirlar));
@@ -682,8 +713,8 @@ void SayimGovdesi::farklariYenile(const SayimSayfasi &sayfa) {
             kare->setFixedSize(10, 10);
             l->addWidget(kare);
             l->addWidget(depoEtiket(p.ad, 12, QFont::Normal, P::gri700), 1);
-            const QString deger = QString::number(p.sayi) + QStringLiteral(" · %") +
-                                  QString::number(yuzdePay(p.sayi, toplam));
+            const QString deger =
+                QString::number(p.sayi) + QStringLiteral(" · %") + QString::number(yuzdePay(p.sayi, toplam));
             l->addWidget(depoEtiket(deger, 12, QFont::DemiBold, P::gri800));
             lejant->addLayout(l);
             lejant_ << p.ad + u' ' + deger;
@@ -695,7 +726,8 @@ void SayimGovdesi::farklariYenile(const SayimSayfasi &sayfa) {
         auto *cizgi = new DepoKutu({.zemin = P::gri200, .kenar = P::gri200, .kose = 0});
         cizgi->setFixedHeight(1);
         farkIcerik_->addWidget(cizgi);
-        farkIcerik_->addWidget(depoEtiket(buyukHarf(QStringLiteral("En büyük farklar")), 10.5, QFont::Bold, P::gri400));
+        farkIcerik_->addWidget(
+            depoEtiket(buyukHarf(QStringLiteral("En büyük farklar")), 10.5, QFont::Bold, P::gri400));
         for (const SayimTopFark &f : sayfa.topFark) {
             auto *l = new QHBoxLayout;
             l->setSpacing(8);
@@ -704,7 +736,8 @@ void SayimGovdesi::farklariYenile(const SayimSayfasi &sayfa) {
                                                      Qt::ElideRight, 210));
             ad->setToolTip(f.kartAd);
             l->addWidget(ad, 1);
-            l->addWidget(depoEtiket(sayimFarkMetni(f.fark), 12, QFont::Bold, f.fark > 0 ? P::yesil700 : P::kirmizi600));
+            l->addWidget(depoEtiket(sayimFarkMetni(f.fark), 12, QFont::Bold,
+                                    f.fark > 0 ? P::yesil700 : P::kirmizi600));
             farkIcerik_->addLayout(l);
         }
     }
@@ -712,22 +745,23 @@ void SayimGovdesi::farklariYenile(const SayimSayfasi &sayfa) {
 
 void SayimGovdesi::seciciYenile(const SayimSayfasi &sayfa, const SayimSorgusu &sorgu) {
     const bool tamamlanan = sorgu.liste == u"tamamlanan";
-    seciciBaslik_->setText(tamamlanan ? QStringLiteral("Tamamlanan Sayımlar") : QStringLiteral("Açık Sayımlar"));
+    seciciBaslik_->setText(tamamlanan ? QStringLiteral("Tamamlanan Sayımlar")
+                                      : QStringLiteral("Açık Sayımlar"));
     bosalt(seciciBaglanti_->layout());
     const auto liste = eylemler_.listeSec;
     const QString diger = tamamlanan ? QStringLiteral("acik") : QStringLiteral("tamamlanan");
-    auto *baglanti = new DpxBaglanti(tamamlanan ? QStringLiteral("Açıklar →") : QStringLiteral("Tamamlananlar →"),
-                                     [liste, diger] {
-                                         if (liste)
-                                             liste(diger);
-                                     });
+    auto *baglanti = new DpxBaglanti(
+        tamamlanan ? QStringLiteral("Açıklar →") : QStringLiteral("Tamamlananlar →"), [liste, diger] {
+            if (liste)
+                liste(diger);
+        });
     baglanti->setObjectName(QStringLiteral("sayimListeBaglantisi"));
     seciciBaglanti_->layout()->addWidget(baglanti);
     bosalt(seciciIcerik_);
     seciciSatirlari_.clear();
     if (sayfa.sayimlar.isEmpty()) {
-        seciciIcerik_->addWidget(
-            new DpxBos(Ikon{0xf328}, tamamlanan ? QStringLiteral("Kayıt yok.") : QStringLiteral("Açık sayım yok.")));
+        seciciIcerik_->addWidget(new DpxBos(Ikon{0xf328}, tamamlanan ? QStringLiteral("Kayıt yok.")
+                                                                     : QStringLiteral("Açık sayım yok.")));
         return;
     }
     const auto sec = eylemler_.sec;

@@ -68,7 +68,8 @@ class SonOkutmaPaneli : public QWidget {
 public:
     // kartId, miktar: written with "set".
     using Onay = std::function<void(qint64, double)>;
-    SonOkutmaPaneli(Onay onay, std::function<void(const QString &, const QString &)> hata, QWidget *ust = nullptr);
+    SonOkutmaPaneli(Onay onay, std::function<void(const QString &, const QString &)> hata,
+                    QWidget *ust = nullptr);
     void ayarla(const SayimOkutma &okutma, bool mesgul);
     DpxGirdi *alan() const { return alan_; }
     QLabel *farkEtiketi() const { return fark_; }
@@ -109,8 +110,8 @@ public:
 
     // okutma: the screen's scan field, placed in the scan card.
     SayimGovdesi(DpxGirdi *okutma, Eylemler eylemler, QWidget *ust = nullptr);
-    void ayarla(const SayimSayfasi &sayfa, const SayimSorgusu &sorgu, const std::optional<SayimOkutma> &sonOkutma,
-                bool mesgul);
+    void ayarla(const SayimSayfasi &sayfa, const SayimSorgusu &sorgu,
+                const std::optional<SayimOkutma> &sonOkutma, bool mesgul);
 
     SayimKpileri *kpiler() const { return kpiler_; }
     SayimAdimSeridi *adimlar() const { return adimlar_; }
@@ -132,7 +133,8 @@ protected:
 
 private:
     QWidget *okutmaKartiKur(DpxGirdi *okutma);
-    void okutmaKartiYenile(const SayimSayfasi &sayfa, const std::optional<SayimOkutma> &sonOkutma, bool mesgul);
+    void okutmaKartiYenile(const SayimSayfasi &sayfa, const std::optional<SayimOkutma> &sonOkutma,
+                           bool mesgul);
     void satirlariYenile(const SayimSayfasi &sayfa);
     void farklariYenile(const SayimSayfasi &sayfa);
     void seciciYenile(const SayimSayfasi &sayfa, const SayimSorgusu &sorgu);

@@ -99,15 +99,17 @@ YeniSayimGovdesi::YeniSayimGovdesi(Kapsayici &oturum, QList<IdAd> depolar, Sorul
     ad_ = new DpxGirdi({.ipucu = QStringLiteral("Örn: Yıl sonu sayımı")});
     d->addWidget(new DpxAlan(QStringLiteral("Sayım Adı"), false, ad_,
                              QStringLiteral("Boş bırakılırsa bugünün tarihiyle adlandırılır.")));
-    d->addWidget(new DpxAlan(QStringLiteral("Sayım Tarihi"), false, tarihKutusu(QStringLiteral("sayimTarihi"))));
+    d->addWidget(
+        new DpxAlan(QStringLiteral("Sayım Tarihi"), false, tarihKutusu(QStringLiteral("sayimTarihi"))));
     auto *bilgi = new DepoKutu({.zemin = P::mavi50, .kenar = P::mavi200});
     auto *bd = new QHBoxLayout(bilgi);
     bd->setContentsMargins(12, 10, 12, 10);
     bd->setSpacing(8);
     bd->addWidget(new IkonEtiketi(Ikon{0xf05a}, 12, QColor::fromRgba(P::mavi600)), 0, Qt::AlignTop);
-    auto *bilgiMetni = depoEtiket(QStringLiteral("Okutulan miktarlar stoğu HEMEN değiştirmez. Farklar yalnız \"Sayımı "
-                                                 "Tamamla\" dediğinizde düzeltme hareketi olarak yazılır."),
-                                  12, QFont::Normal, P::mavi700);
+    auto *bilgiMetni =
+        depoEtiket(QStringLiteral("Okutulan miktarlar stoğu HEMEN değiştirmez. Farklar yalnız \"Sayımı "
+                                  "Tamamla\" dediğinizde düzeltme hareketi olarak yazılır."),
+                   12, QFont::Normal, P::mavi700);
     bilgiMetni->setWordWrap(true);
     bd->addWidget(bilgiMetni, 1);
     d->addWidget(bilgi);
@@ -130,7 +132,8 @@ QCoro::Task<> YeniSayimGovdesi::baslat() {
     co_await yaz(std::move(girdi), std::move(yazici));
 }
 
-QCoro::Task<std::optional<qint64>> yeniSayimPenceresi(QWidget *baglam, Kapsayici &oturum, QList<IdAd> depolar) {
+QCoro::Task<std::optional<qint64>> yeniSayimPenceresi(QWidget *baglam, Kapsayici &oturum,
+                                                      QList<IdAd> depolar) {
     auto *govde = new YeniSayimGovdesi(oturum, std::move(depolar));
     QPointer<YeniSayimGovdesi> g(govde);
     std::function<void()> eylem = [g] {
@@ -152,8 +155,11 @@ QCoro::Task<std::optional<DepoKarti>> adaySecPenceresi(QWidget *baglam, QList<De
     d->addWidget(depoEtiket(QStringLiteral("Hangisini saydığınızı seçin."), 12.5, QFont::Normal, P::gri600));
     for (int i = 0; i < adaylar.size(); ++i) {
         const DepoKarti &k = adaylar.at(i);
-        auto *satir = new DepoKutu({.zemin = P::beyaz, .kenar = P::gri200, .kose = 10,
-                                    .uzerindeKenar = P::mavi300, .uzerindeZemin = P::gri50});
+        auto *satir = new DepoKutu({.zemin = P::beyaz,
+                                    .kenar = P::gri200,
+                                    .kose = 10,
+                                    .uzerindeKenar = P::mavi300,
+                                    .uzerindeZemin = P::gri50});
         satir->setObjectName(QStringLiteral("aday"));
         QPointer<DepoKutu> s(satir);
         satir->tiklaAyarla([s, i] {
@@ -164,8 +170,9 @@ QCoro::Task<std::optional<DepoKarti>> adaySecPenceresi(QWidget *baglam, QList<De
         sd->setContentsMargins(12, 9, 12, 9);
         sd->setSpacing(2);
         sd->addWidget(depoEtiket(k.ad, 13, QFont::Bold, P::gri900));
-        sd->addWidget(depoEtiket(k.kod + QStringLiteral(" · mevcut: ") + dpxSay(k.mevcutMiktar) + u' ' + k.birim, 11.5,
-                                 QFont::Normal, P::gri500));
+        sd->addWidget(
+            depoEtiket(k.kod + QStringLiteral(" · mevcut: ") + dpxSay(k.mevcutMiktar) + u' ' + k.birim, 11.5,
+                       QFont::Normal, P::gri500));
         d->addWidget(satir);
     }
     DpxPencere::Ayar ayar;
@@ -185,14 +192,16 @@ QCoro::Task<std::optional<DepoKarti>> adaySecPenceresi(QWidget *baglam, QList<De
 
 // ---- correction
 
-MiktarDuzeltGovdesi::MiktarDuzeltGovdesi(SayimSatiri satir, std::function<void(const QString &, const QString &)> hata,
+MiktarDuzeltGovdesi::MiktarDuzeltGovdesi(SayimSatiri satir,
+                                         std::function<void(const QString &, const QString &)> hata,
                                          QWidget *ust)
     : QWidget(ust), satir_(std::move(satir)), hata_(std::move(hata)) {
     setObjectName(QStringLiteral("miktarDuzelt"));
     auto *d = new QVBoxLayout(this);
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(12);
-    auto *ad = depoEtiket(satir_.kartAd.isEmpty() ? QStringLiteral("—") : satir_.kartAd, 14, QFont::Bold, P::gri900);
+    auto *ad =
+        depoEtiket(satir_.kartAd.isEmpty() ? QStringLiteral("—") : satir_.kartAd, 14, QFont::Bold, P::gri900);
     ad->setWordWrap(true);
     d->addWidget(ad);
     QStringList kodlar;
@@ -213,9 +222,10 @@ MiktarDuzeltGovdesi::MiktarDuzeltGovdesi(SayimSatiri satir, std::function<void(c
     fark_ = depoEtiket(QString(), 12.5, QFont::DemiBold, P::gri500);
     fark_->setObjectName(QStringLiteral("fark"));
     d->addWidget(fark_);
-    auto *not_ = depoEtiket(QStringLiteral("Yazdığınız değer sayılan miktarın YERİNE geçer; sistem stoğu (ilk "
-                                           "okutmadaki bakiye) değişmez."),
-                            11.5, QFont::Normal, P::gri500);
+    auto *not_ =
+        depoEtiket(QStringLiteral("Yazdığınız değer sayılan miktarın YERİNE geçer; sistem stoğu (ilk "
+                                  "okutmadaki bakiye) değişmez."),
+                   11.5, QFont::Normal, P::gri500);
     not_->setWordWrap(true);
     d->addWidget(not_);
     farkYenile();
@@ -276,7 +286,8 @@ SayimTamamlaGovdesi::SayimTamamlaGovdesi(const SayimBasligi &sayim, const SayimO
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(12);
     d->addWidget(depoEtiket(sayim.ad(), 14, QFont::Bold, P::gri900));
-    d->addWidget(depoEtiket(sayim.sayimNo + QStringLiteral(" · ") + sayim.depoAd, 11.5, QFont::Normal, P::gri500));
+    d->addWidget(
+        depoEtiket(sayim.sayimNo + QStringLiteral(" · ") + sayim.depoAd, 11.5, QFont::Normal, P::gri500));
     auto *kutu = new DepoKutu({.zemin = P::gri50, .kenar = P::gri200});
     auto *kd = new QVBoxLayout(kutu);
     kd->setContentsMargins(12, 10, 12, 10);
@@ -286,13 +297,14 @@ SayimTamamlaGovdesi::SayimTamamlaGovdesi(const SayimBasligi &sayim, const SayimO
                        12.5, QFont::DemiBold, P::gri800);
     ozet_->setObjectName(QStringLiteral("tamamlaOzeti"));
     kd->addWidget(ozet_);
-    kd->addWidget(depoEtiket(QString::number(ozet.eksik) + QStringLiteral(" eksik · ") + QString::number(ozet.fazla) +
-                                 QStringLiteral(" fazla · ") + QString::number(ozet.eslesen) +
-                                 QStringLiteral(" eşleşen"),
+    kd->addWidget(depoEtiket(QString::number(ozet.eksik) + QStringLiteral(" eksik · ") +
+                                 QString::number(ozet.fazla) + QStringLiteral(" fazla · ") +
+                                 QString::number(ozet.eslesen) + QStringLiteral(" eşleşen"),
                              11.5, QFont::Normal, P::gri500));
-    auto *uyari = depoEtiket(QStringLiteral("Farklı her kalem için bir düzeltme hareketi yazılacak ve depo bakiyesi "
-                                            "sayılan miktara çekilecek. Bu işlem geri alınamaz."),
-                             11.5, QFont::Normal, P::gri600);
+    auto *uyari =
+        depoEtiket(QStringLiteral("Farklı her kalem için bir düzeltme hareketi yazılacak ve depo bakiyesi "
+                                  "sayılan miktara çekilecek. Bu işlem geri alınamaz."),
+                   11.5, QFont::Normal, P::gri600);
     uyari->setWordWrap(true);
     kd->addWidget(uyari);
     d->addWidget(kutu);
@@ -302,17 +314,19 @@ SayimTamamlaGovdesi::SayimTamamlaGovdesi(const SayimBasligi &sayim, const SayimO
         QString deger, baslik, metin;
         bool tehlike;
     };
-    const QString sifirla = tahmin < 1 ? QStringLiteral("Bu depoda okutulmamış stoklu kalem kalmadı.")
-                                       : QStringLiteral("Bu depoda okutulmayan ") + QString::number(tahmin) +
-                                             QStringLiteral(" kalem sıfıra çekilir. Yalnız deponun TAMAMI sayıldıysa "
-                                                            "seçin.");
-    const Secenek secenekler[] = {
-        {QStringLiteral("dokunma"), QStringLiteral("Dokunma (önerilen)"),
-         QStringLiteral("Sayılmayan ürünlerin bakiyesi olduğu gibi kalır."), false},
-        {QStringLiteral("sifirla"), QStringLiteral("Sıfırla"), sifirla, true}};
+    const QString sifirla =
+        tahmin < 1 ? QStringLiteral("Bu depoda okutulmamış stoklu kalem kalmadı.")
+                   : QStringLiteral("Bu depoda okutulmayan ") + QString::number(tahmin) +
+                         QStringLiteral(" kalem sıfıra çekilir. Yalnız deponun TAMAMI sayıldıysa "
+                                        "seçin.");
+    const Secenek secenekler[] = {{QStringLiteral("dokunma"), QStringLiteral("Dokunma (önerilen)"),
+                                   QStringLiteral("Sayılmayan ürünlerin bakiyesi olduğu gibi kalır."), false},
+                                  {QStringLiteral("sifirla"), QStringLiteral("Sıfırla"), sifirla, true}};
     for (const Secenek &s : secenekler) {
         const QString deger = s.deger;
-        auto *kart = new DepoKutu({.tikla = [this, deger] { sec(deger); }});
+        auto *kart = new DepoKutu({.tikla = [this, deger] {
+            sec(deger);
+        }});
         kart->setObjectName(QStringLiteral("secenek_") + deger);
         kart->setProperty("tehlike", s.tehlike);
         auto *sd = new QHBoxLayout(kart);
@@ -357,15 +371,16 @@ void SayimTamamlaGovdesi::yenile() {
         const bool tehlike = kart->property("tehlike").toBool();
         const bool secili = kart->objectName() == QStringLiteral("secenek_") + secim_;
         const QRgb ton = tehlike ? P::kirmizi600 : P::mavi600;
-        kart->renklerAyarla(secili ? (tehlike ? P::kirmizi50 : P::mavi50) : P::beyaz, secili ? ton : P::gri200);
+        kart->renklerAyarla(secili ? (tehlike ? P::kirmizi50 : P::mavi50) : P::beyaz,
+                            secili ? ton : P::gri200);
         static_cast<Isaret *>(isaretler_.at(i))->ayarla(secili, ton);
         if (auto *b = kart->findChild<QLabel *>(QStringLiteral("baslik")))
             renkVer(b, secili ? ton : P::gri900);
     }
 }
 
-QCoro::Task<std::optional<QString>> sayimTamamlaPenceresi(QWidget *baglam, SayimBasligi sayim, SayimOzeti ozet,
-                                                         qint64 tahmin) {
+QCoro::Task<std::optional<QString>> sayimTamamlaPenceresi(QWidget *baglam, SayimBasligi sayim,
+                                                          SayimOzeti ozet, qint64 tahmin) {
     auto *govde = new SayimTamamlaGovdesi(sayim, ozet, tahmin);
     QPointer<SayimTamamlaGovdesi> g(govde);
     DpxPencere::Ayar ayar;

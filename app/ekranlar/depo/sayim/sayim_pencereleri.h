@@ -23,15 +23,16 @@ template <class T> class DpxSecici;
 
 // "Yeni Sayım": the warehouse, an optional name and the date; starts the count on the server and
 // gives its id, none when closed. Not closed by a click outside.
-QCoro::Task<std::optional<qint64>> yeniSayimPenceresi(QWidget *baglam, Kapsayici &oturum, QList<IdAd> depolar);
+QCoro::Task<std::optional<qint64>> yeniSayimPenceresi(QWidget *baglam, Kapsayici &oturum,
+                                                      QList<IdAd> depolar);
 // The products that share a scanned barcode: the one picked, none for "Vazgeç" or a click outside.
 QCoro::Task<std::optional<DepoKarti>> adaySecPenceresi(QWidget *baglam, QList<DepoKarti> adaylar);
 // A line's counted quantity typed anew: 0 or more, none when closed.
 QCoro::Task<std::optional<double>> miktarDuzeltPenceresi(QWidget *baglam, SayimSatiri satir);
 // What happens to products never scanned: "dokunma" or "sifirla", none when closed. Not closed by a
 // click outside.
-QCoro::Task<std::optional<QString>> sayimTamamlaPenceresi(QWidget *baglam, SayimBasligi sayim, SayimOzeti ozet,
-                                                         qint64 tahmin);
+QCoro::Task<std::optional<QString>> sayimTamamlaPenceresi(QWidget *baglam, SayimBasligi sayim,
+                                                          SayimOzeti ozet, qint64 tahmin);
 
 // The new-count dialog's body (public for tests). It keeps its operation id while its input
 // stays the same, so "Sayımı Başlat" again after an answer that never came can only bring back
@@ -61,7 +62,8 @@ private:
 class MiktarDuzeltGovdesi : public QWidget {
     Q_OBJECT
 public:
-    explicit MiktarDuzeltGovdesi(SayimSatiri satir, std::function<void(const QString &, const QString &)> hata,
+    explicit MiktarDuzeltGovdesi(SayimSatiri satir,
+                                 std::function<void(const QString &, const QString &)> hata,
                                  QWidget *ust = nullptr);
     DpxGirdi *sayilanAlani() const { return sayilan_; }
     QLabel *farkSatiri() const { return fark_; }
@@ -82,7 +84,8 @@ private:
 class SayimTamamlaGovdesi : public QWidget {
     Q_OBJECT
 public:
-    SayimTamamlaGovdesi(const SayimBasligi &sayim, const SayimOzeti &ozet, qint64 tahmin, QWidget *ust = nullptr);
+    SayimTamamlaGovdesi(const SayimBasligi &sayim, const SayimOzeti &ozet, qint64 tahmin,
+                        QWidget *ust = nullptr);
     const QString &secim() const { return secim_; }
     void sec(const QString &deger);
     QString ozetMetni() const;

@@ -28,7 +28,8 @@ namespace tarvix {
 namespace {
 
 QCoro::Task<bool> sor(QWidget *baglam, TransferDurumSorusu soru) {
-    const bool evet = co_await dpxOnay(baglam, std::move(soru.baslik), std::move(soru.onay), std::move(soru.ayar));
+    const bool evet =
+        co_await dpxOnay(baglam, std::move(soru.baslik), std::move(soru.onay), std::move(soru.ayar));
     co_return evet;
 }
 
@@ -44,10 +45,18 @@ DepoTransferEkrani::DepoTransferEkrani(Kapsayici &oturum, qint64 id, QString dur
     setObjectName(QStringLiteral("DepoTransferEkrani"));
     setFocusPolicy(Qt::StrongFocus);
     TransferDenetleyici::Sorular s;
-    s.hata = [this](const QString &baslik, const QString &detay) { dpxHata(this, baslik, detay); };
-    s.bildirim = [this](const QString &mesaj) { dpxBildirim(this, mesaj); };
-    s.onay = [this](TransferDurumSorusu soru) { return sor(this, std::move(soru)); };
-    s.yeniTransfer = [this](QList<IdAd> depolar) { return yeniTransferPenceresi(this, oturum_, std::move(depolar)); };
+    s.hata = [this](const QString &baslik, const QString &detay) {
+        dpxHata(this, baslik, detay);
+    };
+    s.bildirim = [this](const QString &mesaj) {
+        dpxBildirim(this, mesaj);
+    };
+    s.onay = [this](TransferDurumSorusu soru) {
+        return sor(this, std::move(soru));
+    };
+    s.yeniTransfer = [this](QList<IdAd> depolar) {
+        return yeniTransferPenceresi(this, oturum_, std::move(depolar));
+    };
     denetleyici_ = new TransferDenetleyici(oturum, id, std::move(durum), std::move(s), this);
     TransferDenetleyici *d = denetleyici_;
 
@@ -65,7 +74,10 @@ DepoTransferEkrani::DepoTransferEkrani(Kapsayici &oturum, qint64 id, QString dur
     liste_ = new TransferListePaneli({.ac = [d](qint64 i) { d->ac(i); },
                                       .filtrele = [d](const QString &f) { d->filtrele(f); },
                                       .tazele = [d] { d->tazele(); },
-                                      .yeniTransfer = [d] { d->yeniTransfer(); }});
+                                      .yeniTransfer =
+                                          [d] {
+                                              d->yeniTransfer();
+                                          }});
     govde_->ekle(liste_);
     detayYeri_ = new QWidget;
     auto *dd = new QVBoxLayout(detayYeri_);
@@ -114,15 +126,18 @@ void DepoTransferEkrani::basligiKur() {
     TransferDenetleyici *dn = denetleyici_;
     QList<QWidget *> eylemler;
     if (detay) {
-        eylem_ = new DpxDugme({.etiket = QStringLiteral("Tüm Transferler"),
-                               .simge = Ikon{0xf060},
-                               .eylem = [dn] { dn->listeyeDon(); }});
+        eylem_ =
+            new DpxDugme({.etiket = QStringLiteral("Tüm Transferler"), .simge = Ikon{0xf060}, .eylem = [dn] {
+                              dn->listeyeDon();
+                          }});
         eylem_->setObjectName(QStringLiteral("tumTransferler"));
     } else if (yeni) {
         eylem_ = new DpxDugme({.etiket = QStringLiteral("Yeni Transfer"),
                                .simge = Ikon{0xf067},
                                .birincil = true,
-                               .eylem = [dn] { dn->yeniTransfer(); }});
+                               .eylem = [dn] {
+                                   dn->yeniTransfer();
+                               }});
         eylem_->setObjectName(QStringLiteral("yeniTransfer"));
     }
     if (eylem_)
@@ -146,13 +161,27 @@ void DepoTransferEkrani::detayKur() {
     TransferDenetleyici *d = denetleyici_;
     Kapsayici *k = &oturum_;
     TransferDetayPaneli::Eylemler e;
-    e.tazele = [d] { d->tazele(); };
-    e.ayarla = [d](qint64 kartId, double miktar) { d->kalem(kartId, miktar, QStringLiteral("ayarla")); };
-    e.sil = [d](const TransferKalemi &kalem) { d->kalemSil(kalem); };
-    e.durum = [d](const QString &hedef) { d->durumDegistir(hedef); };
-    e.ekle.ara = [k](QString q) { return kartAra(*k, std::move(q)); };
-    e.ekle.okut = [d](const QString &metin, const QString &adet) { d->urunOkut(metin, adet); };
-    e.ekle.ekle = [d](qint64 kartId, const QString &adet) { d->urunEkle(kartId, adet); };
+    e.tazele = [d] {
+        d->tazele();
+    };
+    e.ayarla = [d](qint64 kartId, double miktar) {
+        d->kalem(kartId, miktar, QStringLiteral("ayarla"));
+    };
+    e.sil = [d](const TransferKalemi &kalem) {
+        d->kalemSil(kalem);
+    };
+    e.durum = [d](const QString &hedef) {
+        d->durumDegistir(hedef);
+    };
+    e.ekle.ara = [k](QString q) {
+        return kartAra(*k, std::move(q));
+    };
+    e.ekle.okut = [d](const QString &metin, const QString &adet) {
+        d->urunOkut(metin, adet);
+    };
+    e.ekle.ekle = [d](qint64 kartId, const QString &adet) {
+        d->urunEkle(kartId, adet);
+    };
     detay_ = new TransferDetayPaneli(std::move(e));
     detayYeri_->layout()->addWidget(detay_);
 }

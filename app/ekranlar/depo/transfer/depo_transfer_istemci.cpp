@@ -47,7 +47,8 @@ TransferDurumSonucu durumSonucu(const Json &ham) {
         throw DepoHata(ModulHatasi(kDurumGuncellenemedi, durum, durumTuru(durum)));
     Json govde = ham;
     govde.erase("_kod");
-    throw DepoHata::yanittan(durum > 0 ? std::optional<int>(durum) : std::nullopt, govde, true, DepoYazma::ham);
+    throw DepoHata::yanittan(durum > 0 ? std::optional<int>(durum) : std::nullopt, govde, true,
+                             DepoYazma::ham);
 }
 
 } // namespace

@@ -20,7 +20,8 @@ QCoro::Task<KalemOzeti> kalemGonder(DepoTransferIstemci *istemci, Json govde, QS
 
 // The line or status write under the id, read back from the transfer's history: its summary
 // from the detail when it is there.
-QCoro::Task<std::optional<KalemOzeti>> kalemiBul(DepoTransferIstemci *istemci, qint64 transferId, QString islemId) {
+QCoro::Task<std::optional<KalemOzeti>> kalemiBul(DepoTransferIstemci *istemci, qint64 transferId,
+                                                 QString islemId) {
     const bool var = co_await istemci->transferIslemiVar(transferId, std::move(islemId));
     if (!var)
         co_return std::nullopt;
@@ -57,8 +58,8 @@ TransferDenetleyici::~TransferDenetleyici() {
 }
 
 void TransferDenetleyici::akislariKur() {
-    for (YazmaAkisiTemeli *eski : {static_cast<YazmaAkisiTemeli *>(kalemAkisi_),
-                                   static_cast<YazmaAkisiTemeli *>(durumAkisi_)})
+    for (YazmaAkisiTemeli *eski :
+         {static_cast<YazmaAkisiTemeli *>(kalemAkisi_), static_cast<YazmaAkisiTemeli *>(durumAkisi_)})
         if (eski) {
             eski->kapat();
             eski->deleteLater();
@@ -95,10 +96,14 @@ QCoro::Task<> TransferDenetleyici::bekleyenleriAl() {
     QPointer<DurumAkisi> durum(durumAkisi_);
     DepoTransferIstemci *istemci = &depoTransferIstemciProvider(oturum_);
     const bool kalemVar = kalem->bekleyeniGeriYukle([istemci](const Json &govde) -> KalemAkisi::Gonderim {
-        return [istemci, govde](QString islemId) { return kalemGonder(istemci, govde, std::move(islemId)); };
+        return [istemci, govde](QString islemId) {
+            return kalemGonder(istemci, govde, std::move(islemId));
+        };
     });
     const bool durumVar = durum->bekleyeniGeriYukle([istemci](const Json &govde) -> DurumAkisi::Gonderim {
-        return [istemci, govde](QString islemId) { return istemci->transferDurumGonder(govde, std::move(islemId)); };
+        return [istemci, govde](QString islemId) {
+            return istemci->transferDurumGonder(govde, std::move(islemId));
+        };
     });
     if (kalemVar && kalem)
         co_await kalem->durumuSor();
@@ -107,8 +112,8 @@ QCoro::Task<> TransferDenetleyici::bekleyenleriAl() {
     if (!ben)
         co_return;
     bool sonuclandi = false;
-    for (YazmaAkisiTemeli *a : {static_cast<YazmaAkisiTemeli *>(kalem.data()),
-                                static_cast<YazmaAkisiTemeli *>(durum.data())})
+    for (YazmaAkisiTemeli *a :
+         {static_cast<YazmaAkisiTemeli *>(kalem.data()), static_cast<YazmaAkisiTemeli *>(durum.data())})
         if (a && a->asama() == YazmaAsamasi::basarili) {
             sonuclandi = true;
             if (a == kalem.data())
@@ -137,10 +142,12 @@ QString TransferDenetleyici::belirsizMetni() const {
     if (!a)
         return {};
     return a == kalemAkisi_
-               ? QStringLiteral("Sunucudan kesin yanıt alınamadı; kalem kaydedilmiş olabilir. Transferin kalemlerinden "
-                                "kontrol edin: aynı işlemle yeniden göndermek çift kalem oluşturmaz.")
-               : QStringLiteral("Sunucudan kesin yanıt alınamadı; durum değişmiş olabilir. Transferin durumundan "
-                                "kontrol edin: aynı işlemle yeniden göndermek işlemi iki kez yapmaz.");
+               ? QStringLiteral(
+                     "Sunucudan kesin yanıt alınamadı; kalem kaydedilmiş olabilir. Transferin kalemlerinden "
+                     "kontrol edin: aynı işlemle yeniden göndermek çift kalem oluşturmaz.")
+               : QStringLiteral(
+                     "Sunucudan kesin yanıt alınamadı; durum değişmiş olabilir. Transferin durumundan "
+                     "kontrol edin: aynı işlemle yeniden göndermek işlemi iki kez yapmaz.");
 }
 
 QCoro::Task<> TransferDenetleyici::kaydedildiSay() {
@@ -193,8 +200,9 @@ QCoro::Task<bool> TransferDenetleyici::acikYazmaSonuclandi(YazmaAkisiTemeli *aci
             TransferDurumSorusu soru;
             soru.baslik = QStringLiteral("Önceki işlem kaydedilmiş olabilir");
             soru.onay = QStringLiteral("Yine de gönder");
-            soru.ayar.metin = QStringLiteral("Önceki işlemin sonucu belirsiz: transferde görünmüyor, yine de kaydedilmiş "
-                                             "olabilir. Bu işlem ayrı olarak gönderilsin mi?");
+            soru.ayar.metin =
+                QStringLiteral("Önceki işlemin sonucu belirsiz: transferde görünmüyor, yine de kaydedilmiş "
+                               "olabilir. Bu işlem ayrı olarak gönderilsin mi?");
             return sor(std::move(soru));
         };
     ++mesgul_;
@@ -232,7 +240,8 @@ void TransferDenetleyici::listeyiIzle() {
     TransferListesiSaglayici::Izleme yeni = transferListesiProvider(oturum_).izle(filtre_);
     disconnect(listeBagi_);
     liste_ = std::move(yeni);
-    listeBagi_ = connect(&liste_.sinyal(), &SaglayiciSinyali::degisti, this, &TransferDenetleyici::listeDegisti);
+    listeBagi_ =
+        connect(&liste_.sinyal(), &SaglayiciSinyali::degisti, this, &TransferDenetleyici::listeDegisti);
     listeDegisti();
 }
 
@@ -244,7 +253,8 @@ void TransferDenetleyici::detayiIzle() {
         return;
     }
     detay_ = transferDetayiProvider(oturum_).izle(id_);
-    detayBagi_ = connect(&detay_.sinyal(), &SaglayiciSinyali::degisti, this, &TransferDenetleyici::detayDegisti);
+    detayBagi_ =
+        connect(&detay_.sinyal(), &SaglayiciSinyali::degisti, this, &TransferDenetleyici::detayDegisti);
     detayDegisti();
 }
 
@@ -334,7 +344,8 @@ QCoro::Task<> TransferDenetleyici::kalem(qint64 kartId, double miktar, QString m
         co_return;
     const qint64 transferId = id_;
     Json govde = DepoIstemci::transferKalemGovdesi(kartId, mod, transferId, miktar);
-    if (YazmaAkisiTemeli *acik = belirsizAkis(); acik && (acik != kalemAkisi_ || kalemAkisi_->govde() != govde)) {
+    if (YazmaAkisiTemeli *acik = belirsizAkis();
+        acik && (acik != kalemAkisi_ || kalemAkisi_->govde() != govde)) {
         const bool ayniSey = acik == kalemAkisi_ && kalemAkisi_->govde() &&
                              kalemAkisi_->govde()->value("kart_id", Json()) == govde["kart_id"];
         const bool gonder = co_await acikYazmaSonuclandi(acik, ayniSey);
@@ -410,7 +421,8 @@ QCoro::Task<> TransferDenetleyici::durumGonder(QString hedef, bool onayli) {
         co_return;
     const qint64 transferId = id_;
     Json govde = DepoTransferIstemci::transferDurumGovdesi(transferId, hedef, onayli);
-    if (YazmaAkisiTemeli *acik = belirsizAkis(); acik && (acik != durumAkisi_ || durumAkisi_->govde() != govde)) {
+    if (YazmaAkisiTemeli *acik = belirsizAkis();
+        acik && (acik != durumAkisi_ || durumAkisi_->govde() != govde)) {
         const bool gonder = co_await acikYazmaSonuclandi(acik, acik == durumAkisi_);
         if (!ben || !gonder)
             co_return;
@@ -472,7 +484,8 @@ QCoro::Task<> TransferDenetleyici::durumGonder(QString hedef, bool onayli) {
         co_return;
     }
     if (sorular_.bildirim)
-        sorular_.bildirim(sonuc && !sonuc->mesaj.isEmpty() ? sonuc->mesaj : QStringLiteral("Durum güncellendi"));
+        sorular_.bildirim(sonuc && !sonuc->mesaj.isEmpty() ? sonuc->mesaj
+                                                           : QStringLiteral("Durum güncellendi"));
     tazele();
 }
 
@@ -505,9 +518,11 @@ QCoro::Task<> TransferDenetleyici::urunOkut(QString metin, QString adetMetni) {
         co_return;
     }
     if (cozum->coklu())
-        hataGoster(QStringLiteral("Birden fazla ürün eşleşti"), QStringLiteral("Listeden seçmek için ürün adını yazın."));
+        hataGoster(QStringLiteral("Birden fazla ürün eşleşti"),
+                   QStringLiteral("Listeden seçmek için ürün adını yazın."));
     else
-        hataGoster(QStringLiteral("Ürün bulunamadı"), QStringLiteral("“") + kod + QStringLiteral("” ile eşleşen ürün yok."));
+        hataGoster(QStringLiteral("Ürün bulunamadı"),
+                   QStringLiteral("“") + kod + QStringLiteral("” ile eşleşen ürün yok."));
 }
 
 QCoro::Task<> TransferDenetleyici::urunEkle(qint64 kartId, QString adetMetni) {

@@ -15,7 +15,8 @@ const QString kIptal = QStringLiteral("iptal_edildi");
 const QList<TransferDurumTanimi> &transferDurumlari() {
     static const QList<TransferDurumTanimi> kTablo{
         {QStringLiteral("beklemede"), QStringLiteral("Bekliyor"), QStringLiteral("muted"), Ikon{0xf252}},
-        {QStringLiteral("hazirlaniyor"), QStringLiteral("Hazırlanıyor"), QStringLiteral("fire"), Ikon{0xf49e}},
+        {QStringLiteral("hazirlaniyor"), QStringLiteral("Hazırlanıyor"), QStringLiteral("fire"),
+         Ikon{0xf49e}},
         {QStringLiteral("transferde"), QStringLiteral("Yolda"), QStringLiteral("transfer"), Ikon{0xf0d1}},
         {kTamamlandi, QStringLiteral("Tamamlandı"), QStringLiteral("giris"), Ikon{0xf058}},
         {kIptal, QStringLiteral("İptal edildi"), QStringLiteral("cikis"), Ikon{0xf057}},
@@ -69,11 +70,13 @@ TransferDurumSorusu transferDurumSorusu(const TransferSatiri &t, const QString &
     TransferDurumSorusu s;
     if (hedef == u"hazirlaniyor") {
         s.baslik = QStringLiteral("Hazırlamaya başlansın mı?");
-        s.ayar.metin = QStringLiteral("Sevkiyat toplanmaya başlandı olarak işaretlenecek. Stok henüz taşınmaz.");
+        s.ayar.metin =
+            QStringLiteral("Sevkiyat toplanmaya başlandı olarak işaretlenecek. Stok henüz taşınmaz.");
         s.onay = QStringLiteral("Başlat");
     } else if (hedef == u"transferde") {
         s.baslik = QStringLiteral("Yola çıkarılsın mı?");
-        s.ayar.metin = QStringLiteral("Sevkiyat yolda olarak işaretlenecek. Stok teslim alındığında taşınacak.");
+        s.ayar.metin =
+            QStringLiteral("Sevkiyat yolda olarak işaretlenecek. Stok teslim alındığında taşınacak.");
         s.onay = QStringLiteral("Yola çıkar");
     } else if (hedef == kTamamlandi) {
         s.baslik = QStringLiteral("Transfer tamamlansın mı?");
@@ -102,8 +105,8 @@ TransferDurumSorusu transferEksikSorusu(const TransferDurumSonucu &sonuc) {
     s.ayar.metin = sonuc.mesaj;
     s.ayar.tehlike = true;
     for (const EksikKalem &e : sonuc.eksikler)
-        s.ayar.maddeler << e.ad + QStringLiteral(" — deposunda ") + dpxSay(e.mevcut) + QStringLiteral(", taşınacak ") +
-                               dpxSay(e.istenen);
+        s.ayar.maddeler << e.ad + QStringLiteral(" — deposunda ") + dpxSay(e.mevcut) +
+                               QStringLiteral(", taşınacak ") + dpxSay(e.istenen);
     s.ayar.maddeler << QStringLiteral("Devam ederseniz bu ürünlerin çıkış deposu bakiyesi negatife düşecek.");
     return s;
 }
@@ -125,11 +128,13 @@ QString transferUyariMetni(const QString &cikisDepoAd) {
 }
 
 QString transferDepoYetersizMetni(const QList<IdAd> &depolar) {
-    const QString durum = depolar.size() == 1 ? QStringLiteral("“") + depolar.first().ad + QStringLiteral("” tanımlı")
-                                              : QStringLiteral("hiç aktif depo yok");
+    const QString durum = depolar.size() == 1
+                              ? QStringLiteral("“") + depolar.first().ad + QStringLiteral("” tanımlı")
+                              : QStringLiteral("hiç aktif depo yok");
     return QStringLiteral("Transfer, stoğu bir depodan diğerine taşır. Şu an ") + durum +
-           QStringLiteral(", bu yüzden taşınacak bir yer yok. İkinci depoyu tanımladığınızda bu ekran çalışmaya "
-                          "başlar.");
+           QStringLiteral(
+               ", bu yüzden taşınacak bir yer yok. İkinci depoyu tanımladığınızda bu ekran çalışmaya "
+               "başlar.");
 }
 
 double transferEklenecekMiktar(const QString &metin) {

@@ -50,8 +50,8 @@ void bosalt(QLayout *duzen) {
 }
 
 // A panel without its data: the failure's card with its retry (page 0), else page bekleme.
-void veriYok(DepoYigin *durumlar, QWidget *hataYeri, QString &gosterilen, const std::exception_ptr &hata, int bekleme,
-             std::function<void()> tekrar) {
+void veriYok(DepoYigin *durumlar, QWidget *hataYeri, QString &gosterilen, const std::exception_ptr &hata,
+             int bekleme, std::function<void()> tekrar) {
     if (!hata) {
         durumlar->goster(bekleme);
         return;
@@ -60,7 +60,8 @@ void veriYok(DepoYigin *durumlar, QWidget *hataYeri, QString &gosterilen, const 
     if (metin != gosterilen || hataYeri->layout()->count() == 0) {
         gosterilen = metin;
         bosalt(hataYeri->layout());
-        hataYeri->layout()->addWidget(DpxDurumKarti::hata(metin, std::move(tekrar), DpxDurumKarti::Cerceve::kart));
+        hataYeri->layout()->addWidget(
+            DpxDurumKarti::hata(metin, std::move(tekrar), DpxDurumKarti::Cerceve::kart));
     }
     durumlar->goster(0);
 }
@@ -74,7 +75,9 @@ QWidget *bosKap() {
 
 // Source, a small arrow, target; "—" for an empty name.
 DpxHucreSatiri guzergah(const TransferSatiri &t, qreal boyut) {
-    const auto ad = [](const QString &s) { return s.isEmpty() ? QStringLiteral("—") : s; };
+    const auto ad = [](const QString &s) {
+        return s.isEmpty() ? QStringLiteral("—") : s;
+    };
     return {DpxParca::metin(ad(t.cikisDepoAd), {.boyut = boyut, .agirlik = QFont::DemiBold}),
             DpxParca::simge(Ikon{0xf061}, QColor::fromRgba(P::gri400), boyut - 3),
             DpxParca::metin(ad(t.hedefDepoAd), {.boyut = boyut, .agirlik = QFont::DemiBold})};
@@ -155,7 +158,8 @@ QWidget *cizgi() {
 
 // ---- the list
 
-TransferListePaneli::TransferListePaneli(Eylemler eylemler, QWidget *ust) : QWidget(ust), eylemler_(std::move(eylemler)) {
+TransferListePaneli::TransferListePaneli(Eylemler eylemler, QWidget *ust)
+    : QWidget(ust), eylemler_(std::move(eylemler)) {
     setObjectName(QStringLiteral("transferListesi"));
     auto *d = new QVBoxLayout(this);
     d->setContentsMargins(0, 0, 0, 0);
@@ -170,7 +174,8 @@ TransferListePaneli::TransferListePaneli(Eylemler eylemler, QWidget *ust) : QWid
     yd->setContentsMargins(24, 28, 24, 28);
     yd->setSpacing(10);
     yd->addWidget(new IkonEtiketi(Ikon{0xf277}, 30, QColor::fromRgba(P::gri300)), 0, Qt::AlignHCenter);
-    auto *baslik = depoEtiket(QStringLiteral("Transfer için en az 2 depo gerekiyor"), 15, QFont::Bold, P::gri900);
+    auto *baslik =
+        depoEtiket(QStringLiteral("Transfer için en az 2 depo gerekiyor"), 15, QFont::Bold, P::gri900);
     baslik->setAlignment(Qt::AlignCenter);
     yd->addWidget(baslik);
     yetersizMetni_ = depoEtiket(QString(), 12.5, QFont::Normal, P::gri500);
@@ -199,14 +204,13 @@ TransferListePaneli::TransferListePaneli(Eylemler eylemler, QWidget *ust) : QWid
     pilSerisi_ = new QWidget;
     new SarmaliDuzen(6, 6, false, pilSerisi_);
     kartIcerik_->addWidget(pilSerisi_);
-    tablo_ = new DpxTablo({DpxSutun::sabit(QStringLiteral("Transfer No"), 150),
-                           DpxSutun::esnek(QStringLiteral("Güzergâh")),
-                           DpxSutun::sabit(QStringLiteral("Kalem"), 70, true),
-                           DpxSutun::sabit(QStringLiteral("Adet"), 80, true),
-                           DpxSutun::sabit(QStringLiteral("Değer"), 110, true),
-                           DpxSutun::sabit(QStringLiteral("Tarih"), 88), DpxSutun::sabit(QStringLiteral("Durum"), 128),
-                           DpxSutun::sabit(QString(), 52, true)},
-                          kTabloEnAz);
+    tablo_ = new DpxTablo(
+        {DpxSutun::sabit(QStringLiteral("Transfer No"), 150), DpxSutun::esnek(QStringLiteral("Güzergâh")),
+         DpxSutun::sabit(QStringLiteral("Kalem"), 70, true),
+         DpxSutun::sabit(QStringLiteral("Adet"), 80, true),
+         DpxSutun::sabit(QStringLiteral("Değer"), 110, true), DpxSutun::sabit(QStringLiteral("Tarih"), 88),
+         DpxSutun::sabit(QStringLiteral("Durum"), 128), DpxSutun::sabit(QString(), 52, true)},
+        kTabloEnAz);
     tablo_->setObjectName(QStringLiteral("transferTablosu"));
     kartIcerik_->addWidget(tablo_);
     auto *bosKabi = bosKap();
@@ -275,8 +279,9 @@ void TransferListePaneli::ayarla(const Gorunum &g) {
                       .dokun = dokun("tamamlandi")}});
 
     bosalt(kartYeri_->layout());
-    baslik_ = new DpxKartBasligi(Ikon{0xf0d1}, QColor::fromRgba(P::mavi600), QStringLiteral("Depo Transferleri"),
-                                 sayiTr(double(l.items.size())) + QStringLiteral(" sevkiyat"));
+    baslik_ =
+        new DpxKartBasligi(Ikon{0xf0d1}, QColor::fromRgba(P::mavi600), QStringLiteral("Depo Transferleri"),
+                           sayiTr(double(l.items.size())) + QStringLiteral(" sevkiyat"));
     kartYeri_->layout()->addWidget(baslik_);
 
     bosalt(pilSerisi_->layout());
@@ -339,16 +344,17 @@ void TransferListePaneli::tabloyuKur(const TransferListesi &l, const QString &fi
         QList<DpxHucreSatiri> yol{guzergah(t, 12.8)};
         if (!t.aciklama.isEmpty())
             yol.append({DpxParca::metin(t.aciklama, {.boyut = 11, .renk = gri, .enFazlaSatir = 2})});
-        satirlar.append(
-            {DpxHucre::satirlar(no), DpxHucre::satirlar(yol),
-             DpxHucre::metin(sayiTr(double(t.kalem)), {.agirlik = QFont::Bold}), DpxHucre(dpxSay(t.toplamAdet)),
-             t.toplamDeger > 0 ? DpxHucre(transferDegerMetni(t.toplamDeger))
-                               : DpxHucre::metin(QStringLiteral("—"), {.renk = gri}),
-             DpxHucre::metin(depoTarihMetni(t.transferTarihi), {.renk = gri}), DpxHucre::pill(transferDurumPili(t.durum)),
-             DpxHucre::parca(DpxParca::dugme({.simge = Ikon{0xf061},
-                                              .eylem = acan,
-                                              .ipucu = QStringLiteral("Sevkiyatı aç"),
-                                              .ic = {9, 6, 9, 6}}))});
+        satirlar.append({DpxHucre::satirlar(no), DpxHucre::satirlar(yol),
+                         DpxHucre::metin(sayiTr(double(t.kalem)), {.agirlik = QFont::Bold}),
+                         DpxHucre(dpxSay(t.toplamAdet)),
+                         t.toplamDeger > 0 ? DpxHucre(transferDegerMetni(t.toplamDeger))
+                                           : DpxHucre::metin(QStringLiteral("—"), {.renk = gri}),
+                         DpxHucre::metin(depoTarihMetni(t.transferTarihi), {.renk = gri}),
+                         DpxHucre::pill(transferDurumPili(t.durum)),
+                         DpxHucre::parca(DpxParca::dugme({.simge = Ikon{0xf061},
+                                                          .eylem = acan,
+                                                          .ipucu = QStringLiteral("Sevkiyatı aç"),
+                                                          .ic = {9, 6, 9, 6}}))});
     }
     tablo_->satirlariAyarla(std::move(satirlar));
 }
@@ -410,7 +416,8 @@ void TransferAkisSeridi::paintEvent(QPaintEvent *) {
         p.setBrush(QColor::fromRgba(renk));
         p.drawEllipse(daire);
         if (d == 2 || d == 3) {
-            ikonCiz(p, daire, Ikon{d == 2 ? char32_t(0xf00c) : char32_t(0xf00d)}, 11, QColor::fromRgba(P::beyaz));
+            ikonCiz(p, daire, Ikon{d == 2 ? char32_t(0xf00c) : char32_t(0xf00d)}, 11,
+                    QColor::fromRgba(P::beyaz));
         } else {
             p.setFont(kalin);
             p.setPen(QColor::fromRgba(P::beyaz));
@@ -444,7 +451,9 @@ TransferMiktarHucresi::TransferMiktarHucresi(std::function<void(double)> degisti
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(6);
     d->addStretch();
-    alan_ = new DpxGirdi({.sayisal = true, .enter = [this] { uygula(); }});
+    alan_ = new DpxGirdi({.sayisal = true, .enter = [this] {
+                              uygula();
+                          }});
     alan_->setObjectName(QStringLiteral("miktarAlani"));
     alan_->setFixedWidth(86);
     alan_->alan()->setAlignment(Qt::AlignRight);
@@ -499,7 +508,8 @@ bool TransferMiktarHucresi::eventFilter(QObject *nesne, QEvent *olay) {
 
 // ---- add bar
 
-TransferUrunEkle::TransferUrunEkle(Eylemler eylemler, QWidget *ust) : QWidget(ust), eylemler_(std::move(eylemler)) {
+TransferUrunEkle::TransferUrunEkle(Eylemler eylemler, QWidget *ust)
+    : QWidget(ust), eylemler_(std::move(eylemler)) {
     setObjectName(QStringLiteral("transferUrunEkle"));
     auto *dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
@@ -509,32 +519,38 @@ TransferUrunEkle::TransferUrunEkle(Eylemler eylemler, QWidget *ust) : QWidget(us
     d->setContentsMargins(12, 10, 12, 10);
     d->setSpacing(8);
     const auto ekle = eylemler_.ekle;
-    arama_ = new DpxOtomatik<DepoKarti>({.ipucu = QStringLiteral("Barkod okutun ya da ürün adı / kodu yazın..."),
-                                         .ara = eylemler_.ara,
-                                         .satir =
-                                             [](const DepoKarti &k) {
-                                                 return DpxAcSatiri{
-                                                     .baslik = k.ad,
-                                                     .altBaslik = (QStringLiteral("  ") + k.kod +
-                                                                   QStringLiteral(" · mevcut: ") +
-                                                                   dpxSay(k.mevcutMiktar) + u' ' + k.birim)
-                                                                      .trimmed()};
-                                             },
-                                         .secildi =
-                                             [this, ekle](const DepoKarti &k) {
-                                                 if (!mesgul_ && ekle)
-                                                     ekle(k.id, adet_->metin());
-                                             }});
+    arama_ = new DpxOtomatik<DepoKarti>(
+        {.ipucu = QStringLiteral("Barkod okutun ya da ürün adı / kodu yazın..."),
+         .ara = eylemler_.ara,
+         .satir =
+             [](const DepoKarti &k) {
+                 return DpxAcSatiri{.baslik = k.ad,
+                                    .altBaslik =
+                                        (QStringLiteral("  ") + k.kod + QStringLiteral(" · mevcut: ") +
+                                         dpxSay(k.mevcutMiktar) + u' ' + k.birim)
+                                            .trimmed()};
+             },
+         .secildi =
+             [this, ekle](const DepoKarti &k) {
+                 if (!mesgul_ && ekle)
+                     ekle(k.id, adet_->metin());
+             }});
     arama_->setObjectName(QStringLiteral("transferArama"));
     arama_->girdi()->setEnter([this] { okut(); });
     d->addWidget(arama_, 1);
-    adet_ = new DpxGirdi({.metin = QStringLiteral("1"), .ipucu = QStringLiteral("Miktar"), .sayisal = true,
-                          .enter = [this] { okut(); }});
+    adet_ = new DpxGirdi(
+        {.metin = QStringLiteral("1"), .ipucu = QStringLiteral("Miktar"), .sayisal = true, .enter = [this] {
+             okut();
+         }});
     adet_->setObjectName(QStringLiteral("transferAdet"));
     adet_->setFixedWidth(90);
     d->addWidget(adet_);
-    ekle_ = new DpxDugme({.etiket = QStringLiteral("Transfere Ekle"), .simge = Ikon{0xf067}, .birincil = true,
-                          .eylem = [this] { okut(); }});
+    ekle_ = new DpxDugme({.etiket = QStringLiteral("Transfere Ekle"),
+                          .simge = Ikon{0xf067},
+                          .birincil = true,
+                          .eylem = [this] {
+                              okut();
+                          }});
     ekle_->setObjectName(QStringLiteral("transfereEkle"));
     d->addWidget(ekle_);
     donen_ = new DpxDonenSimge(13, P::mavi600);
@@ -566,7 +582,8 @@ void TransferUrunEkle::okut() {
 
 // ---- the detail
 
-TransferDetayPaneli::TransferDetayPaneli(Eylemler eylemler, QWidget *ust) : QWidget(ust), eylemler_(std::move(eylemler)) {
+TransferDetayPaneli::TransferDetayPaneli(Eylemler eylemler, QWidget *ust)
+    : QWidget(ust), eylemler_(std::move(eylemler)) {
     setObjectName(QStringLiteral("transferDetayi"));
     auto *d = new QVBoxLayout(this);
     d->setContentsMargins(0, 0, 0, 0);
@@ -685,9 +702,10 @@ void TransferDetayPaneli::ayarla(const Gorunum &g) {
     ekle_->setVisible(duzenlenebilir);
     ekle_->mesgulAyarla(g.cozuluyor);
     satirlariKur(d, duzenlenebilir);
-    bos_->ayarla(Ikon{0xf02a}, acik ? QStringLiteral("Bu transferde henüz ürün yok. Yukarıdan barkod okutarak ya da "
-                                                     "ürün arayarak ekleyin.")
-                                   : QStringLiteral("Bu transferde hiç ürün yok."));
+    bos_->ayarla(Ikon{0xf02a},
+                 acik ? QStringLiteral("Bu transferde henüz ürün yok. Yukarıdan barkod okutarak ya da "
+                                       "ürün arayarak ekleyin.")
+                      : QStringLiteral("Bu transferde hiç ürün yok."));
     depoBosGenislet(bos_);
     bos_->setVisible(d.kalemler.isEmpty());
     tablo_->setVisible(!d.kalemler.isEmpty());
@@ -720,7 +738,9 @@ void TransferDetayPaneli::kunyeKur(const TransferDetayi &d) {
     ustSatir->addWidget(new DpxPill(transferDurumPili(t.durum)));
     ustSatir->addStretch();
     sd->addLayout(ustSatir);
-    const auto ad = [](const QString &s) { return s.isEmpty() ? QStringLiteral("—") : s; };
+    const auto ad = [](const QString &s) {
+        return s.isEmpty() ? QStringLiteral("—") : s;
+    };
     auto *yol = new QHBoxLayout;
     yol->setSpacing(8);
     yol->addWidget(depoEtiket(ad(t.cikisDepoAd), 14.5, QFont::DemiBold, P::gri800));
@@ -744,7 +764,8 @@ void TransferDetayPaneli::kunyeKur(const TransferDetayi &d) {
     sg->setSpacing(28);
     ozetler_ << new DepoOzetKutusu(QStringLiteral("Kalem"), sayiTr(double(d.ozet.kalem)))
              << new DepoOzetKutusu(QStringLiteral("Toplam Adet"), dpxSay(d.ozet.toplamAdet))
-             << new DepoOzetKutusu(QStringLiteral("Değer"), sayiTr(d.ozet.toplamDeger) + QStringLiteral(" ₺"));
+             << new DepoOzetKutusu(QStringLiteral("Değer"),
+                                   sayiTr(d.ozet.toplamDeger) + QStringLiteral(" ₺"));
     for (DepoOzetKutusu *k : ozetler_)
         sg->addWidget(k);
     sarmal->addWidget(sag);
@@ -799,7 +820,8 @@ QWidget *TransferDetayPaneli::satirKur(const TransferKalemi &k) {
     auto *sy = new QHBoxLayout(silYeri);
     sy->setContentsMargins(0, 0, 0, 0);
     sy->addStretch();
-    auto *sil = new DpxDugme({.simge = Ikon{0xf2ed}, .ipucu = QStringLiteral("Kalemi çıkar"), .ic = {9, 6, 9, 6}});
+    auto *sil =
+        new DpxDugme({.simge = Ikon{0xf2ed}, .ipucu = QStringLiteral("Kalemi çıkar"), .ic = {9, 6, 9, 6}});
     sil->setObjectName(QStringLiteral("kalemiCikar"));
     sy->addWidget(sil);
     d->addWidget(silYeri);
@@ -811,7 +833,8 @@ QWidget *TransferDetayPaneli::satirKur(const TransferKalemi &k) {
 void TransferDetayPaneli::satirAyarla(QWidget *satir, const TransferKalemi &k, bool duzenlenebilir) {
     const bool eksik = k.eksik();
     satir->findChild<QWidget *>(QStringLiteral("eksikIsareti"))->setVisible(eksik);
-    satir->findChild<QLabel *>(QStringLiteral("kalemAdi"))->setText(k.kartAd.isEmpty() ? QStringLiteral("—") : k.kartAd);
+    satir->findChild<QLabel *>(QStringLiteral("kalemAdi"))
+        ->setText(k.kartAd.isEmpty() ? QStringLiteral("—") : k.kartAd);
     const QStringList kod = kodlar(k);
     auto *kodEtiketi = satir->findChild<DepoKisaEtiket *>(QStringLiteral("kalemKodu"));
     kodEtiketi->metinAyarla(kod.join(QStringLiteral(" · ")));
@@ -879,8 +902,8 @@ void TransferDetayPaneli::resizeEvent(QResizeEvent *olay) {
 
 void TransferDetayPaneli::aksiyonlariKur() {
     const bool mesgul = aksiyonMesgul_;
-    const QString anahtar = aksiyonDurumu_ + u'|' + QString::number(mesgul) + u'|' +
-                            QString::number(width() < kDarAksiyon);
+    const QString anahtar =
+        aksiyonDurumu_ + u'|' + QString::number(mesgul) + u'|' + QString::number(width() < kDarAksiyon);
     if (anahtar == aksiyonAnahtari_)
         return;
     aksiyonAnahtari_ = anahtar;
@@ -926,9 +949,10 @@ void TransferDetayPaneli::aksiyonlariKur() {
         alt->addWidget(iptal);
         aksiyonYeri_->addLayout(alt);
     }
-    auto *not_ = depoEtiket(QStringLiteral("Stok yalnızca tamamlandığında taşınır — o ana kadar her iki depo bakiyesi de "
-                                           "değişmez."),
-                            11.5, QFont::Normal, P::gri500);
+    auto *not_ = depoEtiket(
+        QStringLiteral("Stok yalnızca tamamlandığında taşınır — o ana kadar her iki depo bakiyesi de "
+                       "değişmez."),
+        11.5, QFont::Normal, P::gri500);
     not_->setWordWrap(true);
     aksiyonYeri_->addWidget(not_);
 }

@@ -9,7 +9,8 @@
 
 namespace tarvix {
 
-YeniTransferGovdesi::YeniTransferGovdesi(Kapsayici &oturum, QList<IdAd> depolar, Sorular sorular, QWidget *ust)
+YeniTransferGovdesi::YeniTransferGovdesi(Kapsayici &oturum, QList<IdAd> depolar, Sorular sorular,
+                                         QWidget *ust)
     : YeniKayitGovdesi(oturum, std::move(sorular), QStringLiteral("Transfer tarihi"), ust) {
     setObjectName(QStringLiteral("yeniTransfer"));
     if (!depolar.isEmpty())
@@ -28,7 +29,8 @@ YeniTransferGovdesi::YeniTransferGovdesi(Kapsayici &oturum, QList<IdAd> depolar,
     hedefSecici_->setObjectName(QStringLiteral("hedefDeposu"));
     d->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Çıkış Deposu"), true, cikisSecici_),
                               new DpxAlan(QStringLiteral("Hedef Depo"), true, hedefSecici_)));
-    d->addWidget(new DpxAlan(QStringLiteral("Transfer Tarihi"), false, tarihKutusu(QStringLiteral("transferTarihi"))));
+    d->addWidget(
+        new DpxAlan(QStringLiteral("Transfer Tarihi"), false, tarihKutusu(QStringLiteral("transferTarihi"))));
     aciklama_ = new DpxGirdi({.ipucu = QStringLiteral("Örn: Şube stok takviyesi")});
     aciklama_->setObjectName(QStringLiteral("transferAciklama"));
     d->addWidget(new DpxAlan(QStringLiteral("Açıklama"), false, aciklama_,
@@ -53,7 +55,8 @@ QCoro::Task<> YeniTransferGovdesi::kaydet() {
         co_return;
     }
     if (*cikis_ == *hedef_) {
-        hataGoster(QStringLiteral("Aynı depo seçilemez"), QStringLiteral("Çıkış ve hedef depo farklı olmalı."));
+        hataGoster(QStringLiteral("Aynı depo seçilemez"),
+                   QStringLiteral("Çıkış ve hedef depo farklı olmalı."));
         co_return;
     }
     const QString aciklama = aciklama_->metin().trimmed();
@@ -67,7 +70,8 @@ QCoro::Task<> YeniTransferGovdesi::kaydet() {
     co_await yaz(std::move(girdi), std::move(yazici));
 }
 
-QCoro::Task<std::optional<qint64>> yeniTransferPenceresi(QWidget *baglam, Kapsayici &oturum, QList<IdAd> depolar) {
+QCoro::Task<std::optional<qint64>> yeniTransferPenceresi(QWidget *baglam, Kapsayici &oturum,
+                                                         QList<IdAd> depolar) {
     auto *govde = new YeniTransferGovdesi(oturum, std::move(depolar));
     QPointer<YeniTransferGovdesi> g(govde);
     std::function<void()> eylem = [g] {

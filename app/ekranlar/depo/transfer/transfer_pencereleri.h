@@ -22,7 +22,8 @@ template <class T> class DpxSecici;
 
 // "Yeni Transfer": the source and target warehouses, the date and a description; opens the empty
 // transfer on the server and gives its id, none when closed. Not closed by a click outside.
-QCoro::Task<std::optional<qint64>> yeniTransferPenceresi(QWidget *baglam, Kapsayici &oturum, QList<IdAd> depolar);
+QCoro::Task<std::optional<qint64>> yeniTransferPenceresi(QWidget *baglam, Kapsayici &oturum,
+                                                         QList<IdAd> depolar);
 
 // The new-transfer dialog's body (public for tests). It keeps its operation id while its input
 // stays the same, so "Transferi Aç" again after an answer that never came can only bring back

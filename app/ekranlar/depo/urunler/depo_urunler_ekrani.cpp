@@ -144,7 +144,9 @@ void DepoUrunlerEkrani::basligiKur() {
         hizliGirisDugmesi_ = new DpxDugme({.etiket = QStringLiteral("Hızlı Stok Girişi"),
                                            .simge = Ikon{0xf02a},
                                            .birincil = true,
-                                           .eylem = [istek] { istek->ac(QStringLiteral("giris")); }});
+                                           .eylem = [istek] {
+                                               istek->ac(QStringLiteral("giris"));
+                                           }});
         hizliGirisDugmesi_->setObjectName(QStringLiteral("hizliStokGirisi"));
         eylemler.append(hizliGirisDugmesi_);
     }

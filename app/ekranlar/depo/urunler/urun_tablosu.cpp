@@ -208,6 +208,7 @@ public:
             d->addWidget(etiket(acik_ ? QStringLiteral("Açık") : QStringLiteral("Kapalı"), kGri, 11.5, this));
         d->addStretch();
     }
+
 private:
     bool acik_;
     bool mesgul_;
@@ -488,9 +489,8 @@ void UrunTabloKarti::goster(Durum durum) {
         const bool mesgul = durum.matrisMesgul;
         const auto degistir = durum.yazabilir ? eylemler_.matris : nullptr;
         const QString sekil = QString::number(int(acik) | int(mesgul) << 1 | int(bool(degistir)) << 2);
-        tabloUstuKoy(sekil, [acik, mesgul, &degistir] {
-            return new MatrisAnahtari(acik, mesgul, degistir, nullptr);
-        });
+        tabloUstuKoy(
+            sekil, [acik, mesgul, &degistir] { return new MatrisAnahtari(acik, mesgul, degistir, nullptr); });
     } else {
         tabloUstuKoy({}, {});
     }

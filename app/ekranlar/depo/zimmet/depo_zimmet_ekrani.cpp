@@ -35,8 +35,12 @@ DepoZimmetEkrani::DepoZimmetEkrani(Kapsayici &oturum, ZimmetSorgusu sorgu, QWidg
     setFocusPolicy(Qt::StrongFocus);
     const QString ilkArama = sorgu.q;
     ZimmetDenetleyici::Sorular s;
-    s.hata = [this](const QString &baslik, const QString &detay) { dpxHata(this, baslik, detay); };
-    s.bildirim = [this](const QString &mesaj) { dpxBildirim(this, mesaj); };
+    s.hata = [this](const QString &baslik, const QString &detay) {
+        dpxHata(this, baslik, detay);
+    };
+    s.bildirim = [this](const QString &mesaj) {
+        dpxBildirim(this, mesaj);
+    };
     s.onay = [this](QString baslik, QString onay, DpxOnayAyari ayar) {
         return onaySor(this, std::move(baslik), std::move(onay), std::move(ayar));
     };
@@ -46,7 +50,9 @@ DepoZimmetEkrani::DepoZimmetEkrani(Kapsayici &oturum, ZimmetSorgusu sorgu, QWidg
     s.iadeAl = [this](QList<IdAd> depolar, ZimmetSatiri satir) {
         return iadeAlPenceresi(this, oturum_, std::move(depolar), std::move(satir));
     };
-    s.iadeBarkod = [this] { return iadeBarkodPenceresi(this, oturum_); };
+    s.iadeBarkod = [this] {
+        return iadeBarkodPenceresi(this, oturum_);
+    };
     denetleyici_ = new ZimmetDenetleyici(oturum, std::move(sorgu), std::move(s), this);
     ZimmetDenetleyici *d = denetleyici_;
 
@@ -61,7 +67,9 @@ DepoZimmetEkrani::DepoZimmetEkrani(Kapsayici &oturum, ZimmetSorgusu sorgu, QWidg
     // The text is in place before the listener, so the route's search causes no read of its own.
     arama_ = new DpxGirdi({.metin = ilkArama,
                            .onEk = new IkonEtiketi(Ikon{0xf002}, 12, QColor::fromRgba(Tema::Palet::gri400)),
-                           .degisti = [d](const QString &metin) { d->aramaDegisti(metin); }});
+                           .degisti = [d](const QString &metin) {
+                               d->aramaDegisti(metin);
+                           }});
     arama_->setObjectName(QStringLiteral("zimmetArama"));
     connect(d, &ZimmetDenetleyici::aramaMetni, arama_, &DpxGirdi::setMetin);
 
@@ -76,7 +84,10 @@ DepoZimmetEkrani::DepoZimmetEkrani(Kapsayici &oturum, ZimmetSorgusu sorgu, QWidg
                                         .kisiIade = [d](const QString &k, const QString &ad,
                                                         qint64 kalem) { d->kisiIade(k, ad, kalem); },
                                         .yeniZimmet = [d] { d->yeniZimmet(); },
-                                        .iadeAl = [d](const ZimmetSatiri &z) { d->iadeAl(z); }});
+                                        .iadeAl =
+                                            [d](const ZimmetSatiri &z) {
+                                                d->iadeAl(z);
+                                            }});
     durumlar_->ekle(govde_);
     icerik->addWidget(durumlar_);
     icerik->addStretch();
@@ -111,19 +122,22 @@ void DepoZimmetEkrani::basligiKur() {
     ZimmetDenetleyici *dn = denetleyici_;
     QList<QWidget *> eylemler;
     if (kisiAcik) {
-        tumKisiler_ = new DpxDugme(
-            {.etiket = QStringLiteral("Tüm Kişiler"), .simge = Ikon{0xf060}, .eylem = [dn] { dn->listeyeDon(); }});
+        tumKisiler_ =
+            new DpxDugme({.etiket = QStringLiteral("Tüm Kişiler"), .simge = Ikon{0xf060}, .eylem = [dn] {
+                              dn->listeyeDon();
+                          }});
         tumKisiler_->setObjectName(QStringLiteral("tumKisiler"));
         eylemler << tumKisiler_;
     }
     if (yazabilir) {
-        yeni_ = new DpxDugme({.etiket = QStringLiteral("Yeni Zimmet"),
-                              .simge = Ikon{0xf067},
-                              .birincil = true,
-                              .eylem = [dn] { dn->yeniZimmet(); }});
+        yeni_ = new DpxDugme(
+            {.etiket = QStringLiteral("Yeni Zimmet"), .simge = Ikon{0xf067}, .birincil = true, .eylem = [dn] {
+                 dn->yeniZimmet();
+             }});
         yeni_->setObjectName(QStringLiteral("yeniZimmet"));
-        iade_ = new DpxDugme(
-            {.etiket = QStringLiteral("İade Al"), .simge = Ikon{0xf02a}, .eylem = [dn] { dn->iadeAlBarkod(); }});
+        iade_ = new DpxDugme({.etiket = QStringLiteral("İade Al"), .simge = Ikon{0xf02a}, .eylem = [dn] {
+                                  dn->iadeAlBarkod();
+                              }});
         iade_->setObjectName(QStringLiteral("iadeAlBarkod"));
         eylemler << yeni_ << iade_;
     }
@@ -152,8 +166,8 @@ void DepoZimmetEkrani::yenile() {
                 delete o;
             }
             ZimmetDenetleyici *dn = denetleyici_;
-            hataYeri_->layout()->addWidget(
-                DpxDurumKarti::hata(metin, [dn] { dn->tazele(); }, DpxDurumKarti::Cerceve::kart));
+            hataYeri_->layout()->addWidget(DpxDurumKarti::hata(
+                metin, [dn] { dn->tazele(); }, DpxDurumKarti::Cerceve::kart));
         }
         durumlar_->goster(1);
         return;

@@ -38,7 +38,8 @@ ZimmetVerSonucu verSonucu(const Json &ham) {
         throw DepoHata(ModulHatasi(QStringLiteral("Zimmet kaydedilemedi."), durum, durumTuru(durum)));
     Json govde = ham;
     govde.erase("_kod");
-    throw DepoHata::yanittan(durum > 0 ? std::optional<int>(durum) : std::nullopt, govde, true, DepoYazma::ham);
+    throw DepoHata::yanittan(durum > 0 ? std::optional<int>(durum) : std::nullopt, govde, true,
+                             DepoYazma::ham);
 }
 
 // The hand-out a write under the id made, among the newest records; a server whose rows carry

@@ -14,9 +14,11 @@ ZimmetDenetleyici::ZimmetDenetleyici(Kapsayici &oturum, ZimmetSorgusu sorgu, Sor
     arama_.setSingleShot(true);
     arama_.setTimerType(Qt::PreciseTimer);
     arama_.setInterval(kAramaBeklemesi);
-    connect(&arama_, &QTimer::timeout, this, [this] { filtrele(sorgu_.kopya({.q = bekleyenArama_, .page = 0})); });
+    connect(&arama_, &QTimer::timeout, this,
+            [this] { filtrele(sorgu_.kopya({.q = bekleyenArama_, .page = 0})); });
     sayfa_ = zimmetSayfasiProvider(oturum).izle(sorgu_);
-    sayfaBagi_ = connect(&sayfa_.sinyal(), &SaglayiciSinyali::degisti, this, &ZimmetDenetleyici::sayfaDegisti);
+    sayfaBagi_ =
+        connect(&sayfa_.sinyal(), &SaglayiciSinyali::degisti, this, &ZimmetDenetleyici::sayfaDegisti);
     if (sayfa_.durum().deger)
         sonSayfa_ = sayfa_.durum().deger;
 }
@@ -48,7 +50,8 @@ void ZimmetDenetleyici::filtrele(const ZimmetSorgusu &sorgu) {
     ZimmetSayfasiSaglayici::Izleme yeni = zimmetSayfasiProvider(oturum_).izle(sorgu_);
     disconnect(sayfaBagi_);
     sayfa_ = std::move(yeni);
-    sayfaBagi_ = connect(&sayfa_.sinyal(), &SaglayiciSinyali::degisti, this, &ZimmetDenetleyici::sayfaDegisti);
+    sayfaBagi_ =
+        connect(&sayfa_.sinyal(), &SaglayiciSinyali::degisti, this, &ZimmetDenetleyici::sayfaDegisti);
     sayfaDegisti();
 }
 
@@ -79,7 +82,8 @@ QCoro::Task<> ZimmetDenetleyici::kisiIade(QString anahtar, QString ad, qint64 ka
     ayar.metin = ad + QStringLiteral(" üzerindeki ") + QString::number(kalem) +
                  QStringLiteral(" kalem tek işlemde iade edilecek.");
     ayar.maddeler = {QStringLiteral("Her kalem için bir iade hareketi yazılır."),
-                     QStringLiteral("Ürünler çıktıkları depoya geri girer."), QStringLiteral("Bu işlem geri alınamaz.")};
+                     QStringLiteral("Ürünler çıktıkları depoya geri girer."),
+                     QStringLiteral("Bu işlem geri alınamaz.")};
     const auto sor = sorular_.onay;
     QString baslik = QStringLiteral("Tüm zimmetler iade alınsın mı?");
     QString onay = QStringLiteral("Evet, hepsini al");

@@ -35,7 +35,7 @@ QString zimmetBasHarfler(const QString &ad) {
 }
 
 QRgb zimmetAvatarRengi(const QString &ad) {
-    static constexpr std::array<QRgb, 8> kRenkler{P::mavi600,      P::yesil700,    P::amber600, P::mor700,
+    static constexpr std::array<QRgb, 8> kRenkler{P::mavi600,      P::yesil700,   P::amber600, P::mor700,
                                                   P::camgobegi700, P::kirmizi600, P::gok700,   P::amber700};
     quint64 toplam = 0;
     for (const char32_t c : ad.toUcs4())

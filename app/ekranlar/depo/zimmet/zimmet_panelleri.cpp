@@ -59,22 +59,25 @@ DpxParca kisiParcasi(const QString &ad, const QString &alt, std::function<void()
                    QFontMetricsF(kalin).elidedText(tireli(ad), Qt::ElideRight, w));
         p.setFont(ince);
         p.setPen(gri());
-        p.drawText(QRectF(x, r.top() + r.height() / 2 + 1, w, r.height() / 2 - 1), Qt::AlignLeft | Qt::AlignTop,
-                   QFontMetricsF(ince).elidedText(alt, Qt::ElideRight, w));
+        p.drawText(QRectF(x, r.top() + r.height() / 2 + 1, w, r.height() / 2 - 1),
+                   Qt::AlignLeft | Qt::AlignTop, QFontMetricsF(ince).elidedText(alt, Qt::ElideRight, w));
         p.restore();
     };
     DpxParca parca = DpxParca::ozel(QSizeF(kKisiGenisligi, kKisiYuksekligi),
                                     [ciz](QPainter &p, const QRectF &r) { ciz(p, r, false); });
     auto &o = std::get<DpxParca::Ozel>(parca.icerik);
     o.eylem = std::move(ac);
-    o.uzerindeCiz = [ciz](QPainter &p, const QRectF &r) { ciz(p, r, true); };
+    o.uzerindeCiz = [ciz](QPainter &p, const QRectF &r) {
+        ciz(p, r, true);
+    };
     o.ipucu = ad;
     return parca;
 }
 
 // The product cell: the name (two lines at most), then code and barcode in grey when there are any.
 DpxHucre urunHucresi(const ZimmetSatiri &z) {
-    QList<DpxHucreSatiri> satirlar{{DpxParca::metin(tireli(z.kartAd), {.agirlik = QFont::DemiBold, .enFazlaSatir = 2})}};
+    QList<DpxHucreSatiri> satirlar{
+        {DpxParca::metin(tireli(z.kartAd), {.agirlik = QFont::DemiBold, .enFazlaSatir = 2})}};
     QStringList kodlar;
     for (const QString &k : {z.kartKod, z.barkod})
         if (!k.isEmpty())
@@ -98,14 +101,15 @@ DpxHucre iadeTarihiHucresi(const ZimmetSatiri &z) {
         return DpxHucre::metin(QStringLiteral("Süresiz"), {.renk = gri()});
     QList<DpxHucreSatiri> satirlar{{DpxParca::metin(depoTarihMetni(z.beklenenIade), {.renk = gri()})}};
     if (z.gecikmis && z.gecikmeGun.value_or(0) > 0)
-        satirlar.append({DpxParca::metin(QString::number(*z.gecikmeGun) + QStringLiteral(" gün gecikti"),
-                                         {.boyut = 11.5, .agirlik = QFont::Bold,
-                                          .renk = QColor::fromRgba(P::kirmizi600)})});
+        satirlar.append({DpxParca::metin(
+            QString::number(*z.gecikmeGun) + QStringLiteral(" gün gecikti"),
+            {.boyut = 11.5, .agirlik = QFont::Bold, .renk = QColor::fromRgba(P::kirmizi600)})});
     return DpxHucre::satirlar(satirlar);
 }
 
 DpxParca dugme(const QString &etiket, std::function<void()> eylem, bool birincil = false) {
-    return DpxParca::dugme({.etiket = etiket, .birincil = birincil, .eylem = std::move(eylem), .ic = {10, 5, 10, 5}});
+    return DpxParca::dugme(
+        {.etiket = etiket, .birincil = birincil, .eylem = std::move(eylem), .ic = {10, 5, 10, 5}});
 }
 
 DpxPill::Veri tonluPil(const QString &metin, const char *ton) {
@@ -215,10 +219,13 @@ void ZimmetGovdesi::pilleriKur(const QList<Pil> &piller) {
     const auto filtrele = eylemler_.filtrele;
     for (const Pil &p : piller) {
         const ZimmetSorgusu hedef = p.hedef;
-        auto *w = new DepoFiltrePili(p.metin, p.secili, [filtrele, hedef] {
-            if (filtrele)
-                filtrele(hedef);
-        }, p.simge);
+        auto *w = new DepoFiltrePili(
+            p.metin, p.secili,
+            [filtrele, hedef] {
+                if (filtrele)
+                    filtrele(hedef);
+            },
+            p.simge);
         pilKabi_->layout()->addWidget(w);
         piller_.append(w);
     }
@@ -304,17 +311,20 @@ void ZimmetGovdesi::kisiListesi(const ZimmetSayfasi &sayfa, const ZimmetSorgusu 
     kartHazirla(QStringLiteral("kisi"), QStringLiteral("Kimde Ne Var"),
                 sayiTr(double(sayfa.kisiler.size())) + QStringLiteral(" kişi"), Ikon{0xf0c0});
     arama_->setIpucu(QStringLiteral("Kişi ya da ürün ara..."));
-    pilleriKur({{QStringLiteral("Tümü"), sorgu.durum.isEmpty(), sorgu.kopya({.durum = QString()})},
-                {QStringLiteral("Gecikmişi olanlar"), sorgu.durum == u"gecikmis",
-                 sorgu.kopya({.durum = QStringLiteral("gecikmis")})},
-                {QStringLiteral("Kayıt listesi"), false,
-                 sorgu.kopya({.gorunum = QStringLiteral("kayit"), .durum = QString(), .page = 0}), Ikon{0xf03a}}});
+    pilleriKur(
+        {{QStringLiteral("Tümü"), sorgu.durum.isEmpty(), sorgu.kopya({.durum = QString()})},
+         {QStringLiteral("Gecikmişi olanlar"), sorgu.durum == u"gecikmis",
+          sorgu.kopya({.durum = QStringLiteral("gecikmis")})},
+         {QStringLiteral("Kayıt listesi"), false,
+          sorgu.kopya({.gorunum = QStringLiteral("kayit"), .durum = QString(), .page = 0}), Ikon{0xf03a}}});
     if (sayfa.kisiler.isEmpty()) {
         const bool filtresiz = sorgu.durum.isEmpty() && sorgu.q.isEmpty();
         QList<DpxDugme *> eylemler;
         if (sayfa.yazabilir && filtresiz) {
             const auto yeni = eylemler_.yeniZimmet;
-            auto *ilk = new DpxDugme({.etiket = QStringLiteral("İlk zimmeti ver"), .simge = Ikon{0xf067}, .birincil = true,
+            auto *ilk = new DpxDugme({.etiket = QStringLiteral("İlk zimmeti ver"),
+                                      .simge = Ikon{0xf067},
+                                      .birincil = true,
                                       .eylem = [yeni] {
                                           if (yeni)
                                               yeni();
@@ -322,17 +332,19 @@ void ZimmetGovdesi::kisiListesi(const ZimmetSayfasi &sayfa, const ZimmetSorgusu 
             ilk->setObjectName(QStringLiteral("ilkZimmet"));
             eylemler << ilk;
         }
-        bosKoy(filtresiz ? QStringLiteral("Kimsede zimmetli ürün yok.") : QStringLiteral("Bu filtreyle eşleşen kişi yok."),
+        bosKoy(filtresiz ? QStringLiteral("Kimsede zimmetli ürün yok.")
+                         : QStringLiteral("Bu filtreyle eşleşen kişi yok."),
                eylemler);
         return;
     }
     // The holder's cell is drawn kKisiGenisligi wide: the table keeps that room and scrolls sideways.
-    tablo_ = new DpxTablo({DpxSutun::esnek(QStringLiteral("Kişi"), 2), DpxSutun::sabit(QStringLiteral("Kalem"), 80, true),
-                           DpxSutun::sabit(QStringLiteral("Toplam Adet"), 110, true),
-                           DpxSutun::sabit(QStringLiteral("Zimmetteki Değer"), 140, true),
-                           DpxSutun::sabit(QStringLiteral("En Yakın İade"), 110),
-                           DpxSutun::sabit(QStringLiteral("Durum"), 110), DpxSutun::sabit(QString(), 150, true)},
-                          700 + kKisiGenisligi + 30);
+    tablo_ = new DpxTablo(
+        {DpxSutun::esnek(QStringLiteral("Kişi"), 2), DpxSutun::sabit(QStringLiteral("Kalem"), 80, true),
+         DpxSutun::sabit(QStringLiteral("Toplam Adet"), 110, true),
+         DpxSutun::sabit(QStringLiteral("Zimmetteki Değer"), 140, true),
+         DpxSutun::sabit(QStringLiteral("En Yakın İade"), 110), DpxSutun::sabit(QStringLiteral("Durum"), 110),
+         DpxSutun::sabit(QString(), 150, true)},
+        700 + kKisiGenisligi + 30);
     tablo_->setObjectName(QStringLiteral("kisiTablosu"));
     const auto ac = eylemler_.kisiAc;
     const auto iade = eylemler_.kisiIade;
@@ -343,7 +355,8 @@ void ZimmetGovdesi::kisiListesi(const ZimmetSayfasi &sayfa, const ZimmetSorgusu 
             if (ac)
                 ac(anahtar);
         };
-        const QString alt = kisiTuru(k.departman, k.userId) + QStringLiteral(" · ilk zimmet ") + depoTarihMetni(k.enEski);
+        const QString alt =
+            kisiTuru(k.departman, k.userId) + QStringLiteral(" · ilk zimmet ") + depoTarihMetni(k.enEski);
         DpxHucreSatiri eylem;
         if (sayfa.yazabilir) {
             const QString ad = k.kisiAdi;
@@ -353,7 +366,9 @@ void ZimmetGovdesi::kisiListesi(const ZimmetSayfasi &sayfa, const ZimmetSorgusu 
                     iade(anahtar, ad, kalem);
             });
         }
-        eylem << DpxParca::dugme({.simge = Ikon{0xf061}, .eylem = acan, .ipucu = QStringLiteral("Kişinin zimmetleri"),
+        eylem << DpxParca::dugme({.simge = Ikon{0xf061},
+                                  .eylem = acan,
+                                  .ipucu = QStringLiteral("Kişinin zimmetleri"),
                                   .ic = {9, 5, 9, 5}});
         satirlar.append(
             {DpxHucre::parca(kisiParcasi(k.kisiAdi, alt, acan)),
@@ -362,8 +377,10 @@ void ZimmetGovdesi::kisiListesi(const ZimmetSayfasi &sayfa, const ZimmetSorgusu 
              DpxHucre(dpxSay(k.toplamAdet) + QStringLiteral(" adet")),
              DpxHucre::metin(sayiTr(k.toplamDeger) + QStringLiteral(" ₺"), {.agirlik = QFont::Bold}),
              DpxHucre(k.enYakinIade.isEmpty() ? QStringLiteral("Süresiz") : depoTarihMetni(k.enYakinIade)),
-             DpxHucre::pill(k.gecikmis < 1 ? tonluPil(QStringLiteral("Zamanında"), "giris")
-                                           : tonluPil(QString::number(k.gecikmis) + QStringLiteral(" gecikmiş"), "cikis")),
+             DpxHucre::pill(
+                 k.gecikmis < 1
+                     ? tonluPil(QStringLiteral("Zamanında"), "giris")
+                     : tonluPil(QString::number(k.gecikmis) + QStringLiteral(" gecikmiş"), "cikis")),
              DpxHucre::satirlar({eylem})});
     }
     tablo_->satirlariAyarla(std::move(satirlar));
@@ -375,7 +392,8 @@ void ZimmetGovdesi::kayitListesi(const ZimmetSayfasi &sayfa, const ZimmetSorgusu
                 sayiTr(double(sayfa.toplam)) + QStringLiteral(" kayıt"), Ikon{0xf03a});
     arama_->setIpucu(QStringLiteral("Kişi, zimmet no, ürün ara..."));
     QList<Pil> piller{{QStringLiteral("Kişi görünümü"), false,
-                       sorgu.kopya({.gorunum = QStringLiteral("kisi"), .durum = QString(), .page = 0}), Ikon{0xf0c0}}};
+                       sorgu.kopya({.gorunum = QStringLiteral("kisi"), .durum = QString(), .page = 0}),
+                       Ikon{0xf0c0}}};
     const std::pair<const char *, const char *> durumlar[] = {
         {"Tümü", ""}, {"Aktif", "aktif"}, {"Gecikmiş", "gecikmis"}, {"İade Edildi", "iade"}};
     for (const auto &[etiket, anahtar] : durumlar) {
@@ -386,11 +404,12 @@ void ZimmetGovdesi::kayitListesi(const ZimmetSayfasi &sayfa, const ZimmetSorgusu
     if (sayfa.zimmetler.isEmpty()) {
         bosKoy(QStringLiteral("Kayıt bulunamadı."));
     } else {
-        tablo_ = new DpxTablo({DpxSutun::sabit(QStringLiteral("Zimmet No"), 110), DpxSutun::sabit(QStringLiteral("Kişi"), 150),
-                               DpxSutun::esnek(QStringLiteral("Ürün")), DpxSutun::sabit(QStringLiteral("Miktar"), 96, true),
-                               DpxSutun::sabit(QStringLiteral("Depo"), 120), DpxSutun::sabit(QStringLiteral("Veriliş"), 92),
-                               DpxSutun::sabit(QStringLiteral("Durum"), 118), DpxSutun::sabit(QString(), 76, true)},
-                              960);
+        tablo_ = new DpxTablo(
+            {DpxSutun::sabit(QStringLiteral("Zimmet No"), 110), DpxSutun::sabit(QStringLiteral("Kişi"), 150),
+             DpxSutun::esnek(QStringLiteral("Ürün")), DpxSutun::sabit(QStringLiteral("Miktar"), 96, true),
+             DpxSutun::sabit(QStringLiteral("Depo"), 120), DpxSutun::sabit(QStringLiteral("Veriliş"), 92),
+             DpxSutun::sabit(QStringLiteral("Durum"), 118), DpxSutun::sabit(QString(), 76, true)},
+            960);
         tablo_->setObjectName(QStringLiteral("kayitTablosu"));
         const auto ac = eylemler_.kisiAc;
         const auto iade = eylemler_.iadeAl;
@@ -405,14 +424,16 @@ void ZimmetGovdesi::kayitListesi(const ZimmetSayfasi &sayfa, const ZimmetSorgusu
                 }));
             satirlar.append({monoHucre(z.zimmetNo),
                              z.kisiAdi.isEmpty() ? DpxHucre(QStringLiteral("—"))
-                                                 : DpxHucre::parca(DpxParca::ad(z.kisiAdi,
-                                                                                [ac, anahtar] {
-                                                                                    if (ac)
-                                                                                        ac(anahtar);
-                                                                                },
-                                                                                QFont::Bold)),
+                                                 : DpxHucre::parca(DpxParca::ad(
+                                                       z.kisiAdi,
+                                                       [ac, anahtar] {
+                                                           if (ac)
+                                                               ac(anahtar);
+                                                       },
+                                                       QFont::Bold)),
                              urunHucresi(z), miktarHucresi(z), DpxHucre(z.depoAd),
-                             DpxHucre(depoTarihMetni(z.zimmetTarihi)), DpxHucre::pill(zimmetDurumPili(z)), eylem});
+                             DpxHucre(depoTarihMetni(z.zimmetTarihi)), DpxHucre::pill(zimmetDurumPili(z)),
+                             eylem});
         }
         tablo_->satirlariAyarla(std::move(satirlar));
         icerik_->addWidget(tablo_);
@@ -464,15 +485,18 @@ void ZimmetGovdesi::kisiDetayi(const ZimmetSayfasi &sayfa, const ZimmetSorgusu &
     const qint64 aktif = k ? k->aktifKalem : 0;
     const qint64 gecikmis = k ? k->gecikmis : 0;
     ozetler_ << new DepoOzetKutusu(QStringLiteral("Zimmetli Kalem"), sayiTr(double(aktif)))
-             << new DepoOzetKutusu(QStringLiteral("Toplam Değer"), sayiTr(k ? k->toplamDeger : 0) + QStringLiteral(" ₺"))
+             << new DepoOzetKutusu(QStringLiteral("Toplam Değer"),
+                                   sayiTr(k ? k->toplamDeger : 0) + QStringLiteral(" ₺"))
              << new DepoOzetKutusu(QStringLiteral("Gecikmiş"), sayiTr(double(gecikmis)),
-                                   gecikmis >= 1 ? std::optional<QColor>(QColor::fromRgba(P::kirmizi600)) : std::nullopt);
+                                   gecikmis >= 1 ? std::optional<QColor>(QColor::fromRgba(P::kirmizi600))
+                                                 : std::nullopt);
     for (DepoOzetKutusu *o : ozetler_)
         sd->addWidget(o);
     if (sayfa.yazabilir && aktif > 0) {
         const auto iade = eylemler_.kisiIade;
         const QString anahtar = sorgu.kisi;
-        tumunuIade_ = new DpxDugme({.etiket = QStringLiteral("Tümünü İade Al"), .simge = Ikon{0xf0e2},
+        tumunuIade_ = new DpxDugme({.etiket = QStringLiteral("Tümünü İade Al"),
+                                    .simge = Ikon{0xf0e2},
                                     .eylem = [iade, anahtar, ad, aktif] {
                                         if (iade)
                                             iade(anahtar, ad, aktif);
@@ -483,18 +507,21 @@ void ZimmetGovdesi::kisiDetayi(const ZimmetSayfasi &sayfa, const ZimmetSorgusu &
     sarmal->addWidget(sag);
     ustYeri_->addWidget(ust);
     const bool iadeGecmisi = sorgu.durum == u"iade";
-    pilleriKur({{QStringLiteral("Zimmetinde"), !iadeGecmisi, sorgu.kopya({.durum = QStringLiteral("aktif")})},
-                {QStringLiteral("İade Geçmişi"), iadeGecmisi, sorgu.kopya({.durum = QStringLiteral("iade")})}});
+    pilleriKur(
+        {{QStringLiteral("Zimmetinde"), !iadeGecmisi, sorgu.kopya({.durum = QStringLiteral("aktif")})},
+         {QStringLiteral("İade Geçmişi"), iadeGecmisi, sorgu.kopya({.durum = QStringLiteral("iade")})}});
     if (sayfa.zimmetler.isEmpty()) {
-        bosKoy(iadeGecmisi ? QStringLiteral("İade geçmişi yok.") : QStringLiteral("Bu kişide zimmetli ürün kalmamış."));
+        bosKoy(iadeGecmisi ? QStringLiteral("İade geçmişi yok.")
+                           : QStringLiteral("Bu kişide zimmetli ürün kalmamış."));
     } else {
-        tablo_ = new DpxTablo({DpxSutun::esnek(QStringLiteral("Ürün")), DpxSutun::sabit(QStringLiteral("Zimmet No"), 110),
-                               DpxSutun::sabit(QStringLiteral("Miktar"), 90, true),
-                               DpxSutun::sabit(QStringLiteral("Değer"), 96, true), DpxSutun::sabit(QStringLiteral("Depo"), 116),
-                               DpxSutun::sabit(QStringLiteral("Veriliş"), 90),
-                               DpxSutun::sabit(QStringLiteral("Beklenen İade"), 112),
-                               DpxSutun::sabit(QStringLiteral("Durum"), 112), DpxSutun::sabit(QString(), 90, true)},
-                              960);
+        tablo_ = new DpxTablo(
+            {DpxSutun::esnek(QStringLiteral("Ürün")), DpxSutun::sabit(QStringLiteral("Zimmet No"), 110),
+             DpxSutun::sabit(QStringLiteral("Miktar"), 90, true),
+             DpxSutun::sabit(QStringLiteral("Değer"), 96, true), DpxSutun::sabit(QStringLiteral("Depo"), 116),
+             DpxSutun::sabit(QStringLiteral("Veriliş"), 90),
+             DpxSutun::sabit(QStringLiteral("Beklenen İade"), 112),
+             DpxSutun::sabit(QStringLiteral("Durum"), 112), DpxSutun::sabit(QString(), 90, true)},
+            960);
         tablo_->setObjectName(QStringLiteral("kisiZimmetleri"));
         const auto iade = eylemler_.iadeAl;
         QList<DpxSatir> satirlar;
@@ -511,8 +538,8 @@ void ZimmetGovdesi::kisiDetayi(const ZimmetSayfasi &sayfa, const ZimmetSorgusu &
             satirlar.append({urunHucresi(z), monoHucre(z.zimmetNo), miktarHucresi(z),
                              deger > 0 ? DpxHucre(sayiTr(deger) + QStringLiteral(" ₺"))
                                        : DpxHucre::metin(QStringLiteral("—"), {.renk = gri()}),
-                             DpxHucre(z.depoAd), DpxHucre(depoTarihMetni(z.zimmetTarihi)), iadeTarihiHucresi(z),
-                             DpxHucre::pill(zimmetDurumPili(z)), son});
+                             DpxHucre(z.depoAd), DpxHucre(depoTarihMetni(z.zimmetTarihi)),
+                             iadeTarihiHucresi(z), DpxHucre::pill(zimmetDurumPili(z)), son});
         }
         tablo_->satirlariAyarla(std::move(satirlar));
         icerik_->addWidget(tablo_);

@@ -66,7 +66,9 @@ ZimmetPencereSorulari pencereSorulari(QWidget *baglam, const DepoFormBaglari &ce
     s.hata = cerceve.hata;
     s.mesgul = cerceve.mesgul;
     if (cerceve.bitti)
-        s.bitti = [bitti = cerceve.bitti](bool sonuc) { bitti(sonuc); };
+        s.bitti = [bitti = cerceve.bitti](bool sonuc) {
+            bitti(sonuc);
+        };
     s.bildirim = [b](const QString &mesaj) {
         if (b)
             dpxBildirim(b, mesaj);
@@ -74,7 +76,9 @@ ZimmetPencereSorulari pencereSorulari(QWidget *baglam, const DepoFormBaglari &ce
     s.onay = [b](QString baslik, QString onay, DpxOnayAyari ayar) {
         return onaySor(b, std::move(baslik), std::move(onay), std::move(ayar));
     };
-    s.tarih = [b](QDate acilis, QDate enAz, QDate enFazla) { return tarihSor(b, acilis, enAz, enFazla); };
+    s.tarih = [b](QDate acilis, QDate enAz, QDate enFazla) {
+        return tarihSor(b, acilis, enAz, enFazla);
+    };
     return s;
 }
 
@@ -93,7 +97,9 @@ template <class Govde> QCoro::Task<bool> govdeyiAc(QWidget *baglam, Govde *govde
         if (!g)
             return;
         ZimmetPencereSorulari s = pencereSorulari(b, cerceve);
-        s.belirsiz = [belirsiz] { *belirsiz = true; };
+        s.belirsiz = [belirsiz] {
+            *belirsiz = true;
+        };
         g->sorularAyarla(std::move(s));
     };
     const QVariant sonuc = co_await depoFormuAc(baglam, std::move(ayar), std::move(bagla));
@@ -111,13 +117,15 @@ QList<DpxSecenek<qint64>> depoSecenekleri(const QList<IdAd> &depolar) {
 
 // ---- date field
 
-ZimmetTarihAlani::ZimmetTarihAlani(std::function<QCoro::Task<std::optional<QDate>>(QDate, QDate, QDate)> tarih,
-                                   QWidget *ust)
+ZimmetTarihAlani::ZimmetTarihAlani(
+    std::function<QCoro::Task<std::optional<QDate>>(QDate, QDate, QDate)> tarih, QWidget *ust)
     : QWidget(ust), sor_(std::move(tarih)) {
     setObjectName(QStringLiteral("beklenenIade"));
     auto *dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
-    auto *kutu = new DepoKutu({.zemin = P::beyaz, .kenar = Tema::alanKenari, .tikla = [this] { sec(); }});
+    auto *kutu = new DepoKutu({.zemin = P::beyaz, .kenar = Tema::alanKenari, .tikla = [this] {
+                                   sec();
+                               }});
     kutu->setFixedHeight(38);
     dis->addWidget(kutu);
     auto *d = new QHBoxLayout(kutu);
@@ -126,8 +134,10 @@ ZimmetTarihAlani::ZimmetTarihAlani(std::function<QCoro::Task<std::optional<QDate
     d->addWidget(new IkonEtiketi(Ikon{0xf133}, 12, QColor::fromRgba(P::gri500)));
     metin_ = depoEtiket(QString(), 12.8, QFont::Normal, P::gri900);
     d->addWidget(metin_, 1);
-    auto *temizle = new DpxDugme({.simge = Ikon{0xf00d}, .eylem = [this] { tarihAyarla(std::nullopt); },
-                                  .ipucu = QStringLiteral("Temizle"), .ic = {6, 3, 6, 3}});
+    auto *temizle = new DpxDugme({.simge = Ikon{0xf00d},
+                                  .eylem = [this] { tarihAyarla(std::nullopt); },
+                                  .ipucu = QStringLiteral("Temizle"),
+                                  .ic = {6, 3, 6, 3}});
     temizle->setObjectName(QStringLiteral("tarihiTemizle"));
     temizle_ = temizle;
     d->addWidget(temizle);
@@ -177,26 +187,26 @@ YeniZimmetGovdesi::YeniZimmetGovdesi(Kapsayici &oturum, QList<IdAd> depolar, QLi
     d->addWidget(bant_);
 
     Kapsayici *k = &oturum_;
-    urun_ = new DpxOtomatik<DepoKarti>({.ipucu = QStringLiteral("Barkod okutun ya da ürün adı / kodu yazın..."),
-                                        .ara = [k](QString q) { return kartAra(*k, std::move(q)); },
-                                        .satir =
-                                            [](const DepoKarti &kart) {
-                                                return DpxAcSatiri{
-                                                    .baslik = kart.ad,
-                                                    .altBaslik = (QStringLiteral("  ") + kart.kod +
-                                                                  QStringLiteral(" · mevcut: ") +
-                                                                  dpxSay(kart.mevcutMiktar) + u' ' + kart.birim)
-                                                                     .trimmed()};
-                                            },
-                                        .secildi = [this](const DepoKarti &kart) { urunSec(kart); },
-                                        .degisti =
-                                            [this] {
-                                                // Any typing after a pick drops the product.
-                                                if (urunSecimi_) {
-                                                    urunSecimi_.reset();
-                                                    seciliYenile();
-                                                }
-                                            }});
+    urun_ = new DpxOtomatik<DepoKarti>(
+        {.ipucu = QStringLiteral("Barkod okutun ya da ürün adı / kodu yazın..."),
+         .ara = [k](QString q) { return kartAra(*k, std::move(q)); },
+         .satir =
+             [](const DepoKarti &kart) {
+                 return DpxAcSatiri{.baslik = kart.ad,
+                                    .altBaslik =
+                                        (QStringLiteral("  ") + kart.kod + QStringLiteral(" · mevcut: ") +
+                                         dpxSay(kart.mevcutMiktar) + u' ' + kart.birim)
+                                            .trimmed()};
+             },
+         .secildi = [this](const DepoKarti &kart) { urunSec(kart); },
+         .degisti =
+             [this] {
+                 // Any typing after a pick drops the product.
+                 if (urunSecimi_) {
+                     urunSecimi_.reset();
+                     seciliYenile();
+                 }
+             }});
     urun_->setObjectName(QStringLiteral("zimmetUrun"));
     auto *urunKutusu = new QWidget;
     auto *uk = new QVBoxLayout(urunKutusu);
@@ -231,9 +241,10 @@ YeniZimmetGovdesi::YeniZimmetGovdesi(Kapsayici &oturum, QList<IdAd> depolar, QLi
     auto *kd = new QVBoxLayout(kisiKutusu);
     kd->setContentsMargins(0, 0, 0, 0);
     kd->setSpacing(8);
-    kd->addWidget(new DpxAlan(QStringLiteral("Kimin Zimmeti"), true, kisi_,
-                              QStringLiteral("Sistem kullanıcısı seçin ya da alttaki kutuya adı yazın (sistem dışı "
-                                             "kişi).")));
+    kd->addWidget(
+        new DpxAlan(QStringLiteral("Kimin Zimmeti"), true, kisi_,
+                    QStringLiteral("Sistem kullanıcısı seçin ya da alttaki kutuya adı yazın (sistem dışı "
+                                   "kişi).")));
     kisiAdi_ = new DpxGirdi({.ipucu = QStringLiteral("Kişi adı (ör. Taşeron Ahmet)")});
     kisiAdi_->setObjectName(QStringLiteral("zimmetKisiAdi"));
     kisiAdiYeri_ = kisiAdi_;
@@ -271,10 +282,11 @@ void YeniZimmetGovdesi::bantYenile() {
         metin = akis_->hata() ? akis_->hata()->message() : DepoHata::kYanitsizHam;
         if (geriYuklendi_) {
             const QString ozet = QString::fromStdString(akis_->ek().value("ozet", std::string()));
-            metin = QStringLiteral("Daha önce gönderilen bir zimmetin sonucu bilinmiyor") +
-                    (ozet.isEmpty() ? QString() : QStringLiteral(" (") + ozet + u')') +
-                    QStringLiteral(". Zimmet listesinden kontrol edin; aynı işlemle yeniden göndermek çift kayıt "
-                                   "oluşturmaz.");
+            metin =
+                QStringLiteral("Daha önce gönderilen bir zimmetin sonucu bilinmiyor") +
+                (ozet.isEmpty() ? QString() : QStringLiteral(" (") + ozet + u')') +
+                QStringLiteral(". Zimmet listesinden kontrol edin; aynı işlemle yeniden göndermek çift kayıt "
+                               "oluşturmaz.");
         }
     }
     bant_->goster(metin, mesgul_ || akis_->sorguluyor());
@@ -284,7 +296,9 @@ QCoro::Task<> YeniZimmetGovdesi::bekleyeniAl() {
     QPointer<YeniZimmetGovdesi> ben(this);
     DepoZimmetIstemci *istemci = &depoZimmetIstemciProvider(oturum_);
     const bool alindi = akis_->bekleyeniGeriYukle([istemci](const Json &govde) -> Akis::Gonderim {
-        return [istemci, govde](QString islemId) { return istemci->zimmetVer(govde, false, std::move(islemId)); };
+        return [istemci, govde](QString islemId) {
+            return istemci->zimmetVer(govde, false, std::move(islemId));
+        };
     });
     if (!alindi)
         co_return;
@@ -299,7 +313,8 @@ void YeniZimmetGovdesi::adimBitti() {
     switch (akis_->asama()) {
     case YazmaAsamasi::basarili: {
         const std::optional<ZimmetVerSonucu> &sonuc = akis_->sonuc();
-        const QString mesaj = sonuc && !sonuc->mesaj.isEmpty() ? sonuc->mesaj : QStringLiteral("Zimmet kaydedildi");
+        const QString mesaj =
+            sonuc && !sonuc->mesaj.isEmpty() ? sonuc->mesaj : QStringLiteral("Zimmet kaydedildi");
         if (sorular_.belirsiz)
             sorular_.belirsiz(); // the screen behind reads its page again
         if (geriYuklendi_) {
@@ -322,7 +337,8 @@ void YeniZimmetGovdesi::adimBitti() {
         bantYenile();
         return;
     case YazmaAsamasi::hata: {
-        const QString mesaj = akis_->hata() ? akis_->hata()->message() : QStringLiteral("Zimmet kaydedilemedi.");
+        const QString mesaj =
+            akis_->hata() ? akis_->hata()->message() : QStringLiteral("Zimmet kaydedilemedi.");
         akis_->sifirla();
         geriYuklendi_ = false;
         if (sorular_.hata)
@@ -403,8 +419,8 @@ void YeniZimmetGovdesi::seciliYenile() {
     if (!urunSecimi_)
         return;
     const double depodaki = depoId_ ? urunSecimi_->depodaki(*depoId_) : 0;
-    secili_->setText((QStringLiteral("✓ ") + urunSecimi_->ad + QStringLiteral(" · depodaki: ") + dpxSay(depodaki) +
-                      u' ' + urunSecimi_->birim)
+    secili_->setText((QStringLiteral("✓ ") + urunSecimi_->ad + QStringLiteral(" · depodaki: ") +
+                      dpxSay(depodaki) + u' ' + urunSecimi_->birim)
                          .trimmed());
 }
 
@@ -427,7 +443,8 @@ QCoro::Task<> YeniZimmetGovdesi::kaydet() {
     }
     if (!userId_ && kisiAdi_->metin().trimmed().isEmpty()) {
         if (hata)
-            hata(QStringLiteral("Kişi seçilmedi"), QStringLiteral("Zimmeti kimin aldığını seçin ya da adını yazın."));
+            hata(QStringLiteral("Kişi seçilmedi"),
+                 QStringLiteral("Zimmeti kimin aldığını seçin ya da adını yazın."));
         co_return;
     }
     const Json govde = zimmetVerGovdesi({.kartId = urunSecimi_->id,
@@ -456,9 +473,10 @@ QCoro::Task<> YeniZimmetGovdesi::kaydet() {
                 onay = [sor, soruldu] {
                     *soruldu = true;
                     DpxOnayAyari ayar;
-                    ayar.metin = QStringLiteral("Girdiyi değiştirdiniz, ama önceki zimmetin sonucu belirsiz: listede "
-                                                "görünmüyor, yine de kaydedilmiş olabilir. Değiştirilmiş zimmet ayrı bir "
-                                                "zimmet olarak gönderilsin mi?");
+                    ayar.metin = QStringLiteral(
+                        "Girdiyi değiştirdiniz, ama önceki zimmetin sonucu belirsiz: listede "
+                        "görünmüyor, yine de kaydedilmiş olabilir. Değiştirilmiş zimmet ayrı bir "
+                        "zimmet olarak gönderilsin mi?");
                     return sor(QStringLiteral("Önceki zimmet kaydedilmiş olabilir"),
                                QStringLiteral("Yeni zimmet olarak gönder"), std::move(ayar));
                 };
@@ -475,7 +493,8 @@ QCoro::Task<> YeniZimmetGovdesi::kaydet() {
             if (karar == DepoDuzenleme::bekliyor) {
                 if (!*soruldu && belirsiz() && hata)
                     hata(QStringLiteral("Önceki zimmetin sonucu okunamadı"),
-                         QStringLiteral("Değiştirilmiş zimmet gönderilmedi. Zimmet listesinden kontrol edin."));
+                         QStringLiteral(
+                             "Değiştirilmiş zimmet gönderilmedi. Zimmet listesinden kontrol edin."));
                 co_return;
             }
             geriYuklendi_ = false;
@@ -505,7 +524,8 @@ QCoro::Task<> YeniZimmetGovdesi::kaydet() {
         if (onayli) {
             // The consent was given and the server still did not hand out: that is a refusal.
             if (hata)
-                hata(sonuc->mesaj.isEmpty() ? QStringLiteral("Zimmet kaydedilemedi.") : sonuc->mesaj, QString());
+                hata(sonuc->mesaj.isEmpty() ? QStringLiteral("Zimmet kaydedilemedi.") : sonuc->mesaj,
+                     QString());
             co_return;
         }
         if (!sorular_.onay)
@@ -513,9 +533,10 @@ QCoro::Task<> YeniZimmetGovdesi::kaydet() {
         DpxOnayAyari ayar;
         ayar.metin = sonuc->mesaj;
         ayar.tehlike = true;
-        ayar.maddeler = {(QStringLiteral("Depodaki miktar: ") + dpxSay(sonuc->mevcut) + u' ' + birim).trimmed(),
-                         (QStringLiteral("Zimmetlenecek: ") + dpxSay(sonuc->istenen) + u' ' + birim).trimmed(),
-                         QStringLiteral("Devam ederseniz depo bakiyesi negatife düşecek.")};
+        ayar.maddeler = {
+            (QStringLiteral("Depodaki miktar: ") + dpxSay(sonuc->mevcut) + u' ' + birim).trimmed(),
+            (QStringLiteral("Zimmetlenecek: ") + dpxSay(sonuc->istenen) + u' ' + birim).trimmed(),
+            QStringLiteral("Devam ederseniz depo bakiyesi negatife düşecek.")};
         const auto sor = sorular_.onay;
         QString baslik = QStringLiteral("Depoda yeterli mal yok");
         QString onay = QStringLiteral("Yine de zimmetle");
@@ -554,21 +575,23 @@ IadeAlGovdesi::IadeAlGovdesi(Kapsayici &oturum, QList<IdAd> depolar, ZimmetSatir
     auto *od = new QVBoxLayout(ozet);
     od->setContentsMargins(14, 12, 14, 12);
     od->setSpacing(4);
-    auto *ad = depoEtiket(satir_.kartAd.isEmpty() ? QStringLiteral("—") : satir_.kartAd, 14, QFont::Bold, P::gri900);
+    auto *ad =
+        depoEtiket(satir_.kartAd.isEmpty() ? QStringLiteral("—") : satir_.kartAd, 14, QFont::Bold, P::gri900);
     ad->setWordWrap(true);
     od->addWidget(ad);
-    od->addWidget(depoEtiket((satir_.zimmetNo + QStringLiteral(" · ") + satir_.kisiAdi + QStringLiteral(" · ") +
-                              dpxSay(satir_.miktar) + u' ' + satir_.birim)
+    od->addWidget(depoEtiket((satir_.zimmetNo + QStringLiteral(" · ") + satir_.kisiAdi +
+                              QStringLiteral(" · ") + dpxSay(satir_.miktar) + u' ' + satir_.birim)
                                  .trimmed(),
                              12, QFont::Normal, P::gri500));
     if (satir_.gecikmis && satir_.gecikmeGun.value_or(0) > 0) {
-        auto *gec = depoEtiket(QString::number(*satir_.gecikmeGun) + QStringLiteral(" gün gecikmiş"), 12, QFont::Bold,
-                               P::kirmizi600);
+        auto *gec = depoEtiket(QString::number(*satir_.gecikmeGun) + QStringLiteral(" gün gecikmiş"), 12,
+                               QFont::Bold, P::kirmizi600);
         gec->setObjectName(QStringLiteral("gecikme"));
         od->addWidget(gec);
     }
     d->addWidget(ozet);
-    depo_ = new DpxSecici<qint64>(depoId_, depoSecenekleri(depolar), [this](const qint64 &id) { depoId_ = id; });
+    depo_ =
+        new DpxSecici<qint64>(depoId_, depoSecenekleri(depolar), [this](const qint64 &id) { depoId_ = id; });
     depo_->setObjectName(QStringLiteral("iadeDepo"));
     d->addWidget(new DpxAlan(QStringLiteral("Hangi Depoya Girsin"), false, depo_,
                              QStringLiteral("Varsayılan: çıktığı depo. Tam iade yapılır, kısmi iade yok.")));
@@ -582,7 +605,8 @@ QCoro::Task<> IadeAlGovdesi::kaydet() {
     if (mesgul_)
         co_return;
     const QString notlar = not_->metin().trimmed();
-    QString kimlik = kimlik_.al(QString::number(satir_.id) + u'|' + QString::number(depoId_.value_or(0)) + u'|' + notlar);
+    QString kimlik =
+        kimlik_.al(QString::number(satir_.id) + u'|' + QString::number(depoId_.value_or(0)) + u'|' + notlar);
     mesgul_ = true;
     if (sorular_.mesgul)
         sorular_.mesgul(true);
@@ -614,7 +638,8 @@ QCoro::Task<> IadeAlGovdesi::kaydet() {
         sorular_.bitti(true);
 }
 
-QCoro::Task<bool> iadeAlPenceresi(QWidget *baglam, Kapsayici &oturum, QList<IdAd> depolar, ZimmetSatiri satir) {
+QCoro::Task<bool> iadeAlPenceresi(QWidget *baglam, Kapsayici &oturum, QList<IdAd> depolar,
+                                  ZimmetSatiri satir) {
     DpxPencere::Ayar ayar;
     ayar.baslik = QStringLiteral("İade Al");
     ayar.enFazlaGenislik = 500;
@@ -655,7 +680,9 @@ IadeBarkodGovdesi::IadeBarkodGovdesi(Kapsayici &oturum, ZimmetPencereSorulari so
                          .otomatikOdak = true});
     kod_->setObjectName(QStringLiteral("iadeKodu"));
     satir->addWidget(kod_, 1);
-    sorgula_ = new DpxDugme({.etiket = QStringLiteral("Sorgula"), .birincil = true, .eylem = [this] { oku(); }});
+    sorgula_ = new DpxDugme({.etiket = QStringLiteral("Sorgula"), .birincil = true, .eylem = [this] {
+                                 oku();
+                             }});
     sorgula_->setObjectName(QStringLiteral("sorgula"));
     satir->addWidget(sorgula_);
     donen_ = new DpxDonenSimge(13, P::mavi600);
@@ -728,7 +755,9 @@ void IadeBarkodGovdesi::yenile() {
         kd->addLayout(metinler, 1);
         const AktifZimmet zimmet = z;
         auto *dugme = new DpxDugme({.etiket = QStringLiteral("İade Al"),
-                                    .eylem = mesgul_ ? std::function<void()>() : [this, zimmet] { iade(zimmet); }});
+                                    .eylem = mesgul_ ? std::function<void()>() : [this, zimmet] {
+                                        iade(zimmet);
+                                    }});
         dugme->setObjectName(QStringLiteral("iadeAlDugmesi"));
         dugme->setEnabled(!mesgul_);
         kd->addWidget(dugme, 0, Qt::AlignVCenter);
@@ -766,8 +795,9 @@ QCoro::Task<> IadeBarkodGovdesi::oku() {
     }
     sonuc_ = std::move(sonuc);
     if (sonuc_->bulundu)
-        mesaj_->setText(sonuc_->aktifZimmetler.isEmpty() ? QStringLiteral("Bu ürün şu an kimsede zimmetli değil.")
-                                                         : QString());
+        mesaj_->setText(sonuc_->aktifZimmetler.isEmpty()
+                            ? QStringLiteral("Bu ürün şu an kimsede zimmetli değil.")
+                            : QString());
     else if (sonuc_->coklu)
         mesaj_->setText(QStringLiteral("Birden fazla ürün eşleşti, ürün adını yazın."));
     else
@@ -781,10 +811,11 @@ QCoro::Task<> IadeBarkodGovdesi::iade(AktifZimmet z) {
     if (mesgul_ || !sorular_.onay)
         co_return;
     DpxOnayAyari ayar;
-    ayar.metin = (z.zimmetNo + QStringLiteral(" · ") + z.kisiAdi + QStringLiteral(" · ") + dpxSay(z.miktar) + u' ' +
-                  z.birim)
+    ayar.metin = (z.zimmetNo + QStringLiteral(" · ") + z.kisiAdi + QStringLiteral(" · ") + dpxSay(z.miktar) +
+                  u' ' + z.birim)
                      .trimmed();
-    ayar.maddeler = {QStringLiteral("Ürün çıktığı depoya geri girer."), QStringLiteral("Tam iade yapılır, kısmi iade yok.")};
+    ayar.maddeler = {QStringLiteral("Ürün çıktığı depoya geri girer."),
+                     QStringLiteral("Tam iade yapılır, kısmi iade yok.")};
     const auto sor = sorular_.onay;
     QString baslik = QStringLiteral("İade alınsın mı?");
     QString onay = QStringLiteral("Evet, iade al");

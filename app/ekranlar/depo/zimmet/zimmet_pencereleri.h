@@ -34,7 +34,8 @@ template <class T> class DpxSecici;
 QCoro::Task<bool> yeniZimmetPenceresi(QWidget *baglam, Kapsayici &oturum, QList<IdAd> depolar,
                                       QList<Personel> personeller);
 // Not closed by a click outside; true when the return was saved (or its answer was lost).
-QCoro::Task<bool> iadeAlPenceresi(QWidget *baglam, Kapsayici &oturum, QList<IdAd> depolar, ZimmetSatiri satir);
+QCoro::Task<bool> iadeAlPenceresi(QWidget *baglam, Kapsayici &oturum, QList<IdAd> depolar,
+                                  ZimmetSatiri satir);
 // True when something was returned (or a return's answer was lost) and the dialog was closed
 // with its close button; a click outside gives false.
 QCoro::Task<bool> iadeBarkodPenceresi(QWidget *baglam, Kapsayici &oturum);
@@ -150,8 +151,8 @@ private:
 class IadeAlGovdesi : public QWidget {
     Q_OBJECT
 public:
-    IadeAlGovdesi(Kapsayici &oturum, QList<IdAd> depolar, ZimmetSatiri satir, ZimmetPencereSorulari sorular = {},
-                  QWidget *ust = nullptr);
+    IadeAlGovdesi(Kapsayici &oturum, QList<IdAd> depolar, ZimmetSatiri satir,
+                  ZimmetPencereSorulari sorular = {}, QWidget *ust = nullptr);
     void sorularAyarla(ZimmetPencereSorulari sorular) { sorular_ = std::move(sorular); }
     std::optional<qint64> depo() const { return depoId_; }
     DpxSecici<qint64> *depoSecici() const { return depo_; }

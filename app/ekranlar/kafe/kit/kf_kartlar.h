@@ -148,9 +148,9 @@ public:
         QString altBaslik{}; // empty: none
         Ikon simge{};
         KfTon ton = kfTonMarka;
-        QWidget *icerik = nullptr;   // taken over; none: no content
-        QList<QWidget *> eylemler{}; // taken over
-        int enGenis = 460;           // 440 to 720 in use
+        QWidget *icerik = nullptr;       // taken over; none: no content
+        QList<QWidget *> eylemler{};     // taken over
+        int enGenis = 460;               // 440 to 720 in use
         QList<QWidget *> basEylemleri{}; // taken over: at the heading's right end (a close control)
     };
 

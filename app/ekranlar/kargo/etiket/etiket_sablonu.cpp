@@ -129,7 +129,8 @@ EtiketSablonu EtiketSablonu::json(const Json &ham, const QList<SablonAlani> &ala
     s.barkodEn_ = sinirli(azAlan(m, "barkod_en"), 78, 40, 100);
     s.yaziPt_ = puntoDuzelt(sayiOku(azAlan(m, "yazi_pt"), 10));
     s.kalin_ = m.contains("kalin") ? mantikOku(m["kalin"]) : true;
-    s.varsayilan_ = m.contains("varsayilan_mi") ? mantikOku(m["varsayilan_mi"]) : mantikOku(azAlan(m, "varsayilan"));
+    s.varsayilan_ =
+        m.contains("varsayilan_mi") ? mantikOku(m["varsayilan_mi"]) : mantikOku(azAlan(m, "varsayilan"));
     s.aktif_ = m.contains("aktif") ? mantikOku(m["aktif"]) : true;
     return s;
 }
@@ -154,7 +155,11 @@ EtiketSablonu EtiketSablonu::copyWith(const Degisim &d) const {
 }
 
 EtiketSablonu EtiketSablonu::yeniKopya(const QString &ad) const {
-    return copyWith({.id = 0, .ad = ad.trimmed(), .logoYol = QString(), .logoUrl = QString(), .varsayilan = false,
+    return copyWith({.id = 0,
+                     .ad = ad.trimmed(),
+                     .logoYol = QString(),
+                     .logoUrl = QString(),
+                     .varsayilan = false,
                      .aktif = true});
 }
 
@@ -405,7 +410,8 @@ QList<HazirOlcu> olculeriOku(const Json &v) {
         const int e = int(tamSayiOku(en, 0)), b = int(tamSayiOku(boy, 0));
         if (e < 40 || e > 300 || b < 40 || b > 300)
             continue;
-        const QString k = anahtar.trimmed().isEmpty() ? QStringLiteral("%1x%2").arg(e).arg(b) : anahtar.trimmed();
+        const QString k =
+            anahtar.trimmed().isEmpty() ? QStringLiteral("%1x%2").arg(e).arg(b) : anahtar.trimmed();
         l.append({k, ad.isEmpty() ? QStringLiteral("%1 x %2 mm").arg(e).arg(b) : ad, e, b});
     }
     return l;
@@ -467,13 +473,15 @@ std::optional<QString> logoDosyaHatasi(const QString &dosyaAdi, qint64 boyut, co
         QList<QString> buyuk;
         for (const QString &t : meta.turler)
             buyuk << t.toUpper();
-        return QStringLiteral("Yalnız ") + buyuk.join(QStringLiteral(", ")) + QStringLiteral(" yükleyebilirsiniz.");
+        return QStringLiteral("Yalnız ") + buyuk.join(QStringLiteral(", ")) +
+               QStringLiteral(" yükleyebilirsiniz.");
     }
     if (boyut < 1)
         return QStringLiteral("Dosya boş.");
     if (boyut > meta.azamiBayt) {
         const double mib = double(meta.azamiBayt) / 1048576.0;
-        const QString sayi = mib == std::floor(mib) ? QString::number(qint64(mib)) : QString::number(mib, 'f', 1);
+        const QString sayi =
+            mib == std::floor(mib) ? QString::number(qint64(mib)) : QString::number(mib, 'f', 1);
         return QStringLiteral("Logo en fazla ") + sayi + QStringLiteral(" MB olabilir.");
     }
     return std::nullopt;
@@ -493,9 +501,10 @@ SablonListesi SablonListesi::json(const Json &ham) {
         else if (!sifir)
             sifir = t;
     }
-    EtiketSablonu standart = sifir                         ? *sifir
-                             : !l.meta_.varsayilan.empty() ? EtiketSablonu::json(l.meta_.varsayilan, l.meta_.alanlar)
-                                                           : EtiketSablonu::kodVarsayilani(l.meta_.alanlar);
+    EtiketSablonu standart = sifir ? *sifir
+                             : !l.meta_.varsayilan.empty()
+                                 ? EtiketSablonu::json(l.meta_.varsayilan, l.meta_.alanlar)
+                                 : EtiketSablonu::kodVarsayilani(l.meta_.alanlar);
     l.standart_ = standart.copyWith(
         {.id = 0, .logoYol = QString(), .logoUrl = QString(), .varsayilan = true, .aktif = true});
     l.firmaLogoUrl_ = tm(azAlan(m, "firma_logo_url"));

@@ -55,7 +55,8 @@ public:
 
     EtiketSablonu() : EtiketSablonu(kodVarsayilani()) {}
 
-    static EtiketSablonu json(const Json &harita, const QList<SablonAlani> &alanTanimlari = SablonAlani::yerlesik());
+    static EtiketSablonu json(const Json &harita,
+                              const QList<SablonAlani> &alanTanimlari = SablonAlani::yerlesik());
     static EtiketSablonu kodVarsayilani(const QList<SablonAlani> &alanTanimlari = SablonAlani::yerlesik());
     // Halves, clamped to 6..16; 10 for a value that is not finite.
     static double puntoDuzelt(double x);

@@ -96,7 +96,8 @@ QCoro::Task<> EtiketYazdirDenetleyici::yazdir(bool otomatik) {
                     if (!ben)
                         co_return;
                     ++cizilen;
-                    ben->durumMetni_ = QStringLiteral("Etiketler çiziliyor (%1 / %2)…").arg(cizilen).arg(toplam);
+                    ben->durumMetni_ =
+                        QStringLiteral("Etiketler çiziliyor (%1 / %2)…").arg(cizilen).arg(toplam);
                     Q_EMIT ben->degisti();
                     if (cizimHatasi)
                         break;
@@ -110,15 +111,16 @@ QCoro::Task<> EtiketYazdirDenetleyici::yazdir(bool otomatik) {
             }
             if (cizilenler.isEmpty())
                 continue;
-            ben->durumMetni_ = isler.size() == 1 ? QStringLiteral("Yazıcıya gönderiliyor…")
-                                                 : QStringLiteral("Yazıcıya gönderiliyor (%1. iş / %2)…")
-                                                       .arg(i + 1)
-                                                       .arg(isler.size());
+            ben->durumMetni_ =
+                isler.size() == 1
+                    ? QStringLiteral("Yazıcıya gönderiliyor…")
+                    : QStringLiteral("Yazıcıya gönderiliyor (%1. iş / %2)…").arg(i + 1).arg(isler.size());
             Q_EMIT ben->degisti();
             const QString baslik = cizilenler.size() == 1
                                        ? QStringLiteral("Kargo etiketi ") + cizilenler.first().siparisNo
                                        : QStringLiteral("Kargo etiketi (%1 sipariş)").arg(cizilenler.size());
-            co_await WindowsYazici::yazdir(yazici, std::move(resimler), baslik, olcu.boyMm(), olcu.enMm(), kopya);
+            co_await WindowsYazici::yazdir(yazici, std::move(resimler), baslik, olcu.boyMm(), olcu.enMm(),
+                                           kopya);
             if (!ben)
                 co_return;
             for (const SiparisEtiketleri &s : cizilenler) {
@@ -141,8 +143,8 @@ QCoro::Task<> EtiketYazdirDenetleyici::yazdir(bool otomatik) {
         co_return;
     if (durduran)
         ben->baskiHatasi_ = hataMesaji(durduran);
-    if (!ben->baskiHatasi_.isEmpty() || !ben->cizimHatalari_.isEmpty() || !ben->kaydedilemeyenler_.isEmpty() ||
-        !ben->bulunamayanlar_.isEmpty() || ben->basilanlar_.isEmpty()) {
+    if (!ben->baskiHatasi_.isEmpty() || !ben->cizimHatalari_.isEmpty() ||
+        !ben->kaydedilemeyenler_.isEmpty() || !ben->bulunamayanlar_.isEmpty() || ben->basilanlar_.isEmpty()) {
         ben->durumMetni_.clear();
         ben->asamaAyarla(YazdirAsamasi::bitti);
         co_return;
@@ -225,11 +227,12 @@ QList<KeSeritIcerigi> EtiketYazdirDenetleyici::sonucSeritleri() const {
     QList<KeSeritIcerigi> l;
     const int siparis = int(basildiOgeleri(basilanlar_).size());
     if (!basilanlar_.isEmpty())
-        l << KeSeritIcerigi{Ton::yesil,
-                            QStringLiteral("%1 etiket yazıcıya gönderildi (%2 sipariş)").arg(basilanEtiket_).arg(siparis),
-                            kaydedilemeyenler_.isEmpty() && bulunamayanlar_.isEmpty()
-                                ? QStringLiteral("Basılan siparişler \"basıldı\" olarak işaretlendi.")
-                                : QString()};
+        l << KeSeritIcerigi{
+            Ton::yesil,
+            QStringLiteral("%1 etiket yazıcıya gönderildi (%2 sipariş)").arg(basilanEtiket_).arg(siparis),
+            kaydedilemeyenler_.isEmpty() && bulunamayanlar_.isEmpty()
+                ? QStringLiteral("Basılan siparişler \"basıldı\" olarak işaretlendi.")
+                : QString()};
     if (!bulunamayanlar_.isEmpty()) {
         QStringList satirlar;
         for (const SiparisAnahtari &o : bulunamayanlar_.mid(0, 8))
@@ -243,21 +246,24 @@ QList<KeSeritIcerigi> EtiketYazdirDenetleyici::sonucSeritleri() const {
         l << KeSeritIcerigi{Ton::kirmizi,
                             basilanlar_.isEmpty() ? QStringLiteral("Etiketler basılamadı")
                                                   : QStringLiteral("Kalan etiketler basılamadı"),
-                            baskiHatasi_ + QStringLiteral("\nBasılamayan siparişler \"basıldı\" olarak işaretlenmedi; "
-                                                          "yazıcıyı kontrol edip yeniden yazdırabilirsiniz.")};
+                            baskiHatasi_ +
+                                QStringLiteral("\nBasılamayan siparişler \"basıldı\" olarak işaretlenmedi; "
+                                               "yazıcıyı kontrol edip yeniden yazdırabilirsiniz.")};
     if (!cizimHatalari_.isEmpty())
-        l << KeSeritIcerigi{Ton::kirmizi,
-                            QStringLiteral("%1 siparişin etiketi çizilemedi (basılmadı)").arg(cizimHatalari_.size()),
-                            cizimHatalari_.mid(0, 8).join(u'\n')};
+        l << KeSeritIcerigi{
+            Ton::kirmizi,
+            QStringLiteral("%1 siparişin etiketi çizilemedi (basılmadı)").arg(cizimHatalari_.size()),
+            cizimHatalari_.mid(0, 8).join(u'\n')};
     if (!kaydedilemeyenler_.isEmpty() || kaydediliyor_)
-        l << KeSeritIcerigi{Ton::amber,
-                            QStringLiteral("Etiketler basıldı ama %1 sipariş \"basıldı\" olarak kaydedilemedi")
-                                .arg(kaydediliyor_ ? yenidenKaydedilen_ + kaydedilemeyenler_.size()
-                                                   : kaydedilemeyenler_.size()),
-                            (kayitHatasi_.isEmpty() ? QString() : kayitHatasi_ + u'\n') +
-                                QStringLiteral("Kayıt olmazsa bu siparişler listelerde basılmamış görünür ve otomatik "
-                                               "yazdırma onları yeniden basabilir."),
-                            true};
+        l << KeSeritIcerigi{
+            Ton::amber,
+            QStringLiteral("Etiketler basıldı ama %1 sipariş \"basıldı\" olarak kaydedilemedi")
+                .arg(kaydediliyor_ ? yenidenKaydedilen_ + kaydedilemeyenler_.size()
+                                   : kaydedilemeyenler_.size()),
+            (kayitHatasi_.isEmpty() ? QString() : kayitHatasi_ + u'\n') +
+                QStringLiteral("Kayıt olmazsa bu siparişler listelerde basılmamış görünür ve otomatik "
+                               "yazdırma onları yeniden basabilir."),
+            true};
     return l;
 }
 

@@ -90,7 +90,8 @@ QCoro::Task<> EtiketYazdirDenetleyici::yukleGorevi(int nesil) {
             QList<QString> barkodlar = istek_.barkodMu ? parca : QList<QString>();
             QList<QString> nolar = istek_.barkodMu ? QList<QString>() : parca;
             const QString kanal = istek_.barkodMu ? QString() : istek_.kanal;
-            isler << co_await istemci->isAl(std::move(barkodlar), goruldu, kanal, std::move(nolar), secilenSablonId_);
+            isler << co_await istemci->isAl(std::move(barkodlar), goruldu, kanal, std::move(nolar),
+                                            secilenSablonId_);
         } catch (...) {
             const std::exception_ptr hata = std::current_exception();
             if (!ben || ben->yukNesli_ != nesil)
@@ -135,7 +136,8 @@ QCoro::Task<> EtiketYazdirDenetleyici::basimlariYukle(int nesil) {
     for (const SiparisEtiketleri &s : baskiIsi_->siparisler) {
         if (s.kanal.isEmpty() || s.siparisNo.isEmpty())
             continue;
-        auto it = std::find_if(kanallar.begin(), kanallar.end(), [&](const auto &p) { return p.first == s.kanal; });
+        auto it =
+            std::find_if(kanallar.begin(), kanallar.end(), [&](const auto &p) { return p.first == s.kanal; });
         if (it == kanallar.end())
             kanallar.append({s.kanal, {s.siparisNo}});
         else
@@ -318,9 +320,9 @@ bool EtiketYazdirDenetleyici::sorunsuz() const {
     if (!baskiIsi_->gosterilecekUyarilar().isEmpty() || !baskiIsi_->eksikler.isEmpty() ||
         baskiIsi_->otoKiraVar())
         return false;
-    return std::all_of(baskiIsi_->siparisler.begin(), baskiIsi_->siparisler.end(), [&](const SiparisEtiketleri &s) {
-        return s.basilabilir() && !basimlar_.contains(s.anahtar());
-    });
+    return std::all_of(
+        baskiIsi_->siparisler.begin(), baskiIsi_->siparisler.end(),
+        [&](const SiparisEtiketleri &s) { return s.basilabilir() && !basimlar_.contains(s.anahtar()); });
 }
 
 bool EtiketYazdirDenetleyici::yazdirilabilir() const {
@@ -339,17 +341,21 @@ std::optional<KeOnaySorusu> EtiketYazdirDenetleyici::onaySorusu() const {
     if (a == 0 && b == 0 && !c)
         return std::nullopt;
     KeOnaySorusu soru;
-    soru.metin = QStringLiteral("%1 siparişin etiketi \"%2\" yazıcısına gönderilecek.").arg(secilen.size()).arg(yazici_);
+    soru.metin = QStringLiteral("%1 siparişin etiketi \"%2\" yazıcısına gönderilecek.")
+                     .arg(secilen.size())
+                     .arg(yazici_);
     if (a > 0)
         soru.maddeler << QStringLiteral("%1 siparişin etiketi daha önce basıldı; yeniden basılır.").arg(a);
     if (b > 0)
-        soru.maddeler << QStringLiteral(
-                             "%1 sipariş şu an otomatik yazdırmada: yazıcı bilgisayar da basabilir, aynı etiket iki "
-                             "kez çıkabilir.")
-                             .arg(b);
+        soru.maddeler
+            << QStringLiteral(
+                   "%1 sipariş şu an otomatik yazdırmada: yazıcı bilgisayar da basabilir, aynı etiket iki "
+                   "kez çıkabilir.")
+                   .arg(b);
     if (c)
-        soru.maddeler << QStringLiteral("Bazı siparişler şu an otomatik yazdırmada: yazıcı bilgisayar da basabilir, "
-                                        "aynı etiket iki kez çıkabilir.");
+        soru.maddeler << QStringLiteral(
+            "Bazı siparişler şu an otomatik yazdırmada: yazıcı bilgisayar da basabilir, "
+            "aynı etiket iki kez çıkabilir.");
     return soru;
 }
 

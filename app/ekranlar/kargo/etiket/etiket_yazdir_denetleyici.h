@@ -19,7 +19,7 @@ namespace tarvix {
 
 // What the print dialog was opened for: a channel's order numbers, or barcodes.
 struct EtiketYazdirIstegi {
-    QString kanal{};       // "" for barcodes
+    QString kanal{};        // "" for barcodes
     QList<QString> liste{}; // cleaned, at most 100
     bool barkodMu = false;
     QString baslikEk{};

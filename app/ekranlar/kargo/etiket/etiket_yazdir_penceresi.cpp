@@ -109,8 +109,8 @@ EtiketYazdirPenceresi::EtiketYazdirPenceresi(EtiketYazdirDenetleyici *denetleyic
     yukDuzeni->addWidget(DpxDonenSimge::halka(yukleniyor_), 0, Qt::AlignHCenter);
     yukleniyorMetni_ = duzYazi(QString(), yukleniyor_, Tema::Palet::gri800);
     yukDuzeni->addWidget(yukleniyorMetni_, 0, Qt::AlignHCenter);
-    yukDuzeni->addWidget(duzYazi(QStringLiteral("Hepsiburada resmi etiketleri alınırken biraz sürebilir."), yukleniyor_,
-                                 Tema::Palet::gri500),
+    yukDuzeni->addWidget(duzYazi(QStringLiteral("Hepsiburada resmi etiketleri alınırken biraz sürebilir."),
+                                 yukleniyor_, Tema::Palet::gri500),
                          0, Qt::AlignHCenter);
     govdeDuzeni_->addWidget(yukleniyor_);
     seritler_ = new QWidget(govde_);
@@ -124,9 +124,10 @@ EtiketYazdirPenceresi::EtiketYazdirPenceresi(EtiketYazdirDenetleyici *denetleyic
     secimDuzeni->setSpacing(14);
     secimMetni_ = duzYazi(QString(), secimSatiri_, Tema::Palet::gri700);
     secimDuzeni->addWidget(secimMetni_, 1);
-    const auto baglanti = [this, secimDuzeni](const QString &metin, void (EtiketYazdirDenetleyici::*eylem)()) {
-        auto *b = new DpxDugme({.etiket = metin, .eylem = [this, eylem] { (d_->*eylem)(); }, .ic = {8, 3, 8, 3}},
-                               secimSatiri_);
+    const auto baglanti = [this, secimDuzeni](const QString &metin,
+                                              void (EtiketYazdirDenetleyici::*eylem)()) {
+        auto *b = new DpxDugme(
+            {.etiket = metin, .eylem = [this, eylem] { (d_->*eylem)(); }, .ic = {8, 3, 8, 3}}, secimSatiri_);
         secimDuzeni->addWidget(b);
         secimBaglantilari_ << b;
     };
@@ -146,7 +147,8 @@ EtiketYazdirPenceresi::EtiketYazdirPenceresi(EtiketYazdirDenetleyici *denetleyic
     // Bottom bar.
     auto *alt = new QWidget(this);
     alt->setObjectName(QStringLiteral("altCubuk"));
-    alt->setStyleSheet(QStringLiteral("#altCubuk { border-top: 1px solid %1; }").arg(Tema::stilRengi(Tema::Palet::gri200)));
+    alt->setStyleSheet(
+        QStringLiteral("#altCubuk { border-top: 1px solid %1; }").arg(Tema::stilRengi(Tema::Palet::gri200)));
     dpxEylemCubuguIsaretle(alt);
     auto *altDuzen = new QVBoxLayout(alt);
     altDuzen->setContentsMargins(20, 12, 20, 14);
@@ -160,10 +162,13 @@ EtiketYazdirPenceresi::EtiketYazdirPenceresi(EtiketYazdirDenetleyici *denetleyic
     yaziciSatiri->setSpacing(6);
     yazici_ = new QComboBox(alt);
     yazici_->setFixedWidth(300);
-    connect(yazici_, &QComboBox::activated, this, [this](int i) { d_->yaziciSec(yazici_->itemData(i).toString()); });
+    connect(yazici_, &QComboBox::activated, this,
+            [this](int i) { d_->yaziciSec(yazici_->itemData(i).toString()); });
     yaziciSatiri->addWidget(yazici_);
-    yenileDugmesi_ = new DpxDugme({.simge = Ikon{0xf2f1}, .eylem = [this] { d_->yazicilariOku(); },
-                                   .ipucu = QStringLiteral("Yazıcı listesini yenile"), .ic = {8, 6, 8, 6}},
+    yenileDugmesi_ = new DpxDugme({.simge = Ikon{0xf2f1},
+                                   .eylem = [this] { d_->yazicilariOku(); },
+                                   .ipucu = QStringLiteral("Yazıcı listesini yenile"),
+                                   .ic = {8, 6, 8, 6}},
                                   alt);
     yaziciSatiri->addWidget(yenileDugmesi_);
     yaziciAlani->addLayout(yaziciSatiri);
@@ -178,7 +183,8 @@ EtiketYazdirPenceresi::EtiketYazdirPenceresi(EtiketYazdirDenetleyici *denetleyic
     auto *kopyaSatiri = new QHBoxLayout;
     kopyaSatiri->setSpacing(4);
     for (int k = 1; k <= 3; ++k) {
-        auto *b = new DpxDugme({.etiket = QStringLiteral("%1 kopya").arg(k), .eylem = [this, k] { d_->kopyaSec(k); },
+        auto *b = new DpxDugme({.etiket = QStringLiteral("%1 kopya").arg(k),
+                                .eylem = [this, k] { d_->kopyaSec(k); },
                                 .ic = {10, 6, 10, 6}},
                                alt);
         kopyaSatiri->addWidget(b);
@@ -209,10 +215,20 @@ EtiketYazdirPenceresi::EtiketYazdirPenceresi(EtiketYazdirDenetleyici *denetleyic
     durum_ = duzYazi(QString(), alt, Tema::Palet::gri700);
     durum_->setMinimumWidth(1);
     dugmeler->addWidget(durum_, 1);
-    kapatDugmesi_ = new DpxDugme({.etiket = QStringLiteral("Vazgeç"), .eylem = [this] { kapat(); }}, alt);
+    kapatDugmesi_ = new DpxDugme({.etiket = QStringLiteral("Vazgeç"),
+                                  .eylem =
+                                      [this] {
+                                          kapat();
+                                      }},
+                                 alt);
     dugmeler->addWidget(kapatDugmesi_);
-    yazdirDugmesi_ = new DpxDugme({.etiket = QStringLiteral("Yazdır"), .simge = Ikon{0xf02f}, .birincil = true,
-                                   .eylem = [this] { yazdirIstendi(); }},
+    yazdirDugmesi_ = new DpxDugme({.etiket = QStringLiteral("Yazdır"),
+                                   .simge = Ikon{0xf02f},
+                                   .birincil = true,
+                                   .eylem =
+                                       [this] {
+                                           yazdirIstendi();
+                                       }},
                                   alt);
     dugmeler->addWidget(yazdirDugmesi_);
     altDuzen->addLayout(dugmeler);
@@ -223,10 +239,11 @@ EtiketYazdirPenceresi::EtiketYazdirPenceresi(EtiketYazdirDenetleyici *denetleyic
         dpxHata(this, QStringLiteral("Yazıcı seçilmedi"),
                 QStringLiteral("Bu bilgisayarda varsayılan yazıcı yok. Listeden bir yazıcı seçin."));
     });
-    connect(d_, &EtiketYazdirDenetleyici::tamamlandi, this, [this](const QString &mesaj, const QString &altMetin) {
-        dpxBildirim(parentWidget() ? parentWidget() : this, mesaj, {.alt = altMetin});
-        kapat();
-    });
+    connect(d_, &EtiketYazdirDenetleyici::tamamlandi, this,
+            [this](const QString &mesaj, const QString &altMetin) {
+                dpxBildirim(parentWidget() ? parentWidget() : this, mesaj, {.alt = altMetin});
+                kapat();
+            });
     yenile();
 }
 
@@ -316,11 +333,13 @@ void EtiketYazdirPenceresi::govdeyiKur() {
     using Ton = KeSeritIcerigi::Ton;
     const bool yukleniyor = d_->asama() == YazdirAsamasi::hazirlaniyor;
     yukleniyor_->setVisible(yukleniyor);
-    yukleniyorMetni_->setText(
-        QStringLiteral("Etiketler hazırlanıyor (%1 / %2)…").arg(d_->yuklenen()).arg(d_->istek().liste.size()));
+    yukleniyorMetni_->setText(QStringLiteral("Etiketler hazırlanıyor (%1 / %2)…")
+                                  .arg(d_->yuklenen())
+                                  .arg(d_->istek().liste.size()));
     if (yukleniyor) {
     } else if (!d_->yukHatasi().isEmpty()) {
-        seritler << KeSeritIcerigi{Ton::kirmizi, QStringLiteral("Etiketler hazırlanamadı"), d_->yukHatasi(), true};
+        seritler << KeSeritIcerigi{Ton::kirmizi, QStringLiteral("Etiketler hazırlanamadı"), d_->yukHatasi(),
+                                   true};
     } else if (is) {
         if (d_->asama() == YazdirAsamasi::bitti)
             seritler << d_->sonucSeritleri();
@@ -329,15 +348,16 @@ void EtiketYazdirPenceresi::govdeyiKur() {
             for (const SiparisEtiketleri &s : is->siparisler)
                 if (d_->kirada(s))
                     nolar << s.siparisNo;
-            const QString son = QStringLiteral(
-                "Yazıcı bilgisayar bu etiketleri basıyor olabilir; yine de basarsanız aynı etiket iki kez çıkabilir.");
+            const QString son = QStringLiteral("Yazıcı bilgisayar bu etiketleri basıyor olabilir; yine de "
+                                               "basarsanız aynı etiket iki kez çıkabilir.");
             seritler << KeSeritIcerigi{
                 Ton::amber,
                 nolar.isEmpty() ? QStringLiteral("Bazı siparişler şu an otomatik yazdırmada")
                                 : QStringLiteral("%1 sipariş şu an otomatik yazdırmada").arg(nolar.size()),
-                nolar.isEmpty() ? son
-                                : nolar.mid(0, 5).join(QStringLiteral(", ")) +
-                                      (nolar.size() > 5 ? QStringLiteral("…") : QString()) + QStringLiteral(". ") + son};
+                nolar.isEmpty()
+                    ? son
+                    : nolar.mid(0, 5).join(QStringLiteral(", ")) +
+                          (nolar.size() > 5 ? QStringLiteral("…") : QString()) + QStringLiteral(". ") + son};
         }
         const QList<QString> uyarilar = is->gosterilecekUyarilar();
         if (!uyarilar.isEmpty()) {
@@ -356,7 +376,8 @@ void EtiketYazdirPenceresi::govdeyiKur() {
         if (!is->eksikler.isEmpty() || !basilamayan.isEmpty()) {
             QStringList satirlar;
             for (const EksikEtiket &e : is->eksikler.mid(0, 10)) {
-                QString satir = e.kanal.isEmpty() ? QString() : kargoKanalAdi(e.kanal) + QStringLiteral(" · ");
+                QString satir =
+                    e.kanal.isEmpty() ? QString() : kargoKanalAdi(e.kanal) + QStringLiteral(" · ");
                 satir += e.no.isEmpty() ? QStringLiteral("(numarasız)") : e.no;
                 if (!e.aciklama().isEmpty())
                     satir += QStringLiteral(" — ") + e.aciklama();
@@ -367,13 +388,14 @@ void EtiketYazdirPenceresi::govdeyiKur() {
                                 QStringLiteral(" — kargo barkodu yok");
             if (is->eksikler.size() + basilamayan.size() > 20)
                 satirlar << QStringLiteral("…");
-            seritler << KeSeritIcerigi{
-                Ton::kirmizi,
-                QStringLiteral("Etiketi oluşmayan %1 sipariş (basılmayacak)").arg(is->eksikler.size() + basilamayan.size()),
-                satirlar.join(u'\n')};
+            seritler << KeSeritIcerigi{Ton::kirmizi,
+                                       QStringLiteral("Etiketi oluşmayan %1 sipariş (basılmayacak)")
+                                           .arg(is->eksikler.size() + basilamayan.size()),
+                                       satirlar.join(u'\n')};
         }
         if (is->siparisler.isEmpty())
-            seritler << KeSeritIcerigi{Ton::amber, QStringLiteral("Basılabilecek etiket bulunamadı."), QString()};
+            seritler << KeSeritIcerigi{Ton::amber, QStringLiteral("Basılabilecek etiket bulunamadı."),
+                                       QString()};
     }
     QString imza;
     for (const KeSeritIcerigi &s : seritler)
@@ -408,7 +430,10 @@ void EtiketYazdirPenceresi::govdeyiKur() {
         kartlariGuncelle();
         const int secilen = int(d_->secilenler().size());
         const int etiket = d_->secilenEtiket();
-        QString metin = QStringLiteral("%1 / %2 sipariş seçili · %3 etiket").arg(secilen).arg(d_->basilabilirSayisi()).arg(etiket);
+        QString metin = QStringLiteral("%1 / %2 sipariş seçili · %3 etiket")
+                            .arg(secilen)
+                            .arg(d_->basilabilirSayisi())
+                            .arg(etiket);
         if (etiket != secilen)
             metin += QStringLiteral(" (çok kolili paket var)");
         secimMetni_->setText(metin);
@@ -438,8 +463,9 @@ void EtiketYazdirPenceresi::izgarayiKur() {
     izgara_->setObjectName(QStringLiteral("izgara"));
     for (const SiparisEtiketleri &s : is.siparisler) {
         const QString anahtar = s.anahtar();
-        auto *k = new KeSiparisKarti(s, d_->gorunenEtiketler(s), d_->cizimSablonu(),
-                                     [this, anahtar] { d_->secimDegistir(anahtar); }, izgara_);
+        auto *k = new KeSiparisKarti(
+            s, d_->gorunenEtiketler(s), d_->cizimSablonu(), [this, anahtar] { d_->secimDegistir(anahtar); },
+            izgara_);
         kartlar_ << k;
     }
     izgaraKaydirma_->setWidget(izgara_);
@@ -508,14 +534,16 @@ void EtiketYazdirPenceresi::altiGuncelle() {
     const std::optional<EtiketSablonu> varsayilan =
         d_->sablonlar() ? d_->sablonlar()->varsayilanSablon() : std::optional<EtiketSablonu>();
     for (const EtiketSablonu &s : aktif)
-        sablon_->addItem(QStringLiteral("%1 · %2×%3").arg(s.ad()).arg(s.enMm()).arg(s.boyMm()) +
-                             (varsayilan && varsayilan->id() == s.id() ? QStringLiteral(" (varsayılan)") : QString()),
-                         s.id());
+        sablon_->addItem(
+            QStringLiteral("%1 · %2×%3").arg(s.ad()).arg(s.enMm()).arg(s.boyMm()) +
+                (varsayilan && varsayilan->id() == s.id() ? QStringLiteral(" (varsayılan)") : QString()),
+            s.id());
     sablon_->setCurrentIndex(std::max(0, sablon_->findData(d_->etkinSablonId())));
     sablon_->setEnabled(!basiyor);
     const EtiketSablonAyari olcu = EtiketSablonAyari::oku(d_->cizimSablonu());
-    not_->setText(QStringLiteral("Kâğıt ölçüsü yazıcı sürücüsünden gelir: yazıcı tercihlerinde etiket ölçüsünü "
-                                 "şablonla aynı (%1 × %2 mm) seçin; aksi hâlde etiketler arasında boş etiket çıkabilir.")
+    not_->setText(QStringLiteral(
+                      "Kâğıt ölçüsü yazıcı sürücüsünden gelir: yazıcı tercihlerinde etiket ölçüsünü "
+                      "şablonla aynı (%1 × %2 mm) seçin; aksi hâlde etiketler arasında boş etiket çıkabilir.")
                       .arg(std::lround(olcu.enMm()))
                       .arg(std::lround(olcu.boyMm())));
     const QString durum = d_->durumMetni();
@@ -546,13 +574,15 @@ void EtiketYazdirPenceresi::paintEvent(QPaintEvent *) {
 
 namespace {
 
-QCoro::Task<std::optional<EtiketYazdirSonucu>> ac(QWidget *baglam, Kapsayici &oturum, EtiketYazdirIstegi istek) {
+QCoro::Task<std::optional<EtiketYazdirSonucu>> ac(QWidget *baglam, Kapsayici &oturum,
+                                                  EtiketYazdirIstegi istek) {
     QPointer<QWidget> ben(baglam);
     if (!kargoEtiketYetkiProvider(oturum).basabilir) {
         // A toast, not a box: the station that asked goes on scanning.
         dpxBildirim(baglam, QStringLiteral("Etiket basma yetkiniz yok"),
-                    {.alt = QStringLiteral("Kargo etiketi yazdırmak için sipariş düzenleme yetkisi gerekir (Ayarlar > "
-                                           "Kullanıcı Grupları)."),
+                    {.alt = QStringLiteral(
+                         "Kargo etiketi yazdırmak için sipariş düzenleme yetkisi gerekir (Ayarlar > "
+                         "Kullanıcı Grupları)."),
                      .hata = true});
         co_return std::nullopt;
     }
@@ -569,11 +599,10 @@ QCoro::Task<std::optional<EtiketYazdirSonucu>> ac(QWidget *baglam, Kapsayici &ot
     auto *d = new EtiketYazdirDenetleyici(std::move(ortam), std::move(istek));
     auto *kutu = new EtiketYazdirPenceresi(d);
     auto sonuc = std::make_shared<std::optional<EtiketYazdirSonucu>>();
-    QObject::connect(kutu, &EtiketYazdirPenceresi::kapatildi, kutu, [kutu, sonuc] { *sonuc = kutu->sonuc(); });
+    QObject::connect(kutu, &EtiketYazdirPenceresi::kapatildi, kutu,
+                     [kutu, sonuc] { *sonuc = kutu->sonuc(); });
     QPointer<EtiketYazdirPenceresi> k(kutu);
-    DpxDiyalogAyari ayar{.disariTiklaKapatir = false,
-                         .escKapatir = true,
-                         .kapatmaIzni = [k] {
+    DpxDiyalogAyari ayar{.disariTiklaKapatir = false, .escKapatir = true, .kapatmaIzni = [k] {
                              // Escape closes only before anything was printed (then there is no
                              // result to hand back) and never while printing.
                              return k && k->denetleyici()->asama() != YazdirAsamasi::basiyor &&
@@ -588,14 +617,16 @@ QCoro::Task<std::optional<EtiketYazdirSonucu>> ac(QWidget *baglam, Kapsayici &ot
 
 } // namespace
 
-QCoro::Task<std::optional<EtiketYazdirSonucu>> etiketYazdirPenceresi(QWidget *baglam, Kapsayici &oturum, QString kanal,
-                                                                     QList<QString> nolar, QString baslikEk) {
-    EtiketYazdirIstegi istek{.kanal = std::move(kanal), .liste = std::move(nolar), .baslikEk = std::move(baslikEk)};
+QCoro::Task<std::optional<EtiketYazdirSonucu>> etiketYazdirPenceresi(QWidget *baglam, Kapsayici &oturum,
+                                                                     QString kanal, QList<QString> nolar,
+                                                                     QString baslikEk) {
+    EtiketYazdirIstegi istek{
+        .kanal = std::move(kanal), .liste = std::move(nolar), .baslikEk = std::move(baslikEk)};
     return ac(baglam, oturum, std::move(istek));
 }
 
-QCoro::Task<std::optional<EtiketYazdirSonucu>> barkodlaYazdirPenceresi(QWidget *baglam, Kapsayici &oturum,
-                                                                       QList<QString> barkodlar, bool hemenBas) {
+QCoro::Task<std::optional<EtiketYazdirSonucu>>
+barkodlaYazdirPenceresi(QWidget *baglam, Kapsayici &oturum, QList<QString> barkodlar, bool hemenBas) {
     EtiketYazdirIstegi istek{.liste = std::move(barkodlar), .barkodMu = true, .hemenBas = hemenBas};
     return ac(baglam, oturum, std::move(istek));
 }

@@ -31,8 +31,8 @@ class KeSiparisKarti;
 QCoro::Task<std::optional<EtiketYazdirSonucu>> etiketYazdirPenceresi(QWidget *baglam, Kapsayici &oturum,
                                                                      QString kanal, QList<QString> nolar,
                                                                      QString baslikEk = {});
-QCoro::Task<std::optional<EtiketYazdirSonucu>> barkodlaYazdirPenceresi(QWidget *baglam, Kapsayici &oturum,
-                                                                       QList<QString> barkodlar, bool hemenBas = false);
+QCoro::Task<std::optional<EtiketYazdirSonucu>>
+barkodlaYazdirPenceresi(QWidget *baglam, Kapsayici &oturum, QList<QString> barkodlar, bool hemenBas = false);
 
 // The dialog's box over its controller: header, progress, the body (strips, the choice and the
 // order cards) and the bottom bar (printer, copies, template, the paper note, status, buttons).

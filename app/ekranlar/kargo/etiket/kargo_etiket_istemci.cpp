@@ -143,8 +143,8 @@ EtiketSablonu KargoEtiketIstemci::logoTamamla(EtiketSablonu s) const {
     return s;
 }
 
-std::optional<QList<EtiketSablonu>> KargoEtiketIstemci::listeOku(const Json &yanit,
-                                                                 const QList<SablonAlani> &alanTanimlari) const {
+std::optional<QList<EtiketSablonu>>
+KargoEtiketIstemci::listeOku(const Json &yanit, const QList<SablonAlani> &alanTanimlari) const {
     if (!yanit.is_object() || !yanit.contains("sablonlar"))
         return std::nullopt;
     QList<EtiketSablonu> l;
@@ -164,7 +164,8 @@ QCoro::Task<SablonListesi> KargoEtiketIstemci::sablonlar() {
     co_return liste.copyWith(std::move(tamam));
 }
 
-QCoro::Task<EtiketSablonu> KargoEtiketIstemci::sablonKaydet(EtiketSablonu sablon, QList<SablonAlani> alanTanimlari) {
+QCoro::Task<EtiketSablonu> KargoEtiketIstemci::sablonKaydet(EtiketSablonu sablon,
+                                                            QList<SablonAlani> alanTanimlari) {
     const Json yanit = co_await yaz(QStringLiteral("/sablon"), sablon.kayitGovdesi(), 30s);
     const Json &kayit = azAlan(yanit, "sablon");
     if (kayit.is_object() && !kayit.empty())
@@ -172,22 +173,22 @@ QCoro::Task<EtiketSablonu> KargoEtiketIstemci::sablonKaydet(EtiketSablonu sablon
     co_return logoTamamla(sablon.copyWith({.id = tamSayiOku(azAlan(yanit, "id"), sablon.id())}));
 }
 
-QCoro::Task<std::optional<QList<EtiketSablonu>>> KargoEtiketIstemci::sablonSil(qint64 id,
-                                                                               QList<SablonAlani> alanTanimlari) {
+QCoro::Task<std::optional<QList<EtiketSablonu>>>
+KargoEtiketIstemci::sablonSil(qint64 id, QList<SablonAlani> alanTanimlari) {
     Json govde{{"id", id}};
     const Json yanit = co_await yaz(QStringLiteral("/sablon/sil"), std::move(govde), 30s);
     co_return listeOku(yanit, alanTanimlari);
 }
 
-QCoro::Task<std::optional<QList<EtiketSablonu>>> KargoEtiketIstemci::varsayilanYap(qint64 id,
-                                                                                   QList<SablonAlani> alanTanimlari) {
+QCoro::Task<std::optional<QList<EtiketSablonu>>>
+KargoEtiketIstemci::varsayilanYap(qint64 id, QList<SablonAlani> alanTanimlari) {
     Json govde{{"id", id}};
     const Json yanit = co_await yaz(QStringLiteral("/sablon/varsayilan"), std::move(govde), 30s);
     co_return listeOku(yanit, alanTanimlari);
 }
 
-QCoro::Task<std::optional<EtiketSablonu>> KargoEtiketIstemci::durumDegistir(qint64 id, bool aktif,
-                                                                            QList<SablonAlani> alanTanimlari) {
+QCoro::Task<std::optional<EtiketSablonu>>
+KargoEtiketIstemci::durumDegistir(qint64 id, bool aktif, QList<SablonAlani> alanTanimlari) {
     Json govde{{"id", id}, {"aktif", aktif ? 1 : 0}};
     const Json yanit = co_await yaz(QStringLiteral("/sablon/durum"), std::move(govde), 30s);
     const Json &s = azAlan(yanit, "sablon");
@@ -206,7 +207,8 @@ QCoro::Task<LogoYuklemesi> KargoEtiketIstemci::logoYukle(QByteArray bayt, QStrin
     QString adres = azS(azAlan(yanit, "logo_url")).trimmed();
     if (adres.isEmpty())
         adres = azS(azAlan(yanit, "url")).trimmed();
-    co_return LogoYuklemesi{mutlakAdres(adres.isEmpty() ? yol : adres), yol, mantikOku(azAlan(yanit, "sterilize"))};
+    co_return LogoYuklemesi{mutlakAdres(adres.isEmpty() ? yol : adres), yol,
+                            mantikOku(azAlan(yanit, "sterilize"))};
 }
 
 QCoro::Task<std::optional<EtiketSablonu>> KargoEtiketIstemci::logoSil(QString logoYol) {
@@ -224,8 +226,9 @@ QCoro::Task<OnizlemeVerisi> KargoEtiketIstemci::onizlemeVerisi() {
     co_return OnizlemeVerisi::json(yanit);
 }
 
-QCoro::Task<ManuelBaskiIsi> KargoEtiketIstemci::isAl(QList<QString> barkodlar, std::shared_ptr<QSet<QString>> goruldu,
-                                                     QString kanal, QList<QString> nolar, qint64 sablonId) {
+QCoro::Task<ManuelBaskiIsi> KargoEtiketIstemci::isAl(QList<QString> barkodlar,
+                                                     std::shared_ptr<QSet<QString>> goruldu, QString kanal,
+                                                     QList<QString> nolar, qint64 sablonId) {
     Json govde = barkodlar.isEmpty() ? Json{{"kanal", kanal.toStdString()}, {"nolar", metinler(nolar)}}
                                      : Json{{"barkodlar", metinler(barkodlar)}};
     if (sablonId > 0)

@@ -55,16 +55,18 @@ public:
     QCoro::Task<EtiketSablonu> sablonKaydet(EtiketSablonu sablon, QList<SablonAlani> alanTanimlari);
     // The new list, or none when the answer carried none.
     QCoro::Task<std::optional<QList<EtiketSablonu>>> sablonSil(qint64 id, QList<SablonAlani> alanTanimlari);
-    QCoro::Task<std::optional<QList<EtiketSablonu>>> varsayilanYap(qint64 id, QList<SablonAlani> alanTanimlari);
-    QCoro::Task<std::optional<EtiketSablonu>> durumDegistir(qint64 id, bool aktif, QList<SablonAlani> alanTanimlari);
+    QCoro::Task<std::optional<QList<EtiketSablonu>>> varsayilanYap(qint64 id,
+                                                                   QList<SablonAlani> alanTanimlari);
+    QCoro::Task<std::optional<EtiketSablonu>> durumDegistir(qint64 id, bool aktif,
+                                                            QList<SablonAlani> alanTanimlari);
     QCoro::Task<LogoYuklemesi> logoYukle(QByteArray bayt, QString dosyaAdi);
     QCoro::Task<std::optional<EtiketSablonu>> logoSil(QString logoYol);
 
     QCoro::Task<OnizlemeVerisi> onizlemeVerisi();
     // Barcodes win over a channel with numbers; goruldu is shared by the pieces of one job and
     // grows only once the answer came.
-    QCoro::Task<ManuelBaskiIsi> isAl(QList<QString> barkodlar, std::shared_ptr<QSet<QString>> goruldu, QString kanal,
-                                     QList<QString> nolar, qint64 sablonId);
+    QCoro::Task<ManuelBaskiIsi> isAl(QList<QString> barkodlar, std::shared_ptr<QSet<QString>> goruldu,
+                                     QString kanal, QList<QString> nolar, qint64 sablonId);
     // The items in chunks of 500, each under a new request id.
     static QList<BasildiParcasi> basildiParcalari(const QList<SiparisAnahtari> &ogeler);
     // Sends the chunks one after another; the first failure ends it (earlier chunks stay counted).
@@ -85,7 +87,8 @@ private:
                           std::optional<std::chrono::milliseconds> gonderim = {});
     QCoro::Task<Json> gonder(ModulIstegi istek);
     EtiketSablonu logoTamamla(EtiketSablonu s) const;
-    std::optional<QList<EtiketSablonu>> listeOku(const Json &yanit, const QList<SablonAlani> &alanTanimlari) const;
+    std::optional<QList<EtiketSablonu>> listeOku(const Json &yanit,
+                                                 const QList<SablonAlani> &alanTanimlari) const;
 
     ModulAktarim aktarim_;
 };

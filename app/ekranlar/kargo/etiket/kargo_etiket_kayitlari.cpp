@@ -85,8 +85,8 @@ QString SiparisEtiketleri::alici() const {
 }
 
 EksikEtiket EksikEtiket::json(const Json &m) {
-    return {ilkMetin(m, {"kanal", "pazaryeri"}), ilkMetin(m, {"no", "siparis_no", "barkod"}), tm(azAlan(m, "sebep")),
-            tm(azAlan(m, "mesaj"))};
+    return {ilkMetin(m, {"kanal", "pazaryeri"}), ilkMetin(m, {"no", "siparis_no", "barkod"}),
+            tm(azAlan(m, "sebep")), tm(azAlan(m, "mesaj"))};
 }
 
 QString EksikEtiket::aciklama() const {
@@ -165,7 +165,8 @@ QList<SiparisEtiketleri> siparislereAyir(const QList<Json> &etiketler, QSet<QStr
     return gruplar;
 }
 
-ManuelBaskiIsi ManuelBaskiIsi::json(const Json &yanit, QSet<QString> &goruldu, const QString &varsayilanKanal) {
+ManuelBaskiIsi ManuelBaskiIsi::json(const Json &yanit, QSet<QString> &goruldu,
+                                    const QString &varsayilanKanal) {
     ManuelBaskiIsi is;
     is.siparisler = siparislereAyir(haritaListesiOku(azAlan(yanit, "etiketler")), goruldu, varsayilanKanal);
     is.sablon = haritaOku(azAlan(yanit, "sablon"));
@@ -259,7 +260,8 @@ OnizlemeVerisi OnizlemeVerisi::json(const Json &yanit) {
     const Json etiket = haritaOku(azAlan(yanit, "etiket"));
     if (etiket.empty())
         return {ornekEtiket(), true};
-    const bool ornek = yanit.contains("ornek_mi") ? mantikOku(yanit["ornek_mi"]) : mantikOku(azAlan(etiket, "ornek_mi"));
+    const bool ornek =
+        yanit.contains("ornek_mi") ? mantikOku(yanit["ornek_mi"]) : mantikOku(azAlan(etiket, "ornek_mi"));
     return {etiket, ornek};
 }
 
@@ -281,7 +283,8 @@ YeniSiparisListesi YeniSiparisListesi::json(const Json &yanit) {
             l.ogeler << y;
     l.fazla = mantikOku(azAlan(yanit, "fazla"));
     const Json &sayilar = azAlan(yanit, "sayilar");
-    const int basilmis = int(std::count_if(l.ogeler.begin(), l.ogeler.end(), [](const YeniSiparis &y) { return y.basim.has_value(); }));
+    const int basilmis = int(std::count_if(l.ogeler.begin(), l.ogeler.end(),
+                                           [](const YeniSiparis &y) { return y.basim.has_value(); }));
     l.toplam = int(tamSayiOku(azAlan(sayilar, "toplam"), l.ogeler.size()));
     l.basilmamis = int(tamSayiOku(azAlan(sayilar, "basilmamis"), l.ogeler.size() - basilmis));
     l.basilmis = int(tamSayiOku(azAlan(sayilar, "basilmis"), basilmis));
@@ -333,7 +336,8 @@ QString basimMetni(const BasimBilgisi &b) {
     if (son.isEmpty())
         return QStringLiteral("%1 kez basıldı").arg(b.sayi);
     static const QRegularExpression tarih(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}"));
-    return QStringLiteral("%1 kez · son ").arg(b.sayi) + (tarih.match(son).hasMatch() ? bsTarihSaat(son) : son);
+    return QStringLiteral("%1 kez · son ").arg(b.sayi) +
+           (tarih.match(son).hasMatch() ? bsTarihSaat(son) : son);
 }
 
 } // namespace tarvix

@@ -60,7 +60,7 @@ struct BasimBilgisi {
     static std::optional<BasimBilgisi> oku(const Json &deger);
 };
 
-using BasimHaritasi = QHash<QString, BasimBilgisi>;                // number → record
+using BasimHaritasi = QHash<QString, BasimBilgisi>;                    // number → record
 using KanalliBasimHaritasi = QList<std::pair<QString, BasimHaritasi>>; // channel → numbers, in order
 
 BasimHaritasi basimHaritasiOku(const Json &deger);

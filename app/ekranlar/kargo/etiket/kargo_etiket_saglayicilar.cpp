@@ -7,20 +7,22 @@ namespace tarvix {
 
 // The loads run on the session's client; each is a plain call, never a coroutine lambda.
 SablonListesiSaglayici::SablonListesiSaglayici(Kapsayici &k)
-    : SaglayiciAilesi([&c = kargoEtiketIstemciProvider(k)](int) { return c.sablonlar(); }, kargoEtiketYenidenDene) {}
+    : SaglayiciAilesi([&c = kargoEtiketIstemciProvider(k)](int) { return c.sablonlar(); },
+                      kargoEtiketYenidenDene) {}
 
 OnizlemeVerisiSaglayici::OnizlemeVerisiSaglayici(Kapsayici &k)
     : SaglayiciAilesi([&c = kargoEtiketIstemciProvider(k)](int) { return c.onizlemeVerisi(); },
                       kargoEtiketYenidenDene) {}
 
 BasimGecmisiSaglayici::BasimGecmisiSaglayici(Kapsayici &k)
-    : SaglayiciAilesi([&c = kargoEtiketIstemciProvider(k)](QString kanal) { return c.basimGecmisi(std::move(kanal)); },
-                      kargoEtiketYenidenDene) {}
+    : SaglayiciAilesi(
+          [&c = kargoEtiketIstemciProvider(k)](QString kanal) { return c.basimGecmisi(std::move(kanal)); },
+          kargoEtiketYenidenDene) {}
 
 YeniSiparislerSaglayici::YeniSiparislerSaglayici(Kapsayici &k)
-    : SaglayiciAilesi(
-          [&c = kargoEtiketIstemciProvider(k)](YeniSiparisAnahtari a) { return c.yeniSiparisler(a.second, a.first); },
-          kargoEtiketYenidenDene) {}
+    : SaglayiciAilesi([&c = kargoEtiketIstemciProvider(k)](
+                          YeniSiparisAnahtari a) { return c.yeniSiparisler(a.second, a.first); },
+                      kargoEtiketYenidenDene) {}
 
 SablonListesiSaglayici &sablonListesiProvider(Kapsayici &k) {
     return k.al<SablonListesiSaglayici>();

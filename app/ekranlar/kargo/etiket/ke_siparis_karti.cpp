@@ -20,7 +20,8 @@ namespace {
 QLabel *yazi(const QString &metin, QWidget *ust, bool kalin, QRgb renk) {
     auto *l = new QLabel(ust);
     l->setTextFormat(Qt::PlainText);
-    l->setStyleSheet(QStringLiteral("color: %1; %2").arg(Tema::stilRengi(renk), kalin ? "font-weight: 600;" : ""));
+    l->setStyleSheet(
+        QStringLiteral("color: %1; %2").arg(Tema::stilRengi(renk), kalin ? "font-weight: 600;" : ""));
     l->setText(metin);
     l->setToolTip(metin);
     l->setMinimumWidth(1);
@@ -35,8 +36,8 @@ int KeSiparisKarti::yukseklik(const Json &sablon) {
     return int(std::lround(kOnizlemeGenisligi * oran)) + 104;
 }
 
-KeSiparisKarti::KeSiparisKarti(const SiparisEtiketleri &siparis, const QList<Json> &etiketler, const Json &sablon,
-                               std::function<void()> tiklandi, QWidget *ust)
+KeSiparisKarti::KeSiparisKarti(const SiparisEtiketleri &siparis, const QList<Json> &etiketler,
+                               const Json &sablon, std::function<void()> tiklandi, QWidget *ust)
     : QFrame(ust), siparis_(siparis), tiklandi_(std::move(tiklandi)) {
     setMaximumWidth(196);
     setFixedHeight(yukseklik(sablon));
@@ -61,9 +62,8 @@ KeSiparisKarti::KeSiparisKarti(const SiparisEtiketleri &siparis, const QList<Jso
         kanal += QStringLiteral(" · ") + siparis.alici();
     duzen->addWidget(yazi(kanal, this, false, Tema::Palet::gri600));
     if (!etiketler.isEmpty()) {
-        onizleme_ = new EtiketOnizleme({.veri = etiketler.first(), .sablon = sablon, .genislik = kOnizlemeGenisligi,
-                                        .dpi = 96},
-                                       this);
+        onizleme_ = new EtiketOnizleme(
+            {.veri = etiketler.first(), .sablon = sablon, .genislik = kOnizlemeGenisligi, .dpi = 96}, this);
         duzen->addWidget(onizleme_, 0, Qt::AlignHCenter);
     }
     duzen->addStretch(1);
@@ -99,10 +99,12 @@ void KeSiparisKarti::guncelle(const Hal &hal) {
     if (hal.burdaBasildi)
         l << Rozet{QStringLiteral("Basıldı"), Tema::Palet::yesil50, Tema::Palet::yesil700, {}};
     else if (hal.basim)
-        l << Rozet{QStringLiteral("%1 kez basıldı").arg(hal.basim->sayi), Tema::Palet::amber50, Tema::Palet::amber700,
-                   QStringLiteral("Daha önce basıldı: ") + basimMetni(*hal.basim)};
+        l << Rozet{QStringLiteral("%1 kez basıldı").arg(hal.basim->sayi), Tema::Palet::amber50,
+                   Tema::Palet::amber700, QStringLiteral("Daha önce basıldı: ") + basimMetni(*hal.basim)};
     if (siparis_.etiketler.size() > 1)
-        l << Rozet{QStringLiteral("%1 koli").arg(siparis_.etiketler.size()), Tema::Palet::mavi50, Tema::Palet::mavi700,
+        l << Rozet{QStringLiteral("%1 koli").arg(siparis_.etiketler.size()),
+                   Tema::Palet::mavi50,
+                   Tema::Palet::mavi700,
                    {}};
     if (hal.kirada)
         l << Rozet{QStringLiteral("Otomatikte"), Tema::Palet::amber50, Tema::Palet::amber700, {}};

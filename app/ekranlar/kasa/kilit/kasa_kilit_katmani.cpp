@@ -55,7 +55,8 @@ bool ksKilitTusuGecer(const QKeyEvent *olay) {
 KasaKilitKatmani::KasaKilitKatmani(QString ad, KilitAc kilitAc, std::function<void()> acildi,
                                    std::function<void()> oturumuKapat, QWidget *ust, KsAnSaati saat)
     : QWidget(ust), kilitAc_(std::move(kilitAc)), acildi_(std::move(acildi)),
-      oturumuKapat_(std::move(oturumuKapat)), suzgec_(kPinUzunlugu, {}, {.azamiUzunluk = kPinUzunlugu, .saat = std::move(saat)}) {
+      oturumuKapat_(std::move(oturumuKapat)),
+      suzgec_(kPinUzunlugu, {}, {.azamiUzunluk = kPinUzunlugu, .saat = std::move(saat)}) {
     setObjectName(QStringLiteral("kasa-kilit-katmani"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_StyledBackground, false);

@@ -25,8 +25,9 @@
 namespace tarvix {
 
 HatirlatmaZili::HatirlatmaZili(Kapsayici &oturum, QWidget *ust)
-    : HatirlatmaZili(hatirlatmaKutusuProvider(oturum), oturum.al<ZilServisi>(),
-                     [k = &oturum](const QString &rota) { ekranaGit(*k, rota); }, ust) {
+    : HatirlatmaZili(
+          hatirlatmaKutusuProvider(oturum), oturum.al<ZilServisi>(),
+          [k = &oturum](const QString &rota) { ekranaGit(*k, rota); }, ust) {
     oturum_ = &oturum;
     hatirlatmaBaglamiKaydet(oturum, this);
 }

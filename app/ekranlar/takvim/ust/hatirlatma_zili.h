@@ -36,8 +36,8 @@ public:
     // "" at 0, the number, "99+" from 100.
     static QString rozetMetni(qint64 okunmamis);
     QString rozet() const;
-    bool dolu() const;          // the solid bell: some reminder is unread
-    qreal aci() const;          // the shake's angle now, in radians
+    bool dolu() const; // the solid bell: some reminder is unread
+    qreal aci() const; // the shake's angle now, in radians
     bool isaretleniyor() const { return isaretleniyor_; }
 
     HatirlatmaPaneli *panel() const;

@@ -17,7 +17,8 @@ QDate ayBasi(const QDate &gun) {
 
 } // namespace
 
-MiniTakvimAylari::MiniTakvimAylari(Kapsayici &oturum) : MiniTakvimAylari(oturum.al<MiniTakvimKaynagi>(), nullptr) {}
+MiniTakvimAylari::MiniTakvimAylari(Kapsayici &oturum)
+    : MiniTakvimAylari(oturum.al<MiniTakvimKaynagi>(), nullptr) {}
 
 MiniTakvimAylari::MiniTakvimAylari(MiniTakvimKaynagi &kaynak, QObject *ust) : QObject(ust), kaynak_(kaynak) {}
 

@@ -21,9 +21,9 @@ class Kapsayici;
 using MiniAyVerisi = QMap<QString, QList<MiniOlay>>;
 
 struct MiniAyDurumu {
-    MiniAyVerisi veri{};     // of the last successful load; empty before one
-    bool yuklendi = false;   // a load succeeded at least once
-    bool hata = false;       // the latest load failed
+    MiniAyVerisi veri{};   // of the last successful load; empty before one
+    bool yuklendi = false; // a load succeeded at least once
+    bool hata = false;     // the latest load failed
     bool yukleniyor = false;
 };
 

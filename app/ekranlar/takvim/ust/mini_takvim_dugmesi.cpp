@@ -16,8 +16,9 @@
 namespace tarvix {
 
 MiniTakvimDugmesi::MiniTakvimDugmesi(Kapsayici &oturum, QWidget *ust)
-    : MiniTakvimDugmesi(oturum.al<MiniTakvimAylari>(), oturum.al<MiniTakvimKaynagi>(),
-                        [k = &oturum](const QString &rota) { ekranaGit(*k, rota); }, ust) {}
+    : MiniTakvimDugmesi(
+          oturum.al<MiniTakvimAylari>(), oturum.al<MiniTakvimKaynagi>(),
+          [k = &oturum](const QString &rota) { ekranaGit(*k, rota); }, ust) {}
 
 MiniTakvimDugmesi::MiniTakvimDugmesi(MiniTakvimAylari &aylar, MiniTakvimKaynagi &kaynak, Git git,
                                      QWidget *ust)

@@ -22,9 +22,10 @@ QDate ayKaydir(const QDate &ay, int delta) {
 
 QString ayAdi(int ay) {
     static const QStringList adlar{
-        QStringLiteral("Ocak"),    QStringLiteral("Şubat"),  QStringLiteral("Mart"),  QStringLiteral("Nisan"),
-        QStringLiteral("Mayıs"),   QStringLiteral("Haziran"), QStringLiteral("Temmuz"), QStringLiteral("Ağustos"),
-        QStringLiteral("Eylül"),   QStringLiteral("Ekim"),   QStringLiteral("Kasım"), QStringLiteral("Aralık")};
+        QStringLiteral("Ocak"),   QStringLiteral("Şubat"),   QStringLiteral("Mart"),
+        QStringLiteral("Nisan"),  QStringLiteral("Mayıs"),   QStringLiteral("Haziran"),
+        QStringLiteral("Temmuz"), QStringLiteral("Ağustos"), QStringLiteral("Eylül"),
+        QStringLiteral("Ekim"),   QStringLiteral("Kasım"),   QStringLiteral("Aralık")};
     return ay >= 1 && ay <= 12 ? adlar.at(ay - 1) : QString();
 }
 

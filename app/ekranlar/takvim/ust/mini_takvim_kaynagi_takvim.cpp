@@ -65,11 +65,21 @@ QCoro::Task<void> etkinlikOlustur(Kapsayici *oturum, Json govde) {
 std::unique_ptr<MiniTakvimKaynagi> MiniTakvimKaynagi::olustur(Kapsayici &oturum) {
     auto kaynak = std::make_unique<MiniTakvimKaynagi>();
     Kapsayici *k = &oturum;
-    kaynak->etkinlikler = [k](QDate bas, QDate son) { return etkinlikleriOku(k, bas, son); };
-    kaynak->yaklasan = [k] { return yaklasanlariOku(k); };
-    kaynak->ozelGunler = [k] { return ozelGunleriOku(k); };
-    kaynak->olustur_ = [k](Json govde) { return etkinlikOlustur(k, std::move(govde)); };
-    kaynak->hataMetni = [](std::exception_ptr hata) { return tkHataMetni(hata); };
+    kaynak->etkinlikler = [k](QDate bas, QDate son) {
+        return etkinlikleriOku(k, bas, son);
+    };
+    kaynak->yaklasan = [k] {
+        return yaklasanlariOku(k);
+    };
+    kaynak->ozelGunler = [k] {
+        return ozelGunleriOku(k);
+    };
+    kaynak->olustur_ = [k](Json govde) {
+        return etkinlikOlustur(k, std::move(govde));
+    };
+    kaynak->hataMetni = [](std::exception_ptr hata) {
+        return tkHataMetni(hata);
+    };
     TkYetkiNotifier &yetki = takvimYetkiProvider(oturum);
     AuthNotifier &auth = oturum.al<AuthNotifier>();
     MiniTakvimKaynagi *ham = kaynak.get();

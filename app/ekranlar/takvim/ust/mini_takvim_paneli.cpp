@@ -204,8 +204,8 @@ protected:
         const int sagGenislik = QFontMetrics(sagYazi).horizontalAdvance(sag_);
         p.setFont(sagYazi);
         p.setPen(QColor::fromRgba(kGri));
-        p.drawText(QRect(width() - 6 - sagGenislik, 0, sagGenislik, height()), Qt::AlignVCenter | Qt::AlignRight,
-                   sag_);
+        p.drawText(QRect(width() - 6 - sagGenislik, 0, sagGenislik, height()),
+                   Qt::AlignVCenter | Qt::AlignRight, sag_);
         QFont baslikYazisi = dpxYazi(12.5, QFont::Medium);
         baslikYazisi.setStrikeOut(olay_.tamamlandi);
         p.setFont(baslikYazisi);
@@ -479,7 +479,8 @@ QWidget *MiniTakvimPaneli::ekleKutusu(QWidget *ust) {
     auto *turKutusu = new QWidget(kutu);
     auto *turler = new SarmaliDuzen(4, 4, false, turKutusu);
     for (const HizliTur &t : hizliTurler()) {
-        auto *cip = new Cip(t.etiket, QStringLiteral("mini-takvim-tur-") + t.kod, t.renk, t.kod == tur_, turKutusu);
+        auto *cip =
+            new Cip(t.etiket, QStringLiteral("mini-takvim-tur-") + t.kod, t.renk, t.kod == tur_, turKutusu);
         connect(cip, &QAbstractButton::clicked, this, [this, kod = t.kod] {
             tur_ = kod;
             kur();
@@ -496,9 +497,10 @@ QWidget *MiniTakvimPaneli::ekleKutusu(QWidget *ust) {
     auto *saatKutusu = new QWidget(kutu);
     auto *saatler = new SarmaliDuzen(4, 4, false, saatKutusu);
     for (const QString &saat : hizliSaatler()) {
-        auto *cip = new Cip(saat.isEmpty() ? QStringLiteral("Tüm gün") : saat,
-                            QStringLiteral("mini-takvim-saat-") + (saat.isEmpty() ? QStringLiteral("tum") : saat),
-                            std::nullopt, saat == saat_, saatKutusu);
+        auto *cip =
+            new Cip(saat.isEmpty() ? QStringLiteral("Tüm gün") : saat,
+                    QStringLiteral("mini-takvim-saat-") + (saat.isEmpty() ? QStringLiteral("tum") : saat),
+                    std::nullopt, saat == saat_, saatKutusu);
         connect(cip, &QAbstractButton::clicked, this, [this, saat] {
             saat_ = saat;
             kur();
@@ -507,7 +509,8 @@ QWidget *MiniTakvimPaneli::ekleKutusu(QWidget *ust) {
     }
     d->addWidget(saatKutusu);
 
-    auto *kaydet = new QPushButton(gonderiliyor_ ? QStringLiteral("Ekleniyor…") : QStringLiteral("Ekle"), kutu);
+    auto *kaydet =
+        new QPushButton(gonderiliyor_ ? QStringLiteral("Ekleniyor…") : QStringLiteral("Ekle"), kutu);
     kaydet->setObjectName(QStringLiteral("mini-takvim-kaydet"));
     kaydet->setEnabled(!gonderiliyor_);
     kaydet->setCursor(Qt::PointingHandCursor);
@@ -536,9 +539,9 @@ QWidget *MiniTakvimPaneli::seciliGun(QWidget *ust) {
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(0);
     const QList<MiniOlay> olaylar = aylar_.durum(ay_).veri.value(gunAnahtari(secili_));
-    d->addWidget(bolum(gunVeAy(secili_),
-                       olaylar.isEmpty() ? QString() : QString::number(olaylar.size()) + QStringLiteral(" etkinlik"),
-                       w));
+    d->addWidget(bolum(
+        gunVeAy(secili_),
+        olaylar.isEmpty() ? QString() : QString::number(olaylar.size()) + QStringLiteral(" etkinlik"), w));
     if (olaylar.isEmpty())
         d->addWidget(bos(QStringLiteral("Bu gün boş"), w));
     const QString rota = QStringLiteral("/takvim?tarih=") + gunAnahtari(secili_);
@@ -586,7 +589,8 @@ QWidget *MiniTakvimPaneli::ozelGunler(QWidget *ust) {
     baslik->setObjectName(QStringLiteral("mini-takvim-ozel-gunler"));
     baslik->setCursor(Qt::PointingHandCursor);
     baslik->setFlat(true);
-    baslik->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; text-align: left; }"));
+    baslik->setStyleSheet(
+        QStringLiteral("QPushButton { border: none; background: transparent; text-align: left; }"));
     auto *bd = new QHBoxLayout(baslik);
     bd->setContentsMargins(0, 2, 0, 2);
     auto *yildiz = new QLabel(ikon(0xF005), baslik);
@@ -598,11 +602,13 @@ QWidget *MiniTakvimPaneli::ozelGunler(QWidget *ust) {
     for (QLabel *e : baslik->findChildren<QLabel *>())
         e->setAttribute(Qt::WA_TransparentForMouseEvents);
     baslik->setMinimumHeight(24);
-    connect(baslik, &QAbstractButton::clicked, this, [this] { gitVeKapat(QStringLiteral("/takvim/ozel-gunler")); });
+    connect(baslik, &QAbstractButton::clicked, this,
+            [this] { gitVeKapat(QStringLiteral("/takvim/ozel-gunler")); });
     d->addWidget(baslik);
 
     if (!ozelGunDurumu_.yuklendi || ozelGunler_.isEmpty()) {
-        auto *e = etiket(QStringLiteral("Yaklaşan günler ve kampanya planı"), 11.5, QFont::Normal, kGri, kutu);
+        auto *e =
+            etiket(QStringLiteral("Yaklaşan günler ve kampanya planı"), 11.5, QFont::Normal, kGri, kutu);
         e->setObjectName(QStringLiteral("mini-takvim-ozel-bos"));
         d->addWidget(e);
         return kutu;
@@ -618,7 +624,8 @@ QWidget *MiniTakvimPaneli::ozelGunler(QWidget *ust) {
         ad->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         ad->setText(QFontMetrics(ad->font()).elidedText(g.baslik, Qt::ElideRight, kGenislik - 110));
         ad->setToolTip(g.baslik);
-        const QString kalan = g.kalan > 0 ? QString::number(g.kalan) + QStringLiteral(" gün") : QStringLiteral("bugün");
+        const QString kalan =
+            g.kalan > 0 ? QString::number(g.kalan) + QStringLiteral(" gün") : QStringLiteral("bugün");
         auto *sag = etiket(kalan, 11.5, QFont::DemiBold, kKahve, satir);
         sag->setObjectName(QStringLiteral("mini-takvim-ozel-kalan"));
         sd->addWidget(ad, 1);

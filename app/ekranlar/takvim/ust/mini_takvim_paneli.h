@@ -29,8 +29,8 @@ class MiniTakvimPaneli : public QWidget {
 public:
     using Git = std::function<void(const QString &rota)>;
 
-    MiniTakvimPaneli(MiniTakvimAylari &aylar, MiniTakvimKaynagi &kaynak, bool ekleyebilir, std::function<void()> kapat,
-                     Git git, QWidget *ust = nullptr);
+    MiniTakvimPaneli(MiniTakvimAylari &aylar, MiniTakvimKaynagi &kaynak, bool ekleyebilir,
+                     std::function<void()> kapat, Git git, QWidget *ust = nullptr);
     ~MiniTakvimPaneli() override;
 
     QDate ay() const { return ay_; }

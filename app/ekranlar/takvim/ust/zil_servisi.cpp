@@ -30,8 +30,12 @@ std::unique_ptr<ZilServisi> ZilServisi::olustur(Kapsayici &oturum) {
         if (HatirlatmaServisi *s = hatirlatmaServisiProvider(*k))
             s->etkinligiAc(etkinlikId, gun);
     };
-    const auto guncelle = [ham, k] { ham->varAyarla(hatirlatmaServisiProvider(*k) != nullptr); };
-    const auto sonra = [ham, guncelle] { QTimer::singleShot(0, ham, guncelle); };
+    const auto guncelle = [ham, k] {
+        ham->varAyarla(hatirlatmaServisiProvider(*k) != nullptr);
+    };
+    const auto sonra = [ham, guncelle] {
+        QTimer::singleShot(0, ham, guncelle);
+    };
     QObject::connect(&oturum.al<AuthNotifier>(), &AuthNotifier::degisti, ham, sonra);
     QObject::connect(&takvimYetkiProvider(oturum), &TkYetkiNotifier::degisti, ham, sonra);
     QObject::connect(&zilAcIstegiProvider(oturum), &ZilAcIstegi::degisti, ham, &ZilServisi::acIstegi);

@@ -27,11 +27,7 @@ void sonrakiTurdaDevamEt(std::coroutine_handle<> devam) {
     // deletion covers the end of the last loop, which runs no queued call any more. Whichever
     // comes first deletes it, and the other event goes with it.
     QMetaObject::invokeMethod(
-        d,
-        [d] {
-            delete d;
-        },
-        Qt::QueuedConnection);
+        d, [d] { delete d; }, Qt::QueuedConnection);
     d->deleteLater();
 }
 

@@ -93,8 +93,8 @@ InvoicePreviewLine InvoicePreviewLine::fromJson(const Json &m) {
         l.inclTotal = *t;
     } else {
         const double matrah = ilkSayi(m, {"excl_total", "exclTotal", "matrah"}).value_or(l.qty * l.unitPrice);
-        const double kdv =
-            ilkSayi(m, {"vat_total", "vatTotal", "vatAmt", "kdv_tutari"}).value_or(matrah * l.vatRate / 100.0);
+        const double kdv = ilkSayi(m, {"vat_total", "vatTotal", "vatAmt", "kdv_tutari"})
+                               .value_or(matrah * l.vatRate / 100.0);
         l.inclTotal = matrah + kdv;
     }
     return l;

@@ -26,7 +26,10 @@ class TstEtiketOnizleme : public QObject {
 
 private Q_SLOTS:
     void hizliDegisiklikTekCizim() {
-        EtiketOnizleme o({.veri = etiket(), .sablon = sablon(), .genislik = 200, .dpi = 96,
+        EtiketOnizleme o({.veri = etiket(),
+                          .sablon = sablon(),
+                          .genislik = 200,
+                          .dpi = 96,
                           .gecikme = std::chrono::milliseconds(120)});
         QVERIFY(QTest::qWaitFor([&o] { return !o.resim().isNull(); }, 5000));
         QCOMPARE(o.cizimSayisi(), 1);
@@ -58,7 +61,8 @@ private Q_SLOTS:
     }
 
     void cizimHatasiKutuda() {
-        EtiketOnizleme o({.veri = Json{{"siparis_no", "555"}}, .sablon = sablon(), .genislik = 150, .dpi = 96});
+        EtiketOnizleme o(
+            {.veri = Json{{"siparis_no", "555"}}, .sablon = sablon(), .genislik = 150, .dpi = 96});
         QVERIFY(QTest::qWaitFor([&o] { return !o.hataMetni().isEmpty(); }, 5000));
         QCOMPARE(o.hataMetni(), QStringLiteral("555: kargo takip numarası yok, etiket basılamaz."));
         o.ayarla(etiket(), sablon(), 96);

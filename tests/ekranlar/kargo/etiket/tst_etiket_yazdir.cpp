@@ -28,13 +28,16 @@ const QString kKok = QStringLiteral("/api/mobile/kargo-etiket");
 const QString kYazici = QStringLiteral("Etiket");
 
 QString takip(const QString &no, int parca) {
-    return QStringLiteral("7330%1%2").arg(no.toInt(), 7, 10, QLatin1Char('0')).arg(parca, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("7330%1%2")
+        .arg(no.toInt(), 7, 10, QLatin1Char('0'))
+        .arg(parca, 2, 10, QLatin1Char('0'));
 }
 
 QList<SiparisEtiketleri> siparisler(const QList<int> &etiketSayilari) {
     QList<SiparisEtiketleri> l;
     for (int i = 0; i < etiketSayilari.size(); ++i)
-        l << SiparisEtiketleri{QStringLiteral("trendyol"), QString::number(i + 1), QList<Json>(etiketSayilari[i])};
+        l << SiparisEtiketleri{QStringLiteral("trendyol"), QString::number(i + 1),
+                               QList<Json>(etiketSayilari[i])};
     return l;
 }
 
@@ -107,17 +110,21 @@ struct Ortam {
                                              }};
         d = std::make_unique<EtiketYazdirDenetleyici>(std::move(ortam), std::move(istek));
         d->baslat();
-        const bool yuklendi = QTest::qWaitFor([this] { return d->asama() != YazdirAsamasi::hazirlaniyor; }, 10000);
+        const bool yuklendi =
+            QTest::qWaitFor([this] { return d->asama() != YazdirAsamasi::hazirlaniyor; }, 10000);
         if (!yuklendi || !d->yukHatasi().isEmpty())
             qWarning("yük: %d %s", int(d->asama()), qPrintable(d->yukHatasi()));
         return yuklendi &&
-               QTest::qWaitFor([this] { return !sunucu.istekler("POST", kKok + QStringLiteral("/basimlar")).isEmpty(); },
-                               5000);
+               QTest::qWaitFor(
+                   [this] { return !sunucu.istekler("POST", kKok + QStringLiteral("/basimlar")).isEmpty(); },
+                   5000);
     }
 
     static QCoro::Task<> hemen() { co_return; }
 
-    QList<AlinanIstek> basildilar() const { return sunucu.istekler("POST", kKok + QStringLiteral("/basildi")); }
+    QList<AlinanIstek> basildilar() const {
+        return sunucu.istekler("POST", kKok + QStringLiteral("/basildi"));
+    }
 };
 
 } // namespace
@@ -184,7 +191,9 @@ private Q_SLOTS:
         QCOMPARE(o.d->secilenEtiket(), 42);
         o.d->kopyaSec(2);
         QList<int> raporAnindaIsler;
-        o.basildiGeldi = [&o, &raporAnindaIsler](int) { raporAnindaIsler << int(o.yazicilar->sayfaIsleri().size()); };
+        o.basildiGeldi = [&o, &raporAnindaIsler](int) {
+            raporAnindaIsler << int(o.yazicilar->sayfaIsleri().size());
+        };
         QVERIFY(bekle(o.d->yazdir()));
         const QList<KayitliYaziciSistemi::SayfaKaydi> isler = o.yazicilar->sayfaIsleri();
         QCOMPARE(isler.size(), 2);
@@ -213,11 +222,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("durum");
         QTest::addColumn<QString>("neden");
         QTest::addColumn<QString>("baslangic");
-        QTest::newRow("paused") << int(YaziciDurumBilgisi::Durum::Durdu) << "paused" << "Yazıcı duraklatılmış";
-        QTest::newRow("out of labels") << int(YaziciDurumBilgisi::Durum::Bos) << "media-empty" << "Yazıcıda kağıt";
-        QTest::newRow("jammed") << int(YaziciDurumBilgisi::Durum::Bos) << "media-jam" << "Yazıcıda kağıt sıkışmış";
-        QTest::newRow("door") << int(YaziciDurumBilgisi::Durum::Bos) << "door-open" << "Yazıcının kapağı açık";
-        QTest::newRow("offline") << int(YaziciDurumBilgisi::Durum::Bos) << "offline" << "Yazıcı çevrimdışı";
+        QTest::newRow("paused") << int(YaziciDurumBilgisi::Durum::Durdu) << "paused"
+                                << "Yazıcı duraklatılmış";
+        QTest::newRow("out of labels") << int(YaziciDurumBilgisi::Durum::Bos) << "media-empty"
+                                       << "Yazıcıda kağıt";
+        QTest::newRow("jammed") << int(YaziciDurumBilgisi::Durum::Bos) << "media-jam"
+                                << "Yazıcıda kağıt sıkışmış";
+        QTest::newRow("door") << int(YaziciDurumBilgisi::Durum::Bos) << "door-open"
+                              << "Yazıcının kapağı açık";
+        QTest::newRow("offline") << int(YaziciDurumBilgisi::Durum::Bos) << "offline"
+                                 << "Yazıcı çevrimdışı";
     }
 
     // A printer problem stops the run before anything is drawn: nothing printed, reported or
@@ -246,7 +260,9 @@ private Q_SLOTS:
         Ortam o;
         o.sablon = Json{{"en_mm", 100}, {"boy_mm", 100}};
         QVERIFY(o.kur(90)); // 39, 39, 12
-        o.basildiGeldi = [&o](int) { o.yazicilar->isSonucuAyarla(IsSonucu::Tamamlanamadi); };
+        o.basildiGeldi = [&o](int) {
+            o.yazicilar->isSonucuAyarla(IsSonucu::Tamamlanamadi);
+        };
         QVERIFY(bekle(o.d->yazdir()));
         QCOMPARE(o.yazicilar->sayfaIsleri().size(), 1);
         QCOMPARE(o.basildilar().size(), 1);
@@ -269,8 +285,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("istek");
         QTest::addColumn<QList<ms>>("beklemeler");
         QTest::addColumn<bool>("kaydedildi");
-        QTest::newRow("500 twice then ok") << QList<int>{500, 500} << 3 << QList<ms>{ms(2000), ms(5000)} << true;
-        QTest::newRow("three 503") << QList<int>{503, 503, 503} << 3 << QList<ms>{ms(2000), ms(5000)} << false;
+        QTest::newRow("500 twice then ok")
+            << QList<int>{500, 500} << 3 << QList<ms>{ms(2000), ms(5000)} << true;
+        QTest::newRow("three 503") << QList<int>{503, 503, 503} << 3 << QList<ms>{ms(2000), ms(5000)}
+                                   << false;
         QTest::newRow("403 once") << QList<int>{403} << 1 << QList<ms>{} << false;
         QTest::newRow("422 once") << QList<int>{422} << 1 << QList<ms>{} << false;
     }
@@ -300,7 +318,8 @@ private Q_SLOTS:
             return;
         }
         const KeSeritIcerigi son = o.d->sonucSeritleri().last();
-        QCOMPARE(son.baslik, QStringLiteral("Etiketler basıldı ama 2 sipariş \"basıldı\" olarak kaydedilemedi"));
+        QCOMPARE(son.baslik,
+                 QStringLiteral("Etiketler basıldı ama 2 sipariş \"basıldı\" olarak kaydedilemedi"));
         QVERIFY(son.govde.startsWith(durumlar.first() == 503 ? QStringLiteral("Sunucudan yanıt alınamadı")
                                                              : QStringLiteral("Kayıt reddedildi")));
         QVERIFY(son.kayitDugmesi);
@@ -323,7 +342,8 @@ private Q_SLOTS:
         QVERIFY(soru);
         QCOMPARE(soru->metin, QStringLiteral("3 siparişin etiketi \"Etiket\" yazıcısına gönderilecek."));
         QCOMPARE(soru->maddeler.size(), 2);
-        QCOMPARE(soru->maddeler[0], QStringLiteral("3 siparişin etiketi daha önce basıldı; yeniden basılır."));
+        QCOMPARE(soru->maddeler[0],
+                 QStringLiteral("3 siparişin etiketi daha önce basıldı; yeniden basılır."));
         QVERIFY(soru->maddeler[1].startsWith(QStringLiteral("1 sipariş şu an otomatik yazdırmada")));
 
         Ortam temiz;
@@ -354,20 +374,27 @@ private Q_SLOTS:
         {
             DemoOturumu o;
             QVERIFY(o.kur());
-            o.sunucu.anahtarlar().yazVeDusur = demo::DemoAnahtari{1, QStringLiteral("/kargo-etiket/basildi"), 1};
+            o.sunucu.anahtarlar().yazVeDusur =
+                demo::DemoAnahtari{1, QStringLiteral("/kargo-etiket/basildi"), 1};
             KargoEtiketIstemci istemci(*o.auth->client);
             KeSonBaski son;
-            EtiketYazdirDenetleyici d({.istemci = &istemci, .son = &son, .bekle = [](ms) { return Ortam::hemen(); }},
-                                      {.kanal = QStringLiteral("trendyol"),
-                                       .liste = {QStringLiteral("20458130011"), QStringLiteral("20458130029")}});
+            EtiketYazdirDenetleyici d(
+                {.istemci = &istemci,
+                 .son = &son,
+                 .bekle =
+                     [](ms) {
+                         return Ortam::hemen();
+                     }},
+                {.kanal = QStringLiteral("trendyol"),
+                 .liste = {QStringLiteral("20458130011"), QStringLiteral("20458130029")}});
             d.baslat();
             QVERIFY(QTest::qWaitFor([&d] { return d.asama() == YazdirAsamasi::hazir; }, 10000));
             QCOMPARE(d.secilenEtiket(), 4);
             QVERIFY(bekle(d.yazdir()));
             QVERIFY(d.kaydedilemeyenler().isEmpty());
             QVERIFY(d.sonuc()->kayitTamam);
-            const BasimHaritasi b =
-                bekle(istemci.basimlar(QStringLiteral("trendyol"), {QStringLiteral("20458130011"), QStringLiteral("20458130029")}));
+            const BasimHaritasi b = bekle(istemci.basimlar(
+                QStringLiteral("trendyol"), {QStringLiteral("20458130011"), QStringLiteral("20458130029")}));
             QCOMPARE(b.value(QStringLiteral("20458130011")).sayi, 1);
             QCOMPARE(b.value(QStringLiteral("20458130029")).sayi, 1);
             const QList<KayitliYaziciSistemi::SayfaKaydi> isler = yazicilar->sayfaIsleri();

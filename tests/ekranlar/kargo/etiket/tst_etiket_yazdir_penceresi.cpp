@@ -74,8 +74,8 @@ private Q_SLOTS:
         ac(&a, &t.pencere, t.o.oturum.get(),
            {QStringLiteral("20458130011"), QStringLiteral("7330046120037"), QStringLiteral("HB5518840021"),
             QStringLiteral("N11-305968420"), QStringLiteral("999"), QStringLiteral("20458130011")});
-        QVERIFY(QTest::qWaitFor([&t] { return t.kutu() && t.kutu()->denetleyici()->asama() == YazdirAsamasi::hazir; },
-                                10000));
+        QVERIFY(QTest::qWaitFor(
+            [&t] { return t.kutu() && t.kutu()->denetleyici()->asama() == YazdirAsamasi::hazir; }, 10000));
         EtiketYazdirPenceresi *k = t.kutu();
         QCOMPARE(k->altBaslik(), QStringLiteral("5 barkod"));
         QVERIFY(QTest::qWaitFor([k] { return k->kartlar().size() == 4; }, 3000));
@@ -131,8 +131,8 @@ private Q_SLOTS:
         QVERIFY(!t.kutu());
         Acilis b;
         ac(&b, &t.pencere, t.o.oturum.get(), {QStringLiteral("TR-7740012")});
-        QVERIFY(QTest::qWaitFor([&t] { return t.kutu() && t.kutu()->denetleyici()->asama() == YazdirAsamasi::hazir; },
-                                10000));
+        QVERIFY(QTest::qWaitFor(
+            [&t] { return t.kutu() && t.kutu()->denetleyici()->asama() == YazdirAsamasi::hazir; }, 10000));
         QTest::keyClick(DpxDiyalogKatmani::enUstteki(&t.pencere), Qt::Key_Escape);
         QVERIFY(QTest::qWaitFor([&b] { return b.sonuc.has_value(); }, 3000));
         QVERIFY(!b.sonuc->has_value());

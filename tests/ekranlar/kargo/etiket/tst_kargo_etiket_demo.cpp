@@ -20,11 +20,12 @@ namespace {
 
 const QString kTy = QStringLiteral("trendyol");
 
-QCoro::Task<ManuelBaskiIsi> numaralarla(KargoEtiketIstemci *istemci, QList<QString> nolar, qint64 sablonId = 0) {
+QCoro::Task<ManuelBaskiIsi> numaralarla(KargoEtiketIstemci *istemci, QList<QString> nolar,
+                                        qint64 sablonId = 0) {
     auto goruldu = std::make_shared<QSet<QString>>();
     QList<QString> barkodlar;
-    co_return co_await istemci->isAl(std::move(barkodlar), goruldu, QStringLiteral("trendyol"), std::move(nolar),
-                                     sablonId);
+    co_return co_await istemci->isAl(std::move(barkodlar), goruldu, QStringLiteral("trendyol"),
+                                     std::move(nolar), sablonId);
 }
 
 } // namespace
@@ -37,9 +38,9 @@ private Q_SLOTS:
         DemoOturumu o;
         QVERIFY(o.kur());
         KargoEtiketIstemci &istemci = kargoEtiketIstemciProvider(*o.oturum);
-        const ManuelBaskiIsi is = bekle(numaralarla(
-            &istemci, {QStringLiteral("20458130011"), QStringLiteral("20458130029"), QStringLiteral("20458130053"),
-                       QStringLiteral("999")}));
+        const ManuelBaskiIsi is =
+            bekle(numaralarla(&istemci, {QStringLiteral("20458130011"), QStringLiteral("20458130029"),
+                                         QStringLiteral("20458130053"), QStringLiteral("999")}));
         QCOMPARE(is.siparisler.size(), 3);
         QCOMPARE(is.siparisler[1].etiketler.size(), 3);
         QVERIFY(is.siparisler[1].basilabilir());
@@ -61,10 +62,10 @@ private Q_SLOTS:
         // By barcodes: a parcel's tracking number and an order number; the order without a
         // tracking number comes as an unprintable order, the official image as a printable one.
         auto goruldu = std::make_shared<QSet<QString>>();
-        const ManuelBaskiIsi b = bekle(istemci.isAl(
-            {QStringLiteral("7330046120037"), QStringLiteral("20458130029"), QStringLiteral("HB5518840021"),
-             QStringLiteral("N11-305968420")},
-            goruldu, QString(), {}, 0));
+        const ManuelBaskiIsi b =
+            bekle(istemci.isAl({QStringLiteral("7330046120037"), QStringLiteral("20458130029"),
+                                QStringLiteral("HB5518840021"), QStringLiteral("N11-305968420")},
+                               goruldu, QString(), {}, 0));
         QCOMPARE(b.siparisler.size(), 3);
         QCOMPARE(b.siparisler[0].kanal, kTy);
         QVERIFY(b.siparisler[1].basilabilir());
@@ -84,8 +85,8 @@ private Q_SLOTS:
         QVERIFY(o.kur());
         KargoEtiketIstemci &istemci = kargoEtiketIstemciProvider(*o.oturum);
         o.sunucu.anahtarlar().yazVeDusur = demo::DemoAnahtari{1, QStringLiteral("/kargo-etiket/basildi"), 1};
-        const QList<BasildiParcasi> parcalar =
-            KargoEtiketIstemci::basildiParcalari({{kTy, "20458130011"}, {"pazarama", "PZR-66120045"}, {kTy, "yok"}});
+        const QList<BasildiParcasi> parcalar = KargoEtiketIstemci::basildiParcalari(
+            {{kTy, "20458130011"}, {"pazarama", "PZR-66120045"}, {kTy, "yok"}});
         const YakalananHata h = bekle(hatasi(istemci.basildi(parcalar)));
         QVERIFY(istisna<BaskiHata>(h));
         QVERIFY(istisna<BaskiHata>(h)->belirsiz());
@@ -95,7 +96,10 @@ private Q_SLOTS:
         QCOMPARE(b.value(QStringLiteral("20458130011")).sayi, 1);
         // A new report is a new print.
         bekle(istemci.basildi(QList<SiparisAnahtari>{{kTy, "20458130011"}}));
-        QCOMPARE(bekle(istemci.basimlar(kTy, {QStringLiteral("20458130011")})).value(QStringLiteral("20458130011")).sayi, 2);
+        QCOMPARE(bekle(istemci.basimlar(kTy, {QStringLiteral("20458130011")}))
+                     .value(QStringLiteral("20458130011"))
+                     .sayi,
+                 2);
         const QList<BasimGecmisiSatiri> gecmis = bekle(istemci.basimGecmisi(QString()));
         QCOMPARE(gecmis.size(), 2);
         QCOMPARE(gecmis.first().siparisNo, QStringLiteral("20458130011"));
@@ -113,10 +117,11 @@ private Q_SLOTS:
         QVERIFY(!bekle(istemci.sablonlar()).sablonlar().isEmpty());
         const YakalananHata is = bekle(hatasi(numaralarla(&istemci, {QStringLiteral("20458130011")})));
         QCOMPARE(istisna<BaskiHata>(is)->durum(), 403);
-        const YakalananHata basildi = bekle(hatasi(istemci.basildi(QList<SiparisAnahtari>{{kTy, "20458130011"}})));
+        const YakalananHata basildi =
+            bekle(hatasi(istemci.basildi(QList<SiparisAnahtari>{{kTy, "20458130011"}})));
         QCOMPARE(istisna<BaskiHata>(basildi)->durum(), 403);
-        const YakalananHata sablon =
-            bekle(hatasi(istemci.sablonKaydet(EtiketSablonu().yeniKopya(QStringLiteral("X")), SablonAlani::yerlesik())));
+        const YakalananHata sablon = bekle(hatasi(
+            istemci.sablonKaydet(EtiketSablonu().yeniKopya(QStringLiteral("X")), SablonAlani::yerlesik())));
         QCOMPARE(istisna<BaskiHata>(sablon)->durum(), 403);
         QVERIFY(yetkiReddiProvider(*o.oturum).reddedildi(QStringLiteral("orders.edit")));
         QVERIFY(yetkiReddiProvider(*o.oturum).reddedildi(QStringLiteral("ecommerce.edit")));

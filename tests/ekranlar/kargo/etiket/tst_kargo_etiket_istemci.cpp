@@ -80,29 +80,34 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reddedilen");
 
         const int yok = -1;
-        const QString kBelirsiz = QStringLiteral("Sunucudan yanıt alınamadı; işlemin kaydedilip kaydedilmediğini kontrol edin.");
-        QTest::newRow("200 success false") << "GET" << 200 << QByteArray(R"({"success":false,"message":"Olmadı"})")
-                                           << "Olmadı" << int(ApiErrorKind::unknown) << false << QString();
-        QTest::newRow("201 no success") << "POST" << 201 << QByteArray(R"({"basimlar":{}})") << QString() << yok
-                                        << false << QString();
+        const QString kBelirsiz =
+            QStringLiteral("Sunucudan yanıt alınamadı; işlemin kaydedilip kaydedilmediğini kontrol edin.");
+        QTest::newRow("200 success false")
+            << "GET" << 200 << QByteArray(R"({"success":false,"message":"Olmadı"})") << "Olmadı"
+            << int(ApiErrorKind::unknown) << false << QString();
+        QTest::newRow("201 no success")
+            << "POST" << 201 << QByteArray(R"({"basimlar":{}})") << QString() << yok << false << QString();
         QTest::newRow("204 no body") << "GET" << 204 << QByteArray() << "Sunucudan geçersiz yanıt alındı."
                                      << int(ApiErrorKind::invalidResponse) << false << QString();
         QTest::newRow("200 list") << "GET" << 200 << QByteArray("[1,2]") << "Sunucudan geçersiz yanıt alındı."
                                   << int(ApiErrorKind::invalidResponse) << false << QString();
-        QTest::newRow("data list") << "GET" << 200 << QByteArray(R"({"success":true,"data":[1]})") << QString()
-                                   << yok << false << QString();
-        QTest::newRow("404 html") << "POST" << 404 << QByteArray("<html>yok</html>") << KargoEtiketIstemci::kUcYok
-                                  << int(ApiErrorKind::notFound) << false << QString();
-        QTest::newRow("404 json") << "GET" << 404 << QByteArray(R"({"success":false})") << "Sipariş bulunamadı."
-                                  << int(ApiErrorKind::notFound) << false << QString();
-        QTest::newRow("404 json message") << "GET" << 404 << QByteArray(R"({"success":false,"message":"Yok ki"})")
-                                          << "Yok ki" << int(ApiErrorKind::notFound) << false << QString();
+        QTest::newRow("data list") << "GET" << 200 << QByteArray(R"({"success":true,"data":[1]})")
+                                   << QString() << yok << false << QString();
+        QTest::newRow("404 html") << "POST" << 404 << QByteArray("<html>yok</html>")
+                                  << KargoEtiketIstemci::kUcYok << int(ApiErrorKind::notFound) << false
+                                  << QString();
+        QTest::newRow("404 json") << "GET" << 404 << QByteArray(R"({"success":false})")
+                                  << "Sipariş bulunamadı." << int(ApiErrorKind::notFound) << false
+                                  << QString();
+        QTest::newRow("404 json message")
+            << "GET" << 404 << QByteArray(R"({"success":false,"message":"Yok ki"})") << "Yok ki"
+            << int(ApiErrorKind::notFound) << false << QString();
         QTest::newRow("502 POST") << "POST" << 502 << QByteArray(R"({"success":false,"message":"Ağ geçidi"})")
                                   << kBelirsiz << int(ApiErrorKind::server) << true << QString();
         QTest::newRow("500 POST html") << "POST" << 500 << QByteArray("oops") << kBelirsiz
                                        << int(ApiErrorKind::server) << true << QString();
-        QTest::newRow("503 GET") << "GET" << 503 << QByteArray(R"({"success":false,"message":"Bakım"})") << "Bakım"
-                                 << int(ApiErrorKind::server) << false << QString();
+        QTest::newRow("503 GET") << "GET" << 503 << QByteArray(R"({"success":false,"message":"Bakım"})")
+                                 << "Bakım" << int(ApiErrorKind::server) << false << QString();
         QTest::newRow("403 refusal POST")
             << "POST" << 403 << QByteArray(R"({"success":false,"message":"Bu işlem için yetkiniz yok."})")
             << "Bu işlem için yetkiniz yok." << int(ApiErrorKind::forbidden) << false << "orders.edit";
@@ -111,7 +116,8 @@ private Q_SLOTS:
             << "Bu işlem için yetkiniz yok." << int(ApiErrorKind::forbidden) << false << "orders.view";
         QTest::newRow("403 with reason")
             << "POST" << 403
-            << QByteArray(R"({"success":false,"message":"Bu işlem için yetkiniz yok.","data":{"sebep":"paket"}})")
+            << QByteArray(
+                   R"({"success":false,"message":"Bu işlem için yetkiniz yok.","data":{"sebep":"paket"}})")
             << "Bu işlem için yetkiniz yok." << int(ApiErrorKind::forbidden) << false << QString();
     }
 
@@ -145,11 +151,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("yol");
         QTest::addColumn<QString>("yontem");
         QTest::addColumn<QString>("yetenek");
-        QTest::newRow("basimlar") << "/kargo-etiket/basimlar" << "POST" << "orders.view";
-        QTest::newRow("is") << "/kargo-etiket/is" << "POST" << "orders.edit";
-        QTest::newRow("basildi") << "/kargo-etiket/basildi" << "POST" << "orders.edit";
-        QTest::newRow("logo") << "/kargo-etiket/logo" << "POST" << "ecommerce.edit";
-        QTest::newRow("any get") << "/kargo-etiket/sablonlar" << "get" << "orders.view";
+        QTest::newRow("basimlar") << "/kargo-etiket/basimlar"
+                                  << "POST"
+                                  << "orders.view";
+        QTest::newRow("is") << "/kargo-etiket/is"
+                            << "POST"
+                            << "orders.edit";
+        QTest::newRow("basildi") << "/kargo-etiket/basildi"
+                                 << "POST"
+                                 << "orders.edit";
+        QTest::newRow("logo") << "/kargo-etiket/logo"
+                              << "POST"
+                              << "ecommerce.edit";
+        QTest::newRow("any get") << "/kargo-etiket/sablonlar"
+                                 << "get"
+                                 << "orders.view";
     }
 
     void yetenekIcin() {
@@ -162,11 +178,16 @@ private Q_SLOTS:
     void mutlakAdres_data() {
         QTest::addColumn<QString>("metin");
         QTest::addColumn<QString>("beklenen"); // "@" stands for the scheme, host and port
-        QTest::newRow("relative") << "uploads/logo.png" << "@/uploads/logo.png";
-        QTest::newRow("three slashes") << "///uploads/logo.png" << "@/uploads/logo.png";
-        QTest::newRow("absolute") << " https://cdn.example.com/a.png " << "https://cdn.example.com/a.png";
-        QTest::newRow("upper case prefix") << "HTTPS://x/a.png" << "@/HTTPS://x/a.png";
-        QTest::newRow("blanks") << "   " << "";
+        QTest::newRow("relative") << "uploads/logo.png"
+                                  << "@/uploads/logo.png";
+        QTest::newRow("three slashes") << "///uploads/logo.png"
+                                       << "@/uploads/logo.png";
+        QTest::newRow("absolute") << " https://cdn.example.com/a.png "
+                                  << "https://cdn.example.com/a.png";
+        QTest::newRow("upper case prefix") << "HTTPS://x/a.png"
+                                           << "@/HTTPS://x/a.png";
+        QTest::newRow("blanks") << "   "
+                                << "";
     }
 
     void mutlakAdres() {
@@ -189,13 +210,13 @@ private Q_SLOTS:
                                     {"oto_kirada", Json::array({"5", "|9", "n11|4"})}});
         });
         auto goruldu = std::make_shared<QSet<QString>>();
-        const ManuelBaskiIsi a = bekle(istemci_->isAl({QStringLiteral("X1")}, goruldu, QStringLiteral("trendyol"),
-                                                      {QStringLiteral("7")}, 0));
+        const ManuelBaskiIsi a = bekle(istemci_->isAl({QStringLiteral("X1")}, goruldu,
+                                                      QStringLiteral("trendyol"), {QStringLiteral("7")}, 0));
         QCOMPARE(a.siparisler.size(), 1);
         QCOMPARE(a.siparisler.first().kanal, QString()); // by barcode: no channel
         QCOMPARE(a.siparisler.first().etiketler.size(), 3);
-        const ManuelBaskiIsi b =
-            bekle(istemci_->isAl({}, goruldu, QStringLiteral("trendyol"), {QStringLiteral("7"), QStringLiteral("8")}, 4));
+        const ManuelBaskiIsi b = bekle(istemci_->isAl({}, goruldu, QStringLiteral("trendyol"),
+                                                      {QStringLiteral("7"), QStringLiteral("8")}, 4));
         QCOMPARE(b.siparisler.size(), 2); // "trendyol|7" is new: the first piece went by barcode
         const ManuelBaskiIsi c =
             bekle(istemci_->isAl({}, goruldu, QStringLiteral("trendyol"), {QStringLiteral("7")}, 4));
@@ -215,9 +236,10 @@ private Q_SLOTS:
         sunucu_.isle("POST", kKok + QStringLiteral("/basildi"), [&durumlar](const AlinanIstek &i) {
             const int d = durumlar.isEmpty() ? 200 : durumlar.takeFirst();
             const std::string ilk = i.json()["ogeler"][0]["siparis_no"].get<std::string>();
-            return Yanit::zarf(d, d == 200, QString(),
-                               Json{{"basimlar", {{"trendyol", {{ilk, {{"sayi", 2}, {"son", "2026-03-05 14:07:00"}}}}}}},
-                                    {"bulunamayanlar", Json::array({Json{{"kanal", "n11"}, {"no", " 9 "}}})}});
+            return Yanit::zarf(
+                d, d == 200, QString(),
+                Json{{"basimlar", {{"trendyol", {{ilk, {{"sayi", 2}, {"son", "2026-03-05 14:07:00"}}}}}}},
+                     {"bulunamayanlar", Json::array({Json{{"kanal", "n11"}, {"no", " 9 "}}})}});
         });
         const QList<BasildiParcasi> parcalar = KargoEtiketIstemci::basildiParcalari(ogeler(1001));
         QCOMPARE(parcalar.size(), 3);
@@ -244,7 +266,8 @@ private Q_SLOTS:
 
     void basimlarIcIceVeDuz_data() {
         QTest::addColumn<QByteArray>("govde");
-        QTest::newRow("nested") << QByteArray(R"({"basimlar":{"trendyol":{"7":{"sayi":2},"8":{"basim_sayisi":"1"}}}})");
+        QTest::newRow("nested") << QByteArray(
+            R"({"basimlar":{"trendyol":{"7":{"sayi":2},"8":{"basim_sayisi":"1"}}}})");
         QTest::newRow("flat") << QByteArray(R"({"basimlar":{"7":{"sayi":2},"8":1,"9":0}})");
     }
 
@@ -268,15 +291,19 @@ private Q_SLOTS:
         const SablonListesi l = bekle(istemci_->sablonlar());
         QVERIFY(l.sablonlar().first().logoUrl().endsWith(QLatin1String("/l/a.png")));
         QVERIFY(l.sablonlar().first().logoUrl().startsWith(QLatin1String("http://")));
-        sunucu_.zarfYanitla("POST", kKok + QStringLiteral("/sablon"), 200, true, QString(), Json{{"id", "12"}});
-        const EtiketSablonu kaydedilen =
-            bekle(istemci_->sablonKaydet(EtiketSablonu().yeniKopya(QStringLiteral("Yeni")), SablonAlani::yerlesik()));
+        sunucu_.zarfYanitla("POST", kKok + QStringLiteral("/sablon"), 200, true, QString(),
+                            Json{{"id", "12"}});
+        const EtiketSablonu kaydedilen = bekle(istemci_->sablonKaydet(
+            EtiketSablonu().yeniKopya(QStringLiteral("Yeni")), SablonAlani::yerlesik()));
         QCOMPARE(kaydedilen.id(), 12);
         QCOMPARE(kaydedilen.ad(), QStringLiteral("Yeni"));
         sunucu_.zarfYanitla("POST", kKok + QStringLiteral("/logo"), 200, true, QString(), Json{{"url", "x"}});
-        const YakalananHata h = bekle(hatasi(istemci_->logoYukle(QByteArray("png"), QStringLiteral("a.png"))));
-        QCOMPARE(istisna<BaskiHata>(h)->message(), QStringLiteral("Logo yüklendi ama sunucu dosya yolunu döndürmedi."));
-        QVERIFY(sunucu_.istekler("POST", kKok + QStringLiteral("/logo")).first().govde.contains("name=\"logo\""));
+        const YakalananHata h =
+            bekle(hatasi(istemci_->logoYukle(QByteArray("png"), QStringLiteral("a.png"))));
+        QCOMPARE(istisna<BaskiHata>(h)->message(),
+                 QStringLiteral("Logo yüklendi ama sunucu dosya yolunu döndürmedi."));
+        QVERIFY(
+            sunucu_.istekler("POST", kKok + QStringLiteral("/logo")).first().govde.contains("name=\"logo\""));
     }
 
     void yenidenDene_data() {
@@ -297,7 +324,8 @@ private Q_SLOTS:
         QFETCH(int, kind);
         QFETCH(int, deneme);
         QFETCH(int, bekleme);
-        const BaskiHata h(QStringLiteral("x"), durum ? std::optional<int>(durum) : std::nullopt, ApiErrorKind(kind));
+        const BaskiHata h(QStringLiteral("x"), durum ? std::optional<int>(durum) : std::nullopt,
+                          ApiErrorKind(kind));
         const auto sonuc = kargoEtiketYenidenDene(deneme, std::make_exception_ptr(h));
         QCOMPARE(sonuc ? int(sonuc->count()) : -1, bekleme);
         QVERIFY(!kargoEtiketYenidenDene(0, std::make_exception_ptr(std::logic_error("hata"))));

@@ -46,22 +46,37 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("govde");
         QTest::addColumn<QString>("alan");
         QTest::addColumn<QString>("beklenen");
-        QTest::newRow("width clamped") << QByteArray(R"({"en_mm":500})") << "en" << "300";
-        QTest::newRow("width letters") << QByteArray(R"({"en_mm":"abc"})") << "en" << "100";
-        QTest::newRow("width text real") << QByteArray(R"({"en_mm":"99.7"})") << "en" << "99";
-        QTest::newRow("barcode low") << QByteArray(R"({"barkod_en":20})") << "barkod" << "40";
-        QTest::newRow("logo high") << QByteArray(R"({"logo_boy_mm":31})") << "logoBoy" << "30";
-        QTest::newRow("font halves") << QByteArray(R"({"yazi_pt":10.26})") << "pt" << "10.5";
-        QTest::newRow("font comma") << QByteArray(R"({"yazi_pt":"11,2"})") << "pt" << "11";
-        QTest::newRow("logo url without path") << QByteArray(R"({"logo_url":"x.png"})") << "url" << "";
-        QTest::newRow("logo url with path") << QByteArray(R"({"logo_yol":"a","logo_url":" u "})") << "url" << "u";
-        QTest::newRow("json fields") << QByteArray("{\"alanlar_json\":\"{\\\"telefon\\\":1}\"}") << "telefon" << "1";
-        QTest::newRow("bad json fields") << QByteArray("{\"alanlar_json\":\"(telefon\"}") << "telefon" << "0";
-        QTest::newRow("default flag first") << QByteArray(R"({"varsayilan_mi":0,"varsayilan":1})") << "varsayilan"
-                                            << "0";
-        QTest::newRow("default second") << QByteArray(R"({"varsayilan":"evet"})") << "varsayilan" << "1";
-        QTest::newRow("bold text no") << QByteArray(R"({"kalin":"Hayır"})") << "kalin" << "0";
-        QTest::newRow("blank name") << QByteArray(R"({"ad":"  "})") << "ad" << "Standart Kargo Etiketi";
+        QTest::newRow("width clamped") << QByteArray(R"({"en_mm":500})") << "en"
+                                       << "300";
+        QTest::newRow("width letters") << QByteArray(R"({"en_mm":"abc"})") << "en"
+                                       << "100";
+        QTest::newRow("width text real") << QByteArray(R"({"en_mm":"99.7"})") << "en"
+                                         << "99";
+        QTest::newRow("barcode low") << QByteArray(R"({"barkod_en":20})") << "barkod"
+                                     << "40";
+        QTest::newRow("logo high") << QByteArray(R"({"logo_boy_mm":31})") << "logoBoy"
+                                   << "30";
+        QTest::newRow("font halves") << QByteArray(R"({"yazi_pt":10.26})") << "pt"
+                                     << "10.5";
+        QTest::newRow("font comma") << QByteArray(R"({"yazi_pt":"11,2"})") << "pt"
+                                    << "11";
+        QTest::newRow("logo url without path") << QByteArray(R"({"logo_url":"x.png"})") << "url"
+                                               << "";
+        QTest::newRow("logo url with path") << QByteArray(R"({"logo_yol":"a","logo_url":" u "})") << "url"
+                                            << "u";
+        QTest::newRow("json fields") << QByteArray("{\"alanlar_json\":\"{\\\"telefon\\\":1}\"}") << "telefon"
+                                     << "1";
+        QTest::newRow("bad json fields") << QByteArray("{\"alanlar_json\":\"(telefon\"}") << "telefon"
+                                         << "0";
+        QTest::newRow("default flag first")
+            << QByteArray(R"({"varsayilan_mi":0,"varsayilan":1})") << "varsayilan"
+            << "0";
+        QTest::newRow("default second") << QByteArray(R"({"varsayilan":"evet"})") << "varsayilan"
+                                        << "1";
+        QTest::newRow("bold text no") << QByteArray(R"({"kalin":"Hayır"})") << "kalin"
+                                      << "0";
+        QTest::newRow("blank name") << QByteArray(R"({"ad":"  "})") << "ad"
+                                    << "Standart Kargo Etiketi";
     }
 
     void sablonOkuma() {
@@ -69,12 +84,15 @@ private Q_SLOTS:
         QFETCH(QString, alan);
         QFETCH(QString, beklenen);
         const EtiketSablonu s = EtiketSablonu::json(Json::parse(govde.toStdString()));
-        const QHash<QString, QString> degerler{
-            {"en", QString::number(s.enMm())},          {"barkod", QString::number(s.barkodEn())},
-            {"logoBoy", QString::number(s.logoBoyMm())}, {"pt", QString::number(s.yaziPt())},
-            {"url", s.logoUrl()},                        {"telefon", s.acik(QStringLiteral("telefon")) ? "1" : "0"},
-            {"varsayilan", s.varsayilan() ? "1" : "0"},  {"kalin", s.kalin() ? "1" : "0"},
-            {"ad", s.ad()}};
+        const QHash<QString, QString> degerler{{"en", QString::number(s.enMm())},
+                                               {"barkod", QString::number(s.barkodEn())},
+                                               {"logoBoy", QString::number(s.logoBoyMm())},
+                                               {"pt", QString::number(s.yaziPt())},
+                                               {"url", s.logoUrl()},
+                                               {"telefon", s.acik(QStringLiteral("telefon")) ? "1" : "0"},
+                                               {"varsayilan", s.varsayilan() ? "1" : "0"},
+                                               {"kalin", s.kalin() ? "1" : "0"},
+                                               {"ad", s.ad()}};
         QCOMPARE(degerler.value(alan), beklenen);
     }
 
@@ -113,14 +131,16 @@ private Q_SLOTS:
         QCOMPARE(qHash(a), qHash(a.copyWith({.logoUrl = QStringLiteral("x")})));
         QCOMPARE(sablon(R"({"en_mm":100,"boy_mm":150,"kalin":1,"logo_yol":"a"})").ozet(),
                  QStringLiteral("100 x 150 mm · kalın · özel logo"));
-        const EtiketSablonu kopya = sablon(R"({"id":4,"logo_yol":"a","logo_url":"b","varsayilan_mi":1,"aktif":0})")
-                                        .yeniKopya(QStringLiteral(" Kopya "));
+        const EtiketSablonu kopya =
+            sablon(R"({"id":4,"logo_yol":"a","logo_url":"b","varsayilan_mi":1,"aktif":0})")
+                .yeniKopya(QStringLiteral(" Kopya "));
         QVERIFY(kopya.id() == 0 && kopya.logoYol().isEmpty() && !kopya.varsayilan() && kopya.aktif());
         QCOMPARE(kopya.ad(), QStringLiteral("Kopya"));
     }
 
     void govdeler() {
-        const EtiketSablonu yeni = sablon(R"({"ad":" Yeni ","logo_yol":"l","logo_url":"u","varsayilan_mi":1})");
+        const EtiketSablonu yeni =
+            sablon(R"({"ad":" Yeni ","logo_yol":"l","logo_url":"u","varsayilan_mi":1})");
         const Json g = yeni.kayitGovdesi();
         QVERIFY(!g.contains("id") && !g.contains("logo_url") && !g.contains("varsayilan_mi"));
         QCOMPARE(g["ad"], Json("Yeni"));
@@ -143,7 +163,8 @@ private Q_SLOTS:
         QCOMPARE(h[0], (std::pair<QString, QString>{"ad", "Şablon adı boş olamaz."}));
         QCOMPARE(h[1], (std::pair<QString, QString>{"en_mm", "En: tam sayı (mm) girin."}));
         QCOMPARE(olcuHatasi(QStringLiteral(" ")), std::optional<QString>(QStringLiteral("bir değer girin.")));
-        QCOMPARE(olcuHatasi(QStringLiteral("301")), std::optional<QString>(QStringLiteral("40–300 mm arasında olmalı.")));
+        QCOMPARE(olcuHatasi(QStringLiteral("301")),
+                 std::optional<QString>(QStringLiteral("40–300 mm arasında olmalı.")));
         QVERIFY(!olcuHatasi(QStringLiteral("40")));
     }
 
@@ -157,10 +178,13 @@ private Q_SLOTS:
         QTest::newRow("no dot") << "logo" << qint64(10) << QByteArray("{}") << liste;
         QTest::newRow("gif") << "logo.gif" << qint64(10) << QByteArray("{}") << liste;
         QTest::newRow("empty png") << "a.png" << qint64(0) << QByteArray("{}") << "Dosya boş.";
-        QTest::newRow("too big") << "a.png" << qint64(2097153) << QByteArray("{}") << "Logo en fazla 2 MB olabilir.";
-        QTest::newRow("1.5 MiB") << "a.png" << qint64(2000000) << QByteArray(R"({"logo":{"azami_bayt":1572864}})")
+        QTest::newRow("too big") << "a.png" << qint64(2097153) << QByteArray("{}")
+                                 << "Logo en fazla 2 MB olabilir.";
+        QTest::newRow("1.5 MiB") << "a.png" << qint64(2000000)
+                                 << QByteArray(R"({"logo":{"azami_bayt":1572864}})")
                                  << "Logo en fazla 1.5 MB olabilir.";
-        QTest::newRow("only png") << "a.svg" << qint64(5) << QByteArray(R"({"logo":{"turler":["GIF","png"]}})")
+        QTest::newRow("only png") << "a.svg" << qint64(5)
+                                  << QByteArray(R"({"logo":{"turler":["GIF","png"]}})")
                                   << "Yalnız PNG yükleyebilirsiniz.";
     }
 
@@ -179,7 +203,8 @@ private Q_SLOTS:
             "hazir_olculer": [["A5", 148, 210], ["Küçük", 30, 50]],
             "logo_konumlari": [{"kod": "orta", "ad": ""}]})"));
         QCOMPARE(m.alanlar.size(), 2);
-        QCOMPARE(m.alanlar[0].aciklama, QStringLiteral("Pazaryerlerinin çoğu telefonu vermez; veri yoksa basılmaz."));
+        QCOMPARE(m.alanlar[0].aciklama,
+                 QStringLiteral("Pazaryerlerinin çoğu telefonu vermez; veri yoksa basılmaz."));
         QVERIFY(m.alanlar[0].varsayilan);
         QCOMPARE(m.alanlar[1].ad, QStringLiteral("Yeni alan"));
         QVERIFY(m.alanlar[1].varsayilan);
@@ -212,7 +237,8 @@ private Q_SLOTS:
             j(R"({"sablonlar": [{"id": 7, "aktif": 0}, {"id": 9}], "varsayilan_id": 7})"));
         QCOMPARE(pasifVarsayilan.aktifler().size(), 1);
         QCOMPARE(pasifVarsayilan.aktifler().first().id(), 9);
-        QCOMPARE(SablonListesi::json(j(R"({"meta":{"varsayilan":{"ad":"M"}}})")).standart().ad(), QStringLiteral("M"));
+        QCOMPARE(SablonListesi::json(j(R"({"meta":{"varsayilan":{"ad":"M"}}})")).standart().ad(),
+                 QStringLiteral("M"));
     }
 
     // ---- print jobs
@@ -233,8 +259,9 @@ private Q_SLOTS:
         QCOMPARE(is.siparisler[1].kanal, QStringLiteral("n11"));
         QCOMPARE(goruldu, (QSet<QString>{"trendyol|1", "n11|2"}));
         QCOMPARE(is.eksikler.size(), 1);
-        QCOMPARE(is.eksikler[0].aciklama(),
-                 QStringLiteral("Kargo takip numarası yok; etiket basılamaz (önce siparişi senkronize edin)."));
+        QCOMPARE(
+            is.eksikler[0].aciklama(),
+            QStringLiteral("Kargo takip numarası yok; etiket basılamaz (önce siparişi senkronize edin)."));
         QCOMPARE(is.otoKiralar, (QList<OtoKira>{{"trendyol", "1"}}));
         QVERIFY(!is.otoKirada);
         QCOMPARE(is.basimlar.keys(), QList<QString>{"trendyol|1"});
@@ -250,7 +277,8 @@ private Q_SLOTS:
     void kiraUyarisiYalnizOtomatikIcin() {
         QSet<QString> g;
         const ManuelBaskiIsi is = ManuelBaskiIsi::json(
-            j(R"({"uyarilar": ["5: adres kısa", "5: otomatik yazdırma sırasında"], "oto_kirada": ["5"]})"), g, "n11");
+            j(R"({"uyarilar": ["5: adres kısa", "5: otomatik yazdırma sırasında"], "oto_kirada": ["5"]})"), g,
+            "n11");
         QCOMPARE(is.gosterilecekUyarilar(), QList<QString>{"5: adres kısa"});
     }
 
@@ -259,12 +287,14 @@ private Q_SLOTS:
         const ManuelBaskiIsi a = ManuelBaskiIsi::json(j(R"({
             "etiketler": [{"siparis_no": "1"}], "sablon": {"id": 1}, "uyarilar": ["u", "v"],
             "eksikler": [{"no": "9", "sebep": "bulunamadi"}, {"no": "", "sebep": "no_yok"}],
-            "oto_kirada": ["1"], "basimlar": {"k": {"1": 1}}})"), g, "k");
+            "oto_kirada": ["1"], "basimlar": {"k": {"1": 1}}})"),
+                                                      g, "k");
         const ManuelBaskiIsi b = ManuelBaskiIsi::json(j(R"({
             "etiketler": [{"siparis_no": "2"}], "sablon": {"id": 2}, "uyarilar": ["v", "w"],
             "eksikler": [{"no": "9", "sebep": "bulunamadi", "mesaj": "başka"}, {"no": "9", "sebep": "coklu"},
                          {"no": "", "sebep": "no_yok"}],
-            "oto_kirada": ["1", "2"]})"), g, "k");
+            "oto_kirada": ["1", "2"]})"),
+                                                      g, "k");
         const ManuelBaskiIsi m = ManuelBaskiIsi::birlestir({a, b});
         QCOMPARE(m.sablon, j(R"({"id": 1})"));
         QCOMPARE(m.uyarilar, (QList<QString>{"u", "v", "w"}));
@@ -284,8 +314,8 @@ private Q_SLOTS:
         QTest::newRow("number") << QByteArray("3") << 3 << QString();
         QTest::newRow("true") << QByteArray("true") << 1 << QString();
         QTest::newRow("false") << QByteArray("false") << 0 << QString();
-        QTest::newRow("text count") << QByteArray(R"({"basim_sayisi":"2","son_basim":" 2024-03-05 14:07 "})") << 2
-                                    << "2024-03-05 14:07";
+        QTest::newRow("text count") << QByteArray(R"({"basim_sayisi":"2","son_basim":" 2024-03-05 14:07 "})")
+                                    << 2 << "2024-03-05 14:07";
     }
 
     void basimBilgisi() {
@@ -317,14 +347,15 @@ private Q_SLOTS:
         QCOMPARE(kargoKanalAdi(QStringLiteral("pttavm")), QStringLiteral("PTT AVM"));
         QCOMPARE(kargoKanalAdi(QStringLiteral("idefix")), QStringLiteral("idefix"));
         QCOMPARE(kargoKanalAdi(QStringLiteral("Trendyol")), QStringLiteral("Trendyol"));
-        QCOMPARE(basimMetni({2, QStringLiteral("2024-03-05 14:07:33")}), QStringLiteral("2 kez · son 05.03.2024 14:07"));
+        QCOMPARE(basimMetni({2, QStringLiteral("2024-03-05 14:07:33")}),
+                 QStringLiteral("2 kez · son 05.03.2024 14:07"));
         QCOMPARE(basimMetni({1, QString()}), QStringLiteral("1 kez basıldı"));
         QCOMPARE(basimMetni({4, QStringLiteral("dün")}), QStringLiteral("4 kez · son dün"));
     }
 
     void kayitlar() {
-        const BasimGecmisiSatiri s =
-            BasimGecmisiSatiri::json(j(R"({"siparis_no":" 5 ","basim_sayisi":"3","son_basim":"t","son_kullanici":"Ali"})"));
+        const BasimGecmisiSatiri s = BasimGecmisiSatiri::json(
+            j(R"({"siparis_no":" 5 ","basim_sayisi":"3","son_basim":"t","son_kullanici":"Ali"})"));
         QCOMPARE(s.siparisNo, QStringLiteral("5"));
         QCOMPARE(s.sayi, 3);
         QCOMPARE(s.son, QStringLiteral("t"));

@@ -62,18 +62,25 @@ struct Sahne {
                 --hatalar;
             return olayCevabi(this, hata, olaylar);
         };
-        kaynak.yaklasan = [this] { return olayCevabi(this, false, yaklasanlar); };
-        kaynak.ozelGunler = [this] { return gunCevabi(ozelGunler); };
+        kaynak.yaklasan = [this] {
+            return olayCevabi(this, false, yaklasanlar);
+        };
+        kaynak.ozelGunler = [this] {
+            return gunCevabi(ozelGunler);
+        };
         kaynak.olustur_ = [this](Json govde) {
             govdeler.append(govde);
             return olusturCevabi(this, olusturHatasi);
         };
-        kaynak.hataMetni = [](std::exception_ptr) { return QStringLiteral("Girilen bilgiler geçersiz."); };
+        kaynak.hataMetni = [](std::exception_ptr) {
+            return QStringLiteral("Girilen bilgiler geçersiz.");
+        };
         kaynak.yetkiAyarla(true, true);
     }
 };
 
-MiniOlay olay(const QDate &gun, const QString &baslik = QStringLiteral("Toplantı"), const QString &durum = {}) {
+MiniOlay olay(const QDate &gun, const QString &baslik = QStringLiteral("Toplantı"),
+              const QString &durum = {}) {
     MiniOlay o;
     o.baslik = baslik;
     o.gun = gun;
@@ -117,7 +124,8 @@ private Q_SLOTS:
         QTest::newRow("dokuz") << 9 << QString() << "9";
         QTest::newRow("on") << 10 << QString() << "9+";
         QTest::newRow("iptal sayılmaz") << 3 << "cancelled" << QString();
-        QTest::newRow("tamamlanan sayılır") << 2 << "completed" << "2";
+        QTest::newRow("tamamlanan sayılır") << 2 << "completed"
+                                            << "2";
     }
 
     void rozet() {
@@ -225,8 +233,8 @@ private Q_SLOTS:
         QTRY_COMPARE(s.istekler.size(), 3);
         QVERIFY(sure.elapsed() >= 600); // 200 ms, then 400 ms
         QTRY_VERIFY(!bul<QLabel>(&panel, QStringLiteral("mini-takvim-hata")));
-        QCOMPARE(bul<QAbstractButton>(&panel, QStringLiteral("mini-takvim-gun-") +
-                                                  gunAnahtari(QDate::currentDate()))
+        QCOMPARE(bul<QAbstractButton>(&panel,
+                                      QStringLiteral("mini-takvim-gun-") + gunAnahtari(QDate::currentDate()))
                      ->property("nokta")
                      .toInt(),
                  1);
@@ -248,7 +256,8 @@ private Q_SLOTS:
         const QDate buAy = ayKaydir(QDate::currentDate(), 0);
         const QDate sonAyinIlki = ayKaydir(buAy, 1);
         // The first day of next month stands in the grid's last row at the latest.
-        auto *hucre = bul<QAbstractButton>(&panel, QStringLiteral("mini-takvim-gun-") + gunAnahtari(sonAyinIlki));
+        auto *hucre =
+            bul<QAbstractButton>(&panel, QStringLiteral("mini-takvim-gun-") + gunAnahtari(sonAyinIlki));
         QVERIFY(hucre);
         QVERIFY(!hucre->property("ayda").toBool());
         hucre->click();
@@ -256,7 +265,8 @@ private Q_SLOTS:
         QCOMPARE(panel.ay(), sonAyinIlki);
         QCOMPARE(panel.ekleKutusuAcik(), ekleyebilir);
         QCOMPARE(bul<QFrame>(&panel, QStringLiteral("mini-takvim-ekle")) != nullptr, ekleyebilir);
-        auto *secili = bul<QAbstractButton>(&panel, QStringLiteral("mini-takvim-gun-") + gunAnahtari(sonAyinIlki));
+        auto *secili =
+            bul<QAbstractButton>(&panel, QStringLiteral("mini-takvim-gun-") + gunAnahtari(sonAyinIlki));
         QVERIFY(secili->property("secili").toBool());
         QVERIFY(secili->property("ayda").toBool());
     }
@@ -265,16 +275,18 @@ private Q_SLOTS:
         Sahne s;
         const QDate bugun = QDate::currentDate();
         for (int i = 0; i < 12; ++i)
-            s.olaylar << olay(bugun, QStringLiteral("E%1").arg(i), i == 0 ? QStringLiteral("completed") : QString());
+            s.olaylar << olay(bugun, QStringLiteral("E%1").arg(i),
+                              i == 0 ? QStringLiteral("completed") : QString());
         s.olaylar[1].baslik.clear();
         QString gidilen;
         MiniTakvimAylari aylar(s.kaynak, nullptr);
         MiniTakvimPaneli panel(aylar, s.kaynak, true, {}, [&](const QString &r) { gidilen = r; });
         QVERIFY(metinler(&panel, QStringLiteral("mini-takvim-bolum")).contains(gunVeAy(bugun)));
-        QVERIFY(metinler(&panel, QStringLiteral("mini-takvim-bolum-sag")).contains(QStringLiteral("12 etkinlik")));
+        QVERIFY(metinler(&panel, QStringLiteral("mini-takvim-bolum-sag"))
+                    .contains(QStringLiteral("12 etkinlik")));
         auto *bolum = bul<QWidget>(&panel, QStringLiteral("mini-takvim-secili-gun"));
-        const QList<QAbstractButton *> satirlar = bolum->findChildren<QAbstractButton *>(
-            QStringLiteral("mini-takvim-etkinlik"));
+        const QList<QAbstractButton *> satirlar =
+            bolum->findChildren<QAbstractButton *>(QStringLiteral("mini-takvim-etkinlik"));
         QCOMPARE(satirlar.size(), 8);
         QVERIFY(satirlar.at(0)->property("ustuCizili").toBool());
         QCOMPARE(satirlar.at(1)->property("baslik").toString(), QStringLiteral("(başlıksız)"));
@@ -290,7 +302,8 @@ private Q_SLOTS:
         // Paged far enough, the selected day lies outside the shown month's data.
         panel.ayKaydir(3);
         QCOMPARE(panel.secili(), bugun);
-        QTRY_VERIFY(metinler(&panel, QStringLiteral("mini-takvim-bos")).contains(QStringLiteral("Bu gün boş")));
+        QTRY_VERIFY(
+            metinler(&panel, QStringLiteral("mini-takvim-bos")).contains(QStringLiteral("Bu gün boş")));
         QVERIFY(metinler(&panel, QStringLiteral("mini-takvim-bolum")).contains(gunVeAy(bugun)));
     }
 
@@ -329,7 +342,8 @@ private Q_SLOTS:
         Sahne s;
         MiniTakvimAylari aylar(s.kaynak, nullptr);
         MiniTakvimPaneli panel(aylar, s.kaynak, true, {}, {});
-        QTRY_VERIFY(metinler(&panel, QStringLiteral("mini-takvim-bos")).contains(QStringLiteral("Yaklaşan etkinlik yok")));
+        QTRY_VERIFY(metinler(&panel, QStringLiteral("mini-takvim-bos"))
+                        .contains(QStringLiteral("Yaklaşan etkinlik yok")));
         QVERIFY(bul<QLabel>(&panel, QStringLiteral("mini-takvim-ozel-bos")));
     }
 
@@ -339,10 +353,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("saat");
         QTest::addColumn<QString>("baslik");
         QTest::addColumn<bool>("gider");
-        QTest::newRow("tüm gün") << "reminder" << "tum" << "Kira öde" << true;
-        QTest::newRow("15:00 görev") << "task" << "15:00" << "  Sayım  " << true;
-        QTest::newRow("ödeme") << "payment" << "tum" << "Fatura" << true;
-        QTest::newRow("yalnız boşluk") << "meeting" << "09:00" << "   " << false;
+        QTest::newRow("tüm gün") << "reminder"
+                                 << "tum"
+                                 << "Kira öde" << true;
+        QTest::newRow("15:00 görev") << "task"
+                                     << "15:00"
+                                     << "  Sayım  " << true;
+        QTest::newRow("ödeme") << "payment"
+                               << "tum"
+                               << "Fatura" << true;
+        QTest::newRow("yalnız boşluk") << "meeting"
+                                       << "09:00"
+                                       << "   " << false;
     }
 
     void hizliEkle() {
@@ -359,7 +381,9 @@ private Q_SLOTS:
         panel.gunSec(gun);
         bul<QAbstractButton>(&panel, QStringLiteral("mini-takvim-tur-") + tur)->click();
         bul<QAbstractButton>(&panel, QStringLiteral("mini-takvim-saat-") + saat)->click();
-        QVERIFY(bul<QAbstractButton>(&panel, QStringLiteral("mini-takvim-saat-") + saat)->property("secili").toBool());
+        QVERIFY(bul<QAbstractButton>(&panel, QStringLiteral("mini-takvim-saat-") + saat)
+                    ->property("secili")
+                    .toBool());
         auto *alan = bul<QLineEdit>(&panel, QStringLiteral("mini-takvim-baslik"));
         QCOMPARE(alan->placeholderText(), hizliTur(tur).ipucu);
         QCOMPARE(alan->maxLength(), 255);
@@ -386,7 +410,9 @@ private Q_SLOTS:
         // The months reload; the box stays open with the same choices.
         QTRY_COMPARE(s.istekler.size(), 2);
         QVERIFY(panel.ekleKutusuAcik());
-        QVERIFY(bul<QAbstractButton>(&panel, QStringLiteral("mini-takvim-tur-") + tur)->property("secili").toBool());
+        QVERIFY(bul<QAbstractButton>(&panel, QStringLiteral("mini-takvim-tur-") + tur)
+                    ->property("secili")
+                    .toBool());
     }
 
     void hizliEkleHatasi() {
@@ -402,7 +428,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!panel.gonderiliyor());
         QCOMPARE(panel.mesaj(), QStringLiteral("Girilen bilgiler geçersiz."));
         QCOMPARE(bul<QLabel>(&panel, QStringLiteral("mini-takvim-mesaj"))->text(), panel.mesaj());
-        QCOMPARE(bul<QLineEdit>(&panel, QStringLiteral("mini-takvim-baslik"))->text(), QStringLiteral("Kira"));
+        QCOMPARE(bul<QLineEdit>(&panel, QStringLiteral("mini-takvim-baslik"))->text(),
+                 QStringLiteral("Kira"));
         QTest::qWait(20);
         QCOMPARE(s.istekler.size(), 1); // nothing reloads after a failure
         // Another day clears the message; "×" closes the box and keeps the title.

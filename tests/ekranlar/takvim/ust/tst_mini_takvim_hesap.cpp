@@ -103,13 +103,15 @@ private Q_SLOTS:
     void dagitim_data() {
         QTest::addColumn<Gunler>("olaylar");
         QTest::addColumn<Harita>("beklenen");
-        const auto tek = [](const char *anahtar, QList<int> liste) { return Harita{{QString::fromLatin1(anahtar), liste}}; };
+        const auto tek = [](const char *anahtar, QList<int> liste) {
+            return Harita{{QString::fromLatin1(anahtar), liste}};
+        };
         QTest::newRow("tek gün") << Gunler{olay("2025-03-05")} << tek("2025-03-05", {0});
         QTest::newRow("iptal") << Gunler{olay("2025-03-05", nullptr, true)} << Harita{};
         QTest::newRow("başlangıçsız") << Gunler{EtkinlikGunleri{}} << Harita{};
         QTest::newRow("bitiş önce") << Gunler{olay("2025-03-05", "2025-03-01")} << tek("2025-03-05", {0});
-        QTest::newRow("bitiş geçersiz") << Gunler{EtkinlikGunleri{.ilk = QDate(2025, 3, 5), .son = QDate()}}
-                                        << tek("2025-03-05", {0});
+        QTest::newRow("bitiş geçersiz")
+            << Gunler{EtkinlikGunleri{.ilk = QDate(2025, 3, 5), .son = QDate()}} << tek("2025-03-05", {0});
         QTest::newRow("üç gün") << Gunler{olay("2025-03-30", "2025-04-01")}
                                 << Harita{{"2025-03-30", {0}}, {"2025-03-31", {0}}, {"2025-04-01", {0}}};
         QTest::newRow("pencere dışı") << Gunler{olay("2025-02-23"), olay("2025-04-07")} << Harita{};
@@ -144,18 +146,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tur");
         QTest::addColumn<QString>("saat");
         QTest::addColumn<QByteArray>("json");
-        QTest::newRow("tüm gün") << "reminder" << QString()
-                                 << QByteArray("{\"title\":\"Kira\",\"start_date\":\"2025-03-05\",\"event_type\":\"reminder\","
-                                               "\"color\":\"#eab308\",\"all_day\":1}");
-        QTest::newRow("15:00") << "meeting" << "15:00"
-                               << QByteArray("{\"title\":\"Kira\",\"start_date\":\"2025-03-05\",\"event_type\":\"meeting\","
-                                             "\"color\":\"#334155\",\"start_time\":\"15:00\",\"all_day\":0}");
-        QTest::newRow("ödeme") << "payment" << QString()
-                               << QByteArray("{\"title\":\"Kira\",\"start_date\":\"2025-03-05\",\"event_type\":\"payment\","
-                                             "\"color\":\"#10b981\",\"all_day\":1}");
-        QTest::newRow("görev") << "task" << "09:00"
-                               << QByteArray("{\"title\":\"Kira\",\"start_date\":\"2025-03-05\",\"event_type\":\"task\","
-                                             "\"color\":\"#f59e0b\",\"start_time\":\"09:00\",\"all_day\":0}");
+        QTest::newRow("tüm gün")
+            << "reminder" << QString()
+            << QByteArray("{\"title\":\"Kira\",\"start_date\":\"2025-03-05\",\"event_type\":\"reminder\","
+                          "\"color\":\"#eab308\",\"all_day\":1}");
+        QTest::newRow("15:00")
+            << "meeting"
+            << "15:00"
+            << QByteArray("{\"title\":\"Kira\",\"start_date\":\"2025-03-05\",\"event_type\":\"meeting\","
+                          "\"color\":\"#334155\",\"start_time\":\"15:00\",\"all_day\":0}");
+        QTest::newRow("ödeme")
+            << "payment" << QString()
+            << QByteArray("{\"title\":\"Kira\",\"start_date\":\"2025-03-05\",\"event_type\":\"payment\","
+                          "\"color\":\"#10b981\",\"all_day\":1}");
+        QTest::newRow("görev")
+            << "task"
+            << "09:00"
+            << QByteArray("{\"title\":\"Kira\",\"start_date\":\"2025-03-05\",\"event_type\":\"task\","
+                          "\"color\":\"#f59e0b\",\"start_time\":\"09:00\",\"all_day\":0}");
     }
 
     void govde() {

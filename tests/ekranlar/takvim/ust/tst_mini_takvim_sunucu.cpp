@@ -59,8 +59,10 @@ private Q_SLOTS:
         QTest::addColumn<QDate>("ay");
         QTest::addColumn<QString>("bas");
         QTest::addColumn<QString>("son");
-        QTest::newRow("Eylül 2025") << QDate(2025, 9, 1) << "2025-09-01 00:00:00" << "2025-10-13 00:00:00";
-        QTest::newRow("Mart 2025") << QDate(2025, 3, 1) << "2025-02-24 00:00:00" << "2025-04-07 00:00:00";
+        QTest::newRow("Eylül 2025") << QDate(2025, 9, 1) << "2025-09-01 00:00:00"
+                                    << "2025-10-13 00:00:00";
+        QTest::newRow("Mart 2025") << QDate(2025, 3, 1) << "2025-02-24 00:00:00"
+                                   << "2025-04-07 00:00:00";
     }
 
     void istekPenceresi() {
@@ -86,7 +88,9 @@ private Q_SLOTS:
     void gunler_data() {
         QTest::addColumn<QByteArray>("olayJson");
         QTest::addColumn<QStringList>("gunler");
-        const auto j = [](const Json &o) { return QByteArray::fromStdString(o.dump()); };
+        const auto j = [](const Json &o) {
+            return QByteArray::fromStdString(o.dump());
+        };
         QTest::newRow("iptal") << j(olay("A", "2025-03-05", nullptr, "cancelled")) << QStringList{};
         QTest::newRow("tamamlanan") << j(olay("A", "2025-03-05", nullptr, "completed"))
                                     << QStringList{"2025-03-05"};
@@ -127,10 +131,12 @@ private Q_SLOTS:
     // A failed read keeps the last data, shows the failure and loads again by itself.
     void hataVeTekrar() {
         Ortam o;
-        o.sunucu.yanitla("GET", kOlaylar,
-                         QList<Yanit>{Yanit::json(500, Json{{"success", false}}),
-                                      Yanit::json(200, Json{{"success", true},
-                                                            {"data", {{"items", Json::array({olay("A", "2025-03-05")})}}}})});
+        o.sunucu.yanitla(
+            "GET", kOlaylar,
+            QList<Yanit>{
+                Yanit::json(500, Json{{"success", false}}),
+                Yanit::json(200, Json{{"success", true},
+                                      {"data", {{"items", Json::array({olay("A", "2025-03-05")})}}}})});
         MiniTakvimAylari aylar(*o.kaynak, nullptr);
         QObject izleyen;
         aylar.izle(QDate(2025, 3, 1), &izleyen);
@@ -145,11 +151,11 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("cevap");
         QTest::addColumn<QString>("hata");
         QTest::newRow("eklendi") << 201 << QByteArray("{\"success\":true,\"data\":{\"id\":7}}") << QString();
-        QTest::newRow("422 mesajsız") << 422 << QByteArray("{\"success\":false}")
-                                      << QStringLiteral("Girilen bilgiler geçersiz.");
-        QTest::newRow("502") << 502 << QByteArray("<html>")
-                             << QStringLiteral(
-                                    "Sunucudan yanıt alınamadı; işlemin kaydedilip kaydedilmediğini kontrol edin.");
+        QTest::newRow("422 mesajsız")
+            << 422 << QByteArray("{\"success\":false}") << QStringLiteral("Girilen bilgiler geçersiz.");
+        QTest::newRow("502")
+            << 502 << QByteArray("<html>")
+            << QStringLiteral("Sunucudan yanıt alınamadı; işlemin kaydedilip kaydedilmediğini kontrol edin.");
     }
 
     void hizliEkle() {
@@ -158,7 +164,8 @@ private Q_SLOTS:
         QFETCH(QString, hata);
         Ortam o;
         o.sunucu.yanitla("POST", kOlaylar, durum, cevap);
-        const Json govde = hizliEkleGovdesi(QStringLiteral("Kira"), QDate(2025, 3, 5), QStringLiteral("payment"), {});
+        const Json govde =
+            hizliEkleGovdesi(QStringLiteral("Kira"), QDate(2025, 3, 5), QStringLiteral("payment"), {});
         QString gelenHata;
         bool bitti = false;
         olustur(o.kaynak.get(), govde, &gelenHata, &bitti);

@@ -139,9 +139,13 @@ int main(int argc, char **argv) {
         });
         QTest::keyClick(alan, Qt::Key_Return);
         enter.push_back(ms(t));
-        if (!bekleKadar([&] { return d.satir().urun() && d.satir().urun()->barkod == barkod && panel.sonucBoyamasi() > boyama; })) {
+        if (!bekleKadar([&] {
+                return d.satir().urun() && d.satir().urun()->barkod == barkod &&
+                       panel.sonucBoyamasi() > boyama;
+            })) {
             std::fprintf(stderr, "scan %d of %s not shown (product %s, paints %d)\n", i, qPrintable(barkod),
-                         d.satir().urun() ? qPrintable(d.satir().urun()->barkod) : "none", panel.sonucBoyamasi());
+                         d.satir().urun() ? qPrintable(d.satir().urun()->barkod) : "none",
+                         panel.sonucBoyamasi());
             return 1;
         }
         tarama.push_back(ms(t));
@@ -176,18 +180,19 @@ int main(int argc, char **argv) {
 
     // The client's part of an answer: read it, show the card, lay out and paint.
     for (int i = 0; i < 200; ++i) {
-        const Json data{{"bulundu", true},
-                        {"item",
-                         {{"id", 5000 + i},
-                          {"ad", "Ölçüm Ürünü " + std::to_string(i)},
-                          {"kod", "OLC-" + std::to_string(i)},
-                          {"barkod", barkodlar.at(i).toStdString()},
-                          {"birim", "Adet"},
-                          {"birim_maliyet", 12.5 + i},
-                          {"kdv_orani", 20},
-                          {"depolar", Json::array({{{"depo_id", 1}, {"depo_ad", "Merkez"}, {"miktar", 4}},
-                                                   {{"depo_id", 2}, {"depo_ad", "Ankara"}, {"miktar", 9}}})}}},
-                        {"coklu", false}};
+        const Json data{
+            {"bulundu", true},
+            {"item",
+             {{"id", 5000 + i},
+              {"ad", "Ölçüm Ürünü " + std::to_string(i)},
+              {"kod", "OLC-" + std::to_string(i)},
+              {"barkod", barkodlar.at(i).toStdString()},
+              {"birim", "Adet"},
+              {"birim_maliyet", 12.5 + i},
+              {"kdv_orani", 20},
+              {"depolar", Json::array({{{"depo_id", 1}, {"depo_ad", "Merkez"}, {"miktar", 4}},
+                                       {{"depo_id", 2}, {"depo_ad", "Ankara"}, {"miktar", 9}}})}}},
+            {"coklu", false}};
         const int boyama = panel.sonucBoyamasi();
         QElapsedTimer t;
         t.start();
@@ -208,7 +213,8 @@ int main(int argc, char **argv) {
     if (!icerideki.baslat(0))
         return 1;
     icerideki.ertelenenleriHazirla(); // the catalogue, before the resolves are timed
-    const auto eslesme = icerideki.yonlendirici().bul(QStringLiteral("GET"), {QStringLiteral("depo"), QStringLiteral("kart-coz")});
+    const auto eslesme = icerideki.yonlendirici().bul(QStringLiteral("GET"),
+                                                      {QStringLiteral("depo"), QStringLiteral("kart-coz")});
     if (!eslesme.kural)
         return 1;
     for (int i = 0; i < kTarama; ++i) {

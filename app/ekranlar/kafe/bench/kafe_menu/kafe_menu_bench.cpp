@@ -33,9 +33,10 @@ struct Olcum {
 };
 
 KafeMenu menu() {
-    const char *adlar[] = {"Türk Kahvesi", "Çay", "Latte", "Sahlep", "Filtre Kahve", "Limonata", "Ayran",
-                           "Soğuk Kahve", "Portakal Suyu", "Menemen", "Sahanda Yumurta", "Kaşarlı Tost",
-                           "Karışık Tost", "Ayvalık Tostu", "Baklava", "Sütlaç", "Künefe", "Gözleme"};
+    const char *adlar[] = {"Türk Kahvesi",    "Çay",          "Latte",        "Sahlep",        "Filtre Kahve",
+                           "Limonata",        "Ayran",        "Soğuk Kahve",  "Portakal Suyu", "Menemen",
+                           "Sahanda Yumurta", "Kaşarlı Tost", "Karışık Tost", "Ayvalık Tostu", "Baklava",
+                           "Sütlaç",          "Künefe",       "Gözleme"};
     KafeMenu m;
     for (int k = 1; k <= 24; ++k) {
         KafeKategori c;

@@ -33,10 +33,17 @@ struct Olcum {
 };
 
 KafeMenu menu() {
-    const char *adlar[] = {"Türk Kahvesi", "Çay", "Latte", "Sahlep", "Filtre Kahve", "Limonata", "Ayran",
-                           "Soğuk Kahve", "Portakal Suyu", "Menemen", "Sahanda Yumurta", "Kaşarlı Tost",
-                           "Karışık Tost", "Ayvalık Tostu", "Baklava", "Sütlaç", "Künefe", "Gözleme",
-                           "Börek", "Şakşuka", "Izgara Köfte", "Mercimek Çorbası"};
+    const char *adlar[] = {"Türk Kahvesi",    "Çay",
+                           "Latte",           "Sahlep",
+                           "Filtre Kahve",    "Limonata",
+                           "Ayran",           "Soğuk Kahve",
+                           "Portakal Suyu",   "Menemen",
+                           "Sahanda Yumurta", "Kaşarlı Tost",
+                           "Karışık Tost",    "Ayvalık Tostu",
+                           "Baklava",         "Sütlaç",
+                           "Künefe",          "Gözleme",
+                           "Börek",           "Şakşuka",
+                           "Izgara Köfte",    "Mercimek Çorbası"};
     KafeMenu m;
     for (int k = 1; k <= 24; ++k) {
         KafeKategori c;

@@ -37,7 +37,8 @@ KafeQrDurumu durum(int ekSiparis) {
         s.salonAdi = QStringLiteral("Bahçe");
         s.toplam = 170;
         s.olusturma = simdi.addSecs(-60 * (i % 9));
-        s.kalemler = {{QStringLiteral("Çay"), 2, 40}, {QStringLiteral("Kaşarlı Tost"), 1, 130},
+        s.kalemler = {{QStringLiteral("Çay"), 2, 40},
+                      {QStringLiteral("Kaşarlı Tost"), 1, 130},
                       {QStringLiteral("Su"), 1, 15, QString(), QStringLiteral("soğuk")}};
         d.kuyruk.siparisler << s;
     }
@@ -66,7 +67,9 @@ int main(int argc, char **argv) {
     qr.ayarla(durum(0));
     KafeYetki yetki;
     yetki.garson = true;
-    KafeQrPaneli panel({.qr = qr, .yetki = [yetki] { return yetki; }});
+    KafeQrPaneli panel({.qr = qr, .yetki = [yetki] {
+                            return yetki;
+                        }});
     panel.resize(440, 860);
     panel.show();
     if (!QTest::qWaitForWindowExposed(&panel))
@@ -83,7 +86,8 @@ int main(int argc, char **argv) {
     std::sort(sureler.begin(), sureler.end());
     const double ortanca = sureler[sureler.size() / 2];
     const double enCok = sureler.back();
-    std::printf("QR paneli, 200 sipariş ve 50 çağrı: değişen kuyruk uygulanıp çizildi: ortanca %.1f ms, en çok %.1f ms "
+    std::printf("QR paneli, 200 sipariş ve 50 çağrı: değişen kuyruk uygulanıp çizildi: ortanca %.1f ms, en "
+                "çok %.1f ms "
                 "(hedef 16 ms)\n",
                 ortanca, enCok);
     std::printf("olcum kafe_qr_paneli ortanca_ms=%.2f en_cok_ms=%.2f\n", ortanca, enCok);

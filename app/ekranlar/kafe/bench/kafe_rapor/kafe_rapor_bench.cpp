@@ -44,25 +44,32 @@ nlohmann::ordered_json gun(const QString &tarih) {
     using J = nlohmann::ordered_json;
     J urunler = J::array(), masalar = J::array(), saatlik = J::array();
     for (int i = 0; i < 50; ++i)
-        urunler.push_back({{"menu_urun_id", i + 1}, {"ad", "Ürün " + std::to_string(i + 1)}, {"adet", 3 + i}, {"ciro", 5000 - 90 * i}});
+        urunler.push_back({{"menu_urun_id", i + 1},
+                           {"ad", "Ürün " + std::to_string(i + 1)},
+                           {"adet", 3 + i},
+                           {"ciro", 5000 - 90 * i}});
     for (int i = 0; i < 150; ++i)
-        masalar.push_back({{"masa_id", i + 1}, {"ad", "Masa " + std::to_string(i + 1)}, {"adisyon", 1 + i % 7}, {"ciro", 3000 - 15 * i}});
+        masalar.push_back({{"masa_id", i + 1},
+                           {"ad", "Masa " + std::to_string(i + 1)},
+                           {"adisyon", 1 + i % 7},
+                           {"ciro", 3000 - 15 * i}});
     for (int h = 0; h < 24; ++h)
         saatlik.push_back({{"saat", h}, {"adisyon", 5 + h % 9}, {"ciro", 800 + 97 * ((h * 7) % 13)}});
     J odemeler = J::array();
     for (const char *t : {"nakit", "kart", "yemek_karti", "havale", "cari"})
         odemeler.push_back({{"tip", t}, {"etiket", t}, {"tutar", 9000}, {"adet", 40}});
-    return {{"tarih", tarih.toStdString()},
-            {"ozet", {{"adisyon_adedi", 600}, {"ciro", 210000}, {"misafir", 1400}, {"ortalama_adisyon", 350}}},
-            {"urunler", urunler},
-            {"kategoriler", J::array({{{"kategori_id", 1}, {"ad", "Tatlılar"}, {"adet", 300}, {"ciro", 90000}}})},
-            {"garsonlar", J::array({{{"ad", "Ayşe K."}, {"adisyon", 300}, {"ciro", 100000}}})},
-            {"masalar", masalar},
-            {"saatlik", saatlik},
-            {"odeme_dagilimi", odemeler},
-            {"kdv_dokum", J::array({{{"oran", 1}, {"matrah", 100}, {"kdv", 1}, {"toplam", 101}},
-                                    {{"oran", 10}, {"matrah", 1000}, {"kdv", 100}, {"toplam", 1100}},
-                                    {{"oran", 20}, {"matrah", 1000}, {"kdv", 200}, {"toplam", 1200}}})}};
+    return {
+        {"tarih", tarih.toStdString()},
+        {"ozet", {{"adisyon_adedi", 600}, {"ciro", 210000}, {"misafir", 1400}, {"ortalama_adisyon", 350}}},
+        {"urunler", urunler},
+        {"kategoriler", J::array({{{"kategori_id", 1}, {"ad", "Tatlılar"}, {"adet", 300}, {"ciro", 90000}}})},
+        {"garsonlar", J::array({{{"ad", "Ayşe K."}, {"adisyon", 300}, {"ciro", 100000}}})},
+        {"masalar", masalar},
+        {"saatlik", saatlik},
+        {"odeme_dagilimi", odemeler},
+        {"kdv_dokum", J::array({{{"oran", 1}, {"matrah", 100}, {"kdv", 1}, {"toplam", 101}},
+                                {{"oran", 10}, {"matrah", 1000}, {"kdv", 100}, {"toplam", 1100}},
+                                {{"oran", 20}, {"matrah", 1000}, {"kdv", 200}, {"toplam", 1200}}})}};
 }
 
 } // namespace
@@ -84,7 +91,9 @@ int main(int argc, char **argv) {
     govde.resize(1400, 860);
     govde.show();
     const QDate bugun = govde.bugun();
-    const auto yuklendi = [&] { return govde.raporGuncel() && !govde.gunYukleniyor(); };
+    const auto yuklendi = [&] {
+        return govde.raporGuncel() && !govde.gunYukleniyor();
+    };
     // Both past days read once, with their days before.
     for (const QDate g : {bugun.addDays(-2), bugun.addDays(-1)}) {
         govde.gunSec(g);
@@ -111,10 +120,11 @@ int main(int argc, char **argv) {
         QCoreApplication::processEvents();
     }
 
-    KafeSaatlikGrafik grafik({.saatlik = KafeGunRaporu::json(Json::parse(gun(QStringLiteral("2025-03-07")).dump())).saatlik,
-                              .onceki = KafeGunRaporu::json(Json::parse(gun(QStringLiteral("2025-03-06")).dump())).saatlik,
-                              .gunEtiketi = QStringLiteral("7 Mar"),
-                              .karsilastirmaEtiketi = QStringLiteral("Dün")});
+    KafeSaatlikGrafik grafik(
+        {.saatlik = KafeGunRaporu::json(Json::parse(gun(QStringLiteral("2025-03-07")).dump())).saatlik,
+         .onceki = KafeGunRaporu::json(Json::parse(gun(QStringLiteral("2025-03-06")).dump())).saatlik,
+         .gunEtiketi = QStringLiteral("7 Mar"),
+         .karsilastirmaEtiketi = QStringLiteral("Dün")});
     grafik.resize(760, 320);
     grafik.show();
     QTest::qWait(50);
@@ -127,10 +137,11 @@ int main(int argc, char **argv) {
         cizimler.push_back(ms(sure));
     }
 
-    std::printf("Önbellekten gün (50 ürün, 150 masa): ortanca %.2f ms, en çok %.2f ms (hedef 16 ms)\n", ortanca(gunler),
-                enCok(gunler));
-    std::printf("Saatlik grafik boyaması: ortanca %.3f ms, en çok %.3f ms (hedef 2 ms)\n", ortanca(cizimler), enCok(cizimler));
-    std::printf("olcum gun_ortanca=%.3f gun_encok=%.3f grafik_ortanca=%.3f grafik_encok=%.3f\n", ortanca(gunler), enCok(gunler),
-                ortanca(cizimler), enCok(cizimler));
+    std::printf("Önbellekten gün (50 ürün, 150 masa): ortanca %.2f ms, en çok %.2f ms (hedef 16 ms)\n",
+                ortanca(gunler), enCok(gunler));
+    std::printf("Saatlik grafik boyaması: ortanca %.3f ms, en çok %.3f ms (hedef 2 ms)\n", ortanca(cizimler),
+                enCok(cizimler));
+    std::printf("olcum gun_ortanca=%.3f gun_encok=%.3f grafik_ortanca=%.3f grafik_encok=%.3f\n",
+                ortanca(gunler), enCok(gunler), ortanca(cizimler), enCok(cizimler));
     return 0;
 }

@@ -35,8 +35,8 @@ double enCok(const std::vector<double> &v) {
     return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
 }
 
-const char *const kAdlar[] = {"Ayşe Yılmaz", "Mehmet Kaya", "Zeynep Demir", "Ahmet Çelik", "Elif Şahin",
-                              "Mustafa Aydın", "Fatma Öztürk", "Emre Arslan", "Selin Doğan", "Burak Koç"};
+const char *const kAdlar[] = {"Ayşe Yılmaz",   "Mehmet Kaya",  "Zeynep Demir", "Ahmet Çelik", "Elif Şahin",
+                              "Mustafa Aydın", "Fatma Öztürk", "Emre Arslan",  "Selin Doğan", "Burak Koç"};
 
 } // namespace
 
@@ -63,8 +63,11 @@ int main(int argc, char **argv) {
         KafeRezervasyon r;
         r.id = i + 1;
         r.ad = QString::fromUtf8(kAdlar[i % 10]) + QLatin1Char(' ') + QString::number(i);
-        r.telefon = QStringLiteral("0532 %1 %2 %3").arg(100 + i % 900).arg(10 + i % 90).arg(10 + (i * 7) % 90);
-        r.saat = QStringLiteral("%1:%2").arg(10 + (i * 7) % 13, 2, 10, QLatin1Char('0')).arg((i % 2) * 30, 2, 10, QLatin1Char('0'));
+        r.telefon =
+            QStringLiteral("0532 %1 %2 %3").arg(100 + i % 900).arg(10 + i % 90).arg(10 + (i * 7) % 90);
+        r.saat = QStringLiteral("%1:%2")
+                     .arg(10 + (i * 7) % 13, 2, 10, QLatin1Char('0'))
+                     .arg((i % 2) * 30, 2, 10, QLatin1Char('0'));
         r.kisi = 2 + i % 5;
         r.tarih = QStringLiteral("2030-05-01");
         r.durum = KafeRezDurum(i % 3);
@@ -130,11 +133,12 @@ int main(int argc, char **argv) {
         cizelge->render(&kare, QPoint(), QRegion(0, 0, 1400, 860));
         boyamalar.push_back(ms(sure));
     }
-    std::printf("arama tuşu (500 rezervasyon, kartlar ve boyama): ortanca %.2f ms, en çok %.2f ms\n", ortanca(aramalar),
-                enCok(aramalar));
-    std::printf("çizelge boyama (60 masa, 500 blok): ilk %.2f ms, sonra ortanca %.2f ms, en çok %.2f ms\n", ilk,
-                ortanca(boyamalar), enCok(boyamalar));
-    std::printf("olcum arama_ortanca=%.3f arama_en_cok=%.3f cizelge_ilk=%.3f cizelge_ortanca=%.3f cizelge_en_cok=%.3f\n",
+    std::printf("arama tuşu (500 rezervasyon, kartlar ve boyama): ortanca %.2f ms, en çok %.2f ms\n",
+                ortanca(aramalar), enCok(aramalar));
+    std::printf("çizelge boyama (60 masa, 500 blok): ilk %.2f ms, sonra ortanca %.2f ms, en çok %.2f ms\n",
+                ilk, ortanca(boyamalar), enCok(boyamalar));
+    std::printf("olcum arama_ortanca=%.3f arama_en_cok=%.3f cizelge_ilk=%.3f cizelge_ortanca=%.3f "
+                "cizelge_en_cok=%.3f\n",
                 ortanca(aramalar), enCok(aramalar), ilk, ortanca(boyamalar), enCok(boyamalar));
     return 0;
 }

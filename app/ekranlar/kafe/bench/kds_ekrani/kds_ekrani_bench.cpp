@@ -86,8 +86,8 @@ int main(int argc, char **argv) {
     QList<qint64> kalemler;
     for (int f = 0; f < kFis; ++f) {
         for (int k = 0; k < kKalem; ++k) {
-            const KafeAdisyon a =
-                bekle(istemci.kalemEkle(kAdisyon, ksIslemIdUret(), KafeKalemGirdisi{.menuUrunId = 10 + k}), 20000);
+            const KafeAdisyon a = bekle(
+                istemci.kalemEkle(kAdisyon, ksIslemIdUret(), KafeKalemGirdisi{.menuUrunId = 10 + k}), 20000);
             if (!a.kalemler.isEmpty())
                 kalemler << a.kalemler.last().id;
         }
@@ -106,7 +106,8 @@ int main(int argc, char **argv) {
     });
     // The display's clock, a second further at every tick as its timer would be.
     QDateTime saat = QDateTime::currentDateTimeUtc();
-    KafeKdsEkrani ekran(oturum, KafeKdsEkrani::Secenekler{.saat = [&saat] { return saat; }, .zamanlayicilar = false});
+    KafeKdsEkrani ekran(oturum,
+                        KafeKdsEkrani::Secenekler{.saat = [&saat] { return saat; }, .zamanlayicilar = false});
     QObject::connect(&kds, &KafeKdsDenetleyici::degisti, &kds, [&] {
         if (olcuyor)
             uygulamalar.push_back(ms(uygulamaSaati));
@@ -124,7 +125,9 @@ int main(int argc, char **argv) {
     ekran.repaint();
 
     // What a tick makes the window paint, painted at once as the next frame would.
-    const auto boya = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); };
+    const auto boya = [] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    };
     std::vector<double> tikler, tamBoyamalar;
     for (int i = 0; i < 200; ++i) {
         saat = saat.addSecs(1);
@@ -165,7 +168,8 @@ int main(int argc, char **argv) {
         QCoreApplication::processEvents();
     }
 
-    std::printf("clock tick with the paint it makes: median %.2f ms, 95th percentile %.2f ms, worst %.2f ms (aim < 5); "
+    std::printf("clock tick with the paint it makes: median %.2f ms, 95th percentile %.2f ms, worst %.2f ms "
+                "(aim < 5); "
                 "with the whole window painted again: median %.2f ms, worst %.2f ms\n",
                 ortanca(tikler), p95(tikler), enCok(tikler), ortanca(tamBoyamalar), enCok(tamBoyamalar));
     std::printf("changed list of %d tickets applied: median %.2f ms, worst %.2f ms; painted after it: median "
@@ -174,6 +178,7 @@ int main(int argc, char **argv) {
                 ortanca(toplamlar), enCok(toplamlar), toplamlar.size());
     std::printf("olcum fis=%d tik_medyan_ms=%.3f tik_en_kotu_ms=%.3f tam_medyan_ms=%.3f liste_medyan_ms=%.3f "
                 "liste_en_kotu_ms=%.3f\n",
-                kFis, ortanca(tikler), enCok(tikler), ortanca(tamBoyamalar), ortanca(toplamlar), enCok(toplamlar));
+                kFis, ortanca(tikler), enCok(tikler), ortanca(tamBoyamalar), ortanca(toplamlar),
+                enCok(toplamlar));
     return 0;
 }

@@ -56,8 +56,8 @@ bool ciz(const QString &gorunum, QSize boyut, const QString &klasor) {
     pencere.setAutoFillBackground(true);
     pencere.resize(boyut);
     pencere.show();
-    const QList<QString> liste = gorunum == QLatin1String("yukleniyor") ? kSiparisler.mid(0, 3) + kSiparisler
-                                                                        : kSiparisler;
+    const QList<QString> liste =
+        gorunum == QLatin1String("yukleniyor") ? kSiparisler.mid(0, 3) + kSiparisler : kSiparisler;
     ac(&pencere, o.oturum.get(), liste);
     bekle(gorunum == QLatin1String("yukleniyor") ? 500 : 2500);
     auto *kutu = pencere.findChild<EtiketYazdirPenceresi *>();
@@ -101,7 +101,8 @@ int main(int argc, char **argv) {
     yazicilar->varsayilaniAyarla(QStringLiteral("Zebra ZD220 (Depo)"));
     yaziciSisteminiAyarla(yazicilar);
     bool tamam = true;
-    for (const QString &g : {QStringLiteral("yukleniyor"), QStringLiteral("kartlar"), QStringLiteral("sonuc")})
+    for (const QString &g :
+         {QStringLiteral("yukleniyor"), QStringLiteral("kartlar"), QStringLiteral("sonuc")})
         for (const QSize boyut : {QSize(1100, 700), QSize(1400, 860)})
             tamam = ciz(g, boyut, klasor) && tamam;
     yaziciSisteminiAyarla(nullptr);

@@ -44,7 +44,9 @@ QCoro::Task<> hemen(std::chrono::milliseconds) {
 class SayanYazicilar final : public YaziciSistemi {
 public:
     std::atomic<int> sayfa{0}, is{0};
-    std::optional<QList<YaziciKaydi>> yazicilar() override { return QList<YaziciKaydi>{{QStringLiteral("Etiket")}}; }
+    std::optional<QList<YaziciKaydi>> yazicilar() override {
+        return QList<YaziciKaydi>{{QStringLiteral("Etiket")}};
+    }
     QString varsayilan() override { return QStringLiteral("Etiket"); }
     YaziciBulma durum(const QString &, YaziciDurumBilgisi *bilgi) override {
         if (bilgi)
@@ -95,8 +97,11 @@ int main(int argc, char **argv) {
 
     // One template label at 203 dpi, drawn 30 times after a warm-up.
     const Json sablon{{"en_mm", 100}, {"boy_mm", 150}, {"alanlar", {{"logo", 0}}}};
-    const Json etiket{{"siparis_no", "30000001"}, {"takip_no", "7330090000001"}, {"ad_soyad", "Ayşe Yılmaz"},
-                      {"adres", "Moda Cad. No: 42 D: 5"}, {"ilce_il", "Kadıköy / İstanbul"}};
+    const Json etiket{{"siparis_no", "30000001"},
+                      {"takip_no", "7330090000001"},
+                      {"ad_soyad", "Ayşe Yılmaz"},
+                      {"adres", "Moda Cad. No: 42 D: 5"},
+                      {"ilce_il", "Kadıköy / İstanbul"}};
     QList<double> sureler;
     for (int i = 0; i < 31; ++i) {
         QElapsedTimer t;
@@ -115,9 +120,7 @@ int main(int argc, char **argv) {
     tik.start();
     QTimer bekci;
     bekci.setInterval(5);
-    QObject::connect(&bekci, &QTimer::timeout, [&] {
-        enUzun = std::max(enUzun, tik.restart());
-    });
+    QObject::connect(&bekci, &QTimer::timeout, [&] { enUzun = std::max(enUzun, tik.restart()); });
     KeSonBaski son;
     EtiketYazdirDenetleyici d({.istemci = &istemci, .son = &son, .bekle = hemen},
                               {.kanal = QStringLiteral("trendyol"), .liste = nolar.mid(0, 100)});
@@ -135,7 +138,8 @@ int main(int argc, char **argv) {
     bekci.stop();
     const qint64 tepe = tepeKib() - bosta;
     const int sayfa = yazicilar->sayfa;
-    std::printf("etiket çizimi 203 dpi: medyan %.1f ms, en yavaş %.1f ms (sınır 20 ms)\n", medyan, sureler.last());
+    std::printf("etiket çizimi 203 dpi: medyan %.1f ms, en yavaş %.1f ms (sınır 20 ms)\n", medyan,
+                sureler.last());
     std::printf("200 sipariş: %d sayfa, %lld iş, %lld ms toplam\n", sayfa, qint64(yazicilar->is),
                 toplam.elapsed());
     std::printf("olay döngüsü en uzun bekleme: %lld ms (sınır 50 ms)\n", enUzun);

@@ -37,7 +37,8 @@ int main(int argc, char *argv[]) {
         bizim = bizim < 0 ? ms : std::min(bizim, ms);
         QProcess p;
         t.restart();
-        p.start(QStringLiteral("openssl"), {QStringLiteral("dgst"), QStringLiteral("-sha256"), QStringLiteral("-r"), yol});
+        p.start(QStringLiteral("openssl"),
+                {QStringLiteral("dgst"), QStringLiteral("-sha256"), QStringLiteral("-r"), yol});
         p.waitForFinished(-1);
         const qint64 oms = t.elapsed();
         openssl = openssl < 0 ? oms : std::min(openssl, oms);

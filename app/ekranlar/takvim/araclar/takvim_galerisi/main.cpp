@@ -72,7 +72,9 @@ QCoro::Task<void> bos(Json) {
 }
 
 void kaynakKur(MiniTakvimKaynagi &k) {
-    k.etkinlikler = [](QDate, QDate) { return olaylar(ornekOlaylar()); };
+    k.etkinlikler = [](QDate, QDate) {
+        return olaylar(ornekOlaylar());
+    };
     k.yaklasan = [] {
         QList<MiniOlay> l = ornekOlaylar();
         return olaylar({l.at(4), l.at(6)});
@@ -83,7 +85,9 @@ void kaynakKur(MiniTakvimKaynagi &k) {
                        {QStringLiteral("Okulların açılışı — kırtasiye kampanyası"), 40},
                        {QStringLiteral("Cumhuriyet Bayramı"), 95}});
     };
-    k.olustur_ = [](Json g) { return bos(std::move(g)); };
+    k.olustur_ = [](Json g) {
+        return bos(std::move(g));
+    };
     k.yetkiAyarla(true, true);
 }
 
@@ -112,9 +116,11 @@ struct ZilOrtami {
     ZilServisi servis;
 
     ZilOrtami() {
-        const Json okunmamis = Json::array({hatirlatma(42, "Müşteri toplantısı", 5, "Ofis", "read,snooze,complete", "#334155"),
-                                            hatirlatma(43, "Kira ödemesi — Aralık", 40, "", "read,snooze", "#10b981")});
-        const Json okunan = Json::array({hatirlatma(30, "Tedarikçi araması", 60 * 27, "", "read,complete", "#eab308", "x")});
+        const Json okunmamis =
+            Json::array({hatirlatma(42, "Müşteri toplantısı", 5, "Ofis", "read,snooze,complete", "#334155"),
+                         hatirlatma(43, "Kira ödemesi — Aralık", 40, "", "read,snooze", "#10b981")});
+        const Json okunan =
+            Json::array({hatirlatma(30, "Tedarikçi araması", 60 * 27, "", "read,complete", "#eab308", "x")});
         sunucu.zarfYanitla("GET", QStringLiteral("/api/mobile/calendar/reminders/recent"), 200, true, {},
                            Json{{"unread", okunmamis}, {"read", okunan}});
         servis.varAyarla(true);
@@ -182,7 +188,8 @@ int pngYaz(const QString &klasor) {
         panel->gunSec(QDate::currentDate().addDays(2));
         panel->findChild<QAbstractButton *>(QStringLiteral("mini-takvim-tur-meeting"))->click();
         panel->findChild<QAbstractButton *>(QStringLiteral("mini-takvim-saat-15:00"))->click();
-        panel->findChild<QLineEdit *>(QStringLiteral("mini-takvim-baslik"))->setText(QStringLiteral("Bayi ziyareti"));
+        panel->findChild<QLineEdit *>(QStringLiteral("mini-takvim-baslik"))
+            ->setText(QStringLiteral("Bayi ziyareti"));
         panel->ekle();
         bekle(50);
         tamam &= kaydet(p, klasor, QStringLiteral("mini_takvim_ekle_") + ek);
