@@ -73,6 +73,9 @@ struct ModulKaydi {
     std::function<void(EkranTablosu &tablo)> rotalar{};
     // Asked for a route no module's exact row named, in the order of the list.
     RotaFabrikasi rotaFabrikasi{};
+    // The top bar's titles of its own paths that no menu entry names (a detail screen), by path
+    // without the query: {"/faturalar/detay", "Fatura Detayı"}.
+    std::vector<std::pair<QString, QString>> basliklar{};
 
     // The module's own entries in every menu tree the shell holds; the tree comes back unchanged
     // when the module has nothing to add. Applied in the order of the list.

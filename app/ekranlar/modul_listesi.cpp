@@ -1,6 +1,7 @@
 #include "app/ekranlar/modul_listesi.h"
 
 #include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "app/tarvix_shared/core/utils/rota_parcalari.h"
 #include "app/tarvix_shared/features/menu/sunucu_menu_agaci.h"
 
 namespace tarvix {
@@ -11,6 +12,15 @@ const ModulRozeti *ModulListesi::rozet(const QString &yer) const {
             if (rozet.yer == yer)
                 return &rozet;
     return nullptr;
+}
+
+std::optional<QString> ModulListesi::baslik(const QString &rota) const {
+    const QString yol = rotaYolu(rota);
+    for (const ModulKaydi &modul : moduller_)
+        for (const auto &[ad, baslik] : modul.basliklar)
+            if (ad == yol)
+                return baslik;
+    return std::nullopt;
 }
 
 QList<QWidget *> ModulListesi::ustCubukDugmeleri(Kapsayici &oturum, QWidget *ust) const {

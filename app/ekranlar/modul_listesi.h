@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 #include <vector>
 
 class QWidget;
@@ -30,6 +32,8 @@ public:
     const ModulRozeti *rozet(const QString &yer) const;
     // Every module's top-bar buttons, in the order of the list.
     QList<QWidget *> ustCubukDugmeleri(Kapsayici &oturum, QWidget *ust) const;
+    // The title a module gave the route's path (the query left out); none when no module did.
+    std::optional<QString> baslik(const QString &rota) const;
     // The shell a module registered under that name; null when none did.
     QWidget *kabuk(const QString &ad, Kapsayici &oturum, QWidget *ust) const;
     // The tree with every module's own entries added, in the order of the list.

@@ -593,8 +593,10 @@ UstCubuk::UstCubuk(Kapsayici &kapsayici, QWidget *ust) : QWidget(ust), kapsayici
 }
 
 void UstCubuk::baslikGuncelle() {
-    const std::optional<QString> etiket =
-        rotaEtiketi(kapsayici_.al<MenuDurumu>().agac(), kapsayici_.al<SeciliRota>().deger());
+    const QString rota = kapsayici_.al<SeciliRota>().deger();
+    std::optional<QString> etiket = rotaEtiketi(kapsayici_.al<MenuDurumu>().agac(), rota);
+    if (!etiket)
+        etiket = modulListesi(kapsayici_).baslik(rota);
     baslik_ = etiket ? *etiket : QStringLiteral("Tarvix");
     baslikEtiketi_->metinAyarla(baslik_);
     baslikEtiketi_->setToolTip(baslik_);

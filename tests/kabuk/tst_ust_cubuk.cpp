@@ -1,6 +1,7 @@
 #include "app/core/tema.h"
 #include "app/giris/dil_notifier.h"
 #include "app/kabuk/arama_alani.h"
+#include "app/ekranlar/modul_listesi.h"
 #include "app/kabuk/ust_cubuk.h"
 #include "app/kabuk/ust_cubuk_duzeni.h"
 #include "app/kabuk/ust_cubuk_rozetleri.h"
@@ -111,6 +112,11 @@ void TstUstCubuk::basHarf() {
 void TstUstCubuk::baslikRotayiVeMenuyuIzler() {
     KabukOrtami o;
     QVERIFY(o.menuKur());
+    // A module names the paths of its own that no menu entry does (a detail screen).
+    modulListesiniKoy(
+        o.kapsayici,
+        {ModulKaydi{.ad = QStringLiteral("deneme"),
+                    .basliklar = {{QStringLiteral("/deneme/detay"), QStringLiteral("Deneme Detayı")}}}});
     UstCubuk cubuk(o.kapsayici);
     QCOMPARE(cubuk.height(), 56);
     ekranaGit(o.kapsayici, "/musteriler");
@@ -126,6 +132,8 @@ void TstUstCubuk::baslikRotayiVeMenuyuIzler() {
     menu["moduller"][1]["etiket"] = "Yeni Ekran";
     QVERIFY(o.menuKur(menu));
     QCOMPARE(cubuk.baslik(), QStringLiteral("Yeni Ekran"));
+    ekranaGit(o.kapsayici, "/deneme/detay?id=7");
+    QCOMPARE(cubuk.baslik(), QStringLiteral("Deneme Detayı"));
 }
 
 void TstUstCubuk::kesikBaslikIpucundaTam_data() {

@@ -389,8 +389,11 @@ QCoro::Task<> FatDetayEkrani::belgeIsle(QString format, QString yol) {
         return ben && ben->hatirlanan_ && ben->hatirlanan_->format == f ? ben->hatirlanan_ : std::nullopt;
     };
     std::function<void(const FatBelge &)> hatirla = [ben](const FatBelge &b) {
-        if (ben)
-            ben->hatirlanan_ = b;
+        if (!ben)
+            return;
+        ben->hatirlanan_ = b;
+        if (ben->pdfAlani_)
+            ben->pdfAlani_->belgeVer(b);
     };
     co_await fatBelgeIsle(ben.data(), oturum_, std::move(istek), std::move(elde), std::move(hatirla));
     if (ben)

@@ -1,5 +1,7 @@
 #include "app/ekranlar/fatura/fat_grafik.h"
 
+#include <cmath>
+
 #include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/fatura/fat_parcalar.h"
@@ -16,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarvix {
 
@@ -102,6 +105,18 @@ QList<FatCubukCizimi> fatCubukYerleri(const QList<std::pair<double, double>> &de
     return l;
 }
 
+std::pair<qreal, qreal> fatEtiketYerleri(const FatCubukCizimi &cubuklar, qreal gelenGenislik,
+                                         qreal gidenGenislik, qreal yukseklik) {
+    const qreal gelenSol = cubuklar.gelen.center().x() - gelenGenislik / 2;
+    const qreal gidenSol = cubuklar.giden.center().x() - gidenGenislik / 2;
+    const bool yanYana = gelenSol + gelenGenislik > gidenSol;
+    const bool ayniBoy = std::abs(cubuklar.gelen.top() - cubuklar.giden.top()) < yukseklik;
+    if (gelenGenislik <= 0 || gidenGenislik <= 0 || !yanYana || !ayniBoy)
+        return {gelenSol, gidenSol};
+    const qreal orta = (cubuklar.gelen.right() + cubuklar.giden.left()) / 2;
+    return {orta - 1 - gelenGenislik, orta + 1};
+}
+
 FatCubukCizer::FatCubukCizer(QWidget *ust) : QWidget(ust) {
     setFixedHeight(kYukseklik);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -133,6 +148,8 @@ void FatCubukCizer::paintEvent(QPaintEvent *) {
     for (qsizetype i = 0; i < yerler.size(); ++i) {
         const std::pair<QRectF, double> cubuklar[] = {{yerler[i].gelen, degerler_[i].first},
                                                       {yerler[i].giden, degerler_[i].second}};
+        QString etiketler[2];
+        qreal genislikler[2] = {0, 0};
         for (int j = 0; j < 2; ++j) {
             const auto &[r, deger] = cubuklar[j];
             if (r.height() > 0) {
@@ -140,12 +157,16 @@ void FatCubukCizer::paintEvent(QPaintEvent *) {
                 p.setBrush(QColor(j == 0 ? kGelen : kGiden));
                 p.drawPath(cubukYolu(r));
             }
-            const QString etiket = fatGrafikEtiketi(deger, tutar_);
-            if (etiket.isEmpty())
-                continue;
-            p.setPen(QColor(gri500));
-            const qreal w = olcu.horizontalAdvance(etiket);
-            p.drawText(QPointF(r.center().x() - w / 2, r.top() - 1 - olcu.descent()), etiket);
+            etiketler[j] = fatGrafikEtiketi(deger, tutar_);
+            genislikler[j] = etiketler[j].isEmpty() ? 0 : olcu.horizontalAdvance(etiketler[j]);
+        }
+        const auto [gelenX, gidenX] =
+            fatEtiketYerleri(yerler[i], genislikler[0], genislikler[1], olcu.height());
+        const qreal xler[2] = {gelenX, gidenX};
+        p.setPen(QColor(gri500));
+        for (int j = 0; j < 2; ++j) {
+            if (!etiketler[j].isEmpty())
+                p.drawText(QPointF(xler[j], cubuklar[j].first.top() - 1 - olcu.descent()), etiketler[j]);
         }
     }
 }

@@ -34,6 +34,14 @@ struct FatCubukCizimi {
 };
 QList<FatCubukCizimi> fatCubukYerleri(const QList<std::pair<double, double>> &degerler, const QSizeF &alan);
 
+// Where a pair's two labels start (their left edges), each written just above its own bar. A label
+// is centred on its bar; labels wider than the bars would overlap over the gap, and the outgoing one,
+// drawn last, would hide the incoming: then, where the two also share a height, the incoming label
+// ends and the outgoing one starts at the gap's middle, each leaning outwards. `yukseklik` is the
+// text's height.
+std::pair<qreal, qreal> fatEtiketYerleri(const FatCubukCizimi &cubuklar, qreal gelenGenislik,
+                                         qreal gidenGenislik, qreal yukseklik);
+
 // The bar painter.
 class FatCubukCizer : public QWidget {
     Q_OBJECT

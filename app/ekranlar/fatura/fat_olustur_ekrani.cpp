@@ -382,9 +382,28 @@ QString FatOlusturEkrani::hataMetni() const {
     return hata_->isHidden() ? QString() : hata_->text();
 }
 
-void FatOlusturEkrani::hataYaz(const QString &metin) {
+void FatOlusturEkrani::hataYaz(const QString &metin, HataKaynagi kaynak) {
+    hataKaynagi_ = metin.isEmpty() ? HataKaynagi::diger : kaynak;
     hata_->setText(metin);
     hata_->setVisible(!metin.isEmpty());
+}
+
+void FatOlusturEkrani::girdiDegisti() {
+    if (hata_->isHidden())
+        return;
+    if (hataKaynagi_ == HataKaynagi::taslak) {
+        const FatFaturaGirdisi g = girdi();
+        hataYaz(fatTaslakHatasi(g.taslak(), g.kurumsal()).value_or(QString()), HataKaynagi::taslak);
+    } else if (hataKaynagi_ == HataKaynagi::sorgu) {
+        const qsizetype n = girdi().vknRakamlari().size();
+        if (n == 10 || n == 11)
+            hataYaz({});
+    }
+}
+
+void FatOlusturEkrani::girdileriIzle() {
+    for (QLineEdit *alan : findChildren<QLineEdit *>())
+        connect(alan, &QLineEdit::textChanged, this, &FatOlusturEkrani::girdiDegisti, Qt::UniqueConnection);
 }
 
 void FatOlusturEkrani::mesgulAyarla(bool mesgul) {
@@ -495,6 +514,7 @@ void FatOlusturEkrani::kalemleriKur() {
         kalemDizisi_->addWidget(satir);
     }
     tahminleriYaz();
+    girdileriIzle();
 }
 
 void FatOlusturEkrani::tahminleriYaz() {
@@ -513,7 +533,7 @@ void FatOlusturEkrani::keyPressEvent(QKeyEvent *olay) {
 QCoro::Task<> FatOlusturEkrani::sorgula() {
     const QString rakamlar = girdi().vknRakamlari();
     if (rakamlar.size() != 10 && rakamlar.size() != 11) {
-        hataYaz(QStringLiteral("Sorgu için geçerli VKN/TCKN girin."));
+        hataYaz(QStringLiteral("Sorgu için geçerli VKN/TCKN girin."), HataKaynagi::sorgu);
         co_return;
     }
     if (sorguluyor_)
@@ -570,7 +590,7 @@ QCoro::Task<> FatOlusturEkrani::onizle() {
         co_return;
     }
     if (const std::optional<QString> hata = fatTaslakHatasi(taslak, g.kurumsal())) {
-        hataYaz(*hata);
+        hataYaz(*hata, HataKaynagi::taslak);
         co_return;
     }
     mesgulAyarla(true);

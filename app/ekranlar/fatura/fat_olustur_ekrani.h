@@ -61,7 +61,12 @@ private:
     void aliciDegisti();
     void kalemleriKur();
     void tahminleriYaz();
-    void hataYaz(const QString &metin);
+    // What put the error line up: a check of the form's own (the draft's, the query's number) is
+    // taken back by the edit that mends it; a server's or an open issue's stays until the next run.
+    enum class HataKaynagi { diger, taslak, sorgu };
+    void hataYaz(const QString &metin, HataKaynagi kaynak = HataKaynagi::diger);
+    void girdiDegisti();
+    void girdileriIzle();
     void mesgulAyarla(bool mesgul);
     // The issue step: a new issue of the body, else (none) the open one again under its id, and
     // the choice the user makes while it stays open.
@@ -81,6 +86,7 @@ private:
     QDate tarih_;
     bool mesgul_ = false;
     bool sorguluyor_ = false;
+    HataKaynagi hataKaynagi_ = HataKaynagi::diger;
     std::optional<FatKesDenemesi> acik_;
     FatKesAkisi *akis_ = nullptr;
     InvoiceDraft ilkTaslak_;

@@ -22,6 +22,20 @@
 
 namespace tarvix {
 
+namespace {
+
+bool fatAyniCumle(const QString &a, const QString &b) {
+    const auto yalin = [](QString s) {
+        s = s.trimmed();
+        while (!s.isEmpty() && (s.back() == u'.' || s.back() == u'!'))
+            s.chop(1);
+        return s.trimmed();
+    };
+    return yalin(a).compare(yalin(b), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 using namespace Tema::Palet;
 
 namespace {
@@ -271,8 +285,12 @@ QCoro::Task<> FatKararPenceresi::gonder() {
     mesgulAyarla(false);
     if (s.tamam()) {
         const QString baslik = red ? QStringLiteral("Fatura reddedildi") : QStringLiteral("Onay kaydedildi");
-        const QString mesaj = s.deger ? s.deger->trimmed() : QString();
-        bitir(baslik, mesaj.isEmpty() ? baslik : mesaj, true);
+        // The server's sentence is the toast's second line only when it says more than the
+        // heading ("Fatura reddedildi." under "Fatura reddedildi" says nothing new).
+        QString mesaj = s.deger ? s.deger->trimmed() : QString();
+        if (fatAyniCumle(mesaj, baslik))
+            mesaj.clear();
+        bitir(baslik, mesaj, true);
         co_return;
     }
     if (s.belirsiz)

@@ -220,6 +220,17 @@ void FatPdfAlani::getir() {
     yukle(QPointer<FatPdfAlani>(this), nesil, iptal_);
 }
 
+void FatPdfAlani::belgeVer(const FatBelge &belge) {
+    if (!belge.pdf() || belge.id != ayar_.id || belge_)
+        return;
+    iptalEt();
+    ++nesil_;
+    yukleniyor_ = false;
+    hata_ = nullptr;
+    belge_ = belge;
+    ciz();
+}
+
 void FatPdfAlani::yukle(QPointer<FatPdfAlani> alan, int nesil, std::shared_ptr<HttpIptal> iptal) {
     // Copied before the wait; the area may go meanwhile.
     const qint64 id = alan->ayar_.id;

@@ -88,6 +88,9 @@ public:
                          bool belgeVar);
     // Loads now ("Belgeyi getir", "Tekrar dene").
     void getir();
+    // A PDF of this invoice fetched elsewhere (printing, opening) is the area's too: it shows it
+    // instead of offering to fetch it again. Another invoice's, or another format, is passed over.
+    void belgeVer(const FatBelge &belge);
 
     Gorunum gorunum() const;
     const std::optional<FatBelge> &belge() const { return belge_; }

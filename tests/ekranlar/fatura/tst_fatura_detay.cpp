@@ -13,6 +13,7 @@
 #include "app/ekranlar/fatura/fat_istemci.h"
 #include "app/ekranlar/fatura/fat_kuyruk_ekrani.h"
 #include "app/ekranlar/fatura/fat_parcalar.h"
+#include "app/ekranlar/fatura/fat_pdf_alani.h"
 #include "app/ekranlar/fatura/fat_stok_isle_karti.h"
 #include "app/ekranlar/fatura/fatura_rotalari.h"
 #include "app/ekranlar/secili_rota.h"
@@ -267,7 +268,8 @@ private Q_SLOTS:
     }
 
     // Ctrl+P twice fetches the PDF once and prints it once; a later Ctrl+P prints the remembered
-    // PDF without a request; an invoice without a PDF ignores the key.
+    // PDF without a request; the document panel shows the fetched PDF instead of offering to fetch
+    // it; an invoice without a PDF ignores the key.
     void ctrlP() {
         Ortam o;
         o.detay(gelenFatura());
@@ -276,11 +278,14 @@ private Q_SLOTS:
             Yanit::ham(200, kPdf, {{"Content-Type", "application/pdf"}, {"x-fatura-belge-anahtari", "v7"}}));
         FatDetayEkrani *e = o.ac();
         QTRY_VERIFY(e->detay());
+        QVERIFY(e->pdfAlani());
+        QCOMPARE(e->pdfAlani()->gorunum(), FatPdfAlani::Gorunum::getirilebilir);
         QTest::keyClick(e, Qt::Key_P, Qt::ControlModifier);
         QTest::keyClick(e, Qt::Key_P, Qt::ControlModifier);
         QTRY_COMPARE(o.basilan.size(), 1);
         QCOMPARE(o.belgeIstegi(), 1);
         QVERIFY(e->hatirlanan());
+        QCOMPARE(e->pdfAlani()->gorunum(), FatPdfAlani::Gorunum::belge);
         QTest::keyClick(e, Qt::Key_P, Qt::ControlModifier);
         QTRY_COMPARE(o.basilan.size(), 2);
         QCOMPARE(o.belgeIstegi(), 1);

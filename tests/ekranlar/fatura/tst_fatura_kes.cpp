@@ -320,6 +320,8 @@ private Q_SLOTS:
             return l;
         };
         b.yaz(QStringLiteral("fo-vkn"), QStringLiteral("12345678901"));
+        // The mended number takes its error back; what the form still lacks says itself instead.
+        QVERIFY(!b.ekran->hataMetni().contains(QStringLiteral("VKN")));
         QVERIFY(etiketler().contains(QStringLiteral("Ad Soyad*")));
         QVERIFY(etiketler().contains(QStringLiteral("Vergi dairesi")));
         b.doldur();

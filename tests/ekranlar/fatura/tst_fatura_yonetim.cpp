@@ -259,6 +259,38 @@ private Q_SLOTS:
         QTEST(fatGrafikEtiketi(deger, tutar), "beklenen");
     }
 
+    // A pair's labels never lie over each other: wider than their bars and at one height they lean
+    // apart from the gap's middle; a narrow label or a clearly taller bar keeps them centred.
+    void etiketYerleri_data() {
+        QTest::addColumn<qreal>("gelenUst");
+        QTest::addColumn<qreal>("gidenUst");
+        QTest::addColumn<qreal>("gelenW");
+        QTest::addColumn<qreal>("gidenW");
+        QTest::addColumn<bool>("ortali");
+        QTest::newRow("dar etiketler") << 100.0 << 100.0 << 10.0 << 10.0 << true;
+        QTest::newRow("geniş, aynı boy") << 100.0 << 104.0 << 30.0 << 34.0 << false;
+        QTest::newRow("geniş, boylar ayrı") << 40.0 << 120.0 << 30.0 << 34.0 << true;
+        QTest::newRow("tek etiket") << 100.0 << 100.0 << 30.0 << 0.0 << true;
+    }
+    void etiketYerleri() {
+        QFETCH(qreal, gelenUst);
+        QFETCH(qreal, gidenUst);
+        QFETCH(qreal, gelenW);
+        QFETCH(qreal, gidenW);
+        QFETCH(bool, ortali);
+        const FatCubukCizimi c{QRectF(QPointF(78, gelenUst), QPointF(98, 170)),
+                               QRectF(QPointF(102, gidenUst), QPointF(122, 170))};
+        const auto [gelenX, gidenX] = fatEtiketYerleri(c, gelenW, gidenW, 12);
+        if (ortali) {
+            QCOMPARE(gelenX, 88 - gelenW / 2);
+            QCOMPARE(gidenX, 112 - gidenW / 2);
+        } else {
+            QVERIFY(gelenX + gelenW <= gidenX);
+            QCOMPARE(gelenX + gelenW, 99.0);
+            QCOMPARE(gidenX, 101.0);
+        }
+    }
+
     // Bars stand on the bottom edge, 4 px apart, at most 22 wide; all zeros give no height; one
     // month is centred in the full width.
     void cubukYerleri() {
