@@ -52,9 +52,14 @@ public:
         setMinimumHeight(56);
         setCursor(Qt::PointingHandCursor);
         setAttribute(Qt::WA_StyledBackground);
-        setStyleSheet(secili ? QStringLiteral("background:%1;border-left:3px solid %2;")
-                                   .arg(kfRenk(kfTonMarka.zemin).name(), kfRenk(KfPalet::marka).name())
-                             : QStringLiteral("background:transparent;border-left:3px solid transparent;"));
+        // Scoped to the row itself: a rule without a selector reaches every child, the "⋮" menu's
+        // pop-up included, which then drew transparent (a black box where no compositor runs).
+        setProperty("kfKategoriSatiri", true);
+        setStyleSheet(QStringLiteral("[kfKategoriSatiri=\"true\"]{") +
+                      (secili ? QStringLiteral("background:%1;border-left:3px solid %2;")
+                                    .arg(kfRenk(kfTonMarka.zemin).name(), kfRenk(KfPalet::marka).name())
+                              : QStringLiteral("background:transparent;border-left:3px solid transparent;")) +
+                      u'}');
         auto *d = new QHBoxLayout(this);
         d->setContentsMargins(tutamac ? 4 : 12, 6, 4, 6);
         d->setSpacing(8);

@@ -17,8 +17,10 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/destek/tiklama.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QtTest>
 
 using namespace tarvix;
@@ -420,6 +422,18 @@ private Q_SLOTS:
         e->show();
         QVERIFY(QTest::qWaitFor([&] { return e->govdeTuru() == u"menu"; }, 5000));
         KafeMenuYonetim &y = kafeMenuYonetimProvider(*o.oturum);
+        // A category's "⋮" menu draws on its own light ground, not the row's transparent one.
+        {
+            auto *fazla = e->findChild<QAbstractButton *>(
+                QStringLiteral("kafe-menu-kategori-menu-%1").arg(y.durum().menu->kategoriler.first().id));
+            QVERIFY(tiklandi(fazla));
+            QMenu *liste = nullptr;
+            QTRY_VERIFY((liste = fazla->findChild<QMenu *>()) && liste->isVisible());
+            const QColor zemin = liste->grab().toImage().pixelColor(liste->width() / 2, liste->height() - 3);
+            QVERIFY2(zemin.alpha() == 255 && zemin.lightness() > 200,
+                     qPrintable(zemin.name(QColor::HexArgb)));
+            liste->close();
+        }
         e->aramaKutusu()->metinAyarla(QStringLiteral("kahve"));
         QCOMPARE(y.durum().gorunenler().size(), 3); // Türk Kahvesi, Filtre Kahve, Soğuk Kahve
         y.tumunuSec(true);
