@@ -1,5 +1,7 @@
 #include "runner/notification_popup_host.h"
 
+#include "motor/modal_kutu.h"
+
 #include <QCloseEvent>
 #include <QDebug>
 #include <QGuiApplication>
@@ -49,6 +51,20 @@ int adetOku(const Json &harita) {
 }
 
 } // namespace
+
+std::optional<QRect> bildirimYeri(const QRect &alan, const QSize &boyut, int kenar, const QRect &modal) {
+    const QRect sagAlt(alan.right() + 1 - boyut.width() - kenar, alan.bottom() + 1 - boyut.height() - kenar,
+                       boyut.width(), boyut.height());
+    if (modal.isEmpty() || !sagAlt.intersects(modal))
+        return sagAlt;
+    const QRect ustte = sagAlt.translated(0, modal.top() - kenar - sagAlt.bottom() - 1);
+    if (ustte.top() >= alan.top() + kenar)
+        return ustte;
+    const QRect solda = sagAlt.translated(modal.left() - kenar - sagAlt.right() - 1, 0);
+    if (solda.left() >= alan.left() + kenar)
+        return solda;
+    return std::nullopt;
+}
 
 // The popup's window: closing only hides it, and it follows work-area changes while shown.
 class NotificationPopupHost::Pencere final : public QWidget {
@@ -104,6 +120,29 @@ NotificationPopupHost::NotificationPopupHost(Haberci *anaHaberci, QWidget *anaPe
         if (gorunur_)
             yerlestir(false);
     });
+    // The main window's boxes open, move and close: the popup keeps clear of them.
+    if (anaPencere_)
+        anaPencere_->installEventFilter(this);
+}
+
+bool NotificationPopupHost::eventFilter(QObject *nesne, QEvent *olay) {
+    if (nesne == anaPencere_ && gorunur_) {
+        const bool kutu =
+            olay->type() == QEvent::DynamicPropertyChange &&
+            static_cast<QDynamicPropertyChangeEvent *>(olay)->propertyName() == kModalKutuOzelligi;
+        if (kutu || olay->type() == QEvent::Move || olay->type() == QEvent::Resize)
+            yerlestir(false);
+    }
+    return QObject::eventFilter(nesne, olay);
+}
+
+QRect NotificationPopupHost::modalKutu() const {
+    if (!anaPencere_)
+        return {};
+    const QRect yer = anaPencere_->property(kModalKutuOzelligi).toRect();
+    if (yer.isEmpty() || !anaPencere_->isVisible())
+        return {};
+    return QRect(anaPencere_->mapToGlobal(yer.topLeft()), yer.size());
 }
 
 NotificationPopupHost::~NotificationPopupHost() {
@@ -210,12 +249,18 @@ void NotificationPopupHost::yerlestir(bool goster) {
     const int h = std::min(alan.height() - 2 * m, qRound(yukseklik_));
     if (w <= 0 || h <= 0)
         return;
-    popup_->setGeometry(alan.right() + 1 - w - m, alan.bottom() + 1 - h - m, w, h);
-    popup_->raise();
-    if (goster && !gorunur_) {
-        popup_->show();
+    if (goster)
         gorunur_ = true;
+    const std::optional<QRect> yer = bildirimYeri(alan, QSize(w, h), m, modalKutu());
+    cekildi_ = !yer;
+    if (!yer) {
+        popup_->hide();
+        return;
     }
+    popup_->setGeometry(*yer);
+    popup_->raise();
+    if (gorunur_ && !popup_->isVisible())
+        popup_->show();
 }
 
 void NotificationPopupHost::gizle() {

@@ -8,12 +8,19 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace tarvix {
 class Haberci;
 }
 
 namespace tarvix::runner {
+
+// Where the popup of that size stands in the work area: at its bottom-right; while a modal box
+// of the main window is open under that place, above the box, else left of it, on the same
+// side. None when neither leaves the box clear: the popup then waits, hidden, for the box to
+// close, so that no card lies over the box's buttons and takes a click meant for them.
+std::optional<QRect> bildirimYeri(const QRect &alan, const QSize &boyut, int kenar, const QRect &modal);
 
 // The notification window: a frameless, always-on-top window at the bottom-right of the work
 // area that never takes the focus. A second engine, on the entry point "bildirimPenceresiAna",
@@ -57,7 +64,13 @@ private:
     void popupYokEt();
     void gizlemeSuresiDoldu();
     QRect calismaAlani() const;
+    // The main window's open kit box in screen coordinates; empty when none is open.
+    QRect modalKutu() const;
 
+protected:
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
+
+private:
     QPointer<QWidget> anaPencere_;
     Motor::Ayarlar popupAyarlari_;
     YontemKanali anaKanal_;
@@ -66,6 +79,7 @@ private:
     std::unique_ptr<YontemKanali> pencereKanali_;
     bool hazir_ = false;
     bool gorunur_ = false;
+    bool cekildi_ = false; // hidden while a modal box leaves it no place
     QString durum_;
     int adet_ = 0;
     double genislik_ = kVarsayilanGenislik;

@@ -2,11 +2,13 @@
 
 #include "app/kit/toast_yuvasi.h"
 #include "app/tarvix_shared/core/utils/sonraki_turda.h"
+#include "motor/modal_kutu.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QVariantAnimation>
 
 namespace tarvix {
@@ -33,6 +35,22 @@ void bitir(const std::shared_ptr<DpxDiyalogKatmani::Durum> &durum, const QVarian
         // box: the caller's code then runs with the dialog already taken down.
         sonrakiTurdaDevamEt(bekleyen);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Tells the window's other floating windows where the top box stands (see modal_kutu.h).
+void modalKutuyuYayinla(QWidget *pencere) {
+    if (!pencere)
+        return;
+    QWidget *ust = pencere->window();
+    QRect yer;
+    if (DpxDiyalogKatmani *k = DpxDiyalogKatmani::enUstteki(ust))
+        yer = QRect(k->kutu()->mapTo(ust, QPoint(0, 0)), k->kutu()->size());
+    if (ust->property(kModalKutuOzelligi).toRect() != yer)
+        ust->setProperty(kModalKutuOzelligi, yer);
 }
 
 } // namespace
@@ -89,6 +107,12 @@ DpxDiyalogKatmani::DpxDiyalogKatmani(QWidget *pencere, QWidget *kutu, DpxDiyalog
 
 DpxDiyalogKatmani::~DpxDiyalogKatmani() {
     bitir(durum_, {});
+    // Told on the next turn, when this box is no longer among the window's children; a window
+    // that is going itself takes the call with it.
+    if (QWidget *pencere = parentWidget()) {
+        QWidget *ust = pencere->window();
+        QTimer::singleShot(0, ust, [ust] { modalKutuyuYayinla(ust); });
+    }
 }
 
 DpxDiyalogKatmani *DpxDiyalogKatmani::bul(QWidget *w) {
@@ -115,6 +139,7 @@ void DpxDiyalogKatmani::kapat(const QVariant &sonuc) {
         return;
     bitir(durum_, sonuc);
     hide();
+    modalKutuyuYayinla(parentWidget());
     for (const QPointer<QWidget> &w : std::as_const(oncekiOdak_)) {
         if (w && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus) {
             w->setFocus(Qt::OtherFocusReason);
@@ -133,6 +158,7 @@ void DpxDiyalogKatmani::yerlestir() {
         const QSize istenen = kutu_->sizeHint().expandedTo(kutu_->minimumSize());
         const int genislik = std::max(0, std::min({istenen.width(), kutu_->maximumWidth(), width() - 40}));
         kutu_->setGeometry(width() - int(genislik * cekmeceIlerleme_), 0, genislik, height());
+        modalKutuyuYayinla(parentWidget());
         return;
     }
     const QRect alan =
@@ -148,6 +174,7 @@ void DpxDiyalogKatmani::yerlestir() {
     yukseklik = std::max(yukseklik, kutu_->minimumHeight());
     yukseklik = std::max(0, std::min({yukseklik, kutu_->maximumHeight(), alan.height()}));
     kutu_->setGeometry((width() - genislik) / 2, (height() - yukseklik) / 2, genislik, yukseklik);
+    modalKutuyuYayinla(parentWidget());
 }
 
 void DpxDiyalogKatmani::paintEvent(QPaintEvent *) {

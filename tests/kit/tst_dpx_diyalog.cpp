@@ -8,10 +8,12 @@
 #include "app/kit/kutu_dugmesi.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/tiklama.h"
+#include "motor/modal_kutu.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
 #include <QtTest>
 
 #include <memory>
@@ -119,6 +121,10 @@ void TstDpxDiyalog::onaySonucu() {
     auto gorev = dpxOnay(pencere_.get(), QStringLiteral("Silinsin mi?"), QStringLiteral("Sil"));
     QVERIFY(kutu(pencere_.get()));
     QCOMPARE(QApplication::focusWidget(), parca(pencere_.get(), "onay"));
+    // While it is open the window tells where the box stands, for the windows floating over it.
+    const QWidget *acik = DpxDiyalogKatmani::enUstteki(pencere_.get())->kutu();
+    QCOMPARE(pencere_->property(kModalKutuOzelligi).toRect(),
+             QRect(acik->mapTo(pencere_.get(), QPoint(0, 0)), acik->size()));
     switch (kapanis) {
     case Kapanis::Onay:
         QTest::mouseClick(parca(pencere_.get(), "onay"), Qt::LeftButton);
@@ -140,6 +146,8 @@ void TstDpxDiyalog::onaySonucu() {
     QTRY_VERIFY(!DpxDiyalogKatmani::enUstteki(pencere_.get()));
     // The focus goes back where it was.
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("alttaki"));
+    // The window no longer tells of an open box.
+    QVERIFY(pencere_->property(kModalKutuOzelligi).toRect().isEmpty());
 }
 
 void TstDpxDiyalog::onayGorunumu_data() {

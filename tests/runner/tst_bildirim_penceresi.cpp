@@ -4,6 +4,7 @@
 #include "motor/haberci.h"
 #include "motor/motor.h"
 #include "motor/yontem_kanali.h"
+#include "motor/modal_kutu.h"
 #include "runner/notification_popup_host.h"
 
 #include <QApplication>
@@ -111,6 +112,9 @@ private Q_SLOTS:
     void denemeKartiSagAltaOdakAlmadanGelir();
     void besKarttanUcuVeArtiIkiGorunur();
     void merkezdenPencereyeVeGeri();
+    void modalKutuAcikkenYeri_data();
+    void modalKutuAcikkenYeri();
+    void modalKutuyaGoreCekilir();
 };
 
 void TstBildirimPenceresi::bilgiBaslangicta() {
@@ -404,6 +408,54 @@ void TstBildirimPenceresi::merkezdenPencereyeVeGeri() {
     QCOMPARE(merkez.yigin().hepsi().first().id, QStringLiteral("deneme:hatirlatma"));
     QTRY_COMPARE(popupOgeleri(kok, QStringLiteral("bildirimKarti")).size(), 1);
     QTRY_VERIFY(popupOgeleri(kok, QStringLiteral("bildirimSayisi")).isEmpty());
+}
+
+// The popup keeps clear of an open box: above it where the work area has room, else left of it,
+// else nowhere until the box closes.
+void TstBildirimPenceresi::modalKutuAcikkenYeri_data() {
+    QTest::addColumn<QRect>("modal");
+    QTest::addColumn<QRect>("beklenen"); // an empty one: no place
+    const QRect sagAlt(1920 - 12 - 372, 1040 - 12 - 200, 372, 200);
+    QTest::newRow("kutu yok") << QRect() << sagAlt;
+    QTest::newRow("kutu uzakta") << QRect(100, 100, 400, 300) << sagAlt;
+    QTest::newRow("kutu altta: üstüne") << QRect(1200, 700, 600, 300) << QRect(1536, 488, 372, 200);
+    QTest::newRow("kutu boylu: soluna") << QRect(1000, 20, 800, 1000) << QRect(616, 828, 372, 200);
+    QTest::newRow("kutu ekran boyu: yer yok") << QRect(0, 0, 1920, 1040) << QRect();
+}
+
+void TstBildirimPenceresi::modalKutuAcikkenYeri() {
+    QFETCH(QRect, modal);
+    QFETCH(QRect, beklenen);
+    const std::optional<QRect> yer = bildirimYeri(QRect(0, 0, 1920, 1040), QSize(372, 200), 12, modal);
+    QCOMPARE(yer.value_or(QRect()), beklenen);
+    if (yer)
+        QVERIFY(!yer->intersects(modal));
+}
+
+// The main window tells of its box through its property: the popup moves clear of it while it
+// is open, hides where no place is left, and comes back to its corner once the box has closed.
+void TstBildirimPenceresi::modalKutuyaGoreCekilir() {
+    Duzenek d;
+    QCOMPARE(d.durum(1, durumMetni(1)).deger, Json(true));
+    QTRY_VERIFY(d.sunucu->gorunur());
+    QWidget *popup = d.sunucu->popup();
+    QTRY_VERIFY(popup->isVisible());
+    const QRect kose = popup->geometry();
+    const QRect alan = calismaAlani();
+    d.anaPencere.setGeometry(alan);
+    QTRY_COMPARE(d.anaPencere.geometry(), alan);
+    // A box over the popup's corner, low enough to leave room above it.
+    const QPoint kutuUst = d.anaPencere.mapFromGlobal(QPoint(kose.left() - 40, kose.top() + 10));
+    d.anaPencere.setProperty(kModalKutuOzelligi, QRect(kutuUst, QSize(kose.width() + 80, 60)));
+    QTRY_VERIFY(popup->geometry().bottom() < kose.top() + 10);
+    QVERIFY(popup->isVisible());
+    // A box over the whole window: no place, the popup waits hidden.
+    d.anaPencere.setProperty(kModalKutuOzelligi, QRect(QPoint(0, 0), d.anaPencere.size()));
+    QTRY_VERIFY(!popup->isVisible());
+    QVERIFY(d.sunucu->gorunur());
+    d.anaPencere.setProperty(kModalKutuOzelligi, QRect());
+    QTRY_VERIFY(popup->isVisible());
+    QCOMPARE(popup->geometry(), kose);
 }
 
 } // namespace tst_bildirim_penceresi
