@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QWheelEvent>
 #include <QtMath>
 
@@ -41,6 +42,20 @@ DpxSeciciTaban::DpxSeciciTaban(QWidget *parent) : QComboBox(parent) {
     setFocusPolicy(Qt::StrongFocus);
     view()->setFont(dpxYazi(kYaziBoyu));
     view()->setTextElideMode(Qt::ElideRight);
+    // The list drawn as the kit's menus are: a white card with the field's border, rows with
+    // room around their text and the hover tint, the current one in the accent colour. The
+    // field itself is painted below; the sheet reaches only its pop-up.
+    // The combo's own delegate draws its rows as a menu and passes the sheet's rows over.
+    setItemDelegate(new QStyledItemDelegate(this));
+    using namespace Tema::Palet;
+    setStyleSheet(
+        QStringLiteral("QComboBox QAbstractItemView{background:%1;border:1px solid %2;padding:4px;outline:0;}"
+                       "QComboBox QAbstractItemView::item{min-height:32px;padding:0 10px;border:none;"
+                       "border-radius:6px;color:%3;}"
+                       "QComboBox QAbstractItemView::item:hover{background:%4;}"
+                       "QComboBox QAbstractItemView::item:selected{background:%5;color:%6;}")
+            .arg(Tema::stilRengi(beyaz), Tema::stilRengi(kKenar), Tema::stilRengi(kYazi),
+                 Tema::stilRengi(gri100), Tema::stilRengi(mavi50), Tema::stilRengi(mavi700)));
     connect(this, &QComboBox::activated, this, [this](int sira) { secildi(sira); });
 }
 
