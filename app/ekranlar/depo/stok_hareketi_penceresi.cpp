@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -75,6 +76,14 @@ QCoro::Task<bool> onaySor(QPointer<QWidget> baglam, QString baslik, QString meti
     ayar.metin = std::move(metin);
     co_return co_await dpxOnay(baglam, std::move(baslik), QStringLiteral("Yeni hareket olarak gönder"),
                                std::move(ayar));
+}
+
+// Hidden, it keeps its room (a line's at least): what shows there later moves nothing below it.
+void bosuKoru(QWidget *w) {
+    QSizePolicy kural = w->sizePolicy();
+    kural.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(kural);
+    w->setMinimumHeight(std::max(w->minimumHeight(), w->fontMetrics().height()));
 }
 
 } // namespace
@@ -161,6 +170,7 @@ StokHareketiGovdesi::StokHareketiGovdesi(Kapsayici &oturum, std::optional<DepoKa
     urunDuzeni->setSpacing(4);
     urunDuzeni->addWidget(new DpxAlan(QStringLiteral("Ürün"), true, urun_));
     secilenKart_ = new QLabel(urunAlani);
+    bosuKoru(secilenKart_);
     secilenKart_->setFont(dpxYazi(12, QFont::DemiBold));
     secilenKart_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::yesil700)));
     urunDuzeni->addWidget(secilenKart_);
@@ -179,7 +189,9 @@ StokHareketiGovdesi::StokHareketiGovdesi(Kapsayici &oturum, std::optional<DepoKa
     kok->addWidget(ikiSutun(new DpxAlan(QStringLiteral("Miktar"), true, miktar_),
                             new DpxAlan(QStringLiteral("Depo"), true, depoKutusu), this));
 
-    lokasyonBlogu_ = new QWidget(this);
+    lokasyonYeri_ = new QStackedWidget(this);
+    lokasyonYeri_->addWidget(new QWidget(lokasyonYeri_));
+    lokasyonBlogu_ = new QWidget(lokasyonYeri_);
     lokasyon_ = new DpxSecici<qint64>(
         0, {}, [d](const qint64 &id) { d->lokasyonSec(id > 0 ? std::optional<qint64>(id) : std::nullopt); });
     lokasyonKarta_ =
@@ -193,14 +205,17 @@ StokHareketiGovdesi::StokHareketiGovdesi(Kapsayici &oturum, std::optional<DepoKa
     lokasyonDuzeni->setContentsMargins(0, 0, 0, 0);
     lokasyonDuzeni->addWidget(ikiSutun(new DpxAlan(QStringLiteral("Lokasyon (raf / göz)"), false, lokasyon_),
                                        onayKutusu, lokasyonBlogu_));
-    kok->addWidget(lokasyonBlogu_);
+    bosuKoru(lokasyonKarta_);
     lokasyonNotu_ =
         griYazi(QStringLiteral("Bu depoda lokasyon tanımlı değil — Depo panelinde depoyu düzenleyip "
                                "lokasyon ekleyebilirsiniz."),
-                Tema::Palet::gri500, this);
-    kok->addWidget(lokasyonNotu_);
+                Tema::Palet::gri500, lokasyonYeri_);
+    lokasyonYeri_->addWidget(lokasyonBlogu_);
+    lokasyonYeri_->addWidget(lokasyonNotu_);
+    kok->addWidget(lokasyonYeri_);
 
-    cikisAlanlari_ = new QWidget(this);
+    nedenYeri_ = new QStackedWidget(this);
+    cikisAlanlari_ = new QWidget(nedenYeri_);
     auto *cikisDuzeni = new QVBoxLayout(cikisAlanlari_);
     cikisDuzeni->setContentsMargins(0, 0, 0, 0);
     cikisDuzeni->setSpacing(14);
@@ -225,12 +240,19 @@ StokHareketiGovdesi::StokHareketiGovdesi(Kapsayici &oturum, std::optional<DepoKa
     cikisDuzeni->addWidget(ikiSutun(new DpxAlan(QStringLiteral("Teslim Alan"), false, teslimAlan_),
                                     new DpxAlan(QStringLiteral("Proje"), false, projeKutusu),
                                     cikisAlanlari_));
-    kok->addWidget(cikisAlanlari_);
 
     girisNedeni_ = girdi(QStringLiteral("Örn: Tedarikçi X, sayım düzeltmesi..."), metin);
     girisNedeni_->setObjectName(QStringLiteral("girisNedeni"));
-    girisAlanlari_ = new DpxAlan(QStringLiteral("Kimden Alındı / Neden"), false, girisNedeni_, {}, this);
-    kok->addWidget(girisAlanlari_);
+    // At the top of its place, the taller exit fields' room below it.
+    girisAlanlari_ = new QWidget(nedenYeri_);
+    auto *girisDuzeni = new QVBoxLayout(girisAlanlari_);
+    girisDuzeni->setContentsMargins(0, 0, 0, 0);
+    girisDuzeni->addWidget(
+        new DpxAlan(QStringLiteral("Kimden Alındı / Neden"), false, girisNedeni_, {}, this));
+    girisDuzeni->addStretch(1);
+    nedenYeri_->addWidget(girisAlanlari_);
+    nedenYeri_->addWidget(cikisAlanlari_);
+    kok->addWidget(nedenYeri_);
 
     belgeNo_ = girdi(QStringLiteral("Fatura / irsaliye no"), metin);
     aciklama_ = girdi(QString(), metin);
@@ -238,6 +260,7 @@ StokHareketiGovdesi::StokHareketiGovdesi(Kapsayici &oturum, std::optional<DepoKa
                             new DpxAlan(QStringLiteral("Açıklama"), false, aciklama_), this));
 
     listeHatasi_ = griYazi(QString(), Tema::Palet::kirmizi600, this);
+    bosuKoru(listeHatasi_);
     kok->addWidget(listeHatasi_);
 
     connect(d, &StokHareketiDenetleyici::degisti, this, &StokHareketiGovdesi::yenile);
@@ -285,15 +308,17 @@ void StokHareketiGovdesi::yenile() {
     if (!ayni(lokasyonOgeleri, lokasyon_->ogeler()))
         lokasyon_->setOgeler(lokasyonOgeleri);
     lokasyon_->setDeger(d.secilenLokasyon().value_or(0));
-    lokasyonBlogu_->setVisible(!lokasyonlar.isEmpty() || d.secilenLokasyon());
     lokasyonKarta_->setVisible(d.secilenLokasyon().has_value());
     lokasyonKarta_->setEtiket(d.onayEtiketi());
     lokasyonKarta_->setDeger(d.lokasyonKarta());
-    lokasyonNotu_->setVisible(lokasyonlar.isEmpty() && !d.secilenLokasyon() && d.lokasyonlarYuklendi() &&
-                              d.etkinDepo().has_value());
+    if (!lokasyonlar.isEmpty() || d.secilenLokasyon())
+        lokasyonYeri_->setCurrentWidget(lokasyonBlogu_);
+    else if (d.lokasyonlarYuklendi() && d.etkinDepo().has_value())
+        lokasyonYeri_->setCurrentWidget(lokasyonNotu_);
+    else
+        lokasyonYeri_->setCurrentIndex(0);
 
-    cikisAlanlari_->setVisible(d.cikis());
-    girisAlanlari_->setVisible(!d.cikis());
+    nedenYeri_->setCurrentWidget(d.cikis() ? cikisAlanlari_ : girisAlanlari_);
     QList<DpxSecenek<qint64>> projeler{{0, QStringLiteral("— Yok —")}};
     for (const IdAd &p : d.projeler())
         projeler.append({p.id, p.ad});

@@ -7,6 +7,7 @@
 #include <optional>
 
 class QLabel;
+class QStackedWidget;
 class QVBoxLayout;
 
 namespace tarvix {
@@ -56,6 +57,10 @@ private:
     DpxGirdi *miktar_ = nullptr;
     DpxSecici<qint64> *depo_ = nullptr;
     Yukleniyor *depoYukleniyor_ = nullptr;
+    // The parts that come and go share a place as tall as their tallest: choosing the type, the
+    // product or the depot never moves the fields below, nor the box's buttons.
+    QStackedWidget *lokasyonYeri_ = nullptr;
+    QStackedWidget *nedenYeri_ = nullptr;
     QWidget *lokasyonBlogu_ = nullptr;
     DpxSecici<qint64> *lokasyon_ = nullptr;
     DpxOnayKutusu *lokasyonKarta_ = nullptr;

@@ -352,6 +352,30 @@ private Q_SLOTS:
         QTest::keyClicks(govde->miktar()->alan(), QStringLiteral("1,5"));
         QCOMPARE(govde->denetleyici().metinler().miktar, QStringLiteral("1,5"));
     }
+
+    // Choosing the product, the type and a location leaves the body as tall as it was, so the
+    // box stays where it is and its "Kaydet" under the pointer.
+    void govdeBoyuSabit() {
+        HareketOrtami o;
+        QVERIFY(o.kur());
+        QWidget pencere;
+        pencere.resize(500, 760);
+        auto *govde = new StokHareketiGovdesi(*o.o.oturum, std::nullopt, &pencere);
+        pencere.show();
+        QTRY_VERIFY(!govde->denetleyici().depolar().isEmpty());
+        const int boy = govde->sizeHint().height();
+        StokHareketiDenetleyici &d = govde->denetleyici();
+        d.kartSec(o.kart(102));
+        QTRY_VERIFY(d.lokasyonlarYuklendi());
+        QCOMPARE(govde->sizeHint().height(), boy);
+        d.tipSec(QStringLiteral("cikis"));
+        QCOMPARE(govde->sizeHint().height(), boy);
+        if (!d.sunulanLokasyonlar().isEmpty())
+            d.lokasyonSec(d.sunulanLokasyonlar().first().id);
+        QCOMPARE(govde->sizeHint().height(), boy);
+        d.tipSec(QStringLiteral("giris"));
+        QCOMPARE(govde->sizeHint().height(), boy);
+    }
 };
 
 } // namespace tst_stok_hareketi
