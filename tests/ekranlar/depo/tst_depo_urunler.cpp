@@ -284,8 +284,8 @@ private Q_SLOTS:
                              << "cikis";
         QTest::newRow("eksi") << -2.0 << 0.0 << "-2"
                               << "cikis";
-        QTest::newRow("yarım yukarı") << 2.5 << 0.0 << "3 adet"
-                                      << "giris";
+        QTest::newRow("kesirli, kartın yazdığı gibi") << 1612.5 << 0.0 << "1.612,5 adet"
+                                                      << "giris";
     }
     void stokRozeti() {
         QFETCH(double, stok);

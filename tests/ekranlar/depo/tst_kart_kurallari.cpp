@@ -404,13 +404,15 @@ private Q_SLOTS:
         QCOMPARE(o.zararEden, QStringLiteral("2 kanal"));
         QVERIFY(o.zararVar);
         QCOMPARE(o.maliyet, QStringLiteral("10,00 ₺  (USD · kur 32,5000)"));
-        QCOMPARE(ukYuzde(*d.kanallar[1].kar->karMarji), QStringLiteral("%-12,3"));
+        QCOMPARE(ukYuzde(*d.kanallar[1].kar->karMarji), QStringLiteral("%-12,35"));
+        QCOMPARE(ukYuzde(36.99), QStringLiteral("%36,99"));
         QCOMPARE(o.not_, QString());
         d.karIzin = false;
         QCOMPARE(ukOzet(d).not_,
                  QStringLiteral("Kâr bilgisi \"Pazaryeri finans\" yetkisi olanlara gösterilir."));
         QCOMPARE(ukTl(1234.5), QStringLiteral("1.234,50 ₺"));
-        QCOMPARE(ukStok(2.5), QStringLiteral("2.50"));
+        QCOMPARE(ukStok(2.5), QStringLiteral("2,5"));
+        QCOMPARE(ukStok(1612), QStringLiteral("1.612"));
         QCOMPARE(ukBaslik(QStringLiteral("Fiyat aralığı")), QStringLiteral("FIYAT ARALIĞI"));
         // A money field that is no number fails the whole answer.
         QVERIFY_THROWS_EXCEPTION(std::exception,

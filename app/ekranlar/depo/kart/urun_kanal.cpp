@@ -1,5 +1,7 @@
 #include "app/ekranlar/depo/kart/urun_kanal.h"
 
+#include "app/kit/dpx_sayi.h"
+
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/ortak/az_istemci.h"
@@ -178,13 +180,13 @@ QString ukTl(double tutar) {
 }
 
 QString ukYuzde(double oran) {
-    return u'%' + sayiTr(oran, 1);
+    // Its decimals kept, as every percentage of the program: "%36,99", never a rounded "%37".
+    return u'%' + dpxSay(std::round(oran * 100) / 100);
 }
 
 QString ukStok(double stok) {
-    if (stok == std::trunc(stok) && std::abs(stok) < 1e15)
-        return QString::number(qint64(stok));
-    return QString::number(stok, 'f', 2);
+    // The program's one quantity form: "1.612,5".
+    return dpxSay(stok);
 }
 
 QString ukBaslik(const QString &metin) {

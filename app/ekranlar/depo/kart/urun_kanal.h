@@ -58,9 +58,9 @@ struct UkDurum {
 
 // "1.234,50 ₺", "-12,30 ₺".
 QString ukTl(double tutar);
-// "%12,3".
+// "%12,35", "%20": up to two decimals, none written that are 0.
 QString ukYuzde(double oran);
-// A whole number as it is, otherwise two decimals with a point (2.50).
+// The quantity as every display writes it: "1.612", "2,5".
 QString ukStok(double stok);
 // A caption in capitals letter by letter, without the Turkish i rules.
 QString ukBaslik(const QString &metin);

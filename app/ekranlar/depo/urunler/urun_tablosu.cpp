@@ -11,6 +11,7 @@
 #include "app/kit/dpx_kart_basligi.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_sayfalama.h"
+#include "app/kit/dpx_sayi.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -221,7 +222,8 @@ private:
 // ---- cells
 
 DpxPill::Veri urunStokRozeti(double s, double m, const QString &u) {
-    const QString metin = (sayiTr(s) + u' ' + u).trimmed();
+    // The quantity as the card and every other display write it: 1.612,5, not a rounded 1.613.
+    const QString metin = (dpxSay(s) + u' ' + u).trimmed();
     if (s > 0 && m > 0 && s <= m)
         return {.metin = metin,
                 .arka = QColor(Tema::Palet::amber50),
@@ -234,7 +236,7 @@ DpxPill::Veri urunStokRozeti(double s, double m, const QString &u) {
     const auto [arka, yazi] = DpxPill::pillRenkleri(QStringLiteral("cikis"));
     if (s == 0)
         return {.metin = QStringLiteral("Yok"), .arka = arka, .yazi = yazi, .ikon = {}};
-    return {.metin = sayiTr(s), .arka = arka, .yazi = yazi, .ikon = {}};
+    return {.metin = dpxSay(s), .arka = arka, .yazi = yazi, .ikon = {}};
 }
 
 QString urunDegerMetni(const UrunSatiri &u) {

@@ -29,7 +29,7 @@ struct UrunTabloEylemleri {
 };
 
 // The stock badge: amber for low stock (above 0, at most a set minimum), green above 0, red
-// "Yok" at 0, and a red figure without the unit below 0. Whole numbers.
+// "Yok" at 0, and a red figure without the unit below 0. The quantity as every display writes it.
 DpxPill::Veri urunStokRozeti(double stok, double minStok, const QString &birim);
 // The stock value: the positive stock times the unit cost, "—" when that is not above 0.
 QString urunDegerMetni(const UrunSatiri &u);
