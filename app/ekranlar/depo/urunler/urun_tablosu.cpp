@@ -306,13 +306,15 @@ int urunTablosuEnAzGenisligi(bool matris) {
 }
 
 QList<DpxSutun> urunSutunlari(bool matris, bool yazabilir) {
+    // A thirteen-digit barcode with its copy mark, and a depot's name with its "+N", whole at
+    // 1400 px; the product's name gives up the room.
     QList<DpxSutun> s{DpxSutun::sabit(QStringLiteral("Ürün Kodu"), 96),
-                      DpxSutun::esnek(QStringLiteral("Ürün Adı"), 34),
+                      DpxSutun::esnek(QStringLiteral("Ürün Adı"), 28),
                       DpxSutun::esnek(QStringLiteral("Kategori"), 14),
-                      DpxSutun::sabit(QStringLiteral("Barkod"), 126),
+                      DpxSutun::sabit(QStringLiteral("Barkod"), 148),
                       DpxSutun::sabit(QStringLiteral("Toplam Stok"), kToplamStokGenisligi, true),
                       DpxSutun::sabit(QStringLiteral("Min."), 54, true),
-                      DpxSutun::esnek(QStringLiteral("Depo"), 14),
+                      DpxSutun::esnek(QStringLiteral("Depo"), 19),
                       DpxSutun::esnek(QStringLiteral("Değer"), 12, true),
                       DpxSutun::sabit(QStringLiteral("Durum"), 70)};
     if (matris)
