@@ -49,6 +49,10 @@ namespace kafe {
 
 namespace {
 
+// A band's buttons are a row's height, not a touch key's: the band takes no more of the ticket's
+// room than its line needs (at 1100×700 the waiter's actions stay above the fold).
+constexpr qreal kBantDugmesi = 32;
+
 QLabel *simge(Ikon i, QRgb renk) {
     auto *l = dpxDuzEtiket(ikon(i.kod));
     l->setFont(ikonYaziTipi(i.stil, 15));
@@ -81,7 +85,7 @@ CagriBandi::CagriBandi(QList<KafeQrCagri> cagrilar, std::function<void(const Kaf
     : QWidget(ust) {
     setObjectName(QStringLiteral("kafe-cagri-bandi"));
     auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(16, 6, 12, 6);
+    d->setContentsMargins(16, 4, 12, 4);
     d->setSpacing(10);
     d->addWidget(simge(pos::kZil, kfTonUyari.on));
     auto *metin = new KfYazi(kafeCagriBandiMetni(cagrilar), dpxYazi(13, QFont::Bold), kfRenk(kfTonUyari.on));
@@ -92,11 +96,15 @@ CagriBandi::CagriBandi(QList<KafeQrCagri> cagrilar, std::function<void(const Kaf
         auto *b = new KfDugme({.etiket = QStringLiteral("Gördüm"),
                                .simge = pos::kTamam,
                                .eylem = [gordum, c] { gordum(c); },
-                               .tur = KfDugmeTuru::ikincil});
+                               .tur = KfDugmeTuru::ikincil,
+                               .yukseklik = kBantDugmesi});
         b->setObjectName(QStringLiteral("kafe-cagri-gordum"));
         d->addWidget(b);
     }
-    auto *g = new KfDugme({.etiket = QStringLiteral("Göster"), .eylem = goster, .tur = KfDugmeTuru::ikincil});
+    auto *g = new KfDugme({.etiket = QStringLiteral("Göster"),
+                           .eylem = goster,
+                           .tur = KfDugmeTuru::ikincil,
+                           .yukseklik = kBantDugmesi});
     g->setObjectName(QStringLiteral("kafe-cagri-goster"));
     d->addWidget(g);
 }
