@@ -1,5 +1,7 @@
 #include "app/ekranlar/fatura/fat_irsaliye_ekrani.h"
 
+#include "app/ekranlar/fatura/fat_kuyruk_parcalari.h"
+
 #include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/fatura/fat_baslik.h"
@@ -264,15 +266,16 @@ void FatIrsaliyeEkrani::ciz() {
         auto *kd = new QVBoxLayout(kutu);
         kd->setContentsMargins(0, 0, 0, 0);
         auto *tablo = new DpxTablo(
-            {DpxSutun::esnek(QStringLiteral("İrsaliye No"), 2), DpxSutun::sabit(QStringLiteral("Tarih"), 96),
-             DpxSutun::sabit(QStringLiteral("Sevk"), 96),
+            {DpxSutun::esnek(QStringLiteral("İrsaliye No"), 3), DpxSutun::sabit(QStringLiteral("Tarih"), 84),
+             DpxSutun::sabit(QStringLiteral("Sevk"), 84),
              DpxSutun::esnek(yon_ == u"gelen" ? QStringLiteral("Gönderen") : QStringLiteral("Alıcı"), 3),
              DpxSutun::esnek(QStringLiteral("Senaryo / Tip"), 2),
-             DpxSutun::sabit(QStringLiteral("Durum"), 140),
-             DpxSutun::sabit(QStringLiteral("Tutar"), 120, true),
-             DpxSutun::sabit(QStringLiteral("Yanıt"), 110)},
-            // Wider than the least it may be: the numbers ("IRS2026000087") keep to one line.
-            1080, kutu);
+             DpxSutun::sabit(QStringLiteral("Durum"), 150),
+             DpxSutun::sabit(QStringLiteral("Tutar"), 100, true),
+             DpxSutun::sabit(QStringLiteral("Yanıt"), 80)},
+            // Whole in what an 1100 px window leaves the screen, the numbers ("IRS2026000087") on
+            // one line: the number's share is the party's.
+            kFatKuyrukTabloGenisligi, kutu);
         tablo->setObjectName(QStringLiteral("irsaliye-tablo"));
         QList<DpxSatir> satirlar;
         for (const FatIrsaliye &i : s.irsaliyeler) {

@@ -314,12 +314,14 @@ void FatKuyrukEkrani::ciz() {
         auto *kd = new QVBoxLayout(kutu);
         kd->setContentsMargins(0, 0, 0, 0);
         kd->setSpacing(8);
+        // Whole in the 840 px an 1100 px window leaves it: the columns as narrow as their two lines
+        // allow, the state's second badge on a line of its own, no sideways scroll.
         auto *tablo = new DpxTablo(
-            {DpxSutun::sabit(QStringLiteral("#"), 130), DpxSutun::esnek(QStringLiteral("Alıcı"), 3),
-             DpxSutun::sabit(QStringLiteral("Tür / Kaynak"), 130),
-             DpxSutun::sabit(QStringLiteral("Tutar"), 120, true), DpxSutun::esnek(QStringLiteral("Durum"), 2),
-             DpxSutun::sabit(QStringLiteral("Deneme"), 150), DpxSutun::sabit(QString(), 44)},
-            1000, kutu);
+            {DpxSutun::sabit(QStringLiteral("#"), 110), DpxSutun::esnek(QStringLiteral("Alıcı"), 3),
+             DpxSutun::sabit(QStringLiteral("Tür / Kaynak"), 116),
+             DpxSutun::sabit(QStringLiteral("Tutar"), 116, true), DpxSutun::esnek(QStringLiteral("Durum"), 2),
+             DpxSutun::sabit(QStringLiteral("Deneme"), 130), DpxSutun::sabit(QString(), 44)},
+            kFatKuyrukTabloGenisligi, kutu);
         tablo->setObjectName(QStringLiteral("kuyruk-tablo"));
         QList<DpxSatir> satirlar;
         for (const FatKuyrukOzet &o : sayfa->kayitlar) {

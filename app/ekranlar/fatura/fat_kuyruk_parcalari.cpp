@@ -82,13 +82,13 @@ FatKuyrukDurumHucresi::FatKuyrukDurumHucresi(const FatKuyrukOzet &o, QWidget *us
 }
 
 DpxHucre fatKuyrukDurumHucreMetni(const FatKuyrukOzet &o) {
-    DpxHucreSatiri rozetler{DpxParca::pill(FatRozet::pill(fatKuyrukDurumRozeti(o)))};
+    QList<DpxHucreSatiri> satirlar{DpxHucreSatiri{DpxParca::pill(FatRozet::pill(fatKuyrukDurumRozeti(o)))}};
     if (o.tyeUyarisi()) {
+        // Under the state, not beside it: the column stays as narrow as one badge.
         DpxParca tye = DpxParca::pill(FatRozet::pill(fatKuyrukTyeRozeti()));
         std::get<DpxParca::Pill>(tye.icerik).ipucu = fatKuyrukTyeRozeti().ipucu;
-        rozetler << tye;
+        satirlar << DpxHucreSatiri{tye};
     }
-    QList<DpxHucreSatiri> satirlar{rozetler};
     if (!o.faturaNo.isEmpty())
         satirlar << DpxHucreSatiri{DpxParca::metin(o.faturaNo, {.boyut = 11.2, .renk = QColor(gri500)})};
     return DpxHucre::satirlar(satirlar);

@@ -37,5 +37,8 @@ public:
 
 // The same for a table cell.
 DpxHucre fatKuyrukDurumHucreMetni(const FatKuyrukOzet &ozet);
+// The least width of the queue's and the despatch notes' tables: what an 1100 px window leaves
+// the screen.
+inline constexpr int kFatKuyrukTabloGenisligi = 840;
 
 } // namespace tarvix

@@ -12,6 +12,7 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_onay_kutusu.h"
+#include "app/kit/dpx_tablo.h"
 #include "app/tarvix_shared/core/utils/rota_parcalari.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
@@ -20,6 +21,7 @@
 
 #include <QLineEdit>
 #include <QTimer>
+
 #include <QtTest>
 
 using namespace tarvix;
@@ -158,6 +160,10 @@ private Q_SLOTS:
         QCOMPARE(ekran.zamanlayici()->interval(), FatKuyrukEkrani::kYenilemeMs);
         QTRY_VERIFY(ekran.gosterilenSayfa());
         QVERIFY(ekran.yenileniyorYazisi());
+        // The table fits what an 1100 px window leaves the screen: nothing behind a sideways scroll.
+        auto *tablo = ekran.findChild<DpxTablo *>(QStringLiteral("kuyruk-tablo"));
+        QVERIFY(tablo);
+        QVERIFY(tablo->enAzGenislik() <= 840);
         const int once = b.kuyrukOkumalari();
         ekran.tik();
         QTRY_COMPARE(b.kuyrukOkumalari(), once + 1);
