@@ -120,14 +120,16 @@ void fatKopyala(QWidget *baglam, const QString &metin) {
 
 FatDetaySatirlari::FatDetaySatirlari(const FatDetay &d, QWidget *ust) : QWidget(ust) {
     setObjectName(QStringLiteral("satirlar-karti"));
-    tablo_ = new DpxTablo({DpxSutun::sabit(QStringLiteral("#"), 40),
+    // Whole beside the open document panel at 1400 px (about 730 px): the VAT cell ("%20 ·
+    // 3.229,27 ₺") and the line's net never behind a sideways scroll.
+    tablo_ = new DpxTablo({DpxSutun::sabit(QStringLiteral("#"), 32),
                            DpxSutun::esnek(QStringLiteral("Ürün / hizmet"), 4),
-                           DpxSutun::sabit(QStringLiteral("Miktar"), 96, true),
-                           DpxSutun::sabit(QStringLiteral("Birim fiyat"), 112, true),
-                           DpxSutun::sabit(QStringLiteral("İskonto"), 104, true),
-                           DpxSutun::sabit(QStringLiteral("KDV"), 112, true),
-                           DpxSutun::sabit(QStringLiteral("Satır net"), 120, true)},
-                          820);
+                           DpxSutun::sabit(QStringLiteral("Miktar"), 88, true),
+                           DpxSutun::sabit(QStringLiteral("Birim fiyat"), 100, true),
+                           DpxSutun::sabit(QStringLiteral("İskonto"), 80, true),
+                           DpxSutun::sabit(QStringLiteral("KDV"), 128, true),
+                           DpxSutun::sabit(QStringLiteral("Satır net"), 112, true)},
+                          690);
     const QString para = d.tutarlar.paraBirimi;
     QList<DpxSatir> satirlar;
     for (const FatKalem &k : d.kalemler) {
