@@ -34,6 +34,21 @@ const QFont &baslikYazisi() {
     return yazi;
 }
 
+// A caption in its column: on one line where it fits; else broken at the last space that lets
+// its first part fit, on two lines, the second cut only if it is still too long. A caption is
+// never cut to its first letters while its words would fit on two lines ("ÜRÜN ÇEŞ…").
+QStringList baslikSatirlari(const QFontMetricsF &olcu, const QString &baslik, qreal genislik) {
+    if (olcu.horizontalAdvance(baslik) <= genislik)
+        return {baslik};
+    for (qsizetype bosluk = baslik.lastIndexOf(u' '); bosluk > 0;
+         bosluk = baslik.lastIndexOf(u' ', bosluk - 1)) {
+        const QString ilk = baslik.left(bosluk).trimmed();
+        if (!ilk.isEmpty() && olcu.horizontalAdvance(ilk) <= genislik)
+            return {ilk, olcu.elidedText(baslik.mid(bosluk + 1).trimmed(), Qt::ElideRight, genislik)};
+    }
+    return {olcu.elidedText(baslik, Qt::ElideRight, genislik)};
+}
+
 } // namespace
 
 DpxTablo::DpxTablo(QList<DpxSutun> sutunlar, qreal enAzGenislik, QWidget *ust)
@@ -135,9 +150,17 @@ QList<QRectF> DpxTablo::sutunAlanlari() const {
 void DpxTablo::yerlesimiHesapla() {
     const std::vector<int> eskiSutunlar = sutunX_;
     sutunlariHesapla();
-    baslikYuksekligi_ = static_cast<int>(std::ceil(QFontMetricsF(baslikYazisi()).height() +
-                                                   2 * DpxHucreCizici::kDikeyDolgu)) +
-                        1;
+    // Two lines of captions when one of them needs them, else one.
+    const QFontMetricsF olcu(baslikYazisi());
+    int satir = 1;
+    const QList<DpxSutun> &sutunlar = model_->sutunlar();
+    for (int c = 0; c < sutunlar.size() && c + 1 < int(sutunX_.size()); ++c) {
+        const qreal yer = sutunX_[c + 1] - sutunX_[c] - 2 * DpxHucreCizici::kYatayDolgu + 0.5;
+        satir = std::max(
+            satir, int(baslikSatirlari(olcu, model_->headerData(c, Qt::Horizontal).toString(), yer).size()));
+    }
+    baslikYuksekligi_ =
+        static_cast<int>(std::ceil(satir * olcu.height() + 2 * DpxHucreCizici::kDikeyDolgu)) + 1;
     if (yukseklikGecersiz_ || static_cast<int>(yukseklik_.size()) != model_->rowCount())
         yukseklikleriSifirla(false);
     else if (model_->cokSatirliVar() && eskiSutunlar != sutunX_)
@@ -456,7 +479,7 @@ void DpxTablo::baslikCiz(QPainter &ressam, const QRect &alan) {
             continue;
         const QString baslik = model_->headerData(c, Qt::Horizontal).toString();
         ressam.drawText(hucre, Qt::AlignVCenter | (sutunlar[c].sagaYasli ? Qt::AlignRight : Qt::AlignLeft),
-                        olcu.elidedText(baslik, Qt::ElideRight, hucre.width() + 0.5));
+                        baslikSatirlari(olcu, baslik, hucre.width() + 0.5).join(u'\n'));
     }
 }
 
@@ -469,7 +492,8 @@ QString DpxTablo::baslikIpucu(int x) const {
         // A caption cut to its column shows itself whole, as a cut cell text does.
         const qreal yer = sutunX_[c + 1] - sutunX_[c] - 2 * DpxHucreCizici::kYatayDolgu + 0.5;
         const QString baslik = model_->headerData(c, Qt::Horizontal).toString();
-        return QFontMetricsF(baslikYazisi()).horizontalAdvance(baslik) > yer ? baslik : QString();
+        const QStringList satirlar = baslikSatirlari(QFontMetricsF(baslikYazisi()), baslik, yer);
+        return satirlar.join(u' ') != baslik.simplified() ? baslik : QString();
     }
     return {};
 }

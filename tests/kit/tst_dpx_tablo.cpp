@@ -67,6 +67,7 @@ private Q_SLOTS:
     void kisalanMetinIpucu();
     void kisalanBaslikIpucu_data();
     void kisalanBaslikIpucu();
+    void baslikIkiSatiraSarar();
     void icerikKadarUzun();
     void kendiKaydirir();
     void cokSatirliMetinSatiriUzatir();
@@ -377,6 +378,8 @@ void TstDpxTablo::kisalanBaslikIpucu_data() {
                               << "KAPASİTE KULLANIMI";
     QTest::newRow("sığan") << "Tip"
                            << "";
+    QTest::newRow("iki satıra sığan") << "Ürün Çeşidi"
+                                      << "";
 }
 
 void TstDpxTablo::kisalanBaslikIpucu() {
@@ -394,6 +397,19 @@ void TstDpxTablo::kisalanBaslikIpucu() {
         QVERIFY(!QToolTip::isVisible());
     else
         QTRY_COMPARE(QToolTip::text(), ipucu);
+}
+
+// A caption too long for its column's line takes a second one: the header grows by a line for
+// every column, and grows back when the column is wide enough again.
+void TstDpxTablo::baslikIkiSatiraSarar() {
+    DpxTablo tek({{QStringLiteral("Tip"), 80.0}, {QStringLiteral("B")}});
+    goster(tek, 400);
+    DpxTablo iki({{QStringLiteral("Ürün Çeşidi"), 80.0}, {QStringLiteral("B")}});
+    goster(iki, 400);
+    QVERIFY(iki.baslikYuksekligi() > tek.baslikYuksekligi());
+    DpxTablo genis({{QStringLiteral("Ürün Çeşidi"), 200.0}, {QStringLiteral("B")}});
+    goster(genis, 400);
+    QCOMPARE(genis.baslikYuksekligi(), tek.baslikYuksekligi());
 }
 
 void TstDpxTablo::icerikKadarUzun() {
