@@ -275,14 +275,11 @@ void SsOzetKartlari::ayarla(const SsPanel &p) {
         return p.sekmeSayilari.value(QString::fromLatin1(k), 0);
     };
     auto *cipler = new QWidget;
-    auto *cd = new QHBoxLayout(cipler);
-    cd->setContentsMargins(0, 0, 0, 0);
-    cd->setSpacing(4);
+    auto *cd = new SarmaliDuzen(4, 4, false, cipler);
     cd->addWidget(cip(QStringLiteral("Yeni"), sayi("yeni"), mavi50, mavi700));
     cd->addWidget(cip(QStringLiteral("Hazırl."), sayi("hazirlaniyor"), amber50, amber700));
     cd->addWidget(cip(QStringLiteral("Kargoda"), sayi("kargoda"), turkuaz50, turkuaz700));
     cd->addWidget(cip(QStringLiteral("Teslim"), sayi("teslim"), yesil50, yesil700));
-    cd->addStretch(1);
     const bool tanimsiz = p.ozet.toplamPosKomisyon <= 0 && p.ozet.komisyonOransiz >= 1;
     kartlar_ << ozetKarti(Ikon{0xf07a}, mavi600, ssSayi(p.ozet.toplamSiparis), false,
                           QStringLiteral("Aktif Sipariş · ") + p.ayEtiket, cipler)

@@ -520,6 +520,10 @@ void SsIslemBolumu::yenile() {
     toplu->setText(QStringLiteral("Tümüne uygula ▾"));
     toplu->setToolTip(QStringLiteral("Tüm kalemlere uygula"));
     toplu->setPopupMode(QToolButton::InstantPopup);
+    toplu->setStyleSheet(
+        QStringLiteral("QToolButton{background:%1;border:1px solid %2;border-radius:8px;padding:4px 10px;"
+                       "color:%3;font-weight:600;}QToolButton::menu-indicator{image:none;width:0;}")
+            .arg(Tema::stilRengi(beyaz), Tema::stilRengi(gri300), Tema::stilRengi(gri700)));
     auto *menu = new QMenu(toplu);
     for (const auto &[kod, ad] : islem.kalemDurumlari)
         menu->addAction(ad, this, [uygula, kod = kod, ad = ad] {

@@ -45,6 +45,7 @@ QWidget *ssBilgi(const QString &etiket, const QString &deger, bool kalin, QColor
     d->setSpacing(8);
     QLabel *e = ssEtiket(etiket, 12, QFont::Normal, gri500);
     e->setFixedWidth(130);
+    e->setWordWrap(true);
     e->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     d->addWidget(e);
     QLabel *v = ssEtiket(deger.isEmpty() ? QStringLiteral("—") : deger, 12,

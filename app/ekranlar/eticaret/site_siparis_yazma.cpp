@@ -4,6 +4,7 @@
 #include "app/ekranlar/eticaret/site_siparis_istemci.h"
 #include "app/ekranlar/eticaret/site_siparis_parcalar.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/sarmali_duzen.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
@@ -115,8 +116,9 @@ SsBelirsizBandi::SsBelirsizBandi(SsYazmaAkisi *akis, std::function<void()> sonra
     metin_ = ssEtiket(QString(), 12, QFont::Medium, amber800);
     metin_->setWordWrap(true);
     d->addWidget(metin_);
-    auto *dugmeler = new QHBoxLayout;
-    dugmeler->setSpacing(6);
+    // The buttons wrap in a narrow card or dialog.
+    auto *dugmeYeri = new QWidget;
+    auto *dugmeler = new SarmaliDuzen(6, 6, false, dugmeYeri);
     sor_ = new DpxDugme({.etiket = QStringLiteral("Durumu sor"), .eylem = [this] {
                              sor(akis_, sonra_);
                          }});
@@ -135,8 +137,7 @@ SsBelirsizBandi::SsBelirsizBandi(SsYazmaAkisi *akis, std::function<void()> sonra
     dugmeler->addWidget(sor_);
     dugmeler->addWidget(kaydedildi_);
     dugmeler->addWidget(tekrar_);
-    dugmeler->addStretch(1);
-    d->addLayout(dugmeler);
+    d->addWidget(dugmeYeri);
     if (akis)
         connect(akis, &YazmaAkisiTemeli::degisti, this, &SsBelirsizBandi::yenile);
     yenile();
