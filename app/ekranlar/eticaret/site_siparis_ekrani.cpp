@@ -20,7 +20,6 @@
 #include "app/kit/sarmali_duzen.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QPainter>
 #include <QHBoxLayout>
@@ -188,7 +187,7 @@ public:
         temizle->setObjectName(QStringLiteral("ssTemizle"));
         site_ = new DpxDugme({.etiket = QStringLiteral("Siteyi Aç"), .simge = Ikon{0xf35d}, .eylem = [this] {
                                   if (ssHttpMi(siteUrl_))
-                                      QDesktopServices::openUrl(QUrl(siteUrl_));
+                                      siteyiAc(siteUrl_);
                               }});
         site_->setObjectName(QStringLiteral("ssSiteyiAc"));
         dd->addWidget(filtrele);

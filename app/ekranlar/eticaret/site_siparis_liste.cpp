@@ -1,6 +1,7 @@
 #include "app/ekranlar/eticaret/site_siparis_liste.h"
 
 #include "app/core/metin.h"
+#include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/eticaret/site_siparis_bicim.h"
 #include "app/ekranlar/ortak/kargo_adi.h"
@@ -10,7 +11,6 @@
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/dpx_tablo_modeli.h"
 
-#include <QDesktopServices>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QUrl>
@@ -110,11 +110,10 @@ bool ssHttpMi(const QString &adres) {
 }
 
 void ssTakipEt(const QString &adres) {
-    // Only a web address leaves the program, and one without a user part.
-    const QUrl url(adres.trimmed(), QUrl::StrictMode);
-    if (!ssHttpMi(adres.trimmed()) || !url.isValid() || !url.userInfo().isEmpty() || url.host().isEmpty())
-        return;
-    QDesktopServices::openUrl(url);
+    // Only a web address leaves the program, through the one opener of outside pages.
+    const QString a = adres.trimmed();
+    if (ssHttpMi(a))
+        siteyiAc(a);
 }
 
 SsListeKarti::SsListeKarti(QWidget *ust) : DpxListeKarti(sutunlar(), kEnAzGenislik, ust) {

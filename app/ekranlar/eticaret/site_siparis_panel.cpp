@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -198,8 +199,11 @@ void SsDetayPaneli::yenile() {
         eski->deleteLater();
     govde_ = yeni;
     kaydirma_->setWidget(yeni);
-    // A reload keeps the reader where they were.
-    kaydirma_->verticalScrollBar()->setValue(kaydirmaY);
+    // A reload keeps the reader where they were, once the new body is laid out.
+    QTimer::singleShot(0, kaydirma_, [k = QPointer<QScrollArea>(kaydirma_), kaydirmaY] {
+        if (k)
+            k->verticalScrollBar()->setValue(kaydirmaY);
+    });
 }
 
 QWidget *SsDetayPaneli::govdeKur(const SsDetay &d) {
