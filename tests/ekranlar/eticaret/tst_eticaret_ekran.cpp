@@ -7,6 +7,7 @@
 #include "app/ekranlar/eticaret/site_siparis_islem.h"
 #include "app/ekranlar/eticaret/site_siparis_liste.h"
 #include "app/ekranlar/eticaret/site_siparis_panel.h"
+#include "app/ekranlar/eticaret/site_siparis_yg.h"
 #include "app/ekranlar/hazirlanan_ekran.h"
 #include "app/ekranlar/modul_listesi.h"
 #include "app/ekranlar/moduller.h"
@@ -175,6 +176,68 @@ private Q_SLOTS:
         QVERIFY(tiklandi(t.ekran->panel()->findChild<QAbstractButton *>(QStringLiteral("ssPanelKapat"))));
         QVERIFY(!t.d().secili());
         QVERIFY(t.ekran->govde()->isVisible());
+    }
+
+    // A re-shipment card's actions by its method and state.
+    void ygEylemleri_data() {
+        QTest::addColumn<QString>("yontem");
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<QString>("takip");
+        QTest::addColumn<QStringList>("eylemler");
+        QTest::newRow("geliver kargoda") << "geliver"
+                                         << "kargoda"
+                                         << "https://t/1" << QStringList{"Durum", "Takip"};
+        QTest::newRow("geliver teslim takipsiz") << "geliver"
+                                                 << "teslim"
+                                                 << "" << QStringList{"Durum"};
+        QTest::newRow("geliver hazırlanıyor") << "geliver"
+                                              << "hazirlaniyor"
+                                              << "" << QStringList{"Durum", "Elle kargo", "İptal"};
+        QTest::newRow("elle, numara") << "elle"
+                                      << "kargoda"
+                                      << "12345" << QStringList{"Durum", "Elle kargo", "İptal"};
+        QTest::newRow("iptal") << "elle"
+                               << "iptal"
+                               << "https://t/1" << QStringList{};
+    }
+    void ygEylemleri() {
+        QFETCH(QString, yontem);
+        QFETCH(QString, durum);
+        QFETCH(QString, takip);
+        QFETCH(QStringList, eylemler);
+        DemoOturumu o(DemoOturumu::ogleAyarlari());
+        QVERIFY(o.kur(kEditor));
+        SsYenidenGonderim y;
+        y.id = 9;
+        y.ref = QStringLiteral("YG-9");
+        y.yontem = yontem;
+        y.durum = durum;
+        y.takipUrl = takip;
+        SsYgKarti kart(*o.oturum, y, {});
+        QCOMPARE(kart.eylemler(), eylemler);
+        for (const QString &e : eylemler)
+            QVERIFY(kart.findChild<QWidget *>(QStringLiteral("ssYg:") + e));
+    }
+
+    // A cancelled order offers no new re-shipment; another does.
+    void iptalSiparis() {
+        Ortam t;
+        QVERIFY(t.o.kur(kEditor));
+        SsIstemci &c = ssIstemciProvider(*t.o.oturum);
+        const SsPanel p = tarvix::test::bekle(c.panel(
+            SsPanelSorgu::buAy(QString(), demo::demoBugun()).kopya({.sekme = QStringLiteral("iptal")})));
+        QVERIFY(!p.satirlar.isEmpty());
+        SsDetayPaneli iptal(*t.o.oturum, p.satirlar[0].siparisNo, {});
+        iptal.resize(520, 800);
+        iptal.show();
+        QVERIFY(QTest::qWaitFor([&] { return iptal.findChild<QWidget *>(QStringLiteral("ssIslemBolumu")); },
+                                8000));
+        QVERIFY(!iptal.findChild<QWidget *>(QStringLiteral("ssYgYeni")));
+        const SsPanel y = tarvix::test::bekle(c.panel(
+            SsPanelSorgu::buAy(QString(), demo::demoBugun()).kopya({.sekme = QStringLiteral("yeni")})));
+        SsDetayPaneli acik(*t.o.oturum, y.satirlar.value(0).siparisNo, {});
+        acik.show();
+        QVERIFY(QTest::qWaitFor([&] { return acik.findChild<QWidget *>(QStringLiteral("ssYgYeni")); }, 8000));
     }
 
     // The order link opens its detail; a status change goes once and shows after the reload.
