@@ -56,6 +56,11 @@ struct DemoSunucuAyarlari {
     int teklifKalem = 0;
     bool teklifEskiSunucu = false;
 
+    // The web store's orders (moduller/eticaret): how many in all (0: about 250 a month), and
+    // whether the store answers as not set up.
+    int eticaretSiparisSayisi = 0;
+    bool eticaretKuruluDegil = false;
+
     // The key price previews are signed with; empty: a random one per run.
     QByteArray fiyatImzaAnahtari;
 

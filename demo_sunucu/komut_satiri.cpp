@@ -93,6 +93,13 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     const QCommandLineOption teklifEski(
         QStringLiteral("teklif-eski-sunucu"),
         QStringLiteral("Teklif uçlarını teklif modülü olmayan sunucu gibi yanıtlar."));
+    const QCommandLineOption eticaretSiparis(
+        QStringLiteral("eticaret-siparis"),
+        QStringLiteral("Web sitesi sipariş sayısı (varsayılan ayda yaklaşık 250, en çok 50.000)."),
+        QStringLiteral("N"));
+    const QCommandLineOption eticaretKuruluDegil(
+        QStringLiteral("eticaret-kurulu-degil"),
+        QStringLiteral("E-ticaret sitesini ayarlanmamış gibi yanıtlar."));
     const QCommandLineOption bugun(
         QStringLiteral("bugun"),
         QStringLiteral(
@@ -102,6 +109,7 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
                             yazVeDusur, pazaryeriDemo,  etiketDemo,     kafeMutfakDemo, kafeQrDemo,
                             cokCari,    kasaUrunSayisi, depoUrunSayisi, guncelleme,     faturaSayisi,
                             faturaEski, teklifSayisi,   teklifKalem,    teklifEski,     bugun});
+    ayristirici.addOptions({eticaretSiparis, eticaretKuruluDegil});
 
     if (!ayristirici.parse(argumanlar))
         return hata(ayristirici.errorText());
@@ -180,6 +188,12 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         k.ayarlar.teklifKalem = int(sayi);
     }
     k.ayarlar.teklifEskiSunucu = ayristirici.isSet(teklifEski);
+    if (ayristirici.isSet(eticaretSiparis)) {
+        if (!sayiOku(ayristirici.value(eticaretSiparis), 1, 50000, sayi))
+            return hata(QStringLiteral("--eticaret-siparis 1 ile 50000 arasında olmalı."));
+        k.ayarlar.eticaretSiparisSayisi = int(sayi);
+    }
+    k.ayarlar.eticaretKuruluDegil = ayristirici.isSet(eticaretKuruluDegil);
     if (ayristirici.isSet(depoUrunSayisi)) {
         if (!sayiOku(ayristirici.value(depoUrunSayisi), 1, 200000, sayi))
             return hata(QStringLiteral("--depo-urun-sayisi 1 ile 200000 arasında olmalı."));

@@ -132,9 +132,22 @@ inline constexpr QRgb turkuaz400 = 0xFF22D3EE;
 inline constexpr QRgb turkuaz500 = 0xFF06B6D4;
 inline constexpr QRgb turkuaz600 = 0xFF0891B2;
 inline constexpr QRgb turkuaz700 = 0xFF0E7490;
+inline constexpr QRgb turkuaz200 = 0xFFA5F3FC;
 
 inline constexpr QRgb pembe100 = 0xFFFCE7F3;
 inline constexpr QRgb pembe700 = 0xFFBE185D;
+inline constexpr QRgb pembe50 = 0xFFFDF2F8;
+inline constexpr QRgb pembe200 = 0xFFFBCFE8;
+inline constexpr QRgb pembe600 = 0xFFDB2777;
+inline constexpr QRgb pembe800 = 0xFF9D174D;
+// The web store's own state words (its panel's badges): success, info, danger, primary, other.
+inline constexpr QRgb siteBasari = 0xFF198754;
+inline constexpr QRgb siteBilgi = 0xFF0DCAF0;
+inline constexpr QRgb siteTehlike = 0xFFDC3545;
+inline constexpr QRgb siteBirincil = 0xFF0D6EFD;
+inline constexpr QRgb siteIkincil = 0xFF6C757D;
+// A chosen row of a list the pointer does not change (the web store's orders).
+inline constexpr QRgb seciliSatir = 0xFFF1F5FF;
 
 inline constexpr QRgb gul500 = 0xFFF43F5E;
 

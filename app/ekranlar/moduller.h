@@ -26,6 +26,7 @@
     M(kafe)                                                                                                  \
     M(takvim)                                                                                                \
     M(uretim)                                                                                                \
+    M(eticaret)                                                                                              \
     M(pazaryeri_bildirim)                                                                                    \
     M(oto_baski)
 

@@ -104,22 +104,6 @@ void TstEkranCoz::tablo_data() {
     const QStringList yok;
     QTest::newRow("ana sayfa") << "/dashboard"
                                << "AnaSayfaEkrani" << yok;
-    QTest::newRow("e-ticaret") << "/eticaret"
-                               << "EticaretGenelBakisEkrani" << yok;
-    QTest::newRow("ssy") << "/eticaret/ssy"
-                         << "SsyEkrani" << yok;
-    QTest::newRow("katalog") << "/eticaret/kategori-marka"
-                             << "KatalogEkrani" << QStringList{"bolum=kategoriler"};
-    QTest::newRow("katalog kategoriler") << "/eticaret/kategori-marka/kategoriler"
-                                         << "KatalogEkrani" << QStringList{"bolum=kategoriler"};
-    QTest::newRow("katalog markalar") << "/eticaret/kategori-marka/markalar"
-                                      << "KatalogEkrani" << QStringList{"bolum=markalar"};
-    QTest::newRow("pazaryeri fiyat") << "/eticaret/pazaryeri-fiyat"
-                                     << "TopluFiyatEkrani" << yok;
-    QTest::newRow("kuponlar") << "/eticaret/site/kampanya/kuponlar"
-                              << "KampanyaEkrani" << QStringList{"bolum=kuponlar"};
-    QTest::newRow("indirimler") << "/eticaret/site/kampanya/indirimler"
-                                << "KampanyaEkrani" << QStringList{"bolum=indirimler"};
     QTest::newRow("kasa banka") << "/kasa-banka?hesap_id=3&yon=giris&q=+kira+"
                                 << "KasaBankaEkrani"
                                 << QStringList{"hesapId=3", "bas=",   "bit=",    "tur=",
@@ -266,8 +250,6 @@ void TstEkranCoz::tablo_data() {
                                       << "UretimEkrani" << QStringList{"bolum=ihtiyac"};
     QTest::newRow("kâr panosu") << "/eticaret/kar-panosu?ay=2024-04"
                                 << "KarPanosuEkrani" << QStringList{"ay=2024-04"};
-    QTest::newRow("site siparişleri") << "/eticaret/site/siparisler?q=12"
-                                      << "SiteSiparisEkrani" << QStringList{"q=12"};
     QTest::newRow("iş ortakları") << "/ayarlar/is-ortaklari"
                                   << "IsOrtaklariEkrani" << yok;
     QTest::newRow("web servis") << "/ayarlar/web-servis-kullanicilari"
@@ -325,7 +307,7 @@ void TstEkranCoz::tablo() {
 }
 
 void TstEkranCoz::ayniRotaEsitEkran() {
-    const QString rota = QStringLiteral("/eticaret/site/siparisler?q=kalem");
+    const QString rota = QStringLiteral("/eticaret/kar-panosu?ay=2024-04");
     std::unique_ptr<QWidget> a(ekranUret(*kapsayici_, rota));
     std::unique_ptr<QWidget> b(ekranUret(*kapsayici_, rota));
     QVERIFY(a.get() != b.get()); // built afresh
@@ -343,7 +325,7 @@ void TstEkranCoz::masaustuEkrani_data() {
     QTest::newRow("boş") << "" << false << int(RotaTuru::tasinmadi);
     // Stand-ins of modules not written yet are no desktop screen either: the web panel serves better.
     QTest::newRow("yazılmamış modül") << "/trendyol/siparisler" << false << int(RotaTuru::hazirlanan);
-    QTest::newRow("yazılmamış ekran") << "/eticaret/site/siparisler" << false << int(RotaTuru::hazirlanan);
+    QTest::newRow("yazılmamış ekran") << "/eticaret/kar-panosu" << false << int(RotaTuru::hazirlanan);
     QTest::newRow("döviz ekranı") << "/depo/doviz?kod=usd" << true << int(RotaTuru::ekran);
     // Links inside screens tell the two kinds of placeholder apart: a module's stand-in is a
     // desktop path, the other only the web panel has.

@@ -2,6 +2,7 @@
 
 #include "app/tarvix_shared/core/utils/format.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -19,6 +20,16 @@ QString azTarih(const QString &t) {
     if (eslesme.hasCaptured(4))
         sonuc += QLatin1Char(' ') + eslesme.captured(4) + QLatin1Char(':') + eslesme.captured(5);
     return sonuc;
+}
+
+QString destekTarih(const QString &t) {
+    QString iso = t;
+    if (const qsizetype bosluk = iso.indexOf(u' '); bosluk >= 0)
+        iso[bosluk] = u'T';
+    QDateTime an = QDateTime::fromString(iso, Qt::ISODateWithMs);
+    if (!an.isValid())
+        an = QDateTime::fromString(iso, Qt::ISODate);
+    return an.isValid() ? an.toString(QStringLiteral("dd.MM.yyyy HH:mm")) : t;
 }
 
 QString azPara(double x) {

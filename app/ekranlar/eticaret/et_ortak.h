@@ -1,0 +1,86 @@
+#pragma once
+
+// What the web store module's screens share: the error record every client throws, the envelope
+// step, the retry of the screen-wide reads, the tab row of the module header, the image address,
+// the search comparison form and the lenient readers of its answers. Module-internal.
+
+#include "app/ekranlar/ortak/modul_hatasi.h"
+#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+
+#include <QList>
+#include <QString>
+
+#include <chrono>
+#include <exception>
+#include <functional>
+#include <optional>
+
+namespace tarvix {
+
+class HttpHatasi;
+struct HttpYanit;
+struct ModulHataKurallari;
+
+// The failure every web store client throws and every web store screen shows: Turkish text, the
+// status and kind, the answer's "data", whether a write may have been carried out (belirsiz), and
+// whether the server refused the user's right (reddedildi: a 403). Every server text it shows
+// passed ModulHatasi::guvenli with 300 characters.
+class EtHata : public ModulHatasi {
+public:
+    static inline const QString kSertifika =
+        QStringLiteral("Sunucuya güvenli bağlantı kurulamadı (sertifika doğrulanamadı).");
+    static inline const QString kTamamlanamadi = QStringLiteral("İşlem tamamlanamadı.");
+
+    EtHata(QString mesaj, std::optional<int> kod, ApiErrorKind tur, Json veri = Json::object(),
+           bool belirsiz = false, bool reddedildi = false);
+    explicit EtHata(ModulHatasi temel);
+
+    static const ModulHataKurallari &kurallar();
+
+    // An answer that was not accepted (status none for no status); yazma: it answered a write.
+    static EtHata yanittan(std::optional<int> durum, const Json &govde, bool yazma = false);
+    static EtHata aktarimdan(const HttpHatasi &hata, bool yazma = false);
+    static EtHata den(const std::exception &hata);
+    static EtHata den(std::exception_ptr hata);
+};
+
+// The text of any failure as the screens show it.
+QString etHataMetni(std::exception_ptr hata);
+
+// Whether an answer is a success: zarfKabul's, or an object whose "success" is exactly true,
+// whatever its status (the server answers some of its successes with a status of its own).
+bool etZarfKabul(int durum, const Json &govde);
+
+// The retry of the screen-wide reads: 10 tries, 200 ms doubling to 6.4 s, never after a
+// programming fault. The order lists and details do not retry.
+std::optional<std::chrono::milliseconds> etYenidenDene(int deneme, std::exception_ptr hata);
+
+// An image address of the store: http(s) as it is, "//" with "https:", anything else behind the
+// web panel's base.
+QString etGorselAdresi(const QString &adres, const QString &panelTabani);
+
+// The one comparison form of the module's searches: trimmed, Turkish lower case.
+QString etAramaMetni(const QString &metin);
+
+// The right the module's writes need.
+inline const QString kEtDuzenleme = QStringLiteral("ecommerce.edit");
+inline const QString kEtYetkiYokMetni = QStringLiteral("E-ticaret düzenleme yetkiniz yok.");
+
+// The lenient readers of the order answers.
+namespace et {
+// The trimmed text form; "" for null.
+QString metin(const Json &v);
+// A number's whole part; a text read as a whole integer; else 0.
+qint64 tam(const Json &v);
+// A number's value; a text read as a real with a point; else 0.
+double reel(const Json &v);
+// None for a missing or null value and the empty text, else as reel; an unreadable text: none.
+std::optional<double> secimliReel(const Json &v);
+// True only for true, the number 1 and the text "1".
+bool bayrak(const Json &v);
+// The objects among an array's elements, in order; anything else: none.
+QList<Json> nesneler(const Json &v);
+} // namespace et
+
+} // namespace tarvix

@@ -1,0 +1,61 @@
+#include "app/ekranlar/ekran_tablosu.h"
+#include "app/ekranlar/modul_kaydi.h"
+#include "app/ekranlar/rota_satirlari.h"
+#include "app/ekranlar/eticaret/site_siparis_ekrani.h"
+
+namespace tarvix {
+
+namespace {
+
+using namespace rota_satirlari;
+
+const QString kEticaret = QStringLiteral("E-Ticaret");
+
+EkranKurucu siparisler(const QString &q, const std::optional<QString> &no) {
+    return EkranKurucu{[q, no](Kapsayici &oturum, QWidget *ust) -> QWidget * {
+        return new SiteSiparisEkrani(oturum, q, no, ust);
+    }};
+}
+
+// The module's paths: the screens written so far, and the stand-ins of those still to come, as
+// the resolver's own rows gave them.
+void rotalar(EkranTablosu &t) {
+    t.yol({QStringLiteral("/eticaret")}, yalinSatir("EticaretGenelBakisEkrani", kEticaret));
+    t.yol({QStringLiteral("/eticaret/ssy")}, yalinSatir("SsyEkrani", kEticaret));
+    t.yol(
+        {QStringLiteral("/eticaret/kategori-marka"), QStringLiteral("/eticaret/kategori-marka/kategoriler")},
+        [](const RotaParcalari &r) {
+            return hazirlanan(r, QStringLiteral("KatalogEkrani"), kEticaret,
+                              {a("bolum", QStringLiteral("kategoriler"))});
+        });
+    t.yol({QStringLiteral("/eticaret/kategori-marka/markalar")}, [](const RotaParcalari &r) {
+        return hazirlanan(r, QStringLiteral("KatalogEkrani"), kEticaret,
+                          {a("bolum", QStringLiteral("markalar"))});
+    });
+    t.yol({QStringLiteral("/eticaret/toplu-fiyat"), QStringLiteral("/eticaret/pazaryeri-fiyat")},
+          yalinSatir("TopluFiyatEkrani", kEticaret));
+    t.yol({QStringLiteral("/eticaret/site/kampanya/kampanyalar"),
+           QStringLiteral("/eticaret/site/kampanya/indirimler"),
+           QStringLiteral("/eticaret/site/kampanya/kuponlar")},
+          [](const RotaParcalari &r) {
+              return hazirlanan(r, QStringLiteral("KampanyaEkrani"), kEticaret,
+                                {a("bolum", r.yol.section(QLatin1Char('/'), -1))});
+          });
+    t.yol({QStringLiteral("/eticaret/site/siparisler")},
+          [](const RotaParcalari &r) { return siparisler(metin(r, "q"), std::nullopt); });
+    // Other modules link an order here: the same screen searching its number, its detail open.
+    t.yol({QStringLiteral("/eticaret/site/siparisler/goruntule")}, [](const RotaParcalari &r) {
+        const QString no = metin(r, "no").trimmed();
+        return siparisler(no, no.isEmpty() ? std::nullopt : std::optional<QString>(no));
+    });
+}
+
+} // namespace
+
+// The web store: the orders screen, its clients, records and cached reads (per-session services
+// made on first use), and the module's paths.
+ModulKaydi eticaretKaydi() {
+    return {.ad = QStringLiteral("eticaret"), .rotalar = rotalar};
+}
+
+} // namespace tarvix

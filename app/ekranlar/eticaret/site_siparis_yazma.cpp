@@ -1,0 +1,158 @@
+#include "app/ekranlar/eticaret/site_siparis_yazma.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/eticaret/site_siparis_istemci.h"
+#include "app/ekranlar/eticaret/site_siparis_parcalar.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/sarmali_duzen.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "app/tarvix_shared/features/auth/auth_notifier.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+using namespace Tema::Palet;
+
+// Each send is a plain coroutine function, never a lambda.
+QCoro::Task<Json> gonder(const EtAktarim *aktarim, QString yol, Json govde, QString kimlik) {
+    co_return co_await aktarim->gonder(std::move(yol), std::move(govde), std::move(kimlik));
+}
+
+QCoro::Task<> bekleyeniSil(QPointer<SsYazmaAkisi> akis) {
+    if (akis)
+        co_await akis->kaydedildiSay();
+}
+
+QCoro::Task<> tekrarla(QPointer<SsYazmaAkisi> akis, std::function<void()> sonra) {
+    if (!akis)
+        co_return;
+    const std::optional<Json> s = co_await akis->tekrarDene();
+    if (akis && s && sonra)
+        sonra();
+}
+
+QCoro::Task<> sor(QPointer<SsYazmaAkisi> akis, std::function<void()> sonra) {
+    if (!akis)
+        co_return;
+    const YazmaSorgusu s = co_await akis->durumuSor();
+    if (akis && s == YazmaSorgusu::tamamlandi && sonra)
+        sonra();
+}
+
+} // namespace
+
+std::shared_ptr<BekleyenYazmalar> ssBekleyenDosyasi(Kapsayici &oturum) {
+    qint64 firma = 0, kullanici = 0;
+    if (AuthNotifier *auth = oturum.bul<AuthNotifier>())
+        if (const auto &u = auth->state().user) {
+            firma = u->companyId;
+            kullanici = u->id;
+        }
+    return std::make_shared<BekleyenYazmalar>(QStringLiteral("eticaret"), firma, kullanici);
+}
+
+const EtAktarim &ssAktarim(Kapsayici &oturum) {
+    return ssIstemciProvider(oturum).aktarim();
+}
+
+SsYazmaAkisi::Gonderim ssGonderim(const EtAktarim *aktarim, QString yol, Json govde) {
+    return [aktarim, yol, govde](QString kimlik) {
+        return gonder(aktarim, yol, govde, std::move(kimlik));
+    };
+}
+
+SsYazmaAkisi *ssYazmaAkisi(Kapsayici &oturum, const QString &yol, const QString &anahtar,
+                           SsYazmaAkisi::Sonuclandirma geriOku, QObject *ust) {
+    // An open write waits for the user: a status change resent by itself would tell the buyer twice.
+    auto *akis = new SsYazmaAkisi({}, std::move(geriOku), YazmaAkisiAyari{.otomatikTekrar = 0}, ust);
+    akis->bekleyenDosyasiAyarla(ssBekleyenDosyasi(oturum), anahtar);
+    const EtAktarim *aktarim = &ssAktarim(oturum);
+    akis->bekleyeniGeriYukle([aktarim, yol](const Json &govde) { return ssGonderim(aktarim, yol, govde); });
+    return akis;
+}
+
+QString SsYazmaSonucu::mesaj() const {
+    return azS(azAlan(zarf, "message")).trimmed();
+}
+
+QCoro::Task<SsYazmaSonucu> ssYaz(QPointer<SsYazmaAkisi> akis, Json govde, SsYazmaAkisi::Gonderim gonderim) {
+    SsYazmaSonucu s;
+    if (!akis)
+        co_return s;
+    std::optional<Json> sonuc;
+    try {
+        sonuc = co_await akis->yaz(std::move(govde), std::move(gonderim));
+    } catch (...) {
+        // A changed write while the earlier one is open waits: the flow says so.
+        s.hata = etHataMetni(std::current_exception());
+    }
+    if (!akis)
+        co_return s;
+    if (sonuc) {
+        s.tamam = true;
+        s.zarf = *sonuc;
+    } else if (s.hata.isEmpty() && akis->asama() == YazmaAsamasi::belirsiz) {
+        s.belirsiz = true;
+    } else if (s.hata.isEmpty()) {
+        s.hata = akis->hata() ? akis->hata()->message() : EtHata::kTamamlanamadi;
+    }
+    co_return s;
+}
+
+SsBelirsizBandi::SsBelirsizBandi(SsYazmaAkisi *akis, std::function<void()> sonra, QWidget *ust)
+    : QFrame(ust), akis_(akis), sonra_(std::move(sonra)) {
+    setObjectName(QStringLiteral("ssBelirsiz"));
+    setStyleSheet(QStringLiteral("QFrame#ssBelirsiz{background:%1;border:1px solid %2;border-radius:10px;}")
+                      .arg(Tema::stilRengi(amber50), Tema::stilRengi(amber200)));
+    auto *d = new QVBoxLayout(this);
+    d->setContentsMargins(10, 8, 10, 8);
+    d->setSpacing(6);
+    metin_ = ssEtiket(QString(), 12, QFont::Medium, amber800);
+    metin_->setWordWrap(true);
+    d->addWidget(metin_);
+    // The buttons wrap in a narrow card or dialog.
+    auto *dugmeYeri = new QWidget;
+    auto *dugmeler = new SarmaliDuzen(6, 6, false, dugmeYeri);
+    sor_ = new DpxDugme({.etiket = QStringLiteral("Durumu sor"), .eylem = [this] {
+                             sor(akis_, sonra_);
+                         }});
+    kaydedildi_ = new DpxDugme({.etiket = QStringLiteral("Kaydedilmiş"), .eylem = [this] {
+                                    bekleyeniSil(akis_);
+                                    if (sonra_)
+                                        sonra_();
+                                }});
+    tekrar_ = new DpxDugme(
+        {.etiket = QStringLiteral("Aynı istekle tekrar gönder"), .birincil = true, .eylem = [this] {
+             tekrarla(akis_, sonra_);
+         }});
+    sor_->setObjectName(QStringLiteral("ssBelirsizSor"));
+    kaydedildi_->setObjectName(QStringLiteral("ssBelirsizKaydedildi"));
+    tekrar_->setObjectName(QStringLiteral("ssBelirsizTekrar"));
+    dugmeler->addWidget(sor_);
+    dugmeler->addWidget(kaydedildi_);
+    dugmeler->addWidget(tekrar_);
+    d->addWidget(dugmeYeri);
+    if (akis)
+        connect(akis, &YazmaAkisiTemeli::degisti, this, &SsBelirsizBandi::yenile);
+    yenile();
+}
+
+void SsBelirsizBandi::yenile() {
+    const bool acik = akis_ && akis_->asama() == YazmaAsamasi::belirsiz;
+    setVisible(acik);
+    if (!acik)
+        return;
+    metin_->setText(akis_->hata() ? akis_->hata()->message() : ModulHatasi::kBelirsiz);
+    const bool mesgul = akis_->sorguluyor();
+    sor_->setEnabled(!mesgul);
+    kaydedildi_->setEnabled(!mesgul);
+    tekrar_->setEnabled(!mesgul && akis_->gonderimVar());
+}
+
+} // namespace tarvix
