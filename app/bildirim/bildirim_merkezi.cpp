@@ -1,4 +1,5 @@
 #include "app/bildirim/bildirim_merkezi.h"
+#include "app/tarvix_shared/core/api/api_exception.h"
 
 #include "app/bildirim/bildirim_sesi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
@@ -21,13 +22,7 @@ void logla(const QString &metin) {
 }
 
 QString hataMetni(const std::exception_ptr &hata) {
-    try {
-        std::rethrow_exception(hata);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-    }
-    return QStringLiteral("bilinmeyen hata");
+    return ApiException::gunlukMetni(hata);
 }
 
 } // namespace

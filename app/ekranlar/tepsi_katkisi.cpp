@@ -1,4 +1,5 @@
 #include "app/ekranlar/tepsi_katkisi.h"
+#include "app/tarvix_shared/core/api/api_exception.h"
 
 #include <QDebug>
 
@@ -55,13 +56,7 @@ void tepsiLogla(const QString &metin) {
 }
 
 QString tepsiHataMetni(std::exception_ptr hata) {
-    try {
-        std::rethrow_exception(hata);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("bilinmeyen hata");
-    }
+    return ApiException::gunlukMetni(hata);
 }
 
 } // namespace tarvix

@@ -100,13 +100,7 @@ QString sayiTr(double sayi, int ondalik) {
 }
 
 QString depoHataMetni(std::exception_ptr hata) {
-    try {
-        std::rethrow_exception(hata);
-    } catch (const ApiException &e) {
-        return e.message();
-    } catch (...) {
-    }
-    return ApiException::kIslemTamamlanamadi;
+    return ApiException::mesajOf(hata);
 }
 
 QString depoMiktarMetni(double miktar) {

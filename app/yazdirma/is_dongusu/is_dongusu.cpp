@@ -1,4 +1,5 @@
 #include "app/yazdirma/is_dongusu/is_dongusu.h"
+#include "app/tarvix_shared/core/api/api_exception.h"
 
 #include "app/bildirim/tek_atis_zamanlayici.h"
 #include "app/yazdirma/yazici_hatasi.h"
@@ -74,13 +75,7 @@ QString IsDongusu::kisalt(const QString &metin, int n) {
 }
 
 QString IsDongusu::hataYazisi(std::exception_ptr hata) {
-    try {
-        std::rethrow_exception(hata);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-    }
-    return QStringLiteral("bilinmeyen hata");
+    return ApiException::gunlukMetni(hata);
 }
 
 QString IsDongusu::yaziciMesaji(std::exception_ptr hata) {

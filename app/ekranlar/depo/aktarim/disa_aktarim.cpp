@@ -8,13 +8,7 @@
 namespace tarvix {
 
 QString aktarimHataMetni(std::exception_ptr hata) {
-    try {
-        std::rethrow_exception(hata);
-    } catch (const ApiException &e) {
-        return e.message();
-    } catch (...) {
-    }
-    return QStringLiteral("İşlem tamamlanamadı, tekrar deneyin.");
+    return ApiException::mesajOf(hata, QStringLiteral("İşlem tamamlanamadı, tekrar deneyin."));
 }
 
 DisaAktarimDenetleyici::DisaAktarimDenetleyici(AzIstemci &istemci, Sorular sorular, QObject *ust)

@@ -46,15 +46,7 @@ DpxYaziStili stil(qreal boyut, int agirlik, QRgb renk) {
 }
 
 QString detayHataMetni(const std::exception_ptr &hata) {
-    if (!hata)
-        return QStringLiteral("Depo yüklenemedi");
-    try {
-        std::rethrow_exception(hata);
-    } catch (const ApiException &e) {
-        return e.message();
-    } catch (...) {
-    }
-    return ApiException::kIslemTamamlanamadi;
+    return hata ? ApiException::mesajOf(hata) : QStringLiteral("Depo yüklenemedi");
 }
 
 // A caption in capitals over a large bold figure.

@@ -25,15 +25,7 @@ namespace {
 
 // What the error block says: the server's or the transport's Turkish text.
 QString panelHataMetni(const std::exception_ptr &hata) {
-    if (!hata)
-        return QStringLiteral("Bilinmeyen hata");
-    try {
-        std::rethrow_exception(hata);
-    } catch (const ApiException &e) {
-        return e.message();
-    } catch (...) {
-    }
-    return ApiException::kIslemTamamlanamadi;
+    return hata ? ApiException::mesajOf(hata) : QStringLiteral("Bilinmeyen hata");
 }
 
 } // namespace

@@ -167,6 +167,30 @@ std::optional<QString> ApiException::describeCause(const QString &hataMetni, int
     return metin.left(kes) + QChar(0x2026);
 }
 
+QString ApiException::mesajOf(std::exception_ptr hata, const QString &yedek) {
+    if (!hata)
+        return yedek;
+    try {
+        std::rethrow_exception(hata);
+    } catch (const ApiException &e) {
+        return e.message();
+    } catch (...) {
+    }
+    return yedek;
+}
+
+QString ApiException::gunlukMetni(std::exception_ptr hata) {
+    if (hata) {
+        try {
+            std::rethrow_exception(hata);
+        } catch (const std::exception &e) {
+            return QString::fromUtf8(e.what());
+        } catch (...) {
+        }
+    }
+    return QStringLiteral("bilinmeyen hata");
+}
+
 std::optional<QString> ApiException::describeCause(const std::exception &hata, int maxLength) {
     return describeCause(QString::fromUtf8(hata.what()), maxLength);
 }

@@ -64,6 +64,12 @@ public:
     static std::optional<QString> describeCause(const QString &hataMetni, int maxLength = kCauseUzunlugu);
     static std::optional<QString> describeCause(const std::exception &hata, int maxLength = kCauseUzunlugu);
 
+    // What a screen shows for a failure: the server's message when it is one of these, else
+    // yedek (also for no failure at all).
+    static QString mesajOf(std::exception_ptr hata, const QString &yedek = kIslemTamamlanamadi);
+    // What a log line says of any failure: its what(), else "bilinmeyen hata".
+    static QString gunlukMetni(std::exception_ptr hata);
+
 private:
     QString message_;
     std::optional<int> kod_;
