@@ -1,5 +1,6 @@
 // The camera manager on the recording driver: the failure table, the quality and aspect rules,
 // the measurement kept once per camera, the one chain and a dispose in the middle of a start.
+#include "app/ekranlar/paketleme/kamera_surucusu_yukleyici.h"
 #include "app/ekranlar/paketleme/kamera_yoneticisi.h"
 #include "app/ekranlar/paketleme/kayitli_kamera/kayitli_kamera_surucusu.h"
 #include "tests/destek/bekle.h"
@@ -252,6 +253,21 @@ private Q_SLOTS:
         QCOMPARE(o.surucu->cagrilar(), (QStringList{"kameralar", "ac " + kKamera + " 1", "kapat", "kameralar",
                                                     "ac " + kKamera + " 1"}));
         QCOMPARE(o.y->durum(), KameraDurumu::hazir);
+    }
+
+    // The program's driver from its library: a machine without a camera ends in "yok", and a
+    // missing library does too, with its reason logged.
+    void platformSurucusu_data() {
+        QTest::addColumn<QString>("kutuphane");
+        QTest::newRow("kitaplık") << QStringLiteral(TARVIX_KAMERA_SURUCUSU_YOLU);
+        QTest::newRow("kitaplık yok") << QStringLiteral("/yok/kamera_surucusu.so");
+    }
+    void platformSurucusu() {
+        QFETCH(QString, kutuphane);
+        KameraYoneticisi y(platformKameraSurucusu(kutuphane));
+        QVERIFY(bekle(y.hazirla({}, {})));
+        QCOMPARE(y.durum(), KameraDurumu::yok);
+        QCOMPARE(y.mesaj(), QStringLiteral("Kamera bulunamadı — kayıtsız devam."));
     }
 
     void hazirlarkenBirak() {
