@@ -1,5 +1,7 @@
 #include "app/ekranlar/paketleme/platform_kamera/kamera_onizlemesi.h"
 
+#include "app/core/tema.h"
+
 #include <QPainter>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -21,7 +23,7 @@ KameraOnizlemesi::~KameraOnizlemesi() = default;
 
 void KameraOnizlemesi::paintEvent(QPaintEvent *) {
     QPainter p(this);
-    p.fillRect(rect(), Qt::black);
+    p.fillRect(rect(), QColor::fromRgba(Tema::Palet::siyah));
     if (kare_.isNull())
         return;
     const QSize boy = kare_.size().scaled(size(), Qt::KeepAspectRatio);
