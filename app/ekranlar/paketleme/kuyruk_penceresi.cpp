@@ -199,6 +199,7 @@ KuyrukPenceresi::KuyrukPenceresi(VideoYukleyici &yukleyici, QWidget *ust)
     d->addWidget(not_);
     kaydirma_ = new QScrollArea(this);
     kaydirma_->setFrameShape(QFrame::NoFrame);
+    kaydirma_->setFocusPolicy(Qt::NoFocus);
     kaydirma_->setWidgetResizable(true);
     kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma_->setStyleSheet(

@@ -96,6 +96,7 @@ PkBildirimKatmani::PkBildirimKatmani(QWidget *pencere)
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
     kapatma_.setSingleShot(true);
+    kapatma_.setTimerType(Qt::PreciseTimer); // a notice lasts its time, not up to 5 % more
     connect(&kapatma_, &QTimer::timeout, this, &PkBildirimKatmani::kapat);
     giris_->setDuration(kGirisMs);
     giris_->setStartValue(0.0);

@@ -147,6 +147,7 @@ QWidget *pkIptalIcerik(const PaketlemeSiparis &siparis, TokensizIstemci *gorsell
     }
     auto *kaydirma = new QScrollArea(kart);
     kaydirma->setFrameShape(QFrame::NoFrame);
+    kaydirma->setFocusPolicy(Qt::NoFocus);
     kaydirma->setWidgetResizable(true);
     kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma->setWidget(liste);
@@ -166,6 +167,7 @@ PkIptalEkrani::PkIptalEkrani(const PaketlemeSiparis &siparis, TokensizIstemci *g
     dis->setContentsMargins(kKenar, kKenar, kKenar, kKenar);
     auto *kaydirma = new QScrollArea(this);
     kaydirma->setFrameShape(QFrame::NoFrame);
+    kaydirma->setFocusPolicy(Qt::NoFocus);
     kaydirma->setWidgetResizable(true);
     kaydirma->setStyleSheet(
         QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));

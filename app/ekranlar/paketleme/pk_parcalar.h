@@ -45,6 +45,7 @@ class PkKucukGorsel : public QWidget {
 public:
     PkKucukGorsel(const QString &adres, int boyut, TokensizIstemci *gorseller, QWidget *ust = nullptr);
     bool resimVar() const { return !resim_.isNull(); }
+    QSize resimBoyutu() const { return resim_.size(); }
     qreal kose() const { return boyut_ > 32 ? 9 : 7; }
 
 protected:
