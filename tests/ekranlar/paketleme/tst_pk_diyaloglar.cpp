@@ -7,6 +7,8 @@
 #include "app/ekranlar/paketleme/pk_iptal_ekrani.h"
 #include "app/ekranlar/paketleme/pk_parcalar.h"
 #include "app/ekranlar/paketleme/pk_tarama.h"
+#include "app/ekranlar/paketleme/pk_uyarilar.h"
+#include "app/core/tema.h"
 #include "app/kit/dpx_diyalog.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/tiklama.h"
@@ -14,6 +16,7 @@
 #include <QBuffer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -350,6 +353,57 @@ private Q_SLOTS:
         QTest::mouseClick(k, Qt::LeftButton, {}, k->kartAlani().center());
         QVERIFY(!k->simdiki());
         pkBildir(nullptr, QStringLiteral("Pencere yok"));
+    }
+
+    void uyariKatmanlari() {
+        QWidget w;
+        w.resize(1100, 700);
+        w.show();
+        QVERIFY(!hediyeKonfetiGoster(&w, true));
+        QVERIFY(!yurtDisiUcusGoster(&w, QStringLiteral("Almanya"), true));
+        QVERIFY(!hediyeKonfetiGoster(nullptr, false));
+        // Two at once, each its own layer over the whole window, letting clicks through.
+        QPointer<PkAnimasyonKatmani> a = yurtDisiUcusGoster(&w, QStringLiteral("Almanya"), false);
+        QPointer<PkAnimasyonKatmani> b = hediyeKonfetiGoster(&w, false, 7);
+        QVERIFY(a && b && a != b);
+        QCOMPARE(a->geometry(), w.rect());
+        QVERIFY(a->testAttribute(Qt::WA_TransparentForMouseEvents));
+        int biten = 0;
+        QPointer<PkAnimasyonKatmani> kisa = new PkAnimasyonKatmani(
+            &w, 40, [](QPainter &, QSizeF, qreal) {}, [&biten] { ++biten; });
+        QTRY_VERIFY(!kisa);
+        QCOMPARE(biten, 1);
+        QVERIFY(a && b); // the others run on
+    }
+
+    void konfetiVeUcus() {
+        const QSizeF boy(1400, 860);
+        QImage r(boy.toSize(), QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&r);
+        const QList<KonfetiParcasi> parcalar = konfetiParcalari(3);
+        QCOMPARE(parcalar.size(), 30);
+        QCOMPARE(konfetiParcalari(3)[5].x, parcalar[5].x);
+        QCOMPARE(konfetiCiz(p, boy, parcalar, 0), 0);
+        QVERIFY(konfetiCiz(p, boy, parcalar, 0.5) > 0);
+        const QList<KonfetiParcasi> gec{{0.5, 0.35, 0.75, 0, 8, 12, 0, 0, Tema::Palet::mor700}};
+        QCOMPARE(konfetiCiz(p, boy, gec, 0.35), 0);
+        QCOMPARE(konfetiCiz(p, boy, gec, 0.36), 1);
+        QCOMPARE(konfetiCiz(p, boy, gec, 1), 1); // still on screen at the end
+        QVERIFY(std::abs(*halkaAdimi(0, 0.5) - 0.5 / 0.72) < 1e-9);
+        QCOMPARE(*halkaAdimi(1, 0.5), 0.5);
+        QVERIFY(std::abs(*halkaAdimi(2, 0.5) - 0.22 / 0.72) < 1e-9);
+        QVERIFY(!halkaAdimi(0, 0.72));
+        QVERIFY(!halkaAdimi(2, 0.2));
+        QCOMPARE(ucusYolu(boy, 1).x(), boy.width() + 60);
+        QCOMPARE(ucusYolu(boy, 0.5).y(), 0.3 * 860 - 0.16 * 860);
+        QVERIFY(std::abs(kubikBezier(0.42, 0, 0.58, 1, 0.5) - 0.5) < 1e-6);
+        QVERIFY(kubikBezier(0.175, 0.885, 0.32, 1.275, 0.6) > 1); // the badge overshoots
+        ucusCiz(p, boy, 1, QString());
+        QCOMPARE(ucusRozetMetni(QStringLiteral("  ")), QStringLiteral("YURT DIŞI"));
+        QCOMPARE(ucusRozetMetni(QStringLiteral(" Almanya ")), QStringLiteral("YURT DIŞI · Almanya"));
+        QCOMPARE(PkUyariSeridi(PkUyariSeridi::Tur::yurtDisi, QStringLiteral(" ")).baslik(),
+                 QStringLiteral("YURT DIŞI SİPARİŞİ"));
+        QCOMPARE(PkUyariSeridi(PkUyariSeridi::Tur::hediye).baslik(), QStringLiteral("HEDİYE PAKETİ İSTENDİ"));
     }
 
     void kucukGorsel_data() {
