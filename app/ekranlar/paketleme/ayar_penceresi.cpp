@@ -181,6 +181,7 @@ PaketlemeAyarGovdesi::PaketlemeAyarGovdesi(PaketlemeAyarDenetleyici &d, Paketlem
         auto *y = yazi(yardim, 11.5, QFont::Normal, Tema::Palet::gri500, kutu);
         y->setMaximumHeight(QFontMetrics(y->font()).lineSpacing() * 2 + 2);
         k->addWidget(y);
+        k->addStretch(1);
         if (yardimEtiketi)
             *yardimEtiketi = y;
         return std::pair(kutu, alan);
@@ -322,7 +323,9 @@ PaketlemeAyarGovdesi::Anahtar PaketlemeAyarGovdesi::anahtarSatiri(QLayout *duzen
     metin->setSpacing(2);
     auto *ust = new QHBoxLayout;
     ust->setSpacing(6);
-    ust->addWidget(yazi(baslik, 13.5, QFont::DemiBold, Tema::Palet::gri900, satir));
+    QLabel *baslikEtiketi = yazi(baslik, 13.5, QFont::DemiBold, Tema::Palet::gri900, satir);
+    baslikEtiketi->setWordWrap(false);
+    ust->addWidget(baslikEtiketi);
     if (!kapsam.isEmpty())
         ust->addWidget(new DpxPill(kapsam, QColor::fromRgba(Tema::Palet::gri100),
                                    QColor::fromRgba(Tema::Palet::gri600), {}, satir));

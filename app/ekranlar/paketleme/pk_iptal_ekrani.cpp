@@ -62,7 +62,7 @@ private:
 QWidget *kalemSatiri(const PaketlemeKalem &k, TokensizIstemci *gorseller, QWidget *ust) {
     auto *w = new QWidget(ust);
     auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(14, 10, 14, 10);
+    d->setContentsMargins(14, 7, 14, 7);
     d->setSpacing(12);
     d->addWidget(new PkKucukGorsel(k.gorsel, 46, gorseller, w), 0, Qt::AlignVCenter);
     auto *metin = new QVBoxLayout;
@@ -119,7 +119,7 @@ QWidget *pkIptalIcerik(const PaketlemeSiparis &siparis, TokensizIstemci *gorsell
     kart->setObjectName(QStringLiteral("iptalIcerik"));
     kart->setFixedWidth(620);
     auto *d = new QVBoxLayout(kart);
-    d->setContentsMargins(0, 12, 0, 12);
+    d->setContentsMargins(0, 10, 0, 8);
     d->setSpacing(0);
     qint64 adet = 0;
     for (const PaketlemeKalem &k : siparis.kalemler)
@@ -175,7 +175,7 @@ PkIptalEkrani::PkIptalEkrani(const PaketlemeSiparis &siparis, TokensizIstemci *g
     auto *icerik = new QWidget;
     kaydirma->setWidget(icerik);
     auto *orta = new QHBoxLayout(icerik);
-    orta->setContentsMargins(24, 28, 24, 28);
+    orta->setContentsMargins(24, 16, 24, 16);
     auto *sutunKabi = new QWidget(icerik);
     sutunKabi->setMaximumWidth(820);
     orta->addStretch(1);
@@ -183,18 +183,18 @@ PkIptalEkrani::PkIptalEkrani(const PaketlemeSiparis &siparis, TokensizIstemci *g
     orta->addStretch(1);
     auto *d = new QVBoxLayout(sutunKabi);
     d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
+    d->setSpacing(7);
     d->addStretch(1);
 
     auto *simge = new QLabel(ikon(0xF05E), sutunKabi); // no entry
-    simge->setFont(ikonYaziTipi(IkonStili::Dolu, 64));
+    simge->setFont(ikonYaziTipi(IkonStili::Dolu, 50));
     simge->setAlignment(Qt::AlignHCenter);
     simge->setStyleSheet(
         QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(Tema::Palet::beyaz)));
     d->addWidget(simge);
     auto *manset = beyazYazi(siparis.durum.iptal ? QStringLiteral("BU SİPARİŞ İPTAL EDİLDİ")
                                                  : QStringLiteral("BU SİPARİŞ İADE SÜRECİNDE"),
-                             34, QFont::Black, sutunKabi);
+                             30, QFont::Black, sutunKabi);
     manset->setObjectName(QStringLiteral("manset"));
     d->addWidget(manset);
     auto *alici = beyazYazi(siparis.alici.isEmpty() ? QStringLiteral("Alıcı bilgisi yok") : siparis.alici, 24,
@@ -233,9 +233,9 @@ PkIptalEkrani::PkIptalEkrani(const PaketlemeSiparis &siparis, TokensizIstemci *g
                                       Tema::stilRengi(Tema::saydam(Tema::Palet::siyah, 0x2E))));
         d->addWidget(uyari);
     }
-    d->addSpacing(6);
+    d->addSpacing(2);
     d->addWidget(pkIptalIcerik(siparis, gorseller, sutunKabi), 0, Qt::AlignHCenter);
-    d->addSpacing(10);
+    d->addSpacing(6);
     // White face, the panel's colour as the label's.
     auto *rafa = new KutuDugmesi({QStringLiteral("Rafa geri koy"),
                                   QColor::fromRgba(Tema::Palet::beyaz),
