@@ -52,8 +52,10 @@ int main(int argc, char **argv) {
     QApplication uygulama(argc, argv);
     ikonYaziTipleriniYukle();
     const QList<KonfetiParcasi> parcalar = konfetiParcalari(1);
-    const double konfeti = kareOrtancasi([&](QPainter &p, QSizeF b, qreal v) { konfetiCiz(p, b, parcalar, v); });
-    const double ucus = kareOrtancasi([](QPainter &p, QSizeF b, qreal v) { ucusCiz(p, b, v, QStringLiteral("Almanya")); });
+    const double konfeti =
+        kareOrtancasi([&](QPainter &p, QSizeF b, qreal v) { konfetiCiz(p, b, parcalar, v); });
+    const double ucus =
+        kareOrtancasi([](QPainter &p, QSizeF b, qreal v) { ucusCiz(p, b, v, QStringLiteral("Almanya")); });
 
     VideoSinirlari s;
     std::vector<double> kesme;
