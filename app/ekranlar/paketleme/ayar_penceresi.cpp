@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/paketleme/pk_bicim.h"
 #include "app/ekranlar/paketleme/pk_diyaloglar.h"
+#include "app/ekranlar/paketleme/pk_tarama.h"
 #include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_diyalog.h"
@@ -411,6 +412,8 @@ QCoro::Task<std::optional<PaketlemeAyarlari>> paketlemeAyarlariniAc(QWidget *bag
                                     .mesgulEtiket = QStringLiteral("Kaydediliyor")});
     pencere->setObjectName(QStringLiteral("paketlemeAyarPenceresi"));
     *tutucu = pencere;
+    // A reader's code and its Enter never press "Kaydet".
+    new TaramaKapani(pencere);
     QObject::connect(d, &PaketlemeAyarDenetleyici::degisti, pencere,
                      [pencere, d] { pencere->mesgulAyarla(d->mesgul()); });
     co_await dpxDiyalogAc(baglam, pencere);

@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/paketleme/pk_bicim.h"
+#include "app/ekranlar/paketleme/pk_tarama.h"
 #include "app/ekranlar/paketleme/video_kuyrugu.h"
 #include "app/ekranlar/paketleme/video_yukleyici.h"
 #include "app/kit/dpx_bar.h"
@@ -206,6 +207,8 @@ KuyrukPenceresi::KuyrukPenceresi(VideoYukleyici &yukleyici, QWidget *ust)
         QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     d->addWidget(kaydirma_, 1);
     connect(&yukleyici_, &VideoYukleyici::degisti, this, &KuyrukPenceresi::yenile);
+    // A reader's code and its Enter never reach the window's buttons.
+    new TaramaKapani(this);
     yenile();
 }
 

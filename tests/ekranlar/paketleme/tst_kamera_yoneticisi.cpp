@@ -178,8 +178,8 @@ private Q_SLOTS:
         QCOMPARE(o.y->onizlemeBoyutu(), QSize(1280, 720));
         QCOMPARE(o.y->kamera(), kKamera);
         QCOMPARE(o.y->karar()->bitHizi, 2000000);
-        QVERIFY(o.y->onizleme(nullptr));
-        delete o.y->onizleme(nullptr);
+        const std::unique_ptr<QWidget> onizleme(o.y->onizleme(nullptr));
+        QVERIFY(onizleme);
 
         // Known now and open as decided: nothing is opened again; measured again on request.
         QVERIFY(o.hazirla());

@@ -63,7 +63,7 @@ QByteArray trak(const QByteArray &ic) {
     return kutu("trak", ic);
 }
 
-const QByteArray kFtyp = kutu("ftyp", QByteArray("isom\0\0\0\0isom", 16));
+const QByteArray kFtyp = kutu("ftyp", QByteArray("isom\0\0\0\0isom", 12));
 const QByteArray kMdat = kutu("mdat", QByteArray(300, 'x'));
 const QByteArray kMoov = kutu("moov", mvhd(1000, 61500) + trak(tkhd(1920, 1080)));
 
