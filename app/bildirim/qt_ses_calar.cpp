@@ -30,7 +30,11 @@ bool QtSesCalar::cal(const QString &kod, const QString &dosya) {
 
 } // namespace tarvix
 
-// The entry point of ses_calar.so, which TembelSesCalar loads on the first sound.
+// The entry point of ses_calar.so, which TembelSesCalar loads on the first sound. One media
+// backend serves a process, whichever multimedia object comes first: the FFmpeg one, since the
+// default one has no plugins installed here and the station's camera needs FFmpeg's.
 extern "C" Q_DECL_EXPORT tarvix::SesCalar *tarvix_ses_calar_olustur() {
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     return new tarvix::QtSesCalar;
 }

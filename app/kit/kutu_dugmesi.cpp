@@ -52,7 +52,7 @@ void KutuDugmesi::paintEvent(QPaintEvent *) {
         ressam.setBrush(Qt::NoBrush);
         ressam.drawRoundedRect(kutu.adjusted(2, 2, -2, -2), kose - 2, kose - 2);
     }
-    ressam.setPen(yazi);
+    ressam.setPen(ayar_.yazi.isValid() ? ayar_.yazi : yazi);
     ressam.setFont(font());
     ressam.drawText(rect(), Qt::AlignCenter, ayar_.etiket);
 }

@@ -17,6 +17,7 @@ public:
         QColor dolgu; // invalid: outlined
         qreal yaziBoyu = 13.5;
         QMargins ic{16, 12, 16, 12};
+        QColor yazi{}; // the label's colour; invalid: white on a fill, the text colour outlined
     };
 
     explicit KutuDugmesi(Ayar ayar, QWidget *ust = nullptr);

@@ -1,0 +1,282 @@
+// The packing station's gallery: the confirmation, the problem reason, the cancelled and the
+// returning order screens, each notice style, the gift and abroad strips with a frame of each
+// animation, the settings dialog with and without the write right, and the upload queue window
+// (empty, with parts, and a row of every state), each at 1100×700 and 1400×860
+// ("paketleme_<view>_<W>x<H>.png").
+//
+//   paketleme_galerisi --png-klasoru DIR
+#include "app/core/tema.h"
+#include "app/ekranlar/paketleme/ayar_penceresi.h"
+#include "app/ekranlar/paketleme/kuyruk_penceresi.h"
+#include "app/ekranlar/paketleme/paketleme_istemci.h"
+#include "app/ekranlar/paketleme/pk_bildirim.h"
+#include "app/ekranlar/paketleme/pk_diyaloglar.h"
+#include "app/ekranlar/paketleme/pk_iptal_ekrani.h"
+#include "app/ekranlar/paketleme/pk_klasor.h"
+#include "app/ekranlar/paketleme/pk_uyarilar.h"
+#include "app/ekranlar/paketleme/video_yukleyici.h"
+#include "app/kit/dpx_diyalog.h"
+#include "tests/destek/auth_ortami.h"
+#include "tests/destek/betikli_sunucu.h"
+#include "tests/destek/gecici_veri_klasoru.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <qcoro/qcorotask.h>
+
+#include <cstdio>
+#include <functional>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace {
+
+void bekle(int ms) {
+    QEventLoop dongu;
+    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
+    dongu.exec();
+}
+
+template <class T> QCoro::Task<> beklemeden(QCoro::Task<T> t) {
+    co_await t;
+}
+
+PaketlemeSiparis siparis(bool iptal) {
+    PaketlemeSiparis s;
+    s.pazaryeri = QStringLiteral("trendyol");
+    s.siparisNo = QStringLiteral("10045873");
+    s.alici = QStringLiteral("Ayşe Yılmaz");
+    s.kargoFirma = QStringLiteral("Yurtiçi Kargo");
+    s.kargoTakip = QStringLiteral("YK7301458820");
+    s.siparisTarih = QStringLiteral("2026-12-24 16:42:10");
+    s.durum.iptal = iptal;
+    s.durum.iade = !iptal;
+    s.durum.etiket = iptal ? QStringLiteral("İptal Edildi") : QStringLiteral("İade Talebi");
+    s.durum.uyari = iptal ? QStringLiteral("Müşteri siparişi kargoya verilmeden önce iptal etti.")
+                          : QStringLiteral("Alıcı iade talebi açtı; ürünü gönderme.");
+    s.kalemler = {
+        PaketlemeKalem{.baslik = QStringLiteral("Seramik Kupa 350 ml — Lacivert"),
+                       .barkod = QStringLiteral("8691234567012"),
+                       .sku = QStringLiteral("KUPA-350-LC"),
+                       .adet = 2},
+        PaketlemeKalem{.baslik = QStringLiteral("Bambu Servis Tahtası, büyük boy, el yapımı, doğal yağ "
+                                                "ile cilalanmış"),
+                       .barkod = QStringLiteral("8691234567029")},
+        PaketlemeKalem{.sku = QStringLiteral("HEDIYE-KUTU")}};
+    return s;
+}
+
+struct Ortam {
+    GeciciVeriKlasoru gecici;
+    BetikliSunucu sunucu;
+    AuthOrtami auth{sunucu.url(QStringLiteral("/api/mobile"))};
+    PaketlemeIstemci istemci{*auth.client};
+    IstasyonAyariNotifier istasyon{QDir(gecici.yol()).filePath(QStringLiteral("istasyon.json"))};
+};
+
+class Galeri {
+public:
+    explicit Galeri(QString klasor) : klasor_(std::move(klasor)) {}
+
+    // Draws the view at both sizes: hazirla puts what it shows into the window.
+    void ciz(const QString &ad, const std::function<void(QWidget &)> &hazirla, int beklemeMs = 350) {
+        for (const QSize boyut : {QSize(1100, 700), QSize(1400, 860)}) {
+            QWidget pencere;
+            QPalette palet = pencere.palette();
+            palet.setColor(QPalette::Window, QColor::fromRgba(Tema::sayfaArkaPlani));
+            pencere.setPalette(palet);
+            pencere.setAutoFillBackground(true);
+            pencere.resize(boyut);
+            pencere.show();
+            hazirla(pencere);
+            bekle(beklemeMs);
+            const QString yol = QDir(klasor_).filePath(
+                QStringLiteral("paketleme_%1_%2x%3.png").arg(ad).arg(boyut.width()).arg(boyut.height()));
+            if (pencere.grab().save(yol))
+                std::printf("%s\n", qPrintable(yol));
+            else
+                tamam_ = false;
+            for (auto *k : pencere.findChildren<DpxDiyalogKatmani *>())
+                k->kapat({});
+            bekle(30);
+        }
+    }
+    bool tamam() const { return tamam_; }
+
+private:
+    QString klasor_;
+    bool tamam_ = true;
+};
+
+QWidget *seritler(QWidget &pencere) {
+    auto *kart = new QWidget(&pencere);
+    kart->setGeometry(40, 120, std::min(620, pencere.width() - 80), 220);
+    auto *d = new QVBoxLayout(kart);
+    d->setSpacing(10);
+    d->addWidget(yurtDisiSerit(QStringLiteral("Almanya"), kart));
+    d->addWidget(hediyePaketiSerit(kart));
+    d->addStretch(1);
+    kart->show();
+    for (auto *s : kart->findChildren<PkUyariSeridi *>())
+        s->degerAyarla(0.6);
+    return kart;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication uygulama(argc, argv);
+    temayiUygula(uygulama);
+    const QStringList argumanlar = uygulama.arguments();
+    const qsizetype i = argumanlar.indexOf(QStringLiteral("--png-klasoru"));
+    if (i < 0 || i + 1 >= argumanlar.size()) {
+        std::fprintf(stderr, "kullanım: paketleme_galerisi --png-klasoru DIR\n");
+        return 2;
+    }
+    const QString klasor = QDir(argumanlar[i + 1]).absolutePath();
+    QDir().mkpath(klasor);
+    Ortam o;
+    Galeri g(klasor);
+
+    g.ciz(QStringLiteral("onay"), [](QWidget &p) {
+        beklemeden(pkOnay(&p, QStringLiteral("Paket beklemeye alınsın mı?"),
+                          {.metin = QStringLiteral("Kayıt durur ve paket sorunlu olarak işaretlenir."),
+                           .onayEtiketi = QStringLiteral("Beklemeye al"),
+                           .tehlike = true}));
+    });
+    g.ciz(QStringLiteral("sorun_nedeni"), [](QWidget &p) { beklemeden(sorunNedeniSor(&p)); });
+    g.ciz(QStringLiteral("iptal"),
+          [](QWidget &p) { beklemeden(iptalEkraniGoster(&p, siparis(true), nullptr)); });
+    g.ciz(QStringLiteral("iade"),
+          [](QWidget &p) { beklemeden(iptalEkraniGoster(&p, siparis(false), nullptr)); });
+    const std::pair<const char *, BildirimStili> stiller[] = {{"basari", BildirimStili::basari},
+                                                              {"uyari", BildirimStili::uyari},
+                                                              {"hata", BildirimStili::hata},
+                                                              {"bilgi", BildirimStili::bilgi}};
+    for (const auto &[ad, stil] : stiller)
+        g.ciz(QStringLiteral("bildirim_") + QLatin1String(ad), [stil](QWidget &p) {
+            pkBildir(&p, QStringLiteral("Paket tamamlandı"),
+                     QStringLiteral("Trendyol · #10045873 · 3 ürün, 1 dk 12 sn"), stil, 60000);
+        });
+    g.ciz(QStringLiteral("konfeti"), [](QWidget &p) {
+        seritler(p);
+        if (PkAnimasyonKatmani *k = hediyeKonfetiGoster(&p, false, 11))
+            k->ilerlemeAyarla(0.45);
+    });
+    g.ciz(QStringLiteral("ucus"), [](QWidget &p) {
+        seritler(p);
+        if (PkAnimasyonKatmani *k = yurtDisiUcusGoster(&p, QStringLiteral("Almanya"), false))
+            k->ilerlemeAyarla(0.5);
+    });
+
+    PaketlemeOzet ozet;
+    ozet.ayarlar.kameraKayit = true;
+    ozet.sinirlar.kullanimBayt = 13LL * 1024 * 1024 * 1024;
+    IstasyonAyari ist = o.istasyon.ayar();
+    ist.kalite = VideoKalitesi::p1080;
+    ist.kameralar.insert(QStringLiteral("HD Pro Webcam C920 <usb-0000:00:14.0-2>"), {1280, 720, false});
+    o.istasyon.ayarla(ist);
+    for (const bool yetki : {true, false})
+        for (const bool alt : {false, true})
+            g.ciz(QString::fromLatin1(yetki ? "ayarlar_yetkili" : "ayarlar_yetkisiz") +
+                      QLatin1String(alt ? "_alt" : ""),
+                  [&, alt](QWidget &p) {
+                      PaketlemeAyarGirdisi girdi{
+                          .kameralar = {QStringLiteral("HD Pro Webcam C920 <usb-0000:00:14.0-2>"),
+                                        QStringLiteral("Integrated Camera")},
+                          .yenidenTara = [] {},
+                          .ozet = ozet,
+                          .yenidenOlc = [] {},
+                          .yetki = {.paketle = true, .ayarYaz = yetki}};
+                      beklemeden(paketlemeAyarlariniAc(&p, girdi, o.istemci, o.istasyon));
+                      if (alt) {
+                          // The foot of the form: the quality tiles, the measurement and the sound.
+                          bekle(200);
+                          for (auto *k : p.findChildren<QScrollArea *>())
+                              if (k->verticalScrollBar())
+                                  k->verticalScrollBar()->setValue(k->verticalScrollBar()->maximum());
+                      }
+                  });
+
+    VideoYukleyici y(o.istemci, varsayilanVideoKlasoru());
+    QCoro::waitFor(y.yukle());
+    g.ciz(QStringLiteral("kuyruk_bos"), [&y](QWidget &p) { beklemeden(kuyrukPenceresiniAc(&p, y)); });
+    // A part recording, one waiting with its file, one whose camera wrote nothing, another company's.
+    auto parca = [&y](qint64 firma, qint64 kayit, qint64 sira, const QString &no, const QString &alici,
+                      qint64 bayt, bool bitir) {
+        const QString yol = y.yeniDosyaYolu(firma, kayit, sira);
+        const KuyrukOgesi oge =
+            QCoro::waitFor(y.kayitBasladi(alici, QStringLiteral("1280x720"), yol, firma,
+                                          QStringLiteral("HD Pro Webcam C920"), kayit, 3, no, sira));
+        if (bayt > 0) {
+            QFile f(yol);
+            if (f.open(QIODevice::WriteOnly))
+                f.write(QByteArray(bayt, 'v'));
+        }
+        if (bitir)
+            QCoro::waitFor(y.kayitBitti(oge.id, QStringLiteral("1280x720"), 74, std::nullopt));
+    };
+    parca(1, 501, 1, QStringLiteral("10045873"), QStringLiteral("Ayşe Yılmaz"), 3400000, true);
+    parca(1, 502, 2, QStringLiteral("HB5518840021"), QStringLiteral("Mehmet Demir"), 0, true);
+    parca(2, 503, 1, QStringLiteral("N11-305968412"), QStringLiteral("Zeynep Kaya"), 2100000, true);
+    parca(1, 504, 1, QStringLiteral("PTT99234015"), QStringLiteral("Can Öztürk"), 0, false);
+    y.firmaAyarla(std::nullopt);
+    g.ciz(QStringLiteral("kuyruk"), [&y](QWidget &p) { beklemeden(kuyrukPenceresiniAc(&p, y)); });
+    // Every state's row as the window draws it.
+    g.ciz(QStringLiteral("kuyruk_durumlar"), [](QWidget &p) {
+        auto *kutu = new QWidget(&p);
+        kutu->setGeometry(40, 30, std::min(760, p.width() - 80), p.height() - 60);
+        auto *d = new QVBoxLayout(kutu);
+        d->setSpacing(8);
+        const QDateTime an(QDate(2026, 12, 27), QTime(14, 5));
+        int n = 0;
+        for (KuyrukDurumu durum : {KuyrukDurumu::kayitta, KuyrukDurumu::bekliyor, KuyrukDurumu::yukleniyor,
+                                   KuyrukDurumu::hata, KuyrukDurumu::kalici}) {
+            KuyrukOgesi oge;
+            oge.id = QStringLiteral("pk_%1").arg(++n);
+            oge.firmaId = 1;
+            oge.durum = durum;
+            oge.siparisNo = QStringLiteral("1004587%1").arg(n);
+            oge.alici = QStringLiteral("Ayşe Yılmaz");
+            oge.sira = n % 2 ? 1 : 2;
+            oge.boyut = 24000000;
+            oge.gonderilen = durum == KuyrukDurumu::yukleniyor ? 14000000
+                             : durum == KuyrukDurumu::hata     ? 6000000
+                                                               : 0;
+            oge.sureSn = durum == KuyrukDurumu::kayitta ? 0 : 96;
+            oge.cozunurluk = QStringLiteral("1280x720");
+            oge.olusturma = an.addSecs(-600 * n);
+            if (durum == KuyrukDurumu::hata) {
+                oge.sonHata = QStringLiteral("Sunucuya ulaşılamadı.");
+                oge.sonrakiDeneme = an.addSecs(40);
+            }
+            if (durum == KuyrukDurumu::kalici)
+                oge.sonHata = QStringLiteral("Kamera video dosyası üretmedi.");
+            d->addWidget(new KuyrukSatiri(
+                oge, durum == KuyrukDurumu::yukleniyor, false, [] {}, [] {}, kutu));
+        }
+        KuyrukOgesi baska;
+        baska.id = QStringLiteral("pk_baska");
+        baska.firmaId = 2;
+        baska.siparisNo = QStringLiteral("N11-305968412");
+        baska.alici = QStringLiteral("Zeynep Kaya");
+        baska.boyut = 2100000;
+        baska.sureSn = 41;
+        baska.olusturma = an.addSecs(-4000);
+        d->addWidget(new KuyrukSatiri(
+            baska, false, true, [] {}, [] {}, kutu));
+        d->addStretch(1);
+        kutu->show();
+    });
+    return g.tamam() ? 0 : 1;
+}
