@@ -83,7 +83,7 @@ void EtiketYaziciRozeti::durumDegisti() {
     const QString onceki = metin();
     durum_ = hizmet_->durum();
     const bool gorunur = durum_.rozet() != BaskiRozeti::gizli;
-    if (gorunur != isVisible())
+    if (gorunur == isHidden())
         setVisible(gorunur);
     setToolTip(durum_.rozetMetni());
     if (metin() != onceki)
