@@ -1,6 +1,7 @@
 #include "app/ekranlar/modul_kaydi.h"
 
 #include "app/ekranlar/ekran_tablosu.h"
+#include "app/ekranlar/kargo/elle_yazdir_ekrani.h"
 #include "app/ekranlar/kargo/etiket_yazici_rozeti.h"
 #include "app/ekranlar/kargo/otomatik_etiket_ekrani.h"
 
@@ -12,6 +13,12 @@ void rotalar(EkranTablosu &t) {
     t.yol({QStringLiteral("/kargo-etiket")}, [](const RotaParcalari &) {
         return EkranKurucu{[](Kapsayici &oturum, QWidget *ust) -> QWidget * {
             return new OtomatikEtiketEkrani(oturum, ust);
+        }};
+    });
+    t.yol({QStringLiteral("/kargo-etiket/elle")}, [](const RotaParcalari &r) {
+        const QString kanal = r.sorgu.value(QStringLiteral("kanal")).trimmed();
+        return EkranKurucu{[kanal](Kapsayici &oturum, QWidget *ust) -> QWidget * {
+            return new ElleYazdirEkrani(oturum, kanal, ust);
         }};
     });
 }
