@@ -131,11 +131,15 @@ void ElleYazdirDenetleyici::kanalSec(const QString &kanal) {
 }
 
 KanalRozeti ElleYazdirDenetleyici::rozet(const QString &kanal) const {
-    KanalRozeti r;
     const auto it = listeler_.find(rozetAnahtari(kanal));
-    if (it == listeler_.end())
+    return rozetOku(it == listeler_.end() ? nullptr : &it->second.durum());
+}
+
+KanalRozeti ElleYazdirDenetleyici::rozetOku(const SaglayiciDurumu<YeniSiparisListesi> *okuma) {
+    KanalRozeti r;
+    if (!okuma)
         return r;
-    const auto &d = it->second.durum();
+    const auto &d = *okuma;
     if (!d.deger) {
         r.yukleniyor = d.yukleniyor;
         if (!d.yukleniyor)

@@ -46,6 +46,8 @@ public:
     const QString &kanal() const { return kanal_; }
     void kanalSec(const QString &kanal);
     KanalRozeti rozet(const QString &kanal) const;
+    // A chip's badge from its list's read (none: not watched).
+    static KanalRozeti rozetOku(const SaglayiciDurumu<YeniSiparisListesi> *okuma);
     // The shown channel's list; none while it was never read (then yukleniyor or hata).
     const YeniSiparisListesi *liste() const;
     bool listeYukleniyor() const;
