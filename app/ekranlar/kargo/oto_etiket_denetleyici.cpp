@@ -260,7 +260,10 @@ void OtoEtiketDenetleyici::yazicilariOku(bool yenile) {
     } catch (const std::exception &e) {
         yazicilar_.clear();
         varsayilan_.reset();
-        yaziciHatasi_ = QStringLiteral("Yazıcı listesi alınamadı: ") + QString::fromUtf8(e.what());
+        // The gateway's own sentence may already say it.
+        const QString neden = QString::fromUtf8(e.what());
+        const QString onEk = QStringLiteral("Yazıcı listesi alınamadı");
+        yaziciHatasi_ = neden.startsWith(onEk) ? neden : onEk + QStringLiteral(": ") + neden;
     }
     ++okumaNesli_;
     if (yenile)
