@@ -5,13 +5,11 @@
 
 namespace tarvix {
 
+// The source passes on every change of its service's state and tells when it rebuilt the
+// service (another user, company or right), so following it follows whichever service runs.
 OtoBaskiBaglantisi::OtoBaskiBaglantisi(Kapsayici &oturum) : oturum_(&oturum) {
-    // The source rebuilds the service when the user, company or rights change: follow the new one.
-    connect(&oturum.al<OtomatikBaskiKaynagi>(), &OtomatikBaskiKaynagi::degisti, this, [this] {
-        servisiBagla();
-        Q_EMIT degisti();
-    });
-    servisiBagla();
+    connect(&oturum.al<OtomatikBaskiKaynagi>(), &OtomatikBaskiKaynagi::degisti, this,
+            &OtoBaskiBaglantisi::degisti);
 }
 
 OtoBaskiBaglantisi::OtoBaskiBaglantisi(OtomatikBaskiServisi *servis, QObject *ust)
@@ -28,9 +26,8 @@ OtomatikBaskiServisi *OtoBaskiBaglantisi::servis() const {
 }
 
 void OtoBaskiBaglantisi::servisiBagla() {
-    disconnect(servisBaglantisi_);
     if (OtomatikBaskiServisi *s = servis())
-        servisBaglantisi_ = connect(s, &OtomatikBaskiServisi::degisti, this, [this] { Q_EMIT degisti(); });
+        connect(s, &OtomatikBaskiServisi::degisti, this, &OtoBaskiBaglantisi::degisti);
 }
 
 OtomatikBaskiDurumu OtoBaskiBaglantisi::durum() const {

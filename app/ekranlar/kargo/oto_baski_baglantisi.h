@@ -47,7 +47,6 @@ private:
     Kapsayici *oturum_ = nullptr;
     QPointer<OtomatikBaskiServisi> sabit_;
     bool sabitVar_ = false;
-    QMetaObject::Connection servisBaglantisi_;
 };
 
 OtoBaskiBaglantisi &otoBaskiBaglantisi(Kapsayici &oturum);
