@@ -58,10 +58,6 @@ EkranTablosu tabloKur(const ModulListesi &liste) {
               return hazirlanan(r, QStringLiteral("KampanyaEkrani"), kEticaret,
                                 {a("bolum", r.yol.section(QLatin1Char('/'), -1))});
           });
-    t.yol({QStringLiteral("/kargo-etiket")}, yalinSatir("OtomatikEtiketEkrani", kKargo));
-    t.yol({QStringLiteral("/kargo-etiket/elle")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("ElleYazdirEkrani"), kKargo, {a("kanal", metin(r, "kanal"))});
-    });
     t.yol({QStringLiteral("/kargo-etiket/sablon")}, [](const RotaParcalari &r) {
         return hazirlanan(r, QStringLiteral("EtiketSablonEkrani"), kKargo, {a("sablon", sayi(r, "sablon"))});
     });

@@ -3,6 +3,8 @@
 #include "app/bildirim/ana_pencere_baglantisi.h"
 #include "app/bildirim/masaustu_yardimcilari.h"
 #include "app/core/yerel_ayar.h"
+#include "app/ekranlar/oto_baslat_durumu.h"
+#include "app/guncelleme/guncelleme_kurulumu.h"
 #include "app/kabuk/qt_tepsi_simgesi.h"
 #include "app/kabuk/tepsi_simgesi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -10,6 +12,7 @@
 #include "motor/pencere_yonetimi.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QWidget>
 
 #include <exception>
@@ -28,7 +31,18 @@ const QString kSurum = QStringLiteral(TARVIX_SURUM);
 
 std::unique_ptr<Tepsi> Tepsi::olustur(Kapsayici &kapsayici) {
     Kapsayici *k = &kapsayici;
+    // Installed, the entry starts the layout's "guncel" link, so an update does not leave it on an
+    // old version.
+    OtoBaslat::programCeviricisiAyarla([](const QString &yol) {
+        const QFileInfo program(yol);
+        if (const std::optional<KurulumDuzeni> duzen = KurulumDuzeni::bul(program.absolutePath()))
+            return duzen->guncelLinki() + u'/' + program.fileName();
+        return yol;
+    });
+    OtoBaslatDurumu &oto = otoBaslatDurumu(kapsayici);
+    oto.otoAyarla(OtoBaslat());
     TepsiOrtami o;
+    o.oto = oto.oto();
     o.simge = std::make_unique<QtTepsiSimgesi>();
     o.pencere = [k] {
         return k->al<AnaPencereBaglantisi>().yonetim();
@@ -48,7 +62,11 @@ std::unique_ptr<Tepsi> Tepsi::olustur(Kapsayici &kapsayici) {
     o.bilgiKarti = [k](QString baslik, QString govde) {
         return masaustuBilgiBildirimi(*k, std::move(baslik), std::move(govde));
     };
-    return std::make_unique<Tepsi>(std::move(o));
+    auto tepsi = std::make_unique<Tepsi>(std::move(o));
+    // One state of the switch for the tray and every other screen that changes it.
+    QObject::connect(&oto, &OtoBaslatDurumu::degisti, tepsi.get(), &Tepsi::otoBaslatDegisti);
+    QObject::connect(tepsi.get(), &Tepsi::otoBaslatYazildi, &oto, &OtoBaslatDurumu::bildir);
+    return tepsi;
 }
 
 Tepsi::Tepsi(TepsiOrtami ortam, QObject *ust) : QObject(ust), o_(std::move(ortam)) {
@@ -292,6 +310,7 @@ QCoro::Task<> Tepsi::arkaPlanDegistir() {
 QCoro::Task<> Tepsi::otoBaslatDegistir() {
     otoBaslat_ = o_.oto.ayarla(!otoBaslat_);
     uygula();
+    Q_EMIT otoBaslatYazildi(otoBaslat_);
     co_return;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/guncelleme/guncelleme_kapisi.h"
-#include "app/kabuk/oto_baslat.h"
+#include "app/core/oto_baslat.h"
 #include "app/kabuk/tepsi_bilgisi.h"
 #include "app/kabuk/tepsi_menusu.h"
 #include "app/tarvix_shared/features/auth/auth_state.h"
@@ -72,9 +72,14 @@ public:
     void zorunluDegisti(bool zorunlu);
 
     bool hazir() const { return hazir_; }
+
     bool cikiliyor() const { return cikiliyor_; }
     bool otoBaslatAcik() const { return otoBaslat_; }
     const TepsiBilgisi &bilgi() const { return bilgi_; }
+
+Q_SIGNALS:
+    // The tray's own row changed autostart: the state read back.
+    void otoBaslatYazildi(bool acik);
 
 private:
     using Eylem = std::function<QCoro::Task<>()>;

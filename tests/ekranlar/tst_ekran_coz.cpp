@@ -116,10 +116,6 @@ void TstEkranCoz::tablo_data() {
                                << "CekSenetEkrani"
                                << QStringList{
                                       "yon=verilen", "durum=", "tur=", "q=", "sayfa=1", "limit=50", "id=0"};
-    QTest::newRow("otomatik etiket") << "/kargo-etiket"
-                                     << "OtomatikEtiketEkrani" << yok;
-    QTest::newRow("elle etiket") << "/kargo-etiket/elle?kanal=trendyol"
-                                 << "ElleYazdirEkrani" << QStringList{"kanal=trendyol"};
     QTest::newRow("etiket şablonu") << "/kargo-etiket/sablon?sablon=3"
                                     << "EtiketSablonEkrani" << QStringList{"sablon=3"};
     QTest::newRow("paketleme") << "/paketleme"

@@ -1,4 +1,4 @@
-#include "app/kabuk/oto_baslat.h"
+#include "app/core/oto_baslat.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 
 #include <QDir>

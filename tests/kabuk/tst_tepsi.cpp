@@ -1,4 +1,5 @@
 #include "app/core/yerel_ayar.h"
+#include "app/ekranlar/oto_baslat_durumu.h"
 #include "app/ekranlar/modul_listesi.h"
 #include "app/ekranlar/moduller.h"
 #include "app/ekranlar/takvim/tepsi_hatirlatmalari.h"
@@ -181,6 +182,7 @@ private Q_SLOTS:
     void kabukBesler();
     void katkilarSirayla();
     void acikMenuDegismez();
+    void otoBaslatTekDurum();
 };
 
 void TstTepsi::baslangic() {
@@ -574,6 +576,25 @@ void TstTepsi::acikMenuDegismez() {
     QCOMPARE(secilen[0][0].toString(), QStringLiteral("oto"));
     // The box shows what the controller says, not the click's guess.
     QVERIFY(!oto->isChecked());
+}
+
+// The program's tray and every other screen follow one state of autostart: a change through the
+// seam shows in the tray's row, and the tray's own change reaches the seam.
+void TstTepsi::otoBaslatTekDurum() {
+    QTemporaryDir dizin;
+    Kapsayici k;
+    std::unique_ptr<Tepsi> tepsi = Tepsi::olustur(k);
+    OtoBaslatDurumu &oto = otoBaslatDurumu(k);
+    oto.otoAyarla(
+        OtoBaslat(dizin.filePath(QStringLiteral("autostart")), QStringLiteral("/opt/tarvix/zelpa")));
+    QVERIFY(!tepsi->otoBaslatAcik());
+    QVERIFY(oto.ayarla(true));
+    QVERIFY(tepsi->otoBaslatAcik());
+    QSignalSpy bildirilen(&oto, &OtoBaslatDurumu::degisti);
+    Q_EMIT tepsi->otoBaslatYazildi(false);
+    QCOMPARE(bildirilen.size(), 1);
+    QCOMPARE(bildirilen.first().first().toBool(), false);
+    QVERIFY(!tepsi->otoBaslatAcik());
 }
 
 } // namespace tst_tepsi

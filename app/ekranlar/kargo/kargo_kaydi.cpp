@@ -1,10 +1,38 @@
 #include "app/ekranlar/modul_kaydi.h"
 
+#include "app/ekranlar/ekran_tablosu.h"
+#include "app/ekranlar/kargo/elle_yazdir_ekrani.h"
+#include "app/ekranlar/kargo/etiket_yazici_rozeti.h"
+#include "app/ekranlar/kargo/otomatik_etiket_ekrani.h"
+
 namespace tarvix {
 
-// The label screens answer no route yet: "/kargo-etiket…" keep their stand-ins.
+namespace {
+
+void rotalar(EkranTablosu &t) {
+    t.yol({QStringLiteral("/kargo-etiket")}, [](const RotaParcalari &) {
+        return EkranKurucu{[](Kapsayici &oturum, QWidget *ust) -> QWidget * {
+            return new OtomatikEtiketEkrani(oturum, ust);
+        }};
+    });
+    t.yol({QStringLiteral("/kargo-etiket/elle")}, [](const RotaParcalari &r) {
+        const QString kanal = r.sorgu.value(QStringLiteral("kanal")).trimmed();
+        return EkranKurucu{[kanal](Kapsayici &oturum, QWidget *ust) -> QWidget * {
+            return new ElleYazdirEkrani(oturum, kanal, ust);
+        }};
+    });
+}
+
+} // namespace
+
+// The label screens ("/kargo-etiket/sablon" keeps its stand-in until the template editor comes)
+// and the top bar's label-printer badge.
 ModulKaydi kargoKaydi() {
-    return {.ad = QStringLiteral("kargo")};
+    return {.ad = QStringLiteral("kargo"),
+            .rotalar = rotalar,
+            .ustCubukDugmeleri = [](Kapsayici &oturum, QWidget *ust) {
+                return QList<QWidget *>{new EtiketYaziciRozeti(oturum, ust)};
+            }};
 }
 
 } // namespace tarvix

@@ -7,7 +7,9 @@
 // With --etiket-demo SN the first device that asks while none is assigned becomes the printer
 // computer, and a new order waits every SN seconds. POST "/_demo/etiket-baski" adds orders at
 // once: {"adet": 2} (one by default); {"birikmis": true} adds them to the backlog;
-// {"cihaz": "<device key>"} assigns that device, {"cihaz": null} none.
+// {"cihaz": "<device key>"} assigns that device, {"cihaz": null} none; {"ikinci_cihaz": true} hands
+// the role to the demo's second computer ("DEPO-PC", last seen seven minutes ago), so this
+// computer can take it over from the automatic printing screen.
 //
 // The queue's orders are the stand-in's label orders (DemoEtiketSiparisleri): the manual label
 // printing adds its own orders of kind "elle", which never wait here, and tells which labels it
@@ -411,11 +413,17 @@ void kaydet(DemoSunucu &sunucu) {
         const int limit = std::clamp(istek.sorguDegeri(QStringLiteral("limit")).toInt(), 1, 500);
         const QDateTime simdi = demoSimdi();
         Json satirlar = Json::array();
+        // As the server words it: a leased order is "rezerve", one given up after its failures "hata".
+        const auto durum = [](const Siparis &s) {
+            if (s.durum == QLatin1String("bekliyor") && !s.kiraCihaz.isEmpty())
+                return QStringLiteral("rezerve");
+            return s.durum == QLatin1String("kalici") ? QStringLiteral("hata") : s.durum;
+        };
         for (const Siparis *s : liste.mid(0, limit))
             satirlar.push_back(Json{{"kanal", s8(s->kanal)},
                                     {"kanal_adi", s8(s->kanalAdi)},
                                     {"siparis_no", s8(s->siparisNo)},
-                                    {"durum", s8(s->durum)},
+                                    {"durum", s8(durum(*s))},
                                     {"cihaz", s8(s->cihaz)},
                                     {"hata", s8(s->hata)},
                                     {"guncelleme", s8(s->guncelleme.toString(kZaman))},
@@ -484,7 +492,17 @@ void kaydet(DemoSunucu &sunucu) {
                     ? Json{{"anahtar", govde["cihaz"]},
                            {"ad", s8(cihazAdi(QString::fromStdString(govde["cihaz"].get<std::string>())))}}
                     : Json();
-        const int adet = govde.value("adet", govde.contains("cihaz") ? 0 : 1);
+        if (govde.value("ikinci_cihaz", false)) {
+            const QDateTime simdi = demoSimdi();
+            k->yaziciCihaz = Json{{"anahtar", "DEPO-PC · 6f1c2a8e-0000-4000-8000-000000000001"},
+                                  {"ad", "DEPO-PC"},
+                                  {"atayan_id", 1},
+                                  {"atayan_ad", "Demo Kullanıcı"},
+                                  {"atama_at", s8(simdi.addDays(-3).toString(kZaman))},
+                                  {"son_gorulme", s8(simdi.addSecs(-7 * 60).toString(kZaman))}};
+        }
+        const bool ayar = govde.contains("cihaz") || govde.contains("ikinci_cihaz");
+        const int adet = govde.value("adet", ayar ? 0 : 1);
         const bool birikmis = govde.value("birikmis", false);
         for (int i = 0; i < std::clamp(adet, 0, 100); ++i)
             k->yeniEkle(birikmis, demoSimdi());

@@ -1,5 +1,4 @@
-// The shipping module's record: its name, and no route of its own yet (the label screens keep
-// their stand-ins until they are written).
+// The shipping module's record: its name, the label screens' routes and the top bar's badge.
 #include "app/ekranlar/ekran_tablosu.h"
 #include "app/ekranlar/moduller.h"
 
@@ -16,7 +15,8 @@ private Q_SLOTS:
     void kayit() {
         const ModulKaydi k = kargoKaydi();
         QCOMPARE(k.ad, QStringLiteral("kargo"));
-        QVERIFY(!k.rotalar);
+        QVERIFY(k.rotalar);
+        QVERIFY(k.ustCubukDugmeleri);
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include "app/ekranlar/kargo/etiket/kargo_etiket_istemci.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "app/yazdirma/oto/baski_istemci.h"
+#include "app/yazdirma/yerel_baski_ayari_notifier.h"
 
 namespace tarvix {
 
@@ -24,6 +26,18 @@ YeniSiparislerSaglayici::YeniSiparislerSaglayici(Kapsayici &k)
                           YeniSiparisAnahtari a) { return c.yeniSiparisler(a.second, a.first); },
                       kargoEtiketYenidenDene) {}
 
+// The device key is read at each load: the settings tell whether this computer holds the role.
+BaskiAyarlariSaglayici::BaskiAyarlariSaglayici(Kapsayici &k)
+    : SaglayiciAilesi([&c = baskiIstemciProvider(k), &k](int) { return c.ayarlar(cihazAnahtariProvider(k)); },
+                      kargoEtiketYenidenDene) {}
+
+BaskiBekleyenleriSaglayici::BaskiBekleyenleriSaglayici(Kapsayici &k)
+    : SaglayiciAilesi([&c = baskiIstemciProvider(k)](int) { return c.bekleyenler(); },
+                      kargoEtiketYenidenDene) {}
+
+BaskiGecmisiSaglayici::BaskiGecmisiSaglayici(Kapsayici &k)
+    : SaglayiciAilesi([&c = baskiIstemciProvider(k)](int) { return c.gecmis(); }, kargoEtiketYenidenDene) {}
+
 SablonListesiSaglayici &sablonListesiProvider(Kapsayici &k) {
     return k.al<SablonListesiSaglayici>();
 }
@@ -35,6 +49,16 @@ BasimGecmisiSaglayici &basimGecmisiProvider(Kapsayici &k) {
 }
 YeniSiparislerSaglayici &yeniSiparislerProvider(Kapsayici &k) {
     return k.al<YeniSiparislerSaglayici>();
+}
+
+BaskiAyarlariSaglayici &baskiAyarlariProvider(Kapsayici &k) {
+    return k.al<BaskiAyarlariSaglayici>();
+}
+BaskiBekleyenleriSaglayici &baskiBekleyenleriProvider(Kapsayici &k) {
+    return k.al<BaskiBekleyenleriSaglayici>();
+}
+BaskiGecmisiSaglayici &baskiGecmisiProvider(Kapsayici &k) {
+    return k.al<BaskiGecmisiSaglayici>();
 }
 
 } // namespace tarvix

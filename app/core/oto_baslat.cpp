@@ -1,6 +1,4 @@
-#include "app/kabuk/oto_baslat.h"
-
-#include "app/guncelleme/guncelleme_kurulumu.h"
+#include "app/core/oto_baslat.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -197,11 +195,23 @@ QStringList OtoBaslat::execAyristir(const QString &exec) {
     return argumanlar;
 }
 
+namespace {
+
+std::function<QString(const QString &)> &programCevirici() {
+    static std::function<QString(const QString &)> c;
+    return c;
+}
+
+} // namespace
+
+void OtoBaslat::programCeviricisiAyarla(std::function<QString(const QString &)> cevirici) {
+    programCevirici() = std::move(cevirici);
+}
+
 QString OtoBaslat::calisanProgram() {
-    const QFileInfo program(QCoreApplication::applicationFilePath());
-    if (const std::optional<KurulumDuzeni> duzen = KurulumDuzeni::bul(program.absolutePath()))
-        return duzen->guncelLinki() + u'/' + program.fileName();
-    return program.absoluteFilePath();
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).absoluteFilePath();
+    const auto &c = programCevirici();
+    return c ? c(program) : program;
 }
 
 } // namespace tarvix

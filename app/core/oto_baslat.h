@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace tarvix {
 
 // Whether the program starts when the user signs in to the desktop: an XDG autostart entry,
@@ -36,8 +38,10 @@ public:
     // The arguments of an Exec value as the desktop starts them: escapes of the value undone,
     // quoted arguments unquoted, "%%" as "%". Field codes (%f, %u …) are dropped.
     static QStringList execAyristir(const QString &exec);
-    // The running program as autostart should start it.
+    // The running program as autostart should start it: the program's path, through the
+    // translator the installed layout gives (its "guncel" link) when one is set.
     static QString calisanProgram();
+    static void programCeviricisiAyarla(std::function<QString(const QString &program)> cevirici);
 
 private:
     QString klasor_;

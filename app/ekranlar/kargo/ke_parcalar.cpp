@@ -1,0 +1,116 @@
+#include "app/ekranlar/kargo/ke_parcalar.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/ortak/modul_sekmesi.h"
+#include "app/kit/dpx_baglanti.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kart_basligi.h"
+#include "app/kit/dpx_modul_baslik.h"
+#include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_yazi_tipi.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+QLabel *yazi(const QString &metin, int px, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
+    return dpxPikselEtiketi(metin, px, agirlik, renk, ust);
+}
+
+DpxSekme sekme(const char *anahtar, const QString &etiket, const char *hedef, char32_t simge) {
+    DpxSekme s;
+    s.anahtar = QString::fromLatin1(anahtar);
+    s.etiket = etiket;
+    s.hedef = QString::fromLatin1(hedef);
+    s.simge = Ikon{simge};
+    return s;
+}
+
+} // namespace
+
+KeHataSatiri::KeHataSatiri(const QString &mesaj, std::function<void()> tekrar, QWidget *ust) : QWidget(ust) {
+    auto *d = new QHBoxLayout(this);
+    d->setContentsMargins(0, 6, 0, 6);
+    d->setSpacing(10);
+    auto *simge = new QLabel(ikon(0xf071), this);
+    simge->setFont(ikonYaziTipi(IkonStili::Dolu, 14));
+    simge->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::kirmizi600)));
+    d->addWidget(simge);
+    mesaj_ = yazi(mesaj, 13, QFont::Normal, Tema::Palet::kirmizi700, this);
+    mesaj_->setWordWrap(true);
+    d->addWidget(mesaj_, 1);
+    d->addWidget(new DpxDugme({.etiket = QStringLiteral("Tekrar dene"), .eylem = std::move(tekrar)}, this));
+}
+
+QString KeHataSatiri::mesaj() const {
+    return mesaj_->text();
+}
+
+QWidget *keAltBaslik(const QString &baslik, const QString &altBaslik, QList<QWidget *> eylemler,
+                     QWidget *ust) {
+    auto *w = new QWidget(ust);
+    auto *d = new QHBoxLayout(w);
+    d->setContentsMargins(0, 4, 0, 4);
+    d->setSpacing(8);
+    auto *metinler = new QVBoxLayout;
+    metinler->setSpacing(1);
+    metinler->addWidget(yazi(baslik, 14, QFont::DemiBold, Tema::Palet::gri900, w));
+    if (!altBaslik.isEmpty())
+        metinler->addWidget(yazi(altBaslik, 12, QFont::Normal, Tema::Palet::gri500, w));
+    d->addLayout(metinler, 1);
+    for (QWidget *e : eylemler) {
+        e->setParent(w);
+        d->addWidget(e, 0, Qt::AlignVCenter);
+    }
+    return w;
+}
+
+QWidget *keBosSatir(const QString &metin, QWidget *ust) {
+    auto *l = yazi(metin, 13, QFont::Normal, Tema::Palet::gri500, ust);
+    l->setWordWrap(true);
+    l->setContentsMargins(0, 8, 0, 8);
+    return l;
+}
+
+QWidget *keKart(Ikon simge, const QString &baslik, const QString &altBaslik, std::function<void()> yenile,
+                QWidget *govde, QWidget *ust) {
+    QWidget *sondaki = yenile ? new DpxBaglanti(QStringLiteral("Yenile"), std::move(yenile)) : nullptr;
+    auto *b = new DpxKartBasligi(simge, QColor::fromRgba(Tema::Palet::mavi600), baslik, altBaslik, sondaki);
+    auto *kart = new DpxKart(b, govde, {}, ust);
+    return kart;
+}
+
+DpxModulBaslik *keEtiketBasligi(Kapsayici &oturum, const QString &secili, const QString &altBaslik,
+                                std::function<void()> yenile, QWidget *ust) {
+    auto *yenileDugmesi = new DpxDugme({.etiket = QStringLiteral("Yenile"),
+                                        .simge = Ikon{0xf2f1},
+                                        .eylem = std::move(yenile),
+                                        .ipucu = "F5"});
+    return new DpxModulBaslik(
+        {.simge = Ikon{0xf02f},
+         .baslik = QStringLiteral("Kargo Etiketi"),
+         .altBaslik = altBaslik,
+         .eylemler = {yenileDugmesi},
+         .sekmeler = {sekme("oto", QStringLiteral("Otomatik Yazdırma"), "/kargo-etiket", 0xf013),
+                      sekme("elle", QStringLiteral("Elle Yazdır"), "/kargo-etiket/elle", 0xf02a),
+                      sekme("sablon", QStringLiteral("Etiket Şablonu"), "/kargo-etiket/sablon", 0xf5fd)},
+         .seciliAnahtar = secili,
+         .sekmeSecildi = modulSekmesineGit(oturum)},
+        ust);
+}
+
+QCoro::Task<> keSayiyaYaz(QCoro::Task<qint64> is, std::shared_ptr<std::optional<qint64>> sayi) {
+    *sayi = co_await std::move(is);
+}
+
+QCoro::Task<> keBayrakla(QCoro::Task<> is, std::shared_ptr<bool> oldu) {
+    co_await std::move(is);
+    *oldu = true;
+}
+
+} // namespace tarvix
