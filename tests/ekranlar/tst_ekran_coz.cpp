@@ -244,8 +244,8 @@ void TstEkranCoz::tablo_data() {
                                    << "geriBildirimEkraniUret" << yok;
     QTest::newRow("teklif") << "/teklif/duzenle?id=3"
                             << "teklifEkraniUret" << QStringList{"id=3"};
-    QTest::newRow("teklifler") << "/teklifler/"
-                               << "teklifEkraniUret" << yok;
+    QTest::newRow("teklif şablonları") << "/teklif/sablonlar/"
+                                       << "teklifEkraniUret" << yok;
 
     // The further table.
     QTest::newRow("yapay zeka") << "/ayarlar/yapay-zeka"

@@ -27,6 +27,9 @@ struct TeklifDetay;
 struct TeklifDurumSonucu;
 struct TeklifKalemSonucu;
 struct TeklifKontrol;
+struct TeklifListe;
+struct TeklifRevizyon;
+struct TeklifSorgusu;
 struct TeklifSihirbazVerisi;
 struct TeklifYeniBelge;
 
@@ -89,6 +92,9 @@ public:
     QCoro::Task<TeklifDetay> detay(qint64 id);
     QCoro::Task<TeklifSihirbazVerisi> sihirbaz(qint64 cariId);
     QCoro::Task<QList<TeklifCariAdayi>> cariAra(QString q);
+    // One page of the list (GET "/teklif/belgeler") and a quote's revision chain (liste/).
+    QCoro::Task<TeklifListe> liste(TeklifSorgusu sorgu);
+    QCoro::Task<QList<TeklifRevizyon>> revizyonlar(qint64 id);
 
     // Keyed creations: an accepted answer without the new document is the uncertain failure, so a
     // repeat under the same key stays safe.

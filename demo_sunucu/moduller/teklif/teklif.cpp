@@ -347,6 +347,14 @@ void kaydet(DemoSunucu &s) {
     const Baglam b{&s, d};
     s.teklifKoy(std::make_shared<CariTeklifleri>(b));
 
+    s.yol("GET", "/teklif/belgeler", rota(b, "quotes.view", [b](Durum &d, const DemoIstek &i) {
+              return zarfBasari(listeSayfasi(
+                  d, i.sorgu, b.sunucu->veri().belge(QStringLiteral("kullanicilar")), izinler(i)));
+          }));
+    s.yol("GET", "/teklif/belgeler/:id/revizyonlar", rota(b, "quotes.view", [](Durum &d, const DemoIstek &i) {
+              const Json zincir = revizyonZinciri(d, tam(i.parametre(QStringLiteral("id"))));
+              return zincir.is_null() ? bulunamadi() : zarfBasari(zincir);
+          }));
     s.yol("GET", "/teklif/belgeler/:id", rota(b, "quotes.view", [](Durum &d, const DemoIstek &i) {
               const Json *belge = belgeBul(d, tam(i.parametre(QStringLiteral("id"))));
               return belge ? zarfBasari(detay(d, *belge, i)) : bulunamadi();
