@@ -349,7 +349,8 @@ void TstEkranCoz::masaustuEkrani_data() {
     // desktop path, the other only the web panel has.
     QTest::newRow("fatura onay kutusu") << "/fatura-onaylarim?sekme=bekleyen" << true << int(RotaTuru::ekran);
     QTest::newRow("fatura listesi") << "/faturalar/giden?cari_id=3" << true << int(RotaTuru::ekran);
-    QTest::newRow("yeni teklif") << "/teklif/yeni?cari_id=3" << false << int(RotaTuru::hazirlanan);
+    QTest::newRow("yeni teklif") << "/teklif/yeni?cari_id=3" << true << int(RotaTuru::ekran);
+    QTest::newRow("teklif editörü") << "/teklif/duzenle?id=3" << false << int(RotaTuru::hazirlanan);
     QTest::newRow("kafe qr ayarları") << "/zelpa-kafem/qr-ayarlar" << true << int(RotaTuru::ekran);
     QTest::newRow("kafe raporları") << "/zelpa-kafem/raporlar" << true << int(RotaTuru::ekran);
     QTest::newRow("cari detay") << "/musteriler/detay?id=3&sekme=ekstre" << true << int(RotaTuru::ekran);

@@ -4,6 +4,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/ekranlar/teklif/liste/teklif_liste_ekrani.h"
+#include "app/ekranlar/teklif/sihirbaz/teklif_sihirbazi.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_yazi.h"
@@ -42,6 +43,12 @@ EkranKurucu teklifEkraniUret(const RotaParcalari &rota) {
         const TeklifSorgusu sorgu = TeklifSorgusu::rotadan(rota.sorgu);
         return {[sorgu](Kapsayici &k, QWidget *ust) -> QWidget * {
             return new TeklifListeEkrani(k, sorgu, ust);
+        }};
+    }
+    if (yol == u"/teklif/yeni") {
+        const qint64 cariId = sorguSayisi(rota.sorgu, QStringLiteral("cari_id"), 0);
+        return {[cariId](Kapsayici &k, QWidget *ust) -> QWidget * {
+            return new TeklifYeniEkrani(k, cariId, ust);
         }};
     }
     if (yol == u"/teklif/duzenle" || yol == u"/teklif/goster" || yol == u"/teklif/gonder" ||

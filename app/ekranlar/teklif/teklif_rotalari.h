@@ -9,10 +9,10 @@ namespace tarvix {
 class Kapsayici;
 
 // The quote module's route factory: every route under "/teklif" and "/teklifler", trailing "/"
-// removed, ids read as whole numbers. It answers the list, the studio bridge and the invalid-link
-// screen of a document route without a usable id; for the paths whose screens are not written
-// yet (the editor, sending, the new-quote page, the contract and definition screens) it answers
-// nothing, so the resolver's quote placeholder keeps them.
+// removed, ids read as whole numbers. It answers the list, the new-quote page, the studio bridge
+// and the invalid-link screen of a document route without a usable id; for the paths whose
+// screens are not written yet (the editor, sending, the contract and definition screens) it
+// answers nothing, so the resolver's quote placeholder keeps them.
 EkranKurucu teklifEkraniUret(const RotaParcalari &rota);
 
 // The path of a route as the factory compares it: every trailing "/" removed.

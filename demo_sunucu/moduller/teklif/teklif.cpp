@@ -422,9 +422,15 @@ void kaydet(DemoSunucu &s) {
                              {"banner_id", 51}};
                   for (const char *alan :
                        {"belge_turu", "baslik", "giris", "para_birimi", "kisi_id", "adres_id", "odeme_plani",
-                        "teslim_sekli", "gecerlilik", "ticari_kosul"})
+                        "teslim_sekli", "gecerlilik", "ticari_kosul", "ic_not"})
                       if (!i.alan(alan).is_null())
                           model[alan] = i.alan(alan);
+                  // The wizard's names of the same fields.
+                  for (const auto &[wizard, alan] :
+                       {std::pair{"teklif_baslik", "baslik"}, std::pair{"cari_kisi_id", "kisi_id"},
+                        std::pair{"cari_adres_id", "adres_id"}})
+                      if (!i.alan(wizard).is_null())
+                          model[alan] = i.alan(wizard);
                   return yeniBelge(d, model, i);
               });
           }));

@@ -7,6 +7,8 @@
 #include "app/ekranlar/secili_rota.h"
 #include "app/ekranlar/teklif/liste/teklif_zincir_paneli.h"
 #include "app/ekranlar/teklif/liste/tkl_metin_penceresi.h"
+#include "app/ekranlar/teklif/sihirbaz/teklif_sihirbazi.h"
+#include "app/ekranlar/teklif/tkl_cari_arama.h"
 #include "app/ekranlar/teklif/teklif_hata.h"
 #include "app/ekranlar/teklif/teklif_modul_basligi.h"
 #include "app/ekranlar/teklif/tkl_okuyucular.h"
@@ -113,6 +115,8 @@ TeklifListeEkrani::TeklifListeEkrani(Kapsayici &oturum, TeklifSorgusu sorgu, QWi
     connect(denetleyici_, &SayfaliListeTemeli::aramaMetni, this, [this](const QString &m) {
         if (arama_)
             arama_->setMetin(m);
+        if (cari_ && m.isEmpty())
+            cari_->setMetin(QString());
     });
     yenile();
 }
@@ -203,6 +207,24 @@ void TeklifListeEkrani::suzgecleriKur() {
     arama_->setObjectName(QStringLiteral("teklif-arama"));
     arama_->setFixedWidth(250);
     dizi->addWidget(arama_);
+    cari_ = new TklCariArama(oturum_,
+                             {.metin = d->sorgu().cariAd,
+                              .ipucu = QStringLiteral("Cari süz…"),
+                              .secildi =
+                                  [this, d](const TeklifCariAdayi &c) {
+                                      cari_->setMetin(c.ad);
+                                      d->filtrele(d->sorgu().kopya({.cariId = c.cariId, .cariAd = c.ad}));
+                                  },
+                              .degisti =
+                                  [d](const QString &m) {
+                                      // Emptied: the customer filter goes; typing alone filters nothing.
+                                      if (m.trimmed().isEmpty() && d->sorgu().cariId > 0)
+                                          d->filtrele(d->sorgu().kopya({.cariId = 0, .cariAd = QString()}));
+                                  }},
+                             govde);
+    cari_->setObjectName(QStringLiteral("teklif-cari"));
+    cari_->setFixedWidth(220);
+    dizi->addWidget(cari_);
     hazirlayanYeri_ = new QWidget(govde);
     auto *hy = new QHBoxLayout(hazirlayanYeri_);
     hy->setContentsMargins(0, 0, 0, 0);
@@ -654,7 +676,7 @@ void TeklifListeEkrani::baglanti(QString yol) {
 }
 
 void TeklifListeEkrani::yeni() {
-    ekranaGit(oturum_, QStringLiteral("/teklif/yeni"));
+    tklSihirbazAc(this, oturum_);
 }
 
 } // namespace tarvix

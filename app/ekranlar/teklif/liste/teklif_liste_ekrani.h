@@ -15,6 +15,7 @@ class DpxListeKarti;
 class DpxSekmeSeridi;
 class Kapsayici;
 class TeklifZincirPaneli;
+class TklCariArama;
 class TklTarihAlani;
 template <class T> class DpxMiniSecim;
 template <class T> class DpxSecici;
@@ -70,6 +71,7 @@ private:
     QWidget *copEtiketi_ = nullptr;
     DpxSekmeSeridi *durumlar_ = nullptr;
     DpxGirdi *arama_ = nullptr;
+    TklCariArama *cari_ = nullptr;
     QWidget *hazirlayanYeri_ = nullptr;
     DpxSecici<qint64> *hazirlayan_ = nullptr;
     TklTarihAlani *bas_ = nullptr;
