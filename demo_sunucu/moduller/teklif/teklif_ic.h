@@ -50,6 +50,8 @@ Json kalemSunumu(const Json &kalem);
 // GET "/teklif/belgeler": one page of the documents the query finds, newest first, with the
 // counts per status (the status filter aside), the preparers and the rights given.
 Json listeSayfasi(Durum &d, const QUrlQuery &sorgu, const Json &kullanicilar, Json izinler);
+// GET "/teklif/belgeler/:id/pdf": the quote drawn as a PDF.
+QByteArray pdfCiz(Durum &d, const Json &belge);
 // GET "/teklif/belgeler/:id/revizyonlar": every revision of the document's quote, oldest first.
 Json revizyonZinciri(Durum &d, qint64 id);
 

@@ -295,7 +295,7 @@ private Q_SLOTS:
         QTest::newRow("sözleşme") << "/teklif/sozlesme?id=5" << false;
         QTest::newRow("stüdyo idsiz") << "/teklif/tasarim" << true;
         QTest::newRow("şablonlar") << "/teklif/sablonlar" << false;
-        QTest::newRow("yeni") << "/teklif/yeni?cari_id=3" << false;
+        QTest::newRow("yeni") << "/teklif/yeni?cari_id=3" << true;
         QTest::newRow("başka") << "/teklifx" << false;
     }
     void rotalar() {

@@ -54,6 +54,7 @@ struct Kayit : TeklifListeSorulari {
     void web(QString yol) override { olaylar << QStringLiteral("web:") + yol; }
     void baglanti(QString yol) override { olaylar << QStringLiteral("baglanti:") + yol; }
     void yeni() override { olaylar << QStringLiteral("yeni"); }
+    void pdf(const TeklifSatiri &s) override { olaylar << QStringLiteral("pdf:%1").arg(s.id); }
 };
 
 bool sayfaGeldi(TeklifListeDenetleyici &d) {

@@ -394,7 +394,7 @@ QCoro::Task<> TeklifListeDenetleyici::eylem(TeklifSatiri satir, QString anahtar)
     } else if (anahtar == u"studyo") {
         sorular_->web(QStringLiteral("/teklif/tasarim?id=") + id(satir));
     } else if (anahtar == u"pdf") {
-        sorular_->web(QStringLiteral("/teklif/onizleme?id=") + id(satir));
+        sorular_->pdf(satir);
     } else if (anahtar == u"fatura") {
         sorular_->baglanti(QStringLiteral("/faturalar/olustur?kaynak=teklif&teklif_id=") + id(satir));
     } else if (anahtar == u"fatura_ac") {

@@ -41,6 +41,8 @@ public:
     virtual void web(QString yol) = 0;
     virtual void baglanti(QString yol) = 0;
     virtual void yeni() = 0;
+    // The row's PDF in the PDF box.
+    virtual void pdf(const TeklifSatiri &satir) = 0;
 };
 
 // One entry of a row's action menu.

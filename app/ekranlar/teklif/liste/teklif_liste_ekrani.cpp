@@ -7,6 +7,9 @@
 #include "app/ekranlar/secili_rota.h"
 #include "app/ekranlar/teklif/liste/teklif_zincir_paneli.h"
 #include "app/ekranlar/teklif/liste/tkl_metin_penceresi.h"
+#include "app/ekranlar/teklif/pdf/teklif_pdf_goruntuleyici.h"
+#include "app/ekranlar/teklif/pdf/tkl_pdf.h"
+#include "app/ekranlar/teklif/teklif_istemci.h"
 #include "app/ekranlar/teklif/sihirbaz/teklif_sihirbazi.h"
 #include "app/ekranlar/teklif/tkl_cari_arama.h"
 #include "app/ekranlar/teklif/teklif_hata.h"
@@ -673,6 +676,16 @@ void TeklifListeEkrani::web(QString yol) {
 
 void TeklifListeEkrani::baglanti(QString yol) {
     tklBaglantiAc(oturum_, yol);
+}
+
+void TeklifListeEkrani::pdf(const TeklifSatiri &satir) {
+    TeklifIstemci *istemci = &teklifIstemciProvider(oturum_);
+    const qint64 id = satir.id;
+    std::function<QCoro::Task<QByteArray>()> yukle = [istemci, id] {
+        return istemci->pdf(id);
+    };
+    tklPdfPenceresi(this, oturum_, tklPdfAdi(satir.no, satir.revizyon),
+                    satir.gorunenNo() + QStringLiteral(" — PDF"), std::move(yukle));
 }
 
 void TeklifListeEkrani::yeni() {

@@ -47,6 +47,7 @@ public:
     void web(QString yol) override;
     void baglanti(QString yol) override;
     void yeni() override;
+    void pdf(const TeklifSatiri &satir) override;
 
 protected:
     void showEvent(QShowEvent *olay) override;
