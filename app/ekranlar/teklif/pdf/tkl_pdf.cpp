@@ -31,10 +31,10 @@ bool temizlendi = false;
 } // namespace
 
 QString tklPdfParmakIzi(const QByteArray &bayt) {
-    quint32 h = 0x811C9DC5u;
+    quint32 h = 2166136261u; // the FNV-1a offset basis
     for (const char c : bayt) {
         h ^= quint8(c);
-        h *= 0x01000193u;
+        h *= 16777619u; // the FNV prime
     }
     return taban36(quint64(bayt.size())) + taban36(h);
 }
