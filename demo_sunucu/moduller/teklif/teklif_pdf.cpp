@@ -59,7 +59,8 @@ QByteArray pdfCiz(Durum &d, const Json &belge) {
         if (s == sayfalar - 1) {
             p.setFont(QFont(QStringLiteral("Inter"), 11, QFont::Bold));
             y += 20;
-            for (const auto &[birim, t] : hesapla(kalemler).value("para", Json::object()).items()) {
+            const Json toplamlar = hesapla(kalemler).value("para", Json::object());
+            for (const auto &[birim, t] : toplamlar.items()) {
                 p.drawText(QPointF(360, y), QStringLiteral("Toplam: ") + para(sayi(t, "toplam"), birim));
                 y += 18;
             }

@@ -6,12 +6,15 @@
 #include "app/ekranlar/teklif/liste/teklif_liste_denetleyici.h"
 #include "app/ekranlar/teklif/liste/teklif_liste_ekrani.h"
 #include "app/ekranlar/teklif/liste/teklif_zincir_paneli.h"
+#include "app/ekranlar/teklif/pdf/tkl_pdf.h"
+#include "app/ekranlar/teklif/teklif_hata.h"
 #include "app/ekranlar/teklif/teklif_istemci.h"
 #include "app/ekranlar/teklif/teklif_rotalari.h"
 #include "app/kit/dpx_liste_karti.h"
 #include "app/kit/dpx_tablo.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/destek/yakalanan_hata.h"
 
 #include <QMenu>
 #include <QtTest>
@@ -363,6 +366,20 @@ private Q_SLOTS:
             ekran->denetleyici()->sorgu().kopya({.q = QStringLiteral("böyle bir şey yok")}));
         QVERIFY(QTest::qWaitFor([&] { return ekran->kart()->hal() == DpxListeKarti::Hal::bos; }, 5000));
         QVERIFY(ekran->findChild<QWidget *>(QStringLiteral("teklif-bos")));
+    }
+
+    // The stand-in draws the quote, 25 lines a page; the old server answers an HTML 404.
+    void pdf() {
+        DemoOturumu o(DemoOturumu::ogleAyarlari());
+        QVERIFY(o.kur(kSahip));
+        TeklifIstemci &c = teklifIstemciProvider(*o.oturum);
+        const QByteArray bayt = bekle(c.pdf(7001));
+        QVERIFY(bayt.startsWith("%PDF"));
+        QVERIFY(tklPdfSayfaSayisi(bayt) >= 1);
+        Json ac{{"eski_sunucu", true}};
+        bekle(c.yaz(QStringLiteral("/_demo/teklif"), ac));
+        const auto h = istisna<TeklifHata>(bekle(hatasi(c.pdf(7001))));
+        QVERIFY(h && h->sunucudaYok());
     }
 
     void gecersizBelge() {

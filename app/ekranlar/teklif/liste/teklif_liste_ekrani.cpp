@@ -23,6 +23,7 @@
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_liste_karti.h"
+#include "app/kit/dpx_menu_ogesi.h"
 #include "app/kit/dpx_mini_secim.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_sekme_seridi.h"
@@ -281,9 +282,15 @@ void TeklifListeEkrani::suzgecleriKur() {
     sp.setRetainSizeWhenHidden(true);
     temizle_->setSizePolicy(sp);
     dizi->addWidget(temizle_);
-    auto *kart = new DpxKart(govde);
-    kart->setObjectName(QStringLiteral("teklif-suzgecler"));
-    ustuneEkle(kart);
+    // Drawn as the kit's card by a style sheet: a DpxKart keeps its body's first height, which
+    // would cut off the items that wrap onto a second line.
+    govde->setObjectName(QStringLiteral("teklif-suzgecler"));
+    govde->setAttribute(Qt::WA_StyledBackground);
+    govde->setStyleSheet(
+        QStringLiteral("#teklif-suzgecler { background: %1; border: 1px solid %2; border-radius: %3px; }")
+            .arg(Tema::stilRengi(Tema::Palet::beyaz), Tema::stilRengi(Tema::Palet::gri200))
+            .arg(DpxKart::kKose));
+    ustuneEkle(govde);
 }
 
 void TeklifListeEkrani::suzgecleriGoster() {
@@ -549,17 +556,13 @@ QMenu *TeklifListeEkrani::durumMenusu(int satir) {
     tklMenuBasligi(m);
     for (const TeklifDurumSecenegi &o :
          TeklifListeDenetleyici::durumSecenekleri(denetleyici_->satirlar()[satir], denetleyici_->izinler())) {
-        QAction *a = tklMenuOgesi(m, o.kod, Ikon{0xf111}, o.etiket);
-        a->setIcon(QIcon());
-        QPixmap nokta(8, 8);
-        nokta.fill(Qt::transparent);
-        QPainter p(&nokta);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor::fromRgba(tklDurumRengi(o.kod)));
-        p.drawEllipse(QRectF(0, 0, 8, 8));
-        p.end();
-        a->setIcon(QIcon(nokta));
+        // A dot in the status's colour before its label.
+        dpxMenuOgesiEkle(m, {.etiket = o.etiket,
+                             .simge = Ikon{0xf111},
+                             .renk = QColor::fromRgba(Tema::Palet::gri700),
+                             .veri = o.kod,
+                             .simgeRengi = QColor::fromRgba(tklDurumRengi(o.kod)),
+                             .yukseklik = 34});
     }
     return m;
 }
@@ -570,6 +573,7 @@ void TeklifListeEkrani::zinciriGoster() {
         if (zincir_) {
             zincir_->hide();
             zincir_->deleteLater();
+            kok()->setContentsMargins(kokKenari_);
         }
         zincirId_ = 0;
         return;
@@ -597,7 +601,10 @@ void TeklifListeEkrani::zinciriGoster() {
         },
         this);
     kok()->addWidget(zincir_);
-    kok()->setContentsMargins(0, 0, 18, 18);
+    if (kokKenari_.isNull())
+        kokKenari_ = kok()->contentsMargins();
+    kok()->setContentsMargins(kokKenari_.left(), kokKenari_.top() + 18, kokKenari_.right() + 18,
+                              kokKenari_.bottom() + 18);
     zincirGenisligi();
     zincir_->show();
 }

@@ -3,6 +3,7 @@
 #include "app/ekranlar/teklif/liste/teklif_liste_denetleyici.h"
 #include "app/kit/dpx_liste_ekrani.h"
 
+#include <QMargins>
 #include <QPointer>
 
 class QMenu;
@@ -82,6 +83,7 @@ private:
     DpxListeKarti *kart_ = nullptr;
     QPointer<TeklifZincirPaneli> zincir_;
     qint64 zincirId_ = 0;
+    QMargins kokKenari_;
     QList<QMenu *> acikMenuler_;
 };
 

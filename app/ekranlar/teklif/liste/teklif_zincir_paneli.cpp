@@ -176,7 +176,9 @@ void TeklifZincirPaneli::yenile() {
                 dizi->addWidget(kart(r));
             dizi->addStretch(1);
             kaydirma->setWidget(liste);
+            kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
             kaydirma->viewport()->setAutoFillBackground(false);
+            liste->setStyleSheet(QStringLiteral("background: transparent;"));
             yeni = kaydirma;
         }
     } else if (d.hata && !d.yukleniyor) {
