@@ -519,8 +519,8 @@ void TstEkranCoz::yerTutucuGorunumu_data() {
         << "Pazaryeri Giderleri"
         << "Muhasebe & Finans" << QStringList{"PazarGiderEkrani", "baslangic", "2024-01-01"};
     // A module path the built-in menu does not name: the route is its caption.
-    QTest::newRow("modül fabrikası") << "/teklifler?limit=25&tip=alis"
-                                     << "/teklifler?limit=25&tip=alis"
+    QTest::newRow("modül fabrikası") << "/teklif/duzenle?id=3&limit=25&tip=alis"
+                                     << "/teklif/duzenle?id=3&limit=25&tip=alis"
                                      << "" << QStringList{"teklifEkraniUret", "limit", "25", "alis"};
     QTest::newRow("ekranı olmayan yol") << "/depo/raf?id=3"
                                         << "/depo/raf?id=3"

@@ -21,11 +21,13 @@
 
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -148,6 +150,7 @@ TeklifSihirbazi::TeklifSihirbazi(Kapsayici &oturum, Ayar ayar, QWidget *ust)
 
     // Body.
     auto *kaydirma = new QScrollArea(this);
+    kaydirma_ = kaydirma;
     kaydirma->setFrameShape(QFrame::NoFrame);
     kaydirma->setWidgetResizable(true);
     kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -399,6 +402,12 @@ void TeklifSihirbazi::yenile() {
         auto *u = new TklUyari({.mesaj = tklHataMetni(h), .son = panel, .hata = !d.belirsiz()}, hataYeri_);
         u->setObjectName(QStringLiteral("sihirbaz-hata"));
         hataDizisi_->addWidget(u);
+        // The notice is brought into view: it says why only "Tekrar dene" is offered.
+        QPointer<QWidget> up = u;
+        QTimer::singleShot(0, this, [this, up] {
+            if (up)
+                kaydirma_->ensureWidgetVisible(up);
+        });
     }
 
     olustur_->setEtiket(d.olusturuluyor() ? QStringLiteral("Oluşturuluyor…")
@@ -420,6 +429,18 @@ QCoro::Task<> TeklifSihirbazi::olustur() {
                 {.alt = belge->no});
     if (ayar_.olusturuldu)
         ayar_.olusturuldu(*belge);
+}
+
+void TeklifSihirbazi::showEvent(QShowEvent *olay) {
+    QWidget::showEvent(olay);
+    // The customer is what the user starts with.
+    if (!denetleyici_->cari()) {
+        QPointer<TklCariArama> a = arama_;
+        QTimer::singleShot(0, this, [a] {
+            if (a)
+                a->girdi()->alan()->setFocus(Qt::OtherFocusReason);
+        });
+    }
 }
 
 void TeklifSihirbazi::keyPressEvent(QKeyEvent *olay) {
@@ -445,7 +466,9 @@ QCoro::Task<> tklSihirbazAc(QWidget *baglam, Kapsayici &oturum) {
                             .arg(Tema::stilRengi(Tema::Palet::beyaz)));
     kutu->setMaximumWidth(720);
     kutu->setMinimumWidth(560);
-    kutu->setMinimumHeight(520);
+    // As tall as the window allows, so the contacts, addresses and a notice fit without scrolling.
+    const int pencere = baglam && baglam->window() ? baglam->window()->height() : 760;
+    kutu->setFixedHeight(std::clamp(pencere - 48, 420, 760));
     auto *dizi = new QVBoxLayout(kutu);
     dizi->setContentsMargins(0, 0, 0, 0);
     QPointer<QFrame> k = kutu;

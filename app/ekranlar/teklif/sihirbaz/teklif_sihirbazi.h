@@ -9,6 +9,7 @@
 #include <functional>
 
 class QLabel;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace tarvix {
@@ -40,6 +41,7 @@ public:
     QCoro::Task<> olustur();
 
 protected:
+    void showEvent(QShowEvent *olay) override;
     void keyPressEvent(QKeyEvent *olay) override;
 
 private:
@@ -50,6 +52,7 @@ private:
     Ayar ayar_;
     TeklifSihirbazDenetleyici *denetleyici_;
     TklCariArama *arama_;
+    QScrollArea *kaydirma_;
     QWidget *kartYeri_;
     QVBoxLayout *kartDizisi_;
     QWidget *kartIcerik_ = nullptr;
