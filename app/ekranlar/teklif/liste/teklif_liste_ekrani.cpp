@@ -512,6 +512,8 @@ void TeklifListeEkrani::satirlariGoster() {
         if (d.mesgul(s.id))
             satir.append(DpxHucre::parca(
                 simgeParcasi(Ikon{0xf110}, Tema::birincil, 13, {}, QStringLiteral("İşleniyor…"))));
+        else if (TeklifListeDenetleyici::menu(s, iz).isEmpty())
+            satir.append(DpxHucre()); // a trashed row without the delete right offers nothing
         else
             satir.append(DpxHucre::parca(simgeParcasi(
                 Ikon{0xf142}, Tema::Palet::gri500, 13,
