@@ -109,6 +109,8 @@ TeklifStudyoKoprusu::TeklifStudyoKoprusu(Kapsayici &oturum, qint64 id, QWidget *
     metin->setWordWrap(true);
     metin->setAlignment(Qt::AlignCenter);
     metin->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri600)));
+    // The card's width is fixed: the wrapped text's height is known from it.
+    metin->setMinimumHeight(metin->heightForWidth(460 - 56));
     ic->addWidget(metin);
     auto *dugmeler = new QHBoxLayout;
     dugmeler->addStretch(1);
@@ -135,7 +137,15 @@ TeklifStudyoKoprusu::TeklifStudyoKoprusu(Kapsayici &oturum, qint64 id, QWidget *
     dugmeler->addWidget(ac);
     dugmeler->addStretch(1);
     ic->addLayout(dugmeler);
-    auto *kart = new DpxKart(govde);
+    // Drawn as the kit's card by a style sheet: a DpxKart keeps its body's first height, which
+    // cuts the wrapped text off.
+    govde->setObjectName(QStringLiteral("teklif-studyo-karti"));
+    govde->setAttribute(Qt::WA_StyledBackground);
+    govde->setStyleSheet(
+        QStringLiteral("#teklif-studyo-karti { background: %1; border: 1px solid %2; border-radius: %3px; }")
+            .arg(Tema::stilRengi(Tema::Palet::beyaz), Tema::stilRengi(Tema::Palet::gri200))
+            .arg(DpxKart::kKose));
+    QWidget *kart = govde;
     kart->setFixedWidth(460);
     auto *dizi = new QVBoxLayout(this);
     dizi->addStretch(1);

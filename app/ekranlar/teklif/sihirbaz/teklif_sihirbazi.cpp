@@ -215,6 +215,11 @@ TeklifSihirbazi::TeklifSihirbazi(Kapsayici &oturum, Ayar ayar, QWidget *ust)
     g->addWidget(hataYeri_);
     g->addStretch(1);
     kaydirma->setWidget(govde);
+    // The body scrolls on the box's own white, like its header and footer.
+    kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    kaydirma->viewport()->setAutoFillBackground(false);
+    govde->setObjectName(QStringLiteral("sihirbaz-govde"));
+    govde->setStyleSheet(QStringLiteral("#sihirbaz-govde { background: transparent; }"));
     dizi->addWidget(kaydirma, 1);
 
     // Footer.
