@@ -224,8 +224,8 @@ void TstEkranCoz::tablo_data() {
                                    << "geriBildirimEkraniUret" << yok;
     QTest::newRow("teklif") << "/teklif/duzenle?id=3"
                             << "teklifEkraniUret" << QStringList{"id=3"};
-    QTest::newRow("teklifler") << "/teklifler/"
-                               << "teklifEkraniUret" << yok;
+    QTest::newRow("teklif şablonları") << "/teklif/sablonlar/"
+                                       << "teklifEkraniUret" << yok;
 
     // The further table.
     QTest::newRow("yapay zeka") << "/ayarlar/yapay-zeka"
@@ -327,7 +327,8 @@ void TstEkranCoz::masaustuEkrani_data() {
     // desktop path, the other only the web panel has.
     QTest::newRow("fatura onay kutusu") << "/fatura-onaylarim?sekme=bekleyen" << true << int(RotaTuru::ekran);
     QTest::newRow("fatura listesi") << "/faturalar/giden?cari_id=3" << true << int(RotaTuru::ekran);
-    QTest::newRow("yeni teklif") << "/teklif/yeni?cari_id=3" << false << int(RotaTuru::hazirlanan);
+    QTest::newRow("yeni teklif") << "/teklif/yeni?cari_id=3" << true << int(RotaTuru::ekran);
+    QTest::newRow("teklif editörü") << "/teklif/duzenle?id=3" << false << int(RotaTuru::hazirlanan);
     QTest::newRow("kafe qr ayarları") << "/zelpa-kafem/qr-ayarlar" << true << int(RotaTuru::ekran);
     QTest::newRow("kafe raporları") << "/zelpa-kafem/raporlar" << true << int(RotaTuru::ekran);
     QTest::newRow("cari detay") << "/musteriler/detay?id=3&sekme=ekstre" << true << int(RotaTuru::ekran);
@@ -496,8 +497,8 @@ void TstEkranCoz::yerTutucuGorunumu_data() {
         << "Pazaryeri Giderleri"
         << "Muhasebe & Finans" << QStringList{"PazarGiderEkrani", "baslangic", "2024-01-01"};
     // A module path the built-in menu does not name: the route is its caption.
-    QTest::newRow("modül fabrikası") << "/teklifler?limit=25&tip=alis"
-                                     << "/teklifler?limit=25&tip=alis"
+    QTest::newRow("modül fabrikası") << "/teklif/duzenle?id=3&limit=25&tip=alis"
+                                     << "/teklif/duzenle?id=3&limit=25&tip=alis"
                                      << "" << QStringList{"teklifEkraniUret", "limit", "25", "alis"};
     QTest::newRow("ekranı olmayan yol") << "/depo/raf?id=3"
                                         << "/depo/raf?id=3"

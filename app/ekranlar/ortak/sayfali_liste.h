@@ -41,6 +41,8 @@ public:
     // nothing.
     void aramaDegisti(const QString &metin);
     bool aramaBekliyor() const { return arama_.isActive(); }
+    // A list whose module waits another span after the last key (the quotes' 350 ms).
+    void aramaBeklemesiAyarla(std::chrono::milliseconds sure) { arama_.setInterval(sure); }
 
     // The selected row's id: it stays while the pages that come show that row, and goes with the
     // first page that does not.

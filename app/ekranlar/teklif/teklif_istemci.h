@@ -20,6 +20,7 @@
 namespace tarvix {
 
 class HttpClient;
+class HttpIptal;
 class Kapsayici;
 class TeklifGorunum;
 struct TeklifCariAdayi;
@@ -27,6 +28,9 @@ struct TeklifDetay;
 struct TeklifDurumSonucu;
 struct TeklifKalemSonucu;
 struct TeklifKontrol;
+struct TeklifListe;
+struct TeklifRevizyon;
+struct TeklifSorgusu;
 struct TeklifSihirbazVerisi;
 struct TeklifYeniBelge;
 
@@ -89,6 +93,17 @@ public:
     QCoro::Task<TeklifDetay> detay(qint64 id);
     QCoro::Task<TeklifSihirbazVerisi> sihirbaz(qint64 cariId);
     QCoro::Task<QList<TeklifCariAdayi>> cariAra(QString q);
+    // One page of the list (GET "/teklif/belgeler") and a quote's revision chain (liste/).
+    QCoro::Task<TeklifListe> liste(TeklifSorgusu sorgu);
+    QCoro::Task<QList<TeklifRevizyon>> revizyonlar(qint64 id);
+    // A quote's PDF (GET "/teklif/belgeler/{id}/pdf") through pdfGetir (pdf/).
+    QCoro::Task<QByteArray> pdf(qint64 id, std::shared_ptr<HttpIptal> iptal = {});
+    // The PDF at a module path, 60 s to arrive, cancellable: the bytes when the answer is below 400
+    // and begins with "%PDF" after more than four bytes, else the answer's failure (a JSON error
+    // body read as such, a 404 without one the missing route, anything else an invalid answer).
+    QCoro::Task<QByteArray> pdfGetir(QString yol, std::shared_ptr<HttpIptal> iptal = {});
+    // An error body that came in place of a PDF: its JSON when it begins with "{", else none.
+    static std::optional<Json> jsonCoz(const QByteArray &bayt);
 
     // Keyed creations: an accepted answer without the new document is the uncertain failure, so a
     // repeat under the same key stays safe.

@@ -1,11 +1,13 @@
 #include "app/ekranlar/modul_kaydi.h"
+#include "app/ekranlar/teklif/teklif_rotalari.h"
 
 namespace tarvix {
 
-// Quotes: for now the client, the records and the cached reads, all per-session services made
-// on first use. The routes still go to the resolver's quote placeholder.
+// Quotes: the list and its small screens answer their routes; the paths whose screens are not
+// written yet still go to the resolver's quote placeholder. The client, the records and the
+// cached reads are per-session services made on first use.
 ModulKaydi teklifKaydi() {
-    return {.ad = QStringLiteral("teklif")};
+    return {.ad = QStringLiteral("teklif"), .rotaFabrikasi = teklifEkraniUret};
 }
 
 } // namespace tarvix

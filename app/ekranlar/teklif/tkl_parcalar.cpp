@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVBoxLayout>
 #include <QWidgetAction>
 
 #include <cmath>
@@ -222,6 +223,47 @@ QAction *tklMenuOgesi(QMenu *menu, const QString &deger, Ikon simge, const QStri
     a->setEnabled(acik);
     return a;
 }
+
+namespace {
+
+QWidget *bolumBasligi(const TklBolum::Ayar &a) {
+    auto *w = new QWidget;
+    auto *d = new QHBoxLayout(w);
+    d->setContentsMargins(14, 12, 14, 8);
+    d->setSpacing(8);
+    auto *sol = new QWidget(w);
+    auto *sd = new QHBoxLayout(sol);
+    sd->setContentsMargins(0, 0, 0, 0);
+    sd->setSpacing(8);
+    sd->addWidget(new IkonEtiketi(a.simge, 13, QColor::fromRgba(Tema::birincil), sol));
+    const QString metin = a.altBaslik.isEmpty() ? a.baslik : a.baslik + QStringLiteral("  ") + a.altBaslik;
+    auto *b = duzEtiket(metin, sol);
+    QFont f = b->font();
+    f.setBold(true);
+    b->setFont(f);
+    b->setMinimumWidth(20);
+    b->setToolTip(metin);
+    sd->addWidget(b, 1);
+    d->addWidget(sol, a.son ? 3 : 1);
+    if (a.son) {
+        a.son->setParent(w);
+        d->addWidget(a.son, 2, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    return w;
+}
+
+QWidget *bolumGovdesi(const TklBolum::Ayar &a) {
+    auto *w = new QWidget;
+    auto *d = new QVBoxLayout(w);
+    d->setContentsMargins(a.bosluk.left(), a.bosluk.top(), a.bosluk.right(), a.bosluk.bottom() + 14);
+    if (a.govde)
+        d->addWidget(a.govde);
+    return w;
+}
+
+} // namespace
+
+TklBolum::TklBolum(Ayar ayar, QWidget *ust) : DpxKart(bolumBasligi(ayar), bolumGovdesi(ayar), {}, ust) {}
 
 QAction *tklMenuBasligi(QMenu *menu) {
     auto *e = duzEtiket(buyukHarf(QStringLiteral("Durumu değiştir")), nullptr);

@@ -5,6 +5,7 @@
 // plain text.
 
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_kart.h"
 #include "app/kit/ikon.h"
 
 #include <QAbstractButton>
@@ -116,6 +117,23 @@ public:
 // and not choosable when closed.
 QAction *tklMenuOgesi(QMenu *menu, const QString &deger, Ikon simge, const QString &metin, bool acik = true,
                       bool tehlike = false);
+// A section of a quote page: a card whose header holds the blue icon, the title and, after two
+// blanks, the grey subtitle on one line; a trailing element (a link, a picker) takes two parts of
+// the width to the title's three. The body follows inside its room, 14 free below it.
+class TklBolum : public DpxKart {
+    Q_OBJECT
+public:
+    struct Ayar {
+        Ikon simge{};
+        QString baslik{};
+        QString altBaslik{};
+        QWidget *son = nullptr;   // taken over
+        QWidget *govde = nullptr; // taken over
+        QMargins bosluk{14, 4, 14, 0};
+    };
+    explicit TklBolum(Ayar ayar, QWidget *ust = nullptr);
+};
+
 // The disabled heading "DURUMU DEĞİŞTİR" over a status menu's choices, 28 high.
 QAction *tklMenuBasligi(QMenu *menu);
 

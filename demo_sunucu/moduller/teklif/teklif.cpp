@@ -6,7 +6,9 @@
 // A sent quote answers edits with 409 {"kilit": true}; a quote awaiting approval refuses a status
 // past approval with 409 "onay_bekliyor". Other writes with "X-Istek-Kimligi" are carried out
 // once per id. POST "/_demo/teklif" {"eski_sunucu": true} makes every quote path an HTML 404, as
-// on a server without the module (so does "--teklif-eski-sunucu"); "--teklif-sayisi" and
+// on a server without the module (so does "--teklif-eski-sunucu"); the list with its counts,
+// preparers and rights, a quote's revision chain and its PDF (drawn here, 25 lines a page) are
+// read here too; "--teklif-sayisi" and
 // "--teklif-kalem" size the generated data for the benchmarks.
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
@@ -347,6 +349,18 @@ void kaydet(DemoSunucu &s) {
     const Baglam b{&s, d};
     s.teklifKoy(std::make_shared<CariTeklifleri>(b));
 
+    s.yol("GET", "/teklif/belgeler", rota(b, "quotes.view", [b](Durum &d, const DemoIstek &i) {
+              return zarfBasari(listeSayfasi(
+                  d, i.sorgu, b.sunucu->veri().belge(QStringLiteral("kullanicilar")), izinler(i)));
+          }));
+    s.yol("GET", "/teklif/belgeler/:id/pdf", rota(b, "quotes.view", [](Durum &d, const DemoIstek &i) {
+              const Json *belge = belgeBul(d, tam(i.parametre(QStringLiteral("id"))));
+              return belge ? DemoYanit::ham(pdfCiz(d, *belge), "application/pdf") : bulunamadi();
+          }));
+    s.yol("GET", "/teklif/belgeler/:id/revizyonlar", rota(b, "quotes.view", [](Durum &d, const DemoIstek &i) {
+              const Json zincir = revizyonZinciri(d, tam(i.parametre(QStringLiteral("id"))));
+              return zincir.is_null() ? bulunamadi() : zarfBasari(zincir);
+          }));
     s.yol("GET", "/teklif/belgeler/:id", rota(b, "quotes.view", [](Durum &d, const DemoIstek &i) {
               const Json *belge = belgeBul(d, tam(i.parametre(QStringLiteral("id"))));
               return belge ? zarfBasari(detay(d, *belge, i)) : bulunamadi();
@@ -414,9 +428,15 @@ void kaydet(DemoSunucu &s) {
                              {"banner_id", 51}};
                   for (const char *alan :
                        {"belge_turu", "baslik", "giris", "para_birimi", "kisi_id", "adres_id", "odeme_plani",
-                        "teslim_sekli", "gecerlilik", "ticari_kosul"})
+                        "teslim_sekli", "gecerlilik", "ticari_kosul", "ic_not"})
                       if (!i.alan(alan).is_null())
                           model[alan] = i.alan(alan);
+                  // The wizard's names of the same fields.
+                  for (const auto &[wizard, alan] :
+                       {std::pair{"teklif_baslik", "baslik"}, std::pair{"cari_kisi_id", "kisi_id"},
+                        std::pair{"cari_adres_id", "adres_id"}})
+                      if (!i.alan(wizard).is_null())
+                          model[alan] = i.alan(wizard);
                   return yeniBelge(d, model, i);
               });
           }));

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QUrlQuery>
 
 #include <map>
 #include <set>
@@ -46,5 +47,12 @@ Json yeniKalem(Durum &d, qint64 belgeId, const Json &govde);
 Json hesapla(const std::vector<Json> &kalemler);
 // The line as the detail sends it, with its calculation and profit.
 Json kalemSunumu(const Json &kalem);
+// GET "/teklif/belgeler": one page of the documents the query finds, newest first, with the
+// counts per status (the status filter aside), the preparers and the rights given.
+Json listeSayfasi(Durum &d, const QUrlQuery &sorgu, const Json &kullanicilar, Json izinler);
+// GET "/teklif/belgeler/:id/pdf": the quote drawn as a PDF.
+QByteArray pdfCiz(Durum &d, const Json &belge);
+// GET "/teklif/belgeler/:id/revizyonlar": every revision of the document's quote, oldest first.
+Json revizyonZinciri(Durum &d, qint64 id);
 
 } // namespace tarvix::demo::teklif

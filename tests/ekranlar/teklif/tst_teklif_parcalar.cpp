@@ -82,6 +82,26 @@ private Q_SLOTS:
         QVERIFY(!a->isEnabled());
         QCOMPARE(a->data().toString(), QStringLiteral("sil"));
     }
+
+    // A section card: the title with its subtitle on one plain line, the trailing element and the
+    // body inside.
+    void bolum() {
+        auto *son = new QLabel(QStringLiteral("Değiştir"));
+        auto *govde = new QLabel(QStringLiteral("gövde"));
+        TklBolum b({.simge = Ikon{0xf1ad},
+                    .baslik = QStringLiteral("Künye"),
+                    .altBaslik = QStringLiteral("<i>Şahin</i>"),
+                    .son = son,
+                    .govde = govde});
+        QVERIFY(b.isAncestorOf(son) && b.isAncestorOf(govde));
+        bool bulundu = false;
+        for (QLabel *l : b.findChildren<QLabel *>())
+            if (l->text() == u"Künye  <i>Şahin</i>") {
+                bulundu = true;
+                QCOMPARE(l->textFormat(), Qt::PlainText);
+            }
+        QVERIFY(bulundu);
+    }
 };
 
 } // namespace tst_teklif_parcalar

@@ -1,0 +1,96 @@
+#include "app/ekranlar/teklif/liste/tkl_metin_penceresi.h"
+
+#include "app/core/tema.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_yazi.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+// The text window: the frame with its title and confirm button over a body the caller built; the
+// text is read from metin when confirmed.
+QCoro::Task<std::optional<QString>> metinPenceresi(QWidget *baglam, QString baslik, QString onay,
+                                                   qreal genislik, QWidget *govde,
+                                                   std::function<QString()> metin, QWidget *odak) {
+    DpxPencere::Ayar ayar;
+    ayar.baslik = baslik;
+    ayar.govde = govde;
+    ayar.enFazlaGenislik = genislik;
+    ayar.birincilEtiket = onay;
+    QPointer<QWidget> g = govde;
+    ayar.birincilEylem = [g, metin] {
+        if (g)
+            dpxDiyalogKapat(g, metin().trimmed());
+    };
+    auto *pencere = new DpxPencere(std::move(ayar));
+    pencere->setObjectName(QStringLiteral("tkl-metin-penceresi"));
+    if (odak)
+        QTimer::singleShot(0, odak, [odak] { odak->setFocus(Qt::OtherFocusReason); });
+    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere);
+    if (!sonuc.isValid())
+        co_return std::nullopt;
+    co_return sonuc.toString();
+}
+
+} // namespace
+
+QCoro::Task<std::optional<QString>> tklDurumNotuSor(QWidget *baglam, QString eski, QString yeni) {
+    auto *govde = new QWidget;
+    auto *dizi = new QVBoxLayout(govde);
+    dizi->setContentsMargins(0, 0, 0, 0);
+    dizi->setSpacing(10);
+    auto *satir = new QWidget(govde);
+    auto *yatay = new QHBoxLayout(satir);
+    yatay->setContentsMargins(0, 0, 0, 0);
+    yatay->setSpacing(0);
+    QLabel *e = dpxDuzEtiket(eski, satir);
+    e->setFont(dpxYazi(13, QFont::Bold));
+    QLabel *ok = dpxDuzEtiket(QStringLiteral("  →  "), satir);
+    QLabel *y = dpxDuzEtiket(yeni, satir);
+    y->setFont(dpxYazi(13, QFont::Bold));
+    y->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::birincil)));
+    yatay->addWidget(e);
+    yatay->addWidget(ok);
+    yatay->addWidget(y);
+    yatay->addStretch(1);
+    dizi->addWidget(satir);
+    QLabel *baslik = dpxDuzEtiket(QStringLiteral("Not (isteğe bağlı)"), govde);
+    baslik->setFont(dpxYazi(12, QFont::DemiBold));
+    dizi->addWidget(baslik);
+    auto *girdi = new DpxGirdi({.ipucu = QStringLiteral("Değişikliğin nedeni…")}, govde);
+    girdi->setObjectName(QStringLiteral("tkl-durum-notu"));
+    dizi->addWidget(girdi);
+    QPointer<DpxGirdi> gp = girdi;
+    std::function<QString()> metin = [gp] {
+        return gp ? gp->metin() : QString();
+    };
+    co_return co_await metinPenceresi(baglam, QStringLiteral("Durum değişikliği"), QStringLiteral("Değiştir"),
+                                      440, govde, std::move(metin), girdi);
+}
+
+QCoro::Task<std::optional<QString>> tklNotPenceresi(QWidget *baglam, QString mevcut, QString baslik) {
+    auto *alan = new QPlainTextEdit;
+    alan->setObjectName(QStringLiteral("tkl-ic-not"));
+    alan->setPlainText(mevcut);
+    alan->setPlaceholderText(QStringLiteral("Yalnız ekibinizin göreceği not…"));
+    const int satir = alan->fontMetrics().lineSpacing();
+    alan->setMinimumHeight(satir * 4 + 16);
+    alan->setMaximumHeight(satir * 8 + 16);
+    QPointer<QPlainTextEdit> ap = alan;
+    std::function<QString()> metin = [ap] {
+        return ap ? ap->toPlainText() : QString();
+    };
+    co_return co_await metinPenceresi(baglam, std::move(baslik), QStringLiteral("Kaydet"), 460, alan,
+                                      std::move(metin), alan);
+}
+
+} // namespace tarvix

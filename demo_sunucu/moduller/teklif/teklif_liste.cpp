@@ -1,0 +1,159 @@
+// The quote list's two reads of the stand-in: a page of the documents and a revision chain.
+#include "demo_sunucu/moduller/teklif/teklif_ic.h"
+
+#include <QDate>
+
+#include <algorithm>
+
+namespace tarvix::demo::teklif {
+
+namespace {
+
+QString katla(const std::string &s) {
+    return QString::fromStdString(s).toCaseFolded();
+}
+
+qint64 sayiOku(const QUrlQuery &q, const char *ad) {
+    bool ok = false;
+    const qint64 v = q.queryItemValue(QString::fromLatin1(ad), QUrl::FullyDecoded).trimmed().toLongLong(&ok);
+    return ok ? v : 0;
+}
+
+QString metin(const QUrlQuery &q, const char *ad) {
+    return q.queryItemValue(QString::fromLatin1(ad), QUrl::FullyDecoded).trimmed();
+}
+
+Json toplamlar(const Durum &d, qint64 id) {
+    const auto it = d.kalemler.find(id);
+    if (it == d.kalemler.end())
+        return Json::object();
+    Json sonuc = Json::object();
+    const Json paralar = hesapla(it->second).value("para", Json::object());
+    for (const auto &[para, t] : paralar.items())
+        sonuc[para] = {
+            {"net", t.value("net", 0.0)}, {"kdv", t.value("kdv", 0.0)}, {"toplam", t.value("toplam", 0.0)}};
+    return sonuc;
+}
+
+bool gonderildi(const std::string &kod) {
+    return kod == "gonderildi" || kod == "goruntulendi" || kod == "revizyon" || kod == "reddedildi";
+}
+
+Json satir(const Durum &d, const Json &b, const QHash<QString, qint64> &kullanicilar) {
+    const qint64 id = b.value("id", 0);
+    const std::string kod = b.value("durum_kod", "hazirlik");
+    Json s{{"id", id},
+           {"revizyon", b.value("revizyon_no", 0)},
+           {"no", b.value("teklif_no", "")},
+           {"baslik", b.value("baslik", "")},
+           {"unvan", b.value("unvan", "")},
+           {"hazirlayan", b.value("hazirlayan", "")},
+           {"hazirlayan_id", kullanicilar.value(QString::fromStdString(b.value("hazirlayan", "")), 0)},
+           {"durum_kod", kod},
+           {"belge_turu", b.value("belge_turu", "urun_teklifi")},
+           {"tarih", b.value("olusturma_tarihi", "").substr(0, 10)},
+           {"gonderim_tarih", gonderildi(kod) ? b.value("guncelleme_tarihi", "") : ""},
+           {"gecerlilik_bitis", b.value("gecerlilik_tarihi", "").substr(0, 10)},
+           {"ic_not", b.value("ic_not", "")},
+           {"kilit", b.value("kilit", false)},
+           {"silindi", b.value("silindi", false)},
+           {"toplamlar", toplamlar(d, id)}};
+    if (b.contains("fatura"))
+        s["fatura"] = b["fatura"];
+    else
+        s["fatura_olustur"] = kod == "kazanildi";
+    return s;
+}
+
+} // namespace
+
+Json listeSayfasi(Durum &d, const QUrlQuery &q, const Json &kullanicilarBelgesi, Json izinler) {
+    QHash<QString, qint64> kullanicilar;
+    for (const Json &k : kullanicilarBelgesi)
+        if (k.is_object())
+            kullanicilar.insert(QString::fromStdString(k.value("name", "")), k.value("id", 0));
+    const bool sozlesme = metin(q, "tur") == u"sozlesme";
+    const QString durum = metin(q, "durum_kod");
+    const QString ara = metin(q, "q").toCaseFolded();
+    const qint64 cari = sayiOku(q, "cari_id");
+    const qint64 hazirlayan = sayiOku(q, "hazirlayan_id");
+    const QString bas = metin(q, "bas"), bit = metin(q, "bit");
+    const bool silinen = metin(q, "silinen") == u"1";
+    int boyut = int(sayiOku(q, "boyut"));
+    if (boyut != 25 && boyut != 100)
+        boyut = 50;
+    const int sayfa = int(std::max<qint64>(1, sayiOku(q, "sayfa")));
+
+    std::vector<const Json *> bulunan;
+    Json sayac = Json::object();
+    Json hazirlayanlar = Json::array();
+    QSet<QString> gorulen;
+    for (const auto &[id, b] : d.belgeler) {
+        if ((b.value("belge_turu", "") == "sozlesme") != sozlesme || b.value("silindi", false) != silinen)
+            continue;
+        const QString ad = QString::fromStdString(b.value("hazirlayan", ""));
+        if (!ad.isEmpty() && !gorulen.contains(ad)) {
+            gorulen.insert(ad);
+            if (const qint64 hid = kullanicilar.value(ad, 0); hid > 0)
+                hazirlayanlar.push_back({{"id", hid}, {"ad", ad.toStdString()}});
+        }
+        if (cari > 0 && b.value("cari_id", 0) != cari)
+            continue;
+        if (hazirlayan > 0 && kullanicilar.value(ad, 0) != hazirlayan)
+            continue;
+        const QString gun = QString::fromStdString(b.value("olusturma_tarihi", "")).left(10);
+        if ((!bas.isEmpty() && gun < bas) || (!bit.isEmpty() && gun > bit))
+            continue;
+        if (!ara.isEmpty() && !katla(b.value("teklif_no", "")).contains(ara) &&
+            !katla(b.value("baslik", "")).contains(ara) && !katla(b.value("unvan", "")).contains(ara))
+            continue;
+        const std::string kod = b.value("durum_kod", "hazirlik");
+        sayac[kod] = sayac.value(kod, 0) + 1;
+        if (!durum.isEmpty() && QString::fromStdString(kod) != durum)
+            continue;
+        bulunan.push_back(&b);
+    }
+    std::stable_sort(bulunan.begin(), bulunan.end(), [](const Json *a, const Json *b) {
+        const std::string ta = a->value("olusturma_tarihi", ""), tb = b->value("olusturma_tarihi", "");
+        return ta != tb ? ta > tb : a->value("id", 0) > b->value("id", 0);
+    });
+    Json items = Json::array();
+    const size_t bas0 = size_t(sayfa - 1) * size_t(boyut);
+    for (size_t i = bas0; i < bulunan.size() && i < bas0 + size_t(boyut); ++i)
+        items.push_back(satir(d, *bulunan[i], kullanicilar));
+    return {{"items", items},
+            {"toplam", bulunan.size()},
+            {"sayfa", sayfa},
+            {"boyut", boyut},
+            {"sayac", sayac},
+            {"hazirlayanlar", hazirlayanlar},
+            {"izinler", std::move(izinler)}};
+}
+
+Json revizyonZinciri(Durum &d, qint64 id) {
+    const auto it = d.belgeler.find(id);
+    if (it == d.belgeler.end())
+        return nullptr;
+    const qint64 kok = it->second.value("kok_id", id);
+    std::vector<const Json *> zincir;
+    for (const auto &[bid, b] : d.belgeler)
+        if (b.value("kok_id", bid) == kok || bid == kok)
+            zincir.push_back(&b);
+    std::stable_sort(zincir.begin(), zincir.end(), [](const Json *a, const Json *b) {
+        return a->value("revizyon_no", 0) < b->value("revizyon_no", 0);
+    });
+    Json l = Json::array();
+    for (const Json *b : zincir)
+        l.push_back({{"id", b->value("id", 0)},
+                     {"revizyon_no", b->value("revizyon_no", 0)},
+                     {"teklif_no", b->value("teklif_no", "")},
+                     {"durum_kod", b->value("durum_kod", "hazirlik")},
+                     {"tarih", b->value("olusturma_tarihi", "")},
+                     {"kilit", b->value("kilit", false)},
+                     {"aktif", b->value("id", 0) == id},
+                     {"silindi", b->value("silindi", false)},
+                     {"toplamlar", toplamlar(d, b->value("id", 0))}});
+    return {{"zincir", l}};
+}
+
+} // namespace tarvix::demo::teklif
