@@ -89,15 +89,18 @@ bool PzmIstemci::kanalGecerli(const QString &kanal) {
     return kKalip.match(kanal).hasMatch();
 }
 
-QString PzmIstemci::yetenekIcin(const QString &yol, bool yazma) {
-    if (yol.startsWith(QStringLiteral("/orders/")) && yol.endsWith(QStringLiteral("/fatura")) && yazma)
-        return QStringLiteral("invoices.create");
-    const bool pazaryeri = yol.contains(QStringLiteral("/soru")) || yol.contains(QStringLiteral("/urun")) ||
-                           yol.contains(QStringLiteral("/kampanya")) ||
-                           yol.endsWith(QStringLiteral("/siparis-kalem")) || yol == kYetenekYolu;
-    if (pazaryeri)
-        return yazma ? QStringLiteral("marketplace.edit") : QStringLiteral("marketplace.view");
-    return yazma ? QStringLiteral("orders.edit") : QStringLiteral("orders.view");
+PzmIstemci::Kimlik::Kimlik() : kimlik_(pzmIstekKimligi()) {}
+
+QString PzmIstemci::Kimlik::icin(const QString &icerik) {
+    if (icerik_ && *icerik_ != icerik)
+        kimlik_ = pzmIstekKimligi();
+    icerik_ = icerik;
+    return kimlik_;
+}
+
+void PzmIstemci::Kimlik::yenile() {
+    kimlik_ = pzmIstekKimligi();
+    icerik_.reset();
 }
 
 const PzmHata &PzmIstemci::_bildir(const QString &yol, const PzmHata &hata) const {

@@ -79,8 +79,20 @@ public:
     // The answer limit of İşleme Al: 60 s + 3 s per order, at most 330 s.
     static std::chrono::seconds islemeAlSuresi(qsizetype adet);
     static bool kanalGecerli(const QString &kanal);
-    // The right a refused request needed, by its path.
-    static QString yetenekIcin(const QString &yol, bool yazma);
+
+    // One request id per content of a window: the same content keeps the id (so the server
+    // recognises a repetition), changed content gets a new one.
+    class Kimlik {
+    public:
+        Kimlik();
+        const QString &kimlik() const { return kimlik_; }
+        QString icin(const QString &icerik);
+        void yenile();
+
+    private:
+        QString kimlik_;
+        std::optional<QString> icerik_;
+    };
 
     // Transport.
     QCoro::Task<Json> _getir(QString yol, Sorgu sorgu = {}) const;

@@ -1,6 +1,7 @@
 #include "app/ekranlar/pazaryeri/pzm_izinler.h"
 
 #include "app/core/tr_okuyucular.h"
+#include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "app/tarvix_shared/features/auth/mobile_user.h"
@@ -47,15 +48,31 @@ std::optional<PzmIzinler> pzmIzinOku(const Json &yanit, const PzmIzinler &temel)
     return PzmIzinler::json(blok, temel);
 }
 
-PzmOturumIzinleri::PzmOturumIzinleri(Kapsayici &kapsayici) {
-    if (!kapsayici.var<AuthNotifier>())
-        return;
-    AuthNotifier &auth = kapsayici.al<AuthNotifier>();
-    const auto oku = [this](const AuthState &s) {
-        ayarla(PzmIzinler::oturumdan(s.user ? &*s.user : nullptr));
+PzmOturumIzinleri::PzmOturumIzinleri(Kapsayici &kapsayici) : kapsayici_(&kapsayici) {
+    if (AuthNotifier *auth = kapsayici.bul<AuthNotifier>())
+        connect(auth, &AuthNotifier::degisti, this, &PzmOturumIzinleri::hesapla);
+    connect(&yetkiReddiProvider(kapsayici), &YetkiReddi::degisti, this, &PzmOturumIzinleri::hesapla);
+    hesapla();
+}
+
+void PzmOturumIzinleri::hesapla() {
+    const AuthNotifier *auth = kapsayici_->bul<AuthNotifier>();
+    const MobileUser *kullanici = auth && auth->state().user ? &*auth->state().user : nullptr;
+    ayarla(reddedilmeden(PzmIzinler::oturumdan(kullanici), yetkiReddiProvider(*kapsayici_).reddedilenler()));
+}
+
+PzmIzinler PzmOturumIzinleri::reddedilmeden(PzmIzinler z, const QSet<QString> &r) {
+    const auto birak = [&r](const char *anahtar, bool &alan) {
+        if (r.contains(QLatin1String(anahtar)))
+            alan = false;
     };
-    oku(auth.state());
-    connect(&auth, &AuthNotifier::degisti, this, oku);
+    birak("marketplace.view", z.goruntule);
+    birak("orders.view", z.siparisGoruntule);
+    birak("orders.edit", z.siparisDuzenle);
+    birak("marketplace.edit", z.pazaryeriDuzenle);
+    birak("marketplace.finance", z.karGor);
+    birak("invoices.create", z.faturaKes);
+    return z;
 }
 
 void PzmOturumIzinleri::ayarla(const PzmIzinler &izinler) {

@@ -3,6 +3,8 @@
 #include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QObject>
+#include <QSet>
+#include <QString>
 
 #include <optional>
 
@@ -37,7 +39,8 @@ struct PzmIzinler {
 // The answer's "izinler" object over the base, or none when it has none.
 std::optional<PzmIzinler> pzmIzinOku(const Json &yanit, const PzmIzinler &temel);
 
-// The session's hub rights, following its signed-in user; told only when a flag really changes.
+// The session's hub rights, following its signed-in user; a right the server refused in this
+// sign-in (the session's YetkiReddi) counts as not held. Told only when a flag really changes.
 class PzmOturumIzinleri : public QObject {
     Q_OBJECT
 public:
@@ -47,10 +50,16 @@ public:
     const PzmIzinler &izinler() const { return izinler_; }
     void ayarla(const PzmIzinler &izinler);
 
+    // The record without the rights of the keys refused.
+    static PzmIzinler reddedilmeden(PzmIzinler izinler, const QSet<QString> &reddedilen);
+
 Q_SIGNALS:
     void degisti();
 
 private:
+    void hesapla();
+
+    Kapsayici *kapsayici_;
     PzmIzinler izinler_;
 };
 

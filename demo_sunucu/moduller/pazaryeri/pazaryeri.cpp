@@ -15,6 +15,7 @@
 #include "demo_sunucu/moduller/pazaryeri/pazaryeri_durumu.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <memory>
 
@@ -280,7 +281,7 @@ DemoYanit bulunamadi() {
 
 void okumalar(DemoSunucu &s, D d) {
     s.yol("GET", "/pazaryeri/yetenekler", hub(d, "marketplace.view", [](Durum &d, const DemoIstek &i) {
-              Json veri = d.sunucu->veri().belge(QStringLiteral("pazaryeri/yetenekler"));
+              Json veri = std::as_const(d.sunucu->veri()).belge(QStringLiteral("pazaryeri/yetenekler"));
               if (!veri.is_object())
                   veri = Json::object();
               veri["izinler"] = izinler(i);
@@ -786,7 +787,8 @@ void kaydet(DemoSunucu &sunucu) {
         d->sunucu = s;
         d->eskiSunucu = eski;
         d->siparisSayisi = sayi;
-        d->kelimeler = veri.belge(QStringLiteral("pazaryeri/kelimeler"));
+        // Read without making the document: a data folder without it stays as it is.
+        d->kelimeler = std::as_const(veri).belge(QStringLiteral("pazaryeri/kelimeler"));
     });
     okumalar(sunucu, d);
     yazmalar(sunucu, d);

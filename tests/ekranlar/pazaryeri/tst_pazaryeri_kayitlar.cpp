@@ -243,6 +243,11 @@ private Q_SLOTS:
                               .arg(int(z.sahip));
         QTEST(s, "beklenen");
         QCOMPARE(PzmIzinler::oturumdan(nullptr), PzmIzinler());
+        // A right the server refused in this sign-in counts as not held.
+        const PzmIzinler r =
+            PzmOturumIzinleri::reddedilmeden(z, {QStringLiteral("orders.view"), QStringLiteral("x")});
+        QVERIFY(!r.siparisGoruntule);
+        QCOMPARE(r.siparisDuzenle, z.siparisDuzenle);
     }
 
     void izinBlogu() {
