@@ -92,17 +92,16 @@ public:
     QCoro::Task<> gonder() {
         if (!gonderebilir())
             co_return;
-        QPointer<YazmaAkisiTemeli> ben(this);
         ++deneme_;
         kontrolMesaji_.clear();
         Eylem eylem = eylem_;
         const QString id = istekKimligi_;
+        // Nothing of the flow is touched after the wait: the shared flow guards itself.
         try {
             co_await this->baslat(std::move(eylem), id);
         } catch (...) {
             // Only the state guard throws there, which gonderebilir has already passed.
         }
-        (void)ben;
     }
 
     // Reads the server's state of an open outcome; does nothing unless kontrolEdilebilir. Done:

@@ -230,7 +230,7 @@ void uret(Durum &d) {
             }
             if (gonderildi) {
                 s.etiketSayisi = 1 + int(r.bounded(100) < 10);
-                s.etiketSon = s.tarih.addSecs(3600).toString(Qt::ISODate);
+                s.etiketSon = std::min(s.tarih.addSecs(3600), d.uretimAni).toString(Qt::ISODate);
             }
         }
         // trendyol's deadlines: one pending invoice due today and one overdue, whatever the day.

@@ -3,6 +3,7 @@
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/ekranlar/pazaryeri/pzm_detay.h"
 #include "app/ekranlar/pazaryeri/pzm_istemci.h"
+#include "app/ekranlar/pazaryeri/pzm_saglayicilar.h"
 #include "app/ekranlar/pazaryeri/pzm_siparis.h"
 #include "app/ekranlar/pazaryeri/pzm_siparis_sorgusu.h"
 #include "app/tarvix_shared/core/api/http_yanit.h"
@@ -292,6 +293,26 @@ private Q_SLOTS:
         const auto d = istisna<PzmHata>(bekle(hatasi(
             o.istemci.faturaKes(QStringLiteral("trendyol"), QStringLiteral("5"), QStringLiteral("x")))));
         QVERIFY(d && d->sonucBelirsiz());
+    }
+
+    // The registry reloads on its own counter, keeping its old value meanwhile; the hub's counter
+    // reloads the other reads only.
+    void yetenekSaglayicisi() {
+        Ortam o;
+        o.sunucu.zarfYanitla("GET", o.yol("/pazaryeri/yetenekler"), 200, true, {},
+                             {{"kanallar", {{{"kod", "n11"}}}}});
+        o.sunucu.zarfYanitla("GET", o.yol("/pazaryeri/n11/operasyon"), 200, true, {}, {{"sinir", 5}});
+        auto yetenek = pzmYeteneklerProvider(o.auth.kapsayici).izle(0);
+        auto operasyon = pzmOperasyonProvider(o.auth.kapsayici).izle(QStringLiteral("n11"));
+        QTRY_VERIFY(yetenek.durum().deger && operasyon.durum().deger);
+        QCOMPARE(yetenek.durum().deger->kanallar.size(), 1);
+        pzmTazele(o.auth.kapsayici);
+        QTRY_COMPARE(o.sunucu.istekSayisi("GET", o.yol("/pazaryeri/n11/operasyon")), 2);
+        QCOMPARE(o.sunucu.istekSayisi("GET", o.yol("/pazaryeri/yetenekler")), 1);
+        pzmTazele(o.auth.kapsayici, true);
+        QVERIFY(yetenek.durum().deger);
+        QTRY_COMPARE(o.sunucu.istekSayisi("GET", o.yol("/pazaryeri/yetenekler")), 2);
+        QTRY_VERIFY(!yetenek.durum().yukleniyor);
     }
 
     // The detail is required, the extras are not.
