@@ -50,6 +50,11 @@ struct DemoSunucuAyarlari {
     int faturaSayisi = 400;
     bool faturaEskiSunucu = false;
 
+    // The marketplace hub (moduller/pazaryeri): orders per channel, and whether every hub path
+    // answers as a server without the hub (an HTML 404).
+    int pazaryeriSiparisSayisi = 600;
+    bool pazaryeriEskiSunucu = false;
+
     // The quotes (moduller/teklif): how many are generated (up to 20,000), how many lines the first
     // generated one has (0: as drawn), and whether every quote path answers as a server without it.
     int teklifSayisi = 600;

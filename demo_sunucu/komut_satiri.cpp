@@ -84,6 +84,13 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         QStringLiteral("Demo fatura sayısı (varsayılan 400, en çok 50.000)."), QStringLiteral("N"));
     const QCommandLineOption faturaEski(QStringLiteral("fatura-eski-sunucu"),
                                         QStringLiteral("Fatura uçlarını eski sunucu gibi yanıtlar."));
+    const QCommandLineOption pazaryeriSiparis(
+        QStringLiteral("pazaryeri-siparis"),
+        QStringLiteral("Pazaryeri başına demo sipariş sayısı (varsayılan 600, en çok 20.000)."),
+        QStringLiteral("N"));
+    const QCommandLineOption pazaryeriEski(
+        QStringLiteral("pazaryeri-eski-sunucu"),
+        QStringLiteral("Pazaryeri uçlarını pazaryeri merkezi olmayan sunucu gibi yanıtlar."));
     const QCommandLineOption teklifSayisi(
         QStringLiteral("teklif-sayisi"),
         QStringLiteral("Üretilen demo teklif sayısı (varsayılan 600, en çok 20.000)."), QStringLiteral("N"));
@@ -110,6 +117,7 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
                             cokCari,    kasaUrunSayisi, depoUrunSayisi, guncelleme,     faturaSayisi,
                             faturaEski, teklifSayisi,   teklifKalem,    teklifEski,     bugun});
     ayristirici.addOptions({eticaretSiparis, eticaretKuruluDegil});
+    ayristirici.addOptions({pazaryeriSiparis, pazaryeriEski});
 
     if (!ayristirici.parse(argumanlar))
         return hata(ayristirici.errorText());
@@ -177,6 +185,12 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         k.ayarlar.faturaSayisi = int(sayi);
     }
     k.ayarlar.faturaEskiSunucu = ayristirici.isSet(faturaEski);
+    if (ayristirici.isSet(pazaryeriSiparis)) {
+        if (!sayiOku(ayristirici.value(pazaryeriSiparis), 1, 20000, sayi))
+            return hata(QStringLiteral("--pazaryeri-siparis 1 ile 20000 arasında olmalı."));
+        k.ayarlar.pazaryeriSiparisSayisi = int(sayi);
+    }
+    k.ayarlar.pazaryeriEskiSunucu = ayristirici.isSet(pazaryeriEski);
     if (ayristirici.isSet(teklifSayisi)) {
         if (!sayiOku(ayristirici.value(teklifSayisi), 1, 20000, sayi))
             return hata(QStringLiteral("--teklif-sayisi 1 ile 20000 arasında olmalı."));

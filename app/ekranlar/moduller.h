@@ -20,6 +20,7 @@
     M(kargo)                                                                                                 \
     M(geliver)                                                                                               \
     M(paketleme)                                                                                             \
+    M(pazaryeri)                                                                                             \
     M(dijital)                                                                                               \
     M(destek)                                                                                                \
     M(kasa)                                                                                                  \

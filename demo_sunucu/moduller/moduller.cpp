@@ -25,7 +25,9 @@
     M(kasa_kilit)      /* POST /kasa/kilit/ac, /kasa/pin (moduller/kasa/kasa_kilit.cpp) */                       \
     M(kasa_istatistik) /* GET /kasa/istatistik (moduller/kasa/kasa_istatistik.cpp) */                            \
     M(pazaryeri_bildirim) /* GET /notifications, POST /notifications/:id/read, POST /_demo/bildirim */           \
-    M(fatura)             /* /faturalar/…: invoices, documents, queue, approvals (moduller/fatura) */          \
+    M(pazaryeri) /* /pazaryeri/…, /orders/…: the marketplace hub (moduller/pazaryeri); POST /_demo/pazaryeri \
+                  */                                                                                             \
+    M(fatura)     /* /faturalar/…: invoices, documents, queue, approvals (moduller/fatura) */                  \
     M(satis_emri) /* /satis-emri/…: the sales orders' lists, detail and commands; POST /_demo/satis-emri */    \
     M(teklif)     /* /teklif/…: quote detail, document and line writes, keyed creations, wizard; POST          \
                      /_demo/teklif */                                                                            \

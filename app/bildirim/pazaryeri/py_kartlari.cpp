@@ -1,10 +1,11 @@
 #include "app/bildirim/pazaryeri/py_kartlari.h"
 
+#include "app/bildirim/pazaryeri/py_kanallar.h"
+
 #include "app/core/siteyi_ac.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <QRegularExpression>
-#include <QUrl>
 
 #include <algorithm>
 #include <chrono>
@@ -15,34 +16,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-struct Pazaryeri {
-    const char *kod;
-    const char *ad;
-    const char *liste;
-    const char *detay; // the reference follows; null: the order list
-};
-
-constexpr Pazaryeri kPazaryerleri[] = {
-    {"trendyol", "Trendyol", "/trendyol/siparisler", "/trendyol/siparis-detay?no="},
-    {"hepsiburada", "Hepsiburada", "/hepsiburada/siparisler", "/hepsiburada/siparis/detay-sayfa?siparis_no="},
-    {"pttavm", "PTT AVM", "/pttavm/siparisler", "/pttavm/siparis-detay?siparis_no="},
-    {"n11", "n11", "/n11/siparisler", "/n11/siparis/detay-sayfa?siparis_no="},
-    {"pazarama", "Pazarama", "/pazarama/siparisler", "/pazarama/siparis/detay-sayfa?siparis_no="},
-    {"trendruum", "Trendruum", "/trendruum/siparisler", nullptr},
-};
+using Pazaryeri = PyKanal;
 
 const Pazaryeri *pazaryeri(const QString &kod) {
-    for (const Pazaryeri &p : kPazaryerleri)
-        if (kod == QLatin1String(p.kod))
-            return &p;
-    return nullptr;
-}
-
-// A query value in the form encoding: UTF-8 percent-encoded, a blank as "+".
-QString formKodla(const QString &deger) {
-    QByteArray kodlu = QUrl::toPercentEncoding(deger, QByteArrayLiteral(" "));
-    kodlu.replace(' ', '+');
-    return QString::fromLatin1(kodlu);
+    return pyKanal(kod);
 }
 
 QList<qint64> pozitifler(const Json &liste) {
@@ -268,9 +245,9 @@ QString pyWebYolu(const PyBildirim &b) {
             return QStringLiteral("/trendyol/sorular");
         return pyListeYolu(b.pazaryeriKodu);
     }
-    const QString ref = b.referansId.trimmed();
-    if (!ref.isEmpty() && p && p->detay)
-        return QString::fromLatin1(p->detay) + formKodla(ref);
+    if (p)
+        if (const QString detay = pyDetayYolu(*p, b.referansId); !detay.isEmpty())
+            return detay;
     return pyListeYolu(b.pazaryeriKodu);
 }
 

@@ -57,8 +57,8 @@ public:
     // error tell the rest). Throws the state error while a write is sending or uncertain.
     QCoro::Task<std::optional<T>> baslat(Eylem eylem) { return baslat(std::move(eylem), QVariant()); }
     QCoro::Task<std::optional<T>> baslat(Eylem eylem, QVariant etiket) {
-        return this->baslatIc(std::move(eylem), YazmaAkisiTemeli::yeniKimlik(), false, std::nullopt,
-                              Json::object(), std::move(etiket));
+        return this->baslatIc(std::move(eylem), this->yeniKimlik(), false, std::nullopt, Json::object(),
+                              std::move(etiket));
     }
 
     // Takes up a write found on disk at start as uncertain: its id, how to send it again under it,

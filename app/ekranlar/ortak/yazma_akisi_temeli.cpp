@@ -1,7 +1,10 @@
 #include "app/ekranlar/ortak/yazma_akisi_temeli.h"
 
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
+#include "app/ekranlar/ortak/istek_kimligi.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
+
+#include <QRegularExpression>
 
 #include <qcoro/qcorotimer.h>
 
@@ -113,17 +116,21 @@ void YazmaAkisiTemeli::baslatilabilir() const {
 }
 
 bool YazmaAkisiTemeli::geriYuklenebilir(const QString &islemId, bool yerine) const {
-    if (asama_ == YazmaAsamasi::gonderiliyor || sorguluyor_ || kapatildi_ || !modulIslemIdGecerli(islemId))
+    if (asama_ == YazmaAsamasi::gonderiliyor || sorguluyor_ || kapatildi_ || !kimlikGecerli(islemId))
         return false;
     return yerine || asama_ != YazmaAsamasi::belirsiz || islemId_ == islemId;
 }
 
-QString YazmaAkisiTemeli::yeniKimlik() {
-    return modulIslemIdUret();
+QString YazmaAkisiTemeli::yeniKimlik() const {
+    return ayar_.kimlikOneki.isEmpty() ? modulIslemIdUret() : istekKimligi(ayar_.kimlikOneki);
 }
 
-bool YazmaAkisiTemeli::kimlikGecerli(const QString &islemId) {
-    return modulIslemIdGecerli(islemId);
+bool YazmaAkisiTemeli::kimlikGecerli(const QString &islemId) const {
+    if (ayar_.kimlikOneki.isEmpty())
+        return modulIslemIdGecerli(islemId);
+    static const QRegularExpression kSonek(QStringLiteral("^[0-9a-z]{1,13}-[0-9a-z]{12}$"));
+    return islemId.startsWith(ayar_.kimlikOneki) &&
+           kSonek.match(QStringView(islemId).mid(ayar_.kimlikOneki.size())).hasMatch();
 }
 
 } // namespace tarvix

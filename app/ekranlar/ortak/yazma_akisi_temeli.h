@@ -31,6 +31,9 @@ enum class YazmaSorgusu {
 struct YazmaAkisiAyari {
     std::chrono::milliseconds gecikme{2000};
     int otomatikTekrar = 1;
+    // The module's own form of request ids: empty for a UUID; else the prefix of istekKimligi
+    // ("pzm-"), so that a module whose server reads its ids keeps them in their form.
+    QString kimlikOneki{};
 };
 
 // What every flow over one money or stock write shares, whatever its result and its module's
@@ -118,9 +121,9 @@ protected:
     // asking, never for a broken id or a closed flow, and over another uncertain write only when
     // yerine (the file is shared with another copy of the screen, which settled that one).
     bool geriYuklenebilir(const QString &islemId, bool yerine) const;
-    // A new request id (lower-case UUID v4), and whether a text is one.
-    static QString yeniKimlik();
-    static bool kimlikGecerli(const QString &islemId);
+    // A new request id (lower-case UUID v4, or the module's form), and whether a text is one.
+    QString yeniKimlik() const;
+    bool kimlikGecerli(const QString &islemId) const;
 
     Kalicilik kalicilik_;
     YazmaAkisiAyari ayar_;

@@ -1,0 +1,51 @@
+#include "app/ekranlar/pazaryeri/pzm_renkler.h"
+
+#include "app/core/tema.h"
+
+namespace tarvix {
+
+namespace {
+
+constexpr PzmYedekRenk kRenkler[] = {
+    {"trendyol", "#f27a1a", "#ea580c", "#fff7ed", "#fed7aa", "242, 122, 26"},
+    {"hepsiburada", "#ff6000", "#dd5100", "#fff7ed", "#fed7aa", "255, 96, 0"},
+    {"n11", "#c026d3", "#a21caf", "#fdf4ff", "#f5d0fe", "192, 38, 211"},
+    {"pttavm", "#2f1fc9", "#221592", "#eef2ff", "#c7d2fe", "47, 31, 201"},
+    {"trendruum", "#ed312e", "#c41f1c", "#fef2f2", "#fecaca", "237, 49, 46"},
+    {"pazarama", "#0d4bf0", "#0836bd", "#eff6ff", "#bfdbfe", "13, 75, 240"},
+};
+
+struct GrupZemini {
+    const char *grup;
+    QRgb durgun, uzerinde;
+};
+
+constexpr GrupZemini kZeminler[] = {
+    {"yeni", 0xFFF3F9FF, 0xFFEAF4FF},    {"hazirlaniyor", 0xFFFFFDF2, 0xFFFFF7DF},
+    {"kargoda", 0xFFF3FBF4, 0xFFEAF7EC}, {"teslim", 0xFFF1FBFC, 0xFFE7F7FA},
+    {"iptal", 0xFFFFF5F6, 0xFFFFEDEF},   {"iade", 0xFFFFF3F8, 0xFFFCEAF2},
+};
+
+} // namespace
+
+const PzmYedekRenk *pzmYedekRenk(const QString &kod) {
+    for (const PzmYedekRenk &r : kRenkler)
+        if (kod == QLatin1String(r.kod))
+            return &r;
+    return nullptr;
+}
+
+QColor pzmGriRenk(int sira) {
+    static constexpr QRgb kGri[] = {Tema::Palet::gri500, Tema::Palet::gri600, Tema::Palet::gri100,
+                                    Tema::Palet::gri300};
+    return QColor::fromRgba(kGri[sira & 3]);
+}
+
+std::pair<QColor, QColor> pzmGrupZemini(const QString &grup) {
+    for (const GrupZemini &z : kZeminler)
+        if (grup == QLatin1String(z.grup))
+            return {QColor::fromRgba(z.durgun), QColor::fromRgba(z.uzerinde)};
+    return {QColor::fromRgba(Tema::Palet::gri50), QColor::fromRgba(Tema::Palet::gri50)};
+}
+
+} // namespace tarvix

@@ -1,0 +1,24 @@
+#pragma once
+
+// The hub's colour data: each marketplace's brand colours and the status groups' row tints, data
+// of the channel table rather than colours of the program's theme.
+
+#include <QColor>
+#include <QString>
+
+#include <utility>
+
+namespace tarvix {
+
+struct PzmYedekRenk {
+    const char *kod;
+    const char *primary, *dark, *soft, *border, *rgb;
+};
+
+// The built-in colours of a channel key, or nullptr.
+const PzmYedekRenk *pzmYedekRenk(const QString &kod);
+// The grey theme's four colours.
+QColor pzmGriRenk(int sira);
+std::pair<QColor, QColor> pzmGrupZemini(const QString &grup);
+
+} // namespace tarvix

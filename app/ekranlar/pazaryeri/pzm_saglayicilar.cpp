@@ -1,0 +1,83 @@
+#include "app/ekranlar/pazaryeri/pzm_saglayicilar.h"
+
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+
+namespace tarvix {
+
+size_t qHash(const PzmUrunAnahtari &a, size_t seed) noexcept {
+    return qHashMulti(seed, a.kanal, a.q, a.sayfa);
+}
+
+size_t qHash(const PzmUrunSatisAnahtari &a, size_t seed) noexcept {
+    return qHashMulti(seed, a.kanal, a.ay, a.q, a.siparisNo);
+}
+
+template <typename A, typename T>
+PzmSaglayici<A, T>::PzmSaglayici(Kapsayici &k, typename SaglayiciAilesi<A, T>::Yukleyici yukleyici,
+                                 bool yetenek)
+    : SaglayiciAilesi<A, T>(std::move(yukleyici), pzmYenidenDene) {
+    if (yetenek)
+        QObject::connect(&pzmYetenekTazelemeProvider(k), &PzmYetenekTazeleme::degisti, this,
+                         [this] { this->yenile(); });
+    else
+        QObject::connect(&pzmTazelemeProvider(k), &PzmTazeleme::degisti, this, [this] { this->yenile(); });
+    QObject::connect(&pzmOturumIzinleriProvider(k), &PzmOturumIzinleri::degisti, this,
+                     [this] { this->yenile(); });
+}
+
+namespace {
+
+// The loads run on the session's client; each is a plain call, never a coroutine lambda.
+PzmIstemci &istemci(Kapsayici &k) {
+    return pzmIstemciProvider(k);
+}
+
+} // namespace
+
+PzmYeteneklerSaglayici::PzmYeteneklerSaglayici(Kapsayici &k)
+    : PzmSaglayici(
+          k, [&c = istemci(k)](int) { return c.yetenekler(); }, true) {}
+
+PzmOperasyonSaglayici::PzmOperasyonSaglayici(Kapsayici &k)
+    : PzmSaglayici(k, [&c = istemci(k)](QString kanal) { return c.operasyon(std::move(kanal)); }) {}
+
+PzmDetaySaglayici::PzmDetaySaglayici(Kapsayici &k)
+    : PzmSaglayici(k, [&c = istemci(k)](PzmSiparisAnahtari a) { return c.detayPaketi(a.first, a.second); }) {}
+
+PzmSorularSaglayici::PzmSorularSaglayici(Kapsayici &k)
+    : PzmSaglayici(k, [&c = istemci(k)](PzmSorularAnahtari a) { return c.sorular(a.first, a.second); }) {}
+
+PzmSoruDetaySaglayici::PzmSoruDetaySaglayici(Kapsayici &k)
+    : PzmSaglayici(k, [&c = istemci(k)](PzmSoruAnahtari a) { return c.soru(a.first, a.second); }) {}
+
+PzmUrunlerSaglayici::PzmUrunlerSaglayici(Kapsayici &k)
+    : PzmSaglayici(k, [&c = istemci(k)](PzmUrunAnahtari a) { return c.urunler(a.kanal, a.q, a.sayfa); }) {}
+
+PzmUrunSatisSaglayici::PzmUrunSatisSaglayici(Kapsayici &k)
+    : PzmSaglayici(k, [&c = istemci(k)](PzmUrunSatisAnahtari a) {
+          return c.urunSatis(a.kanal, a.ay, a.q, a.siparisNo);
+      }) {}
+
+PzmYeteneklerSaglayici &pzmYeteneklerProvider(Kapsayici &k) {
+    return k.al<PzmYeteneklerSaglayici>();
+}
+PzmOperasyonSaglayici &pzmOperasyonProvider(Kapsayici &k) {
+    return k.al<PzmOperasyonSaglayici>();
+}
+PzmDetaySaglayici &pzmDetayProvider(Kapsayici &k) {
+    return k.al<PzmDetaySaglayici>();
+}
+PzmSorularSaglayici &pzmSorularProvider(Kapsayici &k) {
+    return k.al<PzmSorularSaglayici>();
+}
+PzmSoruDetaySaglayici &pzmSoruDetayProvider(Kapsayici &k) {
+    return k.al<PzmSoruDetaySaglayici>();
+}
+PzmUrunlerSaglayici &pzmUrunlerProvider(Kapsayici &k) {
+    return k.al<PzmUrunlerSaglayici>();
+}
+PzmUrunSatisSaglayici &pzmUrunSatisProvider(Kapsayici &k) {
+    return k.al<PzmUrunSatisSaglayici>();
+}
+
+} // namespace tarvix

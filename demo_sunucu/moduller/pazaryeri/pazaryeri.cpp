@@ -1,0 +1,807 @@
+// The marketplace hub of the stand-in (GET/POST under "/pazaryeri/" and "/orders/"): the channel
+// registry (veri/pazaryeri/yetenekler.json), operations summaries, orders with filters, sort and
+// pages, an order's detail, extras, repeat-customer history, invoice preview and issue, common
+// labels, item cost edits, order pulls, İşleme Al, questions, product listings and product sales.
+// Writes that carry "X-Istek-Kimligi" are carried out once per id (tekrarsizYaz): the same id
+// answers its first result marked "tekrar", another body under a used id is refused with 409
+// "istek_kimligi_cakisma". Rights as a server checks them: owners and super administrators hold
+// all; profit, cost and finance blocks only with "marketplace.finance". --pazaryeri-eski-sunucu or
+// POST "/_demo/pazaryeri" {"eski_sunucu": true} answers every hub path as a server without the
+// hub (an HTML 404).
+#include "demo_sunucu/demo_saat.h"
+#include "demo_sunucu/demo_sunucu.h"
+#include "demo_sunucu/demo_tekrar.h"
+#include "demo_sunucu/moduller/moduller.h"
+#include "demo_sunucu/moduller/pazaryeri/pazaryeri_durumu.h"
+
+#include <algorithm>
+#include <utility>
+#include <cmath>
+#include <memory>
+
+namespace tarvix::demo::pazaryeri {
+
+namespace {
+
+using D = std::shared_ptr<Durum>;
+using Isleyici = std::function<DemoYanit(Durum &, const DemoIstek &)>;
+
+const TekrarKurali kIstekler{.belge = QStringLiteral("pazaryeri/istekler"),
+                             .alan = "",
+                             .cakismaKodu = QStringLiteral("istek_kimligi_cakisma"),
+                             .cakismaMesaji =
+                                 QStringLiteral("Bu istek başka bir içerikle zaten gönderilmiş."),
+                             .govdeyleKarsilastir = true,
+                             .tekrarIsaretle = true};
+
+std::string s8(const QString &s) {
+    return s.toStdString();
+}
+
+double yuvarla(double v) {
+    return std::round(v * 100) / 100;
+}
+
+const Json &erisim(const DemoIstek &i) {
+    static const Json kBos = Json::object();
+    if (!i.kullanici.is_object())
+        return kBos;
+    const auto it = i.kullanici.find("access");
+    return it != i.kullanici.end() && it->is_object() ? *it : kBos;
+}
+
+bool yonetici(const DemoIstek &i) {
+    const Json &e = erisim(i);
+    return e.value("is_owner", false) || e.value("is_super_admin", false);
+}
+
+bool yetkili(const DemoIstek &i, const char *anahtar) {
+    return yonetici(i) || demoYetkili(i, anahtar);
+}
+
+// Profit and cost: owners, super administrators and a granular "marketplace.finance" only.
+bool karGor(const DemoIstek &i) {
+    if (yonetici(i))
+        return true;
+    const Json &e = erisim(i);
+    if (e.value("version", 0) != 2)
+        return false;
+    const Json izinler = e.value("permissions", Json::array());
+    return std::find(izinler.begin(), izinler.end(), Json("marketplace.finance")) != izinler.end();
+}
+
+Json izinler(const DemoIstek &i) {
+    return Json{{"goruntule", yetkili(i, "marketplace.view")},
+                {"siparis_goruntule", yetkili(i, "orders.view")},
+                {"siparis_duzenle", yetkili(i, "orders.edit")},
+                {"pazaryeri_duzenle", yetkili(i, "marketplace.edit")},
+                {"kar_gor", karGor(i)},
+                {"fatura_kes", yetkili(i, "invoices.create")},
+                {"sahip", yonetici(i)}};
+}
+
+DemoYanit yetkiYok(const char *anahtar) {
+    return zarfHata(403, QStringLiteral("Bu işlem için yetkiniz yok."),
+                    Json{{"data", {{"kod", "yetki_yok"}, {"yetenek", anahtar}}}});
+}
+
+DemoYanit kodlu(int durum, const QString &mesaj, Json veri) {
+    return zarfHata(durum, mesaj, Json{{"data", std::move(veri)}});
+}
+
+// Every hub path: the old-server switch, the data made on first use, the channel key, the right.
+DemoIsleyici hub(D d, const char *yetki, Isleyici is) {
+    return [d, yetki, is](const DemoIstek &i) {
+        if (d->eskiSunucu)
+            return DemoYanit::ham(
+                QByteArrayLiteral("<!doctype html><html><body><h1>404 Not Found</h1></body></html>"),
+                "text/html; charset=utf-8", 404);
+        d->hazirla();
+        const QString kanal = i.parametre(QStringLiteral("kanal"));
+        if (i.parametreler.contains(QStringLiteral("kanal")) && !kKanallar.contains(kanal))
+            return kodlu(422, QStringLiteral("Geçersiz pazaryeri."), Json{{"kod", "gecersiz_kanal"}});
+        if (yetki && !yetkili(i, yetki))
+            return yetkiYok(yetki);
+        return is(*d, i);
+    };
+}
+
+// A write under its request id, carried out once per id.
+DemoIsleyici yazma(D d, const char *yetki, const QString &tur, Isleyici is) {
+    return hub(d, yetki, [d, tur, is](Durum &, const DemoIstek &i) {
+        const QString id = QString::fromLatin1(i.baslik("X-Istek-Kimligi")).trimmed();
+        if (id.isEmpty())
+            return kodlu(422, QStringLiteral("İstek kimliği eksik."), Json{{"kod", "istek_kimligi_gerekli"}});
+        const QString anahtar = tur + u':' + i.parametre(QStringLiteral("kanal")) + u':' +
+                                i.parametre(QStringLiteral("no")) + i.parametre(QStringLiteral("id"));
+        DemoYanit y =
+            tekrarsizYaz(d->sunucu->veri(), kIstekler, anahtar, id, i, QString(), [&] { return is(*d, i); });
+        if (y.durum == 409 && y.govde.is_object() &&
+            y.govde.value("code", std::string()) == "istek_kimligi_cakisma")
+            y.govde["data"] = Json{{"kod", "istek_kimligi_cakisma"}};
+        return y;
+    });
+}
+
+QDate gunOku(const QString &t) {
+    return QDate::fromString(t, Qt::ISODate);
+}
+
+Json siparisSayfasi(const Durum &d, const DemoIstek &i) {
+    const QString kanal = i.parametre(QStringLiteral("kanal"));
+    const QString durum = i.sorguDegeri(QStringLiteral("durum"));
+    const QString q = i.sorguDegeri(QStringLiteral("q")).trimmed().toLower();
+    const QDate bas = gunOku(i.sorguDegeri(QStringLiteral("bas"))),
+                bit = gunOku(i.sorguDegeri(QStringLiteral("bit")));
+    const QString fatura = i.sorguDegeri(QStringLiteral("fatura"));
+    const bool bekleyen = i.sorguDegeri(QStringLiteral("bekleyen")) == u"1";
+    const QString sirala = i.sorguDegeri(QStringLiteral("sirala"));
+    const int sayfa = std::max(1, i.sorguDegeri(QStringLiteral("sayfa")).toInt());
+    int adet = i.sorguDegeri(QStringLiteral("adet")).toInt();
+    if (adet < 1 || adet > 100)
+        adet = 100;
+    const QDate bugun = demoBugun();
+    std::vector<const Siparis *> secilen;
+    static const std::vector<Siparis> kBos;
+    const auto it = d.siparisler.constFind(kanal);
+    for (const Siparis &s : it == d.siparisler.constEnd() ? kBos : *it) {
+        if (!durum.isEmpty() && s.durum != durum)
+            continue;
+        if (bas.isValid() && s.tarih.date() < bas)
+            continue;
+        if (bit.isValid() && s.tarih.date() >= bit)
+            continue;
+        if (bekleyen && s.durum != u"yeni")
+            continue;
+        if (!fatura.isEmpty()) {
+            const QString g = faturaGecikme(s, bugun);
+            if (fatura == u"son_gun" || fatura == u"gecikmis" ? g != fatura : s.fatura != fatura)
+                continue;
+        }
+        if (!q.isEmpty() && !s.no.toLower().contains(q) && !d.alici(s).ad.toLower().contains(q))
+            continue;
+        secilen.push_back(&s);
+    }
+    if (sirala == u"tarih_artan")
+        std::stable_sort(secilen.begin(), secilen.end(),
+                         [](auto *a, auto *b) { return a->tarih < b->tarih; });
+    else if (sirala == u"tutar_azalan")
+        std::stable_sort(secilen.begin(), secilen.end(),
+                         [](auto *a, auto *b) { return a->tutar() > b->tutar(); });
+    else
+        std::stable_sort(secilen.begin(), secilen.end(),
+                         [](auto *a, auto *b) { return a->tarih > b->tarih; });
+    const bool kar = karGor(i);
+    Json items = Json::array();
+    const size_t bas0 = size_t(sayfa - 1) * size_t(adet);
+    for (size_t k = bas0; k < secilen.size() && k < bas0 + size_t(adet); ++k)
+        items.push_back(satirJson(d, *secilen[k], kar));
+    return Json{{"items", items},
+                {"total", secilen.size()},
+                {"page", sayfa},
+                {"per_page", adet},
+                {"has_more", bas0 + size_t(adet) < secilen.size()},
+                {"kirpilan_kanallar", Json::array()},
+                {"izinler", izinler(i)}};
+}
+
+Json detayKalemleri(const Siparis &s) {
+    Json l = Json::array();
+    for (const Kalem &k : s.kalemler)
+        l.push_back(Json{{"baslik", s8(k.baslik)},
+                         {"barkod", s8(k.barkod)},
+                         {"adet", k.adet},
+                         {"gorsel_url", s8(k.gorsel)},
+                         {"fiyat", k.fiyat},
+                         {"toplam", yuvarla(k.tutar())},
+                         {"status_label", s8(durumEtiketi(s.durum))},
+                         {"cargo_company_name", s8(s.kargo)},
+                         {"cargo_tracking_number", s8(s.takip)}});
+    return l;
+}
+
+Json faturaJson(const Siparis &s, const DemoIstek &i) {
+    const bool var = s.fatura == u"kesildi";
+    const bool yuklenir = s.kanal != u"n11" && s.kanal != u"trendruum";
+    return Json{{"has_invoice", var},
+                {"uploaded", var && yuklenir},
+                {"upload_supported", yuklenir},
+                {"can_issue", s.fatura == u"bekliyor" && yetkili(i, "invoices.create")},
+                {"can_upload", false},
+                {"invoice_number", s8(s.faturaNo)},
+                {"pdf_url", ""},
+                {"upload_hint", yuklenir ? "" : "Bu pazaryerine fatura web panelinden yüklenir."},
+                {"hint", s.fatura.isEmpty() ? "İptal edilen siparişe fatura kesilmez." : ""}};
+}
+
+Json ekJson(const Siparis &s, const DemoIstek &i, const Durum &d) {
+    const Json satir = satirJson(d, s, false);
+    Json paketler = Json::array();
+    if (!s.takip.isEmpty())
+        paketler.push_back(Json{{"paket_id", s8(s.takip.right(8))}, {"satir_sayisi", s.kalemler.size()}});
+    Json iadeler = Json::array();
+    if (s.durum == u"iade")
+        for (const Kalem &k : s.kalemler)
+            iadeler.push_back(Json{{"baslik", s8(k.baslik)},
+                                   {"durum_kod", "Accepted"},
+                                   {"sebep", "Ürün beklentimi karşılamadı."},
+                                   {"tarih", s8(s.tarih.addDays(5).toString(Qt::ISODate))},
+                                   {"fiyat", yuvarla(k.tutar())},
+                                   {"onaylandi", true},
+                                   {"acik", false}});
+    Json j{{"fatura_gecikme", satir["fatura_gecikme"]},
+           {"aksiyonlar", satir["aksiyonlar"]},
+           {"etiket", {{"basildi", s.etiketSayisi}, {"son", s8(s.etiketSon)}}},
+           {"paketler", paketler},
+           {"iade_kalemleri", iadeler},
+           {"izinler", izinler(i)}};
+    if (karGor(i))
+        j["finans"] = siparisFinansJson(s);
+    else
+        j["finans_neden"] = "Kâr ve maliyet bilgileri için yetkiniz yok.";
+    return j;
+}
+
+Json soruJson(const Soru &q) {
+    static const QHash<QString, QString> kEtiket{
+        {QStringLiteral("WAITING_FOR_ANSWER"), QStringLiteral("Cevap bekliyor")},
+        {QStringLiteral("ANSWERED"), QStringLiteral("Cevaplandı")},
+        {QStringLiteral("REJECTED"), QStringLiteral("Reddedildi")}};
+    const qint64 kalan = 48 * 3600 - q.tarih.secsTo(demoSimdi());
+    return Json{{"soru_id", q.id},
+                {"soru", s8(q.metin)},
+                {"durum", s8(q.durum)},
+                {"durum_etiket", s8(kEtiket.value(q.durum))},
+                {"urun_adi", s8(q.urun)},
+                {"urun_gorsel", ""},
+                {"urun_url", ""},
+                {"musteri_ad", s8(q.musteri)},
+                {"soru_tarihi", s8(q.tarih.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))},
+                {"kalan", q.durum == u"WAITING_FOR_ANSWER" && kalan > 0
+                              ? s8(QStringLiteral("%1 sa").arg(kalan / 3600))
+                              : ""},
+                {"cevap", s8(q.cevap)},
+                {"cevap_kaynagi", s8(q.kaynak)},
+                {"red_sebep", s8(q.redSebep)},
+                {"red_cevap", q.durum == u"REJECTED" ? s8(q.cevap) : ""},
+                {"bekliyor", q.durum == u"WAITING_FOR_ANSWER"},
+                {"gecikti", q.gecikti()}};
+}
+
+Soru *soruBul(Durum &d, const QString &kanal, qint64 id) {
+    for (Soru &q : d.sorular)
+        if (q.id == id && q.kanal == kanal)
+            return &q;
+    return nullptr;
+}
+
+DemoYanit bulunamadi() {
+    return zarfHata(404, QStringLiteral("Sipariş bulunamadı."));
+}
+
+void okumalar(DemoSunucu &s, D d) {
+    s.yol("GET", "/pazaryeri/yetenekler", hub(d, "marketplace.view", [](Durum &d, const DemoIstek &i) {
+              Json veri = std::as_const(d.sunucu->veri()).belge(QStringLiteral("pazaryeri/yetenekler"));
+              if (!veri.is_object())
+                  veri = Json::object();
+              veri["izinler"] = izinler(i);
+              return zarfBasari(veri);
+          }));
+    s.yol("GET", "/pazaryeri/:kanal/operasyon", hub(d, "orders.view", [](Durum &d, const DemoIstek &i) {
+              const QString kanal = i.parametre(QStringLiteral("kanal"));
+              Json yeniHazir = Json::array(), kargoda = Json::array();
+              int nYeni = 0, nKargo = 0;
+              const auto &liste = d.siparisler[kanal];
+              for (auto it = liste.rbegin(); it != liste.rend(); ++it) {
+                  if (it->durum == u"yeni" || it->durum == u"hazirlaniyor") {
+                      if (++nYeni <= 50)
+                          yeniHazir.push_back(satirJson(d, *it, false));
+                  } else if (it->durum == u"kargoda") {
+                      if (++nKargo <= 50)
+                          kargoda.push_back(satirJson(d, *it, false));
+                  }
+              }
+              const QDateTime son = d.sonCekim.value(kanal);
+              return zarfBasari(
+                  Json{{"yeni_hazir", yeniHazir},
+                       {"kargoda", kargoda},
+                       {"toplam", {{"yeni_hazir", nYeni}, {"kargoda", nKargo}}},
+                       {"sinir", 50},
+                       {"senkron",
+                        {{"son", s8(d.uretimAni.toString(Qt::ISODate))},
+                         {"son_elle", son.isValid() ? Json(s8(son.toString(Qt::ISODate))) : Json()},
+                         {"otomatik_cekim", true},
+                         {"sonraki_elle_izin",
+                          son.isValid() ? Json(s8(son.addSecs(60).toString(Qt::ISODate))) : Json("")}}},
+                       {"izinler", izinler(i)}});
+          }));
+    s.yol("GET", "/pazaryeri/:kanal/siparisler", hub(d, "orders.view", [](Durum &d, const DemoIstek &i) {
+              return zarfBasari(siparisSayfasi(d, i));
+          }));
+    s.yol("GET", "/pazaryeri/:kanal/siparis/:no", hub(d, "orders.view", [](Durum &d, const DemoIstek &i) {
+              const Siparis *sp =
+                  d.bul(i.parametre(QStringLiteral("kanal")), i.parametre(QStringLiteral("no")));
+              return sp ? zarfBasari(ekJson(*sp, i, d)) : bulunamadi();
+          }));
+    s.yol("GET", "/pazaryeri/:kanal/siparis/:no/musteri-gecmisi",
+          hub(d, "orders.view", [](Durum &d, const DemoIstek &i) {
+              const Siparis *sp =
+                  d.bul(i.parametre(QStringLiteral("kanal")), i.parametre(QStringLiteral("no")));
+              if (!sp)
+                  return bulunamadi();
+              const Alici &a = d.alici(*sp);
+              Json onceki = Json::array();
+              for (const QString &kanal : kKanallar)
+                  for (const Siparis &o : d.siparisler[kanal]) {
+                      const Alici &b = d.alici(o);
+                      if (&o == sp || b.ad != a.ad || b.ilce != a.ilce || b.il != a.il || o.tarih > sp->tarih)
+                          continue;
+                      Json kalemler = Json::array();
+                      for (const Kalem &k : o.kalemler)
+                          kalemler.push_back(Json{{"baslik", s8(k.baslik)},
+                                                  {"barkod", s8(k.barkod)},
+                                                  {"gorsel", s8(k.gorsel)},
+                                                  {"adet", k.adet}});
+                      onceki.push_back(Json{{"pazaryeri", s8(kanal)},
+                                            {"kanal_adi", s8(kanal)},
+                                            {"siparis_no", s8(o.no)},
+                                            {"tarih", s8(o.tarih.toString(Qt::ISODate))},
+                                            {"durum_etiket", s8(durumEtiketi(o.durum))},
+                                            {"iptal", o.durum == u"iptal"},
+                                            {"iade", o.durum == u"iade"},
+                                            {"kalemler", kalemler}});
+                  }
+              return zarfBasari(Json{{"acik", true},
+                                     {"alici", s8(a.ad)},
+                                     {"ilce_il", s8(a.ilce + QStringLiteral(" / ") + a.il)},
+                                     {"toplam", onceki.size()},
+                                     {"siparisler", onceki}});
+          }));
+    s.yol("GET", "/orders/:kanal/:no", hub(d, "orders.view", [](Durum &d, const DemoIstek &i) {
+              const Siparis *sp =
+                  d.bul(i.parametre(QStringLiteral("kanal")), i.parametre(QStringLiteral("no")));
+              if (!sp)
+                  return bulunamadi();
+              Json j = satirJson(d, *sp, karGor(i));
+              j["items"] = detayKalemleri(*sp);
+              j["invoice"] = faturaJson(*sp, i);
+              return zarfBasari(j);
+          }));
+    s.yol("GET", "/orders/:kanal/:no/fatura-onizleme",
+          hub(d, "orders.view", [](Durum &d, const DemoIstek &i) {
+              const Siparis *sp =
+                  d.bul(i.parametre(QStringLiteral("kanal")), i.parametre(QStringLiteral("no")));
+              if (!sp)
+                  return bulunamadi();
+              const Alici &a = d.alici(*sp);
+              Json kalemler = Json::array();
+              double genel = 0;
+              for (const Kalem &k : sp->kalemler) {
+                  genel += k.tutar();
+                  kalemler.push_back(Json{{"ad", s8(k.baslik)},
+                                          {"adet", k.adet},
+                                          {"birim_fiyat", yuvarla(k.fiyat / 1.2)},
+                                          {"kdv_orani", 20},
+                                          {"tutar", yuvarla(k.tutar())}});
+              }
+              Json uyarilar = Json::array();
+              if (sp->fatura == u"kesildi")
+                  uyarilar.push_back("Bu siparişin faturası zaten kesilmiş.");
+              return zarfBasari(
+                  Json{{"tip", "e_arsiv"},
+                       {"tip_etiket", "e-Arşiv Fatura"},
+                       {"belge_onek", "TRX"},
+                       {"ortam", "test"},
+                       {"alici", {{"ad", s8(a.ad)}, {"il", s8(a.il)}, {"ilce", s8(a.ilce)}}},
+                       {"kalemler", kalemler},
+                       {"toplam",
+                        {{"matrah", yuvarla(genel / 1.2)},
+                         {"kdv", yuvarla(genel - genel / 1.2)},
+                         {"genel", yuvarla(genel)}}},
+                       {"uyarilar", uyarilar},
+                       {"bilgiler", Json::array({"Fatura kesildikten sonra pazaryerine yüklenir."})},
+                       {"upload_supported", sp->kanal != u"n11" && sp->kanal != u"trendruum"},
+                       {"upload_hint", ""}});
+          }));
+}
+
+void yazmalar(DemoSunucu &s, D d) {
+    s.yol("POST", "/orders/:kanal/:no/fatura",
+          yazma(d, "invoices.create", QStringLiteral("fatura"), [](Durum &d, const DemoIstek &i) {
+              Siparis *sp = d.bul(i.parametre(QStringLiteral("kanal")), i.parametre(QStringLiteral("no")));
+              if (!sp)
+                  return bulunamadi();
+              if (sp->fatura.isEmpty())
+                  return kodlu(409, QStringLiteral("İptal edilen siparişe fatura kesilmez."),
+                               Json{{"kod", "fatura_kesilemez"}});
+              if (sp->fatura == u"bekliyor") {
+                  sp->fatura = QStringLiteral("kesildi");
+                  sp->faturaNo = QStringLiteral("TRX%1%2")
+                                     .arg(demoBugun().year())
+                                     .arg(++d.cekimSayaci + 100000, 9, 10, QChar(u'0'));
+              }
+              Json adimlar = Json::array({Json{{"adim", "taslak"},
+                                               {"message", "Fatura taslağı hazırlandı."},
+                                               {"kanit", ""},
+                                               {"success", true}},
+                                          Json{{"adim", "gonderim"},
+                                               {"message", "Fatura entegratöre gönderildi."},
+                                               {"kanit", s8(sp->faturaNo)},
+                                               {"success", true}}});
+              return zarfBasari(Json{{"invoice", faturaJson(*sp, i)}, {"steps", adimlar}},
+                                QStringLiteral("Fatura kesildi."));
+          }));
+    s.yol("POST", "/pazaryeri/:kanal/siparis/:no/ortak-etiket",
+          hub(d, "orders.edit", [](Durum &d, const DemoIstek &i) {
+              Siparis *sp = d.bul(i.parametre(QStringLiteral("kanal")), i.parametre(QStringLiteral("no")));
+              if (!sp)
+                  return bulunamadi();
+              if (sp->kanal != u"trendyol")
+                  return kodlu(409, QStringLiteral("Ortak etiket bu pazaryerinde yok."),
+                               Json{{"kod", "ortak_etiket_yetkisi_yok"}});
+              if (sp->durum == u"yeni")
+                  return kodlu(409, QStringLiteral("Önce işleme alın."), Json{{"kod", "once_isleme_al"}});
+              if (sp->takip.isEmpty())
+                  return kodlu(409, QStringLiteral("Takip numarası yok."), Json{{"kod", "takip_no_yok"}});
+              ++sp->etiketSayisi;
+              sp->etiketSon = demoSimdi().toString(Qt::ISODate);
+              const QString zpl =
+                  QStringLiteral("^XA^CF0,40^FO40,40^FD%1^FS^FO40,100^BCN,120,Y,N,N^FD%2^FS^XZ")
+                      .arg(d.alici(*sp).ad, sp->takip);
+              return zarfBasari(Json{{"etiketler", Json::array({s8(zpl)})}});
+          }));
+    s.yol("POST", "/pazaryeri/:kanal/siparis-kalem",
+          yazma(d, "marketplace.edit", QStringLiteral("kalem"), [](Durum &d, const DemoIstek &i) {
+              const qint64 id = i.alan("kalem_id").is_number() ? i.alan("kalem_id").get<qint64>() : 0;
+              for (Siparis &sp : d.siparisler[i.parametre(QStringLiteral("kanal"))])
+                  for (Kalem &k : sp.kalemler) {
+                      if (k.id != id)
+                          continue;
+                      const auto sayi = [&i](const char *a, double &alan) {
+                          if (const Json v = i.alan(a); v.is_number())
+                              alan = std::max(0.0, v.get<double>());
+                      };
+                      sayi("maliyet", k.birimMaliyet);
+                      sayi("kargo", k.kargo);
+                      sayi("hizmet", k.hizmet);
+                      return zarfBasari(Json{{"finans", karGor(i) ? siparisFinansJson(sp) : Json()}},
+                                        QStringLiteral("Kalem güncellendi."));
+                  }
+              return zarfHata(404, QStringLiteral("Kalem bulunamadı."));
+          }));
+    s.yol("POST", "/pazaryeri/:kanal/siparis-cek",
+          yazma(d, "orders.edit", QStringLiteral("cek"), [](Durum &d, const DemoIstek &i) {
+              const QString kanal = i.parametre(QStringLiteral("kanal"));
+              const QDateTime son = d.sonCekim.value(kanal);
+              if (son.isValid() && son.secsTo(demoSimdi()) < 60) {
+                  const qint64 kalan = 60 - son.secsTo(demoSimdi());
+                  return kodlu(429, QStringLiteral("Çok sık istek."),
+                               Json{{"kod", "cok_sik"}, {"bekle_sn", kalan}});
+              }
+              d.sonCekim[kanal] = demoSimdi();
+              const int yeni = 1 + (++d.cekimSayaci % 3);
+              for (int k = 0; k < yeni; ++k)
+                  d.yeniSiparis(kanal, d.cekimSayaci * 10 + k);
+              return zarfBasari(
+                  Json{{"cekilen", yeni + 2}, {"yeni", yeni}, {"guncellenen", 2}, {"sirada", false}},
+                  QStringLiteral("%1 yeni sipariş çekildi.").arg(yeni));
+          }));
+    s.yol("POST", "/pazaryeri/:kanal/siparis/isleme-al",
+          yazma(d, "orders.edit", QStringLiteral("isleme-al"), [](Durum &d, const DemoIstek &i) {
+              const QString kanal = i.parametre(QStringLiteral("kanal"));
+              if (kanal != u"trendyol" && kanal != u"pazarama")
+                  return zarfHata(501, QStringLiteral("Bu işlem bu pazaryerinde henüz desteklenmiyor."));
+              const Json nolar = i.alan("siparis_nolar");
+              if (!nolar.is_array() || nolar.empty())
+                  return kodlu(422, QStringLiteral("Sipariş seçilmedi."), Json{{"kod", "siparis_yok"}});
+              if (nolar.size() > 100)
+                  return kodlu(422, QStringLiteral("Çok fazla sipariş."),
+                               Json{{"kod", "cok_fazla"}, {"azami", 100}});
+              Json islenen = Json::array(), atlanan = Json::array(), hatali = Json::array();
+              for (const Json &n : nolar) {
+                  const QString no =
+                      n.is_string() ? QString::fromStdString(n.get<std::string>()).trimmed() : QString();
+                  Siparis *sp = d.bul(kanal, no);
+                  if (!sp) {
+                      hatali.push_back(Json{
+                          {"no", s8(no)}, {"mesaj", "Sipariş bulunamadı."}, {"tekrar_denenebilir", false}});
+                  } else if (sp->durum != u"yeni") {
+                      atlanan.push_back(
+                          Json{{"no", s8(no)}, {"durum", s8(sp->durum)}, {"mesaj", "Sipariş yeni değil."}});
+                  } else {
+                      sp->durum = QStringLiteral("hazirlaniyor");
+                      if (sp->takip.isEmpty())
+                          sp->takip = QStringLiteral("7%1").arg(
+                              1000000000 + qint64(sp->tarih.toSecsSinceEpoch() % 900000000));
+                      islenen.push_back(s8(no));
+                  }
+              }
+              return zarfBasari(Json{{"islenen", islenen}, {"atlanan", atlanan}, {"hatali", hatali}},
+                                QStringLiteral("%1 sipariş işleme alındı.").arg(islenen.size()));
+          }));
+}
+
+void sorular(DemoSunucu &s, D d) {
+    s.yol("GET", "/pazaryeri/:kanal/sorular", hub(d, "marketplace.view", [](Durum &d, const DemoIstek &i) {
+              const QString kanal = i.parametre(QStringLiteral("kanal"));
+              const QString durum = i.sorguDegeri(QStringLiteral("durum"));
+              const QString arama = i.sorguDegeri(QStringLiteral("arama")).trimmed().toLower();
+              const bool geciken = i.sorguDegeri(QStringLiteral("geciken")) == u"1";
+              const bool red = i.sorguDegeri(QStringLiteral("red")) == u"1";
+              const int sayfa = std::max(1, i.sorguDegeri(QStringLiteral("sayfa")).toInt());
+              int adet = i.sorguDegeri(QStringLiteral("adet")).toInt();
+              if (adet < 1 || adet > 100)
+                  adet = 20;
+              Json liste = Json::array();
+              qint64 toplam = 0, bekleyen = 0, cevaplanan = 0, gecikenSay = 0, reddedilen = 0, eslesen = 0;
+              for (auto it = d.sorular.rbegin(); it != d.sorular.rend(); ++it) {
+                  const Soru &q = *it;
+                  if (q.kanal != kanal)
+                      continue;
+                  ++toplam;
+                  bekleyen += q.durum == u"WAITING_FOR_ANSWER";
+                  cevaplanan += q.durum == u"ANSWERED";
+                  gecikenSay += q.gecikti();
+                  reddedilen += q.durum == u"REJECTED";
+                  if ((!durum.isEmpty() && q.durum != durum) || (geciken && !q.gecikti()) ||
+                      (red && q.durum != u"REJECTED"))
+                      continue;
+                  if (!arama.isEmpty() && !q.metin.toLower().contains(arama) &&
+                      !q.urun.toLower().contains(arama) && !q.musteri.toLower().contains(arama))
+                      continue;
+                  if (eslesen >= qint64(sayfa - 1) * adet && eslesen < qint64(sayfa) * adet)
+                      liste.push_back(soruJson(q));
+                  ++eslesen;
+              }
+              return zarfBasari(Json{{"sorular", liste},
+                                     {"sayilar",
+                                      {{"toplam", toplam},
+                                       {"WAITING_FOR_ANSWER", bekleyen},
+                                       {"ANSWERED", cevaplanan},
+                                       {"geciken", gecikenSay},
+                                       {"red_cevap", reddedilen},
+                                       {"UNANSWERED", bekleyen}}},
+                                     {"sayfa", sayfa},
+                                     {"sayfa_sayisi", std::max<qint64>(1, (eslesen + adet - 1) / adet)},
+                                     {"toplam", eslesen}});
+          }));
+    s.yol("GET", "/pazaryeri/:kanal/soru/:id", hub(d, "marketplace.view", [](Durum &d, const DemoIstek &i) {
+              const QString kanal = i.parametre(QStringLiteral("kanal"));
+              const Soru *q = soruBul(d, kanal, i.parametre(QStringLiteral("id")).toLongLong());
+              if (!q)
+                  return zarfHata(404, QStringLiteral("Soru bulunamadı."));
+              Json siparisler = Json::array();
+              double harcama = 0;
+              for (const Siparis &sp : d.siparisler[kanal]) {
+                  if (d.alici(sp).ad != q->musteri)
+                      continue;
+                  bool buUrun = false;
+                  Json kalemler = Json::array();
+                  for (const Kalem &k : sp.kalemler) {
+                      buUrun = buUrun || k.barkod == q->barkod;
+                      kalemler.push_back(Json{{"baslik", s8(k.baslik)}, {"adet", k.adet}});
+                  }
+                  harcama += sp.tutar();
+                  siparisler.push_back(Json{{"siparis_no", s8(sp.no)},
+                                            {"tarih", s8(sp.tarih.toString(Qt::ISODate))},
+                                            {"para_birimi", "TRY"},
+                                            {"toplam", sp.tutar()},
+                                            {"bu_urun", buUrun},
+                                            {"kalemler", kalemler}});
+              }
+              return zarfBasari(Json{
+                  {"soru", soruJson(*q)},
+                  {"siparisler", siparisler},
+                  {"ozet", {{"siparis_sayisi", siparisler.size()}, {"toplam_harcama", yuvarla(harcama)}}},
+                  {"sinir", {{"min", 10}, {"max", 2000}}}});
+          }));
+    s.yol("POST", "/pazaryeri/:kanal/soru/:id/cevapla",
+          yazma(d, "marketplace.edit", QStringLiteral("cevap"), [](Durum &d, const DemoIstek &i) {
+              Soru *q = soruBul(d, i.parametre(QStringLiteral("kanal")),
+                                i.parametre(QStringLiteral("id")).toLongLong());
+              if (!q)
+                  return zarfHata(404, QStringLiteral("Soru bulunamadı."));
+              const Json c = i.alan("cevap");
+              const QString cevap =
+                  c.is_string() ? QString::fromStdString(c.get<std::string>()).trimmed() : QString();
+              if (cevap.size() < 10 || cevap.size() > 2000)
+                  return zarfHata(422, QStringLiteral("Cevap 10 ile 2000 karakter arasında olmalı."));
+              q->durum = QStringLiteral("ANSWERED");
+              q->cevap = cevap;
+              q->kaynak = i.alan("kaynak") == Json("ai") ? QStringLiteral("ai") : QStringLiteral("panel");
+              return zarfBasari(Json{{"soru", soruJson(*q)}}, QStringLiteral("Cevap gönderildi."));
+          }));
+    s.yol(
+        "POST", "/pazaryeri/:kanal/soru/:id/ai-oner",
+        hub(d, "marketplace.edit", [](Durum &d, const DemoIstek &i) {
+            const Soru *q = soruBul(d, i.parametre(QStringLiteral("kanal")),
+                                    i.parametre(QStringLiteral("id")).toLongLong());
+            if (!q)
+                return zarfHata(404, QStringLiteral("Soru bulunamadı."));
+            return zarfBasari(Json{
+                {"cevap", s8(QStringLiteral("Merhaba, sorunuz için teşekkürler. %1 hakkında: ürünümüz "
+                                            "açıklamadaki özelliklere sahiptir ve aynı gün kargoya verilir.")
+                                 .arg(q->urun))}});
+        }));
+    s.yol("POST", "/pazaryeri/:kanal/sorular/senkron",
+          hub(d, "marketplace.edit", [](Durum &, const DemoIstek &) {
+              return zarfBasari(Json::object(), QStringLiteral("Sorular güncellendi; yeni soru yok."));
+          }));
+}
+
+void urunler(DemoSunucu &s, D d) {
+    s.yol("GET", "/pazaryeri/:kanal/urunler", hub(d, "marketplace.view", [](Durum &d, const DemoIstek &i) {
+              const QString kanal = i.parametre(QStringLiteral("kanal"));
+              const QString q = i.sorguDegeri(QStringLiteral("q")).trimmed().toLower();
+              const int sayfa = std::max(1, i.sorguDegeri(QStringLiteral("sayfa")).toInt());
+              const qint64 tohum = kKanallar.indexOf(kanal) + 1;
+              Json items = Json::array();
+              qint64 toplam = 0;
+              for (const Json &k : d.kartlar) {
+                  const QString ad = QString::fromStdString(k.value("ad", std::string()));
+                  const QString barkod = QString::fromStdString(k.value("barkod", std::string()));
+                  if (!q.isEmpty() && !ad.toLower().contains(q) && !barkod.contains(q))
+                      continue;
+                  ++toplam;
+                  if (toplam <= (sayfa - 1) * 50 || toplam > sayfa * 50)
+                      continue;
+                  const qint64 id = k.value("id", qint64(0));
+                  const double maliyet = k.value("birim_maliyet", 50.0);
+                  items.push_back(
+                      Json{{"id", id * 10 + tohum},
+                           {"baslik", s8(ad)},
+                           {"barkod", s8(barkod)},
+                           {"stok_kodu", k.value("kod", std::string())},
+                           {"gorsel_url", ""},
+                           {"durum_etiket", (id + tohum) % 9 == 0 ? "Satışa kapalı" : "Satışta"},
+                           {"satis_fiyat", yuvarla(maliyet * 1.6)},
+                           {"buybox_fiyat", (id % 4 == 0) ? Json(yuvarla(maliyet * 1.55)) : Json()},
+                           {"depo_stok", k.value("mevcut", 0.0)},
+                           {"stok", (id * 7 + tohum) % 40},
+                           {"mapping_id", id},
+                           {"aktif", (id + tohum) % 9 != 0}});
+              }
+              return zarfBasari(Json{{"items", items}, {"toplam", toplam}, {"sayfa", sayfa}});
+          }));
+    s.yol("GET", "/pazaryeri/:kanal/urun-satis", hub(d, "marketplace.view", [](Durum &d, const DemoIstek &i) {
+              const QString kanal = i.parametre(QStringLiteral("kanal"));
+              const QDate bugun = demoBugun();
+              QString ay = i.sorguDegeri(QStringLiteral("ay"));
+              if (!QDate::fromString(ay + QStringLiteral("-01"), Qt::ISODate).isValid())
+                  ay = bugun.toString(QStringLiteral("yyyy-MM"));
+              const QString q = i.sorguDegeri(QStringLiteral("q")).trimmed().toLower();
+              const QString no = i.sorguDegeri(QStringLiteral("siparis_no")).trimmed();
+              const bool kar = karGor(i);
+              struct Top {
+                  Kalem k;
+                  qint64 siparis = 0, satilan = 0, iade = 0, iptal = 0;
+                  double brut = 0, komisyon = 0, kargo = 0, maliyet = 0;
+              };
+              QList<Top> toplar;
+              qint64 toplam = 0, teslim = 0, iadeS = 0, iptalS = 0;
+              for (const Siparis &sp : d.siparisler[kanal]) {
+                  if (sp.tarih.toString(QStringLiteral("yyyy-MM")) != ay || (!no.isEmpty() && sp.no != no))
+                      continue;
+                  ++toplam;
+                  teslim += sp.durum == u"teslim_edildi";
+                  iadeS += sp.durum == u"iade";
+                  iptalS += sp.durum == u"iptal";
+                  for (const Kalem &k : sp.kalemler) {
+                      if (!q.isEmpty() && !k.baslik.toLower().contains(q) && !k.barkod.contains(q))
+                          continue;
+                      auto it = std::find_if(toplar.begin(), toplar.end(),
+                                             [&k](const Top &t) { return t.k.barkod == k.barkod; });
+                      if (it == toplar.end()) {
+                          toplar.append(Top{.k = k});
+                          it = toplar.end() - 1;
+                      }
+                      ++it->siparis;
+                      (sp.durum == u"iade"    ? it->iade
+                       : sp.durum == u"iptal" ? it->iptal
+                                              : it->satilan) += k.adet;
+                      it->brut += k.tutar();
+                      it->komisyon += k.tutar() * k.komisyonOran;
+                      it->kargo += k.kargo;
+                      it->maliyet += k.birimMaliyet * k.adet;
+                  }
+              }
+              Json urunler = Json::array();
+              double brut = 0, netToplam = 0, maliyetToplam = 0;
+              qint64 satilanToplam = 0;
+              for (const Top &t : toplar) {
+                  const double net = t.brut - t.komisyon - t.kargo - t.maliyet;
+                  brut += t.brut;
+                  netToplam += net;
+                  maliyetToplam += t.maliyet;
+                  satilanToplam += t.satilan;
+                  Json u{{"baslik", s8(t.k.baslik)},
+                         {"barkod", s8(t.k.barkod)},
+                         {"sku", s8(t.k.sku)},
+                         {"gorsel", s8(t.k.gorsel)},
+                         {"siparis_adet", t.siparis},
+                         {"satilan_adet", t.satilan},
+                         {"iade_adet", t.iade},
+                         {"iptal_adet", t.iptal},
+                         {"brut_satis", yuvarla(t.brut)},
+                         {"komisyon", yuvarla(t.komisyon)},
+                         {"kargo", yuvarla(t.kargo)}};
+                  if (kar) {
+                      u["maliyet"] = yuvarla(t.maliyet);
+                      u["brut_kar"] = yuvarla(t.brut - t.komisyon - t.kargo);
+                      u["net_kar"] = yuvarla(net);
+                      u["marj"] = t.brut > 0 ? Json(yuvarla(net / t.brut * 100)) : Json();
+                  }
+                  urunler.push_back(std::move(u));
+              }
+              Json aylar = Json::array();
+              for (int k = 0; k < 3; ++k) {
+                  const QDate a = bugun.addMonths(-k);
+                  aylar.push_back(Json{
+                      {"ay", s8(a.toString(QStringLiteral("yyyy-MM")))},
+                      {"etiket", s8(QLocale(QLocale::Turkish).toString(a, QStringLiteral("MMMM yyyy")))}});
+              }
+              Json ozet{{"urun_sayisi", toplar.size()},
+                        {"satilan_adet", satilanToplam},
+                        {"brut_satis", yuvarla(brut)}};
+              if (kar) {
+                  ozet["net_kar"] = yuvarla(netToplam);
+                  ozet["maliyet"] = yuvarla(maliyetToplam);
+              }
+              const auto oran = [toplam](qint64 n) {
+                  return toplam ? yuvarla(100.0 * double(n) / double(toplam)) : 0.0;
+              };
+              return zarfBasari(Json{
+                  {"ay", s8(ay)},
+                  {"ay_etiket", s8(QLocale(QLocale::Turkish)
+                                       .toString(QDate::fromString(ay + QStringLiteral("-01"), Qt::ISODate),
+                                                 QStringLiteral("MMMM yyyy")))},
+                  {"aylar", aylar},
+                  {"kirpildi", false},
+                  {"sinir", 500},
+                  {"ozet", ozet},
+                  {"risk",
+                   {{"toplam_siparis", toplam},
+                    {"teslim_siparis", teslim},
+                    {"iade_siparis", iadeS},
+                    {"iptal_siparis", iptalS},
+                    {"iade_oran", oran(iadeS)},
+                    {"iptal_oran", oran(iptalS)},
+                    {"iptal_iade_oran", oran(iadeS + iptalS)}}},
+                  {"urunler", urunler}});
+          }));
+}
+
+} // namespace
+
+void kaydet(DemoSunucu &sunucu) {
+    auto d = std::make_shared<Durum>();
+    d->sunucu = &sunucu;
+    d->eskiSunucu = sunucu.ayarlar().pazaryeriEskiSunucu;
+    d->siparisSayisi = sunucu.ayarlar().pazaryeriSiparisSayisi;
+    // Every load starts from the files again: the data is made anew at the next hub request.
+    sunucu.yuklenince([d](DemoVeri &veri) {
+        const bool eski = d->eskiSunucu;
+        const int sayi = d->siparisSayisi;
+        DemoSunucu *s = d->sunucu;
+        *d = Durum{};
+        d->sunucu = s;
+        d->eskiSunucu = eski;
+        d->siparisSayisi = sayi;
+        // Read without making the document: a data folder without it stays as it is.
+        d->kelimeler = std::as_const(veri).belge(QStringLiteral("pazaryeri/kelimeler"));
+    });
+    okumalar(sunucu, d);
+    yazmalar(sunucu, d);
+    sorular(sunucu, d);
+    urunler(sunucu, d);
+    sunucu.yol(
+        "POST", "/_demo/pazaryeri",
+        [d](const DemoIstek &i) {
+            if (i.alan("eski_sunucu").is_boolean())
+                d->eskiSunucu = i.alan("eski_sunucu") == Json(true);
+            return zarfBasari({{"eski_sunucu", d->eskiSunucu}});
+        },
+        Yetki::Acik);
+}
+
+} // namespace tarvix::demo::pazaryeri

@@ -1,0 +1,104 @@
+#pragma once
+
+// The marketplace hub of the stand-in: six channels' orders, questions and product listings, made
+// at the first hub request with a fixed seed from the word lists of veri/pazaryeri/kelimeler.json
+// and the warehouse's demo cards (their barcodes and stock codes, through DemoStok), held in memory
+// as compact records and written out as the hub's JSON.
+
+#include "demo_sunucu/demo_json.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <vector>
+
+namespace tarvix::demo {
+
+class DemoSunucu;
+struct DemoIstek;
+
+namespace pazaryeri {
+
+inline const QStringList kKanallar{QStringLiteral("trendyol"),  QStringLiteral("hepsiburada"),
+                                   QStringLiteral("n11"),       QStringLiteral("pttavm"),
+                                   QStringLiteral("trendruum"), QStringLiteral("pazarama")};
+
+struct Kalem {
+    qint64 id = 0;
+    QString baslik, barkod, sku, gorsel;
+    int adet = 1;
+    double fiyat = 0, indirim = 0;
+    double komisyonOran = 0.18, birimMaliyet = 0, kargo = 0, hizmet = 0;
+    bool komisyonTahmini = false, kargoTahmini = false;
+    double tutar() const { return fiyat * adet - indirim; }
+};
+
+struct Siparis {
+    QString kanal, no;
+    QDateTime tarih;
+    int musteri = 0; // index into the channel's buyers
+    QString durum;
+    QString kargo, takip;
+    QString fatura; // "bekliyor", "kesildi" or "" (none yet)
+    QString faturaNo;
+    QDate faturaSonGun;
+    int etiketSayisi = 0;
+    QString etiketSon;
+    std::vector<Kalem> kalemler;
+    double tutar() const;
+};
+
+struct Alici {
+    QString ad, il, ilce;
+};
+
+struct Soru {
+    qint64 id = 0;
+    QString kanal;
+    QString metin, urun, barkod, musteri;
+    QDateTime tarih;
+    QString durum; // "WAITING_FOR_ANSWER", "ANSWERED", "REJECTED"
+    QString cevap, kaynak, redSebep;
+    bool gecikti() const;
+};
+
+struct Durum {
+    DemoSunucu *sunucu = nullptr;
+    bool hazir = false;
+    bool eskiSunucu = false;
+    int siparisSayisi = 600;
+    QDateTime uretimAni;
+    QHash<QString, std::vector<Siparis>> siparisler; // by channel, oldest first
+    QHash<QString, std::vector<Alici>> alicilar;
+    std::vector<Soru> sorular;
+    std::vector<Json> kartlar; // the warehouse's cards the lines were made from
+    qint64 sonKalemId = 0;
+    qint64 sonSoruId = 0;
+    int cekimSayaci = 0;
+    QHash<QString, QDateTime> sonCekim; // by channel
+    Json kelimeler;
+
+    // Makes the data once, at the first request (the warehouse's cards exist by then).
+    void hazirla();
+    Siparis *bul(const QString &kanal, const QString &no);
+    // A new order at now, in status yeni.
+    Siparis &yeniSiparis(const QString &kanal, int sira);
+    const Alici &alici(const Siparis &s) const;
+};
+
+// Generation (pazaryeri_uretici.cpp).
+void uret(Durum &d);
+
+// The JSON of the hub (pazaryeri_json.cpp); karGor: the reader may see profit and cost.
+QString durumGrubu(const QString &durum);
+QString durumEtiketi(const QString &durum);
+Json satirJson(const Durum &d, const Siparis &s, bool karGor);
+Json kalemFinansJson(const Kalem &k);
+Json siparisFinansJson(const Siparis &s);
+QString faturaGecikme(const Siparis &s, const QDate &bugun);
+
+} // namespace pazaryeri
+} // namespace tarvix::demo

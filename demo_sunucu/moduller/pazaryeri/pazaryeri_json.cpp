@@ -1,0 +1,228 @@
+// The hub's JSON of the stand-in's compact records.
+#include "demo_sunucu/demo_saat.h"
+#include "demo_sunucu/moduller/pazaryeri/pazaryeri_durumu.h"
+
+#include <cmath>
+
+namespace tarvix::demo::pazaryeri {
+
+namespace {
+
+double yuvarla(double v) {
+    return std::round(v * 100) / 100;
+}
+
+std::string s8(const QString &s) {
+    return s.toStdString();
+}
+
+const char *hamDurum(const QString &d) {
+    if (d == u"yeni")
+        return "Created";
+    if (d == u"hazirlaniyor")
+        return "Picking";
+    if (d == u"kargoda")
+        return "Shipped";
+    if (d == u"teslim_edildi")
+        return "Delivered";
+    if (d == u"teslim_edilemedi")
+        return "UnDelivered";
+    if (d == u"iptal")
+        return "Cancelled";
+    if (d == u"iade")
+        return "Returned";
+    return "UnSupplied";
+}
+
+Json aksiyon(bool acik, const char *neden) {
+    return Json{{"acik", acik}, {"neden", acik ? "" : neden}};
+}
+
+} // namespace
+
+QString durumGrubu(const QString &d) {
+    if (d == u"teslim_edildi")
+        return QStringLiteral("teslim");
+    if (d == u"yeni" || d == u"hazirlaniyor" || d == u"kargoda" || d == u"iptal" || d == u"iade")
+        return d;
+    return QStringLiteral("diger");
+}
+
+QString durumEtiketi(const QString &d) {
+    static const QHash<QString, QString> k{
+        {QStringLiteral("yeni"), QStringLiteral("Yeni")},
+        {QStringLiteral("hazirlaniyor"), QStringLiteral("Hazırlanıyor")},
+        {QStringLiteral("kargoda"), QStringLiteral("Kargoda")},
+        {QStringLiteral("teslim_edildi"), QStringLiteral("Teslim Edildi")},
+        {QStringLiteral("teslim_edilemedi"), QStringLiteral("Teslim Edilemedi")},
+        {QStringLiteral("tedarik_edilemedi"), QStringLiteral("Tedarik Edilemedi")},
+        {QStringLiteral("iptal"), QStringLiteral("İptal")},
+        {QStringLiteral("iade"), QStringLiteral("İade")},
+    };
+    return k.value(d);
+}
+
+QString faturaGecikme(const Siparis &s, const QDate &bugun) {
+    if (s.kanal != u"trendyol" || s.fatura != u"bekliyor" || !s.faturaSonGun.isValid())
+        return {};
+    if (s.faturaSonGun < bugun)
+        return QStringLiteral("gecikmis");
+    if (s.faturaSonGun == bugun)
+        return QStringLiteral("son_gun");
+    return {};
+}
+
+Json kalemFinansJson(const Kalem &k) {
+    const double tutar = k.tutar();
+    const double komisyon = yuvarla(tutar * k.komisyonOran);
+    const double maliyet = yuvarla(k.birimMaliyet * k.adet);
+    const double kdv = yuvarla(tutar - tutar / 1.2);
+    const double stopaj = yuvarla(tutar / 1.2 * 0.01);
+    const double araKar = yuvarla(tutar - komisyon - k.kargo - k.hizmet);
+    return Json{{"adet", k.adet},
+                {"kar_adet", k.adet},
+                {"iade_adet", 0},
+                {"acik_adet", 0},
+                {"siparis_fiyati", yuvarla(tutar)},
+                {"komisyon", komisyon},
+                {"komisyon_oran", yuvarla(k.komisyonOran * 100)},
+                {"birim_maliyet", k.birimMaliyet},
+                {"maliyet", maliyet},
+                {"kdv_orani", 20},
+                {"kdv", kdv},
+                {"kargo", yuvarla(k.kargo)},
+                {"hizmet", yuvarla(k.hizmet)},
+                {"stopaj", stopaj},
+                {"ara_kar", araKar},
+                {"net_kar", yuvarla(araKar - maliyet - stopaj)},
+                {"komisyon_tahmini", k.komisyonTahmini},
+                {"kargo_tahmini", k.kargoTahmini},
+                {"maliyet_kaynak", "stok_karti"}};
+}
+
+Json siparisFinansJson(const Siparis &s) {
+    Json kalemler = Json::array();
+    double fiyat = 0, komisyon = 0, kargo = 0, hizmet = 0, maliyet = 0, kdv = 0, stopaj = 0, araKar = 0,
+           netKar = 0;
+    int adet = 0;
+    for (const Kalem &k : s.kalemler) {
+        const Json f = kalemFinansJson(k);
+        fiyat += f["siparis_fiyati"].get<double>();
+        komisyon += f["komisyon"].get<double>();
+        kargo += f["kargo"].get<double>();
+        hizmet += f["hizmet"].get<double>();
+        maliyet += f["maliyet"].get<double>();
+        kdv += f["kdv"].get<double>();
+        stopaj += f["stopaj"].get<double>();
+        araKar += f["ara_kar"].get<double>();
+        netKar += f["net_kar"].get<double>();
+        adet += k.adet;
+        kalemler.push_back(Json{{"id", k.id},
+                                {"adet", k.adet},
+                                {"kar_adet", k.adet},
+                                {"baslik", s8(k.baslik)},
+                                {"birim_fiyat", k.fiyat},
+                                {"komisyon_oran", f["komisyon_oran"]},
+                                {"birim_maliyet", k.birimMaliyet},
+                                {"kargo", f["kargo"]},
+                                {"hizmet", f["hizmet"]},
+                                {"net_kar", f["net_kar"]},
+                                {"komisyon_tahmini", k.komisyonTahmini},
+                                {"maliyet_kaynak", "stok_karti"}});
+    }
+    const bool disi = s.durum == u"iptal" || s.durum == u"tedarik_edilemedi";
+    Json uyarilar = Json::array();
+    for (const Kalem &k : s.kalemler)
+        if (k.kargoTahmini) {
+            uyarilar.push_back("Kargo tutarı tahminidir; fatura gelince kesinleşir.");
+            break;
+        }
+    return Json{{"kar_kalitesi", s.kanal == u"trendyol" || s.kanal == u"hepsiburada" ? "gercek" : "tahmini"},
+                {"durum_notu", disi ? "İptal edilen sipariş kâr hesabına girmez." : ""},
+                {"kar_disi", disi},
+                {"toplam",
+                 {{"siparis_fiyati", yuvarla(fiyat)},
+                  {"komisyon", yuvarla(komisyon)},
+                  {"kargo", yuvarla(kargo)},
+                  {"hizmet", yuvarla(hizmet)},
+                  {"maliyet", yuvarla(maliyet)},
+                  {"kdv", yuvarla(kdv)},
+                  {"stopaj", yuvarla(stopaj)},
+                  {"ara_kar", yuvarla(araKar)},
+                  {"net_kar", yuvarla(netKar)},
+                  {"kar_marji", fiyat > 0 ? yuvarla(netKar / fiyat * 100) : 0.0},
+                  {"musteri_odedi", yuvarla(fiyat)},
+                  {"toplam_adet", adet},
+                  {"iade_adet", s.durum == u"iade" ? adet : 0},
+                  {"acik_iade_adet", 0}}},
+                {"kalemler", kalemler},
+                {"iade_kalemleri", Json::array()},
+                {"uyarilar", uyarilar}};
+}
+
+Json satirJson(const Durum &d, const Siparis &s, bool karGor) {
+    const Alici &a = d.alici(s);
+    const QDate bugun = demoBugun();
+    Json kalemler = Json::array();
+    int adet = 0;
+    for (const Kalem &k : s.kalemler) {
+        Json kj{{"adet", k.adet},       {"baslik", s8(k.baslik)},     {"barkod", s8(k.barkod)},
+                {"sku", s8(k.sku)},     {"gorsel_url", s8(k.gorsel)}, {"fiyat", k.fiyat},
+                {"indirim", k.indirim}, {"tutar", yuvarla(k.tutar())}};
+        if (karGor)
+            kj["finans"] = kalemFinansJson(k);
+        kalemler.push_back(std::move(kj));
+        adet += k.adet;
+    }
+    const bool yeni = s.durum == u"yeni";
+    const bool etiketlik = yeni || s.durum == u"hazirlaniyor";
+    const bool islemeli = s.kanal == u"trendyol" || s.kanal == u"pazarama";
+    Json j{{"siparis_no", s8(s.no)},
+           {"tarih", s8(s.tarih.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))},
+           {"musteri", s8(a.ad)},
+           {"durum", s8(s.durum)},
+           {"durum_etiket", s8(durumEtiketi(s.durum))},
+           {"durum_grubu", s8(durumGrubu(s.durum))},
+           {"durum_ham", hamDurum(s.durum)},
+           {"tutar", s.tutar()},
+           {"para_birimi", "TRY"},
+           {"kargo_firma", s8(s.kargo)},
+           {"kargo_takip", s8(s.takip)},
+           {"kargo_url", ""},
+           {"il", s8(a.il)},
+           {"ilce", s8(a.ilce)},
+           {"bekliyor", yeni},
+           {"kritik", yeni && s.tarih.secsTo(demoSimdi()) > 24 * 3600},
+           {"fatura_durumu", s8(s.fatura)},
+           {"fatura_gecikme", s8(faturaGecikme(s, bugun))},
+           {"etiket_basildi", {{"sayi", s.etiketSayisi}, {"son", s8(s.etiketSon)}}},
+           {"aksiyonlar",
+            {{"isleme_al", aksiyon(yeni && islemeli, yeni ? "Bu pazaryerinde İşleme Al masaüstünde yok."
+                                                          : "Sipariş yeni değil.")},
+             {"etiket", aksiyon(etiketlik && !yeni, yeni ? "Etiket için sipariş önce işleme alınmalı."
+                                                         : "Etiket yalnız hazırlanan siparişlere basılır.")},
+             {"fatura", aksiyon(s.fatura == u"bekliyor", "Fatura kesilmiş ya da kesilemez.")}}},
+           {"toplam_adet", adet},
+           {"kalemler", kalemler}};
+    if (karGor) {
+        const Json f = siparisFinansJson(s);
+        j["kar"] = Json{{"net_kar", f["toplam"]["net_kar"]},
+                        {"ara_kar", f["toplam"]["ara_kar"]},
+                        {"kar_marji", f["toplam"]["kar_marji"]},
+                        {"kar_kalitesi", f["kar_kalitesi"]},
+                        {"kar_disi", f["kar_disi"]},
+                        {"uyari_var", !f["uyarilar"].empty()},
+                        {"uyari", f["uyarilar"].empty() ? Json("") : f["uyarilar"][0]}};
+    }
+    // Earlier orders of the same buyer on this channel.
+    int onceki = 0;
+    if (const auto it = d.siparisler.constFind(s.kanal); it != d.siparisler.constEnd())
+        for (const Siparis &o : *it)
+            if (o.musteri == s.musteri && o.tarih < s.tarih)
+                ++onceki;
+    if (onceki > 0)
+        j["tekrar_musteri"] = Json{{"onceki_siparis", onceki}};
+    return j;
+}
+
+} // namespace tarvix::demo::pazaryeri

@@ -1,0 +1,223 @@
+// The hub client against the stand-in's marketplace: every read answers for the demo users, the
+// rights a server checks, a write whose answer was dropped sent again under its id, and the old
+// server.
+#include "app/ekranlar/ortak/musteri_gecmisi.h"
+#include "app/ekranlar/pazaryeri/pzm_detay.h"
+#include "app/ekranlar/pazaryeri/pzm_istemci.h"
+#include "app/ekranlar/pazaryeri/pzm_kanal.h"
+#include "app/ekranlar/pazaryeri/pzm_siparis.h"
+#include "app/ekranlar/pazaryeri/pzm_siparis_sorgusu.h"
+#include "app/ekranlar/pazaryeri/pzm_soru_urun.h"
+#include "app/ekranlar/pazaryeri/pzm_yazma_akisi.h"
+#include "app/tarvix_shared/core/api/http_yanit.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/demo_oturumu.h"
+#include "tests/destek/yakalanan_hata.h"
+
+#include <QtTest>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace tst_pazaryeri_demo {
+
+namespace {
+
+const QString kTy = QStringLiteral("trendyol");
+
+struct Ortam {
+    DemoOturumu d{DemoOturumu::ogleAyarlari()};
+    std::unique_ptr<PzmIstemci> istemci;
+
+    bool kur(qint64 kullanici) {
+        if (!d.kur(kullanici))
+            return false;
+        istemci = std::make_unique<PzmIstemci>(d.k());
+        return true;
+    }
+    PzmSiparisListesi liste(const QString &kanal, PzmSiparisSorgusu sorgu, int sayfa = 1) {
+        return bekle(istemci->siparisler(kanal, std::move(sorgu), sayfa, demo::demoBugun()));
+    }
+    QList<QString> yeniler(int adet) {
+        const PzmSiparisSorgusu s = PzmSiparisSorgusu().kopya({.durum = QStringLiteral("yeni")});
+        QList<QString> nolar;
+        for (const PzmSiparisSatiri &r : liste(kTy, s).satirlar)
+            if (nolar.size() < adet)
+                nolar << r.siparisNo;
+        return nolar;
+    }
+};
+
+} // namespace
+
+class TstPazaryeriDemo : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // The owner reads every part of the hub on every channel.
+    void okumalar() {
+        Ortam o;
+        QVERIFY(o.kur(1));
+        const PzmYetenekler y = bekle(o.istemci->yetenekler());
+        QCOMPARE(y.kanallar.size(), 6);
+        QVERIFY(y.izinler.goruntule && y.izinler.karGor && y.izinler.sunucudan);
+        QVERIFY(y.kanal(kTy).sekme(QStringLiteral("iadeler")));
+        QVERIFY(y.kanal(kTy).sekme(QStringLiteral("iadeler"))->acik());
+        for (const PzmKanal &k : y.kanallar) {
+            QVERIFY2(pzmGecerliKanal(k.kod), qPrintable(k.kod));
+            QSet<QString> gruplar;
+            const PzmSiparisSorgusu tumu = PzmSiparisSorgusu().kopya({.tarih = QStringLiteral("tumu")});
+            PzmSiparisListesi l = o.liste(k.kod, tumu);
+            QCOMPARE(l.toplam, 600);
+            QVERIFY(l.dahaVar);
+            QCOMPARE(l.satirlar.size(), 100);
+            for (int sayfa = 2; sayfa <= 6; ++sayfa)
+                l.satirlar += o.liste(k.kod, tumu, sayfa).satirlar;
+            QCOMPARE(l.satirlar.size(), 600);
+            for (const PzmSiparisSatiri &r : l.satirlar)
+                gruplar.insert(r.durumGrubu);
+            QCOMPARE(gruplar.size(), 7);
+            const PzmOperasyon op = bekle(o.istemci->operasyon(k.kod));
+            QVERIFY(op.yeniHazirSayisi >= 5);
+            QVERIFY(op.senkron.sonElleVar);
+        }
+        // Newest first, a filter and a search.
+        const PzmSiparisListesi son = o.liste(kTy, PzmSiparisSorgusu());
+        QVERIFY(son.satirlar.first().tarih >= son.satirlar.last().tarih);
+        QVERIFY(son.satirlar.first().kar);
+        const PzmSiparisSatiri ilk = son.satirlar.first();
+        QVERIFY(!ilk.kalemler.isEmpty() && !ilk.kalemler.first().barkod.isEmpty() &&
+                !ilk.kalemler.first().sku.isEmpty());
+        QVERIFY(!ilk.il.isEmpty() && !ilk.ilce.isEmpty());
+        const PzmSiparisListesi aranan = o.liste(kTy, PzmSiparisSorgusu().kopya({.q = ilk.siparisNo}));
+        QCOMPARE(aranan.satirlar.size(), 1);
+        const PzmSiparisListesi gecikmis =
+            o.liste(kTy, PzmSiparisSorgusu().kopya({.fatura = QStringLiteral("gecikmis")}));
+        QVERIFY(!gecikmis.satirlar.isEmpty());
+        QCOMPARE(gecikmis.satirlar.first().faturaGorunum(), QStringLiteral("gecikmis"));
+
+        const PzmDetayPaketi p = bekle(o.istemci->detayPaketi(kTy, ilk.siparisNo));
+        QCOMPARE(p.detay.satir.siparisNo, ilk.siparisNo);
+        QVERIFY(!p.detay.kalemler.isEmpty());
+        QVERIFY(p.ek && p.ek->finans);
+        const MusteriGecmisi g = bekle(o.istemci->musteriGecmisi(kTy, ilk.siparisNo));
+        QVERIFY(g.acik);
+        QCOMPARE(g.alici, ilk.musteri);
+        QVERIFY(!bekle(o.istemci->faturaOnizleme(kTy, ilk.siparisNo)).kalemler.isEmpty());
+        const PzmSoruSayfasi sorular = bekle(o.istemci->sorular(kTy, PzmSoruSorgusu()));
+        QVERIFY(sorular.sayilar.geciken > 0 && sorular.sayilar.redCevap > 0 &&
+                sorular.sayilar.cevaplanan > 0);
+        const PzmSoruDetayi soru = bekle(o.istemci->soru(kTy, sorular.sorular.first().id));
+        QCOMPARE(soru.soru.id, sorular.sorular.first().id);
+        QVERIFY(!bekle(o.istemci->urunler(kTy, QString(), 1)).urunler.isEmpty());
+        QVERIFY(!bekle(o.istemci->urunSatis(kTy, QString(), QString(), QString())).urunler.isEmpty());
+    }
+
+    // What a server refuses: the clerk may not issue invoices nor see profit, the viewer may not
+    // operate on orders.
+    void yetkiler() {
+        Ortam o;
+        QVERIFY(o.kur(12));
+        const PzmSiparisSatiri ilk = o.liste(kTy, PzmSiparisSorgusu()).satirlar.first();
+        QVERIFY(!ilk.kar);
+        QVERIFY(!ilk.kalemler.first().finans);
+        const PzmSiparisEki ek = bekle(o.istemci->siparisEki(kTy, ilk.siparisNo));
+        QVERIFY(!ek.finans && !ek.finansNeden.isEmpty());
+        QVERIFY(ek.izinler && !ek.izinler->karGor && !ek.izinler->faturaKes && ek.izinler->siparisDuzenle);
+        const auto fatura =
+            istisna<PzmHata>(bekle(hatasi(o.istemci->faturaKes(kTy, ilk.siparisNo, pzmIstekKimligi()))));
+        QVERIFY(fatura);
+        QCOMPARE(fatura->kod(), std::optional<int>(403));
+        QCOMPARE(fatura->message(), PzmHata::yetkiMetni(QStringLiteral("invoices.create")));
+
+        Ortam izleyici;
+        QVERIFY(izleyici.kur(13));
+        const QList<QString> yeniler = izleyici.yeniler(1);
+        QCOMPARE(yeniler.size(), 1);
+        for (int adim = 0; adim < 3; ++adim) {
+            YakalananHata h;
+            if (adim == 0)
+                h = bekle(hatasi(izleyici.istemci->islemeAl(kTy, yeniler, pzmIstekKimligi())));
+            else if (adim == 1)
+                h = bekle(hatasi(izleyici.istemci->siparisCek(kTy, pzmIstekKimligi())));
+            else
+                h = bekle(hatasi(izleyici.istemci->ortakEtiket(kTy, yeniler.first())));
+            QCOMPARE(istisna<PzmHata>(h)->message(), PzmHata::yetkiMetni(QStringLiteral("orders.edit")));
+        }
+        const auto kalem =
+            istisna<PzmHata>(bekle(hatasi(izleyici.istemci->kalemGuncelle(kTy, 1, 5.0, pzmIstekKimligi()))));
+        QCOMPARE(kalem->message(), PzmHata::yetkiMetni(QStringLiteral("marketplace.edit")));
+    }
+
+    // İşleme Al whose answer is lost after it was carried out: sent again under the same id it
+    // answers its first result, and each order moved once; another body under that id is refused.
+    void yazVeDusur() {
+        Ortam o;
+        QVERIFY(o.kur(1));
+        const QList<QString> nolar = o.yeniler(2);
+        QCOMPARE(nolar.size(), 2);
+        QString hata;
+        QVERIFY(o.d.sunucu.anahtarlar().guncelle(Json{{"yaz_ve_dusur", true},
+                                                      {"yol_oneki", "/pazaryeri/trendyol/siparis/isleme-al"},
+                                                      {"kalan", 1}},
+                                                 &hata));
+        PzmIstemci *istemci = o.istemci.get();
+        PzmYazmaAkisi<PzmIslemeAlSonucu> akis(
+            [istemci, nolar](QString id) { return istemci->islemeAl(kTy, nolar, std::move(id)); });
+        bekle(akis.gonder());
+        QCOMPARE(akis.asama(), PzmYazmaAsamasi::belirsiz);
+        QVERIFY(akis.sonHata()->sonucBelirsiz());
+        // Both are in preparation already: the write went through before the answer was lost.
+        const PzmSiparisSorgusu hazirlanan = PzmSiparisSorgusu().kopya({.q = nolar.first()});
+        QCOMPARE(o.liste(kTy, hazirlanan).satirlar.first().durum, QStringLiteral("hazirlaniyor"));
+        const PzmIslemeAlSonucu ikinci = bekle(o.istemci->islemeAl(kTy, nolar, akis.istekKimligi()));
+        QVERIFY(ikinci.tekrar);
+        QCOMPARE(ikinci.islenen, nolar);
+        QVERIFY(ikinci.atlanan.isEmpty());
+        const auto cakisma =
+            istisna<PzmHata>(bekle(hatasi(o.istemci->islemeAl(kTy, {nolar.first()}, akis.istekKimligi()))));
+        QCOMPARE(cakisma->sunucuKodu(), QStringLiteral("istek_kimligi_cakisma"));
+        // A new id finds them no longer new.
+        const PzmIslemeAlSonucu ucuncu = bekle(o.istemci->islemeAl(kTy, nolar, pzmIstekKimligi()));
+        QVERIFY(ucuncu.islenen.isEmpty());
+        QCOMPARE(ucuncu.atlanan.size(), 2);
+    }
+
+    // A pull adds orders and is paused for a minute; the old server has no hub at all.
+    void cekimVeEskiSunucu() {
+        Ortam o;
+        QVERIFY(o.kur(1));
+        const PzmSiparisSorgusu tumu = PzmSiparisSorgusu().kopya({.tarih = QStringLiteral("tumu")});
+        const qint64 once = o.liste(QStringLiteral("n11"), tumu).toplam;
+        const PzmCekimSonucu c = bekle(o.istemci->siparisCek(QStringLiteral("n11"), pzmIstekKimligi()));
+        QVERIFY(c.yeni >= 1);
+        QCOMPARE(o.liste(QStringLiteral("n11"), tumu).toplam, once + c.yeni);
+        const auto sik =
+            istisna<PzmHata>(bekle(hatasi(o.istemci->siparisCek(QStringLiteral("n11"), pzmIstekKimligi()))));
+        QVERIFY(sik && sik->bekleSn() > 0);
+        Ortam eski;
+        QVERIFY(eski.kur(1));
+        QVERIFY(!bekle(hatasi(eski.istemci->yetenekler())));
+        // Switched on from outside, as the stand-in's control page does.
+        QVERIFY(eskiSunucuyuAc(eski));
+        const auto h = istisna<PzmHata>(bekle(hatasi(eski.istemci->yetenekler())));
+        QVERIFY(h && h->rotaYok());
+        const auto h2 = istisna<PzmHata>(
+            bekle(hatasi(eski.istemci->islemeAl(kTy, {QStringLiteral("1")}, pzmIstekKimligi()))));
+        QVERIFY(h2 && h2->rotaYok() && !h2->sonucBelirsiz());
+    }
+
+private:
+    static bool eskiSunucuyuAc(Ortam &o) {
+        PzmIstemci *i = o.istemci.get();
+        Json govde{{"eski_sunucu", true}};
+        const HttpYanit y =
+            bekle(i->_post(QStringLiteral("/_demo/pazaryeri"), govde, QString(), std::nullopt, false));
+        return y.durum == 200;
+    }
+};
+
+} // namespace tst_pazaryeri_demo
+
+#include "tests/destek/test_kaydi.h"
+QTEST_MAIN(tst_pazaryeri_demo::TstPazaryeriDemo)
+#include "tst_pazaryeri_demo.moc"
