@@ -30,6 +30,9 @@ void rotalar(EkranTablosu &t) {
 ModulKaydi kargoKaydi() {
     return {.ad = QStringLiteral("kargo"),
             .rotalar = rotalar,
+            // The menu names only "/kargo-etiket"; its other tabs are titled as their tabs read.
+            .basliklar = {{QStringLiteral("/kargo-etiket/elle"), QStringLiteral("Elle Yazdır")},
+                          {QStringLiteral("/kargo-etiket/sablon"), QStringLiteral("Etiket Şablonu")}},
             .ustCubukDugmeleri = [](Kapsayici &oturum, QWidget *ust) {
                 return QList<QWidget *>{new EtiketYaziciRozeti(oturum, ust)};
             }};
