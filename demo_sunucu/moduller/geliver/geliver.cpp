@@ -36,8 +36,8 @@ struct Teklif {
 };
 
 struct Gonderi {
-    QString id, orderNo, siparisRef, statusCode, durumAd, grup, takipDetay, alici, sehir, ilce, adres, telefon,
-        eposta, takipKodu, firma, barkod, hataMesaj;
+    QString id, orderNo, siparisRef, statusCode, durumAd, grup, takipDetay, alici, sehir, ilce, adres,
+        telefon, eposta, takipKodu, firma, barkod, hataMesaj;
     double tutar = 0;
     bool iade = false;
     QDateTime olusturma, senkron;
@@ -66,7 +66,8 @@ struct Durum {
 const TekrarKurali kKural{.belge = QStringLiteral("geliver/istekler"),
                           .alan = "istek_id",
                           .cakismaKodu = QStringLiteral("istek_id_kullanildi"),
-                          .cakismaMesaji = QStringLiteral("Bu istek numarası başka bir satın almada kullanıldı."),
+                          .cakismaMesaji =
+                              QStringLiteral("Bu istek numarası başka bir satın almada kullanıldı."),
                           .govdeyleKarsilastir = true,
                           .tekrarIsaretle = true};
 
@@ -129,9 +130,10 @@ void hazirla(Durum &d) {
         return;
     d.hazir = true;
     QRandomGenerator r(1403);
-    static const char *const adlar[] = {"Ayşe Yılmaz", "Mehmet Kaya", "Zeynep Demir", "Ali Çelik", "Elif Şahin",
-                                        "Mustafa Öztürk", "Fatma Arslan", "Emre Doğan", "Selin Koç", "Burak Aydın",
-                                        "Deniz Kurt", "Gül Aksoy", "Hakan Polat", "İrem Güneş", "Oğuz Yıldız"};
+    static const char *const adlar[] = {"Ayşe Yılmaz", "Mehmet Kaya",    "Zeynep Demir", "Ali Çelik",
+                                        "Elif Şahin",  "Mustafa Öztürk", "Fatma Arslan", "Emre Doğan",
+                                        "Selin Koç",   "Burak Aydın",    "Deniz Kurt",   "Gül Aksoy",
+                                        "Hakan Polat", "İrem Güneş",     "Oğuz Yıldız"};
     const Json &sehirler = d.sunucu->veri().belge(QStringLiteral("geliver/sehirler"))["sehirler"];
     // Weights of the groups: most shipments are on their way or delivered.
     static const int agirlik[] = {12, 14, 30, 70, 8, 8, 8};
@@ -148,15 +150,16 @@ void hazirla(Durum &d) {
             s.durumAd = QString::fromUtf8(kGruplar[g].durumAd);
             s.takipDetay = QString::fromUtf8(kGruplar[g].ayrinti);
             s.alici = QString::fromUtf8(adlar[(n * 7) % 15]);
-            const Json &sehir = sehirler.is_array() && !sehirler.empty() ? sehirler[n % sehirler.size()] : Json();
+            const Json &sehir =
+                sehirler.is_array() && !sehirler.empty() ? sehirler[n % sehirler.size()] : Json();
             s.sehir = metin(sehir.value("ad", Json()));
             s.adres = QStringLiteral("%1. Sokak No: %2").arg(1 + n % 40).arg(1 + n % 17);
             s.telefon = QStringLiteral("05%1").arg(320000000 + n * 1231);
             s.eposta = QStringLiteral("alici%1@ornek.com.tr").arg(n);
             s.olusturma = demoSimdi().addSecs(-3600LL * (2 + n * 5));
             s.senkron = demoSimdi().addSecs(-60LL * (1 + n % 50));
-            s.urunler = Json::array({{{"ad", "Pamuklu Tişört"}, {"sku", "TS-" + std::to_string(100 + n)},
-                                      {"adet", 1 + n % 3}}});
+            s.urunler = Json::array(
+                {{{"ad", "Pamuklu Tişört"}, {"sku", "TS-" + std::to_string(100 + n)}, {"adet", 1 + n % 3}}});
             s.teklifler = teklifUret(r, s.id, 1 + n % 5);
             if (s.grup != u"teklif" && s.grup != u"iptal") {
                 const Teklif &t = s.teklifler[n % 4];
@@ -188,7 +191,8 @@ Gonderi *bul(Durum &d, const QString &id) {
 QString etiketUrl(const Durum &d, const Gonderi &g) {
     if (g.barkod.isEmpty())
         return {};
-    return d.sunucu->adres().toString() + QStringLiteral("/demo/geliver-etiket/") + g.id + QStringLiteral(".pdf");
+    return d.sunucu->adres().toString() + QStringLiteral("/demo/geliver-etiket/") + g.id +
+           QStringLiteral(".pdf");
 }
 
 Json teklifJson(const Teklif &t, double bakiye) {
@@ -227,7 +231,8 @@ Json satirJson(const Durum &d, const Gonderi &g) {
             {"alici", std8(g.alici)},
             {"sehir", std8(g.sehir)},
             {"takip_kodu", std8(g.takipKodu)},
-            {"takip_url", g.takipKodu.isEmpty() ? std::string() : "https://kargotakip.example/" + std8(g.takipKodu)},
+            {"takip_url",
+             g.takipKodu.isEmpty() ? std::string() : "https://kargotakip.example/" + std8(g.takipKodu)},
             {"firma", std8(g.firma)},
             {"etiket_url", std8(etiketUrl(d, g))},
             {"barkod", std8(g.barkod)},
@@ -241,16 +246,20 @@ Json satirJson(const Durum &d, const Gonderi &g) {
 
 Json detayJson(const Durum &d, const Gonderi &g) {
     Json j = satirJson(d, g);
-    j["adres"] = {{"ad", std8(g.alici)},        {"adres1", std8(g.adres)},     {"ilce", std8(g.ilce)},
-                  {"sehir", std8(g.sehir)},     {"posta_kodu", "34000"},       {"telefon", std8(g.telefon)},
+    j["adres"] = {{"ad", std8(g.alici)},     {"adres1", std8(g.adres)}, {"ilce", std8(g.ilce)},
+                  {"sehir", std8(g.sehir)},  {"posta_kodu", "34000"},   {"telefon", std8(g.telefon)},
                   {"eposta", std8(g.eposta)}};
     j["urunler"] = g.urunler;
     Json olaylar = Json::array();
     if (g.grup == u"yolda" || g.grup == u"teslim" || g.grup == u"iade" || g.grup == u"sorunlu") {
-        olaylar.push_back({{"zaman", zaman(g.senkron)}, {"durum", std8(g.durumAd)},
-                           {"aciklama", std8(g.takipDetay)}, {"konum", std8(g.sehir)}});
-        olaylar.push_back({{"zaman", zaman(g.olusturma.addSecs(7200))}, {"durum", "Kargoya verildi"},
-                           {"aciklama", "Gönderi şubeye teslim edildi"}, {"konum", "İstanbul"}});
+        olaylar.push_back({{"zaman", zaman(g.senkron)},
+                           {"durum", std8(g.durumAd)},
+                           {"aciklama", std8(g.takipDetay)},
+                           {"konum", std8(g.sehir)}});
+        olaylar.push_back({{"zaman", zaman(g.olusturma.addSecs(7200))},
+                           {"durum", "Kargoya verildi"},
+                           {"aciklama", "Gönderi şubeye teslim edildi"},
+                           {"konum", "İstanbul"}});
     }
     j["takip_olaylari"] = olaylar;
     j["ham_durum"] = {{"status", std8(g.statusCode)}, {"provider", std8(g.firma)}};
@@ -265,7 +274,10 @@ Json detayJson(const Durum &d, const Gonderi &g) {
 }
 
 Json bakiyeJson(const Durum &d) {
-    return {{"tutar", kurus(d.bakiye)}, {"borc", 0}, {"para", "TRY"}, {"zaman", zaman(demoSimdi().addSecs(-30))},
+    return {{"tutar", kurus(d.bakiye)},
+            {"borc", 0},
+            {"para", "TRY"},
+            {"zaman", zaman(demoSimdi().addSecs(-30))},
             {"bayat", false}};
 }
 
@@ -291,13 +303,14 @@ bool eslesir(const Gonderi &g, const QString &q) {
 
 // A small PDF of one page with the shipment's codes, enough for a viewer to open.
 QByteArray etiketPdf(const Gonderi &g) {
-    const QByteArray yazi = "BT /F1 14 Tf 30 250 Td (" + g.firma.toLatin1() + ") Tj 0 -24 Td (Takip: " +
-                            g.takipKodu.toLatin1() + ") Tj 0 -24 Td (Barkod: " + g.barkod.toLatin1() +
+    const QByteArray yazi = "BT /F1 14 Tf 30 250 Td (" + g.firma.toLatin1() +
+                            ") Tj 0 -24 Td (Takip: " + g.takipKodu.toLatin1() +
+                            ") Tj 0 -24 Td (Barkod: " + g.barkod.toLatin1() +
                             ") Tj 0 -24 Td (Gonderi: " + g.id.toLatin1() + ") Tj ET";
     QList<QByteArray> nesneler = {
-        "<< /Type /Catalog /Pages 2 0 R >>",
-        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 288 288] /Contents 4 0 R /Resources << /Font << /F1 5 0 R "
+        "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 288 288] /Contents 4 0 R /Resources << /Font << /F1 5 0 "
+        "R "
         ">> >> >>",
         "<< /Length " + QByteArray::number(yazi.size()) + " >>\nstream\n" + yazi + "\nendstream",
         "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"};
@@ -344,7 +357,8 @@ DemoYanit satinAl(Durum &d, const DemoIstek &istek) {
         return zarfHata(409, QStringLiteral("Bu gönderi için satın alma sürüyor."),
                         Json{{"data", {{"sebep", "islemde"}}}});
     if (ret == u"api_hata")
-        return zarfHata(502, QStringLiteral("Geliver teklifi kabul etmedi."), Json{{"data", {{"sebep", "api_hata"}}}});
+        return zarfHata(502, QStringLiteral("Geliver teklifi kabul etmedi."),
+                        Json{{"data", {{"sebep", "api_hata"}}}});
     const QString teklifId = metin(istek.alan("offer_id"));
     const Teklif *t = nullptr;
     for (const Teklif &x : g->teklifler)
@@ -354,8 +368,9 @@ DemoYanit satinAl(Durum &d, const DemoIstek &istek) {
         return zarfHata(422, QStringLiteral("Teklif artık geçerli değil."));
     const double onay = sayi(istek.alan("onay_toplam"));
     if (ret == u"fiyat" || !(std::abs(onay - t->toplam) < 0.005))
-        return zarfHata(422, QStringLiteral("Teklifin tutarı değişti."),
-                        Json{{"data", {{"sebep", "fiyat_degisti"}, {"guncel_toplam", kurus(t->toplam + 3.4)}}}});
+        return zarfHata(
+            422, QStringLiteral("Teklifin tutarı değişti."),
+            Json{{"data", {{"sebep", "fiyat_degisti"}, {"guncel_toplam", kurus(t->toplam + 3.4)}}}});
     if (ret == u"bakiye" || t->toplam > d.bakiye + 0.004)
         return zarfHata(402, QStringLiteral("Geliver bakiyeniz bu teklif için yetersiz."),
                         Json{{"data", {{"bakiye_yukle_url", "https://app.geliver.io/balance"}}}});
@@ -393,7 +408,8 @@ void okumalar(DemoSunucu &sunucu, const std::shared_ptr<Durum> &s) {
             return yetkiYok();
         Json adresler = Json::array();
         if (s->tokenVar)
-            adresler = s->sunucu->veri().belge(QStringLiteral("geliver/sehirler")).value("adresler", Json::array());
+            adresler =
+                s->sunucu->veri().belge(QStringLiteral("geliver/sehirler")).value("adresler", Json::array());
         return zarfBasari(Json{{"token_var", s->tokenVar},
                                {"org_id", std8(s->orgId)},
                                {"sender_address_id", std8(s->gondericiAdres)},
@@ -454,7 +470,8 @@ void okumalar(DemoSunucu &sunucu, const std::shared_ptr<Durum> &s) {
             ++toplam;
         }
         sayilar[""] = hepsi;
-        return zarfBasari(Json{{"satirlar", satirlar}, {"toplam", toplam}, {"adet", adet}, {"grup_sayilari", sayilar}});
+        return zarfBasari(
+            Json{{"satirlar", satirlar}, {"toplam", toplam}, {"adet", adet}, {"grup_sayilari", sayilar}});
     });
 
     sunucu.yol("GET", "/geliver/gonderi", [s](const DemoIstek &i) {
@@ -473,13 +490,15 @@ void okumalar(DemoSunucu &sunucu, const std::shared_ptr<Durum> &s) {
         if (!gorebilir(i))
             return yetkiYok();
         return zarfBasari(
-            Json{{"sehirler", s->sunucu->veri().belge(QStringLiteral("geliver/sehirler")).value("sehirler", Json())}});
+            Json{{"sehirler",
+                  s->sunucu->veri().belge(QStringLiteral("geliver/sehirler")).value("sehirler", Json())}});
     });
 
     sunucu.yol("GET", "/geliver/ilceler", [s](const DemoIstek &i) {
         if (!gorebilir(i))
             return yetkiYok();
-        const Json ilceler = s->sunucu->veri().belge(QStringLiteral("geliver/sehirler")).value("ilceler", Json::object());
+        const Json ilceler =
+            s->sunucu->veri().belge(QStringLiteral("geliver/sehirler")).value("ilceler", Json::object());
         const std::string kod = std8(i.sorguDegeri(QStringLiteral("sehir")).trimmed());
         // A city without its own list gets one district named after its centre.
         Json liste = ilceler.contains(kod) ? ilceler[kod] : Json::array({{{"id", 9000}, {"ad", "Merkez"}}});
@@ -497,8 +516,9 @@ void yazmalar(DemoSunucu &sunucu, const std::shared_ptr<Durum> &s) {
         s->orgId = metin(i.alan("org_id"));
         s->gondericiAdres = metin(i.alan("sender_address_id"));
         s->bagli = s->tokenVar;
-        return zarfBasari(Json{{"baglanti_ok", s->tokenVar},
-                               {"mesaj", s->tokenVar ? "Geliver bağlantısı doğrulandı." : "API anahtarı kayıtlı değil."}});
+        return zarfBasari(
+            Json{{"baglanti_ok", s->tokenVar},
+                 {"mesaj", s->tokenVar ? "Geliver bağlantısı doğrulandı." : "API anahtarı kayıtlı değil."}});
     });
 
     sunucu.yol("POST", "/geliver/ayarlar/test", [s](const DemoIstek &i) {
@@ -506,7 +526,8 @@ void yazmalar(DemoSunucu &sunucu, const std::shared_ptr<Durum> &s) {
             return yetkiYok();
         s->sonTest = demoSimdi();
         s->sonTestDurumu = s->tokenVar ? QStringLiteral("ok") : QStringLiteral("API anahtarı yok");
-        return zarfBasari(Json{{"baglanti_ok", s->tokenVar}, {"mesaj", s->tokenVar ? "" : "API anahtarı yok."}});
+        return zarfBasari(
+            Json{{"baglanti_ok", s->tokenVar}, {"mesaj", s->tokenVar ? "" : "API anahtarı yok."}});
     });
 
     sunucu.yol("POST", "/geliver/ayarlar/pasif", [s](const DemoIstek &i) {
@@ -523,7 +544,10 @@ void yazmalar(DemoSunucu &sunucu, const std::shared_ptr<Durum> &s) {
         if (s->sonSenkron.isValid() && s->sonSenkron.secsTo(demoSimdi()) < 60)
             return zarfBasari(Json{{"kisildi", true}, {"son_senkron", zaman(s->sonSenkron)}});
         s->sonSenkron = demoSimdi();
-        return zarfBasari(Json{{"aynalanan", 3}, {"tazelenen", 12}, {"eslesen", 2}, {"kisildi", false},
+        return zarfBasari(Json{{"aynalanan", 3},
+                               {"tazelenen", 12},
+                               {"eslesen", 2},
+                               {"kisildi", false},
                                {"son_senkron", zaman(s->sonSenkron)}});
     });
 
