@@ -151,6 +151,7 @@ void GlSatinAlmaAkisi::gonderimSonucu() {
     case YazmaAsamasi::basarili:
         sonuc_ = yazma_->sonuc();
         hata_.reset();
+        kontrolGerekli_ = false;
         asama_ = GlSatinAlmaAsamasi::basarili;
         return;
     case YazmaAsamasi::belirsiz:
@@ -209,6 +210,7 @@ QCoro::Task<> GlSatinAlmaAkisi::kontrolEt() {
     } else if (bulunan) {
         sonuc_ = std::move(bulunan);
         hata_.reset();
+        kontrolGerekli_ = false;
         asama_ = GlSatinAlmaAsamasi::basarili;
     } else {
         kontrolGerekli_ = false;
