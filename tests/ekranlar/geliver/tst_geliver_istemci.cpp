@@ -229,7 +229,8 @@ private Q_SLOTS:
         GlSatinAlmaSonucu s;
         const YakalananHata h =
             bekle(hatasi([](GeliverIstemci *i, GlSatinAlmaSonucu *cikti) -> QCoro::Task<> {
-                *cikti = co_await i->satinAl(kId, QStringLiteral("t"), {}, QStringLiteral("g"), 5);
+                QString ref;
+                *cikti = co_await i->satinAl(kId, QStringLiteral("t"), ref, QStringLiteral("g"), 5);
             }(&o.istemci, &s)));
         QCOMPARE(!h, basari);
         if (basari)
