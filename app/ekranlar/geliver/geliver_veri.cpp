@@ -1,5 +1,6 @@
 #include "app/ekranlar/geliver/geliver_veri.h"
 
+#include "app/core/tema.h"
 #include "app/ekranlar/geliver/gl_okuyucu.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
@@ -32,6 +33,8 @@ QString httpsYaDa(const QString &url, const QString &yol) {
     return url.startsWith(QLatin1String("https://")) ? url : kPanel + yol;
 }
 
+namespace P = Tema::Palet;
+
 struct GomuluGrup {
     const char16_t *kod;
     const char16_t *ad;
@@ -40,13 +43,13 @@ struct GomuluGrup {
 };
 
 const GomuluGrup kGruplar[] = {
-    {u"teklif", u"Teklif Alındı", {0xFFF1F5F9, 0xFF475569, 0xFF64748B}, {0xF02C, false}},
-    {u"kod", u"Kod Alındı", {0xFFECFEFF, 0xFF0E7490, 0xFF0891B2}, {0xF02A, false}},
-    {u"yolda", u"Yolda", {0xFFEFF6FF, 0xFF1D4ED8, 0xFF2563EB}, {0xF48B, false}},
-    {u"teslim", u"Teslim Edildi", {0xFFF0FDF4, 0xFF15803D, 0xFF16A34A}, {0xF058, true}},
-    {u"iade", u"İade Edildi", {0xFFFFF7ED, 0xFFB45309, 0xFFD97706}, {0xF0E2, false}},
-    {u"iptal", u"İptal Edildi", {0xFFFEF2F2, 0xFFB91C1C, 0xFFDC2626}, {0xF057, true}},
-    {u"sorunlu", u"Sorunlu", {0xFFFEF2F2, 0xFFB91C1C, 0xFFDC2626}, {0xF071, false}},
+    {u"teklif", u"Teklif Alındı", {P::gri100, P::gri600, P::gri500}, {0xF02C, false}},
+    {u"kod", u"Kod Alındı", {P::turkuaz50, P::turkuaz700, P::turkuaz600}, {0xF02A, false}},
+    {u"yolda", u"Yolda", {P::mavi50, P::mavi700, P::mavi600}, {0xF48B, false}},
+    {u"teslim", u"Teslim Edildi", {P::yesil50, P::yesil700, P::yesil600}, {0xF058, true}},
+    {u"iade", u"İade Edildi", {P::turuncu50, P::amber700, P::amber600}, {0xF0E2, false}},
+    {u"iptal", u"İptal Edildi", {P::kirmizi50, P::kirmizi700, P::kirmizi600}, {0xF057, true}},
+    {u"sorunlu", u"Sorunlu", {P::kirmizi50, P::kirmizi700, P::kirmizi600}, {0xF071, false}},
 };
 
 const GomuluGrup *gomuluGrup(const QString &kod) {

@@ -137,9 +137,16 @@ void hazirla(Durum &d) {
     const Json &sehirler = d.sunucu->veri().belge(QStringLiteral("geliver/sehirler"))["sehirler"];
     // Weights of the groups: most shipments are on their way or delivered.
     static const int agirlik[] = {12, 14, 30, 70, 8, 8, 8};
-    int n = 0;
+    // The groups mixed in a fixed order, as a firm's shipments come.
+    std::vector<int> sira;
     for (int g = 0; g < 7; ++g)
-        for (int k = 0; k < agirlik[g]; ++k, ++n) {
+        for (int k = 0; k < agirlik[g]; ++k)
+            sira.push_back(g);
+    for (size_t i = sira.size() - 1; i > 0; --i)
+        std::swap(sira[i], sira[r.bounded(quint32(i + 1))]);
+    int n = 0;
+    for (const int g : sira)
+        for (int k = 0; k < 1; ++k, ++n) {
             Gonderi s;
             s.id = QStringLiteral("glv-%1").arg(100000 + n * 37);
             s.orderNo = QStringLiteral("GLV%1").arg(5000 + n);
