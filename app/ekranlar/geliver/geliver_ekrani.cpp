@@ -182,8 +182,7 @@ GeliverEkrani::GeliverEkrani(Kapsayici &oturum, GlSorgu sorgu, QWidget *ust)
         durum_->setMetin(QString());
         d->temizle();
     });
-    connect(kart->tablo(), &QAbstractItemView::clicked, this,
-            [this](const QModelIndex &i) { satiraTiklandi(i.row()); });
+    connect(kart->tablo(), &DpxTablo::satirTiklandi, this, &GeliverEkrani::satiraTiklandi);
     tazelemeAyarla([d] { d->yukle(); });
     connect(d, &GeliverDenetleyici::degisti, this, &GeliverEkrani::yenile);
     connect(d, &GeliverDenetleyici::bildirim, this, [this](const QString &b, const QString &a, bool hata) {
@@ -538,11 +537,17 @@ void GeliverEkrani::satiraTiklandi(int satir) {
     // Narrow: the panel in a dialog; the selection stays as it is.
     QPointer<GeliverEkrani> ben(this);
     GeliverDenetleyici *dp = denetleyici_;
-    auto *panel = new GlDetayPaneli(
-        *oturum_,
-        {.id = r.providerId, .satir = r, .yetki = denetleyici_->yetki(), .kapat = {}, .degisti = [dp] {
-             dp->yukle(true);
-         }});
+    auto tutucu = std::make_shared<QPointer<GlDetayPaneli>>();
+    GlDetayPaneli::Ayar ayar{.id = r.providerId, .satir = r, .yetki = denetleyici_->yetki()};
+    ayar.kapat = [tutucu] {
+        if (*tutucu)
+            dpxDiyalogKapat(*tutucu);
+    };
+    ayar.degisti = [dp] {
+        dp->yukle(true);
+    };
+    auto *panel = new GlDetayPaneli(*oturum_, std::move(ayar));
+    *tutucu = panel;
     QPointer<GlDetayPaneli> p(panel);
     panel->setFixedSize(480, std::min(window()->height() - 48, 720));
     [](QWidget *baglam, GlDetayPaneli *kutu, QPointer<GlDetayPaneli> p) -> QCoro::Task<> {

@@ -57,7 +57,7 @@ GlSatinAlOnayi::GlSatinAlOnayi(Kapsayici &oturum, GlSatinAlGirdisi girdi, QWidge
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("QWidget#glSatinAlOnayi { background: %1; border-radius: 16px; }")
                       .arg(Tema::stilRengi(P::beyaz)));
-    setFixedWidth(500);
+    setFixedWidth(560);
 
     const GlTeklif &t = girdi_.teklif;
     GeliverIstemci *istemci = istemci_;
@@ -189,6 +189,11 @@ GlSatinAlOnayi::GlSatinAlOnayi(Kapsayici &oturum, GlSatinAlGirdisi girdi, QWidge
     });
     durumBandi_ = new GlBant(GlBantTuru::bilgi, {}, {}, kontrol_);
     durumBandi_->setObjectName(QStringLiteral("glBant"));
+    // Room for the stage's band from the start: the buttons under it never move when it comes.
+    durumBandi_->setMinimumHeight(96);
+    QSizePolicy yer = durumBandi_->sizePolicy();
+    yer.setRetainSizeWhenHidden(true);
+    durumBandi_->setSizePolicy(yer);
     d->addWidget(durumBandi_);
     kontrolBandi_ = new GlBant(GlBantTuru::tehlike, {});
     d->addWidget(kontrolBandi_);

@@ -142,8 +142,8 @@ GlYeniGonderiPenceresi::GlYeniGonderiPenceresi(Kapsayici &oturum, GlYetki yetki,
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("QWidget#glYeniGonderi { background: %1; border-radius: 16px; }")
                       .arg(Tema::stilRengi(P::beyaz)));
-    setMaximumSize(760, 760);
-    setMinimumWidth(640);
+    // One size for all three steps, so the buttons stay where they were.
+    setFixedSize(700, 600);
     QPointer<GlYeniGonderiPenceresi> ben(this);
     taslakSorusu = [ben]() -> QCoro::Task<GlTaslakKarari> {
         return taslakSor(ben);
@@ -251,7 +251,7 @@ QWidget *GlYeniGonderiPenceresi::formSayfasi() {
     yer->addWidget(sehirAlani, 1);
     ilceSecici_ = new DpxSecici<qint64>(0, {}, [ben](const qint64 &id) {
         if (ben)
-            ben->ilceId_ = id;
+            ben->ilceSec(id);
     });
     ilceSecici_->setObjectName(QStringLiteral("ilce"));
     yer->addWidget(new DpxAlan(QStringLiteral("İlçe"), true, ilceSecici_), 1);
@@ -438,6 +438,10 @@ QCoro::Task<> GlYeniGonderiPenceresi::sehirSec(QString kod) {
     }
     ilceYukleniyor_ = false;
     yenile();
+}
+
+void GlYeniGonderiPenceresi::ilceSec(qint64 id) {
+    ilceId_ = id;
 }
 
 QCoro::Task<> GlYeniGonderiPenceresi::teklifAl() {

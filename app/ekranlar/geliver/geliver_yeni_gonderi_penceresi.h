@@ -65,6 +65,7 @@ public:
 
     QCoro::Task<> sehirleriYukle();
     QCoro::Task<> sehirSec(QString kod);
+    void ilceSec(qint64 id);
     QCoro::Task<> teklifAl();
     QCoro::Task<> teklifSec(GlTeklif teklif);
     // Asks about an unbought draft; true when the dialog may leave the offers.
