@@ -73,14 +73,21 @@ QCoro::Task<> GeliverDenetleyici::yukle(bool sessiz) {
     std::optional<GlOzet> ozet;
     std::optional<GlSayfa> sayfa;
     std::exception_ptr hata;
-    try {
-        // Both at once; the load fails when either does.
+    {
+        // Both at once, and both awaited to their end; the load fails when either does.
         QCoro::Task<GlOzet> ozetIstegi = istemci->ozet(yedek);
         QCoro::Task<GlSayfa> sayfaIstegi = istemci->gonderiler(sorgu);
-        sayfa = co_await std::move(sayfaIstegi);
-        ozet = co_await std::move(ozetIstegi);
-    } catch (...) {
-        hata = std::current_exception();
+        try {
+            sayfa = co_await std::move(sayfaIstegi);
+        } catch (...) {
+            hata = std::current_exception();
+        }
+        try {
+            ozet = co_await std::move(ozetIstegi);
+        } catch (...) {
+            if (!hata)
+                hata = std::current_exception();
+        }
     }
     if (!ben || nesil != nesil_)
         co_return;

@@ -1,5 +1,6 @@
 #include "app/ekranlar/geliver/geliver_detay_paneli.h"
 
+#include "app/core/metin.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/geliver/geliver_istemci.h"
 #include "app/ekranlar/geliver/geliver_ortak.h"
@@ -39,15 +40,9 @@ QLabel *yazi(const QString &metin, qreal boyut, QFont::Weight agirlik = QFont::N
     return l;
 }
 
-QString buyuk(const QString &s) {
-    QString t = s;
-    t.replace(u'i', QStringLiteral("İ")).replace(u'ı', u'I');
-    return t.toUpper();
-}
-
 QVBoxLayout *bolum(QVBoxLayout *d, const QString &baslik) {
     d->addSpacing(4);
-    d->addWidget(yazi(buyuk(baslik), 11, QFont::Bold, P::gri500));
+    d->addWidget(yazi(buyukHarf(baslik), 11, QFont::Bold, P::gri500));
     auto *b = new QVBoxLayout;
     b->setSpacing(0);
     d->addLayout(b);

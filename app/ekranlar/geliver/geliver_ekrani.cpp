@@ -1,5 +1,6 @@
 #include "app/ekranlar/geliver/geliver_ekrani.h"
 
+#include "app/core/metin.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/geliver/geliver_denetleyici.h"
 #include "app/ekranlar/geliver/geliver_detay_paneli.h"
@@ -35,12 +36,6 @@ namespace {
 
 namespace P = Tema::Palet;
 
-QString buyuk(const QString &s) {
-    QString t = s;
-    t.replace(u'i', QStringLiteral("İ")).replace(u'ı', u'I');
-    return t.toUpper();
-}
-
 QLabel *yazi(const QString &metin, qreal boyut, QFont::Weight agirlik = QFont::Normal,
              QRgb renk = P::gri900) {
     QLabel *l = dpxDuzEtiket(metin);
@@ -60,12 +55,12 @@ void temizle(QLayout *d) {
 }
 
 QList<DpxSutun> sutunlar() {
-    return {DpxSutun::esnek(buyuk(QStringLiteral("Alıcı")), 3),
-            DpxSutun::esnek(buyuk(QStringLiteral("Sipariş")), 3),
-            DpxSutun::esnek(buyuk(QStringLiteral("Kargo")), 2),
-            DpxSutun::esnek(buyuk(QStringLiteral("Takip")), 3),
-            DpxSutun::esnek(buyuk(QStringLiteral("Durum")), 3),
-            DpxSutun::sabit(buyuk(QStringLiteral("Tutar")), 96, true),
+    return {DpxSutun::esnek(buyukHarf(QStringLiteral("Alıcı")), 3),
+            DpxSutun::esnek(buyukHarf(QStringLiteral("Sipariş")), 3),
+            DpxSutun::esnek(buyukHarf(QStringLiteral("Kargo")), 2),
+            DpxSutun::esnek(buyukHarf(QStringLiteral("Takip")), 3),
+            DpxSutun::esnek(buyukHarf(QStringLiteral("Durum")), 3),
+            DpxSutun::sabit(buyukHarf(QStringLiteral("Tutar")), 96, true),
             DpxSutun::sabit(QString(), 88, true)};
 }
 
@@ -87,7 +82,7 @@ QWidget *ozetKarti(Ikon simge, DpxRenk ton, const QString &baslik, const QString
     d->addWidget(ikon, 0, Qt::AlignTop);
     auto *s = new QVBoxLayout;
     s->setSpacing(2);
-    s->addWidget(yazi(buyuk(baslik), 10.8, QFont::Bold, P::gri500));
+    s->addWidget(yazi(buyukHarf(baslik), 10.8, QFont::Bold, P::gri500));
     QLabel *v = yazi(deger, 18, QFont::ExtraBold, degerRengi);
     v->setObjectName(QStringLiteral("deger"));
     s->addWidget(v);
