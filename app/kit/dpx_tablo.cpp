@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tarvix {
 
@@ -593,13 +594,17 @@ void DpxTablo::mouseMoveEvent(QMouseEvent *olay) {
 }
 
 void DpxTablo::mousePressEvent(QMouseEvent *olay) {
-    // Rows have no click behaviour of their own: only the controls drawn in cells react.
+    // The controls drawn in cells react to their own clicks; a click elsewhere on a data row is
+    // the row's (satirTiklandi).
     basilan_ = {};
+    basilanSatir_ = -1;
     if (olay->button() == Qt::LeftButton) {
         const Konum k = konumBul(olay->position().toPoint());
         if (k.parca >= 0) {
             basilan_ = k;
             satiriYenile(k.satir);
+        } else if (k.satir >= 0 && !model_->altSatirMi(k.satir)) {
+            basilanSatir_ = k.satir;
         }
     }
     olay->accept();
@@ -608,8 +613,12 @@ void DpxTablo::mousePressEvent(QMouseEvent *olay) {
 void DpxTablo::mouseReleaseEvent(QMouseEvent *olay) {
     const Konum basilan = basilan_;
     basilan_ = {};
+    const int basilanSatir = std::exchange(basilanSatir_, -1);
     if (olay->button() != Qt::LeftButton || basilan.parca < 0) {
         olay->accept();
+        if (olay->button() == Qt::LeftButton && basilanSatir >= 0 &&
+            konumBul(olay->position().toPoint()).satir == basilanSatir)
+            Q_EMIT satirTiklandi(basilanSatir);
         return;
     }
     satiriYenile(basilan.satir);

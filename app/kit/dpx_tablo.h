@@ -72,6 +72,10 @@ public:
 
     static constexpr int kSatirUcu = 4; // space at both ends of every row
 
+Q_SIGNALS:
+    // A click on a data row outside its cells' controls (a list that opens the row's detail).
+    void satirTiklandi(int satir);
+
 protected:
     QModelIndex moveCursor(CursorAction eylem, Qt::KeyboardModifiers degistiriciler) override;
     int horizontalOffset() const override;
@@ -136,6 +140,7 @@ private:
     int uzerindekiSatir_ = -1;
     Konum uzerindeki_;
     Konum basilan_;
+    int basilanSatir_ = -1;         // the data row a click outside the controls began on
     bool yukseklikGecersiz_ = true; // the rows changed since the heights were taken
 };
 

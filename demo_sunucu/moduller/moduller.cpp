@@ -41,7 +41,8 @@
     M(paketleme)     /* /paketleme/…: packing summary, orders, workflow, records, video upload                 \
                         (moduller/paketleme) */                                                                  \
     M(kargo_etiket) /* /kargo-etiket/…: templates, print jobs, printed reports; POST /_demo/kargo-etiket */    \
-    M(eticaret) /* /eticaret/siparis-paneli, /eticaret/siparis/…, /eticaret/site-yg/…; /_demo/eticaret */
+    M(eticaret) /* /eticaret/siparis-paneli, /eticaret/siparis/…, /eticaret/site-yg/…; /_demo/eticaret */    \
+    M(geliver)  /* /geliver/…: shipments, drafts, the paid purchase, settings; POST /_demo/geliver */
 
 namespace tarvix::demo {
 

@@ -949,7 +949,8 @@ void TstDemoSunucu::varsayilanVeri() {
             R"({"version":2,"is_owner":true,"is_super_admin":false,"is_kasa_personeli":false,)"
             R"("modules":[],"permissions":["calendar.view","calendar.create","orders.view","orders.edit",)"
             R"("orders.auto_print","customers.view",)"
-            R"("customers.create","customers.edit","customers.delete"]})"));
+            R"("customers.create","customers.edit","customers.delete",)"
+            R"("cargo.view","cargo.edit","cargo.purchase","cargo.settings"]})"));
     QVERIFY(veri.kullanici((*demo)["id"].get<qint64>()) == demo);
     QVERIFY(!parolasizKullanici(*demo).contains("password"));
 }

@@ -120,14 +120,6 @@ void TstEkranCoz::tablo_data() {
                                     << "EtiketSablonEkrani" << QStringList{"sablon=3"};
     QTest::newRow("paketleme") << "/paketleme"
                                << "PaketlemeEkrani" << yok;
-    QTest::newRow("geliver") << "/geliver?grup=bilinmeyen&sayfa=0&q=+abc+"
-                             << "GeliverEkrani"
-                             << QStringList{"q=abc", "grup=", "durum=", "sayfa=1", "adet=30"};
-    QTest::newRow("geliver yolda") << "/geliver?grup=yolda&sayfa=3"
-                                   << "GeliverEkrani"
-                                   << QStringList{"q=", "grup=yolda", "durum=", "sayfa=3", "adet=30"};
-    QTest::newRow("geliver ayarları") << "/geliver/ayarlar"
-                                      << "GeliverAyarlarEkrani" << yok;
     QTest::newRow("sipariş kontrol") << "/siparis-kontrol"
                                      << "SiparisKontrolEkrani" << yok;
     QTest::newRow("takvim tarihli") << "/takvim?tarih=2024-05-03&event_type=payment"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ekranlar/ortak/sayi_tr.h"
 #include "app/tarvix_shared/core/json.h"
 
 #include <QDateTime>
@@ -38,10 +39,6 @@ bool bayrak(const Json &v);
 
 // "05.03 14:07" (day, month, hour, minute in the date's own clock); "—" without a date.
 QString tarihKisa(const std::optional<QDateTime> &tarih);
-
-// The Turkish number text: "." between thousands, "," before exactly ondalik decimals (an exact
-// half rounds up), "-" in front of a number below zero. 1234567.891, 2 → "1.234.567,89".
-QString sayiTr(double sayi, int ondalik = 0);
 
 // What a screen shows for a failure: an ApiException's text, else "İşlem tamamlanamadı.".
 QString depoHataMetni(std::exception_ptr hata);

@@ -1,24 +1,26 @@
 #include "app/ekranlar/modul_kaydi.h"
 
 #include "app/ekranlar/ekran_tablosu.h"
+#include "app/ekranlar/geliver/geliver_ayarlar_ekrani.h"
+#include "app/ekranlar/geliver/geliver_ekrani.h"
 #include "app/ekranlar/geliver/gl_sorgu.h"
-#include "app/ekranlar/rota_satirlari.h"
 
 namespace tarvix {
 
 namespace {
 
-using namespace rota_satirlari;
-
 void rotalar(EkranTablosu &t) {
     t.yol({QStringLiteral("/geliver")}, [](const RotaParcalari &r) {
         const GlSorgu s = GlSorgu::rotadan(r.sorgu);
-        return hazirlanan(
-            r, QStringLiteral("GeliverEkrani"), QStringLiteral("Geliver"),
-            {a("q", s.q), a("grup", s.grup), a("durum", s.durum), a("sayfa", s.sayfa), a("adet", s.adet)});
+        return EkranKurucu{[s](Kapsayici &oturum, QWidget *ust) -> QWidget * {
+            return new GeliverEkrani(oturum, s, ust);
+        }};
     });
-    t.yol({QStringLiteral("/geliver/ayarlar")},
-          yalinSatir("GeliverAyarlarEkrani", QStringLiteral("Geliver")));
+    t.yol({QStringLiteral("/geliver/ayarlar")}, [](const RotaParcalari &) {
+        return EkranKurucu{[](Kapsayici &oturum, QWidget *ust) -> QWidget * {
+            return new GeliverAyarlarEkrani(oturum, ust);
+        }};
+    });
 }
 
 } // namespace

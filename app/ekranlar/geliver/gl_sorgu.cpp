@@ -24,6 +24,40 @@ GlSorgu GlSorgu::rotadan(const RotaParametreleri &sorgu) {
     return s;
 }
 
+GlSorgu GlSorgu::kopya(int yeniSayfa) const {
+    return kopya(yeniSayfa, GlSorguDegisikligi{});
+}
+
+GlSorgu GlSorgu::kopya(int yeniSayfa, const GlSorguDegisikligi &d) const {
+    GlSorgu s = *this;
+    s.sayfa = yeniSayfa;
+    if (d.q)
+        s.q = *d.q;
+    if (d.grup)
+        s.grup = *d.grup;
+    if (d.durum)
+        s.durum = *d.durum;
+    s.adet = 30;
+    return s;
+}
+
+QList<std::pair<QString, QString>> GlSorgu::parametreler() const {
+    QList<std::pair<QString, QString>> p;
+    if (const QString t = q.trimmed(); !t.isEmpty())
+        p.append({QStringLiteral("q"), t});
+    if (!grup.isEmpty())
+        p.append({QStringLiteral("grup"), grup});
+    if (const QString t = durum.trimmed(); !t.isEmpty())
+        p.append({QStringLiteral("durum"), t});
+    p.append({QStringLiteral("sayfa"), QString::number(sayfa > 0 ? sayfa : 1)});
+    p.append({QStringLiteral("adet"), QStringLiteral("30")});
+    return p;
+}
+
+bool GlSorgu::suzgecli() const {
+    return !q.trimmed().isEmpty() || !durum.trimmed().isEmpty() || !grup.isEmpty();
+}
+
 size_t qHash(const GlSorgu &s, size_t seed) noexcept {
     return qHashMulti(seed, s.q, s.grup, s.durum, s.sayfa, s.adet);
 }

@@ -7,6 +7,8 @@ bool glB(const Json &v) {
         return v.get<bool>();
     if (v.is_number_integer())
         return v.get<qint64>() == 1;
+    if (v.is_number_float())
+        return v.get<double>() == 1.0;
     if (v.is_string()) {
         const std::string &s = v.get_ref<const std::string &>();
         return s == "1" || s == "true";

@@ -12,7 +12,7 @@
 
 namespace tarvix {
 
-// True for the flag true, the integer 1, the text "1" and the text "true"; false for everything
+// True for the flag true, the number 1 (1.0 too), the text "1" and the text "true"; false for everything
 // else, null included.
 bool glB(const Json &v);
 

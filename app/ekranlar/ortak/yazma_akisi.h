@@ -98,6 +98,17 @@ public:
                         QVariant());
     }
 
+    // As yaz, under an id the caller holds for the thing written (one per purchase dialog, sent
+    // with every attempt of it, so the server answers a repeat with its first result). While the
+    // flow's write is uncertain only the same body under the same id goes again.
+    QCoro::Task<std::optional<T>> yazKimlikle(Json govde, QString islemId, Gonderim gonderim,
+                                              Json ek = Json::object()) {
+        if (asama_ == YazmaAsamasi::belirsiz && govde_ && *govde_ == govde && islemId_ == islemId)
+            return tekrarDene();
+        return baslatIc(std::move(gonderim), std::move(islemId), false, std::move(govde), std::move(ek),
+                        QVariant());
+    }
+
     // Sends the uncertain write again, same id and body, without an automatic resend.
     QCoro::Task<std::optional<T>> tekrarDene() {
         if (asama_ != YazmaAsamasi::belirsiz || sorguluyor_ || !islemId_ || !gonderim_ || kapatildi_)
