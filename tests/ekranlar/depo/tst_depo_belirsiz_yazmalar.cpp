@@ -16,6 +16,8 @@
 #include "app/ekranlar/depo/transfer/depo_transfer_istemci.h"
 #include "app/ekranlar/depo/transfer/transfer_denetleyici.h"
 #include "app/ekranlar/depo/transfer/transfer_kayitlari.h"
+#include "app/ekranlar/depo/urunler/depo_urun_istemci.h"
+#include "app/ekranlar/depo/urunler/urun_tablosu.h"
 #include "app/ekranlar/depo/zimmet/depo_zimmet_istemci.h"
 #include "app/ekranlar/depo/zimmet/zimmet_kayitlari.h"
 #include "app/ekranlar/depo/zimmet/zimmet_pencereleri.h"
@@ -23,6 +25,7 @@
 #include "app/kit/dpx_girdi.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/destek/yakalanan_hata.h"
 
 #include <QtTest>
 
@@ -174,7 +177,7 @@ private Q_SLOTS:
     void zimmet_data() {
         QTest::addColumn<QString>("hata");
         QTest::addColumn<QString>("adim");
-        for (const char *hata : {"yaz_ve_dusur", "yaz_ve_hata", "yaz_ve_yarim_kes"})
+        for (const char *hata : {"yaz_ve_dusur", "yaz_ve_hata", "yaz_ve_yarim_kes", "yaz_ve_bozuk_govde"})
             for (const char *adim : {"ayni", "duzenle", "yeniden_baslat"})
                 QTest::addRow("%s %s", hata, adim) << QString::fromLatin1(hata) << QString::fromLatin1(adim);
     }
@@ -224,6 +227,67 @@ private Q_SLOTS:
         }
         QCOMPARE(o.zimmetSayisi(), once + 1);
         QVERIFY(!o.bekleyen(YeniZimmetGovdesi::kAnahtar));
+    }
+
+    void stokGonderimi_data() { zimmet_data(); }
+    // A marketplace stock push: the push and its resend go wrong after the stand-in took them and
+    // the list's read-back fails once. The push is left open (pending on disk, an open DepoHata),
+    // another push for the cell waits for it, and whatever the user does next the cell ends with
+    // the stock meant and nothing stays open.
+    void stokGonderimi() {
+        QFETCH(QString, hata);
+        QFETCH(QString, adim);
+        Ortam o;
+        QVERIFY(o.kur());
+        DepoUrunIstemci &istemci = depoUrunIstemciProvider(*o.o.oturum);
+        istemci.stokGonderimAkisi().beklemeAyarla(hemen);
+        bekle(istemci.pazaryeriMatrisi(true));
+        std::optional<std::pair<UrunSatiri, MatrisHucresi>> hedef;
+        for (const UrunSatiri &u : bekle(istemci.urunler(UrunSorgusu())).items)
+            for (const MatrisHucresi &h : u.pazaryerleri.value_or(QList<MatrisHucresi>()))
+                if (!hedef && !u.kod.isEmpty() && mpItilebilir(h, true, urunAnaStok(u.mevcutMiktar)))
+                    hedef = {u, h};
+        QVERIFY(hedef);
+        const MatrisHucresi hucre = hedef->second;
+        const StokUrunu urun{.kartId = hedef->first.id, .ad = hedef->first.ad, .arama = hedef->first.kod};
+        const auto platformda = [&]() -> std::optional<qint64> {
+            UrunSorgusu s;
+            s.q = urun.arama;
+            for (const UrunSatiri &u : bekle(istemci.urunler(s)).items)
+                if (u.id == urun.kartId)
+                    for (const MatrisHucresi &h : u.pazaryerleri.value_or(QList<MatrisHucresi>()))
+                        if (h.mappingId == hucre.mappingId)
+                            return h.platformStok;
+            return std::nullopt;
+        };
+        const qint64 stok = platformda().value_or(0) + 7;
+        o.anahtar(hata.toLatin1().constData(), hata == u"yaz_ve_hata" ? Json(503) : Json(true),
+                  "/eticaret/ssy/stok", 2);
+        o.anahtar("hata_durumu", 503, "/depo/urunler", 1);
+        const YakalananHata ilk = bekle(hatasi(istemci.pazaryeriStokGonder(hucre, stok, urun)));
+        QVERIFY(istisna<DepoHata>(ilk) && istisna<DepoHata>(ilk)->belirsiz());
+        QVERIFY(istemci.stokGonderimiBelirsiz());
+        QCOMPARE(istemci.stokGonderimi().value("stok", qint64(0)), stok);
+        QVERIFY(o.bekleyen(QStringLiteral("pazaryeri-stok")));
+        QCOMPARE(platformda(), std::optional<qint64>(stok));
+
+        qint64 beklenen = stok;
+        if (adim == u"ayni") {
+            QCOMPARE(bekle(istemci.pazaryeriStokGonder(hucre, stok, urun)), std::optional<qint64>(stok));
+        } else if (adim == u"duzenle") {
+            // Another number for the cell: the list shows the first one stored, then this one goes.
+            beklenen = stok + 1;
+            QCOMPARE(bekle(istemci.pazaryeriStokGonder(hucre, beklenen, urun)),
+                     std::optional<qint64>(beklenen));
+        } else {
+            // A restart: a client made anew over the same pending file takes the push up open.
+            DepoUrunIstemci yeni(*o.o.oturum);
+            QVERIFY(yeni.stokGonderimiBelirsiz());
+            QVERIFY(bekle(yeni.stokGonderiminiOku()));
+            QVERIFY(!yeni.stokGonderimiBelirsiz());
+        }
+        QCOMPARE(platformda(), std::optional<qint64>(beklenen));
+        QVERIFY(!o.bekleyen(QStringLiteral("pazaryeri-stok")));
     }
 
     void transferKalemi_data() { zimmet_data(); }
