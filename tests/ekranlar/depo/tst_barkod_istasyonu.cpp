@@ -28,6 +28,11 @@ using namespace tarvix::test;
 
 namespace tst_barkod_istasyonu {
 
+// The automatic resend's pause, none.
+QCoro::Task<> hemen(std::chrono::milliseconds) {
+    co_return;
+}
+
 namespace {
 
 const QString kApi = QStringLiteral("/api/mobile");
@@ -817,18 +822,22 @@ private Q_SLOTS:
         QCOMPARE(toplam(), once + 6);
         const double bakiye = bekle(istemci.kartCoz(QString(), 101)).kart->depodaki(2);
 
-        demo::DemoAnahtari dusur;
-        dusur.deger = 1;
-        dusur.yolOneki = QStringLiteral("/depo/hareket");
-        dusur.kalan = 1;
-        o.sunucu.anahtarlar().yazVeDusur = dusur;
+        // The answer and its automatic resend's are lost, and the latest movements cannot be read.
+        d.yazim().hareketAkisi().beklemeAyarla(hemen);
+        o.sunucu.anahtarlar().yazVeDusur = {
+            .deger = 1, .yolOneki = QStringLiteral("/depo/hareket"), .kalan = 2};
+        o.sunucu.anahtarlar().hata = {
+            .deger = 503, .yolOneki = QStringLiteral("/depo/hareketler"), .kalan = 1};
         bekle(d.ara(QStringLiteral("8690000100051")));
         d.satir().miktarMetniDegisti(QStringLiteral("3"));
         bekle(d.yazim().kaydet());
-        QCOMPARE(bildirimler.last(), DepoHata::kYanitsizYazma);
+        QVERIFY(d.yazim().belirsiz());
+        QVERIFY(d.yazim().belirsizMetni().contains(QStringLiteral("son hareketlerden")));
+        QCOMPARE(bildirimler.last(), QStringLiteral("Sonuç belirsiz"));
         QVERIFY(d.satir().urun());
         QCOMPARE(kaydedildi, 7); // the host reloads to show whether it took
         bekle(d.yazim().kaydet());
+        QVERIFY(!d.yazim().belirsiz());
         QVERIFY(!d.satir().urun());
         QCOMPARE(toplam(), once + 7);
         QCOMPARE(bekle(istemci.kartCoz(QString(), 101)).kart->depodaki(2), bakiye + 3);

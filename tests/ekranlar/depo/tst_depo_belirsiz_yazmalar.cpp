@@ -9,6 +9,8 @@
 #include "app/ekranlar/depo/fiyat/fiyat_akisi.h"
 #include "app/ekranlar/depo/fiyat/fiyat_degisikligi.h"
 #include "app/ekranlar/depo/fiyat/fiyat_kayitlari.h"
+#include "app/ekranlar/depo/hareket_sorgusu.h"
+#include "app/ekranlar/depo/istasyon/istasyon_denetleyici.h"
 #include "app/ekranlar/depo/sayim/depo_sayim_istemci.h"
 #include "app/ekranlar/depo/sayim/sayim_denetleyici.h"
 #include "app/ekranlar/depo/sayim/sayim_kayitlari.h"
@@ -288,6 +290,61 @@ private Q_SLOTS:
         }
         QCOMPARE(platformda(), std::optional<qint64>(beklenen));
         QVERIFY(!o.bekleyen(QStringLiteral("pazaryeri-stok")));
+    }
+
+    void istasyonHareketi_data() { zimmet_data(); }
+    // The barcode station's line saved as a movement: the save and its resend go wrong after the
+    // stand-in stored it and the latest movements cannot be read once. The line stays open and
+    // on screen; the same line again, an edited line (the read-back finds the first; the edited
+    // one waits for another press) or a station made anew ends with the one movement.
+    void istasyonHareketi() {
+        QFETCH(QString, hata);
+        QFETCH(QString, adim);
+        Ortam o;
+        QVERIFY(o.kur());
+        IstasyonDenetleyici::Sorular s;
+        s.bildirim = [&o](const QString &m, const QString &, bool) {
+            o.bildirimler << m;
+        };
+        auto d = std::make_unique<IstasyonDenetleyici>(*o.o.oturum, std::nullopt, s);
+        d->yazim().hareketAkisi().beklemeAyarla(hemen);
+        d->baslik().listeleriIzle(true);
+        QTRY_VERIFY(d->baslik().listeler());
+        DepoIstemci &istemci = depoIstemciProvider(*o.o.oturum);
+        const auto toplam = [&] {
+            return bekle(istemci.hareketler(HareketSorgusu())).toplam;
+        };
+        const qint64 once = toplam();
+        bekle(d->ara(QStringLiteral("8690000100051")));
+        QVERIFY(d->satir().urun());
+        d->satir().miktarMetniDegisti(QStringLiteral("3"));
+        o.anahtar(hata.toLatin1().constData(), hata == u"yaz_ve_hata" ? Json(503) : Json(true),
+                  "/depo/hareket", 2);
+        o.anahtar("hata_durumu", 503, "/depo/hareketler", 1);
+        bekle(d->yazim().kaydet());
+        QVERIFY(d->yazim().belirsiz());
+        QVERIFY(d->yazim().belirsizMetni().contains(QStringLiteral("son hareketlerden")));
+        QVERIFY(d->satir().urun());
+        QVERIFY(o.bekleyen(IstasyonYazimi::kHareketAnahtari));
+        QCOMPARE(toplam(), once + 1);
+
+        if (adim == u"ayni") {
+            bekle(d->yazim().kaydet());
+            QVERIFY(!d->satir().urun());
+        } else if (adim == u"duzenle") {
+            d->satir().miktarMetniDegisti(QStringLiteral("4"));
+            bekle(d->yazim().kaydet());
+            QVERIFY(o.bildirimler.last().startsWith(QStringLiteral("Önceki satır sonuçlandı")));
+            QVERIFY(d->satir().urun()); // the edited line waits for the user
+        } else {
+            d.reset();
+            IstasyonDenetleyici yeni(*o.o.oturum, std::nullopt, s);
+            QTRY_VERIFY(!o.bildirimler.isEmpty() &&
+                        o.bildirimler.last().startsWith(QStringLiteral("Önceki satır sonuçlandı")));
+            QVERIFY(!yeni.yazim().belirsiz());
+        }
+        QCOMPARE(toplam(), once + 1);
+        QVERIFY(!o.bekleyen(IstasyonYazimi::kHareketAnahtari));
     }
 
     void transferKalemi_data() { zimmet_data(); }

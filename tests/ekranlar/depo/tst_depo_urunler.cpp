@@ -601,8 +601,15 @@ private Q_SLOTS:
         e->stokGonder(satir, satir.pazaryerleri->first());
         QTRY_VERIFY((gonder = onayDugmesi(e.get(), QStringLiteral("Trendyol stoğu gönderilsin mi?"))));
         gonder->click();
+        // The station beside the list has a band of its own, hidden.
+        const auto acikBant = [&]() -> DepoBelirsizBandi * {
+            for (DepoBelirsizBandi *b : e->findChildren<DepoBelirsizBandi *>())
+                if (b->isVisible())
+                    return b;
+            return nullptr;
+        };
         DepoBelirsizBandi *bant = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((bant = e->findChild<DepoBelirsizBandi *>()) && bant->isVisible(), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT((bant = acikBant()), 8000);
         QVERIFY(bant->metin().contains(QStringLiteral("Trendyol sütununda 13")));
         QVERIFY(o.sayfaIstekleri().size() > once);
         const QList<AlinanIstek> gidenler = o.sunucu.istekler("POST", stokYolu);
