@@ -85,7 +85,9 @@ QCoro::Task<bool> stokGonderiminiSonuclandir(QWidget *baglam, DepoUrunIstemci &i
             co_return true;
         }
         if (!i->stokGonderimiBelirsiz()) {
-            co_await dpxHata(baglam, QStringLiteral("Stok gönderilemedi"), depoHataMetni(hata));
+            const QString baslik = QStringLiteral("Stok gönderilemedi");
+            const QString metin = depoHataMetni(hata);
+            co_await dpxHata(baglam, baslik, metin);
             co_return true;
         }
     }
