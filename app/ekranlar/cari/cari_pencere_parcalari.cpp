@@ -5,6 +5,7 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
+#include "app/kit/sarmali_duzen.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,9 +47,9 @@ void CariBeyazKutu::paintEvent(QPaintEvent *) {
 
 QWidget *cariBelirsizSatiri(std::function<void()> kaydedilmis, std::function<void()> yeniden, bool etkin) {
     auto *satir = new QWidget;
-    auto *d = new QHBoxLayout(satir);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    // In a narrow dialog the second button goes under the first rather than widen the dialog.
+    auto *d = new SarmaliDuzen(8, 8, false, satir);
+    d->yatayHizaAyarla(Qt::AlignRight);
     const auto sonra = [satir](std::function<void()> adim) {
         return [satir, adim = std::move(adim)] {
             QMetaObject::invokeMethod(satir, adim, Qt::QueuedConnection);
@@ -62,7 +63,6 @@ QWidget *cariBelirsizSatiri(std::function<void()> kaydedilmis, std::function<voi
     y->setObjectName(QStringLiteral("cari-yeniden"));
     k->setEnabled(etkin);
     y->setEnabled(etkin);
-    d->addStretch(1);
     d->addWidget(k);
     d->addWidget(y);
     return satir;

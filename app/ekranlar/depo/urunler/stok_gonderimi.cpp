@@ -55,8 +55,8 @@ QCoro::Task<bool> stokGonderiminiSonuclandir(QWidget *baglam, DepoUrunIstemci &i
         bant->setMinimumWidth(420);
         bant->setMaximumWidth(520);
         bant->goster(stokGonderimiBelirsizMetni(gonderim), false);
+        // Esc or a click outside leaves it open: the next push reads it back first.
         DpxDiyalogAyari ayar;
-        ayar.disariTiklaKapatir = false;
         const QVariant secim = co_await dpxDiyalogAc(baglam, bant, ayar);
         if (!ev)
             co_return false;
