@@ -5,7 +5,6 @@
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/istasyon/istasyon_basligi.h"
 #include "app/ekranlar/depo/istasyon/istasyon_satiri.h"
-#include "app/ekranlar/depo/transfer/depo_transfer_istemci.h"
 #include "app/ekranlar/ortak/tarama_girdisi.h"
 #include "app/kit/dpx_sayi.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
@@ -26,8 +25,7 @@ QString satirOzeti(const DepoKarti &kart, double miktar) {
 }
 
 // A station line in the transfer's history, found by its request id.
-QCoro::Task<std::optional<Json>> transfereBak(DepoTransferIstemci *istemci, qint64 transferId,
-                                              QString islemId) {
+QCoro::Task<std::optional<Json>> transfereBak(DepoIstemci *istemci, qint64 transferId, QString islemId) {
     const bool var = co_await istemci->transferIslemiVar(transferId, std::move(islemId));
     if (!var)
         co_return std::nullopt;
@@ -40,7 +38,7 @@ IstasyonYazimi::IstasyonYazimi(Kapsayici &oturum, IstasyonBasligi &baslik, Istas
                                TaramaGirdisi &tarama, const IstasyonSorulari &sorular, QObject *ust)
     : QObject(ust), oturum_(oturum), baslik_(baslik), satir_(satir), tarama_(tarama), sorular_(sorular) {
     DepoIstemci *istemci = &depoIstemciProvider(oturum);
-    DepoTransferIstemci *transfer = &depoTransferIstemciProvider(oturum);
+    DepoIstemci *transfer = istemci;
     hareketAkisi_ = new HareketAkisi(
         DepoYazma::hareket, [istemci](QString islemId) { return istemci->hareketBul(std::move(islemId)); },
         this);
