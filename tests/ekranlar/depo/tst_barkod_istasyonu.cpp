@@ -3,6 +3,7 @@
 // the stand-in (one movement however often "Kaydet" is pressed after a lost answer).
 #include "app/core/yerel_ayar.h"
 #include "app/ekranlar/depo/depo_ayarlari.h"
+#include "app/ekranlar/depo/depo_belirsiz_bandi.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/istasyon/barkod_istasyonu.h"
@@ -674,6 +675,22 @@ private Q_SLOTS:
         QTRY_COMPARE(p.sonSatirlari().size(), 1);
         QVERIFY(!p.satirEditoru()->isVisible());
         QCOMPARE(o.kaydedildi, 1);
+
+        // A save whose answers are lost and whose read-back fails: the line stays, the band under
+        // the save button says where to look; "Kaydedilmiş" settles it and sends nothing more.
+        p.denetleyici().yazim().hareketAkisi().beklemeAyarla(hemen);
+        o.sunucu.yanitla("POST", kHareket, Yanit::dusur());
+        QTest::keyClicks(p.barkodAlani()->alan(), QStringLiteral("869"));
+        QTest::keyClick(p.barkodAlani()->alan(), Qt::Key_Return);
+        QTRY_VERIFY(p.satirEditoru()->isVisible());
+        QTest::mouseClick(p.kaydetDugmesi(), Qt::LeftButton);
+        QTRY_VERIFY(p.belirsizBandi()->isVisible());
+        QVERIFY(p.belirsizBandi()->metin().contains(QStringLiteral("son hareketlerden")));
+        QVERIFY(p.satirEditoru()->isVisible());
+        QCOMPARE(o.sunucu.istekSayisi("POST", kHareket), 3);
+        QVERIFY(tarvix::test::tiklandi(p.belirsizBandi()->kaydedilmisDugmesi(), Qt::LeftButton));
+        QTRY_VERIFY(!p.belirsizBandi()->isVisible());
+        QCOMPARE(o.sunucu.istekSayisi("POST", kHareket), 3);
 
         // Closed it takes no room; inline it narrows to its button too.
         istasyonDurumuProvider(o.auth.kapsayici).ayarla(IstasyonDurumu::kapali);

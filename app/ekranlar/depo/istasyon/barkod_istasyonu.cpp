@@ -350,7 +350,8 @@ QWidget *BarkodIstasyonu::govdeKur() {
     d->addWidget(satir_);
 
     // Under the save button, so what it pushes down is only the list of the last saves.
-    bant_ = new DepoBelirsizBandi([c] { c->yazim().kaydedildiSay(); }, [c] { c->yazim().yenidenGonder(); });
+    bant_ = new DepoBelirsizBandi([c] { c->yazim().kaydedildiSay(); }, [c] { c->yazim().yenidenGonder(); },
+                                  nullptr, QStringLiteral("Aynı işlemle yeniden gönder"));
     d->addWidget(bant_);
 
     sonlar_ = new QWidget;

@@ -130,8 +130,9 @@ QCoro::Task<> IstasyonYazimi::bekleyenleriAl() {
         co_return;
     for (YazmaAkisiTemeli *a :
          {static_cast<YazmaAkisiTemeli *>(hareketAkisi_), static_cast<YazmaAkisiTemeli *>(kalemAkisi_)})
-        if (a->asama() == YazmaAsamasi::basarili)
-            sonucuIsle(a, QString::fromStdString(a->ek().value("ozet", std::string())));
+        if (a->asama() == YazmaAsamasi::basarili &&
+            !sonucuIsle(a, QString::fromStdString(a->ek().value("ozet", std::string()))))
+            co_return;
     if (!belirsiz())
         geriYuklendi_ = false;
     Q_EMIT degisti();
@@ -167,7 +168,9 @@ QCoro::Task<bool> IstasyonYazimi::oncekiSonuclandi(YazmaAkisiTemeli *akis, Json 
     co_return false;
 }
 
-void IstasyonYazimi::sonucuIsle(YazmaAkisiTemeli *akis, const QString &ozet) {
+bool IstasyonYazimi::sonucuIsle(YazmaAkisiTemeli *akis, const QString &ozet) {
+    // The host's reload may take the station with it.
+    QPointer<IstasyonYazimi> ben(this);
     const bool ekrandaki =
         akis->govde() &&
         (akis == hareketAkisi_
@@ -199,6 +202,8 @@ void IstasyonYazimi::sonucuIsle(YazmaAkisiTemeli *akis, const QString &ozet) {
         if (!belirsiz())
             geriYuklendi_ = false;
         sorular_.yenile();
+        if (!ben)
+            return false;
         if (ekrandaki && !onceki) {
             if (akis == hareketAkisi_ && baslik_.acik()) {
                 baslik_.kapat();
@@ -207,14 +212,17 @@ void IstasyonYazimi::sonucuIsle(YazmaAkisiTemeli *akis, const QString &ozet) {
             siradaki();
         }
         Q_EMIT degisti();
-        return;
+        return true;
     }
     case YazmaAsamasi::belirsiz:
         // It may have been recorded: the host shows what the server has; the band says the rest.
-        sorular_.bildir(QStringLiteral("Sonuç belirsiz"), ozet, true);
+        // Not in the failure colour: the band beside says what to check.
+        sorular_.bildir(QStringLiteral("Sonuç belirsiz"), ozet, false);
         sorular_.yenile();
+        if (!ben)
+            return false;
         Q_EMIT degisti();
-        return;
+        return true;
     case YazmaAsamasi::hata: {
         const QString mesaj = akis == hareketAkisi_
                                   ? (hareketAkisi_->hata() ? hareketAkisi_->hata()->message() : QString())
@@ -227,13 +235,14 @@ void IstasyonYazimi::sonucuIsle(YazmaAkisiTemeli *akis, const QString &ozet) {
             geriYuklendi_ = false;
         sorular_.bildir(mesaj.isEmpty() ? ApiException::kIslemTamamlanamadi : mesaj, {}, true);
         Q_EMIT degisti();
-        return;
+        return true;
     }
     case YazmaAsamasi::bos:
     case YazmaAsamasi::gonderiliyor:
         Q_EMIT degisti();
-        return;
+        return true;
     }
+    return true;
 }
 
 QCoro::Task<> IstasyonYazimi::kaydedildiSay() {

@@ -70,8 +70,9 @@ private:
     // saves the line again, told that the earlier one is recorded).
     QCoro::Task<bool> oncekiSonuclandi(YazmaAkisiTemeli *akis, Json govde);
     // After a write's outcome: stored (the line cleared when it was the line on screen), open
-    // (the band, the host reloads), refused (the message).
-    void sonucuIsle(YazmaAkisiTemeli *akis, const QString &ozet);
+    // (the band, the host reloads), refused (the message). False when the host's reload took the
+    // station with it.
+    bool sonucuIsle(YazmaAkisiTemeli *akis, const QString &ozet);
     // After a write that took: the line cleared and the scan field ready for the next product.
     void siradaki();
     void sonaEkle(const KayitliHareket &hareket);
