@@ -684,7 +684,9 @@ private Q_SLOTS:
         QTest::keyClick(p.barkodAlani()->alan(), Qt::Key_Return);
         QTRY_VERIFY(p.satirEditoru()->isVisible());
         QTest::mouseClick(p.kaydetDugmesi(), Qt::LeftButton);
-        QTRY_VERIFY(p.belirsizBandi()->isVisible());
+        // Shown from the open answer on; its ways work once the read-back has ended.
+        QTRY_VERIFY(p.belirsizBandi()->isVisible() && !p.denetleyici().yazim().kaydediliyor());
+        QVERIFY(p.belirsizBandi()->kaydedilmisDugmesi()->isEnabled());
         QVERIFY(p.belirsizBandi()->metin().contains(QStringLiteral("son hareketlerden")));
         QVERIFY(p.satirEditoru()->isVisible());
         QCOMPARE(o.sunucu.istekSayisi("POST", kHareket), 3);
