@@ -111,6 +111,7 @@ AnahtarKarari DemoAnahtarlari::uygula(const QString &yol) {
     if (yazVeHata.tuket(yol))
         karar.yazVeHataDurumu = yazVeHataDurumu;
     karar.yarimKes = yazVeYarimKes.tuket(yol);
+    karar.bozukGovde = yazVeBozukGovde.tuket(yol);
     karar.etiketle = etiketliMetin.tuket(yol);
     return karar;
 }
@@ -122,6 +123,7 @@ Json DemoAnahtarlari::json() const {
     j["yaz_ve_dusur"] = anahtarJson(yazVeDusur, true);
     j["yaz_ve_hata"] = anahtarJson(yazVeHata, false);
     j["yaz_ve_yarim_kes"] = anahtarJson(yazVeYarimKes, true);
+    j["yaz_ve_bozuk_govde"] = anahtarJson(yazVeBozukGovde, true);
     j["etiketli_metin"] = anahtarJson(etiketliMetin, true);
     return j;
 }
@@ -162,11 +164,12 @@ bool DemoAnahtarlari::guncelle(const Json &govde, QString *hataMetni) {
         Tur tur;
         DemoAnahtari *hedef;
     };
-    const std::array<Tanim, 6> tanimlar{{{"gecikme_ms", Tur::Sure, &yeni.gecikme},
+    const std::array<Tanim, 7> tanimlar{{{"gecikme_ms", Tur::Sure, &yeni.gecikme},
                                          {"hata_durumu", Tur::HataDurumu, &yeni.hata},
                                          {"yaz_ve_dusur", Tur::Bayrak, &yeni.yazVeDusur},
                                          {"yaz_ve_hata", Tur::SunucuHatasi, &yeni.yazVeHata},
                                          {"yaz_ve_yarim_kes", Tur::Bayrak, &yeni.yazVeYarimKes},
+                                         {"yaz_ve_bozuk_govde", Tur::Bayrak, &yeni.yazVeBozukGovde},
                                          {"etiketli_metin", Tur::Bayrak, &yeni.etiketliMetin}}};
 
     int anahtarSayisi = 0;

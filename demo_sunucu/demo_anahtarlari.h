@@ -32,6 +32,7 @@ struct AnahtarKarari {
     int yazVeHataDurumu = 0; // the handler ran; this error status goes out instead of its answer
     bool yarimKes = false;   // the handler ran; its head and half its body go out, then the close
     bool etiketle = false;   // the handler ran; its texts meant for people carry HTML tags
+    bool bozukGovde = false; // the handler ran; a 200 goes out whose body is not readable JSON
 };
 
 // The switches. On the command line they apply to every request; at run time
@@ -45,6 +46,10 @@ public:
     // "yaz_ve_yarim_kes": run the handler, then send the reply's head and part of its body and
     // close. Unlike a close before the first byte, no network layer sends the request again.
     DemoAnahtari yazVeYarimKes;
+    // "yaz_ve_bozuk_govde": run the handler, then answer 200 with a whole body that cannot be
+    // read (the first half of its JSON), as a proxy that mangles answers would. The exchange ends
+    // cleanly: only the body tells the client something went wrong.
+    DemoAnahtari yazVeBozukGovde;
     // "etiketli_metin": every text of the answer meant for people (names, notes, titles, messages)
     // ends in HTML tags (demo_etiketli_metin.h), as a hostile account name would; what the client
     // shows of it must show the tags as characters.
@@ -57,7 +62,7 @@ public:
 
     // {"gecikme_ms": {"deger": 0, "yol_oneki": null, "kalan": null}, "hata_durumu": {…},
     //  "yaz_ve_dusur": {"deger": false, …}, "yaz_ve_hata": {…}, "yaz_ve_yarim_kes": {…},
-    //  "etiketli_metin": {"deger": false, …}}
+    //  "yaz_ve_bozuk_govde": {…}, "etiketli_metin": {"deger": false, …}}
     Json json() const;
 
     // Applies a body of POST "/_demo/ayar". A switch is given as a bare value, limited by the

@@ -11,6 +11,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -299,6 +300,12 @@ DemoSunucu::Islem DemoSunucu::apiIsle(DemoIstek &istek, const QStringList &parca
         islem.yanit = zarfHata(islem.karar.yazVeHataDurumu, QStringLiteral("Demo sunucu hatası"));
     if (islem.karar.etiketle && !islem.yanit.hamMi())
         etiketliMetinYaz(islem.yanit.govde);
+    if (islem.karar.bozukGovde) {
+        // Cut inside the JSON, so no reader takes it for a whole answer.
+        QByteArray govde = islem.yanit.gonderilecekGovde();
+        govde = govde.left(std::max<qsizetype>(1, govde.size() / 2));
+        islem.yanit = DemoYanit::ham(govde.isEmpty() ? QByteArray("{") : govde, "application/json", 200);
+    }
     return islem;
 }
 

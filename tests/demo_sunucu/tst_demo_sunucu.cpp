@@ -154,6 +154,7 @@ private Q_SLOTS:
     void hataliAyarHicbirSeyiDegistirmez();
     void yazVeDusur();
     void yazVeDusurProgramIstemcisinde();
+    void yazVeBozukGovde();
     void saatAnahtari();
 
     void veriKlasoru();
@@ -720,6 +721,7 @@ void TstDemoSunucu::ayarBicimleri() {
                        R"("yaz_ve_dusur":{"deger":true,"yol_oneki":null,"kalan":null})"
                        R"(,"yaz_ve_hata":{"deger":0,"yol_oneki":null,"kalan":null},)"
                        R"("yaz_ve_yarim_kes":{"deger":false,"yol_oneki":null,"kalan":null},)"
+                       R"("yaz_ve_bozuk_govde":{"deger":false,"yol_oneki":null,"kalan":null},)"
                        R"("etiketli_metin":{"deger":false,"yol_oneki":null,"kalan":null}})");
     QCOMPARE(QString::fromUtf8(jsonYaz(c.govde["data"])), beklenen);
 
@@ -740,6 +742,7 @@ void TstDemoSunucu::ayarBicimleri() {
                             R"("yaz_ve_dusur":{"deger":false,"yol_oneki":null,"kalan":null})"
                             R"(,"yaz_ve_hata":{"deger":0,"yol_oneki":null,"kalan":null},)"
                             R"("yaz_ve_yarim_kes":{"deger":false,"yol_oneki":null,"kalan":null},)"
+                            R"("yaz_ve_bozuk_govde":{"deger":false,"yol_oneki":null,"kalan":null},)"
                             R"("etiketli_metin":{"deger":false,"yol_oneki":null,"kalan":null}})"));
 }
 
@@ -844,6 +847,22 @@ void TstDemoSunucu::yazVeDusurProgramIstemcisinde() {
     const Cevap sonraki = istemci_->gonder("POST", api(QStringLiteral("/test/sayac")));
     QCOMPARE(sonraki.durum, 200);
     QCOMPARE(sonraki.govde["data"].get<int>(), yazilan.get<int>() + 1);
+}
+
+void TstDemoSunucu::yazVeBozukGovde() {
+    QCOMPARE(ayarla(R"({"yaz_ve_bozuk_govde":true,"yol_oneki":"/test/sayac","kalan":1})").durum, 200);
+    // A whole 200 whose body is no JSON: nothing but the body tells that something went wrong.
+    const Cevap bozuk = istemci_->gonder("POST", api(QStringLiteral("/test/sayac")));
+    QCOMPARE(bozuk.durum, 200);
+    QCOMPARE(bozuk.hata, QNetworkReply::NoError);
+    QVERIFY(!bozuk.ham.isEmpty());
+    QVERIFY2(bozuk.govde.is_discarded(), bozuk.ham.constData());
+    // The write took effect, and the count ran out with it.
+    QCOMPARE(sunucu_->veri().belge(QStringLiteral("test_sayac")), Json(1));
+    QVERIFY(!sunucu_->anahtarlar().yazVeBozukGovde.acik());
+    const Cevap sonraki = istemci_->gonder("POST", api(QStringLiteral("/test/sayac")));
+    QCOMPARE(sonraki.durum, 200);
+    QCOMPARE(sonraki.govde["data"].get<int>(), 2);
 }
 
 // --- data ---

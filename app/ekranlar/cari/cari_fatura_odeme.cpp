@@ -8,6 +8,8 @@
 #include "app/ekranlar/cari/cari_pencere_parcalari.h"
 #include "app/ekranlar/cari/cari_pencere_yazimlari.h"
 #include "app/ekranlar/cari/cari_yetki.h"
+#include "app/ekranlar/ortak/modul_hata_kurallari.h"
+#include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_etiket.h"
@@ -15,6 +17,7 @@
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_pencere.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/tarvix_shared/features/auth/auth_notifier.h"
 
 #include <QCalendarWidget>
 #include <QLabel>
@@ -29,6 +32,26 @@ namespace {
 QString bakiyeSatiri(const std::optional<CariBakiyeOzet> &ozet) {
     return ozet ? QStringLiteral("Güncel bakiye: ") + crPara(ozet->bakiye) : QString();
 }
+
+using OdendiAkisi = YazmaAkisi<HareketSonucu, CariHata>;
+
+OdendiAkisi &akisi(YazmaAkisiTemeli *a) {
+    return *static_cast<OdendiAkisi *>(a);
+}
+
+QCoro::Task<HareketSonucu> odendiGonder(Kapsayici *kapsayici, Json govde, QString kimlik) {
+    co_return co_await cariIstemciProvider(*kapsayici).hareketEkle(std::move(govde), std::move(kimlik));
+}
+
+OdendiAkisi::Gonderim odendiGonderimi(Kapsayici *kapsayici, Json govde) {
+    return [kapsayici, govde](QString kimlik) {
+        return odendiGonder(kapsayici, govde, std::move(kimlik));
+    };
+}
+
+const QString kOdendiBelirsiz = QStringLiteral(
+    "Carinin ekstresinde bu faturanın tahsilatı ya da ödemesi görünüyor mu, bakın: görünüyorsa "
+    "“Kaydedilmiş”, görünmüyorsa “Kaydedilmemiş — aynı işlemle yeniden gönder” (çift kayıt oluşmaz).");
 
 QDate faturaGunu(const CariFatura &f) {
     const std::optional<QDateTime> an = crTarihOku(f.tarih);
@@ -115,10 +138,32 @@ CariFaturaOdendiPenceresi::CariFaturaOdendiPenceresi(Kapsayici &kapsayici, CariF
         kisayol->setContext(Qt::WidgetWithChildrenShortcut);
         connect(kisayol, &QShortcut::activated, this, [this] { kaydet(); });
     }
+
+    // Money moves: a second send goes only when the user asks for it.
+    auto *akis = new OdendiAkisi(
+        {}, {}, YazmaAkisiAyari{.gecikme = std::chrono::milliseconds(0), .otomatikTekrar = 0}, this);
+    akis_ = akis;
+    qint64 firma = 0, kullanici = 0;
+    if (AuthNotifier *auth = kapsayici_.bul<AuthNotifier>())
+        if (const auto &u = auth->state().user) {
+            firma = u->companyId;
+            kullanici = u->id;
+        }
+    if (auto dosya = std::make_shared<BekleyenYazmalar>(QStringLiteral("cari"), firma, kullanici);
+        !dosya->yol().isEmpty())
+        akis->bekleyenDosyasiAyarla(std::move(dosya), QStringLiteral("cari-odendi:%1").arg(fatura_.id));
+    Kapsayici *k = &kapsayici_;
+    if (akis->bekleyeniGeriYukle([k](const Json &govde) { return odendiGonderimi(k, govde); }))
+        hata_ = QStringLiteral("Bu fatura için önceki bir işaretlemenin sonucu belirsiz kaldı.\n") +
+                kOdendiBelirsiz;
     yenile();
 }
 
 CariFaturaOdendiPenceresi::~CariFaturaOdendiPenceresi() = default;
+
+bool CariFaturaOdendiPenceresi::belirsiz() const {
+    return akis_->asama() == YazmaAsamasi::belirsiz;
+}
 
 DpxPencere *CariFaturaOdendiPenceresi::pencereKur() {
     if (pencere_)
@@ -160,9 +205,23 @@ void CariFaturaOdendiPenceresi::yenile() {
         delete oge;
     }
     if (!hata_.isEmpty()) {
-        QWidget *kutu = cariNotKutusu(hata_, CariNotTonu::hata);
+        // An open outcome is no failure: its note is a warning, with its two ways out under it.
+        QWidget *kutu = cariNotKutusu(hata_, belirsiz() ? CariNotTonu::uyari : CariNotTonu::hata);
         kutu->setObjectName(QStringLiteral("hataKutusu"));
         hataYeri_->addWidget(kutu);
+    }
+    if (belirsiz()) {
+        QPointer<CariFaturaOdendiPenceresi> ben = this;
+        hataYeri_->addWidget(cariBelirsizSatiri(
+            [ben] {
+                if (ben)
+                    ben->kaydedildi();
+            },
+            [ben] {
+                if (ben)
+                    ben->ayniylaGonder();
+            },
+            !mesgul_));
     }
     if (pencere_)
         pencere_->mesgulAyarla(mesgul_);
@@ -171,38 +230,97 @@ void CariFaturaOdendiPenceresi::yenile() {
 void CariFaturaOdendiPenceresi::kaydet() {
     if (mesgul_)
         return;
+    Json govde{{"fatura_id", fatura_.id}, {"islem_tarihi", crGun(tarih_).toStdString()}};
+    if (belirsiz() && akisi(akis_).govde() != govde) {
+        // Another date waits until the open mark is settled.
+        hata_ = QStringLiteral("Tarih değişti, ama önceki işaretleme kaydedilmiş olabilir: önce onu "
+                               "sonuçlandırın.\n") +
+                kOdendiBelirsiz;
+        yenile();
+        return;
+    }
     mesgul_ = true;
     hata_.clear();
     yenile();
-    gonder(fatura_.id, tarih_);
+    gonder(std::move(govde));
 }
 
-QCoro::Task<> CariFaturaOdendiPenceresi::gonder(qint64 faturaId, QDate tarih) {
+QCoro::Task<> CariFaturaOdendiPenceresi::ayniylaGonder() {
+    if (mesgul_ || !belirsiz())
+        co_return;
+    mesgul_ = true;
+    hata_.clear();
+    yenile();
+    co_await gonder(std::nullopt);
+}
+
+QCoro::Task<> CariFaturaOdendiPenceresi::kaydedildi() {
+    if (mesgul_ || !belirsiz())
+        co_return;
     QPointer<CariFaturaOdendiPenceresi> ben = this;
-    CariPencereYazimlari yazim(kapsayici_);
-    CariYazim<HareketSonucu> y = co_await yazim.faturaOdendi(faturaId, tarih);
-    if (!y.hata) {
-        if (!ben || !isVisible())
-            co_return;
-        cariTazele(kapsayici_);
-        if (sonucKutusu_)
-            *sonucKutusu_ = std::move(y.deger);
-        mesgul_ = false;
-        if (pencere_)
-            pencere_->mesgulAyarla(false);
-        dpxDiyalogKapat(this, true);
-    } else {
-        const CariHata hata = CariHata::den(y.hata);
+    QPointer<YazmaAkisiTemeli> akis(akis_);
+    co_await akisi(akis).kaydedildiSay();
+    if (!ben)
+        co_return;
+    HareketSonucu sonuc;
+    sonuc.mesaj = QStringLiteral("Fatura ödendi olarak kaydedilmiş sayıldı.");
+    basarili(std::move(sonuc));
+}
+
+void CariFaturaOdendiPenceresi::basarili(std::optional<HareketSonucu> sonuc) {
+    cariTazele(kapsayici_);
+    if (sonucKutusu_)
+        *sonucKutusu_ = std::move(sonuc);
+    mesgul_ = false;
+    if (pencere_)
+        pencere_->mesgulAyarla(false);
+    dpxDiyalogKapat(this, true);
+}
+
+QCoro::Task<> CariFaturaOdendiPenceresi::gonder(std::optional<Json> govde) {
+    QPointer<CariFaturaOdendiPenceresi> ben = this;
+    QPointer<YazmaAkisiTemeli> akis(akis_);
+    std::optional<HareketSonucu> sonuc;
+    try {
+        if (govde) {
+            OdendiAkisi::Gonderim g = odendiGonderimi(&kapsayici_, *govde);
+            sonuc = co_await akisi(akis).yaz(*govde, std::move(g));
+        } else {
+            sonuc = co_await akisi(akis).tekrarDene();
+        }
+    } catch (const std::exception &h) {
+        // Refused before anything went out (another write is open).
         if (!ben)
             co_return;
-        // Paid or cancelled meanwhile, or stored without our knowing: the tab behind should show
-        // what the server holds now.
-        if (hata.kod() == 409 || hata.belirsiz())
-            cariTazele(kapsayici_);
         mesgul_ = false;
-        hata_ = hata.message();
+        hata_ = QString::fromUtf8(h.what());
         yenile();
+        co_return;
     }
+    if (!ben || !akis)
+        co_return;
+    OdendiAkisi &a = akisi(akis);
+    if (sonuc) {
+        if (isVisible())
+            basarili(std::move(sonuc));
+        co_return;
+    }
+    mesgul_ = false;
+    // Paid or cancelled meanwhile, or stored without our knowing: the tab behind should show what
+    // the server holds now.
+    if (a.asama() == YazmaAsamasi::belirsiz) {
+        cariTazele(kapsayici_);
+        hata_ = (a.hata() ? a.hata()->message() : CariHata::kurallar().belirsiz) + u'\n' + kOdendiBelirsiz;
+    } else {
+        const CariHata hata =
+            a.hata() ? *a.hata()
+                     : CariHata(QStringLiteral("Kaydedilemedi."), std::nullopt, ApiErrorKind::unknown);
+        a.sifirla();
+        if (hata.kod() == 409)
+            cariTazele(kapsayici_);
+        hata_ = hata.message();
+    }
+    yenile();
 }
 
 QCoro::Task<> CariFaturaOdendiPenceresi::tarihSec() {

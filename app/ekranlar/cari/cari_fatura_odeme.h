@@ -24,6 +24,7 @@ namespace tarvix {
 
 class DpxPencere;
 class Kapsayici;
+class YazmaAkisiTemeli;
 
 // Asks for the date and has the server book the invoice's whole amount as a collection (sale) or
 // payment (purchase). True when it was marked paid; reports over baglam (a warning dialog, else a
@@ -64,11 +65,18 @@ public:
     }
 
     void tarihAyarla(const QDate &tarih);
-    // Ignored while a save runs.
+    // Ignored while a save runs. The mark is a write of the accounts' uncertain-write flow
+    // (pending key "cari-odendi:<fatura>"): kept on disk before it goes; an answer that never came
+    // leaves it open, and then only the same mark again under its id ("cari-yeniden") or the
+    // user's word that the statement shows it ("cari-kaydedilmis") settle it; another date waits.
     void kaydet();
+    bool belirsiz() const;
+    QCoro::Task<> ayniylaGonder();
+    QCoro::Task<> kaydedildi();
 
 private:
-    QCoro::Task<> gonder(qint64 faturaId, QDate tarih);
+    QCoro::Task<> gonder(std::optional<Json> govde);
+    void basarili(std::optional<HareketSonucu> sonuc);
     QCoro::Task<> tarihSec();
     void yenile();
 
@@ -79,6 +87,7 @@ private:
     QString hata_;
     std::shared_ptr<std::optional<HareketSonucu>> sonucKutusu_;
 
+    YazmaAkisiTemeli *akis_ = nullptr;
     QPointer<DpxPencere> pencere_;
     QPushButton *tarihKutusu_;
     QVBoxLayout *hataYeri_;

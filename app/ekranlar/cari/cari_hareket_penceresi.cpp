@@ -385,36 +385,17 @@ void CariHareketPenceresi::yenile() {
         hataYeri_->addWidget(kutu);
     }
     if (belirsiz()) {
-        auto *satir = new QWidget;
-        auto *d = new QHBoxLayout(satir);
-        d->setContentsMargins(0, 0, 0, 0);
-        d->setSpacing(8);
         QPointer<CariHareketPenceresi> ben = this;
-        // The row is rebuilt by what the press starts: the press itself returns first.
-        const auto sonra = [ben](QCoro::Task<> (CariHareketPenceresi::*adim)()) {
-            return [ben, adim] {
-                QMetaObject::invokeMethod(
-                    ben,
-                    [ben, adim] {
-                        if (ben)
-                            (ben->*adim)();
-                    },
-                    Qt::QueuedConnection);
-            };
-        };
-        auto *kaydedilmis = new DpxDugme(
-            {.etiket = QStringLiteral("Kaydedilmiş"), .eylem = sonra(&CariHareketPenceresi::kaydedildi)});
-        kaydedilmis->setObjectName(QStringLiteral("cari-kaydedilmis"));
-        auto *yeniden = new DpxDugme({.etiket = QStringLiteral("Kaydedilmemiş — aynı işlemle yeniden gönder"),
-                                      .birincil = true,
-                                      .eylem = sonra(&CariHareketPenceresi::ayniylaGonder)});
-        yeniden->setObjectName(QStringLiteral("cari-yeniden"));
-        kaydedilmis->setEnabled(!mesgul_);
-        yeniden->setEnabled(!mesgul_);
-        d->addStretch(1);
-        d->addWidget(kaydedilmis);
-        d->addWidget(yeniden);
-        hataYeri_->addWidget(satir);
+        hataYeri_->addWidget(cariBelirsizSatiri(
+            [ben] {
+                if (ben)
+                    ben->kaydedildi();
+            },
+            [ben] {
+                if (ben)
+                    ben->ayniylaGonder();
+            },
+            !mesgul_));
     }
     if (pencere_) {
         if (auto *b = pencere_->findChild<QLabel *>(QStringLiteral("baslik")))

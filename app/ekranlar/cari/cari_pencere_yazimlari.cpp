@@ -27,10 +27,6 @@ QCoro::Task<CariYazim<HareketSonucu>> CariPencereYazimlari::hareketSil(qint64 ha
     return yakala(istemci_.hareketSil(hareketId));
 }
 
-QCoro::Task<CariYazim<HareketSonucu>> CariPencereYazimlari::faturaOdendi(qint64 faturaId, QDate tarih) {
-    return yakala(istemci_.faturaOdendi(faturaId, tarih));
-}
-
 QCoro::Task<CariYazim<SiniflandirmaSatiri>> CariPencereYazimlari::siniflandirmaEkle(int yuva, QString ad) {
     return yakala(istemci_.siniflandirmaEkle(yuva, std::move(ad)));
 }

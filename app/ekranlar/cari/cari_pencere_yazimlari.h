@@ -22,8 +22,8 @@ template <class T> struct CariYazim {
     std::exception_ptr hata;
 };
 
-// The server writes of the account's small dialogs (a movement, an invoice marked paid and its
-// undoing, the classifications), each outcome a value the dialog only draws. A call touches this
+// The server writes of the account's small dialogs (a movement, the undoing of an invoice marked
+// paid, the classifications), each outcome a value the dialog only draws. A call touches this
 // object only before its first wait, so the dialog may go while one runs.
 class CariPencereYazimlari {
 public:
@@ -31,7 +31,6 @@ public:
 
     QCoro::Task<CariYazim<HareketSonucu>> hareketEkle(Json govde);
     QCoro::Task<CariYazim<HareketSonucu>> hareketSil(qint64 hareketId);
-    QCoro::Task<CariYazim<HareketSonucu>> faturaOdendi(qint64 faturaId, QDate tarih);
     QCoro::Task<CariYazim<SiniflandirmaSatiri>> siniflandirmaEkle(int yuva, QString ad);
     QCoro::Task<CariYazim<SiniflandirmaSatiri>> siniflandirmaDuzenle(qint64 id, int yuva, QString ad);
     QCoro::Task<CariYazim<SiniflandirmaSilmeSonucu>> siniflandirmaSil(qint64 id, bool onay);

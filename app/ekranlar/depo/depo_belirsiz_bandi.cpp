@@ -12,7 +12,7 @@
 namespace tarvix {
 
 DepoBelirsizBandi::DepoBelirsizBandi(std::function<void()> kaydedilmis, std::function<void()> yenidenGonder,
-                                     QWidget *ust)
+                                     QWidget *ust, QString yenidenEtiketi)
     : QFrame(ust) {
     setObjectName(QStringLiteral("depoBelirsizBandi"));
     setStyleSheet(
@@ -36,8 +36,10 @@ DepoBelirsizBandi::DepoBelirsizBandi(std::function<void()> kaydedilmis, std::fun
     auto *sd = new SarmaliDuzen(8, 8, false, satir);
     kaydedilmis_ = new DpxDugme({.etiket = kDepoKaydedilmis, .eylem = std::move(kaydedilmis)}, satir);
     kaydedilmis_->setObjectName(QStringLiteral("kaydedilmis"));
-    yenidenGonder_ = new DpxDugme(
-        {.etiket = kDepoYenidenGonder, .birincil = true, .eylem = std::move(yenidenGonder)}, satir);
+    yenidenGonder_ = new DpxDugme({.etiket = yenidenEtiketi.isEmpty() ? kDepoYenidenGonder : yenidenEtiketi,
+                                   .birincil = true,
+                                   .eylem = std::move(yenidenGonder)},
+                                  satir);
     yenidenGonder_->setObjectName(QStringLiteral("yenidenGonder"));
     sd->addWidget(kaydedilmis_);
     sd->addWidget(yenidenGonder_);

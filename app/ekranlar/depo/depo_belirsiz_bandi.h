@@ -16,8 +16,10 @@ class DpxDugme;
 class DepoBelirsizBandi : public QFrame {
     Q_OBJECT
 public:
+    // yenidenEtiketi: the second way's label where the full one does not fit (the barcode
+    // station's narrow column).
     DepoBelirsizBandi(std::function<void()> kaydedilmis, std::function<void()> yenidenGonder,
-                      QWidget *ust = nullptr);
+                      QWidget *ust = nullptr, QString yenidenEtiketi = {});
 
     // Empty text hides the band.
     void goster(const QString &metin, bool mesgul);

@@ -70,6 +70,9 @@ public:
     // That write's body, and the write of a body made so (a pending one sent again as it was).
     static Json transferKalemGovdesi(qint64 kartId, const QString &mod, qint64 transferId, double miktar);
     QCoro::Task<Json> transferKalemiGonder(Json govde, QString islemId);
+    // Whether the transfer's history holds a line or status write under that operation id (none
+    // when it holds none); throws when the server's detail does not say.
+    QCoro::Task<bool> transferIslemiVar(qint64 transferId, QString islemId);
 };
 
 DepoIstemci &depoIstemciProvider(Kapsayici &kapsayici);

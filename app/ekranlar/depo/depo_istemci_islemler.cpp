@@ -236,4 +236,18 @@ QCoro::Task<Json> DepoIstemci::transferKalemiGonder(Json govde, QString islemId)
     co_return m(azAlan(m(azAlan(zarf, "data")), "ozet"));
 }
 
+QCoro::Task<bool> DepoIstemci::transferIslemiVar(qint64 transferId, QString islemId) {
+    QString yol = QStringLiteral("/depo/transfer/detay");
+    Alanlar sorgu{{QStringLiteral("id"), QString::number(transferId)}};
+    const Json zarf = co_await al(std::move(yol), std::move(sorgu));
+    const Json islemler = azAlan(veri(zarf), "islem_idleri");
+    if (!islemler.is_array())
+        throw DepoHata(ModulHatasi(QStringLiteral("Sunucu transferin işlemlerini bildirmiyor."), std::nullopt,
+                                   ApiErrorKind::unknown));
+    for (const Json &i : islemler)
+        if (s(i) == islemId)
+            co_return true;
+    co_return false;
+}
+
 } // namespace tarvix

@@ -65,11 +65,14 @@ QCoro::Task<Json> DepoIstemciTemeli::gonderHam(QString yol, Json govde, QString 
     const ModulAktarim aktarim = aktarim_;
     ModulIstegi giden = i;
     const HttpYanit yanit = co_await aktarim.ham(std::move(giden));
-    // A body that is no object keeps the shared client's text, marked open as the table says.
-    if (!yanit.govde.is_object())
-        throw DepoHata(ModulHatasi(
-            ApiException::kGecersizYanit, yanit.durum, ApiErrorKind::unknown, Json::object(), {},
-            ModulHatasi::yazmaBelirsiz(DepoHata::kurallar(DepoYazma::ham), yanit.durum, yanit.govde)));
+    // A body that is no object keeps the shared client's text, marked open as the table says;
+    // open, it says where to look instead, as every open write does.
+    if (!yanit.govde.is_object()) {
+        const ModulHataKurallari &kurallar = DepoHata::kurallar(DepoYazma::ham);
+        const bool belirsiz = ModulHatasi::yazmaBelirsiz(kurallar, yanit.durum, yanit.govde);
+        throw DepoHata(ModulHatasi(belirsiz ? kurallar.belirsiz : ApiException::kGecersizYanit, yanit.durum,
+                                   ApiErrorKind::unknown, Json::object(), {}, belirsiz));
+    }
     Json ham = yanit.govde;
     ham["_kod"] = yanit.durum;
     co_return ham;

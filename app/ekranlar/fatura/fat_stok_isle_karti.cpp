@@ -225,7 +225,7 @@ QCoro::Task<> FatStokIsleKarti::geriAl() {
         co_await ben->calistir(QStringLiteral("geri_al"), QStringLiteral("Geri alındı"));
 }
 
-QCoro::Task<> FatStokIsleKarti::calistir(QString tur, QString basari) {
+QCoro::Task<> FatStokIsleKarti::calistir(QString tur, QString basari, QString kimlik) {
     const FsHazirlik *h = hazirlik();
     if (!h || mesgul_)
         co_return;
@@ -233,8 +233,10 @@ QCoro::Task<> FatStokIsleKarti::calistir(QString tur, QString basari) {
     mesgul_ = true;
     ciz();
     // The same action on the same posting keeps its id, so a second press after a lost answer is
-    // recognised by the server; the posting's next state brings a new one.
-    const QString kimlik = kimlik_.icin(tur + u':' + h->durum + u':' + h->islemZamani);
+    // recognised by the server; the posting's next state brings a new one. The same action again
+    // after an open outcome goes under the id it went with.
+    if (kimlik.isEmpty())
+        kimlik = kimlik_.icin(tur + u':' + h->durum + u':' + h->islemZamani);
     const FsIstemci istemci = fsIstemciProvider(oturum_);
     const bool geri = tur == u"geri_al";
     std::optional<FatYazmaSonucu<QString>> sonuc;
@@ -248,22 +250,38 @@ QCoro::Task<> FatStokIsleKarti::calistir(QString tur, QString basari) {
     const QString olumlu = geri ? QStringLiteral("geri alındı") : QStringLiteral("stok dışı işaretlendi");
     const QString olumsuz =
         geri ? QStringLiteral("geri alınmadı") : QStringLiteral("stok dışı işaretlenmedi");
+    bool yeniden = false;
     if (r.tamam()) {
         const QString mesaj =
             r.deger ? (r.deger->isEmpty() ? basari : *r.deger) : r.belirsizMetni(olumlu, olumsuz);
         dpxBildirim(this, mesaj);
         tazele();
+    } else if (r.belirsiz && !r.dogrulandi) {
+        // Not even the read-back came: never under a failure heading. The card shows the posting
+        // as the server has it now, and the same action may go again under its id, which the
+        // server answers with its first outcome.
+        tazele();
+        DpxOnayAyari ayar{
+            .metin = r.belirsizMetni(olumlu, olumsuz) +
+                     QStringLiteral("\nKartta görüyorsanız işlem kaydedilmiştir. Görmüyorsanız aynı işlemle "
+                                    "yeniden gönderin: iki kez işlenmez.")};
+        QString baslik = QStringLiteral("Sonuç belirsiz");
+        QString etiket = QStringLiteral("Kaydedilmemiş — aynı işlemle yeniden gönder");
+        yeniden = co_await dpxOnay(this, std::move(baslik), std::move(etiket), std::move(ayar));
     } else {
-        // An open outcome is shown as the server has it now.
+        // Refused, or read back as not done.
         if (r.belirsiz)
             tazele();
+        const QString baslik = QStringLiteral("İşlem yapılamadı");
         const QString metin = r.belirsiz ? r.belirsizMetni(olumlu, olumsuz) : r.hata->message();
-        co_await dpxHata(this, QStringLiteral("İşlem yapılamadı"), metin);
+        co_await dpxHata(this, baslik, metin);
     }
     if (!ben)
         co_return;
     mesgul_ = false;
     ciz();
+    if (yeniden)
+        co_await calistir(std::move(tur), std::move(basari), std::move(kimlik));
 }
 
 } // namespace tarvix

@@ -47,8 +47,9 @@ public:
 private:
     void ciz();
     void tazele();
-    // Runs a write with its success text; the confirmation was asked before.
-    QCoro::Task<> calistir(QString tur, QString basari);
+    // Runs a write with its success text; the confirmation was asked before. kimlik: the id of an
+    // open outcome's same action again.
+    QCoro::Task<> calistir(QString tur, QString basari, QString kimlik = {});
 
     struct Izleme;
     Kapsayici &oturum_;

@@ -7,6 +7,7 @@
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/destek/tiklama.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -275,7 +276,14 @@ private Q_SLOTS:
         g->kaydet();
         QVERIFY(g->mesgul());
         QTRY_VERIFY_WITH_TIMEOUT(!g->mesgul(), 8000);
-        QCOMPARE(g->hataMetni(), metin);
+        // An open outcome goes on to name where to look.
+        if (dusur)
+            QVERIFY2(g->hataMetni().startsWith(metin + u'\n') &&
+                         g->hataMetni().contains(QStringLiteral("ekstresinde")),
+                     qPrintable(g->hataMetni()));
+        else
+            QCOMPARE(g->hataMetni(), metin);
+        QCOMPARE(g->belirsiz(), dusur);
         QVERIFY(g->findChild<QWidget *>(QStringLiteral("hataKutusu")));
         QVERIFY(!bitis->deger);
         QTRY_VERIFY(!tazele.isEmpty());
@@ -284,6 +292,60 @@ private Q_SLOTS:
         o.ekran.findChild<QAbstractButton *>(QStringLiteral("cari-fatura-odendi-vazgec"))->click();
         QTRY_VERIFY(bitis->deger.has_value());
         QVERIFY(!*bitis->deger);
+    }
+
+    // The mark stored and its answer lost, then each next step of the user: the same mark again,
+    // another date (it waits; only the same mark goes), the window opened anew (a close or a
+    // restart: the pending file brings the mark back), or the user's word. One movement, and the
+    // invoice paid, every time.
+    void belirsizSonrasi_data() {
+        QTest::addColumn<QString>("adim");
+        QTest::newRow("aynı") << QStringLiteral("ayni");
+        QTest::newRow("başka tarih") << QStringLiteral("duzenli");
+        QTest::newRow("yeniden açılış") << QStringLiteral("yeniden");
+        QTest::newRow("kaydedilmiş") << QStringLiteral("kaydedilmis");
+    }
+    void belirsizSonrasi() {
+        QFETCH(QString, adim);
+        Ortam o;
+        QVERIFY(o.kur());
+        const std::optional<CariFatura> f = o.oku(201, 5006);
+        QVERIFY(f);
+        std::shared_ptr<Bitis> bitis;
+        CariFaturaOdendiPenceresi *g = odendiAc(o, bitis, *f);
+        QVERIFY(g);
+        o.sunucu.anahtarlar().yazVeDusur = {
+            .deger = 1, .yolOneki = QStringLiteral("/cari-hareket"), .kalan = 1};
+        const qsizetype once = o.hareketSayisi();
+        g->kaydet();
+        QTRY_VERIFY_WITH_TIMEOUT(!g->mesgul(), 8000);
+        QVERIFY(g->belirsiz());
+        QCOMPARE(o.hareketSayisi(), once + 1);
+        if (adim == u"duzenli") {
+            g->tarihAyarla(g->tarih().addDays(-1));
+            g->kaydet();
+            QVERIFY(g->hataMetni().contains(QStringLiteral("önceki işaretleme kaydedilmiş olabilir")));
+            QVERIFY(g->belirsiz());
+        }
+        std::unique_ptr<CariFaturaOdendiPenceresi> yeni;
+        if (adim == u"yeniden") {
+            yeni = std::make_unique<CariFaturaOdendiPenceresi>(*o.oturum, *f);
+            QVERIFY(yeni->belirsiz());
+            QVERIFY(yeni->hataMetni().contains(QStringLiteral("önceki bir işaretlemenin sonucu belirsiz")));
+            bekle(yeni->ayniylaGonder());
+            QVERIFY(!yeni->belirsiz());
+        } else {
+            QAbstractButton *b = g->findChild<QAbstractButton *>(
+                adim == u"kaydedilmis" ? QStringLiteral("cari-kaydedilmis") : QStringLiteral("cari-yeniden"));
+            QVERIFY(tiklandi(b));
+            QTRY_VERIFY_WITH_TIMEOUT(bitis->deger.has_value(), 8000);
+            QVERIFY(*bitis->deger);
+        }
+        QCOMPARE(o.hareketSayisi(), once + 1);
+        QVERIFY(o.oku(201, 5006)->odendi);
+        // Settled: a window opened now finds nothing open.
+        CariFaturaOdendiPenceresi sonra(*o.oturum, *f);
+        QVERIFY(!sonra.belirsiz());
     }
 
     // A cancelled invoice is refused by the server as well.

@@ -3,6 +3,7 @@
 // the stand-in (one movement however often "Kaydet" is pressed after a lost answer).
 #include "app/core/yerel_ayar.h"
 #include "app/ekranlar/depo/depo_ayarlari.h"
+#include "app/ekranlar/depo/depo_belirsiz_bandi.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/istasyon/barkod_istasyonu.h"
@@ -27,6 +28,11 @@ using namespace tarvix;
 using namespace tarvix::test;
 
 namespace tst_barkod_istasyonu {
+
+// The automatic resend's pause, none.
+QCoro::Task<> hemen(std::chrono::milliseconds) {
+    co_return;
+}
 
 namespace {
 
@@ -670,6 +676,24 @@ private Q_SLOTS:
         QVERIFY(!p.satirEditoru()->isVisible());
         QCOMPARE(o.kaydedildi, 1);
 
+        // A save whose answers are lost and whose read-back fails: the line stays, the band under
+        // the save button says where to look; "Kaydedilmiş" settles it and sends nothing more.
+        p.denetleyici().yazim().hareketAkisi().beklemeAyarla(hemen);
+        o.sunucu.yanitla("POST", kHareket, Yanit::dusur());
+        QTest::keyClicks(p.barkodAlani()->alan(), QStringLiteral("869"));
+        QTest::keyClick(p.barkodAlani()->alan(), Qt::Key_Return);
+        QTRY_VERIFY(p.satirEditoru()->isVisible());
+        QTest::mouseClick(p.kaydetDugmesi(), Qt::LeftButton);
+        // Shown from the open answer on; its ways work once the read-back has ended.
+        QTRY_VERIFY(p.belirsizBandi()->isVisible() && !p.denetleyici().yazim().kaydediliyor());
+        QVERIFY(p.belirsizBandi()->kaydedilmisDugmesi()->isEnabled());
+        QVERIFY(p.belirsizBandi()->metin().contains(QStringLiteral("son hareketlerden")));
+        QVERIFY(p.satirEditoru()->isVisible());
+        QCOMPARE(o.sunucu.istekSayisi("POST", kHareket), 3);
+        QVERIFY(tarvix::test::tiklandi(p.belirsizBandi()->kaydedilmisDugmesi(), Qt::LeftButton));
+        QTRY_VERIFY(!p.belirsizBandi()->isVisible());
+        QCOMPARE(o.sunucu.istekSayisi("POST", kHareket), 3);
+
         // Closed it takes no room; inline it narrows to its button too.
         istasyonDurumuProvider(o.auth.kapsayici).ayarla(IstasyonDurumu::kapali);
         QVERIFY(p.isHidden());
@@ -817,18 +841,22 @@ private Q_SLOTS:
         QCOMPARE(toplam(), once + 6);
         const double bakiye = bekle(istemci.kartCoz(QString(), 101)).kart->depodaki(2);
 
-        demo::DemoAnahtari dusur;
-        dusur.deger = 1;
-        dusur.yolOneki = QStringLiteral("/depo/hareket");
-        dusur.kalan = 1;
-        o.sunucu.anahtarlar().yazVeDusur = dusur;
+        // The answer and its automatic resend's are lost, and the latest movements cannot be read.
+        d.yazim().hareketAkisi().beklemeAyarla(hemen);
+        o.sunucu.anahtarlar().yazVeDusur = {
+            .deger = 1, .yolOneki = QStringLiteral("/depo/hareket"), .kalan = 2};
+        o.sunucu.anahtarlar().hata = {
+            .deger = 503, .yolOneki = QStringLiteral("/depo/hareketler"), .kalan = 1};
         bekle(d.ara(QStringLiteral("8690000100051")));
         d.satir().miktarMetniDegisti(QStringLiteral("3"));
         bekle(d.yazim().kaydet());
-        QCOMPARE(bildirimler.last(), DepoHata::kYanitsizYazma);
+        QVERIFY(d.yazim().belirsiz());
+        QVERIFY(d.yazim().belirsizMetni().contains(QStringLiteral("son hareketlerden")));
+        QCOMPARE(bildirimler.last(), QStringLiteral("Sonuç belirsiz"));
         QVERIFY(d.satir().urun());
         QCOMPARE(kaydedildi, 7); // the host reloads to show whether it took
         bekle(d.yazim().kaydet());
+        QVERIFY(!d.yazim().belirsiz());
         QVERIFY(!d.satir().urun());
         QCOMPARE(toplam(), once + 7);
         QCOMPARE(bekle(istemci.kartCoz(QString(), 101)).kart->depodaki(2), bakiye + 3);

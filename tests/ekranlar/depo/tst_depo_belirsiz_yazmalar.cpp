@@ -9,6 +9,8 @@
 #include "app/ekranlar/depo/fiyat/fiyat_akisi.h"
 #include "app/ekranlar/depo/fiyat/fiyat_degisikligi.h"
 #include "app/ekranlar/depo/fiyat/fiyat_kayitlari.h"
+#include "app/ekranlar/depo/hareket_sorgusu.h"
+#include "app/ekranlar/depo/istasyon/istasyon_denetleyici.h"
 #include "app/ekranlar/depo/sayim/depo_sayim_istemci.h"
 #include "app/ekranlar/depo/sayim/sayim_denetleyici.h"
 #include "app/ekranlar/depo/sayim/sayim_kayitlari.h"
@@ -16,6 +18,8 @@
 #include "app/ekranlar/depo/transfer/depo_transfer_istemci.h"
 #include "app/ekranlar/depo/transfer/transfer_denetleyici.h"
 #include "app/ekranlar/depo/transfer/transfer_kayitlari.h"
+#include "app/ekranlar/depo/urunler/depo_urun_istemci.h"
+#include "app/ekranlar/depo/urunler/urun_tablosu.h"
 #include "app/ekranlar/depo/zimmet/depo_zimmet_istemci.h"
 #include "app/ekranlar/depo/zimmet/zimmet_kayitlari.h"
 #include "app/ekranlar/depo/zimmet/zimmet_pencereleri.h"
@@ -23,6 +27,7 @@
 #include "app/kit/dpx_girdi.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/destek/yakalanan_hata.h"
 
 #include <QtTest>
 
@@ -174,7 +179,7 @@ private Q_SLOTS:
     void zimmet_data() {
         QTest::addColumn<QString>("hata");
         QTest::addColumn<QString>("adim");
-        for (const char *hata : {"yaz_ve_dusur", "yaz_ve_hata", "yaz_ve_yarim_kes"})
+        for (const char *hata : {"yaz_ve_dusur", "yaz_ve_hata", "yaz_ve_yarim_kes", "yaz_ve_bozuk_govde"})
             for (const char *adim : {"ayni", "duzenle", "yeniden_baslat"})
                 QTest::addRow("%s %s", hata, adim) << QString::fromLatin1(hata) << QString::fromLatin1(adim);
     }
@@ -224,6 +229,122 @@ private Q_SLOTS:
         }
         QCOMPARE(o.zimmetSayisi(), once + 1);
         QVERIFY(!o.bekleyen(YeniZimmetGovdesi::kAnahtar));
+    }
+
+    void stokGonderimi_data() { zimmet_data(); }
+    // A marketplace stock push: the push and its resend go wrong after the stand-in took them and
+    // the list's read-back fails once. The push is left open (pending on disk, an open DepoHata),
+    // another push for the cell waits for it, and whatever the user does next the cell ends with
+    // the stock meant and nothing stays open.
+    void stokGonderimi() {
+        QFETCH(QString, hata);
+        QFETCH(QString, adim);
+        Ortam o;
+        QVERIFY(o.kur());
+        DepoUrunIstemci &istemci = depoUrunIstemciProvider(*o.o.oturum);
+        istemci.stokGonderimAkisi().beklemeAyarla(hemen);
+        bekle(istemci.pazaryeriMatrisi(true));
+        std::optional<std::pair<UrunSatiri, MatrisHucresi>> hedef;
+        for (const UrunSatiri &u : bekle(istemci.urunler(UrunSorgusu())).items)
+            for (const MatrisHucresi &h : u.pazaryerleri.value_or(QList<MatrisHucresi>()))
+                if (!hedef && !u.kod.isEmpty() && mpItilebilir(h, true, urunAnaStok(u.mevcutMiktar)))
+                    hedef = {u, h};
+        QVERIFY(hedef);
+        const MatrisHucresi hucre = hedef->second;
+        const StokUrunu urun{.kartId = hedef->first.id, .ad = hedef->first.ad, .arama = hedef->first.kod};
+        const auto platformda = [&]() -> std::optional<qint64> {
+            UrunSorgusu s;
+            s.q = urun.arama;
+            for (const UrunSatiri &u : bekle(istemci.urunler(s)).items)
+                if (u.id == urun.kartId)
+                    for (const MatrisHucresi &h : u.pazaryerleri.value_or(QList<MatrisHucresi>()))
+                        if (h.mappingId == hucre.mappingId)
+                            return h.platformStok;
+            return std::nullopt;
+        };
+        const qint64 stok = platformda().value_or(0) + 7;
+        o.anahtar(hata.toLatin1().constData(), hata == u"yaz_ve_hata" ? Json(503) : Json(true),
+                  "/eticaret/ssy/stok", 2);
+        o.anahtar("hata_durumu", 503, "/depo/urunler", 1);
+        const YakalananHata ilk = bekle(hatasi(istemci.pazaryeriStokGonder(hucre, stok, urun)));
+        QVERIFY(istisna<DepoHata>(ilk) && istisna<DepoHata>(ilk)->belirsiz());
+        QVERIFY(istemci.stokGonderimiBelirsiz());
+        QCOMPARE(istemci.stokGonderimi().value("stok", qint64(0)), stok);
+        QVERIFY(o.bekleyen(QStringLiteral("pazaryeri-stok")));
+        QCOMPARE(platformda(), std::optional<qint64>(stok));
+
+        qint64 beklenen = stok;
+        if (adim == u"ayni") {
+            QCOMPARE(bekle(istemci.pazaryeriStokGonder(hucre, stok, urun)), std::optional<qint64>(stok));
+        } else if (adim == u"duzenle") {
+            // Another number for the cell: the list shows the first one stored, then this one goes.
+            beklenen = stok + 1;
+            QCOMPARE(bekle(istemci.pazaryeriStokGonder(hucre, beklenen, urun)),
+                     std::optional<qint64>(beklenen));
+        } else {
+            // A restart: a client made anew over the same pending file takes the push up open.
+            DepoUrunIstemci yeni(*o.o.oturum);
+            QVERIFY(yeni.stokGonderimiBelirsiz());
+            QVERIFY(bekle(yeni.stokGonderiminiOku()));
+            QVERIFY(!yeni.stokGonderimiBelirsiz());
+        }
+        QCOMPARE(platformda(), std::optional<qint64>(beklenen));
+        QVERIFY(!o.bekleyen(QStringLiteral("pazaryeri-stok")));
+    }
+
+    void istasyonHareketi_data() { zimmet_data(); }
+    // The barcode station's line saved as a movement: the save and its resend go wrong after the
+    // stand-in stored it and the latest movements cannot be read once. The line stays open and
+    // on screen; the same line again, an edited line (the read-back finds the first; the edited
+    // one waits for another press) or a station made anew ends with the one movement.
+    void istasyonHareketi() {
+        QFETCH(QString, hata);
+        QFETCH(QString, adim);
+        Ortam o;
+        QVERIFY(o.kur());
+        IstasyonDenetleyici::Sorular s;
+        s.bildirim = [&o](const QString &m, const QString &, bool) {
+            o.bildirimler << m;
+        };
+        auto d = std::make_unique<IstasyonDenetleyici>(*o.o.oturum, std::nullopt, s);
+        d->yazim().hareketAkisi().beklemeAyarla(hemen);
+        d->baslik().listeleriIzle(true);
+        QTRY_VERIFY(d->baslik().listeler());
+        DepoIstemci &istemci = depoIstemciProvider(*o.o.oturum);
+        const auto toplam = [&] {
+            return bekle(istemci.hareketler(HareketSorgusu())).toplam;
+        };
+        const qint64 once = toplam();
+        bekle(d->ara(QStringLiteral("8690000100051")));
+        QVERIFY(d->satir().urun());
+        d->satir().miktarMetniDegisti(QStringLiteral("3"));
+        o.anahtar(hata.toLatin1().constData(), hata == u"yaz_ve_hata" ? Json(503) : Json(true),
+                  "/depo/hareket", 2);
+        o.anahtar("hata_durumu", 503, "/depo/hareketler", 1);
+        bekle(d->yazim().kaydet());
+        QVERIFY(d->yazim().belirsiz());
+        QVERIFY(d->yazim().belirsizMetni().contains(QStringLiteral("son hareketlerden")));
+        QVERIFY(d->satir().urun());
+        QVERIFY(o.bekleyen(IstasyonYazimi::kHareketAnahtari));
+        QCOMPARE(toplam(), once + 1);
+
+        if (adim == u"ayni") {
+            bekle(d->yazim().kaydet());
+            QVERIFY(!d->satir().urun());
+        } else if (adim == u"duzenle") {
+            d->satir().miktarMetniDegisti(QStringLiteral("4"));
+            bekle(d->yazim().kaydet());
+            QVERIFY(o.bildirimler.last().startsWith(QStringLiteral("Önceki satır sonuçlandı")));
+            QVERIFY(d->satir().urun()); // the edited line waits for the user
+        } else {
+            d.reset();
+            IstasyonDenetleyici yeni(*o.o.oturum, std::nullopt, s);
+            QTRY_VERIFY(!o.bildirimler.isEmpty() &&
+                        o.bildirimler.last().startsWith(QStringLiteral("Önceki satır sonuçlandı")));
+            QVERIFY(!yeni.yazim().belirsiz());
+        }
+        QCOMPARE(toplam(), once + 1);
+        QVERIFY(!o.bekleyen(IstasyonYazimi::kHareketAnahtari));
     }
 
     void transferKalemi_data() { zimmet_data(); }

@@ -66,7 +66,8 @@ private Q_SLOTS:
                          {{QByteArrayLiteral("Content-Type"), QByteArrayLiteral("text/plain")}});
         const ApiException e =
             istemciHatasi(bekle(hatasi(o.istemci.gonderHam(QStringLiteral("/depo/x"), Json::object()))));
-        QCOMPARE(e.message(), QStringLiteral("Sunucudan geçersiz yanıt alındı."));
+        // Open (a gateway may stand after a server that wrote): the text says where to look.
+        QCOMPARE(e.message(), DepoHata::kYanitsizHam);
         QCOMPARE(e.kod(), std::optional<int>(502));
         QCOMPARE(e.kind(), ApiErrorKind::unknown);
     }

@@ -121,9 +121,8 @@ private Q_SLOTS:
         QTest::newRow("mesajsız 200")
             << 200 << QByteArray(R"({"success":false,"message":"","data":{}})") << false << 0 << false
             << "Durum güncellenemedi." << int(ApiErrorKind::unknown);
-        QTest::newRow("nesne olmayan gövde")
-            << 200 << QByteArray(R"([1,2])") << false << 0 << false << "Sunucudan geçersiz yanıt alındı."
-            << int(ApiErrorKind::unknown);
+        QTest::newRow("nesne olmayan gövde (açık)") << 200 << QByteArray(R"([1,2])") << false << 0 << false
+                                                    << DepoHata::kYanitsizHam << int(ApiErrorKind::unknown);
     }
     void transferDurumYanitlari() {
         QFETCH(int, durum);

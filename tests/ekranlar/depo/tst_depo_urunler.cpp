@@ -1,5 +1,6 @@
 // The product list: its query, records and client calls on the scripted server, the cells and
 // summaries, the screen's search pause, pager and filters, and the stand-in's pages and writes.
+#include "app/ekranlar/depo/depo_belirsiz_bandi.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/urunler/depo_urun_istemci.h"
@@ -20,6 +21,7 @@
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/tiklama.h"
 #include "tests/destek/yakalanan_hata.h"
 
 #include <QAbstractButton>
@@ -591,24 +593,40 @@ private Q_SLOTS:
         QCOMPARE(o.sunucu.istekler("POST", durumYolu).first().json(),
                  Json({{"kart_id", 1}, {"alan", "durum"}, {"deger", "0"}}));
 
-        // A push whose answer was lost is not sent again, and the page is read again.
+        // A push whose answer was lost goes once more under its id, the page is read again, and
+        // no failure box stands over it: the box of the open outcome names the cell to check and
+        // offers only "Kaydedilmiş" or the same push again.
         o.sunucu.yanitla("POST", stokYolu, Yanit::dusur());
         const int once = o.sayfaIstekleri().size();
         e->stokGonder(satir, satir.pazaryerleri->first());
         QTRY_VERIFY((gonder = onayDugmesi(e.get(), QStringLiteral("Trendyol stoğu gönderilsin mi?"))));
         gonder->click();
-        QTRY_COMPARE(o.sunucu.istekSayisi("POST", stokYolu), 2);
-        QTRY_VERIFY(o.sayfaIstekleri().size() > once);
+        // The station beside the list has a band of its own, hidden.
+        const auto acikBant = [&]() -> DepoBelirsizBandi * {
+            for (DepoBelirsizBandi *b : e->findChildren<DepoBelirsizBandi *>())
+                if (b->isVisible())
+                    return b;
+            return nullptr;
+        };
+        DepoBelirsizBandi *bant = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((bant = acikBant()), 8000);
+        QVERIFY(bant->metin().contains(QStringLiteral("Trendyol sütununda 13")));
+        QVERIFY(o.sayfaIstekleri().size() > once);
+        const QList<AlinanIstek> gidenler = o.sunucu.istekler("POST", stokYolu);
+        QCOMPARE(gidenler.size(), 3);
+        QCOMPARE(gidenler[2].baslik("X-Istek-Kimligi"), gidenler[1].baslik("X-Istek-Kimligi"));
         const auto uyari = [&] {
             for (QWidget *kutu : e->findChildren<QWidget *>(QStringLiteral("dpxUyariKutusu")))
-                for (QLabel *l : kutu->findChildren<QLabel *>())
-                    if (kutu->isVisible() && l->text().contains(DepoHata::kYanitsizYazma))
-                        return true;
+                if (kutu->isVisible())
+                    return true;
             return false;
         };
-        QTRY_VERIFY(uyari());
+        QVERIFY(!uyari());
+        QVERIFY(depoUrunIstemciProvider(o.auth.kapsayici).stokGonderimiBelirsiz());
+        QVERIFY(tiklandi(bant->kaydedilmisDugmesi()));
+        QTRY_VERIFY(!depoUrunIstemciProvider(o.auth.kapsayici).stokGonderimiBelirsiz());
         QTest::qWait(100);
-        QCOMPARE(o.sunucu.istekSayisi("POST", stokYolu), 2);
+        QCOMPARE(o.sunucu.istekSayisi("POST", stokYolu), 3);
     }
 
     // ---- the stand-in

@@ -195,7 +195,7 @@ private Q_SLOTS:
     void belirsizdeTekHareket_data() {
         QTest::addColumn<QString>("hata");
         QTest::addColumn<QString>("adim");
-        for (const char *hata : {"yaz_ve_dusur", "yaz_ve_hata", "yaz_ve_yarim_kes"})
+        for (const char *hata : {"yaz_ve_dusur", "yaz_ve_hata", "yaz_ve_yarim_kes", "yaz_ve_bozuk_govde"})
             for (const char *adim : {"ayni", "duzenle", "yeniden_baslat"})
                 QTest::addRow("%s %s", hata, adim) << QString::fromLatin1(hata) << QString::fromLatin1(adim);
     }

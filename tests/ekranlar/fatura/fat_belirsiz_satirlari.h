@@ -14,17 +14,19 @@ namespace tarvix::test {
 inline void fatBelirsizSatirlari() {
     QTest::addColumn<int>("ariza");
     QTest::addColumn<QString>("adim");
-    const char *arizalar[] = {"5xx", "düştü", "yarım"};
-    for (int a = 0; a < 3; ++a)
+    const char *arizalar[] = {"5xx", "düştü", "yarım", "bozuk 200"};
+    for (int a = 0; a < 4; ++a)
         for (const char *adim : {"ayni", "duzenli", "yeniden"})
             QTest::addRow("%s %s", arizalar[a], adim) << a << QString::fromLatin1(adim);
 }
 
 // The row's fault, for one request to the path: a 5xx after the write, a close without a reply,
-// half a reply.
+// half a reply, a whole 200 whose body cannot be read.
 inline void fatBelirsizAriza(demo::DemoAnahtarlari &anahtarlar, int ariza, const QString &yol) {
     const demo::DemoAnahtari bir{.deger = ariza == 0 ? 502 : 1, .yolOneki = yol, .kalan = 1};
-    (ariza == 0 ? anahtarlar.yazVeHata : ariza == 1 ? anahtarlar.yazVeDusur : anahtarlar.yazVeYarimKes) = bir;
+    demo::DemoAnahtari *const hedefler[] = {&anahtarlar.yazVeHata, &anahtarlar.yazVeDusur,
+                                            &anahtarlar.yazVeYarimKes, &anahtarlar.yazVeBozukGovde};
+    *hedefler[ariza] = bir;
 }
 
 } // namespace tarvix::test

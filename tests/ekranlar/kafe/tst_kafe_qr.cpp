@@ -297,6 +297,7 @@ private Q_SLOTS:
         QTest::newRow("yaz ve dusur") << QByteArray(R"({"yaz_ve_dusur": true})");
         QTest::newRow("yaz ve 503") << QByteArray(R"({"yaz_ve_hata": 503})");
         QTest::newRow("yarim kes") << QByteArray(R"({"yaz_ve_yarim_kes": true})");
+        QTest::newRow("bozuk govde") << QByteArray(R"({"yaz_ve_bozuk_govde": true})");
     }
     void onayArizalari() {
         QFETCH(QByteArray, ariza);

@@ -1,4 +1,5 @@
 #include "app/ekranlar/depo/istasyon/barkod_istasyonu.h"
+#include "app/ekranlar/depo/depo_belirsiz_bandi.h"
 
 #include "app/core/tema.h"
 #include "app/core/tokensiz_istemci.h"
@@ -347,6 +348,11 @@ QWidget *BarkodIstasyonu::govdeKur() {
 
     satir_ = satirKur();
     d->addWidget(satir_);
+
+    // Under the save button, so what it pushes down is only the list of the last saves.
+    bant_ = new DepoBelirsizBandi([c] { c->yazim().kaydedildiSay(); }, [c] { c->yazim().yenidenGonder(); },
+                                  nullptr, QStringLiteral("Aynı işlemle yeniden gönder"));
+    d->addWidget(bant_);
 
     sonlar_ = new QWidget;
     sonlar_->setObjectName(QStringLiteral("istasyonSonlar"));
@@ -740,6 +746,7 @@ void BarkodIstasyonu::govdeYenile() {
     }
     sonucYenile();
     satirYenile();
+    bant_->goster(c.yazim().belirsizMetni(), c.yazim().kaydediliyor());
     sonlarYenile();
 }
 

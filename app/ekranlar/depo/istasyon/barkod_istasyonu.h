@@ -18,6 +18,7 @@ class QVBoxLayout;
 
 namespace tarvix {
 
+class DepoBelirsizBandi;
 class DepoKisaEtiket;
 class DepoKisaNot;
 class DepoKutu;
@@ -67,6 +68,8 @@ public:
     DpxGirdi *fiyatAlani() const { return fiyat_; }
     DpxGirdi *nedenAlani() const { return neden_; }
     QWidget *satirEditoru() const { return satir_; }
+    // The open write's band under the line: "Kaydedilmiş" or the same line again.
+    DepoBelirsizBandi *belirsizBandi() const { return bant_; }
     QWidget *baslikFormu() const { return form_; }
     DepoKutu *baslikOzetKutusu() const { return ozet_; }
     QLabel *uyariEtiketi() const { return uyari_; }
@@ -168,6 +171,7 @@ private:
     std::optional<QUrl> bulunduGorselAdresi_;
 
     QWidget *satir_ = nullptr;
+    DepoBelirsizBandi *bant_ = nullptr;
     DpxGirdi *miktar_ = nullptr;
     QLabel *birim_ = nullptr;
     QWidget *fiyatGrubu_ = nullptr;

@@ -103,20 +103,6 @@ QCoro::Task<TransferDurumSonucu> DepoTransferIstemci::transferDurumGonder(Json g
     co_return durumSonucu(ham);
 }
 
-QCoro::Task<bool> DepoTransferIstemci::transferIslemiVar(qint64 transferId, QString islemId) {
-    QString yol = QStringLiteral("/depo/transfer/detay");
-    Alanlar sorgu{{QStringLiteral("id"), QString::number(transferId)}};
-    const Json zarf = co_await al(std::move(yol), std::move(sorgu));
-    const Json islemler = azAlan(veri(zarf), "islem_idleri");
-    if (!islemler.is_array())
-        throw DepoHata(ModulHatasi(QStringLiteral("Sunucu transferin işlemlerini bildirmiyor."), std::nullopt,
-                                   ApiErrorKind::unknown));
-    for (const Json &i : islemler)
-        if (s(i) == islemId)
-            co_return true;
-    co_return false;
-}
-
 DepoTransferIstemci &depoTransferIstemciProvider(Kapsayici &kapsayici) {
     return kapsayici.al<DepoTransferIstemci>();
 }

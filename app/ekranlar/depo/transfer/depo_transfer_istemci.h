@@ -42,9 +42,6 @@ public:
                                                    QString islemId = {});
     static Json transferDurumGovdesi(qint64 id, const QString &durum, bool onayli);
     QCoro::Task<TransferDurumSonucu> transferDurumGonder(Json govde, QString islemId);
-    // Whether the transfer's history holds a line or status write under that operation id (none
-    // when it holds none); throws when the server's detail does not say.
-    QCoro::Task<bool> transferIslemiVar(qint64 transferId, QString islemId);
 };
 
 DepoTransferIstemci &depoTransferIstemciProvider(Kapsayici &kapsayici);

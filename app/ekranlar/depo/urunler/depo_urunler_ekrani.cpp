@@ -12,6 +12,7 @@
 #include "app/ekranlar/depo/stok_hareketi_penceresi.h"
 #include "app/ekranlar/depo/urun_karti_penceresi.h"
 #include "app/ekranlar/depo/urunler/urun_filtreleri.h"
+#include "app/ekranlar/depo/urunler/stok_gonderimi.h"
 #include "app/ekranlar/depo/urunler/urun_ozetleri.h"
 #include "app/ekranlar/depo/urunler/urun_tablosu.h"
 #include "app/ekranlar/depo/urunler/urunler_denetleyici.h"
@@ -249,6 +250,16 @@ QCoro::Task<> DepoUrunlerEkrani::durumDegistir(UrunSatiri satir) {
 
 QCoro::Task<> DepoUrunlerEkrani::stokGonder(UrunSatiri satir, MatrisHucresi hucre) {
     QPointer<DepoUrunlerEkrani> ben(this);
+    DepoUrunIstemci *istemci = &depoUrunIstemciProvider(oturum_);
+    if (istemci->stokGonderimiBelirsiz()) {
+        // An open push (a crash's too) is settled before another one goes.
+        const bool bitti = co_await stokGonderiminiSonuclandir(this, *istemci);
+        if (!ben)
+            co_return;
+        denetleyici_->sayfayiTazele();
+        if (!bitti)
+            co_return;
+    }
     const qint64 ana = urunAnaStok(satir.mevcutMiktar);
     DpxOnayAyari ayar;
     ayar.metin = satir.ad;
@@ -262,18 +273,30 @@ QCoro::Task<> DepoUrunlerEkrani::stokGonder(UrunSatiri satir, MatrisHucresi hucr
     const bool evet = co_await dpxOnay(this, std::move(baslik), std::move(onay), std::move(ayar));
     if (!ben || !evet)
         co_return;
+    // The row is found again by its code, else its barcode, else its name.
+    const StokUrunu urun{.kartId = satir.id,
+                         .ad = satir.ad,
+                         .arama = !satir.kod.isEmpty()      ? satir.kod
+                                  : !satir.barkod.isEmpty() ? satir.barkod
+                                                            : satir.ad};
     std::optional<qint64> yeni;
     std::exception_ptr hata;
     try {
-        yeni = co_await depoUrunIstemciProvider(oturum_).pazaryeriStokGonder(hucre, ana);
+        yeni = co_await istemci->pazaryeriStokGonder(hucre, ana, urun);
     } catch (...) {
         hata = std::current_exception();
     }
     if (!ben)
         co_return;
     if (hata) {
-        if (belirsiz(hata))
+        if (istemci->stokGonderimiBelirsiz()) {
+            // Never under a failure heading: the box says where to look and offers the same push.
             denetleyici_->sayfayiTazele();
+            co_await stokGonderiminiSonuclandir(this, *istemci);
+            if (ben)
+                denetleyici_->sayfayiTazele();
+            co_return;
+        }
         co_await dpxHata(this, QStringLiteral("Stok gönderilemedi"), depoHataMetni(hata));
         co_return;
     }
