@@ -56,6 +56,11 @@ struct DemoSunucuAyarlari {
     int teklifKalem = 0;
     bool teklifEskiSunucu = false;
 
+    // Cash and bank (moduller/finans): how many movements are generated (up to 200,000), and whether
+    // every finance path answers as a server without the module.
+    int finansHareketSayisi = 5000;
+    bool finansEskiSunucu = false;
+
     // The key price previews are signed with; empty: a random one per run.
     QByteArray fiyatImzaAnahtari;
 

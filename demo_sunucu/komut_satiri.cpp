@@ -93,6 +93,13 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     const QCommandLineOption teklifEski(
         QStringLiteral("teklif-eski-sunucu"),
         QStringLiteral("Teklif uçlarını teklif modülü olmayan sunucu gibi yanıtlar."));
+    const QCommandLineOption finansHareket(
+        QStringLiteral("finans-hareket"),
+        QStringLiteral("Üretilen kasa ve banka hareketi sayısı (varsayılan 5.000, en çok 200.000)."),
+        QStringLiteral("N"));
+    const QCommandLineOption finansEski(
+        QStringLiteral("finans-eski-sunucu"),
+        QStringLiteral("Finans uçlarını finans modülü olmayan sunucu gibi yanıtlar."));
     const QCommandLineOption bugun(
         QStringLiteral("bugun"),
         QStringLiteral(
@@ -102,6 +109,7 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
                             yazVeDusur, pazaryeriDemo,  etiketDemo,     kafeMutfakDemo, kafeQrDemo,
                             cokCari,    kasaUrunSayisi, depoUrunSayisi, guncelleme,     faturaSayisi,
                             faturaEski, teklifSayisi,   teklifKalem,    teklifEski,     bugun});
+    ayristirici.addOptions({finansHareket, finansEski});
 
     if (!ayristirici.parse(argumanlar))
         return hata(ayristirici.errorText());
@@ -180,6 +188,12 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         k.ayarlar.teklifKalem = int(sayi);
     }
     k.ayarlar.teklifEskiSunucu = ayristirici.isSet(teklifEski);
+    if (ayristirici.isSet(finansHareket)) {
+        if (!sayiOku(ayristirici.value(finansHareket), 0, 200000, sayi))
+            return hata(QStringLiteral("--finans-hareket 0 ile 200000 arasında olmalı."));
+        k.ayarlar.finansHareketSayisi = int(sayi);
+    }
+    k.ayarlar.finansEskiSunucu = ayristirici.isSet(finansEski);
     if (ayristirici.isSet(depoUrunSayisi)) {
         if (!sayiOku(ayristirici.value(depoUrunSayisi), 1, 200000, sayi))
             return hata(QStringLiteral("--depo-urun-sayisi 1 ile 200000 arasında olmalı."));

@@ -38,7 +38,8 @@
                         /_demo/etiket-baski */                                                                   \
     M(paketleme)     /* /paketleme/…: packing summary, orders, workflow, records, video upload                 \
                         (moduller/paketleme) */                                                                  \
-    M(kargo_etiket)  /* /kargo-etiket/…: templates, print jobs, printed reports; POST /_demo/kargo-etiket */
+    M(kargo_etiket) /* /kargo-etiket/…: templates, print jobs, printed reports; POST /_demo/kargo-etiket */    \
+    M(finans)       /* /finans/…: cash and bank accounts, movements, transfers; POST /_demo/finans */
 
 namespace tarvix::demo {
 

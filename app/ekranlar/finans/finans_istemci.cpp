@@ -3,6 +3,7 @@
 #include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/tarvix_shared/core/api/http_client.h"
+#include "app/tarvix_shared/core/api/http_yanit.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QPointer>
@@ -18,8 +19,22 @@ namespace {
 
 const QString kGet = QStringLiteral("GET");
 
+// An answer is read by the finance rules themselves (the right refused, the route missing, only
+// safe server texts); a transport failure without one by the table.
+class FinHataOkuyucu final : public ModulHataOkuyucu {
+public:
+    const ModulHataKurallari &kurallar(const ModulIstegi &) const override { return FinHata::kurallar(); }
+    std::exception_ptr hata(ModulHatasi temel, const ModulHataBaglami &b) const override {
+        if (!b.yanit)
+            return std::make_exception_ptr(FinHata(std::move(temel)));
+        const HttpYanit &y = *b.yanit;
+        return std::make_exception_ptr(FinHata::yanittan(y.durum ? std::optional<int>(y.durum) : std::nullopt,
+                                                         y.govde, b.istek.yazma()));
+    }
+};
+
 ModulAktarim::Ayar ayar(FinIstemci::ReddiBildir reddiBildir) {
-    ModulAktarim::Ayar a{.hatalar = std::make_shared<const ModulHatalari<FinHata>>()};
+    ModulAktarim::Ayar a{.hatalar = std::make_shared<const FinHataOkuyucu>()};
     if (reddiBildir)
         a.reddedildi = [reddiBildir = std::move(reddiBildir)](const ModulHatasi &, const ModulIstegi &istek) {
             reddiBildir(FinIstemci::yetenekIcin(istek.yol, QString::fromLatin1(istek.yontem)));

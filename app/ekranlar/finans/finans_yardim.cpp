@@ -153,7 +153,22 @@ std::optional<double> finTutarCoz(const QString &metin) {
     const double d = r->toDouble(&ok);
     if (!ok || !std::isfinite(d))
         return std::nullopt;
-    const double yuvarlak = std::round(d * 100.0) / 100.0;
+    // Kept to two decimals on the digits as typed, so that 2,345 gives 2,35 and not the binary
+    // neighbour's 2,34.
+    double yuvarlak = std::round(d * 100.0) / 100.0;
+    const qsizetype nokta = r->indexOf(u'.');
+    const QString tamKisim = nokta < 0 ? *r : r->left(nokta);
+    if (tamKisim.size() <= 15) {
+        const QString kesir = nokta < 0 ? QString() : r->mid(nokta + 1);
+        qint64 kurus = tamKisim.toLongLong() * 100;
+        if (kesir.size() > 0)
+            kurus += kesir[0].digitValue() * 10;
+        if (kesir.size() > 1)
+            kurus += kesir[1].digitValue();
+        if (kesir.size() > 2 && kesir[2].digitValue() >= 5)
+            ++kurus;
+        yuvarlak = double(kurus) / 100.0;
+    }
     if (yuvarlak == 0)
         return 0.0;
     return eksi ? -yuvarlak : yuvarlak;

@@ -70,6 +70,9 @@ KbYazmaAkisi::Gonderim KbYazici::gonderim(const Json &govde) const {
 
 QCoro::Task<KbYazici::Sonuc> KbYazici::kaydet(Json govde) {
     QPointer<KbYazici> ben(this);
+    // While a write is open only the same body goes, again under its key and id.
+    if (belirsiz() && govde != sonGovde_)
+        co_return Sonuc::bekliyor;
     // A changed body is another write: it gets a key of its own.
     if (govde != sonGovde_) {
         anahtar_ = finIstekAnahtari();
@@ -78,8 +81,6 @@ QCoro::Task<KbYazici::Sonuc> KbYazici::kaydet(Json govde) {
     Json tam = govde;
     if (tur_ == Tur::virman || hareketId_ < 1)
         tam["istek_anahtari"] = anahtar_.toStdString();
-    if (belirsiz() && acikGovde() != tam)
-        co_return Sonuc::bekliyor;
     std::optional<KbYazmaSonucu> s;
     try {
         KbYazmaAkisi::Gonderim g = gonderim(tam);
