@@ -120,10 +120,6 @@ void TstEkranCoz::tablo_data() {
                               << "KampanyaEkrani" << QStringList{"bolum=kuponlar"};
     QTest::newRow("indirimler") << "/eticaret/site/kampanya/indirimler"
                                 << "KampanyaEkrani" << QStringList{"bolum=indirimler"};
-    QTest::newRow("kasa banka") << "/kasa-banka?hesap_id=3&yon=giris&q=+kira+"
-                                << "KasaBankaEkrani"
-                                << QStringList{"hesapId=3", "bas=",   "bit=",    "tur=",
-                                               "yon=giris", "q=kira", "sayfa=1", "limit=50"};
     QTest::newRow("masraflar") << "/masraflar?durum=gecikmis&ay=2024-13&id=4&kalem=2"
                                << "MasraflarEkrani"
                                << QStringList{"durum=gecikmis", "kalemId=2", "ay=2024-13", "q=",

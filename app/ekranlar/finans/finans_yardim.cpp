@@ -174,6 +174,10 @@ std::optional<double> finTutarCoz(const QString &metin) {
     return eksi ? -yuvarlak : yuvarlak;
 }
 
+QString finTutarGirdisi(double tutar) {
+    return tutar == 0 ? QString() : crSayi(tutar, 2);
+}
+
 qint64 finVarsayilanHesap(const QList<FinHesapSecenegi> &hesaplar) {
     for (const FinHesapSecenegi &h : hesaplar)
         if (h.varsayilan)

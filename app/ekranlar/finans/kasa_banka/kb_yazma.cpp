@@ -22,6 +22,10 @@ std::shared_ptr<BekleyenYazmalar> finBekleyenYazmalar(Kapsayici &oturum) {
     return std::make_shared<BekleyenYazmalar>(QStringLiteral("finans"), kimlik->firmaId, kimlik->kullaniciId);
 }
 
+KbKimlikler &kbKimlikler(Kapsayici &oturum) {
+    return oturum.al<KbKimlikler>();
+}
+
 KbYazici::KbYazici(Kapsayici &oturum, Tur tur, qint64 hareketId, QObject *ust)
     : QObject(ust), oturum_(oturum), tur_(tur), hareketId_(tur == Tur::virman ? 0 : hareketId),
       akis_(new KbYazmaAkisi({}, {}, {}, this)), anahtar_(finIstekAnahtari()) {

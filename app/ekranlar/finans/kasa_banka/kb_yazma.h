@@ -6,6 +6,7 @@
 // carry the window's "istek_anahtari": kept while the body is unchanged, new when it changes.
 #include "app/ekranlar/finans/fin_hata.h"
 #include "app/ekranlar/finans/kasa_banka/kb_veri.h"
+#include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 
 #include <QObject>
@@ -23,6 +24,19 @@ using KbYazmaAkisi = YazmaAkisi<KbYazmaSonucu, FinHata>;
 // The pending writes of the session's user and company ("bekleyen_finans_…"); none while nobody is
 // signed in.
 std::shared_ptr<BekleyenYazmalar> finBekleyenYazmalar(Kapsayici &oturum);
+
+// The request ids of the writes without a key of their own (an account's delete and activation,
+// a movement's delete), per session: kept while the same thing is asked again after an open
+// outcome, new otherwise.
+struct KbKimlikler {
+    static constexpr bool kOturumaAit = true;
+    explicit KbKimlikler(Kapsayici &) {}
+    YazmaKimligi hesapSil;
+    YazmaKimligi hesapAktif;
+    YazmaKimligi hareketSil;
+};
+
+KbKimlikler &kbKimlikler(Kapsayici &oturum);
 
 class KbYazici : public QObject {
     Q_OBJECT
