@@ -33,10 +33,11 @@ const HesapTanimi kHesaplar[] = {
     {"QNB Yedek Hesap", "banka", "QNB", 111, 0, false, true, false},
 };
 
-const char *const kAciklamalar[] = {"Günlük satış hasılatı", "Kira ödemesi",      "Elektrik faturası",
-                                    "Tedarikçi ödemesi",     "Müşteri tahsilatı", "Personel avansı",
-                                    "Kırtasiye alımı",       "Banka masrafı",     "Nakit yatırma",
-                                    "Kargo ödemesi",         "Su faturası",       "İnternet faturası"};
+const char *const kGirisler[] = {"Günlük satış hasılatı", "Nakit yatırma", "Faiz geliri", "İade alındı",
+                                 "Kapora tahsilatı"};
+const char *const kCikislar[] = {"Kira ödemesi",      "Elektrik faturası", "Kırtasiye alımı",
+                                 "Banka masrafı",     "Kargo ödemesi",     "Su faturası",
+                                 "İnternet faturası", "Personel avansı",   "Tedarikçi ödemesi"};
 
 QString kucuk(const QString &s) {
     QString k = s;
@@ -132,11 +133,15 @@ void uret(Durum &d, const DemoVeri &veri) {
                 std::swap(h.hesapId, hedef);
             if (hedef == 3)
                 hedef = 2;
+            // The card's bill is paid from the bank in modest sums; the terminal settles to the bank.
+            const bool kartOdemesi = hedef == 6;
             const QString grup = QStringLiteral("V%1").arg(d.sonrakiGrup++);
             Hareket cikis = h;
             cikis.giris = false;
             cikis.tur = QStringLiteral("virman_cikis");
             cikis.tutar = 500 + double(r() % 2000000) / 100.0;
+            if (kartOdemesi)
+                cikis.tutar = 200 + std::fmod(cikis.tutar, 1500.0);
             cikis.aciklama = QStringLiteral("Hesaplar arası aktarım");
             cikis.virmanGrup = grup;
             cikis.karsiHesapId = hedef;
@@ -164,7 +169,7 @@ void uret(Durum &d, const DemoVeri &veri) {
         } else if (zar < 55) {
             h.giris = false;
             h.tur = QStringLiteral("masraf");
-            h.aciklama = QString::fromUtf8(kAciklamalar[1 + r() % 11]);
+            h.aciklama = QString::fromUtf8(kCikislar[r() % std::size(kCikislar)]);
             h.refTuru = QStringLiteral("masraf");
             h.kaynakRota = QStringLiteral("/masraflar?id=%1").arg(100 + i);
             h.kaynakAdi = QStringLiteral("Masraf #%1").arg(100 + i);
@@ -189,14 +194,31 @@ void uret(Durum &d, const DemoVeri &veri) {
         } else {
             h.giris = zar < 88;
             h.tur = QStringLiteral("manuel");
-            h.aciklama = QString::fromUtf8(kAciklamalar[r() % 12]);
         }
-        // A terminal account only takes in, a credit card only spends, and spending stays below
-        // what comes in, as in a running business.
+        // A terminal account only takes in card sales; a credit card only spends.
+        if (h.hesapId == 3 && !h.giris) {
+            h = Hareket{.hesapId = 3,
+                        .tarih = h.tarih,
+                        .giris = true,
+                        .tur = QStringLiteral("manuel"),
+                        .tutar = h.tutar,
+                        .kullanici = h.kullanici};
+        }
+        if (h.hesapId == 6 && h.giris) {
+            h = Hareket{.hesapId = 6,
+                        .tarih = h.tarih,
+                        .giris = false,
+                        .tur = QStringLiteral("manuel"),
+                        .tutar = h.tutar,
+                        .kullanici = h.kullanici};
+        }
+        if (h.tur == u"manuel")
+            h.aciklama = h.hesapId == 3 ? QStringLiteral("POS satış tahsilatı")
+                         : h.giris      ? QString::fromUtf8(kGirisler[r() % std::size(kGirisler)])
+                                        : QString::fromUtf8(kCikislar[r() % std::size(kCikislar)]);
+        // Spending stays below what comes in, as in a running business; card sales are small.
         if (h.hesapId == 3)
-            h.giris = true;
-        if (h.hesapId == 6)
-            h.giris = false;
+            h.tutar = 50 + std::fmod(h.tutar, 3000.0);
         if (!h.giris)
             h.tutar = 50 + std::fmod(h.tutar, h.hesapId == 6 ? 2500.0 : 6000.0);
         taslak.push_back(std::move(h));

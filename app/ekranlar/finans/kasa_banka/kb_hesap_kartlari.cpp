@@ -8,6 +8,7 @@
 #include "app/ekranlar/finans/kasa_banka/kb_istemci.h"
 #include "app/ekranlar/finans/kasa_banka/kb_yazma.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
+#include "app/kit/dpx_ad.h"
 #include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_donen_simge.h"
@@ -24,6 +25,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -70,6 +72,30 @@ DpxDugme *simgeDugmesi(char32_t simge, const QString &ipucu, QRgb r, std::functi
     d->setStyleSheet(QStringLiteral("color: %1;").arg(renk(r)));
     return d;
 }
+
+// One small monospaced grey line, cut with "…" where the card is narrow; the whole text as tooltip.
+class KisaSatir final : public QWidget {
+public:
+    KisaSatir(QString metin, QWidget *ust) : QWidget(ust), metin_(std::move(metin)) {
+        setFont(QFont(QStringLiteral("Consolas"), 8));
+        setMinimumHeight(fontMetrics().height());
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        if (!metin_.isEmpty())
+            setToolTip(metin_);
+    }
+    QSize sizeHint() const override { return {0, fontMetrics().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setPen(QColor::fromRgba(Tema::Palet::gri500));
+        p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
+                   fontMetrics().elidedText(metin_, Qt::ElideRight, width()));
+    }
+
+private:
+    QString metin_;
+};
 
 } // namespace
 
@@ -185,24 +211,16 @@ KbHesapKarti::KbHesapKarti(const FinHesap &h, bool filtrede, bool mesgul, const 
         ust1->addWidget(new DpxDonenSimge(11, Tema::Palet::gri500, this));
     d->addLayout(ust1);
 
-    auto *ad =
-        new DpxDugme({.etiket = h.ad, .eylem = yap("hareketler"), .ipucu = h.ad, .ic = {0, 0, 0, 0}}, this);
+    auto *ad = new DpxAd(h.ad, yap("hareketler"), QFont::Bold, this);
     ad->setObjectName(QStringLiteral("hesapAdi"));
-    ad->setStyleSheet(
-        QStringLiteral("border: none; background: transparent; text-align: left; font-weight: 700;"));
-    ad->setFont(dpxYazi(14, QFont::Bold));
-    d->addWidget(ad, 0, Qt::AlignLeft);
+    d->addWidget(ad);
 
     QStringList banka;
     if (!h.bankaAdi.isEmpty())
         banka << h.bankaAdi;
     if (!h.iban.isEmpty())
         banka << ibanGoster(h.iban);
-    auto *bankaSatiri =
-        etiket(banka.join(QStringLiteral(" · ")), 10.5, QFont::Normal, Tema::Palet::gri500, this);
-    bankaSatiri->setFont(QFont(QStringLiteral("Consolas"), 8));
-    bankaSatiri->setMinimumHeight(14);
-    d->addWidget(bankaSatiri);
+    d->addWidget(new KisaSatir(banka.join(QStringLiteral(" · ")), this));
 
     auto *bakiye = etiket(crPara(h.bakiye), 20, QFont::ExtraBold,
                           eksi(h.bakiye) ? Tema::Palet::kirmizi600 : Tema::Palet::gri900, this);
