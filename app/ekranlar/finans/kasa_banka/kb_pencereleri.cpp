@@ -74,15 +74,19 @@ public:
         kok_ = new QVBoxLayout(this);
         kok_->setContentsMargins(0, 0, 0, 0);
         kok_->setSpacing(14);
-        auto *kisayol = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this);
-        kisayol->setContext(Qt::WidgetWithChildrenShortcut);
-        auto *kisayol2 = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Enter), this);
-        kisayol2->setContext(Qt::WidgetWithChildrenShortcut);
-        for (QShortcut *k : {kisayol, kisayol2})
+    }
+
+    // Ctrl+Enter anywhere in the window's frame (a click beside a field leaves the focus on the
+    // frame) saves unless a save runs.
+    void kisayolKur(QWidget *cerceve) {
+        for (const int tus : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+            auto *k = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(tus)), cerceve);
+            k->setContext(Qt::WidgetWithChildrenShortcut);
             QObject::connect(k, &QShortcut::activated, this, [this] {
                 if (!mesgul())
                     kaydetIstendi();
             });
+        }
     }
 
     DpxPencere *pencere = nullptr;
@@ -518,7 +522,11 @@ private:
         belgeAlani_->hataAyarla(hataOf(hatalar_, "belge_no"));
         aciklamaAlani_->hataAyarla(hataOf(hatalar_, "aciklama"));
         const double tutar = finTutarCoz(d_.tutar).value_or(0);
-        bakiyeNotu_->setVisible(secili && tutar > 0);
+        // Its room is kept while an account is chosen, so the window does not grow under the
+        // pointer when the amount is typed.
+        bakiyeNotu_->setVisible(secili);
+        if (secili && !(tutar > 0))
+            bakiyeNotu_->ayarla(QStringLiteral("İşlem sonrası bakiye: —"), FinNotTuru::bilgi);
         if (secili && tutar > 0) {
             const double sonra = kbHareketSonrasi(d_, *secili, duzenle_);
             const bool eksi = sonra < -0.004 && secili->nakit();
@@ -691,6 +699,7 @@ QCoro::Task<std::optional<KbYazmaSonucu>> goster(QWidget *baglam, KbPencereGovde
     };
     auto *pencere = new DpxPencere(std::move(ayar));
     govde->pencere = pencere;
+    govde->kisayolKur(pencere);
     std::shared_ptr<std::optional<KbYazmaSonucu>> sonuc = govde->sonuc;
     QPointer<DpxPencere> p(pencere);
     DpxDiyalogAyari diyalog;
