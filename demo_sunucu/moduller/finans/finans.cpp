@@ -234,48 +234,51 @@ struct Suzgec {
     }
 };
 
-// The matching movements, newest first.
+// The matching movements, newest first: the kept order walked backwards, nothing sorted.
 std::vector<const Hareket *> suz(Durum &d, const Suzgec &s) {
     bakiyeleriHesapla(d);
     std::vector<const Hareket *> sonuc;
-    for (const Hareket &h : d.hareketler)
-        if (s.uyar(h))
+    for (auto it = d.sira.rbegin(); it != d.sira.rend(); ++it)
+        if (const Hareket &h = d.hareketler[*it]; s.uyar(h))
             sonuc.push_back(&h);
-    std::stable_sort(sonuc.begin(), sonuc.end(), [](const Hareket *a, const Hareket *b) {
-        return a->tarih != b->tarih ? a->tarih > b->tarih : a->id > b->id;
-    });
     return sonuc;
 }
 
 DemoYanit hareketler(Durum &d, const DemoIstek &i) {
     const Suzgec s = Suzgec::oku(i);
-    const std::vector<const Hareket *> liste = suz(d, s);
     const int sayfa = std::max(1, i.sorguDegeri(QStringLiteral("sayfa")).toInt());
     int limit = i.sorguDegeri(QStringLiteral("limit")).toInt();
     limit = limit < 1 ? 50 : std::min(limit, 200);
-    double giris = 0, cikis = 0;
-    for (const Hareket *h : liste)
-        (h->giris ? giris : cikis) += h->tutar;
+    bakiyeleriHesapla(d);
+    // One walk: the page's rows, the period's totals and, for one account, what it carried in.
+    const size_t ilk = size_t(sayfa - 1) * size_t(limit);
+    size_t eslesen = 0;
+    double giris = 0, cikis = 0, devir = 0, donem = 0;
     Json items = Json::array();
-    for (size_t k = size_t(sayfa - 1) * size_t(limit); k < liste.size() && items.size() < size_t(limit); ++k)
-        items.push_back(hareketJson(d, *liste[k]));
+    for (auto it = d.sira.rbegin(); it != d.sira.rend(); ++it) {
+        const Hareket &h = d.hareketler[*it];
+        if (s.hesapId > 0 && h.hesapId == s.hesapId) {
+            const double etki = h.giris ? h.tutar : -h.tutar;
+            if (s.bas.isValid() && h.tarih < s.bas)
+                devir += etki;
+            else if (!s.bit.isValid() || h.tarih <= s.bit)
+                donem += etki;
+        }
+        if (!s.uyar(h))
+            continue;
+        (h.giris ? giris : cikis) += h.tutar;
+        if (eslesen >= ilk && items.size() < size_t(limit))
+            items.push_back(hareketJson(d, h));
+        ++eslesen;
+    }
     Json ozet{{"giris", yuvarla(giris)}, {"cikis", yuvarla(cikis)}, {"net", yuvarla(giris - cikis)}};
     if (const Json *h = s.hesapId > 0 ? hesapBul(d, s.hesapId) : nullptr) {
-        // Carried into the period: the opening balance and every movement of the account before it.
-        double devir = h->value("acilis_bakiyesi", 0.0);
-        for (const Hareket &m : d.hareketler)
-            if (m.hesapId == s.hesapId && s.bas.isValid() && m.tarih < s.bas)
-                devir += m.giris ? m.tutar : -m.tutar;
-        double donem = 0;
-        for (const Hareket &m : d.hareketler)
-            if (m.hesapId == s.hesapId && (!s.bas.isValid() || m.tarih >= s.bas) &&
-                (!s.bit.isValid() || m.tarih <= s.bit))
-                donem += m.giris ? m.tutar : -m.tutar;
+        devir += h->value("acilis_bakiyesi", 0.0);
         ozet["devir"] = yuvarla(devir);
         ozet["kapanis"] = yuvarla(devir + donem);
     }
     return zarfBasari(Json{{"items", items},
-                           {"toplam", liste.size()},
+                           {"toplam", eslesen},
                            {"sayfa", sayfa},
                            {"sayfa_boyutu", limit},
                            {"ozet", ozet},

@@ -55,6 +55,8 @@ struct Durum {
     QHash<qint64, double> bakiyeler;
     QHash<qint64, int> hareketSayilari;
     QHash<qint64, QDate> sonHareketler;
+    // The movements' indices from the oldest (day, then id); a list walks it backwards.
+    std::vector<size_t> sira;
     // A new movement's or transfer's request key → the body without it and the first answer.
     std::map<std::string, std::pair<std::string, Json>> anahtarlar;
 };

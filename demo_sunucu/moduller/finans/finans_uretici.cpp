@@ -240,14 +240,15 @@ void bakiyeleriHesapla(Durum &d) {
     d.sonHareketler.clear();
     for (const Json &h : d.hesaplar)
         d.bakiyeler.insert(h.value("id", qint64(0)), h.value("acilis_bakiyesi", 0.0));
-    std::vector<Hareket *> sira;
-    sira.reserve(d.hareketler.size());
-    for (Hareket &h : d.hareketler)
-        sira.push_back(&h);
-    std::stable_sort(sira.begin(), sira.end(), [](const Hareket *a, const Hareket *b) {
-        return a->tarih != b->tarih ? a->tarih < b->tarih : a->id < b->id;
+    d.sira.resize(d.hareketler.size());
+    for (size_t i = 0; i < d.sira.size(); ++i)
+        d.sira[i] = i;
+    std::stable_sort(d.sira.begin(), d.sira.end(), [&d](size_t a, size_t b) {
+        const Hareket &x = d.hareketler[a], &y = d.hareketler[b];
+        return x.tarih != y.tarih ? x.tarih < y.tarih : x.id < y.id;
     });
-    for (Hareket *h : sira) {
+    for (const size_t i : d.sira) {
+        Hareket *h = &d.hareketler[i];
         double &b = d.bakiyeler[h->hesapId];
         b = yuvarla(b + (h->giris ? h->tutar : -h->tutar));
         h->bakiye = b;
