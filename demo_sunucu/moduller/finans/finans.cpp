@@ -525,6 +525,49 @@ std::optional<DemoYanit> hesapOku(const DemoIstek &i, Json &h, bool yeni) {
     return std::nullopt;
 }
 
+// What the account module's payments reach: the active accounts and a movement written with its source.
+class FinansKaynagi final : public DemoFinans {
+public:
+    explicit FinansKaynagi(Baglam b) : b_(std::move(b)) {}
+    Json hesaplar() override {
+        uret(*b_.d, b_.sunucu->veri());
+        Json l = Json::array();
+        for (const Json &h : b_.d->hesaplar)
+            if (h.value("aktif", true))
+                l.push_back({{"id", h.value("id", qint64(0))},
+                             {"ad", h.value("ad", std::string())},
+                             {"tur", h.value("tip", std::string())},
+                             {"varsayilan", h.value("varsayilan", false)}});
+        return l;
+    }
+    bool hesapVar(qint64 id) override {
+        uret(*b_.d, b_.sunucu->veri());
+        const Json *h = hesapBul(*b_.d, id);
+        return h && h->value("aktif", true);
+    }
+    void hareketYaz(const DemoFinansHareketi &m) override {
+        Durum &d = *b_.d;
+        uret(d, b_.sunucu->veri());
+        Hareket h;
+        h.id = d.sonrakiHareket++;
+        h.hesapId = m.hesapId;
+        h.tarih = m.tarih;
+        h.giris = m.giris;
+        h.tur = m.tur;
+        h.tutar = yuvarla(m.tutar);
+        h.aciklama = m.aciklama;
+        h.aramaMetni = kucuk(h.aciklama);
+        h.refTuru = QStringLiteral("cari_hareket");
+        h.kaynakRota = m.kaynakRota;
+        h.kaynakAdi = m.kaynakAdi;
+        d.hareketler.push_back(std::move(h));
+        ++d.surum;
+    }
+
+private:
+    Baglam b_;
+};
+
 } // namespace
 
 void kaydet(DemoSunucu &s) {
@@ -532,6 +575,7 @@ void kaydet(DemoSunucu &s) {
     d->uretilecek = std::clamp(s.ayarlar().finansHareketSayisi, 0, 200000);
     d->eskiSunucu = s.ayarlar().finansEskiSunucu;
     const Baglam b{&s, d};
+    s.finansKoy(std::make_shared<FinansKaynagi>(b));
 
     s.yol("GET", "/finans/ozet", rota(b, "view", [](Durum &d, const DemoIstek &i) {
               Json hesaplar = Json::array();

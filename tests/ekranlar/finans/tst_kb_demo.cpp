@@ -127,6 +127,35 @@ private Q_SLOTS:
         QVERIFY(y.bakiyesi(2));
     }
 
+    // A collection the account module records on an account moves that account's money, and the
+    // movement leads back to the customer.
+    void cariTahsilatiHesaba() {
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kSahip));
+        KbIstemci &c = kbIstemciProvider(*d.oturum);
+        KbHareketSorgusu s;
+        s.hesapId = 2;
+        const KbHareketListesi once = bekle(c.hareketler(s));
+        QNetworkAccessManager ag;
+        QNetworkRequest istek(d.sunucu.apiAdresi().toString() + QStringLiteral("/cari-hareket"));
+        istek.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        istek.setRawHeader("Authorization", "Bearer " + d.sunucu.oturumAc(kSahip).toUtf8());
+        const Json govde{{"cari_id", 201},
+                         {"islem_turu", "tahsilat"},
+                         {"tutar", "1.500,00"},
+                         {"islem_tarihi", demo::demoBugun().toString(Qt::ISODate).toStdString()},
+                         {"hesap_id", 2}};
+        std::unique_ptr<QNetworkReply> cevap(ag.post(istek, QByteArray::fromStdString(govde.dump())));
+        QVERIFY(QTest::qWaitFor([&] { return cevap->isFinished(); }, 5000));
+        QCOMPARE(cevap->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        const KbHareketListesi sonra = bekle(c.hareketler(s));
+        QCOMPARE(sonra.sayfa.toplam, once.sayfa.toplam + 1);
+        QCOMPARE(*sonra.ozet.kapanis, *once.ozet.kapanis + 1500);
+        const KbHareket &h = sonra.hareketler.front();
+        QCOMPARE(h.tur, QStringLiteral("tahsilat"));
+        QCOMPARE(h.kaynakRotasi(), QStringLiteral("/musteriler/detay?id=201"));
+    }
+
     void haklarVeEskiSunucu() {
         DemoOturumu d(DemoOturumu::ogleAyarlari());
         QVERIFY(d.kur(kIzleyici));
