@@ -13,6 +13,7 @@
 #include "app/kit/dpx_liste_karti.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/meta_tipleri.h"
+#include "tests/destek/tiklama.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -89,6 +90,16 @@ private Q_SLOTS:
         QVERIFY(bulundu);
         e->hesapEylemi(e->hesaplar().value(1), QStringLiteral("hareketler"));
         QCOMPARE(e->sorgu().hesapId, 0);
+        // The inactive account shows once the switch is on.
+        const auto pasifKart = [&] {
+            for (const KbHesapKarti *k : e->findChildren<KbHesapKarti *>())
+                if (!k->hesap().aktif && k->isVisible())
+                    return true;
+            return false;
+        };
+        QVERIFY(!pasifKart());
+        QVERIFY(tiklandi(e->findChild<QWidget *>(QStringLiteral("pasifleriGoster"))));
+        QVERIFY(QTest::qWaitFor(pasifKart, 2000));
     }
 
     void haklar_data() {

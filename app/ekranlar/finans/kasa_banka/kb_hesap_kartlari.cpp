@@ -349,10 +349,10 @@ KbHesapBolumu::KbHesapBolumu(std::function<void(bool)> pasifDegisti, KbHesapEyle
     sag->setContentsMargins(0, 0, 0, 0);
     pasifMetni_ = etiket(QString(), 12, QFont::Normal, Tema::Palet::gri600, baslikSag_);
     sag->addWidget(pasifMetni_);
-    anahtarYeri_ = new QWidget(baslikSag_);
-    auto *ay = new QHBoxLayout(anahtarYeri_);
-    ay->setContentsMargins(0, 0, 0, 0);
-    sag->addWidget(anahtarYeri_);
+    // Made once: the switch reports its click from inside its own event, so it is never rebuilt.
+    anahtar_ = new DpxAnahtar(false, pasifDegisti_, baslikSag_);
+    anahtar_->setObjectName(QStringLiteral("pasifleriGoster"));
+    sag->addWidget(anahtar_);
     baslik->addWidget(baslikSag_);
     kok->addLayout(baslik);
     govde_ = new QVBoxLayout;
@@ -379,11 +379,7 @@ void KbHesapBolumu::goster(const Girdi &g) {
             pasif += h.aktif ? 0 : 1;
     baslikSag_->setVisible(pasif > 0);
     pasifMetni_->setText(QStringLiteral("Pasifleri göster (%1)").arg(pasif));
-    delete anahtarYeri_->layout()->takeAt(0);
-    qDeleteAll(anahtarYeri_->findChildren<DpxAnahtar *>(Qt::FindDirectChildrenOnly));
-    auto *anahtar = new DpxAnahtar(g.pasifleriGoster, pasifDegisti_, anahtarYeri_);
-    anahtar->setObjectName(QStringLiteral("pasifleriGoster"));
-    anahtarYeri_->layout()->addWidget(anahtar);
+    anahtar_->setDeger(g.pasifleriGoster);
 
     QWidget *yeni = nullptr;
     kartlar_.clear();

@@ -23,6 +23,7 @@ class QVBoxLayout;
 
 namespace tarvix {
 
+class DpxAnahtar;
 class Kapsayici;
 
 // The band: "TOPLAM NAKİT · KASA + BANKA", the total, one line, the chips.
@@ -90,7 +91,7 @@ private:
     std::function<void()> yeniHesap_;
     QWidget *baslikSag_;
     QLabel *pasifMetni_;
-    QWidget *anahtarYeri_;
+    DpxAnahtar *anahtar_;
     QVBoxLayout *govde_;
     QWidget *icerik_ = nullptr;
     QList<KbHesapKarti *> kartlar_;
