@@ -450,6 +450,10 @@ void KasaBankaEkrani::yenile() {
 
 void KasaBankaEkrani::satirlariCiz(const KbHareketListesi &l) {
     const bool bakiye = l.yuruyenBakiye();
+    auto cizilecek = std::make_tuple(l.hareketler, bakiye, yetki());
+    if (cizilenSatirlar_ == cizilecek)
+        return;
+    cizilenSatirlar_ = std::move(cizilecek);
     DpxTablo *t = kart_->tablo();
     if (t->sutunlar().size() != sutunlar(bakiye).size())
         t->sutunlariAyarla(sutunlar(bakiye));

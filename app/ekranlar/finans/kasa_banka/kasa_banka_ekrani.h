@@ -12,6 +12,9 @@
 
 #include <QTimer>
 
+#include <optional>
+#include <tuple>
+
 class QLabel;
 
 #include <qcoro/qcorotask.h>
@@ -91,6 +94,8 @@ private:
     QWidget *temizleDugmesi_ = nullptr;
     QString filtreImzasi_;
     QObject *kisayol_ = nullptr;
+    // What the table shows now: rows are drawn again only when these change.
+    std::optional<std::tuple<QList<KbHareket>, bool, FinYetki>> cizilenSatirlar_;
 };
 
 // Confirms and deletes a movement (both of a transfer); true when it was deleted.

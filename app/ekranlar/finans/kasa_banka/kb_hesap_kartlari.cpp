@@ -373,6 +373,10 @@ int KbHesapBolumu::sutunSayisi(int genislik) {
 }
 
 void KbHesapBolumu::goster(const Girdi &g) {
+    // A page turn or a reload that brought the same accounts changes nothing here.
+    if (cizilen_ == g)
+        return;
+    cizilen_ = g;
     int pasif = 0;
     if (g.hesaplar)
         for (const FinHesap &h : *g.hesaplar)

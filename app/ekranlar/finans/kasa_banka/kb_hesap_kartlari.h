@@ -74,6 +74,8 @@ public:
         qint64 filtre = 0;
         qint64 mesgul = 0;
         FinYetki yetki;
+
+        bool operator==(const Girdi &) const = default;
     };
     KbHesapBolumu(std::function<void(bool)> pasifDegisti, KbHesapEylemi eylem,
                   std::function<void()> yeniHesap, QWidget *ust = nullptr);
@@ -95,6 +97,7 @@ private:
     QVBoxLayout *govde_;
     QWidget *icerik_ = nullptr;
     QList<KbHesapKarti *> kartlar_;
+    std::optional<Girdi> cizilen_;
 };
 
 // Confirms, then deletes the account or (with movements) makes it inactive; mesgul is told while
