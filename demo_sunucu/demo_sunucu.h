@@ -2,6 +2,7 @@
 
 #include "demo_sunucu/demo_anahtarlari.h"
 #include "demo_sunucu/demo_etiket_siparisleri.h"
+#include "demo_sunucu/demo_finans.h"
 #include "demo_sunucu/demo_istek.h"
 #include "demo_sunucu/demo_stok.h"
 #include "demo_sunucu/demo_veri.h"
@@ -65,6 +66,10 @@ struct DemoSunucuAyarlari {
     // whether the store answers as not set up.
     int eticaretSiparisSayisi = 0;
     bool eticaretKuruluDegil = false;
+    // Cash and bank (moduller/finans): how many movements are generated (up to 200,000), and whether
+    // every finance path answers as a server without the module.
+    int finansHareketSayisi = 5000;
+    bool finansEskiSunucu = false;
 
     // The key price previews are signed with; empty: a random one per run.
     QByteArray fiyatImzaAnahtari;
@@ -136,6 +141,9 @@ public:
     // The label orders the label modules share (demo_etiket_siparisleri.h); none until put in.
     void etiketSiparisleriKoy(std::shared_ptr<DemoEtiketSiparisleri> s) { etiketSiparisleri_ = std::move(s); }
     DemoEtiketSiparisleri *etiketSiparisleri() const { return etiketSiparisleri_.get(); }
+    // The finance accounts the account module's payments post to, when the finance module put them in.
+    void finansKoy(std::shared_ptr<DemoFinans> finans) { finans_ = std::move(finans); }
+    DemoFinans *finans() const { return finans_.get(); }
 
     // Issues a bearer token for the user, as a sign-in would.
     QString oturumAc(qint64 kullaniciId) { return oturumlar_.ac(kullaniciId); }
@@ -181,6 +189,7 @@ private:
     std::shared_ptr<DemoStok> stok_;
     std::shared_ptr<DemoTeklifler> teklifler_;
     std::shared_ptr<DemoEtiketSiparisleri> etiketSiparisleri_;
+    std::shared_ptr<DemoFinans> finans_;
     quint16 port_ = 0;
     bool gunluk_ = true;
     QElapsedTimer saat_;

@@ -107,6 +107,13 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     const QCommandLineOption eticaretKuruluDegil(
         QStringLiteral("eticaret-kurulu-degil"),
         QStringLiteral("E-ticaret sitesini ayarlanmamış gibi yanıtlar."));
+    const QCommandLineOption finansHareket(
+        QStringLiteral("finans-hareket"),
+        QStringLiteral("Üretilen kasa ve banka hareketi sayısı (varsayılan 5.000, en çok 200.000)."),
+        QStringLiteral("N"));
+    const QCommandLineOption finansEski(
+        QStringLiteral("finans-eski-sunucu"),
+        QStringLiteral("Finans uçlarını finans modülü olmayan sunucu gibi yanıtlar."));
     const QCommandLineOption bugun(
         QStringLiteral("bugun"),
         QStringLiteral(
@@ -118,6 +125,7 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
                             faturaEski, teklifSayisi,   teklifKalem,    teklifEski,     bugun});
     ayristirici.addOptions({eticaretSiparis, eticaretKuruluDegil});
     ayristirici.addOptions({pazaryeriSiparis, pazaryeriEski});
+    ayristirici.addOptions({finansHareket, finansEski});
 
     if (!ayristirici.parse(argumanlar))
         return hata(ayristirici.errorText());
@@ -208,6 +216,12 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         k.ayarlar.eticaretSiparisSayisi = int(sayi);
     }
     k.ayarlar.eticaretKuruluDegil = ayristirici.isSet(eticaretKuruluDegil);
+    if (ayristirici.isSet(finansHareket)) {
+        if (!sayiOku(ayristirici.value(finansHareket), 0, 200000, sayi))
+            return hata(QStringLiteral("--finans-hareket 0 ile 200000 arasında olmalı."));
+        k.ayarlar.finansHareketSayisi = int(sayi);
+    }
+    k.ayarlar.finansEskiSunucu = ayristirici.isSet(finansEski);
     if (ayristirici.isSet(depoUrunSayisi)) {
         if (!sayiOku(ayristirici.value(depoUrunSayisi), 1, 200000, sayi))
             return hata(QStringLiteral("--depo-urun-sayisi 1 ile 200000 arasında olmalı."));

@@ -104,10 +104,6 @@ void TstEkranCoz::tablo_data() {
     const QStringList yok;
     QTest::newRow("ana sayfa") << "/dashboard"
                                << "AnaSayfaEkrani" << yok;
-    QTest::newRow("kasa banka") << "/kasa-banka?hesap_id=3&yon=giris&q=+kira+"
-                                << "KasaBankaEkrani"
-                                << QStringList{"hesapId=3", "bas=",   "bit=",    "tur=",
-                                               "yon=giris", "q=kira", "sayfa=1", "limit=50"};
     QTest::newRow("masraflar") << "/masraflar?durum=gecikmis&ay=2024-13&id=4&kalem=2"
                                << "MasraflarEkrani"
                                << QStringList{"durum=gecikmis", "kalemId=2", "ay=2024-13", "q=",

@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/ekran_tablosu.h"
 #include "app/ekranlar/finans/cek_senet/cs_sorgusu.h"
+#include "app/ekranlar/finans/kasa_banka/kasa_banka_ekrani.h"
 #include "app/ekranlar/finans/kasa_banka/kb_hareket_sorgusu.h"
 #include "app/ekranlar/finans/masraf/masraf_sorgusu.h"
 #include "app/ekranlar/rota_satirlari.h"
@@ -17,9 +18,9 @@ const QString kFinans = QStringLiteral("Muhasebe & Finans");
 void rotalar(EkranTablosu &t) {
     t.yol({QStringLiteral("/kasa-banka")}, [](const RotaParcalari &r) {
         const KbHareketSorgusu s = KbHareketSorgusu::rotadan(r.sorgu);
-        return hazirlanan(r, QStringLiteral("KasaBankaEkrani"), kFinans,
-                          {a("hesapId", s.hesapId), a("bas", s.bas), a("bit", s.bit), a("tur", s.tur),
-                           a("yon", s.yon), a("q", s.q), a("sayfa", s.sayfa), a("limit", s.limit)});
+        return EkranKurucu{[s](Kapsayici &oturum, QWidget *ust) -> QWidget * {
+            return new KasaBankaEkrani(oturum, s, ust);
+        }};
     });
     t.yol({QStringLiteral("/masraflar")}, [](const RotaParcalari &r) {
         const MasrafSorgusu s = MasrafSorgusu::rotadan(r.sorgu);

@@ -399,25 +399,26 @@ bool efaturaAktif(const DemoVeri &veri) {
     return !firma.is_object() || firma.value("efatura_aktif", true) != false;
 }
 
-DemoYanit formSecenekleri(const DemoVeri &veri, const DemoIstek &istek) {
+DemoYanit formSecenekleri(const DemoVeri &veri, const DemoIstek &istek, DemoFinans *finans) {
     Json kullanicilar = Json::array();
     const qint64 firma = istek.kullanici.value("company_id", 0);
     for (const Json &k : veri.belge(QStringLiteral("kullanicilar")))
         if (k.value("company_id", 0) == firma && !k.contains("verification_required"))
             kullanicilar.push_back({{"id", k.value("id", 0)}, {"ad", k.value("name", "")}});
     const bool hesap = yetkili(istek, "customers.edit");
-    return zarfBasari(
-        {{"tipler", Json::array({{{"kod", "musteri"}, {"ad", "Müşteri"}},
-                                 {{"kod", "tedarikci"}, {"ad", "Tedarikçi"}},
-                                 {{"kod", "her_ikisi"}, {"ad", "Her İkisi"}}})},
-         {"para_birimleri", Json::array({{{"kod", "TRY"}, {"ad", "TL (₺)"}},
-                                         {{"kod", "USD"}, {"ad", "USD ($)"}},
-                                         {{"kod", "EUR"}, {"ad", "EUR (€)"}}})},
-         {"siniflandirma", veri.belge(QStringLiteral("cari/siniflandirma"))},
-         {"kullanicilar", kullanicilar},
-         {"finans_hesaplar", hesap ? veri.belge(QStringLiteral("cari/finans_hesaplari")) : Json::array()},
-         {"hesap_yetkisi", hesap},
-         {"efatura_sorgu_aktif", efaturaAktif(veri)}});
+    return zarfBasari({{"tipler", Json::array({{{"kod", "musteri"}, {"ad", "Müşteri"}},
+                                               {{"kod", "tedarikci"}, {"ad", "Tedarikçi"}},
+                                               {{"kod", "her_ikisi"}, {"ad", "Her İkisi"}}})},
+                       {"para_birimleri", Json::array({{{"kod", "TRY"}, {"ad", "TL (₺)"}},
+                                                       {{"kod", "USD"}, {"ad", "USD ($)"}},
+                                                       {{"kod", "EUR"}, {"ad", "EUR (€)"}}})},
+                       {"siniflandirma", veri.belge(QStringLiteral("cari/siniflandirma"))},
+                       {"kullanicilar", kullanicilar},
+                       {"finans_hesaplar", !hesap   ? Json::array()
+                                           : finans ? finans->hesaplar()
+                                                    : veri.belge(QStringLiteral("cari/finans_hesaplari"))},
+                       {"hesap_yetkisi", hesap},
+                       {"efatura_sorgu_aktif", efaturaAktif(veri)}});
 }
 
 // What closing the open invoices of the accounts would do. An account holding manual payments or
@@ -537,7 +538,9 @@ void kaydet(DemoSunucu &sunucu) {
     yol("GET", "/cari/ozet", "customers.view",
         [](const DemoVeri &v, const Defter &d, const DemoIstek &) { return ozet(v, d); });
     yol("GET", "/cari/form-secenekleri", "customers.view",
-        [](const DemoVeri &v, const Defter &, const DemoIstek &i) { return formSecenekleri(v, i); });
+        [&sunucu](const DemoVeri &v, const Defter &, const DemoIstek &i) {
+            return formSecenekleri(v, i, sunucu.finans());
+        });
     yol("GET", "/cari/:id", "customers.view",
         cariyle([](const DemoVeri &v, const Defter &d, const DemoIstek &, const Json &c) {
             return detay(v, d, c);

@@ -212,7 +212,8 @@ void yazmalariKaydet(DemoSunucu &sunucu, std::function<DemoVeri &()> hazirla, st
             return zarfBasari(Json::object(), QStringLiteral("Cari kalıcı olarak silindi."));
         }));
 
-    yol("/cari-hareket", "customers.edit", [bakiye, bugun](DemoVeri &veri, const DemoIstek &i) {
+    DemoSunucu *sunucuYeri = &sunucu;
+    yol("/cari-hareket", "customers.edit", [bakiye, bugun, sunucuYeri](DemoVeri &veri, const DemoIstek &i) {
         if (const qint64 faturaId = tam(i.alan("fatura_id")); faturaId > 0) {
             Json *f = veri.kayit(QStringLiteral("faturalar"), Json(faturaId));
             if (!f)
@@ -251,7 +252,11 @@ void yazmalariKaydet(DemoSunucu &sunucu, std::function<DemoVeri &()> hazirla, st
             return zarfHata(422, QStringLiteral("Lütfen alanları kontrol edin."),
                             {{"hatalar", {{"islem_tarihi", "Geçerli bir tarih girin."}}}});
         const qint64 hesapId = tam(i.alan("hesap_id"));
-        if (hesapId > 0 && !veri.kayit(QStringLiteral("cari/finans_hesaplari"), Json(hesapId)))
+        DemoFinans *finans = sunucuYeri->finans();
+        const bool hesapVar =
+            finans ? finans->hesapVar(hesapId)
+                   : veri.kayit(QStringLiteral("cari/finans_hesaplari"), Json(hesapId)) != nullptr;
+        if (hesapId > 0 && !hesapVar)
             return zarfHata(422, QStringLiteral("Lütfen alanları kontrol edin."),
                             {{"hatalar", {{"hesap_id", "Hesap bulunamadı."}}}});
         const double once = bakiye(veri, cariId).bakiye();
@@ -268,6 +273,21 @@ void yazmalariKaydet(DemoSunucu &sunucu, std::function<DemoVeri &()> hazirla, st
         if (hesapId > 0)
             h["finans_hesap_id"] = hesapId;
         hareketler.push_back(h);
+        // A collection or payment through an account moves its money there too.
+        if (finans && hesapId > 0 && (tur == u"tahsilat" || tur == u"odeme")) {
+            const Json *cari = veri.kayit(QStringLiteral("cariler"), Json(cariId));
+            const QString ad = cari ? QString::fromStdString(cari->value("unvan", std::string())) : QString();
+            finans->hareketYaz(
+                {.hesapId = hesapId,
+                 .giris = tur == u"tahsilat",
+                 .tutar = tutar,
+                 .tarih = tarih,
+                 .tur = tur,
+                 .aciklama =
+                     (tur == u"tahsilat" ? QStringLiteral("Tahsilat: ") : QStringLiteral("Ödeme: ")) + ad,
+                 .kaynakRota = QStringLiteral("/musteriler/detay?id=%1").arg(cariId),
+                 .kaynakAdi = ad});
+        }
         Json sonuc{{"id", id}, {"bakiye_ozet", bakiye(veri, cariId).ozetJson()}};
         // A collection above what the account owes leaves it in credit: worth a second look.
         if (tur == u"tahsilat" && tutar > std::max(0.0, once) + 0.004)

@@ -16,6 +16,42 @@ KbHareketSorgusu KbHareketSorgusu::rotadan(const RotaParametreleri &sorgu) {
     return s;
 }
 
+KbHareketSorgusu KbHareketSorgusu::kopya(const Degisim &d) const {
+    KbHareketSorgusu s = *this;
+    s.hesapId = d.hesapId.value_or(hesapId);
+    s.bas = d.bas.value_or(bas);
+    s.bit = d.bit.value_or(bit);
+    s.tur = d.tur.value_or(tur);
+    s.yon = d.yon.value_or(yon);
+    s.q = d.q ? d.q->trimmed() : q;
+    s.sayfa = d.sayfa.value_or(1);
+    s.limit = d.limit.value_or(limit);
+    return s;
+}
+
+bool KbHareketSorgusu::filtreVar() const {
+    return hesapId > 0 || !bas.isEmpty() || !bit.isEmpty() || !tur.isEmpty() || !yon.isEmpty() ||
+           !q.isEmpty();
+}
+
+QList<std::pair<QString, QString>> KbHareketSorgusu::disaAktarSorgusu() const {
+    QList<std::pair<QString, QString>> s;
+    if (hesapId > 0)
+        s.append({QStringLiteral("hesap_id"), QString::number(hesapId)});
+    for (const auto &[ad, deger] :
+         {std::pair{"bas", &bas}, {"bit", &bit}, {"tur", &tur}, {"yon", &yon}, {"q", &q}})
+        if (!deger->isEmpty())
+            s.append({QLatin1String(ad), *deger});
+    return s;
+}
+
+QList<std::pair<QString, QString>> KbHareketSorgusu::sorgu() const {
+    QList<std::pair<QString, QString>> s = disaAktarSorgusu();
+    s.append({QStringLiteral("sayfa"), QString::number(sayfa)});
+    s.append({QStringLiteral("limit"), QString::number(limit)});
+    return s;
+}
+
 size_t qHash(const KbHareketSorgusu &s, size_t seed) noexcept {
     return qHashMulti(seed, s.hesapId, s.bas, s.bit, s.tur, s.yon, s.q, s.sayfa, s.limit);
 }

@@ -3,7 +3,11 @@
 #include "app/tarvix_shared/core/utils/rota_parcalari.h"
 
 #include <QHashFunctions>
+#include <QList>
 #include <QString>
+
+#include <optional>
+#include <utility>
 
 namespace tarvix {
 
@@ -21,6 +25,20 @@ struct KbHareketSorgusu {
     // The account from "hesap", or from "hesap_id" when "hesap" is absent. The route carries
     // no page or page size. Never fails.
     static KbHareketSorgusu rotadan(const RotaParametreleri &sorgu);
+
+    // The fields a copy replaces; without a page it is on page 1, so a filter change starts over.
+    struct Degisim {
+        std::optional<qint64> hesapId{};
+        std::optional<QString> bas{}, bit{}, tur{}, yon{}, q{};
+        std::optional<int> sayfa{}, limit{};
+    };
+    KbHareketSorgusu kopya(const Degisim &d) const;
+    // An account, a day, a kind, a direction or a search text; page and size are no filter.
+    bool filtreVar() const;
+    // The request's query: "hesap_id" above 0, the texts that are not empty, "sayfa" and "limit".
+    QList<std::pair<QString, QString>> sorgu() const;
+    // The same without page and size: the export holds every matching movement.
+    QList<std::pair<QString, QString>> disaAktarSorgusu() const;
 
     bool operator==(const KbHareketSorgusu &) const = default;
 };

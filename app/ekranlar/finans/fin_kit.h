@@ -1,0 +1,69 @@
+#pragma once
+
+// The finance screens' own small pieces over the kit: the module header with its three tabs, the
+// note box, the state card of a list, and the amount field that tidies what was typed.
+
+#include "app/kit/dpx_girdi.h"
+#include "app/kit/ikon.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <exception>
+#include <functional>
+
+class QLabel;
+
+namespace tarvix {
+
+class DpxDurumKarti;
+class DpxModulBaslik;
+class Kapsayici;
+
+// The module header with "Kasa & Banka", "Masraflar" and "Çek & Senet"; the selected tab's icon
+// and title ("kasa" when no tab has the key); choosing a tab opens its route.
+DpxModulBaslik *finModulBaslik(Kapsayici &oturum, const QString &seciliAnahtar, const QString &altBaslik,
+                               QList<QWidget *> eylemler, QWidget *ust = nullptr);
+
+enum class FinNotTuru { bilgi, uyari, tehlike };
+
+// A coloured note box: the kind's icon, the text and bullet lines.
+class FinNot : public QWidget {
+    Q_OBJECT
+public:
+    FinNot(QString metin, FinNotTuru tur, QStringList maddeler = {}, Ikon simge = {}, QWidget *ust = nullptr);
+    void ayarla(const QString &metin, FinNotTuru tur, const QStringList &maddeler = {});
+    QString metin() const;
+    FinNotTuru tur() const { return tur_; }
+
+private:
+    void renkleriUygula();
+    FinNotTuru tur_;
+    Ikon simge_;
+    QLabel *ikon_;
+    QLabel *metin_;
+};
+
+// In place of a list's content: a spinner with no error; the missing-right card for a 403 (with
+// redText for the server's bare refusal sentence); a grey server symbol for a route this server
+// lacks; otherwise the error in red. tekrar: "Tekrar dene", when given.
+DpxDurumKarti *finDurumKarti(std::exception_ptr hata, std::function<void()> tekrar, const QString &redMetni,
+                             QWidget *ust = nullptr);
+
+// An amount field: digits, "." and "," (and "-" when negatives are allowed), right-aligned with
+// "₺" after it; leaving it writes a readable amount as "1.250,00".
+class FinTutarAlani : public DpxGirdi {
+    Q_OBJECT
+public:
+    FinTutarAlani(QString metin, bool eksiOlabilir, std::function<void(const QString &)> degisti,
+                  QWidget *ust = nullptr);
+
+protected:
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
+
+private:
+    std::function<void(const QString &)> degisti_;
+};
+
+} // namespace tarvix

@@ -1,0 +1,104 @@
+#pragma once
+
+// The screen of "/kasa-banka": the finance header with its actions, the summary band and the
+// account cards, and the card of the filtered, paged movements under a strip of period totals.
+// Reads come from the session's cached reads; every write steps FinTazeleme, which reloads all.
+
+#include "app/ekranlar/finans/finans_yetki.h"
+#include "app/ekranlar/finans/kasa_banka/kb_hareket_sorgusu.h"
+#include "app/ekranlar/finans/kasa_banka/kb_istemci.h"
+#include "app/ekranlar/ortak/sayfali_liste.h"
+#include "app/kit/dpx_liste_ekrani.h"
+
+#include <QTimer>
+
+#include <optional>
+#include <tuple>
+
+class QLabel;
+
+#include <qcoro/qcorotask.h>
+
+namespace tarvix {
+
+class DpxGirdi;
+class DpxListeKarti;
+class KbHero;
+class KbHesapBolumu;
+
+// The movement list: one page of the query through the session's family.
+class KbHareketlerDenetleyici : public SayfaliListe<KbHareketSorgusu, KbHareketListesi> {
+public:
+    KbHareketlerDenetleyici(Kapsayici &oturum, KbHareketSorgusu sorgu, QObject *ust = nullptr);
+
+protected:
+    qsizetype satirSayisi(const KbHareketListesi &p) const override { return p.hareketler.size(); }
+    QList<qint64> kimlikler(const KbHareketListesi &p) const override;
+    DpxSayfaHesabi hesapla(const KbHareketListesi &p) const override;
+};
+
+class KasaBankaEkrani : public DpxListeEkrani {
+    Q_OBJECT
+public:
+    static constexpr int kAramaMs = 350;
+
+    KasaBankaEkrani(Kapsayici &oturum, KbHareketSorgusu sorgu, QWidget *ust = nullptr);
+    ~KasaBankaEkrani() override;
+
+    const KbHareketSorgusu &sorgu() const { return denetleyici_->sorgu(); }
+    KbHareketlerDenetleyici &denetleyici() { return *denetleyici_; }
+    FinYetki yetki() const;
+    // The summary or the accounts failed with no value in a way that leaves nothing to show.
+    std::exception_ptr engel() const;
+    // The accounts the windows offer: the accounts read's list, else the summary's.
+    QList<FinHesap> hesaplar() const;
+
+    void filtrele(const KbHareketSorgusu &s);
+    void temizle();
+    void aramaDegisti(const QString &metin);
+    QCoro::Task<> disaAktar();
+    void yeniHesap();
+    void virman(qint64 kaynak = 0);
+    void hareket(qint64 hesap = 0);
+    void hesapEylemi(const FinHesap &hesap, const QString &eylem);
+    void hareketEylemi(const KbHareket &hareket, const QString &eylem);
+
+protected:
+    void showEvent(QShowEvent *olay) override;
+
+private:
+    void yenile();
+    void basligiKur();
+    void filtreleriKur();
+    void satirlariCiz(const KbHareketListesi &l);
+    void sayfadaKal();
+    Json izinler() const;
+
+    Kapsayici &oturum_;
+    KbHareketlerDenetleyici *denetleyici_;
+    KbOzetSaglayici::Izleme ozet_;
+    KbHesaplarSaglayici::Izleme hesaplarIzleme_;
+    QTimer arama_;
+    bool pasifler_ = false;
+    bool disaAktariliyor_ = false;
+    qint64 mesgulHesap_ = 0;
+    std::optional<FinYetki> cizilenYetki_;
+    std::optional<bool> cizilenEngel_;
+    QWidget *engelYeri_;
+    KbHero *hero_;
+    KbHesapBolumu *bolum_;
+    DpxListeKarti *kart_;
+    QWidget *filtreler_ = nullptr;
+    DpxGirdi *ara_ = nullptr;
+    QLabel *ozetSeridi_ = nullptr;
+    QWidget *temizleDugmesi_ = nullptr;
+    QString filtreImzasi_;
+    QObject *kisayol_ = nullptr;
+    // What the table shows now: rows are drawn again only when these change.
+    std::optional<std::tuple<QList<KbHareket>, bool, FinYetki>> cizilenSatirlar_;
+};
+
+// Confirms and deletes a movement (both of a transfer); true when it was deleted.
+QCoro::Task<bool> kbHareketSil(QWidget *baglam, Kapsayici &oturum, KbHareket hareket);
+
+} // namespace tarvix

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/ekranlar/finans/finans_istemci.h"
+#include "app/ekranlar/finans/kasa_banka/kb_hareket_sorgusu.h"
+#include "app/ekranlar/finans/kasa_banka/kb_veri.h"
+#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+namespace tarvix {
+
+class Kapsayici;
+
+// The result of deleting an account: the server's message and "sonuc" ("pasife_alindi" when it
+// kept an account with movements and made it inactive).
+struct KbHesapSilSonucu {
+    QString mesaj;
+    QString sonuc;
+    bool pasifeAlindi() const { return sonuc == u"pasife_alindi"; }
+};
+
+// The cash and bank client (per session, kbIstemciProvider): the paths and records of
+// "/finans/ozet", "/finans/hesaplar", "/finans/hareketler" and "/finans/virman". Writes carry their
+// request id in "X-Istek-Kimligi" (kimlik); a new movement and every transfer also carry the
+// window's "istek_anahtari" in the body, which the caller puts there.
+class KbIstemci : public FinIstemci {
+public:
+    static constexpr bool kOturumaAit = true;
+
+    using FinIstemci::FinIstemci;
+
+    // durum "tumu": active and inactive accounts (the cash and bank screen); "aktif": the active
+    // ones (the pickers of other screens).
+    QCoro::Task<KbHesaplar> hesaplar(QString durum = QStringLiteral("tumu")) const;
+    QCoro::Task<KbOzet> ozet() const;
+    QCoro::Task<KbHareketListesi> hareketler(KbHareketSorgusu sorgu) const;
+    QCoro::Task<FinDosya> disaAktar(KbHareketSorgusu sorgu) const;
+
+    // id below 1: a new account.
+    QCoro::Task<KbYazmaSonucu> hesapKaydet(qint64 id, Json govde, QString kimlik) const;
+    QCoro::Task<KbYazmaSonucu> hesapDurum(qint64 id, QString kimlik) const;
+    QCoro::Task<KbHesapSilSonucu> hesapSil(qint64 id, QString kimlik) const;
+    // id below 1: a new movement.
+    QCoro::Task<KbYazmaSonucu> hareketKaydet(qint64 id, Json govde, QString kimlik) const;
+    // Deleting one movement of a transfer deletes both.
+    QCoro::Task<KbYazmaSonucu> hareketSil(qint64 id, QString kimlik) const;
+    QCoro::Task<KbYazmaSonucu> virman(Json govde, QString kimlik) const;
+};
+
+KbIstemci &kbIstemciProvider(Kapsayici &oturum);
+
+// The cached reads the cash and bank screen watches, per session, reloaded on FinTazeleme (the
+// old value kept while the new one loads) and retried by finYenidenDene. An entry lives while a
+// screen watches it, so F5 reloads what is shown. The families without a key are watched under 0.
+template <typename A, typename T> class KbSaglayici : public SaglayiciAilesi<A, T> {
+public:
+    static constexpr bool kOturumaAit = true;
+
+protected:
+    KbSaglayici(Kapsayici &oturum, typename SaglayiciAilesi<A, T>::Yukleyici yukleyici);
+};
+
+class KbOzetSaglayici final : public KbSaglayici<int, KbOzet> {
+public:
+    explicit KbOzetSaglayici(Kapsayici &oturum);
+};
+class KbHesaplarSaglayici final : public KbSaglayici<int, KbHesaplar> {
+public:
+    explicit KbHesaplarSaglayici(Kapsayici &oturum);
+};
+class KbHareketlerSaglayici final : public KbSaglayici<KbHareketSorgusu, KbHareketListesi> {
+public:
+    explicit KbHareketlerSaglayici(Kapsayici &oturum);
+};
+
+KbOzetSaglayici &kbOzetProvider(Kapsayici &oturum);
+KbHesaplarSaglayici &kbHesaplarProvider(Kapsayici &oturum);
+KbHareketlerSaglayici &kbHareketlerProvider(Kapsayici &oturum);
+
+} // namespace tarvix

@@ -1,0 +1,777 @@
+#include "app/ekranlar/finans/kasa_banka/kb_pencereleri.h"
+
+#include "app/core/tema.h"
+#include "app/core/tr_bicim.h"
+#include "app/ekranlar/finans/fin_kit.h"
+#include "app/ekranlar/finans/finans_yardim.h"
+#include "app/ekranlar/finans/finans_yetki.h"
+#include "app/ekranlar/finans/kasa_banka/kb_form_mantigi.h"
+#include "app/ekranlar/finans/kasa_banka/kb_istemci.h"
+#include "app/ekranlar/finans/kasa_banka/kb_yazma.h"
+#include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
+#include "app/ekranlar/ortak/modul_aktarim.h"
+#include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_mini_secim.h"
+#include "app/kit/dpx_onay_kutusu.h"
+#include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_yazi.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpressionValidator>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace tarvix {
+
+namespace {
+
+QWidget *ikili(QWidget *sol, QWidget *sag, QWidget *ust) {
+    auto *satir = new QWidget(ust);
+    auto *d = new QHBoxLayout(satir);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(12);
+    d->addWidget(sol, 1);
+    if (sag)
+        d->addWidget(sag, 1);
+    return satir;
+}
+
+DpxGirdi *metinAlani(const QString &metin, const QString &ipucu, int enFazla,
+                     std::function<void(const QString &)> d) {
+    auto *g = new DpxGirdi({.metin = metin, .ipucu = ipucu, .degisti = std::move(d)});
+    g->alan()->setMaxLength(enFazla);
+    return g;
+}
+
+QString hesapEtiketi(const FinHesap &h) {
+    return h.ad + QStringLiteral(" · ") + h.tipEtiket;
+}
+
+std::optional<QString> hataOf(const KbAlanHatalari &h, const char *anahtar) {
+    const auto it = h.constFind(QLatin1String(anahtar));
+    return it == h.constEnd() ? std::nullopt : std::optional<QString>(*it);
+}
+
+KbAlanHatalari alanHatalariOf(const FinHata &h) {
+    KbAlanHatalari m;
+    for (const auto &[k, v] : h.hatalar())
+        m.insert(k, v);
+    return m;
+}
+
+// The common part of the three windows: the frame, the general error, the field errors, Ctrl+Enter.
+class KbPencereGovdesi : public QWidget {
+public:
+    explicit KbPencereGovdesi(QWidget *ust = nullptr) : QWidget(ust) {
+        kok_ = new QVBoxLayout(this);
+        kok_->setContentsMargins(0, 0, 0, 0);
+        kok_->setSpacing(14);
+    }
+
+    // Ctrl+Enter anywhere in the window's frame (a click beside a field leaves the focus on the
+    // frame) saves unless a save runs.
+    void kisayolKur(QWidget *cerceve) {
+        for (const int tus : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+            auto *k = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(tus)), cerceve);
+            k->setContext(Qt::WidgetWithChildrenShortcut);
+            QObject::connect(k, &QShortcut::activated, this, [this] {
+                if (!mesgul())
+                    kaydetIstendi();
+            });
+        }
+    }
+
+    DpxPencere *pencere = nullptr;
+    std::shared_ptr<std::optional<KbYazmaSonucu>> sonuc = std::make_shared<std::optional<KbYazmaSonucu>>();
+    // The account the saved movement stands on, for the notice's balance.
+    std::shared_ptr<qint64> hesap = std::make_shared<qint64>(0);
+
+    bool mesgul() const { return pencere && pencere->mesgul(); }
+    void mesgulAyarla(bool m) {
+        if (pencere)
+            pencere->mesgulAyarla(m);
+    }
+    virtual void kaydetIstendi() = 0;
+
+protected:
+    void hataNotuKoy() {
+        hataNotu_ = new FinNot(QString(), FinNotTuru::tehlike, {}, {}, this);
+        hataNotu_->setObjectName(QStringLiteral("genelHata"));
+        hataNotu_->hide();
+        kok_->addWidget(hataNotu_);
+    }
+    void genelHataAyarla(const QString &m) {
+        hataNotu_->ayarla(m, FinNotTuru::tehlike);
+        hataNotu_->setVisible(!m.isEmpty());
+    }
+    void kapat(KbYazmaSonucu s) {
+        *sonuc = std::move(s);
+        dpxDiyalogKapat(this, true);
+    }
+
+    QVBoxLayout *kok_;
+    FinNot *hataNotu_ = nullptr;
+    KbAlanHatalari hatalar_;
+};
+
+// An open movement or transfer: what happened is not known; only "stored" or the same again.
+class BelirsizBant : public QWidget {
+public:
+    BelirsizBant(std::function<void()> kaydedildi, std::function<void()> yeniden, QWidget *ust)
+        : QWidget(ust) {
+        auto *d = new QVBoxLayout(this);
+        d->setContentsMargins(0, 0, 0, 0);
+        d->setSpacing(8);
+        not_ = new FinNot(QString(), FinNotTuru::uyari, {}, {}, this);
+        d->addWidget(not_);
+        auto *satir = new QWidget(this);
+        auto *sd = new QHBoxLayout(satir);
+        sd->setContentsMargins(0, 0, 0, 0);
+        sd->setSpacing(8);
+        kaydedildi_ =
+            new DpxDugme({.etiket = QStringLiteral("Kaydedilmiş"), .eylem = std::move(kaydedildi)}, satir);
+        kaydedildi_->setObjectName(QStringLiteral("kaydedilmis"));
+        yeniden_ = new DpxDugme({.etiket = QStringLiteral("Kaydedilmemiş — aynı işlemle yeniden gönder"),
+                                 .birincil = true,
+                                 .eylem = std::move(yeniden)},
+                                satir);
+        yeniden_->setObjectName(QStringLiteral("yenidenGonder"));
+        sd->addWidget(kaydedildi_);
+        sd->addWidget(yeniden_);
+        sd->addStretch();
+        d->addWidget(satir);
+        hide();
+    }
+    void goster(const QString &metin, bool mesgul) {
+        setVisible(!metin.isEmpty());
+        not_->ayarla(metin + QStringLiteral(" Arkadaki liste yenilendi: kaydın orada olup olmadığına bakın."),
+                     FinNotTuru::uyari);
+        kaydedildi_->setEnabled(!mesgul);
+        yeniden_->setEnabled(!mesgul);
+    }
+
+private:
+    FinNot *not_;
+    DpxDugme *kaydedildi_;
+    DpxDugme *yeniden_;
+};
+
+// ---- The account window ----
+
+class HesapGovdesi final : public KbPencereGovdesi {
+public:
+    HesapGovdesi(Kapsayici &oturum, std::optional<FinHesap> hesap)
+        : oturum_(oturum), hesap_(std::move(hesap)), d_(KbHesapDegerleri::hesaptan(hesap_, finBugun())) {
+        auto *tip = new DpxSecici<QString>(d_.tip,
+                                           {{QStringLiteral("kasa"), QStringLiteral("Kasa")},
+                                            {QStringLiteral("banka"), QStringLiteral("Banka")},
+                                            {QStringLiteral("pos"), QStringLiteral("POS")},
+                                            {QStringLiteral("kredi_karti"), QStringLiteral("Kredi Kartı")}},
+                                           [this](const QString &t) {
+                                               d_.tip = t.isEmpty() ? QStringLiteral("kasa") : t;
+                                               yenile();
+                                           });
+        tip->setObjectName(QStringLiteral("tip"));
+        auto *ad = metinAlani(d_.ad, QStringLiteral("Örn: Ana Kasa, İş Bankası TL"), 120,
+                              [this](const QString &m) { d_.ad = m; });
+        ad->setObjectName(QStringLiteral("ad"));
+        tipAlani_ = new DpxAlan(QStringLiteral("Tip"), false, tip);
+        adAlani_ = new DpxAlan(QStringLiteral("Hesap Adı"), true, ad);
+        kok_->addWidget(ikili(tipAlani_, adAlani_, this));
+
+        auto *banka = metinAlani(d_.banka, QString(), 120, [this](const QString &m) { d_.banka = m; });
+        iban_ = metinAlani(d_.iban, QStringLiteral("TR00 0000 …"), 42, [this](const QString &m) {
+            d_.iban = m;
+            hatalar_.remove(QStringLiteral("iban"));
+            yenile();
+        });
+        iban_->setObjectName(QStringLiteral("iban"));
+        iban_->alan()->setFont(QFont(QStringLiteral("Consolas"), 10));
+        iban_->alan()->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("[A-Za-z0-9 ]*")), iban_->alan()));
+        bankaAlani_ = new DpxAlan(QStringLiteral("Banka Adı"), false, banka);
+        ibanAlani_ = new DpxAlan(QStringLiteral("IBAN"), false, iban_);
+        bankaSatiri_ = ikili(bankaAlani_, ibanAlani_, this);
+        kok_->addWidget(bankaSatiri_);
+
+        auto *acilis = new FinTutarAlani(d_.acilis, true, [this](const QString &m) {
+            d_.acilis = m;
+            yenile();
+        });
+        acilis->setObjectName(QStringLiteral("acilis"));
+        auto *tarih = new FinTarihKutusu({.tarih = d_.acilisTarihi,
+                                          .sec =
+                                              [this](const QDate &g) {
+                                                  d_.acilisTarihi = g;
+                                                  yenile();
+                                              },
+                                          .yerTutucu = QStringLiteral("Seçilmedi"),
+                                          .baslik = QStringLiteral("Açılış bakiyesi tarihi")});
+        acilisAlani_ = new DpxAlan(QStringLiteral("Açılış Bakiyesi (₺)"), false, acilis);
+        tarihAlani_ = new DpxAlan(QStringLiteral("Açılış Tarihi"), false, tarih);
+        kok_->addWidget(ikili(acilisAlani_, tarihAlani_, this));
+
+        kok_->addWidget(new DpxOnayKutusu(
+            d_.varsayilan, QStringLiteral("Varsayılan hesap"),
+            QStringLiteral("Cari tahsilat, masraf ve çek işlemlerinde önceden seçili gelir."),
+            [this](bool v) { d_.varsayilan = v; }));
+        kok_->addWidget(new FinNot(
+            QStringLiteral("Para birimi: TRY. Döviz (USD/EUR) hesapları ve kur farkı sonraki sürümde "
+                           "eklenecek."),
+            FinNotTuru::bilgi, {}, Ikon{0xf023}, this));
+        acilisNotu_ = new FinNot(QString(), FinNotTuru::uyari, {}, {}, this);
+        kok_->addWidget(acilisNotu_);
+        hataNotuKoy();
+        yenile();
+    }
+
+    void kaydetIstendi() override { kaydet(); }
+
+private:
+    void yenile() {
+        bankaSatiri_->setVisible(d_.bankali());
+        acilisAlani_->setIpucu(d_.tip == u"kredi_karti" ? QStringLiteral("Kart borcu eksi (−) yazılır.")
+                                                        : QString());
+        const std::optional<QString> yerel = d_.bankali() ? ibanHatasi(d_.iban) : std::nullopt;
+        const bool gecerli = d_.bankali() && !ibanNormal(d_.iban).isEmpty() && !yerel;
+        ibanAlani_->setIpucu(gecerli ? QStringLiteral("IBAN geçerli.") : QString());
+        std::optional<QString> ibanHata = hataOf(hatalar_, "iban");
+        if (!ibanHata && ibanNormal(d_.iban).size() >= 4)
+            ibanHata = yerel;
+        ibanAlani_->hataAyarla(ibanHata);
+        adAlani_->hataAyarla(hataOf(hatalar_, "ad"));
+        tipAlani_->hataAyarla(hataOf(hatalar_, "tip"));
+        bankaAlani_->hataAyarla(hataOf(hatalar_, "banka_adi"));
+        acilisAlani_->hataAyarla(hataOf(hatalar_, "acilis_bakiyesi"));
+        tarihAlani_->hataAyarla(hataOf(hatalar_, "acilis_tarihi"));
+        const Json govde = kbHesapGovdesi(d_, hesap_);
+        const bool acilisDegisti =
+            hesap_ && (govde.contains("acilis_bakiyesi") || govde.contains("acilis_tarihi"));
+        acilisNotu_->setVisible(acilisDegisti && hesap_->hareketSayisi > 0);
+        if (hesap_)
+            acilisNotu_->ayarla(
+                QStringLiteral("Bu hesabın %1 hareketi var. Açılış bakiyesini ya da tarihini değiştirmek "
+                               "geçmiş tarihli bakiyeleri de değiştirir; değişiklik kayıt altına alınır.")
+                    .arg(hesap_->hareketSayisi),
+                FinNotTuru::uyari);
+    }
+
+    QCoro::Task<> kaydet() {
+        QPointer<HesapGovdesi> ben(this);
+        const KbAlanHatalari yerel = kbHesapHatalari(d_);
+        if (!yerel.isEmpty()) {
+            hatalar_ = yerel;
+            yenile();
+            co_return;
+        }
+        Json govde = kbHesapGovdesi(d_, hesap_);
+        if (hesap_ && govde.empty()) {
+            dpxDiyalogKapat(this);
+            co_return;
+        }
+        mesgulAyarla(true);
+        genelHataAyarla(QString());
+        hatalar_.clear();
+        yenile();
+        const QString kimlik = kimlik_.al(govde);
+        KbIstemci *istemci = &kbIstemciProvider(oturum_);
+        Kapsayici *oturum = &oturum_;
+        std::exception_ptr hata;
+        std::optional<KbYazmaSonucu> s;
+        try {
+            s = co_await istemci->hesapKaydet(hesap_ ? hesap_->id : 0, govde, kimlik);
+        } catch (...) {
+            hata = std::current_exception();
+        }
+        if (!ben)
+            co_return;
+        kimlik_.sonuc(hata);
+        if (s) {
+            finTazele(*oturum);
+            kapat(std::move(*s));
+            co_return;
+        }
+        const FinHata h = FinHata::den(hata);
+        if (h.belirsiz())
+            finTazele(*oturum);
+        mesgulAyarla(false);
+        genelHataAyarla(h.message());
+        hatalar_ = alanHatalariOf(h);
+        yenile();
+    }
+
+    Kapsayici &oturum_;
+    std::optional<FinHesap> hesap_;
+    KbHesapDegerleri d_;
+    YazmaKimligi kimlik_;
+    DpxGirdi *iban_;
+    DpxAlan *tipAlani_, *adAlani_, *bankaAlani_, *ibanAlani_, *acilisAlani_, *tarihAlani_;
+    QWidget *bankaSatiri_;
+    FinNot *acilisNotu_;
+};
+
+// ---- What the movement and transfer windows share: the writer and its open outcome ----
+
+class YaziciGovdesi : public KbPencereGovdesi {
+public:
+    YaziciGovdesi(Kapsayici &oturum, KbYazici::Tur tur, qint64 hareketId)
+        : oturum_(oturum), yazici_(new KbYazici(oturum, tur, hareketId, this)) {
+        bant_ = new BelirsizBant([this] { kaydedildi(); }, [this] { yeniden(); }, this);
+        kok_->addWidget(bant_);
+        QObject::connect(yazici_, &KbYazici::degisti, this, [this] { bandiCiz(); });
+    }
+    void kaydetIstendi() override { kaydet(); }
+
+protected:
+    virtual KbAlanHatalari denetle() const = 0;
+    virtual Json govde() const = 0;
+    virtual void yenile() = 0;
+
+    void bandiCiz() {
+        const bool b = yazici_->belirsiz();
+        QString metin;
+        if (b)
+            metin = yazici_->oncekiOturumdan()
+                        ? QStringLiteral("Daha önce gönderilen bir işlemin sonucu bilinmiyor.")
+                        : yazici_->hataMetni();
+        bant_->goster(metin, yazici_->mesgul());
+        mesgulAyarla(yazici_->mesgul());
+    }
+
+    QCoro::Task<> kaydet() {
+        QPointer<YaziciGovdesi> ben(this);
+        const KbAlanHatalari yerel = denetle();
+        if (!yerel.isEmpty()) {
+            hatalar_ = yerel;
+            yenile();
+            co_return;
+        }
+        genelHataAyarla(QString());
+        hatalar_.clear();
+        yenile();
+        Json g = govde();
+        const KbYazici::Sonuc s = co_await yazici_->kaydet(std::move(g));
+        if (!ben)
+            co_return;
+        sonuclandir(s);
+    }
+    QCoro::Task<> yeniden() {
+        QPointer<YaziciGovdesi> ben(this);
+        const KbYazici::Sonuc s = co_await yazici_->yenidenGonder();
+        if (ben)
+            sonuclandir(s);
+    }
+    QCoro::Task<> kaydedildi() {
+        QPointer<YaziciGovdesi> ben(this);
+        co_await yazici_->kaydedildiSay();
+        if (ben)
+            dpxDiyalogKapat(this);
+    }
+    void sonuclandir(KbYazici::Sonuc s) {
+        bandiCiz();
+        switch (s) {
+        case KbYazici::Sonuc::kaydedildi:
+            kapat(yazici_->sonuc().value_or(KbYazmaSonucu{}));
+            return;
+        case KbYazici::Sonuc::bekliyor:
+            genelHataAyarla(
+                QStringLiteral("Önceki işlemin sonucu belirsiz: önce onu sonuçlandırın (kaydedilmiş ya da "
+                               "aynı işlemle yeniden gönder)."));
+            return;
+        case KbYazici::Sonuc::belirsiz:
+            return;
+        case KbYazici::Sonuc::reddedildi:
+            break;
+        }
+        if (const std::optional<FinHata> &h = yazici_->akis().hata()) {
+            genelHataAyarla(h->message());
+            hatalar_ = alanHatalariOf(*h);
+        }
+        yenile();
+    }
+
+    Kapsayici &oturum_;
+    KbYazici *yazici_;
+    BelirsizBant *bant_;
+};
+
+QList<DpxSecenek<qint64>> hesapSecenekleri(const QList<FinHesap> &hesaplar, qint64 secili, qint64 haric = 0) {
+    QList<DpxSecenek<qint64>> l;
+    if (secili < 1)
+        l.append({0, QStringLiteral("Hesap seçin")});
+    for (const FinHesap &h : hesaplar)
+        if (h.id != haric)
+            l.append({h.id, hesapEtiketi(h)});
+    return l;
+}
+
+const FinHesap *bul(const QList<FinHesap> &hesaplar, qint64 id) {
+    for (const FinHesap &h : hesaplar)
+        if (h.id == id)
+            return &h;
+    return nullptr;
+}
+
+// ---- The movement window ----
+
+class HareketGovdesi final : public YaziciGovdesi {
+public:
+    HareketGovdesi(Kapsayici &oturum, const QList<FinHesap> &hesaplar, qint64 hesapId,
+                   std::optional<KbHareket> k)
+        : YaziciGovdesi(oturum, KbYazici::Tur::hareket, k ? k->id : 0), duzenle_(std::move(k)) {
+        for (const FinHesap &h : hesaplar)
+            if (h.aktif || (duzenle_ && duzenle_->hesapId == h.id))
+                aktifler_ << h;
+        d_.hesapId = kbIlkHesap(aktifler_, hesapId, duzenle_);
+        d_.tarih = finBugun();
+        if (duzenle_) {
+            d_.yon = duzenle_->yon;
+            d_.tutar = finTutarGirdisi(duzenle_->tutar);
+            d_.tarih = finGunOku(duzenle_->tarih).value_or(finBugun());
+            d_.belgeNo = duzenle_->belgeNo;
+            d_.aciklama = duzenle_->aciklama;
+        }
+        // An open movement of an earlier window comes back with its own values.
+        if (const std::optional<Json> g = yazici_->acikGovde(); g && yazici_->oncekiOturumdan()) {
+            d_.hesapId = g->value("hesap_id", d_.hesapId);
+            d_.yon = QString::fromStdString(g->value("yon", std::string("giris")));
+            d_.tutar = finTutarGirdisi(g->value("tutar", 0.0));
+            d_.tarih = QDate::fromString(QString::fromStdString(g->value("islem_tarihi", std::string())),
+                                         Qt::ISODate);
+            d_.belgeNo = QString::fromStdString(g->value("belge_no", std::string()));
+            d_.aciklama = QString::fromStdString(g->value("aciklama", std::string()));
+        }
+
+        yokNotu_ = new FinNot(
+            QStringLiteral("Aktif hesap yok. Önce \"Yeni Hesap\" ile bir kasa ya da banka hesabı açın."),
+            FinNotTuru::uyari, {}, {}, this);
+        kok_->addWidget(yokNotu_);
+        hesap_ = new DpxSecici<qint64>(d_.hesapId, {}, [this](const qint64 &id) {
+            d_.hesapId = id;
+            yenile();
+        });
+        hesap_->setObjectName(QStringLiteral("hesap"));
+        hesapAlani_ = new DpxAlan(QStringLiteral("Hesap"), true, hesap_);
+        kok_->addWidget(hesapAlani_);
+
+        yon_ = new DpxMiniSecim<QString>(d_.yon,
+                                         {{QStringLiteral("giris"), QStringLiteral("Giriş")},
+                                          {QStringLiteral("cikis"), QStringLiteral("Çıkış")}},
+                                         [this](const QString &y) {
+                                             d_.yon = y;
+                                             yenile();
+                                         });
+        yon_->setObjectName(QStringLiteral("yon"));
+        auto *tutar = new FinTutarAlani(d_.tutar, false, [this](const QString &m) {
+            d_.tutar = m;
+            hatalar_.remove(QStringLiteral("tutar"));
+            yenile();
+        });
+        tutar->setObjectName(QStringLiteral("tutar"));
+        tutar->alan()->setFocus();
+        tutarAlani_ = new DpxAlan(QStringLiteral("Tutar"), true, tutar);
+        kok_->addWidget(ikili(new DpxAlan(QStringLiteral("Yön"), false, yon_), tutarAlani_, this));
+
+        auto *tarih = new FinTarihKutusu({.tarih = d_.tarih,
+                                          .sec = [this](const QDate &g) { d_.tarih = g; },
+                                          .yerTutucu = QStringLiteral("Seçilmedi"),
+                                          .baslik = QStringLiteral("Tarih seçin")});
+        auto *belge = metinAlani(d_.belgeNo, QStringLiteral("Dekont, makbuz no …"), 60,
+                                 [this](const QString &m) { d_.belgeNo = m; });
+        belge->setObjectName(QStringLiteral("belgeNo"));
+        tarihAlani_ = new DpxAlan(QStringLiteral("Tarih"), false, tarih);
+        belgeAlani_ = new DpxAlan(QStringLiteral("Belge No"), false, belge);
+        kok_->addWidget(ikili(tarihAlani_, belgeAlani_, this));
+        auto *aciklama =
+            metinAlani(d_.aciklama, QString(), 300, [this](const QString &m) { d_.aciklama = m; });
+        aciklama->setObjectName(QStringLiteral("aciklama"));
+        aciklamaAlani_ = new DpxAlan(QStringLiteral("Açıklama"), false, aciklama);
+        kok_->addWidget(aciklamaAlani_);
+        bakiyeNotu_ = new FinNot(QString(), FinNotTuru::bilgi, {}, {}, this);
+        bakiyeNotu_->setObjectName(QStringLiteral("bakiyeNotu"));
+        kok_->addWidget(bakiyeNotu_);
+        hataNotuKoy();
+        yenile();
+        bandiCiz();
+    }
+
+private:
+    KbAlanHatalari denetle() const override { return kbHareketHatalari(d_); }
+    Json govde() const override { return kbHareketGovdesi(d_); }
+    void yenile() override {
+        *hesap = d_.hesapId;
+        yokNotu_->setVisible(aktifler_.isEmpty());
+        hesapAlani_->setVisible(!aktifler_.isEmpty());
+        hesap_->setOgeler(hesapSecenekleri(aktifler_, d_.hesapId));
+        hesap_->setDeger(d_.hesapId);
+        yon_->setDeger(d_.yon);
+        const FinHesap *secili = bul(aktifler_, d_.hesapId);
+        hesapAlani_->setIpucu(secili ? QStringLiteral("Güncel bakiye: ") + crPara(secili->bakiye)
+                                     : QString());
+        hesapAlani_->hataAyarla(hataOf(hatalar_, "hesap_id"));
+        tutarAlani_->hataAyarla(hataOf(hatalar_, "tutar"));
+        tarihAlani_->hataAyarla(hataOf(hatalar_, "islem_tarihi"));
+        belgeAlani_->hataAyarla(hataOf(hatalar_, "belge_no"));
+        aciklamaAlani_->hataAyarla(hataOf(hatalar_, "aciklama"));
+        const double tutar = finTutarCoz(d_.tutar).value_or(0);
+        // Its room is kept while an account is chosen, so the window does not grow under the
+        // pointer when the amount is typed.
+        bakiyeNotu_->setVisible(secili);
+        if (secili && !(tutar > 0))
+            bakiyeNotu_->ayarla(QStringLiteral("İşlem sonrası bakiye: —"), FinNotTuru::bilgi);
+        if (secili && tutar > 0) {
+            const double sonra = kbHareketSonrasi(d_, *secili, duzenle_);
+            const bool eksi = sonra < -0.004 && secili->nakit();
+            bakiyeNotu_->ayarla(QStringLiteral("İşlem sonrası bakiye: ") + crPara(sonra),
+                                eksi ? FinNotTuru::uyari : FinNotTuru::bilgi,
+                                eksi ? QStringList{secili->ad + QStringLiteral(" eksiye düşecek.")}
+                                     : QStringList{});
+        }
+    }
+
+    std::optional<KbHareket> duzenle_;
+    QList<FinHesap> aktifler_;
+    KbHareketDegerleri d_;
+    FinNot *yokNotu_;
+    DpxSecici<qint64> *hesap_;
+    DpxMiniSecim<QString> *yon_;
+    DpxAlan *hesapAlani_, *tutarAlani_, *tarihAlani_, *belgeAlani_, *aciklamaAlani_;
+    FinNot *bakiyeNotu_;
+};
+
+// ---- The transfer window ----
+
+// Both balances before and after the transfer.
+class VirmanOnizleme final : public QWidget {
+public:
+    explicit VirmanOnizleme(QWidget *ust) : QWidget(ust) {
+        setObjectName(QStringLiteral("virmanOnizleme"));
+        setAttribute(Qt::WA_StyledBackground);
+        setStyleSheet(
+            QStringLiteral("#virmanOnizleme { background: %1; border: 1px solid %2; border-radius: 10px; }")
+                .arg(Tema::stilRengi(Tema::Palet::gri50), Tema::stilRengi(Tema::Palet::gri200)));
+        auto *d = new QHBoxLayout(this);
+        d->setContentsMargins(12, 10, 12, 10);
+        d->setSpacing(12);
+        kaynak_ = dpxDuzEtiket(QString(), this);
+        ok_ = dpxDuzEtiket(QStringLiteral("→"), this);
+        hedef_ = dpxDuzEtiket(QString(), this);
+        for (QLabel *l : {kaynak_, hedef_}) {
+            l->setWordWrap(true);
+            l->setFont(dpxYazi(12.4));
+        }
+        ok_->setFont(dpxYazi(18, QFont::Bold));
+        d->addWidget(kaynak_, 1);
+        d->addWidget(ok_);
+        d->addWidget(hedef_, 1);
+    }
+    void ayarla(const FinHesap *kaynak, const FinHesap *hedef, double tutar) {
+        const auto satir = [tutar](const FinHesap *h, const char *yer, double isaret) {
+            if (!h)
+                return QString::fromUtf8(yer) + QStringLiteral("\nHesap seçilmedi");
+            return QString::fromUtf8(yer) + u'\n' + h->ad + u'\n' + crPara(h->bakiye) +
+                   QStringLiteral("  →  ") + crPara(h->bakiye + isaret * tutar);
+        };
+        kaynak_->setText(satir(kaynak, "Kaynak (çıkış)", -1));
+        hedef_->setText(satir(hedef, "Hedef (giriş)", 1));
+    }
+    QString metin() const { return kaynak_->text() + u'\n' + hedef_->text(); }
+
+private:
+    QLabel *kaynak_, *ok_, *hedef_;
+};
+
+class VirmanGovdesi final : public YaziciGovdesi {
+public:
+    VirmanGovdesi(Kapsayici &oturum, const QList<FinHesap> &hesaplar, qint64 kaynakId)
+        : YaziciGovdesi(oturum, KbYazici::Tur::virman, 0) {
+        for (const FinHesap &h : hesaplar)
+            if (h.aktif)
+                aktifler_ << h;
+        d_.kaynak = bul(aktifler_, kaynakId) ? kaynakId : 0;
+        d_.tarih = finBugun();
+        if (const std::optional<Json> g = yazici_->acikGovde(); g && yazici_->oncekiOturumdan()) {
+            d_.kaynak = g->value("kaynak_id", qint64(0));
+            d_.hedef = g->value("hedef_id", qint64(0));
+            d_.tutar = finTutarGirdisi(g->value("tutar", 0.0));
+            d_.tarih = QDate::fromString(QString::fromStdString(g->value("islem_tarihi", std::string())),
+                                         Qt::ISODate);
+            d_.aciklama = QString::fromStdString(g->value("aciklama", std::string()));
+        }
+        azNotu_ = new FinNot(QStringLiteral("Virman için en az iki aktif hesap gerekir."), FinNotTuru::uyari,
+                             {}, {}, this);
+        kok_->addWidget(azNotu_);
+        kaynak_ = new DpxSecici<qint64>(d_.kaynak, {}, [this](const qint64 &id) {
+            d_.kaynak = id;
+            if (d_.hedef == id)
+                d_.hedef = 0;
+            yenile();
+        });
+        kaynak_->setObjectName(QStringLiteral("kaynak"));
+        hedef_ = new DpxSecici<qint64>(d_.hedef, {}, [this](const qint64 &id) {
+            d_.hedef = id;
+            yenile();
+        });
+        hedef_->setObjectName(QStringLiteral("hedef"));
+        kaynakAlani_ = new DpxAlan(QStringLiteral("Kaynak (çıkış)"), true, kaynak_);
+        hedefAlani_ = new DpxAlan(QStringLiteral("Hedef (giriş)"), true, hedef_);
+        kok_->addWidget(ikili(kaynakAlani_, hedefAlani_, this));
+        auto *tutar = new FinTutarAlani(d_.tutar, false, [this](const QString &m) {
+            d_.tutar = m;
+            hatalar_.remove(QStringLiteral("tutar"));
+            yenile();
+        });
+        tutar->setObjectName(QStringLiteral("tutar"));
+        tutar->alan()->setFocus();
+        auto *tarih = new FinTarihKutusu({.tarih = d_.tarih,
+                                          .sec = [this](const QDate &g) { d_.tarih = g; },
+                                          .yerTutucu = QStringLiteral("Seçilmedi"),
+                                          .baslik = QStringLiteral("Tarih seçin")});
+        tutarAlani_ = new DpxAlan(QStringLiteral("Tutar"), true, tutar);
+        tarihAlani_ = new DpxAlan(QStringLiteral("Tarih"), false, tarih);
+        kok_->addWidget(ikili(tutarAlani_, tarihAlani_, this));
+        auto *aciklama = metinAlani(d_.aciklama, QStringLiteral("Örn: Bankaya para yatırıldı"), 300,
+                                    [this](const QString &m) { d_.aciklama = m; });
+        aciklama->setObjectName(QStringLiteral("aciklama"));
+        aciklamaAlani_ = new DpxAlan(QStringLiteral("Açıklama"), false, aciklama);
+        kok_->addWidget(aciklamaAlani_);
+        onizleme_ = new VirmanOnizleme(this);
+        kok_->addWidget(onizleme_);
+        eksiNotu_ = new FinNot(QString(), FinNotTuru::uyari, {}, {}, this);
+        kok_->addWidget(eksiNotu_);
+        hataNotuKoy();
+        yenile();
+        bandiCiz();
+    }
+
+private:
+    KbAlanHatalari denetle() const override { return kbVirmanHatalari(d_); }
+    Json govde() const override { return kbVirmanGovdesi(d_); }
+    void yenile() override {
+        azNotu_->setVisible(aktifler_.size() < 2);
+        kaynak_->setOgeler(hesapSecenekleri(aktifler_, 0));
+        kaynak_->setDeger(d_.kaynak);
+        hedef_->setOgeler(hesapSecenekleri(aktifler_, 0, d_.kaynak));
+        hedef_->setDeger(d_.hedef);
+        kaynakAlani_->hataAyarla(hataOf(hatalar_, "kaynak_id"));
+        hedefAlani_->hataAyarla(hataOf(hatalar_, "hedef_id"));
+        tutarAlani_->hataAyarla(hataOf(hatalar_, "tutar"));
+        tarihAlani_->hataAyarla(hataOf(hatalar_, "islem_tarihi"));
+        aciklamaAlani_->hataAyarla(hataOf(hatalar_, "aciklama"));
+        const double tutar = finTutarCoz(d_.tutar).value_or(0);
+        const FinHesap *k = bul(aktifler_, d_.kaynak);
+        onizleme_->ayarla(k, bul(aktifler_, d_.hedef), tutar);
+        const bool eksi = k && tutar > 0 && k->bakiye - tutar < -0.004;
+        eksiNotu_->setVisible(eksi);
+        if (eksi)
+            eksiNotu_->ayarla(k->ad + QStringLiteral(" bu virmanla eksiye düşecek (") +
+                                  crPara(k->bakiye - tutar) + QStringLiteral(")."),
+                              FinNotTuru::uyari);
+    }
+
+    QList<FinHesap> aktifler_;
+    KbVirmanDegerleri d_;
+    FinNot *azNotu_, *eksiNotu_;
+    DpxSecici<qint64> *kaynak_, *hedef_;
+    DpxAlan *kaynakAlani_, *hedefAlani_, *tutarAlani_, *tarihAlani_, *aciklamaAlani_;
+    VirmanOnizleme *onizleme_;
+};
+
+// Shows the body in the frame and waits; the result, when it saved.
+QCoro::Task<std::optional<KbYazmaSonucu>> goster(QWidget *baglam, KbPencereGovdesi *govde, QString baslik,
+                                                 qreal genislik, QString birincil) {
+    DpxPencere::Ayar ayar;
+    ayar.baslik = std::move(baslik);
+    ayar.govde = govde;
+    ayar.enFazlaGenislik = genislik;
+    ayar.birincilEtiket = std::move(birincil);
+    ayar.mesgulEtiket = QStringLiteral("Kaydediliyor");
+    ayar.birincilEylem = [govde] {
+        govde->kaydetIstendi();
+    };
+    auto *pencere = new DpxPencere(std::move(ayar));
+    govde->pencere = pencere;
+    govde->kisayolKur(pencere);
+    std::shared_ptr<std::optional<KbYazmaSonucu>> sonuc = govde->sonuc;
+    QPointer<DpxPencere> p(pencere);
+    DpxDiyalogAyari diyalog;
+    diyalog.disariTiklaKapatir = false;
+    diyalog.kapatmaIzni = [p] {
+        return !p || !p->mesgul();
+    };
+    co_await dpxDiyalogAc(baglam, pencere, std::move(diyalog));
+    co_return *sonuc;
+}
+
+} // namespace
+
+QString kbHareketBakiyeSatiri(const KbYazmaSonucu &sonuc, qint64 hesapId) {
+    const std::optional<double> b = sonuc.bakiyesi(hesapId);
+    return b ? QStringLiteral("Güncel bakiye: ") + crPara(*b) : QString();
+}
+
+QCoro::Task<bool> kbHesapPenceresi(QWidget *baglam, Kapsayici &oturum, std::optional<FinHesap> hesap) {
+    QPointer<QWidget> ekran = baglam;
+    const bool yeni = !hesap;
+    const QString baslik =
+        yeni ? QStringLiteral("Yeni Hesap") : QStringLiteral("Hesabı Düzenle · ") + hesap->ad;
+    auto *govde = new HesapGovdesi(oturum, std::move(hesap));
+    const QString etiket = QStringLiteral("Kaydet");
+    const std::optional<KbYazmaSonucu> s = co_await goster(baglam, govde, baslik, 580, etiket);
+    if (!s)
+        co_return false;
+    if (ekran) {
+        const QString t = s->mesaj.isEmpty()
+                              ? (yeni ? QStringLiteral("Hesap açıldı") : QStringLiteral("Hesap güncellendi"))
+                              : s->mesaj;
+        co_await finSonucBildir(ekran, t, s->uyari);
+    }
+    co_return true;
+}
+
+QCoro::Task<bool> kbHareketPenceresi(QWidget *baglam, Kapsayici &oturum, QList<FinHesap> hesaplar,
+                                     qint64 hesapId, std::optional<KbHareket> duzenle) {
+    QPointer<QWidget> ekran = baglam;
+    const bool yeni = !duzenle;
+    auto *govde = new HareketGovdesi(oturum, hesaplar, hesapId, duzenle);
+    const QString baslik = yeni ? QStringLiteral("Manuel Hareket") : QStringLiteral("Hareketi Düzenle");
+    std::shared_ptr<qint64> yazilanHesap = govde->hesap;
+    const QString etiket = QStringLiteral("Kaydet");
+    const std::optional<KbYazmaSonucu> s = co_await goster(baglam, govde, baslik, 560, etiket);
+    if (!s)
+        co_return false;
+    if (ekran) {
+        const qint64 hesap = *yazilanHesap;
+        const QString t = s->mesaj.isEmpty() ? (yeni ? QStringLiteral("Hareket kaydedildi")
+                                                     : QStringLiteral("Hareket güncellendi"))
+                                             : s->mesaj;
+        co_await finSonucBildir(ekran, t, s->uyari, kbHareketBakiyeSatiri(*s, hesap));
+    }
+    co_return true;
+}
+
+QCoro::Task<bool> kbVirmanPenceresi(QWidget *baglam, Kapsayici &oturum, QList<FinHesap> hesaplar,
+                                    qint64 kaynakId) {
+    QPointer<QWidget> ekran = baglam;
+    auto *govde = new VirmanGovdesi(oturum, hesaplar, kaynakId);
+    const QString baslik = QStringLiteral("Virman (hesaplar arası aktarım)");
+    const QString etiket = QStringLiteral("Virmanı onayla");
+    const std::optional<KbYazmaSonucu> s = co_await goster(baglam, govde, baslik, 640, etiket);
+    if (!s)
+        co_return false;
+    if (ekran) {
+        const QString t = s->mesaj.isEmpty() ? QStringLiteral("Virman kaydedildi") : s->mesaj;
+        co_await finSonucBildir(ekran, t, s->uyari);
+    }
+    co_return true;
+}
+
+} // namespace tarvix

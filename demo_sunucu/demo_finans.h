@@ -1,0 +1,34 @@
+#pragma once
+
+// The finance module's accounts and movements as the stand-in's other modules reach them (the
+// account module's collections and payments), put in place by moduller/finans: the owner keeps
+// the accounts' balances, so a payment into an account writes its movement there.
+#include "demo_sunucu/demo_json.h"
+
+#include <QDate>
+#include <QString>
+
+namespace tarvix::demo {
+
+struct DemoFinansHareketi {
+    qint64 hesapId = 0;
+    bool giris = true;
+    double tutar = 0;
+    QDate tarih;
+    QString tur; // "tahsilat", "odeme"
+    QString aciklama;
+    QString kaynakRota; // the record it came from, an in-app route
+    QString kaynakAdi;
+};
+
+class DemoFinans {
+public:
+    virtual ~DemoFinans() = default;
+    // The active accounts an account form offers: {"id", "ad", "tur", "varsayilan"}.
+    virtual Json hesaplar() = 0;
+    // An active account of that id.
+    virtual bool hesapVar(qint64 id) = 0;
+    virtual void hareketYaz(const DemoFinansHareketi &hareket) = 0;
+};
+
+} // namespace tarvix::demo

@@ -1,0 +1,73 @@
+#pragma once
+
+// The cash and bank state of the stand-in (moduller/finans): the accounts, the movements kept as
+// compact records, the answers already given per request key, and the running balances, made
+// again only when the movements changed.
+#include "demo_sunucu/demo_json.h"
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+
+#include <map>
+#include <vector>
+
+namespace tarvix::demo {
+class DemoVeri;
+}
+
+namespace tarvix::demo::finans {
+
+struct Hareket {
+    qint64 id = 0;
+    qint64 hesapId = 0;
+    QDate tarih;
+    bool giris = true;
+    QString tur; // manuel, tahsilat, odeme, masraf, virman_giris, virman_cikis, cek_senet, vergi, personel
+    double tutar = 0; // kuruş-exact: always rounded to 2 decimals
+    QString aciklama;
+    QString belgeNo;
+    QString aramaMetni; // description and document number, folded once
+    QString virmanGrup;
+    QString refTuru;
+    QString kaynakRota;
+    QString kaynakAdi;
+    qint64 karsiHesapId = 0;
+    QString kullanici;
+    QString islemId;   // the X-Istek-Kimligi the record was made under (tests count by it)
+    double bakiye = 0; // the account's balance after it, in the account's order
+
+    bool refli() const { return !refTuru.isEmpty(); }
+};
+
+struct Durum {
+    bool uretildi = false;
+    bool eskiSunucu = false;
+    int uretilecek = 5000;
+    std::vector<Json> hesaplar;
+    std::vector<Hareket> hareketler; // by id, rising
+    qint64 sonrakiHesap = 1;
+    qint64 sonrakiHareket = 1;
+    qint64 sonrakiGrup = 1;
+    // The movements' counter, moved by every write; the balances follow it.
+    quint64 surum = 1;
+    quint64 bakiyeSurumu = 0;
+    QHash<qint64, double> bakiyeler;
+    QHash<qint64, int> hareketSayilari;
+    QHash<qint64, QDate> sonHareketler;
+    // The movements' indices from the oldest (day, then id); a list walks it backwards.
+    std::vector<size_t> sira;
+    // A new movement's or transfer's request key → the body without it and the first answer.
+    std::map<std::string, std::pair<std::string, Json>> anahtarlar;
+};
+
+// Makes the accounts and movements once, from a fixed seed, over the two years up to today.
+void uret(Durum &d, const DemoVeri &veri);
+// The balances and running balances, when the movements changed.
+void bakiyeleriHesapla(Durum &d);
+Json *hesapBul(Durum &d, qint64 id);
+// A Turkish IBAN of the bank's five-digit code and an account number, with valid check digits.
+QString trIban(int bankaKodu, quint64 hesapNo);
+double yuvarla(double x);
+
+} // namespace tarvix::demo::finans

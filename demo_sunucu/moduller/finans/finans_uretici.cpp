@@ -1,0 +1,262 @@
+#include "demo_sunucu/demo_saat.h"
+#include "demo_sunucu/demo_veri.h"
+#include "demo_sunucu/moduller/finans/finans_ic.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+namespace tarvix::demo::finans {
+
+namespace {
+
+struct HesapTanimi {
+    const char *ad;
+    const char *tip;
+    const char *banka;
+    int bankaKodu; // 0: no IBAN
+    double acilis;
+    bool varsayilan;
+    bool aktif;
+    bool hareketli;
+};
+
+// The three accounts the company had in its account module first, then the rest.
+const HesapTanimi kHesaplar[] = {
+    {"Merkez Kasa", "kasa", "", 0, 15000, true, true, true},
+    {"Garanti BBVA TL", "banka", "Garanti BBVA", 62, 120000, true, true, true},
+    {"Akbank POS", "pos", "Akbank", 46, 0, false, true, true},
+    {"İş Bankası Ticari", "banka", "Türkiye İş Bankası", 64, 85000, false, true, true},
+    {"Ziraat Bankası Vadesiz", "banka", "Ziraat Bankası", 10, 40000, false, true, true},
+    {"Yapı Kredi World Kart", "kredi_karti", "Yapı Kredi", 67, 0, false, true, true},
+    {"Eski Şube Kasası", "kasa", "", 0, 2500, false, false, true},
+    {"QNB Yedek Hesap", "banka", "QNB", 111, 0, false, true, false},
+};
+
+const char *const kGirisler[] = {"Günlük satış hasılatı", "Nakit yatırma", "Faiz geliri", "İade alındı",
+                                 "Kapora tahsilatı"};
+const char *const kCikislar[] = {"Kira ödemesi",      "Elektrik faturası", "Kırtasiye alımı",
+                                 "Banka masrafı",     "Kargo ödemesi",     "Su faturası",
+                                 "İnternet faturası", "Personel avansı",   "Tedarikçi ödemesi"};
+
+QString kucuk(const QString &s) {
+    QString k = s;
+    k.replace(u'I', u'ı').replace(QChar(0x130), u'i');
+    return k.toLower();
+}
+
+} // namespace
+
+double yuvarla(double x) {
+    return std::round(x * 100.0) / 100.0;
+}
+
+QString trIban(int bankaKodu, quint64 hesapNo) {
+    // BBAN: five-digit bank code, the reserve digit 0, sixteen account digits.
+    const QString bban = QStringLiteral("%1").arg(bankaKodu, 5, 10, QChar(u'0')) + u'0' +
+                         QStringLiteral("%1").arg(hesapNo, 16, 10, QChar(u'0'));
+    // "TR00" moved to the end, letters as numbers (T = 29, R = 27), remainder by 97.
+    const QString dizi = bban + QStringLiteral("292700");
+    int kalan = 0;
+    for (const QChar c : dizi)
+        kalan = (kalan * 10 + c.digitValue()) % 97;
+    return QStringLiteral("TR%1").arg(98 - kalan, 2, 10, QChar(u'0')) + bban;
+}
+
+Json *hesapBul(Durum &d, qint64 id) {
+    for (Json &h : d.hesaplar)
+        if (h.value("id", qint64(0)) == id)
+            return &h;
+    return nullptr;
+}
+
+void uret(Durum &d, const DemoVeri &veri) {
+    if (d.uretildi)
+        return;
+    d.uretildi = true;
+    std::mt19937 r(20240317);
+    const QDate bugun = demoBugun();
+    const QDate ilk = bugun.addYears(-2);
+    for (const HesapTanimi &t : kHesaplar) {
+        const qint64 id = d.sonrakiHesap++;
+        Json h{{"id", id},
+               {"tip", t.tip},
+               {"ad", t.ad},
+               {"banka_adi", t.banka},
+               {"iban", t.bankaKodu ? trIban(t.bankaKodu, 6000000 + quint64(id) * 7919).toStdString() : ""},
+               {"acilis_bakiyesi", t.acilis},
+               {"acilis_tarihi", ilk.toString(Qt::ISODate).toStdString()},
+               {"varsayilan", t.varsayilan},
+               {"aktif", t.aktif},
+               {"para_birimi", "TRY"}};
+        d.hesaplar.push_back(std::move(h));
+    }
+
+    // The company's customers, whose collections and payments lead to their cards.
+    std::vector<std::pair<qint64, QString>> cariler;
+    for (const Json &c : veri.belge(QStringLiteral("cariler"))) {
+        if (cariler.size() >= 24)
+            break;
+        cariler.emplace_back(c.value("id", qint64(0)),
+                             QString::fromStdString(c.value("unvan", std::string())));
+    }
+    if (cariler.empty())
+        cariler.emplace_back(0, QStringLiteral("Perakende Müşteri"));
+
+    const int gunSayisi = int(ilk.daysTo(bugun)) + 1;
+    const std::vector<qint64> hareketli{1, 2, 3, 4, 5, 6, 7};
+    auto ekle = [&](Hareket h) {
+        h.id = d.sonrakiHareket++;
+        h.tutar = yuvarla(h.tutar);
+        h.aramaMetni = kucuk(h.aciklama + u' ' + h.belgeNo);
+        d.hareketler.push_back(std::move(h));
+    };
+    std::vector<Hareket> taslak;
+    taslak.reserve(size_t(d.uretilecek));
+    for (int i = 0; i < d.uretilecek;) {
+        Hareket h;
+        // The inactive account only before its last year.
+        h.hesapId = hareketli[r() % hareketli.size()];
+        int gun = int(r() % unsigned(gunSayisi));
+        if (h.hesapId == 7)
+            gun = int(r() % unsigned(std::max(1, gunSayisi / 2)));
+        h.tarih = ilk.addDays(gun);
+        h.kullanici = i % 3 ? QStringLiteral("Demo Kullanıcı") : QStringLiteral("Finans Sorumlusu");
+        const unsigned zar = r() % 100;
+        if (zar < 12) {
+            // A transfer: two movements of one group.
+            // Money leaves the terminal and the banks for the card's bill and the cash box.
+            qint64 hedef = hareketli[r() % 6];
+            if (hedef == h.hesapId)
+                hedef = h.hesapId == 1 ? 2 : 1;
+            if (h.hesapId == 6)
+                std::swap(h.hesapId, hedef);
+            if (hedef == 3)
+                hedef = 2;
+            // The card's bill is paid from the bank in modest sums; the terminal settles to the bank.
+            const bool kartOdemesi = hedef == 6;
+            const QString grup = QStringLiteral("V%1").arg(d.sonrakiGrup++);
+            Hareket cikis = h;
+            cikis.giris = false;
+            cikis.tur = QStringLiteral("virman_cikis");
+            cikis.tutar = 500 + double(r() % 2000000) / 100.0;
+            if (kartOdemesi)
+                cikis.tutar = 200 + std::fmod(cikis.tutar, 1500.0);
+            cikis.aciklama = QStringLiteral("Hesaplar arası aktarım");
+            cikis.virmanGrup = grup;
+            cikis.karsiHesapId = hedef;
+            Hareket giris = cikis;
+            giris.hesapId = hedef;
+            giris.giris = true;
+            giris.tur = QStringLiteral("virman_giris");
+            giris.karsiHesapId = cikis.hesapId;
+            taslak.push_back(std::move(cikis));
+            taslak.push_back(std::move(giris));
+            i += 2;
+            continue;
+        }
+        h.tutar = 50 + double(r() % 1500000) / 100.0;
+        h.belgeNo = r() % 3 ? QString() : QStringLiteral("BLG-%1").arg(10000 + i);
+        if (zar < 40) {
+            const auto &[cariId, ad] = cariler[r() % cariler.size()];
+            const bool tahsilat = zar < 30;
+            h.giris = tahsilat;
+            h.tur = tahsilat ? QStringLiteral("tahsilat") : QStringLiteral("odeme");
+            h.aciklama = (tahsilat ? QStringLiteral("Tahsilat: ") : QStringLiteral("Ödeme: ")) + ad;
+            h.refTuru = QStringLiteral("cari_hareket");
+            h.kaynakRota = QStringLiteral("/musteriler/detay?id=%1").arg(cariId);
+            h.kaynakAdi = ad;
+        } else if (zar < 55) {
+            h.giris = false;
+            h.tur = QStringLiteral("masraf");
+            h.aciklama = QString::fromUtf8(kCikislar[r() % std::size(kCikislar)]);
+            h.refTuru = QStringLiteral("masraf");
+            h.kaynakRota = QStringLiteral("/masraflar?id=%1").arg(100 + i);
+            h.kaynakAdi = QStringLiteral("Masraf #%1").arg(100 + i);
+        } else if (zar < 62) {
+            h.giris = r() % 2;
+            h.tur = QStringLiteral("cek_senet");
+            h.aciklama = h.giris ? QStringLiteral("Çek tahsili") : QStringLiteral("Verilen çek ödemesi");
+            h.refTuru = QStringLiteral("cek_senet");
+            h.kaynakAdi = QStringLiteral("Çek #%1").arg(500 + i);
+        } else if (zar < 67) {
+            h.giris = false;
+            h.tur = QStringLiteral("vergi");
+            h.aciklama = QStringLiteral("KDV beyannamesi ödemesi");
+            h.refTuru = QStringLiteral("beyanname");
+            h.kaynakAdi = QStringLiteral("Beyanname");
+        } else if (zar < 72) {
+            h.giris = false;
+            h.tur = QStringLiteral("personel");
+            h.aciklama = QStringLiteral("Maaş ödemesi");
+            h.refTuru = QStringLiteral("personel");
+            h.kaynakAdi = QStringLiteral("Personel bordrosu");
+        } else {
+            h.giris = zar < 88;
+            h.tur = QStringLiteral("manuel");
+        }
+        // A terminal account only takes in card sales; a credit card only spends.
+        if (h.hesapId == 3 && !h.giris) {
+            h = Hareket{.hesapId = 3,
+                        .tarih = h.tarih,
+                        .giris = true,
+                        .tur = QStringLiteral("manuel"),
+                        .tutar = h.tutar,
+                        .kullanici = h.kullanici};
+        }
+        if (h.hesapId == 6 && h.giris) {
+            h = Hareket{.hesapId = 6,
+                        .tarih = h.tarih,
+                        .giris = false,
+                        .tur = QStringLiteral("manuel"),
+                        .tutar = h.tutar,
+                        .kullanici = h.kullanici};
+        }
+        if (h.tur == u"manuel")
+            h.aciklama = h.hesapId == 3 ? QStringLiteral("POS satış tahsilatı")
+                         : h.giris      ? QString::fromUtf8(kGirisler[r() % std::size(kGirisler)])
+                                        : QString::fromUtf8(kCikislar[r() % std::size(kCikislar)]);
+        // Spending stays below what comes in, as in a running business; card sales are small.
+        if (h.hesapId == 3)
+            h.tutar = 50 + std::fmod(h.tutar, 3000.0);
+        if (!h.giris)
+            h.tutar = 50 + std::fmod(h.tutar, h.hesapId == 6 ? 2500.0 : 6000.0);
+        taslak.push_back(std::move(h));
+        ++i;
+    }
+    // Ids follow the days, as a server's would.
+    std::stable_sort(taslak.begin(), taslak.end(),
+                     [](const Hareket &a, const Hareket &b) { return a.tarih < b.tarih; });
+    for (Hareket &h : taslak)
+        ekle(std::move(h));
+}
+
+void bakiyeleriHesapla(Durum &d) {
+    if (d.bakiyeSurumu == d.surum)
+        return;
+    d.bakiyeSurumu = d.surum;
+    d.bakiyeler.clear();
+    d.hareketSayilari.clear();
+    d.sonHareketler.clear();
+    for (const Json &h : d.hesaplar)
+        d.bakiyeler.insert(h.value("id", qint64(0)), h.value("acilis_bakiyesi", 0.0));
+    d.sira.resize(d.hareketler.size());
+    for (size_t i = 0; i < d.sira.size(); ++i)
+        d.sira[i] = i;
+    std::stable_sort(d.sira.begin(), d.sira.end(), [&d](size_t a, size_t b) {
+        const Hareket &x = d.hareketler[a], &y = d.hareketler[b];
+        return x.tarih != y.tarih ? x.tarih < y.tarih : x.id < y.id;
+    });
+    for (const size_t i : d.sira) {
+        Hareket *h = &d.hareketler[i];
+        double &b = d.bakiyeler[h->hesapId];
+        b = yuvarla(b + (h->giris ? h->tutar : -h->tutar));
+        h->bakiye = b;
+        ++d.hareketSayilari[h->hesapId];
+        QDate &son = d.sonHareketler[h->hesapId];
+        if (!son.isValid() || son < h->tarih)
+            son = h->tarih;
+    }
+}
+
+} // namespace tarvix::demo::finans

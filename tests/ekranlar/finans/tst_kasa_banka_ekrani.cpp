@@ -1,0 +1,221 @@
+// The cash and bank screen offscreen against the stand-in: the route's account filter with its
+// period totals, what each user may do, the blocking states, the account grid, and a manual
+// movement whose reply is lost ending open with the list behind reloaded.
+#include "app/ekranlar/ekran_coz.h"
+#include "app/ekranlar/finans/fin_kit.h"
+#include "app/ekranlar/finans/kasa_banka/kasa_banka_ekrani.h"
+#include "app/ekranlar/finans/kasa_banka/kb_hesap_kartlari.h"
+#include "app/ekranlar/finans/kasa_banka/kb_pencereleri.h"
+#include "app/ekranlar/modul_listesi.h"
+#include "app/ekranlar/moduller.h"
+#include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_liste_karti.h"
+#include "tests/destek/demo_oturumu.h"
+#include "tests/destek/meta_tipleri.h"
+#include "tests/destek/tiklama.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QtTest>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace tst_kasa_banka_ekrani {
+
+namespace {
+
+struct Ortam : DemoOturumu {
+    Ortam() : DemoOturumu(DemoOturumu::ogleAyarlari()) {}
+    bool kur(qint64 kullanici) {
+        return DemoOturumu::kur(kullanici, [](Kapsayici &k) { modulListesiniKoy(k, {finansKaydi()}); });
+    }
+    std::unique_ptr<KasaBankaEkrani> ekran(const QString &rota) {
+        std::unique_ptr<QWidget> w(ekranUret(*oturum, rota));
+        auto *e = qobject_cast<KasaBankaEkrani *>(w.get());
+        if (!e)
+            return nullptr;
+        w.release();
+        e->resize(1400, 860);
+        e->show();
+        return std::unique_ptr<KasaBankaEkrani>(e);
+    }
+};
+
+bool yuklendi(KasaBankaEkrani &e) {
+    return QTest::qWaitFor(
+        [&] {
+            return e.denetleyici().sonSayfa() && !e.denetleyici().yukleniyor() && !e.hesaplar().isEmpty();
+        },
+        8000);
+}
+
+QString kartAltBasligi(KasaBankaEkrani &e) {
+    QStringList metinler;
+    for (const QLabel *l : e.kart()->findChildren<QLabel *>())
+        metinler << l->text();
+    return metinler.join(u'|');
+}
+
+} // namespace
+
+class TstKasaBankaEkrani : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void hesapFiltresi() {
+        Ortam o;
+        QVERIFY(o.kur(1));
+        auto e = o.ekran(QStringLiteral("/kasa-banka?hesap=2"));
+        QVERIFY(e);
+        QVERIFY(yuklendi(*e));
+        QCOMPARE(e->sorgu().hesapId, 2);
+        QVERIFY(kartAltBasligi(*e).contains(QStringLiteral("· Garanti BBVA TL")));
+        const auto *serit = e->findChild<QLabel *>(QStringLiteral("ozetSeridi"));
+        QVERIFY(serit);
+        QVERIFY(serit->text().contains(QStringLiteral("Devir: ")));
+        QVERIFY(serit->text().contains(QStringLiteral("Kapanış: ")));
+        QVERIFY(e->findChild<QWidget *>(QStringLiteral("manuelHareket")));
+        // The filtered account's list button takes the filter off again.
+        bool bulundu = false;
+        for (const KbHesapKarti *k : e->findChildren<KbHesapKarti *>())
+            if (k->hesap().id == 2) {
+                const auto *d = k->findChild<QWidget *>(QStringLiteral("hareketler"));
+                QVERIFY(d);
+                QCOMPARE(d->toolTip(), QStringLiteral("Tüm hesapların hareketleri"));
+                bulundu = true;
+            }
+        QVERIFY(bulundu);
+        e->hesapEylemi(e->hesaplar().value(1), QStringLiteral("hareketler"));
+        QCOMPARE(e->sorgu().hesapId, 0);
+        // The inactive account shows once the switch is on.
+        const auto pasifKart = [&] {
+            for (const KbHesapKarti *k : e->findChildren<KbHesapKarti *>())
+                if (!k->hesap().aktif && k->isVisible())
+                    return true;
+            return false;
+        };
+        QVERIFY(!pasifKart());
+        QVERIFY(tiklandi(e->findChild<QWidget *>(QStringLiteral("pasifleriGoster"))));
+        QVERIFY(QTest::qWaitFor(pasifKart, 2000));
+    }
+
+    void haklar_data() {
+        QTest::addColumn<qint64>("kullanici");
+        QTest::addColumn<bool>("yazar");
+        QTest::addColumn<bool>("engelli");
+        QTest::newRow("owner") << qint64(1) << true << false;
+        QTest::newRow("finance clerk") << qint64(35) << true << false;
+        QTest::newRow("finance viewer") << qint64(36) << false << false;
+        QTest::newRow("no finance right") << qint64(6) << false << true;
+    }
+    void haklar() {
+        QFETCH(qint64, kullanici);
+        QFETCH(bool, yazar);
+        QFETCH(bool, engelli);
+        Ortam o;
+        QVERIFY(o.kur(kullanici));
+        auto e = o.ekran(QStringLiteral("/kasa-banka"));
+        QVERIFY(e);
+        QVERIFY(QTest::qWaitFor([&] { return engelli ? bool(e->engel()) : !e->hesaplar().isEmpty(); }, 8000));
+        QCOMPARE(bool(e->findChild<QWidget *>(QStringLiteral("yeniHesap"))), yazar);
+        QCOMPARE(bool(e->findChild<QWidget *>(QStringLiteral("virman"))), yazar);
+        QCOMPARE(e->yetki().create, yazar);
+        if (engelli) {
+            QVERIFY(!e->kart()->isVisible());
+            bool red = false;
+            for (const DpxDurumKarti *k : e->findChildren<DpxDurumKarti *>())
+                red = red || k->metin().startsWith(
+                                 QStringLiteral("Kasa & Banka bilgilerini görüntüleme yetkiniz yok."));
+            QVERIFY(red);
+        }
+    }
+
+    void eskiSunucu() {
+        Ortam o;
+        QVERIFY(o.kur(1));
+        QNetworkAccessManager ag;
+        QNetworkRequest istek(o.sunucu.adres().resolved(QUrl(QStringLiteral("/api/mobile/_demo/finans"))));
+        istek.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        std::unique_ptr<QNetworkReply> cevap(ag.post(istek, QByteArrayLiteral(R"({"eski_sunucu":true})")));
+        QVERIFY(QTest::qWaitFor([&] { return cevap->isFinished(); }, 5000));
+        auto e = o.ekran(QStringLiteral("/kasa-banka"));
+        QVERIFY(e);
+        QVERIFY(QTest::qWaitFor([&] { return bool(e->engel()); }, 8000));
+        bool gri = false;
+        for (const DpxDurumKarti *k : e->findChildren<DpxDurumKarti *>())
+            gri = gri || k->metin().startsWith(QStringLiteral("Bu özellik sunucuda henüz etkin değil."));
+        QVERIFY(gri);
+    }
+
+    void izgara_data() {
+        QTest::addColumn<int>("genislik");
+        QTest::addColumn<int>("sutun");
+        QTest::newRow("250") << 250 << 1;
+        QTest::newRow("536") << 536 << 2;
+        QTest::newRow("1600") << 1600 << 6;
+        QTest::newRow("2200") << 2200 << 6;
+    }
+    void izgara() {
+        QFETCH(int, genislik);
+        QTEST(KbHesapBolumu::sutunSayisi(genislik), "sutun");
+    }
+
+    void gorunenHesaplar() {
+        const QList<FinHesap> l{FinHesap{.id = 1}, FinHesap{.id = 2, .aktif = false},
+                                FinHesap{.id = 3, .aktif = false}};
+        QCOMPARE(KbHesapBolumu::gorunenler(l, false, 0).size(), 1);
+        QCOMPARE(KbHesapBolumu::gorunenler(l, false, 3).size(), 2);
+        QCOMPARE(KbHesapBolumu::gorunenler(l, true, 0).size(), 3);
+    }
+
+    // The notice after a movement tells its own account's balance, also when the movement moved
+    // to an account that is not the first one the reply lists.
+    void bildirimBakiyesi() {
+        const KbYazmaSonucu s =
+            KbYazmaSonucu::json(Json::parse(R"({"hesap_bakiyeleri":{"2":100,"5":250.5}})"));
+        QCOMPARE(kbHareketBakiyeSatiri(s, 5), QStringLiteral("Güncel bakiye: 250,50 ₺"));
+        QCOMPARE(kbHareketBakiyeSatiri(KbYazmaSonucu::json(Json::parse(R"({"hesap_bakiye":-3})")), 7),
+                 QStringLiteral("Güncel bakiye: -3,00 ₺"));
+        QCOMPARE(kbHareketBakiyeSatiri(KbYazmaSonucu{}, 7), QString());
+    }
+
+    // A manual movement written, then its reply dropped: the window stays open with only "stored"
+    // or "the same again", and the list behind has already been read again.
+    void dusenHareketBelirsiz() {
+        Ortam o;
+        QVERIFY(o.kur(35));
+        auto e = o.ekran(QStringLiteral("/kasa-banka?hesap=1"));
+        QVERIFY(e);
+        QVERIFY(yuklendi(*e));
+        const int okuma = kbHareketlerProvider(*o.oturum).yuklemeSayisi(e->sorgu());
+        QString hata;
+        QVERIFY(o.sunucu.anahtarlar().guncelle(
+            Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/finans/hareketler"}, {"kalan", 2}}, &hata));
+        e->hareket(1);
+        QWidget *pencere = e->window();
+        FinTutarAlani *tutar = nullptr;
+        QVERIFY(QTest::qWaitFor(
+            [&] { return (tutar = pencere->findChild<FinTutarAlani *>(QStringLiteral("tutar"))); }, 3000));
+        tutar->alan()->setFocus();
+        QTest::keyClicks(tutar->alan(), QStringLiteral("125,5"));
+        QTest::keyClick(tutar->alan(), Qt::Key_Return, Qt::ControlModifier);
+        QWidget *yeniden = nullptr;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                yeniden = pencere->findChild<QWidget *>(QStringLiteral("yenidenGonder"));
+                return yeniden && yeniden->isVisible() && yeniden->isEnabled();
+            },
+            15000));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return kbHareketlerProvider(*o.oturum).yuklemeSayisi(e->sorgu()) > okuma; }, 3000));
+    }
+};
+
+} // namespace tst_kasa_banka_ekrani
+
+#include "tests/destek/test_kaydi.h"
+QTEST_MAIN(tst_kasa_banka_ekrani::TstKasaBankaEkrani)
+#include "tst_kasa_banka_ekrani.moc"
