@@ -4,6 +4,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <numeric>
 #include <string_view>
 #include <unordered_map>
 
@@ -16,11 +17,6 @@ const std::string &yazi(const Json &b, const char *ad) {
     static const std::string bos;
     const auto it = b.find(ad);
     return it != b.end() && it->is_string() ? it->get_ref<const std::string &>() : bos;
-}
-
-const std::string &hazirlikKodu() {
-    static const std::string kod = "hazirlik";
-    return kod;
 }
 
 QString katla(const std::string &s) {
@@ -79,6 +75,45 @@ Json satir(const Durum &d, const Json &b, const QHash<QString, qint64> &kullanic
     return s;
 }
 
+// A search text found in one of the record's three texts, never across two.
+bool aradaVar(const QString &aranan, const QString &ara) {
+    for (const QStringView satir : QStringView(aranan).split(u'\n'))
+        if (satir.contains(ara))
+            return true;
+    return false;
+}
+
+const Durum::ListeDizini &dizinle(Durum &d) {
+    Durum::ListeDizini &z = d.listeDizini;
+    if (z.surum == d.listeSurumu && z.adet == d.belgeler.size())
+        return z;
+    z.kayitlar.clear();
+    z.kayitlar.reserve(d.belgeler.size());
+    std::vector<const std::string *> tarihler;
+    tarihler.reserve(d.belgeler.size());
+    for (const auto &[id, b] : d.belgeler) {
+        const std::string &tarih = yazi(b, "olusturma_tarihi");
+        const auto kod = b.find("durum_kod");
+        tarihler.push_back(&tarih);
+        z.kayitlar.push_back({&b, b.value("id", qint64(0)), b.value("cari_id", qint64(0)),
+                              yazi(b, "belge_turu") == "sozlesme", b.value("silindi", false),
+                              yazi(b, "hazirlayan"), tarih.substr(0, 10),
+                              kod != b.end() && kod->is_string() ? kod->get_ref<const std::string &>()
+                                                                 : std::string("hazirlik"),
+                              katla(yazi(b, "teklif_no")) + u'\n' + katla(yazi(b, "baslik")) + u'\n' +
+                                  katla(yazi(b, "unvan"))});
+    }
+    z.yeniden.resize(z.kayitlar.size());
+    std::iota(z.yeniden.begin(), z.yeniden.end(), 0u);
+    std::stable_sort(z.yeniden.begin(), z.yeniden.end(), [&](quint32 a, quint32 b) {
+        const std::string &ta = *tarihler[a], &tb = *tarihler[b];
+        return ta != tb ? ta > tb : z.kayitlar[a].id > z.kayitlar[b].id;
+    });
+    z.surum = d.listeSurumu;
+    z.adet = d.belgeler.size();
+    return z;
+}
+
 } // namespace
 
 Json listeSayfasi(Durum &d, const QUrlQuery &q, const Json &kullanicilarBelgesi, Json izinler) {
@@ -98,54 +133,47 @@ Json listeSayfasi(Durum &d, const QUrlQuery &q, const Json &kullanicilarBelgesi,
         boyut = 50;
     const int sayfa = int(std::max<qint64>(1, sayiOku(q, "sayfa")));
 
-    // Every request walks all documents: each field is looked at in place and the preparers'
-    // ids are found once per name, so 20,000 quotes answer in milliseconds, not half a second.
-    struct Bulunan {
-        const std::string *tarih;
-        qint64 id;
-        const Json *belge;
-    };
-    std::vector<Bulunan> bulunan;
+    // The documents' fields read once into the index, and again after a write; a request then
+    // walks the compact records, so 20,000 quotes answer in a few milliseconds.
+    const Durum::ListeDizini &dizin = dizinle(d);
+    std::vector<char> uyan(dizin.kayitlar.size(), 0);
     Json sayac = Json::object(); // few codes, in the order they first come
     Json hazirlayanlar = Json::array();
     std::unordered_map<std::string, qint64> hazirlayanIdleri; // every name seen, 0 for no user
-    for (const auto &[id, b] : d.belgeler) {
-        if ((yazi(b, "belge_turu") == "sozlesme") != sozlesme || b.value("silindi", false) != silinen)
+    for (size_t yer = 0; yer < dizin.kayitlar.size(); ++yer) {
+        const Durum::ListeKaydi &k = dizin.kayitlar[yer];
+        if (k.sozlesme != sozlesme || k.silindi != silinen)
             continue;
-        const std::string &ad = yazi(b, "hazirlayan");
-        auto hid = hazirlayanIdleri.find(ad);
+        auto hid = hazirlayanIdleri.find(k.hazirlayan);
         if (hid == hazirlayanIdleri.end()) {
-            hid = hazirlayanIdleri.emplace(ad, kullanicilar.value(QString::fromStdString(ad), 0)).first;
-            if (!ad.empty() && hid->second > 0)
-                hazirlayanlar.push_back({{"id", hid->second}, {"ad", ad}});
+            hid = hazirlayanIdleri
+                      .emplace(k.hazirlayan, kullanicilar.value(QString::fromStdString(k.hazirlayan), 0))
+                      .first;
+            if (!k.hazirlayan.empty() && hid->second > 0)
+                hazirlayanlar.push_back({{"id", hid->second}, {"ad", k.hazirlayan}});
         }
-        if (cari > 0 && b.value("cari_id", 0) != cari)
+        if (cari > 0 && k.cariId != cari)
             continue;
         if (hazirlayan > 0 && hid->second != hazirlayan)
             continue;
-        const std::string &tarih = yazi(b, "olusturma_tarihi");
-        const std::string_view gun = std::string_view(tarih).substr(0, 10);
-        if ((!bas.empty() && gun < bas) || (!bit.empty() && gun > bit))
+        if ((!bas.empty() && k.gun < bas) || (!bit.empty() && k.gun > bit))
             continue;
-        if (!ara.isEmpty() && !katla(yazi(b, "teklif_no")).contains(ara) &&
-            !katla(yazi(b, "baslik")).contains(ara) && !katla(yazi(b, "unvan")).contains(ara))
+        if (!ara.isEmpty() && !aradaVar(k.aranan, ara))
             continue;
-        const auto kod = b.find("durum_kod");
-        const std::string &durumKod =
-            kod != b.end() && kod->is_string() ? kod->get_ref<const std::string &>() : hazirlikKodu();
-        Json &adet = sayac[durumKod];
+        Json &adet = sayac[k.durumKod];
         adet = adet.is_number() ? adet.get<int>() + 1 : 1;
-        if (!durum.empty() && durumKod != durum)
+        if (!durum.empty() && k.durumKod != durum)
             continue;
-        bulunan.push_back({&tarih, b.value("id", qint64(0)), &b});
+        uyan[yer] = 1;
     }
-    std::stable_sort(bulunan.begin(), bulunan.end(), [](const Bulunan &a, const Bulunan &b) {
-        return *a.tarih != *b.tarih ? *a.tarih > *b.tarih : a.id > b.id;
-    });
+    std::vector<const Json *> bulunan;
+    for (const quint32 yer : dizin.yeniden)
+        if (uyan[yer])
+            bulunan.push_back(dizin.kayitlar[yer].belge);
     Json items = Json::array();
     const size_t bas0 = size_t(sayfa - 1) * size_t(boyut);
     for (size_t i = bas0; i < bulunan.size() && i < bas0 + size_t(boyut); ++i)
-        items.push_back(satir(d, *bulunan[i].belge, kullanicilar));
+        items.push_back(satir(d, *bulunan[i], kullanicilar));
     return {{"items", items},
             {"toplam", bulunan.size()},
             {"sayfa", sayfa},

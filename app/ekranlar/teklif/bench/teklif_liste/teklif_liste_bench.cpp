@@ -229,10 +229,18 @@ int olc(Kapsayici &kapsayici) {
     QTest::qWait(200);
     const double once = ayrilanBayt();
 
-    std::vector<double> liste, yalinSure, sunucu;
+    // After the screen's own answer to the controller: the page read and its rows handed over.
+    double verildi = -1;
+    QObject::connect(&d, &SayfaliListeTemeli::degisti, e, [&] {
+        if (verildi < 0 && d.guncel() && !d.yukleniyor())
+            verildi = simdi();
+    });
+    std::vector<double> liste, yalinSure, sunucu, okuma, kareler, ara;
     for (int i = 0; i < kCevirme; ++i) {
         const int sayfa = 2 + i;
         const double bas = simdi();
+        const int onceki = gozcu.kareler;
+        verildi = -1;
         const double t = yerlesene(
             gozcu, [&] { d.sayfayaGit(sayfa); }, &cevap,
             [&] { return hazir() && d.sonSayfa()->sayfa == sayfa; });
@@ -241,8 +249,14 @@ int olc(Kapsayici &kapsayici) {
             return 1;
         }
         sunucu.push_back(cevap.an - bas);
+        okuma.push_back(verildi - cevap.an);
+        kareler.push_back(gozcu.kareler - onceki);
         liste.push_back(t);
         yalinSure.push_back(yalin.cevir(tabloMetinleri(e->kart()->tablo())));
+        if ((i + 1) % 25 == 0 && i + 1 < kCevirme) {
+            QTest::qWait(200);
+            ara.push_back(ayrilanBayt());
+        }
     }
     QTest::qWait(200);
     const double sonra = ayrilanBayt();
@@ -276,6 +290,10 @@ int olc(Kapsayici &kapsayici) {
     }
 
     bool tamam = satirYaz("page turn, reply to rows", liste, yalinSure);
+    std::printf(
+        "    of which the reply read and the rows handed to the table %.2f ms (median); %.0f frames a "
+        "turn\n",
+        ortanca(okuma), ortanca(kareler));
     tamam = satirYaz("search keystroke's frame", tus, yalinTus) && tamam;
     tamam = satirYaz("search, reply to rows", arama, yalinArama) && tamam;
     const bool bellek = sonra <= once * 1.10;
@@ -283,6 +301,10 @@ int olc(Kapsayici &kapsayici) {
                 "[aim: within 10 %%] %s\n",
                 kCevirme, sonra / 1048576.0, once / 1048576.0, (sonra / once - 1) * 100,
                 bellek ? "met" : "NOT MET");
+    std::printf("    after 25, 50 and 75 turns:");
+    for (const double b : ara)
+        std::printf(" %.1f MiB", b / 1048576.0);
+    std::printf("\n");
     std::printf("stand-in's page of 100 from the turn to the reply: median %.1f ms, worst %.1f ms\n",
                 ortanca(sunucu), enKotu(sunucu));
     return tamam && bellek ? 0 : 2;
@@ -294,6 +316,8 @@ int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication uygulama(argc, argv);
     saat.start();
+    // No blinking cursor in the search boxes: its frames would land in the measured ones.
+    QApplication::setCursorFlashTime(0);
     GeciciVeriKlasoru gecici;
     DemoSunucuSureci sunucu;
     if (!sunucu.baslat({QStringLiteral("--teklif-sayisi"), QStringLiteral("20000")}, 60000)) {
