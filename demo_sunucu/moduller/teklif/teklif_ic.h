@@ -9,6 +9,7 @@
 #include <QString>
 #include <QUrlQuery>
 
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -48,7 +49,7 @@ struct Durum {
         std::string hazirlayan;
         std::string gun;
         std::string durumKod;
-        QString aranan; // number, title and customer, case-folded, one per line
+        std::array<QString, 3> aranan; // number, title and customer, case-folded
     };
     struct ListeDizini {
         qint64 surum = -1;

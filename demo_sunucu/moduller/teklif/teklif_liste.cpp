@@ -75,14 +75,6 @@ Json satir(const Durum &d, const Json &b, const QHash<QString, qint64> &kullanic
     return s;
 }
 
-// A search text found in one of the record's three texts, never across two.
-bool aradaVar(const QString &aranan, const QString &ara) {
-    for (const QStringView satir : QStringView(aranan).split(u'\n'))
-        if (satir.contains(ara))
-            return true;
-    return false;
-}
-
 const Durum::ListeDizini &dizinle(Durum &d) {
     Durum::ListeDizini &z = d.listeDizini;
     if (z.surum == d.listeSurumu && z.adet == d.belgeler.size())
@@ -95,13 +87,17 @@ const Durum::ListeDizini &dizinle(Durum &d) {
         const std::string &tarih = yazi(b, "olusturma_tarihi");
         const auto kod = b.find("durum_kod");
         tarihler.push_back(&tarih);
-        z.kayitlar.push_back({&b, b.value("id", qint64(0)), b.value("cari_id", qint64(0)),
-                              yazi(b, "belge_turu") == "sozlesme", b.value("silindi", false),
-                              yazi(b, "hazirlayan"), tarih.substr(0, 10),
-                              kod != b.end() && kod->is_string() ? kod->get_ref<const std::string &>()
-                                                                 : std::string("hazirlik"),
-                              katla(yazi(b, "teklif_no")) + u'\n' + katla(yazi(b, "baslik")) + u'\n' +
-                                  katla(yazi(b, "unvan"))});
+        z.kayitlar.push_back(
+            {&b,
+             b.value("id", qint64(0)),
+             b.value("cari_id", qint64(0)),
+             yazi(b, "belge_turu") == "sozlesme",
+             b.value("silindi", false),
+             yazi(b, "hazirlayan"),
+             tarih.substr(0, 10),
+             kod != b.end() && kod->is_string() ? kod->get_ref<const std::string &>()
+                                                : std::string("hazirlik"),
+             {katla(yazi(b, "teklif_no")), katla(yazi(b, "baslik")), katla(yazi(b, "unvan"))}});
     }
     z.yeniden.resize(z.kayitlar.size());
     std::iota(z.yeniden.begin(), z.yeniden.end(), 0u);
@@ -158,7 +154,8 @@ Json listeSayfasi(Durum &d, const QUrlQuery &q, const Json &kullanicilarBelgesi,
             continue;
         if ((!bas.empty() && k.gun < bas) || (!bit.empty() && k.gun > bit))
             continue;
-        if (!ara.isEmpty() && !aradaVar(k.aranan, ara))
+        if (!ara.isEmpty() &&
+            std::none_of(k.aranan.begin(), k.aranan.end(), [&](const QString &m) { return m.contains(ara); }))
             continue;
         Json &adet = sayac[k.durumKod];
         adet = adet.is_number() ? adet.get<int>() + 1 : 1;
