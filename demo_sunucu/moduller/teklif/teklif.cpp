@@ -225,6 +225,8 @@ DemoIsleyici rota(Baglam b, const char *hak, std::function<DemoYanit(Durum &, co
         uret(*b.d, b.sunucu->veri());
         if (!yetkili(i, hak))
             return yetkiYok(hak);
+        if (i.yontem != u"GET")
+            ++b.d->listeSurumu;
         return is(*b.d, i);
     };
 }

@@ -9,8 +9,10 @@
 #include <QString>
 #include <QUrlQuery>
 
+#include <array>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace tarvix::demo {
@@ -36,6 +38,25 @@ struct Durum {
     qint64 sonKalemId = 0;
     Json secenekler = Json::object();
     Json varsayilanGorunum = Json::object();
+    // Moved on by every write route: the list's index below is made again after one.
+    qint64 listeSurumu = 0;
+    struct ListeKaydi {
+        const Json *belge;
+        qint64 id;
+        qint64 cariId;
+        bool sozlesme;
+        bool silindi;
+        std::string hazirlayan;
+        std::string gun;
+        std::string durumKod;
+        std::array<QString, 3> aranan; // number, title and customer, case-folded
+    };
+    struct ListeDizini {
+        qint64 surum = -1;
+        size_t adet = 0;
+        std::vector<ListeKaydi> kayitlar; // in the documents' order
+        std::vector<quint32> yeniden;     // newest first, then the higher id
+    } listeDizini;
 };
 
 // Fills the state from the demo documents and a fixed seed (once).

@@ -1,0 +1,336 @@
+// The quote list against the stand-in started with 20,000 quotes, 100 rows a page, at 1400 × 860.
+// It reports, each against a bare QTableView in a window of the same size given the same rows'
+// texts in the same run (the aim: within one frame, 16.7 ms, of it, median and worst):
+// - a page turn: from the list's answer coming in (the reply finished, before it is read) until
+//   the window's frame with the new rows is painted, the event loop turning without naps;
+// - a keystroke in the search box until its frame is painted (the bare window: a QLineEdit over
+//   the table), and the search's answer until its rows are painted;
+// - the memory the process holds after 100 page turns, against after the first page (the aim:
+//   within 10 %); and the stand-in's answer to a page, from the turn to the reply.
+// Runs without a display: QT_QPA_PLATFORM=offscreen.
+#include "app/core/yerel_ayar.h"
+#include "app/ekranlar/ekran_coz.h"
+#include "app/ekranlar/modul_kaydi.h"
+#include "app/ekranlar/modul_listesi.h"
+#include "app/ekranlar/teklif/liste/teklif_liste_denetleyici.h"
+#include "app/ekranlar/teklif/liste/teklif_liste_ekrani.h"
+#include "app/ekranlar/teklif/liste/teklif_zincir_paneli.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_liste_karti.h"
+#include "app/kit/dpx_tablo.h"
+#include "app/kit/dpx_tablo_modeli.h"
+#include "app/tarvix_shared/core/api/http_client.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "app/tarvix_shared/features/auth/auth_notifier.h"
+#include "tests/destek/auth_ortami.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/demo_sunucu_sureci.h"
+#include "tests/destek/gecici_veri_klasoru.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <malloc.h>
+#include <memory>
+#include <vector>
+
+namespace tarvix {
+ModulKaydi teklifKaydi();
+}
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace {
+
+constexpr double kKare = 16.7;
+constexpr int kCevirme = 100;
+
+// One clock for the replies and the frames.
+QElapsedTimer saat;
+
+double simdi() {
+    return double(saat.nsecsElapsed()) / 1e6;
+}
+
+double ortanca(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double enKotu(const std::vector<double> &v) {
+    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
+}
+
+double ayrilanBayt() {
+    malloc_trim(0);
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks) + double(m.hblkhd);
+}
+
+// Notes when the window it watches has finished painting a frame.
+class KareGozcusu : public QObject {
+public:
+    explicit KareGozcusu(QWidget *pencere) : pencere_(pencere) { pencere->installEventFilter(this); }
+    bool eventFilter(QObject *nesne, QEvent *olay) override {
+        if (nesne == pencere_ && olay->type() == QEvent::UpdateRequest && !icinde_) {
+            icinde_ = true;
+            const bool sonuc = QCoreApplication::instance()->notify(nesne, olay);
+            icinde_ = false;
+            ++kareler;
+            sonKare = simdi();
+            return sonuc;
+        }
+        return false;
+    }
+    int kareler = 0;
+    double sonKare = -1;
+
+private:
+    QWidget *pencere_;
+    bool icinde_ = false;
+};
+
+// The moment the last reply of the list's path finished, before the client reads it: the
+// manager's signal comes before the reply's awaiting reader resumes.
+class CevapSaati : public QObject {
+public:
+    explicit CevapSaati(QNetworkAccessManager *ag) {
+        connect(ag, &QNetworkAccessManager::finished, this, [this](QNetworkReply *r) {
+            if (r->url().path().endsWith(QLatin1String("/teklif/belgeler")))
+                an = simdi();
+        });
+    }
+    double an = -1;
+};
+
+// Runs the event loop without naps after the change until the frames after it have settled (no
+// frame for 30 ms after the last one, or 1 s) and hazir holds; the time from the start, or from
+// the reply when one is awaited, until the last frame was done. -1 when nothing was painted.
+double yerlesene(KareGozcusu &gozcu, const std::function<void()> &degistir, CevapSaati *cevap = nullptr,
+                 const std::function<bool()> &hazir = {}) {
+    if (cevap)
+        cevap->an = -1;
+    const double bas = simdi();
+    degistir();
+    if (cevap) {
+        QElapsedTimer bekleme;
+        bekleme.start();
+        while (cevap->an < 0 && bekleme.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        if (cevap->an < 0)
+            return -1;
+    }
+    const double kok = cevap ? cevap->an : bas;
+    while (simdi() - kok < 1000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (gozcu.sonKare > kok && simdi() - gozcu.sonKare > 30 && (!hazir || hazir()))
+            break;
+    }
+    return gozcu.sonKare > kok ? gozcu.sonKare - kok : -1;
+}
+
+// The bare reference: a search box over a QTableView in a window of the given size; a turn sets
+// every cell's text.
+class YalinTablo {
+public:
+    YalinTablo(QSize boyut, int sutunlar) : model_(0, sutunlar) {
+        auto *duzen = new QVBoxLayout(&pencere_);
+        duzen->setContentsMargins(0, 0, 0, 0);
+        duzen->addWidget(&arama_);
+        gorunum_.setModel(&model_);
+        gorunum_.verticalHeader()->hide();
+        gorunum_.horizontalHeader()->setStretchLastSection(true);
+        duzen->addWidget(&gorunum_);
+        pencere_.resize(boyut);
+        pencere_.show();
+        gozcu_ = std::make_unique<KareGozcusu>(&pencere_);
+    }
+    double cevir(const std::vector<QStringList> &satirlar) {
+        return yerlesene(*gozcu_, [&] { doldur(satirlar); });
+    }
+    void doldur(const std::vector<QStringList> &satirlar) {
+        model_.setRowCount(int(satirlar.size()));
+        for (int r = 0; r < int(satirlar.size()); ++r)
+            for (int c = 0; c < satirlar[size_t(r)].size() && c < model_.columnCount(); ++c)
+                model_.setData(model_.index(r, c), satirlar[size_t(r)][c]);
+    }
+    double tus(char harf) {
+        return yerlesene(*gozcu_, [&] { QTest::keyClick(&arama_, harf); });
+    }
+    void temizle() {
+        arama_.clear();
+        QCoreApplication::processEvents();
+    }
+
+private:
+    QWidget pencere_;
+    QLineEdit arama_;
+    QTableView gorunum_;
+    QStandardItemModel model_;
+    std::unique_ptr<KareGozcusu> gozcu_;
+};
+
+// The texts of the rows the list's table shows, cell by cell.
+std::vector<QStringList> tabloMetinleri(DpxTablo *tablo) {
+    const DpxTabloModeli *m = tablo->tabloModeli();
+    std::vector<QStringList> satirlar;
+    for (int r = 0; r < m->veriSatiriSayisi(); ++r) {
+        QStringList hucreler;
+        for (int c = 0; c < m->columnCount(); ++c)
+            hucreler << m->hucre(r, c).metinHali();
+        satirlar.push_back(hucreler);
+    }
+    return satirlar;
+}
+
+bool satirYaz(const char *ad, const std::vector<double> &liste, const std::vector<double> &yalin) {
+    const bool tamam = ortanca(liste) - ortanca(yalin) <= kKare && enKotu(liste) - enKotu(yalin) <= kKare;
+    std::printf("%-30s median %6.2f ms, worst %6.2f ms   bare QTableView median %6.2f ms, worst %6.2f ms"
+                "   [aim: within %.1f ms] %s\n",
+                ad, ortanca(liste), enKotu(liste), ortanca(yalin), enKotu(yalin), kKare,
+                tamam ? "met" : "NOT MET");
+    std::fflush(stdout);
+    return tamam;
+}
+
+int olc(Kapsayici &kapsayici) {
+    std::unique_ptr<QWidget> w(ekranUret(kapsayici, QStringLiteral("/teklif/teklifler?boyut=100")));
+    auto *e = qobject_cast<TeklifListeEkrani *>(w.get());
+    if (!e)
+        return 1;
+    e->resize(1400, 860);
+    e->show();
+    TeklifListeDenetleyici &d = *e->denetleyici();
+    const auto hazir = [&] {
+        return d.guncel() && !d.yukleniyor() && e->kart()->hal() == DpxListeKarti::Hal::liste;
+    };
+    if (!QTest::qWaitFor(hazir, 60000) || d.satirlar().size() != 100) {
+        std::fprintf(stderr, "the first page did not come\n");
+        return 1;
+    }
+    std::printf("stand-in: %d quotes in the list, 100 a page\n", d.sonSayfa()->toplam);
+    CevapSaati cevap(kapsayici.al<HttpClient>().findChild<QNetworkAccessManager *>());
+    KareGozcusu gozcu(e);
+    YalinTablo yalin(e->size(), 8);
+    yalin.doldur(tabloMetinleri(e->kart()->tablo()));
+    QTest::qWait(200);
+    const double once = ayrilanBayt();
+
+    // After the screen's own answer to the controller: the page read and its rows handed over.
+    double verildi = -1;
+    QObject::connect(&d, &SayfaliListeTemeli::degisti, e, [&] {
+        if (verildi < 0 && d.guncel() && !d.yukleniyor())
+            verildi = simdi();
+    });
+    std::vector<double> liste, yalinSure, sunucu, okuma, kareler, ara;
+    for (int i = 0; i < kCevirme; ++i) {
+        const int sayfa = 2 + i;
+        const double bas = simdi();
+        const int onceki = gozcu.kareler;
+        verildi = -1;
+        const double t = yerlesene(
+            gozcu, [&] { d.sayfayaGit(sayfa); }, &cevap,
+            [&] { return hazir() && d.sonSayfa()->sayfa == sayfa; });
+        if (t < 0 || d.sonSayfa()->sayfa != sayfa) {
+            std::fprintf(stderr, "page %d was not painted\n", sayfa);
+            return 1;
+        }
+        sunucu.push_back(cevap.an - bas);
+        okuma.push_back(verildi - cevap.an);
+        kareler.push_back(gozcu.kareler - onceki);
+        liste.push_back(t);
+        yalinSure.push_back(yalin.cevir(tabloMetinleri(e->kart()->tablo())));
+        if ((i + 1) % 25 == 0 && i + 1 < kCevirme) {
+            QTest::qWait(200);
+            ara.push_back(ayrilanBayt());
+        }
+    }
+    QTest::qWait(200);
+    const double sonra = ayrilanBayt();
+
+    // Each round a letter typed into the empty box: its frame, then the search's answer until
+    // its rows are painted; the box emptied again, the list back on its first page, untimed.
+    QLineEdit *kutu = e->findChild<DpxGirdi *>(QStringLiteral("teklif-arama"))->alan();
+    kutu->setFocus();
+    std::vector<double> tus, yalinTus, arama, yalinArama;
+    for (const char harf : QByteArrayLiteral("aeinrlkmstyduob")) {
+        if (!harf)
+            break;
+        const QString aranan = QString(QLatin1Char(harf));
+        tus.push_back(yerlesene(gozcu, [&] { QTest::keyClick(kutu, harf); }));
+        const double t = yerlesene(
+            gozcu, [] {}, &cevap, [&] { return hazir() && d.sorgu().q == aranan && d.guncel(); });
+        if (t < 0 || d.sorgu().q != aranan) {
+            std::fprintf(stderr, "the search for %c was not painted\n", harf);
+            return 1;
+        }
+        arama.push_back(t);
+        yalinTus.push_back(yalin.tus(harf));
+        yalinArama.push_back(yalin.cevir(tabloMetinleri(e->kart()->tablo())));
+        yalin.temizle();
+        QTest::keyClick(kutu, Qt::Key_Backspace);
+        if (!QTest::qWaitFor([&] { return hazir() && d.sorgu().q.isEmpty(); }, 20000)) {
+            std::fprintf(stderr, "the list did not come back after the search for %c\n", harf);
+            return 1;
+        }
+        QTest::qWait(50);
+    }
+
+    bool tamam = satirYaz("page turn, reply to rows", liste, yalinSure);
+    std::printf(
+        "    of which the reply read and the rows handed to the table %.2f ms (median); %.0f frames a "
+        "turn\n",
+        ortanca(okuma), ortanca(kareler));
+    tamam = satirYaz("search keystroke's frame", tus, yalinTus) && tamam;
+    tamam = satirYaz("search, reply to rows", arama, yalinArama) && tamam;
+    const bool bellek = sonra <= once * 1.10;
+    std::printf("memory after %d page turns: %.1f MiB against %.1f MiB after the first page (%+.1f %%)   "
+                "[aim: within 10 %%] %s\n",
+                kCevirme, sonra / 1048576.0, once / 1048576.0, (sonra / once - 1) * 100,
+                bellek ? "met" : "NOT MET");
+    std::printf("    after 25, 50 and 75 turns:");
+    for (const double b : ara)
+        std::printf(" %.1f MiB", b / 1048576.0);
+    std::printf("\n");
+    std::printf("stand-in's page of 100 from the turn to the reply: median %.1f ms, worst %.1f ms\n",
+                ortanca(sunucu), enKotu(sunucu));
+    return tamam && bellek ? 0 : 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication uygulama(argc, argv);
+    saat.start();
+    // No blinking cursor in the search boxes: its frames would land in the measured ones.
+    QApplication::setCursorFlashTime(0);
+    GeciciVeriKlasoru gecici;
+    DemoSunucuSureci sunucu;
+    if (!sunucu.baslat({QStringLiteral("--teklif-sayisi"), QStringLiteral("20000")}, 60000)) {
+        std::fprintf(stderr, "stand-in did not start: %s\n", qPrintable(sunucu.hata()));
+        return 1;
+    }
+    AuthOrtami auth(sunucu.apiAdresi());
+    modulListesiniKoy(auth.kapsayici, {teklifKaydi()});
+    if (!bekle(auth.notifier().login(QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!")),
+               20000)) {
+        std::fprintf(stderr, "sign-in failed\n");
+        return 1;
+    }
+    YerelAyar::instance().yukle();
+    return olc(auth.kapsayici);
+}
