@@ -19,6 +19,25 @@ namespace tarvix::demo {
 
 namespace {
 
+// Answers go out without waiting: a status line, headers and body written apart would otherwise
+// hold the body on a kept connection until the client acknowledges the first part, which it
+// delays by some 40 ms.
+class HemenYazanSunucu : public QTcpServer {
+public:
+    using QTcpServer::QTcpServer;
+
+protected:
+    void incomingConnection(qintptr tanitici) override {
+        auto *soket = new QTcpSocket(this);
+        if (!soket->setSocketDescriptor(tanitici)) {
+            delete soket;
+            return;
+        }
+        soket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        addPendingConnection(soket);
+    }
+};
+
 QString yontemAdi(QHttpServerRequest::Method yontem) {
     const char *ad = QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(yontem));
     return ad ? QString::fromLatin1(ad).toUpper() : QStringLiteral("?");
@@ -100,7 +119,7 @@ bool DemoSunucu::baslat(quint16 port, QString *hata) {
         is(veri_);
 
     // An own QTcpServer rather than listen(): its error text says why a port was refused.
-    auto *tcp = new QTcpServer(this);
+    auto *tcp = new HemenYazanSunucu(this);
     if (!tcp->listen(QHostAddress::LocalHost, port)) {
         if (hata)
             *hata = QStringLiteral("127.0.0.1:%1 dinlenemedi: %2").arg(port).arg(tcp->errorString());

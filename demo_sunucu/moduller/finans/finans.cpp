@@ -238,7 +238,8 @@ struct Suzgec {
 std::vector<const Hareket *> suz(Durum &d, const Suzgec &s) {
     bakiyeleriHesapla(d);
     std::vector<const Hareket *> sonuc;
-    for (auto it = d.sira.rbegin(); it != d.sira.rend(); ++it)
+    const std::vector<size_t> &sira = siraIcin(d, s.hesapId);
+    for (auto it = sira.rbegin(); it != sira.rend(); ++it)
         if (const Hareket &h = d.hareketler[*it]; s.uyar(h))
             sonuc.push_back(&h);
     return sonuc;
@@ -255,7 +256,8 @@ DemoYanit hareketler(Durum &d, const DemoIstek &i) {
     size_t eslesen = 0;
     double giris = 0, cikis = 0, devir = 0, donem = 0;
     Json items = Json::array();
-    for (auto it = d.sira.rbegin(); it != d.sira.rend(); ++it) {
+    const std::vector<size_t> &sira = siraIcin(d, s.hesapId);
+    for (auto it = sira.rbegin(); it != sira.rend(); ++it) {
         const Hareket &h = d.hareketler[*it];
         if (s.hesapId > 0 && h.hesapId == s.hesapId) {
             const double etki = h.giris ? h.tutar : -h.tutar;

@@ -57,6 +57,8 @@ struct Durum {
     QHash<qint64, QDate> sonHareketler;
     // The movements' indices from the oldest (day, then id); a list walks it backwards.
     std::vector<size_t> sira;
+    // The same per account: a list of one account walks only its own movements.
+    QHash<qint64, std::vector<size_t>> hesapSiralari;
     // A new movement's or transfer's request key → the body without it and the first answer.
     std::map<std::string, std::pair<std::string, Json>> anahtarlar;
 };
@@ -65,6 +67,8 @@ struct Durum {
 void uret(Durum &d, const DemoVeri &veri);
 // The balances and running balances, when the movements changed.
 void bakiyeleriHesapla(Durum &d);
+// The kept order of the movements a list walks: the account's own for one account, else all.
+const std::vector<size_t> &siraIcin(const Durum &d, qint64 hesapId);
 Json *hesapBul(Durum &d, qint64 id);
 // A Turkish IBAN of the bank's five-digit code and an account number, with valid check digits.
 QString trIban(int bankaKodu, quint64 hesapNo);

@@ -238,6 +238,7 @@ void bakiyeleriHesapla(Durum &d) {
     d.bakiyeler.clear();
     d.hareketSayilari.clear();
     d.sonHareketler.clear();
+    d.hesapSiralari.clear();
     for (const Json &h : d.hesaplar)
         d.bakiyeler.insert(h.value("id", qint64(0)), h.value("acilis_bakiyesi", 0.0));
     d.sira.resize(d.hareketler.size());
@@ -253,10 +254,19 @@ void bakiyeleriHesapla(Durum &d) {
         b = yuvarla(b + (h->giris ? h->tutar : -h->tutar));
         h->bakiye = b;
         ++d.hareketSayilari[h->hesapId];
+        d.hesapSiralari[h->hesapId].push_back(i);
         QDate &son = d.sonHareketler[h->hesapId];
         if (!son.isValid() || son < h->tarih)
             son = h->tarih;
     }
+}
+
+const std::vector<size_t> &siraIcin(const Durum &d, qint64 hesapId) {
+    static const std::vector<size_t> bos;
+    if (hesapId <= 0)
+        return d.sira;
+    const auto it = d.hesapSiralari.constFind(hesapId);
+    return it == d.hesapSiralari.constEnd() ? bos : *it;
 }
 
 } // namespace tarvix::demo::finans
