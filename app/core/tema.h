@@ -73,7 +73,10 @@ inline constexpr QRgb mor600 = 0xFF7C3AED;
 inline constexpr QRgb mor700 = 0xFF6D28D9;
 // Purple (the invoices' fixed-asset stock type).
 inline constexpr QRgb erguvan50 = 0xFFFAF5FF;
+inline constexpr QRgb erguvan500 = 0xFFA855F7;
 inline constexpr QRgb erguvan700 = 0xFF7E22CE;
+inline constexpr QRgb fusya300 = 0xFFF0ABFC;
+inline constexpr QRgb fusya500 = 0xFFD946EF;
 
 inline constexpr QRgb kirmizi50 = 0xFFFEF2F2;
 inline constexpr QRgb kirmizi200 = 0xFFFECACA;
@@ -97,6 +100,7 @@ inline constexpr QRgb turuncu800 = 0xFF9A3412;
 inline constexpr QRgb amber50 = 0xFFFFFBEB;
 inline constexpr QRgb amber100 = 0xFFFEF3C7;
 inline constexpr QRgb amber200 = 0xFFFDE68A;
+inline constexpr QRgb amber400 = 0xFFFBBF24;
 inline constexpr QRgb amber500 = 0xFFF59E0B;
 inline constexpr QRgb amber600 = 0xFFD97706;
 inline constexpr QRgb amber700 = 0xFFB45309;

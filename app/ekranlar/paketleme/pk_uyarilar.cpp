@@ -27,8 +27,8 @@ constexpr Ikon kHediye{0xF06B};
 constexpr Ikon kKutlama{0xF79F};
 
 // The gift theme's violets and pink, then amber and cyan.
-constexpr QRgb kKonfetiRenkleri[] = {Tema::Palet::mor700, Tema::Palet::mor500,   Tema::Palet::erguvan700,
-                                     Tema::Palet::mor300, Tema::Palet::amber500, Tema::Palet::turkuaz400};
+constexpr QRgb kKonfetiRenkleri[] = {Tema::Palet::mor700,   Tema::Palet::erguvan500, Tema::Palet::fusya500,
+                                     Tema::Palet::fusya300, Tema::Palet::amber400,   Tema::Palet::turkuaz400};
 
 QColor saydamlikla(QRgb renk, qreal a) {
     QColor c = QColor::fromRgba(renk);
@@ -326,8 +326,8 @@ void PkUyariSeridi::paintEvent(QPaintEvent *) {
     QLinearGradient gr(kutu.topLeft(), kutu.topRight());
     if (hediye) {
         gr.setColorAt(0, QColor::fromRgba(Tema::Palet::mor700));
-        gr.setColorAt(0.5, QColor::fromRgba(Tema::Palet::mor500));
-        gr.setColorAt(1, QColor::fromRgba(Tema::Palet::erguvan700));
+        gr.setColorAt(0.5, QColor::fromRgba(Tema::Palet::erguvan500));
+        gr.setColorAt(1, QColor::fromRgba(Tema::Palet::fusya500));
     } else {
         gr.setColorAt(0, QColor::fromRgba(Tema::Palet::turkuaz700));
         gr.setColorAt(0.5, QColor::fromRgba(Tema::Palet::turkuaz600));
