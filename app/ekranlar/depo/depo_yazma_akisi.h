@@ -50,6 +50,25 @@ public:
         co_return ben &&this->yeniIslemeAcik() ? DepoDuzenleme::gonderilebilir : DepoDuzenleme::bekliyor;
     }
 
+    // The open write again under its id, read back while it stays open: the stored answer (bos
+    // when it came without one), the flow ready for the next write. Throws the error of an outcome
+    // still open (the flow keeps it) or of a refusal (the flow is cleared).
+    QCoro::Task<T> yenidenGonderVeSonuclandir(T bos) {
+        co_await this->tekrarDene();
+        if (this->asama() == YazmaAsamasi::belirsiz)
+            co_await this->durumuSor();
+        if (this->asama() == YazmaAsamasi::belirsiz)
+            throw *this->hata();
+        if (this->asama() == YazmaAsamasi::hata) {
+            const DepoHata hata = *this->hata();
+            this->sifirla();
+            throw hata;
+        }
+        T sonuc = this->sonuc().value_or(std::move(bos));
+        this->sifirla();
+        co_return sonuc;
+    }
+
 protected:
     QString belirsizMetni() const override { return yazmaBelirsizMetni(DepoHata::kurallar(tur_)); }
 

@@ -75,18 +75,7 @@ QCoro::Task<> DepoFiyatIstemci::fiyatKaydedildiSay() {
 
 QCoro::Task<FiyatSonucu> DepoFiyatIstemci::fiyatYenidenGonder() {
     const std::shared_ptr<Akis> akis = akis_;
-    co_await akis->tekrarDene();
-    if (akis->asama() == YazmaAsamasi::belirsiz)
-        co_await akis->durumuSor();
-    if (akis->asama() == YazmaAsamasi::belirsiz)
-        throw *akis->hata();
-    if (akis->asama() == YazmaAsamasi::hata) {
-        const DepoHata hata = *akis->hata();
-        akis->sifirla();
-        throw hata;
-    }
-    const Json zarf = akis->sonuc().value_or(Json::object());
-    akis->sifirla();
+    const Json zarf = co_await akis->yenidenGonderVeSonuclandir(Json::object());
     co_return FiyatSonucu::zarftan(zarf);
 }
 

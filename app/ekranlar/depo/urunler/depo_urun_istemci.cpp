@@ -210,18 +210,7 @@ QCoro::Task<> DepoUrunIstemci::stokGonderimiKaydedildiSay() {
 
 QCoro::Task<std::optional<qint64>> DepoUrunIstemci::stokGonderiminiYenidenGonder() {
     const std::shared_ptr<StokAkisi> akis = stokAkisi_;
-    co_await akis->tekrarDene();
-    if (akis->asama() == YazmaAsamasi::belirsiz)
-        co_await akis->durumuSor();
-    if (akis->asama() == YazmaAsamasi::belirsiz)
-        throw *akis->hata();
-    if (akis->asama() == YazmaAsamasi::hata) {
-        const DepoHata hata = *akis->hata();
-        akis->sifirla();
-        throw hata;
-    }
-    const Json zarf = akis->sonuc().value_or(Json::object());
-    akis->sifirla();
+    const Json zarf = co_await akis->yenidenGonderVeSonuclandir(Json::object());
     co_return yeniStok(zarf);
 }
 
