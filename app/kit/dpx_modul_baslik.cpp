@@ -34,6 +34,7 @@ DpxModulBaslik::DpxModulBaslik(Ayar ayar, QWidget *ust)
     dis->setSpacing(0);
 
     auto *ustSatir = new QWidget(g);
+    ustSatir_ = ustSatir;
     ustSatir->setObjectName(QStringLiteral("baslikSatiri"));
     auto *dizi = new SarmaliDuzen(12, 10, true, ustSatir);
     dizi->setContentsMargins(0, 0, 0, 0);
@@ -66,6 +67,7 @@ DpxModulBaslik::DpxModulBaslik(Ayar ayar, QWidget *ust)
     yazilar->addWidget(baslik);
     auto *alt = dpxPikselEtiketi(ayar.altBaslik, 13, QFont::Normal, Tema::Palet::gri500, sol);
     alt->setObjectName(QStringLiteral("altBaslik"));
+    altBaslik_ = alt;
     yazilar->addWidget(alt);
     solDizi->addLayout(yazilar);
     dizi->addWidget(sol);
@@ -87,6 +89,8 @@ DpxModulBaslik::DpxModulBaslik(Ayar ayar, QWidget *ust)
     if (ayar.sekmeler.isEmpty())
         return;
     dis->addSpacing(10);
+    sekmeAraligi_ = dis->itemAt(dis->count() - 1)->spacerItem();
+    basligiAtlanabilir_ = !ayar.geri && ayar.eylemler.isEmpty();
     auto secildi = ayar.sekmeSecildi;
     // The strip's own tabs: they may be replaced later (sekmeleriAyarla).
     serit_ = new DpxSekmeSeridi({.sekmeler = ayar.sekmeler,
@@ -117,6 +121,20 @@ void DpxModulBaslik::resizeEvent(QResizeEvent *olay) {
     DpxKart::resizeEvent(olay);
     if (olay->oldSize().width() != olay->size().width())
         updateGeometry();
+}
+
+void DpxModulBaslik::sikiAyarla(bool siki) {
+    if (siki == siki_)
+        return;
+    siki_ = siki;
+    altBaslik_->setVisible(!siki);
+    if (basligiAtlanabilir_) {
+        ustSatir_->setVisible(!siki);
+        sekmeAraligi_->changeSize(0, siki ? 0 : 10, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        govde()->layout()->setContentsMargins(18, siki ? 4 : 14, 18, 0);
+    }
+    govde()->layout()->invalidate();
+    updateGeometry();
 }
 
 void DpxModulBaslik::sekmeleriAyarla(QList<DpxSekme> sekmeler) {

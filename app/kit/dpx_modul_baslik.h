@@ -42,6 +42,12 @@ public:
     // Null without tabs.
     DpxSekmeSeridi *sekmeSeridi() const { return serit_; }
 
+    // On a short page the header gives its room to the content: the subtitle goes, and where the
+    // tabs say the page (no back button, no actions) the title line goes too, as the shell's top
+    // bar names the page already. The page says when; back to the full header with false.
+    void sikiAyarla(bool siki);
+    bool siki() const { return siki_; }
+
     // As tall as its width needs: the actions that wrap under the title make it taller.
     QSize sizeHint() const override;
 
@@ -51,6 +57,11 @@ protected:
 private:
     QString seciliAnahtar_;
     DpxSekmeSeridi *serit_ = nullptr;
+    QWidget *ustSatir_ = nullptr;
+    QWidget *altBaslik_ = nullptr;
+    QSpacerItem *sekmeAraligi_ = nullptr;
+    bool basligiAtlanabilir_ = false;
+    bool siki_ = false;
 };
 
 } // namespace tarvix

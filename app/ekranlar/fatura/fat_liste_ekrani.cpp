@@ -479,6 +479,8 @@ void FatListeEkrani::onizlemeyiCiz() {
 
 void FatListeEkrani::resizeEvent(QResizeEvent *olay) {
     QWidget::resizeEvent(olay);
+    // At 1100×700 the header, the filters and the toolbar left the table three rows.
+    baslik_->sikiAyarla(height() < kSikiBaslikYuksekligi);
     if (onizlemeYeri_ && onizlemeYeri_->isVisible())
         onizlemeYeri_->setFixedWidth(width() >= 1150 ? 400 : 340);
 }

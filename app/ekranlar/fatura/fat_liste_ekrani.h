@@ -48,6 +48,9 @@ public:
     FatListeEkrani(Kapsayici &oturum, FatListeSorgusu sorgu, QWidget *ust = nullptr);
     ~FatListeEkrani() override;
 
+    // Below this height the module header keeps only its tabs (the table gets the room).
+    static constexpr int kSikiBaslikYuksekligi = 680;
+
     FatListeDenetleyici &denetleyici() const { return *d_; }
     FatListeTablosu *tablo() const { return tablo_; }
     FatFiltreCubugu *filtre() const { return filtre_; }

@@ -19,6 +19,7 @@
 #include "tests/destek/tiklama.h"
 
 #include <QLineEdit>
+
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -129,6 +130,35 @@ private Q_SLOTS:
         QVERIFY(d.toplamlar().has_value()); // the next page leaves the totals of page 1
         QCOMPARE(e->tablo()->girdiler().satirlar.size(), 399);
         QCOMPARE(e->tablo()->girdiler().satirlar.at(200).id, 201);
+    }
+
+    // At 1100×700 the page is about 1100×596: the header keeps only its tabs so that the table
+    // shows five rows without scrolling the page (it showed three); a taller page has it whole.
+    void kisaSayfadaBaslikSikisir_data() {
+        QTest::addColumn<QSize>("boyut");
+        QTest::addColumn<bool>("siki");
+        QTest::newRow("1100x700") << QSize(1100, 596) << true;
+        QTest::newRow("1400x860") << QSize(1400, 756) << false;
+    }
+    void kisaSayfadaBaslikSikisir() {
+        QFETCH(QSize, boyut);
+        QFETCH(bool, siki);
+        Ortam o;
+        o.pencere.resize(boyut);
+        FatListeEkrani *e = o.ac();
+        QTRY_COMPARE(e->sayacMetni(), QStringLiteral("450 kayıt  · 200 yüklendi"));
+        auto *baslik = e->findChild<DpxModulBaslik *>();
+        QVERIFY(baslik);
+        QCOMPARE(baslik->siki(), siki);
+        QCOMPARE(baslik->findChild<QWidget *>(QStringLiteral("baslikSatiri"))->isVisible(), !siki);
+        QVERIFY(baslik->sekmeSeridi()->isVisible());
+        if (siki) {
+            // What the table shows above the page's bottom edge: a header row and five rows.
+            const int ust = e->tablo()->mapTo(e, QPoint(0, 0)).y();
+            QVERIFY2(e->height() - 16 - ust >= 36 + 5 * 40, qPrintable(QString::number(e->height() - ust)));
+        }
+        e->resize(1400, 756);
+        QVERIFY(!baslik->siki()); // the full header comes back when the page grows
     }
 
     // Three letters typed quickly reload once, 400 ms after the last; Enter applies at once.
