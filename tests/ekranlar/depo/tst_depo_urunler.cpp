@@ -318,6 +318,40 @@ private Q_SLOTS:
         QVERIFY(tablo.sutunAlanlari().at(7).width() >= 55);
     }
 
+    // Beside the open barcode station at 1400 px the card has about 800 px: the narrow columns
+    // fit it without a sideways scroll, a row has a cell for each of them, and a passive product
+    // says so under its name; a wide card keeps every column.
+    void darTablo_data() {
+        QTest::addColumn<int>("genislik");
+        QTest::addColumn<bool>("dar");
+        QTest::newRow("istasyon açık") << 800 << true;
+        QTest::newRow("geniş") << 1180 << false;
+    }
+    void darTablo() {
+        QFETCH(int, genislik);
+        QFETCH(bool, dar);
+        UrunTabloKarti kart(new QWidget, {});
+        kart.resize(genislik, 500);
+        kart.show();
+        QCOMPARE(kart.dar(), dar);
+        QVERIFY(urunTablosuEnAzGenisligi(false, dar) <= genislik - 2);
+        const QList<DpxSutun> sutunlar = urunSutunlari(false, true, dar);
+        QStringList basliklar;
+        for (const DpxSutun &s : sutunlar)
+            basliklar << s.baslik;
+        QCOMPARE(basliklar.contains(QStringLiteral("Kategori")), !dar);
+        QCOMPARE(basliklar.contains(QStringLiteral("Durum")), !dar);
+        UrunSatiri u;
+        u.ad = QStringLiteral("Ayçiçek Yağı");
+        u.pasif = true;
+        const DpxSatir satir = urunSatiri(u, UrunMatrisi(), true, {}, {}, dar);
+        QCOMPARE(satir.size(), sutunlar.size());
+        // "Pasif" under the name only where "Durum" went.
+        QCOMPARE(satir.at(1).satirlar().size(), dar ? 2 : 1);
+        kart.resize(dar ? 1180 : 800, 500);
+        QCOMPARE(kart.dar(), !dar);
+    }
+
     void hucreMetinleri() {
         UrunSatiri u;
         u.mevcutMiktar = 1234567.8;

@@ -41,6 +41,9 @@ constexpr int kSatirdaKutu = 3; // as many as the column's share leaves room for
 // grow by what the column gained there, so the shared columns keep their room.
 constexpr int kToplamStokGenisligi = 118;
 constexpr int kToplamStokKazanci = 55;
+// What the narrow table gives up: "Min.", "Durum" and the share "Kategori" had at the least width.
+constexpr int kDarKazanc = 54 + 70 + 66;
+constexpr int kKartKenari = 2; // the card's border either side of the table
 
 DpxYaziStili gri() {
     DpxYaziStili s;
@@ -301,11 +304,11 @@ QList<std::optional<int>> urunSayfaPenceresi(int sayfa, int n) {
     return sonuc;
 }
 
-int urunTablosuEnAzGenisligi(bool matris) {
-    return (matris ? 1240 : 900) + kToplamStokKazanci;
+int urunTablosuEnAzGenisligi(bool matris, bool dar) {
+    return (matris ? 1240 : 900) + kToplamStokKazanci - (dar ? kDarKazanc : 0);
 }
 
-QList<DpxSutun> urunSutunlari(bool matris, bool yazabilir) {
+QList<DpxSutun> urunSutunlari(bool matris, bool yazabilir, bool dar) {
     // A thirteen-digit barcode with its copy mark, and a depot's name with its "+N", whole at
     // 1400 px; the product's name gives up the room.
     QList<DpxSutun> s{DpxSutun::sabit(QStringLiteral("Ürün Kodu"), 96),
@@ -317,6 +320,13 @@ QList<DpxSutun> urunSutunlari(bool matris, bool yazabilir) {
                       DpxSutun::esnek(QStringLiteral("Depo"), 19),
                       DpxSutun::esnek(QStringLiteral("Değer"), 12, true),
                       DpxSutun::sabit(QStringLiteral("Durum"), 70)};
+    if (dar) {
+        s.removeAt(8); // Durum
+        s.removeAt(5); // Min.
+        s.removeAt(2); // Kategori
+        // A share of the narrow table's free width cut "81.376 ₺" to "81.37…".
+        s[5] = DpxSutun::sabit(QStringLiteral("Değer"), 84, true);
+    }
     if (matris)
         s << DpxSutun::esnek(QStringLiteral("Pazaryeri Matrisi"), 34);
     s << DpxSutun::sabit(QString(), yazabilir ? 124 : 50, true);
@@ -324,7 +334,7 @@ QList<DpxSutun> urunSutunlari(bool matris, bool yazabilir) {
 }
 
 DpxSatir urunSatiri(const UrunSatiri &u, const UrunMatrisi &matris, bool yazabilir,
-                    const UrunTabloEylemleri &e, const QString &kopyalanan) {
+                    const UrunTabloEylemleri &e, const QString &kopyalanan, bool dar) {
     DpxSatir satir;
     satir.reserve(11);
     satir << (u.kod.isEmpty() ? DpxHucre(QStringLiteral("—")) : DpxHucre::metin(u.kod, mono()));
@@ -332,11 +342,18 @@ DpxSatir urunSatiri(const UrunSatiri &u, const UrunMatrisi &matris, bool yazabil
     const qint64 id = u.id;
     DpxParca ad = DpxParca::ad(
         u.ad, e.kartAc ? std::function<void()>([f = e.kartAc, id] { f(id); }) : nullptr, QFont::DemiBold);
-    DpxHucre adHucresi = u.marka.isEmpty()
-                             ? DpxHucre::satirlar({{gorselKutusu(), ad}})
-                             : DpxHucre::satirlar({{gorselKutusu(), ad}, {DpxParca::metin(u.marka, gri())}});
+    QStringList alt;
+    if (!u.marka.isEmpty())
+        alt << u.marka;
+    if (dar && u.pasif)
+        alt << QStringLiteral("Pasif");
+    DpxHucre adHucresi =
+        alt.isEmpty() ? DpxHucre::satirlar({{gorselKutusu(), ad}})
+                      : DpxHucre::satirlar({{gorselKutusu(), ad},
+                                            {DpxParca::metin(alt.join(QStringLiteral(" · ")), gri())}});
     satir << adHucresi;
-    satir << (u.kategori.isEmpty() ? DpxHucre::parca(tire()) : DpxHucre(u.kategori));
+    if (!dar)
+        satir << (u.kategori.isEmpty() ? DpxHucre::parca(tire()) : DpxHucre(u.kategori));
     if (u.barkod.isEmpty()) {
         satir << DpxHucre::parca(tire());
     } else {
@@ -357,7 +374,8 @@ DpxSatir urunSatiri(const UrunSatiri &u, const UrunMatrisi &matris, bool yazabil
         satir << DpxHucre::satirlar({{DpxParca{b}, simge}});
     }
     satir << DpxHucre::pill(urunStokRozeti(u.mevcutMiktar, u.minStok, u.birim));
-    satir << (u.minStok > 0 ? DpxHucre::metin(sayiTr(u.minStok), gri()) : DpxHucre::parca(tire()));
+    if (!dar)
+        satir << (u.minStok > 0 ? DpxHucre::metin(sayiTr(u.minStok), gri()) : DpxHucre::parca(tire()));
     const UrunDepoOzeti depo = urunDepoOzeti(u);
     if (u.depolar.isEmpty()) {
         satir << DpxHucre::metin(depo.ad, gri());
@@ -378,7 +396,7 @@ DpxSatir urunSatiri(const UrunSatiri &u, const UrunMatrisi &matris, bool yazabil
     }
     const QString deger = urunDegerMetni(u);
     satir << (deger == u"—" ? DpxHucre::parca(tire()) : DpxHucre(deger));
-    {
+    if (!dar) {
         const auto [arka, yazi] =
             DpxPill::pillRenkleri(u.pasif ? QStringLiteral("muted") : QStringLiteral("giris"));
         satir << DpxHucre::pill({.metin = u.pasif ? QStringLiteral("Pasif") : QStringLiteral("Aktif"),
@@ -479,13 +497,8 @@ void UrunTabloKarti::goster(Durum durum) {
         };
     }
     const bool matrisAcik = liste_ && liste_->matris.acik;
-    if (!sutunlarKuruldu_ || matrisAcik != matrisAcik_ || yazabilir_ != sutunYazabilir_) {
-        sutunlarKuruldu_ = true;
-        matrisAcik_ = matrisAcik;
-        sutunYazabilir_ = yazabilir_;
-        DpxListeKarti::tablo()->sutunlariAyarla(urunSutunlari(matrisAcik, yazabilir_));
-        DpxListeKarti::tablo()->enAzGenislikAyarla(urunTablosuEnAzGenisligi(matrisAcik));
-    }
+    matrisAcik_ = matrisAcik;
+    sutunlariKur();
     // The switch row is drawn from the matrix's state, whether it is busy and the write right: a
     // page turn that keeps them keeps the row.
     if (g.hal == Hal::liste && liste_ && liste_->matris.kullanilabilir) {
@@ -502,6 +515,28 @@ void UrunTabloKarti::goster(Durum durum) {
     satirlariKur();
 }
 
+void UrunTabloKarti::sutunlariKur() {
+    if (sutunlarKuruldu_ && matrisAcik_ == sutunMatris_ && yazabilir_ == sutunYazabilir_ && dar_ == sutunDar_)
+        return;
+    sutunlarKuruldu_ = true;
+    sutunMatris_ = matrisAcik_;
+    sutunYazabilir_ = yazabilir_;
+    sutunDar_ = dar_;
+    DpxListeKarti::tablo()->sutunlariAyarla(urunSutunlari(matrisAcik_, yazabilir_, dar_));
+    DpxListeKarti::tablo()->enAzGenislikAyarla(urunTablosuEnAzGenisligi(matrisAcik_, dar_));
+}
+
+void UrunTabloKarti::resizeEvent(QResizeEvent *olay) {
+    DpxListeKarti::resizeEvent(olay);
+    // The columns follow the card's own width, which they do not change: no back and forth.
+    const bool dar = width() < urunTablosuEnAzGenisligi(matrisAcik_) + kKartKenari;
+    if (dar == dar_)
+        return;
+    dar_ = dar;
+    sutunlariKur();
+    satirlariKur();
+}
+
 void UrunTabloKarti::satirlariKur() {
     if (hal() != Hal::liste || !liste_)
         return;
@@ -510,7 +545,7 @@ void UrunTabloKarti::satirlariKur() {
     satirlar.reserve(liste_->items.size());
     opaklik.reserve(liste_->items.size());
     for (const UrunSatiri &u : liste_->items) {
-        satirlar.append(urunSatiri(u, liste_->matris, yazabilir_, eylemler_.satir, kopyalanan_));
+        satirlar.append(urunSatiri(u, liste_->matris, yazabilir_, eylemler_.satir, kopyalanan_, dar_));
         opaklik.append(u.pasif ? 0.6 : 1.0);
     }
     DpxListeKarti::tablo()->satirlariAyarla(std::move(satirlar), std::nullopt, std::move(opaklik));
