@@ -285,6 +285,32 @@ private Q_SLOTS:
         QCOMPARE(ekran.denetleyici().kip().transferId, 5);
     }
 
+    // At 1400×860 with the station open the table had about 760 px for its 900: "Durum" and the
+    // row's button hid behind a sideways scroll. The narrow table drops "Kalem" and fits.
+    void darListe() {
+        Ortam o;
+        modulListesiniKoy(o.auth.kapsayici, {depoKaydi()});
+        DepoTransferEkrani ekran(o.auth.kapsayici, 0, QString());
+        ekran.resize(1300, 800);
+        ekran.show();
+        QTRY_COMPARE(ekran.listePaneli()->durum(), 4);
+        TransferListePaneli *p = ekran.listePaneli();
+        const DpxTabloModeli *m = p->tablo()->tabloModeli();
+        QVERIFY(!p->dar());
+        ekran.resize(900, 760); // the table's room beside the open station
+        QTRY_VERIFY(p->dar());
+        QVERIFY(p->tablo()->enAzGenislik() <= p->tablo()->width());
+        QCOMPARE(m->sutunlar().size(), 7);
+        QCOMPARE(m->hucre(1, 3).metinHali(), QStringLiteral("1.250 ₺"));
+        QVERIFY(m->hucre(1, 5).metinHali().contains(QStringLiteral("gizemli")));
+        const auto ac = dugmeEylemi(m->hucre(0, 6));
+        ekran.resize(1300, 800);
+        QTRY_VERIFY(!p->dar());
+        QCOMPARE(m->sutunlar().size(), 8);
+        ac();
+        QCOMPARE(ekran.denetleyici().id(), 5);
+    }
+
     // Fewer than two warehouses, no write right, an empty filter: what each shows and offers.
     void listeDurumlari_data() {
         QTest::addColumn<bool>("yazabilir");

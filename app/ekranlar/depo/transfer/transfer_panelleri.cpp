@@ -32,6 +32,7 @@ namespace {
 namespace P = Tema::Palet;
 
 constexpr int kTabloEnAz = 900;
+constexpr int kDarTabloEnAz = 748; // a route like "Antalya Depo → Merkez Depo" still whole
 constexpr int kKalemEnAz = 760;
 constexpr int kBakiyeSutunu = 132;
 constexpr int kMiktarSutunu = 150;
@@ -204,14 +205,10 @@ TransferListePaneli::TransferListePaneli(Eylemler eylemler, QWidget *ust)
     pilSerisi_ = new QWidget;
     new SarmaliDuzen(6, 6, false, pilSerisi_);
     kartIcerik_->addWidget(pilSerisi_);
-    tablo_ = new DpxTablo(
-        {DpxSutun::sabit(QStringLiteral("Transfer No"), 150), DpxSutun::esnek(QStringLiteral("Güzergâh")),
-         DpxSutun::sabit(QStringLiteral("Kalem"), 70, true),
-         DpxSutun::sabit(QStringLiteral("Adet"), 80, true),
-         DpxSutun::sabit(QStringLiteral("Değer"), 110, true), DpxSutun::sabit(QStringLiteral("Tarih"), 88),
-         DpxSutun::sabit(QStringLiteral("Durum"), 128), DpxSutun::sabit(QString(), 52, true)},
-        kTabloEnAz);
+    tablo_ = new DpxTablo({}, kTabloEnAz);
     tablo_->setObjectName(QStringLiteral("transferTablosu"));
+    sutunlariKur();
+    tablo_->installEventFilter(this);
     kartIcerik_->addWidget(tablo_);
     auto *bosKabi = bosKap();
     bosYeri_ = static_cast<QVBoxLayout *>(bosKabi->layout());
@@ -301,7 +298,35 @@ void TransferListePaneli::ayarla(const Gorunum &g) {
     durumlar_->goster(4);
 }
 
+void TransferListePaneli::sutunlariKur() {
+    QList<DpxSutun> s{DpxSutun::sabit(QStringLiteral("Transfer No"), dar_ ? 120 : 150),
+                      DpxSutun::esnek(QStringLiteral("Güzergâh"))};
+    if (!dar_)
+        s << DpxSutun::sabit(QStringLiteral("Kalem"), 70, true);
+    s << DpxSutun::sabit(QStringLiteral("Adet"), dar_ ? 64 : 80, true)
+      << DpxSutun::sabit(QStringLiteral("Değer"), dar_ ? 96 : 110, true)
+      << DpxSutun::sabit(QStringLiteral("Tarih"), 88) << DpxSutun::sabit(QStringLiteral("Durum"), 128)
+      << DpxSutun::sabit(QString(), 52, true);
+    tablo_->sutunlariAyarla(std::move(s));
+    tablo_->enAzGenislikAyarla(dar_ ? kDarTabloEnAz : kTabloEnAz);
+}
+
+bool TransferListePaneli::eventFilter(QObject *nesne, QEvent *olay) {
+    // The columns follow the table's own width, which they do not change: no back and forth.
+    if (nesne == tablo_ && olay->type() == QEvent::Resize && (tablo_->width() < kTabloEnAz) != dar_) {
+        dar_ = !dar_;
+        sutunlariKur();
+        if (son_)
+            tabloyuKur(*son_, sonFiltre_);
+    }
+    return QWidget::eventFilter(nesne, olay);
+}
+
 void TransferListePaneli::tabloyuKur(const TransferListesi &l, const QString &filtre) {
+    if (!son_ || &l != &*son_) {
+        son_ = l;
+        sonFiltre_ = filtre;
+    }
     bosalt(bosYeri_);
     bos_ = nullptr;
     ilk_ = nullptr;
@@ -344,17 +369,19 @@ void TransferListePaneli::tabloyuKur(const TransferListesi &l, const QString &fi
         QList<DpxHucreSatiri> yol{guzergah(t, 12.8)};
         if (!t.aciklama.isEmpty())
             yol.append({DpxParca::metin(t.aciklama, {.boyut = 11, .renk = gri, .enFazlaSatir = 2})});
-        satirlar.append({DpxHucre::satirlar(no), DpxHucre::satirlar(yol),
-                         DpxHucre::metin(sayiTr(double(t.kalem)), {.agirlik = QFont::Bold}),
-                         DpxHucre(dpxSay(t.toplamAdet)),
-                         t.toplamDeger > 0 ? DpxHucre(transferDegerMetni(t.toplamDeger))
-                                           : DpxHucre::metin(QStringLiteral("—"), {.renk = gri}),
-                         DpxHucre::metin(depoTarihMetni(t.transferTarihi), {.renk = gri}),
-                         DpxHucre::pill(transferDurumPili(t.durum)),
-                         DpxHucre::parca(DpxParca::dugme({.simge = Ikon{0xf061},
-                                                          .eylem = acan,
-                                                          .ipucu = QStringLiteral("Sevkiyatı aç"),
-                                                          .ic = {9, 6, 9, 6}}))});
+        DpxSatir satir{DpxHucre::satirlar(no), DpxHucre::satirlar(yol)};
+        if (!dar_)
+            satir << DpxHucre::metin(sayiTr(double(t.kalem)), {.agirlik = QFont::Bold});
+        satir << QList<DpxHucre>{DpxHucre(dpxSay(t.toplamAdet)),
+                                 t.toplamDeger > 0 ? DpxHucre(transferDegerMetni(t.toplamDeger))
+                                                   : DpxHucre::metin(QStringLiteral("—"), {.renk = gri}),
+                                 DpxHucre::metin(depoTarihMetni(t.transferTarihi), {.renk = gri}),
+                                 DpxHucre::pill(transferDurumPili(t.durum)),
+                                 DpxHucre::parca(DpxParca::dugme({.simge = Ikon{0xf061},
+                                                                  .eylem = acan,
+                                                                  .ipucu = QStringLiteral("Sevkiyatı aç"),
+                                                                  .ic = {9, 6, 9, 6}}))};
+        satirlar.append(std::move(satir));
     }
     tablo_->satirlariAyarla(std::move(satirlar));
 }

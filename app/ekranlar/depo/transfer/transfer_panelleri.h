@@ -15,6 +15,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QVBoxLayout;
@@ -64,9 +65,17 @@ public:
     DpxDugme *ilkTransferDugmesi() const { return ilk_; }
     DpxKartBasligi *kartBasligi() const { return baslik_; }
     QString hataMetni() const { return hataMetni_; }
+    // The table's room is below its full least width (the barcode station open beside it at
+    // 1400 px): "Kalem" goes and the number and value columns narrow, so nothing hides behind a
+    // sideways scroll.
+    bool dar() const { return dar_; }
+
+protected:
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
     void tabloyuKur(const TransferListesi &liste, const QString &filtre);
+    void sutunlariKur();
 
     Eylemler eylemler_;
     DepoYigin *durumlar_;
@@ -84,6 +93,9 @@ private:
     DpxBos *bos_ = nullptr;
     DpxDugme *ilk_ = nullptr;
     QVBoxLayout *bosYeri_;
+    std::optional<TransferListesi> son_; // what the table shows, for a change of width
+    QString sonFiltre_;
+    bool dar_ = false;
 };
 
 // ---- the detail
