@@ -4,7 +4,9 @@
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/fatura/fat_parcalar.h"
 #include "app/ekranlar/fatura/fat_stok_isle_penceresi.h"
-#include "app/ekranlar/fatura/fs_yazma.h"
+#include "app/ekranlar/fatura/fat_yazma.h"
+#include "app/ekranlar/fatura/fat_yazma_akislari.h"
+#include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
@@ -14,10 +16,12 @@
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/iki_satir_etiket.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -27,6 +31,19 @@ namespace {
 using namespace Tema::Palet;
 
 constexpr Ikon kDepoIkonu{0xf494};
+
+QString turEtiketi(const QString &tur) {
+    return tur == u"geri_al" ? QStringLiteral("Geri Al") : QStringLiteral("Stok dışı");
+}
+QString olumluMetni(const QString &tur) {
+    return tur == u"geri_al" ? QStringLiteral("geri alındı") : QStringLiteral("stok dışı işaretlendi");
+}
+QString olumsuzMetni(const QString &tur) {
+    return tur == u"geri_al" ? QStringLiteral("geri alınmadı") : QStringLiteral("stok dışı işaretlenmedi");
+}
+QString basariMetni(const QString &tur) {
+    return tur == u"geri_al" ? QStringLiteral("Geri alındı") : QStringLiteral("Stok dışı işaretlendi");
+}
 
 } // namespace
 
@@ -73,6 +90,29 @@ FatStokIsleKarti::FatStokIsleKarti(Kapsayici &oturum, qint64 faturaId, QWidget *
     dizi_->setContentsMargins(0, 0, 0, 0);
     izleme_->hazirlik = fsHazirlikProvider(oturum).izle(faturaId);
     connect(&izleme_->hazirlik.sinyal(), &SaglayiciSinyali::degisti, this, &FatStokIsleKarti::ciz);
+    const FsIstemci istemci = fsIstemciProvider(oturum_);
+    QPointer<FatStokIsleKarti> ben(this);
+    FsDurumAkisi::Sonuclandirma oku = [ben, istemci](QString) -> QCoro::Task<std::optional<QString>> {
+        const Json govde = ben && ben->akis_->govde() ? *ben->akis_->govde() : Json::object();
+        return fsDurumOku(istemci, govde);
+    };
+    // A second send goes only when the user asks for it, after the read-back.
+    akis_ =
+        new FsDurumAkisi({}, std::move(oku),
+                         YazmaAkisiAyari{.gecikme = std::chrono::milliseconds(0), .otomatikTekrar = 0}, this);
+    if (std::shared_ptr<BekleyenYazmalar> dosya = fatBekleyenDosyasi(oturum_); !dosya->yol().isEmpty())
+        akis_->bekleyenDosyasiAyarla(std::move(dosya), fsDurumAnahtari(faturaId_));
+    if (akis_->bekleyeniGeriYukle(
+            [istemci](const Json &govde) { return fsDurumGonderimi(istemci, govde); })) {
+        // An attempt left open by an earlier run: read back once, without a question.
+        QTimer::singleShot(0, this, [ben] {
+            if (ben && ben->akis_->govde()) {
+                const QString tur = azS(azAlan(*ben->akis_->govde(), "tur"));
+                ben->mesgul_ = true;
+                ben->sonuclandir(std::nullopt, tur, basariMetni(tur), false);
+            }
+        });
+    }
     ciz();
 }
 
@@ -127,14 +167,48 @@ void FatStokIsleKarti::ciz() {
         e->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(gri700)));
         dikey->addWidget(e);
     }
-    if (h->gecersiz) {
+    QPointer<FatStokIsleKarti> ben(this);
+    if (belirsiz() && akis_->govde()) {
+        // Nothing else goes on this invoice's stock until the open write is settled.
+        const QString tur = azS(azAlan(*akis_->govde(), "tur"));
+        auto *not_ = new FatNot(QStringLiteral("Önceki “") + turEtiketi(tur) +
+                                    QStringLiteral("” işleminin sonucu belirsiz. Durum yukarıdaki gibiyse "
+                                                   "“Kaydedildi say”; değilse aynı işlemle yeniden gönderin: "
+                                                   "iki kez işlenmez."),
+                                QStringLiteral("uyari"), govde);
+        not_->setObjectName(QStringLiteral("belirsiz-not"));
+        dikey->addWidget(not_);
+        auto *satir = new QHBoxLayout;
+        satir->setSpacing(8);
+        satir->setContentsMargins(0, 4, 0, 0);
+        const auto ekle = [&](DpxDugme::Ayar ayar) {
+            auto *d = new DpxDugme(std::move(ayar), govde);
+            d->setEnabled(!mesgul_);
+            dugmeler_.append(d);
+            satir->addWidget(d);
+        };
+        ekle({.etiket = QStringLiteral("Kaydedildi say"), .simge = Ikon{0xf00c}, .eylem = [ben] {
+                  if (ben)
+                      ben->kaydedildiSay();
+              }});
+        ekle({.etiket = QStringLiteral("Aynı işlemle yeniden gönder"),
+              .simge = Ikon{0xf01e},
+              .birincil = true,
+              .eylem = [ben] {
+                  if (ben)
+                      ben->tekrarGonder();
+              }});
+        if (mesgul_)
+            satir->addWidget(new DpxDonenSimge(13, mavi600, govde), 0, Qt::AlignVCenter);
+        satir->addStretch(1);
+        dikey->addLayout(satir);
+    } else if (h->gecersiz) {
         dikey->addWidget(new FatNot(QStringLiteral("İptal edilmiş ya da reddedilmiş fatura stoğa işlenemez."),
                                     QStringLiteral("uyari"), govde));
     } else {
         auto *satir = new QHBoxLayout;
         satir->setSpacing(8);
         satir->setContentsMargins(0, 4, 0, 0);
-        QPointer<FatStokIsleKarti> ben(this);
         const auto ekle = [&](DpxDugme::Ayar ayar) {
             auto *d = new DpxDugme(std::move(ayar), govde);
             d->setEnabled(!mesgul_);
@@ -225,63 +299,146 @@ QCoro::Task<> FatStokIsleKarti::geriAl() {
         co_await ben->calistir(QStringLiteral("geri_al"), QStringLiteral("Geri alındı"));
 }
 
-QCoro::Task<> FatStokIsleKarti::calistir(QString tur, QString basari, QString kimlik) {
+QString FatStokIsleKarti::kimlikIcin(const QString &anahtar) {
+    if (kimlik_.isEmpty() || anahtar != kimlikAnahtari_) {
+        kimlikAnahtari_ = anahtar;
+        kimlik_ = modulIslemIdUret();
+    }
+    return kimlik_;
+}
+
+bool FatStokIsleKarti::belirsiz() const {
+    return akis_->asama() == YazmaAsamasi::belirsiz;
+}
+
+QCoro::Task<> FatStokIsleKarti::calistir(QString tur, QString basari) {
     const FsHazirlik *h = hazirlik();
     if (!h || mesgul_)
         co_return;
     QPointer<FatStokIsleKarti> ben(this);
+    QPointer<FsDurumAkisi> akis(akis_);
+    const Json govde = fsDurumGovdesi(faturaId_, tur);
+    if (belirsiz() && akis_->govde() && *akis_->govde() != govde) {
+        const QString baslik = QStringLiteral("Önceki işlem sonuçlanmadı");
+        const QString metin =
+            QStringLiteral("Bu faturanın önceki işleminin sonucu belirsiz: önce onu sonuçlandırın.");
+        co_await dpxHata(this, baslik, metin);
+        co_return;
+    }
     mesgul_ = true;
     ciz();
     // The same action on the same posting keeps its id, so a second press after a lost answer is
-    // recognised by the server; the posting's next state brings a new one. The same action again
-    // after an open outcome goes under the id it went with.
-    if (kimlik.isEmpty())
-        kimlik = kimlik_.icin(tur + u':' + h->durum + u':' + h->islemZamani);
-    const FsIstemci istemci = fsIstemciProvider(oturum_);
-    const bool geri = tur == u"geri_al";
-    std::optional<FatYazmaSonucu<QString>> sonuc;
-    if (geri)
-        sonuc.emplace(co_await fsGeriAlYaz(istemci, faturaId_, kimlik));
-    else
-        sonuc.emplace(co_await fsStokDisiYaz(istemci, faturaId_, kimlik));
-    if (!ben)
-        co_return;
-    const FatYazmaSonucu<QString> &r = *sonuc;
-    const QString olumlu = geri ? QStringLiteral("geri alındı") : QStringLiteral("stok dışı işaretlendi");
-    const QString olumsuz =
-        geri ? QStringLiteral("geri alınmadı") : QStringLiteral("stok dışı işaretlenmedi");
-    bool yeniden = false;
-    if (r.tamam()) {
-        const QString mesaj =
-            r.deger ? (r.deger->isEmpty() ? basari : *r.deger) : r.belirsizMetni(olumlu, olumsuz);
-        dpxBildirim(this, mesaj);
-        tazele();
-    } else if (r.belirsiz && !r.dogrulandi) {
-        // Not even the read-back came: never under a failure heading. The card shows the posting
-        // as the server has it now, and the same action may go again under its id, which the
-        // server answers with its first outcome.
-        tazele();
-        DpxOnayAyari ayar{
-            .metin = r.belirsizMetni(olumlu, olumsuz) +
-                     QStringLiteral("\nKartta görüyorsanız işlem kaydedilmiştir. Görmüyorsanız aynı işlemle "
-                                    "yeniden gönderin: iki kez işlenmez.")};
-        QString baslik = QStringLiteral("Sonuç belirsiz");
-        QString etiket = QStringLiteral("Kaydedilmemiş — aynı işlemle yeniden gönder");
-        yeniden = co_await dpxOnay(this, std::move(baslik), std::move(etiket), std::move(ayar));
+    // recognised by the server; the posting's next state brings a new one. An open outcome goes
+    // again under the id it went with.
+    std::optional<QString> sonuc;
+    if (belirsiz()) {
+        sonuc = co_await akis->tekrarDene();
     } else {
-        // Refused, or read back as not done.
-        if (r.belirsiz)
-            tazele();
+        const QString kimlik = kimlikIcin(tur + u':' + h->durum + u':' + h->islemZamani);
+        FsDurumAkisi::Gonderim g = fsDurumGonderimi(fsIstemciProvider(oturum_), govde);
+        // The flow's state error only (a write of this card still open): no await inside a catch.
+        std::optional<QString> durumHatasi;
+        try {
+            sonuc = co_await akis->yazKimlikle(govde, kimlik, std::move(g));
+        } catch (const std::exception &hata) {
+            durumHatasi = QString::fromUtf8(hata.what());
+        }
+        if (durumHatasi) {
+            if (!ben)
+                co_return;
+            mesgul_ = false;
+            ciz();
+            const QString baslik = QStringLiteral("İşlem yapılamadı");
+            co_await dpxHata(this, baslik, *durumHatasi);
+            co_return;
+        }
+    }
+    if (!ben || !akis)
+        co_return;
+    co_await sonuclandir(std::move(sonuc), std::move(tur), std::move(basari), true);
+}
+
+QCoro::Task<> FatStokIsleKarti::sonuclandir(std::optional<QString> sonuc, QString tur, QString basari,
+                                            bool soru) {
+    QPointer<FatStokIsleKarti> ben(this);
+    QPointer<FsDurumAkisi> akis(akis_);
+    std::optional<YazmaSorgusu> okunan;
+    if (!sonuc && akis->asama() == YazmaAsamasi::belirsiz) {
+        okunan = co_await akis->durumuSor();
+        if (!ben || !akis)
+            co_return;
+        if (akis->asama() == YazmaAsamasi::basarili)
+            sonuc = akis->sonuc().value_or(QString());
+    }
+    const QString olumlu = olumluMetni(tur), olumsuz = olumsuzMetni(tur);
+    mesgul_ = false;
+    bool yeniden = false;
+    if (sonuc) {
+        akis->sifirla();
+        // Found by the read-back: say so, not the plain success.
+        const QString mesaj =
+            okunan ? fatBelirsizMetni(true, olumlu, olumsuz) : (sonuc->isEmpty() ? basari : *sonuc);
+        tazele();
+        ciz();
+        dpxBildirim(this, mesaj);
+    } else if (akis->asama() == YazmaAsamasi::belirsiz) {
+        tazele();
+        ciz();
+        if (!soru)
+            co_return;
+        if (okunan == YazmaSorgusu::yok) {
+            // Read back as not done: nothing stays open; the same press goes again under the same
+            // id (the card's id for this action on this posting), so a late first send is still
+            // recognised by the server.
+            co_await akis->birak();
+            if (!ben)
+                co_return;
+            ciz();
+            const QString baslik = QStringLiteral("İşlem yapılamadı");
+            const QString metin = fatBelirsizMetni(false, olumlu, olumsuz);
+            co_await dpxHata(this, baslik, metin);
+        } else {
+            // Not even the read-back came: never under a failure heading. The same action may go
+            // again under its id, which the server answers with its first outcome.
+            DpxOnayAyari ayar{
+                .metin =
+                    fatBelirsizMetni(std::nullopt, olumlu, olumsuz) +
+                    QStringLiteral("\nKartta görüyorsanız işlem kaydedilmiştir. Görmüyorsanız aynı işlemle "
+                                   "yeniden gönderin: iki kez işlenmez.")};
+            QString baslik = QStringLiteral("Sonuç belirsiz");
+            QString etiket = QStringLiteral("Kaydedilmemiş — aynı işlemle yeniden gönder");
+            yeniden = co_await dpxOnay(this, std::move(baslik), std::move(etiket), std::move(ayar));
+        }
+    } else {
+        // Refused: nothing was written.
+        const QString metin = akis->hata() ? akis->hata()->message() : QString();
+        akis->sifirla();
+        ciz();
         const QString baslik = QStringLiteral("İşlem yapılamadı");
-        const QString metin = r.belirsiz ? r.belirsizMetni(olumlu, olumsuz) : r.hata->message();
         co_await dpxHata(this, baslik, metin);
     }
+    if (ben && yeniden)
+        co_await ben->calistir(std::move(tur), std::move(basari));
+}
+
+QCoro::Task<> FatStokIsleKarti::kaydedildiSay() {
+    if (!belirsiz() || mesgul_)
+        co_return;
+    QPointer<FatStokIsleKarti> ben(this);
+    const QString tur = akis_->govde() ? azS(azAlan(*akis_->govde(), "tur")) : QString();
+    co_await akis_->kaydedildiSay();
     if (!ben)
         co_return;
-    mesgul_ = false;
+    tazele();
     ciz();
-    if (yeniden)
-        co_await calistir(std::move(tur), std::move(basari), std::move(kimlik));
+    dpxBildirim(this, basariMetni(tur) + QStringLiteral(" sayıldı"));
+}
+
+QCoro::Task<> FatStokIsleKarti::tekrarGonder() {
+    if (!belirsiz() || mesgul_ || !akis_->govde())
+        co_return;
+    const QString tur = azS(azAlan(*akis_->govde(), "tur"));
+    co_await calistir(tur, basariMetni(tur));
 }
 
 } // namespace tarvix

@@ -24,6 +24,13 @@ QCoro::Task<FsSonuc> isleGonder(FsIstemci istemci, Json govde, QString kimlik) {
     co_return co_await istemci.isle(std::move(govde), std::move(kimlik));
 }
 
+QCoro::Task<QString> durumGonder(FsIstemci istemci, Json govde, QString kimlik) {
+    const qint64 fatura = azI(azAlan(govde, "fatura_id"));
+    if (azS(azAlan(govde, "tur")) == u"geri_al")
+        co_return co_await istemci.geriAl(fatura, std::move(kimlik));
+    co_return co_await istemci.stokDisi(fatura, std::move(kimlik));
+}
+
 } // namespace
 
 QCoro::Task<std::optional<FsSonuc>> fsIsleOku(FsIstemci istemci, Json govde) {
@@ -46,6 +53,23 @@ QCoro::Task<std::optional<FsSonuc>> fsIsleOku(FsIstemci istemci, Json govde) {
                   std::nullopt, ApiErrorKind::unknown, Json::object(), {}, {}, true);
 }
 
+QCoro::Task<std::optional<QString>> fsDurumOku(FsIstemci istemci, Json govde) {
+    const QString hedef =
+        azS(azAlan(govde, "tur")) == u"geri_al" ? QStringLiteral("bekliyor") : QStringLiteral("stok_disi");
+    const FsHazirlik h = co_await istemci.hazirla(azI(azAlan(govde, "fatura_id")));
+    if (h.durum == hedef)
+        co_return QString();
+    co_return std::nullopt;
+}
+
+QString fsDurumAnahtari(qint64 faturaId) {
+    return QStringLiteral("fatura-stok-durum:%1").arg(faturaId);
+}
+
+Json fsDurumGovdesi(qint64 faturaId, const QString &tur) {
+    return Json{{"fatura_id", faturaId}, {"tur", tur.toStdString()}};
+}
+
 QString fsIsleAnahtari(qint64 faturaId) {
     return QStringLiteral("fatura-stok:%1").arg(faturaId);
 }
@@ -63,6 +87,12 @@ std::shared_ptr<BekleyenYazmalar> fatBekleyenDosyasi(Kapsayici &oturum) {
 FatKesAkisi::Gonderim fatKesGonderimi(FatKesIstemci istemci, Json govde) {
     return [istemci, govde](QString kimlik) {
         return kesGonder(istemci, govde, std::move(kimlik));
+    };
+}
+
+FsDurumAkisi::Gonderim fsDurumGonderimi(FsIstemci istemci, Json govde) {
+    return [istemci, govde](QString kimlik) {
+        return durumGonder(istemci, govde, std::move(kimlik));
     };
 }
 

@@ -19,11 +19,20 @@ class Kapsayici;
 
 using FatKesAkisi = YazmaAkisi<FatKesSonucu, FatHata>;
 using FsIsleAkisi = YazmaAkisi<FsSonuc, FatHata>;
+// The undo of a posting ("geri_al") and the outside-stock mark ("stok_disi"): the server's
+// message, empty when it said none.
+using FsDurumAkisi = YazmaAkisi<QString, FatHata>;
 
 // The issuing screen's one open issue.
 inline const QString kFatKesAnahtari = QStringLiteral("fatura:kes");
 // The posting of an incoming invoice: "fatura-stok:<invoice id>".
 QString fsIsleAnahtari(qint64 faturaId);
+
+// The undo or outside-stock mark of an incoming invoice: "fatura-stok-durum:<invoice id>", one
+// open at a time per invoice, as each undoes what the other would act on.
+QString fsDurumAnahtari(qint64 faturaId);
+// The record the flow keeps of one: {"fatura_id", "tur"}; the server gets its own body.
+Json fsDurumGovdesi(qint64 faturaId, const QString &tur);
 
 // The signed-in user's pending invoice writes; a store without a file when nobody is signed in.
 std::shared_ptr<BekleyenYazmalar> fatBekleyenDosyasi(Kapsayici &oturum);
@@ -38,5 +47,11 @@ FatKesAkisi::Gonderim fatKesGonderimi(FatKesIstemci istemci, Json govde);
 // unknown (it throws) when only some are.
 FsIsleAkisi::Gonderim fsIsleGonderimi(FsIstemci istemci, Json govde);
 QCoro::Task<std::optional<FsSonuc>> fsIsleOku(FsIstemci istemci, Json govde);
+
+// The send of an undo or outside-stock record (fsDurumGovdesi), and its read-back from the
+// invoice's preparation: done when the invoice is in the state the write leads to ("bekliyor"
+// after an undo, "stok_disi" after the mark; an empty message), none otherwise.
+FsDurumAkisi::Gonderim fsDurumGonderimi(FsIstemci istemci, Json govde);
+QCoro::Task<std::optional<QString>> fsDurumOku(FsIstemci istemci, Json govde);
 
 } // namespace tarvix

@@ -7,8 +7,9 @@
 #include "app/ekranlar/fatura/fat_stok_isle_karti.h"
 #include "app/ekranlar/fatura/fat_stok_isle_penceresi.h"
 #include "app/ekranlar/fatura/fs_isle_denetleyici.h"
+#include "app/ekranlar/fatura/fat_yazma_akislari.h"
 #include "app/ekranlar/fatura/fs_istemci.h"
-#include "app/ekranlar/fatura/fs_yazma.h"
+#include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
@@ -389,8 +390,7 @@ private Q_SLOTS:
         QCOMPARE(baslikMetni(kart), QStringLiteral("Stoğa işlendi"));
         QCOMPARE(kart->eylemler(), QStringList{QStringLiteral("Geri Al")});
 
-        const FatYazmaSonucu<QString> geri = bekle(fsGeriAlYaz(ist, id, fatIstekKimligi()));
-        QVERIFY(geri.tamam());
+        bekle(ist.geriAl(id, fatIstekKimligi()));
         QCOMPARE(mevcut(o, 101), once);
         const FsHazirlik yine = bekle(ist.hazirla(id));
         const FsOneri &ilk = yine.kalemler.first().oneriler.first();
@@ -477,8 +477,8 @@ private Q_SLOTS:
         }
     }
 
-    // The card's writes: sent with a "fat-" id and the body the server knows; an empty message
-    // shows the success text; a lost answer is checked against the preparation read anew, and
+    // The card's writes: sent with a request id the pending file keeps and the body the server knows; an
+    // empty message shows the success text; a lost answer is checked against the preparation read anew, and
     // pressing again after "not done" sends the same id.
     void kartYazimi_data() {
         QTest::addColumn<QString>("eylem");
@@ -542,7 +542,7 @@ private Q_SLOTS:
         QVERIFY(bas(&pencere, "onay"));
         QTRY_VERIFY(sunucu.istekSayisi("POST", yol) == 1);
         const AlinanIstek istek = sunucu.istekler("POST", yol).constFirst();
-        QVERIFY(istek.baslik("X-Istek-Kimligi").startsWith("fat-"));
+        QVERIFY(modulIslemIdGecerli(QString::fromUtf8(istek.baslik("X-Istek-Kimligi"))));
         QCOMPARE(istek.govde, eylem == u"Geri Al" ? QByteArray(R"({"fatura_id":7})")
                                                   : QByteArray(R"({"fatura_id":7,"tedarikci_hepsi":0})"));
         if (!toast.isEmpty()) {
@@ -620,6 +620,90 @@ private Q_SLOTS:
         QVERIFY(!FsIsleDenetleyici(*o.oturum, h).belirsiz());
     }
 
+    // The card's undo whose answer and read-back were both lost after the stand-in undid the
+    // posting: the card offers only "Kaydedildi say" and the same send again; after a restart
+    // (a new card over the same pending file) it reads the outcome back by itself. Whichever way,
+    // the stock goes back once and the pending file is left empty.
+    void kartBelirsizGeriAl_data() {
+        QTest::addColumn<int>("ariza");
+        QTest::addColumn<QString>("adim");
+        const char *arizalar[] = {"5xx", "düştü", "yarım", "bozuk 200"};
+        for (int a = 0; a < 4; ++a)
+            for (const char *adim : {"ayni", "sayildi", "yeniden"})
+                QTest::addRow("%s %s", arizalar[a], adim) << a << QString::fromLatin1(adim);
+    }
+    void kartBelirsizGeriAl() {
+        QFETCH(int, ariza);
+        QFETCH(QString, adim);
+        DemoOturumu o(kucukDepo());
+        QVERIFY(o.kur(1));
+        const QList<qint64> faturalar = islenebilirler(o, 1);
+        QCOMPARE(faturalar.size(), 1);
+        const qint64 f = faturalar.first();
+        const double taban = mevcut(o, 101);
+        {
+            const FsHazirlik h = bekle(fsIstemciProvider(*o.oturum).hazirla(f));
+            FsIsleDenetleyici d(*o.oturum, h);
+            for (const FsKalem &k : d.bekleyenler()) {
+                d.kararSec(k.id, QStringLiteral("kart"));
+                d.kartAl(k.id, FsKart{.id = 101});
+                d.carpanYaz(k.id, QStringLiteral("1"));
+            }
+            QVERIFY(bekle(d.gonder(d.hazirla())).tamam);
+        }
+        QVERIFY(mevcut(o, 101) > taban);
+
+        QWidget pencere;
+        pencere.resize(900, 700);
+        auto *kart = new FatStokIsleKarti(*o.oturum, f, &pencere);
+        (new QVBoxLayout(&pencere))->addWidget(kart, 0, Qt::AlignTop);
+        pencere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+        QTRY_VERIFY(kart->dugme(QStringLiteral("Geri Al")));
+        demo::DemoAnahtarlari &anahtar = o.sunucu.anahtarlar();
+        fatBelirsizAriza(anahtar, ariza, QStringLiteral("/fatura-stok/geri-al"));
+        anahtar.hata = {.deger = 503, .yolOneki = QStringLiteral("/fatura-stok/hazirla"), .kalan = 1};
+        QTest::mouseClick(kart->dugme(QStringLiteral("Geri Al")), Qt::LeftButton);
+        QTRY_VERIFY(enUstKutu(&pencere));
+        QVERIFY(bas(&pencere, "onay"));
+        // Neither the answer nor the read-back came: the open outcome, never a failure heading.
+        const auto belirsizKutusu = [&pencere] {
+            QWidget *k = enUstKutu(&pencere);
+            if (!k || k->objectName() != u"dpxOnayKutusu")
+                return false;
+            for (const QLabel *l : k->findChildren<QLabel *>())
+                if (l->text() == u"Sonuç belirsiz")
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY(belirsizKutusu());
+        QVERIFY(bas(&pencere, "vazgec"));
+        QTRY_VERIFY(!kart->mesgul());
+        QVERIFY(kart->belirsiz());
+        QCOMPARE(mevcut(o, 101), taban); // the stand-in did undo it
+        QTRY_COMPARE(kart->eylemler(), (QStringList{QStringLiteral("Kaydedildi say"),
+                                                    QStringLiteral("Aynı işlemle yeniden gönder")}));
+        QVERIFY(kart->findChild<FatNot *>(QStringLiteral("belirsiz-not")));
+
+        if (adim == u"ayni") {
+            QTest::mouseClick(kart->dugme(QStringLiteral("Aynı işlemle yeniden gönder")), Qt::LeftButton);
+        } else if (adim == u"sayildi") {
+            QTest::mouseClick(kart->dugme(QStringLiteral("Kaydedildi say")), Qt::LeftButton);
+        } else {
+            delete kart;
+            kart = new FatStokIsleKarti(*o.oturum, f, &pencere);
+            pencere.layout()->addWidget(kart);
+        }
+        QTRY_VERIFY(!kart->belirsiz());
+        QTRY_VERIFY(!kart->mesgul());
+        QCOMPARE(mevcut(o, 101), taban);
+        const FsHazirlik sonra = bekle(fsIstemciProvider(*o.oturum).hazirla(f));
+        QCOMPARE(sonra.durum, QStringLiteral("bekliyor"));
+        // Settled: a card made anew has nothing open.
+        FatStokIsleKarti yeni(*o.oturum, f);
+        QVERIFY(!yeni.belirsiz());
+    }
+
     // Hundreds of postings and undos on the stand-in, each write dropped after it was carried
     // out, refused with a 5xx before or after, cut half way, delayed, or lost together with the
     // check that follows it, at random. Each is sent again with its id until it is known to be
@@ -690,15 +774,24 @@ private Q_SLOTS:
 
             const FsHazirlik islenmis = bekle(ist.hazirla(f));
             QCOMPARE(islenmis.durum, QStringLiteral("islendi"));
-            FatIstemci::Kimlik kimlik;
-            const QString anahtarMetni =
-                QStringLiteral("geri_al:") + islenmis.durum + u':' + islenmis.islemZamani;
+            const QString kimlik = modulIslemIdUret(); // one id for this undo, as the card keeps it
             bozukluk(QStringLiteral("/fatura-stok/geri-al"));
+            // The undo on the card's flow: an open outcome read back, then the same id again.
+            const J govde = fsDurumGovdesi(f, QStringLiteral("geri_al"));
+            FsDurumAkisi akis(
+                {}, [ist, govde](QString) { return fsDurumOku(ist, govde); },
+                YazmaAkisiAyari{.gecikme = std::chrono::milliseconds(0), .otomatikTekrar = 0});
             bool geri = false;
             for (int deneme = 0; deneme < 5 && !geri; ++deneme) {
-                const FatYazmaSonucu<QString> r = bekle(fsGeriAlYaz(ist, f, kimlik.icin(anahtarMetni)));
-                geri = r.tamam();
-                belirsiz += r.belirsiz;
+                const std::optional<QString> r =
+                    akis.asama() == YazmaAsamasi::belirsiz
+                        ? bekle(akis.tekrarDene())
+                        : bekle(akis.yazKimlikle(govde, kimlik, fsDurumGonderimi(ist, govde)));
+                if (!r && akis.asama() == YazmaAsamasi::belirsiz) {
+                    ++belirsiz;
+                    bekle(akis.durumuSor());
+                }
+                geri = r || akis.asama() == YazmaAsamasi::basarili;
             }
             QVERIFY(geri);
             QCOMPARE(mevcut(o, 101), taban);
