@@ -406,7 +406,8 @@ QCoro::Task<> FatStokIsleKarti::sonuclandir(std::optional<QString> sonuc, QStrin
                     QStringLiteral("\nKartta görüyorsanız işlem kaydedilmiştir. Görmüyorsanız aynı işlemle "
                                    "yeniden gönderin: iki kez işlenmez.")};
             QString baslik = QStringLiteral("Sonuç belirsiz");
-            QString etiket = QStringLiteral("Kaydedilmemiş — aynı işlemle yeniden gönder");
+            // As the card's own button: the house's longer wording does not fit the 420 px box.
+            QString etiket = QStringLiteral("Aynı işlemle yeniden gönder");
             yeniden = co_await dpxOnay(this, std::move(baslik), std::move(etiket), std::move(ayar));
         }
     } else {
