@@ -27,6 +27,14 @@ UstCubukPayi ustCubukPayi(const UstCubukIstegi &istek) {
         pay.baslik = std::max(D::kBaslikEnAz, pay.baslik - (D::kAramaRahat - arama));
         arama = kalan(0);
     }
+    pay.sag = istek.sag;
+    // Still over the title (1100 px with the label badge's words): the short forms, whole.
+    for (int i = 0; i < pay.sag.size() && arama < 0; ++i) {
+        const int enAz =
+            i < istek.sagEnAz.size() ? std::min(istek.sagEnAz.at(i), pay.sag.at(i)) : pay.sag.at(i);
+        arama += pay.sag.at(i) - enAz;
+        pay.sag[i] = enAz;
+    }
     pay.arama = std::clamp(arama, 0, D::kAramaEnFazla);
     return pay;
 }
@@ -98,8 +106,13 @@ UstCubukIstegi UstCubukDuzeni::istek(int genislik) const {
     UstCubukIstegi istek{.genislik = genislik, .aralik = spacing()};
     for (QWidget *w : roldekiler(Rol::menu))
         istek.sol += w->sizeHint().width();
-    for (QWidget *w : roldekiler(Rol::sag))
-        istek.sag.append(w->sizeHint().width());
+    for (QWidget *w : roldekiler(Rol::sag)) {
+        const int tam = w->sizeHint().width();
+        // Only a piece that says so has a shorter form (kKisaGenislik).
+        const int kisa = w->property(kKisaGenislik).toInt();
+        istek.sag.append(tam);
+        istek.sagEnAz.append(kisa > 0 ? std::min(kisa, tam) : tam);
+    }
     for (QWidget *w : roldekiler(Rol::kur))
         istek.kurlar += static_cast<KurRozeti *>(w)->genislikler();
     return istek;
@@ -151,10 +164,11 @@ void UstCubukDuzeni::setGeometry(const QRect &alan) {
     // From the right edge leftwards: the pieces at the right, then the rate badge.
     int sag = ic.right() + 1;
     const QList<QWidget *> sagdakiler = roldekiler(Rol::sag);
-    for (auto it = sagdakiler.rbegin(); it != sagdakiler.rend(); ++it) {
-        const int genislik = (*it)->sizeHint().width();
+    for (int i = int(sagdakiler.size()) - 1; i >= 0; --i) {
+        QWidget *const w = sagdakiler.at(i);
+        const int genislik = i < pay_.sag.size() ? pay_.sag.at(i) : w->sizeHint().width();
         sag -= genislik;
-        yerlestir(*it, sag, genislik);
+        yerlestir(w, sag, genislik);
         sag -= aralik;
     }
     for (QWidget *w : roldekiler(Rol::kur)) {

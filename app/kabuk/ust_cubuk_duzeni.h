@@ -10,12 +10,19 @@ class KurRozeti;
 // What the top bar's pieces ask for, in pixels: the room inside the margins, the gap between two
 // pieces, the menu button's width, the widths of the pieces at the right (each always whole), and
 // the exchange-rate badge's width with 1, 2, … of its cells.
+// The property a piece at the right sets to its width in a shorter form (an int; none or 0 for a
+// piece without one); the piece draws that form whenever it is given less than its size hint.
+inline constexpr const char *kKisaGenislik = "ustCubukKisaGenislik";
+
 struct UstCubukIstegi {
     int genislik = 0;
     int aralik = 0;
     int sol = 0;
     QList<int> sag{};
     QList<int> kurlar{};
+    // A piece at the right with a shorter form (the label badge's count without its words): its
+    // width in that form, by the index in sag; missing or equal for a piece that has none.
+    QList<int> sagEnAz{};
 };
 
 // How the bar shares its room out: the title's slot, the search field's width, and how many whole
@@ -24,13 +31,15 @@ struct UstCubukPayi {
     int baslik = 0;
     int arama = 0;
     int kurHucresi = 0;
+    QList<int> sag{}; // each piece's width at the right
 };
 
 // The search field takes the room the others leave, up to its largest width. When room runs
 // short the search field first narrows to a width that still shows its hint, then the rates go,
-// one whole cell at a time from the last, then the title's slot narrows. The menu button and the
-// pieces at the right never give way. The title's slot does not depend on the title, so the search
-// field stays put when the screen changes.
+// one whole cell at a time from the last, then the title's slot narrows. Last, where even that
+// leaves the pieces at the right over the title, the pieces that have a shorter form take it, one
+// whole piece at a time from the left; the menu button and the other pieces never give way. The title's slot
+// does not depend on the title, so the search field stays put when the screen changes.
 UstCubukPayi ustCubukPayi(const UstCubukIstegi &istek);
 
 // The top bar's row: the menu button, the title, the search field, the rate badge and the pieces

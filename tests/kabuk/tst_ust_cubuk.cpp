@@ -79,6 +79,8 @@ private Q_SLOTS:
     void profilMenusuCikisVeProfilim();
     void aramaKisayolla();
     void yerlesimPayi_data();
+    void kisaBicimliParca_data();
+    void kisaBicimliParca();
     void yerlesimPayi();
     void kurRozetiButunHucreGosterir();
     void aramaYazisiKesilmez();
@@ -368,6 +370,33 @@ void TstUstCubuk::yerlesimPayi() {
     QCOMPARE(pay.baslik, baslik);
     QCOMPARE(pay.arama, arama);
     QCOMPARE(pay.kurHucresi, kurHucresi);
+    QCOMPARE(pay.sag, istek.sag); // no piece has a shorter form
+}
+
+// Where even the narrowest title leaves the pieces at the right over it (1100 px with the label
+// badge's "2 etiket onay bekliyor"), a piece with a shorter form takes it, whole; with room it
+// keeps its full width.
+void TstUstCubuk::kisaBicimliParca_data() {
+    QTest::addColumn<int>("genislik");
+    QTest::addColumn<int>("rozet");
+    QTest::addColumn<int>("arama");
+    QTest::newRow("yer var") << 800 << 184 << 145;
+    QTest::newRow("başlığın üstüne taşar") << 620 << 90 << 59;
+    QTest::newRow("kısa biçim de sığmaz") << 500 << 90 << 0;
+}
+void TstUstCubuk::kisaBicimliParca() {
+    QFETCH(int, genislik);
+    const UstCubukIstegi istek{.genislik = genislik,
+                               .aralik = 8,
+                               .sol = 34,
+                               .sag = {34, 34, 105, 112, 184},
+                               .kurlar = {},
+                               .sagEnAz = {34, 34, 105, 112, 90}};
+    const UstCubukPayi pay = ustCubukPayi(istek);
+    QCOMPARE(pay.baslik, UstCubukDuzeni::kBaslikEnAz);
+    QTEST(pay.sag.at(4), "rozet");
+    QTEST(pay.arama, "arama");
+    QCOMPARE(pay.sag.mid(0, 4), istek.sag.mid(0, 4));
 }
 
 // Given less than its full width, the badge shows the whole cells that fit: never half a rate.

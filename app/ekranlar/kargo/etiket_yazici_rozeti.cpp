@@ -50,6 +50,7 @@ void EtiketYaziciRozeti::kur() {
     sonIstek_ = durum_.onayIstegi;
     setVisible(durum_.rozet() != BaskiRozeti::gizli);
     setToolTip(durum_.rozetMetni());
+    setProperty("ustCubukKisaGenislik", bekliyor() ? genislik(kisaMetin()) : 0);
 }
 
 bool EtiketYaziciRozeti::bekliyor() const {
@@ -59,6 +60,16 @@ bool EtiketYaziciRozeti::bekliyor() const {
 QString EtiketYaziciRozeti::metin() const {
     return bekliyor() ? QString::number(durum_.birikmisSayisi()) + QStringLiteral(" etiket onay bekliyor")
                       : QString();
+}
+
+QString EtiketYaziciRozeti::kisaMetin() const {
+    return bekliyor() ? QString::number(durum_.birikmisSayisi()) + QStringLiteral(" etiket") : QString();
+}
+
+int EtiketYaziciRozeti::genislik(const QString &m) const {
+    if (m.isEmpty())
+        return kYukseklik;
+    return kYan + kSimge + 5 + 8 + QFontMetrics(metinYazisi()).horizontalAdvance(m) + kYan;
 }
 
 QRgb EtiketYaziciRozeti::noktaRengi(BaskiRozeti seviye) {
@@ -86,8 +97,10 @@ void EtiketYaziciRozeti::durumDegisti() {
     if (gorunur == isHidden())
         setVisible(gorunur);
     setToolTip(durum_.rozetMetni());
-    if (metin() != onceki)
+    if (metin() != onceki) {
+        setProperty("ustCubukKisaGenislik", bekliyor() ? genislik(kisaMetin()) : 0);
         updateGeometry();
+    }
     update();
     // A rise of the request opens the backlog box once the current frame is out, over whatever
     // screen is shown; the box's own flag lets only one through.
@@ -110,11 +123,7 @@ void EtiketYaziciRozeti::tikla() {
 }
 
 QSize EtiketYaziciRozeti::sizeHint() const {
-    const QString m = metin();
-    if (m.isEmpty())
-        return {kYukseklik, kYukseklik};
-    const int yazi = QFontMetrics(metinYazisi()).horizontalAdvance(m);
-    return {kYan + kSimge + 5 + 8 + yazi + kYan, kYukseklik};
+    return {genislik(metin()), kYukseklik};
 }
 
 void EtiketYaziciRozeti::paintEvent(QPaintEvent *) {
@@ -151,7 +160,8 @@ void EtiketYaziciRozeti::paintEvent(QPaintEvent *) {
         p.setFont(metinYazisi());
         p.setPen(QColor::fromRgba(amber800));
         const QRectF yazi(simge.right() + 5 + 8, 0, width() - (simge.right() + 5 + 8) - kYan, height());
-        p.drawText(yazi, Qt::AlignVCenter | Qt::AlignLeft, metin());
+        p.drawText(yazi, Qt::AlignVCenter | Qt::AlignLeft,
+                   width() >= sizeHint().width() ? metin() : kisaMetin());
     }
 }
 

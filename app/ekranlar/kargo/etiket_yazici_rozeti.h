@@ -28,6 +28,10 @@ public:
     BaskiRozeti seviye() const { return durum_.rozet(); }
     bool bekliyor() const;
     QString metin() const; // the count beside the icon, empty when none
+    // Its shorter form on a narrow top bar ("2 etiket"), drawn when the bar gives the badge less
+    // than its size hint; the bar reads the form's width from the property
+    // "ustCubukKisaGenislik".
+    QString kisaMetin() const;
     // The dot's colour at a level; none at gizli.
     static QRgb noktaRengi(BaskiRozeti seviye);
 
@@ -43,6 +47,7 @@ protected:
 private:
     void kur();
     void durumDegisti();
+    int genislik(const QString &metin) const;
     void tikla();
 
     QPointer<OtoBaskiBaglantisi> hizmet_;
