@@ -231,6 +231,57 @@ private Q_SLOTS:
         QVERIFY(!o.bekleyen(YeniZimmetGovdesi::kAnahtar));
     }
 
+    void iade_data() { zimmet_data(); }
+    // "İadeyi Kaydet": the return, its automatic resend and the read-back of the record all fail
+    // after the server booked it. The stock comes back once, the record reads returned, and the
+    // pending file ends empty whatever the user does next.
+    void iade() {
+        QFETCH(QString, hata);
+        QFETCH(QString, adim);
+        Ortam o;
+        QVERIFY(o.kur());
+        DepoZimmetIstemci &istemci = depoZimmetIstemciProvider(*o.o.oturum);
+        ZimmetSorgusu aktifler;
+        aktifler.gorunum = QStringLiteral("kayit");
+        aktifler.durum = QStringLiteral("aktif");
+        const QList<ZimmetSatiri> satirlar = bekle(istemci.zimmetSayfasi(aktifler)).zimmetler;
+        QVERIFY(!satirlar.isEmpty());
+        const ZimmetSatiri satir = satirlar.first();
+        const auto hareketSayisi = [&istemci] {
+            return bekle(istemci.hareketler(HareketSorgusu())).toplam;
+        };
+        const qint64 once = hareketSayisi();
+        const QList<IdAd> depolar{{1, QStringLiteral("Merkez")}};
+        auto g = std::make_unique<IadeAlGovdesi>(*o.o.oturum, depolar, satir, o.zimmetSorulari());
+        g->akis().beklemeAyarla(hemen);
+        // The write and its resend, then the read-back of the record list.
+        const Json deger = hata == u"yaz_ve_hata" ? Json(500) : Json(true);
+        o.anahtar(hata.toLatin1().constData(), deger, "/depo/zimmet-iade", 2);
+        o.anahtar("hata_durumu", 503, "/depo/zimmet", 1);
+        bekle(g->kaydet());
+        QVERIFY(g->belirsiz());
+        QVERIFY(o.hatalar.isEmpty());
+        QVERIFY(!o.bitti);
+        QVERIFY(o.bekleyen(IadeAlGovdesi::anahtar(satir.id)));
+        QCOMPARE(hareketSayisi(), once + 1);
+
+        if (adim == u"ayni") {
+            bekle(g->yenidenGonder());
+        } else if (adim == u"duzenle") {
+            g->notAlani()->setMetin(QStringLiteral("hasarlı döndü"));
+            bekle(g->kaydet());
+            QVERIFY(o.sorular.isEmpty()); // the read-back found it: nothing to ask
+        } else {
+            g.reset();
+            g = std::make_unique<IadeAlGovdesi>(*o.o.oturum, depolar, satir, o.zimmetSorulari());
+        }
+        QTRY_COMPARE(o.bitti, std::optional<bool>(true));
+        QVERIFY(!g->belirsiz());
+        QVERIFY(o.hatalar.isEmpty());
+        QCOMPARE(hareketSayisi(), once + 1);
+        QVERIFY(!o.bekleyen(IadeAlGovdesi::anahtar(satir.id)));
+    }
+
     void stokGonderimi_data() { zimmet_data(); }
     // A marketplace stock push: the push and its resend go wrong after the stand-in took them and
     // the list's read-back fails once. The push is left open (pending on disk, an open DepoHata),

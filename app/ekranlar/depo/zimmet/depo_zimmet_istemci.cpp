@@ -101,6 +101,23 @@ QCoro::Task<QString> DepoZimmetIstemci::zimmetIade(std::optional<qint64> iadeDep
     co_return s(azAlan(zarf, "message"));
 }
 
+QCoro::Task<std::optional<QString>> DepoZimmetIstemci::zimmetIadeBul(qint64 zimmetId, QString zimmetNo) {
+    QString yol = QStringLiteral("/depo/zimmet");
+    ZimmetSorgusu sorgu;
+    sorgu.gorunum = QStringLiteral("kayit");
+    sorgu.q = zimmetNo.trimmed();
+    Alanlar alanlar = sorgu.sorgu();
+    const Json zarf = co_await al(std::move(yol), std::move(alanlar));
+    for (const Json &z : l(azAlan(veri(zarf), "zimmetler")))
+        if (i(azAlan(z, "id")) == zimmetId) {
+            if (s(azAlan(z, "durum")) == u"iade")
+                co_return QString();
+            co_return std::nullopt;
+        }
+    throw DepoHata(ModulHatasi(QStringLiteral("Zimmet kaydı listede bulunamadı; iadenin sonucu okunamadı."),
+                               std::nullopt, ApiErrorKind::unknown));
+}
+
 QCoro::Task<qint64> DepoZimmetIstemci::zimmetKisiIade(QString kisiAnahtar, QString islemId) {
     QString yol = QStringLiteral("/depo/zimmet-kisi-iade");
     Json govde{{"kisi_anahtar", kisiAnahtar.toStdString()}};

@@ -39,6 +39,10 @@ public:
     QCoro::Task<std::optional<ZimmetVerSonucu>> zimmetBul(QString islemId);
     QCoro::Task<QString> zimmetIade(std::optional<qint64> iadeDepoId, qint64 zimmetId, QString notlar = {},
                                     QString islemId = {});
+    // What became of a return whose answer was lost, from the record view searched by the
+    // record's number: an empty message when the record reads returned, none while it is still
+    // out; throws when the record is not among the results.
+    QCoro::Task<std::optional<QString>> zimmetIadeBul(qint64 zimmetId, QString zimmetNo);
     QCoro::Task<qint64> zimmetKisiIade(QString kisiAnahtar, QString islemId = {});
     QCoro::Task<ZimmetAramaSonucu> zimmetAra(QString q);
 };

@@ -18,6 +18,7 @@
 #include "app/kit/dpx_pencere.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/ikon_etiketi.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -571,6 +572,17 @@ IadeAlGovdesi::IadeAlGovdesi(Kapsayici &oturum, QList<IdAd> depolar, ZimmetSatir
     auto *d = new QVBoxLayout(this);
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(14);
+
+    DepoZimmetIstemci *istemci = &depoZimmetIstemciProvider(oturum_);
+    const qint64 zimmetId = satir_.id;
+    const QString zimmetNo = satir_.zimmetNo;
+    akis_ = new Akis(
+        DepoYazma::ham,
+        [istemci, zimmetId, zimmetNo](QString) { return istemci->zimmetIadeBul(zimmetId, zimmetNo); }, this);
+    akis_->bekleyenDosyasiAyarla(depoBekleyenYazmalar(oturum_), anahtar(satir_.id));
+    connect(akis_, &YazmaAkisiTemeli::degisti, this, &IadeAlGovdesi::bantYenile);
+    bant_ = new DepoBelirsizBandi([this] { kaydedildiSay(); }, [this] { yenidenGonder(); }, this);
+    d->addWidget(bant_);
     auto *ozet = new DepoKutu({.zemin = P::gri50, .kenar = P::gri200, .kose = 12});
     auto *od = new QVBoxLayout(ozet);
     od->setContentsMargins(14, 12, 14, 12);
@@ -598,44 +610,181 @@ IadeAlGovdesi::IadeAlGovdesi(Kapsayici &oturum, QList<IdAd> depolar, ZimmetSatir
     not_ = new DpxGirdi({.ipucu = QStringLiteral("Örn: hasarlı döndü")});
     not_->setObjectName(QStringLiteral("iadeNot"));
     d->addWidget(new DpxAlan(QStringLiteral("İade Notu"), false, not_));
+    bekleyeniAl();
+}
+
+IadeAlGovdesi::~IadeAlGovdesi() {
+    // An open return stays in the pending file for the next dialog or start.
+    akis_->kapat();
+}
+
+QString IadeAlGovdesi::anahtar(qint64 zimmetId) {
+    return QStringLiteral("zimmet-iade:") + QString::number(zimmetId);
+}
+
+namespace {
+
+// The stored body of a return, as the server's route takes it apart again.
+Json iadeGovdesi(qint64 zimmetId, std::optional<qint64> depoId, const QString &notlar) {
+    return Json{
+        {"zimmet_id", zimmetId}, {"iade_depo_id", depoId.value_or(0)}, {"notlar", notlar.toStdString()}};
+}
+
+IadeAlGovdesi::Akis::Gonderim iadeGonderimi(DepoZimmetIstemci *istemci, const Json &govde) {
+    return [istemci, govde](QString islemId) {
+        const qint64 depo = depo_oku::i(azAlan(govde, "iade_depo_id"));
+        return istemci->zimmetIade(depo > 0 ? std::optional<qint64>(depo) : std::nullopt,
+                                   depo_oku::i(azAlan(govde, "zimmet_id")),
+                                   depo_oku::s(azAlan(govde, "notlar")), std::move(islemId));
+    };
+}
+
+} // namespace
+
+void IadeAlGovdesi::mesgulAyarla(bool mesgul) {
+    mesgul_ = mesgul;
+    if (sorular_.mesgul)
+        sorular_.mesgul(mesgul);
+    bantYenile();
+}
+
+void IadeAlGovdesi::bantYenile() {
+    QString metin;
+    if (belirsiz()) {
+        metin = akis_->hata() ? akis_->hata()->message() : DepoHata::kYanitsizHam;
+        if (geriYuklendi_)
+            metin = QStringLiteral("Bu zimmetin daha önce gönderilen iadesinin sonucu bilinmiyor. Zimmet "
+                                   "listesinden kontrol edin; aynı işlemle yeniden göndermek çift kayıt "
+                                   "oluşturmaz.");
+    }
+    bant_->goster(metin, mesgul_ || akis_->sorguluyor());
+}
+
+QCoro::Task<> IadeAlGovdesi::bekleyeniAl() {
+    QPointer<IadeAlGovdesi> ben(this);
+    DepoZimmetIstemci *istemci = &depoZimmetIstemciProvider(oturum_);
+    const bool alindi = akis_->bekleyeniGeriYukle(
+        [istemci](const Json &govde) -> Akis::Gonderim { return iadeGonderimi(istemci, govde); });
+    if (!alindi)
+        co_return;
+    geriYuklendi_ = true;
+    bantYenile();
+    co_await akis_->durumuSor();
+    if (ben)
+        adimBitti();
+}
+
+void IadeAlGovdesi::adimBitti() {
+    switch (akis_->asama()) {
+    case YazmaAsamasi::basarili: {
+        const QString mesaj =
+            akis_->sonuc() && !akis_->sonuc()->isEmpty() ? *akis_->sonuc() : QStringLiteral("İade alındı");
+        akis_->sifirla();
+        if (sorular_.belirsiz)
+            sorular_.belirsiz(); // the screen behind reads its page again
+        if (sorular_.bildirim)
+            sorular_.bildirim(mesaj);
+        if (sorular_.bitti)
+            sorular_.bitti(true);
+        return;
+    }
+    case YazmaAsamasi::belirsiz:
+        if (sorular_.belirsiz)
+            sorular_.belirsiz();
+        bantYenile();
+        return;
+    case YazmaAsamasi::hata: {
+        const QString mesaj = akis_->hata() ? akis_->hata()->message() : QStringLiteral("İade alınamadı.");
+        akis_->sifirla();
+        geriYuklendi_ = false;
+        if (sorular_.hata)
+            sorular_.hata(mesaj, QString());
+        return;
+    }
+    case YazmaAsamasi::bos:
+    case YazmaAsamasi::gonderiliyor:
+        bantYenile();
+        return;
+    }
+}
+
+QCoro::Task<> IadeAlGovdesi::kaydedildiSay() {
+    if (mesgul_ || !belirsiz())
+        co_return;
+    QPointer<IadeAlGovdesi> ben(this);
+    co_await akis_->kaydedildiSay();
+    if (ben)
+        adimBitti();
+}
+
+QCoro::Task<> IadeAlGovdesi::yenidenGonder() {
+    if (mesgul_ || !belirsiz())
+        co_return;
+    QPointer<IadeAlGovdesi> ben(this);
+    mesgulAyarla(true);
+    co_await akis_->tekrarDene();
+    if (ben && belirsiz())
+        co_await akis_->durumuSor();
+    if (!ben)
+        co_return;
+    mesgulAyarla(false);
+    adimBitti();
 }
 
 QCoro::Task<> IadeAlGovdesi::kaydet() {
     QPointer<IadeAlGovdesi> ben(this);
     if (mesgul_)
         co_return;
-    const QString notlar = not_->metin().trimmed();
-    QString kimlik =
-        kimlik_.al(QString::number(satir_.id) + u'|' + QString::number(depoId_.value_or(0)) + u'|' + notlar);
-    mesgul_ = true;
-    if (sorular_.mesgul)
-        sorular_.mesgul(true);
-    DepoZimmetIstemci &istemci = depoZimmetIstemciProvider(oturum_);
-    QString not_ = notlar;
-    std::optional<QString> mesaj;
-    std::exception_ptr hata;
-    try {
-        mesaj = co_await istemci.zimmetIade(depoId_, satir_.id, std::move(not_), std::move(kimlik));
-    } catch (...) {
-        hata = std::current_exception();
+    const Json govde = iadeGovdesi(satir_.id, depoId_, not_->metin().trimmed());
+    if (belirsiz() && akis_->govde() != govde) {
+        // Another depot or note while the earlier return may be stored: read back first, ask
+        // before the changed one goes.
+        const auto sor = sorular_.onay;
+        auto soruldu = std::make_shared<bool>(false);
+        std::function<QCoro::Task<bool>()> onay;
+        if (sor)
+            onay = [sor, soruldu] {
+                *soruldu = true;
+                DpxOnayAyari ayar;
+                ayar.metin =
+                    QStringLiteral("Girdiyi değiştirdiniz, ama önceki iadenin sonucu belirsiz: listede "
+                                   "görünmüyor, yine de kaydedilmiş olabilir. Değiştirilmiş iade "
+                                   "gönderilsin mi?");
+                return sor(QStringLiteral("Önceki iade kaydedilmiş olabilir"),
+                           QStringLiteral("Değiştirilmiş iadeyi gönder"), std::move(ayar));
+            };
+        mesgulAyarla(true);
+        const DepoDuzenleme karar = co_await akis_->duzenlemeyiSor(std::move(onay));
+        if (!ben)
+            co_return;
+        mesgulAyarla(false);
+        if (karar == DepoDuzenleme::kaydedilmis) {
+            geriYuklendi_ = false;
+            adimBitti();
+            co_return;
+        }
+        if (karar == DepoDuzenleme::bekliyor) {
+            if (!*soruldu && belirsiz() && sorular_.hata)
+                sorular_.hata(
+                    QStringLiteral("Önceki iadenin sonucu okunamadı"),
+                    QStringLiteral("Değiştirilmiş iade gönderilmedi. Zimmet listesinden kontrol edin."));
+            co_return;
+        }
+        geriYuklendi_ = false;
     }
+    mesgulAyarla(true);
+    Akis::Gonderim gonderim = iadeGonderimi(&depoZimmetIstemciProvider(oturum_), govde);
+    try {
+        co_await akis_->yaz(govde, std::move(gonderim));
+    } catch (...) {
+        // Only the state error gets here: another write is open.
+    }
+    if (ben && belirsiz())
+        co_await akis_->durumuSor();
     if (!ben)
         co_return;
-    mesgul_ = false;
-    if (sorular_.mesgul)
-        sorular_.mesgul(false);
-    kimlik_.sonuc(hata);
-    if (hata) {
-        if (depoBelirsiz(hata) && sorular_.belirsiz)
-            sorular_.belirsiz();
-        if (sorular_.hata)
-            sorular_.hata(depoHataMetni(hata), QString());
-        co_return;
-    }
-    if (sorular_.bildirim)
-        sorular_.bildirim(mesaj->isEmpty() ? QStringLiteral("İade alındı") : *mesaj);
-    if (sorular_.bitti)
-        sorular_.bitti(true);
+    mesgulAyarla(false);
+    adimBitti();
 }
 
 QCoro::Task<bool> iadeAlPenceresi(QWidget *baglam, Kapsayici &oturum, QList<IdAd> depolar,

@@ -5,7 +5,6 @@
 // screen reads its page again.
 
 #include "app/ekranlar/depo/depo_yazma_akisi.h"
-#include "app/ekranlar/depo/islem_kimligi.h"
 #include "app/ekranlar/depo/zimmet/zimmet_kayitlari.h"
 #include "app/ekranlar/depo/zimmet/zimmet_kurallari.h"
 #include "app/kit/dpx_onay.h"
@@ -147,19 +146,34 @@ private:
     bool geriYuklendi_ = false;
 };
 
-// The single return's body (public for tests).
+// The single return's body (public for tests). The return puts the stock back, so it goes on the
+// warehouse's flow with its pending record ("zimmet-iade:<record id>"): an open outcome is read
+// back from the record's state, and then only counted stored or sent again unchanged.
 class IadeAlGovdesi : public QWidget {
     Q_OBJECT
 public:
     IadeAlGovdesi(Kapsayici &oturum, QList<IdAd> depolar, ZimmetSatiri satir,
                   ZimmetPencereSorulari sorular = {}, QWidget *ust = nullptr);
+    ~IadeAlGovdesi() override;
     void sorularAyarla(ZimmetPencereSorulari sorular) { sorular_ = std::move(sorular); }
     std::optional<qint64> depo() const { return depoId_; }
     DpxSecici<qint64> *depoSecici() const { return depo_; }
     DpxGirdi *notAlani() const { return not_; }
+    using Akis = DepoYazmaAkisi<QString>;
+    static QString anahtar(qint64 zimmetId);
+    Akis &akis() const { return *akis_; }
+    DepoBelirsizBandi *belirsizBandi() const { return bant_; }
+    bool belirsiz() const { return akis_->asama() == YazmaAsamasi::belirsiz; }
     QCoro::Task<> kaydet();
+    QCoro::Task<> kaydedildiSay();
+    QCoro::Task<> yenidenGonder();
 
 private:
+    void mesgulAyarla(bool mesgul);
+    void bantYenile();
+    QCoro::Task<> bekleyeniAl();
+    void adimBitti();
+
     Kapsayici &oturum_;
     ZimmetSatiri satir_;
     ZimmetPencereSorulari sorular_;
@@ -167,7 +181,9 @@ private:
     DpxSecici<qint64> *depo_;
     DpxGirdi *not_;
     bool mesgul_ = false;
-    DepoIslemKimligi kimlik_;
+    Akis *akis_ = nullptr;
+    DepoBelirsizBandi *bant_ = nullptr;
+    bool geriYuklendi_ = false;
 };
 
 // The return-by-barcode dialog (public for tests).
