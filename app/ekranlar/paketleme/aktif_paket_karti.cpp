@@ -92,9 +92,9 @@ KalemKarti::KalemKarti(const PaketlemeKalem &kalem, qint64 okutulan, bool dogrul
         kenar_ = kirmizi300;
     } else if (adet_ == 2) {
         zemin_ = amber50;
-        kenar_ = 0xFFFCD34D;
+        kenar_ = amber200;
     } else {
-        zemin_ = 0xFFFFFFFF;
+        zemin_ = beyaz;
         kenar_ = gri200;
     }
     auto *d = new QHBoxLayout(this);
@@ -135,6 +135,8 @@ KalemKarti::KalemKarti(const PaketlemeKalem &kalem, qint64 okutulan, bool dogrul
     if (tamam_)
         d->addWidget(new IkonEtiketi(Ikon{0xF058}, 20, QColor(yesil600), this));
     setMinimumHeight(86);
+    // Never taller than its content: spare height stays below the lines.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 }
 
 QString KalemKarti::adetMetni() const {
@@ -240,9 +242,10 @@ AktifPaketKarti::AktifPaketKarti(const AktifPaket &paket, bool dogrulama, Tokens
     bitir_->setFocusPolicy(Qt::NoFocus);
     bitir_->setCursor(Qt::PointingHandCursor);
     bitir_->setStyleSheet(
-        QStringLiteral("QPushButton{background:%1;color:white;border:none;border-radius:12px;"
+        QStringLiteral("QPushButton{background:%1;color:%3;border:none;border-radius:12px;"
                        "font-size:17px;font-weight:700;}QPushButton:disabled{background:%2;}")
-            .arg(QColor(yesil600).name(), QColor(gri300).name()));
+            .arg(QColor(yesil600).name(), QColor(gri300).name())
+            .arg(Tema::stilRengi(beyaz)));
     auto *sorun = new QPushButton(QStringLiteral("Sorun Var"), this);
     sorun_ = sorun;
     sorun->setObjectName(QStringLiteral("pkSorun"));
@@ -250,10 +253,11 @@ AktifPaketKarti::AktifPaketKarti(const AktifPaket &paket, bool dogrulama, Tokens
     sorun->setFocusPolicy(Qt::NoFocus);
     sorun->setCursor(Qt::PointingHandCursor);
     sorun->setStyleSheet(
-        QStringLiteral("QPushButton{background:white;color:%1;border:2px solid %1;border-radius:12px;"
+        QStringLiteral("QPushButton{background:%3;color:%1;border:2px solid %1;border-radius:12px;"
                        "font-size:15px;font-weight:700;padding:0 22px;}QPushButton:disabled{color:%2;"
                        "border-color:%2;}")
-            .arg(QColor(amber600).name(), QColor(gri300).name()));
+            .arg(QColor(amber600).name(), QColor(gri300).name())
+            .arg(Tema::stilRengi(beyaz)));
     connect(bitir_, &QPushButton::clicked, this, [f = eylemler.bitir] {
         if (f)
             f();

@@ -1,5 +1,7 @@
 #include "app/ekranlar/paketleme/istasyon_mantigi.h"
 
+#include "app/core/tema.h"
+
 #include <algorithm>
 
 namespace tarvix {
@@ -60,14 +62,14 @@ BitirBildirimi bitirBildirimi(const IslemeAlSonucu &sonuc) {
 
 DurumGorunumu durumGorunumu(const QString &durum) {
     if (durum == QLatin1String("tamamlandi"))
-        return {QStringLiteral("Paketlendi"), 0xFFF0FDF4, 0xFF15803D};
+        return {QStringLiteral("Paketlendi"), Tema::Palet::yesil50, Tema::Palet::yesil700};
     if (durum == QLatin1String("sorunlu"))
-        return {QStringLiteral("Sorunlu"), 0xFFFEF2F2, 0xFFDC2626};
+        return {QStringLiteral("Sorunlu"), Tema::Palet::kirmizi50, Tema::Palet::kirmizi600};
     if (durum == QLatin1String("devam"))
-        return {QStringLiteral("Devam"), 0xFFFFFBEB, 0xFFB45309};
+        return {QStringLiteral("Devam"), Tema::Palet::amber50, Tema::Palet::amber700};
     if (durum == QLatin1String("iptal"))
-        return {QStringLiteral("Rafa kondu"), 0xFFF1F5F9, 0xFF64748B};
-    return {durum.isEmpty() ? QStringLiteral("—") : durum, 0xFFF1F5F9, 0xFF64748B};
+        return {QStringLiteral("Rafa kondu"), Tema::Palet::gri100, Tema::Palet::gri500};
+    return {durum.isEmpty() ? QStringLiteral("—") : durum, Tema::Palet::gri100, Tema::Palet::gri500};
 }
 
 } // namespace tarvix

@@ -92,14 +92,15 @@ IstasyonPaneli::IstasyonPaneli(Kapsayici &oturum, IstasyonDenetcisi &denetci, Ka
     auto *cd = new QHBoxLayout(cubuk);
     cd->setContentsMargins(16, 10, 12, 10);
     cd->setSpacing(12);
-    cd->addWidget(new IkonEtiketi(Ikon{0xF02A}, 22, QColor(0xFFFFFFFF), cubuk));
+    cd->addWidget(new IkonEtiketi(Ikon{0xF02A}, 22, QColor(beyaz), cubuk));
     alan_ = new TaramaAlani(cubuk);
     alan_->setObjectName(QStringLiteral("paketleme-okutma"));
     alan_->setFrame(false);
     alan_->setMinimumHeight(40);
     alan_->setStyleSheet(
-        QStringLiteral("QLineEdit{background:transparent;color:white;font-size:20px;font-weight:600;"
-                       "border:none;}"));
+        QStringLiteral("QLineEdit{background:transparent;color:%1;font-size:20px;font-weight:600;"
+                       "border:none;}")
+            .arg(Tema::stilRengi(beyaz)));
     cd->addWidget(alan_, 1);
     duzenCipi_ = new QLabel(cubuk);
     duzenCipi_->setObjectName(QStringLiteral("pkDuzenCipi"));
@@ -115,7 +116,7 @@ IstasyonPaneli::IstasyonPaneli(Kapsayici &oturum, IstasyonDenetcisi &denetci, Ka
     mesgulYeri->setFixedSize(20, 20);
     auto *my = new QHBoxLayout(mesgulYeri);
     my->setContentsMargins(0, 0, 0, 0);
-    mesgul_ = new DpxDonenSimge(12, 0xFFFFFFFF, mesgulYeri);
+    mesgul_ = new DpxDonenSimge(12, beyaz, mesgulYeri);
     my->addWidget(mesgul_);
     mesgul_->hide();
     cd->addWidget(mesgulYeri);
@@ -144,6 +145,7 @@ IstasyonPaneli::IstasyonPaneli(Kapsayici &oturum, IstasyonDenetcisi &denetci, Ka
     paketAlani_->addWidget(bos_);
     yan_ = new SagSutun(oturum, kamera, kayit, baglam_.kuyruk, baglam_.ayarlar);
     auto *yanKaydirma = new QScrollArea;
+    yanKaydirma_ = yanKaydirma;
     yanKaydirma->setWidgetResizable(true);
     yanKaydirma->setFrameShape(QFrame::NoFrame);
     yanKaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -166,9 +168,9 @@ IstasyonPaneli::IstasyonPaneli(Kapsayici &oturum, IstasyonDenetcisi &denetci, Ka
     dis->addWidget(govde, 1);
     connect(sutunlar_, &DpxIkiSutun::yerlesimDegisti, this, [this, yanKaydirma](bool) {
         // One scrolling column when narrow: the package area at a fixed height, the side beneath.
-        const bool dar = !sutunlar_->yanYana();
-        yanKaydirma->setVerticalScrollBarPolicy(dar ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-        yanKaydirma->setMinimumHeight(dar ? yan_->sizeHint().height() : 0);
+        yanKaydirma->setVerticalScrollBarPolicy(sutunlar_->yanYana() ? Qt::ScrollBarAsNeeded
+                                                                     : Qt::ScrollBarAlwaysOff);
+        yaniBoyutla();
         aktifiKur();
     });
 
@@ -237,6 +239,12 @@ void IstasyonPaneli::yenile() {
     cubuguGuncelle();
     if (baglam_.yanGirdisi)
         yan_->guncelle(baglam_.yanGirdisi());
+    yaniBoyutla();
+}
+
+void IstasyonPaneli::yaniBoyutla() {
+    // Narrow, the whole panel scrolls as one column: the side column is as tall as its cards.
+    yanKaydirma_->setMinimumHeight(sutunlar_->yanYana() ? 0 : yan_->sizeHint().height());
 }
 
 void IstasyonPaneli::aktifiKur() {
@@ -299,9 +307,9 @@ void IstasyonPaneli::cubuguGuncelle() {
     if (aktif) {
         const qint64 ms = std::max<qint64>(0, aktif->baslangic.msecsTo(baglam_.saat()));
         durum_->setText(QStringLiteral("PAKETLEME AKTİF · ") + kronometre(std::chrono::milliseconds(ms)));
-        durum_->setStyleSheet(QStringLiteral("background:%1;color:white;font-weight:700;font-size:12px;"
+        durum_->setStyleSheet(QStringLiteral("background:%1;color:%2;font-weight:700;font-size:12px;"
                                              "border-radius:8px;padding:5px 10px;")
-                                  .arg(QColor(yesil600).name()));
+                                  .arg(QColor(yesil600).name(), Tema::stilRengi(beyaz)));
     } else {
         durum_->setText(QStringLiteral("HAZIR"));
         durum_->setStyleSheet(QStringLiteral("background:%1;color:%2;font-weight:700;font-size:12px;"

@@ -66,6 +66,7 @@ private:
     QCoro::Task<> eylem(bool bitir);
     void aktifiKur();
     void cubuguGuncelle();
+    void yaniBoyutla();
 
     IstasyonDenetcisi &denetci_;
     KameraYoneticisi &kamera_;
@@ -81,6 +82,7 @@ private:
     QWidget *bos_ = nullptr;
     AktifPaketKarti *kart_ = nullptr;
     SagSutun *yan_ = nullptr;
+    QWidget *yanKaydirma_ = nullptr;
     QTimer ticker_;
     KlavyeDuzeni sonDuzen_ = KlavyeDuzeni::bilinmiyor;
     std::optional<std::pair<qint64, PkSayac>> kartImzasi_;

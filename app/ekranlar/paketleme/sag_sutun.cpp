@@ -172,7 +172,7 @@ void SagSutun::kameraKur() {
 
     auto *govde = new QWidget;
     auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(0, 0, 0, 0);
+    d->setContentsMargins(14, 2, 14, 14);
     d->setSpacing(8);
     if (!girdi_.firmaKaydi) {
         d->addWidget(
@@ -246,9 +246,9 @@ void SagSutun::kameraKur() {
         rozet_ = new QLabel(alan);
         rozet_->setObjectName(QStringLiteral("pkKayitRozeti"));
         rozet_->setTextFormat(Qt::PlainText);
-        rozet_->setStyleSheet(QStringLiteral("background:%1;color:white;font-weight:700;font-size:11px;"
+        rozet_->setStyleSheet(QStringLiteral("background:%1;color:%2;font-weight:700;font-size:11px;"
                                              "border-radius:6px;padding:3px 8px;")
-                                  .arg(QColor(kirmizi600).name()));
+                                  .arg(QColor(kirmizi600).name(), Tema::stilRengi(beyaz)));
         rozet_->setText(rozetMetni());
         ad->addWidget(rozet_, 0, 0, Qt::AlignTop | Qt::AlignLeft);
         ad->setContentsMargins(10, 10, 10, 10);
@@ -304,8 +304,8 @@ void SagSutun::kuyrukKur() {
     auto *kart = new TiklanirKart(kuyrukEylemi_, this);
     kart->setObjectName(QStringLiteral("pkKuyrukOzeti"));
     kart->setStyleSheet(
-        QStringLiteral("#pkKuyrukOzeti{background:white;border:1px solid %1;border-radius:12px;}")
-            .arg(QColor(renk).name()));
+        QStringLiteral("#pkKuyrukOzeti{background:%2;border:1px solid %1;border-radius:12px;}")
+            .arg(QColor(renk).name(), Tema::stilRengi(beyaz)));
     auto *d = new QVBoxLayout(kart);
     d->setContentsMargins(12, 10, 12, 10);
     auto *satir = new QHBoxLayout;
@@ -339,7 +339,7 @@ void SagSutun::sonPaketleriKur() {
     delete sonKart_;
     auto *govde = new QWidget;
     auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(0, 0, 0, 0);
+    d->setContentsMargins(14, 2, 14, 14);
     d->setSpacing(8);
     if (girdi_.sonKayitlar.isEmpty())
         d->addWidget(new DpxBos(Ikon{0xF1DA}, QStringLiteral("Bugün henüz paketleme yapılmadı."), govde));
