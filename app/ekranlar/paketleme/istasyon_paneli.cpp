@@ -160,6 +160,7 @@ IstasyonPaneli::IstasyonPaneli(Kapsayici &oturum, IstasyonDenetcisi &denetci, Ka
     if (auto *l = sutunlar_->layout())
         l->setSpacing(14);
     auto *govde = new QScrollArea(this);
+    govde_ = govde;
     govde->setObjectName(QStringLiteral("pkGovde"));
     govde->setWidgetResizable(true);
     govde->setFrameShape(QFrame::NoFrame);
@@ -185,6 +186,14 @@ IstasyonPaneli::~IstasyonPaneli() = default;
 
 bool IstasyonPaneli::yanYana() const {
     return sutunlar_->yanYana();
+}
+
+void IstasyonPaneli::resizeEvent(QResizeEvent *olay) {
+    // The threshold is the panel's own width: a scroll bar that would appear when wide must not
+    // narrow the columns below it.
+    govde_->setVerticalScrollBarPolicy(width() >= kYanYanaEsik ? Qt::ScrollBarAlwaysOff
+                                                               : Qt::ScrollBarAsNeeded);
+    QWidget::resizeEvent(olay);
 }
 
 void IstasyonPaneli::showEvent(QShowEvent *olay) {

@@ -16,6 +16,7 @@
 
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QStackedWidget;
 
 namespace tarvix {
@@ -60,6 +61,7 @@ public:
 protected:
     void mousePressEvent(QMouseEvent *olay) override;
     void showEvent(QShowEvent *olay) override;
+    void resizeEvent(QResizeEvent *olay) override;
 
 private:
     QCoro::Task<> gonder(QString kod);
@@ -83,6 +85,7 @@ private:
     AktifPaketKarti *kart_ = nullptr;
     SagSutun *yan_ = nullptr;
     QWidget *yanKaydirma_ = nullptr;
+    QScrollArea *govde_ = nullptr;
     QTimer ticker_;
     KlavyeDuzeni sonDuzen_ = KlavyeDuzeni::bilinmiyor;
     std::optional<std::pair<qint64, PkSayac>> kartImzasi_;

@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/core/tokensiz_istemci.h"
 #include "app/ekranlar/oturum_kimligi.h"
+#include "app/ekranlar/paketleme/arsiv_paneli.h"
 #include "app/ekranlar/paketleme/ayar_penceresi.h"
 #include "app/ekranlar/paketleme/ekran_sahibi.h"
 #include "app/ekranlar/paketleme/istasyon_ayari.h"
@@ -24,7 +25,9 @@
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QTimer>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -141,8 +144,8 @@ QString PaketlemeEkrani::govdeDurumu() const {
         return QStringLiteral("yetkisiz");
     if (g && g == hata_)
         return QStringLiteral("hata");
-    if (g && g == istasyonSayfasi_)
-        return QStringLiteral("istasyon");
+    if (g && g == sekmeler_)
+        return sekme_ == 1 ? QStringLiteral("arsiv") : QStringLiteral("istasyon");
     return QStringLiteral("yukleniyor");
 }
 
@@ -245,6 +248,34 @@ QCoro::Task<> PaketlemeEkrani::kuyruk() {
 
 void PaketlemeEkrani::yenile() {
     denetci_->yenile();
+    if (sekme_ == 1 && arsiv_)
+        arsiv_->yenile();
+}
+
+void PaketlemeEkrani::sekmeSec(int sekme) {
+    if (!denetci_->ozet())
+        return;
+    sekme_ = sekme == 1 ? 1 : 0;
+    if (sekme_ == 1) {
+        // Reader input must not reach the station while the archive is shown.
+        if (QWidget *odak = QApplication::focusWidget(); odak && isAncestorOf(odak))
+            odak->clearFocus();
+        if (!arsiv_) {
+            arsiv_ = new ArsivPaneli(istemci_, yetki());
+            sekmeler_->addWidget(arsiv_);
+        } else {
+            arsiv_->yenile();
+        }
+        sekmeler_->setCurrentWidget(arsiv_);
+    } else {
+        sekmeler_->setCurrentWidget(istasyonSayfasi_);
+        QPointer<IstasyonPaneli> panel(panel_);
+        QTimer::singleShot(0, this, [panel] {
+            if (panel)
+                panel->odakla();
+        });
+    }
+    basligiKur();
 }
 
 void PaketlemeEkrani::basligiKur() {
@@ -254,7 +285,8 @@ void PaketlemeEkrani::basligiKur() {
     const QList<KuyrukOgesi> sirada = g.sirada();
     const std::optional<KuyrukOgesi> aktif = g.aktif();
     const int hatali = g.hatali();
-    QString imza = QStringLiteral("%1|%2|%3|%4|%5")
+    QString imza = QStringLiteral("%1|%2|%3|%4|%5|%6")
+                       .arg(sekme_)
                        .arg(bool(o))
                        .arg(y.ayarYaz)
                        .arg(sirada.size())
@@ -346,11 +378,31 @@ void PaketlemeEkrani::basligiKur() {
     eylemler << new DpxDugme(
         {.simge = Ikon{0xF013}, .eylem = ayarEylemi, .ipucu = QStringLiteral("Paketleme ayarları")});
 
-    auto *yeni = new DpxModulBaslik({.simge = Ikon{0xF49E},
-                                     .baslik = QStringLiteral("Kargo Paketleme İstasyonu"),
-                                     .eylemler = eylemler,
-                                     .eylemHizasi = SarmaliDuzen::SatirHizasi::orta},
-                                    this);
+    QList<DpxSekme> sekmeler;
+    if (o) {
+        DpxSekme istasyon;
+        istasyon.etiket = QStringLiteral("İstasyon");
+        istasyon.simge = Ikon{0xF02A};
+        istasyon.anahtar = QStringLiteral("istasyon");
+        DpxSekme arsiv;
+        arsiv.etiket = QStringLiteral("Arşiv");
+        arsiv.simge = Ikon{0xF1DA};
+        arsiv.anahtar = QStringLiteral("arsiv");
+        sekmeler = {istasyon, arsiv};
+    }
+    auto *yeni = new DpxModulBaslik(
+        {.simge = Ikon{0xF49E},
+         .baslik = QStringLiteral("Kargo Paketleme İstasyonu"),
+         .eylemler = eylemler,
+         .eylemHizasi = SarmaliDuzen::SatirHizasi::orta,
+         .sekmeler = sekmeler,
+         .seciliAnahtar = sekme_ == 1 ? QStringLiteral("arsiv") : QStringLiteral("istasyon"),
+         .sekmeSecildi =
+             [ben](const DpxSekme &s) {
+                 if (ben)
+                     ben->sekmeSec(s.anahtar == u"arsiv" ? 1 : 0);
+             }},
+        this);
     if (baslik_) {
         dizi_->replaceWidget(baslik_, yeni);
         baslik_->deleteLater();
@@ -389,7 +441,9 @@ void PaketlemeEkrani::govdeyiKur() {
     }
     if (!istasyonSayfasi_) {
         istasyonSayfasi_ = new QStackedWidget;
-        govde_->addWidget(istasyonSayfasi_);
+        sekmeler_ = new QStackedWidget;
+        sekmeler_->addWidget(istasyonSayfasi_);
+        govde_->addWidget(sekmeler_);
     }
     auto *sayfa = static_cast<QStackedWidget *>(istasyonSayfasi_);
     if (yetki().paketle) {
@@ -432,7 +486,7 @@ void PaketlemeEkrani::govdeyiKur() {
         }
         sayfa->setCurrentWidget(paketlemeYetkisiz_);
     }
-    govde_->setCurrentWidget(istasyonSayfasi_);
+    govde_->setCurrentWidget(sekmeler_);
 }
 
 } // namespace tarvix

@@ -17,6 +17,7 @@ class QVBoxLayout;
 
 namespace tarvix {
 
+class ArsivPaneli;
 class DpxModulBaslik;
 class IstasyonAyariNotifier;
 class IstasyonDenetcisi;
@@ -41,6 +42,10 @@ public:
     IstasyonDenetcisi &denetci() const { return *denetci_; }
     KameraYoneticisi &kamera() const { return *kamera_; }
     IstasyonPaneli *istasyonPaneli() const { return panel_; }
+    ArsivPaneli *arsivPaneli() const { return arsiv_; }
+    // 0 the station, 1 the archive.
+    void sekmeSec(int sekme);
+    int sekme() const { return sekme_; }
     // Which body shows: "yukleniyor", "yetkisiz", "hata" or "istasyon".
     QString govdeDurumu() const;
     bool kameraErtelendi() const { return ertelenen_; }
@@ -88,6 +93,9 @@ private:
     QWidget *yukleniyor_ = nullptr, *yetkisiz_ = nullptr, *hata_ = nullptr, *istasyonSayfasi_ = nullptr;
     IstasyonPaneli *panel_ = nullptr;
     QWidget *paketlemeYetkisiz_ = nullptr;
+    QStackedWidget *sekmeler_ = nullptr;
+    ArsivPaneli *arsiv_ = nullptr;
+    int sekme_ = 0;
 };
 
 } // namespace tarvix

@@ -4,6 +4,8 @@
 #include "app/bildirim/bildirim_sesi.h"
 #include "app/ekranlar/oturum_kimligi.h"
 #include "app/ekranlar/paketleme/aktif_paket_karti.h"
+#include "app/ekranlar/paketleme/arsiv_denetleyici.h"
+#include "app/ekranlar/paketleme/arsiv_paneli.h"
 #include "app/ekranlar/paketleme/istasyon_paneli.h"
 #include "app/ekranlar/paketleme/paketleme_ekrani.h"
 #include "app/ekranlar/paketleme/video_kuyrugu.h"
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QtTest>
 
 using namespace tarvix;
@@ -233,6 +236,45 @@ private Q_SLOTS:
                 bulundu = bulundu || (l->isVisibleTo(&ekran) && l->text() == metin);
             QVERIFY2(bulundu, qPrintable(metin));
         }
+    }
+
+    // The archive tab takes the focus away from the scan field and loads; the station tab gives
+    // it back after the frame. Without the video right the detail offers no protection.
+    void sekmeler() {
+        Ortam o;
+        sessizBildirimMerkezi(o.auth.kapsayici);
+        Json ozet = ozetYetkili(ozetVerisi(false));
+        ozet["yetki"]["video_izle"] = false;
+        o.sunucu.yanitla("GET", yol("ozet"), Yanit::zarf(200, true, {}, ozet));
+        o.sunucu.yanitla("GET", yol("kayit"),
+                         Yanit::zarf(200, true, {},
+                                     Json{{"kayit",
+                                           {{"id", 41},
+                                            {"alici", "Ayşe Yılmaz"},
+                                            {"durum", "tamamlandi"},
+                                            {"videolar", Json::array({Json{{"id", 5}, {"sira", 1}}})}}}}));
+        PaketlemeEkrani ekran(o.auth.kapsayici, o.surucu);
+        ekran.resize(1400, 860);
+        ekran.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ekran));
+        ekran.activateWindow();
+        QTRY_VERIFY(ekran.istasyonPaneli());
+        QTRY_VERIFY(ekran.istasyonPaneli()->taramaAlani()->hasFocus());
+        const int once = o.istek("GET", "kayitlar");
+        ekran.sekmeSec(1);
+        QCOMPARE(ekran.govdeDurumu(), QStringLiteral("arsiv"));
+        QVERIFY(!ekran.istasyonPaneli()->taramaAlani()->hasFocus());
+        QTRY_COMPARE(o.istek("GET", "kayitlar"), once + 1);
+        QTableWidget *tablo = ekran.arsivPaneli()->tablo();
+        QTRY_COMPARE(tablo->rowCount(), 1);
+        QCOMPARE(tablo->horizontalHeaderItem(2)->text(), QStringLiteral("SIPARIŞ"));
+        QTest::mouseClick(tablo->viewport(), Qt::LeftButton, {},
+                          tablo->visualRect(tablo->model()->index(0, 2)).center());
+        QTRY_VERIFY(ekran.arsivPaneli()->detayPaneli()->isVisible());
+        QTRY_VERIFY(!ekran.arsivPaneli()->denetleyici().detayYukleniyor());
+        QVERIFY(!ekran.arsivPaneli()->findChild<QWidget *>(QStringLiteral("pkKoru")));
+        ekran.sekmeSec(0);
+        QTRY_VERIFY(ekran.istasyonPaneli()->taramaAlani()->hasFocus());
     }
 
     // The screen goes while a package is filmed: the part is handed to the queue before the
