@@ -103,13 +103,11 @@ PaketlemeEkrani::PaketlemeEkrani(Kapsayici &oturum, std::shared_ptr<KameraSurucu
     PaketlemeSesi *ses = ses_.get();
     sahip_ = std::make_unique<PkEkranSahibi>(
         this, [ses] { ses->hata(); }, &tokensizIstemciProvider(oturum));
-    denetci_ = std::make_unique<IstasyonDenetcisi>(*sahip_, istemci_, *kayit_,
-                                                   IstasyonBaglami{.ses = [ses](PkSes s) { ses->cal(s); },
-                                                                   .turkceQ =
-                                                                       [] {
-                                                                           return klavyeDuzeni() ==
-                                                                                  KlavyeDuzeni::turkceQ;
-                                                                       }});
+    denetci_ = std::make_unique<IstasyonDenetcisi>(
+        *sahip_, istemci_, *kayit_,
+        IstasyonBaglami{.ses = [ses](PkSes s) { ses->cal(s); },
+                        .turkceQ = [] { return klavyeDuzeni() == KlavyeDuzeni::turkceQ; },
+                        .saat = {}});
 
     dizi_ = new QVBoxLayout(this);
     dizi_->setContentsMargins(20, 16, 20, 16);
@@ -469,7 +467,8 @@ void PaketlemeEkrani::govdeyiKur() {
                                             g.sonKayitlar = ben->denetci_->sonKayitlar();
                                             return g;
                                         },
-                                    .gorseller = &tokensizIstemciProvider(oturum_)};
+                                    .gorseller = &tokensizIstemciProvider(oturum_),
+                                    .saat = {}};
             if (yetki().ayarYaz)
                 b.ayarlar = [ben] {
                     if (ben)

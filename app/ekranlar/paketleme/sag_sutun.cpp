@@ -232,9 +232,9 @@ void SagSutun::kameraKur() {
         auto *bos = new QWidget(alan);
         auto *bd = new QVBoxLayout(bos);
         bd->addStretch();
-        bd->addWidget(
-            new IkonEtiketi(Ikon{girdi_.istasyonKamerasi ? 0xF030 : 0xF4E2}, 28, QColor(gri400), bos), 0,
-            Qt::AlignHCenter);
+        bd->addWidget(new IkonEtiketi(Ikon{girdi_.istasyonKamerasi ? char32_t(0xF030) : char32_t(0xF4E2)}, 28,
+                                      QColor(gri400), bos),
+                      0, Qt::AlignHCenter);
         QLabel *l = yazi(metin, 12, gri300, bos);
         l->setObjectName(QStringLiteral("pkOnizlemeMetni"));
         l->setAlignment(Qt::AlignCenter);

@@ -45,6 +45,7 @@ struct KayitliSahip : IstasyonSahibi {
     QList<Bildirim> bildirimler;
     QStringList onaylar; // the texts asked
     std::deque<bool> onayCevaplari;
+    bool onayVarsayilani = false; // the answer once the script is used up
     IptalKarari iptalCevabi = IptalKarari::rafaKoy;
     int iptalEkranlari = 0;
     std::optional<SorunNedeni> sorunCevabi;
@@ -56,7 +57,7 @@ struct KayitliSahip : IstasyonSahibi {
     }
     QCoro::Task<bool> onay(QString, QString metin, QString, bool, QString) override {
         onaylar << metin;
-        bool cevap = false;
+        bool cevap = onayVarsayilani;
         if (!onayCevaplari.empty()) {
             cevap = onayCevaplari.front();
             onayCevaplari.pop_front();

@@ -108,7 +108,7 @@ private Q_SLOTS:
         s.sayfa = sayfa;
         s.adet = 25;
         for (int i = 0; i < kayitSayisi; ++i)
-            s.kayitlar << PaketlemeKaydi{.id = i + 1};
+            s.kayitlar << PaketlemeKaydi::fromJson(Json{{"id", i + 1}});
         if (toplam > 0)
             QTEST(ArsivDenetleyici::aralikMetni(s), "aralik");
         QTEST(ArsivDenetleyici::sayfaSayisi(s), "sayfalar");

@@ -41,6 +41,7 @@ struct PanelOrtami : Ortam {
         panel = new IstasyonPaneli(auth.kapsayici, *denetci, kamera, kayit,
                                    {.klavye = [] { return KlavyeDuzeni::turkceQ; },
                                     .kuyruk = [] {},
+                                    .ayarlar = {},
                                     .yanGirdisi = [this] { return yan; },
                                     .saat =
                                         [this] {
@@ -186,8 +187,8 @@ private Q_SLOTS:
         PanelOrtami o;
         o.yan.firmaKaydi = firmaKaydi;
         for (int i = 0; i < 7; ++i)
-            o.yan.sonKayitlar << PaketlemeKaydi{
-                .id = 10 + i, .pazaryeri = "trendyol", .siparis_no = "S", .durum = "tamamlandi"};
+            o.yan.sonKayitlar << PaketlemeKaydi::fromJson(Json{
+                {"id", 10 + i}, {"pazaryeri", "trendyol"}, {"siparis_no", "S"}, {"durum", "tamamlandi"}});
         o.yan.kuyruk.ogeler << KuyrukOgesi{.id = "a", .durum = KuyrukDurumu::hata, .siparisNo = "100"};
         if (paketAc)
             QVERIFY(o.okut(QStringLiteral("TRK-100")));
