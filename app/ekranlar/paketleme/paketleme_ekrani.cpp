@@ -402,7 +402,8 @@ void PaketlemeEkrani::basligiKur() {
              }},
         this);
     if (baslik_) {
-        dizi_->replaceWidget(baslik_, yeni);
+        // The layout hands back the old widget's item: it is ours to delete.
+        delete dizi_->replaceWidget(baslik_, yeni);
         baslik_->deleteLater();
     } else {
         dizi_->insertWidget(0, yeni);
