@@ -9,6 +9,7 @@
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -218,6 +219,7 @@ AktifPaketKarti::AktifPaketKarti(const AktifPaket &paket, bool dogrulama, Tokens
     d->addLayout(baslik);
 
     kalemAlani_ = new QWidget(icerik);
+    kalemAlani_->installEventFilter(this);
     auto *izgara = new QGridLayout(kalemAlani_);
     izgara->setContentsMargins(0, 0, 0, 0);
     izgara->setSpacing(kAra);
@@ -278,9 +280,11 @@ void AktifPaketKarti::guncelle(bool mesgul, const QDateTime &simdi) {
     sure_->setText(kronometre(std::chrono::milliseconds(baslangic_.msecsTo(simdi))));
 }
 
-void AktifPaketKarti::resizeEvent(QResizeEvent *olay) {
-    QWidget::resizeEvent(olay);
-    kalemleriDiz();
+// The columns follow the lines' own width, known only once their area has been laid out.
+bool AktifPaketKarti::eventFilter(QObject *nesne, QEvent *olay) {
+    if (nesne == kalemAlani_ && olay->type() == QEvent::Resize)
+        kalemleriDiz();
+    return QWidget::eventFilter(nesne, olay);
 }
 
 void AktifPaketKarti::kalemleriDiz() {

@@ -51,7 +51,7 @@ public:
     int sutunSayisi() const { return sutun_; }
 
 protected:
-    void resizeEvent(QResizeEvent *olay) override;
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
     void kalemleriDiz();
