@@ -61,7 +61,6 @@ EkranTablosu tabloKur(const ModulListesi &liste) {
     t.yol({QStringLiteral("/kargo-etiket/sablon")}, [](const RotaParcalari &r) {
         return hazirlanan(r, QStringLiteral("EtiketSablonEkrani"), kKargo, {a("sablon", sayi(r, "sablon"))});
     });
-    t.yol({QStringLiteral("/paketleme")}, yalinSatir("PaketlemeEkrani", QStringLiteral("Kargo Paketleme")));
     t.yol({QStringLiteral("/siparis-kontrol")},
           yalinSatir("SiparisKontrolEkrani", QStringLiteral("Sipariş Kontrol")));
     t.yol({QStringLiteral("/raporlar"), QStringLiteral("/raporlar/finans"), QStringLiteral("/raporlar/kdv"),

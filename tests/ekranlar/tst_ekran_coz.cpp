@@ -114,8 +114,6 @@ void TstEkranCoz::tablo_data() {
                                       "yon=verilen", "durum=", "tur=", "q=", "sayfa=1", "limit=50", "id=0"};
     QTest::newRow("etiket şablonu") << "/kargo-etiket/sablon?sablon=3"
                                     << "EtiketSablonEkrani" << QStringList{"sablon=3"};
-    QTest::newRow("paketleme") << "/paketleme"
-                               << "PaketlemeEkrani" << yok;
     QTest::newRow("sipariş kontrol") << "/siparis-kontrol"
                                      << "SiparisKontrolEkrani" << yok;
     QTest::newRow("takvim tarihli") << "/takvim?tarih=2024-05-03&event_type=payment"
@@ -321,6 +319,7 @@ void TstEkranCoz::masaustuEkrani_data() {
     QTest::newRow("kafe raporları") << "/zelpa-kafem/raporlar" << true << int(RotaTuru::ekran);
     QTest::newRow("cari detay") << "/musteriler/detay?id=3&sekme=ekstre" << true << int(RotaTuru::ekran);
     QTest::newRow("kasa satış ekranı") << "/kasa-satis" << true << int(RotaTuru::ekran);
+    QTest::newRow("paketleme istasyonu") << "/paketleme" << true << int(RotaTuru::ekran);
 }
 
 void TstEkranCoz::masaustuEkrani() {

@@ -14,6 +14,7 @@
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/demo_tekrar.h"
 
+#include <optional>
 #include <QCryptographicHash>
 
 #include <map>
@@ -203,8 +204,29 @@ DemoYanit birKez(Durum &d, const QString &tur, const DemoIstek &istek,
     return tekrarsizYaz(d.sunucu->veri(), kKural, tur, id, istek, QString(), uret);
 }
 
+// Rights fail closed: the owner and a super administrator hold all three, anyone else only those
+// granted; a request without its right is refused before anything changes.
+bool hakVar(const DemoIstek &istek, const char *yetki) {
+    const Json erisim =
+        istek.kullanici.is_object() ? istek.kullanici.value("access", Json::object()) : Json();
+    if (erisim.is_object() &&
+        (erisim.value("is_owner", false) == true || erisim.value("is_super_admin", false) == true))
+        return true;
+    return demoYetkili(istek, yetki);
+}
+
+std::optional<DemoYanit> reddet(const DemoIstek &istek, const char *yetki) {
+    if (hakVar(istek, yetki))
+        return std::nullopt;
+    return zarfHata(403, QStringLiteral("Bu işlem için yetkiniz yok."));
+}
+
 void isAkisi(DemoSunucu &sunucu, const std::shared_ptr<Durum> &s) {
-    sunucu.yol("GET", "/paketleme/ozet", [s](const DemoIstek &) {
+    sunucu.yol("GET", "/paketleme/ozet", [s](const DemoIstek &istek) {
+        const bool paketle = hakVar(istek, "packing.pack"), ayarYaz = hakVar(istek, "packing.settings"),
+                   videoIzle = hakVar(istek, "packing.video");
+        if (!paketle && !ayarYaz && !videoIzle)
+            return zarfHata(403, QStringLiteral("Kargo paketleme için yetkiniz yok."));
         qint64 bugun = 0, sorunlu = 0, sure = 0;
         for (const auto &[id, k] : s->kayitlar) {
             if (k.baslangic.date() != demoBugun())
@@ -226,10 +248,12 @@ void isAkisi(DemoSunucu &sunucu, const std::shared_ptr<Durum> &s) {
               {"kullanim_bayt", kullanim(*s)},
               {"kota_bayt", s->kotaBayt},
               {"hazir", true}}},
-            {"yetki", Json::object()}});
+            {"yetki", {{"paketle", paketle}, {"ayar_yaz", ayarYaz}, {"video_izle", videoIzle}}}});
     });
 
     sunucu.yol("POST", "/paketleme/siparis-bul", [s](const DemoIstek &istek) {
+        if (auto red = reddet(istek, "packing.pack"))
+            return *red;
         const QList<const Json *> bulunan = bul(*s, metin(istek.alan("barkod")));
         if (bulunan.isEmpty())
             return zarfHata(200, QStringLiteral("Bu barkodla eşleşen sipariş bulunamadı."));
@@ -237,6 +261,8 @@ void isAkisi(DemoSunucu &sunucu, const std::shared_ptr<Durum> &s) {
     });
 
     sunucu.yol("POST", "/paketleme/baslat", [s](const DemoIstek &istek) {
+        if (auto red = reddet(istek, "packing.pack"))
+            return *red;
         return birKez(*s, QStringLiteral("baslat"), istek, [&] {
             const QList<const Json *> bulunan = bul(*s, metin(istek.alan("siparis_no")));
             if (bulunan.isEmpty())
@@ -266,6 +292,8 @@ void isAkisi(DemoSunucu &sunucu, const std::shared_ptr<Durum> &s) {
     });
 
     sunucu.yol("POST", "/paketleme/urun-okut", [s](const DemoIstek &istek) {
+        if (auto red = reddet(istek, "packing.pack"))
+            return *red;
         return birKez(*s, QStringLiteral("urun-okut"), istek, [&] {
             const auto it = s->kayitlar.find(tam(istek.alan("kayit_id")));
             if (it == s->kayitlar.end())
@@ -293,6 +321,8 @@ void isAkisi(DemoSunucu &sunucu, const std::shared_ptr<Durum> &s) {
     });
 
     sunucu.yol("POST", "/paketleme/bitir", [s](const DemoIstek &istek) {
+        if (auto red = reddet(istek, "packing.pack"))
+            return *red;
         return birKez(*s, QStringLiteral("bitir"), istek, [&] {
             const auto it = s->kayitlar.find(tam(istek.alan("kayit_id")));
             if (it == s->kayitlar.end())
@@ -309,6 +339,8 @@ void isAkisi(DemoSunucu &sunucu, const std::shared_ptr<Durum> &s) {
     });
 
     sunucu.yol("POST", "/paketleme/rafa-koy", [s](const DemoIstek &istek) {
+        if (auto red = reddet(istek, "packing.pack"))
+            return *red;
         return birKez(*s, QStringLiteral("rafa-koy"), istek, [&] {
             s->rafa.push_back(istek.govdeJson);
             return zarfBasari(Json::object(), QStringLiteral("Sipariş rafa kondu."));
@@ -316,6 +348,8 @@ void isAkisi(DemoSunucu &sunucu, const std::shared_ptr<Durum> &s) {
     });
 
     sunucu.yol("POST", "/paketleme/sorun", [s](const DemoIstek &istek) {
+        if (auto red = reddet(istek, "packing.pack"))
+            return *red;
         return birKez(*s, QStringLiteral("sorun"), istek, [&] {
             const auto it = s->kayitlar.find(tam(istek.alan("kayit_id")));
             if (it == s->kayitlar.end())
@@ -328,6 +362,8 @@ void isAkisi(DemoSunucu &sunucu, const std::shared_ptr<Durum> &s) {
     });
 
     sunucu.yol("POST", "/paketleme/ayarlar", [s](const DemoIstek &istek) {
+        if (auto red = reddet(istek, "packing.settings"))
+            return *red;
         return birKez(*s, QStringLiteral("ayarlar"), istek, [&] {
             if (istek.govdeJson.is_object())
                 for (auto it = istek.govdeJson.begin(); it != istek.govdeJson.end(); ++it)
@@ -387,6 +423,8 @@ void kayitlar(DemoSunucu &sunucu, const std::shared_ptr<Durum> &s) {
     });
 
     sunucu.yol("POST", "/paketleme/video-koru", [s](const DemoIstek &istek) {
+        if (auto red = reddet(istek, "packing.video"))
+            return *red;
         return birKez(*s, QStringLiteral("video-koru"), istek, [&] {
             const auto it = s->videolar.find(tam(istek.alan("video_id")));
             if (it == s->videolar.end())
@@ -399,6 +437,8 @@ void kayitlar(DemoSunucu &sunucu, const std::shared_ptr<Durum> &s) {
 
 void videolar(DemoSunucu &sunucu, const std::shared_ptr<Durum> &s) {
     sunucu.yol("POST", "/paketleme/video-baslat", [s](const DemoIstek &istek) {
+        if (auto red = reddet(istek, "packing.pack"))
+            return *red;
         if (const std::optional<QString> h = hataVar(*s, QStringLiteral("video-baslat")))
             return hataYaniti(*h, -1);
         const auto kayit = s->kayitlar.find(tam(istek.alan("kayit_id")));
@@ -437,6 +477,8 @@ void videolar(DemoSunucu &sunucu, const std::shared_ptr<Durum> &s) {
     });
 
     sunucu.yol("POST", "/paketleme/video-parca", [s](const DemoIstek &istek) {
+        if (auto red = reddet(istek, "packing.pack"))
+            return *red;
         const std::optional<QList<DemoParca>> parcalar = cokParca(istek);
         if (!parcalar)
             return zarfHata(422, QStringLiteral("Parça okunamadı."));
@@ -473,6 +515,8 @@ void videolar(DemoSunucu &sunucu, const std::shared_ptr<Durum> &s) {
     });
 
     sunucu.yol("POST", "/paketleme/video-bitir", [s](const DemoIstek &istek) {
+        if (auto red = reddet(istek, "packing.pack"))
+            return *red;
         if (const std::optional<QString> h = hataVar(*s, QStringLiteral("video-bitir")))
             return hataYaniti(*h, -1);
         const auto it = s->videolar.find(tam(istek.alan("video_id")));

@@ -7,7 +7,10 @@
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/yakalanan_hata.h"
 
+#include "tests/destek/meta_tipleri.h"
+
 #include <QCryptographicHash>
+
 #include <QtTest>
 
 using namespace tarvix;
@@ -78,6 +81,41 @@ private Q_SLOTS:
         QCOMPARE(sayfa.kayitlar.value(0).durum, QStringLiteral("tamamlandi"));
         QCOMPARE(bekle(istemci.kayit(b.kayitId)).siparis_no, QStringLiteral("TY10458821"));
         QCOMPARE(bekle(istemci.ayarKaydet({.kotaGb = 750})).kotaGb, qint64(500));
+    }
+
+    // Rights fail closed: a packer without the settings and video rights packs but changes no
+    // settings and protects no video; a user without any packing right gets no summary.
+    void yetkiler_data() {
+        QTest::addColumn<qint64>("kullanici");
+        QTest::addColumn<std::optional<int>>("ozet");
+        QTest::addColumn<std::optional<int>>("bul");
+        QTest::addColumn<std::optional<int>>("ayar");
+        QTest::addColumn<std::optional<int>>("koru");
+        const std::optional<int> acik, ret = 403;
+        QTest::newRow("sahip") << qint64(1) << acik << acik << acik << std::optional<int>(404);
+        QTest::newRow("paketçi") << qint64(55) << acik << acik << ret << ret;
+        QTest::newRow("paketleme izni yok") << qint64(36) << ret << ret << ret << ret;
+    }
+    void yetkiler() {
+        QFETCH(qint64, kullanici);
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kullanici));
+        PaketlemeIstemci istemci(*d.auth->client);
+        const auto durum = [](auto gorev) -> std::optional<int> {
+            const YakalananHata h = bekle(hatasi(std::move(gorev)));
+            if (!h)
+                return std::nullopt;
+            const std::optional<PaketlemeHata> pk = istisna<PaketlemeHata>(h);
+            return pk ? pk->kod() : std::optional<int>(-1);
+        };
+        QTEST(durum(istemci.ozet()), "ozet");
+        QTEST(durum(istemci.siparisBul(QStringLiteral("TYE7330012458821"))), "bul");
+        QTEST(durum(istemci.ayarKaydet({.kotaGb = 40})), "ayar");
+        QTEST(durum(istemci.videoKoru(999999, true)), "koru");
+        if (kullanici == 55) {
+            const PaketlemeOzet o = bekle(istemci.ozet());
+            QCOMPARE(PaketlemeYetki().ozetle(o), (PaketlemeYetki{.paketle = true}));
+        }
     }
 
     void iptalVeIade() {

@@ -1,11 +1,13 @@
 // The packing station's gallery: the confirmation, the problem reason, the cancelled and the
 // returning order screens, each notice style, the gift and abroad strips with a frame of each
 // animation, the settings dialog with and without the write right, and the upload queue window
-// (empty, with parts, and a row of every state), each at 1100×700 and 1400×860
+// (empty, with parts, and a row of every state), the station's empty state and package card, each
+// at 1100×700 and 1400×860
 // ("paketleme_<view>_<W>x<H>.png").
 //
 //   paketleme_galerisi --png-klasoru DIR
 #include "app/core/tema.h"
+#include "app/ekranlar/paketleme/aktif_paket_karti.h"
 #include "app/ekranlar/paketleme/ayar_penceresi.h"
 #include "app/ekranlar/paketleme/kuyruk_penceresi.h"
 #include "app/ekranlar/paketleme/paketleme_istemci.h"
@@ -278,5 +280,33 @@ int main(int argc, char **argv) {
         d->addStretch(1);
         kutu->show();
     });
+
+    // The station's middle: what to scan, and a package opened although cancelled, going abroad
+    // and gift-wrapped, with one line counted.
+    for (const bool dogrulama : {true, false})
+        g.ciz(QString::fromLatin1(dogrulama ? "bos_durum_dogrulama" : "bos_durum"), [dogrulama](QWidget &p) {
+            auto *d = new QVBoxLayout(&p);
+            d->setContentsMargins(24, 24, 24, 24);
+            d->addWidget(pkBosDurum(dogrulama, &p));
+        });
+    for (const bool dogrulama : {true, false})
+        g.ciz(QString::fromLatin1(dogrulama ? "paket_karti_dogrulama" : "paket_karti"),
+              [dogrulama](QWidget &p) {
+                  AktifPaket paket;
+                  paket.siparis = siparis(true);
+                  paket.siparis.hediyePaketi = true;
+                  paket.siparis.yurtDisi = true;
+                  paket.siparis.yurtDisiUlke = QStringLiteral("Almanya");
+                  paket.kayitId = 77;
+                  paket.okunanlar = {{QStringLiteral("8691234567012"), 2}};
+                  paket.baslangic = QDateTime::currentDateTime().addSecs(-95);
+                  paket.iptalUyarisi = true;
+                  paket.devam = true;
+                  auto *d = new QVBoxLayout(&p);
+                  d->setContentsMargins(24, 24, 24, 24);
+                  auto *kart = new AktifPaketKarti(paket, dogrulama, nullptr, {}, &p);
+                  kart->guncelle(false, QDateTime::currentDateTime());
+                  d->addWidget(kart);
+              });
     return g.tamam() ? 0 : 1;
 }

@@ -1,0 +1,161 @@
+#include "app/ekranlar/paketleme/arsiv_denetleyici.h"
+
+#include "app/ekranlar/paketleme/paketleme_istemci.h"
+#include "app/ekranlar/paketleme/pk_hata.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace tarvix {
+
+namespace {
+
+// A detail answer without parts keeps the row's parts and fills its empty texts from the row.
+PaketlemeKaydi birlestir(PaketlemeKaydi cevap, const PaketlemeKaydi &satir) {
+    if (!cevap.videolar.isEmpty() || satir.videolar.isEmpty())
+        return cevap;
+    cevap.videolar = satir.videolar;
+    for (auto alan : {&PaketlemeKaydi::pazaryeri, &PaketlemeKaydi::siparis_no, &PaketlemeKaydi::alici,
+                      &PaketlemeKaydi::barkod, &PaketlemeKaydi::kargo_firma, &PaketlemeKaydi::durum,
+                      &PaketlemeKaydi::sorun_nedeni, &PaketlemeKaydi::created_at, &PaketlemeKaydi::bitis,
+                      &PaketlemeKaydi::isleme_al_sonuc, &PaketlemeKaydi::kullanici})
+        if ((cevap.*alan).isEmpty())
+            cevap.*alan = satir.*alan;
+    if (!cevap.sure_sn)
+        cevap.sure_sn = satir.sure_sn;
+    if (!cevap.video_sayisi)
+        cevap.video_sayisi = satir.video_sayisi;
+    return cevap;
+}
+
+} // namespace
+
+ArsivDenetleyici::ArsivDenetleyici(PaketlemeIstemci &istemci, QObject *ust)
+    : QObject(ust), istemci_(istemci) {
+    arama_.setSingleShot(true);
+    arama_.setInterval(kAramaBeklemesiMs);
+    connect(&arama_, &QTimer::timeout, this, [this] {
+        KayitSorgusuDegisimi d;
+        d.ara = arananMetin_;
+        sorguyla(sorgu_.copyWith(1, d));
+    });
+}
+
+std::optional<PaketVideo> ArsivDenetleyici::seciliVideo() const {
+    if (!detay_ || detay_->videolar.isEmpty())
+        return std::nullopt;
+    return detay_->videolar.at(std::clamp<qsizetype>(videoIndeksi_, 0, detay_->videolar.size() - 1));
+}
+
+QCoro::Task<> ArsivDenetleyici::yenile() {
+    QPointer<ArsivDenetleyici> ben(this);
+    const quint64 kusak = ++kusak_;
+    yukleniyor_ = true;
+    hata_.clear();
+    Q_EMIT degisti();
+    const KayitSorgusu sorgu = sorgu_;
+    std::optional<KayitSayfasi> sayfa;
+    QString hata;
+    try {
+        sayfa = co_await istemci_.kayitlar(sorgu);
+    } catch (...) {
+        hata = pkHataMetni(std::current_exception());
+    }
+    // Only the newest load's answer counts: an older one arriving late is dropped.
+    if (!ben || kusak != kusak_)
+        co_return;
+    yukleniyor_ = false;
+    if (sayfa)
+        sayfa_ = std::move(sayfa);
+    else
+        hata_ = hata;
+    Q_EMIT degisti();
+}
+
+QCoro::Task<> ArsivDenetleyici::sorguyla(KayitSorgusu sorgu) {
+    sorgu_ = std::move(sorgu);
+    co_await yenile();
+}
+
+void ArsivDenetleyici::aramaDegisti(const QString &metin) {
+    arananMetin_ = metin;
+    arama_.start();
+}
+
+QCoro::Task<> ArsivDenetleyici::sec(PaketlemeKaydi kayit) {
+    QPointer<ArsivDenetleyici> ben(this);
+    const qint64 id = kayit.id;
+    secili_ = kayit;
+    detay_ = kayit;
+    videoIndeksi_ = 0;
+    detayYukleniyor_ = true;
+    Q_EMIT degisti();
+    std::optional<PaketlemeKaydi> cevap;
+    try {
+        cevap = co_await istemci_.kayit(id);
+    } catch (...) {
+    }
+    if (!ben || !secili_ || secili_->id != id)
+        co_return;
+    if (cevap)
+        detay_ = birlestir(std::move(*cevap), *secili_);
+    detayYukleniyor_ = false;
+    Q_EMIT degisti();
+}
+
+void ArsivDenetleyici::kapat() {
+    secili_.reset();
+    detay_.reset();
+    detayYukleniyor_ = false;
+    Q_EMIT degisti();
+}
+
+void ArsivDenetleyici::videoSec(int indeks) {
+    videoIndeksi_ = std::max(0, indeks);
+    Q_EMIT degisti();
+}
+
+QCoro::Task<> ArsivDenetleyici::koru(qint64 videoId, bool koru) {
+    QPointer<ArsivDenetleyici> ben(this);
+    std::optional<bool> cevap;
+    QString hata;
+    try {
+        cevap = co_await istemci_.videoKoru(videoId, koru);
+    } catch (...) {
+        hata = pkHataMetni(std::current_exception());
+    }
+    if (!ben)
+        co_return;
+    if (!cevap) {
+        Q_EMIT koruHatasi(hata);
+        co_return;
+    }
+    if (!detay_)
+        co_return;
+    for (PaketVideo &v : detay_->videolar)
+        if (v.id == videoId)
+            v.koru = *cevap;
+    Q_EMIT degisti();
+}
+
+qint64 ArsivDenetleyici::sayfaSayisi(const KayitSayfasi &s) {
+    if (s.toplam <= 0)
+        return 1;
+    const qint64 adet = std::max<qint64>(1, s.adet);
+    return (s.toplam + adet - 1) / adet;
+}
+
+QString ArsivDenetleyici::aralikMetni(const KayitSayfasi &s) {
+    const qint64 adet = std::max<qint64>(1, s.adet);
+    const qint64 bas = (s.sayfa - 1) * adet + 1;
+    const qint64 son = std::min(s.toplam, (s.sayfa - 1) * adet + qint64(s.kayitlar.size()));
+    // A page past the end (records deleted between two loads) shows its own start alone.
+    const qint64 gosterilenSon = std::max(bas, son);
+    return QStringLiteral("%1–%2 / %3")
+        .arg(std::min(bas, std::max<qint64>(s.toplam, bas)))
+        .arg(gosterilenSon)
+        .arg(s.toplam);
+}
+
+} // namespace tarvix
