@@ -53,7 +53,8 @@ HttpCokParca MuhasebeIstemci::yuklemeFormu(const MhYukleme &y, QByteArray dosya)
     if (const QString a = y.aciklama.trimmed(); !a.isEmpty())
         f.parcalar << HttpParca::alan(QStringLiteral("aciklama"), a);
     // The type by the name, as the server checks it; anything unknown goes as plain bytes.
-    const QByteArray tur = QMimeDatabase().mimeTypeForFile(y.dosyaAdi, QMimeDatabase::MatchExtension).name().toLatin1();
+    const QByteArray tur =
+        QMimeDatabase().mimeTypeForFile(y.dosyaAdi, QMimeDatabase::MatchExtension).name().toLatin1();
     f.parcalar << HttpParca::dosya(QStringLiteral("dosya"), y.dosyaAdi, std::move(dosya),
                                    tur.isEmpty() ? QByteArrayLiteral("application/octet-stream") : tur);
     return f;
@@ -145,13 +146,13 @@ QCoro::Task<MhVergiDevirListesi> MuhasebeIstemci::vergiDevirleri() const {
 }
 
 QCoro::Task<MhIslemSonucu> MuhasebeIstemci::vergiDevirKaydet(Json govde, std::optional<qint64> id,
-                                                           QString kimlik) const {
+                                                             QString kimlik) const {
     const RpTasiyici t = tasiyici_;
     const QString yol = id ? devir(*id) : kDevir;
     HttpGovde giden = std::move(govde);
     const Json zarf = co_await t.yaz(yol, std::move(giden), std::move(kimlik));
-    MhIslemSonucu s =
-        MhIslemSonucu::zarftan(zarf, id ? QStringLiteral("Kayıt güncellendi.") : QStringLiteral("Kayıt eklendi."));
+    MhIslemSonucu s = MhIslemSonucu::zarftan(zarf, id ? QStringLiteral("Kayıt güncellendi.")
+                                                      : QStringLiteral("Kayıt eklendi."));
     if (s.id < 1)
         s.id = id.value_or(0);
     co_return s;

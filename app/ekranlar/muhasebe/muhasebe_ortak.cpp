@@ -53,7 +53,8 @@ MhEtiketler mhDevirDogrula(const MhDevirGirdisi &g) {
     const MhVergiTuru *tur = mhVergiTuruBul(g.turler ? *g.turler : mhVergiTurleri(), g.vergi);
     if (!tur)
         h.append({QStringLiteral("vergi"), QStringLiteral("Vergi türü seçin.")});
-    else if (std::none_of(tur->tipler.begin(), tur->tipler.end(), [&](const auto &p) { return p.first == g.tip; }))
+    else if (std::none_of(tur->tipler.begin(), tur->tipler.end(),
+                          [&](const auto &p) { return p.first == g.tip; }))
         h.append({QStringLiteral("tip"), QStringLiteral("Bu vergi türü için geçerli bir devir tipi seçin.")});
     if (g.yil < 2000 || g.yil > 2100)
         h.append({QStringLiteral("yil"), QStringLiteral("Yıl 2000–2100 arasında olmalı.")});

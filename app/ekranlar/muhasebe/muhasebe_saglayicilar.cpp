@@ -7,7 +7,8 @@ namespace tarvix {
 
 // The loads run on the session's client; each is a plain call, never a coroutine lambda.
 MhBeyannameSaglayici::MhBeyannameSaglayici(Kapsayici &k)
-    : SaglayiciAilesi([&c = muhasebeIstemciProvider(k)](bool cop) { return c.beyannameler(cop); }, rpYenidenDene) {
+    : SaglayiciAilesi([&c = muhasebeIstemciProvider(k)](bool cop) { return c.beyannameler(cop); },
+                      rpYenidenDene) {
     connect(&rpTazelemeProvider(k), &RpTazeleme::degisti, this, [this] { yenile(); });
 }
 

@@ -108,7 +108,8 @@ QString RpKapsamDisi::metin() const {
     QStringList parcalar;
     for (const Kalem &k : kalemler)
         parcalar << QString::number(k.adet) + u' ' + rpKapsamTuruEtiketi(k.tur);
-    return rpAdet(n) + QStringLiteral(" fatura toplamlara girmedi: ") + parcalar.join(QStringLiteral(", ")) + u'.';
+    return rpAdet(n) + QStringLiteral(" fatura toplamlara girmedi: ") + parcalar.join(QStringLiteral(", ")) +
+           u'.';
 }
 
 RpFaturaToplami RpFaturaToplami::json(const Json &m) {

@@ -173,8 +173,8 @@ QString rpHazirEtiketi(RpHazir hazir) {
 }
 
 QString rpAyAdi(int ay) {
-    static const char *const kAdlar[] = {"Ocak",   "Şubat",   "Mart", "Nisan", "Mayıs", "Haziran",
-                                         "Temmuz", "Ağustos", "Eylül", "Ekim", "Kasım", "Aralık"};
+    static const char *const kAdlar[] = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
+                                         "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
     return ay >= 1 && ay <= 12 ? QString::fromUtf8(kAdlar[ay - 1]) : QString();
 }
 
@@ -270,7 +270,9 @@ RpKdvSecimi RpKdvSecimi::yilla(int y) const {
 }
 
 QString RpKdvSecimi::metin() const {
-    return QStringLiteral("RpKdvSecimi(%1, %2)").arg(yil).arg(ay ? QString::number(*ay) : QStringLiteral("null"));
+    return QStringLiteral("RpKdvSecimi(%1, %2)")
+        .arg(yil)
+        .arg(ay ? QString::number(*ay) : QStringLiteral("null"));
 }
 
 size_t qHash(const RpKdvSecimi &s, size_t tohum) {

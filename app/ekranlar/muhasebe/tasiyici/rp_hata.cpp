@@ -96,7 +96,8 @@ QList<std::pair<QString, QString>> RpHata::hatalar() const {
         return sonuc;
     for (auto it = kaynak->begin(); it != kaynak->end(); ++it) {
         const Json &v = it.value();
-        const QString t = v.is_array() ? (v.empty() ? QString() : azS(v.front()).trimmed()) : azS(v).trimmed();
+        const QString t =
+            v.is_array() ? (v.empty() ? QString() : azS(v.front()).trimmed()) : azS(v).trimmed();
         if (!t.isEmpty())
             sonuc.append({QString::fromStdString(it.key()), t});
     }

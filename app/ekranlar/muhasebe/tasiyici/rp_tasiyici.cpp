@@ -78,7 +78,8 @@ bool yasakli(QChar c) {
 
 RpTasiyici::RpTasiyici(Kapsayici &oturum) : RpTasiyici(oturum.al<HttpClient>(), oturumBildiricisi(oturum)) {}
 
-RpTasiyici::RpTasiyici(HttpClient &istemci, RedBildir redBildir) : aktarim_(istemci, ayar(std::move(redBildir))) {}
+RpTasiyici::RpTasiyici(HttpClient &istemci, RedBildir redBildir)
+    : aktarim_(istemci, ayar(std::move(redBildir))) {}
 
 Json RpTasiyici::temiz(const Json &sorgu) {
     if (sorgu.is_null())
@@ -132,7 +133,8 @@ QCoro::Task<RpIndirme> RpTasiyici::indir(QString yol, Json sorgu) const {
     const QString tur = QString::fromLatin1(yanit.baslik("content-type")).toLower();
     if (durum < 400 && !tur.contains(u"json") && !tur.contains(u"html")) {
         if (yanit.bayt.isEmpty())
-            throw RpHata(QStringLiteral("Sunucudan boş dosya geldi."), std::nullopt, ApiErrorKind::invalidResponse);
+            throw RpHata(QStringLiteral("Sunucudan boş dosya geldi."), std::nullopt,
+                         ApiErrorKind::invalidResponse);
         co_return RpIndirme{.baytlar = yanit.bayt,
                             .dosyaAdi = dosyaAdiOku(QString::fromUtf8(yanit.baslik("content-disposition"))),
                             .icerikTuru = tur};
