@@ -376,8 +376,9 @@ private Q_SLOTS:
     }
     void yuklemeDosyaOkunamaz() {
         Ortam o;
-        const MhYukleme y{.baslik = QStringLiteral("x"),
-                          .dosyaYolu = QStringLiteral("/yok/boyle/bir/dosya.pdf")};
+        MhYukleme y;
+        y.baslik = QStringLiteral("x");
+        y.dosyaYolu = QStringLiteral("/yok/boyle/bir/dosya.pdf");
         QVERIFY(istisna<RpHata>(bekle(hatasi(o.istemci.yukle(y, QStringLiteral("mh-1"))))));
         QCOMPARE(o.sunucu.istekSayisi(), 0);
     }
@@ -400,7 +401,8 @@ private Q_SLOTS:
             o.sunucu.sonIstek().json(),
             Json({{"odeme_tarihi", "2026-01-05"}, {"tutar", 1500.25}, {"hesap_id", 3}, {"belge_no", "D-1"}}));
         QCOMPARE(o.sunucu.sonIstek().baslik("X-Istek-Kimligi"), QByteArray("mh-o"));
-        const MhOdeme yalin{.odemeTarihi = QDate(2026, 1, 5)};
+        MhOdeme yalin;
+        yalin.odemeTarihi = QDate(2026, 1, 5);
         QCOMPARE(MuhasebeIstemci::odemeGovdesi(yalin), Json({{"odeme_tarihi", "2026-01-05"}}));
 
         o.sunucu.zarfYanitla("POST", o.yol("/muhasebe/vergi-devir"), 200, true, {}, {{"pasiflenen", {1, 2}}});
