@@ -6,8 +6,8 @@
 // period and names it in "pasiflenen"). Every write is carried out once per "X-Istek-Kimligi"
 // (the same id answers its first result marked "tekrar"; another body under it is refused with
 // 409 "istek_kimligi_cakisma"). Rights: reads "accounting.view", declaration writes
-// "accounting.edit", carry-over writes "accounting.tax_settings" (the owner holds it too), a
-// payment booked to an account also "finance.create"; a refusal is a plain 403 naming the right.
+// "accounting.edit", carry-over writes "accounting.tax_settings", a payment booked to an
+// account also "finance.create"; the owner holds them all; a refusal is a plain 403 naming the right.
 //
 // POST "/_demo/muhasebe" {"eski_sunucu": true} (or --muhasebe-eski-sunucu) answers every path of
 // the module with an HTML 404, as a server without it.
@@ -66,8 +66,9 @@ bool sahip(const DemoIstek &i) {
     return i.kullanici.is_object() && i.kullanici.value("access", Json::object()).value("is_owner", false);
 }
 
+// The company's owner holds every right of the module.
 bool yetkili(const DemoIstek &i, const char *yetki) {
-    return demoYetkili(i, yetki) || (QLatin1String(yetki) == u"accounting.tax_settings" && sahip(i));
+    return demoYetkili(i, yetki) || sahip(i);
 }
 
 DemoYanit yetkiYok(const char *yetki) {
@@ -453,7 +454,7 @@ void kaydet(DemoSunucu &s) {
                                      {"ozet", ozetJson(d)},
                                      {"turler", turlerJson()},
                                      {"hesaplar", finans ? finans->hesaplar() : Json::array()},
-                                     {"izinler", {{"duzenle", demoYetkili(i, "accounting.edit")}}}});
+                                     {"izinler", {{"duzenle", yetkili(i, "accounting.edit")}}}});
           }));
     s.yol("POST", "/muhasebe/beyannameler", tekrarsiz(d, "accounting.edit", QStringLiteral("yukle"), yukle));
     s.yol("POST", "/muhasebe/beyannameler/:id",
