@@ -442,6 +442,10 @@ void kaydet(DemoSunucu &s) {
     d->sunucu = &s;
     d->sayi = s.ayarlar().beyannameSayisi;
     d->eskiSunucu = s.ayarlar().muhasebeEskiSunucu;
+    // The declarations are made before the first request that reaches one of these routes, so a
+    // run that never asks for them never pays for them.
+    const DemoSunucu::IlkIstekte ilkIstekte(s);
+    s.yuklenince([d](DemoVeri &) { uret(*d); });
 
     s.yol("GET", "/muhasebe/beyannameler", sar(d, "accounting.view", [](Durum &d, const DemoIstek &i) {
               const bool cop = i.sorguDegeri(QStringLiteral("cop")) == u"true";

@@ -256,6 +256,9 @@ private Q_SLOTS:
                                 << QString();
         QTest::newRow("iş mesajı") << QByteArray("POST") << QStringLiteral("/muhasebe/beyannameler/4/odendi")
                                    << QStringLiteral("Dönem kapandı.") << QString();
+        QTest::newRow("adı verilen yetki")
+            << QByteArray("POST") << QStringLiteral("/muhasebe/beyannameler/4/odendi")
+            << QStringLiteral("yetki:finance.create") << QStringLiteral("finance.create");
     }
     void yetkiReddi() {
         QFETCH(QByteArray, yontem);
@@ -263,7 +266,12 @@ private Q_SLOTS:
         QFETCH(QString, mesaj);
         QFETCH(QString, anahtar);
         Ortam o;
-        o.sunucu.zarfYanitla(yontem, o.yol(yol), 403, false, mesaj);
+        // "yetki:<key>": a plain refusal whose data names its right.
+        const bool adli = mesaj.startsWith(u"yetki:");
+        o.sunucu.zarfYanitla(yontem, o.yol(yol), 403, false, adli ? QString() : mesaj,
+                             adli ? Json{{"yetki", mesaj.mid(6).toStdString()}} : Json());
+        if (adli)
+            mesaj.clear();
         int sinyal = 0;
         connect(&o.ret, &YetkiReddi::degisti, this, [&sinyal] { ++sinyal; });
         for (int i = 0; i < 2; ++i) {

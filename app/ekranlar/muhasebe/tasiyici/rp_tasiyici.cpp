@@ -31,8 +31,12 @@ public:
 ModulAktarim::Ayar ayar(RpTasiyici::RedBildir redBildir) {
     ModulAktarim::Ayar a{.hatalar = std::make_shared<const RpHataOkuyucu>()};
     if (redBildir)
-        a.reddedildi = [redBildir = std::move(redBildir)](const ModulHatasi &, const ModulIstegi &istek) {
-            const QString anahtar = rpYetenekIcin(istek.yol, QString::fromLatin1(istek.yontem));
+        a.reddedildi = [redBildir = std::move(redBildir)](const ModulHatasi &h, const ModulIstegi &istek) {
+            // A refusal that names its right is that right's: a payment booked to an account is
+            // refused for "finance.create", not for the declaration's "accounting.edit".
+            QString anahtar = azS(azAlan(h.veri(), "yetki")).trimmed();
+            if (anahtar.isEmpty())
+                anahtar = rpYetenekIcin(istek.yol, QString::fromLatin1(istek.yontem));
             if (!anahtar.isEmpty())
                 redBildir(anahtar);
         };
