@@ -23,6 +23,11 @@ QString devir(qint64 id, const char *ek = "") {
     return kDevir + u'/' + QString::number(id) + QString::fromLatin1(ek);
 }
 
+// A write always goes with an id: a caller that keeps none gets a new one for this send.
+QString kimlikVeya(QString kimlik) {
+    return kimlik.isEmpty() ? istekKimligi(u"mh-") : kimlik;
+}
+
 } // namespace
 
 QString mhIstekKimligi() {
@@ -86,42 +91,46 @@ QCoro::Task<QString> MuhasebeIstemci::yukle(MhYukleme y, QString kimlik) const {
                      ApiErrorKind::unknown);
     HttpGovde govde = yuklemeFormu(y, dosya.readAll());
     dosya.close();
-    const Json zarf = co_await t.yaz(kBeyannameler, std::move(govde), std::move(kimlik), kYuklemeSuresi);
+    const Json zarf =
+        co_await t.yaz(kBeyannameler, std::move(govde), kimlikVeya(std::move(kimlik)), kYuklemeSuresi);
     co_return mesaj(zarf, QStringLiteral("Beyanname yüklendi."));
 }
 
 QCoro::Task<MhIslemSonucu> MuhasebeIstemci::guncelle(qint64 id, Json govde, QString kimlik) const {
     const RpTasiyici t = tasiyici_;
     HttpGovde giden = std::move(govde);
-    const Json zarf = co_await t.yaz(beyanname(id), std::move(giden), std::move(kimlik));
+    const Json zarf = co_await t.yaz(beyanname(id), std::move(giden), kimlikVeya(std::move(kimlik)));
     co_return MhIslemSonucu::zarftan(zarf, QStringLiteral("Beyanname güncellendi."));
 }
 
 QCoro::Task<MhIslemSonucu> MuhasebeIstemci::odendi(qint64 id, MhOdeme odeme, QString kimlik) const {
     const RpTasiyici t = tasiyici_;
     HttpGovde govde = odemeGovdesi(odeme);
-    const Json zarf = co_await t.yaz(beyanname(id, "/odendi"), std::move(govde), std::move(kimlik));
+    const Json zarf =
+        co_await t.yaz(beyanname(id, "/odendi"), std::move(govde), kimlikVeya(std::move(kimlik)));
     co_return MhIslemSonucu::zarftan(zarf, QStringLiteral("Beyanname ödendi olarak işaretlendi."));
 }
 
 QCoro::Task<MhIslemSonucu> MuhasebeIstemci::odenmedi(qint64 id, QString kimlik) const {
     const RpTasiyici t = tasiyici_;
     HttpGovde bos = Json::object();
-    const Json zarf = co_await t.yaz(beyanname(id, "/odenmedi"), std::move(bos), std::move(kimlik));
+    const Json zarf =
+        co_await t.yaz(beyanname(id, "/odenmedi"), std::move(bos), kimlikVeya(std::move(kimlik)));
     co_return MhIslemSonucu::zarftan(zarf, QStringLiteral("Ödeme geri alındı."));
 }
 
 QCoro::Task<QString> MuhasebeIstemci::copeTasi(qint64 id, QString kimlik) const {
     const RpTasiyici t = tasiyici_;
     HttpGovde bos = Json::object();
-    const Json zarf = co_await t.yaz(beyanname(id, "/sil"), std::move(bos), std::move(kimlik));
+    const Json zarf = co_await t.yaz(beyanname(id, "/sil"), std::move(bos), kimlikVeya(std::move(kimlik)));
     co_return mesaj(zarf, QStringLiteral("Beyanname çöp kutusuna taşındı."));
 }
 
 QCoro::Task<QString> MuhasebeIstemci::geriYukle(qint64 id, QString kimlik) const {
     const RpTasiyici t = tasiyici_;
     HttpGovde bos = Json::object();
-    const Json zarf = co_await t.yaz(beyanname(id, "/geri-yukle"), std::move(bos), std::move(kimlik));
+    const Json zarf =
+        co_await t.yaz(beyanname(id, "/geri-yukle"), std::move(bos), kimlikVeya(std::move(kimlik)));
     co_return mesaj(zarf, QStringLiteral("Beyanname geri yüklendi."));
 }
 
@@ -150,7 +159,7 @@ QCoro::Task<MhIslemSonucu> MuhasebeIstemci::vergiDevirKaydet(Json govde, std::op
     const RpTasiyici t = tasiyici_;
     const QString yol = id ? devir(*id) : kDevir;
     HttpGovde giden = std::move(govde);
-    const Json zarf = co_await t.yaz(yol, std::move(giden), std::move(kimlik));
+    const Json zarf = co_await t.yaz(yol, std::move(giden), kimlikVeya(std::move(kimlik)));
     MhIslemSonucu s = MhIslemSonucu::zarftan(zarf, id ? QStringLiteral("Kayıt güncellendi.")
                                                       : QStringLiteral("Kayıt eklendi."));
     if (s.id < 1)
@@ -161,14 +170,14 @@ QCoro::Task<MhIslemSonucu> MuhasebeIstemci::vergiDevirKaydet(Json govde, std::op
 QCoro::Task<MhIslemSonucu> MuhasebeIstemci::vergiDevirAktifle(qint64 id, QString kimlik) const {
     const RpTasiyici t = tasiyici_;
     HttpGovde bos = Json::object();
-    const Json zarf = co_await t.yaz(devir(id, "/aktifle"), std::move(bos), std::move(kimlik));
+    const Json zarf = co_await t.yaz(devir(id, "/aktifle"), std::move(bos), kimlikVeya(std::move(kimlik)));
     co_return MhIslemSonucu::zarftan(zarf, QStringLiteral("Kayıt etkinleştirildi."));
 }
 
 QCoro::Task<MhIslemSonucu> MuhasebeIstemci::vergiDevirPasifle(qint64 id, QString kimlik) const {
     const RpTasiyici t = tasiyici_;
     HttpGovde bos = Json::object();
-    const Json zarf = co_await t.yaz(devir(id, "/pasifle"), std::move(bos), std::move(kimlik));
+    const Json zarf = co_await t.yaz(devir(id, "/pasifle"), std::move(bos), kimlikVeya(std::move(kimlik)));
     co_return MhIslemSonucu::zarftan(zarf, QStringLiteral("Kayıt pasifleştirildi."));
 }
 

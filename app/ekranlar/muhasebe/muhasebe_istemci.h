@@ -44,7 +44,8 @@ struct MhOdeme {
 
 // The accounting module's server client (per session, muhasebeIstemciProvider), a thin layer
 // over the report and accounting carrier. Every POST carries its request id in
-// "X-Istek-Kimligi"; nothing is repeated here (the cached reads retry). Failures are RpHata.
+// "X-Istek-Kimligi" (the caller's, or a new one when it gives none); nothing is repeated here
+// (the cached reads retry). Failures are RpHata.
 class MuhasebeIstemci {
 public:
     static constexpr bool kOturumaAit = true;

@@ -432,7 +432,7 @@ private Q_SLOTS:
                                    QStringLiteral("/muhasebe/vergi-devir/4/aktifle"),
                                    QStringLiteral("/muhasebe/vergi-devir/4/pasifle")})
             o.sunucu.zarfYanitla("POST", o.yol(yol), 200, true, {}, Json::object());
-        bekle(o.istemci.odenmedi(7, QStringLiteral("mh-1")));
+        bekle(o.istemci.odenmedi(7, QString())); // no id kept: one is made for the send
         QCOMPARE(bekle(o.istemci.copeTasi(7, QStringLiteral("mh-2"))),
                  QStringLiteral("Beyanname çöp kutusuna taşındı."));
         QCOMPARE(bekle(o.istemci.geriYukle(7, QStringLiteral("mh-3"))),
