@@ -165,12 +165,16 @@ void uret(Durum &d) {
     if (d.hazir)
         return;
     d.hazir = true;
+    // Types from a generator of their own, so that what the day makes of the states never moves
+    // them; the first of each type is placed so that every type is there whatever the seed.
+    QRandomGenerator turUretici(2917);
     QRandomGenerator r(2918);
     const QDate bugun = demoBugun();
     const int n = std::clamp(d.sayi, 1, 5000);
     Json hesaplar = d.sunucu && d.sunucu->finans() ? d.sunucu->finans()->hesaplar() : Json::array();
     for (int i = 0; i < n; ++i) {
-        const TurBilgisi &t = turSec(r);
+        const size_t sabit = size_t(i) - 10;
+        const TurBilgisi &t = sabit < std::size(kTurler) ? kTurler[sabit] : turSec(turUretici);
         // Spread over the last 26 months, the newest first in the seed's order.
         const int geri = int((qint64(i) * 26) / n);
         const QDate donem = QDate(bugun.year(), bugun.month(), 1).addMonths(-geri - 1);
@@ -189,13 +193,16 @@ void uret(Durum &d) {
         if (b.tur != u"generic" || r.bounded(2))
             b.tutar = kurus(t.taban * (0.6 + r.bounded(800) / 1000.0));
         const bool gecmis = b.sonOdeme < bugun;
+        // Drawn whatever the state, so that the day never shifts the draws after them.
         const int zar = int(r.bounded(100));
+        const int erken = int(r.bounded(4));
+        const int hesapSirasi = int(r.bounded(std::max<int>(1, int(hesaplar.size()))));
         if (gecmis && zar < 88) {
             b.durum = QStringLiteral("odendi");
-            b.odemeTarihi = b.sonOdeme.addDays(-int(r.bounded(4)));
+            b.odemeTarihi = b.sonOdeme.addDays(-erken);
             b.odenen = b.tutar;
             if (zar < 55 && !hesaplar.empty()) {
-                const Json &h = hesaplar[size_t(r.bounded(int(hesaplar.size())))];
+                const Json &h = hesaplar[size_t(hesapSirasi)];
                 b.hesapId = h.value("id", qint64(0));
                 b.hesapAdi = QString::fromStdString(h.value("ad", std::string()));
                 b.finansHareketId = d.sonrakiHareket++;

@@ -118,13 +118,21 @@ private Q_SLOTS:
         QVERIFY(d.kur(kSahip));
         MhBeyannameSaglayici &s = mhBeyannameProvider(*d.oturum);
         auto izleme = s.izle(false);
-        QVERIFY(QTest::qWaitFor([&] { return izleme.durum().deger.has_value(); }, 5000));
+        auto devir = mhVergiDevirProvider(*d.oturum).izle(0);
+        auto hesaplar = mhOdemeHesaplariProvider(*d.oturum).izle(0);
+        QVERIFY(QTest::qWaitFor(
+            [&] { return izleme.durum().deger && devir.durum().deger && hesaplar.durum().deger; }, 5000));
         const qsizetype once = izleme.durum().deger->beyannameler.size();
         bekle(muhasebeIstemciProvider(*d.oturum).copeTasi(10, mhIstekKimligi()));
         rpTazele(*d.oturum);
         QVERIFY(
             QTest::qWaitFor([&] { return s.yuklemeSayisi(false) == 2 && !izleme.durum().yukleniyor; }, 5000));
         QCOMPARE(izleme.durum().deger->beyannameler.size(), once - 1);
+        // The carry-overs follow the counter too; the payment accounts are read again only when
+        // watched anew.
+        QCOMPARE(mhVergiDevirProvider(*d.oturum).yuklemeSayisi(0), 2);
+        QCOMPARE(mhOdemeHesaplariProvider(*d.oturum).yuklemeSayisi(0), 1);
+        QVERIFY(!hesaplar.durum().deger->isEmpty());
     }
 
     // Written, then the connection dropped: the same upload under the same id makes one
