@@ -533,8 +533,10 @@ void kaydet(DemoSunucu &s) {
                   }));
 
     s.kokYol("POST", "/_demo/muhasebe", [d](const DemoIstek &i) {
-        if (i.govdeJson.is_object() && i.govdeJson.contains("eski_sunucu"))
-            d->eskiSunucu = i.govdeJson.value("eski_sunucu", false);
+        // A root route's body is read here: the stand-in parses only those under "/api/mobile".
+        const Json g = jsonOku(i.govde);
+        if (g.is_object() && g.contains("eski_sunucu"))
+            d->eskiSunucu = g["eski_sunucu"] == Json(true);
         return zarfBasari(Json{{"eski_sunucu", d->eskiSunucu}});
     });
 }

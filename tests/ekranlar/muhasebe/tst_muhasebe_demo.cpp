@@ -10,6 +10,8 @@
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/yakalanan_hata.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -275,6 +277,20 @@ private Q_SLOTS:
         const auto h = istisna<RpHata>(bekle(hatasi(muhasebeIstemciProvider(*d.oturum).beyannameler(false))));
         QVERIFY(h && h->ucYok());
         QCOMPARE(h->message(), QStringLiteral("Bu özellik sunucuda henüz etkin değil."));
+    }
+    // The switch turned on while the stand-in runs.
+    void eskiSunucuAnahtari() {
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kSahip));
+        MuhasebeIstemci &c = muhasebeIstemciProvider(*d.oturum);
+        QVERIFY(!bekle(hatasi(c.vergiDevirleri())));
+        QNetworkAccessManager ag;
+        QNetworkRequest istek(d.sunucu.adres().resolved(QUrl(QStringLiteral("/_demo/muhasebe"))));
+        istek.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        std::unique_ptr<QNetworkReply> cevap(ag.post(istek, QByteArrayLiteral(R"({"eski_sunucu":true})")));
+        QVERIFY(QTest::qWaitFor([&] { return cevap->isFinished(); }, 5000));
+        const auto h = istisna<RpHata>(bekle(hatasi(c.vergiDevirleri())));
+        QVERIFY(h && h->ucYok());
     }
 };
 
