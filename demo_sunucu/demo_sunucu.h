@@ -70,6 +70,10 @@ struct DemoSunucuAyarlari {
     // every finance path answers as a server without the module.
     int finansHareketSayisi = 5000;
     bool finansEskiSunucu = false;
+    // Accounting (moduller/muhasebe): how many tax declarations are made (up to 5,000), and whether
+    // its paths answer as a server without the module.
+    int beyannameSayisi = 200;
+    bool muhasebeEskiSunucu = false;
 
     // The key price previews are signed with; empty: a random one per run.
     QByteArray fiyatImzaAnahtari;

@@ -114,6 +114,13 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     const QCommandLineOption finansEski(
         QStringLiteral("finans-eski-sunucu"),
         QStringLiteral("Finans uçlarını finans modülü olmayan sunucu gibi yanıtlar."));
+    const QCommandLineOption beyannameSayisi(
+        QStringLiteral("beyanname-sayisi"),
+        QStringLiteral("Üretilen vergi beyannamesi sayısı (varsayılan 200, en çok 5.000)."),
+        QStringLiteral("N"));
+    const QCommandLineOption muhasebeEski(
+        QStringLiteral("muhasebe-eski-sunucu"),
+        QStringLiteral("Muhasebe ve rapor uçlarını bu modülü olmayan sunucu gibi yanıtlar."));
     const QCommandLineOption bugun(
         QStringLiteral("bugun"),
         QStringLiteral(
@@ -126,6 +133,7 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     ayristirici.addOptions({eticaretSiparis, eticaretKuruluDegil});
     ayristirici.addOptions({pazaryeriSiparis, pazaryeriEski});
     ayristirici.addOptions({finansHareket, finansEski});
+    ayristirici.addOptions({beyannameSayisi, muhasebeEski});
 
     if (!ayristirici.parse(argumanlar))
         return hata(ayristirici.errorText());
@@ -222,6 +230,12 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         k.ayarlar.finansHareketSayisi = int(sayi);
     }
     k.ayarlar.finansEskiSunucu = ayristirici.isSet(finansEski);
+    if (ayristirici.isSet(beyannameSayisi)) {
+        if (!sayiOku(ayristirici.value(beyannameSayisi), 1, 5000, sayi))
+            return hata(QStringLiteral("--beyanname-sayisi 1 ile 5000 arasında olmalı."));
+        k.ayarlar.beyannameSayisi = int(sayi);
+    }
+    k.ayarlar.muhasebeEskiSunucu = ayristirici.isSet(muhasebeEski);
     if (ayristirici.isSet(depoUrunSayisi)) {
         if (!sayiOku(ayristirici.value(depoUrunSayisi), 1, 200000, sayi))
             return hata(QStringLiteral("--depo-urun-sayisi 1 ile 200000 arasında olmalı."));

@@ -17,6 +17,7 @@
     M(satis_emri)                                                                                            \
     M(teklif)                                                                                                \
     M(finans)                                                                                                \
+    M(muhasebe)                                                                                              \
     M(kargo)                                                                                                 \
     M(geliver)                                                                                               \
     M(paketleme)                                                                                             \

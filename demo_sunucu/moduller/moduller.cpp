@@ -43,7 +43,8 @@
     M(kargo_etiket) /* /kargo-etiket/…: templates, print jobs, printed reports; POST /_demo/kargo-etiket */    \
     M(eticaret) /* /eticaret/siparis-paneli, /eticaret/siparis/…, /eticaret/site-yg/…; /_demo/eticaret */    \
     M(geliver)  /* /geliver/…: shipments, drafts, the paid purchase, settings; POST /_demo/geliver */          \
-    M(finans)   /* /finans/…: cash and bank accounts, movements, transfers; POST /_demo/finans */
+    M(finans)   /* /finans/…: cash and bank accounts, movements, transfers; POST /_demo/finans */              \
+    M(muhasebe) /* /muhasebe/…: tax declarations and carry-overs; POST /_demo/muhasebe */
 
 namespace tarvix::demo {
 
