@@ -65,6 +65,7 @@ EtiketSablonDenetleyici::EtiketSablonDenetleyici(Kapsayici &oturum, qint64 rotaI
     });
     yazicilariOku();
     if (gorebilir()) {
+        izleniyor_ = true;
         liste_ = sablonListesiProvider(oturum).izle(0);
         onizleme_ = onizlemeVerisiProvider(oturum).izle(0);
         connect(&liste_.sinyal(), &SaglayiciSinyali::degisti, this, [this] {
@@ -85,6 +86,14 @@ EtiketSablonDenetleyici::~EtiketSablonDenetleyici() {
         logoSilArkada(std::make_shared<KargoEtiketIstemci>(oturum_.al<HttpClient>()), bekleyenLogoYolu_);
     } catch (...) {
     }
+}
+
+const SaglayiciDurumu<SablonListesi> &EtiketSablonDenetleyici::liste() const {
+    return izleniyor_ ? liste_.durum() : bosListe();
+}
+
+const SaglayiciDurumu<OnizlemeVerisi> &EtiketSablonDenetleyici::onizleme() const {
+    return izleniyor_ ? onizleme_.durum() : bosOnizleme();
 }
 
 KargoEtiketYetki EtiketSablonDenetleyici::yetki() const {

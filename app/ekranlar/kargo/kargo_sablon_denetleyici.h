@@ -70,8 +70,9 @@ public:
     bool gorebilir() const { return yetki().gorebilir; }
     bool yazabilir() const { return yetki().sablonDuzenleyebilir; }
 
-    const SaglayiciDurumu<SablonListesi> &liste() const { return liste_.durum(); }
-    const SaglayiciDurumu<OnizlemeVerisi> &onizleme() const { return onizleme_.durum(); }
+    // Empty and not loading for a user who may not see the templates (nothing is read then).
+    const SaglayiciDurumu<SablonListesi> &liste() const;
+    const SaglayiciDurumu<OnizlemeVerisi> &onizleme() const;
     // The metadata of the list, the built-in one while none is loaded.
     SablonMeta meta() const;
     const std::optional<EtiketSablonu> &kayitli() const { return kayitli_; }
@@ -159,6 +160,7 @@ private:
     KargoEtiketIstemci &istemci_;
     SablonListesiSaglayici::Izleme liste_;
     OnizlemeVerisiSaglayici::Izleme onizleme_;
+    bool izleniyor_ = false;
     qint64 rotaId_ = 0;
     bool ilkYukleme_ = true;
     std::optional<EtiketSablonu> kayitli_, taslak_;
