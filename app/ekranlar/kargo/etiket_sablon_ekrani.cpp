@@ -34,6 +34,7 @@
 #include <QSlider>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -66,9 +67,8 @@ QFrame *kutu(QWidget *govde, const QString &baslik) {
     auto *k = new QFrame;
     k->setObjectName(QStringLiteral("sablonKutusu"));
     k->setStyleSheet(
-        QStringLiteral(
-            "QFrame#sablonKutusu { background: white; border: 1px solid %1; border-radius: 10px; }")
-            .arg(Tema::stilRengi(P::gri200)));
+        QStringLiteral("QFrame#sablonKutusu { background: %2; border: 1px solid %1; border-radius: 10px; }")
+            .arg(Tema::stilRengi(P::gri200), Tema::stilRengi(P::beyaz)));
     auto *l = new QVBoxLayout(k);
     l->setContentsMargins(16, 14, 16, 14);
     l->setSpacing(10);
@@ -189,10 +189,9 @@ public:
                  std::function<void(bool)> degisti)
         : deger_(deger), degisti_(std::move(degisti)) {
         setObjectName(QStringLiteral("anahtarKarti"));
-        setStyleSheet(
-            QStringLiteral(
-                "QFrame#anahtarKarti { border: 1px solid %1; border-radius: 8px; background: white; }")
-                .arg(Tema::stilRengi(P::gri200)));
+        setStyleSheet(QStringLiteral(
+                          "QFrame#anahtarKarti { border: 1px solid %1; border-radius: 8px; background: %2; }")
+                          .arg(Tema::stilRengi(P::gri200), Tema::stilRengi(P::beyaz)));
         setCursor(degisti_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
         auto *l = new QHBoxLayout(this);
         l->setContentsMargins(10, 8, 10, 8);
@@ -234,8 +233,24 @@ private:
     DpxAnahtar *anahtar_ = nullptr;
 };
 
+// A slider or drop-down of the scrolled form takes the wheel only once it has the focus: scrolling
+// the page over it moves the page, not the value.
+template <class T> class TekerlekSiz : public T {
+public:
+    using T::T;
+
+protected:
+    void wheelEvent(QWheelEvent *o) override {
+        if (this->hasFocus())
+            T::wheelEvent(o);
+        else
+            o->ignore();
+    }
+};
+
 QSlider *kaydirici(int en, int cok, int deger, bool etkin, std::function<void(int)> degisti) {
-    auto *s = new QSlider(Qt::Horizontal);
+    auto *s = new TekerlekSiz<QSlider>(Qt::Horizontal);
+    s->setFocusPolicy(Qt::StrongFocus);
     s->setRange(en, cok);
     s->setValue(std::clamp(deger, en, cok));
     s->setEnabled(etkin);
@@ -495,9 +510,9 @@ QWidget *EtiketSablonEkrani::serit() {
         k->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         k->setStyleSheet(
             QStringLiteral(
-                "QFrame#sablonKarti { background: white; border: %1px solid %2; border-radius: 10px; }")
+                "QFrame#sablonKarti { background: %3; border: %1px solid %2; border-radius: 10px; }")
                 .arg(secili ? QStringLiteral("1.6") : QStringLiteral("1"),
-                     Tema::stilRengi(secili ? P::mavi600 : P::gri200)));
+                     Tema::stilRengi(secili ? P::mavi600 : P::gri200), Tema::stilRengi(P::beyaz)));
         auto *kl = new QHBoxLayout(k);
         kl->setContentsMargins(12, 10, 10, 10);
         kl->setSpacing(8);
@@ -520,7 +535,7 @@ QWidget *EtiketSablonEkrani::serit() {
         }
         ust->addWidget(ad);
         if (s.varsayilan() && !baslangic)
-            ust->addWidget(rozet(QStringLiteral("Varsayılan"), 0xffffffff, P::mavi600));
+            ust->addWidget(rozet(QStringLiteral("Varsayılan"), P::beyaz, P::mavi600));
         if (!s.aktif())
             ust->addWidget(rozet(QStringLiteral("Pasif"), P::gri600, P::gri100));
         if (baslangic)
@@ -724,7 +739,8 @@ QWidget *EtiketSablonEkrani::logoKarti() {
     satir->setSpacing(16);
     auto *konumSutunu = new QVBoxLayout;
     konumSutunu->addWidget(yazi(QStringLiteral("Konum"), 12, P::gri700));
-    auto *konum = new QComboBox;
+    auto *konum = new TekerlekSiz<QComboBox>;
+    konum->setFocusPolicy(Qt::StrongFocus);
     konum->setObjectName(QStringLiteral("logoKonumu"));
     bool bulundu = false;
     for (const auto &[k, ad] : d_->meta().logoKonumlari) {
