@@ -401,8 +401,8 @@ QString EtiketSablonEkrani::yapiImzasi() const {
         for (const EtiketSablonu &s : liste.deger->sablonlar())
             for (const char *on : {"sil|", "varsayilan|", "durum|"})
                 m << QString::number(d_->mesgul(QLatin1String(on) + QString::number(s.id())));
-    l << m.join(u',') << d_->bekleyenLogoYolu() << QString::number(d_->logoBaytlari().has_value())
-      << QString::number(d_->kirli());
+    // The dirty flag is left out: the first keystroke or slider move must not rebuild the form.
+    l << m.join(u',') << d_->bekleyenLogoYolu() << QString::number(d_->logoBaytlari().has_value());
     return l.join(u'\x1f');
 }
 
@@ -540,12 +540,19 @@ QWidget *EtiketSablonEkrani::serit() {
             ust->addWidget(rozet(QStringLiteral("Pasif"), P::gri600, P::gri100));
         if (baslangic)
             ust->addWidget(rozet(QStringLiteral("Kaydedilmedi"), P::amber800, P::amber100));
-        if (secili && d_->kirli()) {
+        if (secili) {
+            // Shown and hidden as the form gets dirty, in room kept for it.
             auto *nokta = new QLabel;
+            nokta->setObjectName(QStringLiteral("kirliNokta"));
             nokta->setFixedSize(8, 8);
             nokta->setStyleSheet(
                 QStringLiteral("background: %1; border-radius: 4px;").arg(Tema::stilRengi(P::amber500)));
             nokta->setToolTip(QStringLiteral("Kaydedilmemiş değişiklik"));
+            QSizePolicy sp = nokta->sizePolicy();
+            sp.setRetainSizeWhenHidden(true);
+            nokta->setSizePolicy(sp);
+            nokta->setVisible(d_->kirli());
+            kirliNokta_ = nokta;
             ust->addWidget(nokta);
         }
         ust->addStretch(1);
@@ -960,6 +967,8 @@ void EtiketSablonEkrani::onizlemeGuncelle() {
 void EtiketSablonEkrani::hafifGuncelle() {
     ilerleme_->setVisible(d_->yukleniyor());
     kaydetSeridiGuncelle();
+    if (kirliNokta_)
+        kirliNokta_->setVisible(d_->kirli());
     if (!d_->taslak() || !d_->liste().deger)
         return;
     const EtiketSablonu &t = *d_->taslak();

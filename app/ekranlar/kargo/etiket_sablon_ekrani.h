@@ -80,6 +80,7 @@ private:
     QPointer<QLabel> adHatasi_, enHatasi_, boyHatasi_, barkodEtiketi_, barkodIpucu_, puntoEtiketi_,
         logoBoyEtiketi_;
     QPointer<QWidget> olcuCipleri_;
+    QPointer<QLabel> kirliNokta_;
     QPointer<QLineEdit> adGirdi_, enGirdi_, boyGirdi_;
     QString imza_;
     bool genis_ = false;
