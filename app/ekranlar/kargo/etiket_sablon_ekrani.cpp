@@ -418,7 +418,8 @@ void EtiketSablonEkrani::degisti() {
 void EtiketSablonEkrani::yapiKur() {
     const int kaydirmaYeri = kaydirma_->verticalScrollBar()->value();
     // The preview card outlives the form: it keeps its picture and its redraw delay.
-    kart_->setParent(nullptr);
+    kart_->hide();
+    kart_->setParent(this);
     QWidget *eski = kaydirma_->takeWidget();
     if (eski)
         eski->deleteLater();
@@ -432,7 +433,6 @@ void EtiketSablonEkrani::yapiKur() {
 void EtiketSablonEkrani::onizlemeYerlestir() {
     const bool goster = d_->gorebilir() && d_->liste().deger && d_->taslak();
     sagSutun_->setVisible(goster && genis_);
-    kart_->setVisible(goster);
     if (!goster)
         return;
     if (genis_) {
@@ -442,6 +442,7 @@ void EtiketSablonEkrani::onizlemeYerlestir() {
         l->insertWidget(l->count() - 1, kart_);
         kart_->setFixedWidth(std::clamp(kaydirma_->viewport()->width() - 80, 200, 360));
     }
+    kart_->show();
 }
 
 QWidget *EtiketSablonEkrani::icerik() {

@@ -57,7 +57,8 @@ QCoro::Task<> logoSilArkada(std::shared_ptr<KargoEtiketIstemci> istemci, QString
 } // namespace
 
 EtiketSablonDenetleyici::EtiketSablonDenetleyici(Kapsayici &oturum, qint64 rotaId, QObject *ust)
-    : QObject(ust), oturum_(oturum), istemci_(kargoEtiketIstemciProvider(oturum)), rotaId_(rotaId) {
+    : QObject(ust), oturum_(oturum), istemci_(kargoEtiketIstemciProvider(oturum)),
+      http_(&oturum.al<HttpClient>()), rotaId_(rotaId) {
     bekci_ = new FormBekcisi(&oturum, nullptr, this);
     bekci_->soruAyarla([this] {
         return degisiklikOnayi(QStringLiteral("Sayfadan ayrılırsanız bu değişiklikler kaybolur."),
@@ -82,10 +83,8 @@ EtiketSablonDenetleyici::EtiketSablonDenetleyici(Kapsayici &oturum, qint64 rotaI
 EtiketSablonDenetleyici::~EtiketSablonDenetleyici() {
     if (bekleyenLogoYolu_.isEmpty())
         return;
-    try {
-        logoSilArkada(std::make_shared<KargoEtiketIstemci>(oturum_.al<HttpClient>()), bekleyenLogoYolu_);
-    } catch (...) {
-    }
+    if (http_)
+        logoSilArkada(std::make_shared<KargoEtiketIstemci>(*http_), bekleyenLogoYolu_);
 }
 
 const SaglayiciDurumu<SablonListesi> &EtiketSablonDenetleyici::liste() const {
@@ -484,10 +483,8 @@ void EtiketSablonDenetleyici::logoCopeAt() {
         return;
     const QString yol = bekleyenLogoYolu_;
     bekleyenLogoYolu_.clear();
-    try {
-        logoSilArkada(std::make_shared<KargoEtiketIstemci>(oturum_.al<HttpClient>()), yol);
-    } catch (...) {
-    }
+    if (http_)
+        logoSilArkada(std::make_shared<KargoEtiketIstemci>(*http_), yol);
 }
 
 QCoro::Task<> EtiketSablonDenetleyici::logoYukle(QString dosyaYolu) {

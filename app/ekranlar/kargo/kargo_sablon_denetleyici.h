@@ -17,6 +17,7 @@
 namespace tarvix {
 
 class FormBekcisi;
+class HttpClient;
 class Kapsayici;
 
 // A question the editor asks before it acts (the screen shows it with the kit's confirmation).
@@ -158,6 +159,8 @@ private:
 
     Kapsayici &oturum_;
     KargoEtiketIstemci &istemci_;
+    // Taken at the start: the deletion of an abandoned upload may run while the session goes.
+    QPointer<HttpClient> http_;
     SablonListesiSaglayici::Izleme liste_;
     OnizlemeVerisiSaglayici::Izleme onizleme_;
     bool izleniyor_ = false;
