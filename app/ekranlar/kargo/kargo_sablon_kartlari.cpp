@@ -12,6 +12,7 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
+#include "app/kit/sarmali_duzen.h"
 #include "app/yazdirma/etiket/etiket_sablon_ayari.h"
 #include "app/yazdirma/oto/baski_hata.h"
 #include "app/yazdirma/oto/baski_istemci.h"
@@ -138,10 +139,10 @@ void FirmaAyarlariKarti::ciz() {
     if (a.tumKanallar.isEmpty()) {
         l->addWidget(yazi(QStringLiteral("Etiket basılabilecek kanal bulunamadı."), 12, P::gri500));
     } else {
+        // The chips wrap: the card is narrow beside this computer's card.
         auto *cipler = new QWidget;
-        auto *cl = new QHBoxLayout(cipler);
+        auto *cl = new SarmaliDuzen(6, 6, false, cipler);
         cl->setContentsMargins(0, 0, 0, 0);
-        cl->setSpacing(6);
         const QList<QString> secili = duzen_.kanallar(a);
         for (const auto &[kod, ad] : a.tumKanallar) {
             const QString k = kod;
@@ -155,7 +156,6 @@ void FirmaAyarlariKarti::ciz() {
                                     })
                                                    : std::function<void()>()));
         }
-        cl->addStretch(1);
         l->addWidget(cipler);
     }
     l->addWidget(

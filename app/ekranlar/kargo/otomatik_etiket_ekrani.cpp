@@ -107,12 +107,13 @@ OtomatikEtiketEkrani::OtomatikEtiketEkrani(Kapsayici &oturum, QWidget *ust)
     yanDuzeni->addWidget(new FirmaAyarlariKarti(oturum, *d_, yan));
     yanDuzeni->addWidget(new SablonOzetKarti(oturum, *d_, yan));
     yanDuzeni->addStretch(1);
-    govdeDuzeni->addWidget(new DpxIkiSutun({.ana = buBilgisayarYeri_,
-                                            .yan = yan,
-                                            .esik = 1100,
-                                            .yanGenislik = 380,
-                                            .dar = DpxIkiSutun::Dar::alta},
-                                           govde));
+    // This computer's card stands at the top of its column, however tall the side is.
+    auto *ana = new QWidget;
+    auto *anaDuzeni = dikey(ana, {}, 0);
+    anaDuzeni->addWidget(buBilgisayarYeri_);
+    anaDuzeni->addStretch(1);
+    govdeDuzeni->addWidget(new DpxIkiSutun(
+        {.ana = ana, .yan = yan, .esik = 1100, .yanGenislik = 380, .dar = DpxIkiSutun::Dar::alta}, govde));
     bekleyenYeri_ = new QWidget(govde);
     dikey(bekleyenYeri_, {}, 0);
     govdeDuzeni->addWidget(bekleyenYeri_);
