@@ -262,6 +262,12 @@ QCoro::Task<> EtiketSablonDenetleyici::is(QString anahtar, std::function<QCoro::
     QString mesaj;
     try {
         std::rethrow_exception(hata);
+    } catch (const BaskiHata &h) {
+        mesaj = baskiHataMetni(hata);
+        // A write whose answer was lost may have been made: the list shows what the server holds
+        // (a template created meanwhile appears in the strip; a dirty form keeps its edits).
+        if (h.belirsiz())
+            listeDegisti();
     } catch (const YaziciHatasi &h) {
         mesaj = h.mesaj();
     } catch (const EtiketCizimHatasi &h) {

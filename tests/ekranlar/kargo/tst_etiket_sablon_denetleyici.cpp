@@ -327,6 +327,31 @@ private Q_SLOTS:
         QCOMPARE(t.d->liste().deger->bul(1)->boyMm(), 150);
     }
 
+    // A new template whose answer was lost may exist: the error says so and the list is read
+    // again, so the strip shows it; the form keeps its edits.
+    void belirsizYeniSablon() {
+        Ortam t;
+        QVERIFY(t.kur());
+        QVERIFY(t.ac(1));
+        t.d->olcuYazildi(QStringLiteral("100"), QStringLiteral("120"));
+        QString hata;
+        QVERIFY2(
+            t.o.sunucu.anahtarlar().guncelle(
+                Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/kargo-etiket/sablon"}, {"kalan", 1}}, &hata),
+            qPrintable(hata));
+        const int liste = t.istek(QStringLiteral("GET /api/mobile/kargo-etiket/sablonlar"));
+        bekle(t.d->yeniSablon());
+        QVERIFY2(t.hatalar.value(0).startsWith(QStringLiteral("Şablon oluşturulamadı: ")),
+                 qPrintable(t.hatalar.value(0)));
+        QVERIFY(QTest::qWaitFor([&] {
+            return t.istek(QStringLiteral("GET /api/mobile/kargo-etiket/sablonlar")) > liste &&
+                   t.d->liste().deger && t.d->liste().deger->sablonlar().size() == 3;
+        }));
+        QVERIFY(t.d->kirli());
+        QCOMPARE(t.d->taslak()->boyMm(), 120);
+        QVERIFY(!t.d->mesgul(QStringLiteral("yeni")));
+    }
+
     void vazgecSorarGeriAlir() {
         Ortam t;
         QVERIFY(t.kur());
