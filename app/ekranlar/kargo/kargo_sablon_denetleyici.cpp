@@ -9,7 +9,11 @@
 #include "app/yazdirma/yazici_hatasi.h"
 #include "app/yazdirma/yerel_baski_ayari_notifier.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QTimer>
 #include <QFileInfo>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -54,6 +58,15 @@ QCoro::Task<> logoSilArkada(std::shared_ptr<KargoEtiketIstemci> istemci, QString
     }
 }
 
+QCoro::Task<> logoSilBitince(std::shared_ptr<KargoEtiketIstemci> istemci, QString yol,
+                             std::shared_ptr<bool> bitti) {
+    try {
+        co_await istemci->logoSil(yol);
+    } catch (...) {
+    }
+    *bitti = true;
+}
+
 } // namespace
 
 EtiketSablonDenetleyici::EtiketSablonDenetleyici(Kapsayici &oturum, qint64 rotaId, QObject *ust)
@@ -65,6 +78,11 @@ EtiketSablonDenetleyici::EtiketSablonDenetleyici(Kapsayici &oturum, qint64 rotaI
                                QStringLiteral("Kaydetmeden ayrıl"));
     });
     yazicilariOku();
+    // At quit the event loop ends before the screen goes: the unsaved upload is deleted here,
+    // waiting for the answer a short while.
+    if (QCoreApplication::instance())
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+                &EtiketSablonDenetleyici::cikistaLogoSil);
     if (gorebilir()) {
         izleniyor_ = true;
         liste_ = sablonListesiProvider(oturum).izle(0);
@@ -93,6 +111,27 @@ const SaglayiciDurumu<SablonListesi> &EtiketSablonDenetleyici::liste() const {
 
 const SaglayiciDurumu<OnizlemeVerisi> &EtiketSablonDenetleyici::onizleme() const {
     return izleniyor_ ? onizleme_.durum() : bosOnizleme();
+}
+
+void EtiketSablonDenetleyici::cikistaLogoSil() {
+    if (bekleyenLogoYolu_.isEmpty() || !http_)
+        return;
+    auto bitti = std::make_shared<bool>(false);
+    logoSilBitince(std::make_shared<KargoEtiketIstemci>(*http_), bekleyenLogoYolu_, bitti);
+    bekleyenLogoYolu_.clear();
+    if (*bitti)
+        return;
+    QElapsedTimer sure;
+    sure.start();
+    QEventLoop dongu;
+    QTimer yokla;
+    yokla.setInterval(20);
+    connect(&yokla, &QTimer::timeout, &dongu, [&] {
+        if (*bitti || sure.elapsed() > 2000)
+            dongu.quit();
+    });
+    yokla.start();
+    dongu.exec();
 }
 
 KargoEtiketYetki EtiketSablonDenetleyici::yetki() const {

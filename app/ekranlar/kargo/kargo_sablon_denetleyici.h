@@ -145,6 +145,7 @@ private:
     void listeGeldi();
     void yukle(const EtiketSablonu &s);
     void logoCopeAt();
+    void cikistaLogoSil();
     void listeDegisti();
     void haber();
     QCoro::Task<> is(QString anahtar, std::function<QCoro::Task<>()> is, QString hataBasligi);

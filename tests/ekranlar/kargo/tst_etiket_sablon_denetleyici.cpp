@@ -514,6 +514,7 @@ private Q_SLOTS:
         QTest::newRow("vazgeç") << "vazgec";
         QTest::newRow("kaldır") << "kaldir";
         QTest::newRow("kapat") << "kapat";
+        QTest::newRow("programdan çıkış") << "cikis";
         QTest::newRow("başka şablon") << "gec";
     }
 
@@ -542,6 +543,12 @@ private Q_SLOTS:
             QCOMPARE(t.toastlar.last(), QStringLiteral("Şablona özel logo kaldırıldı"));
         } else if (yol == QLatin1String("kapat")) {
             t.d.reset();
+        } else if (yol == QLatin1String("cikis")) {
+            // The program's quit, as the application announces it: the deletion is waited for.
+            QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+            QVERIFY(t.d->bekleyenLogoYolu().isEmpty());
+            kalan.sort();
+            QCOMPARE(t.logolar(), kalan);
         } else {
             bekle(t.d->sablonaGec(*t.d->liste().deger->bul(2)));
         }
