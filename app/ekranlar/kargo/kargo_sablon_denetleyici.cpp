@@ -758,9 +758,14 @@ QCoro::Task<> EtiketSablonDenetleyici::logoIsi(QString dosyaYolu, QString ad) {
     if (ad.toLower().endsWith(QLatin1String(".svg")) && !svgCizilebilir(bayt))
         throw BaskiHata(QStringLiteral("Bu SVG dosyası etikete çizilemiyor; logoyu PNG olarak yükleyin."),
                         std::nullopt, ApiErrorKind::unknown);
+    QPointer<HttpClient> http = http_;
     const LogoYuklemesi y = co_await ben->istemci_.logoYukle(bayt, ad);
-    if (!ben)
+    if (!ben) {
+        // The editor went while the file was on its way: nothing will keep it.
+        if (http)
+            logoSilArkada(std::make_shared<KargoEtiketIstemci>(*http), y.logoYol);
         co_return;
+    }
     ben->taslak_ = ben->taslak_->copyWith({.logoYol = y.logoYol, .logoUrl = y.logoUrl});
     ben->logoCopeAt();
     ben->bekleyenLogoYolu_ = y.logoYol;

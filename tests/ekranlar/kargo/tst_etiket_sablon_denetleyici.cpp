@@ -545,7 +545,8 @@ private Q_SLOTS:
             t.d.reset();
         } else if (yol == QLatin1String("cikis")) {
             // The program's quit, as the application announces it: the deletion is waited for.
-            QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+            QVERIFY(
+                QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
             QVERIFY(t.d->bekleyenLogoYolu().isEmpty());
             kalan.sort();
             QCOMPARE(t.logolar(), kalan);
