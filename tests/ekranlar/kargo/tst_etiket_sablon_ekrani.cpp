@@ -1,11 +1,13 @@
 // The label template editor's screen offscreen on the stand-in: a slider dragged across its range
 // draws the preview once, after the delay; typing leaves the form as it is (the field keeps its
 // focus); a user without the template right sees no save strip and cannot type.
+#include "app/core/tema.h"
 #include "app/ekranlar/kargo/etiket/etiket_onizleme.h"
 #include "app/ekranlar/kargo/etiket_sablon_ekrani.h"
 #include "app/ekranlar/kargo/kargo_sablon_denetleyici.h"
 #include "tests/destek/demo_oturumu.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
 #include <QtTest>
@@ -64,6 +66,35 @@ private Q_SLOTS:
         QCOMPARE(t.ekran->denetleyici()->taslak()->barkodEn(), 100);
         // The slider was not built again under the pointer.
         QVERIFY(t.ekran->findChildren<QSlider *>().contains(barkod));
+    }
+
+    // Below 70 % the barcode hint turns amber and bold; at 70 it is grey again.
+    void barkodIpucu_data() {
+        QTest::addColumn<int>("deger");
+        QTest::addColumn<bool>("uyari");
+        QTest::newRow("69") << 69 << true;
+        QTest::newRow("70") << 70 << false;
+        QTest::newRow("100") << 100 << false;
+    }
+
+    void barkodIpucu() {
+        QFETCH(int, deger);
+        QFETCH(bool, uyari);
+        Ortam t;
+        QVERIFY(t.ac(45));
+        QSlider *barkod = nullptr;
+        for (QSlider *s : t.ekran->findChildren<QSlider *>())
+            if (s->minimum() == 40 && s->maximum() == 100)
+                barkod = s;
+        QVERIFY(barkod);
+        barkod->setValue(deger);
+        QLabel *ipucu = nullptr;
+        for (QLabel *l : t.ekran->findChildren<QLabel *>())
+            if (l->text().startsWith(QStringLiteral("Termal yazıcıda güvenli aralık")))
+                ipucu = l;
+        QVERIFY(ipucu);
+        QCOMPARE(ipucu->styleSheet().contains(QStringLiteral("font-weight: 700")), uyari);
+        QCOMPARE(ipucu->styleSheet().contains(Tema::stilRengi(Tema::Palet::amber700)), uyari);
     }
 
     void yazmakFormuKurmaz() {
