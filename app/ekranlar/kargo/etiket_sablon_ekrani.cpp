@@ -372,11 +372,18 @@ EtiketSablonEkrani::~EtiketSablonEkrani() = default;
 void EtiketSablonEkrani::resizeEvent(QResizeEvent *olay) {
     QWidget::resizeEvent(olay);
     const bool genis = width() >= 1100;
-    if (genis != genis_) {
+    if (genis != genis_ || (sutun_ && alanSutunu() != sutun_)) {
         genis_ = genis;
         imza_.clear();
         degisti();
     }
+}
+
+int EtiketSablonEkrani::alanSutunu() const {
+    // The form column's width: the screen less its margins, the preview column when it stands
+    // beside, the card's padding and the scroll bar; a field card wants 250 px.
+    const int genislik = std::max(258, width() - 40 - (genis_ || width() >= 1100 ? 436 : 0) - 8 - 32 - 14);
+    return std::max(1, (genislik + 8) / 258);
 }
 
 QString EtiketSablonEkrani::yapiImzasi() const {
@@ -811,9 +818,10 @@ QWidget *EtiketSablonEkrani::alanlarKarti() {
     l->setSpacing(8);
     auto *izgara = new QGridLayout;
     izgara->setSpacing(8);
-    const int genislik =
-        genis_ ? std::max(300, kaydirma_->viewport()->width() - 40) : kaydirma_->viewport()->width() - 40;
-    const int sutun = std::max(1, (genislik + 8) / 258);
+    // The form column's width: the screen less its margins, the preview column when it stands
+    // beside, the card's padding and the scroll bar.
+    const int sutun = alanSutunu();
+    sutun_ = sutun;
     const bool yaz = d_->yazabilir();
     int i = 0;
     for (const SablonAlani &a : d_->meta().alanlar) {

@@ -44,6 +44,7 @@ private:
     void hafifGuncelle();
     void onizlemeYerlestir();
     QString yapiImzasi() const;
+    int alanSutunu() const;
     QWidget *icerik();
     QWidget *serit();
     QWidget *sablonKarti();
@@ -84,6 +85,7 @@ private:
     QPointer<QLineEdit> adGirdi_, enGirdi_, boyGirdi_;
     QString imza_;
     bool genis_ = false;
+    int sutun_ = 0;
 };
 
 } // namespace tarvix
