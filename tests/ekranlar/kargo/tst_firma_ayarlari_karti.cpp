@@ -40,20 +40,31 @@ struct Ortam {
                                8000) &&
                QTest::qWaitFor([&] { return kart->findChild<DpxAnahtar *>() != nullptr; }, 2000);
     }
-    // A widget added to a shown card is shown at the next turn of the event loop.
-    template <class T> T *bul(const char *ad) const {
-        QTest::qWait(10);
+    // A widget added to a shown card is shown at a later turn of the event loop (the card is drawn
+    // again as the reads arrive): a lookup waits for it, a check for its absence lets the card settle.
+    template <class T> T *gorunen(const char *ad) const {
         for (T *w : kart->findChildren<T *>(QLatin1String(ad)))
             if (w->isVisibleTo(kart))
                 return w;
         return nullptr;
     }
+    template <class T> T *bul(const char *ad) const {
+        QTest::qWaitFor([&] { return gorunen<T>(ad) != nullptr; }, 3000);
+        return gorunen<T>(ad);
+    }
+    template <class T> bool yok(const char *ad) const {
+        QTest::qWait(100);
+        return gorunen<T>(ad) == nullptr;
+    }
     bool metinVar(const QString &m) const {
-        QTest::qWait(10);
-        for (QLabel *l : kart->findChildren<QLabel *>())
-            if (l->isVisibleTo(kart) && l->text() == m)
-                return true;
-        return false;
+        return QTest::qWaitFor(
+            [&] {
+                for (QLabel *l : kart->findChildren<QLabel *>())
+                    if (l->isVisibleTo(kart) && l->text() == m)
+                        return true;
+                return false;
+            },
+            3000);
     }
 };
 
@@ -70,7 +81,7 @@ private Q_SLOTS:
         QVERIFY(t.metinVar(QStringLiteral("salt okunur")));
         QVERIFY(
             t.metinVar(QStringLiteral("Bu ayarları değiştirmek için e-ticaret düzenleme yetkisi gerekir.")));
-        QVERIFY(!t.bul<DpxDugme>("firmaKaydet"));
+        QVERIFY(t.yok<DpxDugme>("firmaKaydet"));
         QVERIFY(!t.bul<DpxAnahtar>("firmaAktif")->etkin());
         const auto kanallar = t.d->ayarlar().deger->kanallar;
         for (KeCip *c : t.kart->findChildren<KeCip *>())
@@ -93,7 +104,7 @@ private Q_SLOTS:
         QVERIFY(t.bul<DpxDugme>("firmaKaydet")->isEnabled());
         t.kart->duzen().kanalDegistir(kod, a);
         t.kart->ciz();
-        QVERIFY(!t.bul<DpxDugme>("firmaVazgec"));
+        QVERIFY(t.yok<DpxDugme>("firmaVazgec"));
         QVERIFY(!t.bul<DpxDugme>("firmaKaydet")->isEnabled());
 
         // A saved change comes back with the settings; the card is clean again.
