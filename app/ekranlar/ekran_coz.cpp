@@ -18,7 +18,6 @@ using namespace rota_satirlari;
 const QString kAnaSayfa = QStringLiteral("Ana Sayfa");
 const QString kEticaret = QStringLiteral("E-Ticaret");
 const QString kFinans = QStringLiteral("Muhasebe & Finans");
-const QString kKargo = QStringLiteral("Kargo Etiketi");
 const QString kRaporlar = QStringLiteral("Raporlar");
 const QString kAyarlar = QStringLiteral("Ayarlar");
 
@@ -58,9 +57,6 @@ EkranTablosu tabloKur(const ModulListesi &liste) {
               return hazirlanan(r, QStringLiteral("KampanyaEkrani"), kEticaret,
                                 {a("bolum", r.yol.section(QLatin1Char('/'), -1))});
           });
-    t.yol({QStringLiteral("/kargo-etiket/sablon")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("EtiketSablonEkrani"), kKargo, {a("sablon", sayi(r, "sablon"))});
-    });
     t.yol({QStringLiteral("/siparis-kontrol")},
           yalinSatir("SiparisKontrolEkrani", QStringLiteral("Sipariş Kontrol")));
     t.yol({QStringLiteral("/raporlar"), QStringLiteral("/raporlar/finans"), QStringLiteral("/raporlar/kdv"),

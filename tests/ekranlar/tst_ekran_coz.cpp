@@ -112,8 +112,6 @@ void TstEkranCoz::tablo_data() {
                                << "CekSenetEkrani"
                                << QStringList{
                                       "yon=verilen", "durum=", "tur=", "q=", "sayfa=1", "limit=50", "id=0"};
-    QTest::newRow("etiket şablonu") << "/kargo-etiket/sablon?sablon=3"
-                                    << "EtiketSablonEkrani" << QStringList{"sablon=3"};
     QTest::newRow("sipariş kontrol") << "/siparis-kontrol"
                                      << "SiparisKontrolEkrani" << yok;
     QTest::newRow("takvim tarihli") << "/takvim?tarih=2024-05-03&event_type=payment"

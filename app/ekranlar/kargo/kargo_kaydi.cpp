@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/ekran_tablosu.h"
 #include "app/ekranlar/kargo/elle_yazdir_ekrani.h"
+#include "app/ekranlar/kargo/etiket_sablon_ekrani.h"
 #include "app/ekranlar/kargo/etiket_yazici_rozeti.h"
 #include "app/ekranlar/kargo/otomatik_etiket_ekrani.h"
 
@@ -21,12 +22,18 @@ void rotalar(EkranTablosu &t) {
             return new ElleYazdirEkrani(oturum, kanal, ust);
         }};
     });
+    // The template editor: "sablon" names the template to open first (not a number: none).
+    t.yol({QStringLiteral("/kargo-etiket/sablon")}, [](const RotaParcalari &r) {
+        const qint64 id = r.sorgu.value(QStringLiteral("sablon")).trimmed().toLongLong();
+        return EkranKurucu{[id](Kapsayici &oturum, QWidget *ust) -> QWidget * {
+            return new EtiketSablonEkrani(oturum, id, ust);
+        }};
+    });
 }
 
 } // namespace
 
-// The label screens ("/kargo-etiket/sablon" keeps its stand-in until the template editor comes)
-// and the top bar's label-printer badge.
+// The label screens and the top bar's label-printer badge.
 ModulKaydi kargoKaydi() {
     return {.ad = QStringLiteral("kargo"),
             .rotalar = rotalar,

@@ -86,7 +86,7 @@ QWidget *keKart(Ikon simge, const QString &baslik, const QString &altBaslik, std
 }
 
 DpxModulBaslik *keEtiketBasligi(Kapsayici &oturum, const QString &secili, const QString &altBaslik,
-                                std::function<void()> yenile, QWidget *ust) {
+                                std::function<void()> yenile, QWidget *ust, QList<QWidget *> onEylemler) {
     auto *yenileDugmesi = new DpxDugme({.etiket = QStringLiteral("Yenile"),
                                         .simge = Ikon{0xf2f1},
                                         .eylem = std::move(yenile),
@@ -95,7 +95,7 @@ DpxModulBaslik *keEtiketBasligi(Kapsayici &oturum, const QString &secili, const 
         {.simge = Ikon{0xf02f},
          .baslik = QStringLiteral("Kargo Etiketi"),
          .altBaslik = altBaslik,
-         .eylemler = {yenileDugmesi},
+         .eylemler = onEylemler << yenileDugmesi,
          .sekmeler = {sekme("oto", QStringLiteral("Otomatik Yazdırma"), "/kargo-etiket", 0xf013),
                       sekme("elle", QStringLiteral("Elle Yazdır"), "/kargo-etiket/elle", 0xf02a),
                       sekme("sablon", QStringLiteral("Etiket Şablonu"), "/kargo-etiket/sablon", 0xf5fd)},

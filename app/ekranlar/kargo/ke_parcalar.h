@@ -45,7 +45,8 @@ QWidget *keKart(Ikon simge, const QString &baslik, const QString &altBaslik, std
 // The header of the label screens: "Kargo Etiketi", the subtitle, the three tabs with secili
 // selected, and "Yenile" (F5).
 DpxModulBaslik *keEtiketBasligi(Kapsayici &oturum, const QString &secili, const QString &altBaslik,
-                                std::function<void()> yenile, QWidget *ust = nullptr);
+                                std::function<void()> yenile, QWidget *ust = nullptr,
+                                QList<QWidget *> onEylemler = {});
 
 // What an action run under a busy key gave back, for the toast after it: the count, or that it
 // ended without a failure.

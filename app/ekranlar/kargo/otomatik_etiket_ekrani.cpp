@@ -5,6 +5,7 @@
 #include "app/ekranlar/kargo/etiket/ke_serit.h"
 #include "app/ekranlar/kargo/ke_metinler.h"
 #include "app/ekranlar/kargo/ke_parcalar.h"
+#include "app/ekranlar/kargo/kargo_sablon_kartlari.h"
 #include "app/ekranlar/kargo/oto_baski_baglantisi.h"
 #include "app/ekranlar/kargo/oto_etiket_denetleyici.h"
 #include "app/ekranlar/oto_baslat_durumu.h"
@@ -100,13 +101,19 @@ OtomatikEtiketEkrani::OtomatikEtiketEkrani(Kapsayici &oturum, QWidget *ust)
     govdeDuzeni->addWidget(seritYeri_);
     buBilgisayarYeri_ = new QWidget;
     dikey(buBilgisayarYeri_, {}, 0);
-    // The firm's settings and the template's cards join this row with the template editor; their
-    // side stays empty until then.
+    // The firm's settings and the template beside this computer's card (below it when narrow).
     auto *yan = new QWidget;
-    yan->setFixedWidth(0);
+    auto *yanDuzeni = dikey(yan, {}, 14);
+    yanDuzeni->addWidget(new FirmaAyarlariKarti(oturum, *d_, yan));
+    yanDuzeni->addWidget(new SablonOzetKarti(oturum, *d_, yan));
+    yanDuzeni->addStretch(1);
+    // This computer's card stands at the top of its column, however tall the side is.
+    auto *ana = new QWidget;
+    auto *anaDuzeni = dikey(ana, {}, 0);
+    anaDuzeni->addWidget(buBilgisayarYeri_);
+    anaDuzeni->addStretch(1);
     govdeDuzeni->addWidget(new DpxIkiSutun(
-        {.ana = buBilgisayarYeri_, .yan = yan, .esik = 1100, .yanGenislik = 0, .dar = DpxIkiSutun::Dar::alta},
-        govde));
+        {.ana = ana, .yan = yan, .esik = 1100, .yanGenislik = 380, .dar = DpxIkiSutun::Dar::alta}, govde));
     bekleyenYeri_ = new QWidget(govde);
     dikey(bekleyenYeri_, {}, 0);
     govdeDuzeni->addWidget(bekleyenYeri_);

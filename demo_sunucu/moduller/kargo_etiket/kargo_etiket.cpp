@@ -19,6 +19,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <memory>
@@ -75,6 +76,15 @@ struct Durum {
     QHash<QString, Basim> basimlar; // "kanal|no"
     QList<QString> basimSirasi;     // last printed last
     bool yuklendi = false;
+
+    int logoSirasi = 0;
+
+    bool logoKullaniliyor(const QString &yol) const {
+        for (const Json &t : sablonlar)
+            if (t.is_object() && t.value("logo_yol", std::string()) == yol.toStdString())
+                return true;
+        return false;
+    }
 
     Json *sablon(qint64 id) {
         for (Json &s : sablonlar)
@@ -187,6 +197,8 @@ void kaydet(DemoSunucu &sunucu) {
             govde["aktif"] = 1;
             d->sablonlar.push_back(govde);
             var = &d->sablonlar.back();
+            if (d->varsayilanId == 0 || !d->sablon(d->varsayilanId))
+                d->varsayilanId = govde.value("id", qint64(0));
         } else {
             for (auto it = govde.begin(); it != govde.end(); ++it)
                 (*var)[it.key()] = it.value();
@@ -203,7 +215,10 @@ void kaydet(DemoSunucu &sunucu) {
             std::find_if(l.begin(), l.end(), [id](const Json &t) { return t.value("id", 0) == id; });
         if (it == l.end())
             return zarfHata(404, QStringLiteral("Şablon bulunamadı."));
+        const QString logo = metin(*it, "logo_yol");
         l.erase(it);
+        if (logo.startsWith(kLogoYolu) && !d->logoKullaniliyor(logo))
+            d->logolar.remove(logo.mid(kLogoYolu.size()));
         if (d->varsayilanId == id)
             d->varsayilanId = l.empty() ? 0 : l[0].value("id", qint64(0));
         return zarfBasari(Json{{"sablonlar", listeJson()}});
@@ -247,24 +262,49 @@ void kaydet(DemoSunucu &sunucu) {
                     logo = &p;
         if (!logo || logo->veri.isEmpty())
             return zarfHata(422, QStringLiteral("Logo dosyası gelmedi."));
-        if (logo->veri.size() > 2097152)
-            return zarfHata(422, QStringLiteral("Logo en fazla 2 MB olabilir."));
-        const QString ad = QStringLiteral("logo-%1.png").arg(d->logolar.size() + 1);
-        d->logolar.insert(ad, logo->veri);
-        return zarfBasari(Json{{"logo_yol", s8(kLogoYolu + ad)}, {"sterilize", false}});
+        // The metadata's rules, as the editor checks them before it sends.
+        const Json kural = d->meta.value("logo", Json::object());
+        const qint64 azami = kural.value("azami_bayt", qint64(2097152));
+        if (logo->veri.size() > azami)
+            return zarfHata(422,
+                            QStringLiteral("Logo en fazla %1 MB olabilir.").arg(double(azami) / 1048576.0));
+        QString uzanti = logo->dosyaAdi->section(u'.', -1).toLower();
+        if (uzanti == QLatin1String("jpeg"))
+            uzanti = QStringLiteral("jpg");
+        QList<QString> turler = metinler(kural.value("turler", Json::array()));
+        if (turler.isEmpty())
+            turler = {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("webp"),
+                      QStringLiteral("svg")};
+        if (!logo->dosyaAdi->contains(u'.') || !turler.contains(uzanti))
+            return zarfHata(422, QStringLiteral("Bu dosya türü logo olarak yüklenemez."));
+        QByteArray veri = logo->veri;
+        bool sterilize = false;
+        // An SVG's scripts are taken out, as the server does before it keeps the file.
+        if (uzanti == QLatin1String("svg")) {
+            static const QRegularExpression betik(QStringLiteral("<script\\b.*?</script\\s*>"),
+                                                  QRegularExpression::CaseInsensitiveOption |
+                                                      QRegularExpression::DotMatchesEverythingOption);
+            QString metin = QString::fromUtf8(veri);
+            sterilize = metin.contains(betik);
+            metin.remove(betik);
+            veri = metin.toUtf8();
+        }
+        const QString ad = QStringLiteral("logo-%1.%2").arg(++d->logoSirasi).arg(uzanti);
+        d->logolar.insert(ad, veri);
+        return zarfBasari(Json{{"logo_yol", s8(kLogoYolu + ad)}, {"sterilize", sterilize}});
     });
 
+    // Drops an upload that no template keeps; a logo a template holds stays.
     sunucu.yol("POST", "/kargo-etiket/logo-sil", [d, hazir](const DemoIstek &istek) {
         if (auto red = hazir(istek, "ecommerce.edit"))
             return *red;
         const QString yol = metin(istek.govdeJson, "logo_yol");
-        Json degisen;
-        for (Json &t : d->sablonlar)
-            if (metin(t, "logo_yol") == yol && !yol.isEmpty()) {
-                t["logo_yol"] = "";
-                degisen = t;
-            }
-        return zarfBasari(Json{{"sablon", degisen}});
+        if (!yol.startsWith(kLogoYolu))
+            return zarfHata(404, QStringLiteral("Logo bulunamadı."));
+        if (d->logoKullaniliyor(yol))
+            return zarfHata(409, QStringLiteral("Logo bir şablonda kullanılıyor."));
+        d->logolar.remove(yol.mid(kLogoYolu.size()));
+        return zarfBasari(Json{{"sablon", Json()}});
     });
 
     sunucu.yol("GET", "/kargo-etiket/onizleme-verisi", [d, hazir](const DemoIstek &istek) {
@@ -478,7 +518,19 @@ void kaydet(DemoSunucu &sunucu) {
         const auto it = d->logolar.constFind(istek.parametre(QStringLiteral("ad")));
         if (it == d->logolar.cend())
             return zarfHata(404, QStringLiteral("Logo bulunamadı."));
-        return DemoYanit::ham(*it, QByteArrayLiteral("image/png"));
+        const bool svg = it.key().endsWith(QLatin1String(".svg"));
+        return DemoYanit::ham(*it, svg ? QByteArrayLiteral("image/svg+xml") : QByteArrayLiteral("image/png"));
+    });
+
+    // The stored logo files, so a test can see that no abandoned upload stayed behind.
+    sunucu.kokYol("GET", "/_demo/kargo-etiket/logolar", [d, sp](const DemoIstek &) {
+        yukle(*d, *sp);
+        QList<QString> adlar = d->logolar.keys();
+        std::sort(adlar.begin(), adlar.end());
+        Json l = Json::array();
+        for (const QString &a : adlar)
+            l.push_back(s8(kLogoYolu + a));
+        return zarfBasari(Json{{"logolar", l}});
     });
 
     sunucu.kokYol("POST", "/_demo/kargo-etiket", [d, sp](const DemoIstek &istek) {
