@@ -35,9 +35,11 @@ private Q_SLOTS:
         QCOMPARE(o.cizimSayisi(), 1);
         QElapsedTimer saat;
         saat.start();
+        // Changes closer together than the delay: events run between them, but no sleep, so a
+        // loaded machine (the sanitizer build beside other jobs) cannot stretch a gap past 120 ms.
         for (int i = 0; i < 25; ++i) {
             o.ayarla(etiket(), sablon(100, 100 + i), 96);
-            QTest::qWait(20);
+            QCoreApplication::processEvents();
         }
         const qint64 son = saat.elapsed();
         QCOMPARE(o.cizimSayisi(), 1);
