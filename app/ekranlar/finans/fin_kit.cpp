@@ -180,7 +180,8 @@ bool FinTutarAlani::eventFilter(QObject *nesne, QEvent *olay) {
     return DpxGirdi::eventFilter(nesne, olay);
 }
 
-FinBelirsizBant::FinBelirsizBant(std::function<void()> kaydedildi, std::function<void()> yeniden, QWidget *ust)
+FinBelirsizBant::FinBelirsizBant(std::function<void()> kaydedildi, std::function<void()> yeniden,
+                                 QWidget *ust)
     : QWidget(ust) {
     auto *d = new QVBoxLayout(this);
     d->setContentsMargins(0, 0, 0, 0);
@@ -191,7 +192,8 @@ FinBelirsizBant::FinBelirsizBant(std::function<void()> kaydedildi, std::function
     auto *sd = new QHBoxLayout(satir);
     sd->setContentsMargins(0, 0, 0, 0);
     sd->setSpacing(8);
-    kaydedildi_ = new DpxDugme({.etiket = QStringLiteral("Kaydedilmiş"), .eylem = std::move(kaydedildi)}, satir);
+    kaydedildi_ =
+        new DpxDugme({.etiket = QStringLiteral("Kaydedilmiş"), .eylem = std::move(kaydedildi)}, satir);
     kaydedildi_->setObjectName(QStringLiteral("kaydedilmis"));
     yeniden_ = new DpxDugme({.etiket = QStringLiteral("Kaydedilmemiş — aynı işlemle yeniden gönder"),
                              .birincil = true,

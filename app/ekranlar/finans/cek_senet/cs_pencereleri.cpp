@@ -87,10 +87,10 @@ QCoro::Task<std::optional<CsYazmaSonucu>> goster(QWidget *baglam, CsPencereGovde
 
 // ---- The account picker ----
 
-CsCariSecici::CsCariSecici(Kapsayici &oturum, qint64 id, QString ad, Degisti degisti, bool kilitli, QString ipucu,
-                           QWidget *ust)
-    : QWidget(ust), oturum_(oturum), id_(id), ad_(std::move(ad)), degisti_(std::move(degisti)), kilitli_(kilitli),
-      ipucu_(std::move(ipucu)) {
+CsCariSecici::CsCariSecici(Kapsayici &oturum, qint64 id, QString ad, Degisti degisti, bool kilitli,
+                           QString ipucu, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), id_(id), ad_(std::move(ad)), degisti_(std::move(degisti)),
+      kilitli_(kilitli), ipucu_(std::move(ipucu)) {
     auto *d = new QVBoxLayout(this);
     d->setContentsMargins(0, 0, 0, 0);
     kur();
@@ -121,7 +121,9 @@ void CsCariSecici::kur() {
         CsIstemci *c = &csIstemciProvider(oturum_);
         DpxOtomatik<CsCariAday>::Ayar a;
         a.ipucu = ipucu_;
-        a.ara = [c](QString m) { return c->cariAra(std::move(m)); };
+        a.ara = [c](QString m) {
+            return c->cariAra(std::move(m));
+        };
         a.satir = [](const CsCariAday &r) {
             return DpxAcSatiri{.baslik = r.ad,
                                .altBaslik = cariTipEtiketi(r.tip) + QStringLiteral(" · ") + crPara(r.bakiye)};
@@ -146,8 +148,9 @@ void CsCariSecici::kur() {
     kutu_->setObjectName(QStringLiteral("cariKutusu"));
     kutu_->setFixedHeight(38);
     kutu_->setAttribute(Qt::WA_StyledBackground);
-    kutu_->setStyleSheet(QStringLiteral("#cariKutusu { background: %1; border: 1px solid %2; border-radius: 8px; }")
-                             .arg(Tema::stilRengi(Tema::Palet::gri50), Tema::stilRengi(Tema::Palet::gri200)));
+    kutu_->setStyleSheet(
+        QStringLiteral("#cariKutusu { background: %1; border: 1px solid %2; border-radius: 8px; }")
+            .arg(Tema::stilRengi(Tema::Palet::gri50), Tema::stilRengi(Tema::Palet::gri200)));
     auto *d = new QHBoxLayout(kutu_);
     d->setContentsMargins(10, 0, 6, 0);
     d->setSpacing(8);
@@ -235,8 +238,9 @@ void CsPencereGovdesi::genelHataAyarla(const QString &m) {
 void CsPencereGovdesi::bandiCiz() {
     QString metin;
     if (yazici_->belirsiz())
-        metin = yazici_->oncekiOturumdan() ? QStringLiteral("Daha önce gönderilen bir işlemin sonucu bilinmiyor.")
-                                           : yazici_->hataMetni();
+        metin = yazici_->oncekiOturumdan()
+                    ? QStringLiteral("Daha önce gönderilen bir işlemin sonucu bilinmiyor.")
+                    : yazici_->hataMetni();
     if (bant_)
         bant_->goster(metin, yazici_->mesgul());
     if (pencere)
@@ -258,8 +262,9 @@ QCoro::Task<> CsPencereGovdesi::gonder(Json govde) {
         dpxDiyalogKapat(this, true);
         co_return;
     case CsYazici::Sonuc::bekliyor:
-        genelHataAyarla(QStringLiteral("Önceki işlemin sonucu belirsiz: önce onu sonuçlandırın (kaydedilmiş ya da "
-                                       "aynı işlemle yeniden gönder)."));
+        genelHataAyarla(
+            QStringLiteral("Önceki işlemin sonucu belirsiz: önce onu sonuçlandırın (kaydedilmiş ya da "
+                           "aynı işlemle yeniden gönder)."));
         co_return;
     case CsYazici::Sonuc::belirsiz:
         co_return;
@@ -302,20 +307,21 @@ CsFormuGovdesi::CsFormuGovdesi(Kapsayici &oturum, std::optional<CekSenet> kayit,
     setObjectName(QStringLiteral("csFormu"));
     const bool kilit = kilitli();
     auto *tur = new DpxMiniSecim<QString>(
-        d_.tur, {{QStringLiteral("cek"), QStringLiteral("Çek")}, {QStringLiteral("senet"), QStringLiteral("Senet")}},
+        d_.tur,
+        {{QStringLiteral("cek"), QStringLiteral("Çek")}, {QStringLiteral("senet"), QStringLiteral("Senet")}},
         [this](const QString &t) {
             d_.tur = t;
             yenile();
         });
     tur->setObjectName(QStringLiteral("tur"));
     tur->setEnabled(!kilit);
-    auto *yonSecimi = new DpxMiniSecim<QString>(
-        d_.yon,
-        {{QStringLiteral("alinan"), QStringLiteral("Alınan")}, {QStringLiteral("verilen"), QStringLiteral("Verilen")}},
-        [this](const QString &y) {
-            d_.yon = y;
-            yenile();
-        });
+    auto *yonSecimi = new DpxMiniSecim<QString>(d_.yon,
+                                                {{QStringLiteral("alinan"), QStringLiteral("Alınan")},
+                                                 {QStringLiteral("verilen"), QStringLiteral("Verilen")}},
+                                                [this](const QString &y) {
+                                                    d_.yon = y;
+                                                    yenile();
+                                                });
     yonSecimi->setObjectName(QStringLiteral("yon"));
     yonSecimi->setEnabled(!kilit);
     alanlar_["tur"] = new DpxAlan(QStringLiteral("Tür"), false, tur);
@@ -389,12 +395,13 @@ CsFormuGovdesi::CsFormuGovdesi(Kapsayici &oturum, std::optional<CekSenet> kayit,
     kok_->addWidget(alanlar_["cari_id"]);
 
     if (!kayit_) {
-        auto *defter = new DpxOnayKutusu(true, QStringLiteral("Cari deftere işle"), QString(), [this](bool v) {
-            // Only a user who may post changes the choice.
-            if (cariHakki())
-                d_.defterSecimi = v;
-            yenile();
-        });
+        auto *defter =
+            new DpxOnayKutusu(true, QStringLiteral("Cari deftere işle"), QString(), [this](bool v) {
+                // Only a user who may post changes the choice.
+                if (cariHakki())
+                    d_.defterSecimi = v;
+                yenile();
+            });
         defter->setObjectName(QStringLiteral("defter"));
         auto *islem = new FinTarihKutusu({.tarih = d_.islemTarihi,
                                           .sec =
@@ -439,9 +446,10 @@ void CsFormuGovdesi::yenile() {
     const bool hak = cariHakki();
     alanlar_["yon"]->setIpucu(alinan ? QStringLiteral("Müşteriden alınan (portföy)")
                                      : QStringLiteral("Tedarikçiye verilen"));
-    alanlar_["belge_no"]->etiket()->setMetin(d_.tur == u"cek" ? QStringLiteral("Çek No") : QStringLiteral("Senet No"));
+    alanlar_["belge_no"]->etiket()->setMetin(d_.tur == u"cek" ? QStringLiteral("Çek No")
+                                                              : QStringLiteral("Senet No"));
     alanlar_["cari_id"]->etiket()->setMetin(alinan ? QStringLiteral("Cari (müşteri)")
-                                                  : QStringLiteral("Cari (tedarikçi)"));
+                                                   : QStringLiteral("Cari (tedarikçi)"));
     // A note has no drawee bank; its cell stays so the row keeps its shape.
     bankaYeri_->setVisible(d_.tur == u"cek");
     cari_->ayarla(d_.cariId, d_.cariAdi, kilitli());
@@ -449,7 +457,7 @@ void CsFormuGovdesi::yenile() {
         defterSatiri_->setVisible(d_.cariId > 0);
         auto *kutu = defterSatiri_->findChild<DpxOnayKutusu *>(QStringLiteral("defter"));
         kutu->setDeger(csDefterIsle(d_, hak));
-        kutu->setAltSatir(!hak ? QStringLiteral("Müşteriler düzenleme yetkisi gerekir.")
+        kutu->setAltSatir(!hak     ? QStringLiteral("Müşteriler düzenleme yetkisi gerekir.")
                           : alinan ? QStringLiteral("Müşterinin borcu kapanır (tahsilat).")
                                    : QStringLiteral("Tedarikçinin borcu kapanır (ödeme)."));
     }
@@ -480,8 +488,8 @@ QCoro::Task<> CsFormuGovdesi::kaydet() {
 // ---- The status window ----
 
 CsDurumGovdesi::CsDurumGovdesi(Kapsayici &oturum, CekSenet kayit, QString hedef, QWidget *ust)
-    : CsPencereGovdesi(oturum, new CsYazici(oturum, CsYazici::Tur::durum, kayit.id), ust), kayit_(std::move(kayit)),
-      gecis_(csGecis(kayit_, hedef)) {
+    : CsPencereGovdesi(oturum, new CsYazici(oturum, CsYazici::Tur::durum, kayit.id), ust),
+      kayit_(std::move(kayit)), gecis_(csGecis(kayit_, hedef)) {
     setObjectName(QStringLiteral("csDurumPenceresi"));
     d_.islemTarihi = finBugun();
 
@@ -551,19 +559,22 @@ CsDurumGovdesi::CsDurumGovdesi(Kapsayici &oturum, CekSenet kayit, QString hedef,
             },
             false, QStringLiteral("Tedarikçi ara…"), this);
         ciro_->setObjectName(QStringLiteral("ciro"));
-        ciroAlani_ = new DpxAlan(QStringLiteral("Ciro Edilen Tedarikçi"), false, ciro_,
-                                 QStringLiteral("İsteğe bağlı: seçilirse bu carinin borcu çek tutarı kadar kapanır."));
+        ciroAlani_ =
+            new DpxAlan(QStringLiteral("Ciro Edilen Tedarikçi"), false, ciro_,
+                        QStringLiteral("İsteğe bağlı: seçilirse bu carinin borcu çek tutarı kadar kapanır."));
         kok_->addWidget(ciroAlani_);
-        auto *kutu = new DpxOnayKutusu(true, QStringLiteral("Tedarikçinin cari hesabına işle"), QString(), [this](bool) {
-            d_.defter = !d_.defter;
-            yenile();
-        });
+        auto *kutu = new DpxOnayKutusu(true, QStringLiteral("Tedarikçinin cari hesabına işle"), QString(),
+                                       [this](bool) {
+                                           d_.defter = !d_.defter;
+                                           yenile();
+                                       });
         kutu->setObjectName(QStringLiteral("defter"));
         defterKutusu_ = kutu;
         kok_->addWidget(kutu);
     }
     cariUyarisi_ = new FinNot(
-        QStringLiteral("Bu adım cari hesaba kayıt yazar ya da geri alır; Müşteriler düzenleme yetkisi gerekir."),
+        QStringLiteral(
+            "Bu adım cari hesaba kayıt yazar ya da geri alır; Müşteriler düzenleme yetkisi gerekir."),
         FinNotTuru::uyari, {}, {}, this);
     cariUyarisi_->setObjectName(QStringLiteral("cariUyarisi"));
     kok_->addWidget(cariUyarisi_);
@@ -632,33 +643,38 @@ void CsDurumGovdesi::yenile() {
                 bar->setTextVisible(false);
                 w = bar;
             } else if (!s) {
-                w = new FinNot(QStringLiteral("Hesaplar yüklenemedi: ") + finHataMetni(durum.hata), FinNotTuru::tehlike,
-                               {}, {}, hesapYeri_);
+                w = new FinNot(QStringLiteral("Hesaplar yüklenemedi: ") + finHataMetni(durum.hata),
+                               FinNotTuru::tehlike, {}, {}, hesapYeri_);
             } else if (imza == u"yetki") {
-                w = new FinNot(QStringLiteral("Kasa/banka hesabına işlem yetkiniz yok; bu adım için \"Nakit ekleme\" "
-                                              "izni gerekir."),
-                               FinNotTuru::uyari, {}, {}, hesapYeri_);
+                w = new FinNot(
+                    QStringLiteral("Kasa/banka hesabına işlem yetkiniz yok; bu adım için \"Nakit ekleme\" "
+                                   "izni gerekir."),
+                    FinNotTuru::uyari, {}, {}, hesapYeri_);
             } else if (imza == u"yok") {
                 w = new FinNot(
-                    QStringLiteral("Aktif kasa/banka hesabı yok. Önce Kasa & Banka ekranında bir hesap açın."),
+                    QStringLiteral(
+                        "Aktif kasa/banka hesabı yok. Önce Kasa & Banka ekranında bir hesap açın."),
                     FinNotTuru::uyari, {}, {}, hesapYeri_);
             } else {
                 const qint64 secili = seciliHesap();
                 QList<DpxSecenek<qint64>> ogeler;
                 if (secili < 1 || !gecis_.hesapGerekli)
-                    ogeler.append({0, gecis_.hesapGerekli ? QStringLiteral("Hesap seçin") : QStringLiteral("Seçilmedi")});
+                    ogeler.append({0, gecis_.hesapGerekli ? QStringLiteral("Hesap seçin")
+                                                          : QStringLiteral("Seçilmedi")});
                 for (const FinHesapSecenegi &h : s->hesaplar)
-                    ogeler.append({h.id, h.ad + QStringLiteral(" · ") + finHesapTipEtiketi(h.tip) +
-                                             (h.bakiye ? QStringLiteral(" — ") + crPara(*h.bakiye) : QString())});
+                    ogeler.append(
+                        {h.id, h.ad + QStringLiteral(" · ") + finHesapTipEtiketi(h.tip) +
+                                   (h.bakiye ? QStringLiteral(" — ") + crPara(*h.bakiye) : QString())});
                 auto *secici = new DpxSecici<qint64>(secili, ogeler, [this](const qint64 &id) {
                     d_.secilenHesap = id;
                     hatalar_.remove(QStringLiteral("hesap_id"));
                     yenile();
                 });
                 secici->setObjectName(QStringLiteral("hesap"));
-                const QString etiket = gecis_.hesapGerekli ? (kayit_.yon == u"verilen" ? QStringLiteral("Ödeme Hesabı")
-                                                                                        : QStringLiteral("Tahsil Hesabı"))
-                                                           : QStringLiteral("Tahsile Verilen Banka Hesabı");
+                const QString etiket = gecis_.hesapGerekli
+                                           ? (kayit_.yon == u"verilen" ? QStringLiteral("Ödeme Hesabı")
+                                                                       : QStringLiteral("Tahsil Hesabı"))
+                                           : QStringLiteral("Tahsile Verilen Banka Hesabı");
                 hesapAlani_ = new DpxAlan(etiket, gecis_.hesapGerekli, secici);
                 w = hesapAlani_;
             }
@@ -673,12 +689,13 @@ void CsDurumGovdesi::yenile() {
         auto *kutu = static_cast<DpxOnayKutusu *>(defterKutusu_);
         kutu->setVisible(d_.ciroId > 0);
         kutu->setDeger(d_.defter && hak);
-        kutu->setAltSatir(hak ? QStringLiteral("Kapatırsanız yalnız ciro kaydedilir; tedarikçi bakiyesi değişmez.")
-                              : QStringLiteral("Müşteriler düzenleme yetkisi gerekir."));
+        kutu->setAltSatir(
+            hak ? QStringLiteral("Kapatırsanız yalnız ciro kaydedilir; tedarikçi bakiyesi değişmez.")
+                : QStringLiteral("Müşteriler düzenleme yetkisi gerekir."));
     }
     cariUyarisi_->setVisible(gecis_.cariEtkisi && !gecis_.ciroCari && s && !hak);
-    etkiNotu_->ayarla(QStringLiteral("Bu işlemin etkisi:"), gecis_.tehlike ? FinNotTuru::uyari : FinNotTuru::bilgi,
-                      etkiler());
+    etkiNotu_->ayarla(QStringLiteral("Bu işlemin etkisi:"),
+                      gecis_.tehlike ? FinNotTuru::uyari : FinNotTuru::bilgi, etkiler());
 }
 
 QCoro::Task<> CsDurumGovdesi::kaydet() {
@@ -704,8 +721,9 @@ QCoro::Task<bool> csFormu(QWidget *baglam, Kapsayici &oturum, std::optional<CekS
     if (!s)
         co_return false;
     if (ekran) {
-        const QString t =
-            s->mesaj.isEmpty() ? (yeni ? QStringLiteral("Kayıt eklendi") : QStringLiteral("Kayıt güncellendi")) : s->mesaj;
+        const QString eklendi = QStringLiteral("Kayıt eklendi");
+        const QString guncellendi = QStringLiteral("Kayıt güncellendi");
+        const QString t = s->mesaj.isEmpty() ? (yeni ? eklendi : guncellendi) : s->mesaj;
         co_await finSonucBildir(ekran, t, s->uyari);
     }
     co_return true;

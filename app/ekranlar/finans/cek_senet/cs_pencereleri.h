@@ -11,6 +11,7 @@
 
 #include "app/ekranlar/finans/cek_senet/cs_form_mantigi.h"
 #include "app/ekranlar/finans/cek_senet/cs_istemci.h"
+#include "app/ekranlar/finans/cek_senet/cs_yazma.h"
 
 #include <QMap>
 #include <QString>
