@@ -199,7 +199,8 @@ void uretCekler(Durum &d, const DemoVeri &veri) {
         if (i == 4 || i == 5)
             c.durum = QStringLiteral("iptal");
         c.vade = bugun.addDays(gunFarki);
-        c.duzenleme = c.vade.addDays(-int(30 + r() % 120));
+        // Issued before today, even for one due months ahead.
+        c.duzenleme = std::min(c.vade.addDays(-int(30 + r() % 120)), bugun.addDays(-int(1 + r() % 20)));
         c.tutar = yuvarla(double(500 + r() % 95000) + double(r() % 100) / 100.0);
         const std::vector<const Json *> &taraf = c.yon == u"verilen" ? tedarikciler : musteriler;
         if (!taraf.empty() && r() % 10 != 0) {
@@ -408,7 +409,7 @@ struct CekSuzgeci {
     }
 };
 
-// The matching records by due date, the nearest first, ties by id.
+// The matching records by due date, the latest first, ties by id.
 std::vector<const Cek *> suz(Durum &d, const CekSuzgeci &s) {
     const QDate bugun = demoBugun();
     std::vector<const Cek *> l;
