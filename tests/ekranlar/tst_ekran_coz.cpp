@@ -108,10 +108,6 @@ void TstEkranCoz::tablo_data() {
                                << "MasraflarEkrani"
                                << QStringList{"durum=gecikmis", "kalemId=2", "ay=2024-13", "q=",
                                               "tekrarId=0",     "sayfa=1",   "limit=50",   "id=4"};
-    QTest::newRow("çek senet") << "/cek-senet?yon=verilen&tur=bono&id=x"
-                               << "CekSenetEkrani"
-                               << QStringList{
-                                      "yon=verilen", "durum=", "tur=", "q=", "sayfa=1", "limit=50", "id=0"};
     QTest::newRow("etiket şablonu") << "/kargo-etiket/sablon?sablon=3"
                                     << "EtiketSablonEkrani" << QStringList{"sablon=3"};
     QTest::newRow("paketleme") << "/paketleme"

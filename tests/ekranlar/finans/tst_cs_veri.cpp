@@ -321,6 +321,15 @@ private Q_SLOTS:
         QVERIFY(!bos.filtreVar());
         QCOMPARE(sorguMetni(bos.sorgu()), QStringLiteral("yon=alinan&sayfa=1&limit=50"));
         QCOMPARE(sorguMetni(bos.disaAktarSorgusu()), QStringLiteral("yon=alinan"));
+        const CsSorgusu rota = CsSorgusu::rotadan(
+            {{"yon", "verilen"}, {"tur", "bono"}, {"durum", "odendi"}, {"q", " ali "}, {"sayfa", "4"}});
+        QCOMPARE(rota.yon, QStringLiteral("verilen"));
+        QCOMPARE(rota.tur, QString());
+        QCOMPARE(rota.durum, QStringLiteral("odendi"));
+        QCOMPARE(rota.q, QStringLiteral("ali"));
+        QCOMPARE(rota.sayfa, 1);
+        QCOMPARE(CsSorgusu::rotadan({{"yon", "Verilen"}, {"tur", "cek"}}).yon, QStringLiteral("alinan"));
+        QCOMPARE(CsSorgusu::rotadan({{"tur", "cek"}}).tur, QStringLiteral("cek"));
 
         CsSorgusu s = bos.kopya({.durum = QStringLiteral("bankada"), .sayfa = 3});
         QCOMPARE(s.sayfa, 3);
