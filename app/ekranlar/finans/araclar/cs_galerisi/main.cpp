@@ -7,9 +7,11 @@
 #include "app/ekranlar/finans/cek_senet/cek_senet_ekrani.h"
 #include "app/ekranlar/finans/cek_senet/cs_detay.h"
 #include "app/ekranlar/finans/cek_senet/cs_pencereleri.h"
+#include "app/ekranlar/finans/cek_senet/cs_yazma.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/tarvix_shared/core/api/token_storage.h"
 #include "app/tarvix_shared/features/auth/auth_state.h"
+#include "demo_sunucu/demo_anahtarlari.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/gecici_veri_klasoru.h"
@@ -151,6 +153,21 @@ int pngYaz(const QString &klasor) {
         csDurumPenceresi(e, *g.oturum, portfoyde, QStringLiteral("tahsil"));
         bekleKadar([] { return bul<CsDurumGovdesi>() != nullptr; }, 3000);
         tamam = kaydet(p.get(), klasor + QStringLiteral("/cs_durum_tahsil") + ek) && tamam;
+        // Written, then the answer lost twice: the window offers only "stored" or the same again.
+        QString hata;
+        g.sunucu.anahtarlar().guncelle(
+            Json{{"yaz_ve_dusur", true},
+                 {"yol_oneki", QStringLiteral("/finans/cek-senet/%1/durum").arg(portfoyde.id).toStdString()},
+                 {"kalan", 2}},
+            &hata);
+        if (CsDurumGovdesi *d = bul<CsDurumGovdesi>()) {
+            d->kaydet();
+            bekleKadar([d] { return d->yazici().belirsiz() && !d->mesgul(); }, 8000);
+        }
+        tamam = kaydet(p.get(), klasor + QStringLiteral("/cs_durum_belirsiz") + ek) && tamam;
+        if (CsDurumGovdesi *d = bul<CsDurumGovdesi>())
+            d->yazici().yenidenGonder();
+        bekle(400);
         kapat();
         csDurumPenceresi(e, *g.oturum, portfoyde, QStringLiteral("ciro"));
         bekleKadar([] { return bul<CsDurumGovdesi>() != nullptr; }, 3000);
