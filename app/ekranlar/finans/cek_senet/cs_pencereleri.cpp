@@ -336,8 +336,14 @@ CsFormuGovdesi::CsFormuGovdesi(Kapsayici &oturum, std::optional<CekSenet> kayit,
     tutar->setObjectName(QStringLiteral("tutar"));
     tutar->setIpucu(QStringLiteral("0,00"));
     tutar->setEnabled(!kilit);
-    if (!kayit_)
-        tutar->alan()->setFocus();
+    if (!kayit_) {
+        // The amount takes the focus once the window is on screen.
+        QPointer<QLineEdit> alan = tutar->alan();
+        finSonra(this, [alan] {
+            if (alan)
+                alan->setFocus();
+        });
+    }
     auto *vade = new FinTarihKutusu({.tarih = d_.vade,
                                      .sec =
                                          [this](const QDate &g) {
