@@ -165,6 +165,33 @@ private Q_SLOTS:
         QCOMPARE(e->kart()->tablo()->tabloModeli()->rowCount(), e->denetleyici().sonSayfa()->kayitlar.size());
     }
 
+    // A step's window opened over the screen saves with Ctrl+Enter and reloads the list.
+    void kisayolKaydeder() {
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        auto e = o.ekran(QStringLiteral("/cek-senet?durum=portfoyde"));
+        QVERIFY(e);
+        QVERIFY(yuklendi(*e));
+        e->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(e.get()));
+        const CekSenet k = e->denetleyici().sonSayfa()->kayitlar.front();
+        e->eylem(k, QStringLiteral("durum:bankada"));
+        CsDurumGovdesi *g = nullptr;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (QWidget *w : QApplication::allWidgets())
+                    if ((g = qobject_cast<CsDurumGovdesi *>(w)) && g->isVisible())
+                        return true;
+                return false;
+            },
+            3000));
+        QVERIFY(QTest::qWaitFor([&] { return g->isAncestorOf(QApplication::focusWidget()) || g->hasFocus(); },
+                                2000));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitFor(
+            [&] { return bekle(csIstemciProvider(*o.oturum).detay(k.id)).kayit.durum == u"bankada"; }, 5000));
+    }
+
     void engel() {
         Ortam o;
         QVERIFY(o.kur(kSahip));

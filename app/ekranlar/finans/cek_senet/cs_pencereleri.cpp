@@ -22,6 +22,7 @@
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -211,6 +212,13 @@ bool CsPencereGovdesi::cariHakki() const {
 }
 
 void CsPencereGovdesi::kisayolKur(QWidget *cerceve) {
+    // A window opened from a row's menu finds the focus outside it: Ctrl+Enter needs it inside.
+    QPointer<QWidget> c = cerceve;
+    QPointer<CsPencereGovdesi> ben(this);
+    finSonra(this, [c, ben] {
+        if (c && ben && !c->isAncestorOf(QApplication::focusWidget()))
+            ben->setFocus();
+    });
     for (const int tus : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
         auto *k = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(tus)), cerceve);
         k->setContext(Qt::WidgetWithChildrenShortcut);
