@@ -111,6 +111,9 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         QStringLiteral("finans-hareket"),
         QStringLiteral("Üretilen kasa ve banka hareketi sayısı (varsayılan 5.000, en çok 200.000)."),
         QStringLiteral("N"));
+    const QCommandLineOption finansCek(
+        QStringLiteral("finans-cek"),
+        QStringLiteral("Üretilen çek ve senet sayısı (varsayılan 300, en çok 20.000)."), QStringLiteral("N"));
     const QCommandLineOption finansEski(
         QStringLiteral("finans-eski-sunucu"),
         QStringLiteral("Finans uçlarını finans modülü olmayan sunucu gibi yanıtlar."));
@@ -132,7 +135,7 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
                             faturaEski, teklifSayisi,   teklifKalem,    teklifEski,     bugun});
     ayristirici.addOptions({eticaretSiparis, eticaretKuruluDegil});
     ayristirici.addOptions({pazaryeriSiparis, pazaryeriEski});
-    ayristirici.addOptions({finansHareket, finansEski});
+    ayristirici.addOptions({finansHareket, finansCek, finansEski});
     ayristirici.addOptions({beyannameSayisi, muhasebeEski});
 
     if (!ayristirici.parse(argumanlar))
@@ -228,6 +231,11 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         if (!sayiOku(ayristirici.value(finansHareket), 0, 200000, sayi))
             return hata(QStringLiteral("--finans-hareket 0 ile 200000 arasında olmalı."));
         k.ayarlar.finansHareketSayisi = int(sayi);
+    }
+    if (ayristirici.isSet(finansCek)) {
+        if (!sayiOku(ayristirici.value(finansCek), 0, 20000, sayi))
+            return hata(QStringLiteral("--finans-cek 0 ile 20000 arasında olmalı."));
+        k.ayarlar.finansCekSayisi = int(sayi);
     }
     k.ayarlar.finansEskiSunucu = ayristirici.isSet(finansEski);
     if (ayristirici.isSet(beyannameSayisi)) {

@@ -108,10 +108,6 @@ void TstEkranCoz::tablo_data() {
                                << "MasraflarEkrani"
                                << QStringList{"durum=gecikmis", "kalemId=2", "ay=2024-13", "q=",
                                               "tekrarId=0",     "sayfa=1",   "limit=50",   "id=4"};
-    QTest::newRow("çek senet") << "/cek-senet?yon=verilen&tur=bono&id=x"
-                               << "CekSenetEkrani"
-                               << QStringList{
-                                      "yon=verilen", "durum=", "tur=", "q=", "sayfa=1", "limit=50", "id=0"};
     QTest::newRow("sipariş kontrol") << "/siparis-kontrol"
                                      << "SiparisKontrolEkrani" << yok;
     QTest::newRow("takvim tarihli") << "/takvim?tarih=2024-05-03&event_type=payment"

@@ -5,6 +5,7 @@
 #include "app/ekranlar/finans/fin_hata.h"
 #include "app/ekranlar/finans/finans_yardim.h"
 #include "app/ekranlar/ortak/modul_sekmesi.h"
+#include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_yazi.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QVBoxLayout>
 
 namespace tarvix {
 
@@ -176,6 +178,41 @@ bool FinTutarAlani::eventFilter(QObject *nesne, QEvent *olay) {
         }
     }
     return DpxGirdi::eventFilter(nesne, olay);
+}
+
+FinBelirsizBant::FinBelirsizBant(std::function<void()> kaydedildi, std::function<void()> yeniden,
+                                 QWidget *ust)
+    : QWidget(ust) {
+    auto *d = new QVBoxLayout(this);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(8);
+    not_ = new FinNot(QString(), FinNotTuru::uyari, {}, {}, this);
+    d->addWidget(not_);
+    auto *satir = new QWidget(this);
+    auto *sd = new QHBoxLayout(satir);
+    sd->setContentsMargins(0, 0, 0, 0);
+    sd->setSpacing(8);
+    kaydedildi_ =
+        new DpxDugme({.etiket = QStringLiteral("Kaydedilmiş"), .eylem = std::move(kaydedildi)}, satir);
+    kaydedildi_->setObjectName(QStringLiteral("kaydedilmis"));
+    yeniden_ = new DpxDugme({.etiket = QStringLiteral("Kaydedilmemiş — aynı işlemle yeniden gönder"),
+                             .birincil = true,
+                             .eylem = std::move(yeniden)},
+                            satir);
+    yeniden_->setObjectName(QStringLiteral("yenidenGonder"));
+    sd->addWidget(kaydedildi_);
+    sd->addWidget(yeniden_);
+    sd->addStretch();
+    d->addWidget(satir);
+    hide();
+}
+
+void FinBelirsizBant::goster(const QString &metin, bool mesgul) {
+    setVisible(!metin.isEmpty());
+    not_->ayarla(metin + QStringLiteral(" Arkadaki liste yenilendi: kaydın orada olup olmadığına bakın."),
+                 FinNotTuru::uyari);
+    kaydedildi_->setEnabled(!mesgul);
+    yeniden_->setEnabled(!mesgul);
 }
 
 } // namespace tarvix

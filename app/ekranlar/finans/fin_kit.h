@@ -17,6 +17,7 @@ class QLabel;
 
 namespace tarvix {
 
+class DpxDugme;
 class DpxDurumKarti;
 class DpxModulBaslik;
 class Kapsayici;
@@ -64,6 +65,20 @@ protected:
 
 private:
     std::function<void(const QString &)> degisti_;
+};
+
+// An open write of a window: what happened is not known; only "stored" or the same write again.
+class FinBelirsizBant : public QWidget {
+    Q_OBJECT
+public:
+    FinBelirsizBant(std::function<void()> kaydedildi, std::function<void()> yeniden, QWidget *ust);
+    // An empty text hides the band.
+    void goster(const QString &metin, bool mesgul);
+
+private:
+    FinNot *not_;
+    DpxDugme *kaydedildi_;
+    DpxDugme *yeniden_;
 };
 
 } // namespace tarvix

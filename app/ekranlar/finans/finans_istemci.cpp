@@ -36,8 +36,15 @@ public:
 ModulAktarim::Ayar ayar(FinIstemci::ReddiBildir reddiBildir) {
     ModulAktarim::Ayar a{.hatalar = std::make_shared<const FinHataOkuyucu>()};
     if (reddiBildir)
-        a.reddedildi = [reddiBildir = std::move(reddiBildir)](const ModulHatasi &, const ModulIstegi &istek) {
-            reddiBildir(FinIstemci::yetenekIcin(istek.yol, QString::fromLatin1(istek.yontem)));
+        a.reddedildi = [reddiBildir = std::move(reddiBildir)](const ModulHatasi &h,
+                                                              const ModulIstegi &istek) {
+            // A refusal that names another module's right (a ledger posting needs "customers.edit")
+            // is kept under that right, so the finance screens are not taken for refused.
+            const QString yetenek = crS(azAlan(h.veri(), "yetenek"));
+            if (!yetenek.isEmpty() && !yetenek.startsWith(u"finance.") && !yetenek.startsWith(u"nakit."))
+                reddiBildir(yetenek);
+            else
+                reddiBildir(FinIstemci::yetenekIcin(istek.yol, QString::fromLatin1(istek.yontem)));
         };
     return a;
 }
@@ -187,6 +194,9 @@ QString FinIstemci::yetenekIcin(const QString &yolHam, const QString &yontem) {
     QString yol = yolHam;
     while (yol.endsWith(u'/'))
         yol.chop(1);
+    // The account search of the cheque windows' picker.
+    if (yol == u"/cari" || yol.startsWith(u"/cari/"))
+        return yontem.toUpper() == kGet ? QStringLiteral("customers.view") : QStringLiteral("customers.edit");
     if (yontem.toUpper() == kGet)
         return yol.contains(u"disa-aktar") ? QStringLiteral("finance.export")
                                            : QStringLiteral("finance.view");

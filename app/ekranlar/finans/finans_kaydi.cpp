@@ -1,6 +1,7 @@
 #include "app/ekranlar/modul_kaydi.h"
 
 #include "app/ekranlar/ekran_tablosu.h"
+#include "app/ekranlar/finans/cek_senet/cek_senet_ekrani.h"
 #include "app/ekranlar/finans/cek_senet/cs_sorgusu.h"
 #include "app/ekranlar/finans/kasa_banka/kasa_banka_ekrani.h"
 #include "app/ekranlar/finans/kasa_banka/kb_hareket_sorgusu.h"
@@ -31,9 +32,10 @@ void rotalar(EkranTablosu &t) {
     });
     t.yol({QStringLiteral("/cek-senet")}, [](const RotaParcalari &r) {
         const CsSorgusu s = CsSorgusu::rotadan(r.sorgu);
-        return hazirlanan(r, QStringLiteral("CekSenetEkrani"), kFinans,
-                          {a("yon", s.yon), a("durum", s.durum), a("tur", s.tur), a("q", s.q),
-                           a("sayfa", s.sayfa), a("limit", s.limit), a("id", sayi(r, "id"))});
+        const qint64 id = sayi(r, "id");
+        return EkranKurucu{[s, id](Kapsayici &oturum, QWidget *ust) -> QWidget * {
+            return new CekSenetEkrani(oturum, s, id, ust);
+        }};
     });
 }
 

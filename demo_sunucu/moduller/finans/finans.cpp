@@ -21,10 +21,6 @@
 
 namespace tarvix::demo::finans {
 
-namespace {
-
-using DurumP = std::shared_ptr<Durum>;
-
 const TekrarKurali kIstekler{.belge = QStringLiteral("finans/istekler"),
                              .alan = "",
                              .cakismaKodu = QStringLiteral("istek_kimligi_cakisma"),
@@ -87,9 +83,13 @@ QString kucuk(const QString &s) {
     return k.toLower();
 }
 
+namespace {
+
 QString gun(const QDate &g) {
     return g.toString(Qt::ISODate);
 }
+
+} // namespace
 
 DemoYanit yetkiYok(const char *eylem) {
     return zarfHata(403, kYetkiYok, Json{{"data", {{"yetenek", std::string("finance.") + eylem}}}});
@@ -98,13 +98,6 @@ DemoYanit yetkiYok(const char *eylem) {
 DemoYanit alanHatasi(const char *alan, const QString &mesaj) {
     return zarfHata(422, mesaj, Json{{"data", {{"hatalar", {{alan, mesaj.toStdString()}}}}}});
 }
-
-struct Baglam {
-    DemoSunucu *sunucu;
-    DurumP d;
-};
-
-using Is = std::function<DemoYanit(Durum &, const DemoIstek &)>;
 
 // The frame of every finance route: the old-server switch, the generated data, the right.
 DemoIsleyici rota(Baglam b, const char *eylem, Is is) {
@@ -159,6 +152,8 @@ DemoIsleyici anahtarli(Baglam b, const QString &tur, Is is) {
         return y;
     });
 }
+
+namespace {
 
 Json hesapJson(Durum &d, const Json &h) {
     bakiyeleriHesapla(d);
@@ -288,11 +283,15 @@ DemoYanit hareketler(Durum &d, const DemoIstek &i) {
                            {"izinler", izinler(i)}});
 }
 
+} // namespace
+
 QString csvHucre(QString m) {
     if (!m.isEmpty() && QStringView(u"=+-@").contains(m.front()))
         m.prepend(u'\'');
     return u'"' + m.replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
+
+namespace {
 
 DemoYanit disaAktar(Durum &d, const DemoIstek &i) {
     const std::vector<const Hareket *> liste = suz(d, Suzgec::oku(i));
@@ -380,6 +379,8 @@ std::optional<DemoYanit> hareketOku(Durum &d, const DemoIstek &i, Hareket &h, bo
     return std::nullopt;
 }
 
+} // namespace
+
 QString kullaniciAdi(const DemoIstek &i) {
     return i.kullanici.is_object() ? QString::fromStdString(i.kullanici.value("name", std::string()))
                                    : QString();
@@ -388,6 +389,8 @@ QString kullaniciAdi(const DemoIstek &i) {
 QString islemId(const DemoIstek &i) {
     return QString::fromLatin1(i.baslik("X-Istek-Kimligi")).trimmed();
 }
+
+namespace {
 
 DemoYanit hareketEkle(Durum &d, const DemoIstek &i) {
     Hareket h;
@@ -576,8 +579,10 @@ void kaydet(DemoSunucu &s) {
     auto d = std::make_shared<Durum>();
     d->uretilecek = std::clamp(s.ayarlar().finansHareketSayisi, 0, 200000);
     d->eskiSunucu = s.ayarlar().finansEskiSunucu;
+    d->cekUretilecek = std::clamp(s.ayarlar().finansCekSayisi, 0, 20000);
     const Baglam b{&s, d};
     s.finansKoy(std::make_shared<FinansKaynagi>(b));
+    cekKaydet(b);
 
     s.yol("GET", "/finans/ozet", rota(b, "view", [](Durum &d, const DemoIstek &i) {
               Json hesaplar = Json::array();
@@ -685,7 +690,10 @@ void kaydet(DemoSunucu &s) {
         [d](const DemoIstek &i) {
             if (i.govdeJson.is_object() && i.govdeJson.contains("eski_sunucu"))
                 d->eskiSunucu = i.alan("eski_sunucu") == Json(true);
-            return zarfBasari({{"eski_sunucu", d->eskiSunucu}});
+            if (i.govdeJson.is_object() && i.govdeJson.contains("gecis_tablosu"))
+                d->cekGecisKipi = metin(i.alan("gecis_tablosu"));
+            return zarfBasari(
+                {{"eski_sunucu", d->eskiSunucu}, {"gecis_tablosu", d->cekGecisKipi.toStdString()}});
         },
         Yetki::Acik);
     // What was written, for the fault loops: a transfer once per pair.

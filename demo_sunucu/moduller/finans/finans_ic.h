@@ -4,17 +4,22 @@
 // compact records, the answers already given per request key, and the running balances, made
 // again only when the movements changed.
 #include "demo_sunucu/demo_json.h"
+#include "demo_sunucu/demo_yonlendirici.h"
 
 #include <QDate>
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace tarvix::demo {
 class DemoVeri;
-}
+class DemoSunucu;
+struct DemoIstek;
+} // namespace tarvix::demo
 
 namespace tarvix::demo::finans {
 
@@ -40,6 +45,8 @@ struct Hareket {
     bool refli() const { return !refTuru.isEmpty(); }
 };
 
+struct CekDurumu;
+
 struct Durum {
     bool uretildi = false;
     bool eskiSunucu = false;
@@ -61,6 +68,11 @@ struct Durum {
     QHash<qint64, std::vector<size_t>> hesapSiralari;
     // A new movement's or transfer's request key → the body without it and the first answer.
     std::map<std::string, std::pair<std::string, Json>> anahtarlar;
+    // The cheques and notes (finans_cek.cpp), made at their first request; how many; and the form
+    // of the transition table the options send ("liste" or the object form).
+    std::shared_ptr<CekDurumu> cek;
+    int cekUretilecek = 300;
+    QString cekGecisKipi;
 };
 
 // Makes the accounts and movements once, from a fixed seed, over the two years up to today.
@@ -73,5 +85,36 @@ Json *hesapBul(Durum &d, qint64 id);
 // A Turkish IBAN of the bank's five-digit code and an account number, with valid check digits.
 QString trIban(int bankaKodu, quint64 hesapNo);
 double yuvarla(double x);
+
+// What the finance routes share: the state behind them, the right of an action ("finance.x" or
+// the "nakit.x" alias; the owner holds all), the rights block of the lists, the refusals, the
+// lenient readers of a body and the CSV cell guarded against formulas.
+struct Baglam {
+    DemoSunucu *sunucu;
+    std::shared_ptr<Durum> d;
+};
+using Is = std::function<DemoYanit(Durum &, const DemoIstek &)>;
+
+bool yetkili(const DemoIstek &i, const char *eylem);
+Json izinler(const DemoIstek &i);
+DemoYanit yetkiYok(const char *eylem);
+DemoYanit alanHatasi(const char *alan, const QString &mesaj);
+qint64 tam(const Json &v);
+double sayi(const Json &v);
+QString metin(const Json &v);
+QString kucuk(const QString &s);
+QString csvHucre(QString m);
+// The frame of every finance route: the old-server switch, the generated data, the right.
+DemoIsleyici rota(Baglam b, const char *eylem, Is is);
+// A write carried out once per request id when it carries one.
+DemoIsleyici tekrarsiz(Baglam b, const char *eylem, const QString &tur, Is is);
+// A new record: once per request key ("istek_anahtari"), else once per request id.
+DemoIsleyici anahtarli(Baglam b, const QString &tur, Is is);
+bool sahip(const DemoIstek &i);
+QString kullaniciAdi(const DemoIstek &i);
+QString islemId(const DemoIstek &i);
+
+// The cheques and notes (finans_cek.cpp): their routes over the same state.
+void cekKaydet(Baglam b);
 
 } // namespace tarvix::demo::finans

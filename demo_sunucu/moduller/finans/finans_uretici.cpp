@@ -39,12 +39,6 @@ const char *const kCikislar[] = {"Kira ödemesi",      "Elektrik faturası", "K�
                                  "Banka masrafı",     "Kargo ödemesi",     "Su faturası",
                                  "İnternet faturası", "Personel avansı",   "Tedarikçi ödemesi"};
 
-QString kucuk(const QString &s) {
-    QString k = s;
-    k.replace(u'I', u'ı').replace(QChar(0x130), u'i');
-    return k.toLower();
-}
-
 } // namespace
 
 double yuvarla(double x) {

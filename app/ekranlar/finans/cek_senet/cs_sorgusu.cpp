@@ -14,6 +14,42 @@ CsSorgusu CsSorgusu::rotadan(const RotaParametreleri &sorgu) {
     return s;
 }
 
+CsSorgusu CsSorgusu::kopya(const Degisim &d) const {
+    CsSorgusu s = *this;
+    s.yon = d.yon.value_or(yon);
+    if (d.durum)
+        s.durum = *d.durum;
+    else if (s.yon != yon)
+        s.durum.clear();
+    s.tur = d.tur.value_or(tur);
+    s.bas = d.bas.value_or(bas);
+    s.bit = d.bit.value_or(bit);
+    s.q = d.q ? d.q->trimmed() : q;
+    s.sayfa = d.sayfa.value_or(1);
+    s.limit = d.limit.value_or(limit);
+    return s;
+}
+
+bool CsSorgusu::filtreVar() const {
+    return !durum.isEmpty() || !tur.isEmpty() || !bas.isEmpty() || !bit.isEmpty() || !q.isEmpty();
+}
+
+QList<std::pair<QString, QString>> CsSorgusu::disaAktarSorgusu() const {
+    QList<std::pair<QString, QString>> s{{QStringLiteral("yon"), yon}};
+    for (const auto &[ad, deger] :
+         {std::pair{"durum", &durum}, {"tur", &tur}, {"bas", &bas}, {"bit", &bit}, {"q", &q}})
+        if (!deger->isEmpty())
+            s.append({QLatin1String(ad), *deger});
+    return s;
+}
+
+QList<std::pair<QString, QString>> CsSorgusu::sorgu() const {
+    QList<std::pair<QString, QString>> s = disaAktarSorgusu();
+    s.append({QStringLiteral("sayfa"), QString::number(sayfa)});
+    s.append({QStringLiteral("limit"), QString::number(limit)});
+    return s;
+}
+
 size_t qHash(const CsSorgusu &s, size_t seed) noexcept {
     return qHashMulti(seed, s.yon, s.durum, s.tur, s.bas, s.bit, s.q, s.sayfa, s.limit);
 }

@@ -3,7 +3,11 @@
 #include "app/tarvix_shared/core/utils/rota_parcalari.h"
 
 #include <QHashFunctions>
+#include <QList>
 #include <QString>
+
+#include <optional>
+#include <utility>
 
 namespace tarvix {
 
@@ -19,6 +23,20 @@ struct CsSorgusu {
     int limit = 50;
 
     static CsSorgusu rotadan(const RotaParametreleri &sorgu);
+
+    // The fields a copy replaces. Without a page it is on page 1, so a filter change starts over;
+    // a new direction without a status drops the status, which belongs to the other direction.
+    struct Degisim {
+        std::optional<QString> yon{}, durum{}, tur{}, bas{}, bit{}, q{};
+        std::optional<int> sayfa{}, limit{};
+    };
+    CsSorgusu kopya(const Degisim &d) const;
+    // A status, a kind, a day or a search text; direction, page and size are no filter.
+    bool filtreVar() const;
+    // The request's query: "yon", the texts that are not empty, "sayfa" and "limit".
+    QList<std::pair<QString, QString>> sorgu() const;
+    // The same without page and size: the export holds every matching record.
+    QList<std::pair<QString, QString>> disaAktarSorgusu() const;
 
     bool operator==(const CsSorgusu &) const = default;
 };

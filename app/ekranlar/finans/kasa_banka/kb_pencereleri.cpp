@@ -122,48 +122,6 @@ protected:
     KbAlanHatalari hatalar_;
 };
 
-// An open movement or transfer: what happened is not known; only "stored" or the same again.
-class BelirsizBant : public QWidget {
-public:
-    BelirsizBant(std::function<void()> kaydedildi, std::function<void()> yeniden, QWidget *ust)
-        : QWidget(ust) {
-        auto *d = new QVBoxLayout(this);
-        d->setContentsMargins(0, 0, 0, 0);
-        d->setSpacing(8);
-        not_ = new FinNot(QString(), FinNotTuru::uyari, {}, {}, this);
-        d->addWidget(not_);
-        auto *satir = new QWidget(this);
-        auto *sd = new QHBoxLayout(satir);
-        sd->setContentsMargins(0, 0, 0, 0);
-        sd->setSpacing(8);
-        kaydedildi_ =
-            new DpxDugme({.etiket = QStringLiteral("Kaydedilmiş"), .eylem = std::move(kaydedildi)}, satir);
-        kaydedildi_->setObjectName(QStringLiteral("kaydedilmis"));
-        yeniden_ = new DpxDugme({.etiket = QStringLiteral("Kaydedilmemiş — aynı işlemle yeniden gönder"),
-                                 .birincil = true,
-                                 .eylem = std::move(yeniden)},
-                                satir);
-        yeniden_->setObjectName(QStringLiteral("yenidenGonder"));
-        sd->addWidget(kaydedildi_);
-        sd->addWidget(yeniden_);
-        sd->addStretch();
-        d->addWidget(satir);
-        hide();
-    }
-    void goster(const QString &metin, bool mesgul) {
-        setVisible(!metin.isEmpty());
-        not_->ayarla(metin + QStringLiteral(" Arkadaki liste yenilendi: kaydın orada olup olmadığına bakın."),
-                     FinNotTuru::uyari);
-        kaydedildi_->setEnabled(!mesgul);
-        yeniden_->setEnabled(!mesgul);
-    }
-
-private:
-    FinNot *not_;
-    DpxDugme *kaydedildi_;
-    DpxDugme *yeniden_;
-};
-
 // ---- The account window ----
 
 class HesapGovdesi final : public KbPencereGovdesi {
@@ -324,7 +282,7 @@ class YaziciGovdesi : public KbPencereGovdesi {
 public:
     YaziciGovdesi(Kapsayici &oturum, KbYazici::Tur tur, qint64 hareketId)
         : oturum_(oturum), yazici_(new KbYazici(oturum, tur, hareketId, this)) {
-        bant_ = new BelirsizBant([this] { kaydedildi(); }, [this] { yeniden(); }, this);
+        bant_ = new FinBelirsizBant([this] { kaydedildi(); }, [this] { yeniden(); }, this);
         kok_->addWidget(bant_);
         QObject::connect(yazici_, &KbYazici::degisti, this, [this] { bandiCiz(); });
     }
@@ -400,7 +358,7 @@ protected:
 
     Kapsayici &oturum_;
     KbYazici *yazici_;
-    BelirsizBant *bant_;
+    FinBelirsizBant *bant_;
 };
 
 QList<DpxSecenek<qint64>> hesapSecenekleri(const QList<FinHesap> &hesaplar, qint64 secili, qint64 haric = 0) {

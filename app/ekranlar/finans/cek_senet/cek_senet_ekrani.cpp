@@ -1,0 +1,726 @@
+#include "app/ekranlar/finans/cek_senet/cek_senet_ekrani.h"
+
+#include "app/core/tema.h"
+#include "app/core/tr_bicim.h"
+#include "app/ekranlar/finans/cek_senet/cs_detay.h"
+#include "app/ekranlar/finans/cek_senet/cs_durum.h"
+#include "app/ekranlar/finans/cek_senet/cs_pencereleri.h"
+#include "app/ekranlar/finans/cek_senet/cs_rozet.h"
+#include "app/ekranlar/finans/cek_senet/cs_yazma.h"
+#include "app/ekranlar/finans/fin_dosya.h"
+#include "app/ekranlar/finans/fin_hata.h"
+#include "app/ekranlar/finans/fin_kit.h"
+#include "app/ekranlar/finans/finans_yardim.h"
+#include "app/ekranlar/finans/ortak/fin_cip.h"
+#include "app/ekranlar/finans/ortak/fin_kpi.h"
+#include "app/ekranlar/finans/ortak/fin_menu_ogesi.h"
+#include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
+#include "app/ekranlar/ortak/liste_gorunumu.h"
+#include "app/ekranlar/ortak/yetki_reddi.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_liste_karti.h"
+#include "app/kit/dpx_modul_baslik.h"
+#include "app/kit/dpx_onay.h"
+#include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_sekme_seridi.h"
+#include "app/kit/dpx_tablo.h"
+#include "app/kit/sarmali_duzen.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+
+#include <QCursor>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+using namespace Tema::Palet;
+
+const QString kGorunmezMetni = QStringLiteral(
+    "Çek ve senetleri görüntüleme yetkiniz yok. Yöneticinizden \"Nakit\" görüntüleme izni isteyin.");
+const QString kBolumRedMetni =
+    QStringLiteral("Bu bölümü görüntüleme yetkiniz yok. Yöneticinizden \"Nakit\" görüntüleme izni isteyin.");
+
+QList<DpxSutun> sutunlar() {
+    return {DpxSutun::sabit(QStringLiteral("Vade"), 124),
+            DpxSutun::esnek(QStringLiteral("Tür · No"), 3),
+            DpxSutun::esnek(QStringLiteral("Cari / Keşideci"), 4),
+            DpxSutun::sabit(QStringLiteral("Tutar"), 128, true),
+            DpxSutun::sabit(QStringLiteral("Durum"), 124),
+            DpxSutun::sabit(QString(), 170, true)};
+}
+
+DpxYaziStili stil(QRgb renk, int agirlik = 0, qreal boyut = 0) {
+    return {.boyut = boyut, .agirlik = agirlik, .renk = QColor::fromRgba(renk)};
+}
+
+DpxListeKarti::Hal hataHali(std::exception_ptr h) {
+    const FinHata f = FinHata::den(h);
+    if (f.kod() == 403)
+        return DpxListeKarti::Hal::yetkiYok;
+    if (f.sunucudaYok())
+        return DpxListeKarti::Hal::sunucudaYok;
+    return DpxListeKarti::Hal::hata;
+}
+
+QString hataMetni(std::exception_ptr h) {
+    const FinHata f = FinHata::den(h);
+    return f.kod() == 403 && f.message() == ModulHatasi::kYetkiYok ? kBolumRedMetni : f.message();
+}
+
+// The icon of a forward step in the row's status menu.
+Ikon ikonOf(const QString &hedef) {
+    if (hedef == u"bankada")
+        return Ikon{0xf19c};
+    if (hedef == u"tahsil" || hedef == u"odendi")
+        return Ikon{0xf058};
+    if (hedef == u"ciro")
+        return Ikon{0xf14d};
+    if (hedef == u"karsiliksiz")
+        return Ikon{0xf05e};
+    if (hedef == u"iptal")
+        return Ikon{0xf00d};
+    return Ikon{0xf555};
+}
+
+// The due cell: overdue red with a warning, soon amber with a clock, else slate; the days line
+// only for an open record whose days are known.
+DpxHucre vadeHucresi(const CekSenet &k) {
+    const bool gecti = k.vadesiGecti;
+    const bool yakin = k.vadesiYakin();
+    const QRgb renk = gecti ? kirmizi600 : yakin ? amber600 : gri700;
+    DpxHucreSatiri ilk;
+    if (gecti || yakin)
+        ilk << DpxParca::simge(Ikon{gecti ? char32_t(0xf071) : char32_t(0xf017)}, QColor::fromRgba(renk), 11);
+    ilk << DpxParca::metin(crTarih(k.vadeTarihi), stil(renk, gecti ? QFont::Bold : QFont::DemiBold));
+    QList<DpxHucreSatiri> satirlar{ilk};
+    if (k.acik() && k.gunKaldi)
+        satirlar.append({DpxParca::metin(finKalanMetni(*k.gunKaldi), stil(gecti   ? kirmizi600
+                                                                          : yakin ? amber600
+                                                                                  : gri400,
+                                                                          0, 11))});
+    return DpxHucre::satirlar(satirlar);
+}
+
+} // namespace
+
+CsListeDenetleyici::CsListeDenetleyici(Kapsayici &oturum, CsSorgusu sorgu, QObject *ust)
+    : SayfaliListe(csListeProvider(oturum), std::move(sorgu), ust) {}
+
+QList<qint64> CsListeDenetleyici::kimlikler(const CsListesi &p) const {
+    QList<qint64> l;
+    for (const CekSenet &k : p.kayitlar)
+        l << k.id;
+    return l;
+}
+
+DpxSayfaHesabi CsListeDenetleyici::hesapla(const CsListesi &p) const {
+    return DpxSayfaHesabi::hesapla(p.sayfa.sayfa, p.sayfa.toplam, p.sayfa.boyut);
+}
+
+CekSenetEkrani::CekSenetEkrani(Kapsayici &oturum, CsSorgusu sorgu, qint64 acilacakId, QWidget *ust)
+    : DpxListeEkrani(ust), oturum_(oturum), denetleyici_(new CsListeDenetleyici(oturum, sorgu, this)),
+      secenek_(csSecenekProvider(oturum).izle(0)), acilacak_(acilacakId) {
+    setObjectName(QStringLiteral("CekSenetEkrani"));
+    setFocusPolicy(Qt::StrongFocus);
+    engelYeri_ = new QWidget(this);
+    auto *ed = new QVBoxLayout(engelYeri_);
+    ed->setContentsMargins(0, 0, 0, 0);
+    ustuneEkle(engelYeri_);
+    kutular_ = new QWidget(this);
+    kutular_->setObjectName(QStringLiteral("kutular"));
+    auto *kd = new QVBoxLayout(kutular_);
+    kd->setContentsMargins(0, 0, 0, 0);
+    ustuneEkle(kutular_);
+    kart_ = new DpxListeKarti(sutunlar(), 900);
+    kart_->setObjectName(QStringLiteral("csKarti"));
+    filtreleriKur();
+    kartKoy(kart_);
+    tazelemeAyarla([this] { finTazele(oturum_); });
+    arama_.setSingleShot(true);
+    arama_.setInterval(kAramaMs);
+    connect(&arama_, &QTimer::timeout, this, [this] {
+        if (ara_)
+            filtrele(this->sorgu().kopya({.q = ara_->metin()}));
+    });
+    connect(denetleyici_, &SayfaliListeTemeli::degisti, this, &CekSenetEkrani::yenile);
+    connect(&secenek_.sinyal(), &SaglayiciSinyali::degisti, this, &CekSenetEkrani::yenile);
+    connect(&yetkiReddiProvider(oturum), &YetkiReddi::degisti, this, &CekSenetEkrani::yenile);
+    yenile();
+}
+
+CekSenetEkrani::~CekSenetEkrani() {
+    arama_.stop();
+}
+
+void CekSenetEkrani::showEvent(QShowEvent *olay) {
+    DpxListeEkrani::showEvent(olay);
+    setFocus();
+    if (acilacak_ > 0) {
+        // The route named a record: its drawer opens once the screen is shown.
+        const qint64 id = std::exchange(acilacak_, 0);
+        QPointer<CekSenetEkrani> ben(this);
+        finSonra(this, [ben, id] {
+            if (ben && ben->isVisible())
+                csDetayPaneli(ben, ben->oturum_, id);
+        });
+    }
+}
+
+FinYetki CekSenetEkrani::yetki() const {
+    const std::optional<CsListesi> &l = denetleyici_->sonSayfa();
+    return finYetki(oturum_, l ? l->izinler : Json::object());
+}
+
+bool CekSenetEkrani::engelli() const {
+    const std::exception_ptr h = denetleyici_->hata();
+    if (!h || denetleyici_->sonSayfa())
+        return false;
+    const FinHata f = FinHata::den(h);
+    return f.kod() == 403 || f.sunucudaYok();
+}
+
+std::optional<qint64> CekSenetEkrani::adetOf(const QString &durum) const {
+    const std::optional<CsListesi> &l = denetleyici_->sonSayfa();
+    const CsSorgusu &s = sorgu();
+    if (!durum.isEmpty() && l)
+        if (const std::optional<qint64> n = l->ozet.sayi(s.yon, durum))
+            return n;
+    if (durum == s.durum && s.tur.isEmpty() && s.bas.isEmpty() && s.bit.isEmpty() && s.q.isEmpty() && l &&
+        !denetleyici_->yukleniyor())
+        return l->sayfa.toplam;
+    return std::nullopt;
+}
+
+QStringList CekSenetEkrani::gecisler(const CekSenet &k) const {
+    if (!yetki().edit)
+        return {};
+    const std::optional<CsFormSecenekleri> &s = secenek_.durum().deger;
+    return csIzinliGecisler(k, s ? s->gecisler : std::nullopt);
+}
+
+void CekSenetEkrani::basligiKur() {
+    const FinYetki y = yetki();
+    const bool engel = engelli();
+    QList<QWidget *> eylemler;
+    if (!engel) {
+        if (y.export_) {
+            auto *d = new DpxDugme(
+                {.etiket = disaAktariliyor_ ? QStringLiteral("Hazırlanıyor…") : QStringLiteral("Dışa Aktar"),
+                 .simge = Ikon{0xf6dd},
+                 .eylem = disaAktariliyor_ ? std::function<void()>() : [this] { disaAktar(); },
+                 .ipucu = QStringLiteral("Süzgeçteki kayıtları CSV olarak kaydet")});
+            d->setObjectName(QStringLiteral("disaAktar"));
+            d->setEnabled(!disaAktariliyor_);
+            eylemler << d;
+        }
+        if (y.create) {
+            auto *n = new DpxDugme({.etiket = QStringLiteral("Yeni Çek/Senet"),
+                                    .simge = Ikon{0xf067},
+                                    .birincil = true,
+                                    .eylem = [this] { yeni(); },
+                                    .ipucu = QStringLiteral("Yeni kayıt (Ctrl+N)")});
+            n->setObjectName(QStringLiteral("yeni"));
+            eylemler << n;
+        }
+    }
+    baslikKoy(finModulBaslik(
+        oturum_, QStringLiteral("cek"),
+        QStringLiteral("Alınan ve verilen çek/senetlerinizi, vadelerini ve tahsilatlarını takip edin."),
+        eylemler));
+    delete kisayol_;
+    kisayol_ = nullptr;
+    if (y.create && !engel) {
+        auto *k = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
+        k->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(k, &QShortcut::activated, this, [this] { yeni(); });
+        kisayol_ = k;
+    }
+}
+
+void CekSenetEkrani::filtreleriKur() {
+    filtreler_ = new QWidget;
+    filtreler_->setObjectName(QStringLiteral("filtreler"));
+    auto *kok = new QVBoxLayout(filtreler_);
+    kok->setContentsMargins(0, 0, 0, 0);
+    kok->setSpacing(6);
+    sekmeler_ = new DpxSekmeSeridi({}, 0, [this](int i) {
+        filtrele(sorgu().kopya({.yon = i == 1 ? QStringLiteral("verilen") : QStringLiteral("alinan")}));
+    });
+    sekmeler_->setObjectName(QStringLiteral("yonSekmeleri"));
+    kok->addWidget(sekmeler_);
+    cipler_ = new QWidget(filtreler_);
+    cipler_->setObjectName(QStringLiteral("cipler"));
+    auto *cd = new SarmaliDuzen(6, 6, false, cipler_);
+    Q_UNUSED(cd);
+    cipler_->setContentsMargins(16, 4, 16, 0);
+    kok->addWidget(cipler_);
+
+    auto *satir = new QWidget(filtreler_);
+    auto *d = new SarmaliDuzen(8, 8, false, satir);
+    satir->setContentsMargins(16, 4, 16, 10);
+    const CsSorgusu &s = sorgu();
+    auto *tur = new DpxSecici<QString>(s.tur,
+                                       {{QString(), QStringLiteral("Tüm türler")},
+                                        {QStringLiteral("cek"), QStringLiteral("Çek")},
+                                        {QStringLiteral("senet"), QStringLiteral("Senet")}},
+                                       [this](const QString &t) { filtrele(sorgu().kopya({.tur = t})); });
+    tur->setObjectName(QStringLiteral("turFiltresi"));
+    tur->setFixedWidth(130);
+    d->addWidget(tur);
+    auto *bas =
+        new FinTarihKutusu({.tarih = finGunOku(s.bas),
+                            .sec = [this](const QDate &g) { filtrele(sorgu().kopya({.bas = crGun(g)})); },
+                            .temizle = [this] { filtrele(sorgu().kopya({.bas = QString()})); },
+                            .yerTutucu = QStringLiteral("Vade başı"),
+                            .baslik = QStringLiteral("Vade başlangıcı")});
+    bas->setObjectName(QStringLiteral("bas"));
+    bas->setFixedWidth(150);
+    auto *bit =
+        new FinTarihKutusu({.tarih = finGunOku(s.bit),
+                            .sec = [this](const QDate &g) { filtrele(sorgu().kopya({.bit = crGun(g)})); },
+                            .temizle = [this] { filtrele(sorgu().kopya({.bit = QString()})); },
+                            .yerTutucu = QStringLiteral("Vade sonu"),
+                            .baslik = QStringLiteral("Vade sonu")});
+    bit->setObjectName(QStringLiteral("bit"));
+    bit->setFixedWidth(150);
+    d->addWidget(bas);
+    d->addWidget(bit);
+    ara_ = new DpxGirdi({.metin = s.q,
+                         .ipucu = QStringLiteral("No, banka, cari, keşideci ara…"),
+                         .degisti = [this](const QString &m) { aramaDegisti(m); },
+                         .enter =
+                             [this] {
+                                 arama_.stop();
+                                 filtrele(sorgu().kopya({.q = ara_->metin()}));
+                             }});
+    ara_->setObjectName(QStringLiteral("ara"));
+    ara_->setFixedWidth(240);
+    d->addWidget(ara_);
+    auto *temizle =
+        new DpxDugme({.etiket = QStringLiteral("Temizle"), .simge = Ikon{0xf00d}, .eylem = [this] {
+                          this->temizle();
+                      }});
+    temizle->setObjectName(QStringLiteral("temizle"));
+    temizleDugmesi_ = temizle;
+    d->addWidget(temizle);
+    kok->addWidget(satir);
+    kart_->ustKoy(filtreler_);
+}
+
+void CekSenetEkrani::filtrele(const CsSorgusu &s) {
+    denetleyici_->filtrele(s);
+    yenile();
+}
+
+void CekSenetEkrani::temizle() {
+    arama_.stop();
+    if (ara_)
+        ara_->setMetin(QString());
+    CsSorgusu s;
+    s.yon = sorgu().yon;
+    s.limit = sorgu().limit;
+    filtrele(s);
+}
+
+void CekSenetEkrani::aramaDegisti(const QString &) {
+    arama_.start();
+}
+
+void CekSenetEkrani::kutulariCiz() {
+    const std::optional<CsListesi> &l = denetleyici_->sonSayfa();
+    const CsSorgusu &s = sorgu();
+    const auto para = [&l](double x) {
+        return l ? crPara(x) : QStringLiteral("—");
+    };
+    const auto not_ = [&l](qint64 n, const char *metin) {
+        return l ? crSayi(double(n), 0) + QString::fromUtf8(metin) : QString();
+    };
+    const CsOzet o = l ? l->ozet : CsOzet{};
+    const QString imza = QString::fromStdString(Json{
+        {"l", bool(l)},
+        {"y", s.yon.toStdString()},
+        {"d", s.durum.toStdString()},
+        {"pa", o.portfoyAdet},
+        {"pt", o.portfoyTutar},
+        {"va", o.verilenAdet},
+        {"vt", o.verilenTutar},
+        {"ga", o.gecenAdet},
+        {"gt", o.gecenTutar}}.dump());
+    if (imza == kutuImzasi_)
+        return;
+    kutuImzasi_ = imza;
+    while (QLayoutItem *i = kutular_->layout()->takeAt(0)) {
+        if (i->widget()) {
+            i->widget()->hide();
+            i->widget()->deleteLater();
+        }
+        delete i;
+    }
+    auto *portfoy =
+        new FinKpi({.simge = Ikon{0xf555},
+                    .ton = DpxRenk::mavi,
+                    .baslik = QStringLiteral("Portföyde (Alınan)"),
+                    .deger = para(o.portfoyTutar),
+                    .not_ = not_(o.portfoyAdet, " kayıt · portföyde + bankada"),
+                    .secili = s.yon == u"alinan" && s.durum.isEmpty(),
+                    .dokun = [this] {
+                        filtrele(sorgu().kopya({.yon = QStringLiteral("alinan"), .durum = QString()}));
+                    }});
+    portfoy->setObjectName(QStringLiteral("kutu:portfoy"));
+    auto *verilen = new FinKpi(
+        {.simge = Ikon{0xf53c},
+         .ton = DpxRenk::amber,
+         .baslik = QStringLiteral("Ödenecek (Verilen)"),
+         .deger = para(o.verilenTutar),
+         .not_ = not_(o.verilenAdet, " kayıt · vadesi bekleyen"),
+         .secili = s.yon == u"verilen" && s.durum == u"verildi",
+         .dokun = [this] {
+             filtrele(sorgu().kopya({.yon = QStringLiteral("verilen"), .durum = QStringLiteral("verildi")}));
+         }});
+    verilen->setObjectName(QStringLiteral("kutu:verilen"));
+    auto *gecen = new FinKpi({.simge = Ikon{0xf071},
+                              .ton = DpxRenk::kirmizi,
+                              .baslik = QStringLiteral("Vadesi Geçen"),
+                              .deger = para(o.gecenTutar),
+                              .not_ = not_(o.gecenAdet, " kayıt · sonuçlanmamış"),
+                              .secili = s.durum == u"vadesi_gecen",
+                              .dokun = [this] {
+                                  filtrele(sorgu().kopya({.durum = QStringLiteral("vadesi_gecen")}));
+                              }});
+    gecen->setObjectName(QStringLiteral("kutu:gecen"));
+    kutular_->layout()->addWidget(new FinKpiSirasi({portfoy, verilen, gecen}, 220, kutular_));
+}
+
+void CekSenetEkrani::suzgecleriCiz() {
+    const std::optional<CsListesi> &l = denetleyici_->sonSayfa();
+    const CsSorgusu &s = sorgu();
+    QList<DpxSekme> sekmeler{
+        {.etiket = QStringLiteral("Portföy (Alınan)"),
+         .simge = Ikon{0xf063},
+         .rozet = l ? std::optional(crSayi(double(l->ozet.portfoyAdet), 0)) : std::nullopt,
+         .anahtar = QStringLiteral("alinan")},
+        {.etiket = QStringLiteral("Verilen"),
+         .simge = Ikon{0xf062},
+         .rozet = l ? std::optional(crSayi(double(l->ozet.verilenAdet), 0)) : std::nullopt,
+         .anahtar = QStringLiteral("verilen")}};
+    sekmeler_->sekmeleriAyarla(sekmeler);
+    sekmeler_->seciliAyarla(s.yon == u"verilen" ? 1 : 0);
+
+    // The chips: "Tümü", the direction's statuses, "Vadesi Geçen"; rebuilt when their look changed.
+    QList<std::tuple<QString, QString, QRgb>> tanim{{QString(), QStringLiteral("Tümü"), mavi600}};
+    for (const QString &d : csYonDurumlari(s.yon))
+        tanim.append({d, csDurumEtiketi(d), csDurumRenk(d).second});
+    tanim.append({QStringLiteral("vadesi_gecen"), QStringLiteral("Vadesi Geçen"), kirmizi600});
+    QString imza = s.durum;
+    for (const auto &[kod, etiket, renk] : tanim)
+        imza += u'|' + kod + u':' + (adetOf(kod) ? QString::number(*adetOf(kod)) : QStringLiteral("-"));
+    if (imza != cipImzasi_) {
+        cipImzasi_ = imza;
+        while (QLayoutItem *i = cipler_->layout()->takeAt(0)) {
+            if (i->widget()) {
+                i->widget()->hide();
+                i->widget()->deleteLater();
+            }
+            delete i;
+        }
+        for (const auto &[kod, etiket, renk] : tanim) {
+            const QString k = kod;
+            auto *c = new FinCip({.etiket = etiket,
+                                  .sayi = adetOf(kod),
+                                  .secili = s.durum == kod,
+                                  .vurgu = renk,
+                                  .dokun =
+                                      [this, k] {
+                                          filtrele(sorgu().kopya({.durum = k}));
+                                      }},
+                                 cipler_);
+            c->setObjectName(QStringLiteral("cip:") + (kod.isEmpty() ? QStringLiteral("tumu") : kod));
+            cipler_->layout()->addWidget(c);
+        }
+    }
+    filtreler_->findChild<DpxSecici<QString> *>(QStringLiteral("turFiltresi"))->setDeger(s.tur);
+    filtreler_->findChild<FinTarihKutusu *>(QStringLiteral("bas"))->tarihAyarla(finGunOku(s.bas));
+    filtreler_->findChild<FinTarihKutusu *>(QStringLiteral("bit"))->tarihAyarla(finGunOku(s.bit));
+    temizleDugmesi_->setVisible(s.filtreVar());
+}
+
+void CekSenetEkrani::yenile() {
+    const FinYetki y = yetki();
+    const bool engel = engelli();
+    if (cizilenYetki_ != y || cizilenEngel_ != engel) {
+        cizilenYetki_ = y;
+        cizilenEngel_ = engel;
+        basligiKur();
+        while (QLayoutItem *i = engelYeri_->layout()->takeAt(0)) {
+            if (i->widget())
+                i->widget()->deleteLater();
+            delete i;
+        }
+        if (engel)
+            engelYeri_->layout()->addWidget(finDurumKarti(
+                denetleyici_->hata(), [this] { finTazele(oturum_); }, kGorunmezMetni));
+    }
+    engelYeri_->setVisible(engel);
+    kutular_->setVisible(!engel);
+    kart_->setVisible(!engel);
+    if (engel)
+        return;
+    kutulariCiz();
+    suzgecleriCiz();
+    const CsSorgusu &s = sorgu();
+    ListeGorunumAyari ayar{.hataMetni = hataMetni, .hataHali = hataHali};
+    ayar.bos = {.simge = Ikon{0xf53c},
+                .metin = s.filtreVar()         ? QStringLiteral("Bu süzgeçle eşleşen kayıt yok.")
+                         : s.yon == u"verilen" ? QStringLiteral("Verilen çek/senet yok.")
+                                               : QStringLiteral("Portföyde çek/senet yok.")};
+    ayar.etiketli = false;
+    DpxListeKarti::Gorunum g = listeGorunumu(*denetleyici_, std::move(ayar));
+    g.tekrar = [this] {
+        finTazele(oturum_);
+    };
+    if (g.sayfalama) {
+        g.sayfalama->boyut = s.limit;
+        g.sayfalama->boyutDegisti = [this](int b) {
+            filtrele(sorgu().kopya({.limit = b}));
+        };
+        g.sayfalama->sayfaDegisti = [this](int p) {
+            filtrele(sorgu().kopya({.sayfa = p}));
+        };
+    }
+    kart_->ayarla(std::move(g));
+    if (const std::optional<CsListesi> &l = denetleyici_->sonSayfa()) {
+        if (kart_->hal() == DpxListeKarti::Hal::liste)
+            satirlariCiz(*l);
+        sayfadaKal();
+    }
+    yenileniyorAyarla(denetleyici_->yukleniyor() && denetleyici_->sonSayfa());
+}
+
+void CekSenetEkrani::satirlariCiz(const CsListesi &l) {
+    const std::optional<CsFormSecenekleri> &sec = secenek_.durum().deger;
+    QString tabloImzasi = sec && sec->gecisler ? QStringLiteral("t") : QString();
+    auto cizilecek = std::make_tuple(l.kayitlar, yetki(), mesgulSatir_, tabloImzasi);
+    if (cizilenSatirlar_ == cizilecek)
+        return;
+    cizilenSatirlar_ = std::move(cizilecek);
+    const FinYetki y = yetki();
+    QPointer<CekSenetEkrani> ben(this);
+    QList<DpxSatir> satirlar;
+    QList<double> opakliklar;
+    satirlar.reserve(l.kayitlar.size());
+    for (const CekSenet &k : l.kayitlar) {
+        DpxSatir s;
+        s << vadeHucresi(k);
+        const QRgb turRengi = k.yon == u"verilen" ? turuncu700 : mavi600;
+        DpxHucreSatiri tur{
+            DpxParca::simge(Ikon{k.tur == u"senet" ? char32_t(0xf573) : char32_t(0xf53c)},
+                            QColor::fromRgba(turRengi), 13),
+            DpxParca::metin(k.turEtiketi() +
+                                (k.belgeNo.isEmpty() ? QString() : QStringLiteral(" · ") + k.belgeNo),
+                            stil(gri900, QFont::Bold))};
+        QList<DpxHucreSatiri> turSatirlari{tur};
+        if (!k.bankaAdi.isEmpty())
+            turSatirlari.append({DpxParca::metin(k.bankaAdi, stil(gri500, 0, 11))});
+        s << DpxHucre::satirlar(turSatirlari);
+        QList<DpxHucreSatiri> cari{{DpxParca::metin(k.cariAdi.isEmpty() ? QStringLiteral("—") : k.cariAdi)}};
+        if (!k.kesideci.isEmpty() && k.kesideci != k.cariAdi)
+            cari.append({DpxParca::metin(QStringLiteral("Keşideci: ") + k.kesideci, stil(gri500, 0, 11))});
+        s << DpxHucre::satirlar(cari);
+        s << DpxHucre::metin(crSayi(k.tutar, 2) + QStringLiteral(" ") + paraSimgesi(QStringLiteral("TRY")),
+                             stil(gri900, QFont::Bold));
+        s << DpxHucre::pill(CsDurumRozeti::veri(k.durum, k.durumEtiket));
+        DpxHucreSatiri eylemler;
+        if (k.id == mesgulSatir_) {
+            eylemler << DpxParca::metin(QStringLiteral("Siliniyor…"), stil(gri500, 0, 11));
+        } else {
+            const auto eylem = [ben, k](QString e) {
+                return [ben, k, e] {
+                    if (ben)
+                        ben->eylem(k, e);
+                };
+            };
+            if (!gecisler(k).isEmpty())
+                eylemler << DpxParca::dugme({.etiket = QStringLiteral("Durum"),
+                                             .simge = Ikon{0xf078},
+                                             .eylem = eylem(QStringLiteral("_durumMenusu")),
+                                             .ipucu = QStringLiteral("Durumu değiştir"),
+                                             .ic = {8, 4, 8, 4}});
+            eylemler << DpxParca::dugme({.simge = Ikon{0xf06e},
+                                         .eylem = eylem(QStringLiteral("detay")),
+                                         .ipucu = QStringLiteral("Detay ve geçmiş"),
+                                         .renk = QColor::fromRgba(gri500),
+                                         .ic = {7, 4, 7, 4}});
+            if (y.edit || y.delete_)
+                eylemler << DpxParca::dugme({.simge = Ikon{0xf142},
+                                             .eylem = eylem(QStringLiteral("_digerMenusu")),
+                                             .ipucu = QStringLiteral("Diğer işlemler"),
+                                             .renk = QColor::fromRgba(gri500),
+                                             .ic = {7, 4, 7, 4}});
+        }
+        s << DpxHucre::satirlar({eylemler});
+        satirlar << s;
+        opakliklar << (k.durum == u"iptal" ? 0.55 : 1.0);
+    }
+    kart_->tablo()->satirlariAyarla(std::move(satirlar), std::nullopt, std::move(opakliklar));
+}
+
+void CekSenetEkrani::sayfadaKal() {
+    const std::optional<CsListesi> &l = denetleyici_->sonSayfa();
+    if (!l || !l->kayitlar.isEmpty() || denetleyici_->yukleniyor() || l->sayfa.toplam <= 0)
+        return;
+    const int son = l->sayfa.sayfaSayisi();
+    if (son < sorgu().sayfa) {
+        QPointer<CekSenetEkrani> ben(this);
+        finSonra(this, [ben, son] {
+            if (ben)
+                ben->filtrele(ben->sorgu().kopya({.sayfa = son}));
+        });
+    }
+}
+
+void CekSenetEkrani::menuAc(const CekSenet &k, bool durumMenusu) {
+    QMenu menu(this);
+    menu.setObjectName(durumMenusu ? QStringLiteral("durumMenusu") : QStringLiteral("digerMenusu"));
+    if (durumMenusu) {
+        for (const QString &hedef : gecisler(k)) {
+            const CsGecis g = csGecis(k, hedef);
+            finMenuOgesi(&menu, QStringLiteral("durum:") + hedef, g.geriAlma ? Ikon{0xf0e2} : ikonOf(hedef),
+                         g.etiket, g.tehlike);
+        }
+    } else {
+        const FinYetki y = yetki();
+        if (y.edit)
+            finMenuOgesi(&menu, QStringLiteral("duzenle"), Ikon{0xf304}, QStringLiteral("Düzenle"));
+        if (y.delete_)
+            finMenuOgesi(&menu, QStringLiteral("sil"), Ikon{0xf1f8}, QStringLiteral("Sil"), true);
+    }
+    if (menu.isEmpty())
+        return;
+    QPointer<CekSenetEkrani> ben(this);
+    const QAction *a = menu.exec(QCursor::pos());
+    if (a && ben)
+        eylem(k, a->data().toString());
+}
+
+void CekSenetEkrani::eylem(const CekSenet &k, const QString &anahtar) {
+    if (anahtar == u"_durumMenusu" || anahtar == u"_digerMenusu") {
+        menuAc(k, anahtar == u"_durumMenusu");
+    } else if (anahtar.startsWith(u"durum:")) {
+        csDurumPenceresi(this, oturum_, k, anahtar.mid(6));
+    } else if (anahtar == u"detay") {
+        csDetayPaneli(this, oturum_, k.id);
+    } else if (anahtar == u"duzenle") {
+        csFormu(this, oturum_, k);
+    } else if (anahtar == u"sil") {
+        QPointer<CekSenetEkrani> ben(this);
+        const qint64 id = k.id;
+        csSil(this, oturum_, k, [ben, id](bool m) {
+            if (!ben)
+                return;
+            ben->mesgulSatir_ = m ? id : 0;
+            ben->yenile();
+        });
+    }
+}
+
+void CekSenetEkrani::yeni() {
+    csFormu(this, oturum_, std::nullopt, sorgu().yon);
+}
+
+QCoro::Task<> CekSenetEkrani::disaAktar() {
+    if (disaAktariliyor_)
+        co_return;
+    QPointer<CekSenetEkrani> ben(this);
+    disaAktariliyor_ = true;
+    basligiKur();
+    CsIstemci *istemci = &csIstemciProvider(oturum_);
+    const CsSorgusu s = sorgu();
+    std::optional<FinDosya> dosya;
+    std::exception_ptr hata;
+    try {
+        dosya = co_await istemci->disaAktar(s);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben)
+        co_return;
+    if (dosya) {
+        const QString ad = QStringLiteral("cek-senet-") + crGun(finBugun()) + QStringLiteral(".csv");
+        co_await finDosyaKaydet(this, oturum_, std::move(*dosya), ad);
+    } else {
+        const QString baslik = QStringLiteral("Dışa aktarılamadı");
+        const QString metin = finHataMetni(hata);
+        co_await dpxHata(this, baslik, metin);
+    }
+    if (!ben)
+        co_return;
+    disaAktariliyor_ = false;
+    basligiKur();
+}
+
+namespace {
+
+DpxOnayAyari silOnayi(const CekSenet &k) {
+    DpxOnayAyari ayar;
+    ayar.tehlike = true;
+    ayar.metin = (k.belgeNo.isEmpty() ? QString() : k.belgeNo + QStringLiteral(" · ")) + k.kisi() +
+                 QStringLiteral(" · ") + crPara(k.tutar);
+    if (k.cariHareketId > 0 || k.cariId > 0)
+        ayar.maddeler << QStringLiteral("Bu kayda bağlı otomatik cari kayıtları da geri alınır.");
+    if (k.finansHareketId > 0)
+        ayar.maddeler << QStringLiteral("Tahsil/ödeme için yazılan kasa/banka hareketi de silinir.");
+    ayar.maddeler << QStringLiteral("Bu işlem geri alınamaz.");
+    return ayar;
+}
+
+} // namespace
+
+QCoro::Task<bool> csSil(QWidget *baglam, Kapsayici &oturum, CekSenet k, std::function<void(bool)> isaret) {
+    QPointer<QWidget> ekran = baglam;
+    QPointer<Kapsayici> kap(&oturum);
+    DpxOnayAyari ayar = silOnayi(k);
+    const QString baslik = k.turEtiketi() + QStringLiteral(" silinsin mi?");
+    const QString dugme = QStringLiteral("Evet, sil");
+    const bool evet = co_await dpxOnay(baglam, baslik, dugme, std::move(ayar));
+    if (!evet || !ekran || !kap)
+        co_return false;
+    isaret(true);
+    // On the uncertain-write flow: a lost answer keeps the id, and the list behind is reloaded.
+    QPointer<CsYazici> yazici = new CsYazici(oturum, CsYazici::Tur::sil, k.id, ekran);
+    Json govde{{"sil", k.id}};
+    const CsYazici::Sonuc s = co_await yazici->gonder(std::move(govde));
+    if (!yazici)
+        co_return s == CsYazici::Sonuc::kaydedildi;
+    const std::optional<CsYazmaSonucu> sonuc = yazici->sonuc();
+    const QString hata = yazici->hataMetni();
+    const bool belirsiz = yazici->belirsiz();
+    delete yazici;
+    if (ekran)
+        isaret(false);
+    if (!ekran)
+        co_return s == CsYazici::Sonuc::kaydedildi;
+    if (s == CsYazici::Sonuc::kaydedildi) {
+        const QString silindi = QStringLiteral("Kayıt silindi");
+        const QString t = sonuc && !sonuc->mesaj.isEmpty() ? sonuc->mesaj : silindi;
+        const QString uyari = sonuc ? sonuc->uyari : QString();
+        co_await finSonucBildir(ekran, t, uyari);
+        co_return true;
+    }
+    const QString hb = QStringLiteral("Kayıt silinemedi");
+    QString metin = hata;
+    if (belirsiz)
+        metin += QStringLiteral(" Liste yenilendi: kaydın orada olup olmadığına bakın.");
+    co_await dpxHata(ekran, hb, metin);
+    co_return false;
+}
+
+} // namespace tarvix

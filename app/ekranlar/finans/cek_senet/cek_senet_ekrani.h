@@ -1,0 +1,100 @@
+#pragma once
+
+// The screen of "/cek-senet": the finance header with its actions, three summary tiles, and the
+// card of the received or given cheques and notes: the direction tabs, the status chips, the
+// type, due dates and search, the paged table with each row's steps and actions, and the pager.
+// Reads come from the session's cached reads; every write steps FinTazeleme, which reloads all.
+
+#include "app/ekranlar/finans/cek_senet/cs_istemci.h"
+#include "app/ekranlar/finans/finans_yetki.h"
+#include "app/ekranlar/ortak/sayfali_liste.h"
+#include "app/kit/dpx_liste_ekrani.h"
+
+#include <QTimer>
+
+#include <optional>
+#include <tuple>
+
+#include <qcoro/qcorotask.h>
+
+namespace tarvix {
+
+class DpxGirdi;
+class DpxListeKarti;
+class DpxSekmeSeridi;
+
+class CsListeDenetleyici : public SayfaliListe<CsSorgusu, CsListesi> {
+public:
+    CsListeDenetleyici(Kapsayici &oturum, CsSorgusu sorgu, QObject *ust = nullptr);
+
+protected:
+    qsizetype satirSayisi(const CsListesi &p) const override { return p.kayitlar.size(); }
+    QList<qint64> kimlikler(const CsListesi &p) const override;
+    DpxSayfaHesabi hesapla(const CsListesi &p) const override;
+};
+
+class CekSenetEkrani : public DpxListeEkrani {
+    Q_OBJECT
+public:
+    static constexpr int kAramaMs = 350;
+
+    CekSenetEkrani(Kapsayici &oturum, CsSorgusu sorgu, qint64 acilacakId = 0, QWidget *ust = nullptr);
+    ~CekSenetEkrani() override;
+
+    const CsSorgusu &sorgu() const { return denetleyici_->sorgu(); }
+    CsListeDenetleyici &denetleyici() { return *denetleyici_; }
+    FinYetki yetki() const;
+    // The list failed before any arrived with a 403 or a route the server lacks.
+    bool engelli() const;
+    // The count a status chip carries; none: no badge.
+    std::optional<qint64> adetOf(const QString &durum) const;
+    // The steps a row offers (none without the edit right).
+    QStringList gecisler(const CekSenet &k) const;
+
+    void filtrele(const CsSorgusu &s);
+    void temizle();
+    void aramaDegisti(const QString &metin);
+    QCoro::Task<> disaAktar();
+    void yeni();
+    void eylem(const CekSenet &k, const QString &anahtar);
+
+protected:
+    void showEvent(QShowEvent *olay) override;
+
+private:
+    void yenile();
+    void basligiKur();
+    void filtreleriKur();
+    void suzgecleriCiz();
+    void kutulariCiz();
+    void satirlariCiz(const CsListesi &l);
+    void sayfadaKal();
+    void menuAc(const CekSenet &k, bool durumMenusu);
+
+    Kapsayici &oturum_;
+    CsListeDenetleyici *denetleyici_;
+    CsSecenekSaglayici::Izleme secenek_;
+    qint64 acilacak_;
+    QTimer arama_;
+    bool disaAktariliyor_ = false;
+    qint64 mesgulSatir_ = 0;
+    std::optional<FinYetki> cizilenYetki_;
+    std::optional<bool> cizilenEngel_;
+    QWidget *engelYeri_;
+    QWidget *kutular_;
+    QString kutuImzasi_;
+    DpxListeKarti *kart_;
+    QWidget *filtreler_ = nullptr;
+    DpxSekmeSeridi *sekmeler_ = nullptr;
+    QWidget *cipler_ = nullptr;
+    QString cipImzasi_;
+    DpxGirdi *ara_ = nullptr;
+    QWidget *temizleDugmesi_ = nullptr;
+    QObject *kisayol_ = nullptr;
+    std::optional<std::tuple<QList<CekSenet>, FinYetki, qint64, QString>> cizilenSatirlar_;
+};
+
+// Confirms and deletes a record; true when it was deleted. isaret marks the row busy meanwhile.
+QCoro::Task<bool> csSil(QWidget *baglam, Kapsayici &oturum, CekSenet kayit, std::function<void(bool)> isaret);
+
+} // namespace tarvix

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/ekranlar/finans/cek_senet/cs_sorgusu.h"
+#include "app/ekranlar/finans/cek_senet/cs_veri.h"
+#include "app/ekranlar/finans/finans_istemci.h"
+#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+
+#include <QList>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+namespace tarvix {
+
+class Kapsayici;
+
+// One account a picker found: id, display name, type label's code and balance.
+struct CsCariAday {
+    qint64 id = 0;
+    QString ad;
+    QString tip;
+    double bakiye = 0;
+    bool operator==(const CsCariAday &) const = default;
+};
+
+// The cheques and notes client (per session, csIstemciProvider): "/finans/cek-senet" and the
+// account search of its picker ("/cari", read as the account module's list reads it, without
+// linking it). Writes carry their request id in "X-Istek-Kimligi" (kimlik); a new record also
+// carries the window's "istek_anahtari" in its body, which the caller puts there.
+class CsIstemci : public FinIstemci {
+public:
+    static constexpr bool kOturumaAit = true;
+
+    using FinIstemci::FinIstemci;
+
+    QCoro::Task<CsListesi> liste(CsSorgusu sorgu) const;
+    QCoro::Task<CsDetay> detay(qint64 id) const;
+    QCoro::Task<CsFormSecenekleri> formSecenekleri() const;
+    // id below 1: a new record.
+    QCoro::Task<CsKayitSonucu> kaydet(qint64 id, Json govde, QString kimlik) const;
+    QCoro::Task<CsDurumSonucu> durumDegistir(qint64 id, Json govde, QString kimlik) const;
+    QCoro::Task<CsKayitSonucu> sil(qint64 id, QString kimlik) const;
+    QCoro::Task<FinDosya> disaAktar(CsSorgusu sorgu) const;
+    // The active accounts of every type a text finds, ten at most, in the server's order.
+    QCoro::Task<QList<CsCariAday>> cariAra(QString metin) const;
+};
+
+CsIstemci &csIstemciProvider(Kapsayici &oturum);
+
+// The cached reads of the cheques screen and its windows, per session, reloaded on FinTazeleme
+// (the old value kept while the new one loads) and retried by finYenidenDene. The options are
+// watched under 0.
+template <typename A, typename T> class CsSaglayici : public SaglayiciAilesi<A, T> {
+public:
+    static constexpr bool kOturumaAit = true;
+
+protected:
+    CsSaglayici(Kapsayici &oturum, typename SaglayiciAilesi<A, T>::Yukleyici yukleyici);
+};
+
+class CsListeSaglayici final : public CsSaglayici<CsSorgusu, CsListesi> {
+public:
+    explicit CsListeSaglayici(Kapsayici &oturum);
+};
+class CsDetaySaglayici final : public CsSaglayici<qint64, CsDetay> {
+public:
+    explicit CsDetaySaglayici(Kapsayici &oturum);
+};
+class CsSecenekSaglayici final : public CsSaglayici<int, CsFormSecenekleri> {
+public:
+    explicit CsSecenekSaglayici(Kapsayici &oturum);
+};
+
+CsListeSaglayici &csListeProvider(Kapsayici &oturum);
+CsDetaySaglayici &csDetayProvider(Kapsayici &oturum);
+CsSecenekSaglayici &csSecenekProvider(Kapsayici &oturum);
+
+} // namespace tarvix

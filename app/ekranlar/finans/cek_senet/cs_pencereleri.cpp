@@ -1,0 +1,761 @@
+#include "app/ekranlar/finans/cek_senet/cs_pencereleri.h"
+
+#include "app/core/tema.h"
+#include "app/core/tr_bicim.h"
+#include "app/ekranlar/finans/cek_senet/cs_rozet.h"
+#include "app/ekranlar/finans/cek_senet/cs_yazma.h"
+#include "app/ekranlar/finans/fin_kit.h"
+#include "app/ekranlar/finans/finans_yardim.h"
+#include "app/ekranlar/finans/finans_yetki.h"
+#include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
+#include "app/ekranlar/ortak/yetki_reddi.h"
+#include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_etiket.h"
+#include "app/kit/dpx_kapat_dugmesi.h"
+#include "app/kit/dpx_mini_secim.h"
+#include "app/kit/dpx_onay_kutusu.h"
+#include "app/kit/dpx_otomatik.h"
+#include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_yazi_tipi.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+const QString kCariReddi = QStringLiteral("customers.edit");
+
+QWidget *ikili(QWidget *sol, QWidget *sag, QWidget *ust) {
+    auto *satir = new QWidget(ust);
+    auto *d = new QHBoxLayout(satir);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(12);
+    d->addWidget(sol, 1);
+    d->addWidget(sag ? sag : new QWidget(satir), 1);
+    return satir;
+}
+
+DpxGirdi *metinAlani(const QString &metin, int enFazla, std::function<void(const QString &)> d) {
+    auto *g = new DpxGirdi({.metin = metin, .degisti = std::move(d)});
+    g->alan()->setMaxLength(enFazla);
+    return g;
+}
+
+std::optional<QString> hataOf(const QMap<QString, QString> &h, const char *anahtar) {
+    const auto it = h.constFind(QLatin1String(anahtar));
+    return it == h.constEnd() ? std::nullopt : std::optional<QString>(*it);
+}
+
+// Shows the body in the frame and waits; the result, when it saved.
+QCoro::Task<std::optional<CsYazmaSonucu>> goster(QWidget *baglam, CsPencereGovdesi *govde, QString baslik,
+                                                 qreal genislik, QString birincil) {
+    DpxPencere::Ayar ayar;
+    ayar.baslik = std::move(baslik);
+    ayar.govde = govde;
+    ayar.enFazlaGenislik = genislik;
+    ayar.birincilEtiket = std::move(birincil);
+    ayar.mesgulEtiket = QStringLiteral("Kaydediliyor");
+    ayar.birincilEylem = [govde] {
+        govde->kaydet();
+    };
+    auto *pencere = new DpxPencere(std::move(ayar));
+    govde->pencere = pencere;
+    govde->kisayolKur(pencere);
+    std::shared_ptr<std::optional<CsYazmaSonucu>> sonuc = govde->sonuc;
+    QPointer<DpxPencere> p(pencere);
+    DpxDiyalogAyari diyalog;
+    diyalog.disariTiklaKapatir = false;
+    diyalog.kapatmaIzni = [p] {
+        return !p || !p->mesgul();
+    };
+    co_await dpxDiyalogAc(baglam, pencere, std::move(diyalog));
+    co_return *sonuc;
+}
+
+} // namespace
+
+// ---- The account picker ----
+
+CsCariSecici::CsCariSecici(Kapsayici &oturum, qint64 id, QString ad, Degisti degisti, bool kilitli,
+                           QString ipucu, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), id_(id), ad_(std::move(ad)), degisti_(std::move(degisti)),
+      kilitli_(kilitli), ipucu_(std::move(ipucu)) {
+    auto *d = new QVBoxLayout(this);
+    d->setContentsMargins(0, 0, 0, 0);
+    kur();
+}
+
+void CsCariSecici::ayarla(qint64 id, const QString &ad, bool kilitli) {
+    if (id == id_ && ad == ad_ && kilitli == kilitli_)
+        return;
+    id_ = id;
+    ad_ = ad;
+    kilitli_ = kilitli;
+    kur();
+}
+
+void CsCariSecici::kur() {
+    if (arama_) {
+        arama_->hide();
+        arama_->deleteLater();
+        arama_ = nullptr;
+    }
+    if (kutu_) {
+        kutu_->hide();
+        kutu_->deleteLater();
+        kutu_ = nullptr;
+    }
+    QPointer<CsCariSecici> ben(this);
+    if (id_ < 1) {
+        CsIstemci *c = &csIstemciProvider(oturum_);
+        DpxOtomatik<CsCariAday>::Ayar a;
+        a.ipucu = ipucu_;
+        a.ara = [c](QString m) {
+            return c->cariAra(std::move(m));
+        };
+        a.satir = [](const CsCariAday &r) {
+            return DpxAcSatiri{.baslik = r.ad,
+                               .altBaslik = cariTipEtiketi(r.tip) + QStringLiteral(" · ") + crPara(r.bakiye)};
+        };
+        a.secildi = [ben](const CsCariAday &r) {
+            if (!ben)
+                return;
+            if (ben->arama_)
+                ben->arama_->girdi()->setMetin(QString());
+            if (ben->degisti_)
+                ben->degisti_(r.id, r.ad);
+        };
+        a.enAzUzunluk = 2;
+        a.bekleme = std::chrono::milliseconds(280);
+        a.saltOkunur = kilitli_;
+        arama_ = new DpxOtomatik<CsCariAday>(std::move(a), this);
+        arama_->setObjectName(QStringLiteral("cariArama"));
+        layout()->addWidget(arama_);
+        return;
+    }
+    kutu_ = new QWidget(this);
+    kutu_->setObjectName(QStringLiteral("cariKutusu"));
+    kutu_->setFixedHeight(38);
+    kutu_->setAttribute(Qt::WA_StyledBackground);
+    kutu_->setStyleSheet(
+        QStringLiteral("#cariKutusu { background: %1; border: 1px solid %2; border-radius: 8px; }")
+            .arg(Tema::stilRengi(Tema::Palet::gri50), Tema::stilRengi(Tema::Palet::gri200)));
+    auto *d = new QHBoxLayout(kutu_);
+    d->setContentsMargins(10, 0, 6, 0);
+    d->setSpacing(8);
+    QLabel *simge = dpxDuzEtiket(ikon(0xf007), kutu_);
+    simge->setFont(ikonYaziTipi(IkonStili::Dolu, 12));
+    simge->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri500)));
+    d->addWidget(simge);
+    QLabel *ad = dpxDuzEtiket(ad_.isEmpty() ? QStringLiteral("Cari #%1").arg(id_) : ad_, kutu_);
+    ad->setObjectName(QStringLiteral("cariAdi"));
+    ad->setFont(dpxYazi(13, QFont::DemiBold));
+    d->addWidget(ad, 1);
+    if (!kilitli_) {
+        auto *x = new DpxKapatDugmesi({.ipucu = QStringLiteral("Cariyi kaldır")}, kutu_);
+        x->setObjectName(QStringLiteral("cariKaldir"));
+        connect(x, &QAbstractButton::clicked, this, [ben] {
+            if (ben && ben->degisti_)
+                ben->degisti_(0, QString());
+        });
+        d->addWidget(x);
+    }
+    layout()->addWidget(kutu_);
+}
+
+// ---- What both windows share ----
+
+struct CsPencereGovdesi::Izleme {
+    CsSecenekSaglayici::Izleme secenek;
+};
+
+CsPencereGovdesi::CsPencereGovdesi(Kapsayici &oturum, CsYazici *yazici, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), yazici_(yazici),
+      izleme_(std::make_unique<Izleme>(Izleme{csSecenekProvider(oturum).izle(0)})) {
+    yazici_->setParent(this);
+    kok_ = new QVBoxLayout(this);
+    kok_->setContentsMargins(0, 0, 0, 0);
+    kok_->setSpacing(12);
+    connect(&izleme_->secenek.sinyal(), &SaglayiciSinyali::degisti, this, [this] { yenile(); });
+    connect(&yetkiReddiProvider(oturum), &YetkiReddi::degisti, this, [this] { yenile(); });
+    connect(yazici_, &CsYazici::degisti, this, [this] { bandiCiz(); });
+}
+
+CsPencereGovdesi::~CsPencereGovdesi() = default;
+
+bool CsPencereGovdesi::mesgul() const {
+    return yazici_->mesgul();
+}
+
+QString CsPencereGovdesi::genelHata() const {
+    return hataNotu_ && !hataNotu_->isHidden() ? hataNotu_->metin() : QString();
+}
+
+std::optional<CsFormSecenekleri> CsPencereGovdesi::secenekler() const {
+    return izleme_->secenek.durum().deger;
+}
+
+bool CsPencereGovdesi::cariHakki() const {
+    return csCariHakki(secenekler(), yetkiReddiProvider(oturum_).reddedildi(kCariReddi));
+}
+
+void CsPencereGovdesi::kisayolKur(QWidget *cerceve) {
+    // A window opened from a row's menu finds the focus outside it: Ctrl+Enter needs it inside.
+    QPointer<QWidget> c = cerceve;
+    QPointer<CsPencereGovdesi> ben(this);
+    finSonra(this, [c, ben] {
+        if (c && ben && !c->isAncestorOf(QApplication::focusWidget()))
+            ben->setFocus();
+    });
+    for (const int tus : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        auto *k = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(tus)), cerceve);
+        k->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(k, &QShortcut::activated, this, [this] {
+            if (!mesgul())
+                kaydet();
+        });
+    }
+}
+
+void CsPencereGovdesi::altKoy() {
+    bant_ = new FinBelirsizBant([this] { kaydedildi(); }, [this] { yeniden(); }, this);
+    kok_->addWidget(bant_);
+    hataNotu_ = new FinNot(QString(), FinNotTuru::tehlike, {}, {}, this);
+    hataNotu_->setObjectName(QStringLiteral("genelHata"));
+    hataNotu_->hide();
+    kok_->addWidget(hataNotu_);
+}
+
+void CsPencereGovdesi::genelHataAyarla(const QString &m) {
+    hataNotu_->ayarla(m, FinNotTuru::tehlike);
+    hataNotu_->setVisible(!m.isEmpty());
+}
+
+void CsPencereGovdesi::bandiCiz() {
+    QString metin;
+    if (yazici_->belirsiz())
+        metin = yazici_->oncekiOturumdan()
+                    ? QStringLiteral("Daha önce gönderilen bir işlemin sonucu bilinmiyor.")
+                    : yazici_->hataMetni();
+    if (bant_)
+        bant_->goster(metin, yazici_->mesgul());
+    if (pencere)
+        pencere->mesgulAyarla(yazici_->mesgul());
+}
+
+QCoro::Task<> CsPencereGovdesi::gonder(Json govde) {
+    QPointer<CsPencereGovdesi> ben(this);
+    genelHataAyarla(QString());
+    hatalar_.clear();
+    yenile();
+    const CsYazici::Sonuc s = co_await yazici_->gonder(std::move(govde));
+    if (!ben)
+        co_return;
+    bandiCiz();
+    switch (s) {
+    case CsYazici::Sonuc::kaydedildi:
+        *sonuc = yazici_->sonuc().value_or(CsYazmaSonucu{});
+        dpxDiyalogKapat(this, true);
+        co_return;
+    case CsYazici::Sonuc::bekliyor:
+        genelHataAyarla(
+            QStringLiteral("Önceki işlemin sonucu belirsiz: önce onu sonuçlandırın (kaydedilmiş ya da "
+                           "aynı işlemle yeniden gönder)."));
+        co_return;
+    case CsYazici::Sonuc::belirsiz:
+        co_return;
+    case CsYazici::Sonuc::reddedildi:
+        break;
+    }
+    if (const std::optional<FinHata> &h = yazici_->hata()) {
+        genelHataAyarla(reddiMetni(*h));
+        for (const auto &[k, v] : h->hatalar())
+            hatalar_.insert(k, v);
+    }
+    yenile();
+}
+
+QCoro::Task<> CsPencereGovdesi::yeniden() {
+    QPointer<CsPencereGovdesi> ben(this);
+    const CsYazici::Sonuc s = co_await yazici_->yenidenGonder();
+    if (!ben)
+        co_return;
+    bandiCiz();
+    if (s == CsYazici::Sonuc::kaydedildi) {
+        *sonuc = yazici_->sonuc().value_or(CsYazmaSonucu{});
+        dpxDiyalogKapat(this, true);
+    }
+}
+
+QCoro::Task<> CsPencereGovdesi::kaydedildi() {
+    QPointer<CsPencereGovdesi> ben(this);
+    co_await yazici_->kaydedildiSay();
+    if (ben)
+        dpxDiyalogKapat(this);
+}
+
+// ---- The form ----
+
+CsFormuGovdesi::CsFormuGovdesi(Kapsayici &oturum, std::optional<CekSenet> kayit, QString yon, QWidget *ust)
+    : CsPencereGovdesi(oturum, new CsYazici(oturum, CsYazici::Tur::kayit, kayit ? kayit->id : 0), ust),
+      kayit_(std::move(kayit)),
+      d_(kayit_ ? CsFormDegerleri::kayittan(*kayit_, finBugun()) : CsFormDegerleri::yeni(yon, finBugun())) {
+    setObjectName(QStringLiteral("csFormu"));
+    const bool kilit = kilitli();
+    auto *tur = new DpxMiniSecim<QString>(
+        d_.tur,
+        {{QStringLiteral("cek"), QStringLiteral("Çek")}, {QStringLiteral("senet"), QStringLiteral("Senet")}},
+        [this](const QString &t) {
+            d_.tur = t;
+            yenile();
+        });
+    tur->setObjectName(QStringLiteral("tur"));
+    tur->setEnabled(!kilit);
+    auto *yonSecimi = new DpxMiniSecim<QString>(d_.yon,
+                                                {{QStringLiteral("alinan"), QStringLiteral("Alınan")},
+                                                 {QStringLiteral("verilen"), QStringLiteral("Verilen")}},
+                                                [this](const QString &y) {
+                                                    d_.yon = y;
+                                                    yenile();
+                                                });
+    yonSecimi->setObjectName(QStringLiteral("yon"));
+    yonSecimi->setEnabled(!kilit);
+    alanlar_["tur"] = new DpxAlan(QStringLiteral("Tür"), false, tur);
+    alanlar_["yon"] = new DpxAlan(QStringLiteral("Yön"), false, yonSecimi);
+    kok_->addWidget(ikili(alanlar_["tur"], alanlar_["yon"], this));
+
+    auto *tutar = new FinTutarAlani(d_.tutarMetni, false, [this](const QString &m) {
+        d_.tutarMetni = m;
+        hatalar_.remove(QStringLiteral("tutar"));
+        yenile();
+    });
+    tutar->setObjectName(QStringLiteral("tutar"));
+    tutar->setIpucu(QStringLiteral("0,00"));
+    tutar->setEnabled(!kilit);
+    if (!kayit_) {
+        // The amount takes the focus once the window is on screen.
+        QPointer<QLineEdit> alan = tutar->alan();
+        finSonra(this, [alan] {
+            if (alan)
+                alan->setFocus();
+        });
+    }
+    auto *vade = new FinTarihKutusu({.tarih = d_.vade,
+                                     .sec =
+                                         [this](const QDate &g) {
+                                             d_.vade = g;
+                                             hatalar_.remove(QStringLiteral("vade_tarihi"));
+                                             yenile();
+                                         },
+                                     .yerTutucu = QStringLiteral("Seçilmedi"),
+                                     .baslik = QStringLiteral("Vade tarihi")});
+    vade->setObjectName(QStringLiteral("vade"));
+    alanlar_["tutar"] = new DpxAlan(QStringLiteral("Tutar"), true, tutar);
+    alanlar_["vade_tarihi"] = new DpxAlan(QStringLiteral("Vade Tarihi"), true, vade);
+    kok_->addWidget(ikili(alanlar_["tutar"], alanlar_["vade_tarihi"], this));
+
+    auto *duzenleme = new FinTarihKutusu({.tarih = d_.duzenleme,
+                                          .sec =
+                                              [this](const QDate &g) {
+                                                  d_.duzenleme = g;
+                                                  yenile();
+                                              },
+                                          .yerTutucu = QStringLiteral("Seçilmedi"),
+                                          .baslik = QStringLiteral("Tarih seçin")});
+    duzenleme->setObjectName(QStringLiteral("duzenleme"));
+    auto *temizle = new DpxDugme({.etiket = QStringLiteral("Temizle"),
+                                  .eylem =
+                                      [this, duzenleme] {
+                                          d_.duzenleme = std::nullopt;
+                                          duzenleme->tarihAyarla(std::nullopt);
+                                          yenile();
+                                      },
+                                  .ic = {8, 4, 8, 4}});
+    auto *duzenlemeSatiri = new QWidget(this);
+    auto *dd = new QHBoxLayout(duzenlemeSatiri);
+    dd->setContentsMargins(0, 0, 0, 0);
+    dd->setSpacing(6);
+    dd->addWidget(duzenleme, 1);
+    dd->addWidget(temizle);
+    auto *belge = metinAlani(d_.belgeNo, 60, [this](const QString &m) { d_.belgeNo = m; });
+    belge->setObjectName(QStringLiteral("belgeNo"));
+    alanlar_["duzenleme_tarihi"] = new DpxAlan(QStringLiteral("Düzenleme Tarihi"), false, duzenlemeSatiri);
+    alanlar_["belge_no"] = new DpxAlan(QStringLiteral("Çek No"), false, belge);
+    kok_->addWidget(ikili(alanlar_["duzenleme_tarihi"], alanlar_["belge_no"], this));
+
+    cari_ = new CsCariSecici(
+        oturum, d_.cariId, d_.cariAdi,
+        [this](qint64 id, const QString &ad) {
+            d_.cariId = id;
+            d_.cariAdi = ad;
+            hatalar_.remove(QStringLiteral("cari_id"));
+            yenile();
+        },
+        kilit, QStringLiteral("Cari adı, kodu ya da vergi no ile ara…"), this);
+    cari_->setObjectName(QStringLiteral("cari"));
+    alanlar_["cari_id"] = new DpxAlan(QStringLiteral("Cari (müşteri)"), false, cari_);
+    kok_->addWidget(alanlar_["cari_id"]);
+
+    if (!kayit_) {
+        auto *defter =
+            new DpxOnayKutusu(true, QStringLiteral("Cari deftere işle"), QString(), [this](bool v) {
+                // Only a user who may post changes the choice.
+                if (cariHakki())
+                    d_.defterSecimi = v;
+                yenile();
+            });
+        defter->setObjectName(QStringLiteral("defter"));
+        auto *islem = new FinTarihKutusu({.tarih = d_.islemTarihi,
+                                          .sec =
+                                              [this](const QDate &g) {
+                                                  d_.islemTarihi = g;
+                                                  yenile();
+                                              },
+                                          .yerTutucu = QStringLiteral("Seçilmedi"),
+                                          .baslik = QStringLiteral("Tarih seçin")});
+        alanlar_["islem_tarihi"] = new DpxAlan(QStringLiteral("Cari İşlem Tarihi"), false, islem);
+        defterSatiri_ = ikili(defter, alanlar_["islem_tarihi"], this);
+        kok_->addWidget(defterSatiri_);
+    }
+
+    auto *banka = metinAlani(d_.bankaAdi, 120, [this](const QString &m) { d_.bankaAdi = m; });
+    banka->setObjectName(QStringLiteral("banka"));
+    auto *kesideci = metinAlani(d_.kesideci, 120, [this](const QString &m) { d_.kesideci = m; });
+    kesideci->setObjectName(QStringLiteral("kesideci"));
+    alanlar_["banka_adi"] = new DpxAlan(QStringLiteral("Banka"), false, banka);
+    alanlar_["kesideci"] = new DpxAlan(QStringLiteral("Keşideci / Borçlu"), false, kesideci);
+    bankaYeri_ = alanlar_["banka_adi"];
+    kok_->addWidget(ikili(alanlar_["banka_adi"], alanlar_["kesideci"], this));
+    auto *aciklama = metinAlani(d_.aciklama, 300, [this](const QString &m) { d_.aciklama = m; });
+    aciklama->setObjectName(QStringLiteral("aciklama"));
+    alanlar_["aciklama"] = new DpxAlan(QStringLiteral("Açıklama"), false, aciklama);
+    kok_->addWidget(alanlar_["aciklama"]);
+
+    etkiNotu_ = new FinNot(QString(), FinNotTuru::bilgi, {}, {}, this);
+    etkiNotu_->setObjectName(QStringLiteral("etkiler"));
+    kok_->addWidget(etkiNotu_);
+    altKoy();
+    bandiCiz();
+    yenile();
+}
+
+QStringList CsFormuGovdesi::etkiler() const {
+    return csFormEtkileri(d_, kayit_, cariHakki());
+}
+
+void CsFormuGovdesi::yenile() {
+    const bool alinan = d_.yon != u"verilen";
+    const bool hak = cariHakki();
+    alanlar_["yon"]->setIpucu(alinan ? QStringLiteral("Müşteriden alınan (portföy)")
+                                     : QStringLiteral("Tedarikçiye verilen"));
+    alanlar_["belge_no"]->etiket()->setMetin(d_.tur == u"cek" ? QStringLiteral("Çek No")
+                                                              : QStringLiteral("Senet No"));
+    alanlar_["cari_id"]->etiket()->setMetin(alinan ? QStringLiteral("Cari (müşteri)")
+                                                   : QStringLiteral("Cari (tedarikçi)"));
+    // A note has no drawee bank; its cell stays so the row keeps its shape.
+    bankaYeri_->setVisible(d_.tur == u"cek");
+    cari_->ayarla(d_.cariId, d_.cariAdi, kilitli());
+    if (defterSatiri_) {
+        defterSatiri_->setVisible(d_.cariId > 0);
+        auto *kutu = defterSatiri_->findChild<DpxOnayKutusu *>(QStringLiteral("defter"));
+        kutu->setDeger(csDefterIsle(d_, hak));
+        kutu->setAltSatir(!hak     ? QStringLiteral("Müşteriler düzenleme yetkisi gerekir.")
+                          : alinan ? QStringLiteral("Müşterinin borcu kapanır (tahsilat).")
+                                   : QStringLiteral("Tedarikçinin borcu kapanır (ödeme)."));
+    }
+    const QStringList e = etkiler();
+    etkiNotu_->ayarla(kayit_ ? QString() : QStringLiteral("Cari ve kasa etkisi:"), FinNotTuru::bilgi, e);
+    etkiNotu_->setVisible(!e.isEmpty());
+    for (auto it = alanlar_.cbegin(); it != alanlar_.cend(); ++it)
+        it.value()->hataAyarla(hataOf(hatalar_, it.key().toLatin1().constData()));
+}
+
+QCoro::Task<> CsFormuGovdesi::kaydet() {
+    if (mesgul())
+        co_return;
+    const QMap<QString, QString> yerel = csFormDenetle(d_);
+    if (!yerel.isEmpty()) {
+        hatalar_ = yerel;
+        yenile();
+        co_return;
+    }
+    Json govde = csFormGovdesi(d_, kayit_, cariHakki());
+    if (kayit_ && govde.empty()) {
+        dpxDiyalogKapat(this);
+        co_return;
+    }
+    co_await gonder(std::move(govde));
+}
+
+// ---- The status window ----
+
+CsDurumGovdesi::CsDurumGovdesi(Kapsayici &oturum, CekSenet kayit, QString hedef, QWidget *ust)
+    : CsPencereGovdesi(oturum, new CsYazici(oturum, CsYazici::Tur::durum, kayit.id), ust),
+      kayit_(std::move(kayit)), gecis_(csGecis(kayit_, hedef)) {
+    setObjectName(QStringLiteral("csDurumPenceresi"));
+    d_.islemTarihi = finBugun();
+
+    // The record in short: kind and number, who and when, from and to, the amount.
+    auto *ozet = new QWidget(this);
+    ozet->setObjectName(QStringLiteral("ozet"));
+    ozet->setAttribute(Qt::WA_StyledBackground);
+    ozet->setStyleSheet(QStringLiteral("#ozet { background: %1; border: 1px solid %2; border-radius: 10px; }")
+                            .arg(Tema::stilRengi(Tema::Palet::gri50), Tema::stilRengi(Tema::Palet::gri200)));
+    auto *od = new QHBoxLayout(ozet);
+    od->setContentsMargins(12, 10, 12, 10);
+    auto *sol = new QVBoxLayout;
+    sol->setSpacing(4);
+    QString ust1 = (kayit_.yon == u"verilen" ? QStringLiteral("Verilen ") : QStringLiteral("Alınan ")) +
+                   kayit_.turEtiketi();
+    if (!kayit_.belgeNo.isEmpty())
+        ust1 += QStringLiteral(" · ") + kayit_.belgeNo;
+    QLabel *b = dpxDuzEtiket(ust1, ozet);
+    b->setFont(dpxYazi(13, QFont::Bold));
+    sol->addWidget(b);
+    QLabel *kim = dpxDuzEtiket(QString(), ozet);
+    kim->setFont(dpxYazi(12));
+    kim->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri500)));
+    const QString kimMetni = kayit_.kisi() + QStringLiteral(" · vade ") + crTarih(kayit_.vadeTarihi);
+    kim->setText(kim->fontMetrics().elidedText(kimMetni, Qt::ElideRight, 320));
+    kim->setToolTip(kimMetni);
+    sol->addWidget(kim);
+    auto *gecisSatiri = new QHBoxLayout;
+    gecisSatiri->setSpacing(6);
+    gecisSatiri->addWidget(new CsDurumRozeti(kayit_.durum, kayit_.durumEtiket, ozet));
+    QLabel *ok = dpxDuzEtiket(QStringLiteral("→"), ozet);
+    gecisSatiri->addWidget(ok);
+    gecisSatiri->addWidget(new CsDurumRozeti(gecis_.durum, QString(), ozet));
+    gecisSatiri->addStretch();
+    sol->addLayout(gecisSatiri);
+    od->addLayout(sol, 1);
+    QLabel *tutar = dpxDuzEtiket(crPara(kayit_.tutar), ozet);
+    tutar->setFont(dpxYazi(18, QFont::Bold));
+    od->addWidget(tutar, 0, Qt::AlignRight | Qt::AlignVCenter);
+    kok_->addWidget(ozet);
+
+    auto *islem = new FinTarihKutusu({.tarih = d_.islemTarihi,
+                                      .sec =
+                                          [this](const QDate &g) {
+                                              d_.islemTarihi = g;
+                                              yenile();
+                                          },
+                                      .yerTutucu = QStringLiteral("Seçilmedi"),
+                                      .baslik = QStringLiteral("Tarih seçin")});
+    kok_->addWidget(new DpxAlan(QStringLiteral("İşlem Tarihi"), false, islem));
+
+    if (gecis_.hesapGerekli || gecis_.bankaHesabi) {
+        hesapYeri_ = new QWidget(this);
+        hesapYeri_->setObjectName(QStringLiteral("hesapYeri"));
+        auto *hd = new QVBoxLayout(hesapYeri_);
+        hd->setContentsMargins(0, 0, 0, 0);
+        kok_->addWidget(hesapYeri_);
+    }
+    if (gecis_.ciroCari) {
+        ciro_ = new CsCariSecici(
+            oturum, 0, QString(),
+            [this](qint64 id, const QString &ad) {
+                d_.ciroId = id;
+                d_.ciroAdi = ad;
+                hatalar_.remove(QStringLiteral("ciro_cari_id"));
+                yenile();
+            },
+            false, QStringLiteral("Tedarikçi ara…"), this);
+        ciro_->setObjectName(QStringLiteral("ciro"));
+        ciroAlani_ =
+            new DpxAlan(QStringLiteral("Ciro Edilen Tedarikçi"), false, ciro_,
+                        QStringLiteral("İsteğe bağlı: seçilirse bu carinin borcu çek tutarı kadar kapanır."));
+        kok_->addWidget(ciroAlani_);
+        auto *kutu = new DpxOnayKutusu(true, QStringLiteral("Tedarikçinin cari hesabına işle"), QString(),
+                                       [this](bool) {
+                                           d_.defter = !d_.defter;
+                                           yenile();
+                                       });
+        kutu->setObjectName(QStringLiteral("defter"));
+        defterKutusu_ = kutu;
+        kok_->addWidget(kutu);
+    }
+    cariUyarisi_ = new FinNot(
+        QStringLiteral(
+            "Bu adım cari hesaba kayıt yazar ya da geri alır; Müşteriler düzenleme yetkisi gerekir."),
+        FinNotTuru::uyari, {}, {}, this);
+    cariUyarisi_->setObjectName(QStringLiteral("cariUyarisi"));
+    kok_->addWidget(cariUyarisi_);
+    auto *aciklama = metinAlani(QString(), 300, [this](const QString &m) { d_.aciklama = m; });
+    aciklama->setObjectName(QStringLiteral("aciklama"));
+    kok_->addWidget(new DpxAlan(QStringLiteral("Açıklama"), false, aciklama));
+    etkiNotu_ = new FinNot(QString(), gecis_.tehlike ? FinNotTuru::uyari : FinNotTuru::bilgi, {}, {}, this);
+    etkiNotu_->setObjectName(QStringLiteral("etkiler"));
+    kok_->addWidget(etkiNotu_);
+    altKoy();
+    bandiCiz();
+    yenile();
+}
+
+qint64 CsDurumGovdesi::seciliHesap() const {
+    return csSeciliHesap(gecis_, kayit_, secenekler(), d_);
+}
+
+QStringList CsDurumGovdesi::etkiler() const {
+    return csDurumEtkileri(gecis_, d_);
+}
+
+Json CsDurumGovdesi::govde() const {
+    return csDurumGovdesi(gecis_, kayit_, secenekler(), d_, cariHakki());
+}
+
+QString CsDurumGovdesi::reddiMetni(const FinHata &h) const {
+    // The record moved on meanwhile: the list and the drawer are reloaded; say where it is now.
+    const QString simdi = crS(azAlan(h.veri(), "durum"));
+    if (h.kod() == 409 && !simdi.isEmpty())
+        return QStringLiteral("Kayıt bu arada değişti; şimdiki durumu: ") + csDurumEtiketi(simdi) +
+               QStringLiteral(". Liste tazelendi.");
+    return h.message();
+}
+
+void CsDurumGovdesi::yenile() {
+    const std::optional<CsFormSecenekleri> s = secenekler();
+    const bool hak = cariHakki();
+    if (hesapYeri_) {
+        // The account area: its first case that applies, rebuilt only when the case changed.
+        const auto &durum = izleme_->secenek.durum();
+        QString imza;
+        if (!s)
+            imza = durum.hata ? QStringLiteral("hata") : QStringLiteral("yukleniyor");
+        else if (!s->hesapYetkisi && gecis_.hesapGerekli)
+            imza = QStringLiteral("yetki");
+        else if (s->hesaplar.isEmpty() && gecis_.hesapGerekli)
+            imza = QStringLiteral("yok");
+        else
+            imza = QStringLiteral("secici:%1").arg(seciliHesap());
+        if (imza != hesapImzasi_) {
+            hesapImzasi_ = imza;
+            while (QLayoutItem *i = hesapYeri_->layout()->takeAt(0)) {
+                if (i->widget()) {
+                    i->widget()->hide();
+                    i->widget()->deleteLater();
+                }
+                delete i;
+            }
+            hesapAlani_ = nullptr;
+            QWidget *w = nullptr;
+            if (!s && !durum.hata) {
+                auto *bar = new QProgressBar(hesapYeri_);
+                bar->setRange(0, 0);
+                bar->setFixedHeight(3);
+                bar->setTextVisible(false);
+                w = bar;
+            } else if (!s) {
+                w = new FinNot(QStringLiteral("Hesaplar yüklenemedi: ") + finHataMetni(durum.hata),
+                               FinNotTuru::tehlike, {}, {}, hesapYeri_);
+            } else if (imza == u"yetki") {
+                w = new FinNot(
+                    QStringLiteral("Kasa/banka hesabına işlem yetkiniz yok; bu adım için \"Nakit ekleme\" "
+                                   "izni gerekir."),
+                    FinNotTuru::uyari, {}, {}, hesapYeri_);
+            } else if (imza == u"yok") {
+                w = new FinNot(
+                    QStringLiteral(
+                        "Aktif kasa/banka hesabı yok. Önce Kasa & Banka ekranında bir hesap açın."),
+                    FinNotTuru::uyari, {}, {}, hesapYeri_);
+            } else {
+                const qint64 secili = seciliHesap();
+                QList<DpxSecenek<qint64>> ogeler;
+                if (secili < 1 || !gecis_.hesapGerekli)
+                    ogeler.append({0, gecis_.hesapGerekli ? QStringLiteral("Hesap seçin")
+                                                          : QStringLiteral("Seçilmedi")});
+                for (const FinHesapSecenegi &h : s->hesaplar)
+                    ogeler.append(
+                        {h.id, h.ad + QStringLiteral(" · ") + finHesapTipEtiketi(h.tip) +
+                                   (h.bakiye ? QStringLiteral(" — ") + crPara(*h.bakiye) : QString())});
+                auto *secici = new DpxSecici<qint64>(secili, ogeler, [this](const qint64 &id) {
+                    d_.secilenHesap = id;
+                    hatalar_.remove(QStringLiteral("hesap_id"));
+                    yenile();
+                });
+                secici->setObjectName(QStringLiteral("hesap"));
+                const QString etiket = gecis_.hesapGerekli
+                                           ? (kayit_.yon == u"verilen" ? QStringLiteral("Ödeme Hesabı")
+                                                                       : QStringLiteral("Tahsil Hesabı"))
+                                           : QStringLiteral("Tahsile Verilen Banka Hesabı");
+                hesapAlani_ = new DpxAlan(etiket, gecis_.hesapGerekli, secici);
+                w = hesapAlani_;
+            }
+            hesapYeri_->layout()->addWidget(w);
+        }
+        if (hesapAlani_)
+            hesapAlani_->hataAyarla(hataOf(hatalar_, "hesap_id"));
+    }
+    if (ciro_) {
+        ciro_->ayarla(d_.ciroId, d_.ciroAdi, false);
+        ciroAlani_->hataAyarla(hataOf(hatalar_, "ciro_cari_id"));
+        auto *kutu = static_cast<DpxOnayKutusu *>(defterKutusu_);
+        kutu->setVisible(d_.ciroId > 0);
+        kutu->setDeger(d_.defter && hak);
+        kutu->setAltSatir(
+            hak ? QStringLiteral("Kapatırsanız yalnız ciro kaydedilir; tedarikçi bakiyesi değişmez.")
+                : QStringLiteral("Müşteriler düzenleme yetkisi gerekir."));
+    }
+    cariUyarisi_->setVisible(gecis_.cariEtkisi && !gecis_.ciroCari && s && !hak);
+    etkiNotu_->ayarla(QStringLiteral("Bu işlemin etkisi:"),
+                      gecis_.tehlike ? FinNotTuru::uyari : FinNotTuru::bilgi, etkiler());
+}
+
+QCoro::Task<> CsDurumGovdesi::kaydet() {
+    if (mesgul())
+        co_return;
+    if (gecis_.hesapGerekli && seciliHesap() < 1) {
+        hatalar_ = {{QStringLiteral("hesap_id"), QStringLiteral("Kasa/banka hesabı seçin (zorunlu).")}};
+        yenile();
+        co_return;
+    }
+    co_await gonder(govde());
+}
+
+// ---- Opening them ----
+
+QCoro::Task<bool> csFormu(QWidget *baglam, Kapsayici &oturum, std::optional<CekSenet> kayit, QString yon) {
+    QPointer<QWidget> ekran = baglam;
+    const bool yeni = !kayit;
+    const QString baslik = csFormBasligi(kayit);
+    auto *govde = new CsFormuGovdesi(oturum, std::move(kayit), std::move(yon));
+    const QString etiket = QStringLiteral("Kaydet");
+    const std::optional<CsYazmaSonucu> s = co_await goster(baglam, govde, baslik, 620, etiket);
+    if (!s)
+        co_return false;
+    if (ekran) {
+        const QString eklendi = QStringLiteral("Kayıt eklendi");
+        const QString guncellendi = QStringLiteral("Kayıt güncellendi");
+        const QString t = s->mesaj.isEmpty() ? (yeni ? eklendi : guncellendi) : s->mesaj;
+        co_await finSonucBildir(ekran, t, s->uyari);
+    }
+    co_return true;
+}
+
+QCoro::Task<bool> csDurumPenceresi(QWidget *baglam, Kapsayici &oturum, CekSenet kayit, QString hedef) {
+    QPointer<QWidget> ekran = baglam;
+    auto *govde = new CsDurumGovdesi(oturum, std::move(kayit), hedef);
+    const QString baslik = govde->gecis().baslik;
+    const QString dugme = govde->gecis().dugme;
+    const std::optional<CsYazmaSonucu> s = co_await goster(baglam, govde, baslik, 560, dugme);
+    if (!s)
+        co_return false;
+    if (ekran) {
+        const QString t = csDurumBildirimi({.durum = s->durum, .mesaj = s->mesaj, .uyari = s->uyari}, hedef);
+        co_await finSonucBildir(ekran, t, s->uyari);
+    }
+    co_return true;
+}
+
+} // namespace tarvix

@@ -1,0 +1,168 @@
+#pragma once
+
+// The cheques and notes' two write windows on the kit's window frame and the account picker they
+// share: the form (a new record or an edit; an edit sends only the changed keys, a record past its
+// first status keeps its amount, account, kind and direction) and the status window of one step,
+// which says beforehand what the step posts. Ctrl+Enter saves; a window cannot be closed while it
+// saves; server field errors stand under the field of their key. Both write on the uncertain-write
+// flow (CsYazici): an open outcome offers only "stored" or the same write again, and reloads the
+// list and drawer behind at once. The customer right a ledger posting needs is taken from the
+// loaded options only.
+
+#include "app/ekranlar/finans/cek_senet/cs_form_mantigi.h"
+#include "app/ekranlar/finans/cek_senet/cs_istemci.h"
+#include "app/ekranlar/finans/cek_senet/cs_yazma.h"
+
+#include <QMap>
+#include <QString>
+#include <QWidget>
+
+class QVBoxLayout;
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace tarvix {
+
+class CsYazici;
+class FinHata;
+class DpxAlan;
+class DpxPencere;
+class FinBelirsizBant;
+class FinNot;
+class Kapsayici;
+template <class T> class DpxOtomatik;
+
+// The account picker: a search field while no account is chosen, else the account's box with a
+// remove button (none while locked). It reports every choice and removal and keeps none itself.
+class CsCariSecici : public QWidget {
+    Q_OBJECT
+public:
+    using Degisti = std::function<void(qint64 id, const QString &ad)>;
+    CsCariSecici(Kapsayici &oturum, qint64 id, QString ad, Degisti degisti, bool kilitli, QString ipucu,
+                 QWidget *ust = nullptr);
+    void ayarla(qint64 id, const QString &ad, bool kilitli);
+    DpxOtomatik<CsCariAday> *arama() const { return arama_; }
+
+private:
+    void kur();
+
+    Kapsayici &oturum_;
+    qint64 id_;
+    QString ad_;
+    Degisti degisti_;
+    bool kilitli_;
+    QString ipucu_;
+    DpxOtomatik<CsCariAday> *arama_ = nullptr;
+    QWidget *kutu_ = nullptr;
+};
+
+// What both windows share: the frame, the options watched, the open-write band, the error note.
+class CsPencereGovdesi : public QWidget {
+    Q_OBJECT
+public:
+    CsPencereGovdesi(Kapsayici &oturum, CsYazici *yazici, QWidget *ust = nullptr);
+    ~CsPencereGovdesi() override;
+
+    DpxPencere *pencere = nullptr;
+    std::shared_ptr<std::optional<CsYazmaSonucu>> sonuc = std::make_shared<std::optional<CsYazmaSonucu>>();
+
+    bool mesgul() const;
+    const QMap<QString, QString> &hatalar() const { return hatalar_; }
+    QString genelHata() const;
+    std::optional<CsFormSecenekleri> secenekler() const;
+    // The customer right of a ledger posting: the loaded options' and not refused in this sign-in.
+    bool cariHakki() const;
+    CsYazici &yazici() const { return *yazici_; }
+    void kisayolKur(QWidget *cerceve);
+    virtual QCoro::Task<> kaydet() = 0;
+
+protected:
+    virtual void yenile() = 0;
+    void altKoy();
+    void genelHataAyarla(const QString &m);
+    QCoro::Task<> gonder(Json govde);
+    QCoro::Task<> yeniden();
+    QCoro::Task<> kaydedildi();
+    void bandiCiz();
+    // A refusal of the step because the record moved on: the error names where it is now.
+    virtual QString reddiMetni(const FinHata &h) const { return h.message(); }
+
+    Kapsayici &oturum_;
+    CsYazici *yazici_;
+    struct Izleme;
+    std::unique_ptr<Izleme> izleme_;
+    QVBoxLayout *kok_;
+    FinBelirsizBant *bant_ = nullptr;
+    FinNot *hataNotu_ = nullptr;
+    QMap<QString, QString> hatalar_;
+};
+
+class CsFormuGovdesi : public CsPencereGovdesi {
+    Q_OBJECT
+public:
+    CsFormuGovdesi(Kapsayici &oturum, std::optional<CekSenet> kayit, QString yon, QWidget *ust = nullptr);
+
+    const CsFormDegerleri &degerler() const { return d_; }
+    CsFormDegerleri &degerler() { return d_; }
+    bool kilitli() const { return csKilitli(kayit_); }
+    QStringList etkiler() const;
+    const std::optional<CekSenet> &kayit() const { return kayit_; }
+    QCoro::Task<> kaydet() override;
+    // Redraws after the values were set from outside (tests, the picker).
+    void tazele() { yenile(); }
+
+protected:
+    void yenile() override;
+
+private:
+    std::optional<CekSenet> kayit_;
+    CsFormDegerleri d_;
+    QMap<QString, DpxAlan *> alanlar_;
+    QWidget *defterSatiri_ = nullptr;
+    QWidget *bankaYeri_ = nullptr;
+    CsCariSecici *cari_ = nullptr;
+    FinNot *etkiNotu_ = nullptr;
+    QWidget *yonIpucu_ = nullptr;
+};
+
+class CsDurumGovdesi : public CsPencereGovdesi {
+    Q_OBJECT
+public:
+    CsDurumGovdesi(Kapsayici &oturum, CekSenet kayit, QString hedef, QWidget *ust = nullptr);
+
+    const CsGecis &gecis() const { return gecis_; }
+    CsDurumDegerleri &degerler() { return d_; }
+    qint64 seciliHesap() const;
+    QStringList etkiler() const;
+    Json govde() const;
+    QCoro::Task<> kaydet() override;
+    void tazele() { yenile(); }
+
+protected:
+    void yenile() override;
+    QString reddiMetni(const FinHata &h) const override;
+
+private:
+    CekSenet kayit_;
+    CsGecis gecis_;
+    CsDurumDegerleri d_;
+    QWidget *hesapYeri_ = nullptr;
+    DpxAlan *hesapAlani_ = nullptr;
+    DpxAlan *ciroAlani_ = nullptr;
+    CsCariSecici *ciro_ = nullptr;
+    QWidget *defterKutusu_ = nullptr;
+    FinNot *cariUyarisi_ = nullptr;
+    FinNot *etkiNotu_ = nullptr;
+    QString hesapImzasi_;
+};
+
+// Complete with true when the window saved (and told the result), false when it closed without.
+QCoro::Task<bool> csFormu(QWidget *baglam, Kapsayici &oturum, std::optional<CekSenet> kayit = std::nullopt,
+                          QString yon = QStringLiteral("alinan"));
+QCoro::Task<bool> csDurumPenceresi(QWidget *baglam, Kapsayici &oturum, CekSenet kayit, QString hedef);
+
+} // namespace tarvix
