@@ -458,6 +458,21 @@ private Q_SLOTS:
         }
     }
 
+    // The toast after a paste.
+    void topluMetni() {
+        const TklTopluSonuc s{3, 1, 1, 6};
+        QCOMPARE(s.baslik(), QStringLiteral("Toplu ekleme durdu: 3 kalem eklendi"));
+        QCOMPARE(s.altMetin(),
+                 QStringLiteral("1 satır eklenemedi (1 belirsiz — \"Tekrar dene\" aynı işlem "
+                                "numarasıyla gönderir) · 6 satır sırada bekliyor — \"Devam et\" ile "
+                                "sürdürün"));
+        QVERIFY(s.hataMi());
+        const TklTopluSonuc t{2, 0, 0, 0};
+        QCOMPARE(t.baslik(), QStringLiteral("2 kalem eklendi"));
+        QVERIFY(t.altMetin().isEmpty());
+        QVERIFY(!t.hataMi());
+    }
+
     // Nothing to add, or read-only: every draft counts as failed and nothing is sent.
     void topluEkleGonderilmez() {
         Ortam o;

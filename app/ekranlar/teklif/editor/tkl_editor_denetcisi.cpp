@@ -59,16 +59,23 @@ TklTopluSonuc TklTopluSonuc::say(const QList<TklBekleyen> &kalemler) {
     return s;
 }
 
-QString TklTopluSonuc::metin() const {
+QString TklTopluSonuc::baslik() const {
+    const QString eklendi = QStringLiteral("%1 kalem eklendi").arg(eklenen);
+    return bekleyen == 0 ? eklendi : QStringLiteral("Toplu ekleme durdu: ") + eklendi;
+}
+
+QString TklTopluSonuc::altMetin() const {
     QStringList p;
-    p << QStringLiteral("%1 kalem eklendi").arg(eklenen);
-    if (basarisiz > 0)
-        p << QStringLiteral("%1 kalem eklenemedi").arg(basarisiz);
-    if (belirsiz > 0)
-        p << QStringLiteral("%1 kalemin sonucu belirsiz").arg(belirsiz);
+    if (basarisiz > 0) {
+        QString t = QStringLiteral("%1 satır eklenemedi").arg(basarisiz);
+        if (belirsiz > 0)
+            t += QStringLiteral(" (%1 belirsiz — \"Tekrar dene\" aynı işlem numarasıyla gönderir)")
+                     .arg(belirsiz);
+        p << t;
+    }
     if (bekleyen > 0)
-        p << QStringLiteral("%1 kalem sırada bekliyor").arg(bekleyen);
-    return p.join(QStringLiteral(", ")) + QLatin1Char('.');
+        p << QStringLiteral("%1 satır sırada bekliyor — \"Devam et\" ile sürdürün").arg(bekleyen);
+    return p.join(QStringLiteral(" · "));
 }
 
 TeklifEditorDenetcisi::TeklifEditorDenetcisi(TklAnahtarDefteri *anahtarlar, qint64 belgeId,

@@ -66,8 +66,11 @@ struct TklTopluSonuc {
     int bekleyen = 0;
 
     static TklTopluSonuc say(const QList<TklBekleyen> &kalemler);
-    // "3 kalem eklendi, 1 kalem eklenemedi …" for the toast after a paste.
-    QString metin() const;
+    // The toast after a paste: its title, its subtitle (empty for none), and whether it reports
+    // a failure.
+    QString baslik() const;
+    QString altMetin() const;
+    bool hataMi() const { return basarisiz > 0 || bekleyen > 0; }
     bool operator==(const TklTopluSonuc &) const = default;
 };
 
