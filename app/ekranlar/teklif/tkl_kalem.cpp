@@ -49,98 +49,104 @@ const QList<const char *> &TeklifKalem::ticariAnahtarlar() {
     return kAnahtarlar;
 }
 
-TeklifKalem::TeklifKalem(Json harita) : m_(harita.is_object() ? std::move(harita) : Json::object()) {}
+std::shared_ptr<const Json> TeklifKalem::bos() {
+    static const std::shared_ptr<const Json> b = std::make_shared<const Json>(Json::object());
+    return b;
+}
+
+TeklifKalem::TeklifKalem(Json harita)
+    : m_(std::make_shared<const Json>(harita.is_object() ? std::move(harita) : Json::object())) {}
 
 qint64 TeklifKalem::id() const {
-    return crI(azAlan(m_, "id"));
+    return crI(azAlan(*m_, "id"));
 }
 
 qint64 TeklifKalem::sira() const {
-    return crI(azAlan(m_, "sira"));
+    return crI(azAlan(*m_, "sira"));
 }
 
 QString TeklifKalem::kalemTipi() const {
-    return tklKalemTipNormal(tklS(azAlan(m_, "kalem_tipi")));
+    return tklKalemTipNormal(tklS(azAlan(*m_, "kalem_tipi")));
 }
 
 QString TeklifKalem::urunAdi() const {
-    return tklS(azAlan(m_, "urun_adi"));
+    return tklS(azAlan(*m_, "urun_adi"));
 }
 
 QString TeklifKalem::serbestMetin() const {
-    return tklS(azAlan(m_, "serbest_metin"));
+    return tklS(azAlan(*m_, "serbest_metin"));
 }
 
 QString TeklifKalem::urunKodu() const {
-    return tklS(azAlan(m_, "urun_kodu"));
+    return tklS(azAlan(*m_, "urun_kodu"));
 }
 
 QString TeklifKalem::aciklama() const {
-    return tklS(azAlan(m_, "aciklama"));
+    return tklS(azAlan(*m_, "aciklama"));
 }
 
 QString TeklifKalem::birim() const {
-    const QString b = tklS(azAlan(m_, "birim"));
+    const QString b = tklS(azAlan(*m_, "birim"));
     return b.isEmpty() ? QStringLiteral("Adet") : b;
 }
 
 double TeklifKalem::miktar() const {
     // An absent quantity is one piece; a present but empty one reads 0.
-    return m_.contains("miktar") ? tklD(azAlan(m_, "miktar")) : 1;
+    return m_->contains("miktar") ? tklD(azAlan(*m_, "miktar")) : 1;
 }
 
 double TeklifKalem::fiyat() const {
-    return tklD(azAlan(m_, "fiyat"));
+    return tklD(azAlan(*m_, "fiyat"));
 }
 
 double TeklifKalem::alisFiyati() const {
-    return tklD(azAlan(m_, "alis_fiyati"));
+    return tklD(azAlan(*m_, "alis_fiyati"));
 }
 
 double TeklifKalem::iskontoOrani() const {
-    return tklD(azAlan(m_, "iskonto_orani"));
+    return tklD(azAlan(*m_, "iskonto_orani"));
 }
 
 double TeklifKalem::kdvOrani() const {
-    return tklD(azAlan(m_, "kdv_orani"));
+    return tklD(azAlan(*m_, "kdv_orani"));
 }
 
 QString TeklifKalem::paraBirimi() const {
-    return tklParaNormal(tklIlk(m_, {"para_birimi", "fiyat_turu"}));
+    return tklParaNormal(tklIlk(*m_, {"para_birimi", "fiyat_turu"}));
 }
 
 QString TeklifKalem::periyot() const {
-    return tklPeriyotNormal(tklS(azAlan(m_, "periyot")));
+    return tklPeriyotNormal(tklS(azAlan(*m_, "periyot")));
 }
 
 double TeklifKalem::periyotAdet() const {
-    const double a = tklD(azAlan(m_, "periyot_adet"));
+    const double a = tklD(azAlan(*m_, "periyot_adet"));
     return a <= 0 ? 1 : a;
 }
 
 bool TeklifKalem::opsiyonel() const {
-    return tklB(azAlan(m_, "opsiyonel"));
+    return tklB(azAlan(*m_, "opsiyonel"));
 }
 
 bool TeklifKalem::vergiDahil() const {
-    return tklB(azAlan(m_, "vergi_dahil"));
+    return tklB(azAlan(*m_, "vergi_dahil"));
 }
 
 QString TeklifKalem::urunKaynak() const {
-    const QString k = tklS(azAlan(m_, "urun_kaynak"));
+    const QString k = tklS(azAlan(*m_, "urun_kaynak"));
     return k.isEmpty() ? QStringLiteral("manuel") : k;
 }
 
 bool TeklifKalem::gorselKaldirildi() const {
-    return tklB(azAlan(m_, "res_kaldirildi"));
+    return tklB(azAlan(*m_, "res_kaldirildi"));
 }
 
 QString TeklifKalem::gorselUrl() const {
-    return gorselKaldirildi() ? QString() : tklIlk(m_, {"res_url", "gorsel_url", "res"});
+    return gorselKaldirildi() ? QString() : tklIlk(*m_, {"res_url", "gorsel_url", "res"});
 }
 
 std::optional<double> TeklifKalem::sunucuKarYuzdesi() const {
-    const Json &kar = azAlan(m_, "kar");
+    const Json &kar = azAlan(*m_, "kar");
     if (!kar.is_object() || kar.empty() || !dolu(kar, "kar_yuzde"))
         return std::nullopt;
     return tklD(azAlan(kar, "kar_yuzde"));
@@ -151,7 +157,7 @@ bool TeklifKalem::fiyatEksik() const {
 }
 
 std::optional<TeklifSatirHesap> TeklifKalem::gomuluHesap() const {
-    const Json &blok = dolu(m_, "hesap") ? azAlan(m_, "hesap") : azAlan(m_, "satir");
+    const Json &blok = dolu(*m_, "hesap") ? azAlan(*m_, "hesap") : azAlan(*m_, "satir");
     if (!blok.is_object() || blok.empty())
         return std::nullopt;
     Json m{{"para", paraBirimi().toStdString()},
@@ -171,7 +177,7 @@ bool TeklifKalem::karsilastir(const TeklifKalem &a, const TeklifKalem &b) {
 }
 
 TeklifKalem TeklifKalem::ile(const Json &yama) const {
-    Json m = m_;
+    Json m = *m_;
     bool ticari = false, alis = false;
     if (yama.is_object()) {
         for (auto it = yama.begin(); it != yama.end(); ++it) {

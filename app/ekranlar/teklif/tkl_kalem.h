@@ -10,6 +10,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <memory>
 #include <optional>
 
 namespace tarvix {
@@ -38,7 +39,7 @@ public:
     TeklifKalem() = default;
     explicit TeklifKalem(Json harita);
 
-    const Json &json() const { return m_; }
+    const Json &json() const { return *m_; }
 
     qint64 id() const;
     qint64 sira() const;
@@ -75,7 +76,10 @@ public:
     TeklifKalem ile(const Json &yama) const;
 
 private:
-    Json m_ = Json::object();
+    static std::shared_ptr<const Json> bos();
+
+    // Shared: a document of thousands of lines is copied on every change, each line for nothing.
+    std::shared_ptr<const Json> m_ = bos();
 };
 
 // The lines sorted by karsilastir.

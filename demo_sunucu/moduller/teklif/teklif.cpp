@@ -135,11 +135,16 @@ Json detay(Durum &d, const Json &b, const DemoIstek &i) {
     return sonuc;
 }
 
-// What a line write answers: the saved line, every line and the new totals.
-DemoYanit kalemYaniti(Durum &d, qint64 belgeId, const Json *kalem, bool mukerrer = false) {
+// What a line write answers: the saved line, every line and the new totals; an edit as the
+// switch "kalem_yaniti" says, so that each form a server may send can be tried.
+DemoYanit kalemYaniti(Durum &d, qint64 belgeId, const Json *kalem, bool mukerrer = false,
+                      bool duzenleme = false) {
     const std::vector<Json> &l = kalemleri(d, belgeId);
-    Json v{{"kalemler", kalemListesi(l)}, {"hesap", hesapla(l)}};
-    if (kalem)
+    const QString bicim = duzenleme ? d.kalemYanitBicimi : QString();
+    Json v{{"hesap", hesapla(l)}};
+    if (bicim.isEmpty() || bicim == u"liste")
+        v["kalemler"] = kalemListesi(l);
+    if (kalem && (bicim.isEmpty() || bicim == u"satir"))
         v["kalem"] = kalemSunumu(*kalem);
     if (mukerrer)
         v["mukerrer"] = true;
@@ -506,7 +511,7 @@ void kaydet(DemoSunucu &s) {
                       if (it.key() != "id" && it.key() != "teklif_id")
                           k[it.key()] = it.value();
               dokun(belge);
-              return kalemYaniti(d, belge.value("id", 0), &k);
+              return kalemYaniti(d, belge.value("id", 0), &k, false, true);
           }));
     s.yol("POST", "/teklif/kalemler/:kid/sil",
           kalemYazma(b, QStringLiteral("kalem-sil"), [](Durum &d, Json &k, Json &belge, const DemoIstek &) {
@@ -706,7 +711,14 @@ void kaydet(DemoSunucu &s) {
         [d](const DemoIstek &i) {
             if (!i.alan("eski_sunucu").is_null())
                 d->eskiSunucu = i.alan("eski_sunucu") == Json(true);
-            return zarfBasari({{"eski_sunucu", d->eskiSunucu}});
+            if (const Json &b = i.alan("kalem_yaniti"); b.is_string()) {
+                const QString t = QString::fromStdString(b.get<std::string>());
+                if (!t.isEmpty() && t != u"satir" && t != u"toplam" && t != u"liste")
+                    return zarfHata(400,
+                                    QStringLiteral("kalem_yaniti \"\", satir, toplam ya da liste olmalı."));
+                d->kalemYanitBicimi = t;
+            }
+            return zarfBasari({{"eski_sunucu", d->eskiSunucu}, {"kalem_yaniti", std8(d->kalemYanitBicimi)}});
         },
         Yetki::Acik);
 }

@@ -24,6 +24,10 @@ namespace tarvix::demo::teklif {
 struct Durum {
     bool hazir = false;
     bool eskiSunucu = false;
+    // How a line edit is answered ("/_demo/teklif" "kalem_yaniti"): "" the saved line, every line
+    // and the totals; "satir" the saved line and the totals; "toplam" only the totals; "liste"
+    // every line and the totals.
+    QString kalemYanitBicimi;
     int uretilecek = 600; // generated quotes, besides the contracts
     int ekKalem = 0;      // above 0: the first generated quote gets this many lines
     // id → the header (without its lines); the lines by document id.

@@ -2,6 +2,7 @@
 // a new line whose answer was dropped after it ran is made once when sent again under its key, a
 // locked quote refuses edits, and the viewer's and preparer's forbidden writes are refused.
 #include "app/ekranlar/ortak/yetki_reddi.h"
+#include "app/ekranlar/teklif/editor/tkl_editor_denetcisi.h"
 #include "app/ekranlar/teklif/teklif_hata.h"
 #include "app/ekranlar/teklif/teklif_istemci.h"
 #include "app/ekranlar/teklif/tkl_anahtar_defteri.h"
@@ -48,6 +49,42 @@ QCoro::Task<TeklifKalemSonucu> kalemGorevi(TeklifIstemci *c, qint64 id, QString 
 class TstTeklifDemo : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The editor's controller over each form a line edit may be answered in (the saved line, only
+    // the totals, the full list, all of them): it ends showing what a fresh read shows.
+    void editorKalemYanitlari_data() {
+        QTest::addColumn<QString>("bicim");
+        QTest::newRow("hepsi") << QString();
+        QTest::newRow("satır") << QStringLiteral("satir");
+        QTest::newRow("toplam") << QStringLiteral("toplam");
+        QTest::newRow("liste") << QStringLiteral("liste");
+    }
+    void editorKalemYanitlari() {
+        QFETCH(QString, bicim);
+        DemoOturumu o(DemoOturumu::ogleAyarlari());
+        QVERIFY(o.kur(kSahip));
+        TeklifIstemci &c = teklifIstemciProvider(*o.oturum);
+        Json ac{{"kalem_yaniti", bicim.toStdString()}};
+        bekle(c.yaz(QStringLiteral("/_demo/teklif"), ac));
+        TklDenetciSahibi d(TeklifEditorDenetcisi::olustur(*o.oturum, 7001));
+        bekle(d->yukle());
+        QVERIFY(d->duzenlenebilir());
+        std::optional<TeklifKalem> kalem;
+        for (const TeklifKalem &k : d->detay()->kalemler)
+            if (!kalem && !tklTutarsizTip(k.kalemTipi()))
+                kalem = k;
+        QVERIFY(kalem);
+        const double yeni = kalem->fiyat() + 1;
+        QVERIFY(bekle(d->kalemGuncelle(kalem->id(), Json{{"fiyat", yeni}})));
+        QVERIFY(!d->hesaplaniyor());
+        const TeklifDetay taze = bekle(c.detay(7001));
+        QCOMPARE(d->detay()->hesap.para[0].toplam, taze.hesap.para[0].toplam);
+        QCOMPARE(tklKalemIdleri(d->detay()->kalemler), tklKalemIdleri(taze.kalemler));
+        for (const TeklifKalem &k : d->detay()->kalemler)
+            if (k.id() == kalem->id())
+                QCOMPARE(k.fiyat(), yeni);
+        QVERIFY(d->sonHata().isEmpty());
+    }
+
     void okumalar() {
         DemoOturumu o(DemoOturumu::ogleAyarlari());
         QVERIFY(o.kur(kSahip));

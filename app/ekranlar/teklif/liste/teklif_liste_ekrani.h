@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ekranlar/teklif/liste/teklif_liste_denetleyici.h"
+#include "app/ekranlar/teklif/liste/teklif_zincir_paneli.h"
 #include "app/kit/dpx_liste_ekrani.h"
 
 #include <QMargins>
@@ -15,7 +16,6 @@ class DpxGirdi;
 class DpxListeKarti;
 class DpxSekmeSeridi;
 class Kapsayici;
-class TeklifZincirPaneli;
 class TklCariArama;
 class TklTarihAlani;
 template <class T> class DpxMiniSecim;

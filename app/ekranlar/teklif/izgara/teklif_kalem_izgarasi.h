@@ -1,0 +1,124 @@
+#pragma once
+
+// The quote's line grid: one painted widget (rows of 40 px under a header of 34, at most 12 rows
+// shown and the rest scrolled inside, sideways under 1576 px), its cells drawn by the kit's cell
+// painter, never a widget per cell. A cell is selected with the keyboard or the mouse, opened in
+// place, and committed as a change the editor's controller sends; the grid never writes the
+// document itself and redraws when the controller notifies. Lines move by dragging their handle.
+
+#include "app/ekranlar/teklif/izgara/tkl_sutun.h"
+
+#include <QAbstractScrollArea>
+#include <QElapsedTimer>
+#include <QPointer>
+
+#include <optional>
+
+class QLineEdit;
+class QMenu;
+
+namespace tarvix {
+
+class DpxHucreCizici;
+class TeklifEditorDenetcisi;
+
+class TeklifKalemIzgarasi : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    explicit TeklifKalemIzgarasi(TeklifEditorDenetcisi *denetci, bool saltOkunur = false,
+                                 QWidget *ust = nullptr);
+    ~TeklifKalemIzgarasi() override;
+
+    // The selection and the editing state.
+    std::optional<qint64> seciliKalemId() const { return seciliKalemId_; }
+    bool taslakSatirda() const { return taslakSatirda_; }
+    TklSutun seciliSutun() const { return seciliSutun_; }
+    bool duzenleniyor() const { return duzenleniyor_; }
+    std::optional<qint64> duzenlenenKalemId() const { return duzenlenenKalemId_; }
+    TklSutun duzenlenenSutun() const { return duzenlenenSutun_; }
+    // The notice line under the grid, plain text.
+    const QString &uyari() const { return uyari_; }
+    QLineEdit *girdi() const { return girdi_; }
+    int genislik() const;
+
+    QList<TeklifKalem> _kalemler() const;
+    int _satir() const;
+    bool _taslakSecili() const;
+    bool _kilitli() const;
+    bool _duzenlenebilir(int satir, TklSutun s) const;
+    QString _varsayilanPara() const;
+    std::optional<TeklifSatirHesap> _hesap(int satir) const;
+
+    void _sec(int satir, TklSutun s);
+    void _gorunurYap();
+    void _guncelle(const TeklifKalem &kalem, const std::optional<Json> &govde);
+    struct Kaydet {
+        bool gecersizseIptal = false;
+        bool odakIzgaraya = true;
+        std::optional<TklHucre> sonra{};
+    };
+    bool _kaydet(Kaydet ayar);
+    bool _kaydet() { return _kaydet(Kaydet{}); }
+    void _baslat(std::optional<QString> ilkMetin = std::nullopt);
+    void _iptal();
+    void _girdideYapistir();
+    std::optional<TklHucre> _tabHedefi(bool geri) const;
+    std::optional<TklHucre> _enterHedefi(bool geri) const;
+    // The options of the selected cell in a menu under it; the choice is applied when made.
+    QMenu *_secimMenusu(const QString &mevcut);
+    // The key maps: true when the key was used.
+    bool _izgaraTusu(QKeyEvent *olay);
+    bool _girdiTusu(QKeyEvent *olay);
+
+    // Where a cell lies in the viewport (row n is the draft row); the list's rows scroll.
+    QRect hucreAlani(int satir, TklSutun s) const;
+    int gorunurSatirSayisi() const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool event(QEvent *olay) override;
+    bool viewportEvent(QEvent *olay) override;
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
+    void paintEvent(QPaintEvent *olay) override;
+    void resizeEvent(QResizeEvent *olay) override;
+    void keyPressEvent(QKeyEvent *olay) override;
+    void mousePressEvent(QMouseEvent *olay) override;
+    void mouseMoveEvent(QMouseEvent *olay) override;
+    void mouseReleaseEvent(QMouseEvent *olay) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void degisti();
+    void kaydirmalariAyarla();
+    void girdiyiKapat();
+    void girdiyiYerlestir();
+    std::optional<TklHucre> noktadakiHucre(const QPoint &p) const;
+    int listeYuksekligi() const;
+    QString ipucu(int satir, TklSutun s) const;
+    void satirCiz(QPainter &p, int satir, const TeklifKalem &k, int y) const;
+
+    QPointer<TeklifEditorDenetcisi> denetci_;
+    bool saltOkunur_ = false;
+    DpxHucreCizici *cizici_ = nullptr;
+    QLineEdit *girdi_ = nullptr;
+    std::optional<qint64> seciliKalemId_;
+    bool taslakSatirda_ = false;
+    TklSutun seciliSutun_ = TklSutun::ad;
+    bool duzenleniyor_ = false;
+    std::optional<qint64> duzenlenenKalemId_;
+    bool taslakDuzenleniyor_ = false;
+    TklSutun duzenlenenSutun_ = TklSutun::ad;
+    QString uyari_;
+    QString taslakTipi_ = QStringLiteral("urun");
+    bool kapaniyor_ = false;
+    // The last tap, for the second tap that opens a cell.
+    QElapsedTimer sonDokunus_;
+    std::optional<std::pair<qint64, TklSutun>> sonHucre_;
+    // A row dragged by its handle: where it was and where it would go.
+    int suruklenen_ = -1;
+    int surukHedef_ = -1;
+    int surukY_ = 0;
+};
+
+} // namespace tarvix
