@@ -60,9 +60,12 @@ PzmKanalSeridi::PzmKanalSeridi(Kapsayici &oturum, QString kanal, QString sekme, 
     kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma_->setWidgetResizable(true);
-    kaydirma_->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
+    kaydirma_->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;border:none;}"));
+    kaydirma_->viewport()->setAutoFillBackground(false);
     auto *icerik = new QWidget;
-    icerik->setAttribute(Qt::WA_TranslucentBackground);
+    icerik->setAutoFillBackground(false);
+    icerik->setObjectName(QStringLiteral("pzmSeritIcerik"));
+    icerik->setStyleSheet(QStringLiteral("#pzmSeritIcerik{background:transparent;}"));
     auto *satir = new QHBoxLayout(icerik);
     satir->setContentsMargins(12, 0, 12, 0);
     satir->setSpacing(4);

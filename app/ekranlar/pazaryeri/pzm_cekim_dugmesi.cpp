@@ -8,6 +8,9 @@ PzmCekimDugmesi::PzmCekimDugmesi(Kapsayici &oturum, const QString &kanal, QWidge
     : DpxDugme({.etiket = QStringLiteral("Şimdi çek"), .simge = Ikon{0xf0ed}}, ust),
       denetleyici_(new PzmCekimDenetleyici(oturum, kanal, this)) {
     setObjectName(QStringLiteral("pzm-cekim"));
+    // As wide as its longest label, so a countdown never moves what stands beside it.
+    setEtiket(QStringLiteral("Şimdi çek · 600 sn"));
+    setMinimumWidth(sizeHint().width());
     setEylem([this] { denetleyici_->cek(); });
     connect(denetleyici_, &PzmCekimDenetleyici::degisti, this, &PzmCekimDugmesi::ciz);
     connect(denetleyici_, &PzmCekimDenetleyici::bildirim, this,

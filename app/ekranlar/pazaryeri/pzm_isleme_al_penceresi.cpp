@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace tarvix {
@@ -45,6 +46,9 @@ PzmIslemeAlPenceresi::PzmIslemeAlPenceresi(Kapsayici &oturum, QString kanal, QLi
                                            QWidget *ust)
     : QWidget(ust), kanal_(std::move(kanal)), nolar_(std::move(nolar)) {
     setObjectName(QStringLiteral("pzm-isleme-al"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(
+        QStringLiteral("#pzm-isleme-al{background:%1;border-radius:14px;}").arg(Tema::stilRengi(P::beyaz)));
     setFixedWidth(520);
     const PzmIstemci istemci = pzmIstemciProvider(oturum);
     const QString k = kanal_;
@@ -68,11 +72,15 @@ PzmIslemeAlPenceresi::PzmIslemeAlPenceresi(Kapsayici &oturum, QString kanal, QLi
     bilgi->setToolTip(QStringLiteral("İstek kimliği: ") + akis_->istekKimligi());
     bas->addWidget(bilgi);
     d->addLayout(bas);
-    auto *kaydirma = new QScrollArea(this);
+    kaydirma_ = new QScrollArea(this);
+    auto *kaydirma = kaydirma_;
     kaydirma->setWidgetResizable(true);
     kaydirma->setFrameShape(QFrame::NoFrame);
     kaydirma->setMaximumHeight(420);
+    kaydirma->viewport()->setAutoFillBackground(false);
     auto *alan = new QWidget;
+    alan->setObjectName(QStringLiteral("pzmIslemeAlani"));
+    alan->setStyleSheet(QStringLiteral("#pzmIslemeAlani{background:transparent;}"));
     govdeYeri_ = new QVBoxLayout(alan);
     govdeYeri_->setContentsMargins(0, 0, 0, 0);
     kaydirma->setWidget(alan);
@@ -229,6 +237,8 @@ void PzmIslemeAlPenceresi::ciz() {
     if (!akis_->kontrolMesaji().isEmpty())
         d->addWidget(new PzmBant(akis_->kontrolMesaji(), PzmBantTuru::tehlike));
     govdeYeri_->addWidget(govde_);
+    // The body is as tall as its content up to the limit, then it scrolls.
+    kaydirma_->setMinimumHeight(std::min(govde_->sizeHint().height() + 2, 420));
     tekrar_->setVisible(akis_->deneme() > 0 && akis_->gonderebilir() && a != PzmYazmaAsamasi::basarili &&
                         a != PzmYazmaAsamasi::dogrulandi);
     kapat_->setEnabled(a != PzmYazmaAsamasi::gonderiliyor && a != PzmYazmaAsamasi::kontrolEdiliyor);

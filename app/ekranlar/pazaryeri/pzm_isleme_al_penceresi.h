@@ -15,6 +15,7 @@
 
 #include <optional>
 
+class QScrollArea;
 class QVBoxLayout;
 
 namespace tarvix {
@@ -50,6 +51,7 @@ private:
     PzmYazmaAkisi<PzmIslemeAlSonucu> *akis_;
     QWidget *govde_ = nullptr;
     QVBoxLayout *govdeYeri_;
+    QScrollArea *kaydirma_;
     DpxDugme *sorgula_ = nullptr;
     DpxDugme *tekrar_, *kapat_;
     bool basladi_ = false;

@@ -343,8 +343,11 @@ void PzmAyOzetiBolumu::ciz() {
         auto *e = b->findChild<QLabel *>(QStringLiteral("etiket"));
         e->setText(alt);
         e->setStyleSheet(QStringLiteral("color:%1;font-weight:600;").arg(sr(yazi)));
-        // A button does not size itself by its layout: the card takes the room its texts need.
-        b->setMinimumSize(b->layout()->sizeHint());
+        // A button does not size itself by its layout: the card takes the room its texts need, in
+        // the fonts their style sheets give.
+        s->ensurePolished();
+        e->ensurePolished();
+        b->setMinimumWidth(30 + 10 + std::max(s->sizeHint().width(), e->sizeHint().width()) + 24);
     };
     const qint64 bekleyen = z ? z->faturaBekleyen : 0;
     if (bekleyen >= 1)
