@@ -14,7 +14,9 @@ PzmAnaSayfaSekmesi::PzmAnaSayfaSekmesi(Kapsayici &oturum, const PzmKanal &kanal,
     setFrameShape(QFrame::NoFrame);
     const QDate b = bugun_ ? bugun_() : QDate::currentDate();
     ay_ = pzmAyMetni(b.year(), b.month());
+    // The content is in place before its parts are made, so they are styled once.
     auto *icerik = new QWidget;
+    setWidget(icerik);
     auto *d = new QVBoxLayout(icerik);
     d->setContentsMargins(18, 16, 18, 18);
     d->setSpacing(22);
@@ -32,7 +34,6 @@ PzmAnaSayfaSekmesi::PzmAnaSayfaSekmesi(Kapsayici &oturum, const PzmKanal &kanal,
     d->addWidget(ayBolumu_);
     d->addWidget(gunBolumu_);
     d->addStretch(1);
-    setWidget(icerik);
 }
 
 void PzmAnaSayfaSekmesi::ayAyarla(const QString &ay) {

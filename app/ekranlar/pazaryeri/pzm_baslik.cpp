@@ -4,6 +4,7 @@
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/pazaryeri/pzm_cekim_dugmesi.h"
 #include "app/ekranlar/pazaryeri/pzm_hata.h"
+#include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 #include "app/ekranlar/pazaryeri/pzm_renkler.h"
 #include "app/ekranlar/pazaryeri/pzm_rota.h"
@@ -63,6 +64,7 @@ PzmKanalSeridi::PzmKanalSeridi(Kapsayici &oturum, QString kanal, QString sekme, 
     kaydirma_->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;border:none;}"));
     kaydirma_->viewport()->setAutoFillBackground(false);
     auto *icerik = new QWidget;
+    kaydirma_->setWidget(icerik);
     icerik->setAutoFillBackground(false);
     icerik->setObjectName(QStringLiteral("pzmSeritIcerik"));
     icerik->setStyleSheet(QStringLiteral("#pzmSeritIcerik{background:transparent;}"));
@@ -86,7 +88,6 @@ PzmKanalSeridi::PzmKanalSeridi(Kapsayici &oturum, QString kanal, QString sekme, 
         dugmeler_ << d;
     }
     satir->addStretch(1);
-    kaydirma_->setWidget(icerik);
     dis->addWidget(kaydirma_);
     ciz();
     setFixedHeight(icerik->sizeHint().height());
@@ -169,14 +170,15 @@ void PzmHero::ayarla(const PzmTema &tema, const QString &kisa, const QString &ba
     karo_->setStyleSheet(QStringLiteral("background:qlineargradient(x1:0,y1:0,x2:1,y2:1,stop:0 %1,stop:1 %2);"
                                         "color:%3;font-weight:800;font-size:15px;border-radius:12px;")
                              .arg(renk(tema.dark), renk(tema.primary), Tema::stilRengi(P::beyaz)));
-    ust_->setStyleSheet(
+    pzmYaziStili(
+        ust_,
         QStringLiteral("color:%1;font-size:10px;font-weight:800;letter-spacing:1px;").arg(renk(tema.dark)));
     baslik_->setText(baslik);
-    baslik_->setStyleSheet(
-        QStringLiteral("color:%1;font-size:19px;font-weight:800;").arg(Tema::stilRengi(P::gri900)));
+    pzmYaziStili(baslik_,
+                 QStringLiteral("color:%1;font-size:19px;font-weight:800;").arg(Tema::stilRengi(P::gri900)));
     alt_->setText(altBaslik);
     alt_->setVisible(!altBaslik.isEmpty());
-    alt_->setStyleSheet(QStringLiteral("color:%1;").arg(Tema::stilRengi(P::gri500)));
+    pzmYaziStili(alt_, QStringLiteral("color:%1;").arg(Tema::stilRengi(P::gri500)));
     donen_->setVisible(mesgul);
 }
 
@@ -188,7 +190,7 @@ PzmBaslik::PzmBaslik(Kapsayici &oturum, const QString &kanal, std::function<void
     : PzmHero(ust), tazele_(std::move(tazele)) {
     sonCekim_ = etiket(QString(), this);
     sonCekim_->setObjectName(QStringLiteral("pzm-son-cekim"));
-    sonCekim_->setStyleSheet(QStringLiteral("color:%1;").arg(Tema::stilRengi(P::gri500)));
+    pzmYaziStili(sonCekim_, QStringLiteral("color:%1;").arg(Tema::stilRengi(P::gri500)));
     otomatik_ = etiket(QString(), this);
     otomatik_->setObjectName(QStringLiteral("pzm-otomatik"));
     otomatik_->setToolTip(QStringLiteral("Web panelinden değiştirilir"));

@@ -60,6 +60,34 @@ QLabel *duzEtiket(const QString &metin, QWidget *ust) {
 
 } // namespace
 
+void pzmYaziStili(QLabel *etiket, const QString &stil) {
+    QFont yazi = etiket->font();
+    std::optional<QColor> renk;
+    bool sade = true;
+    for (const QString &parca : stil.split(u';', Qt::SkipEmptyParts)) {
+        const QString ad = parca.section(u':', 0, 0).trimmed();
+        const QString deger = parca.section(u':', 1).trimmed();
+        if (ad == u"color" && QColor::isValidColorName(deger))
+            renk = QColor::fromString(deger);
+        else if (ad == u"font-size" && deger.endsWith(QLatin1String("px")))
+            yazi.setPixelSize(deger.chopped(2).toInt());
+        else if (ad == u"font-weight")
+            yazi.setWeight(QFont::Weight(deger.toInt()));
+        else
+            sade = false;
+    }
+    if (!sade) {
+        etiket->setStyleSheet(stil);
+        return;
+    }
+    etiket->setFont(yazi);
+    if (renk) {
+        QPalette p = etiket->palette();
+        p.setColor(QPalette::WindowText, *renk);
+        etiket->setPalette(p);
+    }
+}
+
 PzmPill *pzmDurumPili(const QString &kod, const QString &metin, QWidget *ust) {
     QRgb zemin = P::gri50, yazi = P::gri500;
     if (kod == u"yeni")

@@ -29,6 +29,11 @@ class TokensizIstemci;
 
 using PzmPill = DpxPill;
 
+// A label's colour, size and weight written as a style sheet ("color:#0f172a;font-size:15px;
+// font-weight:800;"), set through its palette and font: a style sheet of its own per label costs
+// the hub's screens most of their building time. Any other property goes to a style sheet.
+void pzmYaziStili(QLabel *etiket, const QString &stil);
+
 // An order status pill coloured by the exact status code.
 PzmPill *pzmDurumPili(const QString &kod, const QString &metin, QWidget *ust = nullptr);
 

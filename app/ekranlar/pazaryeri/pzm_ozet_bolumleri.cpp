@@ -35,7 +35,7 @@ QString sr(const QColor &r) {
 QLabel *etiket(const QString &metin, const QString &stil, QWidget *ust) {
     auto *l = new QLabel(metin, ust);
     l->setTextFormat(Qt::PlainText);
-    l->setStyleSheet(stil);
+    pzmYaziStili(l, stil);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
 }
@@ -280,7 +280,7 @@ void PzmAyOzetiBolumu::satanlariDiz() {
     const qsizetype n = genis ? std::min<qsizetype>(3, l.size()) : l.size();
     for (qsizetype i = 0; i < n; ++i) {
         const PzmCokSatan &s = l.at(i);
-        QPushButton *b = kutu(nullptr);
+        QPushButton *b = kutu(satanIzgara_->parentWidget());
         b->setObjectName(QStringLiteral("pzm-satan-%1").arg(i));
         b->setStyleSheet(QStringLiteral("QPushButton{background:%1;border:1px solid %2;border-radius:12px;}")
                              .arg(sr(P::beyaz), sr(P::gri200)));
@@ -339,10 +339,10 @@ void PzmAyOzetiBolumu::ciz() {
                                 .arg(sr(kare), sr(P::beyaz)));
         auto *s = b->findChild<QLabel *>(QStringLiteral("sayi"));
         s->setText(QString::number(sayi));
-        s->setStyleSheet(QStringLiteral("color:%1;font-size:20px;font-weight:800;").arg(sr(yazi)));
+        pzmYaziStili(s, QStringLiteral("color:%1;font-size:20px;font-weight:800;").arg(sr(yazi)));
         auto *e = b->findChild<QLabel *>(QStringLiteral("etiket"));
         e->setText(alt);
-        e->setStyleSheet(QStringLiteral("color:%1;font-weight:600;").arg(sr(yazi)));
+        pzmYaziStili(e, QStringLiteral("color:%1;font-weight:600;").arg(sr(yazi)));
         // A button does not size itself by its layout: the card takes the room its texts need, in
         // the fonts their style sheets give.
         s->ensurePolished();
@@ -394,9 +394,9 @@ void PzmAyOzetiBolumu::ciz() {
 
 namespace {
 
-QWidget *gunKarti(const QString &baslik, QRgb ikonRengi, const PzmGunOzeti &g, bool karGor,
-                  bool kargoTahmini) {
-    auto *kart = new QFrame;
+QWidget *gunKarti(const QString &baslik, QRgb ikonRengi, const PzmGunOzeti &g, bool karGor, bool kargoTahmini,
+                  QWidget *ust) {
+    auto *kart = new QFrame(ust);
     kart->setObjectName(QStringLiteral("pzmGun"));
     kart->setStyleSheet(QStringLiteral("#pzmGun{background:%1;border:1px solid %2;border-radius:12px;}")
                             .arg(sr(P::beyaz), sr(P::gri200)));
@@ -586,9 +586,9 @@ void PzmGunKarBolumu::ciz() {
     if (!z)
         return;
     kartDizisi_->addWidget(
-        gunKarti(QStringLiteral("Bugün"), P::amber500, z->bugun, z->karGor, z->kargoTahmini), 1);
-    kartDizisi_->addWidget(gunKarti(QStringLiteral("Dün"), P::mavi500, z->dun, z->karGor, z->kargoTahmini),
-                           1);
+        gunKarti(QStringLiteral("Bugün"), P::amber500, z->bugun, z->karGor, z->kargoTahmini, kartlar_), 1);
+    kartDizisi_->addWidget(
+        gunKarti(QStringLiteral("Dün"), P::mavi500, z->dun, z->karGor, z->kargoTahmini, kartlar_), 1);
 }
 
 } // namespace tarvix
