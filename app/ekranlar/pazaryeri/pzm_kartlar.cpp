@@ -10,6 +10,7 @@
 #include "app/kit/dpx_onay.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -26,16 +27,18 @@ const Ikon kTekrar{0xf2f9};
 
 QWidget *pzmBilgiKarti(Ikon ikon, QRgb renk, const QString &baslik, const QString &metin,
                        QList<QWidget *> dugmeler, bool kompakt, QWidget *ust) {
-    auto *kart =
-        new DpxDurumKarti({.simge = ikon,
-                           .baslik = baslik,
-                           .metin = metin,
-                           .ton = renk,
-                           .eylemler = std::move(dugmeler),
-                           .cerceve = kompakt ? DpxDurumKarti::Cerceve::yok : DpxDurumKarti::Cerceve::kart},
-                          ust);
-    if (!kompakt)
-        kart->setMaximumWidth(620);
+    // The kit's empty state carries the icon, title, text and ways out; the hub's tone is the
+    // icon's meaning, which the kit draws in its own quiet colour.
+    Q_UNUSED(renk);
+    auto *bos =
+        new DpxBos({.simge = ikon, .baslik = baslik, .metin = metin, .eylemler = std::move(dugmeler)});
+    if (kompakt) {
+        bos->setParent(ust);
+        return bos;
+    }
+    auto *kart = new DpxKart(bos);
+    kart->setParent(ust);
+    kart->setMaximumWidth(620);
     return kart;
 }
 
@@ -112,6 +115,51 @@ DpxDugme *pzmDugme(const QString &etiket, Ikon ikon, std::function<void()> eylem
     d->setEnabled(etkin);
     d->setToolTip(!etkin && !kapaliNeden.isEmpty() ? kapaliNeden : ipucu);
     return d;
+}
+
+PzmCip::PzmCip(QString etiket, std::optional<qint64> sayi, bool secili, QColor renk,
+               std::function<void()> eylem, const QString &ipucu, QWidget *ust)
+    : QAbstractButton(ust), etiket_(std::move(etiket)), sayi_(sayi), secili_(secili), renk_(std::move(renk)) {
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
+    setToolTip(ipucu);
+    QFont f = font();
+    f.setWeight(QFont::DemiBold);
+    setFont(f);
+    if (eylem)
+        connect(this, &QAbstractButton::clicked, this, std::move(eylem));
+}
+
+QSize PzmCip::sizeHint() const {
+    const QFontMetrics fm(font());
+    int w = 12 + fm.horizontalAdvance(etiket_) + 12;
+    if (sayi_)
+        w += 6 + fm.horizontalAdvance(sayiMetni()) + 12;
+    return {w, fm.height() + 12};
+}
+
+void PzmCip::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const bool uzerinde = underMouse();
+    const QColor zemin = secili_ ? renk_ : QColor::fromRgba(uzerinde ? P::gri50 : P::beyaz);
+    p.setPen(secili_ ? renk_ : QColor::fromRgba(P::gri200));
+    p.setBrush(zemin);
+    p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
+    const QFontMetrics fm(font());
+    p.setPen(secili_ ? QColor::fromRgba(P::beyaz) : QColor::fromRgba(uzerinde ? P::gri900 : P::gri700));
+    const QRect yazi(12, 0, fm.horizontalAdvance(etiket_), height());
+    p.drawText(yazi, Qt::AlignVCenter | Qt::AlignLeft, etiket_);
+    if (!sayi_)
+        return;
+    const QString s = sayiMetni();
+    const QRectF kap(yazi.right() + 7, 4, fm.horizontalAdvance(s) + 10, height() - 8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(secili_ ? QColor::fromRgba(Tema::saydam(P::beyaz, 56)) : QColor::fromRgba(P::gri100));
+    p.drawRoundedRect(kap, kap.height() / 2, kap.height() / 2);
+    p.setPen(secili_ ? QColor::fromRgba(P::beyaz) : QColor::fromRgba(P::gri500));
+    p.drawText(kap, Qt::AlignCenter, s);
 }
 
 QCoro::Task<bool> pzmOnay(QWidget *baglam, QString baslik, QString onayEtiketi, QString metin,

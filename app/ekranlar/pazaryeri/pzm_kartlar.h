@@ -7,6 +7,8 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/ikon.h"
 
+#include <QAbstractButton>
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -43,6 +45,27 @@ QWidget *pzmYakindaKarti(const QString &bolum, const QString &aciklama, const QS
 // The hub's button: no action means disabled, with its reason as the tooltip; else the hint.
 DpxDugme *pzmDugme(const QString &etiket, Ikon ikon, std::function<void()> eylem,
                    const QString &kapaliNeden = {}, const QString &ipucu = {}, QWidget *ust = nullptr);
+
+// The hub's filter chip: a capsule with a semi-bold label and, when given, a count (shown whatever
+// its value); selected, it takes the given colour with white text.
+class PzmCip : public QAbstractButton {
+    Q_OBJECT
+public:
+    PzmCip(QString etiket, std::optional<qint64> sayi, bool secili, QColor renk, std::function<void()> eylem,
+           const QString &ipucu = {}, QWidget *ust = nullptr);
+    bool secili() const { return secili_; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *olay) override;
+
+private:
+    QString sayiMetni() const { return sayi_ ? QString::number(*sayi_) : QString(); }
+    QString etiket_;
+    std::optional<qint64> sayi_;
+    bool secili_;
+    QColor renk_;
+};
 
 // The confirmation: true only for the confirm button.
 QCoro::Task<bool> pzmOnay(QWidget *baglam, QString baslik, QString onayEtiketi, QString metin = {},

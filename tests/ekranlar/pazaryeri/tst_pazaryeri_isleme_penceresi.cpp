@@ -3,6 +3,7 @@
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
 #include "app/ekranlar/pazaryeri/pzm_isleme_al_penceresi.h"
+#include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_pill.h"
 #include "tests/destek/auth_ortami.h"
@@ -10,7 +11,10 @@
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/tiklama.h"
 
+#include <QLabel>
 #include <QtTest>
+
+#include <memory>
 
 using namespace tarvix;
 using namespace tarvix::test;
@@ -45,6 +49,24 @@ struct Ortam {
         return l;
     }
 };
+
+struct Donen {
+    bool bitti = false;
+    std::optional<PzmIslemeAlSonucu> sonuc;
+};
+
+QCoro::Task<> topla(QCoro::Task<std::optional<PzmIslemeAlSonucu>> t, std::shared_ptr<Donen> d) {
+    d->sonuc = co_await t;
+    d->bitti = true;
+}
+
+QStringList yazilar(QWidget *w) {
+    QStringList l;
+    if (w)
+        for (QLabel *e : w->findChildren<QLabel *>())
+            l << e->text();
+    return l;
+}
 
 } // namespace
 
@@ -110,6 +132,57 @@ private Q_SLOTS:
         QCOMPARE(gonderilen.size(), 2);
         QCOMPARE(gonderilen.at(1).baslik("X-Istek-Kimligi"), gonderilen.at(0).baslik("X-Istek-Kimligi"));
         QVERIFY(p.akis().sonuc());
+    }
+
+    // The entry: nothing for an empty list, the limit's refusal over it, the confirmation, then
+    // the window; only "Kapat" hands the answer back, and nothing goes out before the confirmation.
+    void giris() {
+        Ortam o;
+        o.sunucu.zarfYanitla("POST", kYol, 200, true, {}, Json{{"islenen", {"100", "200"}}});
+        QWidget w;
+        w.resize(1100, 700);
+        w.show();
+        const auto katman = [&w] {
+            return DpxDiyalogKatmani::enUstteki(&w);
+        };
+        const auto calistir = [&](QList<QString> nolar, qint64 azami = 100) {
+            auto d = std::make_shared<Donen>();
+            topla(pzmIslemeAl(&w, o.auth.kapsayici, QStringLiteral("trendyol"), std::move(nolar), azami), d);
+            return d;
+        };
+        auto bos = calistir({QStringLiteral("  "), QString()});
+        QVERIFY(bos->bitti && !bos->sonuc);
+        QVERIFY(!katman());
+
+        QList<QString> cok;
+        for (int i = 0; i < 101; ++i)
+            cok << QString::number(5000 + i);
+        auto sinir = calistir(cok);
+        QVERIFY(QTest::qWaitFor([&] { return katman() != nullptr; }, 2000));
+        QVERIFY(yazilar(katman()->kutu()).contains(QStringLiteral("En çok 100 sipariş")));
+        QTest::keyClick(katman(), Qt::Key_Escape);
+        QVERIFY(QTest::qWaitFor([&] { return sinir->bitti; }, 2000));
+        QVERIFY(!sinir->sonuc);
+
+        auto vazgec = calistir({QStringLiteral(" 100 "), QStringLiteral("100"), QStringLiteral("200")});
+        QVERIFY(QTest::qWaitFor([&] { return katman() != nullptr; }, 2000));
+        QVERIFY(yazilar(katman()->kutu()).contains(QStringLiteral("2 sipariş işleme alınsın mı?")));
+        QTest::keyClick(katman(), Qt::Key_Escape);
+        QVERIFY(QTest::qWaitFor([&] { return vazgec->bitti; }, 2000));
+        QVERIFY(!vazgec->sonuc);
+        QCOMPARE(o.sunucu.istekSayisi("POST", kYol), 0);
+
+        auto onay = calistir({QStringLiteral(" 100 "), QStringLiteral("200")});
+        QVERIFY(QTest::qWaitFor([&] { return katman() != nullptr; }, 2000));
+        QVERIFY(tiklandi(katman()->kutu()->findChild<QAbstractButton *>(QStringLiteral("onay"))));
+        QVERIFY(QTest::qWaitFor([&] { return w.findChild<PzmIslemeAlPenceresi *>() != nullptr; }, 2000));
+        auto *p = w.findChild<PzmIslemeAlPenceresi *>();
+        QVERIFY(QTest::qWaitFor([&] { return p->akis().asama() == PzmYazmaAsamasi::basarili; }, 5000));
+        QCOMPARE(o.sunucu.sonIstek().json(), Json({{"siparis_nolar", {"100", "200"}}}));
+        QVERIFY(tiklandi(p->kapat()));
+        QVERIFY(QTest::qWaitFor([&] { return onay->bitti; }, 2000));
+        QVERIFY(onay->sonuc);
+        QCOMPARE(onay->sonuc->islenen, QList<QString>({"100", "200"}));
     }
 
     // A refusal that resending cannot change leaves only "Kapat"; a passing failure offers the resend.

@@ -9,6 +9,7 @@
 #include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
 #include "app/ekranlar/pazaryeri/pzm_hata.h"
 #include "app/ekranlar/pazaryeri/pzm_ozet_bolumleri.h"
+#include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_sekme_seridi.h"
 #include "tests/destek/auth_ortami.h"
@@ -70,7 +71,7 @@ struct Ortam {
 };
 
 QString kartBasligi(QWidget *kart) {
-    auto *d = kart ? kart->findChild<DpxDurumKarti *>() : nullptr;
+    auto *d = kart ? kart->findChild<DpxBos *>() : nullptr;
     return d ? d->baslik() : QString();
 }
 

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QTimer>
 #include <QVBoxLayout>
 
