@@ -106,9 +106,11 @@ private Q_SLOTS:
     // the same id go again; the resend's answer is the newest outcome shown.
     void belirsizVeKontrol() {
         Ortam o;
-        o.sunucu.yanitla(
-            "POST", kYol,
-            QList<Yanit>{Yanit::zarf(504, false, {}), Yanit::zarf(200, true, {}, Json{{"islenen", {"12"}}})});
+        o.sunucu.yanitla("POST", kYol,
+                         QList<Yanit>{Yanit::zarf(504, false, {}),
+                                      Yanit::zarf(409, false, QStringLiteral("Pazaryeri meşgul."),
+                                                  Json{{"kod", "pazaryeri_mesgul"}}),
+                                      Yanit::zarf(200, true, {}, Json{{"islenen", {"12"}}})});
         o.sunucu.zarfYanitla("GET", QStringLiteral("/api/mobile/orders/trendyol/11"), 200, true, {},
                              Json{{"durum", "kargoda"}});
         o.sunucu.zarfYanitla("GET", QStringLiteral("/api/mobile/orders/trendyol/12"), 200, true, {},
@@ -126,11 +128,20 @@ private Q_SLOTS:
                  QStringLiteral("Doğrulandı: 1 sipariş işleme alınmış, 1 sipariş hâlâ \"Yeni\". "
                                 "İsterseniz aynı istekle yeniden deneyin."));
         QVERIFY(!p.tekrar()->isHidden());
+        // A resend that fails shows its own failure, not the earlier check.
+        QVERIFY(tiklandi(p.tekrar()));
+        QVERIFY(QTest::qWaitFor([&] { return o.sunucu.istekSayisi("POST", kYol) == 2; }, 5000));
+        QVERIFY(o.asamada(PzmYazmaAsamasi::hata));
+        QVERIFY(!p.akis().kontrol());
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !o.bantlar().isEmpty() && !o.bantlar().first().startsWith(u"Doğrulandı"); }, 2000));
+        QVERIFY(!p.tekrar()->isHidden());
         QVERIFY(tiklandi(p.tekrar()));
         QVERIFY(o.asamada(PzmYazmaAsamasi::basarili));
         const QList<AlinanIstek> gonderilen = o.sunucu.istekler("POST", kYol);
-        QCOMPARE(gonderilen.size(), 2);
+        QCOMPARE(gonderilen.size(), 3);
         QCOMPARE(gonderilen.at(1).baslik("X-Istek-Kimligi"), gonderilen.at(0).baslik("X-Istek-Kimligi"));
+        QCOMPARE(gonderilen.at(2).baslik("X-Istek-Kimligi"), gonderilen.at(0).baslik("X-Istek-Kimligi"));
         QVERIFY(p.akis().sonuc());
     }
 

@@ -272,6 +272,24 @@ private Q_SLOTS:
                  QStringLiteral("2 gecikmiş · 1 son gün"));
     }
 
+    // Pictures load only over https, or over http from the API's own host.
+    void gorselAdresi_data() {
+        QTest::addColumn<QString>("adres");
+        QTest::addColumn<bool>("izinli");
+        QTest::newRow("https") << "https://cdn.example.com/a.jpg" << true;
+        QTest::newRow("api http") << "http://127.0.0.1:8080/kasa-gorsel/a.png" << true;
+        QTest::newRow("başka port") << "http://127.0.0.1:9090/a.png" << false;
+        QTest::newRow("başka http") << "http://cdn.example.com/a.jpg" << false;
+        QTest::newRow("dosya") << "file:///etc/passwd" << false;
+        QTest::newRow("göreli") << "/kasa-gorsel/a.png" << false;
+        QTest::newRow("boş") << "" << false;
+    }
+    void gorselAdresi() {
+        QFETCH(QString, adres);
+        QTEST(PzmGorsel::izinli(QUrl(adres), QUrl(QStringLiteral("http://127.0.0.1:8080/api/mobile"))),
+              "izinli");
+    }
+
     // The strip opens the target's same tab only when that tab is open there.
     void kanalGecisi() {
         const std::optional<PzmYetenekler> yok;
