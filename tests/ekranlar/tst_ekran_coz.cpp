@@ -192,10 +192,6 @@ void TstEkranCoz::tablo_data() {
                                   << "personelEkraniUret" << yok;
 
     // The module route factories, in their order.
-    QTest::newRow("pazaryeri") << "/hepsiburada/siparisler"
-                               << "pazaryeriEkraniUret" << yok;
-    QTest::newRow("pazaryeri kanal") << "/trendyol"
-                                     << "pazaryeriEkraniUret" << yok;
     QTest::newRow("destek") << "/destek/1234"
                             << "destekEkraniUret" << yok;
     QTest::newRow("destek yeni") << "/destek/yeni"
@@ -300,7 +296,7 @@ void TstEkranCoz::masaustuEkrani_data() {
     QTest::newRow("bilinmeyen") << "/bilinmeyen" << false << int(RotaTuru::tasinmadi);
     QTest::newRow("boş") << "" << false << int(RotaTuru::tasinmadi);
     // Stand-ins of modules not written yet are no desktop screen either: the web panel serves better.
-    QTest::newRow("yazılmamış modül") << "/trendyol/siparisler" << false << int(RotaTuru::hazirlanan);
+    QTest::newRow("yazılmamış modül") << "/geri-bildirim/5" << false << int(RotaTuru::hazirlanan);
     QTest::newRow("yazılmamış ekran") << "/eticaret/kar-panosu" << false << int(RotaTuru::hazirlanan);
     QTest::newRow("döviz ekranı") << "/depo/doviz?kod=usd" << true << int(RotaTuru::ekran);
     // Links inside screens tell the two kinds of placeholder apart: a module's stand-in is a

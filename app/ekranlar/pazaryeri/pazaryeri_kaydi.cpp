@@ -1,12 +1,25 @@
+#include "app/ekranlar/ekran_kurucu.h"
 #include "app/ekranlar/modul_kaydi.h"
+#include "app/ekranlar/pazaryeri/pazaryeri_merkezi_ekrani.h"
+#include "app/ekranlar/pazaryeri/pzm_rota.h"
 
 namespace tarvix {
 
-// The marketplace hub's client, records, write flow and cached reads are per-session services that
-// make themselves on first use; its screens and routes come with the hub screen, so its paths keep
-// their stand-ins until then.
+// Every hub path of the web panel opens the channel's hub screen on its tab; any other route is
+// left to the resolver.
+EkranKurucu pazaryeriEkraniUret(const RotaParcalari &rota) {
+    std::optional<PzmMerkezGirdisi> girdi = pzmRotaCoz(rota);
+    if (!girdi)
+        return {};
+    return {[g = *girdi](Kapsayici &oturum, QWidget *ust) -> QWidget * {
+        return new PazaryeriMerkeziEkrani(oturum, g, ust);
+    }};
+}
+
+// The hub's client, records, write flow and cached reads are per-session services that make
+// themselves on first use.
 ModulKaydi pazaryeriKaydi() {
-    return {.ad = QStringLiteral("pazaryeri")};
+    return {.ad = QStringLiteral("pazaryeri"), .rotaFabrikasi = pazaryeriEkraniUret};
 }
 
 } // namespace tarvix

@@ -26,6 +26,7 @@ class HttpClient;
 class Kapsayici;
 struct HttpYanit;
 struct MusteriGecmisi;
+struct PzmAnaOzet;
 struct PzmCekimSonucu;
 struct PzmDetayPaketi;
 struct PzmFaturaOnizleme;
@@ -137,6 +138,9 @@ public:
     QCoro::Task<QString> soruSenkron(QString kanal, int gun) const;
     QCoro::Task<PzmUrunSayfasi> urunler(QString kanal, QString q, int sayfa) const;
     QCoro::Task<PzmUrunSatis> urunSatis(QString kanal, QString ay, QString q, QString siparisNo) const;
+    // The channel home's summary of a month (YYYY-MM), read once: only an answer under 400 whose
+    // object body does not say "success" false is a summary, else its "message" or "Özet alınamadı.".
+    QCoro::Task<PzmAnaOzet> anaOzet(QString kanal, QString ay) const;
 
 private:
     ModulAktarim aktarim_;

@@ -1,6 +1,7 @@
 // The hub client's operations over its transport (pzm_istemci.cpp).
 #include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/ortak/musteri_gecmisi.h"
+#include "app/ekranlar/pazaryeri/pzm_ana_ozet.h"
 #include "app/ekranlar/pazaryeri/pzm_detay.h"
 #include "app/ekranlar/pazaryeri/pzm_istemci.h"
 #include "app/ekranlar/pazaryeri/pzm_kanal.h"
@@ -230,6 +231,31 @@ QCoro::Task<PzmUrunSatis> PzmIstemci::urunSatis(QString kanal, QString ay, QStri
         sorgu.append({QStringLiteral("siparis_no"), t});
     const Json veri = co_await _getir(pazaryeri(kanal, QStringLiteral("/urun-satis")), std::move(sorgu));
     co_return PzmUrunSatis::json(veri);
+}
+
+QCoro::Task<PzmAnaOzet> PzmIstemci::anaOzet(QString kanal, QString ay) const {
+    const QString yol = pazaryeri(kanal, QStringLiteral("/ana-sayfa-ozeti"));
+    const PzmIstemci ben = *this;
+    ModulIstegi istek{
+        .yol = yol, .sorgu = {{QStringLiteral("ay"), ay}}, .yanitTuru = HttpYanitTuru::otomatik};
+    HttpYanit yanit;
+    try {
+        yanit = co_await ben.aktarim_.ham(std::move(istek));
+    } catch (const PzmHata &h) {
+        throw ben._bildir(yol, h);
+    }
+    const Json &g = yanit.govde;
+    // A 4xx or 5xx body that only lacks "success" is a failure too, never zeros shown as figures.
+    if (yanit.durum >= 200 && yanit.durum < 400 && g.is_object() && azAlan(g, "success") != Json(false)) {
+        const Json &veri = azAlan(g, "data");
+        co_return PzmAnaOzet::json(veri.is_object() ? veri : g);
+    }
+    const PzmHata temel =
+        PzmHata::yanittan(yanit.durum ? std::optional<int>(yanit.durum) : std::nullopt, g, false);
+    const QString mesaj = crS(azAlan(g, "message"));
+    throw ben._bildir(yol, PzmHata(mesaj.isEmpty() ? QStringLiteral("Özet alınamadı.") : mesaj, temel.kod(),
+                                   temel.kind(), azM(azAlan(g, "data")), temel.sunucuKodu(), temel.yetenek(),
+                                   false, temel.rotaYok()));
 }
 
 } // namespace tarvix

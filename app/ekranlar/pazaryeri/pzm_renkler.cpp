@@ -2,6 +2,8 @@
 
 #include "app/core/tema.h"
 
+#include <iterator>
+
 namespace tarvix {
 
 namespace {
@@ -46,6 +48,21 @@ std::pair<QColor, QColor> pzmGrupZemini(const QString &grup) {
         if (grup == QLatin1String(z.grup))
             return {QColor::fromRgba(z.durgun), QColor::fromRgba(z.uzerinde)};
     return {QColor::fromRgba(Tema::Palet::gri50), QColor::fromRgba(Tema::Palet::gri50)};
+}
+
+const PzmSeritKanali *pzmSeritKanallari(int *adet) {
+    static constexpr PzmSeritKanali kSerit[] = {
+        {"trendyol", u"Trendyol", 0xFFF27A1A},
+        {"hepsiburada", u"Hepsiburada", 0xFFFF6000},
+        {"n11", u"n11", 0xFFC026D3},
+        {"pttavm", u"PTT AVM", 0xFF2F1FC9},
+        {"trendruum", u"Trendruum", 0xFFED312E},
+        {"pazarama", u"Pazarama", 0xFF0D4BF0},
+        {"shopier", u"Shopier", 0xFF6700FF},
+        {"idefix", u"idefix", 0xFF0C45F5},
+    };
+    *adet = int(std::size(kSerit));
+    return kSerit;
 }
 
 } // namespace tarvix

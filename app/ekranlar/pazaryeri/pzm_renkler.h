@@ -21,4 +21,12 @@ const PzmYedekRenk *pzmYedekRenk(const QString &kod);
 QColor pzmGriRenk(int sira);
 std::pair<QColor, QColor> pzmGrupZemini(const QString &grup);
 
+// The channel strip's eight marketplaces in order: key, label and brand colour.
+struct PzmSeritKanali {
+    const char *kod;
+    const char16_t *etiket;
+    QRgb renk;
+};
+const PzmSeritKanali *pzmSeritKanallari(int *adet);
+
 } // namespace tarvix

@@ -14,8 +14,8 @@ size_t qHash(const PzmUrunSatisAnahtari &a, size_t seed) noexcept {
 
 template <typename A, typename T>
 PzmSaglayici<A, T>::PzmSaglayici(Kapsayici &k, typename SaglayiciAilesi<A, T>::Yukleyici yukleyici,
-                                 bool yetenek)
-    : SaglayiciAilesi<A, T>(std::move(yukleyici), pzmYenidenDene) {
+                                 bool yetenek, YenidenDenemeKurali kural)
+    : SaglayiciAilesi<A, T>(std::move(yukleyici), std::move(kural)) {
     if (yetenek)
         QObject::connect(&pzmYetenekTazelemeProvider(k), &PzmYetenekTazeleme::degisti, this,
                          [this] { this->yenile(); });
@@ -58,6 +58,10 @@ PzmUrunSatisSaglayici::PzmUrunSatisSaglayici(Kapsayici &k)
           return c.urunSatis(a.kanal, a.ay, a.q, a.siparisNo);
       }) {}
 
+PzmAnaOzetSaglayici::PzmAnaOzetSaglayici(Kapsayici &k)
+    : PzmSaglayici(k, [&c = istemci(k)](PzmAyAnahtari a) { return c.anaOzet(a.first, a.second); }, false,
+                   {}) {}
+
 PzmYeteneklerSaglayici &pzmYeteneklerProvider(Kapsayici &k) {
     return k.al<PzmYeteneklerSaglayici>();
 }
@@ -78,6 +82,9 @@ PzmUrunlerSaglayici &pzmUrunlerProvider(Kapsayici &k) {
 }
 PzmUrunSatisSaglayici &pzmUrunSatisProvider(Kapsayici &k) {
     return k.al<PzmUrunSatisSaglayici>();
+}
+PzmAnaOzetSaglayici &pzmAnaOzetProvider(Kapsayici &k) {
+    return k.al<PzmAnaOzetSaglayici>();
 }
 
 } // namespace tarvix

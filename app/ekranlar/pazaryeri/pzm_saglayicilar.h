@@ -5,6 +5,7 @@
 // PzmTazeleme; all of them when the session's hub rights change. A reload keeps the old value
 // while the new one loads; a failed load is retried by pzmYenidenDene.
 
+#include "app/ekranlar/pazaryeri/pzm_ana_ozet.h"
 #include "app/ekranlar/pazaryeri/pzm_detay.h"
 #include "app/ekranlar/pazaryeri/pzm_istemci.h"
 #include "app/ekranlar/pazaryeri/pzm_kanal.h"
@@ -31,6 +32,7 @@ struct PzmUrunSatisAnahtari {
 size_t qHash(const PzmUrunSatisAnahtari &a, size_t seed = 0) noexcept;
 
 using PzmSiparisAnahtari = std::pair<QString, QString>;        // channel, order number
+using PzmAyAnahtari = std::pair<QString, QString>;             // channel, month YYYY-MM
 using PzmSoruAnahtari = std::pair<QString, qint64>;            // channel, question id
 using PzmSorularAnahtari = std::pair<QString, PzmSoruSorgusu>; // channel, query
 
@@ -40,7 +42,7 @@ public:
 
 protected:
     PzmSaglayici(Kapsayici &kapsayici, typename SaglayiciAilesi<A, T>::Yukleyici yukleyici,
-                 bool yetenek = false);
+                 bool yetenek = false, YenidenDenemeKurali kural = pzmYenidenDene);
 };
 
 #define TARVIX_PZM_SAGLAYICI(Ad, A, T)                                                                       \
@@ -57,6 +59,8 @@ TARVIX_PZM_SAGLAYICI(PzmSorularSaglayici, PzmSorularAnahtari, PzmSoruSayfasi)
 TARVIX_PZM_SAGLAYICI(PzmSoruDetaySaglayici, PzmSoruAnahtari, PzmSoruDetayi)
 TARVIX_PZM_SAGLAYICI(PzmUrunlerSaglayici, PzmUrunAnahtari, PzmUrunSayfasi)
 TARVIX_PZM_SAGLAYICI(PzmUrunSatisSaglayici, PzmUrunSatisAnahtari, PzmUrunSatis)
+// The home summary is read once per load, without retries.
+TARVIX_PZM_SAGLAYICI(PzmAnaOzetSaglayici, PzmAyAnahtari, PzmAnaOzet)
 
 #undef TARVIX_PZM_SAGLAYICI
 
@@ -67,5 +71,6 @@ PzmSorularSaglayici &pzmSorularProvider(Kapsayici &kapsayici);
 PzmSoruDetaySaglayici &pzmSoruDetayProvider(Kapsayici &kapsayici);
 PzmUrunlerSaglayici &pzmUrunlerProvider(Kapsayici &kapsayici);
 PzmUrunSatisSaglayici &pzmUrunSatisProvider(Kapsayici &kapsayici);
+PzmAnaOzetSaglayici &pzmAnaOzetProvider(Kapsayici &kapsayici);
 
 } // namespace tarvix

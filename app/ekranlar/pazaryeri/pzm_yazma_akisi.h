@@ -94,6 +94,8 @@ public:
             co_return;
         ++deneme_;
         kontrolMesaji_.clear();
+        // The owner shows the newest outcome: an earlier check no longer speaks for this send.
+        kontrolSonucu_.reset();
         Eylem eylem = eylem_;
         const QString id = istekKimligi_;
         // Nothing of the flow is touched after the wait: the shared flow guards itself.

@@ -106,6 +106,11 @@ DemoIsleyici hub(D d, const char *yetki, Isleyici is) {
     };
 }
 
+bool tekrarliMi(const DemoYanit &y) {
+    return y.govde.is_object() && y.govde.contains("data") && y.govde["data"].is_object() &&
+           y.govde["data"].value("tekrar", false) == true;
+}
+
 // A write under its request id, carried out once per id.
 DemoIsleyici yazma(D d, const char *yetki, const QString &tur, Isleyici is) {
     return hub(d, yetki, [d, tur, is](Durum &, const DemoIstek &i) {
@@ -119,6 +124,20 @@ DemoIsleyici yazma(D d, const char *yetki, const QString &tur, Isleyici is) {
         if (y.durum == 409 && y.govde.is_object() &&
             y.govde.value("code", std::string()) == "istek_kimligi_cakisma")
             y.govde["data"] = Json{{"kod", "istek_kimligi_cakisma"}};
+        // An answer with failures that may succeed later is not final: the same id sent again
+        // tries those orders once more instead of repeating the first answer.
+        if (y.durum == 200 && !tekrarliMi(y)) {
+            const Json &hatali =
+                y.govde.is_object() && y.govde.contains("data") && y.govde["data"].is_object()
+                    ? y.govde["data"].value("hatali", Json::array())
+                    : Json::array();
+            const bool gecici = std::any_of(hatali.begin(), hatali.end(), [](const Json &h) {
+                return h.is_object() && h.value("tekrar_denenebilir", false) == true;
+            });
+            if (gecici)
+                if (Json &kayitlar = d->sunucu->veri().belge(kIstekler.belge); kayitlar.is_object())
+                    kayitlar.erase(id.toStdString());
+        }
         return y;
     });
 }
@@ -315,6 +334,10 @@ void okumalar(DemoSunucu &s, D d) {
                           son.isValid() ? Json(s8(son.addSecs(60).toString(Qt::ISODate))) : Json("")}}},
                        {"izinler", izinler(i)}});
           }));
+    s.yol("GET", "/pazaryeri/:kanal/ana-sayfa-ozeti", hub(d, "orders.view", [](Durum &d, const DemoIstek &i) {
+              return zarfBasari(anaSayfaOzeti(d, i.parametre(QStringLiteral("kanal")),
+                                              i.sorguDegeri(QStringLiteral("ay")), karGor(i)));
+          }));
     s.yol("GET", "/pazaryeri/:kanal/siparisler", hub(d, "orders.view", [](Durum &d, const DemoIstek &i) {
               return zarfBasari(siparisSayfasi(d, i));
           }));
@@ -472,19 +495,40 @@ void yazmalar(DemoSunucu &s, D d) {
     s.yol("POST", "/pazaryeri/:kanal/siparis-cek",
           yazma(d, "orders.edit", QStringLiteral("cek"), [](Durum &d, const DemoIstek &i) {
               const QString kanal = i.parametre(QStringLiteral("kanal"));
+              const QDateTime simdi = demoSimdi();
+              if (const QDateTime bitis = d.cekimBitis.value(kanal); bitis.isValid() && simdi < bitis)
+                  return kodlu(409, QStringLiteral("Bu pazaryeri için sipariş çekimi zaten sürüyor."),
+                               Json{{"kod", "senkron_suruyor"}});
               const QDateTime son = d.sonCekim.value(kanal);
-              if (son.isValid() && son.secsTo(demoSimdi()) < 60) {
-                  const qint64 kalan = 60 - son.secsTo(demoSimdi());
+              if (son.isValid() && son.secsTo(simdi) < 60) {
+                  const qint64 kalan = 60 - son.secsTo(simdi);
                   return kodlu(429, QStringLiteral("Çok sık istek."),
-                               Json{{"kod", "cok_sik"}, {"bekle_sn", kalan}});
+                               Json{{"kod", "cok_sik"},
+                                    {"bekle_sn", kalan},
+                                    {"sonraki_elle_izin", s8(son.addSecs(60).toString(Qt::ISODate))}});
               }
-              d.sonCekim[kanal] = demoSimdi();
+              d.sonCekim[kanal] = simdi;
+              if (d.uzunCekim) {
+                  // The pull runs in the background for 20 s; its orders arrive when it ends.
+                  d.cekimBitis[kanal] = simdi.addSecs(20);
+                  return zarfBasari(Json{{"cekilen", 0},
+                                         {"yeni", 0},
+                                         {"guncellenen", 0},
+                                         {"sirada", true},
+                                         {"son_elle", s8(simdi.toString(Qt::ISODate))},
+                                         {"sonraki_elle_izin", s8(simdi.addSecs(60).toString(Qt::ISODate))}},
+                                    QStringLiteral("Çekim sıraya alındı."));
+              }
               const int yeni = 1 + (++d.cekimSayaci % 3);
               for (int k = 0; k < yeni; ++k)
                   d.yeniSiparis(kanal, d.cekimSayaci * 10 + k);
-              return zarfBasari(
-                  Json{{"cekilen", yeni + 2}, {"yeni", yeni}, {"guncellenen", 2}, {"sirada", false}},
-                  QStringLiteral("%1 yeni sipariş çekildi.").arg(yeni));
+              return zarfBasari(Json{{"cekilen", yeni + 2},
+                                     {"yeni", yeni},
+                                     {"guncellenen", 2},
+                                     {"sirada", false},
+                                     {"son_elle", s8(simdi.toString(Qt::ISODate))},
+                                     {"sonraki_elle_izin", s8(simdi.addSecs(60).toString(Qt::ISODate))}},
+                                QStringLiteral("%1 yeni sipariş çekildi.").arg(yeni));
           }));
     s.yol("POST", "/pazaryeri/:kanal/siparis/isleme-al",
           yazma(d, "orders.edit", QStringLiteral("isleme-al"), [](Durum &d, const DemoIstek &i) {
@@ -780,12 +824,13 @@ void kaydet(DemoSunucu &sunucu) {
     d->siparisSayisi = sunucu.ayarlar().pazaryeriSiparisSayisi;
     // Every load starts from the files again: the data is made anew at the next hub request.
     sunucu.yuklenince([d](DemoVeri &veri) {
-        const bool eski = d->eskiSunucu;
+        const bool eski = d->eskiSunucu, uzun = d->uzunCekim;
         const int sayi = d->siparisSayisi;
         DemoSunucu *s = d->sunucu;
         *d = Durum{};
         d->sunucu = s;
         d->eskiSunucu = eski;
+        d->uzunCekim = uzun;
         d->siparisSayisi = sayi;
         // Read without making the document: a data folder without it stays as it is.
         d->kelimeler = std::as_const(veri).belge(QStringLiteral("pazaryeri/kelimeler"));
@@ -799,7 +844,9 @@ void kaydet(DemoSunucu &sunucu) {
         [d](const DemoIstek &i) {
             if (i.alan("eski_sunucu").is_boolean())
                 d->eskiSunucu = i.alan("eski_sunucu") == Json(true);
-            return zarfBasari({{"eski_sunucu", d->eskiSunucu}});
+            if (i.alan("uzun_cekim").is_boolean())
+                d->uzunCekim = i.alan("uzun_cekim") == Json(true);
+            return zarfBasari({{"eski_sunucu", d->eskiSunucu}, {"uzun_cekim", d->uzunCekim}});
         },
         Yetki::Acik);
 }

@@ -79,6 +79,9 @@ struct Durum {
     qint64 sonSoruId = 0;
     int cekimSayaci = 0;
     QHash<QString, QDateTime> sonCekim; // by channel
+    // "/_demo/pazaryeri" {"uzun_cekim": true}: a pull runs 20 s, a pull meanwhile gets 409.
+    bool uzunCekim = false;
+    QHash<QString, QDateTime> cekimBitis; // by channel, while a long pull runs
     Json kelimeler;
 
     // Makes the data once, at the first request (the warehouse's cards exist by then).
@@ -99,6 +102,8 @@ Json satirJson(const Durum &d, const Siparis &s, bool karGor);
 Json kalemFinansJson(const Kalem &k);
 Json siparisFinansJson(const Siparis &s);
 QString faturaGecikme(const Siparis &s, const QDate &bugun);
+// The channel home's summary of a month (YYYY-MM), computed from the channel's orders.
+Json anaSayfaOzeti(const Durum &d, const QString &kanal, const QString &ay, bool karGor);
 
 } // namespace pazaryeri
 } // namespace tarvix::demo

@@ -2,6 +2,7 @@
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/moduller/pazaryeri/pazaryeri_durumu.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarvix::demo::pazaryeri {
@@ -223,6 +224,132 @@ Json satirJson(const Durum &d, const Siparis &s, bool karGor) {
     if (onceki > 0)
         j["tekrar_musteri"] = Json{{"onceki_siparis", onceki}};
     return j;
+}
+
+} // namespace tarvix::demo::pazaryeri
+
+namespace tarvix::demo::pazaryeri {
+
+namespace {
+
+struct GunToplami {
+    int siparis = 0;
+    double ciro = 0, komisyon = 0, kargo = 0, hizmet = 0, maliyet = 0, kdv = 0, stopaj = 0, araKar = 0,
+           netKar = 0;
+    void ekle(const Siparis &s) {
+        ++siparis;
+        for (const Kalem &k : s.kalemler) {
+            const Json f = kalemFinansJson(k);
+            ciro += f["siparis_fiyati"].get<double>();
+            komisyon += f["komisyon"].get<double>();
+            kargo += f["kargo"].get<double>();
+            hizmet += f["hizmet"].get<double>();
+            maliyet += f["maliyet"].get<double>();
+            kdv += f["kdv"].get<double>();
+            stopaj += f["stopaj"].get<double>();
+            araKar += f["ara_kar"].get<double>();
+            netKar += f["net_kar"].get<double>();
+        }
+    }
+    Json json(bool karGor) const {
+        Json g{{"siparis", siparis}, {"ciro", yuvarla(ciro)}};
+        if (!karGor)
+            return g;
+        g["net_kar"] = yuvarla(netKar);
+        g["ara_kar"] = yuvarla(araKar);
+        g["komisyon"] = yuvarla(komisyon);
+        g["kargo"] = yuvarla(kargo);
+        g["hizmet"] = yuvarla(hizmet);
+        g["maliyet"] = yuvarla(maliyet);
+        g["kdv"] = yuvarla(kdv);
+        g["stopaj"] = yuvarla(stopaj);
+        g["gider_toplam"] = yuvarla(komisyon + kargo + hizmet + maliyet + kdv + stopaj);
+        return g;
+    }
+};
+
+} // namespace
+
+Json anaSayfaOzeti(const Durum &d, const QString &kanal, const QString &ay, bool karGor) {
+    const QDate bugun = demoBugun();
+    QDate ilk = QDate::fromString(ay + QStringLiteral("-01"), Qt::ISODate);
+    if (!ilk.isValid())
+        ilk = QDate(bugun.year(), bugun.month(), 1);
+    const QDate son = ilk.addMonths(1);
+    Json sayim{{"toplam", 0}, {"yeni", 0}, {"hazirlaniyor", 0}, {"kargoda", 0},
+               {"teslim", 0}, {"iade", 0}, {"iptal", 0}};
+    int bekleyen = 0, sonGun = 0, gecikmis = 0;
+    GunToplami bugunT, dunT;
+    bool kargoTahmini = false;
+    struct Satan {
+        QString baslik, barkod, sku, gorsel;
+        int adet = 0;
+        double ciro = 0;
+    };
+    QHash<QString, Satan> satanlar;
+    QStringList sira; // the order a product first sold in, for equal counts
+    for (const Siparis &s : d.siparisler.value(kanal)) {
+        const QDate gun = s.tarih.date();
+        const bool disi = s.durum == u"iptal" || s.durum == u"iade";
+        if (gun == bugun && !disi)
+            bugunT.ekle(s);
+        if (gun == bugun.addDays(-1) && !disi)
+            dunT.ekle(s);
+        if (gun < ilk || gun >= son)
+            continue;
+        sayim["toplam"] = sayim["toplam"].get<int>() + 1;
+        if (const std::string g = s8(durumGrubu(s.durum)); sayim.contains(g))
+            sayim[g] = sayim[g].get<int>() + 1;
+        if (s.fatura == u"bekliyor" && s.durum == u"teslim_edildi")
+            ++bekleyen;
+        const QString gecikme = faturaGecikme(s, bugun);
+        sonGun += gecikme == u"son_gun";
+        gecikmis += gecikme == u"gecikmis";
+        if (disi)
+            continue;
+        for (const Kalem &k : s.kalemler) {
+            kargoTahmini = kargoTahmini || k.kargoTahmini;
+            const QString anahtar = k.barkod.isEmpty() ? k.sku : k.barkod;
+            if (!satanlar.contains(anahtar))
+                sira << anahtar;
+            Satan &st = satanlar[anahtar];
+            st.baslik = k.baslik;
+            st.barkod = k.barkod;
+            st.sku = k.sku;
+            st.gorsel = k.gorsel;
+            st.adet += k.adet;
+            st.ciro += k.tutar();
+        }
+    }
+    std::stable_sort(sira.begin(), sira.end(),
+                     [&](const QString &a, const QString &b) { return satanlar[a].adet > satanlar[b].adet; });
+    Json enCok = Json::array();
+    for (const QString &a : sira.mid(0, 5)) {
+        const Satan &st = satanlar[a];
+        qint64 kartId = 0;
+        for (const Json &kart : d.kartlar)
+            if (!st.barkod.isEmpty() && kart.value("barkod", std::string()) == s8(st.barkod))
+                kartId = kart.value("id", qint64(0));
+        enCok.push_back(Json{{"stok_kart_id", kartId},
+                             {"barkod", s8(st.barkod)},
+                             {"sku", s8(st.sku)},
+                             {"gorsel", s8(st.gorsel)},
+                             {"baslik", s8(st.baslik)},
+                             {"adet", st.adet},
+                             {"ciro", yuvarla(st.ciro)}});
+    }
+    Json fatura{{"bekleyen", bekleyen}, {"gecikmis", gecikmis}};
+    // Only trendyol counts invoice deadlines; elsewhere the deadline card does not show.
+    fatura["son_gun"] = kanal == u"trendyol" ? Json(sonGun) : Json();
+    return Json{{"ay", s8(ilk.toString(QStringLiteral("yyyy-MM")))},
+                {"sayim", sayim},
+                {"fatura", fatura},
+                {"bugun", bugunT.json(karGor)},
+                {"dun", dunT.json(karGor)},
+                {"en_cok_satan", enCok},
+                {"ciro_fark", yuvarla(bugunT.ciro - dunT.ciro)},
+                {"kar_gor", karGor},
+                {"kargo_tahmini", karGor && kargoTahmini}};
 }
 
 } // namespace tarvix::demo::pazaryeri

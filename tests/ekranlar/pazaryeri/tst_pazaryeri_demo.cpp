@@ -2,6 +2,7 @@
 // rights a server checks, a write whose answer was dropped sent again under its id, and the old
 // server.
 #include "app/ekranlar/ortak/musteri_gecmisi.h"
+#include "app/ekranlar/pazaryeri/pzm_ana_ozet.h"
 #include "app/ekranlar/pazaryeri/pzm_detay.h"
 #include "app/ekranlar/pazaryeri/pzm_istemci.h"
 #include "app/ekranlar/pazaryeri/pzm_kanal.h"
@@ -15,6 +16,8 @@
 #include "tests/destek/yakalanan_hata.h"
 
 #include <QtTest>
+
+#include <cmath>
 
 using namespace tarvix;
 using namespace tarvix::test;
@@ -204,6 +207,57 @@ private Q_SLOTS:
         const auto h2 = istisna<PzmHata>(
             bekle(hatasi(eski.istemci->islemeAl(kTy, {QStringLiteral("1")}, pzmIstekKimligi()))));
         QVERIFY(h2 && h2->rotaYok() && !h2->sonucBelirsiz());
+    }
+
+    // The home summary is computed from the channel's orders for any month: the month's counts
+    // add up, the owner sees profit, the order viewer does not.
+    void anaSayfaOzeti() {
+        Ortam o;
+        QVERIFY(o.kur(1));
+        const QDate bugun = demo::demoBugun();
+        const QString buAy = pzmAyMetni(bugun.year(), bugun.month());
+        const PzmAnaOzet z = bekle(o.istemci->anaOzet(kTy, buAy));
+        QCOMPARE(z.ay, buAy);
+        qint64 toplam = 0;
+        for (const char *k : {"yeni", "hazirlaniyor", "kargoda", "teslim", "iade", "iptal"})
+            toplam += z.sayi(k);
+        QVERIFY(z.sayi("toplam") >= toplam);
+        QVERIFY(z.sayi("toplam") > 0);
+        QVERIFY(z.sonGunVar);
+        QVERIFY(z.karGor);
+        QVERIFY(!z.enCokSatan.isEmpty() && z.enCokSatan.size() <= 5);
+        QVERIFY(z.enCokSatan.first().adet >= z.enCokSatan.last().adet);
+        QCOMPARE(z.ciroFark, std::round((z.bugun.ciro - z.dun.ciro) * 100) / 100);
+        // Two months back is still inside the 90 days of orders.
+        const PzmAnaOzet once = bekle(o.istemci->anaOzet(kTy, pzmOncekiAy(pzmOncekiAy(buAy, bugun), bugun)));
+        QVERIFY(once.sayi("toplam") > 0);
+        // Only trendyol counts invoice deadlines.
+        QVERIFY(!bekle(o.istemci->anaOzet(QStringLiteral("n11"), buAy)).sonGunVar);
+        Ortam izleyici;
+        QVERIFY(izleyici.kur(13));
+        const PzmAnaOzet iz = bekle(izleyici.istemci->anaOzet(kTy, buAy));
+        QVERIFY(!iz.karGor);
+        QCOMPARE(iz.bugun.netKar, 0.0);
+    }
+
+    // With the long-pull switch a pull is queued and runs 20 s; a pull meanwhile is told so.
+    void uzunCekim() {
+        Ortam o;
+        QVERIFY(o.kur(1));
+        PzmIstemci *i = o.istemci.get();
+        Json govde{{"uzun_cekim", true}};
+        QCOMPARE(
+            bekle(i->_post(QStringLiteral("/_demo/pazaryeri"), govde, QString(), std::nullopt, false)).durum,
+            200);
+        const PzmCekimSonucu c = bekle(i->siparisCek(QStringLiteral("pazarama"), pzmIstekKimligi()));
+        QVERIFY(c.sirada);
+        const auto h =
+            istisna<PzmHata>(bekle(hatasi(i->siparisCek(QStringLiteral("pazarama"), pzmIstekKimligi()))));
+        QVERIFY(h);
+        QCOMPARE(h->kod(), 409);
+        QCOMPARE(h->sunucuKodu(), QStringLiteral("senkron_suruyor"));
+        const PzmOperasyon op = bekle(i->operasyon(QStringLiteral("pazarama")));
+        QVERIFY(op.senkron.sonElleVar && !op.senkron.sonElle.isEmpty());
     }
 
 private:

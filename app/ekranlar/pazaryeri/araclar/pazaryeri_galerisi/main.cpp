@@ -1,0 +1,194 @@
+// The marketplace hub's gallery: the stand-in runs in the process and a demo user signs in; the
+// hub screen is drawn for the owner, with the old-server switch on, and for the order viewer; then
+// the pull button's states, the state cards and the İşleme Al window while it sends, with its
+// result, after a lost answer and after the status check, each at 1100×700 and 1400×860
+// ("pazaryeri_<view>_<W>x<H>.png").
+//
+//   pazaryeri_galerisi --png-klasoru DIR
+#include "app/core/tema.h"
+#include "app/ekranlar/pazaryeri/pazaryeri_merkezi_ekrani.h"
+#include "app/ekranlar/pazaryeri/pzm_cekim_dugmesi.h"
+#include "app/ekranlar/pazaryeri/pzm_hata.h"
+#include "app/ekranlar/pazaryeri/pzm_isleme_al_penceresi.h"
+#include "app/ekranlar/pazaryeri/pzm_kartlar.h"
+#include "app/ekranlar/pazaryeri/pzm_siparis.h"
+#include "app/ekranlar/pazaryeri/pzm_siparis_sorgusu.h"
+#include "tests/destek/demo_oturumu.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace {
+
+void bekle(int ms) {
+    QEventLoop dongu;
+    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
+    dongu.exec();
+}
+
+QString klasor;
+
+bool kaydet(QWidget &w, const QString &ad) {
+    const QString yol = QDir(klasor).filePath(
+        QStringLiteral("pazaryeri_%1_%2x%3.png").arg(ad).arg(w.width()).arg(w.height()));
+    const bool tamam = w.grab().save(yol);
+    if (tamam)
+        std::printf("%s\n", qPrintable(yol));
+    return tamam;
+}
+
+QWidget *sayfa(QSize boyut) {
+    auto *w = new QWidget;
+    QPalette palet = w->palette();
+    palet.setColor(QPalette::Window, QColor::fromRgba(Tema::sayfaArkaPlani));
+    w->setPalette(palet);
+    w->setAutoFillBackground(true);
+    w->resize(boyut);
+    return w;
+}
+
+bool merkez(const QString &ad, qint64 kullanici, bool eski, QSize boyut) {
+    DemoOturumu o(DemoOturumu::ogleAyarlari());
+    if (!o.kur(kullanici))
+        return false;
+    if (eski) {
+        PzmIstemci i(*o.oturum);
+        Json govde{{"eski_sunucu", true}};
+        QCoro::waitFor(i._post(QStringLiteral("/_demo/pazaryeri"), govde, QString(), std::nullopt, false));
+    }
+    std::unique_ptr<QWidget> w(sayfa(boyut));
+    auto *d = new QVBoxLayout(w.get());
+    d->setContentsMargins(0, 0, 0, 0);
+    d->addWidget(new PazaryeriMerkeziEkrani(
+        *o.oturum, *pzmRotaCoz(RotaParcalari::ayristir(QStringLiteral("/trendyol")))));
+    w->show();
+    bekle(2500);
+    return kaydet(*w, ad);
+}
+
+bool kartlar(QSize boyut) {
+    std::unique_ptr<QWidget> w(sayfa(boyut));
+    auto *g = new QGridLayout(w.get());
+    const auto h = [](int durum, const char *yetenek = "") {
+        return std::make_exception_ptr(PzmHata(QStringLiteral("Sunucunun açıklaması burada görünür."), durum,
+                                               ApiErrorKind::unknown, Json::object(), {},
+                                               QString::fromLatin1(yetenek)));
+    };
+    const std::function<void()> tekrar = [] {
+    };
+    g->addWidget(pzmDurumKarti(nullptr, tekrar, {}, true), 0, 0);
+    g->addWidget(pzmDurumKarti(h(404), tekrar, QStringLiteral("/trendyol"), true), 0, 1);
+    g->addWidget(pzmDurumKarti(h(403, "marketplace.finance"), tekrar, {}, true), 0, 2);
+    g->addWidget(pzmDurumKarti(h(409), tekrar, {}, true), 1, 0);
+    g->addWidget(pzmDurumKarti(h(501), tekrar, QStringLiteral("/trendyol"), true), 1, 1);
+    g->addWidget(pzmDurumKarti(h(500), tekrar, {}, true), 1, 2);
+    g->addWidget(
+        pzmYakindaKarti(QStringLiteral("Reklam Analizi"), {}, QStringLiteral("/trendyol/reklam-analizi")), 2,
+        0, 1, 3);
+    w->show();
+    bekle(200);
+    return kaydet(*w, QStringLiteral("durum_kartlari"));
+}
+
+bool cekim(QSize boyut) {
+    DemoOturumu o(DemoOturumu::ogleAyarlari());
+    if (!o.kur(1))
+        return false;
+    std::unique_ptr<QWidget> w(sayfa(boyut));
+    auto *d = new QVBoxLayout(w.get());
+    const auto dugme = [&](PzmCekimDenetleyici::Girdi g, int kalan) {
+        auto *b = new PzmCekimDugmesi(*o.oturum, QStringLiteral("n11"));
+        b->denetleyici().zamanlayiciKullanma();
+        b->ayarla(g);
+        if (kalan)
+            b->denetleyici().geriSay(kalan);
+        d->addWidget(b, 0, Qt::AlignLeft);
+        return b;
+    };
+    dugme({.yetenek = {.destek = true}, .yetkili = true}, 0);
+    dugme({.yetenek = {.destek = true}, .yetkili = true}, 42);
+    dugme({.yetenek = {.destek = true}, .yetkili = false}, 0);
+    dugme({.yetenek = {.destek = false}, .yetkili = true}, 0);
+    PzmCekimDugmesi *cekilen = dugme({.yetenek = {.destek = true}, .yetkili = true}, 0);
+    d->addStretch(1);
+    w->show();
+    cekilen->denetleyici().cek();
+    bekle(30);
+    return kaydet(*w, QStringLiteral("cekim_dugmesi"));
+}
+
+QList<QString> yeniler(DemoOturumu &o, int adet) {
+    PzmIstemci i(*o.oturum);
+    const PzmSiparisListesi l = QCoro::waitFor(
+        i.siparisler(QStringLiteral("trendyol"), PzmSiparisSorgusu().kopya({.durum = QStringLiteral("yeni")}),
+                     1, QDate::currentDate()));
+    QList<QString> n;
+    for (const PzmSiparisSatiri &s : l.satirlar)
+        if (n.size() < adet)
+            n << s.siparisNo;
+    return n;
+}
+
+bool islemeAl(const QString &asama, QSize boyut) {
+    DemoOturumu o(DemoOturumu::ogleAyarlari());
+    if (!o.kur(1))
+        return false;
+    QList<QString> nolar = yeniler(o, 3);
+    nolar << QStringLiteral("YOK-1");
+    if (asama == u"gonderiliyor")
+        o.sunucu.anahtarlar().gecikme =
+            demo::DemoAnahtari{60000, QStringLiteral("/pazaryeri/trendyol/siparis/isleme-al"), 1};
+    if (asama == u"belirsiz" || asama == u"kontrol")
+        o.sunucu.anahtarlar().yazVeHata =
+            demo::DemoAnahtari{503, QStringLiteral("/pazaryeri/trendyol/siparis/isleme-al"), 1};
+    std::unique_ptr<QWidget> w(sayfa(boyut));
+    auto *d = new QVBoxLayout(w.get());
+    auto *p = new PzmIslemeAlPenceresi(*o.oturum, QStringLiteral("trendyol"), nolar);
+    d->addWidget(p, 0, Qt::AlignCenter);
+    w->show();
+    bekle(asama == u"gonderiliyor" ? 300 : 1500);
+    if (asama == u"kontrol") {
+        p->akis().kontrolEt();
+        bekle(1500);
+    }
+    return kaydet(*w, QStringLiteral("isleme_al_") + asama);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication uygulama(argc, argv);
+    temayiUygula(uygulama);
+    const QStringList argumanlar = uygulama.arguments();
+    const qsizetype i = argumanlar.indexOf(QStringLiteral("--png-klasoru"));
+    if (i < 0 || i + 1 >= argumanlar.size()) {
+        std::fprintf(stderr, "kullanım: pazaryeri_galerisi --png-klasoru DIR\n");
+        return 2;
+    }
+    klasor = argumanlar[i + 1];
+    QDir().mkpath(klasor);
+    bool tamam = true;
+    for (const QSize boyut : {QSize(1100, 700), QSize(1400, 860)}) {
+        tamam = merkez(QStringLiteral("sahip"), 1, false, boyut) && tamam;
+        tamam = merkez(QStringLiteral("eski_sunucu"), 1, true, boyut) && tamam;
+        tamam = merkez(QStringLiteral("siparis_izleyici"), 13, false, boyut) && tamam;
+        tamam = kartlar(boyut) && tamam;
+        tamam = cekim(boyut) && tamam;
+        for (const QString &a : {QStringLiteral("gonderiliyor"), QStringLiteral("sonuc"),
+                                 QStringLiteral("belirsiz"), QStringLiteral("kontrol")})
+            tamam = islemeAl(a, boyut) && tamam;
+    }
+    return tamam ? 0 : 1;
+}

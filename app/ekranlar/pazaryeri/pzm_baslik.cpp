@@ -1,0 +1,309 @@
+#include "app/ekranlar/pazaryeri/pzm_baslik.h"
+
+#include "app/core/tema.h"
+#include "app/core/tr_bicim.h"
+#include "app/ekranlar/pazaryeri/pzm_cekim_dugmesi.h"
+#include "app/ekranlar/pazaryeri/pzm_hata.h"
+#include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
+#include "app/ekranlar/pazaryeri/pzm_kartlar.h"
+#include "app/ekranlar/pazaryeri/pzm_renkler.h"
+#include "app/ekranlar/pazaryeri/pzm_rota.h"
+#include "app/ekranlar/secili_rota.h"
+#include "app/kit/dpx_donen_simge.h"
+#include "app/kit/dpx_menu_ogesi.h"
+#include "app/kit/dpx_sekme_seridi.h"
+#include "app/kit/ikon_etiketi.h"
+#include "app/kit/sarmali_duzen.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace P = Tema::Palet;
+
+namespace {
+
+QString renk(const QColor &r) {
+    return Tema::stilRengi(r.rgba());
+}
+
+QLabel *etiket(const QString &metin, QWidget *ust) {
+    auto *l = new QLabel(metin, ust);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+} // namespace
+
+QString pzmKanalGecisi(const QString &hedef, const QString &sekme,
+                       const std::optional<PzmYetenekler> &kayit) {
+    if (!pzmGecerliKanal(hedef))
+        return u'/' + hedef;
+    if (!kayit || sekme.isEmpty())
+        return pzmRota(hedef);
+    const PzmKanal k = pzmFinansSekmesiAcik(kayit->kanal(hedef));
+    const PzmSekme *s = k.sekme(sekme);
+    return s && s->acik() ? pzmRota(hedef, sekme) : pzmRota(hedef);
+}
+
+PzmKanalSeridi::PzmKanalSeridi(Kapsayici &oturum, QString kanal, QString sekme, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), kanal_(std::move(kanal)), sekme_(std::move(sekme)) {
+    // One row that scrolls sideways when the window is narrow; no button is ever squeezed.
+    auto *dis = new QHBoxLayout(this);
+    dis->setContentsMargins(0, 0, 0, 0);
+    kaydirma_ = new QScrollArea(this);
+    kaydirma_->setFrameShape(QFrame::NoFrame);
+    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kaydirma_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kaydirma_->setWidgetResizable(true);
+    kaydirma_->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;border:none;}"));
+    kaydirma_->viewport()->setAutoFillBackground(false);
+    auto *icerik = new QWidget;
+    kaydirma_->setWidget(icerik);
+    icerik->setAutoFillBackground(false);
+    icerik->setObjectName(QStringLiteral("pzmSeritIcerik"));
+    icerik->setStyleSheet(QStringLiteral("#pzmSeritIcerik{background:transparent;}"));
+    auto *satir = new QHBoxLayout(icerik);
+    satir->setContentsMargins(12, 0, 12, 0);
+    satir->setSpacing(4);
+    int adet = 0;
+    const PzmSeritKanali *liste = pzmSeritKanallari(&adet);
+    for (int i = 0; i < adet; ++i) {
+        const QString kod = QString::fromLatin1(liste[i].kod);
+        auto *d = new QToolButton(this);
+        d->setObjectName(QStringLiteral("pzm-kanal-") + kod);
+        d->setText(QStringLiteral("●  ") + QString::fromUtf16(liste[i].etiket));
+        d->setProperty("renk", QVariant::fromValue(liste[i].renk));
+        connect(d, &QToolButton::clicked, this, [this, kod] {
+            if (kod != kanal_)
+                ekranaGit(oturum_, pzmKanalGecisi(kod, sekme_, kayit_));
+        });
+        d->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        satir->addWidget(d);
+        dugmeler_ << d;
+    }
+    satir->addStretch(1);
+    dis->addWidget(kaydirma_);
+    ciz();
+    setFixedHeight(icerik->sizeHint().height());
+}
+
+void PzmKanalSeridi::ayarla(const QString &sekme, const std::optional<PzmYetenekler> &kayit) {
+    sekme_ = sekme;
+    kayit_ = kayit;
+    ciz();
+}
+
+void PzmKanalSeridi::ciz() {
+    const PzmTema tema = (kayit_ ? kayit_->kanal(kanal_) : pzmYedekKanal(kanal_)).tema;
+    for (QWidget *w : std::as_const(dugmeler_)) {
+        auto *d = static_cast<QToolButton *>(w);
+        const bool secili = d->objectName() == QStringLiteral("pzm-kanal-") + kanal_;
+        const QRgb marka = d->property("renk").value<QRgb>();
+        d->setCursor(secili ? Qt::ArrowCursor : Qt::PointingHandCursor);
+        if (secili)
+            d->setStyleSheet(
+                QStringLiteral("QToolButton{background:%1;border:1px solid %2;border-bottom:none;"
+                               "border-top:3px solid %3;border-top-left-radius:10px;"
+                               "border-top-right-radius:10px;color:%4;font-weight:700;"
+                               "padding:6px 14px;}")
+                    .arg(renk(tema.soft), renk(tema.border), Tema::stilRengi(marka), renk(tema.dark)));
+        else
+            d->setStyleSheet(
+                QStringLiteral("QToolButton{background:%1;border:1px solid %2;border-bottom:none;"
+                               "border-top-left-radius:10px;border-top-right-radius:10px;color:%3;"
+                               "font-weight:600;padding:8px 14px 6px 14px;}"
+                               "QToolButton:hover{background:%4;color:%5;}")
+                    .arg(Tema::stilRengi(P::gri100), Tema::stilRengi(P::gri200), Tema::stilRengi(P::gri500),
+                         Tema::stilRengi(P::beyaz), Tema::stilRengi(P::gri900)));
+    }
+}
+
+PzmHero::PzmHero(QWidget *ust) : QFrame(ust) {
+    setObjectName(QStringLiteral("pzmHero"));
+    auto *satir = new QHBoxLayout(this);
+    satir->setContentsMargins(18, 14, 18, 14);
+    satir->setSpacing(14);
+    karo_ = etiket(QString(), this);
+    karo_->setFixedSize(52, 52);
+    karo_->setAlignment(Qt::AlignCenter);
+    satir->addWidget(karo_, 0, Qt::AlignVCenter);
+    auto *blok = new QVBoxLayout;
+    blok->setSpacing(2);
+    ust_ = etiket(QStringLiteral("PAZARYERİ YÖNETİMİ"), this);
+    baslik_ = etiket(QString(), this);
+    alt_ = etiket(QString(), this);
+    alt_->setWordWrap(true);
+    for (QLabel *l : {ust_, baslik_, alt_}) {
+        l->setMaximumWidth(560);
+        blok->addWidget(l);
+    }
+    satir->addLayout(blok, 0);
+    donen_ = new DpxDonenSimge(14, P::mavi600, this);
+    // The spinner's place is kept while it is hidden, so the title never moves.
+    QSizePolicy sp = donen_->sizePolicy();
+    sp.setRetainSizeWhenHidden(true);
+    donen_->setSizePolicy(sp);
+    satir->addWidget(donen_, 0, Qt::AlignVCenter);
+    satir->addStretch(1);
+    eylemler_ = new QWidget(this);
+    auto *e = new QHBoxLayout(eylemler_);
+    e->setContentsMargins(0, 0, 0, 0);
+    e->setSpacing(8);
+    satir->addWidget(eylemler_, 0, Qt::AlignVCenter);
+}
+
+void PzmHero::ayarla(const PzmTema &tema, const QString &kisa, const QString &baslik,
+                     const QString &altBaslik, bool mesgul) {
+    setStyleSheet(
+        QStringLiteral("#pzmHero{border:1px solid %1;border-top-left-radius:14px;"
+                       "border-top-right-radius:14px;background:qlineargradient(x1:0,y1:0,x2:1,y2:0,"
+                       "stop:0 %2,stop:1 %3);}")
+            .arg(renk(tema.border), renk(tema.soft), Tema::stilRengi(P::beyaz)));
+    // The channel pictures are not among the program's files: the tile with the short name.
+    karo_->setText(kisa.toUpper());
+    karo_->setStyleSheet(QStringLiteral("background:qlineargradient(x1:0,y1:0,x2:1,y2:1,stop:0 %1,stop:1 %2);"
+                                        "color:%3;font-weight:800;font-size:15px;border-radius:12px;")
+                             .arg(renk(tema.dark), renk(tema.primary), Tema::stilRengi(P::beyaz)));
+    pzmYaziStili(
+        ust_,
+        QStringLiteral("color:%1;font-size:10px;font-weight:800;letter-spacing:1px;").arg(renk(tema.dark)));
+    baslik_->setText(baslik);
+    pzmYaziStili(baslik_,
+                 QStringLiteral("color:%1;font-size:19px;font-weight:800;").arg(Tema::stilRengi(P::gri900)));
+    alt_->setText(altBaslik);
+    alt_->setVisible(!altBaslik.isEmpty());
+    pzmYaziStili(alt_, QStringLiteral("color:%1;").arg(Tema::stilRengi(P::gri500)));
+    donen_->setVisible(mesgul);
+}
+
+void PzmHero::eylemEkle(QWidget *eylem) {
+    eylemler_->layout()->addWidget(eylem);
+}
+
+PzmBaslik::PzmBaslik(Kapsayici &oturum, const QString &kanal, std::function<void()> tazele, QWidget *ust)
+    : PzmHero(ust), tazele_(std::move(tazele)) {
+    sonCekim_ = etiket(QString(), this);
+    sonCekim_->setObjectName(QStringLiteral("pzm-son-cekim"));
+    pzmYaziStili(sonCekim_, QStringLiteral("color:%1;").arg(Tema::stilRengi(P::gri500)));
+    otomatik_ = etiket(QString(), this);
+    otomatik_->setObjectName(QStringLiteral("pzm-otomatik"));
+    otomatik_->setToolTip(QStringLiteral("Web panelinden değiştirilir"));
+    otomatik_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    sonCekim_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    cekim_ = new PzmCekimDugmesi(oturum, kanal, this);
+    auto *diger = new QToolButton(this);
+    diger->setObjectName(QStringLiteral("pzm-diger"));
+    diger->setToolTip(QStringLiteral("Diğer"));
+    diger->setText(QStringLiteral("⋮"));
+    diger->setPopupMode(QToolButton::InstantPopup);
+    diger->setStyleSheet(
+        QStringLiteral("QToolButton{background:%1;border:1px solid %2;border-radius:8px;"
+                       "padding:6px 10px;font-weight:800;}QToolButton::menu-indicator{image:none;}")
+            .arg(Tema::stilRengi(P::beyaz), Tema::stilRengi(P::gri200)));
+    menu_ = new QMenu(diger);
+    diger->setMenu(menu_);
+    for (QWidget *w : {static_cast<QWidget *>(sonCekim_), static_cast<QWidget *>(otomatik_),
+                       static_cast<QWidget *>(cekim_), static_cast<QWidget *>(diger)})
+        eylemEkle(w);
+}
+
+void PzmBaslik::ayarla(const PzmKanal &k, const PzmIzinler &izinler, bool mesgul, const QString &retMetni) {
+    PzmHero::ayarla(k.tema, k.kisa, k.baslik, k.altBaslik, mesgul);
+    sonCekim_->setText(QStringLiteral("Son çekim: ") +
+                       (k.sonSenkron.isEmpty() ? QStringLiteral("—") : crTarihSaat(k.sonSenkron)));
+    const QString metin = !k.otomatikCekim   ? QStringLiteral("?  Otomatik çekim: bilinmiyor")
+                          : *k.otomatikCekim ? QStringLiteral("●  Otomatik çekim açık")
+                                             : QStringLiteral("○  Otomatik çekim kapalı");
+    otomatik_->setText(metin);
+    otomatik_->setStyleSheet(
+        QStringLiteral("background:%1;border:1px solid %2;border-radius:11px;padding:4px 10px;"
+                       "color:%3;font-weight:600;")
+            .arg(Tema::stilRengi(P::beyaz), renk(k.tema.border), renk(k.tema.dark)));
+    cekim_->ayarla({.yetenek = k.eylemler.siparisCek,
+                    .entegrasyonAktif = k.entegrasyonAktif,
+                    .yetkili = izinler.siparisDuzenle,
+                    .kapaliNeden = retMetni,
+                    .beklemeSn = k.eylemler.cekimBeklemeSn});
+    menuKur(k);
+}
+
+void PzmBaslik::menuKur(const PzmKanal &k) {
+    menu_->clear();
+    const auto web = [this](const QString &etiket, Ikon ikon, const QString &yol) {
+        QAction *a = dpxMenuOgesiEkle(menu_, {.etiket = etiket, .simge = ikon});
+        // A path siteyiAc refuses leaves its entry disabled.
+        a->setEnabled(pzmWebAcilabilir(yol));
+        connect(a, &QAction::triggered, this, [yol] { pzmWebAc(yol); });
+    };
+    web(QStringLiteral("Web panelinde aç"), Ikon{0xf35d}, k.webKoku());
+    web(QStringLiteral("Entegrasyon ayarları (web)"), Ikon{0xf013},
+        QStringLiteral("/ayarlar/e-ticaret#pazaryeri"));
+    QAction *yenile =
+        dpxMenuOgesiEkle(menu_, {.etiket = QStringLiteral("Yenile (F5)"), .simge = Ikon{0xf2f9}});
+    connect(yenile, &QAction::triggered, this, [this] {
+        if (tazele_)
+            tazele_();
+    });
+}
+
+PzmSekmeSeridi::PzmSekmeSeridi(std::function<void(const QString &)> secildi, QWidget *ust)
+    : QWidget(ust), secildi_(std::move(secildi)) {
+    auto *d = new QVBoxLayout(this);
+    d->setContentsMargins(0, 0, 0, 0);
+    serit_ = new DpxSekmeSeridi({.secili = -1,
+                                 .secildi =
+                                     [this](int i) {
+                                         if (i >= 0 && i < anahtarlar_.size() && secildi_)
+                                             secildi_(anahtarlar_.at(i));
+                                     }},
+                                this);
+    d->addWidget(serit_);
+}
+
+void PzmSekmeSeridi::ayarla(const PzmKanal &kanal, const QString &sekme) {
+    QList<DpxSekme> liste;
+    QList<QString> anahtarlar;
+    int secili = -1;
+    for (const PzmSekme &s : kanal.sekmeler) {
+        DpxSekme t;
+        t.anahtar = s.anahtar;
+        t.etiket = s.etiket;
+        const PzmIkon ik = pzmSekmeIkonu(s.anahtar);
+        // The solid face has every tab's glyph.
+        t.simge = s.yetkiYok() ? Ikon{0xf023} : Ikon{ik.kod};
+        if (s.yetkiYok())
+            t.rozet = QStringLiteral("YETKİ");
+        else if (s.yakinda())
+            t.rozet = QStringLiteral("YAKINDA");
+        else if (s.rozet && *s.rozet > 0) {
+            t.rozet = *s.rozet >= 100 ? QStringLiteral("99+") : QString::number(*s.rozet);
+            t.rozetRengi = kanal.tema.primary;
+        }
+        if (s.anahtar == sekme)
+            secili = int(liste.size());
+        liste << t;
+        anahtarlar << s.anahtar;
+    }
+    anahtarlar_ = anahtarlar;
+    serit_->sekmeleriAyarla(liste);
+    serit_->seciliAyarla(secili);
+    int i = 0;
+    for (QAbstractButton *b : serit_->dugmeler()) {
+        const PzmSekme &s = kanal.sekmeler.at(i++);
+        if (s.acik())
+            b->setToolTip(QString());
+        else if (s.yetkiYok())
+            b->setToolTip(s.neden.isEmpty() ? QStringLiteral("Bu bölüm için yetkiniz yok") : s.neden);
+        else
+            b->setToolTip(s.neden.isEmpty() ? QStringLiteral("Bu pazaryeri için henüz hazır değil")
+                                            : s.neden);
+    }
+}
+
+} // namespace tarvix
