@@ -3,6 +3,7 @@
 #include "app/ekranlar/ekran_tablosu.h"
 #include "app/ekranlar/kargo/elle_yazdir_ekrani.h"
 #include "app/ekranlar/kargo/etiket_yazici_rozeti.h"
+#include "app/ekranlar/kargo/kargo_yonetim_ekrani.h"
 #include "app/ekranlar/kargo/otomatik_etiket_ekrani.h"
 
 namespace tarvix {
@@ -19,6 +20,12 @@ void rotalar(EkranTablosu &t) {
         const QString kanal = r.sorgu.value(QStringLiteral("kanal")).trimmed();
         return EkranKurucu{[kanal](Kapsayici &oturum, QWidget *ust) -> QWidget * {
             return new ElleYazdirEkrani(oturum, kanal, ust);
+        }};
+    });
+    // Shipping management.
+    t.yol({QStringLiteral("/kargo-yonetimi")}, [](const RotaParcalari &) {
+        return EkranKurucu{[](Kapsayici &oturum, QWidget *ust) -> QWidget * {
+            return new KargoYonetimEkrani(oturum, ust);
         }};
     });
 }

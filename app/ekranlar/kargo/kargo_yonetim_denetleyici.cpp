@@ -88,8 +88,10 @@ QCoro::Task<> KargoYonetimDenetleyici::yukle() {
         if (!ben)
             co_return;
         // A table write sent while this read ran answers with a newer table than this one.
-        if (no == yazmaNo_)
+        if (no == yazmaNo_) {
             tablo_ = KyTablo::fromJson(t);
+            ++surum_;
+        }
         QString siteYolu = QStringLiteral("/kargo-yonetim/site");
         const Json s = co_await istemci_.get(std::move(siteYolu));
         if (!ben)
@@ -146,6 +148,7 @@ QCoro::Task<std::optional<Json>> KargoYonetimDenetleyici::yaz(QString yol, Json 
     if (yeni.is_object() && no > uygulananNo_) {
         uygulananNo_ = no;
         tablo_ = KyTablo::fromJson(yeni).copyWith(azAlan(veri, "yazabilir") == true);
+        ++surum_;
     }
     Q_EMIT degisti();
     sonucuUygula(veri, basari);
@@ -277,6 +280,7 @@ QCoro::Task<> KargoYonetimDenetleyici::desiEkle() {
     if (ekDesiler_.contains(*desi) || (tablo_ && tablo_->desiler().contains(*desi)))
         co_return;
     ekDesiler_.insert(*desi);
+    ++surum_;
     Q_EMIT degisti();
 }
 
@@ -289,6 +293,7 @@ QCoro::Task<> KargoYonetimDenetleyici::satirSil(int desi) {
     if (!ben || !evet)
         co_return;
     ekDesiler_.remove(desi);
+    ++surum_;
     // The row's pending prices go with it.
     const QString son = u'|' + QString::number(desi);
     for (qsizetype i = bekleyen_.size() - 1; i >= 0; --i)
@@ -386,6 +391,7 @@ QCoro::Task<> KargoYonetimDenetleyici::iceAktar() {
     if (yeni.is_object()) {
         uygulananNo_ = ++yazmaNo_;
         tablo_ = KyTablo::fromJson(yeni).copyWith(azAlan(*sonuc, "yazabilir") == true);
+        ++surum_;
     }
     Q_EMIT degisti();
     sonucuUygula(*sonuc, QStringLiteral("%1 hücre aktarıldı").arg(azI(azAlan(*sonuc, "kaydedilen"))));

@@ -56,6 +56,9 @@ public:
     const QSet<int> &ekDesiler() const { return ekDesiler_; }
     QList<int> satirlar() const;
     const std::optional<Json> &denemeSonucu() const { return denemeSonucu_; }
+    // Rises whenever the table or the rows change (not for the pending edits or the busy flag),
+    // so the grid is laid out again only then.
+    quint64 tabloSurumu() const { return surum_; }
 
     // Pending edits in the order they were first typed: cell key → typed text.
     const QList<std::pair<QString, QString>> &bekleyenler() const { return bekleyen_; }
@@ -112,6 +115,7 @@ private:
     // Table writes sent, and the number of the newest one whose table was applied.
     quint64 yazmaNo_ = 0;
     quint64 uygulananNo_ = 0;
+    quint64 surum_ = 0;
 };
 
 } // namespace tarvix

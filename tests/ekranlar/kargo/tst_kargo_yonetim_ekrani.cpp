@@ -1,0 +1,112 @@
+// The shipping-management screen on the stand-in: the demo table in the grid, a price typed in
+// a cell counted on "Kaydet" at each keystroke, kept pending while the stand-in fails the write
+// and saved after it; the read-only user's grid; the rules card and the parcel settings shown.
+#include "app/ekranlar/kargo/kargo_yonetim_denetleyici.h"
+#include "app/ekranlar/kargo/kargo_yonetim_ekrani.h"
+#include "app/ekranlar/kargo/kargo_yonetim_tablosu.h"
+#include "app/kit/dpx_dugme.h"
+#include "tests/destek/demo_oturumu.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace tst_kargo_yonetim_ekrani {
+
+namespace {
+
+constexpr qint64 kIzleyici = 50; // kargoizleyici@tarvix.local: "cargo.view" only
+
+bool yuklendi(KargoYonetimEkrani &e) {
+    return QTest::qWaitFor([&] { return e.denetleyici()->tablo() && !e.denetleyici()->yukleniyor(); }, 5000);
+}
+
+int sutun(KyTabloModeli *m, const QString &kod) {
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (m->sutunKodu(c) == kod)
+            return c;
+    return -1;
+}
+
+int satir(KyTabloModeli *m, int desi) {
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (m->desi(r) == desi)
+            return r;
+    return -1;
+}
+
+} // namespace
+
+class TstKargoYonetimEkrani : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fiyatYazilirVeKaydedilir() {
+        DemoOturumu o;
+        QVERIFY(o.kur());
+        KargoYonetimEkrani e(*o.oturum);
+        e.resize(1100, 700);
+        e.show();
+        QVERIFY(yuklendi(e));
+        KyTabloModeli *m = e.tablo()->modeli();
+        QCOMPARE(m->rowCount(), 33);   // desi 1–30, 40, 50, 100
+        QCOMPARE(m->columnCount(), 6); // desi, four carriers, the delete marks
+        auto *kaydet = e.findChild<DpxDugme *>(QStringLiteral("ky-kaydet"));
+        QVERIFY(kaydet);
+        QCOMPARE(kaydet->etiket(), QStringLiteral("Kaydet"));
+        QVERIFY(!kaydet->isEnabled());
+        QVERIFY(e.findChild<QWidget *>(QStringLiteral("kk-kart")));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return e.findChild<QWidget *>(QStringLiteral("ky-koli-esik")) != nullptr; }, 3000));
+
+        const QModelIndex hucre = m->index(satir(m, 4), sutun(m, QStringLiteral("aras")));
+        QVERIFY(hucre.isValid());
+        e.tablo()->setCurrentIndex(hucre);
+        e.tablo()->edit(hucre);
+        auto *alan = e.tablo()->findChild<QLineEdit *>(QStringLiteral("ky-hucre-alani"));
+        QVERIFY(alan);
+        alan->selectAll();
+        QTest::keyClicks(alan, QStringLiteral("99,5"));
+        QCOMPARE(kaydet->etiket(), QStringLiteral("Kaydet (1)"));
+        QVERIFY(kaydet->isEnabled());
+
+        // The stand-in writes but answers 503: the outcome is open, so the price stays pending.
+        o.sunucu.anahtarlar().yazVeHata = {
+            .deger = 503, .yolOneki = QStringLiteral("/kargo-yonetim/hucre"), .kalan = 1};
+        QVERIFY(bekle(e.denetleyici()->kaydet()));
+        QCOMPARE(kaydet->etiket(), QStringLiteral("Kaydet (1)"));
+        QCOMPARE(m->data(hucre, Qt::EditRole).toString(), QStringLiteral("99,5"));
+
+        QVERIFY(bekle(e.denetleyici()->kaydet()));
+        QCOMPARE(kaydet->etiket(), QStringLiteral("Kaydet"));
+        const QModelIndex yeni = m->index(satir(m, 4), sutun(m, QStringLiteral("aras")));
+        QCOMPARE(m->data(yeni, Qt::EditRole).toString(), QStringLiteral("99,50"));
+        QVERIFY(e.denetleyici()->tablo()->hucre(QStringLiteral("aras"), 4)->kilitli);
+    }
+
+    void saltOkunur() {
+        DemoOturumu o;
+        QVERIFY(o.kur(kIzleyici));
+        KargoYonetimEkrani e(*o.oturum);
+        e.resize(1400, 860);
+        e.show();
+        QVERIFY(yuklendi(e));
+        QVERIFY(!e.denetleyici()->yazabilir());
+        KyTabloModeli *m = e.tablo()->modeli();
+        QCOMPARE(m->columnCount(), 5); // no delete marks
+        QVERIFY(!(m->flags(m->index(0, 1)) & Qt::ItemIsEditable));
+        QVERIFY(!e.findChild<DpxDugme *>(QStringLiteral("ky-kaydet"))->isVisible());
+        QVERIFY(!e.findChild<DpxDugme *>(QStringLiteral("ky-ice"))->isVisible());
+        QVERIFY(e.findChild<DpxDugme *>(QStringLiteral("ky-disa"))->isVisible());
+        // A write the screen cannot offer is refused by the stand-in as well.
+        QVERIFY(bekle(e.denetleyici()->yaz(QStringLiteral("/kargo-yonetim/geliver-cek"), Json::object(),
+                                           QStringLiteral("x"))) == std::nullopt);
+    }
+};
+
+} // namespace tst_kargo_yonetim_ekrani
+
+QTEST_MAIN(tst_kargo_yonetim_ekrani::TstKargoYonetimEkrani)
+#include "tst_kargo_yonetim_ekrani.moc"
