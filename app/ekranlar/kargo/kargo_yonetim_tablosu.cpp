@@ -60,6 +60,11 @@ public:
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &i) const override {
         model->setData(i, static_cast<QLineEdit *>(editor)->text(), Qt::EditRole);
     }
+    void paint(QPainter *ressam, const QStyleOptionViewItem &secenek, const QModelIndex &i) const override {
+        QStyleOptionViewItem s = secenek;
+        s.displayAlignment = Qt::Alignment(i.data(Qt::TextAlignmentRole).toInt());
+        DpxHucreCizici::paint(ressam, s, i);
+    }
     void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &s,
                               const QModelIndex &) const override {
         editor->setGeometry(s.rect.adjusted(4, 4, -4, -4));
@@ -127,6 +132,8 @@ QVariant KyTabloModeli::data(const QModelIndex &i, int rol) const {
         const std::optional<QString> b = d_.bekleyen(kyHucreAnahtari(kod, desi));
         return b ? *b : kySunucuDegeri(d_.tablo()->hucre(kod, desi));
     }
+    if (rol == Qt::TextAlignmentRole)
+        return int((kod.isEmpty() ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     if (rol == Qt::ToolTipRole) {
         if (silmeSutunu(i.column()))
             return QStringLiteral("Satırı sil");
@@ -227,8 +234,14 @@ KyFiyatTablosu::KyFiyatTablosu(KargoYonetimDenetleyici &d, Geri geri, QWidget *u
                            Tema::stilRengi(Tema::Palet::gri700)));
     const auto genislikler = [this] {
         horizontalHeader()->resizeSection(0, kDesiGenislik);
-        for (int c = 1; c < model_->columnCount(); ++c)
-            horizontalHeader()->resizeSection(c, model_->silmeSutunu(c) ? kSilGenislik : kHucreGenislik);
+        const QFontMetrics olcu(horizontalHeader()->font());
+        for (int c = 1; c < model_->columnCount(); ++c) {
+            int w = model_->silmeSutunu(c) ? kSilGenislik : kHucreGenislik;
+            if (!model_->silmeSutunu(c))
+                for (const QString &s : model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().split(u'\n'))
+                    w = std::max(w, olcu.horizontalAdvance(s) + 28);
+            horizontalHeader()->resizeSection(c, w);
+        }
         updateGeometry();
     };
     connect(model_, &QAbstractItemModel::modelReset, this, genislikler);
