@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/kargo/kargo_yonetim_denetleyici.h"
 #include "app/ekranlar/kargo/kargo_yonetim_ek.h"
+#include "app/ekranlar/kargo/kargo_yonetim_ice_aktar.h"
 #include "app/ekranlar/kargo/kargo_yonetim_kurallar.h"
 #include "app/ekranlar/kargo/kargo_yonetim_kurallar_karti.h"
 #include "app/ekranlar/kargo/kargo_yonetim_tablosu.h"
@@ -64,6 +65,10 @@ KargoYonetimEkrani::KargoYonetimEkrani(Kapsayici &oturum, QWidget *ust) : QWidge
     };
     s.sor = [ben](QString b, QString ipucu) {
         return dpxSor(ben, std::move(b), std::move(ipucu));
+    };
+    AzIstemci *istemci = &oturum.al<AzIstemci>();
+    s.iceAktar = [ben, istemci] {
+        return kgIceAktarPenceresi(ben, *istemci);
     };
     s.baglam = this;
     d_ = new KargoYonetimDenetleyici(oturum.al<AzIstemci>(), std::move(s), this);

@@ -238,7 +238,8 @@ KyFiyatTablosu::KyFiyatTablosu(KargoYonetimDenetleyici &d, Geri geri, QWidget *u
         for (int c = 1; c < model_->columnCount(); ++c) {
             int w = model_->silmeSutunu(c) ? kSilGenislik : kHucreGenislik;
             if (!model_->silmeSutunu(c))
-                for (const QString &s : model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().split(u'\n'))
+                for (const QString &s :
+                     model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().split(u'\n'))
                     w = std::max(w, olcu.horizontalAdvance(s) + 28);
             horizontalHeader()->resizeSection(c, w);
         }
