@@ -2,11 +2,13 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/kargo/kargo_yonetim_denetleyici.h"
+#include "app/ekranlar/kargo/kargo_yonetim_desi.h"
 #include "app/ekranlar/kargo/kargo_yonetim_ek.h"
 #include "app/ekranlar/kargo/kargo_yonetim_ice_aktar.h"
 #include "app/ekranlar/kargo/kargo_yonetim_kurallar.h"
 #include "app/ekranlar/kargo/kargo_yonetim_kurallar_karti.h"
 #include "app/ekranlar/kargo/kargo_yonetim_tablosu.h"
+#include "app/ekranlar/ortak/api_zarf.h"
 #include "app/ekranlar/ortak/az_istemci.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
@@ -164,6 +166,14 @@ void KargoYonetimEkrani::yenile() {
     if (kurallar_)
         kurallar_->yazabilirAyarla(d_->yazabilir());
     siteKartiniYenile();
+    if (urunDesi_) {
+        // Equalising is offered only while a store is connected and sent its settings.
+        const bool esitlenir = d_->siteDurumu() && azAlan(*d_->siteDurumu(), "bagli") == true &&
+                               azAlan(*d_->siteDurumu(), "site").is_object();
+        KargoYonetimDenetleyici *dp = d_;
+        urunDesi_->ayarla(d_->yazabilir(),
+                          esitlenir ? std::function<void()>([dp] { dp->desiEsitle(); }) : nullptr);
+    }
     tabloKartiniYenile();
     if (deneme_)
         deneme_->sonucuGoster();
@@ -182,6 +192,8 @@ QWidget *KargoYonetimEkrani::icerik() {
     siteYeri_ = new QVBoxLayout(siteYeri);
     siteYeri_->setContentsMargins(0, 0, 0, 0);
     d->addWidget(siteYeri);
+    urunDesi_ = new KgUrunDesiKarti(oturum_.al<AzIstemci>(), d_->yazabilir(), {});
+    d->addWidget(urunDesi_);
 
     // The price table's card.
     desiEkle_ = dugme(QStringLiteral("Desi ekle"), QStringLiteral("ky-desi-ekle"), [dp] { dp->desiEkle(); });

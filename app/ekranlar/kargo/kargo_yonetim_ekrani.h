@@ -14,6 +14,7 @@ class DpxDugme;
 class DpxDurumAlani;
 class KargoYonetimDenetleyici;
 class KgKurallarKarti;
+class KgUrunDesiKarti;
 class Kapsayici;
 class KyDenemeKarti;
 class KyFiyatTablosu;
@@ -52,6 +53,7 @@ private:
     QPointer<KgKurallarKarti> kurallar_;
     QPointer<QVBoxLayout> siteYeri_;
     QPointer<QWidget> siteKarti_;
+    QPointer<KgUrunDesiKarti> urunDesi_;
     QPointer<DpxDugme> desiEkle_;
     QPointer<DpxDugme> sutunEkle_;
     QPointer<QStackedWidget> tabloYigini_;

@@ -2,8 +2,9 @@
 // 40, 50 and 100; three Geliver carriers, whose hand-entered cells are locked, and one carrier
 // added by hand), the connected web store with its shipping rules, carriers and parcel settings,
 // the trial, the CSV export and import with its preview, the Geliver pull and the send to the
-// store. Every table write answers with the new "tablo"; writes need "cargo.edit" (403), reads
-// "cargo.view". The data is made here from fixed numbers, the same on every day.
+// store (the product desi and its equalising are in kargo_yonetim_desi.cpp). Every table write answers with
+// the new "tablo"; writes need "cargo.edit" (403), reads "cargo.view". The data is made here from fixed
+// numbers, the same on every day.
 #include "demo_sunucu/demo_cok_parca.h"
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
@@ -220,7 +221,10 @@ std::optional<double> fiyatOku(QString s) {
 
 } // namespace
 
+void desiKaydet(DemoSunucu &sunucu); // kargo_yonetim_desi.cpp
+
 void kaydet(DemoSunucu &sunucu) {
+    desiKaydet(sunucu);
     auto d = std::make_shared<Durum>();
     kur(*d);
     DemoSunucu *sp = &sunucu;

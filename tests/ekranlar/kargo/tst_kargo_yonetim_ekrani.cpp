@@ -2,12 +2,18 @@
 // a cell counted on "Kaydet" at each keystroke, kept pending while the stand-in fails the write
 // and saved after it; the read-only user's grid; the rules card and the parcel settings shown.
 #include "app/ekranlar/kargo/kargo_yonetim_denetleyici.h"
+#include "app/ekranlar/kargo/kargo_yonetim_desi.h"
+#include "app/ekranlar/kargo/kargo_yonetim_dosya.h"
 #include "app/ekranlar/kargo/kargo_yonetim_ekrani.h"
 #include "app/ekranlar/kargo/kargo_yonetim_tablosu.h"
+#include "app/ekranlar/ortak/az_istemci.h"
 #include "app/kit/dpx_dugme.h"
+#include "demo_sunucu/demo_stok.h"
 #include "tests/destek/demo_oturumu.h"
 
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace tarvix;
@@ -21,6 +27,10 @@ constexpr qint64 kIzleyici = 50; // kargoizleyici@tarvix.local: "cargo.view" onl
 
 bool yuklendi(KargoYonetimEkrani &e) {
     return QTest::qWaitFor([&] { return e.denetleyici()->tablo() && !e.denetleyici()->yukleniyor(); }, 5000);
+}
+
+QCoro::Task<bool> evet() {
+    co_return true;
 }
 
 int sutun(KyTabloModeli *m, const QString &kod) {
@@ -84,6 +94,44 @@ private Q_SLOTS:
         const QModelIndex yeni = m->index(satir(m, 4), sutun(m, QStringLiteral("aras")));
         QCOMPARE(m->data(yeni, Qt::EditRole).toString(), QStringLiteral("99,50"));
         QVERIFY(e.denetleyici()->tablo()->hucre(QStringLiteral("aras"), 4)->kilitli);
+    }
+
+    // A desi uploaded for a warehouse card reaches the card; equalising then fills the store.
+    void urunDesisiKartaVeSiteyeYazilir() {
+        DemoOturumu o;
+        QVERIFY(o.kur());
+        demo::DemoStok *stok = o.sunucu.stok();
+        QVERIFY(stok && !stok->kartlar().isEmpty());
+        const Json kart = stok->kartlar().first();
+        const qint64 id = kart.value("id", qint64(0));
+        QTemporaryDir klasor;
+        const QString yol = klasor.filePath("desi.csv");
+        QFile f(yol);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("Stok Kodu;En;Boy;Yükseklik;Ağırlık;Desi\r\n") +
+                QByteArray::fromStdString(kart.value("kod", "")) + ";40;30;20;2,5;8,5\r\n");
+        f.close();
+        const KgDosyaSecici eski = kgDosyaSecici();
+        kgDosyaSecici() = [yol](QWidget *) {
+            return yol;
+        };
+        AzIstemci &istemci = o.oturum->al<AzIstemci>();
+        KgUrunDesiAkisi yukleme(istemci, nullptr, [](QString, QString, QString) { return evet(); });
+        QVERIFY(bekle(yukleme.sec()));
+        kgDosyaSecici() = eski;
+        QVERIFY2(yukleme.hata().isEmpty(), qPrintable(yukleme.hata()));
+        QCOMPARE(yukleme.guncellenecek(), 1);
+        QCOMPARE(bekle(yukleme.uygula()), std::optional<qint64>(1));
+        QCOMPARE((*stok->olculer(id))["desi"], Json(8.5));
+        QCOMPARE((*stok->olculer(id))["desi_manuel"], Json(true));
+
+        KgDesiEsitleAkisi esitle(istemci, [](QString, QString, QString, bool) { return evet(); });
+        QVERIFY(bekle(esitle.yukle()));
+        const qint64 doldur = esitle.sayac("doldur");
+        QVERIFY(doldur > 0);
+        QCOMPARE(bekle(esitle.esitle()), std::optional<qint64>(doldur));
+        QVERIFY(bekle(esitle.yukle()));
+        QCOMPARE(esitle.sayac("doldur"), 0);
     }
 
     void saltOkunur() {
