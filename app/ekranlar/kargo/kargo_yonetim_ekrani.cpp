@@ -72,6 +72,9 @@ KargoYonetimEkrani::KargoYonetimEkrani(Kapsayici &oturum, QWidget *ust) : QWidge
     s.iceAktar = [ben, istemci] {
         return kgIceAktarPenceresi(ben, *istemci);
     };
+    s.desiEsitle = [ben, istemci] {
+        return kgDesiEsitlePenceresi(ben, *istemci);
+    };
     s.baglam = this;
     d_ = new KargoYonetimDenetleyici(oturum.al<AzIstemci>(), std::move(s), this);
 

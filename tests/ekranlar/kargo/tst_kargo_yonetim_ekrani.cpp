@@ -7,7 +7,9 @@
 #include "app/ekranlar/kargo/kargo_yonetim_ekrani.h"
 #include "app/ekranlar/kargo/kargo_yonetim_tablosu.h"
 #include "app/ekranlar/ortak/az_istemci.h"
+#include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_pencere.h"
 #include "demo_sunucu/demo_stok.h"
 #include "tests/destek/demo_oturumu.h"
 
@@ -70,6 +72,33 @@ private Q_SLOTS:
         QVERIFY(e.findChild<QWidget *>(QStringLiteral("kk-kart")));
         QVERIFY(QTest::qWaitFor(
             [&] { return e.findChild<QWidget *>(QStringLiteral("ky-koli-esik")) != nullptr; }, 3000));
+
+        // The store's card opens the equalising, the header the import.
+        const auto pencereAcar = [&e](const QString &dugme, const QString &baslik) {
+            auto *d = e.findChild<DpxDugme *>(dugme);
+            if (!d || !d->isEnabled())
+                return false;
+            d->click();
+            DpxPencere *p = nullptr;
+            const bool acildi = QTest::qWaitFor(
+                [&] {
+                    for (DpxPencere *x : e.findChildren<DpxPencere *>())
+                        if (x->baslik() == baslik)
+                            p = x;
+                    return p != nullptr;
+                },
+                3000);
+            if (p)
+                dpxDiyalogKapat(p);
+            QTest::qWait(50);
+            return acildi;
+        };
+        QVERIFY(QTest::qWaitFor(
+            [&] { return e.findChild<DpxDugme *>(QStringLiteral("ky-desi-esitle")) != nullptr; }, 3000));
+        QVERIFY(
+            pencereAcar(QStringLiteral("ky-desi-esitle"), QStringLiteral("Ürün desilerini siteye eşitle")));
+        QVERIFY(pencereAcar(QStringLiteral("ky-ice"), QStringLiteral("Desi fiyatlarını içe aktar")));
+        QVERIFY(pencereAcar(QStringLiteral("kd-yukle"), QStringLiteral("Stok kartlarına ölçü / desi yükle")));
 
         const QModelIndex hucre = m->index(satir(m, 4), sutun(m, QStringLiteral("aras")));
         QVERIFY(hucre.isValid());
