@@ -2,7 +2,8 @@
 // fill in, the upload's preview and its write into the cards (through DemoStok), and the web
 // store's product desi with its equalising from the cards. Which cards the store sells is a
 // fixed rule (every card whose id is not a multiple of three), so the counts are the same on
-// every day; the store starts with some desi empty, some equal and some different.
+// every day; half of the cards get measures by a fixed rule, and the store starts with some desi
+// empty, some equal and some different.
 #include "demo_sunucu/demo_cok_parca.h"
 #include "demo_sunucu/demo_stok.h"
 #include "demo_sunucu/demo_sunucu.h"
@@ -91,17 +92,31 @@ QString metin(const Json &v) {
 void desiKaydet(DemoSunucu &sunucu) {
     auto d = std::make_shared<DesiDurumu>();
     DemoSunucu *sp = &sunucu;
-    // The store's desi, set up from the cards the first time it is asked for.
+    // The first time any of these is asked for: half of the warehouse's cards get measures of a
+    // fixed rule (the demo's cards come without), and the store's desi is set up from them.
     const auto kur = [d, sp]() {
         if (d->kuruldu || !sp->stok())
             return;
         d->kuruldu = true;
         for (const Json &k : sp->stok()->kartlar()) {
             const qint64 id = k.value("id", qint64(0));
+            const auto o = sp->stok()->olculer(id);
+            if (id % 2 != 0 || !o || dolu(*o))
+                continue;
+            const double en = 10 + id % 30, boy = 10 + id % 20, yukseklik = 5 + id % 15;
+            sp->stok()->olculeriYaz(id, Json{{"en_cm", en},
+                                             {"boy_cm", boy},
+                                             {"yukseklik_cm", yukseklik},
+                                             {"agirlik_kg", 0.5 + double(id % 9)},
+                                             {"desi", std::round(en * boy * yukseklik / 30.0) / 100},
+                                             {"desi_manuel", false}});
+        }
+        for (const Json &k : sp->stok()->kartlar()) {
+            const qint64 id = k.value("id", qint64(0));
             if (!sitede(id))
                 continue;
             const auto o = sp->stok()->olculer(id);
-            if (!o || !dolu(*o) || id % 4 == 1)
+            if (!o || !dolu(*o) || id % 8 == 2)
                 continue; // left empty on the store
             const double erp = erpDesi(*o, true);
             d->siteDesi.insert(id, id % 5 == 0 ? erp + 1 : erp);
@@ -118,9 +133,10 @@ void desiKaydet(DemoSunucu &sunucu) {
         return std::nullopt;
     };
 
-    sunucu.yol("GET", "/kargo-yonetim/urun-desi-ozet", [sp, okuma](const DemoIstek &istek) {
+    sunucu.yol("GET", "/kargo-yonetim/urun-desi-ozet", [sp, okuma, kur](const DemoIstek &istek) {
         if (auto red = okuma(istek))
             return *red;
+        kur();
         int toplam = 0, dolular = 0, sitedeki = 0, sitedeDolu = 0;
         if (DemoStok *s = sp->stok())
             for (const Json &k : s->kartlar()) {
@@ -141,9 +157,10 @@ void desiKaydet(DemoSunucu &sunucu) {
                                {"sitede_eksik", sitedeki - sitedeDolu}});
     });
 
-    sunucu.yol("GET", "/kargo-yonetim/urun-desi-sablon", [sp, okuma](const DemoIstek &istek) {
+    sunucu.yol("GET", "/kargo-yonetim/urun-desi-sablon", [sp, okuma, kur](const DemoIstek &istek) {
         if (auto red = okuma(istek))
             return *red;
+        kur();
         const QString kapsam = istek.sorguDegeri(QStringLiteral("kapsam"));
         QList<QStringList> satirlar{{QStringLiteral("Stok Kodu"), QStringLiteral("Ürün"),
                                      QStringLiteral("En"), QStringLiteral("Boy"), QStringLiteral("Yükseklik"),
@@ -165,9 +182,10 @@ void desiKaydet(DemoSunucu &sunucu) {
         return DemoYanit::ham(QByteArray("\xEF\xBB\xBF") + csv(satirlar).toUtf8(), "text/csv; charset=utf-8");
     });
 
-    sunucu.yol("POST", "/kargo-yonetim/urun-desi-onizle", [sp, yazma](const DemoIstek &istek) {
+    sunucu.yol("POST", "/kargo-yonetim/urun-desi-onizle", [sp, yazma, kur](const DemoIstek &istek) {
         if (auto red = yazma(istek))
             return *red;
+        kur();
         const auto parcalar = cokParca(istek);
         const DemoParca *dosya = nullptr;
         if (parcalar)
