@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/ortak/az_istemci.h"
 #include "app/ekranlar/ortak/istek_kimligi.h"
+#include "app/ekranlar/ortak/modul_hatasi.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
@@ -139,6 +140,13 @@ QCoro::Task<std::optional<Json>> KargoYonetimDenetleyici::yaz(QString yol, Json 
         co_return std::nullopt;
     mesgul_ = --mesgulSayisi_ > 0;
     if (hata) {
+        sonYazmaBelirsiz_ = false;
+        try {
+            std::rethrow_exception(hata);
+        } catch (const ModulHatasi &e) {
+            sonYazmaBelirsiz_ = e.belirsiz();
+        } catch (...) {
+        }
         Q_EMIT degisti();
         sorular_.hata(QStringLiteral("İşlem yapılamadı"), kyHataMetni(hata));
         co_return std::nullopt;
@@ -183,15 +191,27 @@ QCoro::Task<> KargoYonetimDenetleyici::kaydet() {
     Json govde{{"hucreler", std::move(hucreler)}};
     QString basari = QStringLiteral("%1 hücre kaydedildi").arg(n);
     const std::optional<Json> veri = co_await yaz(std::move(yol), std::move(govde), std::move(basari));
-    if (!ben || !veri || !tablo_)
+    if (!ben || !tablo_)
         co_return;
+    std::optional<KyTablo> gelen;
+    if (veri) {
+        gelen = KyTablo::fromJson(azAlan(*veri, "tablo"));
+    } else if (sonYazmaBelirsiz_) {
+        // The write may have been carried out: the table is read back, and what it holds at the
+        // typed price was saved.
+        co_await yukle();
+        if (!ben || !yuklemeHatasi_.isEmpty() || !tablo_)
+            co_return;
+        gelen = tablo_;
+    } else {
+        co_return;
+    }
     // Only what the server's table now holds at the typed price leaves the pending edits: after
     // a failure, or for a cell the reply does not carry, the typed price stays pending and bold.
-    const KyTablo gelen = KyTablo::fromJson(azAlan(*veri, "tablo"));
     bool degisti = false;
     for (qsizetype i = 0; i < gonderilen.size(); ++i) {
         const auto &[kod, desi, t] = degerler.at(i);
-        const std::optional<KyHucre> h = gelen.hucre(kod, desi);
+        const std::optional<KyHucre> h = gelen->hucre(kod, desi);
         if (!h || std::abs(h->t - t) >= 0.005)
             continue;
         // Typed again while the write ran: the newer text is still to be saved.

@@ -25,8 +25,9 @@ QString kyHataMetni(std::exception_ptr hata);
 
 // The shipping-management screen without its window: the price table and the web store's
 // document, the pending cell edits, the rows added here, the table writes, the trial, export
-// and import. Table writes are numbered: a reply older than the last one applied changes nothing,
-// so two writes answered out of order leave the newer table.
+// and import. A save whose outcome stayed open reads the table back: what it holds at the typed
+// price is saved, the rest stays pending. Table writes are numbered: a reply older than the last one applied
+// changes nothing, so two writes answered out of order leave the newer table.
 class KargoYonetimDenetleyici : public QObject {
     Q_OBJECT
 public:
@@ -116,6 +117,8 @@ private:
     quint64 yazmaNo_ = 0;
     quint64 uygulananNo_ = 0;
     quint64 surum_ = 0;
+    // The last failed table write may have been carried out (a lost reply, a 5xx).
+    bool sonYazmaBelirsiz_ = false;
 };
 
 } // namespace tarvix

@@ -165,32 +165,48 @@ private Q_SLOTS:
         QCOMPARE(o.d->bekleyenSayisi(), 3);
     }
 
-    // The save after a failure: every edit stays pending; the next save clears only the cells
-    // the reply's table carries at the typed price.
+    // A refused save keeps every edit and reads nothing back; a save whose outcome stayed open
+    // reads the table back and clears only what it holds at the typed price; a success clears
+    // only the cells the reply's table carries at the typed price.
     void basarisizKayitBekleyenleriTutar() {
         Ortam o;
         QVERIFY(bekle(o.d->yukle()));
         o.d->hucreYazildi("aras", 1, "1.250,5");
         o.d->hucreYazildi("aras", 2, "70");
-        o.sunucu.zarfYanitla("POST", o.yol("/kargo-yonetim/hucre"), 503, false, "Bakımda");
+        o.sunucu.zarfYanitla("POST", o.yol("/kargo-yonetim/hucre"), 422, false, "Tablo kilitli");
         QVERIFY(bekle(o.d->kaydet()));
-        QCOMPARE(o.hatalar.size(), 1);
-        QVERIFY(o.hatalar.first().startsWith(QStringLiteral("İşlem yapılamadı / ")));
+        QCOMPARE(o.hatalar, QStringList{QStringLiteral("İşlem yapılamadı / Tablo kilitli")});
         QCOMPARE(o.d->bekleyenSayisi(), 2);
-        QVERIFY(!o.d->mesgul());
+        QCOMPARE(o.sunucu.istekSayisi("GET", o.yol("/kargo-yonetim")), 1);
         const Json govde = o.sonGovde("/kargo-yonetim/hucre");
         QCOMPARE(govde["hucreler"][0]["toplam"].get<double>(), 1250.5);
         QCOMPARE(govde["hucreler"][0]["desi"].get<int>(), 1);
         QVERIFY(o.sunucu.sonIstek().baslikVar("X-Istek-Kimligi"));
 
-        // The server keeps desi 1 at the typed price but answers desi 2 with its own.
+        // 503: the read-back shows desi 1 stored, desi 2 not.
+        o.sunucu.zarfYanitla("POST", o.yol("/kargo-yonetim/hucre"), 503, false, "Bakımda");
+        Json geri = tablo(1250.5, 60.0);
+        geri["yazabilir"] = true;
+        o.sunucu.zarfYanitla("GET", o.yol("/kargo-yonetim"), 200, true, {}, geri);
+        QVERIFY(bekle(o.d->kaydet()));
+        QCOMPARE(o.hatalar.size(), 2);
+        QCOMPARE(o.sunucu.istekSayisi("GET", o.yol("/kargo-yonetim")), 2);
+        QCOMPARE(o.d->bekleyenSayisi(), 1);
+        QCOMPARE(o.d->bekleyen("aras|2"), std::optional<QString>(QStringLiteral("70")));
+        QVERIFY(!o.d->mesgul());
+
+        // The server answers desi 2 with its own price: the typed one stays pending.
         o.sunucu.zarfYanitla("POST", o.yol("/kargo-yonetim/hucre"), 200, true, {},
                              yazmaYaniti(tablo(1250.5, 65.0)));
         QVERIFY(bekle(o.d->kaydet()));
-        QCOMPARE(o.bildirimler.last(), QStringLiteral("2 hücre kaydedildi"));
-        QCOMPARE(o.d->bekleyenSayisi(), 1);
+        QCOMPARE(o.bildirimler.last(), QStringLiteral("1 hücre kaydedildi"));
         QCOMPARE(o.d->bekleyen("aras|2"), std::optional<QString>(QStringLiteral("70")));
-        QCOMPARE(kySunucuDegeri(o.d->tablo()->hucre("aras", 1)), QStringLiteral("1250,50"));
+        QCOMPARE(kySunucuDegeri(o.d->tablo()->hucre("aras", 2)), QStringLiteral("65,00"));
+        o.sunucu.zarfYanitla("POST", o.yol("/kargo-yonetim/hucre"), 200, true, {},
+                             yazmaYaniti(tablo(1250.5, 70.0)));
+        QVERIFY(bekle(o.d->kaydet()));
+        QCOMPARE(o.d->bekleyenSayisi(), 0);
+        QCOMPARE(o.d->kaydetMetni(), QStringLiteral("Kaydet"));
     }
 
     // A reply without "tablo" keeps the table and every edit, and still shows its toast.

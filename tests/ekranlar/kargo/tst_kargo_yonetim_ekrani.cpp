@@ -111,13 +111,16 @@ private Q_SLOTS:
         QCOMPARE(kaydet->etiket(), QStringLiteral("Kaydet (1)"));
         QVERIFY(kaydet->isEnabled());
 
-        // The stand-in writes but answers 503: the outcome is open, so the price stays pending.
-        o.sunucu.anahtarlar().yazVeHata = {
+        // The stand-in refuses the write before it runs: the price stays pending.
+        o.sunucu.anahtarlar().hata = {
             .deger = 503, .yolOneki = QStringLiteral("/kargo-yonetim/hucre"), .kalan = 1};
         QVERIFY(bekle(e.denetleyici()->kaydet()));
         QCOMPARE(kaydet->etiket(), QStringLiteral("Kaydet (1)"));
         QCOMPARE(m->data(hucre, Qt::EditRole).toString(), QStringLiteral("99,5"));
 
+        // It writes but answers 503: the table read back holds the price, so it is saved.
+        o.sunucu.anahtarlar().yazVeHata = {
+            .deger = 503, .yolOneki = QStringLiteral("/kargo-yonetim/hucre"), .kalan = 1};
         QVERIFY(bekle(e.denetleyici()->kaydet()));
         QCOMPARE(kaydet->etiket(), QStringLiteral("Kaydet"));
         const QModelIndex yeni = m->index(satir(m, 4), sutun(m, QStringLiteral("aras")));
