@@ -41,6 +41,15 @@ QLabel *etiket(const QString &metin, QRgb renk = Tema::Palet::gri700, int piksel
     return l;
 }
 
+// The error line keeps its room while empty, so the dialog's buttons stay where they are when a
+// message appears.
+QLabel *hataSatiri(const QString &metin) {
+    auto *l = etiket(metin, Tema::hata);
+    l->setObjectName(QStringLiteral("kg-hata"));
+    l->setMinimumHeight(l->fontMetrics().height());
+    return l;
+}
+
 QString etiketAdi(const std::string &k) {
     static const std::pair<const char *, const char *> adlar[] = {
         {"en_cm", "En"},           {"boy_cm", "Boy"}, {"yukseklik_cm", "Yükseklik"},
@@ -377,8 +386,7 @@ QCoro::Task<std::optional<qint64>> kgUrunDesiPenceresi(QWidget *baglam, AzIstemc
         if (auto *b = p->findChild<DpxDugme *>(QStringLiteral("birincil")))
             b->setEtiket(akis->birincilEtiket());
         temizle(yer);
-        if (!akis->hata().isEmpty())
-            yer->addWidget(etiket(akis->hata(), Tema::hata));
+        yer->addWidget(hataSatiri(akis->hata()));
         if (!akis->onizleme())
             return;
         const Json sayac = azM(azAlan(*akis->onizleme(), "sayac"));
@@ -481,8 +489,7 @@ QCoro::Task<bool> kgDesiEsitlePenceresi(QWidget *baglam, AzIstemci &istemci) {
         if (auto *b = p->findChild<DpxDugme *>(QStringLiteral("birincil")))
             b->setEtiket(akis->birincilEtiket());
         temizle(yer);
-        if (!akis->hata().isEmpty())
-            yer->addWidget(etiket(akis->hata(), Tema::hata));
+        yer->addWidget(hataSatiri(akis->hata()));
         if (!akis->onizleme()) {
             if (akis->hata().isEmpty())
                 yer->addWidget(DpxDonenSimge::halka(), 0, Qt::AlignHCenter);

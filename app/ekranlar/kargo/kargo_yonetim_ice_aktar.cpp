@@ -232,11 +232,11 @@ public:
             delete o->widget();
             delete o;
         }
-        if (!akis_->hata().isEmpty()) {
-            auto *h = etiket(akis_->hata(), Tema::hata, 12);
-            h->setObjectName(QStringLiteral("ky-ice-hata"));
-            yer_->addWidget(h);
-        }
+        // The error line keeps its room while empty: the buttons stay where they are.
+        auto *h = etiket(akis_->hata(), Tema::hata, 12);
+        h->setObjectName(QStringLiteral("ky-ice-hata"));
+        h->setMinimumHeight(h->fontMetrics().height());
+        yer_->addWidget(h);
         if (!akis_->onizleme())
             return;
         const Json &p = *akis_->onizleme();
