@@ -42,6 +42,19 @@ public:
     virtual qint64 hareketYaz(const Hareket &h) = 0;
     virtual double maliyet(qint64 kartId) const = 0;
     virtual void maliyetKoy(qint64 kartId, double maliyet) = 0;
+
+    // A card's measures {"en_cm", "boy_cm", "yukseklik_cm", "agirlik_kg", "desi", "desi_manuel"}
+    // (null where none is set); none when the card is unknown or the warehouse keeps none.
+    virtual std::optional<Json> olculer(qint64 kartId) const {
+        (void)kartId;
+        return std::nullopt;
+    }
+    // Writes the measures the map holds (keys as above); false when the card is unknown.
+    virtual bool olculeriYaz(qint64 kartId, const Json &olculer) {
+        (void)kartId;
+        (void)olculer;
+        return false;
+    }
 };
 
 } // namespace tarvix::demo

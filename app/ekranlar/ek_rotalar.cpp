@@ -30,9 +30,6 @@ EkranTablosu tabloKur() {
           [](const RotaParcalari &r) { return kanalSiparis(r, "idefix", "idefix"); });
     t.yol({QStringLiteral("/shopier")},
           [](const RotaParcalari &r) { return kanalSiparis(r, "shopier", "Shopier"); });
-    t.yol({QStringLiteral("/kargo-yonetimi")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("KargoYonetimEkrani"), QStringLiteral("Kargo Yönetimi"));
-    });
     t.yol({QStringLiteral("/eticaret/kar-panosu")}, [](const RotaParcalari &r) {
         return hazirlanan(r, QStringLiteral("KarPanosuEkrani"), QStringLiteral("E-Ticaret"),
                           {arguman(QStringLiteral("ay"), sorguMetni(r.sorgu, QStringLiteral("ay")))});

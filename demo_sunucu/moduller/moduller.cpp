@@ -41,6 +41,7 @@
     M(paketleme)     /* /paketleme/…: packing summary, orders, workflow, records, video upload                 \
                         (moduller/paketleme) */                                                                  \
     M(kargo_etiket) /* /kargo-etiket/…: templates, print jobs, printed reports; POST /_demo/kargo-etiket */    \
+    M(kargo_yonetim) /* /kargo-yonetim/…: the desi price table, the web store's rules and parcels */           \
     M(eticaret) /* /eticaret/siparis-paneli, /eticaret/siparis/…, /eticaret/site-yg/…; /_demo/eticaret */    \
     M(geliver)  /* /geliver/…: shipments, drafts, the paid purchase, settings; POST /_demo/geliver */          \
     M(finans)   /* /finans/…: cash and bank accounts, movements, transfers; POST /_demo/finans */              \

@@ -214,8 +214,6 @@ void TstEkranCoz::tablo_data() {
                             << "KanalSiparisEkrani" << QStringList{"kanal=idefix", "ad=idefix", "ek="};
     QTest::newRow("shopier") << "/shopier"
                              << "KanalSiparisEkrani" << QStringList{"kanal=shopier", "ad=Shopier", "ek="};
-    QTest::newRow("kargo yönetimi") << "/kargo-yonetimi"
-                                    << "KargoYonetimEkrani" << yok;
     QTest::newRow("üretim") << "/uretim"
                             << "UretimEkrani" << QStringList{"bolum=genel"};
     QTest::newRow("malzeme ihtiyacı") << "/uretim/malzeme-ihtiyaci"

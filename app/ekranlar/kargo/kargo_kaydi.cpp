@@ -4,6 +4,7 @@
 #include "app/ekranlar/kargo/elle_yazdir_ekrani.h"
 #include "app/ekranlar/kargo/etiket_sablon_ekrani.h"
 #include "app/ekranlar/kargo/etiket_yazici_rozeti.h"
+#include "app/ekranlar/kargo/kargo_yonetim_ekrani.h"
 #include "app/ekranlar/kargo/otomatik_etiket_ekrani.h"
 
 namespace tarvix {
@@ -27,6 +28,12 @@ void rotalar(EkranTablosu &t) {
         const qint64 id = r.sorgu.value(QStringLiteral("sablon")).trimmed().toLongLong();
         return EkranKurucu{[id](Kapsayici &oturum, QWidget *ust) -> QWidget * {
             return new EtiketSablonEkrani(oturum, id, ust);
+        }};
+    });
+    // Shipping management.
+    t.yol({QStringLiteral("/kargo-yonetimi")}, [](const RotaParcalari &) {
+        return EkranKurucu{[](Kapsayici &oturum, QWidget *ust) -> QWidget * {
+            return new KargoYonetimEkrani(oturum, ust);
         }};
     });
 }

@@ -130,6 +130,29 @@ public:
         }
     }
 
+    // The shipping management's desi writes ("Kartlara yaz") land on the cards themselves.
+    std::optional<Json> olculer(qint64 kartId) const override {
+        const Json *k = d_->kart(kartId);
+        if (!k)
+            return std::nullopt;
+        Json o = Json::object();
+        for (const char *a : {"en_cm", "boy_cm", "yukseklik_cm", "agirlik_kg", "desi"})
+            o[a] = k->value(a, Json());
+        o["desi_manuel"] = k->value("desi_manuel", Json(false)) == Json(true);
+        return o;
+    }
+
+    bool olculeriYaz(qint64 kartId, const Json &olculer) override {
+        Json *k = d_->kart(kartId);
+        if (!k || !olculer.is_object())
+            return false;
+        for (const char *a : {"en_cm", "boy_cm", "yukseklik_cm", "agirlik_kg", "desi", "desi_manuel"})
+            if (olculer.contains(a))
+                (*k)[a] = olculer[a];
+        ++d_->surum;
+        return true;
+    }
+
 private:
     std::shared_ptr<DepoDurumu> d_;
 };

@@ -3,7 +3,7 @@
 // server; and a round trip through the stand-in (export, upload, one job per operation id, start
 // refused twice).
 #include "app/ekranlar/depo/aktarim/aktarim_kayitlari.h"
-#include "app/ekranlar/depo/aktarim/az_indir_kaydet.h"
+#include "app/ekranlar/ortak/az_indir_kaydet.h"
 #include "app/ekranlar/depo/aktarim/depo_aktarim_ekrani.h"
 #include "app/ekranlar/depo/aktarim/disa_aktarim.h"
 #include "app/ekranlar/depo/aktarim/ice_aktarim.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ekranlar/depo/aktarim/aktarim_kayitlari.h"
-#include "app/ekranlar/depo/aktarim/az_indir_kaydet.h"
+#include "app/ekranlar/ortak/az_indir_kaydet.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "app/ekranlar/depo/aktarim/az_indir_kaydet.h"
+#include "app/ekranlar/ortak/az_indir_kaydet.h"
 
 #include "app/kit/dpx_dosya_klasoru.h"
 #include "app/tarvix_shared/core/api/api_exception.h"

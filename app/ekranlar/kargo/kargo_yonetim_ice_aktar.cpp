@@ -1,0 +1,322 @@
+#include "app/ekranlar/kargo/kargo_yonetim_ice_aktar.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/kargo/kargo_yonetim_denetleyici.h"
+#include "app/ekranlar/kargo/kargo_yonetim_dosya.h"
+#include "app/ekranlar/ortak/api_zarf.h"
+#include "app/ekranlar/ortak/az_istemci.h"
+#include "app/ekranlar/ortak/istek_kimligi.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_yazi.h"
+#include "app/kit/sarmali_duzen.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace tarvix {
+
+namespace {
+
+double paraOku(const Json &v) {
+    if (v.is_number())
+        return v.get<double>();
+    bool ok = false;
+    const double d = azS(v).trimmed().replace(u',', u'.').toDouble(&ok);
+    return ok ? d : 0;
+}
+
+QLabel *etiket(const QString &metin, QRgb renk, int piksel = 12) {
+    auto *l = dpxPikselEtiketi(metin, piksel, QFont::Normal, renk, nullptr);
+    l->setWordWrap(true);
+    return l;
+}
+
+} // namespace
+
+KgIceAktarAkisi::KgIceAktarAkisi(AzIstemci &istemci, QWidget *baglam, QObject *ust)
+    : QObject(ust), istemci_(istemci), baglam_(baglam) {}
+
+QList<std::pair<std::string, Json>> KgIceAktarAkisi::sutunlar() const {
+    QList<std::pair<std::string, Json>> l;
+    if (!onizleme_)
+        return l;
+    const Json &s = azAlan(*onizleme_, "sutunlar");
+    if (s.is_array()) {
+        for (size_t i = 0; i < s.size(); ++i)
+            l.append({std::to_string(i), azM(s[i])});
+    } else {
+        const Json nesne = azM(s);
+        for (const auto &[k, v] : nesne.items())
+            l.append({k, azM(v)});
+    }
+    return l;
+}
+
+Json KgIceAktarAkisi::govde() const {
+    Json sutun = Json::object();
+    for (const auto &[k, v] : sutunlar())
+        sutun[k] = Json{{"baslik", azAlan(v, "baslik")}, {"kod", azAlan(v, "kod")}};
+    Json hucreler = Json::array();
+    if (onizleme_)
+        for (const Json &h : azL(azAlan(*onizleme_, "hucreler")))
+            if (azS(azAlan(h, "durum")) != u"ayni") {
+                const Json &t = azAlan(h, "toplam");
+                hucreler.push_back(Json{{"s", azAlan(h, "s")},
+                                        {"desi", azAlan(h, "desi")},
+                                        {"toplam", t.is_null() ? std::string() : azS(t).toStdString()}});
+            }
+    return Json{{"sutunlar", sutun}, {"hucreler", hucreler}};
+}
+
+QStringList KgIceAktarAkisi::satirlar() const {
+    QStringList l;
+    if (!onizleme_)
+        return l;
+    QHash<QString, QString> basliklar;
+    for (const auto &[k, v] : sutunlar())
+        basliklar.insert(QString::fromStdString(k), azS(azAlan(v, "baslik")));
+    for (const Json &h : azL(azAlan(*onizleme_, "hucreler"))) {
+        const QString durum = azS(azAlan(h, "durum"));
+        if (durum == u"ayni")
+            continue;
+        if (l.size() >= kGosterilen)
+            break;
+        const Json &eski = azAlan(h, "eski");
+        l << basliklar.value(azS(azAlan(h, "s"))) + QStringLiteral(" · ") + azS(azAlan(h, "desi")) +
+                 QStringLiteral(" desi: ") + (eski.is_null() ? QStringLiteral("—") : azPara(paraOku(eski))) +
+                 QStringLiteral(" → ") + azPara(paraOku(azAlan(h, "toplam"))) + QStringLiteral(" (") +
+                 (durum == u"yeni" ? QStringLiteral("yeni") : QStringLiteral("değişecek")) + u')';
+    }
+    return l;
+}
+
+QString KgIceAktarAkisi::yeniSutunlar() const {
+    QStringList yeni;
+    for (const auto &[k, v] : sutunlar())
+        if (azAlan(v, "yeni") == true)
+            yeni << azS(azAlan(v, "baslik"));
+    return yeni.isEmpty() ? QString()
+                          : QStringLiteral("Yeni kargo olarak eklenecek: ") + yeni.join(QStringLiteral(", "));
+}
+
+QString KgIceAktarAkisi::bosMetni() const {
+    if (!onizleme_ || !satirlar().isEmpty())
+        return {};
+    return azL(azAlan(*onizleme_, "hucreler")).isEmpty()
+               ? QStringLiteral("Aktarılacak geçerli hücre bulunamadı.")
+               : QStringLiteral("Tüm fiyatlar mevcut tabloyla aynı.");
+}
+
+QCoro::Task<> KgIceAktarAkisi::sec() {
+    if (mesgul_)
+        co_return;
+    QPointer<KgIceAktarAkisi> ben(this);
+    const QString yol = kgDosyaSecici()(baglam_);
+    if (!ben || yol.isEmpty())
+        co_return;
+    onizleme_.reset();
+    hata_.clear();
+    auto okunan = kgDosyaOku(yol, kSinir);
+    if (const QString *red = std::get_if<QString>(&okunan)) {
+        dosyaAdi_.clear();
+        hata_ = *red;
+        Q_EMIT degisti();
+        co_return;
+    }
+    const KgDosya dosya = std::get<KgDosya>(std::move(okunan));
+    dosyaAdi_ = dosya.ad;
+    mesgul_ = true;
+    Q_EMIT degisti();
+    std::exception_ptr hata;
+    Json zarf;
+    try {
+        QString hedef = QStringLiteral("/kargo-yonetim/ice-aktar");
+        HttpGovde govde = kgDosyaGovdesi(dosya);
+        std::optional<std::chrono::milliseconds> sure = std::chrono::milliseconds(120000);
+        zarf = co_await istemci_.postZarf(std::move(hedef), std::move(govde), sure);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben)
+        co_return;
+    mesgul_ = false;
+    if (hata)
+        hata_ = kyHataMetni(hata);
+    else
+        onizleme_ = azM(azAlan(zarf, "data"));
+    Q_EMIT degisti();
+}
+
+QCoro::Task<std::optional<Json>> KgIceAktarAkisi::aktar() {
+    if (mesgul_)
+        co_return std::nullopt;
+    const Json ozet = onizleme_ ? azM(azAlan(*onizleme_, "ozet")) : Json::object();
+    if (azI(azAlan(ozet, "yeni")) + azI(azAlan(ozet, "degisen")) == 0) {
+        hata_ = QStringLiteral("Önce aktarılacak değişiklik içeren bir dosya seçin.");
+        Q_EMIT degisti();
+        co_return std::nullopt;
+    }
+    QPointer<KgIceAktarAkisi> ben(this);
+    mesgul_ = true;
+    hata_.clear();
+    Q_EMIT degisti();
+    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
+                      .yol = QStringLiteral("/kargo-yonetim/ice-aktar-onayla"),
+                      .govde = govde(),
+                      .kimlik = istekKimligi(u"ky-")};
+    const ModulAktarim aktarim = istemci_.aktarim();
+    std::exception_ptr hata;
+    Json zarf;
+    try {
+        zarf = co_await aktarim.zarf(std::move(istek));
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben)
+        co_return std::nullopt;
+    mesgul_ = false;
+    if (hata) {
+        hata_ = kyHataMetni(hata);
+        Q_EMIT degisti();
+        co_return std::nullopt;
+    }
+    Q_EMIT degisti();
+    co_return azM(azAlan(zarf, "data"));
+}
+
+namespace {
+
+// The dialog's body, drawn again at every change of the flow.
+class KgIceAktarGovdesi : public QWidget {
+public:
+    explicit KgIceAktarGovdesi(KgIceAktarAkisi *akis) : akis_(akis) {
+        auto *d = new QVBoxLayout(this);
+        d->setContentsMargins(0, 0, 0, 0);
+        d->setSpacing(10);
+        d->addWidget(
+            etiket(QStringLiteral(
+                       "İlk sütun Desi, diğer sütunlar kargo adları, hücreler KDV dahil fiyat. Mevcut kargo "
+                       "adıyla eşleşen sütun o kargoya yazılır, eşleşmeyen yeni kargo olarak eklenir. Boş "
+                       "hücre atlanır. İçe aktarılan hücreler elle girilmiş sayılır ve kilitlenir."),
+                   Tema::Palet::gri600, 12));
+        dosya_ =
+            new DpxDugme({.etiket = QStringLiteral("Dosya seç (CSV / XLSX, en fazla 5 MB)"), .eylem = [akis] {
+                              akis->sec();
+                          }});
+        dosya_->setObjectName(QStringLiteral("ky-ice-dosya"));
+        ad_ = etiket(QString(), Tema::Palet::gri700, 12);
+        ad_->setWordWrap(false);
+        auto *satir = new QWidget;
+        auto *s = new QHBoxLayout(satir);
+        s->setContentsMargins(0, 0, 0, 0);
+        s->setSpacing(10);
+        s->addWidget(dosya_);
+        s->addWidget(ad_, 1);
+        d->addWidget(satir);
+        yer_ = new QVBoxLayout;
+        yer_->setSpacing(8);
+        d->addLayout(yer_);
+        ciz();
+    }
+
+    void ciz() {
+        dosya_->setEnabled(!akis_->mesgul());
+        ad_->setText(ad_->fontMetrics().elidedText(akis_->dosyaAdi(), Qt::ElideMiddle, 360));
+        while (QLayoutItem *o = yer_->takeAt(0)) {
+            delete o->widget();
+            delete o;
+        }
+        // The error line keeps its room while empty: the buttons stay where they are.
+        auto *h = etiket(akis_->hata(), Tema::hata, 12);
+        h->setObjectName(QStringLiteral("ky-ice-hata"));
+        h->setMinimumHeight(h->fontMetrics().height());
+        yer_->addWidget(h);
+        if (!akis_->onizleme())
+            return;
+        const Json &p = *akis_->onizleme();
+        const Json ozet = azM(azAlan(p, "ozet"));
+        auto *rozetler = new QWidget;
+        auto *r = new SarmaliDuzen(6, 6, false, rozetler);
+        r->addWidget(
+            kgRozet(QStringLiteral("%1 yeni hücre").arg(azI(azAlan(ozet, "yeni"))), Tema::Palet::mavi600));
+        r->addWidget(
+            kgRozet(QStringLiteral("%1 değişecek").arg(azI(azAlan(ozet, "degisen"))), Tema::Palet::amber600));
+        r->addWidget(kgRozet(QStringLiteral("%1 aynı").arg(azI(azAlan(ozet, "ayni"))), Tema::Palet::gri400));
+        if (azI(azAlan(ozet, "hatali")) > 0)
+            r->addWidget(kgRozet(QStringLiteral("%1 hatalı (atlanacak)").arg(azI(azAlan(ozet, "hatali"))),
+                                 Tema::Palet::kirmizi600));
+        yer_->addWidget(rozetler);
+        if (const QString y = akis_->yeniSutunlar(); !y.isEmpty())
+            yer_->addWidget(etiket(y, Tema::Palet::gri500, 12));
+        QStringList hatalar;
+        const Json &hl = azAlan(p, "hatalar");
+        if (hl.is_array())
+            for (const Json &h : hl)
+                hatalar << azS(h);
+        if (!hatalar.isEmpty())
+            yer_->addWidget(
+                kgHataListesi(QStringLiteral("Hatalı satırlar"), hatalar, azI(azAlan(p, "hata_sayisi"))));
+        if (const QString b = akis_->bosMetni(); !b.isEmpty())
+            yer_->addWidget(etiket(b, Tema::Palet::gri500, 12));
+        else
+            yer_->addWidget(kgKaydirmali(akis_->satirlar()));
+    }
+
+private:
+    KgIceAktarAkisi *akis_;
+    DpxDugme *dosya_;
+    QLabel *ad_;
+    QVBoxLayout *yer_;
+};
+
+} // namespace
+
+QCoro::Task<std::optional<Json>> kgIceAktarPenceresi(QWidget *baglam, AzIstemci &istemci) {
+    QPointer<QWidget> ben(baglam);
+    if (!ben)
+        co_return std::nullopt;
+    auto sonuc = std::make_shared<std::optional<Json>>();
+    auto *akis = new KgIceAktarAkisi(istemci, baglam);
+    auto *govde = new KgIceAktarGovdesi(akis);
+    auto pencere = std::make_shared<QPointer<DpxPencere>>();
+    DpxPencere::Ayar a;
+    a.baslik = QStringLiteral("Desi fiyatlarını içe aktar");
+    a.govde = govde;
+    a.enFazlaGenislik = 720;
+    a.birincilEtiket = QStringLiteral("Aktar");
+    a.mesgulEtiket = QStringLiteral("İşleniyor");
+    a.birincilEylem = [akis, sonuc, pencere] {
+        [](QPointer<KgIceAktarAkisi> akis, std::shared_ptr<std::optional<Json>> sonuc,
+           std::shared_ptr<QPointer<DpxPencere>> pencere) -> QCoro::Task<> {
+            if (!akis)
+                co_return;
+            const std::optional<Json> veri = co_await akis->aktar();
+            if (veri && *pencere) {
+                *sonuc = veri;
+                dpxDiyalogKapat(*pencere, true);
+            }
+        }(akis, sonuc, pencere);
+    };
+    auto *p = new DpxPencere(a);
+    *pencere = p;
+    akis->setParent(p);
+    QObject::connect(akis, &KgIceAktarAkisi::degisti, p, [p, govde, akis] {
+        p->mesgulAyarla(akis->mesgul());
+        govde->ciz();
+    });
+    DpxDiyalogAyari da;
+    da.disariTiklaKapatir = false;
+    da.kapatmaIzni = [akis = QPointer<KgIceAktarAkisi>(akis)] {
+        return !akis || !akis->mesgul();
+    };
+    co_await dpxDiyalogAc(ben, p, da);
+    co_return *sonuc;
+}
+
+} // namespace tarvix
