@@ -428,10 +428,13 @@ bool Arama::eventFilter(QObject *nesne, QEvent *olay) {
         case QEvent::FocusIn:
             durum_.odakAyarla(true);
             update();
+            // The bar gives a narrow field its room while it is typed in.
+            updateGeometry();
             break;
         case QEvent::FocusOut:
             durum_.odakAyarla(false);
             update();
+            updateGeometry();
             break;
         case QEvent::KeyPress: {
             const auto *tus = static_cast<QKeyEvent *>(olay);

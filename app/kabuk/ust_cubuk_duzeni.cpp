@@ -2,6 +2,7 @@
 
 #include "app/kabuk/ust_cubuk_rozetleri.h"
 
+#include <QApplication>
 #include <QWidget>
 
 #include <algorithm>
@@ -34,6 +35,14 @@ UstCubukPayi ustCubukPayi(const UstCubukIstegi &istek) {
             i < istek.sagEnAz.size() ? std::min(istek.sagEnAz.at(i), pay.sag.at(i)) : pay.sag.at(i);
         arama += pay.sag.at(i) - enAz;
         pay.sag[i] = enAz;
+    }
+    if (istek.aramaOdakta && arama < D::kAramaRahat) {
+        // The title's slot and the gap after it; a title of no width takes no gap either.
+        const int oda = pay.baslik + istek.aralik;
+        const int ver = std::min(oda, D::kAramaRahat - std::max(arama, 0));
+        const int kalanOda = oda - ver;
+        arama = std::max(arama, 0) + ver + (kalanOda > istek.aralik ? 0 : kalanOda);
+        pay.baslik = kalanOda > istek.aralik ? kalanOda - istek.aralik : 0;
     }
     pay.arama = std::clamp(arama, 0, D::kAramaEnFazla);
     return pay;
@@ -115,6 +124,9 @@ UstCubukIstegi UstCubukDuzeni::istek(int genislik) const {
     }
     for (QWidget *w : roldekiler(Rol::kur))
         istek.kurlar += static_cast<KurRozeti *>(w)->genislikler();
+    const QWidget *odak = QApplication::focusWidget();
+    for (QWidget *w : roldekiler(Rol::arama))
+        istek.aramaOdakta = istek.aramaOdakta || (odak && (odak == w || w->isAncestorOf(odak)));
     return istek;
 }
 
@@ -157,7 +169,8 @@ void UstCubukDuzeni::setGeometry(const QRect &alan) {
     }
     for (QWidget *w : roldekiler(Rol::baslik))
         yerlestir(w, x, pay_.baslik);
-    x += pay_.baslik + aralik;
+    if (pay_.baslik > 0)
+        x += pay_.baslik + aralik;
     for (QWidget *w : roldekiler(Rol::arama))
         yerlestir(w, x, pay_.arama);
 

@@ -23,6 +23,8 @@ struct UstCubukIstegi {
     // A piece at the right with a shorter form (the label badge's count without its words): its
     // width in that form, by the index in sag; missing or equal for a piece that has none.
     QList<int> sagEnAz{};
+    // The search field has the focus: it needs room to show what is typed.
+    bool aramaOdakta = false;
 };
 
 // How the bar shares its room out: the title's slot, the search field's width, and how many whole
@@ -38,7 +40,9 @@ struct UstCubukPayi {
 // short the search field first narrows to a width that still shows its hint, then the rates go,
 // one whole cell at a time from the last, then the title's slot narrows. Last, where even that
 // leaves the pieces at the right over the title, the pieces that have a shorter form take it, one
-// whole piece at a time from the left; the menu button and the other pieces never give way. The title's slot
+// whole piece at a time from the left; the menu button and the other pieces never give way.
+// While the search field has the focus and is still narrower than its comfortable width, the
+// title's slot gives it its room, down to nothing (the page's own header names the page). The title's slot
 // does not depend on the title, so the search field stays put when the screen changes.
 UstCubukPayi ustCubukPayi(const UstCubukIstegi &istek);
 

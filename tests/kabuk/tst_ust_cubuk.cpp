@@ -81,6 +81,8 @@ private Q_SLOTS:
     void yerlesimPayi_data();
     void kisaBicimliParca_data();
     void kisaBicimliParca();
+    void odaktakiAramaYerAlir_data();
+    void odaktakiAramaYerAlir();
     void yerlesimPayi();
     void kurRozetiButunHucreGosterir();
     void aramaYazisiKesilmez();
@@ -397,6 +399,30 @@ void TstUstCubuk::kisaBicimliParca() {
     QTEST(pay.sag.at(4), "rozet");
     QTEST(pay.arama, "arama");
     QCOMPARE(pay.sag.mid(0, 4), istek.sag.mid(0, 4));
+}
+
+// While the search field has the focus the title's slot gives it room to show what is typed (at
+// 1100 px it had some 40 px); with room to spare nothing changes.
+void TstUstCubuk::odaktakiAramaYerAlir_data() {
+    QTest::addColumn<int>("genislik");
+    QTest::addColumn<int>("baslik");
+    QTest::addColumn<int>("arama");
+    QTest::newRow("bol yer") << 1500 << 200 << 311;
+    QTest::newRow("başlık daralır") << 820 << 81 << 180;
+    QTest::newRow("başlık kalmaz") << 700 << 0 << 149;
+}
+void TstUstCubuk::odaktakiAramaYerAlir() {
+    QFETCH(int, genislik);
+    const UstCubukIstegi istek{.genislik = genislik,
+                               .aralik = 8,
+                               .sol = 34,
+                               .sag = {34, 34, 105, 112, 184},
+                               .kurlar = {140, 281, 422},
+                               .sagEnAz = {},
+                               .aramaOdakta = true};
+    const UstCubukPayi pay = ustCubukPayi(istek);
+    QTEST(pay.baslik, "baslik");
+    QTEST(pay.arama, "arama");
 }
 
 // Given less than its full width, the badge shows the whole cells that fit: never half a rate.
