@@ -457,6 +457,11 @@ QCoro::Task<Json> SsyIstemci::_form(QString yol, Form form, QString kimlik, int 
     co_return co_await aktarim_->zarf(std::move(istek));
 }
 
+QCoro::Task<Json> SsyIstemci::formGonder(QString yol, Form form, QString kimlik) const {
+    const int saniye = yol.endsWith(QLatin1String("/stok-senkron")) ? 360 : 90;
+    co_return co_await _form(std::move(yol), std::move(form), std::move(kimlik), saniye);
+}
+
 namespace {
 QString ssyMesajYoksa(const Json &zarf, const char *yedek) {
     const QString m = crS(azAlan(zarf, "message"));

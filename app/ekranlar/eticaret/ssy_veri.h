@@ -237,6 +237,10 @@ public:
     static Form kaldirFormu(qint64 depoUrunId, qint64 pazaryeriId);
     static Form fiyatFormu(const SsyEsleme &esleme, double fiyat);
     static Form stokFormu(const SsyEsleme &esleme, qint64 stok);
+    // A form post of one of the writes above under its request id, with that write's time limit
+    // (the synchronisation run 360 s, the others 90 s): the accepted envelope.
+    QCoro::Task<Json> formGonder(QString yol, Form form, QString kimlik) const;
+
     // A real as the forms carry it: shortest form with a point, a whole one with ".0".
     static QString reel(double x);
 

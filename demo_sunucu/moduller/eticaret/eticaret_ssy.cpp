@@ -94,12 +94,6 @@ DemoYanit yetkisiz(const char *hak) {
                     Json{{"data", {{"kod", "yetki_yok"}, {"yetenek", hak}}}});
 }
 
-std::string urunAnahtari(const Json &u) {
-    return std::to_string(ssyTam(u.value("marketplace_id", Json()))) +
-           "::" + std8(ssyQ(u.value("external_product_id", Json()))) +
-           "::" + std8(ssyQ(u.value("external_variant_id", Json())));
-}
-
 Json kart(const Json &k, int n, std::mt19937 &m) {
     const qint64 id = ssyTam(k.value("id", Json()));
     const double maliyet =
