@@ -329,8 +329,8 @@ QCoro::Task<> SsyDenetleyici::kaldir(SsyDepoUrunu urun, SsyPazaryeri sutun) {
     const QString anahtar = SsyDurum::hucreAnahtari(urun.id, sutun.id);
     mesgul_.insert(anahtar);
     Q_EMIT degisti();
-    const Yazim y = co_await yaz(QStringLiteral("/eticaret/ssy/esle-kaldir"), anahtar,
-                                 SsyIstemci::kaldirFormu(urun.id, sutun.id));
+    SsyIstemci::Form form = SsyIstemci::kaldirFormu(urun.id, sutun.id);
+    const Yazim y = co_await yaz(QStringLiteral("/eticaret/ssy/esle-kaldir"), anahtar, std::move(form));
     if (!ben)
         co_return;
     if (y.tamam) {
@@ -448,7 +448,9 @@ QCoro::Task<> SsyDenetleyici::stokSenkron() {
         co_return;
     senkronluyor_ = true;
     Q_EMIT degisti();
-    const Yazim y = co_await yaz(QStringLiteral("/eticaret/ssy/stok-senkron"), QStringLiteral("tum"), {});
+    SsyIstemci::Form bos;
+    const Yazim y =
+        co_await yaz(QStringLiteral("/eticaret/ssy/stok-senkron"), QStringLiteral("tum"), std::move(bos));
     if (!ben)
         co_return;
     if (y.tamam) {

@@ -525,32 +525,37 @@ SsyIstemci::Form SsyIstemci::stokFormu(const SsyEsleme &e, qint64 stok) {
 
 QCoro::Task<QString> SsyIstemci::esle(SsyKatalogUrunu urun, qint64 depoUrunId, EsleSecenekleri secenek,
                                       QString kimlik) const {
-    const Json zarf = co_await _form(QStringLiteral("/eticaret/ssy/esle"),
-                                     esleFormu(urun, depoUrunId, secenek), std::move(kimlik), 90);
+    Form form = esleFormu(urun, depoUrunId, secenek);
+    const Json zarf =
+        co_await formGonder(QStringLiteral("/eticaret/ssy/esle"), std::move(form), std::move(kimlik));
     co_return ssyMesajYoksa(zarf, "Eşleşme güncellendi.");
 }
 
 QCoro::Task<QString> SsyIstemci::esleKaldir(qint64 depoUrunId, qint64 pazaryeriId, QString kimlik) const {
-    const Json zarf = co_await _form(QStringLiteral("/eticaret/ssy/esle-kaldir"),
-                                     kaldirFormu(depoUrunId, pazaryeriId), std::move(kimlik), 90);
+    Form form = kaldirFormu(depoUrunId, pazaryeriId);
+    const Json zarf =
+        co_await formGonder(QStringLiteral("/eticaret/ssy/esle-kaldir"), std::move(form), std::move(kimlik));
     co_return ssyMesajYoksa(zarf, "Eşleşme kaldırıldı.");
 }
 
 QCoro::Task<QString> SsyIstemci::hizliFiyat(SsyEsleme esleme, double fiyat, QString kimlik) const {
-    const Json zarf = co_await _form(QStringLiteral("/eticaret/ssy/fiyat"), fiyatFormu(esleme, fiyat),
-                                     std::move(kimlik), 90);
+    Form form = fiyatFormu(esleme, fiyat);
+    const Json zarf =
+        co_await formGonder(QStringLiteral("/eticaret/ssy/fiyat"), std::move(form), std::move(kimlik));
     co_return ssyMesajYoksa(zarf, "Fiyat güncellendi.");
 }
 
 QCoro::Task<QString> SsyIstemci::hizliStok(SsyEsleme esleme, qint64 stok, QString kimlik) const {
+    Form form = stokFormu(esleme, stok);
     const Json zarf =
-        co_await _form(QStringLiteral("/eticaret/ssy/stok"), stokFormu(esleme, stok), std::move(kimlik), 90);
+        co_await formGonder(QStringLiteral("/eticaret/ssy/stok"), std::move(form), std::move(kimlik));
     co_return ssyMesajYoksa(zarf, "Stok güncellendi.");
 }
 
 QCoro::Task<SsySenkronRaporu> SsyIstemci::stokSenkron(QString kimlik) const {
+    Form bos;
     const Json zarf =
-        co_await _form(QStringLiteral("/eticaret/ssy/stok-senkron"), {}, std::move(kimlik), 360);
+        co_await formGonder(QStringLiteral("/eticaret/ssy/stok-senkron"), std::move(bos), std::move(kimlik));
     co_return SsySenkronRaporu::json(crS(azAlan(zarf, "message")), azM(azAlan(zarf, "data")));
 }
 
