@@ -110,9 +110,7 @@ Json kart(const Json &k, int n, std::mt19937 &m) {
                                          : std8(QStringLiteral("Ana Depo / Raf %1-%2")
                                                     .arg(QLatin1String(kRaflar[m() % 4]))
                                                     .arg(1 + m() % 24))},
-           {"image", n % 5 == 0   ? std::string()
-                     : n % 5 == 1 ? "https://picsum.photos/seed/tarvix" + std::to_string(id) + "/80"
-                                  : "/uploads/urun/" + std::to_string(id) + ".jpg"},
+           {"image", n % 5 == 0 ? std::string() : "/uploads/urun/" + std::to_string(id) + ".jpg"},
            {"sale_price", maliyet > 0 ? kurus(maliyet * 1.9) : 149.9}};
     return j;
 }
@@ -233,8 +231,8 @@ void uret(Durumu &d, DemoSunucu &sunucu) {
                                    {"sync_stock", 1},
                                    {"send_stock_to_platform", 1},
                                    {"sync_price", 0}});
-        if (n % 41 == 7 || n % 53 == 11) {
-            const bool koruma = n % 53 == 11;
+        if (n % 397 == 7 || n % 601 == 11) {
+            const bool koruma = n % 601 == 11;
             d.alarmlar.push_back(
                 {{"channel_code", koruma ? "stok_koruma" : (n % 2 ? "trendyol" : "n11")},
                  {"urun_adi", n % 5 == 2 ? Json("") : w["name"]},
