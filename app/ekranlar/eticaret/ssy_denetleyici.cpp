@@ -384,6 +384,18 @@ QCoro::Task<> SsyDenetleyici::gonder(SsyDepoUrunu urun, SsyPazaryeri sutun) {
     d_.bildirim(s->mesaj.isEmpty() ? sutun.ad + m(" gönderimi tamam.") : s->mesaj, alt.join(m(" · ")), false);
 }
 
+QCoro::Task<SsyKayit> SsyDenetleyici::esleKaydet(SsyKatalogUrunu aday, qint64 depoUrunId,
+                                                 SsyIstemci::EsleSecenekleri secenek) {
+    QPointer<SsyDenetleyici> ben = this;
+    SsyIstemci::Form form = SsyIstemci::esleFormu(aday, depoUrunId, secenek);
+    const Yazim y = co_await yaz(QStringLiteral("/eticaret/ssy/esle"), aday.anahtar(), std::move(form));
+    if (!ben)
+        co_return SsyKayit{.hata = ModulHatasi::kBelirsiz};
+    if (y.tamam)
+        co_return SsyKayit{.tamam = true, .mesaj = mesajYoksa(y.zarf, "Eşleşme güncellendi.")};
+    co_return SsyKayit{.hata = y.belirsiz ? ModulHatasi::kBelirsiz : y.hata};
+}
+
 QCoro::Task<> SsyDenetleyici::onerileriUygula() {
     QPointer<SsyDenetleyici> ben = this;
     if (!sonDurum_)
@@ -437,6 +449,7 @@ QCoro::Task<> SsyDenetleyici::stokSenkron() {
     Onay o{
         .baslik = m("Stoklar senkronize edilsin mi?"),
         .dugme = m("Başlat"),
+        .metin = QString(),
         .maddeler = {m("Önce pazaryeri ve site stokları çekilir; Trendyol, Hepsiburada ya da site okunamazsa "
                        "senkron başlamaz."),
                      m("Sonra eşleşmiş ürünlerin stoğu senaryo kuralına göre pazaryerlerine CANLI gönderilir "

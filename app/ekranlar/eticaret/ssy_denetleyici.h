@@ -65,6 +65,13 @@ std::optional<double> ssyFiyatOku(const QString &metin);
 // The platform code of the send endpoints for a marketplace's code; none: it cannot be sent there.
 std::optional<QString> ssyPlatformu(const QString &kod);
 
+// What saving one match came to: stored (with the server's message) or a text to show.
+struct SsyKayit {
+    bool tamam = false;
+    QString mesaj{};
+    QString hata{};
+};
+
 class SsyDenetleyici : public QObject {
     Q_OBJECT
 public:
@@ -115,6 +122,9 @@ public:
     QCoro::Task<> gonder(SsyDepoUrunu urun, SsyPazaryeri sutun);
     QCoro::Task<> onerileriUygula();
     QCoro::Task<> stokSenkron();
+    // The match window's save, on the flow of that marketplace product.
+    QCoro::Task<SsyKayit> esleKaydet(SsyKatalogUrunu aday, qint64 depoUrunId,
+                                     SsyIstemci::EsleSecenekleri secenek);
 
 Q_SIGNALS:
     // The state, the filters or a flow's marks changed: redraw.

@@ -9,6 +9,7 @@
 #include "app/ekranlar/eticaret/site_siparis_parcalar.h"
 #include "app/ekranlar/eticaret/ssy_denetleyici.h"
 #include "app/ekranlar/eticaret/ssy_parcalar.h"
+#include "app/ekranlar/eticaret/ssy_pencereleri.h"
 #include "app/ekranlar/eticaret/ssy_yazma.h"
 #include "app/ekranlar/ortak/modul_sekmesi.h"
 #include "app/kit/dpx_bos.h"
@@ -58,6 +59,13 @@ DpxYaziStili gri(qreal boyut = 11.5) {
     return {.boyut = boyut, .renk = QColor::fromRgba(gri500)};
 }
 
+QCoro::Task<SsyKayit> esleKaydi(QPointer<SsyDenetleyici> d, SsyKatalogUrunu a, qint64 id,
+                                SsyIstemci::EsleSecenekleri sc) {
+    if (!d)
+        co_return SsyKayit{.hata = EtHata::kTamamlanamadi};
+    co_return co_await d->esleKaydet(std::move(a), id, std::move(sc));
+}
+
 // The cell's state as a coloured mark and a pill (the table paints its cells, so the box colour is
 // the mark's).
 DpxParca durumIsareti(const QString &tur) {
@@ -92,6 +100,21 @@ DpxPill::Veri tonPili(const SsyHucreDurumu &h) {
     return {h.etiket, QColor::fromRgba(arka), QColor::fromRgba(yazi)};
 }
 
+// The kit's dialogs and the match window over the screen's controller.
+SsyDiyaloglar pencereli(SsyEkrani *ekran) {
+    SsyDiyaloglar d = SsyDiyaloglar::kitten(ekran);
+    QPointer<SsyEkrani> e = ekran;
+    d.esle = [e](SsyDurum durum, SsyDepoUrunu urun, SsyPazaryeri p) {
+        QPointer<SsyDenetleyici> den = e ? e->denetleyici() : nullptr;
+        SsyEslePenceresi::Kaydedici kaydet = [den](SsyKatalogUrunu a, qint64 id,
+                                                   SsyIstemci::EsleSecenekleri sc) {
+            return esleKaydi(den, std::move(a), id, std::move(sc));
+        };
+        return SsyEslePenceresi::ac(e, std::move(durum), std::move(urun), std::move(p), std::move(kaydet));
+    };
+    return d;
+}
+
 void baslat(QCoro::Task<> t) {
     // The flow runs on; its end redraws through the controller's signal.
     (void)t;
@@ -100,7 +123,7 @@ void baslat(QCoro::Task<> t) {
 } // namespace
 
 SsyEkrani::SsyEkrani(Kapsayici &oturum, QWidget *ust)
-    : QWidget(ust), oturum_(oturum), d_(new SsyDenetleyici(oturum, SsyDiyaloglar::kitten(this), this)) {
+    : QWidget(ust), oturum_(oturum), d_(new SsyDenetleyici(oturum, pencereli(this), this)) {
     setObjectName(QStringLiteral("ssyEkrani"));
     auto *dizi = new QVBoxLayout(this);
     dizi->setContentsMargins(18, 18, 18, 0);
