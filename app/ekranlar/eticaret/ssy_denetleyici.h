@@ -87,6 +87,8 @@ public:
     std::exception_ptr hata() const;
     void yenile();
 
+    // Whether a send window is there to open ("Gönder & Eşle").
+    bool gonderimVar() const { return bool(d_.gonder); }
     // The right to write, from the signed-in user.
     bool duzenleyebilir() const;
 

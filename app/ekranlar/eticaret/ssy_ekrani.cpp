@@ -432,7 +432,7 @@ void SsyEkrani::matrisiKur() {
                 if (!baglantilar.isEmpty())
                     h.append(baglantilar);
                 baglantilar.clear();
-                if (duzenler && p.gonderilebilir())
+                if (duzenler && p.gonderilebilir() && d_->gonderimVar())
                     baglantilar.append(baglanti(s("Gönder & Eşle"), mavi600, [d, urun, p] {
                         if (d)
                             baslat(d->gonder(urun, p));
