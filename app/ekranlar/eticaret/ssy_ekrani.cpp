@@ -71,11 +71,11 @@ QCoro::Task<SsyKayit> esleKaydi(QPointer<SsyDenetleyici> d, SsyKatalogUrunu a, q
 DpxParca durumIsareti(const QString &tur) {
     QRgb dolgu = yesil50, kenar = yesil200;
     if (tur == u"review" || tur == u"sent") {
-        dolgu = 0xFFFFFBEB;
-        kenar = 0xFFFDE68A;
+        dolgu = amber50;
+        kenar = amber200;
     } else if (tur == u"stokyok") {
-        dolgu = 0xFFFEF2F2;
-        kenar = 0xFFFECACA;
+        dolgu = kirmizi50;
+        kenar = kirmizi200;
     }
     return DpxParca::ozel(QSizeF(10, 10), [dolgu, kenar](QPainter &p, const QRectF &r) {
         p.setRenderHint(QPainter::Antialiasing);
@@ -86,16 +86,16 @@ DpxParca durumIsareti(const QString &tur) {
 }
 
 DpxPill::Veri tonPili(const SsyHucreDurumu &h) {
-    QRgb arka = 0xFFE0E7FF, yazi = 0xFF3730A3;
+    QRgb arka = indigo100, yazi = indigo800;
     if (h.ton == u"ok") {
-        arka = 0xFFDCFCE7;
-        yazi = 0xFF166534;
+        arka = yesil100;
+        yazi = yesil800;
     } else if (h.ton == u"warn" || h.ton == u"sent") {
-        arka = 0xFFFEF3C7;
-        yazi = 0xFF92400E;
+        arka = amber100;
+        yazi = amber800;
     } else if (h.ton == u"danger") {
-        arka = 0xFFFEE2E2;
-        yazi = 0xFF991B1B;
+        arka = kirmizi100;
+        yazi = kirmizi800;
     }
     return {h.etiket, QColor::fromRgba(arka), QColor::fromRgba(yazi)};
 }

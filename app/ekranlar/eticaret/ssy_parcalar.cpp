@@ -229,8 +229,8 @@ SsyOzetKutulari::SsyOzetKutulari(QWidget *ust) : QWidget(ust) {
         auto *f = new QFrame(this);
         f->setObjectName(QStringLiteral("ssyOzetKutusu"));
         f->setStyleSheet(
-            QStringLiteral("QFrame#ssyOzetKutusu{background:white;border:1px solid %1;border-radius:12px;}")
-                .arg(Tema::stilRengi(gri200)));
+            QStringLiteral("QFrame#ssyOzetKutusu{background:%2;border:1px solid %1;border-radius:12px;}")
+                .arg(Tema::stilRengi(gri200), Tema::stilRengi(beyaz)));
         auto *d = new QVBoxLayout(f);
         d->setContentsMargins(14, 10, 14, 10);
         d->setSpacing(2);
@@ -245,8 +245,8 @@ SsyOzetKutulari::SsyOzetKutulari(QWidget *ust) : QWidget(ust) {
 
 void SsyOzetKutulari::ayarla(const SsyOzet &o) {
     const qint64 degerler[] = {o.toplam, o.eslesmis, o.eslesmemis, o.stokSenkron, o.fiyatSenkron, o.kontrol};
-    const QRgb renkler[] = {gri900, 0xFF15803D, o.eslesmemis >= 1 ? 0xFFD97706 : gri900,
-                            gri900, gri900,     o.kontrol >= 1 ? 0xFFDC2626 : gri900};
+    const QRgb renkler[] = {gri900, yesil700, o.eslesmemis >= 1 ? amber600 : gri900,
+                            gri900, gri900,   o.kontrol >= 1 ? kirmizi600 : gri900};
     for (int i = 0; i < 6; ++i) {
         sayilar_[i]->setText(crSayi(double(degerler[i]), 0));
         sayilar_[i]->setStyleSheet(QStringLiteral("color:%1;").arg(Tema::stilRengi(renkler[i])));

@@ -189,8 +189,8 @@ void SsyEslePenceresi::ciz() {
         if (guclu)
             etiketler.append(DpxParca::metin(s("Barkoda göre güçlü öneri"), kucuk(mavi700, QFont::Bold)));
         sol.append(etiketler);
-        const QColor arka = QColor::fromRgba(ad.burada ? 0xFFF0FDF4 : ad.baska ? 0xFFFFF7ED : 0xFFF8FAFC);
-        const QColor yazi = QColor::fromRgba(ad.burada ? 0xFF15803D : ad.baska ? 0xFFD97706 : 0xFF64748B);
+        const QColor arka = QColor::fromRgba(ad.burada ? yesil50 : ad.baska ? turuncu50 : gri50);
+        const QColor yazi = QColor::fromRgba(ad.burada ? yesil700 : ad.baska ? amber600 : gri500);
         DpxParca rozet =
             DpxParca::pill({ad.rozet.size() > 24 ? ad.rozet.left(23) + QChar(0x2026) : ad.rozet, arka, yazi});
         std::get<DpxParca::Pill>(rozet.icerik).ipucu = ad.rozet;
@@ -211,7 +211,7 @@ void SsyEslePenceresi::ciz() {
     });
     QList<QColor> zeminler;
     for (const SsyKatalogUrunu *u : l)
-        zeminler.append(!urun_.barkod.isEmpty() && urun_.barkod == u->barkod ? QColor::fromRgba(0xFFEFF6FF)
+        zeminler.append(!urun_.barkod.isEmpty() && urun_.barkod == u->barkod ? QColor::fromRgba(mavi50)
                                                                              : QColor());
     liste_->satirZeminleriAyarla(zeminler);
 }
