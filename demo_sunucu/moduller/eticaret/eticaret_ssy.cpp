@@ -2,7 +2,7 @@
 // warehouse's cards (through DemoStok) as the warehouse products, the products each marketplace
 // lists (some with only an ERP barcode, some with neither barcode nor stock code), the mappings in
 // every state the cells know, channel alerts and protection records, and the writes: a match, its
-// removal, a quick stock or price, a synchronisation run, and sending a product to a marketplace
+// removal, a quick price, a synchronisation run, and sending a product to a marketplace
 // (prepared, with category and brand searches). Made from a fixed seed on the first request.
 // Reads need "ecommerce.view", writes "ecommerce.edit"; every write with "X-Istek-Kimligi" is
 // carried out once per id (the repeat answers the first data with "tekrar").
@@ -372,30 +372,43 @@ DemoYanit kaldir(Durumu &d, const DemoIstek &i) {
     return zarfBasari({{"kaldirilan", kalkan}}, QStringLiteral("Eşleşme kaldırıldı."));
 }
 
-// A quick price or stock goes live to the marketplace product of the mapping.
-DemoYanit hizli(Durumu &d, const DemoIstek &i, bool fiyat) {
+// A quick price goes live to the marketplace product of the mapping.
+DemoYanit fiyat(Durumu &d, const DemoIstek &i) {
     Json *e = eslemeBul(d, ssyTam(i.alan("mapping_id")));
     if (!e)
         return zarfHata(404, QStringLiteral("Eşleme bulunamadı."));
     Json *u = eslemeUrunu(d, *e);
     if (!u)
         return zarfHata(404, QStringLiteral("Pazaryeri ürünü bulunamadı."));
-    const QString yazilan = ssyQ(i.alan(fiyat ? "price" : "stock"));
     bool ok = false;
-    if (fiyat) {
-        const double f = yazilan.toDouble(&ok);
-        if (!ok || !(f > 0))
-            return zarfHata(422, QStringLiteral("Geçerli bir fiyat girin."));
-        (*u)["sale_price"] = kurus(f);
-        return zarfBasari(
-            {{"price", kurus(f)}},
-            QStringLiteral("Fiyat pazaryerine gönderildi: %1").arg(QString::number(kurus(f), 'f', 2)));
-    }
-    const qint64 s = yazilan.toLongLong(&ok);
+    const double f = ssyQ(i.alan("price")).toDouble(&ok);
+    if (!ok || !(f > 0))
+        return zarfHata(422, QStringLiteral("Geçerli bir fiyat girin."));
+    (*u)["sale_price"] = kurus(f);
+    return zarfBasari(
+        {{"price", kurus(f)}},
+        QStringLiteral("Fiyat pazaryerine gönderildi: %1").arg(QString::number(kurus(f), 'f', 2)));
+}
+
+// A quick stock of one of these mappings sets the listed stock.
+DemoYanit stok(Durumu &d, const DemoIstek &i) {
+    Json *e = eslemeBul(d, ssyTam(i.alan("mapping_id")));
+    Json *u = e ? eslemeUrunu(d, *e) : nullptr;
+    if (!u)
+        return zarfHata(404, QStringLiteral("Pazaryeri ürünü bulunamadı."));
+    bool ok = false;
+    const qint64 s = ssyQ(i.alan("stock")).toLongLong(&ok);
     if (!ok || s < 0)
         return zarfHata(422, QStringLiteral("Stok 0 veya daha büyük bir tam sayı olmalı."));
     (*u)["platform_stock"] = s;
-    return zarfBasari({{"stock", s}}, QStringLiteral("Stok pazaryerine gönderildi: %1").arg(s));
+    return zarfBasari({{"new_stock", s}}, QStringLiteral("Stok pazaryerine gönderildi: %1").arg(s));
+}
+
+// Whether a stock push names one of these mappings (its id, marketplace and product).
+bool bizim(Durumu &d, const DemoIstek &i) {
+    const Json *e = eslemeBul(d, ssyTam(i.alan("mapping_id")));
+    return e && ssyTam((*e)["marketplace_id"]) == ssyTam(i.alan("marketplace_id")) &&
+           ssyQ((*e)["external_product_id"]) == ssyQ(i.alan("external_product_id"));
 }
 
 // A run: every active mapping with stock synchronisation gets the warehouse stock; Shopier and
@@ -464,12 +477,18 @@ void kaydet(DemoSunucu &s) {
           okuma(b, [](Durumu &d, const DemoIstek &) { return zarfBasari(belge(d)); }));
     s.yol("POST", "/eticaret/ssy/esle", yazma(b, QStringLiteral("ssy-esle"), esle));
     s.yol("POST", "/eticaret/ssy/esle-kaldir", yazma(b, QStringLiteral("ssy-kaldir"), kaldir));
-    s.yol("POST", "/eticaret/ssy/fiyat",
-          yazma(b, QStringLiteral("ssy-fiyat"),
-                [](Durumu &d, const DemoIstek &i) { return hizli(d, i, true); }));
+    s.yol("POST", "/eticaret/ssy/fiyat", yazma(b, QStringLiteral("ssy-fiyat"), fiyat));
+    // The warehouse stand-in's marketplace matrix pushes its stocks through the same route and form:
+    // a push that names none of these mappings goes on to its handler.
+    DemoIsleyici depodaki;
+    for (const DemoYonlendirici::Kural &k : s.yonlendirici().kurallar())
+        if (k.yontem == u"POST" && k.kalip == u"/eticaret/ssy/stok")
+            depodaki = k.isleyici;
     s.yol("POST", "/eticaret/ssy/stok",
-          yazma(b, QStringLiteral("ssy-stok"),
-                [](Durumu &d, const DemoIstek &i) { return hizli(d, i, false); }));
+          [b, depodaki, burada = yazma(b, QStringLiteral("ssy-stok"), stok)](const DemoIstek &i) {
+              uret(*b.d, *b.sunucu);
+              return bizim(*b.d, i) || !depodaki ? burada(i) : depodaki(i);
+          });
     s.yol("POST", "/eticaret/ssy/stok-senkron", yazma(b, QStringLiteral("ssy-senkron"), senkron));
 }
 

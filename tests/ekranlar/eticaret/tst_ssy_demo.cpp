@@ -1,6 +1,6 @@
 // Stock synchronisation against the stand-in: the state has every cell state and suggestions, a
-// quick stock and a dotted decimal price arrive as typed, a match moves a product and its removal
-// empties the cell, a run reports and changes the listed stocks, a write whose answer was dropped
+// quick stock and a dotted decimal price arrive as typed, a match moves a product and its
+// removal empties the cell, a run reports and changes the listed stocks, a write whose answer was dropped
 // sent again under its id is carried out once, and the viewer's writes are refused.
 #include "app/ekranlar/eticaret/et_ortak.h"
 #include "app/ekranlar/eticaret/ssy_veri.h"
