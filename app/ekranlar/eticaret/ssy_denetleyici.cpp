@@ -2,6 +2,7 @@
 
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/eticaret/et_ortak.h"
+#include "app/ekranlar/eticaret/ssy_gonder_veri.h"
 #include "app/ekranlar/eticaret/ssy_yazma.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/kit/dpx_bildirim.h"
@@ -78,20 +79,6 @@ std::optional<double> ssyFiyatOku(const QString &metin) {
     if (!f || !(*f > 0) || !std::isfinite(*f))
         return std::nullopt;
     return f;
-}
-
-std::optional<QString> ssyPlatformu(const QString &kod) {
-    static const QHash<QString, QString> kPlatformlar{
-        {QStringLiteral("trendyol"), QStringLiteral("ty")},
-        {QStringLiteral("hepsiburada"), QStringLiteral("hb")},
-        {QStringLiteral("n11"), QStringLiteral("n11")},
-        {QStringLiteral("pttavm"), QStringLiteral("pttavm")},
-        {QStringLiteral("trendruum"), QStringLiteral("trendruum")},
-        {QStringLiteral("pazarama"), QStringLiteral("pazarama")}};
-    const auto it = kPlatformlar.constFind(kod);
-    if (it == kPlatformlar.constEnd())
-        return std::nullopt;
-    return *it;
 }
 
 SsyDenetleyici::SsyDenetleyici(Kapsayici &oturum, SsyDiyaloglar diyaloglar, QObject *ust)
@@ -361,7 +348,7 @@ QCoro::Task<> SsyDenetleyici::esle(SsyDepoUrunu urun, SsyPazaryeri sutun) {
 
 QCoro::Task<> SsyDenetleyici::gonder(SsyDepoUrunu urun, SsyPazaryeri sutun) {
     QPointer<SsyDenetleyici> ben = this;
-    const std::optional<QString> platform = ssyPlatformu(sutun.kod);
+    const std::optional<QString> platform = sgPlatform(sutun.kod);
     if (!platform || !d_.gonder)
         co_return;
     auto pencere = d_.gonder(urun, sutun, *platform);

@@ -62,9 +62,6 @@ struct SsyDiyaloglar {
 std::optional<qint64> ssyStokOku(const QString &metin);
 std::optional<double> ssyFiyatOku(const QString &metin);
 
-// The platform code of the send endpoints for a marketplace's code; none: it cannot be sent there.
-std::optional<QString> ssyPlatformu(const QString &kod);
-
 // What saving one match came to: stored (with the server's message) or a text to show.
 struct SsyKayit {
     bool tamam = false;
