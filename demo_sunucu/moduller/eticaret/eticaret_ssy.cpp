@@ -468,6 +468,176 @@ DemoYanit senkron(Durumu &d, const DemoIstek &) {
                       QStringLiteral("Stok senkronu tamamlandı (%1 kayıt).").arg(toplam));
 }
 
+// Sending a product to a marketplace. Every fifth product has no category the server can place
+// (422 "kategori_secimi" with a suggestion) until one is given; mandatory attributes come with
+// value lists; a product the marketplace lists already is said to be so.
+const Json *depoKarti(const Durumu &d, qint64 id) {
+    for (const Json &w : d.depo)
+        if (ssyTam(w.value("id", Json())) == id)
+            return &w;
+    return nullptr;
+}
+
+const Kanal *platformKanali(const QString &platform) {
+    static const QHash<QString, qint64> kKimlik{{QStringLiteral("ty"), 1},
+                                                {QStringLiteral("hb"), 2},
+                                                {QStringLiteral("n11"), 3},
+                                                {QStringLiteral("pttavm"), 4},
+                                                {QStringLiteral("pazarama"), 5}};
+    const qint64 id = kKimlik.value(platform, 0);
+    for (const Kanal &k : kKanallar)
+        if (k.id == id)
+            return &k;
+    return nullptr;
+}
+
+const Json *listedeki(const Durumu &d, qint64 pazaryeri, qint64 wid) {
+    for (const Json &e : d.eslemeler)
+        if (!e.is_null() && ssyTam(e["marketplace_id"]) == pazaryeri &&
+            ssyTam(e["warehouse_product_id"]) == wid)
+            return &e;
+    return nullptr;
+}
+
+DemoYanit hazirla(Durumu &d, const DemoIstek &i) {
+    const Kanal *k = platformKanali(i.sorguDegeri(QStringLiteral("platform")));
+    const qint64 wid = ssyTam(Json(std8(i.sorguDegeri(QStringLiteral("stok_kart_id")))));
+    const Json *w = depoKarti(d, wid);
+    if (!k || !w)
+        return zarfHata(404, QStringLiteral("Ürün ya da pazaryeri bulunamadı."));
+    const QString katId = i.sorguDegeri(QStringLiteral("kat_id"));
+    if (wid % 5 == 0 && katId.isEmpty())
+        return zarfHata(422, QStringLiteral("Bu ürün için pazaryeri kategorisi seçin."),
+                        Json{{"data",
+                              {{"kategori_secimi", true},
+                               {"zelpa_neden", "karsiligi_yok"},
+                               {"kat_ad", "Mutfak"},
+                               {"kategori_onerisi",
+                                {{"mp_kat_id", "4410"}, {"mp_kat_yol", "Ev & Yaşam > Mutfak > Kupa"}}}}}});
+    const Json *zaten = listedeki(d, k->id, wid);
+    const QString ad = ssyQ(w->value("name", Json()));
+    Json gorseller = Json::array();
+    if (const QString g = ssyQ(w->value("image", Json())); !g.isEmpty()) {
+        gorseller.push_back(std8(g));
+        gorseller.push_back(std8(QString(g).replace(QStringLiteral(".jpg"), QStringLiteral("-2.jpg"))));
+    }
+    const double fiyat = w->value("sale_price", Json(0)).is_number() ? w->value("sale_price", 0.0) : 0.0;
+    return zarfBasari(
+        {{"urun",
+          {{"baslik", std8(ad)},
+           {"urun_kod", w->value("sku", Json(""))},
+           {"gorsel", w->value("image", Json(""))},
+           {"n11_kat_id", katId.isEmpty() ? "1021" : std8(katId)},
+           {"n11_kat_isim",
+            katId.isEmpty() ? "Kupa & Bardak" : std8(i.sorguDegeri(QStringLiteral("kat_isim")))},
+           {"marka_ad", std8(ad.section(u' ', 0, 0))},
+           {"fiyat", fiyat},
+           {"stok", 10},
+           {"kdv_oran", wid % 7 == 0 ? 0 : 20}}},
+         {"maliyet", kurus(fiyat / 1.9)},
+         {"komisyon_oran", wid % 3 == 0 ? 0 : 18},
+         {"kargo_tutar", 34.9},
+         {"gorseller", gorseller},
+         {"mandatory", Json::array({{{"id", "renk"}, {"name", "Renk"}, {"custom", true}, {"prefill", ""}},
+                                    {{"id", "mensei"},
+                                     {"name", "Menşei"},
+                                     {"custom", false},
+                                     {"values", Json::array({{{"id", "90"}, {"value", "Türkiye"}},
+                                                             {{"id", "86"}, {"value", "Çin"}}})}}})},
+         {"defaults", {{"desi", "2"}, {"preparingDay", "2"}, {"cargoCompanyId", "17"}}},
+         {"already", zaten ? Json{{"id", (*zaten)["external_product_id"]}} : Json(false)},
+         {"marka",
+          {{"ad", std8(ad.section(u' ', 0, 0))},
+           {"brand_id", k->id == 1 && wid % 2 ? Json("") : Json(std::to_string(1000 + wid % 50))},
+           {"uyari", k->id == 1 && wid % 2 ? "Marka Trendyol'da bulunamadı; listeden seçin." : ""},
+           {"secenekler", Json::array()}}},
+         {"paket_kaynak", wid % 4 == 0 ? "erp" : "site"},
+         {"kat_kaynak", katId.isEmpty() ? "zelpa" : "secim"}});
+}
+
+DemoYanit kategoriAra(const DemoIstek &i) {
+    static const char *const kYollar[] = {"Ev & Yaşam > Mutfak > Kupa",        "Ev & Yaşam > Mutfak > Bardak",
+                                          "Ev & Yaşam > Banyo > Havlu",        "Kırtasiye > Kalem",
+                                          "Süpermarket > Temizlik > Deterjan", "Yapı Market > Ampul"};
+    const QString q = i.sorguDegeri(QStringLiteral("q")).trimmed().toLower();
+    Json l = Json::array();
+    int n = 0;
+    for (const char *y : kYollar) {
+        ++n;
+        if (QString::fromUtf8(y).toLower().contains(q))
+            l.push_back({{"id", std::to_string(4400 + n)},
+                         {"path", y},
+                         {"name", QString::fromUtf8(y).section(u'>', -1).trimmed().toStdString()}});
+    }
+    return zarfBasari({{"sonuclar", l}});
+}
+
+DemoYanit markaAra(const DemoIstek &i) {
+    static const char *const kMarkalar[] = {"Ege", "Ege Doğal", "Marmara", "Toros", "Uludağ", "Boğaziçi"};
+    const QString q = i.sorguDegeri(QStringLiteral("q")).trimmed().toLower();
+    Json l = Json::array();
+    int n = 0;
+    for (const char *m : kMarkalar) {
+        ++n;
+        if (QString::fromUtf8(m).toLower().contains(q))
+            l.push_back({{"id", std::to_string(1000 + n)}, {"name", m}});
+    }
+    return zarfBasari({{"secenekler", l}});
+}
+
+// The send: the marketplace product and its mapping are made (or only the mapping, when listed
+// already); the stand-in's marketplace approves at once.
+DemoYanit gonder(Durumu &d, const DemoIstek &i) {
+    const Kanal *k = platformKanali(ssyQ(i.alan("platform")));
+    const qint64 wid = ssyTam(i.alan("stok_kart_id"));
+    const Json *w = depoKarti(d, wid);
+    if (!k || !w)
+        return zarfHata(404, QStringLiteral("Ürün ya da pazaryeri bulunamadı."));
+    bool ok = false;
+    const double fiyat = ssyQ(i.alan("salePrice")).toDouble(&ok);
+    if (!ok || !(fiyat > 0))
+        return zarfHata(422, QStringLiteral("Geçerli bir satış fiyatı girin."));
+    if ((k->id == 1 || k->id == 5) && ssyQ(i.alan("brand_id")).isEmpty() && !listedeki(d, k->id, wid))
+        return zarfHata(422, QStringLiteral("Marka seçilmeden ürün açılamaz."));
+    if (const Json *zaten = listedeki(d, k->id, wid))
+        return zarfBasari(
+            {{"esleme", {{"var", true}, {"yeni", false}}}, {"tracking_id", (*zaten)["external_product_id"]}},
+            QStringLiteral("Ürün pazaryerinde zaten kayıtlı; eşleme korunuyor."));
+    const std::string pid = QStringLiteral("%1-G%2")
+                                .arg(QString::fromLatin1(k->kod).left(2).toUpper())
+                                .arg(++d.sonUrunNo)
+                                .toStdString();
+    d.urunler.push_back({{"marketplace_id", k->id},
+                         {"suggested_warehouse_product_id", 0},
+                         {"external_product_id", pid},
+                         {"external_variant_id", ""},
+                         {"name", w->value("name", Json(""))},
+                         {"barcode", w->value("barcode", Json(""))},
+                         {"sku", w->value("sku", Json(""))},
+                         {"external_sku", w->value("sku", Json(""))},
+                         {"erp_barkod", ""},
+                         {"match_status", ""},
+                         {"sale_price", kurus(fiyat)},
+                         {"platform_stock", depoStogu(d, wid)}});
+    d.eslemeler.push_back({{"id", ++d.sonEslemeId},
+                           {"marketplace_id", k->id},
+                           {"warehouse_product_id", wid},
+                           {"external_product_id", pid},
+                           {"external_variant_id", ""},
+                           {"barcode", w->value("barcode", Json(""))},
+                           {"sku", w->value("sku", Json(""))},
+                           {"last_sync_status", "success"},
+                           {"last_sync_message", ""},
+                           {"is_active", 1},
+                           {"sync_stock", 1},
+                           {"send_stock_to_platform", 1},
+                           {"sync_price", 0}});
+    Json veri{{"esleme", {{"var", true}, {"yeni", true}}}, {"tracking_id", pid}};
+    if (k->id == 3)
+        veri["n11_product_id"] = pid;
+    return zarfBasari(veri, QStringLiteral("%1 için gönderim tamamlandı.").arg(QString::fromUtf8(k->ad)));
+}
+
 } // namespace
 
 void kaydet(DemoSunucu &s) {
@@ -490,6 +660,12 @@ void kaydet(DemoSunucu &s) {
               return bizim(*b.d, i) || !depodaki ? burada(i) : depodaki(i);
           });
     s.yol("POST", "/eticaret/ssy/stok-senkron", yazma(b, QStringLiteral("ssy-senkron"), senkron));
+    s.yol("GET", "/eticaret/ssy/gonder/hazirla", okuma(b, hazirla));
+    s.yol("GET", "/eticaret/ssy/gonder/kategori-ara",
+          okuma(b, [](Durumu &, const DemoIstek &i) { return kategoriAra(i); }));
+    s.yol("GET", "/eticaret/ssy/gonder/marka-ara",
+          okuma(b, [](Durumu &, const DemoIstek &i) { return markaAra(i); }));
+    s.yol("POST", "/eticaret/ssy/gonder", yazma(b, QStringLiteral("ssy-gonder"), gonder));
 }
 
 } // namespace tarvix::demo::eticaret::ssy

@@ -3,6 +3,7 @@
 // removal empties the cell, a run reports and changes the listed stocks, a write whose answer was dropped
 // sent again under its id is carried out once, and the viewer's writes are refused.
 #include "app/ekranlar/eticaret/et_ortak.h"
+#include "app/ekranlar/eticaret/ssy_gonder_veri.h"
 #include "app/ekranlar/eticaret/ssy_veri.h"
 #include "app/ekranlar/ortak/modul_hatasi.h"
 #include "tests/destek/bekle.h"
@@ -102,6 +103,56 @@ private Q_SLOTS:
         bekle(c.esle(aday, aday.onerilenDepoUrunId, {}, QStringLiteral("ssy-d-1")));
         const SsyDurum sonra = bekle(c.durum());
         QCOMPARE(sonra.eslemeler().size(), d.eslemeler().size() + 1);
+    }
+
+    // A product sent to Hepsiburada through a category request; the send whose answer was dropped,
+    // sent again under its id, makes one marketplace product, and the answer says "tekrar".
+    void gonderim() {
+        DemoOturumu o(DemoOturumu::ogleAyarlari());
+        QVERIFY(o.kur(kEditor));
+        SsyIstemci &c = ssyIstemciProvider(*o.oturum);
+        SsyGonderIstemci &g = ssyGonderIstemciProvider(*o.oturum);
+        const SsyDurum d = bekle(c.durum());
+        // A product with no Hepsiburada listing whose id needs a category.
+        const SsyDepoUrunu *urun = nullptr;
+        for (const SsyDepoUrunu &u : d.depoUrunleri())
+            if (u.id % 5 == 0 && d.hucre(u.id, 2).empty() && !u.gorsel.isEmpty()) {
+                urun = &u;
+                break;
+            }
+        QVERIFY(urun);
+        const auto k = istisna<SgKategoriGerekli>(
+            bekle(hatasi(g.hazirla(QStringLiteral("hb"), urun->id, std::nullopt))));
+        QVERIFY(k && k->oneri);
+        const QList<SgSecenek> bulunan = bekle(g.kategoriAra(QStringLiteral("hb"), QStringLiteral("kupa")));
+        QVERIFY(!bulunan.isEmpty());
+        const SgHazirlik h = bekle(g.hazirla(QStringLiteral("hb"), urun->id, bulunan[0]));
+        QVERIFY(!h.zatenVar);
+        QCOMPARE(h.zorunluOzellikler.size(), 2);
+        QVERIFY(!bekle(g.markaAra(QStringLiteral("hb"), QStringLiteral("eg"))).isEmpty());
+        SgGovdeGirdisi gi{.platform = QStringLiteral("hb"),
+                          .depoUrunId = urun->id,
+                          .hazirlik = h,
+                          .kategori = bulunan[0],
+                          .satisFiyati = 249.9,
+                          .gorseller = h.gorseller,
+                          .markaAdi = h.markaAdi};
+        for (const SgOzellik &oz : h.zorunluOzellikler)
+            gi.ozellikler.append({oz.id, oz.ilkDeger()});
+        const auto govde = sgGovde(gi);
+        const QString kimlik = sgIstekKimligi();
+        demo::DemoAnahtari a;
+        a.deger = 1;
+        a.yolOneki = QStringLiteral("/eticaret/ssy/gonder");
+        a.kalan = 1;
+        o.sunucu.anahtarlar().yazVeDusur = a;
+        const auto h1 = istisna<EtHata>(bekle(hatasi(g.gonder(govde, kimlik))));
+        QVERIFY(h1 && sgBelirsiz(*h1));
+        const SgSonuc s = bekle(g.gonder(govde, kimlik));
+        QVERIFY(s.basarili && s.tekrar && s.eslemeVar);
+        const SsyDurum sonra = bekle(c.durum());
+        QCOMPARE(sonra.katalogUrunleri().size(), d.katalogUrunleri().size() + 1);
+        QCOMPARE(sonra.hucre(urun->id, 2).size(), size_t(1));
     }
 
     void izleyici() {
