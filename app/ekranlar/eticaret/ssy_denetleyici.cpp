@@ -92,8 +92,16 @@ SsyDenetleyici::SsyDenetleyici(Kapsayici &oturum, SsyDiyaloglar diyaloglar, QObj
 SsyDenetleyici::~SsyDenetleyici() = default;
 
 void SsyDenetleyici::durumGeldi() {
-    if (izleme_.durum().deger)
+    if (izleme_.durum().deger &&
+        (!sonDurum_ || &sonDurum_->depoUrunleri() != &izleme_.durum().deger->depoUrunleri())) {
         sonDurum_ = izleme_.durum().deger;
+        aramaMetinleri_.clear();
+        aramaMetinleri_.reserve(sonDurum_->depoUrunleri().size());
+        for (const SsyDepoUrunu &u : sonDurum_->depoUrunleri())
+            aramaMetinleri_.append(
+                etAramaMetni(u.ad + u' ' + u.barkod + u' ' + u.sku + u' ' + u.depoBilgisi));
+        satirlar_.reset();
+    }
     Q_EMIT degisti();
 }
 
@@ -120,18 +128,21 @@ bool SsyDenetleyici::duzenleyebilir() const {
 
 void SsyDenetleyici::aramaKoy(const QString &metin) {
     arama_ = metin;
+    satirlar_.reset();
     sayfa_ = 0;
     Q_EMIT degisti();
 }
 
 void SsyDenetleyici::pazaryeriKoy(qint64 id) {
     pazaryeri_ = id;
+    satirlar_.reset();
     sayfa_ = 0;
     Q_EMIT degisti();
 }
 
 void SsyDenetleyici::eslemeFiltresiKoy(const QString &filtre) {
     eslemeFiltresi_ = filtre.isEmpty() ? QStringLiteral("tum") : filtre;
+    satirlar_.reset();
     sayfa_ = 0;
     Q_EMIT degisti();
 }
@@ -164,6 +175,8 @@ QList<SsyPazaryeri> SsyDenetleyici::gorunenSutunlar() const {
 }
 
 QList<const SsyDepoUrunu *> SsyDenetleyici::filtreliSatirlar() const {
+    if (satirlar_)
+        return *satirlar_;
     QList<const SsyDepoUrunu *> l;
     if (!sonDurum_)
         return l;
@@ -171,12 +184,11 @@ QList<const SsyDepoUrunu *> SsyDenetleyici::filtreliSatirlar() const {
     const QList<SsyPazaryeri> sutunlar = gorunenSutunlar();
     const bool hepsi = eslemeFiltresi_ == u"tum";
     const bool var = eslemeFiltresi_ == u"var";
-    for (const SsyDepoUrunu &u : sonDurum_->depoUrunleri()) {
-        if (!aranan.isEmpty()) {
-            const QString metin = etAramaMetni(u.ad + u' ' + u.barkod + u' ' + u.sku + u' ' + u.depoBilgisi);
-            if (!metin.contains(aranan))
-                continue;
-        }
+    const QList<SsyDepoUrunu> &depo = sonDurum_->depoUrunleri();
+    for (qsizetype n = 0; n < depo.size(); ++n) {
+        const SsyDepoUrunu &u = depo[n];
+        if (!aranan.isEmpty() && !aramaMetinleri_.value(n).contains(aranan))
+            continue;
         if (!hepsi) {
             bool eslemeli = false;
             for (const SsyPazaryeri &p : sutunlar)
@@ -189,6 +201,7 @@ QList<const SsyDepoUrunu *> SsyDenetleyici::filtreliSatirlar() const {
         }
         l.append(&u);
     }
+    satirlar_ = l;
     return l;
 }
 

@@ -154,6 +154,9 @@ private:
     std::optional<SsySenkronRaporu> rapor_;
     QDateTime raporZamani_;
     QHash<QString, QPointer<YazmaAkisi<Json, EtHata>>> akislar_;
+    // Each warehouse product's search text, made once per state; the rows of the last filters.
+    QList<QString> aramaMetinleri_;
+    mutable std::optional<QList<const SsyDepoUrunu *>> satirlar_;
 };
 
 } // namespace tarvix
