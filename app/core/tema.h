@@ -79,6 +79,7 @@ inline constexpr QRgb fusya300 = 0xFFF0ABFC;
 inline constexpr QRgb fusya500 = 0xFFD946EF;
 
 inline constexpr QRgb kirmizi50 = 0xFFFEF2F2;
+inline constexpr QRgb kirmizi100 = 0xFFFEE2E2;
 inline constexpr QRgb kirmizi200 = 0xFFFECACA;
 inline constexpr QRgb kirmizi300 = 0xFFFCA5A5;
 inline constexpr QRgb kirmizi400 = 0xFFF87171;
@@ -86,6 +87,10 @@ inline constexpr QRgb kirmizi500 = 0xFFEF4444;
 inline constexpr QRgb kirmizi600 = 0xFFDC2626;
 inline constexpr QRgb kirmizi700 = 0xFFB91C1C;
 inline constexpr QRgb kirmizi800 = 0xFF991B1B;
+
+// Indigo: a pending state's pill.
+inline constexpr QRgb indigo100 = 0xFFE0E7FF;
+inline constexpr QRgb indigo800 = 0xFF3730A3;
 
 inline constexpr QRgb turuncu50 = 0xFFFFF7ED;
 inline constexpr QRgb turuncu100 = 0xFFFFEDD5;

@@ -2,6 +2,7 @@
 #include "app/ekranlar/modul_kaydi.h"
 #include "app/ekranlar/rota_satirlari.h"
 #include "app/ekranlar/eticaret/site_siparis_ekrani.h"
+#include "app/ekranlar/eticaret/ssy_ekrani.h"
 
 namespace tarvix {
 
@@ -21,7 +22,11 @@ EkranKurucu siparisler(const QString &q, const std::optional<QString> &no) {
 // the resolver's own rows gave them.
 void rotalar(EkranTablosu &t) {
     t.yol({QStringLiteral("/eticaret")}, yalinSatir("EticaretGenelBakisEkrani", kEticaret));
-    t.yol({QStringLiteral("/eticaret/ssy")}, yalinSatir("SsyEkrani", kEticaret));
+    t.yol({QStringLiteral("/eticaret/ssy")}, [](const RotaParcalari &) {
+        return EkranKurucu{[](Kapsayici &oturum, QWidget *ust) -> QWidget * {
+            return new SsyEkrani(oturum, ust);
+        }};
+    });
     t.yol(
         {QStringLiteral("/eticaret/kategori-marka"), QStringLiteral("/eticaret/kategori-marka/kategoriler")},
         [](const RotaParcalari &r) {

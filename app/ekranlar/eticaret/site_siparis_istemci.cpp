@@ -71,6 +71,22 @@ QCoro::Task<Json> EtAktarim::al(QString yol, QList<std::pair<QString, QString>> 
     co_return std::move(y.govde);
 }
 
+QCoro::Task<HttpYanit> EtAktarim::hamIstek(ModulIstegi istek) const {
+    co_return co_await aktarim_.ham(std::move(istek));
+}
+
+void EtAktarim::reddet(const HttpYanit &yanit, const ModulIstegi &istek) const {
+    std::rethrow_exception(aktarim_.yanitHatasi(yanit, istek));
+}
+
+QCoro::Task<Json> EtAktarim::zarf(ModulIstegi istek) const {
+    ModulIstegi giden = istek;
+    HttpYanit y = co_await aktarim_.ham(std::move(giden));
+    if (!etZarfKabul(y.durum, y.govde))
+        std::rethrow_exception(aktarim_.yanitHatasi(y, istek));
+    co_return std::move(y.govde);
+}
+
 QCoro::Task<Json> EtAktarim::gonder(QString yol, Json govde, QString kimlik) const {
     const ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
                             .yol = std::move(yol),

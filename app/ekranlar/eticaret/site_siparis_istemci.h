@@ -41,6 +41,11 @@ public:
     QCoro::Task<HttpYanit> ham(QString yol, QList<std::pair<QString, QString>> sorgu) const;
     // POST of a JSON body under the request id, the accepted envelope.
     QCoro::Task<Json> gonder(QString yol, Json govde, QString kimlik) const;
+    // Any request, the answer whatever its status (a failure without one is thrown).
+    QCoro::Task<HttpYanit> hamIstek(ModulIstegi istek) const;
+    [[noreturn]] void reddet(const HttpYanit &yanit, const ModulIstegi &istek) const;
+    // Any request, the accepted envelope (a form post of stock synchronisation, its own limits).
+    QCoro::Task<Json> zarf(ModulIstegi istek) const;
     // The failure of an answer that was not accepted.
     [[noreturn]] void reddet(const HttpYanit &yanit, QString yol) const;
 

@@ -479,6 +479,7 @@ void kaydet(DemoSunucu &s) {
           }));
     siparisYazmalari(s, b);
     ygYazmalari(s, b);
+    ssy::kaydet(s);
     s.yol(
         "POST", "/_demo/eticaret",
         [d](const DemoIstek &i) {

@@ -110,4 +110,9 @@ Json panelSatiri(const Siparis &s);
 Json detay(const Siparis &s);
 Json islem(const Siparis &s);
 
+// Stock synchronisation ("/eticaret/ssy…"), its state of its own (eticaret_ssy.cpp).
+namespace ssy {
+void kaydet(DemoSunucu &s);
+}
+
 } // namespace tarvix::demo::eticaret

@@ -2,6 +2,7 @@
 // card's changes, the detail beside the list from 1100 px on and instead of it below, the panel's
 // sections and a status change on the uncertain-write flow; and the module's routes.
 #include "app/ekranlar/ekran_coz.h"
+#include "app/ekranlar/eticaret/ssy_ekrani.h"
 #include "app/ekranlar/eticaret/site_siparis_denetleyici.h"
 #include "app/ekranlar/eticaret/site_siparis_ekrani.h"
 #include "app/ekranlar/eticaret/site_siparis_islem.h"
@@ -58,7 +59,7 @@ QStringList argumanlar(const HazirlananEkran *e) {
 class TstEticaretEkran : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    // The module's paths: the screens still to come keep their placeholders.
+    // The module's paths: the screens written, and the placeholders of those still to come.
     void rotalar_data() {
         QTest::addColumn<QString>("rota");
         QTest::addColumn<QString>("tur");
@@ -108,6 +109,10 @@ private Q_SLOTS:
                 QCOMPARE(s->denetleyici()->sorgu().arama, QStringLiteral("12"));
                 QVERIFY(!s->denetleyici()->secili());
             }
+            return;
+        }
+        if (tur == u"SsyEkrani") {
+            QVERIFY(qobject_cast<SsyEkrani *>(e.get()));
             return;
         }
         auto *h = qobject_cast<HazirlananEkran *>(e.get());

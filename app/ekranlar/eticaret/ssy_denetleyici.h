@@ -1,0 +1,162 @@
+#pragma once
+
+// The stock synchronisation screen without its window: the watched state (the last one kept while
+// a reload runs and after it fails), the matrix filters and pages, the busy cells, the applying and
+// syncing flags, the last report, and the write flows (quick stock or price, removing a mapping,
+// the match and send windows, saving the suggestions, a synchronisation run). Questions, toasts
+// and windows go through SsyDiyaloglar, so the flows are driven without a window in tests.
+
+#include "app/ekranlar/eticaret/ssy_veri.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QStringList>
+
+#include <exception>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace tarvix {
+
+class Kapsayici;
+template <class T, class E> class YazmaAkisi;
+class EtHata;
+
+// What a send window returns after a send.
+struct SsyGonderimSonucu {
+    bool basarili = false;
+    QString mesaj{};
+    bool tekrar = false;
+    bool eslemeVar = false;
+    bool eslemeYeni = false;
+    QString ayrinti{};
+};
+
+struct SsyDiyaloglar {
+    struct Onay {
+        QString baslik, dugme, metin;
+        QStringList maddeler{};
+        bool tehlike = false;
+    };
+    // Asks for one text (none: cancelled).
+    std::function<QCoro::Task<std::optional<QString>>(QString baslik, QString metin, QString ipucu)> sor;
+    std::function<QCoro::Task<bool>(Onay onay)> onay;
+    std::function<QCoro::Task<>(QString baslik, QString metin)> hata;
+    std::function<void(QString mesaj, QString alt, bool hata)> bildirim;
+    // The match window: the saved link's message, or none.
+    std::function<QCoro::Task<std::optional<QString>>(SsyDurum, SsyDepoUrunu, SsyPazaryeri)> esle;
+    // The send window (with the platform code): its outcome after a send, or none.
+    std::function<QCoro::Task<std::optional<SsyGonderimSonucu>>(SsyDepoUrunu, SsyPazaryeri, QString)> gonder;
+
+    // The kit's dialogs on that widget; no windows (the screen adds its own).
+    static SsyDiyaloglar kitten(QWidget *baglam);
+};
+
+// Quick entry: the typed text, spaces left out; a stock as a whole number of 0 or more, a price
+// read as typed (a decimal comma, or a decimal point unless it groups thousands) above 0.
+std::optional<qint64> ssyStokOku(const QString &metin);
+std::optional<double> ssyFiyatOku(const QString &metin);
+
+// What saving one match came to: stored (with the server's message) or a text to show.
+struct SsyKayit {
+    bool tamam = false;
+    QString mesaj{};
+    QString hata{};
+};
+
+class SsyDenetleyici : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kSayfaBoyu = 40;
+
+    SsyDenetleyici(Kapsayici &oturum, SsyDiyaloglar diyaloglar, QObject *ust = nullptr);
+    ~SsyDenetleyici() override;
+
+    // The read.
+    const std::optional<SsyDurum> &durum() const { return sonDurum_; }
+    bool yukleniyor() const;
+    // The failure of the last load (kept while a retry is pending).
+    std::exception_ptr hata() const;
+    void yenile();
+
+    // Whether a send window is there to open ("Gönder & Eşle").
+    bool gonderimVar() const { return bool(d_.gonder); }
+    // The right to write, from the signed-in user.
+    bool duzenleyebilir() const;
+
+    // Filters and pages; each change goes back to the first page.
+    void aramaKoy(const QString &metin);
+    void pazaryeriKoy(qint64 id);
+    void eslemeFiltresiKoy(const QString &filtre); // "tum", "var", "yok"
+    void sayfaKoy(int sayfa);
+    const QString &arama() const { return arama_; }
+    const QString &eslemeFiltresi() const { return eslemeFiltresi_; }
+    // The selected marketplace, 0 when it is no column (any more).
+    qint64 seciliPazaryeri() const;
+    QList<SsyPazaryeri> gorunenSutunlar() const;
+    // The rows that pass the filters, and the page shown of them (the index corrected to the end).
+    QList<const SsyDepoUrunu *> filtreliSatirlar() const;
+    int sayfa() const;
+    int sayfaSayisi() const;
+    QList<const SsyDepoUrunu *> sayfaSatirlari() const;
+
+    // Flow state.
+    bool mesgul(qint64 depoUrunId, qint64 pazaryeriId) const;
+    bool uyguluyor() const { return uyguluyor_; }
+    bool senkronluyor() const { return senkronluyor_; }
+    const std::optional<SsySenkronRaporu> &rapor() const { return rapor_; }
+    const QDateTime &raporZamani() const { return raporZamani_; }
+    // The writes whose answer was lost, still open (the band offers to settle them).
+    QList<YazmaAkisi<Json, EtHata> *> acikYazmalar() const;
+
+    // The flows.
+    QCoro::Task<> hizli(SsyDepoUrunu urun, SsyPazaryeri sutun, SsyEsleme esleme, bool fiyat);
+    QCoro::Task<> kaldir(SsyDepoUrunu urun, SsyPazaryeri sutun);
+    QCoro::Task<> esle(SsyDepoUrunu urun, SsyPazaryeri sutun);
+    QCoro::Task<> gonder(SsyDepoUrunu urun, SsyPazaryeri sutun);
+    QCoro::Task<> onerileriUygula();
+    QCoro::Task<> stokSenkron();
+    // The match window's save, on the flow of that marketplace product.
+    QCoro::Task<SsyKayit> esleKaydet(SsyKatalogUrunu aday, qint64 depoUrunId,
+                                     SsyIstemci::EsleSecenekleri secenek);
+
+Q_SIGNALS:
+    // The state, the filters or a flow's marks changed: redraw.
+    void degisti();
+
+private:
+    struct Yazim {
+        bool tamam = false;
+        bool belirsiz = false;
+        QString hata{};
+        Json zarf{};
+    };
+    QCoro::Task<Yazim> yaz(QString yol, QString sey, SsyIstemci::Form form);
+    YazmaAkisi<Json, EtHata> *akis(const QString &yol, const QString &sey);
+    void durumGeldi();
+
+    Kapsayici &oturum_;
+    SsyDiyaloglar d_;
+    SaglayiciAilesi<int, SsyDurum>::Izleme izleme_;
+    std::optional<SsyDurum> sonDurum_;
+    QString arama_;
+    qint64 pazaryeri_ = 0;
+    QString eslemeFiltresi_ = QStringLiteral("tum");
+    int sayfa_ = 0;
+    QSet<QString> mesgul_;
+    bool uyguluyor_ = false;
+    bool senkronluyor_ = false;
+    std::optional<SsySenkronRaporu> rapor_;
+    QDateTime raporZamani_;
+    QHash<QString, QPointer<YazmaAkisi<Json, EtHata>>> akislar_;
+    // Each warehouse product's search text, made once per state; the rows of the last filters.
+    QList<QString> aramaMetinleri_;
+    mutable std::optional<QList<const SsyDepoUrunu *>> satirlar_;
+};
+
+} // namespace tarvix

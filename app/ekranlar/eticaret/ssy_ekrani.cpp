@@ -1,0 +1,523 @@
+#include "app/ekranlar/eticaret/ssy_ekrani.h"
+
+#include "app/core/siteyi_ac.h"
+#include "app/core/tema.h"
+#include "app/core/tokensiz_istemci.h"
+#include "app/core/tr_bicim.h"
+#include "app/ekranlar/eticaret/et_ortak.h"
+#include "app/ekranlar/eticaret/et_sekmeler.h"
+#include "app/ekranlar/eticaret/site_siparis_parcalar.h"
+#include "app/ekranlar/eticaret/ssy_denetleyici.h"
+#include "app/ekranlar/eticaret/ssy_parcalar.h"
+#include "app/ekranlar/eticaret/ssy_pencereleri.h"
+#include "app/ekranlar/eticaret/ssy_yazma.h"
+#include "app/ekranlar/ortak/modul_sekmesi.h"
+#include "app/kit/dpx_bos.h"
+#include "app/kit/dpx_donen_simge.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kart_basligi.h"
+#include "app/kit/dpx_modul_baslik.h"
+#include "app/kit/dpx_sayfalama.h"
+#include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_tablo.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+using namespace Tema::Palet;
+
+namespace {
+
+QString s(const char *m) {
+    return QString::fromUtf8(m);
+}
+
+QString tireYoksa(const QString &m) {
+    return m.isEmpty() ? QStringLiteral("-") : m;
+}
+
+DpxParca baglanti(const QString &metin, QRgb renk, std::function<void()> eylem) {
+    DpxParca p = DpxParca::baglanti(metin, std::move(eylem));
+    auto &b = std::get<DpxParca::Baglanti>(p.icerik);
+    b.stil.renk = QColor::fromRgba(renk);
+    b.stil.agirlik = QFont::Bold;
+    b.stil.boyut = 11.5;
+    return p;
+}
+
+DpxYaziStili gri(qreal boyut = 11.5) {
+    return {.boyut = boyut, .renk = QColor::fromRgba(gri500)};
+}
+
+QCoro::Task<SsyKayit> esleKaydi(QPointer<SsyDenetleyici> d, SsyKatalogUrunu a, qint64 id,
+                                SsyIstemci::EsleSecenekleri sc) {
+    if (!d)
+        co_return SsyKayit{.hata = EtHata::kTamamlanamadi};
+    co_return co_await d->esleKaydet(std::move(a), id, std::move(sc));
+}
+
+// The cell's state as a coloured mark and a pill (the table paints its cells, so the box colour is
+// the mark's).
+DpxParca durumIsareti(const QString &tur) {
+    QRgb dolgu = yesil50, kenar = yesil200;
+    if (tur == u"review" || tur == u"sent") {
+        dolgu = amber50;
+        kenar = amber200;
+    } else if (tur == u"stokyok") {
+        dolgu = kirmizi50;
+        kenar = kirmizi200;
+    }
+    return DpxParca::ozel(QSizeF(10, 10), [dolgu, kenar](QPainter &p, const QRectF &r) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor::fromRgba(kenar), 1.5));
+        p.setBrush(QColor::fromRgba(dolgu));
+        p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 3, 3);
+    });
+}
+
+DpxPill::Veri tonPili(const SsyHucreDurumu &h) {
+    QRgb arka = indigo100, yazi = indigo800;
+    if (h.ton == u"ok") {
+        arka = yesil100;
+        yazi = yesil800;
+    } else if (h.ton == u"warn" || h.ton == u"sent") {
+        arka = amber100;
+        yazi = amber800;
+    } else if (h.ton == u"danger") {
+        arka = kirmizi100;
+        yazi = kirmizi800;
+    }
+    return {h.etiket, QColor::fromRgba(arka), QColor::fromRgba(yazi)};
+}
+
+// The kit's dialogs and the match window over the screen's controller.
+SsyDiyaloglar pencereli(SsyEkrani *ekran) {
+    SsyDiyaloglar d = SsyDiyaloglar::kitten(ekran);
+    QPointer<SsyEkrani> e = ekran;
+    d.esle = [e](SsyDurum durum, SsyDepoUrunu urun, SsyPazaryeri p) {
+        QPointer<SsyDenetleyici> den = e ? e->denetleyici() : nullptr;
+        SsyEslePenceresi::Kaydedici kaydet = [den](SsyKatalogUrunu a, qint64 id,
+                                                   SsyIstemci::EsleSecenekleri sc) {
+            return esleKaydi(den, std::move(a), id, std::move(sc));
+        };
+        return SsyEslePenceresi::ac(e, std::move(durum), std::move(urun), std::move(p), std::move(kaydet));
+    };
+    return d;
+}
+
+void baslat(QCoro::Task<> t) {
+    // The flow runs on; its end redraws through the controller's signal.
+    (void)t;
+}
+
+} // namespace
+
+SsyEkrani::SsyEkrani(Kapsayici &oturum, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), d_(new SsyDenetleyici(oturum, pencereli(this), this)) {
+    setObjectName(QStringLiteral("ssyEkrani"));
+    auto *dizi = new QVBoxLayout(this);
+    dizi->setContentsMargins(18, 18, 18, 0);
+    dizi->setSpacing(12);
+
+    oneriDugmesi_ =
+        new DpxDugme({.etiket = s("Barkod/SKU önerilerini uygula"), .simge = Ikon{0xf0d0}, .eylem = [this] {
+                          baslat(d_->onerileriUygula());
+                      }});
+    oneriDugmesi_->setObjectName(QStringLiteral("ssyOneriler"));
+    senkronDugmesi_ = new DpxDugme(
+        {.etiket = s("Stokları Senkronize Et"), .simge = Ikon{0xf021}, .birincil = true, .eylem = [this] {
+             baslat(d_->stokSenkron());
+         }});
+    senkronDugmesi_->setObjectName(QStringLiteral("ssySenkron"));
+    yenileDugmesi_ = new DpxDugme({.etiket = s("Yenile"), .simge = Ikon{0xf2f1}, .eylem = [this] {
+                                       d_->yenile();
+                                   }});
+    yenileDugmesi_->setObjectName(QStringLiteral("ssyYenile"));
+    DpxModulBaslik::Ayar ba;
+    ba.simge = Ikon{0xf0ec};
+    ba.baslik = s("E-Ticaret SSY");
+    ba.altBaslik = s("Stok Senkronizasyon Yönetimi — depo ürünlerini pazaryeri ürünleriyle eşleyin, stokları "
+                     "senkronlayın.");
+    ba.eylemler = {oneriDugmesi_, senkronDugmesi_, yenileDugmesi_};
+    ba.sekmeler = etSekmeleri();
+    ba.seciliAnahtar = QStringLiteral("ssy");
+    ba.sekmeSecildi = modulSekmesineGit(oturum);
+    baslik_ = new DpxModulBaslik(std::move(ba));
+    dizi->addWidget(baslik_);
+
+    auto *kaydirma = new QScrollArea;
+    kaydirma->setObjectName(QStringLiteral("ssyGovde"));
+    kaydirma->setWidgetResizable(true);
+    kaydirma->setFrameShape(QFrame::NoFrame);
+    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *sayfa = new QWidget;
+    auto *sd = new QVBoxLayout(sayfa);
+    sd->setContentsMargins(0, 0, 0, 18);
+    sd->setSpacing(12);
+    bekleme_ = new DpxDonenSimge(20, mavi600);
+    sd->addWidget(bekleme_, 0, Qt::AlignHCenter);
+    hataKarti_ = new QWidget;
+    sd->addWidget(hataKarti_);
+    ust_ = new QWidget;
+    new QVBoxLayout(ust_);
+    ust_->layout()->setContentsMargins(0, 0, 0, 0);
+    ust_->layout()->setSpacing(12);
+    sd->addWidget(ust_);
+
+    // The matrix card: heading, filters, the table, its empty line and pages.
+    auto *govde = new QWidget;
+    auto *md = new QVBoxLayout(govde);
+    md->setContentsMargins(16, 4, 16, 12);
+    md->setSpacing(10);
+    auto *filtre = new QHBoxLayout;
+    filtre->setSpacing(8);
+    arama_ = new DpxGirdi({.ipucu = s("Ürün adı, barkod, SKU..."),
+                           .onEk = ssEtiket(QString(QChar(0x2315)), 14, QFont::Normal, gri500),
+                           .degisti = [this](const QString &m) {
+                               d_->aramaKoy(m);
+                           }});
+    arama_->setObjectName(QStringLiteral("ssyArama"));
+    filtre->addWidget(arama_, 2);
+    pazaryeriSecici_ = new DpxSecici<qint64>(0, {{0, s("Tüm pazaryerleri sütunları")}},
+                                             [this](const qint64 &id) { d_->pazaryeriKoy(id); });
+    pazaryeriSecici_->setObjectName(QStringLiteral("ssyPazaryeri"));
+    filtre->addWidget(pazaryeriSecici_, 1);
+    eslemeSecici_ = new DpxSecici<QString>(QStringLiteral("tum"),
+                                           {{QStringLiteral("tum"), s("Tümü")},
+                                            {QStringLiteral("var"), s("Eşleşmesi olan")},
+                                            {QStringLiteral("yok"), s("Eşleşmesi olmayan")}},
+                                           [this](const QString &f) { d_->eslemeFiltresiKoy(f); });
+    eslemeSecici_->setObjectName(QStringLiteral("ssyEslemeFiltresi"));
+    filtre->addWidget(eslemeSecici_, 1);
+    md->addLayout(filtre);
+    matris_ = new DpxTablo({}, 300);
+    matris_->setObjectName(QStringLiteral("ssyMatris"));
+    md->addWidget(matris_);
+    bosMatris_ = new DpxBos(Ikon{0xf1b3}, s("Filtre kriterlerine uygun stok ürünü bulunamadı."));
+    md->addWidget(bosMatris_);
+    sayfalama_ = new DpxSayfalama({});
+    sayfalama_->setObjectName(QStringLiteral("ssySayfalama"));
+    md->addWidget(sayfalama_);
+    auto *mb = new DpxKartBasligi(Ikon{0xf00a}, QColor::fromRgba(mavi600), s("Eşleme matrisi"), s(" "));
+    matrisAltBaslik_ = mb;
+    matrisKarti_ = new DpxKart(mb, govde);
+    matrisKarti_->setObjectName(QStringLiteral("ssyMatrisKarti"));
+    sd->addWidget(matrisKarti_);
+    sd->addStretch(1);
+    kaydirma->setWidget(sayfa);
+    dizi->addWidget(kaydirma, 1);
+
+    connect(d_, &SsyDenetleyici::degisti, this, &SsyEkrani::ciz);
+    ciz();
+}
+
+SsyEkrani::~SsyEkrani() = default;
+
+void SsyEkrani::ciz() {
+    const bool duzenler = d_->duzenleyebilir();
+    const bool durumVar = d_->durum().has_value();
+    const QString yetkisiz = duzenler ? QString() : kEtYetkiYokMetni;
+    oneriDugmesi_->setEtiket(d_->uyguluyor() ? s("Öneriler kaydediliyor...")
+                                             : s("Barkod/SKU önerilerini uygula"));
+    oneriDugmesi_->setEnabled(duzenler && durumVar && !d_->uyguluyor() && !d_->senkronluyor());
+    oneriDugmesi_->setToolTip(yetkisiz);
+    senkronDugmesi_->setEtiket(d_->senkronluyor() ? s("Senkronize ediliyor...")
+                                                  : s("Stokları Senkronize Et"));
+    senkronDugmesi_->setEnabled(duzenler && durumVar && !d_->senkronluyor() && !d_->uyguluyor());
+    senkronDugmesi_->setToolTip(yetkisiz);
+    yenileDugmesi_->setEnabled(!d_->yukleniyor());
+
+    bekleme_->setVisible(!durumVar && d_->yukleniyor());
+    // No state yet and the read failed: the error card with a retry.
+    const bool hataKarti = !durumVar && !d_->yukleniyor() && d_->hata();
+    if (hataKarti != hataGorundu_ || hataKarti) {
+        delete hataKarti_->layout();
+        qDeleteAll(hataKarti_->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
+        if (hataKarti) {
+            auto *l = new QVBoxLayout(hataKarti_);
+            l->setContentsMargins(0, 0, 0, 0);
+            auto *tekrar = new DpxDugme({.etiket = s("Tekrar dene"), .eylem = [this] {
+                                             d_->yenile();
+                                         }});
+            tekrar->setObjectName(QStringLiteral("ssyTekrarDene"));
+            l->addWidget(
+                new DpxBos({.simge = Ikon{0xf071}, .baslik = etHataMetni(d_->hata()), .eylemler = {tekrar}}));
+        }
+        hataGorundu_ = hataKarti;
+    }
+    hataKarti_->setVisible(hataKarti);
+    ust_->setVisible(durumVar);
+    matrisKarti_->setVisible(durumVar);
+    if (!durumVar)
+        return;
+    ustuKur();
+    duzenlerdi_ = duzenler;
+    matrisiKur();
+}
+
+void SsyEkrani::ustuKur() {
+    const SsyDurum &durum = *d_->durum();
+    const void *kimlik = &durum.katalogUrunleri();
+    const void *rapor = d_->rapor() ? static_cast<const void *>(&*d_->rapor()) : nullptr;
+    const bool hataBandi = !d_->yukleniyor() && d_->hata();
+    const int acik = int(d_->acikYazmalar().size());
+    if (kimlik == ustKimligi_ && rapor == raporKimligi_ && acik == acikYazmaSayisi_ &&
+        hataBandi == hataGorundu_)
+        return;
+    ustKimligi_ = kimlik;
+    raporKimligi_ = rapor;
+    acikYazmaSayisi_ = acik;
+    hataGorundu_ = hataBandi;
+    auto *l = static_cast<QVBoxLayout *>(ust_->layout());
+    while (QLayoutItem *o = l->takeAt(0)) {
+        delete o->widget();
+        delete o;
+    }
+    if (hataBandi)
+        l->addWidget(ssyBant(s("Güncel durum alınamadı: ") + etHataMetni(d_->hata()), DpxRenk::kirmizi));
+    if (QWidget *a = ssyAlarmlar(durum.alarmlar()))
+        l->addWidget(a);
+    auto *ozet = new SsyOzetKutulari;
+    ozet->ayarla(durum.ozet());
+    l->addWidget(ozet);
+    l->addWidget(ssyUyarilar(durum.ozet()));
+    // A write whose answer was lost: the band reads it back, confirms it or sends it again.
+    if (const auto acikl = d_->acikYazmalar(); !acikl.isEmpty())
+        l->addWidget(new SsBelirsizBandi(acikl.first(), [d = QPointer<SsyDenetleyici>(d_)] {
+            if (d)
+                d->yenile();
+        }));
+    if (d_->rapor())
+        l->addWidget(ssyRaporKarti(*d_->rapor(), d_->raporZamani(), durum));
+}
+
+// Pictures may answer at once, from inside the drawing: the matrix is drawn again afterwards, once
+// for all that came in one turn.
+void SsyEkrani::resmeGoreCiz() {
+    if (resimBekliyor_)
+        return;
+    resimBekliyor_ = true;
+    QTimer::singleShot(0, this, [this] {
+        resimBekliyor_ = false;
+        if (d_->durum())
+            matrisiKur();
+    });
+}
+
+QImage SsyEkrani::kucukResim(const SsyDepoUrunu &u) {
+    const std::optional<QString> adres = u.gorselUrl(webPanelAdresi().toString());
+    if (!adres)
+        return {};
+    const auto it = resimler_.constFind(*adres);
+    if (it != resimler_.constEnd())
+        return *it;
+    // Asked once per address while the screen lives; decoded at the size shown.
+    resimler_.insert(*adres, QImage());
+    const QString a = *adres;
+    tokensizIstemciProvider(oturum_).gorselGetir(QUrl(a), this, [this, a](const QImage &img) {
+        if (img.isNull()) {
+            bozuk_.insert(a);
+            resmeGoreCiz();
+            return;
+        }
+        const qreal dpr = devicePixelRatioF();
+        QImage k = img.scaled(QSize(40, 40) * dpr, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        const QSize boy(int(40 * dpr), int(40 * dpr));
+        k = k.copy((k.width() - boy.width()) / 2, (k.height() - boy.height()) / 2, boy.width(), boy.height());
+        k.setDevicePixelRatio(dpr);
+        resimler_.insert(a, k);
+        resmeGoreCiz();
+    });
+    return {};
+}
+
+void SsyEkrani::matrisiKur() {
+    const SsyDurum durum = *d_->durum();
+    const bool duzenler = d_->duzenleyebilir();
+    const QList<SsyPazaryeri> sutunlar = d_->gorunenSutunlar();
+
+    // The marketplace choice follows the columns; a choice that went falls back to all.
+    QList<DpxSecenek<qint64>> secenekler{{0, s("Tüm pazaryerleri sütunları")}};
+    for (const SsyPazaryeri &p : durum.sutunlar())
+        secenekler.append({p.id, p.ad});
+    if (secenekler.size() != pazaryeriSecici_->ogeler().size())
+        pazaryeriSecici_->setOgeler(secenekler);
+    pazaryeriSecici_->setDeger(d_->seciliPazaryeri());
+
+    const QList<const SsyDepoUrunu *> tum = d_->filtreliSatirlar();
+    // The heading's second label is its subtitle.
+    if (QLabel *alt = matrisAltBaslik_->findChildren<QLabel *>().value(1))
+        alt->setText(QString::number(tum.size()) + s(" ürün · ") + QString::number(sutunlar.size()) +
+                     s(" pazaryeri"));
+
+    QList<DpxSutun> tablo{DpxSutun::sabit(s("Stok Ürünü"), 280)};
+    for (const SsyPazaryeri &p : sutunlar)
+        tablo.append(DpxSutun::sabit(p.ad, 220));
+    if (tablo.size() != matris_->sutunlar().size() ||
+        matris_->sutunlar().value(1).baslik != tablo.value(1).baslik)
+        matris_->sutunlariAyarla(tablo);
+    matris_->enAzGenislikAyarla(300 + 230 * sutunlar.size());
+
+    const int sayfa = d_->sayfa();
+    const QList<const SsyDepoUrunu *> satirlar =
+        tum.mid(qsizetype(sayfa) * SsyDenetleyici::kSayfaBoyu, SsyDenetleyici::kSayfaBoyu);
+    QList<DpxSatir> hucreler;
+    QPointer<SsyDenetleyici> d = d_;
+    for (const SsyDepoUrunu *u : satirlar) {
+        const SsyDepoUrunu urun = *u;
+        DpxSatir satir;
+        // Row head: the picture, the name (the web panel's card), codes, stock and price, shelf.
+        const QImage resim = kucukResim(urun);
+        const bool bozuk = bozuk_.contains(urun.gorselUrl(webPanelAdresi().toString()).value_or(QString()));
+        const bool resimVar = !urun.gorsel.isEmpty();
+        DpxParca kucuk =
+            DpxParca::ozel(QSizeF(40, 40), [resim, resimVar, bozuk](QPainter &p, const QRectF &r) {
+                p.setRenderHint(QPainter::Antialiasing);
+                QPainterPath yol;
+                yol.addRoundedRect(r, 6, 6);
+                p.fillPath(yol, QColor::fromRgba(gri100));
+                if (!resim.isNull()) {
+                    p.save();
+                    p.setClipPath(yol);
+                    p.drawImage(r, resim);
+                    p.restore();
+                } else {
+                    p.setPen(QColor::fromRgba(gri400));
+                    // Loading, a picture that could not be had, or none at all.
+                    p.drawText(r, Qt::AlignCenter,
+                               !resimVar ? QString(QChar(0x25A7))
+                               : bozuk   ? QString(QChar(0x2300))
+                                         : QStringLiteral("…"));
+                }
+            });
+        DpxParca ad = baglanti(urun.ad, mavi700, [id = urun.id] {
+            siteyiAc(QStringLiteral("/depo/urun/detay?id=") + QString::number(id));
+        });
+        std::get<DpxParca::Baglanti>(ad.icerik).stil.boyut = 12.5;
+        std::get<DpxParca::Baglanti>(ad.icerik).stil.enFazlaSatir = 2;
+        satir.append(DpxHucre::satirlar(
+            {{kucuk, ad},
+             {DpxParca::metin(s("Barkod: ") + tireYoksa(urun.barkod) + s(" · SKU: ") + tireYoksa(urun.sku),
+                              gri())},
+             {DpxParca::metin(s("Ana Stok: ") + QString::number(urun.stok) + s(" · Satış: ") +
+                                  crPara(urun.satisFiyati),
+                              {.boyut = 11.5, .agirlik = QFont::Bold})},
+             {DpxParca::metin(s("Depo/Raf: ") + tireYoksa(urun.depoBilgisi), gri())}}));
+        for (const SsyPazaryeri &p : sutunlar) {
+            const auto liste = durum.hucre(urun.id, p.id);
+            QList<DpxHucreSatiri> h;
+            if (liste.empty()) {
+                h.append({DpxParca::metin(s("Bu pazaryeri için eşleşme yok."), gri())});
+                DpxHucreSatiri baglantilar;
+                if (p.shopier()) {
+                    baglantilar.append(baglanti(s("Shopier'e gönder (web)"), mavi600, [id = urun.id] {
+                        siteyiAc(QStringLiteral("/depo/urun/detay?id=") + QString::number(id));
+                    }));
+                } else if (duzenler) {
+                    baglantilar.append(baglanti(s("Pazaryerinde ürün seç"), mavi600, [d, urun, p] {
+                        if (d)
+                            baslat(d->esle(urun, p));
+                    }));
+                }
+                if (!baglantilar.isEmpty())
+                    h.append(baglantilar);
+                baglantilar.clear();
+                if (duzenler && p.gonderilebilir() && d_->gonderimVar())
+                    baglantilar.append(baglanti(s("Gönder & Eşle"), mavi600, [d, urun, p] {
+                        if (d)
+                            baslat(d->gonder(urun, p));
+                    }));
+                if (!baglantilar.isEmpty())
+                    h.append(baglantilar);
+                satir.append(DpxHucre::satirlar(h));
+                continue;
+            }
+            const SsyEsleme e = *liste.front();
+            const SsyKatalogUrunu *ku = durum.katalogUrunu(e);
+            const SsyHucreDurumu hd = durum.hucreDurumu(e, ku, urun.stok);
+            const bool bekliyor = e.gonderimBekliyor() && !ku;
+            const QString baslik = ku && !ku->ad.isEmpty() ? ku->ad : bekliyor ? urun.ad : e.disUrunId;
+            h.append({durumIsareti(hd.tur),
+                      DpxParca::metin(baslik, {.agirlik = QFont::Bold, .enFazlaSatir = 2}),
+                      DpxParca::pill(tonPili(hd))});
+            if (ku && !ku->barkod.isEmpty()) {
+                h.append({DpxParca::metin(s("Barkod: ") + ku->barkod, gri())});
+            } else if (ku && !ku->erpBarkod.isEmpty()) {
+                DpxParca b = DpxParca::metin(s("Barkod: ") + ku->erpBarkod, gri());
+                std::get<DpxParca::Metin>(b.icerik).ipucu = s("ERP eşleşmesinden (n11 barkod döndürmüyor)");
+                h.append({b});
+            } else {
+                h.append({DpxParca::metin(s("Barkod: ") + tireYoksa(e.barkod), gri())});
+            }
+            h.append(
+                {DpxParca::metin(s("SKU: ") + tireYoksa(ku && !ku->sku.isEmpty() ? ku->sku : e.sku), gri())});
+            const std::optional<qint64> platform = ku ? ku->platformStok : std::nullopt;
+            h.append({DpxParca::metin(p.ad + s(" Stok: ") + (platform ? QString::number(*platform) : s("-")),
+                                      {.boyut = 11.5, .agirlik = QFont::Bold})});
+            if (platform && *platform != 0 && *platform != urun.stok && e.stokSenkron && e.stokGonder)
+                h.append({DpxParca::metin(s("Stok farkı · Sıraya alındı"), gri(11))});
+            if (bekliyor)
+                h.append(
+                    {DpxParca::metin(s("Gönderildi · pazaryeri onayı bekleniyor, ürün takipte"), gri(11))});
+            DpxHucreSatiri eylemler;
+            if (d_->mesgul(urun.id, p.id)) {
+                eylemler.append(DpxParca::metin(s("İşleniyor…"), gri()));
+            } else if (e.saltOkunur || e.shopier()) {
+                if (!e.shopierUrl.isEmpty())
+                    eylemler.append(
+                        baglanti(s("Shopier'de aç"), mavi600, [u = e.shopierUrl] { siteyiAc(u); }));
+                eylemler.append(baglanti(s("Ürün kartı (web)"), mavi600, [id = urun.id] {
+                    siteyiAc(QStringLiteral("/depo/urun/detay?id=") + QString::number(id));
+                }));
+            } else if (duzenler) {
+                eylemler.append(baglanti(s("Değiştir"), mavi600, [d, urun, p] {
+                    if (d)
+                        baslat(d->esle(urun, p));
+                }));
+                if (p.kod == u"trendyol" || p.kod == u"hepsiburada") {
+                    eylemler.append(baglanti(s("Stok"), mavi600, [d, urun, p, e] {
+                        if (d)
+                            baslat(d->hizli(urun, p, e, false));
+                    }));
+                    eylemler.append(baglanti(s("Fiyat"), amber700, [d, urun, p, e] {
+                        if (d)
+                            baslat(d->hizli(urun, p, e, true));
+                    }));
+                }
+                DpxParca kaldir = baglanti(QString(QChar(0x2715)), kirmizi600, [d, urun, p] {
+                    if (d)
+                        baslat(d->kaldir(urun, p));
+                });
+                std::get<DpxParca::Baglanti>(kaldir.icerik).ipucu = s("Eşlemeyi kaldır");
+                eylemler.append(kaldir);
+            }
+            if (!eylemler.isEmpty())
+                h.append(eylemler);
+            satir.append(DpxHucre::satirlar(h));
+        }
+        hucreler.append(satir);
+    }
+    matris_->setVisible(!satirlar.isEmpty());
+    bosMatris_->setVisible(satirlar.isEmpty());
+    matris_->satirlariAyarla(std::move(hucreler));
+    const int sayfaSayisi = d_->sayfaSayisi();
+    sayfalama_->setVisible(sayfaSayisi > 1);
+    if (sayfaSayisi > 1)
+        sayfalama_->ayarla(
+            DpxSayfalama::Ayar::hesapla(sayfa + 1, tum.size(), SsyDenetleyici::kSayfaBoyu, [d](int n) {
+                if (d)
+                    d->sayfaKoy(n - 1);
+            }));
+}
+
+} // namespace tarvix

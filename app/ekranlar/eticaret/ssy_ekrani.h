@@ -1,0 +1,73 @@
+#pragma once
+
+// "E-Ticaret SSY" ("/eticaret/ssy"): the module header with its tabs and the suggestions,
+// synchronisation and refresh buttons; under it the alerts, the summary tiles, the warning bands,
+// the open writes' band, the report of a run started here and the matrix of warehouse products ×
+// marketplaces (40 rows a page, its cells painted on one table) with its filters. The flows are
+// the controller's (SsyDenetleyici); the screen draws it and starts them.
+
+#include <QHash>
+#include <QImage>
+#include <QPointer>
+#include <QSet>
+#include <QWidget>
+
+namespace tarvix {
+
+class DpxDugme;
+class DpxGirdi;
+class DpxModulBaslik;
+class DpxSayfalama;
+class DpxTablo;
+class Kapsayici;
+class SsyDenetleyici;
+class SsyOzetKutulari;
+struct SsyDepoUrunu;
+struct SsyPazaryeri;
+template <class T> class DpxSecici;
+
+class SsyEkrani : public QWidget {
+    Q_OBJECT
+public:
+    explicit SsyEkrani(Kapsayici &oturum, QWidget *ust = nullptr);
+    ~SsyEkrani() override;
+
+    SsyDenetleyici *denetleyici() const { return d_; }
+    DpxTablo *matris() const { return matris_; }
+
+private:
+    void ciz();
+    void ustuKur();
+    void matrisiKur();
+    QImage kucukResim(const SsyDepoUrunu &u);
+    void resmeGoreCiz();
+
+    Kapsayici &oturum_;
+    SsyDenetleyici *d_;
+    DpxModulBaslik *baslik_;
+    DpxDugme *oneriDugmesi_;
+    DpxDugme *senkronDugmesi_;
+    DpxDugme *yenileDugmesi_;
+    QWidget *bekleme_;
+    QWidget *hataKarti_;
+    QWidget *ust_;
+    QWidget *matrisKarti_;
+    DpxGirdi *arama_;
+    DpxSecici<qint64> *pazaryeriSecici_;
+    DpxSecici<QString> *eslemeSecici_;
+    DpxTablo *matris_;
+    QWidget *bosMatris_;
+    DpxSayfalama *sayfalama_;
+    QWidget *matrisAltBaslik_;
+    // What the upper part was built from: it is built again only when the state or report changes.
+    const void *ustKimligi_ = nullptr;
+    const void *raporKimligi_ = nullptr;
+    int acikYazmaSayisi_ = -1;
+    bool hataGorundu_ = false;
+    bool duzenlerdi_ = false;
+    QHash<QString, QImage> resimler_;
+    QSet<QString> bozuk_;
+    bool resimBekliyor_ = false;
+};
+
+} // namespace tarvix

@@ -1,0 +1,265 @@
+#pragma once
+
+// Stock synchronisation: the one state document that links the warehouse products to the
+// products the marketplaces list (marketplaces, their products, warehouse products, mappings,
+// alerts), the rules that turn it into cell states, counts and suggestions, the report of a
+// synchronisation run, and the client of "/eticaret/ssy". The document is read once into an
+// immutable state with its indexes; the matrix asks it per drawn cell, so those asks are lookups.
+
+#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+#include <optional>
+#include <span>
+
+namespace tarvix {
+
+class EtAktarim;
+class Kapsayici;
+
+namespace ssy {
+// null → none; a number cut toward zero; else the trimmed text with "," as ".", read as a number
+// and cut; empty or unreadable → none.
+std::optional<qint64> inN(const Json &v);
+// The active flag of a mapping: absent, null or empty → active; true, 1, "1", "1.0" → active;
+// false, 0, "0" and anything else → inactive.
+bool etkin(const Json &v);
+} // namespace ssy
+
+struct SsyPazaryeri {
+    qint64 id = 0;
+    qint64 siraNo = 0;
+    QString kod{};
+    QString ad{};
+
+    static SsyPazaryeri json(const Json &j);
+    // A product can be sent there from the desktop.
+    bool gonderilebilir() const;
+    bool shopier() const { return kod == u"shopier"; }
+};
+
+struct SsyKatalogUrunu {
+    qint64 pazaryeriId = 0;
+    qint64 onerilenDepoUrunId = 0;
+    QString disUrunId{};
+    QString disVaryantId{};
+    QString ad{};
+    QString barkod{};
+    QString sku{};
+    QString disSku{};
+    QString erpBarkod{};
+    QString eslesmeDurumu{};
+    double satisFiyati = 0;
+    std::optional<qint64> platformStok{};
+
+    static SsyKatalogUrunu json(const Json &j);
+    QString anahtar() const;
+    bool kontrol() const { return eslesmeDurumu == u"review"; }
+    bool barkodVeyaSkuVar() const { return !barkod.isEmpty() || !sku.isEmpty() || !disSku.isEmpty(); }
+};
+
+struct SsyDepoUrunu {
+    qint64 id = 0;
+    qint64 stok = 0;
+    QString ad{};
+    QString barkod{};
+    QString sku{};
+    QString depoBilgisi{};
+    QString gorsel{};
+    double satisFiyati = 0;
+
+    static SsyDepoUrunu json(const Json &j);
+    // The picture's address behind the web panel's base; none without a picture.
+    std::optional<QString> gorselUrl(const QString &panelTabani) const;
+};
+
+struct SsyEsleme {
+    qint64 id = 0;
+    qint64 pazaryeriId = 0;
+    qint64 depoUrunId = 0;
+    QString disUrunId{};
+    QString disVaryantId{};
+    QString barkod{};
+    QString sku{};
+    QString sonSenkronDurumu{};
+    QString sonSenkronMesaji{};
+    bool aktif = true;
+    bool stokSenkron = false;
+    bool stokGonder = false;
+    bool fiyatSenkron = false;
+    qint64 minStok = 0;
+    qint64 emniyetStogu = 0;
+    double fiyatCarpani = 1.0;
+    QString kaynak{};
+    QString shopierDurum{};
+    QString shopierUrl{};
+    bool saltOkunur = false;
+
+    static SsyEsleme json(const Json &j);
+    QString anahtar() const;
+    bool shopier() const { return kaynak == u"shopier"; }
+    bool gonderimBekliyor() const { return sonSenkronMesaji.startsWith(QLatin1String("PENDING_SEND")); }
+};
+
+struct SsyAlarm {
+    QString kanalKodu{};
+    QString urunAdi{};
+    QString barkod{};
+    QString zaman{};
+    QString mesaj{};
+    qint64 depoUrunId = 0;
+    std::optional<qint64> depoStok{};
+    std::optional<qint64> kanalStok{};
+
+    static SsyAlarm json(const Json &j);
+    bool koruma() const { return kanalKodu == u"stok_koruma"; }
+    // Who the alert is about: the name (60 characters at most), else the barcode, else "#id".
+    QString kim() const;
+    QString kanalEtiketi() const;
+};
+
+// A cell's state: its label, tone ("ok", "warn", "danger", "sent", "pending") and kind
+// ("mapped", "review", "stokyok", "sent").
+struct SsyHucreDurumu {
+    QString etiket{};
+    QString ton{};
+    QString tur{};
+    bool operator==(const SsyHucreDurumu &) const = default;
+};
+
+struct SsyOzet {
+    qint64 toplam = 0;
+    qint64 eslesmis = 0;
+    qint64 eslesmemis = 0;
+    qint64 stokSenkron = 0;
+    qint64 fiyatSenkron = 0;
+    qint64 kontrol = 0;
+    bool operator==(const SsyOzet &) const = default;
+};
+
+// The state document. Copies share one immutable body; the columns, the counts and the
+// suggestions are worked out on first use and kept.
+class SsyDurum {
+public:
+    SsyDurum();
+    static SsyDurum json(const Json &veri);
+
+    const QList<SsyPazaryeri> &pazaryerleri() const;
+    const QList<SsyKatalogUrunu> &katalogUrunleri() const;
+    const QList<SsyDepoUrunu> &depoUrunleri() const;
+    const QList<SsyEsleme> &eslemeler() const;
+    const QList<SsyAlarm> &alarmlar() const;
+
+    // The matrix columns: by sort order, ties in server order, without "other_marketplaces".
+    const QList<SsyPazaryeri> &sutunlar() const;
+    // The active mappings of a cell, in server order.
+    std::span<const SsyEsleme *const> hucre(qint64 depoUrunId, qint64 pazaryeriId) const;
+    const SsyKatalogUrunu *katalogUrunu(const SsyEsleme &e) const;
+    // The mapping, active or not, under the product's key.
+    const SsyEsleme *urunEslemesi(const SsyKatalogUrunu &u) const;
+    const SsyDepoUrunu *depoUrunu(qint64 id) const;
+    const SsyPazaryeri *pazaryeri(qint64 id) const;
+    QList<const SsyKatalogUrunu *> pazaryeriUrunleri(qint64 pazaryeriId) const;
+    // "matched", "review" or "unmatched".
+    QString urunDurumu(const SsyKatalogUrunu &u) const;
+    SsyHucreDurumu hucreDurumu(const SsyEsleme &e, const SsyKatalogUrunu *u, qint64 depoStok) const;
+    const SsyOzet &ozet() const;
+    // Marketplace products of the columns the server suggests a warehouse product for, whose key
+    // has no mapping at all.
+    const QList<const SsyKatalogUrunu *> &oneriAdaylari() const;
+
+    static QString hucreAnahtari(qint64 depoUrunId, qint64 pazaryeriId);
+
+    struct Ic;
+
+private:
+    explicit SsyDurum(std::shared_ptr<const Ic> ic);
+    std::shared_ptr<const Ic> ic_;
+};
+
+struct SsySenkronSatiri {
+    QString disUrunId{};
+    QString disVaryantId{};
+    QString durum{};
+    QString mesaj{};
+    qint64 pazaryeriId = 0;
+    std::optional<qint64> yayinlanan{};
+};
+
+struct SsySenkronRaporu {
+    QString mesaj{};
+    qint64 toplam = 0;
+    qint64 basarili = 0;
+    qint64 hatali = 0;
+    qint64 atlanan = 0;
+    qint64 desteklenmeyen = 0;
+    // Failed first, then skipped, success and the rest; equal ranks in server order.
+    QList<SsySenkronSatiri> satirlar{};
+
+    static SsySenkronRaporu json(const QString &mesaj, const Json &veri);
+};
+
+// The client of "/eticaret/ssy" (per session, ssyIstemciProvider). Writes are form posts under
+// the request id they are given ("X-Istek-Kimligi"); they come back with the server's message or
+// the write's own confirmation. Every failure is an EtHata; a lost answer of a write is one marked
+// belirsiz. Nothing is sent twice by the client.
+class SsyIstemci {
+public:
+    static constexpr bool kOturumaAit = true;
+
+    explicit SsyIstemci(Kapsayici &oturum);
+    explicit SsyIstemci(const EtAktarim &aktarim);
+
+    QCoro::Task<SsyDurum> durum() const;
+
+    struct EsleSecenekleri {
+        std::optional<SsyEsleme> mevcut{};
+        bool stokGonder = true;
+        bool stokSenkron = true;
+    };
+    QCoro::Task<QString> esle(SsyKatalogUrunu urun, qint64 depoUrunId, EsleSecenekleri secenek,
+                              QString kimlik) const;
+    QCoro::Task<QString> esleKaldir(qint64 depoUrunId, qint64 pazaryeriId, QString kimlik) const;
+    QCoro::Task<QString> hizliFiyat(SsyEsleme esleme, double fiyat, QString kimlik) const;
+    QCoro::Task<QString> hizliStok(SsyEsleme esleme, qint64 stok, QString kimlik) const;
+    QCoro::Task<SsySenkronRaporu> stokSenkron(QString kimlik) const;
+
+    // The form fields of each write, in the server's order.
+    using Form = QList<std::pair<QString, QString>>;
+    static Form esleFormu(const SsyKatalogUrunu &urun, qint64 depoUrunId, const EsleSecenekleri &secenek);
+    static Form kaldirFormu(qint64 depoUrunId, qint64 pazaryeriId);
+    static Form fiyatFormu(const SsyEsleme &esleme, double fiyat);
+    static Form stokFormu(const SsyEsleme &esleme, qint64 stok);
+    // A form post of one of the writes above under its request id, with that write's time limit
+    // (the synchronisation run 360 s, the others 90 s): the accepted envelope.
+    QCoro::Task<Json> formGonder(QString yol, Form form, QString kimlik) const;
+
+    // A real as the forms carry it: shortest form with a point, a whole one with ".0".
+    static QString reel(double x);
+
+private:
+    QCoro::Task<Json> _form(QString yol, Form form, QString kimlik, int saniye) const;
+
+    const EtAktarim *aktarim_;
+};
+
+SsyIstemci &ssyIstemciProvider(Kapsayici &oturum);
+
+// The state every stock synchronisation screen and window watches (key 0); retried as the
+// module's screen-wide reads are.
+class SsyDurumSaglayici final : public SaglayiciAilesi<int, SsyDurum> {
+public:
+    static constexpr bool kOturumaAit = true;
+    explicit SsyDurumSaglayici(Kapsayici &oturum);
+};
+
+SsyDurumSaglayici &ssyDurumProvider(Kapsayici &oturum);
+
+} // namespace tarvix

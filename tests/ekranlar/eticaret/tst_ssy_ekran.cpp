@@ -1,0 +1,242 @@
+// Stock synchronisation offscreen: the match window's options, filter, badges and choice rules
+// over a small state (its save recorded), and the matrix's cells for an editor and a viewer over
+// the scripted server (the quick links only on Trendyol and Hepsiburada and never on read-only or
+// Shopier mappings; the viewer sees no write action but the web links).
+#include "app/ekranlar/eticaret/ssy_denetleyici.h"
+#include "app/ekranlar/eticaret/ssy_ekrani.h"
+#include "app/ekranlar/eticaret/ssy_pencereleri.h"
+#include "app/kit/dpx_tablo.h"
+#include "app/tarvix_shared/features/auth/auth_notifier.h"
+#include "tests/destek/auth_ortami.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/betikli_sunucu.h"
+#include "tests/destek/gecici_veri_klasoru.h"
+
+#include <QtTest>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace tst_ssy_ekran {
+
+namespace {
+
+const QString kApi = QStringLiteral("/api/mobile");
+
+// moc reads a raw string's "//" as a comment: the address is put in afterwards.
+Json belge() {
+    Json j = Json::parse(R"({
+      "marketplaces": [
+        {"id": 1, "code": "trendyol", "name": "Trendyol", "sort_order": 1},
+        {"id": 3, "code": "n11", "name": "n11", "sort_order": 2},
+        {"id": 6, "code": "shopier", "name": "Shopier", "sort_order": 3}
+      ],
+      "warehouse_products": [
+        {"id": 10, "name": "Kupa", "barcode": "869001", "stock_qty": 4},
+        {"id": 11, "name": "Tabak", "barcode": "", "stock_qty": 2}
+      ],
+      "marketplace_products": [
+        {"marketplace_id": 1, "external_product_id": "T1", "name": "Kupa TY", "barcode": "869001", "platform_stock": 4},
+        {"marketplace_id": 1, "external_product_id": "T2", "name": "Sadece ERP", "erp_barkod": "869777"},
+        {"marketplace_id": 1, "external_product_id": "T3", "name": "Büyük İNCE", "sku": "abc-İz"},
+        {"marketplace_id": 1, "external_product_id": "T4", "name": "Yabancı", "barcode": "555"},
+        {"marketplace_id": 3, "external_product_id": "N1", "name": "Kupa n11", "barcode": "869001"}
+      ],
+      "mappings": [
+        {"id": 1, "marketplace_id": 1, "warehouse_product_id": 10, "external_product_id": "T1", "sync_stock": 1, "send_stock_to_platform": 0, "min_stock": 2},
+        {"id": 2, "marketplace_id": 1, "warehouse_product_id": 99, "external_product_id": "T4", "safety_stock": 3},
+        {"id": 3, "marketplace_id": 3, "warehouse_product_id": 10, "external_product_id": "N1", "salt_okunur": 1},
+        {"id": 4, "marketplace_id": 6, "warehouse_product_id": 10, "external_product_id": "S1", "kaynak": "shopier"}
+      ]
+    })");
+    j["mappings"][3]["shopier_url"] = "https://shopier.example/1";
+    return j;
+}
+
+struct Kayit {
+    int kayit = 0;
+    int onay = 0;
+    bool onayla = true;
+    SsyIstemci::EsleSecenekleri son{};
+    SsyKayit cevap{.tamam = true, .mesaj = QStringLiteral("Kaydedildi")};
+};
+
+QCoro::Task<SsyKayit> kaydet(Kayit *k, SsyIstemci::EsleSecenekleri sc) {
+    ++k->kayit;
+    k->son = std::move(sc);
+    co_return k->cevap;
+}
+QCoro::Task<bool> onay(Kayit *k) {
+    ++k->onay;
+    co_return k->onayla;
+}
+
+std::unique_ptr<SsyEslePenceresi> pencere(const SsyDurum &d, qint64 urun, qint64 pazar, Kayit &k) {
+    return std::make_unique<SsyEslePenceresi>(
+        d, *d.depoUrunu(urun), *d.pazaryeri(pazar),
+        [&k](SsyKatalogUrunu, qint64, SsyIstemci::EsleSecenekleri sc) { return kaydet(&k, std::move(sc)); },
+        [&k](SsyDiyaloglar::Onay) { return onay(&k); });
+}
+
+const SsyKatalogUrunu &urun(const SsyDurum &d, const char *id) {
+    for (const SsyKatalogUrunu &u : d.katalogUrunleri())
+        if (u.disUrunId == QLatin1String(id))
+            return u;
+    Q_UNREACHABLE();
+}
+
+// The links of a cell, in order.
+QStringList baglantilar(const DpxHucre &h) {
+    QStringList l;
+    if (const auto *satirlar = h.zenginSatirlar())
+        for (const DpxHucreSatiri &satir : *satirlar)
+            for (const DpxParca &p : satir)
+                if (const auto *b = std::get_if<DpxParca::Baglanti>(&p.icerik))
+                    l << b->metin;
+    return l;
+}
+
+} // namespace
+
+class TstSsyEkran : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void eslePenceresiSecenekleri() {
+        const SsyDurum d = SsyDurum::json(belge());
+        Kayit k;
+        // The cell's mapping: stock synchronised, not pushed.
+        auto p = pencere(d, 10, 1, k);
+        QCOMPARE(p->baslik(), QStringLiteral("Kupa → Trendyol ürün seçimi"));
+        QVERIFY(p->stokSenkron() && !p->stokGonder());
+        p->stokGonderKoy(true);
+        QVERIFY(p->stokGonder());
+        // Off takes the push with it; on again leaves the push off.
+        p->stokSenkronKoy(false);
+        QVERIFY(!p->stokGonder());
+        p->stokGonderKoy(true);
+        QVERIFY(!p->stokGonder());
+        p->stokSenkronKoy(true);
+        QVERIFY(!p->stokGonder());
+        // No mapping: both on. No product of the marketplace: "0 ürün".
+        auto bos = pencere(d, 11, 6, k);
+        QVERIFY(bos->stokSenkron() && bos->stokGonder());
+        QCOMPARE(bos->sayiMetni(), QStringLiteral("0 ürün"));
+    }
+
+    void eslePenceresiFiltresi_data() {
+        QTest::addColumn<QString>("filtre");
+        QTest::addColumn<QStringList>("adaylar");
+        QTest::newRow("boşluk") << "   " << QStringList{"T1", "T2", "T3", "T4"};
+        QTest::newRow("büyük harf sku") << "ABC" << QStringList{"T3"};
+        QTest::newRow("türkçe İ") << "ince" << QStringList{"T3"};
+        QTest::newRow("türkçe İ sku") << "iz" << QStringList{"T3"};
+        QTest::newRow("erp barkodu") << "869777" << QStringList{"T2"};
+        QTest::newRow("platform id") << "t4" << QStringList{"T4"};
+    }
+    void eslePenceresiFiltresi() {
+        QFETCH(QString, filtre);
+        QFETCH(QStringList, adaylar);
+        const SsyDurum d = SsyDurum::json(belge());
+        Kayit k;
+        auto p = pencere(d, 10, 1, k);
+        p->filtreKoy(filtre);
+        QStringList l;
+        for (const SsyKatalogUrunu *u : p->adaylar())
+            l << u->disUrunId;
+        QCOMPARE(l, adaylar);
+    }
+
+    void eslePenceresiSecimi() {
+        const SsyDurum d = SsyDurum::json(belge());
+        Kayit k;
+        auto p = pencere(d, 10, 1, k);
+        QCOMPARE(p->adayDurumu(urun(d, "T1")).dugme, QStringLiteral("Bu Eşleşme Aktif"));
+        QCOMPARE(p->adayDurumu(urun(d, "T3")).rozet, QStringLiteral("Eşleşmemiş"));
+        // Bound to a product the document lacks.
+        QCOMPARE(p->adayDurumu(urun(d, "T4")).rozet, QStringLiteral("Başka stok ürününe bağlı"));
+        // Only an ERP barcode: the error line, nothing saved.
+        QVERIFY(bekle(p->sec(urun(d, "T2"))));
+        QCOMPARE(
+            p->hataSatiri(),
+            QStringLiteral("Seçilen pazaryeri ürününde Barkod/SKU boş. Önce ürün bilgisini tamamlayın."));
+        QCOMPARE(k.kayit, 0);
+        // Bound elsewhere: asked; declined, nothing saved.
+        k.onayla = false;
+        QVERIFY(bekle(p->sec(urun(d, "T4"))));
+        QCOMPARE(k.onay, 1);
+        QCOMPARE(k.kayit, 0);
+        // Confirmed: the move keeps the other link's minimums; a refusal leaves the window open.
+        k.onayla = true;
+        k.cevap = SsyKayit{.hata = QStringLiteral("Çakışma")};
+        QVERIFY(bekle(p->sec(urun(d, "T4"))));
+        QCOMPARE(k.kayit, 1);
+        QCOMPARE(k.son.mevcut->emniyetStogu, qint64(3));
+        QCOMPARE(p->hataSatiri(), QStringLiteral("Kayıt hatası: Çakışma"));
+        QVERIFY(!p->kaydediyor());
+        // Bound here: saved again without a question, with the options shown.
+        k.cevap = SsyKayit{.tamam = true, .mesaj = QStringLiteral("Tamam")};
+        QSignalSpy kaydedildi(p.get(), &SsyEslePenceresi::kaydedildi);
+        QVERIFY(bekle(p->sec(urun(d, "T1"))));
+        QCOMPARE(k.onay, 2);
+        QVERIFY(k.son.stokSenkron && !k.son.stokGonder);
+        QCOMPARE(k.son.mevcut->minStok, qint64(2));
+        QCOMPARE(kaydedildi.size(), 1);
+        QCOMPARE(kaydedildi[0][0].toString(), QStringLiteral("Tamam"));
+    }
+
+    // The matrix cells: links for an editor and a viewer.
+    void matrisBaglantilari_data() {
+        QTest::addColumn<bool>("editor");
+        QTest::addColumn<int>("sutun");
+        QTest::addColumn<QStringList>("baglantilar");
+        const QString kaldir(QChar(0x2715));
+        QTest::newRow("editör trendyol") << true << 1 << QStringList{"Değiştir", "Stok", "Fiyat", kaldir};
+        QTest::newRow("editör salt okunur") << true << 2 << QStringList{"Ürün kartı (web)"};
+        QTest::newRow("editör shopier") << true << 3 << QStringList{"Shopier'de aç", "Ürün kartı (web)"};
+        QTest::newRow("izleyici trendyol") << false << 1 << QStringList{};
+        QTest::newRow("izleyici shopier") << false << 3 << QStringList{"Shopier'de aç", "Ürün kartı (web)"};
+    }
+    void matrisBaglantilari() {
+        QFETCH(bool, editor);
+        QFETCH(int, sutun);
+        QFETCH(QStringList, baglantilar);
+        GeciciVeriKlasoru gecici;
+        BetikliSunucu sunucu;
+        AuthOrtami auth{sunucu.url(kApi)};
+        AuthNotifier &giris = auth.notifier();
+        Json izinler =
+            editor ? Json::array({"ecommerce.view", "ecommerce.edit"}) : Json::array({"ecommerce.view"});
+        sunucu.yanitla("POST", kApi + QStringLiteral("/auth/login"),
+                       Yanit::zarf(200, true, QString(),
+                                   Json{{"token", "t"},
+                                        {"user",
+                                         {{"id", 5},
+                                          {"company_id", 1},
+                                          {"email", "e@x"},
+                                          {"name", "E"},
+                                          {"access", {{"version", 2}, {"permissions", izinler}}}}}}));
+        sunucu.jsonYanitla("GET", kApi + QStringLiteral("/eticaret/ssy"), 200,
+                           Json{{"success", true}, {"data", belge()}});
+        QVERIFY(bekle(giris.login(QStringLiteral("e@x"), QStringLiteral("123456"))));
+        SsyEkrani ekran(auth.kapsayici);
+        ekran.resize(1400, 860);
+        ekran.show();
+        QVERIFY(kosulBekle([&] { return ekran.denetleyici()->durum().has_value(); }, 5000));
+        QCOMPARE(ekran.denetleyici()->duzenleyebilir(), editor);
+        DpxTabloModeli *m = ekran.matris()->tabloModeli();
+        QCOMPARE(m->veriSatiriSayisi(), 2);
+        QCOMPARE(tst_ssy_ekran::baglantilar(m->hucre(0, sutun)), baglantilar);
+        // A cell without a mapping offers the match only to an editor.
+        // (No send window yet: no "Gönder & Eşle".)
+        const QStringList bosHucre = editor ? QStringList{"Pazaryerinde ürün seç"} : QStringList();
+        QCOMPARE(tst_ssy_ekran::baglantilar(m->hucre(1, 1)), bosHucre);
+        // On Shopier only the web link, whatever the rights.
+        QCOMPARE(tst_ssy_ekran::baglantilar(m->hucre(1, 3)), QStringList{"Shopier'e gönder (web)"});
+    }
+};
+
+} // namespace tst_ssy_ekran
+
+#include "tests/destek/test_kaydi.h"
+QTEST_MAIN(tst_ssy_ekran::TstSsyEkran)
+#include "tst_ssy_ekran.moc"

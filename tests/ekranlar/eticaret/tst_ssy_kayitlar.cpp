@@ -1,0 +1,326 @@
+// The stock synchronisation records over small documents: the number and flag readers, the
+// indexes (a later mapping of the same key wins, both stay in their cell), the product and cell
+// states, the counts and the suggestions, the report's order and totals, image addresses.
+#include "app/ekranlar/eticaret/ssy_veri.h"
+
+#include <QtTest>
+
+using namespace tarvix;
+
+namespace tst_ssy_kayitlar {
+
+namespace {
+
+Json j(const char *metin) {
+    return Json::parse(metin);
+}
+
+// Two columns (trendyol 1 sorted after shopier 6 by sort order), the other marketplaces (9).
+Json belge() {
+    return j(R"({
+      "marketplaces": [
+        {"id": 1, "sort_order": 5, "code": "trendyol", "name": "Trendyol"},
+        {"id": 9, "sort_order": 0, "code": "other_marketplaces", "name": "Diğer"},
+        {"id": 6, "sort_order": 2, "code": "shopier", "name": "Shopier"}
+      ],
+      "marketplace_products": [
+        {"marketplace_id": 1, "external_product_id": "A", "external_variant_id": "", "platform_stock": 5},
+        {"marketplace_id": 1, "external_product_id": "B", "suggested_warehouse_product_id": 11},
+        {"marketplace_id": 1, "external_product_id": "C", "suggested_warehouse_product_id": 12, "match_status": "review"},
+        {"marketplace_id": 1, "external_product_id": "D", "suggested_warehouse_product_id": 12},
+        {"marketplace_id": 9, "external_product_id": "E", "suggested_warehouse_product_id": 12}
+      ],
+      "warehouse_products": [
+        {"id": 10, "stock_qty": "12,7"}, {"id": 11, "stock_qty": -4}, {"id": 10, "name": "ikinci"}
+      ],
+      "mappings": [
+        {"id": 1, "marketplace_id": 1, "warehouse_product_id": 10, "external_product_id": "A", "sync_stock": 1, "last_sync_status": "success"},
+        {"id": 2, "marketplace_id": 1, "warehouse_product_id": 10, "external_product_id": "A", "sync_price": "1"},
+        {"id": 3, "marketplace_id": 1, "warehouse_product_id": 11, "external_product_id": "D", "is_active": "0", "sync_stock": 1, "last_sync_status": "failed"},
+        {"id": 4, "marketplace_id": 9, "warehouse_product_id": 12, "external_product_id": "X", "sync_stock": 1, "sync_price": 1, "last_sync_status": "failed"}
+      ],
+      "stock_sync_alerts": {"a": {"channel_code": "stok_koruma", "warehouse_product_id": 7, "warehouse_stock": "3"}}
+    })");
+}
+
+} // namespace
+
+class TstSsyKayitlar : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void sayiOkuma_data() {
+        QTest::addColumn<QByteArray>("deger");
+        QTest::addColumn<qint64>("beklenen"); // -1: none
+        QTest::newRow("null") << QByteArray("null") << qint64(-1);
+        QTest::newRow("tam") << QByteArray("7") << qint64(7);
+        QTest::newRow("reel kesilir") << QByteArray("-2.9") << qint64(-2);
+        QTest::newRow("virgüllü metin") << QByteArray(R"("12,7")") << qint64(12);
+        QTest::newRow("boşluklu metin") << QByteArray(R"("  4 ")") << qint64(4);
+        QTest::newRow("boş metin") << QByteArray(R"("")") << qint64(-1);
+        QTest::newRow("okunmaz") << QByteArray(R"("yok")") << qint64(-1);
+        QTest::newRow("bayrak") << QByteArray("true") << qint64(-1);
+    }
+    void sayiOkuma() {
+        QFETCH(QByteArray, deger);
+        QFETCH(qint64, beklenen);
+        const std::optional<qint64> n = ssy::inN(Json::parse(deger.toStdString()));
+        QCOMPARE(n.value_or(-1), beklenen);
+    }
+
+    // The active flag read as a flag, not backwards.
+    void etkinlik_data() {
+        QTest::addColumn<QByteArray>("deger");
+        QTest::addColumn<bool>("etkin");
+        QTest::newRow("null") << QByteArray("null") << true;
+        QTest::newRow("boş metin") << QByteArray(R"("")") << true;
+        QTest::newRow("true") << QByteArray("true") << true;
+        QTest::newRow("1") << QByteArray("1") << true;
+        QTest::newRow("metin 1") << QByteArray(R"("1")") << true;
+        QTest::newRow("metin 1.0") << QByteArray(R"(" 1.0 ")") << true;
+        QTest::newRow("false") << QByteArray("false") << false;
+        QTest::newRow("0") << QByteArray("0") << false;
+        QTest::newRow("metin 0") << QByteArray(R"("0")") << false;
+        QTest::newRow("2") << QByteArray("2") << false;
+        QTest::newRow("başka metin") << QByteArray(R"("evet")") << false;
+    }
+    void etkinlik() {
+        QFETCH(QByteArray, deger);
+        QFETCH(bool, etkin);
+        QCOMPARE(ssy::etkin(Json::parse(deger.toStdString())), etkin);
+        // An absent key is active too.
+        if (deger == "null")
+            QVERIFY(SsyEsleme::json(Json::object()).aktif);
+    }
+
+    void dizinler() {
+        const SsyDurum d = SsyDurum::json(belge());
+        // Columns by sort order, the other marketplaces left out.
+        QCOMPARE(d.sutunlar().size(), 2);
+        QCOMPARE(d.sutunlar()[0].id, qint64(6));
+        QCOMPARE(d.sutunlar()[1].id, qint64(1));
+        // Both active mappings of one key stay in their cell; the later one is the key's.
+        const auto hucre = d.hucre(10, 1);
+        QCOMPARE(hucre.size(), size_t(2));
+        QCOMPARE(hucre[0]->id, qint64(1));
+        const SsyKatalogUrunu &a = d.katalogUrunleri()[0];
+        QCOMPARE(d.urunEslemesi(a)->id, qint64(2));
+        QCOMPARE(d.katalogUrunu(*hucre[1]), &a);
+        // An inactive mapping is in no cell but is still the product's.
+        QVERIFY(d.hucre(11, 1).empty());
+        QCOMPARE(d.urunEslemesi(d.katalogUrunleri()[3])->id, qint64(3));
+        QVERIFY(d.hucre(99, 1).empty());
+        // The first warehouse product of an id; stock read leniently, never below 0.
+        QCOMPARE(d.depoUrunu(10)->stok, qint64(12));
+        QVERIFY(d.depoUrunu(10)->ad.isEmpty());
+        QCOMPARE(d.depoUrunu(11)->stok, qint64(0));
+        QCOMPARE(d.pazaryeriUrunleri(1).size(), 4);
+        // A list sent as an object counts as its values.
+        QCOMPARE(d.alarmlar().size(), 1);
+        QVERIFY(d.alarmlar()[0].koruma());
+        QCOMPARE(d.alarmlar()[0].depoStok.value_or(-1), qint64(3));
+        // No document: every list empty.
+        const SsyDurum bos = SsyDurum::json(Json::object());
+        QVERIFY(bos.sutunlar().isEmpty());
+        QCOMPARE(bos.ozet(), SsyOzet{});
+    }
+
+    void ozetVeOneriler() {
+        const SsyDurum d = SsyDurum::json(belge());
+        // total: A–D; matched: keys A and D (D inactive) of the columns; stock: 1 and 4 (the other
+        // marketplaces count); price: 2 and 4; review: 4 failed + C review.
+        QCOMPARE(d.ozet(), (SsyOzet{.toplam = 4,
+                                    .eslesmis = 2,
+                                    .eslesmemis = 2,
+                                    .stokSenkron = 2,
+                                    .fiyatSenkron = 2,
+                                    .kontrol = 2}));
+        // B and C: D's key has an inactive mapping, E is on no column.
+        QCOMPARE(d.oneriAdaylari().size(), 2);
+        QCOMPARE(d.oneriAdaylari()[0]->disUrunId, QStringLiteral("B"));
+        QCOMPARE(d.oneriAdaylari()[1]->disUrunId, QStringLiteral("C"));
+        // More mapping keys than products: never a negative count.
+        const SsyDurum fazla = SsyDurum::json(j(R"({
+          "marketplaces": [{"id": 1, "code": "trendyol"}],
+          "marketplace_products": [{"marketplace_id": 1, "external_product_id": "A"}],
+          "mappings": [{"marketplace_id": 1, "external_product_id": "A"}, {"marketplace_id": 1, "external_product_id": "Z"}]
+        })"));
+        QCOMPARE(fazla.ozet().eslesmis, qint64(2));
+        QCOMPARE(fazla.ozet().eslesmemis, qint64(0));
+    }
+
+    void urunDurumu_data() {
+        QTest::addColumn<QByteArray>("esleme"); // "" for none
+        QTest::addColumn<QString>("matchStatus");
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("eşlemesiz") << QByteArray() << QString() << "unmatched";
+        QTest::newRow("eşlemesiz kontrol") << QByteArray() << "review"
+                                           << "review";
+        QTest::newRow("pasif eşleme") << QByteArray(R"({"is_active": 0})") << QString() << "unmatched";
+        QTest::newRow("başarısız") << QByteArray(R"({"last_sync_status": "failed"})") << QString()
+                                   << "review";
+        QTest::newRow("kontrol") << QByteArray("{}") << "review"
+                                 << "review";
+        QTest::newRow("eşli") << QByteArray("{}") << QString() << "matched";
+    }
+    void urunDurumu() {
+        QFETCH(QByteArray, esleme);
+        QFETCH(QString, matchStatus);
+        QFETCH(QString, beklenen);
+        Json b{{"marketplace_products", Json::array({{{"marketplace_id", 1},
+                                                      {"external_product_id", "A"},
+                                                      {"match_status", matchStatus.toStdString()}}})}};
+        if (!esleme.isEmpty()) {
+            Json e = Json::parse(esleme.toStdString());
+            e["marketplace_id"] = 1;
+            e["external_product_id"] = "A";
+            b["mappings"] = Json::array({e});
+        }
+        const SsyDurum d = SsyDurum::json(b);
+        QCOMPARE(d.urunDurumu(d.katalogUrunleri()[0]), beklenen);
+    }
+
+    void hucreDurumu_data() {
+        QTest::addColumn<QByteArray>("esleme");
+        QTest::addColumn<QByteArray>("urun"); // "" when the marketplace does not list it
+        QTest::addColumn<qint64>("stok");
+        QTest::addColumn<QString>("etiket");
+        QTest::addColumn<QString>("ton");
+        QTest::addColumn<QString>("tur");
+        const auto s = [](const char *ad, const char *e, const char *u, qint64 stok, const char *etiket,
+                          const char *ton, const char *tur) {
+            QTest::newRow(ad) << QByteArray(e) << QByteArray(u) << stok << QString::fromUtf8(etiket)
+                              << QString::fromLatin1(ton) << QString::fromLatin1(tur);
+        };
+        s("shopier senkron",
+          R"({"kaynak": "shopier", "shopier_durum": "senkron", "last_sync_status": "failed"})", "", 3,
+          "Senkron", "ok", "mapped");
+        s("shopier izin", R"({"kaynak": "shopier", "shopier_durum": "izin_yok"})", "", 3,
+          "Stok gönderilemiyor", "warn", "mapped");
+        s("shopier silinmiş", R"({"kaynak": "shopier", "shopier_durum": "silinmis"})", "", 3,
+          "Shopier’de yok", "danger", "mapped");
+        s("shopier hata", R"({"kaynak": "shopier", "shopier_durum": "hata"})", "", 3, "Gönderim hatası",
+          "danger", "mapped");
+        s("shopier diğer", R"({"kaynak": "shopier"})", "", 3, "Bekliyor", "pending", "mapped");
+        s("gönderildi", R"({"last_sync_message": "PENDING_SEND x", "last_sync_status": "failed"})", "", 3,
+          "Gönderildi", "sent", "sent");
+        s("gönderildi ama listede", R"({"last_sync_message": "PENDING_SEND"})", R"({"platform_stock": 3})", 3,
+          "Bekliyor", "pending", "mapped");
+        s("başarısız", R"({"last_sync_status": "failed"})", R"({"platform_stock": 0})", 3, "Kontrol",
+          "danger", "review");
+        s("ürün kontrolde", "{}", R"({"match_status": "review", "platform_stock": 0})", 3, "Kontrol",
+          "danger", "review");
+        s("platform stoğu yok", R"({"last_sync_status": "success"})", "{}", 3, "Stok yok", "danger",
+          "stokyok");
+        s("platform stoğu 0", "{}", R"({"platform_stock": "0"})", 0, "Stok yok", "danger", "stokyok");
+        s("fark", R"({"last_sync_status": "success"})", R"({"platform_stock": 4})", 3, "Fark var", "warn",
+          "mapped");
+        s("senkron", R"({"last_sync_status": "success"})", R"({"platform_stock": 3})", 3, "Senkron", "ok",
+          "mapped");
+        s("ürün yok senkron", R"({"last_sync_status": "success"})", "", 3, "Senkron", "ok", "mapped");
+        s("bekliyor", "{}", R"({"platform_stock": 3})", 3, "Bekliyor", "pending", "mapped");
+    }
+    void hucreDurumu() {
+        QFETCH(QByteArray, esleme);
+        QFETCH(QByteArray, urun);
+        QFETCH(qint64, stok);
+        QFETCH(QString, etiket);
+        QFETCH(QString, ton);
+        QFETCH(QString, tur);
+        Json e = Json::parse(esleme.toStdString());
+        e["marketplace_id"] = 1;
+        e["external_product_id"] = "A";
+        Json b{{"mappings", Json::array({e})}};
+        if (!urun.isEmpty()) {
+            Json u = Json::parse(urun.toStdString());
+            u["marketplace_id"] = 1;
+            u["external_product_id"] = "A";
+            b["marketplace_products"] = Json::array({u});
+        }
+        const SsyDurum d = SsyDurum::json(b);
+        const SsyEsleme &m = d.eslemeler()[0];
+        QCOMPARE(d.hucreDurumu(m, d.katalogUrunu(m), stok), (SsyHucreDurumu{etiket, ton, tur}));
+    }
+
+    void alarmKimi_data() {
+        QTest::addColumn<QByteArray>("alarm");
+        QTest::addColumn<QString>("kim");
+        QTest::addColumn<QString>("kanal");
+        QTest::newRow("ad") << QByteArray(
+                                   R"({"urun_adi": "Kupa", "barkod": "869", "channel_code": "pttavm"})")
+                            << "Kupa"
+                            << "PTT AVM";
+        QTest::newRow("barkod") << QByteArray(R"({"barkod": "869", "channel_code": "website"})") << "869"
+                                << "E-Ticaret Sitesi";
+        QTest::newRow("kimlik") << QByteArray(R"({"warehouse_product_id": 42, "channel_code": "xyz"})")
+                                << "#42"
+                                << "xyz";
+        QTest::newRow("uzun ad") << QByteArray(R"({"urun_adi": ")" + QByteArray(70, 'a') + R"("})")
+                                 << QString(60, u'a') << QString();
+    }
+    void alarmKimi() {
+        QFETCH(QByteArray, alarm);
+        QFETCH(QString, kim);
+        QFETCH(QString, kanal);
+        const SsyAlarm a = SsyAlarm::json(Json::parse(alarm.toStdString()));
+        QCOMPARE(a.kim(), kim);
+        QCOMPARE(a.kanalEtiketi(), kanal);
+    }
+
+    void gorselAdresi_data() {
+        QTest::addColumn<QString>("gorsel");
+        QTest::addColumn<QString>("adres"); // "" for none
+        QTest::newRow("yok") << QString() << QString();
+        QTest::newRow("https") << "https://c.example/a.jpg"
+                               << "https://c.example/a.jpg";
+        QTest::newRow("http") << "http://c.example/a.jpg"
+                              << "http://c.example/a.jpg";
+        QTest::newRow("iki eğik") << "//c.example/a.jpg"
+                                  << "https://c.example/a.jpg";
+        QTest::newRow("tek eğik") << "/uploads/a.jpg"
+                                  << "https://panel.example/uploads/a.jpg";
+        QTest::newRow("göreli") << "uploads/a.jpg"
+                                << "https://panel.example/uploads/a.jpg";
+    }
+    void gorselAdresi() {
+        QFETCH(QString, gorsel);
+        QFETCH(QString, adres);
+        SsyDepoUrunu u;
+        u.gorsel = gorsel;
+        QCOMPARE(u.gorselUrl(QStringLiteral("https://panel.example/")).value_or(QString()), adres);
+    }
+
+    void rapor() {
+        const SsySenkronRaporu r = SsySenkronRaporu::json(
+            QStringLiteral(" Bitti "), j(R"({"genel": {"stats": {"success": 2, "failed": 1},
+              "details": [
+                {"status": "success", "external_product_id": "s1", "publish_qty": "5"},
+                {"status": "other", "external_product_id": "o1"},
+                {"status": "failed", "external_product_id": "f1", "publish_qty": null},
+                {"status": "skipped", "external_product_id": "k1"},
+                {"status": "success", "external_product_id": "s2", "marketplace_id": "3"}
+              ]}})"));
+        QCOMPARE(r.mesaj, QStringLiteral("Bitti"));
+        QStringList sira;
+        for (const SsySenkronSatiri &s : r.satirlar)
+            sira << s.disUrunId;
+        QCOMPARE(sira, (QStringList{"f1", "k1", "s1", "s2", "o1"}));
+        // Without "total" the rows are counted.
+        QCOMPARE(r.toplam, qint64(5));
+        QCOMPARE(r.basarili, qint64(2));
+        QCOMPARE(r.hatali, qint64(1));
+        QCOMPARE(r.satirlar[2].yayinlanan.value_or(-1), qint64(5));
+        QVERIFY(!r.satirlar[0].yayinlanan);
+        QCOMPARE(r.satirlar[3].pazaryeriId, qint64(3));
+        // A null "total" is 0, not the row count.
+        const SsySenkronRaporu bos = SsySenkronRaporu::json(
+            QString(), j(R"({"stats": {"total": null}, "details": [{"status": "x"}]})"));
+        QCOMPARE(bos.toplam, qint64(0));
+        QCOMPARE(bos.satirlar.size(), 1);
+    }
+};
+
+} // namespace tst_ssy_kayitlar
+
+#include "tests/destek/test_kaydi.h"
+QTEST_MAIN(tst_ssy_kayitlar::TstSsyKayitlar)
+#include "tst_ssy_kayitlar.moc"
