@@ -656,6 +656,10 @@ void kaydet(DemoSunucu &s) {
             depodaki = k.isleyici;
     s.yol("POST", "/eticaret/ssy/stok",
           [b, depodaki, burada = yazma(b, QStringLiteral("ssy-stok"), stok)](const DemoIstek &i) {
+              // Before the state is made no client can name one of its mappings: the warehouse's
+              // push goes on without making it (over 50,000 cards that takes seconds).
+              if (!b.d->hazir && depodaki)
+                  return depodaki(i);
               uret(*b.d, *b.sunucu);
               return bizim(*b.d, i) || !depodaki ? burada(i) : depodaki(i);
           });
