@@ -168,7 +168,17 @@ void FatStokIsleKarti::ciz() {
         dikey->addWidget(e);
     }
     QPointer<FatStokIsleKarti> ben(this);
-    if (belirsiz() && akis_->govde()) {
+    auto *satir = new QHBoxLayout;
+    satir->setSpacing(8);
+    satir->setContentsMargins(0, 4, 0, 0);
+    const auto ekle = [&](DpxDugme::Ayar ayar) {
+        auto *d = new DpxDugme(std::move(ayar), govde);
+        d->setEnabled(!mesgul_);
+        dugmeler_.append(d);
+        satir->addWidget(d);
+    };
+    const bool acik = belirsiz() && akis_->govde();
+    if (acik) {
         // Nothing else goes on this invoice's stock until the open write is settled.
         const QString tur = azS(azAlan(*akis_->govde(), "tur"));
         auto *not_ = new FatNot(QStringLiteral("Önceki “") + turEtiketi(tur) +
@@ -178,15 +188,6 @@ void FatStokIsleKarti::ciz() {
                                 QStringLiteral("uyari"), govde);
         not_->setObjectName(QStringLiteral("belirsiz-not"));
         dikey->addWidget(not_);
-        auto *satir = new QHBoxLayout;
-        satir->setSpacing(8);
-        satir->setContentsMargins(0, 4, 0, 0);
-        const auto ekle = [&](DpxDugme::Ayar ayar) {
-            auto *d = new DpxDugme(std::move(ayar), govde);
-            d->setEnabled(!mesgul_);
-            dugmeler_.append(d);
-            satir->addWidget(d);
-        };
         ekle({.etiket = QStringLiteral("Kaydedildi say"), .simge = Ikon{0xf00c}, .eylem = [ben] {
                   if (ben)
                       ben->kaydedildiSay();
@@ -198,23 +199,10 @@ void FatStokIsleKarti::ciz() {
                   if (ben)
                       ben->tekrarGonder();
               }});
-        if (mesgul_)
-            satir->addWidget(new DpxDonenSimge(13, mavi600, govde), 0, Qt::AlignVCenter);
-        satir->addStretch(1);
-        dikey->addLayout(satir);
     } else if (h->gecersiz) {
         dikey->addWidget(new FatNot(QStringLiteral("İptal edilmiş ya da reddedilmiş fatura stoğa işlenemez."),
                                     QStringLiteral("uyari"), govde));
     } else {
-        auto *satir = new QHBoxLayout;
-        satir->setSpacing(8);
-        satir->setContentsMargins(0, 4, 0, 0);
-        const auto ekle = [&](DpxDugme::Ayar ayar) {
-            auto *d = new DpxDugme(std::move(ayar), govde);
-            d->setEnabled(!mesgul_);
-            dugmeler_.append(d);
-            satir->addWidget(d);
-        };
         if (!h->islenmis() && !h->bekleyenler().isEmpty()) {
             DpxDugme::Ayar a{.etiket = QStringLiteral("Stoğa İşle"), .simge = Ikon{0xf0fe}, .birincil = true};
             // Nothing may be posted before the server offers a warehouse to post to.
@@ -241,14 +229,16 @@ void FatStokIsleKarti::ciz() {
                       if (ben)
                           ben->geriAl();
                   }});
-        if (mesgul_)
-            satir->addWidget(new DpxDonenSimge(13, mavi600, govde), 0, Qt::AlignVCenter);
-        satir->addStretch(1);
-        if (!dugmeler_.isEmpty() || mesgul_)
-            dikey->addLayout(satir);
-        else
-            delete satir;
     }
+    // An invalid invoice offers nothing, not even the busy mark.
+    const bool donuyor = mesgul_ && (acik || !h->gecersiz);
+    if (donuyor)
+        satir->addWidget(new DpxDonenSimge(13, mavi600, govde), 0, Qt::AlignVCenter);
+    satir->addStretch(1);
+    if (!dugmeler_.isEmpty() || donuyor)
+        dikey->addLayout(satir);
+    else
+        delete satir;
     icerik_ = new DpxKart(baslik, govde);
     dizi_->addWidget(icerik_);
 }
