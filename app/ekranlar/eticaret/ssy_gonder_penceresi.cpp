@@ -190,7 +190,7 @@ protected:
             QFont f = font();
             f.setPixelSize(24);
             p.setFont(f);
-            p.drawText(rect(), Qt::AlignCenter, QString(QChar(0x1F5BC)));
+            p.drawText(rect(), Qt::AlignCenter, QString(QChar(0x25A7)));
         } else {
             const QSize boy = resim_.size() / resim_.devicePixelRatio();
             const QRect hedef(QPoint((width() - boy.width()) / 2, (height() - boy.height()) / 2), boy);
