@@ -51,13 +51,9 @@ QString rgb(QRgb r) {
 void kutuBoya(QLabel *l, QRgb arka, QRgb yazi) {
     QColor kenar = QColor::fromRgba(yazi);
     kenar.setAlphaF(0.25);
-    l->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid rgba(%3,%4,%5,%6);"
+    l->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid %3;"
                                     " border-radius: 10px; padding: 8px 10px; font-weight: 600; }")
-                         .arg(rgb(arka), rgb(yazi))
-                         .arg(kenar.red())
-                         .arg(kenar.green())
-                         .arg(kenar.blue())
-                         .arg(kenar.alphaF()));
+                         .arg(rgb(arka), rgb(yazi), kenar.name(QColor::HexArgb)));
 }
 
 QLabel *kutu(const QString &metin, QRgb arka, QRgb yazi, QWidget *ust = nullptr) {
@@ -205,7 +201,7 @@ protected:
         p.setBrush(secili_ ? QColor::fromRgba(mavi600) : QColor::fromRgba(beyaz));
         p.drawRoundedRect(isaret, 4, 4);
         if (secili_) {
-            p.setPen(QPen(Qt::white, 2));
+            p.setPen(QPen(QColor::fromRgba(beyaz), 2));
             p.drawPolyline(QPolygonF({QPointF(8, 13), QPointF(11.5, 16.5), QPointF(18, 9)}));
         }
     }
