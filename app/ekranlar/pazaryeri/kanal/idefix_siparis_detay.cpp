@@ -191,6 +191,8 @@ IdefixSiparisDetay::IdefixSiparisDetay(Kapsayici &oturum, QString no, std::funct
     kaydirma_ = new QScrollArea(this);
     kaydirma_->setWidgetResizable(true);
     kaydirma_->setFrameShape(QFrame::NoFrame);
+    kaydirma_->viewport()->setAutoFillBackground(false);
+    kaydirma_->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
     d->addWidget(kaydirma_, 1);
     connect(d_, &IdefixSiparisDenetleyici::degisti, this, &IdefixSiparisDetay::ciz);
     QCoro::Task<> t = d_->yukle();
@@ -217,6 +219,7 @@ void IdefixSiparisDetay::ciz() {
 
 QWidget *IdefixSiparisDetay::icerik() {
     auto *w = new QWidget;
+    w->setAutoFillBackground(false);
     auto *d = new QVBoxLayout(w);
     d->setContentsMargins(0, 0, 8, 0);
     d->setSpacing(12);

@@ -32,6 +32,8 @@ public:
     IdefixSiparisDetay(Kapsayici &oturum, QString no, std::function<void()> degisim, QWidget *ust = nullptr);
     IdefixSiparisDenetleyici &denetleyici() const { return *d_; }
     QSize sizeHint() const override;
+    // The window keeps its size while its content loads and changes.
+    bool hasHeightForWidth() const override { return false; }
 
     // The operations (public for the screen's tests and the gallery).
     void islemeAl();

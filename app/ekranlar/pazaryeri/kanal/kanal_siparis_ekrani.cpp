@@ -15,6 +15,7 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_sekme_seridi.h"
+#include "app/kit/sarmali_duzen.h"
 
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -77,14 +78,18 @@ KanalSiparisEkrani::KanalSiparisEkrani(Kapsayici &oturum, QString kanal, QString
     d->setSpacing(0);
     d->addWidget(new PzmKanalSeridi(oturum_, kanal_, QString(), this));
     hero_ = new PzmHero(this);
-    const auto panel = [this](const char *etiket, const char *ipucu, const char *anahtar,
-                              const QString &yol) {
+    // The four buttons wrap under each other when the window is narrow.
+    auto *eylemler = new QWidget;
+    auto *eylemDuzeni = new SarmaliDuzen(8, 8, false, eylemler);
+    eylemler->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    const auto panel = [this, eylemDuzeni](const char *etiket, const char *ipucu, const char *anahtar,
+                                           const QString &yol) {
         auto *b = new DpxDugme({.etiket = QString::fromUtf8(etiket),
                                 .simge = Ikon{0xf35d},
                                 .eylem = [yol] { pzmWebAc(yol); },
                                 .ipucu = QString::fromUtf8(ipucu)});
         b->setObjectName(QString::fromLatin1(anahtar));
-        hero_->eylemEkle(b);
+        eylemDuzeni->addWidget(b);
     };
     panel("Fatura: Panelde aç", "Fatura işlemleri web panelinde açılır", "ks-panel-fatura",
           u'/' + kanal_ + QStringLiteral("/siparisler"));
@@ -92,12 +97,13 @@ KanalSiparisEkrani::KanalSiparisEkrani(Kapsayici &oturum, QString kanal, QString
           u'/' + kanal_ + QStringLiteral("/ayarlar"));
     yenile_ = new DpxDugme({.etiket = QStringLiteral("Yenile"), .simge = Ikon{0xf2f9}});
     yenile_->setObjectName(QStringLiteral("ks-yenile"));
-    hero_->eylemEkle(yenile_);
+    eylemDuzeni->addWidget(yenile_);
     cek_ =
         new DpxDugme({.etiket = QStringLiteral("Siparişleri çek"), .simge = Ikon{0xf0ed}, .birincil = true});
     cek_->setObjectName(QStringLiteral("ks-cek"));
     cekDugmeleri_ << cek_;
-    hero_->eylemEkle(cek_);
+    eylemDuzeni->addWidget(cek_);
+    hero_->eylemEkle(eylemler);
     d->addWidget(hero_);
 
     QList<DpxSekme> sekmeler;

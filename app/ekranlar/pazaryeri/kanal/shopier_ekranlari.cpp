@@ -158,6 +158,8 @@ public:
         kaydirma_ = new QScrollArea;
         kaydirma_->setWidgetResizable(true);
         kaydirma_->setFrameShape(QFrame::NoFrame);
+        kaydirma_->viewport()->setAutoFillBackground(false);
+        kaydirma_->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
         d->addWidget(kaydirma_, 1);
         auto *alt = new QHBoxLayout;
         alt->addStretch(1);
@@ -179,6 +181,8 @@ public:
         yukle();
     }
     QSize sizeHint() const override { return {760, 720}; }
+    // The window keeps its size while its content loads.
+    bool hasHeightForWidth() const override { return false; }
 
     void yukle() {
         hata_.reset();
