@@ -203,16 +203,21 @@ private Q_SLOTS:
         d.ayKaydir(-1);
         d.ayKaydir(-1);
         QTRY_COMPARE(o.istekler(QStringLiteral("/kanal-siparis")).size(), 6);
+        // The reads run side by side and may reach the server in any order.
         QStringList sorgular;
         for (const AlinanIstek &i : o.istekler(QStringLiteral("/kanal-siparis")))
             sorgular << i.sorgu.toString();
-        QCOMPARE(sorgular.mid(1), (QStringList{
-                                      "kanal=shopier&ay=12&yil=2026&sayfa=3",
-                                      "kanal=shopier&ay=12&yil=2026&durum=yeni&sayfa=1",
-                                      "kanal=shopier&ay=1&yil=2027&durum=yeni&sayfa=1",
-                                      "kanal=shopier&ay=12&yil=2026&durum=yeni&sayfa=1",
-                                      "kanal=shopier&ay=11&yil=2026&durum=yeni&sayfa=1",
-                                  }));
+        sorgular.removeFirst();
+        sorgular.sort();
+        QStringList beklenen{
+            "kanal=shopier&ay=12&yil=2026&sayfa=3",
+            "kanal=shopier&ay=12&yil=2026&durum=yeni&sayfa=1",
+            "kanal=shopier&ay=1&yil=2027&durum=yeni&sayfa=1",
+            "kanal=shopier&ay=12&yil=2026&durum=yeni&sayfa=1",
+            "kanal=shopier&ay=11&yil=2026&durum=yeni&sayfa=1",
+        };
+        beklenen.sort();
+        QCOMPARE(sorgular, beklenen);
         // Shopier never reads the idefix badges.
         QVERIFY(o.istekler(QStringLiteral("/kanal-idefix/iadeler")).isEmpty());
     }

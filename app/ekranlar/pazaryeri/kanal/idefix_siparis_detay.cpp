@@ -173,7 +173,8 @@ IdefixSiparisDetay::IdefixSiparisDetay(Kapsayici &oturum, QString no, std::funct
     : QWidget(ust), d_(new IdefixSiparisDenetleyici(oturum, std::move(no), std::move(degisim), this)) {
     setObjectName(QStringLiteral("idefix-siparis-detay"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#idefix-siparis-detay{background:white;border-radius:16px;}"));
+    setStyleSheet(QStringLiteral("#idefix-siparis-detay{background:%1;border-radius:16px;}")
+                      .arg(Tema::stilRengi(Tema::Palet::beyaz)));
     auto *d = new QVBoxLayout(this);
     d->setContentsMargins(20, 16, 20, 16);
     d->setSpacing(8);
@@ -247,7 +248,7 @@ QWidget *IdefixSiparisDetay::icerik() {
     if (d_->hata()) {
         QLabel *l = dpxPikselEtiketi(QStringLiteral("Veri tazelenemedi, ekrandaki bilgi eski olabilir: ") +
                                          *d_->hata(),
-                                     13, QFont::Medium, 0xFFDC2626, nullptr);
+                                     13, QFont::Medium, Tema::Palet::kirmizi600, nullptr);
         l->setWordWrap(true);
         d->addWidget(l);
     }
@@ -364,7 +365,7 @@ QWidget *IdefixSiparisDetay::icerik() {
         }
         is->addWidget(gri(QStringLiteral(
             "Sevkiyatın tüm kalemleri onaylı iadeyse sipariş \"İade\" sayılır ve kâra katılmaz.")));
-        d->addWidget(kutu(0xFFFFF7ED, ic));
+        d->addWidget(kutu(Tema::Palet::turuncu50, ic));
     }
     const QList<Json> satirlar = azL(azAlan(v, "satirlar"));
     if (satirlar.isEmpty()) {
@@ -389,8 +390,9 @@ QWidget *IdefixSiparisDetay::icerik() {
                 urun << DpxHucreSatiri{DpxParca::metin(
                     m(r, "ozellik"), {.boyut = 12, .renk = QColor::fromRgba(Tema::Palet::gri500)})};
             if (!m(r, "not").isEmpty())
-                urun << DpxHucreSatiri{DpxParca::metin(QStringLiteral("Kişiselleştirme: ") + m(r, "not"),
-                                                       {.boyut = 12, .renk = QColor::fromRgba(0xFF92400E)})};
+                urun << DpxHucreSatiri{
+                    DpxParca::metin(QStringLiteral("Kişiselleştirme: ") + m(r, "not"),
+                                    {.boyut = 12, .renk = QColor::fromRgba(Tema::Palet::amber800)})};
             QStringList alt;
             if (!m(r, "barkod").isEmpty())
                 alt << QStringLiteral("Barkod: ") + m(r, "barkod");
@@ -419,7 +421,8 @@ QWidget *IdefixSiparisDetay::icerik() {
                            para(azAlan(ozet, "hakedis")),
                            karDisi ? DpxHucre(QStringLiteral("—"))
                                    : DpxHucre::metin(azPara(net), {.renk = QColor::fromRgba(
-                                                                       net >= 0 ? 0xFF15803D : 0xFFDC2626)})};
+                                                                       net >= 0 ? Tema::Palet::yesil700
+                                                                                : Tema::Palet::kirmizi600)})};
         t->satirlariAyarla(hucreler, alt);
         t->kendiKaydirirAyarla(false);
         d->addWidget(t);
@@ -623,7 +626,7 @@ void IdefixSiparisDetay::formAc(const QString &islem) {
                 not_(QStringLiteral(
                          "idefix'te \"alternatif teslimat\" niteliğinde profil bulunamadı; tüm profiller "
                          "listelendi. Profil idefix satıcı panelinde tanımlı olmalı."),
-                     0xFF92400E);
+                     Tema::Palet::amber800);
             QList<DpxSecenek<qint64>> ogeler;
             for (const Json &p : secenekler)
                 ogeler << DpxSecenek<qint64>{azI(azAlan(p, "id")), idefixProfilEtiketi(p)};

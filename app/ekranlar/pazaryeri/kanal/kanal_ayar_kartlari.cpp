@@ -147,13 +147,14 @@ ShopierSiparisAyarKarti::ShopierSiparisAyarKarti(Kapsayici &oturum, std::functio
     auto *ic = new QVBoxLayout(icerik_);
     ic->setContentsMargins(0, 0, 0, 0);
     ic->setSpacing(10);
-    hata_ = notEtiketi(icerik_, 0xFF92400E);
+    hata_ = notEtiketi(icerik_, Tema::Palet::amber800);
     ic->addWidget(hata_);
     auto *belirsizSatir = new QWidget(icerik_);
     auto *bs = new QHBoxLayout(belirsizSatir);
     bs->setContentsMargins(10, 8, 10, 8);
-    belirsizSatir->setStyleSheet(QStringLiteral("background:#FEF3C7;border-radius:8px;"));
-    belirsiz_ = notEtiketi(belirsizSatir, 0xFF92400E);
+    belirsizSatir->setStyleSheet(
+        QStringLiteral("background:%1;border-radius:8px;").arg(Tema::stilRengi(Tema::Palet::amber100)));
+    belirsiz_ = notEtiketi(belirsizSatir, Tema::Palet::amber800);
     belirsiz_->setText(
         QStringLiteral("Bağlantı koptu ya da sunucu yanıt vermedi; işlem Shopier'de gerçekleşmiş "
                        "olabilir. Yeniden denemeden önce durumu yenileyin."));

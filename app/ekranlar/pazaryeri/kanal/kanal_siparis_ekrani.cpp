@@ -11,6 +11,7 @@
 #include "app/ekranlar/pazaryeri/pzm_kanal.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 #include "app/ekranlar/pazaryeri/pzm_ozet_bolumleri.h"
+#include "app/ekranlar/pazaryeri/pzm_renkler.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_hata.h"
@@ -47,12 +48,13 @@ Ikon sekmeIkonu(const QString &anahtar) {
 } // namespace
 
 PzmTema kanalTemasi(const QString &kanal) {
+    // Any channel but idefix takes Shopier's colours.
+    const PzmYedekRenk *r = pzmKanalEkraniRengi(kanal == u"idefix" ? kanal : QStringLiteral("shopier"));
     PzmTema t;
-    const bool idefix = kanal == u"idefix";
-    t.primary = QColor::fromRgba(idefix ? 0xFF0C45F5 : 0xFF6700FF);
-    t.dark = QColor::fromRgba(idefix ? 0xFF0A35BD : 0xFF5000C7);
-    t.soft = QColor::fromRgba(idefix ? 0xFFEEF3FF : 0xFFF4EEFF);
-    t.border = QColor::fromRgba(idefix ? 0xFFC9D6FD : 0xFFDCC8FF);
+    t.primary = QColor(QLatin1String(r->primary));
+    t.dark = QColor(QLatin1String(r->dark));
+    t.soft = QColor(QLatin1String(r->soft));
+    t.border = QColor(QLatin1String(r->border));
     return t;
 }
 

@@ -9,6 +9,7 @@
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kpi.h"
+#include "app/kit/dpx_sayfalama.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -61,7 +62,7 @@ KanalSiparisGovdesi::KanalSiparisGovdesi(Kapsayici &, KanalSiparisDenetleyici &d
     auto *ic = new QVBoxLayout(icerik_);
     ic->setContentsMargins(0, 0, 0, 0);
     ic->setSpacing(12);
-    auto *kpiler = new QHBoxLayout;
+    auto *kpiler = kpiler_ = new QHBoxLayout;
     kpiler->setSpacing(12);
     ciro_ =
         new DpxKpi({.simge = Ikon{0xf201}, .ton = DpxRenk::mavi, .baslik = QStringLiteral("Ciro")}, icerik_);
@@ -115,18 +116,9 @@ KanalSiparisGovdesi::KanalSiparisGovdesi(Kapsayici &, KanalSiparisDenetleyici &d
             ac_(satirNolari_.at(satir));
     });
     k->addWidget(tablo_);
-    alt_ = new QWidget(kartIci);
-    auto *altDizi = new QHBoxLayout(alt_);
-    altDizi->setContentsMargins(0, 0, 0, 0);
-    altMetin_ = dpxPikselEtiketi({}, 12, QFont::Normal, Tema::Palet::gri500, alt_);
-    onceki_ = new DpxDugme({.etiket = QStringLiteral("Önceki")}, alt_);
-    onceki_->setObjectName(QStringLiteral("ks-onceki"));
-    sonraki_ = new DpxDugme({.etiket = QStringLiteral("Sonraki")}, alt_);
-    sonraki_->setObjectName(QStringLiteral("ks-sonraki"));
-    altDizi->addWidget(altMetin_, 1);
-    altDizi->addWidget(onceki_);
-    altDizi->addWidget(sonraki_);
-    k->addWidget(alt_);
+    sayfalama_ = new DpxSayfalama({.etiketli = true, .kenar = {}}, kartIci);
+    sayfalama_->setObjectName(QStringLiteral("ks-sayfalama"));
+    k->addWidget(sayfalama_);
     ic->addWidget(new DpxKart(kartIci));
     dizi->addWidget(icerik_);
 
@@ -152,6 +144,17 @@ void KanalSiparisGovdesi::ciz() {
     const Json &v = *veri;
     ciro_->degerAyarla(azPara(azD(azAlan(v, "ciro"))), {});
     const double net = azD(azAlan(v, "net_kar"));
+    // A loss shows in the red tone: the tile is made again only when the sign changes.
+    if ((net < 0) != karEksi_) {
+        karEksi_ = net < 0;
+        auto *yeni = new DpxKpi({.simge = Ikon{0xf3d1},
+                                 .ton = karEksi_ ? DpxRenk::kirmizi : DpxRenk::yesil,
+                                 .baslik = QStringLiteral("Net kâr")},
+                                icerik_);
+        kpiler_->replaceWidget(kar_, yeni);
+        delete kar_;
+        kar_ = yeni;
+    }
     kar_->degerAyarla(azPara(net), {});
     ay_->setText(kanalAyEtiketi(d_.ay(), d_.yil()));
 
@@ -189,13 +192,16 @@ void KanalSiparisGovdesi::ciz() {
     }
     tablo_->satirlariAyarla(hucreler);
     const int sayfalar = d_.sayfaSayisi();
-    alt_->setVisible(sayfalar > 1);
-    altMetin_->setText(QString::number(azI(azAlan(v, "toplam"))) + QStringLiteral(" sipariş · Sayfa ") +
-                       QString::number(d_.sayfa()) + u'/' + QString::number(sayfalar));
-    onceki_->setEylem(d_.sayfa() >= 2 ? std::function<void()>([this] { d_.sayfaGit(d_.sayfa() - 1); })
-                                      : std::function<void()>());
-    sonraki_->setEylem(d_.sayfa() < sayfalar ? std::function<void()>([this] { d_.sayfaGit(d_.sayfa() + 1); })
-                                             : std::function<void()>());
+    sayfalama_->setVisible(sayfalar > 1);
+    sayfalama_->ayarla({.sayfa = d_.sayfa(),
+                        .sayfaSayisi = sayfalar,
+                        .sayfaDegisti = [this](int s) { d_.sayfaGit(s); },
+                        .sayim = QString::number(azI(azAlan(v, "toplam"))) +
+                                 QStringLiteral(" sipariş · Sayfa ") + QString::number(d_.sayfa()) + u'/' +
+                                 QString::number(sayfalar),
+                        .etiketli = true,
+                        .mesgul = d_.yukleniyor(),
+                        .kenar = {}});
 }
 
 } // namespace tarvix

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 
@@ -17,6 +18,7 @@ class DpxBos;
 class DpxDugme;
 class DpxGirdi;
 class DpxKpi;
+class DpxSayfalama;
 class DpxTablo;
 class Kapsayici;
 class KanalSiparisDenetleyici;
@@ -39,15 +41,15 @@ private:
     DpxBos *hata_;
     QWidget *icerik_;
     DpxKpi *ciro_, *kar_;
+    QHBoxLayout *kpiler_;
+    bool karEksi_ = false;
     QLabel *ay_;
     DpxGirdi *arama_;
     QWidget *cipler_;
     SarmaliDuzen *ciplerDuzeni_;
     DpxBos *bos_;
     DpxTablo *tablo_;
-    QWidget *alt_;
-    QLabel *altMetin_;
-    DpxDugme *onceki_, *sonraki_;
+    DpxSayfalama *sayfalama_;
     QStringList satirNolari_;
 };
 

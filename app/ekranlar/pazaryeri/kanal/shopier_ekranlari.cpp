@@ -5,6 +5,7 @@
 #include "app/ekranlar/pazaryeri/kanal/kanal_ayarlari.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_istemci.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
+#include "app/ekranlar/pazaryeri/pzm_renkler.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
@@ -58,8 +59,8 @@ QLabel *shYazi(const QString &metin, int piksel = 13, QRgb renk = Tema::Palet::g
 }
 
 // The note box of the Shopier screens: neutral by default, amber for a warning.
-QWidget *shNot(const QString &metin, QWidget *eylem = nullptr, QRgb renk = 0xFF334155,
-               QRgb zemin = 0xFFF8FAFC) {
+QWidget *shNot(const QString &metin, QWidget *eylem = nullptr, QRgb renk = Tema::Palet::gri700,
+               QRgb zemin = Tema::Palet::gri50) {
     auto *k = new QFrame;
     k->setObjectName(QStringLiteral("shpNot"));
     k->setStyleSheet(
@@ -73,7 +74,7 @@ QWidget *shNot(const QString &metin, QWidget *eylem = nullptr, QRgb renk = 0xFF3
 }
 
 QWidget *shUyari(const QString &metin, QWidget *eylem = nullptr) {
-    return shNot(metin, eylem, 0xFF92400E, 0xFFFEF3C7);
+    return shNot(metin, eylem, Tema::Palet::amber800, Tema::Palet::amber100);
 }
 
 DpxPill *shPill(const QString &metin, QRgb renk) {
@@ -134,7 +135,7 @@ QWidget *finans(const Json &s) {
     parca("Stopaj", "stopaj_kesinti", true);
     if (azI(azAlan(s, "taksit_faiz_satici")) == 1)
         parca("Taksit faizi (satıcı)", "taksit_faiz", true);
-    parca("Net hakediş", "net_hakedis", false, 0xFF15803D);
+    parca("Net hakediş", "net_hakedis", false, Tema::Palet::yesil700);
     d->addWidget(parcalar);
     return k;
 }
@@ -144,7 +145,8 @@ public:
     ShopierDetayPenceresi(Kapsayici &oturum, QString no) : istemci_(oturum), no_(std::move(no)) {
         setObjectName(QStringLiteral("shopier-siparis-detay"));
         setAttribute(Qt::WA_StyledBackground);
-        setStyleSheet(QStringLiteral("#shopier-siparis-detay{background:white;border-radius:16px;}"));
+        setStyleSheet(QStringLiteral("#shopier-siparis-detay{background:%1;border-radius:16px;}")
+                          .arg(Tema::stilRengi(Tema::Palet::beyaz)));
         auto *d = new QVBoxLayout(this);
         d->setContentsMargins(20, 16, 20, 16);
         auto *ust = new QHBoxLayout;
@@ -258,7 +260,7 @@ private:
         sag->addWidget(shPill(durum, Tema::Palet::gri600), 0, Qt::AlignRight);
         if (sm(s, "iade_tipi") == u"partial")
             sag->addWidget(shYazi(QStringLiteral("Kısmi iade: ") + azPara(azD(azAlan(s, "iade_toplam"))), 12,
-                                  0xFFDC2626));
+                                  Tema::Palet::kirmizi600));
         bas->addLayout(sag);
         d->addLayout(bas);
 
@@ -509,10 +511,12 @@ void ShopierKategoriSekmesi::ciz() {
         piller->addWidget(
             shPill(QString::number(satirlar.size()) + QStringLiteral(" Zelpa kategorisi kullanılıyor"),
                    Tema::Palet::gri600));
-        piller->addWidget(shPill(
-            QStringLiteral("Shopier'de açık ") + QString::number(satirlar.size() - eksik), 0xFF15803D));
+        piller->addWidget(
+            shPill(QStringLiteral("Shopier'de açık ") + QString::number(satirlar.size() - eksik),
+                   Tema::Palet::yesil700));
         if (eksik > 0)
-            piller->addWidget(shPill(QStringLiteral("Açılmadı ") + QString::number(eksik), 0xFFB45309));
+            piller->addWidget(
+                shPill(QStringLiteral("Açılmadı ") + QString::number(eksik), Tema::Palet::amber700));
         piller->addWidget(new DpxBaglanti(QStringLiteral("Kategorileri Zelpa'a bağla (panel)"),
                                           [] { pzmWebAc(QStringLiteral("/eticaret/kategori-marka")); }));
         piller->addStretch(1);
@@ -543,7 +547,8 @@ void ShopierKategoriSekmesi::ciz() {
                     for (const Json &e : kl)
                         kendi << azS(e);
                 const bool acik = !sm(r, "shopier_id").isEmpty();
-                QColor yesil = QColor::fromRgba(0xFF15803D), amber = QColor::fromRgba(0xFFB45309);
+                QColor yesil = QColor::fromRgba(Tema::Palet::yesil700),
+                       amber = QColor::fromRgba(Tema::Palet::amber700);
                 QColor ya = yesil, aa = amber;
                 ya.setAlphaF(0.12);
                 aa.setAlphaF(0.12);
@@ -593,9 +598,11 @@ void ShopierKategoriSekmesi::ciz() {
                        QStringLiteral(" Zelpa kategorisi Shopier'de duruyor (silinmez): ") + liste(eski) +
                        u'.';
         g->addWidget(shYazi(kapanis, 12, Tema::Palet::gri500));
-        d->addWidget(new DpxKart(new DpxKartBasligi(Ikon{0xf0e8}, QColor::fromRgba(0xFF6700FF),
-                                                    QStringLiteral("Shopier Kategorileri"), {}, sondaki),
-                                 govde));
+        d->addWidget(new DpxKart(
+            new DpxKartBasligi(Ikon{0xf0e8},
+                               QColor(QLatin1String(pzmKanalEkraniRengi(QStringLiteral("shopier"))->primary)),
+                               QStringLiteral("Shopier Kategorileri"), {}, sondaki),
+            govde));
     }
     if (icerik_) {
         layout()->removeWidget(icerik_);
