@@ -6,6 +6,7 @@
 #include "app/ekranlar/pazaryeri/kanal/kanal_ayarlari.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_istemci.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_siparis_denetleyici.h"
+#include "app/ekranlar/pazaryeri/kanal/shopier_ekranlari.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "tests/destek/auth_ortami.h"
@@ -433,6 +434,29 @@ private Q_SLOTS:
         QCOMPARE(s.baslangic, std::optional<qint64>(6));
         QCOMPARE(idefixProfilEtiketi(a), QStringLiteral("Kurye (Hızlı) · #5"));
         QCOMPARE(idefixProfilEtiketi(b), QStringLiteral("Std · #6"));
+    }
+
+    // Shopier's panel path: the number form-encoded, the month and year of a readable date only.
+    void shopierPanelYolu_data() {
+        QTest::addColumn<QString>("no");
+        QTest::addColumn<QString>("tarih");
+        QTest::addColumn<QString>("yol");
+        QTest::newRow("tarihli") << QStringLiteral("SH1") << QStringLiteral("2025-03-04 10:05")
+                                 << QStringLiteral("/shopier/siparisler?arama=SH1&ay=3&yil=2025");
+        QTest::newRow("ISO") << QStringLiteral("SH1") << QStringLiteral("2025-11-04T10:05:00")
+                             << QStringLiteral("/shopier/siparisler?arama=SH1&ay=11&yil=2025");
+        QTest::newRow("boşluk ve &") << QStringLiteral("A 1&2") << QString()
+                                     << QStringLiteral("/shopier/siparisler?arama=A+1%262");
+        QTest::newRow("okunmayan tarih") << QStringLiteral("SH1") << QStringLiteral("04.03.2025")
+                                         << QStringLiteral("/shopier/siparisler?arama=SH1");
+    }
+    void shopierPanelYolu() {
+        QFETCH(QString, no);
+        QFETCH(QString, tarih);
+        QFETCH(QString, yol);
+        QCOMPARE(shopierSiparisPanelYolu(no, tarih), yol);
+        QCOMPARE(shopierKargoAdi(QStringLiteral("yurtici")), QStringLiteral("Yurtiçi Kargo"));
+        QCOMPARE(shopierKargoAdi(QStringLiteral("xkargo")), QStringLiteral("xkargo"));
     }
 
     // The idefix interval's bounds, and a save reply without the setting: unticked, 0 minutes,
