@@ -238,6 +238,7 @@ QWidget *bolumBasligi(const TklBolum::Ayar &a) {
     sd->addWidget(new IkonEtiketi(a.simge, 13, QColor::fromRgba(Tema::birincil), sol));
     const QString metin = a.altBaslik.isEmpty() ? a.baslik : a.baslik + QStringLiteral("  ") + a.altBaslik;
     auto *b = duzEtiket(metin, sol);
+    b->setObjectName(QStringLiteral("tk-bolum-baslik"));
     QFont f = b->font();
     f.setBold(true);
     b->setFont(f);
@@ -263,7 +264,17 @@ QWidget *bolumGovdesi(const TklBolum::Ayar &a) {
 
 } // namespace
 
-TklBolum::TklBolum(Ayar ayar, QWidget *ust) : DpxKart(bolumBasligi(ayar), bolumGovdesi(ayar), {}, ust) {}
+TklBolum::TklBolum(Ayar ayar, QWidget *ust)
+    : DpxKart(bolumBasligi(ayar), bolumGovdesi(ayar), {}, ust), baslik_(ayar.baslik) {}
+
+void TklBolum::altBaslikAyarla(const QString &altBaslik) {
+    auto *b = findChild<QLabel *>(QStringLiteral("tk-bolum-baslik"));
+    if (!b)
+        return;
+    const QString metin = altBaslik.isEmpty() ? baslik_ : baslik_ + QStringLiteral("  ") + altBaslik;
+    b->setText(metin);
+    b->setToolTip(metin);
+}
 
 QAction *tklMenuBasligi(QMenu *menu) {
     auto *e = duzEtiket(buyukHarf(QStringLiteral("Durumu değiştir")), nullptr);

@@ -208,6 +208,12 @@ struct Uretici {
         b["gecerlilik_tarihi"] = tarih(gunOnce - 15);
         b["kilit"] = durum == "gonderildi" || durum == "goruntulendi";
         b["silindi"] = false;
+        // The editor's own keys of the same header (no draw from the seed: the documents stay
+        // as they were).
+        b["teklif_baslik"] = baslik;
+        b["giris_yazisi"] = "<p>" + b["giris"].get<std::string>() + "</p>";
+        b["tarih"] = b["olusturma_tarihi"].get<std::string>().substr(0, 10);
+        b["gecerlilik_bitis"] = b["gecerlilik_tarihi"].get<std::string>().substr(0, 10);
         return b;
     }
 
