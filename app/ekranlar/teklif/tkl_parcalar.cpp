@@ -164,7 +164,9 @@ TklDurumRozeti::TklDurumRozeti(const QString &etiket, QRgb renk, bool buyuk, QWi
 QSize TklDurumRozeti::sizeHint() const {
     const QFontMetricsF fm(font());
     const qreal yatay = buyuk_ ? 10 : 8, dikey = buyuk_ ? 4 : 3;
-    return {int(std::ceil(yatay * 2 + 6 + 6 + fm.horizontalAdvance(etiket_))),
+    // One pixel more than the text and its room: the painted outline sits half a pixel inside on
+    // both sides, and without it a label that just fits was cut with an ellipsis.
+    return {int(std::ceil(yatay * 2 + 6 + 6 + 2 + fm.horizontalAdvance(etiket_))),
             int(std::ceil(dikey * 2 + fm.height()))};
 }
 

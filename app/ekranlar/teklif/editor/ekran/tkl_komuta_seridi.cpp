@@ -12,9 +12,34 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QToolButton>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace tarvix {
+
+namespace {
+
+// The status badge as the button of its menu, which opens under it.
+class DurumDugmesi : public QWidget {
+public:
+    using QWidget::QWidget;
+    QMenu *menu = nullptr;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *olay) override {
+        if (olay->button() == Qt::LeftButton && menu && rect().contains(olay->position().toPoint()))
+            menu->popup(mapToGlobal(QPoint(0, height() + 2)));
+    }
+    void keyPressEvent(QKeyEvent *olay) override {
+        if (menu && (olay->key() == Qt::Key_Space || olay->key() == Qt::Key_Return)) {
+            menu->popup(mapToGlobal(QPoint(0, height() + 2)));
+            return;
+        }
+        QWidget::keyPressEvent(olay);
+    }
+};
+
+} // namespace
 
 TklSeritPlani TklSeritPlani::hesapla(const TeklifDetay &detay, const TeklifIzinleri &izinler, bool kilitli,
                                      int acikYazim, bool kaydedilmemisVar, bool onizlemeAcik,
@@ -155,14 +180,11 @@ void TklKomutaSeridi::kimlikKur() {
     if (plan_.durumMenusu.isEmpty()) {
         kimlikDizisi_->addWidget(rozet);
     } else {
-        auto *dugme = new QToolButton(k);
+        auto *dugme = new DurumDugmesi(k);
+        dugme->setCursor(Qt::PointingHandCursor);
+        dugme->setFocusPolicy(Qt::TabFocus);
         dugme->setObjectName(QStringLiteral("tk-editor-durum"));
         dugme->setToolTip(QStringLiteral("Durumu değiştir"));
-        dugme->setAutoRaise(true);
-        dugme->setPopupMode(QToolButton::InstantPopup);
-        dugme->setStyleSheet(
-            QStringLiteral("QToolButton { border: none; padding: 0; } QToolButton::menu-indicator { "
-                           "image: none; }"));
         auto *ic = new QHBoxLayout(dugme);
         ic->setContentsMargins(0, 0, 0, 0);
         ic->setSpacing(4);
@@ -172,7 +194,6 @@ void TklKomutaSeridi::kimlikKur() {
         auto *ok = new IkonEtiketi(Ikon{0xf078}, 10, QColor::fromRgba(Tema::Palet::gri500), dugme);
         ok->setAttribute(Qt::WA_TransparentForMouseEvents);
         ic->addWidget(ok);
-        dugme->setFixedSize(rozet->sizeHint().width() + 18, rozet->sizeHint().height());
         auto *menu = new QMenu(dugme);
         tklMenuBasligi(menu);
         QPointer<TklKomutaSeridi> ben(this);
@@ -184,7 +205,7 @@ void TklKomutaSeridi::kimlikKur() {
                     ben->eylemler_.durum(secenek);
             });
         }
-        dugme->setMenu(menu);
+        dugme->menu = menu;
         kimlikDizisi_->addWidget(dugme);
     }
     if (!plan_.unvan.isEmpty()) {

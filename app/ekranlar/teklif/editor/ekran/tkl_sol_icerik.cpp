@@ -209,9 +209,17 @@ void TklSolIcerik::kur(const TeklifDetay &detay, bool saltOkunur) {
     };
     tarih_ = tarihAlani(QStringLiteral("tarih"), false);
     gecerlilik_ = tarihAlani(QStringLiteral("gecerlilik_bitis"), true);
-    kd->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Belge tarihi"), false, tarih_),
-                               new DpxAlan(QStringLiteral("Geçerlilik bitişi"), false, gecerlilik_), 1, 1,
-                               kunye));
+    // The date fields end where the text fields beside and above them end (before their save mark).
+    const auto hizali = [](QWidget *alan) {
+        auto *w = new QWidget;
+        auto *h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 28, 0);
+        h->addWidget(alan);
+        return w;
+    };
+    kd->addWidget(new DpxIkili(hizali(new DpxAlan(QStringLiteral("Belge tarihi"), false, tarih_)),
+                               hizali(new DpxAlan(QStringLiteral("Geçerlilik bitişi"), false, gecerlilik_)),
+                               1, 1, kunye));
     kd->addWidget(new DpxIkili(
         girdi(QStringLiteral("İlgili kişi"), QStringLiteral("cari_kisi"), false, {}, saltOkunur),
         girdi(QStringLiteral("E-posta"), QStringLiteral("cari_mail"), false, {}, saltOkunur), 1, 1, kunye));
