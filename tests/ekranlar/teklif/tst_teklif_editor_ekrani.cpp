@@ -24,6 +24,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QtTest>
 
 #include <qcoro/qcorotimer.h>
@@ -316,6 +317,68 @@ private Q_SLOTS:
         k.alan->_hazirSec(4);
         QVERIFY(k.bitti());
         QCOMPARE(s.yazilanlar, (QStringList{"**Peşin**", "Vadeli"}));
+    }
+
+    // The rich field: nothing sent without a change, the first change sent once as HTML, a
+    // failed save sent again at the next leave; a new stored value replaces the text only while
+    // the user is not in the field; Ctrl+B wraps the selection.
+    void zenginAlan() {
+        QWidget pencere;
+        auto *dizi = new QVBoxLayout(&pencere);
+        auto *baska = new QLineEdit(&pencere);
+        dizi->addWidget(baska);
+        QStringList kayitlar;
+        QList<bool> sonuclar{false, true};
+        auto *alan = new TklZenginAlan({.deger = QStringLiteral("<p>Merhaba</p>"),
+                                        .kaydet = [&](QString html) -> QCoro::Task<bool> {
+                                            kayitlar << html;
+                                            const bool s = sonuclar.isEmpty() ? true : sonuclar.takeFirst();
+                                            return [](bool sonuc) -> QCoro::Task<bool> {
+                                                co_return sonuc;
+                                            }(s);
+                                        }},
+                                       &pencere);
+        dizi->addWidget(alan);
+        pencere.show();
+        pencere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&pencere));
+        QCOMPARE(alan->metin(), QStringLiteral("Merhaba"));
+        alan->girdi()->setFocus();
+        baska->setFocus();
+        QTest::qWait(10);
+        QVERIFY(kayitlar.isEmpty());
+
+        alan->girdi()->setFocus();
+        alan->girdi()->setPlainText(QStringLiteral("x abc y"));
+        QTextCursor c = alan->girdi()->textCursor();
+        c.setPosition(2);
+        c.setPosition(5, QTextCursor::KeepAnchor);
+        alan->girdi()->setTextCursor(c);
+        QTest::keyClick(alan->girdi(), Qt::Key_B, Qt::ControlModifier);
+        QCOMPARE(alan->metin(), QStringLiteral("x **abc** y"));
+        baska->setFocus();
+        QVERIFY(QTest::qWaitFor([&] { return kayitlar.size() == 1 && !alan->kaydediliyor(); }, 2000));
+        QCOMPARE(kayitlar.first(), QStringLiteral("<p>x <strong>abc</strong> y</p>"));
+        // Failed: the next leave sends it again; then stored, leaving sends nothing more.
+        alan->girdi()->setFocus();
+        baska->setFocus();
+        QVERIFY(QTest::qWaitFor([&] { return kayitlar.size() == 2 && !alan->kaydediliyor(); }, 2000));
+        alan->girdi()->setFocus();
+        baska->setFocus();
+        QTest::qWait(10);
+        QCOMPARE(kayitlar.size(), 2);
+
+        alan->girdi()->setFocus();
+        alan->ayarla(QStringLiteral("<p>Sunucu</p>"), false);
+        QCOMPARE(alan->metin(), QStringLiteral("x **abc** y"));
+        baska->setFocus();
+        QVERIFY(QTest::qWaitFor([&] { return !alan->kaydediliyor(); }, 2000));
+        alan->ayarla(QStringLiteral("<p>Yine sunucu</p>"), false);
+        QCOMPARE(alan->metin(), QStringLiteral("Yine sunucu"));
+        alan->ayarla(QStringLiteral("<p>Yine sunucu</p>"), true);
+        QVERIFY(alan->girdi()->isReadOnly());
+        alan->sar(QStringLiteral("**"));
+        QCOMPARE(alan->metin(), QStringLiteral("Yine sunucu"));
     }
 
     void serit_data() {
