@@ -29,6 +29,14 @@ double sayi(const Json &m, const char *k, double yedek = 0) {
     return it != m.end() && it->is_number() ? it->get<double>() : yedek;
 }
 
+// A flag as clients send it: true/false or 1/0 (a new line's body carries numbers).
+bool bayrak(const Json &m, const char *k) {
+    const auto it = m.find(k);
+    if (it == m.end())
+        return false;
+    return it->is_boolean() ? it->get<bool>() : it->is_number() && it->get<double>() != 0;
+}
+
 const std::array<const char *, 17> kDurumlar{
     "hazirlik",   "hazir",         "kazanildi",  "potansiyel", "ertelendi",    "kaybedildi",
     "iptal",      "onay_bekliyor", "onaylandi",  "gonderildi", "goruntulendi", "revizyon",
@@ -364,7 +372,7 @@ bool tutarsiz(const Json &k) {
 Json satirHesabi(const Json &k) {
     const double miktar = sayi(k, "miktar", 1), fiyat = sayi(k, "fiyat"), oran = sayi(k, "kdv_orani");
     const double periyotAdet = std::max(1.0, sayi(k, "periyot_adet", 1));
-    const bool dahilFiyat = k.value("vergi_dahil", false);
+    const bool dahilFiyat = bayrak(k, "vergi_dahil");
     const double birimNet = dahilFiyat ? fiyat / (1 + oran / 100) : fiyat;
     const double brut = yuvarla(miktar * birimNet);
     const double iskonto = yuvarla(brut * sayi(k, "iskonto_orani") / 100);
@@ -376,7 +384,7 @@ Json satirHesabi(const Json &k) {
         kdv = yuvarla(toplam - net);
     }
     const std::string periyot = k.value("periyot", "tek_seferlik");
-    return {{"dahil", !k.value("opsiyonel", false) || k.value("secildi", false)},
+    return {{"dahil", !bayrak(k, "opsiyonel") || bayrak(k, "secildi")},
             {"para", k.value("para_birimi", "TRY")},
             {"periyot", periyot},
             {"periyot_adet", periyotAdet},

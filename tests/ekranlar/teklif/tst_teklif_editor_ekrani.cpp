@@ -718,6 +718,16 @@ private Q_SLOTS:
         QVERIFY(
             o.istekler.filter(QStringLiteral("POST /api/mobile/teklif/belgeler/%1/alan").arg(s->id)).size() >=
             2);
+
+        // F5 in the screen's window reloads silently: the quote stays on screen meanwhile.
+        const QString okuma = QStringLiteral("GET /api/mobile/teklif/belgeler/%1").arg(s->id);
+        const qsizetype once = o.istekler.count(okuma);
+        baslik->girdi()->setFocus();
+        e.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&e));
+        QTest::keyClick(&e, Qt::Key_F5);
+        QVERIFY(e.denetci()->detay().has_value());
+        QVERIFY(QTest::qWaitFor([&] { return o.istekler.count(okuma) == once + 1; }, 5000));
     }
 
     // A locked quote: read-only but for the internal note, "Kilitli", "Yeni revizyon" (twice, the
@@ -904,6 +914,19 @@ private Q_SLOTS:
             [&] { return e.solIcerik()->giris()->metin().startsWith(u"Değerli iş ortağımız"); }, 5000));
         QVERIFY(bekle(e._sablon({0, QStringLiteral("Klasik görünüm"), {}, false})));
         QCOMPARE(k.olaylar.last(), QStringLiteral("bildirim:Klasik görünüme dönüldü"));
+
+        // The currency of all lines: declined sends nothing, confirmed sends it once.
+        const QString paraYolu = QStringLiteral("/teklif/belgeler/%1/kalemler/para").arg(s->id);
+        QVERIFY(e.solIcerik()->paraSecici()->isEnabled() == !e.denetci()->detay()->kalemler.isEmpty());
+        k.onaylar = {false};
+        QVERIFY(bekle(e.solIcerik()->paraDegistir(QStringLiteral("USD"))));
+        QCOMPARE(k.olaylar.last(), QStringLiteral("onay:Tüm kalemler USD olsun mu?"));
+        QCOMPARE(o.istekler.filter(paraYolu).size(), 0);
+        QVERIFY(bekle(e.solIcerik()->paraDegistir(QStringLiteral("USD"))));
+        QCOMPARE(o.istekler.filter(paraYolu).size(), 1);
+        for (const TeklifKalem &kalem : e.denetci()->detay()->kalemler)
+            if (kalem.kalemTipi() != u"metin" && kalem.kalemTipi() != u"baslik")
+                QCOMPARE(kalem.paraBirimi(), QStringLiteral("USD"));
     }
 };
 

@@ -11,6 +11,7 @@
 #include "app/ekranlar/teklif/teklif_istemci.h"
 #include "app/ekranlar/teklif/tkl_parcalar.h"
 #include "app/ekranlar/teklif/tkl_yardim.h"
+#include "app/kit/pencere_kisayolu.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QApplication>
@@ -92,10 +93,9 @@ TeklifEditorEkrani::TeklifEditorEkrani(Kapsayici &oturum, qint64 belgeId, TklEdi
     denetci_.reset(TeklifEditorDenetcisi::olustur(oturum_, belgeId_));
     connect(denetci_.get(), &TeklifEditorDenetcisi::degisti, this, &TeklifEditorEkrani::yenile);
     connect(&yetkiReddiProvider(oturum_), &YetkiReddi::degisti, this, &TeklifEditorEkrani::yenile);
-    // F5 anywhere inside the screen: a silent reload that keeps the quote on screen.
-    auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    f5->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f5, &QShortcut::activated, this, [this] {
+    // F5 in the screen's window (the kit's rule: the shell keeps the focus where it likes): a
+    // silent reload that keeps the quote on screen.
+    connect(pencereKisayolu(this, Qt::Key_F5), &QShortcut::activated, this, [this] {
         QCoro::Task<> is = denetci_->yukle(true);
         Q_UNUSED(is);
     });
