@@ -107,6 +107,9 @@ QString rpKapsamTuruEtiketi(const QString &tur) {
         return QStringLiteral("hatalı");
     if (tur == u"ic_red")
         return QStringLiteral("iç onayda reddedilen");
+    // The server's key for foreign-currency invoices, in its Turkish spelling.
+    if (tur == u"doviz")
+        return QStringLiteral("döviz");
     return tur;
 }
 
