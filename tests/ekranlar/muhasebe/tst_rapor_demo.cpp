@@ -22,7 +22,7 @@ namespace tst_rapor_demo {
 
 namespace {
 
-constexpr qint64 kSahip = 1, kRaporOkuyucu = 71, kRaporsuz = 98, kRaporcu = 99;
+constexpr qint64 kSahip = 1, kRaporOkuyucu = 71, kRaporsuz = 98, kRaporcu = 100;
 
 struct DemoSaati {
     DemoSaati() {

@@ -33,9 +33,9 @@ namespace tst_raporlar_ekrani {
 
 namespace {
 
-// 99 holds both report rights (the demo owner holds neither in the desktop's rights), 71 may only
+// 100 holds both report rights (the demo owner holds neither in the desktop's rights), 71 may only
 // read, 98 has no report right.
-constexpr qint64 kRaporcu = 99, kRaporOkuyucu = 71, kRaporsuz = 98;
+constexpr qint64 kRaporcu = 100, kRaporOkuyucu = 71, kRaporsuz = 98;
 
 struct DemoSaati {
     DemoSaati() {

@@ -64,6 +64,8 @@ RaporlarEkrani::RaporlarEkrani(Kapsayici &oturum, QString rota, QWidget *ust)
     auto *sayfa = new QWidget;
     govdeDizisi_ = new QVBoxLayout(sayfa);
     govdeDizisi_->setContentsMargins(0, 0, 0, 18);
+    // The body stands at the top; the room under a short one stays empty.
+    govdeDizisi_->addStretch(1);
     kaydirma->setWidget(sayfa);
     dizi->addWidget(kaydirma, 1);
 
@@ -134,7 +136,7 @@ void RaporlarEkrani::govdeyiKur() {
         const RpSekme *s = raporSekmesiBul(_sekme);
         govde_ = rpUcYokKarti(QString::fromLatin1(s ? s->rota : "/raporlar"));
     }
-    govdeDizisi_->addWidget(govde_);
+    govdeDizisi_->insertWidget(0, govde_);
 }
 
 } // namespace tarvix

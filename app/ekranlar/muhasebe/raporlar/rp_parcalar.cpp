@@ -129,7 +129,7 @@ void RpIzgara::diz(int sutun) {
     for (int i = 0; i < 8; ++i)
         izgara_->setColumnStretch(i, i < sutun ? 1 : 0);
     for (int i = 0; i < ogeler_.size(); ++i)
-        izgara_->addWidget(ogeler_.at(i), i / sutun, i % sutun);
+        izgara_->addWidget(ogeler_.at(i), i / sutun, i % sutun, Qt::AlignTop);
 }
 
 void RpIzgara::resizeEvent(QResizeEvent *olay) {
@@ -142,8 +142,8 @@ RpIkiPanel::RpIkiPanel(QWidget *sol, QWidget *sag, int solFlex, int sagFlex, int
     dizi_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
     dizi_->setContentsMargins(0, 0, 0, 0);
     dizi_->setSpacing(12);
-    dizi_->addWidget(sol_, solFlex_);
-    dizi_->addWidget(sag_, sagFlex_);
+    dizi_->addWidget(sol_, solFlex_, Qt::AlignTop);
+    dizi_->addWidget(sag_, sagFlex_, Qt::AlignTop);
 }
 
 void RpIkiPanel::resizeEvent(QResizeEvent *olay) {
