@@ -188,6 +188,10 @@ DemoYanit genel(Durum &d, const DemoIstek &i) {
                          {"gider_matrah", yuvarla(it->second.matrah)},
                          {"gider_brut", yuvarla(it->second.brut)},
                          {"net_matrah", yuvarla(it->first.matrah - it->second.matrah)}});
+    // A warning in the plain text form (the VAT report sends the object form).
+    Json uyarilar = Json::array();
+    if (donem.bit > demoBugun())
+        uyarilar.push_back("Dönem bugünden sonraki günleri de kapsıyor; o günlerin faturası henüz yok.");
     const Json veri{
         {"donem",
          {{"baslangic", s8(donem.bas.toString(Qt::ISODate))},
@@ -203,7 +207,7 @@ DemoYanit genel(Durum &d, const DemoIstek &i) {
         {"aylik", aylik},
         {"siparis_cirosu", siparisCirosu(*d.sunucu, donem)},
         {"kapsam_disi", kapsamDisi(l, icinde)},
-        {"uyarilar", Json::array()},
+        {"uyarilar", uyarilar},
         {"izinler", izinler(i)}};
     return zarfBasari(veri);
 }

@@ -6,6 +6,8 @@
 #include "app/ekranlar/muhasebe/raporlar/rapor_csv.h"
 #include "app/ekranlar/muhasebe/raporlar/rapor_istemci.h"
 #include "app/ekranlar/muhasebe/raporlar/rapor_sekmeleri.h"
+#include "app/ekranlar/muhasebe/raporlar/rp_parcalar.h"
+#include "app/ekranlar/muhasebe/raporlar/rp_veri.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -398,6 +400,59 @@ private Q_SLOTS:
         QFETCH(bool, kullanici);
         QFETCH(bool, izin);
         QCOMPARE(rpAktarimIzni(kullanici, RpIzinler::json(Json::parse(izinler.toStdString()))), izin);
+    }
+
+    // (a value loaded, the last failure) → what the frame shows: a refusal and a missing route
+    // replace even a good body, any other failure keeps it under the band.
+    void veriHali_data() {
+        QTest::addColumn<bool>("deger");
+        QTest::addColumn<int>("hata"); // 0 none, 1 plain 403, 2 404 page, 3 500, 4 other
+        QTest::addColumn<int>("hal");
+        QTest::newRow("ilk yukleme") << false << 0 << int(RpVeriHali::yukleniyor);
+        QTest::newRow("deger") << true << 0 << int(RpVeriHali::deger);
+        QTest::newRow("ilk hata") << false << 3 << int(RpVeriHali::hata);
+        QTest::newRow("yenileme hatasi") << true << 3 << int(RpVeriHali::degerVeHata);
+        QTest::newRow("baska hata") << true << 4 << int(RpVeriHali::degerVeHata);
+        QTest::newRow("yetki degerle") << true << 1 << int(RpVeriHali::yetki);
+        QTest::newRow("yetki") << false << 1 << int(RpVeriHali::yetki);
+        QTest::newRow("uc yok degerle") << true << 2 << int(RpVeriHali::ucYok);
+    }
+    void veriHali() {
+        QFETCH(bool, deger);
+        QFETCH(int, hata);
+        QFETCH(int, hal);
+        std::exception_ptr h;
+        if (hata == 1)
+            h = std::make_exception_ptr(
+                RpHata::yanittan(403, Json{{"success", false}, {"message", "Bu işlem için yetkiniz yok."}}));
+        else if (hata == 2)
+            h = std::make_exception_ptr(RpHata::yanittan(404, Json("<html>")));
+        else if (hata == 3)
+            h = std::make_exception_ptr(RpHata::yanittan(500, Json{{"success", false}, {"message", "x"}}));
+        else if (hata == 4)
+            h = std::make_exception_ptr(std::runtime_error("x"));
+        QCOMPARE(int(rpVeriHali(deger, h)), hal);
+    }
+
+    void izgaraSutunlari_data() {
+        QTest::addColumn<int>("genislik");
+        QTest::addColumn<int>("enAz");
+        QTest::addColumn<int>("enCok");
+        QTest::addColumn<int>("adet");
+        QTest::addColumn<int>("sutun");
+        QTest::newRow("5 oge 700") << 700 << 200 << 6 << 5 << 3;
+        QTest::newRow("2 oge 900") << 900 << 200 << 6 << 2 << 2;
+        QTest::newRow("en cok") << 2000 << 200 << 3 << 8 << 3;
+        QTest::newRow("dar") << 150 << 200 << 6 << 4 << 1;
+        QTest::newRow("tam sigan") << 412 << 200 << 6 << 4 << 2;
+    }
+    void izgaraSutunlari() {
+        QFETCH(int, genislik);
+        QFETCH(int, enAz);
+        QFETCH(int, enCok);
+        QFETCH(int, adet);
+        QFETCH(int, sutun);
+        QCOMPARE(RpIzgara::sutunSayisi(genislik, enAz, enCok, adet), sutun);
     }
 
     void csvAdlari() {
