@@ -9,6 +9,12 @@
 #include "app/ekranlar/muhasebe/raporlar/rp_parcalar.h"
 #include "app/ekranlar/muhasebe/raporlar/rp_veri.h"
 
+#include "app/ekranlar/ortak/yetki_reddi.h"
+#include "tests/destek/auth_ortami.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/betikli_sunucu.h"
+#include "tests/destek/gecici_veri_klasoru.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -462,6 +468,68 @@ private Q_SLOTS:
                  QStringLiteral("a.csv"));
         QCOMPARE(rpCsvUzantili(QStringLiteral("/t/ozet")), QStringLiteral("/t/ozet.csv"));
         QCOMPARE(rpCsvUzantili(QStringLiteral("/t/OZET.CSV")), QStringLiteral("/t/OZET.CSV"));
+    }
+
+    // On the scripted server with a recorded save dialog: (name header, chosen file) → the name
+    // suggested, the path written (the server's bytes unchanged) and the toast.
+    void csvBetikli_data() {
+        QTest::addColumn<QByteArray>("baslik");
+        QTest::addColumn<QString>("secilen");
+        QTest::addColumn<QString>("onerilen");
+        QTest::addColumn<QString>("yazilan");
+        QTest::newRow("duz ad") << QByteArray(R"(attachment; filename="finans.csv")") << "f"
+                                << "finans.csv"
+                                << "f.csv";
+        QTest::newRow("yildizli") << QByteArray("attachment; filename*=UTF-8''%C3%B6zet%20rapor.csv")
+                                  << "o.Csv"
+                                  << "özet rapor.csv"
+                                  << "o.Csv";
+        // A separator in the server's name never reaches the dialog.
+        QTest::newRow("ayirici") << QByteArray(R"(attachment; filename="../../ev/rapor.csv")") << "r.csv"
+                                 << "_.._ev_rapor.csv"
+                                 << "r.csv";
+        QTest::newRow("adsiz") << QByteArray("attachment") << "x"
+                               << "rapor-finans-20250305.csv"
+                               << "x.csv";
+    }
+    void csvBetikli() {
+        QFETCH(QByteArray, baslik);
+        QFETCH(QString, secilen);
+        QFETCH(QString, onerilen);
+        QFETCH(QString, yazilan);
+        test::GeciciVeriKlasoru gecici;
+        test::BetikliSunucu sunucu;
+        test::AuthOrtami auth{sunucu.url(QStringLiteral("/api/mobile"))};
+        auth.kapsayici.koy(std::make_unique<YetkiReddi>());
+        const QByteArray bayt("\xEF\xBB\xBF"
+                              "Ay;Tutar\r\n2025-03;1.234,50\r\n");
+        sunucu.yanitla("GET", QStringLiteral("/api/mobile/raporlar/finans/disa-aktar"), 200, bayt,
+                       {{"Content-Type", "text/csv; charset=utf-8"}, {"Content-Disposition", baslik}});
+        const RaporIstemci istemci{RpTasiyici(auth.kapsayici)};
+        QTemporaryDir klasor;
+        QStringList sorulan;
+        QObject bekci;
+        const RpCsvSonucu s = test::bekle(rpCsvAktar(
+            istemci, QStringLiteral("finans"), Json{{"baslangic", "2025-01-01"}, {"bitis", "2025-03-05"}},
+            {.yolSor =
+                 [&](const QString &ad) {
+                     sorulan << ad;
+                     return klasor.filePath(secilen);
+                 },
+             .bugun =
+                 [] {
+                     return QDate(2025, 3, 5);
+                 }},
+            QPointer<QObject>(&bekci)));
+        QCOMPARE(sorulan, QStringList{onerilen});
+        QCOMPARE(s.tur, RpCsvSonucu::Tur::kaydedildi);
+        QCOMPARE(s.baslik, QStringLiteral("CSV kaydedildi"));
+        QCOMPARE(s.yol, klasor.filePath(yazilan));
+        QCOMPARE(s.metin, s.yol);
+        QFile f(s.yol);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), bayt);
+        QCOMPARE(sunucu.sonIstek().sorguDegeri(QStringLiteral("bitis")), QStringLiteral("2025-03-05"));
     }
 
     // A write that fails leaves the file the user had.
