@@ -124,6 +124,9 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     const QCommandLineOption muhasebeEski(
         QStringLiteral("muhasebe-eski-sunucu"),
         QStringLiteral("Muhasebe ve rapor uçlarını bu modülü olmayan sunucu gibi yanıtlar."));
+    const QCommandLineOption raporlarYalin(
+        QStringLiteral("raporlar-yalin"),
+        QStringLiteral("KDV raporunu devir rakamları ve özeti olmadan yanıtlar."));
     const QCommandLineOption bugun(
         QStringLiteral("bugun"),
         QStringLiteral(
@@ -136,7 +139,7 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     ayristirici.addOptions({eticaretSiparis, eticaretKuruluDegil});
     ayristirici.addOptions({pazaryeriSiparis, pazaryeriEski});
     ayristirici.addOptions({finansHareket, finansCek, finansEski});
-    ayristirici.addOptions({beyannameSayisi, muhasebeEski});
+    ayristirici.addOptions({beyannameSayisi, muhasebeEski, raporlarYalin});
 
     if (!ayristirici.parse(argumanlar))
         return hata(ayristirici.errorText());
@@ -244,6 +247,7 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         k.ayarlar.beyannameSayisi = int(sayi);
     }
     k.ayarlar.muhasebeEskiSunucu = ayristirici.isSet(muhasebeEski);
+    k.ayarlar.raporlarYalin = ayristirici.isSet(raporlarYalin);
     if (ayristirici.isSet(depoUrunSayisi)) {
         if (!sayiOku(ayristirici.value(depoUrunSayisi), 1, 200000, sayi))
             return hata(QStringLiteral("--depo-urun-sayisi 1 ile 200000 arasında olmalı."));

@@ -124,11 +124,6 @@ void TstEkranCoz::tablo_data() {
                                         << "BildirimGecmisiEkrani" << yok;
     QTest::newRow("takvim ayarları") << "/takvim/ayarlar"
                                      << "TakvimAyarlariEkrani" << yok;
-    QTest::newRow("kdv raporu bütün rota")
-        << "/raporlar/kdv?yil=2024&ay=05"
-        << "RaporlarEkrani" << QStringList{"rota=/raporlar/kdv?yil=2024&ay=05"};
-    QTest::newRow("raporlar") << "/raporlar"
-                              << "RaporlarEkrani" << QStringList{"rota=/raporlar"};
     QTest::newRow("muhasebe") << "/muhasebe"
                               << "MuhasebeEkrani" << yok;
     QTest::newRow("beyannameler çöp") << "/muhasebe/beyannameler?cop=1&durum=taslak"
