@@ -452,14 +452,27 @@ void KatalogEkrani::logoIste(const QString &adres) {
         return;
     istenenLogolar_.insert(adres);
     QPointer<KatalogEkrani> ben = this;
+    // A picture kept from before answers at once, inside the table's row being made: the redraw
+    // waits for the next turn of the event loop, once for all the logos that came meanwhile.
     tokensizIstemciProvider(oturum_).gorselGetir(QUrl(adres), this, [ben, adres](const QImage &img) {
         if (!ben)
             return;
         if (img.isNull())
             ben->bozukLogolar_.insert(adres);
         else
-            ben->logolar_.insert(adres, img.scaled(34, 34, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        ben->ciz();
+            ben->logolar_.insert(adres, img.scaled(68, 68, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        if (ben->logoCizimiBekliyor_)
+            return;
+        ben->logoCizimiBekliyor_ = true;
+        QMetaObject::invokeMethod(
+            ben,
+            [ben] {
+                if (!ben)
+                    return;
+                ben->logoCizimiBekliyor_ = false;
+                ben->ciz();
+            },
+            Qt::QueuedConnection);
     });
 }
 

@@ -63,6 +63,7 @@ private:
     QHash<QString, QImage> logolar_;
     QSet<QString> bozukLogolar_;
     QSet<QString> istenenLogolar_;
+    bool logoCizimiBekliyor_ = false;
 };
 
 } // namespace tarvix
