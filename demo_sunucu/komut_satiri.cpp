@@ -110,6 +110,9 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     const QCommandLineOption eticaretKategori(
         QStringLiteral("eticaret-kategori"),
         QStringLiteral("Site kategori sayısı (varsayılan yaklaşık 400)."), QStringLiteral("N"));
+    const QCommandLineOption eticaretMarka(QStringLiteral("eticaret-marka"),
+                                           QStringLiteral("Site marka sayısı (varsayılan 150)."),
+                                           QStringLiteral("N"));
     const QCommandLineOption eticaretKatalogEski(
         QStringLiteral("eticaret-katalog-eski"),
         QStringLiteral("Kataloğu Zelpa özeti olmayan sunucu gibi yanıtlar."));
@@ -139,7 +142,8 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
                             yazVeDusur, pazaryeriDemo,  etiketDemo,     kafeMutfakDemo, kafeQrDemo,
                             cokCari,    kasaUrunSayisi, depoUrunSayisi, guncelleme,     faturaSayisi,
                             faturaEski, teklifSayisi,   teklifKalem,    teklifEski,     bugun});
-    ayristirici.addOptions({eticaretSiparis, eticaretKuruluDegil, eticaretKategori, eticaretKatalogEski});
+    ayristirici.addOptions(
+        {eticaretSiparis, eticaretKuruluDegil, eticaretKategori, eticaretMarka, eticaretKatalogEski});
     ayristirici.addOptions({pazaryeriSiparis, pazaryeriEski});
     ayristirici.addOptions({finansHareket, finansCek, finansEski});
     ayristirici.addOptions({beyannameSayisi, muhasebeEski});
@@ -237,6 +241,11 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         if (!sayiOku(ayristirici.value(eticaretKategori), 1, 5000, sayi))
             return hata(QStringLiteral("--eticaret-kategori 1 ile 5000 arasında olmalı."));
         k.ayarlar.eticaretKategoriSayisi = int(sayi);
+    }
+    if (ayristirici.isSet(eticaretMarka)) {
+        if (!sayiOku(ayristirici.value(eticaretMarka), 1, 5000, sayi))
+            return hata(QStringLiteral("--eticaret-marka 1 ile 5000 arasında olmalı."));
+        k.ayarlar.eticaretMarkaSayisi = int(sayi);
     }
     k.ayarlar.eticaretKatalogEski = ayristirici.isSet(eticaretKatalogEski);
     if (ayristirici.isSet(finansHareket)) {

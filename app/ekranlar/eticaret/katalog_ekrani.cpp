@@ -25,8 +25,11 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tarvix {
 
@@ -214,6 +217,9 @@ KatalogEkrani::KatalogEkrani(Kapsayici &oturum, QString sekmeAnahtari, QWidget *
     kd->addLayout(arac);
     tablo_ = new DpxTablo({}, markalar_ ? 760 : 1100);
     tablo_->setObjectName(QStringLiteral("katalogTablo"));
+    // The table scrolls itself, so its sideways bar stays in view under a long tree.
+    tablo_->kendiKaydirirAyarla(true);
+    tablo_->setFixedHeight(420);
     kd->addWidget(tablo_);
     bos_ = new DpxBos(Ikon{0xf02b}, QString());
     kd->addWidget(bos_);
@@ -229,6 +235,12 @@ KatalogEkrani::KatalogEkrani(Kapsayici &oturum, QString sekmeAnahtari, QWidget *
 }
 
 KatalogEkrani::~KatalogEkrani() = default;
+
+void KatalogEkrani::resizeEvent(QResizeEvent *olay) {
+    QWidget::resizeEvent(olay);
+    // The header, the bands and the card's head take about 300 px; the table has the rest.
+    tablo_->setFixedHeight(std::max(320, height() - 300));
+}
 
 void KatalogEkrani::ciz() {
     const auto &k = d_->katalog();

@@ -32,6 +32,9 @@ public:
     DpxTablo *tablo() const { return tablo_; }
     bool markalarda() const { return markalar_; }
 
+protected:
+    void resizeEvent(QResizeEvent *olay) override;
+
 private:
     void ciz();
     void kategorileriCiz();

@@ -74,6 +74,7 @@ const Kanal kKanallar[] = {{"TY", "Trendyol", "TY", true, "ty_kat", "ty_kat_adi"
 struct Durumu {
     bool hazir = false;
     int hedef = 0;
+    int markaHedefi = 0;
     bool eski = false;
     QString uyari;
     std::vector<Dugum> zelpa;
@@ -449,9 +450,14 @@ void markalariUret(Durumu &d) {
     std::vector<QString> liste{QStringLiteral("IŞIK DÜNYASI"), QStringLiteral("Özdemir Aydınlatma")};
     adlar.insert(liste[0]);
     adlar.insert(liste[1]);
-    while (liste.size() < 150) {
-        const QString ad = u8(kMarkaOn[r.bounded(int(std::size(kMarkaOn)))]) +
-                           u8(kMarkaSon[r.bounded(int(std::size(kMarkaSon)))]);
+    const size_t hedef = size_t(d.markaHedefi > 0 ? d.markaHedefi : 150);
+    // Past the word pairs a number tells the names apart.
+    const size_t ciftler = std::size(kMarkaOn) * std::size(kMarkaSon);
+    while (liste.size() < hedef) {
+        QString ad = u8(kMarkaOn[r.bounded(int(std::size(kMarkaOn)))]) +
+                     u8(kMarkaSon[r.bounded(int(std::size(kMarkaSon)))]);
+        if (size_t(adlar.size()) >= ciftler / 2)
+            ad += u' ' + QString::number(liste.size());
         if (!adlar.contains(ad)) {
             adlar.insert(ad);
             liste.push_back(ad);
@@ -826,6 +832,7 @@ DemoIsleyici yazma(DemoSunucu &s, DurumuP d, const QString &tur, bool kategoriYa
 std::function<Json(const DemoIstek &)> kaydet(DemoSunucu &s) {
     auto d = std::make_shared<Durumu>();
     d->hedef = s.ayarlar().eticaretKategoriSayisi;
+    d->markaHedefi = s.ayarlar().eticaretMarkaSayisi;
     d->eski = s.ayarlar().eticaretKatalogEski;
     const QString yol = QStringLiteral("/eticaret/katalog");
     s.yol("GET", yol,
