@@ -53,6 +53,14 @@ QCoro::Task<std::optional<std::pair<QString, QString>>> kitKanalSecici(QPointer<
     co_return co_await std::move(pencere);
 }
 
+// The buttons of the binding block and the channel rows are made again by what they start: the
+// action runs on the next turn, after the button's own click, and not at all once w is gone.
+std::function<void()> sonra(QWidget *w, std::function<void()> is) {
+    return [w, is = std::move(is)] {
+        QMetaObject::invokeMethod(w, is, Qt::QueuedConnection);
+    };
+}
+
 } // namespace
 
 KategoriDuzenlePenceresi::KategoriDuzenlePenceresi(Kapsayici &oturum, KtKatalog katalog, qint64 id,
@@ -329,17 +337,15 @@ QWidget *KategoriDuzenlePenceresi::_kanalSatiri(const KtKanal &kanal, const KtKa
         l->addWidget(new DpxDonenSimge(14, mavi600));
     } else {
         const bool ozel = durum && durum->durum == u"ozel";
-        auto *sec =
-            new DpxDugme({.etiket = ozel ? s("Değiştir") : s("Kendim seçeyim"), .eylem = [this, kanal] {
-                              (void)_kanalSec(kanal);
-                          }});
+        auto *sec = new DpxDugme({.etiket = ozel ? s("Değiştir") : s("Kendim seçeyim"),
+                                  .eylem = sonra(this, [this, kanal] { (void)_kanalSec(kanal); })});
         sec->setObjectName(QStringLiteral("kanalSec"));
         sec->setEnabled(!kaydediyor_);
         l->addWidget(sec, 0, Qt::AlignTop);
         if (ozel) {
-            auto *birak = new DpxDugme({.etiket = s("Zelpa'a bırak"), .eylem = [this, kanal] {
-                                            (void)_kanalYaz(kanal, {}, true, {});
-                                        }});
+            auto *birak =
+                new DpxDugme({.etiket = s("Zelpa'a bırak"),
+                              .eylem = sonra(this, [this, kanal] { (void)_kanalYaz(kanal, {}, true, {}); })});
             birak->setObjectName(QStringLiteral("kanalBirak"));
             birak->setEnabled(!kaydediyor_);
             l->addWidget(birak, 0, Qt::AlignTop);
@@ -370,9 +376,8 @@ void KategoriDuzenlePenceresi::ciz() {
         d->addWidget(ktNot(s("Grup kategori (") + QString::number(r ? r->cocukSayisi : 0) +
                            s(" alt kategori): Zelpa bağı ve pazaryeri eşlemeleri en alt kategorilerde.")));
         if (bagli) {
-            auto *k = new DpxDugme({.etiket = s("Eski Zelpa bağını kaldır"), .eylem = [this] {
-                                        _bagiKaldir();
-                                    }});
+            auto *k = new DpxDugme(
+                {.etiket = s("Eski Zelpa bağını kaldır"), .eylem = sonra(this, [this] { _bagiKaldir(); })});
             k->setObjectName(QStringLiteral("eskiBagiKaldir"));
             k->setEnabled(!kaydediyor_);
             d->addWidget(k);
@@ -419,16 +424,14 @@ void KategoriDuzenlePenceresi::ciz() {
                     : ktNot(bagDegisti_ ? s("Bağ kaldırılacak") : s("Bağlı değil"), amber600);
             yol->setObjectName(QStringLiteral("bagYazisi"));
             sl->addWidget(yol, 1);
-            auto *sec = new DpxDugme({.etiket = bagli ? s("Değiştir") : s("Seç"), .eylem = [this] {
-                                          seciciyiAc();
-                                      }});
+            auto *sec = new DpxDugme(
+                {.etiket = bagli ? s("Değiştir") : s("Seç"), .eylem = sonra(this, [this] { seciciyiAc(); })});
             sec->setObjectName(QStringLiteral("zelpaSec"));
             sec->setEnabled(!kaydediyor_);
             sl->addWidget(sec);
             if (bagli) {
-                auto *k = new DpxDugme({.etiket = s("Bağı kaldır"), .eylem = [this] {
-                                            _bagiKaldir();
-                                        }});
+                auto *k = new DpxDugme(
+                    {.etiket = s("Bağı kaldır"), .eylem = sonra(this, [this] { _bagiKaldir(); })});
                 k->setObjectName(QStringLiteral("bagiKaldir"));
                 k->setEnabled(!kaydediyor_);
                 sl->addWidget(k);

@@ -15,6 +15,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QApplication>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QTimer>
@@ -66,9 +67,11 @@ public:
     }
 
 protected:
+    // The tap redraws the list this row is in: it runs on the next turn, after the row's event.
     void mouseReleaseEvent(QMouseEvent *e) override {
         if (tik_ && e->button() == Qt::LeftButton)
-            tik_();
+            QMetaObject::invokeMethod(
+                qApp, [t = tik_] { t(); }, Qt::QueuedConnection);
     }
 
 private:
@@ -482,8 +485,12 @@ void KanalSecPenceresi::ciz() {
     temizle(liste_);
     for (int i = 0; i < sonuclar_.size(); ++i) {
         const KtKanalKategori &h = sonuclar_[i];
+        QPointer<KanalSecPenceresi> ben = this;
         liste_->layout()->addWidget(new SonucSatiri(h.ad.isEmpty() ? u'#' + h.id : h.ad, h.yol,
-                                                    secili_ && secili_->id == h.id, [this, i] { sec(i); }));
+                                                    secili_ && secili_->id == h.id, [ben, i] {
+                                                        if (ben)
+                                                            ben->sec(i);
+                                                    }));
     }
     liste_->parentWidget()->parentWidget()->setVisible(!sonuclar_.isEmpty());
     mesajYazisi_->setText(mesaj_);
