@@ -67,6 +67,9 @@ struct DemoSunucuAyarlari {
     // whether the store answers as not set up.
     int eticaretSiparisSayisi = 0;
     bool eticaretKuruluDegil = false;
+    int eticaretKategoriSayisi = 0; // 0: about 400
+    int eticaretMarkaSayisi = 0;    // 0: 150
+    bool eticaretKatalogEski = false;
     // Cash and bank (moduller/finans): how many movements are generated (up to 200,000), and whether
     // every finance path answers as a server without the module.
     int finansHareketSayisi = 5000;
