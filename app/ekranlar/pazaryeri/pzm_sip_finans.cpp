@@ -254,7 +254,7 @@ DpxHucreSatiri araKar(double deger, const QString &b) {
 // The box drawn as one piece of the cell's width.
 DpxHucreSatiri netKar(double deger, const QString &b, bool disi) {
     const PzmNetKarKutusu k = pzmNetKarKutusu(deger, b, disi);
-    DpxParca p = DpxParca::ozel(QSizeF(212, 32), [k](QPainter &r, const QRectF &a) {
+    DpxParca p = DpxParca::ozel(QSizeF(196, 32), [k](QPainter &r, const QRectF &a) {
         r.save();
         r.setRenderHint(QPainter::Antialiasing);
         r.setPen(QPen(k.kenar, 1));
