@@ -1,6 +1,7 @@
 #include "app/ekranlar/pazaryeri/pzm_sip_sekme.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/ortak/tekrar_musteri.h"
 #include "app/ekranlar/pazaryeri/pzm_ana_ozet.h"
 #include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
 #include "app/ekranlar/pazaryeri/pzm_hata.h"
@@ -159,7 +160,12 @@ PzmSiparislerSekmesi::PzmSiparislerSekmesi(Kapsayici &oturum, PzmKanal kanal, Pz
          .onIslemeAl = [this](const QString &no) { pzmIslemeAl(this, oturum_, kanal_.kod, {no}); },
          .onTumunuSec = [this](bool h) { d_->tumunuSec(h); },
          .onDahaYukle = [this] { d_->dahaYukle(); },
-         .onTekrarMusteri = {}});
+         .onTekrarMusteri =
+             [this](const PzmSiparisSatiri &s) {
+                 musteriGecmisiPenceresi(this,
+                                         [istemci = pzmIstemciProvider(oturum_), kanal = kanal_.kod,
+                                          no = s.siparisNo] { return istemci.musteriGecmisi(kanal, no); });
+             }});
     alan_->addWidget(web_);
     bd->addWidget(listeAlani_, 1);
     altBilgi_ = etiket({}, QStringLiteral("font-size:12px;color:%1;").arg(sr(P::gri500)));

@@ -1,6 +1,7 @@
 #include "app/ekranlar/pazaryeri/pzm_sip_web.h"
 
 #include "app/core/tr_bicim.h"
+#include "app/ekranlar/ortak/tekrar_musteri.h"
 #include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
 #include "app/ekranlar/pazaryeri/pzm_kanal.h"
 #include "app/ekranlar/pazaryeri/pzm_sip_finans.h"
@@ -333,7 +334,7 @@ void PzmSiparisListesiWeb::tiklandi(int r, int bolge, const QPointF &yer) {
         const int parca = cizici().parcaBul(solHucre(r), ic, false, yer);
         const DpxParca *p = DpxHucreCizici::parcaAl(solHucre(r), parca);
         if (p && std::holds_alternative<DpxParca::Pill>(p->icerik) &&
-            std::get<DpxParca::Pill>(p->icerik).veri.metin.startsWith(QStringLiteral("Tekrar müşteri"))) {
+            std::get<DpxParca::Pill>(p->icerik).ipucu == TekrarMusteriRozeti::kIpucu) {
             geri_.onTekrarMusteri(*s);
             return;
         }
