@@ -23,7 +23,7 @@ namespace {
 
 namespace P = Tema::Palet;
 
-const QColor kArka(0xEE, 0xF2, 0xFF), kYazi(0x43, 0x38, 0xCA);
+const QColor kArka = QColor::fromRgba(P::indigo100), kYazi = QColor::fromRgba(P::indigo800);
 
 QLabel *etiket(const QString &m, const QString &stil, QWidget *ust = nullptr) {
     auto *l = new QLabel(m, ust);
@@ -97,7 +97,9 @@ private:
             co_return;
         ben->temizle();
         if (!g) {
-            ben->govde_->addWidget(etiket(hataMetni(hata), QStringLiteral("color:#DC2626;")));
+            ben->govde_->addWidget(
+                etiket(hataMetni(hata),
+                       (QStringLiteral("color:") + Tema::stilRengi(P::kirmizi600) + QStringLiteral(";"))));
             ben->govde_->addWidget(new DpxDugme({.etiket = QStringLiteral("Tekrar dene"),
                                                  .eylem =
                                                      [b = ben] {
@@ -143,7 +145,8 @@ private:
                           s.siparisNo + QStringLiteral(" · ") + crTarihSaat(s.tarih);
             if (!s.durumEtiket.isEmpty())
                 bas += QStringLiteral(" · ") + s.durumEtiket;
-            const QString renk = s.iptal || s.iade ? QStringLiteral("#B91C1C") : Tema::stilRengi(P::gri900);
+            const QString renk =
+                s.iptal || s.iade ? (Tema::stilRengi(P::kirmizi700)) : Tema::stilRengi(P::gri900);
             ld->addWidget(etiket(bas, QStringLiteral("font-weight:700;color:%1;").arg(renk)));
             QStringList kalemler;
             for (const OncekiKalem &k : s.kalemler)

@@ -1,5 +1,6 @@
 #include "app/ekranlar/pazaryeri/pzm_sip_finans.h"
 
+#include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/pazaryeri/pzm_siparis.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -10,17 +11,16 @@
 
 namespace tarvix {
 
+namespace P = Tema::Palet;
+
 namespace {
 
 constexpr double kEsik = 0.004;
 
-QColor hex(const char *h) {
-    return QColor(QLatin1String(h));
-}
-
-const QColor kKirmizi = hex("#DC2626"), kKoyu = hex("#0F172A"), kGri = hex("#94A3B8"),
-             kAmber = hex("#D97706"), kKahve = hex("#B45309"), kYesil = hex("#15803D"),
-             kAltGri = hex("#64748B");
+const QColor kKirmizi = QColor::fromRgba(P::kirmizi600), kKoyu = QColor::fromRgba(P::gri900),
+             kGri = QColor::fromRgba(P::gri400), kAmber = QColor::fromRgba(P::amber600),
+             kKahve = QColor::fromRgba(P::amber700), kYesil = QColor::fromRgba(P::yesil700),
+             kAltGri = QColor::fromRgba(P::gri500);
 
 DpxYaziStili stil(QColor renk, int agirlik = 0, qreal boyut = 0) {
     DpxYaziStili s;
@@ -110,15 +110,15 @@ PzmFinansKarti pzmKomisyonHucresi(const PzmSiparisSatiri &s, const PzmSiparisKal
     const bool disi = pzmKalemKarDisi(s, f);
     QList<DpxHucreSatiri> l;
     if (pzmKalemIptal(s))
-        l << DpxHucreSatiri{
-            pill(QStringLiteral("İptal Edildi"), QColor(220, 38, 38, 26), kKirmizi, Ikon{0xf00d})};
+        l << DpxHucreSatiri{pill(QStringLiteral("İptal Edildi"),
+                                 QColor::fromRgba(Tema::saydam(P::kirmizi600, 26)), kKirmizi, Ikon{0xf00d})};
     else if (pzmKalemTamIade(s, f))
-        l << DpxHucreSatiri{
-            pill(QStringLiteral("İade Edildi"), QColor(180, 83, 9, 26), kKahve, Ikon{0xf0e2})};
+        l << DpxHucreSatiri{pill(QStringLiteral("İade Edildi"),
+                                 QColor::fromRgba(Tema::saydam(P::amber700, 26)), kKahve, Ikon{0xf0e2})};
     else if (f.iadeAdet > 0 && f.karAdet > 0)
         l << DpxHucreSatiri{
-            pill(QStringLiteral("Kısmi İade %1/%2").arg(f.iadeAdet).arg(f.adet), QColor(180, 83, 9, 26),
-                 kKahve, Ikon{0xf0e2},
+            pill(QStringLiteral("Kısmi İade %1/%2").arg(f.iadeAdet).arg(f.adet),
+                 QColor::fromRgba(Tema::saydam(P::amber700, 26)), kKahve, Ikon{0xf0e2},
                  QStringLiteral("%1 adetten %2 adedi iade edildi; kalan %3 adet kâra dahildir.")
                      .arg(f.adet)
                      .arg(f.iadeAdet)
@@ -133,7 +133,7 @@ PzmFinansKarti pzmKomisyonHucresi(const PzmSiparisSatiri &s, const PzmSiparisKal
         l << cizgi(QStringLiteral("Komisyon:"), QStringLiteral("bilinmiyor"), kAmber);
     std::optional<DpxParca> not_;
     if (tahmini)
-        not_ = pill(QStringLiteral("Tahmini"), hex("#F1F5F9"), hex("#64748B"), {},
+        not_ = pill(QStringLiteral("Tahmini"), QColor::fromRgba(P::gri100), QColor::fromRgba(P::gri500), {},
                     QStringLiteral("Pazaryeri komisyon tutarı bildirmedi; orandan (ya da ürünün geçmişinden) "
                                    "hesaplandı."));
     l << cizgi(QStringLiteral("Komisyon (%):"), QStringLiteral("%") + crSayi(f.komisyonOran, 2), kKoyu, not_);
@@ -180,9 +180,9 @@ PzmFinansKarti pzmMaliyetHucresi(const PzmSiparisSatiri &s, const PzmKalemFinans
         l << kucuk(crPara(f.birimMaliyet, b) + QStringLiteral(" × %1 adet").arg(f.karAdet));
     bool vurgulu = false;
     if (f.maliyetKaynak == u"yok" && !pzmKalemKarDisi(s, f)) {
-        l << DpxHucreSatiri{
-            DpxParca::simge(Ikon{0xf071}, kAmber, 10),
-            metin(QStringLiteral("Maliyet girilmemiş"), stil(hex("#92400E"), QFont::Bold, 11.5))};
+        l << DpxHucreSatiri{DpxParca::simge(Ikon{0xf071}, kAmber, 10),
+                            metin(QStringLiteral("Maliyet girilmemiş"),
+                                  stil(QColor::fromRgba(P::amber800), QFont::Bold, 11.5))};
         vurgulu = true;
     } else if (f.maliyetKaynak == u"stok") {
         l << kucuk(QStringLiteral("Stok kartından"));
@@ -203,14 +203,16 @@ PzmNetKarKutusu pzmNetKarKutusu(double deger, const QString &birim, bool karDisi
     PzmNetKarKutusu k;
     k.metin = crPara(deger, birim);
     if (karDisi) {
-        k.dolgu = hex("#F1F5F9"), k.kenar = hex("#CBD5E1"), k.yazi = hex("#64748B");
+        k.dolgu = QColor::fromRgba(P::gri100), k.kenar = QColor::fromRgba(P::gri300),
+        k.yazi = QColor::fromRgba(P::gri500);
         k.ipucu = QStringLiteral("İade/iptal: kâr dışı");
         return k;
     }
     if (deger >= -kEsik)
-        k.dolgu = hex("#EAF7EE"), k.kenar = hex("#16A34A"), k.yazi = hex("#16A34A");
+        k.dolgu = QColor::fromRgba(P::yesil50), k.kenar = QColor::fromRgba(P::yesil600),
+        k.yazi = QColor::fromRgba(P::yesil600);
     else
-        k.dolgu = hex("#FDECEC"), k.kenar = kKirmizi, k.yazi = kKirmizi;
+        k.dolgu = QColor::fromRgba(P::kirmizi50), k.kenar = kKirmizi, k.yazi = kKirmizi;
     k.ipucu = QStringLiteral("Ara kâr − ödenecek KDV − stopaj (cebe giren)");
     return k;
 }
@@ -248,7 +250,8 @@ namespace {
 DpxHucreSatiri araKar(double deger, const QString &b) {
     return {metin(QStringLiteral("Ara kâr"), stil(kAltGri, 0, 11.5),
                   QStringLiteral("Vergi öncesi: satış − maliyet − komisyon − kargo − hizmet")),
-            metin(crPara(deger, b), stil(deger < -kEsik ? kKirmizi : hex("#334155"), QFont::Bold, 12))};
+            metin(crPara(deger, b),
+                  stil(deger < -kEsik ? kKirmizi : QColor::fromRgba(P::gri700), QFont::Bold, 12))};
 }
 
 // The box drawn as one piece of the cell's width.
@@ -294,15 +297,15 @@ PzmFinansKarti pzmSagHucre(const PzmSiparisSatiri &s, const PzmSiparisKalemi *k,
                                    stil(kAltGri, QFont::DemiBold, 11))};
         if (k->indirim > kEsik && !dusuk)
             birim << metin(QStringLiteral("İndirim ") + crPara(k->indirim, b),
-                           stil(hex("#B91C1C"), QFont::DemiBold, 11));
+                           stil(QColor::fromRgba(P::kirmizi700), QFont::DemiBold, 11));
         l << birim;
     }
     if (f && karGor) {
         const QString kdv =
             f->kdv >= 0 ? QChar(0x2212) + crPara(f->kdv, b) : u'+' + crPara(std::abs(f->kdv), b);
-        l << DpxHucreSatiri{
-            pill(pzmKdvMetni(*f), hex("#F1F5F9"), hex("#64748B"), Ikon{0xf543}, pzmKdvIpucu(*f, b)),
-            metin(kdv, stil(f->kdv >= 0 ? kKirmizi : kYesil, QFont::Bold, 12))};
+        l << DpxHucreSatiri{pill(pzmKdvMetni(*f), QColor::fromRgba(P::gri100), QColor::fromRgba(P::gri500),
+                                 Ikon{0xf543}, pzmKdvIpucu(*f, b)),
+                            metin(kdv, stil(f->kdv >= 0 ? kKirmizi : kYesil, QFont::Bold, 12))};
         l << araKar(f->araKar, b);
         l << netKar(f->netKar, b, pzmKalemKarDisi(s, *f));
     } else if (!k && karGor && s.kar) {

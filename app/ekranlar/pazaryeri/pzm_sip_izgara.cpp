@@ -15,6 +15,8 @@
 
 namespace tarvix {
 
+namespace P = Tema::Palet;
+
 using namespace Tema::Palet;
 
 void pzmKutuCiz(QPainter &p, const QRectF &hucre, Qt::CheckState durum) {
@@ -165,7 +167,7 @@ void PzmSipIzgara::hucreCiz(QPainter &p, const DpxHucre &h, const QRectF &alan, 
 }
 
 QColor PzmSipIzgara::zemin(int satir) const {
-    return satir == uzerindeki_ ? QColor::fromRgba(0xFFFAFBFC) : QColor();
+    return satir == uzerindeki_ ? QColor::fromRgba(P::gri50) : QColor();
 }
 
 void PzmSipIzgara::sagCiz(QPainter &, int, const QRectF &) {}

@@ -48,9 +48,9 @@ QString sayi(qint64 n) {
 QFrame *kart(const QString &kenar = {}) {
     auto *k = new QFrame;
     k->setObjectName(QStringLiteral("pzmOzetKarti"));
-    k->setStyleSheet(
-        QStringLiteral("#pzmOzetKarti{background:#FFFFFF;border:1px solid %1;border-radius:12px;}")
-            .arg(kenar.isEmpty() ? sr(P::gri200) : kenar));
+    k->setStyleSheet((QStringLiteral("#pzmOzetKarti{background:") + Tema::stilRengi(P::beyaz) +
+                      QStringLiteral(";border:1px solid %1;border-radius:12px;}"))
+                         .arg(kenar.isEmpty() ? sr(P::gri200) : kenar));
     auto *d = new QVBoxLayout(k);
     d->setContentsMargins(14, 12, 14, 12);
     d->setSpacing(6);
@@ -86,7 +86,8 @@ QWidget *cizgi(const QString &ad, const QString &deger, const QString &renk) {
     d->setContentsMargins(0, 0, 0, 0);
     d->addWidget(etiket(QStringLiteral("●"), QStringLiteral("color:%1;font-size:9px;").arg(renk)));
     d->addWidget(etiket(ad, QStringLiteral("color:%1;font-size:12px;").arg(sr(P::gri600))), 1);
-    d->addWidget(etiket(deger, QStringLiteral("color:#DC2626;font-size:12px;font-weight:700;")));
+    d->addWidget(etiket(deger, (QStringLiteral("color:") + Tema::stilRengi(P::kirmizi600) +
+                                QStringLiteral(";font-size:12px;font-weight:700;"))));
     return w;
 }
 
@@ -131,7 +132,9 @@ PzmSiparisOzetiPaneli::PzmSiparisOzetiPaneli(Kapsayici &oturum, PzmKanal kanal, 
     baslik->addWidget(sonraki_);
     yukleniyor_ = new DpxDonenSimge(11, P::gri400, this);
     baslik->addWidget(yukleniyor_);
-    hata_ = etiket({}, QStringLiteral("color:#DC2626;font-size:12px;"), this);
+    hata_ = etiket(
+        {}, (QStringLiteral("color:") + Tema::stilRengi(P::kirmizi600) + QStringLiteral(";font-size:12px;")),
+        this);
     hata_->setObjectName(QStringLiteral("pzm-ozet-hata"));
     hata_->setMinimumWidth(0);
     hata_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -228,9 +231,9 @@ void PzmSiparisOzetiPaneli::kartlariKur(const PzmSiparisOzeti &z) {
     QFrame *ciro =
         buyukKart(z.finansVar ? para(f("ciro")) : QStringLiteral("—"), QStringLiteral("Toplam Ciro (Brüt)"));
     if (z.finansVar)
-        duzeni(ciro)->insertWidget(2,
-                                   etiket(QStringLiteral("Net Ciro ") + para(f("net_ciro")),
-                                          QStringLiteral("font-size:12px;font-weight:700;color:#15803D;")));
+        duzeni(ciro)->insertWidget(2, etiket(QStringLiteral("Net Ciro ") + para(f("net_ciro")),
+                                             (QStringLiteral("font-size:12px;font-weight:700;color:") +
+                                              Tema::stilRengi(P::yesil700) + QStringLiteral(";"))));
     QFrame *indirim =
         buyukKart(z.finansVar ? eksi(f("indirim")) : QStringLiteral("—"), QStringLiteral("Müşteri İndirimi"));
     d->addWidget(satir({siparis, ciro, indirim}, genis_));
@@ -238,20 +241,22 @@ void PzmSiparisOzetiPaneli::kartlariKur(const PzmSiparisOzeti &z) {
         QFrame *gider = kart();
         gider->setObjectName(QStringLiteral("pzmOzetKarti"));
         duzeni(gider)->addWidget(
-            cizgi(QStringLiteral("Komisyon"), eksi(f("komisyon")), QStringLiteral("#6366F1")));
-        duzeni(gider)->addWidget(cizgi(QStringLiteral("Kargo"), eksi(f("kargo")), QStringLiteral("#0EA5E9")));
+            cizgi(QStringLiteral("Komisyon"), eksi(f("komisyon")), (Tema::stilRengi(P::civit500))));
         duzeni(gider)->addWidget(
-            cizgi(QStringLiteral("Hizmet BD."), eksi(f("hizmet")), QStringLiteral("#F59E0B")));
+            cizgi(QStringLiteral("Kargo"), eksi(f("kargo")), (Tema::stilRengi(P::gok500))));
         duzeni(gider)->addWidget(
-            cizgi(QStringLiteral("Diğer Masraf"), eksi(f("diger")), QStringLiteral("#94A3B8")));
+            cizgi(QStringLiteral("Hizmet BD."), eksi(f("hizmet")), (Tema::stilRengi(P::amber500))));
         duzeni(gider)->addWidget(
-            cizgi(QStringLiteral("Toplam"), eksi(f("gider_toplam")), QStringLiteral("#0F172A")));
+            cizgi(QStringLiteral("Diğer Masraf"), eksi(f("diger")), (Tema::stilRengi(P::gri400))));
+        duzeni(gider)->addWidget(
+            cizgi(QStringLiteral("Toplam"), eksi(f("gider_toplam")), (Tema::stilRengi(P::gri900))));
         QFrame *maliyet = buyukKart(eksi(f("maliyet")), QStringLiteral("Toplam Ürün Maliyeti"));
         const double ara = f("ara_kar");
         QFrame *kar = buyukKart(para(ara), QStringLiteral("Tahmini Toplam Kâr (KDV Hariç)"),
-                                ara >= 0 ? QStringLiteral("#15803D") : QStringLiteral("#DC2626"));
-        kar->setStyleSheet(
-            QStringLiteral("#pzmOzetKarti{background:#FFFFFF;border:1px solid #16A34A;border-radius:12px;}"));
+                                ara >= 0 ? (Tema::stilRengi(P::yesil700)) : (Tema::stilRengi(P::kirmizi600)));
+        kar->setStyleSheet((QStringLiteral("#pzmOzetKarti{background:") + Tema::stilRengi(P::beyaz) +
+                            QStringLiteral(";border:1px solid ") + Tema::stilRengi(P::yesil600) +
+                            QStringLiteral(";border-radius:12px;}")));
         QLabel *kdv = etiket(QStringLiteral("KDV ") + eksi(f("kdv") + f("stopaj")),
                              QStringLiteral("font-size:12px;color:%1;").arg(sr(P::gri600)));
         kdv->setToolTip(QStringLiteral("KDV ") + para(f("kdv")) + QStringLiteral(" + stopaj ") +
@@ -300,14 +305,14 @@ void PzmSiparisOzetiPaneli::kartlariKur(const PzmSiparisOzeti &z) {
         };
         const double ceza = PzmSiparisOzeti::tutar(z.iptal, "ceza");
         QFrame *iptal =
-            kayip(z.iptal, QStringLiteral("İPTAL EDİLENLER"), QStringLiteral("#2563EB"),
+            kayip(z.iptal, QStringLiteral("İPTAL EDİLENLER"), (Tema::stilRengi(P::mavi600)),
                   {etiket(ceza > 0 ? QStringLiteral("İPTALDEN DOĞAN ZARAR")
                                    : QStringLiteral("İPTALDEN DOĞAN ZARAR YOK"),
                           QStringLiteral("font-size:11px;font-weight:700;color:%1;")
-                              .arg(ceza > 0 ? QStringLiteral("#DC2626") : sr(P::gri400))),
+                              .arg(ceza > 0 ? (Tema::stilRengi(P::kirmizi600)) : sr(P::gri400))),
                    etiket(QStringLiteral("CEZA TOPLAMI ") + para(ceza),
                           QStringLiteral("font-size:12px;color:%1;").arg(sr(P::gri700)))},
-                  QStringLiteral("Satış fiyatı − komisyon − maliyet − ceza"), QStringLiteral("#15803D"));
+                  QStringLiteral("Satış fiyatı − komisyon − maliyet − ceza"), (Tema::stilRengi(P::yesil700)));
         auto *kutu = new QWidget;
         auto *kd = new QHBoxLayout(kutu);
         kd->setContentsMargins(0, 0, 0, 0);
@@ -316,21 +321,23 @@ void PzmSiparisOzetiPaneli::kartlariKur(const PzmSiparisOzeti &z) {
                                                             {QStringLiteral("HİZMET"), "hizmet"},
                                                             {QStringLiteral("TOPLAM"), "zarar_toplam"}};
         for (const auto &[ad, anahtar] : iadeler) {
-            QLabel *l =
-                etiket(ad + u'\n' + eksi(PzmSiparisOzeti::tutar(z.iade, anahtar)),
-                       QStringLiteral("font-size:11px;font-weight:700;color:%1;")
-                           .arg(ad == u"TOPLAM" ? QStringLiteral("#FFFFFF") : QStringLiteral("#B91C1C")));
+            QLabel *l = etiket(
+                ad + u'\n' + eksi(PzmSiparisOzeti::tutar(z.iade, anahtar)),
+                QStringLiteral("font-size:11px;font-weight:700;color:%1;")
+                    .arg(ad == u"TOPLAM" ? (Tema::stilRengi(P::beyaz)) : (Tema::stilRengi(P::kirmizi700))));
             if (ad == u"TOPLAM")
                 l->setStyleSheet(l->styleSheet() +
-                                 QStringLiteral("background:#991B1B;border-radius:6px;padding:4px;"));
+                                 (QStringLiteral("background:") + Tema::stilRengi(P::kirmizi800) +
+                                  QStringLiteral(";border-radius:6px;padding:4px;")));
             kd->addWidget(l, 1);
         }
-        QFrame *iade = kayip(z.iade, QStringLiteral("İADE EDİLENLER"), QStringLiteral("#DC2626"),
+        QFrame *iade = kayip(z.iade, QStringLiteral("İADE EDİLENLER"), (Tema::stilRengi(P::kirmizi600)),
                              {etiket(QStringLiteral("İADEDEN DOĞAN ZARAR"),
-                                     QStringLiteral("font-size:11px;font-weight:700;color:#DC2626;")),
+                                     (QStringLiteral("font-size:11px;font-weight:700;color:") +
+                                      Tema::stilRengi(P::kirmizi600) + QStringLiteral(";"))),
                               kutu},
                              QStringLiteral("Satış fiyatı − komisyon − kargo − hizmet − maliyet"),
-                             QStringLiteral("#DC2626"));
+                             (Tema::stilRengi(P::kirmizi600)));
         d->addWidget(satir({iptal, iade}, genis_));
     }
     if (!z.enCokSatan.isEmpty()) {
@@ -353,7 +360,7 @@ void PzmSiparisOzetiPaneli::kartlariKur(const PzmSiparisOzeti &z) {
             auto *s2 = new QHBoxLayout;
             s2->addWidget(etiket(QStringLiteral("#%1").arg(i + 1),
                                  QStringLiteral("font-weight:800;color:%1;")
-                                     .arg(i == 0 ? QStringLiteral("#D97706") : sr(P::gri500))));
+                                     .arg(i == 0 ? (Tema::stilRengi(P::amber600)) : sr(P::gri500))));
             auto *y = new QVBoxLayout;
             QLabel *b = etiket(u.baslik, QStringLiteral("font-weight:700;color:%1;").arg(sr(P::gri900)));
             b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -365,8 +372,8 @@ void PzmSiparisOzetiPaneli::kartlariKur(const PzmSiparisOzeti &z) {
             s2->addLayout(y, 1);
             s2->addWidget(etiket(
                 sayi(u.adet) + QStringLiteral(" Adet"),
-                QStringLiteral(
-                    "font-weight:700;color:#15803D;background:#F0FDF4;border-radius:8px;padding:2px 8px;")));
+                QStringLiteral("font-weight:700;color:%1;background:%2;border-radius:8px;padding:2px 8px;")
+                    .arg(sr(P::yesil700), sr(P::yesil50))));
             duzeni(k)->addLayout(s2);
             if (genis_)
                 izgara->addWidget(k, 0, i);

@@ -114,10 +114,10 @@ PzmSiparislerSekmesi::PzmSiparislerSekmesi(Kapsayici &oturum, PzmKanal kanal, Pz
     auto *bas = new QHBoxLayout;
     baslik_ = etiket({}, QStringLiteral("font-size:15px;font-weight:800;color:%1;").arg(sr(P::gri900)));
     baslik_->setObjectName(QStringLiteral("pzm-liste-basligi"));
-    toplam_ = etiket(
-        {}, QStringLiteral("font-size:11px;font-weight:800;color:#FFFFFF;background:%1;border-radius:8px;"
-                           "padding:1px 8px;")
-                .arg(sr(P::gri800)));
+    toplam_ =
+        etiket({}, QStringLiteral("font-size:11px;font-weight:800;color:%1;background:%2;border-radius:8px;"
+                                  "padding:1px 8px;")
+                       .arg(sr(P::beyaz), sr(P::gri800)));
     toplam_->setObjectName(QStringLiteral("pzm-liste-toplami"));
     bas->addWidget(baslik_);
     bas->addWidget(toplam_);

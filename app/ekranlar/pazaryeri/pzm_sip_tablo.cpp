@@ -14,18 +14,16 @@
 
 namespace tarvix {
 
+namespace P = Tema::Palet;
+
 namespace {
 
 constexpr int kKutu = 40;
 constexpr double kEsik = 0.004;
 
-QColor hex(const char *h) {
-    return QColor(QLatin1String(h));
-}
-
 DpxHucre tire() {
     DpxYaziStili s;
-    s.renk = hex("#94A3B8");
+    s.renk = QColor::fromRgba(P::gri400);
     return DpxHucre::metin(QStringLiteral("—"), s);
 }
 
@@ -40,9 +38,10 @@ DpxParca metin(const QString &m, QColor renk = {}, int agirlik = 0, qreal boyut 
 }
 
 DpxHucre ikiSatir(const QString &ust, const QString &alt) {
-    QList<DpxHucreSatiri> l{{ust.isEmpty() ? metin(QStringLiteral("—"), hex("#94A3B8")) : metin(ust)}};
+    QList<DpxHucreSatiri> l{
+        {ust.isEmpty() ? metin(QStringLiteral("—"), QColor::fromRgba(P::gri400)) : metin(ust)}};
     if (!alt.isEmpty())
-        l << DpxHucreSatiri{metin(alt, hex("#64748B"), 0, 11)};
+        l << DpxHucreSatiri{metin(alt, QColor::fromRgba(P::gri500), 0, 11)};
     return DpxHucre::satirlar(l);
 }
 
@@ -78,8 +77,9 @@ DpxHucre pzmTabloHucresi(const PzmSiparisSatiri &s, const QString &k, const QDat
     if (k == u"etiket") {
         if (!s.etiketBasildi)
             return tire();
-        DpxParca p = DpxParca::pill({QString::number(s.etiketBasildi->sayi) + QStringLiteral(" kez"),
-                                     hex("#F0FDF4"), hex("#15803D"), Ikon{0xf02f}});
+        DpxParca p =
+            DpxParca::pill({QString::number(s.etiketBasildi->sayi) + QStringLiteral(" kez"),
+                            QColor::fromRgba(P::yesil50), QColor::fromRgba(P::yesil700), Ikon{0xf02f}});
         std::get<DpxParca::Pill>(p.icerik).ipucu =
             QStringLiteral("Son basım: ") + crTarihSaat(s.etiketBasildi->son);
         return DpxHucre::parca(p);
@@ -88,18 +88,19 @@ DpxHucre pzmTabloHucresi(const PzmSiparisSatiri &s, const QString &k, const QDat
         if (!s.bekliyor)
             return tire();
         return DpxHucre::parca(
-            metin(pzmBeklemeMetni(s.tarih, simdi), s.kritik ? hex("#DC2626") : hex("#D97706"), QFont::Bold));
+            metin(pzmBeklemeMetni(s.tarih, simdi),
+                  s.kritik ? QColor::fromRgba(P::kirmizi600) : QColor::fromRgba(P::amber600), QFont::Bold));
     }
     if (k == u"net_kar") {
         if (!s.kar)
             return tire();
         if (s.kar->karDisi)
-            return DpxHucre::parca(
-                metin(QStringLiteral("—"), hex("#94A3B8"), 0, 0, QStringLiteral("İade/iptal: kâr dışı")));
+            return DpxHucre::parca(metin(QStringLiteral("—"), QColor::fromRgba(P::gri400), 0, 0,
+                                         QStringLiteral("İade/iptal: kâr dışı")));
         DpxHucreSatiri l;
         if (s.kar->uyariVar) {
             DpxParca u = DpxParca::ozel(QSizeF(12, 14), [](QPainter &r, const QRectF &a) {
-                ikonCiz(r, a, Ikon{0xf071}, 10, hex("#D97706"));
+                ikonCiz(r, a, Ikon{0xf071}, 10, QColor::fromRgba(P::amber600));
             });
             std::get<DpxParca::Ozel>(u.icerik).ipucu =
                 s.kar->uyari.isEmpty() ? QStringLiteral("Bu siparişin kârında uyarı var; detaya bakın.")
@@ -108,9 +109,9 @@ DpxHucre pzmTabloHucresi(const PzmSiparisSatiri &s, const QString &k, const QDat
         }
         const double n = s.kar->netKar;
         l << metin(crPara(n, s.paraBirimi),
-                   n < -kEsik  ? hex("#DC2626")
-                   : n > kEsik ? hex("#15803D")
-                               : hex("#0F172A"),
+                   n < -kEsik  ? QColor::fromRgba(P::kirmizi600)
+                   : n > kEsik ? QColor::fromRgba(P::yesil700)
+                               : QColor::fromRgba(P::gri900),
                    QFont::Bold);
         return DpxHucre::satirlar({l});
     }
@@ -175,11 +176,11 @@ QColor PzmSiparisTablosu::zemin(int r) const {
         return {};
     const QString &no = g_.siparisler[r].siparisNo;
     if (g_.acikSiparis && *g_.acikSiparis == no)
-        return g_.yumusak.isValid() ? g_.yumusak : hex("#EEF2FF");
+        return g_.yumusak.isValid() ? g_.yumusak : QColor::fromRgba(P::civit50);
     if (r == g_.imlec)
-        return QColor::fromRgba(0xFFF1F5F9);
+        return QColor::fromRgba(P::gri100);
     if (g_.secili.contains(no))
-        return QColor::fromRgba(0xFFF5F9FF);
+        return QColor::fromRgba(P::mavi50);
     return PzmSipIzgara::zemin(r);
 }
 
@@ -194,12 +195,12 @@ void PzmSiparisTablosu::solCiz(QPainter &p, int r, const QRectF &a) {
         p.save();
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(hex("#DC2626"));
+        p.setBrush(QColor::fromRgba(P::kirmizi600));
         p.drawEllipse(QPointF(x + 3, a.center().y()), 3, 3);
         p.restore();
         x += 10;
     }
-    hucreCiz(p, DpxHucre::parca(metin(s.siparisNo, hex("#0F172A"), QFont::Bold)),
+    hucreCiz(p, DpxHucre::parca(metin(s.siparisNo, QColor::fromRgba(P::gri900), QFont::Bold)),
              QRectF(x, a.top(), a.right() - x - 4, a.height()), false);
 }
 

@@ -1,5 +1,6 @@
 #include "app/ekranlar/pazaryeri/pzm_sip_web.h"
 
+#include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/ortak/tekrar_musteri.h"
 #include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
@@ -14,14 +15,12 @@
 
 namespace tarvix {
 
+namespace P = Tema::Palet;
+
 namespace {
 
 constexpr int kKutu = 36;
 constexpr int kGorsel = 54;
-
-QColor hex(const char *h) {
-    return QColor(QLatin1String(h));
-}
 
 DpxParca metin(const QString &m, QColor renk = {}, int agirlik = 0, qreal boyut = 0, QString ipucu = {}) {
     DpxYaziStili s;
@@ -37,8 +36,8 @@ DpxParca metin(const QString &m, QColor renk = {}, int agirlik = 0, qreal boyut 
 void kartCiz(QPainter &p, const QRectF &a, bool vurgulu) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(vurgulu ? hex("#FDE68A") : hex("#EEF2F7"), 1));
-    p.setBrush(vurgulu ? hex("#FFFBEB") : QColor(Qt::white));
+    p.setPen(QPen(vurgulu ? QColor::fromRgba(P::amber200) : QColor::fromRgba(P::gri100), 1));
+    p.setBrush(vurgulu ? QColor::fromRgba(P::amber50) : QColor::fromRgba(P::beyaz));
     p.drawRoundedRect(a.adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
     p.restore();
 }
@@ -83,7 +82,15 @@ void PzmSiparisListesiWeb::duzen() {
     }
     if (g_.dahaYukleniyor)
         y << 46;
-    duzenAyarla(std::move(y), kSol, g_.karGor ? finansSutunlari() : QList<PzmIzgaraSutunu>{}, kSag, false);
+    // Without the finance columns the left part takes the middle's place.
+    const int sol = g_.karGor ? kSol : std::max(kSol, viewport()->width() - kSag);
+    duzenAyarla(std::move(y), sol, g_.karGor ? finansSutunlari() : QList<PzmIzgaraSutunu>{}, kSag, false);
+}
+
+void PzmSiparisListesiWeb::resizeEvent(QResizeEvent *olay) {
+    if (!g_.karGor)
+        duzen();
+    PzmSipIzgara::resizeEvent(olay);
 }
 
 void PzmSiparisListesiWeb::ayarla(Girdiler g) {
@@ -126,11 +133,11 @@ QColor PzmSiparisListesiWeb::zemin(int r) const {
     if (!s)
         return {};
     if (g_.acikSiparis && *g_.acikSiparis == s->siparisNo)
-        return g_.yumusak.isValid() ? g_.yumusak : hex("#EEF2FF");
+        return g_.yumusak.isValid() ? g_.yumusak : QColor::fromRgba(P::civit50);
     if (satirlar_[r].siparis == g_.imlec)
-        return QColor::fromRgba(0xFFF1F5F9);
+        return QColor::fromRgba(P::gri100);
     if (g_.secili.contains(s->siparisNo))
-        return QColor::fromRgba(0xFFF5F9FF);
+        return QColor::fromRgba(P::mavi50);
     const auto [normal, uzerinde] = pzmSatirZemini(s->durumGrubu);
     return r == uzerindeki() ? uzerinde : normal;
 }
@@ -143,14 +150,14 @@ DpxHucre PzmSiparisListesiWeb::solHucre(int r) const {
     const bool grupKalemi = !g.grup && s->kalemler.size() >= 2;
     QList<DpxHucreSatiri> l;
     if (g.grup)
-        l << DpxHucreSatiri{
-            metin(acilan_.contains(s->siparisNo) ? QStringLiteral("▾") : QStringLiteral("▸"), hex("#64748B"),
-                  QFont::Bold),
-            metin(QStringLiteral("%1 kalem").arg(s->kalemler.size()), hex("#0F172A"), QFont::Bold)};
+        l << DpxHucreSatiri{metin(acilan_.contains(s->siparisNo) ? QStringLiteral("▾") : QStringLiteral("▸"),
+                                  QColor::fromRgba(P::gri500), QFont::Bold),
+                            metin(QStringLiteral("%1 kalem").arg(s->kalemler.size()),
+                                  QColor::fromRgba(P::gri900), QFont::Bold)};
     if (g.kalem >= 0) {
         const PzmSiparisKalemi &k = s->kalemler[g.kalem];
-        DpxParca b =
-            metin(k.baslik.isEmpty() ? QStringLiteral("—") : k.baslik, hex("#0F172A"), QFont::DemiBold);
+        DpxParca b = metin(k.baslik.isEmpty() ? QStringLiteral("—") : k.baslik, QColor::fromRgba(P::gri900),
+                           QFont::DemiBold);
         std::get<DpxParca::Metin>(b.icerik).stil.enFazlaSatir = 2;
         std::get<DpxParca::Metin>(b.icerik).ipucu = k.baslik;
         l << DpxHucreSatiri{b};
@@ -162,19 +169,20 @@ DpxHucre PzmSiparisListesiWeb::solHucre(int r) const {
         if (k.adet > 1)
             kod << QStringLiteral("%1 adet").arg(k.adet);
         if (!kod.isEmpty())
-            l << DpxHucreSatiri{metin(kod.join(QStringLiteral(" · ")), hex("#64748B"), 0, 11)};
+            l << DpxHucreSatiri{metin(kod.join(QStringLiteral(" · ")), QColor::fromRgba(P::gri500), 0, 11)};
     }
     // The order's facts once: on its header, or on its only row.
     if (grupKalemi)
         return DpxHucre::satirlar(l);
-    l << DpxHucreSatiri{metin(s->siparisNo, hex("#334155"), QFont::Bold, 11.5),
-                        metin(crTarihSaat(s->tarih), hex("#64748B"), 0, 11)};
+    l << DpxHucreSatiri{metin(s->siparisNo, QColor::fromRgba(P::gri700), QFont::Bold, 11.5),
+                        metin(crTarihSaat(s->tarih), QColor::fromRgba(P::gri500), 0, 11)};
     DpxHucreSatiri alt{
         DpxParca::pill(pzmDurumPiliVerisi(s->durum, s->durumMetni())),
-        metin(s->musteri.isEmpty() ? QStringLiteral("—") : s->musteri, hex("#334155"), 0, 11.5)};
+        metin(s->musteri.isEmpty() ? QStringLiteral("—") : s->musteri, QColor::fromRgba(P::gri700), 0, 11.5)};
     if (s->oncekiSiparis && *s->oncekiSiparis > 0) {
-        DpxParca rozet = DpxParca::pill({QStringLiteral("Tekrar müşteri · %1").arg(*s->oncekiSiparis),
-                                         hex("#EEF2FF"), hex("#4338CA"), Ikon{0xf2f9}});
+        DpxParca rozet =
+            DpxParca::pill({QStringLiteral("Tekrar müşteri · %1").arg(*s->oncekiSiparis),
+                            QColor::fromRgba(P::civit50), QColor::fromRgba(P::indigo800), Ikon{0xf2f9}});
         std::get<DpxParca::Pill>(rozet.icerik).ipucu = QStringLiteral(
             "Bu alıcı (aynı ad + aynı teslimat adresi) daha önce sipariş vermiş — geçmiş için tıklayın");
         alt << rozet;
@@ -188,7 +196,7 @@ void PzmSiparisListesiWeb::solCiz(QPainter &p, int r, const QRectF &a) {
     if (!s)
         return;
     const Satir &g = satirlar_[r];
-    p.fillRect(a, zemin(r).isValid() ? zemin(r) : QColor(Qt::white));
+    p.fillRect(a, zemin(r).isValid() ? zemin(r) : QColor::fromRgba(P::beyaz));
     if (r == 0 || g.grup || satirlar_[r - 1].siparis != g.siparis)
         pzmKutuCiz(p, QRectF(a.left(), a.top(), kKutu, std::min<qreal>(a.height(), 46)),
                    g_.secili.contains(s->siparisNo) ? Qt::Checked : Qt::Unchecked);
@@ -199,9 +207,9 @@ void PzmSiparisListesiWeb::solCiz(QPainter &p, int r, const QRectF &a) {
         p.save();
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(hex("#F1F5F9"));
+        p.setBrush(QColor::fromRgba(P::gri100));
         p.drawRoundedRect(resim, 8, 8);
-        ikonCiz(p, resim, Ikon{0xf03e}, 16, hex("#CBD5E1"));
+        ikonCiz(p, resim, Ikon{0xf03e}, 16, QColor::fromRgba(P::gri300));
         p.restore();
         x += kGorsel + 10;
     }
@@ -221,7 +229,7 @@ DpxHucre PzmSiparisListesiWeb::ortaHucre(int r, int c) const {
     const Satir &g = satirlar_[r];
     if (g.grup || g.kalem < 0 || !s->kalemler[g.kalem].finans) {
         DpxYaziStili st;
-        st.renk = hex("#94A3B8");
+        st.renk = QColor::fromRgba(P::gri400);
         return g.grup ? DpxHucre() : DpxHucre::metin(QStringLiteral("—"), st);
     }
     const PzmSiparisKalemi &k = s->kalemler[g.kalem];
@@ -260,7 +268,7 @@ DpxHucre PzmSiparisListesiWeb::sagHucre(int r) const {
             };
         } else {
             d.ipucu = s->aksiyonlar.islemeAl.neden;
-            d.renk = hex("#94A3B8");
+            d.renk = QColor::fromRgba(P::gri400);
         }
         l << DpxHucreSatiri{DpxParca::dugme(d)};
     }
@@ -284,7 +292,7 @@ void PzmSiparisListesiWeb::sagCiz(QPainter &p, int r, const QRectF &a) {
         return;
     // Filled with the row's background so the middle never shows through.
     const QColor z = zemin(r);
-    p.fillRect(a.adjusted(0, 0, 0, -1), z.isValid() ? z : QColor(Qt::white));
+    p.fillRect(a.adjusted(0, 0, 0, -1), z.isValid() ? z : QColor::fromRgba(P::beyaz));
     const QRectF kart = a.adjusted(8, 6, -8, -7);
     kartCiz(p, kart, false);
     const DpxHucre h = sagHucre(r);
@@ -330,7 +338,7 @@ void PzmSiparisListesiWeb::tiklandi(int r, int bolge, const QPointF &yer) {
         // The badge sits on the status line of the left block.
         const QRectF a = solAlan(r);
         const qreal x0 = kKutu + (satirlar_[r].grup ? 0 : kGorsel + 10);
-        const QRectF ic(x0, 8, kSol - x0 - 10, a.height() - 16);
+        const QRectF ic(x0, 8, solGenislik() - x0 - 10, a.height() - 16);
         const int parca = cizici().parcaBul(solHucre(r), ic, false, yer);
         const DpxParca *p = DpxHucreCizici::parcaAl(solHucre(r), parca);
         if (p && std::holds_alternative<DpxParca::Pill>(p->icerik) &&
@@ -365,7 +373,7 @@ void PzmSiparisListesiWeb::basligaTiklandi(const QPointF &yer) {
 QString PzmSiparisListesiWeb::ipucu(int r, int bolge, const QPointF &yer) const {
     if (bolge == 0) {
         const qreal x0 = kKutu + (satirlar_.value(r).grup ? 0 : kGorsel + 10);
-        const QRectF ic(x0, 8, kSol - x0 - 10, satirYuksekligi(r) - 16);
+        const QRectF ic(x0, 8, solGenislik() - x0 - 10, satirYuksekligi(r) - 16);
         return cizici().ipucuBul(solHucre(r), ic, false, yer);
     }
     if (bolge == 2) {

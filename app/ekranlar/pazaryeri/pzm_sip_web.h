@@ -75,6 +75,7 @@ protected:
     void basligaTiklandi(const QPointF &yer) override;
     QString ipucu(int satir, int bolge, const QPointF &yer) const override;
     void ortaKartCiz(QPainter &p, int satir, int sutun, const QRectF &alan) override;
+    void resizeEvent(QResizeEvent *olay) override;
 
 private:
     void duzen();
