@@ -218,7 +218,9 @@ void PzmSipIzgara::paintEvent(QPaintEvent *) {
             if (x + gen[c] >= ortaSol && x <= ortaSag) {
                 const QRectF hucre(x, ust, gen[c], yukseklikler_[r]);
                 ortaKartCiz(p, r, c, hucre);
-                hucreCiz(p, ortaHucre(r, c), hucre.adjusted(4, 10, -4, -10), sutunlar_[c].sag);
+                hucreCiz(p, ortaHucre(r, c),
+                         hucre.adjusted(ortaYatay_, ortaIcBosluk_, -ortaYatay_, -ortaIcBosluk_),
+                         sutunlar_[c].sag);
             }
             x += gen[c];
         }

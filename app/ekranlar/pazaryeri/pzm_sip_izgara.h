@@ -55,6 +55,11 @@ public:
     void hucreCiz(QPainter &p, const DpxHucre &h, const QRectF &alan, bool sag) const;
 
     std::function<void()> sonaYaklasti{};
+    // The room above and below a middle cell's content (the web list's cards want more).
+    void ortaIcBoslukAyarla(int yatay, int dikey) {
+        ortaYatay_ = yatay;
+        ortaIcBosluk_ = dikey;
+    }
 
 protected:
     // What a view draws.
@@ -97,6 +102,7 @@ private:
     QList<PzmIzgaraSutunu> sutunlar_;
     bool sonUzar_ = false;
     int uzerindeki_ = -1;
+    int ortaYatay_ = 0, ortaIcBosluk_ = 2;
 };
 
 // A check box drawn in a cell (shared by both views).

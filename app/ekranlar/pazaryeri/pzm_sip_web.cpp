@@ -55,6 +55,7 @@ QList<PzmIzgaraSutunu> PzmSiparisListesiWeb::finansSutunlari() {
 PzmSiparisListesiWeb::PzmSiparisListesiWeb(Geri geri, QWidget *ust)
     : PzmSipIzgara(ust), geri_(std::move(geri)) {
     setObjectName(QStringLiteral("pzm-siparis-listesi-web"));
+    ortaIcBoslukAyarla(4, 10);
     sonaYaklasti = [this] {
         if (!g_.dahaYukleniyor && geri_.onDahaYukle)
             geri_.onDahaYukle();
