@@ -514,8 +514,11 @@ void PzmSiparislerSekmesi::odakla(PzmSiparislerDenetleyici::OdakIstegi yer) {
         ara_->alan()->selectAll();
         break;
     case PzmSiparislerDenetleyici::OdakIstegi::liste:
+        // On a narrow tab the open order stands in the list's place: the keys (Esc) go to it.
         if (liste_->isVisible())
             listeAlani_->setFocus(Qt::OtherFocusReason);
+        else if (detay_->isVisible())
+            detay_->setFocus(Qt::OtherFocusReason);
         break;
     case PzmSiparislerDenetleyici::OdakIstegi::detay:
         if (detay_->isVisible())
