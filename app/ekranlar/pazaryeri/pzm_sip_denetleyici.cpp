@@ -299,6 +299,15 @@ void PzmSiparislerDenetleyici::suzgecleriTemizle() {
     suz(PzmSiparisSorgusu{});
 }
 
+bool PzmSiparislerDenetleyici::tusIstenir(int tus, Qt::KeyboardModifiers mod, Odak odak) const {
+    const bool ctrl = mod.testFlag(Qt::ControlModifier);
+    if (ctrl && (tus == Qt::Key_F || tus == Qt::Key_P))
+        return true;
+    if (tus == Qt::Key_Escape)
+        return !secim_.isEmpty() || (dar_ && acik_) || odak == Odak::metin || odak == Odak::detay;
+    return false;
+}
+
 bool PzmSiparislerDenetleyici::tus(int tus, Qt::KeyboardModifiers mod, Odak odak, bool tekrar) {
     const bool ctrl = mod.testFlag(Qt::ControlModifier);
     if (ctrl && tus == Qt::Key_F) {

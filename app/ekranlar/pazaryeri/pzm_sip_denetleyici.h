@@ -114,6 +114,9 @@ public:
     void suzgecleriTemizle();
     // A key of the tab; true when handled. tekrar: an auto-repeat.
     bool tus(int tus, Qt::KeyboardModifiers mod, Odak odak, bool tekrar = false);
+    // Whether tus would act on the key, without acting: the tab claims such a key before a
+    // shortcut of the shell (Esc closes the side panel there) takes it.
+    bool tusIstenir(int tus, Qt::KeyboardModifiers mod, Odak odak) const;
 
 Q_SIGNALS:
     // Anything shown changed (rows, loading flags, error, query).

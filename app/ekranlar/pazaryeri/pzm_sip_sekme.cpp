@@ -218,6 +218,8 @@ PzmSiparislerSekmesi::PzmSiparislerSekmesi(Kapsayici &oturum, PzmKanal kanal, Pz
             [this](const QString &m, const QString &alt, bool hata) {
                 dpxBildirim(this, m, {.alt = alt, .hata = hata});
             });
+    // Last: the filter reads the parts made above.
+    installEventFilter(this);
     d_->baslat();
     detayiCiz();
     yerlesimiCiz();
@@ -527,19 +529,22 @@ void PzmSiparislerSekmesi::odakla(PzmSiparislerDenetleyici::OdakIstegi yer) {
     }
 }
 
-bool PzmSiparislerSekmesi::tus(QKeyEvent *olay) {
+PzmSiparislerDenetleyici::Odak PzmSiparislerSekmesi::odakYeri() const {
     using O = PzmSiparislerDenetleyici::Odak;
     const QWidget *odak = QApplication::focusWidget();
-    O yer = O::diger;
     if (odak == this)
-        yer = O::kok;
-    else if (icinde(odak, listeAlani_))
-        yer = O::liste;
-    else if (icinde(odak, detay_))
-        yer = O::detay;
-    else if (qobject_cast<const QLineEdit *>(odak))
-        yer = O::metin;
-    return d_->tus(olay->key(), olay->modifiers(), yer, olay->isAutoRepeat());
+        return O::kok;
+    if (icinde(odak, listeAlani_))
+        return O::liste;
+    if (icinde(odak, detay_))
+        return O::detay;
+    if (qobject_cast<const QLineEdit *>(odak))
+        return O::metin;
+    return O::diger;
+}
+
+bool PzmSiparislerSekmesi::tus(QKeyEvent *olay) {
+    return d_->tus(olay->key(), olay->modifiers(), odakYeri(), olay->isAutoRepeat());
 }
 
 bool PzmSiparislerSekmesi::eventFilter(QObject *nesne, QEvent *olay) {

@@ -56,6 +56,7 @@ private:
     void ozelTarihSor();
     void csv();
     bool tus(QKeyEvent *olay);
+    PzmSiparislerDenetleyici::Odak odakYeri() const;
     void odakla(PzmSiparislerDenetleyici::OdakIstegi yer);
 
     Kapsayici &oturum_;
