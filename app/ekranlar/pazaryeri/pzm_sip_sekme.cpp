@@ -428,10 +428,13 @@ void PzmSiparislerSekmesi::detayiCiz() {
     if (no == detayNo_ && (detayKarti_ || no.isEmpty()))
         return;
     detayNo_ = no;
-    if (detayKarti_) {
-        detayKarti_->deleteLater();
-        detayKarti_ = nullptr;
+    // The slot is emptied whole (the card and the stretch under it), so a new card starts at the top.
+    while (QLayoutItem *o = detay_->layout()->takeAt(0)) {
+        if (o->widget())
+            o->widget()->deleteLater();
+        delete o;
     }
+    detayKarti_ = nullptr;
     if (no.isEmpty())
         return;
     // The order's own panel comes with the detail screen; until then the order's page on the web
