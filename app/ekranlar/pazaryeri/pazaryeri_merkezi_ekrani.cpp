@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/pazaryeri/pzm_ana_sayfa.h"
+#include "app/ekranlar/pazaryeri/pzm_sip_sekme.h"
 #include "app/ekranlar/pazaryeri/pzm_baslik.h"
 #include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
 #include "app/ekranlar/pazaryeri/pzm_hata.h"
@@ -53,6 +54,8 @@ PazaryeriMerkeziEkrani::GovdeYapici &PazaryeriMerkeziEkrani::_sekmeGovdesi() {
                                               if (ekran)
                                                   ekran->_siparislereGit(s, no);
                                           });
+        if (anahtar == u"siparisler")
+            return new PzmSiparislerSekmesi(e.oturum_, kanal, izinler, e.siparisSorgusu_, e.siparisAc_);
         return nullptr;
     };
     return yapici;

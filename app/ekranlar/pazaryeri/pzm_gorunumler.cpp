@@ -88,7 +88,7 @@ void pzmYaziStili(QLabel *etiket, const QString &stil) {
     }
 }
 
-PzmPill *pzmDurumPili(const QString &kod, const QString &metin, QWidget *ust) {
+DpxPill::Veri pzmDurumPiliVerisi(const QString &kod, const QString &metin) {
     QRgb zemin = P::gri50, yazi = P::gri500;
     if (kod == u"yeni")
         zemin = P::mavi50, yazi = P::mavi700;
@@ -102,7 +102,11 @@ PzmPill *pzmDurumPili(const QString &kod, const QString &metin, QWidget *ust) {
         zemin = P::kirmizi50, yazi = P::kirmizi600;
     else if (kod == u"iade")
         zemin = P::camgobegi50, yazi = P::camgobegi700;
-    return new PzmPill(metin, c(zemin), c(yazi), {}, ust);
+    return {metin, c(zemin), c(yazi), {}};
+}
+
+PzmPill *pzmDurumPili(const QString &kod, const QString &metin, QWidget *ust) {
+    return new PzmPill(pzmDurumPiliVerisi(kod, metin), ust);
 }
 
 PzmBant::PzmBant(const QString &metin, PzmBantTuru tur, QWidget *sonda, const QStringList &maddeler,
@@ -185,12 +189,9 @@ QWidget *pzmSatirMetin(const QString &etiket, const QString &deger, bool kalin, 
     return pzmSatir(etiket, d, ust);
 }
 
-QWidget *pzmFaturaPili(const QString &anahtar, const QString &ipucu, QWidget *ust) {
-    if (anahtar.isEmpty() || anahtar == u"yok") {
-        QLabel *l = duzEtiket(QStringLiteral("—"), ust);
-        l->setStyleSheet(QStringLiteral("color:%1;").arg(Tema::stilRengi(P::gri400)));
-        return l;
-    }
+std::optional<DpxPill::Veri> pzmFaturaPiliVerisi(const QString &anahtar) {
+    if (anahtar.isEmpty() || anahtar == u"yok")
+        return std::nullopt;
     QString etiket = anahtar;
     QRgb zemin = P::amber50, yazi = P::amber600;
     Ikon ikon;
@@ -205,30 +206,44 @@ QWidget *pzmFaturaPili(const QString &anahtar, const QString &ipucu, QWidget *us
         etiket = QStringLiteral("Gecikmiş"), zemin = P::kirmizi50, yazi = P::kirmizi600, ikon = Ikon{0xf017};
     else if (anahtar == u"kesilebilir")
         etiket = QStringLiteral("Kesilebilir");
-    auto *p = new PzmPill(etiket, c(zemin), c(yazi), ikon, ust);
+    return DpxPill::Veri{etiket, c(zemin), c(yazi), ikon};
+}
+
+QWidget *pzmFaturaPili(const QString &anahtar, const QString &ipucu, QWidget *ust) {
+    const std::optional<DpxPill::Veri> v = pzmFaturaPiliVerisi(anahtar);
+    if (!v) {
+        QLabel *l = duzEtiket(QStringLiteral("—"), ust);
+        l->setStyleSheet(QStringLiteral("color:%1;").arg(Tema::stilRengi(P::gri400)));
+        return l;
+    }
+    auto *p = new PzmPill(*v, ust);
     p->setToolTip(ipucu);
     return p;
 }
 
-PzmPill *pzmDogrulukRozeti(const QString &anahtar, QWidget *ust) {
+std::pair<DpxPill::Veri, QString> pzmDogrulukVerisi(const QString &anahtar) {
     const Ikon yarim{0xf042};
-    PzmPill *p = nullptr;
-    if (anahtar == u"gercek") {
-        p = new PzmPill(QStringLiteral("Gerçek veri"), c(P::yesil50), c(P::yesil700), Ikon{0xf058}, ust);
-        p->setToolTip(QStringLiteral(
-            "Komisyon, kargo ve hizmet bedeli pazaryerinin gerçekleşen satış kayıtlarından okunuyor."));
-    } else if (anahtar == u"kismi") {
-        p = new PzmPill(QStringLiteral("Kısmen tahmini"), c(P::amber50), c(P::amber600), yarim, ust);
-        p->setToolTip(QStringLiteral(
-            "Komisyon gerçek satıştan geliyor; kargo ve hizmet bedeli geçmiş satışlardan tahmin ediliyor."));
-    } else if (anahtar == u"tahmini") {
-        p = new PzmPill(QStringLiteral("Tahmini"), c(P::gri100), c(P::gri500), yarim, ust);
-        p->setToolTip(QStringLiteral(
-            "Bu pazaryeri komisyon/kargo bilgisini sipariş kaleminde vermiyor; rakamlar tahmindir."));
-    } else {
-        p = new PzmPill(anahtar.isEmpty() ? QStringLiteral("Tahmini") : anahtar, c(P::gri100), c(P::gri500),
-                        yarim, ust);
-    }
+    if (anahtar == u"gercek")
+        return {
+            {QStringLiteral("Gerçek veri"), c(P::yesil50), c(P::yesil700), Ikon{0xf058}},
+            QStringLiteral(
+                "Komisyon, kargo ve hizmet bedeli pazaryerinin gerçekleşen satış kayıtlarından okunuyor.")};
+    if (anahtar == u"kismi")
+        return {{QStringLiteral("Kısmen tahmini"), c(P::amber50), c(P::amber600), yarim},
+                QStringLiteral("Komisyon gerçek satıştan geliyor; kargo ve hizmet bedeli geçmiş satışlardan "
+                               "tahmin ediliyor.")};
+    if (anahtar == u"tahmini")
+        return {{QStringLiteral("Tahmini"), c(P::gri100), c(P::gri500), yarim},
+                QStringLiteral(
+                    "Bu pazaryeri komisyon/kargo bilgisini sipariş kaleminde vermiyor; rakamlar tahmindir.")};
+    return {{anahtar.isEmpty() ? QStringLiteral("Tahmini") : anahtar, c(P::gri100), c(P::gri500), yarim}, {}};
+}
+
+PzmPill *pzmDogrulukRozeti(const QString &anahtar, QWidget *ust) {
+    const auto [veri, ipucu] = pzmDogrulukVerisi(anahtar);
+    auto *p = new PzmPill(veri, ust);
+    if (!ipucu.isEmpty())
+        p->setToolTip(ipucu);
     return p;
 }
 

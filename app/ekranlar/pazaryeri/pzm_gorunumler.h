@@ -18,6 +18,8 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
+#include <utility>
 
 class QLabel;
 class QVBoxLayout;
@@ -36,6 +38,8 @@ void pzmYaziStili(QLabel *etiket, const QString &stil);
 
 // An order status pill coloured by the exact status code.
 PzmPill *pzmDurumPili(const QString &kod, const QString &metin, QWidget *ust = nullptr);
+// The same pill's look, for tables that draw their cells.
+DpxPill::Veri pzmDurumPiliVerisi(const QString &kod, const QString &metin);
 
 enum class PzmBantTuru { bilgi, uyari, tehlike, basari, notr };
 
@@ -66,8 +70,12 @@ QWidget *pzmSatirMetin(const QString &etiket, const QString &deger, bool kalin =
                        QWidget *ust = nullptr);
 // The invoice state pill ("—" for an empty key and "yok").
 QWidget *pzmFaturaPili(const QString &anahtar, const QString &ipucu = {}, QWidget *ust = nullptr);
+// The invoice pill's look; none for an empty key or "yok" (the dash).
+std::optional<DpxPill::Veri> pzmFaturaPiliVerisi(const QString &anahtar);
 // The finance accuracy pill of "gercek", "kismi", "tahmini" or any other key.
 PzmPill *pzmDogrulukRozeti(const QString &anahtar, QWidget *ust = nullptr);
+// The accuracy pill's look and tooltip (empty for an unknown key).
+std::pair<DpxPill::Veri, QString> pzmDogrulukVerisi(const QString &anahtar);
 // The danger band over figures still from an earlier answer, with "Tekrar dene".
 PzmBant *pzmEskiVeriBandi(std::exception_ptr hata, std::function<void()> tekrar, const QString &baslik,
                           const QString &detay, QWidget *ust = nullptr);

@@ -35,9 +35,11 @@ struct PzmIslemeAlSonucu;
 struct PzmKalemGuncellemeSonucu;
 struct PzmOperasyon;
 struct PzmOrtakEtiket;
+struct PzmOzetSorgusu;
 struct PzmSiparisDetayi;
 struct PzmSiparisEki;
 struct PzmSiparisListesi;
+struct PzmSiparisOzeti;
 struct PzmSiparisSorgusu;
 struct PzmSoruCevabi;
 struct PzmSoruDetayi;
@@ -141,6 +143,8 @@ public:
     // The channel home's summary of a month (YYYY-MM), read once: only an answer under 400 whose
     // object body does not say "success" false is a summary, else its "message" or "Özet alınamadı.".
     QCoro::Task<PzmAnaOzet> anaOzet(QString kanal, QString ay) const;
+    // The orders tab's month summary, read once by the same rule (pzm_sip_ozet.cpp).
+    QCoro::Task<PzmSiparisOzeti> siparisOzeti(PzmOzetSorgusu sorgu) const;
 
 private:
     ModulAktarim aktarim_;

@@ -201,7 +201,7 @@ Json siparisSayfasi(const Durum &d, const DemoIstek &i) {
                 {"page", sayfa},
                 {"per_page", adet},
                 {"has_more", bas0 + size_t(adet) < secilen.size()},
-                {"kirpilan_kanallar", Json::array()},
+                {"kirpilan_kanallar", d.kirp ? Json::array({s8(kanal)}) : Json::array()},
                 {"izinler", izinler(i)}};
 }
 
@@ -338,6 +338,11 @@ void okumalar(DemoSunucu &s, D d) {
     s.yol("GET", "/pazaryeri/:kanal/ana-sayfa-ozeti", hub(d, "orders.view", [](Durum &d, const DemoIstek &i) {
               return zarfBasari(anaSayfaOzeti(d, i.parametre(QStringLiteral("kanal")),
                                               i.sorguDegeri(QStringLiteral("ay")), karGor(i)));
+          }));
+    s.yol("GET", "/pazaryeri/:kanal/siparis-ozeti", hub(d, "orders.view", [](Durum &d, const DemoIstek &i) {
+              return zarfBasari(siparisOzeti(
+                  d, i.parametre(QStringLiteral("kanal")), i.sorguDegeri(QStringLiteral("ay")),
+                  i.sorguDegeri(QStringLiteral("q")), i.sorguDegeri(QStringLiteral("durum")), karGor(i)));
           }));
     s.yol("GET", "/pazaryeri/:kanal/siparisler", hub(d, "orders.view", [](Durum &d, const DemoIstek &i) {
               return zarfBasari(siparisSayfasi(d, i));
@@ -848,7 +853,10 @@ void kaydet(DemoSunucu &sunucu) {
                 d->eskiSunucu = i.alan("eski_sunucu") == Json(true);
             if (i.alan("uzun_cekim").is_boolean())
                 d->uzunCekim = i.alan("uzun_cekim") == Json(true);
-            return zarfBasari({{"eski_sunucu", d->eskiSunucu}, {"uzun_cekim", d->uzunCekim}});
+            if (i.alan("kirp").is_boolean())
+                d->kirp = i.alan("kirp") == Json(true);
+            return zarfBasari(
+                {{"eski_sunucu", d->eskiSunucu}, {"uzun_cekim", d->uzunCekim}, {"kirp", d->kirp}});
         },
         Yetki::Acik);
 }

@@ -82,6 +82,8 @@ struct Durum {
     // "/_demo/pazaryeri" {"uzun_cekim": true}: a pull runs 20 s, a pull meanwhile gets 409.
     bool uzunCekim = false;
     QHash<QString, QDateTime> cekimBitis; // by channel, while a long pull runs
+    // "/_demo/pazaryeri" {"kirp": true}: order lists say they were cut ("kirpilan_kanallar").
+    bool kirp = false;
     Json kelimeler;
 
     // Makes the data once, at the first request (the warehouse's cards exist by then).
@@ -104,6 +106,10 @@ Json siparisFinansJson(const Siparis &s);
 QString faturaGecikme(const Siparis &s, const QDate &bugun);
 // The channel home's summary of a month (YYYY-MM), computed from the channel's orders.
 Json anaSayfaOzeti(const Durum &d, const QString &kanal, const QString &ay, bool karGor);
+// The orders tab's summary of a month, narrowed by search and status group
+// (pazaryeri_siparis_ozeti.cpp); money only with karGor.
+Json siparisOzeti(const Durum &d, const QString &kanal, const QString &ay, const QString &q,
+                  const QString &durum, bool karGor);
 
 } // namespace pazaryeri
 } // namespace tarvix::demo

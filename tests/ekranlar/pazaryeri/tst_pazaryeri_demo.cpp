@@ -6,6 +6,7 @@
 #include "app/ekranlar/pazaryeri/pzm_detay.h"
 #include "app/ekranlar/pazaryeri/pzm_istemci.h"
 #include "app/ekranlar/pazaryeri/pzm_kanal.h"
+#include "app/ekranlar/pazaryeri/pzm_sip_ozet.h"
 #include "app/ekranlar/pazaryeri/pzm_siparis.h"
 #include "app/ekranlar/pazaryeri/pzm_siparis_sorgusu.h"
 #include "app/ekranlar/pazaryeri/pzm_soru_urun.h"
@@ -238,6 +239,41 @@ private Q_SLOTS:
         const PzmAnaOzet iz = bekle(izleyici.istemci->anaOzet(kTy, buAy));
         QVERIFY(!iz.karGor);
         QCOMPARE(iz.bugun.netKar, 0.0);
+    }
+
+    // The orders tab's summary counts what the list lists for the same month, search and status;
+    // money only for a reader with marketplace.finance. The cut switch marks the lists as cut.
+    void siparisOzeti() {
+        Ortam o;
+        QVERIFY(o.kur(1));
+        const QDate bugun = demo::demoBugun();
+        const QDate ilk(bugun.year(), bugun.month(), 1);
+        const PzmSiparisSorgusu ay = PzmSiparisSorgusu().kopya(
+            {.tarih = QStringLiteral("ozel"), .ozelBas = ilk, .ozelBit = ilk.addDays(ilk.daysInMonth() - 1)});
+        const QString buAy = pzmOzetAyi(ay, bugun);
+        const PzmSiparisOzeti z = bekle(o.istemci->siparisOzeti({kTy, buAy, {}, {}}));
+        QCOMPARE(PzmSiparisOzeti::sayi(z.sayim, "toplam_siparis"), o.liste(kTy, ay).toplam);
+        QVERIFY(z.finansVar);
+        QVERIFY(PzmSiparisOzeti::tutar(z.finans, "ciro") > 0);
+        const PzmSiparisSorgusu teslim = ay.kopya({.durum = QStringLiteral("teslim_edildi")});
+        const PzmSiparisOzeti zt =
+            bekle(o.istemci->siparisOzeti({kTy, buAy, {}, pzmOzetDurumu(teslim.durum)}));
+        QCOMPARE(PzmSiparisOzeti::sayi(zt.sayim, "toplam_siparis"), o.liste(kTy, teslim).toplam);
+        QCOMPARE(PzmSiparisOzeti::sayi(zt.sayim, "yeni"), 0);
+        QVERIFY(o.liste(kTy, ay).kirpilanKanallar.isEmpty());
+        Json govde{{"kirp", true}};
+        QCOMPARE(
+            bekle(o.istemci->_post(QStringLiteral("/_demo/pazaryeri"), govde, QString(), std::nullopt, false))
+                .durum,
+            200);
+        QCOMPARE(o.liste(kTy, ay).kirpilanKanallar, QList<QString>{kTy});
+        Ortam katip;
+        QVERIFY(katip.kur(12));
+        const PzmSiparisOzeti zk = bekle(katip.istemci->siparisOzeti({kTy, buAy, {}, {}}));
+        QVERIFY(!zk.finansVar);
+        QVERIFY(zk.iptal.empty() && zk.iade.empty());
+        QCOMPARE(PzmSiparisOzeti::sayi(zk.sayim, "toplam_siparis"),
+                 PzmSiparisOzeti::sayi(z.sayim, "toplam_siparis"));
     }
 
     // With the long-pull switch a pull is queued and runs 20 s; a pull meanwhile is told so.

@@ -170,6 +170,8 @@ private Q_SLOTS:
                 ++yapilan;
                 return new QLineEdit;
             }
+            if (a == u"siparisler")
+                return nullptr; // stands for a tab whose body has not landed
             return eski(e, a, k, i);
         };
         Ortam o;

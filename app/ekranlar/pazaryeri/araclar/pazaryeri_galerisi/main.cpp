@@ -11,6 +11,7 @@
 #include "app/ekranlar/pazaryeri/pzm_hata.h"
 #include "app/ekranlar/pazaryeri/pzm_isleme_al_penceresi.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
+#include "app/ekranlar/pazaryeri/pzm_sip_sutun.h"
 #include "app/ekranlar/pazaryeri/pzm_siparis.h"
 #include "app/ekranlar/pazaryeri/pzm_siparis_sorgusu.h"
 #include "tests/destek/demo_oturumu.h"
@@ -20,6 +21,9 @@
 #include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -57,7 +61,8 @@ QWidget *sayfa(QSize boyut) {
     return w;
 }
 
-bool merkez(const QString &ad, qint64 kullanici, bool eski, QSize boyut) {
+bool merkez(const QString &ad, qint64 kullanici, bool eski, QSize boyut,
+            const QString &rota = QStringLiteral("/trendyol"), const QString &gorunum = {}) {
     DemoOturumu o(DemoOturumu::ogleAyarlari());
     if (!o.kur(kullanici))
         return false;
@@ -66,14 +71,27 @@ bool merkez(const QString &ad, qint64 kullanici, bool eski, QSize boyut) {
         Json govde{{"eski_sunucu", true}};
         QCoro::waitFor(i._post(QStringLiteral("/_demo/pazaryeri"), govde, QString(), std::nullopt, false));
     }
+    // The orders tab's view choice, in a column file of the gallery's own.
+    QTemporaryDir sutunlar;
+    pzmSutunDeposuProvider() =
+        std::make_shared<PzmSutunDosyaDeposu>(sutunlar.filePath(QStringLiteral("pazaryeri_sutunlar.json")));
+    if (!gorunum.isEmpty())
+        pzmSutunDeposuProvider()->yaz(PzmSutunDeposu::kGorunumAnahtari, {gorunum});
     std::unique_ptr<QWidget> w(sayfa(boyut));
     auto *d = new QVBoxLayout(w.get());
     d->setContentsMargins(0, 0, 0, 0);
-    d->addWidget(new PazaryeriMerkeziEkrani(
-        *o.oturum, *pzmRotaCoz(RotaParcalari::ayristir(QStringLiteral("/trendyol")))));
+    d->addWidget(new PazaryeriMerkeziEkrani(*o.oturum, *pzmRotaCoz(RotaParcalari::ayristir(rota))));
     w->show();
     bekle(2500);
-    return kaydet(*w, ad);
+    bool tamam = kaydet(*w, ad);
+    // The orders tab once more with its page scrolled to the list.
+    if (auto *sekme = w->findChild<QWidget *>(QStringLiteral("pzm-sekme-siparisler")))
+        if (auto *kaydirma = sekme->findChild<QScrollArea *>()) {
+            kaydirma->verticalScrollBar()->setValue(kaydirma->verticalScrollBar()->maximum());
+            bekle(300);
+            tamam = kaydet(*w, ad + QStringLiteral("_liste")) && tamam;
+        }
+    return tamam;
 }
 
 bool kartlar(QSize boyut) {
@@ -184,6 +202,19 @@ int main(int argc, char **argv) {
         tamam = merkez(QStringLiteral("sahip"), 1, false, boyut) && tamam;
         tamam = merkez(QStringLiteral("eski_sunucu"), 1, true, boyut) && tamam;
         tamam = merkez(QStringLiteral("siparis_izleyici"), 13, false, boyut) && tamam;
+        const QString siparisler = QStringLiteral("/trendyol/siparisler");
+        tamam =
+            merkez(QStringLiteral("siparisler_web"), 1, false, boyut, siparisler, QStringLiteral("web")) &&
+            tamam;
+        tamam = merkez(QStringLiteral("siparisler_kompakt"), 1, false, boyut, siparisler,
+                       QStringLiteral("kompakt")) &&
+                tamam;
+        tamam =
+            merkez(QStringLiteral("siparisler_katip"), 12, false, boyut, siparisler, QStringLiteral("web")) &&
+            tamam;
+        tamam = merkez(QStringLiteral("siparisler_acik"), 1, false, boyut,
+                       siparisler + QStringLiteral("?durum=yeni&siparis=TY-1"), QStringLiteral("kompakt")) &&
+                tamam;
         tamam = kartlar(boyut) && tamam;
         tamam = cekim(boyut) && tamam;
         for (const QString &a : {QStringLiteral("gonderiliyor"), QStringLiteral("sonuc"),

@@ -1,0 +1,155 @@
+// The orders tab over the stand-in in the process with 20,000 orders a channel:
+// - twenty pages of 100 loaded one after another (2,000 rows): the stand-in's answer and the
+//   client's work from the answer to the painted rows, in both views;
+// - scrolling down, up and sideways at 2,000 rows, in both views, with every group open in the
+//   web view: the worst frame;
+// - memory after 100 fresh queries.
+// Aims: each page within one frame of client work (16 ms), no scroll frame over 16 ms, the
+// stand-in under 20 ms, flat memory. Runs without a display: QT_QPA_PLATFORM=offscreen.
+#include "app/core/tema.h"
+#include "app/ekranlar/pazaryeri/pzm_sip_denetleyici.h"
+#include "app/ekranlar/pazaryeri/pzm_sip_sutun.h"
+#include "app/ekranlar/pazaryeri/pzm_sip_tablo.h"
+#include "app/ekranlar/pazaryeri/pzm_sip_web.h"
+#include "tests/destek/demo_oturumu.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace {
+
+constexpr double kKare = 16.0;
+
+bool bekleKosul(const std::function<bool()> &k, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (!k() && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return k();
+}
+
+void yaz(const char *ad, std::vector<double> v, double hedef) {
+    std::sort(v.begin(), v.end());
+    const double o = v.empty() ? 0 : v[v.size() / 2], e = v.empty() ? 0 : v.back();
+    std::printf("%-34s ortanca %7.2f ms  en kötü %7.2f ms  %s\n", ad, o, e,
+                e <= hedef ? "(hedefte)" : "(hedef aşıldı)");
+}
+
+long rssKb() {
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> p = f.readAll().split(' ');
+    return p.size() > 1 ? p[1].toLong() * 4 : 0;
+}
+
+// Paints a view once, synchronously; the milliseconds it took.
+double ciz(QWidget *w) {
+    QElapsedTimer t;
+    t.start();
+    w->repaint();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+std::vector<double> kaydir(PzmSipIzgara &g) {
+    std::vector<double> kareler;
+    QScrollBar *d = g.verticalScrollBar(), *y = g.horizontalScrollBar();
+    for (int i = 0; i <= 60; ++i) {
+        d->setValue(d->maximum() * i / 60);
+        kareler.push_back(ciz(g.viewport()));
+    }
+    for (int i = 60; i >= 0; --i) {
+        d->setValue(d->maximum() * i / 60);
+        kareler.push_back(ciz(g.viewport()));
+    }
+    for (int i = 0; i <= 20; ++i) {
+        y->setValue(y->maximum() * i / 20);
+        kareler.push_back(ciz(g.viewport()));
+    }
+    return kareler;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication uygulama(argc, argv);
+    temayiUygula(uygulama);
+    demo::DemoSunucuAyarlari ayar = DemoOturumu::ogleAyarlari();
+    ayar.pazaryeriSiparisSayisi = 20000;
+    DemoOturumu o(std::move(ayar));
+    if (!o.kur(1)) {
+        std::fprintf(stderr, "stand-in sign-in failed\n");
+        return 1;
+    }
+    QTemporaryDir klasor;
+    PzmSiparislerAyari a;
+    a.depo = std::make_shared<PzmSutunDosyaDeposu>(klasor.filePath(QStringLiteral("sutunlar.json")));
+    const PzmSiparisSorgusu tumu = PzmSiparisSorgusu().kopya({.tarih = QStringLiteral("tumu")});
+    PzmSiparislerDenetleyici d(*o.oturum, QStringLiteral("trendyol"), PzmIzinler{}, tumu, {}, a);
+    PzmSiparisTablosu tablo({});
+    PzmSiparisListesiWeb web({});
+    for (QWidget *w : {static_cast<QWidget *>(&tablo), static_cast<QWidget *>(&web)}) {
+        w->resize(1300, 760);
+        w->show();
+    }
+    QElapsedTimer saat;
+    std::vector<double> sunucu, tabloIsi, webIsi;
+    const auto goster = [&] {
+        QElapsedTimer t;
+        t.start();
+        tablo.satirlarEklendi(d.satirlar(), false);
+        tablo.repaint();
+        tabloIsi.push_back(double(t.nsecsElapsed()) / 1e6);
+        t.restart();
+        web.satirlarEklendi(d.satirlar(), false);
+        web.repaint();
+        webIsi.push_back(double(t.nsecsElapsed()) / 1e6);
+    };
+    saat.start();
+    d.baslat();
+    bekleKosul([&] { return !d.yukleniyor(); }, 20000);
+    sunucu.push_back(double(saat.nsecsElapsed()) / 1e6);
+    tablo.ayarla(
+        {.siparisler = d.satirlar(), .secilenSutunlar = pzmVarsayilanSutunlar(), .karGor = d.karGor()});
+    web.ayarla({.siparisler = d.satirlar(), .karGor = d.karGor()});
+    goster();
+    while (d.satirlar().size() < 2000 && d.dahaVar()) {
+        saat.restart();
+        d.dahaYukle();
+        bekleKosul([&] { return !d.dahaYukleniyor(); }, 20000);
+        sunucu.push_back(double(saat.nsecsElapsed()) / 1e6);
+        goster();
+    }
+    std::printf("yüklenen %lld satır\n", qlonglong(d.satirlar().size()));
+    yaz("sayfa: yanıta kadar (yerel sunucu)", sunucu, 20);
+    yaz("sayfa: kompakt ekleme + boyama", tabloIsi, kKare);
+    yaz("sayfa: web ekleme + boyama", webIsi, kKare);
+    yaz("kaydırma: kompakt 2.000 satır", kaydir(tablo), kKare);
+    for (const PzmSiparisSatiri &s : d.satirlar())
+        if (s.kalemler.size() >= 2)
+            web.grubuDegistir(s.siparisNo);
+    std::printf("web görsel satır (gruplar açık): %lld\n", qlonglong(web.gorselSatirlar().size()));
+    yaz("kaydırma: web, gruplar açık", kaydir(web), kKare);
+    // Memory over fresh first-page loads.
+    const long once = rssKb();
+    for (int i = 0; i < 100; ++i) {
+        d.suz(tumu.kopya({.sirala = i % 2 ? QStringLiteral("tarih_artan") : QStringLiteral("tarih_azalan")}));
+        bekleKosul([&] { return !d.yukleniyor(); }, 20000);
+    }
+    std::printf("bellek: 100 sorgudan önce %ld kB, sonra %ld kB\n", once, rssKb());
+    return 0;
+}

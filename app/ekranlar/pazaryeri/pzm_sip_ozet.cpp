@@ -1,0 +1,132 @@
+#include "app/ekranlar/pazaryeri/pzm_sip_ozet.h"
+
+#include "app/core/tr_okuyucular.h"
+#include "app/ekranlar/pazaryeri/pzm_istemci.h"
+#include "app/ekranlar/pazaryeri/pzm_siparis_sorgusu.h"
+#include "app/tarvix_shared/core/api/http_yanit.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+
+#include <cmath>
+
+namespace tarvix {
+
+size_t qHash(const PzmOzetSorgusu &s, size_t seed) noexcept {
+    return qHashMulti(seed, s.kanal, s.ay, s.q, s.durum);
+}
+
+namespace {
+
+Json nesne(const Json &g, const char *anahtar) {
+    const Json &v = azAlan(g, anahtar);
+    return v.is_object() ? v : Json::object();
+}
+
+} // namespace
+
+qint64 PzmSiparisOzeti::sayi(const Json &parca, const char *anahtar) {
+    const Json &v = azAlan(parca, anahtar);
+    if (v.is_number_integer())
+        return v.get<qint64>();
+    if (v.is_number()) {
+        const double d = v.get<double>();
+        return std::isfinite(d) ? qint64(std::trunc(d)) : 0;
+    }
+    if (v.is_string()) {
+        bool tamam = false;
+        const qint64 n = QString::fromStdString(v.get<std::string>()).trimmed().toLongLong(&tamam);
+        return tamam ? n : 0;
+    }
+    return 0;
+}
+
+double PzmSiparisOzeti::tutar(const Json &parca, const char *anahtar) {
+    const Json &v = azAlan(parca, anahtar);
+    if (v.is_number() || v.is_string()) {
+        const double d = crD(v);
+        return std::isfinite(d) ? d : 0;
+    }
+    return 0;
+}
+
+PzmSiparisOzeti PzmSiparisOzeti::json(const Json &v) {
+    PzmSiparisOzeti z;
+    z.sayim = nesne(v, "sayim");
+    z.finansVar = azAlan(v, "finans").is_object();
+    z.finans = nesne(v, "finans");
+    z.iptal = nesne(v, "iptal");
+    z.iade = nesne(v, "iade");
+    const Json &l = azAlan(v, "en_cok_satan");
+    if (l.is_array())
+        for (const Json &e : l) {
+            const Json o = e.is_object() ? e : Json::object();
+            z.enCokSatan << PzmOzetUrunu{crS(azAlan(o, "gorsel")), crS(azAlan(o, "baslik")),
+                                         crS(azAlan(o, "barkod")), crS(azAlan(o, "sku")), sayi(o, "adet")};
+        }
+    return z;
+}
+
+QString pzmOzetAyi(const PzmSiparisSorgusu &s, const QDate &bugun) {
+    if (s.tarih == u"ozel" && s.ozelBas && s.ozelBit) {
+        const QDate b = *s.ozelBas, e = *s.ozelBit;
+        if (b.day() == 1 && e.year() == b.year() && e.month() == b.month() && e.day() == e.daysInMonth())
+            return b.toString(QStringLiteral("yyyy-MM"));
+    }
+    return QStringLiteral("%1-%2")
+        .arg(bugun.year(), 4, 10, QLatin1Char('0'))
+        .arg(bugun.month(), 2, 10, QLatin1Char('0'));
+}
+
+QString pzmOzetDurumu(const QString &durum) {
+    static const QStringList kGecer{QStringLiteral("yeni"), QStringLiteral("hazirlaniyor"),
+                                    QStringLiteral("kargoda"), QStringLiteral("iptal"),
+                                    QStringLiteral("iade")};
+    if (kGecer.contains(durum))
+        return durum;
+    if (durum == u"teslim_edildi")
+        return QStringLiteral("teslim");
+    return {};
+}
+
+QCoro::Task<PzmSiparisOzeti> PzmIstemci::siparisOzeti(PzmOzetSorgusu s) const {
+    if (!kanalGecerli(s.kanal))
+        throw PzmHata(*PzmHata::kodMetni(QStringLiteral("gecersiz_kanal"), Json::object()), std::nullopt,
+                      ApiErrorKind::validation, Json::object(), QStringLiteral("gecersiz_kanal"));
+    const QString yol = QStringLiteral("/pazaryeri/") + s.kanal + QStringLiteral("/siparis-ozeti");
+    const PzmIstemci ben = *this;
+    Sorgu sorgu{{QStringLiteral("ay"), s.ay}};
+    if (!s.q.isEmpty())
+        sorgu.append({QStringLiteral("q"), s.q});
+    if (!s.durum.isEmpty())
+        sorgu.append({QStringLiteral("durum"), s.durum});
+    ModulIstegi istek{.yol = yol, .sorgu = std::move(sorgu), .yanitTuru = HttpYanitTuru::otomatik};
+    HttpYanit yanit;
+    try {
+        yanit = co_await ben.aktarim_.ham(std::move(istek));
+    } catch (const PzmHata &h) {
+        throw ben._bildir(yol, h);
+    }
+    const Json &g = yanit.govde;
+    // A failing status is a failure even when its body lacks "success": never zeros as figures.
+    if (yanit.durum >= 200 && yanit.durum < 400 && g.is_object() && azAlan(g, "success") != Json(false)) {
+        const Json &veri = azAlan(g, "data");
+        co_return PzmSiparisOzeti::json(veri.is_object() ? veri : g);
+    }
+    const PzmHata temel =
+        PzmHata::yanittan(yanit.durum ? std::optional<int>(yanit.durum) : std::nullopt, g, false);
+    QString mesaj = crS(azAlan(g, "message"));
+    if (!ModulHatasi::guvenli(mesaj, 300))
+        mesaj.clear();
+    throw ben._bildir(yol, PzmHata(mesaj.isEmpty() ? QStringLiteral("Özet alınamadı.") : mesaj, temel.kod(),
+                                   temel.kind(), azM(azAlan(g, "data")), temel.sunucuKodu(), temel.yetenek(),
+                                   false, temel.rotaYok()));
+}
+
+PzmSiparisOzetiSaglayici::PzmSiparisOzetiSaglayici(Kapsayici &k)
+    : SaglayiciAilesi(
+          [&c = pzmIstemciProvider(k)](PzmOzetSorgusu s) { return c.siparisOzeti(std::move(s)); }) {}
+
+PzmSiparisOzetiSaglayici &pzmSiparisOzetiProvider(Kapsayici &k) {
+    return k.al<PzmSiparisOzetiSaglayici>();
+}
+
+} // namespace tarvix

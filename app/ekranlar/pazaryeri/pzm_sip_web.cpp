@@ -1,0 +1,387 @@
+#include "app/ekranlar/pazaryeri/pzm_sip_web.h"
+
+#include "app/core/tema.h"
+#include "app/core/tr_bicim.h"
+#include "app/ekranlar/ortak/tekrar_musteri.h"
+#include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
+#include "app/ekranlar/pazaryeri/pzm_kanal.h"
+#include "app/ekranlar/pazaryeri/pzm_sip_finans.h"
+#include "app/kit/dpx_hucre_cizici.h"
+#include "app/kit/ikon_yazi_tipi.h"
+
+#include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace tarvix {
+
+namespace P = Tema::Palet;
+
+namespace {
+
+constexpr int kKutu = 36;
+constexpr int kGorsel = 54;
+
+DpxParca metin(const QString &m, QColor renk = {}, int agirlik = 0, qreal boyut = 0, QString ipucu = {}) {
+    DpxYaziStili s;
+    s.renk = std::move(renk);
+    s.agirlik = agirlik;
+    s.boyut = boyut;
+    DpxParca p = DpxParca::metin(m, s);
+    std::get<DpxParca::Metin>(p.icerik).ipucu = std::move(ipucu);
+    return p;
+}
+
+// The card behind a finance cell: white with a light border, amber when highlighted.
+void kartCiz(QPainter &p, const QRectF &a, bool vurgulu) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(vurgulu ? QColor::fromRgba(P::amber200) : QColor::fromRgba(P::gri100), 1));
+    p.setBrush(vurgulu ? QColor::fromRgba(P::amber50) : QColor::fromRgba(P::beyaz));
+    p.drawRoundedRect(a.adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    p.restore();
+}
+
+} // namespace
+
+QList<PzmIzgaraSutunu> PzmSiparisListesiWeb::finansSutunlari() {
+    return {{QStringLiteral("KOMİSYON"), kFinansSutunu, false},
+            {QStringLiteral("HİZMET / KESİNTİ"), kFinansSutunu, false},
+            {QStringLiteral("KARGO"), kFinansSutunu, false},
+            {QStringLiteral("BİRİM MALİYET"), kFinansSutunu, false},
+            {QStringLiteral("DİĞER MASRAFLAR"), kFinansSutunu, false}};
+}
+
+PzmSiparisListesiWeb::PzmSiparisListesiWeb(Geri geri, QWidget *ust)
+    : PzmSipIzgara(ust), geri_(std::move(geri)) {
+    setObjectName(QStringLiteral("pzm-siparis-listesi-web"));
+    ortaIcBoslukAyarla(4, 10);
+    sonaYaklasti = [this] {
+        if (!g_.dahaYukleniyor && geri_.onDahaYukle)
+            geri_.onDahaYukle();
+    };
+}
+
+void PzmSiparisListesiWeb::duzen() {
+    satirlar_.clear();
+    QList<int> y;
+    const int tek = g_.karGor ? kFinansSatiri : kSatir;
+    for (int i = 0; i < g_.siparisler.size(); ++i) {
+        const PzmSiparisSatiri &s = g_.siparisler[i];
+        if (s.kalemler.size() >= 2) {
+            satirlar_ << Satir{i, -1, true};
+            y << (g_.karGor && s.kar ? kFinansGrupSatiri : kGrupSatiri);
+            if (acilan_.contains(s.siparisNo))
+                for (int k = 0; k < s.kalemler.size(); ++k) {
+                    satirlar_ << Satir{i, k, false};
+                    y << tek;
+                }
+        } else {
+            satirlar_ << Satir{i, s.kalemler.isEmpty() ? -1 : 0, false};
+            y << tek;
+        }
+    }
+    if (g_.dahaYukleniyor)
+        y << 46;
+    // Without the finance columns the left part takes the middle's place.
+    const int sol = g_.karGor ? kSol : std::max(kSol, viewport()->width() - kSag);
+    duzenAyarla(std::move(y), sol, g_.karGor ? finansSutunlari() : QList<PzmIzgaraSutunu>{}, kSag, false);
+}
+
+void PzmSiparisListesiWeb::resizeEvent(QResizeEvent *olay) {
+    if (!g_.karGor)
+        duzen();
+    PzmSipIzgara::resizeEvent(olay);
+}
+
+void PzmSiparisListesiWeb::ayarla(Girdiler g) {
+    const int eski = g_.imlec;
+    g_ = std::move(g);
+    duzen();
+    if (g_.imlec >= 0 && g_.imlec != eski) {
+        const int s = siparisSatiri(g_.imlec);
+        QTimer::singleShot(0, this, [this, s] { gorunurYap(s); });
+    }
+}
+
+void PzmSiparisListesiWeb::satirlarEklendi(QList<PzmSiparisSatiri> siparisler, bool dahaYukleniyor) {
+    g_.siparisler = std::move(siparisler);
+    g_.dahaYukleniyor = dahaYukleniyor;
+    duzen();
+}
+
+void PzmSiparisListesiWeb::grubuDegistir(const QString &no) {
+    if (!acilan_.remove(no))
+        acilan_.insert(no);
+    duzen();
+}
+
+int PzmSiparisListesiWeb::siparisSatiri(int siparis) const {
+    for (int i = 0; i < satirlar_.size(); ++i)
+        if (satirlar_[i].siparis == siparis)
+            return i;
+    return -1;
+}
+
+const PzmSiparisSatiri *PzmSiparisListesiWeb::siparis(int satir) const {
+    if (satir < 0 || satir >= satirlar_.size())
+        return nullptr;
+    return &g_.siparisler[satirlar_[satir].siparis];
+}
+
+QColor PzmSiparisListesiWeb::zemin(int r) const {
+    const PzmSiparisSatiri *s = siparis(r);
+    if (!s)
+        return {};
+    if (g_.acikSiparis && *g_.acikSiparis == s->siparisNo)
+        return g_.yumusak.isValid() ? g_.yumusak : QColor::fromRgba(P::civit50);
+    if (satirlar_[r].siparis == g_.imlec)
+        return QColor::fromRgba(P::gri100);
+    if (g_.secili.contains(s->siparisNo))
+        return QColor::fromRgba(P::mavi50);
+    const auto [normal, uzerinde] = pzmSatirZemini(s->durumGrubu);
+    return r == uzerindeki() ? uzerinde : normal;
+}
+
+DpxHucre PzmSiparisListesiWeb::solHucre(int r) const {
+    const PzmSiparisSatiri *s = siparis(r);
+    if (!s)
+        return {};
+    const Satir &g = satirlar_[r];
+    const bool grupKalemi = !g.grup && s->kalemler.size() >= 2;
+    QList<DpxHucreSatiri> l;
+    if (g.grup)
+        l << DpxHucreSatiri{metin(acilan_.contains(s->siparisNo) ? QStringLiteral("▾") : QStringLiteral("▸"),
+                                  QColor::fromRgba(P::gri500), QFont::Bold),
+                            metin(QStringLiteral("%1 kalem").arg(s->kalemler.size()),
+                                  QColor::fromRgba(P::gri900), QFont::Bold)};
+    if (g.kalem >= 0) {
+        const PzmSiparisKalemi &k = s->kalemler[g.kalem];
+        DpxParca b = metin(k.baslik.isEmpty() ? QStringLiteral("—") : k.baslik, QColor::fromRgba(P::gri900),
+                           QFont::DemiBold);
+        std::get<DpxParca::Metin>(b.icerik).stil.enFazlaSatir = 2;
+        std::get<DpxParca::Metin>(b.icerik).ipucu = k.baslik;
+        l << DpxHucreSatiri{b};
+        QStringList kod;
+        if (!k.barkod.isEmpty())
+            kod << QStringLiteral("Barkod: ") + k.barkod;
+        if (!k.sku.isEmpty())
+            kod << QStringLiteral("SKU: ") + k.sku;
+        if (k.adet > 1)
+            kod << QStringLiteral("%1 adet").arg(k.adet);
+        if (!kod.isEmpty())
+            l << DpxHucreSatiri{metin(kod.join(QStringLiteral(" · ")), QColor::fromRgba(P::gri500), 0, 11)};
+    }
+    // The order's facts once: on its header, or on its only row.
+    if (grupKalemi)
+        return DpxHucre::satirlar(l);
+    l << DpxHucreSatiri{metin(s->siparisNo, QColor::fromRgba(P::gri700), QFont::Bold, 11.5),
+                        metin(crTarihSaat(s->tarih), QColor::fromRgba(P::gri500), 0, 11)};
+    DpxHucreSatiri alt{
+        DpxParca::pill(pzmDurumPiliVerisi(s->durum, s->durumMetni())),
+        metin(s->musteri.isEmpty() ? QStringLiteral("—") : s->musteri, QColor::fromRgba(P::gri700), 0, 11.5)};
+    if (s->oncekiSiparis && *s->oncekiSiparis > 0) {
+        DpxParca rozet =
+            DpxParca::pill({QStringLiteral("Tekrar müşteri · %1").arg(*s->oncekiSiparis),
+                            QColor::fromRgba(P::civit50), QColor::fromRgba(P::indigo800), Ikon{0xf2f9}});
+        std::get<DpxParca::Pill>(rozet.icerik).ipucu = QStringLiteral(
+            "Bu alıcı (aynı ad + aynı teslimat adresi) daha önce sipariş vermiş — geçmiş için tıklayın");
+        alt << rozet;
+    }
+    l << alt;
+    return DpxHucre::satirlar(l);
+}
+
+void PzmSiparisListesiWeb::solCiz(QPainter &p, int r, const QRectF &a) {
+    const PzmSiparisSatiri *s = siparis(r);
+    if (!s)
+        return;
+    const Satir &g = satirlar_[r];
+    p.fillRect(a, zemin(r).isValid() ? zemin(r) : QColor::fromRgba(P::beyaz));
+    if (r == 0 || g.grup || satirlar_[r - 1].siparis != g.siparis)
+        pzmKutuCiz(p, QRectF(a.left(), a.top(), kKutu, std::min<qreal>(a.height(), 46)),
+                   g_.secili.contains(s->siparisNo) ? Qt::Checked : Qt::Unchecked);
+    qreal x = a.left() + kKutu;
+    if (!g.grup) {
+        // The picture's place (pictures come later through the shared image view).
+        const QRectF resim(x, a.top() + 10, kGorsel, kGorsel);
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor::fromRgba(P::gri100));
+        p.drawRoundedRect(resim, 8, 8);
+        ikonCiz(p, resim, Ikon{0xf03e}, 16, QColor::fromRgba(P::gri300));
+        p.restore();
+        x += kGorsel + 10;
+    }
+    const QRectF ic(x, a.top() + 8, a.right() - x - 10, a.height() - 16);
+    const DpxHucre h = solHucre(r);
+    DpxHucreCizici::Durum d;
+    cizici().ciz(p,
+                 QRectF(ic.left(), ic.top(), ic.width(),
+                        std::min(ic.height(), cizici().yukseklik(h, ic.width(), false))),
+                 h, d);
+}
+
+DpxHucre PzmSiparisListesiWeb::ortaHucre(int r, int c) const {
+    const PzmSiparisSatiri *s = siparis(r);
+    if (!s || !g_.karGor)
+        return {};
+    const Satir &g = satirlar_[r];
+    if (g.grup || g.kalem < 0 || !s->kalemler[g.kalem].finans) {
+        DpxYaziStili st;
+        st.renk = QColor::fromRgba(P::gri400);
+        return g.grup ? DpxHucre() : DpxHucre::metin(QStringLiteral("—"), st);
+    }
+    const PzmSiparisKalemi &k = s->kalemler[g.kalem];
+    const PzmKalemFinans &f = *k.finans;
+    switch (c) {
+    case 0:
+        return pzmKomisyonHucresi(*s, k, f).hucre;
+    case 1:
+        return pzmHizmetHucresi(*s, f).hucre;
+    case 2:
+        return pzmKargoHucresi(*s, f).hucre;
+    case 3:
+        return pzmMaliyetHucresi(*s, f).hucre;
+    default:
+        return pzmDigerHucresi(*s, f).hucre;
+    }
+}
+
+DpxHucre PzmSiparisListesiWeb::sagHucre(int r) const {
+    const PzmSiparisSatiri *s = siparis(r);
+    if (!s)
+        return {};
+    const Satir &g = satirlar_[r];
+    PzmFinansKarti k = pzmSagHucre(*s, g.grup || g.kalem < 0 ? nullptr : &s->kalemler[g.kalem], g_.karGor);
+    QList<DpxHucreSatiri> l = k.hucre.satirlar();
+    // Single-order rows carry the order's action, open or closed with its reason.
+    if (!g.grup && (g.kalem < 0 || s->kalemler.size() < 2)) {
+        DpxParca::Dugme d;
+        d.etiket = QStringLiteral("İşleme Al");
+        d.simge = Ikon{0xf04b};
+        d.ic = QMargins(10, 4, 10, 4);
+        if (s->aksiyonlar.islemeAl.acik && geri_.onIslemeAl) {
+            const QString no = s->siparisNo;
+            d.eylem = [this, no] {
+                geri_.onIslemeAl(no);
+            };
+        } else {
+            d.ipucu = s->aksiyonlar.islemeAl.neden;
+            d.renk = QColor::fromRgba(P::gri400);
+        }
+        l << DpxHucreSatiri{DpxParca::dugme(d)};
+    }
+    return DpxHucre::satirlar(l);
+}
+
+void PzmSiparisListesiWeb::ortaKartCiz(QPainter &p, int r, int c, const QRectF &a) {
+    const PzmSiparisSatiri *s = siparis(r);
+    if (!s || !g_.karGor)
+        return;
+    const Satir &g = satirlar_[r];
+    if (g.grup || g.kalem < 0 || !s->kalemler[g.kalem].finans)
+        return;
+    // Only the cost cell can be highlighted (a cost not entered).
+    const bool vurgulu = c == 3 && pzmMaliyetHucresi(*s, *s->kalemler[g.kalem].finans).vurgulu;
+    kartCiz(p, a.adjusted(4, 6, -4, -7), vurgulu);
+}
+
+void PzmSiparisListesiWeb::sagCiz(QPainter &p, int r, const QRectF &a) {
+    if (!siparis(r))
+        return;
+    // Filled with the row's background so the middle never shows through.
+    const QColor z = zemin(r);
+    p.fillRect(a.adjusted(0, 0, 0, -1), z.isValid() ? z : QColor::fromRgba(P::beyaz));
+    const QRectF kart = a.adjusted(8, 6, -8, -7);
+    kartCiz(p, kart, false);
+    const DpxHucre h = sagHucre(r);
+    const QRectF ic = kart.adjusted(4, 4, -4, -4);
+    DpxHucreCizici::Durum d;
+    cizici().ciz(p,
+                 QRectF(ic.left(), ic.top(), ic.width(),
+                        std::min(ic.height(), cizici().yukseklik(h, ic.width(), false))),
+                 h, d);
+}
+
+void PzmSiparisListesiWeb::basligiCiz(QPainter &p, const QRectF &sol) {
+    if (!g_.siparisler.isEmpty()) {
+        int n = 0;
+        for (const PzmSiparisSatiri &s : g_.siparisler)
+            n += g_.secili.contains(s.siparisNo) ? 1 : 0;
+        pzmKutuCiz(p, QRectF(sol.left(), sol.top(), kKutu, sol.height()),
+                   n == 0                      ? Qt::Unchecked
+                   : n == g_.siparisler.size() ? Qt::Checked
+                                               : Qt::PartiallyChecked);
+    }
+    p.drawText(QRectF(sol.left() + kKutu, sol.top(), sol.width() - kKutu, sol.height()),
+               Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("ÜRÜN / SİPARİŞ"));
+    p.drawText(QRectF(sagX() + 16, sol.top(), kSag - 32, sol.height()), Qt::AlignVCenter | Qt::AlignRight,
+               QStringLiteral("FİYAT / KÂR"));
+}
+
+void PzmSiparisListesiWeb::tiklandi(int r, int bolge, const QPointF &yer) {
+    const PzmSiparisSatiri *s = siparis(r);
+    if (!s)
+        return;
+    const QString no = s->siparisNo;
+    if (bolge == 0 && yer.x() < kKutu && yer.y() < 46) {
+        if (geri_.onSecimDegis)
+            geri_.onSecimDegis(no);
+        return;
+    }
+    if (bolge == 0 && satirlar_[r].grup) {
+        grubuDegistir(no);
+        return;
+    }
+    if (bolge == 0 && s->oncekiSiparis && *s->oncekiSiparis > 0 && geri_.onTekrarMusteri) {
+        // The badge sits on the status line of the left block.
+        const QRectF a = solAlan(r);
+        const qreal x0 = kKutu + (satirlar_[r].grup ? 0 : kGorsel + 10);
+        const QRectF ic(x0, 8, solGenislik() - x0 - 10, a.height() - 16);
+        const int parca = cizici().parcaBul(solHucre(r), ic, false, yer);
+        const DpxParca *p = DpxHucreCizici::parcaAl(solHucre(r), parca);
+        if (p && std::holds_alternative<DpxParca::Pill>(p->icerik) &&
+            std::get<DpxParca::Pill>(p->icerik).ipucu == TekrarMusteriRozeti::kIpucu) {
+            geri_.onTekrarMusteri(*s);
+            return;
+        }
+    }
+    if (bolge == 2) {
+        const QRectF kart = QRectF(0, 0, kSag, satirYuksekligi(r)).adjusted(12, 10, -12, -11);
+        const QPointF ic(yer.x() - sagX(), yer.y());
+        const DpxHucre h = sagHucre(r);
+        const DpxParca *p = DpxHucreCizici::parcaAl(h, cizici().parcaBul(h, kart, false, ic));
+        if (p && p->eylem()) {
+            p->eylem()();
+            return;
+        }
+    }
+    if (geri_.onAc)
+        geri_.onAc(no);
+}
+
+void PzmSiparisListesiWeb::basligaTiklandi(const QPointF &yer) {
+    if (yer.x() >= kKutu || g_.siparisler.isEmpty() || !geri_.onTumunuSec)
+        return;
+    int n = 0;
+    for (const PzmSiparisSatiri &s : g_.siparisler)
+        n += g_.secili.contains(s.siparisNo) ? 1 : 0;
+    geri_.onTumunuSec(n != g_.siparisler.size());
+}
+
+QString PzmSiparisListesiWeb::ipucu(int r, int bolge, const QPointF &yer) const {
+    if (bolge == 0) {
+        const qreal x0 = kKutu + (satirlar_.value(r).grup ? 0 : kGorsel + 10);
+        const QRectF ic(x0, 8, solGenislik() - x0 - 10, satirYuksekligi(r) - 16);
+        return cizici().ipucuBul(solHucre(r), ic, false, yer);
+    }
+    if (bolge == 2) {
+        const QRectF kart = QRectF(0, 0, kSag, satirYuksekligi(r)).adjusted(12, 10, -12, -11);
+        return cizici().ipucuBul(sagHucre(r), kart, false, QPointF(yer.x() - sagX(), yer.y()));
+    }
+    return PzmSipIzgara::ipucu(r, bolge, yer);
+}
+
+} // namespace tarvix

@@ -1,0 +1,89 @@
+#pragma once
+
+// The web-style order list: each order a wide row (picture, title with order number, barcode and
+// stock code, date, status, buyer, the returning-buyer badge on the left; the five finance cells
+// of a line in the middle for users with the finance right; price and profit pinned to the right
+// edge). An order of two or more lines is a group header that expands into one row per line.
+
+#include "app/ekranlar/pazaryeri/pzm_sip_izgara.h"
+#include "app/ekranlar/pazaryeri/pzm_siparis.h"
+
+#include <QDateTime>
+#include <QSet>
+
+#include <optional>
+
+namespace tarvix {
+
+class PzmSiparisListesiWeb : public PzmSipIzgara {
+    Q_OBJECT
+public:
+    static constexpr int kSol = 380;
+    static constexpr int kSag = 236;
+    static constexpr int kFinansSutunu = 176;
+    static constexpr int kGrupSatiri = 86;        // a group's header without the finance right
+    static constexpr int kFinansGrupSatiri = 132; // with it: the order's profit under its price
+    static constexpr int kSatir = 128;            // an order or line row without finance columns
+    static constexpr int kFinansSatiri = 180;     // with them
+
+    // The middle columns with their titles ("Komisyon", …).
+    static QList<PzmIzgaraSutunu> finansSutunlari();
+
+    struct Girdiler {
+        QList<PzmSiparisSatiri> siparisler{};
+        bool karGor = false;
+        QSet<QString> secili{};
+        QColor yumusak{};
+        std::optional<QString> acikSiparis{};
+        int imlec = -1;
+        bool dahaYukleniyor = false;
+    };
+    struct Geri {
+        std::function<void(const QString &)> onAc{}, onSecimDegis{}, onIslemeAl{};
+        std::function<void(bool)> onTumunuSec{};
+        std::function<void()> onDahaYukle{};
+        std::function<void(const PzmSiparisSatiri &)> onTekrarMusteri{};
+    };
+    // One drawn row: an order (kalem -1 for a group's header or an order without lines) or one of
+    // its lines.
+    struct Satir {
+        int siparis = 0;
+        int kalem = -1;
+        bool grup = false;
+    };
+
+    explicit PzmSiparisListesiWeb(Geri geri, QWidget *ust = nullptr);
+    void ayarla(Girdiler g);
+    void satirlarEklendi(QList<PzmSiparisSatiri> siparisler, bool dahaYukleniyor);
+    const QList<Satir> &gorselSatirlar() const { return satirlar_; }
+    bool acikMi(const QString &no) const { return acilan_.contains(no); }
+    void grubuDegistir(const QString &no);
+    // The drawn row of an order's first row, or -1.
+    int siparisSatiri(int siparis) const;
+    // The cells as drawn, for tests and the benchmark.
+    DpxHucre solHucre(int satir) const;
+    DpxHucre sagHucre(int satir) const;
+    bool finansSutunlariVar() const { return g_.karGor; }
+
+protected:
+    void solCiz(QPainter &p, int satir, const QRectF &alan) override;
+    DpxHucre ortaHucre(int satir, int sutun) const override;
+    void sagCiz(QPainter &p, int satir, const QRectF &alan) override;
+    QColor zemin(int satir) const override;
+    void basligiCiz(QPainter &p, const QRectF &sol) override;
+    void tiklandi(int satir, int bolge, const QPointF &yer) override;
+    void basligaTiklandi(const QPointF &yer) override;
+    QString ipucu(int satir, int bolge, const QPointF &yer) const override;
+    void ortaKartCiz(QPainter &p, int satir, int sutun, const QRectF &alan) override;
+    void resizeEvent(QResizeEvent *olay) override;
+
+private:
+    void duzen();
+    const PzmSiparisSatiri *siparis(int satir) const;
+    Geri geri_;
+    Girdiler g_;
+    QList<Satir> satirlar_;
+    QSet<QString> acilan_;
+};
+
+} // namespace tarvix
