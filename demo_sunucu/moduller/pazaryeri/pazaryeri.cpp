@@ -294,6 +294,14 @@ Soru *soruBul(Durum &d, const QString &kanal, qint64 id) {
     return nullptr;
 }
 
+// The listings' page of the hub holds 20 rows.
+constexpr int kUrunSayfasi = 20;
+
+bool kartVar(const Durum &d, qint64 id) {
+    return std::any_of(d.kartlar.begin(), d.kartlar.end(),
+                       [id](const Json &k) { return k.value("id", qint64(0)) == id; });
+}
+
 DemoYanit bulunamadi() {
     return zarfHata(404, QStringLiteral("Sipariş bulunamadı."));
 }
@@ -687,25 +695,91 @@ void urunler(DemoSunucu &s, D d) {
                   if (!q.isEmpty() && !ad.toLower().contains(q) && !barkod.contains(q))
                       continue;
                   ++toplam;
-                  if (toplam <= (sayfa - 1) * 50 || toplam > sayfa * 50)
+                  if (toplam <= (sayfa - 1) * kUrunSayfasi || toplam > sayfa * kUrunSayfasi)
                       continue;
                   const qint64 id = k.value("id", qint64(0));
                   const double maliyet = k.value("birim_maliyet", 50.0);
+                  const UrunDegisimi dg = d.urunDegisimleri.value(kanal + u':' + QString::number(id));
+                  const bool aktif = dg.aktif.value_or((id + tohum) % 9 != 0);
                   items.push_back(
                       Json{{"id", id * 10 + tohum},
                            {"baslik", s8(ad)},
                            {"barkod", s8(barkod)},
                            {"stok_kodu", k.value("kod", std::string())},
                            {"gorsel_url", ""},
-                           {"durum_etiket", (id + tohum) % 9 == 0 ? "Satışa kapalı" : "Satışta"},
-                           {"satis_fiyat", yuvarla(maliyet * 1.6)},
+                           {"durum_etiket", aktif ? "Satışta" : "Satışa kapalı"},
+                           {"satis_fiyat", dg.fiyat.value_or(yuvarla(maliyet * 1.6))},
                            {"buybox_fiyat", (id % 4 == 0) ? Json(yuvarla(maliyet * 1.55)) : Json()},
                            {"depo_stok", k.value("mevcut", 0.0)},
-                           {"stok", (id * 7 + tohum) % 40},
+                           {"stok", dg.stok.value_or((id * 7 + tohum) % 40)},
                            {"mapping_id", id},
-                           {"aktif", (id + tohum) % 9 != 0}});
+                           {"aktif", aktif}});
               }
               return zarfBasari(Json{{"items", items}, {"toplam", toplam}, {"sayfa", sayfa}});
+          }));
+    s.yol("POST", "/pazaryeri/:kanal/urun/:id/stok-fiyat",
+          yazma(d, "marketplace.edit", QStringLiteral("urun"), [](Durum &d, const DemoIstek &i) {
+              const qint64 m = i.parametre(QStringLiteral("id")).toLongLong();
+              if (!kartVar(d, m))
+                  return zarfHata(404, QStringLiteral("Ürün eşleşmesi bulunamadı."));
+              const Json stok = i.alan("stok"), fiyat = i.alan("fiyat");
+              if (stok.is_null() && fiyat.is_null())
+                  return zarfHata(422, QStringLiteral("Stok ya da fiyat gönderin."));
+              if (!stok.is_null() && (!stok.is_number_integer() || stok.get<qint64>() < 0))
+                  return zarfHata(422, QStringLiteral("Stok 0 ya da daha büyük bir tam sayı olmalı."));
+              if (!fiyat.is_null() && (!fiyat.is_number() || fiyat.get<double>() <= 0))
+                  return zarfHata(422, QStringLiteral("Fiyat sıfırdan büyük olmalı."));
+              UrunDegisimi &dg =
+                  d.urunDegisimleri[i.parametre(QStringLiteral("kanal")) + u':' + QString::number(m)];
+              Json veri = Json::object();
+              QStringList mesaj;
+              if (!stok.is_null()) {
+                  dg.stok = stok.get<qint64>();
+                  veri["stok"] = Json{{"ok", true}};
+                  mesaj << QStringLiteral("Stok gönderildi.");
+              }
+              if (!fiyat.is_null()) {
+                  if (d.fiyatHatasi) {
+                      veri["fiyat"] =
+                          Json{{"ok", false}, {"mesaj", "Pazaryeri fiyatı reddetti: fiyat aralığı dışında."}};
+                      mesaj << QStringLiteral("Fiyat reddedildi: fiyat aralığı dışında.");
+                  } else {
+                      dg.fiyat = yuvarla(fiyat.get<double>());
+                      veri["fiyat"] = Json{{"ok", true}};
+                      mesaj << QStringLiteral("Fiyat gönderildi.");
+                  }
+              }
+              return zarfBasari(std::move(veri), mesaj.join(u' '));
+          }));
+    s.yol("POST", "/pazaryeri/:kanal/urun/:id/durum",
+          yazma(d, "marketplace.edit", QStringLiteral("urun-durum"), [](Durum &d, const DemoIstek &i) {
+              const qint64 m = i.parametre(QStringLiteral("id")).toLongLong();
+              if (!kartVar(d, m))
+                  return zarfHata(404, QStringLiteral("Ürün eşleşmesi bulunamadı."));
+              const Json aktif = i.alan("aktif"), stok = i.alan("stok");
+              if (!aktif.is_boolean())
+                  return zarfHata(422, QStringLiteral("İstenen durum eksik."));
+              if (!stok.is_null() && (!stok.is_number_integer() || stok.get<qint64>() < 1))
+                  return zarfHata(422, QStringLiteral("Açılış stoğu 0'dan büyük olmalı."));
+              UrunDegisimi &dg =
+                  d.urunDegisimleri[i.parametre(QStringLiteral("kanal")) + u':' + QString::number(m)];
+              dg.aktif = aktif.get<bool>();
+              if (*dg.aktif && !stok.is_null())
+                  dg.stok = stok.get<qint64>();
+              if (!*dg.aktif)
+                  dg.stok = 0;
+              return zarfBasari(Json{{"aktif", *dg.aktif}, {"stok", *dg.stok}},
+                                *dg.aktif
+                                    ? QStringLiteral("Ürün satışa açıldı; stok %1 gönderildi.").arg(*dg.stok)
+                                    : QStringLiteral("Ürün satışa kapatıldı; stok 0 gönderildi."));
+          }));
+    s.yol("POST", "/pazaryeri/:kanal/senkron",
+          yazma(d, "marketplace.edit", QStringLiteral("senkron"), [](Durum &d, const DemoIstek &) {
+              DemoYanit y =
+                  zarfBasari(Json{{"urun_sayisi", d.kartlar.size()}},
+                             QStringLiteral("%1 ürün pazaryerinden yeniden çekildi.").arg(d.kartlar.size()));
+              y.gecikmeMs = d.senkronMs;
+              return y;
           }));
     s.yol("GET", "/pazaryeri/:kanal/urun-satis", hub(d, "marketplace.view", [](Durum &d, const DemoIstek &i) {
               const QString kanal = i.parametre(QStringLiteral("kanal"));
@@ -824,13 +898,16 @@ void kaydet(DemoSunucu &sunucu) {
     d->siparisSayisi = sunucu.ayarlar().pazaryeriSiparisSayisi;
     // Every load starts from the files again: the data is made anew at the next hub request.
     sunucu.yuklenince([d](DemoVeri &veri) {
-        const bool eski = d->eskiSunucu, uzun = d->uzunCekim;
+        const bool eski = d->eskiSunucu, uzun = d->uzunCekim, fiyatHatasi = d->fiyatHatasi;
+        const int senkronMs = d->senkronMs;
         const int sayi = d->siparisSayisi;
         DemoSunucu *s = d->sunucu;
         *d = Durum{};
         d->sunucu = s;
         d->eskiSunucu = eski;
         d->uzunCekim = uzun;
+        d->fiyatHatasi = fiyatHatasi;
+        d->senkronMs = senkronMs;
         d->siparisSayisi = sayi;
         // Read without making the document: a data folder without it stays as it is.
         d->kelimeler = std::as_const(veri).belge(QStringLiteral("pazaryeri/kelimeler"));
@@ -846,7 +923,14 @@ void kaydet(DemoSunucu &sunucu) {
                 d->eskiSunucu = i.alan("eski_sunucu") == Json(true);
             if (i.alan("uzun_cekim").is_boolean())
                 d->uzunCekim = i.alan("uzun_cekim") == Json(true);
-            return zarfBasari({{"eski_sunucu", d->eskiSunucu}, {"uzun_cekim", d->uzunCekim}});
+            if (i.alan("fiyat_hatasi").is_boolean())
+                d->fiyatHatasi = i.alan("fiyat_hatasi") == Json(true);
+            if (i.alan("senkron_ms").is_number_integer())
+                d->senkronMs = std::clamp(i.alan("senkron_ms").get<int>(), 0, 60000);
+            return zarfBasari({{"eski_sunucu", d->eskiSunucu},
+                               {"uzun_cekim", d->uzunCekim},
+                               {"fiyat_hatasi", d->fiyatHatasi},
+                               {"senkron_ms", d->senkronMs}});
         },
         Yetki::Acik);
 }

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace tarvix::demo {
@@ -65,6 +66,13 @@ struct Soru {
     bool gecikti() const;
 };
 
+// What the hub's writes changed on a listing (by channel and mapping id).
+struct UrunDegisimi {
+    std::optional<qint64> stok;
+    std::optional<double> fiyat;
+    std::optional<bool> aktif;
+};
+
 struct Durum {
     DemoSunucu *sunucu = nullptr;
     bool hazir = false;
@@ -83,6 +91,11 @@ struct Durum {
     bool uzunCekim = false;
     QHash<QString, QDateTime> cekimBitis; // by channel, while a long pull runs
     Json kelimeler;
+    QHash<QString, UrunDegisimi> urunDegisimleri; // "kanal:mapping_id"
+    // "/_demo/pazaryeri" {"fiyat_hatasi": true}: the price part of a stock-and-price write is
+    // refused while the stock part succeeds; {"senkron_ms": n}: how long a catalogue sync runs.
+    bool fiyatHatasi = false;
+    int senkronMs = 3000;
 
     // Makes the data once, at the first request (the warehouse's cards exist by then).
     void hazirla();
