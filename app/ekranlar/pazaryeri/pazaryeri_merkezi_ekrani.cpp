@@ -1,6 +1,7 @@
 #include "app/ekranlar/pazaryeri/pazaryeri_merkezi_ekrani.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/pazaryeri/pzm_urunler_sekmesi.h"
 #include "app/ekranlar/pazaryeri/pzm_ana_sayfa.h"
 #include "app/ekranlar/pazaryeri/pzm_baslik.h"
 #include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
@@ -53,6 +54,8 @@ PazaryeriMerkeziEkrani::GovdeYapici &PazaryeriMerkeziEkrani::_sekmeGovdesi() {
                                               if (ekran)
                                                   ekran->_siparislereGit(s, no);
                                           });
+        if (anahtar == u"urunler")
+            return new PzmUrunlerSekmesi(e.oturum_, kanal, izinler);
         return nullptr;
     };
     return yapici;

@@ -58,7 +58,7 @@ PzmUrunlerDenetleyici::~PzmUrunlerDenetleyici() {
 
 void PzmUrunlerDenetleyici::izinlerAyarla(const PzmIzinler &izinler) {
     izinler_ = izinler;
-    Q_EMIT degisti();
+    Q_EMIT guncellendi();
 }
 
 void PzmUrunlerDenetleyici::izle() {
@@ -81,7 +81,7 @@ void PzmUrunlerDenetleyici::listeDegisti() {
             stokAlani(u);
             fiyatAlani(u);
         }
-    Q_EMIT degisti();
+    Q_EMIT guncellendi();
 }
 
 std::exception_ptr PzmUrunlerDenetleyici::hata() const {
@@ -243,7 +243,7 @@ QCoro::Task<PzmUrunBildirimi> PzmUrunlerDenetleyici::gonder(PzmGonderimPlani pla
     }
     QPointer<PzmUrunlerDenetleyici> ben(this);
     mesgul_.insert(m);
-    Q_EMIT degisti();
+    Q_EMIT guncellendi();
     Akis *a = akis;
     co_await a->gonder();
     if (!ben || !akis)
@@ -264,7 +264,7 @@ QCoro::Task<PzmUrunBildirimi> PzmUrunlerDenetleyici::gonder(PzmGonderimPlani pla
     } else {
         b = hataBildirimi(kGonderilemedi, akis->sonHata());
     }
-    Q_EMIT degisti();
+    Q_EMIT guncellendi();
     co_return b;
 }
 
@@ -276,7 +276,7 @@ QCoro::Task<PzmUrunBildirimi> PzmUrunlerDenetleyici::kontrolEt(PzmUrun u) {
     const Json govde = akisGovdeleri_.value(m);
     QPointer<PzmUrunlerDenetleyici> ben(this);
     mesgul_.insert(m);
-    Q_EMIT degisti();
+    Q_EMIT guncellendi();
     Akis *a = akis;
     co_await a->kontrolEt();
     if (!ben || !akis)
@@ -295,7 +295,7 @@ QCoro::Task<PzmUrunBildirimi> PzmUrunlerDenetleyici::kontrolEt(PzmUrun u) {
     } else
         b = PzmUrunBildirimi{QStringLiteral("Gönderilmemiş"),
                              akis->kontrol() ? akis->kontrol()->mesaj : QString(), true};
-    Q_EMIT degisti();
+    Q_EMIT guncellendi();
     co_return b;
 }
 
@@ -345,7 +345,7 @@ QCoro::Task<PzmUrunBildirimi> PzmUrunlerDenetleyici::durumDegistir(PzmUrun u, bo
     durumAkislari_.insert(m, akis);
     QPointer<PzmUrunlerDenetleyici> ben(this);
     mesgul_.insert(m);
-    Q_EMIT degisti();
+    Q_EMIT guncellendi();
     DurumAkisi *a = akis;
     co_await a->gonder();
     if (!ben || !akis)
@@ -358,7 +358,7 @@ QCoro::Task<PzmUrunBildirimi> PzmUrunlerDenetleyici::durumDegistir(PzmUrun u, bo
     else
         b = hataBildirimi(QStringLiteral("Durum değiştirilemedi"), akis->sonHata());
     yenile();
-    Q_EMIT degisti();
+    Q_EMIT guncellendi();
     co_return b;
 }
 
@@ -367,7 +367,7 @@ QCoro::Task<PzmUrunBildirimi> PzmUrunlerDenetleyici::senkronEt() {
         co_return PzmUrunBildirimi{};
     QPointer<PzmUrunlerDenetleyici> ben(this);
     senkronda_ = true;
-    Q_EMIT degisti();
+    Q_EMIT guncellendi();
     const PzmUrunIslemci islemci = islemci_;
     PzmUrunBildirimi b;
     try {
@@ -384,7 +384,7 @@ QCoro::Task<PzmUrunBildirimi> PzmUrunlerDenetleyici::senkronEt() {
     senkronda_ = false;
     if (!b.hata)
         pzmUrunlerProvider(oturum_).yenile();
-    Q_EMIT degisti();
+    Q_EMIT guncellendi();
     co_return b;
 }
 

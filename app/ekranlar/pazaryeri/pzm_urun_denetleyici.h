@@ -114,7 +114,7 @@ public:
     QCoro::Task<PzmUrunBildirimi> senkronEt();
 
 Q_SIGNALS:
-    void degisti();
+    void guncellendi();
 
 private:
     void izle();

@@ -4,11 +4,17 @@
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/ekranlar/pazaryeri/pzm_istemci.h"
 #include "app/ekranlar/pazaryeri/pzm_urun_denetleyici.h"
+#include "app/ekranlar/pazaryeri/pzm_urun_pencereleri.h"
+#include "app/ekranlar/pazaryeri/pzm_urunler_sekmesi.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_tablo.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QtTest>
 
 using namespace tarvix;
@@ -365,6 +371,57 @@ private Q_SLOTS:
         b = bekle(o.d->durumDegistir(o.urun(), false, std::nullopt));
         QCOMPARE(b.baslik, QStringLiteral("Durum değiştirilemedi"));
         QVERIFY(b.hata);
+    }
+
+    // The tab: a matched row's cells and send button follow the typing, an unmatched row has
+    // neither; the Buybox column only for trendyol.
+    void sekme() {
+        Ortam o;
+        PzmKanal k;
+        k.kod = QStringLiteral("n11");
+        k.ad = QStringLiteral("N11");
+        PzmUrunlerSekmesi sekme(o.auth.kapsayici, k, duzenleyen());
+        sekme.resize(1400, 860);
+        sekme.show();
+        QTRY_VERIFY(sekme.denetleyici().sonSayfa() &&
+                    sekme.findChild<DpxDugme *>(QStringLiteral("pzm-gonder-1")));
+        QCOMPARE(sekme.tablo()->sutunlar().size(), 9);
+        auto *gonder = sekme.findChild<DpxDugme *>(QStringLiteral("pzm-gonder-1"));
+        QVERIFY(!gonder->isEnabled());
+        QVERIFY(!sekme.findChild<DpxDugme *>(QStringLiteral("pzm-gonder-2")));
+        QVERIFY(!sekme.findChild<PzmHucreGirdi *>(QStringLiteral("pzm-fiyat-2")));
+        auto *fiyat = sekme.findChild<PzmHucreGirdi *>(QStringLiteral("pzm-fiyat-1"));
+        QVERIFY(fiyat && fiyat->isVisible());
+        QCOMPARE(fiyat->metin(), QStringLiteral("249,90"));
+        fiyat->alan()->setFocus();
+        fiyat->alan()->selectAll();
+        QTest::keyClicks(fiyat->alan(), QStringLiteral("1.299,9x"));
+        QCOMPARE(fiyat->metin(), QStringLiteral("1.299,9"));
+        QVERIFY(fiyat->isaretli());
+        QVERIFY(gonder->isEnabled());
+        // The field sits in its row, not over the header.
+        const QPoint ust = fiyat->mapTo(sekme.tablo()->viewport(), QPoint());
+        QVERIFY(ust.y() > sekme.tablo()->baslikYuksekligi());
+
+        k.kod = QStringLiteral("trendyol");
+        o.sunucu.zarfYanitla("GET", o.yol(QStringLiteral("/pazaryeri/trendyol/urunler")), 200, true, {},
+                             sayfa(Json::array({satir(1, 5, 3, 249.9)}), 1));
+        PzmUrunlerSekmesi ty(o.auth.kapsayici, k, PzmIzinler{.goruntule = true});
+        QTRY_VERIFY(ty.denetleyici().sonSayfa());
+        QCOMPARE(ty.tablo()->sutunlar().size(), 10);
+        QVERIFY(!ty.findChild<DpxDugme *>(QStringLiteral("pzm-gonder-1")));
+    }
+
+    // The opening-stock window refuses 0 and an empty field with its line.
+    void acilisPenceresi() {
+        PzmAcilisStoguPenceresi p(QStringLiteral("Kupa"), QStringLiteral("N11"), 8);
+        QCOMPARE(p.alan()->text(), QStringLiteral("8"));
+        QCOMPARE(p.onayla(), std::optional<qint64>(8));
+        for (const QString &m : {QStringLiteral("0"), QString()}) {
+            p.alan()->setText(m);
+            QVERIFY(!p.onayla());
+            QCOMPARE(p.hataEtiketi()->text(), QStringLiteral("0’dan büyük bir adet girin."));
+        }
     }
 };
 

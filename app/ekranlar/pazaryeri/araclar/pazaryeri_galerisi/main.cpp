@@ -57,7 +57,8 @@ QWidget *sayfa(QSize boyut) {
     return w;
 }
 
-bool merkez(const QString &ad, qint64 kullanici, bool eski, QSize boyut) {
+bool merkez(const QString &ad, qint64 kullanici, bool eski, QSize boyut,
+            const QString &rota = QStringLiteral("/trendyol")) {
     DemoOturumu o(DemoOturumu::ogleAyarlari());
     if (!o.kur(kullanici))
         return false;
@@ -69,8 +70,7 @@ bool merkez(const QString &ad, qint64 kullanici, bool eski, QSize boyut) {
     std::unique_ptr<QWidget> w(sayfa(boyut));
     auto *d = new QVBoxLayout(w.get());
     d->setContentsMargins(0, 0, 0, 0);
-    d->addWidget(new PazaryeriMerkeziEkrani(
-        *o.oturum, *pzmRotaCoz(RotaParcalari::ayristir(QStringLiteral("/trendyol")))));
+    d->addWidget(new PazaryeriMerkeziEkrani(*o.oturum, *pzmRotaCoz(RotaParcalari::ayristir(rota))));
     w->show();
     bekle(2500);
     return kaydet(*w, ad);
@@ -184,6 +184,12 @@ int main(int argc, char **argv) {
         tamam = merkez(QStringLiteral("sahip"), 1, false, boyut) && tamam;
         tamam = merkez(QStringLiteral("eski_sunucu"), 1, true, boyut) && tamam;
         tamam = merkez(QStringLiteral("siparis_izleyici"), 13, false, boyut) && tamam;
+        tamam =
+            merkez(QStringLiteral("urunler"), 1, false, boyut, QStringLiteral("/trendyol?sekme=urunler")) &&
+            tamam;
+        tamam = merkez(QStringLiteral("urunler_salt_okunur"), 13, false, boyut,
+                       QStringLiteral("/n11?sekme=urunler")) &&
+                tamam;
         tamam = kartlar(boyut) && tamam;
         tamam = cekim(boyut) && tamam;
         for (const QString &a : {QStringLiteral("gonderiliyor"), QStringLiteral("sonuc"),
