@@ -663,18 +663,25 @@ void sorular(DemoSunucu &s, D d) {
               q->kaynak = i.alan("kaynak") == Json("ai") ? QStringLiteral("ai") : QStringLiteral("panel");
               return zarfBasari(Json{{"soru", soruJson(*q)}}, QStringLiteral("Cevap gönderildi."));
           }));
-    s.yol(
-        "POST", "/pazaryeri/:kanal/soru/:id/ai-oner",
-        hub(d, "marketplace.edit", [](Durum &d, const DemoIstek &i) {
-            const Soru *q = soruBul(d, i.parametre(QStringLiteral("kanal")),
-                                    i.parametre(QStringLiteral("id")).toLongLong());
-            if (!q)
-                return zarfHata(404, QStringLiteral("Soru bulunamadı."));
-            return zarfBasari(Json{
-                {"cevap", s8(QStringLiteral("Merhaba, sorunuz için teşekkürler. %1 hakkında: ürünümüz "
-                                            "açıklamadaki özelliklere sahiptir ve aynı gün kargoya verilir.")
-                                 .arg(q->urun))}});
-        }));
+    s.yol("POST", "/pazaryeri/:kanal/soru/:id/ai-oner",
+          hub(d, "marketplace.edit", [](Durum &d, const DemoIstek &i) {
+              const Soru *q = soruBul(d, i.parametre(QStringLiteral("kanal")),
+                                      i.parametre(QStringLiteral("id")).toLongLong());
+              if (!q)
+                  return zarfHata(404, QStringLiteral("Soru bulunamadı."));
+              // A few templates, chosen by the question, so that drafts differ as a real model's would.
+              static const QStringList kSablonlar{
+                  QStringLiteral(
+                      "Merhaba, sorunuz için teşekkürler. %1 hakkında: ürünümüz açıklamadaki özelliklere "
+                      "sahiptir ve aynı gün kargoya verilir."),
+                  QStringLiteral(
+                      "Merhaba, %1 stoklarımızda mevcuttur; saat 15.00'e kadar verilen siparişler aynı gün "
+                      "kargolanır. İyi alışverişler dileriz."),
+                  QStringLiteral("Merhaba, %1 orijinal ve faturalıdır. Ürün sayfasındaki ölçüler ambalajsız "
+                                 "ölçülerdir; başka sorunuz olursa yardımcı oluruz.")};
+              return zarfBasari(
+                  Json{{"cevap", s8(kSablonlar.at(int(q->id % kSablonlar.size())).arg(q->urun))}});
+          }));
     s.yol("POST", "/pazaryeri/:kanal/sorular/senkron",
           hub(d, "marketplace.edit", [](Durum &, const DemoIstek &) {
               return zarfBasari(Json::object(), QStringLiteral("Sorular güncellendi; yeni soru yok."));
