@@ -4,6 +4,8 @@
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/ekranlar/pazaryeri/pzm_istemci.h"
 #include "app/ekranlar/pazaryeri/pzm_soru_cevap.h"
+#include "app/ekranlar/pazaryeri/pzm_soru_detay_paneli.h"
+#include "app/ekranlar/pazaryeri/pzm_sorular_sekmesi.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
@@ -180,6 +182,43 @@ private Q_SLOTS:
         QCOMPARE(o.d->cevaplaIpucu(), PzmHata::yetkiMetni(QStringLiteral("marketplace.edit")));
         bekle(o.d->gonder());
         QCOMPARE(o.sunucu.istekSayisi("POST", o.yol(kCevapla)), 0);
+    }
+
+    // A route's question opens with every status and its detail; without one the tab opens on
+    // the waiting ones. Below 1100 px the detail stands alone, from 1100 beside the list.
+    void sekme() {
+        Ortam o;
+        o.sunucu.zarfYanitla("GET", o.yol(QStringLiteral("/pazaryeri/n11/sorular")), 200, true, {},
+                             {{"sorular", {{{"soru_id", 7}, {"soru", "Kaç gram?"}, {"bekliyor", true}}}},
+                              {"sayilar", {{"toplam", 1}}},
+                              {"sayfa", 1},
+                              {"sayfa_sayisi", 1},
+                              {"toplam", 1}});
+        PzmKanal k;
+        k.kod = QStringLiteral("n11");
+        PzmSorularSekmesi rotadan(o.auth.kapsayici, k, PzmIzinler{.goruntule = true}, 7, {});
+        QCOMPARE(rotadan.sorgu().durum, QString());
+        QCOMPARE(rotadan.secili(), qint64(7));
+        QVERIFY(rotadan.detay());
+        rotadan.resize(1099, 700);
+        rotadan.show();
+        QTRY_VERIFY(rotadan.sonSayfa());
+        QVERIFY(!rotadan.liste()->isVisible() && rotadan.detay()->isVisible());
+        rotadan.resize(1100, 700);
+        QTRY_VERIFY(rotadan.liste()->isVisible());
+        QCOMPARE(rotadan.detay()->width(), PzmSorularSekmesi::kDetayGenisligi);
+        rotadan.sec(0);
+        QVERIFY(!rotadan.detay());
+
+        PzmSorularSekmesi duz(o.auth.kapsayici, k, PzmIzinler{.goruntule = true}, 0, {});
+        QCOMPARE(duz.sorgu().durum, QStringLiteral("WAITING_FOR_ANSWER"));
+        QTRY_VERIFY(o.sunucu.istekSayisi("GET", o.yol(QStringLiteral("/pazaryeri/n11/sorular"))) >= 2);
+        const AlinanIstek son =
+            o.sunucu.istekler("GET", o.yol(QStringLiteral("/pazaryeri/n11/sorular"))).last();
+        QCOMPARE(son.sorguDegeri("durum"), QStringLiteral("WAITING_FOR_ANSWER"));
+        QCOMPARE(son.sorguDegeri("sayfa"), QStringLiteral("1"));
+        QCOMPARE(son.sorguDegeri("adet"), QStringLiteral("20"));
+        QVERIFY(son.sorguDegeri("arama").isEmpty() && son.sorguDegeri("geciken").isEmpty());
     }
 };
 

@@ -13,6 +13,7 @@
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 #include "app/ekranlar/pazaryeri/pzm_siparis.h"
 #include "app/ekranlar/pazaryeri/pzm_siparis_sorgusu.h"
+#include "app/ekranlar/pazaryeri/pzm_soru_urun.h"
 #include "tests/destek/demo_oturumu.h"
 
 #include <QApplication>
@@ -74,6 +75,18 @@ bool merkez(const QString &ad, qint64 kullanici, bool eski, QSize boyut,
     w->show();
     bekle(2500);
     return kaydet(*w, ad);
+}
+
+// The first waiting question of the channel (the stand-in's data is the same in every session).
+qint64 ilkSoru() {
+    DemoOturumu o(DemoOturumu::ogleAyarlari());
+    if (!o.kur(1))
+        return 0;
+    PzmIstemci i(*o.oturum);
+    PzmSoruSorgusu s;
+    s.durum = QStringLiteral("WAITING_FOR_ANSWER");
+    const PzmSoruSayfasi sayfa = QCoro::waitFor(i.sorular(QStringLiteral("trendyol"), s));
+    return sayfa.sorular.isEmpty() ? 0 : sayfa.sorular.first().id;
 }
 
 bool kartlar(QSize boyut) {
@@ -187,6 +200,9 @@ int main(int argc, char **argv) {
         tamam =
             merkez(QStringLiteral("urunler"), 1, false, boyut, QStringLiteral("/trendyol?sekme=urunler")) &&
             tamam;
+        tamam = merkez(QStringLiteral("sorular"), 1, false, boyut,
+                       QStringLiteral("/trendyol?sekme=sorular&soru=%1").arg(ilkSoru())) &&
+                tamam;
         tamam = merkez(QStringLiteral("urunler_salt_okunur"), 13, false, boyut,
                        QStringLiteral("/n11?sekme=urunler")) &&
                 tamam;
