@@ -17,16 +17,8 @@ std::optional<bool> parca(const Json &veri, const char *anahtar) {
     return crB(azAlan(p, "ok"));
 }
 
-// "/pazaryeri/<kanal>"; a key that could steer the path is refused before any request.
-QString kanalKoku(const QString &kanal) {
-    if (!PzmIstemci::kanalGecerli(kanal))
-        throw PzmHata(*PzmHata::kodMetni(QStringLiteral("gecersiz_kanal"), Json::object()), std::nullopt,
-                      ApiErrorKind::validation, Json::object(), QStringLiteral("gecersiz_kanal"));
-    return QStringLiteral("/pazaryeri/") + kanal;
-}
-
 QString urunYolu(const QString &kanal, qint64 mappingId, const char *son) {
-    return kanalKoku(kanal) + QStringLiteral("/urun/%1/%2").arg(mappingId).arg(QLatin1String(son));
+    return pzmKanalYolu(kanal, QStringLiteral("/urun/%1/%2").arg(mappingId).arg(QLatin1String(son)));
 }
 
 QString mesajVeya(const Json &zarf, const QString &yedek) {
@@ -35,6 +27,13 @@ QString mesajVeya(const Json &zarf, const QString &yedek) {
 }
 
 } // namespace
+
+QString pzmKanalYolu(const QString &kanal, const QString &kalan) {
+    if (!PzmIstemci::kanalGecerli(kanal))
+        throw PzmHata(*PzmHata::kodMetni(QStringLiteral("gecersiz_kanal"), Json::object()), std::nullopt,
+                      ApiErrorKind::validation, Json::object(), QStringLiteral("gecersiz_kanal"));
+    return QStringLiteral("/pazaryeri/") + kanal + kalan;
+}
 
 PzmStokFiyatSonucu PzmStokFiyatSonucu::zarftan(const Json &zarf) {
     const Json &veri = azAlan(zarf, "data");
@@ -118,7 +117,7 @@ QCoro::Task<QString> PzmUrunIslemci::durum(QString kanal, qint64 mappingId, bool
 }
 
 QCoro::Task<QString> PzmUrunIslemci::senkron(QString kanal, QString istekKimligi) const {
-    const QString yol = kanalKoku(kanal) + QStringLiteral("/senkron");
+    const QString yol = pzmKanalYolu(kanal, QStringLiteral("/senkron"));
     const Json zarf = co_await _yaz(yol, Json::object(), std::move(istekKimligi), kSenkronSuresi);
     co_return mesajVeya(zarf, QStringLiteral("Ürünler senkronize edildi."));
 }

@@ -37,6 +37,10 @@ std::optional<double> pzmSayiOku(const QString &metin);
 // a comma) would otherwise go out as 1,249 ₺, so more than two decimals are refused.
 std::optional<double> pzmFiyatOku(const QString &metin);
 
+// "/pazaryeri/<kanal>" + kalan; a key that could steer the path is refused (a PzmHata with
+// "gecersiz_kanal") before any request.
+QString pzmKanalYolu(const QString &kanal, const QString &kalan = {});
+
 class PzmUrunIslemci {
 public:
     static constexpr bool kOturumaAit = true;

@@ -8,6 +8,7 @@
 // all; profit, cost and finance blocks only with "marketplace.finance". --pazaryeri-eski-sunucu or
 // POST "/_demo/pazaryeri" {"eski_sunucu": true} answers every hub path as a server without the
 // hub (an HTML 404).
+#include "demo_sunucu/demo_cok_parca.h"
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/demo_tekrar.h"
@@ -896,6 +897,377 @@ void urunler(DemoSunucu &s, D d) {
           }));
 }
 
+// The ad reports: a file is read as CSV ("urun_adi;barkod;harcama;ciro;adet;tiklama" rows, with
+// optional "Kampanya: …" and "Dönem: YYYY-MM-DD - YYYY-MM-DD" lines before them), previewed,
+// saved as an import (once per request id; a file it cannot read is answered ok false and that
+// answer is kept for the id), deleted, and the analysis computed from the stored imports.
+struct OkunanRapor {
+    bool ok = false;
+    QString hata, kampanya;
+    QDate bas, bit;
+    std::vector<KampanyaSatiri> satirlar;
+};
+
+OkunanRapor raporOku(const QByteArray &veri) {
+    OkunanRapor r;
+    const QString metin = QString::fromUtf8(veri);
+    if (veri.isEmpty() || metin.contains(QChar::ReplacementCharacter) || veri.contains('\0')) {
+        r.hata = QStringLiteral("Dosya okunamadı: reklam ürün raporu bekleniyordu.");
+        return r;
+    }
+    for (QString satir : metin.split(u'\n')) {
+        satir = satir.trimmed();
+        if (satir.isEmpty())
+            continue;
+        if (satir.startsWith(u"Kampanya:", Qt::CaseInsensitive)) {
+            r.kampanya = satir.mid(9).trimmed();
+            continue;
+        }
+        if (satir.startsWith(u"Dönem:", Qt::CaseInsensitive)) {
+            const QStringList g = satir.mid(6).split(u' ', Qt::SkipEmptyParts);
+            if (g.size() >= 3) {
+                r.bas = QDate::fromString(g.first(), Qt::ISODate);
+                r.bit = QDate::fromString(g.last(), Qt::ISODate);
+            }
+            continue;
+        }
+        const QStringList a = satir.split(satir.contains(u';') ? u';' : u',');
+        if (a.size() < 6 || a.at(0).compare(u"urun_adi", Qt::CaseInsensitive) == 0)
+            continue;
+        KampanyaSatiri k{a.at(0).trimmed(), a.at(1).trimmed()};
+        k.harcama = a.at(2).trimmed().replace(u',', u'.').toDouble();
+        k.ciro = a.at(3).trimmed().replace(u',', u'.').toDouble();
+        k.adet = a.at(4).trimmed().toDouble();
+        k.tiklama = a.at(5).trimmed().toDouble();
+        r.satirlar.push_back(std::move(k));
+    }
+    if (r.satirlar.empty()) {
+        r.hata = QStringLiteral("Dosyada ürün satırı bulunamadı.");
+        return r;
+    }
+    r.ok = true;
+    return r;
+}
+
+const Json *kartBarkodla(const Durum &d, const QString &barkod) {
+    for (const Json &k : d.kartlar)
+        if (QString::fromStdString(k.value("barkod", std::string())) == barkod)
+            return &k;
+    return nullptr;
+}
+
+std::optional<DemoParca> raporParcasi(const DemoIstek &i) {
+    const std::optional<QList<DemoParca>> parcalar = cokParca(i);
+    if (parcalar)
+        for (const DemoParca &p : *parcalar)
+            if (p.dosyaAdi)
+                return p;
+    return std::nullopt;
+}
+
+QString alanDegeri(const DemoIstek &i, const QString &ad) {
+    if (const std::optional<QList<DemoParca>> parcalar = cokParca(i))
+        for (const DemoParca &p : *parcalar)
+            if (!p.dosyaAdi && p.ad == ad)
+                return QString::fromUtf8(p.veri);
+    return {};
+}
+
+// A product's figures from its rows: profit before the spend from the card's cost and an 18 %
+// commission, the decision by the net after the spend.
+Json urunMetrigi(const Durum &d, const QString &ad, const QString &barkod, double harcama, double ciro,
+                 double adet, double tiklama) {
+    const Json *kart = kartBarkodla(d, barkod);
+    const double maliyet = kart ? kart->value("birim_maliyet", 50.0) : 0;
+    const bool bilinmiyor = kart == nullptr;
+    const double karOncesi = bilinmiyor ? 0 : ciro - adet * maliyet - ciro * 0.18;
+    const double net = karOncesi - harcama;
+    const double marj = ciro > 0 ? karOncesi / ciro : 0;
+    QString karar = QStringLiteral("karli");
+    if (bilinmiyor)
+        karar = QStringLiteral("belirsiz");
+    else if (ciro <= 0)
+        karar = QStringLiteral("satissiz");
+    else if (net < 0)
+        karar = QStringLiteral("zararda");
+    else if (net < harcama * 0.1)
+        karar = QStringLiteral("sinirda");
+    Json u{{"urun_adi", s8(ad)},
+           {"barkod", s8(barkod)},
+           {"karar", s8(karar)},
+           {"harcama", yuvarla(harcama)},
+           {"ciro", yuvarla(ciro)},
+           {"adet", adet},
+           {"tiklama", tiklama},
+           {"roas", harcama > 0 ? Json(yuvarla(ciro / harcama)) : Json()},
+           {"acos", ciro > 0 ? Json(harcama / ciro) : Json()},
+           {"tbm", tiklama > 0 ? Json(yuvarla(harcama / tiklama)) : Json()},
+           {"kar_oncesi", yuvarla(karOncesi)},
+           {"net", yuvarla(net)},
+           {"getiri", harcama > 0 && !bilinmiyor ? Json(yuvarla(karOncesi / harcama)) : Json()},
+           {"basabas", marj > 0 ? Json(yuvarla(1 / marj)) : Json()},
+           {"basabas_sonsuz", !bilinmiyor && ciro > 0 && marj <= 0},
+           {"bilinmiyor", bilinmiyor},
+           {"roas_iyi", marj > 0 && harcama > 0 && ciro / harcama >= 1 / marj}};
+    return u;
+}
+
+Json aktarimJson(const KampanyaAktarimi &a, double oran, bool disinda, double harcama, double ciro,
+                 std::optional<double> net) {
+    double toplamH = 0, toplamC = 0;
+    for (const KampanyaSatiri &s : a.satirlar)
+        toplamH += s.harcama, toplamC += s.ciro;
+    return Json{{"id", a.id},
+                {"kampanya", s8(a.kampanya)},
+                {"satir_sayisi", a.satirlar.size()},
+                {"dosya_adi", s8(a.dosya)},
+                {"donem_bas", s8(a.bas.toString(Qt::ISODate))},
+                {"donem_bit", s8(a.bit.toString(Qt::ISODate))},
+                {"aktaran", s8(a.aktaran)},
+                {"created_at", s8(a.olusturma)},
+                {"harcama_kdv_dahil", a.kdvDahil},
+                {"toplam_harcama", yuvarla(toplamH)},
+                {"toplam_ciro", yuvarla(toplamC)},
+                {"gorunen",
+                 {{"filtre_disi", disinda},
+                  {"oran", oran},
+                  {"harcama", yuvarla(harcama)},
+                  {"ciro", yuvarla(ciro)},
+                  {"roas", harcama > 0 ? Json(yuvarla(ciro / harcama)) : Json()},
+                  {"net", net ? Json(yuvarla(*net)) : Json()}}}};
+}
+
+Json kampanyaAnalizi(const Durum &d, const QString &kanal, qint64 secilen, const QDate &bas,
+                     const QDate &bit) {
+    struct Toplam {
+        QString ad, barkod;
+        double harcama = 0, ciro = 0, adet = 0, tiklama = 0;
+        QStringList kampanyalar;
+    };
+    QList<Toplam> urunler;
+    Json aktarimlar = Json::array();
+    qint64 secili = 0, oransal = 0;
+    QDate ilk, son;
+    for (const KampanyaAktarimi &a : d.kampanyalar) {
+        if (a.kanal != kanal)
+            continue;
+        // The share of the report inside the days asked for, by days.
+        const QDate ab = bas.isValid() ? std::max(bas, a.bas) : a.bas;
+        const QDate ae = bit.isValid() ? std::min(bit, a.bit) : a.bit;
+        const qint64 gun = std::max<qint64>(1, a.bas.daysTo(a.bit) + 1);
+        const qint64 ortak = ab <= ae ? ab.daysTo(ae) + 1 : 0;
+        const double oran = double(ortak) / double(gun);
+        const bool disinda = (secilen > 0 && a.id != secilen) || ortak == 0;
+        double h = 0, c = 0, n = 0;
+        if (!disinda) {
+            ++secili;
+            if (oran < 1)
+                ++oransal;
+            ilk = !ilk.isValid() || ab < ilk ? ab : ilk;
+            son = !son.isValid() || ae > son ? ae : son;
+            for (const KampanyaSatiri &s : a.satirlar) {
+                auto it = std::find_if(urunler.begin(), urunler.end(), [&s](const Toplam &t) {
+                    return t.barkod == s.barkod && t.ad == s.urun;
+                });
+                if (it == urunler.end()) {
+                    urunler.append(Toplam{s.urun, s.barkod});
+                    it = urunler.end() - 1;
+                }
+                it->harcama += s.harcama * oran;
+                it->ciro += s.ciro * oran;
+                it->adet += s.adet * oran;
+                it->tiklama += s.tiklama * oran;
+                if (!it->kampanyalar.contains(a.kampanya))
+                    it->kampanyalar << a.kampanya;
+                h += s.harcama * oran;
+                c += s.ciro * oran;
+                n +=
+                    urunMetrigi(d, s.urun, s.barkod, s.harcama * oran, s.ciro * oran, s.adet * oran, 0)["net"]
+                        .get<double>();
+            }
+        }
+        aktarimlar.push_back(aktarimJson(a, oran, disinda, h, c, disinda ? std::nullopt : std::optional(n)));
+    }
+    Json satirlar = Json::array(), oneriler = Json::array();
+    double th = 0, tc = 0, ta = 0, tt = 0, tk = 0, satisliH = 0, satissizH = 0, satisliN = 0;
+    qint64 satissiz = 0;
+    for (const Toplam &t : urunler) {
+        Json u = urunMetrigi(d, t.ad, t.barkod, t.harcama, t.ciro, t.adet, t.tiklama);
+        Json k = Json::array();
+        for (const QString &ad : t.kampanyalar)
+            k.push_back(s8(ad));
+        u["kampanyalar"] = k;
+        th += t.harcama, tc += t.ciro, ta += t.adet, tt += t.tiklama, tk += u["kar_oncesi"].get<double>();
+        if (t.ciro > 0)
+            satisliH += t.harcama, satisliN += u["net"].get<double>();
+        else
+            satissizH += t.harcama, ++satissiz;
+        const std::string karar = u["karar"].get<std::string>();
+        if (karar == "zararda")
+            oneriler.push_back(Json{
+                {"metin",
+                 s8(QStringLiteral("%1 reklamda zarar ediyor; teklifi düşürün ya da durdurun.").arg(t.ad))},
+                {"tur", "zararda"},
+                {"urun", s8(t.ad)}});
+        else if (karar == "satissiz")
+            oneriler.push_back(
+                Json{{"metin",
+                      s8(QStringLiteral("%1 harcama yaptı ama hiç satmadı; reklamı durdurun.").arg(t.ad))},
+                     {"tur", "satissiz"},
+                     {"urun", s8(t.ad)}});
+        else if (karar == "karli")
+            oneriler.push_back(
+                Json{{"metin", s8(QStringLiteral("%1 kârlı; bütçeyi artırmayı düşünün.").arg(t.ad))},
+                     {"tur", "karli"},
+                     {"urun", s8(t.ad)}});
+        satirlar.push_back(std::move(u));
+    }
+    Json veri{
+        {"aktarimlar", aktarimlar},
+        {"secili_say", secili},
+        {"oransal_rapor", oransal},
+        {"harcama_dagilimi",
+         {{"satisli_harcama", yuvarla(satisliH)},
+          {"satissiz_harcama", yuvarla(satissizH)},
+          {"satisli_net", yuvarla(satisliN)},
+          {"satissiz_urun", satissiz}}},
+        {"donem", {{"bas", s8(ilk.toString(Qt::ISODate))}, {"bit", s8(son.toString(Qt::ISODate))}}},
+        {"oneriler", oneriler},
+        {"urunler", satirlar},
+        {"sabitler",
+         {{"kararlar",
+           {{"zararda", {{"ad", "Zararda"}}},
+            {"satissiz", {{"ad", "Satışsız"}}},
+            {"sinirda", {{"ad", "Sınırda"}}},
+            {"karli", {{"ad", "Kârlı"}}},
+            {"belirsiz", {{"ad", "Belirsiz"}}}}},
+          {"karar_sira", {{"zararda", 1}, {"satissiz", 2}, {"sinirda", 3}, {"karli", 4}, {"belirsiz", 5}}}}},
+        {"limitler", {{"maks_dosya", 20}, {"maks_bayt", 5 * 1024 * 1024}}}};
+    if (secili > 0)
+        veri["toplam"] = Json{{"harcama", yuvarla(th)},
+                              {"ciro", yuvarla(tc)},
+                              {"adet", ta},
+                              {"tiklama", tt},
+                              {"roas", th > 0 ? Json(yuvarla(tc / th)) : Json()},
+                              {"acos", tc > 0 ? Json(th / tc) : Json()},
+                              {"kar_oncesi", yuvarla(tk)},
+                              {"net", yuvarla(tk - th)},
+                              {"getiri", th > 0 ? Json(yuvarla(tk / th)) : Json()}};
+    return veri;
+}
+
+void kampanya(DemoSunucu &s, D d) {
+    s.yol("GET", "/pazaryeri/:kanal/kampanya-analizi",
+          hub(d, "marketplace.view", [](Durum &d, const DemoIstek &i) {
+              return zarfBasari(
+                  kampanyaAnalizi(d, i.parametre(QStringLiteral("kanal")),
+                                  i.sorguDegeri(QStringLiteral("aktarim")).toLongLong(),
+                                  QDate::fromString(i.sorguDegeri(QStringLiteral("bas")), Qt::ISODate),
+                                  QDate::fromString(i.sorguDegeri(QStringLiteral("bit")), Qt::ISODate)));
+          }));
+    s.yol("POST", "/pazaryeri/:kanal/kampanya-analizi/onizle",
+          hub(d, "marketplace.edit", [](Durum &d, const DemoIstek &i) {
+              const std::optional<DemoParca> dosya = raporParcasi(i);
+              if (!dosya)
+                  return zarfHata(422, QStringLiteral("Rapor dosyası eksik."));
+              const OkunanRapor r = raporOku(dosya->veri);
+              Json p{{"ok", r.ok},
+                     {"hata", s8(r.hata)},
+                     {"kampanya", s8(r.kampanya)},
+                     {"donem_bas", s8(r.bas.toString(Qt::ISODate))},
+                     {"donem_bit", s8(r.bit.toString(Qt::ISODate))}};
+              double h = 0, c = 0, a = 0, t = 0;
+              qint64 eslesmeyen = 0;
+              Json ornek = Json::array();
+              for (const KampanyaSatiri &k : r.satirlar) {
+                  h += k.harcama, c += k.ciro, a += k.adet, t += k.tiklama;
+                  const bool eslesti = kartBarkodla(d, k.barkod) != nullptr;
+                  eslesmeyen += eslesti ? 0 : 1;
+                  if (ornek.size() < 5)
+                      ornek.push_back(Json{{"urun_adi", s8(k.urun)},
+                                           {"eslesti", eslesti},
+                                           {"harcama", k.harcama},
+                                           {"ciro", k.ciro},
+                                           {"adet", k.adet}});
+              }
+              Json cakisan = Json::array();
+              for (const KampanyaAktarimi &k : d.kampanyalar)
+                  if (k.kanal == i.parametre(QStringLiteral("kanal")) && r.bas.isValid() && k.bas <= r.bit &&
+                      r.bas <= k.bit)
+                      cakisan.push_back(Json{{"kampanya", s8(k.kampanya)},
+                                             {"donem_bas", s8(k.bas.toString(Qt::ISODate))},
+                                             {"donem_bit", s8(k.bit.toString(Qt::ISODate))}});
+              p["satir"] = r.satirlar.size();
+              p["eslesmeyen"] = eslesmeyen;
+              p["toplam"] = Json{{"harcama", yuvarla(h)}, {"ciro", yuvarla(c)}, {"adet", a}, {"tiklama", t}};
+              p["baska_harcama"] = 0;
+              p["uyarilar"] =
+                  eslesmeyen > 0
+                      ? Json::array({s8(QStringLiteral("%1 satır hiçbir ürünle eşleşmedi.").arg(eslesmeyen))})
+                      : Json::array();
+              p["cakisan"] = cakisan;
+              p["ornek"] = ornek;
+              return zarfBasari(Json{{"dosyalar", Json::array({p})}});
+          }));
+    s.yol("POST", "/pazaryeri/:kanal/kampanya-analizi/kaydet",
+          yazma(d, "marketplace.edit", QStringLiteral("kampanya"), [](Durum &d, const DemoIstek &i) {
+              const std::optional<DemoParca> dosya = raporParcasi(i);
+              if (!dosya)
+                  return zarfHata(422, QStringLiteral("Rapor dosyası eksik."));
+              OkunanRapor r = raporOku(dosya->veri);
+              const Json meta =
+                  Json::parse(alanDegeri(i, QStringLiteral("meta")).toStdString(), nullptr, false);
+              const Json m =
+                  meta.is_array() && !meta.empty() && meta[0].is_object() ? meta[0] : Json::object();
+              const QString kampanya = QString::fromStdString(m.value("kampanya", std::string())).trimmed();
+              const QDate bas =
+                  QDate::fromString(QString::fromStdString(m.value("bas", std::string())), Qt::ISODate);
+              const QDate bit =
+                  QDate::fromString(QString::fromStdString(m.value("bit", std::string())), Qt::ISODate);
+              // A refusal is an answer too: kept for the id like a success, so a resend repeats it.
+              const auto ret = [](const QString &metin) {
+                  return zarfBasari(
+                      Json{{"mesajlar", Json::array({Json{{"ok", false}, {"metin", s8(metin)}}})}});
+              };
+              if (!r.ok)
+                  return ret(r.hata);
+              if (kampanya.isEmpty())
+                  return ret(QStringLiteral("Kampanya adı gerekli."));
+              if (!bas.isValid() || !bit.isValid() || bit < bas)
+                  return ret(QStringLiteral("Dönem geçersiz."));
+              KampanyaAktarimi a{++d.sonKampanyaId,
+                                 i.parametre(QStringLiteral("kanal")),
+                                 kampanya,
+                                 dosya->dosyaAdi.value_or(QString()),
+                                 QString::fromStdString(i.kullanici.value("name", std::string())),
+                                 demoSimdi().toString(Qt::ISODate),
+                                 bas,
+                                 bit,
+                                 alanDegeri(i, QStringLiteral("kdv_dahil")) == u"1",
+                                 std::move(r.satirlar)};
+              const qsizetype adet = qsizetype(a.satirlar.size());
+              d.kampanyalar.push_back(std::move(a));
+              return zarfBasari(Json{
+                  {"mesajlar",
+                   Json::array(
+                       {Json{{"ok", true},
+                             {"metin", s8(QStringLiteral("%1: %2 satır aktarıldı.").arg(kampanya).arg(adet))},
+                             {"id", d.sonKampanyaId}}})}});
+          }));
+    s.yol("POST", "/pazaryeri/:kanal/kampanya-analizi/:id/sil",
+          yazma(d, "marketplace.edit", QStringLiteral("kampanya-sil"), [](Durum &d, const DemoIstek &i) {
+              const qint64 id = i.parametre(QStringLiteral("id")).toLongLong();
+              const QString kanal = i.parametre(QStringLiteral("kanal"));
+              const auto it =
+                  std::find_if(d.kampanyalar.begin(), d.kampanyalar.end(),
+                               [&](const KampanyaAktarimi &a) { return a.id == id && a.kanal == kanal; });
+              if (it == d.kampanyalar.end())
+                  return zarfHata(404, QStringLiteral("Aktarım bulunamadı."));
+              d.kampanyalar.erase(it);
+              return zarfBasari(Json::object(), QStringLiteral("Aktarım silindi."));
+          }));
+}
+
 } // namespace
 
 void kaydet(DemoSunucu &sunucu) {
@@ -923,6 +1295,7 @@ void kaydet(DemoSunucu &sunucu) {
     yazmalar(sunucu, d);
     sorular(sunucu, d);
     urunler(sunucu, d);
+    kampanya(sunucu, d);
     sunucu.yol(
         "POST", "/_demo/pazaryeri",
         [d](const DemoIstek &i) {

@@ -73,6 +73,19 @@ struct UrunDegisimi {
     std::optional<bool> aktif;
 };
 
+// One imported ad report: its campaign, period and product rows.
+struct KampanyaSatiri {
+    QString urun, barkod;
+    double harcama = 0, ciro = 0, adet = 0, tiklama = 0;
+};
+struct KampanyaAktarimi {
+    qint64 id = 0;
+    QString kanal, kampanya, dosya, aktaran, olusturma;
+    QDate bas, bit;
+    bool kdvDahil = false;
+    std::vector<KampanyaSatiri> satirlar;
+};
+
 struct Durum {
     DemoSunucu *sunucu = nullptr;
     bool hazir = false;
@@ -92,6 +105,8 @@ struct Durum {
     QHash<QString, QDateTime> cekimBitis; // by channel, while a long pull runs
     Json kelimeler;
     QHash<QString, UrunDegisimi> urunDegisimleri; // "kanal:mapping_id"
+    std::vector<KampanyaAktarimi> kampanyalar;
+    qint64 sonKampanyaId = 0;
     // "/_demo/pazaryeri" {"fiyat_hatasi": true}: the price part of a stock-and-price write is
     // refused while the stock part succeeds; {"senkron_ms": n}: how long a catalogue sync runs.
     bool fiyatHatasi = false;
