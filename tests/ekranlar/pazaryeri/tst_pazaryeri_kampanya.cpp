@@ -3,6 +3,7 @@
 // user without the edit right).
 #include "app/core/tema.h"
 #include "app/ekranlar/pazaryeri/pzm_kampanya.h"
+#include "app/ekranlar/pazaryeri/pzm_kampanya_hesap.h"
 #include "app/ekranlar/pazaryeri/pzm_kampanya_istemci.h"
 #include "app/tarvix_shared/core/api/http_istek.h"
 #include "tests/destek/bekle.h"
@@ -118,6 +119,58 @@ private Q_SLOTS:
         QCOMPARE(pzmKaAdet(3), QStringLiteral("3"));
         QCOMPARE(pzmKaAdet(2.5), QStringLiteral("2,5"));
         QCOMPARE(pzmKaAdet(1234), QStringLiteral("1.234"));
+    }
+
+    // The calculator's lines: the sign each row type puts on the server's figure, and its colour.
+    void hesap_data() {
+        QTest::addColumn<QByteArray>("ham");
+        QTest::addColumn<QString>("etiket");
+        QTest::addColumn<QString>("tutar");
+        QTest::addColumn<QRgb>("renk");
+        QTest::newRow("fiyat farkı") << QByteArray(R"({"d_adet":2,"fiyat_farki":30})")
+                                     << "− İndirim / fiyat farkı"
+                                     << "−30,00 ₺" << P::kirmizi600;
+        QTest::newRow("devreden kdv") << QByteArray(R"({"d_adet":2,"d_kdv":-12.5})") << "+ Devreden KDV"
+                                      << "+12,50 ₺" << P::yesil700;
+        QTest::newRow("ödenecek kdv sıfır") << QByteArray(R"({"d_adet":2,"d_kdv":0})") << "− Ödenecek KDV"
+                                            << "0,00 ₺" << P::kirmizi600;
+        QTest::newRow("düz para eksi")
+            << QByteArray(R"({"d_adet":2,"d_kar":-1234.5})") << "= Doğrudan satışların net kârı"
+            << "-1.234,50 ₺" << P::gri900;
+        QTest::newRow("net sıfıra yakın") << QByteArray(R"({"net":-0.002})") << "= Reklamın net kârı"
+                                          << "0,00 ₺" << P::gri900;
+        QTest::newRow("net zarar") << QByteArray(R"({"net":-40})") << "= Reklamın net kârı"
+                                   << "−40,00 ₺" << P::kirmizi600;
+        QTest::newRow("harcama") << QByteArray(R"({"harcama":100})") << "− Reklam harcaması"
+                                 << "−100,00 ₺" << P::kirmizi600;
+        QTest::newRow("dolaylı marjsız")
+            << QByteArray(R"({"ciro_dl":500,"adet_dl":2,"dl_kar":60})") << "+ Dolaylı satışların kârı"
+            << "+60,00 ₺" << P::yesil700;
+    }
+    void hesap() {
+        QFETCH(QByteArray, ham);
+        QFETCH(QString, etiket);
+        QFETCH(QString, tutar);
+        QFETCH(QRgb, renk);
+        const QList<PzmKaHesapSatiri> l =
+            pzmKaHesapSatirlari(PzmKaUrun::json(Json::parse(ham.toStdString())));
+        const auto it =
+            std::find_if(l.begin(), l.end(), [&](const PzmKaHesapSatiri &s) { return s.etiket == etiket; });
+        QVERIFY(it != l.end());
+        QCOMPARE(pzmKaHesapTutari(*it), tutar);
+        QCOMPARE(pzmKaHesapRengi(*it).rgba(), renk);
+        if (etiket.startsWith(u"+ Dolaylı"))
+            QVERIFY2(it->not_.contains(QStringLiteral("× — mağaza")), qPrintable(it->not_));
+    }
+
+    void hesapBasliklari() {
+        QList<PzmKaHesapSatiri> l =
+            pzmKaHesapSatirlari(PzmKaUrun::json(Json::parse(R"({"bilinmeyen_adet":0.05})")));
+        QCOMPARE(l.first().etiket, QStringLiteral("Reklamdan doğrudan satış yok"));
+        QCOMPARE(l.size(), 4);
+        l = pzmKaHesapSatirlari(PzmKaUrun::json(Json::parse(R"({"bilinmeyen_adet":0.06,"d_adet":1.5})")));
+        QCOMPARE(l.first().etiket, QStringLiteral("Reklamdan doğrudan satış: 1,5 adet"));
+        QVERIFY(std::any_of(l.begin(), l.end(), [](const PzmKaHesapSatiri &s) { return s.uyari; }));
     }
 
     // The save's form: its fields in order, then the one file part.
