@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTimer>
@@ -198,7 +199,13 @@ PzmUrunlerSekmesi::PzmUrunlerSekmesi(Kapsayici &oturum, PzmKanal kanal, PzmIzinl
     sayfalama_ = new DpxSayfalama(DpxSayfalama::Ayar{.etiketli = true}, govde);
     sayfalama_->setObjectName(QStringLiteral("pzm-urun-sayfalama"));
     gd->addWidget(sayfalama_);
-    tabloKarti_ = new DpxKart(nullptr, govde);
+    // The page scrolls as a whole: the table is as tall as its rows, with the pager under them.
+    auto *kaydirma = new QScrollArea;
+    kaydirma->setWidgetResizable(true);
+    kaydirma->setFrameShape(QFrame::NoFrame);
+    auto *kart = new DpxKart(nullptr, govde);
+    kaydirma->setWidget(kart);
+    tabloKarti_ = kaydirma;
     yigin_->addWidget(tabloKarti_);
     kok->addWidget(yigin_, 1);
 
