@@ -10,7 +10,9 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/tiklama.h"
 
+#include <QAbstractButton>
 #include <QtTest>
 
 using namespace tarvix;
@@ -219,6 +221,27 @@ private Q_SLOTS:
         QCOMPARE(son.sorguDegeri("sayfa"), QStringLiteral("1"));
         QCOMPARE(son.sorguDegeri("adet"), QStringLiteral("20"));
         QVERIFY(son.sorguDegeri("arama").isEmpty() && son.sorguDegeri("geciken").isEmpty());
+
+        // A chip on page 3 asks for page 1 of its status; paging keeps the filters.
+        PzmSoruSorgusu ucuncu = duz.sorgu();
+        ucuncu.geciken = true;
+        ucuncu.sayfa = 3;
+        duz.sorguAyarla(ucuncu);
+        duz.show();
+        QVERIFY(tiklandi(duz.findChild<QAbstractButton *>(QStringLiteral("soru-cip-ANSWERED"))));
+        QTRY_COMPARE(duz.sorgu().durum, QStringLiteral("ANSWERED"));
+        QCOMPARE(duz.sorgu().sayfa, 1);
+        QVERIFY(duz.sorgu().geciken);
+
+        // The history pull asks for its days; without the edit right nothing goes.
+        o.sunucu.zarfYanitla("POST", o.yol(QStringLiteral("/pazaryeri/n11/sorular/senkron")), 200, true,
+                             QStringLiteral("Tamam"), {});
+        bekle(duz.cek(730));
+        QCOMPARE(o.sunucu.istekSayisi("POST", o.yol(QStringLiteral("/pazaryeri/n11/sorular/senkron"))), 0);
+        PzmSorularSekmesi duzenleyen(o.auth.kapsayici, k,
+                                     PzmIzinler{.goruntule = true, .pazaryeriDuzenle = true}, 0, {});
+        bekle(duzenleyen.cek(730));
+        QCOMPARE(o.sunucu.sonIstek().json()["gun"], Json(730));
     }
 };
 
