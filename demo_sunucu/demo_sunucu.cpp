@@ -315,6 +315,7 @@ DemoSunucu::Islem DemoSunucu::apiIsle(DemoIstek &istek, const QStringList &parca
     }
     if (islem.yanit.durum < 200 || islem.yanit.durum > 599)
         islem.yanit = zarfHata(500, QStringLiteral("Sunucu hatası."));
+    islem.karar.gecikmeMs = std::max(islem.karar.gecikmeMs, islem.yanit.gecikmeMs);
     if (islem.karar.yazVeHataDurumu)
         islem.yanit = zarfHata(islem.karar.yazVeHataDurumu, QStringLiteral("Demo sunucu hatası"));
     if (islem.karar.etiketle && !islem.yanit.hamMi())

@@ -18,6 +18,7 @@ struct DemoYanit {
     QList<QPair<QByteArray, QByteArray>> basliklar; // besides Content-Type and Content-Length
     QByteArray hamGovde;
     QByteArray icerikTuru; // set: hamGovde goes out as is with this type; empty: govde as JSON
+    int gecikmeMs = 0;     // held back this long before it goes out (a slow operation)
 
     static DemoYanit json(Json govde, int durum = 200);
     static DemoYanit ham(QByteArray govde, QByteArray icerikTuru, int durum = 200);

@@ -1,6 +1,8 @@
 #include "app/ekranlar/pazaryeri/pazaryeri_merkezi_ekrani.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/pazaryeri/pzm_sorular_sekmesi.h"
+#include "app/ekranlar/pazaryeri/pzm_urunler_sekmesi.h"
 #include "app/ekranlar/pazaryeri/pzm_ana_sayfa.h"
 #include "app/ekranlar/pazaryeri/pzm_sip_sekme.h"
 #include "app/ekranlar/pazaryeri/pzm_baslik.h"
@@ -56,6 +58,14 @@ PazaryeriMerkeziEkrani::GovdeYapici &PazaryeriMerkeziEkrani::_sekmeGovdesi() {
                                           });
         if (anahtar == u"siparisler")
             return new PzmSiparislerSekmesi(e.oturum_, kanal, izinler, e.siparisSorgusu_, e.siparisAc_);
+        if (anahtar == u"urunler")
+            return new PzmUrunlerSekmesi(e.oturum_, kanal, izinler);
+        if (anahtar == u"sorular")
+            return new PzmSorularSekmesi(e.oturum_, kanal, izinler, e.girdi_.soru,
+                                         [ekran = QPointer<PazaryeriMerkeziEkrani>(&e)](const QString &no) {
+                                             if (ekran)
+                                                 ekran->_siparislereGit(PzmSiparisSorgusu(), no);
+                                         });
         return nullptr;
     };
     return yapici;

@@ -155,6 +155,24 @@ QCoro::Task<HttpYanit> PzmIstemci::_post(QString yol, std::optional<Json> veri, 
     }
 }
 
+QCoro::Task<HttpYanit> PzmIstemci::_postCokParca(QString yol, HttpCokParca form, QString istekKimligi,
+                                                 std::optional<std::chrono::milliseconds> zaman,
+                                                 bool yazma) const {
+    const PzmIstemci ben = *this;
+    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
+                      .yol = yol,
+                      .govde = std::move(form),
+                      .kimlik = std::move(istekKimligi),
+                      .yazmaMi = yazma};
+    istek.sureler.alim = zaman.value_or(kYazmaSuresi);
+    try {
+        HttpYanit yanit = co_await ben.aktarim_.ham(std::move(istek));
+        co_return yanit;
+    } catch (const PzmHata &h) {
+        throw ben._bildir(yol, h);
+    }
+}
+
 QCoro::Task<Json> PzmIstemci::_yazZarf(QString yol, std::optional<Json> veri, QString istekKimligi,
                                        bool yazma, std::optional<std::chrono::milliseconds> zaman) const {
     const PzmIstemci ben = *this;

@@ -1,5 +1,6 @@
 #include "app/ekranlar/pazaryeri/pzm_saglayicilar.h"
 
+#include "app/ekranlar/pazaryeri/pzm_kampanya_istemci.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 namespace tarvix {
@@ -24,6 +25,9 @@ PzmSaglayici<A, T>::PzmSaglayici(Kapsayici &k, typename SaglayiciAilesi<A, T>::Y
     QObject::connect(&pzmOturumIzinleriProvider(k), &PzmOturumIzinleri::degisti, this,
                      [this] { this->yenile(); });
 }
+
+// The ad-campaign analysis' cached read lives with its client (pzm_kampanya_istemci.cpp).
+template class PzmSaglayici<PzmKampanyaAnahtari, PzmKampanyaAnalizi>;
 
 namespace {
 

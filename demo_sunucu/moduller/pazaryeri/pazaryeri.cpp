@@ -8,6 +8,7 @@
 // all; profit, cost and finance blocks only with "marketplace.finance". --pazaryeri-eski-sunucu or
 // POST "/_demo/pazaryeri" {"eski_sunucu": true} answers every hub path as a server without the
 // hub (an HTML 404).
+#include "demo_sunucu/demo_cok_parca.h"
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/demo_tekrar.h"
@@ -293,6 +294,14 @@ Soru *soruBul(Durum &d, const QString &kanal, qint64 id) {
         if (q.id == id && q.kanal == kanal)
             return &q;
     return nullptr;
+}
+
+// The listings' page of the hub holds 20 rows.
+constexpr int kUrunSayfasi = 20;
+
+bool kartVar(const Durum &d, qint64 id) {
+    return std::any_of(d.kartlar.begin(), d.kartlar.end(),
+                       [id](const Json &k) { return k.value("id", qint64(0)) == id; });
 }
 
 DemoYanit bulunamadi() {
@@ -661,18 +670,25 @@ void sorular(DemoSunucu &s, D d) {
               q->kaynak = i.alan("kaynak") == Json("ai") ? QStringLiteral("ai") : QStringLiteral("panel");
               return zarfBasari(Json{{"soru", soruJson(*q)}}, QStringLiteral("Cevap gönderildi."));
           }));
-    s.yol(
-        "POST", "/pazaryeri/:kanal/soru/:id/ai-oner",
-        hub(d, "marketplace.edit", [](Durum &d, const DemoIstek &i) {
-            const Soru *q = soruBul(d, i.parametre(QStringLiteral("kanal")),
-                                    i.parametre(QStringLiteral("id")).toLongLong());
-            if (!q)
-                return zarfHata(404, QStringLiteral("Soru bulunamadı."));
-            return zarfBasari(Json{
-                {"cevap", s8(QStringLiteral("Merhaba, sorunuz için teşekkürler. %1 hakkında: ürünümüz "
-                                            "açıklamadaki özelliklere sahiptir ve aynı gün kargoya verilir.")
-                                 .arg(q->urun))}});
-        }));
+    s.yol("POST", "/pazaryeri/:kanal/soru/:id/ai-oner",
+          hub(d, "marketplace.edit", [](Durum &d, const DemoIstek &i) {
+              const Soru *q = soruBul(d, i.parametre(QStringLiteral("kanal")),
+                                      i.parametre(QStringLiteral("id")).toLongLong());
+              if (!q)
+                  return zarfHata(404, QStringLiteral("Soru bulunamadı."));
+              // A few templates, chosen by the question, so that drafts differ as a real model's would.
+              static const QStringList kSablonlar{
+                  QStringLiteral(
+                      "Merhaba, sorunuz için teşekkürler. %1 hakkında: ürünümüz açıklamadaki özelliklere "
+                      "sahiptir ve aynı gün kargoya verilir."),
+                  QStringLiteral(
+                      "Merhaba, %1 stoklarımızda mevcuttur; saat 15.00'e kadar verilen siparişler aynı gün "
+                      "kargolanır. İyi alışverişler dileriz."),
+                  QStringLiteral("Merhaba, %1 orijinal ve faturalıdır. Ürün sayfasındaki ölçüler ambalajsız "
+                                 "ölçülerdir; başka sorunuz olursa yardımcı oluruz.")};
+              return zarfBasari(
+                  Json{{"cevap", s8(kSablonlar.at(int(q->id % kSablonlar.size())).arg(q->urun))}});
+          }));
     s.yol("POST", "/pazaryeri/:kanal/sorular/senkron",
           hub(d, "marketplace.edit", [](Durum &, const DemoIstek &) {
               return zarfBasari(Json::object(), QStringLiteral("Sorular güncellendi; yeni soru yok."));
@@ -693,25 +709,91 @@ void urunler(DemoSunucu &s, D d) {
                   if (!q.isEmpty() && !ad.toLower().contains(q) && !barkod.contains(q))
                       continue;
                   ++toplam;
-                  if (toplam <= (sayfa - 1) * 50 || toplam > sayfa * 50)
+                  if (toplam <= (sayfa - 1) * kUrunSayfasi || toplam > sayfa * kUrunSayfasi)
                       continue;
                   const qint64 id = k.value("id", qint64(0));
                   const double maliyet = k.value("birim_maliyet", 50.0);
+                  const UrunDegisimi dg = d.urunDegisimleri.value(kanal + u':' + QString::number(id));
+                  const bool aktif = dg.aktif.value_or((id + tohum) % 9 != 0);
                   items.push_back(
                       Json{{"id", id * 10 + tohum},
                            {"baslik", s8(ad)},
                            {"barkod", s8(barkod)},
                            {"stok_kodu", k.value("kod", std::string())},
                            {"gorsel_url", ""},
-                           {"durum_etiket", (id + tohum) % 9 == 0 ? "Satışa kapalı" : "Satışta"},
-                           {"satis_fiyat", yuvarla(maliyet * 1.6)},
+                           {"durum_etiket", aktif ? "Satışta" : "Satışa kapalı"},
+                           {"satis_fiyat", dg.fiyat.value_or(yuvarla(maliyet * 1.6))},
                            {"buybox_fiyat", (id % 4 == 0) ? Json(yuvarla(maliyet * 1.55)) : Json()},
                            {"depo_stok", k.value("mevcut", 0.0)},
-                           {"stok", (id * 7 + tohum) % 40},
+                           {"stok", dg.stok.value_or((id * 7 + tohum) % 40)},
                            {"mapping_id", id},
-                           {"aktif", (id + tohum) % 9 != 0}});
+                           {"aktif", aktif}});
               }
               return zarfBasari(Json{{"items", items}, {"toplam", toplam}, {"sayfa", sayfa}});
+          }));
+    s.yol("POST", "/pazaryeri/:kanal/urun/:id/stok-fiyat",
+          yazma(d, "marketplace.edit", QStringLiteral("urun"), [](Durum &d, const DemoIstek &i) {
+              const qint64 m = i.parametre(QStringLiteral("id")).toLongLong();
+              if (!kartVar(d, m))
+                  return zarfHata(404, QStringLiteral("Ürün eşleşmesi bulunamadı."));
+              const Json stok = i.alan("stok"), fiyat = i.alan("fiyat");
+              if (stok.is_null() && fiyat.is_null())
+                  return zarfHata(422, QStringLiteral("Stok ya da fiyat gönderin."));
+              if (!stok.is_null() && (!stok.is_number_integer() || stok.get<qint64>() < 0))
+                  return zarfHata(422, QStringLiteral("Stok 0 ya da daha büyük bir tam sayı olmalı."));
+              if (!fiyat.is_null() && (!fiyat.is_number() || fiyat.get<double>() <= 0))
+                  return zarfHata(422, QStringLiteral("Fiyat sıfırdan büyük olmalı."));
+              UrunDegisimi &dg =
+                  d.urunDegisimleri[i.parametre(QStringLiteral("kanal")) + u':' + QString::number(m)];
+              Json veri = Json::object();
+              QStringList mesaj;
+              if (!stok.is_null()) {
+                  dg.stok = stok.get<qint64>();
+                  veri["stok"] = Json{{"ok", true}};
+                  mesaj << QStringLiteral("Stok gönderildi.");
+              }
+              if (!fiyat.is_null()) {
+                  if (d.fiyatHatasi) {
+                      veri["fiyat"] =
+                          Json{{"ok", false}, {"mesaj", "Pazaryeri fiyatı reddetti: fiyat aralığı dışında."}};
+                      mesaj << QStringLiteral("Fiyat reddedildi: fiyat aralığı dışında.");
+                  } else {
+                      dg.fiyat = yuvarla(fiyat.get<double>());
+                      veri["fiyat"] = Json{{"ok", true}};
+                      mesaj << QStringLiteral("Fiyat gönderildi.");
+                  }
+              }
+              return zarfBasari(std::move(veri), mesaj.join(u' '));
+          }));
+    s.yol("POST", "/pazaryeri/:kanal/urun/:id/durum",
+          yazma(d, "marketplace.edit", QStringLiteral("urun-durum"), [](Durum &d, const DemoIstek &i) {
+              const qint64 m = i.parametre(QStringLiteral("id")).toLongLong();
+              if (!kartVar(d, m))
+                  return zarfHata(404, QStringLiteral("Ürün eşleşmesi bulunamadı."));
+              const Json aktif = i.alan("aktif"), stok = i.alan("stok");
+              if (!aktif.is_boolean())
+                  return zarfHata(422, QStringLiteral("İstenen durum eksik."));
+              if (!stok.is_null() && (!stok.is_number_integer() || stok.get<qint64>() < 1))
+                  return zarfHata(422, QStringLiteral("Açılış stoğu 0'dan büyük olmalı."));
+              UrunDegisimi &dg =
+                  d.urunDegisimleri[i.parametre(QStringLiteral("kanal")) + u':' + QString::number(m)];
+              dg.aktif = aktif.get<bool>();
+              if (*dg.aktif && !stok.is_null())
+                  dg.stok = stok.get<qint64>();
+              if (!*dg.aktif)
+                  dg.stok = 0;
+              return zarfBasari(Json{{"aktif", *dg.aktif}, {"stok", *dg.stok}},
+                                *dg.aktif
+                                    ? QStringLiteral("Ürün satışa açıldı; stok %1 gönderildi.").arg(*dg.stok)
+                                    : QStringLiteral("Ürün satışa kapatıldı; stok 0 gönderildi."));
+          }));
+    s.yol("POST", "/pazaryeri/:kanal/senkron",
+          yazma(d, "marketplace.edit", QStringLiteral("senkron"), [](Durum &d, const DemoIstek &) {
+              DemoYanit y =
+                  zarfBasari(Json{{"urun_sayisi", d.kartlar.size()}},
+                             QStringLiteral("%1 ürün pazaryerinden yeniden çekildi.").arg(d.kartlar.size()));
+              y.gecikmeMs = d.senkronMs;
+              return y;
           }));
     s.yol("GET", "/pazaryeri/:kanal/urun-satis", hub(d, "marketplace.view", [](Durum &d, const DemoIstek &i) {
               const QString kanal = i.parametre(QStringLiteral("kanal"));
@@ -821,6 +903,377 @@ void urunler(DemoSunucu &s, D d) {
           }));
 }
 
+// The ad reports: a file is read as CSV ("urun_adi;barkod;harcama;ciro;adet;tiklama" rows, with
+// optional "Kampanya: …" and "Dönem: YYYY-MM-DD - YYYY-MM-DD" lines before them), previewed,
+// saved as an import (once per request id; a file it cannot read is answered ok false and that
+// answer is kept for the id), deleted, and the analysis computed from the stored imports.
+struct OkunanRapor {
+    bool ok = false;
+    QString hata, kampanya;
+    QDate bas, bit;
+    std::vector<KampanyaSatiri> satirlar;
+};
+
+OkunanRapor raporOku(const QByteArray &veri) {
+    OkunanRapor r;
+    const QString metin = QString::fromUtf8(veri);
+    if (veri.isEmpty() || metin.contains(QChar::ReplacementCharacter) || veri.contains('\0')) {
+        r.hata = QStringLiteral("Dosya okunamadı: reklam ürün raporu bekleniyordu.");
+        return r;
+    }
+    for (QString satir : metin.split(u'\n')) {
+        satir = satir.trimmed();
+        if (satir.isEmpty())
+            continue;
+        if (satir.startsWith(u"Kampanya:", Qt::CaseInsensitive)) {
+            r.kampanya = satir.mid(9).trimmed();
+            continue;
+        }
+        if (satir.startsWith(u"Dönem:", Qt::CaseInsensitive)) {
+            const QStringList g = satir.mid(6).split(u' ', Qt::SkipEmptyParts);
+            if (g.size() >= 3) {
+                r.bas = QDate::fromString(g.first(), Qt::ISODate);
+                r.bit = QDate::fromString(g.last(), Qt::ISODate);
+            }
+            continue;
+        }
+        const QStringList a = satir.split(satir.contains(u';') ? u';' : u',');
+        if (a.size() < 6 || a.at(0).compare(u"urun_adi", Qt::CaseInsensitive) == 0)
+            continue;
+        KampanyaSatiri k{a.at(0).trimmed(), a.at(1).trimmed()};
+        k.harcama = a.at(2).trimmed().replace(u',', u'.').toDouble();
+        k.ciro = a.at(3).trimmed().replace(u',', u'.').toDouble();
+        k.adet = a.at(4).trimmed().toDouble();
+        k.tiklama = a.at(5).trimmed().toDouble();
+        r.satirlar.push_back(std::move(k));
+    }
+    if (r.satirlar.empty()) {
+        r.hata = QStringLiteral("Dosyada ürün satırı bulunamadı.");
+        return r;
+    }
+    r.ok = true;
+    return r;
+}
+
+const Json *kartBarkodla(const Durum &d, const QString &barkod) {
+    for (const Json &k : d.kartlar)
+        if (QString::fromStdString(k.value("barkod", std::string())) == barkod)
+            return &k;
+    return nullptr;
+}
+
+std::optional<DemoParca> raporParcasi(const DemoIstek &i) {
+    const std::optional<QList<DemoParca>> parcalar = cokParca(i);
+    if (parcalar)
+        for (const DemoParca &p : *parcalar)
+            if (p.dosyaAdi)
+                return p;
+    return std::nullopt;
+}
+
+QString alanDegeri(const DemoIstek &i, const QString &ad) {
+    if (const std::optional<QList<DemoParca>> parcalar = cokParca(i))
+        for (const DemoParca &p : *parcalar)
+            if (!p.dosyaAdi && p.ad == ad)
+                return QString::fromUtf8(p.veri);
+    return {};
+}
+
+// A product's figures from its rows: profit before the spend from the card's cost and an 18 %
+// commission, the decision by the net after the spend.
+Json urunMetrigi(const Durum &d, const QString &ad, const QString &barkod, double harcama, double ciro,
+                 double adet, double tiklama) {
+    const Json *kart = kartBarkodla(d, barkod);
+    const double maliyet = kart ? kart->value("birim_maliyet", 50.0) : 0;
+    const bool bilinmiyor = kart == nullptr;
+    const double karOncesi = bilinmiyor ? 0 : ciro - adet * maliyet - ciro * 0.18;
+    const double net = karOncesi - harcama;
+    const double marj = ciro > 0 ? karOncesi / ciro : 0;
+    QString karar = QStringLiteral("karli");
+    if (bilinmiyor)
+        karar = QStringLiteral("belirsiz");
+    else if (ciro <= 0)
+        karar = QStringLiteral("satissiz");
+    else if (net < 0)
+        karar = QStringLiteral("zararda");
+    else if (net < harcama * 0.1)
+        karar = QStringLiteral("sinirda");
+    Json u{{"urun_adi", s8(ad)},
+           {"barkod", s8(barkod)},
+           {"karar", s8(karar)},
+           {"harcama", yuvarla(harcama)},
+           {"ciro", yuvarla(ciro)},
+           {"adet", adet},
+           {"tiklama", tiklama},
+           {"roas", harcama > 0 ? Json(yuvarla(ciro / harcama)) : Json()},
+           {"acos", ciro > 0 ? Json(harcama / ciro) : Json()},
+           {"tbm", tiklama > 0 ? Json(yuvarla(harcama / tiklama)) : Json()},
+           {"kar_oncesi", yuvarla(karOncesi)},
+           {"net", yuvarla(net)},
+           {"getiri", harcama > 0 && !bilinmiyor ? Json(yuvarla(karOncesi / harcama)) : Json()},
+           {"basabas", marj > 0 ? Json(yuvarla(1 / marj)) : Json()},
+           {"basabas_sonsuz", !bilinmiyor && ciro > 0 && marj <= 0},
+           {"bilinmiyor", bilinmiyor},
+           {"roas_iyi", marj > 0 && harcama > 0 && ciro / harcama >= 1 / marj}};
+    return u;
+}
+
+Json aktarimJson(const KampanyaAktarimi &a, double oran, bool disinda, double harcama, double ciro,
+                 std::optional<double> net) {
+    double toplamH = 0, toplamC = 0;
+    for (const KampanyaSatiri &s : a.satirlar)
+        toplamH += s.harcama, toplamC += s.ciro;
+    return Json{{"id", a.id},
+                {"kampanya", s8(a.kampanya)},
+                {"satir_sayisi", a.satirlar.size()},
+                {"dosya_adi", s8(a.dosya)},
+                {"donem_bas", s8(a.bas.toString(Qt::ISODate))},
+                {"donem_bit", s8(a.bit.toString(Qt::ISODate))},
+                {"aktaran", s8(a.aktaran)},
+                {"created_at", s8(a.olusturma)},
+                {"harcama_kdv_dahil", a.kdvDahil},
+                {"toplam_harcama", yuvarla(toplamH)},
+                {"toplam_ciro", yuvarla(toplamC)},
+                {"gorunen",
+                 {{"filtre_disi", disinda},
+                  {"oran", oran},
+                  {"harcama", yuvarla(harcama)},
+                  {"ciro", yuvarla(ciro)},
+                  {"roas", harcama > 0 ? Json(yuvarla(ciro / harcama)) : Json()},
+                  {"net", net ? Json(yuvarla(*net)) : Json()}}}};
+}
+
+Json kampanyaAnalizi(const Durum &d, const QString &kanal, qint64 secilen, const QDate &bas,
+                     const QDate &bit) {
+    struct Toplam {
+        QString ad, barkod;
+        double harcama = 0, ciro = 0, adet = 0, tiklama = 0;
+        QStringList kampanyalar;
+    };
+    QList<Toplam> urunler;
+    Json aktarimlar = Json::array();
+    qint64 secili = 0, oransal = 0;
+    QDate ilk, son;
+    for (const KampanyaAktarimi &a : d.kampanyalar) {
+        if (a.kanal != kanal)
+            continue;
+        // The share of the report inside the days asked for, by days.
+        const QDate ab = bas.isValid() ? std::max(bas, a.bas) : a.bas;
+        const QDate ae = bit.isValid() ? std::min(bit, a.bit) : a.bit;
+        const qint64 gun = std::max<qint64>(1, a.bas.daysTo(a.bit) + 1);
+        const qint64 ortak = ab <= ae ? ab.daysTo(ae) + 1 : 0;
+        const double oran = double(ortak) / double(gun);
+        const bool disinda = (secilen > 0 && a.id != secilen) || ortak == 0;
+        double h = 0, c = 0, n = 0;
+        if (!disinda) {
+            ++secili;
+            if (oran < 1)
+                ++oransal;
+            ilk = !ilk.isValid() || ab < ilk ? ab : ilk;
+            son = !son.isValid() || ae > son ? ae : son;
+            for (const KampanyaSatiri &s : a.satirlar) {
+                auto it = std::find_if(urunler.begin(), urunler.end(), [&s](const Toplam &t) {
+                    return t.barkod == s.barkod && t.ad == s.urun;
+                });
+                if (it == urunler.end()) {
+                    urunler.append(Toplam{s.urun, s.barkod});
+                    it = urunler.end() - 1;
+                }
+                it->harcama += s.harcama * oran;
+                it->ciro += s.ciro * oran;
+                it->adet += s.adet * oran;
+                it->tiklama += s.tiklama * oran;
+                if (!it->kampanyalar.contains(a.kampanya))
+                    it->kampanyalar << a.kampanya;
+                h += s.harcama * oran;
+                c += s.ciro * oran;
+                n +=
+                    urunMetrigi(d, s.urun, s.barkod, s.harcama * oran, s.ciro * oran, s.adet * oran, 0)["net"]
+                        .get<double>();
+            }
+        }
+        aktarimlar.push_back(aktarimJson(a, oran, disinda, h, c, disinda ? std::nullopt : std::optional(n)));
+    }
+    Json satirlar = Json::array(), oneriler = Json::array();
+    double th = 0, tc = 0, ta = 0, tt = 0, tk = 0, satisliH = 0, satissizH = 0, satisliN = 0;
+    qint64 satissiz = 0;
+    for (const Toplam &t : urunler) {
+        Json u = urunMetrigi(d, t.ad, t.barkod, t.harcama, t.ciro, t.adet, t.tiklama);
+        Json k = Json::array();
+        for (const QString &ad : t.kampanyalar)
+            k.push_back(s8(ad));
+        u["kampanyalar"] = k;
+        th += t.harcama, tc += t.ciro, ta += t.adet, tt += t.tiklama, tk += u["kar_oncesi"].get<double>();
+        if (t.ciro > 0)
+            satisliH += t.harcama, satisliN += u["net"].get<double>();
+        else
+            satissizH += t.harcama, ++satissiz;
+        const std::string karar = u["karar"].get<std::string>();
+        if (karar == "zararda")
+            oneriler.push_back(Json{
+                {"metin",
+                 s8(QStringLiteral("%1 reklamda zarar ediyor; teklifi düşürün ya da durdurun.").arg(t.ad))},
+                {"tur", "zararda"},
+                {"urun", s8(t.ad)}});
+        else if (karar == "satissiz")
+            oneriler.push_back(
+                Json{{"metin",
+                      s8(QStringLiteral("%1 harcama yaptı ama hiç satmadı; reklamı durdurun.").arg(t.ad))},
+                     {"tur", "satissiz"},
+                     {"urun", s8(t.ad)}});
+        else if (karar == "karli")
+            oneriler.push_back(
+                Json{{"metin", s8(QStringLiteral("%1 kârlı; bütçeyi artırmayı düşünün.").arg(t.ad))},
+                     {"tur", "karli"},
+                     {"urun", s8(t.ad)}});
+        satirlar.push_back(std::move(u));
+    }
+    Json veri{
+        {"aktarimlar", aktarimlar},
+        {"secili_say", secili},
+        {"oransal_rapor", oransal},
+        {"harcama_dagilimi",
+         {{"satisli_harcama", yuvarla(satisliH)},
+          {"satissiz_harcama", yuvarla(satissizH)},
+          {"satisli_net", yuvarla(satisliN)},
+          {"satissiz_urun", satissiz}}},
+        {"donem", {{"bas", s8(ilk.toString(Qt::ISODate))}, {"bit", s8(son.toString(Qt::ISODate))}}},
+        {"oneriler", oneriler},
+        {"urunler", satirlar},
+        {"sabitler",
+         {{"kararlar",
+           {{"zararda", {{"ad", "Zararda"}}},
+            {"satissiz", {{"ad", "Satışsız"}}},
+            {"sinirda", {{"ad", "Sınırda"}}},
+            {"karli", {{"ad", "Kârlı"}}},
+            {"belirsiz", {{"ad", "Belirsiz"}}}}},
+          {"karar_sira", {{"zararda", 1}, {"satissiz", 2}, {"sinirda", 3}, {"karli", 4}, {"belirsiz", 5}}}}},
+        {"limitler", {{"maks_dosya", 20}, {"maks_bayt", 5 * 1024 * 1024}}}};
+    if (secili > 0)
+        veri["toplam"] = Json{{"harcama", yuvarla(th)},
+                              {"ciro", yuvarla(tc)},
+                              {"adet", ta},
+                              {"tiklama", tt},
+                              {"roas", th > 0 ? Json(yuvarla(tc / th)) : Json()},
+                              {"acos", tc > 0 ? Json(th / tc) : Json()},
+                              {"kar_oncesi", yuvarla(tk)},
+                              {"net", yuvarla(tk - th)},
+                              {"getiri", th > 0 ? Json(yuvarla(tk / th)) : Json()}};
+    return veri;
+}
+
+void kampanya(DemoSunucu &s, D d) {
+    s.yol("GET", "/pazaryeri/:kanal/kampanya-analizi",
+          hub(d, "marketplace.view", [](Durum &d, const DemoIstek &i) {
+              return zarfBasari(
+                  kampanyaAnalizi(d, i.parametre(QStringLiteral("kanal")),
+                                  i.sorguDegeri(QStringLiteral("aktarim")).toLongLong(),
+                                  QDate::fromString(i.sorguDegeri(QStringLiteral("bas")), Qt::ISODate),
+                                  QDate::fromString(i.sorguDegeri(QStringLiteral("bit")), Qt::ISODate)));
+          }));
+    s.yol("POST", "/pazaryeri/:kanal/kampanya-analizi/onizle",
+          hub(d, "marketplace.edit", [](Durum &d, const DemoIstek &i) {
+              const std::optional<DemoParca> dosya = raporParcasi(i);
+              if (!dosya)
+                  return zarfHata(422, QStringLiteral("Rapor dosyası eksik."));
+              const OkunanRapor r = raporOku(dosya->veri);
+              Json p{{"ok", r.ok},
+                     {"hata", s8(r.hata)},
+                     {"kampanya", s8(r.kampanya)},
+                     {"donem_bas", s8(r.bas.toString(Qt::ISODate))},
+                     {"donem_bit", s8(r.bit.toString(Qt::ISODate))}};
+              double h = 0, c = 0, a = 0, t = 0;
+              qint64 eslesmeyen = 0;
+              Json ornek = Json::array();
+              for (const KampanyaSatiri &k : r.satirlar) {
+                  h += k.harcama, c += k.ciro, a += k.adet, t += k.tiklama;
+                  const bool eslesti = kartBarkodla(d, k.barkod) != nullptr;
+                  eslesmeyen += eslesti ? 0 : 1;
+                  if (ornek.size() < 5)
+                      ornek.push_back(Json{{"urun_adi", s8(k.urun)},
+                                           {"eslesti", eslesti},
+                                           {"harcama", k.harcama},
+                                           {"ciro", k.ciro},
+                                           {"adet", k.adet}});
+              }
+              Json cakisan = Json::array();
+              for (const KampanyaAktarimi &k : d.kampanyalar)
+                  if (k.kanal == i.parametre(QStringLiteral("kanal")) && r.bas.isValid() && k.bas <= r.bit &&
+                      r.bas <= k.bit)
+                      cakisan.push_back(Json{{"kampanya", s8(k.kampanya)},
+                                             {"donem_bas", s8(k.bas.toString(Qt::ISODate))},
+                                             {"donem_bit", s8(k.bit.toString(Qt::ISODate))}});
+              p["satir"] = r.satirlar.size();
+              p["eslesmeyen"] = eslesmeyen;
+              p["toplam"] = Json{{"harcama", yuvarla(h)}, {"ciro", yuvarla(c)}, {"adet", a}, {"tiklama", t}};
+              p["baska_harcama"] = 0;
+              p["uyarilar"] =
+                  eslesmeyen > 0
+                      ? Json::array({s8(QStringLiteral("%1 satır hiçbir ürünle eşleşmedi.").arg(eslesmeyen))})
+                      : Json::array();
+              p["cakisan"] = cakisan;
+              p["ornek"] = ornek;
+              return zarfBasari(Json{{"dosyalar", Json::array({p})}});
+          }));
+    s.yol("POST", "/pazaryeri/:kanal/kampanya-analizi/kaydet",
+          yazma(d, "marketplace.edit", QStringLiteral("kampanya"), [](Durum &d, const DemoIstek &i) {
+              const std::optional<DemoParca> dosya = raporParcasi(i);
+              if (!dosya)
+                  return zarfHata(422, QStringLiteral("Rapor dosyası eksik."));
+              OkunanRapor r = raporOku(dosya->veri);
+              const Json meta =
+                  Json::parse(alanDegeri(i, QStringLiteral("meta")).toStdString(), nullptr, false);
+              const Json m =
+                  meta.is_array() && !meta.empty() && meta[0].is_object() ? meta[0] : Json::object();
+              const QString kampanya = QString::fromStdString(m.value("kampanya", std::string())).trimmed();
+              const QDate bas =
+                  QDate::fromString(QString::fromStdString(m.value("bas", std::string())), Qt::ISODate);
+              const QDate bit =
+                  QDate::fromString(QString::fromStdString(m.value("bit", std::string())), Qt::ISODate);
+              // A refusal is an answer too: kept for the id like a success, so a resend repeats it.
+              const auto ret = [](const QString &metin) {
+                  return zarfBasari(
+                      Json{{"mesajlar", Json::array({Json{{"ok", false}, {"metin", s8(metin)}}})}});
+              };
+              if (!r.ok)
+                  return ret(r.hata);
+              if (kampanya.isEmpty())
+                  return ret(QStringLiteral("Kampanya adı gerekli."));
+              if (!bas.isValid() || !bit.isValid() || bit < bas)
+                  return ret(QStringLiteral("Dönem geçersiz."));
+              KampanyaAktarimi a{++d.sonKampanyaId,
+                                 i.parametre(QStringLiteral("kanal")),
+                                 kampanya,
+                                 dosya->dosyaAdi.value_or(QString()),
+                                 QString::fromStdString(i.kullanici.value("name", std::string())),
+                                 demoSimdi().toString(Qt::ISODate),
+                                 bas,
+                                 bit,
+                                 alanDegeri(i, QStringLiteral("kdv_dahil")) == u"1",
+                                 std::move(r.satirlar)};
+              const qsizetype adet = qsizetype(a.satirlar.size());
+              d.kampanyalar.push_back(std::move(a));
+              return zarfBasari(Json{
+                  {"mesajlar",
+                   Json::array(
+                       {Json{{"ok", true},
+                             {"metin", s8(QStringLiteral("%1: %2 satır aktarıldı.").arg(kampanya).arg(adet))},
+                             {"id", d.sonKampanyaId}}})}});
+          }));
+    s.yol("POST", "/pazaryeri/:kanal/kampanya-analizi/:id/sil",
+          yazma(d, "marketplace.edit", QStringLiteral("kampanya-sil"), [](Durum &d, const DemoIstek &i) {
+              const qint64 id = i.parametre(QStringLiteral("id")).toLongLong();
+              const QString kanal = i.parametre(QStringLiteral("kanal"));
+              const auto it =
+                  std::find_if(d.kampanyalar.begin(), d.kampanyalar.end(),
+                               [&](const KampanyaAktarimi &a) { return a.id == id && a.kanal == kanal; });
+              if (it == d.kampanyalar.end())
+                  return zarfHata(404, QStringLiteral("Aktarım bulunamadı."));
+              d.kampanyalar.erase(it);
+              return zarfBasari(Json::object(), QStringLiteral("Aktarım silindi."));
+          }));
+}
+
 } // namespace
 
 void kaydet(DemoSunucu &sunucu) {
@@ -830,13 +1283,16 @@ void kaydet(DemoSunucu &sunucu) {
     d->siparisSayisi = sunucu.ayarlar().pazaryeriSiparisSayisi;
     // Every load starts from the files again: the data is made anew at the next hub request.
     sunucu.yuklenince([d](DemoVeri &veri) {
-        const bool eski = d->eskiSunucu, uzun = d->uzunCekim;
+        const bool eski = d->eskiSunucu, uzun = d->uzunCekim, fiyatHatasi = d->fiyatHatasi;
+        const int senkronMs = d->senkronMs;
         const int sayi = d->siparisSayisi;
         DemoSunucu *s = d->sunucu;
         *d = Durum{};
         d->sunucu = s;
         d->eskiSunucu = eski;
         d->uzunCekim = uzun;
+        d->fiyatHatasi = fiyatHatasi;
+        d->senkronMs = senkronMs;
         d->siparisSayisi = sayi;
         // Read without making the document: a data folder without it stays as it is.
         d->kelimeler = std::as_const(veri).belge(QStringLiteral("pazaryeri/kelimeler"));
@@ -846,6 +1302,7 @@ void kaydet(DemoSunucu &sunucu) {
     sorular(sunucu, d);
     urunler(sunucu, d);
     kanalKaydet(sunucu);
+    kampanya(sunucu, d);
     sunucu.yol(
         "POST", "/_demo/pazaryeri",
         [d](const DemoIstek &i) {
@@ -855,8 +1312,15 @@ void kaydet(DemoSunucu &sunucu) {
                 d->uzunCekim = i.alan("uzun_cekim") == Json(true);
             if (i.alan("kirp").is_boolean())
                 d->kirp = i.alan("kirp") == Json(true);
-            return zarfBasari(
-                {{"eski_sunucu", d->eskiSunucu}, {"uzun_cekim", d->uzunCekim}, {"kirp", d->kirp}});
+            if (i.alan("fiyat_hatasi").is_boolean())
+                d->fiyatHatasi = i.alan("fiyat_hatasi") == Json(true);
+            if (i.alan("senkron_ms").is_number_integer())
+                d->senkronMs = std::clamp(i.alan("senkron_ms").get<int>(), 0, 60000);
+            return zarfBasari({{"eski_sunucu", d->eskiSunucu},
+                               {"uzun_cekim", d->uzunCekim},
+                               {"kirp", d->kirp},
+                               {"fiyat_hatasi", d->fiyatHatasi},
+                               {"senkron_ms", d->senkronMs}});
         },
         Yetki::Acik);
 }

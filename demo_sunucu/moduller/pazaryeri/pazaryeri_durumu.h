@@ -13,6 +13,7 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace tarvix::demo {
@@ -65,6 +66,26 @@ struct Soru {
     bool gecikti() const;
 };
 
+// What the hub's writes changed on a listing (by channel and mapping id).
+struct UrunDegisimi {
+    std::optional<qint64> stok;
+    std::optional<double> fiyat;
+    std::optional<bool> aktif;
+};
+
+// One imported ad report: its campaign, period and product rows.
+struct KampanyaSatiri {
+    QString urun, barkod;
+    double harcama = 0, ciro = 0, adet = 0, tiklama = 0;
+};
+struct KampanyaAktarimi {
+    qint64 id = 0;
+    QString kanal, kampanya, dosya, aktaran, olusturma;
+    QDate bas, bit;
+    bool kdvDahil = false;
+    std::vector<KampanyaSatiri> satirlar;
+};
+
 struct Durum {
     DemoSunucu *sunucu = nullptr;
     bool hazir = false;
@@ -85,6 +106,13 @@ struct Durum {
     // "/_demo/pazaryeri" {"kirp": true}: order lists say they were cut ("kirpilan_kanallar").
     bool kirp = false;
     Json kelimeler;
+    QHash<QString, UrunDegisimi> urunDegisimleri; // "kanal:mapping_id"
+    std::vector<KampanyaAktarimi> kampanyalar;
+    qint64 sonKampanyaId = 0;
+    // "/_demo/pazaryeri" {"fiyat_hatasi": true}: the price part of a stock-and-price write is
+    // refused while the stock part succeeds; {"senkron_ms": n}: how long a catalogue sync runs.
+    bool fiyatHatasi = false;
+    int senkronMs = 3000;
 
     // Makes the data once, at the first request (the warehouse's cards exist by then).
     void hazirla();

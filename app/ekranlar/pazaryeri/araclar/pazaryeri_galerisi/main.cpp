@@ -14,6 +14,7 @@
 #include "app/ekranlar/pazaryeri/pzm_sip_sutun.h"
 #include "app/ekranlar/pazaryeri/pzm_siparis.h"
 #include "app/ekranlar/pazaryeri/pzm_siparis_sorgusu.h"
+#include "app/ekranlar/pazaryeri/pzm_soru_urun.h"
 #include "tests/destek/demo_oturumu.h"
 
 #include <QApplication>
@@ -92,6 +93,18 @@ bool merkez(const QString &ad, qint64 kullanici, bool eski, QSize boyut,
             tamam = kaydet(*w, ad + QStringLiteral("_liste")) && tamam;
         }
     return tamam;
+}
+
+// The first waiting question of the channel (the stand-in's data is the same in every session).
+qint64 ilkSoru() {
+    DemoOturumu o(DemoOturumu::ogleAyarlari());
+    if (!o.kur(1))
+        return 0;
+    PzmIstemci i(*o.oturum);
+    PzmSoruSorgusu s;
+    s.durum = QStringLiteral("WAITING_FOR_ANSWER");
+    const PzmSoruSayfasi sayfa = QCoro::waitFor(i.sorular(QStringLiteral("trendyol"), s));
+    return sayfa.sorular.isEmpty() ? 0 : sayfa.sorular.first().id;
 }
 
 bool kartlar(QSize boyut) {
@@ -214,6 +227,15 @@ int main(int argc, char **argv) {
             tamam;
         tamam = merkez(QStringLiteral("siparisler_acik"), 1, false, boyut,
                        siparisler + QStringLiteral("?durum=yeni&siparis=TY-1"), QStringLiteral("kompakt")) &&
+                tamam;
+        tamam =
+            merkez(QStringLiteral("urunler"), 1, false, boyut, QStringLiteral("/trendyol?sekme=urunler")) &&
+            tamam;
+        tamam = merkez(QStringLiteral("sorular"), 1, false, boyut,
+                       QStringLiteral("/trendyol?sekme=sorular&soru=%1").arg(ilkSoru())) &&
+                tamam;
+        tamam = merkez(QStringLiteral("urunler_salt_okunur"), 13, false, boyut,
+                       QStringLiteral("/n11?sekme=urunler")) &&
                 tamam;
         tamam = kartlar(boyut) && tamam;
         tamam = cekim(boyut) && tamam;

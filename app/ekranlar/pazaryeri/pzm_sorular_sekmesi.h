@@ -1,0 +1,87 @@
+#pragma once
+
+// A channel's "Ürün Soruları" tab: status chips with counts, the late and rejected toggles, a
+// search, the list with its pager, the pull from the marketplace, and the detail of the selected
+// question beside the list (or in its place below 1100 px).
+
+#include "app/ekranlar/pazaryeri/pzm_izinler.h"
+#include "app/ekranlar/pazaryeri/pzm_kanal.h"
+#include "app/ekranlar/pazaryeri/pzm_saglayicilar.h"
+#include "app/ekranlar/pazaryeri/pzm_soru_urun.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+
+class QHBoxLayout;
+class QLabel;
+class QVBoxLayout;
+
+namespace tarvix {
+
+class DpxDugme;
+class DpxGirdi;
+class DpxSayfalama;
+class Kapsayici;
+class PzmSoruDetayPaneli;
+
+class PzmSorularSekmesi : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kDarGenislik = 1100;
+    static constexpr int kDetayGenisligi = 520;
+
+    PzmSorularSekmesi(Kapsayici &oturum, PzmKanal kanal, PzmIzinler izinler, qint64 soruId,
+                      std::function<void(QString)> siparisAc, QWidget *ust = nullptr);
+    ~PzmSorularSekmesi() override;
+
+    const PzmSoruSorgusu &sorgu() const { return sorgu_; }
+    qint64 secili() const { return secili_; }
+    const std::optional<PzmSoruSayfasi> &sonSayfa() const { return sonSayfa_; }
+    PzmSoruDetayPaneli *detay() const;
+    QWidget *liste() const { return listeAlani_; }
+    void sorguAyarla(PzmSoruSorgusu sorgu);
+    void sec(qint64 id);
+    QCoro::Task<> cek(int gun = 14);
+
+protected:
+    void resizeEvent(QResizeEvent *olay) override;
+
+private:
+    void izle();
+    void listeDegisti();
+    void ciz();
+    void yerlesim();
+
+    Kapsayici &oturum_;
+    PzmKanal kanal_;
+    PzmIzinler izinler_;
+    std::function<void(QString)> siparisAc_;
+    PzmSoruSorgusu sorgu_;
+    qint64 secili_ = 0;
+    bool cekiliyor_ = false;
+    QTimer aramaSaati_;
+    PzmSorularSaglayici::Izleme izleme_;
+    QMetaObject::Connection izlemeBagi_;
+    std::optional<PzmSoruSayfasi> sonSayfa_;
+
+    QHBoxLayout *cipler_ = nullptr;
+    DpxGirdi *arama_ = nullptr;
+    DpxDugme *yenile_ = nullptr;
+    DpxDugme *gecmis_ = nullptr;
+    QVBoxLayout *bantYeri_ = nullptr;
+    QWidget *eskiBant_ = nullptr;
+    QWidget *listeAlani_ = nullptr;
+    QVBoxLayout *satirlar_ = nullptr;
+    QWidget *satirKutusu_ = nullptr;
+    DpxSayfalama *sayfalama_ = nullptr;
+    QWidget *ayrac_ = nullptr;
+    QHBoxLayout *govde_ = nullptr;
+    QPointer<PzmSoruDetayPaneli> detay_;
+};
+
+} // namespace tarvix

@@ -1,0 +1,391 @@
+#include "app/ekranlar/pazaryeri/pzm_urun_denetleyici.h"
+
+#include "app/ekranlar/pazaryeri/pzm_kartlar.h"
+
+#include <cmath>
+
+namespace tarvix {
+
+namespace {
+
+const QString kGonderilemedi = QStringLiteral("Gönderilemedi");
+
+PzmUrunBildirimi hataBildirimi(const QString &baslik, const std::optional<PzmHata> &hata) {
+    return PzmUrunBildirimi{baslik, hata ? hata->message() : QString(), true};
+}
+
+bool ayniFiyat(std::optional<double> a, double b) {
+    return a && std::abs(*a - b) < 0.005;
+}
+
+} // namespace
+
+Json PzmGonderimPlani::govde() const {
+    Json g{{"mapping_id", mappingId}};
+    if (stok)
+        g["stok"] = *stok;
+    if (fiyat)
+        g["fiyat"] = *fiyat;
+    return g;
+}
+
+QString pzmStokMetni(std::optional<qint64> stok) {
+    return stok ? QString::number(*stok) : QString();
+}
+
+PzmUrunBildirimi pzmStokFiyatBildirimi(const PzmStokFiyatSonucu &sonuc) {
+    const bool kismen = sonuc.kismenBasarisiz();
+    return PzmUrunBildirimi{kismen ? QStringLiteral("Kısmen gönderildi") : QStringLiteral("Gönderildi"),
+                            sonuc.mesaj, kismen};
+}
+
+PzmUrunlerDenetleyici::PzmUrunlerDenetleyici(Kapsayici &oturum, PzmKanal kanal, PzmIzinler izinler,
+                                             QObject *ust)
+    : QObject(ust), oturum_(oturum), islemci_(pzmUrunIslemciProvider(oturum)), kanal_(std::move(kanal)),
+      izinler_(izinler) {
+    aramaSaati_.setSingleShot(true);
+    aramaSaati_.setInterval(kAramaGecikmesiMs);
+    connect(&aramaSaati_, &QTimer::timeout, this, [this] { aramaUygula(yazilan_); });
+    izle();
+}
+
+PzmUrunlerDenetleyici::~PzmUrunlerDenetleyici() {
+    // Writes still running finish on their own; their answers reach no one.
+    for (const QPointer<Akis> &a : std::as_const(akislar_))
+        if (a)
+            a->dispose();
+}
+
+void PzmUrunlerDenetleyici::izinlerAyarla(const PzmIzinler &izinler) {
+    izinler_ = izinler;
+    Q_EMIT guncellendi();
+}
+
+void PzmUrunlerDenetleyici::izle() {
+    disconnect(izlemeBagi_);
+    izleme_ = pzmUrunlerProvider(oturum_).izle(PzmUrunAnahtari{kanal_.kod, arama_, sayfa_});
+    izlemeBagi_ = connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { listeDegisti(); });
+    listeDegisti();
+}
+
+void PzmUrunlerDenetleyici::listeDegisti() {
+    const SaglayiciDurumu<PzmUrunSayfasi> &d = izleme_.durum();
+    const std::exception_ptr h = hata();
+    // A refusal drops the page so that the card shows it; other failures keep the last page.
+    if (h && pzmKapiReddi(h))
+        sonSayfa_.reset();
+    else if (d.deger)
+        sonSayfa_ = *d.deger;
+    if (sonSayfa_)
+        for (const PzmUrun &u : std::as_const(sonSayfa_->urunler)) {
+            stokAlani(u);
+            fiyatAlani(u);
+        }
+    Q_EMIT guncellendi();
+}
+
+std::exception_ptr PzmUrunlerDenetleyici::hata() const {
+    if (!izleme_.gecerli())
+        return {};
+    const SaglayiciDurumu<PzmUrunSayfasi> &d = izleme_.durum();
+    return d.yukleniyor ? std::exception_ptr() : d.hata;
+}
+
+bool PzmUrunlerDenetleyici::yukleniyor() const {
+    return izleme_.gecerli() && izleme_.durum().yukleniyor;
+}
+
+QString PzmUrunlerDenetleyici::eskiVeriBasligi() const {
+    if (!sonSayfa_ || !hata())
+        return {};
+    if (!arama_.isEmpty())
+        return u'"' + arama_ + QStringLiteral("\" araması alınamadı");
+    return QStringLiteral("Ürün listesi alınamadı");
+}
+
+int PzmUrunlerDenetleyici::sayfaSayisi() const {
+    const qint64 toplam = sonSayfa_ ? sonSayfa_->toplam : 0;
+    return toplam <= 0 ? 1 : int((toplam + kSayfaBoyu - 1) / kSayfaBoyu);
+}
+
+void PzmUrunlerDenetleyici::aramaYaz(const QString &metin) {
+    yazilan_ = metin;
+    aramaSaati_.start();
+}
+
+void PzmUrunlerDenetleyici::aramaUygula(const QString &metin) {
+    aramaSaati_.stop();
+    const QString t = metin.trimmed();
+    if (t == arama_ && sayfa_ == 1)
+        return;
+    arama_ = t;
+    sayfa_ = 1;
+    izle();
+}
+
+void PzmUrunlerDenetleyici::sayfaSec(int sayfa) {
+    sayfa_ = std::max(1, sayfa);
+    izle();
+}
+
+void PzmUrunlerDenetleyici::tekrarDene() {
+    yenile();
+}
+
+void PzmUrunlerDenetleyici::yenile() {
+    pzmUrunlerProvider(oturum_).yenile(PzmUrunAnahtari{kanal_.kod, arama_, sayfa_});
+}
+
+bool PzmUrunlerDenetleyici::duzenlenebilir(const PzmUrun &u) const {
+    return izinler_.pazaryeriDuzenle && u.mappingId.value_or(0) >= 1;
+}
+
+PzmUrunAlani &PzmUrunlerDenetleyici::alan(QHash<qint64, PzmUrunAlani> &harita, qint64 id,
+                                          const QString &sunucu) {
+    auto it = harita.find(id);
+    if (it == harita.end())
+        return *harita.insert(id, PzmUrunAlani{sunucu, sunucu});
+    // A server change replaces the text only where the user has not typed.
+    if (it->sunucuMetni != sunucu && !it->degisti())
+        it->metin = sunucu;
+    it->sunucuMetni = sunucu;
+    return *it;
+}
+
+PzmUrunAlani &PzmUrunlerDenetleyici::stokAlani(const PzmUrun &u) {
+    return alan(stoklar_, u.id, pzmStokMetni(u.stok));
+}
+
+PzmUrunAlani &PzmUrunlerDenetleyici::fiyatAlani(const PzmUrun &u) {
+    return alan(fiyatlar_, u.id, pzmFiyatMetni(u.satisFiyat));
+}
+
+bool PzmUrunlerDenetleyici::degisti(const PzmUrun &u) {
+    return stokAlani(u).degisti() || fiyatAlani(u).degisti();
+}
+
+PzmUrunlerDenetleyici::Akis *PzmUrunlerDenetleyici::acikAkis(qint64 mappingId) const {
+    Akis *a = akislar_.value(mappingId);
+    return a && a->kontrolGerekli() ? a : nullptr;
+}
+
+std::variant<PzmGonderimPlani, PzmUrunBildirimi> PzmUrunlerDenetleyici::hazirla(const PzmUrun &u) {
+    if (u.mappingId.value_or(0) < 1)
+        return PzmUrunBildirimi{};
+    const PzmUrunAlani &stok = stokAlani(u);
+    const PzmUrunAlani &fiyat = fiyatAlani(u);
+    if (!stok.degisti() && !fiyat.degisti())
+        return PzmUrunBildirimi{};
+    PzmGonderimPlani p;
+    p.satirId = u.id;
+    p.mappingId = *u.mappingId;
+    if (stok.degisti()) {
+        bool tamam = false;
+        const qint64 n = stok.metin.trimmed().toLongLong(&tamam);
+        if (!tamam || n < 0)
+            return PzmUrunBildirimi{QStringLiteral("Stok geçersiz"),
+                                    QStringLiteral("Stok 0 ya da daha büyük bir tam sayı olmalı."), true};
+        p.stok = n;
+    }
+    if (fiyat.degisti()) {
+        const std::optional<double> f = pzmFiyatOku(fiyat.metin);
+        if (!f)
+            return PzmUrunBildirimi{QStringLiteral("Fiyat geçersiz"),
+                                    QStringLiteral("Fiyat sıfırdan büyük olmalı (ör. 249,90)."), true};
+        p.fiyat = *f;
+        p.fiyatMetni = fiyat.metin.trimmed();
+    }
+    // A changed write for the same listing waits until the open one is settled.
+    if (Akis *a = acikAkis(p.mappingId); a && akisGovdeleri_.value(p.mappingId) != p.govde())
+        return PzmUrunBildirimi{
+            QStringLiteral("Önceki gönderim belirsiz"),
+            QStringLiteral("Önce durumu sorgulayın; sonra yeni değeri gönderebilirsiniz."), true};
+    p.arama = !u.barkod.isEmpty() ? u.barkod : !u.stokKodu.isEmpty() ? u.stokKodu : u.baslik;
+    p.onayBasligi = kanal_.ad + QStringLiteral(" ürününe gönderilsin mi?");
+    p.metin = u.baslik;
+    if (p.stok)
+        p.maddeler << QStringLiteral("Stok: ") + (u.stok ? QString::number(*u.stok) : QStringLiteral("—")) +
+                          QStringLiteral(" → ") + QString::number(*p.stok);
+    if (p.fiyat)
+        p.maddeler << QStringLiteral("Fiyat: ") + pzmTutar(u.satisFiyat) + QStringLiteral(" → ") +
+                          pzmTutar(*p.fiyat);
+    p.maddeler << QStringLiteral("Değer doğrudan ") + kanal_.ad + QStringLiteral(" hesabınıza gönderilir.");
+    return p;
+}
+
+QCoro::Task<PzmUrunBildirimi> PzmUrunlerDenetleyici::gonder(PzmGonderimPlani plan) {
+    const qint64 m = plan.mappingId;
+    const Json govde = plan.govde();
+    QPointer<Akis> akis = akislar_.value(m);
+    // The same values keep their flow and id until they are settled; anything else is a new write.
+    const bool ayni = akis && akisGovdeleri_.value(m) == govde && akis->gonderebilir();
+    if (!ayni) {
+        if (akis && akis->kontrolGerekli())
+            co_return PzmUrunBildirimi{QStringLiteral("Önceki gönderim belirsiz"),
+                                       QStringLiteral("Önce durumu sorgulayın."), true};
+        if (akis) {
+            akis->dispose();
+            akis->deleteLater();
+        }
+        const PzmUrunIslemci islemci = islemci_;
+        const QString kanal = kanal_.kod;
+        const PzmIstemci istemci = islemci_.istemci();
+        akis = new Akis(
+            [islemci, kanal, plan](QString id) {
+                return islemci.stokFiyat(kanal, plan.mappingId, plan.fiyat, std::move(id), plan.stok);
+            },
+            [istemci, kanal, arama = plan.arama, m, govde]() {
+                return pzmStokFiyatKontrol(istemci, kanal, arama, m, govde);
+            });
+        akis->setParent(this);
+        akislar_.insert(m, akis);
+        akisGovdeleri_.insert(m, govde);
+    }
+    QPointer<PzmUrunlerDenetleyici> ben(this);
+    mesgul_.insert(m);
+    Q_EMIT guncellendi();
+    Akis *a = akis;
+    co_await a->gonder();
+    if (!ben || !akis)
+        co_return PzmUrunBildirimi{};
+    mesgul_.remove(m);
+    PzmUrunBildirimi b;
+    if (const std::optional<PzmStokFiyatSonucu> &s = akis->sonuc();
+        s && (akis->asama() == PzmYazmaAsamasi::basarili || akis->asama() == PzmYazmaAsamasi::dogrulandi)) {
+        // A part the marketplace took no longer counts as changed; a refused part keeps its mark.
+        if (s->stok.value_or(false) && plan.stok)
+            if (auto it = stoklar_.find(plan.satirId); it != stoklar_.end())
+                it->sunucuMetni = QString::number(*plan.stok);
+        if (s->fiyat.value_or(false) && plan.fiyat)
+            if (auto it = fiyatlar_.find(plan.satirId); it != fiyatlar_.end())
+                it->sunucuMetni = plan.fiyatMetni;
+        b = pzmStokFiyatBildirimi(*s);
+        yenile();
+    } else {
+        b = hataBildirimi(kGonderilemedi, akis->sonHata());
+    }
+    Q_EMIT guncellendi();
+    co_return b;
+}
+
+QCoro::Task<PzmUrunBildirimi> PzmUrunlerDenetleyici::kontrolEt(PzmUrun u) {
+    const qint64 m = u.mappingId.value_or(0);
+    QPointer<Akis> akis = acikAkis(m);
+    if (!akis)
+        co_return PzmUrunBildirimi{};
+    const Json govde = akisGovdeleri_.value(m);
+    QPointer<PzmUrunlerDenetleyici> ben(this);
+    mesgul_.insert(m);
+    Q_EMIT guncellendi();
+    Akis *a = akis;
+    co_await a->kontrolEt();
+    if (!ben || !akis)
+        co_return PzmUrunBildirimi{};
+    mesgul_.remove(m);
+    PzmUrunBildirimi b;
+    if (!akis->kontrolMesaji().isEmpty())
+        b = PzmUrunBildirimi{QStringLiteral("Durum sorgulanamadı"), akis->kontrolMesaji(), true};
+    else if (akis->asama() == PzmYazmaAsamasi::dogrulandi) {
+        if (auto it = stoklar_.find(u.id); it != stoklar_.end() && govde.contains("stok"))
+            it->sunucuMetni = QString::number(govde["stok"].get<qint64>());
+        if (auto it = fiyatlar_.find(u.id); it != fiyatlar_.end() && govde.contains("fiyat"))
+            it->sunucuMetni = pzmFiyatMetni(govde["fiyat"].get<double>());
+        b = PzmUrunBildirimi{QStringLiteral("Gönderildi"), akis->kontrol()->mesaj, false};
+        yenile();
+    } else
+        b = PzmUrunBildirimi{QStringLiteral("Gönderilmemiş"),
+                             akis->kontrol() ? akis->kontrol()->mesaj : QString(), true};
+    Q_EMIT guncellendi();
+    co_return b;
+}
+
+QCoro::Task<PzmKontrol> pzmStokFiyatKontrol(PzmIstemci istemci, QString kanal, QString arama,
+                                            qint64 mappingId, Json govde) {
+    const PzmUrunSayfasi sayfa = co_await istemci.urunler(kanal, arama, 1);
+    for (const PzmUrun &u : sayfa.urunler) {
+        if (u.mappingId.value_or(0) != mappingId)
+            continue;
+        const bool stokTamam = !govde.contains("stok") || u.stok == govde["stok"].get<qint64>();
+        const bool fiyatTamam =
+            !govde.contains("fiyat") || ayniFiyat(u.satisFiyat, govde["fiyat"].get<double>());
+        if (stokTamam && fiyatTamam)
+            co_return PzmKontrol{true, QStringLiteral("Değerler pazaryerinde görünüyor."), {}};
+        co_return PzmKontrol{false,
+                             QStringLiteral("Pazaryerindeki değerler gönderilenlerden farklı; aynı istekle "
+                                            "yeniden gönderebilirsiniz."),
+                             {}};
+    }
+    co_return PzmKontrol{
+        false, QStringLiteral("Ürün listede bulunamadı; aynı istekle yeniden gönderebilirsiniz."), {}};
+}
+
+qint64 PzmUrunlerDenetleyici::acilisStogu(const PzmUrun &u) {
+    if (u.depoStok && *u.depoStok > 0)
+        return qint64(std::llround(*u.depoStok));
+    if (u.stok && *u.stok >= 1)
+        return *u.stok;
+    return 1;
+}
+
+QCoro::Task<PzmUrunBildirimi> PzmUrunlerDenetleyici::durumDegistir(PzmUrun u, bool aktif,
+                                                                   std::optional<qint64> stok) {
+    const qint64 m = u.mappingId.value_or(0);
+    if (m < 1 || mesgul(m))
+        co_return PzmUrunBildirimi{};
+    const PzmUrunIslemci islemci = islemci_;
+    const QString kanal = kanal_.kod;
+    if (QPointer<DurumAkisi> eski = durumAkislari_.value(m)) {
+        eski->dispose();
+        eski->deleteLater();
+    }
+    QPointer<DurumAkisi> akis = new DurumAkisi([islemci, kanal, m, aktif, stok](QString id) {
+        return islemci.durum(kanal, m, aktif, std::move(id), stok);
+    });
+    akis->setParent(this);
+    durumAkislari_.insert(m, akis);
+    QPointer<PzmUrunlerDenetleyici> ben(this);
+    mesgul_.insert(m);
+    Q_EMIT guncellendi();
+    DurumAkisi *a = akis;
+    co_await a->gonder();
+    if (!ben || !akis)
+        co_return PzmUrunBildirimi{};
+    mesgul_.remove(m);
+    PzmUrunBildirimi b;
+    if (akis->sonuc())
+        b = PzmUrunBildirimi{aktif ? QStringLiteral("Satışa açıldı") : QStringLiteral("Satışa kapatıldı"),
+                             *akis->sonuc(), false};
+    else
+        b = hataBildirimi(QStringLiteral("Durum değiştirilemedi"), akis->sonHata());
+    yenile();
+    Q_EMIT guncellendi();
+    co_return b;
+}
+
+QCoro::Task<PzmUrunBildirimi> PzmUrunlerDenetleyici::senkronEt() {
+    if (senkronda_ || !izinler_.pazaryeriDuzenle)
+        co_return PzmUrunBildirimi{};
+    QPointer<PzmUrunlerDenetleyici> ben(this);
+    senkronda_ = true;
+    Q_EMIT guncellendi();
+    const PzmUrunIslemci islemci = islemci_;
+    PzmUrunBildirimi b;
+    try {
+        const QString kanal = kanal_.kod;
+        const QString id = pzmIstekKimligi();
+        const QString mesaj = co_await islemci.senkron(kanal, id);
+        b = PzmUrunBildirimi{QStringLiteral("Senkron tamamlandı"), mesaj, false};
+    } catch (...) {
+        b = PzmUrunBildirimi{QStringLiteral("Senkron yapılamadı"), pzmHataMetni(std::current_exception()),
+                             true};
+    }
+    if (!ben)
+        co_return b;
+    senkronda_ = false;
+    if (!b.hata)
+        pzmUrunlerProvider(oturum_).yenile();
+    Q_EMIT guncellendi();
+    co_return b;
+}
+
+} // namespace tarvix

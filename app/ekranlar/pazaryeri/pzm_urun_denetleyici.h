@@ -1,0 +1,143 @@
+#pragma once
+
+// The logic of a channel's products tab without a window: the page shown (kept under a failing
+// reload, dropped by a sign-in or right refusal), the search and page, the in-place stock and
+// price fields by row, and the three writes. A stock-and-price change and an opening or closing
+// go on the hub's uncertain-write flow, one per row: the same values keep their flow and request
+// id, changed values wait while an outcome is open and then get a new one.
+
+#include "app/ekranlar/pazaryeri/pzm_kanal.h"
+#include "app/ekranlar/pazaryeri/pzm_izinler.h"
+#include "app/ekranlar/pazaryeri/pzm_saglayicilar.h"
+#include "app/ekranlar/pazaryeri/pzm_soru_urun.h"
+#include "app/ekranlar/pazaryeri/pzm_urun_islemci.h"
+#include "app/ekranlar/pazaryeri/pzm_yazma_akisi.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QStringList>
+#include <QTimer>
+
+#include <optional>
+#include <variant>
+
+namespace tarvix {
+
+class Kapsayici;
+
+// One in-place field: the typed text and the last value the server gave, as text.
+struct PzmUrunAlani {
+    QString metin{}, sunucuMetni{};
+    bool degisti() const { return metin.trimmed() != sunucuMetni; }
+};
+
+// A toast: title, second line, error style.
+struct PzmUrunBildirimi {
+    QString baslik{}, alt{};
+    bool hata = false;
+    bool operator==(const PzmUrunBildirimi &) const = default;
+};
+
+// What a confirmed send carries: only the changed values, and the confirmation's texts.
+struct PzmGonderimPlani {
+    qint64 satirId = 0, mappingId = 0;
+    std::optional<qint64> stok{};
+    std::optional<double> fiyat{};
+    QString fiyatMetni{}; // the trimmed typed price, the field's server text after success
+    QString arama{};      // what finds the listing again for a status check
+    QString onayBasligi{}, metin{};
+    QStringList maddeler{};
+    Json govde() const;
+};
+
+QString pzmStokMetni(std::optional<qint64> stok);
+// The status check of an open stock-and-price write: the listing read back (found by arama)
+// shows the values the body sent.
+QCoro::Task<PzmKontrol> pzmStokFiyatKontrol(PzmIstemci istemci, QString kanal, QString arama,
+                                            qint64 mappingId, Json govde);
+// The toast of a stock-and-price answer.
+PzmUrunBildirimi pzmStokFiyatBildirimi(const PzmStokFiyatSonucu &sonuc);
+
+class PzmUrunlerDenetleyici : public QObject {
+    Q_OBJECT
+public:
+    using Akis = PzmYazmaAkisi<PzmStokFiyatSonucu>;
+    using DurumAkisi = PzmYazmaAkisi<QString>;
+    static constexpr int kSayfaBoyu = 20;
+    static constexpr int kAramaGecikmesiMs = 400;
+
+    PzmUrunlerDenetleyici(Kapsayici &oturum, PzmKanal kanal, PzmIzinler izinler, QObject *ust = nullptr);
+    ~PzmUrunlerDenetleyici() override;
+
+    const PzmKanal &kanal() const { return kanal_; }
+    const PzmIzinler &izinler() const { return izinler_; }
+    void izinlerAyarla(const PzmIzinler &izinler);
+
+    // The list.
+    const std::optional<PzmUrunSayfasi> &sonSayfa() const { return sonSayfa_; }
+    // The load error that counts (not while loading).
+    std::exception_ptr hata() const;
+    bool yukleniyor() const;
+    // The stale band's title over a kept page, empty when none shows.
+    QString eskiVeriBasligi() const;
+    const QString &arama() const { return arama_; }
+    int sayfa() const { return sayfa_; }
+    int sayfaSayisi() const;
+    // Restarts the search's wait; aramaUygula applies at once.
+    void aramaYaz(const QString &metin);
+    void aramaUygula(const QString &metin);
+    void sayfaSec(int sayfa);
+    void tekrarDene();
+
+    // Rows and fields.
+    bool duzenlenebilir(const PzmUrun &u) const;
+    bool mesgul(qint64 mappingId) const { return mesgul_.contains(mappingId); }
+    PzmUrunAlani &stokAlani(const PzmUrun &u);
+    PzmUrunAlani &fiyatAlani(const PzmUrun &u);
+    bool degisti(const PzmUrun &u);
+    // A row's open stock-and-price write (an outcome to check), or null.
+    Akis *acikAkis(qint64 mappingId) const;
+    Akis *akis(qint64 mappingId) const { return akislar_.value(mappingId); }
+
+    // The send's plan, or the refusal's toast (nothing to send is an empty refusal).
+    std::variant<PzmGonderimPlani, PzmUrunBildirimi> hazirla(const PzmUrun &u);
+    // Sends a confirmed plan on the row's flow and gives the toast.
+    QCoro::Task<PzmUrunBildirimi> gonder(PzmGonderimPlani plan);
+    // Reads the row back for an open outcome.
+    QCoro::Task<PzmUrunBildirimi> kontrolEt(PzmUrun u);
+    // The default opening stock: depo_stok rounded when above 0, else stok when at least 1, else 1.
+    static qint64 acilisStogu(const PzmUrun &u);
+    QCoro::Task<PzmUrunBildirimi> durumDegistir(PzmUrun u, bool aktif, std::optional<qint64> stok);
+    bool senkronda() const { return senkronda_; }
+    QCoro::Task<PzmUrunBildirimi> senkronEt();
+
+Q_SIGNALS:
+    void guncellendi();
+
+private:
+    void izle();
+    void listeDegisti();
+    void yenile();
+    PzmUrunAlani &alan(QHash<qint64, PzmUrunAlani> &harita, qint64 id, const QString &sunucu);
+
+    Kapsayici &oturum_;
+    PzmUrunIslemci islemci_;
+    PzmKanal kanal_;
+    PzmIzinler izinler_;
+    QString arama_, yazilan_;
+    int sayfa_ = 1;
+    QTimer aramaSaati_;
+    PzmUrunlerSaglayici::Izleme izleme_;
+    QMetaObject::Connection izlemeBagi_;
+    std::optional<PzmUrunSayfasi> sonSayfa_;
+    QHash<qint64, PzmUrunAlani> stoklar_, fiyatlar_;
+    QSet<qint64> mesgul_;
+    QHash<qint64, QPointer<DurumAkisi>> durumAkislari_;
+    QHash<qint64, QPointer<Akis>> akislar_;
+    QHash<qint64, Json> akisGovdeleri_;
+    bool senkronda_ = false;
+};
+
+} // namespace tarvix
