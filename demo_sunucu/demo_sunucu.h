@@ -25,6 +25,7 @@ class QHttpServerResponder;
 namespace tarvix::demo {
 
 class DemoTeklifler;
+class DemoPaketSiparisleri;
 
 inline constexpr const char *kApiOneki = "/api/mobile";
 inline constexpr const char *kAyarYolu = "/_demo/ayar";
@@ -149,6 +150,9 @@ public:
     // The finance accounts the account module's payments post to, when the finance module put them in.
     void finansKoy(std::shared_ptr<DemoFinans> finans) { finans_ = std::move(finans); }
     DemoFinans *finans() const { return finans_.get(); }
+    // The packing stand-in's orders (demo_paket_siparisleri.h); none until put in.
+    void paketSiparisleriKoy(std::shared_ptr<DemoPaketSiparisleri> s) { paketSiparisleri_ = std::move(s); }
+    DemoPaketSiparisleri *paketSiparisleri() const { return paketSiparisleri_.get(); }
 
     // Issues a bearer token for the user, as a sign-in would.
     QString oturumAc(qint64 kullaniciId) { return oturumlar_.ac(kullaniciId); }
@@ -195,6 +199,7 @@ private:
     std::shared_ptr<DemoTeklifler> teklifler_;
     std::shared_ptr<DemoEtiketSiparisleri> etiketSiparisleri_;
     std::shared_ptr<DemoFinans> finans_;
+    std::shared_ptr<DemoPaketSiparisleri> paketSiparisleri_;
     quint16 port_ = 0;
     bool gunluk_ = true;
     QElapsedTimer saat_;
