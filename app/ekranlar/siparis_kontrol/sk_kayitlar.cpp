@@ -1,5 +1,6 @@
 #include "app/ekranlar/siparis_kontrol/sk_kayitlar.h"
 
+#include "app/core/tema.h"
 #include "app/ekranlar/ortak/gl_okuyucular.h"
 #include "app/ekranlar/siparis_kontrol/sk_okuyucular.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
@@ -30,29 +31,30 @@ SkSes enAz(SkSes a, SkSes b) {
 
 } // namespace sk_ses
 
+namespace P = Tema::Palet;
+
 const SkRenk &SkRenk::kirmizi() {
     static const SkRenk r{
-        QStringLiteral("kirmizi"), 4, 0xFFDC2626, 0xFFB91C1C, 0xFFFFFFFF, 0xFFFEE2E2, 0xFFFEE2E2};
+        QStringLiteral("kirmizi"), 4, P::kirmizi600, P::kirmizi700, P::beyaz, P::kirmizi100, P::kirmizi100};
     return r;
 }
 const SkRenk &SkRenk::amber() {
     static const SkRenk r{
-        QStringLiteral("amber"), 3, 0xFFFBBF24, 0xFFF59E0B, 0xFF451A03, 0xFF78350F, 0xFFFEF3C7};
+        QStringLiteral("amber"), 3, P::amber400, P::amber500, P::amber950, P::amber900, P::amber100};
     return r;
 }
 const SkRenk &SkRenk::gri() {
-    static const SkRenk r{
-        QStringLiteral("gri"), 2, 0xFF475569, 0xFF334155, 0xFFFFFFFF, 0xFFE2E8F0, 0xFFE2E8F0};
+    static const SkRenk r{QStringLiteral("gri"), 2, P::gri600, P::gri700, P::beyaz, P::gri200, P::gri200};
     return r;
 }
 const SkRenk &SkRenk::mavi() {
     static const SkRenk r{
-        QStringLiteral("mavi"), 1, 0xFF2563EB, 0xFF1D4ED8, 0xFFFFFFFF, 0xFFDBEAFE, 0xFFDBEAFE};
+        QStringLiteral("mavi"), 1, P::mavi600, P::mavi700, P::beyaz, P::mavi100, P::mavi100};
     return r;
 }
 const SkRenk &SkRenk::yesil() {
     static const SkRenk r{
-        QStringLiteral("yesil"), 0, 0xFF16A34A, 0xFF15803D, 0xFFFFFFFF, 0xFFDCFCE7, 0xFFDCFCE7};
+        QStringLiteral("yesil"), 0, P::yesil600, P::yesil700, P::beyaz, P::yesil100, P::yesil100};
     return r;
 }
 

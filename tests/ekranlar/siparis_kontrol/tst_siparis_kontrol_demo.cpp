@@ -110,5 +110,6 @@ private Q_SLOTS:
 
 } // namespace tst_siparis_kontrol_demo
 
+#include "tests/destek/test_kaydi.h"
 QTEST_GUILESS_MAIN(tst_siparis_kontrol_demo::TstSiparisKontrolDemo)
 #include "tst_siparis_kontrol_demo.moc"

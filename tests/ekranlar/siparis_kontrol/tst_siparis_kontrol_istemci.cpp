@@ -187,5 +187,6 @@ private Q_SLOTS:
 
 } // namespace tst_siparis_kontrol_istemci
 
+#include "tests/destek/test_kaydi.h"
 QTEST_GUILESS_MAIN(tst_siparis_kontrol_istemci::TstSiparisKontrolIstemci)
 #include "tst_siparis_kontrol_istemci.moc"

@@ -320,5 +320,6 @@ private Q_SLOTS:
 
 } // namespace tst_sk_istasyon
 
+#include "tests/destek/test_kaydi.h"
 QTEST_GUILESS_MAIN(tst_sk_istasyon::TstSkIstasyon)
 #include "tst_sk_istasyon.moc"

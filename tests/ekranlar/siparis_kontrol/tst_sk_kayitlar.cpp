@@ -404,5 +404,6 @@ private Q_SLOTS:
 
 } // namespace tst_sk_kayitlar
 
+#include "tests/destek/test_kaydi.h"
 QTEST_GUILESS_MAIN(tst_sk_kayitlar::TstSkKayitlar)
 #include "tst_sk_kayitlar.moc"
