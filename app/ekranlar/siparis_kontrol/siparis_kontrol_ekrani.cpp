@@ -5,6 +5,8 @@
 #include "app/ekranlar/siparis_kontrol/siparis_kontrol_istemci.h"
 #include "app/ekranlar/siparis_kontrol/sk_flas.h"
 #include "app/ekranlar/siparis_kontrol/sk_hata.h"
+#include "app/ekranlar/siparis_kontrol/sk_iptal_denetleyici.h"
+#include "app/ekranlar/siparis_kontrol/sk_iptal_listesi.h"
 #include "app/ekranlar/siparis_kontrol/sk_istasyon.h"
 #include "app/ekranlar/siparis_kontrol/sk_okuyucular.h"
 #include "app/ekranlar/siparis_kontrol/sk_paneller.h"
@@ -132,6 +134,21 @@ void SiparisKontrolEkrani::kur() {
     alt->setWordWrap(true);
     bv->addWidget(alt);
     bh->addLayout(bv, 1);
+    // The late-cancellation list's counts, once it has reported a page.
+    sayac_ = yazi(QString(), 13, 600, P::gri700, baslik);
+    sayac_->setObjectName(QStringLiteral("skIptalSayaci"));
+    sayac_->setStyleSheet(QStringLiteral("color:%1;background:%2;border-radius:8px;padding:4px 10px;")
+                              .arg(Tema::stilRengi(P::gri800), Tema::stilRengi(P::gri100)));
+    sayac_->hide();
+    bh->addWidget(sayac_);
+    paketliSayac_ = yazi(QString(), 13, 700, P::kirmizi700, baslik);
+    paketliSayac_->setObjectName(QStringLiteral("skPaketliIptalSayaci"));
+    paketliSayac_->setStyleSheet(
+        QStringLiteral("color:%1;background:%2;border:1px solid %3;border-radius:8px;padding:4px 10px;")
+            .arg(Tema::stilRengi(P::kirmizi700), Tema::stilRengi(P::kirmizi50),
+                 Tema::stilRengi(P::kirmizi100)));
+    paketliSayac_->hide();
+    bh->addWidget(paketliSayac_);
     auto *paketleme = new DpxDugme({.etiket = QStringLiteral("Paketleme"),
                                     .simge = Ikon{0xF466},
                                     .eylem =
@@ -246,10 +263,34 @@ void SiparisKontrolEkrani::kur() {
                                       .yanEnCok = 700,
                                       .dar = DpxIkiSutun::Dar::alta},
                                      this);
+    // Both cards start at the top; the page's free height stays under them.
+    gecmisKarti_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    auto *sayfa = new QWidget(this);
+    auto *sv = new QVBoxLayout(sayfa);
+    sv->setContentsMargins(0, 0, 0, 0);
+    sv->setSpacing(14);
+    sv->addWidget(ikiSutun);
+    iptaller_ = new SkIptalDenetleyici(*istemci_, this);
+    connect(iptaller_, &SkIptalDenetleyici::yuklendi, this, [this](const SkIptalSayfasi &p) {
+        sayac_->setText(QStringLiteral("İptal: %1").arg(p.toplam));
+        sayac_->show();
+        paketliSayac_->setText(QStringLiteral("Paketlenmiş iptal: %1").arg(p.paketlenmis));
+        paketliSayac_->setVisible(p.paketlenmis > 0);
+    });
+    connect(iptaller_, &SkIptalDenetleyici::rafaDondu, this,
+            [this](const QString &pazaryeri, const QString &no) {
+                istasyon_->rafaDonduIsaretle(pazaryeri + QLatin1Char('|') + no);
+            });
+    sv->addWidget(new SkIptalListesi(*iptaller_, yetki_.duzenle, sayfa));
+    sv->addStretch(1);
+    QTimer::singleShot(0, iptaller_, [d = QPointer<SkIptalDenetleyici>(iptaller_)] {
+        if (d)
+            d->yukle(false);
+    });
     auto *kaydirma = new QScrollArea(this);
     kaydirma->setWidgetResizable(true);
     kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidget(ikiSutun);
+    kaydirma->setWidget(sayfa);
     kok->addWidget(kaydirma, 1);
 
     patlama_ = new SkPatlamaBekcisi([this] { gonder(); }, this);
@@ -301,8 +342,11 @@ void SiparisKontrolEkrani::sonucGeldi(const SkSonuc &s, bool guncel) {
         ses_->cal(s.ses);
     else if (iptal)
         ses_->cal(SkSes::hata);
-    if (iptal)
+    if (iptal) {
         skFlas(this, QColor::fromRgba(s.renk.ust));
+        if (iptaller_)
+            iptaller_->tetikle();
+    }
     odakla();
 }
 
@@ -326,6 +370,10 @@ void SiparisKontrolEkrani::odakla() {
 void SiparisKontrolEkrani::keyPressEvent(QKeyEvent *olay) {
     if (alan_ && olay->key() == Qt::Key_L && olay->modifiers() == Qt::ControlModifier) {
         odakla();
+        return;
+    }
+    if (iptaller_ && olay->key() == Qt::Key_F5) {
+        iptaller_->tetikle();
         return;
     }
     if (alan_ && olay->key() == Qt::Key_Escape) {
@@ -417,6 +465,8 @@ QCoro::Task<> SiparisKontrolEkrani::rafaDondu(SkSonuc s) {
         co_return;
     if (!hata) {
         istasyon_->rafaDonduIsaretle(anahtar);
+        if (iptaller_)
+            iptaller_->tetikle();
         dpxBildirim(this,
                     sonuc.tekrar ? QStringLiteral("Zaten rafa döndü olarak işaretliydi")
                                  : QStringLiteral("Rafa döndü olarak işaretlendi"),

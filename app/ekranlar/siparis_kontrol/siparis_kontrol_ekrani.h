@@ -22,6 +22,7 @@ class Kapsayici;
 class DpxDugme;
 class SiparisKontrolIstemci;
 class SkGecmisKarti;
+class SkIptalDenetleyici;
 class SkIstasyon;
 class SkKararPaneli;
 class SkPatlamaBekcisi;
@@ -86,6 +87,9 @@ private:
     SkGecmisKarti *gecmisKarti_ = nullptr;
     SkPatlamaBekcisi *patlama_ = nullptr;
     SkTusYakalayici *yakalayici_ = nullptr;
+    SkIptalDenetleyici *iptaller_ = nullptr;
+    QLabel *sayac_ = nullptr;
+    QLabel *paketliSayac_ = nullptr;
 };
 
 } // namespace tarvix
