@@ -112,6 +112,9 @@ SiparisKontrolEkrani::~SiparisKontrolEkrani() {
         kalici(*bekleyenKayit_);
     istasyon_->birak();
     disconnect(istasyon_.get(), nullptr, this, nullptr);
+    // The history card reads the station: it goes before the station does.
+    delete gecmisKarti_;
+    gecmisKarti_ = nullptr;
 }
 
 void SiparisKontrolEkrani::kur() {

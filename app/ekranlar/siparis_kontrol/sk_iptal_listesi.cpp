@@ -243,7 +243,7 @@ void SkIptalListesi::yenile() {
         bos_->hide();
     }
     tablo_->setVisible(p && !g.satirlar.isEmpty());
-    kaydirma_->setVisible(tablo_->isVisibleTo(this) || !tablo_->isHidden());
+    kaydirma_->setVisible(p && !g.satirlar.isEmpty());
     izgara_->activate();
     kaydirma_->setFixedHeight(tablo_->isHidden() ? 0
                                                  : izgara_->sizeHint().height() +
@@ -335,6 +335,10 @@ void SkIptalListesi::satirlariKur() {
         izgara_->addWidget(paket, s, 5);
         izgara_->addWidget(yazi(skTarihSaat(r.tarih), 12, 400, P::gri700, tablo_), s, 6);
     }
+    // Shown now rather than by the layout later, so the table's height below counts them.
+    for (QWidget *w : tablo_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            w->show();
 }
 
 QCoro::Task<> SkIptalListesi::isaretle(SkIptalSatiri r) {

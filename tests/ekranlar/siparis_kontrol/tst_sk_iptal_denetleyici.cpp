@@ -3,12 +3,18 @@
 // refresh kept quiet, and one mark of an order at a time.
 #include "app/ekranlar/siparis_kontrol/siparis_kontrol_istemci.h"
 #include "app/ekranlar/siparis_kontrol/sk_iptal_denetleyici.h"
+#include "app/ekranlar/siparis_kontrol/sk_iptal_listesi.h"
+#include "app/kit/dpx_diyalog.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 
+#include <QScrollArea>
 #include <QtTest>
+
+#include "app/kit/dpx_dugme.h"
+#include <QLabel>
 
 using namespace tarvix;
 using namespace tarvix::test;
@@ -133,10 +139,65 @@ private Q_SLOTS:
         QCOMPARE(red.hata, QStringLiteral("Yetkiniz yok"));
         QCOMPARE(isaretlendi.count(), 1);
     }
+
+    // The card keeps its rows in view through a mark that failed: the table is as tall as its rows.
+    void kart() {
+        Ortam o;
+        o.sunucu.zarfYanitla(
+            "GET", kYol, 200, true, QString(),
+            Json{{"iptaller", satirlar(10)}, {"kesildi", true}, {"kesilen_kanallar", {"n11"}}});
+        o.sunucu.yanitla("POST", QStringLiteral("/api/mobile/siparis-kontrol/rafa-dondu"),
+                         Yanit::json(403, {{"success", false}, {"message", "Yetkiniz yok"}}));
+        QWidget pencere;
+        auto *v = new QVBoxLayout(&pencere);
+        auto *kart = new SkIptalListesi(o.d, true, &pencere);
+        v->addWidget(kart);
+        pencere.resize(1100, 900);
+        pencere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+        bekle(o.d.yukle());
+        const auto tabloYuksekligi = [kart] {
+            QScrollArea *a = nullptr;
+            for (QScrollArea *k : kart->findChildren<QScrollArea *>())
+                a = k;
+            return a ? a->height() : 0;
+        };
+        const auto satirlarGorunur = [kart] {
+            int n = 0;
+            for (QWidget *w : kart->findChildren<QWidget *>(QStringLiteral("skIptalSatiri")))
+                n += w->isVisible();
+            return n;
+        };
+        QTRY_COMPARE(satirlarGorunur(), 10);
+        const int ilk = tabloYuksekligi();
+        QVERIFY(ilk > 10 * 30);
+        bool bant = false;
+        for (QLabel *l : kart->findChildren<QLabel *>())
+            bant =
+                bant || (l->isVisible() &&
+                         l->text() ==
+                             QStringLiteral("Liste sunucu tavanında kesildi (n11). Gün aralığını daraltın."));
+        QVERIFY(bant);
+        // The packed row's button, asked and refused.
+        DpxDugme *dugme = nullptr;
+        for (DpxDugme *d : kart->findChildren<DpxDugme *>())
+            if (d->etiket() == QStringLiteral("Rafa döndü") && d->isVisible())
+                dugme = d;
+        QVERIFY(dugme);
+        QTest::mouseClick(dugme, Qt::LeftButton);
+        QTRY_VERIFY(DpxDiyalogKatmani::enUstteki(&pencere));
+        DpxDiyalogKatmani::enUstteki(&pencere)->kapat(true);
+        QTRY_VERIFY(o.sunucu.istekSayisi("POST", QStringLiteral("/api/mobile/siparis-kontrol/rafa-dondu")) ==
+                    1);
+        QTRY_VERIFY(DpxDiyalogKatmani::enUstteki(&pencere)); // "İşaretlenemedi"
+        DpxDiyalogKatmani::enUstteki(&pencere)->kapat({});
+        QTRY_COMPARE(satirlarGorunur(), 10);
+        QCOMPARE(tabloYuksekligi(), ilk);
+    }
 };
 
 } // namespace tst_sk_iptal_denetleyici
 
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(tst_sk_iptal_denetleyici::TstSkIptalDenetleyici)
+QTEST_MAIN(tst_sk_iptal_denetleyici::TstSkIptalDenetleyici)
 #include "tst_sk_iptal_denetleyici.moc"
