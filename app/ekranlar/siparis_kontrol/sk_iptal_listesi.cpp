@@ -63,6 +63,7 @@ SkIptalListesi::SkIptalListesi(SkIptalDenetleyici &d, bool isaretleyebilir, QWid
     auto *baslik = new QHBoxLayout;
     baslik->addWidget(yazi(QStringLiteral("İptal edilen siparişler"), 15, 700, P::gri900, govde));
     baslikAlt_ = yazi(QString(), 13, 400, P::gri500, govde);
+    baslikAlt_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     baslik->addWidget(baslikAlt_, 1);
     cipler_ = new QWidget(govde);
     auto *ch = new QHBoxLayout(cipler_);
@@ -97,18 +98,22 @@ SkIptalListesi::SkIptalListesi(SkIptalDenetleyici &d, bool isaretleyebilir, QWid
         ds.sadecePaketli = acik;
         d_.sorguDegistir(d_.sorgu().kopya(ds, 1));
     });
-    suzgec->addWidget(paketli_);
+    // The filters wrap onto a second row, so the card never widens the page at 1100 px.
+    auto *suzgec2 = new QHBoxLayout;
+    suzgec->addStretch();
+    suzgec2->addWidget(paketli_);
     yenileDugmesi_ =
         new DpxDugme({.etiket = QStringLiteral("Yenile"),
                       .simge = Ikon{0xF2F1},
                       .eylem = [this] { d_.yukle(false); },
                       .ipucu = QStringLiteral("F5 · liste 5 dakikada bir kendiliğinden yenilenir")},
                      govde);
-    suzgec->addWidget(yenileDugmesi_);
+    suzgec2->addWidget(yenileDugmesi_);
     sonGuncelleme_ = yazi(QString(), 12, 400, P::gri500, govde);
-    suzgec->addWidget(sonGuncelleme_);
-    suzgec->addStretch();
+    suzgec2->addWidget(sonGuncelleme_);
+    suzgec2->addStretch();
     v->addLayout(suzgec);
+    v->addLayout(suzgec2);
 
     hataBandi_ = bant(P::kirmizi50, P::kirmizi700, govde);
     aramaBandi_ = bant(P::amber100, P::amber900, govde);

@@ -7,6 +7,7 @@
 #include "app/kit/dpx_kart.h"
 #include "app/kit/ikon_etiketi.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -236,9 +237,11 @@ QWidget *SkKararPaneli::cevap(const SkGecmisKaydi &kayit, bool duzenle, bool mes
     if (!s.kalemler.isEmpty()) {
         v->addWidget(etiket(kalemBasligi(s), 12, 900, r.ikincil, w));
         const bool iptal = s.karar == SkKarar::iptal || s.karar == SkKarar::iade;
-        auto *kalemler = new QHBoxLayout;
+        // Two cards a row: the panel never grows wider than the station card at 1100 px.
+        auto *kalemler = new QGridLayout;
         kalemler->setSpacing(8);
-        for (const SkKalem &k : s.kalemler.mid(0, 4)) {
+        int sira = 0;
+        for (const SkKalem &k : s.kalemler) {
             auto *kart = new QWidget(w);
             kart->setObjectName(QStringLiteral("skKalem"));
             kart->setAttribute(Qt::WA_StyledBackground);
@@ -273,9 +276,10 @@ QWidget *SkKararPaneli::cevap(const SkGecmisKaydi &kayit, bool duzenle, bool mes
                                         .arg(Tema::stilRengi(iptal ? P::kirmizi100 : P::amber100)));
             }
             kh->addWidget(adet);
-            kalemler->addWidget(kart);
+            kalemler->addWidget(kart, sira / 2, sira % 2);
+            ++sira;
         }
-        kalemler->addStretch();
+        kalemler->setColumnStretch(2, 1);
         v->addLayout(kalemler);
     }
     v->addStretch();
