@@ -26,6 +26,7 @@ class QHttpServerResponder;
 namespace tarvix::demo {
 
 class DemoTeklifler;
+class DemoPaketSiparisleri;
 
 inline constexpr const char *kApiOneki = "/api/mobile";
 inline constexpr const char *kAyarYolu = "/_demo/ayar";
@@ -158,6 +159,9 @@ public:
     // The invoices the reports add up, when the invoice module put them in.
     void faturalarKoy(std::shared_ptr<DemoFaturalar> f) { faturalar_ = std::move(f); }
     DemoFaturalar *faturalar() const { return faturalar_.get(); }
+    // The packing stand-in's orders (demo_paket_siparisleri.h); none until put in.
+    void paketSiparisleriKoy(std::shared_ptr<DemoPaketSiparisleri> s) { paketSiparisleri_ = std::move(s); }
+    DemoPaketSiparisleri *paketSiparisleri() const { return paketSiparisleri_.get(); }
 
     // Issues a bearer token for the user, as a sign-in would.
     QString oturumAc(qint64 kullaniciId) { return oturumlar_.ac(kullaniciId); }
@@ -205,6 +209,7 @@ private:
     std::shared_ptr<DemoEtiketSiparisleri> etiketSiparisleri_;
     std::shared_ptr<DemoFinans> finans_;
     std::shared_ptr<DemoFaturalar> faturalar_;
+    std::shared_ptr<DemoPaketSiparisleri> paketSiparisleri_;
     quint16 port_ = 0;
     bool gunluk_ = true;
     QElapsedTimer saat_;

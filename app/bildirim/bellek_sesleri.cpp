@@ -7,8 +7,10 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cmath>
 #include <list>
 #include <mutex>
+#include <numbers>
 
 namespace tarvix {
 
@@ -130,6 +132,31 @@ QByteArray wavGoruntusu(const QByteArray &pcm, int ornekHizi) {
     b.append("data");
     ekle32(b, quint32(pcm.size()));
     return b + pcm;
+}
+
+QByteArray sinusWav(const QList<SinusTonu> &adimlar) {
+    constexpr int kOrnekHizi = 44100;
+    QByteArray pcm;
+    for (const SinusTonu &ton : adimlar) {
+        const int adet = int(std::lround(double(ton.ms) * kOrnekHizi / 1000.0));
+        const int rampa = std::min(adet / 2, kOrnekHizi * 4 / 1000);
+        for (int i = 0; i < adet; ++i) {
+            double s = 0;
+            if (ton.hz > 0) {
+                double zarf = 1.0;
+                if (i < rampa)
+                    zarf = double(i) / rampa;
+                else if (i >= adet - rampa)
+                    zarf = double(adet - 1 - i) / rampa;
+                s = 0.45 * zarf * std::sin(2 * std::numbers::pi * ton.hz * i / kOrnekHizi);
+            }
+            const qint16 ornek = qint16(std::lround(s * 32767));
+            char b[2];
+            qToLittleEndian(ornek, b);
+            pcm.append(b, 2);
+        }
+    }
+    return wavGoruntusu(pcm, kOrnekHizi);
 }
 
 } // namespace tarvix

@@ -50,4 +50,13 @@ private:
 // The WAV file image of 16-bit mono PCM samples (little-endian) at ornekHizi samples a second.
 QByteArray wavGoruntusu(const QByteArray &pcm, int ornekHizi);
 
+// One step of a sine tone sequence: hz for ms, a pause when hz is 0 or less.
+struct SinusTonu {
+    int hz = 0;
+    int ms = 0;
+};
+// The WAV image of such a sequence at 44.1 kHz, each tone with 4 ms ramps at both ends so the
+// steps do not click.
+QByteArray sinusWav(const QList<SinusTonu> &adimlar);
+
 } // namespace tarvix

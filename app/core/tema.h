@@ -110,6 +110,8 @@ inline constexpr QRgb amber500 = 0xFFF59E0B;
 inline constexpr QRgb amber600 = 0xFFD97706;
 inline constexpr QRgb amber700 = 0xFFB45309;
 inline constexpr QRgb amber800 = 0xFF92400E;
+inline constexpr QRgb amber900 = 0xFF78350F;
+inline constexpr QRgb amber950 = 0xFF451A03;
 inline constexpr QRgb kehribar = 0xFFFFC107; // the warning sign of a critical list
 
 inline constexpr QRgb sari400 = 0xFFFACC15;

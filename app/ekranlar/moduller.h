@@ -21,6 +21,7 @@
     M(kargo)                                                                                                 \
     M(geliver)                                                                                               \
     M(paketleme)                                                                                             \
+    M(siparis_kontrol)                                                                                       \
     M(pazaryeri)                                                                                             \
     M(dijital)                                                                                               \
     M(destek)                                                                                                \

@@ -32,14 +32,15 @@
     M(teklif)     /* /teklif/…: quote detail, document and line writes, keyed creations, wizard; POST          \
                      /_demo/teklif */                                                                            \
     M(cari) /* GET /cari…, /cari-siniflandirma, /cari-hareket/turler, /cari-odeme/firma; POST the lookups */   \
-    M(giris_sayfasi) /* GET /login (the web panel's sign-in page, also at the root) */                           \
-    M(guncelleme)    /* GET /api/v1/desktop-apps/tarvix/update, the offered archive and its ".sig" */            \
-    M(kafe)          /* /kafe/…: halls, menu, tickets, the kitchen and its printing, QR queue, register;       \
-                        POST /_demo/kafe, /_demo/kafe/yazici (moduller/kafe) */                                  \
-    M(etiket_baski)  /* /etiket-baski/…: the automatic label queue; GET /demo/etiket-logo.png, POST            \
-                        /_demo/etiket-baski */                                                                   \
-    M(paketleme)     /* /paketleme/…: packing summary, orders, workflow, records, video upload                 \
-                        (moduller/paketleme) */                                                                  \
+    M(giris_sayfasi)   /* GET /login (the web panel's sign-in page, also at the root) */                         \
+    M(guncelleme)      /* GET /api/v1/desktop-apps/tarvix/update, the offered archive and its ".sig" */          \
+    M(kafe)            /* /kafe/…: halls, menu, tickets, the kitchen and its printing, QR queue, register;     \
+                          POST /_demo/kafe, /_demo/kafe/yazici (moduller/kafe) */                                \
+    M(etiket_baski)    /* /etiket-baski/…: the automatic label queue; GET /demo/etiket-logo.png, POST          \
+                          /_demo/etiket-baski */                                                                 \
+    M(paketleme)       /* /paketleme/…: packing summary, orders, workflow, records, video upload               \
+                          (moduller/paketleme) */                                                                \
+    M(siparis_kontrol) /* /siparis-kontrol/ara, /iptaller, /rafa-dondu (moduller/siparis_kontrol) */             \
     M(kargo_etiket) /* /kargo-etiket/…: templates, print jobs, printed reports; POST /_demo/kargo-etiket */    \
     M(kargo_yonetim) /* /kargo-yonetim/…: the desi price table, the web store's rules and parcels */           \
     M(eticaret) /* /eticaret/siparis-paneli, /eticaret/siparis/…, /eticaret/site-yg/…; /_demo/eticaret */    \

@@ -108,8 +108,6 @@ void TstEkranCoz::tablo_data() {
                                << "MasraflarEkrani"
                                << QStringList{"durum=gecikmis", "kalemId=2", "ay=2024-13", "q=",
                                               "tekrarId=0",     "sayfa=1",   "limit=50",   "id=4"};
-    QTest::newRow("sipariş kontrol") << "/siparis-kontrol"
-                                     << "SiparisKontrolEkrani" << yok;
     QTest::newRow("takvim tarihli") << "/takvim?tarih=2024-05-03&event_type=payment"
                                     << "TakvimEkrani" << QStringList{"eventType=payment", "tarih=2024-05-03"};
     QTest::newRow("takvim tek haneli ay") << "/takvim/etkinlikler?tarih=2024-5-03"

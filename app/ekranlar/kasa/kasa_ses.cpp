@@ -4,40 +4,15 @@
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QApplication>
-#include <QtEndian>
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 namespace tarvix {
 
 namespace {
 
-constexpr int kOrnekHizi = 44100;
 constexpr KasaSes kTumu[] = {KasaSes::ekle, KasaSes::uyari, KasaSes::hata, KasaSes::tamam};
 const QString kKok = QStringLiteral("/kasa/sesler");
-
-// One step's samples: a sine with 4 ms ramps at both ends, so the steps do not click.
-void tonYaz(QByteArray &pcm, const KasaTon &ton) {
-    const int adet = int(std::lround(double(ton.ms) * kOrnekHizi / 1000.0));
-    const int rampa = std::min(adet / 2, kOrnekHizi * 4 / 1000);
-    for (int i = 0; i < adet; ++i) {
-        double s = 0;
-        if (ton.hz > 0) {
-            double zarf = 1.0;
-            if (i < rampa)
-                zarf = double(i) / rampa;
-            else if (i >= adet - rampa)
-                zarf = double(adet - 1 - i) / rampa;
-            s = 0.45 * zarf * std::sin(2 * std::numbers::pi * ton.hz * i / kOrnekHizi);
-        }
-        const qint16 ornek = qint16(std::lround(s * 32767));
-        char p[2];
-        qToLittleEndian(ornek, p);
-        pcm.append(p, 2);
-    }
-}
 
 QList<BellekSesleri::Ses> sesler() {
     QList<BellekSesleri::Ses> liste;
@@ -85,10 +60,10 @@ int KasaSesCalar::sureMs(KasaSes ses) {
 }
 
 QByteArray KasaSesCalar::wav(KasaSes ses) {
-    QByteArray pcm;
+    QList<SinusTonu> tonlar;
     for (const KasaTon &t : adimlar(ses))
-        tonYaz(pcm, t);
-    return wavGoruntusu(pcm, kOrnekHizi);
+        tonlar.append({t.hz, t.ms});
+    return sinusWav(tonlar);
 }
 
 QString KasaSesCalar::kod(KasaSes ses) {

@@ -18,18 +18,6 @@ bool asciiRakam(QChar c) {
 
 } // namespace
 
-QString ksBarkodNormalize(const QString &metin) {
-    QString s;
-    s.reserve(metin.size());
-    for (const QChar c : metin)
-        if (c.unicode() >= 0x20 && c.unicode() != 0x7F)
-            s.append(c);
-    s = s.trimmed();
-    s.replace(QChar(0x0131), QLatin1Char('i'));
-    s.replace(QChar(0x0130), QLatin1Char('I'));
-    return s;
-}
-
 std::pair<double, QString> ksCarpanAyir(const QString &metin) {
     static const QRegularExpression desen(
         QStringLiteral("^\\s*(\\d+(?:[.,]\\d+)?)\\s*[*xX\\x{00D7}]\\s*(\\S+)\\s*$"));

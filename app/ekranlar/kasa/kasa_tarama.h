@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ekranlar/kasa/cekirdek/ks_barkod.h"
 #include "app/ekranlar/kasa/kasa_urun.h"
 #include "app/tarvix_shared/core/json.h"
 
@@ -33,9 +34,6 @@ struct KasaTaramaSonucu {
     std::optional<std::pair<double, QString>> teraziMiktari(const KasaUrun &secilen) const;
 };
 
-// Scanner input cleaned: control characters out, trimmed, "ı"/"İ" as "i"/"I" (a Turkish
-// keyboard layout turns a scanner's i into them).
-QString ksBarkodNormalize(const QString &metin);
 // "3*A100" → (3, "A100"); text without a multiplier → (1, the text trimmed).
 std::pair<double, QString> ksCarpanAyir(const QString &metin);
 // Whether the text looks like a code rather than words to search for.

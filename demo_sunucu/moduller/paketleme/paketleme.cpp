@@ -10,6 +10,7 @@
 // company's video quota. GET "/_demo/paketleme/videolar" lists the stored videos with their sizes
 // and checksums.
 #include "demo_sunucu/demo_cok_parca.h"
+#include "demo_sunucu/demo_paket_siparisleri.h"
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/demo_tekrar.h"
@@ -568,11 +569,34 @@ void videolar(DemoSunucu &sunucu, const std::shared_ptr<Durum> &s) {
     });
 }
 
+// The orders as the order-check stand-in reads them, with what this station packed.
+class PaketSiparisleri final : public DemoPaketSiparisleri {
+public:
+    explicit PaketSiparisleri(std::shared_ptr<const Durum> durum) : durum_(std::move(durum)) {}
+    QList<Json> siparisler() const override {
+        QList<Json> sonuc;
+        const Json &belge = durum_->sunucu->veri().belge(QStringLiteral("paketleme/siparisler"));
+        if (belge.is_array())
+            for (const Json &s : belge) {
+                Json v = s;
+                if (const Kayit *k =
+                        sonKayit(*durum_, metin(s.value("siparis_no", Json())), QStringLiteral("tamamlandi")))
+                    v["onceki"] = {{"durum", "tamamlandi"}, {"bitis", zaman(k->bitis)}};
+                sonuc << std::move(v);
+            }
+        return sonuc;
+    }
+
+private:
+    std::shared_ptr<const Durum> durum_;
+};
+
 } // namespace
 
 void kaydet(DemoSunucu &sunucu) {
     auto s = std::make_shared<Durum>();
     s->sunucu = &sunucu;
+    sunucu.paketSiparisleriKoy(std::make_shared<PaketSiparisleri>(s));
     isAkisi(sunucu, s);
     kayitlar(sunucu, s);
     videolar(sunucu, s);
