@@ -340,7 +340,7 @@ void uretMasraflar(Durum &d, const DemoVeri &veri) {
         }
         // The cases every day shows: due today, overdue, due later.
         const int ozel = n < 3 ? n : -1;
-        const bool odendi = ozel < 0 && (x.tarih < bugun.addDays(-45) ? r() % 10 != 0 : r() % 2 == 0);
+        const bool odendi = ozel < 0 && (x.tarih < bugun.addDays(-45) ? r() % 50 != 0 : r() % 2 == 0);
         if (ozel >= 0) {
             x.tarih = bugun.addDays(-10 - n);
             x.vade = ozel == 0 ? bugun : ozel == 1 ? bugun.addDays(-5) : bugun.addDays(12);
