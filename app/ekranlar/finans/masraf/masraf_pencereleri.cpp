@@ -175,8 +175,8 @@ MasrafOdendiPenceresi::MasrafOdendiPenceresi(Kapsayici &oturum, MasrafSatiri sat
     auto *ozet = new QWidget(this);
     ozet->setObjectName(QStringLiteral("ozet"));
     ozet->setAttribute(Qt::WA_StyledBackground);
-    ozet->setStyleSheet(
-        QStringLiteral("#ozet{background:#F8FAFC;border:1px solid #E2E8F0;border-radius:8px;}"));
+    ozet->setStyleSheet(QStringLiteral("#ozet{background:%1;border:1px solid %2;border-radius:8px;}")
+                            .arg(Tema::stilRengi(gri50), Tema::stilRengi(gri200)));
     auto *od = new QHBoxLayout(ozet);
     od->setContentsMargins(12, 10, 12, 10);
     auto *sol = new QVBoxLayout;

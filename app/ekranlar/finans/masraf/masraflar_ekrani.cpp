@@ -39,8 +39,8 @@ const QString kGorunmezMetni =
     QStringLiteral("Masrafları görüntüleme yetkiniz yok. Yöneticinizden \"Nakit\" görüntüleme izni isteyin.");
 const QString kBolumRedMetni =
     QStringLiteral("Bu bölümü görüntüleme yetkiniz yok. Yöneticinizden \"Nakit\" görüntüleme izni isteyin.");
-constexpr QRgb kMavi = 0xFF2563EB, kKirmizi = 0xFFDC2626, kYesil = 0xFF15803D, kAmber = 0xFFD97706,
-               kArduvaz = 0xFF334155;
+constexpr QRgb kMavi = mavi600, kKirmizi = kirmizi600, kYesil = yesil700, kAmber = amber600,
+               kArduvaz = gri700;
 
 QList<DpxSutun> sutunlar() {
     return {DpxSutun::sabit(QStringLiteral("Tarih"), 92),
@@ -154,15 +154,15 @@ void bosalt(QWidget *w) {
 DpxPill::Veri MasrafDurumRozeti::veri(const MasrafSatiri &m) {
     if (m.odendi())
         return {.metin = QStringLiteral("Ödendi"),
-                .arka = QColor::fromRgba(0xFFF0FDF4),
+                .arka = QColor::fromRgba(yesil50),
                 .yazi = QColor::fromRgba(kYesil)};
     if (m.gecikmis)
         return {.metin = QStringLiteral("Gecikmiş"),
-                .arka = QColor::fromRgba(0xFFFEF2F2),
+                .arka = QColor::fromRgba(kirmizi50),
                 .yazi = QColor::fromRgba(kKirmizi)};
     return {.metin = QStringLiteral("Ödenecek"),
-            .arka = QColor::fromRgba(0xFFFFF7ED),
-            .yazi = QColor::fromRgba(0xFFC2410C)};
+            .arka = QColor::fromRgba(turuncu50),
+            .yazi = QColor::fromRgba(turuncu700)};
 }
 
 MasrafListeDenetleyici::MasrafListeDenetleyici(Kapsayici &oturum, MasrafSorgusu sorgu, QObject *ust)
