@@ -5,6 +5,7 @@
 // confirmations' lines.
 #include "app/ekranlar/ekran_coz.h"
 #include "app/ekranlar/finans/masraf/masraf_pencereleri.h"
+#include "app/ekranlar/finans/masraf/masraf_tekrar_penceresi.h"
 #include "app/ekranlar/finans/masraf/masraflar_ekrani.h"
 #include "app/ekranlar/finans/ortak/fin_cip.h"
 #include "app/ekranlar/finans/ortak/fin_kpi.h"
@@ -211,6 +212,59 @@ private Q_SLOTS:
         bekle(ikinci.kaydet());
         QVERIFY(!ikinci.sonuc->has_value());
         QCOMPARE(ikinci.genelHata(), QStringLiteral("Masraf zaten ödenmiş."));
+    }
+
+    // The categories window: an empty name sends nothing; adding, renaming (the same name sends
+    // nothing) and removing a used category, which the server only deactivates.
+    void kalemPenceresi() {
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        FinYetki y;
+        y.create = y.edit = true;
+        MasrafKalemleriPenceresi p(*o.oturum, y);
+        QVERIFY(
+            QTest::qWaitFor([&] { return bool(p.findChild<QWidget *>(QStringLiteral("kalem:1"))); }, 5000));
+        bekle(p.ekle());
+        QCOMPARE(p.hata(), QStringLiteral("Kalem adı zorunludur."));
+        p.yeniAlani()->setMetin(QStringLiteral(" Otopark "));
+        bekle(p.ekle());
+        QVERIFY(p.hata().isEmpty());
+        QVERIFY(p.yeniAlani()->metin().isEmpty());
+        MasrafKalemi yeni;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (const MasrafKalemi &k : bekle(masrafIstemciProvider(*o.oturum).kalemler()))
+                    if (k.ad == u"Otopark")
+                        yeni = k;
+                return yeni.id > 0 && p.findChild<QWidget *>(QStringLiteral("kalem:%1").arg(yeni.id));
+            },
+            5000));
+        // The same name twice is refused by the server; the text stays in the window.
+        p.yeniAlani()->setMetin(QStringLiteral("otopark"));
+        bekle(p.ekle());
+        QCOMPARE(p.hata(), QStringLiteral("Bu adla bir kalem zaten var."));
+        p.adlandirmayaBasla(yeni);
+        QCOMPARE(p.adlandirilan(), yeni.id);
+        QVERIFY(p.hata().isEmpty());
+        bekle(p.adlandir(yeni));
+        QCOMPARE(p.adlandirilan(), 0);
+        p.adlandirmayaBasla(yeni);
+        p.adlandirmaMetni(QStringLiteral("Otopark ve Köprü"));
+        bekle(p.adlandir(yeni));
+        QCOMPARE(p.adlandirilan(), 0);
+        MasrafKalemi kira;
+        for (const MasrafKalemi &k : bekle(masrafIstemciProvider(*o.oturum).kalemler())) {
+            if (k.id == yeni.id)
+                QCOMPARE(k.ad, QStringLiteral("Otopark ve Köprü"));
+            if (k.id == 1)
+                kira = k;
+        }
+        QVERIFY(kira.kullanim > 0);
+        bekle(p.kaldir(kira));
+        QVERIFY(p.hata().isEmpty());
+        for (const MasrafKalemi &k : bekle(masrafIstemciProvider(*o.oturum).kalemler()))
+            if (k.id == 1)
+                QVERIFY(!k.aktif);
     }
 
     void onayMaddeleri_data() {

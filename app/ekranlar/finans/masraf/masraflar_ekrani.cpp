@@ -7,6 +7,7 @@
 #include "app/ekranlar/finans/fin_kit.h"
 #include "app/ekranlar/finans/finans_yardim.h"
 #include "app/ekranlar/finans/masraf/masraf_pencereleri.h"
+#include "app/ekranlar/finans/masraf/masraf_tekrar_penceresi.h"
 #include "app/ekranlar/finans/ortak/fin_cip.h"
 #include "app/ekranlar/finans/ortak/fin_kpi.h"
 #include "app/ekranlar/finans/ortak/fin_menu_ogesi.h"
@@ -262,6 +263,14 @@ void MasraflarEkrani::basligiKur() {
         return;
     cizilenBaslik_ = imza;
     QList<QWidget *> eylemler;
+    if (!engel) {
+        auto *k = new DpxDugme({.etiket = QStringLiteral("Kalemler"),
+                                .simge = Ikon{0xf02c},
+                                .eylem = [this] { masrafKalemleriPenceresi(this, oturum_, yetki()); },
+                                .ipucu = QStringLiteral("Masraf kalemlerini yönet")});
+        k->setObjectName(QStringLiteral("kalemler"));
+        eylemler << k;
+    }
     if (!engel && y.export_) {
         auto *d = new DpxDugme(
             {.etiket = disaAktariliyor_ ? QStringLiteral("Hazırlanıyor…") : QStringLiteral("Dışa Aktar"),
