@@ -516,11 +516,20 @@ void MasraflarEkrani::yenile() {
     ayar.bos = {.simge = s.filtreVar() ? Ikon{0xf002} : Ikon{0xf543},
                 .metin = s.filtreVar() ? QStringLiteral("Bu süzgeçle eşleşen masraf yok.")
                                        : QStringLiteral("Henüz masraf kaydı yok.")};
-    if (s.filtreVar()) {
-        auto *temizle = new DpxDugme({.etiket = QStringLiteral("Süzgeçleri temizle"), .eylem = [this] {
-                                          this->temizle();
-                                      }});
+    // The empty state's button: a card that draws rows instead does not take it, so the one made
+    // for the draw before goes unless the empty state holds it.
+    if (bosTemizle_ && bosTemizle_->parent() == this)
+        delete bosTemizle_;
+    if (const std::optional<MasrafListesi> &l = denetleyici_->sonSayfa();
+        s.filtreVar() && l && l->satirlar.isEmpty()) {
+        auto *temizle = new DpxDugme({.etiket = QStringLiteral("Süzgeçleri temizle"),
+                                      .eylem =
+                                          [this] {
+                                              this->temizle();
+                                          }},
+                                     this);
         temizle->setObjectName(QStringLiteral("suzgecleriTemizle"));
+        bosTemizle_ = temizle;
         ayar.bos.eylemler << temizle;
     }
     ayar.etiketli = false;

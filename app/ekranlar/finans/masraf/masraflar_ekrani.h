@@ -11,6 +11,7 @@
 #include "app/kit/dpx_liste_ekrani.h"
 #include "app/kit/dpx_pill.h"
 
+#include <QPointer>
 #include <QTimer>
 
 #include <optional>
@@ -93,6 +94,7 @@ private:
     QString seciciImzasi_;
     DpxGirdi *ara_ = nullptr;
     QWidget *temizleDugmesi_ = nullptr;
+    QPointer<QWidget> bosTemizle_;
     std::optional<std::tuple<QList<MasrafSatiri>, FinYetki, qint64>> cizilenSatirlar_;
 };
 
