@@ -15,8 +15,6 @@ namespace {
 
 using namespace rota_satirlari;
 
-const QString kFinans = QStringLiteral("Muhasebe & Finans");
-
 void rotalar(EkranTablosu &t) {
     t.yol({QStringLiteral("/kasa-banka")}, [](const RotaParcalari &r) {
         const KbHareketSorgusu s = KbHareketSorgusu::rotadan(r.sorgu);
