@@ -74,7 +74,8 @@ struct DemoSunucuAyarlari {
     // Cash and bank (moduller/finans): how many movements are generated (up to 200,000), and whether
     // every finance path answers as a server without the module.
     int finansHareketSayisi = 5000;
-    int finansCekSayisi = 300; // cheques and notes, up to 20,000
+    int finansCekSayisi = 300;     // cheques and notes, up to 20,000
+    int finansMasrafSayisi = 1500; // expenses, up to 50,000
     bool finansEskiSunucu = false;
     // Accounting (moduller/muhasebe): how many tax declarations are made (up to 5,000), and whether
     // its paths answer as a server without the module.

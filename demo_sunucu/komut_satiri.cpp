@@ -123,6 +123,9 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     const QCommandLineOption finansCek(
         QStringLiteral("finans-cek"),
         QStringLiteral("Üretilen çek ve senet sayısı (varsayılan 300, en çok 20.000)."), QStringLiteral("N"));
+    const QCommandLineOption finansMasraf(
+        QStringLiteral("finans-masraf"),
+        QStringLiteral("Üretilen masraf sayısı (varsayılan 1.500, en çok 50.000)."), QStringLiteral("N"));
     const QCommandLineOption finansEski(
         QStringLiteral("finans-eski-sunucu"),
         QStringLiteral("Finans uçlarını finans modülü olmayan sunucu gibi yanıtlar."));
@@ -148,7 +151,7 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     ayristirici.addOptions(
         {eticaretSiparis, eticaretKuruluDegil, eticaretKategori, eticaretMarka, eticaretKatalogEski});
     ayristirici.addOptions({pazaryeriSiparis, pazaryeriEski});
-    ayristirici.addOptions({finansHareket, finansCek, finansEski});
+    ayristirici.addOptions({finansHareket, finansCek, finansEski, finansMasraf});
     ayristirici.addOptions({beyannameSayisi, muhasebeEski, raporlarYalin});
 
     if (!ayristirici.parse(argumanlar))
@@ -260,6 +263,11 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         if (!sayiOku(ayristirici.value(finansCek), 0, 20000, sayi))
             return hata(QStringLiteral("--finans-cek 0 ile 20000 arasında olmalı."));
         k.ayarlar.finansCekSayisi = int(sayi);
+    }
+    if (ayristirici.isSet(finansMasraf)) {
+        if (!sayiOku(ayristirici.value(finansMasraf), 0, 50000, sayi))
+            return hata(QStringLiteral("--finans-masraf 0 ile 50000 arasında olmalı."));
+        k.ayarlar.finansMasrafSayisi = int(sayi);
     }
     k.ayarlar.finansEskiSunucu = ayristirici.isSet(finansEski);
     if (ayristirici.isSet(beyannameSayisi)) {

@@ -104,10 +104,9 @@ void TstEkranCoz::tablo_data() {
     const QStringList yok;
     QTest::newRow("ana sayfa") << "/dashboard"
                                << "AnaSayfaEkrani" << yok;
+    // A module's own screen (no placeholder): its type by name; its query is its module's test.
     QTest::newRow("masraflar") << "/masraflar?durum=gecikmis&ay=2024-13&id=4&kalem=2"
-                               << "MasraflarEkrani"
-                               << QStringList{"durum=gecikmis", "kalemId=2", "ay=2024-13", "q=",
-                                              "tekrarId=0",     "sayfa=1",   "limit=50",   "id=4"};
+                               << "MasraflarEkrani" << yok;
     QTest::newRow("takvim tarihli") << "/takvim?tarih=2024-05-03&event_type=payment"
                                     << "TakvimEkrani" << QStringList{"eventType=payment", "tarih=2024-05-03"};
     QTest::newRow("takvim tek haneli ay") << "/takvim/etkinlikler?tarih=2024-5-03"
@@ -259,6 +258,10 @@ void TstEkranCoz::tablo() {
         return;
     }
     auto *hazirlanan = qobject_cast<HazirlananEkran *>(ekran.get());
+    if (!hazirlanan && argumanlar.isEmpty()) {
+        QCOMPARE(ekran->objectName(), tur);
+        return;
+    }
     QVERIFY(hazirlanan);
     QCOMPARE(hazirlanan->ekranTuru(), tur);
     QCOMPARE(metinler(hazirlanan->argumanlar()), argumanlar);

@@ -252,6 +252,17 @@ QCoro::Task<Json> FinIstemci::yaz(QString yol, Json govde, QString kimlik, bool 
     co_return co_await aktarim.zarf(std::move(istek));
 }
 
+QCoro::Task<Json> FinIstemci::yukle(QString yol, HttpCokParca form, QString kimlik) const {
+    const ModulAktarim aktarim = aktarim_;
+    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
+                      .yol = std::move(yol),
+                      .govde = std::move(form),
+                      .kimlik = std::move(kimlik)};
+    istek.sureler.gonderim = kYuklemeSuresi;
+    istek.sureler.alim = kYuklemeSuresi;
+    co_return co_await aktarim.zarf(std::move(istek));
+}
+
 QCoro::Task<FinDosya> FinIstemci::indir(QString yol, Sorgu sorgu) const {
     const ModulAktarim aktarim = aktarim_;
     ModulIstegi istek{.yol = std::move(yol), .sorgu = temizSorgu(sorgu), .yanitTuru = HttpYanitTuru::bayt};

@@ -99,6 +99,8 @@ public:
     QCoro::Task<Json> getir(QString yol, Sorgu sorgu = {}) const;
     // POST of a JSON body under the request id; the accepted envelope. yukleme: 120 s each way.
     QCoro::Task<Json> yaz(QString yol, Json govde, QString kimlik, bool yukleme = false) const;
+    // POST of a multipart form under the request id, as an upload (120 s each way).
+    QCoro::Task<Json> yukle(QString yol, HttpCokParca form, QString kimlik) const;
     QCoro::Task<FinDosya> indir(QString yol, Sorgu sorgu = {}) const;
 
 private:

@@ -6,6 +6,7 @@
 #include "app/ekranlar/finans/kasa_banka/kasa_banka_ekrani.h"
 #include "app/ekranlar/finans/kasa_banka/kb_hareket_sorgusu.h"
 #include "app/ekranlar/finans/masraf/masraf_sorgusu.h"
+#include "app/ekranlar/finans/masraf/masraflar_ekrani.h"
 #include "app/ekranlar/rota_satirlari.h"
 
 namespace tarvix {
@@ -13,8 +14,6 @@ namespace tarvix {
 namespace {
 
 using namespace rota_satirlari;
-
-const QString kFinans = QStringLiteral("Muhasebe & Finans");
 
 void rotalar(EkranTablosu &t) {
     t.yol({QStringLiteral("/kasa-banka")}, [](const RotaParcalari &r) {
@@ -25,10 +24,9 @@ void rotalar(EkranTablosu &t) {
     });
     t.yol({QStringLiteral("/masraflar")}, [](const RotaParcalari &r) {
         const MasrafSorgusu s = MasrafSorgusu::rotadan(r.sorgu);
-        return hazirlanan(r, QStringLiteral("MasraflarEkrani"), kFinans,
-                          {a("durum", s.durum), a("kalemId", s.kalemId), a("ay", s.ay), a("q", s.q),
-                           a("tekrarId", s.tekrarId), a("sayfa", s.sayfa), a("limit", s.limit),
-                           a("id", sayi(r, "id"))});
+        return EkranKurucu{[s](Kapsayici &oturum, QWidget *ust) -> QWidget * {
+            return new MasraflarEkrani(oturum, s, ust);
+        }};
     });
     t.yol({QStringLiteral("/cek-senet")}, [](const RotaParcalari &r) {
         const CsSorgusu s = CsSorgusu::rotadan(r.sorgu);

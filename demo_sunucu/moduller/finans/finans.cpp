@@ -106,6 +106,7 @@ DemoIsleyici rota(Baglam b, const char *eylem, Is is) {
             return DemoYanit::ham("<html><body><h1>404 Not Found</h1></body></html>",
                                   "text/html; charset=utf-8", 404);
         uret(*b.d, b.sunucu->veri());
+        masrafUret(*b.d, b.sunucu->veri());
         if (!yetkili(i, eylem))
             return yetkiYok(eylem);
         return is(*b.d, i);
@@ -583,6 +584,8 @@ void kaydet(DemoSunucu &s) {
     const Baglam b{&s, d};
     s.finansKoy(std::make_shared<FinansKaynagi>(b));
     cekKaydet(b);
+    d->masrafUretilecek = std::clamp(s.ayarlar().finansMasrafSayisi, 0, 50000);
+    masrafKaydet(b);
 
     s.yol("GET", "/finans/ozet", rota(b, "view", [](Durum &d, const DemoIstek &i) {
               Json hesaplar = Json::array();

@@ -4,6 +4,7 @@
 // compact records, the answers already given per request key, and the running balances, made
 // again only when the movements changed.
 #include "demo_sunucu/demo_json.h"
+#include "demo_sunucu/demo_tekrar.h"
 #include "demo_sunucu/demo_yonlendirici.h"
 
 #include <QDate>
@@ -46,6 +47,7 @@ struct Hareket {
 };
 
 struct CekDurumu;
+struct MasrafDurumu;
 
 struct Durum {
     bool uretildi = false;
@@ -73,6 +75,9 @@ struct Durum {
     std::shared_ptr<CekDurumu> cek;
     int cekUretilecek = 300;
     QString cekGecisKipi;
+    // The expenses (finans_masraf.cpp), made at the first finance request, and how many.
+    std::shared_ptr<MasrafDurumu> masraf;
+    int masrafUretilecek = 1500;
 };
 
 // Makes the accounts and movements once, from a fixed seed, over the two years up to today.
@@ -95,6 +100,8 @@ struct Baglam {
 };
 using Is = std::function<DemoYanit(Durum &, const DemoIstek &)>;
 
+// The request ids of the finance writes ("finans/istekler").
+extern const TekrarKurali kIstekler;
 bool yetkili(const DemoIstek &i, const char *eylem);
 Json izinler(const DemoIstek &i);
 DemoYanit yetkiYok(const char *eylem);
@@ -116,5 +123,9 @@ QString islemId(const DemoIstek &i);
 
 // The cheques and notes (finans_cek.cpp): their routes over the same state.
 void cekKaydet(Baglam b);
+// The expenses (finans_masraf.cpp): their routes, and the data made once over the ledger (a paid
+// expense takes over one of its expense movements).
+void masrafKaydet(Baglam b);
+void masrafUret(Durum &d, const DemoVeri &veri);
 
 } // namespace tarvix::demo::finans

@@ -27,6 +27,46 @@ MasrafSorgusu MasrafSorgusu::rotadan(const RotaParametreleri &sorgu) {
     return s;
 }
 
+MasrafSorgusu MasrafSorgusu::kopya(const Degisim &d) const {
+    MasrafSorgusu s = *this;
+    s.durum = d.durum.value_or(durum);
+    s.kalemId = d.kalemId.value_or(kalemId);
+    s.ay = d.ay.value_or(ay);
+    s.bas = d.bas.value_or(bas);
+    s.bit = d.bit.value_or(bit);
+    s.q = d.q.value_or(q);
+    s.sayfa = d.sayfa.value_or(1);
+    s.limit = d.limit.value_or(limit);
+    s.tekrarId = d.tekrarId.value_or(tekrarId);
+    return s;
+}
+
+bool MasrafSorgusu::filtreVar() const {
+    return !durum.isEmpty() || !ay.isEmpty() || !bas.isEmpty() || !bit.isEmpty() || !q.isEmpty() ||
+           kalemId > 0 || tekrarId > 0;
+}
+
+QList<std::pair<QString, QString>> MasrafSorgusu::disaAktarSorgusu() const {
+    QList<std::pair<QString, QString>> s;
+    if (!durum.isEmpty())
+        s.append({QStringLiteral("durum"), durum});
+    if (kalemId > 0)
+        s.append({QStringLiteral("kalem_id"), QString::number(kalemId)});
+    for (const auto &[ad, deger] : {std::pair{"ay", &ay}, {"bas", &bas}, {"bit", &bit}, {"q", &q}})
+        if (!deger->isEmpty())
+            s.append({QLatin1String(ad), *deger});
+    if (tekrarId > 0)
+        s.append({QStringLiteral("tekrar_id"), QString::number(tekrarId)});
+    return s;
+}
+
+QList<std::pair<QString, QString>> MasrafSorgusu::sorgu() const {
+    QList<std::pair<QString, QString>> s = disaAktarSorgusu();
+    s.append({QStringLiteral("sayfa"), QString::number(sayfa)});
+    s.append({QStringLiteral("limit"), QString::number(limit)});
+    return s;
+}
+
 size_t qHash(const MasrafSorgusu &s, size_t seed) noexcept {
     return qHashMulti(seed, s.durum, s.kalemId, s.ay, s.bas, s.bit, s.q, s.sayfa, s.limit, s.tekrarId);
 }

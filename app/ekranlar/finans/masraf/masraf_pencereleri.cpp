@@ -1,0 +1,456 @@
+#include "app/ekranlar/finans/masraf/masraf_pencereleri.h"
+
+#include "app/core/tema.h"
+#include "app/core/tr_bicim.h"
+#include "app/core/tr_okuyucular.h"
+#include "app/ekranlar/finans/fin_dosya.h"
+#include "app/ekranlar/finans/fin_kit.h"
+#include "app/ekranlar/finans/finans_yardim.h"
+#include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
+#include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_onay.h"
+#include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_yazi.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+using namespace Tema::Palet;
+
+const QString kBekliyor = QStringLiteral("Bu masraf için sonucu belirsiz bir işlem var; liste yenilendi.");
+const QString kBelirsizEk = QStringLiteral(" Liste yenilendi: işlemin yapılıp yapılmadığına bakın; yeniden "
+                                           "denerseniz aynı işlem olarak gönderilir.");
+
+QString kalemVeAciklama(const MasrafSatiri &m) {
+    QStringList l;
+    if (!m.kalemAdi.isEmpty())
+        l << m.kalemAdi;
+    if (!m.aciklama.isEmpty())
+        l << m.aciklama;
+    return masrafIfBos(l.join(QStringLiteral(" · ")));
+}
+
+// A row write on the flow after a confirmation: the marker around it, the notice or the error.
+QCoro::Task<bool> satirYaz(QWidget *baglam, Kapsayici &oturum, MasrafSatiri m, MasrafYazici::Tur tur,
+                           std::function<void(bool)> isaret, QString basarili, QString hataBasligi) {
+    QPointer<QWidget> ekran = baglam;
+    isaret(true);
+    QPointer<MasrafYazici> yazici = new MasrafYazici(oturum, tur, m.id, ekran);
+    Json govde{{"masraf_id", m.id}};
+    const MasrafYazici::Sonuc s = co_await yazici->gonder(std::move(govde));
+    if (!yazici)
+        co_return s == MasrafYazici::Sonuc::kaydedildi;
+    const std::optional<MasrafYazmaSonucu> sonuc = yazici->sonuc();
+    const QString hata = yazici->hataMetni();
+    const bool belirsiz = yazici->belirsiz();
+    delete yazici;
+    if (!ekran)
+        co_return s == MasrafYazici::Sonuc::kaydedildi;
+    isaret(false);
+    if (s == MasrafYazici::Sonuc::kaydedildi) {
+        const QString t = sonuc && !sonuc->mesaj.isEmpty() ? sonuc->mesaj : basarili;
+        const QString uyari = sonuc ? sonuc->uyari : QString();
+        co_await finSonucBildir(ekran, t, uyari);
+        co_return true;
+    }
+    QString metin = s == MasrafYazici::Sonuc::bekliyor ? kBekliyor : hata;
+    if (belirsiz)
+        metin += kBelirsizEk;
+    co_await dpxHata(ekran, hataBasligi, metin);
+    co_return false;
+}
+
+} // namespace
+
+QString masrafIfBos(const QString &metin) {
+    return metin.trimmed().isEmpty() ? QStringLiteral("Masraf") : metin;
+}
+
+QStringList masrafSilMaddeleri(const MasrafSatiri &m) {
+    QStringList l;
+    if (m.odendi() && !m.hesapAdi.isEmpty())
+        l << QStringLiteral("«") + m.hesapAdi + QStringLiteral("» hesabındaki ödeme çıkışı da silinir.");
+    if (m.belgeVar)
+        l << QStringLiteral("Ekli belge de kaldırılır.");
+    l << QStringLiteral("Bu işlem geri alınamaz.");
+    return l;
+}
+
+QCoro::Task<bool> masrafSil(QWidget *baglam, Kapsayici &oturum, MasrafSatiri m,
+                            std::function<void(bool)> isaret) {
+    QPointer<QWidget> ekran = baglam;
+    DpxOnayAyari ayar{.metin = crTarih(m.masrafTarihi) + QStringLiteral(" · ") + crPara(m.tutar) +
+                               (m.kalemAdi.isEmpty() ? QString() : QStringLiteral(" · ") + m.kalemAdi),
+                      .maddeler = masrafSilMaddeleri(m),
+                      .tehlike = true};
+    const QString baslik = QStringLiteral("Masraf silinsin mi?");
+    const QString dugme = QStringLiteral("Evet, sil");
+    const bool evet = co_await dpxOnay(baglam, baslik, dugme, std::move(ayar));
+    if (!evet || !ekran)
+        co_return false;
+    co_return co_await satirYaz(ekran, oturum, std::move(m), MasrafYazici::Tur::sil, std::move(isaret),
+                                QStringLiteral("Masraf silindi"), QStringLiteral("Masraf silinemedi"));
+}
+
+QCoro::Task<bool> masrafOdenmedi(QWidget *baglam, Kapsayici &oturum, MasrafSatiri m,
+                                 std::function<void(bool)> isaret) {
+    QPointer<QWidget> ekran = baglam;
+    DpxOnayAyari ayar{.metin = crPara(m.tutar) + QStringLiteral(" · ") + masrafIfBos(m.kalemAdi),
+                      .maddeler = {QStringLiteral("Masraf \"Ödenecek\" durumuna döner.")},
+                      .tehlike = true};
+    if (!m.hesapAdi.isEmpty())
+        ayar.maddeler << QStringLiteral("«") + m.hesapAdi +
+                             QStringLiteral("» hesabındaki ödeme çıkışı silinir (bakiye geri artar).");
+    const QString baslik = QStringLiteral("Ödeme geri alınsın mı?");
+    const QString dugme = QStringLiteral("Geri al");
+    const bool evet = co_await dpxOnay(baglam, baslik, dugme, std::move(ayar));
+    if (!evet || !ekran)
+        co_return false;
+    co_return co_await satirYaz(ekran, oturum, std::move(m), MasrafYazici::Tur::odenmedi, std::move(isaret),
+                                QStringLiteral("Ödeme geri alındı"), QStringLiteral("Ödeme geri alınamadı"));
+}
+
+QCoro::Task<> masrafBelgeAc(QWidget *baglam, Kapsayici &oturum, MasrafSatiri m, bool kaydet) {
+    QPointer<QWidget> ekran = baglam;
+    MasrafIstemci *c = &masrafIstemciProvider(oturum);
+    std::optional<FinDosya> dosya;
+    std::exception_ptr hata;
+    try {
+        dosya = co_await c->belge(m.id);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ekran)
+        co_return;
+    if (!dosya) {
+        const QString baslik = QStringLiteral("Belge alınamadı");
+        const QString metin = finHataMetni(hata);
+        co_await dpxHata(ekran, baslik, metin);
+        co_return;
+    }
+    const QString ad = QStringLiteral("masraf-%1").arg(m.id);
+    if (kaydet) {
+        const QString oneri = ad + finUzanti(dosya->icerikTuru);
+        co_await finDosyaKaydet(ekran, oturum, std::move(*dosya), oneri);
+    } else {
+        co_await finDosyaAc(ekran, oturum, std::move(*dosya), ad);
+    }
+}
+
+// ---- The payment window ----
+
+struct MasrafOdendiPenceresi::Izleme {
+    MasrafSecenekSaglayici::Izleme secenek;
+};
+
+MasrafOdendiPenceresi::MasrafOdendiPenceresi(Kapsayici &oturum, MasrafSatiri satir, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), satir_(std::move(satir)),
+      yazici_(new MasrafYazici(oturum, MasrafYazici::Tur::odendi, satir_.id, this)),
+      izleme_(std::make_unique<Izleme>(Izleme{masrafSecenekProvider(oturum).izle(0)})),
+      yontem_(satir_.odemeYontemi), tarih_(finBugun()) {
+    setObjectName(QStringLiteral("masrafOdendiPenceresi"));
+    kok_ = new QVBoxLayout(this);
+    kok_->setContentsMargins(0, 0, 0, 0);
+    kok_->setSpacing(12);
+    // A write the last window left open goes again as it was: its account, day and method.
+    if (const std::optional<Json> g = yazici_->acikGovde()) {
+        secilen_ = crI(azAlan(*g, "hesap_id"));
+        if (const std::optional<QDate> t = finGunOku(crS(azAlan(*g, "odeme_tarihi"))))
+            tarih_ = *t;
+        yontem_ = crS(azAlan(*g, "odeme_yontemi"));
+    }
+
+    auto *ozet = new QWidget(this);
+    ozet->setObjectName(QStringLiteral("ozet"));
+    ozet->setAttribute(Qt::WA_StyledBackground);
+    ozet->setStyleSheet(QStringLiteral("#ozet{background:%1;border:1px solid %2;border-radius:8px;}")
+                            .arg(Tema::stilRengi(gri50), Tema::stilRengi(gri200)));
+    auto *od = new QHBoxLayout(ozet);
+    od->setContentsMargins(12, 10, 12, 10);
+    auto *sol = new QVBoxLayout;
+    QLabel *baslik = dpxPikselEtiketi(kalemVeAciklama(satir_), 13, QFont::Bold, gri900, ozet);
+    baslik->setWordWrap(true);
+    sol->addWidget(baslik);
+    sol->addWidget(dpxPikselEtiketi(crTarih(satir_.masrafTarihi) +
+                                        (satir_.vadeTarihi.isEmpty()
+                                             ? QString()
+                                             : QStringLiteral(" · vade ") + crTarih(satir_.vadeTarihi)),
+                                    11, QFont::Normal, gri500, ozet));
+    od->addLayout(sol, 1);
+    od->addWidget(dpxPikselEtiketi(crPara(satir_.tutar), 18, QFont::Bold, gri900, ozet));
+    kok_->addWidget(ozet);
+
+    alanYeri_ = new QWidget(this);
+    auto *ad = new QVBoxLayout(alanYeri_);
+    ad->setContentsMargins(0, 0, 0, 0);
+    ad->setSpacing(12);
+    kok_->addWidget(alanYeri_);
+    bant_ = new FinBelirsizBant([this] { kaydedildi(); }, [this] { yeniden(); }, this);
+    kok_->addWidget(bant_);
+    hataNotu_ = new FinNot(QString(), FinNotTuru::tehlike, {}, {}, this);
+    hataNotu_->setObjectName(QStringLiteral("genelHata"));
+    hataNotu_->hide();
+    kok_->addWidget(hataNotu_);
+    connect(&izleme_->secenek.sinyal(), &SaglayiciSinyali::degisti, this, [this] { yenile(); });
+    connect(yazici_, &MasrafYazici::degisti, this, [this] { bandiCiz(); });
+    bandiCiz();
+    yenile();
+}
+
+MasrafOdendiPenceresi::~MasrafOdendiPenceresi() = default;
+
+qint64 MasrafOdendiPenceresi::hesap() const {
+    if (secilen_ > 0)
+        return secilen_;
+    const std::optional<MasrafFormSecenekleri> &s = izleme_->secenek.durum().deger;
+    return s ? s->varsayilanHesap() : 0;
+}
+
+void MasrafOdendiPenceresi::hesapSec(qint64 id) {
+    secilen_ = id;
+    hesapHatasi_.clear();
+    yenile();
+}
+
+QString MasrafOdendiPenceresi::genelHata() const {
+    return hataNotu_->isHidden() ? QString() : hataNotu_->metin();
+}
+
+Json MasrafOdendiPenceresi::govde() const {
+    Json g{{"hesap_id", hesap()}, {"odeme_tarihi", crGun(tarih_).toStdString()}};
+    if (!yontem_.isEmpty())
+        g["odeme_yontemi"] = yontem_.toStdString();
+    return g;
+}
+
+void MasrafOdendiPenceresi::kisayolKur(QWidget *cerceve) {
+    QPointer<QWidget> c = cerceve;
+    QPointer<MasrafOdendiPenceresi> ben(this);
+    finSonra(this, [c, ben] {
+        if (c && ben && !c->isAncestorOf(QApplication::focusWidget()))
+            ben->setFocus();
+    });
+    for (const int tus : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        auto *k = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(tus)), cerceve);
+        k->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(k, &QShortcut::activated, this, [this] {
+            if (!yazici_->mesgul())
+                kaydet();
+        });
+    }
+}
+
+void MasrafOdendiPenceresi::yenile() {
+    const auto &durum = izleme_->secenek.durum();
+    const std::optional<MasrafFormSecenekleri> &s = durum.deger;
+    const qint64 secili = hesap();
+    QString imza;
+    if (!s)
+        imza = durum.hata ? QStringLiteral("hata") : QStringLiteral("yukleniyor");
+    else if (!s->hesapYetkisi)
+        imza = QStringLiteral("yetki");
+    else if (s->hesaplar.isEmpty())
+        imza = QStringLiteral("yok");
+    else
+        imza = QStringLiteral("alanlar:%1:%2").arg(secili).arg(s->hesaplar.size());
+    if (imza != imza_) {
+        imza_ = imza;
+        while (QLayoutItem *i = alanYeri_->layout()->takeAt(0)) {
+            if (i->widget()) {
+                i->widget()->hide();
+                i->widget()->deleteLater();
+            }
+            delete i;
+        }
+        hesapAlani_ = nullptr;
+        etkiNotu_ = nullptr;
+        auto *l = alanYeri_->layout();
+        if (!s && !durum.hata) {
+            auto *bar = new QProgressBar(alanYeri_);
+            bar->setRange(0, 0);
+            bar->setFixedHeight(3);
+            bar->setTextVisible(false);
+            l->addWidget(bar);
+        } else if (!s) {
+            l->addWidget(new FinNot(finHataMetni(durum.hata), FinNotTuru::tehlike, {}, {}, alanYeri_));
+        } else if (imza == u"yetki") {
+            l->addWidget(
+                new FinNot(QStringLiteral("Kasa/banka hesabına işlem yetkiniz yok. Ödemeyi işaretlemek "
+                                          "için \"Nakit ekleme\" izni gerekir."),
+                           FinNotTuru::uyari, {}, {}, alanYeri_));
+        } else if (imza == u"yok") {
+            l->addWidget(new FinNot(
+                QStringLiteral("Aktif kasa/banka hesabı yok. Önce Kasa & Banka ekranında bir hesap açın."),
+                FinNotTuru::uyari, {}, {}, alanYeri_));
+        } else {
+            QList<DpxSecenek<qint64>> ogeler;
+            if (secili < 1)
+                ogeler.append({0, QStringLiteral("Hesap seçin")});
+            for (const FinHesapSecenegi &h : s->hesaplar)
+                ogeler.append({h.id, h.ad + QStringLiteral(" · ") + finHesapTipEtiketi(h.tip) +
+                                         (h.bakiye ? QStringLiteral(" — ") + crPara(*h.bakiye) : QString())});
+            auto *secici = new DpxSecici<qint64>(secili, ogeler, [this](const qint64 &id) { hesapSec(id); });
+            secici->setObjectName(QStringLiteral("hesap"));
+            hesapAlani_ = new DpxAlan(QStringLiteral("Ödeme Hesabı"), true, secici);
+            l->addWidget(hesapAlani_);
+            auto *satir = new QWidget(alanYeri_);
+            auto *sd = new QHBoxLayout(satir);
+            sd->setContentsMargins(0, 0, 0, 0);
+            sd->setSpacing(12);
+            auto *tarih = new FinTarihKutusu({.tarih = tarih_,
+                                              .sec =
+                                                  [this](const QDate &g) {
+                                                      tarih_ = g;
+                                                      yenile();
+                                                  },
+                                              .yerTutucu = QStringLiteral("Seçilmedi"),
+                                              .baslik = QStringLiteral("Tarih seçin")});
+            tarih->setObjectName(QStringLiteral("odemeTarihi"));
+            sd->addWidget(new DpxAlan(QStringLiteral("Ödeme Tarihi"), false, tarih), 1);
+            QList<DpxSecenek<QString>> yontemler{{QString(), QStringLiteral("Seçilmedi")}};
+            for (const auto &[kod, etiket] : s->odemeYontemleri)
+                yontemler.append({kod, etiket});
+            auto *yontem =
+                new DpxSecici<QString>(yontem_, yontemler, [this](const QString &y) { yontem_ = y; });
+            yontem->setObjectName(QStringLiteral("yontem"));
+            sd->addWidget(new DpxAlan(QStringLiteral("Ödeme Yöntemi"), false, yontem), 1);
+            l->addWidget(satir);
+            etkiNotu_ = new FinNot(QString(), FinNotTuru::bilgi, {}, {}, alanYeri_);
+            etkiNotu_->setObjectName(QStringLiteral("etki"));
+            l->addWidget(etkiNotu_);
+        }
+    }
+    if (hesapAlani_)
+        hesapAlani_->hataAyarla(hesapHatasi_.isEmpty() ? std::nullopt : std::optional(hesapHatasi_));
+    if (etkiNotu_ && s) {
+        QString metin = QStringLiteral("Hesap seçildiğinde bu tutar o hesaptan ÇIKIŞ olarak yazılır.");
+        for (const FinHesapSecenegi &h : s->hesaplar)
+            if (h.id == secili) {
+                metin = QStringLiteral("«") + h.ad + QStringLiteral("» hesabından ") + crPara(satir_.tutar) +
+                        QStringLiteral(" ÇIKIŞ yazılır");
+                if (h.bakiye)
+                    metin += QStringLiteral(" (bakiye ") + crPara(*h.bakiye) + QStringLiteral(" → ") +
+                             crPara(*h.bakiye - satir_.tutar) + u')';
+                metin += u'.';
+            }
+        etkiNotu_->ayarla(metin, FinNotTuru::bilgi);
+    }
+}
+
+void MasrafOdendiPenceresi::bandiCiz() {
+    QString metin;
+    if (yazici_->belirsiz())
+        metin = yazici_->oncekiOturumdan()
+                    ? QStringLiteral("Daha önce gönderilen bir ödemenin sonucu bilinmiyor.")
+                    : yazici_->hataMetni();
+    bant_->goster(metin, yazici_->mesgul());
+    if (pencere)
+        pencere->mesgulAyarla(yazici_->mesgul());
+}
+
+QCoro::Task<> MasrafOdendiPenceresi::kaydet() {
+    if (yazici_->mesgul())
+        co_return;
+    if (hesap() < 1) {
+        hesapHatasi_ = QStringLiteral("Ödeme hesabı seçin (zorunlu).");
+        yenile();
+        co_return;
+    }
+    QPointer<MasrafOdendiPenceresi> ben(this);
+    hesapHatasi_.clear();
+    hataNotu_->hide();
+    yenile();
+    const MasrafYazici::Sonuc s = co_await yazici_->gonder(govde());
+    if (ben)
+        bitir(s);
+}
+
+QCoro::Task<> MasrafOdendiPenceresi::yeniden() {
+    QPointer<MasrafOdendiPenceresi> ben(this);
+    const MasrafYazici::Sonuc s = co_await yazici_->yenidenGonder();
+    if (ben)
+        bitir(s);
+}
+
+QCoro::Task<> MasrafOdendiPenceresi::kaydedildi() {
+    QPointer<MasrafOdendiPenceresi> ben(this);
+    co_await yazici_->kaydedildiSay();
+    if (ben)
+        dpxDiyalogKapat(this);
+}
+
+void MasrafOdendiPenceresi::bitir(MasrafYazici::Sonuc s) {
+    bandiCiz();
+    switch (s) {
+    case MasrafYazici::Sonuc::kaydedildi:
+        *sonuc = yazici_->sonuc().value_or(MasrafYazmaSonucu{});
+        dpxDiyalogKapat(this, true);
+        return;
+    case MasrafYazici::Sonuc::bekliyor:
+        hataNotu_->ayarla(
+            QStringLiteral("Önceki ödemenin sonucu belirsiz: önce onu sonuçlandırın (kaydedilmiş ya "
+                           "da aynı işlemle yeniden gönder)."),
+            FinNotTuru::tehlike);
+        hataNotu_->show();
+        return;
+    case MasrafYazici::Sonuc::belirsiz:
+        return;
+    case MasrafYazici::Sonuc::reddedildi:
+        break;
+    }
+    if (const std::optional<FinHata> &h = yazici_->hata()) {
+        hataNotu_->ayarla(h->message(), FinNotTuru::tehlike);
+        hataNotu_->show();
+        for (const auto &[k, v] : h->hatalar())
+            if (k == u"hesap_id")
+                hesapHatasi_ = v;
+    }
+    yenile();
+}
+
+QCoro::Task<bool> masrafOdendiPenceresi(QWidget *baglam, Kapsayici &oturum, MasrafSatiri satir) {
+    QPointer<QWidget> ekran = baglam;
+    auto *govde = new MasrafOdendiPenceresi(oturum, std::move(satir));
+    DpxPencere::Ayar ayar;
+    ayar.baslik = QStringLiteral("Ödendi olarak işaretle");
+    ayar.govde = govde;
+    ayar.enFazlaGenislik = 520;
+    ayar.birincilEtiket = QStringLiteral("Ödendi olarak işaretle");
+    ayar.mesgulEtiket = QStringLiteral("Kaydediliyor");
+    ayar.birincilEylem = [govde] {
+        govde->kaydet();
+    };
+    auto *pencere = new DpxPencere(std::move(ayar));
+    govde->pencere = pencere;
+    govde->kisayolKur(pencere);
+    std::shared_ptr<std::optional<MasrafYazmaSonucu>> sonuc = govde->sonuc;
+    QPointer<DpxPencere> p(pencere);
+    DpxDiyalogAyari diyalog;
+    diyalog.disariTiklaKapatir = false;
+    diyalog.kapatmaIzni = [p] {
+        return !p || !p->mesgul();
+    };
+    co_await dpxDiyalogAc(baglam, pencere, std::move(diyalog));
+    if (!*sonuc)
+        co_return false;
+    if (ekran) {
+        const QString t =
+            (*sonuc)->mesaj.isEmpty() ? QStringLiteral("Masraf ödendi olarak işaretlendi") : (*sonuc)->mesaj;
+        co_await finSonucBildir(ekran, t, (*sonuc)->uyari);
+    }
+    co_return true;
+}
+
+} // namespace tarvix

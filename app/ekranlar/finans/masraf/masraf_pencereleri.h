@@ -1,0 +1,94 @@
+#pragma once
+
+// What the expenses screen runs on one row: deleting it and taking back its payment after a
+// confirmation, marking it paid in the payment window, and opening or saving its document. The
+// writes go on the uncertain-write flow (MasrafYazici): a lost answer keeps the request id, so a
+// second press cannot pay or delete twice, and the list and summary behind reload at once.
+
+#include "app/ekranlar/finans/masraf/masraf_istemci.h"
+#include "app/ekranlar/finans/masraf/masraf_yazma.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QVBoxLayout;
+
+namespace tarvix {
+
+class DpxAlan;
+class DpxPencere;
+class FinBelirsizBant;
+class FinNot;
+class FinTarihKutusu;
+class Kapsayici;
+
+// The text when it has a non-blank character, else "Masraf".
+QString masrafIfBos(const QString &metin);
+// The confirmation's lines: the paid account's movement, the document, "Bu işlem geri alınamaz.".
+QStringList masrafSilMaddeleri(const MasrafSatiri &m);
+
+// The payment window's body: account (required), day and method, what it writes where.
+class MasrafOdendiPenceresi : public QWidget {
+    Q_OBJECT
+public:
+    MasrafOdendiPenceresi(Kapsayici &oturum, MasrafSatiri satir, QWidget *ust = nullptr);
+    ~MasrafOdendiPenceresi() override;
+
+    DpxPencere *pencere = nullptr;
+    std::shared_ptr<std::optional<MasrafYazmaSonucu>> sonuc =
+        std::make_shared<std::optional<MasrafYazmaSonucu>>();
+
+    // The chosen account, else the options' default, else 0.
+    qint64 hesap() const;
+    QString yontem() const { return yontem_; }
+    void yontemAyarla(const QString &y) { yontem_ = y; }
+    void hesapSec(qint64 id);
+    QString hesapHatasi() const { return hesapHatasi_; }
+    QString genelHata() const;
+    MasrafYazici &yazici() const { return *yazici_; }
+    Json govde() const;
+    QCoro::Task<> kaydet();
+    void kisayolKur(QWidget *cerceve);
+
+private:
+    void yenile();
+    void bandiCiz();
+    QCoro::Task<> yeniden();
+    QCoro::Task<> kaydedildi();
+    void bitir(MasrafYazici::Sonuc s);
+
+    Kapsayici &oturum_;
+    MasrafSatiri satir_;
+    MasrafYazici *yazici_;
+    struct Izleme;
+    std::unique_ptr<Izleme> izleme_;
+    QString yontem_;
+    QDate tarih_;
+    qint64 secilen_ = 0;
+    QString hesapHatasi_;
+    QString imza_;
+    QVBoxLayout *kok_;
+    QWidget *alanYeri_;
+    DpxAlan *hesapAlani_ = nullptr;
+    FinNot *etkiNotu_ = nullptr;
+    FinBelirsizBant *bant_ = nullptr;
+    FinNot *hataNotu_ = nullptr;
+};
+
+// true when it was stored; isaret marks the row busy meanwhile.
+QCoro::Task<bool> masrafSil(QWidget *baglam, Kapsayici &oturum, MasrafSatiri satir,
+                            std::function<void(bool)> isaret);
+QCoro::Task<bool> masrafOdenmedi(QWidget *baglam, Kapsayici &oturum, MasrafSatiri satir,
+                                 std::function<void(bool)> isaret);
+QCoro::Task<bool> masrafOdendiPenceresi(QWidget *baglam, Kapsayici &oturum, MasrafSatiri satir);
+// Opens the document through the finance files (allowed types only, the private folder), or
+// offers it to save.
+QCoro::Task<> masrafBelgeAc(QWidget *baglam, Kapsayici &oturum, MasrafSatiri satir, bool kaydet = false);
+
+} // namespace tarvix

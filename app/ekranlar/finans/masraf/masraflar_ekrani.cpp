@@ -1,0 +1,708 @@
+#include "app/ekranlar/finans/masraf/masraflar_ekrani.h"
+
+#include "app/core/tema.h"
+#include "app/core/tr_bicim.h"
+#include "app/ekranlar/finans/fin_dosya.h"
+#include "app/ekranlar/finans/fin_hata.h"
+#include "app/ekranlar/finans/fin_kit.h"
+#include "app/ekranlar/finans/finans_yardim.h"
+#include "app/ekranlar/finans/masraf/masraf_pencereleri.h"
+#include "app/ekranlar/finans/masraf/masraf_tekrar_penceresi.h"
+#include "app/ekranlar/finans/ortak/fin_cip.h"
+#include "app/ekranlar/finans/ortak/fin_kpi.h"
+#include "app/ekranlar/finans/ortak/fin_menu_ogesi.h"
+#include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
+#include "app/ekranlar/ortak/liste_gorunumu.h"
+#include "app/ekranlar/ortak/yetki_reddi.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_liste_karti.h"
+#include "app/kit/dpx_modul_baslik.h"
+#include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_tablo.h"
+#include "app/kit/sarmali_duzen.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+
+#include <QCursor>
+#include <QMenu>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+using namespace Tema::Palet;
+
+const QString kGorunmezMetni =
+    QStringLiteral("Masrafları görüntüleme yetkiniz yok. Yöneticinizden \"Nakit\" görüntüleme izni isteyin.");
+const QString kBolumRedMetni =
+    QStringLiteral("Bu bölümü görüntüleme yetkiniz yok. Yöneticinizden \"Nakit\" görüntüleme izni isteyin.");
+constexpr QRgb kMavi = mavi600, kKirmizi = kirmizi600, kYesil = yesil700, kAmber = amber600,
+               kArduvaz = gri700;
+
+QList<DpxSutun> sutunlar() {
+    return {DpxSutun::sabit(QStringLiteral("Tarih"), 92),
+            DpxSutun::esnek(QStringLiteral("Kalem"), 2),
+            DpxSutun::esnek(QStringLiteral("Açıklama"), 4),
+            DpxSutun::sabit(QStringLiteral("Vade"), 104),
+            DpxSutun::sabit(QStringLiteral("Tutar"), 124, true),
+            DpxSutun::sabit(QStringLiteral("Durum"), 96),
+            DpxSutun::esnek(QStringLiteral("Ödeme Hesabı"), 2),
+            DpxSutun::sabit(QStringLiteral("Belge"), 64),
+            DpxSutun::sabit(QString(), 104, true)};
+}
+
+DpxYaziStili stil(QRgb renk, int agirlik = 0, qreal boyut = 0) {
+    return {.boyut = boyut, .agirlik = agirlik, .renk = QColor::fromRgba(renk)};
+}
+
+DpxListeKarti::Hal hataHali(std::exception_ptr h) {
+    const FinHata f = FinHata::den(h);
+    if (f.kod() == 403)
+        return DpxListeKarti::Hal::yetkiYok;
+    if (f.sunucudaYok())
+        return DpxListeKarti::Hal::sunucudaYok;
+    return DpxListeKarti::Hal::hata;
+}
+
+QString hataMetni(std::exception_ptr h) {
+    const FinHata f = FinHata::den(h);
+    return f.kod() == 403 && f.message() == ModulHatasi::kYetkiYok ? kBolumRedMetni : f.message();
+}
+
+// The due cell: overdue red and bold, within a week amber, else slate; the days line only for an
+// unpaid one that is overdue or near.
+DpxHucre vadeHucresi(const MasrafSatiri &m) {
+    if (m.vadeTarihi.isEmpty())
+        return DpxHucre::metin(QStringLiteral("—"), stil(gri400));
+    const std::optional<int> gun = finKalanGun(m.vadeTarihi);
+    const bool gecti = m.gecikmis && !m.odendi();
+    const bool yakin = !m.odendi() && !gecti && gun && *gun <= 7;
+    const QRgb renk = gecti ? kKirmizi : yakin ? kAmber : kArduvaz;
+    QList<DpxHucreSatiri> satirlar{
+        {DpxParca::metin(crTarih(m.vadeTarihi), stil(renk, gecti ? QFont::Bold : 0))}};
+    if (!m.odendi() && gun && (gecti || yakin))
+        satirlar.append({DpxParca::metin(finKalanMetni(*gun), stil(renk, 0, 11))});
+    return DpxHucre::satirlar(satirlar);
+}
+
+DpxHucre tutarHucresi(const MasrafSatiri &m) {
+    QList<DpxHucreSatiri> satirlar{{DpxParca::metin(
+        crSayi(m.tutar, 2) + u' ' + paraSimgesi(QStringLiteral("TRY")), stil(gri900, QFont::Bold))}};
+    if (m.dovizli()) {
+        DpxParca p = DpxParca::metin(masrafDovizMetni(m.paraBirimi, *m.dovizTutar), stil(kMavi, 0, 11));
+        if (m.dovizKuru)
+            std::get<DpxParca::Metin>(p.icerik).ipucu =
+                QStringLiteral("Kur ") + masrafKurMetni(*m.dovizKuru) +
+                (m.kurElle                ? QStringLiteral(" (elle)")
+                 : !m.kurTarihi.isEmpty() ? QStringLiteral(" · TCMB ") + crTarih(m.kurTarihi)
+                                          : QString());
+        satirlar.append({p});
+    } else if (m.kdvTutari > 0) {
+        satirlar.append({DpxParca::metin(QStringLiteral("KDV %") + crSayi(m.kdvOrani, 0) +
+                                             QStringLiteral(": ") + crSayi(m.kdvTutari, 2),
+                                         stil(gri500, 0, 11))});
+    }
+    return DpxHucre::satirlar(satirlar);
+}
+
+DpxHucre hesapHucresi(const MasrafSatiri &m) {
+    if (!m.odendi())
+        return DpxHucre::metin(QStringLiteral("—"), stil(gri400));
+    QList<DpxHucreSatiri> satirlar{{m.hesapAdi.isEmpty()
+                                        ? DpxParca::metin(QStringLiteral("Hesaba işlenmedi"), stil(kAmber))
+                                        : DpxParca::metin(m.hesapAdi, stil(kArduvaz))}};
+    if (!m.odemeTarihi.isEmpty())
+        satirlar.append({DpxParca::metin(crTarih(m.odemeTarihi), stil(gri500, 0, 11))});
+    return DpxHucre::satirlar(satirlar);
+}
+
+DpxHucre aciklamaHucresi(const MasrafSatiri &m) {
+    DpxHucreSatiri ilk;
+    if (m.tekrarId > 0)
+        ilk << DpxParca::simge(Ikon{0xf01e}, QColor::fromRgba(kMavi), 11);
+    DpxParca aciklama =
+        DpxParca::metin(m.aciklama.isEmpty() ? QStringLiteral("—") : m.aciklama, stil(gri900));
+    if (m.tekrarId > 0)
+        std::get<DpxParca::Metin>(aciklama.icerik).ipucu = QStringLiteral("Tekrarlı masraftan oluştu");
+    ilk << aciklama;
+    QList<DpxHucreSatiri> satirlar{ilk};
+    QStringList ikinci;
+    if (!m.cariAdi.isEmpty())
+        ikinci << m.cariAdi;
+    if (!m.belgeNo.isEmpty())
+        ikinci << QStringLiteral("No: ") + m.belgeNo;
+    if (!ikinci.isEmpty())
+        satirlar.append({DpxParca::metin(ikinci.join(QStringLiteral(" · ")), stil(gri500, 0, 11))});
+    return DpxHucre::satirlar(satirlar);
+}
+
+void bosalt(QWidget *w) {
+    while (QLayoutItem *i = w->layout()->takeAt(0)) {
+        if (i->widget()) {
+            i->widget()->hide();
+            i->widget()->deleteLater();
+        }
+        delete i;
+    }
+}
+
+} // namespace
+
+DpxPill::Veri MasrafDurumRozeti::veri(const MasrafSatiri &m) {
+    if (m.odendi())
+        return {.metin = QStringLiteral("Ödendi"),
+                .arka = QColor::fromRgba(yesil50),
+                .yazi = QColor::fromRgba(kYesil)};
+    if (m.gecikmis)
+        return {.metin = QStringLiteral("Gecikmiş"),
+                .arka = QColor::fromRgba(kirmizi50),
+                .yazi = QColor::fromRgba(kKirmizi)};
+    return {.metin = QStringLiteral("Ödenecek"),
+            .arka = QColor::fromRgba(turuncu50),
+            .yazi = QColor::fromRgba(turuncu700)};
+}
+
+MasrafListeDenetleyici::MasrafListeDenetleyici(Kapsayici &oturum, MasrafSorgusu sorgu, QObject *ust)
+    : SayfaliListe(masrafListeProvider(oturum), std::move(sorgu), ust) {}
+
+QList<qint64> MasrafListeDenetleyici::kimlikler(const MasrafListesi &p) const {
+    QList<qint64> l;
+    for (const MasrafSatiri &m : p.satirlar)
+        l << m.id;
+    return l;
+}
+
+DpxSayfaHesabi MasrafListeDenetleyici::hesapla(const MasrafListesi &p) const {
+    return DpxSayfaHesabi::hesapla(p.sayfa.sayfa, p.sayfa.toplam, p.sayfa.boyut);
+}
+
+MasraflarEkrani::MasraflarEkrani(Kapsayici &oturum, MasrafSorgusu sorgu, QWidget *ust)
+    : DpxListeEkrani(ust), oturum_(oturum), denetleyici_(new MasrafListeDenetleyici(oturum, sorgu, this)),
+      secenek_(masrafSecenekProvider(oturum).izle(0)), tekrar_(masrafTekrarProvider(oturum).izle(0)) {
+    setObjectName(QStringLiteral("MasraflarEkrani"));
+    setFocusPolicy(Qt::StrongFocus);
+    engelYeri_ = new QWidget(this);
+    auto *ed = new QVBoxLayout(engelYeri_);
+    ed->setContentsMargins(0, 0, 0, 0);
+    ustuneEkle(engelYeri_);
+    kutular_ = new QWidget(this);
+    kutular_->setObjectName(QStringLiteral("kutular"));
+    auto *kd = new QVBoxLayout(kutular_);
+    kd->setContentsMargins(0, 0, 0, 0);
+    ustuneEkle(kutular_);
+    kart_ = new DpxListeKarti(sutunlar(), 980);
+    kart_->setObjectName(QStringLiteral("masrafKarti"));
+    filtreleriKur();
+    kartKoy(kart_);
+    tazelemeAyarla([this] { finTazele(oturum_); });
+    arama_.setSingleShot(true);
+    arama_.setInterval(kAramaMs);
+    connect(&arama_, &QTimer::timeout, this, [this] {
+        if (ara_ && isVisible())
+            filtrele(this->sorgu().kopya({.q = ara_->metin().trimmed()}));
+    });
+    connect(denetleyici_, &SayfaliListeTemeli::degisti, this, &MasraflarEkrani::yenile);
+    connect(&secenek_.sinyal(), &SaglayiciSinyali::degisti, this, &MasraflarEkrani::yenile);
+    connect(&tekrar_.sinyal(), &SaglayiciSinyali::degisti, this, &MasraflarEkrani::yenile);
+    connect(&yetkiReddiProvider(oturum), &YetkiReddi::degisti, this, &MasraflarEkrani::yenile);
+    yenile();
+}
+
+MasraflarEkrani::~MasraflarEkrani() {
+    arama_.stop();
+}
+
+void MasraflarEkrani::showEvent(QShowEvent *olay) {
+    DpxListeEkrani::showEvent(olay);
+    setFocus();
+}
+
+FinYetki MasraflarEkrani::yetki() const {
+    const std::optional<MasrafListesi> &l = denetleyici_->sonSayfa();
+    return finYetki(oturum_, l ? l->izinler : Json::object());
+}
+
+bool MasraflarEkrani::engelli() const {
+    const std::exception_ptr h = denetleyici_->hata();
+    if (!h || denetleyici_->sonSayfa())
+        return false;
+    const FinHata f = FinHata::den(h);
+    return f.kod() == 403 || f.sunucudaYok();
+}
+
+QString MasraflarEkrani::tekrarEtiketi() const {
+    const std::optional<MasrafTekrarListesi> &t = tekrar_.durum().deger;
+    return t && t->aktifAdet != 0 ? QStringLiteral("Tekrarlı (%1)").arg(t->aktifAdet)
+                                  : QStringLiteral("Tekrarlı");
+}
+
+QStringList MasraflarEkrani::eylemler(const MasrafSatiri &m) const {
+    const FinYetki y = yetki();
+    QStringList l;
+    if (!m.odendi() && y.edit)
+        l << QStringLiteral("odendi");
+    if (m.odendi() && y.edit)
+        l << QStringLiteral("odenmedi");
+    if (m.belgeVar)
+        l << QStringLiteral("belge") << QStringLiteral("belge_indir");
+    if (y.delete_)
+        l << QStringLiteral("sil");
+    return l;
+}
+
+void MasraflarEkrani::basligiKur() {
+    const FinYetki y = yetki();
+    const bool engel = engelli();
+    const QString etiket = tekrarEtiketi();
+    auto imza = std::make_tuple(y, engel || disaAktariliyor_, etiket);
+    if (cizilenBaslik_ == imza && !disaAktariliyor_)
+        return;
+    cizilenBaslik_ = imza;
+    QList<QWidget *> eylemler;
+    if (!engel) {
+        auto *k = new DpxDugme({.etiket = QStringLiteral("Kalemler"),
+                                .simge = Ikon{0xf02c},
+                                .eylem = [this] { masrafKalemleriPenceresi(this, oturum_, yetki()); },
+                                .ipucu = QStringLiteral("Masraf kalemlerini yönet")});
+        k->setObjectName(QStringLiteral("kalemler"));
+        eylemler << k;
+    }
+    if (!engel && y.export_) {
+        auto *d = new DpxDugme(
+            {.etiket = disaAktariliyor_ ? QStringLiteral("Hazırlanıyor…") : QStringLiteral("Dışa Aktar"),
+             .simge = Ikon{0xf6dd},
+             .eylem = disaAktariliyor_ ? std::function<void()>() : [this] { disaAktar(); },
+             .ipucu = QStringLiteral("Süzgeçteki masrafları CSV olarak kaydet")});
+        d->setObjectName(QStringLiteral("disaAktar"));
+        d->setEnabled(!disaAktariliyor_);
+        eylemler << d;
+    }
+    baslikKoy(finModulBaslik(oturum_, QStringLiteral("masraf"),
+                             QStringLiteral("İşletme giderlerinizi, vadelerini ve ödemelerini takip edin."),
+                             eylemler));
+}
+
+void MasraflarEkrani::filtreleriKur() {
+    filtreler_ = new QWidget;
+    filtreler_->setObjectName(QStringLiteral("filtreler"));
+    auto *kok = new QVBoxLayout(filtreler_);
+    kok->setContentsMargins(16, 10, 16, 10);
+    kok->setSpacing(8);
+    auto *satir = new QWidget(filtreler_);
+    auto *d = new SarmaliDuzen(8, 8, false, satir);
+    cipler_ = new QWidget(satir);
+    cipler_->setObjectName(QStringLiteral("cipler"));
+    new SarmaliDuzen(6, 6, false, cipler_);
+    d->addWidget(cipler_);
+    seciciler_ = new QWidget(satir);
+    seciciler_->setObjectName(QStringLiteral("seciciler"));
+    new SarmaliDuzen(8, 8, false, seciciler_);
+    d->addWidget(seciciler_);
+    const MasrafSorgusu &s = sorgu();
+    auto *bas = new FinTarihKutusu(
+        {.tarih = finGunOku(s.bas),
+         .sec = [this](const QDate &g) { filtrele(sorgu().kopya({.ay = QString(), .bas = crGun(g)})); },
+         .temizle = [this] { filtrele(sorgu().kopya({.bas = QString()})); },
+         .yerTutucu = QStringLiteral("Başlangıç"),
+         .baslik = QStringLiteral("Tarih seçin")});
+    bas->setObjectName(QStringLiteral("bas"));
+    bas->setFixedWidth(142);
+    auto *bit = new FinTarihKutusu(
+        {.tarih = finGunOku(s.bit),
+         .sec = [this](const QDate &g) { filtrele(sorgu().kopya({.ay = QString(), .bit = crGun(g)})); },
+         .temizle = [this] { filtrele(sorgu().kopya({.bit = QString()})); },
+         .yerTutucu = QStringLiteral("Bitiş"),
+         .baslik = QStringLiteral("Tarih seçin")});
+    bit->setObjectName(QStringLiteral("bit"));
+    bit->setFixedWidth(142);
+    d->addWidget(bas);
+    d->addWidget(bit);
+    ara_ = new DpxGirdi({.metin = s.q,
+                         .ipucu = QStringLiteral("Açıklama, belge no, tedarikçi ara…"),
+                         .degisti = [this](const QString &m) { aramaDegisti(m); },
+                         .enter =
+                             [this] {
+                                 arama_.stop();
+                                 filtrele(sorgu().kopya({.q = ara_->metin().trimmed()}));
+                             }});
+    ara_->setObjectName(QStringLiteral("ara"));
+    ara_->setFixedWidth(220);
+    d->addWidget(ara_);
+    auto *temizle =
+        new DpxDugme({.etiket = QStringLiteral("Temizle"), .simge = Ikon{0xf00d}, .eylem = [this] {
+                          this->temizle();
+                      }});
+    temizle->setObjectName(QStringLiteral("temizle"));
+    temizleDugmesi_ = temizle;
+    d->addWidget(temizle);
+    kok->addWidget(satir);
+    kart_->ustKoy(filtreler_);
+}
+
+void MasraflarEkrani::filtrele(const MasrafSorgusu &s) {
+    if (s == sorgu())
+        return;
+    denetleyici_->filtrele(s);
+    yenile();
+}
+
+void MasraflarEkrani::temizle() {
+    arama_.stop();
+    if (ara_)
+        ara_->setMetin(QString());
+    MasrafSorgusu s;
+    s.limit = sorgu().limit;
+    filtrele(s);
+}
+
+void MasraflarEkrani::aramaDegisti(const QString &) {
+    arama_.start();
+}
+
+void MasraflarEkrani::kutulariCiz() {
+    const std::optional<MasrafListesi> &l = denetleyici_->sonSayfa();
+    const MasrafSorgusu &s = sorgu();
+    const MasrafOzet o = l ? l->ozet : MasrafOzet{};
+    const QString buAy = finSonAylar(1).value(0);
+    const QString imza = QString::fromStdString(Json{
+        {"l", bool(l)},
+        {"a", s.ay.toStdString()},
+        {"d", s.durum.toStdString()},
+        {"b", o.buAy},
+        {"o", o.odenecek},
+        {"g", o.gecikmis},
+        {"oa", o.odenecekAdet},
+        {"ga", o.gecikmisAdet}}.dump());
+    if (imza == kutuImzasi_)
+        return;
+    kutuImzasi_ = imza;
+    bosalt(kutular_);
+    const auto para = [&l](double x) {
+        return l ? crPara(x) : QStringLiteral("—");
+    };
+    auto *ay = new FinKpi(
+        {.simge = Ikon{0xf073},
+         .ton = DpxRenk::mavi,
+         .baslik = QStringLiteral("Bu Ay Toplam"),
+         .deger = para(o.buAy),
+         .not_ = finAyAdi(buAy),
+         .secili = s.ay == buAy && s.durum.isEmpty(),
+         .dokun = [this, buAy] {
+             filtrele(sorgu().kopya({.durum = QString(), .ay = buAy, .bas = QString(), .bit = QString()}));
+         }});
+    ay->setObjectName(QStringLiteral("kutu:buAy"));
+    auto *odenecek =
+        new FinKpi({.simge = Ikon{0xf017},
+                    .ton = DpxRenk::amber,
+                    .baslik = QStringLiteral("Ödenecek"),
+                    .deger = para(o.odenecek),
+                    .not_ = o.odenecekAdet >= 1 ? crSayi(double(o.odenecekAdet), 0) + QStringLiteral(" kayıt")
+                                                : QStringLiteral("Ödemesi bekleyen masraflar"),
+                    .secili = s.durum == u"odenecek",
+                    .dokun = [this] {
+                        filtrele(sorgu().kopya({.durum = QStringLiteral("odenecek")}));
+                    }});
+    odenecek->setObjectName(QStringLiteral("kutu:odenecek"));
+    auto *gecikmis = new FinKpi(
+        {.simge = Ikon{0xf071},
+         .ton = DpxRenk::kirmizi,
+         .baslik = QStringLiteral("Gecikmiş"),
+         .deger = para(o.gecikmis),
+         .not_ = l ? crSayi(double(o.gecikmisAdet), 0) + QStringLiteral(" kayıt · vadesi geçmiş") : QString(),
+         .secili = s.durum == u"gecikmis",
+         .dokun = [this] {
+             filtrele(sorgu().kopya({.durum = QStringLiteral("gecikmis")}));
+         }});
+    gecikmis->setObjectName(QStringLiteral("kutu:gecikmis"));
+    kutular_->layout()->addWidget(new FinKpiSirasi({ay, odenecek, gecikmis}, 220, kutular_));
+}
+
+void MasraflarEkrani::suzgecleriCiz() {
+    const MasrafSorgusu &s = sorgu();
+    if (s.durum + u'|' + QString::number(s.tekrarId) != cipImzasi_) {
+        cipImzasi_ = s.durum + u'|' + QString::number(s.tekrarId);
+        bosalt(cipler_);
+        if (s.tekrarId > 0) {
+            auto *c = new FinCip({.etiket = QStringLiteral("Tekrarlı şablon #%1  ✕").arg(s.tekrarId),
+                                  .secili = true,
+                                  .vurgu = kMavi,
+                                  .dokun =
+                                      [this] {
+                                          filtrele(sorgu().kopya({.tekrarId = 0}));
+                                      }},
+                                 cipler_);
+            c->setObjectName(QStringLiteral("cip:tekrar"));
+            cipler_->layout()->addWidget(c);
+        }
+        const std::tuple<QString, QString, QRgb> tanim[] = {
+            {QString(), QStringLiteral("Tümü"), kMavi},
+            {QStringLiteral("odenecek"), QStringLiteral("Ödenecek"), kMavi},
+            {QStringLiteral("gecikmis"), QStringLiteral("Gecikmiş"), kKirmizi},
+            {QStringLiteral("odendi"), QStringLiteral("Ödendi"), kYesil}};
+        for (const auto &[kod, etiket, renk] : tanim) {
+            const QString k = kod;
+            auto *c = new FinCip({.etiket = etiket,
+                                  .secili = s.durum == kod,
+                                  .vurgu = renk,
+                                  .dokun =
+                                      [this, k] {
+                                          filtrele(sorgu().kopya({.durum = k}));
+                                      }},
+                                 cipler_);
+            c->setObjectName(QStringLiteral("cip:") + (kod.isEmpty() ? QStringLiteral("tumu") : kod));
+            cipler_->layout()->addWidget(c);
+        }
+    }
+    // The category and month pickers, rebuilt when their entries or values changed.
+    QList<DpxSecenek<qint64>> kalemler{{0, QStringLiteral("Tüm kalemler")}};
+    bool kalemVar = s.kalemId <= 0;
+    if (const std::optional<MasrafFormSecenekleri> &sec = secenek_.durum().deger)
+        for (const MasrafKalemi &k : sec->kalemler) {
+            kalemler.append({k.id, k.ad});
+            kalemVar = kalemVar || k.id == s.kalemId;
+        }
+    if (!kalemVar)
+        kalemler.append({s.kalemId, QStringLiteral("Kalem #%1").arg(s.kalemId)});
+    QList<DpxSecenek<QString>> aylar{{QString(), QStringLiteral("Tüm dönemler")}};
+    const QStringList son = finSonAylar();
+    for (const QString &a : son)
+        aylar.append({a, finAyAdi(a)});
+    if (!s.ay.isEmpty() && !son.contains(s.ay))
+        aylar.append({s.ay, finAyAdi(s.ay)});
+    QString imza = s.ay + u'|' + QString::number(s.kalemId);
+    for (const auto &k : kalemler)
+        imza += u'|' + k.etiket;
+    if (imza != seciciImzasi_) {
+        seciciImzasi_ = imza;
+        bosalt(seciciler_);
+        auto *kalem = new DpxSecici<qint64>(
+            s.kalemId, kalemler, [this](const qint64 &id) { filtrele(sorgu().kopya({.kalemId = id})); });
+        kalem->setObjectName(QStringLiteral("kalem"));
+        kalem->setFixedWidth(180);
+        seciciler_->layout()->addWidget(kalem);
+        auto *ay = new DpxSecici<QString>(s.ay, aylar, [this](const QString &a) {
+            filtrele(sorgu().kopya({.ay = a, .bas = QString(), .bit = QString()}));
+        });
+        ay->setObjectName(QStringLiteral("ay"));
+        ay->setFixedWidth(160);
+        seciciler_->layout()->addWidget(ay);
+    }
+    filtreler_->findChild<FinTarihKutusu *>(QStringLiteral("bas"))->tarihAyarla(finGunOku(s.bas));
+    filtreler_->findChild<FinTarihKutusu *>(QStringLiteral("bit"))->tarihAyarla(finGunOku(s.bit));
+    temizleDugmesi_->setVisible(s.filtreVar());
+}
+
+void MasraflarEkrani::yenile() {
+    const bool engel = engelli();
+    basligiKur();
+    if (engel && engelYeri_->layout()->count() == 0)
+        engelYeri_->layout()->addWidget(finDurumKarti(
+            denetleyici_->hata(), [this] { finTazele(oturum_); }, kGorunmezMetni));
+    else if (!engel)
+        bosalt(engelYeri_);
+    engelYeri_->setVisible(engel);
+    kutular_->setVisible(!engel);
+    kart_->setVisible(!engel);
+    if (engel)
+        return;
+    kutulariCiz();
+    suzgecleriCiz();
+    const MasrafSorgusu &s = sorgu();
+    ListeGorunumAyari ayar{.hataMetni = hataMetni, .hataHali = hataHali};
+    ayar.bos = {.simge = s.filtreVar() ? Ikon{0xf002} : Ikon{0xf543},
+                .metin = s.filtreVar() ? QStringLiteral("Bu süzgeçle eşleşen masraf yok.")
+                                       : QStringLiteral("Henüz masraf kaydı yok.")};
+    // The empty state's button: a card that draws rows instead does not take it, so the one made
+    // for the draw before goes unless the empty state holds it.
+    if (bosTemizle_ && bosTemizle_->parent() == this)
+        delete bosTemizle_;
+    if (const std::optional<MasrafListesi> &l = denetleyici_->sonSayfa();
+        s.filtreVar() && l && l->satirlar.isEmpty()) {
+        auto *temizle = new DpxDugme({.etiket = QStringLiteral("Süzgeçleri temizle"),
+                                      .eylem =
+                                          [this] {
+                                              this->temizle();
+                                          }},
+                                     this);
+        temizle->setObjectName(QStringLiteral("suzgecleriTemizle"));
+        bosTemizle_ = temizle;
+        ayar.bos.eylemler << temizle;
+    }
+    ayar.etiketli = false;
+    DpxListeKarti::Gorunum g = listeGorunumu(*denetleyici_, std::move(ayar));
+    g.tekrar = [this] {
+        finTazele(oturum_);
+    };
+    if (g.sayfalama) {
+        g.sayfalama->boyut = s.limit;
+        g.sayfalama->boyutDegisti = [this](int b) {
+            filtrele(sorgu().kopya({.limit = b}));
+        };
+        g.sayfalama->sayfaDegisti = [this](int p) {
+            filtrele(sorgu().kopya({.sayfa = p}));
+        };
+    }
+    kart_->ayarla(std::move(g));
+    if (const std::optional<MasrafListesi> &l = denetleyici_->sonSayfa()) {
+        if (kart_->hal() == DpxListeKarti::Hal::liste)
+            satirlariCiz(*l);
+        sayfadaKal();
+    }
+    yenileniyorAyarla(denetleyici_->yukleniyor() && denetleyici_->sonSayfa());
+}
+
+void MasraflarEkrani::satirlariCiz(const MasrafListesi &l) {
+    auto cizilecek = std::make_tuple(l.satirlar, yetki(), mesgulSatir_);
+    if (cizilenSatirlar_ == cizilecek)
+        return;
+    cizilenSatirlar_ = std::move(cizilecek);
+    QPointer<MasraflarEkrani> ben(this);
+    QList<DpxSatir> satirlar;
+    satirlar.reserve(l.satirlar.size());
+    for (const MasrafSatiri &m : l.satirlar) {
+        const auto eylem = [ben, m](QString e) {
+            return [ben, m, e] {
+                if (ben)
+                    ben->eylem(m, e);
+            };
+        };
+        DpxSatir s;
+        s << DpxHucre::metin(crTarih(m.masrafTarihi), stil(kArduvaz));
+        s << DpxHucre::metin(m.kalemAdi.isEmpty() ? QStringLiteral("—") : m.kalemAdi, stil(gri700));
+        s << aciklamaHucresi(m);
+        s << vadeHucresi(m);
+        s << tutarHucresi(m);
+        s << DpxHucre::pill(MasrafDurumRozeti::veri(m));
+        s << hesapHucresi(m);
+        if (m.belgeVar)
+            s << DpxHucre::satirlar({{DpxParca::dugme({.simge = Ikon{0xf15b},
+                                                       .eylem = eylem(QStringLiteral("belge")),
+                                                       .ipucu = QStringLiteral("Belgeyi aç"),
+                                                       .renk = QColor::fromRgba(kMavi),
+                                                       .ic = {7, 4, 7, 4}})}});
+        else
+            s << DpxHucre::metin(QStringLiteral("—"), stil(gri400));
+        DpxHucreSatiri eylemler;
+        if (m.id == mesgulSatir_) {
+            eylemler << DpxParca::metin(QStringLiteral("İşleniyor…"), stil(gri500, 0, 11));
+        } else {
+            const QStringList e = this->eylemler(m);
+            if (e.contains(u"odendi"))
+                eylemler << DpxParca::dugme({.simge = Ikon{0xf058},
+                                             .eylem = eylem(QStringLiteral("odendi")),
+                                             .ipucu = QStringLiteral("Ödendi işaretle"),
+                                             .renk = QColor::fromRgba(kYesil),
+                                             .ic = {7, 4, 7, 4}});
+            if (e.size() > (e.contains(u"odendi") ? 1 : 0))
+                eylemler << DpxParca::dugme({.simge = Ikon{0xf142},
+                                             .eylem = eylem(QStringLiteral("_menu")),
+                                             .ipucu = QStringLiteral("Diğer işlemler"),
+                                             .renk = QColor::fromRgba(gri500),
+                                             .ic = {7, 4, 7, 4}});
+        }
+        s << DpxHucre::satirlar({eylemler});
+        satirlar << s;
+    }
+    kart_->tablo()->satirlariAyarla(std::move(satirlar));
+}
+
+void MasraflarEkrani::sayfadaKal() {
+    const std::optional<MasrafListesi> &l = denetleyici_->sonSayfa();
+    if (!l || !l->satirlar.isEmpty() || denetleyici_->yukleniyor() || l->sayfa.toplam <= 0)
+        return;
+    const int son = l->sayfa.sayfaSayisi();
+    if (son < sorgu().sayfa) {
+        QPointer<MasraflarEkrani> ben(this);
+        finSonra(this, [ben, son] {
+            if (ben)
+                ben->filtrele(ben->sorgu().kopya({.sayfa = son}));
+        });
+    }
+}
+
+void MasraflarEkrani::menuAc(const MasrafSatiri &m) {
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("digerMenusu"));
+    const QStringList e = eylemler(m);
+    if (e.contains(u"odenmedi"))
+        finMenuOgesi(&menu, QStringLiteral("odenmedi"), Ikon{0xf0e2}, QStringLiteral("Ödemeyi geri al"));
+    if (e.contains(u"belge")) {
+        finMenuOgesi(&menu, QStringLiteral("belge"), Ikon{0xf15b}, QStringLiteral("Belgeyi aç"));
+        finMenuOgesi(&menu, QStringLiteral("belge_indir"), Ikon{0xf019}, QStringLiteral("Belgeyi indir"));
+    }
+    if (e.contains(u"sil")) {
+        if (!menu.isEmpty())
+            menu.addSeparator();
+        finMenuOgesi(&menu, QStringLiteral("sil"), Ikon{0xf1f8}, QStringLiteral("Sil"), true);
+    }
+    if (menu.isEmpty())
+        return;
+    QPointer<MasraflarEkrani> ben(this);
+    const QAction *a = menu.exec(QCursor::pos());
+    if (a && ben)
+        eylem(m, a->data().toString());
+}
+
+void MasraflarEkrani::eylem(const MasrafSatiri &m, const QString &anahtar) {
+    QPointer<MasraflarEkrani> ben(this);
+    const qint64 id = m.id;
+    const auto isaret = [ben, id](bool acik) {
+        if (!ben)
+            return;
+        ben->mesgulSatir_ = acik ? id : 0;
+        if (ben->isVisible())
+            ben->yenile();
+    };
+    if (anahtar == u"_menu")
+        menuAc(m);
+    else if (anahtar == u"odendi")
+        masrafOdendiPenceresi(this, oturum_, m);
+    else if (anahtar == u"odenmedi")
+        masrafOdenmedi(this, oturum_, m, isaret);
+    else if (anahtar == u"sil")
+        masrafSil(this, oturum_, m, isaret);
+    else if (anahtar == u"belge" || anahtar == u"belge_indir")
+        [](QPointer<MasraflarEkrani> e, Kapsayici *k, MasrafSatiri s, bool kaydet,
+           std::function<void(bool)> i) -> QCoro::Task<> {
+            i(true);
+            co_await masrafBelgeAc(e, *k, std::move(s), kaydet);
+            i(false);
+        }(ben, &oturum_, m, anahtar == u"belge_indir", isaret);
+}
+
+QCoro::Task<> MasraflarEkrani::disaAktar() {
+    if (disaAktariliyor_)
+        co_return;
+    QPointer<MasraflarEkrani> ben(this);
+    disaAktariliyor_ = true;
+    basligiKur();
+    MasrafIstemci *istemci = &masrafIstemciProvider(oturum_);
+    const MasrafSorgusu s = sorgu();
+    std::optional<FinDosya> dosya;
+    std::exception_ptr hata;
+    try {
+        dosya = co_await istemci->disaAktar(s);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben)
+        co_return;
+    if (dosya) {
+        const QString ad = QStringLiteral("masraflar-") + crGun(finBugun()) + QStringLiteral(".csv");
+        co_await finDosyaKaydet(this, oturum_, std::move(*dosya), ad);
+    } else {
+        const QString baslik = QStringLiteral("Dışa aktarılamadı");
+        const QString metin = finHataMetni(hata);
+        co_await dpxHata(this, baslik, metin);
+    }
+    if (!ben)
+        co_return;
+    disaAktariliyor_ = false;
+    basligiKur();
+}
+
+} // namespace tarvix

@@ -1,0 +1,101 @@
+#pragma once
+
+// The screen of "/masraflar": the finance header with its actions, three summary tiles, the
+// filter bar (template, status, category, month, days, search), the paged table with each row's
+// due warning, status, payment account, document and actions, and the pager. Reads come from the
+// session's cached reads; every write steps FinTazeleme, which reloads all.
+
+#include "app/ekranlar/finans/finans_yetki.h"
+#include "app/ekranlar/finans/masraf/masraf_istemci.h"
+#include "app/ekranlar/ortak/sayfali_liste.h"
+#include "app/kit/dpx_liste_ekrani.h"
+#include "app/kit/dpx_pill.h"
+
+#include <QPointer>
+#include <QTimer>
+
+#include <optional>
+#include <tuple>
+
+#include <qcoro/qcorotask.h>
+
+namespace tarvix {
+
+class DpxGirdi;
+class DpxListeKarti;
+
+class MasrafListeDenetleyici : public SayfaliListe<MasrafSorgusu, MasrafListesi> {
+public:
+    MasrafListeDenetleyici(Kapsayici &oturum, MasrafSorgusu sorgu, QObject *ust = nullptr);
+
+protected:
+    qsizetype satirSayisi(const MasrafListesi &p) const override { return p.satirlar.size(); }
+    QList<qint64> kimlikler(const MasrafListesi &p) const override;
+    DpxSayfaHesabi hesapla(const MasrafListesi &p) const override;
+};
+
+// The status badge: paid green, overdue red, else amber.
+struct MasrafDurumRozeti {
+    static DpxPill::Veri veri(const MasrafSatiri &m);
+};
+
+class MasraflarEkrani : public DpxListeEkrani {
+    Q_OBJECT
+public:
+    static constexpr int kAramaMs = 350;
+
+    MasraflarEkrani(Kapsayici &oturum, MasrafSorgusu sorgu, QWidget *ust = nullptr);
+    ~MasraflarEkrani() override;
+
+    const MasrafSorgusu &sorgu() const { return denetleyici_->sorgu(); }
+    MasrafListeDenetleyici &denetleyici() { return *denetleyici_; }
+    FinYetki yetki() const;
+    // The list failed before any arrived with a 403 or a route the server lacks.
+    bool engelli() const;
+    // The action keys a row offers, in order ("odendi", then the menu's).
+    QStringList eylemler(const MasrafSatiri &m) const;
+    QString tekrarEtiketi() const;
+
+    void filtrele(const MasrafSorgusu &s);
+    void temizle();
+    void aramaDegisti(const QString &metin);
+    QCoro::Task<> disaAktar();
+    void eylem(const MasrafSatiri &m, const QString &anahtar);
+
+protected:
+    void showEvent(QShowEvent *olay) override;
+
+private:
+    void yenile();
+    void basligiKur();
+    void filtreleriKur();
+    void suzgecleriCiz();
+    void kutulariCiz();
+    void satirlariCiz(const MasrafListesi &l);
+    void sayfadaKal();
+    void menuAc(const MasrafSatiri &m);
+
+    Kapsayici &oturum_;
+    MasrafListeDenetleyici *denetleyici_;
+    MasrafSecenekSaglayici::Izleme secenek_;
+    MasrafTekrarSaglayici::Izleme tekrar_;
+    QTimer arama_;
+    bool disaAktariliyor_ = false;
+    qint64 mesgulSatir_ = 0;
+    std::optional<std::tuple<FinYetki, bool, QString>> cizilenBaslik_;
+    QWidget *engelYeri_;
+    QWidget *kutular_;
+    QString kutuImzasi_;
+    DpxListeKarti *kart_;
+    QWidget *filtreler_ = nullptr;
+    QWidget *cipler_ = nullptr;
+    QString cipImzasi_;
+    QWidget *seciciler_ = nullptr;
+    QString seciciImzasi_;
+    DpxGirdi *ara_ = nullptr;
+    QWidget *temizleDugmesi_ = nullptr;
+    QPointer<QWidget> bosTemizle_;
+    std::optional<std::tuple<QList<MasrafSatiri>, FinYetki, qint64>> cizilenSatirlar_;
+};
+
+} // namespace tarvix

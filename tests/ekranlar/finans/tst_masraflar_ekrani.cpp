@@ -1,0 +1,301 @@
+// The expenses screen and its row windows offscreen against the stand-in: the route's filters
+// (an old month and an inactive category as extra entries), the tiles and chips that filter on a
+// copy back to page 1, the debounced search, what each user may do, the blocking state; the
+// payment window's default account, its required account and the payment it writes; the
+// confirmations' lines.
+#include "app/ekranlar/ekran_coz.h"
+#include "app/ekranlar/finans/masraf/masraf_pencereleri.h"
+#include "app/ekranlar/finans/masraf/masraf_tekrar_penceresi.h"
+#include "app/ekranlar/finans/masraf/masraflar_ekrani.h"
+#include "app/ekranlar/finans/ortak/fin_cip.h"
+#include "app/ekranlar/finans/ortak/fin_kpi.h"
+#include "app/ekranlar/modul_listesi.h"
+#include "app/ekranlar/moduller.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_liste_karti.h"
+#include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_tablo.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/demo_oturumu.h"
+#include "tests/destek/meta_tipleri.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace tst_masraflar_ekrani {
+
+namespace {
+
+constexpr qint64 kSahip = 1, kFinans = 35, kIzleyici = 36;
+
+struct Ortam : DemoOturumu {
+    Ortam() : DemoOturumu(DemoOturumu::ogleAyarlari()) {}
+    bool kur(qint64 kullanici) {
+        return DemoOturumu::kur(kullanici, [](Kapsayici &k) { modulListesiniKoy(k, {finansKaydi()}); });
+    }
+    std::unique_ptr<MasraflarEkrani> ekran(const QString &rota) {
+        std::unique_ptr<QWidget> w(ekranUret(*oturum, rota));
+        auto *e = qobject_cast<MasraflarEkrani *>(w.get());
+        if (!e)
+            return nullptr;
+        w.release();
+        e->resize(1400, 860);
+        e->show();
+        return std::unique_ptr<MasraflarEkrani>(e);
+    }
+};
+
+bool yuklendi(MasraflarEkrani &e) {
+    return QTest::qWaitFor([&] { return e.denetleyici().sonSayfa() && !e.denetleyici().yukleniyor(); }, 8000);
+}
+
+template <class T> QStringList etiketler(DpxSecici<T> *s) {
+    QStringList l;
+    for (const DpxSecenek<T> &o : s->ogeler())
+        l << o.etiket;
+    return l;
+}
+
+} // namespace
+
+class TstMasraflarEkrani : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // The route's filters; a month older than the last two years and a category that is not
+    // active appear as extra entries of their pickers.
+    void rotaSuzgecleri() {
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        auto e = o.ekran(
+            QStringLiteral("/masraflar?durum=odendi&ay=2019-04&kalem=24&q=%20kira%20&bas=2026-01-01"));
+        QVERIFY(e);
+        QVERIFY(yuklendi(*e));
+        QCOMPARE(e->sorgu().durum, QStringLiteral("odendi"));
+        QCOMPARE(e->sorgu().ay, QStringLiteral("2019-04"));
+        QCOMPARE(e->sorgu().q, QStringLiteral("kira"));
+        QVERIFY(e->sorgu().bas.isEmpty());
+        QVERIFY(e->findChild<FinCip *>(QStringLiteral("cip:odendi"))->ayar().secili);
+        QVERIFY(e->findChild<QWidget *>(QStringLiteral("temizle"))->isVisibleTo(e.get()));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return bool(e->findChild<DpxSecici<qint64> *>(QStringLiteral("kalem"))); }));
+        QVERIFY(QTest::qWaitFor([&] {
+            auto *k = e->findChild<DpxSecici<qint64> *>(QStringLiteral("kalem"));
+            return k && etiketler(k).size() > 2;
+        }));
+        const QStringList kalemler = etiketler(e->findChild<DpxSecici<qint64> *>(QStringLiteral("kalem")));
+        QCOMPARE(kalemler.first(), QStringLiteral("Tüm kalemler"));
+        QCOMPARE(kalemler.last(), QStringLiteral("Kalem #24"));
+        const QStringList aylar = etiketler(e->findChild<DpxSecici<QString> *>(QStringLiteral("ay")));
+        QCOMPARE(aylar.size(), 26);
+        QCOMPARE(aylar.last(), QStringLiteral("Nisan 2019"));
+        // Nothing that old: the filtered empty state offers to clear.
+        QVERIFY(e->findChild<QWidget *>(QStringLiteral("suzgecleriTemizle")));
+        e->temizle();
+        QVERIFY(!e->sorgu().filtreVar());
+        QVERIFY(yuklendi(*e));
+        QCOMPARE(e->kart()->tablo()->tabloModeli()->rowCount(), 50);
+    }
+
+    // Tiles and chips filter on a copy back to page 1, keeping the page size; the search waits
+    // 350 ms after the last key, Enter goes at once.
+    void suzgecler() {
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        auto e = o.ekran(QStringLiteral("/masraflar"));
+        QVERIFY(e);
+        QVERIFY(yuklendi(*e));
+        e->filtrele(e->sorgu().kopya({.sayfa = 3, .limit = 25}));
+        QVERIFY(yuklendi(*e));
+        e->findChild<FinKpi *>(QStringLiteral("kutu:gecikmis"));
+        e->filtrele(e->sorgu().kopya({.durum = QStringLiteral("gecikmis")}));
+        QCOMPARE(e->sorgu().sayfa, 1);
+        QCOMPARE(e->sorgu().limit, 25);
+        QVERIFY(yuklendi(*e));
+        for (const MasrafSatiri &m : e->denetleyici().sonSayfa()->satirlar)
+            QVERIFY(m.gecikmis && !m.odendi());
+        QVERIFY(e->findChild<FinCip *>(QStringLiteral("cip:gecikmis"))->ayar().secili);
+        // A month empties the days; a day empties the month.
+        e->filtrele(e->sorgu().kopya({.bas = QStringLiteral("2026-01-01")}));
+        e->filtrele(e->sorgu().kopya({.ay = QStringLiteral("2026-02"), .bas = QString(), .bit = QString()}));
+        QVERIFY(e->sorgu().bas.isEmpty());
+
+        auto *ara = e->findChild<DpxGirdi *>(QStringLiteral("ara"));
+        QVERIFY(ara);
+        const int once = masrafListeProvider(*o.oturum).boyut();
+        Q_UNUSED(once);
+        ara->alan()->setFocus();
+        QTest::keyClicks(ara->alan(), QStringLiteral("kir"));
+        QVERIFY(e->sorgu().q.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(e->sorgu().q, QStringLiteral("kir"), 2000);
+        QTest::keyClicks(ara->alan(), QStringLiteral("a"));
+        QTest::keyClick(ara->alan(), Qt::Key_Return);
+        QCOMPARE(e->sorgu().q, QStringLiteral("kira"));
+    }
+
+    // (user) → header export, row actions.
+    void yetkiler_data() {
+        QTest::addColumn<qint64>("kullanici");
+        QTest::addColumn<bool>("odeyebilir");
+        QTest::addColumn<bool>("silebilir");
+        QTest::addColumn<bool>("disaAktarir");
+        QTest::newRow("owner") << kSahip << true << true << true;
+        QTest::newRow("finance clerk") << kFinans << true << false << true;
+        QTest::newRow("viewer") << kIzleyici << false << false << false;
+    }
+    void yetkiler() {
+        QFETCH(qint64, kullanici);
+        QFETCH(bool, odeyebilir);
+        QFETCH(bool, silebilir);
+        QFETCH(bool, disaAktarir);
+        Ortam o;
+        QVERIFY(o.kur(kullanici));
+        auto e = o.ekran(QStringLiteral("/masraflar?durum=odenecek"));
+        QVERIFY(e);
+        QVERIFY(yuklendi(*e));
+        QCOMPARE(bool(e->findChild<QWidget *>(QStringLiteral("disaAktar"))), disaAktarir);
+        const MasrafSatiri m = e->denetleyici().sonSayfa()->satirlar.front();
+        QCOMPARE(e->eylemler(m).contains(QStringLiteral("odendi")), odeyebilir);
+        QCOMPARE(e->eylemler(m).contains(QStringLiteral("sil")), silebilir);
+        QVERIFY(!e->eylemler(m).contains(QStringLiteral("odenmedi")));
+        MasrafSatiri odenmis = m;
+        odenmis.odemeDurumu = QStringLiteral("odendi");
+        odenmis.belgeVar = true;
+        const QStringList e2 = e->eylemler(odenmis);
+        QCOMPARE(e2.contains(QStringLiteral("odenmedi")), odeyebilir);
+        QVERIFY(!e2.contains(QStringLiteral("odendi")));
+        QVERIFY(e2.contains(QStringLiteral("belge")) && e2.contains(QStringLiteral("belge_indir")));
+    }
+
+    void engel() {
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        bekle(masrafIstemciProvider(*o.oturum).yaz(QStringLiteral("/_demo/finans"),
+                                                   Json{{"eski_sunucu", true}}, QStringLiteral("ayar")));
+        auto e = o.ekran(QStringLiteral("/masraflar"));
+        QVERIFY(e);
+        QVERIFY(QTest::qWaitFor([&] { return e->engelli(); }, 8000));
+        QVERIFY(!e->kart()->isVisibleTo(e.get()));
+        QVERIFY(!e->findChild<QWidget *>(QStringLiteral("disaAktar")));
+    }
+
+    // The payment window: the default account preselected, an account required, the payment
+    // written once with the account's movement.
+    void odemePenceresi() {
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        MasrafIstemci &c = masrafIstemciProvider(*o.oturum);
+        const MasrafSatiri m =
+            bekle(c.liste(MasrafSorgusu{}.kopya({.durum = QStringLiteral("odenecek")}))).satirlar.front();
+        MasrafOdendiPenceresi p(*o.oturum, m);
+        QVERIFY(QTest::qWaitFor([&] { return p.hesap() > 0; }, 5000));
+        const qint64 varsayilan = p.hesap();
+        QVERIFY(p.findChild<QWidget *>(QStringLiteral("etki")));
+        p.hesapSec(0);
+        // No default flagged or single account would leave it empty; here the default stays.
+        QCOMPARE(p.hesap(), varsayilan);
+        p.yontemAyarla(QString());
+        QVERIFY(!p.govde().contains("odeme_yontemi"));
+        p.yontemAyarla(QStringLiteral("kart"));
+        bekle(p.kaydet());
+        QVERIFY(p.sonuc->has_value());
+        const MasrafSatiri sonra = bekle(c.getirMasraf(m.id));
+        QVERIFY(sonra.odendi());
+        QCOMPARE(sonra.hesapId, varsayilan);
+        QCOMPARE(sonra.odemeYontemi, QStringLiteral("kart"));
+        // Paid already: the same window again is refused by the server, the text at the bottom.
+        MasrafOdendiPenceresi ikinci(*o.oturum, m);
+        QVERIFY(QTest::qWaitFor([&] { return ikinci.hesap() > 0; }, 5000));
+        bekle(ikinci.kaydet());
+        QVERIFY(!ikinci.sonuc->has_value());
+        QCOMPARE(ikinci.genelHata(), QStringLiteral("Masraf zaten ödenmiş."));
+    }
+
+    // The categories window: an empty name sends nothing; adding, renaming (the same name sends
+    // nothing) and removing a used category, which the server only deactivates.
+    void kalemPenceresi() {
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        FinYetki y;
+        y.create = y.edit = true;
+        MasrafKalemleriPenceresi p(*o.oturum, y);
+        QVERIFY(
+            QTest::qWaitFor([&] { return bool(p.findChild<QWidget *>(QStringLiteral("kalem:1"))); }, 5000));
+        bekle(p.ekle());
+        QCOMPARE(p.hata(), QStringLiteral("Kalem adı zorunludur."));
+        p.yeniAlani()->setMetin(QStringLiteral(" Otopark "));
+        bekle(p.ekle());
+        QVERIFY(p.hata().isEmpty());
+        QVERIFY(p.yeniAlani()->metin().isEmpty());
+        MasrafKalemi yeni;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (const MasrafKalemi &k : bekle(masrafIstemciProvider(*o.oturum).kalemler()))
+                    if (k.ad == u"Otopark")
+                        yeni = k;
+                return yeni.id > 0 && p.findChild<QWidget *>(QStringLiteral("kalem:%1").arg(yeni.id));
+            },
+            5000));
+        // The same name twice is refused by the server; the text stays in the window.
+        p.yeniAlani()->setMetin(QStringLiteral("otopark"));
+        bekle(p.ekle());
+        QCOMPARE(p.hata(), QStringLiteral("Bu adla bir kalem zaten var."));
+        p.adlandirmayaBasla(yeni);
+        QCOMPARE(p.adlandirilan(), yeni.id);
+        QVERIFY(p.hata().isEmpty());
+        bekle(p.adlandir(yeni));
+        QCOMPARE(p.adlandirilan(), 0);
+        p.adlandirmayaBasla(yeni);
+        p.adlandirmaMetni(QStringLiteral("Otopark ve Köprü"));
+        bekle(p.adlandir(yeni));
+        QCOMPARE(p.adlandirilan(), 0);
+        MasrafKalemi kira;
+        for (const MasrafKalemi &k : bekle(masrafIstemciProvider(*o.oturum).kalemler())) {
+            if (k.id == yeni.id)
+                QCOMPARE(k.ad, QStringLiteral("Otopark ve Köprü"));
+            if (k.id == 1)
+                kira = k;
+        }
+        QVERIFY(kira.kullanim > 0);
+        bekle(p.kaldir(kira));
+        QVERIFY(p.hata().isEmpty());
+        for (const MasrafKalemi &k : bekle(masrafIstemciProvider(*o.oturum).kalemler()))
+            if (k.id == 1)
+                QVERIFY(!k.aktif);
+    }
+
+    void onayMaddeleri_data() {
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<QString>("hesap");
+        QTest::addColumn<bool>("belge");
+        QTest::addColumn<int>("satir");
+        QTest::newRow("paid, account, document") << "odendi"
+                                                 << "Ana Kasa" << true << 3;
+        QTest::newRow("paid without account") << "odendi"
+                                              << "" << false << 1;
+        QTest::newRow("unpaid, no document") << "odenecek"
+                                             << "" << false << 1;
+    }
+    void onayMaddeleri() {
+        QFETCH(QString, durum);
+        QFETCH(QString, hesap);
+        QFETCH(bool, belge);
+        MasrafSatiri m;
+        m.odemeDurumu = durum;
+        m.hesapAdi = hesap;
+        m.belgeVar = belge;
+        const QStringList l = masrafSilMaddeleri(m);
+        QTEST(int(l.size()), "satir");
+        QCOMPARE(l.last(), QStringLiteral("Bu işlem geri alınamaz."));
+        QCOMPARE(masrafIfBos(QStringLiteral("  ")), QStringLiteral("Masraf"));
+    }
+};
+
+} // namespace tst_masraflar_ekrani
+
+#include "tests/destek/test_kaydi.h"
+QTEST_MAIN(tst_masraflar_ekrani::TstMasraflarEkrani)
+#include "tst_masraflar_ekrani.moc"
