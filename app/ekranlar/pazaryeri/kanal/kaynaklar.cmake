@@ -11,3 +11,7 @@ target_sources(app_pazaryeri PRIVATE
     kanal/idefix_siparis_detay.h kanal/idefix_siparis_detay.cpp
     kanal/shopier_ekranlari.h kanal/shopier_ekranlari.cpp
     kanal/kanal_siparis_ekrani.h kanal/kanal_siparis_ekrani.cpp)
+# The idefix products and finance tabs.
+target_sources(app_pazaryeri PRIVATE
+    kanal/idefix_urun_veri.h kanal/idefix_urun_veri.cpp
+    kanal/idefix_urun_denetleyici.h kanal/idefix_urun_denetleyici.cpp)
