@@ -14,4 +14,5 @@ target_sources(app_pazaryeri PRIVATE
 # The idefix products and finance tabs.
 target_sources(app_pazaryeri PRIVATE
     kanal/idefix_urun_veri.h kanal/idefix_urun_veri.cpp
-    kanal/idefix_urun_denetleyici.h kanal/idefix_urun_denetleyici.cpp)
+    kanal/idefix_urun_denetleyici.h kanal/idefix_urun_denetleyici.cpp
+    kanal/idefix_urun_sekmesi.h kanal/idefix_urun_sekmesi.cpp)
