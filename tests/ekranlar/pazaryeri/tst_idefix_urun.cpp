@@ -4,6 +4,7 @@
 // latest read; and the rows' badges and buttons, the price window's checks and the paging text.
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
 #include "app/ekranlar/ortak/yazma_akisi_temeli.h"
+#include "app/ekranlar/pazaryeri/kanal/idefix_gunluk_grafik.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_urun_denetleyici.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_urun_veri.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
@@ -11,6 +12,7 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 
+#include <QPainter>
 #include <QtTest>
 
 using namespace tarvix;
@@ -470,6 +472,98 @@ private Q_SLOTS:
         QFETCH(qint64, sayfa);
         QFETCH(QString, metin);
         QCOMPARE(idfSayfalamaMetni(toplam, adet, sayfa, QStringLiteral("ürün")), metin);
+    }
+
+    // The daily chart's geometry: the scale holds 0 and never tops out below 1, negative bars
+    // hang below the baseline, labels on day 1 and every fifth, the dashed line every other day.
+    void grafik_data() {
+        QTest::addColumn<QList<double>>("cubuklar");
+        QTest::addColumn<QList<double>>("kesikli");
+        QTest::addColumn<int>("vurgu");
+        QTest::addColumn<qreal>("tabanY");
+        QTest::addColumn<int>("cubukSayisi");
+        QTest::addColumn<QList<int>>("etiketler");
+        QTest::addColumn<int>("kesikSayisi");
+        QTest::addColumn<bool>("vurgulu");
+        // The plot is 100 px high (118 less the labels' room).
+        QTest::addRow("hepsi sıfır, 28 gün") << QList<double>(28, 0) << QList<double>{} << 3 << qreal(100)
+                                             << 0 << QList<int>{1, 5, 10, 15, 20, 25} << 0 << true;
+        QTest::addRow("eksi, 31 gün") <<
+            [] {
+                QList<double> l(31, 10);
+                l[0] = 200;
+                l[1] = -50;
+                return l;
+            }() << QList<double>{1, 2, 3, 4, 5}
+                                      << -1 << qreal(80) << 31 << QList<int>{1, 5, 10, 15, 20, 25, 30} << 2
+                                      << false;
+        QTest::addRow("tek gün") << QList<double>{5} << QList<double>{7} << 1 << qreal(100) << 1
+                                 << QList<int>{1} << 0 << false;
+        QTest::addRow("30 gün, eksik karşılaştırma")
+            << QList<double>(30, 1) << QList<double>{} << 29 << qreal(100) << 30
+            << QList<int>{1, 5, 10, 15, 20, 25, 30} << 0 << true;
+    }
+    void grafik() {
+        QFETCH(QList<double>, cubuklar);
+        QFETCH(QList<double>, kesikli);
+        QFETCH(int, vurgu);
+        QFETCH(qreal, tabanY);
+        QFETCH(int, cubukSayisi);
+        QFETCH(QList<int>, etiketler);
+        QFETCH(int, kesikSayisi);
+        QFETCH(bool, vurgulu);
+        const auto c = std::make_shared<const QList<double>>(cubuklar);
+        const IdfGunlukGrafik g(c, {}, std::make_shared<const QList<double>>(kesikli), vurgu);
+        const QSizeF boyut(310, 118);
+        const IdfGunlukGrafik::Geometri geo = g.geometri(boyut);
+        QCOMPARE(geo.tabanY, tabanY);
+        QCOMPARE(geo.cubuklar.size(), cubukSayisi);
+        QList<int> gunler;
+        for (const IdfGunlukGrafik::Etiket &e : geo.etiketler)
+            gunler << e.gun;
+        QCOMPARE(gunler, etiketler);
+        QCOMPARE(geo.kesikli.size(), kesikSayisi);
+        QCOMPARE(geo.vurgu.has_value(), vurgulu);
+        QVERIFY(geo.cizgi.isEmpty());
+        const qreal d = boyut.width() / cubuklar.size();
+        for (const QRectF &r : geo.cubuklar) {
+            QCOMPARE(r.width(), 0.64 * d);
+            QVERIFY(r.top() >= 0 && r.bottom() <= 100.0001);
+        }
+        if (cubuklar.size() == 31) {
+            // The -50 bar hangs from the baseline to the plot's bottom; 200 reaches the top.
+            QCOMPARE(geo.cubuklar[1].top(), qreal(80));
+            QCOMPARE(geo.cubuklar[1].bottom(), qreal(100));
+            QCOMPARE(geo.cubuklar[0].top(), qreal(0));
+            // Dashed segments into days 2 and 4 only (i = 1 and 3).
+            QCOMPARE(geo.kesikli[0].x2(), 1.5 * d);
+            QCOMPARE(geo.kesikli[1].x2(), 3.5 * d);
+        }
+        QImage resim(boyut.toSize(), QImage::Format_ARGB32);
+        resim.fill(Qt::white);
+        QPainter p(&resim);
+        g.ciz(p, boyut);
+        p.end();
+        if (vurgulu && cubukSayisi == 0)
+            QVERIFY(resim.pixelColor(int((vurgu + 0.5) * d), 50) != QColor(Qt::white));
+    }
+
+    // Same lists and day: no repaint; equal contents in new lists, or another day: repaint. A
+    // tap's position maps to its day.
+    void grafikYenileme() {
+        const auto c = std::make_shared<const QList<double>>(QList<double>{1, 2});
+        const IdfGunlukGrafik a(c, {}, {}, 1);
+        QVERIFY(!IdfGunlukGrafik(c, {}, {}, 1).yenidenCizilmeli(a));
+        QVERIFY(IdfGunlukGrafik(std::make_shared<const QList<double>>(*c), {}, {}, 1).yenidenCizilmeli(a));
+        QVERIFY(IdfGunlukGrafik(c, {}, {}, 0).yenidenCizilmeli(a));
+        QCOMPARE(
+            IdfGunlukGrafik(std::make_shared<const QList<double>>()).geometri({300, 240}).cubuklar.size(), 0);
+        QCOMPARE(IdfGunlukGrafik::dokunulanGun(0, 310, 31), 0);
+        QCOMPARE(IdfGunlukGrafik::dokunulanGun(9.99, 310, 31), 0);
+        QCOMPARE(IdfGunlukGrafik::dokunulanGun(10, 310, 31), 1);
+        QCOMPARE(IdfGunlukGrafik::dokunulanGun(309.9, 310, 31), 30);
+        QCOMPARE(IdfGunlukGrafik::dokunulanGun(310, 310, 31), -1);
+        QCOMPARE(IdfGunlukGrafik::dokunulanGun(-1, 310, 31), -1);
     }
 };
 

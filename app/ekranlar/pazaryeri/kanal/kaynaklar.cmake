@@ -15,4 +15,5 @@ target_sources(app_pazaryeri PRIVATE
 target_sources(app_pazaryeri PRIVATE
     kanal/idefix_urun_veri.h kanal/idefix_urun_veri.cpp
     kanal/idefix_urun_denetleyici.h kanal/idefix_urun_denetleyici.cpp
-    kanal/idefix_urun_sekmesi.h kanal/idefix_urun_sekmesi.cpp)
+    kanal/idefix_urun_sekmesi.h kanal/idefix_urun_sekmesi.cpp
+    kanal/idefix_gunluk_grafik.h kanal/idefix_gunluk_grafik.cpp)
