@@ -3,6 +3,10 @@
 // up after a restart and resent under its id changing the listing once, and the order viewer
 // refused every write.
 #include "app/ekranlar/pazaryeri/kanal/idefix_urun_denetleyici.h"
+#include "app/ekranlar/pazaryeri/kanal/idefix_urun_sekmesi.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_onay_kutusu.h"
+#include "app/kit/dpx_tablo.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_istemci.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
@@ -152,6 +156,34 @@ private Q_SLOTS:
         QVERIFY(o.u->acikYazimlar().isEmpty());
         QCOMPARE(o.bul(s->barkod)->fiyat, std::optional<double>(77));
         QCOMPARE(azL(azAlan(*o.u->veri(), "islemler")).size(), std::min<qsizetype>(islemler + 1, 10));
+    }
+
+    // The tab offscreen: the owner's page with the action column, the sync button and the stock
+    // box; the viewer's without them and with the stock line as text.
+    void sekme_data() {
+        QTest::addColumn<qint64>("kullanici");
+        QTest::addColumn<bool>("yazabilir");
+        QTest::newRow("sahip") << kSahip << true;
+        QTest::newRow("izleyici") << kIzleyici << false;
+    }
+    void sekme() {
+        QFETCH(qint64, kullanici);
+        QFETCH(bool, yazabilir);
+        DemoOturumu d{DemoOturumu::ogleAyarlari()};
+        QVERIFY(d.kur(kullanici));
+        IdefixUrunSekmesi sekme(d.k());
+        sekme.resize(1400, 860);
+        sekme.show();
+        QTRY_VERIFY(sekme.denetleyici().veri() && !sekme.denetleyici().yukleniyor());
+        auto *tablo = sekme.findChild<DpxTablo *>(QStringLiteral("idf-tablo"));
+        QVERIFY(tablo);
+        QCOMPARE(tablo->sutunlar().size(), yazabilir ? 9 : 8);
+        QCOMPARE(tablo->tabloModeli()->veriSatiriSayisi(), 50);
+        QCOMPARE(sekme.findChild<DpxDugme *>(QStringLiteral("idf-senkron"))->isVisibleTo(&sekme), yazabilir);
+        auto *kutu = sekme.findChild<DpxOnayKutusu *>(QStringLiteral("idf-stok-gonder"));
+        QCOMPARE(kutu->isVisibleTo(&sekme), yazabilir);
+        QVERIFY(kutu->deger());
+        QVERIFY(sekme.findChild<QWidget *>(QStringLiteral("idf-filtre-esli")));
     }
 
     // The order viewer reads without writing: the page says so and every write is refused.
