@@ -2,6 +2,8 @@
 // their counters and filters, each write changing the rows, a price whose answer was lost taken
 // up after a restart and resent under its id changing the listing once, and the order viewer
 // refused every write.
+#include "app/ekranlar/pazaryeri/kanal/idefix_finans.h"
+#include "app/ekranlar/pazaryeri/kanal/idefix_finans_sekmesi.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_urun_denetleyici.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_urun_sekmesi.h"
 #include "app/kit/dpx_dugme.h"
@@ -10,6 +12,7 @@
 #include "app/ekranlar/pazaryeri/kanal/kanal_istemci.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
+#include "demo_sunucu/demo_saat.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 
@@ -184,6 +187,56 @@ private Q_SLOTS:
         QCOMPARE(kutu->isVisibleTo(&sekme), yazabilir);
         QVERIFY(kutu->deger());
         QVERIFY(sekme.findChild<QWidget *>(QStringLiteral("idf-filtre-esli")));
+    }
+
+    // The finance month of the stand-in's day: its days, a day's net profit the sum of its orders',
+    // the month's the sum of its days'; a user without the finance right is refused. The tab
+    // offscreen opens the selected day's window, whose order link reaches the callback.
+    void finans() {
+        DemoOturumu d{DemoOturumu::ogleAyarlari()};
+        QVERIFY(d.kur(kSahip));
+        const QDate bugun = demo::demoBugun();
+        IdefixFinansDenetleyici f(d.k(), bugun);
+        QVERIFY(bekle(f.yukle()));
+        QVERIFY2(!f.hata(), qPrintable(f.hata().value_or(QString())));
+        const Json &r = *f.rapor();
+        const QList<Json> gunler = azL(azAlan(r, "gunler"));
+        QCOMPARE(gunler.size(), bugun.daysInMonth());
+        QCOMPARE(f.seciliGun(), bugun.toString(Qt::ISODate));
+        double toplam = 0;
+        for (const Json &g : gunler) {
+            double gunNet = 0;
+            for (const Json &s : azL(azAlan(g, "siparisler")))
+                gunNet += azD(azAlan(s, "net"));
+            QVERIFY(std::abs(gunNet - azD(azAlan(g, "net_profit"))) <
+                    0.05 * (1 + azL(azAlan(g, "siparisler")).size()));
+            toplam += azD(azAlan(g, "net_profit"));
+        }
+        QVERIFY(std::abs(toplam - azD(azAlan(azAlan(r, "ozet"), "net_profit"))) < 0.5);
+        // Twelve orders fall on the stand-in's day whatever the day.
+        const std::optional<Json> bugunku = [&]() -> std::optional<Json> {
+            for (const Json &g : gunler)
+                if (azS(azAlan(g, "gun")) == f.seciliGun())
+                    return g;
+            return std::nullopt;
+        }();
+        QVERIFY(bugunku);
+        QVERIFY(azL(azAlan(*bugunku, "siparisler")).size() >= 12);
+
+        QString acilan;
+        IdefixFinansSekmesi sekme(d.k(), [&acilan](const QString &no) { acilan = no; });
+        sekme.resize(1400, 860);
+        sekme.show();
+        QTRY_VERIFY(sekme.denetleyici().rapor() && !sekme.denetleyici().yukleniyor());
+        QVERIFY(sekme.findChild<QWidget *>(QStringLiteral("idf-fn-panel-detay")));
+        auto *tablo = sekme.findChild<DpxTablo *>(QStringLiteral("idf-fn-tablo"));
+        QCOMPARE(tablo->tabloModeli()->veriSatiriSayisi(), bugun.daysInMonth());
+
+        DemoOturumu izleyici{DemoOturumu::ogleAyarlari()};
+        QVERIFY(izleyici.kur(kIzleyici));
+        IdefixFinansDenetleyici red(izleyici.k(), bugun);
+        QVERIFY(bekle(red.yukle()));
+        QCOMPARE(red.hata().value_or(QString()), QStringLiteral("Bu işlem için yetkiniz yok."));
     }
 
     // The order viewer reads without writing: the page says so and every write is refused.

@@ -145,6 +145,8 @@ int main(int argc, char **argv) {
         tamam = kartlar(boyut) && tamam;
         tamam =
             ekran(QStringLiteral("idefix_urunler"), idefix, 1, QStringLiteral("urunler"), {}, boyut) && tamam;
+        tamam =
+            ekran(QStringLiteral("idefix_finans"), idefix, 1, QStringLiteral("finans"), {}, boyut) && tamam;
         tamam = ekran(QStringLiteral("idefix_urunler_izleyici"), idefix, 13, QStringLiteral("urunler"), {},
                       boyut) &&
                 tamam;
