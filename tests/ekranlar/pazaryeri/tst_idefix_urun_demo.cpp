@@ -253,7 +253,9 @@ private Q_SLOTS:
         Ortam o;
         QVERIFY(o.kur(kIzleyici));
         QVERIFY(!o.u->yazabilir());
-        const std::optional<KanalYazimSonucu> r = bekle(o.u->yaz(IdfYazim{.yol = yol}));
+        IdfYazim y;
+        y.yol = yol;
+        const std::optional<KanalYazimSonucu> r = bekle(o.u->yaz(y));
         QCOMPARE(r->sonuc, KanalSonuc::hata);
         QCOMPARE(r->metin, QStringLiteral("Bu işlem için yetkiniz yok."));
     }
