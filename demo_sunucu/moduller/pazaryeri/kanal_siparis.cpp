@@ -11,6 +11,7 @@
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/demo_tekrar.h"
+#include "demo_sunucu/moduller/pazaryeri/idefix_finans.h"
 #include "demo_sunucu/moduller/pazaryeri/pazaryeri_durumu.h"
 
 #include <QUrl>
@@ -747,6 +748,10 @@ void kanalKaydet(DemoSunucu &sunucu) {
     auto d = std::make_shared<KanalDurumu>();
     DemoSunucu *s = &sunucu;
     sunucu.yuklenince([d](DemoVeri &) { *d = KanalDurumu{}; });
+    idefixFinansKaydet(sunucu, [d] {
+        d->hazirla();
+        return &d->hub.siparisler[QStringLiteral("idefix")];
+    });
 
     sunucu.yol("GET", "/kanal-siparis", okuma(d, "orders.view", [](KanalDurumu &d, const DemoIstek &i) {
                    if (!kanalGecerli(kanalOku(i)))

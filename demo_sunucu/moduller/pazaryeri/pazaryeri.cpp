@@ -13,6 +13,7 @@
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/demo_tekrar.h"
 #include "demo_sunucu/moduller/moduller.h"
+#include "demo_sunucu/moduller/pazaryeri/idefix_urun.h"
 #include "demo_sunucu/moduller/pazaryeri/kanal_siparis.h"
 #include "demo_sunucu/moduller/pazaryeri/pazaryeri_durumu.h"
 
@@ -1303,6 +1304,7 @@ void kaydet(DemoSunucu &sunucu) {
     urunler(sunucu, d);
     kanalKaydet(sunucu);
     kampanya(sunucu, d);
+    idefixUrunKaydet(sunucu);
     sunucu.yol(
         "POST", "/_demo/pazaryeri",
         [d](const DemoIstek &i) {

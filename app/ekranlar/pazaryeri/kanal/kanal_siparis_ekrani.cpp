@@ -3,6 +3,8 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/ekran_kurucu.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_siparis_detay.h"
+#include "app/ekranlar/pazaryeri/kanal/idefix_finans_sekmesi.h"
+#include "app/ekranlar/pazaryeri/kanal/idefix_urun_sekmesi.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_ayar_kartlari.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_siparis_denetleyici.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_siparis_govdesi.h"
@@ -237,6 +239,13 @@ QWidget *KanalSiparisEkrani::govdeYap(const QString &anahtar) {
     }
     if (anahtar == u"kategoriler" && !d.idefix())
         return kaydirilan(new ShopierKategoriSekmesi(oturum_));
+    if (anahtar == u"urunler" && d.idefix())
+        return kaydirilan(new IdefixUrunSekmesi(oturum_));
+    if (anahtar == u"finans" && d.idefix())
+        return kaydirilan(new IdefixFinansSekmesi(oturum_, [ben](const QString &no) {
+            if (ben)
+                ben->siparisAc(no);
+        }));
     if (anahtar == u"urunler" || anahtar == u"finans" || anahtar == u"iadeler" || anahtar == u"sorular") {
         static const QHash<QString, QString> kBolum{{QStringLiteral("urunler"), QStringLiteral("Ürünler")},
                                                     {QStringLiteral("finans"), QStringLiteral("Finans")},

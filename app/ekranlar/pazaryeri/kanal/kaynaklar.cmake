@@ -11,3 +11,11 @@ target_sources(app_pazaryeri PRIVATE
     kanal/idefix_siparis_detay.h kanal/idefix_siparis_detay.cpp
     kanal/shopier_ekranlari.h kanal/shopier_ekranlari.cpp
     kanal/kanal_siparis_ekrani.h kanal/kanal_siparis_ekrani.cpp)
+# The idefix products and finance tabs.
+target_sources(app_pazaryeri PRIVATE
+    kanal/idefix_urun_veri.h kanal/idefix_urun_veri.cpp
+    kanal/idefix_urun_denetleyici.h kanal/idefix_urun_denetleyici.cpp
+    kanal/idefix_urun_sekmesi.h kanal/idefix_urun_sekmesi.cpp
+    kanal/idefix_gunluk_grafik.h kanal/idefix_gunluk_grafik.cpp
+    kanal/idefix_finans.h kanal/idefix_finans.cpp
+    kanal/idefix_finans_sekmesi.h kanal/idefix_finans_sekmesi.cpp)

@@ -143,6 +143,13 @@ int main(int argc, char **argv) {
         tamam =
             ekran(QStringLiteral("shopier_detay"), shopier, 1, {}, QStringLiteral("detay"), boyut) && tamam;
         tamam = kartlar(boyut) && tamam;
+        tamam =
+            ekran(QStringLiteral("idefix_urunler"), idefix, 1, QStringLiteral("urunler"), {}, boyut) && tamam;
+        tamam =
+            ekran(QStringLiteral("idefix_finans"), idefix, 1, QStringLiteral("finans"), {}, boyut) && tamam;
+        tamam = ekran(QStringLiteral("idefix_urunler_izleyici"), idefix, 13, QStringLiteral("urunler"), {},
+                      boyut) &&
+                tamam;
         tamam = ekran(QStringLiteral("shopier_kategoriler"), shopier, 1, QStringLiteral("kategoriler"), {},
                       boyut) &&
                 tamam;
