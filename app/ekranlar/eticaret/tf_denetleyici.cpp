@@ -9,6 +9,9 @@
 #include "app/tarvix_shared/features/fiyat_yonetimi/toplu_fiyat_repository.h"
 
 #include <QTimer>
+#include <QUuid>
+
+#include <cmath>
 
 namespace tarvix {
 
@@ -170,6 +173,42 @@ TfGonderimSonucu tfRapor(const TopluSonuc &sonuc, const QHash<qint64, FiyatUrun>
                   QStringLiteral("Cron kısa sürede gönderecek.");
     }
     return r;
+}
+
+QString tfAyarMetni(const std::optional<double> &deger) {
+    return deger ? QString::number(*deger, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')) : QString();
+}
+
+std::optional<double> tfYeniDeger(const QString &metin, const std::optional<double> &eski) {
+    const std::optional<double> yeni = fiyatOku(metin);
+    if (!yeni || (eski && std::abs(*yeni - *eski) < 0.005))
+        return std::nullopt;
+    return yeni;
+}
+
+QCoro::Task<TopluFiyatDenetleyici::AyarSonucu>
+TopluFiyatDenetleyici::kanalAyarlariKaydet(QList<FiyatSutun> sutunlar,
+                                           QHash<QString, TfKanalAlanlari> alanlar) {
+    QPointer<TopluFiyatDenetleyici> ben(this);
+    AyarSonucu r;
+    for (const FiyatSutun &s : sutunlar) {
+        const TfKanalAlanlari a = alanlar.value(s.kod);
+        const std::optional<double> komisyon = tfYeniDeger(a.komisyon, s.komisyon);
+        const std::optional<double> kargo = tfYeniDeger(a.kargo, s.kargo);
+        if (!komisyon && !kargo)
+            continue;
+        try {
+            co_await repo_.ayarKaydet(s.kod, komisyon, kargo,
+                                      QUuid::createUuid().toString(QUuid::WithoutBraces));
+        } catch (...) {
+            r.hata = hataMetni(std::current_exception());
+            co_return r;
+        }
+        if (!ben)
+            co_return r;
+        r.kaydedildi = true;
+    }
+    co_return r;
 }
 
 TopluFiyatDenetleyici::TopluFiyatDenetleyici(Kapsayici &oturum, QObject *ust)

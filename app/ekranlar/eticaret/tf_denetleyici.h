@@ -63,6 +63,17 @@ struct TfGonderimSonucu {
 TfGonderimSonucu tfRapor(const TopluSonuc &sonuc, const QHash<qint64, FiyatUrun> &bilinen,
                          const QList<FiyatSutun> &sutunlar, QList<qint64> *temiz);
 
+// A channel's fields in the settings dialog as typed: commission and shipping.
+struct TfKanalAlanlari {
+    QString komisyon{};
+    QString kargo{};
+};
+// A field's opening text: the value with 2 decimals and a decimal comma, empty without one.
+QString tfAyarMetni(const std::optional<double> &deger);
+// The new value of a field against the stored one: none when it is empty, no number, or within
+// 0.005 of the stored value (a channel without a stored value takes any number, 0 too).
+std::optional<double> tfYeniDeger(const QString &metin, const std::optional<double> &eski);
+
 class TopluFiyatDenetleyici : public QObject {
     Q_OBJECT
 public:
@@ -116,6 +127,15 @@ public:
 
     // The site's prices read again; sessiz: by itself after a load, nothing reported.
     QCoro::Task<std::optional<QString>> webTazele(bool zorla, bool sessiz);
+
+    // Saves the changed values of the settings dialog, channel after channel in the columns'
+    // order, each waiting for the one before, stopping at the first failure (its text in hata).
+    struct AyarSonucu {
+        bool kaydedildi = false; // any channel was saved
+        std::optional<QString> hata{};
+    };
+    QCoro::Task<AyarSonucu> kanalAyarlariKaydet(QList<FiyatSutun> sutunlar,
+                                                QHash<QString, TfKanalAlanlari> alanlar);
 
 Q_SIGNALS:
     void degisti();

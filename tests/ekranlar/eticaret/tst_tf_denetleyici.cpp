@@ -276,6 +276,55 @@ private Q_SLOTS:
         QCOMPARE(d.liste()->kuyruk.bekleyen, once + kanallar);
     }
 
+    void ayarDegerleri_data() {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<std::optional<double>>("eski");
+        QTest::addColumn<std::optional<double>>("yeni");
+        using O = std::optional<double>;
+        QTest::newRow("değişmedi") << QStringLiteral("12,50") << O(12.5) << O();
+        QTest::newRow("yarım kuruştan az") << QStringLiteral("12,504") << O(12.5) << O();
+        QTest::newRow("bir kuruş") << QStringLiteral("12,51") << O(12.5) << O(12.51);
+        QTest::newRow("boş") << QString() << O(12.5) << O();
+        QTest::newRow("sayı değil") << QStringLiteral("on") << O(12.5) << O();
+        QTest::newRow("kayıtsız kanal sıfır alır") << QStringLiteral("0") << O() << O(0);
+    }
+
+    void ayarDegerleri() {
+        QFETCH(QString, metin);
+        QFETCH(std::optional<double>, eski);
+        QFETCH(std::optional<double>, yeni);
+        QCOMPARE(tfYeniDeger(metin, eski), yeni);
+        QCOMPARE(tfAyarMetni(12.5), QStringLiteral("12,50"));
+        QCOMPARE(tfAyarMetni(std::nullopt), QString());
+    }
+
+    // Only changed values go, channel after channel; the second failing stops before the third.
+    void kanalAyarlari() {
+        DemoOturumu o(DemoOturumu::ogleAyarlari());
+        QVERIFY(o.kur(kFiyatci));
+        TopluFiyatDenetleyici d(*o.oturum);
+        d.yukle();
+        QVERIFY(bos(d));
+        const QList<FiyatSutun> s = d.liste()->sutunlar;
+        QHash<QString, TfKanalAlanlari> alanlar;
+        for (const FiyatSutun &c : s)
+            alanlar.insert(c.kod, {tfAyarMetni(c.komisyon), tfAyarMetni(c.kargo)});
+        auto r = bekle(d.kanalAyarlariKaydet(s, alanlar));
+        QVERIFY(!r.kaydedildi && !r.hata);
+
+        alanlar[s.at(0).kod].kargo = QStringLiteral("30,00");
+        alanlar[s.at(1).kod].komisyon = QStringLiteral("150");
+        alanlar[s.at(2).kod].komisyon = QStringLiteral("9");
+        r = bekle(d.kanalAyarlariKaydet(s, alanlar));
+        QVERIFY(r.kaydedildi);
+        QVERIFY(r.hata && !r.hata->isEmpty());
+        d.yukle();
+        QVERIFY(bos(d));
+        QCOMPARE(d.liste()->sutunlar.at(0).kargo, std::optional<double>(30));
+        QCOMPARE(d.liste()->sutunlar.at(0).komisyon, s.at(0).komisyon);
+        QCOMPARE(d.liste()->sutunlar.at(2).komisyon, s.at(2).komisyon);
+    }
+
     void yenidenYuklemeHatasi() {
         DemoOturumu o(DemoOturumu::ogleAyarlari());
         QVERIFY(o.kur(kFiyatci));
