@@ -4,6 +4,7 @@
 #include "app/ekranlar/eticaret/katalog_ekrani.h"
 #include "app/ekranlar/eticaret/site_siparis_ekrani.h"
 #include "app/ekranlar/eticaret/ssy_ekrani.h"
+#include "app/ekranlar/eticaret/toplu_fiyat_ekrani.h"
 
 namespace tarvix {
 
@@ -38,7 +39,11 @@ void rotalar(EkranTablosu &t) {
               }};
           });
     t.yol({QStringLiteral("/eticaret/toplu-fiyat"), QStringLiteral("/eticaret/pazaryeri-fiyat")},
-          yalinSatir("TopluFiyatEkrani", kEticaret));
+          [](const RotaParcalari &) {
+              return EkranKurucu{[](Kapsayici &oturum, QWidget *ust) -> QWidget * {
+                  return new TopluFiyatEkrani(oturum, ust);
+              }};
+          });
     t.yol({QStringLiteral("/eticaret/site/kampanya/kampanyalar"),
            QStringLiteral("/eticaret/site/kampanya/indirimler"),
            QStringLiteral("/eticaret/site/kampanya/kuponlar")},

@@ -480,6 +480,7 @@ void kaydet(DemoSunucu &s) {
     siparisYazmalari(s, b);
     ygYazmalari(s, b);
     ssy::kaydet(s);
+    fiyat::kaydet(s);
     const auto katalogAyari = katalog::kaydet(s);
     s.yol(
         "POST", "/_demo/eticaret",

@@ -117,6 +117,11 @@ namespace ssy {
 void kaydet(DemoSunucu &s);
 }
 
+// Bulk prices ("/fiyat-yonetimi/…", eticaret_fiyat.cpp), their state of their own.
+namespace fiyat {
+void kaydet(DemoSunucu &s);
+}
+
 // The catalogue ("/eticaret/katalog…", eticaret_katalog.cpp), its state of its own; the answer
 // reads the catalogue's fields of POST "/_demo/eticaret" and gives their values.
 namespace katalog {

@@ -4,6 +4,7 @@
 #include "app/ekranlar/ekran_coz.h"
 #include "app/ekranlar/eticaret/katalog_ekrani.h"
 #include "app/ekranlar/eticaret/ssy_ekrani.h"
+#include "app/ekranlar/eticaret/toplu_fiyat_ekrani.h"
 #include "app/ekranlar/eticaret/site_siparis_denetleyici.h"
 #include "app/ekranlar/eticaret/site_siparis_ekrani.h"
 #include "app/ekranlar/eticaret/site_siparis_islem.h"
@@ -120,6 +121,11 @@ private Q_SLOTS:
         }
         if (tur == u"SsyEkrani") {
             QVERIFY(qobject_cast<SsyEkrani *>(e.get()));
+            return;
+        }
+        // Both bulk price paths open the same screen.
+        if (tur == u"TopluFiyatEkrani") {
+            QVERIFY(qobject_cast<TopluFiyatEkrani *>(e.get()));
             return;
         }
         auto *h = qobject_cast<HazirlananEkran *>(e.get());

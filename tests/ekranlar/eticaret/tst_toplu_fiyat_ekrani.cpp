@@ -1,0 +1,203 @@
+// The bulk price screen and card offscreen against the stand-in: the cards of a page, the change
+// bar as drafts are typed (also across pages), the viewer without fields, bars or switches, the
+// failed reload said above the kept page, the settings dialog sending only what changed; the
+// card's texts and columns on fixed products.
+#include "app/ekranlar/eticaret/toplu_fiyat_ekrani.h"
+#include "app/ekranlar/eticaret/toplu_fiyat_karti.h"
+#include "app/kit/dpx_anahtar.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/tarvix_shared/features/fiyat_yonetimi/toplu_fiyat_repository.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/demo_oturumu.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace tst_toplu_fiyat_ekrani {
+
+namespace {
+
+constexpr qint64 kFiyatci = 113;
+constexpr qint64 kIzleyici = 34;
+
+bool bos(TopluFiyatDenetleyici *d) {
+    return QTest::qWaitFor([&] { return d->liste() && !d->yukleniyor() && !d->gonderiyor(); }, 10000);
+}
+
+QList<FiyatSutun> sutunlar() {
+    return {FiyatSutun{.kod = "trendyol", .label = "Trendyol"},
+            FiyatSutun{.kod = "hepsiburada", .label = "Hepsiburada"},
+            FiyatSutun{.kod = "n11", .label = "n11"}, FiyatSutun{.kod = "pttavm", .label = "PTT AVM"},
+            FiyatSutun{.kod = "website", .label = "Web", .web = true}};
+}
+
+} // namespace
+
+class TstTopluFiyatEkrani : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void kartSutunlari_data() {
+        QTest::addColumn<int>("genislik");
+        QTest::addColumn<int>("sutun");
+        QTest::newRow("1000") << 1000 << 6;
+        QTest::newRow("100") << 100 << 1;
+        QTest::newRow("2000") << 2000 << 7;
+        QTest::newRow("308") << 308 << 2;
+    }
+    void kartSutunlari() {
+        QFETCH(int, genislik);
+        QFETCH(int, sutun);
+        QCOMPARE(TfUrunKarti::sutunSayisi(genislik), sutun);
+    }
+
+    void kartMetinleri_data() {
+        QTest::addColumn<QList<std::optional<double>>>("fiyatlar"); // trendyol, hepsiburada, n11, pttavm
+        QTest::addColumn<QString>("mevcut");
+        QTest::addColumn<QString>("alt");
+        QTest::addColumn<bool>("not_");
+        using O = std::optional<double>;
+        QTest::newRow("aynı, biri fiyatsız")
+            << QList<O>{O(100), O(100), O(100), O()} << QStringLiteral("₺100,00")
+            << QStringLiteral("3 pazaryerinde aynı · 1 fiyatsız") << false;
+        QTest::newRow("iki fiyat") << QList<O>{O(100), O(110), O(), O()}
+                                   << QStringLiteral("₺100,00 – ₺110,00") << QStringLiteral("2 farklı fiyat")
+                                   << true;
+        QTest::newRow("hiç fiyat yok") << QList<O>{O(), O(), O(), O()} << QStringLiteral("fiyat yok")
+                                       << QStringLiteral("0 pazaryerinde aynı · 4 fiyatsız") << false;
+    }
+    void kartMetinleri() {
+        QFETCH(QList<std::optional<double>>, fiyatlar);
+        QFETCH(QString, mevcut);
+        QFETCH(QString, alt);
+        QFETCH(bool, not_);
+        FiyatUrun u{.id = 1, .ad = "Çay", .maliyet = 0};
+        const QList<FiyatSutun> s = sutunlar();
+        for (int i = 0; i < 4; ++i)
+            u.hucreler[s.at(i).kod] = FiyatHucre{.fiyat = fiyatlar.at(i), .komisyon = 10, .kargo = 5};
+        TfUrunKarti k({});
+        k.resize(1000, 300);
+        k.yenile({.urun = u, .sutunlar = s, .taslak = QStringLiteral("120"), .fiyatHakki = false});
+        QCOMPARE(k.mevcutFiyat()->text(), mevcut);
+        QCOMPARE(k.mevcutAlt()->text(), alt);
+        QCOMPARE(k.not_()->isVisibleTo(&k), not_);
+        // No cost: "maliyet yok" in every box; no right: no field, no button, no web switch.
+        QCOMPARE(k.kutular().size(), 4);
+        for (TfPazaryeriKutusu *b : k.kutular())
+            QCOMPARE(b->karMetni(), QStringLiteral("maliyet yok"));
+        QVERIFY(!k.fiyatAlani()->isVisibleTo(&k));
+        QVERIFY(!k.gonderDugmesi()->isVisibleTo(&k));
+        QVERIFY(!k.webAnahtari()->isVisibleTo(&k));
+    }
+
+    // A campaign: the customer's share of the new price, and the profit from it.
+    void kampanyaKutusu() {
+        FiyatUrun u{.id = 1, .ad = "Çay", .maliyet = 50, .kdv = 0};
+        u.hucreler["trendyol"] = FiyatHucre{.fiyat = 200, .musteriFiyat = 150, .komisyon = 10, .kargo = 5};
+        TfUrunKarti k({.yazildi = [](const QString &) {
+        }});
+        k.resize(1000, 300);
+        k.yenile({.urun = u, .sutunlar = sutunlar(), .taslak = QStringLiteral("100"), .fiyatHakki = true});
+        QCOMPARE(k.kutular().size(), 1);
+        // 100 × 0.75 = 75: 75 − 50 − 7.5 − 5 = 12.5, 16.7 % of 75.
+        QCOMPARE(k.kutular().at(0)->karMetni(), QStringLiteral("+₺12,50 · %16,7"));
+        QVERIFY(k.gonderDugmesi()->isEnabled());
+        k.yenile({.urun = u, .sutunlar = sutunlar(), .taslak = QStringLiteral("0"), .fiyatHakki = true});
+        QVERIFY(!k.gonderDugmesi()->isEnabled());
+    }
+
+    void ekran() {
+        DemoOturumu o(DemoOturumu::ogleAyarlari());
+        QVERIFY(o.kur(kFiyatci));
+        TopluFiyatEkrani e(*o.oturum);
+        e.resize(1400, 860);
+        e.show();
+        QVERIFY(bos(e.denetleyici()));
+        QCOMPARE(e.kartlar().size(), 20);
+        QVERIFY(!e.degisiklikCubugu()->isVisibleTo(&e));
+        TfUrunKarti *ilk = e.kartlar().at(0);
+        QVERIFY(ilk->fiyatAlani()->isVisibleTo(&e) || ilk->kutular().isEmpty());
+        const qint64 id = e.denetleyici()->liste()->items.at(0).id;
+        e.denetleyici()->taslakYaz(id, QStringLiteral("abc"));
+        QVERIFY(e.degisiklikCubugu()->isVisibleTo(&e));
+        QCOMPARE(e.cubukBasligi()->text(), QStringLiteral("Geçerli fiyat girilmedi"));
+        QVERIFY(!e.gonderDugmesi()->isEnabled());
+        e.denetleyici()->taslakYaz(id, QStringLiteral("249,90"));
+        QCOMPARE(e.cubukBasligi()->text(), QStringLiteral("1 üründe yeni fiyat girildi"));
+        QCOMPARE(e.gonderDugmesi()->etiket(), QStringLiteral("Değişenleri gönder (1)"));
+        // On page 2 the draft of page 1 still counts.
+        e.denetleyici()->sayfayaGit(2);
+        QVERIFY(bos(e.denetleyici()));
+        QCOMPARE(e.denetleyici()->liste()->sayfa, 2);
+        QCOMPARE(e.cubukBasligi()->text(), QStringLiteral("1 üründe yeni fiyat girildi"));
+
+        // A failed reload is said above the kept page.
+        demo::DemoAnahtari a;
+        a.deger = 500;
+        a.yolOneki = TopluFiyatRepository::kListeYolu;
+        o.sunucu.anahtarlar().hata = a;
+        e.denetleyici()->yukle();
+        QVERIFY(QTest::qWaitFor([&] { return !e.denetleyici()->yukleniyor(); }, 10000));
+        QVERIFY(e.yenidenYuklemeBandi()->isVisibleTo(&e));
+        QVERIFY(e.yenidenYuklemeBandi()->text().startsWith(TopluFiyatDenetleyici::kGuncelAlinamadi));
+        QCOMPARE(e.kartlar().size(), 20);
+        o.sunucu.anahtarlar().hata = demo::DemoAnahtari{};
+        e.denetleyici()->yukle();
+        QVERIFY(bos(e.denetleyici()));
+        QVERIFY(!e.yenidenYuklemeBandi()->isVisibleTo(&e));
+    }
+
+    void izleyici() {
+        DemoOturumu o(DemoOturumu::ogleAyarlari());
+        QVERIFY(o.kur(kIzleyici));
+        TopluFiyatEkrani e(*o.oturum);
+        e.resize(1100, 700);
+        e.show();
+        QVERIFY(bos(e.denetleyici()));
+        QVERIFY(!e.kartlar().isEmpty());
+        for (TfUrunKarti *k : e.kartlar()) {
+            QVERIFY(!k->fiyatAlani()->isVisibleTo(&e));
+            QVERIFY(!k->gonderDugmesi()->isVisibleTo(&e));
+            QVERIFY(!k->webAnahtari()->isVisibleTo(&e));
+            for (TfPazaryeriKutusu *b : k->kutular())
+                QCOMPARE(b->karMetni(), QStringLiteral("kâr gizli"));
+        }
+        e.denetleyici()->taslakYaz(e.denetleyici()->liste()->items.at(0).id, QStringLiteral("10"));
+        QVERIFY(!e.degisiklikCubugu()->isVisibleTo(&e));
+        QVERIFY(!e.findChild<DpxDugme *>(QStringLiteral("tfAyarlar"))->isVisibleTo(&e));
+    }
+
+    // Only what changed goes: the unchanged dialog saves nothing; a changed shipping saves alone.
+    void ayarPenceresi() {
+        DemoOturumu o(DemoOturumu::ogleAyarlari());
+        QVERIFY(o.kur(kFiyatci));
+        TopluFiyatEkrani e(*o.oturum);
+        e.resize(1100, 700);
+        e.show();
+        QVERIFY(bos(e.denetleyici()));
+        const QList<FiyatSutun> s = e.denetleyici()->liste()->sutunlar;
+        TfKanalAyarPenceresi p(e.denetleyici(), s);
+        QCOMPARE(p.komisyonAlani(QStringLiteral("trendyol"))->metin(), QStringLiteral("21,50"));
+        p.kargoAlani(QStringLiteral("n11"))->setMetin(QStringLiteral("25"));
+        p.kaydet();
+        QVERIFY(QTest::qWaitFor([&] { return !p.komisyonAlani(QStringLiteral("n11"))->saltOkunur(); }, 5000));
+        QTest::qWait(50);
+        e.denetleyici()->yukle();
+        QVERIFY(bos(e.denetleyici()));
+        for (const FiyatSutun &c : e.denetleyici()->liste()->sutunlar)
+            if (c.kod == u"n11") {
+                QCOMPARE(c.kargo, std::optional<double>(25));
+                QCOMPARE(c.komisyon, std::optional<double>(16.5));
+            }
+    }
+};
+
+} // namespace tst_toplu_fiyat_ekrani
+
+#include "tests/destek/test_kaydi.h"
+QTEST_MAIN(tst_toplu_fiyat_ekrani::TstTopluFiyatEkrani)
+#include "tst_toplu_fiyat_ekrani.moc"
