@@ -1,5 +1,8 @@
 #include "app/ekranlar/teklif/izgara/teklif_kalem_izgarasi.h"
 
+#include "app/ekranlar/teklif/izgara/tkl_izgara_yapistirma.h"
+#include "app/ekranlar/teklif/yapistir/tkl_pano_metni.h"
+
 #include "app/core/duz_metin.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/baglanti_ac.h"
@@ -309,17 +312,19 @@ void TeklifKalemIzgarasi::_iptal() {
 }
 
 void TeklifKalemIzgarasi::_girdideYapistir() {
-    const QString metin = QApplication::clipboard()->text();
+    const std::shared_ptr<TklYapistirmaSorulari> s = yapistirmaSorulari();
+    const QString metin = s->pano ? s->pano() : QString();
     if (metin.isEmpty())
         return;
-    // Several cells belong to the paste window, which is not part of this grid yet.
-    const QString kirpik = metin.endsWith(QLatin1Char('\n')) || metin.endsWith(QLatin1Char('\r'))
-                               ? QString(metin).remove(QRegularExpression(QStringLiteral("[\\r\\n]+$")))
-                               : metin;
-    if (kirpik.contains(QLatin1Char('\t')) || kirpik.contains(QLatin1Char('\n')) ||
-        kirpik.contains(QLatin1Char('\r')))
+    // Several cells are new lines: the editor closes and the paste window takes them.
+    if (tklCokHucreliMi(metin)) {
+        _iptal();
+        yapistir(metin);
         return;
-    girdi_->insert(kirpik);
+    }
+    // One cell: its value as a spreadsheet quoted it, without the copied line end.
+    const QList<QStringList> tablo = tklTsvAyristir(metin);
+    girdi_->insert(tablo.isEmpty() ? QString(metin).remove(u'\r').remove(u'\n') : tablo.first().value(0));
 }
 
 std::optional<TklHucre> TeklifKalemIzgarasi::_tabHedefi(bool geri) const {
@@ -400,8 +405,10 @@ bool TeklifKalemIzgarasi::_izgaraTusu(QKeyEvent *olay) {
     const QList<TeklifKalem> l = _kalemler();
     const int n = int(l.size());
     const int satir = _satir();
-    if (ctrl && tus == Qt::Key_V)
-        return true; // the paste of cells comes with the paste window
+    if (ctrl && tus == Qt::Key_V) {
+        _panodanYapistir();
+        return true;
+    }
     if (satir < 0) {
         if (tus == Qt::Key_Down || tus == Qt::Key_Tab || tus == Qt::Key_Return || tus == Qt::Key_Enter) {
             if (n > 0 || !_kilitli())

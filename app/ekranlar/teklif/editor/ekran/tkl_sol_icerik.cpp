@@ -274,6 +274,17 @@ void TklSolIcerik::kur(const TeklifDetay &detay, bool saltOkunur) {
                                    aracSatiri_);
     satirEkle->setObjectName(QStringLiteral("tk-satir-ekle"));
     ar->addWidget(satirEkle);
+    auto *excel = new DpxDugme({.etiket = QStringLiteral("Excel'den yapıştır"),
+                                .simge = Ikon{0xf1c3},
+                                .eylem =
+                                    [ben] {
+                                        if (ben && ben->izgara_)
+                                            birak(ben->izgara_->araclaYapistir());
+                                    },
+                                .ipucu = QStringLiteral("Ctrl+V (ızgara seçiliyken)")},
+                               aracSatiri_);
+    excel->setObjectName(QStringLiteral("tk-excel-yapistir"));
+    ar->addWidget(excel);
     ar->addStretch(1);
     para_ = new DpxSecici<QString>(
         QString(),
