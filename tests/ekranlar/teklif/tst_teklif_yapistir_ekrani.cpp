@@ -6,6 +6,7 @@
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/ekranlar/teklif/editor/tkl_editor_denetcisi.h"
 #include "app/ekranlar/teklif/izgara/teklif_kalem_izgarasi.h"
+#include "app/ekranlar/teklif/izgara/tkl_bekleyen_satirlari.h"
 #include "app/ekranlar/teklif/izgara/tkl_izgara_yapistirma.h"
 #include "app/ekranlar/teklif/teklif_istemci.h"
 #include "app/ekranlar/teklif/tkl_anahtar_defteri.h"
@@ -16,6 +17,9 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/tiklama.h"
+
+#include <QLabel>
 
 #include <QScrollArea>
 #include <QTableView>
@@ -70,7 +74,7 @@ struct Ortam {
         sunucu.isle(
             "POST", kApi + QStringLiteral("/teklif/belgeler/5/kalemler"), [this](const AlinanIstek &i) {
                 if (i.json().value("urun_adi", "") == "Bozuk")
-                    return Yanit::json(500, Json::parse(R"({"success":false,"message":"Olmadı."})"));
+                    return Yanit::json(503, Json::parse(R"({"success":false,"message":"Olmadı."})"));
                 Json k = i.json();
                 k["id"] = ++sonId;
                 return Yanit::json(
@@ -136,6 +140,7 @@ struct Ortam {
 } // namespace tst_teklif_yapistir_ekrani
 
 Q_DECLARE_METATYPE(tarvix::TklSutun)
+Q_DECLARE_METATYPE(tarvix::TklBekleyenDurum)
 
 namespace tst_teklif_yapistir_ekrani {
 
@@ -313,6 +318,71 @@ private Q_SLOTS:
         o.pano = QStringLiteral("Kare\n");
         QTest::keyClick(o.izgara->girdi(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(o.izgara->girdi()->text(), QStringLiteral("Kare"));
+    }
+
+    // (pending state, locked) → the row's text, its buttons and the retry's tooltip.
+    void bekleyenGorunum_data() {
+        QTest::addColumn<TklBekleyenDurum>("durum");
+        QTest::addColumn<bool>("kilitli");
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<bool>("dugmeler");
+        QTest::addColumn<bool>("ipucu");
+        using D = TklBekleyenDurum;
+        QTest::newRow("sırada") << D::bekliyor << false << "Sırada" << false << false;
+        QTest::newRow("gönderiliyor") << D::gonderiliyor << false << "Ekleniyor…" << false << false;
+        QTest::newRow("belirsiz") << D::belirsiz << false << "Sunucu yanıt vermedi." << true << true;
+        QTest::newRow("hata") << D::hata << false << "Sunucu yanıt vermedi." << true << false;
+        QTest::newRow("kilitli belirsiz") << D::belirsiz << true << "Sunucu yanıt vermedi." << false << true;
+    }
+    void bekleyenGorunum() {
+        QFETCH(TklBekleyenDurum, durum);
+        QFETCH(bool, kilitli);
+        QFETCH(QString, metin);
+        QFETCH(bool, dugmeler);
+        QFETCH(bool, ipucu);
+        TklBekleyenKalem k;
+        k.taslak.kalemTipi = QStringLiteral("hizmet");
+        k.durum = durum;
+        k.hata = QStringLiteral("Sunucu yanıt vermedi.");
+        const TklBekleyenGorunum g = tklBekleyenGorunumu(k, kilitli);
+        QCOMPARE(g.tipEtiketi, QStringLiteral("Hizmet"));
+        QCOMPARE(g.durumMetni, metin);
+        QCOMPARE(g.tekrar, dugmeler);
+        QCOMPARE(g.vazgec, dugmeler);
+        QCOMPARE(!g.tekrarIpucu.isEmpty(), ipucu);
+        QCOMPARE(g.doner, durum == TklBekleyenDurum::gonderiliyor);
+        QCOMPARE(tklTopluSeritMetni(7),
+                 QStringLiteral("Toplu ekleme durdu: 7 satır sırada bekliyor (gönderilmedi)."));
+    }
+
+    // A stopped bulk add under the grid: the strip with the queued count and the uncertain row;
+    // "Vazgeç" drops that line, "Kalanlardan vazgeç" the queue, and the rows follow.
+    void bekleyenSatirlar() {
+        Ortam o;
+        TklBekleyenSatirlari satirlar(o.denetci.get(), [] { return false; });
+        satirlar.resize(1100, 200);
+        satirlar.show();
+        bekle(o.izgara->yapistir(QStringLiteral("Pul\nBozuk\nSomun\nKare")));
+        QVERIFY(kosulBekle(
+            [&] { return satirlar.findChild<QWidget *>(QStringLiteral("toplu-durdu")) != nullptr; }, 2000));
+        QCOMPARE(satirlar.findChild<QLabel *>(QStringLiteral("toplu-durdu-metni"))->text(),
+                 tklTopluSeritMetni(2));
+        const QList<TklBekleyen> b = o.denetci->bekleyenKalemler();
+        QCOMPARE(b.size(), 3);
+        QWidget *belirsiz = satirlar.findChild<QWidget *>(QStringLiteral("bekleyen-") + b[0]->niyet);
+        QVERIFY(belirsiz);
+        auto *tekrar = belirsiz->findChild<DpxDugme *>(QStringLiteral("bekleyen-tekrar"));
+        QVERIFY(tekrar);
+        QVERIFY(!tekrar->toolTip().isEmpty());
+        QVERIFY(tiklandi(belirsiz->findChild<QAbstractButton *>(QStringLiteral("bekleyen-vazgec"))));
+        QVERIFY(kosulBekle(
+            [&] {
+                return satirlar.findChild<QWidget *>(QStringLiteral("bekleyen-") + b[0]->niyet) == nullptr;
+            },
+            2000));
+        QVERIFY(tiklandi(satirlar.findChild<DpxDugme *>(QStringLiteral("toplu-vazgec"))));
+        QVERIFY(kosulBekle([&] { return satirlar.isHidden(); }, 2000));
+        QCOMPARE(o.eklenenAdlar(), (QStringList{"Pul", "Bozuk"}));
     }
 
     // The window's three corrections on its state.

@@ -8,6 +8,7 @@
 #include "app/ekranlar/teklif/editor/tkl_zengin_alan.h"
 #include "app/ekranlar/teklif/editor/tkl_zengin_metin.h"
 #include "app/ekranlar/teklif/izgara/teklif_kalem_izgarasi.h"
+#include "app/ekranlar/teklif/izgara/tkl_bekleyen_satirlari.h"
 #include "app/ekranlar/teklif/tkl_okuyucular.h"
 #include "app/ekranlar/teklif/tkl_parcalar.h"
 #include "app/ekranlar/teklif/tkl_tarih_alani.h"
@@ -308,6 +309,9 @@ void TklSolIcerik::kur(const TeklifDetay &detay, bool saltOkunur) {
     izgara_ = new TeklifKalemIzgarasi(denetci_, false, kalemler);
     izgara_->setObjectName(QStringLiteral("tk-kalem-izgarasi"));
     kl->addWidget(izgara_);
+    QPointer<TeklifKalemIzgarasi> ig = izgara_;
+    kl->addWidget(new TklBekleyenSatirlari(
+        denetci_, [ig] { return !ig || ig->_kilitli(); }, kalemler));
     QLabel *ipucu =
         dpxDuzEtiket(QStringLiteral("Hücreye tıklayıp yazın · Tab / Enter ile gezinin · Esc iptal · "
                                     "Ctrl+Del satırı siler · görseli hücreye sürükleyip bırakın. "
