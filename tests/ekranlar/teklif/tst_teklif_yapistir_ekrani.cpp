@@ -65,6 +65,8 @@ struct Ortam {
     QStringList pencereler; // "text|currency"
     QList<Bildirim> bildirimler;
     qint64 sonId = 100;
+    QStringList onaylar;
+    bool onayCevabi = true;
 
     explicit Ortam(bool kilit = false) {
         sunucu.jsonYanitla("GET", kApi + QStringLiteral("/teklif/belgeler/5"), 200, belgeYaniti(kilit));
@@ -104,6 +106,11 @@ struct Ortam {
         s.bildirim = [this](QWidget *, QString mesaj, QString alt, bool hata) {
             bildirimler << Bildirim{mesaj, alt, hata};
         };
+        s.onay = [this](QWidget *, QString baslik, QString etiket, DpxOnayAyari ayar) {
+            onaylar << baslik + u'|' + etiket + u'|' + ayar.metin +
+                           (ayar.tehlike ? QStringLiteral("|tehlike") : QString());
+            return hazirOnay(onayCevabi);
+        };
         izgara->yapistirmaSorulariAyarla(std::move(s));
         izgara->resize(1200, 400);
         izgara->show();
@@ -111,6 +118,7 @@ struct Ortam {
     }
     ~Ortam() { izgara.reset(); }
 
+    static QCoro::Task<bool> hazirOnay(bool b) { co_return b; }
     static QCoro::Task<std::optional<double>> hazirSayi(std::optional<double> d) { co_return d; }
     static QCoro::Task<std::optional<QList<KalemTaslagi>>> hazirTaslak(std::optional<QList<KalemTaslagi>> t) {
         co_return t;
@@ -383,6 +391,38 @@ private Q_SLOTS:
         QVERIFY(tiklandi(satirlar.findChild<DpxDugme *>(QStringLiteral("toplu-vazgec"))));
         QVERIFY(kosulBekle([&] { return satirlar.isHidden(); }, 2000));
         QCOMPARE(o.eklenenAdlar(), (QStringList{"Pul", "Bozuk"}));
+    }
+
+    // Deleting asks first (the name, or "Bu kalem"); declined or locked sends nothing; the selected
+    // line's place goes to the row now there (the draft row after the last line).
+    void satirSil() {
+        for (const bool onay : {false, true}) {
+            Ortam o;
+            o.onayCevabi = onay;
+            o.izgara->_sec(0, TklSutun::miktar);
+            QTest::keyClick(o.izgara.get(), Qt::Key_Delete, Qt::ControlModifier);
+            QVERIFY(kosulBekle([&] { return o.onaylar.size() == 1; }, 2000));
+            QCOMPARE(o.onaylar[0],
+                     QStringLiteral("Kalem silinsin mi?|Sil|\"Vida\" belgeden kaldırılır.|tehlike"));
+            o.sakin();
+            QCOMPARE(o.yazmalar(),
+                     onay ? QStringList{QStringLiteral("/teklif/kalemler/11/sil {}")} : QStringList{});
+            if (onay) {
+                QVERIFY(kosulBekle([&] { return o.izgara->_kalemler().isEmpty(); }, 2000));
+                QVERIFY(o.izgara->taslakSatirda());
+                QCOMPARE(o.izgara->seciliSutun(), TklSutun::miktar);
+            } else {
+                QCOMPARE(o.izgara->seciliKalemId(), std::optional<qint64>(11));
+            }
+        }
+        Ortam kilitli(true);
+        bekle(kilitli.izgara->_satirSil(kilitli.izgara->_kalemler().value(0)));
+        QVERIFY(kilitli.onaylar.isEmpty());
+        TeklifKalem adsiz(Json{{"id", 11}});
+        Ortam o;
+        o.onayCevabi = false;
+        bekle(o.izgara->_satirSil(adsiz));
+        QCOMPARE(o.onaylar.value(0).section(u'|', 2, 2), QStringLiteral("Bu kalem belgeden kaldırılır."));
     }
 
     // The window's three corrections on its state.

@@ -423,8 +423,11 @@ bool TeklifKalemIzgarasi::_izgaraTusu(QKeyEvent *olay) {
             tklKopyala(this, tklHucreMetni(seciliSutun_, l[satir], _hesap(satir)));
         return true;
     }
-    if (ctrl && tus == Qt::Key_Delete)
-        return true; // deleting with its confirmation comes with the delete flow
+    if (ctrl && tus == Qt::Key_Delete) {
+        if (!taslak)
+            _satirSil(l[satir]);
+        return true;
+    }
     const QList<TklSutun> &gez = tklGezilenSutunlar();
     const qsizetype yer = gez.indexOf(seciliSutun_);
     switch (tus) {
@@ -661,6 +664,10 @@ void TeklifKalemIzgarasi::mousePressEvent(QMouseEvent *olay) {
             surukY_ = olay->position().toPoint().y();
             viewport()->setCursor(Qt::ClosedHandCursor);
         }
+        return;
+    }
+    if (h->sutun == TklSutun::sil && h->satir < n) {
+        _satirSil(l[h->satir]);
         return;
     }
     if (h->sutun == TklSutun::gorsel || h->sutun == TklSutun::sil)

@@ -77,6 +77,10 @@ public:
     QCoro::Task<> _panodanYapistir();
     // The tool row's "Excel'den yapıştır": the clipboard always the bulk way.
     QCoro::Task<> araclaYapistir();
+    // Deleting with its confirmation (the delete cell, Ctrl+Delete) and the header panel's new
+    // line (tkl_izgara_silme.cpp).
+    QCoro::Task<> _satirSil(TeklifKalem kalem);
+    void yeniSatir();
     QCoro::Task<std::optional<double>> _ondalikSor(QString metin, std::pair<double, double> yorumlar);
     std::shared_ptr<TklYapistirmaSorulari> yapistirmaSorulari();
     void yapistirmaSorulariAyarla(TklYapistirmaSorulari sorular);

@@ -37,6 +37,9 @@ TklYapistirmaSorulari TklYapistirmaSorulari::varsayilan() {
     s.bildirim = [](QWidget *baglam, QString mesaj, QString alt, bool hata) {
         dpxBildirim(baglam, mesaj, {.alt = alt, .hata = hata});
     };
+    s.onay = [](QWidget *baglam, QString baslik, QString onayEtiketi, DpxOnayAyari ayar) {
+        return dpxOnay(baglam, std::move(baslik), std::move(onayEtiketi), std::move(ayar));
+    };
     return s;
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/ekranlar/teklif/izgara/tkl_sutun.h"
 #include "app/ekranlar/teklif/tkl_taslak.h"
+#include "app/kit/dpx_onay.h"
 
 #include <QList>
 #include <QString>
@@ -33,6 +34,9 @@ struct TklYapistirmaSorulari {
                                                                   QString varsayilanPara)>
         pencere{};
     std::function<void(QWidget *baglam, QString mesaj, QString alt, bool hata)> bildirim{};
+    // A line's delete is confirmed here too.
+    std::function<QCoro::Task<bool>(QWidget *baglam, QString baslik, QString onayEtiketi, DpxOnayAyari ayar)>
+        onay{};
 
     // The clipboard's plain text, the kit's dialogs and toast.
     static TklYapistirmaSorulari varsayilan();
