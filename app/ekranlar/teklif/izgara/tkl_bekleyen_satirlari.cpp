@@ -52,22 +52,22 @@ TklBekleyenGorunum tklBekleyenGorunumu(const TklBekleyenKalem &k, bool kilitli) 
     switch (k.durum) {
     case TklBekleyenDurum::bekliyor:
         g.isaret = kSaat;
-        g.renk = 0xFF94A3B8;
+        g.renk = Tema::Palet::gri400;
         g.durumMetni = QStringLiteral("Sırada");
         return g;
     case TklBekleyenDurum::gonderiliyor:
         g.doner = true;
-        g.renk = 0xFF94A3B8;
+        g.renk = Tema::Palet::gri400;
         g.durumMetni = QStringLiteral("Ekleniyor…");
         return g;
     case TklBekleyenDurum::belirsiz:
         g.isaret = kSoru;
-        g.renk = 0xFFD97706;
+        g.renk = Tema::Palet::amber600;
         g.tekrarIpucu = QStringLiteral("Aynı işlem numarasıyla gönderilir; çift kalem oluşmaz.");
         break;
     case TklBekleyenDurum::hata:
         g.isaret = kUnlem;
-        g.renk = 0xFFDC2626;
+        g.renk = Tema::Palet::kirmizi600;
         break;
     }
     g.durumMetni = k.hata;

@@ -1,6 +1,7 @@
 // The grid's paste paths; the grid's own members, kept apart from its painting and keys.
 #include "app/ekranlar/teklif/izgara/tkl_izgara_yapistirma.h"
 
+#include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/ortak/pr_sayi.h"
 #include "app/ekranlar/teklif/editor/tkl_editor_denetcisi.h"
@@ -64,7 +65,8 @@ QCoro::Task<std::optional<double>> tklOndalikSor(QWidget *baglam, QString metin,
     auto *kutu = new QFrame;
     kutu->setObjectName(QStringLiteral("tk-ondalik-sorusu"));
     kutu->setAttribute(Qt::WA_StyledBackground);
-    kutu->setStyleSheet(QStringLiteral("#tk-ondalik-sorusu { background: white; border-radius: 16px; }"));
+    kutu->setStyleSheet(QStringLiteral("#tk-ondalik-sorusu { background: %1; border-radius: 16px; }")
+                            .arg(Tema::stilRengi(Tema::Palet::beyaz)));
     auto *dizi = new QVBoxLayout(kutu);
     dizi->setContentsMargins(24, 20, 24, 20);
     dizi->setSpacing(12);

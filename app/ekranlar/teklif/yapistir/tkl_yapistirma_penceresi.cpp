@@ -264,7 +264,8 @@ QSize TklYapistirmaPenceresi::sizeHint() const {
 QCoro::Task<std::optional<QList<KalemTaslagi>>> tklYapistirmaPenceresi(QWidget *baglam, QString metin,
                                                                        QString varsayilanPara) {
     auto *p = new TklYapistirmaPenceresi(std::move(metin), std::move(varsayilanPara));
-    p->setStyleSheet(QStringLiteral("#tkl-yapistirma-penceresi { background: white; border-radius: 16px; }"));
+    p->setStyleSheet(QStringLiteral("#tkl-yapistirma-penceresi { background: %1; border-radius: 16px; }")
+                         .arg(Tema::stilRengi(Tema::Palet::beyaz)));
     p->setAttribute(Qt::WA_StyledBackground);
     const int yukseklik = baglam && baglam->window() ? baglam->window()->height() - 48 : 680;
     p->setFixedHeight(std::clamp(yukseklik, 360, 680));
