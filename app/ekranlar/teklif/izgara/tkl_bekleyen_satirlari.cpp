@@ -178,6 +178,9 @@ void TklBekleyenSatirlari::kur() {
         durum->setObjectName(QStringLiteral("bekleyen-durum"));
         durum->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(g.renk)));
         durum->setMinimumWidth(40);
+        // A long server message is cut by the row; the whole of it is the tooltip (shown as text).
+        durum->setToolTip(g.durumMetni);
+        durum->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         y->addWidget(durum, 1);
         TklBekleyen kalem = k;
         if (g.tekrar) {

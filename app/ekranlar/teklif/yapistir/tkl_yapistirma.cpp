@@ -253,8 +253,12 @@ std::pair<TklOndalik, bool> _ondalikKarari(const QList<QStringList> &satirlar) {
     };
     for (const QStringList &satir : satirlar) {
         for (const QString &hucre : satir) {
+            // Every pattern needs a digit and a separator: most cells (names, codes, units, whole
+            // numbers) are passed over without a pattern run.
+            if (!hucre.contains(u'.') && !hucre.contains(u','))
+                continue;
             const QString t = _sayiCekirdegi(hucre);
-            if (t.isEmpty())
+            if (t.isEmpty() || !t.at(0).isDigit())
                 continue;
             en = en || eslesir(_enKanitlari(), t);
             tr = tr || eslesir(_trKanitlari(), t);
