@@ -289,6 +289,7 @@ void TeklifKalemIzgarasi::_baslat(std::optional<QString> ilkMetin) {
         girdi_->setAlignment(tklSutunBilgisi(seciliSutun_).sayiMi ? Qt::AlignRight | Qt::AlignVCenter
                                                                   : Qt::AlignLeft | Qt::AlignVCenter);
         girdi_->setText(metin);
+        girdi_->setPlaceholderText(taslak ? QStringLiteral("Kalem adı…") : QString());
         if (ilkMetin)
             girdi_->setCursorPosition(int(metin.size()));
         else
@@ -945,6 +946,34 @@ void TeklifKalemIzgarasi::paintEvent(QPaintEvent *) {
     }
     p.restore();
 
+    // The draft row: a "+", the new line's type and the hint, or the editor over the name.
+    const int taslakY = kTklBaslikYuksekligi + liste;
+    if (!_kilitli()) {
+        p.fillRect(QRect(-dx, taslakY, g, kTklSatirYuksekligi), renk(P::mavi50));
+        p.setPen(renk(P::gri200));
+        p.drawLine(QPoint(-dx, taslakY + kTklSatirYuksekligi - 1),
+                   QPoint(g - dx, taslakY + kTklSatirYuksekligi - 1));
+        QFont tf = font();
+        tf.setPixelSize(13);
+        p.setFont(tf);
+        const QRect bas(tklSutunSolu(TklSutun::tasi, g) - dx, taslakY,
+                        tklSutunGenisligi(TklSutun::tasi, g) + tklSutunGenisligi(TklSutun::gorsel, g),
+                        kTklSatirYuksekligi);
+        p.setPen(renk(P::mavi600));
+        p.drawText(bas, Qt::AlignCenter, QStringLiteral("+"));
+        const QRect tip = hucreAlani(n, TklSutun::tip).adjusted(8, 0, -8, 0);
+        p.setPen(renk(P::gri700));
+        p.drawText(tip, Qt::AlignLeft | Qt::AlignVCenter,
+                   tklKalemTipEtiketi(taslakTipi_) + QStringLiteral(" ▾"));
+        if (!(duzenleniyor_ && taslakDuzenleniyor_)) {
+            const QRect ad = hucreAlani(n, TklSutun::ad).adjusted(8, 0, -8, 0);
+            p.setPen(renk(P::gri400));
+            p.drawText(ad, Qt::AlignLeft | Qt::AlignVCenter,
+                       p.fontMetrics().elidedText(QStringLiteral("Yeni satır — yazın, Enter · Ctrl+V: Excel"),
+                                                  Qt::ElideRight, ad.width()));
+        }
+    }
+
     // The selected cell's frame.
     const int satir = _satir();
     if (satir >= 0) {
@@ -957,15 +986,6 @@ void TeklifKalemIzgarasi::paintEvent(QPaintEvent *) {
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(a).adjusted(0.75, 0.75, -0.75, -0.75));
         p.restore();
-    }
-
-    // The draft row: inert here, a place kept for the new line.
-    const int taslakY = kTklBaslikYuksekligi + liste;
-    if (!_kilitli()) {
-        p.fillRect(QRect(-dx, taslakY, g, kTklSatirYuksekligi), renk(P::gri50));
-        p.setPen(renk(P::gri200));
-        p.drawLine(QPoint(-dx, taslakY + kTklSatirYuksekligi - 1),
-                   QPoint(g - dx, taslakY + kTklSatirYuksekligi - 1));
     }
 
     // The header, over everything that scrolled under it.
