@@ -27,6 +27,7 @@ struct TeklifCariAdayi;
 struct TeklifDetay;
 struct TeklifDurumSonucu;
 struct TeklifKalemSonucu;
+struct TeklifKatalogSonucu;
 struct TeklifKontrol;
 struct TeklifListe;
 struct TeklifRevizyon;
@@ -96,6 +97,8 @@ public:
     // One page of the list (GET "/teklif/belgeler") and a quote's revision chain (liste/).
     QCoro::Task<TeklifListe> liste(TeklifSorgusu sorgu);
     QCoro::Task<QList<TeklifRevizyon>> revizyonlar(qint64 id);
+    // The catalogue and stock search (GET "/teklif/katalog/ara", katalog/).
+    QCoro::Task<TeklifKatalogSonucu> katalogAra(QString arama, QString kaynak);
     // A quote's PDF (GET "/teklif/belgeler/{id}/pdf") through pdfGetir (pdf/).
     QCoro::Task<QByteArray> pdf(qint64 id, std::shared_ptr<HttpIptal> iptal = {});
     // The PDF at a module path, 60 s to arrive, cancellable: the bytes when the answer is below 400

@@ -1,5 +1,8 @@
 #include "app/ekranlar/teklif/izgara/teklif_kalem_izgarasi.h"
 
+#include "app/ekranlar/teklif/izgara/tkl_izgara_yapistirma.h"
+#include "app/ekranlar/teklif/yapistir/tkl_pano_metni.h"
+
 #include "app/core/duz_metin.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/baglanti_ac.h"
@@ -286,6 +289,7 @@ void TeklifKalemIzgarasi::_baslat(std::optional<QString> ilkMetin) {
         girdi_->setAlignment(tklSutunBilgisi(seciliSutun_).sayiMi ? Qt::AlignRight | Qt::AlignVCenter
                                                                   : Qt::AlignLeft | Qt::AlignVCenter);
         girdi_->setText(metin);
+        girdi_->setPlaceholderText(taslak ? QStringLiteral("Kalem adı…") : QString());
         if (ilkMetin)
             girdi_->setCursorPosition(int(metin.size()));
         else
@@ -309,17 +313,19 @@ void TeklifKalemIzgarasi::_iptal() {
 }
 
 void TeklifKalemIzgarasi::_girdideYapistir() {
-    const QString metin = QApplication::clipboard()->text();
+    const std::shared_ptr<TklYapistirmaSorulari> s = yapistirmaSorulari();
+    const QString metin = s->pano ? s->pano() : QString();
     if (metin.isEmpty())
         return;
-    // Several cells belong to the paste window, which is not part of this grid yet.
-    const QString kirpik = metin.endsWith(QLatin1Char('\n')) || metin.endsWith(QLatin1Char('\r'))
-                               ? QString(metin).remove(QRegularExpression(QStringLiteral("[\\r\\n]+$")))
-                               : metin;
-    if (kirpik.contains(QLatin1Char('\t')) || kirpik.contains(QLatin1Char('\n')) ||
-        kirpik.contains(QLatin1Char('\r')))
+    // Several cells are new lines: the editor closes and the paste window takes them.
+    if (tklCokHucreliMi(metin)) {
+        _iptal();
+        yapistir(metin);
         return;
-    girdi_->insert(kirpik);
+    }
+    // One cell: its value as a spreadsheet quoted it, without the copied line end.
+    const QList<QStringList> tablo = tklTsvAyristir(metin);
+    girdi_->insert(tablo.isEmpty() ? QString(metin).remove(u'\r').remove(u'\n') : tablo.first().value(0));
 }
 
 std::optional<TklHucre> TeklifKalemIzgarasi::_tabHedefi(bool geri) const {
@@ -400,8 +406,10 @@ bool TeklifKalemIzgarasi::_izgaraTusu(QKeyEvent *olay) {
     const QList<TeklifKalem> l = _kalemler();
     const int n = int(l.size());
     const int satir = _satir();
-    if (ctrl && tus == Qt::Key_V)
-        return true; // the paste of cells comes with the paste window
+    if (ctrl && tus == Qt::Key_V) {
+        _panodanYapistir();
+        return true;
+    }
     if (satir < 0) {
         if (tus == Qt::Key_Down || tus == Qt::Key_Tab || tus == Qt::Key_Return || tus == Qt::Key_Enter) {
             if (n > 0 || !_kilitli())
@@ -416,8 +424,11 @@ bool TeklifKalemIzgarasi::_izgaraTusu(QKeyEvent *olay) {
             tklKopyala(this, tklHucreMetni(seciliSutun_, l[satir], _hesap(satir)));
         return true;
     }
-    if (ctrl && tus == Qt::Key_Delete)
-        return true; // deleting with its confirmation comes with the delete flow
+    if (ctrl && tus == Qt::Key_Delete) {
+        if (!taslak)
+            _satirSil(l[satir]);
+        return true;
+    }
     const QList<TklSutun> &gez = tklGezilenSutunlar();
     const qsizetype yer = gez.indexOf(seciliSutun_);
     switch (tus) {
@@ -654,6 +665,10 @@ void TeklifKalemIzgarasi::mousePressEvent(QMouseEvent *olay) {
             surukY_ = olay->position().toPoint().y();
             viewport()->setCursor(Qt::ClosedHandCursor);
         }
+        return;
+    }
+    if (h->sutun == TklSutun::sil && h->satir < n) {
+        _satirSil(l[h->satir]);
         return;
     }
     if (h->sutun == TklSutun::gorsel || h->sutun == TklSutun::sil)
@@ -931,6 +946,34 @@ void TeklifKalemIzgarasi::paintEvent(QPaintEvent *) {
     }
     p.restore();
 
+    // The draft row: a "+", the new line's type and the hint, or the editor over the name.
+    const int taslakY = kTklBaslikYuksekligi + liste;
+    if (!_kilitli()) {
+        p.fillRect(QRect(-dx, taslakY, g, kTklSatirYuksekligi), renk(P::mavi50));
+        p.setPen(renk(P::gri200));
+        p.drawLine(QPoint(-dx, taslakY + kTklSatirYuksekligi - 1),
+                   QPoint(g - dx, taslakY + kTklSatirYuksekligi - 1));
+        QFont tf = font();
+        tf.setPixelSize(13);
+        p.setFont(tf);
+        const QRect bas(tklSutunSolu(TklSutun::tasi, g) - dx, taslakY,
+                        tklSutunGenisligi(TklSutun::tasi, g) + tklSutunGenisligi(TklSutun::gorsel, g),
+                        kTklSatirYuksekligi);
+        p.setPen(renk(P::mavi600));
+        p.drawText(bas, Qt::AlignCenter, QStringLiteral("+"));
+        const QRect tip = hucreAlani(n, TklSutun::tip).adjusted(8, 0, -8, 0);
+        p.setPen(renk(P::gri700));
+        p.drawText(tip, Qt::AlignLeft | Qt::AlignVCenter,
+                   tklKalemTipEtiketi(taslakTipi_) + QStringLiteral(" ▾"));
+        if (!(duzenleniyor_ && taslakDuzenleniyor_)) {
+            const QRect ad = hucreAlani(n, TklSutun::ad).adjusted(8, 0, -8, 0);
+            p.setPen(renk(P::gri400));
+            p.drawText(ad, Qt::AlignLeft | Qt::AlignVCenter,
+                       p.fontMetrics().elidedText(QStringLiteral("Yeni satır — yazın, Enter · Ctrl+V: Excel"),
+                                                  Qt::ElideRight, ad.width()));
+        }
+    }
+
     // The selected cell's frame.
     const int satir = _satir();
     if (satir >= 0) {
@@ -943,15 +986,6 @@ void TeklifKalemIzgarasi::paintEvent(QPaintEvent *) {
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(a).adjusted(0.75, 0.75, -0.75, -0.75));
         p.restore();
-    }
-
-    // The draft row: inert here, a place kept for the new line.
-    const int taslakY = kTklBaslikYuksekligi + liste;
-    if (!_kilitli()) {
-        p.fillRect(QRect(-dx, taslakY, g, kTklSatirYuksekligi), renk(P::gri50));
-        p.setPen(renk(P::gri200));
-        p.drawLine(QPoint(-dx, taslakY + kTklSatirYuksekligi - 1),
-                   QPoint(g - dx, taslakY + kTklSatirYuksekligi - 1));
     }
 
     // The header, over everything that scrolled under it.

@@ -12,7 +12,11 @@
 #include <QElapsedTimer>
 #include <QPointer>
 
+#include <qcoro/qcorotask.h>
+
+#include <memory>
 #include <optional>
+#include <utility>
 
 class QLineEdit;
 class QMenu;
@@ -21,6 +25,7 @@ namespace tarvix {
 
 class DpxHucreCizici;
 class TeklifEditorDenetcisi;
+struct TklYapistirmaSorulari;
 
 class TeklifKalemIzgarasi : public QAbstractScrollArea {
     Q_OBJECT
@@ -66,6 +71,19 @@ public:
     std::optional<TklHucre> _enterHedefi(bool geri) const;
     // The options of the selected cell in a menu under it; the choice is applied when made.
     QMenu *_secimMenusu(const QString &mevcut);
+    // Pasting (tkl_izgara_yapistirma.cpp): several cells through the paste window and one bulk
+    // add, one value onto a line's cell as if typed.
+    QCoro::Task<> yapistir(QString metin);
+    QCoro::Task<> _panodanYapistir();
+    // The tool row's "Excel'den yapıştır": the clipboard always the bulk way.
+    QCoro::Task<> araclaYapistir();
+    // Deleting with its confirmation (the delete cell, Ctrl+Delete) and the header panel's new
+    // line (tkl_izgara_silme.cpp).
+    QCoro::Task<> _satirSil(TeklifKalem kalem);
+    void yeniSatir();
+    QCoro::Task<std::optional<double>> _ondalikSor(QString metin, std::pair<double, double> yorumlar);
+    std::shared_ptr<TklYapistirmaSorulari> yapistirmaSorulari();
+    void yapistirmaSorulariAyarla(TklYapistirmaSorulari sorular);
     // The key maps: true when the key was used.
     bool _izgaraTusu(QKeyEvent *olay);
     bool _girdiTusu(QKeyEvent *olay);
@@ -119,6 +137,7 @@ private:
     int suruklenen_ = -1;
     int surukHedef_ = -1;
     int surukY_ = 0;
+    std::shared_ptr<TklYapistirmaSorulari> yapistirmaSorulari_;
 };
 
 } // namespace tarvix

@@ -8,6 +8,7 @@
 #include "app/ekranlar/teklif/editor/tkl_zengin_alan.h"
 #include "app/ekranlar/teklif/editor/tkl_zengin_metin.h"
 #include "app/ekranlar/teklif/izgara/teklif_kalem_izgarasi.h"
+#include "app/ekranlar/teklif/izgara/tkl_bekleyen_satirlari.h"
 #include "app/ekranlar/teklif/tkl_okuyucular.h"
 #include "app/ekranlar/teklif/tkl_parcalar.h"
 #include "app/ekranlar/teklif/tkl_tarih_alani.h"
@@ -274,6 +275,17 @@ void TklSolIcerik::kur(const TeklifDetay &detay, bool saltOkunur) {
                                    aracSatiri_);
     satirEkle->setObjectName(QStringLiteral("tk-satir-ekle"));
     ar->addWidget(satirEkle);
+    auto *excel = new DpxDugme({.etiket = QStringLiteral("Excel'den yapıştır"),
+                                .simge = Ikon{0xf1c3},
+                                .eylem =
+                                    [ben] {
+                                        if (ben && ben->izgara_)
+                                            birak(ben->izgara_->araclaYapistir());
+                                    },
+                                .ipucu = QStringLiteral("Ctrl+V (ızgara seçiliyken)")},
+                               aracSatiri_);
+    excel->setObjectName(QStringLiteral("tk-excel-yapistir"));
+    ar->addWidget(excel);
     ar->addStretch(1);
     para_ = new DpxSecici<QString>(
         QString(),
@@ -297,6 +309,9 @@ void TklSolIcerik::kur(const TeklifDetay &detay, bool saltOkunur) {
     izgara_ = new TeklifKalemIzgarasi(denetci_, false, kalemler);
     izgara_->setObjectName(QStringLiteral("tk-kalem-izgarasi"));
     kl->addWidget(izgara_);
+    QPointer<TeklifKalemIzgarasi> ig = izgara_;
+    kl->addWidget(new TklBekleyenSatirlari(
+        denetci_, [ig] { return !ig || ig->_kilitli(); }, kalemler));
     QLabel *ipucu =
         dpxDuzEtiket(QStringLiteral("Hücreye tıklayıp yazın · Tab / Enter ile gezinin · Esc iptal · "
                                     "Ctrl+Del satırı siler · görseli hücreye sürükleyip bırakın. "

@@ -1,0 +1,183 @@
+// Adding quote lines: the stand-in runs in the process, the demo owner opens a quote in
+// preparation, and the editor shows its lines with the draft row selected, pending new lines
+// (refused, uncertain, queued) with the strip of a paused bulk add, and the paste window over a
+// table whose numbers read two ways. "--png-klasoru DIR" writes each state into DIR.
+#include "app/ekranlar/teklif/editor/ekran/teklif_editor_ekrani.h"
+#include "app/ekranlar/teklif/editor/ekran/tkl_sol_icerik.h"
+#include "app/ekranlar/teklif/editor/tkl_editor_denetcisi.h"
+#include "app/ekranlar/teklif/izgara/teklif_kalem_izgarasi.h"
+#include "app/ekranlar/teklif/izgara/tkl_bekleyen_satirlari.h"
+#include "app/ekranlar/teklif/liste/teklif_liste.h"
+#include "app/ekranlar/teklif/liste/teklif_sorgusu.h"
+#include "app/ekranlar/teklif/teklif_istemci.h"
+#include "app/ekranlar/teklif/yapistir/tkl_yapistirma_penceresi.h"
+#include "app/tarvix_shared/core/api/token_storage.h"
+#include "app/tarvix_shared/features/auth/auth_state.h"
+#include "demo_sunucu/demo_sunucu.h"
+#include "tests/destek/auth_ortami.h"
+#include "tests/destek/gecici_veri_klasoru.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QEventLoop>
+#include <QScrollArea>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace {
+
+void bekle(int ms) {
+    QEventLoop dongu;
+    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
+    dongu.exec();
+}
+
+bool bekleKadar(const std::function<bool()> &kosul, int ms) {
+    for (int i = 0; i < ms / 20; ++i) {
+        if (kosul())
+            return true;
+        bekle(20);
+    }
+    return kosul();
+}
+
+struct Galeri {
+    GeciciVeriKlasoru gecici;
+    demo::DemoSunucu sunucu{[] {
+        demo::DemoSunucuAyarlari a;
+        a.gunluk = false;
+        return a;
+    }()};
+    std::unique_ptr<AuthOrtami> auth;
+    std::unique_ptr<Kapsayici> oturum;
+
+    bool kur() {
+        if (!sunucu.baslat(0))
+            return false;
+        auth = std::make_unique<AuthOrtami>(sunucu.apiAdresi());
+        auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(1));
+        AuthNotifier &n = auth->notifier();
+        if (!bekleKadar([&] { return n.state().status == AuthStatus::authenticated; }, 5000))
+            return false;
+        oturum = std::make_unique<Kapsayici>(auth->kapsayici, nullptr);
+        return true;
+    }
+
+    qint64 bul() {
+        std::optional<TeklifListe> l;
+        QCoro::Task<> is = [](TeklifIstemci &i, TeklifSorgusu q, std::optional<TeklifListe> *sonuc)
+            -> QCoro::Task<> {
+            try {
+                QCoro::Task<TeklifListe> liste = i.liste(std::move(q));
+                *sonuc = co_await std::move(liste);
+            } catch (...) {
+                *sonuc = TeklifListe{};
+            }
+        }(teklifIstemciProvider(*oturum),
+            TeklifSorgusu::rotadan({{QStringLiteral("durum"), QStringLiteral("hazirlik")}}), &l);
+        bekleKadar([&] { return l.has_value(); }, 10000);
+        return l && !l->satirlar.isEmpty() ? l->satirlar.first().id : 0;
+    }
+};
+
+bool kaydet(QWidget *w, const QString &yol) {
+    bekle(400);
+    if (!w->grab().toImage().save(yol)) {
+        std::fprintf(stderr, "yazılamadı: %s\n", qPrintable(yol));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(yol));
+    return true;
+}
+
+const QString kBelirsizTablo = QStringLiteral("Sıra\tÜrün\tMiktar\tBirim fiyat\tKDV\n"
+                                              "1\tÇelik vida M8\t1,000\t2,500\t20\n"
+                                              "2\tSomun M8\t2,000\t1,250\t20\n"
+                                              "3\tPul 8 mm\t500\t3\t20\n"
+                                              "4\t\t10\t5\t20\n"
+                                              "\tGenel Toplam\t\t4.250\t\n");
+
+int pngYaz(Galeri &g, const QString &klasor) {
+    QDir().mkpath(klasor);
+    const qint64 id = g.bul();
+    if (id < 1)
+        return 1;
+    bool tamam = true;
+    for (const QSize boyut : {QSize(1100, 700), QSize(1400, 860)}) {
+        const QString ek = QStringLiteral("_%1x%2.png").arg(boyut.width()).arg(boyut.height());
+        auto e = std::make_unique<TeklifEditorEkrani>(*g.oturum, id);
+        e->resize(boyut);
+        e->show();
+        if (!bekleKadar([&] { return e->denetci()->detay().has_value(); }, 10000))
+            return 1;
+        TeklifKalemIzgarasi *izgara = e->findChild<TeklifKalemIzgarasi *>();
+        auto *bekleyenler = e->findChild<TklBekleyenSatirlari *>();
+        if (!izgara || !bekleyenler)
+            return 1;
+        izgara->_sec(int(izgara->_kalemler().size()), TklSutun::ad);
+        e->solIcerik()->ensureWidgetVisible(izgara, 0, 40);
+        tamam &= kaydet(e.get(), klasor + QStringLiteral("/taslak") + ek);
+
+        // A line the server refuses, then a bulk add whose first line has no answer.
+        TeklifEditorDenetcisi *d = e->denetci();
+        g.sunucu.anahtarlar().hata = {422, QStringLiteral("/teklif/belgeler"), 1};
+        KalemTaslagi t;
+        t.ad = QStringLiteral("Montaj hizmeti");
+        t.kalemTipi = QStringLiteral("hizmet");
+        d->kalemEkle(t);
+        bekleKadar([&] { return d->bekleyenYazma() == 0; }, 5000);
+        g.sunucu.anahtarlar().hata = {503, QStringLiteral("/teklif/belgeler"), 1};
+        QList<KalemTaslagi> toplu;
+        for (const char *ad : {"Kablo kanalı 40x40", "Sigorta kutusu", "Topraklama çubuğu", "Buat 10x10"}) {
+            KalemTaslagi k;
+            k.ad = QString::fromUtf8(ad);
+            toplu << k;
+        }
+        d->topluEkle(toplu);
+        bekleKadar([&] { return d->topluDurdu(); }, 5000);
+        bekle(100);
+        e->solIcerik()->ensureWidgetVisible(bekleyenler, 0, 40);
+        tamam &= kaydet(e.get(), klasor + QStringLiteral("/bekleyenler") + ek);
+        d->siradakilerdenVazgec();
+        for (const TklBekleyen &b : d->bekleyenKalemler())
+            d->bekleyenidenVazgec(b);
+
+        // The paste window over a table of numbers that read two ways.
+        QCoro::Task<std::optional<QList<KalemTaslagi>>> pencere =
+            tklYapistirmaPenceresi(e.get(), kBelirsizTablo, QStringLiteral("TRY"));
+        tamam &= kaydet(e.get(), klasor + QStringLiteral("/yapistir") + ek);
+        if (auto *p = e->findChild<TklYapistirmaPenceresi *>()) {
+            p->durum()._ondalikSec(TklOndalik::en);
+            p->yenile();
+            tamam &= kaydet(e.get(), klasor + QStringLiteral("/yapistir_ingilizce") + ek);
+            Q_EMIT p->vazgecildi();
+        }
+        bekle(300);
+    }
+    return tamam ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QApplication uygulama(argc, argv);
+    QCommandLineParser ayristirici;
+    const QCommandLineOption png(QStringLiteral("png-klasoru"),
+                                 QStringLiteral("PNG'lerin yazılacağı klasör."), QStringLiteral("klasor"));
+    ayristirici.addOption(png);
+    ayristirici.process(uygulama);
+    Galeri g;
+    if (!g.kur())
+        return 1;
+    if (ayristirici.isSet(png))
+        return pngYaz(g, ayristirici.value(png));
+    TeklifEditorEkrani e(*g.oturum, g.bul());
+    e.resize(1400, 860);
+    e.show();
+    return uygulama.exec();
+}
