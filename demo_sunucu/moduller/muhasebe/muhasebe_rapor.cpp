@@ -85,7 +85,7 @@ Json izinler(const DemoIstek &i) {
 
 using Is = std::function<DemoYanit(Durum &, const DemoIstek &)>;
 
-DemoIsleyici sar(D d, const char *yetki, Is is) {
+DemoIsleyici raporSar(D d, const char *yetki, Is is) {
     return [d, yetki, is](const DemoIstek &i) {
         if (d->eskiSunucu)
             return DemoYanit::ham("<html><body><h1>404 Not Found</h1></body></html>",
@@ -461,10 +461,10 @@ void raporlariKaydet(DemoSunucu &s, const std::shared_ptr<Durum> &d) {
     const std::pair<const char *, Is> raporlar[] = {{"genel", genel}, {"kdv", kdv}, {"vergi", vergi}};
     for (const auto &[ad, is] : raporlar) {
         const QString rapor = QString::fromLatin1(ad);
-        s.yol("GET", QStringLiteral("/raporlar/") + rapor, sar(d, "reports.view", is));
+        s.yol("GET", QStringLiteral("/raporlar/") + rapor, raporSar(d, "reports.view", is));
         s.yol("GET", QStringLiteral("/raporlar/") + rapor + QStringLiteral("/disa-aktar"),
-              sar(d, "reports.export",
-                  [rapor, is](Durum &dd, const DemoIstek &i) { return csv(rapor, is(dd, i), i); }));
+              raporSar(d, "reports.export",
+                       [rapor, is](Durum &dd, const DemoIstek &i) { return csv(rapor, is(dd, i), i); }));
     }
     s.kokYol("POST", "/_demo/raporlar", [d](const DemoIstek &i) {
         const Json g = jsonOku(i.govde);
