@@ -16,9 +16,9 @@ struct TeklifArsivDosyasi {
     qint64 id = 0;
     qint64 revizyon = 0;
     qint64 boyut = 0; // bytes
-    QString durum;
-    QString dosyaAdi; // "belge.pdf" when the server names none
-    QString tarih;    // the server's text
+    QString durum{};
+    QString dosyaAdi{}; // "belge.pdf" when the server names none
+    QString tarih{};    // the server's text
 
     static TeklifArsivDosyasi json(const Json &v);
 };
@@ -28,9 +28,9 @@ struct TeklifLink {
     qint64 revizyon = 0;
     qint64 goruntulemeSayisi = 0;
     qint64 indirmeSayisi = 0;
-    QString gecerlilikBitis;
-    QString sonGoruntuleme;
-    QString url;
+    QString gecerlilikBitis{};
+    QString sonGoruntuleme{};
+    QString url{};
     bool iptal = false;
 
     static TeklifLink json(const Json &v);
@@ -38,11 +38,11 @@ struct TeklifLink {
 
 // A decision the customer took on the shared quote.
 struct TeklifKarar {
-    QString olay; // the event code
-    QString imzaAd;
-    QString imzaUnvan;
-    QString not_;
-    QString tarih;
+    QString olay{}; // the event code
+    QString imzaAd{};
+    QString imzaUnvan{};
+    QString not_{};
+    QString tarih{};
 
     static TeklifKarar json(const Json &v);
     // "Kabul etti", "Reddetti", "Revizyon istedi", else the code itself.
@@ -50,13 +50,13 @@ struct TeklifKarar {
 };
 
 struct TeklifGonderimVerisi {
-    QList<TeklifArsivDosyasi> arsiv;
-    QList<TeklifGonderimKaydi> gecmis;
-    QList<TeklifLink> linkler;
-    QList<TeklifKarar> kararlar;
-    QString varsayilanKonu;
-    QString varsayilanMetin;
-    QString waMetin;
+    QList<TeklifArsivDosyasi> arsiv{};
+    QList<TeklifGonderimKaydi> gecmis{};
+    QList<TeklifLink> linkler{};
+    QList<TeklifKarar> kararlar{};
+    QString varsayilanKonu{};
+    QString varsayilanMetin{};
+    QString waMetin{};
 
     // From the content map of the answer.
     static TeklifGonderimVerisi json(const Json &icerik);
@@ -68,10 +68,10 @@ struct TeklifGonderSonucu {
     qint64 gonderimId = 0;
     bool mukerrer = false;
     bool basarili = false;
-    QString link; // the share link put into the message
-    QString url;  // the click-to-chat address of a WhatsApp send
-    QString mesaj;
-    QString not_;
+    QString link{}; // the share link put into the message
+    QString url{};  // the click-to-chat address of a WhatsApp send
+    QString mesaj{};
+    QString not_{};
 };
 
 } // namespace tarvix

@@ -21,21 +21,21 @@ struct TeklifKontrol;
 // The gate's verdict.
 struct TeklifGonderimKapisi {
     bool gonderimAcik = false;
-    QString engelNedeni; // empty when open
-    QString kapiBilgisi; // a remark beside an open button; may be empty
+    QString engelNedeni{}; // empty when open
+    QString kapiBilgisi{}; // a remark beside an open button; may be empty
 };
 
 // One entry of a quote's send history.
 struct TeklifGonderimKaydi {
     qint64 id = 0;
     qint64 tekrarNo = 0;
-    QString kanal; // "eposta", "whatsapp", "whatsapp_link" …
-    QString aliciAd;
-    QString aliciAdres; // one or more addresses, separated by commas or semicolons
-    QString durum;
-    QString hata;
-    QString gonderildi;
-    QString tarih;
+    QString kanal{}; // "eposta", "whatsapp", "whatsapp_link" …
+    QString aliciAd{};
+    QString aliciAdres{}; // one or more addresses, separated by commas or semicolons
+    QString durum{};
+    QString hata{};
+    QString gonderildi{};
+    QString tarih{};
 
     static TeklifGonderimKaydi json(const Json &v);
     QStringList adresler() const;
@@ -44,9 +44,9 @@ struct TeklifGonderimKaydi {
 
 // The answer of a new share link: its address and what the server retired of older revisions.
 struct TeklifLinkSonucu {
-    QString url;
+    QString url{};
     qint64 iptalLink = 0;
-    QList<qint64> arsivlenen;
+    QList<qint64> arsivlenen{};
 
     static TeklifLinkSonucu json(const Json &v);
     // "Eski sürümler: 2 belge arşive alındı, 0 bağlantı iptal edildi." or "".
@@ -55,9 +55,9 @@ struct TeklifLinkSonucu {
 
 // The gate's inputs, as the send screen holds them.
 struct TeklifKapiGirdisi {
-    QString durumKod;    // the quote's status code
-    bool mesgul = false; // a send runs
-    QString aliciMetni;  // why the recipient is missing, for the selected channel
+    QString durumKod{};   // the quote's status code
+    bool mesgul = false;  // a send runs
+    QString aliciMetni{}; // why the recipient is missing, for the selected channel
     bool aliciVar = false;
     const TeklifKontrol *kontrol = nullptr; // the last check's result, none before the first
     bool kontrolHatasi = false;             // the last check failed
