@@ -228,10 +228,12 @@ QCoro::Task<> TeklifGonderimAkisi::kontrolEt() {
 }
 
 QCoro::Task<> TeklifGonderimAkisi::anaDugme() {
-    if (kanal == Baglanti)
+    if (kanal == Baglanti) {
         co_await linkOlustur(false);
-    else
-        co_await gonder(GonderAyari{});
+    } else {
+        GonderAyari ayar;
+        co_await gonder(std::move(ayar));
+    }
 }
 
 QCoro::Task<> TeklifGonderimAkisi::gonder(GonderAyari ayar) {
