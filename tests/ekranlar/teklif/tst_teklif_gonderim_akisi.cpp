@@ -240,6 +240,13 @@ private Q_SLOTS:
         QCOMPARE(l[1].baslik("X-Istek-Kimligi"), l[0].baslik("X-Istek-Kimligi"));
         QCOMPARE(l[1].json(), l[0].json());
         QVERIFY(l[2].baslik("X-Istek-Kimligi") != l[1].baslik("X-Istek-Kimligi"));
+        // Pressed twice while the first runs: one send.
+        auto ilk = o.akis->anaDugme();
+        QVERIFY(o.akis->mesgul());
+        auto ikinci = o.akis->anaDugme();
+        bekle(std::move(ilk));
+        bekle(std::move(ikinci));
+        QCOMPARE(o.gonderimler().size(), 4);
     }
 
     void waAc_data() {

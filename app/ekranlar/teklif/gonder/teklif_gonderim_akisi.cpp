@@ -238,6 +238,8 @@ QCoro::Task<> TeklifGonderimAkisi::anaDugme() {
 
 QCoro::Task<> TeklifGonderimAkisi::gonder(GonderAyari ayar) {
     QPointer<TeklifGonderimAkisi> ben(this);
+    if (mesgul_)
+        co_return; // one press sends once
     if (kanal == Eposta && !ayar.alicilar)
         aliciEkle();
     const QString kanalMetni =
@@ -392,7 +394,7 @@ bool TeklifGonderimAkisi::waAc(const QString &adres) {
 QCoro::Task<> TeklifGonderimAkisi::waOnayla(std::optional<qint64> gonderimId) {
     QPointer<TeklifGonderimAkisi> ben(this);
     const qint64 id = gonderimId ? *gonderimId : (waBekleyen_ ? waBekleyen_->gonderimId : 0);
-    if (id <= 0)
+    if (id <= 0 || mesgul_)
         co_return;
     mesgulAyarla(true);
     TeklifIstemci &c = teklifIstemciProvider(oturum_);
