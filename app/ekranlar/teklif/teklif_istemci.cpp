@@ -180,11 +180,13 @@ QCoro::Task<Json> TeklifIstemci::yaz(QString yol, Json govde, Sure zaman, QStrin
     std::rethrow_exception(hata);
 }
 
-QCoro::Task<TeklifIstemci::Ham> TeklifIstemci::yazHam(QString yol, Json govde) {
+QCoro::Task<TeklifIstemci::Ham> TeklifIstemci::yazHam(QString yol, Json govde, QString kimlik) {
     const ModulAktarim aktarim = aktarim_;
     std::shared_ptr<const ReddiBildir> bildir = reddiBildir_;
-    ModulIstegi istek{
-        .yontem = QByteArrayLiteral("POST"), .yol = yol, .govde = govde, .kimlik = modulIslemIdUret()};
+    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
+                      .yol = yol,
+                      .govde = govde,
+                      .kimlik = kimlik.isEmpty() ? modulIslemIdUret() : std::move(kimlik)};
     istek.sureler.gonderim = kUzunSure;
     istek.sureler.alim = kUzunSure;
     ModulIstegi giden = istek;

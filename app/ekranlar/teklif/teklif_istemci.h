@@ -23,12 +23,16 @@ class HttpClient;
 class HttpIptal;
 class Kapsayici;
 class TeklifGorunum;
+struct TeklifArsivDosyasi;
 struct TeklifCariAdayi;
 struct TeklifDetay;
 struct TeklifDurumSonucu;
+struct TeklifGonderSonucu;
+struct TeklifGonderimVerisi;
 struct TeklifKalemSonucu;
 struct TeklifKatalogSonucu;
 struct TeklifKontrol;
+struct TeklifLinkSonucu;
 struct TeklifListe;
 struct TeklifRevizyon;
 struct TeklifSorgusu;
@@ -83,8 +87,9 @@ public:
     // POST as a write, then the envelope check; the accepted envelope.
     QCoro::Task<Json> yaz(QString yol, Json govde, Sure zaman = std::nullopt, QString kimlik = {});
     // POST with a 60 s limit whose refusals the caller judges: an object body comes back as Ham
-    // (a 403 is thrown still), anything else is thrown as the answer's failure.
-    QCoro::Task<Ham> yazHam(QString yol, Json govde);
+    // (a 403 is thrown still), anything else is thrown as the answer's failure. kimlik: the
+    // request id to send again after an uncertain outcome (a new one when empty).
+    QCoro::Task<Ham> yazHam(QString yol, Json govde, QString kimlik = {});
     // The envelope check of an answer: the accepted envelope, else its failure (reported first).
     Json zarf(const QString &yol, const QByteArray &yontem, const HttpYanit &yanit, const Json &govde,
               bool yazma = false) const;
@@ -143,6 +148,18 @@ public:
     // The pre-send check (a POST that reads) and the confirmation of a WhatsApp message sent.
     QCoro::Task<TeklifKontrol> kontrol(qint64 id);
     QCoro::Task<> waOnayla(qint64 gonderimId);
+
+    // Sending and sharing (gonder/teklif_gonderim_istemci.cpp). kimlik: the request id of the
+    // write, kept by the caller while its outcome is uncertain (a new one when empty).
+    QCoro::Task<TeklifGonderimVerisi> gonderimVerisi(qint64 id);
+    // 60 s. A refusal that says "mukerrer" comes back as the result (basarili false).
+    QCoro::Task<TeklifGonderSonucu> gonder(qint64 id, Json govde, QString kimlik = {});
+    QCoro::Task<TeklifLinkSonucu> linkOlustur(qint64 id, bool aksiyon, int gun, bool indirme,
+                                              bool sifirFiyatOnay, QString kimlik = {});
+    QCoro::Task<> linkIptal(qint64 linkId, QString kimlik = {});
+    // 60 s. None when the answer names no file.
+    QCoro::Task<std::optional<TeklifArsivDosyasi>> pdfArsivle(qint64 id, QString kimlik = {});
+    QCoro::Task<QByteArray> arsivPdf(qint64 dosyaId, std::shared_ptr<HttpIptal> iptal = {});
 
 private:
     // Shared with the requests under way, which may outlive the client.

@@ -8,7 +8,8 @@
 // once per id. POST "/_demo/teklif" {"eski_sunucu": true} makes every quote path an HTML 404, as
 // on a server without the module (so does "--teklif-eski-sunucu"); the list with its counts,
 // preparers and rights, a quote's revision chain and its PDF (drawn here, 25 lines a page) are
-// read here too; "--teklif-sayisi" and
+// read here too, the send centre's routes are framed here over teklif_gonderim.cpp (its switches
+// "baglanti_yok" and "wa_baska_host" of "/_demo/teklif"); "--teklif-sayisi" and
 // "--teklif-kalem" size the generated data for the benchmarks.
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
@@ -668,26 +669,12 @@ void kaydet(DemoSunucu &s) {
                              }
                          return zarfHata(422, QStringLiteral("Banka hesabı bulunamadı."));
                      }));
-    s.yol(
-        "POST", "/teklif/belgeler/:id/kontrol",
-        belgeYazma(
-            b, QStringLiteral("kontrol"), "quotes.view", false, [](Durum &d, Json &belge, const DemoIstek &) {
-                const Json h = hesapla(kalemleri(d, belge.value("id", 0)));
-                const int fiyatsiz = h["sayac"].value("fiyatsiz", 0);
-                Json bulgular = Json::array();
-                if (fiyatsiz > 0)
-                    bulgular.push_back(
-                        {{"seviye", "uyari"},
-                         {"kod", "fiyat_bos"},
-                         {"mesaj", std8(QStringLiteral("%1 kalemin fiyatı girilmemiş.").arg(fiyatsiz))}});
-                if (h["sayac"].value("kalem", 0) == 0)
-                    bulgular.push_back(
-                        {{"seviye", "engel"}, {"kod", "kalem_yok"}, {"mesaj", "Teklifte kalem yok."}});
-                Json v{{"bulgular", bulgular}, {"gonderilebilir", h["sayac"].value("kalem", 0) > 0}};
-                if (belge.contains("onay"))
-                    v["onay"] = belge["onay"];
-                return zarfBasari(v);
-            }));
+    s.yol("POST", "/teklif/belgeler/:id/kontrol",
+          belgeYazma(b, QStringLiteral("kontrol"), "quotes.view", false,
+                     [b](Durum &d, Json &belge, const DemoIstek &) {
+                         return zarfBasari(
+                             kontrolBulgulari(d, belge, b.sunucu->veri().belge(QStringLiteral("cariler"))));
+                     }));
     s.yol("POST", "/teklif/belgeler/:id/sil",
           belgeYazma(b, QStringLiteral("sil"), "quotes.delete", false,
                      [](Durum &d, Json &belge, const DemoIstek &i) {
@@ -709,10 +696,38 @@ void kaydet(DemoSunucu &s) {
                          dokun(belge);
                          return zarfBasari(Json::object(), QStringLiteral("Belge geri alındı."));
                      }));
+    s.yol("GET", "/teklif/belgeler/:id/gonderim", rota(b, "quotes.view", [b](Durum &d, const DemoIstek &i) {
+              const Json *belge = belgeBul(d, tam(i.parametre(QStringLiteral("id"))));
+              return belge ? gonderimVerisi(d, *belge, b.sunucu->veri().belge(QStringLiteral("cariler")))
+                           : bulunamadi();
+          }));
+    s.yol("POST", "/teklif/belgeler/:id/gonder",
+          belgeYazma(b, QStringLiteral("gonder"), "quotes.send", false,
+                     [](Durum &d, Json &belge, const DemoIstek &i) {
+                         return gonder(d, belge, i, yetkili(i, "quotes.approve"));
+                     }));
+    s.yol("POST", "/teklif/belgeler/:id/link",
+          belgeYazma(b, QStringLiteral("link"), "quotes.send", false,
+                     [](Durum &d, Json &belge, const DemoIstek &i) {
+                         return linkOlustur(d, belge, i, yetkili(i, "quotes.approve"));
+                     }));
+    s.yol("POST", "/teklif/belgeler/:id/pdf/arsivle",
+          belgeYazma(b, QStringLiteral("arsivle"), "quotes.send", false,
+                     [](Durum &d, Json &belge, const DemoIstek &) { return pdfArsivle(d, belge); }));
+    s.yol("GET", "/teklif/arsiv/:a", rota(b, "quotes.view", [](Durum &d, const DemoIstek &i) {
+              return arsivPdf(d, tam(i.parametre(QStringLiteral("a"))));
+          }));
+    s.yol("POST", "/teklif/linkler/:l/iptal", rota(b, "quotes.send", [b](Durum &d, const DemoIstek &i) {
+              const QString l = i.parametre(QStringLiteral("l"));
+              const QString kimlik = QString::fromLatin1(i.baslik("X-Istek-Kimligi")).trimmed();
+              if (kimlik.isEmpty())
+                  return linkIptal(d, tam(l));
+              return tekrarsizYaz(b.sunucu->veri(), kIstekler, QStringLiteral("link-iptal:") + l, kimlik, i,
+                                  QString(), [&] { return linkIptal(d, tam(l)); });
+          }));
     s.yol("POST", "/teklif/gonderimler/:gid/wa-onayla",
-          rota(b, "quotes.send", [](Durum &, const DemoIstek &i) {
-              return zarfBasari(
-                  {{"gonderim_id", tam(i.parametre(QStringLiteral("gid")))}, {"onaylandi", true}});
+          rota(b, "quotes.send", [](Durum &d, const DemoIstek &i) {
+              return waOnayla(d, tam(i.parametre(QStringLiteral("gid"))));
           }));
 
     s.yol(
@@ -720,6 +735,10 @@ void kaydet(DemoSunucu &s) {
         [d](const DemoIstek &i) {
             if (!i.alan("eski_sunucu").is_null())
                 d->eskiSunucu = i.alan("eski_sunucu") == Json(true);
+            if (!i.alan("baglanti_yok").is_null())
+                d->baglantiYok = i.alan("baglanti_yok") == Json(true);
+            if (!i.alan("wa_baska_host").is_null())
+                d->waBaskaHost = i.alan("wa_baska_host") == Json(true);
             if (const Json &b = i.alan("kalem_yaniti"); b.is_string()) {
                 const QString t = QString::fromStdString(b.get<std::string>());
                 if (!t.isEmpty() && t != u"satir" && t != u"toplam" && t != u"liste")
@@ -727,7 +746,10 @@ void kaydet(DemoSunucu &s) {
                                     QStringLiteral("kalem_yaniti \"\", satir, toplam ya da liste olmalı."));
                 d->kalemYanitBicimi = t;
             }
-            return zarfBasari({{"eski_sunucu", d->eskiSunucu}, {"kalem_yaniti", std8(d->kalemYanitBicimi)}});
+            return zarfBasari({{"eski_sunucu", d->eskiSunucu},
+                               {"kalem_yaniti", std8(d->kalemYanitBicimi)},
+                               {"baglanti_yok", d->baglantiYok},
+                               {"wa_baska_host", d->waBaskaHost}});
         },
         Yetki::Acik);
 }

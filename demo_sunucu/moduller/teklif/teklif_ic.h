@@ -17,7 +17,9 @@
 
 namespace tarvix::demo {
 class DemoVeri;
-}
+struct DemoIstek;
+struct DemoYanit;
+} // namespace tarvix::demo
 
 namespace tarvix::demo::teklif {
 
@@ -40,6 +42,15 @@ struct Durum {
     std::set<qint64> cariListesinde;
     qint64 sonBelgeId = 0;
     qint64 sonKalemId = 0;
+    // The send centre (teklif_gonderim.cpp): per document {"arsiv", "gecmis", "linkler",
+    // "kararlar"}; the archived file's document; the last send per document, channel, repeat
+    // number and recipients (its id and time, for the duplicate rule); the two switches.
+    std::map<qint64, Json> gonderimler;
+    std::map<qint64, qint64> arsivBelgesi;
+    std::map<std::string, std::pair<qint64, qint64>> sonGonderimler;
+    qint64 sonGonderimId = 0, sonLinkId = 0, sonArsivId = 0, enUzunGecmis = 0;
+    bool baglantiYok = false;
+    bool waBaskaHost = false;
     Json secenekler = Json::object();
     Json varsayilanGorunum = Json::object();
     // Moved on by every write route: the list's index below is made again after one.
@@ -79,5 +90,16 @@ Json listeSayfasi(Durum &d, const QUrlQuery &sorgu, const Json &kullanicilar, Js
 QByteArray pdfCiz(Durum &d, const Json &belge);
 // GET "/teklif/belgeler/:id/revizyonlar": every revision of the document's quote, oldest first.
 Json revizyonZinciri(Durum &d, qint64 id);
+
+// The send centre's route bodies (teklif_gonderim.cpp); teklif.cpp frames them with the right,
+// the document and the request id. onayYetkili: the user holds "quotes.approve".
+DemoYanit gonderimVerisi(Durum &d, const Json &belge, const Json &cariler);
+Json kontrolBulgulari(Durum &d, const Json &belge, const Json &cariler);
+DemoYanit gonder(Durum &d, Json &belge, const DemoIstek &i, bool onayYetkili);
+DemoYanit linkOlustur(Durum &d, Json &belge, const DemoIstek &i, bool onayYetkili);
+DemoYanit linkIptal(Durum &d, qint64 linkId);
+DemoYanit pdfArsivle(Durum &d, Json &belge);
+DemoYanit arsivPdf(Durum &d, qint64 dosyaId);
+DemoYanit waOnayla(Durum &d, qint64 gonderimId);
 
 } // namespace tarvix::demo::teklif
