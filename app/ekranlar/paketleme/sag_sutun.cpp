@@ -116,8 +116,26 @@ SagSutun::SagSutun(Kapsayici &oturum, KameraYoneticisi &kamera, KameraKaydi &kay
     dizi_->addStretch();
 }
 
+void SagSutun::paketleneceklerKur(PaketleneceklerGirdisi girdi) {
+    delete paketlenecek_;
+    paketlenecek_ = new PaketleneceklerKarti(std::move(girdi), this);
+    dizi_->insertWidget(kameraKarti_ ? 1 : 0, paketlenecek_);
+    if (kurulu_) {
+        paketlenecek_->anahtarAyarla(yenilemeAnahtari(girdi_.sonKayitlar));
+        paketlenecek_->mesgulAyarla(girdi_.paketAcik);
+    }
+}
+
+qint64 SagSutun::yenilemeAnahtari(const QList<PaketlemeKaydi> &sonKayitlar) {
+    return sonKayitlar.isEmpty() ? 0 : sonKayitlar.first().id * 31 + sonKayitlar.size();
+}
+
 void SagSutun::guncelle(const SagSutunGirdisi &girdi) {
     girdi_ = girdi;
+    if (paketlenecek_) {
+        paketlenecek_->anahtarAyarla(yenilemeAnahtari(girdi_.sonKayitlar));
+        paketlenecek_->mesgulAyarla(girdi_.paketAcik);
+    }
     kameraKur();
     kuyrukKur();
     sonPaketleriKur();
@@ -326,7 +344,7 @@ void SagSutun::kuyrukKur() {
                           11, gri600, kart));
     }
     kuyrukKarti_ = kart;
-    dizi_->insertWidget(kameraKarti_ ? 1 : 0, kart);
+    dizi_->insertWidget((kameraKarti_ ? 1 : 0) + (paketlenecek_ ? 1 : 0), kart);
 }
 
 void SagSutun::sonPaketleriKur() {
