@@ -10,6 +10,7 @@
 #include "app/kit/dpx_kart_basligi.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/sarmali_duzen.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -311,8 +312,11 @@ QWidget *PaketleneceklerKarti::satir(const Paketlenecek &p) {
         ilk->addWidget(kargo);
     }
     orta->addLayout(ilk);
-    auto *ikinci = new QHBoxLayout;
-    ikinci->setSpacing(6);
+    // The second line wraps: a narrow column must not push the label button out of sight.
+    auto *ikinciAlan = new QWidget(s);
+    ikinciAlan->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto *ikinci = new SarmaliDuzen(6, 4, false, ikinciAlan);
+    ikinci->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
     ikinci->addWidget(
         pill(p.kanalAdi.isEmpty() ? p.pazaryeri : p.kanalAdi, pkKanalRengi(p.pazaryeri).rgb(), beyaz, s));
     ikinci->addWidget(yazi(QStringLiteral("#") + p.siparisNo, 11, gri500, s));
@@ -337,8 +341,7 @@ QWidget *PaketleneceklerKarti::satir(const Paketlenecek &p) {
             s);
         ikinci->addWidget(rozet);
     }
-    ikinci->addStretch();
-    orta->addLayout(ikinci);
+    orta->addWidget(ikinciAlan);
     yatay->addLayout(orta, 1);
     yatay->addWidget(new PkEtiketDugmesi(girdi_.oturum, p.pazaryeri, p.siparisNo, s));
     return s;
