@@ -8,7 +8,8 @@
 // makes the next n video calls (of that path, when given) fail with one of the codes "tablo_yok",
 // "kamera_kapali", "bolum_siniri", "tavan", "kota", "parca_buyuk"; {"kota_bayt": n} sets the
 // company's video quota. GET "/_demo/paketleme/videolar" lists the stored videos with their sizes
-// and checksums.
+// and checksums. "/paketleme/paketlenecekler" lists the orders still to pack and
+// "/paketleme/musteri-gecmisi" a buyer's earlier orders, from "paketleme/paketlenecek".
 #include "demo_sunucu/demo_cok_parca.h"
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
