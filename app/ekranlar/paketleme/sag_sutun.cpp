@@ -18,6 +18,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QVariantAnimation>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -84,6 +86,38 @@ Pill kameraPill(const KameraYoneticisi &k) {
     }
     return {QStringLiteral("KAPALI"), gri100, gri500};
 }
+
+// The recording badge's dot: its opacity runs from 25 % to 100 % and back, 800 ms each way, for as
+// long as the badge lives.
+class NabizNokta : public QWidget {
+public:
+    explicit NabizNokta(QWidget *ust) : QWidget(ust) {
+        setObjectName(QStringLiteral("pkKayitNoktasi"));
+        setFixedSize(8, 8);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        nabiz_.setDuration(1600);
+        nabiz_.setKeyValueAt(0, 0.25);
+        nabiz_.setKeyValueAt(0.5, 1.0);
+        nabiz_.setKeyValueAt(1, 0.25);
+        nabiz_.setLoopCount(-1);
+        connect(&nabiz_, &QVariantAnimation::valueChanged, this, [this] { update(); });
+        nabiz_.start();
+    }
+    qreal opaklik() const { return nabiz_.currentValue().toReal(); }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setOpacity(opaklik());
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(beyaz));
+        p.drawEllipse(rect());
+    }
+
+private:
+    QVariantAnimation nabiz_;
+};
 
 // The whole card is the way to the queue dialog.
 class TiklanirKart : public QWidget {
@@ -265,9 +299,13 @@ void SagSutun::kameraKur() {
         rozet_->setObjectName(QStringLiteral("pkKayitRozeti"));
         rozet_->setTextFormat(Qt::PlainText);
         rozet_->setStyleSheet(QStringLiteral("background:%1;color:%2;font-weight:700;font-size:11px;"
-                                             "border-radius:6px;padding:3px 8px;")
+                                             "border-radius:6px;padding:3px 8px 3px 20px;")
                                   .arg(QColor(kirmizi600).name(), Tema::stilRengi(beyaz)));
         rozet_->setText(rozetMetni());
+        auto *rd = new QHBoxLayout(rozet_);
+        rd->setContentsMargins(8, 0, 0, 0);
+        rd->addWidget(new NabizNokta(rozet_), 0, Qt::AlignVCenter | Qt::AlignLeft);
+        rd->addStretch();
         ad->addWidget(rozet_, 0, 0, Qt::AlignTop | Qt::AlignLeft);
         ad->setContentsMargins(10, 10, 10, 10);
     }

@@ -115,6 +115,8 @@ private Q_SLOTS:
                          Yanit::zarf(200, true, {}, Json{{"acik", true}, {"toplam", 3}}));
         PaketleneceklerKarti *kart = o.panel->sagSutun()->paketlenecekler();
         QVERIFY(kart);
+        // The load of the panel's first showing went before the route was there.
+        QTRY_VERIFY(!kart->yukleniyor());
         kart->yukle();
         QTRY_VERIFY(kart->findChild<QWidget *>(QStringLiteral("pkPaketlenecek")));
         QVERIFY(tiklandi(kart->findChild<QWidget *>(QStringLiteral("pkPaketlenecek"))));
