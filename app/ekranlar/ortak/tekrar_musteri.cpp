@@ -49,6 +49,11 @@ class GecmisKutusu : public QWidget {
 public:
     GecmisKutusu(MusteriGecmisiYukleyici y, QWidget *ust) : QWidget(ust), yukleyici_(std::move(y)) {
         setObjectName(QStringLiteral("musteri-gecmisi"));
+        // The dialog shows the box as given: without a ground of its own its title lay on the
+        // dimmed backdrop.
+        setAttribute(Qt::WA_StyledBackground);
+        setStyleSheet(QStringLiteral("#musteri-gecmisi{background:%1;border-radius:14px;}")
+                          .arg(Tema::stilRengi(P::beyaz)));
         setMinimumWidth(460);
         setMaximumWidth(620);
         auto *d = new QVBoxLayout(this);

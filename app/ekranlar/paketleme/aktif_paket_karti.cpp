@@ -192,6 +192,9 @@ AktifPaketKarti::AktifPaketKarti(const AktifPaket &paket, bool dogrulama, Tokens
     QLabel *no = etiket(QStringLiteral("#") + s.siparisNo, 13, QFont::DemiBold, gri600, icerik);
     no->setTextInteractionFlags(Qt::TextSelectableByMouse);
     satir->addWidget(no);
+    if (eylemler.noYani)
+        if (QWidget *yan = eylemler.noYani(icerik))
+            satir->addWidget(yan);
     if (paket.devam)
         satir->addWidget(
             new DpxPill(QStringLiteral("Beklemeden devam"), QColor(amber100), QColor(amber700), {}, icerik));

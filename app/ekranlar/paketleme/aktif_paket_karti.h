@@ -38,6 +38,8 @@ private:
 struct AktifPaketEylemleri {
     std::function<void()> bitir;
     std::function<void()> sorun;
+    // What stands beside the order number (the repeat-customer badge), or none.
+    std::function<QWidget *(QWidget *ust)> noYani;
 };
 
 class AktifPaketKarti : public QWidget {

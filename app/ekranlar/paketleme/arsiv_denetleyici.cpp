@@ -1,6 +1,8 @@
 #include "app/ekranlar/paketleme/arsiv_denetleyici.h"
 
 #include "app/ekranlar/paketleme/paketleme_istemci.h"
+#include "app/core/tr_bicim.h"
+#include "app/ekranlar/paketleme/pk_bicim.h"
 #include "app/ekranlar/paketleme/pk_hata.h"
 
 #include <QPointer>
@@ -156,6 +158,19 @@ QString ArsivDenetleyici::aralikMetni(const KayitSayfasi &s) {
         .arg(std::min(bas, std::max<qint64>(s.toplam, bas)))
         .arg(gosterilenSon)
         .arg(s.toplam);
+}
+
+ArsivDenetleyici::TarihSecimi ArsivDenetleyici::tarihSecimi(const KayitSorgusu &sorgu, const QDate &bugun) {
+    const auto gun = [&bugun](const QString &metin) {
+        const std::optional<QDateTime> t = crTarihOku(metin);
+        return t && t->isValid() ? t->date() : bugun;
+    };
+    return {QDate(bugun.year() - 2, 1, 1), bugun, gun(sorgu.tarih1), gun(sorgu.tarih2)};
+}
+
+QCoro::Task<> ArsivDenetleyici::tarihlerle(QDate baslangic, QDate bitis) {
+    KayitSorgusu yeni = sorgu_.copyWith(1, {.tarih1 = gunMetni(baslangic), .tarih2 = gunMetni(bitis)});
+    co_await sorguyla(yeni);
 }
 
 } // namespace tarvix

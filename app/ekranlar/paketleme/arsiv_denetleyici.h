@@ -37,6 +37,15 @@ public:
 
     QCoro::Task<> yenile();
     QCoro::Task<> sorguyla(KayitSorgusu sorgu);
+    // The range dialog's days: from 1 January two years back to today, opening at each field's
+    // day (today when it is empty or unreadable).
+    struct TarihSecimi {
+        QDate ilk, son, baslangic, bitis;
+        bool operator==(const TarihSecimi &) const = default;
+    };
+    static TarihSecimi tarihSecimi(const KayitSorgusu &sorgu, const QDate &bugun);
+    // A chosen range, with page 1.
+    QCoro::Task<> tarihlerle(QDate baslangic, QDate bitis);
     // The search box's text: applied with page 1 once typing pauses.
     void aramaDegisti(const QString &metin);
     bool aramaBekliyor() const { return arama_.isActive(); }

@@ -12,6 +12,7 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_sayfalama.h"
+#include "app/kit/dpx_tarih_araligi.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QCheckBox>
@@ -76,6 +77,16 @@ ArsivPaneli::ArsivPaneli(PaketlemeIstemci &istemci, PaketlemeYetki yetki, QWidge
     ara_->setClearButtonEnabled(true);
     connect(ara_, &QLineEdit::textEdited, denetleyici_, &ArsivDenetleyici::aramaDegisti);
     filtre->addWidget(ara_);
+    // Either end opens the one range dialog: the two days are chosen together.
+    for (DpxDugme **dugme : {&tarih1_, &tarih2_}) {
+        *dugme = new DpxDugme({.simge = Ikon{0xF073}, .eylem = [this] {
+                                   tarihSor();
+                               }});
+        (*dugme)->setParent(this);
+        filtre->addWidget(*dugme);
+    }
+    tarih1_->setObjectName(QStringLiteral("pkArsivTarih1"));
+    tarih2_->setObjectName(QStringLiteral("pkArsivTarih2"));
     filtre->addWidget(yazi(QStringLiteral("Durum"), 12, gri500, this, QFont::DemiBold));
     durum_ = new QComboBox(this);
     durum_->setObjectName(QStringLiteral("pkArsivDurum"));
@@ -202,10 +213,24 @@ void ArsivPaneli::yenile() {
     denetleyici_->yenile();
 }
 
+QCoro::Task<> ArsivPaneli::tarihSor() {
+    QPointer<ArsivPaneli> ben(this);
+    const ArsivDenetleyici::TarihSecimi t =
+        ArsivDenetleyici::tarihSecimi(denetleyici_->sorgu(), QDate::currentDate());
+    const QString baslik = QStringLiteral("Tarih aralığı");
+    const std::optional<std::pair<QDate, QDate>> secilen =
+        co_await dpxTarihAraligiSor(this, baslik, t.ilk, t.son, t.baslangic, t.bitis);
+    if (!ben || !secilen)
+        co_return;
+    co_await ben->denetleyici_->tarihlerle(secilen->first, secilen->second);
+}
+
 void ArsivPaneli::ciz() {
     const KayitSorgusu &q = denetleyici_->sorgu();
     temizle_->setVisible(denetleyici_->varsayilandanFarkli());
     not_->setVisible(q.ara.trimmed().isEmpty() && q.tarih1.isEmpty() && q.tarih2.isEmpty());
+    tarih1_->setEtiket(q.tarih1.isEmpty() ? QStringLiteral("Başlangıç") : q.tarih1);
+    tarih2_->setEtiket(q.tarih2.isEmpty() ? QStringLiteral("Bitiş") : q.tarih2);
     const int durumSirasi = std::max(0, durum_->findData(q.durum));
     if (durum_->currentIndex() != durumSirasi)
         durum_->setCurrentIndex(durumSirasi);

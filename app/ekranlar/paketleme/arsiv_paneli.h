@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <qcoro/qcorotask.h>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -38,6 +40,7 @@ public:
 
 private:
     void ciz();
+    QCoro::Task<> tarihSor();
     void tabloyuDoldur();
     void detayiKur();
 
@@ -47,6 +50,8 @@ private:
     QComboBox *durum_ = nullptr;
     QCheckBox *videolu_ = nullptr;
     DpxDugme *temizle_ = nullptr;
+    DpxDugme *tarih1_ = nullptr;
+    DpxDugme *tarih2_ = nullptr;
     QLabel *not_ = nullptr;
     QStackedWidget *liste_ = nullptr;
     QWidget *yukleniyor_ = nullptr;

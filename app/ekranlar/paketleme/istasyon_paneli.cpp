@@ -144,6 +144,13 @@ IstasyonPaneli::IstasyonPaneli(Kapsayici &oturum, IstasyonDenetcisi &denetci, Ka
     bosDogrulama_ = denetci_.urunDogrulama();
     paketAlani_->addWidget(bos_);
     yan_ = new SagSutun(oturum, kamera, kayit, baglam_.kuyruk, baglam_.ayarlar);
+    // A row click goes the way of a scan, through the controller's one entry.
+    yan_->paketleneceklerKur({.oturum = oturum,
+                              .istemci = denetci_.istemci(),
+                              .gorseller = baglam_.gorseller,
+                              .sec = [this](QString no) {
+                                  gonder(std::move(no));
+                              }});
     auto *yanKaydirma = new QScrollArea;
     yanKaydirma_ = yanKaydirma;
     yanKaydirma->setWidgetResizable(true);
@@ -246,8 +253,11 @@ void IstasyonPaneli::yenile() {
         return;
     aktifiKur();
     cubuguGuncelle();
-    if (baglam_.yanGirdisi)
-        yan_->guncelle(baglam_.yanGirdisi());
+    if (baglam_.yanGirdisi) {
+        SagSutunGirdisi g = baglam_.yanGirdisi();
+        g.paketAcik = denetci_.aktif().has_value();
+        yan_->guncelle(g);
+    }
     yaniBoyutla();
 }
 
@@ -281,12 +291,20 @@ void IstasyonPaneli::aktifiKur() {
                 paketAlani_->removeWidget(kart_);
                 kart_->deleteLater();
             }
-            kart_ = new AktifPaketKarti(*aktif, dogrulama, baglam_.gorseller,
-                                        {.bitir = [this] { eylem(true); },
-                                         .sorun =
-                                             [this] {
-                                                 eylem(false);
-                                             }});
+            kart_ =
+                new AktifPaketKarti(*aktif, dogrulama, baglam_.gorseller,
+                                    {.bitir = [this] { eylem(true); },
+                                     .sorun = [this] { eylem(false); },
+                                     .noYani = [this, kanal = aktif->siparis.pazaryeri,
+                                                no = aktif->siparis.siparisNo](QWidget *ust) -> QWidget * {
+                                         if (tekrar_)
+                                             tekrar_->siparisAyarla(kanal, no);
+                                         else
+                                             tekrar_ =
+                                                 new OkutulanTekrarRozeti(denetci_.istemci(), kanal, no);
+                                         tekrar_->setParent(ust);
+                                         return tekrar_;
+                                     }});
             kartImzasi_ = imza;
             paketAlani_->addWidget(kart_);
         }

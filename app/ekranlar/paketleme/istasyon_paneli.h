@@ -6,6 +6,7 @@
 #include "app/ekranlar/paketleme/sag_sutun.h"
 #include "platform/klavye_duzeni.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -84,6 +85,8 @@ private:
     QWidget *bos_ = nullptr;
     AktifPaketKarti *kart_ = nullptr;
     SagSutun *yan_ = nullptr;
+    // One badge moved from card to card, so a product scan does not read the history again.
+    QPointer<OkutulanTekrarRozeti> tekrar_;
     QWidget *yanKaydirma_ = nullptr;
     QScrollArea *govde_ = nullptr;
     QTimer ticker_;

@@ -216,4 +216,15 @@ QCoro::Task<bool> PaketlemeIstemci::videoKoru(qint64 videoId, bool koru) {
     co_return d.contains("koru") ? glB(d["koru"]) : koru;
 }
 
+QCoro::Task<PaketlenecekListesi> PaketlemeIstemci::paketlenecekler() {
+    const HttpYanit y = co_await oku(QStringLiteral("paketlenecekler"));
+    co_return PaketlenecekListesi::fromJson(veri(y, false));
+}
+
+QCoro::Task<MusteriGecmisi> PaketlemeIstemci::musteriGecmisi(QString kanal, QString siparisNo) {
+    Sorgu sorgu{{QStringLiteral("kanal"), kanal}, {QStringLiteral("siparis_no"), siparisNo}};
+    const HttpYanit y = co_await oku(QStringLiteral("musteri-gecmisi"), std::move(sorgu));
+    co_return MusteriGecmisi::json(veri(y, false));
+}
+
 } // namespace tarvix

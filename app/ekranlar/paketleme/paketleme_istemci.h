@@ -2,7 +2,9 @@
 
 #include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/ekranlar/paketleme/pk_arsiv.h"
+#include "app/ekranlar/ortak/musteri_gecmisi.h"
 #include "app/ekranlar/paketleme/pk_kayitlar.h"
+#include "app/ekranlar/paketleme/pk_paketlenecek.h"
 #include "app/ekranlar/paketleme/pk_video.h"
 #include "app/tarvix_shared/core/json.h"
 
@@ -57,6 +59,10 @@ public:
     QCoro::Task<KayitSayfasi> kayitlar(KayitSorgusu sorgu);
     QCoro::Task<PaketlemeKaydi> kayit(qint64 id);
     QCoro::Task<bool> videoKoru(qint64 videoId, bool koru);
+
+    QCoro::Task<PaketlenecekListesi> paketlenecekler();
+    // The buyer's earlier orders (same name, same delivery address) over all marketplaces.
+    QCoro::Task<MusteriGecmisi> musteriGecmisi(QString kanal, QString siparisNo);
 
     QCoro::Task<VideoBaslatSonucu> videoBaslat(qint64 kayitId, QString cozunurluk, QString ref,
                                                QString kamera);

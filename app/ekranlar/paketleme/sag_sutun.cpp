@@ -18,6 +18,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QVariantAnimation>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -85,6 +87,38 @@ Pill kameraPill(const KameraYoneticisi &k) {
     return {QStringLiteral("KAPALI"), gri100, gri500};
 }
 
+// The recording badge's dot: its opacity runs from 25 % to 100 % and back, 800 ms each way, for as
+// long as the badge lives.
+class NabizNokta : public QWidget {
+public:
+    explicit NabizNokta(QWidget *ust) : QWidget(ust) {
+        setObjectName(QStringLiteral("pkKayitNoktasi"));
+        setFixedSize(8, 8);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        nabiz_.setDuration(1600);
+        nabiz_.setKeyValueAt(0, 0.25);
+        nabiz_.setKeyValueAt(0.5, 1.0);
+        nabiz_.setKeyValueAt(1, 0.25);
+        nabiz_.setLoopCount(-1);
+        connect(&nabiz_, &QVariantAnimation::valueChanged, this, [this] { update(); });
+        nabiz_.start();
+    }
+    qreal opaklik() const { return nabiz_.currentValue().toReal(); }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setOpacity(opaklik());
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(beyaz));
+        p.drawEllipse(rect());
+    }
+
+private:
+    QVariantAnimation nabiz_;
+};
+
 // The whole card is the way to the queue dialog.
 class TiklanirKart : public QWidget {
 public:
@@ -116,8 +150,26 @@ SagSutun::SagSutun(Kapsayici &oturum, KameraYoneticisi &kamera, KameraKaydi &kay
     dizi_->addStretch();
 }
 
+void SagSutun::paketleneceklerKur(PaketleneceklerGirdisi girdi) {
+    delete paketlenecek_;
+    paketlenecek_ = new PaketleneceklerKarti(std::move(girdi), this);
+    dizi_->insertWidget(kameraKarti_ ? 1 : 0, paketlenecek_);
+    if (kurulu_) {
+        paketlenecek_->anahtarAyarla(yenilemeAnahtari(girdi_.sonKayitlar));
+        paketlenecek_->mesgulAyarla(girdi_.paketAcik);
+    }
+}
+
+qint64 SagSutun::yenilemeAnahtari(const QList<PaketlemeKaydi> &sonKayitlar) {
+    return sonKayitlar.isEmpty() ? 0 : sonKayitlar.first().id * 31 + sonKayitlar.size();
+}
+
 void SagSutun::guncelle(const SagSutunGirdisi &girdi) {
     girdi_ = girdi;
+    if (paketlenecek_) {
+        paketlenecek_->anahtarAyarla(yenilemeAnahtari(girdi_.sonKayitlar));
+        paketlenecek_->mesgulAyarla(girdi_.paketAcik);
+    }
     kameraKur();
     kuyrukKur();
     sonPaketleriKur();
@@ -247,9 +299,13 @@ void SagSutun::kameraKur() {
         rozet_->setObjectName(QStringLiteral("pkKayitRozeti"));
         rozet_->setTextFormat(Qt::PlainText);
         rozet_->setStyleSheet(QStringLiteral("background:%1;color:%2;font-weight:700;font-size:11px;"
-                                             "border-radius:6px;padding:3px 8px;")
+                                             "border-radius:6px;padding:3px 8px 3px 20px;")
                                   .arg(QColor(kirmizi600).name(), Tema::stilRengi(beyaz)));
         rozet_->setText(rozetMetni());
+        auto *rd = new QHBoxLayout(rozet_);
+        rd->setContentsMargins(8, 0, 0, 0);
+        rd->addWidget(new NabizNokta(rozet_), 0, Qt::AlignVCenter | Qt::AlignLeft);
+        rd->addStretch();
         ad->addWidget(rozet_, 0, 0, Qt::AlignTop | Qt::AlignLeft);
         ad->setContentsMargins(10, 10, 10, 10);
     }
@@ -326,7 +382,7 @@ void SagSutun::kuyrukKur() {
                           11, gri600, kart));
     }
     kuyrukKarti_ = kart;
-    dizi_->insertWidget(kameraKarti_ ? 1 : 0, kart);
+    dizi_->insertWidget((kameraKarti_ ? 1 : 0) + (paketlenecek_ ? 1 : 0), kart);
 }
 
 void SagSutun::sonPaketleriKur() {

@@ -5,6 +5,7 @@
 
 #include "app/ekranlar/paketleme/kuyruk_ogesi.h"
 #include "app/ekranlar/paketleme/pk_arsiv.h"
+#include "app/ekranlar/paketleme/pk_paketlenecekler.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -26,6 +27,7 @@ struct SagSutunGirdisi {
     bool sunucuHazir = true;
     KuyrukGorunumu kuyruk{};
     QList<PaketlemeKaydi> sonKayitlar{};
+    bool paketAcik = false; // the to-be-packed rows wait while a package is open
 };
 
 class SagSutun : public QWidget {
@@ -36,7 +38,12 @@ public:
     SagSutun(Kapsayici &oturum, KameraYoneticisi &kamera, KameraKaydi &kayit, std::function<void()> kuyruk,
              std::function<void()> ayarlar, QWidget *ust = nullptr);
 
+    // The to-be-packed card under the camera; without it the column has none.
+    void paketleneceklerKur(PaketleneceklerGirdisi girdi);
     void guncelle(const SagSutunGirdisi &girdi);
+    // Changes when a package was recorded: 0 without records, else the first id × 31 + their number.
+    static qint64 yenilemeAnahtari(const QList<PaketlemeKaydi> &sonKayitlar);
+    PaketleneceklerKarti *paketlenecekler() const { return paketlenecek_; }
     // The recording badge's clock, from the panel's one-second ticker.
     void saniye();
 
@@ -60,6 +67,7 @@ private:
     QWidget *kameraKarti_ = nullptr;
     QWidget *kuyrukKarti_ = nullptr;
     QWidget *sonKart_ = nullptr;
+    PaketleneceklerKarti *paketlenecek_ = nullptr;
     QVBoxLayout *dizi_ = nullptr;
     QLabel *rozet_ = nullptr;
     QPointer<QWidget> onizleme_;

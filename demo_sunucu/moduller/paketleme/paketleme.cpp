@@ -8,7 +8,8 @@
 // makes the next n video calls (of that path, when given) fail with one of the codes "tablo_yok",
 // "kamera_kapali", "bolum_siniri", "tavan", "kota", "parca_buyuk"; {"kota_bayt": n} sets the
 // company's video quota. GET "/_demo/paketleme/videolar" lists the stored videos with their sizes
-// and checksums.
+// and checksums. "/paketleme/paketlenecekler" lists the orders still to pack and
+// "/paketleme/musteri-gecmisi" a buyer's earlier orders, from "paketleme/paketlenecek".
 #include "demo_sunucu/demo_cok_parca.h"
 #include "demo_sunucu/demo_paket_siparisleri.h"
 #include "demo_sunucu/demo_saat.h"
@@ -18,6 +19,7 @@
 #include <optional>
 #include <QCryptographicHash>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -591,6 +593,80 @@ private:
     std::shared_ptr<const Durum> durum_;
 };
 
+// The orders still to pack (neither cancelled, returning nor finished), half-packed or held ones
+// marked, and a buyer's earlier orders from "paketleme/paketlenecek".
+void paketlenecekler(DemoSunucu &sunucu, const std::shared_ptr<Durum> &s) {
+    sunucu.yol("GET", "/paketleme/paketlenecekler", [s](const DemoIstek &istek) {
+        if (auto red = reddet(istek, "packing.pack"))
+            return *red;
+        const Json &ek = s->sunucu->veri().belge(QStringLiteral("paketleme/paketlenecek"));
+        const Json yarim = ek.is_object() ? ek.value("yarim", Json::array()) : Json::array();
+        const Json kanallar = ek.is_object() ? ek.value("kanallar", Json::object()) : Json::object();
+        const Json gecmis = ek.is_object() ? ek.value("gecmis", Json::object()) : Json::object();
+        Json ogeler = Json::array();
+        if (siparisler(*s).is_array())
+            for (const Json &o : siparisler(*s)) {
+                const Json durum = o.value("durum", Json::object());
+                const QString no = metin(o.value("siparis_no", Json()));
+                if (durum.value("iptal", false) == true || durum.value("iade", false) == true ||
+                    sonKayit(*s, no, QStringLiteral("tamamlandi")))
+                    continue;
+                QString paketleme;
+                if (const Kayit *k = sonKayit(*s, no, QString()))
+                    paketleme = k->durum;
+                else if (std::find(yarim.begin(), yarim.end(), Json(std8(no))) != yarim.end())
+                    paketleme = QStringLiteral("devam");
+                Json gorseller = Json::array();
+                qint64 adet = 0;
+                for (const Json &k : o.value("kalemler", Json::array())) {
+                    gorseller.push_back({{"url", k.value("gorsel", "")},
+                                         {"baslik", k.value("baslik", "")},
+                                         {"adet", k.value("adet", 1)}});
+                    adet += tam(k.value("adet", Json(1)));
+                }
+                const std::string pazar = o.value("pazaryeri", "");
+                const Json onceki = gecmis.value(std8(no), Json::object()).value("siparisler", Json::array());
+                ogeler.push_back({{"pazaryeri", pazar},
+                                  {"kanal_adi", kanallar.value(pazar, pazar)},
+                                  {"siparis_no", std8(no)},
+                                  {"alici", o.value("alici", "")},
+                                  {"paketleme", std8(paketleme)},
+                                  {"kargo_firma", o.value("kargo_firma", "")},
+                                  {"kalem_sayisi", gorseller.size()},
+                                  {"adet_toplam", adet},
+                                  {"tekrar_sayisi", onceki.size()},
+                                  {"gorseller", std::move(gorseller)},
+                                  {"hediye_paketi", o.value("hediye_paketi", false)},
+                                  {"yurt_disi", o.value("yurt_disi", false)},
+                                  {"yurt_disi_ulke", o.value("yurt_disi_ulke", "")},
+                                  {"tarih", o.value("siparis_tarih", "")},
+                                  {"durum_etiket", durum.value("etiket", "")}});
+            }
+        const qint64 toplam = qint64(ogeler.size());
+        return zarfBasari(Json{{"toplam", toplam},
+                               {"ogeler", std::move(ogeler)},
+                               {"tekrar_acik", s->ayarlar.value("tekrar_musteri", true)}});
+    });
+
+    sunucu.yol("GET", "/paketleme/musteri-gecmisi", [s](const DemoIstek &istek) {
+        if (auto red = reddet(istek, "packing.pack"))
+            return *red;
+        const QString no = istek.sorguDegeri(QStringLiteral("siparis_no")).trimmed();
+        const QList<const Json *> bulunan = bul(*s, no);
+        if (no.isEmpty() || bulunan.isEmpty())
+            return zarfHata(404, QStringLiteral("Sipariş bulunamadı."));
+        const Json &ek = s->sunucu->veri().belge(QStringLiteral("paketleme/paketlenecek"));
+        const Json kayit = ek.is_object() ? ek.value("gecmis", Json::object()).value(std8(no), Json::object())
+                                          : Json::object();
+        const Json onceki = kayit.value("siparisler", Json::array());
+        return zarfBasari(Json{{"acik", s->ayarlar.value("tekrar_musteri", true)},
+                               {"alici", bulunan.first()->value("alici", "")},
+                               {"ilce_il", kayit.value("ilce_il", "")},
+                               {"toplam", onceki.size()},
+                               {"siparisler", onceki}});
+    });
+}
+
 } // namespace
 
 void kaydet(DemoSunucu &sunucu) {
@@ -600,6 +676,7 @@ void kaydet(DemoSunucu &sunucu) {
     isAkisi(sunucu, s);
     kayitlar(sunucu, s);
     videolar(sunucu, s);
+    paketlenecekler(sunucu, s);
 }
 
 } // namespace tarvix::demo::paketleme

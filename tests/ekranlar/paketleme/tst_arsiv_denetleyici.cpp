@@ -88,6 +88,46 @@ private Q_SLOTS:
         QVERIFY(!o.arsiv.hataMetni().isEmpty());
     }
 
+    // The range dialog opens at the fields' days (today for an empty or odd one), between 1 January
+    // two years back and today.
+    void tarihSecimi_data() {
+        QTest::addColumn<QString>("tarih1");
+        QTest::addColumn<QString>("tarih2");
+        QTest::addColumn<QDate>("baslangic");
+        QTest::addColumn<QDate>("bitis");
+        const QDate bugun(2026, 3, 15);
+        QTest::newRow("boş") << QString() << QString() << bugun << bugun;
+        QTest::newRow("ikisi") << "2025-12-01"
+                               << "2026-01-31" << QDate(2025, 12, 1) << QDate(2026, 1, 31);
+        QTest::newRow("okunmaz") << "01.12.2025"
+                                 << "0000-00-00" << bugun << bugun;
+    }
+    void tarihSecimi() {
+        QFETCH(QString, tarih1);
+        QFETCH(QString, tarih2);
+        const QDate bugun(2026, 3, 15);
+        const ArsivDenetleyici::TarihSecimi t = ArsivDenetleyici::tarihSecimi(
+            KayitSorgusu().copyWith(1, {.tarih1 = tarih1, .tarih2 = tarih2}), bugun);
+        QCOMPARE(t.ilk, QDate(2024, 1, 1));
+        QCOMPARE(t.son, bugun);
+        QTEST(t.baslangic, "baslangic");
+        QTEST(t.bitis, "bitis");
+    }
+
+    // A chosen range sets both days with page 1; "Temizle"'s default query has neither.
+    void tarihlerle() {
+        Ortam o;
+        o.sunucu.zarfYanitla("GET", kKayitlar, 200, true, QString(),
+                             Json{{"kayitlar", Json::array()}, {"toplam", 0}});
+        bekle(o.arsiv.sorguyla(o.arsiv.sorgu().copyWith(4)));
+        bekle(o.arsiv.tarihlerle(QDate(2026, 2, 3), QDate(2026, 2, 9)));
+        const AlinanIstek i = o.sunucu.sonIstek();
+        QCOMPARE(i.sorguDegeri("tarih1"), QStringLiteral("2026-02-03"));
+        QCOMPARE(i.sorguDegeri("tarih2"), QStringLiteral("2026-02-09"));
+        QCOMPARE(i.sorguDegeri("sayfa"), QStringLiteral("1"));
+        QVERIFY(o.arsiv.varsayilandanFarkli());
+    }
+
     void sayfalama_data() {
         QTest::addColumn<qint64>("toplam");
         QTest::addColumn<qint64>("sayfa");

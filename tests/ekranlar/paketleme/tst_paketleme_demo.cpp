@@ -118,6 +118,57 @@ private Q_SLOTS:
         }
     }
 
+    // The orders to pack: neither cancelled nor returning nor finished, the half-packed one marked,
+    // the repeat customer with its earlier orders; a finished order leaves the list.
+    void paketleneceklerVeGecmis() {
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur());
+        PaketlemeIstemci istemci(*d.auth->client);
+        const auto oge = [](const PaketlenecekListesi &l, const QString &no) -> std::optional<Paketlenecek> {
+            for (const Paketlenecek &p : l.ogeler)
+                if (p.siparisNo == no)
+                    return p;
+            return std::nullopt;
+        };
+        PaketlenecekListesi liste = bekle(istemci.paketlenecekler());
+        QCOMPARE(liste.toplam, qint64(liste.ogeler.size()));
+        QVERIFY(!oge(liste, QStringLiteral("N11-208834")));
+        QVERIFY(!oge(liste, QStringLiteral("TY10461190")));
+        QVERIFY(oge(liste, QStringLiteral("HB4417720031"))->yarim());
+        QVERIFY(oge(liste, QStringLiteral("WEB-5530"))->yurtDisi);
+        const Paketlenecek tekrar = *oge(liste, QStringLiteral("TY10458821"));
+        QCOMPARE(tekrar.tekrarSayisi, qint64(2));
+        QCOMPARE(tekrar.kalemSayisi, qint64(2));
+        QCOMPARE(tekrar.adetToplam, qint64(3));
+        QCOMPARE(tekrar.kanalAdi, QStringLiteral("Trendyol"));
+
+        const MusteriGecmisi g =
+            bekle(istemci.musteriGecmisi(QStringLiteral("trendyol"), QStringLiteral("TY10458821")));
+        QVERIFY(g.acik);
+        QCOMPARE(g.toplam, qint64(2));
+        QCOMPARE(g.alici, QStringLiteral("Ayşe Yılmaz"));
+        QVERIFY(g.siparisler.value(1).iptal);
+        QCOMPARE(g.siparisler.value(1).kalemler.value(1).adet, qint64(2));
+        QCOMPARE(bekle(istemci.musteriGecmisi(QStringLiteral("web"), QStringLiteral("WEB-5530"))).toplam,
+                 qint64(0));
+
+        const PaketlemeSiparis siparis = *bekle(istemci.siparisBul(QStringLiteral("TY10458821"))).siparis;
+        const BaslatSonucu b = bekle(istemci.baslat(siparis, QStringLiteral("TY10458821"), false));
+        QCOMPARE(oge(bekle(istemci.paketlenecekler()), QStringLiteral("TY10458821"))->paketleme,
+                 QStringLiteral("devam"));
+        bekle(istemci.bitir(b.kayitId));
+        liste = bekle(istemci.paketlenecekler());
+        QVERIFY(!oge(liste, QStringLiteral("TY10458821")));
+
+        DemoOturumu izinsiz(DemoOturumu::ogleAyarlari());
+        QVERIFY(izinsiz.kur(36));
+        PaketlemeIstemci reddedilen(*izinsiz.auth->client);
+        const std::optional<PaketlemeHata> h =
+            istisna<PaketlemeHata>(bekle(hatasi(reddedilen.paketlenecekler())));
+        QVERIFY(h);
+        QCOMPARE(h->kod(), std::optional<int>(403));
+    }
+
     void iptalVeIade() {
         DemoOturumu d(DemoOturumu::ogleAyarlari());
         QVERIFY(d.kur());

@@ -8,7 +8,9 @@
 #include "app/ekranlar/paketleme/arsiv_paneli.h"
 #include "app/ekranlar/paketleme/istasyon_paneli.h"
 #include "app/ekranlar/paketleme/paketleme_ekrani.h"
+#include "app/ekranlar/paketleme/pk_paketlenecekler.h"
 #include "app/ekranlar/paketleme/video_kuyrugu.h"
+#include "app/ekranlar/ortak/tekrar_musteri.h"
 #include "app/kit/dpx_diyalog.h"
 #include "tests/destek/sessiz_bildirim_merkezi.h"
 #include "tests/destek/tiklama.h"
@@ -96,6 +98,41 @@ private Q_SLOTS:
         if (enter)
             QVERIFY(o.alan()->text().isEmpty());
         QTRY_VERIFY(o.odakta());
+    }
+
+    // A to-be-packed row opens its order through the controller as its label would; while that
+    // package is open a second click is no scan (it would finish it). The open package carries the
+    // repeat badge, read once.
+    void paketlenecekSatiri() {
+        PanelOrtami o;
+        o.sunucu.yanitla(
+            "GET", yol("paketlenecekler"),
+            Yanit::zarf(
+                200, true, {},
+                Json{{"toplam", 1},
+                     {"ogeler", Json::array({Json{{"pazaryeri", "trendyol"}, {"siparis_no", "100"}}})}}));
+        o.sunucu.yanitla("GET", yol("musteri-gecmisi"),
+                         Yanit::zarf(200, true, {}, Json{{"acik", true}, {"toplam", 3}}));
+        PaketleneceklerKarti *kart = o.panel->sagSutun()->paketlenecekler();
+        QVERIFY(kart);
+        // The load of the panel's first showing went before the route was there.
+        QTRY_VERIFY(!kart->yukleniyor());
+        kart->yukle();
+        QTRY_VERIFY(kart->findChild<QWidget *>(QStringLiteral("pkPaketlenecek")));
+        QVERIFY(tiklandi(kart->findChild<QWidget *>(QStringLiteral("pkPaketlenecek"))));
+        QTRY_VERIFY(o.denetci->aktif());
+        QCOMPARE(o.sunucu.istekler("POST", yol("siparis-bul")).last().json()["barkod"], "100");
+        QTRY_VERIFY(kart->mesgul());
+        QVERIFY(tiklandi(kart->findChild<QWidget *>(QStringLiteral("pkPaketlenecek"))));
+        QTest::qWait(50);
+        QCOMPARE(o.istek("POST", "siparis-bul"), 1);
+        QCOMPARE(o.istek("POST", "bitir"), 0);
+        QTRY_VERIFY(o.panel->findChild<OkutulanTekrarRozeti *>() &&
+                    o.panel->findChild<OkutulanTekrarRozeti *>()->rozetVar());
+        QCOMPARE(o.panel->findChild<TekrarMusteriRozeti *>()->metin(), TekrarMusteriRozeti::metin(3));
+        QTRY_VERIFY(o.odakta());
+        o.panel->yenile();
+        QCOMPARE(o.istek("GET", "musteri-gecmisi"), 1);
     }
 
     // A dialog over the station keeps its focus when a scan ends under it.

@@ -289,6 +289,33 @@ private Q_SLOTS:
         QCOMPARE(o.sunucu.sonIstek().sorguDegeri(QStringLiteral("videolu")), QStringLiteral("1"));
     }
 
+    // Both reads are GETs: the list without a query, the history with the channel and the number;
+    // a refusal comes as the packing error with the server's text.
+    void paketleneceklerVeGecmis() {
+        Ortam o;
+        o.sunucu.zarfYanitla("GET", o.yol("paketlenecekler"), 200, true, QString(),
+                             {{"toplam", "5"}, {"ogeler", {{{"siparis_no", "A1"}}, 3}}});
+        const PaketlenecekListesi l = bekle(o.istemci.paketlenecekler());
+        QCOMPARE(l.toplam, qint64(5));
+        QCOMPARE(l.ogeler.size(), 2);
+        QCOMPARE(l.ogeler[0].siparisNo, QStringLiteral("A1"));
+        QVERIFY(o.sunucu.sonIstek().sorgu.isEmpty());
+        o.sunucu.zarfYanitla("GET", o.yol("musteri-gecmisi"), 200, true, QString(),
+                             {{"acik", true}, {"toplam", 1}, {"siparisler", {{{"siparis_no", "B"}}}}});
+        const MusteriGecmisi g =
+            bekle(o.istemci.musteriGecmisi(QStringLiteral("n11"), QStringLiteral("N 1&2")));
+        QCOMPARE(g.toplam, qint64(1));
+        QCOMPARE(g.siparisler.value(0).kalemler.size(), 0);
+        QCOMPARE(o.sunucu.sonIstek().sorguDegeri(QStringLiteral("kanal")), QStringLiteral("n11"));
+        QCOMPARE(o.sunucu.sonIstek().sorguDegeri(QStringLiteral("siparis_no")), QStringLiteral("N 1&2"));
+        o.sunucu.zarfYanitla("GET", o.yol("musteri-gecmisi"), 403, false, QStringLiteral("Yetkiniz yok."),
+                             Json());
+        const std::optional<PaketlemeHata> h = istisna<PaketlemeHata>(
+            bekle(hatasi(o.istemci.musteriGecmisi(QStringLiteral("n11"), QStringLiteral("N1")))));
+        QVERIFY(h);
+        QCOMPARE(pkHataMetni(*h), QStringLiteral("Yetkiniz yok."));
+    }
+
     void parcaYaniti_data() {
         QTest::addColumn<int>("durum");
         QTest::addColumn<QByteArray>("govde");

@@ -3,6 +3,7 @@
 #include "app/ekranlar/paketleme/pk_arsiv.h"
 #include "app/ekranlar/paketleme/pk_bicim.h"
 #include "app/ekranlar/paketleme/pk_kayitlar.h"
+#include "app/ekranlar/paketleme/pk_paketlenecek.h"
 #include "app/ekranlar/paketleme/pk_video.h"
 #include "app/tarvix_shared/features/auth/mobile_user.h"
 
@@ -263,6 +264,42 @@ private Q_SLOTS:
     void bicim() {
         QFETCH(QString, sonuc);
         QTEST(sonuc, "beklenen");
+    }
+
+    // A to-be-packed order read leniently: numbers from text or reals, flags as the packing
+    // readers take them, pictures that are no objects kept as empty addresses.
+    void paketlenecek() {
+        const Paketlenecek p = Paketlenecek::fromJson(
+            Json{{"pazaryeri", "trendyol"},
+                 {"siparis_no", 123},
+                 {"alici", nullptr},
+                 {"paketleme", "devam"},
+                 {"kargo_firma", "  Trendyol Express Marketplace "},
+                 {"kalem_sayisi", "3"},
+                 {"adet_toplam", 4.9},
+                 {"tekrar_sayisi", "x"},
+                 {"gorseller",
+                  Json::array({Json{{"url", " http://g/1.jpg "}, {"baslik", "a"}}, 7, Json{{"adet", 2}}})},
+                 {"hediye_paketi", "1"},
+                 {"yurt_disi", "true"},
+                 {"yurt_disi_ulke", " Almanya "}});
+        QCOMPARE(p.siparisNo, QStringLiteral("123"));
+        QCOMPARE(p.alici, QString());
+        QVERIFY(p.yarim() && !p.sorunlu());
+        QCOMPARE(p.kargoFirma, QStringLiteral("Trendyol Express Marketplace"));
+        QCOMPARE(p.kalemSayisi, qint64(3));
+        QCOMPARE(p.adetToplam, qint64(4));
+        QCOMPARE(p.tekrarSayisi, qint64(0));
+        QCOMPARE(p.gorseller, (QStringList{QStringLiteral("http://g/1.jpg"), QString(), QString()}));
+        QVERIFY(p.hediyePaketi && p.yurtDisi);
+        QCOMPARE(p.yurtDisiUlke, QStringLiteral("Almanya"));
+
+        const PaketlenecekListesi l =
+            PaketlenecekListesi::fromJson(Json{{"toplam", "5"}, {"ogeler", {{"a", 1}}}, {"tekrar_acik", 1}});
+        QCOMPARE(l.toplam, qint64(5));
+        QVERIFY(l.ogeler.isEmpty());
+        QVERIFY(l.tekrarAcik);
+        QCOMPARE(PaketlenecekListesi::fromJson(Json::array()), PaketlenecekListesi{});
     }
 
     void istemciRef_data() {
