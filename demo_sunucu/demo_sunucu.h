@@ -2,6 +2,7 @@
 
 #include "demo_sunucu/demo_anahtarlari.h"
 #include "demo_sunucu/demo_etiket_siparisleri.h"
+#include "demo_sunucu/demo_faturalar.h"
 #include "demo_sunucu/demo_finans.h"
 #include "demo_sunucu/demo_istek.h"
 #include "demo_sunucu/demo_stok.h"
@@ -66,6 +67,9 @@ struct DemoSunucuAyarlari {
     // whether the store answers as not set up.
     int eticaretSiparisSayisi = 0;
     bool eticaretKuruluDegil = false;
+    int eticaretKategoriSayisi = 0; // 0: about 400
+    int eticaretMarkaSayisi = 0;    // 0: 150
+    bool eticaretKatalogEski = false;
     // Cash and bank (moduller/finans): how many movements are generated (up to 200,000), and whether
     // every finance path answers as a server without the module.
     int finansHareketSayisi = 5000;
@@ -76,6 +80,8 @@ struct DemoSunucuAyarlari {
     // its paths answer as a server without the module.
     int beyannameSayisi = 200;
     bool muhasebeEskiSunucu = false;
+    // The reports leave out the server's VAT carry figures and summary (the client chains them).
+    bool raporlarYalin = false;
 
     // The key price previews are signed with; empty: a random one per run.
     QByteArray fiyatImzaAnahtari;
@@ -150,6 +156,9 @@ public:
     // The finance accounts the account module's payments post to, when the finance module put them in.
     void finansKoy(std::shared_ptr<DemoFinans> finans) { finans_ = std::move(finans); }
     DemoFinans *finans() const { return finans_.get(); }
+    // The invoices the reports add up, when the invoice module put them in.
+    void faturalarKoy(std::shared_ptr<DemoFaturalar> f) { faturalar_ = std::move(f); }
+    DemoFaturalar *faturalar() const { return faturalar_.get(); }
 
     // Issues a bearer token for the user, as a sign-in would.
     QString oturumAc(qint64 kullaniciId) { return oturumlar_.ac(kullaniciId); }
@@ -196,6 +205,7 @@ private:
     std::shared_ptr<DemoTeklifler> teklifler_;
     std::shared_ptr<DemoEtiketSiparisleri> etiketSiparisleri_;
     std::shared_ptr<DemoFinans> finans_;
+    std::shared_ptr<DemoFaturalar> faturalar_;
     quint16 port_ = 0;
     bool gunluk_ = true;
     QElapsedTimer saat_;

@@ -107,6 +107,15 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     const QCommandLineOption eticaretKuruluDegil(
         QStringLiteral("eticaret-kurulu-degil"),
         QStringLiteral("E-ticaret sitesini ayarlanmamış gibi yanıtlar."));
+    const QCommandLineOption eticaretKategori(
+        QStringLiteral("eticaret-kategori"),
+        QStringLiteral("Site kategori sayısı (varsayılan yaklaşık 400)."), QStringLiteral("N"));
+    const QCommandLineOption eticaretMarka(QStringLiteral("eticaret-marka"),
+                                           QStringLiteral("Site marka sayısı (varsayılan 150)."),
+                                           QStringLiteral("N"));
+    const QCommandLineOption eticaretKatalogEski(
+        QStringLiteral("eticaret-katalog-eski"),
+        QStringLiteral("Kataloğu Zelpa özeti olmayan sunucu gibi yanıtlar."));
     const QCommandLineOption finansHareket(
         QStringLiteral("finans-hareket"),
         QStringLiteral("Üretilen kasa ve banka hareketi sayısı (varsayılan 5.000, en çok 200.000)."),
@@ -127,6 +136,9 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     const QCommandLineOption muhasebeEski(
         QStringLiteral("muhasebe-eski-sunucu"),
         QStringLiteral("Muhasebe ve rapor uçlarını bu modülü olmayan sunucu gibi yanıtlar."));
+    const QCommandLineOption raporlarYalin(
+        QStringLiteral("raporlar-yalin"),
+        QStringLiteral("KDV raporunu devir rakamları ve özeti olmadan yanıtlar."));
     const QCommandLineOption bugun(
         QStringLiteral("bugun"),
         QStringLiteral(
@@ -136,10 +148,11 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
                             yazVeDusur, pazaryeriDemo,  etiketDemo,     kafeMutfakDemo, kafeQrDemo,
                             cokCari,    kasaUrunSayisi, depoUrunSayisi, guncelleme,     faturaSayisi,
                             faturaEski, teklifSayisi,   teklifKalem,    teklifEski,     bugun});
-    ayristirici.addOptions({eticaretSiparis, eticaretKuruluDegil});
+    ayristirici.addOptions(
+        {eticaretSiparis, eticaretKuruluDegil, eticaretKategori, eticaretMarka, eticaretKatalogEski});
     ayristirici.addOptions({pazaryeriSiparis, pazaryeriEski});
     ayristirici.addOptions({finansHareket, finansCek, finansEski, finansMasraf});
-    ayristirici.addOptions({beyannameSayisi, muhasebeEski});
+    ayristirici.addOptions({beyannameSayisi, muhasebeEski, raporlarYalin});
 
     if (!ayristirici.parse(argumanlar))
         return hata(ayristirici.errorText());
@@ -230,6 +243,17 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         k.ayarlar.eticaretSiparisSayisi = int(sayi);
     }
     k.ayarlar.eticaretKuruluDegil = ayristirici.isSet(eticaretKuruluDegil);
+    if (ayristirici.isSet(eticaretKategori)) {
+        if (!sayiOku(ayristirici.value(eticaretKategori), 1, 5000, sayi))
+            return hata(QStringLiteral("--eticaret-kategori 1 ile 5000 arasında olmalı."));
+        k.ayarlar.eticaretKategoriSayisi = int(sayi);
+    }
+    if (ayristirici.isSet(eticaretMarka)) {
+        if (!sayiOku(ayristirici.value(eticaretMarka), 1, 5000, sayi))
+            return hata(QStringLiteral("--eticaret-marka 1 ile 5000 arasında olmalı."));
+        k.ayarlar.eticaretMarkaSayisi = int(sayi);
+    }
+    k.ayarlar.eticaretKatalogEski = ayristirici.isSet(eticaretKatalogEski);
     if (ayristirici.isSet(finansHareket)) {
         if (!sayiOku(ayristirici.value(finansHareket), 0, 200000, sayi))
             return hata(QStringLiteral("--finans-hareket 0 ile 200000 arasında olmalı."));
@@ -252,6 +276,7 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         k.ayarlar.beyannameSayisi = int(sayi);
     }
     k.ayarlar.muhasebeEskiSunucu = ayristirici.isSet(muhasebeEski);
+    k.ayarlar.raporlarYalin = ayristirici.isSet(raporlarYalin);
     if (ayristirici.isSet(depoUrunSayisi)) {
         if (!sayiOku(ayristirici.value(depoUrunSayisi), 1, 200000, sayi))
             return hata(QStringLiteral("--depo-urun-sayisi 1 ile 200000 arasında olmalı."));

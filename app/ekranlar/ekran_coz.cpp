@@ -18,7 +18,6 @@ using namespace rota_satirlari;
 const QString kAnaSayfa = QStringLiteral("Ana Sayfa");
 const QString kEticaret = QStringLiteral("E-Ticaret");
 const QString kFinans = QStringLiteral("Muhasebe & Finans");
-const QString kRaporlar = QStringLiteral("Raporlar");
 const QString kAyarlar = QStringLiteral("Ayarlar");
 
 EkranTablosu tabloKur(const ModulListesi &liste) {
@@ -59,12 +58,6 @@ EkranTablosu tabloKur(const ModulListesi &liste) {
           });
     t.yol({QStringLiteral("/siparis-kontrol")},
           yalinSatir("SiparisKontrolEkrani", QStringLiteral("Sipariş Kontrol")));
-    t.yol({QStringLiteral("/raporlar"), QStringLiteral("/raporlar/finans"), QStringLiteral("/raporlar/kdv"),
-           QStringLiteral("/raporlar/vergi"), QStringLiteral("/raporlar/nakit-akis"),
-           QStringLiteral("/raporlar/vade-analizi")},
-          [](const RotaParcalari &r) {
-              return hazirlanan(r, QStringLiteral("RaporlarEkrani"), kRaporlar, {a("rota", r.metin)});
-          });
     t.yol({QStringLiteral("/muhasebe")}, yalinSatir("MuhasebeEkrani", kFinans));
     t.yol({QStringLiteral("/muhasebe/beyannameler")}, [](const RotaParcalari &r) {
         return hazirlanan(r, QStringLiteral("BeyannamelerEkrani"), kFinans,

@@ -123,11 +123,6 @@ void TstEkranCoz::tablo_data() {
                                         << "BildirimGecmisiEkrani" << yok;
     QTest::newRow("takvim ayarları") << "/takvim/ayarlar"
                                      << "TakvimAyarlariEkrani" << yok;
-    QTest::newRow("kdv raporu bütün rota")
-        << "/raporlar/kdv?yil=2024&ay=05"
-        << "RaporlarEkrani" << QStringList{"rota=/raporlar/kdv?yil=2024&ay=05"};
-    QTest::newRow("raporlar") << "/raporlar"
-                              << "RaporlarEkrani" << QStringList{"rota=/raporlar"};
     QTest::newRow("muhasebe") << "/muhasebe"
                               << "MuhasebeEkrani" << yok;
     QTest::newRow("beyannameler çöp") << "/muhasebe/beyannameler?cop=1&durum=taslak"
@@ -197,7 +192,7 @@ void TstEkranCoz::tablo_data() {
                                  << "destekEkraniUret" << yok;
     QTest::newRow("geri bildirim") << "/geri-bildirim/5"
                                    << "geriBildirimEkraniUret" << yok;
-    QTest::newRow("teklif") << "/teklif/duzenle?id=3"
+    QTest::newRow("teklif") << "/teklif/sozlesme?id=3"
                             << "teklifEkraniUret" << QStringList{"id=3"};
     QTest::newRow("teklif şablonları") << "/teklif/sablonlar/"
                                        << "teklifEkraniUret" << yok;
@@ -209,10 +204,6 @@ void TstEkranCoz::tablo_data() {
                                      << "EFaturaDurumEkrani" << yok;
     QTest::newRow("e-ticaret durumu") << "/ayarlar/e-ticaret"
                                       << "ETicaretDurumEkrani" << yok;
-    QTest::newRow("idefix") << "/idefix"
-                            << "KanalSiparisEkrani" << QStringList{"kanal=idefix", "ad=idefix", "ek="};
-    QTest::newRow("shopier") << "/shopier"
-                             << "KanalSiparisEkrani" << QStringList{"kanal=shopier", "ad=Shopier", "ek="};
     QTest::newRow("üretim") << "/uretim"
                             << "UretimEkrani" << QStringList{"bolum=genel"};
     QTest::newRow("malzeme ihtiyacı") << "/uretim/malzeme-ihtiyaci"
@@ -300,12 +291,14 @@ void TstEkranCoz::masaustuEkrani_data() {
     QTest::newRow("yazılmamış modül") << "/geri-bildirim/5" << false << int(RotaTuru::hazirlanan);
     QTest::newRow("yazılmamış ekran") << "/eticaret/kar-panosu" << false << int(RotaTuru::hazirlanan);
     QTest::newRow("döviz ekranı") << "/depo/doviz?kod=usd" << true << int(RotaTuru::ekran);
+    QTest::newRow("idefix kanalı") << "/idefix" << true << int(RotaTuru::ekran);
+    QTest::newRow("shopier kanalı") << "/shopier?sekme=x" << true << int(RotaTuru::ekran);
     // Links inside screens tell the two kinds of placeholder apart: a module's stand-in is a
     // desktop path, the other only the web panel has.
     QTest::newRow("fatura onay kutusu") << "/fatura-onaylarim?sekme=bekleyen" << true << int(RotaTuru::ekran);
     QTest::newRow("fatura listesi") << "/faturalar/giden?cari_id=3" << true << int(RotaTuru::ekran);
     QTest::newRow("yeni teklif") << "/teklif/yeni?cari_id=3" << true << int(RotaTuru::ekran);
-    QTest::newRow("teklif editörü") << "/teklif/duzenle?id=3" << false << int(RotaTuru::hazirlanan);
+    QTest::newRow("teklif sözleşmesi") << "/teklif/sozlesme?id=3" << false << int(RotaTuru::hazirlanan);
     QTest::newRow("kafe qr ayarları") << "/zelpa-kafem/qr-ayarlar" << true << int(RotaTuru::ekran);
     QTest::newRow("kafe raporları") << "/zelpa-kafem/raporlar" << true << int(RotaTuru::ekran);
     QTest::newRow("cari detay") << "/musteriler/detay?id=3&sekme=ekstre" << true << int(RotaTuru::ekran);
@@ -341,7 +334,7 @@ void TstEkranCoz::gelenModulYerTutucusununYollariniAlir_data() {
                                                   << "teklif ekranı";
     QTest::newRow("modülün bakmadığı yol") << "/personel/izin"
                                            << "personelEkraniUret";
-    QTest::newRow("fabrikanın bakmadığı yol") << "/teklif/duzenle?id=3"
+    QTest::newRow("fabrikanın bakmadığı yol") << "/teklif/sozlesme?id=3"
                                               << "teklifEkraniUret";
 }
 
@@ -475,8 +468,8 @@ void TstEkranCoz::yerTutucuGorunumu_data() {
         << "Pazaryeri Giderleri"
         << "Muhasebe & Finans" << QStringList{"PazarGiderEkrani", "baslangic", "2024-01-01"};
     // A module path the built-in menu does not name: the route is its caption.
-    QTest::newRow("modül fabrikası") << "/teklif/duzenle?id=3&limit=25&tip=alis"
-                                     << "/teklif/duzenle?id=3&limit=25&tip=alis"
+    QTest::newRow("modül fabrikası") << "/teklif/sozlesme?id=3&limit=25&tip=alis"
+                                     << "/teklif/sozlesme?id=3&limit=25&tip=alis"
                                      << "" << QStringList{"teklifEkraniUret", "limit", "25", "alis"};
     QTest::newRow("ekranı olmayan yol") << "/depo/raf?id=3"
                                         << "/depo/raf?id=3"

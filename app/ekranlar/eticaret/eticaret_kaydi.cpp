@@ -1,6 +1,7 @@
 #include "app/ekranlar/ekran_tablosu.h"
 #include "app/ekranlar/modul_kaydi.h"
 #include "app/ekranlar/rota_satirlari.h"
+#include "app/ekranlar/eticaret/katalog_ekrani.h"
 #include "app/ekranlar/eticaret/site_siparis_ekrani.h"
 #include "app/ekranlar/eticaret/ssy_ekrani.h"
 
@@ -27,16 +28,15 @@ void rotalar(EkranTablosu &t) {
             return new SsyEkrani(oturum, ust);
         }};
     });
-    t.yol(
-        {QStringLiteral("/eticaret/kategori-marka"), QStringLiteral("/eticaret/kategori-marka/kategoriler")},
-        [](const RotaParcalari &r) {
-            return hazirlanan(r, QStringLiteral("KatalogEkrani"), kEticaret,
-                              {a("bolum", QStringLiteral("kategoriler"))});
-        });
-    t.yol({QStringLiteral("/eticaret/kategori-marka/markalar")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("KatalogEkrani"), kEticaret,
-                          {a("bolum", QStringLiteral("markalar"))});
-    });
+    t.yol({QStringLiteral("/eticaret/kategori-marka"), QStringLiteral("/eticaret/kategori-marka/kategoriler"),
+           QStringLiteral("/eticaret/kategori-marka/markalar")},
+          [](const RotaParcalari &r) {
+              return EkranKurucu{[bolum = r.yol.section(QLatin1Char('/'), -1)](Kapsayici &oturum,
+                                                                               QWidget *ust) -> QWidget * {
+                  return new KatalogEkrani(oturum,
+                                           bolum == u"markalar" ? bolum : QStringLiteral("kategoriler"), ust);
+              }};
+          });
     t.yol({QStringLiteral("/eticaret/toplu-fiyat"), QStringLiteral("/eticaret/pazaryeri-fiyat")},
           yalinSatir("TopluFiyatEkrani", kEticaret));
     t.yol({QStringLiteral("/eticaret/site/kampanya/kampanyalar"),

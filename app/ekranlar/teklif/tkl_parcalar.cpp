@@ -164,7 +164,9 @@ TklDurumRozeti::TklDurumRozeti(const QString &etiket, QRgb renk, bool buyuk, QWi
 QSize TklDurumRozeti::sizeHint() const {
     const QFontMetricsF fm(font());
     const qreal yatay = buyuk_ ? 10 : 8, dikey = buyuk_ ? 4 : 3;
-    return {int(std::ceil(yatay * 2 + 6 + 6 + fm.horizontalAdvance(etiket_))),
+    // One pixel more than the text and its room: the painted outline sits half a pixel inside on
+    // both sides, and without it a label that just fits was cut with an ellipsis.
+    return {int(std::ceil(yatay * 2 + 6 + 6 + 2 + fm.horizontalAdvance(etiket_))),
             int(std::ceil(dikey * 2 + fm.height()))};
 }
 
@@ -238,6 +240,7 @@ QWidget *bolumBasligi(const TklBolum::Ayar &a) {
     sd->addWidget(new IkonEtiketi(a.simge, 13, QColor::fromRgba(Tema::birincil), sol));
     const QString metin = a.altBaslik.isEmpty() ? a.baslik : a.baslik + QStringLiteral("  ") + a.altBaslik;
     auto *b = duzEtiket(metin, sol);
+    b->setObjectName(QStringLiteral("tk-bolum-baslik"));
     QFont f = b->font();
     f.setBold(true);
     b->setFont(f);
@@ -263,7 +266,17 @@ QWidget *bolumGovdesi(const TklBolum::Ayar &a) {
 
 } // namespace
 
-TklBolum::TklBolum(Ayar ayar, QWidget *ust) : DpxKart(bolumBasligi(ayar), bolumGovdesi(ayar), {}, ust) {}
+TklBolum::TklBolum(Ayar ayar, QWidget *ust)
+    : DpxKart(bolumBasligi(ayar), bolumGovdesi(ayar), {}, ust), baslik_(ayar.baslik) {}
+
+void TklBolum::altBaslikAyarla(const QString &altBaslik) {
+    auto *b = findChild<QLabel *>(QStringLiteral("tk-bolum-baslik"));
+    if (!b)
+        return;
+    const QString metin = altBaslik.isEmpty() ? baslik_ : baslik_ + QStringLiteral("  ") + altBaslik;
+    b->setText(metin);
+    b->setToolTip(metin);
+}
 
 QAction *tklMenuBasligi(QMenu *menu) {
     auto *e = duzEtiket(buyukHarf(QStringLiteral("Durumu değiştir")), nullptr);

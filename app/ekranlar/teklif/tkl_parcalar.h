@@ -132,6 +132,11 @@ public:
         QMargins bosluk{14, 4, 14, 0};
     };
     explicit TklBolum(Ayar ayar, QWidget *ust = nullptr);
+    // The subtitle as the document changes (a line count, the customer's title).
+    void altBaslikAyarla(const QString &altBaslik);
+
+private:
+    QString baslik_;
 };
 
 // The disabled heading "DURUMU DEĞİŞTİR" over a status menu's choices, 28 high.

@@ -480,12 +480,15 @@ void kaydet(DemoSunucu &s) {
     siparisYazmalari(s, b);
     ygYazmalari(s, b);
     ssy::kaydet(s);
+    const auto katalogAyari = katalog::kaydet(s);
     s.yol(
         "POST", "/_demo/eticaret",
-        [d](const DemoIstek &i) {
+        [d, katalogAyari](const DemoIstek &i) {
             if (!i.alan("site_kurulu").is_null())
                 d->kurulu = i.alan("site_kurulu") != Json(false);
-            return zarfBasari({{"site_kurulu", d->kurulu}});
+            Json cevap{{"site_kurulu", d->kurulu}};
+            cevap.update(katalogAyari(i));
+            return zarfBasari(cevap);
         },
         Yetki::Acik);
     s.yol(

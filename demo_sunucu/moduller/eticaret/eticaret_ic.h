@@ -10,13 +10,15 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
 
 namespace tarvix::demo {
 class DemoSunucu;
-}
+struct DemoIstek;
+} // namespace tarvix::demo
 
 namespace tarvix::demo::eticaret {
 
@@ -113,6 +115,12 @@ Json islem(const Siparis &s);
 // Stock synchronisation ("/eticaret/ssy…"), its state of its own (eticaret_ssy.cpp).
 namespace ssy {
 void kaydet(DemoSunucu &s);
+}
+
+// The catalogue ("/eticaret/katalog…", eticaret_katalog.cpp), its state of its own; the answer
+// reads the catalogue's fields of POST "/_demo/eticaret" and gives their values.
+namespace katalog {
+std::function<Json(const DemoIstek &)> kaydet(DemoSunucu &s);
 }
 
 } // namespace tarvix::demo::eticaret

@@ -1294,6 +1294,7 @@ void kaydet(DemoSunucu &sunucu) {
     onayKaydet(sunucu, durum);
     stokKaydet(sunucu, durum);
     kesKaydet(sunucu, durum);
+    ozetleriKoy(sunucu);
 }
 
 } // namespace tarvix::demo::fatura

@@ -73,6 +73,9 @@ struct FaturaDurumu {
 // company list, enriched from a seed of their id, then generated ones up to sayi.
 void faturalariUret(FaturaDurumu &d, DemoVeri &veri, int sayi);
 
+// Puts the invoices' summaries in place for the reports (demo_faturalar.h).
+void ozetleriKoy(DemoSunucu &sunucu);
+
 // The owner, a super administrator, a user without one-by-one rights, or one holding the key.
 bool faturaYetkili(const DemoIstek &istek, const char *anahtar);
 // 403 naming the right.

@@ -532,6 +532,9 @@ void kaydet(DemoSunucu &s) {
                                               : QStringLiteral("Kayıt pasifleştirildi."));
                   }));
 
+    d->raporlarYalin = s.ayarlar().raporlarYalin;
+    raporlariKaydet(s, d);
+
     s.kokYol("POST", "/_demo/muhasebe", [d](const DemoIstek &i) {
         // A root route's body is read here: the stand-in parses only those under "/api/mobile".
         const Json g = jsonOku(i.govde);

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -59,6 +60,7 @@ struct Durum {
     DemoSunucu *sunucu = nullptr;
     bool hazir = false;
     bool eskiSunucu = false;
+    bool raporlarYalin = false; // the VAT report without the server's carry figures and summary
     int sayi = 200;
     std::vector<Beyanname> beyannameler;
     std::vector<Devir> devirler;
@@ -75,6 +77,9 @@ Json vergiTurleriJson();
 bool devirTipiVar(const QString &vergi, const QString &tip);
 
 void uret(Durum &d);
+// The report routes ("/raporlar/genel", "/kdv", "/vergi" and their "/disa-aktar"), figured from
+// the invoice module's invoices (muhasebe_rapor.cpp).
+void raporlariKaydet(DemoSunucu &s, const std::shared_ptr<Durum> &d);
 // The document's bytes, drawn the first time.
 const QByteArray &dosyaBaytlari(Dosya &dosya, const Beyanname &b);
 

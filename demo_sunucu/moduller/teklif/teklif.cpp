@@ -285,9 +285,12 @@ const std::array<const char *, 17> kDurumKodlari{
     "iptal",      "onay_bekliyor", "onaylandi",  "gonderildi", "goruntulendi", "revizyon",
     "reddedildi", "suresi_doldu",  "sozlesmeye", "imzalandi",  "arsiv"};
 
-const std::array<const char *, 10> kMetinAlanlari{
-    "baslik",     "giris",        "ic_not", "odeme_plani",       "teslim_sekli",
-    "gecerlilik", "ticari_kosul", "notlar", "gecerlilik_tarihi", "unvan"};
+const std::array<const char *, 22> kMetinAlanlari{
+    "baslik",        "giris",        "ic_not",     "odeme_plani",       "teslim_sekli",
+    "gecerlilik",    "ticari_kosul", "notlar",     "gecerlilik_tarihi", "unvan",
+    "teklif_baslik", "giris_yazisi", "tarih",      "gecerlilik_bitis",  "cari_kisi",
+    "cari_mail",     "cari_tel",     "cari_adres", "banka_baslik",      "tl_iban",
+    "euro_iban",     "dolar_iban"};
 
 // The labels the account module's quote tab shows.
 const char *cariEtiketi(const std::string &kod) {
@@ -616,8 +619,14 @@ void kaydet(DemoSunucu &s) {
               }));
     s.yol("POST", "/teklif/belgeler/:id/sablon",
           belgeYazma(b, QStringLiteral("sablon"), "quotes.edit", true,
-                     [](Durum &, Json &belge, const DemoIstek &i) {
+                     [](Durum &d, Json &belge, const DemoIstek &i) {
                          belge["sablon_id"] = tamJson(i.alan("sablon_id"));
+                         // A template that carries its own introduction and notes replaces them.
+                         for (const Json &s : d.secenekler.value("sablonlar", Json::array()))
+                             if (s.value("id", Json()) == belge["sablon_id"])
+                                 for (const char *alan : {"giris_yazisi", "notlar"})
+                                     if (s.contains(alan))
+                                         belge[alan] = s[alan];
                          dokun(belge);
                          return zarfBasari({{"sablon_id", belge["sablon_id"]}});
                      }));

@@ -1,9 +1,13 @@
-// The stand-in's quote PDF: the number, the customer, the lines and the totals, 25 lines a page.
+// The stand-in's quote PDF: the number, the customer, the title, status and template, the
+// introduction, the lines and the totals (25 lines a page), the notes and the bank, so that every
+// header write shows in the next PDF.
 #include "demo_sunucu/moduller/teklif/teklif_ic.h"
 
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
+#include <QStringList>
 
 namespace tarvix::demo::teklif {
 
@@ -22,6 +26,27 @@ double sayi(const Json &m, const char *ad) {
 QString para(double x, const std::string &birim) {
     return QLocale(QLocale::Turkish, QLocale::Turkey).toString(x, 'f', 2) + u' ' +
            QString::fromStdString(birim);
+}
+
+// The stored HTML as lines of text: the stand-in prints the words, not the formatting.
+QStringList duzSatirlar(const QString &html) {
+    QString t = html;
+    t.replace(QRegularExpression(QStringLiteral("<\\s*(br|/p|/li|/ul|/ol)\\s*/?\\s*>"),
+                                 QRegularExpression::CaseInsensitiveOption),
+              QStringLiteral("\n"));
+    t.replace(
+        QRegularExpression(QStringLiteral("<\\s*li\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption),
+        QStringLiteral("• "));
+    t.remove(QRegularExpression(QStringLiteral("<[^>]+>")));
+    t.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    t.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    t.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    t.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    QStringList l;
+    for (const QString &s : t.split(u'\n'))
+        if (!s.trimmed().isEmpty())
+            l << s.trimmed().left(90);
+    return l;
 }
 
 } // namespace
@@ -49,6 +74,18 @@ QByteArray pdfCiz(Durum &d, const Json &belge) {
         p.drawText(QPointF(40, 94), metin(belge, "baslik"));
         p.drawText(QPointF(470, 60), QStringLiteral("Sayfa %1 / %2").arg(s + 1).arg(sayfalar));
         qreal y = 130;
+        if (s == 0) {
+            p.drawText(QPointF(40, 108), metin(belge, "teklif_baslik"));
+            p.drawText(QPointF(360, 80), QStringLiteral("Durum: ") + metin(belge, "durum_kod"));
+            p.drawText(QPointF(360, 94), QStringLiteral("Şablon: %1 · Antet: %2")
+                                             .arg(belge.value("sablon_id", Json(0)).dump().c_str(),
+                                                  belge.value("banner_id", Json(0)).dump().c_str()));
+            for (const QString &satir : duzSatirlar(metin(belge, "giris_yazisi")).mid(0, 6)) {
+                p.drawText(QPointF(40, y), satir);
+                y += 14;
+            }
+            y += 8;
+        }
         for (size_t i = size_t(s) * 25; i < kalemler.size() && i < size_t(s + 1) * 25; ++i, y += 22) {
             const Json k = kalemSunumu(kalemler[i]);
             p.drawText(QPointF(40, y), metin(k, "urun_adi").left(60));
@@ -64,6 +101,17 @@ QByteArray pdfCiz(Durum &d, const Json &belge) {
                 p.drawText(QPointF(360, y), QStringLiteral("Toplam: ") + para(sayi(t, "toplam"), birim));
                 y += 18;
             }
+            p.setFont(yazi);
+            y += 10;
+            for (const QString &satir : duzSatirlar(metin(belge, "notlar")).mid(0, 6)) {
+                p.drawText(QPointF(40, y), satir);
+                y += 14;
+            }
+            for (const char *alan : {"banka_baslik", "tl_iban", "euro_iban", "dolar_iban"})
+                if (!metin(belge, alan).isEmpty()) {
+                    p.drawText(QPointF(40, y), metin(belge, alan));
+                    y += 14;
+                }
         }
     }
     p.end();

@@ -29,6 +29,14 @@ double sayi(const Json &m, const char *k, double yedek = 0) {
     return it != m.end() && it->is_number() ? it->get<double>() : yedek;
 }
 
+// A flag as clients send it: true/false or 1/0 (a new line's body carries numbers).
+bool bayrak(const Json &m, const char *k) {
+    const auto it = m.find(k);
+    if (it == m.end())
+        return false;
+    return it->is_boolean() ? it->get<bool>() : it->is_number() && it->get<double>() != 0;
+}
+
 const std::array<const char *, 17> kDurumlar{
     "hazirlik",   "hazir",         "kazanildi",  "potansiyel", "ertelendi",    "kaybedildi",
     "iptal",      "onay_bekliyor", "onaylandi",  "gonderildi", "goruntulendi", "revizyon",
@@ -208,6 +216,12 @@ struct Uretici {
         b["gecerlilik_tarihi"] = tarih(gunOnce - 15);
         b["kilit"] = durum == "gonderildi" || durum == "goruntulendi";
         b["silindi"] = false;
+        // The editor's own keys of the same header (no draw from the seed: the documents stay
+        // as they were).
+        b["teklif_baslik"] = baslik;
+        b["giris_yazisi"] = "<p>" + b["giris"].get<std::string>() + "</p>";
+        b["tarih"] = b["olusturma_tarihi"].get<std::string>().substr(0, 10);
+        b["gecerlilik_bitis"] = b["gecerlilik_tarihi"].get<std::string>().substr(0, 10);
         return b;
     }
 
@@ -358,7 +372,7 @@ bool tutarsiz(const Json &k) {
 Json satirHesabi(const Json &k) {
     const double miktar = sayi(k, "miktar", 1), fiyat = sayi(k, "fiyat"), oran = sayi(k, "kdv_orani");
     const double periyotAdet = std::max(1.0, sayi(k, "periyot_adet", 1));
-    const bool dahilFiyat = k.value("vergi_dahil", false);
+    const bool dahilFiyat = bayrak(k, "vergi_dahil");
     const double birimNet = dahilFiyat ? fiyat / (1 + oran / 100) : fiyat;
     const double brut = yuvarla(miktar * birimNet);
     const double iskonto = yuvarla(brut * sayi(k, "iskonto_orani") / 100);
@@ -370,7 +384,7 @@ Json satirHesabi(const Json &k) {
         kdv = yuvarla(toplam - net);
     }
     const std::string periyot = k.value("periyot", "tek_seferlik");
-    return {{"dahil", !k.value("opsiyonel", false) || k.value("secildi", false)},
+    return {{"dahil", !bayrak(k, "opsiyonel") || bayrak(k, "secildi")},
             {"para", k.value("para_birimi", "TRY")},
             {"periyot", periyot},
             {"periyot_adet", periyotAdet},

@@ -2,6 +2,7 @@
 // card's changes, the detail beside the list from 1100 px on and instead of it below, the panel's
 // sections and a status change on the uncertain-write flow; and the module's routes.
 #include "app/ekranlar/ekran_coz.h"
+#include "app/ekranlar/eticaret/katalog_ekrani.h"
 #include "app/ekranlar/eticaret/ssy_ekrani.h"
 #include "app/ekranlar/eticaret/site_siparis_denetleyici.h"
 #include "app/ekranlar/eticaret/site_siparis_ekrani.h"
@@ -109,6 +110,12 @@ private Q_SLOTS:
                 QCOMPARE(s->denetleyici()->sorgu().arama, QStringLiteral("12"));
                 QVERIFY(!s->denetleyici()->secili());
             }
+            return;
+        }
+        if (tur == u"KatalogEkrani") {
+            auto *k = qobject_cast<KatalogEkrani *>(e.get());
+            QVERIFY(k);
+            QCOMPARE(k->markalarda(), argumanlar == QStringList{QStringLiteral("bolum=markalar")});
             return;
         }
         if (tur == u"SsyEkrani") {

@@ -44,6 +44,15 @@ RpUyari RpUyari::json(const Json &v) {
             .tur = seviye(rpS(v, {"tur", "seviye", "level", "tip"}))};
 }
 
+bool RpUyari::acilisIle() const {
+    if (kod.contains(u"acilis") || kod.contains(u"devir"))
+        return true;
+    if (!kod.isEmpty())
+        return false;
+    const QString m = crKucuk(metin);
+    return m.contains(u"açılış") && (m.contains(u"tanımsız") || m.contains(u"tanımlı değil"));
+}
+
 QList<RpUyari> rpUyarilar(const Json &v) {
     QList<RpUyari> l;
     for (const Json &e : ogeler(v))
@@ -98,6 +107,9 @@ QString rpKapsamTuruEtiketi(const QString &tur) {
         return QStringLiteral("hatalı");
     if (tur == u"ic_red")
         return QStringLiteral("iç onayda reddedilen");
+    // The server's key for foreign-currency invoices, in its Turkish spelling.
+    if (tur == u"doviz")
+        return QStringLiteral("döviz");
     return tur;
 }
 

@@ -22,6 +22,9 @@ struct RpUyari {
 
     // A value that is no object is its own text.
     static RpUyari json(const Json &deger);
+    // Whether it is about the year's opening carry-over: by its code when it has one, else by
+    // its words.
+    bool acilisIle() const;
     bool operator==(const RpUyari &) const = default;
 };
 

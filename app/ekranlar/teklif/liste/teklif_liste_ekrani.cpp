@@ -2,6 +2,7 @@
 
 #include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
+#include "app/ekranlar/ortak/pr_sayi.h"
 #include "app/ekranlar/baglanti_ac.h"
 #include "app/ekranlar/ortak/liste_gorunumu.h"
 #include "app/ekranlar/secili_rota.h"

@@ -1,0 +1,75 @@
+#include "app/ekranlar/muhasebe/raporlar/rapor_istemci.h"
+
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+
+namespace tarvix {
+
+RaporIstemci::RaporIstemci(Kapsayici &oturum) : tasiyici(rpTasiyiciProvider(oturum)) {}
+
+RaporIstemci::RaporIstemci(RpTasiyici t) : tasiyici(std::move(t)) {}
+
+QCoro::Task<RpGenel> RaporIstemci::genel(RpDonemSecimi secim) const {
+    const RpTasiyici t = tasiyici;
+    const Json sorgu = secim.sorgu();
+    const Json veri = co_await t.getir(QStringLiteral("/raporlar/genel"), sorgu);
+    co_return RpGenel::json(veri);
+}
+
+QCoro::Task<RpKdv> RaporIstemci::kdv(RpKdvSecimi secim) const {
+    const RpTasiyici t = tasiyici;
+    const Json sorgu = secim.sorgu();
+    const Json veri = co_await t.getir(QStringLiteral("/raporlar/kdv"), sorgu);
+    co_return RpKdv::json(veri, secim.ay, secim.yil);
+}
+
+QCoro::Task<RpVergi> RaporIstemci::vergi(int yil) const {
+    const RpTasiyici t = tasiyici;
+    const Json sorgu{{"yil", yil}};
+    const Json veri = co_await t.getir(QStringLiteral("/raporlar/vergi"), sorgu);
+    co_return RpVergi::json(veri, yil);
+}
+
+QCoro::Task<RpIndirme> RaporIstemci::disaAktar(QString rapor, Json sorgu) const {
+    const RpTasiyici t = tasiyici;
+    const QString yol = QStringLiteral("/raporlar/") + rapor + QStringLiteral("/disa-aktar");
+    co_return co_await t.indir(yol, std::move(sorgu));
+}
+
+RaporIstemci &raporIstemciProvider(Kapsayici &k) {
+    return k.al<RaporIstemci>();
+}
+
+// The loads run on the session's client; each is a plain call, never a coroutine lambda.
+RpGenelSaglayici::RpGenelSaglayici(Kapsayici &k)
+    : SaglayiciAilesi([&c = raporIstemciProvider(k)](RpDonemSecimi s) { return c.genel(s); }, rpYenidenDene) {
+    connect(&rpTazelemeProvider(k), &RpTazeleme::degisti, this, [this] { yenile(); });
+}
+
+RpKdvSaglayici::RpKdvSaglayici(Kapsayici &k)
+    : SaglayiciAilesi([&c = raporIstemciProvider(k)](RpKdvSecimi s) { return c.kdv(s); }, rpYenidenDene) {
+    connect(&rpTazelemeProvider(k), &RpTazeleme::degisti, this, [this] { yenile(); });
+}
+
+RpVergiSaglayici::RpVergiSaglayici(Kapsayici &k)
+    : SaglayiciAilesi([&c = raporIstemciProvider(k)](int yil) { return c.vergi(yil); }, rpYenidenDene) {
+    connect(&rpTazelemeProvider(k), &RpTazeleme::degisti, this, [this] { yenile(); });
+}
+
+RpGenelSaglayici &rpGenelProvider(Kapsayici &k) {
+    return k.al<RpGenelSaglayici>();
+}
+
+RpKdvSaglayici &rpKdvProvider(Kapsayici &k) {
+    return k.al<RpKdvSaglayici>();
+}
+
+RpVergiSaglayici &rpVergiProvider(Kapsayici &k) {
+    return k.al<RpVergiSaglayici>();
+}
+
+bool rpAktarimIzni(bool kullaniciHakki, const RpIzinler &izinler) {
+    return rpIzin(kullaniciHakki, izinler,
+                  {u"disa_aktar", u"export", u"csv", u"reports.export", u"raporlar.export"});
+}
+
+} // namespace tarvix

@@ -1,0 +1,142 @@
+#include "app/ekranlar/muhasebe/raporlar/raporlar_ekrani.h"
+
+#include "app/ekranlar/muhasebe/raporlar/rapor_sekmeleri.h"
+#include "app/ekranlar/muhasebe/raporlar/rp_parcalar.h"
+#include "app/ekranlar/muhasebe/raporlar/rp_sekmeler.h"
+#include "app/ekranlar/muhasebe/tasiyici/rp_tasiyici.h"
+#include "app/ekranlar/muhasebe/tasiyici/rp_yetki.h"
+#include "app/ekranlar/ortak/modul_sekmesi.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_modul_baslik.h"
+#include "app/kit/dpx_sekme_seridi.h"
+
+#include <QPointer>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+QList<DpxSekme> sekmeler() {
+    QList<DpxSekme> l;
+    for (const RpSekme &s : raporSekmeleri())
+        l.append({.etiket = QString::fromUtf8(s.etiket),
+                  .web = s.web,
+                  .anahtar = QString::fromLatin1(s.anahtar),
+                  .hedef = QString::fromLatin1(s.rota)});
+    return l;
+}
+
+} // namespace
+
+RaporlarEkrani::RaporlarEkrani(Kapsayici &oturum, QString rota, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), _sekme(raporSekmesi(rota)), _sorgu(rpRotaSorgusu(rota)),
+      rotaDonemi_(RpDonemSecimi::sorgudan(_sorgu)), rotaKdv_(RpKdvSecimi::sorgudan(_sorgu)) {
+    setObjectName(QStringLiteral("raporlarEkrani"));
+    auto *dizi = new QVBoxLayout(this);
+    dizi->setContentsMargins(0, 0, 0, 0);
+    dizi->setSpacing(12);
+
+    Kapsayici *k = &oturum_;
+    auto *yenile = new DpxDugme({.etiket = QStringLiteral("Yenile"), .simge = Ikon{0xf2f1}, .eylem = [k] {
+                                     rpTazele(*k);
+                                 }});
+    yenile->setObjectName(QStringLiteral("rpYenile"));
+    DpxModulBaslik::Ayar ba;
+    ba.simge = Ikon{0xf200};
+    ba.baslik = QStringLiteral("Raporlar");
+    ba.altBaslik =
+        QStringLiteral("Dönem raporları, KDV analizi ve vergi tahmini — rakamlar sunucuda hesaplanır.");
+    ba.eylemler = {yenile};
+    ba.sekmeler = sekmeler();
+    ba.seciliAnahtar = _sekme;
+    ba.sekmeSecildi = modulSekmesineGit(oturum_);
+    dizi->addWidget(new DpxModulBaslik(std::move(ba)));
+
+    auto *kaydirma = new QScrollArea;
+    kaydirma->setObjectName(QStringLiteral("rpGovde"));
+    kaydirma->setWidgetResizable(true);
+    kaydirma->setFrameShape(QFrame::NoFrame);
+    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *sayfa = new QWidget;
+    govdeDizisi_ = new QVBoxLayout(sayfa);
+    govdeDizisi_->setContentsMargins(0, 0, 0, 18);
+    // The body stands at the top; the room under a short one stays empty.
+    govdeDizisi_->addStretch(1);
+    kaydirma->setWidget(sayfa);
+    dizi->addWidget(kaydirma, 1);
+
+    auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    f5->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(f5, &QShortcut::activated, this, [k] { rpTazele(*k); });
+
+    // A refused right recorded after a 403 changes what the page may show.
+    connect(&rpYetkiProvider(oturum_), &RpYetkiDurumu::degisti, this, [this] { govdeyiKur(); });
+    govdeyiKur();
+
+    // The route's period and VAT month become the shared ones after the first frame, so the
+    // other tabs opened later start from them.
+    QPointer<RaporlarEkrani> ben = this;
+    QTimer::singleShot(0, this, [ben] {
+        if (!ben)
+            return;
+        if (ben->rotaDonemi_ && !ben->_donem)
+            rpDonemProvider(ben->oturum_).ayarla(*ben->rotaDonemi_);
+        if (ben->rotaKdv_ && !ben->_kdv)
+            rpKdvSecimProvider(ben->oturum_).ayarla(*ben->rotaKdv_);
+    });
+}
+
+RpDonemSecimi RaporlarEkrani::donem() const {
+    return rotaDonemi_ && !_donem ? *rotaDonemi_ : rpDonemProvider(oturum_).durum();
+}
+
+RpKdvSecimi RaporlarEkrani::kdv() const {
+    return rotaKdv_ && !_kdv ? *rotaKdv_ : rpKdvSecimProvider(oturum_).durum();
+}
+
+void RaporlarEkrani::govdeyiKur() {
+    if (govde_) {
+        govde_->hide();
+        govde_->deleteLater();
+    }
+    QPointer<RaporlarEkrani> ben = this;
+    if (!rpYetki(oturum_).raporGor) {
+        govde_ = rpYetkiKarti(QStringLiteral("Raporları görüntüleme yetkiniz yok."));
+    } else if (_sekme == u"genel") {
+        govde_ = rpGenelSekmesi(oturum_, donem(), [ben](const RpDonemSecimi &s) {
+            if (!ben)
+                return;
+            ben->_donem = true;
+            rpDonemProvider(ben->oturum_).ayarla(s);
+            // Rebuilt after the chip's click has returned.
+            QTimer::singleShot(0, ben, [ben] {
+                if (ben)
+                    ben->govdeyiKur();
+            });
+        });
+    } else if (_sekme == u"kdv") {
+        govde_ = rpKdvSekmesi(oturum_, kdv(), [ben](const RpKdvSecimi &s) {
+            if (!ben)
+                return;
+            ben->_kdv = true;
+            rpKdvSecimProvider(ben->oturum_).ayarla(s);
+            QTimer::singleShot(0, ben, [ben] {
+                if (ben)
+                    ben->govdeyiKur();
+            });
+        });
+    } else if (_sekme == u"vergi") {
+        govde_ = rpVergiSekmesi(oturum_, rpVergiIlkYili(rpRotaYili(_sorgu), rpBugun()));
+    } else {
+        // The finance, cash-flow and maturity reports open on the web panel for now.
+        const RpSekme *s = raporSekmesiBul(_sekme);
+        govde_ = rpUcYokKarti(QString::fromLatin1(s ? s->rota : "/raporlar"));
+    }
+    govdeDizisi_->insertWidget(0, govde_);
+}
+
+} // namespace tarvix

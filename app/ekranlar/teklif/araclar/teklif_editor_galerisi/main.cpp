@@ -1,0 +1,176 @@
+// The quote editor's gallery: the stand-in runs in the process, a demo user signs in, and the
+// editor screen shows a quote of the stand-in's list. With "--png-klasoru DIR" each case is drawn
+// into DIR at both sizes and the program exits; without it the owner's editor stays open.
+#include "app/ekranlar/secili_rota.h"
+#include "app/ekranlar/teklif/editor/ekran/teklif_editor_ekrani.h"
+#include "app/ekranlar/teklif/editor/ekran/tkl_sol_icerik.h"
+#include "app/ekranlar/teklif/liste/teklif_liste.h"
+#include "app/ekranlar/teklif/liste/teklif_sorgusu.h"
+#include "app/ekranlar/teklif/teklif_istemci.h"
+#include "app/tarvix_shared/core/api/token_storage.h"
+#include "app/tarvix_shared/features/auth/auth_state.h"
+#include "demo_sunucu/demo_sunucu.h"
+#include "tests/destek/auth_ortami.h"
+#include "tests/destek/gecici_veri_klasoru.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QEventLoop>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace {
+
+void bekle(int ms) {
+    QEventLoop dongu;
+    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
+    dongu.exec();
+}
+
+bool bekleKadar(const std::function<bool()> &kosul, int ms) {
+    for (int i = 0; i < ms / 20; ++i) {
+        if (kosul())
+            return true;
+        bekle(20);
+    }
+    return kosul();
+}
+
+struct Galeri {
+    GeciciVeriKlasoru gecici;
+    demo::DemoSunucu sunucu{[] {
+        demo::DemoSunucuAyarlari a;
+        a.gunluk = false;
+        return a;
+    }()};
+    std::unique_ptr<AuthOrtami> auth;
+    std::unique_ptr<Kapsayici> oturum;
+
+    bool girisYap(qint64 kullanici) {
+        oturum.reset();
+        auth = std::make_unique<AuthOrtami>(sunucu.apiAdresi());
+        auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(kullanici));
+        AuthNotifier &n = auth->notifier();
+        if (!bekleKadar([&] { return n.state().status == AuthStatus::authenticated; }, 5000))
+            return false;
+        oturum = std::make_unique<Kapsayici>(auth->kapsayici, nullptr);
+        return true;
+    }
+
+    qint64 bul(const RotaParametreleri &sorgu) {
+        std::optional<TeklifListe> l;
+        QCoro::Task<> is = [](TeklifIstemci &i, TeklifSorgusu q,
+                              std::optional<TeklifListe> *sonuc) -> QCoro::Task<> {
+            try {
+                QCoro::Task<TeklifListe> liste = i.liste(std::move(q));
+                *sonuc = co_await std::move(liste);
+            } catch (...) {
+                *sonuc = TeklifListe{};
+            }
+        }(teklifIstemciProvider(*oturum), TeklifSorgusu::rotadan(sorgu), &l);
+        bekleKadar([&] { return l.has_value(); }, 10000);
+        return l && !l->satirlar.isEmpty() ? l->satirlar.first().id : 0;
+    }
+};
+
+bool kaydet(QWidget *w, const QString &yol) {
+    bekle(400);
+    if (!w->grab().toImage().save(yol)) {
+        std::fprintf(stderr, "yazılamadı: %s\n", qPrintable(yol));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(yol));
+    return true;
+}
+
+int pngYaz(Galeri &g, const QString &klasor) {
+    QDir().mkpath(klasor);
+    struct Durum {
+        const char *ad;
+        qint64 kullanici;
+        RotaParametreleri sorgu;
+    };
+    const QList<Durum> durumlar{
+        {"sahip", 1, {{QStringLiteral("durum"), QStringLiteral("hazirlik")}}},
+        {"hazirlayan", 9, {{QStringLiteral("durum"), QStringLiteral("hazirlik")}}},
+        {"izleyici", 10, {{QStringLiteral("durum"), QStringLiteral("hazirlik")}}},
+        {"kilitli", 1, {{QStringLiteral("durum"), QStringLiteral("gonderildi")}}},
+        {"onay", 9, {{QStringLiteral("durum"), QStringLiteral("onay_bekliyor")}}},
+        {"sozlesme", 1, {{QStringLiteral("tur"), QStringLiteral("sozlesme")}}},
+    };
+    bool tamam = true;
+    for (const Durum &d : durumlar) {
+        if (!g.girisYap(d.kullanici))
+            return 1;
+        const qint64 id = g.bul(d.sorgu);
+        if (id < 1) {
+            std::fprintf(stderr, "belge bulunamadı: %s\n", d.ad);
+            return 1;
+        }
+        for (const QSize boyut : {QSize(1100, 700), QSize(1400, 860)}) {
+            auto e = std::make_unique<TeklifEditorEkrani>(*g.oturum, id);
+            e->resize(boyut);
+            e->show();
+            if (!bekleKadar([&] { return e->denetci()->detay().has_value(); }, 10000))
+                return 1;
+            if (boyut.width() < 1180 && QString::fromLatin1(d.ad) == u"sahip") {
+                tamam &= kaydet(
+                    e.get(),
+                    klasor +
+                        QStringLiteral("/%1_%2x%3.png").arg(d.ad).arg(boyut.width()).arg(boyut.height()));
+                // The floating preview over the narrow column.
+                e->onizlemeyiDegistir();
+                tamam &= kaydet(e.get(), klasor + QStringLiteral("/%1_yuzen_%2x%3.png")
+                                                      .arg(d.ad)
+                                                      .arg(boyut.width())
+                                                      .arg(boyut.height()));
+                continue;
+            }
+            tamam &= kaydet(
+                e.get(),
+                klasor + QStringLiteral("/%1_%2x%3.png").arg(d.ad).arg(boyut.width()).arg(boyut.height()));
+            if (QString::fromLatin1(d.ad) == u"sahip") {
+                // The lower part of the column: the lines, the view, the conditions, the bank, the notes.
+                QScrollBar *kaydirma = e->solIcerik()->verticalScrollBar();
+                for (const int adim : {1, 2, 3}) {
+                    kaydirma->setValue(kaydirma->maximum() * adim / 3);
+                    tamam &= kaydet(e.get(), klasor + QStringLiteral("/%1_asagi%4_%2x%3.png")
+                                                          .arg(d.ad)
+                                                          .arg(boyut.width())
+                                                          .arg(boyut.height())
+                                                          .arg(adim));
+                }
+            }
+        }
+    }
+    return tamam ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QApplication uygulama(argc, argv);
+    QCommandLineParser ayristirici;
+    const QCommandLineOption png(QStringLiteral("png-klasoru"),
+                                 QStringLiteral("PNG'lerin yazılacağı klasör."), QStringLiteral("klasor"));
+    ayristirici.addOption(png);
+    ayristirici.process(uygulama);
+    Galeri g;
+    if (!g.sunucu.baslat(0))
+        return 1;
+    if (ayristirici.isSet(png))
+        return pngYaz(g, ayristirici.value(png));
+    if (!g.girisYap(1))
+        return 1;
+    const qint64 id = g.bul({{QStringLiteral("durum"), QStringLiteral("hazirlik")}});
+    TeklifEditorEkrani e(*g.oturum, id);
+    e.resize(1400, 860);
+    e.show();
+    return uygulama.exec();
+}

@@ -1,0 +1,206 @@
+// The quote editor over the stand-in (its own process) with its quote of 2,000 lines, at
+// 1400 × 860. It reports, median and worst of its rounds:
+// - opening: from making the screen until the first frame that shows the loaded quote (strip,
+//   column, the grid's rows in view, totals), against a bare QTableView in a window of the same
+//   size given the same rows' texts after the same detail request (the aim: within three frames,
+//   50 ms);
+// - a header field's save round: leaving the field until the frame that shows the saving mark,
+//   and the answer until the frame that shows the saved state again (the aim: one frame each);
+// Runs without a display: QT_QPA_PLATFORM=offscreen.
+#include "app/ekranlar/teklif/editor/ekran/teklif_editor_ekrani.h"
+#include "app/ekranlar/teklif/editor/ekran/tkl_komuta_seridi.h"
+#include "app/ekranlar/teklif/editor/ekran/tkl_sol_icerik.h"
+#include "app/ekranlar/teklif/editor/tkl_alan_girdisi.h"
+#include "app/ekranlar/teklif/teklif_istemci.h"
+#include "app/tarvix_shared/features/auth/auth_notifier.h"
+#include "tests/destek/auth_ortami.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/demo_sunucu_sureci.h"
+#include "tests/destek/gecici_veri_klasoru.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTableView>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace {
+
+constexpr double kKare = 16.7;
+constexpr qint64 kBelge = 20001;
+
+QElapsedTimer saat;
+
+double simdi() {
+    return double(saat.nsecsElapsed()) / 1e6;
+}
+
+double ortanca(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double enKotu(const std::vector<double> &v) {
+    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
+}
+
+// Notes when the window it watches has finished painting a frame.
+class KareGozcusu : public QObject {
+public:
+    explicit KareGozcusu(QWidget *pencere) : pencere_(pencere) { pencere->installEventFilter(this); }
+    bool eventFilter(QObject *nesne, QEvent *olay) override {
+        if (nesne == pencere_ && olay->type() == QEvent::UpdateRequest && !icinde_) {
+            icinde_ = true;
+            const bool sonuc = QCoreApplication::instance()->notify(nesne, olay);
+            icinde_ = false;
+            sonKare = simdi();
+            return sonuc;
+        }
+        return false;
+    }
+    double sonKare = -1;
+
+private:
+    QWidget *pencere_;
+    bool icinde_ = false;
+};
+
+bool bekleKadar(const std::function<bool()> &kosul, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (!kosul() && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    return kosul();
+}
+
+// The first frame painted after the condition holds; -1 when none came in 20 s.
+double kosuldanSonraKare(KareGozcusu &gozcu, double bas, const std::function<bool()> &kosul) {
+    double gorulen = -1;
+    while (simdi() - bas < 20000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (gorulen < 0 && kosul())
+            gorulen = simdi();
+        if (gorulen >= 0 && gozcu.sonKare > gorulen)
+            return gozcu.sonKare - bas;
+    }
+    return -1;
+}
+
+void satirYaz(const char *ad, const std::vector<double> &v, const std::vector<double> &yalin, double pay) {
+    const bool tamam = yalin.empty() ? ortanca(v) <= pay && enKotu(v) <= pay
+                                     : ortanca(v) - ortanca(yalin) <= pay && enKotu(v) - enKotu(yalin) <= pay;
+    if (yalin.empty())
+        std::printf("%-26s %7.1f / %7.1f ms   %s\n", ad, ortanca(v), enKotu(v),
+                    tamam ? "karşılandı" : "KARŞILANMADI");
+    else
+        std::printf("%-26s %7.1f / %7.1f ms   yalın tablo %7.1f / %7.1f ms   %s\n", ad, ortanca(v), enKotu(v),
+                    ortanca(yalin), enKotu(yalin), tamam ? "karşılandı" : "KARŞILANMADI");
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication uygulama(argc, argv);
+    saat.start();
+    QApplication::setCursorFlashTime(0);
+    GeciciVeriKlasoru gecici;
+    DemoSunucuSureci sunucu;
+    if (!sunucu.baslat({QStringLiteral("--teklif-kalem"), QStringLiteral("2000")}, 60000)) {
+        std::fprintf(stderr, "demo sunucusu başlamadı: %s\n", qPrintable(sunucu.hata()));
+        return 1;
+    }
+    AuthOrtami auth(sunucu.apiAdresi());
+    if (!tarvix::test::bekle(
+            auth.notifier().login(QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!")), 20000)) {
+        std::fprintf(stderr, "giriş olmadı\n");
+        return 1;
+    }
+    Kapsayici oturum(auth.kapsayici, nullptr);
+    TeklifIstemci &istemci = teklifIstemciProvider(oturum);
+
+    std::vector<double> acilis, yalinAcilis;
+    for (int tur = 0; tur < 5; ++tur) {
+        std::fprintf(stderr, "[bench] açılış %d\n", tur);
+        {
+            const double bas = simdi();
+            auto e = std::make_unique<TeklifEditorEkrani>(oturum, kBelge);
+            KareGozcusu gozcu(e.get());
+            e->resize(1400, 860);
+            e->show();
+            const double sure = kosuldanSonraKare(gozcu, bas, [&] { return e->serit() != nullptr; });
+            if (sure < 0 || e->denetci()->detay()->kalemler.size() < 2000) {
+                std::fprintf(stderr, "editör açılmadı\n");
+                return 1;
+            }
+            acilis.push_back(sure);
+        }
+        bekleKadar([] { return false; }, 300);
+        {
+            const double bas = simdi();
+            QWidget pencere;
+            pencere.resize(1400, 860);
+            KareGozcusu gozcu(&pencere);
+            auto *tablo = new QTableView(&pencere);
+            tablo->resize(1400, 860);
+            auto *model = new QStandardItemModel(tablo);
+            const TeklifDetay d = tarvix::test::bekle(istemci.detay(kBelge), 20000);
+            model->setRowCount(int(d.kalemler.size()));
+            model->setColumnCount(6);
+            for (int i = 0; i < d.kalemler.size(); ++i) {
+                const TeklifKalem &k = d.kalemler[i];
+                const QStringList hucreler{k.kalemTipi(), k.urunAdi(),
+                                           k.urunKodu(),  QString::number(k.miktar()),
+                                           k.birim(),     QString::number(k.fiyat())};
+                for (int s = 0; s < hucreler.size(); ++s)
+                    model->setItem(i, s, new QStandardItem(hucreler[s]));
+            }
+            tablo->setModel(model);
+            pencere.show();
+            const double sure = kosuldanSonraKare(gozcu, bas, [] { return true; });
+            yalinAcilis.push_back(sure);
+        }
+        bekleKadar([] { return false; }, 300);
+    }
+    satirYaz("açılış (2.000 satır)", acilis, yalinAcilis, 3 * kKare);
+
+    auto e = std::make_unique<TeklifEditorEkrani>(oturum, kBelge);
+    e->resize(1400, 860);
+    e->show();
+    e->activateWindow();
+    if (!bekleKadar([&] { return e->serit() != nullptr; }, 20000))
+        return 1;
+    KareGozcusu gozcu(e.get());
+    TklAlanGirdisi *alan = e->solIcerik()->alan(QStringLiteral("teklif_baslik"));
+    std::vector<double> isaret, sonuc;
+    for (int tur = 0; tur < 20; ++tur) {
+        std::fprintf(stderr, "[bench] alan %d\n", tur);
+        alan->metinKoy(QStringLiteral("Başlık %1").arg(tur));
+        bekleKadar([] { return false; }, 30);
+        const double bas = simdi();
+        // Leaving the field (an offscreen window has no focus to lose: the save step it starts).
+        QCoro::Task<> kaydet = alan->_kaydet();
+        const double m = kosuldanSonraKare(gozcu, bas, [&] { return e->serit()->plan().kaydediliyor; });
+        const double cevap = [&] {
+            bekleKadar([&] { return !e->denetci()->acikYazim(); }, 20000);
+            return simdi();
+        }();
+        const double s = kosuldanSonraKare(gozcu, cevap, [&] { return !e->serit()->plan().kaydediliyor; });
+        if (m >= 0)
+            isaret.push_back(m);
+        if (s >= 0)
+            sonuc.push_back(s);
+    }
+    satirYaz("alan: kaydediliyor işareti", isaret, {}, kKare);
+    satirYaz("alan: cevaptan kareye", sonuc, {}, kKare);
+    return 0;
+}

@@ -1,0 +1,194 @@
+#include "app/ekranlar/teklif/editor/tkl_zengin_metin.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace tarvix {
+
+namespace tklzm {
+
+const QRegularExpression &_madde() {
+    static const QRegularExpression d(QStringLiteral("^\\s*[•\\-\\*]\\s+"));
+    return d;
+}
+
+const QRegularExpression &_numara() {
+    static const QRegularExpression d(QStringLiteral("^\\s*\\d+[.)]\\s+"));
+    return d;
+}
+
+QString _kacis(const QString &metin) {
+    QString s = metin;
+    s.replace(u'&', QStringLiteral("&amp;"));
+    s.replace(u'<', QStringLiteral("&lt;"));
+    s.replace(u'>', QStringLiteral("&gt;"));
+    s.replace(u'"', QStringLiteral("&quot;"));
+    return s;
+}
+
+QString _satirIci(const QString &satir) {
+    static const QRegularExpression kalin(QStringLiteral("\\*\\*(.+?)\\*\\*"));
+    static const QRegularExpression italik(QStringLiteral("(^|[^\\w])_(.+?)_(?=$|[^\\w])"));
+    QString s = _kacis(satir);
+    s.replace(kalin, QStringLiteral("<strong>\\1</strong>"));
+    s.replace(italik, QStringLiteral("\\1<em>\\2</em>"));
+    return s;
+}
+
+QString _varlikCoz(QString metin) {
+    metin.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+    metin.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    metin.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    metin.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    metin.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    metin.replace(QStringLiteral("&#39;"), QStringLiteral("'"));
+    metin.replace(QStringLiteral("&apos;"), QStringLiteral("'"));
+    static const QRegularExpression ondalik(QStringLiteral("&#(\\d+);"));
+    QString sonuc;
+    qsizetype son = 0;
+    auto it = ondalik.globalMatch(metin);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        sonuc += QStringView(metin).mid(son, m.capturedStart() - son);
+        bool tamam = false;
+        const uint kod = m.captured(1).toUInt(&tamam);
+        // A code that is no character (too long, a surrogate, past U+10FFFF) stays as typed.
+        if (tamam && kod > 0 && kod <= 0x10FFFF && !(kod >= 0xD800 && kod <= 0xDFFF)) {
+            const char32_t c = kod;
+            sonuc += QString::fromUcs4(&c, 1);
+        } else {
+            sonuc += m.captured(0);
+        }
+        son = m.capturedEnd();
+    }
+    sonuc += QStringView(metin).mid(son);
+    return sonuc;
+}
+
+} // namespace tklzm
+
+using namespace tklzm;
+
+bool tklHtmlMi(const QString &metin) {
+    static const QRegularExpression d(
+        QStringLiteral("<\\s*/?\\s*(p|br|strong|b|em|i|ul|ol|li|div|span|h\\d)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return d.match(metin).hasMatch();
+}
+
+QString tklIsaretlemedenHtml(const QString &isaretleme) {
+    static const QRegularExpression sonBosluk(QStringLiteral("\\s+$"));
+    static const QRegularExpression basBosluk(QStringLiteral("^\\s*"));
+    QString metin = isaretleme;
+    metin.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QString cikti;
+    QStringList paragraf;
+    QString acikListe;
+    const auto paragrafiBitir = [&] {
+        if (paragraf.isEmpty())
+            return;
+        QStringList satirlar;
+        for (const QString &s : std::as_const(paragraf))
+            satirlar << _satirIci(s);
+        cikti += QStringLiteral("<p>") + satirlar.join(QStringLiteral("<br>")) + QStringLiteral("</p>");
+        paragraf.clear();
+    };
+    const auto listeyiKapat = [&] {
+        if (acikListe.isEmpty())
+            return;
+        cikti += QStringLiteral("</") + acikListe + u'>';
+        acikListe.clear();
+    };
+    const QStringList satirlar = metin.split(u'\n');
+    for (QString satir : satirlar) {
+        satir.remove(sonBosluk);
+        const bool numarali = _numara().match(satir).hasMatch();
+        const bool madde = !numarali && _madde().match(satir).hasMatch() &&
+                           !QStringView(satir).mid(basBosluk.match(satir).capturedLength()).startsWith(u"**");
+        if (numarali || madde) {
+            paragrafiBitir();
+            const QString tur = numarali ? QStringLiteral("ol") : QStringLiteral("ul");
+            if (acikListe != tur) {
+                listeyiKapat();
+                cikti += u'<' + tur + u'>';
+                acikListe = tur;
+            }
+            QString oge = satir;
+            const QRegularExpressionMatch m = (numarali ? _numara() : _madde()).match(oge);
+            oge.remove(m.capturedStart(), m.capturedLength());
+            cikti += QStringLiteral("<li>") + _satirIci(oge) + QStringLiteral("</li>");
+            continue;
+        }
+        listeyiKapat();
+        const QString kirpik = satir.trimmed();
+        if (!kirpik.isEmpty())
+            paragraf << kirpik;
+        else
+            paragrafiBitir();
+    }
+    paragrafiBitir();
+    listeyiKapat();
+    return cikti;
+}
+
+QString tklHtmldenIsaretleme(const QString &metin) {
+    if (!tklHtmlMi(metin))
+        return _varlikCoz(metin).trimmed();
+    using O = QRegularExpression;
+    const auto ci = O::CaseInsensitiveOption;
+    const auto cis = O::CaseInsensitiveOption | O::DotMatchesEverythingOption;
+    static const O satirSonlari(QStringLiteral("[\\r\\n]+"));
+    static const O kalin(QStringLiteral("<\\s*(strong|b)\\b[^>]*>(.*?)<\\s*/\\s*\\1\\s*>"), ci);
+    static const O italik(QStringLiteral("<\\s*(em|i)\\b[^>]*>(.*?)<\\s*/\\s*\\1\\s*>"), ci);
+    static const O sirali(QStringLiteral("<\\s*ol\\b[^>]*>(.*?)<\\s*/\\s*ol\\s*>"), cis);
+    static const O oge(QStringLiteral("<\\s*li\\b[^>]*>(.*?)<\\s*/\\s*li\\s*>"), cis);
+    static const O satirKes(QStringLiteral("<\\s*br\\s*/?\\s*>"), ci);
+    static const O blokSonu(QStringLiteral("<\\s*/\\s*(p|div|h\\d|ul)\\s*>"), ci);
+    static const O etiket(QStringLiteral("<[^>]+>"));
+    static const O sonBosluk(QStringLiteral("\\s+$"));
+    static const O basBlank(QStringLiteral("^ +"));
+    static const O cokSatir(QStringLiteral("\\n{3,}"));
+
+    const auto hepsiniDegistir = [](const QString &s, const O &d, const auto &donustur) {
+        QString sonuc;
+        qsizetype son = 0;
+        auto it = d.globalMatch(s);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            sonuc += QStringView(s).mid(son, m.capturedStart() - son);
+            sonuc += donustur(m);
+            son = m.capturedEnd();
+        }
+        sonuc += QStringView(s).mid(son);
+        return sonuc;
+    };
+
+    QString s = metin;
+    s.replace(satirSonlari, QStringLiteral(" "));
+    s.replace(kalin, QStringLiteral("**\\2**"));
+    s.replace(italik, QStringLiteral("_\\2_"));
+    s = hepsiniDegistir(s, sirali, [&](const QRegularExpressionMatch &m) {
+        int n = 0;
+        const QString ic = hepsiniDegistir(m.captured(1), oge, [&](const QRegularExpressionMatch &o) {
+            return QStringLiteral("\n%1. ").arg(++n) + o.captured(1).trimmed();
+        });
+        return u'\n' + ic + u'\n';
+    });
+    s = hepsiniDegistir(s, oge, [](const QRegularExpressionMatch &o) {
+        return QStringLiteral("\n• ") + o.captured(1).trimmed();
+    });
+    s.replace(satirKes, QStringLiteral("\n"));
+    s.replace(blokSonu, QStringLiteral("\n\n"));
+    s.remove(etiket);
+    s = _varlikCoz(s);
+    QStringList satirlar = s.split(u'\n');
+    for (QString &satir : satirlar) {
+        satir.remove(sonBosluk);
+        satir.remove(basBlank);
+    }
+    s = satirlar.join(u'\n');
+    s.replace(cokSatir, QStringLiteral("\n\n"));
+    return s.trimmed();
+}
+
+} // namespace tarvix
