@@ -1,0 +1,824 @@
+#include "app/ekranlar/finans/masraf/masraf_formu.h"
+
+#include "app/core/tema.h"
+#include "app/core/tr_bicim.h"
+#include "app/ekranlar/finans/cek_senet/cs_istemci.h"
+#include "app/ekranlar/finans/fin_kit.h"
+#include "app/ekranlar/finans/finans_yardim.h"
+#include "app/ekranlar/finans/ortak/cs_cari_secici.h"
+#include "app/ekranlar/finans/ortak/fin_cekmece.h"
+#include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
+#include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_anahtar.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_etiket.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_yazi_tipi.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+using namespace Tema::Palet;
+
+QWidget *ikili(QWidget *sol, QWidget *sag, QWidget *ust) {
+    auto *satir = new QWidget(ust);
+    auto *d = new QHBoxLayout(satir);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(12);
+    d->addWidget(sol, 1);
+    d->addWidget(sag ? sag : new QWidget(satir), 1);
+    return satir;
+}
+
+// A grey box 38 high with one bold line, cut with an ellipsis.
+QLabel *saltOkunurKutu(QWidget *ust) {
+    auto *l = dpxDuzEtiket(QString(), ust);
+    l->setFixedHeight(38);
+    l->setFont(dpxYazi(13, QFont::Bold));
+    l->setMinimumWidth(40);
+    l->setStyleSheet(
+        QStringLiteral("background:%1;border:1px solid %2;border-radius:8px;padding:0 10px;color:%3;")
+            .arg(Tema::stilRengi(gri50), Tema::stilRengi(gri200), Tema::stilRengi(gri700)));
+    return l;
+}
+
+void kutuYaz(QLabel *l, const QString &metin) {
+    l->setToolTip(metin);
+    l->setText(l->fontMetrics().elidedText(metin, Qt::ElideRight, std::max(40, l->width() - 22)));
+}
+
+QString oranEtiketi(double oran) {
+    const bool tam = std::abs(oran - std::round(oran)) < 1e-9;
+    return u'%' + crSayi(oran, tam ? 0 : 2);
+}
+
+const QString kBekliyor =
+    QStringLiteral("Önceki kaydın sonucu belirsiz: önce onu sonuçlandırın (kaydedilmiş ya da "
+                   "aynı işlemle yeniden gönder).");
+
+} // namespace
+
+struct MasrafFormuGovdesi::Izleme {
+    MasrafSecenekSaglayici::Izleme secenek;
+    std::optional<MasrafKurSaglayici::Izleme> kur{};
+};
+
+MasrafFormuGovdesi::MasrafFormuGovdesi(Kapsayici &oturum, std::optional<MasrafSatiri> masraf, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), m_(std::move(masraf)),
+      yazici_(new MasrafYazici(oturum, MasrafYazici::Tur::kayit, m_ ? m_->id : 0, this)),
+      izleme_(std::make_unique<Izleme>(Izleme{masrafSecenekProvider(oturum).izle(0)})), tarih_(finBugun()),
+      odemeTarihi_(finBugun()) {
+    setObjectName(QStringLiteral("masrafFormu"));
+    onayla = [this](QString baslik, QString dugme, DpxOnayAyari ayar) {
+        return dpxOnay(this, std::move(baslik), std::move(dugme), std::move(ayar));
+    };
+    if (m_) {
+        const MasrafSatiri &m = *m_;
+        tarih_ = finGunOku(m.masrafTarihi).value_or(finBugun());
+        vade_ = finGunOku(m.vadeTarihi);
+        kalem_ = m.kalemId;
+        pb_ = m.dovizli() ? m.paraBirimi : QStringLiteral("TRY");
+        tutar_ = finTutarGirdisi(m.dovizli() ? *m.dovizTutar : m.tutar);
+        if (m.dovizli() && m.kurElle && m.dovizKuru)
+            kur_ = masrafKurMetni(*m.dovizKuru);
+        kdvOrani_ = m.kdvOrani;
+        kdvTutari_ = finTutarGirdisi(m.kdvTutari);
+        kdvElle_ = m.kdvTutari > 0 &&
+                   std::abs(masrafYuvarla(m.kdvTutari) - masrafKdvHesapla(m.tutar, m.kdvOrani)) > 0.001;
+        aciklama_ = m.aciklama;
+        belgeNo_ = m.belgeNo;
+        cariId_ = m.cariId;
+        cariAdi_ = m.cariAdi;
+        odendi_ = m.odendi();
+        odemeTarihi_ = finGunOku(m.odemeTarihi).value_or(finBugun());
+        if (m.hesapId >= 1)
+            hesap_ = m.hesapId;
+        yontem_ = m.odemeYontemi;
+    }
+    kur();
+    connect(&izleme_->secenek.sinyal(), &SaglayiciSinyali::degisti, this, [this] { yenile(); });
+    connect(yazici_, &MasrafYazici::degisti, this, [this] { bandiCiz(); });
+    kurIzle();
+    bandiCiz();
+    yenile();
+}
+
+MasrafFormuGovdesi::~MasrafFormuGovdesi() = default;
+
+std::optional<MasrafFormSecenekleri> MasrafFormuGovdesi::secenekler() const {
+    return izleme_->secenek.durum().deger;
+}
+
+QString MasrafFormuGovdesi::baslik() const {
+    return m_ ? QStringLiteral("Masrafı Düzenle") : QStringLiteral("Yeni Masraf");
+}
+
+QString MasrafFormuGovdesi::altBaslik() const {
+    return m_ ? crTarih(m_->masrafTarihi) + QStringLiteral(" · ") + crPara(m_->tutar)
+              : QStringLiteral("Tutar KDV dahil girilir.");
+}
+
+void MasrafFormuGovdesi::kur() {
+    kok_ = new QVBoxLayout(this);
+    kok_->setContentsMargins(0, 0, 0, 0);
+    kok_->setSpacing(12);
+    auto alan = [this](const char *anahtar, const QString &etiket, bool zorunlu, QWidget *girdi,
+                       const QString &yardim = {}) {
+        auto *a = new DpxAlan(etiket, zorunlu, girdi, yardim, this);
+        alanlar_.insert(QLatin1String(anahtar), a);
+        return a;
+    };
+    secenekNotu_ = new FinNot(QString(), FinNotTuru::tehlike, {}, {}, this);
+    secenekNotu_->setObjectName(QStringLiteral("secenekHatasi"));
+    secenekNotu_->hide();
+    kok_->addWidget(secenekNotu_);
+
+    auto *tarih = new FinTarihKutusu({.tarih = tarih_,
+                                      .sec = [this](const QDate &g) { tarihSec(g); },
+                                      .yerTutucu = QStringLiteral("Seçilmedi"),
+                                      .baslik = QStringLiteral("Tarih seçin")});
+    tarih->setObjectName(QStringLiteral("tarih"));
+    kalemSecici_ = new DpxSecici<qint64>(kalem_, {}, [this](const qint64 &id) { kalemSec(id); });
+    kalemSecici_->setObjectName(QStringLiteral("kalem"));
+    kok_->addWidget(ikili(alan("masraf_tarihi", QStringLiteral("Masraf Tarihi"), true, tarih),
+                          alan("kalem_id", QStringLiteral("Kalem"), false, kalemSecici_), this));
+
+    auto *aciklama = new DpxGirdi({.metin = aciklama_,
+                                   .ipucu = QStringLiteral("Örn: Eylül elektrik faturası"),
+                                   .degisti = [this](const QString &t) {
+                                       aciklama_ = t;
+                                   }});
+    aciklama->alan()->setMaxLength(300);
+    aciklama->setObjectName(QStringLiteral("aciklama"));
+    kok_->addWidget(alan("aciklama", QStringLiteral("Açıklama"), false, aciklama));
+
+    cari_ = new CsCariSecici(
+        csCariArama(oturum_), cariId_, cariAdi_, [this](qint64 id, const QString &ad) { cariSec(id, ad); },
+        false, QStringLiteral("Cari adı, kodu ya da vergi no ile ara…"));
+    kok_->addWidget(alan("cari_id", QStringLiteral("Tedarikçi (cari)"), false, cari_,
+                         QStringLiteral("İsteğe bağlı: masrafı bir tedarikçi carisiyle ilişkilendirir.")));
+
+    pbSecici_ = new DpxSecici<QString>(pb_, {}, [this](const QString &k) { paraBirimiSec(k); });
+    pbSecici_->setObjectName(QStringLiteral("paraBirimi"));
+    tutarAlani_ = new FinTutarAlani(tutar_, false, [this](const QString &t) { tutarYaz(t); });
+    tutarAlani_->setObjectName(QStringLiteral("tutar"));
+    tutarKutusu_ = alan("tutar", QString(), true, tutarAlani_);
+    kok_->addWidget(
+        ikili(alan("para_birimi", QStringLiteral("Para Birimi"), false, pbSecici_), tutarKutusu_, this));
+
+    kurAlani_ = new DpxGirdi({.metin = kur_, .degisti = [this](const QString &t) {
+                                  kurYaz(t);
+                              }});
+    kurAlani_->alan()->setMaxLength(12);
+    kurAlani_->setObjectName(QStringLiteral("kur"));
+    tlKutusu_ = saltOkunurKutu(this);
+    tlKutusu_->setObjectName(QStringLiteral("tlKarsilik"));
+    kurSatiri_ = ikili(alan("doviz_kuru", QString(), false, kurAlani_),
+                       new DpxAlan(QStringLiteral("TL Karşılığı"), false, tlKutusu_,
+                                   QStringLiteral("Kesin tutar kayıtta sunucuda hesaplanır."), this),
+                       this);
+    kok_->addWidget(kurSatiri_);
+
+    kdvSecici_ = new DpxSecici<double>(kdvOrani_, {}, [this](const double &o) { kdvOraniSec(o); });
+    kdvSecici_->setObjectName(QStringLiteral("kdvOrani"));
+    auto *kdvYer = new QWidget(this);
+    auto *kd = new QVBoxLayout(kdvYer);
+    kd->setContentsMargins(0, 0, 0, 0);
+    kdvAlani_ = new FinTutarAlani(
+        kdvTutari_, false, [this](const QString &t) { kdvTutariYaz(t); }, kdvYer);
+    kdvAlani_->setObjectName(QStringLiteral("kdvTutari"));
+    kdvKutusu_ = saltOkunurKutu(kdvYer);
+    kdvKutusu_->setObjectName(QStringLiteral("kdvKutusu"));
+    kd->addWidget(kdvAlani_);
+    kd->addWidget(kdvKutusu_);
+    kok_->addWidget(ikili(alan("kdv_orani", QStringLiteral("KDV Oranı"), false, kdvSecici_),
+                          alan("kdv_tutari", QStringLiteral("KDV Tutarı"), false, kdvYer), this));
+
+    auto *vade = new FinTarihKutusu({.tarih = vade_,
+                                     .sec = [this](const QDate &g) { vadeSec(g); },
+                                     .temizle = [this] { vadeSec(std::nullopt); },
+                                     .yerTutucu = QStringLiteral("Vade yok"),
+                                     .baslik = QStringLiteral("Tarih seçin")});
+    vade->setObjectName(QStringLiteral("vade"));
+    auto *belgeNo = new DpxGirdi(
+        {.metin = belgeNo_, .ipucu = QStringLiteral("Fatura / fiş no"), .degisti = [this](const QString &t) {
+             belgeNo_ = t;
+         }});
+    belgeNo->alan()->setMaxLength(60);
+    belgeNo->setObjectName(QStringLiteral("belgeNo"));
+    kok_->addWidget(ikili(alan("vade_tarihi", QStringLiteral("Vade Tarihi"), false, vade),
+                          alan("belge_no", QStringLiteral("Belge No"), false, belgeNo), this));
+
+    if (m_ && m_->tekrarId > 0)
+        kok_->addWidget(new FinNot(
+            QStringLiteral(
+                "Bu masraf tekrarlı bir şablondan oluştu. Buradaki değişiklik yalnız bu kaydı etkiler; "
+                "sonraki dönemler için şablonu \"Tekrarlı\" listesinden düzenleyin."),
+            FinNotTuru::bilgi, {}, Ikon{0xf01e}, this));
+
+    odemeKutusu_ = new QWidget(this);
+    odemeKutusu_->setObjectName(QStringLiteral("odemeBolumu"));
+    odemeKutusu_->setAttribute(Qt::WA_StyledBackground);
+    new QVBoxLayout(odemeKutusu_);
+    odemeKutusu_->layout()->setContentsMargins(12, 10, 12, 12);
+    odemeKutusu_->layout()->setSpacing(10);
+    kok_->addWidget(odemeKutusu_);
+
+    bant_ = new FinBelirsizBant([this] { kaydedildi(); }, [this] { yeniden(); }, this);
+    kok_->addWidget(bant_);
+    hataNotu_ = new FinNot(QString(), FinNotTuru::tehlike, {}, {}, this);
+    hataNotu_->setObjectName(QStringLiteral("genelHata"));
+    hataNotu_->hide();
+    kok_->addWidget(hataNotu_);
+    kok_->addStretch(1);
+    if (!m_)
+        finSonra(this, [this] { tutarAlani_->alan()->setFocus(); });
+}
+
+// ---- What the user does ----
+
+void MasrafFormuGovdesi::tutarYaz(const QString &metin) {
+    tutar_ = metin;
+    hatalar_.remove(QStringLiteral("tutar"));
+    hatalar_.remove(QStringLiteral("doviz_tutar"));
+    kdvYenile();
+    yenile();
+}
+
+void MasrafFormuGovdesi::kurYaz(const QString &metin) {
+    kur_ = metin;
+    hatalar_.remove(QStringLiteral("doviz_kuru"));
+    yenile();
+}
+
+void MasrafFormuGovdesi::kdvTutariYaz(const QString &metin) {
+    kdvTutari_ = metin;
+    kdvElle_ = true;
+    yenile();
+}
+
+void MasrafFormuGovdesi::kdvOraniSec(double oran) {
+    kdvOrani_ = oran;
+    kdvElle_ = false;
+    kdvYenile();
+    yenile();
+}
+
+void MasrafFormuGovdesi::paraBirimiSec(const QString &kod) {
+    pb_ = kod.isEmpty() ? QStringLiteral("TRY") : kod;
+    for (const char *k : {"tutar", "doviz_tutar", "doviz_kuru"})
+        hatalar_.remove(QLatin1String(k));
+    if (dovizli())
+        kdvElle_ = false;
+    kdvYenile();
+    kurIzle();
+    yenile();
+}
+
+void MasrafFormuGovdesi::tarihSec(const QDate &gun) {
+    tarih_ = gun;
+    kurIzle();
+    yenile();
+}
+
+void MasrafFormuGovdesi::odendiAyarla(bool odendi) {
+    odendi_ = odendi;
+    hatalar_.remove(QStringLiteral("hesap_id"));
+    yenile();
+}
+
+void MasrafFormuGovdesi::hesapSec(qint64 id) {
+    hesap_ = id;
+    hatalar_.remove(QStringLiteral("hesap_id"));
+    yenile();
+}
+
+void MasrafFormuGovdesi::cariSec(qint64 id, const QString &ad) {
+    cariId_ = id;
+    cariAdi_ = id > 0 ? ad : QString();
+    // The picker is rebuilt by its own call: not inside the suggestion's own signal.
+    QPointer<CsCariSecici> c = cari_;
+    finSonra(this, [c, id, ad] {
+        if (c)
+            c->ayarla(id, ad, false);
+    });
+}
+
+void MasrafFormuGovdesi::aciklamaYaz(const QString &metin) {
+    aciklama_ = metin;
+}
+
+void MasrafFormuGovdesi::belgeNoYaz(const QString &metin) {
+    belgeNo_ = metin;
+}
+
+void MasrafFormuGovdesi::vadeSec(std::optional<QDate> gun) {
+    vade_ = gun;
+    if (auto *v = findChild<FinTarihKutusu *>(QStringLiteral("vade")))
+        v->tarihAyarla(gun);
+}
+
+void MasrafFormuGovdesi::kdvYenile() {
+    if (kdvElle_)
+        return;
+    kdvTutari_ = finTutarGirdisi(masrafKdvHesapla(finTutarCoz(tutar_).value_or(0), kdvOrani_));
+}
+
+void MasrafFormuGovdesi::kurIzle() {
+    const QString anahtar = dovizli() ? pb_ + u'|' + crGun(tarih_) : QString();
+    if (anahtar == kurAnahtari_)
+        return;
+    kurAnahtari_ = anahtar;
+    izleme_->kur.reset();
+    if (anahtar.isEmpty())
+        return;
+    izleme_->kur.emplace(masrafKurProvider(oturum_).izle({pb_, crGun(tarih_)}));
+    connect(&izleme_->kur->sinyal(), &SaglayiciSinyali::degisti, this, [this] { yenile(); });
+}
+
+// ---- Derived values ----
+
+std::optional<double> MasrafFormuGovdesi::gecerliKur() const {
+    if (!dovizli())
+        return 1.0;
+    if (const std::optional<double> el = masrafKurCoz(kur_))
+        return el;
+    if (izleme_->kur && izleme_->kur->durum().deger)
+        return izleme_->kur->durum().deger->kur;
+    return std::nullopt;
+}
+
+std::optional<double> MasrafFormuGovdesi::tlKarsilik(std::optional<double> tutar) const {
+    const std::optional<double> kur = gecerliKur();
+    if (!tutar || !kur)
+        return std::nullopt;
+    return masrafYuvarla(*tutar * *kur);
+}
+
+qint64 MasrafFormuGovdesi::seciliHesap() const {
+    if (hesap_)
+        return *hesap_;
+    const std::optional<MasrafFormSecenekleri> s = secenekler();
+    return s ? s->varsayilanHesap() : 0;
+}
+
+QString MasrafFormuGovdesi::kurIpucu() const {
+    if (izleme_->kur && izleme_->kur->durum().deger)
+        return QStringLiteral("TCMB: ") + masrafKurMetni(izleme_->kur->durum().deger->kur);
+    return QStringLiteral("Örn. 50,0260");
+}
+
+QString MasrafFormuGovdesi::kurYardimi() const {
+    if (!kur_.trimmed().isEmpty())
+        return QStringLiteral("Elle kur. Boşaltırsanız TCMB kuru kullanılır.");
+    if (izleme_->kur && izleme_->kur->durum().deger)
+        return QStringLiteral("TCMB ") + crTarih(izleme_->kur->durum().deger->bultenTarihi) +
+               QStringLiteral(" bülteni (masraf tarihinden önceki).");
+    if (izleme_->kur && izleme_->kur->durum().hata && !izleme_->kur->durum().yukleniyor)
+        return QStringLiteral("Bu tarih için TCMB kuru yok; kuru elle girin.");
+    return QStringLiteral("TCMB kuru okunuyor…");
+}
+
+QString MasrafFormuGovdesi::tlKarsilikMetni() const {
+    const std::optional<double> tl = tlKarsilik(finTutarCoz(tutar_));
+    return tl ? QStringLiteral("≈ ") + crPara(*tl) : QStringLiteral("—");
+}
+
+QList<DpxSecenek<qint64>> MasrafFormuGovdesi::kalemOgeleri() const {
+    const std::optional<MasrafFormSecenekleri> s = secenekler();
+    const QList<MasrafKalemi> kalemler = s ? s->kalemler : QList<MasrafKalemi>{};
+    QList<DpxSecenek<qint64>> l{
+        {0, kalemler.isEmpty() ? QStringLiteral("Kalem yok") : QStringLiteral("Kalem seçin")}};
+    bool var = false;
+    for (const MasrafKalemi &k : kalemler) {
+        l.append({k.id, k.ad});
+        var = var || k.id == kalem_;
+    }
+    if (kalem_ > 0 && !var)
+        l.append(
+            {kalem_, m_ && !m_->kalemAdi.isEmpty() ? m_->kalemAdi : QStringLiteral("Kalem #%1").arg(kalem_)});
+    return l;
+}
+
+bool MasrafFormuGovdesi::kaydediliyor() const {
+    return yazici_->mesgul();
+}
+
+QString MasrafFormuGovdesi::genelHata() const {
+    return hataNotu_->isHidden() ? QString() : hataNotu_->metin();
+}
+
+// ---- Drawing ----
+
+void MasrafFormuGovdesi::yenile() {
+    const auto &sd = izleme_->secenek.durum();
+    const std::optional<MasrafFormSecenekleri> &s = sd.deger;
+    if (!s && sd.hata && !sd.yukleniyor) {
+        secenekNotu_->ayarla(QStringLiteral("Form seçenekleri yüklenemedi: ") + finHataMetni(sd.hata),
+                             FinNotTuru::tehlike);
+        secenekNotu_->show();
+    } else {
+        secenekNotu_->hide();
+    }
+    kalemSecici_->setOgeler(kalemOgeleri());
+    kalemSecici_->setDeger(kalem_);
+
+    QList<DpxSecenek<QString>> pbler;
+    bool pbVar = false;
+    for (const auto &[kod, etiket] : s ? s->paraBirimleri : MasrafFormSecenekleri::yerlesikParaBirimleri()) {
+        pbler.append({kod, etiket});
+        pbVar = pbVar || kod == pb_;
+    }
+    if (!pbVar)
+        pbler.append({pb_, pb_});
+    pbSecici_->setOgeler(pbler);
+    pbSecici_->setDeger(pb_);
+    tutarKutusu_->etiket()->setMetin(dovizli()
+                                         ? QStringLiteral("Tutar (") + pb_ + QStringLiteral(", KDV dahil)")
+                                         : QStringLiteral("Tutar (KDV dahil)"));
+
+    kurSatiri_->setVisible(dovizli());
+    if (dovizli()) {
+        alanlar_.value(QStringLiteral("doviz_kuru"))
+            ->etiket()
+            ->setMetin(QStringLiteral("Kur (1 ") + pb_ + QStringLiteral(" = ? ₺)"));
+        kurAlani_->setIpucu(kurIpucu());
+        alanlar_.value(QStringLiteral("doviz_kuru"))->setIpucu(kurYardimi());
+        kutuYaz(tlKutusu_, tlKarsilikMetni());
+    }
+
+    QList<double> oranlar;
+    for (const double o : s && !s->kdvOranlari.isEmpty() ? s->kdvOranlari : QList<double>{0, 1, 10, 20})
+        if (!oranlar.contains(o))
+            oranlar.append(o);
+    if (!oranlar.contains(kdvOrani_))
+        oranlar.append(kdvOrani_);
+    QList<DpxSecenek<double>> kdvler;
+    for (const double o : oranlar)
+        kdvler.append({o, oranEtiketi(o)});
+    kdvSecici_->setOgeler(kdvler);
+    kdvSecici_->setDeger(kdvOrani_);
+    DpxAlan *kdvAlan = alanlar_.value(QStringLiteral("kdv_tutari"));
+    kdvAlani_->setVisible(!dovizli());
+    kdvKutusu_->setVisible(dovizli());
+    if (dovizli()) {
+        const std::optional<double> tl = tlKarsilik(finTutarCoz(tutar_));
+        kutuYaz(kdvKutusu_,
+                tl ? QStringLiteral("≈ ") + crPara(masrafKdvHesapla(*tl, kdvOrani_)) : QStringLiteral("—"));
+        kdvAlan->setIpucu(QStringLiteral("Dövizde KDV, TL karşılığından orana göre hesaplanır."));
+    } else {
+        if (kdvAlani_->metin() != kdvTutari_)
+            kdvAlani_->setMetin(kdvTutari_);
+        kdvAlan->setIpucu(kdvElle_ ? QStringLiteral("Elle girildi.")
+                                   : QStringLiteral("Tutardan hesaplanır; değiştirebilirsiniz."));
+    }
+    odemeyiCiz();
+    for (auto it = alanlar_.cbegin(); it != alanlar_.cend(); ++it) {
+        std::optional<QString> h;
+        if (hatalar_.contains(it.key()))
+            h = hatalar_.value(it.key());
+        else if (it.key() == u"tutar" && hatalar_.contains(QStringLiteral("doviz_tutar")))
+            h = hatalar_.value(QStringLiteral("doviz_tutar"));
+        it.value()->hataAyarla(h);
+    }
+}
+
+void MasrafFormuGovdesi::odemeyiCiz() {
+    const std::optional<MasrafFormSecenekleri> s = secenekler();
+    const qint64 secili = seciliHesap();
+    QString imza = odendi_ ? QStringLiteral("odendi") : QStringLiteral("odenecek");
+    if (odendi_ && s && !s->hesapYetkisi)
+        imza += QStringLiteral(":yetki");
+    else if (odendi_ && s && s->hesaplar.isEmpty())
+        imza += QStringLiteral(":yok");
+    else if (odendi_)
+        imza +=
+            QStringLiteral(":%1:%2:%3").arg(secili).arg(s ? s->hesaplar.size() : -1).arg(crGun(odemeTarihi_));
+    odemeKutusu_->setStyleSheet(
+        QStringLiteral("#odemeBolumu{background:%1;border:1px solid %2;border-radius:10px;}")
+            .arg(Tema::stilRengi(odendi_ ? yesil50 : gri50), Tema::stilRengi(odendi_ ? yesil200 : gri200)));
+    if (imza != odemeImzasi_) {
+        odemeImzasi_ = imza;
+        auto *l = odemeKutusu_->layout();
+        while (QLayoutItem *i = l->takeAt(0)) {
+            if (i->widget()) {
+                i->widget()->hide();
+                i->widget()->deleteLater();
+            }
+            delete i;
+        }
+        alanlar_.remove(QStringLiteral("hesap_id"));
+        auto *ust = new QWidget(odemeKutusu_);
+        auto *ud = new QHBoxLayout(ust);
+        ud->setContentsMargins(0, 0, 0, 0);
+        ud->setSpacing(8);
+        QLabel *simge = dpxPikselEtiketi(ikon(odendi_ ? 0xf058 : 0xf017), 14, QFont::Normal,
+                                         odendi_ ? yesil600 : amber500, ust);
+        simge->setFont(ikonYaziTipi(IkonStili::Dolu, 13));
+        ud->addWidget(simge);
+        ud->addWidget(dpxPikselEtiketi(odendi_ ? QStringLiteral("Ödendi") : QStringLiteral("Ödenecek"), 13,
+                                       QFont::Bold, gri900, ust));
+        ud->addStretch(1);
+        ud->addWidget(dpxPikselEtiketi(QStringLiteral("Ödendi"), 11, QFont::Normal, gri500, ust));
+        auto *anahtar = new DpxAnahtar(odendi_, [this](bool a) {
+            QPointer<MasrafFormuGovdesi> ben(this);
+            finSonra(this, [ben, a] {
+                if (ben)
+                    ben->odendiAyarla(a);
+            });
+        });
+        anahtar->setObjectName(QStringLiteral("odendi"));
+        ud->addWidget(anahtar);
+        l->addWidget(ust);
+        if (!odendi_) {
+            l->addWidget(dpxPikselEtiketi(
+                QStringLiteral("Kasa/banka bakiyesi ödeme yapıldığında (\"Ödendi\") değişir."), 12,
+                QFont::Normal, gri500, odemeKutusu_));
+        } else if (imza.endsWith(u":yetki")) {
+            l->addWidget(new FinNot(QStringLiteral("Kasa/banka hesabına işlem yetkiniz yok; ödendi olarak "
+                                                   "işaretlemek için \"Nakit ekleme\" izni gerekir."),
+                                    FinNotTuru::uyari, {}, {}, odemeKutusu_));
+        } else if (imza.endsWith(u":yok")) {
+            l->addWidget(new FinNot(
+                QStringLiteral("Aktif kasa/banka hesabı yok. Önce Kasa & Banka ekranında bir hesap açın."),
+                FinNotTuru::uyari, {}, {}, odemeKutusu_));
+        } else {
+            auto *tarih = new FinTarihKutusu({.tarih = odemeTarihi_,
+                                              .sec =
+                                                  [this](const QDate &g) {
+                                                      odemeTarihi_ = g;
+                                                      QPointer<MasrafFormuGovdesi> ben(this);
+                                                      finSonra(this, [ben] {
+                                                          if (ben)
+                                                              ben->yenile();
+                                                      });
+                                                  },
+                                              .yerTutucu = QStringLiteral("Seçilmedi"),
+                                              .baslik = QStringLiteral("Tarih seçin")});
+            tarih->setObjectName(QStringLiteral("odemeTarihi"));
+            QList<DpxSecenek<QString>> yontemler{{QString(), QStringLiteral("Seçilmedi")}};
+            for (const auto &[kod, etiket] :
+                 s ? s->odemeYontemleri : MasrafFormSecenekleri::yerlesikOdemeYontemleri())
+                yontemler.append({kod, etiket});
+            auto *yontem =
+                new DpxSecici<QString>(yontem_, yontemler, [this](const QString &y) { yontemSec(y); });
+            yontem->setObjectName(QStringLiteral("yontem"));
+            l->addWidget(ikili(new DpxAlan(QStringLiteral("Ödeme Tarihi"), false, tarih),
+                               new DpxAlan(QStringLiteral("Ödeme Yöntemi"), false, yontem), odemeKutusu_));
+            QList<DpxSecenek<qint64>> ogeler;
+            if (secili < 1)
+                ogeler.append({0, QStringLiteral("Hesap seçin")});
+            if (s)
+                for (const FinHesapSecenegi &h : s->hesaplar)
+                    ogeler.append(
+                        {h.id, h.ad + QStringLiteral(" · ") + finHesapTipEtiketi(h.tip) +
+                                   (h.bakiye ? QStringLiteral(" — ") + crPara(*h.bakiye) : QString())});
+            auto *hesap = new DpxSecici<qint64>(secili, ogeler, [this](const qint64 &id) {
+                QPointer<MasrafFormuGovdesi> ben(this);
+                finSonra(this, [ben, id] {
+                    if (ben)
+                        ben->hesapSec(id);
+                });
+            });
+            hesap->setObjectName(QStringLiteral("hesap"));
+            auto *a =
+                new DpxAlan(QStringLiteral("Ödeme Hesabı"), true, hesap,
+                            QStringLiteral("Seçilen kasa/banka hesabından çıkış yazılır."), odemeKutusu_);
+            alanlar_.insert(QStringLiteral("hesap_id"), a);
+            l->addWidget(a);
+        }
+    }
+}
+
+void MasrafFormuGovdesi::hataGoster() {
+    yenile();
+}
+
+void MasrafFormuGovdesi::bandiCiz() {
+    QString metin;
+    if (yazici_->belirsiz())
+        metin = yazici_->oncekiOturumdan()
+                    ? QStringLiteral("Daha önce gönderilen bir masraf kaydının sonucu bilinmiyor.")
+                    : yazici_->hataMetni();
+    bant_->goster(metin, yazici_->mesgul());
+    const bool mesgul = yazici_->mesgul();
+    if (cekmece)
+        cekmece->mesgulAyarla(mesgul);
+    if (vazgecDugmesi)
+        vazgecDugmesi->setEnabled(!mesgul);
+    if (kaydetDugmesi) {
+        kaydetDugmesi->setEnabled(!mesgul);
+        kaydetDugmesi->setEtiket(mesgul ? QStringLiteral("Kaydediliyor") : QStringLiteral("Kaydet"));
+    }
+}
+
+// ---- The save ----
+
+QMap<QString, QString> MasrafFormuGovdesi::denetle() const {
+    QMap<QString, QString> h;
+    const std::optional<double> tutar = finTutarCoz(tutar_);
+    if (!tutar || !(*tutar > 0))
+        h.insert(dovizli() ? QStringLiteral("doviz_tutar") : QStringLiteral("tutar"),
+                 QStringLiteral("Tutar sıfırdan büyük olmalı."));
+    if (dovizli() && !kur_.trimmed().isEmpty() && !masrafKurCoz(kur_))
+        h.insert(QStringLiteral("doviz_kuru"), QStringLiteral("Kur geçerli bir sayı olmalı (örn. 50,0260)."));
+    if (odendi_ && seciliHesap() < 1)
+        h.insert(QStringLiteral("hesap_id"),
+                 QStringLiteral("Ödendi işaretlenen masraf için ödeme hesabı zorunludur."));
+    if (!dovizli() && kdvElle_ && !kdvTutari_.trimmed().isEmpty() && !finTutarCoz(kdvTutari_))
+        h.insert(QStringLiteral("kdv_tutari"), QStringLiteral("KDV tutarı okunamadı."));
+    return h;
+}
+
+std::optional<qint64> MasrafFormuGovdesi::odemeHesabiDegeri() const {
+    const bool oncedenOdendi = m_ && m_->odendi();
+    if (!odendi_)
+        return oncedenOdendi ? std::optional<qint64>(0) : std::nullopt;
+    const qint64 hesap = seciliHesap();
+    if (oncedenOdendi && m_->hesapId == hesap)
+        return std::nullopt;
+    return hesap;
+}
+
+MasrafTaslagi MasrafFormuGovdesi::taslak() const {
+    const double tutar = finTutarCoz(tutar_).value_or(0);
+    MasrafTaslagi t;
+    t.masrafTarihi = tarih_;
+    t.vadeTarihi = vade_.value_or(QDate());
+    t.kalemId = kalem_;
+    t.aciklama = aciklama_.trimmed();
+    t.paraBirimi = pb_;
+    t.tutar = tutar;
+    t.kdvTutari = kdvElle_ ? finTutarCoz(kdvTutari_).value_or(0) : masrafKdvHesapla(tutar, kdvOrani_);
+    if (dovizli())
+        t.dovizKuru = masrafKurCoz(kur_);
+    t.kdvOrani = kdvOrani_;
+    t.cariId = cariId_;
+    t.belgeNo = belgeNo_.trimmed();
+    t.odendi = odendi_;
+    t.odemeTarihi = odemeTarihi_;
+    t.odemeYontemi = yontem_;
+    t.hesapId = odemeHesabiDegeri();
+    // The writer puts a new expense's key on, kept while this body is unchanged.
+    return t;
+}
+
+QCoro::Task<> MasrafFormuGovdesi::kaydet() {
+    if (yazici_->mesgul())
+        co_return;
+    QPointer<MasrafFormuGovdesi> ben(this);
+    const QMap<QString, QString> h = denetle();
+    if (!h.isEmpty()) {
+        hatalar_ = h;
+        yenile();
+        co_return;
+    }
+    const std::optional<qint64> hesap = odemeHesabiDegeri();
+    if (hesap) {
+        QString baslik;
+        QString dugme;
+        DpxOnayAyari ayar;
+        if (*hesap == 0) {
+            baslik = QStringLiteral("Ödeme geri alınsın mı?");
+            dugme = QStringLiteral("Geri al ve kaydet");
+            ayar.metin = QStringLiteral("Masraf \"Ödenecek\"e döner; kasa/banka çıkışı silinir.");
+        } else {
+            QString hesapAdi;
+            if (const std::optional<MasrafFormSecenekleri> s = secenekler())
+                for (const FinHesapSecenegi &x : s->hesaplar)
+                    if (x.id == *hesap)
+                        hesapAdi = x.ad;
+            const double tutar = finTutarCoz(tutar_).value_or(0);
+            QString tutarMetni = crPara(tutar);
+            if (dovizli()) {
+                tutarMetni = masrafDovizMetni(pb_, tutar);
+                if (const std::optional<double> tl = tlKarsilik(tutar))
+                    tutarMetni += QStringLiteral(" (≈ ") + crPara(*tl) + u')';
+            }
+            QStringList maddeler;
+            if (m_ && m_->odendi() && m_->hesapId > 0 && m_->hesapId != *hesap)
+                maddeler << QStringLiteral("Önceki ödeme hesabındaki (") + m_->hesapAdi +
+                                QStringLiteral(") çıkış bu hesaba taşınır.");
+            maddeler << QStringLiteral("Ödeme tarihi: ") + crTarih(crGun(odemeTarihi_));
+            if (dovizli())
+                maddeler << QStringLiteral("TL tutarı masraf tarihinin TCMB kuruyla sunucuda kesinleşir.");
+            baslik = QStringLiteral("Ödeme kasadan/bankadan düşülsün mü?");
+            dugme = QStringLiteral("Onayla ve kaydet");
+            ayar.metin = QStringLiteral("«") + hesapAdi + QStringLiteral("» hesabından ") + tutarMetni +
+                         QStringLiteral(" ÇIKIŞ yazılır.");
+            ayar.maddeler = maddeler;
+        }
+        const bool evet = co_await onayla(std::move(baslik), std::move(dugme), std::move(ayar));
+        if (!ben || !evet || !ben->isVisible())
+            co_return;
+    }
+    hatalar_.clear();
+    hataNotu_->hide();
+    yenile();
+    Json govde = taslak().govde();
+    const MasrafYazici::Sonuc s = co_await yazici_->gonder(std::move(govde));
+    if (ben)
+        bitir(s);
+}
+
+QCoro::Task<> MasrafFormuGovdesi::yeniden() {
+    QPointer<MasrafFormuGovdesi> ben(this);
+    const MasrafYazici::Sonuc s = co_await yazici_->yenidenGonder();
+    if (ben)
+        bitir(s);
+}
+
+QCoro::Task<> MasrafFormuGovdesi::kaydedildi() {
+    QPointer<MasrafFormuGovdesi> ben(this);
+    co_await yazici_->kaydedildiSay();
+    if (ben)
+        dpxDiyalogKapat(this);
+}
+
+void MasrafFormuGovdesi::bitir(MasrafYazici::Sonuc s) {
+    bandiCiz();
+    switch (s) {
+    case MasrafYazici::Sonuc::kaydedildi:
+        *sonuc = yazici_->sonuc().value_or(MasrafYazmaSonucu{});
+        dpxDiyalogKapat(this, true);
+        return;
+    case MasrafYazici::Sonuc::bekliyor:
+        hataNotu_->ayarla(kBekliyor, FinNotTuru::tehlike);
+        hataNotu_->show();
+        return;
+    case MasrafYazici::Sonuc::belirsiz:
+        return;
+    case MasrafYazici::Sonuc::reddedildi:
+        break;
+    }
+    if (const std::optional<FinHata> &h = yazici_->hata()) {
+        hataNotu_->ayarla(h->message(), FinNotTuru::tehlike);
+        hataNotu_->show();
+        hatalar_.clear();
+        for (const auto &[k, v] : h->hatalar())
+            hatalar_.insert(k, v);
+    }
+    yenile();
+}
+
+void MasrafFormuGovdesi::kisayolKur(QWidget *cerceve) {
+    for (const int tus : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        auto *k = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(tus)), cerceve);
+        k->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(k, &QShortcut::activated, this, [this] {
+            if (!yazici_->mesgul())
+                kaydet();
+        });
+    }
+}
+
+QCoro::Task<bool> masrafFormu(QWidget *baglam, Kapsayici &oturum, std::optional<MasrafSatiri> masraf) {
+    QPointer<QWidget> ekran = baglam;
+    const bool yeni = !masraf;
+    auto *govde = new MasrafFormuGovdesi(oturum, std::move(masraf));
+    auto *vazgec = new DpxDugme({.etiket = QStringLiteral("Vazgeç")});
+    auto *kaydet =
+        new DpxDugme({.etiket = QStringLiteral("Kaydet"), .simge = Ikon{0xf00c}, .birincil = true});
+    QPointer<MasrafFormuGovdesi> g(govde);
+    vazgec->setEylem([g] {
+        if (g && !g->kaydediliyor())
+            dpxDiyalogKapat(g);
+    });
+    kaydet->setEylem([g] {
+        if (g)
+            g->kaydet();
+    });
+    govde->vazgecDugmesi = vazgec;
+    govde->kaydetDugmesi = kaydet;
+    auto *cekmece = new FinCekmeceGovde({.baslik = govde->baslik(),
+                                         .altBaslik = govde->altBaslik(),
+                                         .icerik = govde,
+                                         .dugmeler = {vazgec, kaydet}});
+    govde->cekmece = cekmece;
+    govde->kisayolKur(cekmece);
+    std::shared_ptr<std::optional<MasrafYazmaSonucu>> sonuc = govde->sonuc;
+    co_await finCekmece(baglam, cekmece, 540);
+    if (!*sonuc)
+        co_return false;
+    if (ekran) {
+        QString t = (*sonuc)->mesaj;
+        if (t.isEmpty())
+            t = yeni ? QStringLiteral("Masraf kaydedildi") : QStringLiteral("Masraf güncellendi");
+        co_await finSonucBildir(ekran, t, (*sonuc)->uyari);
+    }
+    co_return true;
+}
+
+} // namespace tarvix
