@@ -37,8 +37,9 @@ QWidget *ikili(QWidget *sol, QWidget *sag, QWidget *ust) {
     auto *d = new QHBoxLayout(satir);
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(12);
-    d->addWidget(sol, 1);
-    d->addWidget(sag ? sag : new QWidget(satir), 1);
+    // Both at the top: a message or help line under one does not move the other.
+    d->addWidget(sol, 1, Qt::AlignTop);
+    d->addWidget(sag ? sag : new QWidget(satir), 1, Qt::AlignTop);
     return satir;
 }
 
@@ -445,6 +446,9 @@ void MasrafFormuGovdesi::yenile() {
         pbler.append({pb_, pb_});
     pbSecici_->setOgeler(pbler);
     pbSecici_->setDeger(pb_);
+    // The amount is in the chosen currency: its sign stands after it, not the lira's.
+    if (auto *simge = tutarAlani_->alan()->findChild<QLabel *>())
+        simge->setText(paraSimgesi(pb_));
     tutarKutusu_->etiket()->setMetin(dovizli()
                                          ? QStringLiteral("Tutar (") + pb_ + QStringLiteral(", KDV dahil)")
                                          : QStringLiteral("Tutar (KDV dahil)"));
