@@ -32,11 +32,18 @@ Json j(const char *m) {
 struct Ortam : DemoOturumu {
     Ortam() : DemoOturumu(DemoOturumu::ogleAyarlari()) {}
     bool kur() { return DemoOturumu::kur(kSahip); }
-    std::unique_ptr<MasrafFormuGovdesi> form(std::optional<MasrafSatiri> m = std::nullopt) {
-        auto f = std::make_unique<MasrafFormuGovdesi>(*oturum, std::move(m));
+    std::unique_ptr<MasrafFormuGovdesi> form(std::optional<MasrafSatiri> m = std::nullopt,
+                                             bool tekrar = false) {
+        auto f = std::make_unique<MasrafFormuGovdesi>(*oturum, std::move(m), tekrar);
         f->resize(540, 900);
         f->show();
         return f;
+    }
+    qsizetype sablonSayisi(const QString &ad) {
+        qsizetype n = 0;
+        for (const MasrafTekrari &t : bekle(masrafIstemciProvider(*oturum).tekrarlar()).tekrarlar)
+            n += t.ad == ad;
+        return n;
     }
     qint64 sayi(const QString &aciklama) {
         return bekle(masrafIstemciProvider(*oturum).liste(MasrafSorgusu{}.kopya({.q = aciklama})))
@@ -353,6 +360,53 @@ private Q_SLOTS:
         QVERIFY(f->sonuc->has_value());
         QCOMPARE(f->yazici().istekAnahtari(), anahtar);
         QCOMPARE(o.sayi(QStringLiteral("Kayıp yanıt")), 1);
+    }
+
+    // A new expense with recurrence on is saved as a template: the category's name when the
+    // description is empty, the due day as a day count, no account while unpaid; the
+    // confirmation tells the period, the amount and the end. Its answer lost, the same fields go
+    // again under the same request id and the template is made once.
+    void tekrarliKayit() {
+        Ortam o;
+        QVERIFY(o.kur());
+        auto f = o.form(std::nullopt, true);
+        QVERIFY(f->tekrar());
+        QVERIFY(f->findChild<QWidget *>(QStringLiteral("periyot")));
+        QVERIFY(secenekGeldi(*f));
+        Onaylar onay;
+        onay.cevap = true;
+        onay.bagla(*f);
+        f->tutarYaz(QStringLiteral("5.000"));
+        f->kalemSec(1);
+        f->periyotSec(QStringLiteral("uc_aylik"));
+        f->vadeSec(DemoOturumu::testGunu().addDays(10));
+        const Json g = f->tekrarTaslagi().govde();
+        QCOMPARE(g.value("ad", Json()), Json("Kira"));
+        QCOMPARE(g.value("vade_gun", Json()), Json(10));
+        QCOMPARE(g.value("hesap_id", Json()), Json(0));
+        QCOMPARE(g.value("periyot", Json()), Json("uc_aylik"));
+        QVERIFY(!g.contains("istek_anahtari"));
+        f->aciklamaYaz(QStringLiteral("Form depo kirası"));
+        QString hata;
+        QVERIFY2(
+            o.sunucu.anahtarlar().guncelle(
+                Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/finans/masraf-tekrarlar"}, {"kalan", 2}}, &hata),
+            qPrintable(hata));
+        f->tekrarYazici()->akis().beklemeAyarla(kisa);
+        bekle(f->kaydet());
+        QCOMPARE(onay.basliklar, QStringList{QStringLiteral("Tekrarlı masraf oluşturulsun mu?")});
+        QCOMPARE(onay.ilkMaddeler.value(0),
+                 QStringLiteral("Başlangıç bugün ya da geçmişte: vadesi gelen dönemler hemen kaydedilir."));
+        QVERIFY(f->tekrarYazici()->belirsiz());
+        QVERIFY(!f->yazici().acikGovde());
+        bekle(f->kaydet());
+        QVERIFY(f->sonuc->has_value());
+        QCOMPARE(o.sablonSayisi(QStringLiteral("Form depo kirası")), 1);
+        // Switched off, the same form is an ordinary expense again.
+        auto duz = o.form(std::nullopt, true);
+        duz->tekrarAyarla(false);
+        QVERIFY(!duz->findChild<QWidget *>(QStringLiteral("periyot")) ||
+                !duz->findChild<QWidget *>(QStringLiteral("periyot"))->isVisibleTo(duz.get()));
     }
 
     // An inactive category shows under the expense's name at the end; a foreign currency reads

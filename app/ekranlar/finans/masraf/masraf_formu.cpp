@@ -76,12 +76,17 @@ struct MasrafFormuGovdesi::Izleme {
     std::optional<MasrafKurSaglayici::Izleme> kur{};
 };
 
-MasrafFormuGovdesi::MasrafFormuGovdesi(Kapsayici &oturum, std::optional<MasrafSatiri> masraf, QWidget *ust)
+MasrafFormuGovdesi::MasrafFormuGovdesi(Kapsayici &oturum, std::optional<MasrafSatiri> masraf, bool tekrar,
+                                       QWidget *ust)
     : QWidget(ust), oturum_(oturum), m_(std::move(masraf)),
       yazici_(new MasrafYazici(oturum, MasrafYazici::Tur::kayit, m_ ? m_->id : 0, this)),
       izleme_(std::make_unique<Izleme>(Izleme{masrafSecenekProvider(oturum).izle(0)})), tarih_(finBugun()),
       odemeTarihi_(finBugun()) {
     setObjectName(QStringLiteral("masrafFormu"));
+    if (!m_) {
+        tekrar_ = tekrar;
+        tekrarYazici_ = new MasrafYazici(oturum, MasrafYazici::Tur::tekrarKaydet, 0, this);
+    }
     onayla = [this](QString baslik, QString dugme, DpxOnayAyari ayar) {
         return dpxOnay(this, std::move(baslik), std::move(dugme), std::move(ayar));
     };
@@ -111,6 +116,8 @@ MasrafFormuGovdesi::MasrafFormuGovdesi(Kapsayici &oturum, std::optional<MasrafSa
     kur();
     connect(&izleme_->secenek.sinyal(), &SaglayiciSinyali::degisti, this, [this] { yenile(); });
     connect(yazici_, &MasrafYazici::degisti, this, [this] { bandiCiz(); });
+    if (tekrarYazici_)
+        connect(tekrarYazici_, &MasrafYazici::degisti, this, [this] { bandiCiz(); });
     kurIzle();
     bandiCiz();
     yenile();
@@ -236,6 +243,15 @@ void MasrafFormuGovdesi::kur() {
     odemeKutusu_->layout()->setContentsMargins(12, 10, 12, 12);
     odemeKutusu_->layout()->setSpacing(10);
     kok_->addWidget(odemeKutusu_);
+    if (!m_) {
+        tekrarKutusu_ = new QWidget(this);
+        tekrarKutusu_->setObjectName(QStringLiteral("tekrarBolumu"));
+        tekrarKutusu_->setAttribute(Qt::WA_StyledBackground);
+        new QVBoxLayout(tekrarKutusu_);
+        tekrarKutusu_->layout()->setContentsMargins(12, 10, 12, 12);
+        tekrarKutusu_->layout()->setSpacing(10);
+        kok_->addWidget(tekrarKutusu_);
+    }
 
     bant_ = new FinBelirsizBant([this] { kaydedildi(); }, [this] { yeniden(); }, this);
     kok_->addWidget(bant_);
@@ -331,6 +347,26 @@ void MasrafFormuGovdesi::vadeSec(std::optional<QDate> gun) {
         v->tarihAyarla(gun);
 }
 
+void MasrafFormuGovdesi::tekrarAyarla(bool acik) {
+    tekrar_ = acik && !m_;
+    bandiCiz();
+    yenile();
+}
+
+void MasrafFormuGovdesi::periyotSec(const QString &kod) {
+    periyot_ = kod.isEmpty() ? QStringLiteral("aylik") : kod;
+}
+
+void MasrafFormuGovdesi::bitisSec(std::optional<QDate> gun) {
+    bitis_ = gun;
+    if (auto *b = findChild<FinTarihKutusu *>(QStringLiteral("bitis")))
+        b->tarihAyarla(gun);
+}
+
+MasrafYazici &MasrafFormuGovdesi::aktifYazici() const {
+    return tekrar_ && tekrarYazici_ ? *tekrarYazici_ : *yazici_;
+}
+
 void MasrafFormuGovdesi::kdvYenile() {
     if (kdvElle_)
         return;
@@ -414,7 +450,7 @@ QList<DpxSecenek<qint64>> MasrafFormuGovdesi::kalemOgeleri() const {
 }
 
 bool MasrafFormuGovdesi::kaydediliyor() const {
-    return yazici_->mesgul();
+    return yazici_->mesgul() || (tekrarYazici_ && tekrarYazici_->mesgul());
 }
 
 QString MasrafFormuGovdesi::genelHata() const {
@@ -489,6 +525,7 @@ void MasrafFormuGovdesi::yenile() {
                                    : QStringLiteral("Tutardan hesaplanır; değiştirebilirsiniz."));
     }
     odemeyiCiz();
+    tekrariCiz();
     for (auto it = alanlar_.cbegin(); it != alanlar_.cend(); ++it) {
         std::optional<QString> h;
         if (hatalar_.contains(it.key()))
@@ -606,25 +643,105 @@ void MasrafFormuGovdesi::odemeyiCiz() {
     }
 }
 
+void MasrafFormuGovdesi::tekrariCiz() {
+    if (!tekrarKutusu_)
+        return;
+    const QString imza = tekrar_ ? QStringLiteral("acik") : QStringLiteral("kapali");
+    tekrarKutusu_->setStyleSheet(
+        QStringLiteral("#tekrarBolumu{background:%1;border:1px solid %2;border-radius:10px;}")
+            .arg(Tema::stilRengi(tekrar_ ? mavi50 : gri50), Tema::stilRengi(tekrar_ ? mavi200 : gri200)));
+    if (imza == tekrarImzasi_)
+        return;
+    tekrarImzasi_ = imza;
+    auto *l = tekrarKutusu_->layout();
+    while (QLayoutItem *i = l->takeAt(0)) {
+        if (i->widget()) {
+            i->widget()->hide();
+            i->widget()->deleteLater();
+        }
+        delete i;
+    }
+    alanlar_.remove(QStringLiteral("periyot"));
+    alanlar_.remove(QStringLiteral("bitis"));
+    auto *ust = new QWidget(tekrarKutusu_);
+    auto *ud = new QHBoxLayout(ust);
+    ud->setContentsMargins(0, 0, 0, 0);
+    ud->setSpacing(8);
+    QLabel *simge = dpxPikselEtiketi(ikon(0xf01e), 14, QFont::Normal, tekrar_ ? mavi600 : gri400, ust);
+    simge->setFont(ikonYaziTipi(IkonStili::Dolu, 13));
+    ud->addWidget(simge, 0, Qt::AlignTop);
+    auto *yazilar = new QVBoxLayout;
+    yazilar->setSpacing(1);
+    yazilar->addWidget(
+        dpxPikselEtiketi(QStringLiteral("Düzenli tekrarlansın"), 13, QFont::Bold, gri900, ust));
+    QLabel *satir = dpxPikselEtiketi(
+        QStringLiteral("Kira, abonelik, yapay zekâ üyeliği gibi giderler her dönem otomatik eklenir"), 11,
+        QFont::Normal, gri500, ust);
+    satir->setWordWrap(true);
+    yazilar->addWidget(satir);
+    ud->addLayout(yazilar, 1);
+    auto *anahtar = new DpxAnahtar(tekrar_, [this](bool a) {
+        QPointer<MasrafFormuGovdesi> ben(this);
+        finSonra(this, [ben, a] {
+            if (ben)
+                ben->tekrarAyarla(a);
+        });
+    });
+    anahtar->setObjectName(QStringLiteral("tekrar"));
+    ud->addWidget(anahtar, 0, Qt::AlignTop);
+    l->addWidget(ust);
+    if (!tekrar_)
+        return;
+    const std::optional<MasrafFormSecenekleri> s = secenekler();
+    QList<DpxSecenek<QString>> periyotlar;
+    for (const auto &[kod, etiket] : s ? s->tekrarPeriyotlari : MasrafFormSecenekleri::yerlesikPeriyotlar())
+        periyotlar.append({kod, etiket});
+    auto *periyot = new DpxSecici<QString>(periyot_, periyotlar, [this](const QString &k) { periyotSec(k); });
+    periyot->setObjectName(QStringLiteral("periyot"));
+    auto *bitis = new FinTarihKutusu({.tarih = bitis_,
+                                      .sec = [this](const QDate &g) { bitisSec(g); },
+                                      .temizle = [this] { bitisSec(std::nullopt); },
+                                      .yerTutucu = QStringLiteral("Süresiz"),
+                                      .baslik = QStringLiteral("Tarih seçin")});
+    bitis->setObjectName(QStringLiteral("bitis"));
+    auto *pa = new DpxAlan(QStringLiteral("Sıklık"), false, periyot, {}, tekrarKutusu_);
+    auto *ba = new DpxAlan(QStringLiteral("Bitiş Tarihi"), false, bitis, QStringLiteral("Boş = süresiz."),
+                           tekrarKutusu_);
+    alanlar_.insert(QStringLiteral("periyot"), pa);
+    alanlar_.insert(QStringLiteral("bitis"), ba);
+    l->addWidget(ikili(pa, ba, tekrarKutusu_));
+    QLabel *not_ = dpxPikselEtiketi(
+        QStringLiteral("İlk dönem masraf tarihidir; vadesi gelen her dönem normal masraf olarak kaydedilir. "
+                       "Dövizde her dönem kendi tarihinin TCMB kuru kullanılır."),
+        11, QFont::Normal, gri500, tekrarKutusu_);
+    not_->setWordWrap(true);
+    l->addWidget(not_);
+}
+
 void MasrafFormuGovdesi::hataGoster() {
     yenile();
 }
 
 void MasrafFormuGovdesi::bandiCiz() {
+    MasrafYazici &y = aktifYazici();
     QString metin;
-    if (yazici_->belirsiz())
-        metin = yazici_->oncekiOturumdan()
+    if (y.belirsiz())
+        metin = y.oncekiOturumdan()
                     ? QStringLiteral("Daha önce gönderilen bir masraf kaydının sonucu bilinmiyor.")
-                    : yazici_->hataMetni();
-    bant_->goster(metin, yazici_->mesgul());
-    const bool mesgul = yazici_->mesgul();
+                    : y.hataMetni();
+    const bool mesgul = kaydediliyor();
+    bant_->goster(metin, mesgul);
     if (cekmece)
         cekmece->mesgulAyarla(mesgul);
     if (vazgecDugmesi)
         vazgecDugmesi->setEnabled(!mesgul);
     if (kaydetDugmesi) {
+        const bool tekrarli = tekrar_ && !m_;
         kaydetDugmesi->setEnabled(!mesgul);
-        kaydetDugmesi->setEtiket(mesgul ? QStringLiteral("Kaydediliyor") : QStringLiteral("Kaydet"));
+        kaydetDugmesi->setEtiket(mesgul     ? QStringLiteral("Kaydediliyor")
+                                 : tekrarli ? QStringLiteral("Tekrarlı oluştur")
+                                            : QStringLiteral("Kaydet"));
+        kaydetDugmesi->setSimge(Ikon{tekrarli ? char32_t(0xf01e) : char32_t(0xf00c)});
     }
 }
 
@@ -680,13 +797,31 @@ MasrafTaslagi MasrafFormuGovdesi::taslak() const {
 }
 
 QCoro::Task<> MasrafFormuGovdesi::kaydet() {
-    if (yazici_->mesgul())
+    if (kaydediliyor())
         co_return;
     QPointer<MasrafFormuGovdesi> ben(this);
     const QMap<QString, QString> h = denetle();
     if (!h.isEmpty()) {
         hatalar_ = h;
         yenile();
+        co_return;
+    }
+    // The account's name and the amount's text the confirmations tell.
+    QString hesapAdi;
+    const qint64 secili = seciliHesap();
+    if (const std::optional<MasrafFormSecenekleri> s = secenekler())
+        for (const FinHesapSecenegi &x : s->hesaplar)
+            if (x.id == secili)
+                hesapAdi = x.ad;
+    const double miktar = finTutarCoz(tutar_).value_or(0);
+    QString tutarMetni = crPara(miktar);
+    if (dovizli()) {
+        tutarMetni = masrafDovizMetni(pb_, miktar);
+        if (const std::optional<double> tl = tlKarsilik(miktar))
+            tutarMetni += QStringLiteral(" (≈ ") + crPara(*tl) + u')';
+    }
+    if (!m_ && tekrar_) {
+        co_await tekrarKaydet(std::move(hesapAdi), std::move(tutarMetni));
         co_return;
     }
     const std::optional<qint64> hesap = odemeHesabiDegeri();
@@ -699,18 +834,6 @@ QCoro::Task<> MasrafFormuGovdesi::kaydet() {
             dugme = QStringLiteral("Geri al ve kaydet");
             ayar.metin = QStringLiteral("Masraf \"Ödenecek\"e döner; kasa/banka çıkışı silinir.");
         } else {
-            QString hesapAdi;
-            if (const std::optional<MasrafFormSecenekleri> s = secenekler())
-                for (const FinHesapSecenegi &x : s->hesaplar)
-                    if (x.id == *hesap)
-                        hesapAdi = x.ad;
-            const double tutar = finTutarCoz(tutar_).value_or(0);
-            QString tutarMetni = crPara(tutar);
-            if (dovizli()) {
-                tutarMetni = masrafDovizMetni(pb_, tutar);
-                if (const std::optional<double> tl = tlKarsilik(tutar))
-                    tutarMetni += QStringLiteral(" (≈ ") + crPara(*tl) + u')';
-            }
             QStringList maddeler;
             if (m_ && m_->odendi() && m_->hesapId > 0 && m_->hesapId != *hesap)
                 maddeler << QStringLiteral("Önceki ödeme hesabındaki (") + m_->hesapAdi +
@@ -737,16 +860,83 @@ QCoro::Task<> MasrafFormuGovdesi::kaydet() {
         bitir(s);
 }
 
+MasrafTekrarTaslagi MasrafFormuGovdesi::tekrarTaslagi() const {
+    MasrafTekrarTaslagi t;
+    t.ad = aciklama_.trimmed();
+    if (t.ad.isEmpty())
+        if (const std::optional<MasrafFormSecenekleri> s = secenekler())
+            for (const MasrafKalemi &k : s->kalemler)
+                if (k.id == kalem_)
+                    t.ad = k.ad;
+    if (t.ad.isEmpty())
+        t.ad = QStringLiteral("Tekrarlı masraf");
+    t.kalemId = kalem_;
+    t.cariId = cariId_;
+    t.paraBirimi = pb_;
+    t.tutar = finTutarCoz(tutar_).value_or(0);
+    t.kdvOrani = kdvOrani_;
+    t.periyot = periyot_;
+    t.baslangic = tarih_;
+    t.bitis = bitis_.value_or(QDate());
+    t.odendi = odendi_;
+    if (vade_)
+        t.vadeGun = std::max<qint64>(0, tarih_.daysTo(*vade_));
+    t.hesapId = odendi_ ? seciliHesap() : 0;
+    t.odemeYontemi = yontem_;
+    return t;
+}
+
+QString MasrafFormuGovdesi::tekrarOnayMetni(const QString &tutarMetni) const {
+    QString etiket = periyot_;
+    for (const auto &[kod, ad] : MasrafFormSecenekleri::yerlesikPeriyotlar())
+        if (kod == periyot_)
+            etiket = ad;
+    return etiket + u' ' + tutarMetni + QStringLiteral(" — ilk dönem ") + crTarih(crGun(tarih_)) + u'.';
+}
+
+QStringList MasrafFormuGovdesi::tekrarMaddeleri(const QString &hesapAdi) const {
+    QStringList l;
+    if (tarih_ <= finBugun())
+        l << QStringLiteral("Başlangıç bugün ya da geçmişte: vadesi gelen dönemler hemen kaydedilir.");
+    if (odendi_ && seciliHesap() > 0)
+        l << QStringLiteral("Her dönem «") + hesapAdi +
+                 QStringLiteral("» hesabından ÇIKIŞ yazılır (ödendi).");
+    if (dovizli())
+        l << QStringLiteral(
+            "Her dönem kendi tarihinin TCMB kuruyla TL'ye çevrilir; elle kur şablonda kullanılmaz.");
+    l << (bitis_ ? QStringLiteral("Bitiş: ") + crTarih(crGun(*bitis_))
+                 : QStringLiteral("Bitiş yok (süresiz)."));
+    return l;
+}
+
+QCoro::Task<> MasrafFormuGovdesi::tekrarKaydet(QString hesapAdi, QString tutarMetni) {
+    QPointer<MasrafFormuGovdesi> ben(this);
+    QString baslik = QStringLiteral("Tekrarlı masraf oluşturulsun mu?");
+    QString dugme = QStringLiteral("Oluştur");
+    DpxOnayAyari ayar{.metin = tekrarOnayMetni(tutarMetni), .maddeler = tekrarMaddeleri(hesapAdi)};
+    const bool evet = co_await onayla(std::move(baslik), std::move(dugme), std::move(ayar));
+    if (!ben || !evet || !ben->isVisible())
+        co_return;
+    hatalar_.clear();
+    hataNotu_->hide();
+    yenile();
+    // Unchanged fields keep the template's request id over a repeat, so it is made once.
+    Json govde = tekrarTaslagi().govde();
+    const MasrafYazici::Sonuc s = co_await tekrarYazici_->gonder(std::move(govde));
+    if (ben)
+        bitir(s);
+}
+
 QCoro::Task<> MasrafFormuGovdesi::yeniden() {
     QPointer<MasrafFormuGovdesi> ben(this);
-    const MasrafYazici::Sonuc s = co_await yazici_->yenidenGonder();
+    const MasrafYazici::Sonuc s = co_await aktifYazici().yenidenGonder();
     if (ben)
         bitir(s);
 }
 
 QCoro::Task<> MasrafFormuGovdesi::kaydedildi() {
     QPointer<MasrafFormuGovdesi> ben(this);
-    co_await yazici_->kaydedildiSay();
+    co_await aktifYazici().kaydedildiSay();
     if (ben)
         dpxDiyalogKapat(this);
 }
@@ -755,7 +945,7 @@ void MasrafFormuGovdesi::bitir(MasrafYazici::Sonuc s) {
     bandiCiz();
     switch (s) {
     case MasrafYazici::Sonuc::kaydedildi:
-        *sonuc = yazici_->sonuc().value_or(MasrafYazmaSonucu{});
+        *sonuc = aktifYazici().sonuc().value_or(MasrafYazmaSonucu{});
         dpxDiyalogKapat(this, true);
         return;
     case MasrafYazici::Sonuc::bekliyor:
@@ -767,7 +957,7 @@ void MasrafFormuGovdesi::bitir(MasrafYazici::Sonuc s) {
     case MasrafYazici::Sonuc::reddedildi:
         break;
     }
-    if (const std::optional<FinHata> &h = yazici_->hata()) {
+    if (const std::optional<FinHata> &h = aktifYazici().hata()) {
         hataNotu_->ayarla(h->message(), FinNotTuru::tehlike);
         hataNotu_->show();
         hatalar_.clear();
@@ -782,19 +972,23 @@ void MasrafFormuGovdesi::kisayolKur(QWidget *cerceve) {
         auto *k = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(tus)), cerceve);
         k->setContext(Qt::WidgetWithChildrenShortcut);
         connect(k, &QShortcut::activated, this, [this] {
-            if (!yazici_->mesgul())
+            if (!kaydediliyor())
                 kaydet();
         });
     }
 }
 
-QCoro::Task<bool> masrafFormu(QWidget *baglam, Kapsayici &oturum, std::optional<MasrafSatiri> masraf) {
+QCoro::Task<bool> masrafFormu(QWidget *baglam, Kapsayici &oturum, std::optional<MasrafSatiri> masraf,
+                              bool tekrar) {
     QPointer<QWidget> ekran = baglam;
     const bool yeni = !masraf;
-    auto *govde = new MasrafFormuGovdesi(oturum, std::move(masraf));
+    auto *govde = new MasrafFormuGovdesi(oturum, std::move(masraf), tekrar);
     auto *vazgec = new DpxDugme({.etiket = QStringLiteral("Vazgeç")});
+    const bool tekrarli = yeni && tekrar;
     auto *kaydet =
-        new DpxDugme({.etiket = QStringLiteral("Kaydet"), .simge = Ikon{0xf00c}, .birincil = true});
+        new DpxDugme({.etiket = tekrarli ? QStringLiteral("Tekrarlı oluştur") : QStringLiteral("Kaydet"),
+                      .simge = Ikon{tekrarli ? char32_t(0xf01e) : char32_t(0xf00c)},
+                      .birincil = true});
     QPointer<MasrafFormuGovdesi> g(govde);
     vazgec->setEylem([g] {
         if (g && !g->kaydediliyor())

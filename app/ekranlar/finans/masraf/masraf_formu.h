@@ -9,6 +9,7 @@
 // payment asks first.
 
 #include "app/ekranlar/finans/masraf/masraf_istemci.h"
+#include "app/ekranlar/finans/masraf/masraf_tekrar_veri.h"
 #include "app/ekranlar/finans/masraf/masraf_yazma.h"
 #include "app/kit/dpx_onay.h"
 
@@ -45,7 +46,9 @@ class MasrafFormuGovdesi : public QWidget {
 public:
     using Onay = std::function<QCoro::Task<bool>(QString baslik, QString dugme, DpxOnayAyari ayar)>;
 
-    MasrafFormuGovdesi(Kapsayici &oturum, std::optional<MasrafSatiri> masraf, QWidget *ust = nullptr);
+    // tekrar: a new expense starts as a recurring template (ignored for an edit).
+    MasrafFormuGovdesi(Kapsayici &oturum, std::optional<MasrafSatiri> masraf, bool tekrar = false,
+                       QWidget *ust = nullptr);
     ~MasrafFormuGovdesi() override;
 
     FinCekmeceGovde *cekmece = nullptr;
@@ -75,6 +78,10 @@ public:
     void aciklamaYaz(const QString &metin);
     void belgeNoYaz(const QString &metin);
     void vadeSec(std::optional<QDate> gun);
+    void tekrarAyarla(bool acik);
+    void periyotSec(const QString &kod);
+    void bitisSec(std::optional<QDate> gun);
+    bool tekrar() const { return tekrar_; }
 
     bool dovizli() const { return pb_ != u"TRY"; }
     std::optional<double> gecerliKur() const;
@@ -90,12 +97,18 @@ public:
     const QMap<QString, QString> &hatalar() const { return hatalar_; }
     QString genelHata() const;
     MasrafYazici &yazici() const { return *yazici_; }
+    // The recurring save's writer (a new expense only).
+    MasrafYazici *tekrarYazici() const { return tekrarYazici_; }
 
     // The checks of a save, every failure under its key.
     QMap<QString, QString> denetle() const;
     // The payment account the body carries: none, 0 (the payment taken back) or the account.
     std::optional<qint64> odemeHesabiDegeri() const;
     MasrafTaslagi taslak() const;
+    MasrafTekrarTaslagi tekrarTaslagi() const;
+    // The recurring save's confirmation text and lines.
+    QString tekrarOnayMetni(const QString &tutarMetni) const;
+    QStringList tekrarMaddeleri(const QString &hesapAdi) const;
 
     QCoro::Task<> kaydet();
     void kisayolKur(QWidget *cerceve);
@@ -105,6 +118,9 @@ private:
     void yenile();
     void odemeyiCiz();
     void kdvYenile();
+    void tekrariCiz();
+    QCoro::Task<> tekrarKaydet(QString hesapAdi, QString tutarMetni);
+    MasrafYazici &aktifYazici() const;
     void kurIzle();
     void hataGoster();
     void bandiCiz();
@@ -116,6 +132,7 @@ private:
     Kapsayici &oturum_;
     std::optional<MasrafSatiri> m_;
     MasrafYazici *yazici_;
+    MasrafYazici *tekrarYazici_ = nullptr;
     struct Izleme;
     std::unique_ptr<Izleme> izleme_;
 
@@ -136,6 +153,9 @@ private:
     QDate odemeTarihi_;
     std::optional<qint64> hesap_;
     QString yontem_;
+    bool tekrar_ = false;
+    QString periyot_ = QStringLiteral("aylik");
+    std::optional<QDate> bitis_;
     QMap<QString, QString> hatalar_;
 
     QVBoxLayout *kok_ = nullptr;
@@ -154,13 +174,16 @@ private:
     CsCariSecici *cari_ = nullptr;
     QWidget *odemeKutusu_ = nullptr;
     QString odemeImzasi_;
+    QWidget *tekrarKutusu_ = nullptr;
+    QString tekrarImzasi_;
     FinBelirsizBant *bant_ = nullptr;
     FinNot *hataNotu_ = nullptr;
     QString kurAnahtari_;
 };
 
-// Opens the form in the drawer; true when it saved (and told the result).
+// Opens the form in the drawer; true when it saved (and told the result). tekrar: a new expense
+// starts as a recurring template.
 QCoro::Task<bool> masrafFormu(QWidget *baglam, Kapsayici &oturum,
-                              std::optional<MasrafSatiri> masraf = std::nullopt);
+                              std::optional<MasrafSatiri> masraf = std::nullopt, bool tekrar = false);
 
 } // namespace tarvix
