@@ -4,6 +4,7 @@
 // refusal under the field, and a lost answer whose second press goes as the same write.
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/finans/finans_yardim.h"
+#include "app/ekranlar/finans/masraf/masraf_belge_alani.h"
 #include "app/ekranlar/finans/masraf/masraf_formu.h"
 #include "app/ekranlar/finans/masraf/masraf_istemci.h"
 #include "app/kit/dpx_alan.h"
@@ -12,6 +13,7 @@
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/meta_tipleri.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <qcoro/qcorotimer.h>
@@ -407,6 +409,75 @@ private Q_SLOTS:
         duz->tekrarAyarla(false);
         QVERIFY(!duz->findChild<QWidget *>(QStringLiteral("periyot")) ||
                 !duz->findChild<QWidget *>(QStringLiteral("periyot"))->isVisibleTo(duz.get()));
+    }
+
+    // (name, size) → the document, or why not: the type before the size, 8 MiB exactly taken.
+    void belgeOku_data() {
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<qint64>("boyut");
+        QTest::addColumn<QString>("neden");
+        QTest::newRow("text file") << "not.txt" << qint64(10) << "not.txt: JPG, PNG, WEBP ya da PDF olmalı";
+        QTest::newRow("no extension") << "fatura" << qint64(10) << "fatura: JPG, PNG, WEBP ya da PDF olmalı";
+        QTest::newRow("too big, wrong type first")
+            << "buyuk.zip" << MasrafBelgesi::kEnBuyuk + 1 << "buyuk.zip: JPG, PNG, WEBP ya da PDF olmalı";
+        QTest::newRow("exactly 8 MiB") << "tam.PDF" << MasrafBelgesi::kEnBuyuk << "";
+        QTest::newRow("one byte more")
+            << "fazla.png" << MasrafBelgesi::kEnBuyuk + 1 << "fazla.png: 8 MB üstü";
+    }
+    void belgeOku() {
+        QFETCH(QString, ad);
+        QFETCH(qint64, boyut);
+        QFETCH(QString, neden);
+        QTemporaryDir klasor;
+        QFile f(klasor.filePath(ad));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(boyut));
+        f.close();
+        const std::variant<MasrafBelgesi, QString> b = masrafBelgeOku(f.fileName());
+        if (neden.isEmpty()) {
+            QVERIFY(std::holds_alternative<MasrafBelgesi>(b));
+            QCOMPARE(std::get<MasrafBelgesi>(b).baytlar.size(), boyut);
+            QCOMPARE(std::get<MasrafBelgesi>(b).ad, ad);
+        } else {
+            QCOMPARE(std::get<QString>(b), neden);
+        }
+    }
+
+    // A chosen PDF goes with the save and the stand-in serves it back; a refused file leaves the
+    // chosen one; "Belgeyi çıkar" drops it without a request.
+    void belgeliKayit() {
+        Ortam o;
+        QVERIFY(o.kur());
+        QTemporaryDir klasor;
+        const QByteArray pdf("%PDF-1.4\n1 0 obj <<>> endobj\n%%EOF\n");
+        QFile f(klasor.filePath(QStringLiteral("fis.pdf")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(pdf);
+        f.close();
+        QFile t(klasor.filePath(QStringLiteral("not.txt")));
+        QVERIFY(t.open(QIODevice::WriteOnly));
+        t.close();
+        auto f1 = o.form();
+        f1->belgeEkle({f.fileName(), t.fileName()});
+        QVERIFY(f1->yeniBelge());
+        f1->belgeEkle({t.fileName()});
+        QCOMPARE(f1->yeniBelge()->ad, QStringLiteral("fis.pdf"));
+        f1->belgeCikar();
+        QVERIFY(!f1->yeniBelge());
+        f1->belgeEkle({f.fileName()});
+        f1->tutarYaz(QStringLiteral("90"));
+        f1->kalemSec(1);
+        f1->aciklamaYaz(QStringLiteral("Belgeli form gideri"));
+        bekle(f1->kaydet());
+        QVERIFY(f1->sonuc->has_value());
+        MasrafIstemci &c = masrafIstemciProvider(*o.oturum);
+        const MasrafListesi l = bekle(c.liste(MasrafSorgusu{}.kopya({.q = QStringLiteral("Belgeli form")})));
+        QCOMPARE(l.satirlar.size(), 1);
+        QVERIFY(l.satirlar[0].belgeVar);
+        QCOMPARE(bekle(c.belge(l.satirlar[0].id)).baytlar, pdf);
+        auto duzenle = o.form(l.satirlar[0]);
+        QVERIFY(duzenle->mevcutBelge());
+        QVERIFY(duzenle->findChild<QWidget *>(QStringLiteral("mevcutBelge"))->isVisibleTo(duzenle.get()));
     }
 
     // An inactive category shows under the expense's name at the end; a foreign currency reads

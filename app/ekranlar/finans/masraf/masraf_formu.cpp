@@ -4,12 +4,16 @@
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/finans/cek_senet/cs_istemci.h"
 #include "app/ekranlar/finans/fin_kit.h"
+#include "app/ekranlar/finans/masraf/masraf_belge_alani.h"
+#include "app/ekranlar/finans/masraf/masraf_pencereleri.h"
 #include "app/ekranlar/finans/finans_yardim.h"
 #include "app/ekranlar/finans/ortak/cs_cari_secici.h"
 #include "app/ekranlar/finans/ortak/fin_cekmece.h"
 #include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_anahtar.h"
+#include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_dosya_klasoru.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_etiket.h"
@@ -19,6 +23,7 @@
 #include "app/kit/ikon_yazi_tipi.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,6 +117,7 @@ MasrafFormuGovdesi::MasrafFormuGovdesi(Kapsayici &oturum, std::optional<MasrafSa
         if (m.hesapId >= 1)
             hesap_ = m.hesapId;
         yontem_ = m.odemeYontemi;
+        mevcutBelge_ = m.belgeVar;
     }
     kur();
     connect(&izleme_->secenek.sinyal(), &SaglayiciSinyali::degisti, this, [this] { yenile(); });
@@ -252,6 +258,63 @@ void MasrafFormuGovdesi::kur() {
         tekrarKutusu_->layout()->setSpacing(10);
         kok_->addWidget(tekrarKutusu_);
     }
+
+    auto *belge = new QWidget(this);
+    auto *bld = new QVBoxLayout(belge);
+    bld->setContentsMargins(0, 0, 0, 0);
+    bld->setSpacing(8);
+    if (m_) {
+        mevcutSatir_ = new QWidget(belge);
+        mevcutSatir_->setObjectName(QStringLiteral("mevcutBelge"));
+        mevcutSatir_->setAttribute(Qt::WA_StyledBackground);
+        mevcutSatir_->setFixedHeight(40);
+        mevcutSatir_->setStyleSheet(
+            QStringLiteral("#mevcutBelge{background:%1;border:1px solid %2;border-radius:8px;}")
+                .arg(Tema::stilRengi(gri50), Tema::stilRengi(gri200)));
+        auto *md = new QHBoxLayout(mevcutSatir_);
+        md->setContentsMargins(10, 0, 6, 0);
+        md->setSpacing(6);
+        QLabel *atac = dpxPikselEtiketi(ikon(0xf0c6), 12, QFont::Normal, gri500, mevcutSatir_);
+        atac->setFont(ikonYaziTipi(IkonStili::Dolu, 12));
+        md->addWidget(atac);
+        QLabel *ad = dpxPikselEtiketi(m_->belgeAdi.isEmpty() ? QStringLiteral("Kayıtlı belge") : m_->belgeAdi,
+                                      13, QFont::DemiBold, gri900, mevcutSatir_);
+        ad->setMinimumWidth(40);
+        md->addWidget(ad, 1);
+        const MasrafSatiri m = *m_;
+        Kapsayici *k = &oturum_;
+        auto *ac = new DpxDugme({.simge = Ikon{0xf06e},
+                                 .eylem = [this, k, m] { masrafBelgeAc(this, *k, m); },
+                                 .ipucu = QStringLiteral("Aç"),
+                                 .ic = {7, 4, 7, 4}},
+                                mevcutSatir_);
+        auto *indir = new DpxDugme({.simge = Ikon{0xf019},
+                                    .eylem = [this, k, m] { masrafBelgeAc(this, *k, m, true); },
+                                    .ipucu = QStringLiteral("İndir"),
+                                    .ic = {7, 4, 7, 4}},
+                                   mevcutSatir_);
+        auto *kaldir = new DpxDugme({.simge = Ikon{0xf1f8},
+                                     .eylem = [this] { mevcutBelgeyiKaldir(); },
+                                     .ipucu = QStringLiteral("Belgeyi kaldır"),
+                                     .ic = {7, 4, 7, 4},
+                                     .tehlike = true},
+                                    mevcutSatir_);
+        kaldir->setObjectName(QStringLiteral("belgeyiKaldir"));
+        md->addWidget(ac);
+        md->addWidget(indir);
+        md->addWidget(kaldir);
+        bld->addWidget(mevcutSatir_);
+    }
+    belgeAlani_ = new MasrafBelgeAlani({.ekle = [this](QStringList l) { belgeEkle(l); },
+                                        .sec = [this] { belgeSec(); },
+                                        .cikar =
+                                            [this] {
+                                                belgeCikar();
+                                            }},
+                                       belge);
+    belgeAlani_->setObjectName(QStringLiteral("belgeAlani"));
+    bld->addWidget(belgeAlani_);
+    kok_->addWidget(alan("belge", QStringLiteral("Belge"), false, belge));
 
     bant_ = new FinBelirsizBant([this] { kaydedildi(); }, [this] { yeniden(); }, this);
     kok_->addWidget(bant_);
@@ -526,6 +589,7 @@ void MasrafFormuGovdesi::yenile() {
     }
     odemeyiCiz();
     tekrariCiz();
+    belgeyiCiz();
     for (auto it = alanlar_.cbegin(); it != alanlar_.cend(); ++it) {
         std::optional<QString> h;
         if (hatalar_.contains(it.key()))
@@ -640,6 +704,53 @@ void MasrafFormuGovdesi::odemeyiCiz() {
             alanlar_.insert(QStringLiteral("hesap_id"), a);
             l->addWidget(a);
         }
+    }
+}
+
+void MasrafFormuGovdesi::belgeyiCiz() {
+    if (mevcutSatir_)
+        mevcutSatir_->setVisible(mevcutBelge_ && !yeniBelge_);
+    belgeAlani_->goster(yeniBelge_, mevcutBelge_);
+}
+
+void MasrafFormuGovdesi::belgeEkle(const QStringList &yollar) {
+    if (yollar.isEmpty())
+        return;
+    std::variant<MasrafBelgesi, QString> b = masrafBelgeOku(yollar.front());
+    if (const QString *neden = std::get_if<QString>(&b)) {
+        if (isVisible())
+            dpxBildirim(this, QStringLiteral("Belge eklenmedi"), {.alt = *neden, .hata = true});
+        return;
+    }
+    yeniBelge_ = std::get<MasrafBelgesi>(std::move(b));
+    hatalar_.remove(QStringLiteral("belge"));
+    yenile();
+}
+
+void MasrafFormuGovdesi::belgeSec() {
+    const QString yol =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Belge seçin"), dpxDosyaKlasoru(),
+                                     QStringLiteral("Belge (JPG, PNG, WEBP, PDF) (*.jpg *.jpeg "
+                                                    "*.png *.webp *.pdf)"));
+    if (yol.isEmpty())
+        return;
+    dpxDosyaKlasorunuHatirla(yol);
+    belgeEkle({yol});
+}
+
+void MasrafFormuGovdesi::belgeCikar() {
+    yeniBelge_.reset();
+    yenile();
+}
+
+QCoro::Task<> MasrafFormuGovdesi::mevcutBelgeyiKaldir() {
+    if (!m_ || kaydediliyor())
+        co_return;
+    QPointer<MasrafFormuGovdesi> ben(this);
+    const bool kaldirildi = co_await masrafBelgeSil(this, oturum_, *m_);
+    if (ben && kaldirildi && ben->isVisible()) {
+        mevcutBelge_ = false;
+        yenile();
     }
 }
 
@@ -855,7 +966,8 @@ QCoro::Task<> MasrafFormuGovdesi::kaydet() {
     hataNotu_->hide();
     yenile();
     Json govde = taslak().govde();
-    const MasrafYazici::Sonuc s = co_await yazici_->gonder(std::move(govde));
+    std::optional<MasrafBelgesi> belge = yeniBelge_;
+    const MasrafYazici::Sonuc s = co_await yazici_->gonder(std::move(govde), std::move(belge));
     if (ben)
         bitir(s);
 }
@@ -904,6 +1016,8 @@ QStringList MasrafFormuGovdesi::tekrarMaddeleri(const QString &hesapAdi) const {
     if (dovizli())
         l << QStringLiteral(
             "Her dönem kendi tarihinin TCMB kuruyla TL'ye çevrilir; elle kur şablonda kullanılmaz.");
+    if (yeniBelge_)
+        l << QStringLiteral("Seçilen belge şablona eklenmez.");
     l << (bitis_ ? QStringLiteral("Bitiş: ") + crTarih(crGun(*bitis_))
                  : QStringLiteral("Bitiş yok (süresiz)."));
     return l;

@@ -30,6 +30,7 @@ class QLabel;
 namespace tarvix {
 
 class CsCariSecici;
+class MasrafBelgeAlani;
 class DpxAlan;
 class DpxDugme;
 class DpxGirdi;
@@ -82,6 +83,14 @@ public:
     void periyotSec(const QString &kod);
     void bitisSec(std::optional<QDate> gun);
     bool tekrar() const { return tekrar_; }
+    // The document: the first of the files is checked and becomes the new one (a toast says why
+    // not); the dialog opens in the last folder; the stored one is removed on the server at once.
+    void belgeEkle(const QStringList &yollar);
+    void belgeSec();
+    void belgeCikar();
+    QCoro::Task<> mevcutBelgeyiKaldir();
+    const std::optional<MasrafBelgesi> &yeniBelge() const { return yeniBelge_; }
+    bool mevcutBelge() const { return mevcutBelge_; }
 
     bool dovizli() const { return pb_ != u"TRY"; }
     std::optional<double> gecerliKur() const;
@@ -119,6 +128,7 @@ private:
     void odemeyiCiz();
     void kdvYenile();
     void tekrariCiz();
+    void belgeyiCiz();
     QCoro::Task<> tekrarKaydet(QString hesapAdi, QString tutarMetni);
     MasrafYazici &aktifYazici() const;
     void kurIzle();
@@ -156,6 +166,8 @@ private:
     bool tekrar_ = false;
     QString periyot_ = QStringLiteral("aylik");
     std::optional<QDate> bitis_;
+    std::optional<MasrafBelgesi> yeniBelge_;
+    bool mevcutBelge_ = false;
     QMap<QString, QString> hatalar_;
 
     QVBoxLayout *kok_ = nullptr;
@@ -176,6 +188,8 @@ private:
     QString odemeImzasi_;
     QWidget *tekrarKutusu_ = nullptr;
     QString tekrarImzasi_;
+    QWidget *mevcutSatir_ = nullptr;
+    MasrafBelgeAlani *belgeAlani_ = nullptr;
     FinBelirsizBant *bant_ = nullptr;
     FinNot *hataNotu_ = nullptr;
     QString kurAnahtari_;
