@@ -24,8 +24,9 @@ void rotalar(EkranTablosu &t) {
     });
     t.yol({QStringLiteral("/masraflar")}, [](const RotaParcalari &r) {
         const MasrafSorgusu s = MasrafSorgusu::rotadan(r.sorgu);
-        return EkranKurucu{[s](Kapsayici &oturum, QWidget *ust) -> QWidget * {
-            return new MasraflarEkrani(oturum, s, ust);
+        const qint64 id = sayi(r, "id");
+        return EkranKurucu{[s, id](Kapsayici &oturum, QWidget *ust) -> QWidget * {
+            return new MasraflarEkrani(oturum, s, id, ust);
         }};
     });
     t.yol({QStringLiteral("/cek-senet")}, [](const RotaParcalari &r) {

@@ -3,7 +3,9 @@
 // copy back to page 1, the debounced search, what each user may do, the blocking state; the
 // payment window's default account, its required account and the payment it writes; the
 // confirmations' lines.
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/ekran_coz.h"
+#include "app/ekranlar/finans/masraf/masraf_formu.h"
 #include "app/ekranlar/finans/masraf/masraf_pencereleri.h"
 #include "app/ekranlar/finans/masraf/masraf_tekrar_penceresi.h"
 #include "app/ekranlar/finans/masraf/masraflar_ekrani.h"
@@ -11,6 +13,7 @@
 #include "app/ekranlar/finans/ortak/fin_kpi.h"
 #include "app/ekranlar/modul_listesi.h"
 #include "app/ekranlar/moduller.h"
+#include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_liste_karti.h"
 #include "app/kit/dpx_secici.h"
@@ -18,6 +21,7 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/meta_tipleri.h"
+#include "tests/destek/tiklama.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -51,6 +55,14 @@ struct Ortam : DemoOturumu {
 
 bool yuklendi(MasraflarEkrani &e) {
     return QTest::qWaitFor([&] { return e.denetleyici().sonSayfa() && !e.denetleyici().yukleniyor(); }, 8000);
+}
+
+// The expense form a drawer shows, wherever it was put.
+MasrafFormuGovdesi *acikForm() {
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *f = w->findChild<MasrafFormuGovdesi *>(); f && f->isVisible())
+            return f;
+    return nullptr;
 }
 
 template <class T> QStringList etiketler(DpxSecici<T> *s) {
@@ -142,15 +154,17 @@ private Q_SLOTS:
         QTest::addColumn<bool>("odeyebilir");
         QTest::addColumn<bool>("silebilir");
         QTest::addColumn<bool>("disaAktarir");
-        QTest::newRow("owner") << kSahip << true << true << true;
-        QTest::newRow("finance clerk") << kFinans << true << false << true;
-        QTest::newRow("viewer") << kIzleyici << false << false << false;
+        QTest::addColumn<bool>("yeniVar");
+        QTest::newRow("owner") << kSahip << true << true << true << true;
+        QTest::newRow("finance clerk") << kFinans << true << false << true << true;
+        QTest::newRow("viewer") << kIzleyici << false << false << false << false;
     }
     void yetkiler() {
         QFETCH(qint64, kullanici);
         QFETCH(bool, odeyebilir);
         QFETCH(bool, silebilir);
         QFETCH(bool, disaAktarir);
+        QFETCH(bool, yeniVar);
         Ortam o;
         QVERIFY(o.kur(kullanici));
         auto e = o.ekran(QStringLiteral("/masraflar?durum=odenecek"));
@@ -160,6 +174,8 @@ private Q_SLOTS:
         const MasrafSatiri m = e->denetleyici().sonSayfa()->satirlar.front();
         QCOMPARE(e->eylemler(m).contains(QStringLiteral("odendi")), odeyebilir);
         QCOMPARE(e->eylemler(m).contains(QStringLiteral("sil")), silebilir);
+        QCOMPARE(e->eylemler(m).contains(QStringLiteral("duzenle")), odeyebilir);
+        QCOMPARE(bool(e->findChild<QWidget *>(QStringLiteral("yeni"))), yeniVar);
         QVERIFY(!e->eylemler(m).contains(QStringLiteral("odenmedi")));
         MasrafSatiri odenmis = m;
         odenmis.odemeDurumu = QStringLiteral("odendi");
@@ -168,6 +184,36 @@ private Q_SLOTS:
         QCOMPARE(e2.contains(QStringLiteral("odenmedi")), odeyebilir);
         QVERIFY(!e2.contains(QStringLiteral("odendi")));
         QVERIFY(e2.contains(QStringLiteral("belge")) && e2.contains(QStringLiteral("belge_indir")));
+    }
+
+    // The route's "id" opens that expense in the form once the screen is shown; "Yeni Masraf"
+    // opens an empty one; an id the server does not have opens none.
+    void rotaIdFormu() {
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        const MasrafSatiri m =
+            bekle(masrafIstemciProvider(*o.oturum).liste(MasrafSorgusu{})).satirlar.front();
+        {
+            auto e = o.ekran(QStringLiteral("/masraflar?id=%1").arg(m.id));
+            QVERIFY(e);
+            QVERIFY(QTest::qWaitFor([] { return acikForm() != nullptr; }, 8000));
+            MasrafFormuGovdesi *f = acikForm();
+            QCOMPARE(f->baslik(), QStringLiteral("Masrafı Düzenle"));
+            QCOMPARE(f->altBaslik(), crTarih(m.masrafTarihi) + QStringLiteral(" · ") + crPara(m.tutar));
+            dpxDiyalogKapat(f);
+            QVERIFY(QTest::qWaitFor([] { return acikForm() == nullptr; }, 5000));
+            QVERIFY(yuklendi(*e));
+            QVERIFY(tiklandi(e->findChild<QWidget *>(QStringLiteral("yeni"))));
+            QVERIFY(QTest::qWaitFor([] { return acikForm() != nullptr; }, 5000));
+            QCOMPARE(acikForm()->baslik(), QStringLiteral("Yeni Masraf"));
+            dpxDiyalogKapat(acikForm());
+            QVERIFY(QTest::qWaitFor([] { return acikForm() == nullptr; }, 5000));
+        }
+        auto yok = o.ekran(QStringLiteral("/masraflar?id=99999999"));
+        QVERIFY(yok);
+        QVERIFY(yuklendi(*yok));
+        QTest::qWait(200);
+        QVERIFY(!acikForm());
     }
 
     void engel() {

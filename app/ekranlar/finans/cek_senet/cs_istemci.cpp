@@ -87,6 +87,13 @@ CsIstemci &csIstemciProvider(Kapsayici &oturum) {
     return oturum.al<CsIstemci>();
 }
 
+CsCariSecici::Ara csCariArama(Kapsayici &oturum) {
+    CsIstemci *c = &csIstemciProvider(oturum);
+    return [c](QString m) {
+        return c->cariAra(std::move(m));
+    };
+}
+
 template <typename A, typename T>
 CsSaglayici<A, T>::CsSaglayici(Kapsayici &oturum, typename SaglayiciAilesi<A, T>::Yukleyici yukleyici)
     : SaglayiciAilesi<A, T>(std::move(yukleyici), finYenidenDene) {

@@ -3,6 +3,7 @@
 #include "app/ekranlar/finans/cek_senet/cs_sorgusu.h"
 #include "app/ekranlar/finans/cek_senet/cs_veri.h"
 #include "app/ekranlar/finans/finans_istemci.h"
+#include "app/ekranlar/finans/ortak/cs_cari_secici.h"
 #include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
 
 #include <QList>
@@ -13,15 +14,6 @@
 namespace tarvix {
 
 class Kapsayici;
-
-// One account a picker found: id, display name, type label's code and balance.
-struct CsCariAday {
-    qint64 id = 0;
-    QString ad;
-    QString tip;
-    double bakiye = 0;
-    bool operator==(const CsCariAday &) const = default;
-};
 
 // The cheques and notes client (per session, csIstemciProvider): "/finans/cek-senet" and the
 // account search of its picker ("/cari", read as the account module's list reads it, without
@@ -46,6 +38,8 @@ public:
 };
 
 CsIstemci &csIstemciProvider(Kapsayici &oturum);
+// The account pickers' search: cariAra of the session's client.
+CsCariSecici::Ara csCariArama(Kapsayici &oturum);
 
 // The cached reads of the cheques screen and its windows, per session, reloaded on FinTazeleme
 // (the old value kept while the new one loads) and retried by finYenidenDene. The options are

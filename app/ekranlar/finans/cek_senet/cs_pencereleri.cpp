@@ -86,95 +86,6 @@ QCoro::Task<std::optional<CsYazmaSonucu>> goster(QWidget *baglam, CsPencereGovde
 
 } // namespace
 
-// ---- The account picker ----
-
-CsCariSecici::CsCariSecici(Kapsayici &oturum, qint64 id, QString ad, Degisti degisti, bool kilitli,
-                           QString ipucu, QWidget *ust)
-    : QWidget(ust), oturum_(oturum), id_(id), ad_(std::move(ad)), degisti_(std::move(degisti)),
-      kilitli_(kilitli), ipucu_(std::move(ipucu)) {
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    kur();
-}
-
-void CsCariSecici::ayarla(qint64 id, const QString &ad, bool kilitli) {
-    if (id == id_ && ad == ad_ && kilitli == kilitli_)
-        return;
-    id_ = id;
-    ad_ = ad;
-    kilitli_ = kilitli;
-    kur();
-}
-
-void CsCariSecici::kur() {
-    if (arama_) {
-        arama_->hide();
-        arama_->deleteLater();
-        arama_ = nullptr;
-    }
-    if (kutu_) {
-        kutu_->hide();
-        kutu_->deleteLater();
-        kutu_ = nullptr;
-    }
-    QPointer<CsCariSecici> ben(this);
-    if (id_ < 1) {
-        CsIstemci *c = &csIstemciProvider(oturum_);
-        DpxOtomatik<CsCariAday>::Ayar a;
-        a.ipucu = ipucu_;
-        a.ara = [c](QString m) {
-            return c->cariAra(std::move(m));
-        };
-        a.satir = [](const CsCariAday &r) {
-            return DpxAcSatiri{.baslik = r.ad,
-                               .altBaslik = cariTipEtiketi(r.tip) + QStringLiteral(" · ") + crPara(r.bakiye)};
-        };
-        a.secildi = [ben](const CsCariAday &r) {
-            if (!ben)
-                return;
-            if (ben->arama_)
-                ben->arama_->girdi()->setMetin(QString());
-            if (ben->degisti_)
-                ben->degisti_(r.id, r.ad);
-        };
-        a.enAzUzunluk = 2;
-        a.bekleme = std::chrono::milliseconds(280);
-        a.saltOkunur = kilitli_;
-        arama_ = new DpxOtomatik<CsCariAday>(std::move(a), this);
-        arama_->setObjectName(QStringLiteral("cariArama"));
-        layout()->addWidget(arama_);
-        return;
-    }
-    kutu_ = new QWidget(this);
-    kutu_->setObjectName(QStringLiteral("cariKutusu"));
-    kutu_->setFixedHeight(38);
-    kutu_->setAttribute(Qt::WA_StyledBackground);
-    kutu_->setStyleSheet(
-        QStringLiteral("#cariKutusu { background: %1; border: 1px solid %2; border-radius: 8px; }")
-            .arg(Tema::stilRengi(Tema::Palet::gri50), Tema::stilRengi(Tema::Palet::gri200)));
-    auto *d = new QHBoxLayout(kutu_);
-    d->setContentsMargins(10, 0, 6, 0);
-    d->setSpacing(8);
-    QLabel *simge = dpxDuzEtiket(ikon(0xf007), kutu_);
-    simge->setFont(ikonYaziTipi(IkonStili::Dolu, 12));
-    simge->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri500)));
-    d->addWidget(simge);
-    QLabel *ad = dpxDuzEtiket(ad_.isEmpty() ? QStringLiteral("Cari #%1").arg(id_) : ad_, kutu_);
-    ad->setObjectName(QStringLiteral("cariAdi"));
-    ad->setFont(dpxYazi(13, QFont::DemiBold));
-    d->addWidget(ad, 1);
-    if (!kilitli_) {
-        auto *x = new DpxKapatDugmesi({.ipucu = QStringLiteral("Cariyi kaldır")}, kutu_);
-        x->setObjectName(QStringLiteral("cariKaldir"));
-        connect(x, &QAbstractButton::clicked, this, [ben] {
-            if (ben && ben->degisti_)
-                ben->degisti_(0, QString());
-        });
-        d->addWidget(x);
-    }
-    layout()->addWidget(kutu_);
-}
-
 // ---- What both windows share ----
 
 struct CsPencereGovdesi::Izleme {
@@ -396,7 +307,7 @@ CsFormuGovdesi::CsFormuGovdesi(Kapsayici &oturum, std::optional<CekSenet> kayit,
     kok_->addWidget(ikili(alanlar_["duzenleme_tarihi"], alanlar_["belge_no"], this));
 
     cari_ = new CsCariSecici(
-        oturum, d_.cariId, d_.cariAdi,
+        csCariArama(oturum), d_.cariId, d_.cariAdi,
         [this](qint64 id, const QString &ad) {
             d_.cariId = id;
             d_.cariAdi = ad;
@@ -564,7 +475,7 @@ CsDurumGovdesi::CsDurumGovdesi(Kapsayici &oturum, CekSenet kayit, QString hedef,
     }
     if (gecis_.ciroCari) {
         ciro_ = new CsCariSecici(
-            oturum, 0, QString(),
+            csCariArama(oturum_), 0, QString(),
             [this](qint64 id, const QString &ad) {
                 d_.ciroId = id;
                 d_.ciroAdi = ad;

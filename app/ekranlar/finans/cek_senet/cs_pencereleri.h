@@ -12,6 +12,7 @@
 #include "app/ekranlar/finans/cek_senet/cs_form_mantigi.h"
 #include "app/ekranlar/finans/cek_senet/cs_istemci.h"
 #include "app/ekranlar/finans/cek_senet/cs_yazma.h"
+#include "app/ekranlar/finans/ortak/cs_cari_secici.h"
 
 #include <QMap>
 #include <QString>
@@ -35,30 +36,6 @@ class FinBelirsizBant;
 class FinNot;
 class Kapsayici;
 template <class T> class DpxOtomatik;
-
-// The account picker: a search field while no account is chosen, else the account's box with a
-// remove button (none while locked). It reports every choice and removal and keeps none itself.
-class CsCariSecici : public QWidget {
-    Q_OBJECT
-public:
-    using Degisti = std::function<void(qint64 id, const QString &ad)>;
-    CsCariSecici(Kapsayici &oturum, qint64 id, QString ad, Degisti degisti, bool kilitli, QString ipucu,
-                 QWidget *ust = nullptr);
-    void ayarla(qint64 id, const QString &ad, bool kilitli);
-    DpxOtomatik<CsCariAday> *arama() const { return arama_; }
-
-private:
-    void kur();
-
-    Kapsayici &oturum_;
-    qint64 id_;
-    QString ad_;
-    Degisti degisti_;
-    bool kilitli_;
-    QString ipucu_;
-    DpxOtomatik<CsCariAday> *arama_ = nullptr;
-    QWidget *kutu_ = nullptr;
-};
 
 // What both windows share: the frame, the options watched, the open-write band, the error note.
 class CsPencereGovdesi : public QWidget {

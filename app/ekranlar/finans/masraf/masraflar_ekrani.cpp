@@ -6,6 +6,7 @@
 #include "app/ekranlar/finans/fin_hata.h"
 #include "app/ekranlar/finans/fin_kit.h"
 #include "app/ekranlar/finans/finans_yardim.h"
+#include "app/ekranlar/finans/masraf/masraf_formu.h"
 #include "app/ekranlar/finans/masraf/masraf_pencereleri.h"
 #include "app/ekranlar/finans/masraf/masraf_tekrar_penceresi.h"
 #include "app/ekranlar/finans/ortak/fin_cip.h"
@@ -17,6 +18,7 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_liste_karti.h"
 #include "app/kit/dpx_modul_baslik.h"
@@ -28,6 +30,7 @@
 #include <QCursor>
 #include <QMenu>
 #include <QPointer>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -180,9 +183,10 @@ DpxSayfaHesabi MasrafListeDenetleyici::hesapla(const MasrafListesi &p) const {
     return DpxSayfaHesabi::hesapla(p.sayfa.sayfa, p.sayfa.toplam, p.sayfa.boyut);
 }
 
-MasraflarEkrani::MasraflarEkrani(Kapsayici &oturum, MasrafSorgusu sorgu, QWidget *ust)
+MasraflarEkrani::MasraflarEkrani(Kapsayici &oturum, MasrafSorgusu sorgu, qint64 acilacak, QWidget *ust)
     : DpxListeEkrani(ust), oturum_(oturum), denetleyici_(new MasrafListeDenetleyici(oturum, sorgu, this)),
-      secenek_(masrafSecenekProvider(oturum).izle(0)), tekrar_(masrafTekrarProvider(oturum).izle(0)) {
+      secenek_(masrafSecenekProvider(oturum).izle(0)), tekrar_(masrafTekrarProvider(oturum).izle(0)),
+      acilacak_(acilacak) {
     setObjectName(QStringLiteral("MasraflarEkrani"));
     setFocusPolicy(Qt::StrongFocus);
     engelYeri_ = new QWidget(this);
@@ -219,6 +223,37 @@ MasraflarEkrani::~MasraflarEkrani() {
 void MasraflarEkrani::showEvent(QShowEvent *olay) {
     DpxListeEkrani::showEvent(olay);
     setFocus();
+    if (acilacak_ > 0) {
+        // The route named an expense: the form opens once the screen is shown.
+        const qint64 id = std::exchange(acilacak_, 0);
+        QPointer<MasraflarEkrani> ben(this);
+        finSonra(this, [ben, id] {
+            if (ben && ben->isVisible())
+                ben->odakAc(id);
+        });
+    }
+}
+
+QCoro::Task<> MasraflarEkrani::odakAc(qint64 id) {
+    QPointer<MasraflarEkrani> ben(this);
+    MasrafIstemci *c = &masrafIstemciProvider(oturum_);
+    std::optional<MasrafSatiri> m;
+    std::exception_ptr hata;
+    try {
+        m = co_await c->getirMasraf(id);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben || !ben->isVisible())
+        co_return;
+    if (m && m->id > 0)
+        masrafFormu(this, oturum_, std::move(*m));
+    else if (hata)
+        dpxBildirim(this, QStringLiteral("Masraf açılamadı"), {.alt = finHataMetni(hata), .hata = true});
+}
+
+void MasraflarEkrani::yeni() {
+    masrafFormu(this, oturum_);
 }
 
 FinYetki MasraflarEkrani::yetki() const {
@@ -245,6 +280,8 @@ QStringList MasraflarEkrani::eylemler(const MasrafSatiri &m) const {
     QStringList l;
     if (!m.odendi() && y.edit)
         l << QStringLiteral("odendi");
+    if (y.edit)
+        l << QStringLiteral("duzenle");
     if (m.odendi() && y.edit)
         l << QStringLiteral("odenmedi");
     if (m.belgeVar)
@@ -281,9 +318,26 @@ void MasraflarEkrani::basligiKur() {
         d->setEnabled(!disaAktariliyor_);
         eylemler << d;
     }
+    if (!engel && y.create) {
+        auto *n = new DpxDugme({.etiket = QStringLiteral("Yeni Masraf"),
+                                .simge = Ikon{0xf067},
+                                .birincil = true,
+                                .eylem = [this] { yeni(); },
+                                .ipucu = QStringLiteral("Yeni masraf (Ctrl+N)")});
+        n->setObjectName(QStringLiteral("yeni"));
+        eylemler << n;
+    }
     baslikKoy(finModulBaslik(oturum_, QStringLiteral("masraf"),
                              QStringLiteral("İşletme giderlerinizi, vadelerini ve ödemelerini takip edin."),
                              eylemler));
+    delete kisayol_;
+    kisayol_ = nullptr;
+    if (y.create && !engel) {
+        auto *k = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
+        k->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(k, &QShortcut::activated, this, [this] { yeni(); });
+        kisayol_ = k;
+    }
 }
 
 void MasraflarEkrani::filtreleriKur() {
@@ -531,6 +585,18 @@ void MasraflarEkrani::yenile() {
         temizle->setObjectName(QStringLiteral("suzgecleriTemizle"));
         bosTemizle_ = temizle;
         ayar.bos.eylemler << temizle;
+    } else if (l && l->satirlar.isEmpty() && yetki().create) {
+        auto *ilk = new DpxDugme({.etiket = QStringLiteral("İlk masrafı ekle"),
+                                  .simge = Ikon{0xf067},
+                                  .birincil = true,
+                                  .eylem =
+                                      [this] {
+                                          yeni();
+                                      }},
+                                 this);
+        ilk->setObjectName(QStringLiteral("ilkMasraf"));
+        bosTemizle_ = ilk;
+        ayar.bos.eylemler << ilk;
     }
     ayar.etiketli = false;
     DpxListeKarti::Gorunum g = listeGorunumu(*denetleyici_, std::move(ayar));
@@ -597,7 +663,13 @@ void MasraflarEkrani::satirlariCiz(const MasrafListesi &l) {
                                              .ipucu = QStringLiteral("Ödendi işaretle"),
                                              .renk = QColor::fromRgba(kYesil),
                                              .ic = {7, 4, 7, 4}});
-            if (e.size() > (e.contains(u"odendi") ? 1 : 0))
+            if (e.contains(u"duzenle"))
+                eylemler << DpxParca::dugme({.simge = Ikon{0xf304},
+                                             .eylem = eylem(QStringLiteral("duzenle")),
+                                             .ipucu = QStringLiteral("Düzenle"),
+                                             .renk = QColor::fromRgba(kArduvaz),
+                                             .ic = {7, 4, 7, 4}});
+            if (e.contains(u"odenmedi") || e.contains(u"belge") || e.contains(u"sil"))
                 eylemler << DpxParca::dugme({.simge = Ikon{0xf142},
                                              .eylem = eylem(QStringLiteral("_menu")),
                                              .ipucu = QStringLiteral("Diğer işlemler"),
@@ -659,6 +731,8 @@ void MasraflarEkrani::eylem(const MasrafSatiri &m, const QString &anahtar) {
     };
     if (anahtar == u"_menu")
         menuAc(m);
+    else if (anahtar == u"duzenle")
+        masrafFormu(this, oturum_, m);
     else if (anahtar == u"odendi")
         masrafOdendiPenceresi(this, oturum_, m);
     else if (anahtar == u"odenmedi")

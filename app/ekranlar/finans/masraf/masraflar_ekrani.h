@@ -44,7 +44,8 @@ class MasraflarEkrani : public DpxListeEkrani {
 public:
     static constexpr int kAramaMs = 350;
 
-    MasraflarEkrani(Kapsayici &oturum, MasrafSorgusu sorgu, QWidget *ust = nullptr);
+    // acilacak: an expense the route names, opened in the form once the screen is shown.
+    MasraflarEkrani(Kapsayici &oturum, MasrafSorgusu sorgu, qint64 acilacak = 0, QWidget *ust = nullptr);
     ~MasraflarEkrani() override;
 
     const MasrafSorgusu &sorgu() const { return denetleyici_->sorgu(); }
@@ -52,7 +53,7 @@ public:
     FinYetki yetki() const;
     // The list failed before any arrived with a 403 or a route the server lacks.
     bool engelli() const;
-    // The action keys a row offers, in order ("odendi", then the menu's).
+    // The action keys a row offers, in order ("odendi", "duzenle", then the menu's).
     QStringList eylemler(const MasrafSatiri &m) const;
     QString tekrarEtiketi() const;
 
@@ -61,6 +62,7 @@ public:
     void aramaDegisti(const QString &metin);
     QCoro::Task<> disaAktar();
     void eylem(const MasrafSatiri &m, const QString &anahtar);
+    void yeni();
 
 protected:
     void showEvent(QShowEvent *olay) override;
@@ -74,12 +76,15 @@ private:
     void satirlariCiz(const MasrafListesi &l);
     void sayfadaKal();
     void menuAc(const MasrafSatiri &m);
+    QCoro::Task<> odakAc(qint64 id);
 
     Kapsayici &oturum_;
     MasrafListeDenetleyici *denetleyici_;
     MasrafSecenekSaglayici::Izleme secenek_;
     MasrafTekrarSaglayici::Izleme tekrar_;
     QTimer arama_;
+    qint64 acilacak_ = 0;
+    QObject *kisayol_ = nullptr;
     bool disaAktariliyor_ = false;
     qint64 mesgulSatir_ = 0;
     std::optional<std::tuple<FinYetki, bool, QString>> cizilenBaslik_;

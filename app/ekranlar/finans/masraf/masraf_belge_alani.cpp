@@ -1,0 +1,219 @@
+#include "app/ekranlar/finans/masraf/masraf_belge_alani.h"
+
+#include "app/core/tema.h"
+#include "app/core/tr_bicim.h"
+#include "app/ekranlar/finans/masraf/masraf_yazma.h"
+#include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_kapat_dugmesi.h"
+#include "app/kit/dpx_onay.h"
+#include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_yazi_tipi.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+using namespace Tema::Palet;
+
+std::variant<MasrafBelgesi, QString> masrafBelgeOku(const QString &yol) {
+    const QFileInfo bilgi(yol);
+    MasrafBelgesi b{.ad = bilgi.fileName()};
+    // The type first: a file of another kind is never opened.
+    if (!b.izinli())
+        return b.ad + QStringLiteral(": JPG, PNG, WEBP ya da PDF olmalı");
+    if (bilgi.size() > MasrafBelgesi::kEnBuyuk)
+        return b.ad + QStringLiteral(": 8 MB üstü");
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly))
+        return b.ad + QStringLiteral(": okunamadı");
+    // One byte past the limit is enough to see a file that grew since its size was read.
+    b.baytlar = f.read(MasrafBelgesi::kEnBuyuk + 1);
+    if (b.baytlar.size() > MasrafBelgesi::kEnBuyuk)
+        return b.ad + QStringLiteral(": 8 MB üstü");
+    return b;
+}
+
+MasrafBelgeAlani::MasrafBelgeAlani(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(ayar)) {
+    setAcceptDrops(true);
+    auto *d = new QVBoxLayout(this);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(8);
+    bolge_ = new QWidget(this);
+    bolge_->setObjectName(QStringLiteral("belgeBolgesi"));
+    bolge_->setAttribute(Qt::WA_StyledBackground);
+    bolge_->setCursor(Qt::PointingHandCursor);
+    bolge_->setMinimumHeight(64);
+    auto *bd = new QVBoxLayout(bolge_);
+    bd->setContentsMargins(12, 10, 12, 10);
+    bd->setSpacing(4);
+    simge_ = dpxDuzEtiket(ikon(0xf093), bolge_);
+    simge_->setFont(ikonYaziTipi(IkonStili::Dolu, 16));
+    simge_->setAlignment(Qt::AlignCenter);
+    bd->addWidget(simge_);
+    yazi_ = dpxDuzEtiket(QString(), bolge_);
+    yazi_->setWordWrap(true);
+    yazi_->setAlignment(Qt::AlignCenter);
+    yazi_->setFont(dpxYazi(12));
+    bd->addWidget(yazi_);
+    d->addWidget(bolge_);
+    satir_ = new QWidget(this);
+    new QHBoxLayout(satir_);
+    satir_->layout()->setContentsMargins(0, 0, 0, 0);
+    satir_->hide();
+    d->addWidget(satir_);
+    ciz();
+}
+
+QString MasrafBelgeAlani::metin() const {
+    return yazi_->text();
+}
+
+void MasrafBelgeAlani::goster(const std::optional<MasrafBelgesi> &yeni, bool mevcutVar) {
+    const bool degisti = yeni != yeni_;
+    yeni_ = yeni;
+    mevcutVar_ = mevcutVar;
+    if (degisti) {
+        auto *l = satir_->layout();
+        while (QLayoutItem *i = l->takeAt(0)) {
+            if (i->widget()) {
+                i->widget()->hide();
+                i->widget()->deleteLater();
+            }
+            delete i;
+        }
+        satir_->setVisible(yeni_.has_value());
+        if (yeni_) {
+            auto *resim = dpxDuzEtiket(QString(), satir_);
+            resim->setFixedSize(64, 64);
+            resim->setAlignment(Qt::AlignCenter);
+            QPixmap p;
+            if (yeni_->gorsel() && p.loadFromData(yeni_->baytlar)) {
+                resim->setPixmap(p.scaled(64, 64, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
+                                     .copy(0, 0, 64, 64));
+            } else {
+                resim->setText(ikon(yeni_->gorsel() ? 0xf03e : 0xf1c1));
+                resim->setFont(ikonYaziTipi(IkonStili::Dolu, 22));
+                resim->setStyleSheet(QStringLiteral("background:%1;color:%2;border-radius:8px;")
+                                         .arg(Tema::stilRengi(yeni_->gorsel() ? gri100 : kirmizi50),
+                                              Tema::stilRengi(yeni_->gorsel() ? gri400 : kirmizi600)));
+            }
+            l->addWidget(resim);
+            auto *yazilar = new QVBoxLayout;
+            auto *ad = dpxPikselEtiketi(yeni_->ad, 13, QFont::DemiBold, gri900, satir_);
+            ad->setObjectName(QStringLiteral("yeniBelgeAdi"));
+            ad->setMinimumWidth(40);
+            ad->setToolTip(yeni_->ad);
+            yazilar->addWidget(ad);
+            yazilar->addWidget(dpxPikselEtiketi(crSayi(double(yeni_->baytlar.size() / 1024), 0) +
+                                                    QStringLiteral(" KB · kaydedince yüklenir"),
+                                                11, QFont::Normal, gri500, satir_));
+            qobject_cast<QHBoxLayout *>(l)->addLayout(yazilar, 1);
+            auto *x = new DpxKapatDugmesi({.ipucu = QStringLiteral("Belgeyi çıkar")}, satir_);
+            x->setObjectName(QStringLiteral("belgeyiCikar"));
+            QPointer<MasrafBelgeAlani> ben(this);
+            connect(x, &QAbstractButton::clicked, this, [ben] {
+                if (ben && ben->ayar_.cikar)
+                    ben->ayar_.cikar();
+            });
+            l->addWidget(x);
+        }
+    }
+    ciz();
+}
+
+void MasrafBelgeAlani::ciz() {
+    const bool vurgu = surukleniyor_ || yeni_;
+    bolge_->setStyleSheet(
+        QStringLiteral("#belgeBolgesi{background:%1;border:2px dashed %2;border-radius:10px;}")
+            .arg(Tema::stilRengi(surukleniyor_ ? mavi50 : beyaz), Tema::stilRengi(vurgu ? mavi500 : gri200)));
+    simge_->setStyleSheet(QStringLiteral("color:%1;").arg(Tema::stilRengi(surukleniyor_ ? mavi600 : gri400)));
+    yazi_->setStyleSheet(QStringLiteral("color:%1;").arg(Tema::stilRengi(gri600)));
+    yazi_->setText(surukleniyor_
+                       ? QStringLiteral("Bırakın")
+                       : (mevcutVar_ ? QStringLiteral("Yeni belgeyle değiştirmek için")
+                                     : QStringLiteral("Belge eklemek için")) +
+                             QStringLiteral(" tıklayın ya da sürükleyip bırakın — JPG, PNG, WEBP, PDF "
+                                            "(maks. 8 MB)"));
+}
+
+void MasrafBelgeAlani::mousePressEvent(QMouseEvent *olay) {
+    QWidget::mousePressEvent(olay);
+    if (bolge_->geometry().contains(olay->position().toPoint()) && ayar_.sec) {
+        // The dialog opens on the next turn, after this press has been handled.
+        QPointer<MasrafBelgeAlani> ben(this);
+        QMetaObject::invokeMethod(
+            this,
+            [ben] {
+                if (ben && ben->ayar_.sec)
+                    ben->ayar_.sec();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void MasrafBelgeAlani::dragEnterEvent(QDragEnterEvent *olay) {
+    if (!olay->mimeData()->hasUrls())
+        return;
+    olay->acceptProposedAction();
+    surukleniyor_ = true;
+    ciz();
+}
+
+void MasrafBelgeAlani::dragLeaveEvent(QDragLeaveEvent *olay) {
+    QWidget::dragLeaveEvent(olay);
+    surukleniyor_ = false;
+    ciz();
+}
+
+void MasrafBelgeAlani::dropEvent(QDropEvent *olay) {
+    surukleniyor_ = false;
+    ciz();
+    QStringList yollar;
+    for (const QUrl &u : olay->mimeData()->urls())
+        if (u.isLocalFile())
+            yollar << u.toLocalFile();
+    olay->acceptProposedAction();
+    if (ayar_.ekle)
+        ayar_.ekle(yollar);
+}
+
+QCoro::Task<bool> masrafBelgeSil(QWidget *baglam, Kapsayici &oturum, MasrafSatiri m) {
+    QPointer<QWidget> ekran = baglam;
+    QString baslik = QStringLiteral("Belge kaldırılsın mı?");
+    QString dugme = QStringLiteral("Kaldır");
+    DpxOnayAyari ayar{.metin = QStringLiteral("Masrafa ekli belge silinir; masraf kaydı korunur."),
+                      .tehlike = true};
+    const bool evet = co_await dpxOnay(baglam, std::move(baslik), std::move(dugme), std::move(ayar));
+    if (!evet || !ekran || !ekran->isVisible())
+        co_return false;
+    // On the flow: a second press after a lost answer goes under the first one's id.
+    QPointer<MasrafYazici> yazici = new MasrafYazici(oturum, MasrafYazici::Tur::belgeSil, m.id, ekran);
+    Json govde{{"masraf_id", m.id}};
+    const MasrafYazici::Sonuc s = co_await yazici->gonder(std::move(govde));
+    const QString hata = yazici ? yazici->hataMetni() : QString();
+    delete yazici;
+    if (s == MasrafYazici::Sonuc::kaydedildi) {
+        if (ekran && ekran->isVisible())
+            dpxBildirim(ekran, QStringLiteral("Belge kaldırıldı"));
+        co_return true;
+    }
+    if (ekran && ekran->isVisible()) {
+        const QString hb = QStringLiteral("Belge kaldırılamadı");
+        co_await dpxHata(ekran, hb,
+                         hata.isEmpty() ? QStringLiteral("Sonuç belirsiz; liste yenilendi.") : hata);
+    }
+    co_return false;
+}
+
+} // namespace tarvix
