@@ -3,8 +3,8 @@
 // ("cariler", the same ids the account screens open): a paid invoice is a realised collection or
 // payment on its day, an unpaid one is open and falls due its account's "vade_gun" days after its
 // date (on the day itself without a term), an account's opening balance is open without a date.
-// Foreign-currency invoices stay out of every total and are listed apart. Rights as the other
-// reports: "reports.view" to read, "reports.export" for "/disa-aktar".
+// A purchase counts as paid on its due day. Foreign-currency invoices stay out of every total and are listed
+// apart. Rights as the other reports: "reports.view" to read, "reports.export" for "/disa-aktar".
 #include "demo_sunucu/demo_istek.h"
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
@@ -124,6 +124,11 @@ QList<DemoFaturaOzeti> nvFaturalar(const DemoSunucu &s) {
 QDate nvVade(const DemoFaturaOzeti &f, const QHash<qint64, NvCari> &cariler) {
     const auto it = cariler.constFind(f.cariId);
     return f.tarih.addDays(it != cariler.constEnd() ? std::max(it->vadeGun, 0) : 0);
+}
+
+// The invoice stand-in tracks collections only: the company pays a supplier on the due day.
+bool nvOdendi(const DemoFaturaOzeti &f, const QHash<qint64, NvCari> &cariler, const QDate &gun) {
+    return f.odendi || (!f.giden && nvVade(f, cariler) < gun);
 }
 
 QString nvUnvan(const DemoFaturaOzeti &f, const QHash<qint64, NvCari> &cariler) {
@@ -246,12 +251,12 @@ DemoYanit nvNakitAkis(Durum &d, const DemoIstek &i) {
             continue;
         // Cash mode: a paid invoice moved the money on its day; what was paid before the period
         // is the opening balance.
-        if (!tahakkuk && f.odendi && f.tarih < donem.bas)
+        if (!tahakkuk && nvOdendi(f, cariler, bugun) && f.tarih < donem.bas)
             acilis += f.giden ? f.brut : -f.brut;
         if (f.tarih < donem.bas || f.tarih > donem.bit)
             continue;
         const QString kod = f.tarih.toString(QStringLiteral("yyyy-MM"));
-        if (tahakkuk || f.odendi) {
+        if (tahakkuk || nvOdendi(f, cariler, bugun)) {
             (f.giden ? aylar[kod].giris : aylar[kod].cikis) += f.brut;
             (f.giden ? tahsilat : odeme) += f.brut;
         }
@@ -260,7 +265,7 @@ DemoYanit nvNakitAkis(Durum &d, const DemoIstek &i) {
             ++g.first;
             g.second += f.brut;
         }
-        if (!f.odendi) {
+        if (!nvOdendi(f, cariler, bugun)) {
             // Open amounts falling due after today within the period are expected.
             const QDate vade = nvVade(f, cariler);
             if (vade > bugun && vade <= donem.bit)
@@ -333,7 +338,7 @@ DemoYanit nvProjeksiyon(Durum &d, const DemoIstek &i) {
     for (const DemoFaturaOzeti &f : l) {
         if (!f.kapsamDisi.isEmpty())
             continue;
-        if (f.odendi) {
+        if (nvOdendi(f, cariler, bugun)) {
             if (f.tarih <= bugun)
                 bakiye += f.giden ? f.brut : -f.brut;
             continue;
@@ -426,7 +431,7 @@ DemoYanit nvVadeAnalizi(Durum &d, const DemoIstek &i) {
     QHash<qint64, NvKova> alacak, borc;
     QHash<qint64, qint64> enEski, borcEnEski;
     for (const DemoFaturaOzeti &f : l) {
-        if (!f.kapsamDisi.isEmpty() || f.odendi || f.tarih > tarih || f.cariId <= 0)
+        if (!f.kapsamDisi.isEmpty() || nvOdendi(f, cariler, tarih) || f.tarih > tarih || f.cariId <= 0)
             continue;
         const qint64 gecikme = nvVade(f, cariler).daysTo(tarih);
         (f.giden ? alacak : borc)[f.cariId].ekle(gecikme, f.brut);

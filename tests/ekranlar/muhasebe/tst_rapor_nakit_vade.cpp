@@ -2,6 +2,7 @@
 // keys, the derived totals and their 0.004/0.005 edges, the weekly grouping, the account filter
 // with Turkish lower-casing and the limit tooltip.
 #include "app/core/tr_bicim.h"
+#include "app/ekranlar/muhasebe/raporlar/grafikler/rp_grafik_hesap.h"
 #include "app/ekranlar/muhasebe/raporlar/rapor_finans.h"
 #include "app/ekranlar/muhasebe/raporlar/rapor_nakit.h"
 #include "app/ekranlar/muhasebe/raporlar/rapor_vade.h"

@@ -1,6 +1,8 @@
 #include "app/ekranlar/muhasebe/raporlar/rapor_vade.h"
 
+#include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
+#include "app/ekranlar/muhasebe/raporlar/grafikler/rp_grafik_hesap.h"
 #include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/muhasebe/raporlar/rapor_okuyucular.h"
 
@@ -51,7 +53,8 @@ QString rpKovaEtiketi(int i) {
 }
 
 QColor rpKovaRengi(int i) {
-    static const QRgb kRenkler[] = {0xFF0284C7, 0xFFD97706, 0xFFEA580C, 0xFFDC2626, 0xFF991B1B, 0xFF64748B};
+    static const QRgb kRenkler[] = {Tema::Palet::gok700,     Tema::Palet::amber600,   Tema::Palet::turuncu600,
+                                    Tema::Palet::kirmizi600, Tema::Palet::kirmizi800, Tema::Palet::gri500};
     return i >= 0 && i < 6 ? QColor::fromRgba(kRenkler[i]) : QColor();
 }
 

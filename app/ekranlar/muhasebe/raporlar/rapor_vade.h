@@ -4,15 +4,18 @@
 // accounts with their limits, and the account-table filter. The server does the ageing (a
 // collection closes the oldest debt first); the client only reads, falls back and filters.
 
-#include "app/ekranlar/muhasebe/raporlar/grafikler/rp_grafik_hesap.h"
 #include "app/ekranlar/muhasebe/raporlar/rapor_kayitlari.h"
 #include "app/ekranlar/muhasebe/tasiyici/rp_yetki.h"
 #include "app/tarvix_shared/core/json.h"
 
+#include <QColor>
 #include <QList>
 #include <QString>
 
 namespace tarvix {
+
+// The chart slice (grafikler/rp_grafik_hesap.h): a report header does not reach into the charts.
+struct RpDilim;
 
 // Six buckets: not due, 1–30, 31–60, 61–90, 90+ days overdue, undated (opening balances).
 struct RpKova {

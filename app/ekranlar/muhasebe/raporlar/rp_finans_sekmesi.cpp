@@ -1,5 +1,6 @@
 // The finance tab: the period's income and expense invoice totals, the monthly chart, the largest
 // incoming invoices (a click opens the invoice) and the foreign-currency invoices kept out.
+#include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/baglanti_ac.h"
 #include "app/ekranlar/muhasebe/raporlar/grafikler/rapor_grafik.h"
@@ -20,7 +21,8 @@ namespace tarvix {
 
 namespace {
 
-constexpr QRgb kFnYesil = 0xFF10B981, kFnKirmizi = 0xFFEF4444, kFnGri = 0xFF64748B;
+constexpr QRgb kFnYesil = Tema::Palet::zumrut500, kFnKirmizi = Tema::Palet::kirmizi500,
+               kFnGri = Tema::Palet::gri500;
 
 QLabel *fnYazi(const QString &metin, qreal boyut, QRgb renk) {
     auto *l = new QLabel(metin);
@@ -147,16 +149,17 @@ QWidget *_RpFinansGovde(Kapsayici &oturum, const RpFinans &f) {
         gider << a.giderMatrah;
         net << a.netMatrah;
     }
-    d->addWidget(rpKart(
-        Ikon{0xf080}, QStringLiteral("Aylık Gelir – Gider"),
-        QStringLiteral("(fatura tarihine göre, KDV hariç)"),
-        new RaporSutunGrafik({.etiketler = fnEtiketler(f.aylik),
-                              .sutunlar = {{QStringLiteral("Gelir"), QColor::fromRgba(kFnYesil), gelir},
-                                           {QStringLiteral("Gider"), QColor::fromRgba(kFnKirmizi), gider}},
-                              .cizgiler = {{QStringLiteral("Net"), QColor::fromRgba(0xFF6366F1), net}},
-                              .yukseklik = 220,
-                              .secili = std::nullopt,
-                              .secilince = {}})));
+    d->addWidget(
+        rpKart(Ikon{0xf080}, QStringLiteral("Aylık Gelir – Gider"),
+               QStringLiteral("(fatura tarihine göre, KDV hariç)"),
+               new RaporSutunGrafik(
+                   {.etiketler = fnEtiketler(f.aylik),
+                    .sutunlar = {{QStringLiteral("Gelir"), QColor::fromRgba(kFnYesil), gelir},
+                                 {QStringLiteral("Gider"), QColor::fromRgba(kFnKirmizi), gider}},
+                    .cizgiler = {{QStringLiteral("Net"), QColor::fromRgba(Tema::Palet::civit500), net}},
+                    .yukseklik = 220,
+                    .secili = std::nullopt,
+                    .secilince = {}})));
     d->addWidget(new RpIkiPanel(fnBuyukFaturalar(oturum, f.enBuyukFaturalar), fnDoviz(f.doviz), 3, 2, 900));
     return w;
 }

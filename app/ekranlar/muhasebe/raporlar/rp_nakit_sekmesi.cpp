@@ -1,6 +1,7 @@
 // The cash-flow tab: realised cash or accrual ("nakit"/"tahakkuk") for the period, and under it
 // the projection of the coming 30–180 days, by week, with its first 50 items (each opens its
 // route). The projection does not depend on the period or the mode.
+#include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/baglanti_ac.h"
 #include "app/ekranlar/muhasebe/raporlar/grafikler/rapor_grafik.h"
@@ -29,8 +30,9 @@ namespace tarvix {
 
 namespace {
 
-constexpr QRgb kNkYesil = 0xFF10B981, kNkKirmizi = 0xFFEF4444, kNkAmber = 0xFFF59E0B, kNkGri = 0xFF64748B,
-               kNkKoyuYesil = 0xFF15803D, kNkKoyuKirmizi = 0xFFDC2626;
+constexpr QRgb kNkYesil = Tema::Palet::zumrut500, kNkKirmizi = Tema::Palet::kirmizi500,
+               kNkAmber = Tema::Palet::amber500, kNkGri = Tema::Palet::gri500,
+               kNkKoyuYesil = Tema::Palet::yesil700, kNkKoyuKirmizi = Tema::Palet::kirmizi600;
 
 std::optional<QColor> nkKirmiziysa(double x) {
     return x < -0.004 ? std::optional<QColor>(QColor::fromRgba(kNkKoyuKirmizi)) : std::nullopt;
@@ -256,7 +258,7 @@ QWidget *RpProjeksiyonGovde(const RpProjeksiyon &p, const std::function<void(con
         for (const auto &[kaynak, tutar] : p.kaynaklar)
             sarma->addWidget(new DpxPill(RpProjeksiyonKalemi::kaynakEtiketiOf(kaynak) + u' ' +
                                              rpKisaSayi(tutar) + QStringLiteral(" ₺"),
-                                         QColor::fromRgba(0xFFF1F5F9), QColor::fromRgba(kNkGri)));
+                                         QColor::fromRgba(Tema::Palet::gri100), QColor::fromRgba(kNkGri)));
         d->addWidget(kap);
     }
     const QList<RpHafta> haftalar = p.haftalik();
@@ -313,7 +315,8 @@ QWidget *RpProjeksiyonGovde(const RpProjeksiyon &p, const std::function<void(con
                 new QLabel(QStringLiteral("İlk 50 kalem gösteriliyor (toplam %1).").arg(kalemler.size()));
             not_->setTextFormat(Qt::PlainText);
             not_->setFont(dpxYazi(11, QFont::Normal));
-            not_->setStyleSheet(QStringLiteral("color:#64748B;"));
+            not_->setStyleSheet(
+                QStringLiteral("color:%1;").arg(QColor::fromRgba(Tema::Palet::gri500).name()));
             d->addWidget(not_);
         }
     }
@@ -332,7 +335,7 @@ QWidget *RpProjeksiyonKarti(Kapsayici &oturum) {
     auto *alt = new QLabel;
     alt->setTextFormat(Qt::PlainText);
     alt->setFont(dpxYazi(11, QFont::Normal));
-    alt->setStyleSheet(QStringLiteral("color:#64748B;"));
+    alt->setStyleSheet(QStringLiteral("color:%1;").arg(QColor::fromRgba(Tema::Palet::gri500).name()));
     QPointer<QLabel> altP = alt;
     *kur = [kap, altP, gun, k] {
         if (!kap)

@@ -1,6 +1,7 @@
 // The ageing tab: the four tiles, the ring and the ageing bar, the account table with its search
 // and "Yalnız vadesi geçen" (kept across a reload of the report, lost with the tab), the limit
 // marks and the accounts the company owes.
+#include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/baglanti_ac.h"
 #include "app/ekranlar/muhasebe/raporlar/grafikler/rapor_grafik.h"
@@ -30,8 +31,8 @@ namespace tarvix {
 
 namespace {
 
-constexpr QRgb kVdGri = 0xFF64748B;
-constexpr QRgb kVdKirmizi = 0xFFDC2626;
+constexpr QRgb kVdGri = Tema::Palet::gri500;
+constexpr QRgb kVdKirmizi = Tema::Palet::kirmizi600;
 
 QLabel *vdYazi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk) {
     auto *l = new QLabel(metin);
@@ -62,11 +63,12 @@ protected:
         const qreal olcek = std::min(1.0, ic.width() / std::max(1, QFontMetrics(f).horizontalAdvance(orta_)));
         f.setPixelSize(std::max(8, int(16 * olcek)));
         p.setFont(f);
-        p.setPen(QColor::fromRgba(0xFF0F172A));
-        p.drawText(ic.adjusted(0, 0, 0, -14), Qt::AlignHCenter | Qt::AlignBottom, orta_);
+        p.setPen(QColor::fromRgba(Tema::Palet::gri900));
+        const qreal orta = ic.center().y();
+        p.drawText(QRectF(ic.left(), orta - 22, ic.width(), 22), Qt::AlignHCenter | Qt::AlignBottom, orta_);
         p.setFont(dpxYazi(10.5, QFont::Normal));
         p.setPen(QColor::fromRgba(kVdGri));
-        p.drawText(ic.adjusted(0, ic.height() / 2 + 2, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+        p.drawText(QRectF(ic.left(), orta + 1, ic.width(), 16), Qt::AlignHCenter | Qt::AlignTop,
                    QStringLiteral("gecikmede"));
     }
 
@@ -113,7 +115,7 @@ protected:
         QPainterPath yol;
         yol.addRoundedRect(QRectF(rect()), 7, 7);
         p.setClipPath(yol);
-        p.fillRect(rect(), QColor::fromRgba(0xFFF1F5F9));
+        p.fillRect(rect(), QColor::fromRgba(Tema::Palet::gri100));
         for (const auto &[r, d] : parcalar())
             p.fillRect(r, d->renk);
     }
@@ -153,7 +155,8 @@ QWidget *vdYaslandirmaCubugu(const QList<RpDilim> &dilimler, const QString &dipn
     for (const RpDilim &x : dilimler) {
         auto *satir = new QWidget;
         satir->setObjectName(QStringLiteral("vdKovaSatiri"));
-        satir->setStyleSheet(QStringLiteral("#vdKovaSatiri{border-bottom:1px solid #F1F5F9;}"));
+        satir->setStyleSheet(QStringLiteral("#vdKovaSatiri{border-bottom:1px solid %1;}")
+                                 .arg(QColor::fromRgba(Tema::Palet::gri100).name()));
         auto *s = new QHBoxLayout(satir);
         s->setContentsMargins(0, 5, 0, 5);
         auto *kare = new QWidget;
@@ -161,14 +164,14 @@ QWidget *vdYaslandirmaCubugu(const QList<RpDilim> &dilimler, const QString &dipn
         kare->setStyleSheet(QStringLiteral("background:%1;border-radius:3px;").arg(x.renk.name()));
         s->addWidget(kare);
         s->addSpacing(8);
-        QLabel *etiket = vdYazi(x.etiket, 12, QFont::Normal, 0xFF334155);
+        QLabel *etiket = vdYazi(x.etiket, 12, QFont::Normal, Tema::Palet::gri700);
         s->addWidget(etiket, 3);
         QString sag;
         if (toplam > 0.004)
             sag = rpYuzde(x.deger / toplam * 100) + QStringLiteral("  ");
         auto *yuzde = vdYazi(sag, 11.5, QFont::Normal, kVdGri);
         yuzde->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto *tutar = vdYazi(crPara(x.deger), 12, QFont::Bold, 0xFF0F172A);
+        auto *tutar = vdYazi(crPara(x.deger), 12, QFont::Bold, Tema::Palet::gri900);
         tutar->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto *sagKutu = new QHBoxLayout;
         sagKutu->addStretch(1);
@@ -272,7 +275,8 @@ QWidget *vdCariKarti(const RpVade &v, std::shared_ptr<VdSuzgec> suzgec,
     bd->setContentsMargins(16, 12, 16, 8);
     auto *sol = new QVBoxLayout;
     sol->setSpacing(0);
-    sol->addWidget(vdYazi(QStringLiteral("Cari Bazında Yaşlandırma"), 13.5, QFont::Bold, 0xFF0F172A));
+    sol->addWidget(
+        vdYazi(QStringLiteral("Cari Bazında Yaşlandırma"), 13.5, QFont::Bold, Tema::Palet::gri900));
     QLabel *alt = vdYazi({}, 11, QFont::Normal, kVdGri);
     alt->setObjectName(QStringLiteral("vdCariSayisi"));
     sol->addWidget(alt);
@@ -346,7 +350,7 @@ QWidget *vdBorcKarti(const RpVade &v, const std::function<void(qint64)> &acilinc
         r << DpxHucre(b.tip.isEmpty() ? QStringLiteral("—") : cariTipAdi(b.tip));
         r << DpxHucre::metin(crPara(b.tutar), {.agirlik = 700, .renk = QColor::fromRgba(kVdKirmizi)});
         r << (b.vadesiGecen > 0.004
-                  ? DpxHucre::metin(crPara(b.vadesiGecen), {.renk = QColor::fromRgba(0xFFD97706)})
+                  ? DpxHucre::metin(crPara(b.vadesiGecen), {.renk = QColor::fromRgba(Tema::Palet::amber600)})
                   : DpxHucre::metin(QStringLiteral("—"), {.renk = QColor::fromRgba(kVdGri)}));
         r << DpxHucre(b.enEskiGun >= 1 ? QString::number(b.enEskiGun) + QStringLiteral(" g")
                                        : QStringLiteral("—"));
@@ -431,7 +435,7 @@ QWidget *rpVadeSekmesi(Kapsayici &oturum) {
     auto *csv = new RpCsvDugmesi(oturum, QStringLiteral("vade-analizi"), [] { return Json::object(); });
     const bool hak = rpYetki(oturum).raporAktar;
     csv->setVisible(rpAktarimIzni(hak, RpIzinler::bos()));
-    QLabel *tarih = vdYazi(QStringLiteral("Bugün itibarıyla"), 12.5, QFont::DemiBold, 0xFF334155);
+    QLabel *tarih = vdYazi(QStringLiteral("Bugün itibarıyla"), 12.5, QFont::DemiBold, Tema::Palet::gri700);
     d->addWidget(rpAracCubugu({tarih}, {csv}));
     // The search and the box outlive a reload (the body is built again) but not the tab.
     auto suzgec = std::make_shared<VdSuzgec>();
