@@ -370,7 +370,10 @@ QWidget *RpProjeksiyonKarti(Kapsayici &oturum) {
                                         [gun, kur](const int &g) {
                                             *gun = g;
                                             // Rebuilt after the chip's click has returned.
-                                            QTimer::singleShot(0, [kur] { (*kur)(); });
+                                            QTimer::singleShot(0, [kur] {
+                                                if (*kur)
+                                                    (*kur)();
+                                            });
                                         });
     secim->setObjectName(QStringLiteral("nkUfuk"));
     (*kur)();
