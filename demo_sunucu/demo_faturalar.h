@@ -20,6 +20,8 @@ struct DemoFaturaOzeti {
     double kdv = 0;
     double brut = 0;
     qint64 cariId = 0;
+    QString no, unvan, paraBirimi = QStringLiteral("TRY");
+    bool odendi = false;
 };
 
 class DemoFaturalar {

@@ -61,6 +61,11 @@ public:
             o.brut = f.contains("tutar") ? sayi(f, "tutar") : o.matrah + o.kdv;
             o.cariId =
                 f.value("cari_id", Json(0)).is_number() ? f.value("cari_id", Json(0)).get<qint64>() : 0;
+            o.no = metin(f, "no");
+            o.unvan = f.contains("karsi") && f["karsi"].is_object() ? metin(f["karsi"], "unvan") : QString();
+            if (const QString para = metin(f, "para_birimi").toUpper(); !para.isEmpty())
+                o.paraBirimi = para;
+            o.odendi = f.value("odendi", Json(false)) == Json(true);
             l.append(o);
         }
         return l;

@@ -61,6 +61,7 @@ struct Durum {
     bool hazir = false;
     bool eskiSunucu = false;
     bool raporlarYalin = false; // the VAT report without the server's carry figures and summary
+    int vadeCari = 0;           // generated accounts added to the ageing table (speed test)
     int sayi = 200;
     std::vector<Beyanname> beyannameler;
     std::vector<Devir> devirler;
@@ -80,6 +81,9 @@ void uret(Durum &d);
 // The report routes ("/raporlar/genel", "/kdv", "/vergi" and their "/disa-aktar"), figured from
 // the invoice module's invoices (muhasebe_rapor.cpp).
 void raporlariKaydet(DemoSunucu &s, const std::shared_ptr<Durum> &d);
+// "/raporlar/finans", "/nakit-akis", "/nakit-projeksiyon", "/vade-analizi" and their CSV
+// (muhasebe_rapor_nakit_vade.cpp).
+void nakitVadeRaporlariniKaydet(DemoSunucu &s, const std::shared_ptr<Durum> &d);
 // The document's bytes, drawn the first time.
 const QByteArray &dosyaBaytlari(Dosya &dosya, const Beyanname &b);
 

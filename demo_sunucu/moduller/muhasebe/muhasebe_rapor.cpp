@@ -466,6 +466,7 @@ void raporlariKaydet(DemoSunucu &s, const std::shared_ptr<Durum> &d) {
               raporSar(d, "reports.export",
                        [rapor, is](Durum &dd, const DemoIstek &i) { return csv(rapor, is(dd, i), i); }));
     }
+    nakitVadeRaporlariniKaydet(s, d);
     s.kokYol("POST", "/_demo/raporlar", [d](const DemoIstek &i) {
         const Json g = jsonOku(i.govde);
         if (g.is_object() && g.contains("yalin"))

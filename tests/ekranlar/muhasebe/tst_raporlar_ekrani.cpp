@@ -129,9 +129,14 @@ private Q_SLOTS:
         QCOMPARE(e->sekme(), sekme);
         if (sekme == u"kdv")
             QCOMPARE(e->kdv(), (RpKdvSecimi{2024, 5}));
-        // The reports still on the web panel show their card with the link.
-        if (sekme == u"finans" || sekme == u"nakit" || sekme == u"vade")
-            QVERIFY(w->findChild<QWidget *>(QStringLiteral("rpUcYokKarti")));
+        // The finance, cash-flow and ageing reports are tabs of their own, no longer the web card.
+        if (sekme == u"finans" || sekme == u"nakit" || sekme == u"vade") {
+            const QString ad = sekme == u"finans"  ? QStringLiteral("rpFinansSekmesi")
+                               : sekme == u"nakit" ? QStringLiteral("rpNakitSekmesi")
+                                                   : QStringLiteral("rpVadeSekmesi");
+            QVERIFY(w->findChild<QWidget *>(ad));
+            QVERIFY(!w->findChild<QWidget *>(QStringLiteral("rpUcYokKarti")));
+        }
     }
 
     // A route's period shows on the custom chip, goes to the shared period after the first frame

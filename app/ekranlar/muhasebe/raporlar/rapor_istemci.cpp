@@ -29,6 +29,37 @@ QCoro::Task<RpVergi> RaporIstemci::vergi(int yil) const {
     co_return RpVergi::json(veri, yil);
 }
 
+QCoro::Task<RpFinans> RaporIstemci::finans(RpDonemSecimi secim) const {
+    const RpTasiyici t = tasiyici;
+    const Json sorgu = secim.sorgu();
+    const Json veri = co_await t.getir(QStringLiteral("/raporlar/finans"), sorgu);
+    co_return RpFinans::json(veri);
+}
+
+QCoro::Task<RpNakit> RaporIstemci::nakitAkis(RpDonemSecimi secim, QString mod) const {
+    const RpTasiyici t = tasiyici;
+    Json sorgu = secim.sorgu();
+    sorgu["mod"] = mod.toStdString();
+    const Json veri = co_await t.getir(QStringLiteral("/raporlar/nakit-akis"), sorgu);
+    co_return RpNakit::json(veri, mod);
+}
+
+QCoro::Task<RpProjeksiyon> RaporIstemci::nakitProjeksiyon(int gun) const {
+    const RpTasiyici t = tasiyici;
+    const Json sorgu{{"gun", gun}};
+    const Json veri = co_await t.getir(QStringLiteral("/raporlar/nakit-projeksiyon"), sorgu);
+    co_return RpProjeksiyon::json(veri);
+}
+
+QCoro::Task<RpVade> RaporIstemci::vadeAnalizi(QString tarih) const {
+    const RpTasiyici t = tasiyici;
+    Json sorgu = Json::object();
+    if (!tarih.isEmpty())
+        sorgu["tarih"] = tarih.toStdString();
+    const Json veri = co_await t.getir(QStringLiteral("/raporlar/vade-analizi"), sorgu);
+    co_return RpVade::json(veri);
+}
+
 QCoro::Task<RpIndirme> RaporIstemci::disaAktar(QString rapor, Json sorgu) const {
     const RpTasiyici t = tasiyici;
     const QString yol = QStringLiteral("/raporlar/") + rapor + QStringLiteral("/disa-aktar");
@@ -53,6 +84,47 @@ RpKdvSaglayici::RpKdvSaglayici(Kapsayici &k)
 RpVergiSaglayici::RpVergiSaglayici(Kapsayici &k)
     : SaglayiciAilesi([&c = raporIstemciProvider(k)](int yil) { return c.vergi(yil); }, rpYenidenDene) {
     connect(&rpTazelemeProvider(k), &RpTazeleme::degisti, this, [this] { yenile(); });
+}
+
+RpFinansSaglayici::RpFinansSaglayici(Kapsayici &k)
+    : SaglayiciAilesi([&c = raporIstemciProvider(k)](RpDonemSecimi s) { return c.finans(s); },
+                      rpYenidenDene) {
+    connect(&rpTazelemeProvider(k), &RpTazeleme::degisti, this, [this] { yenile(); });
+}
+
+RpNakitSaglayici::RpNakitSaglayici(Kapsayici &k)
+    : SaglayiciAilesi(
+          [&c = raporIstemciProvider(k)](RpNakitAnahtari a) { return c.nakitAkis(a.first, a.second); },
+          rpYenidenDene) {
+    connect(&rpTazelemeProvider(k), &RpTazeleme::degisti, this, [this] { yenile(); });
+}
+
+RpProjeksiyonSaglayici::RpProjeksiyonSaglayici(Kapsayici &k)
+    : SaglayiciAilesi([&c = raporIstemciProvider(k)](int gun) { return c.nakitProjeksiyon(gun); },
+                      rpYenidenDene) {
+    connect(&rpTazelemeProvider(k), &RpTazeleme::degisti, this, [this] { yenile(); });
+}
+
+RpVadeSaglayici::RpVadeSaglayici(Kapsayici &k)
+    : SaglayiciAilesi([&c = raporIstemciProvider(k)](QString tarih) { return c.vadeAnalizi(tarih); },
+                      rpYenidenDene) {
+    connect(&rpTazelemeProvider(k), &RpTazeleme::degisti, this, [this] { yenile(); });
+}
+
+RpFinansSaglayici &rpFinansProvider(Kapsayici &k) {
+    return k.al<RpFinansSaglayici>();
+}
+
+RpNakitSaglayici &rpNakitProvider(Kapsayici &k) {
+    return k.al<RpNakitSaglayici>();
+}
+
+RpProjeksiyonSaglayici &rpProjeksiyonProvider(Kapsayici &k) {
+    return k.al<RpProjeksiyonSaglayici>();
+}
+
+RpVadeSaglayici &rpVadeProvider(Kapsayici &k) {
+    return k.al<RpVadeSaglayici>();
 }
 
 RpGenelSaglayici &rpGenelProvider(Kapsayici &k) {

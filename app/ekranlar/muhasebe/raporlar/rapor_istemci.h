@@ -4,9 +4,12 @@
 // the cached report reads the tabs watch: one query per period, VAT selection or year, run again
 // on every rpTazele and retried by rpYenidenDene.
 
+#include "app/ekranlar/muhasebe/raporlar/rapor_finans.h"
 #include "app/ekranlar/muhasebe/raporlar/rapor_genel.h"
 #include "app/ekranlar/muhasebe/raporlar/rapor_kdv.h"
+#include "app/ekranlar/muhasebe/raporlar/rapor_nakit.h"
 #include "app/ekranlar/muhasebe/raporlar/rapor_okuyucular.h"
+#include "app/ekranlar/muhasebe/raporlar/rapor_vade.h"
 #include "app/ekranlar/muhasebe/raporlar/rapor_vergi.h"
 #include "app/ekranlar/muhasebe/tasiyici/rp_tasiyici.h"
 #include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
@@ -27,6 +30,12 @@ public:
     QCoro::Task<RpGenel> genel(RpDonemSecimi secim) const;
     QCoro::Task<RpKdv> kdv(RpKdvSecimi secim) const;
     QCoro::Task<RpVergi> vergi(int yil) const;
+    QCoro::Task<RpFinans> finans(RpDonemSecimi secim) const;
+    // mod: "nakit" or "tahakkuk"; the answer's own "mod" wins.
+    QCoro::Task<RpNakit> nakitAkis(RpDonemSecimi secim, QString mod) const;
+    QCoro::Task<RpProjeksiyon> nakitProjeksiyon(int gun) const;
+    // An empty date means today.
+    QCoro::Task<RpVade> vadeAnalizi(QString tarih) const;
     // The server's CSV of a report ("genel", "kdv", "vergi" …) for the query.
     QCoro::Task<RpIndirme> disaAktar(QString rapor, Json sorgu) const;
 
@@ -53,6 +62,36 @@ public:
     explicit RpVergiSaglayici(Kapsayici &oturum);
 };
 
+class RpFinansSaglayici final : public SaglayiciAilesi<RpDonemSecimi, RpFinans> {
+public:
+    static constexpr bool kOturumaAit = true;
+    explicit RpFinansSaglayici(Kapsayici &oturum);
+};
+
+using RpNakitAnahtari = std::pair<RpDonemSecimi, QString>;
+
+class RpNakitSaglayici final : public SaglayiciAilesi<RpNakitAnahtari, RpNakit> {
+public:
+    static constexpr bool kOturumaAit = true;
+    explicit RpNakitSaglayici(Kapsayici &oturum);
+};
+
+class RpProjeksiyonSaglayici final : public SaglayiciAilesi<int, RpProjeksiyon> {
+public:
+    static constexpr bool kOturumaAit = true;
+    explicit RpProjeksiyonSaglayici(Kapsayici &oturum);
+};
+
+class RpVadeSaglayici final : public SaglayiciAilesi<QString, RpVade> {
+public:
+    static constexpr bool kOturumaAit = true;
+    explicit RpVadeSaglayici(Kapsayici &oturum);
+};
+
+RpFinansSaglayici &rpFinansProvider(Kapsayici &oturum);
+RpNakitSaglayici &rpNakitProvider(Kapsayici &oturum);
+RpProjeksiyonSaglayici &rpProjeksiyonProvider(Kapsayici &oturum);
+RpVadeSaglayici &rpVadeProvider(Kapsayici &oturum);
 RpGenelSaglayici &rpGenelProvider(Kapsayici &oturum);
 RpKdvSaglayici &rpKdvProvider(Kapsayici &oturum);
 RpVergiSaglayici &rpVergiProvider(Kapsayici &oturum);

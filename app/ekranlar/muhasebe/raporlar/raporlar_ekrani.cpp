@@ -131,8 +131,23 @@ void RaporlarEkrani::govdeyiKur() {
         });
     } else if (_sekme == u"vergi") {
         govde_ = rpVergiSekmesi(oturum_, rpVergiIlkYili(rpRotaYili(_sorgu), rpBugun()));
+    } else if (_sekme == u"vade") {
+        govde_ = rpVadeSekmesi(oturum_);
+    } else if (_sekme == u"finans" || _sekme == u"nakit") {
+        const auto degisince = [ben](const RpDonemSecimi &s) {
+            if (!ben)
+                return;
+            ben->_donem = true;
+            rpDonemProvider(ben->oturum_).ayarla(s);
+            QTimer::singleShot(0, ben, [ben] {
+                if (ben)
+                    ben->govdeyiKur();
+            });
+        };
+        govde_ = _sekme == u"finans"
+                     ? rpFinansSekmesi(oturum_, donem(), degisince)
+                     : rpNakitSekmesi(oturum_, donem(), degisince, _sorgu.value(QStringLiteral("mod")));
     } else {
-        // The finance, cash-flow and maturity reports open on the web panel for now.
         const RpSekme *s = raporSekmesiBul(_sekme);
         govde_ = rpUcYokKarti(QString::fromLatin1(s ? s->rota : "/raporlar"));
     }

@@ -19,5 +19,12 @@ QWidget *rpKdvSekmesi(Kapsayici &oturum, RpKdvSecimi secim,
                       std::function<void(const RpKdvSecimi &)> degisince);
 // The year stepper lives in the tab: the year is not written back into the route.
 QWidget *rpVergiSekmesi(Kapsayici &oturum, int yil);
+// Always as of today.
+QWidget *rpVadeSekmesi(Kapsayici &oturum);
+QWidget *rpFinansSekmesi(Kapsayici &oturum, RpDonemSecimi secim,
+                         std::function<void(const RpDonemSecimi &)> degisince);
+// mod: "nakit" or "tahakkuk", as the route said.
+QWidget *rpNakitSekmesi(Kapsayici &oturum, RpDonemSecimi secim,
+                        std::function<void(const RpDonemSecimi &)> degisince, QString mod);
 
 } // namespace tarvix
