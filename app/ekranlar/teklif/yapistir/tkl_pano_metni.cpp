@@ -70,6 +70,10 @@ bool tklCokHucreliMi(const QString &metin) {
     return tablo.size() > 1 || (tablo.size() == 1 && tablo.first().size() >= 2);
 }
 
+namespace {
+
+// Trimmed, without the currency and percent marks, without any white space (no-break ones too).
+// File-local: the reports' paste reader has a helper of the same name.
 QString _sade(const QString &metin) {
     QString isaretsiz = metin.trimmed();
     isaretsiz.remove(tklParaIsaretleri());
@@ -80,6 +84,8 @@ QString _sade(const QString &metin) {
             t += c;
     return t;
 }
+
+} // namespace
 
 QString _sayiCekirdegi(const QString &metin) {
     QString t = _sade(metin);

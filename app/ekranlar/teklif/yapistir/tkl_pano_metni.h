@@ -22,9 +22,8 @@ QList<QStringList> tklTsvAyristir(const QString &metin);
 // More than one row, or one row of two cells or more. One copied cell with its line end is one.
 bool tklCokHucreliMi(const QString &metin);
 
-// Trimmed, without the currency and percent marks, without any white space (no-break ones too).
-QString _sade(const QString &metin);
-// _sade without a leading run of "-", "+" and "(" and one trailing ")".
+// The cell trimmed, without the currency and percent marks and any white space (no-break ones
+// too), without a leading run of "-", "+" and "(" and one trailing ")".
 QString _sayiCekirdegi(const QString &metin);
 // English notation strictly (commas are thousands, the point the decimal) when ingilizce, else
 // the module's lenient reader tklSayiOku (Turkish first).
