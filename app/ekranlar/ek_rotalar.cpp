@@ -9,13 +9,6 @@ namespace {
 
 const QString kAyarlar = QStringLiteral("Ayarlar");
 
-EkranKurucu kanalSiparis(const RotaParcalari &r, const char *kanal, const char *ad) {
-    return hazirlanan(r, QStringLiteral("KanalSiparisEkrani"), QStringLiteral("Pazaryeri"),
-                      {arguman(QStringLiteral("kanal"), QString::fromLatin1(kanal)),
-                       arguman(QStringLiteral("ad"), QString::fromLatin1(ad)),
-                       arguman(QStringLiteral("ek"), QString())});
-}
-
 EkranTablosu tabloKur() {
     EkranTablosu t;
     t.yol({QStringLiteral("/ayarlar/yapay-zeka")},
@@ -26,10 +19,6 @@ EkranTablosu tabloKur() {
     t.yol({QStringLiteral("/ayarlar/e-ticaret")}, [](const RotaParcalari &r) {
         return hazirlanan(r, QStringLiteral("ETicaretDurumEkrani"), kAyarlar);
     });
-    t.yol({QStringLiteral("/idefix")},
-          [](const RotaParcalari &r) { return kanalSiparis(r, "idefix", "idefix"); });
-    t.yol({QStringLiteral("/shopier")},
-          [](const RotaParcalari &r) { return kanalSiparis(r, "shopier", "Shopier"); });
     t.yol({QStringLiteral("/eticaret/kar-panosu")}, [](const RotaParcalari &r) {
         return hazirlanan(r, QStringLiteral("KarPanosuEkrani"), QStringLiteral("E-Ticaret"),
                           {arguman(QStringLiteral("ay"), sorguMetni(r.sorgu, QStringLiteral("ay")))});

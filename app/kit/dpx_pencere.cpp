@@ -125,6 +125,12 @@ void DpxPencere::mesgulAyarla(bool mesgul) {
     dugmeleriGuncelle();
 }
 
+void DpxPencere::birincilAyarla(QString etiket, std::function<void()> eylem) {
+    ayar_.birincilEtiket = std::move(etiket);
+    ayar_.birincilEylem = std::move(eylem);
+    dugmeleriGuncelle();
+}
+
 void DpxPencere::dugmeleriGuncelle() {
     const bool mesgul = ayar_.mesgul;
     kapatDugmesi_->setEnabled(!mesgul);

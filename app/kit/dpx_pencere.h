@@ -32,6 +32,9 @@ public:
     ~DpxPencere() override;
 
     void mesgulAyarla(bool mesgul);
+    // A window whose primary action changes with its state (a send that became a retry).
+    void birincilAyarla(QString etiket, std::function<void()> eylem);
+    QString birincilEtiket() const { return ayar_.birincilEtiket; }
     bool mesgul() const { return ayar_.mesgul; }
     QWidget *govde() const { return ayar_.govde; }
     QString baslik() const { return ayar_.baslik; }

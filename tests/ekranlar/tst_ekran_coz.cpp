@@ -205,10 +205,6 @@ void TstEkranCoz::tablo_data() {
                                      << "EFaturaDurumEkrani" << yok;
     QTest::newRow("e-ticaret durumu") << "/ayarlar/e-ticaret"
                                       << "ETicaretDurumEkrani" << yok;
-    QTest::newRow("idefix") << "/idefix"
-                            << "KanalSiparisEkrani" << QStringList{"kanal=idefix", "ad=idefix", "ek="};
-    QTest::newRow("shopier") << "/shopier"
-                             << "KanalSiparisEkrani" << QStringList{"kanal=shopier", "ad=Shopier", "ek="};
     QTest::newRow("üretim") << "/uretim"
                             << "UretimEkrani" << QStringList{"bolum=genel"};
     QTest::newRow("malzeme ihtiyacı") << "/uretim/malzeme-ihtiyaci"
@@ -292,6 +288,8 @@ void TstEkranCoz::masaustuEkrani_data() {
     QTest::newRow("yazılmamış modül") << "/geri-bildirim/5" << false << int(RotaTuru::hazirlanan);
     QTest::newRow("yazılmamış ekran") << "/eticaret/kar-panosu" << false << int(RotaTuru::hazirlanan);
     QTest::newRow("döviz ekranı") << "/depo/doviz?kod=usd" << true << int(RotaTuru::ekran);
+    QTest::newRow("idefix kanalı") << "/idefix" << true << int(RotaTuru::ekran);
+    QTest::newRow("shopier kanalı") << "/shopier?sekme=x" << true << int(RotaTuru::ekran);
     // Links inside screens tell the two kinds of placeholder apart: a module's stand-in is a
     // desktop path, the other only the web panel has.
     QTest::newRow("fatura onay kutusu") << "/fatura-onaylarim?sekme=bekleyen" << true << int(RotaTuru::ekran);

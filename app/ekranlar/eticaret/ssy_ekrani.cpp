@@ -9,6 +9,7 @@
 #include "app/ekranlar/eticaret/site_siparis_parcalar.h"
 #include "app/ekranlar/eticaret/ssy_denetleyici.h"
 #include "app/ekranlar/eticaret/ssy_parcalar.h"
+#include "app/ekranlar/eticaret/ssy_gonder_penceresi.h"
 #include "app/ekranlar/eticaret/ssy_pencereleri.h"
 #include "app/ekranlar/eticaret/ssy_yazma.h"
 #include "app/ekranlar/ortak/modul_sekmesi.h"
@@ -101,7 +102,7 @@ DpxPill::Veri tonPili(const SsyHucreDurumu &h) {
 }
 
 // The kit's dialogs and the match window over the screen's controller.
-SsyDiyaloglar pencereli(SsyEkrani *ekran) {
+SsyDiyaloglar pencereli(SsyEkrani *ekran, Kapsayici &oturum) {
     SsyDiyaloglar d = SsyDiyaloglar::kitten(ekran);
     QPointer<SsyEkrani> e = ekran;
     d.esle = [e](SsyDurum durum, SsyDepoUrunu urun, SsyPazaryeri p) {
@@ -111,6 +112,10 @@ SsyDiyaloglar pencereli(SsyEkrani *ekran) {
             return esleKaydi(den, std::move(a), id, std::move(sc));
         };
         return SsyEslePenceresi::ac(e, std::move(durum), std::move(urun), std::move(p), std::move(kaydet));
+    };
+    Kapsayici *o = &oturum;
+    d.gonder = [e, o](SsyDepoUrunu urun, SsyPazaryeri p, QString platform) {
+        return SsyGonderPenceresi::ac(e, *o, std::move(urun), std::move(p), std::move(platform));
     };
     return d;
 }
@@ -123,7 +128,7 @@ void baslat(QCoro::Task<> t) {
 } // namespace
 
 SsyEkrani::SsyEkrani(Kapsayici &oturum, QWidget *ust)
-    : QWidget(ust), oturum_(oturum), d_(new SsyDenetleyici(oturum, pencereli(this), this)) {
+    : QWidget(ust), oturum_(oturum), d_(new SsyDenetleyici(oturum, pencereli(this, oturum), this)) {
     setObjectName(QStringLiteral("ssyEkrani"));
     auto *dizi = new QVBoxLayout(this);
     dizi->setContentsMargins(18, 18, 18, 0);

@@ -328,6 +328,10 @@ QCoro::Task<SgSonuc> SsyGonderIstemci::gonder(QList<std::pair<QString, QString>>
     const bool zarfli = y.govde.is_object() && y.govde.contains("success");
     if (zarfli && ((d >= 200 && d < 300) || (d >= 400 && d < 500 && d != 401 && d != 403)))
         co_return SgSonuc::json(d, y.govde);
+    // No envelope below 500 but the two refusals of the session (a proxy's page, a cut body): the
+    // product may have been made, so the id stays for "Yeniden dene".
+    if (!y.govde.is_object() && d > 0 && d < 500 && d != 401 && d != 403)
+        throw EtHata(EtHata::kBeklenmeyen, d, ApiErrorKind::invalidResponse, Json::object(), true);
     if (!etZarfKabul(d, y.govde))
         aktarim_->reddet(y, istek);
     // "success" with a status outside those: the status decides.

@@ -42,6 +42,12 @@ using namespace Tema::Palet;
 
 namespace {
 
+// A kept draft's number back in its field: a decimal comma as the user types it, every digit the
+// draft had (the same draft must make the same body again, or its request id would change).
+QString girdiSayisi(double x) {
+    return QString::number(x, 'g', 15).replace(u'.', u',');
+}
+
 const QString kTamamlanamadi = QStringLiteral("İşlem tamamlanamadı, tekrar deneyin.");
 
 QString gunAyYil(const QString &iso) {
@@ -343,8 +349,8 @@ void FatOlusturEkrani::bekleyeniAl() {
     kalemler_.clear();
     for (const InvoiceLineInput &l : t.lines)
         kalemler_ << FatKalemGirdisi{.ad = l.name,
-                                     .miktar = QString::number(l.qty, 'g', 15),
-                                     .fiyat = QString::number(l.unitPrice, 'g', 15),
+                                     .miktar = girdiSayisi(l.qty),
+                                     .fiyat = girdiSayisi(l.unitPrice),
                                      .birim = l.unit,
                                      .kdv = l.vatRate};
     if (kalemler_.isEmpty())

@@ -8,6 +8,7 @@
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_sayi.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QHBoxLayout>
@@ -21,9 +22,7 @@
 namespace tarvix {
 
 QString kafeIkramAdetMetni(double adet) {
-    const QString sayi =
-        adet == std::floor(adet) ? QString::number(qint64(adet)) : QString::number(adet, 'g', 10);
-    return sayi + QStringLiteral("×");
+    return dpxSay(adet) + QStringLiteral("×");
 }
 
 namespace {

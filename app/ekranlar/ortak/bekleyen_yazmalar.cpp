@@ -15,6 +15,14 @@ namespace tarvix {
 
 namespace {
 
+// A request id the file keeps: the modules' UUID, or a module's own prefixed form (a short prefix,
+// the time in base 36, 12 random base-36 characters: "sg-…"), which goes into a header unchanged.
+bool kimlikSaklanir(const QString &kimlik) {
+    static const QRegularExpression kOnekli(
+        QRegularExpression::anchoredPattern(QStringLiteral("[a-z]{1,8}-[0-9a-z]{1,13}-[0-9a-z]{12}")));
+    return modulIslemIdGecerli(kimlik) || kOnekli.match(kimlik).hasMatch();
+}
+
 constexpr int kSurum = 1;
 
 bool modulAdiGecerli(const QString &modul) {
@@ -29,7 +37,7 @@ std::optional<BekleyenYazma> BekleyenYazma::fromJson(const Json &deger) {
     const Json &govde = azAlan(deger, "govde");
     BekleyenYazma k;
     k.kimlik = azS(azAlan(deger, "kimlik"));
-    if (!modulIslemIdGecerli(k.kimlik) || !govde.is_object())
+    if (!kimlikSaklanir(k.kimlik) || !govde.is_object())
         return std::nullopt;
     k.govde = govde;
     k.zaman = QDateTime::fromString(azS(azAlan(deger, "zaman")), Qt::ISODateWithMs);
@@ -90,7 +98,7 @@ bool BekleyenYazmalar::yaz(const Json &kayitlar) const {
 
 bool BekleyenYazmalar::koy(const QString &anahtar, const BekleyenYazma &kayit) {
     std::optional<Json> kayitlar = oku();
-    if (!kayitlar || anahtar.isEmpty() || !modulIslemIdGecerli(kayit.kimlik))
+    if (!kayitlar || anahtar.isEmpty() || !kimlikSaklanir(kayit.kimlik))
         return false;
     (*kayitlar)[anahtar.toStdString()] = kayit.toJson();
     return yaz(*kayitlar);

@@ -1,5 +1,6 @@
 #include "app/ekranlar/ekran_kurucu.h"
 #include "app/ekranlar/modul_kaydi.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_siparis_ekrani.h"
 #include "app/ekranlar/pazaryeri/pazaryeri_merkezi_ekrani.h"
 #include "app/ekranlar/pazaryeri/pzm_rota.h"
 
@@ -8,6 +9,8 @@ namespace tarvix {
 // Every hub path of the web panel opens the channel's hub screen on its tab; any other route is
 // left to the resolver.
 EkranKurucu pazaryeriEkraniUret(const RotaParcalari &rota) {
+    if (EkranKurucu kanal = kanalEkraniUret(rota))
+        return kanal;
     std::optional<PzmMerkezGirdisi> girdi = pzmRotaCoz(rota);
     if (!girdi)
         return {};

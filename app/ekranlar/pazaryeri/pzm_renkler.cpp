@@ -37,6 +37,17 @@ const PzmYedekRenk *pzmYedekRenk(const QString &kod) {
     return nullptr;
 }
 
+const PzmYedekRenk *pzmKanalEkraniRengi(const QString &kod) {
+    static constexpr PzmYedekRenk kKanal[] = {
+        {"idefix", "#0c45f5", "#0a35bd", "#eef3ff", "#c9d6fd", ""},
+        {"shopier", "#6700ff", "#5000c7", "#f4eeff", "#dcc8ff", ""},
+    };
+    for (const PzmYedekRenk &r : kKanal)
+        if (kod == QLatin1String(r.kod))
+            return &r;
+    return nullptr;
+}
+
 QColor pzmGriRenk(int sira) {
     static constexpr QRgb kGri[] = {Tema::Palet::gri500, Tema::Palet::gri600, Tema::Palet::gri100,
                                     Tema::Palet::gri300};

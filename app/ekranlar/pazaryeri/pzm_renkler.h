@@ -17,6 +17,8 @@ struct PzmYedekRenk {
 
 // The built-in colours of a channel key, or nullptr.
 const PzmYedekRenk *pzmYedekRenk(const QString &kod);
+// The colours of the channel screens of idefix and Shopier (kanal/), or nullptr.
+const PzmYedekRenk *pzmKanalEkraniRengi(const QString &kod);
 // The grey theme's four colours.
 QColor pzmGriRenk(int sira);
 std::pair<QColor, QColor> pzmGrupZemini(const QString &grup);

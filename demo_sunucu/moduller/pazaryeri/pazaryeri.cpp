@@ -12,6 +12,7 @@
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/demo_tekrar.h"
 #include "demo_sunucu/moduller/moduller.h"
+#include "demo_sunucu/moduller/pazaryeri/kanal_siparis.h"
 #include "demo_sunucu/moduller/pazaryeri/pazaryeri_durumu.h"
 
 #include <algorithm>
@@ -839,6 +840,7 @@ void kaydet(DemoSunucu &sunucu) {
     yazmalar(sunucu, d);
     sorular(sunucu, d);
     urunler(sunucu, d);
+    kanalKaydet(sunucu);
     sunucu.yol(
         "POST", "/_demo/pazaryeri",
         [d](const DemoIstek &i) {

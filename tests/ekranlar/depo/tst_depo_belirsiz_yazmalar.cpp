@@ -24,6 +24,7 @@
 #include "app/ekranlar/depo/zimmet/zimmet_kayitlari.h"
 #include "app/ekranlar/depo/zimmet/zimmet_pencereleri.h"
 #include "app/ekranlar/depo/zimmet_sorgusu.h"
+#include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
@@ -280,6 +281,73 @@ private Q_SLOTS:
         QVERIFY(o.hatalar.isEmpty());
         QCOMPARE(hareketSayisi(), once + 1);
         QVERIFY(!o.bekleyen(IadeAlGovdesi::anahtar(satir.id)));
+    }
+
+    void iadeBarkod_data() { zimmet_data(); }
+    // "Barkodla İade Al": the same faults on a record's return from the scanned list. The band
+    // names the record, no other return goes meanwhile, and whatever the user does next (the same
+    // send, pressing "İade Al" again, a new dialog as after a restart) the stock comes back once
+    // and the pending file ends empty. The single return's dialog shares the pending record.
+    void iadeBarkod() {
+        QFETCH(QString, hata);
+        QFETCH(QString, adim);
+        Ortam o;
+        QVERIFY(o.kur());
+        DepoZimmetIstemci &istemci = depoZimmetIstemciProvider(*o.o.oturum);
+        ZimmetSorgusu aktifler;
+        aktifler.gorunum = QStringLiteral("kayit");
+        aktifler.durum = QStringLiteral("aktif");
+        const QList<ZimmetSatiri> satirlar = bekle(istemci.zimmetSayfasi(aktifler)).zimmetler;
+        QVERIFY(!satirlar.isEmpty());
+        const ZimmetSatiri satir = satirlar.first();
+        const QString kod = satir.barkod.isEmpty() ? satir.kartKod : satir.barkod;
+        const auto hareketSayisi = [&istemci] {
+            return bekle(istemci.hareketler(HareketSorgusu())).toplam;
+        };
+        const qint64 once = hareketSayisi();
+        auto ac = [&o, &kod] {
+            auto g = std::make_unique<IadeBarkodGovdesi>(*o.o.oturum, o.zimmetSorulari());
+            g->beklemeAyarla(hemen);
+            g->kodAlani()->setMetin(kod);
+            bekle(g->oku());
+            return g;
+        };
+        auto g = ac();
+        AktifZimmet z;
+        for (const AktifZimmet &a : g->sonuc()->aktifZimmetler)
+            if (a.id == satir.id)
+                z = a;
+        QCOMPARE(z.id, satir.id);
+        const Json deger = hata == u"yaz_ve_hata" ? Json(500) : Json(true);
+        o.anahtar(hata.toLatin1().constData(), deger, "/depo/zimmet-iade", 2);
+        o.anahtar("hata_durumu", 503, "/depo/zimmet", 1);
+        bekle(g->iade(z));
+        QVERIFY(g->belirsiz());
+        QCOMPARE(g->acikZimmet(), std::optional<qint64>(satir.id));
+        QVERIFY(g->belirsizBandi()->metin().startsWith(satir.zimmetNo));
+        QVERIFY(o.hatalar.isEmpty());
+        QVERIFY(o.bekleyen(IadeAlGovdesi::anahtar(satir.id)));
+        for (DpxDugme *d : g->iadeDugmeleri())
+            QVERIFY(!d->isEnabled());
+        QCOMPARE(hareketSayisi(), once + 1);
+
+        if (adim == u"ayni") {
+            bekle(g->yenidenGonder());
+        } else if (adim == u"duzenle") {
+            // Pressing "İade Al" again sends nothing new; the band's own resend settles it.
+            const int sorulanlar = o.sorular.size();
+            bekle(g->iade(z));
+            QCOMPARE(o.sorular.size(), sorulanlar);
+            bekle(g->yenidenGonder());
+        } else {
+            g.reset();
+            g = ac();
+        }
+        QTRY_VERIFY(!g->belirsiz() && !o.bildirimler.isEmpty());
+        QVERIFY(o.hatalar.isEmpty());
+        QCOMPARE(hareketSayisi(), once + 1);
+        QVERIFY(!o.bekleyen(IadeAlGovdesi::anahtar(satir.id)));
+        QVERIFY(g->iadeVar() || adim == u"yeniden_baslat");
     }
 
     void stokGonderimi_data() { zimmet_data(); }

@@ -226,9 +226,9 @@ private Q_SLOTS:
         DpxTabloModeli *m = ekran.matris()->tabloModeli();
         QCOMPARE(m->veriSatiriSayisi(), 2);
         QCOMPARE(tst_ssy_ekran::baglantilar(m->hucre(0, sutun)), baglantilar);
-        // A cell without a mapping offers the match only to an editor.
-        // (No send window yet: no "Gönder & Eşle".)
-        const QStringList bosHucre = editor ? QStringList{"Pazaryerinde ürün seç"} : QStringList();
+        // A cell without a mapping offers the match and the send only to an editor.
+        const QStringList bosHucre =
+            editor ? QStringList{"Pazaryerinde ürün seç", "Gönder & Eşle"} : QStringList();
         QCOMPARE(tst_ssy_ekran::baglantilar(m->hucre(1, 1)), bosHucre);
         // On Shopier only the web link, whatever the rights.
         QCOMPARE(tst_ssy_ekran::baglantilar(m->hucre(1, 3)), QStringList{"Shopier'e gönder (web)"});

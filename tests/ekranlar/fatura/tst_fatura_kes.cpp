@@ -547,6 +547,8 @@ private Q_SLOTS:
                 QVERIFY(e.ekran->acikDeneme());
                 QCOMPARE(e.ekran->acikDeneme()->kimlik, kimlik);
                 QCOMPARE(e.ekran->girdi().notu, not_);
+                // The kept quantity is back as it was typed, a decimal comma and every digit.
+                QCOMPARE(e.ekran->girdi().kalemler.value(0).miktar, QStringLiteral("1234,5"));
                 QVERIFY(e.ekran->hataMetni().contains(QStringLiteral("belirsiz")));
                 e.ekran->findChild<DpxDugme *>(QStringLiteral("fo-onizle"))->click();
             } else {

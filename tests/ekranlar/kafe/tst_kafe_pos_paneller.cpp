@@ -482,7 +482,8 @@ private Q_SLOTS:
         k.opsiyonlar = {QStringLiteral("Sucuk"), QStringLiteral("Kaşar")};
         k.notlar = {QStringLiteral("Acısız")};
         QCOMPARE(k.ayrinti(), QStringLiteral("Büyük · + Sucuk · + Kaşar · Not: Acısız"));
-        QCOMPARE(kafeIkramAdetMetni(1.5), QStringLiteral("1.5×"));
+        QCOMPARE(kafeIkramAdetMetni(1.5), QStringLiteral("1,5×"));
+        QCOMPARE(kafeIkramAdetMetni(1250), QStringLiteral("1.250×"));
         QCOMPARE(kafeIkramAdetMetni(2.0), QStringLiteral("2×"));
     }
 

@@ -308,17 +308,23 @@ private Q_SLOTS:
         GeciciVeriKlasoru gecici;
         BekleyenYazmalar dosya(QStringLiteral("depo"), 3, 7);
         const QString iyi = modulIslemIdUret();
-        const Json icerik{{"surum", 1},
-                          {"bekleyenler",
-                           {{"urun:1", {{"kimlik", "1234"}, {"govde", Json::object()}}},
-                            {"urun:2", {{"kimlik", iyi.toStdString()}, {"govde", "metin"}}},
-                            {"urun:3", {{"kimlik", iyi.toStdString()}, {"govde", {{"miktar", 2}}}}}}}};
+        const Json icerik{
+            {"surum", 1},
+            {"bekleyenler",
+             {{"urun:1", {{"kimlik", "1234"}, {"govde", Json::object()}}},
+              {"urun:2", {{"kimlik", iyi.toStdString()}, {"govde", "metin"}}},
+              {"urun:3", {{"kimlik", iyi.toStdString()}, {"govde", {{"miktar", 2}}}}},
+              // A module's own prefixed id is kept; one that would break a header is not.
+              {"urun:5", {{"kimlik", "sg-loyw3v28-0123456789ab"}, {"govde", {{"miktar", 3}}}}},
+              {"urun:6", {{"kimlik", "sg-loyw3v28-0123456789ab\r\nX: 1"}, {"govde", Json::object()}}}}}};
         const std::string metin = icerik.dump();
         QVERIFY(ozelDosyayaYaz(dosya.yol(), QByteArrayView(metin.data(), qsizetype(metin.size()))));
         QVERIFY(!dosya.al(QStringLiteral("urun:1")));
         QVERIFY(!dosya.al(QStringLiteral("urun:2")));
-        QCOMPARE(dosya.hepsi().size(), 1);
+        QVERIFY(!dosya.al(QStringLiteral("urun:6")));
+        QCOMPARE(dosya.hepsi().size(), 2);
         QCOMPARE(dosya.hepsi().first().first, QStringLiteral("urun:3"));
+        QCOMPARE(dosya.al(QStringLiteral("urun:5"))->kimlik, QStringLiteral("sg-loyw3v28-0123456789ab"));
 
         QVERIFY(ozelDosyayaYaz(dosya.yol(), QByteArrayView("{\"surum\":1,\"bekleyenler\":{\"urun")));
         QVERIFY(dosya.hepsi().isEmpty());

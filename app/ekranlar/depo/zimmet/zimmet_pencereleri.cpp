@@ -774,8 +774,10 @@ QCoro::Task<> IadeAlGovdesi::kaydet() {
     }
     mesgulAyarla(true);
     Akis::Gonderim gonderim = iadeGonderimi(&depoZimmetIstemciProvider(oturum_), govde);
+    // The number and the person go with the pending record: the barcode dialog reads it back too.
+    Json ek{{"zimmet_no", satir_.zimmetNo.toStdString()}, {"kisi", satir_.kisiAdi.toStdString()}};
     try {
-        co_await akis_->yaz(govde, std::move(gonderim));
+        co_await akis_->yaz(govde, std::move(gonderim), std::move(ek));
     } catch (...) {
         // Only the state error gets here: another write is open.
     }
@@ -820,6 +822,8 @@ IadeBarkodGovdesi::IadeBarkodGovdesi(Kapsayici &oturum, ZimmetPencereSorulari so
     kapat_ = kapat;
     bas->addWidget(kapat);
     d->addLayout(bas);
+    bant_ = new DepoBelirsizBandi([this] { kaydedildiSay(); }, [this] { yenidenGonder(); }, this);
+    d->addWidget(bant_);
     auto *satir = new QHBoxLayout;
     satir->setSpacing(8);
     kod_ = new DpxGirdi({.ipucu = QStringLiteral("Barkodu okutun ya da kodu yazıp Enter'a basın"),
@@ -852,13 +856,166 @@ IadeBarkodGovdesi::IadeBarkodGovdesi(Kapsayici &oturum, ZimmetPencereSorulari so
     liste_->setSpacing(8);
     d->addWidget(listeKabi);
     yenile();
+    bekleyeniAl();
+}
+
+IadeBarkodGovdesi::~IadeBarkodGovdesi() {
+    // An open return stays in the pending file for the next dialog or start.
+    if (akis_)
+        akis_->kapat();
 }
 
 void IadeBarkodGovdesi::kapat() {
     dpxDiyalogKapat(this, iadeVar_);
 }
 
+bool IadeBarkodGovdesi::belirsiz() const {
+    return akis_ && akis_->asama() == YazmaAsamasi::belirsiz;
+}
+
+std::optional<qint64> IadeBarkodGovdesi::acikZimmet() const {
+    if (!belirsiz() || !acik_)
+        return std::nullopt;
+    return acik_->id;
+}
+
+IadeAlGovdesi::Akis *IadeBarkodGovdesi::akisKur(const AktifZimmet &z) {
+    DepoZimmetIstemci *istemci = &depoZimmetIstemciProvider(oturum_);
+    const qint64 zimmetId = z.id;
+    const QString zimmetNo = z.zimmetNo;
+    auto *a = new IadeAlGovdesi::Akis(
+        DepoYazma::ham,
+        [istemci, zimmetId, zimmetNo](QString) { return istemci->zimmetIadeBul(zimmetId, zimmetNo); }, this);
+    a->bekleyenDosyasiAyarla(depoBekleyenYazmalar(oturum_), IadeAlGovdesi::anahtar(z.id));
+    if (bekleme_)
+        a->beklemeAyarla(bekleme_);
+    connect(a, &YazmaAkisiTemeli::degisti, this, &IadeBarkodGovdesi::bantYenile);
+    return a;
+}
+
+void IadeBarkodGovdesi::bantYenile() {
+    QString metin;
+    if (belirsiz() && acik_) {
+        metin = akis_->hata() ? akis_->hata()->message() : DepoHata::kYanitsizHam;
+        if (geriYuklendi_)
+            metin = QStringLiteral("Bu zimmetin daha önce gönderilen iadesinin sonucu bilinmiyor. Zimmet "
+                                   "listesinden kontrol edin; aynı işlemle yeniden göndermek çift kayıt "
+                                   "oluşturmaz.");
+        metin = acik_->zimmetNo + QStringLiteral(" · ") + acik_->kisiAdi + QStringLiteral(": ") + metin;
+    }
+    bant_->goster(metin, mesgul_ || (akis_ && akis_->sorguluyor()));
+}
+
+QCoro::Task<> IadeBarkodGovdesi::bekleyeniAl() {
+    if (belirsiz() || mesgul_)
+        co_return;
+    std::shared_ptr<BekleyenYazmalar> dosya = depoBekleyenYazmalar(oturum_);
+    if (!dosya)
+        co_return;
+    QPointer<IadeBarkodGovdesi> ben(this);
+    DepoZimmetIstemci *istemci = &depoZimmetIstemciProvider(oturum_);
+    const QString onEk = IadeAlGovdesi::anahtar(0).chopped(1);
+    for (const auto &[anahtar, kayit] : dosya->hepsi()) {
+        if (!anahtar.startsWith(onEk))
+            continue;
+        AktifZimmet z;
+        z.id = QStringView(anahtar).mid(onEk.size()).toLongLong();
+        z.zimmetNo = depo_oku::s(azAlan(kayit.ek, "zimmet_no"));
+        z.kisiAdi = depo_oku::s(azAlan(kayit.ek, "kisi"));
+        // A record kept without its number is read back only once a lookup shows it.
+        if (z.zimmetNo.isEmpty() && sonuc_)
+            for (const AktifZimmet &a : sonuc_->aktifZimmetler)
+                if (a.id == z.id)
+                    z = a;
+        if (z.id <= 0 || z.zimmetNo.isEmpty())
+            continue;
+        IadeAlGovdesi::Akis *a = akisKur(z);
+        const bool alindi =
+            a->bekleyeniGeriYukle([istemci](const Json &govde) -> IadeAlGovdesi::Akis::Gonderim {
+                return iadeGonderimi(istemci, govde);
+            });
+        if (!alindi) {
+            a->kapat();
+            a->deleteLater();
+            continue;
+        }
+        if (akis_)
+            akis_->deleteLater();
+        akis_ = a;
+        acik_ = z;
+        geriYuklendi_ = true;
+        yenile();
+        co_await a->durumuSor();
+        if (ben)
+            adimBitti();
+        co_return;
+    }
+}
+
+void IadeBarkodGovdesi::adimBitti() {
+    if (!akis_)
+        return;
+    switch (akis_->asama()) {
+    case YazmaAsamasi::basarili: {
+        const QString mesaj =
+            akis_->sonuc() && !akis_->sonuc()->isEmpty() ? *akis_->sonuc() : QStringLiteral("İade alındı");
+        akis_->sifirla();
+        acik_.reset();
+        geriYuklendi_ = false;
+        iadeVar_ = true;
+        if (sorular_.bildirim)
+            sorular_.bildirim(mesaj);
+        oku();
+        return;
+    }
+    case YazmaAsamasi::belirsiz:
+        // The screen behind reads its page once the dialog closes: the return may be booked.
+        iadeVar_ = true;
+        yenile();
+        return;
+    case YazmaAsamasi::hata: {
+        const QString mesaj = akis_->hata() ? akis_->hata()->message() : QStringLiteral("İade alınamadı.");
+        akis_->sifirla();
+        acik_.reset();
+        geriYuklendi_ = false;
+        yenile();
+        if (sorular_.hata)
+            sorular_.hata(mesaj, QString());
+        return;
+    }
+    case YazmaAsamasi::bos:
+    case YazmaAsamasi::gonderiliyor:
+        yenile();
+        return;
+    }
+}
+
+QCoro::Task<> IadeBarkodGovdesi::kaydedildiSay() {
+    if (mesgul_ || !belirsiz())
+        co_return;
+    QPointer<IadeBarkodGovdesi> ben(this);
+    co_await akis_->kaydedildiSay();
+    if (ben)
+        adimBitti();
+}
+
+QCoro::Task<> IadeBarkodGovdesi::yenidenGonder() {
+    if (mesgul_ || !belirsiz())
+        co_return;
+    QPointer<IadeBarkodGovdesi> ben(this);
+    mesgul_ = true;
+    yenile();
+    co_await akis_->tekrarDene();
+    if (ben && belirsiz())
+        co_await akis_->durumuSor();
+    if (!ben)
+        co_return;
+    mesgul_ = false;
+    adimBitti();
+}
+
 void IadeBarkodGovdesi::yenile() {
+    bantYenile();
     sorgula_->setVisible(!mesgul_);
     donen_->setVisible(mesgul_);
     mesaj_->setVisible(!mesaj_->text().isEmpty());
@@ -903,12 +1060,14 @@ void IadeBarkodGovdesi::yenile() {
         metinler->addWidget(altEtiket);
         kd->addLayout(metinler, 1);
         const AktifZimmet zimmet = z;
-        auto *dugme = new DpxDugme({.etiket = QStringLiteral("İade Al"),
-                                    .eylem = mesgul_ ? std::function<void()>() : [this, zimmet] {
-                                        iade(zimmet);
-                                    }});
+        // While a return is open nothing else goes: it is settled first, from the band.
+        const bool kapali = mesgul_ || belirsiz();
+        auto *dugme = new DpxDugme(
+            {.etiket = QStringLiteral("İade Al"), .eylem = kapali ? std::function<void()>() : [this, zimmet] {
+                 iade(zimmet);
+             }});
         dugme->setObjectName(QStringLiteral("iadeAlDugmesi"));
-        dugme->setEnabled(!mesgul_);
+        dugme->setEnabled(!kapali);
         kd->addWidget(dugme, 0, Qt::AlignVCenter);
         liste_->addWidget(kart);
         kartlar_.append(kart);
@@ -953,11 +1112,12 @@ QCoro::Task<> IadeBarkodGovdesi::oku() {
         mesaj_->setText(QStringLiteral("Eşleşen ürün bulunamadı."));
     yenile();
     kod_->alan()->setFocus();
+    co_await bekleyeniAl();
 }
 
 QCoro::Task<> IadeBarkodGovdesi::iade(AktifZimmet z) {
     QPointer<IadeBarkodGovdesi> ben(this);
-    if (mesgul_ || !sorular_.onay)
+    if (mesgul_ || belirsiz() || !sorular_.onay)
         co_return;
     DpxOnayAyari ayar;
     ayar.metin = (z.zimmetNo + QStringLiteral(" · ") + z.kisiAdi + QStringLiteral(" · ") + dpxSay(z.miktar) +
@@ -969,37 +1129,32 @@ QCoro::Task<> IadeBarkodGovdesi::iade(AktifZimmet z) {
     QString baslik = QStringLiteral("İade alınsın mı?");
     QString onay = QStringLiteral("Evet, iade al");
     const bool evet = co_await sor(std::move(baslik), std::move(onay), std::move(ayar));
-    if (!ben || !evet)
+    if (!ben || !evet || mesgul_ || belirsiz())
         co_return;
+    if (akis_)
+        akis_->deleteLater();
+    akis_ = akisKur(z);
+    acik_ = z;
+    geriYuklendi_ = false;
     mesgul_ = true;
     yenile();
-    DepoZimmetIstemci &istemci = depoZimmetIstemciProvider(oturum_);
-    std::optional<QString> mesaj;
-    std::exception_ptr hata;
+    const Json govde = iadeGovdesi(z.id, z.depoId, QString());
+    IadeAlGovdesi::Akis::Gonderim gonderim = iadeGonderimi(&depoZimmetIstemciProvider(oturum_), govde);
+    QPointer<IadeAlGovdesi::Akis> a = akis_;
+    // The number and the person go with the pending record: a later dialog reads it back
+    // without the record being among the ones it shows.
+    Json ek{{"zimmet_no", z.zimmetNo.toStdString()}, {"kisi", z.kisiAdi.toStdString()}};
     try {
-        mesaj = co_await istemci.zimmetIade(z.depoId, z.id);
+        co_await a->yaz(govde, std::move(gonderim), std::move(ek));
     } catch (...) {
-        hata = std::current_exception();
+        // Only the state error gets here: a return of this record is open elsewhere.
     }
+    if (ben && a && a->asama() == YazmaAsamasi::belirsiz)
+        co_await a->durumuSor();
     if (!ben)
         co_return;
     mesgul_ = false;
-    if (hata) {
-        yenile();
-        // A return whose answer never came may have been booked: the list is read again, and
-        // the screen reads its page once the dialog closes.
-        if (depoBelirsiz(hata)) {
-            iadeVar_ = true;
-            oku();
-        }
-        if (sorular_.hata)
-            sorular_.hata(depoHataMetni(hata), QString());
-        co_return;
-    }
-    if (sorular_.bildirim)
-        sorular_.bildirim(mesaj->isEmpty() ? QStringLiteral("İade alındı") : *mesaj);
-    iadeVar_ = true;
-    co_await oku();
+    adimBitti();
 }
 
 QCoro::Task<bool> iadeBarkodPenceresi(QWidget *baglam, Kapsayici &oturum) {

@@ -10,6 +10,7 @@
 #include "app/kit/dpx_onay.h"
 
 #include <QDate>
+#include <QPointer>
 #include <QWidget>
 
 #include <qcoro/qcorotask.h>
@@ -191,6 +192,7 @@ class IadeBarkodGovdesi : public QWidget {
     Q_OBJECT
 public:
     IadeBarkodGovdesi(Kapsayici &oturum, ZimmetPencereSorulari sorular = {}, QWidget *ust = nullptr);
+    ~IadeBarkodGovdesi() override;
     void sorularAyarla(ZimmetPencereSorulari sorular) { sorular_ = std::move(sorular); }
 
     DpxGirdi *kodAlani() const { return kod_; }
@@ -204,11 +206,28 @@ public:
     const std::optional<ZimmetAramaSonucu> &sonuc() const { return sonuc_; }
 
     QCoro::Task<> oku();
+    // A record's return, on the same flow and pending record as the single return's dialog: one
+    // at a time; while one is open only it is settled ("Kaydedilmiş", the same send again).
     QCoro::Task<> iade(AktifZimmet zimmet);
+    QCoro::Task<> kaydedildiSay();
+    QCoro::Task<> yenidenGonder();
     void kapat();
+
+    bool belirsiz() const;
+    // The record whose return is open, if any.
+    std::optional<qint64> acikZimmet() const;
+    IadeAlGovdesi::Akis *akis() const { return akis_; }
+    DepoBelirsizBandi *belirsizBandi() const { return bant_; }
+    // The pause before a return's automatic resend, for every return this dialog sends (tests).
+    void beklemeAyarla(YazmaAkisiTemeli::Bekleme bekleme) { bekleme_ = std::move(bekleme); }
 
 private:
     void yenile();
+    void bantYenile();
+    IadeAlGovdesi::Akis *akisKur(const AktifZimmet &z);
+    // A return left open for one of the shown records (an earlier dialog, an earlier run).
+    QCoro::Task<> bekleyeniAl();
+    void adimBitti();
 
     Kapsayici &oturum_;
     ZimmetPencereSorulari sorular_;
@@ -224,6 +243,11 @@ private:
     std::optional<ZimmetAramaSonucu> sonuc_;
     bool mesgul_ = false;
     bool iadeVar_ = false;
+    DepoBelirsizBandi *bant_ = nullptr;
+    QPointer<IadeAlGovdesi::Akis> akis_;
+    std::optional<AktifZimmet> acik_;
+    bool geriYuklendi_ = false;
+    YazmaAkisiTemeli::Bekleme bekleme_;
 };
 
 } // namespace tarvix

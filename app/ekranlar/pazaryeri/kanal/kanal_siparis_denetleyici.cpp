@@ -1,0 +1,240 @@
+#include "app/ekranlar/pazaryeri/kanal/kanal_siparis_denetleyici.h"
+
+#include "app/tarvix_shared/core/json_okuyucular.h"
+
+#include <QUrl>
+
+#include <cmath>
+
+namespace tarvix {
+
+QString kanalAyAdi(int ay) {
+    static const char16_t *const kAdlar[] = {u"Ocak",   u"Şubat",   u"Mart",  u"Nisan", u"Mayıs", u"Haziran",
+                                             u"Temmuz", u"Ağustos", u"Eylül", u"Ekim",  u"Kasım", u"Aralık"};
+    return ay >= 1 && ay <= 12 ? QString::fromUtf16(kAdlar[ay - 1]) : QString();
+}
+
+QString kanalAyEtiketi(int ay, int yil) {
+    return kanalAyAdi(ay) + u' ' + QString::number(yil);
+}
+
+int kanalSayfaSayisi(qint64 toplam, qint64 boyut) {
+    if (toplam < 1 || boyut < 1)
+        return 1;
+    return int((toplam + boyut - 1) / boyut);
+}
+
+QString kanalCipEtiketi(const Json &grup) {
+    QString etiket = azS(azAlan(grup, "ad"));
+    const Json &adet = azAlan(grup, "adet");
+    if (!adet.is_null())
+        etiket += QStringLiteral(" (") + QString::number(azI(adet)) + u')';
+    return etiket;
+}
+
+QList<std::pair<QString, QString>> kanalSekmeleri(const QString &kanal) {
+    if (kanal == u"idefix")
+        return {{QStringLiteral("anasayfa"), QStringLiteral("Ana Sayfa")},
+                {QStringLiteral("siparisler"), QStringLiteral("Siparişler")},
+                {QStringLiteral("urunler"), QStringLiteral("Ürünler")},
+                {QStringLiteral("finans"), QStringLiteral("Finans")},
+                {QStringLiteral("iadeler"), QStringLiteral("İadeler")},
+                {QStringLiteral("sorular"), QStringLiteral("Sorular")}};
+    return {{QStringLiteral("siparisler"), QStringLiteral("Siparişler")},
+            {QStringLiteral("kategoriler"), QStringLiteral("Kategoriler")}};
+}
+
+KanalSiparisDenetleyici::KanalSiparisDenetleyici(Kapsayici &oturum, QString kanal, QDate bugun, QObject *ust)
+    : KanalSiparisDenetleyici(oturum.al<HttpClient>(), std::move(kanal), bugun, ust) {}
+
+KanalSiparisDenetleyici::KanalSiparisDenetleyici(HttpClient &client, QString kanal, QDate bugun, QObject *ust)
+    : QObject(ust), istemci_(client), kanal_(std::move(kanal)), ay_(bugun.month()), yil_(bugun.year()),
+      evAyi_(bugun.toString(QStringLiteral("yyyy-MM"))) {
+    sekme_ = idefix() ? QStringLiteral("anasayfa") : QStringLiteral("siparisler");
+    acilan_.insert(sekme_);
+    arama_zamanlayici_.setSingleShot(true);
+    arama_zamanlayici_.setInterval(kAramaBeklemeMs);
+    connect(&arama_zamanlayici_, &QTimer::timeout, this, [this] {
+        sayfa_ = 1;
+        yukleBaslat();
+    });
+}
+
+bool KanalSiparisDenetleyici::yazabilir() const {
+    return veri_ && azAlan(*veri_, "yazabilir") == Json(true);
+}
+
+int KanalSiparisDenetleyici::sayfaSayisi() const {
+    if (!veri_)
+        return 1;
+    return kanalSayfaSayisi(azI(azAlan(*veri_, "toplam")), azI(azAlan(*veri_, "sayfa_boyutu")));
+}
+
+AzSorgu KanalSiparisDenetleyici::sorgu() const {
+    AzSorgu q{{QStringLiteral("kanal"), kanal_},
+              {QStringLiteral("ay"), QString::number(ay_)},
+              {QStringLiteral("yil"), QString::number(yil_)}};
+    if (const QString a = arama_.trimmed(); !a.isEmpty())
+        q.append({QStringLiteral("arama"), a});
+    if (!durum_.isEmpty())
+        q.append({QStringLiteral("durum"), durum_});
+    q.append({QStringLiteral("sayfa"), QString::number(sayfa_)});
+    return q;
+}
+
+void KanalSiparisDenetleyici::basla() {
+    yukleBaslat();
+    QCoro::Task<> t = rozetleriYukle();
+    Q_UNUSED(t)
+}
+
+void KanalSiparisDenetleyici::yukleBaslat() {
+    QCoro::Task<> t = yukle();
+    Q_UNUSED(t)
+}
+
+QCoro::Task<> KanalSiparisDenetleyici::yukle() {
+    QPointer<KanalSiparisDenetleyici> ben(this);
+    const int no = ++istekNo_;
+    yukleniyor_ = true;
+    hata_.reset();
+    Q_EMIT degisti();
+    const KanalIstemci istemci = istemci_;
+    AzSorgu q = sorgu();
+    std::optional<Json> veri;
+    std::exception_ptr hata;
+    try {
+        QCoro::Task<Json> okuma = istemci.oku(QStringLiteral("/kanal-siparis"), std::move(q));
+        veri = co_await std::move(okuma);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben || no != istekNo_)
+        co_return;
+    if (veri)
+        veri_ = std::move(veri);
+    else
+        hata_ = kanalHataMetni(hata);
+    yukleniyor_ = false;
+    Q_EMIT degisti();
+}
+
+namespace {
+
+// The waiting count of a badge read; none when it failed in whatever way.
+QCoro::Task<std::optional<int>> rozetSayisi(KanalIstemci istemci, QString yol) {
+    try {
+        AzSorgu q{{QStringLiteral("sayfa"), QStringLiteral("1")}};
+        QCoro::Task<Json> okuma = istemci.oku(std::move(yol), std::move(q));
+        const Json veri = co_await std::move(okuma);
+        co_return int(azI(azAlan(azM(azAlan(veri, "ozet")), "bekleyen")));
+    } catch (...) {
+    }
+    co_return std::nullopt;
+}
+
+} // namespace
+
+QCoro::Task<> KanalSiparisDenetleyici::rozetleriYukle() {
+    if (!idefix())
+        co_return;
+    QPointer<KanalSiparisDenetleyici> ben(this);
+    QCoro::Task<std::optional<int>> iade = rozetSayisi(istemci_, QStringLiteral("/kanal-idefix/iadeler"));
+    QCoro::Task<std::optional<int>> soru = rozetSayisi(istemci_, QStringLiteral("/kanal-idefix/sorular"));
+    const std::optional<int> i = co_await std::move(iade);
+    const std::optional<int> s = co_await std::move(soru);
+    if (!ben)
+        co_return;
+    if (i)
+        iadeSayisi_ = *i;
+    if (s)
+        soruSayisi_ = *s;
+    Q_EMIT degisti();
+}
+
+void KanalSiparisDenetleyici::sekmeSec(const QString &anahtar) {
+    sekme_ = anahtar;
+    acilan_.insert(anahtar);
+    Q_EMIT degisti();
+    QCoro::Task<> t = rozetleriYukle();
+    Q_UNUSED(t)
+}
+
+void KanalSiparisDenetleyici::siparislereGec(const QString &durum) {
+    durum_ = durum;
+    yil_ = evAyi_.left(4).toInt();
+    ay_ = evAyi_.mid(5, 2).toInt();
+    sayfa_ = 1;
+    sekmeSec(QStringLiteral("siparisler"));
+    yukleBaslat();
+}
+
+void KanalSiparisDenetleyici::ayKaydir(int fark) {
+    const QDate d = QDate(yil_, ay_, 1).addMonths(fark);
+    ay_ = d.month();
+    yil_ = d.year();
+    sayfa_ = 1;
+    yukleBaslat();
+}
+
+void KanalSiparisDenetleyici::durumSec(const QString &durum) {
+    durum_ = durum;
+    sayfa_ = 1;
+    yukleBaslat();
+}
+
+void KanalSiparisDenetleyici::sayfaGit(int sayfa) {
+    if (sayfa < 1 || sayfa > sayfaSayisi())
+        return;
+    sayfa_ = sayfa;
+    yukleBaslat();
+}
+
+void KanalSiparisDenetleyici::aramaYaz(const QString &metin) {
+    arama_ = metin;
+    arama_zamanlayici_.start();
+}
+
+void KanalSiparisDenetleyici::evAyiAyarla(const QString &ay) {
+    evAyi_ = ay;
+    Q_EMIT degisti();
+}
+
+QCoro::Task<std::optional<KanalYazimSonucu>> KanalSiparisDenetleyici::cek() {
+    if (cekiliyor_)
+        co_return std::nullopt;
+    QPointer<KanalSiparisDenetleyici> ben(this);
+    cekiliyor_ = true;
+    Q_EMIT degisti();
+    const KanalIstemci istemci = istemci_;
+    const QString kimlik = cekimKimligi_.al(kanal_);
+    KanalYazimSonucu sonuc;
+    try {
+        QCoro::Task<Json> yazim = istemci.yaz(QStringLiteral("/kanal-siparis/cek?kanal=") +
+                                                  QString::fromLatin1(QUrl::toPercentEncoding(kanal_)),
+                                              Json::object(), kimlik, KanalIstemci::kIslemSuresi);
+        const Json zarf = co_await std::move(yazim);
+        sonuc.metin = kanalMesaj(zarf);
+        if (sonuc.metin.isEmpty())
+            sonuc.metin = QStringLiteral("Siparişler çekildi");
+    } catch (...) {
+        const std::exception_ptr hata = std::current_exception();
+        sonuc.sonuc = kanalHataSonucu(hata);
+        sonuc.metin = sonuc.sonuc == KanalSonuc::hata ? kanalHataMetni(hata) : kBelirsizCekim;
+    }
+    if (!ben)
+        co_return std::nullopt;
+    cekimKimligi_.sonuc(sonuc.sonuc);
+    if (sonuc.sonuc == KanalSonuc::tamam) {
+        QCoro::Task<> okuma = yukle();
+        co_await std::move(okuma);
+        if (!ben)
+            co_return std::nullopt;
+    }
+    // The screen's dialog that follows is modal, so the buttons may take their action back now.
+    cekiliyor_ = false;
+    Q_EMIT degisti();
+    co_return sonuc;
+}
+
+} // namespace tarvix

@@ -1,0 +1,13 @@
+# The idefix and Shopier channel screens: their client and outcome rule, the channel screen's and
+# the order detail's logic, the settings and categories, and the screens on them.
+target_sources(app_pazaryeri PRIVATE
+    kanal/kanal_istemci.h kanal/kanal_istemci.cpp
+    kanal/kanal_siparis_denetleyici.h kanal/kanal_siparis_denetleyici.cpp
+    kanal/idefix_islemleri.h kanal/idefix_islemleri.cpp
+    kanal/kanal_ayarlari.h kanal/kanal_ayarlari.cpp)
+target_sources(app_pazaryeri PRIVATE
+    kanal/kanal_siparis_govdesi.h kanal/kanal_siparis_govdesi.cpp
+    kanal/kanal_ayar_kartlari.h kanal/kanal_ayar_kartlari.cpp
+    kanal/idefix_siparis_detay.h kanal/idefix_siparis_detay.cpp
+    kanal/shopier_ekranlari.h kanal/shopier_ekranlari.cpp
+    kanal/kanal_siparis_ekrani.h kanal/kanal_siparis_ekrani.cpp)
