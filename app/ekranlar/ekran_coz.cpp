@@ -59,10 +59,6 @@ EkranTablosu tabloKur(const ModulListesi &liste) {
     t.yol({QStringLiteral("/siparis-kontrol")},
           yalinSatir("SiparisKontrolEkrani", QStringLiteral("Sipariş Kontrol")));
     t.yol({QStringLiteral("/muhasebe")}, yalinSatir("MuhasebeEkrani", kFinans));
-    t.yol({QStringLiteral("/muhasebe/beyannameler")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("BeyannamelerEkrani"), kFinans,
-                          {a("cop", metin(r, "cop") == u"1"), a("durum", metin(r, "durum"))});
-    });
     t.yol({QStringLiteral("/muhasebe/vergiler/acilis-devir")}, yalinSatir("VergiDevirEkrani", kFinans));
     t.yol({QStringLiteral("/ayarlar/kullanicilar")}, yalinSatir("KullanicilarEkrani", kAyarlar));
     t.yol({QStringLiteral("/ayarlar/roller")}, yalinSatir("KullaniciGruplariEkrani", kAyarlar));
