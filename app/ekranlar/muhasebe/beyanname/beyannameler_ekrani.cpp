@@ -1,6 +1,7 @@
 #include "app/ekranlar/muhasebe/beyanname/beyannameler_ekrani.h"
 
 #include "app/core/siteyi_ac.h"
+#include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/muhasebe/ana/muhasebe_baslik.h"
 #include "app/ekranlar/muhasebe/beyanname/bm_belge.h"
@@ -40,7 +41,7 @@ namespace tarvix {
 
 namespace {
 
-constexpr QRgb kKirmizi = 0xFFDC2626, kAmber = 0xFFD97706, kGri = 0xFF64748B;
+constexpr QRgb kKirmizi = Tema::Palet::kirmizi600, kAmber = Tema::Palet::amber600, kGri = Tema::Palet::gri500;
 
 QComboBox *secici(int genislik, const QList<std::pair<QString, QString>> &secenekler, const QString &secili,
                   std::function<void(const QString &)> degisti) {
@@ -400,9 +401,9 @@ void BeyannamelerEkrani::tabloyuKur() {
     }
     const QString alt = rpAdet(gosterilen_.size()) + QStringLiteral(" / ") + rpAdet(l->beyannameler.size()) +
                         QStringLiteral(" kayıt");
-    auto *baslik = cop_ ? new DpxKartBasligi(Ikon{0xf1f8}, QColor::fromRgba(0xFF64748B),
+    auto *baslik = cop_ ? new DpxKartBasligi(Ikon{0xf1f8}, QColor::fromRgba(Tema::Palet::gri500),
                                              QStringLiteral("Çöp Kutusu"), alt)
-                        : new DpxKartBasligi(Ikon{0xf570}, QColor::fromRgba(0xFF2563EB),
+                        : new DpxKartBasligi(Ikon{0xf570}, QColor::fromRgba(Tema::Palet::mavi600),
                                              QStringLiteral("Beyanname Listesi"), alt);
     baslik->setObjectName(QStringLiteral("mhKartBasligi"));
     if (kart_)
@@ -439,7 +440,7 @@ DpxSatir BeyannamelerEkrani::satir(const MhBeyanname &b) const {
 
     QPointer<BeyannamelerEkrani> ben(const_cast<BeyannamelerEkrani *>(this));
     const bool mesgul = mesgul_.contains(b.id);
-    DpxHucre dosya = DpxHucre::metin(QStringLiteral("—"), {.renk = QColor::fromRgba(0xFF94A3B8)});
+    DpxHucre dosya = DpxHucre::metin(QStringLiteral("—"), {.renk = QColor::fromRgba(Tema::Palet::gri400)});
     if (b.dosyaVar)
         dosya = DpxHucre::parca(DpxParca::dugme({.simge = Ikon{0xf1c1},
                                                  .eylem = mesgul ? std::function<void()>()
@@ -448,7 +449,7 @@ DpxSatir BeyannamelerEkrani::satir(const MhBeyanname &b) const {
                                                                            ben->dosyaAc(b);
                                                                    },
                                                  .ipucu = QStringLiteral("Dosyayı aç"),
-                                                 .renk = QColor::fromRgba(mesgul ? 0xFFCBD5E1 : kKirmizi),
+                                                 .renk = QColor::fromRgba(mesgul ? Tema::Palet::gri300 : kKirmizi),
                                                  .ic = {8, 5, 8, 5}}));
     DpxHucre islemler;
     if (mesgul) {

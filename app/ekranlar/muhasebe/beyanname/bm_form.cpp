@@ -1,3 +1,4 @@
+#include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
 #include "app/ekranlar/muhasebe/beyanname/bm_pencereler.h"
@@ -54,7 +55,7 @@ MhBirakmaAlani::MhBirakmaAlani(QWidget *ust) : QWidget(ust) {
     QFont f = ust_->font();
     f.setBold(true);
     ust_->setFont(f);
-    alt_->setStyleSheet(QStringLiteral("color:#64748B"));
+    alt_->setStyleSheet(QStringLiteral("color:%1").arg(Tema::stilRengi(Tema::Palet::gri500)));
     yaz();
 }
 
@@ -80,8 +81,10 @@ void MhBirakmaAlani::yaz() {
 void MhBirakmaAlani::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor kenar = hata_ ? QColor(0xFFDC2626) : suruklenen_ ? QColor(0xFF2563EB) : QColor(0xFFCBD5E1);
-    const QColor zemin = suruklenen_ ? QColor(0xFFEFF6FF) : QColor(0xFFF8FAFC);
+    const QColor kenar = hata_         ? QColor(Tema::Palet::kirmizi600)
+                         : suruklenen_ ? QColor(Tema::Palet::mavi600)
+                                       : QColor(Tema::Palet::gri300);
+    const QColor zemin = suruklenen_ ? QColor(Tema::Palet::mavi50) : QColor(Tema::Palet::gri50);
     p.setPen(QPen(kenar, 2, Qt::DashLine));
     p.setBrush(zemin);
     p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 12, 12);
@@ -173,7 +176,8 @@ MhBeyannameFormu::MhBeyannameFormu(Kapsayici &oturum, std::optional<MhBeyanname>
         d->addWidget(alan_);
         dosyaHatasi_ = new QLabel;
         dosyaHatasi_->setTextFormat(Qt::PlainText);
-        dosyaHatasi_->setStyleSheet(QStringLiteral("color:#DC2626;font-size:11px"));
+        dosyaHatasi_->setStyleSheet(
+            QStringLiteral("color:%1;font-size:11px").arg(Tema::stilRengi(Tema::Palet::kirmizi600)));
         dosyaHatasi_->hide();
         d->addWidget(dosyaHatasi_);
     } else {

@@ -1,3 +1,4 @@
+#include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
 #include "app/ekranlar/muhasebe/beyanname/bm_odeme_yazma.h"
@@ -54,7 +55,7 @@ MhOdendiPenceresi::MhOdendiPenceresi(Kapsayici &oturum, MhBeyanname kayit, bool 
     d->addWidget(baslik);
     d->addWidget(
         duzEtiket(QStringLiteral("Son ödeme: %1 · %2").arg(crTarih(k_.sonOdemeTarihi), mhTurEtiketi(k_.tur)),
-                  QStringLiteral("color:#64748B")));
+                  QStringLiteral("color:%1").arg(Tema::stilRengi(Tema::Palet::gri500))));
 
     auto *tarih = new FinTarihKutusu({.tarih = odemeTarihi_,
                                       .sec = [this](const QDate &g) { odemeTarihi_ = g; },
@@ -78,8 +79,9 @@ MhOdendiPenceresi::MhOdendiPenceresi(Kapsayici &oturum, MhBeyanname kayit, bool 
     hd->setContentsMargins(0, 0, 0, 0);
     hd->setSpacing(10);
     d->addWidget(hesapYeri_);
-    hataEtiketi_ =
-        duzEtiket({}, QStringLiteral("color:#B91C1C;background:#FEF2F2;border-radius:8px;padding:8px"));
+    hataEtiketi_ = duzEtiket({}, QStringLiteral("color:%1;background:%2;border-radius:8px;padding:8px")
+                                     .arg(Tema::stilRengi(Tema::Palet::kirmizi700))
+                                     .arg(Tema::stilRengi(Tema::Palet::kirmizi50)));
     hataEtiketi_->setObjectName(QStringLiteral("mhOdemeHatasi"));
     hataEtiketi_->hide();
     d->addWidget(hataEtiketi_);
@@ -161,11 +163,12 @@ void MhOdendiPenceresi::ciz() {
             l->addWidget(new DpxAlan(QStringLiteral("Belge / dekont no"), false, belge_));
         }
     } else if (hesaplarYukleniyor_) {
-        l->addWidget(duzEtiket(QStringLiteral("Hesaplar yükleniyor…"), QStringLiteral("color:#94A3B8")));
+        l->addWidget(duzEtiket(QStringLiteral("Hesaplar yükleniyor…"),
+                               QStringLiteral("color:%1").arg(Tema::stilRengi(Tema::Palet::gri400))));
     } else {
         l->addWidget(duzEtiket(
             QStringLiteral("Ödeme yalnız beyanname kaydında işaretlenir; kasa/banka hareketi oluşturulmaz."),
-            QStringLiteral("color:#64748B")));
+            QStringLiteral("color:%1").arg(Tema::stilRengi(Tema::Palet::gri500))));
     }
     hataEtiketi_->setText(hata_);
     hataEtiketi_->setVisible(!hata_.isEmpty());
