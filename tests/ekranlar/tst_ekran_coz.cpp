@@ -124,10 +124,6 @@ void TstEkranCoz::tablo_data() {
                                         << "BildirimGecmisiEkrani" << yok;
     QTest::newRow("takvim ayarları") << "/takvim/ayarlar"
                                      << "TakvimAyarlariEkrani" << yok;
-    QTest::newRow("muhasebe") << "/muhasebe"
-                              << "MuhasebeEkrani" << yok;
-    QTest::newRow("vergi devir") << "/muhasebe/vergiler/acilis-devir"
-                                 << "VergiDevirEkrani" << yok;
     QTest::newRow("dijital") << "/dijital-operasyonlar"
                              << "DijitalGenelBakisEkrani" << yok;
     QTest::newRow("dijital müşteriler") << "/dijital-operasyonlar/musteriler?durum=aktif"

@@ -1,7 +1,9 @@
 #include "app/ekranlar/modul_kaydi.h"
 
 #include "app/ekranlar/ekran_tablosu.h"
+#include "app/ekranlar/muhasebe/ana/muhasebe_ekrani.h"
 #include "app/ekranlar/muhasebe/beyanname/beyannameler_ekrani.h"
+#include "app/ekranlar/muhasebe/vergi/vergi_devir_ekrani.h"
 #include "app/ekranlar/rota_satirlari.h"
 #include "app/ekranlar/muhasebe/raporlar/raporlar_ekrani.h"
 
@@ -21,6 +23,16 @@ void rotalar(EkranTablosu &t) {
                   return new RaporlarEkrani(kapsayici, rota, ust);
               }};
           });
+    t.yol({QStringLiteral("/muhasebe")}, [](const RotaParcalari &) {
+        return EkranKurucu{[](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
+            return new MuhasebeEkrani(kapsayici, ust);
+        }};
+    });
+    t.yol({QStringLiteral("/muhasebe/vergiler/acilis-devir")}, [](const RotaParcalari &) {
+        return EkranKurucu{[](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
+            return new VergiDevirEkrani(kapsayici, ust);
+        }};
+    });
     // "cop" "1" is the trash; "durum" one of the four states, any other value all of them.
     t.yol({QStringLiteral("/muhasebe/beyannameler")}, [](const RotaParcalari &r) {
         const bool cop = metin(r, "cop") == u"1";
@@ -33,8 +45,7 @@ void rotalar(EkranTablosu &t) {
 
 } // namespace
 
-// The reports and the declarations answer their routes; "/muhasebe" and the carry-overs still
-// open the seam's placeholders.
+// The reports and the accounting screens (home, declarations, carry-overs) answer their routes.
 ModulKaydi muhasebeKaydi() {
     return {.ad = QStringLiteral("muhasebe"), .rotalar = rotalar};
 }
