@@ -454,13 +454,14 @@ void kaydet(DemoSunucu &s) {
                   if (b.cop == cop)
                       liste.push_back(beyannameJson(b));
               DemoFinans *finans = d.sunucu->finans();
-              return zarfBasari(Json{
-                  {"liste", liste},
-                  {"ozet", ozetJson(d)},
-                  {"turler", turlerJson()},
-                  {"hesaplar", finans ? finans->hesaplar() : Json::array()},
-                  {"izinler",
-                   {{"duzenle", yetkili(i, "accounting.edit")}, {"yukle", yetkili(i, "accounting.edit")}}}});
+              return zarfBasari(Json{{"liste", liste},
+                                     {"ozet", ozetJson(d)},
+                                     {"turler", turlerJson()},
+                                     {"hesaplar", finans ? finans->hesaplar() : Json::array()},
+                                     {"izinler",
+                                      {{"duzenle", yetkili(i, "accounting.edit")},
+                                       {"yukle", yetkili(i, "accounting.edit")},
+                                       {"kasa_geri_al", yetkili(i, "finance.delete")}}}});
           }));
     s.yol("POST", "/muhasebe/beyannameler", tekrarsiz(d, "accounting.edit", QStringLiteral("yukle"), yukle));
     s.yol("POST", "/muhasebe/beyannameler/:id",

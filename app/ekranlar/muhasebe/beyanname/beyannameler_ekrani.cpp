@@ -363,6 +363,8 @@ QWidget *BeyannamelerEkrani::govde(const MhBeyannameListesi &l) {
     auto *kartYeri = new QVBoxLayout;
     kartYeri->setContentsMargins(0, 0, 0, 0);
     d->addLayout(kartYeri);
+    // A short list stands at the top; the room under it stays empty.
+    d->addStretch(1);
     kartYeri_ = kartYeri;
     kart_ = nullptr;
     tablo_ = nullptr;

@@ -591,6 +591,9 @@ QWidget *VergiDevirEkrani::govde(const MhVergiDevirListesi &l) {
                                                 rpAdet(satirlar.size()) + QStringLiteral(" kayıt"), sag),
                              icerik);
     d->addWidget(kart);
+
+    // A short list stands at the top; the room under it stays empty.
+    d->addStretch(1);
     return w;
 }
 
