@@ -33,7 +33,7 @@ namespace tst_beyannameler_ekrani {
 namespace {
 
 // 110 holds every accounting right and books to accounts; 70 (the accountant) edits only.
-constexpr qint64 kMali = 110, kMuhasebeci = 70;
+constexpr qint64 kMali = 110, kMuhasebeci = 70, kRaporOkuyucu = 71;
 
 struct DemoSaati {
     DemoSaati() {
@@ -166,6 +166,27 @@ private Q_SLOTS:
             QVERIFY(!f.absolutePath().startsWith(QStringLiteral("/tmp/zelpa")));
             QVERIFY(!(f.permissions() & (QFile::ReadOther | QFile::ReadGroup)));
         }
+    }
+
+    // The report reader is refused both accounting lists with the refusal card; nothing is asked.
+    void raporOkuyucuReddedilir_data() {
+        QTest::addColumn<QString>("rota");
+        QTest::newRow("beyannameler") << "/muhasebe/beyannameler";
+        QTest::newRow("devirler") << "/muhasebe/vergiler/acilis-devir";
+    }
+    void raporOkuyucuReddedilir() {
+        QFETCH(QString, rota);
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kRaporOkuyucu));
+        const std::unique_ptr<QWidget> w = ekran(d, rota);
+        w->resize(1100, 700);
+        w->show();
+        QTest::qWait(50);
+        auto *kart = w->findChild<QWidget *>(QStringLiteral("mhYetkisiz"));
+        QVERIFY(kart && kart->isVisible());
+        QCOMPARE(mhBeyannameProvider(*d.oturum).yuklemeSayisi(false), 0);
+        QCOMPARE(mhVergiDevirProvider(*d.oturum).yuklemeSayisi(0), 0);
+        QVERIFY(!w->findChild<QWidget *>(QStringLiteral("mhYukle")));
     }
 
     // The accountant edits declarations but the user rights alone decide booking to an account.

@@ -209,17 +209,30 @@ void BeyannamelerEkrani::izle() {
     if (!rpYetki(oturum_).muhasebeGor) {
         // No right: no request.
         izleme_.reset();
-        cerceve_->goster(false, false, {}, {});
+        izlemeler_[0].reset();
+        izlemeler_[1].reset();
+        for (QWidget *c : cerceve_->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            c->hide();
         auto *kart = cerceve_->findChild<QWidget *>(QStringLiteral("mhYetkisiz"));
         if (!kart) {
             kart = rpYetkiKarti(QStringLiteral("Beyannameleri görüntüleme yetkiniz yok."));
             kart->setObjectName(QStringLiteral("mhYetkisiz"));
             cerceve_->layout()->addWidget(kart);
         }
+        kart->show();
         return;
     }
-    izleme_ = std::make_shared<MhBeyannameSaglayici::Izleme>(mhBeyannameProvider(oturum_).izle(cop_));
-    connect(&izleme_->sinyal(), &SaglayiciSinyali::degisti, this, [this] { goster(); });
+    // Each flag's watch stays once made, so switching back shows its answer at once.
+    std::shared_ptr<MhBeyannameSaglayici::Izleme> &iz = izlemeler_[cop_ ? 1 : 0];
+    if (!iz) {
+        iz = std::make_shared<MhBeyannameSaglayici::Izleme>(mhBeyannameProvider(oturum_).izle(cop_));
+        const bool cop = cop_;
+        connect(&iz->sinyal(), &SaglayiciSinyali::degisti, this, [this, cop] {
+            if (cop == cop_)
+                goster();
+        });
+    }
+    izleme_ = iz;
     goster();
 }
 
@@ -227,6 +240,8 @@ void BeyannamelerEkrani::goster() {
     if (!izleme_)
         return;
     const SaglayiciDurumu<MhBeyannameListesi> &d = izleme_->durum();
+    // A new answer may sit where the old one was: its search texts are made again.
+    metinlerinListesi_ = nullptr;
     cerceve_->goster(d.yukleniyor, d.deger.has_value(), d.hata,
                      [this, &d]() -> QWidget * { return govde(*d.deger); });
     basligiKur();
@@ -378,7 +393,13 @@ void BeyannamelerEkrani::tabloyuKur() {
         return;
     if (temizle_)
         temizle_->setVisible(!suzgec_.bos());
-    gosterilen_ = suzgec_.uygula(l->beyannameler);
+    if (metinlerinListesi_ != l) {
+        aramaMetinleri_ = MhSuzgec::aramaMetinleri(l->beyannameler);
+        metinlerinListesi_ = l;
+    }
+    gosterilen_ = suzgec_.uygula(l->beyannameler, aramaMetinleri_);
+    const QString alt = rpAdet(gosterilen_.size()) + QStringLiteral(" / ") + rpAdet(l->beyannameler.size()) +
+                        QStringLiteral(" kayıt");
     QWidget *icerik;
     if (gosterilen_.isEmpty()) {
         tablo_ = nullptr;
@@ -401,17 +422,22 @@ void BeyannamelerEkrani::tabloyuKur() {
         tablo_ = t;
         icerik = t;
     }
-    const QString alt = rpAdet(gosterilen_.size()) + QStringLiteral(" / ") + rpAdet(l->beyannameler.size()) +
-                        QStringLiteral(" kayıt");
     auto *baslik = cop_ ? new DpxKartBasligi(Ikon{0xf1f8}, QColor::fromRgba(Tema::Palet::gri500),
                                              QStringLiteral("Çöp Kutusu"), alt)
                         : new DpxKartBasligi(Ikon{0xf570}, QColor::fromRgba(Tema::Palet::mavi600),
                                              QStringLiteral("Beyanname Listesi"), alt);
     baslik->setObjectName(QStringLiteral("mhKartBasligi"));
-    if (kart_)
+    if (kart_) {
+        // Out of the layout at once, so the new card takes its place in the same frame.
+        kart_->hide();
         kart_->deleteLater();
+    }
     kart_ = new DpxKart(baslik, icerik);
     kartYeri_->addWidget(kart_);
+    satirlariKur();
+}
+
+void BeyannamelerEkrani::satirlariKur() {
     if (DpxTablo *tablo = this->tablo()) {
         QList<double> opaklik;
         for (const MhBeyanname &b : gosterilen_)
@@ -521,14 +547,10 @@ void BeyannamelerEkrani::mesgulAyarla(qint64 id, bool mesgul) {
         mesgul_.insert(id);
     else
         mesgul_.remove(id);
-    // Only this row's cells change.
-    if (tablo_) {
-        for (int i = 0; i < gosterilen_.size(); ++i)
-            if (gosterilen_.at(i).id == id) {
-                tabloyuKur();
-                break;
-            }
-    }
+    // Only the cells change: the rows are made again in the same table.
+    if (tablo_ && std::any_of(gosterilen_.begin(), gosterilen_.end(),
+                              [id](const MhBeyanname &b) { return b.id == id; }))
+        satirlariKur();
 }
 
 QCoro::Task<> BeyannamelerEkrani::islem(MhBeyanname b, std::function<QCoro::Task<QString>()> istek) {

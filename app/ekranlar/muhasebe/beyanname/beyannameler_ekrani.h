@@ -66,6 +66,7 @@ private:
     void goster();
     QWidget *govde(const MhBeyannameListesi &l);
     void tabloyuKur();
+    void satirlariKur();
     void mesgulAyarla(qint64 id, bool mesgul);
     QList<DpxHucre> satir(const MhBeyanname &b) const;
 
@@ -77,7 +78,11 @@ private:
     QWidget *baslik_ = nullptr;
     RpVeriCercevesi *cerceve_ = nullptr;
     std::shared_ptr<MhBeyannameSaglayici::Izleme> izleme_;
+    std::shared_ptr<MhBeyannameSaglayici::Izleme> izlemeler_[2];
     QList<MhBeyanname> gosterilen_;
+    // The lower-cased search texts of the answer they were made from.
+    QStringList aramaMetinleri_;
+    const MhBeyannameListesi *metinlerinListesi_ = nullptr;
     // The body's parts that follow the filter.
     QPointer<QVBoxLayout> kartYeri_;
     QPointer<QWidget> kart_;

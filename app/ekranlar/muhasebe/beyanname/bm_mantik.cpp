@@ -26,13 +26,28 @@ bool MhSuzgec::bos() const {
     return q.trimmed().isEmpty() && durum == u"tumu" && tur.isEmpty() && dosya == u"tumu";
 }
 
+QStringList MhSuzgec::aramaMetinleri(const QList<MhBeyanname> &liste) {
+    QStringList l;
+    l.reserve(liste.size());
+    for (const MhBeyanname &b : liste)
+        l << crKucuk(b.baslik + u' ' + b.aciklama);
+    return l;
+}
+
 QList<MhBeyanname> MhSuzgec::uygula(const QList<MhBeyanname> &liste, const QDate &bugun) const {
+    return uygula(liste, q.trimmed().isEmpty() ? QStringList() : aramaMetinleri(liste), bugun);
+}
+
+QList<MhBeyanname> MhSuzgec::uygula(const QList<MhBeyanname> &liste, const QStringList &metinler,
+                                    const QDate &bugun) const {
     const QString igne = crKucuk(q.trimmed());
+    const QDate gun = bugun.isValid() ? bugun : rpBugun();
     QList<MhBeyanname> sonuc;
-    for (const MhBeyanname &b : liste) {
-        if (!igne.isEmpty() && !crKucuk(b.baslik + u' ' + b.aciklama).contains(igne))
+    for (qsizetype i = 0; i < liste.size(); ++i) {
+        const MhBeyanname &b = liste.at(i);
+        if (!igne.isEmpty() && (i >= metinler.size() || !metinler.at(i).contains(igne)))
             continue;
-        if (durum != u"tumu" && b.suzgecDurumu(bugun) != durum)
+        if (durum != u"tumu" && b.suzgecDurumu(gun) != durum)
             continue;
         if (!tur.isEmpty() && b.tur != tur)
             continue;

@@ -29,6 +29,10 @@ struct MhSuzgec {
     bool bos() const;
     // The items that pass, in the list's order; "gecikti" as of bugun (today when none).
     QList<MhBeyanname> uygula(const QList<MhBeyanname> &liste, const QDate &bugun = {}) const;
+    // The same over the items' lower-cased texts made once per list (aramaMetinleri).
+    QList<MhBeyanname> uygula(const QList<MhBeyanname> &liste, const QStringList &metinler,
+                              const QDate &bugun = {}) const;
+    static QStringList aramaMetinleri(const QList<MhBeyanname> &liste);
     // The route's "durum" when it is one of the four states, else "tumu".
     static QString rotaDurumu(const QString &durum);
 

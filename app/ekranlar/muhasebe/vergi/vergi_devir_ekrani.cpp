@@ -393,7 +393,6 @@ VergiDevirEkrani::VergiDevirEkrani(Kapsayici &oturum, QWidget *ust) : QWidget(us
         // No right: no request.
         auto *kart = rpYetkiKarti(QStringLiteral("Vergi devirlerini görüntüleme yetkiniz yok."));
         kart->setObjectName(QStringLiteral("mhYetkisiz"));
-        cerceve_->goster(false, false, {}, {});
         cerceve_->layout()->addWidget(kart);
     }
 }
