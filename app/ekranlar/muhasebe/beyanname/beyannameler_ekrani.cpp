@@ -197,7 +197,8 @@ void BeyannamelerEkrani::basligiKur() {
         oturum_, QStringLiteral("beyanname"),
         QStringLiteral("Muhasebecinizin yüklediği ve sizin eklediğiniz beyannameler"), eylemler);
     if (baslik_) {
-        dizi_->replaceWidget(baslik_, yeni);
+        // The old header's layout item is handed back to be deleted.
+        delete dizi_->replaceWidget(baslik_, yeni);
         baslik_->deleteLater();
     } else {
         dizi_->insertWidget(0, yeni);

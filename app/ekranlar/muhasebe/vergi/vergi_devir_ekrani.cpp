@@ -433,7 +433,8 @@ void VergiDevirEkrani::basligiKur() {
         oturum_, QStringLiteral("devir"),
         QStringLiteral("Vergi açılış ve devir bakiyeleri (devreden KDV, geçmiş yıl zararı …)"), eylemler);
     if (baslik_) {
-        dizi_->replaceWidget(baslik_, yeni);
+        // The old header's layout item is handed back to be deleted.
+        delete dizi_->replaceWidget(baslik_, yeni);
         baslik_->deleteLater();
     } else {
         dizi_->insertWidget(0, yeni);
