@@ -17,7 +17,6 @@ using namespace rota_satirlari;
 // The owning modules, as the stand-in screens name them.
 const QString kAnaSayfa = QStringLiteral("Ana Sayfa");
 const QString kEticaret = QStringLiteral("E-Ticaret");
-const QString kFinans = QStringLiteral("Muhasebe & Finans");
 const QString kAyarlar = QStringLiteral("Ayarlar");
 
 EkranTablosu tabloKur(const ModulListesi &liste) {
@@ -58,12 +57,6 @@ EkranTablosu tabloKur(const ModulListesi &liste) {
           });
     t.yol({QStringLiteral("/siparis-kontrol")},
           yalinSatir("SiparisKontrolEkrani", QStringLiteral("Sipariş Kontrol")));
-    t.yol({QStringLiteral("/muhasebe")}, yalinSatir("MuhasebeEkrani", kFinans));
-    t.yol({QStringLiteral("/muhasebe/beyannameler")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("BeyannamelerEkrani"), kFinans,
-                          {a("cop", metin(r, "cop") == u"1"), a("durum", metin(r, "durum"))});
-    });
-    t.yol({QStringLiteral("/muhasebe/vergiler/acilis-devir")}, yalinSatir("VergiDevirEkrani", kFinans));
     t.yol({QStringLiteral("/ayarlar/kullanicilar")}, yalinSatir("KullanicilarEkrani", kAyarlar));
     t.yol({QStringLiteral("/ayarlar/roller")}, yalinSatir("KullaniciGruplariEkrani", kAyarlar));
     t.yol({QStringLiteral("/ayarlar/bagli-cihazlar")}, yalinSatir("BagliCihazlarEkrani", kAyarlar));

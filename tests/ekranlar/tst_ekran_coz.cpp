@@ -121,14 +121,6 @@ void TstEkranCoz::tablo_data() {
                                         << "BildirimGecmisiEkrani" << yok;
     QTest::newRow("takvim ayarları") << "/takvim/ayarlar"
                                      << "TakvimAyarlariEkrani" << yok;
-    QTest::newRow("muhasebe") << "/muhasebe"
-                              << "MuhasebeEkrani" << yok;
-    QTest::newRow("beyannameler çöp") << "/muhasebe/beyannameler?cop=1&durum=taslak"
-                                      << "BeyannamelerEkrani" << QStringList{"cop=true", "durum=taslak"};
-    QTest::newRow("beyannameler çöp değil") << "/muhasebe/beyannameler?cop=true"
-                                            << "BeyannamelerEkrani" << QStringList{"cop=false", "durum="};
-    QTest::newRow("vergi devir") << "/muhasebe/vergiler/acilis-devir"
-                                 << "VergiDevirEkrani" << yok;
     QTest::newRow("dijital") << "/dijital-operasyonlar"
                              << "DijitalGenelBakisEkrani" << yok;
     QTest::newRow("dijital müşteriler") << "/dijital-operasyonlar/musteriler?durum=aktif"

@@ -458,7 +458,10 @@ void kaydet(DemoSunucu &s) {
                                      {"ozet", ozetJson(d)},
                                      {"turler", turlerJson()},
                                      {"hesaplar", finans ? finans->hesaplar() : Json::array()},
-                                     {"izinler", {{"duzenle", yetkili(i, "accounting.edit")}}}});
+                                     {"izinler",
+                                      {{"duzenle", yetkili(i, "accounting.edit")},
+                                       {"yukle", yetkili(i, "accounting.edit")},
+                                       {"kasa_geri_al", yetkili(i, "finance.delete")}}}});
           }));
     s.yol("POST", "/muhasebe/beyannameler", tekrarsiz(d, "accounting.edit", QStringLiteral("yukle"), yukle));
     s.yol("POST", "/muhasebe/beyannameler/:id",

@@ -1,0 +1,122 @@
+#include "app/ekranlar/muhasebe/beyanname/bm_odeme_yazma.h"
+
+#include "app/ekranlar/oturum_kimligi.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "app/tarvix_shared/features/auth/auth_notifier.h"
+
+#include <QPointer>
+
+#include <stdexcept>
+
+namespace tarvix {
+
+std::shared_ptr<BekleyenYazmalar> mhBekleyenYazmalar(Kapsayici &oturum) {
+    AuthNotifier *auth = oturum.bul<AuthNotifier>();
+    const std::optional<OturumKimligi> kimlik = auth ? OturumKimligi::durumdan(auth->state()) : std::nullopt;
+    if (!kimlik)
+        return nullptr;
+    return std::make_shared<BekleyenYazmalar>(QStringLiteral("muhasebe"), kimlik->firmaId,
+                                              kimlik->kullaniciId);
+}
+
+namespace {
+
+// The read-back: the declaration is paid in the list, or the payment is not stored.
+MhOdemeAkisi::Sonuclandirma okuma(Kapsayici &oturum, qint64 id) {
+    MuhasebeIstemci *istemci = &muhasebeIstemciProvider(oturum);
+    return [istemci, id](QString) -> QCoro::Task<std::optional<MhIslemSonucu>> {
+        return [](MuhasebeIstemci *c, qint64 beyanname) -> QCoro::Task<std::optional<MhIslemSonucu>> {
+            const MhBeyannameListesi l = co_await c->beyannameler(false);
+            for (const MhBeyanname &b : l.beyannameler)
+                if (b.id == beyanname && b.durum == u"odendi")
+                    co_return MhIslemSonucu{.mesaj = QStringLiteral("Ödeme kaydedilmiş."), .id = beyanname};
+            co_return std::nullopt;
+        }(istemci, id);
+    };
+}
+
+} // namespace
+
+MhOdemeYazici::MhOdemeYazici(Kapsayici &oturum, qint64 beyannameId, QObject *ust)
+    : QObject(ust), oturum_(oturum), id_(beyannameId),
+      akis_(new MhOdemeAkisi({}, okuma(oturum, beyannameId), {.kimlikOneki = QStringLiteral("mh-")}, this)) {
+    akis_->bekleyenDosyasiAyarla(mhBekleyenYazmalar(oturum), kayitAnahtari());
+    connect(akis_, &YazmaAkisiTemeli::degisti, this, &MhOdemeYazici::degisti);
+    oncekiOturumdan_ = akis_->bekleyeniGeriYukle([this](const Json &govde) { return gonderim(govde); });
+}
+
+MhOdemeYazici::~MhOdemeYazici() {
+    // An open payment stays in the pending file for the next window or start.
+    akis_->kapat();
+}
+
+QString MhOdemeYazici::kayitAnahtari() const {
+    return QStringLiteral("mh:odendi:%1").arg(id_);
+}
+
+MhOdemeAkisi::Gonderim MhOdemeYazici::gonderim(const Json &govde) const {
+    const RpTasiyici *t = &rpTasiyiciProvider(oturum_);
+    const QString yol = QStringLiteral("/muhasebe/beyannameler/%1/odendi").arg(id_);
+    return [t, yol, govde](QString islemId) -> QCoro::Task<MhIslemSonucu> {
+        return [](RpTasiyici tasiyici, QString y, Json g, QString k) -> QCoro::Task<MhIslemSonucu> {
+            HttpGovde h = std::move(g);
+            const Json zarf = co_await tasiyici.yaz(std::move(y), std::move(h), std::move(k));
+            co_return MhIslemSonucu::zarftan(zarf, QStringLiteral("Beyanname ödendi olarak işaretlendi."));
+        }(*t, yol, govde, std::move(islemId));
+    };
+}
+
+QCoro::Task<MhOdemeYazici::Sonuc> MhOdemeYazici::kaydet(MhOdeme odeme) {
+    QPointer<MhOdemeYazici> ben(this);
+    const Json govde = MuhasebeIstemci::odemeGovdesi(odeme);
+    std::optional<MhIslemSonucu> s;
+    try {
+        MhOdemeAkisi::Gonderim g = gonderim(govde);
+        s = co_await akis_->yaz(govde, std::move(g));
+    } catch (const std::logic_error &) {
+        // Another payment of this declaration is open: it waits until settled.
+        co_return Sonuc::bekliyor;
+    }
+    if (!ben)
+        co_return Sonuc::belirsiz;
+    co_return bitir(s);
+}
+
+QCoro::Task<MhOdemeYazici::Sonuc> MhOdemeYazici::yenidenGonder() {
+    QPointer<MhOdemeYazici> ben(this);
+    std::optional<MhIslemSonucu> s = co_await akis_->tekrarDene();
+    if (!ben)
+        co_return Sonuc::belirsiz;
+    co_return bitir(s);
+}
+
+MhOdemeYazici::Sonuc MhOdemeYazici::bitir(const std::optional<MhIslemSonucu> &sonuc) {
+    const YazmaAsamasi a = akis_->asama();
+    if (sonuc || a == YazmaAsamasi::basarili) {
+        rpTazele(oturum_);
+        return Sonuc::kaydedildi;
+    }
+    if (a == YazmaAsamasi::belirsiz) {
+        // The list behind shows at once whether the first attempt was stored.
+        rpTazele(oturum_);
+        return Sonuc::belirsiz;
+    }
+    return Sonuc::reddedildi;
+}
+
+QCoro::Task<> MhOdemeYazici::kaydedildiSay() {
+    QPointer<MhOdemeYazici> ben(this);
+    co_await akis_->kaydedildiSay();
+    if (ben)
+        rpTazele(oturum_);
+}
+
+QCoro::Task<> MhOdemeYazici::vazgec() {
+    co_await akis_->birak();
+}
+
+QString MhOdemeYazici::hataMetni() const {
+    return akis_->hata() ? akis_->hata()->message() : QString();
+}
+
+} // namespace tarvix

@@ -1,0 +1,66 @@
+#pragma once
+
+// A declaration's payment on the modules' uncertain-write flow: booked to a till or bank account
+// it is an outflow, so its pending record is in the module's private file before the send, an
+// open outcome goes again only unchanged under its id, and a changed payment waits until the
+// open one is settled. The read-back is the declaration's state in the list.
+
+#include "app/ekranlar/muhasebe/muhasebe_istemci.h"
+#include "app/ekranlar/muhasebe/tasiyici/rp_hata.h"
+#include "app/ekranlar/ortak/yazma_akisi.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace tarvix {
+
+class Kapsayici;
+
+using MhOdemeAkisi = YazmaAkisi<MhIslemSonucu, RpHata>;
+
+// The pending accounting writes of the session's user and company; none while nobody is signed in.
+std::shared_ptr<BekleyenYazmalar> mhBekleyenYazmalar(Kapsayici &oturum);
+
+class MhOdemeYazici : public QObject {
+    Q_OBJECT
+public:
+    enum class Sonuc { kaydedildi, belirsiz, reddedildi, bekliyor };
+
+    MhOdemeYazici(Kapsayici &oturum, qint64 beyannameId, QObject *ust = nullptr);
+    ~MhOdemeYazici() override;
+
+    // "mh:odendi:<id>".
+    QString kayitAnahtari() const;
+    MhOdemeAkisi &akis() { return *akis_; }
+    bool belirsiz() const { return akis_->asama() == YazmaAsamasi::belirsiz; }
+    bool mesgul() const { return akis_->asama() == YazmaAsamasi::gonderiliyor; }
+    // An open payment from an earlier window or run was taken up.
+    bool oncekiOturumdan() const { return oncekiOturumdan_; }
+
+    // Sends the payment; the same payment after an open outcome goes again under the same id, a
+    // changed one waits (bekliyor). Every outcome but a clear refusal steps rpTazele.
+    QCoro::Task<Sonuc> kaydet(MhOdeme odeme);
+    QCoro::Task<Sonuc> yenidenGonder();
+    QCoro::Task<> kaydedildiSay();
+    // The user found it absent: the open payment is dropped.
+    QCoro::Task<> vazgec();
+
+    const std::optional<MhIslemSonucu> &sonuc() const { return akis_->sonuc(); }
+    QString hataMetni() const;
+    const std::optional<RpHata> &hata() const { return akis_->hata(); }
+
+Q_SIGNALS:
+    void degisti();
+
+private:
+    MhOdemeAkisi::Gonderim gonderim(const Json &govde) const;
+    Sonuc bitir(const std::optional<MhIslemSonucu> &sonuc);
+
+    Kapsayici &oturum_;
+    qint64 id_;
+    MhOdemeAkisi *akis_;
+    bool oncekiOturumdan_ = false;
+};
+
+} // namespace tarvix

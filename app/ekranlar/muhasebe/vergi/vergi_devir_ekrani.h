@@ -1,0 +1,121 @@
+#pragma once
+
+// The opening and carry-over tax balances ("/muhasebe/vergiler/acilis-devir"): the records in a
+// table with the kind and passive filters, activated and passivated one row at a time, added and
+// edited in their dialog. Each write keeps its request id while its content is unchanged.
+
+#include "app/ekranlar/muhasebe/muhasebe_saglayicilar.h"
+#include "app/ekranlar/ortak/modul_aktarim.h"
+
+#include <QPointer>
+#include <QSet>
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+#include <optional>
+
+class QComboBox;
+class QVBoxLayout;
+
+namespace tarvix {
+
+class DpxAnahtar;
+class DpxGirdi;
+class Kapsayici;
+class RpVeriCercevesi;
+
+// The rows shown: passive ones only when asked, one kind when given; newest year first, then the
+// highest month, an annual record after the months of its year.
+QList<MhVergiDevir> mhDevirSatirlari(const QList<MhVergiDevir> &devirler, bool pasifler,
+                                     const QString &vergi);
+// The type kept when the kind changes: the same when the kind has it, else its first (or none).
+QString mhDevirTipi(const MhVergiTurleri &turler, const QString &vergi, const QString &tip);
+// The edit right: the block's word over the user's tax-settings right.
+bool mhDevirDuzenlenir(bool vergiAyari, const RpIzinler &izinler);
+
+class MhDevirFormu : public QWidget {
+    Q_OBJECT
+public:
+    MhDevirFormu(Kapsayici &oturum, MhVergiTurleri turler, std::optional<MhVergiDevir> devir,
+                 const QDate &bugun, QWidget *ust = nullptr);
+
+    QCoro::Task<bool> kaydet();
+    void vergiSec(const QString &vergi);
+    void tipSec(const QString &tip);
+    void donemSec(int yil, std::optional<int> ay);
+    void tutarYaz(const QString &metin);
+    // Turning it on asks first (sor false: tests).
+    QCoro::Task<> aktifDegisti(bool deger, bool sor = true);
+
+    const QString &vergi() const { return vergi_; }
+    const QString &tip() const { return tip_; }
+    bool aktif() const { return aktif_; }
+    bool kaydediyor() const { return kaydediyor_; }
+    QString hata(const QString &alan) const;
+    QString genelHata() const { return genelHata_; }
+    bool borcNotu() const;
+    QStringList yillar() const;
+    void pencereAyarla(QWidget *p) { pencere_ = p; }
+
+private:
+    void ciz();
+
+    Kapsayici &oturum_;
+    MhVergiTurleri turler_;
+    std::optional<MhVergiDevir> devir_;
+    QString vergi_, tip_;
+    int yil_;
+    std::optional<int> ay_;
+    bool aktif_ = true;
+    bool kaydediyor_ = false;
+    MhEtiketler hatalar_;
+    QString genelHata_;
+    YazmaKimligi kimlik_;
+    QComboBox *vergiKutusu_, *tipKutusu_, *yilKutusu_, *ayKutusu_;
+    DpxGirdi *tutar_, *aciklama_;
+    DpxAnahtar *anahtar_;
+    QWidget *altYer_;
+    QPointer<QWidget> pencere_;
+};
+
+QCoro::Task<bool> mhDevirPenceresi(QWidget *baglam, Kapsayici &oturum, std::optional<MhVergiDevir> devir,
+                                   MhVergiTurleri turler);
+
+class VergiDevirEkrani : public QWidget {
+    Q_OBJECT
+public:
+    explicit VergiDevirEkrani(Kapsayici &oturum, QWidget *ust = nullptr);
+    ~VergiDevirEkrani() override;
+
+    const MhVergiDevirListesi *yanit() const;
+    bool duzenlenir() const;
+    bool isleniyor(qint64 id) const { return isleyen_.contains(id); }
+    void pasifleriGoster(bool g);
+    void vergiSuzgeci(const QString &v);
+    QList<MhVergiDevir> satirlar() const;
+    RpVeriCercevesi *cerceve() const { return cerceve_; }
+
+    // sor false: without the confirmation (tests).
+    QCoro::Task<> durumDegistir(MhVergiDevir d, bool aktif, bool sor = true);
+    QCoro::Task<> form(std::optional<MhVergiDevir> d);
+
+private:
+    void basligiKur();
+    void goster();
+    QWidget *govde(const MhVergiDevirListesi &l);
+    void isleyenAyarla(qint64 id, bool isliyor);
+
+    Kapsayici &oturum_;
+    bool _pasifleriGoster = false;
+    QString _vergiSuzgeci;
+    QSet<qint64> isleyen_;
+    QHash<QString, std::shared_ptr<YazmaKimligi>> kimlikler_;
+    QVBoxLayout *dizi_;
+    QWidget *baslik_ = nullptr;
+    RpVeriCercevesi *cerceve_;
+    std::shared_ptr<MhVergiDevirSaglayici::Izleme> izleme_;
+};
+
+} // namespace tarvix

@@ -1,0 +1,321 @@
+// The accounting home and the declaration screen's looks offscreen against the stand-in: the
+// cards by the user's rights (no VAT request without the report right), the shortcuts that open
+// their routes, and the list, the trash and both dialogs at 1100×700 and 1400×860 with nothing of
+// the header or the toolbar past the right edge (saved as PNGs when TARVIX_EKRAN_KLASORU names a
+// folder).
+#include "app/ekranlar/ekran_tablosu.h"
+#include "app/ekranlar/modul_kaydi.h"
+#include "app/ekranlar/modul_listesi.h"
+#include "app/ekranlar/muhasebe/ana/muhasebe_ekrani.h"
+#include "app/ekranlar/muhasebe/beyanname/beyannameler_ekrani.h"
+#include "app/ekranlar/muhasebe/beyanname/bm_pencereler.h"
+#include "app/ekranlar/muhasebe/muhasebe_istemci.h"
+#include "app/ekranlar/muhasebe/raporlar/rapor_istemci.h"
+#include "app/ekranlar/muhasebe/raporlar/rapor_okuyucular.h"
+#include "app/ekranlar/muhasebe/raporlar/rp_veri.h"
+#include "app/ekranlar/muhasebe/vergi/vergi_devir_ekrani.h"
+#include "app/ekranlar/muhasebe/muhasebe_saglayicilar.h"
+#include "app/ekranlar/secili_rota.h"
+#include "app/kit/dpx_pencere.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/demo_oturumu.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QProgressBar>
+#include <QtTest>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace tarvix {
+ModulKaydi muhasebeKaydi();
+}
+
+namespace tst_muhasebe_ekrani {
+
+namespace {
+
+// 110 holds every accounting right, 70 (the accountant) no tax settings, 71 only reports, 111 only
+// reads the declarations.
+constexpr qint64 kMali = 110, kMuhasebeci = 70, kRaporOkuyucu = 71, kOkuyucu = 111;
+
+struct DemoSaati {
+    DemoSaati() {
+        rpSaatAyarla([] { return demo::demoSimdi(); });
+    }
+    ~DemoSaati() { rpSaatAyarla({}); }
+};
+
+std::unique_ptr<QWidget> ekran(DemoOturumu &d, const QString &rota) {
+    EkranTablosu t;
+    muhasebeKaydi().rotalar(t);
+    const EkranKurucu kurucu = t.coz(RotaParcalari::ayristir(rota));
+    return std::unique_ptr<QWidget>(kurucu ? kurucu.kur(*d.oturum, nullptr) : nullptr);
+}
+
+void kaydet(QWidget *w, const QString &ad) {
+    const QString klasor = qEnvironmentVariable("TARVIX_EKRAN_KLASORU");
+    if (!klasor.isEmpty())
+        w->grab().save(QDir(klasor).filePath(ad + QStringLiteral(".png")));
+}
+
+// Every visible widget lies inside the screen's width.
+void tasmaYok(QWidget *w) {
+    for (QWidget *c : w->findChildren<QWidget *>()) {
+        if (!c->isVisibleTo(w) || c->objectName().isEmpty() || c->objectName() == u"mhTablo")
+            continue;
+        const QPoint sag = c->mapTo(w, QPoint(c->width(), 0));
+        QVERIFY2(sag.x() <= w->width() + 1, qPrintable(QStringLiteral("%1 %2 > %3 (en az %4)")
+                                                           .arg(c->objectName())
+                                                           .arg(sag.x())
+                                                           .arg(w->width())
+                                                           .arg(c->minimumSizeHint().width())));
+    }
+}
+
+bool yuklendi(QWidget *w) {
+    return QTest::qWaitFor(
+        [w] {
+            const auto cubuklar = w->findChildren<QProgressBar *>();
+            const bool yukleniyor = std::any_of(cubuklar.begin(), cubuklar.end(),
+                                                [w](QProgressBar *b) { return b->isVisibleTo(w); });
+            auto *e = qobject_cast<BeyannamelerEkrani *>(w);
+            auto *v = qobject_cast<VergiDevirEkrani *>(w);
+            return !yukleniyor && (!e || (e->yanit() && e->cerceve()->hal() == RpVeriHali::deger)) &&
+                   (!v || (v->yanit() && v->cerceve()->hal() == RpVeriHali::deger));
+        },
+        10000);
+}
+
+} // namespace
+
+class TstMuhasebeEkrani : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // The cards follow the rights: the accountant has no report right, so no VAT request goes.
+    void kartlarYetkiyle_data() {
+        QTest::addColumn<qint64>("kullanici");
+        QTest::addColumn<bool>("kdv");
+        QTest::addColumn<bool>("beyanname");
+        QTest::newRow("tüm yetkiler") << kMali << true << true;
+        QTest::newRow("muhasebeci") << kMuhasebeci << true << true;
+        QTest::newRow("raporsuz muhasebe okuyucu") << kOkuyucu << false << true;
+        QTest::newRow("rapor okuyucu") << kRaporOkuyucu << true << false;
+    }
+    void kartlarYetkiyle() {
+        QFETCH(qint64, kullanici);
+        QFETCH(bool, kdv);
+        QFETCH(bool, beyanname);
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kullanici));
+        const DemoSaati saat;
+        const std::unique_ptr<QWidget> w = ekran(d, QStringLiteral("/muhasebe"));
+        QVERIFY(qobject_cast<MuhasebeEkrani *>(w.get()));
+        w->resize(1100, 700);
+        w->show();
+        QVERIFY(yuklendi(w.get()));
+        QCOMPARE(bool(w->findChild<QWidget *>(QStringLiteral("mhKdvOzeti"))), kdv);
+        QCOMPARE(bool(w->findChild<QWidget *>(QStringLiteral("mhBeyannameOzeti"))), beyanname);
+        QCOMPARE(w->findChildren<QWidget *>(QStringLiteral("mhKapaliOzet")).size(),
+                 int(!kdv) + int(!beyanname));
+        const QDate bugun = demo::demoBugun();
+        QCOMPARE(rpKdvProvider(*d.oturum).yuklemeSayisi(RpKdvSecimi{bugun.year(), bugun.month()}),
+                 kdv ? 1 : 0);
+        QCOMPARE(mhBeyannameProvider(*d.oturum).yuklemeSayisi(false), beyanname ? 1 : 0);
+        if (beyanname) {
+            // The nearest open declaration of the stand-in is overdue.
+            auto *yakin = w->findChild<QLabel *>(QStringLiteral("mhEnYakin"));
+            QVERIFY(yakin && yakin->text().startsWith(QStringLiteral("En yakın: ")));
+        }
+        tasmaYok(w.get());
+    }
+
+    // Every shortcut opens its route in the program.
+    void kisayollar() {
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kMali));
+        modulListesiniKoy(*d.oturum, {muhasebeKaydi()});
+        const std::unique_ptr<QWidget> w = ekran(d, QStringLiteral("/muhasebe"));
+        const auto l = w->findChildren<MhKisayol *>();
+        QCOMPARE(l.size(), 13);
+        for (MhKisayol *k : l) {
+            // Only the module's own routes are screens in this program; the others go to the web.
+            if (!k->rota().startsWith(QStringLiteral("/muhasebe")) &&
+                (!k->rota().startsWith(QStringLiteral("/raporlar")) ||
+                 k->rota().contains(QStringLiteral("pazaryeri"))))
+                continue;
+            k->ac();
+            QCOMPARE(d.oturum->al<SeciliRota>().deger(), k->rota());
+        }
+    }
+
+    void gorunumler_data() {
+        QTest::addColumn<QString>("rota");
+        QTest::addColumn<QSize>("boyut");
+        QTest::addColumn<QString>("ad");
+        for (const QSize s : {QSize(1100, 700), QSize(1400, 860)}) {
+            const QString b = QStringLiteral("%1x%2").arg(s.width()).arg(s.height());
+            QTest::newRow(qPrintable(QStringLiteral("ana ") + b))
+                << "/muhasebe" << s << QStringLiteral("ana-") + b;
+            QTest::newRow(qPrintable(QStringLiteral("liste ") + b))
+                << "/muhasebe/beyannameler" << s << QStringLiteral("liste-") + b;
+            QTest::newRow(qPrintable(QStringLiteral("çöp ") + b))
+                << "/muhasebe/beyannameler?cop=1" << s << QStringLiteral("cop-") + b;
+            QTest::newRow(qPrintable(QStringLiteral("devir ") + b))
+                << "/muhasebe/vergiler/acilis-devir" << s << QStringLiteral("devir-") + b;
+        }
+    }
+    void gorunumler() {
+        QFETCH(QString, rota);
+        QFETCH(QSize, boyut);
+        QFETCH(QString, ad);
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kMali));
+        const DemoSaati saat;
+        const std::unique_ptr<QWidget> w = ekran(d, rota);
+        // The shell's sidebar takes about 240 of the window.
+        w->resize(boyut.width() - 240, boyut.height() - 60);
+        w->show();
+        QVERIFY(yuklendi(w.get()));
+        QTest::qWait(50);
+        tasmaYok(w.get());
+        kaydet(w.get(), ad);
+    }
+
+    // Newest year first, then the highest month, an annual record after its year's months.
+    void devirSirasi() {
+        const auto devir = [](qint64 id, int yil, std::optional<int> ay, bool aktif = true) {
+            MhVergiDevir d;
+            d.id = id;
+            d.yil = yil;
+            d.ay = ay;
+            d.aktif = aktif;
+            d.vergi = QStringLiteral("kdv");
+            return d;
+        };
+        const QList<MhVergiDevir> l{devir(1, 2026, std::nullopt), devir(2, 2025, 12), devir(3, 2026, 3),
+                                    devir(4, 2024, 1, false)};
+        QList<qint64> idler;
+        for (const MhVergiDevir &d : mhDevirSatirlari(l, false, {}))
+            idler << d.id;
+        QCOMPARE(idler, (QList<qint64>{3, 1, 2}));
+        QCOMPARE(mhDevirSatirlari(l, true, {}).size(), 4);
+        QVERIFY(mhDevirSatirlari(l, true, QStringLiteral("gelir_vergisi")).isEmpty());
+    }
+
+    // The kind's change moves the type; a block's word decides the edit right.
+    void devirTipiVeHak() {
+        QCOMPARE(mhDevirTipi({}, QStringLiteral("gelir_vergisi"), QStringLiteral("devreden_kdv")),
+                 QStringLiteral("gecmis_yil_zarari"));
+        QCOMPARE(mhDevirTipi({}, QStringLiteral("kdv"), QStringLiteral("gecmis_yil_zarari")),
+                 QStringLiteral("devreden_kdv"));
+        QCOMPARE(mhDevirTipi({}, QStringLiteral("kdv"), QStringLiteral("kdv_borcu")),
+                 QStringLiteral("kdv_borcu"));
+        RpIzinler iz;
+        QVERIFY(!mhDevirDuzenlenir(false, iz));
+        iz.degerler.insert(QStringLiteral("yonet"), true);
+        QVERIFY(mhDevirDuzenlenir(false, iz));
+    }
+
+    // The dialog's defaults and checks: a new record on "kdv"/"devreden_kdv" this year; an old
+    // year stays offered; an empty amount is refused before anything is sent; the VAT debt note.
+    void devirFormu() {
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kMali));
+        const QDate bugun(2026, 5, 10);
+        MhDevirFormu yeni(*d.oturum, {}, std::nullopt, bugun);
+        QCOMPARE(yeni.vergi(), QStringLiteral("kdv"));
+        QCOMPARE(yeni.tip(), QStringLiteral("devreden_kdv"));
+        QCOMPARE(yeni.yillar().first(), QStringLiteral("2027"));
+        QVERIFY(!bekle(yeni.kaydet()));
+        QCOMPARE(yeni.hata(QStringLiteral("tutar")), QStringLiteral("Tutar sıfırdan büyük olmalı."));
+        QCOMPARE(mhVergiDevirProvider(*d.oturum).yuklemeSayisi(0), 0);
+        yeni.tipSec(QStringLiteral("kdv_borcu"));
+        QVERIFY(yeni.borcNotu());
+        MhVergiDevir eski;
+        eski.id = 5;
+        eski.vergi = QStringLiteral("kdv");
+        eski.tip = QStringLiteral("devreden_kdv");
+        eski.yil = 2010;
+        MhDevirFormu duzenle(*d.oturum, {}, eski, bugun);
+        const QStringList y = duzenle.yillar();
+        QCOMPARE(y.size(), 13);
+        QCOMPARE(y.at(11), QStringLiteral("2016"));
+        QCOMPARE(y.last(), QStringLiteral("2010"));
+    }
+
+    // The accountant sees the list with the lock band and no "Yeni Kayıt"; the user with the tax
+    // right passivates and activates a record, and the list is read again each time.
+    void devirEkrani() {
+        {
+            DemoOturumu d(DemoOturumu::ogleAyarlari());
+            QVERIFY(d.kur(kMuhasebeci));
+            const std::unique_ptr<QWidget> w = ekran(d, QStringLiteral("/muhasebe/vergiler/acilis-devir"));
+            auto *v = qobject_cast<VergiDevirEkrani *>(w.get());
+            QVERIFY(v);
+            QVERIFY(yuklendi(w.get()));
+            QVERIFY(!v->duzenlenir());
+            QVERIFY(!v->satirlar().isEmpty());
+            QVERIFY(!w->findChild<QWidget *>(QStringLiteral("mhYeniKayit")));
+            QVERIFY(w->findChild<QWidget *>(QStringLiteral("mhKilitBandi")));
+        }
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kMali));
+        const std::unique_ptr<QWidget> w = ekran(d, QStringLiteral("/muhasebe/vergiler/acilis-devir"));
+        auto *v = qobject_cast<VergiDevirEkrani *>(w.get());
+        QVERIFY(yuklendi(w.get()));
+        QVERIFY(v->duzenlenir());
+        QVERIFY(w->findChild<QWidget *>(QStringLiteral("mhYeniKayit")));
+        const MhVergiDevir ilk = v->satirlar().first();
+        MhVergiDevirSaglayici &s = mhVergiDevirProvider(*d.oturum);
+        const auto bul = [&](qint64 id) {
+            for (const MhVergiDevir &x : v->yanit()->devirler)
+                if (x.id == id)
+                    return x;
+            return MhVergiDevir{};
+        };
+        bekle(v->durumDegistir(ilk, false, false));
+        QVERIFY(QTest::qWaitFor([&] { return !bul(ilk.id).aktif; }, 5000));
+        QCOMPARE(s.yuklemeSayisi(0), 2);
+        v->pasifleriGoster(true);
+        bekle(v->durumDegistir(bul(ilk.id), true, false));
+        QVERIFY(QTest::qWaitFor([&] { return bul(ilk.id).aktif; }, 5000));
+        QCOMPARE(s.yuklemeSayisi(0), 3);
+    }
+
+    void pencereler() {
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kMali));
+        const DemoSaati saat;
+        const MhBeyannameListesi l = bekle(muhasebeIstemciProvider(*d.oturum).beyannameler(false));
+        const auto acik = std::find_if(l.beyannameler.begin(), l.beyannameler.end(),
+                                       [](const MhBeyanname &b) { return b.acik() && b.tutar; });
+        QVERIFY(acik != l.beyannameler.end());
+        auto *form = new MhBeyannameFormu(*d.oturum, std::nullopt, {}, demo::demoBugun());
+        DpxPencere yukle(
+            {.baslik = QStringLiteral("Beyanname Yükle"), .govde = form, .birincilEtiket = "Yükle"});
+        form->turSec(QStringLiteral("kdv"));
+        QVERIFY(!bekle(form->kaydet()));
+        yukle.resize(560, yukle.heightForWidth(560));
+        yukle.show();
+        QTest::qWait(30);
+        kaydet(&yukle, QStringLiteral("form-yeni"));
+        auto *odeme = new MhOdendiPenceresi(*d.oturum, *acik, true, l.hesaplar, demo::demoBugun());
+        DpxPencere op({.baslik = QStringLiteral("Ödendi olarak işaretle"),
+                       .govde = odeme,
+                       .enFazlaGenislik = 460,
+                       .birincilEtiket = "Ödendi"});
+        odeme->hesabaIsleAyarla(true);
+        op.resize(460, op.heightForWidth(460));
+        op.show();
+        QTest::qWait(30);
+        kaydet(&op, QStringLiteral("odeme"));
+        QVERIFY(odeme->hesapBolumu());
+    }
+};
+
+} // namespace tst_muhasebe_ekrani
+
+QTEST_MAIN(tst_muhasebe_ekrani::TstMuhasebeEkrani)
+#include "tst_muhasebe_ekrani.moc"
