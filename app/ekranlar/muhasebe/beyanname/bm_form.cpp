@@ -3,6 +3,7 @@
 #include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
 #include "app/ekranlar/muhasebe/beyanname/bm_pencereler.h"
 #include "app/ekranlar/muhasebe/muhasebe_istemci.h"
+#include "app/ekranlar/muhasebe/muhasebe_ortak.h"
 #include "app/ekranlar/muhasebe/raporlar/rapor_okuyucular.h"
 #include "app/ekranlar/muhasebe/raporlar/rp_parcalar.h"
 #include "app/ekranlar/muhasebe/tasiyici/rp_hata.h"
