@@ -159,11 +159,8 @@ private Q_SLOTS:
         QCOMPARE(csv, kullanici == kRaporcu);
         // Nothing wider than the window at the smaller size: the tables scroll inside.
         QVERIFY2(g->width() <= boyut.width(), qPrintable(QString::number(g->width())));
-        // The largest incoming invoices' table is laid out; how many rows it has depends on the
-        // stand-in's invoices of the day's period (none fell in it on the last day of a year), and
-        // the rows themselves are the demo test's.
-        if (govde == u"rpFinansGovde")
-            QVERIFY(nvsBekle<DpxTablo>(w.get(), "fnBuyukFaturalar"));
+        // The largest incoming invoices are the demo test's: whether the period holds any depends
+        // on the day (on the first days of a year it holds none, and the card says so).
         if (govde == u"rpNakitGovde") {
             // The route's mode: accrual lays out the biggest expenses, and the projection's items.
             bool gider = false;
