@@ -224,7 +224,8 @@ private Q_SLOTS:
         QVERIFY(azL(azAlan(*bugunku, "siparisler")).size() >= 12);
 
         QString acilan;
-        IdefixFinansSekmesi sekme(d.k(), [&acilan](const QString &no) { acilan = no; });
+        IdefixFinansSekmesi sekme(
+            d.k(), [&acilan](const QString &no) { acilan = no; }, nullptr, bugun);
         sekme.resize(1400, 860);
         sekme.show();
         QTRY_VERIFY(sekme.denetleyici().rapor() && !sekme.denetleyici().yukleniyor());

@@ -172,8 +172,8 @@ QCoro::Task<> gunPenceresi(QPointer<QWidget> baglam, Json gun, std::function<voi
 } // namespace
 
 IdefixFinansSekmesi::IdefixFinansSekmesi(Kapsayici &oturum, std::function<void(const QString &)> siparisAc,
-                                         QWidget *ust)
-    : QWidget(ust), d_(new IdefixFinansDenetleyici(oturum, QDate::currentDate(), this)),
+                                         QWidget *ust, std::optional<QDate> bugun)
+    : QWidget(ust), d_(new IdefixFinansDenetleyici(oturum, bugun.value_or(QDate::currentDate()), this)),
       siparisAc_(std::move(siparisAc)) {
     setObjectName(QStringLiteral("idf-finans"));
     auto *dizi = new QVBoxLayout(this);

@@ -4,9 +4,11 @@
 // chart with its modes and taps, the selected day's panel, the table of days and the window of a
 // day's orders, whose order number opens the order through the screen's callback.
 
+#include <QDate>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QBoxLayout;
 class QLabel;
@@ -24,8 +26,10 @@ class SarmaliDuzen;
 class IdefixFinansSekmesi : public QWidget {
     Q_OBJECT
 public:
+    // bugun: the month it opens on and its selected day; the computer's date when none (tests give
+    // the stand-in's day, so they never depend on the clock).
     IdefixFinansSekmesi(Kapsayici &oturum, std::function<void(const QString &)> siparisAc,
-                        QWidget *ust = nullptr);
+                        QWidget *ust = nullptr, std::optional<QDate> bugun = std::nullopt);
     ~IdefixFinansSekmesi() override;
 
     IdefixFinansDenetleyici &denetleyici() { return *d_; }
