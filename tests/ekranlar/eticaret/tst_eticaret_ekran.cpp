@@ -137,11 +137,14 @@ private Q_SLOTS:
     // The route's "q" is the search of this month's first page of 30.
     void aramaVeSuzgecler() {
         Ortam t;
+        // The screen opens on the computer's month (a run may pass midnight into another month).
+        const QDate once = QDate::currentDate();
         QVERIFY(t.kur(QStringLiteral("A123")));
         QCOMPARE(t.d().sorgu().arama, QStringLiteral("A123"));
         QCOMPARE(t.d().sorgu().sayfa, 1);
         QCOMPARE(t.d().sorgu().adet, 30);
-        QCOMPARE(t.d().sorgu().ay, demo::demoBugun().month());
+        const int ay = t.d().sorgu().ay;
+        QVERIFY2(ay == once.month() || ay == QDate::currentDate().month(), qPrintable(QString::number(ay)));
         QVERIFY(t.bekle());
         QCOMPARE(t.d().sonPanel()->toplam, 0);
         t.d().temizle();
