@@ -465,7 +465,6 @@ void SsyGonderPenceresi::doldur(const SgHazirlik &h) {
 // ---- Drawing
 
 void SsyGonderPenceresi::ciz() {
-    const Durum d = durum();
     const bool yuk = yukleniyor_;
     yukleniyorSatiri_->setVisible(yuk);
     yuklemeKutusu_->setVisible(!yuk && !yuklemeHatasi_.isEmpty());
@@ -492,7 +491,6 @@ void SsyGonderPenceresi::ciz() {
     duzen_->addWidget(gonderiliyorSatiri_);
     duzen_->addWidget(sonucKutusu_);
     duzen_->addWidget(kaydedildiBaglantisi_, 0, Qt::AlignLeft);
-    (void)d;
     birincilGuncelle();
     updateGeometry();
     Q_EMIT degisti();
@@ -1212,7 +1210,7 @@ QCoro::Task<> SsyGonderPenceresi::kaydedildiSay() {
     if (!ben)
         co_return;
     tekrar_ = false;
-    Q_EMIT bitti(SgSonuc{.basarili = true, .mesaj = s("Gönderim kaydedildi sayıldı."), .eslemeVar = false});
+    Q_EMIT bitti(SgSonuc{.basarili = true, .mesaj = s("Gönderim kaydedildi sayıldı.")});
 }
 
 } // namespace tarvix
