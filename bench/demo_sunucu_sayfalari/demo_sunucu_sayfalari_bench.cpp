@@ -1,12 +1,14 @@
 // The stand-in's own answer to a page of its large lists, over loopback: started with 34,000
-// invoices (--fatura-sayisi) and 50,000 warehouse cards (--depo-urun-sayisi) on a fixed day,
+// invoices (--fatura-sayisi), 50,000 warehouse cards (--depo-urun-sayisi) and 20,000 orders on
+// each marketplace (--pazaryeri-siparis) on a fixed day,
 // signed in as the demo owner, each request the client sends for the outgoing and incoming invoice
 // lists (the first page with its counters and totals, the next pages, a period, a chip, a sort, a
 // status, a search) and for the warehouse's product list (the header, a page, the next pages, a
-// search, a category, a stock state) is timed from its sending to the whole answer read, in
-// interleaved rounds; the stand-in's bare health check between them is the yardstick. Prints the
-// median and the worst of each request and of each list, with the aim (a median under 30 ms),
-// and one "olcum" line for scripts.
+// search, a category, a stock state) and for a marketplace's orders tab (the month's summary, the
+// last 30 days, the next pages, all time, a status, by amount, a search, late invoices) is timed from its
+// sending to the whole answer read, in interleaved rounds; the stand-in's bare health check between them is
+// the yardstick. Prints the median and the worst of each request and of each list, with the aim (a median
+// under 30 ms), and one "olcum" line for scripts.
 //   demo_sunucu_sayfalari_bench [rounds, default 12]
 #include "tests/destek/demo_sunucu_sureci.h"
 
@@ -35,7 +37,7 @@ double yuzdelik(std::vector<double> v, double p) {
 }
 
 struct Istek {
-    const char *liste; // "fatura" or "depo"
+    const char *liste; // "fatura", "depo" or "pazaryeri"
     const char *ad;
     QString yol;
     std::vector<double> sureler;
@@ -104,13 +106,15 @@ int main(int argc, char **argv) {
     baslangic.start();
     if (!sunucu.baslat({QStringLiteral("--fatura-sayisi"), QStringLiteral("34000"),
                         QStringLiteral("--depo-urun-sayisi"), QStringLiteral("50000"),
+                        QStringLiteral("--pazaryeri-siparis"), QStringLiteral("20000"),
                         QStringLiteral("--bugun"), QString::fromLatin1(kGun)},
                        300000)) {
         std::fprintf(stderr, "stand-in did not start: %s\n", qPrintable(sunucu.hata()));
         return 1;
     }
-    std::printf("stand-in with 34,000 invoices and 50,000 cards ready in %.1f s\n",
-                double(baslangic.elapsed()) / 1000);
+    std::printf(
+        "stand-in with 34,000 invoices, 50,000 cards and 20,000 orders a marketplace ready in %.1f s\n",
+        double(baslangic.elapsed()) / 1000);
     Istemci istemci(sunucu.apiAdresi());
     const auto [girisDurumu, girisMs] = istemci.iste(
         QStringLiteral("/auth/login"), R"({"email":"demo@tarvix.local","password":"Demo1234!"})");
@@ -123,6 +127,8 @@ int main(int argc, char **argv) {
     const QString giden = QStringLiteral("/faturalar?yon=giden&limit=200");
     const QString gelen = QStringLiteral("/faturalar?yon=gelen&limit=200");
     const QString ilk = QStringLiteral("&sayfa=1&sayac=1&toplam=1");
+    const QString pazar = QStringLiteral("/pazaryeri/trendyol/siparisler?adet=100&");
+    const QString son30 = QStringLiteral("bas=2026-02-17&bit=2026-03-19&sirala=tarih_azalan");
     std::vector<Istek> istekler{
         {"fatura", "outgoing, first page with counters and totals", giden + ilk},
         {"fatura", "outgoing, next page", giden + QStringLiteral("&sayfa=%1")},
@@ -148,6 +154,16 @@ int main(int argc, char **argv) {
          QStringLiteral("/depo/urunler?kategori=Temel%20G%C4%B1da&sayfa=1&adet=25&partial=1")},
         {"depo", "products, critical stock",
          QStringLiteral("/depo/urunler?durum=kritik&sayfa=1&adet=25&partial=1")},
+        {"pazaryeri", "orders, the month's summary",
+         QStringLiteral("/pazaryeri/trendyol/siparis-ozeti?ay=2026-03")},
+        {"pazaryeri", "orders, last 30 days", pazar + son30 + QStringLiteral("&sayfa=1")},
+        {"pazaryeri", "orders, next page", pazar + son30 + QStringLiteral("&sayfa=%1")},
+        {"pazaryeri", "orders, all time", pazar + QStringLiteral("sirala=tarih_azalan&sayfa=1")},
+        {"pazaryeri", "orders, a status", pazar + son30 + QStringLiteral("&durum=kargoda&sayfa=1")},
+        {"pazaryeri", "orders, by amount",
+         pazar + QStringLiteral("bas=2026-02-17&bit=2026-03-19&sirala=tutar_azalan&sayfa=1")},
+        {"pazaryeri", "orders, a search", pazar + son30 + QStringLiteral("&q=ay&sayfa=1")},
+        {"pazaryeri", "orders, late invoices", pazar + son30 + QStringLiteral("&fatura=gecikmis&sayfa=1")},
     };
     std::vector<double> yalin;
     for (int tur = 0; tur <= turlar; ++tur) {
@@ -188,24 +204,29 @@ int main(int argc, char **argv) {
 
     const double yalinMedyan = yuzdelik(yalin, 0.5);
     std::printf("%-52s %9s %9s\n", "request", "median", "worst");
-    std::vector<double> fatura, depo;
+    std::vector<double> fatura, depo, pazaryeri;
     for (const Istek &istek : istekler) {
         std::printf("%-52s %6.2f ms %6.2f ms\n", istek.ad, yuzdelik(istek.sureler, 0.5),
                     yuzdelik(istek.sureler, 1.0));
-        std::vector<double> &hepsi = QByteArray(istek.liste) == "fatura" ? fatura : depo;
+        const QByteArray liste(istek.liste);
+        std::vector<double> &hepsi = liste == "fatura" ? fatura : liste == "depo" ? depo : pazaryeri;
         hepsi.insert(hepsi.end(), istek.sureler.begin(), istek.sureler.end());
     }
     std::printf("%-52s %6.2f ms %6.2f ms\n", "outgoing, first page right after a note's write",
                 yuzdelik(yazmaSonrasi, 0.5), yuzdelik(yazmaSonrasi, 1.0));
     std::printf("%-52s %6.2f ms %6.2f ms\n", "the bare health check (yardstick)", yalinMedyan,
                 yuzdelik(yalin, 1.0));
-    std::printf("aims: a page of the invoice lists median %.2f ms (< 30), worst %.2f ms; of the product list "
-                "median %.2f ms (< 30), worst %.2f ms; against the health check %.1fx and %.1fx\n",
-                yuzdelik(fatura, 0.5), yuzdelik(fatura, 1.0), yuzdelik(depo, 0.5), yuzdelik(depo, 1.0),
-                yuzdelik(fatura, 0.5) / yalinMedyan, yuzdelik(depo, 0.5) / yalinMedyan);
+    std::printf(
+        "aims: a page of the invoice lists median %.2f ms (< 30), worst %.2f ms; of the product list "
+        "median %.2f ms (< 30), worst %.2f ms; of the marketplace orders median %.2f ms (< 30), worst "
+        "%.2f ms; against the health check %.1fx, %.1fx and %.1fx\n",
+        yuzdelik(fatura, 0.5), yuzdelik(fatura, 1.0), yuzdelik(depo, 0.5), yuzdelik(depo, 1.0),
+        yuzdelik(pazaryeri, 0.5), yuzdelik(pazaryeri, 1.0), yuzdelik(fatura, 0.5) / yalinMedyan,
+        yuzdelik(depo, 0.5) / yalinMedyan, yuzdelik(pazaryeri, 0.5) / yalinMedyan);
     std::printf("olcum fatura_medyan_ms=%.3f fatura_en_kotu_ms=%.3f depo_medyan_ms=%.3f depo_en_kotu_ms=%.3f "
-                "yalin_medyan_ms=%.3f yazma_sonrasi_medyan_ms=%.3f\n",
+                "pazaryeri_medyan_ms=%.3f pazaryeri_en_kotu_ms=%.3f yalin_medyan_ms=%.3f "
+                "yazma_sonrasi_medyan_ms=%.3f\n",
                 yuzdelik(fatura, 0.5), yuzdelik(fatura, 1.0), yuzdelik(depo, 0.5), yuzdelik(depo, 1.0),
-                yalinMedyan, yuzdelik(yazmaSonrasi, 0.5));
+                yuzdelik(pazaryeri, 0.5), yuzdelik(pazaryeri, 1.0), yalinMedyan, yuzdelik(yazmaSonrasi, 0.5));
     return 0;
 }

@@ -310,7 +310,7 @@ Json listeSayfasi(const KanalDurumu &d, const DemoIstek &i) {
     QHash<QString, int> sayim;
     std::vector<const Siparis *> secilen;
     double ciro = 0, net = 0;
-    const std::vector<Siparis> liste = d.hub.siparisler.value(kanal);
+    const std::vector<Siparis> &liste = d.hub.kanalSiparisleri(kanal);
     for (auto it = liste.rbegin(); it != liste.rend(); ++it) {
         const Siparis &s = *it;
         if (s.tarih.date().month() != ay || s.tarih.date().year() != yil)

@@ -164,9 +164,7 @@ Json siparisSayfasi(const Durum &d, const DemoIstek &i) {
         adet = 100;
     const QDate bugun = demoBugun();
     std::vector<const Siparis *> secilen;
-    static const std::vector<Siparis> kBos;
-    const auto it = d.siparisler.constFind(kanal);
-    for (const Siparis &s : it == d.siparisler.constEnd() ? kBos : *it) {
+    for (const Siparis &s : d.kanalSiparisleri(kanal)) {
         if (!durum.isEmpty() && s.durum != durum)
             continue;
         if (bas.isValid() && s.tarih.date() < bas)
@@ -187,10 +185,18 @@ Json siparisSayfasi(const Durum &d, const DemoIstek &i) {
     if (sirala == u"tarih_artan")
         std::stable_sort(secilen.begin(), secilen.end(),
                          [](auto *a, auto *b) { return a->tarih < b->tarih; });
-    else if (sirala == u"tutar_azalan")
-        std::stable_sort(secilen.begin(), secilen.end(),
-                         [](auto *a, auto *b) { return a->tutar() > b->tutar(); });
-    else
+    else if (sirala == u"tutar_azalan") {
+        // Each order's amount once, beside it: a comparison that sums the lines of both orders
+        // costs most of a request over 20,000 orders.
+        std::vector<std::pair<double, const Siparis *>> tutarli;
+        tutarli.reserve(secilen.size());
+        for (const Siparis *s : secilen)
+            tutarli.emplace_back(s->tutar(), s);
+        std::stable_sort(tutarli.begin(), tutarli.end(),
+                         [](const auto &a, const auto &b) { return a.first > b.first; });
+        for (size_t k = 0; k < tutarli.size(); ++k)
+            secilen[k] = tutarli[k].second;
+    } else
         std::stable_sort(secilen.begin(), secilen.end(),
                          [](auto *a, auto *b) { return a->tarih > b->tarih; });
     const bool kar = karGor(i);

@@ -93,6 +93,12 @@ struct Durum {
     int siparisSayisi = 600;
     QDateTime uretimAni;
     QHash<QString, std::vector<Siparis>> siparisler; // by channel, oldest first
+    // A channel's orders without copying them (QHash::value copies all 20,000 of a large set).
+    const std::vector<Siparis> &kanalSiparisleri(const QString &kanal) const {
+        static const std::vector<Siparis> kBos;
+        const auto it = siparisler.constFind(kanal);
+        return it == siparisler.constEnd() ? kBos : *it;
+    }
     QHash<QString, std::vector<Alici>> alicilar;
     std::vector<Soru> sorular;
     std::vector<Json> kartlar; // the warehouse's cards the lines were made from
@@ -129,6 +135,13 @@ void uret(Durum &d);
 QString durumGrubu(const QString &durum);
 QString durumEtiketi(const QString &durum);
 Json satirJson(const Durum &d, const Siparis &s, bool karGor);
+// A line's money, each figure rounded to the kuruş as the JSON shows it; summaries add these
+// up without building the line's JSON.
+struct KalemFinansi {
+    double fiyat = 0, komisyon = 0, kargo = 0, hizmet = 0, maliyet = 0, kdv = 0, stopaj = 0, araKar = 0,
+           netKar = 0;
+};
+KalemFinansi kalemFinansi(const Kalem &k);
 Json kalemFinansJson(const Kalem &k);
 Json siparisFinansJson(const Siparis &s);
 QString faturaGecikme(const Siparis &s, const QDate &bugun);

@@ -73,29 +73,39 @@ QString faturaGecikme(const Siparis &s, const QDate &bugun) {
     return {};
 }
 
-Json kalemFinansJson(const Kalem &k) {
+KalemFinansi kalemFinansi(const Kalem &k) {
     const double tutar = k.tutar();
-    const double komisyon = yuvarla(tutar * k.komisyonOran);
-    const double maliyet = yuvarla(k.birimMaliyet * k.adet);
-    const double kdv = yuvarla(tutar - tutar / 1.2);
-    const double stopaj = yuvarla(tutar / 1.2 * 0.01);
-    const double araKar = yuvarla(tutar - komisyon - k.kargo - k.hizmet);
+    KalemFinansi f;
+    f.fiyat = yuvarla(tutar);
+    f.komisyon = yuvarla(tutar * k.komisyonOran);
+    f.maliyet = yuvarla(k.birimMaliyet * k.adet);
+    f.kdv = yuvarla(tutar - tutar / 1.2);
+    f.stopaj = yuvarla(tutar / 1.2 * 0.01);
+    f.araKar = yuvarla(tutar - f.komisyon - k.kargo - k.hizmet);
+    f.kargo = yuvarla(k.kargo);
+    f.hizmet = yuvarla(k.hizmet);
+    f.netKar = yuvarla(f.araKar - f.maliyet - f.stopaj);
+    return f;
+}
+
+Json kalemFinansJson(const Kalem &k) {
+    const KalemFinansi f = kalemFinansi(k);
     return Json{{"adet", k.adet},
                 {"kar_adet", k.adet},
                 {"iade_adet", 0},
                 {"acik_adet", 0},
-                {"siparis_fiyati", yuvarla(tutar)},
-                {"komisyon", komisyon},
+                {"siparis_fiyati", f.fiyat},
+                {"komisyon", f.komisyon},
                 {"komisyon_oran", yuvarla(k.komisyonOran * 100)},
                 {"birim_maliyet", k.birimMaliyet},
-                {"maliyet", maliyet},
+                {"maliyet", f.maliyet},
                 {"kdv_orani", 20},
-                {"kdv", kdv},
-                {"kargo", yuvarla(k.kargo)},
-                {"hizmet", yuvarla(k.hizmet)},
-                {"stopaj", stopaj},
-                {"ara_kar", araKar},
-                {"net_kar", yuvarla(araKar - maliyet - stopaj)},
+                {"kdv", f.kdv},
+                {"kargo", f.kargo},
+                {"hizmet", f.hizmet},
+                {"stopaj", f.stopaj},
+                {"ara_kar", f.araKar},
+                {"net_kar", f.netKar},
                 {"komisyon_tahmini", k.komisyonTahmini},
                 {"kargo_tahmini", k.kargoTahmini},
                 {"maliyet_kaynak", "stok_karti"}};
@@ -107,27 +117,27 @@ Json siparisFinansJson(const Siparis &s) {
            netKar = 0;
     int adet = 0;
     for (const Kalem &k : s.kalemler) {
-        const Json f = kalemFinansJson(k);
-        fiyat += f["siparis_fiyati"].get<double>();
-        komisyon += f["komisyon"].get<double>();
-        kargo += f["kargo"].get<double>();
-        hizmet += f["hizmet"].get<double>();
-        maliyet += f["maliyet"].get<double>();
-        kdv += f["kdv"].get<double>();
-        stopaj += f["stopaj"].get<double>();
-        araKar += f["ara_kar"].get<double>();
-        netKar += f["net_kar"].get<double>();
+        const KalemFinansi f = kalemFinansi(k);
+        fiyat += f.fiyat;
+        komisyon += f.komisyon;
+        kargo += f.kargo;
+        hizmet += f.hizmet;
+        maliyet += f.maliyet;
+        kdv += f.kdv;
+        stopaj += f.stopaj;
+        araKar += f.araKar;
+        netKar += f.netKar;
         adet += k.adet;
         kalemler.push_back(Json{{"id", k.id},
                                 {"adet", k.adet},
                                 {"kar_adet", k.adet},
                                 {"baslik", s8(k.baslik)},
                                 {"birim_fiyat", k.fiyat},
-                                {"komisyon_oran", f["komisyon_oran"]},
+                                {"komisyon_oran", yuvarla(k.komisyonOran * 100)},
                                 {"birim_maliyet", k.birimMaliyet},
-                                {"kargo", f["kargo"]},
-                                {"hizmet", f["hizmet"]},
-                                {"net_kar", f["net_kar"]},
+                                {"kargo", f.kargo},
+                                {"hizmet", f.hizmet},
+                                {"net_kar", f.netKar},
                                 {"komisyon_tahmini", k.komisyonTahmini},
                                 {"maliyet_kaynak", "stok_karti"}});
     }
@@ -239,16 +249,16 @@ struct GunToplami {
     void ekle(const Siparis &s) {
         ++siparis;
         for (const Kalem &k : s.kalemler) {
-            const Json f = kalemFinansJson(k);
-            ciro += f["siparis_fiyati"].get<double>();
-            komisyon += f["komisyon"].get<double>();
-            kargo += f["kargo"].get<double>();
-            hizmet += f["hizmet"].get<double>();
-            maliyet += f["maliyet"].get<double>();
-            kdv += f["kdv"].get<double>();
-            stopaj += f["stopaj"].get<double>();
-            araKar += f["ara_kar"].get<double>();
-            netKar += f["net_kar"].get<double>();
+            const KalemFinansi f = kalemFinansi(k);
+            ciro += f.fiyat;
+            komisyon += f.komisyon;
+            kargo += f.kargo;
+            hizmet += f.hizmet;
+            maliyet += f.maliyet;
+            kdv += f.kdv;
+            stopaj += f.stopaj;
+            araKar += f.araKar;
+            netKar += f.netKar;
         }
     }
     Json json(bool karGor) const {
@@ -288,7 +298,7 @@ Json anaSayfaOzeti(const Durum &d, const QString &kanal, const QString &ay, bool
     };
     QHash<QString, Satan> satanlar;
     QStringList sira; // the order a product first sold in, for equal counts
-    for (const Siparis &s : d.siparisler.value(kanal)) {
+    for (const Siparis &s : d.kanalSiparisleri(kanal)) {
         const QDate gun = s.tarih.date();
         const bool disi = s.durum == u"iptal" || s.durum == u"iade";
         if (gun == bugun && !disi)

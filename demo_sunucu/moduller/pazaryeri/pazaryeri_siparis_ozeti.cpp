@@ -20,15 +20,15 @@ struct Toplam {
     void ekle(const Siparis &s) {
         ++siparis;
         for (const Kalem &k : s.kalemler) {
-            const Json f = kalemFinansJson(k);
-            fiyat += f["siparis_fiyati"].get<double>();
-            komisyon += f["komisyon"].get<double>();
-            kargo += f["kargo"].get<double>();
-            hizmet += f["hizmet"].get<double>();
-            maliyet += f["maliyet"].get<double>();
-            kdv += f["kdv"].get<double>();
-            stopaj += f["stopaj"].get<double>();
-            araKar += f["ara_kar"].get<double>() - f["maliyet"].get<double>();
+            const KalemFinansi f = kalemFinansi(k);
+            fiyat += f.fiyat;
+            komisyon += f.komisyon;
+            kargo += f.kargo;
+            hizmet += f.hizmet;
+            maliyet += f.maliyet;
+            kdv += f.kdv;
+            stopaj += f.stopaj;
+            araKar += f.araKar - f.maliyet;
             indirim += k.indirim;
             urun += k.adet;
         }
@@ -54,7 +54,7 @@ Json siparisOzeti(const Durum &d, const QString &kanal, const QString &ay, const
     };
     QHash<QString, Satan> satanlar;
     QStringList sira;
-    for (const Siparis &s : d.siparisler.value(kanal)) {
+    for (const Siparis &s : d.kanalSiparisleri(kanal)) {
         const QDate gun = s.tarih.date();
         if (gun < ilk || gun >= son)
             continue;
