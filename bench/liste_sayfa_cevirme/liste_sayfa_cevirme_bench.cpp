@@ -6,7 +6,8 @@
 // and the ratio is printed beside its aim.
 //   - the warehouse product list at 1400 × 860 against the stand-in's 50,000 cards, 25 and 100
 //     rows a page, the pages read once and watched, so a turn finds its page cached;
-//   - the kit table alone (DpxTablo with its rows made when shown), the frame every list draws on.
+//   - the kit table alone (DpxTablo with its rows made when shown), the frame every list draws on,
+//     in a scroll area as a screen's page holds it.
 // Runs without a display: QT_QPA_PLATFORM=offscreen.
 //   liste_sayfa_cevirme_bench [PNG file to save the product list to after its last turn]
 #include "app/core/yerel_ayar.h"
@@ -27,6 +28,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QScrollArea>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
@@ -215,7 +217,8 @@ int urunListesi(Kapsayici &kapsayici, const QString &resim) {
     return 0;
 }
 
-// The kit table alone: nine columns of texts, the page's rows set as cells.
+// The kit table alone: nine columns of texts, the page's rows set as cells, in a scroll area
+// of the window's size.
 void kitTablosu(int boyut) {
     QList<DpxSutun> sutunlar;
     for (int c = 0; c < 9; ++c)
@@ -224,8 +227,14 @@ void kitTablosu(int boyut) {
     QWidget pencere;
     auto *duzen = new QVBoxLayout(&pencere);
     duzen->setContentsMargins(0, 0, 0, 0);
+    // The table does not scroll itself: a screen's page scrolls it, as here. Left bare in the
+    // window, 100 rows would grow the window to 3,700 px and every row would be painted.
+    auto *kaydirma = new QScrollArea;
+    kaydirma->setFrameShape(QFrame::NoFrame);
+    kaydirma->setWidgetResizable(true);
     auto *tablo = new DpxTablo(sutunlar, 1080);
-    duzen->addWidget(tablo);
+    kaydirma->setWidget(tablo);
+    duzen->addWidget(kaydirma);
     pencere.resize(1400, 860);
     pencere.show();
     KareGozcusu gozcu(&pencere);
