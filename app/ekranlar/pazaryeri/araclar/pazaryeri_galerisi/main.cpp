@@ -10,6 +10,7 @@
 #include "app/ekranlar/pazaryeri/pzm_cekim_dugmesi.h"
 #include "app/ekranlar/pazaryeri/pzm_hata.h"
 #include "app/ekranlar/pazaryeri/pzm_isleme_al_penceresi.h"
+#include "app/ekranlar/pazaryeri/pzm_kampanya_istemci.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 #include "app/ekranlar/pazaryeri/pzm_sip_sutun.h"
 #include "app/ekranlar/pazaryeri/pzm_siparis.h"
@@ -62,11 +63,36 @@ QWidget *sayfa(QSize boyut) {
     return w;
 }
 
+// Two ad reports of the owner's trendyol, saved through the client before the screen is drawn.
+void reklamRaporlari(Kapsayici &oturum) {
+    const PzmKampanyaIstemci k{PzmIstemci(oturum)};
+    const QDate bugun = demo::demoBugun();
+    for (int i = 0; i < 2; ++i) {
+        const QDate bas = bugun.addDays(-30 + 15 * i), bit = bas.addDays(14);
+        QString m =
+            QStringLiteral("Kampanya: %1\nDönem: %2 - %3\nurun_adi;barkod;harcama;ciro;adet;tiklama\n")
+                .arg(i ? QStringLiteral("Bahar indirimi") : QStringLiteral("Kış kampanyası"),
+                     bas.toString(Qt::ISODate), bit.toString(Qt::ISODate));
+        m += QStringLiteral("Ayçiçek Yağı 5 L;8690000100051;420;2600;12;310\n"
+                            "Zeytinyağı Sızma 1 L;8690000101010;380;450;1;220\n"
+                            "Baldo Pirinç 2,5 kg;8690000200255;150;0;0;95\n"
+                            "Türk Kahvesi 250 g;8690000402503;90;640;5;60\n"
+                            "Bilinmeyen ürün;1;40;0;0;12\n");
+        QCoro::waitFor(
+            k.kampanyaKaydet(QStringLiteral("trendyol"), QStringLiteral("rapor%1.csv").arg(i + 1), m.toUtf8(),
+                             i ? QStringLiteral("Bahar indirimi") : QStringLiteral("Kış kampanyası"),
+                             bas.toString(Qt::ISODate), bit.toString(Qt::ISODate), false, pzmIstekKimligi()));
+    }
+}
+
 bool merkez(const QString &ad, qint64 kullanici, bool eski, QSize boyut,
-            const QString &rota = QStringLiteral("/trendyol"), const QString &gorunum = {}) {
+            const QString &rota = QStringLiteral("/trendyol"), const QString &gorunum = {},
+            const std::function<void(Kapsayici &)> &hazirla = {}) {
     DemoOturumu o(DemoOturumu::ogleAyarlari());
     if (!o.kur(kullanici))
         return false;
+    if (hazirla)
+        hazirla(*o.oturum);
     if (eski) {
         PzmIstemci i(*o.oturum);
         Json govde{{"eski_sunucu", true}};
@@ -91,6 +117,16 @@ bool merkez(const QString &ad, qint64 kullanici, bool eski, QSize boyut,
             kaydirma->verticalScrollBar()->setValue(kaydirma->verticalScrollBar()->maximum());
             bekle(300);
             tamam = kaydet(*w, ad + QStringLiteral("_liste")) && tamam;
+        }
+    // The campaign tab's products and imports further down its page.
+    if (auto *sekme = w->findChild<QWidget *>(QStringLiteral("pzm-sekme-reklam")))
+        if (auto *kaydirma = sekme->findChild<QScrollArea *>()) {
+            QScrollBar *cubuk = kaydirma->verticalScrollBar();
+            for (const auto &[oran, ek] : {std::pair{2, "_orta"}, std::pair{1, "_alt"}}) {
+                cubuk->setValue(cubuk->maximum() / oran);
+                bekle(300);
+                tamam = kaydet(*w, ad + QLatin1String(ek)) && tamam;
+            }
         }
     return tamam;
 }
@@ -236,6 +272,12 @@ int main(int argc, char **argv) {
                 tamam;
         tamam = merkez(QStringLiteral("urunler_salt_okunur"), 13, false, boyut,
                        QStringLiteral("/n11?sekme=urunler")) &&
+                tamam;
+        tamam = merkez(QStringLiteral("reklam"), 1, false, boyut, QStringLiteral("/trendyol?sekme=reklam"),
+                       {}, reklamRaporlari) &&
+                tamam;
+        tamam = merkez(QStringLiteral("reklam_izleyici"), 13, false, boyut,
+                       QStringLiteral("/trendyol?sekme=reklam")) &&
                 tamam;
         tamam = kartlar(boyut) && tamam;
         tamam = cekim(boyut) && tamam;
