@@ -395,7 +395,7 @@ QCoro::Task<> PzmKampanyaAktarPenceresi::kaydet() {
         dpxDiyalogKapat(this, d_.kaydedilen());
 }
 
-QCoro::Task<std::optional<int>> pzmKampanyaAktarAc(QWidget *baglam, Kapsayici &oturum, const PzmKanal &kanal,
+QCoro::Task<std::optional<int>> pzmKampanyaAktarAc(QWidget *baglam, Kapsayici &oturum, PzmKanal kanal,
                                                    qint64 maksDosya, qint64 maksBayt) {
     auto *govde = new PzmKampanyaAktarPenceresi(PzmKampanyaIstemci(pzmIstemciProvider(oturum)), kanal.kod,
                                                 maksDosya, maksBayt);

@@ -57,7 +57,7 @@ private:
 };
 
 // Opens the window for the channel with the analysis' limits.
-QCoro::Task<std::optional<int>> pzmKampanyaAktarAc(QWidget *baglam, Kapsayici &oturum, const PzmKanal &kanal,
+QCoro::Task<std::optional<int>> pzmKampanyaAktarAc(QWidget *baglam, Kapsayici &oturum, PzmKanal kanal,
                                                    qint64 maksDosya, qint64 maksBayt);
 
 } // namespace tarvix

@@ -10,7 +10,12 @@
 #include "app/ekranlar/pazaryeri/pzm_cekim_dugmesi.h"
 #include "app/ekranlar/pazaryeri/pzm_hata.h"
 #include "app/ekranlar/pazaryeri/pzm_isleme_al_penceresi.h"
+#include "app/ekranlar/pazaryeri/pzm_kampanya_aktar_penceresi.h"
+#include "app/ekranlar/pazaryeri/pzm_kampanya_denetleyici.h"
+#include "app/ekranlar/pazaryeri/pzm_kampanya_hesap.h"
 #include "app/ekranlar/pazaryeri/pzm_kampanya_istemci.h"
+#include "app/ekranlar/pazaryeri/pzm_kampanya_sekmesi.h"
+#include "app/kit/dpx_diyalog.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 #include "app/ekranlar/pazaryeri/pzm_sip_sutun.h"
 #include "app/ekranlar/pazaryeri/pzm_siparis.h"
@@ -20,6 +25,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -128,6 +134,59 @@ bool merkez(const QString &ad, qint64 kullanici, bool eski, QSize boyut,
                 tamam = kaydet(*w, ad + QLatin1String(ek)) && tamam;
             }
         }
+    return tamam;
+}
+
+// The campaign tab's windows over the owner's two imports: a product's calculator, and the
+// import window with a readable report, an unreadable one and a refused type.
+bool reklamPencereleri(QSize boyut) {
+    DemoOturumu o(DemoOturumu::ogleAyarlari());
+    if (!o.kur(1))
+        return false;
+    reklamRaporlari(*o.oturum);
+    std::unique_ptr<QWidget> w(sayfa(boyut));
+    auto *d = new QVBoxLayout(w.get());
+    d->setContentsMargins(0, 0, 0, 0);
+    d->addWidget(new PazaryeriMerkeziEkrani(
+        *o.oturum, *pzmRotaCoz(RotaParcalari::ayristir(QStringLiteral("/trendyol?sekme=reklam")))));
+    w->show();
+    bekle(2500);
+    auto *sekme = w->findChild<PzmKampanyaSekmesi *>();
+    if (!sekme || !sekme->denetleyici().analiz() || sekme->denetleyici().analiz()->urunler.isEmpty())
+        return false;
+    const PzmKaUrun u = sekme->denetleyici().analiz()->urunler.first();
+    pzmKampanyaHesabiGoster(sekme, u, sekme->denetleyici().kararAdi(u.karar));
+    bekle(400);
+    bool tamam = kaydet(*w, QStringLiteral("reklam_hesap"));
+    if (auto *g = w->findChild<PzmKampanyaHesapGovdesi *>())
+        dpxDiyalogKapat(g);
+    bekle(300);
+    QTemporaryDir dosyalar;
+    const auto yaz = [&dosyalar](const QString &ad, const QByteArray &icerik) {
+        QFile f(dosyalar.filePath(ad));
+        f.open(QIODevice::WriteOnly);
+        f.write(icerik);
+        return PzmKaDosya{f.fileName()};
+    };
+    const QDate bugun = demo::demoBugun();
+    const QByteArray rapor =
+        QStringLiteral("Kampanya: Yaz fırsatları\nDönem: %1 - %2\nurun_adi;barkod;harcama;ciro;adet;tiklama\n"
+                       "Ayçiçek Yağı 5 L;8690000100051;210;1300;6;150\nBilinmeyen;1;20;0;0;5\n")
+            .arg(bugun.addDays(-6).toString(Qt::ISODate), bugun.toString(Qt::ISODate))
+            .toUtf8();
+    QCoro::Task<> t = sekme->aktar();
+    Q_UNUSED(t)
+    bekle(400);
+    auto *pencere = w->findChild<PzmKampanyaAktarPenceresi *>();
+    if (!pencere)
+        return false;
+    pencere->ekle({yaz(QStringLiteral("yaz.csv"), rapor),
+                   yaz(QStringLiteral("bozuk.csv"), QByteArray("\xff\xfe", 2)),
+                   yaz(QStringLiteral("fatura.pdf"), QByteArray("%PDF"))});
+    bekle(1500);
+    tamam = kaydet(*w, QStringLiteral("reklam_aktar")) && tamam;
+    dpxDiyalogKapat(pencere);
+    bekle(300);
     return tamam;
 }
 
@@ -279,6 +338,7 @@ int main(int argc, char **argv) {
         tamam = merkez(QStringLiteral("reklam_izleyici"), 13, false, boyut,
                        QStringLiteral("/trendyol?sekme=reklam")) &&
                 tamam;
+        tamam = reklamPencereleri(boyut) && tamam;
         tamam = kartlar(boyut) && tamam;
         tamam = cekim(boyut) && tamam;
         for (const QString &a : {QStringLiteral("gonderiliyor"), QStringLiteral("sonuc"),
