@@ -19,6 +19,7 @@
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/sarmali_duzen.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -27,6 +28,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -176,12 +179,12 @@ PzmKampanyaSekmesi::PzmKampanyaSekmesi(Kapsayici &oturum, PzmKanal kanal, PzmIzi
     setObjectName(QStringLiteral("pzm-reklam"));
     auto *kok = new QVBoxLayout(this);
     kok->setContentsMargins(0, 0, 0, 0);
-    auto *kaydir = new QScrollArea(this);
-    kaydir->setWidgetResizable(true);
-    kaydir->setFrameShape(QFrame::NoFrame);
-    kok->addWidget(kaydir);
+    kaydir_ = new QScrollArea(this);
+    kaydir_->setWidgetResizable(true);
+    kaydir_->setFrameShape(QFrame::NoFrame);
+    kok->addWidget(kaydir_);
     auto *sayfa = new QWidget;
-    kaydir->setWidget(sayfa);
+    kaydir_->setWidget(sayfa);
     auto *d = new QVBoxLayout(sayfa);
     d->setContentsMargins(16, 14, 16, 16);
     d->setSpacing(10);
@@ -235,6 +238,13 @@ PzmKampanyaSekmesi::PzmKampanyaSekmesi(Kapsayici &oturum, PzmKanal kanal, PzmIzi
     d->addLayout(govde_);
     d->addStretch(1);
 
+    connect(kaydir_->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int enCok) {
+        if (hedefKonum_ < 0)
+            return;
+        kaydir_->verticalScrollBar()->setValue(std::min(hedefKonum_, enCok));
+        if (enCok >= hedefKonum_)
+            hedefKonum_ = -1;
+    });
     connect(d_.get(), &PzmKampanyaDenetleyici::guncellendi, this, &PzmKampanyaSekmesi::ciz);
     ciz();
 }
@@ -278,15 +288,25 @@ void PzmKampanyaSekmesi::araclariGuncelle() {
 
 void PzmKampanyaSekmesi::ciz() {
     araclariGuncelle();
-    if (icerik_)
-        icerik_->deleteLater();
-    while (QLayoutItem *o = govde_->takeAt(0)) {
-        if (o->widget())
-            o->widget()->hide();
-        delete o;
+    // The page stays where the user is: the focus leaves the old content without the scroll
+    // area bringing the next focusable widget (the selector at the top) into view, the new
+    // content goes in before the old goes, and the position comes back once it is laid out.
+    QScrollBar *cubuk = kaydir_->verticalScrollBar();
+    if (hedefKonum_ < 0 && cubuk->value() > 0) {
+        hedefKonum_ = cubuk->value();
+        // Kept only while the new content settles, never against the user's own scrolling later.
+        QTimer::singleShot(800, this, [this] { hedefKonum_ = -1; });
     }
+    if (icerik_ && icerik_->isAncestorOf(QApplication::focusWidget()))
+        setFocus(Qt::OtherFocusReason);
+    QPointer<QWidget> eski = icerik_;
     icerik_ = icerikYap();
     govde_->addWidget(icerik_);
+    if (eski) {
+        govde_->removeWidget(eski);
+        eski->hide();
+        eski->deleteLater();
+    }
 }
 
 QWidget *PzmKampanyaSekmesi::icerikYap() {

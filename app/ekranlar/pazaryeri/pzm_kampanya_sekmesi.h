@@ -16,6 +16,7 @@
 #include <memory>
 
 class QLabel;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace tarvix {
@@ -60,9 +61,12 @@ private:
     DpxDugme *temizle_ = nullptr;
     DpxDonenSimge *donen_ = nullptr;
     DpxDugme *aktar_ = nullptr;
+    QScrollArea *kaydir_ = nullptr;
     QVBoxLayout *govde_ = nullptr;
     QPointer<QWidget> icerik_;
     int sutun_ = 0;
+    // Where the page was before its content was drawn again, until the new content is that long.
+    int hedefKonum_ = -1;
 };
 
 } // namespace tarvix

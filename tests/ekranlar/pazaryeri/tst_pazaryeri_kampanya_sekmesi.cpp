@@ -15,6 +15,8 @@
 #include "tests/destek/gecici_veri_klasoru.h"
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace tarvix;
@@ -361,6 +363,34 @@ private Q_SLOTS:
         QVERIFY(!s.findChild<DpxDugme *>(QStringLiteral("kmp-temizle"))->isVisibleTo(&s));
         s.denetleyici().aktarimSec(2);
         QTRY_VERIFY(s.findChild<DpxDugme *>(QStringLiteral("kmp-temizle"))->isVisibleTo(&s));
+    }
+
+    // The page stays where the user is while the content is drawn again: a reload, a chip, a
+    // deletion with its spinner and the reload after it.
+    void yerindeKalir() {
+        GeciciVeriKlasoru gecici;
+        BetikliSunucu sunucu;
+        AuthOrtami auth{sunucu.url(kApi)};
+        auth.kapsayici.koy(std::make_unique<YetkiReddi>());
+        sunucu.zarfYanitla("GET", kApi + kAnaliz, 200, true, {}, analiz(nullptr, 13));
+        sunucu.zarfYanitla("POST", kApi + kAnaliz + QStringLiteral("/2/sil"), 200, true,
+                           QStringLiteral("Silindi."), {});
+        PzmKampanyaSekmesi s(auth.kapsayici, kanal(), izinler(true));
+        s.resize(1100, 700);
+        s.show();
+        QTRY_VERIFY(s.findChild<DpxTablo *>(QStringLiteral("kmp-aktarimlar")));
+        QScrollBar *c = s.findChild<QScrollArea *>()->verticalScrollBar();
+        QTRY_VERIFY(c->maximum() > 300);
+        c->setValue(c->maximum() - 10);
+        const int konum = c->value();
+        s.findChild<DpxTablo *>(QStringLiteral("kmp-aktarimlar"))->setFocus();
+        s.denetleyici().kararSec(QStringLiteral("karli"));
+        s.denetleyici().kararSec(QString());
+        QTest::qWait(50);
+        QCOMPARE(c->value(), konum);
+        bekle(s.denetleyici().sil(2));
+        QTest::qWait(300);
+        QCOMPARE(c->value(), konum);
     }
 };
 
