@@ -1,6 +1,7 @@
 #include "app/ekranlar/pazaryeri/pazaryeri_merkezi_ekrani.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/pazaryeri/pzm_kampanya_sekmesi.h"
 #include "app/ekranlar/pazaryeri/pzm_sorular_sekmesi.h"
 #include "app/ekranlar/pazaryeri/pzm_urunler_sekmesi.h"
 #include "app/ekranlar/pazaryeri/pzm_ana_sayfa.h"
@@ -66,6 +67,8 @@ PazaryeriMerkeziEkrani::GovdeYapici &PazaryeriMerkeziEkrani::_sekmeGovdesi() {
                                              if (ekran)
                                                  ekran->_siparislereGit(PzmSiparisSorgusu(), no);
                                          });
+        if (anahtar == u"reklam")
+            return new PzmKampanyaSekmesi(e.oturum_, kanal, izinler);
         return nullptr;
     };
     return yapici;

@@ -131,9 +131,11 @@ PzmKampanyaAnalizi PzmKampanyaAnalizi::json(const Json &v) {
         a.urunler << PzmKaUrun::json(o);
     const Json &s = al(v, "sabitler");
     if (const Json &k = al(s, "kararlar"); k.is_object())
-        for (auto it = k.begin(); it != k.end(); ++it)
-            a.kararlar.insert(QString::fromStdString(it.key()),
-                              it->is_object() ? crS(al(*it, "ad")) : QString());
+        for (auto it = k.begin(); it != k.end(); ++it) {
+            const QString anahtar = QString::fromStdString(it.key());
+            a.kararlar.insert(anahtar, it->is_object() ? crS(al(*it, "ad")) : QString());
+            a.kararSirasi << anahtar;
+        }
     if (const Json &k = al(s, "karar_sira"); k.is_object())
         for (auto it = k.begin(); it != k.end(); ++it)
             a.kararSira.insert(QString::fromStdString(it.key()), crI(*it));

@@ -109,6 +109,7 @@ struct PzmKampanyaAnalizi {
     QList<PzmKaOneri> oneriler{};
     QList<PzmKaUrun> urunler{};
     QMap<QString, QString> kararlar{};
+    QList<QString> kararSirasi{}; // the keys of "kararlar" in the server's order
     QMap<QString, qint64> kararSira{};
     qint64 maksDosya = kMaksDosya, maksBayt = kMaksBayt;
     static PzmKampanyaAnalizi json(const Json &veri);

@@ -55,6 +55,7 @@ public:
     int kaydedilen() const { return kaydedilen_; }
     int gonderilebilirSayisi() const;
     qint64 maksMb() const { return maksBayt_ / (1024 * 1024); }
+    qint64 maksDosya() const { return maksDosya_; }
 
     // Adds what it can and gives the refusals' texts ("name: reason"); previews follow.
     QStringList ekle(const QList<PzmKaDosya> &dosyalar);

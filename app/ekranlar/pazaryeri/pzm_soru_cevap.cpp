@@ -1,5 +1,7 @@
 #include "app/ekranlar/pazaryeri/pzm_soru_cevap.h"
 
+#include "app/core/tr_okuyucular.h"
+#include "app/ekranlar/ortak/bekleyen_yazmalar.h"
 #include "app/ekranlar/pazaryeri/pzm_istemci.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -23,11 +25,63 @@ std::optional<QString> pzmCevapUzunlukHatasi(const QString &cevap, qint64 enAz, 
     return QStringLiteral("Cevap %1–%2 karakter olmalı (şu an %3).").arg(enAz).arg(enCok).arg(n);
 }
 
+namespace {
+
+PzmSoruCevapDenetleyici::Akis::Eylem cevapEylemi(const PzmIstemci &istemci, const QString &kanal, qint64 id,
+                                                 const QString &cevap, bool ai) {
+    return [istemci, kanal, id, cevap, ai](QString kimlik) {
+        return istemci.soruCevapla(kanal, id, cevap, ai, std::move(kimlik));
+    };
+}
+
+} // namespace
+
 PzmSoruCevapDenetleyici::PzmSoruCevapDenetleyici(Kapsayici &oturum, QString kanal, qint64 soruId,
-                                                 bool duzenleyebilir, QObject *ust)
+                                                 bool duzenleyebilir, QObject *ust,
+                                                 std::shared_ptr<BekleyenYazmalar> bekleyen)
     : QObject(ust), oturum_(oturum), kanal_(std::move(kanal)), soruId_(soruId),
-      duzenleyebilir_(duzenleyebilir), izleme_(pzmSoruDetayProvider(oturum).izle({kanal_, soruId_})) {
+      duzenleyebilir_(duzenleyebilir), izleme_(pzmSoruDetayProvider(oturum).izle({kanal_, soruId_})),
+      bekleyen_(bekleyen ? std::move(bekleyen) : pzmBekleyenDosyasi(oturum)) {
     connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &PzmSoruCevapDenetleyici::guncellendi);
+    // An answer an earlier run left open comes back as open under its id, with its text: only
+    // the check, then the same text under the same id, may follow.
+    const QString anahtar = QStringLiteral("pzm-soru:%1:%2").arg(kanal_).arg(soruId_);
+    if (const std::optional<BekleyenYazma> k = bekleyen_->al(anahtar)) {
+        const QString cevap = crS(azAlan(k->govde, "cevap"));
+        const bool ai = crS(azAlan(k->govde, "kaynak")) == u"ai";
+        if (cevap.isEmpty())
+            return;
+        akisKur(cevap, ai);
+        const PzmIstemci istemci = pzmIstemciProvider(oturum_);
+        const QString kanal = kanal_;
+        const qint64 id = soruId_;
+        if (akis_->bekleyeniAl([istemci, kanal, id, cevap, ai](const Json &) {
+                return cevapEylemi(istemci, kanal, id, cevap, ai);
+            })) {
+            metin_ = sonGonderilen_ = cevap;
+            ai_ = ai;
+        } else {
+            akis_->dispose();
+            delete akis_;
+        }
+    }
+}
+
+void PzmSoruCevapDenetleyici::akisKur(const QString &cevap, bool ai) {
+    sonGonderilen_ = cevap;
+    const PzmIstemci istemci = pzmIstemciProvider(oturum_);
+    const QString kanal = kanal_;
+    const qint64 id = soruId_;
+    akis_ = new Akis(
+        cevapEylemi(istemci, kanal, id, cevap, ai),
+        [istemci, kanal, id, cevap]() { return pzmCevapKontrol(istemci, kanal, id, cevap); }, this);
+    akis_->govdeAyarla(Json{{"cevap", cevap.toStdString()}, {"kaynak", ai ? "ai" : "panel"}});
+    akis_->bekleyenDosyasiAyarla(bekleyen_, QStringLiteral("pzm-soru:%1:%2").arg(kanal_).arg(soruId_));
+    connect(akis_, &YazmaAkisiTemeli::degisti, this, [this] {
+        if (akis_ && akis_->asama() == PzmYazmaAsamasi::dogrulandi)
+            pzmTazele(oturum_, true);
+        Q_EMIT guncellendi();
+    });
 }
 
 PzmSoruCevapDenetleyici::~PzmSoruCevapDenetleyici() {
@@ -116,21 +170,7 @@ QCoro::Task<QString> PzmSoruCevapDenetleyici::gonder() {
             akis_->dispose();
             akis_->deleteLater();
         }
-        sonGonderilen_ = metin_.trimmed();
-        const PzmIstemci istemci = pzmIstemciProvider(oturum_);
-        const QString kanal = kanal_, cevap = sonGonderilen_;
-        const qint64 id = soruId_;
-        const bool ai = ai_;
-        akis_ = new Akis(
-            [istemci, kanal, id, cevap, ai](QString kimlik) {
-                return istemci.soruCevapla(kanal, id, cevap, ai, std::move(kimlik));
-            },
-            [istemci, kanal, id, cevap]() { return pzmCevapKontrol(istemci, kanal, id, cevap); }, this);
-        connect(akis_, &YazmaAkisiTemeli::degisti, this, [this] {
-            if (akis_ && akis_->asama() == PzmYazmaAsamasi::dogrulandi)
-                pzmTazele(oturum_, true);
-            Q_EMIT guncellendi();
-        });
+        akisKur(metin_.trimmed(), ai_);
     }
     QPointer<PzmSoruCevapDenetleyici> ben(this);
     QPointer<Akis> akis = akis_;

@@ -4,7 +4,9 @@
 // mark, the length rule of the server's limits, the AI draft and the answer's write. The answer
 // goes on the hub's uncertain-write flow; the flow is made anew (with a new id) whenever the
 // text changes, and only the same text is resent under the same id. The status check reads the
-// question back: it counts as answered only when the stored answer is the text sent.
+// question back: it counts as answered only when the stored answer is the text sent. Each attempt
+// is kept in the user's private pending file before it goes, so an answer whose outcome a crash
+// left open comes back, open under its id, when the question is shown again.
 
 #include "app/ekranlar/pazaryeri/pzm_saglayicilar.h"
 #include "app/ekranlar/pazaryeri/pzm_soru_urun.h"
@@ -14,10 +16,12 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace tarvix {
 
+class BekleyenYazmalar;
 class Kapsayici;
 class PzmIstemci;
 
@@ -33,8 +37,9 @@ public:
     // What pressing the reply button leads to.
     enum class Adim { hicbiri, uzunlukHatasi, onayGerekli, ayniIstek };
 
+    // bekleyen: the pending file; unset, the signed-in user's file of the hub.
     PzmSoruCevapDenetleyici(Kapsayici &oturum, QString kanal, qint64 soruId, bool duzenleyebilir,
-                            QObject *ust = nullptr);
+                            QObject *ust = nullptr, std::shared_ptr<BekleyenYazmalar> bekleyen = {});
     ~PzmSoruCevapDenetleyici() override;
 
     const QString &kanal() const { return kanal_; }
@@ -77,6 +82,9 @@ Q_SIGNALS:
     void guncellendi();
 
 private:
+    // The flow of one text, on the pending file under the question's key.
+    void akisKur(const QString &cevap, bool ai);
+
     Kapsayici &oturum_;
     QString kanal_;
     qint64 soruId_;
@@ -88,6 +96,7 @@ private:
     bool taslakta_ = false;
     QPointer<Akis> akis_;
     QString sonGonderilen_;
+    std::shared_ptr<BekleyenYazmalar> bekleyen_;
 };
 
 } // namespace tarvix

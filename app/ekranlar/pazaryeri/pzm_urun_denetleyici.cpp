@@ -1,5 +1,7 @@
 #include "app/ekranlar/pazaryeri/pzm_urun_denetleyici.h"
 
+#include "app/core/tr_okuyucular.h"
+#include "app/ekranlar/ortak/bekleyen_yazmalar.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 
 #include <cmath>
@@ -16,6 +18,32 @@ PzmUrunBildirimi hataBildirimi(const QString &baslik, const std::optional<PzmHat
 
 bool ayniFiyat(std::optional<double> a, double b) {
     return a && std::abs(*a - b) < 0.005;
+}
+
+std::optional<qint64> tamSayi(const Json &govde, const char *k) {
+    return govde.is_object() && govde.contains(k) ? std::optional<qint64>(crI(govde[k])) : std::nullopt;
+}
+
+std::optional<double> sayi(const Json &govde, const char *k) {
+    return govde.is_object() && govde.contains(k) ? std::optional<double>(crD(govde[k])) : std::nullopt;
+}
+
+const char *const kStokFiyat = "pzm-urun:";
+const char *const kDurum = "pzm-urun-durum:";
+
+// The sends rebuilt from a stored body, so a resend after a restart is the same request.
+PzmUrunlerDenetleyici::Akis::Eylem stokFiyatEylemi(const PzmUrunIslemci &islemci, const QString &kanal,
+                                                   qint64 m, const Json &g) {
+    return [islemci, kanal, m, fiyat = sayi(g, "fiyat"), stok = tamSayi(g, "stok")](QString id) {
+        return islemci.stokFiyat(kanal, m, fiyat, std::move(id), stok);
+    };
+}
+
+PzmUrunlerDenetleyici::DurumAkisi::Eylem durumEylemi(const PzmUrunIslemci &islemci, const QString &kanal,
+                                                     qint64 m, const Json &g) {
+    return [islemci, kanal, m, aktif = crB(azAlan(g, "aktif")), stok = tamSayi(g, "stok")](QString id) {
+        return islemci.durum(kanal, m, aktif, std::move(id), stok);
+    };
 }
 
 } // namespace
@@ -40,13 +68,77 @@ PzmUrunBildirimi pzmStokFiyatBildirimi(const PzmStokFiyatSonucu &sonuc) {
 }
 
 PzmUrunlerDenetleyici::PzmUrunlerDenetleyici(Kapsayici &oturum, PzmKanal kanal, PzmIzinler izinler,
-                                             QObject *ust)
+                                             QObject *ust, std::shared_ptr<BekleyenYazmalar> bekleyen)
     : QObject(ust), oturum_(oturum), islemci_(pzmUrunIslemciProvider(oturum)), kanal_(std::move(kanal)),
-      izinler_(izinler) {
+      izinler_(izinler), bekleyen_(bekleyen ? std::move(bekleyen) : pzmBekleyenDosyasi(oturum)) {
     aramaSaati_.setSingleShot(true);
     aramaSaati_.setInterval(kAramaGecikmesiMs);
     connect(&aramaSaati_, &QTimer::timeout, this, [this] { aramaUygula(yazilan_); });
+    bekleyenleriAl();
     izle();
+}
+
+QString PzmUrunlerDenetleyici::anahtar(const char *tur, qint64 mappingId) const {
+    return QLatin1String(tur) + kanal_.kod + u':' + QString::number(mappingId);
+}
+
+PzmUrunlerDenetleyici::Akis *PzmUrunlerDenetleyici::stokFiyatAkisiKur(qint64 m, const Json &govde,
+                                                                      const QString &arama) {
+    const PzmUrunIslemci islemci = islemci_;
+    const QString kanal = kanal_.kod;
+    const PzmIstemci istemci = islemci_.istemci();
+    auto *akis = new Akis(stokFiyatEylemi(islemci, kanal, m, govde), [istemci, kanal, arama, m, govde]() {
+        return pzmStokFiyatKontrol(istemci, kanal, arama, m, govde);
+    });
+    akis->setParent(this);
+    akis->govdeAyarla(govde, Json{{"arama", arama.toStdString()}});
+    akis->bekleyenDosyasiAyarla(bekleyen_, anahtar(kStokFiyat, m));
+    akislar_.insert(m, akis);
+    akisGovdeleri_.insert(m, govde);
+    return akis;
+}
+
+PzmUrunlerDenetleyici::DurumAkisi *PzmUrunlerDenetleyici::durumAkisiKur(qint64 m, const Json &govde,
+                                                                        const QString &arama) {
+    const PzmUrunIslemci islemci = islemci_;
+    const QString kanal = kanal_.kod;
+    const PzmIstemci istemci = islemci_.istemci();
+    const bool aktif = crB(azAlan(govde, "aktif"));
+    auto *akis = new DurumAkisi(durumEylemi(islemci, kanal, m, govde), [istemci, kanal, arama, m, aktif]() {
+        return pzmUrunDurumKontrol(istemci, kanal, arama, m, aktif);
+    });
+    akis->setParent(this);
+    akis->govdeAyarla(govde, Json{{"arama", arama.toStdString()}});
+    akis->bekleyenDosyasiAyarla(bekleyen_, anahtar(kDurum, m));
+    durumAkislari_.insert(m, akis);
+    durumGovdeleri_.insert(m, govde);
+    return akis;
+}
+
+void PzmUrunlerDenetleyici::bekleyenleriAl() {
+    // What an earlier run left open comes back as open, under its stored id: only the status
+    // check, then the same body under the same id, may follow.
+    const QString sf = QLatin1String(kStokFiyat) + kanal_.kod + u':';
+    const QString dr = QLatin1String(kDurum) + kanal_.kod + u':';
+    for (const auto &[k, kayit] : bekleyen_->hepsi()) {
+        const bool stokFiyat = k.startsWith(sf);
+        if (!stokFiyat && !k.startsWith(dr))
+            continue;
+        const qint64 m = crI(azAlan(kayit.govde, "mapping_id"));
+        if (m < 1 || k != anahtar(stokFiyat ? kStokFiyat : kDurum, m))
+            continue;
+        const QString arama = crS(azAlan(kayit.ek, "arama"));
+        const PzmUrunIslemci islemci = islemci_;
+        const QString kanal = kanal_.kod;
+        if (stokFiyat)
+            stokFiyatAkisiKur(m, kayit.govde, arama)->bekleyeniAl([islemci, kanal, m](const Json &g) {
+                return stokFiyatEylemi(islemci, kanal, m, g);
+            });
+        else
+            durumAkisiKur(m, kayit.govde, arama)->bekleyeniAl([islemci, kanal, m](const Json &g) {
+                return durumEylemi(islemci, kanal, m, g);
+            });
+    }
 }
 
 PzmUrunlerDenetleyici::~PzmUrunlerDenetleyici() {
@@ -227,19 +319,7 @@ QCoro::Task<PzmUrunBildirimi> PzmUrunlerDenetleyici::gonder(PzmGonderimPlani pla
             akis->dispose();
             akis->deleteLater();
         }
-        const PzmUrunIslemci islemci = islemci_;
-        const QString kanal = kanal_.kod;
-        const PzmIstemci istemci = islemci_.istemci();
-        akis = new Akis(
-            [islemci, kanal, plan](QString id) {
-                return islemci.stokFiyat(kanal, plan.mappingId, plan.fiyat, std::move(id), plan.stok);
-            },
-            [istemci, kanal, arama = plan.arama, m, govde]() {
-                return pzmStokFiyatKontrol(istemci, kanal, arama, m, govde);
-            });
-        akis->setParent(this);
-        akislar_.insert(m, akis);
-        akisGovdeleri_.insert(m, govde);
+        akis = stokFiyatAkisiKur(m, govde, plan.arama);
     }
     QPointer<PzmUrunlerDenetleyici> ben(this);
     mesgul_.insert(m);
@@ -292,9 +372,16 @@ QCoro::Task<PzmUrunBildirimi> PzmUrunlerDenetleyici::kontrolEt(PzmUrun u) {
             it->sunucuMetni = pzmFiyatMetni(govde["fiyat"].get<double>());
         b = PzmUrunBildirimi{QStringLiteral("Gönderildi"), akis->kontrol()->mesaj, false};
         yenile();
-    } else
+    } else {
+        // The values not carried out stand in the fields again, so "Gönder" resends the same body
+        // under the same id (also for a write taken up after a restart).
+        if (govde.contains("stok"))
+            stokAlani(u).metin = QString::number(crI(govde["stok"]));
+        if (govde.contains("fiyat"))
+            fiyatAlani(u).metin = pzmFiyatMetni(crD(govde["fiyat"]));
         b = PzmUrunBildirimi{QStringLiteral("Gönderilmemiş"),
                              akis->kontrol() ? akis->kontrol()->mesaj : QString(), true};
+    }
     Q_EMIT guncellendi();
     co_return b;
 }
@@ -319,6 +406,26 @@ QCoro::Task<PzmKontrol> pzmStokFiyatKontrol(PzmIstemci istemci, QString kanal, Q
         false, QStringLiteral("Ürün listede bulunamadı; aynı istekle yeniden gönderebilirsiniz."), {}};
 }
 
+QCoro::Task<PzmKontrol> pzmUrunDurumKontrol(PzmIstemci istemci, QString kanal, QString arama,
+                                            qint64 mappingId, bool aktif) {
+    const PzmUrunSayfasi sayfa = co_await istemci.urunler(kanal, arama, 1);
+    for (const PzmUrun &u : sayfa.urunler)
+        if (u.mappingId.value_or(0) == mappingId) {
+            if (u.aktif == aktif)
+                co_return PzmKontrol{true,
+                                     aktif ? QStringLiteral("Ürün pazaryerinde satışta görünüyor.")
+                                           : QStringLiteral("Ürün pazaryerinde satışa kapalı görünüyor."),
+                                     {}};
+            co_return PzmKontrol{
+                false,
+                QStringLiteral("Pazaryerindeki satış durumu gönderilenden farklı; aynı istekle "
+                               "yeniden gönderebilirsiniz."),
+                {}};
+        }
+    co_return PzmKontrol{
+        false, QStringLiteral("Ürün listede bulunamadı; aynı istekle yeniden gönderebilirsiniz."), {}};
+}
+
 qint64 PzmUrunlerDenetleyici::acilisStogu(const PzmUrun &u) {
     if (u.depoStok && *u.depoStok > 0)
         return qint64(std::llround(*u.depoStok));
@@ -332,18 +439,42 @@ QCoro::Task<PzmUrunBildirimi> PzmUrunlerDenetleyici::durumDegistir(PzmUrun u, bo
     const qint64 m = u.mappingId.value_or(0);
     if (m < 1 || mesgul(m))
         co_return PzmUrunBildirimi{};
-    const PzmUrunIslemci islemci = islemci_;
-    const QString kanal = kanal_.kod;
-    if (QPointer<DurumAkisi> eski = durumAkislari_.value(m)) {
-        eski->dispose();
-        eski->deleteLater();
-    }
-    QPointer<DurumAkisi> akis = new DurumAkisi([islemci, kanal, m, aktif, stok](QString id) {
-        return islemci.durum(kanal, m, aktif, std::move(id), stok);
-    });
-    akis->setParent(this);
-    durumAkislari_.insert(m, akis);
+    Json govde{{"mapping_id", m}, {"aktif", aktif}};
+    if (stok)
+        govde["stok"] = *stok;
     QPointer<PzmUrunlerDenetleyici> ben(this);
+    QPointer<DurumAkisi> akis = durumAkislari_.value(m);
+    if (akis && akis->kontrolEdilebilir()) {
+        // An open outcome (also one a crash left) is read back before anything else goes.
+        mesgul_.insert(m);
+        Q_EMIT guncellendi();
+        DurumAkisi *k = akis;
+        co_await k->kontrolEt();
+        if (!ben || !akis)
+            co_return PzmUrunBildirimi{};
+        mesgul_.remove(m);
+        Q_EMIT guncellendi();
+        if (!akis->kontrolMesaji().isEmpty())
+            co_return PzmUrunBildirimi{QStringLiteral("Durum sorgulanamadı"), akis->kontrolMesaji(), true};
+        if (akis->asama() == PzmYazmaAsamasi::dogrulandi) {
+            const bool acildi = crB(azAlan(durumGovdeleri_.value(m), "aktif"));
+            yenile();
+            co_return PzmUrunBildirimi{acildi ? QStringLiteral("Satışa açıldı")
+                                              : QStringLiteral("Satışa kapatıldı"),
+                                       akis->kontrol()->mesaj, false};
+        }
+    }
+    // The same change not known to be carried out goes again under its id; another is a new write.
+    if (!(akis && durumGovdeleri_.value(m) == govde && akis->gonderebilir())) {
+        if (akis) {
+            akis->dispose();
+            akis->deleteLater();
+        }
+        akis = durumAkisiKur(m, govde,
+                             !u.barkod.isEmpty()     ? u.barkod
+                             : !u.stokKodu.isEmpty() ? u.stokKodu
+                                                     : u.baslik);
+    }
     mesgul_.insert(m);
     Q_EMIT guncellendi();
     DurumAkisi *a = akis;

@@ -4,7 +4,9 @@
 // reload, dropped by a sign-in or right refusal), the search and page, the in-place stock and
 // price fields by row, and the three writes. A stock-and-price change and an opening or closing
 // go on the hub's uncertain-write flow, one per row: the same values keep their flow and request
-// id, changed values wait while an outcome is open and then get a new one.
+// id, changed values wait while an outcome is open and then get a new one. Each attempt is kept
+// in the user's private pending file before it goes, so what a crash left open is taken up (as
+// open, under its id) when the channel's products tab is made again.
 
 #include "app/ekranlar/pazaryeri/pzm_kanal.h"
 #include "app/ekranlar/pazaryeri/pzm_izinler.h"
@@ -20,11 +22,13 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <memory>
 #include <optional>
 #include <variant>
 
 namespace tarvix {
 
+class BekleyenYazmalar;
 class Kapsayici;
 
 // One in-place field: the typed text and the last value the server gave, as text.
@@ -57,6 +61,9 @@ QString pzmStokMetni(std::optional<qint64> stok);
 // shows the values the body sent.
 QCoro::Task<PzmKontrol> pzmStokFiyatKontrol(PzmIstemci istemci, QString kanal, QString arama,
                                             qint64 mappingId, Json govde);
+// The status check of an open opening or closing: the listing read back is open or closed as sent.
+QCoro::Task<PzmKontrol> pzmUrunDurumKontrol(PzmIstemci istemci, QString kanal, QString arama,
+                                            qint64 mappingId, bool aktif);
 // The toast of a stock-and-price answer.
 PzmUrunBildirimi pzmStokFiyatBildirimi(const PzmStokFiyatSonucu &sonuc);
 
@@ -68,7 +75,9 @@ public:
     static constexpr int kSayfaBoyu = 20;
     static constexpr int kAramaGecikmesiMs = 400;
 
-    PzmUrunlerDenetleyici(Kapsayici &oturum, PzmKanal kanal, PzmIzinler izinler, QObject *ust = nullptr);
+    // bekleyen: the pending file; unset, the signed-in user's file of the hub.
+    PzmUrunlerDenetleyici(Kapsayici &oturum, PzmKanal kanal, PzmIzinler izinler, QObject *ust = nullptr,
+                          std::shared_ptr<BekleyenYazmalar> bekleyen = {});
     ~PzmUrunlerDenetleyici() override;
 
     const PzmKanal &kanal() const { return kanal_; }
@@ -100,6 +109,7 @@ public:
     // A row's open stock-and-price write (an outcome to check), or null.
     Akis *acikAkis(qint64 mappingId) const;
     Akis *akis(qint64 mappingId) const { return akislar_.value(mappingId); }
+    DurumAkisi *durumAkisi(qint64 mappingId) const { return durumAkislari_.value(mappingId); }
 
     // The send's plan, or the refusal's toast (nothing to send is an empty refusal).
     std::variant<PzmGonderimPlani, PzmUrunBildirimi> hazirla(const PzmUrun &u);
@@ -121,6 +131,11 @@ private:
     void listeDegisti();
     void yenile();
     PzmUrunAlani &alan(QHash<qint64, PzmUrunAlani> &harita, qint64 id, const QString &sunucu);
+    // The row's flows, on the pending file under the listing's key; yeni: the write to send.
+    Akis *stokFiyatAkisiKur(qint64 mappingId, const Json &govde, const QString &arama);
+    DurumAkisi *durumAkisiKur(qint64 mappingId, const Json &govde, const QString &arama);
+    void bekleyenleriAl();
+    QString anahtar(const char *tur, qint64 mappingId) const;
 
     Kapsayici &oturum_;
     PzmUrunIslemci islemci_;
@@ -136,7 +151,8 @@ private:
     QSet<qint64> mesgul_;
     QHash<qint64, QPointer<DurumAkisi>> durumAkislari_;
     QHash<qint64, QPointer<Akis>> akislar_;
-    QHash<qint64, Json> akisGovdeleri_;
+    QHash<qint64, Json> akisGovdeleri_, durumGovdeleri_;
+    std::shared_ptr<BekleyenYazmalar> bekleyen_;
     bool senkronda_ = false;
 };
 

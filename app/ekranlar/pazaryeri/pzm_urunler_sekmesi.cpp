@@ -371,7 +371,7 @@ void PzmUrunlerSekmesi::satirWidgetlari(int satir, const PzmUrun &u) {
         const auto yazildi = [this, id](bool fiyat, const QString &metin) {
             if (const std::optional<PzmUrun> u = urun(id)) {
                 (fiyat ? d_->fiyatAlani(*u) : d_->stokAlani(*u)).metin = metin;
-                satirlariGuncelle();
+                satirlariGuncelle(id);
             }
         };
         s.fiyat->setDegisti([yazildi](const QString &t) { yazildi(true, t); });
@@ -416,11 +416,13 @@ void PzmUrunlerSekmesi::satirWidgetlari(int satir, const PzmUrun &u) {
     satirlar_.insert(id, s);
 }
 
-void PzmUrunlerSekmesi::satirlariGuncelle() {
+void PzmUrunlerSekmesi::satirlariGuncelle(qint64 yalniz) {
     if (!gosterilen_)
         return;
     const bool duzenle = d_->izinler().pazaryeriDuzenle;
     for (const PzmUrun &u : std::as_const(gosterilen_->urunler)) {
+        if (yalniz && u.id != yalniz)
+            continue;
         const Satir s = satirlar_.value(u.id);
         const qint64 m = u.mappingId.value_or(0);
         const bool mesgul = d_->mesgul(m);

@@ -49,7 +49,8 @@ private:
 
     void ciz();
     void tabloyuKur(const PzmUrunSayfasi &sayfa);
-    void satirlariGuncelle();
+    // Every row's widgets, or only the row of yalniz (a keystroke touches its own row alone).
+    void satirlariGuncelle(qint64 yalniz = 0);
     void satirWidgetlari(int satir, const PzmUrun &u);
     std::optional<PzmUrun> urun(qint64 id) const;
     void depoyaGit(const PzmUrun &u);

@@ -57,6 +57,13 @@ public:
     const QString &kontrolMesaji() const { return kontrolMesaji_; }
     int deneme() const { return deneme_; }
 
+    // The body the action sends and what the owner needs beside it to check or show it: kept in
+    // the pending file (bekleyenDosyasiAyarla) before every send, so a crash loses neither.
+    void govdeAyarla(Json govde, Json ek = Json::object()) {
+        govdeKaydi_ = std::move(govde);
+        ekKaydi_ = std::move(ek);
+    }
+
     PzmYazmaAsamasi asama() const {
         if (this->sorguluyor_)
             return PzmYazmaAsamasi::kontrolEdiliyor;
@@ -98,9 +105,11 @@ public:
         kontrolSonucu_.reset();
         Eylem eylem = eylem_;
         const QString id = istekKimligi_;
+        std::optional<Json> govde = govdeKaydi_;
+        Json ek = ekKaydi_;
         // Nothing of the flow is touched after the wait: the shared flow guards itself.
         try {
-            co_await this->baslat(std::move(eylem), id);
+            co_await this->baslatIc(std::move(eylem), id, false, std::move(govde), std::move(ek), QVariant());
         } catch (...) {
             // Only the state guard throws there, which gonderebilir has already passed.
         }
@@ -155,6 +164,10 @@ public:
             return false;
         istekKimligi_ = *this->islemId();
         eylem_ = this->gonderim_;
+        govdeKaydi_ = this->govde();
+        ekKaydi_ = this->ek();
+        // It went out once before the crash: a resend after the check is the same request.
+        deneme_ = 1;
         return true;
     }
 
@@ -187,6 +200,8 @@ private:
     Eylem eylem_;
     Kontrol kontrol_;
     QString istekKimligi_;
+    std::optional<Json> govdeKaydi_;
+    Json ekKaydi_ = Json::object();
     std::optional<PzmKontrol> kontrolSonucu_;
     QString kontrolMesaji_;
     int deneme_ = 0;

@@ -736,6 +736,26 @@ void urunler(DemoSunucu &s, D d) {
                            {"mapping_id", id},
                            {"aktif", aktif}});
               }
+              // The plain listings after the cards, when the benchmark asked for more.
+              for (qint64 k = qint64(d.kartlar.size()) + 1; k <= d.ilanSayisi; ++k) {
+                  const QString ad = QStringLiteral("Demo ilan %1").arg(k);
+                  const QString barkod = QStringLiteral("8699%1").arg(k, 9, 10, QLatin1Char('0'));
+                  if (!q.isEmpty() && !ad.toLower().contains(q) && !barkod.contains(q))
+                      continue;
+                  ++toplam;
+                  if (toplam <= (sayfa - 1) * kUrunSayfasi || toplam > sayfa * kUrunSayfasi)
+                      continue;
+                  items.push_back(Json{{"id", (100000 + k) * 10 + tohum},
+                                       {"baslik", s8(ad)},
+                                       {"barkod", s8(barkod)},
+                                       {"stok_kodu", s8(QStringLiteral("DI-%1").arg(k))},
+                                       {"gorsel_url", ""},
+                                       {"durum_etiket", "Satışta"},
+                                       {"satis_fiyat", 99.9},
+                                       {"stok", k % 40},
+                                       {"mapping_id", 100000 + k},
+                                       {"aktif", true}});
+              }
               return zarfBasari(Json{{"items", items}, {"toplam", toplam}, {"sayfa", sayfa}});
           }));
     s.yol("POST", "/pazaryeri/:kanal/urun/:id/stok-fiyat",
@@ -1291,7 +1311,7 @@ void kaydet(DemoSunucu &sunucu) {
     // Every load starts from the files again: the data is made anew at the next hub request.
     sunucu.yuklenince([d](DemoVeri &veri) {
         const bool eski = d->eskiSunucu, uzun = d->uzunCekim, fiyatHatasi = d->fiyatHatasi;
-        const int senkronMs = d->senkronMs;
+        const int senkronMs = d->senkronMs, ilanSayisi = d->ilanSayisi;
         const int sayi = d->siparisSayisi;
         DemoSunucu *s = d->sunucu;
         *d = Durum{};
@@ -1300,6 +1320,7 @@ void kaydet(DemoSunucu &sunucu) {
         d->uzunCekim = uzun;
         d->fiyatHatasi = fiyatHatasi;
         d->senkronMs = senkronMs;
+        d->ilanSayisi = ilanSayisi;
         d->siparisSayisi = sayi;
         // Read without making the document: a data folder without it stays as it is.
         d->kelimeler = std::as_const(veri).belge(QStringLiteral("pazaryeri/kelimeler"));
@@ -1324,11 +1345,14 @@ void kaydet(DemoSunucu &sunucu) {
                 d->fiyatHatasi = i.alan("fiyat_hatasi") == Json(true);
             if (i.alan("senkron_ms").is_number_integer())
                 d->senkronMs = std::clamp(i.alan("senkron_ms").get<int>(), 0, 60000);
+            if (i.alan("ilan_sayisi").is_number_integer())
+                d->ilanSayisi = std::clamp(i.alan("ilan_sayisi").get<int>(), 0, 20000);
             return zarfBasari({{"eski_sunucu", d->eskiSunucu},
                                {"uzun_cekim", d->uzunCekim},
                                {"kirp", d->kirp},
                                {"fiyat_hatasi", d->fiyatHatasi},
-                               {"senkron_ms", d->senkronMs}});
+                               {"senkron_ms", d->senkronMs},
+                               {"ilan_sayisi", d->ilanSayisi}});
         },
         Yetki::Acik);
 }

@@ -119,6 +119,9 @@ struct Durum {
     // refused while the stock part succeeds; {"senkron_ms": n}: how long a catalogue sync runs.
     bool fiyatHatasi = false;
     int senkronMs = 3000;
+    // {"ilan_sayisi": n}: every channel lists n listings (up to 20,000), the warehouse's cards
+    // followed by plain read-only ones, for the products tab's benchmark.
+    int ilanSayisi = 0;
 
     // Makes the data once, at the first request (the warehouse's cards exist by then).
     void hazirla();

@@ -3,7 +3,9 @@
 // user without the edit right).
 #include "app/core/tema.h"
 #include "app/ekranlar/pazaryeri/pzm_kampanya.h"
+#include "app/ekranlar/pazaryeri/pzm_kampanya_aktar_penceresi.h"
 #include "app/ekranlar/pazaryeri/pzm_kampanya_hesap.h"
+#include "app/kit/dpx_pencere.h"
 #include "app/ekranlar/pazaryeri/pzm_kampanya_istemci.h"
 #include "app/tarvix_shared/core/api/http_istek.h"
 #include "tests/destek/bekle.h"
@@ -246,6 +248,45 @@ private Q_SLOTS:
         QCOMPARE(bekle(o.k->kampanyaSil(kTy, silinecek, pzmIstekKimligi())),
                  QStringLiteral("Aktarım silindi."));
         QCOMPARE(bekle(o.k->kampanyaAnalizi(kTy, 0, QString(), QString())).aktarimlar.size(), 1);
+    }
+
+    // The import window over the stand-in: two report files dropped in are previewed, take the
+    // campaign and period of their preview, and go as two imports; the primary button counts
+    // the sendable ones.
+    void pencere() {
+        Ortam o;
+        QVERIFY(o.kur(1));
+        QList<PzmKaDosya> dosyalar;
+        for (const auto &[ad, kampanya, bas, bit] :
+             {std::tuple{"kis.csv", "Kış", "2026-12-01", "2026-12-10"},
+              std::tuple{"bahar.csv", "Bahar", "2026-12-11", "2026-12-20"}}) {
+            const QString yol = o.d.gecici.yol() + u'/' + QLatin1String(ad);
+            QFile f(yol);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(rapor(
+                QString::fromUtf8(kampanya), QLatin1String(bas), QLatin1String(bit),
+                {{QStringLiteral("Ayçiçek Yağı 5 L"), QStringLiteral("8690000100051"), QStringLiteral("10"),
+                  QStringLiteral("90"), QStringLiteral("1"), QStringLiteral("4")}}));
+            f.close();
+            dosyalar.append({yol});
+        }
+        auto *govde = new PzmKampanyaAktarPenceresi(*o.k, kTy, 0, 0);
+        DpxPencere pencere({.baslik = QStringLiteral("Reklam raporu içe aktar"), .govde = govde});
+        govde->pencereAyarla(&pencere);
+        pencere.resize(760, 700);
+        pencere.show();
+        govde->ekle(dosyalar);
+        const auto &adaylar = govde->denetleyici().adaylar();
+        QCOMPARE(adaylar.size(), 2);
+        QTRY_VERIFY(adaylar.at(0).durum == PzmKaAdayDurumu::hazir &&
+                    adaylar.at(1).durum == PzmKaAdayDurumu::hazir);
+        QCOMPARE(adaylar.at(1).kampanya, QStringLiteral("Bahar"));
+        QCOMPARE(adaylar.at(1).bas, QStringLiteral("2026-12-11"));
+        QCOMPARE(pencere.birincilEtiket(), QStringLiteral("Aktar (2)"));
+        bekle(govde->kaydet());
+        QCOMPARE(govde->denetleyici().kaydedilen(), 2);
+        QCOMPARE(bekle(o.k->kampanyaAnalizi(kTy, 0, QString(), QString())).aktarimlar.size(), 2);
+        QCOMPARE(pencere.birincilEtiket(), QStringLiteral("Aktar"));
     }
 
     // Without the edit right imports and deletes are refused, naming the right.

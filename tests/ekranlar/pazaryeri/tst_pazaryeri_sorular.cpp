@@ -1,6 +1,7 @@
 // A question's answer against the scripted server: the length rule at the server's bounds, an
 // open outcome offering only the check, the same text resent under its id and an edited one
 // under a new id, a check that an older answer does not pass, and the AI draft's mark.
+#include "app/ekranlar/ortak/bekleyen_yazmalar.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/ekranlar/pazaryeri/pzm_istemci.h"
 #include "app/ekranlar/pazaryeri/pzm_soru_cevap.h"
@@ -36,11 +37,19 @@ struct Ortam {
     BetikliSunucu sunucu;
     AuthOrtami auth{sunucu.url(kApi)};
     YetkiReddi &ret = auth.kapsayici.koy(std::make_unique<YetkiReddi>());
+    std::shared_ptr<BekleyenYazmalar> bekleyen =
+        std::make_shared<BekleyenYazmalar>(QStringLiteral("pazaryeri"), 1, 1);
     std::unique_ptr<PzmSoruCevapDenetleyici> d;
 
     explicit Ortam(bool duzenler = true) {
         sunucu.zarfYanitla("GET", yol(kSoru), 200, true, {}, detay());
-        d = std::make_unique<PzmSoruCevapDenetleyici>(auth.kapsayici, QStringLiteral("n11"), 7, duzenler);
+        yenidenBaslat(duzenler);
+    }
+    // A fresh controller over the same pending file, as after a restart of the program.
+    void yenidenBaslat(bool duzenler = true) {
+        d.reset();
+        d = std::make_unique<PzmSoruCevapDenetleyici>(auth.kapsayici, QStringLiteral("n11"), 7, duzenler,
+                                                      nullptr, bekleyen);
     }
     QString yol(const QString &alt) const { return kApi + alt; }
     bool hazir() {
@@ -100,6 +109,47 @@ private Q_SLOTS:
         const int n = o.sunucu.istekSayisi("POST", o.yol(kCevapla));
         bekle(o.d->gonder());
         QCOMPARE(o.sunucu.istekSayisi("POST", o.yol(kCevapla)), n);
+    }
+
+    // An answer whose reply was lost is taken up after a restart with its text, open under its id;
+    // the check verifies it only when the question shows that text, else the same request goes
+    // again. Settled, its record goes.
+    void kayipCevapYenidenAlinir_data() {
+        QTest::addColumn<bool>("yazilmis");
+        QTest::newRow("sunucuda") << true;
+        QTest::newRow("gitmemiş") << false;
+    }
+    void kayipCevapYenidenAlinir() {
+        QFETCH(bool, yazilmis);
+        Ortam o;
+        QVERIFY(o.hazir());
+        o.sunucu.yanitla("POST", o.yol(kCevapla), Yanit::dusur());
+        o.d->metinYaz(QStringLiteral("Net 250 gram."));
+        bekle(o.d->gonder());
+        const QByteArray kimlik = o.sonKimlik();
+        QCOMPARE(o.bekleyen->hepsi().size(), 1);
+
+        o.yenidenBaslat();
+        QVERIFY(o.hazir());
+        QVERIFY(o.d->akis() && o.d->akis()->kontrolEdilebilir());
+        QCOMPARE(o.d->akis()->istekKimligi().toUtf8(), kimlik);
+        QCOMPARE(o.d->metin(), QStringLiteral("Net 250 gram."));
+        QCOMPARE(o.d->adim(), PzmSoruCevapDenetleyici::Adim::hicbiri);
+        o.sunucu.zarfYanitla("GET", o.yol(kSoru), 200, true, {},
+                             detay(yazilmis ? "Net 250 gram." : "", !yazilmis));
+        bekle(o.d->kontrolEt());
+        const int n = o.sunucu.istekSayisi("POST", o.yol(kCevapla));
+        if (yazilmis) {
+            QCOMPARE(o.d->akis()->asama(), PzmYazmaAsamasi::dogrulandi);
+        } else {
+            QCOMPARE(o.d->adim(), PzmSoruCevapDenetleyici::Adim::ayniIstek);
+            o.sunucu.zarfYanitla("POST", o.yol(kCevapla), 200, true, QStringLiteral("Gönderildi."), {});
+            QCOMPARE(bekle(o.d->gonder()), QStringLiteral("Gönderildi."));
+            QCOMPARE(o.sonKimlik(), kimlik);
+            QCOMPARE(o.sunucu.sonIstek().json()["cevap"], Json("Net 250 gram."));
+        }
+        QCOMPARE(o.sunucu.istekSayisi("POST", o.yol(kCevapla)), n + (yazilmis ? 0 : 1));
+        QVERIFY(o.bekleyen->hepsi().isEmpty());
     }
 
     // The same text goes again under its id; an edited text is a new write under a new id.

@@ -1,6 +1,7 @@
 // The products tab's logic against the scripted server: the price readers, the answers of a
 // stock-and-price write as toasts, only changed values sent, one id per content of a row's write,
 // the kept or dropped page, and the fields across pages.
+#include "app/ekranlar/ortak/bekleyen_yazmalar.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/ekranlar/pazaryeri/pzm_istemci.h"
 #include "app/ekranlar/pazaryeri/pzm_urun_denetleyici.h"
@@ -49,15 +50,22 @@ struct Ortam {
     BetikliSunucu sunucu;
     AuthOrtami auth{sunucu.url(kApi)};
     YetkiReddi &ret = auth.kapsayici.koy(std::make_unique<YetkiReddi>());
+    std::shared_ptr<BekleyenYazmalar> bekleyen =
+        std::make_shared<BekleyenYazmalar>(QStringLiteral("pazaryeri"), 1, 1);
     std::unique_ptr<PzmUrunlerDenetleyici> d;
 
     explicit Ortam(PzmIzinler izinler = duzenleyen()) {
         sunucu.zarfYanitla("GET", yol(kListe), 200, true, {},
                            sayfa(Json::array({satir(1, 5, 3, 249.9), satir(2, 0, 1, 10)})));
+        yenidenBaslat(izinler);
+    }
+    // A fresh controller over the same pending file, as after a restart of the program.
+    void yenidenBaslat(PzmIzinler izinler = duzenleyen()) {
+        d.reset();
         PzmKanal k;
         k.kod = QStringLiteral("n11");
         k.ad = QStringLiteral("N11");
-        d = std::make_unique<PzmUrunlerDenetleyici>(auth.kapsayici, k, izinler);
+        d = std::make_unique<PzmUrunlerDenetleyici>(auth.kapsayici, k, izinler, nullptr, bekleyen);
     }
     QString yol(const QString &alt) const { return kApi + alt; }
     bool yuklendi() {
@@ -287,6 +295,61 @@ private Q_SLOTS:
         QCOMPARE(b.baslik, QStringLiteral("Gönderildi"));
         QCOMPARE(o.d->akis(5)->asama(), PzmYazmaAsamasi::dogrulandi);
         QCOMPARE(o.sunucu.istekler("GET", o.yol(kListe)).last().sorguDegeri("q"), QStringLiteral("8691"));
+    }
+
+    // A write whose answer was lost is on disk before it went: a restart takes it up as open under
+    // its id, the check reads the listing back, and the values not carried out go again under the
+    // same id; once settled the record goes. For stock and price, and for closing a listing.
+    void kayipYazmaYenidenAlinir_data() {
+        QTest::addColumn<bool>("stokFiyat");
+        QTest::newRow("stok ve fiyat") << true;
+        QTest::newRow("satışa kapatma") << false;
+    }
+    void kayipYazmaYenidenAlinir() {
+        QFETCH(bool, stokFiyat);
+        Ortam o;
+        QVERIFY(o.yuklendi());
+        const QString yaz = stokFiyat ? o.yol(kYaz) : o.yol(QStringLiteral("/pazaryeri/n11/urun/5/durum"));
+        o.sunucu.yanitla("POST", yaz, Yanit::dusur());
+        if (stokFiyat)
+            bekle(o.d->gonder(o.plan(QStringLiteral("9"), QStringLiteral("1.249,90"))));
+        else
+            bekle(o.d->durumDegistir(o.urun(), false, std::nullopt));
+        const QByteArray kimlik = o.sunucu.istekler("POST", yaz).last().baslik("X-Istek-Kimligi");
+        const Json govde = o.sunucu.istekler("POST", yaz).last().json();
+        QCOMPARE(o.bekleyen->hepsi().size(), 1);
+
+        o.yenidenBaslat();
+        QVERIFY(o.yuklendi());
+        PzmYazmaAkisi<PzmStokFiyatSonucu> *sf = o.d->akis(5);
+        PzmYazmaAkisi<QString> *dr = o.d->durumAkisi(5);
+        QVERIFY(stokFiyat ? sf && !dr : dr && !sf);
+        YazmaAkisiTemeli *a = stokFiyat ? static_cast<YazmaAkisiTemeli *>(sf) : dr;
+        QCOMPARE(a->asama(), YazmaAsamasi::belirsiz);
+        QCOMPARE(a->islemId()->toUtf8(), kimlik);
+        const int gonderilen = o.sunucu.istekSayisi("POST", yaz);
+
+        // The listing still shows the old values: not carried out, so the same request goes again.
+        o.sunucu.zarfYanitla("POST", yaz, 200, true, QStringLiteral("Tamam."),
+                             stokFiyat ? Json{{"stok", {{"ok", true}}}, {"fiyat", {{"ok", true}}}}
+                                       : Json::object());
+        if (stokFiyat) {
+            QVERIFY(o.d->acikAkis(5));
+            QCOMPARE(bekle(o.d->kontrolEt(o.urun())).baslik, QStringLiteral("Gönderilmemiş"));
+            QCOMPARE(o.d->stokAlani(o.urun()).metin, QStringLiteral("9"));
+            QCOMPARE(o.d->fiyatAlani(o.urun()).metin, QStringLiteral("1249,90"));
+            const auto plan = o.d->hazirla(o.urun());
+            QVERIFY(std::holds_alternative<PzmGonderimPlani>(plan));
+            QCOMPARE(bekle(o.d->gonder(std::get<PzmGonderimPlani>(plan))).baslik,
+                     QStringLiteral("Gönderildi"));
+        } else {
+            QCOMPARE(bekle(o.d->durumDegistir(o.urun(), false, std::nullopt)).baslik,
+                     QStringLiteral("Satışa kapatıldı"));
+        }
+        QCOMPARE(o.sunucu.istekSayisi("POST", yaz), gonderilen + 1);
+        QCOMPARE(o.sunucu.istekler("POST", yaz).last().baslik("X-Istek-Kimligi"), kimlik);
+        QCOMPARE(o.sunucu.istekler("POST", yaz).last().json(), govde);
+        QVERIFY(o.bekleyen->hepsi().isEmpty());
     }
 
     // A sign-in or right refusal drops the page for the card; other failures keep it under the

@@ -10,6 +10,12 @@
 #include "app/ekranlar/pazaryeri/pzm_cekim_dugmesi.h"
 #include "app/ekranlar/pazaryeri/pzm_hata.h"
 #include "app/ekranlar/pazaryeri/pzm_isleme_al_penceresi.h"
+#include "app/ekranlar/pazaryeri/pzm_kampanya_aktar_penceresi.h"
+#include "app/ekranlar/pazaryeri/pzm_kampanya_denetleyici.h"
+#include "app/ekranlar/pazaryeri/pzm_kampanya_hesap.h"
+#include "app/ekranlar/pazaryeri/pzm_kampanya_istemci.h"
+#include "app/ekranlar/pazaryeri/pzm_kampanya_sekmesi.h"
+#include "app/kit/dpx_diyalog.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 #include "app/ekranlar/pazaryeri/pzm_sip_sutun.h"
 #include "app/ekranlar/pazaryeri/pzm_siparis.h"
@@ -19,6 +25,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -62,11 +69,36 @@ QWidget *sayfa(QSize boyut) {
     return w;
 }
 
+// Two ad reports of the owner's trendyol, saved through the client before the screen is drawn.
+void reklamRaporlari(Kapsayici &oturum) {
+    const PzmKampanyaIstemci k{PzmIstemci(oturum)};
+    const QDate bugun = demo::demoBugun();
+    for (int i = 0; i < 2; ++i) {
+        const QDate bas = bugun.addDays(-30 + 15 * i), bit = bas.addDays(14);
+        QString m =
+            QStringLiteral("Kampanya: %1\nDönem: %2 - %3\nurun_adi;barkod;harcama;ciro;adet;tiklama\n")
+                .arg(i ? QStringLiteral("Bahar indirimi") : QStringLiteral("Kış kampanyası"),
+                     bas.toString(Qt::ISODate), bit.toString(Qt::ISODate));
+        m += QStringLiteral("Ayçiçek Yağı 5 L;8690000100051;420;2600;12;310\n"
+                            "Zeytinyağı Sızma 1 L;8690000101010;380;450;1;220\n"
+                            "Baldo Pirinç 2,5 kg;8690000200255;150;0;0;95\n"
+                            "Türk Kahvesi 250 g;8690000402503;90;640;5;60\n"
+                            "Bilinmeyen ürün;1;40;0;0;12\n");
+        QCoro::waitFor(
+            k.kampanyaKaydet(QStringLiteral("trendyol"), QStringLiteral("rapor%1.csv").arg(i + 1), m.toUtf8(),
+                             i ? QStringLiteral("Bahar indirimi") : QStringLiteral("Kış kampanyası"),
+                             bas.toString(Qt::ISODate), bit.toString(Qt::ISODate), false, pzmIstekKimligi()));
+    }
+}
+
 bool merkez(const QString &ad, qint64 kullanici, bool eski, QSize boyut,
-            const QString &rota = QStringLiteral("/trendyol"), const QString &gorunum = {}) {
+            const QString &rota = QStringLiteral("/trendyol"), const QString &gorunum = {},
+            const std::function<void(Kapsayici &)> &hazirla = {}) {
     DemoOturumu o(DemoOturumu::ogleAyarlari());
     if (!o.kur(kullanici))
         return false;
+    if (hazirla)
+        hazirla(*o.oturum);
     if (eski) {
         PzmIstemci i(*o.oturum);
         Json govde{{"eski_sunucu", true}};
@@ -92,6 +124,69 @@ bool merkez(const QString &ad, qint64 kullanici, bool eski, QSize boyut,
             bekle(300);
             tamam = kaydet(*w, ad + QStringLiteral("_liste")) && tamam;
         }
+    // The campaign tab's products and imports further down its page.
+    if (auto *sekme = w->findChild<QWidget *>(QStringLiteral("pzm-sekme-reklam")))
+        if (auto *kaydirma = sekme->findChild<QScrollArea *>()) {
+            QScrollBar *cubuk = kaydirma->verticalScrollBar();
+            for (const auto &[oran, ek] : {std::pair{2, "_orta"}, std::pair{1, "_alt"}}) {
+                cubuk->setValue(cubuk->maximum() / oran);
+                bekle(300);
+                tamam = kaydet(*w, ad + QLatin1String(ek)) && tamam;
+            }
+        }
+    return tamam;
+}
+
+// The campaign tab's windows over the owner's two imports: a product's calculator, and the
+// import window with a readable report, an unreadable one and a refused type.
+bool reklamPencereleri(QSize boyut) {
+    DemoOturumu o(DemoOturumu::ogleAyarlari());
+    if (!o.kur(1))
+        return false;
+    reklamRaporlari(*o.oturum);
+    std::unique_ptr<QWidget> w(sayfa(boyut));
+    auto *d = new QVBoxLayout(w.get());
+    d->setContentsMargins(0, 0, 0, 0);
+    d->addWidget(new PazaryeriMerkeziEkrani(
+        *o.oturum, *pzmRotaCoz(RotaParcalari::ayristir(QStringLiteral("/trendyol?sekme=reklam")))));
+    w->show();
+    bekle(2500);
+    auto *sekme = w->findChild<PzmKampanyaSekmesi *>();
+    if (!sekme || !sekme->denetleyici().analiz() || sekme->denetleyici().analiz()->urunler.isEmpty())
+        return false;
+    const PzmKaUrun u = sekme->denetleyici().analiz()->urunler.first();
+    pzmKampanyaHesabiGoster(sekme, u, sekme->denetleyici().kararAdi(u.karar));
+    bekle(400);
+    bool tamam = kaydet(*w, QStringLiteral("reklam_hesap"));
+    if (auto *g = w->findChild<PzmKampanyaHesapGovdesi *>())
+        dpxDiyalogKapat(g);
+    bekle(300);
+    QTemporaryDir dosyalar;
+    const auto yaz = [&dosyalar](const QString &ad, const QByteArray &icerik) {
+        QFile f(dosyalar.filePath(ad));
+        f.open(QIODevice::WriteOnly);
+        f.write(icerik);
+        return PzmKaDosya{f.fileName()};
+    };
+    const QDate bugun = demo::demoBugun();
+    const QByteArray rapor =
+        QStringLiteral("Kampanya: Yaz fırsatları\nDönem: %1 - %2\nurun_adi;barkod;harcama;ciro;adet;tiklama\n"
+                       "Ayçiçek Yağı 5 L;8690000100051;210;1300;6;150\nBilinmeyen;1;20;0;0;5\n")
+            .arg(bugun.addDays(-6).toString(Qt::ISODate), bugun.toString(Qt::ISODate))
+            .toUtf8();
+    QCoro::Task<> t = sekme->aktar();
+    Q_UNUSED(t)
+    bekle(400);
+    auto *pencere = w->findChild<PzmKampanyaAktarPenceresi *>();
+    if (!pencere)
+        return false;
+    pencere->ekle({yaz(QStringLiteral("yaz.csv"), rapor),
+                   yaz(QStringLiteral("bozuk.csv"), QByteArray("\xff\xfe", 2)),
+                   yaz(QStringLiteral("fatura.pdf"), QByteArray("%PDF"))});
+    bekle(1500);
+    tamam = kaydet(*w, QStringLiteral("reklam_aktar")) && tamam;
+    dpxDiyalogKapat(pencere);
+    bekle(300);
     return tamam;
 }
 
@@ -237,6 +332,13 @@ int main(int argc, char **argv) {
         tamam = merkez(QStringLiteral("urunler_salt_okunur"), 13, false, boyut,
                        QStringLiteral("/n11?sekme=urunler")) &&
                 tamam;
+        tamam = merkez(QStringLiteral("reklam"), 1, false, boyut, QStringLiteral("/trendyol?sekme=reklam"),
+                       {}, reklamRaporlari) &&
+                tamam;
+        tamam = merkez(QStringLiteral("reklam_izleyici"), 13, false, boyut,
+                       QStringLiteral("/trendyol?sekme=reklam")) &&
+                tamam;
+        tamam = reklamPencereleri(boyut) && tamam;
         tamam = kartlar(boyut) && tamam;
         tamam = cekim(boyut) && tamam;
         for (const QString &a : {QStringLiteral("gonderiliyor"), QStringLiteral("sonuc"),

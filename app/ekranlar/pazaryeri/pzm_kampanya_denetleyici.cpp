@@ -1,0 +1,283 @@
+#include "app/ekranlar/pazaryeri/pzm_kampanya_denetleyici.h"
+
+#include "app/core/tema.h"
+#include "app/core/tr_bicim.h"
+#include "app/ekranlar/pazaryeri/pzm_kartlar.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarvix {
+
+namespace {
+
+namespace P = Tema::Palet;
+
+QColor c(QRgb r) {
+    return QColor::fromRgba(r);
+}
+
+constexpr QRgb kKenar = Tema::kartKenari;
+
+} // namespace
+
+QList<PzmKmpKutucuk> pzmKmpKutucuklar(const PzmKaMetrik &t) {
+    QList<PzmKmpKutucuk> l;
+    l << PzmKmpKutucuk{QStringLiteral("Reklam harcaması"), crPara(t.harcama()),
+                       QStringLiteral("KDV ") + crPara(t.harcamaKdv()) + QStringLiteral(" geri alınır"),
+                       QStringLiteral("Trendyol \"Harcanan Bütçe\", KDV hariç")};
+    l << PzmKmpKutucuk{QStringLiteral("Reklam cirosu"), crPara(t.ciro()),
+                       pzmKaAdet(t.adet()) + QStringLiteral(" adet satış")};
+    const std::optional<double> acos = t.acos();
+    l << PzmKmpKutucuk{QStringLiteral("ROAS"), pzmKaKat(t.roas()),
+                       acos ? QStringLiteral("ACoS %") + crSayi(*acos * 100, 1) : QStringLiteral("ACoS —"),
+                       QStringLiteral("Ciro ÷ harcama")};
+    const std::optional<double> tbm = t.tbm();
+    l << PzmKmpKutucuk{QStringLiteral("Tıklama"), pzmKaAdet(t.tiklama()),
+                       tbm ? QStringLiteral("Tıklama başı ") + crPara(*tbm) : QString()};
+    l << PzmKmpKutucuk{QStringLiteral("Reklam öncesi kâr"),
+                       crPara(t.karOncesi()),
+                       {},
+                       QStringLiteral("Reklam satışlarının net kârı (harcama düşülmeden)"),
+                       pzmKaIsaretRengi(t.karOncesi())};
+    const std::optional<double> getiri = t.getiri();
+    l << PzmKmpKutucuk{QStringLiteral("Reklamın net kârı"),
+                       crPara(t.net()),
+                       getiri ? QStringLiteral("Harcanan 1 ₺ → ") + crSayi(*getiri, 2) + QStringLiteral(" ₺")
+                              : QString(),
+                       {},
+                       pzmKaIsaretRengi(t.net()),
+                       true};
+    return l;
+}
+
+int pzmKmpSutunSayisi(int genislik) {
+    return std::clamp((genislik + 10) / 175, 1, 6);
+}
+
+double pzmKmpDagilimPayi(const PzmKampanyaAnalizi &a) {
+    const double toplam = a.satisliHarcama + a.satissizHarcama;
+    if (!(toplam > 0))
+        return 0;
+    return std::clamp(a.satisliHarcama / toplam, 0.0, 1.0);
+}
+
+QString pzmKmpOzetSatiri(const PzmKampanyaAnalizi &a) {
+    QStringList p;
+    if (!a.donemBas.isEmpty())
+        p << QStringLiteral("Dönem ") + pzmKaTarih(a.donemBas) + QStringLiteral(" – ") +
+                 pzmKaTarih(a.donemBit);
+    if (a.seciliSay > 0)
+        p << QString::number(a.seciliSay) + QStringLiteral(" rapor");
+    return p.join(QStringLiteral(" · "));
+}
+
+QString pzmKmpAktarimAlti(const PzmKaAktarim &a) {
+    QStringList p;
+    if (!a.dosyaAdi.isEmpty())
+        p << a.dosyaAdi;
+    if (a.harcamaKdvDahil)
+        p << QStringLiteral("KDV dahil yüklendi");
+    if (a.filtreDisi)
+        p << QStringLiteral("filtre dışı");
+    else if (a.oran < 0.9999)
+        p << QStringLiteral("aralığa düşen %") + crSayi(a.oran * 100, 0);
+    return p.join(QStringLiteral(" · "));
+}
+
+QColor pzmKmpOneriRengi(const QString &tur) {
+    if (tur == u"erken")
+        return c(P::gri500);
+    const QColor g = pzmKaKararRengi(tur).first;
+    return g == c(P::beyaz) ? c(P::gri700) : g;
+}
+
+QList<QString> pzmKmpKararSirasi(const PzmKampanyaAnalizi &a) {
+    QList<QString> l = a.kararSirasi;
+    // Keys only the map knows (a record built by hand) follow in its order.
+    for (auto it = a.kararlar.cbegin(); it != a.kararlar.cend(); ++it)
+        if (!l.contains(it.key()))
+            l << it.key();
+    std::stable_sort(l.begin(), l.end(), [&a](const QString &x, const QString &y) {
+        return a.kararSira.value(x, 99) < a.kararSira.value(y, 99);
+    });
+    return l;
+}
+
+PzmKampanyaDenetleyici::PzmKampanyaDenetleyici(Kapsayici &oturum, PzmKanal kanal, PzmIzinler izinler,
+                                               QObject *ust)
+    : QObject(ust), oturum_(oturum), kanal_(std::move(kanal)), izinler_(izinler) {
+    anahtar_.kanal = kanal_.kod;
+    izle();
+}
+
+void PzmKampanyaDenetleyici::izinlerAyarla(const PzmIzinler &izinler) {
+    izinler_ = izinler;
+    Q_EMIT guncellendi();
+}
+
+void PzmKampanyaDenetleyici::izle() {
+    disconnect(izlemeBagi_);
+    izleme_ = pzmKampanyaAnaliziProvider(oturum_).izle(anahtar_);
+    izlemeBagi_ = connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { degisti(); });
+    degisti();
+}
+
+void PzmKampanyaDenetleyici::degisti() {
+    const SaglayiciDurumu<PzmKampanyaAnalizi> &d = izleme_.durum();
+    const std::exception_ptr h = hata();
+    // A refusal drops the figures so that the state card shows it; other failures keep them.
+    if (h && pzmKapiReddi(h))
+        analiz_.reset();
+    else if (d.deger)
+        analiz_ = *d.deger;
+    Q_EMIT guncellendi();
+}
+
+std::exception_ptr PzmKampanyaDenetleyici::hata() const {
+    if (!izleme_.gecerli())
+        return {};
+    const SaglayiciDurumu<PzmKampanyaAnalizi> &d = izleme_.durum();
+    return d.yukleniyor ? std::exception_ptr() : d.hata;
+}
+
+bool PzmKampanyaDenetleyici::yukleniyor() const {
+    return izleme_.gecerli() && izleme_.durum().yukleniyor;
+}
+
+void PzmKampanyaDenetleyici::tekrarDene() {
+    pzmKampanyaAnaliziProvider(oturum_).yenile(anahtar_);
+}
+
+QList<std::pair<qint64, QString>> PzmKampanyaDenetleyici::seciciOgeleri() const {
+    QList<std::pair<qint64, QString>> l{{0, QStringLiteral("Tüm raporlar")}};
+    bool var = anahtar_.aktarim <= 0;
+    if (analiz_)
+        for (const PzmKaAktarim &a : analiz_->aktarimlar) {
+            l.append({a.id, a.kampanya + QStringLiteral(" · ") + pzmKaTarih(a.donemBas) + u'–' +
+                                pzmKaTarih(a.donemBit)});
+            var = var || a.id == anahtar_.aktarim;
+        }
+    if (!var)
+        l.append({anahtar_.aktarim, QStringLiteral("Rapor #%1").arg(anahtar_.aktarim)});
+    return l;
+}
+
+void PzmKampanyaDenetleyici::aktarimSec(qint64 id) {
+    id = std::max<qint64>(0, id);
+    if (id == anahtar_.aktarim)
+        return;
+    anahtar_.aktarim = id;
+    izle();
+}
+
+void PzmKampanyaDenetleyici::basSec(const QString &gun) {
+    anahtar_.bas = gun;
+    if (!gun.isEmpty() && !anahtar_.bit.isEmpty() && anahtar_.bit < gun)
+        anahtar_.bit = gun;
+    izle();
+}
+
+void PzmKampanyaDenetleyici::bitSec(const QString &gun) {
+    anahtar_.bit = gun;
+    if (!gun.isEmpty() && !anahtar_.bas.isEmpty() && anahtar_.bas > gun)
+        anahtar_.bas = gun;
+    izle();
+}
+
+void PzmKampanyaDenetleyici::temizle() {
+    anahtar_.aktarim = 0;
+    anahtar_.bas.clear();
+    anahtar_.bit.clear();
+    izle();
+}
+
+void PzmKampanyaDenetleyici::kararSec(const QString &anahtar) {
+    karar_ = anahtar.isEmpty() || anahtar == karar_ ? QString() : anahtar;
+    Q_EMIT guncellendi();
+}
+
+QString PzmKampanyaDenetleyici::kararAdi(const QString &anahtar) const {
+    const QString ad = analiz_ ? analiz_->kararlar.value(anahtar) : QString();
+    return ad.isEmpty() ? anahtar : ad;
+}
+
+QList<PzmKmpCip> PzmKampanyaDenetleyici::cipler() const {
+    QList<PzmKmpCip> l;
+    if (!analiz_)
+        return l;
+    QHash<QString, int> sayilar;
+    for (const PzmKaUrun &u : analiz_->urunler)
+        ++sayilar[u.karar];
+    const auto cip = [](QString anahtar, QString etiket, bool secili, QColor guclu, QColor acik,
+                        QColor seciliDegilYazi) {
+        PzmKmpCip k{std::move(anahtar), std::move(etiket), secili};
+        if (secili) {
+            k.zemin = k.kenar = guclu;
+            k.yazi = guclu == c(P::beyaz) ? acik : c(P::beyaz);
+        } else {
+            k.zemin = acik;
+            k.kenar = c(kKenar);
+            k.yazi = seciliDegilYazi;
+        }
+        return k;
+    };
+    l << cip(QString(), QStringLiteral("Tümü · %1").arg(analiz_->urunler.size()), karar_.isEmpty(),
+             c(P::gri900), c(P::beyaz), c(P::gri700));
+    for (const QString &k : pzmKmpKararSirasi(*analiz_)) {
+        const int n = sayilar.value(k);
+        if (n < 1)
+            continue;
+        const auto [guclu, acik] = pzmKaKararRengi(k);
+        l << cip(k, kararAdi(k) + QStringLiteral(" · %1").arg(n), karar_ == k, guclu, acik, guclu);
+    }
+    return l;
+}
+
+QList<PzmKaUrun> PzmKampanyaDenetleyici::gorunenUrunler() const {
+    QList<PzmKaUrun> l;
+    if (!analiz_)
+        return l;
+    for (const PzmKaUrun &u : analiz_->urunler)
+        if (karar_.isEmpty() || u.karar == karar_)
+            l << u;
+    return l;
+}
+
+QCoro::Task<PzmKmpBildirim> PzmKampanyaDenetleyici::sil(qint64 id) {
+    if (id < 1 || siliniyor_.contains(id) || !izinler_.pazaryeriDuzenle)
+        co_return PzmKmpBildirim{};
+    QPointer<PzmKampanyaDenetleyici> ben(this);
+    siliniyor_.insert(id);
+    Q_EMIT guncellendi();
+    const PzmKampanyaIstemci istemci(pzmIstemciProvider(oturum_));
+    const QString kanal = kanal_.kod;
+    const QString kimlik = pzmIstekKimligi();
+    PzmKmpBildirim b;
+    bool belirsiz = false;
+    try {
+        const QString mesaj = co_await istemci.kampanyaSil(kanal, id, kimlik);
+        b = PzmKmpBildirim{mesaj, {}, false};
+    } catch (...) {
+        const std::exception_ptr e = std::current_exception();
+        b = PzmKmpBildirim{QStringLiteral("Aktarım silinemedi"), pzmHataMetni(e), true};
+        belirsiz = PzmHata::den(e).belirsiz();
+    }
+    if (!ben)
+        co_return b;
+    siliniyor_.remove(id);
+    if (!b.hata && anahtar_.aktarim == id) {
+        anahtar_.aktarim = 0;
+        izle();
+    }
+    // An open outcome reloads too, so the list shows whether the import is still there.
+    if (!b.hata || belirsiz)
+        pzmTazele(oturum_);
+    Q_EMIT guncellendi();
+    co_return b;
+}
+
+} // namespace tarvix
