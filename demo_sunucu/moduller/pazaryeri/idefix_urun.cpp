@@ -305,12 +305,54 @@ DemoIsleyici yazma(D d, DemoSunucu *s, const QString &tur, Isleyici is) {
     };
 }
 
+// The pool as the submission routes see it.
+class Havuz final : public IdfUrunHavuzu {
+public:
+    Havuz(D d, DemoSunucu *s) : d_(std::move(d)), s_(s) {}
+    std::optional<Mevcut> mevcut(qint64 kart) override {
+        hazirla(*d_, s_->stok());
+        const Listeleme *u = bulKart(*d_, kart);
+        if (!u)
+            return std::nullopt;
+        return Mevcut{u->havuzDurum, u->envanterde};
+    }
+    void havuzaEkle(qint64 kart, const QString &gorsel) override {
+        hazirla(*d_, s_->stok());
+        Listeleme *u = bulKart(*d_, kart);
+        if (!u) {
+            const std::optional<Json> k = s_->stok() ? s_->stok()->kart(kart) : std::nullopt;
+            if (!k)
+                return;
+            Listeleme yeni;
+            yeni.kart = kart;
+            yeni.baslik = QString::fromStdString(k->value("ad", std::string()));
+            yeni.barkod = QString::fromStdString(k->value("barkod", std::string()));
+            yeni.stokKodu = QString::fromStdString(k->value("kod", std::string()));
+            yeni.esleme = QStringLiteral("gonderim");
+            d_->urunler.insert(d_->urunler.begin(), yeni);
+            u = &d_->urunler.front();
+        }
+        u->havuzDurum = QStringLiteral("in_review");
+        u->havuzHata.clear();
+        if (!gorsel.isEmpty())
+            u->gorsel = gorsel;
+        islemEkle(*d_, "create", kart);
+        d_->islemler.front().durum = QStringLiteral("running");
+        d_->islemler.front().bitis.clear();
+    }
+
+private:
+    D d_;
+    DemoSunucu *s_;
+};
+
 } // namespace
 
 void idefixUrunKaydet(DemoSunucu &sunucu) {
     auto d = std::make_shared<UrunDurumu>();
     DemoSunucu *s = &sunucu;
     sunucu.yuklenince([d](DemoVeri &) { *d = UrunDurumu{}; });
+    idefixGonderKaydet(sunucu, std::make_shared<Havuz>(d, s));
 
     sunucu.yol("GET", "/kanal-idefix/urunler", [d, s](const DemoIstek &i) {
         hazirla(*d, s->stok());

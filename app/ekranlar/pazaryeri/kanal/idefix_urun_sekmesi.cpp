@@ -52,6 +52,8 @@ QString eylemAdi(const QString &yol) {
         return QStringLiteral("Satış durumu");
     if (yol.endsWith(u"/stok/ayar"))
         return QStringLiteral("Stok gönderimi ayarı");
+    if (yol.endsWith(u"/urun/gonder"))
+        return QStringLiteral("Ürün gönderimi");
     return yol;
 }
 
