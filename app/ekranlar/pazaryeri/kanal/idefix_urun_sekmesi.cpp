@@ -2,6 +2,9 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/ortak/api_zarf.h"
+#include "app/ekranlar/pazaryeri/kanal/idefix_gonder_penceresi.h"
+#include "app/ekranlar/pazaryeri/kanal/idefix_parcalar.h"
+#include "app/ekranlar/pazaryeri/kanal/idefix_toplu_penceresi.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_urun_denetleyici.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 #include "app/kit/dpx_alan.h"
@@ -118,10 +121,24 @@ QCoro::Task<> ayniyiGonder(QPointer<IdefixUrunSekmesi> ekran, QString anahtar) {
     co_await std::move(goster);
 }
 
+// A submission window: the page is read again only when it answers true; an open outcome is
+// listed under the table from the flow.
+QCoro::Task<> pencereAc(QPointer<IdefixUrunSekmesi> ekran, QCoro::Task<std::optional<bool>> pencere) {
+    const std::optional<bool> s = co_await std::move(pencere);
+    if (!ekran)
+        co_return;
+    if (s && *s) {
+        QCoro::Task<> t = ekran->denetleyici().yukle();
+        co_await std::move(t);
+    } else if (ekran) {
+        Q_EMIT ekran->denetleyici().degisti();
+    }
+}
+
 } // namespace
 
 IdefixUrunSekmesi::IdefixUrunSekmesi(Kapsayici &oturum, QWidget *ust)
-    : QWidget(ust), d_(new IdefixUrunDenetleyici(oturum, this)) {
+    : QWidget(ust), oturum_(oturum), d_(new IdefixUrunDenetleyici(oturum, this)) {
     setObjectName(QStringLiteral("idf-urunler"));
     auto *dizi = new QVBoxLayout(this);
     dizi->setContentsMargins(0, 0, 0, 0);
@@ -208,6 +225,14 @@ IdefixUrunSekmesi::IdefixUrunSekmesi(Kapsayici &oturum, QWidget *ust)
                       }});
     senkron_->setObjectName(QStringLiteral("idf-senkron"));
     arac->addWidget(senkron_);
+    toplu_ = new DpxDugme({.etiket = QStringLiteral("Toplu Ürün Gönder"),
+                           .simge = Ikon{0xf093},
+                           .birincil = true,
+                           .eylem = [this] {
+                               topluGonder();
+                           }});
+    toplu_->setObjectName(QStringLiteral("idf-toplu"));
+    arac->addWidget(toplu_);
     k->addLayout(arac);
     stokKutusu_ = new DpxOnayKutusu(
         false, QStringLiteral("Depo stoğunu idefix'e gönder"),
@@ -227,6 +252,7 @@ IdefixUrunSekmesi::IdefixUrunSekmesi(Kapsayici &oturum, QWidget *ust)
     k->addWidget(bos_);
     tablo_ = new DpxTablo({}, 1560, kartIci);
     tablo_->setObjectName(QStringLiteral("idf-tablo"));
+    gorseller_ = new IdfGorselOnbellegi(oturum, tablo_);
     k->addWidget(tablo_);
     sayfalama_ = new DpxSayfalama({.etiketli = true, .kenar = {}}, kartIci);
     sayfalama_->setObjectName(QStringLiteral("idf-sayfalama"));
@@ -270,6 +296,18 @@ void IdefixUrunSekmesi::stokAyar(bool ac) {
     QCoro::Task<> t = yazimCalistir(this, idfStokAyarYazimi(ac), true);
 }
 
+void IdefixUrunSekmesi::tekGonder(qint64 kartId, const QString &ad) {
+    if (d_->mesgul())
+        return;
+    QCoro::Task<> t = pencereAc(this, idfGonderPenceresi(this, oturum_, *d_, kartId, ad));
+}
+
+void IdefixUrunSekmesi::topluGonder() {
+    if (d_->mesgul())
+        return;
+    QCoro::Task<> t = pencereAc(this, idfTopluPenceresi(this, oturum_, *d_));
+}
+
 void IdefixUrunSekmesi::eylem(const IdfUrunSatiri &s, int tur) {
     if (d_->mesgul())
         return;
@@ -293,7 +331,7 @@ void IdefixUrunSekmesi::eylem(const IdfUrunSatiri &s, int tur) {
     case IdfEylem::kaldir:
         return calistir(idfKaldirYazimi(s));
     case IdfEylem::tekrarGonder:
-        return;
+        return tekGonder(s.stokKartId, s.baslik);
     }
 }
 
@@ -340,6 +378,8 @@ void IdefixUrunSekmesi::ciz() {
     senkron_->setVisible(yazabilir);
     senkron_->setEnabled(!mesgul);
     senkron_->setText(mesgul ? QStringLiteral("İşleniyor") : QStringLiteral("Ürünleri Senkronla"));
+    toplu_->setVisible(yazabilir);
+    toplu_->setEnabled(!mesgul);
     stokKutusu_->setVisible(yazabilir);
     stokKutusu_->setEnabled(!mesgul);
     stokKutusu_->setDeger(d_->stokGonder());
@@ -373,7 +413,12 @@ void IdefixUrunSekmesi::ciz() {
     QList<DpxSatir> hucreler;
     hucreler.reserve(satirlar.size());
     for (const IdfUrunSatiri &s : satirlar) {
-        QList<DpxHucreSatiri> urun{{DpxParca::metin(s.baslik.isEmpty() ? QStringLiteral("—") : s.baslik)}};
+        DpxHucreSatiri ilk;
+        // Only an address of the web gets a picture; any other leaves no gap.
+        if (s.gorselUrl.startsWith(u"http"))
+            ilk << gorseller_->parca(s.gorselUrl, 36);
+        ilk << DpxParca::metin(s.baslik.isEmpty() ? QStringLiteral("—") : s.baslik);
+        QList<DpxHucreSatiri> urun{ilk};
         if (!s.havuzHata.isEmpty())
             urun << DpxHucreSatiri{DpxParca::metin(s.havuzHata, {.boyut = 11.5, .renk = kirmizi})};
         QList<DpxHucreSatiri> barkod{{DpxParca::metin(s.barkod, {.mono = true})}};
@@ -412,9 +457,6 @@ void IdefixUrunSekmesi::ciz() {
         if (yazabilir) {
             DpxHucreSatiri dugmeler;
             for (const IdfDugme &b : idfSatirDugmeleri(s)) {
-                // Resubmission opens the submission window, which is not part of this tab yet.
-                if (b.eylem == IdfEylem::tekrarGonder)
-                    continue;
                 std::function<void()> eylem;
                 if (!mesgul)
                     eylem = [this, s, t = int(b.eylem)] {
