@@ -21,6 +21,7 @@
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -96,6 +97,7 @@ struct IdfGonderGovdesi::Parcalar {
     DpxDugme *ozTekrar;
     SarmaliDuzen *ozDuzen;
     QString ozImza;
+    QHash<int, DpxSecici<int> *> ozSeciciler;
     QLabel *gorselUyari, *gorselYok;
     QWidget *gorselAlan;
     SarmaliDuzen *gorselDuzen;
@@ -364,9 +366,14 @@ void IdfGonderGovdesi::ciz() {
     p.ozHata->setVisible(d_->ozellikHatasi().has_value());
     p.ozTekrar->setVisible(d_->ozellikHatasi().has_value() && f.kategori.has_value());
     p.ozTekrar->setEnabled(!f.ozellikYukleniyor);
-    if (d_->ozellikHatasi())
-        p.ozHata->setText(kIdfOzellikAlinamadi + QStringLiteral(": ") + *d_->ozellikHatasi() +
+    if (d_->ozellikHatasi()) {
+        QString neden = d_->ozellikHatasi()->trimmed();
+        while (neden.endsWith(u'.'))
+            neden.chop(1);
+        // The send button answers with the same reason until a read works.
+        p.ozHata->setText(kIdfOzellikAlinamadi + QStringLiteral(": ") + neden +
                           QStringLiteral(". Özellikler okunmadan gönderilemez."));
+    }
     p.ozCizgi->setStyleSheet(
         f.ozellikYukleniyor ? QStringLiteral("background:%1;").arg(Tema::stilRengi(P::mavi600)) : QString());
     const bool bos = !f.ozellikYukleniyor && (!katVar || (f.ozellikler.isEmpty() && !d_->ozellikHatasi()));
@@ -389,9 +396,14 @@ void IdfGonderGovdesi::ozellikleriKur() {
     QString imza = f.kategori ? f.kategori->first : QString();
     for (const IdfOzellik &o : f.ozellikler)
         imza += u':' + QString::number(o.id);
-    if (imza == p.ozImza)
+    if (imza == p.ozImza) {
+        // The pickers show the chosen values, whoever set them.
+        for (auto it = p.ozSeciciler.cbegin(); it != p.ozSeciciler.cend(); ++it)
+            it.value()->setDeger(f.secilen.value(it.key(), -1));
         return;
+    }
     p.ozImza = imza;
+    p.ozSeciciler.clear();
     while (QLayoutItem *o = p.ozDuzen->takeAt(0)) {
         delete o->widget();
         delete o;
@@ -410,6 +422,7 @@ void IdfGonderGovdesi::ozellikleriKur() {
                 d_->degerSec(id, v < 0 ? std::nullopt : std::optional(v));
             });
             s->setObjectName(QStringLiteral("idf-g-oz-") + QString::number(id));
+            p.ozSeciciler.insert(id, s);
             d->addWidget(s);
         }
         if (o.degerler.isEmpty() || o.ozel) {
@@ -526,11 +539,6 @@ QCoro::Task<std::optional<bool>> idfGonderPenceresi(QWidget *baglam, Kapsayici &
     const auto durum = [pencere, govde] {
         const IdfGonderDenetleyici &d = govde->denetleyici();
         pencere->mesgulAyarla(d.gonderiliyor());
-        // Without the category's attributes the send waits for a read that works.
-        if (d.form().ozellikHatali)
-            pencere->birincilAyarla(QStringLiteral("idefix'e Gönder"), {});
-        else
-            pencere->birincilAyarla(QStringLiteral("idefix'e Gönder"), [govde] { govde->gonder(); });
     };
     QObject::connect(govde, &IdfGonderGovdesi::durumDegisti, pencere, durum);
     durum();

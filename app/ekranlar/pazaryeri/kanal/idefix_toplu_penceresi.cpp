@@ -85,6 +85,8 @@ struct IdfTopluGovdesi::Parcalar {
     QLabel *ozet = nullptr;
     QList<QLabel *> engeller;
     QList<DpxPill *> hazirRozetleri;
+    QList<std::pair<qint64, DpxSecici<QString> *>> markaSeciciler;
+    QList<std::pair<QString, DpxSecici<QString> *>> degerSeciciler;
     // Result
     QWidget *sonuc;
     QWidget *sonucCizgi;
@@ -339,6 +341,7 @@ void IdfTopluGovdesi::onizlemeKur() {
                 d_->secimler().markalar.value(kart), l,
                 [this, kart](const QString &v) { d_->markaSec(kart, v); }, izgara);
             s->setObjectName(QStringLiteral("idf-t-marka-") + QString::number(kart));
+            p.markaSeciciler.append({kart, s});
             s->setFixedWidth(170);
             g->addWidget(s, satir, 4);
         }
@@ -380,8 +383,11 @@ void IdfTopluGovdesi::onizlemeKur() {
                 QList<DpxSecenek<QString>> l{{QString(), QStringLiteral("Seçin")}};
                 for (const auto &[id, deger] : o.degerler)
                     l.append({id, deger});
-                ic = new DpxSecici<QString>(d_->secimler().degerler.value(anahtar), l,
-                                            [this, anahtar](const QString &v) { d_->degerSec(anahtar, v); });
+                auto *s =
+                    new DpxSecici<QString>(d_->secimler().degerler.value(anahtar), l,
+                                           [this, anahtar](const QString &v) { d_->degerSec(anahtar, v); });
+                p.degerSeciciler.append({anahtar, s});
+                ic = s;
             }
             ic->setObjectName(QStringLiteral("idf-t-oz-") + anahtar);
             auto *alan = new DpxAlan(o.ad, true, ic, {}, alanlar);
@@ -404,6 +410,11 @@ void IdfTopluGovdesi::durumlariGuncelle() {
         p.hazirRozetleri[i]->setVisible(e.isEmpty());
         hazir += e.isEmpty();
     }
+    // The pickers show the chosen values, whoever set them.
+    for (const auto &[kart, s] : std::as_const(p.markaSeciciler))
+        s->setDeger(d_->secimler().markalar.value(kart));
+    for (const auto &[anahtar, s] : std::as_const(p.degerSeciciler))
+        s->setDeger(d_->secimler().degerler.value(anahtar));
     if (p.ozet)
         p.ozet->setText(QString::number(l.size()) + QStringLiteral(" üründen ") + QString::number(hazir) +
                         QStringLiteral(" tanesi gönderime hazır."));

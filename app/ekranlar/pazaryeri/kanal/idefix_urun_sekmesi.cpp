@@ -203,7 +203,7 @@ IdefixUrunSekmesi::IdefixUrunSekmesi(Kapsayici &oturum, QWidget *ust)
     arac->addWidget(arama);
     cipler_ = new QWidget(kartIci);
     ciplerDuzeni_ = new SarmaliDuzen(6, 6, false, cipler_);
-    arac->addWidget(cipler_, 1);
+    arac->addStretch(1);
     auto *adet = new DpxSecici<int>(
         50,
         {{20, QStringLiteral("20 satır")},
@@ -234,6 +234,8 @@ IdefixUrunSekmesi::IdefixUrunSekmesi(Kapsayici &oturum, QWidget *ust)
     toplu_->setObjectName(QStringLiteral("idf-toplu"));
     arac->addWidget(toplu_);
     k->addLayout(arac);
+    // The chips take a line of their own, so the buttons above never squeeze them.
+    k->addWidget(cipler_);
     stokKutusu_ = new DpxOnayKutusu(
         false, QStringLiteral("Depo stoğunu idefix'e gönder"),
         QStringLiteral("Açıkken depo stoğu (ve bilinen idefix fiyatı) her dakika idefix'e gönderilir"),

@@ -35,15 +35,15 @@ public:
     ~IdefixUrunSekmesi() override;
 
     IdefixUrunDenetleyici &denetleyici() { return *d_; }
+    // The submission windows; the page is read again when one answers true.
+    void tekGonder(qint64 kartId, const QString &ad);
+    void topluGonder();
 
 private:
     void ciz();
     void eylem(const IdfUrunSatiri &s, int tur);
     void calistir(IdfYazim y, bool sor = true);
     void stokAyar(bool ac);
-    // The submission windows; the page is read again when one answers true.
-    void tekGonder(qint64 kartId, const QString &ad);
-    void topluGonder();
 
     Kapsayici &oturum_;
     IdefixUrunDenetleyici *d_;
