@@ -48,12 +48,14 @@ public:
         durumAyarla(0);
     }
     void durumAyarla(int sira) {
-        setStyleSheet(QStringLiteral("QFrame{border:2px solid %1;border-radius:9px;background:white;}")
-                          .arg(Tema::stilRengi(sira > 0 ? P::mavi600 : P::gri200)));
+        setStyleSheet(
+            QStringLiteral("QFrame{border:2px solid %1;border-radius:9px;background:%2;}")
+                .arg(Tema::stilRengi(sira > 0 ? P::mavi600 : P::gri200), Tema::stilRengi(P::beyaz)));
         sira_->setVisible(sira > 0);
         if (sira > 0) {
-            sira_->veriAyarla(
-                {.metin = QString::number(sira), .arka = QColor::fromRgba(P::mavi600), .yazi = Qt::white});
+            sira_->veriAyarla({.metin = QString::number(sira),
+                               .arka = QColor::fromRgba(P::mavi600),
+                               .yazi = QColor::fromRgba(P::beyaz)});
             sira_->raise();
         }
     }

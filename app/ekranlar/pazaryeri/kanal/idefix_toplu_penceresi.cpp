@@ -53,10 +53,10 @@ DpxParca kutu(bool secili, std::function<void()> eylem) {
                                p.setRenderHint(QPainter::Antialiasing);
                                const QRectF k = r.adjusted(1, 1, -1, -1);
                                p.setPen(QPen(QColor::fromRgba(secili ? P::mavi600 : P::gri400), 1.5));
-                               p.setBrush(secili ? QColor::fromRgba(P::mavi600) : QColor(Qt::white));
+                               p.setBrush(secili ? QColor::fromRgba(P::mavi600) : QColor::fromRgba(P::beyaz));
                                p.drawRoundedRect(k, 4, 4);
                                if (secili) {
-                                   p.setPen(QPen(Qt::white, 2));
+                                   p.setPen(QPen(QColor::fromRgba(P::beyaz), 2));
                                    p.drawPolyline(QPolygonF{k.topLeft() + QPointF(3.5, 8.5),
                                                             k.topLeft() + QPointF(6.5, 11.5),
                                                             k.topLeft() + QPointF(12.5, 4.5)});
