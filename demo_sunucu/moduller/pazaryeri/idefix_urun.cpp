@@ -51,6 +51,7 @@ struct Islem {
 
 struct UrunDurumu {
     bool hazir = false;
+    int sayi = kListeSayisi;
     std::vector<Listeleme> urunler;
     std::vector<Islem> islemler;
     bool stokGonder = true;
@@ -89,7 +90,7 @@ void hazirla(UrunDurumu &d, DemoStok *stok) {
     d.hazir = true;
     const QList<Json> kartlar = stok ? stok->kartlar() : QList<Json>{};
     quint32 t = 20260101u;
-    for (int n = 0; n < kListeSayisi; ++n) {
+    for (int n = 0; n < d.sayi; ++n) {
         Listeleme u;
         const bool kartli = n < kartlar.size() && n % 7 != 3;
         const Json kart = n < kartlar.size() ? kartlar[n] : Json::object();
@@ -354,6 +355,18 @@ void idefixUrunKaydet(DemoSunucu &sunucu) {
     sunucu.yuklenince([d](DemoVeri &) { *d = UrunDurumu{}; });
     idefixGonderKaydet(sunucu, std::make_shared<Havuz>(d, s));
 
+    // POST "/_demo/kanal-idefix/urunler" {"sayi": n}: the listings are made anew, n of them (the
+    // benchmark's 2,000).
+    sunucu.yol(
+        "POST", "/_demo/kanal-idefix/urunler",
+        [d](const DemoIstek &i) {
+            if (i.alan("sayi").is_number_integer()) {
+                *d = UrunDurumu{};
+                d->sayi = std::clamp(i.alan("sayi").get<int>(), 1, 20000);
+            }
+            return zarfBasari({{"sayi", d->sayi}});
+        },
+        Yetki::Acik);
     sunucu.yol("GET", "/kanal-idefix/urunler", [d, s](const DemoIstek &i) {
         hazirla(*d, s->stok());
         if (!yetkili(i, "marketplace.view"))
