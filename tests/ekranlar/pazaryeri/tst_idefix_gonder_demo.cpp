@@ -3,8 +3,13 @@
 // the attribute switch holds the send until the attributes read; three cards prepared together
 // and sent; the order viewer refused.
 #include "app/ekranlar/pazaryeri/kanal/idefix_gonder_denetleyici.h"
+#include "app/ekranlar/pazaryeri/kanal/idefix_gonder_penceresi.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_toplu_denetleyici.h"
+#include "app/ekranlar/pazaryeri/kanal/idefix_toplu_penceresi.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_urun_denetleyici.h"
+#include "app/ekranlar/pazaryeri/kanal/idefix_urun_sekmesi.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_dugme.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
@@ -185,6 +190,38 @@ private Q_SLOTS:
         QVERIFY(t.degisti());
         for (qint64 id : k)
             QCOMPARE(o.havuzda(id), 1);
+    }
+
+    // Both windows from the tab offscreen: the single one prepared with its category shown, the
+    // bulk one refusing to prepare nothing; closed without a value, the tab reads nothing again.
+    void pencereler() {
+        Ortam o;
+        QVERIFY(o.kur());
+        const qint64 kart = o.kartlar(1).value(0);
+        IdefixUrunSekmesi sekme(o.d.k());
+        sekme.resize(1400, 860);
+        sekme.show();
+        QTRY_VERIFY(sekme.denetleyici().veri() && !sekme.denetleyici().yukleniyor());
+        auto *toplu = sekme.findChild<DpxDugme *>(QStringLiteral("idf-toplu"));
+        QVERIFY(toplu && toplu->isVisibleTo(&sekme));
+        sekme.tekGonder(kart, QStringLiteral("Kart"));
+        IdfGonderGovdesi *g = nullptr;
+        QTRY_VERIFY((g = sekme.window()->findChild<IdfGonderGovdesi *>()) && g->denetleyici().hazirlik());
+        QTRY_VERIFY(!g->denetleyici().form().ozellikler.isEmpty());
+        auto *kategori = g->findChild<QLabel *>(QStringLiteral("idf-g-kategori"));
+        QVERIFY(kategori && !kategori->text().isEmpty() && kategori->text() != u"Seçilmedi");
+        QCOMPARE(kategori->textFormat(), Qt::PlainText);
+        dpxDiyalogKapat(g);
+        QTRY_VERIFY(!sekme.window()->findChild<IdfGonderGovdesi *>());
+        sekme.topluGonder();
+        IdfTopluGovdesi *t = nullptr;
+        QTRY_VERIFY((t = sekme.window()->findChild<IdfTopluGovdesi *>()) && t->denetleyici().liste());
+        QCOMPARE(t->birincilEtiket(), QStringLiteral("Önizle (0)"));
+        t->birincil();
+        QCOMPARE(t->denetleyici().hata(), std::optional<QString>(QStringLiteral("En az bir ürün seçin.")));
+        dpxDiyalogKapat(t);
+        QTRY_VERIFY(!sekme.window()->findChild<IdfTopluGovdesi *>());
+        QVERIFY(!sekme.denetleyici().yukleniyor());
     }
 
     // The order viewer may read the tree but is refused the preparation, the submission and the

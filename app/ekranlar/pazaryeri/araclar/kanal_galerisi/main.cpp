@@ -1,7 +1,8 @@
 // The channel screens' gallery: the stand-in runs in the process and a demo user signs in; the
 // idefix screen on its home and orders tabs, an idefix order's window and its desi form, the
-// Shopier screen's orders and categories and an order's detail, and the order viewer's idefix
-// orders, each at 1100×700 and 1400×860 ("kanal_<view>_<W>x<H>.png").
+// Shopier screen's orders and categories and an order's detail, the order viewer's idefix
+// orders, and the idefix submission windows (single, with the attribute switch on, and the bulk
+// window's three steps), each at 1100×700 and 1400×860 ("kanal_<view>_<W>x<H>.png").
 //
 //   kanal_galerisi --png-klasoru DIR
 #include "app/core/tema.h"
