@@ -116,22 +116,32 @@ private Q_SLOTS:
         QCOMPARE(yine.kayitliDurum(), std::optional<QString>(QStringLiteral("in_review")));
     }
 
-    // The answer lost after the stand-in took it: open, then the same body under the same id is
-    // answered with the first answer and the pool holds the product once.
+    // The answer lost after the stand-in took it: open, kept across a restart, then the same body
+    // under the same id is answered with the first answer and the pool holds the product once.
     void kayipCevap() {
         Ortam o;
         QVERIFY(o.kur());
         const qint64 kart = o.kartlar(1).value(0);
-        IdfGonderDenetleyici g(o.d.k(), *o.u, kart, QStringLiteral("Kart"));
-        QVERIFY(bekle(g.yukle()));
-        doldur(g);
-        std::optional<IdfYazim> y = g.hazirla();
-        QVERIFY(y);
-        QString hata;
-        QVERIFY(o.d.sunucu.anahtarlar().guncelle(
-            Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/kanal-idefix/urun/gonder"}, {"kalan", 1}}, &hata));
-        QCOMPARE(bekle(g.gonder(*y)).sonuc, KanalSonuc::belirsiz);
+        std::optional<IdfYazim> y;
+        {
+            IdfGonderDenetleyici g(o.d.k(), *o.u, kart, QStringLiteral("Kart"));
+            QVERIFY(bekle(g.yukle()));
+            doldur(g);
+            y = g.hazirla();
+            QVERIFY(y);
+            QString hata;
+            QVERIFY(o.d.sunucu.anahtarlar().guncelle(
+                Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/kanal-idefix/urun/gonder"}, {"kalan", 1}},
+                &hata));
+            QCOMPARE(bekle(g.gonder(*y)).sonuc, KanalSonuc::belirsiz);
+        }
         QCOMPARE(o.u->acikYazimlar().size(), 1);
+        // A restart takes the open submission up from the pending file.
+        o.u.reset();
+        o.u = std::make_unique<IdefixUrunDenetleyici>(o.d.k());
+        QCOMPARE(o.u->acikYazimlar().size(), 1);
+        QCOMPARE(o.u->acikYazimlar().front().yol, QStringLiteral("/kanal-idefix/urun/gonder"));
+        QCOMPARE(o.u->acikYazimlar().front().govde, y->govde);
         const std::optional<KanalYazimSonucu> ayni =
             bekle(o.u->ayniyiGonder(o.u->acikYazimlar().front().anahtar));
         QCOMPARE(ayni->sonuc, KanalSonuc::tamam);
