@@ -51,6 +51,7 @@ struct Islem {
 
 struct UrunDurumu {
     bool hazir = false;
+    int sayi = kListeSayisi;
     std::vector<Listeleme> urunler;
     std::vector<Islem> islemler;
     bool stokGonder = true;
@@ -89,7 +90,7 @@ void hazirla(UrunDurumu &d, DemoStok *stok) {
     d.hazir = true;
     const QList<Json> kartlar = stok ? stok->kartlar() : QList<Json>{};
     quint32 t = 20260101u;
-    for (int n = 0; n < kListeSayisi; ++n) {
+    for (int n = 0; n < d.sayi; ++n) {
         Listeleme u;
         const bool kartli = n < kartlar.size() && n % 7 != 3;
         const Json kart = n < kartlar.size() ? kartlar[n] : Json::object();
@@ -305,13 +306,67 @@ DemoIsleyici yazma(D d, DemoSunucu *s, const QString &tur, Isleyici is) {
     };
 }
 
+// The pool as the submission routes see it.
+class Havuz final : public IdfUrunHavuzu {
+public:
+    Havuz(D d, DemoSunucu *s) : d_(std::move(d)), s_(s) {}
+    std::optional<Mevcut> mevcut(qint64 kart) override {
+        hazirla(*d_, s_->stok());
+        const Listeleme *u = bulKart(*d_, kart);
+        if (!u)
+            return std::nullopt;
+        return Mevcut{u->havuzDurum, u->envanterde};
+    }
+    void havuzaEkle(qint64 kart, const QString &gorsel) override {
+        hazirla(*d_, s_->stok());
+        Listeleme *u = bulKart(*d_, kart);
+        if (!u) {
+            const std::optional<Json> k = s_->stok() ? s_->stok()->kart(kart) : std::nullopt;
+            if (!k)
+                return;
+            Listeleme yeni;
+            yeni.kart = kart;
+            yeni.baslik = QString::fromStdString(k->value("ad", std::string()));
+            yeni.barkod = QString::fromStdString(k->value("barkod", std::string()));
+            yeni.stokKodu = QString::fromStdString(k->value("kod", std::string()));
+            yeni.esleme = QStringLiteral("gonderim");
+            d_->urunler.insert(d_->urunler.begin(), yeni);
+            u = &d_->urunler.front();
+        }
+        u->havuzDurum = QStringLiteral("in_review");
+        u->havuzHata.clear();
+        if (!gorsel.isEmpty())
+            u->gorsel = gorsel;
+        islemEkle(*d_, "create", kart);
+        d_->islemler.front().durum = QStringLiteral("running");
+        d_->islemler.front().bitis.clear();
+    }
+
+private:
+    D d_;
+    DemoSunucu *s_;
+};
+
 } // namespace
 
 void idefixUrunKaydet(DemoSunucu &sunucu) {
     auto d = std::make_shared<UrunDurumu>();
     DemoSunucu *s = &sunucu;
     sunucu.yuklenince([d](DemoVeri &) { *d = UrunDurumu{}; });
+    idefixGonderKaydet(sunucu, std::make_shared<Havuz>(d, s));
 
+    // POST "/_demo/kanal-idefix/urunler" {"sayi": n}: the listings are made anew, n of them (the
+    // benchmark's 2,000).
+    sunucu.yol(
+        "POST", "/_demo/kanal-idefix/urunler",
+        [d](const DemoIstek &i) {
+            if (i.alan("sayi").is_number_integer()) {
+                *d = UrunDurumu{};
+                d->sayi = std::clamp(i.alan("sayi").get<int>(), 1, 20000);
+            }
+            return zarfBasari({{"sayi", d->sayi}});
+        },
+        Yetki::Acik);
     sunucu.yol("GET", "/kanal-idefix/urunler", [d, s](const DemoIstek &i) {
         hazirla(*d, s->stok());
         if (!yetkili(i, "marketplace.view"))

@@ -36,10 +36,11 @@ PzmHata akisHatasi(const std::exception_ptr &e) {
 }
 
 // A plain coroutine function, never a lambda: the flow's send of one body under its id.
-QCoro::Task<Json> akistaGonder(KanalIstemci istemci, QString yol, Json govde, QString kimlik) {
+QCoro::Task<Json> akistaGonder(KanalIstemci istemci, QString yol, Json govde, QString kimlik,
+                               std::optional<std::chrono::milliseconds> alim) {
     std::exception_ptr e;
     try {
-        QCoro::Task<Json> t = istemci.yaz(std::move(yol), std::move(govde), std::move(kimlik));
+        QCoro::Task<Json> t = istemci.yaz(std::move(yol), std::move(govde), std::move(kimlik), alim);
         co_return co_await std::move(t);
     } catch (...) {
         e = std::current_exception();
@@ -47,10 +48,17 @@ QCoro::Task<Json> akistaGonder(KanalIstemci istemci, QString yol, Json govde, QS
     throw akisHatasi(e);
 }
 
-IdfAkis::Gonderim gonderim(const KanalIstemci &istemci, const QString &yol, const Json &govde) {
-    return [istemci, yol, govde](QString kimlik) {
-        return akistaGonder(istemci, yol, govde, std::move(kimlik));
+IdfAkis::Gonderim gonderim(const KanalIstemci &istemci, const QString &yol, const Json &govde,
+                           std::optional<std::chrono::milliseconds> alim) {
+    return [istemci, yol, govde, alim](QString kimlik) {
+        return akistaGonder(istemci, yol, govde, std::move(kimlik), alim);
     };
+}
+
+// The answer limit a pending record keeps ("alim_ms"), so a resend after a restart waits as long.
+std::optional<std::chrono::milliseconds> kayitliAlim(const Json &ek) {
+    const qint64 ms = azI(azAlan(ek, "alim_ms"));
+    return ms > 0 ? std::optional(std::chrono::milliseconds(ms)) : std::nullopt;
 }
 
 } // namespace
@@ -69,17 +77,19 @@ IdefixUrunDenetleyici::IdefixUrunDenetleyici(Kapsayici &oturum, QObject *ust,
     const QString onek = QStringLiteral("idf:");
     for (const auto &[anahtar, kayit] : bekleyen_->hepsi())
         if (anahtar.startsWith(onek))
-            akisAl(anahtar.mid(onek.size()), azS(azAlan(kayit.ek, "yol")));
+            akisAl(anahtar.mid(onek.size()), azS(azAlan(kayit.ek, "yol")), kayitliAlim(kayit.ek));
 }
 
-YazmaAkisiTemeli *IdefixUrunDenetleyici::akisAl(const QString &anahtar, const QString &yol) {
+YazmaAkisiTemeli *IdefixUrunDenetleyici::akisAl(const QString &anahtar, const QString &yol,
+                                                std::optional<std::chrono::milliseconds> alim) {
     if (YazmaAkisiTemeli *a = akislar_.value(anahtar))
         return a;
     auto *akis = new IdfAkis({}, {}, pzmYazmaAyari(), this);
     akis->bekleyenDosyasiAyarla(bekleyen_, QStringLiteral("idf:") + anahtar);
     const KanalIstemci istemci = istemci_;
     if (!yol.isEmpty())
-        akis->bekleyeniGeriYukle([istemci, yol](const Json &govde) { return gonderim(istemci, yol, govde); });
+        akis->bekleyeniGeriYukle(
+            [istemci, yol, alim](const Json &govde) { return gonderim(istemci, yol, govde, alim); });
     connect(akis, &YazmaAkisiTemeli::degisti, this, &IdefixUrunDenetleyici::degisti);
     akislar_.insert(anahtar, akis);
     akisYollari_.insert(anahtar, yol);
@@ -203,14 +213,30 @@ QCoro::Task<KanalYazimSonucu> IdefixUrunDenetleyici::duzYaz(const IdfYazim &y) {
     co_return s;
 }
 
+std::optional<Json> IdefixUrunDenetleyici::acikGovde(const QString &anahtar) const {
+    const YazmaAkisiTemeli *a = akislar_.value(anahtar);
+    if (!a || a->asama() != YazmaAsamasi::belirsiz)
+        return std::nullopt;
+    return a->govde().value_or(Json::object());
+}
+
+QCoro::Task<KanalYazimSonucu> IdefixUrunDenetleyici::gonderimYaz(IdfYazim yazim) {
+    QCoro::Task<KanalYazimSonucu> t = akistaYaz(yazim);
+    // yazim lives in this frame until the write's task has ended.
+    co_return co_await std::move(t);
+}
+
 QCoro::Task<KanalYazimSonucu> IdefixUrunDenetleyici::akistaYaz(const IdfYazim &y) {
-    auto *akis = static_cast<IdfAkis *>(akisAl(y.stokFiyatAnahtari, y.yol));
+    auto *akis = static_cast<IdfAkis *>(akisAl(y.stokFiyatAnahtari, y.yol, y.alim));
     akisYollari_.insert(y.stokFiyatAnahtari, y.yol);
     QPointer<IdfAkis> ben(akis);
     std::optional<Json> zarf;
     try {
-        const Json ek{{"yol", y.yol.toStdString()}};
-        QCoro::Task<std::optional<Json>> t = akis->yaz(y.govde, gonderim(istemci_, y.yol, y.govde), ek);
+        Json ek{{"yol", y.yol.toStdString()}};
+        if (y.alim)
+            ek["alim_ms"] = qint64(y.alim->count());
+        QCoro::Task<std::optional<Json>> t =
+            akis->yaz(y.govde, gonderim(istemci_, y.yol, y.govde, y.alim), ek);
         zarf = co_await std::move(t);
     } catch (const std::exception &e) {
         // A changed write while an earlier one of the same thing is open: it waits.

@@ -77,6 +77,13 @@ public:
     QList<AcikYazim> acikYazimlar() const;
     QCoro::Task<std::optional<KanalYazimSonucu>> ayniyiGonder(QString anahtar);
     QCoro::Task<> islendiSay(QString anahtar);
+    // The body of the thing's open write; none when its outcome is known.
+    std::optional<Json> acikGovde(const QString &anahtar) const;
+
+    // A submission of a new product (the key "gonder:" + card) on the same flow with its pending
+    // file, without this tab's busy flag or reload: the submission windows keep their own. An
+    // open one goes again only unchanged under its id; a changed one waits.
+    QCoro::Task<KanalYazimSonucu> gonderimYaz(IdfYazim yazim);
 
 Q_SIGNALS:
     void degisti();
@@ -85,7 +92,8 @@ private:
     QCoro::Task<KanalYazimSonucu> duzYaz(const IdfYazim &y);
     QCoro::Task<KanalYazimSonucu> akistaYaz(const IdfYazim &y);
     QCoro::Task<std::optional<KanalYazimSonucu>> sonuclandir(QCoro::Task<KanalYazimSonucu> is);
-    YazmaAkisiTemeli *akisAl(const QString &anahtar, const QString &yol);
+    YazmaAkisiTemeli *akisAl(const QString &anahtar, const QString &yol,
+                             std::optional<std::chrono::milliseconds> alim = std::nullopt);
     void yukleBaslat();
 
     Kapsayici &oturum_;

@@ -2,6 +2,9 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/ortak/api_zarf.h"
+#include "app/ekranlar/pazaryeri/kanal/idefix_gonder_penceresi.h"
+#include "app/ekranlar/pazaryeri/kanal/idefix_parcalar.h"
+#include "app/ekranlar/pazaryeri/kanal/idefix_toplu_penceresi.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_urun_denetleyici.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 #include "app/kit/dpx_alan.h"
@@ -52,6 +55,8 @@ QString eylemAdi(const QString &yol) {
         return QStringLiteral("Satış durumu");
     if (yol.endsWith(u"/stok/ayar"))
         return QStringLiteral("Stok gönderimi ayarı");
+    if (yol.endsWith(u"/urun/gonder"))
+        return QStringLiteral("Ürün gönderimi");
     return yol;
 }
 
@@ -116,10 +121,24 @@ QCoro::Task<> ayniyiGonder(QPointer<IdefixUrunSekmesi> ekran, QString anahtar) {
     co_await std::move(goster);
 }
 
+// A submission window: the page is read again only when it answers true; an open outcome is
+// listed under the table from the flow.
+QCoro::Task<> pencereAc(QPointer<IdefixUrunSekmesi> ekran, QCoro::Task<std::optional<bool>> pencere) {
+    const std::optional<bool> s = co_await std::move(pencere);
+    if (!ekran)
+        co_return;
+    if (s && *s) {
+        QCoro::Task<> t = ekran->denetleyici().yukle();
+        co_await std::move(t);
+    } else if (ekran) {
+        Q_EMIT ekran->denetleyici().degisti();
+    }
+}
+
 } // namespace
 
 IdefixUrunSekmesi::IdefixUrunSekmesi(Kapsayici &oturum, QWidget *ust)
-    : QWidget(ust), d_(new IdefixUrunDenetleyici(oturum, this)) {
+    : QWidget(ust), oturum_(oturum), d_(new IdefixUrunDenetleyici(oturum, this)) {
     setObjectName(QStringLiteral("idf-urunler"));
     auto *dizi = new QVBoxLayout(this);
     dizi->setContentsMargins(0, 0, 0, 0);
@@ -184,7 +203,7 @@ IdefixUrunSekmesi::IdefixUrunSekmesi(Kapsayici &oturum, QWidget *ust)
     arac->addWidget(arama);
     cipler_ = new QWidget(kartIci);
     ciplerDuzeni_ = new SarmaliDuzen(6, 6, false, cipler_);
-    arac->addWidget(cipler_, 1);
+    arac->addStretch(1);
     auto *adet = new DpxSecici<int>(
         50,
         {{20, QStringLiteral("20 satır")},
@@ -206,7 +225,17 @@ IdefixUrunSekmesi::IdefixUrunSekmesi(Kapsayici &oturum, QWidget *ust)
                       }});
     senkron_->setObjectName(QStringLiteral("idf-senkron"));
     arac->addWidget(senkron_);
+    toplu_ = new DpxDugme({.etiket = QStringLiteral("Toplu Ürün Gönder"),
+                           .simge = Ikon{0xf093},
+                           .birincil = true,
+                           .eylem = [this] {
+                               topluGonder();
+                           }});
+    toplu_->setObjectName(QStringLiteral("idf-toplu"));
+    arac->addWidget(toplu_);
     k->addLayout(arac);
+    // The chips take a line of their own, so the buttons above never squeeze them.
+    k->addWidget(cipler_);
     stokKutusu_ = new DpxOnayKutusu(
         false, QStringLiteral("Depo stoğunu idefix'e gönder"),
         QStringLiteral("Açıkken depo stoğu (ve bilinen idefix fiyatı) her dakika idefix'e gönderilir"),
@@ -225,6 +254,7 @@ IdefixUrunSekmesi::IdefixUrunSekmesi(Kapsayici &oturum, QWidget *ust)
     k->addWidget(bos_);
     tablo_ = new DpxTablo({}, 1560, kartIci);
     tablo_->setObjectName(QStringLiteral("idf-tablo"));
+    gorseller_ = new IdfGorselOnbellegi(oturum, tablo_);
     k->addWidget(tablo_);
     sayfalama_ = new DpxSayfalama({.etiketli = true, .kenar = {}}, kartIci);
     sayfalama_->setObjectName(QStringLiteral("idf-sayfalama"));
@@ -268,6 +298,18 @@ void IdefixUrunSekmesi::stokAyar(bool ac) {
     QCoro::Task<> t = yazimCalistir(this, idfStokAyarYazimi(ac), true);
 }
 
+void IdefixUrunSekmesi::tekGonder(qint64 kartId, const QString &ad) {
+    if (d_->mesgul())
+        return;
+    QCoro::Task<> t = pencereAc(this, idfGonderPenceresi(this, oturum_, *d_, kartId, ad));
+}
+
+void IdefixUrunSekmesi::topluGonder() {
+    if (d_->mesgul())
+        return;
+    QCoro::Task<> t = pencereAc(this, idfTopluPenceresi(this, oturum_, *d_));
+}
+
 void IdefixUrunSekmesi::eylem(const IdfUrunSatiri &s, int tur) {
     if (d_->mesgul())
         return;
@@ -291,7 +333,7 @@ void IdefixUrunSekmesi::eylem(const IdfUrunSatiri &s, int tur) {
     case IdfEylem::kaldir:
         return calistir(idfKaldirYazimi(s));
     case IdfEylem::tekrarGonder:
-        return;
+        return tekGonder(s.stokKartId, s.baslik);
     }
 }
 
@@ -338,6 +380,8 @@ void IdefixUrunSekmesi::ciz() {
     senkron_->setVisible(yazabilir);
     senkron_->setEnabled(!mesgul);
     senkron_->setText(mesgul ? QStringLiteral("İşleniyor") : QStringLiteral("Ürünleri Senkronla"));
+    toplu_->setVisible(yazabilir);
+    toplu_->setEnabled(!mesgul);
     stokKutusu_->setVisible(yazabilir);
     stokKutusu_->setEnabled(!mesgul);
     stokKutusu_->setDeger(d_->stokGonder());
@@ -371,7 +415,12 @@ void IdefixUrunSekmesi::ciz() {
     QList<DpxSatir> hucreler;
     hucreler.reserve(satirlar.size());
     for (const IdfUrunSatiri &s : satirlar) {
-        QList<DpxHucreSatiri> urun{{DpxParca::metin(s.baslik.isEmpty() ? QStringLiteral("—") : s.baslik)}};
+        DpxHucreSatiri ilk;
+        // Only an address of the web gets a picture; any other leaves no gap.
+        if (s.gorselUrl.startsWith(u"http"))
+            ilk << gorseller_->parca(s.gorselUrl, 36);
+        ilk << DpxParca::metin(s.baslik.isEmpty() ? QStringLiteral("—") : s.baslik);
+        QList<DpxHucreSatiri> urun{ilk};
         if (!s.havuzHata.isEmpty())
             urun << DpxHucreSatiri{DpxParca::metin(s.havuzHata, {.boyut = 11.5, .renk = kirmizi})};
         QList<DpxHucreSatiri> barkod{{DpxParca::metin(s.barkod, {.mono = true})}};
@@ -410,9 +459,6 @@ void IdefixUrunSekmesi::ciz() {
         if (yazabilir) {
             DpxHucreSatiri dugmeler;
             for (const IdfDugme &b : idfSatirDugmeleri(s)) {
-                // Resubmission opens the submission window, which is not part of this tab yet.
-                if (b.eylem == IdfEylem::tekrarGonder)
-                    continue;
                 std::function<void()> eylem;
                 if (!mesgul)
                     eylem = [this, s, t = int(b.eylem)] {

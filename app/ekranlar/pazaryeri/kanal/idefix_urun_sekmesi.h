@@ -21,6 +21,7 @@ class DpxOnayKutusu;
 class DpxSayfalama;
 class DpxTablo;
 class IdefixUrunDenetleyici;
+class IdfGorselOnbellegi;
 class Kapsayici;
 class SarmaliDuzen;
 struct IdfFiyat;
@@ -34,6 +35,9 @@ public:
     ~IdefixUrunSekmesi() override;
 
     IdefixUrunDenetleyici &denetleyici() { return *d_; }
+    // The submission windows; the page is read again when one answers true.
+    void tekGonder(qint64 kartId, const QString &ad);
+    void topluGonder();
 
 private:
     void ciz();
@@ -41,13 +45,15 @@ private:
     void calistir(IdfYazim y, bool sor = true);
     void stokAyar(bool ac);
 
+    Kapsayici &oturum_;
     IdefixUrunDenetleyici *d_;
     QWidget *ilerleme_, *icerik_, *cipler_, *kutular_, *acikBant_;
     QLabel *eski_, *yukleniyor_, *ortam_, *senkronSatiri_, *stokMetni_;
     DpxBos *hata_, *bos_;
     SarmaliDuzen *ciplerDuzeni_, *kutularDuzeni_;
     QVBoxLayout *acikDuzeni_;
-    DpxDugme *senkron_;
+    DpxDugme *senkron_, *toplu_;
+    IdfGorselOnbellegi *gorseller_;
     DpxOnayKutusu *stokKutusu_;
     DpxTablo *tablo_, *islemler_;
     QWidget *islemKarti_;

@@ -171,12 +171,9 @@ QList<std::pair<QString, QString>> idfFiltreler() {
             {QStringLiteral("hata"), QStringLiteral("Hatalı")}};
 }
 
-namespace {
-
-// A price typed in the window: none when it cannot be read or has more than two decimals. The
-// decimals are what follows the comma, or the lone point when there is no comma: "1.250" is
+// The decimals are what follows the comma, or the lone point when there is no comma: "1.250" is
 // refused rather than read as 1,25.
-std::optional<double> fiyatOku(const QString &metin) {
+std::optional<double> idfFiyatOku(const QString &metin) {
     const QString t = metin.trimmed();
     const qsizetype ayrac = t.contains(u',') ? t.lastIndexOf(u',') : t.lastIndexOf(u'.');
     if (ayrac >= 0 && t.size() - ayrac - 1 > 2)
@@ -187,15 +184,13 @@ std::optional<double> fiyatOku(const QString &metin) {
     return std::round(*v * 100) / 100;
 }
 
-} // namespace
-
 IdfFiyatDenetimi idfFiyatDenetle(const QString &satis, const QString &liste) {
-    const std::optional<double> s = fiyatOku(satis);
+    const std::optional<double> s = idfFiyatOku(satis);
     if (!s || *s <= 0)
         return {std::nullopt, QStringLiteral("Geçerli bir satış fiyatı girin.")};
     std::optional<double> l;
     if (!liste.trimmed().isEmpty()) {
-        l = fiyatOku(liste);
+        l = idfFiyatOku(liste);
         if (!l || *l < 0)
             return {std::nullopt, QStringLiteral("Liste fiyatı okunamadı.")};
     }

@@ -95,6 +95,8 @@ struct IdfFiyatDenetimi {
     std::optional<IdfFiyat> fiyat;
     QString hata;
 };
+// A typed price: none when it does not read or has more than two decimals; rounded to cents.
+std::optional<double> idfFiyatOku(const QString &metin);
 IdfFiyatDenetimi idfFiyatDenetle(const QString &satis, const QString &liste);
 // The starting text of the sale field: two decimals after a point, empty when there is none.
 QString idfFiyatBaslangici(std::optional<double> fiyat);

@@ -107,8 +107,10 @@ KanalIstemci::KanalIstemci(Kapsayici &kapsayici) : KanalIstemci(kapsayici.al<Htt
 
 KanalIstemci::KanalIstemci(HttpClient &client) : aktarim_(client, kanalAktarimAyari()) {}
 
-QCoro::Task<Json> KanalIstemci::oku(QString yol, AzSorgu sorgu) const {
+QCoro::Task<Json> KanalIstemci::oku(QString yol, AzSorgu sorgu,
+                                    std::optional<std::chrono::milliseconds> alim) const {
     ModulIstegi istek{.yol = std::move(yol), .sorgu = std::move(sorgu)};
+    istek.sureler.alim = alim;
     return aktarim_.veri(std::move(istek));
 }
 

@@ -57,8 +57,14 @@ public:
     explicit KanalIstemci(Kapsayici &kapsayici);
     explicit KanalIstemci(HttpClient &client);
 
-    // The envelope's "data" as an object (empty when it is none).
-    QCoro::Task<Json> oku(QString yol, AzSorgu sorgu = {}) const;
+    // The idefix reads the server may take long to answer (a preparation, a category's
+    // attributes).
+    static constexpr std::chrono::milliseconds kUzunOkuma{90000};
+
+    // The envelope's "data" as an object (empty when it is none); alim unset: the client's
+    // default limit.
+    QCoro::Task<Json> oku(QString yol, AzSorgu sorgu = {},
+                          std::optional<std::chrono::milliseconds> alim = std::nullopt) const;
     // The whole accepted envelope; alim unset: the client's default limit.
     QCoro::Task<Json> yaz(QString yol, Json govde, QString kimlik,
                           std::optional<std::chrono::milliseconds> alim = std::nullopt) const;

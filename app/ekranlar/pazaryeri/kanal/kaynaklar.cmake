@@ -19,3 +19,12 @@ target_sources(app_pazaryeri PRIVATE
     kanal/idefix_gunluk_grafik.h kanal/idefix_gunluk_grafik.cpp
     kanal/idefix_finans.h kanal/idefix_finans.cpp
     kanal/idefix_finans_sekmesi.h kanal/idefix_finans_sekmesi.cpp)
+# The idefix single and bulk submission windows.
+target_sources(app_pazaryeri PRIVATE
+    kanal/idefix_gonder_veri.h kanal/idefix_gonder_veri.cpp
+    kanal/idefix_gonder_denetleyici.h kanal/idefix_gonder_denetleyici.cpp
+    kanal/idefix_toplu_denetleyici.h kanal/idefix_toplu_denetleyici.cpp)
+target_sources(app_pazaryeri PRIVATE
+    kanal/idefix_parcalar.h kanal/idefix_parcalar.cpp
+    kanal/idefix_gonder_penceresi.h kanal/idefix_gonder_penceresi.cpp)
+target_sources(app_pazaryeri PRIVATE kanal/idefix_toplu_penceresi.h kanal/idefix_toplu_penceresi.cpp)

@@ -1,11 +1,18 @@
 // The channel screens' gallery: the stand-in runs in the process and a demo user signs in; the
 // idefix screen on its home and orders tabs, an idefix order's window and its desi form, the
-// Shopier screen's orders and categories and an order's detail, and the order viewer's idefix
-// orders, each at 1100×700 and 1400×860 ("kanal_<view>_<W>x<H>.png").
+// Shopier screen's orders and categories and an order's detail, the order viewer's idefix
+// orders, and the idefix submission windows (single, with the attribute switch on, and the bulk
+// window's three steps), each at 1100×700 and 1400×860 ("kanal_<view>_<W>x<H>.png").
 //
 //   kanal_galerisi --png-klasoru DIR
 #include "app/core/tema.h"
+#include "app/ekranlar/pazaryeri/kanal/idefix_gonder_denetleyici.h"
+#include "app/ekranlar/pazaryeri/kanal/idefix_gonder_penceresi.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_siparis_detay.h"
+#include "app/ekranlar/pazaryeri/kanal/idefix_toplu_denetleyici.h"
+#include "app/ekranlar/pazaryeri/kanal/idefix_toplu_penceresi.h"
+#include "app/ekranlar/pazaryeri/kanal/idefix_urun_sekmesi.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_istemci.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_ayar_kartlari.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_siparis_denetleyici.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_siparis_ekrani.h"
@@ -108,6 +115,106 @@ bool kartlar(QSize boyut) {
     return kaydet(*w, QStringLiteral("ayar_kartlari"));
 }
 
+// Cards the stand-in prepares with a category, a price, images and brand suggestions.
+QList<qint64> uygunKartlar(IdfTopluDenetleyici &t, int adet) {
+    QList<qint64> l;
+    for (int i = 0; i < 50 && !t.liste(); ++i)
+        bekle(50);
+    if (t.liste())
+        for (const Json &r : azL(azAlan(*t.liste(), "satirlar")))
+            if (const qint64 id = azI(azAlan(r, "id"));
+                id % 4 != 0 && id % 17 != 0 && id % 17 != 5 && id % 5 != 1 && l.size() < adet)
+                l << id;
+    return l;
+}
+
+// The submission windows over the products tab: the single window with its attributes (one
+// picked), and with the attribute switch on; the bulk window's choice, preview and result, the
+// second send's answer lost.
+bool gonderim(const QString &ad, QSize boyut) {
+    DemoOturumu o(DemoOturumu::ogleAyarlari());
+    if (!o.kur(1))
+        return false;
+    std::unique_ptr<QWidget> w(sayfa(boyut));
+    auto *d = new QVBoxLayout(w.get());
+    d->setContentsMargins(0, 0, 0, 0);
+    auto *e = new KanalSiparisEkrani(*o.oturum, QStringLiteral("idefix"), QStringLiteral("idefix"));
+    d->addWidget(e);
+    w->show();
+    bekle(800);
+    e->denetleyici().sekmeSec(QStringLiteral("urunler"));
+    bekle(1200);
+    auto *sekme = w->findChild<IdefixUrunSekmesi *>();
+    if (!sekme)
+        return false;
+    if (ad == u"idefix_gonder_ozellik_hata") {
+        KanalIstemci istemci(*o.oturum);
+        QCoro::Task<Json> t =
+            istemci.yaz(QStringLiteral("/_demo/kanal-idefix"), Json{{"ozellik_hatasi", true}}, {});
+        bekle(400);
+    }
+    if (ad.startsWith(u"idefix_gonder")) {
+        IdfTopluDenetleyici t(*o.oturum, sekme->denetleyici());
+        QCoro::Task<> y = t.yukle();
+        const QList<qint64> k = uygunKartlar(t, 1);
+        if (k.isEmpty())
+            return false;
+        sekme->tekGonder(k.front(), QStringLiteral("Kart"));
+        bekle(1500);
+        auto *g = w->findChild<IdfGonderGovdesi *>();
+        if (!g)
+            return false;
+        for (const IdfOzellik &oz : g->denetleyici().form().ozellikler)
+            if (!oz.degerler.isEmpty()) {
+                g->denetleyici().degerSec(oz.id, oz.degerler.front().first);
+                break;
+            }
+        bekle(600);
+        return kaydet(*w, ad);
+    }
+    sekme->topluGonder();
+    bekle(1500);
+    auto *g = w->findChild<IdfTopluGovdesi *>();
+    if (!g)
+        return false;
+    IdfTopluDenetleyici &t = g->denetleyici();
+    const QList<qint64> k = uygunKartlar(t, 5);
+    for (qint64 id : k)
+        t.sec(id, QString::number(id), true);
+    bekle(300);
+    if (ad == u"idefix_toplu_secim")
+        return kaydet(*w, ad);
+    g->birincil();
+    bekle(1500);
+    // Brands and the values of all but the last category picked, so that the preview shows
+    // ready and blocked rows.
+    for (const IdfTopluUrun &u : t.urunler())
+        if (t.secimler().markalar.value(u.kartId).isEmpty() && !u.markaSecenekleri.isEmpty())
+            t.markaSec(u.kartId, u.markaSecenekleri.front().first);
+    for (qsizetype i = 0; i + 1 < t.kategoriler().size(); ++i) {
+        const IdfTopluKategori &c = t.kategoriler()[i];
+        for (const IdfTopluOzellik &z : c.zorunlu)
+            if (z.ozel)
+                t.metinYaz(idfTopluAnahtar(c.id, z.id), QStringLiteral("500 ml"));
+            else if (!z.degerler.isEmpty())
+                t.degerSec(idfTopluAnahtar(c.id, z.id), z.degerler.front().first);
+    }
+    bekle(400);
+    if (ad == u"idefix_toplu_onizleme")
+        return kaydet(*w, ad);
+    // The second send's answer is lost: the switch goes on once the first row is in.
+    QObject::connect(&t, &IdfTopluDenetleyici::guncellendi, &t, [&t, &o] {
+        if (t.sonuclar().size() != 1)
+            return;
+        QString hata;
+        o.sunucu.anahtarlar().guncelle(
+            Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/kanal-idefix/urun/gonder"}, {"kalan", 1}}, &hata);
+    });
+    QCoro::Task<> gonder = t.gonder();
+    bekle(2500);
+    return kaydet(*w, ad);
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -150,6 +257,9 @@ int main(int argc, char **argv) {
         tamam = ekran(QStringLiteral("idefix_urunler_izleyici"), idefix, 13, QStringLiteral("urunler"), {},
                       boyut) &&
                 tamam;
+        for (const char *ad : {"idefix_gonder", "idefix_gonder_ozellik_hata", "idefix_toplu_secim",
+                               "idefix_toplu_onizleme", "idefix_toplu_sonuc"})
+            tamam = gonderim(QString::fromLatin1(ad), boyut) && tamam;
         tamam = ekran(QStringLiteral("shopier_kategoriler"), shopier, 1, QStringLiteral("kategoriler"), {},
                       boyut) &&
                 tamam;

@@ -1,0 +1,134 @@
+// The idefix products tab over the stand-in in the process with 2,000 listings:
+// - twenty pages of 100 rows read one after another: the whole step (the stand-in's answer
+//   included) and the client's work from the answer to the painted table (building the rows, the
+//   cells and the pictures, and painting);
+// - the finance month's daily chart repainted on a tap (a new highlighted day each time).
+// Aims: a page within one frame of client work (16 ms), a chart repaint under 4 ms. Runs without a
+// display: QT_QPA_PLATFORM=offscreen.
+#include "app/core/tema.h"
+#include "app/ekranlar/pazaryeri/kanal/idefix_gunluk_grafik.h"
+#include "app/ekranlar/pazaryeri/kanal/idefix_urun_denetleyici.h"
+#include "app/ekranlar/pazaryeri/kanal/idefix_urun_sekmesi.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_istemci.h"
+#include "tests/destek/demo_oturumu.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QImage>
+#include <QPainter>
+#include <QScrollArea>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace {
+
+bool bekleKosul(const std::function<bool()> &k, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (!k() && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return k();
+}
+
+void yaz(const char *ad, std::vector<double> v, double hedef) {
+    std::sort(v.begin(), v.end());
+    const double o = v.empty() ? 0 : v[v.size() / 2], e = v.empty() ? 0 : v.back();
+    std::printf("%-36s ortanca %7.2f ms  en kötü %7.2f ms  %s\n", ad, o, e,
+                hedef <= 0   ? ""
+                : e <= hedef ? "(hedefte)"
+                             : "(hedef aşıldı)");
+}
+
+double ms(const QElapsedTimer &t) {
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication uygulama(argc, argv);
+    temayiUygula(uygulama);
+    DemoOturumu o(DemoOturumu::ogleAyarlari());
+    if (!o.kur(1)) {
+        std::fprintf(stderr, "stand-in sign-in failed\n");
+        return 1;
+    }
+    {
+        KanalIstemci istemci(*o.oturum);
+        bool bitti = false;
+        [](KanalIstemci i, bool *b) -> QCoro::Task<> {
+            try {
+                QCoro::Task<Json> t =
+                    i.yaz(QStringLiteral("/_demo/kanal-idefix/urunler"), Json{{"sayi", 2000}}, {});
+                co_await std::move(t);
+            } catch (...) {
+            }
+            *b = true;
+        }(istemci, &bitti);
+        bekleKosul([&] { return bitti; }, 5000);
+    }
+    // In a scrolling area as the channel screen holds it: only what is in view is painted.
+    QScrollArea alan;
+    alan.setWidgetResizable(true);
+    auto *sekmeP = new IdefixUrunSekmesi(*o.oturum);
+    alan.setWidget(sekmeP);
+    alan.resize(1400, 860);
+    alan.show();
+    QWidget &sekme = *alan.viewport();
+    IdefixUrunDenetleyici &d = sekmeP->denetleyici();
+    bekleKosul([&] { return !d.yukleniyor(); }, 10000);
+    d.adetSec(100);
+    bekleKosul([&] { return !d.yukleniyor(); }, 10000);
+    std::vector<double> adim, istemciIsi;
+    for (int sayfa = 1; sayfa <= 20; ++sayfa) {
+        QElapsedTimer t;
+        t.start();
+        d.sayfaGit(sayfa);
+        bekleKosul([&] { return !d.yukleniyor(); }, 10000);
+        sekme.repaint();
+        adim.push_back(ms(t));
+        // The client's share alone: the same answer drawn again into a painted table.
+        t.restart();
+        Q_EMIT d.degisti();
+        sekme.repaint();
+        istemciIsi.push_back(ms(t));
+    }
+    std::printf("idefix ürünleri: 2.000 ilan, sayfa 100 satır, %lld satır son sayfada\n",
+                static_cast<long long>(d.satirlar().size()));
+    yaz("sayfa (yanıt dahil)", adim, 0);
+    yaz("sayfa: yanıttan boyanmış tabloya", istemciIsi, 16);
+
+    auto cubuk = std::make_shared<QList<double>>(), cizgi = std::make_shared<QList<double>>(),
+         kesikli = std::make_shared<QList<double>>();
+    for (int g = 0; g < 31; ++g) {
+        cubuk->append(1500 + 900 * std::sin(g * 0.7) + (g % 5 == 0 ? -400 : 0));
+        cizgi->append(300 + 200 * std::cos(g * 0.4));
+        kesikli->append(1200 + 700 * std::sin(g * 0.5 + 1));
+    }
+    QImage resim(QSize(900, 260), QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> grafik;
+    // The first draws load the font and warm the caches; they are not counted.
+    for (int i = -5; i < 200; ++i) {
+        QElapsedTimer t;
+        t.start();
+        const int gun = IdfGunlukGrafik::dokunulanGun((i * 37) % 900, 900, 31);
+        const IdfGunlukGrafik g(cubuk, cizgi, kesikli, gun);
+        QPainter p(&resim);
+        p.fillRect(QRectF(0, 0, 900, 260), QColor::fromRgba(Tema::Palet::beyaz));
+        g.ciz(p, QSizeF(900, 260));
+        p.end();
+        if (i >= 0)
+            grafik.push_back(ms(t));
+    }
+    yaz("grafik: dokunuşta yeniden çizim", grafik, 4);
+    return 0;
+}
