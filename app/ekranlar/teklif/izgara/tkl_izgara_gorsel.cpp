@@ -123,9 +123,9 @@ void TeklifKalemIzgarasi::_gorselHucresi(QPainter &p, const QRect &alan, const T
         p.drawImage(QRectF(kutu), resim);
         p.setClipping(false);
     } else {
-        ikonCiz(p, QRectF(kutu), Ikon{0xf03e}, 12, renk(0xFFCBD5E1));
+        ikonCiz(p, QRectF(kutu), Ikon{0xf03e}, 12, renk(P::gri300));
     }
-    p.setPen(QPen(renk(uzerinde ? 0xFF2563EB : P::gri200), 1));
+    p.setPen(QPen(renk(uzerinde ? P::mavi600 : P::gri200), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(kutu).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
     p.restore();

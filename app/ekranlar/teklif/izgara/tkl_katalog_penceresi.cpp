@@ -124,9 +124,9 @@ public:
         const int eg = p->fontMetrics().horizontalAdvance(etiket) + 14;
         const QRectF tag(a.left() + 12, a.center().y() - 11, eg, 22);
         p->setPen(Qt::NoPen);
-        p->setBrush(renk(o.stokMu() ? 0xFFF0FDFA : 0xFFEFF6FF));
+        p->setBrush(renk(o.stokMu() ? P::camgobegi50 : P::mavi50));
         p->drawRoundedRect(tag, 6, 6);
-        p->setPen(renk(o.stokMu() ? 0xFF0F766E : 0xFF1D4ED8));
+        p->setPen(renk(o.stokMu() ? P::camgobegi700 : P::mavi700));
         p->drawText(tag, Qt::AlignCenter, etiket);
         // The price, then the name with what room is left.
         const QRect dugme = dugmeKutusu(a);
