@@ -105,7 +105,8 @@ public:
         : QStyledItemDelegate(ust), model_(model), durum_(durum) {}
 
     QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override {
-        return {TklKatalogPenceresi::kGenislik - 48, TklKatalogPenceresi::kSatirYuksekligi};
+        // No width of its own: a row is as wide as the list, which never scrolls sideways.
+        return {1, TklKatalogPenceresi::kSatirYuksekligi};
     }
 
     void paint(QPainter *p, const QStyleOptionViewItem &s, const QModelIndex &i) const override {
@@ -294,6 +295,7 @@ TklKatalogPenceresi::TklKatalogPenceresi(TklKatalogDurumu::Arama arama, TklKatal
     liste_->setModel(model_);
     liste_->setItemDelegate(new TklKatalogSatiri(model_, durum_, liste_));
     liste_->setUniformItemSizes(true);
+    liste_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     liste_->setMouseTracking(true);
     liste_->setSelectionMode(QAbstractItemView::NoSelection);
     liste_->setFrameShape(QFrame::NoFrame);
