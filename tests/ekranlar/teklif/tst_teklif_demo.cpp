@@ -112,6 +112,14 @@ private Q_SLOTS:
             QVERIFY2(x.ad.contains(QStringLiteral("Barkod Yazıcı")), qPrintable(x.ad));
             QVERIFY(x.fiyat > 0);
         }
+        // A picked entry becomes a line showing its card's picture.
+        TklDenetciSahibi d(TeklifEditorDenetcisi::olustur(*o.oturum, 7001));
+        bekle(d->yukle());
+        QVERIFY(bekle(d->kalemEkle(dar.ogeler.first().taslak())));
+        const TeklifKalem &son = d->detay()->kalemler.last();
+        QCOMPARE(son.urunAdi(), dar.ogeler.first().ad);
+        QCOMPARE(son.gorselUrl(),
+                 QStringLiteral("/demo/teklif-gorsel/") + dar.ogeler.first().kod + QStringLiteral(".png"));
 
         DemoOturumu h(DemoOturumu::ogleAyarlari());
         QVERIFY(h.kur(kHazirlayici));
