@@ -69,14 +69,16 @@ std::optional<QByteArray> dosyaOku(const QString &yol, qint64 enBuyuk) {
     return icerik;
 }
 
-QCoro::Task<QStringList> dosyaDiyalogu(QWidget *ust, bool coklu) {
+} // namespace
+
+QCoro::Task<QStringList> dpxGorselDosyasiSec(QWidget *ust, bool coklu, QStringList uzantilar) {
     // Owned here, not by the window: the wait below must end even if the window goes first.
     auto diyalog = std::make_unique<QFileDialog>();
     diyalog->setWindowModality(Qt::ApplicationModal);
     diyalog->setFileMode(coklu ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     diyalog->setDirectory(dpxDosyaKlasoru());
     QStringList desenler;
-    for (const QString &u : DpxGorselAlani::kUzantilar)
+    for (const QString &u : uzantilar)
         desenler << QStringLiteral("*.") + u << QStringLiteral("*.") + u.toUpper();
     diyalog->setNameFilter(QStringLiteral("Görseller (%1)").arg(desenler.join(QLatin1Char(' '))));
     if (ust && ust->window())
@@ -89,6 +91,12 @@ QCoro::Task<QStringList> dosyaDiyalogu(QWidget *ust, bool coklu) {
     if (!secilen.isEmpty())
         dpxDosyaKlasorunuHatirla(secilen.constFirst());
     co_return secilen;
+}
+
+namespace {
+
+QCoro::Task<QStringList> dosyaDiyalogu(QWidget *ust, bool coklu) {
+    return dpxGorselDosyasiSec(ust, coklu, DpxGorselAlani::kUzantilar);
 }
 
 // The thumbnails in a row that wraps, 8 px apart both ways. Each thumbnail widget is a little

@@ -16,6 +16,10 @@ class QVariantAnimation;
 
 namespace tarvix {
 
+// The file-open dialog of pictures ("Görseller" with the extensions given), at the last folder
+// used; the chosen paths, none when cancelled.
+QCoro::Task<QStringList> dpxGorselDosyasiSec(QWidget *ust, bool coklu, QStringList uzantilar);
+
 class Onizleme;
 class BirakmaBolgesi;
 

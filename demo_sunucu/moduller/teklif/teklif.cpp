@@ -11,6 +11,7 @@
 // read here too, the send centre's routes are framed here over teklif_gonderim.cpp (its switches
 // "baglanti_yok" and "wa_baska_host" of "/_demo/teklif"); "--teklif-sayisi" and
 // "--teklif-kalem" size the generated data for the benchmarks.
+#include "demo_sunucu/demo_cok_parca.h"
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/demo_teklif.h"
@@ -527,20 +528,64 @@ void kaydet(DemoSunucu &s) {
               dokun(belge);
               return kalemYaniti(d, belgeId, nullptr);
           }));
+    // A picture: a multipart "gorsel" (PNG, JPEG or WEBP by its bytes, at most 5 MiB) kept here
+    // under a new name, so a line's address changes with each upload; {"islem": "kaldir"} removes
+    // it and "otomatik" goes back to the card's picture.
     s.yol(
         "POST", "/teklif/kalemler/:kid/gorsel",
-        kalemYazma(b, QStringLiteral("kalem-gorsel"), [](Durum &, Json &k, Json &belge, const DemoIstek &i) {
+        kalemYazma(b, QStringLiteral("kalem-gorsel"), [](Durum &d, Json &k, Json &belge, const DemoIstek &i) {
             const std::string islem = i.alan("islem").is_string() ? i.alan("islem").get<std::string>() : "";
+            const std::string kimlik = std::to_string(k.value("id", 0));
             if (islem == "kaldir") {
                 k["gorsel_url"] = "";
+                k["res_url"] = "";
                 k["res_kaldirildi"] = true;
+            } else if (islem == "otomatik") {
+                const std::string kod = k.value("urun_kodu", "");
+                k["gorsel_url"] = "/demo/teklif-gorsel/" + (kod.empty() ? "kalem-" + kimlik : kod) + ".png";
+                k["res_url"] = "";
+                k["res_kaldirildi"] = false;
             } else {
-                k["gorsel_url"] = "/demo/teklif-gorsel/" + std::to_string(k.value("id", 0)) + ".png";
+                const std::optional<QList<DemoParca>> parcalar = cokParca(i);
+                const DemoParca *dosya = nullptr;
+                for (const DemoParca &p : parcalar ? *parcalar : QList<DemoParca>())
+                    if (p.ad == u"gorsel" && p.dosyaAdi)
+                        dosya = &p;
+                if (!dosya)
+                    return zarfHata(422, QStringLiteral("Görsel dosyası gönderilmedi."));
+                const QByteArray tur = resimTuru(dosya->veri);
+                if (tur.isEmpty() || tur == "image/gif")
+                    return zarfHata(422, QStringLiteral("Görsel JPG, PNG ya da WEBP olmalı."));
+                if (dosya->veri.size() > 5 * 1024 * 1024)
+                    return zarfHata(422, QStringLiteral("Görsel en fazla 5 MB olabilir."));
+                const QString ad =
+                    QStringLiteral("y%1-%2.%3")
+                        .arg(QString::fromStdString(kimlik))
+                        .arg(++d.sonGorsel)
+                        .arg(tur == "image/jpeg" ? QStringLiteral("jpg") : QString::fromLatin1(tur.mid(6)));
+                d.gorseller.insert(ad, dosya->veri);
+                k["res_url"] = "/demo/teklif-gorsel/" + std8(ad);
                 k["res_kaldirildi"] = false;
             }
             dokun(belge);
-            return zarfBasari({{"res_url", k["gorsel_url"]}, {"res_kaldirildi", k["res_kaldirildi"]}});
+            const Json adres = k.value("res_url", "").empty() ? k["gorsel_url"] : k["res_url"];
+            return zarfBasari({{"res_url", adres}, {"res_kaldirildi", k["res_kaldirildi"]}});
         }));
+    // The pictures by the relative addresses the lines carry, open as a web server's files are.
+    s.kokYol("GET", "/demo/teklif-gorsel/:ad", [b](const DemoIstek &i) {
+        const QString ad = i.parametre(QStringLiteral("ad"));
+        const auto it = b.d->gorseller.constFind(ad);
+        if (it != b.d->gorseller.constEnd())
+            return DemoYanit::ham(*it, ad.endsWith(u".png")    ? "image/png"
+                                       : ad.endsWith(u".webp") ? "image/webp"
+                                                               : "image/jpeg");
+        if (!ad.endsWith(u".png") || ad.startsWith(u'y'))
+            return DemoYanit::ham("yok", "text/plain", 404);
+        return DemoYanit::ham(otomatikGorsel(ad), "image/png");
+    });
+    s.yol("GET", "/teklif/katalog/ara", rota(b, "quotes.view", [b](Durum &, const DemoIstek &i) {
+              return katalogAra(b.sunucu->stok(), i, yetkili(i, "depo.view"));
+          }));
 
     s.yol("POST", "/teklif/belgeler/:id/kalemler/sirala",
           belgeYazma(b, QStringLiteral("sirala"), "quotes.edit", true,

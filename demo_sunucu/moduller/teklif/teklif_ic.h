@@ -16,6 +16,7 @@
 #include <vector>
 
 namespace tarvix::demo {
+class DemoStok;
 class DemoVeri;
 struct DemoIstek;
 struct DemoYanit;
@@ -51,6 +52,9 @@ struct Durum {
     qint64 sonGonderimId = 0, sonLinkId = 0, sonArsivId = 0, enUzunGecmis = 0;
     bool baglantiYok = false;
     bool waBaskaHost = false;
+    // Pictures uploaded to lines, by the name they are served under (teklif_katalog.cpp).
+    QHash<QString, QByteArray> gorseller;
+    qint64 sonGorsel = 0;
     Json secenekler = Json::object();
     Json varsayilanGorunum = Json::object();
     // Moved on by every write route: the list's index below is made again after one.
@@ -101,5 +105,11 @@ DemoYanit linkIptal(Durum &d, qint64 linkId);
 DemoYanit pdfArsivle(Durum &d, Json &belge);
 DemoYanit arsivPdf(Durum &d, qint64 dosyaId);
 DemoYanit waOnayla(Durum &d, qint64 gonderimId);
+
+// GET "/teklif/katalog/ara" (teklif_katalog.cpp): the catalogue and, with the warehouse right,
+// the stock cards; each source cut at 50 with its "kesildi" flag.
+DemoYanit katalogAra(DemoStok *stok, const DemoIstek &i, bool stokYetkili);
+// A card's automatic picture, drawn from its name (a PNG).
+QByteArray otomatikGorsel(const QString &ad);
 
 } // namespace tarvix::demo::teklif

@@ -359,6 +359,11 @@ Json yeniKalem(Durum &d, qint64 belgeId, const Json &govde) {
         for (auto it = govde.begin(); it != govde.end(); ++it)
             if (it.key() != "id" && it.key() != "teklif_id" && it.key() != "istemci_anahtari")
                 k[it.key()] = it.value();
+    // A line from a catalogue entry or a stock card shows that card's picture, as the server's own
+    // automatic picture does.
+    const std::string kaynak = k.value("urun_kaynak", ""), kod = k.value("urun_kodu", "");
+    if ((kaynak == "katalog" || kaynak == "stok") && !kod.empty() && k.value("gorsel_url", "").empty())
+        k["gorsel_url"] = "/demo/teklif-gorsel/" + kod + ".png";
     return k;
 }
 

@@ -2,7 +2,10 @@
 // a new line whose answer was dropped after it ran is made once when sent again under its key, a
 // locked quote refuses edits, and the viewer's and preparer's forbidden writes are refused.
 #include "app/ekranlar/ortak/yetki_reddi.h"
+#include "app/core/tokensiz_istemci.h"
 #include "app/ekranlar/teklif/editor/tkl_editor_denetcisi.h"
+#include "app/ekranlar/teklif/izgara/tkl_gorsel.h"
+#include "app/ekranlar/teklif/katalog/teklif_katalog.h"
 #include "app/ekranlar/teklif/teklif_hata.h"
 #include "app/ekranlar/teklif/teklif_istemci.h"
 #include "app/ekranlar/teklif/tkl_anahtar_defteri.h"
@@ -13,6 +16,8 @@
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/yakalanan_hata.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QtTest>
 
 using namespace tarvix;
@@ -83,6 +88,96 @@ private Q_SLOTS:
             if (k.id() == kalem->id())
                 QCOMPARE(k.fiyat(), yeni);
         QVERIFY(d->sonHata().isEmpty());
+    }
+
+    // The catalogue search: both sources for the owner, each cut at 50 and flagged; a word
+    // narrows it; the preparer without the warehouse right gets the catalogue and the flag.
+    void katalog() {
+        DemoOturumu o(DemoOturumu::ogleAyarlari());
+        QVERIFY(o.kur(kSahip));
+        TeklifIstemci &c = teklifIstemciProvider(*o.oturum);
+        const TeklifKatalogSonucu hepsi = bekle(c.katalogAra(QString(), QStringLiteral("hepsi")));
+        QSet<QString> kaynaklar;
+        for (const TeklifKatalogOgesi &x : hepsi.ogeler)
+            kaynaklar.insert(x.kaynak);
+        QCOMPARE(kaynaklar, (QSet<QString>{QStringLiteral("katalog"), QStringLiteral("stok")}));
+        QVERIFY(hepsi.kesildi);
+        QVERIFY(!hepsi.stokAtlandi);
+        const TeklifKatalogSonucu dar =
+            bekle(c.katalogAra(QStringLiteral("barkod yazici"), QStringLiteral("katalog")));
+        QVERIFY(!dar.ogeler.isEmpty());
+        QVERIFY(!dar.kesildi);
+        for (const TeklifKatalogOgesi &x : dar.ogeler) {
+            QCOMPARE(x.kaynak, QStringLiteral("katalog"));
+            QVERIFY2(x.ad.contains(QStringLiteral("Barkod Yazıcı")), qPrintable(x.ad));
+            QVERIFY(x.fiyat > 0);
+        }
+        // A picked entry becomes a line showing its card's picture.
+        TklDenetciSahibi d(TeklifEditorDenetcisi::olustur(*o.oturum, 7001));
+        bekle(d->yukle());
+        QVERIFY(bekle(d->kalemEkle(dar.ogeler.first().taslak())));
+        const TeklifKalem &son = d->detay()->kalemler.last();
+        QCOMPARE(son.urunAdi(), dar.ogeler.first().ad);
+        QCOMPARE(son.gorselUrl(),
+                 QStringLiteral("/demo/teklif-gorsel/") + dar.ogeler.first().kod + QStringLiteral(".png"));
+
+        DemoOturumu h(DemoOturumu::ogleAyarlari());
+        QVERIFY(h.kur(kHazirlayici));
+        const TeklifKatalogSonucu s =
+            bekle(teklifIstemciProvider(*h.oturum).katalogAra(QString(), QStringLiteral("stok")));
+        QVERIFY(s.ogeler.isEmpty());
+        QVERIFY(s.stokAtlandi);
+    }
+
+    // A line's picture: uploaded, served from the stand-in's own address as the line's relative
+    // path and shown from there; removed; back to the card's automatic picture.
+    void gorsel() {
+        DemoOturumu o(DemoOturumu::ogleAyarlari());
+        QVERIFY(o.kur(kSahip));
+        TklDenetciSahibi d(TeklifEditorDenetcisi::olustur(*o.oturum, 7001));
+        bekle(d->yukle());
+        std::optional<TeklifKalem> kalem;
+        for (const TeklifKalem &k : d->detay()->kalemler)
+            if (!kalem && k.kalemTipi() == u"urun")
+                kalem = k;
+        QVERIFY(kalem);
+        QImage resim(40, 20, QImage::Format_RGB32);
+        resim.fill(Qt::darkGreen);
+        QByteArray bayt;
+        QBuffer t(&bayt);
+        t.open(QIODevice::WriteOnly);
+        resim.save(&t, "PNG");
+        QVERIFY(bekle(d->gorsel(kalem->id(), QStringLiteral("yesil.png"), bayt, QString())));
+        auto bul = [&] {
+            for (const TeklifKalem &k : d->detay()->kalemler)
+                if (k.id() == kalem->id())
+                    return k;
+            return TeklifKalem{};
+        };
+        const QString adres = bul().gorselUrl();
+        QVERIFY2(adres.startsWith(QStringLiteral("/demo/teklif-gorsel/")), qPrintable(adres));
+        TokensizIstemci tokensiz;
+        TklGorselKaynagi kaynak(&tokensiz, o.sunucu.apiAdresi());
+        QSignalSpy geldi(&kaynak, &TklGorselKaynagi::geldi);
+        QVERIFY(kaynak.gorsel(adres).isNull());
+        QVERIFY(geldi.wait(5000));
+        const QImage gelen = kaynak.gorsel(adres);
+        QCOMPARE(gelen.size(), QSize(60, 60));
+        QCOMPARE(QColor(gelen.pixel(30, 30)), QColor(Qt::darkGreen));
+
+        QVERIFY(bekle(d->gorsel(kalem->id(), QString(), std::nullopt, QStringLiteral("kaldir"))));
+        QVERIFY(bul().gorselKaldirildi());
+        QVERIFY(bul().gorselUrl().isEmpty());
+        QVERIFY(bekle(d->gorsel(kalem->id(), QString(), std::nullopt, QStringLiteral("otomatik"))));
+        QVERIFY(!bul().gorselKaldirildi());
+        const QString oto = bul().gorselUrl();
+        QVERIFY2(oto.startsWith(QStringLiteral("/demo/teklif-gorsel/")) && oto != adres, qPrintable(oto));
+        QVERIFY(kaynak.gorsel(oto).isNull());
+        QVERIFY(geldi.wait(5000));
+        QVERIFY(!kaynak.gorsel(oto).isNull());
+        // A renamed file of another kind is refused by the server too.
+        QVERIFY(
+            !bekle(d->gorsel(kalem->id(), QStringLiteral("sahte.png"), QByteArray("GIF89a...."), QString())));
     }
 
     void okumalar() {

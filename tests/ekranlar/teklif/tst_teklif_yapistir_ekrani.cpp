@@ -382,12 +382,24 @@ private Q_SLOTS:
         auto *tekrar = belirsiz->findChild<DpxDugme *>(QStringLiteral("bekleyen-tekrar"));
         QVERIFY(tekrar);
         QVERIFY(!tekrar->toolTip().isEmpty());
+        // A notification that changes nothing keeps every row's widget.
+        QWidget *sirada = satirlar.findChild<QWidget *>(QStringLiteral("bekleyen-") + b[1]->niyet);
+        QVERIFY(sirada);
+        Q_EMIT o.denetci->degisti();
+        QTest::qWait(20);
+        QCOMPARE(satirlar.findChild<QWidget *>(QStringLiteral("bekleyen-") + b[1]->niyet), sirada);
         QVERIFY(tiklandi(belirsiz->findChild<QAbstractButton *>(QStringLiteral("bekleyen-vazgec"))));
         QVERIFY(kosulBekle(
             [&] {
                 return satirlar.findChild<QWidget *>(QStringLiteral("bekleyen-") + b[0]->niyet) == nullptr;
             },
             2000));
+        // The rows left are the same widgets, in the controller's order under the strip.
+        auto *dizi = qobject_cast<QBoxLayout *>(satirlar.layout());
+        QVERIFY(dizi && dizi->count() == 3);
+        QCOMPARE(dizi->itemAt(0)->widget()->objectName(), QStringLiteral("toplu-durdu"));
+        QCOMPARE(dizi->itemAt(1)->widget(), sirada);
+        QCOMPARE(dizi->itemAt(2)->widget()->objectName(), QStringLiteral("bekleyen-") + b[2]->niyet);
         QVERIFY(tiklandi(satirlar.findChild<DpxDugme *>(QStringLiteral("toplu-vazgec"))));
         QVERIFY(kosulBekle([&] { return satirlar.isHidden(); }, 2000));
         QCOMPARE(o.eklenenAdlar(), (QStringList{"Pul", "Bozuk"}));

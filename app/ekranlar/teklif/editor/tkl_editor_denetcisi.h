@@ -124,6 +124,8 @@ public:
     void yazmaIzniAyarla(bool izin);
     const std::optional<QString> &revizyonNiyeti() const { return revizyonNiyeti_; }
     TklAnahtarDefteri &anahtarlar() const { return *anahtarlar_; }
+    // The quote client the document's writes go through (the catalogue search uses it too).
+    TeklifIstemci &istemci() const { return *istemci_; }
 
     bool kilitli() const;
     bool duzenlenebilir() const;

@@ -85,6 +85,7 @@ TeklifKalemIzgarasi::TeklifKalemIzgarasi(TeklifEditorDenetcisi *denetci, bool sa
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewport()->setMouseTracking(true);
+    viewport()->setAcceptDrops(true);
     viewport()->setAutoFillBackground(false);
     girdi_ = new QLineEdit(viewport());
     girdi_->setObjectName(QStringLiteral("kalem-hucre"));
@@ -410,6 +411,11 @@ bool TeklifKalemIzgarasi::_izgaraTusu(QKeyEvent *olay) {
         _panodanYapistir();
         return true;
     }
+    // The catalogue, with or without a selected cell.
+    if (tus == Qt::Key_Insert && !ctrl && !shift) {
+        katalogAc();
+        return true;
+    }
     if (satir < 0) {
         if (tus == Qt::Key_Down || tus == Qt::Key_Tab || tus == Qt::Key_Return || tus == Qt::Key_Enter) {
             if (n > 0 || !_kilitli())
@@ -463,8 +469,6 @@ bool TeklifKalemIzgarasi::_izgaraTusu(QKeyEvent *olay) {
         taslakSatirda_ = false;
         viewport()->update();
         return true;
-    case Qt::Key_Insert:
-        return true; // the catalogue comes with its window
     case Qt::Key_Delete:
     case Qt::Key_Backspace: {
         const bool temizlenir = seciliSutun_ == TklSutun::fiyat || seciliSutun_ == TklSutun::iskonto ||
@@ -652,8 +656,20 @@ bool TeklifKalemIzgarasi::eventFilter(QObject *nesne, QEvent *olay) {
 }
 
 void TeklifKalemIzgarasi::mousePressEvent(QMouseEvent *olay) {
+    if (olay->button() == Qt::RightButton) {
+        // The picture's right click: remove it, or back to the automatic one after a removal.
+        const std::optional<TeklifKalem> k = gorselHucresindeki(olay->position().toPoint());
+        if (k && !_kilitli() && (!k->gorselUrl().isEmpty() || k->gorselKaldirildi()))
+            _gorselSagTik(*k, !k->gorselUrl().isEmpty());
+        return;
+    }
     if (olay->button() != Qt::LeftButton)
         return;
+    if (const std::optional<TeklifKalem> k = gorselHucresindeki(olay->position().toPoint())) {
+        if (!_kilitli())
+            _gorselSec(*k);
+        return;
+    }
     const std::optional<TklHucre> h = noktadakiHucre(olay->position().toPoint());
     if (!h)
         return;
@@ -714,8 +730,16 @@ void TeklifKalemIzgarasi::mousePressEvent(QMouseEvent *olay) {
 }
 
 void TeklifKalemIzgarasi::mouseMoveEvent(QMouseEvent *olay) {
-    if (suruklenen_ < 0)
+    if (suruklenen_ < 0) {
+        const bool el = !_kilitli() && gorselHucresindeki(olay->position().toPoint()).has_value();
+        if (el != (viewport()->cursor().shape() == Qt::PointingHandCursor)) {
+            if (el)
+                viewport()->setCursor(Qt::PointingHandCursor);
+            else
+                viewport()->unsetCursor();
+        }
         return;
+    }
     const int n = int(_kalemler().size());
     surukY_ = olay->position().toPoint().y();
     const int y = surukY_ - kTklBaslikYuksekligi + verticalScrollBar()->value();
@@ -797,6 +821,8 @@ QString TeklifKalemIzgarasi::ipucu(int satir, TklSutun s) const {
     }
     case TklSutun::sil:
         return denetci_->isleniyor(k.id()) ? QStringLiteral("Kaydediliyor") : QString();
+    case TklSutun::gorsel:
+        return gorselIpucu(k);
     default:
         return {};
     }
@@ -881,6 +907,7 @@ void TeklifKalemIzgarasi::satirCiz(QPainter &p, int satir, const TeklifKalem &k,
                 h = DpxHucre::parca(yazi(QStringLiteral("…"), P::gri400, QFont::Bold));
             break;
         case TklSutun::gorsel:
+            _gorselHucresi(p, a, k);
             break;
         default:
             h = DpxHucre(metin);

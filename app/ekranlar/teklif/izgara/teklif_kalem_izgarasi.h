@@ -25,6 +25,7 @@ namespace tarvix {
 
 class DpxHucreCizici;
 class TeklifEditorDenetcisi;
+class TklGorselKaynagi;
 struct TklYapistirmaSorulari;
 
 class TeklifKalemIzgarasi : public QAbstractScrollArea {
@@ -81,6 +82,18 @@ public:
     // line (tkl_izgara_silme.cpp).
     QCoro::Task<> _satirSil(TeklifKalem kalem);
     void yeniSatir();
+    // The catalogue picker (Insert, the tool row's button); each pick is one new line, and the
+    // grid takes the focus back when the picker closes.
+    QCoro::Task<> katalogAc();
+    // Line pictures (tkl_izgara_gorsel.cpp): the cell's click, a dropped or chosen file, and the
+    // right click's remove or back to the automatic picture.
+    void gorselKaynagiAyarla(TklGorselKaynagi *kaynak);
+    TklGorselKaynagi *gorselKaynagi() const;
+    qint64 birakmaKalemi() const { return birakmaKalemi_; }
+    QCoro::Task<> _gorselSec(TeklifKalem kalem);
+    QCoro::Task<> _gorselYukle(TeklifKalem kalem, QString dosya);
+    QCoro::Task<> _gorselSagTik(TeklifKalem kalem, bool gorselVar);
+    bool _gorselHucresiVar(const TeklifKalem &kalem) const;
     QCoro::Task<std::optional<double>> _ondalikSor(QString metin, std::pair<double, double> yorumlar);
     std::shared_ptr<TklYapistirmaSorulari> yapistirmaSorulari();
     void yapistirmaSorulariAyarla(TklYapistirmaSorulari sorular);
@@ -105,6 +118,10 @@ protected:
     void mouseMoveEvent(QMouseEvent *olay) override;
     void mouseReleaseEvent(QMouseEvent *olay) override;
     void scrollContentsBy(int dx, int dy) override;
+    void dragEnterEvent(QDragEnterEvent *olay) override;
+    void dragMoveEvent(QDragMoveEvent *olay) override;
+    void dragLeaveEvent(QDragLeaveEvent *olay) override;
+    void dropEvent(QDropEvent *olay) override;
 
 private:
     void degisti();
@@ -115,6 +132,10 @@ private:
     int listeYuksekligi() const;
     QString ipucu(int satir, TklSutun s) const;
     void satirCiz(QPainter &p, int satir, const TeklifKalem &k, int y) const;
+    void _gorselHucresi(QPainter &p, const QRect &alan, const TeklifKalem &k) const;
+    QString gorselIpucu(const TeklifKalem &k) const;
+    // The line whose picture cell lies under a point of the viewport; none elsewhere.
+    std::optional<TeklifKalem> gorselHucresindeki(const QPoint &p) const;
 
     QPointer<TeklifEditorDenetcisi> denetci_;
     bool saltOkunur_ = false;
@@ -138,6 +159,9 @@ private:
     int surukHedef_ = -1;
     int surukY_ = 0;
     std::shared_ptr<TklYapistirmaSorulari> yapistirmaSorulari_;
+    QPointer<TklGorselKaynagi> gorselKaynagi_;
+    // The line whose picture cell a dragged file is over; 0 when none.
+    qint64 birakmaKalemi_ = 0;
 };
 
 } // namespace tarvix

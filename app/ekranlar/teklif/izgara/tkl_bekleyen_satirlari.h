@@ -8,6 +8,7 @@
 #include "app/ekranlar/teklif/editor/tkl_editor_denetcisi.h"
 #include "app/kit/ikon.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QRgb>
 #include <QWidget>
@@ -43,11 +44,21 @@ public:
 
 private:
     void kur();
+    QWidget *seritYap(int siradaki);
+    QWidget *satirYap(const TklBekleyen &k, const TklBekleyenGorunum &g);
+    void birak(QWidget *w);
+
+    struct Satir {
+        QWidget *w = nullptr;
+        QString imza; // what the row shows, to know when it must be made again
+    };
 
     QPointer<TeklifEditorDenetcisi> denetci_;
     std::function<bool()> kilitli_;
     QVBoxLayout *dizi_ = nullptr;
     bool bekliyor_ = false;
+    Satir serit_;
+    QHash<QString, Satir> satirlar_; // by the pending line's intent
 };
 
 } // namespace tarvix

@@ -6,6 +6,7 @@
 #include "app/ekranlar/ortak/pr_sayi.h"
 #include "app/ekranlar/teklif/editor/tkl_editor_denetcisi.h"
 #include "app/ekranlar/teklif/izgara/teklif_kalem_izgarasi.h"
+#include "app/ekranlar/teklif/izgara/tkl_katalog_penceresi.h"
 #include "app/ekranlar/teklif/tkl_okuyucular.h"
 #include "app/ekranlar/teklif/yapistir/tkl_pano_metni.h"
 #include "app/ekranlar/teklif/yapistir/tkl_yapistirma.h"
@@ -40,6 +41,12 @@ TklYapistirmaSorulari TklYapistirmaSorulari::varsayilan() {
     };
     s.onay = [](QWidget *baglam, QString baslik, QString onayEtiketi, DpxOnayAyari ayar) {
         return dpxOnay(baglam, std::move(baslik), std::move(onayEtiketi), std::move(ayar));
+    };
+    s.gorselDosyasi = [](QWidget *baglam) {
+        return tklGorselDosyasiSor(baglam);
+    };
+    s.katalog = [](QWidget *baglam, TklKatalogDurumu::Arama arama, TklKatalogDurumu::Secim secim) {
+        return tklKatalogPenceresi(baglam, std::move(arama), std::move(secim));
     };
     return s;
 }

@@ -6,6 +6,7 @@
 // drive the flow without a window.
 
 #include "app/ekranlar/teklif/izgara/tkl_sutun.h"
+#include "app/ekranlar/teklif/katalog/tkl_katalog_durumu.h"
 #include "app/ekranlar/teklif/tkl_taslak.h"
 #include "app/kit/dpx_onay.h"
 
@@ -37,6 +38,12 @@ struct TklYapistirmaSorulari {
     // A line's delete is confirmed here too.
     std::function<QCoro::Task<bool>(QWidget *baglam, QString baslik, QString onayEtiketi, DpxOnayAyari ayar)>
         onay{};
+    // A line picture's file dialog (the chosen path, empty when cancelled) and the catalogue
+    // picker, completing when it closes.
+    std::function<QCoro::Task<QString>(QWidget *baglam)> gorselDosyasi{};
+    std::function<QCoro::Task<>(QWidget *baglam, TklKatalogDurumu::Arama arama,
+                                TklKatalogDurumu::Secim secim)>
+        katalog{};
 
     // The clipboard's plain text, the kit's dialogs and toast.
     static TklYapistirmaSorulari varsayilan();
@@ -49,5 +56,8 @@ QString tklYapistirilanSecim(TklSutun s, const QString &deger);
 // '"1.234" nasıl okunsun?' with "Vazgeç" and the two readings as buttons.
 QCoro::Task<std::optional<double>> tklOndalikSor(QWidget *baglam, QString metin,
                                                  std::pair<double, double> yorumlar);
+
+// The file-open dialog of a line's picture: one "Görseller" group of jpg, jpeg, png and webp.
+QCoro::Task<QString> tklGorselDosyasiSor(QWidget *baglam);
 
 } // namespace tarvix

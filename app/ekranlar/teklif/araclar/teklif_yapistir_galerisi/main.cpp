@@ -1,12 +1,14 @@
 // Adding quote lines: the stand-in runs in the process, the demo owner opens a quote in
 // preparation, and the editor shows its lines with the draft row selected, pending new lines
 // (refused, uncertain, queued) with the strip of a paused bulk add, and the paste window over a
-// table whose numbers read two ways. "--png-klasoru DIR" writes each state into DIR.
+// table whose numbers read two ways, the catalogue picker, and line pictures. "--png-klasoru DIR"
+// writes each state into DIR.
 #include "app/ekranlar/teklif/editor/ekran/teklif_editor_ekrani.h"
 #include "app/ekranlar/teklif/editor/ekran/tkl_sol_icerik.h"
 #include "app/ekranlar/teklif/editor/tkl_editor_denetcisi.h"
 #include "app/ekranlar/teklif/izgara/teklif_kalem_izgarasi.h"
 #include "app/ekranlar/teklif/izgara/tkl_bekleyen_satirlari.h"
+#include "app/ekranlar/teklif/izgara/tkl_katalog_penceresi.h"
 #include "app/ekranlar/teklif/liste/teklif_liste.h"
 #include "app/ekranlar/teklif/liste/teklif_sorgusu.h"
 #include "app/ekranlar/teklif/teklif_istemci.h"
@@ -18,6 +20,9 @@
 #include "tests/destek/gecici_veri_klasoru.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QLineEdit>
+#include <QPointer>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QEventLoop>
@@ -158,6 +163,55 @@ int pngYaz(Galeri &g, const QString &klasor) {
             Q_EMIT p->vazgecildi();
         }
         bekle(300);
+
+        // The catalogue picker over both sources, then narrowed to a word.
+        TeklifIstemci *istemci = &d->istemci();
+        QPointer<TeklifEditorDenetcisi> dp = d;
+        QCoro::Task<> katalog = tklKatalogPenceresi(
+            e.get(),
+            [istemci](QString q, QString k) { return istemci->katalogAra(std::move(q), std::move(k)); },
+            [dp](TeklifKatalogOgesi o) { return dp->kalemEkle(o.taslak()); });
+        auto *kp = e->findChild<TklKatalogPenceresi *>();
+        if (kp) {
+            bekleKadar([&] { return kp->durum().sonuc().has_value(); }, 5000);
+            tamam &= kaydet(e.get(), klasor + QStringLiteral("/katalog") + ek);
+            kp->arama()->setText(QStringLiteral("barkod"));
+            kp->durum()._yazildi(QStringLiteral("barkod"));
+            kp->durum().beklemeBitti();
+            bekleKadar([&] { return !kp->durum().mesgul(); }, 5000);
+            if (kp->durum().sonuc() && !kp->durum().sonuc()->ogeler.isEmpty()) {
+                QCoro::Task<> ekle = kp->durum()._ekle(kp->durum().sonuc()->ogeler.first());
+                bekle(200);
+            }
+            tamam &= kaydet(e.get(), klasor + QStringLiteral("/katalog_arama") + ek);
+            Q_EMIT kp->kapatildi();
+        }
+        bekle(300);
+
+        // Line pictures: the generated ones, one uploaded, one removed.
+        const QList<TeklifKalem> kalemler = d->detay()->kalemler;
+        QImage resim(120, 80, QImage::Format_RGB32);
+        resim.fill(QColor(0x0E, 0x74, 0x90));
+        QByteArray bayt;
+        QBuffer tampon(&bayt);
+        tampon.open(QIODevice::WriteOnly);
+        resim.save(&tampon, "PNG");
+        int n = 0;
+        for (const TeklifKalem &k : kalemler) {
+            if (k.kalemTipi() != u"urun" && k.kalemTipi() != u"hizmet")
+                continue;
+            if (n == 0)
+                d->gorsel(k.id(), QStringLiteral("mavi.png"), bayt, QString());
+            else if (n == 1)
+                d->gorsel(k.id(), QString(), std::nullopt, QStringLiteral("kaldir"));
+            else if (n == 2)
+                d->gorsel(k.id(), QString(), std::nullopt, QStringLiteral("otomatik"));
+            ++n;
+        }
+        bekleKadar([&] { return d->bekleyenYazma() == 0; }, 5000);
+        e->solIcerik()->ensureWidgetVisible(izgara, 0, 40);
+        bekle(600);
+        tamam &= kaydet(e.get(), klasor + QStringLiteral("/gorseller") + ek);
     }
     return tamam ? 0 : 1;
 }

@@ -5,12 +5,29 @@
 // - the window opened: the parse and its preview painted;
 // - each correction (the header row off and on, one column's field, the notation): the re-parse
 //   and the repaint.
+// Then the lines section of a quote (the grid and the pending lines under it, in a scrolling page
+// of 1400 × 860) with 200 new lines the server has not answered, against the same section without
+// them (the aim: within one frame, 16.7 ms more): its repaint, and the controller's notification
+// (the pending rows made again) to its repainted frame.
 // Runs without a display: QT_QPA_PLATFORM=offscreen.
+#include "app/ekranlar/ortak/yetki_reddi.h"
+#include "app/ekranlar/teklif/editor/tkl_editor_denetcisi.h"
+#include "app/ekranlar/teklif/izgara/teklif_kalem_izgarasi.h"
+#include "app/ekranlar/teklif/izgara/tkl_bekleyen_satirlari.h"
+#include "app/ekranlar/teklif/teklif_istemci.h"
+#include "app/ekranlar/teklif/tkl_anahtar_defteri.h"
 #include "app/ekranlar/teklif/yapistir/tkl_pano_metni.h"
 #include "app/ekranlar/teklif/yapistir/tkl_yapistirma_penceresi.h"
+#include "tests/destek/auth_ortami.h"
+#include "tests/destek/betikli_sunucu.h"
+#include "tests/destek/gecici_veri_klasoru.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -24,6 +41,7 @@ using namespace tarvix;
 namespace {
 
 constexpr double kIkiKare = 33.4;
+constexpr double kBirKare = 16.7;
 constexpr int kTur = 30;
 
 QElapsedTimer saat;
@@ -60,12 +78,74 @@ QString metin() {
     return satirlar.join(u'\n');
 }
 
-bool satirYaz(const char *ad, const std::vector<double> &v, const std::vector<double> &yalin) {
-    const bool tamam = enKotu(v) <= enKotu(yalin) + kIkiKare;
+bool satirYaz(const char *ad, const std::vector<double> &v, const std::vector<double> &yalin,
+              double pay = kIkiKare) {
+    const bool tamam = enKotu(v) <= enKotu(yalin) + pay;
     std::printf("%-24s %7.2f / %7.2f ms  (yalın tablo %6.2f / %6.2f)   %s\n", ad, ortanca(v), enKotu(v),
                 ortanca(yalin), enKotu(yalin), tamam ? "karşılandı" : "KARŞILANMADI");
     return tamam;
 }
+
+void dondur(int ms) {
+    QEventLoop d;
+    QTimer::singleShot(ms, &d, &QEventLoop::quit);
+    d.exec();
+}
+
+// A quote of 20 lines whose new lines the server never answers, so every one stays pending.
+struct Bolum {
+    tarvix::test::GeciciVeriKlasoru gecici;
+    tarvix::test::BetikliSunucu sunucu;
+    std::unique_ptr<tarvix::test::AuthOrtami> auth;
+    std::unique_ptr<TeklifIstemci> istemci;
+    TklAnahtarDefteri defter{&tklAnahtarUret};
+    TklDenetciSahibi denetci;
+    QScrollArea sayfa;
+
+    explicit Bolum(int bekleyen) {
+        Json kalemler = Json::array();
+        for (int i = 1; i <= 20; ++i)
+            kalemler.push_back({{"id", i},
+                                {"sira", i},
+                                {"kalem_tipi", "urun"},
+                                {"urun_adi", "Ürün " + std::to_string(i)},
+                                {"miktar", i},
+                                {"fiyat", 10 * i},
+                                {"para_birimi", "TRY"}});
+        sunucu.jsonYanitla("GET", QStringLiteral("/api/mobile/teklif/belgeler/5"), 200,
+                           Json{{"success", true},
+                                {"data",
+                                 {{"belge", {{"id", 5}, {"teklif_no", "T-5"}}},
+                                  {"kalemler", kalemler},
+                                  {"hesap", {{"para", Json::object()}}}}}});
+        sunucu.yanitla("POST", QStringLiteral("/api/mobile/teklif/belgeler/5/kalemler"),
+                       tarvix::test::Yanit::askida());
+        auth = std::make_unique<tarvix::test::AuthOrtami>(sunucu.url(QStringLiteral("/api/mobile")));
+        auth->kapsayici.koy(std::make_unique<YetkiReddi>());
+        istemci = std::make_unique<TeklifIstemci>(auth->kapsayici);
+        denetci.reset(new TeklifEditorDenetcisi(&defter, 5, *istemci));
+        QCoro::Task<> yukle = denetci->yukle();
+        for (int i = 0; i < 200 && !denetci->detay(); ++i)
+            dondur(10);
+        auto *ic = new QWidget;
+        auto *dizi = new QVBoxLayout(ic);
+        dizi->addWidget(new TeklifKalemIzgarasi(denetci.get(), false, ic));
+        TeklifEditorDenetcisi *d = denetci.get();
+        dizi->addWidget(new TklBekleyenSatirlari(
+            d, [] { return false; }, ic));
+        dizi->addStretch(1);
+        sayfa.setWidget(ic);
+        sayfa.setWidgetResizable(true);
+        sayfa.resize(1400, 860);
+        sayfa.show();
+        for (int i = 0; i < bekleyen; ++i) {
+            KalemTaslagi t;
+            t.ad = QStringLiteral("Yeni kalem %1").arg(i);
+            QCoro::Task<bool> ekle = d->kalemEkle(t);
+        }
+        dondur(300);
+    }
+};
 
 } // namespace
 
@@ -117,5 +197,32 @@ int main(int argc, char **argv) {
     tamam &= satirYaz("başlık satırı", baslik, yalinDegisim);
     tamam &= satirYaz("sütun alanı", esleme, yalinDegisim);
     tamam &= satirYaz("ondalık biçimi", ondalik, yalinDegisim);
+
+    // The lines section with and without 200 pending new lines.
+    Bolum bos(0), dolu(200);
+    std::vector<double> bosBoya, doluBoya, bosDegisim, doluDegisim;
+    for (int i = 0; i < kTur; ++i) {
+        bosBoya.push_back(olc(&bos.sayfa, [] {}));
+        doluBoya.push_back(olc(&dolu.sayfa, [] {}));
+        // The controller's notification: the rows are made again on the next turn of the loop.
+        // Each side pays for its own old rows going (deleted later), and only for those.
+        const auto sakin = [] {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+        sakin();
+        bosDegisim.push_back(olc(&bos.sayfa, [&] {
+            Q_EMIT bos.denetci->degisti();
+            sakin();
+        }));
+        sakin();
+        doluDegisim.push_back(olc(&dolu.sayfa, [&] {
+            Q_EMIT dolu.denetci->degisti();
+            sakin();
+        }));
+    }
+    std::printf("bekleyen satır: %d\n", int(dolu.denetci->bekleyenKalemler().size()));
+    tamam &= satirYaz("200 bekleyen, boyama", doluBoya, bosBoya, kBirKare);
+    tamam &= satirYaz("200 bekleyen, değişim", doluDegisim, bosDegisim, kBirKare);
     return tamam ? 0 : 2;
 }

@@ -1,17 +1,20 @@
 #include "app/ekranlar/teklif/editor/ekran/teklif_editor_ekrani.h"
 
 #include "app/core/tema.h"
+#include "app/core/tokensiz_istemci.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/ekranlar/teklif/editor/ekran/tkl_komuta_seridi.h"
 #include "app/ekranlar/teklif/editor/ekran/tkl_sol_icerik.h"
 #include "app/ekranlar/teklif/editor/ekran/tkl_toplam_cubugu.h"
+#include "app/ekranlar/teklif/izgara/tkl_gorsel.h"
 #include "app/ekranlar/teklif/pdf/teklif_pdf_paneli.h"
 #include "app/ekranlar/teklif/pdf/tkl_pdf.h"
 #include "app/ekranlar/teklif/teklif_istemci.h"
 #include "app/ekranlar/teklif/tkl_parcalar.h"
 #include "app/ekranlar/teklif/tkl_yardim.h"
 #include "app/kit/pencere_kisayolu.h"
+#include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QApplication>
@@ -146,6 +149,9 @@ void TeklifEditorEkrani::editoruKur() {
     govde_ = new QWidget(editor_);
     govde_->installEventFilter(this);
     dizi->addWidget(govde_, 1);
+    // The line pictures come from the company's own server only, without the session's token.
+    auto *gorseller =
+        new TklGorselKaynagi(&tokensizIstemciProvider(oturum_), oturum_.al<HttpClient>().tabanUrl(), editor_);
     sol_ = new TklSolIcerik({.denetci = denetci_.get(),
                              .sorular = sorular_,
                              .sablon =
@@ -161,7 +167,8 @@ void TeklifEditorEkrani::editoruKur() {
                                          QCoro::Task<> is = ben->_durum(s);
                                          Q_UNUSED(is);
                                      }
-                                 }},
+                                 },
+                             .gorseller = gorseller},
                             govde_);
     const TeklifDetay &d = *denetci_->detay();
     pdf_ = new TeklifPdfPaneli(oturum_,

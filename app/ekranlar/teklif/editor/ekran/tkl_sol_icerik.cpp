@@ -253,8 +253,8 @@ void TklSolIcerik::kur(const TeklifDetay &detay, bool saltOkunur) {
     dizi_->addWidget(
         new TklBolum({.simge = kYazi, .baslik = QStringLiteral("Giriş yazısı"), .govde = giris_}, icerik_));
 
-    // 8. Lines. The draft row, the paste and the catalogue picker come with their own work; the
-    // tool row keeps the first button and the currency of all lines.
+    // 8. Lines: the tool row (a new line, the catalogue, the spreadsheet paste, the currency of
+    // all lines), the grid and the pending lines under it.
     auto *kalemler = new QWidget;
     auto *kl = new QVBoxLayout(kalemler);
     kl->setContentsMargins(0, 0, 0, 0);
@@ -267,14 +267,23 @@ void TklSolIcerik::kur(const TeklifDetay &detay, bool saltOkunur) {
                                     .simge = kArti,
                                     .eylem =
                                         [ben] {
-                                            if (!ben || !ben->izgara_)
-                                                return;
-                                            TeklifKalemIzgarasi *g = ben->izgara_;
-                                            g->_sec(int(g->_kalemler().size()), TklSutun::ad);
+                                            if (ben && ben->izgara_)
+                                                ben->izgara_->yeniSatir();
                                         }},
                                    aracSatiri_);
     satirEkle->setObjectName(QStringLiteral("tk-satir-ekle"));
     ar->addWidget(satirEkle);
+    auto *katalog = new DpxDugme({.etiket = QStringLiteral("Katalog / stoktan"),
+                                  .simge = Ikon{0xf468},
+                                  .eylem =
+                                      [ben] {
+                                          if (ben && ben->izgara_)
+                                              birak(ben->izgara_->katalogAc());
+                                      },
+                                  .ipucu = QStringLiteral("Insert (ızgara seçiliyken)")},
+                                 aracSatiri_);
+    katalog->setObjectName(QStringLiteral("tk-katalog-ac"));
+    ar->addWidget(katalog);
     auto *excel = new DpxDugme({.etiket = QStringLiteral("Excel'den yapıştır"),
                                 .simge = Ikon{0xf1c3},
                                 .eylem =
@@ -308,6 +317,7 @@ void TklSolIcerik::kur(const TeklifDetay &detay, bool saltOkunur) {
     kl->addWidget(aracSatiri_);
     izgara_ = new TeklifKalemIzgarasi(denetci_, false, kalemler);
     izgara_->setObjectName(QStringLiteral("tk-kalem-izgarasi"));
+    izgara_->gorselKaynagiAyarla(ayar_.gorseller);
     kl->addWidget(izgara_);
     QPointer<TeklifKalemIzgarasi> ig = izgara_;
     kl->addWidget(new TklBekleyenSatirlari(

@@ -31,6 +31,7 @@ class TklAlanGirdisi;
 class TklBankaBolumu;
 class TklBolum;
 class TklGorunumBolumu;
+class TklGorselKaynagi;
 class TklTarihAlani;
 class TklZenginAlan;
 
@@ -58,6 +59,8 @@ public:
         TklEditorSorulari sorular{};
         std::function<void(const TeklifSecenek &)> sablon{};
         std::function<void(const TeklifDurumSecenegi &)> durum{};
+        // The line pictures of the editor's life; none shows only the cells' icons.
+        TklGorselKaynagi *gorseller = nullptr;
     };
 
     explicit TklSolIcerik(Ayar ayar, QWidget *ust = nullptr);
