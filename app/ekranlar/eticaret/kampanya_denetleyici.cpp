@@ -242,7 +242,11 @@ std::optional<int> KampanyaDenetleyici::sayi(const QString &sekme) const {
 
 bool KampanyaDenetleyici::duzenleyebilir() const {
     const AuthNotifier *auth = oturum_.bul<AuthNotifier>();
-    if (!auth || !auth->state().user || !auth->state().user->can(kEtDuzenleme))
+    if (!auth || !auth->state().user)
+        return false;
+    // The owner holds every right whatever the list says, as the server reads it.
+    const MobileUser &u = *auth->state().user;
+    if (!u.isOwner && !u.isSuperAdmin && !u.can(kEtDuzenleme))
         return false;
     if (const YetkiReddi *ret = oturum_.bul<YetkiReddi>())
         return !ret->reddedildi(kEtDuzenleme);

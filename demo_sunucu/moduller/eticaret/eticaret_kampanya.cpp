@@ -222,9 +222,9 @@ void uretIndirimler(KDurum &k, const Durum &d) {
         i.id = 500 + n;
         i.durum = QString::fromUtf8(kDurumlar[n % 6]);
         const int yuzde = 10 + 5 * z.n(5);
-        i.ad = QString::fromUtf8(kAdlar[n % 6]) + QStringLiteral(" %%1 indirim").arg(yuzde);
         i.deger = n % 4 == 3 ? QStringLiteral("%1,00 ₺ indirim").arg(25 * (1 + z.n(4)))
                              : QStringLiteral("%%1 indirim").arg(yuzde);
+        i.ad = QString::fromUtf8(kAdlar[n % 6]) + u' ' + i.deger;
         QDateTime bas = simdi.addDays(-3 - z.n(10)), bit = simdi.addDays(2 + z.n(14));
         if (i.durum == u"planli") {
             bas = simdi.addDays(2 + z.n(7));
