@@ -278,6 +278,33 @@ QList<SsYazmaAkisi *> KampanyaDenetleyici::acikYazmalar() const {
     return l;
 }
 
+QString KampanyaDenetleyici::yazmaAdi(SsYazmaAkisi *akis) const {
+    const QString anahtar = akislar_.key(akis);
+    const QString tur = anahtar.section(u':', 0, 0);
+    const qint64 id = anahtar.section(u':', 1).toLongLong();
+    QString ad = QStringLiteral("#") + QString::number(id);
+    if (const auto &d = durum().deger) {
+        if (tur == u"kampanya") {
+            for (const KmpKampanya &k : d->kampanyalar)
+                if (k.id == id)
+                    ad = k.ad;
+        } else if (tur == u"indirim") {
+            for (const KmpIndirim &i : d->indirimler)
+                if (i.id == id)
+                    ad = i.ad;
+        } else {
+            for (const KmpKupon &k : d->kuponlar)
+                if (k.id == id)
+                    ad = k.kod;
+        }
+    }
+    if (tur != u"kupon")
+        return u'"' + ad + QStringLiteral("\" durdurma");
+    const std::optional<BekleyenYazma> kayit = ssBekleyenDosyasi(oturum_)->al(bekleyenAnahtari(anahtar));
+    const bool acma = kayit && crB(azAlan(kayit->govde, "durum"));
+    return ad + (acma ? QStringLiteral(" kuponu açma") : QStringLiteral(" kuponu kapatma"));
+}
+
 QCoro::Task<KmpYazmaSonucu> KampanyaDenetleyici::durdur(QString tur, qint64 id) {
     const QString anahtar = tur + u':' + QString::number(id);
     Json form = KampanyaIstemci::durdurFormu(tur, id);

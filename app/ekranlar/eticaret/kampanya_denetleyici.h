@@ -89,6 +89,8 @@ public:
 
     // The things' flows whose write is open (also those left by an earlier visit or run).
     QList<SsYazmaAkisi *> acikYazmalar() const;
+    // What an open write is, in words: "“Yaz Fırsatı” durdurma", "YAZ10 kuponu kapatma".
+    QString yazmaAdi(SsYazmaAkisi *akis) const;
     // The flow of a thing ("kampanya:12"), made on first use.
     SsYazmaAkisi *akis(const QString &anahtar);
 

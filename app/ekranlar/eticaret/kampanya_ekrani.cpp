@@ -383,8 +383,13 @@ void KampanyaEkrani::bantlariKur() {
         delete o->widget();
         delete o;
     }
-    for (SsYazmaAkisi *a : d_->acikYazmalar())
+    // Each open write under the thing it is about, so two of them can be told apart.
+    for (SsYazmaAkisi *a : d_->acikYazmalar()) {
+        QLabel *ad = ssEtiket(d_->yazmaAdi(a), 12, QFont::DemiBold, amber800);
+        ad->setObjectName(QStringLiteral("kmpBelirsizAdi"));
+        belirsizDuzeni_->addWidget(ad);
         belirsizDuzeni_->addWidget(new SsBelirsizBandi(a, [this] { d_->yenile(); }));
+    }
     belirsizler_->setVisible(!acik.isEmpty());
 }
 

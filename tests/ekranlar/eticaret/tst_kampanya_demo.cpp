@@ -145,6 +145,7 @@ private Q_SLOTS:
         QCOMPARE(int(r.tur), int(KmpYazmaSonucu::Tur::belirsiz));
         QVERIFY(!r.metin.isEmpty());
         QCOMPARE(d.acikYazmalar().size(), 1);
+        QCOMPARE(d.yazmaAdi(d.acikYazmalar().first()), u'"' + k.ad + QStringLiteral("\" durdurma"));
         QVERIFY(ssBekleyenDosyasi(*o.oturum)->al(QStringLiteral("kmp:kampanya:%1").arg(k.id)));
 
         // A second visit takes the open write up.
@@ -180,6 +181,7 @@ private Q_SLOTS:
         const QString kimlik =
             ssBekleyenDosyasi(*o.oturum)->al(QStringLiteral("kmp:kupon:%1").arg(k.id))->kimlik;
 
+        QCOMPARE(d.yazmaAdi(d.acikYazmalar().first()), k.kod + QStringLiteral(" kuponu kapatma"));
         const KmpYazmaSonucu bekleyen = bekle(d.kuponDurum(k, true));
         QCOMPARE(int(bekleyen.tur), int(KmpYazmaSonucu::Tur::hata));
         QCOMPARE(d.acikYazmalar().size(), 1);

@@ -162,12 +162,6 @@ private Q_SLOTS:
         QCOMPARE(e.kartlar().size(), 20);
         QVERIFY(!e.degisiklikCubugu()->isVisibleTo(&e));
         TfUrunKarti *ilk = e.kartlar().at(0);
-        // The pictures the stand-in draws arrive on their cards.
-        const auto resimli = [&e] {
-            const QList<TfUrunKarti *> l = e.kartlar();
-            return std::any_of(l.cbegin(), l.cend(), [](TfUrunKarti *k) { return k->gorselVar(); });
-        };
-        QTRY_VERIFY(resimli());
         QVERIFY(ilk->fiyatAlani()->isVisibleTo(&e) || ilk->kutular().isEmpty());
         const qint64 id = e.denetleyici()->liste()->items.at(0).id;
         e.denetleyici()->taslakYaz(id, QStringLiteral("abc"));
@@ -197,6 +191,12 @@ private Q_SLOTS:
         e.denetleyici()->yukle();
         QVERIFY(bos(e.denetleyici()));
         QVERIFY(!e.yenidenYuklemeBandi()->isVisibleTo(&e));
+        // The pictures the stand-in draws arrive on their cards (a reload makes the cards anew,
+        // so they are looked up each time).
+        QTRY_VERIFY([&e] {
+            const QList<TfUrunKarti *> l = e.kartlar();
+            return std::any_of(l.cbegin(), l.cend(), [](TfUrunKarti *k) { return k->gorselVar(); });
+        }());
     }
 
     void izleyici() {
