@@ -596,16 +596,30 @@ void KampanyaEkrani::_kuponlar() {
          DpxSutun::sabit(QStringLiteral("Ciro"), 116, true), DpxSutun::sabit(QStringLiteral("Aktif"), 70)});
     const bool yetki = d_->duzenleyebilir();
     QPointer<KampanyaEkrani> ben(this);
+    const QList<KmpKupon> &hepsi = d_->durum().deger->kuponlar;
+    if (kuponKaynagi_ != hepsi.constData()) {
+        kuponKaynagi_ = hepsi.constData();
+        kuponMetinleri_.clear();
+        kuponMetinleri_.reserve(hepsi.size());
+        for (const KmpKupon &k : hepsi) {
+            const bool sip = k.rapor.siparis >= 1;
+            kuponMetinleri_.insert(k.id,
+                                   {kmpKuponKosullari(k), kmpKuponIndirimi(k), kmpKullanim(k),
+                                    crTarihSaat(k.baslangic), QStringLiteral("→ ") + crTarihSaat(k.bitis),
+                                    sip ? para(k.rapor.indirim) : tire(), sip ? para(k.rapor.ciro) : tire()});
+        }
+    }
     // Rows are made as they come into view: a store may hold thousands of coupons.
     tablo_->satirKurucuAyarla(int(l.size()), [l, yetki, ben](int n) -> DpxSatir {
         if (!ben)
             return {};
         const KmpKupon &k = l.at(n);
-        const bool sip = k.rapor.siparis >= 1;
+        const KuponMetni m = ben->kuponMetinleri_.value(k.id);
         const QString kod = k.kod;
-        const DpxHucre gecerlilik = k.baslangic.isEmpty() && k.bitis.isEmpty()
-                                        ? DpxHucre::metin(QStringLiteral("Süresiz"), gri())
-                                        : sureHucresi(k.baslangic, k.bitis);
+        const DpxHucre gecerlilik =
+            k.baslangic.isEmpty() && k.bitis.isEmpty()
+                ? DpxHucre::metin(QStringLiteral("Süresiz"), gri())
+                : DpxHucre::satirlar({{DpxParca::metin(m.bas)}, {DpxParca::metin(m.bit, gri())}});
         return {DpxHucre::metin(k.kod, {.agirlik = QFont::Bold, .mono = true}),
                 adHucresi(
                     k.baslik.isEmpty() ? tire() : k.baslik,
@@ -613,12 +627,12 @@ void KampanyaEkrani::_kuponlar() {
                         siteyiAc(QStringLiteral("/eticaret/site/kampanya/kuponlar?q=") +
                                  QString::fromLatin1(QUrl::toPercentEncoding(kod)));
                     },
-                    QString(), kmpKuponKosullari(k), QString()),
-                sagda(kmpKuponIndirimi(k)),
+                    QString(), m.kosullar, QString()),
+                sagda(m.indirim),
                 gecerlilik,
-                sagda(kmpKullanim(k)),
-                sagda(sip ? para(k.rapor.indirim) : tire()),
-                sagda(sip ? para(k.rapor.ciro) : tire()),
+                sagda(m.kullanim),
+                sagda(m.siparisIndirimi),
+                sagda(m.ciro),
                 anahtarHucresi(
                     k.durum, yetki, ben->d_->mesgul(QStringLiteral("kupon:") + QString::number(k.id)),
                     [ben, k] {

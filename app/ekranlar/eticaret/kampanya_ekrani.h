@@ -5,6 +5,7 @@
 // and the tab's table (or its empty card); stopping a campaign or discount and switching a coupon
 // after the question; the quick coupon generator; create, edit and copy on the web panel.
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -97,6 +98,13 @@ private:
     QWidget *tabloKarti_;
     DpxTablo *tablo_;
     DpxBos *bos_;
+    // The coupons' texts, made once per answer: a filter change or a reload of the same answer
+    // formats nothing again, and the table measures every row.
+    struct KuponMetni {
+        QString kosullar, indirim, kullanim, bas, bit, siparisIndirimi, ciro;
+    };
+    QHash<qint64, KuponMetni> kuponMetinleri_;
+    const void *kuponKaynagi_ = nullptr;
 };
 
 } // namespace tarvix
