@@ -70,6 +70,7 @@ struct DemoSunucuAyarlari {
     bool eticaretKuruluDegil = false;
     int eticaretKategoriSayisi = 0; // 0: about 400
     int eticaretMarkaSayisi = 0;    // 0: 150
+    int eticaretKuponSayisi = 0;    // 0: 250
     bool eticaretKatalogEski = false;
     // Cash and bank (moduller/finans): how many movements are generated (up to 200,000), and whether
     // every finance path answers as a server without the module.

@@ -110,6 +110,9 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     const QCommandLineOption eticaretKategori(
         QStringLiteral("eticaret-kategori"),
         QStringLiteral("Site kategori sayısı (varsayılan yaklaşık 400)."), QStringLiteral("N"));
+    const QCommandLineOption eticaretKupon(QStringLiteral("eticaret-kupon"),
+                                           QStringLiteral("Site kupon sayısı (varsayılan 250)."),
+                                           QStringLiteral("N"));
     const QCommandLineOption eticaretMarka(QStringLiteral("eticaret-marka"),
                                            QStringLiteral("Site marka sayısı (varsayılan 150)."),
                                            QStringLiteral("N"));
@@ -150,6 +153,7 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
                             faturaEski, teklifSayisi,   teklifKalem,    teklifEski,     bugun});
     ayristirici.addOptions(
         {eticaretSiparis, eticaretKuruluDegil, eticaretKategori, eticaretMarka, eticaretKatalogEski});
+    ayristirici.addOption(eticaretKupon);
     ayristirici.addOptions({pazaryeriSiparis, pazaryeriEski});
     ayristirici.addOptions({finansHareket, finansCek, finansEski, finansMasraf});
     ayristirici.addOptions({beyannameSayisi, muhasebeEski, raporlarYalin});
@@ -247,6 +251,11 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         if (!sayiOku(ayristirici.value(eticaretKategori), 1, 5000, sayi))
             return hata(QStringLiteral("--eticaret-kategori 1 ile 5000 arasında olmalı."));
         k.ayarlar.eticaretKategoriSayisi = int(sayi);
+    }
+    if (ayristirici.isSet(eticaretKupon)) {
+        if (!sayiOku(ayristirici.value(eticaretKupon), 1, 20000, sayi))
+            return hata(QStringLiteral("--eticaret-kupon 1 ile 20000 arasında olmalı."));
+        k.ayarlar.eticaretKuponSayisi = int(sayi);
     }
     if (ayristirici.isSet(eticaretMarka)) {
         if (!sayiOku(ayristirici.value(eticaretMarka), 1, 5000, sayi))

@@ -25,6 +25,7 @@ struct KomutSatiri {
 //                    [--teklif-sayisi N] [--teklif-kalem N] [--teklif-eski-sunucu]
 //                    [--eticaret-siparis N] [--eticaret-kurulu-degil]
 //                    [--eticaret-kategori N] [--eticaret-marka N] [--eticaret-katalog-eski]
+//                    [--eticaret-kupon N]
 //                    [--guncelleme yok|istege-bagli|zorunlu|bozuk-ozet|bozuk-imza]
 //                    [--bugun YYYY-MM-DD[THH:MM]]
 // The switches given here apply to every request until changed at run time.

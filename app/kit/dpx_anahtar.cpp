@@ -61,19 +61,27 @@ void DpxAnahtar::keyPressEvent(QKeyEvent *olay) {
     QWidget::keyPressEvent(olay);
 }
 
-void DpxAnahtar::paintEvent(QPaintEvent *) {
-    QPainter p(this);
+void DpxAnahtar::ciz(QPainter &p, const QRectF &alan, bool deger, bool etkin, QRgb acik) {
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.setOpacity(etkin() ? 1.0 : 0.6);
-    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.setOpacity(etkin ? 1.0 : 0.6);
+    const QRectF r = alan.adjusted(0.5, 0.5, -0.5, -0.5);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor::fromRgba(deger_ ? Tema::Palet::mavi600 : Tema::Palet::gri300));
+    p.setBrush(QColor::fromRgba(deger ? acik : Tema::Palet::gri300));
     p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
     const qreal cap = r.height() - 4;
-    const qreal x = deger_ ? r.right() - 2 - cap : r.left() + 2;
+    const qreal x = deger ? r.right() - 2 - cap : r.left() + 2;
     p.setBrush(QColor::fromRgba(Tema::Palet::beyaz));
     p.drawEllipse(QRectF(x, r.top() + 2, cap, cap));
+    p.restore();
+}
+
+void DpxAnahtar::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    ciz(p, QRectF(rect()), deger_, etkin(), Tema::Palet::mavi600);
     if (hasFocus()) {
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QColor::fromRgba(Tema::Palet::mavi300), 1.5));
         p.drawRoundedRect(r, r.height() / 2, r.height() / 2);

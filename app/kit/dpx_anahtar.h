@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QRgb>
 #include <QWidget>
 
 #include <functional>
+
+class QPainter;
+class QRectF;
 
 namespace tarvix {
 
@@ -21,6 +25,10 @@ public:
     void setKilitli(bool kilitli);
     // A click would report a change.
     bool etkin() const { return degisti_ && !kilitli_; }
+
+    // Draws a switch in r as the widget draws itself (a table's cell draws one without a widget);
+    // acik: the track's colour when on.
+    static void ciz(QPainter &p, const QRectF &r, bool deger, bool etkin, QRgb acik);
 
     QSize sizeHint() const override { return {34, 18}; }
     QSize minimumSizeHint() const override { return sizeHint(); }

@@ -1,6 +1,8 @@
 #include "app/ekranlar/ekran_tablosu.h"
 #include "app/ekranlar/modul_kaydi.h"
 #include "app/ekranlar/rota_satirlari.h"
+#include "app/ekranlar/eticaret/genel_bakis_ekrani.h"
+#include "app/ekranlar/eticaret/kampanya_ekrani.h"
 #include "app/ekranlar/eticaret/katalog_ekrani.h"
 #include "app/ekranlar/eticaret/site_siparis_ekrani.h"
 #include "app/ekranlar/eticaret/ssy_ekrani.h"
@@ -23,7 +25,11 @@ EkranKurucu siparisler(const QString &q, const std::optional<QString> &no) {
 // The module's paths: the screens written so far, and the stand-ins of those still to come, as
 // the resolver's own rows gave them.
 void rotalar(EkranTablosu &t) {
-    t.yol({QStringLiteral("/eticaret")}, yalinSatir("EticaretGenelBakisEkrani", kEticaret));
+    t.yol({QStringLiteral("/eticaret")}, [](const RotaParcalari &) {
+        return EkranKurucu{[](Kapsayici &oturum, QWidget *ust) -> QWidget * {
+            return new EticaretGenelBakisEkrani(oturum, ust);
+        }};
+    });
     t.yol({QStringLiteral("/eticaret/ssy")}, [](const RotaParcalari &) {
         return EkranKurucu{[](Kapsayici &oturum, QWidget *ust) -> QWidget * {
             return new SsyEkrani(oturum, ust);
@@ -48,8 +54,10 @@ void rotalar(EkranTablosu &t) {
            QStringLiteral("/eticaret/site/kampanya/indirimler"),
            QStringLiteral("/eticaret/site/kampanya/kuponlar")},
           [](const RotaParcalari &r) {
-              return hazirlanan(r, QStringLiteral("KampanyaEkrani"), kEticaret,
-                                {a("bolum", r.yol.section(QLatin1Char('/'), -1))});
+              return EkranKurucu{[sekme = r.yol.section(QLatin1Char('/'), -1)](Kapsayici &oturum,
+                                                                               QWidget *ust) -> QWidget * {
+                  return new KampanyaEkrani(oturum, sekme, ust);
+              }};
           });
     t.yol({QStringLiteral("/eticaret/site/siparisler")},
           [](const RotaParcalari &r) { return siparisler(metin(r, "q"), std::nullopt); });

@@ -1,5 +1,9 @@
 #include "app/ekranlar/eticaret/toplu_fiyat_ekrani.h"
 
+#include "app/ekranlar/eticaret/et_ortak.h"
+
+#include "app/core/tokensiz_istemci.h"
+
 #include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/eticaret/site_siparis_parcalar.h"
@@ -459,6 +463,13 @@ void TopluFiyatEkrani::kartlariKur() {
         kartUrunleri_.insert(k, id);
         listeDuzeni_->insertWidget(sira++, k);
         kartiYenile(k, u);
+        // The picture comes when it is loaded (kept by the client for the next page); never
+        // after the card went.
+        if (u.gorselUrl && !u.gorselUrl->trimmed().isEmpty()) {
+            const QUrl adres(etGorselAdresi(*u.gorselUrl, webPanelAdresi().toString()));
+            tokensizIstemciProvider(oturum_).gorselGetir(adres, k,
+                                                         [k](const QImage &r) { k->gorselAyarla(r); });
+        }
     }
     ciz();
 }

@@ -13,7 +13,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QResizeEvent>
+#include <QPainterPath>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 #include <cmath>
 
@@ -153,19 +155,32 @@ int TfUrunKarti::sutunSayisi(int genislik) {
 TfUrunKarti::TfUrunKarti(TfUrunKartiIsleyicileri isleyiciler, QWidget *ust)
     : QFrame(ust), is_(std::move(isleyiciler)) {
     setObjectName(QStringLiteral("tfUrunKarti"));
+    kenarAnimasyonu_ = new QVariantAnimation(this);
+    kenarAnimasyonu_->setDuration(kKenarSuresiMs);
+    connect(kenarAnimasyonu_, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+        kenar_ = v.toReal();
+        update();
+    });
     auto *d = new QVBoxLayout(this);
     d->setContentsMargins(14, 12, 14, 12);
     d->setSpacing(8);
-    auto *ana = new QHBoxLayout;
-    ana->setSpacing(14);
-    auto *kimlik = new QHBoxLayout;
-    auto *gorsel = new QLabel(QStringLiteral("🖼"));
-    gorsel->setFixedSize(46, 46);
-    gorsel->setAlignment(Qt::AlignCenter);
-    gorsel->setStyleSheet(QStringLiteral("background:%1;border-radius:8px;color:%2;")
-                              .arg(renkAdi(gri100))
-                              .arg(renkAdi(gri400)));
-    kimlik->addWidget(gorsel, 0, Qt::AlignTop);
+    // The main row: the four blocks side by side from 860 px on, the identity above the other
+    // three when narrower (satir2_ empty in the wide form).
+    satir1_ = new QHBoxLayout;
+    satir1_->setSpacing(14);
+    satir2_ = new QHBoxLayout;
+    satir2_->setSpacing(14);
+    kimlikBlok_ = new QWidget;
+    auto *kimlik = new QHBoxLayout(kimlikBlok_);
+    kimlik->setContentsMargins(0, 0, 0, 0);
+    gorsel_ = new QLabel(QStringLiteral("🖼"));
+    gorsel_->setObjectName(QStringLiteral("tfGorsel"));
+    gorsel_->setFixedSize(46, 46);
+    gorsel_->setAlignment(Qt::AlignCenter);
+    gorsel_->setStyleSheet(QStringLiteral("background:%1;border-radius:8px;color:%2;")
+                               .arg(renkAdi(gri100))
+                               .arg(renkAdi(gri400)));
+    kimlik->addWidget(gorsel_, 0, Qt::AlignTop);
     auto *kd = new QVBoxLayout;
     kd->setSpacing(2);
     ad_ = yazi(QString(), 13, QFont::Bold, gri900);
@@ -176,11 +191,9 @@ TfUrunKarti::TfUrunKarti(TfUrunKartiIsleyicileri isleyiciler, QWidget *ust)
     kd->addWidget(alt_);
     kd->addStretch(1);
     kimlik->addLayout(kd, 1);
-    ana->addLayout(kimlik, 1);
 
-    auto *mevcutBlok = new QWidget;
-    mevcutBlok->setFixedWidth(170);
-    auto *md = new QVBoxLayout(mevcutBlok);
+    mevcutBlok_ = new QWidget;
+    auto *md = new QVBoxLayout(mevcutBlok_);
     md->setContentsMargins(0, 0, 0, 0);
     md->setSpacing(2);
     md->addWidget(yazi(QStringLiteral("ŞU ANKİ FİYAT"), 10, QFont::Bold, gri500));
@@ -189,10 +202,8 @@ TfUrunKarti::TfUrunKarti(TfUrunKartiIsleyicileri isleyiciler, QWidget *ust)
     md->addWidget(mevcut_);
     md->addWidget(mevcutAlt_);
     md->addStretch(1);
-    ana->addWidget(mevcutBlok);
 
     yeniBlok_ = new QWidget;
-    yeniBlok_->setFixedWidth(220);
     auto *yd = new QVBoxLayout(yeniBlok_);
     yd->setContentsMargins(0, 0, 0, 0);
     yd->setSpacing(3);
@@ -220,7 +231,6 @@ TfUrunKarti::TfUrunKarti(TfUrunKartiIsleyicileri isleyiciler, QWidget *ust)
     oneri_->setObjectName(QStringLiteral("tfOneri"));
     yd->addWidget(oneri_);
     yd->addStretch(1);
-    ana->addWidget(yeniBlok_);
 
     gonderBlok_ = new QWidget;
     gonderBlok_->setFixedWidth(150);
@@ -236,8 +246,9 @@ TfUrunKarti::TfUrunKarti(TfUrunKartiIsleyicileri isleyiciler, QWidget *ust)
     gd->addWidget(gonder_);
     gd->addWidget(kayip_);
     gd->addStretch(1);
-    ana->addWidget(gonderBlok_);
-    d->addLayout(ana);
+    d->addLayout(satir1_);
+    d->addLayout(satir2_);
+    satiriDiz(true);
 
     webSatiri_ = new QWidget;
     auto *wd = new QHBoxLayout(webSatiri_);
@@ -374,13 +385,7 @@ void TfUrunKarti::yenile(const TfUrunKartiGirdisi &g) {
     kutuAlani_->setVisible(!on.isEmpty());
     sonSutun_ = 0;
     kutulariDiz();
-    setStyleSheet(
-        yeni ? QStringLiteral("#tfUrunKarti{background:%2;border:1.5px solid %1;border-radius:12px;}")
-                   .arg(renkAdi(mavi300))
-                   .arg(renkAdi(beyaz))
-             : QStringLiteral("#tfUrunKarti{background:%2;border:1px solid %1;border-radius:12px;}")
-                   .arg(renkAdi(Tema::kartKenari))
-                   .arg(renkAdi(beyaz)));
+    kenarHedefi(yeni.has_value());
 }
 
 void TfUrunKarti::kutulariDiz() {
@@ -397,8 +402,101 @@ void TfUrunKarti::kutulariDiz() {
         kutuDuzeni_->setColumnStretch(c, c < n ? 1 : 0);
 }
 
+void TfUrunKarti::satiriDiz(bool genis) {
+    if (genis == genis_ && satir1_->count() > 0)
+        return;
+    genis_ = genis;
+    for (QWidget *w : {kimlikBlok_, mevcutBlok_, yeniBlok_, gonderBlok_}) {
+        satir1_->removeWidget(w);
+        satir2_->removeWidget(w);
+    }
+    if (genis) {
+        mevcutBlok_->setFixedWidth(170);
+        yeniBlok_->setFixedWidth(220);
+        satir1_->addWidget(kimlikBlok_, 1);
+        satir1_->addWidget(mevcutBlok_);
+        satir1_->addWidget(yeniBlok_);
+        satir1_->addWidget(gonderBlok_);
+    } else {
+        mevcutBlok_->setMinimumWidth(0);
+        mevcutBlok_->setMaximumWidth(QWIDGETSIZE_MAX);
+        yeniBlok_->setFixedWidth(210);
+        satir1_->addWidget(kimlikBlok_, 1);
+        satir2_->addWidget(mevcutBlok_, 1);
+        satir2_->addWidget(yeniBlok_);
+        satir2_->addWidget(gonderBlok_);
+    }
+}
+
+void TfUrunKarti::gorselAyarla(const QImage &resim) {
+    if (resim.isNull()) {
+        gorsel_->setPixmap({});
+        gorsel_->setText(QStringLiteral("🖼"));
+        return;
+    }
+    // Cropped to fill the tile, at the screen's pixel ratio, with the tile's rounded corners.
+    const qreal dpr = devicePixelRatioF();
+    const QSize boy(int(46 * dpr), int(46 * dpr));
+    QImage k = resim.scaled(boy, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    k = k.copy((k.width() - boy.width()) / 2, (k.height() - boy.height()) / 2, boy.width(), boy.height());
+    QPixmap p(boy);
+    p.fill(Qt::transparent);
+    {
+        QPainter r(&p);
+        r.setRenderHint(QPainter::Antialiasing);
+        QPainterPath yol;
+        yol.addRoundedRect(QRectF(0, 0, boy.width(), boy.height()), 8 * dpr, 8 * dpr);
+        r.setClipPath(yol);
+        r.drawImage(0, 0, k);
+    }
+    p.setDevicePixelRatio(dpr);
+    gorsel_->setText(QString());
+    gorsel_->setPixmap(p);
+}
+
+bool TfUrunKarti::gorselVar() const {
+    return !gorsel_->pixmap().isNull();
+}
+
+void TfUrunKarti::kenarHedefi(bool mavi) {
+    const qreal hedef = mavi ? 1.0 : 0.0;
+    // A card not yet shown starts in its state; only a change on screen moves.
+    if (!isVisible()) {
+        kenarAnimasyonu_->stop();
+        kenar_ = hedef;
+        update();
+        return;
+    }
+    if (kenarAnimasyonu_->state() == QAbstractAnimation::Running &&
+        kenarAnimasyonu_->endValue().toReal() == hedef)
+        return;
+    if (kenarAnimasyonu_->state() != QAbstractAnimation::Running && kenar_ == hedef)
+        return;
+    kenarAnimasyonu_->stop();
+    kenarAnimasyonu_->setStartValue(kenar_);
+    kenarAnimasyonu_->setEndValue(hedef);
+    kenarAnimasyonu_->start();
+}
+
+void TfUrunKarti::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    // Light grey 1 px to blue 1.5 px as the draft becomes valid, and back.
+    const QColor acik = QColor::fromRgba(Tema::kartKenari), mavi = QColor::fromRgba(mavi300);
+    const qreal t = kenar_;
+    const QColor renk = QColor::fromRgbF(acik.redF() + (mavi.redF() - acik.redF()) * t,
+                                         acik.greenF() + (mavi.greenF() - acik.greenF()) * t,
+                                         acik.blueF() + (mavi.blueF() - acik.blueF()) * t);
+    const qreal kalinlik = 1.0 + 0.5 * t;
+    const QRectF r = QRectF(rect()).adjusted(kalinlik / 2, kalinlik / 2, -kalinlik / 2, -kalinlik / 2);
+    p.setPen(QPen(renk, kalinlik));
+    p.setBrush(QColor::fromRgba(beyaz));
+    p.drawRoundedRect(r, 12, 12);
+}
+
 void TfUrunKarti::resizeEvent(QResizeEvent *olay) {
     QFrame::resizeEvent(olay);
+    satiriDiz(width() - 28 >= 860);
     kutulariDiz();
 }
 

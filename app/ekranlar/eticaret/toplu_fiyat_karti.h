@@ -12,8 +12,11 @@
 #include <functional>
 #include <optional>
 
-class QLabel;
 class QGridLayout;
+class QHBoxLayout;
+class QImage;
+class QLabel;
+class QVariantAnimation;
 
 namespace tarvix {
 
@@ -60,8 +63,20 @@ struct TfUrunKartiIsleyicileri {
 class TfUrunKarti : public QFrame {
     Q_OBJECT
 public:
+    static constexpr int kKenarSuresiMs = 150;
+    // From this width of the main row on, its four blocks stand in one row.
+    static constexpr int kGenisSatir = 860;
+
     TfUrunKarti(TfUrunKartiIsleyicileri isleyiciler, QWidget *ust = nullptr);
     void yenile(const TfUrunKartiGirdisi &g);
+    // The product's picture (null: the grey tile), cropped to fill the tile.
+    void gorselAyarla(const QImage &resim);
+    bool gorselVar() const;
+    // The main row in one line (true) or the identity above the rest.
+    bool genis() const { return genis_; }
+    // The border between light grey (0) and blue (1), moving over 150 ms.
+    qreal kenar() const { return kenar_; }
+    QVariantAnimation *kenarAnimasyonu() const { return kenarAnimasyonu_; }
 
     DpxGirdi *fiyatAlani() const { return fiyat_; }
     DpxDugme *gonderDugmesi() const { return gonder_; }
@@ -76,14 +91,22 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *olay) override;
+    void paintEvent(QPaintEvent *olay) override;
 
 private:
     void kutulariDiz();
+    void satiriDiz(bool genis);
+    void kenarHedefi(bool mavi);
 
     TfUrunKartiIsleyicileri is_;
     TfUrunKartiGirdisi g_;
     QLabel *ad_, *alt_, *mevcut_, *mevcutAlt_, *kayip_, *web_, *not__, *eslesmeYok_;
-    QWidget *yeniBlok_, *gonderBlok_, *webSatiri_, *kutuAlani_;
+    QWidget *kimlikBlok_, *mevcutBlok_, *yeniBlok_, *gonderBlok_, *webSatiri_, *kutuAlani_;
+    QHBoxLayout *satir1_, *satir2_;
+    QLabel *gorsel_;
+    QVariantAnimation *kenarAnimasyonu_;
+    qreal kenar_ = 0;
+    bool genis_ = true;
     QGridLayout *kutuDuzeni_;
     DpxGirdi *fiyat_;
     DpxBaglanti *oneri_;

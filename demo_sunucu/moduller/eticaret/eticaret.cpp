@@ -482,13 +482,17 @@ void kaydet(DemoSunucu &s) {
     ssy::kaydet(s);
     fiyat::kaydet(s);
     const auto katalogAyari = katalog::kaydet(s);
+    const auto kampanyaAyari = kampanya::kaydet(s, d);
+    const auto genelAyari = genel::kaydet(s, d);
     s.yol(
         "POST", "/_demo/eticaret",
-        [d, katalogAyari](const DemoIstek &i) {
+        [d, katalogAyari, kampanyaAyari, genelAyari](const DemoIstek &i) {
             if (!i.alan("site_kurulu").is_null())
                 d->kurulu = i.alan("site_kurulu") != Json(false);
             Json cevap{{"site_kurulu", d->kurulu}};
             cevap.update(katalogAyari(i));
+            cevap.update(kampanyaAyari(i));
+            cevap.update(genelAyari(i));
             return zarfBasari(cevap);
         },
         Yetki::Acik);

@@ -16,6 +16,10 @@
 #include "demo_sunucu/moduller/arama_katlama.h"
 #include "demo_sunucu/moduller/eticaret/eticaret_ic.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QLinearGradient>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -230,7 +234,11 @@ void uret(Durumu &d, DemoSunucu &sunucu) {
         u.ad = metin(k.value("ad", Json("")));
         u.kod = metin(k.value("kod", Json("")));
         u.barkod = metin(k.value("barkod", Json("")));
-        u.gorsel = n % 6 == 0 ? QString() : QStringLiteral("/uploads/urun/%1.jpg").arg(u.id);
+        // Pictures the stand-in draws itself (every sixth product has none, one address is gone).
+        u.gorsel = n % 6 == 0
+                       ? QString()
+                       : sunucu.adres().toString(QUrl::StripTrailingSlash) +
+                             QStringLiteral("/_demo/eticaret/urun-gorsel/%1").arg(n % 29 == 5 ? 0 : u.id);
         u.arama = katla(u.ad + QLatin1Char(' ') + u.kod + QLatin1Char(' ') + u.barkod);
         // Every ninth card has no cost entered: its profit cannot be told.
         u.maliyet = n % 9 == 4 ? 0.0 : sayi(k.value("birim_maliyet", Json(0))).value_or(0);
@@ -543,9 +551,36 @@ DemoIsleyici yazma(DemoSunucu *s, DurumuP d, const char *hak, QString tur, Is_ i
     };
 }
 
+// A product's picture: a soft gradient with a mark, in a tone of its own.
+QByteArray urunResmi(qint64 id) {
+    QImage resim(120, 120, QImage::Format_RGB32);
+    const int ton = int((id * 53) % 360);
+    QPainter p(&resim);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient gecis(0, 0, 120, 120);
+    gecis.setColorAt(0, QColor::fromHsl(ton, 150, 225));
+    gecis.setColorAt(1, QColor::fromHsl((ton + 40) % 360, 170, 165));
+    p.fillRect(resim.rect(), gecis);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromHsl((ton + 180) % 360, 140, 120));
+    p.drawRoundedRect(QRectF(40, 30, 40, 60), 8, 8);
+    p.end();
+    QByteArray veri;
+    QBuffer tampon(&veri);
+    tampon.open(QIODevice::WriteOnly);
+    resim.save(&tampon, "PNG");
+    return veri;
+}
+
 } // namespace
 
 void kaydet(DemoSunucu &s) {
+    s.kokYol("GET", QStringLiteral("/_demo/eticaret/urun-gorsel/:id"), [](const DemoIstek &i) {
+        const qint64 id = i.parametre(QStringLiteral("id")).toLongLong();
+        if (id <= 0)
+            return zarfHata(404, QStringLiteral("Görsel yok."));
+        return DemoYanit::ham(urunResmi(id), "image/png");
+    });
     auto d = std::make_shared<Durumu>();
     s.yol("GET", "/fiyat-yonetimi/liste", okuma(&s, d, liste));
     s.yol("GET", "/fiyat-yonetimi/web-tazele", okuma(&s, d, webTazele));

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -126,6 +127,18 @@ void kaydet(DemoSunucu &s);
 // reads the catalogue's fields of POST "/_demo/eticaret" and gives their values.
 namespace katalog {
 std::function<Json(const DemoIstek &)> kaydet(DemoSunucu &s);
+}
+
+// The promotions ("/eticaret/kampanya…", eticaret_kampanya.cpp), their figures from the orders;
+// the answer reads its fields of POST "/_demo/eticaret" and gives their values.
+namespace kampanya {
+std::function<Json(const DemoIstek &)> kaydet(DemoSunucu &s, std::shared_ptr<Durum> siparisler);
+}
+
+// The overview of the month ("/eticaret/genel-bakis", eticaret_genel.cpp) from the orders; the
+// same for POST "/_demo/eticaret".
+namespace genel {
+std::function<Json(const DemoIstek &)> kaydet(DemoSunucu &s, std::shared_ptr<Durum> siparisler);
 }
 
 } // namespace tarvix::demo::eticaret

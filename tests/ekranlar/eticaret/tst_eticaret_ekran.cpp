@@ -2,6 +2,9 @@
 // card's changes, the detail beside the list from 1100 px on and instead of it below, the panel's
 // sections and a status change on the uncertain-write flow; and the module's routes.
 #include "app/ekranlar/ekran_coz.h"
+#include "app/ekranlar/eticaret/genel_bakis_ekrani.h"
+#include "app/ekranlar/eticaret/kampanya_denetleyici.h"
+#include "app/ekranlar/eticaret/kampanya_ekrani.h"
 #include "app/ekranlar/eticaret/katalog_ekrani.h"
 #include "app/ekranlar/eticaret/ssy_ekrani.h"
 #include "app/ekranlar/eticaret/toplu_fiyat_ekrani.h"
@@ -121,6 +124,17 @@ private Q_SLOTS:
         }
         if (tur == u"SsyEkrani") {
             QVERIFY(qobject_cast<SsyEkrani *>(e.get()));
+            return;
+        }
+        if (tur == u"EticaretGenelBakisEkrani") {
+            QVERIFY(qobject_cast<EticaretGenelBakisEkrani *>(e.get()));
+            return;
+        }
+        // Each campaign path opens the screen on its own tab.
+        if (tur == u"KampanyaEkrani") {
+            auto *k = qobject_cast<KampanyaEkrani *>(e.get());
+            QVERIFY(k);
+            QCOMPARE(QStringLiteral("bolum=") + k->denetleyici()->sekme(), argumanlar.value(0));
             return;
         }
         // Both bulk price paths open the same screen.

@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QVariantAnimation>
 #include <QtTest>
 
 using namespace tarvix;
@@ -110,6 +111,47 @@ private Q_SLOTS:
         QVERIFY(!k.gonderDugmesi()->isEnabled());
     }
 
+    // The main row stacks its identity above the rest below 860 px and stands in one row from
+    // there on; the border turns blue over 150 ms while the draft is valid, and back.
+    void kartDuzeniVeKenar_data() {
+        QTest::addColumn<int>("genislik");
+        QTest::addColumn<bool>("genis");
+        QTest::newRow("887") << 887 << false; // a row of 859
+        QTest::newRow("888") << 888 << true;
+        QTest::newRow("700") << 700 << false;
+        QTest::newRow("1300") << 1300 << true;
+    }
+    void kartDuzeniVeKenar() {
+        QFETCH(int, genislik);
+        QFETCH(bool, genis);
+        FiyatUrun u{.id = 1, .ad = "Çay", .maliyet = 50, .kdv = 0};
+        u.hucreler["trendyol"] = FiyatHucre{.fiyat = 200, .komisyon = 10, .kargo = 5};
+        TfUrunKarti k({.yazildi = [](const QString &) {
+        }});
+        k.yenile({.urun = u, .sutunlar = sutunlar(), .fiyatHakki = true});
+        k.resize(genislik, 300);
+        k.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&k));
+        QCOMPARE(k.genis(), genis);
+        QVERIFY(k.fiyatAlani()->isVisible() && k.gonderDugmesi()->isVisible());
+        if (!genis)
+            QVERIFY(k.fiyatAlani()->mapTo(&k, QPoint()).y() > k.mevcutFiyat()->mapTo(&k, QPoint()).y() - 40);
+        QCOMPARE(k.kenar(), 0.0);
+        k.yenile({.urun = u, .sutunlar = sutunlar(), .taslak = QStringLiteral("150"), .fiyatHakki = true});
+        QCOMPARE(k.kenarAnimasyonu()->state(), QAbstractAnimation::Running);
+        QCOMPARE(k.kenarAnimasyonu()->duration(), TfUrunKarti::kKenarSuresiMs);
+        QTRY_COMPARE(k.kenar(), 1.0);
+        k.yenile({.urun = u, .sutunlar = sutunlar(), .taslak = QStringLiteral("abc"), .fiyatHakki = true});
+        QTRY_COMPARE(k.kenar(), 0.0);
+        QVERIFY(!k.gorselVar());
+        QImage resim(80, 40, QImage::Format_RGB32);
+        resim.fill(Qt::red);
+        k.gorselAyarla(resim);
+        QVERIFY(k.gorselVar());
+        k.gorselAyarla(QImage());
+        QVERIFY(!k.gorselVar());
+    }
+
     void ekran() {
         DemoOturumu o(DemoOturumu::ogleAyarlari());
         QVERIFY(o.kur(kFiyatci));
@@ -149,6 +191,12 @@ private Q_SLOTS:
         e.denetleyici()->yukle();
         QVERIFY(bos(e.denetleyici()));
         QVERIFY(!e.yenidenYuklemeBandi()->isVisibleTo(&e));
+        // The pictures the stand-in draws arrive on their cards (a reload makes the cards anew,
+        // so they are looked up each time).
+        QTRY_VERIFY([&e] {
+            const QList<TfUrunKarti *> l = e.kartlar();
+            return std::any_of(l.cbegin(), l.cend(), [](TfUrunKarti *k) { return k->gorselVar(); });
+        }());
     }
 
     void izleyici() {

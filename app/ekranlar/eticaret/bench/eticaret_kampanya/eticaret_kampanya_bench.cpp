@@ -1,0 +1,106 @@
+// The promotions against the stand-in started with 2,000 coupons. It reports switching to the
+// coupons tab and changing its filter ("Tümü", then "Aktif"), each with the table repainted,
+// against a bare QTableWidget given the same texts and painted (the aim: within one frame,
+// 16.7 ms, of it). Runs without a display: QT_QPA_PLATFORM=offscreen.
+#include "app/ekranlar/eticaret/kampanya_denetleyici.h"
+#include "app/ekranlar/eticaret/kampanya_ekrani.h"
+#include "app/kit/dpx_tablo.h"
+#include "app/tarvix_shared/features/auth/auth_notifier.h"
+#include "tests/destek/auth_ortami.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/demo_sunucu_sureci.h"
+#include "tests/destek/gecici_veri_klasoru.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace {
+
+double ms(const QElapsedTimer &saat) {
+    return double(saat.nsecsElapsed()) / 1e6;
+}
+
+double ortanca(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+template <typename F> double ciz(KampanyaEkrani &e, F degistir) {
+    QElapsedTimer saat;
+    saat.start();
+    degistir();
+    e.tablo()->viewport()->repaint();
+    return ms(saat);
+}
+
+// The same texts in a bare table: set and painted.
+double yalin(const QList<KmpKupon> &l) {
+    QTableWidget t(int(l.size()), 7);
+    t.resize(1400, 860);
+    t.show();
+    QElapsedTimer saat;
+    saat.start();
+    for (int i = 0; i < l.size(); ++i) {
+        const KmpKupon &k = l[i];
+        const QStringList m{k.kod,
+                            k.baslik + u'\n' + kmpKuponKosullari(k),
+                            kmpKuponIndirimi(k),
+                            k.baslangic,
+                            kmpKullanim(k),
+                            kmpAdet(k.rapor.indirim),
+                            kmpAdet(k.rapor.ciro)};
+        for (int s = 0; s < m.size(); ++s)
+            t.setItem(i, s, new QTableWidgetItem(m[s]));
+    }
+    t.viewport()->repaint();
+    return ms(saat);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication uygulama(argc, argv);
+    GeciciVeriKlasoru gecici;
+    DemoSunucuSureci sunucu;
+    if (!sunucu.baslat({QStringLiteral("--eticaret-kupon"), QStringLiteral("2000")}, 120000)) {
+        std::fprintf(stderr, "stand-in did not start: %s\n", qPrintable(sunucu.hata()));
+        return 1;
+    }
+    AuthOrtami auth(sunucu.apiAdresi());
+    if (!bekle(auth.notifier().login(QStringLiteral("eticaret@tarvix.local"), QStringLiteral("Demo1234!")),
+               20000)) {
+        std::fprintf(stderr, "sign-in failed\n");
+        return 1;
+    }
+    KampanyaEkrani ekran(auth.kapsayici, QStringLiteral("kampanyalar"));
+    ekran.resize(1400, 860);
+    ekran.show();
+    KampanyaDenetleyici *d = ekran.denetleyici();
+    kosulBekle([&] { return d->durum().deger.has_value() && !d->yukleniyor(); }, 120000);
+    const qsizetype kuponlar = d->durum().deger ? d->durum().deger->kuponlar.size() : 0;
+    std::vector<double> sekme, filtre, bare;
+    for (int i = 0; i < 7; ++i) {
+        ekran._sekmeSec(QStringLiteral("kampanyalar"));
+        sekme.push_back(ciz(ekran, [&] { ekran._sekmeSec(QStringLiteral("kuponlar")); }));
+        filtre.push_back(ciz(ekran, [&] { d->filtreSec(QStringLiteral("tum")); }));
+        filtre.push_back(ciz(ekran, [&] { d->filtreSec(QStringLiteral("aktif")); }));
+        d->filtreSec(QStringLiteral("tum"));
+        bare.push_back(yalin(d->kuponlar()));
+        d->filtreSec(QStringLiteral("aktif"));
+    }
+    std::printf("%lld coupons\n", qlonglong(kuponlar));
+    std::printf("coupons tab %.1f ms, filter change %.1f ms; bare QTableWidget of all %.1f ms (within 16.7 "
+                "ms of it)\n",
+                ortanca(sekme), ortanca(filtre), ortanca(bare));
+    const bool tamam = ortanca(sekme) <= ortanca(bare) + 16.7 && ortanca(filtre) <= ortanca(bare) + 16.7;
+    return tamam ? 0 : 2;
+}

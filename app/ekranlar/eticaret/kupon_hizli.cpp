@@ -1,0 +1,481 @@
+#include "app/ekranlar/eticaret/kupon_hizli.h"
+
+#include "app/core/tema.h"
+#include "app/core/tr_bicim.h"
+#include "app/core/tr_okuyucular.h"
+#include "app/ekranlar/eticaret/et_ortak.h"
+#include "app/ekranlar/eticaret/site_siparis_istemci.h"
+#include "app/ekranlar/eticaret/site_siparis_parcalar.h"
+#include "app/ekranlar/ortak/modul_aktarim.h"
+#include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_dosya_klasoru.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_etiket.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_onay_kutusu.h"
+#include "app/kit/dpx_secici.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QRegularExpressionValidator>
+#include <QSaveFile>
+#include <QScrollArea>
+#include <QUuid>
+#include <QVBoxLayout>
+
+#include <chrono>
+#include <memory>
+#include <cmath>
+
+namespace tarvix {
+
+namespace {
+
+using namespace Tema::Palet;
+
+QString gun(const QDate &t) {
+    return QStringLiteral("%1-%2-%3")
+        .arg(t.year())
+        .arg(t.month(), 2, 10, QLatin1Char('0'))
+        .arg(t.day(), 2, 10, QLatin1Char('0'));
+}
+
+QString alanMetni(const Json &m, const char *anahtar) {
+    return crMetin(azAlan(m, anahtar));
+}
+
+} // namespace
+
+QString _sayiMetni(const Json &deger) {
+    double x = 0;
+    if (deger.is_number()) {
+        x = deger.get<double>();
+    } else {
+        bool ok = false;
+        x = crMetin(deger).trimmed().toDouble(&ok);
+        if (!ok)
+            return {};
+    }
+    if (x == 0 || !std::isfinite(x))
+        return {};
+    QString m =
+        std::floor(x) == x && std::abs(x) < 1e15 ? QString::number(qint64(x)) : QString::number(x, 'g', 17);
+    if (m.contains(u'e') || m.size() > 16)
+        m = QString::number(x, 'g', QLocale::FloatingPointShortest);
+    return m.replace(u'.', u',');
+}
+
+KuponHizliVarsayilan KuponHizliVarsayilan::json(const Json &veri) {
+    KuponHizliVarsayilan v;
+    const Json m = azM(veri);
+    const Json &parca = azAlan(m, "parca");
+    if (parca.is_number() && parca.get<double>() >= 1)
+        v.parca = int(std::min(parca.get<double>(), 1000.0));
+    const Json &vars = azAlan(m, "varsayilan");
+    if (vars.is_object())
+        v.varsayilan = vars;
+    return v;
+}
+
+KuponHizliUretim KuponHizliUretim::json(const Json &veri) {
+    KuponHizliUretim u;
+    const Json m = azM(veri);
+    const Json &olusan = azAlan(m, "olusan");
+    if (olusan.is_array())
+        for (const Json &k : olusan)
+            if (k.is_object())
+                u.olusan.append(k);
+    u.hata = crMetin(azAlan(m, "hata"));
+    return u;
+}
+
+KuponHizliIstemci::KuponHizliIstemci(Kapsayici &oturum)
+    : KuponHizliIstemci(ssIstemciProvider(oturum).aktarim()) {}
+
+KuponHizliIstemci::KuponHizliIstemci(const EtAktarim &aktarim) : aktarim_(&aktarim) {}
+
+QCoro::Task<KuponHizliVarsayilan> KuponHizliIstemci::varsayilan() const {
+    const Json zarf = co_await aktarim_->al(kYol);
+    co_return KuponHizliVarsayilan::json(azAlan(zarf, "data"));
+}
+
+QCoro::Task<KuponHizliUretim> KuponHizliIstemci::uret(Json govde, QString kimlik) const {
+    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
+                      .yol = kYol,
+                      .govde = std::move(govde),
+                      .kimlik = std::move(kimlik),
+                      .sureler = {.alim = std::chrono::seconds(95)}};
+    const Json zarf = co_await aktarim_->zarf(std::move(istek));
+    co_return KuponHizliUretim::json(azAlan(zarf, "data"));
+}
+
+KuponHizliIstemci &kuponHizliIstemciProvider(Kapsayici &oturum) {
+    return oturum.al<KuponHizliIstemci>();
+}
+
+QString kuponCsvMetni(const QList<Json> &sonuclar) {
+    const QStringList basliklar{
+        QStringLiteral("Kod"),     QStringLiteral("Başlık"),           QStringLiteral("Tür"),
+        QStringLiteral("İndirim"), QStringLiteral("Sepet alt limiti"), QStringLiteral("Başlangıç"),
+        QStringLiteral("Bitiş")};
+    QList<QStringList> satirlar;
+    for (const Json &k : sonuclar)
+        satirlar.append({alanMetni(k, "kod"), alanMetni(k, "baslik"),
+                         alanMetni(k, "tur") == u"1" ? QStringLiteral("%") : QStringLiteral("₺"),
+                         alanMetni(k, "indirim_tutar").replace(u'.', u','),
+                         alanMetni(k, "sepe_alt_limit").replace(u'.', u','), alanMetni(k, "baslangic"),
+                         alanMetni(k, "bitis")});
+    return crCsvMetni(basliklar, satirlar, {3, 4});
+}
+
+QString kuponCsvYolu(const QString &yol) {
+    return yol.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive) ? yol : yol + QStringLiteral(".csv");
+}
+
+KuponCsvYolSorucu &kuponCsvYolSorucuProvider() {
+    static KuponCsvYolSorucu sorucu = [](QWidget *ust, const QString &ad) {
+        return dpxCsvYoluSor(ust, ad);
+    };
+    return sorucu;
+}
+
+KuponHizliDurumu::KuponHizliDurumu(const KuponHizliIstemci &istemci, QDate bugun, QObject *ust)
+    : QObject(ust), bas(gun(bugun)), bit(gun(QDate(bugun.year(), 12, 31))), istemci_(&istemci),
+      bugun_(bugun) {}
+
+QCoro::Task<> KuponHizliDurumu::varsayilanlariYukle() {
+    QPointer<KuponHizliDurumu> ben(this);
+    std::optional<KuponHizliVarsayilan> v;
+    try {
+        v = co_await istemci_->varsayilan();
+    } catch (...) {
+        // Silent: the form keeps its first values.
+    }
+    if (ben && v)
+        varsayilanUygula(*v);
+}
+
+void KuponHizliDurumu::varsayilanUygula(const KuponHizliVarsayilan &v) {
+    parca = v.parca;
+    const Json &m = v.varsayilan;
+    tur = crMetin(azAlan(m, "tur")) == u"1" ? QStringLiteral("1") : QStringLiteral("2");
+    deger = _sayiMetni(azAlan(m, "deger"));
+    alt = _sayiMetni(azAlan(m, "alt"));
+    const Json &kullanim = azAlan(m, "kullanim");
+    kisi = kullanim.is_number() ? QString::number(qint64(kullanim.get<double>())) : QStringLiteral("1");
+    const Json &g = azAlan(m, "gun");
+    if (g.is_number() && g.get<double>() > 0)
+        bit = gun(bugun_.addDays(qint64(std::min(g.get<double>(), 36500.0))));
+    Q_EMIT degisti();
+}
+
+Json KuponHizliDurumu::istek(int n, bool ilk) const {
+    return Json{{"tur", tur.toStdString()},
+                {"deger", deger.trimmed().toStdString()},
+                {"alt", alt.trimmed().toStdString()},
+                {"kullanim", kisi.trimmed().toStdString()},
+                {"bas", bas.trimmed().toStdString()},
+                {"bit", bit.trimmed().toStdString()},
+                {"sayi", n},
+                {"onek", onek.trimmed().toStdString()},
+                {"baslik", baslik.trimmed().toStdString()},
+                {"varsayilan_kaydet", ilk && varsayilanKaydet ? "1" : "0"}};
+}
+
+QStringList KuponHizliDurumu::kodlar() const {
+    QStringList l;
+    for (const Json &k : sonuclar)
+        l << alanMetni(k, "kod");
+    return l;
+}
+
+QCoro::Task<> KuponHizliDurumu::_olustur() {
+    QPointer<KuponHizliDurumu> ben(this);
+    if (mesgul)
+        co_return;
+    bool ok = false;
+    const int toplam = sayi.trimmed().toInt(&ok);
+    if (!ok || toplam < 1 || toplam > 50) {
+        hata = kSayiHatasi;
+        Q_EMIT degisti();
+        co_return;
+    }
+    // The chunks' ids stay while the whole form (the count included) is unchanged: a generation
+    // cut by a lost answer goes again under the same ids, and the server answers what it made.
+    Json form = istek(toplam, true);
+    if (form != kimlikFormu_) {
+        kimlikFormu_ = form;
+        kimlikler_.clear();
+    }
+    mesgul = true;
+    belirsiz = false;
+    hata.clear();
+    sonuclar.clear();
+    Q_EMIT degisti();
+    int kalan = toplam, parcaNo = 0;
+    while (kalan > 0) {
+        const int n = std::min(std::max(parca, 1), kalan);
+        if (kimlikler_.size() <= parcaNo)
+            kimlikler_.append(QUuid::createUuid().toString(QUuid::WithoutBraces));
+        Json govde = istek(n, parcaNo == 0);
+        QString kimlik = kimlikler_.at(parcaNo);
+        std::optional<KuponHizliUretim> u;
+        QString sorun;
+        bool kayip = false;
+        try {
+            u = co_await istemci_->uret(std::move(govde), std::move(kimlik));
+        } catch (const EtHata &h) {
+            sorun = h.message();
+            kayip = h.belirsiz();
+        } catch (const ApiException &h) {
+            sorun = h.message();
+        } catch (...) {
+            sorun = QStringLiteral("Kupon oluşturulamadı.");
+        }
+        if (!ben)
+            co_return;
+        if (!u) {
+            hata = sorun;
+            belirsiz = kayip;
+            break;
+        }
+        sonuclar.append(u->olusan);
+        Q_EMIT degisti();
+        if (!u->hata.isEmpty()) {
+            hata = u->hata;
+            break;
+        }
+        kalan -= n;
+        ++parcaNo;
+    }
+    mesgul = false;
+    Q_EMIT degisti();
+}
+
+KuponHizli::KuponHizli(const KuponHizliIstemci &istemci, QDate bugun, QWidget *ust)
+    : QWidget(ust), d_(new KuponHizliDurumu(istemci, bugun, this)) {
+    setObjectName(QStringLiteral("kupon-hizli-pencere"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#kupon-hizli-pencere{background:%1;border-radius:16px;}")
+                      .arg(Tema::stilRengi(beyaz)));
+    setFixedWidth(520);
+    auto *dis = new QVBoxLayout(this);
+    dis->setContentsMargins(20, 18, 20, 16);
+    dis->setSpacing(12);
+    dis->addWidget(ssEtiket(QStringLiteral("Hızlı kupon"), 16, QFont::Bold, gri900));
+
+    auto *kaydirma = new QScrollArea;
+    kaydirma->setWidgetResizable(true);
+    kaydirma->setFrameShape(QFrame::NoFrame);
+    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *govde = new QWidget;
+    auto *f = new QVBoxLayout(govde);
+    f->setContentsMargins(0, 0, 0, 0);
+    f->setSpacing(10);
+    auto cift = [f](QWidget *a, QWidget *b) {
+        auto *s = new QHBoxLayout;
+        s->setSpacing(10);
+        s->addWidget(a, 1);
+        s->addWidget(b, 1);
+        f->addLayout(s);
+    };
+    auto girdi = [this](const char *ad, bool sayisal, const QString &ipucu = {}) {
+        auto *g = new DpxGirdi({.ipucu = ipucu, .sayisal = sayisal, .degisti = [this](const QString &) {
+                                    formuOku();
+                                }});
+        g->setObjectName(QString::fromLatin1(ad));
+        return g;
+    };
+    tur_ = new DpxSecici<QString>(d_->tur,
+                                  {{QStringLiteral("2"), QStringLiteral("Tutar (₺)")},
+                                   {QStringLiteral("1"), QStringLiteral("Oran (%)")}},
+                                  [this](const QString &) { formuOku(); });
+    tur_->setObjectName(QStringLiteral("kupon-hizli-tur"));
+    f->addWidget(new DpxAlan(QStringLiteral("İndirim türü"), false, tur_));
+    deger_ = girdi("kupon-hizli-deger", true);
+    alt_ = girdi("kupon-hizli-alt", true, QStringLiteral("0 = limitsiz"));
+    auto *degerAlani = new DpxAlan(QStringLiteral("İndirim (₺)"), false, deger_);
+    degerEtiketi_ = degerAlani->etiket();
+    cift(degerAlani, new DpxAlan(QStringLiteral("Sepet alt limiti (₺)"), false, alt_));
+    bas_ = girdi("kupon-hizli-bas", false, QStringLiteral("YYYY-AA-GG"));
+    bit_ = girdi("kupon-hizli-bit", false, QStringLiteral("YYYY-AA-GG"));
+    cift(new DpxAlan(QStringLiteral("Başlangıç"), false, bas_),
+         new DpxAlan(QStringLiteral("Bitiş"), false, bit_));
+    sayi_ = girdi("kupon-hizli-sayi", true);
+    kisi_ = girdi("kupon-hizli-kullanim", true, QStringLiteral("0 = sınırsız"));
+    cift(new DpxAlan(QStringLiteral("Kaç kod (1-50)"), false, sayi_),
+         new DpxAlan(QStringLiteral("Kişi başı kullanım"), false, kisi_));
+    baslik_ = girdi("kupon-hizli-baslik", false);
+    onek_ = girdi("kupon-hizli-onek", false);
+    onek_->alan()->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[A-Za-z0-9]{0,6}")), onek_->alan()));
+    cift(new DpxAlan(QStringLiteral("Başlık"), false, baslik_),
+         new DpxAlan(QStringLiteral("Önek (0-6 harf/rakam)"), false, onek_));
+    varsayilan_ = new DpxOnayKutusu(false, QStringLiteral("Bu değerleri firmam için varsayılan yap"), {},
+                                    [this](bool) { formuOku(); });
+    varsayilan_->setObjectName(QStringLiteral("kupon-hizli-varsayilan"));
+    f->addWidget(varsayilan_);
+    hata_ = ssEtiket(QString(), 12, QFont::Medium, kirmizi600);
+    hata_->setWordWrap(true);
+    f->addWidget(hata_);
+    ilerleme_ = new QProgressBar;
+    ilerleme_->setRange(0, 0);
+    ilerleme_->setFixedHeight(3);
+    ilerleme_->setTextVisible(false);
+    f->addWidget(ilerleme_);
+    baslikSonuc_ = ssEtiket(QString(), 13, QFont::Bold, gri900);
+    f->addWidget(baslikSonuc_);
+    kodlar_ = new QPlainTextEdit;
+    kodlar_->setObjectName(QStringLiteral("kupon-hizli-kodlar"));
+    kodlar_->setReadOnly(true);
+    kodlar_->setMaximumHeight(160);
+    QFont es(QStringLiteral("Consolas"));
+    es.setStyleHint(QFont::Monospace);
+    kodlar_->setFont(es);
+    f->addWidget(kodlar_);
+    f->addStretch();
+    kaydirma->setWidget(govde);
+    dis->addWidget(kaydirma, 1);
+
+    auto *alt = new QHBoxLayout;
+    alt->setSpacing(8);
+    alt->addStretch();
+    kopyala_ = new DpxDugme({.etiket = QStringLiteral("Kodları kopyala"), .eylem = [this] {
+                                 QGuiApplication::clipboard()->setText(d_->kodlar().join(u'\n'));
+                                 dpxBildirim(this, QStringLiteral("Kodlar kopyalandı"));
+                             }});
+    csv_ = new DpxDugme({.etiket = QStringLiteral("CSV kaydet"), .eylem = [this] {
+                             _csv();
+                         }});
+    csv_->setObjectName(QStringLiteral("kupon-hizli-csv"));
+    kapatSonuc_ = new DpxDugme({.etiket = QStringLiteral("Kapat"), .birincil = true, .eylem = [this] {
+                                    kapat();
+                                }});
+    kapat_ = new DpxDugme({.etiket = QStringLiteral("Vazgeç"), .eylem = [this] {
+                               kapat();
+                           }});
+    olustur_ = new DpxDugme({.etiket = QStringLiteral("Oluştur"), .birincil = true, .eylem = [this] {
+                                 formuOku();
+                                 d_->_olustur();
+                             }});
+    olustur_->setObjectName(QStringLiteral("kupon-hizli-olustur"));
+    for (DpxDugme *b : {kopyala_, csv_, kapatSonuc_, kapat_, olustur_})
+        alt->addWidget(b);
+    dis->addLayout(alt);
+
+    connect(d_, &KuponHizliDurumu::degisti, this, &KuponHizli::ciz);
+    ciz();
+}
+
+void KuponHizli::formuOku() {
+    if (const std::optional<QString> t = tur_->gosterilen())
+        d_->tur = *t;
+    d_->deger = deger_->metin();
+    d_->alt = alt_->metin();
+    d_->bas = bas_->metin();
+    d_->bit = bit_->metin();
+    d_->sayi = sayi_->metin();
+    d_->kisi = kisi_->metin();
+    d_->baslik = baslik_->metin();
+    d_->onek = onek_->metin();
+    d_->varsayilanKaydet = varsayilan_->deger();
+    degerEtiketi_->setText(d_->tur == u"1" ? QStringLiteral("İndirim (%)") : QStringLiteral("İndirim (₺)"));
+}
+
+void KuponHizli::ciz() {
+    const KuponHizliDurumu &d = *d_;
+    // The form's texts follow the state (the defaults land after the window opened).
+    const auto koy = [](DpxGirdi *g, const QString &m) {
+        if (g->metin() != m)
+            g->setMetin(m);
+    };
+    tur_->setDeger(d.tur);
+    koy(deger_, d.deger);
+    koy(alt_, d.alt);
+    koy(bas_, d.bas);
+    koy(bit_, d.bit);
+    koy(sayi_, d.sayi);
+    koy(kisi_, d.kisi);
+    koy(baslik_, d.baslik);
+    koy(onek_, d.onek);
+    if (varsayilan_->deger() != d.varsayilanKaydet)
+        varsayilan_->setDeger(d.varsayilanKaydet);
+    degerEtiketi_->setText(d.tur == u"1" ? QStringLiteral("İndirim (%)") : QStringLiteral("İndirim (₺)"));
+    tur_->setEnabled(!d.mesgul);
+    hata_->setText(d.hata);
+    hata_->setVisible(!d.hata.isEmpty());
+    ilerleme_->setVisible(d.mesgul);
+    const bool sonucVar = !d.sonuclar.isEmpty();
+    baslikSonuc_->setText(QString::number(d.sonuclar.size()) + QStringLiteral(" kupon oluşturuldu"));
+    baslikSonuc_->setVisible(sonucVar);
+    const QString kodlar = d.kodlar().join(u'\n');
+    if (kodlar_->toPlainText() != kodlar)
+        kodlar_->setPlainText(kodlar);
+    kodlar_->setVisible(sonucVar);
+    // A generation cut by a lost answer may go again over the same form (the same ids).
+    const bool sonucDugmeleri = sonucVar && !d.mesgul;
+    kopyala_->setVisible(sonucDugmeleri);
+    csv_->setVisible(sonucDugmeleri);
+    kapatSonuc_->setVisible(sonucDugmeleri);
+    kapat_->setVisible(!sonucDugmeleri);
+    kapat_->setEtiket(sonucVar ? QStringLiteral("Kapat") : QStringLiteral("Vazgeç"));
+    kapat_->setEnabled(!d.mesgul);
+    olustur_->setVisible(!sonucDugmeleri || d.belirsiz);
+    olustur_->setEnabled(!d.mesgul);
+}
+
+void KuponHizli::kapat() {
+    if (d_->mesgul)
+        return;
+    dpxDiyalogKapat(this, !d_->sonuclar.isEmpty());
+}
+
+QCoro::Task<> KuponHizli::_csv() {
+    QPointer<KuponHizli> ben(this);
+    if (d_->sonuclar.isEmpty())
+        co_return;
+    QString yol = kuponCsvYolSorucuProvider()(this, QStringLiteral("kuponlar-") + gun(d_->bugun()) +
+                                                        QStringLiteral(".csv"));
+    if (yol.isEmpty() || !ben)
+        co_return;
+    yol = kuponCsvYolu(yol);
+    // Written whole or not at all: the old file stays when the write fails.
+    QSaveFile dosya(yol);
+    const QByteArray bayt = kuponCsvMetni(d_->sonuclar).toUtf8();
+    QString hata;
+    if (!dosya.open(QIODevice::WriteOnly) || dosya.write(bayt) != bayt.size() || !dosya.commit())
+        hata = dosya.errorString();
+    if (hata.isEmpty()) {
+        dpxBildirim(this, QStringLiteral("CSV kaydedildi"), {.alt = yol});
+        co_return;
+    }
+    QWidget *ust = this;
+    co_await dpxHata(ust, QStringLiteral("Dosya kaydedilemedi"), hata);
+}
+
+QCoro::Task<bool> kuponHizliPenceresi(QWidget *baglam, Kapsayici &oturum) {
+    auto *kutu = new KuponHizli(kuponHizliIstemciProvider(oturum), QDate::currentDate());
+    KuponHizliDurumu *d = kutu->durum();
+    d->varsayilanlariYukle();
+    // Escape closes with no value: whether coupons were made is kept apart from the box.
+    auto olustu = std::make_shared<bool>(false);
+    QObject::connect(d, &KuponHizliDurumu::degisti, d, [olustu, d] { *olustu = !d->sonuclar.isEmpty(); });
+    DpxDiyalogAyari ayar{.disariTiklaKapatir = false};
+    QPointer<KuponHizliDurumu> k(d);
+    ayar.kapatmaIzni = [k] {
+        return !k || !k->mesgul;
+    };
+    const QVariant sonuc = co_await dpxDiyalogAc(baglam, kutu, ayar);
+    co_return *olustu || sonuc.toBool();
+}
+
+} // namespace tarvix

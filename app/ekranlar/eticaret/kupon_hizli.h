@@ -1,0 +1,146 @@
+#pragma once
+
+// The quick coupon generator: 1 to 50 codes of the web store in one go, asked for in chunks of the
+// size the server gives (10 by default), all with the same discount, basket limit, validity and
+// per-customer limit; the codes for copying or as a CSV file. Each chunk goes under its own
+// "X-Istek-Kimligi", kept while the form is unchanged: a chunk whose answer was lost stops the
+// generation with the uncertain text, and "Oluştur" again over the same form sends the same ids,
+// so the server answers the codes it already made instead of making them twice.
+
+#include "app/tarvix_shared/core/json.h"
+
+#include <QDate>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+
+namespace tarvix {
+
+class DpxDugme;
+class DpxGirdi;
+class DpxOnayKutusu;
+class EtAktarim;
+class Kapsayici;
+template <class T> class DpxSecici;
+
+// A default value as a number field's text: 0 or no number gives "", a whole number its digits,
+// another its shortest decimals, with "," for ".".
+QString _sayiMetni(const Json &deger);
+
+struct KuponHizliVarsayilan {
+    int parca = 10;
+    Json varsayilan = Json::object();
+
+    static KuponHizliVarsayilan json(const Json &veri);
+};
+
+struct KuponHizliUretim {
+    QString hata{};
+    QList<Json> olusan{};
+
+    static KuponHizliUretim json(const Json &veri);
+};
+
+class KuponHizliIstemci {
+public:
+    static constexpr bool kOturumaAit = true;
+    static inline const QString kYol = QStringLiteral("/eticaret/kampanya/kupon-hizli");
+
+    explicit KuponHizliIstemci(Kapsayici &oturum);
+    explicit KuponHizliIstemci(const EtAktarim &aktarim);
+
+    QCoro::Task<KuponHizliVarsayilan> varsayilan() const;
+    // One chunk (95 s) under its request id.
+    QCoro::Task<KuponHizliUretim> uret(Json govde, QString kimlik) const;
+
+private:
+    const EtAktarim *aktarim_;
+};
+
+KuponHizliIstemci &kuponHizliIstemciProvider(Kapsayici &oturum);
+
+// The CSV of the made coupons: the byte order mark, ";" between quoted cells (a field a
+// spreadsheet would run as a formula guarded, the amounts kept as Turkish numbers), CR LF.
+QString kuponCsvMetni(const QList<Json> &sonuclar);
+// The chosen path with ".csv" unless it ends so in any case.
+QString kuponCsvYolu(const QString &yol);
+// The save dialog the generator asks through (the kit's dpxCsvYoluSor unless replaced).
+using KuponCsvYolSorucu = std::function<QString(QWidget *ust, const QString &onerilenAd)>;
+KuponCsvYolSorucu &kuponCsvYolSorucuProvider();
+
+// The generator's form and results without the window.
+class KuponHizliDurumu : public QObject {
+    Q_OBJECT
+public:
+    static inline const QString kSayiHatasi = QStringLiteral("Kaç kod: 1 ile 50 arasında olmalı.");
+
+    KuponHizliDurumu(const KuponHizliIstemci &istemci, QDate bugun, QObject *ust = nullptr);
+
+    QString tur = QStringLiteral("2");
+    QString deger, alt, kisi = QStringLiteral("1"), bas, bit, sayi = QStringLiteral("1"), onek, baslik;
+    bool varsayilanKaydet = false;
+    bool mesgul = false;
+    int parca = 10;
+    QString hata;
+    QList<Json> sonuclar;
+    // The last generation stopped on a lost answer: "Oluştur" sends the same chunks again.
+    bool belirsiz = false;
+
+    QCoro::Task<> varsayilanlariYukle();
+    void varsayilanUygula(const KuponHizliVarsayilan &v);
+    QCoro::Task<> _olustur();
+    // The request of a chunk of n codes.
+    Json istek(int n, bool ilk) const;
+    QStringList kodlar() const;
+    const QDate &bugun() const { return bugun_; }
+
+Q_SIGNALS:
+    void degisti();
+
+private:
+    const KuponHizliIstemci *istemci_;
+    QDate bugun_;
+    Json kimlikFormu_;
+    QStringList kimlikler_;
+};
+
+// The dialog ("Hızlı kupon"): the form, the error, the progress, the codes and their buttons.
+class KuponHizli : public QWidget {
+    Q_OBJECT
+public:
+    KuponHizli(const KuponHizliIstemci &istemci, QDate bugun, QWidget *ust = nullptr);
+
+    KuponHizliDurumu *durum() const { return d_; }
+    // Runs the CSV export.
+    QCoro::Task<> _csv();
+    void kapat();
+
+private:
+    void ciz();
+    void formuOku();
+
+    KuponHizliDurumu *d_;
+    DpxSecici<QString> *tur_;
+    DpxGirdi *deger_, *alt_, *bas_, *bit_, *sayi_, *kisi_, *baslik_, *onek_;
+    QLabel *degerEtiketi_, *hata_, *baslikSonuc_;
+    DpxOnayKutusu *varsayilan_;
+    QProgressBar *ilerleme_;
+    QPlainTextEdit *kodlar_;
+    DpxDugme *kopyala_, *csv_, *kapatSonuc_, *kapat_, *olustur_;
+};
+
+// Shows the dialog over baglam's window; true when it closed with any coupon made.
+QCoro::Task<bool> kuponHizliPenceresi(QWidget *baglam, Kapsayici &oturum);
+
+} // namespace tarvix

@@ -1,0 +1,344 @@
+// The quick coupon generator: the default values' number texts, the defaults answer applied to the
+// form (chunk size, end date), the chunks a generation sends (sizes, the default flag on the first
+// only, the count refused before sending, a server stop keeping the coupons so far, a lost answer
+// stopping it and the same ids on the next "Oluştur"), the CSV as bytes (formulas guarded, quotes
+// doubled, amounts as Turkish numbers) and the dialog offscreen: the prefix field's rule, the
+// ".csv" suffix, a failed write that leaves no file and says so.
+#include "app/ekranlar/eticaret/kupon_hizli.h"
+#include "app/ekranlar/eticaret/site_siparis_istemci.h"
+#include "app/ekranlar/ortak/yetki_reddi.h"
+#include "app/kit/dpx_girdi.h"
+#include "tests/destek/auth_ortami.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/betikli_sunucu.h"
+#include "tests/destek/gecici_veri_klasoru.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace tst_kupon_hizli {
+
+namespace {
+
+const QString kApi = QStringLiteral("/api/mobile");
+const QDate kBugun(2024, 2, 27);
+
+struct Ortam {
+    GeciciVeriKlasoru gecici;
+    BetikliSunucu sunucu;
+    AuthOrtami auth{sunucu.url(kApi)};
+    YetkiReddi &ret = auth.kapsayici.koy(std::make_unique<YetkiReddi>());
+    SsIstemci ss{auth.kapsayici};
+    KuponHizliIstemci istemci{ss.aktarim()};
+    KuponHizliDurumu d{istemci, kBugun};
+
+    QString yol() const { return kApi + KuponHizliIstemci::kYol; }
+};
+
+// An answer of n coupons named from the request's id.
+Yanit kuponlar(const AlinanIstek &i, const QString &hata = {}) {
+    Json olusan = Json::array();
+    const int n = i.json().value("sayi", 0);
+    for (int k = 0; k < n; ++k)
+        olusan.push_back(
+            {{"kod", (QString::fromLatin1(i.baslik("X-Istek-Kimligi")).left(4) + QString::number(k))
+                         .toStdString()}});
+    return Yanit::json(200,
+                       Json{{"success", true}, {"data", {{"olusan", olusan}, {"hata", hata.toStdString()}}}});
+}
+
+} // namespace
+
+class TstKuponHizli : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void sayiMetni_data() {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("0") << "0"
+                           << "";
+        QTest::newRow("12.5") << "12.5"
+                              << "12,5";
+        QTest::newRow("15") << "15"
+                            << "15";
+        QTest::newRow("15.0") << "15.0"
+                              << "15";
+        QTest::newRow("metin 12,5") << R"("12,5")"
+                                    << "";
+        QTest::newRow("metin 7.25") << R"("7.25")"
+                                    << "7,25";
+        QTest::newRow("yok") << "null"
+                             << "";
+        QTest::newRow("söz") << R"("abc")"
+                             << "";
+        QTest::newRow("0.1") << "0.1"
+                             << "0,1";
+    }
+    void sayiMetni() {
+        QFETCH(QString, json);
+        QTEST(_sayiMetni(Json::parse(json.toStdString())), "metin");
+    }
+
+    void varsayilan_data() {
+        QTest::addColumn<QString>("veri");
+        QTest::addColumn<int>("parca");
+        QTest::addColumn<QString>("tur");
+        QTest::addColumn<QString>("deger");
+        QTest::addColumn<QString>("kisi");
+        QTest::addColumn<QString>("bit");
+        QTest::newRow("boş") << "null" << 10 << "2"
+                             << ""
+                             << "1"
+                             << "2024-12-31";
+        QTest::newRow("parça 0") << R"({"parca": 0})" << 10 << "2"
+                                 << ""
+                                 << "1"
+                                 << "2024-12-31";
+        QTest::newRow("parça eksi") << R"({"parca": -3})" << 10 << "2"
+                                    << ""
+                                    << "1"
+                                    << "2024-12-31";
+        QTest::newRow("parça metin") << R"({"parca": "20"})" << 10 << "2"
+                                     << ""
+                                     << "1"
+                                     << "2024-12-31";
+        QTest::newRow("parça 2.7, gün 30")
+            << R"({"parca": 2.7, "varsayilan": {"tur": 1, "deger": 12.5, "kullanim": 3.9, "gun": 30}})" << 2
+            << "1"
+            << "12,5"
+            << "3"
+            << "2024-03-28";
+        QTest::newRow("gün 0, kullanım metin")
+            << R"({"varsayilan": {"tur": "%", "deger": "5", "kullanim": "2", "gun": 0}})" << 10 << "2"
+            << "5"
+            << "1"
+            << "2024-12-31";
+    }
+    void varsayilan() {
+        QFETCH(QString, veri);
+        Ortam o;
+        o.d.deger = QStringLiteral("yazılan"); // replaced by the defaults whatever was typed
+        o.d.varsayilanUygula(KuponHizliVarsayilan::json(Json::parse(veri.toStdString())));
+        QTEST(o.d.parca, "parca");
+        QTEST(o.d.tur, "tur");
+        QTEST(o.d.deger, "deger");
+        QTEST(o.d.kisi, "kisi");
+        QTEST(o.d.bit, "bit");
+        QCOMPARE(o.d.bas, QStringLiteral("2024-02-27"));
+    }
+
+    // A failed defaults load leaves the form as it was.
+    void varsayilanHatasi() {
+        Ortam o;
+        o.sunucu.zarfYanitla("GET", o.yol(), 500, false, QStringLiteral("x"));
+        bekle(o.d.varsayilanlariYukle());
+        QCOMPARE(o.d.parca, 10);
+        QCOMPARE(o.d.bit, QStringLiteral("2024-12-31"));
+    }
+
+    void sayiReddi_data() {
+        QTest::addColumn<QString>("sayi");
+        QTest::newRow("0") << "0";
+        QTest::newRow("51") << "51";
+        QTest::newRow("boş") << "";
+        QTest::newRow("1,5") << "1,5";
+    }
+    void sayiReddi() {
+        QFETCH(QString, sayi);
+        Ortam o;
+        o.d.sayi = sayi;
+        bekle(o.d._olustur());
+        QCOMPARE(o.d.hata, KuponHizliDurumu::kSayiHatasi);
+        QCOMPARE(o.sunucu.istekSayisi(), 0);
+    }
+
+    // 25 codes in chunks of 10: 10, 10, 5, the default flag on the first only, the body's texts
+    // as typed and trimmed.
+    void parcalar() {
+        Ortam o;
+        o.sunucu.isle("POST", o.yol(), [](const AlinanIstek &i) { return kuponlar(i); });
+        o.d.sayi = QStringLiteral("25");
+        o.d.deger = QStringLiteral(" 12,5 ");
+        o.d.onek = QStringLiteral("YAZ");
+        o.d.varsayilanKaydet = true;
+        bekle(o.d._olustur());
+        const QList<AlinanIstek> l = o.sunucu.istekler("POST", o.yol());
+        QCOMPARE(l.size(), 3);
+        QList<int> sayilar;
+        QStringList bayraklar, kimlikler;
+        for (const AlinanIstek &i : l) {
+            sayilar << i.json()["sayi"].get<int>();
+            bayraklar << QString::fromStdString(i.json()["varsayilan_kaydet"].get<std::string>());
+            kimlikler << QString::fromLatin1(i.baslik("X-Istek-Kimligi"));
+        }
+        QCOMPARE(sayilar, (QList<int>{10, 10, 5}));
+        QCOMPARE(bayraklar, (QStringList{"1", "0", "0"}));
+        QCOMPARE(QSet<QString>(kimlikler.cbegin(), kimlikler.cend()).size(), 3);
+        QCOMPARE(
+            QByteArray::fromStdString(l.first().json().dump()),
+            QByteArray(R"({"tur":"2","deger":"12,5","alt":"","kullanim":"1","bas":"2024-02-27",)"
+                       R"("bit":"2024-12-31","sayi":10,"onek":"YAZ","baslik":"","varsayilan_kaydet":"1"})"));
+        QCOMPARE(o.d.sonuclar.size(), 25);
+        QVERIFY(o.d.hata.isEmpty() && !o.d.mesgul);
+    }
+
+    // A stop of the server in the second answer keeps the first one's coupons.
+    void sunucuDurdu() {
+        Ortam o;
+        int n = 0;
+        o.sunucu.isle("POST", o.yol(), [&n](const AlinanIstek &i) {
+            return kuponlar(i, ++n == 2 ? QStringLiteral("Kupon sınırı doldu.") : QString());
+        });
+        o.d.sayi = QStringLiteral("30");
+        bekle(o.d._olustur());
+        QCOMPARE(o.sunucu.istekSayisi("POST", o.yol()), 2);
+        QCOMPARE(o.d.sonuclar.size(), 20);
+        QCOMPARE(o.d.hata, QStringLiteral("Kupon sınırı doldu."));
+        QVERIFY(!o.d.belirsiz);
+    }
+
+    // A lost second answer stops with the uncertain text; "Oluştur" over the same form sends the
+    // same ids, a changed form new ones.
+    void kayipYanit() {
+        Ortam o;
+        o.sunucu.yanitla(
+            "POST", o.yol(),
+            QList<Yanit>{Yanit::json(200, Json{{"success", true}, {"data", {{"olusan", {{{"kod", "A"}}}}}}}),
+                         Yanit::dusur()});
+        o.d.sayi = QStringLiteral("15");
+        bekle(o.d._olustur());
+        QVERIFY(o.d.belirsiz);
+        QCOMPARE(o.d.sonuclar.size(), 1);
+        QVERIFY(!o.d.hata.isEmpty());
+        const QList<AlinanIstek> ilk = o.sunucu.istekler("POST", o.yol());
+        QCOMPARE(ilk.size(), 2);
+        o.sunucu.isle("POST", o.yol(), [](const AlinanIstek &i) { return kuponlar(i); });
+        bekle(o.d._olustur());
+        const QList<AlinanIstek> hepsi = o.sunucu.istekler("POST", o.yol());
+        QCOMPARE(hepsi.size(), 4);
+        QCOMPARE(hepsi[2].baslik("X-Istek-Kimligi"), ilk[0].baslik("X-Istek-Kimligi"));
+        QCOMPARE(hepsi[3].baslik("X-Istek-Kimligi"), ilk[1].baslik("X-Istek-Kimligi"));
+        QVERIFY(!o.d.belirsiz && o.d.hata.isEmpty());
+        o.d.baslik = QStringLiteral("Başka");
+        bekle(o.d._olustur());
+        QVERIFY(o.sunucu.sonIstek().baslik("X-Istek-Kimligi") != ilk[1].baslik("X-Istek-Kimligi"));
+    }
+
+    void csv_data() {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<QByteArray>("satir");
+        QTest::newRow("örnek") << R"({"kod": "ABC123", "baslik": "", "tur": "1", "indirim_tutar": 10.5,
+                                      "sepe_alt_limit": 0})"
+                               << QByteArray(R"("ABC123";"";"%";"10,5";"0";"";"")");
+        QTest::newRow("tutar, tarihler")
+            << R"({"kod": "X", "tur": 2, "indirim_tutar": "25", "sepe_alt_limit": 250.0,
+                                                "baslangic": "2024-02-27 00:00:00", "bitis": "2024-12-31"})"
+            << QByteArray("\"X\";\"\";\"₺\";\"25\";\"250,0\";\"2024-02-27 "
+                          "00:00:00\";\"2024-12-31\"");
+        QTest::newRow("tırnak") << "{\"kod\": \"Q\", \"baslik\": \"Yaz \\\"özel\\\"\"}"
+                                << QByteArray(R"("Q";"Yaz ""özel""";"₺";"";"";"";"")");
+        QTest::newRow("formül")
+            << "{\"kod\": \"=HYPERLINK(1)\", \"baslik\": \"+1\", \"indirim_tutar\": \"-2+3\", "
+               "\"sepe_alt_limit\": \"@A1\"}"
+            << QByteArray("\"'=HYPERLINK(1)\";\"'+1\";\"₺\";\"'-2+3\";\"'@A1\";\"\";\"\"");
+        QTest::newRow("eksi sayı kalır") << R"({"kod": "-K", "indirim_tutar": -5})"
+                                         << QByteArray("\"'-K\";\"\";\"₺\";\"-5\";\"\";\"\";\"\"");
+    }
+    void csv() {
+        QFETCH(QString, json);
+        QFETCH(QByteArray, satir);
+        const QByteArray b = kuponCsvMetni({Json::parse(json.toStdString())}).toUtf8();
+        const QByteArray bas =
+            QByteArray("\xEF\xBB\xBF") +
+            "\"Kod\";\"Başlık\";\"Tür\";\"İndirim\";\"Sepet alt limiti\";\"Başlangıç\";\"Bitiş\"\r\n";
+        QCOMPARE(b, bas + satir + "\r\n");
+    }
+
+    void csvYolu_data() {
+        QTest::addColumn<QString>("yol");
+        QTest::addColumn<QString>("sonuc");
+        QTest::newRow("uzantısız") << "/t/kuponlar"
+                                   << "/t/kuponlar.csv";
+        QTest::newRow("büyük harf") << "/t/K.CSV"
+                                    << "/t/K.CSV";
+        QTest::newRow("başka uzantı") << "/t/k.txt"
+                                      << "/t/k.txt.csv";
+    }
+    void csvYolu() {
+        QFETCH(QString, yol);
+        QTEST(kuponCsvYolu(yol), "sonuc");
+    }
+
+    void onekAlani_data() {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<QString>("kalan");
+        QTest::newRow("yedinci harf") << "ABCDEFG"
+                                      << "ABCDEF";
+        QTest::newRow("boşluk") << "AB C"
+                                << "ABC";
+        QTest::newRow("tire") << "A-B"
+                              << "AB";
+        QTest::newRow("Ş") << "AŞB"
+                           << "AB";
+        QTest::newRow("küçük ve rakam") << "ab12"
+                                        << "ab12";
+    }
+    void onekAlani() {
+        QFETCH(QString, yazilan);
+        Ortam o;
+        KuponHizli k(o.istemci, kBugun);
+        auto *onek = k.findChild<DpxGirdi *>(QStringLiteral("kupon-hizli-onek"));
+        QVERIFY(onek);
+        // One character at a time, as typing brings them (QTest cannot type "Ş").
+        for (const QChar c : yazilan)
+            onek->alan()->insert(QString(c));
+        QTEST(onek->metin(), "kalan");
+    }
+
+    // The CSV goes to the chosen path with ".csv"; a write that fails leaves no file behind.
+    void csvKaydet() {
+        Ortam o;
+        QTemporaryDir klasor;
+        QWidget pencere;
+        pencere.resize(900, 700);
+        auto *k = new KuponHizli(o.istemci, kBugun, &pencere);
+        k->durum()->sonuclar = {Json{{"kod", "=A1"}}};
+        QString sorulan;
+        QString verilen = klasor.filePath(QStringLiteral("liste"));
+        kuponCsvYolSorucuProvider() = [&](QWidget *, const QString &ad) {
+            sorulan = ad;
+            return verilen;
+        };
+        pencere.show();
+        bekle(k->_csv());
+        QCOMPARE(sorulan, QStringLiteral("kuponlar-2024-02-27.csv"));
+        QFile f(klasor.filePath(QStringLiteral("liste.csv")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().contains("\"'=A1\""));
+
+        verilen = klasor.filePath(QStringLiteral("yok/liste"));
+        k->_csv();
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (QLabel *l : pencere.findChildren<QLabel *>())
+                    if (l->isVisible() && l->text() == u"Dosya kaydedilemedi")
+                        return true;
+                return false;
+            },
+            3000));
+        QVERIFY(!QFile::exists(klasor.filePath(QStringLiteral("yok/liste.csv"))));
+        kuponCsvYolSorucuProvider() = [](QWidget *, const QString &) {
+            return QString();
+        };
+    }
+};
+
+} // namespace tst_kupon_hizli
+
+QTEST_MAIN(tst_kupon_hizli::TstKuponHizli)
+#include "tst_kupon_hizli.moc"
