@@ -4,6 +4,9 @@
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/paketleme/arsiv_denetleyici.h"
 #include "app/ekranlar/paketleme/istasyon_mantigi.h"
+#include "app/ekranlar/paketleme/paket_video_oynatici.h"
+#include "app/ekranlar/paketleme/video_oynatici_denetleyici.h"
+#include "app/ekranlar/paketleme/video_oynatma.h"
 #include "app/ekranlar/paketleme/pk_bicim.h"
 #include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_bildirim.h"
@@ -61,7 +64,7 @@ DpxPill *pkDurumPill(const QString &durum, const QString &neden, QWidget *ust) {
 }
 
 ArsivPaneli::ArsivPaneli(PaketlemeIstemci &istemci, PaketlemeYetki yetki, QWidget *ust)
-    : QWidget(ust), denetleyici_(new ArsivDenetleyici(istemci, this)), yetki_(yetki) {
+    : QWidget(ust), denetleyici_(new ArsivDenetleyici(istemci, this)), yetki_(yetki), istemci_(istemci) {
     setObjectName(QStringLiteral("pkArsivPaneli"));
     auto *dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
@@ -310,6 +313,7 @@ void ArsivPaneli::detayiKur() {
     if (!d) {
         detay_->hide();
         detayImzasi_.clear();
+        delete oynatici_.data();
         return;
     }
     const std::optional<PaketVideo> video = denetleyici_->seciliVideo();
@@ -427,7 +431,22 @@ void ArsivPaneli::detayiKur() {
                            icerik));
         } else if (!video->izlenebilir()) {
             v->addWidget(new DpxBos(Ikon{0xF0EE}, QStringLiteral("Video henüz yükleniyor."), icerik));
-        } else if (!video->webDonemi) {
+        } else {
+            if (oynatici_ && (oynatici_->denetleyici().kayitId() != d->id ||
+                              oynatici_->denetleyici().video().id != video->id ||
+                              oynatici_->denetleyici().video().webDonemi != video->webDonemi))
+                delete oynatici_.data();
+            if (oynatici_) {
+                oynatici_->setParent(icerik);
+                oynatici_->denetleyici().parcaVer(d->id, *video);
+            } else {
+                if (!tesis_)
+                    tesis_ = platformVideoOynatmaTesisi();
+                oynatici_ = new PaketVideoOynatici(istemci_, tesis_, d->id, *video, icerik);
+            }
+            v->addWidget(oynatici_);
+        }
+        if (yetki_.videoIzle && video->izlenebilir() && !video->webDonemi) {
             auto *koruSatiri = new QHBoxLayout;
             const qint64 id = video->id;
             auto *anahtar = new DpxAnahtar(
