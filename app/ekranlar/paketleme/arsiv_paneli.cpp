@@ -335,6 +335,9 @@ void ArsivPaneli::detayiKur() {
         QStringLiteral("#pkArsivDetayIcerik{background:%1;border:1px solid %2;border-radius:12px;}")
             .arg(Tema::stilRengi(beyaz), Tema::stilRengi(gri200)));
     auto *v = new QVBoxLayout(icerik);
+    // The content's minimum follows its layout, so the scroll area grows it when the player's
+    // video area takes the video's shape.
+    v->setSizeConstraint(QLayout::SetMinimumSize);
     v->setContentsMargins(16, 14, 16, 16);
     v->setSpacing(8);
     auto *ust = new QHBoxLayout;

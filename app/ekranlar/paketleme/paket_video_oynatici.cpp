@@ -26,7 +26,7 @@ namespace tarvix {
 namespace {
 
 using namespace Tema::Palet;
-constexpr int kSatir = 36; // the control row with its gap
+constexpr int kEnAzYukseklik = 120;
 
 QString hizMetni(double hiz) {
     return (hiz == std::floor(hiz) ? QString::number(int(hiz))
@@ -56,6 +56,7 @@ PaketVideoOynatici::PaketVideoOynatici(PaketlemeIstemci &istemci, std::shared_pt
     v->setSpacing(6);
 
     alan_ = new QWidget(this);
+    alan_->setFixedHeight(kEnAzYukseklik);
     alan_->setObjectName(QStringLiteral("pkVideoAlani"));
     alan_->setAttribute(Qt::WA_StyledBackground);
     alan_->setStyleSheet(
@@ -159,13 +160,15 @@ double PaketVideoOynatici::oran() const {
     return d.hazir && d.oran > 0 ? d.oran : 16.0 / 9.0;
 }
 
-int PaketVideoOynatici::heightForWidth(int genislik) const {
-    return int(genislik / oran()) + kSatir;
-}
-
 void PaketVideoOynatici::resizeEvent(QResizeEvent *olay) {
     QWidget::resizeEvent(olay);
-    alan_->setFixedHeight(std::max(120, int(width() / oran())));
+    alanBoyu();
+}
+
+// The area's height follows the width the detail gives the player, in the video's shape.
+void PaketVideoOynatici::alanBoyu() {
+    if (width() > 0)
+        alan_->setFixedHeight(std::max(kEnAzYukseklik, int(width() / oran())));
 }
 
 bool PaketVideoOynatici::eventFilter(QObject *nesne, QEvent *olay) {
@@ -224,8 +227,7 @@ void PaketVideoOynatici::guncelle() {
     for (QAction *a : hiz_->menu()->actions())
         a->setChecked(a->data().toDouble() == d.hiz());
     yeniden_->setVisible(!d.hata().isEmpty());
-    if (!size().isEmpty())
-        alan_->setFixedHeight(std::max(120, int(width() / oran())));
+    alanBoyu();
 }
 
 } // namespace tarvix

@@ -31,9 +31,6 @@ public:
     PaketVideoOynaticiDenetleyici &denetleyici() const { return *denetleyici_; }
     QString alanMetni() const; // what the area shows as text (tests)
 
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int genislik) const override;
-
 protected:
     void resizeEvent(QResizeEvent *olay) override;
     bool eventFilter(QObject *nesne, QEvent *olay) override;
@@ -41,6 +38,7 @@ protected:
 private:
     void oynatmaDegisti();
     void guncelle();
+    void alanBoyu();
     double oran() const;
 
     PaketVideoOynaticiDenetleyici *denetleyici_;

@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 
 #include <cctype>
@@ -80,12 +81,36 @@ QByteArray durumSatiri(int durum) {
     return QByteArrayLiteral("HTTP/1.1 ") + QByteArray::number(durum) + ' ' + ad + "\r\n";
 }
 
+class Baglanti;
+
 } // namespace
 
-// One request of the player: its head read, the target asked, the answer streamed, then closed.
-class VideoAktarici::Baglanti : public QObject {
+// The relay's server on its own thread: the listening socket, the access manager and the
+// connections, all made and gone there.
+class VideoAktarici::Sunucu : public QObject {
 public:
-    Baglanti(VideoAktarici &aktarici, QTcpSocket *soket)
+    Sunucu(QUrl hedef, Basliklar basliklar, QByteArray yol)
+        : hedef_(std::move(hedef)), basliklar_(std::move(basliklar)), yol_(std::move(yol)) {}
+    ~Sunucu() override;
+    quint16 ac();
+
+    QUrl hedef_;
+    Basliklar basliklar_;
+    QByteArray yol_;
+    QTcpServer *dinleyici_ = nullptr;
+    QNetworkAccessManager *ag_ = nullptr;
+    QList<Baglanti *> baglantilar_;
+
+private:
+    void yeniBaglanti();
+};
+
+namespace {
+
+// One request of the player: its head read, the target asked, the answer streamed, then closed.
+class Baglanti : public QObject {
+public:
+    Baglanti(VideoAktarici::Sunucu &aktarici, QTcpSocket *soket)
         : QObject(&aktarici), aktarici_(aktarici), soket_(soket) {
         soket_->setParent(this);
         connect(soket_, &QTcpSocket::readyRead, this, [this] { basOku(); });
@@ -218,7 +243,7 @@ private:
         deleteLater();
     }
 
-    VideoAktarici &aktarici_;
+    VideoAktarici::Sunucu &aktarici_;
     QTcpSocket *soket_;
     QNetworkReply *yanit_ = nullptr;
     QByteArray bas_;
@@ -229,32 +254,55 @@ private:
     bool bitiyor_ = false;
 };
 
-VideoAktarici::VideoAktarici(QUrl hedef, Basliklar basliklar, const QUrl &apiTaban, QObject *ust)
-    : QObject(ust), hedef_(std::move(hedef)), basliklar_(std::move(basliklar)) {
-    if (!hedefKabul(hedef_, apiTaban))
-        return;
-    yol_ = QByteArrayLiteral("/") + rastgeleJeton();
+} // namespace
+
+quint16 VideoAktarici::Sunucu::ac() {
     ag_ = new QNetworkAccessManager(this);
     ag_->setCookieJar(nullptr);
-    sunucu_ = new QTcpServer(this);
-    sunucu_->setMaxPendingConnections(kEnFazlaBaglanti);
-    connect(sunucu_, &QTcpServer::newConnection, this, [this] { yeniBaglanti(); });
-    if (!sunucu_->listen(QHostAddress::LocalHost, 0)) {
-        delete sunucu_;
-        sunucu_ = nullptr;
-    }
+    dinleyici_ = new QTcpServer(this);
+    dinleyici_->setMaxPendingConnections(kEnFazlaBaglanti);
+    connect(dinleyici_, &QTcpServer::newConnection, this, [this] { yeniBaglanti(); });
+    return dinleyici_->listen(QHostAddress::LocalHost, 0) ? dinleyici_->serverPort() : 0;
 }
 
-VideoAktarici::~VideoAktarici() {
-    if (sunucu_)
-        sunucu_->close();
+VideoAktarici::Sunucu::~Sunucu() {
+    if (dinleyici_)
+        dinleyici_->close();
     // Before the access manager: their destructors abort what is still going.
     while (!baglantilar_.isEmpty())
         delete baglantilar_.constLast();
 }
 
+VideoAktarici::VideoAktarici(QUrl hedef, Basliklar basliklar, const QUrl &apiTaban, QObject *ust)
+    : QObject(ust) {
+    if (!hedefKabul(hedef, apiTaban))
+        return;
+    yol_ = QByteArrayLiteral("/") + rastgeleJeton();
+    is_ = new QThread;
+    is_->setObjectName(QStringLiteral("video-aktarici"));
+    sunucu_ = new Sunucu(std::move(hedef), std::move(basliklar), yol_);
+    sunucu_->moveToThread(is_);
+    is_->start();
+    Sunucu *s = sunucu_;
+    quint16 port = 0;
+    QMetaObject::invokeMethod(
+        s, [s, &port] { port = s->ac(); }, Qt::BlockingQueuedConnection);
+    port_ = port;
+}
+
+VideoAktarici::~VideoAktarici() {
+    if (!is_)
+        return;
+    Sunucu *s = sunucu_;
+    QMetaObject::invokeMethod(
+        s, [s] { delete s; }, Qt::BlockingQueuedConnection);
+    is_->quit();
+    is_->wait();
+    delete is_;
+}
+
 bool VideoAktarici::acik() const {
-    return sunucu_ && sunucu_->isListening();
+    return port_ != 0;
 }
 
 QUrl VideoAktarici::yerelAdres() const {
@@ -263,7 +311,7 @@ QUrl VideoAktarici::yerelAdres() const {
     QUrl u;
     u.setScheme(QStringLiteral("http"));
     u.setHost(QStringLiteral("127.0.0.1"));
-    u.setPort(sunucu_->serverPort());
+    u.setPort(port_);
     u.setPath(QString::fromLatin1(yol_));
     return u;
 }
@@ -276,8 +324,8 @@ bool VideoAktarici::hedefKabul(const QUrl &hedef, const QUrl &apiTaban) {
            varsayilanPort(hedef) == varsayilanPort(apiTaban);
 }
 
-void VideoAktarici::yeniBaglanti() {
-    while (QTcpSocket *soket = sunucu_->nextPendingConnection()) {
+void VideoAktarici::Sunucu::yeniBaglanti() {
+    while (QTcpSocket *soket = dinleyici_->nextPendingConnection()) {
         // Only this machine's loopback can reach the port; more than a player needs is refused.
         if (baglantilar_.size() >= kEnFazlaBaglanti || !soket->peerAddress().isLoopback()) {
             soket->abort();

@@ -8,8 +8,7 @@
 #include <memory>
 #include <utility>
 
-class QNetworkAccessManager;
-class QTcpServer;
+class QThread;
 
 namespace tarvix {
 
@@ -22,6 +21,10 @@ namespace tarvix {
 // "Content-Range" passed back and its body streamed with back pressure; redirects are not followed,
 // so the token reaches no other host. The target must be of the API's own scheme, host and port,
 // or nothing listens. Neither the token nor the headers are ever logged.
+//
+// The relay runs on a thread of its own: Qt 6.4's FFmpeg backend opens the media inside
+// QMediaPlayer::setSource on the UI thread, reading the first answers before it returns, so a
+// relay on that thread would never answer it.
 class VideoAktarici : public QObject {
     Q_OBJECT
 public:
@@ -37,16 +40,13 @@ public:
     // Whether the target may carry the headers: the API's own scheme, host and port.
     static bool hedefKabul(const QUrl &hedef, const QUrl &apiTaban);
 
-private:
-    class Baglanti;
-    void yeniBaglanti();
+    class Sunucu; // the part on the relay's thread, defined with it
 
-    QUrl hedef_;
-    Basliklar basliklar_;
+private:
     QByteArray yol_;
-    QTcpServer *sunucu_ = nullptr;
-    QNetworkAccessManager *ag_ = nullptr;
-    QList<Baglanti *> baglantilar_;
+    QThread *is_ = nullptr;
+    Sunucu *sunucu_ = nullptr; // lives on is_
+    quint16 port_ = 0;
 };
 
 } // namespace tarvix

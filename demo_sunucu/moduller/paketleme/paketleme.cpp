@@ -188,6 +188,7 @@ Json kayitJson(const Durum &d, const Kayit &k) {
     if (const auto e = d.eskiVideolar.find(k.id); e != d.eskiVideolar.end()) {
         j["video_path"] = "paketleme/" + std8(e->second);
         j["eski_video_boyut"] = demoVideosu(e->second).size();
+        j["video_sayisi"] = j["videolar"].size() + 1;
     }
     return j;
 }
@@ -423,7 +424,7 @@ void kayitlar(DemoSunucu &sunucu, const std::shared_ptr<Durum> &s) {
                 (!durum.isEmpty() && k.durum != durum))
                 continue;
             Json j = kayitJson(*s, k);
-            if (videolu && j["videolar"].empty())
+            if (videolu && j["video_sayisi"] == 0)
                 continue;
             const QString iz = QString::fromStdString(j["siparis_no"].get<std::string>() + " " +
                                                       j["alici"].get<std::string>())
