@@ -28,8 +28,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -326,6 +328,12 @@ void ArsivPaneli::detayiKur() {
                        .arg(d->alici + d->durum + d->kullanici);
     if (imza == detayImzasi_ && detay_->isVisible())
         return;
+    // A rebuild of the same record (its protection, its late detail) keeps the place it was read at.
+    auto *kaydirma = static_cast<QScrollArea *>(detay_);
+    const int konum =
+        detayImzasi_.section(QLatin1Char('|'), 0, 0) == QString::number(d->id) && detay_->isVisible()
+            ? kaydirma->verticalScrollBar()->value()
+            : 0;
     detayImzasi_ = imza;
 
     auto *icerik = new QWidget;
@@ -465,8 +473,11 @@ void ArsivPaneli::detayiKur() {
         }
     }
     v->addStretch();
-    static_cast<QScrollArea *>(detay_)->setWidget(icerik);
+    kaydirma->setWidget(icerik);
     detay_->show();
+    if (konum > 0)
+        QTimer::singleShot(0, kaydirma,
+                           [kaydirma, konum] { kaydirma->verticalScrollBar()->setValue(konum); });
 }
 
 } // namespace tarvix

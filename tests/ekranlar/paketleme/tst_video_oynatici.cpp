@@ -3,6 +3,9 @@
 // headers, what it refuses, its end), and the player's controller with a fake playback facility
 // and a hand clock (reuse and renewal, one automatic renewal keeping position and speed, the
 // failure texts, a change of part while the first still opens).
+#include "app/ekranlar/paketleme/arsiv_denetleyici.h"
+#include "app/ekranlar/paketleme/arsiv_paneli.h"
+#include "app/ekranlar/paketleme/paket_video_oynatici.h"
 #include "app/ekranlar/paketleme/paketleme_istemci.h"
 #include "app/ekranlar/paketleme/pk_hata.h"
 #include "app/ekranlar/paketleme/video_aktarici.h"
@@ -16,6 +19,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTcpSocket>
 #include <QtTest>
 
@@ -523,6 +527,52 @@ private Q_SLOTS:
         QCOMPARE(d->oynatma(), oynatma);
         QVERIFY(d->video().koru);
         QCOMPARE(o.sunucu.istekSayisi("GET", kVideoUrl), 2);
+    }
+
+    // In the archive's detail: the player of the chosen part, kept (with its playback) while the
+    // detail is rebuilt for the same part, as when its protection changes; another part gets its own.
+    void arsivDetayinda() {
+        OynaticiOrtami o;
+        o.imzaliAdres();
+        const Json parcalar = Json::array({Json{{"id", 7}, {"sira", 1}, {"durum", "tamam"}, {"koru", false}},
+                                           Json{{"id", 8}, {"sira", 2}, {"durum", "tamam"}}});
+        const Json kayit{
+            {"id", 41}, {"alici", "Ayşe Yılmaz"}, {"durum", "tamamlandi"}, {"videolar", parcalar}};
+        o.sunucu.zarfYanitla("GET", QStringLiteral("/api/mobile/paketleme/kayitlar"), 200, true, {},
+                             Json{{"items", Json::array({kayit})}, {"toplam", 1}});
+        o.sunucu.zarfYanitla("GET", QStringLiteral("/api/mobile/paketleme/kayit"), 200, true, {},
+                             Json{{"kayit", kayit}});
+        o.sunucu.zarfYanitla("POST", QStringLiteral("/api/mobile/paketleme/video-koru"), 200, true, {},
+                             Json{{"koru", true}});
+        ArsivPaneli panel(o.istemci, PaketlemeYetki{.videoIzle = true});
+        panel.videoTesisiKoy(o.tesis);
+        panel.resize(1400, 800);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        bekle(panel.denetleyici().yenile());
+        QTRY_COMPARE(panel.tablo()->rowCount(), 1);
+        QTest::mouseClick(panel.tablo()->viewport(), Qt::LeftButton, {},
+                          panel.tablo()->visualRect(panel.tablo()->model()->index(0, 2)).center());
+        QTRY_VERIFY(!panel.denetleyici().detayYukleniyor());
+        QPointer<PaketVideoOynatici> oynatici = panel.findChild<PaketVideoOynatici *>();
+        QVERIFY(oynatici);
+        QVERIFY(oynatici->isVisibleTo(&panel));
+        QTRY_VERIFY(!oynatici->denetleyici().yukleniyor());
+        QCOMPARE(o.tesis->kayit->ogeler.size(), 1);
+
+        bekle(panel.denetleyici().koru(7, true));
+        QTRY_VERIFY(panel.denetleyici().detay()->videolar[0].koru);
+        QCOMPARE(panel.findChild<PaketVideoOynatici *>(), oynatici.data());
+        QVERIFY(oynatici->denetleyici().video().koru);
+        QCOMPARE(o.tesis->kayit->ogeler.size(), 1);
+        QVERIFY(o.tesis->kayit->ogeler[0].canli);
+
+        panel.denetleyici().videoSec(1);
+        QTRY_VERIFY(!oynatici);
+        PaketVideoOynatici *ikinci = panel.findChild<PaketVideoOynatici *>();
+        QVERIFY(ikinci);
+        QCOMPARE(ikinci->denetleyici().video().id, qint64(8));
+        QTRY_VERIFY(!o.tesis->kayit->ogeler[0].canli);
     }
 };
 
