@@ -1,11 +1,13 @@
 #include "app/ekranlar/siparis_kontrol/sk_gecis.h"
 
 #include <QColor>
-#include <QGraphicsDropShadowEffect>
+#include <QPainter>
 #include <QGraphicsOpacityEffect>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QWidget>
+
+#include <cmath>
 
 namespace tarvix {
 
@@ -31,14 +33,40 @@ void skBelirt(QWidget *w, int ms) {
     a->start();
 }
 
-void skGolgeVer(QWidget *w, unsigned renk) {
-    auto *golge = new QGraphicsDropShadowEffect(w);
-    QColor c = QColor::fromRgba(renk);
-    c.setAlphaF(0.28);
-    golge->setColor(c);
-    golge->setOffset(0, 8);
-    golge->setBlurRadius(22);
-    w->setGraphicsEffect(golge);
+void SkGolgeliCerceve::golgeKoy(QWidget *hedef, unsigned renk) {
+    hedef_ = hedef;
+    if (renk != renk_)
+        resimBoyu_ = QSize();
+    renk_ = renk;
+    update();
+}
+
+void SkGolgeliCerceve::paintEvent(QPaintEvent *) {
+    if (!hedef_ || hedef_->isHidden())
+        return;
+    const QRect h = hedef_->geometry();
+    const int pay = kYayilma;
+    if (resimBoyu_ != h.size()) {
+        resimBoyu_ = h.size();
+        resim_ = QPixmap(h.size() + QSize(2 * pay, 2 * pay));
+        resim_.fill(Qt::transparent);
+        QPainter r(&resim_);
+        r.setRenderHint(QPainter::Antialiasing);
+        r.setPen(Qt::NoPen);
+        // Rounded layers from the outer edge inwards: their alphas add up to 28 % under the panel
+        // and fall away over the spread, the look of a blur without one.
+        constexpr int katman = 11;
+        QColor c = QColor::fromRgba(renk_);
+        c.setAlphaF(1.0 - std::pow(1.0 - 0.28, 1.0 / katman));
+        r.setBrush(c);
+        const QRectF ic(pay, pay, h.width(), h.height());
+        for (int i = 0; i < katman; ++i) {
+            const qreal d = qreal(pay) * (katman - i) / katman;
+            r.drawRoundedRect(ic.adjusted(-d / 2, -d / 2, d / 2, d / 2), 16 + d / 2, 16 + d / 2);
+        }
+    }
+    QPainter p(this);
+    p.drawPixmap(h.topLeft() + QPoint(-pay, -pay + kKayma), resim_);
 }
 
 } // namespace tarvix

@@ -151,18 +151,19 @@ void SkKararPaneli::goster(const std::optional<SkGecmisKaydi> &kayit, bool duzen
         form = hazir();
     else if (!kayit->sonuc)
         form = bekliyor(kayit->barkod);
-    else {
+    else
         form = cevap(*kayit, duzenle, mesgul);
-        skGolgeVer(form, kayit->sonuc->renk.ust);
-    }
     // A frame of the same margins round every form, so the answer's shadow has room and nothing
     // moves when one form follows another; it carries the fade, the answer its shadow.
-    icerik_ = new QWidget(this);
+    auto *cerceve = new SkGolgeliCerceve(this);
+    icerik_ = cerceve;
     icerik_->setObjectName(QStringLiteral("skPanelCercevesi"));
     auto *c = new QVBoxLayout(icerik_);
     c->setContentsMargins(kGolgePayi, 0, kGolgePayi, kGolgePayi + 8);
     form->setParent(icerik_);
     c->addWidget(form);
+    if (kayit && kayit->sonuc)
+        cerceve->golgeKoy(form, kayit->sonuc->renk.ust);
     kok_->addWidget(icerik_);
     icerik_->show();
     // Another form or another record fades in; a redraw of the same one (busy, a mark) does not.

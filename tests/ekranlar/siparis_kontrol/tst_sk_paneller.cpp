@@ -2,11 +2,11 @@
 // from http(s) addresses (the placeholder otherwise and when loading fails), and the change from one
 // answer to the next fading in over 180 ms under the answer's shadow, a redraw of the same one not.
 #include "app/core/tokensiz_istemci.h"
+#include "app/ekranlar/siparis_kontrol/sk_gecis.h"
 #include "app/ekranlar/siparis_kontrol/sk_paneller.h"
 #include "tests/destek/betikli_sunucu.h"
 
 #include <QBuffer>
-#include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
 #include <QImage>
 #include <QtTest>
@@ -101,15 +101,18 @@ private Q_SLOTS:
         panel.goster(ilk, false, false);
         QWidget *c = cerceve();
         QVERIFY(c && qobject_cast<QGraphicsOpacityEffect *>(c->graphicsEffect()));
-        auto *golge = qobject_cast<QGraphicsDropShadowEffect *>(
-            cerceve()->findChild<QWidget *>("skCevap")->graphicsEffect());
-        QVERIFY(golge);
-        QCOMPARE(golge->offset(), QPointF(0, 8));
-        QCOMPARE(golge->blurRadius(), 22.0);
-        QCOMPARE(golge->color().alpha(), int(std::lround(0.28 * 255)));
-        QCOMPARE(golge->color().rgb(), QColor::fromRgba(ilk.sonuc->renk.ust).rgb());
-        // It ends by itself, leaving nothing between the answer and its frames.
-        QTRY_VERIFY_WITH_TIMEOUT(!cerceve()->graphicsEffect(), SkKararPaneli::kGecisMs + 400);
+        // The fade ends by itself, leaving nothing between the answer and its frames.
+        QTRY_VERIFY_WITH_TIMEOUT(!c->graphicsEffect(), SkKararPaneli::kGecisMs + 400);
+        // The shadow in the answer's main colour, under the answer; no effect on the answer itself.
+        auto *golgeli = static_cast<SkGolgeliCerceve *>(c);
+        QVERIFY(golgeli->golgeVar());
+        QCOMPARE(golgeli->golgeRengi(), ilk.sonuc->renk.ust);
+        QWidget *cevap = c->findChild<QWidget *>(QStringLiteral("skCevap"));
+        QVERIFY(cevap && !cevap->graphicsEffect());
+        const QImage resim = c->grab().toImage();
+        const QColor alti = resim.pixelColor(cevap->geometry().center().x(), cevap->geometry().bottom() + 6);
+        const QColor uzak = resim.pixelColor(cevap->geometry().center().x(), resim.height() - 1);
+        QVERIFY2(alti != uzak, "no shadow under the answer");
 
         // The same answer drawn again (a mark under way) does not fade; another one does.
         panel.goster(ilk, true, true);
