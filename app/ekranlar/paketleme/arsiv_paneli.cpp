@@ -4,6 +4,9 @@
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/paketleme/arsiv_denetleyici.h"
 #include "app/ekranlar/paketleme/istasyon_mantigi.h"
+#include "app/ekranlar/paketleme/paket_video_oynatici.h"
+#include "app/ekranlar/paketleme/video_oynatici_denetleyici.h"
+#include "app/ekranlar/paketleme/video_oynatma.h"
 #include "app/ekranlar/paketleme/pk_bicim.h"
 #include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_bildirim.h"
@@ -25,8 +28,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -61,7 +66,7 @@ DpxPill *pkDurumPill(const QString &durum, const QString &neden, QWidget *ust) {
 }
 
 ArsivPaneli::ArsivPaneli(PaketlemeIstemci &istemci, PaketlemeYetki yetki, QWidget *ust)
-    : QWidget(ust), denetleyici_(new ArsivDenetleyici(istemci, this)), yetki_(yetki) {
+    : QWidget(ust), denetleyici_(new ArsivDenetleyici(istemci, this)), yetki_(yetki), istemci_(istemci) {
     setObjectName(QStringLiteral("pkArsivPaneli"));
     auto *dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
@@ -310,6 +315,7 @@ void ArsivPaneli::detayiKur() {
     if (!d) {
         detay_->hide();
         detayImzasi_.clear();
+        delete oynatici_.data();
         return;
     }
     const std::optional<PaketVideo> video = denetleyici_->seciliVideo();
@@ -322,6 +328,12 @@ void ArsivPaneli::detayiKur() {
                        .arg(d->alici + d->durum + d->kullanici);
     if (imza == detayImzasi_ && detay_->isVisible())
         return;
+    // A rebuild of the same record (its protection, its late detail) keeps the place it was read at.
+    auto *kaydirma = static_cast<QScrollArea *>(detay_);
+    const int konum =
+        detayImzasi_.section(QLatin1Char('|'), 0, 0) == QString::number(d->id) && detay_->isVisible()
+            ? kaydirma->verticalScrollBar()->value()
+            : 0;
     detayImzasi_ = imza;
 
     auto *icerik = new QWidget;
@@ -331,6 +343,9 @@ void ArsivPaneli::detayiKur() {
         QStringLiteral("#pkArsivDetayIcerik{background:%1;border:1px solid %2;border-radius:12px;}")
             .arg(Tema::stilRengi(beyaz), Tema::stilRengi(gri200)));
     auto *v = new QVBoxLayout(icerik);
+    // The content's minimum follows its layout, so the scroll area grows it when the player's
+    // video area takes the video's shape.
+    v->setSizeConstraint(QLayout::SetMinimumSize);
     v->setContentsMargins(16, 14, 16, 16);
     v->setSpacing(8);
     auto *ust = new QHBoxLayout;
@@ -427,7 +442,22 @@ void ArsivPaneli::detayiKur() {
                            icerik));
         } else if (!video->izlenebilir()) {
             v->addWidget(new DpxBos(Ikon{0xF0EE}, QStringLiteral("Video henüz yükleniyor."), icerik));
-        } else if (!video->webDonemi) {
+        } else {
+            if (oynatici_ && (oynatici_->denetleyici().kayitId() != d->id ||
+                              oynatici_->denetleyici().video().id != video->id ||
+                              oynatici_->denetleyici().video().webDonemi != video->webDonemi))
+                delete oynatici_.data();
+            if (oynatici_) {
+                oynatici_->setParent(icerik);
+                oynatici_->denetleyici().parcaVer(d->id, *video);
+            } else {
+                if (!tesis_)
+                    tesis_ = platformVideoOynatmaTesisi();
+                oynatici_ = new PaketVideoOynatici(istemci_, tesis_, d->id, *video, icerik);
+            }
+            v->addWidget(oynatici_);
+        }
+        if (yetki_.videoIzle && video->izlenebilir() && !video->webDonemi) {
             auto *koruSatiri = new QHBoxLayout;
             const qint64 id = video->id;
             auto *anahtar = new DpxAnahtar(
@@ -443,8 +473,11 @@ void ArsivPaneli::detayiKur() {
         }
     }
     v->addStretch();
-    static_cast<QScrollArea *>(detay_)->setWidget(icerik);
+    kaydirma->setWidget(icerik);
     detay_->show();
+    if (konum > 0)
+        QTimer::singleShot(0, kaydirma,
+                           [kaydirma, konum] { kaydirma->verticalScrollBar()->setValue(konum); });
 }
 
 } // namespace tarvix

@@ -5,7 +5,10 @@
 
 #include "app/ekranlar/paketleme/pk_kayitlar.h"
 
+#include <QPointer>
 #include <QWidget>
+
+#include <memory>
 
 #include <qcoro/qcorotask.h>
 
@@ -23,6 +26,8 @@ class DpxDugme;
 class DpxPill;
 class DpxSayfalama;
 class PaketlemeIstemci;
+class PaketVideoOynatici;
+class VideoOynatmaTesisi;
 
 // A record state's pill, the reason as its tooltip.
 DpxPill *pkDurumPill(const QString &durum, const QString &neden = {}, QWidget *ust = nullptr);
@@ -36,6 +41,8 @@ public:
     void yenile();
     ArsivDenetleyici &denetleyici() const { return *denetleyici_; }
     QTableWidget *tablo() const { return tablo_; }
+    // The playback facility of the players (tests and galleries give their own).
+    void videoTesisiKoy(std::shared_ptr<VideoOynatmaTesisi> tesis) { tesis_ = std::move(tesis); }
     QWidget *detayPaneli() const { return detay_; }
 
 private:
@@ -46,6 +53,10 @@ private:
 
     ArsivDenetleyici *denetleyici_;
     PaketlemeYetki yetki_;
+    PaketlemeIstemci &istemci_;
+    std::shared_ptr<VideoOynatmaTesisi> tesis_;
+    // Kept across rebuilds of the detail while the record and part stay the same.
+    QPointer<PaketVideoOynatici> oynatici_;
     QLineEdit *ara_ = nullptr;
     QComboBox *durum_ = nullptr;
     QCheckBox *videolu_ = nullptr;

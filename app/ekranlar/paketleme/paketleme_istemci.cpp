@@ -3,6 +3,7 @@
 #include "app/ekranlar/ortak/gl_okuyucular.h"
 #include "app/ekranlar/paketleme/pk_hata.h"
 #include "app/tarvix_shared/core/api/http_client.h"
+#include "app/tarvix_shared/core/api/token_storage.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -34,9 +35,12 @@ const QString kPaketleme = QStringLiteral("/paketleme/");
 
 } // namespace
 
-PaketlemeIstemci::PaketlemeIstemci(Kapsayici &kapsayici) : PaketlemeIstemci(kapsayici.al<HttpClient>()) {}
+PaketlemeIstemci::PaketlemeIstemci(Kapsayici &kapsayici)
+    : PaketlemeIstemci(kapsayici.al<HttpClient>(),
+                       [tokenlar = &kapsayici.al<TokenStorage>()] { return tokenlar->readToken(); }) {}
 
-PaketlemeIstemci::PaketlemeIstemci(HttpClient &client) : aktarim_(client, pkAyari()) {}
+PaketlemeIstemci::PaketlemeIstemci(HttpClient &client, TokenOkuyucu tokenOku)
+    : aktarim_(client, pkAyari()), tokenOku_(std::move(tokenOku)) {}
 
 QCoro::Task<HttpYanit> PaketlemeIstemci::gonder(QByteArray yontem, QString yol, HttpGovde govde, Sorgu sorgu,
                                                 Sure zaman) {

@@ -6,6 +6,7 @@
 #include "app/ekranlar/paketleme/pk_kayitlar.h"
 #include "app/ekranlar/paketleme/pk_paketlenecek.h"
 #include "app/ekranlar/paketleme/pk_video.h"
+#include "app/ekranlar/paketleme/pk_video_adresi.h"
 #include "app/tarvix_shared/core/json.h"
 
 #include <QByteArray>
@@ -14,6 +15,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace tarvix {
@@ -41,8 +43,17 @@ public:
     static inline const QString kBulunamadi = QStringLiteral("Bu barkodla eşleşen sipariş bulunamadı.");
     static inline const QString kZatenPaketli = QStringLiteral("Bu sipariş zaten paketlenmiş.");
 
+    // The stored sign-in token, or none; only the video player's direct stream asks for it.
+    using TokenOkuyucu = std::function<QCoro::Task<std::optional<QString>>()>;
+    static inline const QString kVideoAdresiYok = QStringLiteral("Sunucu video adresi vermedi.");
+    static inline const QString kOturumYok =
+        QStringLiteral("Oturum bilgisi okunamadı; videoyu açmak için yeniden giriş yapın.");
+
     explicit PaketlemeIstemci(Kapsayici &kapsayici);
-    explicit PaketlemeIstemci(HttpClient &client);
+    explicit PaketlemeIstemci(HttpClient &client, TokenOkuyucu tokenOku = {});
+
+    // "https://<API host>/api/mobile" (or the test server's), as the shared client sends to.
+    QUrl apiTaban() const;
 
     QCoro::Task<PaketlemeOzet> ozet();
     QCoro::Task<SiparisBulSonucu> siparisBul(QString kod);
@@ -59,6 +70,13 @@ public:
     QCoro::Task<KayitSayfasi> kayitlar(KayitSorgusu sorgu);
     QCoro::Task<PaketlemeKaydi> kayit(qint64 id);
     QCoro::Task<bool> videoKoru(qint64 videoId, bool koru);
+
+    // A time-limited address of a part (no headers); refused unless videoAdresiKabul allows it.
+    QCoro::Task<VideoAdresi> videoUrl(qint64 videoId);
+    // videoUrl for a part, falling back to the direct stream where the server lacks that route;
+    // a record's older recording (videoId 0) always plays from the direct stream, whose headers
+    // carry the session's token.
+    QCoro::Task<VideoAdresi> videoKaynagi(qint64 kayitId, qint64 videoId);
 
     QCoro::Task<PaketlenecekListesi> paketlenecekler();
     // The buyer's earlier orders (same name, same delivery address) over all marketplaces.
@@ -93,6 +111,7 @@ private:
     QCoro::Task<HttpYanit> yaz(QString yol, HttpGovde govde, Sure zaman = std::nullopt);
 
     ModulAktarim aktarim_;
+    TokenOkuyucu tokenOku_;
 };
 
 } // namespace tarvix

@@ -4,6 +4,7 @@
 #include "app/ekranlar/secili_rota.h"
 #include "app/ekranlar/siparis_kontrol/siparis_kontrol_istemci.h"
 #include "app/ekranlar/siparis_kontrol/sk_flas.h"
+#include "app/ekranlar/siparis_kontrol/sk_gecis.h"
 #include "app/ekranlar/siparis_kontrol/sk_hata.h"
 #include "app/ekranlar/siparis_kontrol/sk_iptal_denetleyici.h"
 #include "app/ekranlar/siparis_kontrol/sk_iptal_listesi.h"
@@ -19,6 +20,7 @@
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/ikon_etiketi.h"
+#include "app/core/tokensiz_istemci.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "app/tarvix_shared/features/auth/auth_state.h"
@@ -41,6 +43,7 @@ namespace {
 namespace P = Tema::Palet;
 
 constexpr int kKayitGecikmesiMs = 500;
+constexpr int kRozetGecisMs = 150;
 
 const MobileUser *kullanici(Kapsayici &oturum) {
     const AuthNotifier *auth = oturum.bul<AuthNotifier>();
@@ -247,7 +250,8 @@ void SiparisKontrolEkrani::kur() {
     gecIptalSeridi_->hide();
     iv->addWidget(gecIptalSeridi_);
 
-    panel_ = new SkKararPaneli([this](const SkSonuc &s) { rafaDondu(s); }, istasyonGovde);
+    panel_ = new SkKararPaneli([this](const SkSonuc &s) { rafaDondu(s); }, &tokensizIstemciProvider(oturum_),
+                               istasyonGovde);
     iv->addWidget(panel_, 1);
 
     gecmisKarti_ = new SkGecmisKarti(
@@ -413,6 +417,9 @@ void SiparisKontrolEkrani::yenile() {
         zemin = g->sonuc->renk.ust;
         renk = g->sonuc->renk.yazi;
     }
+    // The badge's changes fade in.
+    if (rozet_->text() != rozet && rozet_->isVisible())
+        skBelirt(rozet_, kRozetGecisMs);
     rozet_->setText(rozet);
     rozet_->setStyleSheet(QStringLiteral("color:%1;background:%2;border-radius:8px;padding:4px 10px;")
                               .arg(Tema::stilRengi(renk), Tema::stilRengi(zemin)));

@@ -126,6 +126,25 @@ SkIptalListesi::SkIptalListesi(SkIptalDenetleyici &d, bool isaretleyebilir, QWid
     bos_->setAlignment(Qt::AlignCenter);
     bos_->setMinimumHeight(60);
     v->addWidget(bos_);
+    ilkHata_ = new QWidget(govde);
+    ilkHata_->setObjectName(QStringLiteral("skIlkHata"));
+    auto *ih = new QVBoxLayout(ilkHata_);
+    ih->setContentsMargins(0, 12, 0, 12);
+    ilkHataMetni_ = yazi(QString(), 13, 600, P::kirmizi600, ilkHata_);
+    ilkHataMetni_->setAlignment(Qt::AlignCenter);
+    ilkHataMetni_->setWordWrap(true);
+    ih->addWidget(ilkHataMetni_);
+    auto *tekrar = new DpxDugme({.etiket = QStringLiteral("Tekrar dene"),
+                                 .simge = Ikon{0xF2F1},
+                                 .eylem =
+                                     [this] {
+                                         d_.yukle(false);
+                                     }},
+                                ilkHata_);
+    tekrar->setObjectName(QStringLiteral("skTekrarDene"));
+    ih->addWidget(tekrar, 0, Qt::AlignHCenter);
+    ilkHata_->hide();
+    v->addWidget(ilkHata_);
 
     // The table keeps at least 940 px and scrolls sideways in less; its height is its rows'.
     kaydirma_ = new QScrollArea(govde);
@@ -231,8 +250,11 @@ void SkIptalListesi::yenile() {
                                                             d_.sonYukleme().toString(QStringLiteral("HH:mm"))
                                                       : QString());
 
-    hataBandi_->setVisible(!d_.hata().isEmpty());
-    hataBandi_->setText(p ? QStringLiteral("Liste yenilenemedi: ") + d_.hata() : d_.hata());
+    // Before any list came, a failure is the body itself, with "Tekrar dene"; after, a band over the rows.
+    hataBandi_->setVisible(p && !d_.hata().isEmpty());
+    hataBandi_->setText(QStringLiteral("Liste yenilenemedi: ") + d_.hata());
+    ilkHata_->setVisible(!p && !d_.hata().isEmpty());
+    ilkHataMetni_->setText(d_.hata());
     const SkListeGorunumu g = d_.gorunum();
     aramaBandi_->setVisible(p && g.aramaKesik);
     satirlariKur();

@@ -48,6 +48,8 @@ private:
     QLabel *hataBandi_;
     QLabel *aramaBandi_;
     QLabel *bos_;
+    QWidget *ilkHata_; // a failed first load: its text and "Tekrar dene"
+    QLabel *ilkHataMetni_;
     QWidget *tablo_;
     QScrollArea *kaydirma_;
     QGridLayout *izgara_;

@@ -1,16 +1,22 @@
 #include "app/ekranlar/siparis_kontrol/sk_paneller.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/siparis_kontrol/sk_gecis.h"
 #include "app/ekranlar/siparis_kontrol/sk_istasyon.h"
 #include "app/ekranlar/siparis_kontrol/sk_okuyucular.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_kart.h"
+#include "app/core/tokensiz_istemci.h"
 #include "app/kit/ikon_etiketi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -43,11 +49,48 @@ QLabel *cip(const QString &metin, const SkRenk &renk, QWidget *ust) {
 }
 
 constexpr int kPanelYuksekligi = 300;
+constexpr int kGolgePayi = 14; // the shadow's blur beside and below the answer
 
 } // namespace
 
-SkKararPaneli::SkKararPaneli(RafaDondu rafaDondu, QWidget *ust)
-    : QWidget(ust), rafaDondu_(std::move(rafaDondu)) {
+SkKalemGorseli::SkKalemGorseli(const QString &adres, TokensizIstemci *gorseller, QWidget *ust)
+    : QWidget(ust) {
+    setObjectName(QStringLiteral("skKalemGorseli"));
+    setFixedSize(48, 48);
+    const QString a = adres.trimmed();
+    const QUrl url(a, QUrl::StrictMode);
+    const QString sema = url.scheme().toLower();
+    if (!gorseller || !a.startsWith(QLatin1String("http")) || !url.isValid() ||
+        (sema != QLatin1String("http") && sema != QLatin1String("https")))
+        return;
+    QPointer<SkKalemGorseli> ben(this);
+    gorseller->gorselGetir(url, this, [ben](const QImage &resim) {
+        if (!ben || resim.isNull())
+            return;
+        // Kept at twice the square, so a large picture is not held at its own size.
+        ben->resim_ = resim.scaled(96, 96, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        ben->update();
+    });
+}
+
+void SkKalemGorseli::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath yol;
+    yol.addRoundedRect(QRectF(rect()), 8, 8);
+    if (resim_.isNull()) {
+        p.fillPath(yol, QColor::fromRgba(P::gri100));
+        ikonCiz(p, QRectF(rect()), Ikon{0xF03E}, 20, QColor::fromRgba(P::gri300));
+        return;
+    }
+    p.setClipPath(yol);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSize boy = resim_.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
+    p.drawImage(QRect(QPoint((width() - boy.width()) / 2, (height() - boy.height()) / 2), boy), resim_);
+}
+
+SkKararPaneli::SkKararPaneli(RafaDondu rafaDondu, TokensizIstemci *gorseller, QWidget *ust)
+    : QWidget(ust), rafaDondu_(std::move(rafaDondu)), gorseller_(gorseller) {
     kok_ = new QVBoxLayout(this);
     kok_->setContentsMargins(0, 0, 0, 0);
     setMinimumHeight(kPanelYuksekligi);
@@ -103,13 +146,35 @@ QString SkKararPaneli::paketlenmisMetni(const SkSonuc &s, bool rafada, bool duze
 
 void SkKararPaneli::goster(const std::optional<SkGecmisKaydi> &kayit, bool duzenle, bool mesgul) {
     temizle();
+    QWidget *form = nullptr;
     if (!kayit)
-        icerik_ = hazir();
+        form = hazir();
     else if (!kayit->sonuc)
-        icerik_ = bekliyor(kayit->barkod);
+        form = bekliyor(kayit->barkod);
     else
-        icerik_ = cevap(*kayit, duzenle, mesgul);
+        form = cevap(*kayit, duzenle, mesgul);
+    // A frame of the same margins round every form, so the answer's shadow has room and nothing
+    // moves when one form follows another; it carries the fade, the answer its shadow.
+    auto *cerceve = new SkGolgeliCerceve(this);
+    icerik_ = cerceve;
+    icerik_->setObjectName(QStringLiteral("skPanelCercevesi"));
+    auto *c = new QVBoxLayout(icerik_);
+    c->setContentsMargins(kGolgePayi, 0, kGolgePayi, kGolgePayi + 8);
+    form->setParent(icerik_);
+    c->addWidget(form);
+    if (kayit && kayit->sonuc)
+        cerceve->golgeKoy(form, kayit->sonuc->renk.ust);
     kok_->addWidget(icerik_);
+    icerik_->show();
+    // Another form or another record fades in; a redraw of the same one (busy, a mark) does not.
+    const QString imza = !kayit ? QStringLiteral("hazir")
+                                : QStringLiteral("%1|%2|%3")
+                                      .arg(kayit->zaman.toMSecsSinceEpoch())
+                                      .arg(kayit->barkod)
+                                      .arg(kayit->sonuc ? 1 : 0);
+    if (imza != imza_ && isVisible())
+        skBelirt(icerik_, kGecisMs);
+    imza_ = imza;
 }
 
 QWidget *SkKararPaneli::hazir() {
@@ -250,10 +315,7 @@ QWidget *SkKararPaneli::cevap(const SkGecmisKaydi &kayit, bool duzenle, bool mes
             kart->setFixedWidth(250);
             auto *kh = new QHBoxLayout(kart);
             kh->setContentsMargins(8, 8, 8, 8);
-            // Pictures are not fetched here: the placeholder stands for every item.
-            auto *yok = new IkonEtiketi(Ikon{0xF03E}, 22, QColor(P::gri300), kart);
-            yok->setFixedSize(48, 48);
-            kh->addWidget(yok);
+            kh->addWidget(new SkKalemGorseli(k.gorsel, gorseller_, kart), 0, Qt::AlignTop);
             auto *kv = new QVBoxLayout;
             kv->addWidget(
                 etiket(k.baslik.isEmpty() ? QStringLiteral("Ürün") : k.baslik, 12, 700, P::gri900, kart));

@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/siparis_kontrol/sk_gecmis.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -12,6 +13,23 @@ class QVBoxLayout;
 namespace tarvix {
 
 class SkIstasyon;
+class TokensizIstemci;
+
+// An item's 48 px picture with 8 px corners, covering the square: loaded only through the tokenless
+// client and only from an http(s) address; the placeholder for anything else and while it loads
+// or when it cannot be had.
+class SkKalemGorseli : public QWidget {
+    Q_OBJECT
+public:
+    SkKalemGorseli(const QString &adres, TokensizIstemci *gorseller, QWidget *ust = nullptr);
+    bool resimVar() const { return !resim_.isNull(); }
+
+protected:
+    void paintEvent(QPaintEvent *olay) override;
+
+private:
+    QImage resim_;
+};
 
 // The large block that tells what to do with the parcel in hand: ready before any scan, waiting
 // while the server is asked, else the verdict in the answer's colours with the order, its note,
@@ -22,8 +40,11 @@ class SkKararPaneli : public QWidget {
 public:
     using RafaDondu = std::function<void(const SkSonuc &sonuc)>;
 
-    explicit SkKararPaneli(RafaDondu rafaDondu, QWidget *ust = nullptr);
+    // gorseller: the items' pictures come through it; none shows the placeholder for every item.
+    explicit SkKararPaneli(RafaDondu rafaDondu, TokensizIstemci *gorseller = nullptr, QWidget *ust = nullptr);
     void goster(const std::optional<SkGecmisKaydi> &kayit, bool duzenle, bool mesgul);
+
+    static constexpr int kGecisMs = 180;
 
     // The note shown for an answer: its own, else the decision's default.
     static QString notMetni(const SkSonuc &sonuc);
@@ -39,8 +60,10 @@ private:
     QWidget *cevap(const SkGecmisKaydi &kayit, bool duzenle, bool mesgul);
 
     RafaDondu rafaDondu_;
+    TokensizIstemci *gorseller_;
     QVBoxLayout *kok_;
     QWidget *icerik_ = nullptr;
+    QString imza_; // what the panel shows, so only a change fades in
 };
 
 // Today's scans on this computer, newest first, with their verdicts; a click brings a scan back

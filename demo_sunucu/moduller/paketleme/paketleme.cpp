@@ -15,6 +15,7 @@
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/demo_tekrar.h"
+#include "demo_sunucu/moduller/paketleme/paketleme_oynatma.h"
 
 #include <optional>
 #include <QCryptographicHash>
@@ -55,8 +56,20 @@ struct Kayit {
     QDateTime bitis{};
 };
 
+// A finished part of the demo archive, its bytes one of the build's demo videos.
+struct DemoVideo {
+    qint64 id = 0;
+    qint64 kayitId = 0;
+    QString dosya{};
+    qint64 sureSn = 0;
+    qint64 sira = 1;
+    bool koru = false;
+};
+
 struct Durum {
     DemoSunucu *sunucu = nullptr;
+    std::vector<DemoVideo> demoVideolari;
+    std::map<qint64, QString> eskiVideolar; // record → the demo video of its one older recording
     std::map<qint64, Kayit> kayitlar;
     std::map<qint64, Video> videolar;
     QHash<QString, qint64> refler; // client reference → video
@@ -147,6 +160,15 @@ Json kayitJson(const Durum &d, const Kayit &k) {
     for (const auto &[id, v] : d.videolar)
         if (v.kayitId == k.id)
             videolar.push_back(videoJson(v));
+    for (const DemoVideo &v : d.demoVideolari)
+        if (v.kayitId == k.id)
+            videolar.push_back({{"id", v.id},
+                                {"sira", v.sira},
+                                {"boyut", demoVideosu(v.dosya).size()},
+                                {"sure_sn", v.sureSn},
+                                {"uzanti", "mp4"},
+                                {"durum", "tamam"},
+                                {"koru", v.koru}});
     Json j{{"id", k.id},
            {"pazaryeri", k.siparis.value("pazaryeri", "")},
            {"siparis_no", k.siparis.value("siparis_no", "")},
@@ -163,6 +185,11 @@ Json kayitJson(const Durum &d, const Kayit &k) {
            {"videolar", std::move(videolar)}};
     if (k.bitis.isValid())
         j["sure_sn"] = k.baslangic.secsTo(k.bitis);
+    if (const auto e = d.eskiVideolar.find(k.id); e != d.eskiVideolar.end()) {
+        j["video_path"] = "paketleme/" + std8(e->second);
+        j["eski_video_boyut"] = demoVideosu(e->second).size();
+        j["video_sayisi"] = j["videolar"].size() + 1;
+    }
     return j;
 }
 
@@ -397,7 +424,7 @@ void kayitlar(DemoSunucu &sunucu, const std::shared_ptr<Durum> &s) {
                 (!durum.isEmpty() && k.durum != durum))
                 continue;
             Json j = kayitJson(*s, k);
-            if (videolu && j["videolar"].empty())
+            if (videolu && j["video_sayisi"] == 0)
                 continue;
             const QString iz = QString::fromStdString(j["siparis_no"].get<std::string>() + " " +
                                                       j["alici"].get<std::string>())
@@ -429,7 +456,13 @@ void kayitlar(DemoSunucu &sunucu, const std::shared_ptr<Durum> &s) {
         if (auto red = reddet(istek, "packing.video"))
             return *red;
         return birKez(*s, QStringLiteral("video-koru"), istek, [&] {
-            const auto it = s->videolar.find(tam(istek.alan("video_id")));
+            const qint64 videoId = tam(istek.alan("video_id"));
+            for (DemoVideo &v : s->demoVideolari)
+                if (v.id == videoId) {
+                    v.koru = tam(istek.alan("koru")) == 1;
+                    return zarfBasari(Json{{"koru", v.koru}});
+                }
+            const auto it = s->videolar.find(videoId);
             if (it == s->videolar.end())
                 return zarfHata(404, QStringLiteral("Video bulunamadı."));
             it->second.koru = tam(istek.alan("koru")) == 1;
@@ -667,6 +700,62 @@ void paketlenecekler(DemoSunucu &sunucu, const std::shared_ptr<Durum> &s) {
     });
 }
 
+// Yesterday's packages of the demo archive, so the player has something to show from the start
+// without touching today's figures: two parts of one package and a package from before parts.
+void arsivTohumu(Durum &d) {
+    const QDateTime dun = demoSimdi().addDays(-1);
+    const auto kayit = [&](qint64 id, const char *pazar, const char *no, const char *alici, qint64 dakika) {
+        Kayit k{.id = id,
+                .siparis = {{"pazaryeri", pazar},
+                            {"siparis_no", no},
+                            {"alici", alici},
+                            {"kargo_firma", "Yurtiçi Kargo"}},
+                .barkod = QStringLiteral("ARSIV-%1").arg(id),
+                .durum = QStringLiteral("tamamlandi"),
+                .kullanici = QStringLiteral("Paketleme Personeli"),
+                .baslangic = dun.addSecs(-dakika * 60),
+                .bitis = dun.addSecs(-dakika * 60 + 95)};
+        d.kayitlar[id] = k;
+    };
+    kayit(901, "trendyol", "TY-ARSIV-901", "Selin Aydın", 90);
+    kayit(902, "hepsiburada", "HB-ARSIV-902", "Murat Kaya", 60);
+    kayit(903, "web", "WEB-ARSIV-903", "Ayşe Demir", 30);
+    d.demoVideolari = {
+        {.id = 9901, .kayitId = 901, .dosya = QStringLiteral("arsiv_1.mp4"), .sureSn = 8, .sira = 1},
+        {.id = 9902, .kayitId = 901, .dosya = QStringLiteral("arsiv_2.mp4"), .sureSn = 5, .sira = 2},
+        {.id = 9903, .kayitId = 902, .dosya = QStringLiteral("arsiv_2.mp4"), .sureSn = 5, .sira = 1}};
+    d.eskiVideolar[903] = QStringLiteral("eski_kayit.mp4");
+}
+
+void oynatma(DemoSunucu &sunucu, const std::shared_ptr<Durum> &s) {
+    std::weak_ptr<Durum> z = s;
+    oynatmaYollari(sunucu, {.parca = [z](qint64 id) -> std::optional<QByteArray> {
+                                const auto d = z.lock();
+                                if (!d)
+                                    return std::nullopt;
+                                for (const DemoVideo &v : d->demoVideolari)
+                                    if (v.id == id)
+                                        return demoVideosu(v.dosya);
+                                const auto it = d->videolar.find(id);
+                                if (it == d->videolar.end() || it->second.durum != QLatin1String("tamam"))
+                                    return std::nullopt;
+                                return it->second.veri;
+                            },
+                            .eski = [z](qint64 kayitId) -> std::optional<QByteArray> {
+                                const auto d = z.lock();
+                                if (!d)
+                                    return std::nullopt;
+                                const auto it = d->eskiVideolar.find(kayitId);
+                                if (it == d->eskiVideolar.end())
+                                    return std::nullopt;
+                                return demoVideosu(it->second);
+                            },
+                            .izleyebilir =
+                                [](const DemoIstek &istek) {
+                                    return hakVar(istek, "packing.video");
+                                }});
+}
+
 } // namespace
 
 void kaydet(DemoSunucu &sunucu) {
@@ -677,6 +766,8 @@ void kaydet(DemoSunucu &sunucu) {
     kayitlar(sunucu, s);
     videolar(sunucu, s);
     paketlenecekler(sunucu, s);
+    oynatma(sunucu, s);
+    sunucu.yuklenince([s](DemoVeri &) { arsivTohumu(*s); });
 }
 
 } // namespace tarvix::demo::paketleme

@@ -75,6 +75,27 @@ QString ortakKod(const Json &durum) {
     return o.isEmpty() ? QStringLiteral("unknown") : o;
 }
 
+// The items' pictures: the till stand-in's few product pictures ("/kasa-gorsel/"), one chosen by the
+// item's barcode, so the decision panel has real pictures to load; an item's own stays.
+Json gorselli(const Durum &d, Json kalemler) {
+    static const char *const kResimler[] = {"cay.png", "domates.png", "ekmek.png",
+                                            "muz.png", "sut.png",     "yumurta.png"};
+    if (!kalemler.is_array())
+        return kalemler;
+    for (Json &k : kalemler) {
+        if (!k.is_object() || !metin(k.value("gorsel", Json())).isEmpty())
+            continue;
+        const QByteArray barkod = metin(k.value("barkod", Json())).toUtf8();
+        size_t sira = 0;
+        for (const char c : barkod)
+            sira = sira * 31 + static_cast<unsigned char>(c);
+        sira %= std::size(kResimler);
+        k["gorsel"] = std8(d.sunucu->adres().toString() + QStringLiteral("/kasa-gorsel/") +
+                           QString::fromLatin1(kResimler[sira]));
+    }
+    return kalemler;
+}
+
 bool paketli(const Json &s) {
     return s.contains("onceki") && metin(s["onceki"].value("durum", Json())) == u"tamamlandi";
 }
@@ -90,7 +111,7 @@ Json bulunanVeri(const Durum &d, const Json &s, const QString &istekNo) {
            {"kargo_firma", s.value("kargo_firma", "")},
            {"siparis_tarih", s.value("siparis_tarih", "")},
            {"hediye_paketi", s.value("hediye_paketi", false)},
-           {"kalemler", s.value("kalemler", Json::array())},
+           {"kalemler", gorselli(d, s.value("kalemler", Json::array()))},
            {"durum",
             {{"ham", durum.value("ham", "")},
              {"ortak", std8(ortak)},

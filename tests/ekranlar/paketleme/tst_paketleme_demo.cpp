@@ -2,6 +2,7 @@
 // a video uploaded at the server's offsets, and the stand-in's refusals.
 #include "app/ekranlar/paketleme/paketleme_istemci.h"
 #include "app/ekranlar/paketleme/pk_hata.h"
+#include "app/ekranlar/paketleme/video_aktarici.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
@@ -10,6 +11,9 @@
 #include "tests/destek/meta_tipleri.h"
 
 #include <QCryptographicHash>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
 
 #include <QtTest>
 
@@ -32,6 +36,29 @@ void demoAyari(DemoOturumu &d, Json govde) {
                     .govde = std::move(govde)};
     const HttpYanit y = bekle(d.auth->client->gonder(std::move(istek)));
     QCOMPARE(y.durum, 200);
+}
+
+struct Akis {
+    int durum = 0;
+    QByteArray govde;
+    QByteArray aralik;
+};
+
+Akis akisAl(const QUrl &adres, const QByteArray &aralik, const VideoAdresi::Basliklar &basliklar = {}) {
+    QNetworkAccessManager ag;
+    QNetworkRequest istek(adres);
+    if (!aralik.isEmpty())
+        istek.setRawHeader("Range", aralik);
+    for (const auto &[ad, deger] : basliklar)
+        istek.setRawHeader(ad, deger);
+    QNetworkReply *y = ag.get(istek);
+    QSignalSpy bitti(y, &QNetworkReply::finished);
+    if (!y->isFinished() && !bitti.wait(5000))
+        return {};
+    Akis a{y->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), y->readAll(),
+           y->rawHeader("Content-Range")};
+    delete y;
+    return a;
 }
 
 } // namespace
@@ -116,6 +143,55 @@ private Q_SLOTS:
             const PaketlemeOzet o = bekle(istemci.ozet());
             QCOMPARE(PaketlemeYetki().ozetle(o), (PaketlemeYetki{.paketle = true}));
         }
+    }
+
+    // The demo archive's videos: a part's signed address plays without the session (its range
+    // answered 206), a changed signature does not; an older recording plays only as the direct
+    // stream with the session and the desktop header, through the player's relay.
+    void videoOynatma() {
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur());
+        PaketlemeIstemci istemci(d.auth->kapsayici);
+        KayitSorgusu sorgu;
+        sorgu = sorgu.copyWith(1, {.ara = QStringLiteral("ARSIV")});
+        const KayitSayfasi sayfa = bekle(istemci.kayitlar(sorgu));
+        QCOMPARE(sayfa.toplam, qint64(3));
+        QCOMPARE(bekle(istemci.kayitlar(KayitSorgusu{})).toplam, qint64(0)); // yesterday's, not today's
+
+        const PaketlemeKaydi iki = bekle(istemci.kayit(901));
+        QCOMPARE(iki.videolar.size(), 2);
+        QVERIFY(iki.videolar[0].izlenebilir() && iki.videolar[0].boyut > 1000);
+        const VideoAdresi imzali = bekle(istemci.videoKaynagi(901, iki.videolar[0].id));
+        QVERIFY(imzali.basliksiz());
+        QCOMPARE(imzali.gecerlilikSn, qint64(600));
+        const Akis bas = akisAl(imzali.url, "bytes=0-99");
+        QCOMPARE(bas.durum, 206);
+        QCOMPARE(bas.aralik, "bytes 0-99/" + QByteArray::number(iki.videolar[0].boyut));
+        QCOMPARE(bas.govde.mid(4, 4), QByteArrayLiteral("ftyp"));
+        QString bozuk = imzali.url.toString();
+        bozuk.replace(QRegularExpression(QStringLiteral("imza=[0-9a-f]{4}")), QStringLiteral("imza=0000"));
+        QCOMPARE(akisAl(QUrl(bozuk), {}).durum, 403);
+
+        const PaketlemeKaydi eski = bekle(istemci.kayit(903));
+        QCOMPARE(eski.videolar.size(), 1);
+        QVERIFY(eski.videolar[0].webDonemi);
+        const VideoAdresi dogrudan = bekle(istemci.videoKaynagi(903, 0));
+        QCOMPARE(dogrudan.url.query(), QStringLiteral("kayit_id=903"));
+        QCOMPARE(akisAl(dogrudan.url, "bytes=0-").durum, 401);
+        QCOMPARE(akisAl(dogrudan.url, "bytes=0-", {dogrudan.basliklar.value(1)}).durum, 400);
+        VideoAktarici aktarici(dogrudan.url, dogrudan.basliklar, istemci.apiTaban());
+        const Akis tum = akisAl(aktarici.yerelAdres(), "bytes=0-");
+        QCOMPARE(tum.durum, 206);
+        QCOMPARE(tum.govde.size(), eski.videolar[0].boyut);
+
+        // A packer without the video right gets neither an address nor the stream.
+        QVERIFY(d.girisYap(55));
+        PaketlemeIstemci paketci(d.auth->kapsayici);
+        const YakalananHata h = bekle(hatasi(paketci.videoUrl(iki.videolar[0].id)));
+        QCOMPARE(istisna<PaketlemeHata>(h).value_or(PaketlemeHata(QString(), ApiErrorKind::unknown)).kod(),
+                 std::optional<int>(403));
+        const VideoAdresi paketciAkisi = bekle(paketci.videoKaynagi(903, 0));
+        QCOMPARE(akisAl(paketciAkisi.url, {}, paketciAkisi.basliklar).durum, 403);
     }
 
     // The orders to pack: neither cancelled nor returning nor finished, the half-packed one marked,

@@ -140,6 +140,45 @@ private Q_SLOTS:
         QCOMPARE(isaretlendi.count(), 1);
     }
 
+    // A failed first load is the card's body, its text with "Tekrar dene", which loads; once rows
+    // came, a failure is the band over them and the rows stay.
+    void ilkYuklemeHatasi() {
+        Ortam o;
+        o.sunucu.yanitla("GET", kYol,
+                         QList<Yanit>{Yanit::json(500, {{"success", false}}),
+                                      Yanit::zarf(200, true, QString(), {{"iptaller", satirlar(3)}}),
+                                      Yanit::json(500, {{"success", false}})});
+        QWidget pencere;
+        auto *v = new QVBoxLayout(&pencere);
+        auto *kart = new SkIptalListesi(o.d, true, &pencere);
+        v->addWidget(kart);
+        pencere.resize(1100, 900);
+        pencere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+        bekle(o.d.yukle());
+        const QString hata = QStringLiteral("Sunucu geçici olarak yanıt veremiyor. Lütfen tekrar deneyin.");
+        const auto gorunenMetin = [kart](const QString &m) {
+            for (QLabel *l : kart->findChildren<QLabel *>())
+                if (l->isVisible() && l->text() == m)
+                    return true;
+            return false;
+        };
+        QWidget *ilk = kart->findChild<QWidget *>(QStringLiteral("skIlkHata"));
+        QVERIFY(ilk);
+        QTRY_VERIFY(ilk->isVisible());
+        QVERIFY(gorunenMetin(hata));
+        QVERIFY(!gorunenMetin(QStringLiteral("Liste yenilenemedi: ") + hata));
+        auto *tekrar = kart->findChild<DpxDugme *>(QStringLiteral("skTekrarDene"));
+        QVERIFY(tekrar && tekrar->isVisible());
+        QTest::mouseClick(tekrar, Qt::LeftButton);
+        QTRY_COMPARE(o.istek(), 2);
+        QTRY_VERIFY(!ilk->isVisible());
+        QTRY_COMPARE(int(kart->findChildren<QWidget *>(QStringLiteral("skIptalSatiri")).size()), 3);
+        bekle(o.d.yukle());
+        QTRY_VERIFY(gorunenMetin(QStringLiteral("Liste yenilenemedi: ") + hata));
+        QVERIFY(!ilk->isVisible());
+    }
+
     // The card keeps its rows in view through a mark that failed: the table is as tall as its rows.
     void kart() {
         Ortam o;

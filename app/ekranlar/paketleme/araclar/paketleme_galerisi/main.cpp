@@ -1,8 +1,9 @@
 // The packing station's gallery: the confirmation, the problem reason, the cancelled and the
 // returning order screens, each notice style, the gift and abroad strips with a frame of each
 // animation, the settings dialog with and without the write right, and the upload queue window
-// (empty, with parts, and a row of every state), the station's empty state and package card, each
-// at 1100×700 and 1400×860
+// (empty, with parts, and a row of every state), the station's empty state and package card, and
+// the archive's video player (opening, playing at 1.5×, paused, an older .webm recording that will
+// not open, an address that plays only here), each at 1100×700 and 1400×860
 // ("paketleme_<view>_<W>x<H>.png").
 //
 //   paketleme_galerisi --png-klasoru DIR
@@ -10,6 +11,9 @@
 #include "app/ekranlar/paketleme/aktif_paket_karti.h"
 #include "app/ekranlar/paketleme/ayar_penceresi.h"
 #include "app/ekranlar/paketleme/kuyruk_penceresi.h"
+#include "app/ekranlar/paketleme/paket_video_oynatici.h"
+#include "app/ekranlar/paketleme/video_oynatici_denetleyici.h"
+#include "app/ekranlar/paketleme/video_oynatma.h"
 #include "app/ekranlar/paketleme/paketleme_istemci.h"
 #include "app/ekranlar/paketleme/pk_bildirim.h"
 #include "app/ekranlar/paketleme/pk_diyaloglar.h"
@@ -26,12 +30,15 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QLabel>
+#include <QLinearGradient>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <qcoro/qcorotask.h>
+#include <qcoro/qcorotimer.h>
 
 #include <cstdio>
 #include <functional>
@@ -131,6 +138,56 @@ QWidget *seritler(QWidget &pencere) {
         s->degerAyarla(0.6);
     return kart;
 }
+
+// A playback that opens at once (or never, or after a while) and shows a frame of made colours.
+class GaleriOynatmasi : public VideoOynatma {
+public:
+    GaleriOynatmasi(bool acilir, bool bekler) : acilir_(acilir), bekler_(bekler) {}
+    QCoro::Task<> hazirla() override {
+        if (bekler_)
+            co_await QCoro::sleepFor(std::chrono::hours(1));
+        if (!acilir_)
+            throw std::runtime_error("açılamadı");
+        d_.hazir = true;
+        d_.oran = 16.0 / 9.0;
+        d_.sureMs = 74000;
+        d_.konumMs = 23000;
+    }
+    void oynat() override { d_.oynuyor = true; }
+    void duraklat() override { d_.oynuyor = false; }
+    void konumaGit(qint64 ms) override { d_.konumMs = ms; }
+    void hizAyarla(double) override {}
+    OynatmaDegeri deger() const override { return d_; }
+    void dinle(std::function<void()>) override {}
+    QWidget *gorunum(QWidget *ust) override {
+        auto *kare = new QLabel(ust);
+        QLinearGradient g(0, 0, 1, 1);
+        g.setCoordinateMode(QGradient::ObjectMode);
+        g.setColorAt(0, QColor(0x3B82F6));
+        g.setColorAt(1, QColor(0xF59E0B));
+        QPalette palet;
+        palet.setBrush(QPalette::Window, g);
+        kare->setPalette(palet);
+        kare->setAutoFillBackground(true);
+        return kare;
+    }
+
+private:
+    bool acilir_, bekler_;
+    OynatmaDegeri d_;
+};
+
+QCoro::Task<std::optional<QString>> galeriTokeni() {
+    co_return QStringLiteral("galeri");
+}
+
+class GaleriTesisi : public VideoOynatmaTesisi {
+public:
+    bool acilir = true, bekler = false;
+    std::unique_ptr<VideoOynatma> olustur(const QUrl &) override {
+        return std::make_unique<GaleriOynatmasi>(acilir, bekler);
+    }
+};
 
 } // namespace
 
@@ -308,5 +365,43 @@ int main(int argc, char **argv) {
                   kart->guncelle(false, QDateTime::currentDateTime());
                   d->addWidget(kart);
               });
+
+    // The archive's player, as wide as the archive's detail gives it.
+    o.sunucu.zarfYanitla("GET", QStringLiteral("/api/mobile/paketleme/video-url"), 200, true, {},
+                         Json{{"url", "https://cdn.ornek.com/v/7.mp4?imza=abc"}, {"gecerlilik_sn", 600}});
+    auto tesis = std::make_shared<GaleriTesisi>();
+    PaketlemeIstemci videoIstemci(*o.auth.client, [] { return galeriTokeni(); });
+    struct Oynatici {
+        const char *ad;
+        bool acilir, bekler, oynuyor, webm, disarida;
+    };
+    for (const Oynatici &k : {Oynatici{"video_yukleniyor", true, true, false, false, false},
+                              Oynatici{"video_oynuyor", true, false, true, false, false},
+                              Oynatici{"video_duraklatildi", true, false, false, false, false},
+                              Oynatici{"video_webm", false, false, false, true, false},
+                              Oynatici{"video_yalniz_uygulama", true, false, false, true, true}})
+        g.ciz(QString::fromLatin1(k.ad), [&, k](QWidget &p) {
+            tesis->acilir = k.acilir;
+            tesis->bekler = k.bekler;
+            auto *kutu = new QWidget(&p);
+            kutu->setGeometry(40, 40, 408, p.height() - 80);
+            auto *d = new QVBoxLayout(kutu);
+            // An older recording plays the direct stream, whose address may not leave the program.
+            const PaketVideo video{.id = k.webm ? 0 : 7,
+                                   .uzanti = k.webm ? QStringLiteral("webm") : QStringLiteral("mp4"),
+                                   .webDonemi = k.webm};
+            auto *oynatici = new PaketVideoOynatici(videoIstemci, tesis, 41, video, kutu);
+            d->addWidget(oynatici);
+            d->addStretch(1);
+            kutu->show();
+            bekle(150);
+            if (k.oynuyor) {
+                oynatici->denetleyici().hizSec(1.5);
+                oynatici->denetleyici().oynatDuraklat();
+                oynatici->denetleyici().hizSec(1.5);
+            }
+            if (k.disarida)
+                beklemeden(oynatici->denetleyici().disaridaAc());
+        });
     return g.tamam() ? 0 : 1;
 }
