@@ -115,6 +115,8 @@ void TeklifGonderimEkrani::sayfayiKur() {
     sayfa_->setFrameShape(QFrame::NoFrame);
     sayfa_->setWidgetResizable(true);
     sayfa_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A list that grows past the window never narrows the columns under the pointer.
+    sayfa_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto *icerik = new QWidget;
     auto *dizi = new QVBoxLayout(icerik);
     dizi->setContentsMargins(16, 14, 16, 16);
@@ -159,7 +161,12 @@ void TeklifGonderimEkrani::sayfayiKur() {
                                                  tklKopyala(ben, metin);
                                          }},
                                     nullptr);
-    auto *solKart = new DpxKart(sol_);
+    // The card stands at the top of its column, however tall the lists beside it grow.
+    auto *solKart = new QWidget;
+    auto *solDizi = new QVBoxLayout(solKart);
+    solDizi->setContentsMargins(0, 0, 0, 0);
+    solDizi->addWidget(new DpxKart(sol_));
+    solDizi->addStretch(1);
     auto *sagKap = new QWidget;
     sagYeri_ = new QVBoxLayout(sagKap);
     sagYeri_->setContentsMargins(14, 0, 0, 0);

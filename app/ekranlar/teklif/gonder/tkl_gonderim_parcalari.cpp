@@ -167,33 +167,32 @@ QWidget *tklGonderimBasligi(Kapsayici &oturum, const TeklifDetay &detay, QWidget
     geri->setObjectName(QStringLiteral("tk-gonder-geri"));
     dizi->addWidget(geri);
     dizi->addWidget(new IkonEtiketi(Ikon{0xf1d8}, 16, QColor::fromRgba(Tema::birincil), govde));
-    auto *grup = new QWidget(govde);
-    auto *sarmal = new SarmaliDuzen(8, 4, false, grup);
-    sarmal->setContentsMargins(0, 0, 0, 0);
-    sarmal->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
-    QLabel *baslik = dpxDuzEtiket(QStringLiteral("Gönderim merkezi — ") + detay.belge.gorunenNo(), grup);
+    // One line: the customer's title gives way first, cut with "…" (a wrapped second line would
+    // not fit the card's height).
+    QLabel *baslik = dpxDuzEtiket(QStringLiteral("Gönderim merkezi — ") + detay.belge.gorunenNo(), govde);
     baslik->setObjectName(QStringLiteral("tk-gonder-baslik"));
     baslik->setFont(dpxYazi(16, QFont::ExtraBold));
-    sarmal->addWidget(baslik);
+    dizi->addWidget(baslik);
     if (detay.belge.revizyonNo() > 0)
-        sarmal->addWidget(new TklEtiket(u'R' + QString::number(detay.belge.revizyonNo()), Tema::Palet::mor50,
-                                        Tema::Palet::mor700, {}, {}, grup));
-    sarmal->addWidget(new TklDurumRozeti(detay.durumEtiket, detay.durumRenk, false, grup));
+        dizi->addWidget(new TklEtiket(u'R' + QString::number(detay.belge.revizyonNo()), Tema::Palet::mor50,
+                                      Tema::Palet::mor700, {}, {}, govde));
+    dizi->addWidget(new TklDurumRozeti(detay.durumEtiket, detay.durumRenk, false, govde));
     if (detay.belge.kilit()) {
         auto *kilit = new TklEtiket(
             QStringLiteral("Kilitli"), Tema::Palet::amber100, Tema::Palet::amber800, Ikon{0xf023},
-            QStringLiteral("Gönderildiği için kilitli; değişiklik için yeni revizyon"), grup);
+            QStringLiteral("Gönderildiği için kilitli; değişiklik için yeni revizyon"), govde);
         kilit->setObjectName(QStringLiteral("tk-gonder-kilit"));
-        sarmal->addWidget(kilit);
+        dizi->addWidget(kilit);
     }
     if (const QString unvan = detay.belge.unvan(); !unvan.isEmpty()) {
-        QLabel *u = dpxDuzEtiket(unvan, grup);
+        auto *u = new TekSatir(unvan, govde);
         u->setObjectName(QStringLiteral("tk-gonder-unvan"));
         u->setFont(dpxYazi(12.5));
         u->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri500)));
-        sarmal->addWidget(u);
+        dizi->addWidget(u, 1);
+    } else {
+        dizi->addStretch(1);
     }
-    dizi->addWidget(grup, 1);
     return new DpxKart(nullptr, govde, {}, ust);
 }
 

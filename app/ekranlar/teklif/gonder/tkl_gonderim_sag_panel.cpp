@@ -106,6 +106,11 @@ QWidget *linkBolumu(const TklSagPanelGirdisi &g, const TeklifGonderimVerisi &v) 
                                         Tema::Palet::kirmizi600);
             d->setObjectName(QStringLiteral("tk-link-iptal-%1").arg(l.id));
             sonlar << d;
+        } else if (g.izinler.gonder) {
+            // The cancel button's room stays, so the copy buttons stand in one column.
+            auto *bos = new QWidget;
+            bos->setFixedSize(TklSimgeDugme(Ikon{0xf05e}, QString()).sizeHint());
+            sonlar << bos;
         }
         auto *s = new TklGonderimSatiri(tklLinkSatiri(l, g.simdi), {}, sonlar, govde);
         s->setObjectName(QStringLiteral("tk-link-%1").arg(l.id));

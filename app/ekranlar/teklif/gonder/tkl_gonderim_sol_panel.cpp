@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarvix {
 
@@ -40,13 +41,18 @@ QPlainTextEdit *cokSatirli(int enAz, int enCok, QWidget *ust) {
         QStringLiteral("QPlainTextEdit { background: %1; border: 1px solid %2; border-radius: 8px; "
                        "padding: 4px; }")
             .arg(Tema::stilRengi(Tema::Palet::beyaz), Tema::stilRengi(Tema::Palet::gri300)));
+    // The plain-text layout counts the document's height in lines, wrapped ones included.
     const auto boy = [a, enAz, enCok] {
         const int satir = a->fontMetrics().lineSpacing();
-        const int n = std::clamp(int(a->document()->documentLayout()->documentSize().height()), enAz, enCok);
-        a->setFixedHeight(n * satir + 18);
+        const int n =
+            std::clamp(int(std::ceil(a->document()->documentLayout()->documentSize().height())), enAz, enCok);
+        const int yukseklik = n * satir + int(2 * a->document()->documentMargin()) + 2 * a->frameWidth() + 10;
+        if (a->height() != yukseklik || a->minimumHeight() != yukseklik)
+            a->setFixedHeight(yukseklik);
     };
     QObject::connect(a->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, a,
                      boy);
+    QObject::connect(a, &QPlainTextEdit::textChanged, a, boy);
     boy();
     return a;
 }
