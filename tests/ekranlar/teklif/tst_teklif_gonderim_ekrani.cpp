@@ -35,6 +35,7 @@ namespace {
 
 constexpr qint64 kSahip = 1;
 constexpr qint64 kHazirlayici = 9; // send without the approval right
+constexpr qint64 kIzleyici = 10;
 
 // The questions and toasts, recorded; questions answered from a queue (yes when it runs out).
 struct Kayit {
@@ -373,6 +374,46 @@ private Q_SLOTS:
         QCOMPARE(e.akis()->bildirimMetni(), QStringLiteral("WhatsApp bağlantısı açılamadı."));
         QCOMPARE(k.acilanlar.size(), 1);
         QVERIFY(bul(&e, QStringLiteral("tk-wa-gonderdim")));
+    }
+
+    // The viewer: the form shows, nothing can be sent, archived or cancelled; an old revision
+    // warns and leads to the newer one's send centre.
+    void izleyici() {
+        DemoOturumu o(DemoOturumu::ogleAyarlari());
+        QVERIFY(o.kur(kIzleyici));
+        TeklifIstemci &c = teklifIstemciProvider(*o.oturum);
+        qint64 id = 0, yeni = 0;
+        for (const TeklifSatiri &s : bekle(c.liste(TeklifSorgusu())).satirlar) {
+            if (s.revizyon < 1)
+                continue;
+            for (const TeklifRevizyon &r : bekle(c.revizyonlar(s.id)))
+                if (r.id != s.id && bekle(c.detay(r.id)).yeniSurum) {
+                    id = r.id;
+                    yeni = bekle(c.detay(r.id)).yeniSurum->id;
+                    break;
+                }
+            if (id)
+                break;
+        }
+        QVERIFY(id > 0 && yeni > 0);
+        Kayit k;
+        TeklifGonderimEkrani e(*o.oturum, id, k.sorular());
+        e.resize(1100, 700);
+        e.show();
+        QVERIFY(hazir(e));
+        QCOMPARE(e.kapi().engelNedeni, QStringLiteral("Gönderim yetkiniz yok."));
+        QVERIFY(!e.solPanel()->anaDugme()->isEnabled());
+        QCOMPARE(e.solPanel()->anaDugme()->toolTip(), QStringLiteral("Gönderim yetkiniz yok."));
+        QVERIFY(QTest::qWaitFor([&] { return bul(&e, QStringLiteral("tk-bolum-gecmis")); }, 5000));
+        QVERIFY(!bul(&e, QStringLiteral("tk-arsivle")));
+        for (QWidget *w : e.findChildren<QWidget *>())
+            QVERIFY2(!w->objectName().startsWith(QStringLiteral("tk-link-iptal-")) &&
+                         !w->objectName().startsWith(QStringLiteral("tk-kayit-yeniden-")),
+                     qPrintable(w->objectName()));
+        QWidget *uyari = bul(&e, QStringLiteral("tk-yeni-surum"));
+        QVERIFY(uyari);
+        QVERIFY(tiklandi(uyari->findChild<DpxDugme *>()));
+        QCOMPARE(o.oturum->al<SeciliRota>().deger(), QStringLiteral("/teklif/gonder?id=%1").arg(yeni));
     }
 
     // The stand-in started without the link service: a send asks whether to go without a link, a
