@@ -460,6 +460,7 @@ QCoro::Task<> TeklifGonderimAkisi::linkIptal(qint64 linkId) {
     iptalEdilen_.insert(linkId);
     Q_EMIT degisti();
     DpxOnayAyari ayar{.metin = QStringLiteral("Müşteri bu bağlantıyla belgeyi artık açamaz."),
+                      .maddeler = {},
                       .tehlike = true};
     const bool evet = co_await sorular_.onay(baglam_, QStringLiteral("Bağlantı iptal edilsin mi?"),
                                              QStringLiteral("İptal et"), std::move(ayar));
