@@ -63,6 +63,7 @@ struct DemoSunucuAyarlari {
     int teklifSayisi = 600;
     int teklifKalem = 0;
     bool teklifEskiSunucu = false;
+    bool teklifBaglantisiz = false; // the share-link service missing from the start
 
     // The web store's orders (moduller/eticaret): how many in all (0: about 250 a month), and
     // whether the store answers as not set up.

@@ -100,6 +100,9 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     const QCommandLineOption teklifEski(
         QStringLiteral("teklif-eski-sunucu"),
         QStringLiteral("Teklif uçlarını teklif modülü olmayan sunucu gibi yanıtlar."));
+    const QCommandLineOption teklifBaglantisiz(
+        QStringLiteral("teklif-baglantisiz"),
+        QStringLiteral("Teklif paylaşım bağlantısı isteyen gönderimleri servis kapalıymış gibi reddeder."));
     const QCommandLineOption eticaretSiparis(
         QStringLiteral("eticaret-siparis"),
         QStringLiteral("Web sitesi sipariş sayısı (varsayılan ayda yaklaşık 250, en çok 50.000)."),
@@ -155,6 +158,7 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         {eticaretSiparis, eticaretKuruluDegil, eticaretKategori, eticaretMarka, eticaretKatalogEski});
     ayristirici.addOption(eticaretKupon);
     ayristirici.addOptions({pazaryeriSiparis, pazaryeriEski});
+    ayristirici.addOption(teklifBaglantisiz);
     ayristirici.addOptions({finansHareket, finansCek, finansEski, finansMasraf});
     ayristirici.addOptions({beyannameSayisi, muhasebeEski, raporlarYalin});
 
@@ -241,6 +245,7 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         k.ayarlar.teklifKalem = int(sayi);
     }
     k.ayarlar.teklifEskiSunucu = ayristirici.isSet(teklifEski);
+    k.ayarlar.teklifBaglantisiz = ayristirici.isSet(teklifBaglantisiz);
     if (ayristirici.isSet(eticaretSiparis)) {
         if (!sayiOku(ayristirici.value(eticaretSiparis), 1, 50000, sayi))
             return hata(QStringLiteral("--eticaret-siparis 1 ile 50000 arasında olmalı."));

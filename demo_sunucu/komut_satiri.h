@@ -23,6 +23,7 @@ struct KomutSatiri {
 //                    [--cok-cari]
 //                    [--kasa-urun-sayisi N]
 //                    [--teklif-sayisi N] [--teklif-kalem N] [--teklif-eski-sunucu]
+//                    [--teklif-baglantisiz]
 //                    [--eticaret-siparis N] [--eticaret-kurulu-degil]
 //                    [--eticaret-kategori N] [--eticaret-marka N] [--eticaret-katalog-eski]
 //                    [--eticaret-kupon N]

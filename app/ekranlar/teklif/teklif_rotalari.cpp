@@ -4,6 +4,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/ekranlar/teklif/editor/ekran/teklif_editor_ekrani.h"
+#include "app/ekranlar/teklif/gonder/teklif_gonderim_ekrani.h"
 #include "app/ekranlar/teklif/liste/teklif_liste_ekrani.h"
 #include "app/ekranlar/teklif/sihirbaz/teklif_sihirbazi.h"
 #include "app/kit/dpx_dugme.h"
@@ -60,7 +61,15 @@ EkranKurucu teklifEkraniUret(const RotaParcalari &rota) {
             return new TeklifEditorEkrani(k, id, ust);
         }};
     }
-    if (yol == u"/teklif/gonder" || yol == u"/teklif/sozlesme")
+    if (yol == u"/teklif/gonder") {
+        const qint64 id = kimlik(rota);
+        if (id < 1)
+            return gecersiz();
+        return {[id](Kapsayici &k, QWidget *ust) -> QWidget * {
+            return new TeklifGonderimEkrani(k, id, ust);
+        }};
+    }
+    if (yol == u"/teklif/sozlesme")
         return kimlik(rota) < 1 ? gecersiz() : EkranKurucu{};
     if (yol == u"/teklif/tasarim") {
         const qint64 id = kimlik(rota);

@@ -9,7 +9,7 @@
 // on a server without the module (so does "--teklif-eski-sunucu"); the list with its counts,
 // preparers and rights, a quote's revision chain and its PDF (drawn here, 25 lines a page) are
 // read here too, the send centre's routes are framed here over teklif_gonderim.cpp (its switches
-// "baglanti_yok" and "wa_baska_host" of "/_demo/teklif"); "--teklif-sayisi" and
+// "baglanti_yok", also "--teklif-baglantisiz", and "wa_baska_host" of "/_demo/teklif"); "--teklif-sayisi" and
 // "--teklif-kalem" size the generated data for the benchmarks.
 #include "demo_sunucu/demo_cok_parca.h"
 #include "demo_sunucu/demo_saat.h"
@@ -358,6 +358,7 @@ void kaydet(DemoSunucu &s) {
     d->uretilecek = s.ayarlar().teklifSayisi;
     d->ekKalem = s.ayarlar().teklifKalem;
     d->eskiSunucu = s.ayarlar().teklifEskiSunucu;
+    d->baglantiYok = s.ayarlar().teklifBaglantisiz;
     const Baglam b{&s, d};
     s.teklifKoy(std::make_shared<CariTeklifleri>(b));
 

@@ -1,7 +1,9 @@
 // The send rules without a server: the gate as one table, the recipient addresses, the repeat
-// number over histories, and the records of the send data, a history entry and a new link.
+// number over histories, the records of the send data, a history entry and a new link, and what
+// the send centre's lists show of each row.
 #include "app/ekranlar/teklif/gonder/tkl_gonderim.h"
 #include "app/ekranlar/teklif/gonder/tkl_gonderim_kurallari.h"
+#include "app/ekranlar/teklif/gonder/tkl_gonderim_satirlari.h"
 #include "app/ekranlar/teklif/teklif_hata.h"
 #include "app/ekranlar/teklif/tkl_belge.h"
 
@@ -326,6 +328,111 @@ private Q_SLOTS:
         const TeklifHata h =
             TeklifHata::yanittan(durum ? std::optional<int>(durum) : std::nullopt, govde, true);
         QCOMPARE(h.baglantiKapali(), kapali);
+    }
+
+    // What a list row shows: (kind, the record) → colour, title, subtitle.
+    void satirlar_data() {
+        QTest::addColumn<QString>("tur");
+        QTest::addColumn<QByteArray>("kayit");
+        QTest::addColumn<uint>("renk");
+        QTest::addColumn<QString>("baslik");
+        QTest::addColumn<QString>("alt");
+        const uint yesil = 0xFF15803D, gri = 0xFF94A3B8, kirmizi = 0xFFDC2626, amber = 0xFFD97706,
+                   arduvaz = 0xFF64748B;
+        QTest::newRow("arşiv 1 bayt")
+            << "arsiv" << QByteArray(R"({"id":1,"boyut_bayt":1,"dosya_adi":"a.pdf"})") << uint(kirmizi)
+            << "a.pdf"
+            << "1 KB · —";
+        QTest::newRow("arşiv 1024 bayt, R2")
+            << "arsiv" << QByteArray(R"({"id":1,"revizyon":2,"boyut_bayt":1024,"durum":"gonderildi"})")
+            << uint(kirmizi) << "belge.pdf"
+            << "R2 · gonderildi · 1 KB · —";
+        QTest::newRow("arşiv 1025 bayt")
+            << "arsiv" << QByteArray(R"({"id":1,"boyut_bayt":1025})") << uint(kirmizi) << "belge.pdf"
+            << "2 KB · —";
+        QTest::newRow("arşiv boş") << "arsiv"
+                                   << QByteArray(
+                                          R"({"id":1,"boyut_bayt":0,"created_at":"2026-03-05 14:07:00"})")
+                                   << uint(kirmizi) << "belge.pdf"
+                                   << "05.03.2026 14:07";
+        QTest::newRow("bağlantı süresiz")
+            << "link" << QByteArray(R"({"id":4,"goruntuleme_sayisi":3,"indirme_sayisi":1})") << uint(yesil)
+            << "#4 · Aktif"
+            << "Son: — · 3 görüntüleme · 1 indirme";
+        QTest::newRow("bağlantı iptal")
+            << "link" << QByteArray(R"({"id":5,"revizyon":1,"iptal":true,"gecerlilik_bitis":"2030-01-01"})")
+            << uint(gri) << "#5 · R1 · İptal"
+            << "Son: 01.01.2030 · 0 görüntüleme · 0 indirme";
+        QTest::newRow("bağlantı süresi dolmuş")
+            << "link"
+            << QByteArray(
+                   R"({"id":6,"gecerlilik_bitis":"2026-06-01 09:00:00","son_goruntuleme_at":"2026-05-30 10:00:00"})")
+            << uint(gri) << "#6 · Süresi doldu"
+            << "Son: 01.06.2026 · 0 görüntüleme · 0 indirme · son bakış 30.05.2026 10:00";
+        QTest::newRow("gönderildi")
+            << "gecmis"
+            << QByteArray(
+                   R"({"id":1,"kanal":"eposta","alici_ad":"Firma","alici_adres":"a@x.com; b@x.com","durum":"gonderildi","gonderildi_at":"2026-06-01 10:00:00","created_at":"2026-06-01 09:00:00"})")
+            << uint(yesil) << "Firma · a@x.com, b@x.com"
+            << "gönderildi · 01.06.2026 10:00";
+        QTest::newRow("kuyrukta")
+            << "gecmis"
+            << QByteArray(
+                   R"({"id":2,"kanal":"eposta","alici_adres":"a@x.com","durum":"kuyrukta","tekrar_no":2})")
+            << uint(arduvaz) << "a@x.com"
+            << "sırada / sonucu belirsiz · — · tekrar 2";
+        QTest::newRow("kuyrukta, hatalı")
+            << "gecmis"
+            << QByteArray(
+                   R"({"id":3,"kanal":"eposta","alici_adres":"a@x.com","durum":"kuyrukta","hata_mesaji":"550"})")
+            << uint(kirmizi) << "a@x.com"
+            << "sırada / sonucu belirsiz · — · 550";
+        QTest::newRow("WhatsApp hazırlandı")
+            << "gecmis"
+            << QByteArray(R"({"id":4,"kanal":"whatsapp_link","alici_adres":"0532","durum":"hazirlandi"})")
+            << uint(amber) << "0532"
+            << "WhatsApp'ta açıldı, onay bekliyor · —";
+        QTest::newRow("kabul")
+            << "karar"
+            << QByteArray(
+                   R"({"olay":"kabul_edildi","imza_ad":"Ayşe","imza_unvan":"Müdür","created_at":"2026-06-01 10:00:00"})")
+            << uint(yesil) << "Kabul etti — Ayşe (Müdür)"
+            << "01.06.2026 10:00";
+        QTest::newRow("ret, not") << "karar" << QByteArray(R"({"olay":"ret","not_metni":"Pahalı"})")
+                                  << uint(amber) << "Reddetti"
+                                  << "— · Pahalı";
+        QTest::newRow("iletişim yok, engel")
+            << "bulgu" << QByteArray(R"({"seviye":"engel","kod":"iletisim_yok","mesaj":"E-posta yok"})")
+            << uint(amber) << "E-posta yok (Gönderimi engellemez: alıcıyı formda girin.)"
+            << "";
+        QTest::newRow("engel") << "bulgu" << QByteArray(R"({"seviye":"engel","mesaj":"Kalem yok"})")
+                               << uint(kirmizi) << "Kalem yok"
+                               << "";
+        QTest::newRow("bilgi") << "bulgu" << QByteArray(R"({"seviye":"x","mesaj":"Banka"})")
+                               << uint(0xFF2563EB) << "Banka"
+                               << "";
+    }
+    void satirlar() {
+        QFETCH(QString, tur);
+        QFETCH(QByteArray, kayit);
+        const Json v = Json::parse(kayit.toStdString());
+        const QDateTime simdi(QDate(2026, 6, 10), QTime(12, 0));
+        TklSatirGorunumu g;
+        if (tur == u"arsiv")
+            g = tklArsivSatiri(TeklifArsivDosyasi::json(v));
+        else if (tur == u"link")
+            g = tklLinkSatiri(TeklifLink::json(v), simdi);
+        else if (tur == u"gecmis")
+            g = tklGecmisSatiri(TeklifGonderimKaydi::json(v));
+        else if (tur == u"karar")
+            g = tklKararSatiri(TeklifKarar::json(v));
+        else
+            g = tklBulguSatiri({.seviye = QString::fromStdString(v.value("seviye", "")),
+                                .kod = QString::fromStdString(v.value("kod", "")),
+                                .mesaj = QString::fromStdString(v.value("mesaj", ""))});
+        QTEST(uint(g.renk), "renk");
+        QTEST(g.baslik, "baslik");
+        QTEST(g.altBaslik, "alt");
     }
 };
 

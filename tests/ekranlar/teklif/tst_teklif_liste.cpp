@@ -289,7 +289,7 @@ private Q_SLOTS:
         QTest::newRow("büyük harf") << "/Teklif/teklifler" << false;
         QTest::newRow("editör") << "/teklif/duzenle/?id=12" << true;
         QTest::newRow("görüntüle") << "/teklif/goster?id=4" << true;
-        QTest::newRow("gönder") << "/teklif/gonder?id=5" << false;
+        QTest::newRow("gönder") << "/teklif/gonder?id=5" << true;
         QTest::newRow("editör metin id") << "/teklif/duzenle?id=abc" << true;
         QTest::newRow("gönder eksi") << "/teklif/gonder?id=-3" << true;
         QTest::newRow("göster sıfır") << "/teklif/goster?id=0" << true;

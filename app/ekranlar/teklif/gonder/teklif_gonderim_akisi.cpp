@@ -8,6 +8,7 @@
 #include "app/ekranlar/teklif/tkl_detay.h"
 #include "app/ekranlar/teklif/tkl_okuyucular.h"
 #include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_hata.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QRegularExpression>
@@ -49,9 +50,12 @@ TklGonderimSorulari TklGonderimSorulari::varsayilan() {
                 },
             .bildirim = [](QWidget *baglam, QString mesaj,
                            QString alt) { dpxBildirim(baglam, mesaj, {.alt = alt}); },
-            .kopyala =
-                [](QWidget *baglam, QString metin, QString bildirim) {
-                    tklKopyala(baglam, metin, bildirim);
+            .kopyala = [](QWidget *baglam, QString metin,
+                          QString bildirim) { tklKopyala(baglam, metin, bildirim); },
+            .hata =
+                [](QWidget *baglam, QString baslik, QString detay) {
+                    QCoro::Task<> kutu = dpxHata(baglam, std::move(baslik), std::move(detay));
+                    Q_UNUSED(kutu);
                 }};
 }
 
@@ -451,10 +455,22 @@ QCoro::Task<> TeklifGonderimAkisi::kayittanYenidenGonder(TeklifGonderimKaydi kay
 
 QCoro::Task<> TeklifGonderimAkisi::linkIptal(qint64 linkId) {
     QPointer<TeklifGonderimAkisi> ben(this);
-    if (iptalEdilen_.contains(linkId))
+    if (iptalEdilen_.contains(linkId) || !sorular_.onay)
         co_return;
     iptalEdilen_.insert(linkId);
     Q_EMIT degisti();
+    DpxOnayAyari ayar{.metin = QStringLiteral("Müşteri bu bağlantıyla belgeyi artık açamaz."),
+                      .maddeler = {},
+                      .tehlike = true};
+    const bool evet = co_await sorular_.onay(baglam_, QStringLiteral("Bağlantı iptal edilsin mi?"),
+                                             QStringLiteral("İptal et"), std::move(ayar));
+    if (!ben)
+        co_return;
+    if (!evet) {
+        iptalEdilen_.remove(linkId);
+        Q_EMIT degisti();
+        co_return;
+    }
     TeklifIstemci &c = teklifIstemciProvider(oturum_);
     std::exception_ptr hata;
     try {
@@ -465,10 +481,9 @@ QCoro::Task<> TeklifGonderimAkisi::linkIptal(qint64 linkId) {
     if (!ben)
         co_return;
     iptalEdilen_.remove(linkId);
-    if (hata)
-        hataGoster(hata);
-    else
-        bildir(QStringLiteral("Bağlantı iptal edildi."), false);
+    Q_EMIT degisti();
+    if (hata && sorular_.hata)
+        sorular_.hata(baglam_, QStringLiteral("İptal edilemedi"), tklHataMetni(hata));
     tklTazele(oturum_);
 }
 
@@ -481,8 +496,9 @@ QCoro::Task<> TeklifGonderimAkisi::arsivle() {
     QString kimlik = kimlikIcin(arsivKimligi_, Json::object());
     TeklifIstemci &c = teklifIstemciProvider(oturum_);
     std::exception_ptr hata;
+    std::optional<TeklifArsivDosyasi> dosya;
     try {
-        co_await c.pdfArsivle(belgeId_, std::move(kimlik));
+        dosya = co_await c.pdfArsivle(belgeId_, std::move(kimlik));
     } catch (...) {
         hata = std::current_exception();
     }
@@ -490,10 +506,17 @@ QCoro::Task<> TeklifGonderimAkisi::arsivle() {
         co_return;
     sonuclandi(arsivKimligi_, hata);
     arsivleniyor_ = false;
-    if (hata)
-        hataGoster(hata);
-    else
-        bildir(QStringLiteral("Güncel PDF arşivlendi."), false);
+    Q_EMIT degisti();
+    if (hata) {
+        if (sorular_.hata)
+            sorular_.hata(baglam_, QStringLiteral("PDF üretilemedi"), tklHataMetni(hata));
+        // An uncertain archive may have been made: the list shows what the server holds.
+        if (belirsizMi(hata))
+            tklTazele(oturum_);
+        co_return;
+    }
+    if (sorular_.bildirim)
+        sorular_.bildirim(baglam_, QStringLiteral("PDF arşivlendi"), dosya ? dosya->dosyaAdi : QString());
     tklTazele(oturum_);
 }
 

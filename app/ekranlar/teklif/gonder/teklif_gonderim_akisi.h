@@ -49,6 +49,7 @@ struct TklGonderimSorulari {
         onay{};
     std::function<void(QWidget *baglam, QString mesaj, QString alt)> bildirim{};
     std::function<void(QWidget *baglam, QString metin, QString bildirim)> kopyala{};
+    std::function<void(QWidget *baglam, QString baslik, QString detay)> hata{};
 
     static TklGonderimSorulari varsayilan();
 };
@@ -89,6 +90,7 @@ public:
     qint64 tekrarNo() const { return tekrarNo_; }
     const QString &sonLink() const { return sonLink_; }
     bool baglantiYok() const { return baglantiYok_; }
+    bool doldu() const { return doldu_; }
 
     void kanalSec(int yeni);
     // Moves the valid addresses of the input into the list; false when the input keeps text.
@@ -117,7 +119,9 @@ public:
     QCoro::Task<> waOnayla(std::optional<qint64> gonderimId = std::nullopt);
     QCoro::Task<> yenidenGonder(QList<TeklifGonderimKaydi> gecmis);
     QCoro::Task<> kayittanYenidenGonder(TeklifGonderimKaydi kayit, QList<TeklifGonderimKaydi> gecmis);
+    // Asks first; a failure shows the error box, the lists are reloaded either way.
     QCoro::Task<> linkIptal(qint64 linkId);
+    // The toast with the archived file's name, or the error box.
     QCoro::Task<> arsivle();
     QCoro::Task<bool> sifirFiyatOnayi(TeklifHata hata);
     QCoro::Task<bool> baglantisizOnayi(TeklifHata hata, QString kanalMetni);
