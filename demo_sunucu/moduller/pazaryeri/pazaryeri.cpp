@@ -797,6 +797,9 @@ void urunler(DemoSunucu &s, D d) {
               return y;
           }));
     s.yol("GET", "/pazaryeri/:kanal/urun-satis", hub(d, "marketplace.view", [](Durum &d, const DemoIstek &i) {
+              // Sales per product are finance: only with the finance right.
+              if (!karGor(i))
+                  return yetkiYok("marketplace.finance");
               const QString kanal = i.parametre(QStringLiteral("kanal"));
               const QDate bugun = demoBugun();
               QString ay = i.sorguDegeri(QStringLiteral("ay"));
@@ -1166,6 +1169,9 @@ Json kampanyaAnalizi(const Durum &d, const QString &kanal, qint64 secilen, const
 void kampanya(DemoSunucu &s, D d) {
     s.yol("GET", "/pazaryeri/:kanal/kampanya-analizi",
           hub(d, "marketplace.view", [](Durum &d, const DemoIstek &i) {
+              // The analysis shows revenue and profit: only with the finance right.
+              if (!karGor(i))
+                  return yetkiYok("marketplace.finance");
               return zarfBasari(
                   kampanyaAnalizi(d, i.parametre(QStringLiteral("kanal")),
                                   i.sorguDegeri(QStringLiteral("aktarim")).toLongLong(),
@@ -1304,6 +1310,8 @@ void kaydet(DemoSunucu &sunucu) {
     urunler(sunucu, d);
     kanalKaydet(sunucu);
     kampanya(sunucu, d);
+    finansKaydet(
+        sunucu, [d](Isleyici is) { return hub(d, "marketplace.view", std::move(is)); }, karGor);
     idefixUrunKaydet(sunucu);
     sunucu.yol(
         "POST", "/_demo/pazaryeri",
