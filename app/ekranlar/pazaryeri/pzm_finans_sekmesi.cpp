@@ -167,21 +167,22 @@ QWidget *PzmFinansSekmesi::_toplamlar(const PzmFinansAyi &ay, QWidget *ust) cons
     const PzmFinansAyToplami &t = ay.toplam;
     const DpxRenk ton = DpxRenk::mavi;
     QList<QWidget *> kutular;
-    const auto kutu = [&](const char *baslik, double deger, const QString &not_) {
-        kutular << new FinKpi({.simge = {},
+    const auto kutu = [&](char16_t ikon, const char *baslik, double deger, const QString &not_) {
+        kutular << new FinKpi({.simge = Ikon{ikon},
                                .ton = ton,
                                .baslik = QString::fromUtf8(baslik),
                                .deger = crPara(deger),
                                .not_ = not_});
     };
-    kutu("Brüt satış", t.brutSatis, QStringLiteral("%1 sipariş · %2 ürün").arg(t.siparis).arg(t.urun));
-    kutu("Net satış", t.netSatis, QStringLiteral("İndirim ") + crPara(t.indirim));
-    kutu("Komisyon", t.komisyon, {});
-    kutu("Kargo", t.kargo, QStringLiteral("Hizmet ") + crPara(t.hizmet));
-    kutu("Maliyet", t.maliyet, {});
-    kutu("Ara kâr (vergi öncesi)", t.araKar,
+    kutu(0xf291, "Brüt satış", t.brutSatis,
+         QStringLiteral("%1 sipariş · %2 ürün").arg(t.siparis).arg(t.urun));
+    kutu(0xf02b, "Net satış", t.netSatis, QStringLiteral("İndirim ") + crPara(t.indirim));
+    kutu(0xf295, "Komisyon", t.komisyon, {});
+    kutu(0xf0d1, "Kargo", t.kargo, QStringLiteral("Hizmet ") + crPara(t.hizmet));
+    kutu(0xf466, "Maliyet", t.maliyet, {});
+    kutu(0xf201, "Ara kâr (vergi öncesi)", t.araKar,
          QStringLiteral("KDV ") + crPara(t.kdv) + QStringLiteral(" · stopaj ") + crPara(t.stopaj));
-    auto *net = new DpxKpi({.simge = {},
+    auto *net = new DpxKpi({.simge = Ikon{0xf555},
                             .ton = ton,
                             .baslik = QStringLiteral("Net kâr (cebe giren)"),
                             .deger = crPara(t.netKar),

@@ -32,9 +32,9 @@ namespace {
 
 namespace P = Tema::Palet;
 
-DpxKpi *kutu(const QString &baslik, const QString &deger, std::optional<QColor> renk = {},
+DpxKpi *kutu(char16_t ikon, const QString &baslik, const QString &deger, std::optional<QColor> renk = {},
              const QString &not_ = {}, bool vurgu = false) {
-    auto *k = new DpxKpi({.simge = {},
+    auto *k = new DpxKpi({.simge = Ikon{ikon},
                           .ton = DpxRenk::mavi,
                           .baslik = baslik,
                           .deger = deger,
@@ -244,28 +244,30 @@ QWidget *PzmUrunSatisSekmesi::govde(const PzmUrunSatis &s, QWidget *ust) {
         v->addWidget(b);
     }
     const PzmUrunSatisOzeti &o = s.ozet;
-    auto *ozet = new FinKpiSirasi(
-        {kutu(QStringLiteral("Ürün çeşidi"), QString::number(o.urunSayisi)),
-         kutu(QStringLiteral("Satılan adet"), QString::number(o.satilanAdet)),
-         kutu(QStringLiteral("Brüt satış"), crPara(o.brutSatis), {},
-              QStringLiteral("Maliyet ") + crPara(o.maliyet)),
-         kutu(QStringLiteral("Brüt kâr (vergi öncesi)"), crPara(o.brutKar), pzmIsaretRengi(o.brutKar)),
-         kutu(QStringLiteral("Net kâr (cebe giren)"), crPara(o.netKar), pzmIsaretRengi(o.netKar), {}, true)},
-        170, kart);
+    auto *ozet =
+        new FinKpiSirasi({kutu(0xf466, QStringLiteral("Ürün çeşidi"), QString::number(o.urunSayisi)),
+                          kutu(0xf291, QStringLiteral("Satılan adet"), QString::number(o.satilanAdet)),
+                          kutu(0xf155, QStringLiteral("Brüt satış"), crPara(o.brutSatis), {},
+                               QStringLiteral("Maliyet ") + crPara(o.maliyet)),
+                          kutu(0xf201, QStringLiteral("Brüt kâr (vergi öncesi)"), crPara(o.brutKar),
+                               pzmIsaretRengi(o.brutKar)),
+                          kutu(0xf555, QStringLiteral("Net kâr (cebe giren)"), crPara(o.netKar),
+                               pzmIsaretRengi(o.netKar), {}, true)},
+                         170, kart);
     ozet->setObjectName(QStringLiteral("pzm-us-ozet"));
     v->addWidget(ozet);
     const PzmUrunSatisRiski &r = s.risk;
     const QColor kirmizi(0xDC2626);
     auto *risk =
-        new FinKpiSirasi({kutu(QStringLiteral("Toplam sipariş"), QString::number(r.toplamSiparis), {},
+        new FinKpiSirasi({kutu(0xf07a, QStringLiteral("Toplam sipariş"), QString::number(r.toplamSiparis), {},
                                QStringLiteral("%1 teslim edildi").arg(r.teslimSiparis)),
-                          kutu(QStringLiteral("İade oranı"), yuzde(r.iadeOran),
+                          kutu(0xf0e2, QStringLiteral("İade oranı"), yuzde(r.iadeOran),
                                r.iadeOran > 0 ? std::optional<QColor>(QColor(0xD97706)) : std::nullopt,
                                QStringLiteral("%1 sipariş").arg(r.iadeSiparis)),
-                          kutu(QStringLiteral("İptal oranı"), yuzde(r.iptalOran),
+                          kutu(0xf05e, QStringLiteral("İptal oranı"), yuzde(r.iptalOran),
                                r.iptalOran > 0 ? std::optional<QColor>(kirmizi) : std::nullopt,
                                QStringLiteral("%1 sipariş").arg(r.iptalSiparis)),
-                          kutu(QStringLiteral("İade zararı"), crPara(r.iadeZarari),
+                          kutu(0xf071, QStringLiteral("İade zararı"), crPara(r.iadeZarari),
                                r.iadeZarari > 0 ? std::optional<QColor>(kirmizi) : std::nullopt,
                                QStringLiteral("kargo + hizmet + iade kargosu"))},
                          170, kart);

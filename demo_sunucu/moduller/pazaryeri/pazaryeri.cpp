@@ -811,8 +811,9 @@ void urunler(DemoSunucu &s, D d) {
               struct Top {
                   Kalem k;
                   qint64 siparis = 0, satilan = 0, iade = 0, iptal = 0;
-                  double brut = 0, komisyon = 0, kargo = 0, maliyet = 0;
+                  double brut = 0, komisyon = 0, kargo = 0, maliyet = 0, iadeZarar = 0, iptalZarar = 0;
               };
+              double iadeZararToplam = 0, iptalZararToplam = 0;
               QList<Top> toplar;
               qint64 toplam = 0, teslim = 0, iadeS = 0, iptalS = 0;
               for (const Siparis &sp : d.siparisler[kanal]) {
@@ -835,6 +836,20 @@ void urunler(DemoSunucu &s, D d) {
                       (sp.durum == u"iade"    ? it->iade
                        : sp.durum == u"iptal" ? it->iptal
                                               : it->satilan) += k.adet;
+                      // Returns cost their shipping and service; cancellations a penalty; only
+                      // delivered orders count in the money.
+                      if (sp.durum == u"iade") {
+                          it->iadeZarar += k.kargo + k.hizmet;
+                          iadeZararToplam += k.kargo + k.hizmet;
+                          continue;
+                      }
+                      if (sp.durum == u"iptal") {
+                          it->iptalZarar += k.tutar() * 0.05;
+                          iptalZararToplam += k.tutar() * 0.05;
+                          continue;
+                      }
+                      if (sp.durum != u"teslim_edildi")
+                          continue;
                       it->brut += k.tutar();
                       it->komisyon += k.tutar() * k.komisyonOran;
                       it->kargo += k.kargo;
@@ -842,12 +857,13 @@ void urunler(DemoSunucu &s, D d) {
                   }
               }
               Json urunler = Json::array();
-              double brut = 0, netToplam = 0, maliyetToplam = 0;
+              double brut = 0, netToplam = 0, maliyetToplam = 0, brutKarToplam = 0;
               qint64 satilanToplam = 0;
               for (const Top &t : toplar) {
                   const double net = t.brut - t.komisyon - t.kargo - t.maliyet;
                   brut += t.brut;
                   netToplam += net;
+                  brutKarToplam += t.brut - t.komisyon - t.kargo;
                   maliyetToplam += t.maliyet;
                   satilanToplam += t.satilan;
                   Json u{{"baslik", s8(t.k.baslik)},
@@ -860,7 +876,9 @@ void urunler(DemoSunucu &s, D d) {
                          {"iptal_adet", t.iptal},
                          {"brut_satis", yuvarla(t.brut)},
                          {"komisyon", yuvarla(t.komisyon)},
-                         {"kargo", yuvarla(t.kargo)}};
+                         {"kargo", yuvarla(t.kargo)},
+                         {"iade_zarari", yuvarla(t.iadeZarar)},
+                         {"iptal_zarari", yuvarla(t.iptalZarar)}};
                   if (kar) {
                       u["maliyet"] = yuvarla(t.maliyet);
                       u["brut_kar"] = yuvarla(t.brut - t.komisyon - t.kargo);
@@ -881,6 +899,7 @@ void urunler(DemoSunucu &s, D d) {
                         {"brut_satis", yuvarla(brut)}};
               if (kar) {
                   ozet["net_kar"] = yuvarla(netToplam);
+                  ozet["brut_kar"] = yuvarla(brutKarToplam);
                   ozet["maliyet"] = yuvarla(maliyetToplam);
               }
               const auto oran = [toplam](qint64 n) {
@@ -902,7 +921,9 @@ void urunler(DemoSunucu &s, D d) {
                     {"iptal_siparis", iptalS},
                     {"iade_oran", oran(iadeS)},
                     {"iptal_oran", oran(iptalS)},
-                    {"iptal_iade_oran", oran(iadeS + iptalS)}}},
+                    {"iptal_iade_oran", oran(iadeS + iptalS)},
+                    {"iade_zarari", yuvarla(iadeZararToplam)},
+                    {"iptal_zarari", yuvarla(iptalZararToplam)}}},
                   {"urunler", urunler}});
           }));
 }

@@ -75,7 +75,8 @@ Rakam rakam(const Siparis &s) {
         r.maliyet += f["maliyet"].get<double>();
         r.kdv += f["kdv"].get<double>();
         r.stopaj += f["stopaj"].get<double>();
-        r.araKar += f["ara_kar"].get<double>();
+        // Before tax: the line's net profit with its withholding added back.
+        r.araKar += f["net_kar"].get<double>() + f["stopaj"].get<double>();
         r.netKar += f["net_kar"].get<double>();
         r.urun += k.adet;
     }
@@ -265,9 +266,9 @@ PanoRakami panoRakami(const Siparis &s) {
 PanoRakami siteGunu(const QDate &g) {
     QRandomGenerator r(quint32(g.toJulianDay()));
     PanoRakami p;
-    const int adet = int(r.bounded(0, 5));
+    const int adet = int(r.bounded(0, 3));
     for (int i = 0; i < adet; ++i) {
-        const double ciro = 150 + r.bounded(2500);
+        const double ciro = 120 + r.bounded(900);
         p.siparis += 1;
         p.ciro += ciro;
         p.kargo += 45;
