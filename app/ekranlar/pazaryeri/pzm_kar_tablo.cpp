@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <array>
 #include <cmath>
 
 namespace tarvix {
@@ -159,11 +160,19 @@ int KpTabloGorunumu::satirBul(int y) const {
     return -1;
 }
 
-void KpTabloGorunumu::paintEvent(QPaintEvent *) {
+void KpTabloGorunumu::paintEvent(QPaintEvent *olay) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QList<QRectF> sutun = sutunAlanlari();
     QFont f = font();
+    std::array<QFont, 4> yazilar; // 11 px, 11 px bold, 12 px, 12 px bold
+    for (size_t i = 0; i < 4; ++i) {
+        yazilar[i] = font();
+        yazilar[i].setPixelSize(i < 2 ? 11 : 12);
+        yazilar[i].setBold(i % 2 == 1);
+    }
+    const std::array<QFontMetricsF, 4> olcum{QFontMetricsF(yazilar[0]), QFontMetricsF(yazilar[1]),
+                                             QFontMetricsF(yazilar[2]), QFontMetricsF(yazilar[3])};
     // The header.
     p.fillRect(QRect(0, 0, width(), kBaslik), QColor(0xF8FAFC));
     f.setPixelSize(10);
@@ -178,6 +187,9 @@ void KpTabloGorunumu::paintEvent(QPaintEvent *) {
     }
     for (const Satir &s : satirlar_) {
         const QRect satir(0, s.ust, width(), s.boy);
+        // Only the rows in the scrolled view are drawn.
+        if (!olay->rect().intersects(satir))
+            continue;
         if (s.tur == Satir::bos) {
             f.setPixelSize(12);
             f.setBold(false);
@@ -263,12 +275,11 @@ void KpTabloGorunumu::paintEvent(QPaintEvent *) {
             p.drawText(QRectF(x, s.ust, etiket.width(), s.boy), Qt::AlignVCenter | Qt::AlignLeft,
                        QStringLiteral("Ay Toplamı"));
         }
-        // The values.
+        // The values: four fonts made once per paint, a text cut only when it does not fit.
         for (int c = 1; c < sutunlar_.size(); ++c) {
             const KpSutun &k = sutunlar_[c];
-            f.setPixelSize(s.tur == Satir::kanal ? 11 : 12);
-            f.setBold(k.kalin || s.tur == Satir::toplam);
-            p.setFont(f);
+            const size_t y = (s.tur == Satir::kanal ? 0 : 2) + (k.kalin || s.tur == Satir::toplam ? 1 : 0);
+            p.setFont(yazilar[y]);
             QColor renk = kpHucreRengi(k.anahtar, deger);
             if (s.tur == Satir::gun && koyu)
                 renk = Qt::white;
@@ -276,9 +287,15 @@ void KpTabloGorunumu::paintEvent(QPaintEvent *) {
                 renk = kSoluk;
             p.setPen(renk);
             const QRectF a(sutun[c].x() + 4, s.ust, sutun[c].width() - 8, s.boy);
-            const QString m = kpHucreMetni(k.anahtar, deger);
-            p.drawText(a, Qt::AlignVCenter | Qt::AlignRight,
-                       QFontMetricsF(f).elidedText(m, Qt::ElideLeft, a.width()));
+            QString m = kpHucreMetni(k.anahtar, deger);
+            double w = olcum[y].horizontalAdvance(m);
+            if (w > a.width()) {
+                m = olcum[y].elidedText(m, Qt::ElideLeft, a.width());
+                w = olcum[y].horizontalAdvance(m);
+            }
+            // Drawn at a point: a rectangle with flags lays the text out anew for every cell.
+            p.drawText(QPointF(a.right() - w, a.center().y() + (olcum[y].ascent() - olcum[y].descent()) / 2),
+                       m);
         }
     }
 }
