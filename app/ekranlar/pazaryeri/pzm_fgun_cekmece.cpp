@@ -85,8 +85,10 @@ void PzmFinansGunCekmecesi::ciz() {
             if (s.iadeAdet > 0)
                 musteri += QStringLiteral(" (%1/%2 iade)").arg(s.iadeAdet).arg(s.toplamAdet);
             const QString no = s.siparisNo;
-            const DpxParca gider{DpxParca::Metin{
-                QStringLiteral("döküm"), {.renk = QColor(0x2563EB)}, {-1, -1}, pzmFinansGiderIpucu(s)}};
+            const DpxParca gider{DpxParca::Metin{QStringLiteral("döküm"),
+                                                 {.renk = QColor::fromRgba(P::mavi600)},
+                                                 {-1, -1},
+                                                 pzmFinansGiderIpucu(s)}};
             satirlar << DpxSatir{DpxHucre::parca(DpxParca::ad(
                                      no,
                                      [ben, no] {

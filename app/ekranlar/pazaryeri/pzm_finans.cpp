@@ -1,4 +1,5 @@
 #include "app/ekranlar/pazaryeri/pzm_finans.h"
+#include "app/core/tema.h"
 
 #include "app/core/tr_bicim.h"
 #include "app/core/tr_okuyucular.h"
@@ -13,6 +14,8 @@
 #include <cmath>
 
 namespace tarvix {
+
+namespace P = Tema::Palet;
 
 namespace {
 
@@ -116,10 +119,10 @@ PzmFinansTamSaglayici &pzmFinansTamProvider(Kapsayici &k) {
 
 QColor pzmIsaretRengi(double x) {
     if (x > 0.004)
-        return QColor(0x15803D);
+        return QColor::fromRgba(P::yesil700);
     if (x < -0.004)
-        return QColor(0xDC2626);
-    return QColor(0x0F172A);
+        return QColor::fromRgba(P::kirmizi600);
+    return QColor::fromRgba(P::gri900);
 }
 
 QList<std::pair<QString, QString>> pzmFinansAySecenekleri(const PzmFinansAyi &g, const QString &secilen) {
@@ -154,7 +157,9 @@ PzmOncekiAyMetni pzmOncekiAyMetni(double buAy, double oncekiAy, const QString &e
     PzmOncekiAyMetni m;
     const double fark = buAy - oncekiAy;
     m.artis = fark >= 0;
-    m.renk = fark >= 0.005 ? QColor(0x15803D) : fark <= -0.005 ? QColor(0xDC2626) : QColor(0x64748B);
+    m.renk = fark >= 0.005    ? QColor::fromRgba(P::yesil700)
+             : fark <= -0.005 ? QColor::fromRgba(P::kirmizi600)
+                              : QColor::fromRgba(P::gri500);
     const QString isaret = m.artis ? QStringLiteral("+") : QStringLiteral("\u2212");
     m.deger = isaret + crPara(std::abs(fark));
     if (std::abs(oncekiAy) > 0.004)

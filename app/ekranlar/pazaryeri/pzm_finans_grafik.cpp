@@ -1,6 +1,7 @@
 #include "app/ekranlar/pazaryeri/pzm_finans_grafik.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/pazaryeri/pzm_renkler.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 #include "app/kit/dpx_yazi.h"
@@ -21,8 +22,8 @@ namespace {
 
 namespace P = Tema::Palet;
 
-const QColor kBrut(0x2F9E44);
-const QColor kOnceki(0xADB5BD);
+const QColor kBrut(pzmFinansRengi(PzmFinansRengi::brut).rgba());
+const QColor kOnceki(pzmFinansRengi(PzmFinansRengi::oncekiAy).rgba());
 
 // A small legend entry: a 10 px dot (a ring for the previous month) and its caption.
 class Lejant : public QWidget {
@@ -49,7 +50,7 @@ protected:
             p.setBrush(renk_);
             p.drawEllipse(nokta);
         }
-        p.setPen(QColor(0x64748B));
+        p.setPen(QColor::fromRgba(P::gri500));
         p.drawText(QRectF(16, 0, width() - 16, height()), Qt::AlignVCenter | Qt::AlignLeft, metin_);
     }
 
@@ -146,7 +147,7 @@ void PzmGrafikBoyayici::_yaz(QPainter &p, const QString &metin, QPointF nokta, b
     QFont f = p.font();
     f.setPixelSize(10);
     p.setFont(f);
-    p.setPen(QColor(0x94A3B8));
+    p.setPen(QColor::fromRgba(P::gri400));
     const QFontMetricsF fm(f);
     const double w = fm.horizontalAdvance(metin);
     if (sagaYasla)
@@ -201,16 +202,16 @@ void PzmGrafikBoyayici::paint(QPainter &p, QSizeF boyut) const {
     const QStringList etiketler = izgaraEtiketleri();
     for (int k = 0; k <= 4; ++k) {
         const double v = lo + k * (hi - lo) / 4;
-        p.setPen(QPen(QColor(0xF1F3F7), 1));
+        p.setPen(QPen(QColor::fromRgba(Tema::kartBaslikCizgisi), 1));
         p.drawLine(QPointF(kSol, y(v)), QPointF(W, y(v)));
         _yaz(p, etiketler[k], QPointF(52, y(v)), true);
     }
     if (lo < 0) {
-        p.setPen(QPen(QColor(0xCBD5E1), 1));
+        p.setPen(QPen(QColor::fromRgba(P::gri300), 1));
         p.drawLine(QPointF(kSol, y(0)), QPointF(W, y(0)));
     }
     if (uzerinde_ && *uzerinde_ >= 0 && *uzerinde_ < n) {
-        QColor c(0x0F172A);
+        QColor c(P::gri900);
         c.setAlpha(15);
         p.fillRect(QRectF(kSol + *uzerinde_ * w, kUst, w, B - kUst), c);
     }

@@ -79,8 +79,8 @@ PzmOncekiAyKarti::PzmOncekiAyKarti(double buAy, double oncekiAy, const QString &
     : QWidget(ust) {
     setObjectName(QStringLiteral("pzmFnOnceki"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#pzmFnOnceki{background:#FFFFFF;border:1px solid %1;border-radius:12px;}")
-                      .arg(Tema::stilRengi(Tema::kartKenari)));
+    setStyleSheet(QStringLiteral("#pzmFnOnceki{background:%1;border:1px solid %2;border-radius:12px;}")
+                      .arg(Tema::stilRengi(P::beyaz), Tema::stilRengi(Tema::kartKenari)));
     const PzmOncekiAyMetni m = pzmOncekiAyMetni(buAy, oncekiAy, ad);
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(14, 12, 14, 12);
@@ -96,7 +96,7 @@ PzmOncekiAyKarti::PzmOncekiAyKarti(double buAy, double oncekiAy, const QString &
         auto *pill = etiket(m.yuzde, 11, QFont::Bold, m.renk.rgb(), this);
         pill->setObjectName(QStringLiteral("pzm-fn-onceki-yuzde"));
         pill->setStyleSheet(QStringLiteral("background:%1;border-radius:8px;padding:1px 6px;")
-                                .arg(m.artis ? QStringLiteral("#F0FDF4") : QStringLiteral("#FEF2F2")));
+                                .arg(m.artis ? Tema::stilRengi(P::yesil50) : Tema::stilRengi(P::kirmizi50)));
         h->addWidget(pill);
     }
     h->addStretch(1);
@@ -200,9 +200,9 @@ QWidget *PzmFinansSekmesi::_toplamlar(const PzmFinansAyi &ay, QWidget *ust) cons
 QWidget *PzmFinansSekmesi::_durumKartlari(const PzmFinansTam &t, QWidget *ust) const {
     const PzmFinansAyi &a = t.ay;
     QList<QWidget *> kartlar;
-    const QColor beyaz(0xFFFFFF), kenar(0xE2E8F0);
+    const QColor beyaz(P::beyaz), kenar(P::gri200);
     kartlar << durumKarti(
-        Ikon{0xf291}, QColor(0x2563EB), QStringLiteral("Sipariş durumu"),
+        Ikon{0xf291}, QColor::fromRgba(P::mavi600), QStringLiteral("Sipariş durumu"),
         QStringLiteral("%1 sipariş").arg(a.toplam.siparis),
         {QStringLiteral("Teslim edilen %1 · bekleyen %2").arg(a.teslimSiparis).arg(a.bekleyenSiparis),
          t.teslimUrun >= 1 ? QStringLiteral("%1 ürün · teslim edilen %2").arg(a.toplam.urun).arg(t.teslimUrun)
@@ -212,15 +212,15 @@ QWidget *PzmFinansSekmesi::_durumKartlari(const PzmFinansTam &t, QWidget *ust) c
     if (std::abs(a.toplam.iadeZarari) > 0.004)
         iade << QStringLiteral("İade zararı ") + crPara(a.toplam.iadeZarari);
     iade << QStringLiteral("Ciroya ve kâra katılmaz");
-    kartlar << durumKarti(Ikon{0xf0e2}, QColor(0xDC2626), QStringLiteral("İade"),
+    kartlar << durumKarti(Ikon{0xf0e2}, QColor::fromRgba(P::kirmizi600), QStringLiteral("İade"),
                           QStringLiteral("%1 sipariş").arg(a.iadeSiparis), iade, beyaz, kenar, nullptr);
     QStringList iptal{QStringLiteral("İptal tutarı ") + crPara(t.iptalCiro)};
     if (std::abs(t.iptalCeza) > 0.004)
         iptal << QStringLiteral("İptal cezası ") + crPara(t.iptalCeza);
     iptal << QStringLiteral("Ciroya ve kâra katılmaz");
-    kartlar << durumKarti(Ikon{0xf05e}, QColor(0xB45309), QStringLiteral("İptal"),
-                          QStringLiteral("%1 sipariş").arg(a.iptalSiparis), iptal, QColor(0xFFF7ED),
-                          QColor(0xFED7AA), nullptr);
+    kartlar << durumKarti(Ikon{0xf05e}, QColor::fromRgba(P::amber700), QStringLiteral("İptal"),
+                          QStringLiteral("%1 sipariş").arg(a.iptalSiparis), iptal,
+                          QColor::fromRgba(P::turuncu50), QColor::fromRgba(P::turuncu200), nullptr);
     kartlar << new PzmOncekiAyKarti(a.toplam.netKar, a.toplam.oncekiAyNet, a.ayEtiket);
     auto *s = new FinKpiSirasi(kartlar, 220, ust);
     s->setObjectName(QStringLiteral("pzm-fn-durumlar"));
@@ -261,7 +261,7 @@ QWidget *PzmFinansSekmesi::gunlerKarti(const PzmFinansAyi &ay, QWidget *ust) {
             if (g.iadeVar)
                 uyari = DpxHucre::parca(
                     DpxParca{DpxParca::Metin{QStringLiteral("⚠"),
-                                             {.boyut = 12, .renk = QColor(0xD97706)},
+                                             {.boyut = 12, .renk = QColor::fromRgba(P::amber600)},
                                              {-1, -1},
                                              QStringLiteral("Bu günde iade/ceza kaynaklı kayıp var")}});
             satirlar << DpxSatir{DpxHucre::parca(DpxParca::ad(

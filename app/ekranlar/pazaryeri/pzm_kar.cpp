@@ -1,4 +1,6 @@
 #include "app/ekranlar/pazaryeri/pzm_kar.h"
+#include "app/core/tema.h"
+#include "app/ekranlar/pazaryeri/pzm_renkler.h"
 
 #include "app/core/tr_bicim.h"
 #include "app/core/tr_okuyucular.h"
@@ -9,6 +11,8 @@
 #include <limits>
 
 namespace tarvix {
+
+namespace P = Tema::Palet;
 
 namespace {
 
@@ -232,28 +236,28 @@ bool KpEsikler::altinda(double x) const {
 KpSatirGorunumu KpEsikler::satir(bool haftaSonu, double x) const {
     KpSatirGorunumu g;
     if (acik_ && sayiMi(yesil_) && x >= yesil_) {
-        g.zemin = QColor(0xFF15803D);
+        g.zemin = QColor::fromRgba(P::yesil700);
         g.koyu = true;
         g.altinda = altinda(x);
         g.bordo = sayiMi(bordo_) && x < bordo_;
         g.yesil = true;
     } else if (acik_ && sayiMi(bordo_) && x < bordo_) {
-        g.zemin = QColor(0xFF7F1D1D);
+        g.zemin = pzmFinansRengi(PzmFinansRengi::bordo);
         g.koyu = true;
         g.altinda = altinda(x);
         g.bordo = true;
     } else if (tonAcik() && bordo_ <= x && x < yesil_) {
         g.zemin = kpTonRenk((x - bordo_) / (yesil_ - bordo_));
         if (haftaSonu)
-            g.etiketZemin = QColor(0xFFFDE68A);
+            g.etiketZemin = QColor::fromRgba(P::amber200);
         g.kirmiziCizgi = g.altinda = altinda(x);
     } else if (!haftaSonu) {
         if (altinda(x)) {
-            g.zemin = QColor(0xFFFEF2F2);
+            g.zemin = QColor::fromRgba(P::kirmizi50);
             g.kirmiziCizgi = g.altinda = true;
         }
     } else {
-        g.zemin = QColor(0xFFFEF9C3);
+        g.zemin = pzmFinansRengi(PzmFinansRengi::haftaSonu);
         g.kirmiziCizgi = g.altinda = altinda(x);
     }
     return g;
@@ -261,9 +265,9 @@ KpSatirGorunumu KpEsikler::satir(bool haftaSonu, double x) const {
 
 KpOrtalamaGorunumu KpEsikler::ortalama(double x) const {
     if (acik_ && sayiMi(bordo_) && x < bordo_)
-        return {true, QColor(0xFF7F1D1D), QColor(0xFF7F1D1D)};
+        return {true, pzmFinansRengi(PzmFinansRengi::bordo), pzmFinansRengi(PzmFinansRengi::bordo)};
     if (acik_ && sayiMi(yesil_) && x >= yesil_)
-        return {true, QColor(0xFF15803D), QColor(0xFF15803D)};
+        return {true, QColor::fromRgba(P::yesil700), QColor::fromRgba(P::yesil700)};
     if (tonAcik() && bordo_ <= x && x < yesil_) {
         const double t = (x - bordo_) / (yesil_ - bordo_);
         return {false, kpTonKenar(t), kpTonRenk(t)};
@@ -331,7 +335,7 @@ double kpSayi(const QString &metin) {
 
 QColor kpRenk(const Json &deger) {
     static const QRegularExpression kHex(QStringLiteral("^#[0-9a-fA-F]{3,8}$"));
-    const QColor gri(0xFF94A3B8);
+    const QColor gri(P::gri400);
     const QString t = crMetin(deger);
     if (!kHex.match(t).hasMatch())
         return gri;

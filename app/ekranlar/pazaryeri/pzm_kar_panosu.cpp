@@ -1,6 +1,7 @@
 #include "app/ekranlar/pazaryeri/pzm_kar_panosu.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/pazaryeri/pzm_renkler.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/pazaryeri/pzm_kar_tablo.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
@@ -33,7 +34,7 @@ namespace {
 
 namespace P = Tema::Palet;
 
-const QColor kTuruncu(0xFFF35F23);
+const QColor kTuruncu(pzmFinansRengi(PzmFinansRengi::turuncu).rgba());
 
 QString trBuyuk(QString s) {
     s.replace(u'i', u'İ');
@@ -101,8 +102,10 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const bool ustunde = underMouse();
-        p.setPen(secili_ ? Qt::NoPen : QPen(QColor(ustunde ? 0xCBD5E1 : 0xE2E8F0), 1));
-        p.setBrush(secili_ ? QColor(0x1E293B) : ustunde ? QColor(0xF8FAFC) : QColor(Qt::white));
+        p.setPen(secili_ ? Qt::NoPen : QPen(QColor(ustunde ? P::gri300 : P::gri200), 1));
+        p.setBrush(secili_   ? QColor::fromRgba(P::gri800)
+                   : ustunde ? QColor::fromRgba(P::gri50)
+                             : QColor::fromRgba(P::beyaz));
         p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), height() / 2.0, height() / 2.0);
     }
     void mouseReleaseEvent(QMouseEvent *) override {
@@ -148,11 +151,12 @@ KarPanosuEkrani::KarPanosuEkrani(Kapsayici &oturum, const QString &ay, QWidget *
     new QVBoxLayout(donemYeri_);
     donemYeri_->layout()->setContentsMargins(0, 0, 0, 0);
     kolon_->addWidget(donemYeri_);
-    kilit_ = kutuCercevesi(QStringLiteral("kpKilit"), QColor(0xFFF8FAFC), QColor(0xFFE2E8F0), icerik);
+    kilit_ = kutuCercevesi(QStringLiteral("kpKilit"), QColor::fromRgba(P::gri50), QColor::fromRgba(P::gri200),
+                           icerik);
     {
         auto *h = new QHBoxLayout(kilit_);
         h->setContentsMargins(12, 8, 12, 8);
-        h->addWidget(new IkonEtiketi(Ikon{0xf023}, 12, QColor(0x64748B), kilit_));
+        h->addWidget(new IkonEtiketi(Ikon{0xf023}, 12, QColor::fromRgba(P::gri500), kilit_));
         h->addWidget(
             yazi(QStringLiteral("Kâr bilgisi için yetki gerekli"), 12, QFont::Medium, P::gri600, kilit_), 1);
     }
@@ -193,7 +197,8 @@ KarPanosuEkrani::KarPanosuEkrani(Kapsayici &oturum, const QString &ay, QWidget *
     pv->addWidget(ust_);
 
     // The filter strip: built once, so typing keeps its focus.
-    auto *filtre = kutuCercevesi(QStringLiteral("kpFiltre"), QColor(0xFFF8FAFC), QColor(0xFFF1F5F9), panel);
+    auto *filtre = kutuCercevesi(QStringLiteral("kpFiltre"), QColor::fromRgba(P::gri50),
+                                 QColor::fromRgba(P::gri100), panel);
     auto *fd = new SarmaliDuzen(10, 8, false, filtre);
     fd->setContentsMargins(12, 8, 12, 8);
     isaretle_ = new DpxOnayKutusu(
@@ -242,7 +247,7 @@ KarPanosuEkrani::KarPanosuEkrani(Kapsayici &oturum, const QString &ay, QWidget *
         [this](bool v) { d_->_ayarDegis(d_->ayar().kopya({}, {}, {}, {}, {}, v)); }, filtre);
     yalniz_->setObjectName(QStringLiteral("kp-yalniz"));
     fd->addWidget(yalniz_);
-    sayac_ = yazi({}, 12, QFont::Bold, 0xFFDC2626, filtre);
+    sayac_ = yazi({}, 12, QFont::Bold, P::kirmizi600, filtre);
     sayac_->setObjectName(QStringLiteral("kp-sayac"));
     fd->addWidget(sayac_);
     pv->addWidget(filtre);
@@ -318,8 +323,8 @@ QWidget *KarPanosuEkrani::donemKartlari(QWidget *ust) const {
         if (!satirlar.contains(anahtar))
             continue;
         const KpSatir &s = satirlar[anahtar];
-        auto *k = kutuCercevesi(QStringLiteral("kp-donem-") + anahtar, QColor(0xFFFFFFFF), QColor(0xFFE2E8F0),
-                                nullptr);
+        auto *k = kutuCercevesi(QStringLiteral("kp-donem-") + anahtar, QColor::fromRgba(P::beyaz),
+                                QColor::fromRgba(P::gri200), nullptr);
         auto *v = new QVBoxLayout(k);
         v->setContentsMargins(14, 10, 14, 10);
         v->setSpacing(4);
@@ -334,19 +339,20 @@ QWidget *KarPanosuEkrani::donemKartlari(QWidget *ust) const {
             h->addWidget(yazi(crSayi(x) + QStringLiteral(" ₺"), 13, QFont::Bold, renk, k));
             v->addLayout(h);
         };
-        satir(QStringLiteral("Ciro"), s[u"ciro"], 0xFF0F172A);
+        satir(QStringLiteral("Ciro"), s[u"ciro"], P::gri900);
         if (!gizli && s.var(u"ara_kar"))
             satir(QStringLiteral("Ara kâr (vergi öncesi)"), s[u"ara_kar"],
-                  s[u"ara_kar"] < 0 ? 0xFFDC2626 : 0xFF2563EB);
+                  s[u"ara_kar"] < 0 ? P::kirmizi600 : P::mavi600);
         if (!gizli && s.var(u"net_kar"))
-            satir(QStringLiteral("Net kâr"), s[u"net_kar"], s[u"net_kar"] < 0 ? 0xFFDC2626 : 0xFF16A34A);
+            satir(QStringLiteral("Net kâr"), s[u"net_kar"], s[u"net_kar"] < 0 ? P::kirmizi600 : P::yesil600);
         kartlar << k;
     }
     auto *w = new QWidget(ust);
     if (kartlar.isEmpty()) {
         auto *l = new QVBoxLayout(w);
         l->setContentsMargins(0, 0, 0, 0);
-        auto *b = kutuCercevesi(QStringLiteral("kpDonemYok"), QColor(0xFFF8FAFC), QColor(0xFFE2E8F0), w);
+        auto *b = kutuCercevesi(QStringLiteral("kpDonemYok"), QColor::fromRgba(P::gri50),
+                                QColor::fromRgba(P::gri200), w);
         auto *bl = new QHBoxLayout(b);
         bl->addWidget(yazi(QStringLiteral("Dönem özetleri şu an hesaplanamadı. Gün gün tablo aşağıda."), 12,
                            QFont::Normal, P::gri600, b));
@@ -384,7 +390,7 @@ QWidget *KarPanosuEkrani::cipler(QWidget *ust) {
     QPointer<KarPanosuEkrani> ben(this);
     d->addWidget(new Cip(
         QStringLiteral("kp-cip-"),
-        {yazi(QStringLiteral("Tümü"), 12, QFont::DemiBold, hepsi ? 0xFFFFFFFF : 0xFF334155, nullptr)}, hepsi,
+        {yazi(QStringLiteral("Tümü"), 12, QFont::DemiBold, hepsi ? P::beyaz : P::gri700, nullptr)}, hepsi,
         [ben] {
             if (ben)
                 ben->d_->_cip(QString());
@@ -393,11 +399,12 @@ QWidget *KarPanosuEkrani::cipler(QWidget *ust) {
     for (const KpKanal &k : p.kanallar) {
         const bool s = !hepsi && secili.contains(k.kod);
         const KpCipToplami t = toplamlar.value(k.kod);
-        const QRgb metin = s ? 0xFFFFFFFF : 0xFF334155;
+        const QRgb metin = s ? P::beyaz : P::gri700;
         QList<QWidget *> ic{nokta(k.renk, nullptr), yazi(k.ad, 12, QFont::Medium, metin, nullptr),
                             yazi(crSayi(t.deger), 12, QFont::Bold, metin, nullptr)};
         if (!p.gizli && t.eksik > 0) {
-            auto *u = new IkonEtiketi(Ikon{0xf071}, 11, s ? QColor(Qt::white) : QColor(0xD97706));
+            auto *u = new IkonEtiketi(Ikon{0xf071}, 11,
+                                      s ? QColor::fromRgba(P::beyaz) : QColor::fromRgba(P::amber600));
             u->setObjectName(QStringLiteral("kp-uyari"));
             u->setToolTip(kpEksikMetni(t.eksik));
             ic << u;
@@ -423,9 +430,9 @@ QWidget *KarPanosuEkrani::sagGrup(const KpTablo &t, QWidget *ust) const {
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(8);
     const auto artis = [&](const KpArtis &a) {
-        const QColor zemin(a.yuzde > 0.05 ? 0xFFF0FDF4 : a.yuzde < -0.05 ? 0xFFFEF2F2 : 0xFFF8FAFC);
-        const QColor kenar(a.yuzde > 0.05 ? 0xFFBBF7D0 : a.yuzde < -0.05 ? 0xFFFECACA : 0xFFE2E8F0);
-        const QRgb renk = a.yuzde > 0.05 ? 0xFF15803D : a.yuzde < -0.05 ? 0xFFB91C1C : 0xFF475569;
+        const QColor zemin(a.yuzde > 0.05 ? P::yesil50 : a.yuzde < -0.05 ? P::kirmizi50 : P::gri50);
+        const QColor kenar(a.yuzde > 0.05 ? P::yesil200 : a.yuzde < -0.05 ? P::kirmizi200 : P::gri200);
+        const QRgb renk = a.yuzde > 0.05 ? P::yesil700 : a.yuzde < -0.05 ? P::kirmizi700 : P::gri600;
         auto *k = kutuCercevesi(QStringLiteral("kp-artis-") + a.etiket, zemin, kenar, w);
         k->setObjectName(QStringLiteral("kp-artis-") + a.etiket);
         k->setStyleSheet(
@@ -449,18 +456,19 @@ QWidget *KarPanosuEkrani::sagGrup(const KpTablo &t, QWidget *ust) const {
     if (t.onceki3Ay)
         artis(*t.onceki3Ay);
     const KpOrtalamaGorunumu o = KpEsikler(d_->ayar()).ortalama(t.ortalama);
-    const QColor zemin = o.zemin.value_or(QColor(0xFFF8FAFC)), kenar = o.kenar.value_or(QColor(0xFFE2E8F0));
+    const QColor zemin = o.zemin.value_or(QColor::fromRgba(P::gri50)),
+                 kenar = o.kenar.value_or(QColor::fromRgba(P::gri200));
     auto *k = kutuCercevesi(QStringLiteral("kp-ort"), zemin, kenar, w);
     auto *kh = new QHBoxLayout(k);
     kh->setContentsMargins(12, 6, 14, 6);
-    kh->addWidget(new IkonEtiketi(Ikon{0xf201}, 15, o.dolu ? QColor(Qt::white) : kTuruncu, k));
+    kh->addWidget(new IkonEtiketi(Ikon{0xf201}, 15, o.dolu ? QColor::fromRgba(P::beyaz) : kTuruncu, k));
     auto *kv = new QVBoxLayout;
     kv->setSpacing(0);
-    const QRgb yaziRengi = o.dolu ? 0xFFFFFFFF : 0xFF64748B;
+    const QRgb yaziRengi = o.dolu ? P::beyaz : P::gri500;
     kv->addWidget(yazi(QStringLiteral("GÜNLÜK ORTALAMA ") + trBuyuk(kpOlcutKucuk(t.alan)), 10, QFont::Bold,
                        yaziRengi, k));
-    auto *deger = yazi(crSayi(t.ortalama) + QStringLiteral(" ₺"), 18, QFont::Black,
-                       o.dolu ? 0xFFFFFFFF : 0xFF0F172A, k);
+    auto *deger =
+        yazi(crSayi(t.ortalama) + QStringLiteral(" ₺"), 18, QFont::Black, o.dolu ? P::beyaz : P::gri900, k);
     deger->setObjectName(QStringLiteral("kp-ort-deger"));
     kv->addWidget(deger);
     kh->addLayout(kv);
@@ -525,7 +533,7 @@ void KarPanosuEkrani::ciz() {
             auto *k = new QWidget(tabloW);
             auto *kh = new QHBoxLayout(k);
             kh->setContentsMargins(4, 2, 4, 2);
-            kh->addWidget(new IkonEtiketi(Ikon{0xf023}, 11, QColor(0x64748B), k));
+            kh->addWidget(new IkonEtiketi(Ikon{0xf023}, 11, QColor::fromRgba(P::gri500), k));
             kh->addWidget(
                 yazi(QStringLiteral("Kâr bilgisi için yetki gerekli"), 12, QFont::Normal, P::gri500, k), 1);
             tl->addWidget(k);

@@ -1,4 +1,5 @@
 #include "app/ekranlar/pazaryeri/pzm_kar_tablo.h"
+#include "app/core/tema.h"
 
 #include "app/core/tr_bicim.h"
 
@@ -12,9 +13,11 @@
 
 namespace tarvix {
 
+namespace P = Tema::Palet;
+
 namespace {
 
-const QColor kKoyu(0x0F172A), kGri(0x64748B), kSoluk(0xCBD5E1), kChevron(0x94A3B8);
+const QColor kKoyu(P::gri900), kGri(P::gri500), kSoluk(P::gri300), kChevron(P::gri400);
 
 QString trBuyuk(QString s) {
     s.replace(u'i', u'İ');
@@ -25,9 +28,9 @@ void uyari(QPainter &p, QPointF merkez, bool koyu) {
     // A small warning triangle.
     QPolygonF u{merkez + QPointF(0, -5), merkez + QPointF(5.5, 4.5), merkez + QPointF(-5.5, 4.5)};
     p.setPen(Qt::NoPen);
-    p.setBrush(koyu ? QColor(Qt::white) : QColor(0xD97706));
+    p.setBrush(koyu ? QColor::fromRgba(P::beyaz) : QColor::fromRgba(P::amber600));
     p.drawPolygon(u);
-    p.setPen(QPen(koyu ? QColor(0x0F172A) : QColor(Qt::white), 1.4));
+    p.setPen(QPen(koyu ? QColor::fromRgba(P::gri900) : QColor::fromRgba(P::beyaz), 1.4));
     p.drawLine(merkez + QPointF(0, -2), merkez + QPointF(0, 1.2));
     p.drawPoint(merkez + QPointF(0, 3));
 }
@@ -68,16 +71,16 @@ QString kpHucreMetni(const QString &a, const KpSatir &s) {
 
 QColor kpHucreRengi(const QString &a, const KpSatir &s) {
     static const QHash<QString, QRgb> kRenk{
-        {QStringLiteral("siparis"), 0xFF334155},  {QStringLiteral("ciro"), 0xFF334155},
-        {QStringLiteral("komisyon"), 0xFFDC2626}, {QStringLiteral("kargo_gideri"), 0xFFEA580C},
-        {QStringLiteral("hizmet"), 0xFF7C3AED},   {QStringLiteral("diger_masraf"), 0xFFBE185D},
-        {QStringLiteral("maliyet"), 0xFF475569},  {QStringLiteral("kdv_farki"), 0xFF0284C7},
-        {QStringLiteral("stopaj"), 0xFF7C3AED},   {QStringLiteral("gider_toplam"), 0xFF334155}};
+        {QStringLiteral("siparis"), P::gri700},      {QStringLiteral("ciro"), P::gri700},
+        {QStringLiteral("komisyon"), P::kirmizi600}, {QStringLiteral("kargo_gideri"), P::turuncu600},
+        {QStringLiteral("hizmet"), P::mor600},       {QStringLiteral("diger_masraf"), P::pembe700},
+        {QStringLiteral("maliyet"), P::gri600},      {QStringLiteral("kdv_farki"), P::gok700},
+        {QStringLiteral("stopaj"), P::mor600},       {QStringLiteral("gider_toplam"), P::gri700}};
     if (a == u"ara_kar")
-        return QColor::fromRgba(s[a] < 0 ? 0xFFDC2626 : 0xFF2563EB);
+        return QColor::fromRgba(s[a] < 0 ? P::kirmizi600 : P::mavi600);
     if (a == u"net_kar")
-        return QColor::fromRgba(s[a] < 0 ? 0xFFDC2626 : 0xFF16A34A);
-    return QColor::fromRgba(kRenk.value(a, 0xFF334155));
+        return QColor::fromRgba(s[a] < 0 ? P::kirmizi600 : P::yesil600);
+    return QColor::fromRgba(kRenk.value(a, P::gri700));
 }
 
 KpTabloGorunumu::KpTabloGorunumu(KpPano pano, KpTablo tablo, QSet<QString> acik,
@@ -174,7 +177,7 @@ void KpTabloGorunumu::paintEvent(QPaintEvent *olay) {
     const std::array<QFontMetricsF, 4> olcum{QFontMetricsF(yazilar[0]), QFontMetricsF(yazilar[1]),
                                              QFontMetricsF(yazilar[2]), QFontMetricsF(yazilar[3])};
     // The header.
-    p.fillRect(QRect(0, 0, width(), kBaslik), QColor(0xF8FAFC));
+    p.fillRect(QRect(0, 0, width(), kBaslik), QColor::fromRgba(P::gri50));
     f.setPixelSize(10);
     f.setBold(true);
     p.setFont(f);
@@ -208,26 +211,26 @@ void KpTabloGorunumu::paintEvent(QPaintEvent *olay) {
             if (g.etiketZemin)
                 p.fillRect(QRectF(0, s.ust, sutun[0].right(), s.boy), *g.etiketZemin);
             if (g.kirmiziCizgi)
-                p.fillRect(QRectF(0, s.ust, 3, s.boy), QColor(0xFFEF4444));
+                p.fillRect(QRectF(0, s.ust, 3, s.boy), QColor::fromRgba(P::kirmizi500));
             koyu = g.koyu;
             bos = gun->bos();
             deger = gun->satir;
         } else if (s.tur == Satir::kanal) {
-            p.fillRect(satir, Qt::white);
+            p.fillRect(satir, QColor::fromRgba(P::beyaz));
             deger = gun->gun.kanallar.value(s.kod);
         } else {
-            p.fillRect(satir, QColor(0xF8FAFC));
+            p.fillRect(satir, QColor::fromRgba(P::gri50));
             deger = tablo_.toplam;
         }
-        p.fillRect(QRect(0, s.ust, width(), s.tur == Satir::toplam ? 2 : 1), QColor(0xE2E8F0));
-        const QColor yazi = koyu ? QColor(Qt::white) : bos ? kSoluk : kKoyu;
+        p.fillRect(QRect(0, s.ust, width(), s.tur == Satir::toplam ? 2 : 1), QColor::fromRgba(P::gri200));
+        const QColor yazi = koyu ? QColor::fromRgba(P::beyaz) : bos ? kSoluk : kKoyu;
         // The label cell.
         const QRectF etiket = sutun[0].adjusted(4, 0, -4, 0);
         double x = etiket.x();
         f.setPixelSize(12);
         if (s.tur == Satir::gun) {
             if (!gun->kanallar.isEmpty()) {
-                p.setPen(QPen(koyu ? QColor(Qt::white) : kChevron, 1.6));
+                p.setPen(QPen(koyu ? QColor::fromRgba(P::beyaz) : kChevron, 1.6));
                 const QPointF m(x + 5, s.ust + s.boy / 2.0);
                 if (acik_.contains(gun->gun.gun))
                     p.drawPolyline(QPolygonF{m + QPointF(-3.5, -2), m + QPointF(0, 2), m + QPointF(3.5, -2)});
@@ -246,7 +249,7 @@ void KpTabloGorunumu::paintEvent(QPaintEvent *olay) {
             x += QFontMetricsF(f).horizontalAdvance(kalin) + 4;
             f.setBold(false);
             p.setFont(f);
-            p.setPen(koyu ? QColor(Qt::white) : bos ? kSoluk : kGri);
+            p.setPen(koyu ? QColor::fromRgba(P::beyaz) : bos ? kSoluk : kGri);
             p.drawText(QRectF(x, s.ust, etiket.right() - x, s.boy), Qt::AlignVCenter | Qt::AlignLeft, ince);
             x += QFontMetricsF(f).horizontalAdvance(ince) + 10;
             if (!tablo_.gizli && deger.maliyetEksik() > 0)
@@ -255,7 +258,7 @@ void KpTabloGorunumu::paintEvent(QPaintEvent *olay) {
             const KpKanal *k = pano_.kanal(s.kod);
             x += 30;
             p.setPen(Qt::NoPen);
-            p.setBrush(k ? k->renk : QColor(0xFF94A3B8));
+            p.setBrush(k ? k->renk : QColor::fromRgba(P::gri400));
             p.drawEllipse(QPointF(x, s.ust + s.boy / 2.0), 4, 4);
             x += 9;
             f.setBold(false);
@@ -282,7 +285,7 @@ void KpTabloGorunumu::paintEvent(QPaintEvent *olay) {
             p.setFont(yazilar[y]);
             QColor renk = kpHucreRengi(k.anahtar, deger);
             if (s.tur == Satir::gun && koyu)
-                renk = Qt::white;
+                renk = QColor::fromRgba(P::beyaz);
             else if (s.tur == Satir::gun && bos)
                 renk = kSoluk;
             p.setPen(renk);

@@ -57,7 +57,7 @@ DpxHucre urunHucresi(const PzmUrunSatisSatiri &u) {
     DpxHucreSatiri alt;
     const QString kod = u.barkod.isEmpty() ? u.sku : u.barkod;
     if (!kod.isEmpty()) {
-        alt << DpxParca::metin(kod, {.boyut = 11, .renk = QColor(0x64748B), .mono = true});
+        alt << DpxParca::metin(kod, {.boyut = 11, .renk = QColor::fromRgba(P::gri500), .mono = true});
         alt << DpxParca::dugme({.etiket = {},
                                 .simge = Ikon{0xf0c5},
                                 .eylem = [kod] { QGuiApplication::clipboard()->setText(kod); },
@@ -65,19 +65,19 @@ DpxHucre urunHucresi(const PzmUrunSatisSatiri &u) {
                                 .ic = {4, 2, 4, 2}});
     }
     alt << DpxParca::metin(QStringLiteral("%1 sipariş").arg(u.siparisAdet),
-                           {.boyut = 11, .renk = QColor(0x64748B)});
+                           {.boyut = 11, .renk = QColor::fromRgba(P::gri500)});
     if (u.iadeAdet > 0)
         alt << DpxParca::pill({.metin = QStringLiteral("İade %1 · ").arg(u.iadeAdet) +
                                         (u.iadeZarari > 0 ? QStringLiteral("\u2212") + crPara(u.iadeZarari)
                                                           : QStringLiteral("zarar yok")),
-                               .arka = QColor(0xFFF7ED),
-                               .yazi = QColor(0xD97706)});
+                               .arka = QColor::fromRgba(P::turuncu50),
+                               .yazi = QColor::fromRgba(P::amber600)});
     if (u.iptalAdet > 0)
         alt << DpxParca::pill({.metin = QStringLiteral("İptal %1 · ").arg(u.iptalAdet) +
                                         (u.iptalZarari > 0 ? QStringLiteral("\u2212") + crPara(u.iptalZarari)
                                                            : QStringLiteral("zarar yok")),
-                               .arka = QColor(0xFEF2F2),
-                               .yazi = QColor(0xDC2626)});
+                               .arka = QColor::fromRgba(P::kirmizi50),
+                               .yazi = QColor::fromRgba(P::kirmizi600)});
     return DpxHucre::satirlar(
         {{DpxParca::metin(u.baslik, {.agirlik = QFont::Bold, .enFazlaSatir = 2})}, alt});
 }
@@ -96,7 +96,7 @@ PzmUrunSatisSekmesi::PzmUrunSatisSekmesi(Kapsayici &oturum, PzmKanal kanal, QWid
         d_->_yazildi(arama_->metin(), no_->metin());
     };
     arama_ = new DpxGirdi({.ipucu = QStringLiteral("Ürün, barkod, SKU, müşteri…"),
-                           .onEk = new IkonEtiketi(Ikon{0xf002}, 12, QColor(0x94A3B8)),
+                           .onEk = new IkonEtiketi(Ikon{0xf002}, 12, QColor::fromRgba(P::gri400)),
                            .degisti = yazildi},
                           arac_);
     arama_->setObjectName(QStringLiteral("pzm-us-arama"));
@@ -257,20 +257,20 @@ QWidget *PzmUrunSatisSekmesi::govde(const PzmUrunSatis &s, QWidget *ust) {
     ozet->setObjectName(QStringLiteral("pzm-us-ozet"));
     v->addWidget(ozet);
     const PzmUrunSatisRiski &r = s.risk;
-    const QColor kirmizi(0xDC2626);
-    auto *risk =
-        new FinKpiSirasi({kutu(0xf07a, QStringLiteral("Toplam sipariş"), QString::number(r.toplamSiparis), {},
-                               QStringLiteral("%1 teslim edildi").arg(r.teslimSiparis)),
-                          kutu(0xf0e2, QStringLiteral("İade oranı"), yuzde(r.iadeOran),
-                               r.iadeOran > 0 ? std::optional<QColor>(QColor(0xD97706)) : std::nullopt,
-                               QStringLiteral("%1 sipariş").arg(r.iadeSiparis)),
-                          kutu(0xf05e, QStringLiteral("İptal oranı"), yuzde(r.iptalOran),
-                               r.iptalOran > 0 ? std::optional<QColor>(kirmizi) : std::nullopt,
-                               QStringLiteral("%1 sipariş").arg(r.iptalSiparis)),
-                          kutu(0xf071, QStringLiteral("İade zararı"), crPara(r.iadeZarari),
-                               r.iadeZarari > 0 ? std::optional<QColor>(kirmizi) : std::nullopt,
-                               QStringLiteral("kargo + hizmet + iade kargosu"))},
-                         170, kart);
+    const QColor kirmizi(P::kirmizi600);
+    auto *risk = new FinKpiSirasi(
+        {kutu(0xf07a, QStringLiteral("Toplam sipariş"), QString::number(r.toplamSiparis), {},
+              QStringLiteral("%1 teslim edildi").arg(r.teslimSiparis)),
+         kutu(0xf0e2, QStringLiteral("İade oranı"), yuzde(r.iadeOran),
+              r.iadeOran > 0 ? std::optional<QColor>(QColor::fromRgba(P::amber600)) : std::nullopt,
+              QStringLiteral("%1 sipariş").arg(r.iadeSiparis)),
+         kutu(0xf05e, QStringLiteral("İptal oranı"), yuzde(r.iptalOran),
+              r.iptalOran > 0 ? std::optional<QColor>(kirmizi) : std::nullopt,
+              QStringLiteral("%1 sipariş").arg(r.iptalSiparis)),
+         kutu(0xf071, QStringLiteral("İade zararı"), crPara(r.iadeZarari),
+              r.iadeZarari > 0 ? std::optional<QColor>(kirmizi) : std::nullopt,
+              QStringLiteral("kargo + hizmet + iade kargosu"))},
+        170, kart);
     risk->setObjectName(QStringLiteral("pzm-us-risk"));
     v->addWidget(risk);
     v->addWidget(dpxPikselEtiketi(QStringLiteral("İptal + iade oranı ") + yuzde(r.iptalIadeOran) +
