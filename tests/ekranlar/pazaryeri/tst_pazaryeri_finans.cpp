@@ -206,7 +206,12 @@ private Q_SLOTS:
         // The previous month has delivered orders whatever the day.
         const PzmFinansTam onceki = bekle(pzmFinansTamGetir(sahip, kTy, t.ay.aylar.value(1)));
         QVERIFY(onceki.ay.toplam.siparis > 0);
-        const QString gun = dolu.isEmpty() ? onceki.ay.gunler.first().tarih : dolu;
+        // A day with delivered orders: this month's first, else the previous month's (early in a
+        // month this one may have none yet).
+        for (const PzmFinansGunu &g : onceki.ay.gunler)
+            if (dolu.isEmpty() && g.siparis > 0)
+                dolu = g.tarih;
+        const QString gun = dolu;
         QVERIFY(!bekle(finansGun(sahip, kTy, gun)).siparisler.isEmpty());
 
         QVERIFY(d.girisYap(12));
