@@ -811,7 +811,8 @@ void urunler(DemoSunucu &s, D d) {
               struct Top {
                   Kalem k;
                   qint64 siparis = 0, satilan = 0, iade = 0, iptal = 0;
-                  double brut = 0, komisyon = 0, kargo = 0, maliyet = 0, iadeZarar = 0, iptalZarar = 0;
+                  double brut = 0, indirim = 0, komisyon = 0, kargo = 0, hizmet = 0, kdv = 0, stopaj = 0,
+                         maliyet = 0, iadeZarar = 0, iptalZarar = 0;
               };
               double iadeZararToplam = 0, iptalZararToplam = 0;
               QList<Top> toplar;
@@ -853,6 +854,10 @@ void urunler(DemoSunucu &s, D d) {
                       it->brut += k.tutar();
                       it->komisyon += k.tutar() * k.komisyonOran;
                       it->kargo += k.kargo;
+                      it->hizmet += k.hizmet;
+                      it->indirim += k.indirim;
+                      it->kdv += k.tutar() - k.tutar() / 1.2;
+                      it->stopaj += k.tutar() / 1.2 * 0.01;
                       it->maliyet += k.birimMaliyet * k.adet;
                   }
               }
@@ -860,10 +865,13 @@ void urunler(DemoSunucu &s, D d) {
               double brut = 0, netToplam = 0, maliyetToplam = 0, brutKarToplam = 0;
               qint64 satilanToplam = 0;
               for (const Top &t : toplar) {
-                  const double net = t.brut - t.komisyon - t.kargo - t.maliyet;
+                  // Before tax: sales less commission, shipping, service and cost; net also less
+                  // the withholding.
+                  const double araKar = t.brut - t.komisyon - t.kargo - t.hizmet - t.maliyet;
+                  const double net = araKar - t.stopaj;
                   brut += t.brut;
                   netToplam += net;
-                  brutKarToplam += t.brut - t.komisyon - t.kargo;
+                  brutKarToplam += araKar;
                   maliyetToplam += t.maliyet;
                   satilanToplam += t.satilan;
                   Json u{{"baslik", s8(t.k.baslik)},
@@ -877,11 +885,15 @@ void urunler(DemoSunucu &s, D d) {
                          {"brut_satis", yuvarla(t.brut)},
                          {"komisyon", yuvarla(t.komisyon)},
                          {"kargo", yuvarla(t.kargo)},
+                         {"indirim", yuvarla(t.indirim)},
+                         {"hizmet", yuvarla(t.hizmet)},
+                         {"kdv", yuvarla(t.kdv)},
+                         {"stopaj", yuvarla(t.stopaj)},
                          {"iade_zarari", yuvarla(t.iadeZarar)},
                          {"iptal_zarari", yuvarla(t.iptalZarar)}};
                   if (kar) {
                       u["maliyet"] = yuvarla(t.maliyet);
-                      u["brut_kar"] = yuvarla(t.brut - t.komisyon - t.kargo);
+                      u["brut_kar"] = yuvarla(araKar);
                       u["net_kar"] = yuvarla(net);
                       u["marj"] = t.brut > 0 ? Json(yuvarla(net / t.brut * 100)) : Json();
                   }
