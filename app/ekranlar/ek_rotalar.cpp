@@ -19,10 +19,6 @@ EkranTablosu tabloKur() {
     t.yol({QStringLiteral("/ayarlar/e-ticaret")}, [](const RotaParcalari &r) {
         return hazirlanan(r, QStringLiteral("ETicaretDurumEkrani"), kAyarlar);
     });
-    t.yol({QStringLiteral("/eticaret/kar-panosu")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("KarPanosuEkrani"), QStringLiteral("E-Ticaret"),
-                          {arguman(QStringLiteral("ay"), sorguMetni(r.sorgu, QStringLiteral("ay")))});
-    });
     t.yol({QStringLiteral("/eticaret/site/siparisler")}, [](const RotaParcalari &r) {
         return hazirlanan(r, QStringLiteral("SiteSiparisEkrani"), QStringLiteral("E-Ticaret"),
                           {arguman(QStringLiteral("q"), sorguMetni(r.sorgu, QStringLiteral("q")))});

@@ -199,7 +199,7 @@ void TstEkranCoz::tablo_data() {
     QTest::newRow("malzeme ihtiyacı") << "/uretim/malzeme-ihtiyaci"
                                       << "UretimEkrani" << QStringList{"bolum=ihtiyac"};
     QTest::newRow("kâr panosu") << "/eticaret/kar-panosu?ay=2024-04"
-                                << "KarPanosuEkrani" << QStringList{"ay=2024-04"};
+                                << "kar-panosu" << yok;
     QTest::newRow("iş ortakları") << "/ayarlar/is-ortaklari"
                                   << "IsOrtaklariEkrani" << yok;
     QTest::newRow("web servis") << "/ayarlar/web-servis-kullanicilari"
@@ -261,7 +261,8 @@ void TstEkranCoz::tablo() {
 }
 
 void TstEkranCoz::ayniRotaEsitEkran() {
-    const QString rota = QStringLiteral("/eticaret/kar-panosu?ay=2024-04");
+    const QString rota =
+        QStringLiteral("/raporlar/pazaryeri-giderleri?baslangic=2024-01-01&bitis=2024-01-31");
     std::unique_ptr<QWidget> a(ekranUret(*kapsayici_, rota));
     std::unique_ptr<QWidget> b(ekranUret(*kapsayici_, rota));
     QVERIFY(a.get() != b.get()); // built afresh
@@ -279,7 +280,8 @@ void TstEkranCoz::masaustuEkrani_data() {
     QTest::newRow("boş") << "" << false << int(RotaTuru::tasinmadi);
     // Stand-ins of modules not written yet are no desktop screen either: the web panel serves better.
     QTest::newRow("yazılmamış modül") << "/geri-bildirim/5" << false << int(RotaTuru::hazirlanan);
-    QTest::newRow("yazılmamış ekran") << "/eticaret/kar-panosu" << false << int(RotaTuru::hazirlanan);
+    QTest::newRow("yazılmamış ekran") << "/ayarlar/yapay-zeka" << false << int(RotaTuru::hazirlanan);
+    QTest::newRow("kâr panosu") << "/eticaret/kar-panosu" << true << int(RotaTuru::ekran);
     QTest::newRow("döviz ekranı") << "/depo/doviz?kod=usd" << true << int(RotaTuru::ekran);
     QTest::newRow("idefix kanalı") << "/idefix" << true << int(RotaTuru::ekran);
     QTest::newRow("shopier kanalı") << "/shopier?sekme=x" << true << int(RotaTuru::ekran);

@@ -3,6 +3,8 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/pazaryeri/pzm_kampanya_sekmesi.h"
 #include "app/ekranlar/pazaryeri/pzm_sorular_sekmesi.h"
+#include "app/ekranlar/pazaryeri/pzm_finans_sekmesi.h"
+#include "app/ekranlar/pazaryeri/pzm_urun_satis_sekmesi.h"
 #include "app/ekranlar/pazaryeri/pzm_urunler_sekmesi.h"
 #include "app/ekranlar/pazaryeri/pzm_ana_sayfa.h"
 #include "app/ekranlar/pazaryeri/pzm_sip_sekme.h"
@@ -69,6 +71,14 @@ PazaryeriMerkeziEkrani::GovdeYapici &PazaryeriMerkeziEkrani::_sekmeGovdesi() {
                                          });
         if (anahtar == u"reklam")
             return new PzmKampanyaSekmesi(e.oturum_, kanal, izinler);
+        if (anahtar == u"finans")
+            return new PzmFinansSekmesi(e.oturum_, kanal, e.girdi_.tarih,
+                                        [ekran = QPointer<PazaryeriMerkeziEkrani>(&e)](const QString &no) {
+                                            if (ekran)
+                                                ekran->_siparislereGit(PzmSiparisSorgusu(), no);
+                                        });
+        if (anahtar == u"urun_satis_detay")
+            return new PzmUrunSatisSekmesi(e.oturum_, kanal);
         return nullptr;
     };
     return yapici;

@@ -120,10 +120,13 @@ Json PzmIstemci::_zarf(const QString &yol, const HttpYanit &yanit, bool yazma) c
     throw _bildir(yol, PzmHata::yanittan(durum, yanit.govde, yazma));
 }
 
-QCoro::Task<Json> PzmIstemci::_getirZarf(QString yol, Sorgu sorgu) const {
+QCoro::Task<Json> PzmIstemci::_getirZarf(QString yol, Sorgu sorgu,
+                                         std::optional<std::chrono::milliseconds> zaman) const {
     // The client may go with its session while the request runs: after the wait only copies.
     const PzmIstemci ben = *this;
     ModulIstegi istek{.yol = yol, .sorgu = std::move(sorgu), .yanitTuru = HttpYanitTuru::otomatik};
+    if (zaman)
+        istek.sureler.alim = *zaman;
     HttpYanit yanit;
     try {
         yanit = co_await ben.aktarim_.ham(std::move(istek));

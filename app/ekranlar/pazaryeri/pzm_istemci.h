@@ -99,7 +99,9 @@ public:
 
     // Transport.
     QCoro::Task<Json> _getir(QString yol, Sorgu sorgu = {}) const;
-    QCoro::Task<Json> _getirZarf(QString yol, Sorgu sorgu = {}) const;
+    // zaman: the answer limit when a read may take longer than kOkumaSuresi.
+    QCoro::Task<Json> _getirZarf(QString yol, Sorgu sorgu = {},
+                                 std::optional<std::chrono::milliseconds> zaman = std::nullopt) const;
     // The raw answer, whatever its status; a transport failure throws (through _bildir).
     QCoro::Task<HttpYanit> _post(QString yol, std::optional<Json> veri, QString istekKimligi,
                                  std::optional<std::chrono::milliseconds> zaman = std::nullopt,

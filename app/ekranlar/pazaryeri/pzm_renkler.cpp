@@ -76,4 +76,20 @@ const PzmSeritKanali *pzmSeritKanallari(int *adet) {
     return kSerit;
 }
 
+QColor pzmFinansRengi(PzmFinansRengi r) {
+    switch (r) {
+    case PzmFinansRengi::brut:
+        return QColor(0x2F9E44);
+    case PzmFinansRengi::oncekiAy:
+        return QColor(0xADB5BD);
+    case PzmFinansRengi::bordo:
+        return QColor(0x7F1D1D);
+    case PzmFinansRengi::turuncu:
+        return QColor(0xF35F23);
+    case PzmFinansRengi::haftaSonu:
+        return QColor(0xFEF9C3);
+    }
+    return {};
+}
+
 } // namespace tarvix

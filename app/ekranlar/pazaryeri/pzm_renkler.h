@@ -31,4 +31,9 @@ struct PzmSeritKanali {
 };
 const PzmSeritKanali *pzmSeritKanallari(int *adet);
 
+// The finance screens' own data colours: the chart's gross bars and previous-month line, the
+// profit board's claret rows, its orange marks and its weekend yellow.
+enum class PzmFinansRengi { brut, oncekiAy, bordo, turuncu, haftaSonu };
+QColor pzmFinansRengi(PzmFinansRengi r);
+
 } // namespace tarvix

@@ -1,5 +1,7 @@
 #include "app/ekranlar/pazaryeri/pzm_saglayicilar.h"
 
+#include "app/ekranlar/pazaryeri/pzm_fgun.h"
+#include "app/ekranlar/pazaryeri/pzm_finans.h"
 #include "app/ekranlar/pazaryeri/pzm_kampanya_istemci.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -28,6 +30,9 @@ PzmSaglayici<A, T>::PzmSaglayici(Kapsayici &k, typename SaglayiciAilesi<A, T>::Y
 
 // The ad-campaign analysis' cached read lives with its client (pzm_kampanya_istemci.cpp).
 template class PzmSaglayici<PzmKampanyaAnahtari, PzmKampanyaAnalizi>;
+// The finance month and day live with their records (pzm_finans.cpp, pzm_fgun.cpp).
+template class PzmSaglayici<PzmAyAnahtari, PzmFinansTam>;
+template class PzmSaglayici<PzmAyAnahtari, PzmFinansGunDetayi>;
 
 namespace {
 

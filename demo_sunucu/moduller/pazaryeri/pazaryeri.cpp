@@ -823,6 +823,9 @@ void urunler(DemoSunucu &s, D d) {
               return y;
           }));
     s.yol("GET", "/pazaryeri/:kanal/urun-satis", hub(d, "marketplace.view", [](Durum &d, const DemoIstek &i) {
+              // Sales per product are finance: only with the finance right.
+              if (!karGor(i))
+                  return yetkiYok("marketplace.finance");
               const QString kanal = i.parametre(QStringLiteral("kanal"));
               const QDate bugun = demoBugun();
               QString ay = i.sorguDegeri(QStringLiteral("ay"));
@@ -834,8 +837,10 @@ void urunler(DemoSunucu &s, D d) {
               struct Top {
                   Kalem k;
                   qint64 siparis = 0, satilan = 0, iade = 0, iptal = 0;
-                  double brut = 0, komisyon = 0, kargo = 0, maliyet = 0;
+                  double brut = 0, indirim = 0, komisyon = 0, kargo = 0, hizmet = 0, kdv = 0, stopaj = 0,
+                         maliyet = 0, iadeZarar = 0, iptalZarar = 0;
               };
+              double iadeZararToplam = 0, iptalZararToplam = 0;
               QList<Top> toplar;
               qint64 toplam = 0, teslim = 0, iadeS = 0, iptalS = 0;
               for (const Siparis &sp : d.siparisler[kanal]) {
@@ -858,19 +863,41 @@ void urunler(DemoSunucu &s, D d) {
                       (sp.durum == u"iade"    ? it->iade
                        : sp.durum == u"iptal" ? it->iptal
                                               : it->satilan) += k.adet;
+                      // Returns cost their shipping and service; cancellations a penalty; only
+                      // delivered orders count in the money.
+                      if (sp.durum == u"iade") {
+                          it->iadeZarar += k.kargo + k.hizmet;
+                          iadeZararToplam += k.kargo + k.hizmet;
+                          continue;
+                      }
+                      if (sp.durum == u"iptal") {
+                          it->iptalZarar += k.tutar() * 0.05;
+                          iptalZararToplam += k.tutar() * 0.05;
+                          continue;
+                      }
+                      if (sp.durum != u"teslim_edildi")
+                          continue;
                       it->brut += k.tutar();
                       it->komisyon += k.tutar() * k.komisyonOran;
                       it->kargo += k.kargo;
+                      it->hizmet += k.hizmet;
+                      it->indirim += k.indirim;
+                      it->kdv += k.tutar() - k.tutar() / 1.2;
+                      it->stopaj += k.tutar() / 1.2 * 0.01;
                       it->maliyet += k.birimMaliyet * k.adet;
                   }
               }
               Json urunler = Json::array();
-              double brut = 0, netToplam = 0, maliyetToplam = 0;
+              double brut = 0, netToplam = 0, maliyetToplam = 0, brutKarToplam = 0;
               qint64 satilanToplam = 0;
               for (const Top &t : toplar) {
-                  const double net = t.brut - t.komisyon - t.kargo - t.maliyet;
+                  // Before tax: sales less commission, shipping, service and cost; net also less
+                  // the withholding.
+                  const double araKar = t.brut - t.komisyon - t.kargo - t.hizmet - t.maliyet;
+                  const double net = araKar - t.stopaj;
                   brut += t.brut;
                   netToplam += net;
+                  brutKarToplam += araKar;
                   maliyetToplam += t.maliyet;
                   satilanToplam += t.satilan;
                   Json u{{"baslik", s8(t.k.baslik)},
@@ -883,10 +910,16 @@ void urunler(DemoSunucu &s, D d) {
                          {"iptal_adet", t.iptal},
                          {"brut_satis", yuvarla(t.brut)},
                          {"komisyon", yuvarla(t.komisyon)},
-                         {"kargo", yuvarla(t.kargo)}};
+                         {"kargo", yuvarla(t.kargo)},
+                         {"indirim", yuvarla(t.indirim)},
+                         {"hizmet", yuvarla(t.hizmet)},
+                         {"kdv", yuvarla(t.kdv)},
+                         {"stopaj", yuvarla(t.stopaj)},
+                         {"iade_zarari", yuvarla(t.iadeZarar)},
+                         {"iptal_zarari", yuvarla(t.iptalZarar)}};
                   if (kar) {
                       u["maliyet"] = yuvarla(t.maliyet);
-                      u["brut_kar"] = yuvarla(t.brut - t.komisyon - t.kargo);
+                      u["brut_kar"] = yuvarla(araKar);
                       u["net_kar"] = yuvarla(net);
                       u["marj"] = t.brut > 0 ? Json(yuvarla(net / t.brut * 100)) : Json();
                   }
@@ -904,6 +937,7 @@ void urunler(DemoSunucu &s, D d) {
                         {"brut_satis", yuvarla(brut)}};
               if (kar) {
                   ozet["net_kar"] = yuvarla(netToplam);
+                  ozet["brut_kar"] = yuvarla(brutKarToplam);
                   ozet["maliyet"] = yuvarla(maliyetToplam);
               }
               const auto oran = [toplam](qint64 n) {
@@ -925,7 +959,9 @@ void urunler(DemoSunucu &s, D d) {
                     {"iptal_siparis", iptalS},
                     {"iade_oran", oran(iadeS)},
                     {"iptal_oran", oran(iptalS)},
-                    {"iptal_iade_oran", oran(iadeS + iptalS)}}},
+                    {"iptal_iade_oran", oran(iadeS + iptalS)},
+                    {"iade_zarari", yuvarla(iadeZararToplam)},
+                    {"iptal_zarari", yuvarla(iptalZararToplam)}}},
                   {"urunler", urunler}});
           }));
 }
@@ -1192,6 +1228,9 @@ Json kampanyaAnalizi(const Durum &d, const QString &kanal, qint64 secilen, const
 void kampanya(DemoSunucu &s, D d) {
     s.yol("GET", "/pazaryeri/:kanal/kampanya-analizi",
           hub(d, "marketplace.view", [](Durum &d, const DemoIstek &i) {
+              // The analysis shows revenue and profit: only with the finance right.
+              if (!karGor(i))
+                  return yetkiYok("marketplace.finance");
               return zarfBasari(
                   kampanyaAnalizi(d, i.parametre(QStringLiteral("kanal")),
                                   i.sorguDegeri(QStringLiteral("aktarim")).toLongLong(),
@@ -1331,6 +1370,8 @@ void kaydet(DemoSunucu &sunucu) {
     urunler(sunucu, d);
     kanalKaydet(sunucu);
     kampanya(sunucu, d);
+    finansKaydet(
+        sunucu, [d](Isleyici is) { return hub(d, "marketplace.view", std::move(is)); }, karGor);
     idefixUrunKaydet(sunucu);
     sunucu.yol(
         "POST", "/_demo/pazaryeri",

@@ -6,6 +6,7 @@
 // as compact records and written out as the hub's JSON.
 
 #include "demo_sunucu/demo_json.h"
+#include "demo_sunucu/demo_yonlendirici.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -154,6 +155,13 @@ Json anaSayfaOzeti(const Durum &d, const QString &kanal, const QString &ay, bool
 // (pazaryeri_siparis_ozeti.cpp); money only with karGor.
 Json siparisOzeti(const Durum &d, const QString &kanal, const QString &ay, const QString &q,
                   const QString &durum, bool karGor);
+
+// The finance reads (pazaryeri_finans.cpp): "finans", "finans/gun" and "/pazaryeri/kar-panosu".
+// sar wraps a path as every hub path (old-server switch, data made, channel key, view right);
+// karGor tells whether the reader holds the finance right.
+using HubSarici = std::function<DemoIsleyici(std::function<DemoYanit(Durum &, const DemoIstek &)>)>;
+using KarYetkisi = std::function<bool(const DemoIstek &)>;
+void finansKaydet(DemoSunucu &s, const HubSarici &sar, const KarYetkisi &karGor);
 
 } // namespace pazaryeri
 } // namespace tarvix::demo

@@ -310,7 +310,11 @@ private Q_SLOTS:
             QCOMPARE(e->kod(), std::optional<int>(403));
             QCOMPARE(e->yetenek(), QStringLiteral("marketplace.edit"));
         }
-        QVERIFY(bekle(o.k->kampanyaAnalizi(kTy, 0, QString(), QString())).aktarimlar.isEmpty());
+        // The analysis itself is finance: refused without that right, naming it.
+        const auto e = istisna<PzmHata>(bekle(hatasi(o.k->kampanyaAnalizi(kTy, 0, QString(), QString()))));
+        QVERIFY(e);
+        QCOMPARE(e->kod(), std::optional<int>(403));
+        QCOMPARE(e->yetenek(), QStringLiteral("marketplace.finance"));
     }
 };
 
