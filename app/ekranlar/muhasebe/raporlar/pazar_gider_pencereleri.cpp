@@ -82,7 +82,7 @@ PgYapistirPenceresi::PgYapistirPenceresi(PgAdlar pazaryerleri, PgGonder gonder, 
     const int satir = alan_->fontMetrics().lineSpacing();
     alan_->setMinimumHeight(satir * 5 + 16);
     alan_->setMaximumHeight(satir * 7 + 16);
-    connect(alan_, &QPlainTextEdit::textChanged, this, [this] { metinAyarla(alan_->toPlainText()); });
+    connect(alan_, &QPlainTextEdit::textChanged, this, [this] { cozumle(alan_->toPlainText()); });
     kok->addWidget(alan_);
     if (pazaryerleri_.isEmpty()) {
         kok->addWidget(
@@ -127,11 +127,15 @@ PgYapistirPenceresi::PgYapistirPenceresi(PgAdlar pazaryerleri, PgGonder gonder, 
 }
 
 void PgYapistirPenceresi::metinAyarla(const QString &metin) {
-    metin_ = metin;
-    if (alan_->toPlainText() != metin) {
+    {
         const QSignalBlocker b(alan_);
         alan_->setPlainText(metin);
     }
+    cozumle(metin);
+}
+
+void PgYapistirPenceresi::cozumle(const QString &metin) {
+    metin_ = metin;
     const QStringList oncekiBasliklar = tablo_.basliklar;
     tablo_ = pgCozumle(metin);
     tarih_ = tablo_.tarihSutunu;
@@ -180,13 +184,7 @@ QList<std::pair<QString, bool>> PgYapistirPenceresi::onizleme() const {
 }
 
 QString PgYapistirPenceresi::ozet() const {
-    int aktarilan = 0;
-    double toplam = 0;
-    for (const PgSatir &s : pgToplanacak(tablo_, tarih_, tutar_, kampanya_))
-        if (s.aktarilir()) {
-            ++aktarilan;
-            toplam += *s.tutar;
-        }
+    const auto [aktarilan, toplam] = pgAktarilacak(tablo_, tarih_, tutar_);
     QString m = QStringLiteral("%1 / %2 satır aktarılacak · toplam %3")
                     .arg(aktarilan)
                     .arg(tablo_.satirlar.size())

@@ -65,6 +65,7 @@ public:
     DpxPencere *pencere = nullptr;
 
 private:
+    void cozumle(const QString &metin);
     void ciz();
 
     PgAdlar pazaryerleri_;
