@@ -35,12 +35,6 @@ EkranTablosu tabloKur() {
             {arguman(sekme, r.sorgu.contains(sekme) ? r.sorgu.value(sekme) : QStringLiteral("teams")),
              arguman(QStringLiteral("durum"), sorguMetni(r.sorgu, QStringLiteral("durum")))});
     });
-    t.yol({QStringLiteral("/raporlar/pazaryeri-giderleri")}, [](const RotaParcalari &r) {
-        return hazirlanan(
-            r, QStringLiteral("PazarGiderEkrani"), QStringLiteral("Raporlar"),
-            {arguman(QStringLiteral("baslangic"), sorguMetni(r.sorgu, QStringLiteral("baslangic"))),
-             arguman(QStringLiteral("bitis"), sorguMetni(r.sorgu, QStringLiteral("bitis")))});
-    });
     return t;
 }
 

@@ -21,6 +21,17 @@ void SeciliRota::sifirla() {
     ayarla(QString::fromLatin1(kBaslangic));
 }
 
+void SeciliRota::yerinde(const QString &rota) {
+    const QString temiz = rota.trimmed();
+    const auto yol = [](const QString &r) {
+        return r.section(u'?', 0, 0);
+    };
+    if (temiz.isEmpty() || temiz == rota_ || yol(temiz) != yol(rota_))
+        return;
+    rota_ = temiz;
+    Q_EMIT yerindeDegisti(rota_);
+}
+
 void SeciliRota::ayarla(const QString &rota) {
     // The same text keeps the screen and its state: no change to tell.
     if (rota == rota_)

@@ -35,6 +35,10 @@ public:
     void git(const QString &rota);
     // Back to "/dashboard", as at sign-out: no guard is asked.
     void sifirla();
+    // The shown screen writes its own state into its route's query (a report's mode): the text
+    // becomes rota, of the same path, and the screen stays as it is (yerindeDegisti, not
+    // degisti); no guard is asked. A route of another path is left to git.
+    void yerinde(const QString &rota);
 
     // Asks bekci before every change for as long as sahip lives, or until bekciKaldir(sahip);
     // one guard per owner, a second replaces the first. Guards are asked in the order they came,
@@ -44,6 +48,7 @@ public:
 
 Q_SIGNALS:
     void degisti(const QString &rota);
+    void yerindeDegisti(const QString &rota);
 
 private:
     struct Nobet {

@@ -77,6 +77,11 @@ AnaKabuk::AnaKabuk(Kapsayici &kapsayici, QWidget *ust, SagPanelBolgesi::PanelKur
         // On the next turn: what moved the route (often the screen that goes) finishes first.
         QTimer::singleShot(0, this, &AnaKabuk::icerigiGuncelle);
     });
+    // The screen wrote its state into its route: it stays, and is the route's screen.
+    connect(&rota, &SeciliRota::yerindeDegisti, this, [this](const QString &r) {
+        if (icerik_)
+            icerikRotasi_ = r;
+    });
     auto &panel = kapsayici.al<SagPanelDurumu>();
     connect(&panel, &SagPanelDurumu::degisti, sagPanel_, &SagPanelBolgesi::ayarla);
     sagPanel_->ayarla(panel.deger());

@@ -209,9 +209,6 @@ void TstEkranCoz::tablo_data() {
     QTest::newRow("moderasyon sekmeli")
         << "/moderasyon?sekme=yorumlar&durum=bekliyor"
         << "ModerasyonEkrani" << QStringList{"sekme=yorumlar", "durum=bekliyor"};
-    QTest::newRow("pazaryeri giderleri")
-        << "/raporlar/pazaryeri-giderleri?baslangic=2024-01-01&bitis=2024-01-31"
-        << "PazarGiderEkrani" << QStringList{"baslangic=2024-01-01", "bitis=2024-01-31"};
 
     // Everything else is the placeholder.
     QTest::newRow("sondaki eğik çizgi") << "/dashboard/"
@@ -456,9 +453,9 @@ void TstEkranCoz::yerTutucuGorunumu_data() {
                                                 << "Ana Sayfa"
                                                 << "" << QStringList{"AnaSayfaEkrani"};
     QTest::newRow("yazılmamış ekran, sorgulu")
-        << "/raporlar/pazaryeri-giderleri?baslangic=2024-01-01"
-        << "Pazaryeri Giderleri"
-        << "Muhasebe & Finans" << QStringList{"PazarGiderEkrani", "baslangic", "2024-01-01"};
+        << "/eticaret/kar-panosu?ay=2024-04"
+        << "Kâr Panosu"
+        << "E-Ticaret" << QStringList{"KarPanosuEkrani", "ay", "2024-04"};
     // A module path the built-in menu does not name: the route is its caption.
     QTest::newRow("modül fabrikası") << "/teklif/sozlesme?id=3&limit=25&tip=alis"
                                      << "/teklif/sozlesme?id=3&limit=25&tip=alis"

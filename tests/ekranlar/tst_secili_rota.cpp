@@ -15,6 +15,8 @@ private Q_SLOTS:
     void bekci_data();
     void bekci();
     void bekciSorupKendisiGider();
+    void yerinde_data();
+    void yerinde();
 };
 
 // A guard on "/a" that answers izin, and what happens to a move to "/b" after islem.
@@ -92,6 +94,39 @@ void TstSeciliRota::bekciSorupKendisiGider() {
     ayriliyor = true;
     rota.git(hedef);
     QCOMPARE(rota.deger(), QStringLiteral("/depo"));
+}
+
+// A screen's own state written into its route: the same path only, no guard asked, and only
+// yerindeDegisti told (the shell keeps the screen).
+void TstSeciliRota::yerinde_data() {
+    QTest::addColumn<QString>("yeni");
+    QTest::addColumn<QString>("beklenen");
+    QTest::newRow("query of the same path") << "/a?mod=x"
+                                            << "/a?mod=x";
+    QTest::newRow("another path") << "/b?mod=x"
+                                  << "/a?k=1";
+    QTest::newRow("empty") << "  "
+                           << "/a?k=1";
+}
+
+void TstSeciliRota::yerinde() {
+    QFETCH(QString, yeni);
+    QFETCH(QString, beklenen);
+    SeciliRota rota;
+    rota.git(QStringLiteral("/a?k=1"));
+    QObject sahip;
+    bool soruldu = false;
+    rota.bekciEkle(&sahip, [&](const QString &) {
+        soruldu = true;
+        return false;
+    });
+    QSignalSpy degisti(&rota, &SeciliRota::degisti);
+    QSignalSpy yerinde(&rota, &SeciliRota::yerindeDegisti);
+    rota.yerinde(yeni);
+    QCOMPARE(rota.deger(), beklenen);
+    QVERIFY(!soruldu);
+    QCOMPARE(degisti.size(), 0);
+    QCOMPARE(yerinde.size(), beklenen == yeni ? 1 : 0);
 }
 
 } // namespace tst_secili_rota

@@ -5,6 +5,7 @@
 #include "app/ekranlar/muhasebe/beyanname/beyannameler_ekrani.h"
 #include "app/ekranlar/muhasebe/vergi/vergi_devir_ekrani.h"
 #include "app/ekranlar/rota_satirlari.h"
+#include "app/ekranlar/muhasebe/raporlar/pazar_gider_ekrani.h"
 #include "app/ekranlar/muhasebe/raporlar/raporlar_ekrani.h"
 
 namespace tarvix {
@@ -23,6 +24,14 @@ void rotalar(EkranTablosu &t) {
                   return new RaporlarEkrani(kapsayici, rota, ust);
               }};
           });
+    // "baslangic" and "bitis": the period, "" when absent (the server then chooses it).
+    t.yol({QStringLiteral("/raporlar/pazaryeri-giderleri")}, [](const RotaParcalari &r) {
+        const QString bas = metin(r, "baslangic");
+        const QString bit = metin(r, "bitis");
+        return EkranKurucu{[bas, bit](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
+            return new PazarGiderEkrani(kapsayici, bas, bit, ust);
+        }};
+    });
     t.yol({QStringLiteral("/muhasebe")}, [](const RotaParcalari &) {
         return EkranKurucu{[](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
             return new MuhasebeEkrani(kapsayici, ust);

@@ -88,8 +88,11 @@ QCoro::Task<Json> AzIstemci::get(QString path, AzSorgu query) {
     return aktarim_.veri(std::move(istek));
 }
 
-QCoro::Task<QString> AzIstemci::post(QString path, Json map) {
-    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"), .yol = std::move(path), .govde = std::move(map)};
+QCoro::Task<QString> AzIstemci::post(QString path, Json map, QString kimlik) {
+    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
+                      .yol = std::move(path),
+                      .govde = std::move(map),
+                      .kimlik = std::move(kimlik)};
     const ModulAktarim aktarim = aktarim_;
     const Json zarf = co_await aktarim.zarf(std::move(istek));
     const auto mesaj = zarf.find("message");

@@ -46,7 +46,9 @@ public:
     // GET path: the envelope's "data" as an object (empty when it is none).
     QCoro::Task<Json> get(QString path, AzSorgu query = {});
     // POST path with the map as JSON: the envelope's "message" (empty when there is none).
-    QCoro::Task<QString> post(QString path, Json map);
+    // kimlik: the write's request id, sent in "X-Istek-Kimligi" (empty: none goes), so a write
+    // on the uncertain-write flow goes again under the id of its first attempt.
+    QCoro::Task<QString> post(QString path, Json map, QString kimlik = {});
     // POST path with any body the shared client can send: the whole envelope. gonderimSuresi,
     // when given, is this request's send limit (large uploads).
     QCoro::Task<Json> postZarf(QString path, HttpGovde body,

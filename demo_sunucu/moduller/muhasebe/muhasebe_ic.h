@@ -84,6 +84,8 @@ void raporlariKaydet(DemoSunucu &s, const std::shared_ptr<Durum> &d);
 // "/raporlar/finans", "/nakit-akis", "/nakit-projeksiyon", "/vade-analizi" and their CSV
 // (muhasebe_rapor_nakit_vade.cpp).
 void nakitVadeRaporlariniKaydet(DemoSunucu &s, const std::shared_ptr<Durum> &d);
+// "/pazar-giderleri" and its four writes (muhasebe_pazar_gider.cpp).
+void pazarGiderleriniKaydet(DemoSunucu &s, const std::shared_ptr<Durum> &d);
 // The document's bytes, drawn the first time.
 const QByteArray &dosyaBaytlari(Dosya &dosya, const Beyanname &b);
 

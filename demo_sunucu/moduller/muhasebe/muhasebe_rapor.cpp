@@ -467,6 +467,7 @@ void raporlariKaydet(DemoSunucu &s, const std::shared_ptr<Durum> &d) {
                        [rapor, is](Durum &dd, const DemoIstek &i) { return csv(rapor, is(dd, i), i); }));
     }
     nakitVadeRaporlariniKaydet(s, d);
+    pazarGiderleriniKaydet(s, d);
     s.kokYol("POST", "/_demo/raporlar", [d](const DemoIstek &i) {
         const Json g = jsonOku(i.govde);
         if (g.is_object() && g.contains("yalin"))

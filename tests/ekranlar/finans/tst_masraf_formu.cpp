@@ -4,6 +4,7 @@
 // refusal under the field, and a lost answer whose second press goes as the same write.
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/finans/finans_yardim.h"
+#include "app/core/tema.h"
 #include "app/ekranlar/finans/masraf/masraf_belge_alani.h"
 #include "app/ekranlar/finans/masraf/masraf_formu.h"
 #include "app/ekranlar/finans/masraf/masraf_istemci.h"
@@ -412,6 +413,17 @@ private Q_SLOTS:
     }
 
     // (name, size) → the document, or why not: the type before the size, 8 MiB exactly taken.
+    // The drop zone eases to its chosen-document look instead of jumping, and gets there.
+    void belgeBolgesiGecisi() {
+        MasrafBelgeAlani a({});
+        a.show();
+        const QColor once = a.cerceveRengi();
+        a.goster(MasrafBelgesi{.ad = QStringLiteral("a.pdf"), .baytlar = QByteArray("%PDF-1.4")}, false);
+        QCOMPARE(a.cerceveRengi(), once);
+        QVERIFY(QTest::qWaitFor([&] { return a.cerceveRengi() == QColor::fromRgba(Tema::Palet::mavi500); },
+                                MasrafBelgeAlani::kGecisMs * 10));
+    }
+
     void belgeOku_data() {
         QTest::addColumn<QString>("ad");
         QTest::addColumn<qint64>("boyut");

@@ -13,11 +13,13 @@
 #include "app/ekranlar/finans/ortak/fin_kpi.h"
 #include "app/ekranlar/modul_listesi.h"
 #include "app/ekranlar/moduller.h"
+#include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_liste_karti.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_tablo.h"
+#include "app/kit/dpx_tablo_modeli.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/meta_tipleri.h"
@@ -26,6 +28,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QtTest>
+
+#include <qcoro/qcorotimer.h>
 
 using namespace tarvix;
 using namespace tarvix::test;
@@ -63,6 +67,29 @@ MasrafFormuGovdesi *acikForm() {
         if (auto *f = w->findChild<MasrafFormuGovdesi *>(); f && f->isVisible())
             return f;
     return nullptr;
+}
+
+QCoro::Task<> kisa(std::chrono::milliseconds) {
+    co_await QCoro::sleepFor(std::chrono::milliseconds(5));
+}
+
+// The drawer's body wherever its drawer was put.
+MasrafTekrarlarGovdesi *acikCekmece() {
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *g = w->findChild<MasrafTekrarlarGovdesi *>(); g && g->isVisible())
+            return g;
+    return nullptr;
+}
+
+QList<MasrafTekrari> sablonlar(Kapsayici &oturum) {
+    return bekle(masrafIstemciProvider(oturum).tekrarlar()).tekrarlar;
+}
+
+std::optional<MasrafTekrari> sablon(Kapsayici &oturum, qint64 id) {
+    for (const MasrafTekrari &t : sablonlar(oturum))
+        if (t.id == id)
+            return t;
+    return std::nullopt;
 }
 
 template <class T> QStringList etiketler(DpxSecici<T> *s) {
@@ -311,6 +338,199 @@ private Q_SLOTS:
         for (const MasrafKalemi &k : bekle(masrafIstemciProvider(*o.oturum).kalemler()))
             if (k.id == 1)
                 QVERIFY(!k.aktif);
+    }
+
+    // The two-line cells of the recurring drawer.
+    void tekrarHucreleri_data() {
+        QTest::addColumn<QString>("periyot");
+        QTest::addColumn<qint64>("gun");
+        QTest::addColumn<QString>("bitis");
+        QTest::addColumn<QString>("siklik");
+        QTest::addColumn<QString>("odemeModu");
+        QTest::addColumn<qint64>("vadeGun"); // -1: none
+        QTest::addColumn<QString>("odeme");
+        QTest::addColumn<QString>("odemeAlti");
+        QTest::newRow("weekly, paid from an account") << "haftalik" << qint64(0) << ""
+                                                      << "05.01.2026 itibarıyla"
+                                                      << "odendi" << qint64(-1) << "Otomatik ödendi"
+                                                      << "Ziraat Bankası";
+        QTest::newRow("monthly on the 15th, ends, due in 10 days") << "aylik" << qint64(15) << "2026-12-31"
+                                                                   << "ayın 15. günü · bitiş 31.12.2026"
+                                                                   << "odenecek" << qint64(10) << "Ödenecek"
+                                                                   << "vade 10 gün";
+        QTest::newRow("yearly, open-ended, no due days") << "yillik" << qint64(1) << ""
+                                                         << "ayın 1. günü"
+                                                         << "odenecek" << qint64(-1) << "Ödenecek"
+                                                         << "";
+    }
+    void tekrarHucreleri() {
+        QFETCH(QString, periyot);
+        QFETCH(qint64, gun);
+        QFETCH(QString, bitis);
+        QFETCH(QString, odemeModu);
+        QFETCH(qint64, vadeGun);
+        MasrafTekrari t;
+        t.periyot = periyot;
+        t.periyotEtiket = QStringLiteral("Etiket");
+        t.gun = gun;
+        t.baslangic = QStringLiteral("2026-01-05");
+        t.bitis = bitis;
+        t.odemeModu = odemeModu;
+        t.hesapAdi = QStringLiteral("Ziraat Bankası");
+        if (vadeGun >= 0)
+            t.vadeGun = vadeGun;
+        QCOMPARE(masrafTekrarSiklik(t).first, QStringLiteral("Etiket"));
+        QTEST(masrafTekrarSiklik(t).second, "siklik");
+        QTEST(masrafTekrarOdeme(t).first, "odeme");
+        QTEST(masrafTekrarOdeme(t).second, "odemeAlti");
+    }
+
+    // The recurring drawer against the stand-in: pausing and resuming, one row action at a time,
+    // a declined deletion sends nothing, a deletion whose answers are lost reports the open outcome
+    // and the same press again goes under the same request id (the server answers it as done
+    // instead of "not found"); the viewer sees no row buttons.
+    void tekrarCekmecesi() {
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        FinYetki y;
+        y.create = true;
+        MasrafTekrarlarGovdesi g(*o.oturum, y);
+        g.resize(820, 700);
+        g.show();
+        QVERIFY(QTest::qWaitFor([&] { return g.tablo()->isVisibleTo(&g); }, 8000));
+        QVERIFY(g.findChild<QWidget *>(QStringLiteral("kutu:aktif")));
+        QVERIFY(g.findChild<QWidget *>(QStringLiteral("kutu:aylik")));
+        QStringList hatalar, onaylar;
+        bool cevap = false;
+        g.hataGoster = [&](QString b, QString m) -> QCoro::Task<> {
+            hatalar << b + QStringLiteral(": ") + m;
+            co_return;
+        };
+        g.onayla = [&](QString b, QString, DpxOnayAyari a) -> QCoro::Task<bool> {
+            onaylar << b + QStringLiteral(" | ") + a.maddeler.join(u'|');
+            co_return cevap;
+        };
+        g.bekleme = kisa;
+        std::optional<MasrafTekrari> aktif, durakli;
+        for (const MasrafTekrari &t : sablonlar(*o.oturum)) {
+            if (t.aktif && !aktif)
+                aktif = t;
+            if (!t.aktif && !durakli)
+                durakli = t;
+        }
+        QVERIFY(aktif && durakli);
+        QCOMPARE(g.eylemler(*aktif), (QStringList{"durum", "duzenle", "sil"}));
+        QCOMPARE(g.tablo()->tabloModeli()->veriSatiriSayisi(), sablonlar(*o.oturum).size());
+
+        // One row action at a time: while the pause runs, no row offers anything.
+        QCoro::Task<> duraklat = g.durumDegistir(*aktif);
+        QCOMPARE(g.mesgul(), aktif->id);
+        QVERIFY(g.eylemler(*durakli).isEmpty());
+        bekle(std::move(duraklat));
+        QCOMPARE(g.mesgul(), 0);
+        QVERIFY(g.hata().isEmpty());
+        QVERIFY(!sablon(*o.oturum, aktif->id)->aktif);
+        bekle(g.durumDegistir(*durakli));
+        QVERIFY(sablon(*o.oturum, durakli->id)->aktif);
+
+        bekle(g.silSor(*aktif));
+        QCOMPARE(onaylar,
+                 QStringList{QStringLiteral("Tekrarlı masraf silinsin mi? | Bundan sonra yeni dönem "
+                                            "oluşmaz.|Daha önce oluşan masraf kayıtları silinmez.")});
+        QVERIFY(sablon(*o.oturum, aktif->id));
+
+        QString hata;
+        QVERIFY2(
+            o.sunucu.anahtarlar().guncelle(
+                Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/finans/masraf-tekrarlar"}, {"kalan", 2}}, &hata),
+            qPrintable(hata));
+        cevap = true;
+        bekle(g.silSor(*aktif));
+        QCOMPARE(hatalar.size(), 1);
+        QVERIFY2(hatalar[0].startsWith(QStringLiteral("İşlemin sonucu belirsiz: Sonucu bilinmiyor")),
+                 qPrintable(hatalar[0]));
+        QVERIFY(!sablon(*o.oturum, aktif->id));
+        bekle(g.silSor(*aktif));
+        QCOMPARE(hatalar.size(), 1);
+        QVERIFY(g.hata().isEmpty());
+
+        Ortam izleyici;
+        QVERIFY(izleyici.kur(kIzleyici));
+        MasrafTekrarlarGovdesi v(*izleyici.oturum, FinYetki{});
+        v.show();
+        QVERIFY(QTest::qWaitFor([&] { return v.tablo()->isVisibleTo(&v); }, 8000));
+        QVERIFY(v.eylemler(*durakli).isEmpty());
+    }
+
+    // The drawer from the screen: "Tekrarlı (n)" in the header; "Oluşan" filters the list by the
+    // template on a fresh query, "Yeni Tekrarlı Masraf" opens the form in recurring mode.
+    void tekrarCekmecesiEkrandan() {
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        auto e = o.ekran(QStringLiteral("/masraflar?durum=odendi&q=kira"));
+        QVERIFY(e);
+        QVERIFY(yuklendi(*e));
+        QVERIFY(QTest::qWaitFor([&] { return e->tekrarEtiketi().startsWith(QStringLiteral("Tekrarlı (")); },
+                                5000));
+        QVERIFY(tiklandi(e->findChild<QWidget *>(QStringLiteral("tekrarlar"))));
+        QVERIFY(QTest::qWaitFor([] { return acikCekmece() != nullptr; }, 5000));
+        qint64 id = 0;
+        for (const MasrafTekrari &t : sablonlar(*o.oturum))
+            if (t.olusan > 0 && !id)
+                id = t.id;
+        QVERIFY(id > 0);
+        acikCekmece()->kapat({.tur = MasrafTekrarlarGovdesi::Sonuc::Tur::masraflar, .tekrarId = id});
+        QVERIFY(QTest::qWaitFor([&] { return e->sorgu().tekrarId == id; }, 5000));
+        QVERIFY(e->sorgu().durum.isEmpty() && e->sorgu().q.isEmpty());
+        QVERIFY(yuklendi(*e));
+        QVERIFY(!e->denetleyici().sonSayfa()->satirlar.isEmpty());
+        for (const MasrafSatiri &m : e->denetleyici().sonSayfa()->satirlar)
+            QCOMPARE(m.tekrarId, id);
+        e->tekrarlar();
+        QVERIFY(QTest::qWaitFor([] { return acikCekmece() != nullptr; }, 5000));
+        QVERIFY(acikCekmece()->findChild<QWidget *>() != nullptr);
+        acikCekmece()->kapat({.tur = MasrafTekrarlarGovdesi::Sonuc::Tur::yeni});
+        QVERIFY(QTest::qWaitFor([] { return acikForm() != nullptr; }, 5000));
+        QVERIFY(acikForm()->tekrar());
+        dpxDiyalogKapat(acikForm());
+        QVERIFY(QTest::qWaitFor([] { return acikForm() == nullptr; }, 5000));
+    }
+
+    // The edit window: an amount not above 0 is caught before any request and typing clears the
+    // message; a save sends the trimmed description, the amount and an empty last day.
+    void tekrarDuzenle_data() {
+        QTest::addColumn<QString>("tutar");
+        QTest::newRow("zero") << "0";
+        QTest::newRow("empty") << "";
+        QTest::newRow("unreadable") << "on iki";
+    }
+    void tekrarDuzenle() {
+        QFETCH(QString, tutar);
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        std::optional<MasrafTekrari> t;
+        for (const MasrafTekrari &x : sablonlar(*o.oturum))
+            if (!x.bitis.isEmpty() && !x.dovizli() && !t)
+                t = x;
+        QVERIFY(t);
+        MasrafTekrarDuzenle p(*o.oturum, *t);
+        QVERIFY(p.bitis().has_value());
+        QVERIFY(p.findChild<DpxAlan *>() != nullptr);
+        p.tutarYaz(tutar);
+        bekle(p.kaydet());
+        QCOMPARE(p.hatalar().value(QStringLiteral("tutar")), QStringLiteral("Tutar sıfırdan büyük olmalı."));
+        QVERIFY(!p.yazici().acikGovde());
+        QVERIFY(!p.sonuc->has_value());
+        p.tutarYaz(QStringLiteral("1.500,50"));
+        QVERIFY(p.hatalar().isEmpty());
+        p.adYaz(QStringLiteral("  Depo kirası (yeni)  "));
+        p.bitisSec(std::nullopt);
+        bekle(p.kaydet());
+        QVERIFY2(p.sonuc->has_value(), qPrintable(p.hata()));
+        const MasrafTekrari sonra = *sablon(*o.oturum, t->id);
+        QCOMPARE(sonra.ad, QStringLiteral("Depo kirası (yeni)"));
+        QCOMPARE(sonra.tutar, 1500.5);
+        QVERIFY(sonra.bitis.isEmpty());
     }
 
     void onayMaddeleri_data() {

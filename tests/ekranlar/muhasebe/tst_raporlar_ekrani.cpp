@@ -13,6 +13,7 @@
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_mini_secim.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/tiklama.h"
@@ -164,6 +165,45 @@ private Q_SLOTS:
         QVERIFY(yuklenmis(w.get()));
     }
 
+    // The cash-flow mode chosen goes into the route, the rest of its query kept, and the tab made
+    // again for another period keeps it.
+    void nakitModuRotada() {
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kRaporcu));
+        const DemoSaati saat;
+        SeciliRota &rota = d.oturum->al<SeciliRota>();
+        rota.git(QStringLiteral("/raporlar/nakit-akis?baslangic=2025-01-01&bitis=2025-03-31"));
+        std::unique_ptr<QWidget> w = ekran(d, rota.deger());
+        QVERIFY(w);
+        w->resize(1400, 860);
+        w->show();
+        QVERIFY(yuklenmis(w.get()));
+        auto modSecimi = [&w] {
+            DpxMiniSecimTaban *m = nullptr;
+            for (auto *x : w->findChildren<DpxMiniSecimTaban *>(QStringLiteral("nkMod")))
+                if (x->isVisibleTo(w.get()))
+                    m = x;
+            return m;
+        };
+        QVERIFY(modSecimi());
+        QCOMPARE(modSecimi()->secili(), 0);
+        QTest::mouseClick(modSecimi(), Qt::LeftButton, {}, modSecimi()->cipAlani(1).center().toPoint());
+        QVERIFY(QTest::qWaitFor([&] { return rota.deger().contains(QStringLiteral("mod=tahakkuk")); }, 2000));
+        QVERIFY(rota.deger().startsWith(
+            QStringLiteral("/raporlar/nakit-akis?baslangic=2025-01-01&bitis=2025-03-31")));
+        // Another period: the tab is made again from the route's query.
+        QPointer<RpDonemCubugu> cubuk = w->findChild<RpDonemCubugu *>();
+        QVERIFY(cubuk);
+        FinCip *baska = nullptr;
+        for (FinCip *c : cubuk->findChildren<FinCip *>())
+            if (!c->ayar().secili && !c->ayar().etiket.startsWith(u'*') &&
+                !c->ayar().etiket.contains(QStringLiteral("Özel")) && !baska)
+                baska = c;
+        QVERIFY(tiklandi(baska));
+        QVERIFY(QTest::qWaitFor([&] { return !cubuk && modSecimi(); }, 3000));
+        QCOMPARE(modSecimi()->secili(), 1);
+    }
+
     // Each tab for the owner (CSV), the report reader (no CSV: the report's block refuses it)
     // and a refused user, at both window sizes.
     void kullanicilar_data() {
@@ -222,6 +262,32 @@ private Q_SLOTS:
         QVERIFY(kart);
         QCOMPARE(kart->metin(), QStringLiteral("Bu özellik sunucuda henüz etkin değil."));
         QCOMPARE(kart->eylemEtiketleri(), QStringList{QStringLiteral("Web panelinde aç")});
+    }
+
+    // On the old server the cash-flow report's card sends to the web panel; the projection's own
+    // card inside it stands without a button (the web panel has no such page).
+    void eskiSunucuProjeksiyon() {
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kRaporcu));
+        demoPost(d, "/_demo/muhasebe", R"({"eski_sunucu":true})");
+        std::unique_ptr<QWidget> w = ekran(d, QStringLiteral("/raporlar/nakit-akis"));
+        QVERIFY(w);
+        w->show();
+        QList<DpxDurumKarti *> kartlar;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                kartlar.clear();
+                for (auto *k : w->findChildren<DpxDurumKarti *>(QStringLiteral("rpUcYokKarti")))
+                    if (k->isVisibleTo(w.get()))
+                        kartlar << k;
+                return kartlar.size() == 2;
+            },
+            8000));
+        QStringList eylemler;
+        for (DpxDurumKarti *k : kartlar)
+            eylemler << k->eylemEtiketleri().join(u'+');
+        eylemler.sort();
+        QCOMPARE(eylemler, (QStringList{QString(), QStringLiteral("Web panelinde aç")}));
     }
 
     // The first period's answer comes late: the tab shows the answer of the period chosen since.

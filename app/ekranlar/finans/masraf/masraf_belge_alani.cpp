@@ -21,6 +21,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace tarvix {
 
@@ -72,6 +73,20 @@ MasrafBelgeAlani::MasrafBelgeAlani(Ayar ayar, QWidget *ust) : QWidget(ust), ayar
     satir_->layout()->setContentsMargins(0, 0, 0, 0);
     satir_->hide();
     d->addWidget(satir_);
+    gecis_ = new QVariantAnimation(this);
+    gecis_->setDuration(kGecisMs);
+    gecis_->setStartValue(0.0);
+    gecis_->setEndValue(1.0);
+    connect(gecis_, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+        const qreal t = v.toReal();
+        for (size_t i = 0; i < goruntu_.size(); ++i) {
+            const QColor &a = baslangic_[i], &b = hedef_[i];
+            goruntu_[i] = QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t,
+                                           a.greenF() + (b.greenF() - a.greenF()) * t,
+                                           a.blueF() + (b.blueF() - a.blueF()) * t);
+        }
+        renkleriUygula();
+    });
     ciz();
 }
 
@@ -132,12 +147,29 @@ void MasrafBelgeAlani::goster(const std::optional<MasrafBelgesi> &yeni, bool mev
     ciz();
 }
 
-void MasrafBelgeAlani::ciz() {
-    const bool vurgu = surukleniyor_ || yeni_;
+void MasrafBelgeAlani::renkleriUygula() {
     bolge_->setStyleSheet(
         QStringLiteral("#belgeBolgesi{background:%1;border:2px dashed %2;border-radius:10px;}")
-            .arg(Tema::stilRengi(surukleniyor_ ? mavi50 : beyaz), Tema::stilRengi(vurgu ? mavi500 : gri200)));
-    simge_->setStyleSheet(QStringLiteral("color:%1;").arg(Tema::stilRengi(surukleniyor_ ? mavi600 : gri400)));
+            .arg(goruntu_[0].name(), goruntu_[1].name()));
+    simge_->setStyleSheet(QStringLiteral("color:%1;").arg(goruntu_[2].name()));
+}
+
+void MasrafBelgeAlani::ciz() {
+    const bool vurgu = surukleniyor_ || yeni_;
+    const std::array<QColor, 3> hedef{QColor::fromRgba(surukleniyor_ ? mavi50 : beyaz),
+                                      QColor::fromRgba(vurgu ? mavi500 : gri200),
+                                      QColor::fromRgba(surukleniyor_ ? mavi600 : gri400)};
+    if (!goruntu_[0].isValid()) {
+        // The first look is drawn at once.
+        goruntu_ = hedef_ = hedef;
+        renkleriUygula();
+    } else if (hedef != hedef_) {
+        // The look eases from where it is now, also when a change comes mid-way.
+        baslangic_ = goruntu_;
+        hedef_ = hedef;
+        gecis_->stop();
+        gecis_->start();
+    }
     yazi_->setStyleSheet(QStringLiteral("color:%1;").arg(Tema::stilRengi(gri600)));
     yazi_->setText(surukleniyor_
                        ? QStringLiteral("Bırakın")

@@ -6,17 +6,20 @@
 
 #include "app/ekranlar/finans/masraf/masraf_veri.h"
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include <qcoro/qcorotask.h>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <variant>
 
 class QLabel;
+class QVariantAnimation;
 
 namespace tarvix {
 
@@ -39,6 +42,9 @@ public:
 
     void goster(const std::optional<MasrafBelgesi> &yeni, bool mevcutVar);
     bool surukleniyor() const { return surukleniyor_; }
+    // The zone's border colour as drawn now (it eases to a new look over kGecisMs).
+    QColor cerceveRengi() const { return goruntu_[1]; }
+    static constexpr int kGecisMs = 150;
     QString metin() const;
 
 protected:
@@ -49,6 +55,7 @@ protected:
 
 private:
     void ciz();
+    void renkleriUygula();
 
     Ayar ayar_;
     bool surukleniyor_ = false;
@@ -58,6 +65,9 @@ private:
     QLabel *simge_;
     QLabel *yazi_;
     QWidget *satir_;
+    QVariantAnimation *gecis_;
+    // Fill, border and icon: drawn now, where the easing began and where it goes.
+    std::array<QColor, 3> goruntu_{}, baslangic_{}, hedef_{};
 };
 
 // Asks, then removes the expense's stored document; true when the server removed it.

@@ -2,17 +2,25 @@
 
 #include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
+#include "app/ekranlar/finans/fin_hata.h"
 #include "app/ekranlar/finans/fin_kit.h"
+#include "app/ekranlar/finans/ortak/fin_cekmece.h"
+#include "app/ekranlar/finans/ortak/fin_kpi.h"
+#include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
 #include "app/ekranlar/finans/finans_yardim.h"
 #include "app/ekranlar/finans/masraf/masraf_yazma.h"
+#include "app/ekranlar/ortak/yetki_reddi.h"
+#include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_tablo.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QGraphicsOpacityEffect>
@@ -22,6 +30,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -338,6 +347,533 @@ QCoro::Task<> masrafKalemleriPenceresi(QWidget *baglam, Kapsayici &oturum, FinYe
     auto *pencere = new DpxPencere(std::move(ayar));
     DpxDiyalogAyari diyalog;
     co_await dpxDiyalogAc(baglam, pencere, std::move(diyalog));
+}
+
+// ---- The recurring templates' drawer ----
+
+namespace {
+
+const QString kBelirsiz = QStringLiteral("Sonucu bilinmiyor; liste yenilendi. İşlem listede görünmüyorsa "
+                                         "aynısını yeniden deneyin: bir kez işlenir.");
+
+DpxYaziStili yazi(QRgb renk, int agirlik = 0, qreal boyut = 0) {
+    return {.boyut = boyut, .agirlik = agirlik, .renk = QColor::fromRgba(renk)};
+}
+
+// A text cut to its column, the whole of it under the mouse: the drawer's columns are narrow.
+DpxParca kesikMetin(const QString &metin, DpxYaziStili stil) {
+    DpxParca p = DpxParca::metin(metin, stil);
+    std::get<DpxParca::Metin>(p.icerik).ipucu = metin;
+    return p;
+}
+
+// The first line, and under it the second in small grey type when there is one.
+DpxHucre ikiSatir(const QString &ilk, const QString &ikinci, bool kalin) {
+    QList<DpxHucreSatiri> l{{kesikMetin(ilk, kalin ? yazi(gri900, QFont::DemiBold) : DpxYaziStili{})}};
+    if (!ikinci.isEmpty())
+        l.append({kesikMetin(ikinci, yazi(gri500, 0, 11))});
+    return DpxHucre::satirlar(l);
+}
+
+QList<DpxSutun> tekrarSutunlari() {
+    return {
+        DpxSutun::esnek(QStringLiteral("Açıklama"), 3), DpxSutun::sabit(QStringLiteral("Tutar"), 120, true),
+        DpxSutun::esnek(QStringLiteral("Sıklık"), 2),   DpxSutun::sabit(QStringLiteral("Sonraki"), 88),
+        DpxSutun::esnek(QStringLiteral("Ödeme"), 2),    DpxSutun::sabit(QStringLiteral("Oluşan"), 70),
+        DpxSutun::sabit(QStringLiteral("Durum"), 104),  DpxSutun::sabit(QString(), 128, true)};
+}
+
+QString tarihMetni(const QString &gun) {
+    return crTarih(gun);
+}
+
+} // namespace
+
+std::pair<QString, QString> masrafTekrarSiklik(const MasrafTekrari &t) {
+    QString ikinci = t.periyot == u"haftalik"
+                         ? tarihMetni(t.baslangic) + QStringLiteral(" itibarıyla")
+                         : QStringLiteral("ayın ") + QString::number(t.gun) + QStringLiteral(". günü");
+    if (!t.bitis.isEmpty())
+        ikinci += QStringLiteral(" · bitiş ") + tarihMetni(t.bitis);
+    return {t.periyotEtiket, ikinci};
+}
+
+std::pair<QString, QString> masrafTekrarOdeme(const MasrafTekrari &t) {
+    if (t.odemeModu == u"odendi")
+        return {QStringLiteral("Otomatik ödendi"), t.hesapAdi};
+    return {QStringLiteral("Ödenecek"),
+            t.vadeGun ? QStringLiteral("vade ") + QString::number(*t.vadeGun) + QStringLiteral(" gün")
+                      : QString()};
+}
+
+struct MasrafTekrarlarGovdesi::Izleme {
+    MasrafTekrarSaglayici::Izleme tekrarlar;
+};
+
+MasrafTekrarlarGovdesi::MasrafTekrarlarGovdesi(Kapsayici &oturum, FinYetki acanYetki, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), acanYetki_(acanYetki),
+      izleme_(std::make_unique<Izleme>(Izleme{masrafTekrarProvider(oturum).izle(0)})) {
+    setObjectName(QStringLiteral("masrafTekrarlari"));
+    auto *kok = new QVBoxLayout(this);
+    kok->setContentsMargins(0, 0, 0, 0);
+    kok->setSpacing(14);
+    durum_ = new QWidget(this);
+    new QVBoxLayout(durum_);
+    durum_->layout()->setContentsMargins(0, 0, 0, 0);
+    kok->addWidget(durum_);
+    kutular_ = new QWidget(this);
+    new QVBoxLayout(kutular_);
+    kutular_->layout()->setContentsMargins(0, 0, 0, 0);
+    kok->addWidget(kutular_);
+    tablo_ = new DpxTablo(tekrarSutunlari(), 760, this);
+    tablo_->setObjectName(QStringLiteral("tekrarTablosu"));
+    kok->addWidget(tablo_);
+    bosNot_ = new FinNot(
+        QStringLiteral("Henüz tekrarlı masraf yok. \"Yeni Masraf\" formunda \"Düzenli tekrarlansın\"ı açıp "
+                       "sıklık seçerek oluşturabilirsiniz; dövizli abonelikler (örn. 20 USD) her dönem o "
+                       "günün TCMB kuruyla TL'ye çevrilir."),
+        FinNotTuru::bilgi, {}, {}, this);
+    bosNot_->setObjectName(QStringLiteral("bosNot"));
+    kok->addWidget(bosNot_);
+    kok->addStretch(1);
+    connect(&izleme_->tekrarlar.sinyal(), &SaglayiciSinyali::degisti, this, [this] { yenile(); });
+    connect(&yetkiReddiProvider(oturum), &YetkiReddi::degisti, this, [this] { yenile(); });
+    yenile();
+}
+
+MasrafTekrarlarGovdesi::~MasrafTekrarlarGovdesi() = default;
+
+FinYetki MasrafTekrarlarGovdesi::tabloYetkisi() const {
+    const auto &d = izleme_->tekrarlar.durum();
+    return finYetki(oturum_, d.deger ? d.deger->izinler : Json::object());
+}
+
+QStringList MasrafTekrarlarGovdesi::eylemler(const MasrafTekrari &t) const {
+    Q_UNUSED(t);
+    QStringList l;
+    if (mesgul_ > 0)
+        return l;
+    const FinYetki y = tabloYetkisi();
+    if (y.edit)
+        l << QStringLiteral("durum") << QStringLiteral("duzenle");
+    if (y.delete_)
+        l << QStringLiteral("sil");
+    return l;
+}
+
+void MasrafTekrarlarGovdesi::kapat(Sonuc sonuc) {
+    sonuc_ = sonuc;
+    dpxDiyalogKapat(this);
+}
+
+void MasrafTekrarlarGovdesi::yenile() {
+    if (cekmece)
+        cekmece->mesgulAyarla(mesgul_ > 0);
+    const auto &d = izleme_->tekrarlar.durum();
+    auto temizle = [](QWidget *w) {
+        while (QLayoutItem *i = w->layout()->takeAt(0)) {
+            if (i->widget()) {
+                i->widget()->hide();
+                i->widget()->deleteLater();
+            }
+            delete i;
+        }
+    };
+    temizle(durum_);
+    if (!d.deger) {
+        durum_->layout()->addWidget(finDurumKarti(
+            d.hata, [this] { masrafTekrarProvider(oturum_).yenile(); }, kRedMetni, durum_));
+        durum_->show();
+        kutular_->hide();
+        tablo_->hide();
+        bosNot_->hide();
+        return;
+    }
+    durum_->hide();
+    const MasrafTekrarListesi &l = *d.deger;
+    temizle(kutular_);
+    auto *aktif = new FinKpi({.simge = Ikon{0xf01e},
+                              .ton = DpxRenk::mavi,
+                              .baslik = QStringLiteral("Aktif Şablon"),
+                              .deger = crSayi(double(l.aktifAdet), 0),
+                              .not_ = crSayi(double(l.tekrarlar.size()), 0) + QStringLiteral(" şablon")});
+    aktif->setObjectName(QStringLiteral("kutu:aktif"));
+    auto *yuk = new FinKpi({.simge = Ikon{0xf073},
+                            .ton = DpxRenk::amber,
+                            .baslik = QStringLiteral("Aylık Yük (tahmini)"),
+                            .deger = crPara(l.aylikTahminiTl),
+                            .not_ = QStringLiteral("Dövizliler güncel kurla")});
+    yuk->setObjectName(QStringLiteral("kutu:aylik"));
+    kutular_->layout()->addWidget(new FinKpiSirasi({aktif, yuk}, 220, kutular_));
+    kutular_->show();
+    bosNot_->setVisible(l.tekrarlar.isEmpty());
+    tablo_->setVisible(!l.tekrarlar.isEmpty());
+    QPointer<MasrafTekrarlarGovdesi> ben(this);
+    QList<DpxSatir> satirlar;
+    satirlar.reserve(l.tekrarlar.size());
+    for (const MasrafTekrari &t : l.tekrarlar) {
+        DpxSatir s;
+        s << ikiSatir(t.ad.isEmpty() ? QStringLiteral("—") : t.ad, t.kalemAdi, true);
+        QList<DpxHucreSatiri> tutar{{DpxParca::metin(t.tutarMetni(), yazi(gri900, QFont::Bold))}};
+        if (t.dovizli() && t.tahminiTl)
+            tutar.append({DpxParca::metin(QStringLiteral("≈ ") + crPara(*t.tahminiTl), yazi(gri500, 0, 11))});
+        s << DpxHucre::satirlar(tutar);
+        const auto [sik1, sik2] = masrafTekrarSiklik(t);
+        s << ikiSatir(sik1, sik2, false);
+        s << DpxHucre::metin(t.aktif ? tarihMetni(t.sonrakiTarih) : QStringLiteral("—"), yazi(gri700));
+        const auto [od1, od2] = masrafTekrarOdeme(t);
+        s << ikiSatir(od1, od2, false);
+        if (t.olusan < 1) {
+            s << DpxHucre::metin(QStringLiteral("—"), yazi(gri400, 0, 11));
+        } else {
+            const qint64 id = t.id;
+            DpxParca p =
+                DpxParca::baglanti(crSayi(double(t.olusan), 0) + QStringLiteral(" kayıt"), [ben, id] {
+                    if (ben)
+                        ben->kapat({.tur = Sonuc::Tur::masraflar, .tekrarId = id});
+                });
+            std::get<DpxParca::Baglanti>(p.icerik).stil = yazi(mavi600, QFont::DemiBold);
+            s << DpxHucre::parca(p);
+        }
+        QList<DpxHucreSatiri> durum{
+            {DpxParca::pill(t.aktif ? DpxPill::Veri{.metin = QStringLiteral("Aktif"),
+                                                    .arka = QColor::fromRgba(yesil50),
+                                                    .yazi = QColor::fromRgba(yesil700)}
+                                    : DpxPill::Veri{.metin = QStringLiteral("Duraklatıldı"),
+                                                    .arka = QColor::fromRgba(turuncu50),
+                                                    .yazi = QColor::fromRgba(turuncu700)})}};
+        if (!t.sonHata.isEmpty()) {
+            DpxParca h = DpxParca::metin(t.sonHata, yazi(kirmizi600, 0, 11));
+            std::get<DpxParca::Metin>(h.icerik).ipucu = t.sonHata;
+            durum.append({h});
+        }
+        s << DpxHucre::satirlar(durum);
+        DpxHucreSatiri dugmeler;
+        if (mesgul_ == t.id) {
+            dugmeler << DpxParca::metin(QStringLiteral("İşleniyor…"), yazi(gri500, 0, 11));
+        } else {
+            const QStringList e = eylemler(t);
+            const FinYetki y = tabloYetkisi();
+            // While another row is busy the buttons stay where they are, without an action.
+            auto eylem = [ben, t, &e](const QString &k) -> std::function<void()> {
+                if (!e.contains(k))
+                    return {};
+                return [ben, t, k] {
+                    if (!ben)
+                        return;
+                    if (k == u"durum")
+                        ben->durumDegistir(t);
+                    else if (k == u"duzenle")
+                        ben->duzenle(t);
+                    else
+                        ben->silSor(t);
+                };
+            };
+            if (y.edit) {
+                dugmeler << DpxParca::dugme(
+                    {.simge = Ikon{t.aktif ? char32_t(0xf04c) : char32_t(0xf04b)},
+                     .eylem = eylem(QStringLiteral("durum")),
+                     .ipucu = t.aktif ? QStringLiteral("Duraklat") : QStringLiteral("Devam ettir"),
+                     .renk = QColor::fromRgba(amber600),
+                     .ic = {7, 4, 7, 4}});
+                dugmeler << DpxParca::dugme({.simge = Ikon{0xf304},
+                                             .eylem = eylem(QStringLiteral("duzenle")),
+                                             .ipucu = QStringLiteral("Düzenle"),
+                                             .renk = QColor::fromRgba(gri500),
+                                             .ic = {7, 4, 7, 4}});
+            }
+            if (y.delete_)
+                dugmeler << DpxParca::dugme({.simge = Ikon{0xf1f8},
+                                             .eylem = eylem(QStringLiteral("sil")),
+                                             .ipucu = QStringLiteral("Sil"),
+                                             .renk = QColor::fromRgba(kirmizi600),
+                                             .ic = {7, 4, 7, 4}});
+        }
+        s << DpxHucre::satirlar({dugmeler});
+        satirlar << s;
+    }
+    tablo_->satirlariAyarla(std::move(satirlar));
+}
+
+QCoro::Task<> MasrafTekrarlarGovdesi::calistir(MasrafTekrari t, MasrafYazici::Tur tur, Json govde,
+                                               QString varsayilan) {
+    if (mesgul_ > 0)
+        co_return;
+    QPointer<MasrafTekrarlarGovdesi> ben(this);
+    mesgul_ = t.id;
+    yenile();
+    // A writer per press: an open write of the same template and kind is taken up again from the
+    // pending file, so the same body goes under the first press's request id.
+    auto *yazici = new MasrafYazici(oturum_, tur, t.id, this);
+    if (bekleme)
+        yazici->akis().beklemeAyarla(bekleme);
+    QPointer<MasrafYazici> y(yazici);
+    const MasrafYazici::Sonuc s = co_await yazici->gonder(std::move(govde));
+    if (!ben)
+        co_return;
+    const std::optional<MasrafYazmaSonucu> sonuc = y ? y->sonuc() : std::nullopt;
+    const QString hata = y ? y->hataMetni() : QString();
+    delete y;
+    mesgul_ = 0;
+    hata_.clear();
+    yenile();
+    if (s == MasrafYazici::Sonuc::kaydedildi) {
+        const QString mesaj = sonuc && !sonuc->mesaj.isEmpty() ? sonuc->mesaj : varsayilan;
+        co_await finSonucBildir(this, mesaj, sonuc ? sonuc->uyari : QString());
+        co_return;
+    }
+    const QString baslik = s == MasrafYazici::Sonuc::belirsiz ? QStringLiteral("İşlemin sonucu belirsiz")
+                                                              : QStringLiteral("İşlem yapılamadı");
+    QString metin = hata;
+    if (s == MasrafYazici::Sonuc::bekliyor)
+        metin = QStringLiteral("Bu şablon için sonucu belirsiz bir işlem var: önce aynısını yeniden deneyin; "
+                               "liste yenilendi.");
+    else if (s == MasrafYazici::Sonuc::belirsiz)
+        metin = kBelirsiz;
+    hata_ = metin;
+    if (hataGoster)
+        co_await hataGoster(baslik, metin);
+    else
+        co_await dpxHata(this, baslik, metin);
+}
+
+QCoro::Task<> MasrafTekrarlarGovdesi::durumDegistir(MasrafTekrari t) {
+    Json govde{{"aktif", t.aktif ? 0 : 1}};
+    QString mesaj = t.aktif ? QStringLiteral("Duraklatıldı") : QStringLiteral("Devam ediyor");
+    co_await calistir(std::move(t), MasrafYazici::Tur::tekrarDurum, std::move(govde), std::move(mesaj));
+}
+
+QCoro::Task<> MasrafTekrarlarGovdesi::sil(MasrafTekrari t) {
+    Json govde{{"sil", t.id}};
+    QString mesaj = QStringLiteral("Tekrarlı masraf silindi");
+    co_await calistir(std::move(t), MasrafYazici::Tur::tekrarSil, std::move(govde), std::move(mesaj));
+}
+
+QCoro::Task<> MasrafTekrarlarGovdesi::silSor(MasrafTekrari t) {
+    QPointer<MasrafTekrarlarGovdesi> ben(this);
+    DpxOnayAyari ayar{.metin = t.ad,
+                      .maddeler = {QStringLiteral("Bundan sonra yeni dönem oluşmaz."),
+                                   QStringLiteral("Daha önce oluşan masraf kayıtları silinmez.")},
+                      .tehlike = true};
+    const QString baslik = QStringLiteral("Tekrarlı masraf silinsin mi?");
+    const QString dugme = QStringLiteral("Evet, sil");
+    bool evet = false;
+    if (onayla)
+        evet = co_await onayla(baslik, dugme, std::move(ayar));
+    else
+        evet = co_await dpxOnay(this, baslik, dugme, std::move(ayar));
+    if (evet && ben && ben->isVisible())
+        co_await ben->sil(std::move(t));
+}
+
+QCoro::Task<> MasrafTekrarlarGovdesi::duzenle(MasrafTekrari t) {
+    QPointer<MasrafTekrarlarGovdesi> ben(this);
+    const std::optional<MasrafYazmaSonucu> s = co_await masrafTekrarDuzenle(this, oturum_, std::move(t));
+    if (!s || !ben || !ben->isVisible())
+        co_return;
+    const QString mesaj = s->mesaj.isEmpty() ? QStringLiteral("Tekrarlı masraf güncellendi") : s->mesaj;
+    co_await finSonucBildir(ben, mesaj, s->uyari);
+}
+
+QCoro::Task<> masrafTekrarlarPenceresi(QWidget *baglam, Kapsayici &oturum,
+                                       std::function<void(qint64)> masraflar, std::function<void()> yeni,
+                                       FinYetki yetki) {
+    auto *govde = new MasrafTekrarlarGovdesi(oturum, yetki);
+    QPointer<MasrafTekrarlarGovdesi> g(govde);
+    auto *kapat = new DpxDugme({.etiket = QStringLiteral("Kapat"), .eylem = [g] {
+                                    if (g)
+                                        g->kapat({});
+                                }});
+    kapat->setObjectName(QStringLiteral("kapat"));
+    QList<QWidget *> dugmeler{kapat};
+    if (yetki.create) {
+        auto *y = new DpxDugme({.etiket = QStringLiteral("Yeni Tekrarlı Masraf"),
+                                .simge = Ikon{0xf067},
+                                .birincil = true,
+                                .eylem = [g] {
+                                    if (g)
+                                        g->kapat({.tur = MasrafTekrarlarGovdesi::Sonuc::Tur::yeni});
+                                }});
+        y->setObjectName(QStringLiteral("yeniTekrar"));
+        dugmeler << y;
+    }
+    auto *cekmece = new FinCekmeceGovde(
+        {.baslik = QStringLiteral("Tekrarlı Masraflar"),
+         .altBaslik =
+             QStringLiteral("Kira, abonelik gibi düzenli giderler her dönem otomatik masraf olarak eklenir."),
+         .icerik = govde,
+         .dugmeler = dugmeler});
+    govde->cekmece = cekmece;
+    co_await finCekmece(baglam, cekmece, 820);
+    if (!g)
+        co_return;
+    const MasrafTekrarlarGovdesi::Sonuc s = g->sonuc();
+    if (s.tur == MasrafTekrarlarGovdesi::Sonuc::Tur::masraflar && masraflar)
+        masraflar(s.tekrarId);
+    else if (s.tur == MasrafTekrarlarGovdesi::Sonuc::Tur::yeni && yeni)
+        yeni();
+}
+
+// ---- The edit window ----
+
+MasrafTekrarDuzenle::MasrafTekrarDuzenle(Kapsayici &oturum, MasrafTekrari t, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), t_(std::move(t)), ad_(t_.ad), tutar_(finTutarGirdisi(t_.tutar)),
+      bitis_(finGunOku(t_.bitis)),
+      yazici_(new MasrafYazici(oturum, MasrafYazici::Tur::tekrarDuzenle, t_.id, this)) {
+    setObjectName(QStringLiteral("tekrarDuzenle"));
+    auto *kok = new QVBoxLayout(this);
+    kok->setContentsMargins(0, 0, 0, 0);
+    kok->setSpacing(12);
+    auto *ad = new DpxGirdi({.metin = ad_, .degisti = [this](const QString &m) {
+                                 adYaz(m);
+                             }});
+    ad->setObjectName(QStringLiteral("ad"));
+    ad->alan()->setMaxLength(120);
+    auto *adAlani = new DpxAlan(QStringLiteral("Açıklama"), false, ad, {}, this);
+    alanlar_.insert(QStringLiteral("ad"), adAlani);
+    kok->addWidget(adAlani);
+    tutarAlani_ = new FinTutarAlani(tutar_, false, [this](const QString &m) { tutarYaz(m); });
+    tutarAlani_->setObjectName(QStringLiteral("tutar"));
+    tutarAlani_->alan()->setPlaceholderText(QStringLiteral("0,00"));
+    auto *tutarA =
+        new DpxAlan(QStringLiteral("Tutar (") + (t_.dovizli() ? t_.paraBirimi : QStringLiteral("₺")) +
+                        QStringLiteral(", KDV dahil)"),
+                    true, tutarAlani_, {}, this);
+    alanlar_.insert(QStringLiteral("tutar"), tutarA);
+    auto *tarih = new FinTarihKutusu({.tarih = bitis_,
+                                      .sec = [this](const QDate &g) { bitisSec(g); },
+                                      .temizle = [this] { bitisSec(std::nullopt); },
+                                      .yerTutucu = QStringLiteral("Süresiz"),
+                                      .baslik = QStringLiteral("Tarih seçin")});
+    tarih->setObjectName(QStringLiteral("bitis"));
+    auto *bitisA =
+        new DpxAlan(QStringLiteral("Bitiş Tarihi"), false, tarih, QStringLiteral("Boş = süresiz."), this);
+    alanlar_.insert(QStringLiteral("bitis"), bitisA);
+    auto *ikili = new QWidget(this);
+    auto *id = new QHBoxLayout(ikili);
+    id->setContentsMargins(0, 0, 0, 0);
+    id->setSpacing(12);
+    id->addWidget(tutarA, 1, Qt::AlignTop);
+    id->addWidget(bitisA, 1, Qt::AlignTop);
+    kok->addWidget(ikili);
+    auto *not_ = dpxPikselEtiketi(
+        QStringLiteral(
+            "Değişiklik yalnız bundan sonra oluşacak dönemlere uygulanır; oluşmuş masraflar değişmez."),
+        12, QFont::Normal, gri500, this);
+    not_->setWordWrap(true);
+    kok->addWidget(not_);
+    hataNotu_ = new FinNot(QString(), FinNotTuru::tehlike, {}, {}, this);
+    hataNotu_->setObjectName(QStringLiteral("hata"));
+    hataNotu_->hide();
+    kok->addWidget(hataNotu_);
+    // The edit of the last window left open goes on as it was.
+    if (yazici_->oncekiOturumdan() && yazici_->belirsiz())
+        hata_ = kBelirsiz;
+    hatalariCiz();
+}
+
+MasrafTekrarDuzenle::~MasrafTekrarDuzenle() = default;
+
+void MasrafTekrarDuzenle::adYaz(const QString &m) {
+    ad_ = m;
+}
+
+void MasrafTekrarDuzenle::tutarYaz(const QString &m) {
+    tutar_ = m;
+    if (!hatalar_.isEmpty()) {
+        hatalar_.clear();
+        hatalariCiz();
+    }
+}
+
+void MasrafTekrarDuzenle::bitisSec(std::optional<QDate> gun) {
+    bitis_ = gun;
+    if (auto *k = findChild<FinTarihKutusu *>(QStringLiteral("bitis")))
+        k->tarihAyarla(gun);
+}
+
+std::optional<Json> MasrafTekrarDuzenle::govde() const {
+    const std::optional<double> tutar = finTutarCoz(tutar_);
+    if (!tutar || *tutar <= 0)
+        return std::nullopt;
+    return Json{{"ad", ad_.trimmed().toStdString()},
+                {"bitis", bitis_ ? crGun(*bitis_).toStdString() : std::string()},
+                {"tutar", masrafYuvarla(*tutar)}};
+}
+
+void MasrafTekrarDuzenle::hatalariCiz() {
+    for (auto it = alanlar_.cbegin(); it != alanlar_.cend(); ++it)
+        it.value()->hataAyarla(hatalar_.contains(it.key()) ? std::optional<QString>(hatalar_.value(it.key()))
+                                                           : std::nullopt);
+    hataNotu_->ayarla(hata_, FinNotTuru::tehlike);
+    hataNotu_->setVisible(!hata_.isEmpty());
+    if (pencere)
+        pencere->mesgulAyarla(kaydediliyor_);
+}
+
+QCoro::Task<> MasrafTekrarDuzenle::kaydet() {
+    if (kaydediliyor_)
+        co_return;
+    std::optional<Json> g = govde();
+    if (!g) {
+        hatalar_ = {{QStringLiteral("tutar"), QStringLiteral("Tutar sıfırdan büyük olmalı.")}};
+        hatalariCiz();
+        co_return;
+    }
+    QPointer<MasrafTekrarDuzenle> ben(this);
+    kaydediliyor_ = true;
+    hata_.clear();
+    hatalar_.clear();
+    hatalariCiz();
+    const MasrafYazici::Sonuc s = co_await yazici_->gonder(std::move(*g));
+    if (!ben)
+        co_return;
+    kaydediliyor_ = false;
+    if (s == MasrafYazici::Sonuc::kaydedildi) {
+        *sonuc = yazici_->sonuc() ? *yazici_->sonuc() : MasrafYazmaSonucu{};
+        hatalariCiz();
+        dpxDiyalogKapat(this, true);
+        co_return;
+    }
+    if (s == MasrafYazici::Sonuc::bekliyor || s == MasrafYazici::Sonuc::belirsiz) {
+        hata_ = kBelirsiz;
+    } else {
+        hata_ = yazici_->hataMetni();
+        if (const std::optional<FinHata> &h = yazici_->hata())
+            for (const auto &[k, v] : h->hatalar())
+                if (k == u"ad" || k == u"tutar" || k == u"bitis")
+                    hatalar_.insert(k, v);
+    }
+    hatalariCiz();
+}
+
+QCoro::Task<std::optional<MasrafYazmaSonucu>> masrafTekrarDuzenle(QWidget *baglam, Kapsayici &oturum,
+                                                                  MasrafTekrari t) {
+    auto *govde = new MasrafTekrarDuzenle(oturum, std::move(t));
+    std::shared_ptr<std::optional<MasrafYazmaSonucu>> sonuc = govde->sonuc;
+    QPointer<MasrafTekrarDuzenle> g(govde);
+    DpxPencere::Ayar ayar;
+    ayar.baslik = QStringLiteral("Tekrarlı masrafı düzenle");
+    ayar.govde = govde;
+    ayar.enFazlaGenislik = 460;
+    ayar.birincilEtiket = QStringLiteral("Kaydet");
+    ayar.birincilEylem = [g] {
+        if (g)
+            g->kaydet();
+    };
+    auto *pencere = new DpxPencere(std::move(ayar));
+    govde->pencere = pencere;
+    for (const int tus : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        auto *k = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(tus)), pencere);
+        k->setContext(Qt::WidgetWithChildrenShortcut);
+        QObject::connect(k, &QShortcut::activated, govde, [g] {
+            if (g && !g->kaydediliyor())
+                g->kaydet();
+        });
+    }
+    DpxDiyalogAyari diyalog;
+    co_await dpxDiyalogAc(baglam, pencere, std::move(diyalog));
+    co_return *sonuc;
 }
 
 } // namespace tarvix

@@ -256,6 +256,28 @@ void MasraflarEkrani::yeni() {
     masrafFormu(this, oturum_);
 }
 
+void MasraflarEkrani::tekrarlar() {
+    QPointer<MasraflarEkrani> ben(this);
+    masrafTekrarlarPenceresi(
+        this, oturum_,
+        [ben](qint64 id) {
+            if (!ben)
+                return;
+            ben->arama_.stop();
+            if (ben->ara_)
+                ben->ara_->setMetin(QString());
+            MasrafSorgusu s;
+            s.limit = ben->sorgu().limit;
+            s.tekrarId = id;
+            ben->filtrele(s);
+        },
+        [ben] {
+            if (ben)
+                masrafFormu(ben, ben->oturum_, std::nullopt, true);
+        },
+        yetki());
+}
+
 FinYetki MasraflarEkrani::yetki() const {
     const std::optional<MasrafListesi> &l = denetleyici_->sonSayfa();
     return finYetki(oturum_, l ? l->izinler : Json::object());
@@ -301,6 +323,12 @@ void MasraflarEkrani::basligiKur() {
     cizilenBaslik_ = imza;
     QList<QWidget *> eylemler;
     if (!engel) {
+        auto *t = new DpxDugme({.etiket = etiket,
+                                .simge = Ikon{0xf01e},
+                                .eylem = [this] { tekrarlar(); },
+                                .ipucu = QStringLiteral("Kira, abonelik gibi düzenli giderler")});
+        t->setObjectName(QStringLiteral("tekrarlar"));
+        eylemler << t;
         auto *k = new DpxDugme({.etiket = QStringLiteral("Kalemler"),
                                 .simge = Ikon{0xf02c},
                                 .eylem = [this] { masrafKalemleriPenceresi(this, oturum_, yetki()); },

@@ -63,6 +63,8 @@ public:
     QCoro::Task<> disaAktar();
     void eylem(const MasrafSatiri &m, const QString &anahtar);
     void yeni();
+    // The recurring templates' drawer.
+    void tekrarlar();
 
 protected:
     void showEvent(QShowEvent *olay) override;

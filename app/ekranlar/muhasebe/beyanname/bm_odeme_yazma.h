@@ -6,6 +6,7 @@
 // open one is settled. The read-back is the declaration's state in the list.
 
 #include "app/ekranlar/muhasebe/muhasebe_istemci.h"
+#include "app/ekranlar/muhasebe/tasiyici/rp_bekleyen.h"
 #include "app/ekranlar/muhasebe/tasiyici/rp_hata.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 
@@ -18,9 +19,6 @@ namespace tarvix {
 class Kapsayici;
 
 using MhOdemeAkisi = YazmaAkisi<MhIslemSonucu, RpHata>;
-
-// The pending accounting writes of the session's user and company; none while nobody is signed in.
-std::shared_ptr<BekleyenYazmalar> mhBekleyenYazmalar(Kapsayici &oturum);
 
 class MhOdemeYazici : public QObject {
     Q_OBJECT

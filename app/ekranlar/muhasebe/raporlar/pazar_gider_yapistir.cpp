@@ -4,28 +4,74 @@
 
 #include <QRegularExpression>
 
+#include <array>
+
 namespace tarvix {
 
-std::optional<QString> pgTarih(const QString &metin) {
-    static const QRegularExpression kIso(QStringLiteral(R"(^(\d{4})-(\d{1,2})-(\d{1,2}))"));
-    static const QRegularExpression kGunOnce(QStringLiteral(R"(^(\d{1,2})[./-](\d{1,2})[./-](\d{4}))"));
-    const QString t = metin.trimmed();
-    int y = 0, a = 0, g = 0;
-    if (const auto m = kIso.match(t); m.hasMatch()) {
-        y = m.captured(1).toInt();
-        a = m.captured(2).toInt();
-        g = m.captured(3).toInt();
-    } else if (const auto m2 = kGunOnce.match(t); m2.hasMatch()) {
-        g = m2.captured(1).toInt();
-        a = m2.captured(2).toInt();
-        y = m2.captured(3).toInt();
-    } else {
-        return std::nullopt;
+namespace {
+
+// The digits from i on, at least en and at most cok of them: their value, i moved past them.
+std::optional<int> rakamlar(const QString &t, qsizetype &i, int en, int cok) {
+    int deger = 0, adet = 0;
+    while (i < t.size() && adet < cok && t.at(i) >= u'0' && t.at(i) <= u'9') {
+        deger = deger * 10 + (t.at(i).unicode() - u'0');
+        ++i;
+        ++adet;
     }
-    return QStringLiteral("%1-%2-%3")
-        .arg(y, 4, 10, QChar(u'0'))
-        .arg(a, 2, 10, QChar(u'0'))
-        .arg(g, 2, 10, QChar(u'0'));
+    return adet >= en ? std::optional<int>(deger) : std::nullopt;
+}
+
+// What pgTarih accepts, read from the start of t: year, month, day.
+std::optional<std::array<int, 3>> tarihOku(const QString &t) {
+    // "2024-1-5 …": four digits, "-", one or two, "-", one or two.
+    qsizetype i = 0;
+    if (const auto y = rakamlar(t, i, 4, 4); y && i < t.size() && t.at(i) == u'-') {
+        ++i;
+        const auto a = rakamlar(t, i, 1, 2);
+        if (a && i < t.size() && t.at(i) == u'-') {
+            ++i;
+            if (const auto g = rakamlar(t, i, 1, 2))
+                return std::array<int, 3>{*y, *a, *g};
+        }
+    }
+    // "5.1.2024 …": day first, "." "/" or "-" between.
+    const auto ayirici = [&t](qsizetype j) {
+        return j < t.size() && (t.at(j) == u'.' || t.at(j) == u'/' || t.at(j) == u'-');
+    };
+    i = 0;
+    const auto g = rakamlar(t, i, 1, 2);
+    if (!g || !ayirici(i))
+        return std::nullopt;
+    ++i;
+    const auto a = rakamlar(t, i, 1, 2);
+    if (!a || !ayirici(i))
+        return std::nullopt;
+    ++i;
+    const auto y = rakamlar(t, i, 4, 4);
+    if (!y)
+        return std::nullopt;
+    return std::array<int, 3>{*y, *a, *g};
+}
+
+} // namespace
+
+// Every keystroke in the paste reads the date column again: no expressions, no formatting.
+std::optional<QString> pgTarih(const QString &metin) {
+    const std::optional<std::array<int, 3>> t = tarihOku(metin.trimmed());
+    if (!t)
+        return std::nullopt;
+    const auto [y, a, g] = *t;
+    const char16_t sonuc[10] = {char16_t(u'0' + y / 1000 % 10),
+                                char16_t(u'0' + y / 100 % 10),
+                                char16_t(u'0' + y / 10 % 10),
+                                char16_t(u'0' + y % 10),
+                                u'-',
+                                char16_t(u'0' + a / 10 % 10),
+                                char16_t(u'0' + a % 10),
+                                u'-',
+                                char16_t(u'0' + g / 10 % 10),
+                                char16_t(u'0' + g % 10)};
+    return QString(reinterpret_cast<const QChar *>(sonuc), 10);
 }
 
 QString _hucre(const QStringList &satir, int sutun) {
@@ -67,8 +113,9 @@ PgTablo pgCozumle(const QString &metin) {
     PgTablo t;
     QString duz = metin;
     duz.remove(u'\r');
-    QStringList satirlar;
-    for (const QString &s : duz.split(u'\n'))
+    // Views into the text: a cell becomes a string once, trimmed and unquoted.
+    QList<QStringView> satirlar;
+    for (const QStringView s : QStringView(duz).split(u'\n'))
         if (!s.trimmed().isEmpty())
             satirlar.append(s);
     if (satirlar.isEmpty())
@@ -79,12 +126,13 @@ PgTablo pgCozumle(const QString &metin) {
     QList<QStringList> hucreler;
     hucreler.reserve(satirlar.size());
     int sutunSayisi = 0;
-    for (const QString &s : satirlar) {
-        QStringList h = s.split(ayirici);
-        for (QString &c : h) {
+    for (const QStringView s : satirlar) {
+        QStringList h;
+        for (QStringView c : s.split(ayirici)) {
             c = c.trimmed();
             if (c.size() >= 2 && c.startsWith(u'"') && c.endsWith(u'"'))
                 c = c.mid(1, c.size() - 2);
+            h.append(c.toString());
         }
         sutunSayisi = std::max(sutunSayisi, int(h.size()));
         hucreler.append(std::move(h));
@@ -116,6 +164,22 @@ PgTablo pgCozumle(const QString &metin) {
             t.satirlar, sutunSayisi,
             [](const QString &c) { return pgSayi(c).has_value() && !pgTarih(c).has_value(); }, t.tarihSutunu);
     return t;
+}
+
+std::pair<int, double> pgAktarilacak(const PgTablo &tablo, int tarih, int tutar) {
+    int adet = 0;
+    double toplam = 0;
+    if (tarih < 0 || tutar < 0)
+        return {0, 0};
+    for (const QStringList &s : tablo.satirlar) {
+        if (tarih >= s.size() || tutar >= s.size() || !tarihOku(s.at(tarih).trimmed()))
+            continue;
+        if (const std::optional<double> x = pgSayi(s.at(tutar)); x && *x > 0) {
+            ++adet;
+            toplam += *x;
+        }
+    }
+    return {adet, toplam};
 }
 
 QList<PgSatir> pgToplanacak(const PgTablo &tablo, int tarih, int tutar, int kampanya) {

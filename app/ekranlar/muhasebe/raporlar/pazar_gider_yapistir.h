@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace tarvix {
 
@@ -32,6 +33,8 @@ struct PgSatir {
 std::optional<QString> pgTarih(const QString &metin);
 PgTablo pgCozumle(const QString &metin);
 QList<PgSatir> pgToplanacak(const PgTablo &tablo, int tarih, int tutar, int kampanya);
+// How many rows would import and their sum, without building the rows (the summary line).
+std::pair<int, double> pgAktarilacak(const PgTablo &tablo, int tarih, int tutar);
 
 QString _hucre(const QStringList &satir, int sutun);
 // Folded for header matching: Turkish lower-casing, then the dotless and accented letters plain.

@@ -60,6 +60,17 @@ QHash<QString, QString> rpRotaSorgusu(const QString &rota) {
     return s;
 }
 
+QString rpRotaModla(const QString &rota, const QString &mod) {
+    if (raporSekmesi(rota) != u"nakit")
+        return rota;
+    QUrl url(rota);
+    QUrlQuery q(url);
+    q.removeAllQueryItems(QStringLiteral("mod"));
+    q.addQueryItem(QStringLiteral("mod"), mod);
+    url.setQuery(q);
+    return url.toString();
+}
+
 std::optional<int> rpRotaYili(const QHash<QString, QString> &sorgu) {
     for (const char *anahtar : {"yil", "year"}) {
         const auto it = sorgu.constFind(QLatin1String(anahtar));

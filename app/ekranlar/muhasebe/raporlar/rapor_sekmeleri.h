@@ -26,6 +26,9 @@ const RpSekme *raporSekmesiBul(const QString &anahtar);
 QString raporSekmesi(const QString &rota);
 // The route's query (empty when it is no URI).
 QHash<QString, QString> rpRotaSorgusu(const QString &rota);
+// The cash-flow route with "mod" set to mod, the rest of its query as it was; any other route
+// comes back unchanged.
+QString rpRotaModla(const QString &rota, const QString &mod);
 // "yil" (else "year") as a whole number; none when missing or unreadable.
 std::optional<int> rpRotaYili(const QHash<QString, QString> &sorgu);
 // The tax tab's first year: the given one within 2000 … rpEnCokYil, else this year.

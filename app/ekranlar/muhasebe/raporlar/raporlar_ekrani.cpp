@@ -6,6 +6,7 @@
 #include "app/ekranlar/muhasebe/tasiyici/rp_tasiyici.h"
 #include "app/ekranlar/muhasebe/tasiyici/rp_yetki.h"
 #include "app/ekranlar/ortak/modul_sekmesi.h"
+#include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_sekme_seridi.h"
@@ -144,9 +145,18 @@ void RaporlarEkrani::govdeyiKur() {
                     ben->govdeyiKur();
             });
         };
-        govde_ = _sekme == u"finans"
-                     ? rpFinansSekmesi(oturum_, donem(), degisince)
-                     : rpNakitSekmesi(oturum_, donem(), degisince, _sorgu.value(QStringLiteral("mod")));
+        // The mode chosen goes into the route's query: the tab made again for a new period keeps it,
+        // and so does the route the shell shows.
+        const auto modDegisince = [ben](const QString &mod) {
+            if (!ben)
+                return;
+            ben->_sorgu.insert(QStringLiteral("mod"), mod);
+            SeciliRota &rota = ben->oturum_.al<SeciliRota>();
+            rota.yerinde(rpRotaModla(rota.deger(), mod));
+        };
+        govde_ = _sekme == u"finans" ? rpFinansSekmesi(oturum_, donem(), degisince)
+                                     : rpNakitSekmesi(oturum_, donem(), degisince,
+                                                      _sorgu.value(QStringLiteral("mod")), modDegisince);
     } else {
         const RpSekme *s = raporSekmesiBul(_sekme);
         govde_ = rpUcYokKarti(QString::fromLatin1(s ? s->rota : "/raporlar"));

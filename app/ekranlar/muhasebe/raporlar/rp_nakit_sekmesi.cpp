@@ -352,7 +352,8 @@ QWidget *RpProjeksiyonKarti(Kapsayici &oturum) {
         }
         dizi->addWidget(rpVeri<int, RpProjeksiyon>(
             rpProjeksiyonProvider(*k), *gun,
-            {.webYolu = QStringLiteral("/raporlar/nakit-akis"),
+            // A server without the projection: the card's own note, no web page to send to.
+            {.webYolu = QString(),
              .yetkisizMetni = QStringLiteral("Projeksiyonu görüntüleme yetkiniz yok."),
              .tekrarDene =
                  [k] {
@@ -389,7 +390,8 @@ QWidget *RpProjeksiyonKarti(Kapsayici &oturum) {
 } // namespace
 
 QWidget *rpNakitSekmesi(Kapsayici &oturum, RpDonemSecimi secim,
-                        std::function<void(const RpDonemSecimi &)> degisince, QString mod) {
+                        std::function<void(const RpDonemSecimi &)> degisince, QString mod,
+                        std::function<void(const QString &)> modDegisince) {
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("rpNakitSekmesi"));
     auto *d = new QVBoxLayout(w);
@@ -416,8 +418,10 @@ QWidget *rpNakitSekmesi(Kapsayici &oturum, RpDonemSecimi secim,
         new DpxMiniSecim<QString>(*modu,
                                   {{QStringLiteral("nakit"), QStringLiteral("Gerçekleşen nakit")},
                                    {QStringLiteral("tahakkuk"), QStringLiteral("Gelir-gider (fatura)")}},
-                                  [modu, kur](const QString &m) {
+                                  [modu, kur, modDegisince](const QString &m) {
                                       *modu = m;
+                                      if (modDegisince)
+                                          modDegisince(m);
                                       QTimer::singleShot(0, [kur] {
                                           if (*kur)
                                               (*kur)();
@@ -426,7 +430,7 @@ QWidget *rpNakitSekmesi(Kapsayici &oturum, RpDonemSecimi secim,
     modSecimi->setObjectName(QStringLiteral("nkMod"));
     secimP = modSecimi;
     std::weak_ptr<std::function<void()>> kurZayif = kur;
-    *kur = [raporP, csvP, secimP, k, secim, modu, hak, kurZayif] {
+    *kur = [raporP, csvP, secimP, k, secim, modu, hak, kurZayif, modDegisince] {
         if (!raporP)
             return;
         auto *dizi = static_cast<QVBoxLayout *>(raporP->layout());
@@ -437,8 +441,10 @@ QWidget *rpNakitSekmesi(Kapsayici &oturum, RpDonemSecimi secim,
             }
             delete o;
         }
-        const auto tahakkukaGec = [modu, secimP, kurZayif] {
+        const auto tahakkukaGec = [modu, secimP, kurZayif, modDegisince] {
             *modu = QStringLiteral("tahakkuk");
+            if (modDegisince)
+                modDegisince(*modu);
             if (secimP)
                 secimP->setDeger(*modu);
             QTimer::singleShot(0, [kurZayif] {

@@ -353,19 +353,25 @@ QWidget *rpYetkiKarti(const QString &metin) {
 }
 
 QWidget *rpUcYokKarti(const QString &webYolu) {
-    auto *ac = new DpxDugme({.etiket = QStringLiteral("Web panelinde aç"),
-                             .simge = Ikon{0xf35d},
-                             .birincil = true,
-                             .eylem = [webYolu] {
-                                 siteyiAc(webYolu);
-                             }});
-    ac->setObjectName(QStringLiteral("rpWebdeAc"));
-    auto *k = new DpxDurumKarti({.simge = Ikon{0xf1e6},
-                                 .baslik = QStringLiteral("Sunucu desteklemiyor"),
-                                 .metin = QStringLiteral("Bu özellik sunucuda henüz etkin değil."),
-                                 .ton = Tema::Palet::amber500,
-                                 .eylemler = {ac},
-                                 .cerceve = DpxDurumKarti::Cerceve::kart});
+    QList<QWidget *> eylemler;
+    if (!webYolu.isEmpty()) {
+        auto *ac = new DpxDugme({.etiket = QStringLiteral("Web panelinde aç"),
+                                 .simge = Ikon{0xf35d},
+                                 .birincil = true,
+                                 .eylem = [webYolu] {
+                                     siteyiAc(webYolu);
+                                 }});
+        ac->setObjectName(QStringLiteral("rpWebdeAc"));
+        eylemler << ac;
+    }
+    // Without a web path it stands inside another card (the projection's): no frame of its own.
+    auto *k = new DpxDurumKarti(
+        {.simge = Ikon{0xf1e6},
+         .baslik = QStringLiteral("Sunucu desteklemiyor"),
+         .metin = QStringLiteral("Bu özellik sunucuda henüz etkin değil."),
+         .ton = Tema::Palet::amber500,
+         .eylemler = eylemler,
+         .cerceve = webYolu.isEmpty() ? DpxDurumKarti::Cerceve::yok : DpxDurumKarti::Cerceve::kart});
     k->setObjectName(QStringLiteral("rpUcYokKarti"));
     return k;
 }

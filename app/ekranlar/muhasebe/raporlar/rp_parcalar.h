@@ -141,7 +141,8 @@ private:
 
 // The refusal card: the header stays, the text says so.
 QWidget *rpYetkiKarti(const QString &metin = QStringLiteral("Bu raporu görüntüleme yetkiniz yok."));
-// The card of a route the server lacks, with "Web panelinde aç" on the report's web path.
+// The card of a route the server lacks, with "Web panelinde aç" on the report's web path; with
+// none, the embedded form inside another card, without the button.
 QWidget *rpUcYokKarti(const QString &webYolu);
 
 } // namespace tarvix

@@ -23,8 +23,9 @@ QWidget *rpVergiSekmesi(Kapsayici &oturum, int yil);
 QWidget *rpVadeSekmesi(Kapsayici &oturum);
 QWidget *rpFinansSekmesi(Kapsayici &oturum, RpDonemSecimi secim,
                          std::function<void(const RpDonemSecimi &)> degisince);
-// mod: "nakit" or "tahakkuk", as the route said.
+// mod: "nakit" or "tahakkuk", as the route said; modDegisince hears the user's choice of another.
 QWidget *rpNakitSekmesi(Kapsayici &oturum, RpDonemSecimi secim,
-                        std::function<void(const RpDonemSecimi &)> degisince, QString mod);
+                        std::function<void(const RpDonemSecimi &)> degisince, QString mod,
+                        std::function<void(const QString &)> modDegisince = {});
 
 } // namespace tarvix

@@ -262,6 +262,10 @@ DpxSatir vdSatir(const RpVadeSatiri &s, const std::function<void(qint64)> &acili
     return r;
 }
 
+// Accounts above this many scroll inside a table of this height.
+constexpr qsizetype kVdUzunListe = 100;
+constexpr int kVdListeYuksekligi = 560;
+
 struct VdSuzgec {
     QString arama;
     bool geciken = false;
@@ -312,12 +316,30 @@ QWidget *vdCariKarti(const RpVade &v, std::shared_ptr<VdSuzgec> suzgec,
     gd->addWidget(tablo);
     gd->addWidget(bos);
     auto satirlar = std::make_shared<QList<RpVadeSatiri>>(v.satirlar);
-    auto suzulmus = std::make_shared<QList<RpVadeSatiri>>();
     const auto uygula = [=] {
-        *suzulmus = suz(*satirlar, suzgec->arama, suzgec->geciken);
+        // Each filter's rows in their own list: the table may still ask the last list's rows while
+        // it changes over.
+        auto suzulmus = std::make_shared<QList<RpVadeSatiri>>(suz(*satirlar, suzgec->arama, suzgec->geciken));
         alt->setText(rpAdet(suzulmus->size()) + QStringLiteral(" cari"));
-        tablo->satirKurucuAyarla(int(suzulmus->size()),
-                                 [suzulmus, acilinca](int i) { return vdSatir(suzulmus->at(i), acilinca); });
+        // A long list scrolls inside the card: a table as tall as thousands of rows would make and
+        // measure every row on each keystroke, while scrolling itself it makes only those in view.
+        // The mode changes on the side of the shorter list, so no long one is ever laid out whole.
+        const bool uzun = suzulmus->size() > kVdUzunListe;
+        const auto kur = [&] {
+            tablo->satirKurucuAyarla(int(suzulmus->size()), [suzulmus, acilinca](int i) {
+                return vdSatir(suzulmus->at(i), acilinca);
+            });
+        };
+        if (uzun) {
+            tablo->kendiKaydirirAyarla(true);
+            tablo->setFixedHeight(kVdListeYuksekligi);
+            kur();
+        } else {
+            kur();
+            tablo->kendiKaydirirAyarla(false);
+            tablo->setMinimumHeight(0);
+            tablo->setMaximumHeight(QWIDGETSIZE_MAX);
+        }
         tablo->setVisible(!suzulmus->isEmpty());
         bos->setVisible(suzulmus->isEmpty());
     };
