@@ -258,8 +258,7 @@ void TstEkranCoz::tablo() {
 }
 
 void TstEkranCoz::ayniRotaEsitEkran() {
-    const QString rota =
-        QStringLiteral("/raporlar/pazaryeri-giderleri?baslangic=2024-01-01&bitis=2024-01-31");
+    const QString rota = QStringLiteral("/moderasyon?sekme=yorumlar&durum=bekliyor");
     std::unique_ptr<QWidget> a(ekranUret(*kapsayici_, rota));
     std::unique_ptr<QWidget> b(ekranUret(*kapsayici_, rota));
     QVERIFY(a.get() != b.get()); // built afresh
@@ -453,9 +452,9 @@ void TstEkranCoz::yerTutucuGorunumu_data() {
                                                 << "Ana Sayfa"
                                                 << "" << QStringList{"AnaSayfaEkrani"};
     QTest::newRow("yazılmamış ekran, sorgulu")
-        << "/eticaret/kar-panosu?ay=2024-04"
-        << "Kâr Panosu"
-        << "E-Ticaret" << QStringList{"KarPanosuEkrani", "ay", "2024-04"};
+        << "/moderasyon?sekme=yorumlar&durum=bekliyor"
+        << "Moderasyon"
+        << "" << QStringList{"ModerasyonEkrani", "yorumlar", "bekliyor"};
     // A module path the built-in menu does not name: the route is its caption.
     QTest::newRow("modül fabrikası") << "/teklif/sozlesme?id=3&limit=25&tip=alis"
                                      << "/teklif/sozlesme?id=3&limit=25&tip=alis"
