@@ -78,7 +78,10 @@ ArsivPaneli::ArsivPaneli(PaketlemeIstemci &istemci, PaketlemeYetki yetki, QWidge
     ara_ = new QLineEdit(this);
     ara_->setObjectName(QStringLiteral("pkArsivAra"));
     ara_->setPlaceholderText(QStringLiteral("Sipariş no / barkod / alıcı"));
-    ara_->setFixedWidth(260);
+    // The search and the status give way first when the row is narrow (1100 px with the side
+    // menu and "Temizle" shown): at fixed widths the date buttons lay over the search field.
+    ara_->setMinimumWidth(170);
+    ara_->setMaximumWidth(260);
     ara_->setClearButtonEnabled(true);
     connect(ara_, &QLineEdit::textEdited, denetleyici_, &ArsivDenetleyici::aramaDegisti);
     filtre->addWidget(ara_);
@@ -95,7 +98,8 @@ ArsivPaneli::ArsivPaneli(PaketlemeIstemci &istemci, PaketlemeYetki yetki, QWidge
     filtre->addWidget(yazi(QStringLiteral("Durum"), 12, gri500, this, QFont::DemiBold));
     durum_ = new QComboBox(this);
     durum_->setObjectName(QStringLiteral("pkArsivDurum"));
-    durum_->setFixedWidth(170);
+    durum_->setMinimumWidth(130);
+    durum_->setMaximumWidth(170);
     for (const auto &[etiket, deger] : {std::pair{QStringLiteral("Tümü"), QString()},
                                         std::pair{QStringLiteral("Paketlendi"), QStringLiteral("tamamlandi")},
                                         std::pair{QStringLiteral("Sorunlu"), QStringLiteral("sorunlu")},
