@@ -346,6 +346,11 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return ekran->kart()->hal() == DpxListeKarti::Hal::liste; }, 5000));
         QCOMPARE(bool(ekran->findChild<QWidget *>(QStringLiteral("teklif-yeni"))), yeni);
         QCOMPARE(ekran->kart()->tablo()->model()->rowCount(), 50);
+        // A click on a row as the pointer gives it selects it, so Enter opens that quote.
+        DpxTablo *tablo = ekran->kart()->tablo();
+        const QPoint ikinci = tablo->visualRect(tablo->model()->index(1, 1)).center();
+        QTest::mouseClick(tablo->viewport(), Qt::LeftButton, {}, ikinci);
+        QCOMPARE(ekran->denetleyici()->seciliIndeks(), 1);
         std::unique_ptr<QMenu> menu(ekran->eylemMenusu(0));
         QVERIFY(!menu->actions().isEmpty());
         // The chain panel beside the list.

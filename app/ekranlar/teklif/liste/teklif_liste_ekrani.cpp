@@ -103,8 +103,10 @@ TeklifListeEkrani::TeklifListeEkrani(Kapsayici &oturum, TeklifSorgusu sorgu, QWi
     tablo->setFocusPolicy(Qt::StrongFocus);
     tablo->installEventFilter(this);
     installEventFilter(this);
-    connect(tablo, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) {
-        denetleyici_->tiklandi(i.row(), QDateTime::currentMSecsSinceEpoch());
+    // The kit table reports a row's click itself (its cells' controls take their own), never
+    // through the item view's clicked: a second one soon after opens the quote.
+    connect(tablo, &DpxTablo::satirTiklandi, this, [this](int satir) {
+        denetleyici_->tiklandi(satir, QDateTime::currentMSecsSinceEpoch());
         if (kart_->tablo())
             kart_->tablo()->setFocus(Qt::MouseFocusReason);
     });
