@@ -17,6 +17,8 @@
 #include "tests/destek/yakalanan_hata.h"
 
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace tarvix;
@@ -346,11 +348,21 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return ekran->kart()->hal() == DpxListeKarti::Hal::liste; }, 5000));
         QCOMPARE(bool(ekran->findChild<QWidget *>(QStringLiteral("teklif-yeni"))), yeni);
         QCOMPARE(ekran->kart()->tablo()->model()->rowCount(), 50);
-        // A click on a row as the pointer gives it selects it, so Enter opens that quote.
+        // A click on a row as the pointer gives it selects it, so Enter opens that quote, and
+        // the page stays where it is: the row may not move from under the pointer.
         DpxTablo *tablo = ekran->kart()->tablo();
-        const QPoint ikinci = tablo->visualRect(tablo->model()->index(1, 1)).center();
-        QTest::mouseClick(tablo->viewport(), Qt::LeftButton, {}, ikinci);
-        QCOMPARE(ekran->denetleyici()->seciliIndeks(), 1);
+        const QPoint satirOrtasi = tablo->visualRect(tablo->model()->index(20, 1)).center();
+        const int asagi = tablo->viewport()->mapTo(ekran->sayfa(), satirOrtasi).y();
+        // The row near the bottom of the page's view, where a scroll to it would show.
+        QScrollBar *cubuk = ekran->kaydirma()->verticalScrollBar();
+        QVERIFY(QTest::qWaitFor([&] { return cubuk->maximum() > asagi - cubuk->pageStep(); }, 5000));
+        cubuk->setValue(asagi - ekran->kaydirma()->viewport()->height() + 40);
+        QVERIFY(cubuk->value() > 0);
+        const int sayfaYeri = cubuk->value();
+        QTest::mouseClick(tablo->viewport(), Qt::LeftButton, {}, satirOrtasi);
+        QCOMPARE(ekran->denetleyici()->seciliIndeks(), 20);
+        QTest::qWait(50);
+        QCOMPARE(cubuk->value(), sayfaYeri);
         std::unique_ptr<QMenu> menu(ekran->eylemMenusu(0));
         QVERIFY(!menu->actions().isEmpty());
         // The chain panel beside the list.

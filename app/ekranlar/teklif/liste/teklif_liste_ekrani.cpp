@@ -106,7 +106,12 @@ TeklifListeEkrani::TeklifListeEkrani(Kapsayici &oturum, TeklifSorgusu sorgu, QWi
     // The kit table reports a row's click itself (its cells' controls take their own), never
     // through the item view's clicked: a second one soon after opens the quote.
     connect(tablo, &DpxTablo::satirTiklandi, this, [this](int satir) {
+        QPointer<TeklifListeEkrani> ben(this);
+        fareIleSecim_ = true;
         denetleyici_->tiklandi(satir, QDateTime::currentMSecsSinceEpoch());
+        if (!ben)
+            return;
+        fareIleSecim_ = false;
         if (kart_->tablo())
             kart_->tablo()->setFocus(Qt::MouseFocusReason);
     });
@@ -117,7 +122,10 @@ TeklifListeEkrani::TeklifListeEkrani(Kapsayici &oturum, TeklifSorgusu sorgu, QWi
     connect(denetleyici_, &SayfaliListeTemeli::degisti, this, &TeklifListeEkrani::yenile);
     connect(denetleyici_, &SayfaliListeTemeli::seciliDegisti, this, [this] {
         satirlariGoster();
-        seciliyiGoster();
+        // The keys' choice is brought to the middle of the page; the pointer's stays put, or the
+        // row would move away from under it before its second click.
+        if (!fareIleSecim_)
+            seciliyiGoster();
     });
     connect(denetleyici_, &SayfaliListeTemeli::aramaMetni, this, [this](const QString &m) {
         if (arama_)

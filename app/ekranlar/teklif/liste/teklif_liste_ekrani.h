@@ -85,6 +85,8 @@ private:
     qint64 zincirId_ = 0;
     QMargins kokKenari_;
     QList<QMenu *> acikMenuler_;
+    // A row chosen by the pointer: it is where the pointer is, so the page does not scroll to it.
+    bool fareIleSecim_ = false;
 };
 
 } // namespace tarvix
