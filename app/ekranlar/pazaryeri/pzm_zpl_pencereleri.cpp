@@ -7,6 +7,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_secici.h"
+#include "app/kit/sarmali_duzen.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -103,6 +104,7 @@ PzmZplBaskiPenceresi::PzmZplBaskiPenceresi(PzmZplBaski *baski, QWidget *ust) : Q
     kaydirma_->setWidgetResizable(true);
     kaydirma_->setFrameShape(QFrame::NoFrame);
     kaydirma_->setMaximumHeight(600 - 150);
+    kaydirma_->viewport()->setAutoFillBackground(false);
     auto *alan = new QWidget;
     alan->setObjectName(QStringLiteral("pzmZplOzet"));
     alan->setStyleSheet(QStringLiteral("#pzmZplOzet{background:transparent;}"));
@@ -110,8 +112,9 @@ PzmZplBaskiPenceresi::PzmZplBaskiPenceresi(PzmZplBaski *baski, QWidget *ust) : Q
     ozetYeri_->setContentsMargins(0, 0, 0, 0);
     kaydirma_->setWidget(alan);
     d->addWidget(kaydirma_, 1);
-    auto *alt = new QHBoxLayout;
-    alt->addStretch(1);
+    // The buttons wrap at the right rather than be cut short.
+    auto *alt = new SarmaliDuzen(8, 8);
+    alt->yatayHizaAyarla(Qt::AlignRight);
     yeniden_ = new DpxDugme({.birincil = true,
                              .eylem =
                                  [this] {
@@ -310,8 +313,8 @@ PzmZplKurulumPenceresi::PzmZplKurulumPenceresi(PzmZplAyari kayitli, const PzmZpl
     bantYeri_->setContentsMargins(0, 0, 0, 0);
     d->addWidget(bantlar_);
     const PzmZplAyari yok{.reddedildi = true};
-    auto *alt = new QHBoxLayout;
-    alt->addStretch(1);
+    auto *alt = new SarmaliDuzen(8, 8);
+    alt->yatayHizaAyarla(Qt::AlignRight);
     vazgec_ = new DpxDugme({.etiket = QStringLiteral("Vazgeç"),
                             .eylem =
                                 [this] {

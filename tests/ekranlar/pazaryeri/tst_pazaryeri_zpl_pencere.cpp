@@ -14,6 +14,7 @@
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/tiklama.h"
 
+#include <QLabel>
 #include <QtTest>
 
 #include <memory>
@@ -175,6 +176,15 @@ private Q_SLOTS:
         QCOMPARE(p.isleDugmesi()->etiket(), QStringLiteral("İşleme Al ve bas (1)"));
         QCOMPARE(p.kargoDugmesi()->etiket(), QStringLiteral("Kargo Etiketi ile bas (1)"));
         QVERIFY(p.kapatDugmesi()->isVisible());
+        QCoreApplication::processEvents();
+        QStringList yazilar;
+        for (QLabel *l : p.findChildren<QLabel *>())
+            if (l->isVisible())
+                yazilar << l->text();
+        QVERIFY2(
+            yazilar.contains(QStringLiteral("Basılan: 1 · Önce işleme alınacak: 1 · Basılamayan: 0 · Yeniden "
+                                            "denenebilir: 1")),
+            qPrintable(yazilar.join(u'|')));
         for (int i = 0; i < 5; ++i)
             p.baski().saniye();
         QCOMPARE(p.yenidenDugmesi()->etiket(), QStringLiteral("Yeniden dene (1)"));
