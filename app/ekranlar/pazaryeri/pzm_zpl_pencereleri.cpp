@@ -313,8 +313,6 @@ PzmZplKurulumPenceresi::PzmZplKurulumPenceresi(PzmZplAyari kayitli, const PzmZpl
     bantYeri_->setContentsMargins(0, 0, 0, 0);
     d->addWidget(bantlar_);
     const PzmZplAyari yok{.reddedildi = true};
-    auto *alt = new SarmaliDuzen(8, 8);
-    alt->yatayHizaAyarla(Qt::AlignRight);
     vazgec_ = new DpxDugme({.etiket = QStringLiteral("Vazgeç"),
                             .eylem =
                                 [this] {
@@ -355,8 +353,23 @@ PzmZplKurulumPenceresi::PzmZplKurulumPenceresi(PzmZplAyari kayitli, const PzmZpl
     test_->setObjectName(QStringLiteral("pzm-zpl-test"));
     hayir_->setObjectName(QStringLiteral("pzm-zpl-hayir"));
     evet_->setObjectName(QStringLiteral("pzm-zpl-evet"));
-    for (DpxDugme *b : {vazgec_, yok_, test_, hayir_, evet_})
+    // Two fixed rows, the band's room kept from the start: after the test label the answer
+    // buttons take the test button's place and nothing moves under the pointer.
+    bantlar_->setMinimumHeight(
+        PzmBant(
+            QStringLiteral("Test etiketi gönderildi. Etikette \"Tarvix ZPL test\" yazısı düzgün çıktı mı?"),
+            PzmBantTuru::bilgi)
+            .sizeHint()
+            .height());
+    auto *ustSira = new QHBoxLayout;
+    ustSira->addStretch(1);
+    ustSira->addWidget(vazgec_);
+    ustSira->addWidget(yok_);
+    auto *alt = new QHBoxLayout;
+    alt->addStretch(1);
+    for (DpxDugme *b : {hayir_, test_, evet_})
         alt->addWidget(b);
+    d->addLayout(ustSira);
     d->addLayout(alt);
     vazgec_->setFocus();
     ciz();
@@ -407,7 +420,6 @@ void PzmZplKurulumPenceresi::ciz() {
         bantYeri_->addWidget(new PzmBant(
             QStringLiteral("Test etiketi gönderildi. Etikette \"Tarvix ZPL test\" yazısı düzgün çıktı mı?"),
             PzmBantTuru::bilgi));
-    bantlar_->setVisible(!hata_.isEmpty() || testGonderildi_);
     if (secici_)
         secici_->setEnabled(!mesgul_);
     vazgec_->setEnabled(!mesgul_);
