@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/pazaryeri/pzm_cekim_dugmesi.h"
+#include "app/ekranlar/pazaryeri/pzm_etiket_bas.h"
 #include "app/ekranlar/pazaryeri/pzm_hata.h"
 #include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
@@ -187,7 +188,7 @@ void PzmHero::eylemEkle(QWidget *eylem) {
 }
 
 PzmBaslik::PzmBaslik(Kapsayici &oturum, const QString &kanal, std::function<void()> tazele, QWidget *ust)
-    : PzmHero(ust), tazele_(std::move(tazele)) {
+    : PzmHero(ust), tazele_(std::move(tazele)), oturum_(oturum) {
     sonCekim_ = etiket(QString(), this);
     sonCekim_->setObjectName(QStringLiteral("pzm-son-cekim"));
     pzmYaziStili(sonCekim_, QStringLiteral("color:%1;").arg(Tema::stilRengi(P::gri500)));
@@ -244,6 +245,9 @@ void PzmBaslik::menuKur(const PzmKanal &k) {
     web(QStringLiteral("Web panelinde aç"), Ikon{0xf35d}, k.webKoku());
     web(QStringLiteral("Entegrasyon ayarları (web)"), Ikon{0xf013},
         QStringLiteral("/ayarlar/e-ticaret#pazaryeri"));
+    QAction *zpl =
+        dpxMenuOgesiEkle(menu_, {.etiket = QStringLiteral("ZPL etiket yazıcısı"), .simge = Ikon{0xf02f}});
+    connect(zpl, &QAction::triggered, this, [this] { pzmZplKurulum(this, oturum_); });
     QAction *yenile =
         dpxMenuOgesiEkle(menu_, {.etiket = QStringLiteral("Yenile (F5)"), .simge = Ikon{0xf2f9}});
     connect(yenile, &QAction::triggered, this, [this] {

@@ -77,6 +77,7 @@ private:
     PzmCekimDugmesi *cekim_;
     QMenu *menu_;
     std::function<void()> tazele_;
+    Kapsayici &oturum_;
 };
 
 // The tab pills on the kit's strip; a pill calls back with its key in every state.

@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/ortak/tekrar_musteri.h"
 #include "app/ekranlar/pazaryeri/pzm_ana_ozet.h"
+#include "app/ekranlar/pazaryeri/pzm_etiket_bas.h"
 #include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
 #include "app/ekranlar/pazaryeri/pzm_hata.h"
 #include "app/ekranlar/pazaryeri/pzm_isleme_al_penceresi.h"
@@ -218,6 +219,13 @@ PzmSiparislerSekmesi::PzmSiparislerSekmesi(Kapsayici &oturum, PzmKanal kanal, Pz
             [this](const QString &m, const QString &alt, bool hata) {
                 dpxBildirim(this, m, {.alt = alt, .hata = hata});
             });
+    // Ctrl+P: the selection's labels, else the open order's.
+    connect(d_, &PzmSiparislerDenetleyici::etiketIstendi, this, [this] {
+        const QList<QString> nolar = !d_->secim().isEmpty() ? d_->secim()
+                                     : d_->acik()           ? QList<QString>{*d_->acik()}
+                                                            : QList<QString>{};
+        pzmEtiketBas(this, oturum_, kanal_, nolar);
+    });
     // Last: the filter reads the parts made above.
     installEventFilter(this);
     d_->baslat();

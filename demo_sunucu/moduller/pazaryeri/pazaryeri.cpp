@@ -486,8 +486,10 @@ void yazmalar(DemoSunucu &s, D d) {
                                Json{{"kod", "ortak_etiket_yetkisi_yok"}});
               if (sp->durum == u"yeni")
                   return kodlu(409, QStringLiteral("Önce işleme alın."), Json{{"kod", "once_isleme_al"}});
+              // No tracking number yet: the carrier has not made the label; worth asking again soon.
               if (sp->takip.isEmpty())
-                  return kodlu(409, QStringLiteral("Takip numarası yok."), Json{{"kod", "takip_no_yok"}});
+                  return kodlu(409, QStringLiteral("Kargo etiketi henüz hazır değil."),
+                               Json{{"kod", "etiket_hazir_degil"}, {"bekle_sn", 5}});
               ++sp->etiketSayisi;
               sp->etiketSon = demoSimdi().toString(Qt::ISODate);
               const QString zpl =

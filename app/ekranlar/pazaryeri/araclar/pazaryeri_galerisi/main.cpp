@@ -21,6 +21,9 @@
 #include "app/ekranlar/pazaryeri/pzm_siparis.h"
 #include "app/ekranlar/pazaryeri/pzm_siparis_sorgusu.h"
 #include "app/ekranlar/pazaryeri/pzm_soru_urun.h"
+#include "app/ekranlar/pazaryeri/pzm_zpl.h"
+#include "app/ekranlar/pazaryeri/pzm_zpl_pencereleri.h"
+#include "platform/kayitli_yazici_sistemi.h"
 #include "tests/destek/demo_oturumu.h"
 
 #include <QApplication>
@@ -290,6 +293,62 @@ bool islemeAl(const QString &asama, QSize boyut) {
     return kaydet(*w, QStringLiteral("isleme_al_") + asama);
 }
 
+// The ZPL windows on a recording printer system: the set-up window after its test label, and the
+// print window after a run over the stand-in (new orders to process first, an unknown one, one
+// printed, one whose label is not ready yet with its countdown).
+bool zplPencereleri(QSize boyut) {
+    DemoOturumu o(DemoOturumu::ogleAyarlari());
+    if (!o.kur(1))
+        return false;
+    auto sistem = std::make_shared<KayitliYaziciSistemi>();
+    sistem->yaziciEkle(QStringLiteral("Ofis Lazer"));
+    sistem->yaziciEkle(QStringLiteral("ZDesigner GK420"), true);
+    sistem->varsayilaniAyarla(QStringLiteral("Ofis Lazer"));
+    yaziciSisteminiAyarla(sistem);
+    PzmZplYazici yazici;
+    bool tamam = true;
+    {
+        std::unique_ptr<QWidget> w(sayfa(boyut));
+        auto *d = new QVBoxLayout(w.get());
+        auto *p = new PzmZplKurulumPenceresi({}, yazici);
+        d->addWidget(p, 0, Qt::AlignCenter);
+        w->show();
+        bekle(200);
+        tamam = kaydet(*w, QStringLiteral("zpl_kurulum")) && tamam;
+        p->testBas();
+        bekle(800);
+        tamam = kaydet(*w, QStringLiteral("zpl_kurulum_test")) && tamam;
+    }
+    QList<QString> nolar = yeniler(o, 2);
+    nolar << QStringLiteral("TY-HAZIR") << QStringLiteral("YOK-1") << QStringLiteral("TY-BEKLE");
+    const PzmIstemci istemci(*o.oturum);
+    auto *baski = new PzmZplBaski(
+        QStringLiteral("trendyol"), QStringLiteral("ZDesigner GK420"), nolar,
+        [istemci](QString k, QString no) -> QCoro::Task<PzmOrtakEtiket> {
+            if (no == u"TY-HAZIR")
+                return []() -> QCoro::Task<PzmOrtakEtiket> {
+                    co_return PzmOrtakEtiket{.etiketler = {QStringLiteral("^XA^FO40,40^FDTY-HAZIR^FS^XZ")}};
+                }();
+            if (no == u"TY-BEKLE")
+                return []() -> QCoro::Task<PzmOrtakEtiket> {
+                    throw PzmHata::yanittan(
+                        409, Json{{"success", false},
+                                  {"message", "Kargo etiketi henüz hazır değil."},
+                                  {"data", {{"kod", "etiket_hazir_degil"}, {"bekle_sn", 30}}}});
+                }();
+            return istemci.ortakEtiket(std::move(k), std::move(no));
+        },
+        yazici, [](QString, QList<QString>) -> QCoro::Task<> { co_return; });
+    std::unique_ptr<QWidget> w(sayfa(boyut));
+    auto *d = new QVBoxLayout(w.get());
+    d->addWidget(new PzmZplBaskiPenceresi(baski), 0, Qt::AlignCenter);
+    w->show();
+    bekle(2000);
+    tamam = kaydet(*w, QStringLiteral("zpl_baski")) && tamam;
+    yaziciSisteminiAyarla(nullptr);
+    return tamam;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -341,6 +400,7 @@ int main(int argc, char **argv) {
         tamam = reklamPencereleri(boyut) && tamam;
         tamam = kartlar(boyut) && tamam;
         tamam = cekim(boyut) && tamam;
+        tamam = zplPencereleri(boyut) && tamam;
         for (const QString &a : {QStringLiteral("gonderiliyor"), QStringLiteral("sonuc"),
                                  QStringLiteral("belirsiz"), QStringLiteral("kontrol")})
             tamam = islemeAl(a, boyut) && tamam;
