@@ -1,0 +1,183 @@
+// The idefix returns against the stand-in: claims in every state, a row taken from "on the way"
+// to approved and back into stock, a stock write whose answer was lost taken up after a restart
+// and resent under its id adding one piece only, the rejection and the creation of a return
+// moving the list, and the order viewer seeing no write and refused every one.
+#include "app/ekranlar/pazaryeri/kanal/idefix_iade_denetleyici.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
+#include "demo_sunucu/demo_stok.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/demo_oturumu.h"
+
+#include <QtTest>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace tst_idefix_iade_demo {
+
+namespace {
+
+constexpr qint64 kSahip = 1, kIzleyici = 13;
+
+struct Ortam {
+    DemoOturumu d{DemoOturumu::ogleAyarlari()};
+    std::unique_ptr<IdefixIadeDenetleyici> u;
+
+    bool kur(qint64 kullanici = kSahip) {
+        if (!d.kur(kullanici))
+            return false;
+        u = std::make_unique<IdefixIadeDenetleyici>(d.k());
+        return bekle(u->yukle());
+    }
+    std::optional<IdfIadeSatiri> satir(const std::function<bool(const IdfIadeSatiri &)> &uyar) const {
+        for (const IdfIade &i : u->iadeler())
+            for (const IdfIadeSatiri &s : i.kalemler)
+                if (uyar(s))
+                    return s;
+        return std::nullopt;
+    }
+    std::optional<IdfIadeSatiri> satir(const QString &id) const {
+        return satir([&](const IdfIadeSatiri &s) { return s.satirId == id; });
+    }
+    double mevcut(const QString &barkod) const {
+        for (const Json &k : d.sunucu.stok()->kartlar())
+            if (QString::fromStdString(k.value("barkod", std::string())) == barkod)
+                return k.value("mevcut", 0.0);
+        return -1;
+    }
+};
+
+} // namespace
+
+class TstIdefixIadeDemo : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Every state for the owner, the tiles counting the rows, the filters choosing them.
+    void liste() {
+        Ortam o;
+        QVERIFY(o.kur());
+        QVERIFY(o.u->yazabilir());
+        QSet<QString> durumlar;
+        int satirlar = 0;
+        for (const IdfIade &i : o.u->iadeler())
+            for (const IdfIadeSatiri &s : i.kalemler) {
+                durumlar.insert(s.durum);
+                ++satirlar;
+            }
+        for (const char *d :
+             {"ready", "in_cargo", "waiting_vendor_approve", "approved", "decline", "vendor_decline_request"})
+            QVERIFY2(durumlar.contains(QString::fromLatin1(d)), d);
+        QCOMPARE(o.u->ozet("bekleyen") + o.u->ozet("yolda") + o.u->ozet("onaylanan") +
+                     o.u->ozet("reddedilen"),
+                 qint64(satirlar));
+        const qint64 bekleyen = o.u->ozet("bekleyen");
+        o.u->filtreSec(QStringLiteral("bekleyen"));
+        QVERIFY(QTest::qWaitFor([&] { return !o.u->yukleniyor(); }));
+        int n = 0;
+        for (const IdfIade &i : o.u->iadeler())
+            for (const IdfIadeSatiri &s : i.kalemler) {
+                QCOMPARE(s.durum, QStringLiteral("waiting_vendor_approve"));
+                ++n;
+            }
+        QCOMPARE(n, bekleyen);
+        QVERIFY(!o.u->sonSenkron().isEmpty());
+    }
+
+    // On the way → received → approved → one piece back into stock; the answer of the stock
+    // write lost, taken up after a restart and resent under its id: one piece only.
+    void yolculuk() {
+        Ortam o;
+        QVERIFY(o.kur());
+        const std::optional<IdfIadeSatiri> s = o.satir([](const IdfIadeSatiri &s) {
+            return (s.durum == u"ready" || s.durum == u"in_cargo") && s.stokEsli;
+        });
+        QVERIFY(s);
+        QCOMPARE(bekle(o.u->yaz(idfTeslimYazimi(*s)))->sonuc, KanalSonuc::tamam);
+        QCOMPARE(o.satir(s->satirId)->durum, QStringLiteral("waiting_vendor_approve"));
+        QCOMPARE(bekle(o.u->yaz(idfOnaylaYazimi(*o.satir(s->satirId))))->sonuc, KanalSonuc::tamam);
+        QCOMPARE(o.satir(s->satirId)->durum, QStringLiteral("approved"));
+        const double once = o.mevcut(s->barkod);
+        QVERIFY(once >= 0);
+        QString hata;
+        QVERIFY(o.d.sunucu.anahtarlar().guncelle(
+            Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/kanal-idefix/iade/depoya-al"}, {"kalan", 1}},
+            &hata));
+        QCOMPARE(bekle(o.u->yaz(idfDepoYazimi(*o.satir(s->satirId))))->sonuc, KanalSonuc::belirsiz);
+        QCOMPARE(o.mevcut(s->barkod), once + 1);
+        o.u.reset();
+        o.u = std::make_unique<IdefixIadeDenetleyici>(o.d.k());
+        QCOMPARE(o.u->acikYazimlar().size(), 1);
+        QVERIFY(bekle(o.u->yukle()));
+        const std::optional<KanalYazimSonucu> ayni =
+            bekle(o.u->ayniyiGonder(o.u->acikYazimlar().front().anahtar));
+        QCOMPARE(ayni->sonuc, KanalSonuc::tamam);
+        QCOMPARE(o.mevcut(s->barkod), once + 1);
+        QVERIFY(!o.satir(s->satirId)->stogaEklendiAt.isEmpty());
+        QVERIFY(idfIadeEylemleri(*o.satir(s->satirId), true).isEmpty());
+    }
+
+    // A rejection request moves the row; a return opened for a shipment without a code joins the
+    // list on the way, and its items cannot be chosen again.
+    void redVeOlustur() {
+        Ortam o;
+        QVERIFY(o.kur());
+        const std::optional<IdfIadeSatiri> s =
+            o.satir([](const IdfIadeSatiri &s) { return s.durum == u"waiting_vendor_approve"; });
+        QVERIFY(s);
+        QVERIFY(o.u->kilitAl());
+        const KanalYazimSonucu r =
+            bekle(o.u->pencereYaz(idfRedYazimi({s->satirId, 11, QStringLiteral("Ürün kullanılmış"),
+                                                QStringLiteral("https://g.example/1.jpg")})));
+        QCOMPARE(r.sonuc, KanalSonuc::tamam);
+        o.u->kilidiBirak();
+        QVERIFY(bekle(o.u->yukle()));
+        QCOMPARE(o.satir(s->satirId)->durum, QStringLiteral("vendor_decline_request"));
+        QCOMPARE(o.satir(s->satirId)->redTalepNot, QStringLiteral("Ürün kullanılmış"));
+
+        const Json bilgi =
+            bekle(o.u->istemci().oku(QStringLiteral("/kanal-idefix/iade/olustur-bilgi"),
+                                     {{QStringLiteral("siparis_no"), QStringLiteral("550100")}}));
+        QVERIFY(azAlan(bilgi, "acilabilir") == Json(true));
+        const QString kalem = azS(azAlan(azL(azAlan(bilgi, "kalemler")).front(), "id"));
+        IdfIadeYazimi y;
+        y.yazim.yol = QStringLiteral("/kanal-idefix/iade/olustur");
+        y.yazim.govde = Json{{"siparis_no", "550100"},
+                             {"kalemler", kalem.toStdString()},
+                             {"sebep_id", "21"},
+                             {"profil_id", "3"},
+                             {"not", ""}};
+        QCOMPARE(bekle(o.u->pencereYaz(y)).sonuc, KanalSonuc::tamam);
+        QVERIFY(bekle(o.u->yukle()));
+        QCOMPARE(o.satir(QStringLiteral("y") + kalem)->durum, QStringLiteral("ready"));
+        const Json sonra =
+            bekle(o.u->istemci().oku(QStringLiteral("/kanal-idefix/iade/olustur-bilgi"),
+                                     {{QStringLiteral("siparis_no"), QStringLiteral("550100")}}));
+        QVERIFY(azAlan(azL(azAlan(sonra, "kalemler")).front(), "iadede") == Json(true));
+    }
+
+    // The order viewer reads but may not act: no "yazabilir", and every write refused.
+    void izleyiciReddedilir() {
+        Ortam o;
+        QVERIFY(o.kur(kIzleyici));
+        QVERIFY(!o.u->yazabilir());
+        QVERIFY(!o.u->iadeler().isEmpty());
+        const std::optional<IdfIadeSatiri> s =
+            o.satir([](const IdfIadeSatiri &s) { return s.durum == u"waiting_vendor_approve"; });
+        QVERIFY(s);
+        for (const IdfIadeYazimi &y :
+             {idfTeslimYazimi(*s), idfOnaylaYazimi(*s), idfDepoYazimi(*s), idfIadeSenkronYazimi(),
+              idfRedYazimi({s->satirId, 11, QStringLiteral("Ürün kullanılmış"), {}})}) {
+            const std::optional<KanalYazimSonucu> r = bekle(o.u->yaz(y));
+            QVERIFY(r);
+            QCOMPARE(r->sonuc, KanalSonuc::hata);
+            QCOMPARE(r->metin, QStringLiteral("Bu işlem için yetkiniz yok."));
+        }
+        QCOMPARE(o.satir(s->satirId)->durum, QStringLiteral("waiting_vendor_approve"));
+    }
+};
+
+} // namespace tst_idefix_iade_demo
+
+#include "tests/destek/test_kaydi.h"
+QTEST_MAIN(tst_idefix_iade_demo::TstIdefixIadeDemo)
+#include "tst_idefix_iade_demo.moc"
