@@ -411,6 +411,89 @@ private Q_SLOTS:
         QCOMPARE(idfRedDenetle(g), hata);
     }
 
+    // The creation window's checks, first failure wins.
+    void olusturDenetimi_data() {
+        QTest::addColumn<int>("bilgi"); // 0 none, 1 not eligible, 2 eligible
+        QTest::addColumn<bool>("kalem");
+        QTest::addColumn<bool>("sebep");
+        QTest::addColumn<bool>("profil");
+        QTest::addColumn<QString>("hata");
+        const QString once = QStringLiteral("Önce iade açılabilir bir sevkiyat getirin.");
+        QTest::addRow("bilgi yok") << 0 << true << true << true << once;
+        QTest::addRow("açılamaz") << 1 << true << true << true << once;
+        QTest::addRow("kalem yok") << 2 << false << false << false << "İade gelen kalemleri seçin.";
+        QTest::addRow("sebep yok") << 2 << true << false << false << "İade sebebi seçin.";
+        QTest::addRow("profil yok") << 2 << true << true << false << "Kargo profili seçin.";
+        QTest::addRow("tamam") << 2 << true << true << true << "";
+    }
+    void olusturDenetimi() {
+        QFETCH(int, bilgi);
+        QFETCH(bool, kalem);
+        QFETCH(bool, sebep);
+        QFETCH(bool, profil);
+        QFETCH(QString, hata);
+        IdfOlusturGirdisi g;
+        if (bilgi)
+            g.bilgi = IdfOlusturBilgi::fromJson(Json{{"acilabilir", bilgi == 2}});
+        if (kalem)
+            g.kalemler = {QStringLiteral("7")};
+        if (sebep)
+            g.sebepId = 21;
+        if (profil)
+            g.profilId = 3;
+        QCOMPARE(idfOlusturDenetle(g), hata);
+    }
+
+    // The items in the order they were ticked (C, A, C off and on again: A then C), an item in a
+    // return never chosen, the shipment's number from the fetched information, the note trimmed.
+    void olusturGovdesi() {
+        const IdfOlusturBilgi b = IdfOlusturBilgi::fromJson(Json::parse(R"({
+            "acilabilir": true, "siparis_no": "550100",
+            "kalemler": [{"id": "A", "fiyat": 10}, {"id": 66, "iadede": true}, {"id": "C"}]})"));
+        IdfOlusturGirdisi g{b, {}, 21, 3, QStringLiteral("  ")};
+        idfKalemIsaretle(g.kalemler, b.kalemler[2], true);
+        idfKalemIsaretle(g.kalemler, b.kalemler[0], true);
+        idfKalemIsaretle(g.kalemler, b.kalemler[1], true);
+        idfKalemIsaretle(g.kalemler, b.kalemler[2], false);
+        idfKalemIsaretle(g.kalemler, b.kalemler[2], true);
+        const IdfIadeYazimi y = idfOlusturYazimi(g);
+        QCOMPARE(y.yazim.govde, (Json{{"siparis_no", "550100"},
+                                      {"kalemler", "A,C"},
+                                      {"sebep_id", "21"},
+                                      {"profil_id", "3"},
+                                      {"not", ""}}));
+        QCOMPARE(y.yazim.onayMetin, QStringLiteral("2 kalem için idefix'te iade talebi oluşturulacak."));
+        QCOMPARE(b.kalemler[1].id, QStringLiteral("66"));
+    }
+
+    // The item's second line, the profiles offered and their names, the preselection, the
+    // reasons' labels.
+    void olusturMetinleri() {
+        QCOMPARE(idfOlusturKalemAlti({"7", "T", "", "SKU-1", "Renk: Siyah", "Teslim edildi", 12.5, true}),
+                 QStringLiteral("SKU-1 · 12,50 ₺ · Renk: Siyah · Teslim edildi · #7 · iade talebinde"));
+        QCOMPARE(idfOlusturKalemAlti({"8", "T", "869", "SKU-2", "", "", 0, false}),
+                 QStringLiteral("869 · 0,00 ₺ · #8"));
+        IdfOlusturBilgi b = IdfOlusturBilgi::fromJson(Json::parse(R"({
+            "kargo_profil_id": 5,
+            "profiller": [{"id": "3", "ad": "Standart", "firma_ad": "Aras", "iade": true},
+                          {"id": 4, "ad": "Yurtiçi", "firma_ad": "Yurtiçi", "iade": true},
+                          {"id": 5, "ad": "Gönderim", "iade": false}]})"));
+        QCOMPARE(idfIadeProfilleri(b).size(), 2);
+        QCOMPARE(idfProfilAdi(idfIadeProfilleri(b)[0]), QStringLiteral("Standart (Aras) · #3"));
+        QCOMPARE(idfProfilAdi(idfIadeProfilleri(b)[1]), QStringLiteral("Yurtiçi · #4"));
+        QVERIFY(!idfOnsecilenProfil(b)); // 5 is not offered for returns
+        b.kargoProfilId = 3;
+        QCOMPARE(idfOnsecilenProfil(b), std::optional<qint64>(3));
+        for (IdfKargoProfili &p : b.profiller)
+            p.iade = false;
+        QCOMPARE(idfIadeProfilleri(b).size(), 3);
+        QCOMPARE(idfTalepSebepAdi(QStringLiteral("Vazgeçtim"), QStringLiteral("customer")),
+                 QStringLiteral("Vazgeçtim"));
+        QCOMPARE(idfTalepSebepAdi(QStringLiteral("Hasar"), QStringLiteral("vendor")),
+                 QStringLiteral("Hasar (vendor)"));
+        QCOMPARE(idfTalepSebepAdi(QStringLiteral("Hasar"), QString()), QStringLiteral("Hasar"));
+    }
+
     // A reason's id: a number or numeric text, anything else 0.
     void sebepId() {
         QCOMPARE(idfIadeSebepId(Json(12)), qint64(12));

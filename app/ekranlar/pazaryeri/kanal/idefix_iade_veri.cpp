@@ -258,4 +258,105 @@ qint64 idfIadeSebepId(const Json &v) {
     return ok ? n : 0;
 }
 
+IdfOlusturBilgi IdfOlusturBilgi::fromJson(const Json &j) {
+    IdfOlusturBilgi b;
+    b.acilabilir = dogru(j, "acilabilir");
+    b.neden = azS(azAlan(j, "neden"));
+    b.orderNumber = azS(azAlan(j, "order_number"));
+    b.siparisNo = azS(azAlan(j, "siparis_no"));
+    b.musteri = azS(azAlan(j, "musteri"));
+    b.durum = azS(azAlan(j, "durum"));
+    for (const Json &k : azL(azAlan(j, "kalemler")))
+        b.kalemler.append({azS(azAlan(k, "id")), azS(azAlan(k, "baslik")), azS(azAlan(k, "barkod")),
+                           azS(azAlan(k, "sku")), azS(azAlan(k, "ozellik")), azS(azAlan(k, "durum")),
+                           azD(azAlan(k, "fiyat")), dogru(k, "iadede")});
+    for (const Json &p : azL(azAlan(j, "profiller")))
+        b.profiller.append({idfIadeSebepId(azAlan(p, "id")), azS(azAlan(p, "ad")), azS(azAlan(p, "firma_ad")),
+                            dogru(p, "iade")});
+    b.kargoProfilId = azI(azAlan(j, "kargo_profil_id"));
+    return b;
+}
+
+QString idfOlusturKalemAlti(const IdfOlusturKalemi &k) {
+    QString s = k.barkod.isEmpty() ? k.sku : k.barkod;
+    s += QStringLiteral(" · ") + azPara(k.fiyat);
+    for (const QString &v : {k.ozellik, k.durum})
+        if (!v.isEmpty())
+            s += QStringLiteral(" · ") + v;
+    s += QStringLiteral(" · #") + k.id;
+    if (k.iadede)
+        s += QStringLiteral(" · iade talebinde");
+    return s;
+}
+
+QList<IdfKargoProfili> idfIadeProfilleri(const IdfOlusturBilgi &b) {
+    QList<IdfKargoProfili> l;
+    for (const IdfKargoProfili &p : b.profiller)
+        if (p.iade)
+            l.append(p);
+    return l.isEmpty() ? b.profiller : l;
+}
+
+QString idfProfilAdi(const IdfKargoProfili &p) {
+    QString s = p.ad;
+    if (!p.firmaAd.isEmpty() && p.firmaAd != p.ad)
+        s += QStringLiteral(" (") + p.firmaAd + u')';
+    return s + QStringLiteral(" · #") + QString::number(p.id);
+}
+
+std::optional<qint64> idfOnsecilenProfil(const IdfOlusturBilgi &b) {
+    for (const IdfKargoProfili &p : idfIadeProfilleri(b))
+        if (p.id == b.kargoProfilId)
+            return p.id;
+    return std::nullopt;
+}
+
+QString idfTalepSebepAdi(const QString &ad, const QString &tip) {
+    if (tip.isEmpty() || tip == u"customer")
+        return ad;
+    return ad + QStringLiteral(" (") + tip + u')';
+}
+
+void idfKalemIsaretle(QStringList &secili, const IdfOlusturKalemi &k, bool isaretli) {
+    if (k.iadede)
+        return;
+    secili.removeAll(k.id);
+    if (isaretli)
+        secili.append(k.id);
+}
+
+QString idfOlusturDenetle(const IdfOlusturGirdisi &g) {
+    if (!g.bilgi || !g.bilgi->acilabilir)
+        return QStringLiteral("Önce iade açılabilir bir sevkiyat getirin.");
+    if (g.kalemler.isEmpty())
+        return QStringLiteral("İade gelen kalemleri seçin.");
+    if (!g.sebepId)
+        return QStringLiteral("İade sebebi seçin.");
+    if (!g.profilId)
+        return QStringLiteral("Kargo profili seçin.");
+    return {};
+}
+
+IdfIadeYazimi idfOlusturYazimi(const IdfOlusturGirdisi &g) {
+    IdfIadeYazimi w;
+    w.yazim.yol = QStringLiteral("/kanal-idefix/iade/olustur");
+    w.yazim.govde = Json{{"siparis_no", s8(g.bilgi ? g.bilgi->siparisNo : QString())},
+                         {"kalemler", s8(g.kalemler.join(u','))},
+                         {"sebep_id", s8(QString::number(g.sebepId.value_or(0)))},
+                         {"profil_id", s8(QString::number(g.profilId.value_or(0)))},
+                         {"not", s8(g.not_.trimmed())}};
+    w.yazim.basarisizBaslik = QStringLiteral("İade talebi açılamadı");
+    w.yazim.onayBaslik = QStringLiteral("İade talebi açılsın mı?");
+    w.yazim.onayDugme = QStringLiteral("Talebi aç");
+    w.yazim.onayMetin = QString::number(g.kalemler.size()) +
+                        QStringLiteral(" kalem için idefix'te iade talebi oluşturulacak.");
+    w.yazim.tehlike = true;
+    w.yazim.maddeler = {
+        QStringLiteral("Talep idefix'e iletilir; bu ekrandan geri alınamaz."),
+        QStringLiteral("Ürün depoya ulaştıysa ardından İadeler sekmesinden \"Teslim Alındı\" bildirin.")};
+    w.yazim.alim = 140s;
+    w.oneri = kIdfIadeOneri;
+    return w;
+}
+
 } // namespace tarvix

@@ -84,4 +84,44 @@ IdfIadeYazimi idfRedYazimi(const IdfRedGirdisi &g);
 // A reason's id: a number or numeric text, anything else 0.
 qint64 idfIadeSebepId(const Json &v);
 
+// The creation window: a shipment's information, its items and cargo profiles.
+struct IdfOlusturKalemi {
+    QString id, baslik, barkod, sku, ozellik, durum;
+    double fiyat = 0;
+    bool iadede = false;
+};
+struct IdfKargoProfili {
+    qint64 id = 0;
+    QString ad, firmaAd;
+    bool iade = false;
+};
+struct IdfOlusturBilgi {
+    bool acilabilir = false;
+    QString neden, orderNumber, siparisNo, musteri, durum;
+    QList<IdfOlusturKalemi> kalemler;
+    QList<IdfKargoProfili> profiller;
+    qint64 kargoProfilId = 0;
+    static IdfOlusturBilgi fromJson(const Json &j);
+};
+// The item's second line: code, price, variant and state, id, and whether it is in a return.
+QString idfOlusturKalemAlti(const IdfOlusturKalemi &k);
+// The profiles offered for returns, or all when none is marked for them.
+QList<IdfKargoProfili> idfIadeProfilleri(const IdfOlusturBilgi &b);
+QString idfProfilAdi(const IdfKargoProfili &p);
+// The preselected profile: the information's own when it is offered, else none.
+std::optional<qint64> idfOnsecilenProfil(const IdfOlusturBilgi &b);
+// A request reason's label: its name, with the kind in parentheses unless it is the customer's.
+QString idfTalepSebepAdi(const QString &ad, const QString &tip);
+// Ticks in the order given; an item already in a return never changes.
+void idfKalemIsaretle(QStringList &secili, const IdfOlusturKalemi &k, bool isaretli);
+
+struct IdfOlusturGirdisi {
+    std::optional<IdfOlusturBilgi> bilgi;
+    QStringList kalemler;
+    std::optional<qint64> sebepId, profilId;
+    QString not_;
+};
+QString idfOlusturDenetle(const IdfOlusturGirdisi &g);
+IdfIadeYazimi idfOlusturYazimi(const IdfOlusturGirdisi &g);
+
 } // namespace tarvix
