@@ -3,10 +3,20 @@
 // and resent under its id adding one piece only, the rejection and the creation of a return
 // moving the list, and the order viewer seeing no write and refused every one.
 #include "app/ekranlar/pazaryeri/kanal/idefix_iade_denetleyici.h"
+#include "app/ekranlar/pazaryeri/kanal/idefix_iade_soru_ekrani.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_onay_kutusu.h"
+#include "app/kit/dpx_pencere.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "demo_sunucu/demo_stok.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/destek/tiklama.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 #include <QtTest>
 
@@ -153,6 +163,89 @@ private Q_SLOTS:
             bekle(o.u->istemci().oku(QStringLiteral("/kanal-idefix/iade/olustur-bilgi"),
                                      {{QStringLiteral("siparis_no"), QStringLiteral("550100")}}));
         QVERIFY(azAlan(azL(azAlan(sonra, "kalemler")).front(), "iadede") == Json(true));
+    }
+
+    // The tab offscreen: the owner's sync, create and row buttons; the viewer sees none of them
+    // but the list and the note line.
+    void sekme_data() {
+        QTest::addColumn<qint64>("kullanici");
+        QTest::addColumn<bool>("yazabilir");
+        QTest::newRow("sahip") << kSahip << true;
+        QTest::newRow("izleyici") << kIzleyici << false;
+    }
+    void sekme() {
+        QFETCH(qint64, kullanici);
+        QFETCH(bool, yazabilir);
+        DemoOturumu d{DemoOturumu::ogleAyarlari()};
+        QVERIFY(d.kur(kullanici));
+        IdefixIadelerSekmesi sekme(d.k());
+        sekme.resize(1100, 700);
+        sekme.show();
+        QTRY_VERIFY(sekme.denetleyici().veri() && !sekme.denetleyici().yukleniyor());
+        auto *senkron = sekme.findChild<DpxDugme *>(QStringLiteral("ia-senkron"));
+        auto *olustur = sekme.findChild<DpxDugme *>(QStringLiteral("ia-olustur"));
+        QVERIFY(senkron && olustur);
+        QCOMPARE(senkron->isVisibleTo(&sekme), yazabilir);
+        QCOMPARE(olustur->isVisibleTo(&sekme), yazabilir);
+        int satirDugmesi = 0;
+        for (DpxDugme *b : sekme.findChildren<DpxDugme *>())
+            if (b->objectName().startsWith(u"ia-onay-") || b->objectName().startsWith(u"ia-teslim-"))
+                ++satirDugmesi;
+        QCOMPARE(satirDugmesi > 0, yazabilir);
+        QVERIFY(!sekme.findChildren<QWidget *>(QRegularExpression(QStringLiteral("^ia-satir-"))).isEmpty());
+        for (QLabel *l : sekme.findChildren<QLabel *>())
+            QCOMPARE(l->textFormat(), Qt::PlainText);
+    }
+
+    // The rejection window under the tab's lock: the sync reads "Bekleyin" and is disabled; no
+    // reason stops the send with its message; closed, the lock goes and nothing is read again.
+    // The creation window fetches a shipment and offers its items, one of them already in a
+    // return and not to be ticked.
+    void pencereler() {
+        Ortam o;
+        QVERIFY(o.kur());
+        IdefixIadelerSekmesi sekme(o.d.k());
+        sekme.resize(1400, 860);
+        sekme.show();
+        QTRY_VERIFY(sekme.denetleyici().veri() && !sekme.denetleyici().yukleniyor());
+        const std::optional<IdfIadeSatiri> s =
+            o.satir([](const IdfIadeSatiri &s) { return s.durum == u"waiting_vendor_approve"; });
+        QVERIFY(s);
+        sekme.red(*s);
+        DpxPencere *p = nullptr;
+        QTRY_VERIFY((p = sekme.window()->findChild<DpxPencere *>(QStringLiteral("ir-pencere"))));
+        QVERIFY(sekme.denetleyici().mesgul());
+        auto *senkron = sekme.findChild<DpxDugme *>(QStringLiteral("ia-senkron"));
+        QCOMPARE(senkron->etiket(), QStringLiteral("Bekleyin"));
+        QVERIFY(!senkron->isEnabled());
+        DpxDugme *gonder = nullptr;
+        for (DpxDugme *b : p->findChildren<DpxDugme *>())
+            if (b->etiket() == u"Red talebini gönder")
+                gonder = b;
+        QVERIFY(gonder);
+        QVERIFY(tiklandi(gonder));
+        bool mesaj = false;
+        for (QLabel *l : p->findChildren<QLabel *>())
+            mesaj = mesaj || (l->isVisibleTo(p) && l->text() == u"Red sebebi seçin.");
+        QVERIFY(mesaj);
+        dpxDiyalogKapat(p);
+        QTRY_VERIFY(!sekme.denetleyici().mesgul());
+        QCOMPARE(o.satir(s->satirId)->durum, QStringLiteral("waiting_vendor_approve"));
+
+        sekme.olustur();
+        QTRY_VERIFY((p = sekme.window()->findChild<DpxPencere *>(QStringLiteral("io-pencere"))));
+        auto *no = p->findChild<DpxGirdi *>(QStringLiteral("io-no"));
+        QVERIFY(no);
+        no->alan()->setText(QStringLiteral(" 550101 "));
+        QVERIFY(tiklandi(p->findChild<DpxDugme *>(QStringLiteral("io-getir"))));
+        QTRY_COMPARE(p->findChildren<DpxOnayKutusu *>().size(), 3);
+        int kapali = 0;
+        for (DpxOnayKutusu *k : p->findChildren<DpxOnayKutusu *>())
+            kapali += k->isEnabled() ? 0 : 1;
+        QCOMPARE(kapali, 1);
+        QVERIFY(p->findChild<QWidget *>(QStringLiteral("io-profil")));
+        dpxDiyalogKapat(p);
+        QTRY_VERIFY(!sekme.denetleyici().mesgul());
     }
 
     // The order viewer reads but may not act: no "yazabilir", and every write refused.
