@@ -10,6 +10,7 @@
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/demo_tekrar.h"
 #include "demo_sunucu/moduller/pazaryeri/idefix_iade.h"
+#include "demo_sunucu/moduller/pazaryeri/idefix_iade_ortak.h"
 
 #include <QHash>
 #include <QStringList>
@@ -23,6 +24,8 @@
 namespace tarvix::demo::pazaryeri {
 
 namespace {
+
+using namespace idf_iade;
 
 const TekrarKurali kIadeIstekleri{.belge = QStringLiteral("pazaryeri/idefix_iade_istekler"),
                                   .alan = "",
@@ -65,22 +68,6 @@ struct IadeDurumu {
 };
 
 using D = std::shared_ptr<IadeDurumu>;
-
-QString zaman(const QDateTime &t) {
-    return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-
-QString metin(const Json &v) {
-    if (v.is_string())
-        return QString::fromStdString(v.get<std::string>()).trimmed();
-    if (v.is_number_integer())
-        return QString::number(v.get<qint64>());
-    return {};
-}
-
-std::string j(const QString &s) {
-    return s.toStdString();
-}
 
 QString etiket(const QString &durum) {
     static const QHash<QString, QString> k{
@@ -168,16 +155,6 @@ void hazirla(IadeDurumu &d, DemoStok *stok) {
         d.sevkiyatlar.push_back(s);
     }
     d.sonSenkron = zaman(simdi.addSecs(-2 * 3600));
-}
-
-bool yetkili(const DemoIstek &i, const char *anahtar) {
-    const Json &e = i.kullanici.is_object() ? i.kullanici.value("access", Json::object()) : Json::object();
-    return (e.is_object() && (e.value("is_owner", false) || e.value("is_super_admin", false))) ||
-           demoYetkili(i, anahtar);
-}
-
-DemoYanit yetkisiz() {
-    return zarfHata(403, QStringLiteral("Bu işlem için yetkiniz yok."));
 }
 
 bool filtreden(const Satir &s, const QString &f) {
@@ -301,6 +278,7 @@ Json sebepJson(const QList<std::pair<int, const char *>> &l, const char *tip = n
 } // namespace
 
 void idefixIadeKaydet(DemoSunucu &sunucu) {
+    idefixSoruKaydet(sunucu);
     auto d = std::make_shared<IadeDurumu>();
     DemoSunucu *s = &sunucu;
     sunucu.yuklenince([d](DemoVeri &) { *d = IadeDurumu{}; });

@@ -8,6 +8,8 @@ class DemoSunucu;
 namespace pazaryeri {
 
 void idefixIadeKaydet(DemoSunucu &sunucu);
+// The customer questions and order messages ("/kanal-idefix/sorular", "soru/cevapla", "soru/senkron").
+void idefixSoruKaydet(DemoSunucu &sunucu);
 
 } // namespace pazaryeri
 } // namespace tarvix::demo

@@ -6,6 +6,7 @@
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
 #include "app/ekranlar/ortak/yazma_akisi_temeli.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_iade_denetleyici.h"
+#include "app/ekranlar/pazaryeri/kanal/idefix_iade_soru_denetleyici.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_iade_veri.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
@@ -492,6 +493,99 @@ private Q_SLOTS:
         QCOMPARE(idfTalepSebepAdi(QStringLiteral("Hasar"), QStringLiteral("vendor")),
                  QStringLiteral("Hasar (vendor)"));
         QCOMPARE(idfTalepSebepAdi(QStringLiteral("Hasar"), QString()), QStringLiteral("Hasar"));
+    }
+
+    // The questions' query: the kind only when chosen, the state always (empty for all), the
+    // trimmed search only when it holds something.
+    void soruSorgusu_data() {
+        QTest::addColumn<QString>("tur");
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<QString>("arama");
+        QTest::addColumn<QString>("beklenen");
+        QTest::addRow("ilk") << ""
+                             << "bekleyen"
+                             << ""
+                             << "durum=bekleyen";
+        QTest::addRow("tümü") << ""
+                              << ""
+                              << "   "
+                              << "durum=";
+        QTest::addRow("ürün, cevaplanan, arama") << "urun"
+                                                 << "cevaplanan"
+                                                 << " yağ "
+                                                 << "tur=urun&durum=cevaplanan&q=yağ";
+    }
+    void soruSorgusu() {
+        QFETCH(QString, tur);
+        QFETCH(QString, durum);
+        QFETCH(QString, arama);
+        QFETCH(QString, beklenen);
+        Ortam o;
+        o.sunucu.zarfYanitla("GET", kApi + QStringLiteral("/kanal-idefix/sorular"), 200, true, "",
+                             Json::object());
+        IdefixSoruDenetleyici d(o.auth.kapsayici);
+        d.turSec(tur);
+        d.durumSec(durum);
+        d.aramaYaz(arama);
+        QStringList l;
+        for (const auto &[k, v] : d.sorgu())
+            l << k + u'=' + v;
+        QCOMPARE(l.join(u'&'), beklenen);
+    }
+
+    // An answer: too short sends nothing; a lost answer is open with the cause and the advice,
+    // reads the list again and resends nothing; the same text again goes under the same id, a
+    // refusal keeps the list as it was.
+    void soruCevabi() {
+        Ortam o;
+        const QString yol = QStringLiteral("/kanal-idefix/soru/cevapla");
+        o.sunucu.zarfYanitla("GET", kApi + QStringLiteral("/kanal-idefix/sorular"), 200, true, "",
+                             Json{{"yazabilir", true}});
+        o.sunucu.yanitla("POST", kApi + yol,
+                         QList<Yanit>{Yanit::dusur(), Yanit::zarf(200, true, QString()),
+                                      Yanit::zarf(422, false, QStringLiteral("Yanıt çok kısa"))});
+        IdefixSoruDenetleyici d(o.auth.kapsayici);
+        QVERIFY(bekle(d.yukle()));
+        const IdfSoru soru = IdfSoru::fromJson(Json{{"tur", "siparis"}, {"soru_id", 31}});
+        QVERIFY(!bekle(d.cevapla(soru, QStringLiteral(" a "))));
+        QCOMPARE(o.istekler(yol).size(), 0);
+        const std::optional<KanalYazimSonucu> r = bekle(d.cevapla(soru, QStringLiteral(" Yarın kargoda ")));
+        QCOMPARE(r->sonuc, KanalSonuc::belirsiz);
+        QVERIFY(r->metin.endsWith(u'\n' + IdefixSoruDenetleyici::kCevapOnerisi));
+        QCOMPARE(o.istekler(QStringLiteral("/kanal-idefix/sorular")).size(), 2);
+        QCOMPARE(o.istekler(yol).size(), 1);
+        QCOMPARE(o.istekler(yol).front().json(),
+                 (Json{{"tur", "siparis"}, {"soru_id", "31"}, {"cevap", "Yarın kargoda"}}));
+        QTest::qWait(200);
+        QCOMPARE(o.istekler(yol).size(), 1);
+        const std::optional<KanalYazimSonucu> ayni = bekle(d.cevapla(soru, QStringLiteral("Yarın kargoda")));
+        QCOMPARE(ayni->sonuc, KanalSonuc::tamam);
+        QCOMPARE(ayni->metin, QStringLiteral("Yanıt gönderildi"));
+        QCOMPARE(o.istekler(yol)[1].baslik("X-Istek-Kimligi"), o.istekler(yol)[0].baslik("X-Istek-Kimligi"));
+        const std::optional<KanalYazimSonucu> ret = bekle(d.cevapla(soru, QStringLiteral("Bir daha")));
+        QCOMPARE(ret->sonuc, KanalSonuc::hata);
+        QVERIFY(o.istekler(yol)[2].baslik("X-Istek-Kimligi") != o.istekler(yol)[0].baslik("X-Istek-Kimligi"));
+        QCOMPARE(o.istekler(QStringLiteral("/kanal-idefix/sorular")).size(), 3);
+        QVERIFY(!d.mesgul());
+    }
+
+    // What a question shows and where it may be answered.
+    void soruKaydi() {
+        const IdfSoru urun = IdfSoru::fromJson(Json::parse(
+            R"({"tur":"urun","soru_id":5,"urun_ad":"Termos","musteri_ad":"Ali","soru":"Kaç litre?","cevaplandi":true})"));
+        QCOMPARE(urun.anahtar(), QStringLiteral("urun-5"));
+        QVERIFY(!urun.cevapAlaniVar(true));
+        const IdfSoru siparis = IdfSoru::fromJson(Json::parse(
+            R"({"tur":"siparis","soru_id":"9","order_number":"IDF-1","konu":"Kargo","soru":"Nerede?","son_mesaj":"","cevaplandi":true})"));
+        QVERIFY(siparis.cevapAlaniVar(true));
+        QVERIFY(!siparis.cevapAlaniVar(false));
+        QCOMPARE(siparis.mesaj(), QString()); // present but empty: no fallback to the question
+        QVERIFY(siparis.baslik().startsWith(QStringLiteral("#IDF-1 · Kargo · ")));
+        const IdfSoru baska =
+            IdfSoru::fromJson(Json::parse(R"({"tur":"x","soru_id":"1","soru":"S","son_mesaj":"M"})"));
+        QVERIFY(!baska.siparisMi());
+        QCOMPARE(baska.mesaj(), QStringLiteral("S"));
+        QCOMPARE(baska.anahtar(), QStringLiteral("x-1"));
     }
 
     // A reason's id: a number or numeric text, anything else 0.

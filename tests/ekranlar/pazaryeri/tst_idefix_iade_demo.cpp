@@ -3,6 +3,7 @@
 // and resent under its id adding one piece only, the rejection and the creation of a return
 // moving the list, and the order viewer seeing no write and refused every one.
 #include "app/ekranlar/pazaryeri/kanal/idefix_iade_denetleyici.h"
+#include "app/ekranlar/pazaryeri/kanal/idefix_iade_soru_denetleyici.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_iade_soru_ekrani.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
@@ -246,6 +247,31 @@ private Q_SLOTS:
         QVERIFY(p->findChild<QWidget *>(QStringLiteral("io-profil")));
         dpxDiyalogKapat(p);
         QTRY_VERIFY(!sekme.denetleyici().mesgul());
+    }
+
+    // Questions on the stand-in: the owner answers a waiting one and it leaves the waiting list;
+    // the viewer sees them with no right to answer and is refused.
+    void sorular() {
+        DemoOturumu d{DemoOturumu::ogleAyarlari()};
+        QVERIFY(d.kur(kSahip));
+        IdefixSoruDenetleyici s(d.k());
+        QVERIFY(bekle(s.yukle()));
+        QVERIFY(s.yazabilir());
+        const QList<IdfSoru> l = s.sorular();
+        QVERIFY(!l.isEmpty());
+        QCOMPARE(qint64(l.size()), s.ozet("bekleyen"));
+        QCOMPARE(bekle(s.cevapla(l.front(), QStringLiteral("Merhaba, yarın kargoda.")))->sonuc,
+                 KanalSonuc::tamam);
+        QCOMPARE(s.sorular().size(), l.size() - 1);
+        DemoOturumu iz{DemoOturumu::ogleAyarlari()};
+        QVERIFY(iz.kur(kIzleyici));
+        IdefixSoruDenetleyici v(iz.k());
+        QVERIFY(bekle(v.yukle()));
+        QVERIFY(!v.yazabilir());
+        const std::optional<KanalYazimSonucu> r =
+            bekle(v.cevapla(v.sorular().front(), QStringLiteral("Deneme")));
+        QCOMPARE(r->sonuc, KanalSonuc::hata);
+        QCOMPARE(r->metin, QStringLiteral("Bu işlem için yetkiniz yok."));
     }
 
     // The order viewer reads but may not act: no "yazabilir", and every write refused.

@@ -31,5 +31,6 @@ target_sources(app_pazaryeri PRIVATE kanal/idefix_toplu_penceresi.h kanal/idefix
 # The idefix returns, their windows and questions.
 target_sources(app_pazaryeri PRIVATE
     kanal/idefix_iade_veri.h kanal/idefix_iade_veri.cpp
-    kanal/idefix_iade_denetleyici.h kanal/idefix_iade_denetleyici.cpp)
+    kanal/idefix_iade_denetleyici.h kanal/idefix_iade_denetleyici.cpp
+    kanal/idefix_iade_soru_denetleyici.h kanal/idefix_iade_soru_denetleyici.cpp)
 target_sources(app_pazaryeri PRIVATE kanal/idefix_iade_soru_ekrani.h kanal/idefix_iade_soru_ekrani.cpp)
