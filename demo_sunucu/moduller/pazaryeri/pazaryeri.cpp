@@ -14,6 +14,7 @@
 #include "demo_sunucu/demo_tekrar.h"
 #include "demo_sunucu/moduller/moduller.h"
 #include "demo_sunucu/moduller/pazaryeri/idefix_urun.h"
+#include "demo_sunucu/moduller/pazaryeri/idefix_iade.h"
 #include "demo_sunucu/moduller/pazaryeri/kanal_siparis.h"
 #include "demo_sunucu/moduller/pazaryeri/pazaryeri_durumu.h"
 
@@ -1375,6 +1376,7 @@ void kaydet(DemoSunucu &sunucu) {
     finansKaydet(
         sunucu, [d](Isleyici is) { return hub(d, "marketplace.view", std::move(is)); }, karGor);
     idefixUrunKaydet(sunucu);
+    idefixIadeKaydet(sunucu);
     sunucu.yol(
         "POST", "/_demo/pazaryeri",
         [d](const DemoIstek &i) {

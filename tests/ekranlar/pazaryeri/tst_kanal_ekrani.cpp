@@ -88,7 +88,8 @@ private Q_SLOTS:
         e.denetleyici().sekmeSec(QStringLiteral("iadeler"));
         QCOMPARE(e.findChildren<QWidget *>(QStringLiteral("ks-govde-iadeler")).size(), 1);
         QCOMPARE(e.findChild<QWidget *>(QStringLiteral("ks-govde-iadeler")), iadeler);
-        QTRY_COMPARE(o.sayi(QStringLiteral("/kanal-idefix/iadeler")), 4);
+        // The badge's reads and the returns body's own first read: the kept body reads once.
+        QTRY_COMPARE(o.sayi(QStringLiteral("/kanal-idefix/iadeler")), 5);
     }
 
     void shopierIzleyici() {

@@ -4,6 +4,7 @@
 #include "app/ekranlar/ekran_kurucu.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_siparis_detay.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_finans_sekmesi.h"
+#include "app/ekranlar/pazaryeri/kanal/idefix_iade_soru_ekrani.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_urun_sekmesi.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_ayar_kartlari.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_siparis_denetleyici.h"
@@ -241,6 +242,8 @@ QWidget *KanalSiparisEkrani::govdeYap(const QString &anahtar) {
         return kaydirilan(new ShopierKategoriSekmesi(oturum_));
     if (anahtar == u"urunler" && d.idefix())
         return kaydirilan(new IdefixUrunSekmesi(oturum_));
+    if (anahtar == u"iadeler" && d.idefix())
+        return kaydirilan(new IdefixIadelerSekmesi(oturum_));
     if (anahtar == u"finans" && d.idefix())
         return kaydirilan(new IdefixFinansSekmesi(oturum_, [ben](const QString &no) {
             if (ben)

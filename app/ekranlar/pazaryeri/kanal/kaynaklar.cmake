@@ -28,3 +28,9 @@ target_sources(app_pazaryeri PRIVATE
     kanal/idefix_parcalar.h kanal/idefix_parcalar.cpp
     kanal/idefix_gonder_penceresi.h kanal/idefix_gonder_penceresi.cpp)
 target_sources(app_pazaryeri PRIVATE kanal/idefix_toplu_penceresi.h kanal/idefix_toplu_penceresi.cpp)
+# The idefix returns, their windows and questions.
+target_sources(app_pazaryeri PRIVATE
+    kanal/idefix_iade_veri.h kanal/idefix_iade_veri.cpp
+    kanal/idefix_iade_denetleyici.h kanal/idefix_iade_denetleyici.cpp
+    kanal/idefix_iade_soru_denetleyici.h kanal/idefix_iade_soru_denetleyici.cpp)
+target_sources(app_pazaryeri PRIVATE kanal/idefix_iade_soru_ekrani.h kanal/idefix_iade_soru_ekrani.cpp)

@@ -11,6 +11,8 @@
 #include "app/ekranlar/pazaryeri/kanal/idefix_siparis_detay.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_toplu_denetleyici.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_toplu_penceresi.h"
+#include "app/ekranlar/pazaryeri/kanal/idefix_iade_denetleyici.h"
+#include "app/ekranlar/pazaryeri/kanal/idefix_iade_soru_ekrani.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_urun_sekmesi.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_istemci.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_ayar_kartlari.h"
@@ -18,12 +20,16 @@
 #include "app/ekranlar/pazaryeri/kanal/kanal_siparis_ekrani.h"
 #include "app/ekranlar/pazaryeri/kanal/shopier_ekranlari.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_girdi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "tests/destek/demo_oturumu.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -215,6 +221,48 @@ bool gonderim(const QString &ad, QSize boyut) {
     return kaydet(*w, ad);
 }
 
+// The returns tab with its rejection window (a reason chosen, an image address) or its creation
+// window (a shipment fetched, one item ticked).
+bool iadePenceresi(const QString &ad, QSize boyut) {
+    DemoOturumu o(DemoOturumu::ogleAyarlari());
+    if (!o.kur(1))
+        return false;
+    std::unique_ptr<QWidget> w(sayfa(boyut));
+    auto *d = new QVBoxLayout(w.get());
+    d->setContentsMargins(0, 0, 0, 0);
+    auto *e = new KanalSiparisEkrani(*o.oturum, QStringLiteral("idefix"), QStringLiteral("idefix"));
+    d->addWidget(e);
+    w->show();
+    bekle(800);
+    e->denetleyici().sekmeSec(QStringLiteral("iadeler"));
+    bekle(1200);
+    auto *sekme = w->findChild<IdefixIadelerSekmesi *>();
+    if (!sekme)
+        return false;
+    if (ad == u"idefix_iade_red") {
+        for (const IdfIade &i : sekme->denetleyici().iadeler())
+            for (const IdfIadeSatiri &s : i.kalemler)
+                if (s.durum == u"waiting_vendor_approve") {
+                    sekme->red(s);
+                    bekle(1200);
+                    if (auto *g = w->findChild<QPlainTextEdit *>(QStringLiteral("ir-gorsel")))
+                        g->setPlainText(QStringLiteral("https://gorsel.example.com/iade/1.jpg"));
+                    return kaydet(*w, ad);
+                }
+        return false;
+    }
+    sekme->olustur();
+    bekle(800);
+    auto *no = w->findChild<DpxGirdi *>(QStringLiteral("io-no"));
+    auto *getir = w->findChild<DpxDugme *>(QStringLiteral("io-getir"));
+    if (!no || !getir)
+        return false;
+    no->alan()->setText(QStringLiteral("550100"));
+    getir->click();
+    bekle(1200);
+    return kaydet(*w, ad);
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -260,6 +308,13 @@ int main(int argc, char **argv) {
         for (const char *ad : {"idefix_gonder", "idefix_gonder_ozellik_hata", "idefix_toplu_secim",
                                "idefix_toplu_onizleme", "idefix_toplu_sonuc"})
             tamam = gonderim(QString::fromLatin1(ad), boyut) && tamam;
+        tamam =
+            ekran(QStringLiteral("idefix_iadeler"), idefix, 1, QStringLiteral("iadeler"), {}, boyut) && tamam;
+        tamam = ekran(QStringLiteral("idefix_iadeler_izleyici"), idefix, 13, QStringLiteral("iadeler"), {},
+                      boyut) &&
+                tamam;
+        for (const char *ad : {"idefix_iade_red", "idefix_iade_olustur"})
+            tamam = iadePenceresi(QString::fromLatin1(ad), boyut) && tamam;
         tamam = ekran(QStringLiteral("shopier_kategoriler"), shopier, 1, QStringLiteral("kategoriler"), {},
                       boyut) &&
                 tamam;

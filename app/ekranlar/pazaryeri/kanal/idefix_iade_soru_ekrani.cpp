@@ -1,0 +1,867 @@
+#include "app/ekranlar/pazaryeri/kanal/idefix_iade_soru_ekrani.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/ortak/api_zarf.h"
+#include "app/ekranlar/pazaryeri/kanal/idefix_iade_denetleyici.h"
+#include "app/ekranlar/pazaryeri/pzm_kartlar.h"
+#include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_bos.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kpi.h"
+#include "app/kit/dpx_onay.h"
+#include "app/kit/dpx_onay_kutusu.h"
+#include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_pill.h"
+#include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_yazi.h"
+#include "app/kit/sarmali_duzen.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+namespace P = Tema::Palet;
+
+QLabel *yazi(const QString &metin, int piksel, QRgb renk, QWidget *ust,
+             QFont::Weight agirlik = QFont::Normal) {
+    QLabel *l = dpxPikselEtiketi(metin, piksel, agirlik, renk, ust);
+    l->setWordWrap(true);
+    return l;
+}
+
+DpxPill *pill(const QString &metin, QRgb renk, QWidget *ust) {
+    return new DpxPill(
+        {.metin = metin, .arka = QColor::fromRgba(Tema::saydam(renk, 0x1F)), .yazi = QColor::fromRgba(renk)},
+        ust);
+}
+
+// A red error band; hidden while it has no text.
+QLabel *hataBandi(QWidget *ust) {
+    QLabel *l = yazi({}, 13, P::kirmizi600, ust, QFont::Medium);
+    l->setContentsMargins(12, 8, 12, 8);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, QColor::fromRgba(P::kirmizi50));
+    l->setPalette(p);
+    l->hide();
+    return l;
+}
+
+void bantAyarla(QLabel *bant, const QString &metin) {
+    bant->setText(metin);
+    bant->setVisible(!metin.isEmpty());
+}
+
+// A multi-line field that cuts input beyond its limit.
+QPlainTextEdit *cokSatirli(const QString &ipucu, const QString &anahtar, int enCok, int satir, QWidget *ust) {
+    auto *e = new QPlainTextEdit(ust);
+    e->setObjectName(anahtar);
+    e->setPlaceholderText(ipucu);
+    e->setTabChangesFocus(true);
+    const int satirYuksekligi = e->fontMetrics().lineSpacing();
+    e->setMinimumHeight(satirYuksekligi * satir + 16);
+    e->setMaximumHeight(satirYuksekligi * (satir + 2) + 16);
+    QObject::connect(e, &QPlainTextEdit::textChanged, e, [e, enCok] {
+        const QString m = e->toPlainText();
+        if (m.size() > enCok) {
+            e->setPlainText(m.left(enCok));
+            e->moveCursor(QTextCursor::End);
+        }
+    });
+    return e;
+}
+
+// The outcome of a write as the user sees it: a toast, the refusal, or the open outcome.
+QCoro::Task<> sonucuGoster(QPointer<QWidget> ekran, KanalYazimSonucu s, QString baslik) {
+    if (!ekran)
+        co_return;
+    if (s.sonuc == KanalSonuc::tamam) {
+        dpxBildirim(ekran, s.metin);
+        co_return;
+    }
+    QCoro::Task<> h =
+        dpxHata(ekran, s.sonuc == KanalSonuc::hata ? baslik : QStringLiteral("Sonuç belirsiz"), s.metin);
+    co_await std::move(h);
+}
+
+// The tab's lock is taken before the confirmation and given back to the write synchronously, so
+// nothing else can start in between; it ends after the reload.
+QCoro::Task<> satirIsiCalistir(QPointer<IdefixIadelerSekmesi> ekran, IdfIadeYazimi y, bool sor) {
+    if (!ekran || !ekran->denetleyici().kilitAl())
+        co_return;
+    if (sor) {
+        QCoro::Task<bool> onay =
+            dpxOnay(ekran, y.yazim.onayBaslik, y.yazim.onayDugme,
+                    {.metin = y.yazim.onayMetin, .maddeler = y.yazim.maddeler, .tehlike = y.yazim.tehlike});
+        const bool evet = co_await std::move(onay);
+        if (!ekran)
+            co_return;
+        ekran->denetleyici().kilidiBirak();
+        if (!evet)
+            co_return;
+    } else {
+        ekran->denetleyici().kilidiBirak();
+    }
+    const QString baslik = y.yazim.basarisizBaslik;
+    QCoro::Task<std::optional<KanalYazimSonucu>> is = ekran->denetleyici().yaz(std::move(y));
+    const std::optional<KanalYazimSonucu> s = co_await std::move(is);
+    if (!s)
+        co_return;
+    QCoro::Task<> goster = sonucuGoster(ekran.data(), *s, baslik);
+    co_await std::move(goster);
+}
+
+QCoro::Task<> ayniyiGonder(QPointer<IdefixIadelerSekmesi> ekran, QString anahtar) {
+    QCoro::Task<std::optional<KanalYazimSonucu>> is = ekran->denetleyici().ayniyiGonder(std::move(anahtar));
+    const std::optional<KanalYazimSonucu> s = co_await std::move(is);
+    if (!s)
+        co_return;
+    QCoro::Task<> goster = sonucuGoster(ekran.data(), *s, QStringLiteral("Yapılamadı"));
+    co_await std::move(goster);
+}
+
+// A window under the lock: the list is read again only when it answers true.
+QCoro::Task<> pencereCalistir(QPointer<IdefixIadelerSekmesi> ekran,
+                              QCoro::Task<std::optional<bool>> pencere) {
+    const std::optional<bool> s = co_await std::move(pencere);
+    if (!ekran)
+        co_return;
+    if (s && *s) {
+        QCoro::Task<> t = ekran->denetleyici().yukle();
+        co_await std::move(t);
+        if (!ekran)
+            co_return;
+    }
+    ekran->denetleyici().kilidiBirak();
+}
+
+QString eylemEtiketi(IdfIadeEylem e) {
+    switch (e) {
+    case IdfIadeEylem::teslim:
+        return QStringLiteral("Teslim Alındı");
+    case IdfIadeEylem::onayla:
+        return QStringLiteral("Onayla");
+    case IdfIadeEylem::red:
+        return QStringLiteral("Red talebi");
+    case IdfIadeEylem::depo:
+        return QStringLiteral("Depoya Geri Al");
+    }
+    return {};
+}
+
+QString acikAdi(const QString &yol) {
+    if (yol.endsWith(u"/teslim-alindi"))
+        return QStringLiteral("Teslim alındı bildirimi");
+    if (yol.endsWith(u"/onayla"))
+        return QStringLiteral("İade onayı");
+    if (yol.endsWith(u"/depoya-al"))
+        return QStringLiteral("Depoya geri alma");
+    if (yol.endsWith(u"/senkron"))
+        return QStringLiteral("İade senkronu");
+    return yol;
+}
+
+} // namespace
+
+IdefixIadelerSekmesi::IdefixIadelerSekmesi(Kapsayici &oturum, QWidget *ust)
+    : QWidget(ust), d_(new IdefixIadeDenetleyici(oturum, this)) {
+    setObjectName(QStringLiteral("idf-iadeler"));
+    auto *dizi = new QVBoxLayout(this);
+    dizi->setContentsMargins(0, 0, 0, 0);
+    dizi->setSpacing(12);
+    // The thin line of a reload over shown data keeps its room, so nothing moves when it comes.
+    ilerleme_ = new QWidget(this);
+    ilerleme_->setFixedHeight(2);
+    dizi->addWidget(ilerleme_);
+    eski_ = hataBandi(this);
+    dizi->addWidget(eski_);
+    yukleniyor_ = yazi(QStringLiteral("Yükleniyor…"), 14, P::gri500, this);
+    yukleniyor_->setAlignment(Qt::AlignCenter);
+    yukleniyor_->setMinimumHeight(120);
+    dizi->addWidget(yukleniyor_);
+    hata_ = new DpxBos({.simge = Ikon{0xf071},
+                        .metin = {},
+                        .eylemler = {new DpxDugme({.etiket = QStringLiteral("Yeniden dene"),
+                                                   .eylem =
+                                                       [this] {
+                                                           QCoro::Task<> t = d_->yukle();
+                                                       }})}},
+                       this);
+    dizi->addWidget(hata_);
+
+    icerik_ = new QWidget(this);
+    auto *ic = new QVBoxLayout(icerik_);
+    ic->setContentsMargins(0, 0, 0, 0);
+    ic->setSpacing(12);
+    auto *kutular = new QWidget(icerik_);
+    auto *kd = new SarmaliDuzen(10, 10, false, kutular);
+    static const struct {
+        const char *baslik, *anahtar;
+        Ikon simge;
+        DpxRenk::Ton ton;
+    } kKutular[] = {{"Onayınızı bekleyen", "bekleyen", Ikon{0xf254}, DpxRenk::amber},
+                    {"Size geliyor", "yolda", Ikon{0xf4df}, DpxRenk::mavi},
+                    {"Onaylanan", "onaylanan", Ikon{0xf00c}, DpxRenk::yesil},
+                    {"Reddedilen / red talebi", "reddedilen", Ikon{0xf05e}, DpxRenk::kirmizi}};
+    for (const auto &k : kKutular) {
+        auto *kpi =
+            new DpxKpi({.simge = k.simge, .ton = k.ton, .baslik = QString::fromUtf8(k.baslik)}, kutular);
+        kpi->setFixedWidth(230);
+        kpi->setObjectName(QStringLiteral("ia-ozet-") + QString::fromLatin1(k.anahtar));
+        kd->addWidget(kpi);
+        kutular_ << kpi;
+    }
+    ic->addWidget(kutular);
+
+    auto *kartIci = new QWidget;
+    auto *k = new QVBoxLayout(kartIci);
+    k->setContentsMargins(16, 14, 16, 14);
+    k->setSpacing(10);
+    auto *arac = new QHBoxLayout;
+    arac->setSpacing(8);
+    auto *arama = new DpxGirdi(
+        {.ipucu = QStringLiteral("Sipariş no, müşteri, barkod"), .degisti = [this](const QString &m) {
+             d_->aramaYaz(m);
+         }});
+    arama->setObjectName(QStringLiteral("ia-ara"));
+    arama->setFixedWidth(260);
+    arac->addWidget(arama);
+    QList<DpxSecenek<QString>> filtreler;
+    for (const auto &[deger, etiket] : idfIadeFiltreleri())
+        filtreler.append({deger, etiket});
+    auto *filtre = new DpxSecici<QString>(
+        QString(), filtreler, [this](const QString &f) { d_->filtreSec(f); }, kartIci);
+    filtre->setObjectName(QStringLiteral("ia-filtre"));
+    filtre->setFixedWidth(190);
+    arac->addWidget(filtre);
+    arac->addStretch(1);
+    yenile_ = new DpxDugme({.etiket = QStringLiteral("Yenile"), .simge = Ikon{0xf021}, .eylem = [this] {
+                                QCoro::Task<> t = d_->yukle();
+                            }});
+    yenile_->setObjectName(QStringLiteral("ia-yenile"));
+    arac->addWidget(yenile_);
+    senkron_ =
+        new DpxDugme({.etiket = QStringLiteral("İadeleri Senkronla"), .simge = Ikon{0xf2f1}, .eylem = [this] {
+                          satirIsi(idfIadeSenkronYazimi(), false);
+                      }});
+    senkron_->setObjectName(QStringLiteral("ia-senkron"));
+    arac->addWidget(senkron_);
+    olustur_ = new DpxDugme({.etiket = QStringLiteral("İade talebi aç"),
+                             .simge = Ikon{0xf067},
+                             .birincil = true,
+                             .eylem = [this] {
+                                 olustur();
+                             }});
+    olustur_->setObjectName(QStringLiteral("ia-olustur"));
+    olustur_->setToolTip(QStringLiteral("Müşteri iade kodu almadan ürünü gönderdiyse"));
+    arac->addWidget(olustur_);
+    k->addLayout(arac);
+    senkronSatiri_ = yazi({}, 12, P::gri500, kartIci);
+    k->addWidget(senkronSatiri_);
+    ic->addWidget(new DpxKart(kartIci));
+
+    bos_ = new DpxBos(Ikon{0xf0e2}, QStringLiteral("İade yok."), icerik_);
+    ic->addWidget(bos_);
+    liste_ = new QWidget(icerik_);
+    listeDuzeni_ = new QVBoxLayout(liste_);
+    listeDuzeni_->setContentsMargins(0, 0, 0, 0);
+    listeDuzeni_->setSpacing(10);
+    ic->addWidget(liste_);
+    // The open writes stand under the list, so nothing above them moves.
+    acikBant_ = new QWidget(icerik_);
+    acikDuzeni_ = new QVBoxLayout(acikBant_);
+    acikDuzeni_->setContentsMargins(0, 0, 0, 0);
+    acikDuzeni_->setSpacing(6);
+    ic->addWidget(acikBant_);
+    dizi->addWidget(icerik_);
+    dizi->addStretch(1);
+
+    connect(d_, &IdefixIadeDenetleyici::degisti, this, &IdefixIadelerSekmesi::ciz);
+    ciz();
+    QCoro::Task<> t = d_->yukle();
+}
+
+IdefixIadelerSekmesi::~IdefixIadelerSekmesi() = default;
+
+void IdefixIadelerSekmesi::satirIsi(IdfIadeYazimi y, bool sor) {
+    QCoro::Task<> t = satirIsiCalistir(this, std::move(y), sor);
+}
+
+void IdefixIadelerSekmesi::red(const IdfIadeSatiri &s) {
+    if (!d_->kilitAl())
+        return;
+    QCoro::Task<> t = pencereCalistir(this, idfRedPenceresi(this, *d_, s.satirId, s.baslik));
+}
+
+void IdefixIadelerSekmesi::olustur() {
+    if (!d_->kilitAl())
+        return;
+    QCoro::Task<> t = pencereCalistir(this, idfIadeOlusturPenceresi(this, *d_));
+}
+
+void IdefixIadelerSekmesi::ciz() {
+    const std::optional<Json> &veri = d_->veri();
+    ilerleme_->setStyleSheet(d_->yukleniyor() && veri
+                                 ? QStringLiteral("background:%1;").arg(Tema::stilRengi(P::mavi600))
+                                 : QString());
+    bantAyarla(eski_, veri && d_->hata() ? *d_->hata() : QString());
+    yukleniyor_->setVisible(!veri && !d_->hata());
+    hata_->setVisible(!veri && d_->hata());
+    if (!veri && d_->hata())
+        hata_->ayarla(Ikon{0xf071}, *d_->hata());
+    icerik_->setVisible(bool(veri));
+    if (!veri)
+        return;
+    const bool yazabilir = d_->yazabilir();
+    const bool mesgul = d_->mesgul();
+    static const char *kOzet[] = {"bekleyen", "yolda", "onaylanan", "reddedilen"};
+    for (int i = 0; i < kutular_.size(); ++i)
+        kutular_[i]->degerAyarla(QLocale(QLocale::Turkish).toString(d_->ozet(kOzet[i])),
+                                 QStringLiteral("satır"));
+    yenile_->setEnabled(!d_->yukleniyor());
+    senkron_->setVisible(yazabilir);
+    senkron_->setEnabled(!mesgul);
+    senkron_->setEtiket(mesgul ? QStringLiteral("Bekleyin") : QStringLiteral("İadeleri Senkronla"));
+    olustur_->setVisible(yazabilir);
+    olustur_->setEnabled(!mesgul);
+    const QString son = d_->sonSenkron();
+    senkronSatiri_->setText(
+        QStringLiteral("Son senkron: ") + (son.isEmpty() ? QStringLiteral("henüz yok") : azTarih(son)) +
+        QStringLiteral(
+            " · Onaylanan iade siparişin kârından düşer (sevkiyatın tüm kalemleri iadeyse sipariş \"İade\" "
+            "görünür). İade ürün depoya otomatik eklenmez: sağlamsa Depoya Geri Al."));
+
+    while (QLayoutItem *o = listeDuzeni_->takeAt(0)) {
+        delete o->widget();
+        delete o;
+    }
+    const QList<IdfIade> iadeler = d_->iadeler();
+    bos_->setVisible(iadeler.isEmpty());
+    liste_->setVisible(!iadeler.isEmpty());
+    QPointer<IdefixIadelerSekmesi> ben(this);
+    for (const IdfIade &iade : iadeler) {
+        auto *kart = new QWidget;
+        auto *kk = new QVBoxLayout(kart);
+        kk->setContentsMargins(16, 12, 16, 12);
+        kk->setSpacing(8);
+        auto *ust = new QHBoxLayout;
+        QString bas = QStringLiteral("#") + iade.orderNumber + QStringLiteral(" · iade ") + iade.claimId +
+                      QStringLiteral(" · ") + iade.musteriAd;
+        if (!iade.iadeTarih.isEmpty())
+            bas += QStringLiteral(" · ") + azTarih(iade.iadeTarih);
+        ust->addWidget(yazi(bas, 14, P::gri900, kart, QFont::DemiBold), 1);
+        if (!iade.kargoTakipNo.isEmpty()) {
+            const QString metin = iade.kargoFirma + u' ' + iade.kargoTakipNo;
+            // A tracking address opens only when the web layer accepts it; a refused one is text.
+            if (!iade.kargoTakipUrl.isEmpty() && pzmWebAcilabilir(iade.kargoTakipUrl)) {
+                const QString url = iade.kargoTakipUrl;
+                auto *b = new DpxDugme({.etiket = metin, .simge = Ikon{0xf0d1}, .eylem = [url] {
+                                            pzmWebAc(url);
+                                        }});
+                b->setObjectName(QStringLiteral("ia-takip-") + iade.claimId);
+                ust->addWidget(b);
+            } else {
+                ust->addWidget(yazi(metin, 12, P::gri700, kart));
+            }
+        } else if (!iade.kargoKey.isEmpty()) {
+            ust->addWidget(yazi(QStringLiteral("İade kodu: ") + iade.kargoKey, 12, P::gri500, kart));
+        }
+        kk->addLayout(ust);
+        for (const IdfIadeSatiri &s : iade.kalemler) {
+            auto *satir = new QWidget(kart);
+            satir->setObjectName(QStringLiteral("ia-satir-") + s.satirId);
+            auto *sd = new QHBoxLayout(satir);
+            sd->setContentsMargins(0, 6, 0, 0);
+            sd->setSpacing(14);
+            auto *urun = new QVBoxLayout;
+            QLabel *baslik = yazi(s.baslik.isEmpty() ? QStringLiteral("—") : s.baslik, 13, P::gri900, satir,
+                                  QFont::Medium);
+            baslik->setMaximumHeight(baslik->fontMetrics().lineSpacing() * 2 + 2);
+            urun->addWidget(baslik);
+            QString alt = QStringLiteral("Barkod: ") + s.barkod;
+            if (s.tutar)
+                alt += QStringLiteral(" · ") + azPara(*s.tutar);
+            urun->addWidget(yazi(alt, 12, P::gri500, satir));
+            urun->addStretch(1);
+            sd->addLayout(urun, 3);
+            auto *sebep = new QVBoxLayout;
+            for (const auto &[etiket, deger] : {std::pair{QStringLiteral("Müşteri"), s.musteriSebep},
+                                                std::pair{QStringLiteral("Satıcı"), s.saticiSebep},
+                                                std::pair{QStringLiteral("idefix"), s.platformSebep}})
+                if (!deger.isEmpty())
+                    sebep->addWidget(yazi(etiket + QStringLiteral(": ") + deger, 12, P::gri700, satir));
+            if (!s.musteriNot.isEmpty()) {
+                QLabel *n = yazi(u'"' + s.musteriNot + u'"', 12, P::gri500, satir);
+                QFont f = n->font();
+                f.setItalic(true);
+                n->setFont(f);
+                sebep->addWidget(n);
+            }
+            if (!s.redTalepNot.isEmpty())
+                sebep->addWidget(
+                    yazi(QStringLiteral("Red talebi: ") + s.redTalepNot, 12, P::kirmizi600, satir));
+            sebep->addStretch(1);
+            sd->addLayout(sebep, 3);
+            auto *durum = new QVBoxLayout;
+            auto *piller = new QHBoxLayout;
+            piller->addWidget(
+                pill(s.durumEtiket.isEmpty() ? s.durum : s.durumEtiket, idfIadeDurumRengi(s.durum), satir));
+            if (s.tartismali)
+                piller->addWidget(pill(QStringLiteral("tartışmalı"), P::kirmizi600, satir));
+            piller->addStretch(1);
+            durum->addLayout(piller);
+            if (s.durum == u"waiting_vendor_approve" && !s.otomatikOnayTarih.isEmpty())
+                durum->addWidget(yazi(QStringLiteral("Otomatik onay: ") + azTarih(s.otomatikOnayTarih), 11,
+                                      P::gri500, satir));
+            if (!s.stogaEklendiAt.isEmpty())
+                durum->addWidget(
+                    yazi(QStringLiteral("Depoya alındı"), 12, P::yesil700, satir, QFont::Medium));
+            durum->addStretch(1);
+            sd->addLayout(durum, 2);
+            auto *dugmeler = new QHBoxLayout;
+            dugmeler->addStretch(1);
+            for (const IdfIadeEylem e : idfIadeEylemleri(s, yazabilir)) {
+                const IdfIadeSatiri kopya = s;
+                auto *b = new DpxDugme({.etiket = eylemEtiketi(e),
+                                        .birincil = e == IdfIadeEylem::onayla,
+                                        .eylem =
+                                            [ben, kopya, e] {
+                                                if (!ben)
+                                                    return;
+                                                switch (e) {
+                                                case IdfIadeEylem::teslim:
+                                                    return ben->satirIsi(idfTeslimYazimi(kopya), true);
+                                                case IdfIadeEylem::onayla:
+                                                    return ben->satirIsi(idfOnaylaYazimi(kopya), true);
+                                                case IdfIadeEylem::red:
+                                                    return ben->red(kopya);
+                                                case IdfIadeEylem::depo:
+                                                    return ben->satirIsi(idfDepoYazimi(kopya), true);
+                                                }
+                                            }},
+                                       satir);
+                b->setObjectName(idfIadeEylemAnahtari(e, s.satirId));
+                b->setEnabled(!mesgul && (e != IdfIadeEylem::depo || s.stokEsli));
+                if (e == IdfIadeEylem::teslim)
+                    b->setToolTip(QStringLiteral("İade ürün deponuza ulaştı"));
+                if (e == IdfIadeEylem::depo)
+                    b->setToolTip(s.stokEsli ? QStringLiteral("1 adet depoya geri eklenir")
+                                             : QStringLiteral("Barkod stok kartına eşli değil"));
+                dugmeler->addWidget(b);
+            }
+            sd->addLayout(dugmeler, 3);
+            kk->addWidget(satir);
+        }
+        listeDuzeni_->addWidget(new DpxKart(kart));
+    }
+
+    while (QLayoutItem *o = acikDuzeni_->takeAt(0)) {
+        delete o->widget();
+        delete o;
+    }
+    for (const IdefixIadeDenetleyici::AcikYazim &a : d_->acikYazimlar()) {
+        auto *bant = new QWidget(acikBant_);
+        auto *bd = new QHBoxLayout(bant);
+        bd->setContentsMargins(12, 8, 12, 8);
+        QString metin = acikAdi(a.yol) + QStringLiteral(": sonuç belirsiz");
+        const QString satir = azS(azAlan(a.govde, "satirlar")) + azS(azAlan(a.govde, "satir_id"));
+        if (!satir.isEmpty())
+            metin += QStringLiteral(" (satır ") + satir + u')';
+        metin += QStringLiteral(". Listeyi yenileyip bakın; işlenmediyse aynısını gönderin.");
+        bd->addWidget(yazi(metin, 12, P::amber700, bant, QFont::Medium), 1);
+        const QString anahtar = a.anahtar;
+        auto *ayni = new DpxDugme({.etiket = QStringLiteral("Aynısını gönder"),
+                                   .eylem =
+                                       [ben, anahtar] {
+                                           if (ben)
+                                               QCoro::Task<> t = ayniyiGonder(ben, anahtar);
+                                       }},
+                                  bant);
+        ayni->setObjectName(QStringLiteral("ia-acik-gonder-") + anahtar);
+        ayni->setEnabled(!mesgul);
+        bd->addWidget(ayni);
+        auto *islendi = new DpxDugme({.etiket = QStringLiteral("İşlendi say"),
+                                      .eylem =
+                                          [ben, anahtar] {
+                                              if (ben)
+                                                  QCoro::Task<> t = ben->denetleyici().islendiSay(anahtar);
+                                          }},
+                                     bant);
+        islendi->setObjectName(QStringLiteral("ia-acik-islendi-") + anahtar);
+        islendi->setEnabled(!mesgul);
+        bd->addWidget(islendi);
+        acikDuzeni_->addWidget(new DpxKart(bant));
+    }
+    acikBant_->setVisible(acikDuzeni_->count() > 0);
+}
+
+namespace {
+
+// The rejection window's body: the server's reasons, the description and the image addresses.
+class RedGovdesi : public QWidget {
+public:
+    RedGovdesi(IdefixIadeDenetleyici &d, QString satirId, QString baslik)
+        : d_(d), satirId_(std::move(satirId)), baslik_(std::move(baslik)) {
+        auto *dz = new QVBoxLayout(this);
+        dz->setContentsMargins(0, 0, 0, 0);
+        dz->setSpacing(12);
+        hata_ = hataBandi(this);
+        dz->addWidget(hata_);
+        sebep_ =
+            new DpxSecici<qint64>(qint64(0), {{0, QStringLiteral("Yükleniyor")}}, [this](const qint64 &id) {
+                sebepId_ = id > 0 ? std::optional(id) : std::nullopt;
+            });
+        sebep_->setObjectName(QStringLiteral("ir-sebep"));
+        dz->addWidget(new DpxAlan(QStringLiteral("Red sebebi"), true, sebep_));
+        aciklama_ = cokSatirli(QStringLiteral("Ürünün durumu, eksik/hasar bilgisi"),
+                               QStringLiteral("ir-aciklama"), 1000, 3, this);
+        dz->addWidget(new DpxAlan(QStringLiteral("Açıklama"), true, aciklama_));
+        gorsel_ = cokSatirli(QStringLiteral("https://"), QStringLiteral("ir-gorsel"), 6000, 2, this);
+        dz->addWidget(new DpxAlan(
+            QStringLiteral("Görsel adresleri"), false, gorsel_,
+            QStringLiteral("İsteğe bağlı, her satıra bir https adresi (en fazla 10). Red talebini "
+                           "idefix inceler; karar idefix'indir.")));
+    }
+    void sebepleriKoy(const QList<Json> &sebepler) {
+        QList<DpxSecenek<qint64>> l{{0, QStringLiteral("Seçin")}};
+        for (const Json &j : sebepler)
+            l.append({idfIadeSebepId(azAlan(j, "id")), azS(azAlan(j, "ad"))});
+        sebep_->setOgeler(l);
+    }
+    void sebepHatasi(const QString &metin) {
+        sebep_->setOgeler({{0, QStringLiteral("Sebepler alınamadı")}});
+        bantAyarla(hata_, metin);
+    }
+    IdfRedGirdisi girdi() const {
+        return {satirId_, sebepId_, aciklama_->toPlainText(), gorsel_->toPlainText()};
+    }
+    void hataGoster(const QString &m) { bantAyarla(hata_, m); }
+    IdefixIadeDenetleyici &d_;
+    QString satirId_, baslik_;
+    bool gonderiyor = false;
+
+private:
+    QLabel *hata_;
+    DpxSecici<qint64> *sebep_;
+    QPlainTextEdit *aciklama_, *gorsel_;
+    std::optional<qint64> sebepId_;
+};
+
+QCoro::Task<> sebepleriAl(QPointer<RedGovdesi> g, KanalIstemci istemci) {
+    std::optional<Json> veri;
+    std::exception_ptr hata;
+    try {
+        QCoro::Task<Json> t = istemci.oku(QStringLiteral("/kanal-idefix/iade/red-sebepleri"));
+        veri = co_await std::move(t);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!g)
+        co_return;
+    if (veri)
+        g->sebepleriKoy(azL(azAlan(*veri, "sebepler")));
+    else
+        g->sebepHatasi(kanalHataMetni(hata));
+}
+
+QCoro::Task<> redGonder(QPointer<RedGovdesi> g, QPointer<DpxPencere> p) {
+    if (!g || g->gonderiyor)
+        co_return;
+    const IdfRedGirdisi girdi = g->girdi();
+    const QString hata = idfRedDenetle(girdi);
+    g->hataGoster(hata);
+    if (!hata.isEmpty())
+        co_return;
+    g->gonderiyor = true;
+    p->mesgulAyarla(true);
+    IdfIadeYazimi y = idfRedYazimi(girdi);
+    QCoro::Task<bool> onay = dpxOnay(g, y.yazim.onayBaslik, y.yazim.onayDugme,
+                                     {.metin = g->baslik_, .maddeler = y.yazim.maddeler, .tehlike = true});
+    const bool evet = co_await std::move(onay);
+    if (!g || !p)
+        co_return;
+    if (!evet) {
+        g->gonderiyor = false;
+        p->mesgulAyarla(false);
+        co_return;
+    }
+    const QString baslik = y.yazim.basarisizBaslik;
+    QCoro::Task<KanalYazimSonucu> is = g->d_.pencereYaz(std::move(y));
+    const KanalYazimSonucu s = co_await std::move(is);
+    if (!g || !p)
+        co_return;
+    if (s.sonuc == KanalSonuc::hata) {
+        g->gonderiyor = false;
+        p->mesgulAyarla(false);
+        QCoro::Task<> h = dpxHata(g, baslik, s.metin);
+        co_await std::move(h);
+        co_return;
+    }
+    QWidget *ust = p->parentWidget();
+    QPointer<QWidget> baglam(ust ? ust->window() : nullptr);
+    dpxDiyalogKapat(p, s.sonuc == KanalSonuc::tamam);
+    QCoro::Task<> goster = sonucuGoster(baglam, s, baslik);
+    co_await std::move(goster);
+}
+
+} // namespace
+
+QCoro::Task<std::optional<bool>> idfRedPenceresi(QWidget *baglam, IdefixIadeDenetleyici &d, QString satirId,
+                                                 QString baslik) {
+    auto *govde = new RedGovdesi(d, std::move(satirId), std::move(baslik));
+    QPointer<RedGovdesi> g(govde);
+    auto *pencere = new DpxPencere({.baslik = QStringLiteral("İade red talebi"),
+                                    .govde = govde,
+                                    .enFazlaGenislik = 500,
+                                    .birincilEtiket = QStringLiteral("Red talebini gönder"),
+                                    .mesgulEtiket = QStringLiteral("Gönderiliyor")});
+    pencere->setObjectName(QStringLiteral("ir-pencere"));
+    QPointer<DpxPencere> p(pencere);
+    pencere->birincilAyarla(QStringLiteral("Red talebini gönder"),
+                            [g, p] { QCoro::Task<> t = redGonder(g, p); });
+    QCoro::Task<> okuma = sebepleriAl(g, d.istemci());
+    QCoro::Task<QVariant> ac =
+        dpxDiyalogAc(baglam, pencere, {.disariTiklaKapatir = false, .kapatmaIzni = [g] {
+                                           return !g || !g->gonderiyor;
+                                       }});
+    const QVariant sonuc = co_await std::move(ac);
+    if (!sonuc.isValid())
+        co_return std::nullopt;
+    co_return sonuc.toBool();
+}
+
+namespace {
+
+// The creation window's body: the shipment number and its fetch, then the items, the reason,
+// the profile and the note of the fetched shipment.
+class OlusturGovdesi : public QWidget {
+public:
+    explicit OlusturGovdesi(IdefixIadeDenetleyici &d) : d_(d) {
+        auto *dz = new QVBoxLayout(this);
+        dz->setContentsMargins(0, 0, 0, 0);
+        dz->setSpacing(12);
+        dz->addWidget(yazi(
+            QStringLiteral("Müşteri iade kodu almadan ürünü deponuza gönderdiyse gelen kalemleri seçin. "
+                           "idefix'te iade talebi açılır; ardından İadeler sekmesinden \"Teslim Alındı\" ve "
+                           "onay/red yapılır."),
+            12, P::gri500, this));
+        hata_ = hataBandi(this);
+        dz->addWidget(hata_);
+        auto *satir = new QHBoxLayout;
+        no_ = new DpxGirdi({.ipucu = QStringLiteral("Siparişler listesindeki no"), .enter = [this] {
+                                getirBaslat();
+                            }});
+        no_->setObjectName(QStringLiteral("io-no"));
+        satir->addWidget(new DpxAlan(QStringLiteral("Sevkiyat no"), true, no_), 3);
+        getir_ = new DpxDugme({.etiket = QStringLiteral("Getir"), .eylem = [this] {
+                                   getirBaslat();
+                               }});
+        getir_->setObjectName(QStringLiteral("io-getir"));
+        satir->addWidget(getir_, 2, Qt::AlignBottom);
+        dz->addLayout(satir);
+        bilgiAlani_ = new QWidget(this);
+        bilgiDuzeni_ = new QVBoxLayout(bilgiAlani_);
+        bilgiDuzeni_->setContentsMargins(0, 0, 0, 0);
+        bilgiDuzeni_->setSpacing(10);
+        dz->addWidget(bilgiAlani_);
+    }
+    void getirBaslat();
+    void ciz() {
+        getir_->setEnabled(!getiriyor && !gonderiyor);
+        getir_->setEtiket(getiriyor ? QStringLiteral("Getiriliyor") : QStringLiteral("Getir"));
+        while (QLayoutItem *o = bilgiDuzeni_->takeAt(0)) {
+            delete o->widget();
+            delete o;
+        }
+        if (!girdi.bilgi)
+            return;
+        const IdfOlusturBilgi &b = *girdi.bilgi;
+        bilgiDuzeni_->addWidget(yazi(QStringLiteral("#") + b.orderNumber + QStringLiteral(" · ") + b.musteri +
+                                         QStringLiteral(" · ") + b.durum,
+                                     13, P::gri900, bilgiAlani_, QFont::DemiBold));
+        if (!b.acilabilir) {
+            QLabel *n = hataBandi(bilgiAlani_);
+            bantAyarla(n, b.neden);
+            bilgiDuzeni_->addWidget(n);
+            return;
+        }
+        for (const IdfOlusturKalemi &k : b.kalemler) {
+            auto *kutu = new DpxOnayKutusu(
+                girdi.kalemler.contains(k.id), k.baslik.isEmpty() ? QStringLiteral("Ürün") : k.baslik,
+                idfOlusturKalemAlti(k),
+                [this, k](bool a) {
+                    idfKalemIsaretle(girdi.kalemler, k, a);
+                    QMetaObject::invokeMethod(
+                        this, [this] { ciz(); }, Qt::QueuedConnection);
+                },
+                bilgiAlani_);
+            kutu->setObjectName(QStringLiteral("io-kalem-") + k.id);
+            kutu->setEnabled(!k.iadede);
+            bilgiDuzeni_->addWidget(kutu);
+        }
+        QList<DpxSecenek<qint64>> sebepler{{0, QStringLiteral("İade sebebi seçin")}};
+        for (const Json &j : sebepListesi)
+            sebepler.append({idfIadeSebepId(azAlan(j, "id")),
+                             idfTalepSebepAdi(azS(azAlan(j, "ad")), azS(azAlan(j, "tip")))});
+        auto *sebep = new DpxSecici<qint64>(girdi.sebepId.value_or(0), sebepler, [this](const qint64 &id) {
+            girdi.sebepId = id > 0 ? std::optional(id) : std::nullopt;
+        });
+        sebep->setObjectName(QStringLiteral("io-sebep"));
+        bilgiDuzeni_->addWidget(new DpxAlan(QStringLiteral("İade sebebi"), true, sebep));
+        QList<DpxSecenek<qint64>> profiller{{0, QStringLiteral("Kargo profili seçin")}};
+        for (const IdfKargoProfili &p : idfIadeProfilleri(b))
+            profiller.append({p.id, idfProfilAdi(p)});
+        auto *profil = new DpxSecici<qint64>(girdi.profilId.value_or(0), profiller, [this](const qint64 &id) {
+            girdi.profilId = id > 0 ? std::optional(id) : std::nullopt;
+        });
+        profil->setObjectName(QStringLiteral("io-profil"));
+        bilgiDuzeni_->addWidget(new DpxAlan(QStringLiteral("Kargo profili"), true, profil));
+        auto *not_ = new DpxGirdi({.metin = girdi.not_,
+                                   .ipucu = QStringLiteral("Boşsa: İade kodu olmadan gelen iade"),
+                                   .degisti = [this](const QString &m) {
+                                       girdi.not_ = m.left(500);
+                                   }});
+        not_->setObjectName(QStringLiteral("io-not"));
+        bilgiDuzeni_->addWidget(new DpxAlan(QStringLiteral("Not"), false, not_));
+    }
+    void hataGoster(const QString &m) { bantAyarla(hata_, m); }
+    QString no() const { return no_->metin().trimmed(); }
+
+    IdefixIadeDenetleyici &d_;
+    IdfOlusturGirdisi girdi;
+    QList<Json> sebepListesi;
+    bool getiriyor = false, gonderiyor = false;
+
+private:
+    QLabel *hata_;
+    DpxGirdi *no_;
+    DpxDugme *getir_;
+    QWidget *bilgiAlani_;
+    QVBoxLayout *bilgiDuzeni_;
+};
+
+QCoro::Task<> olusturGetir(QPointer<OlusturGovdesi> g) {
+    const QString no = g->no();
+    if (no.isEmpty()) {
+        g->hataGoster(QStringLiteral("Sevkiyat numarası yazın."));
+        co_return;
+    }
+    g->getiriyor = true;
+    g->hataGoster({});
+    g->girdi = {};
+    g->sebepListesi.clear();
+    g->ciz();
+    const KanalIstemci istemci = g->d_.istemci();
+    std::optional<IdfOlusturBilgi> bilgi;
+    QList<Json> sebepler;
+    std::exception_ptr hata;
+    try {
+        QCoro::Task<Json> t = istemci.oku(QStringLiteral("/kanal-idefix/iade/olustur-bilgi"),
+                                          {{QStringLiteral("siparis_no"), no}});
+        bilgi = IdfOlusturBilgi::fromJson(co_await std::move(t));
+        if (bilgi->acilabilir) {
+            QCoro::Task<Json> s = istemci.oku(QStringLiteral("/kanal-idefix/iade/talep-sebepleri"));
+            sebepler = azL(azAlan(co_await std::move(s), "sebepler"));
+        }
+    } catch (...) {
+        hata = std::current_exception();
+        bilgi.reset();
+    }
+    if (!g)
+        co_return;
+    g->getiriyor = false;
+    if (bilgi) {
+        g->girdi.bilgi = bilgi;
+        g->girdi.profilId = idfOnsecilenProfil(*bilgi);
+        g->sebepListesi = sebepler;
+    } else {
+        g->hataGoster(kanalHataMetni(hata));
+    }
+    g->ciz();
+}
+
+void OlusturGovdesi::getirBaslat() {
+    if (getiriyor || gonderiyor)
+        return;
+    QCoro::Task<> t = olusturGetir(this);
+}
+
+QCoro::Task<> olusturGonder(QPointer<OlusturGovdesi> g, QPointer<DpxPencere> p) {
+    if (!g || g->gonderiyor)
+        co_return;
+    const QString hata = idfOlusturDenetle(g->girdi);
+    g->hataGoster(hata);
+    if (!hata.isEmpty())
+        co_return;
+    g->gonderiyor = true;
+    p->mesgulAyarla(true);
+    g->ciz();
+    IdfIadeYazimi y = idfOlusturYazimi(g->girdi);
+    QCoro::Task<bool> onay =
+        dpxOnay(g, y.yazim.onayBaslik, y.yazim.onayDugme,
+                {.metin = y.yazim.onayMetin, .maddeler = y.yazim.maddeler, .tehlike = true});
+    const bool evet = co_await std::move(onay);
+    if (!g || !p)
+        co_return;
+    if (!evet) {
+        g->gonderiyor = false;
+        p->mesgulAyarla(false);
+        g->ciz();
+        co_return;
+    }
+    const QString baslik = y.yazim.basarisizBaslik;
+    QCoro::Task<KanalYazimSonucu> is = g->d_.pencereYaz(std::move(y));
+    const KanalYazimSonucu s = co_await std::move(is);
+    if (!g || !p)
+        co_return;
+    if (s.sonuc == KanalSonuc::hata) {
+        g->gonderiyor = false;
+        p->mesgulAyarla(false);
+        g->ciz();
+        QCoro::Task<> h = dpxHata(g, baslik, s.metin);
+        co_await std::move(h);
+        co_return;
+    }
+    QWidget *ust = p->parentWidget();
+    QPointer<QWidget> baglam(ust ? ust->window() : nullptr);
+    dpxDiyalogKapat(p, s.sonuc == KanalSonuc::tamam);
+    QCoro::Task<> goster = sonucuGoster(baglam, s, baslik);
+    co_await std::move(goster);
+}
+
+} // namespace
+
+QCoro::Task<std::optional<bool>> idfIadeOlusturPenceresi(QWidget *baglam, IdefixIadeDenetleyici &d) {
+    auto *govde = new OlusturGovdesi(d);
+    QPointer<OlusturGovdesi> g(govde);
+    auto *pencere = new DpxPencere({.baslik = QStringLiteral("İade talebi aç (iade kodu olmadan gelen)"),
+                                    .govde = govde,
+                                    .enFazlaGenislik = 620,
+                                    .birincilEtiket = QStringLiteral("Talebi aç"),
+                                    .mesgulEtiket = QStringLiteral("Gönderiliyor")});
+    pencere->setObjectName(QStringLiteral("io-pencere"));
+    QPointer<DpxPencere> p(pencere);
+    pencere->birincilAyarla(QStringLiteral("Talebi aç"), [g, p] { QCoro::Task<> t = olusturGonder(g, p); });
+    QCoro::Task<QVariant> ac =
+        dpxDiyalogAc(baglam, pencere, {.disariTiklaKapatir = false, .kapatmaIzni = [g] {
+                                           return !g || !g->gonderiyor;
+                                       }});
+    const QVariant sonuc = co_await std::move(ac);
+    if (!sonuc.isValid())
+        co_return std::nullopt;
+    co_return sonuc.toBool();
+}
+
+} // namespace tarvix

@@ -1,0 +1,59 @@
+#pragma once
+
+// The "iadeler" tab of the idefix channel screen: the four tiles, search and filter, the last
+// sync, one card per return with its rows, states and actions (one at a time across the tab),
+// the open stock and money writes under the list; and its two windows, the rejection request and
+// a return for a parcel that came without a code.
+
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+class QLabel;
+class QVBoxLayout;
+
+namespace tarvix {
+
+class DpxBos;
+class DpxDugme;
+class DpxKpi;
+class IdefixIadeDenetleyici;
+class Kapsayici;
+struct IdfIadeSatiri;
+struct IdfIadeYazimi;
+
+class IdefixIadelerSekmesi : public QWidget {
+    Q_OBJECT
+public:
+    explicit IdefixIadelerSekmesi(Kapsayici &oturum, QWidget *ust = nullptr);
+    ~IdefixIadelerSekmesi() override;
+
+    IdefixIadeDenetleyici &denetleyici() { return *d_; }
+    // A row's confirmed write, the rejection window and the creation window, each under the tab's
+    // lock from its first dialog to the reload.
+    void satirIsi(IdfIadeYazimi y, bool sor);
+    void red(const IdfIadeSatiri &s);
+    void olustur();
+
+private:
+    void ciz();
+
+    IdefixIadeDenetleyici *d_;
+    QWidget *ilerleme_, *icerik_, *liste_, *acikBant_;
+    QLabel *eski_, *yukleniyor_, *senkronSatiri_;
+    DpxBos *hata_, *bos_;
+    QVBoxLayout *listeDuzeni_, *acikDuzeni_;
+    DpxDugme *senkron_, *olustur_, *yenile_;
+    QList<DpxKpi *> kutular_;
+};
+
+// The rejection window: true when the request was sent, false when its outcome is open, none
+// when closed.
+QCoro::Task<std::optional<bool>> idfRedPenceresi(QWidget *baglam, IdefixIadeDenetleyici &d, QString satirId,
+                                                 QString baslik);
+// The creation window, answering the same way.
+QCoro::Task<std::optional<bool>> idfIadeOlusturPenceresi(QWidget *baglam, IdefixIadeDenetleyici &d);
+
+} // namespace tarvix
