@@ -826,13 +826,6 @@ void kanalKaydet(DemoSunucu &sunucu) {
                          v["yazabilir"] = true;
                          return zarfBasari(v, QStringLiteral("Sipariş çekim ayarı kaydedildi."));
                      }));
-    sunucu.yol("GET", "/kanal-idefix/iadeler", okuma(d, "orders.view", [](KanalDurumu &, const DemoIstek &) {
-                   return zarfBasari(Json{{"ozet", {{"bekleyen", 3}}}, {"iadeler", Json::array()}});
-               }));
-    sunucu.yol("GET", "/kanal-idefix/sorular",
-               okuma(d, "marketplace.view", [](KanalDurumu &, const DemoIstek &) {
-                   return zarfBasari(Json{{"ozet", {{"bekleyen", 5}}}, {"sorular", Json::array()}});
-               }));
     sunucu.yol("GET", "/pazaryeri/idefix/ana-sayfa-ozeti",
                okuma(d, "orders.view", [](KanalDurumu &d, const DemoIstek &i) {
                    return zarfBasari(anaSayfaOzeti(d.hub, QStringLiteral("idefix"),
