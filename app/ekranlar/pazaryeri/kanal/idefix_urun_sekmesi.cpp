@@ -379,7 +379,7 @@ void IdefixUrunSekmesi::ciz() {
     }
     senkron_->setVisible(yazabilir);
     senkron_->setEnabled(!mesgul);
-    senkron_->setText(mesgul ? QStringLiteral("İşleniyor") : QStringLiteral("Ürünleri Senkronla"));
+    senkron_->setEtiket(mesgul ? QStringLiteral("İşleniyor") : QStringLiteral("Ürünleri Senkronla"));
     toplu_->setVisible(yazabilir);
     toplu_->setEnabled(!mesgul);
     stokKutusu_->setVisible(yazabilir);
