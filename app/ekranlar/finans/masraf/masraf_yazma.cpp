@@ -1,15 +1,11 @@
 #include "app/ekranlar/finans/masraf/masraf_yazma.h"
 
-#include "app/core/tr_okuyucular.h"
-#include "app/ekranlar/finans/finans_yetki.h"
-#include "app/ekranlar/finans/kasa_banka/kb_yazma.h"
+#include "app/ekranlar/finans/fin_yazici_govde.h"
 #include "app/ekranlar/finans/masraf/masraf_istemci.h"
 
-#include <QPointer>
-
-#include <stdexcept>
-
 namespace tarvix {
+
+template class FinYazici<MasrafYazmaSonucu>;
 
 namespace {
 
@@ -89,35 +85,11 @@ QCoro::Task<MasrafYazmaSonucu> gonderIc(const MasrafIstemci *c, Tur tur, qint64 
     throw std::logic_error("masraf yazma türü");
 }
 
-} // namespace
-
-MasrafYazici::MasrafYazici(Kapsayici &oturum, Tur tur, qint64 kayitId, QObject *ust)
-    : QObject(ust), oturum_(oturum), tur_(tur), kayitId_(kayitId),
-      akis_(new MasrafYazmaAkisi({}, {}, {}, this)), anahtar_(finIstekAnahtari()) {
-    akis_->bekleyenDosyasiAyarla(finBekleyenYazmalar(oturum), kayitAnahtari());
-    connect(akis_, &YazmaAkisiTemeli::degisti, this, &MasrafYazici::degisti);
-    oncekiOturumdan_ = akis_->bekleyeniGeriYukle([this](const Json &govde) { return gonderim(govde); });
-    if (oncekiOturumdan_)
-        if (const std::optional<Json> g = acikGovde()) {
-            // The open write keeps its key: the same body goes again under it.
-            if (const QString k = crS(azAlan(*g, "istek_anahtari")); !k.isEmpty())
-                anahtar_ = k;
-            Json yalin = *g;
-            yalin.erase("istek_anahtari");
-            sonGovde_ = yalin;
-        }
-}
-
-MasrafYazici::~MasrafYazici() {
-    // An open write stays in the pending file for the next window or start.
-    akis_->kapat();
-}
-
-QString MasrafYazici::kayitAnahtari() const {
-    const QString id = QString::number(kayitId_);
-    switch (tur_) {
+QString masrafKayitAnahtari(Tur tur, qint64 kayitId) {
+    const QString id = QString::number(kayitId);
+    switch (tur) {
     case Tur::kayit:
-        return kayitId_ > 0 ? QStringLiteral("masraf:") + id : QStringLiteral("masraf:yeni");
+        return kayitId > 0 ? QStringLiteral("masraf:") + id : QStringLiteral("masraf:yeni");
     case Tur::sil:
         return QStringLiteral("masraf:%1:sil").arg(id);
     case Tur::odendi:
@@ -139,81 +111,32 @@ QString MasrafYazici::kayitAnahtari() const {
     case Tur::tekrarDurum:
         return QStringLiteral("masraf-tekrar:%1:durum").arg(id);
     case Tur::tekrarSil:
-        return QStringLiteral("masraf-tekrar:%1:sil").arg(id);
+        break;
     }
-    return {};
+    return QStringLiteral("masraf-tekrar:%1:sil").arg(id);
 }
 
-MasrafYazmaAkisi::Gonderim MasrafYazici::gonderim(const Json &govde) const {
-    const MasrafIstemci *c = &masrafIstemciProvider(oturum_);
-    const Tur tur = tur_;
-    const qint64 id = kayitId_;
-    return [c, tur, id, govde](QString islemId) {
-        return gonderIc(c, tur, id, govde, std::move(islemId));
-    };
+MasrafYazici::Ayar masrafAyari(Kapsayici &oturum, Tur tur, qint64 id) {
+    const MasrafIstemci *c = &masrafIstemciProvider(oturum);
+    return {.kayitAnahtari = masrafKayitAnahtari(tur, id),
+            .anahtarli = tur == Tur::kayit && id < 1,
+            .gonderim = [c, tur, id](const Json &govde) -> MasrafYazmaAkisi::Gonderim {
+                return [c, tur, id, govde](QString islemId) {
+                    return gonderIc(c, tur, id, govde, std::move(islemId));
+                };
+            }};
 }
+
+} // namespace
+
+MasrafYazici::MasrafYazici(Kapsayici &oturum, Tur tur, qint64 kayitId, QObject *ust)
+    : FinYazici(oturum, masrafAyari(oturum, tur, kayitId), ust), tur_(tur) {}
 
 QCoro::Task<MasrafYazici::Sonuc> MasrafYazici::gonder(Json govde, std::optional<MasrafBelgesi> belge) {
-    QPointer<MasrafYazici> ben(this);
     govde.erase("istek_anahtari");
     if (belge && tur_ == Tur::kayit)
         govde[kBelge] = {{"ad", belge->ad.toStdString()}, {"veri", belge->baytlar.toBase64().toStdString()}};
-    if (belirsiz() && govde != sonGovde_)
-        co_return Sonuc::bekliyor;
-    // A changed body (or document) is another write: a new expense gets a key of its own.
-    if (govde != sonGovde_) {
-        anahtar_ = finIstekAnahtari();
-        sonGovde_ = govde;
-    }
-    Json tam = govde;
-    if (tur_ == Tur::kayit && kayitId_ < 1)
-        tam["istek_anahtari"] = anahtar_.toStdString();
-    std::optional<MasrafYazmaSonucu> s;
-    try {
-        MasrafYazmaAkisi::Gonderim g = gonderim(tam);
-        s = co_await akis_->yaz(tam, std::move(g));
-    } catch (const std::logic_error &) {
-        co_return Sonuc::bekliyor;
-    }
-    if (!ben)
-        co_return Sonuc::belirsiz;
-    co_return bitir(s);
-}
-
-QCoro::Task<MasrafYazici::Sonuc> MasrafYazici::yenidenGonder() {
-    QPointer<MasrafYazici> ben(this);
-    const std::optional<MasrafYazmaSonucu> s = co_await akis_->tekrarDene();
-    if (!ben)
-        co_return Sonuc::belirsiz;
-    co_return bitir(s);
-}
-
-MasrafYazici::Sonuc MasrafYazici::bitir(const std::optional<MasrafYazmaSonucu> &sonuc) {
-    const YazmaAsamasi a = akis_->asama();
-    if (sonuc || a == YazmaAsamasi::basarili) {
-        finTazele(oturum_);
-        return Sonuc::kaydedildi;
-    }
-    if (a == YazmaAsamasi::belirsiz) {
-        finTazele(oturum_);
-        return Sonuc::belirsiz;
-    }
-    return Sonuc::reddedildi;
-}
-
-QCoro::Task<> MasrafYazici::kaydedildiSay() {
-    QPointer<MasrafYazici> ben(this);
-    co_await akis_->kaydedildiSay();
-    if (ben)
-        finTazele(oturum_);
-}
-
-QCoro::Task<> MasrafYazici::vazgec() {
-    co_await akis_->birak();
-}
-
-QString MasrafYazici::hataMetni() const {
-    return akis_->hata() ? akis_->hata()->message() : QString();
+    return FinYazici::gonder(std::move(govde));
 }
 
 } // namespace tarvix

@@ -1,0 +1,93 @@
+#pragma once
+
+// One window's write of the finance screens on the modules' uncertain-write flow, shared by the
+// cash and bank, cheque and expense writers: the pending record in the module's private file
+// before the send, an open outcome resent only unchanged under its id, a changed write waiting
+// until it is settled (bekliyor). A write the owner marks keyed also carries "istek_anahtari" in
+// its body: kept while the body is unchanged, new when it changes, taken back from the pending
+// file after a restart. Every outcome but a clear refusal steps FinTazeleme, so the lists behind
+// show at once whether it was stored.
+#include "app/ekranlar/finans/fin_hata.h"
+#include "app/ekranlar/ortak/yazma_akisi.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace tarvix {
+
+class BekleyenYazmalar;
+class Kapsayici;
+
+// The pending writes of the session's user and company ("bekleyen_finans_…"); none while nobody is
+// signed in.
+std::shared_ptr<BekleyenYazmalar> finBekleyenYazmalar(Kapsayici &oturum);
+
+// The writer's signal lives here: a class template cannot declare one.
+class FinYaziciTemeli : public QObject {
+    Q_OBJECT
+public:
+    enum class Sonuc { kaydedildi, belirsiz, reddedildi, bekliyor };
+    using QObject::QObject;
+
+Q_SIGNALS:
+    void degisti();
+};
+
+template <class T> class FinYazici : public FinYaziciTemeli {
+public:
+    using Akis = YazmaAkisi<T, FinHata>;
+    struct Ayar {
+        // The pending record's key, e.g. "cs:<id>:durum".
+        QString kayitAnahtari;
+        // The body carries "istek_anahtari" (a new record, a transfer).
+        bool anahtarli = false;
+        // A 409 refusal also reloads: the record moved on meanwhile, the lists show where it is.
+        bool catismadaTazele = false;
+        // How a body is sent; also used for a write taken up from the pending file.
+        std::function<typename Akis::Gonderim(const Json &govde)> gonderim;
+    };
+
+    FinYazici(Kapsayici &oturum, Ayar ayar, QObject *ust = nullptr);
+    ~FinYazici() override;
+
+    const QString &kayitAnahtari() const { return ayar_.kayitAnahtari; }
+    Akis &akis() { return *akis_; }
+    const Akis &akis() const { return *akis_; }
+    // An open write from an earlier window or run was taken up.
+    bool oncekiOturumdan() const { return oncekiOturumdan_; }
+    bool belirsiz() const { return akis_->asama() == YazmaAsamasi::belirsiz; }
+    bool mesgul() const { return akis_->asama() == YazmaAsamasi::gonderiliyor; }
+    // The body (with its key) of the open write, when one is open.
+    std::optional<Json> acikGovde() const { return akis_->govde(); }
+    // The key a body without one would be sent under now.
+    const QString &istekAnahtari() const { return anahtar_; }
+
+    // Sends the body (any "istek_anahtari" in it is replaced by the writer's own).
+    QCoro::Task<Sonuc> gonder(Json govde);
+    // The open write again, same id and body.
+    QCoro::Task<Sonuc> yenidenGonder();
+    // The user found it stored.
+    QCoro::Task<> kaydedildiSay();
+    // The user found it absent: the write is dropped.
+    QCoro::Task<> vazgec();
+
+    const std::optional<T> &sonuc() const { return akis_->sonuc(); }
+    const std::optional<FinHata> &hata() const { return akis_->hata(); }
+    QString hataMetni() const { return akis_->hata() ? akis_->hata()->message() : QString(); }
+
+private:
+    Sonuc bitir(const std::optional<T> &sonuc);
+
+    Kapsayici &oturum_;
+    Ayar ayar_;
+    Akis *akis_;
+    Json sonGovde_;
+    QString anahtar_;
+    bool oncekiOturumdan_ = false;
+};
+
+} // namespace tarvix

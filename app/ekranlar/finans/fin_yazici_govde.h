@@ -1,0 +1,101 @@
+#pragma once
+
+// The bodies of FinYazici's members: included only where a writer instantiates it, so the
+// coroutines compile once per writer and not in every file that names one.
+#include "app/core/tr_okuyucular.h"
+#include "app/ekranlar/finans/fin_yazici.h"
+#include "app/ekranlar/finans/finans_istemci.h"
+#include "app/ekranlar/finans/finans_yetki.h"
+
+#include <QPointer>
+
+#include <stdexcept>
+
+namespace tarvix {
+
+template <class T>
+FinYazici<T>::FinYazici(Kapsayici &oturum, Ayar ayar, QObject *ust)
+    : FinYaziciTemeli(ust), oturum_(oturum), ayar_(std::move(ayar)), akis_(new Akis({}, {}, {}, this)),
+      anahtar_(finIstekAnahtari()) {
+    akis_->bekleyenDosyasiAyarla(finBekleyenYazmalar(oturum), ayar_.kayitAnahtari);
+    connect(akis_, &YazmaAkisiTemeli::degisti, this, &FinYaziciTemeli::degisti);
+    oncekiOturumdan_ = akis_->bekleyeniGeriYukle(ayar_.gonderim);
+    if (!oncekiOturumdan_)
+        return;
+    // The open write keeps its key: the same body goes again under it.
+    if (const std::optional<Json> g = acikGovde()) {
+        if (const QString k = crS(azAlan(*g, "istek_anahtari")); !k.isEmpty())
+            anahtar_ = k;
+        Json yalin = *g;
+        yalin.erase("istek_anahtari");
+        sonGovde_ = yalin;
+    }
+}
+
+template <class T> FinYazici<T>::~FinYazici() {
+    // An open write stays in the pending file for the next window or start.
+    akis_->kapat();
+}
+
+template <class T> QCoro::Task<FinYaziciTemeli::Sonuc> FinYazici<T>::gonder(Json govde) {
+    QPointer<FinYaziciTemeli> ben(this);
+    govde.erase("istek_anahtari");
+    // While a write is open only the same body goes, again under its key and id.
+    if (belirsiz() && govde != sonGovde_)
+        co_return Sonuc::bekliyor;
+    // A changed body is another write: it gets a key of its own.
+    if (govde != sonGovde_) {
+        anahtar_ = finIstekAnahtari();
+        sonGovde_ = govde;
+    }
+    Json tam = govde;
+    if (ayar_.anahtarli)
+        tam["istek_anahtari"] = anahtar_.toStdString();
+    std::optional<T> s;
+    try {
+        typename Akis::Gonderim g = ayar_.gonderim(tam);
+        s = co_await akis_->yaz(tam, std::move(g));
+    } catch (const std::logic_error &) {
+        // The flow holds another write open: it waits until settled.
+        co_return Sonuc::bekliyor;
+    }
+    if (!ben)
+        co_return Sonuc::belirsiz;
+    co_return bitir(s);
+}
+
+template <class T> QCoro::Task<FinYaziciTemeli::Sonuc> FinYazici<T>::yenidenGonder() {
+    QPointer<FinYaziciTemeli> ben(this);
+    const std::optional<T> s = co_await akis_->tekrarDene();
+    if (!ben)
+        co_return Sonuc::belirsiz;
+    co_return bitir(s);
+}
+
+template <class T> FinYaziciTemeli::Sonuc FinYazici<T>::bitir(const std::optional<T> &sonuc) {
+    const YazmaAsamasi a = akis_->asama();
+    if (sonuc || a == YazmaAsamasi::basarili) {
+        finTazele(oturum_);
+        return Sonuc::kaydedildi;
+    }
+    if (a == YazmaAsamasi::belirsiz) {
+        finTazele(oturum_);
+        return Sonuc::belirsiz;
+    }
+    if (const std::optional<FinHata> &h = akis_->hata(); ayar_.catismadaTazele && h && h->kod() == 409)
+        finTazele(oturum_);
+    return Sonuc::reddedildi;
+}
+
+template <class T> QCoro::Task<> FinYazici<T>::kaydedildiSay() {
+    QPointer<FinYaziciTemeli> ben(this);
+    co_await akis_->kaydedildiSay();
+    if (ben)
+        finTazele(oturum_);
+}
+
+template <class T> QCoro::Task<> FinYazici<T>::vazgec() {
+    co_await akis_->birak();
+}
+
+} // namespace tarvix
