@@ -1,6 +1,9 @@
 #include "app/ekranlar/finans/fin_dosya.h"
 
 #include "app/core/ozel_gecici_dosya.h"
+#include "app/core/tr_bicim.h"
+#include "app/ekranlar/finans/fin_hata.h"
+#include "app/ekranlar/finans/finans_yardim.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dosya_klasoru.h"
 #include "app/kit/dpx_hata.h"
@@ -124,6 +127,28 @@ QCoro::Task<> finDosyaKaydet(QWidget *baglam, Kapsayici &oturum, FinDosya dosya,
         co_return;
     }
     dpxBildirim(ekran, QStringLiteral("Kaydedildi"), {.alt = yol});
+}
+
+QCoro::Task<> finListeyiDisaAktar(QWidget *ekran, Kapsayici &oturum, QCoro::Task<FinDosya> indirme,
+                                  QString onek) {
+    QPointer<QWidget> ben(ekran);
+    std::optional<FinDosya> dosya;
+    std::exception_ptr hata;
+    try {
+        dosya = co_await std::move(indirme);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben)
+        co_return;
+    if (dosya) {
+        const QString ad = onek + crGun(finBugun()) + QStringLiteral(".csv");
+        co_await finDosyaKaydet(ekran, oturum, std::move(*dosya), ad);
+    } else {
+        const QString baslik = QStringLiteral("Dışa aktarılamadı");
+        const QString metin = finHataMetni(hata);
+        co_await dpxHata(ekran, baslik, metin);
+    }
 }
 
 } // namespace tarvix

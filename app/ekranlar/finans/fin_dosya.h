@@ -54,5 +54,9 @@ bool finAcilabilir(const FinDosya &dosya, const QString &ad);
 QCoro::Task<> finDosyaAc(QWidget *baglam, Kapsayici &oturum, FinDosya dosya, QString varsayilanAd);
 // Asks where and saves it there.
 QCoro::Task<> finDosyaKaydet(QWidget *baglam, Kapsayici &oturum, FinDosya dosya, QString varsayilanAd);
+// A list's export: waits for the download, then asks where to save "<onek><today>.csv", or says
+// why it could not be made. Nothing when the screen went meanwhile.
+QCoro::Task<> finListeyiDisaAktar(QWidget *ekran, Kapsayici &oturum, QCoro::Task<FinDosya> indirme,
+                                  QString onek);
 
 } // namespace tarvix

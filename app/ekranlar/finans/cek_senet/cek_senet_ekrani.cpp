@@ -642,25 +642,9 @@ QCoro::Task<> CekSenetEkrani::disaAktar() {
     QPointer<CekSenetEkrani> ben(this);
     disaAktariliyor_ = true;
     basligiKur();
-    CsIstemci *istemci = &csIstemciProvider(oturum_);
-    const CsSorgusu s = sorgu();
-    std::optional<FinDosya> dosya;
-    std::exception_ptr hata;
-    try {
-        dosya = co_await istemci->disaAktar(s);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!ben)
-        co_return;
-    if (dosya) {
-        const QString ad = QStringLiteral("cek-senet-") + crGun(finBugun()) + QStringLiteral(".csv");
-        co_await finDosyaKaydet(this, oturum_, std::move(*dosya), ad);
-    } else {
-        const QString baslik = QStringLiteral("Dışa aktarılamadı");
-        const QString metin = finHataMetni(hata);
-        co_await dpxHata(this, baslik, metin);
-    }
+    QCoro::Task<FinDosya> indirme = csIstemciProvider(oturum_).disaAktar(sorgu());
+    const QString onek = QStringLiteral("cek-senet-");
+    co_await finListeyiDisaAktar(this, oturum_, std::move(indirme), onek);
     if (!ben)
         co_return;
     disaAktariliyor_ = false;

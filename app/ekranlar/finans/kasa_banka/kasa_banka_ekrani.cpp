@@ -550,26 +550,9 @@ QCoro::Task<> KasaBankaEkrani::disaAktar() {
     QPointer<KasaBankaEkrani> ben(this);
     disaAktariliyor_ = true;
     basligiKur();
-    KbIstemci *istemci = &kbIstemciProvider(oturum_);
-    const KbHareketSorgusu s = sorgu();
-    std::optional<FinDosya> dosya;
-    std::exception_ptr hata;
-    try {
-        dosya = co_await istemci->disaAktar(s);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!ben)
-        co_return;
-    if (dosya) {
-        const QString ad =
-            QStringLiteral("kasa-banka-hareketleri-") + crGun(finBugun()) + QStringLiteral(".csv");
-        co_await finDosyaKaydet(this, oturum_, std::move(*dosya), ad);
-    } else {
-        const QString baslik = QStringLiteral("Dışa aktarılamadı");
-        const QString metin = finHataMetni(hata);
-        co_await dpxHata(this, baslik, metin);
-    }
+    QCoro::Task<FinDosya> indirme = kbIstemciProvider(oturum_).disaAktar(sorgu());
+    const QString onek = QStringLiteral("kasa-banka-hareketleri-");
+    co_await finListeyiDisaAktar(this, oturum_, std::move(indirme), onek);
     if (!ben)
         co_return;
     disaAktariliyor_ = false;

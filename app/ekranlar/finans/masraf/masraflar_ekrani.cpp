@@ -782,25 +782,9 @@ QCoro::Task<> MasraflarEkrani::disaAktar() {
     QPointer<MasraflarEkrani> ben(this);
     disaAktariliyor_ = true;
     basligiKur();
-    MasrafIstemci *istemci = &masrafIstemciProvider(oturum_);
-    const MasrafSorgusu s = sorgu();
-    std::optional<FinDosya> dosya;
-    std::exception_ptr hata;
-    try {
-        dosya = co_await istemci->disaAktar(s);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!ben)
-        co_return;
-    if (dosya) {
-        const QString ad = QStringLiteral("masraflar-") + crGun(finBugun()) + QStringLiteral(".csv");
-        co_await finDosyaKaydet(this, oturum_, std::move(*dosya), ad);
-    } else {
-        const QString baslik = QStringLiteral("Dışa aktarılamadı");
-        const QString metin = finHataMetni(hata);
-        co_await dpxHata(this, baslik, metin);
-    }
+    QCoro::Task<FinDosya> indirme = masrafIstemciProvider(oturum_).disaAktar(sorgu());
+    const QString onek = QStringLiteral("masraflar-");
+    co_await finListeyiDisaAktar(this, oturum_, std::move(indirme), onek);
     if (!ben)
         co_return;
     disaAktariliyor_ = false;
