@@ -10,6 +10,7 @@
 #include "app/ekranlar/finans/fin_dosya.h"
 #include "app/ekranlar/finans/fin_hata.h"
 #include "app/ekranlar/finans/fin_kit.h"
+#include "app/ekranlar/finans/fin_liste_hatasi.h"
 #include "app/ekranlar/finans/finans_yardim.h"
 #include "app/ekranlar/finans/ortak/fin_cip.h"
 #include "app/ekranlar/finans/ortak/fin_kpi.h"
@@ -46,8 +47,6 @@ using namespace Tema::Palet;
 
 const QString kGorunmezMetni = QStringLiteral(
     "Çek ve senetleri görüntüleme yetkiniz yok. Yöneticinizden \"Nakit\" görüntüleme izni isteyin.");
-const QString kBolumRedMetni =
-    QStringLiteral("Bu bölümü görüntüleme yetkiniz yok. Yöneticinizden \"Nakit\" görüntüleme izni isteyin.");
 
 QList<DpxSutun> sutunlar() {
     return {DpxSutun::sabit(QStringLiteral("Vade"), 124),
@@ -60,20 +59,6 @@ QList<DpxSutun> sutunlar() {
 
 DpxYaziStili stil(QRgb renk, int agirlik = 0, qreal boyut = 0) {
     return {.boyut = boyut, .agirlik = agirlik, .renk = QColor::fromRgba(renk)};
-}
-
-DpxListeKarti::Hal hataHali(std::exception_ptr h) {
-    const FinHata f = FinHata::den(h);
-    if (f.kod() == 403)
-        return DpxListeKarti::Hal::yetkiYok;
-    if (f.sunucudaYok())
-        return DpxListeKarti::Hal::sunucudaYok;
-    return DpxListeKarti::Hal::hata;
-}
-
-QString hataMetni(std::exception_ptr h) {
-    const FinHata f = FinHata::den(h);
-    return f.kod() == 403 && f.message() == ModulHatasi::kYetkiYok ? kBolumRedMetni : f.message();
 }
 
 // The icon of a forward step in the row's status menu.
@@ -477,7 +462,7 @@ void CekSenetEkrani::yenile() {
     kutulariCiz();
     suzgecleriCiz();
     const CsSorgusu &s = sorgu();
-    ListeGorunumAyari ayar{.hataMetni = hataMetni, .hataHali = hataHali};
+    ListeGorunumAyari ayar{.hataMetni = finListeHataMetni, .hataHali = finListeHataHali};
     ayar.bos = {.simge = Ikon{0xf53c},
                 .metin = s.filtreVar()         ? QStringLiteral("Bu süzgeçle eşleşen kayıt yok.")
                          : s.yon == u"verilen" ? QStringLiteral("Verilen çek/senet yok.")

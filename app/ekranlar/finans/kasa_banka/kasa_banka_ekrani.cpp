@@ -7,6 +7,7 @@
 #include "app/ekranlar/finans/fin_dosya.h"
 #include "app/ekranlar/finans/fin_hata.h"
 #include "app/ekranlar/finans/fin_kit.h"
+#include "app/ekranlar/finans/fin_liste_hatasi.h"
 #include "app/ekranlar/finans/finans_yardim.h"
 #include "app/ekranlar/finans/kasa_banka/kb_hesap_kartlari.h"
 #include "app/ekranlar/finans/kasa_banka/kb_pencereleri.h"
@@ -42,8 +43,6 @@ namespace {
 const QString kGorunmezMetni = QStringLiteral(
     "Kasa & Banka bilgilerini görüntüleme yetkiniz yok. Yöneticinizden \"Nakit\" görüntüleme izni "
     "isteyin.");
-const QString kBolumRedMetni =
-    QStringLiteral("Bu bölümü görüntüleme yetkiniz yok. Yöneticinizden \"Nakit\" görüntüleme izni isteyin.");
 
 QList<DpxSutun> sutunlar(bool bakiye) {
     QList<DpxSutun> s{DpxSutun::sabit(QStringLiteral("Tarih"), 96),
@@ -77,20 +76,6 @@ QString kaynakIpucu(const QString &ref) {
                         : ref == u"cari_hareket" ? QStringLiteral("cari hareketinden")
                                                  : QStringLiteral("kaynağından");
     return QStringLiteral("Kaynağı aç — bu kayıt ") + yer + QStringLiteral(" silinir");
-}
-
-DpxListeKarti::Hal hataHali(std::exception_ptr h) {
-    const FinHata f = FinHata::den(h);
-    if (f.kod() == 403)
-        return DpxListeKarti::Hal::yetkiYok;
-    if (f.sunucudaYok())
-        return DpxListeKarti::Hal::sunucudaYok;
-    return DpxListeKarti::Hal::hata;
-}
-
-QString hataMetni(std::exception_ptr h) {
-    const FinHata f = FinHata::den(h);
-    return f.kod() == 403 && f.message() == ModulHatasi::kYetkiYok ? kBolumRedMetni : f.message();
 }
 
 } // namespace
@@ -399,7 +384,7 @@ void KasaBankaEkrani::yenile() {
         Ikon{0xf0ec}, QColor::fromRgba(Tema::Palet::mavi600), QStringLiteral("Hesap Hareketleri"),
         filtreAdi.isEmpty() ? QStringLiteral("· tüm hesaplar") : QStringLiteral("· ") + filtreAdi);
 
-    ListeGorunumAyari ayar{.hataMetni = hataMetni, .hataHali = hataHali};
+    ListeGorunumAyari ayar{.hataMetni = finListeHataMetni, .hataHali = finListeHataHali};
     ayar.bos = {.simge = Ikon{0xf0ec},
                 .metin = s.filtreVar() ? QStringLiteral("Bu süzgeçle eşleşen hareket yok.")
                                        : QStringLiteral("Henüz hareket yok.")};

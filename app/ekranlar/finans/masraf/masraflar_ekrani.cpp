@@ -5,6 +5,7 @@
 #include "app/ekranlar/finans/fin_dosya.h"
 #include "app/ekranlar/finans/fin_hata.h"
 #include "app/ekranlar/finans/fin_kit.h"
+#include "app/ekranlar/finans/fin_liste_hatasi.h"
 #include "app/ekranlar/finans/finans_yardim.h"
 #include "app/ekranlar/finans/masraf/masraf_formu.h"
 #include "app/ekranlar/finans/masraf/masraf_pencereleri.h"
@@ -41,8 +42,6 @@ using namespace Tema::Palet;
 
 const QString kGorunmezMetni =
     QStringLiteral("Masrafları görüntüleme yetkiniz yok. Yöneticinizden \"Nakit\" görüntüleme izni isteyin.");
-const QString kBolumRedMetni =
-    QStringLiteral("Bu bölümü görüntüleme yetkiniz yok. Yöneticinizden \"Nakit\" görüntüleme izni isteyin.");
 constexpr QRgb kMavi = mavi600, kKirmizi = kirmizi600, kYesil = yesil700, kAmber = amber600,
                kArduvaz = gri700;
 
@@ -60,20 +59,6 @@ QList<DpxSutun> sutunlar() {
 
 DpxYaziStili stil(QRgb renk, int agirlik = 0, qreal boyut = 0) {
     return {.boyut = boyut, .agirlik = agirlik, .renk = QColor::fromRgba(renk)};
-}
-
-DpxListeKarti::Hal hataHali(std::exception_ptr h) {
-    const FinHata f = FinHata::den(h);
-    if (f.kod() == 403)
-        return DpxListeKarti::Hal::yetkiYok;
-    if (f.sunucudaYok())
-        return DpxListeKarti::Hal::sunucudaYok;
-    return DpxListeKarti::Hal::hata;
-}
-
-QString hataMetni(std::exception_ptr h) {
-    const FinHata f = FinHata::den(h);
-    return f.kod() == 403 && f.message() == ModulHatasi::kYetkiYok ? kBolumRedMetni : f.message();
 }
 
 // The due cell: overdue red and bold, within a week amber, else slate; the days line only for an
@@ -594,7 +579,7 @@ void MasraflarEkrani::yenile() {
     kutulariCiz();
     suzgecleriCiz();
     const MasrafSorgusu &s = sorgu();
-    ListeGorunumAyari ayar{.hataMetni = hataMetni, .hataHali = hataHali};
+    ListeGorunumAyari ayar{.hataMetni = finListeHataMetni, .hataHali = finListeHataHali};
     ayar.bos = {.simge = s.filtreVar() ? Ikon{0xf002} : Ikon{0xf543},
                 .metin = s.filtreVar() ? QStringLiteral("Bu süzgeçle eşleşen masraf yok.")
                                        : QStringLiteral("Henüz masraf kaydı yok.")};
