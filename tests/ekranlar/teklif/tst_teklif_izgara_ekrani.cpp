@@ -13,6 +13,9 @@
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace tarvix;
@@ -288,6 +291,42 @@ private Q_SLOTS:
         o.denetci->yazmaIzniAyarla(false);
         QVERIFY(!o.izgara->duzenleniyor());
         QCOMPARE(o.izgara->uyari(), QStringLiteral("Belge salt-okunur oldu; değişiklik uygulanmadı."));
+    }
+
+    // In the editor's page the grid sits between other fields: closing a cell with Enter (the draft
+    // row's new line too) keeps the focus in the grid, so the page does not jump to another field.
+    void enterSayfayiKaydirmaz() {
+        Ortam o;
+        QScrollArea sayfa;
+        auto *icerik = new QWidget;
+        auto *dizi = new QVBoxLayout(icerik);
+        auto *ust = new QLineEdit;
+        ust->setFixedHeight(600);
+        auto *alt = new QLineEdit;
+        alt->setFixedHeight(600);
+        dizi->addWidget(ust);
+        dizi->addWidget(o.izgara.get());
+        dizi->addWidget(alt);
+        sayfa.setWidget(icerik);
+        sayfa.setWidgetResizable(true);
+        // The grid belongs to the fixture: it leaves the page before the page goes.
+        const auto geri = qScopeGuard([&o] { o.izgara->setParent(nullptr); });
+        sayfa.resize(1200, 500);
+        sayfa.show();
+        QVERIFY(QTest::qWaitForWindowActive(&sayfa));
+        sayfa.verticalScrollBar()->setValue(560);
+        const int kaydirma = sayfa.verticalScrollBar()->value();
+        for (const int satir : {0, 3}) {
+            o.izgara->_sec(satir, satir == 0 ? TklSutun::miktar : TklSutun::ad);
+            o.yaz(satir == 0 ? QStringLiteral("4") : QStringLiteral("Yeni"));
+            QVERIFY(o.izgara->duzenleniyor());
+            o.tus(Qt::Key_Return);
+            QVERIFY(!o.izgara->duzenleniyor());
+            QTest::qWait(20);
+            QCOMPARE(sayfa.verticalScrollBar()->value(), kaydirma);
+            QCOMPARE(QApplication::focusWidget(), o.izgara.get());
+        }
+        QVERIFY(o.yazildi(2));
     }
 
     // Both sizes draw (the gallery shows them): the grid keeps its height and scrolls sideways.

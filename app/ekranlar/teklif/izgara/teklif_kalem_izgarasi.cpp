@@ -255,6 +255,10 @@ void TeklifKalemIzgarasi::girdiyiKapat() {
     duzenlenenKalemId_.reset();
     // Hiding moves the focus: the editor must not commit again on its way out.
     const QSignalBlocker b(girdi_);
+    // A hidden focused editor hands the focus to the next field of the page, and the page's
+    // scroll area scrolls to it: the grid takes it first, so nothing moves under the pointer.
+    if (girdi_->hasFocus())
+        setFocus(Qt::OtherFocusReason);
     girdi_->hide();
 }
 
