@@ -4,6 +4,7 @@
 #include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
 #include "app/ekranlar/pazaryeri/pzm_hata.h"
 #include "app/ekranlar/pazaryeri/pzm_kalem_duzen.h"
+#include "app/ekranlar/pazaryeri/pzm_yazma_akisi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
@@ -84,6 +85,11 @@ bool PzmKalemDuzenlePenceresi::kapatilabilir() const {
 }
 
 void PzmKalemDuzenlePenceresi::ciz() {
+    // While an earlier save is open the button says that it asks the server first.
+    const QString etiket = d_->akis() && d_->akis()->kontrolGerekli() ? QStringLiteral("Sorgula ve kaydet")
+                                                                      : QStringLiteral("Kaydet");
+    if (birincilEtiket() != etiket)
+        birincilAyarla(etiket, [this] { kaydet(); });
     mesgulAyarla(d_->mesgul());
     for (int a = 0; a < 3; ++a)
         girdiler_[a]->setSaltOkunur(d_->mesgul());

@@ -6,6 +6,7 @@
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/ekranlar/pazaryeri/pzm_kalem_duzen.h"
 #include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
+#include "app/ekranlar/pazaryeri/pzm_hata.h"
 #include "app/ekranlar/pazaryeri/pzm_kalem_duzen_penceresi.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_girdi.h"
@@ -277,6 +278,26 @@ private Q_SLOTS:
         QVERIFY(sonuc->has_value());
         QCOMPARE((*sonuc)->toplam.netKar, 61.0);
         QCOMPARE(o.postlar().first().json(), (Json{{"kalem_id", 41}, {"kargo", 35.0}}));
+    }
+
+    // After a lost answer the window stays open with the band, and its button says it asks first.
+    void pencereBelirsiz() {
+        Ortam o;
+        QWidget ana;
+        ana.resize(900, 600);
+        ana.show();
+        o.sunucu.yanitla("POST", kKalem, Yanit::dusur());
+        auto sonuc = std::make_shared<std::optional<PzmSiparisFinansi>>();
+        auto *p = new PzmKalemDuzenlePenceresi(o.auth.kapsayici, QStringLiteral("trendyol"),
+                                               QStringLiteral("TY-1"), kalem(), sonuc, o.bekleyen, &ana);
+        p->show();
+        QCOMPARE(p->birincilEtiket(), QStringLiteral("Kaydet"));
+        p->denetleyici().metinYaz(D::hizmet, QStringLiteral("3"));
+        QVERIFY(tiklandi(p->findChild<QWidget *>(QStringLiteral("birincil"))));
+        QTRY_VERIFY(p->hataBandi()->isVisible());
+        QCOMPARE(p->hataBandi()->metin(), PzmHata::kBelirsiz);
+        QCOMPARE(p->birincilEtiket(), QStringLiteral("Sorgula ve kaydet"));
+        QVERIFY(!sonuc->has_value());
     }
 };
 
