@@ -11,6 +11,7 @@
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_yazi.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -67,13 +68,20 @@ PzmKalemDuzenlePenceresi::PzmKalemDuzenlePenceresi(Kapsayici &oturum, QString ka
         QFont::Normal, P::gri500, govde());
     not_->setWordWrap(true);
     d->addWidget(not_);
-    // The band keeps its place while empty, so the buttons under it stay where the pointer is.
-    bant_ = new PzmBant(PzmHata::kBelirsiz, PzmBantTuru::tehlike);
-    bant_->setObjectName(QStringLiteral("pzm-kalem-hata"));
-    QSizePolicy sp = bant_->sizePolicy();
+    // The band's place is held by an unseen band of the longest usual text in the same cell, so
+    // the dialog keeps its height and the buttons stay under the pointer whatever the error.
+    auto *yer = new QGridLayout;
+    yer->setContentsMargins(0, 0, 0, 0);
+    auto *tutucu = new PzmBant(PzmHata::kBelirsiz, PzmBantTuru::tehlike);
+    QSizePolicy sp = tutucu->sizePolicy();
     sp.setRetainSizeWhenHidden(true);
-    bant_->setSizePolicy(sp);
-    d->addWidget(bant_);
+    tutucu->setSizePolicy(sp);
+    tutucu->hide();
+    yer->addWidget(tutucu, 0, 0);
+    bant_ = new PzmBant(QString(), PzmBantTuru::tehlike);
+    bant_->setObjectName(QStringLiteral("pzm-kalem-hata"));
+    yer->addWidget(bant_, 0, 0, Qt::AlignTop);
+    d->addLayout(yer);
     connect(d_, &PzmKalemDuzenDenetleyici::guncellendi, this, &PzmKalemDuzenlePenceresi::ciz);
     ciz();
 }
