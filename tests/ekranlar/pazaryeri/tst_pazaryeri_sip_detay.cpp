@@ -9,6 +9,8 @@
 #include "app/ekranlar/pazaryeri/pzm_istemci.h"
 #include "app/ekranlar/pazaryeri/pzm_sip_detay.h"
 #include "app/ekranlar/pazaryeri/pzm_sip_detay_paneli.h"
+#include "app/ekranlar/pazaryeri/pzm_sip_sekme.h"
+#include "app/ekranlar/pazaryeri/pzm_sip_sutun.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/betikli_sunucu.h"
@@ -327,6 +329,41 @@ private Q_SLOTS:
         QCOMPARE(fatura.first().at(2).toBool(), false);
         QVERIFY(tiklandi(p->findChild<QWidget *>(QStringLiteral("pzm-detay-kapat"))));
         QCOMPARE(kapandi, 1);
+    }
+
+    // In the orders tab each open order has a panel of its own, named after it; closing empties
+    // the slot.
+    void sekmedeKimlik() {
+        GeciciVeriKlasoru gecici;
+        BetikliSunucu sunucu;
+        AuthOrtami auth{sunucu.url(kApi)};
+        auth.kapsayici.koy(std::make_unique<YetkiReddi>());
+        auth.kapsayici.koy(std::make_unique<PzmYetenekTazeleme>());
+        Json items = Json::array(
+            {{{"siparis_no", "TY-1"}, {"durum", "yeni"}}, {{"siparis_no", "TY-2"}, {"durum", "yeni"}}});
+        sunucu.zarfYanitla("GET", kApi + QStringLiteral("/pazaryeri/trendyol/siparisler"), 200, true, {},
+                           Json{{"items", items}, {"total", 2}, {"page", 1}, {"has_more", false}});
+        PzmSiparislerAyari a;
+        a.bugun = [] {
+            return QDate(2025, 3, 14);
+        };
+        a.depo = std::make_shared<PzmSutunDosyaDeposu>(gecici.yol() + QStringLiteral("/sutunlar.json"));
+        PzmSiparislerSekmesi s(auth.kapsayici, pzmYedekKanal(QStringLiteral("trendyol")), PzmIzinler{},
+                               PzmSiparisSorgusu{}, QString(), a);
+        s.resize(1400, 800);
+        s.show();
+        s.denetleyici().ac(QStringLiteral("TY-1"));
+        QPointer<PzmSiparisDetayPaneli> ilk = s.detayYeri()->findChild<PzmSiparisDetayPaneli *>();
+        QVERIFY(ilk);
+        QCOMPARE(ilk->objectName(), QStringLiteral("detay-TY-1"));
+        s.denetleyici().ac(QStringLiteral("TY-2"));
+        QTRY_VERIFY(!ilk);
+        const QList<PzmSiparisDetayPaneli *> paneller =
+            s.detayYeri()->findChildren<PzmSiparisDetayPaneli *>();
+        QCOMPARE(paneller.size(), 1);
+        QCOMPARE(paneller.first()->no(), QStringLiteral("TY-2"));
+        s.denetleyici().kapat();
+        QTRY_VERIFY(s.detayYeri()->findChildren<PzmSiparisDetayPaneli *>().isEmpty());
     }
 
     // The extras failing: the order still shows, the band says why, İşleme Al is closed with the
