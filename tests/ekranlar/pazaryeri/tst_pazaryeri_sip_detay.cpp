@@ -198,6 +198,47 @@ private Q_SLOTS:
         QCOMPARE(d.ilet, ilet);
     }
 
+    // The finance section's state: no extras, a refused right, an unsupported channel, the summary.
+    void finansBolumu_data() {
+        QTest::addColumn<bool>("destek");
+        QTest::addColumn<PzmDetayPaketi>("p");
+        QTest::addColumn<bool>("karGor");
+        QTest::addColumn<int>("tur"); // 0 none, 1 band, 2 summary
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<bool>("kilit");
+        const QString yetki = PzmHata::yetkiMetni(QStringLiteral("marketplace.finance"));
+        QTest::newRow("ek yok, destek yok")
+            << false << paket("kargoda", std::nullopt) << true << 0 << "" << false;
+        QTest::newRow("ek yok") << true << paket("kargoda", std::nullopt) << true << 1
+                                << "Finansal özet alınamadı." << false;
+        QTest::newRow("yetki yok nedeni")
+            << true << paket("kargoda", Json{{"finans_neden", "yetki_yok"}}) << true << 1 << yetki << true;
+        QTest::newRow("finans var, hak yok")
+            << true << paket("kargoda", Json{{"finans", finansJson(3)}}) << false << 1 << yetki << true;
+        QTest::newRow("desteklenmiyor")
+            << true << paket("kargoda", Json{{"finans_neden", "desteklenmiyor"}}) << true << 1
+            << "Trendyol sipariş bazlı kâr bilgisi vermiyor." << false;
+        QTest::newRow("finans yok") << true << paket("kargoda", Json::object()) << true << 0 << "" << false;
+        QTest::newRow("özet") << true << paket("kargoda", Json{{"finans", finansJson(3)}}) << true << 2 << ""
+                              << false;
+    }
+    void finansBolumu() {
+        QFETCH(bool, destek);
+        QFETCH(PzmDetayPaketi, p);
+        QFETCH(bool, karGor);
+        QFETCH(int, tur);
+        QFETCH(QString, metin);
+        QFETCH(bool, kilit);
+        PzmKanal k = pzmYedekKanal(QStringLiteral("trendyol"));
+        k.finansDestek = destek;
+        PzmIzinler izin = hepsi();
+        izin.karGor = karGor;
+        const PzmFinansBolumu b = pzmFinansBolumu(k, p, pzmDetayFinansi(p, std::nullopt), izin);
+        QCOMPARE(int(b.tur), tur);
+        QCOMPARE(b.metin, metin);
+        QCOMPARE(b.kilit, kilit);
+    }
+
     // The summary's rows: 0.004 of Hepsiburada discount is none; above it the three rows come;
     // the VAT hint from the breakdown; the net row's text and colour.
     void finansSatirlari() {
