@@ -1,7 +1,5 @@
 #include "app/ekranlar/pazaryeri/pzm_sip_sekme.h"
 
-#include "app/ekranlar/pazaryeri/pzm_sip_detay_paneli.h"
-
 #include "app/core/tema.h"
 #include "app/ekranlar/ortak/tekrar_musteri.h"
 #include "app/ekranlar/pazaryeri/pzm_ana_ozet.h"
@@ -12,6 +10,7 @@
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 #include "app/ekranlar/pazaryeri/pzm_rota.h"
 #include "app/ekranlar/pazaryeri/pzm_sip_csv.h"
+#include "app/ekranlar/pazaryeri/pzm_sip_detay_paneli.h"
 #include "app/ekranlar/pazaryeri/pzm_sip_ozet.h"
 #include "app/ekranlar/pazaryeri/pzm_sip_ozet_paneli.h"
 #include "app/ekranlar/pazaryeri/pzm_sip_sutun.h"
