@@ -25,7 +25,8 @@ PzmFatura PzmFatura::json(const Json &v) {
         return {};
     return {crB(alan(v, "has_invoice")), crB(alan(v, "uploaded")),    crB(alan(v, "upload_supported")),
             crB(alan(v, "can_issue")),   crB(alan(v, "can_upload")),  crS(alan(v, "invoice_number")),
-            crS(alan(v, "pdf_url")),     crS(alan(v, "upload_hint")), crS(alan(v, "hint"))};
+            crS(alan(v, "pdf_url")),     crS(alan(v, "upload_hint")), crS(alan(v, "hint")),
+            crI(alan(v, "invoice_id"))};
 }
 
 PzmFaturaOnizleme PzmFaturaOnizleme::json(const Json &o) {

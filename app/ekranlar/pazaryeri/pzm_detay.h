@@ -19,6 +19,7 @@ namespace tarvix {
 struct PzmFatura {
     bool hasInvoice = false, uploaded = false, uploadSupported = false, canIssue = false, canUpload = false;
     QString invoiceNumber{}, pdfUrl{}, uploadHint{}, hint{};
+    qint64 faturaId = 0; // "invoice_id": the issued invoice's record, 0 when unknown
     static PzmFatura json(const Json &v);
     bool operator==(const PzmFatura &) const = default;
 };

@@ -10,6 +10,7 @@
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 #include "app/ekranlar/pazaryeri/pzm_rota.h"
 #include "app/ekranlar/pazaryeri/pzm_sip_csv.h"
+#include "app/ekranlar/pazaryeri/pzm_sip_detay_paneli.h"
 #include "app/ekranlar/pazaryeri/pzm_sip_ozet.h"
 #include "app/ekranlar/pazaryeri/pzm_sip_ozet_paneli.h"
 #include "app/ekranlar/pazaryeri/pzm_sip_sutun.h"
@@ -445,18 +446,8 @@ void PzmSiparislerSekmesi::detayiCiz() {
     detayKarti_ = nullptr;
     if (no.isEmpty())
         return;
-    // The order's own panel comes with the detail screen; until then the order's page on the web
-    // panel is one click away.
-    const QString yol = pzmWebDetayYolu(kanal_.kod, no);
-    QList<QWidget *> dugmeler;
-    if (pzmWebAcilabilir(yol))
-        dugmeler << pzmDugme(QStringLiteral("Web panelinde aç"), Ikon{0xf35d}, [yol] { pzmWebAc(yol); });
-    dugmeler << pzmDugme(QStringLiteral("Kapat"), Ikon{0xf00d}, [this] { d_->kapat(); });
-    detayKarti_ = pzmBilgiKarti(Ikon{0xf466}, P::gri500, QStringLiteral("Sipariş ") + no,
-                                QStringLiteral("Siparişin ayrıntısı web panelinde açılır."), dugmeler);
-    detayKarti_->setObjectName(QStringLiteral("detay-") + no);
+    detayKarti_ = new PzmSiparisDetayPaneli(oturum_, kanal_, no, d_->iz(), [this] { d_->kapat(); });
     static_cast<QVBoxLayout *>(detay_->layout())->addWidget(detayKarti_);
-    static_cast<QVBoxLayout *>(detay_->layout())->addStretch();
 }
 
 void PzmSiparislerSekmesi::yerlesimiCiz() {

@@ -501,13 +501,18 @@ void yazmalar(DemoSunucu &s, D d) {
     s.yol("POST", "/pazaryeri/:kanal/siparis-kalem",
           yazma(d, "marketplace.edit", QStringLiteral("kalem"), [](Durum &d, const DemoIstek &i) {
               const qint64 id = i.alan("kalem_id").is_number() ? i.alan("kalem_id").get<qint64>() : 0;
+              // An amount that is sent must be a number of zero or more: nothing is written otherwise.
+              for (const char *a : {"maliyet", "kargo", "hizmet"})
+                  if (const Json v = i.alan(a); !v.is_null() && (!v.is_number() || v.get<double>() < 0))
+                      return kodlu(422, QStringLiteral("Tutarlar sıfır ya da artı bir sayı olmalı."),
+                                   Json{{"kod", "gecersiz_tutar"}, {"alan", a}});
               for (Siparis &sp : d.siparisler[i.parametre(QStringLiteral("kanal"))])
                   for (Kalem &k : sp.kalemler) {
                       if (k.id != id)
                           continue;
                       const auto sayi = [&i](const char *a, double &alan) {
                           if (const Json v = i.alan(a); v.is_number())
-                              alan = std::max(0.0, v.get<double>());
+                              alan = v.get<double>();
                       };
                       sayi("maliyet", k.birimMaliyet);
                       sayi("kargo", k.kargo);

@@ -153,6 +153,7 @@ Json siparisFinansJson(const Siparis &s) {
                 {"kar_disi", disi},
                 {"toplam",
                  {{"siparis_fiyati", yuvarla(fiyat)},
+                  {"kar_fiyati", yuvarla(fiyat)},
                   {"komisyon", yuvarla(komisyon)},
                   {"kargo", yuvarla(kargo)},
                   {"hizmet", yuvarla(hizmet)},
