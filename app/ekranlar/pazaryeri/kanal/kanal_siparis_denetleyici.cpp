@@ -1,6 +1,7 @@
 #include "app/ekranlar/pazaryeri/kanal/kanal_siparis_denetleyici.h"
 
 #include "app/tarvix_shared/core/json_okuyucular.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QUrl>
 
