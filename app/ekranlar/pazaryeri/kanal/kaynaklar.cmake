@@ -40,3 +40,6 @@ target_sources(app_pazaryeri PRIVATE
     kanal/trendyol_iade_veri.h kanal/trendyol_iade_veri.cpp
     kanal/trendyol_iade_denetleyici.h kanal/trendyol_iade_denetleyici.cpp
     kanal/trendyol_iade_etiket.h kanal/trendyol_iade_etiket.cpp)
+target_sources(app_pazaryeri PRIVATE
+    kanal/trendyol_iade_ekrani.h kanal/trendyol_iade_ekrani.cpp
+    kanal/trendyol_iade_etiket_penceresi.h kanal/trendyol_iade_etiket_penceresi.cpp)
