@@ -11,9 +11,9 @@ namespace tarvix {
 namespace {
 
 const QString kOnek = QStringLiteral("tyi:");
-const QString kOneri = QStringLiteral("İşaret sunucuya ulaşmış olabilir. Önce \"Durumu sorgula\" ile bakın; "
-                                      "işlenmediyse aynısını gönderin.");
-const QString kSenkronOneri = QStringLiteral("Senkron başlamış olabilir. Listeyi yenileyip bakın.");
+// Each completes "Tekrar denemeden önce …" of the open outcome's text.
+const QString kOneri = QStringLiteral("\"Durumu sorgula\" ile işaretin sunucuda olup olmadığına bakın");
+const QString kSenkronOneri = QStringLiteral("listeyi yenileyip son senkron zamanına bakın");
 
 KanalAkisi::Gonderim isaretGonderimi(const KanalIstemci &istemci, const Json &govde) {
     return kanalAkisGonderimi(istemci, kTyGonderildiYolu, govde, kOneri, std::nullopt, kanalBelirsizMetni);

@@ -67,6 +67,25 @@ private:
     QString tam_;
 };
 
+// A wrapping row inside a card: the card does not pass the height for a width on, so the row
+// asks for the height of its lines itself.
+class SaranSatir : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void resizeEvent(QResizeEvent *olay) override {
+        QWidget::resizeEvent(olay);
+        if (layout())
+            setMinimumHeight(layout()->heightForWidth(width()));
+    }
+    bool event(QEvent *olay) override {
+        if (olay->type() == QEvent::LayoutRequest && layout())
+            setMinimumHeight(layout()->heightForWidth(width()));
+        return QWidget::event(olay);
+    }
+};
+
 QRgb tonRengi(TyTon t) {
     switch (t) {
     case TyTon::kirmizi:
@@ -246,7 +265,7 @@ TrendyolIadelerSekmesi::TrendyolIadelerSekmesi(Kapsayici &oturum, QWidget *ust, 
     senkron_->setObjectName(QStringLiteral("tyi-senkron"));
     arac->addWidget(senkron_);
     k->addLayout(arac);
-    cipler_ = new QWidget(kartIci);
+    cipler_ = new SaranSatir(kartIci);
     cipDuzeni_ = new SarmaliDuzen(6, 6, false, cipler_);
     k->addWidget(cipler_);
     not_ = yazi({}, 12, P::gri500, kartIci);
@@ -325,7 +344,8 @@ void TrendyolIadelerSekmesi::ciz() {
                                 .secili = filtre == anahtar},
                                kutular_);
         kpi->setObjectName(QStringLiteral("tyi-ozet-") + anahtar);
-        kpi->setFixedWidth(206);
+        // The first caption is the longest; the five still share one row at 1400 px.
+        kpi->setFixedWidth(anahtar == u"gonderilecek" ? 262 : 192);
         kutuDuzeni_->addWidget(kpi);
     }
 
