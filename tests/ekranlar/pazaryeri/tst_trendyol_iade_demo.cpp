@@ -7,7 +7,9 @@
 #include "app/ekranlar/pazaryeri/kanal/trendyol_iade_denetleyici.h"
 #include "app/ekranlar/pazaryeri/kanal/trendyol_iade_ekrani.h"
 #include "app/ekranlar/pazaryeri/kanal/trendyol_iade_etiket.h"
+#include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kpi.h"
 #include "app/kit/dpx_pencere.h"
 #include "platform/kayitli_yazici_sistemi.h"
@@ -213,6 +215,20 @@ private Q_SLOTS:
         QCOMPARE(baslik->text(), QStringLiteral("Reddedilen iade müşteriye gönderildi"));
         for (QLabel *l : sekme.findChildren<QLabel *>())
             QCOMPARE(l->textFormat(), Qt::PlainText);
+
+        // A search that finds nothing: the empty block with the filter's text.
+        auto *ara = sekme.findChild<DpxGirdi *>(QStringLiteral("tyi-ara"));
+        QVERIFY(ara);
+        ara->alan()->setFocus();
+        QTest::keyClicks(ara->alan(), QStringLiteral("bulunmaz"));
+        QTRY_VERIFY(sekme.denetleyici().arama() == u"bulunmaz" && !sekme.denetleyici().yukleniyor() &&
+                    sekme.denetleyici().iadeler().isEmpty());
+        auto *bos = sekme.findChild<DpxBos *>(QStringLiteral("tyi-bos"));
+        QTRY_VERIFY(bos && bos->isVisibleTo(&sekme));
+        bool metin = false;
+        for (QLabel *l : bos->findChildren<QLabel *>())
+            metin = metin || l->text() == u"Bu süzgeçle iade yok.";
+        QVERIFY(metin);
     }
 
     // The order viewer reads but sees no sync and no band button, and every write is refused.

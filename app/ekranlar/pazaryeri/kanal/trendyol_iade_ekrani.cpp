@@ -273,6 +273,7 @@ TrendyolIadelerSekmesi::TrendyolIadelerSekmesi(Kapsayici &oturum, QWidget *ust, 
     ic->addWidget(new DpxKart(kartIci));
 
     bos_ = new DpxBos(Ikon{0xf0e2}, QString(), icerik_);
+    bos_->setObjectName(QStringLiteral("tyi-bos"));
     ic->addWidget(bos_);
     liste_ = new QWidget(icerik_);
     listeDuzeni_ = new QVBoxLayout(liste_);

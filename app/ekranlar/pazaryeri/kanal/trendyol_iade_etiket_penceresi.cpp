@@ -173,8 +173,10 @@ QCoro::Task<bool> RedEtiketPenceresi::ac(QWidget *baglam, Kapsayici &oturum, QSt
     for (DpxDugme *b : pencere->findChildren<DpxDugme *>())
         if (b->etiket() == u"Yazdır")
             govde->bas_ = b;
-    if (govde->bas_)
+    if (govde->bas_) {
         govde->bas_->setObjectName(QStringLiteral("tyi-etiket-bas"));
+        govde->bas_->setSimge(Ikon{0xf02f});
+    }
     govde->ciz();
     QCoro::Task<QVariant> acilis =
         dpxDiyalogAc(baglam, pencere, {.disariTiklaKapatir = false, .kapatmaIzni = [g] {
