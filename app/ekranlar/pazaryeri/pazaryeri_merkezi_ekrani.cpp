@@ -1,6 +1,7 @@
 #include "app/ekranlar/pazaryeri/pazaryeri_merkezi_ekrani.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/pazaryeri/kanal/trendyol_iade_ekrani.h"
 #include "app/ekranlar/pazaryeri/pzm_kampanya_sekmesi.h"
 #include "app/ekranlar/pazaryeri/pzm_sorular_sekmesi.h"
 #include "app/ekranlar/pazaryeri/pzm_finans_sekmesi.h"
@@ -79,6 +80,8 @@ PazaryeriMerkeziEkrani::GovdeYapici &PazaryeriMerkeziEkrani::_sekmeGovdesi() {
                                         });
         if (anahtar == u"urun_satis_detay")
             return new PzmUrunSatisSekmesi(e.oturum_, kanal);
+        if (anahtar == u"iadeler" && kanal.kod == u"trendyol")
+            return trendyolIadelerGovdesi(e.oturum_);
         return nullptr;
     };
     return yapici;

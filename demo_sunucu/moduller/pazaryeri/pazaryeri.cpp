@@ -15,6 +15,7 @@
 #include "demo_sunucu/moduller/moduller.h"
 #include "demo_sunucu/moduller/pazaryeri/idefix_urun.h"
 #include "demo_sunucu/moduller/pazaryeri/idefix_iade.h"
+#include "demo_sunucu/moduller/pazaryeri/trendyol_iade.h"
 #include "demo_sunucu/moduller/pazaryeri/kanal_siparis.h"
 #include "demo_sunucu/moduller/pazaryeri/pazaryeri_durumu.h"
 
@@ -1382,6 +1383,7 @@ void kaydet(DemoSunucu &sunucu) {
         sunucu, [d](Isleyici is) { return hub(d, "marketplace.view", std::move(is)); }, karGor);
     idefixUrunKaydet(sunucu);
     idefixIadeKaydet(sunucu);
+    trendyolIadeKaydet(sunucu);
     sunucu.yol(
         "POST", "/_demo/pazaryeri",
         [d](const DemoIstek &i) {

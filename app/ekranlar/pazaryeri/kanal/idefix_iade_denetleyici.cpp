@@ -1,9 +1,9 @@
 #include "app/ekranlar/pazaryeri/kanal/idefix_iade_denetleyici.h"
 
 #include "app/ekranlar/ortak/yazma_akisi.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_akisi.h"
 #include "app/ekranlar/pazaryeri/pzm_hata.h"
 #include "app/ekranlar/pazaryeri/pzm_yazma_akisi.h"
-#include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <QPointer>
@@ -14,7 +14,7 @@ namespace tarvix {
 
 namespace {
 
-using IadeAkis = YazmaAkisi<Json, PzmHata>;
+using IadeAkis = KanalAkisi;
 
 const QString kOnek = QStringLiteral("idfi:");
 
@@ -22,43 +22,9 @@ QString belirsizMetni(const std::exception_ptr &e, const QString &oneri) {
     return idfIadeBelirsizNeden(e) + u'\n' + oneri;
 }
 
-// The flow reads its failures as the hub's records: the channel screens' rule decides which are
-// refused for certain; an open one carries the cause line and the write's advice.
-PzmHata akisHatasi(const std::exception_ptr &e, const QString &oneri) {
-    std::optional<int> kod;
-    ApiErrorKind tur = ApiErrorKind::unknown;
-    try {
-        if (e)
-            std::rethrow_exception(e);
-    } catch (const ApiException &a) {
-        kod = a.kod();
-        tur = a.kind();
-    } catch (...) {
-    }
-    PzmHata h(kanalHataMetni(e), kod, tur);
-    if (kanalHataSonucu(e) == KanalSonuc::hata)
-        return h;
-    return PzmHata(h.belirsizKopyasi(belirsizMetni(e, oneri)));
-}
-
-// A plain coroutine function, never a lambda: the flow's send of one body under its id.
-QCoro::Task<Json> akistaGonder(KanalIstemci istemci, QString yol, Json govde, QString kimlik, QString oneri,
-                               std::optional<std::chrono::milliseconds> alim) {
-    std::exception_ptr e;
-    try {
-        QCoro::Task<Json> t = istemci.yaz(std::move(yol), std::move(govde), std::move(kimlik), alim);
-        co_return co_await std::move(t);
-    } catch (...) {
-        e = std::current_exception();
-    }
-    throw akisHatasi(e, oneri);
-}
-
 IadeAkis::Gonderim gonderim(const KanalIstemci &istemci, const QString &yol, const Json &govde,
                             const QString &oneri, std::optional<std::chrono::milliseconds> alim) {
-    return [istemci, yol, govde, oneri, alim](QString kimlik) {
-        return akistaGonder(istemci, yol, govde, std::move(kimlik), oneri, alim);
-    };
+    return kanalAkisGonderimi(istemci, yol, govde, oneri, alim, belirsizMetni);
 }
 
 std::optional<std::chrono::milliseconds> kayitliAlim(const Json &ek) {
@@ -66,20 +32,11 @@ std::optional<std::chrono::milliseconds> kayitliAlim(const Json &ek) {
     return ms > 0 ? std::optional(std::chrono::milliseconds(ms)) : std::nullopt;
 }
 
-KanalYazimSonucu akisSonucu(const std::optional<Json> &zarf, const QPointer<IadeAkis> &akis) {
-    if (zarf)
-        return {KanalSonuc::tamam, kanalMesaj(*zarf)};
-    const QString metin = akis && akis->hata() ? akis->hata()->message() : QString(kKanalGenelHata);
-    if (!akis || akis->asama() == YazmaAsamasi::belirsiz)
-        return {KanalSonuc::belirsiz, metin};
-    return {KanalSonuc::hata, metin};
-}
-
 // The open write's resend, same body under the same id.
 QCoro::Task<KanalYazimSonucu> ayniyiYolla(QPointer<IadeAkis> akis) {
     QCoro::Task<std::optional<Json>> t = akis->tekrarDene();
     const std::optional<Json> zarf = co_await std::move(t);
-    co_return akisSonucu(zarf, akis);
+    co_return kanalAkisSonucu(zarf, akis);
 }
 
 } // namespace
@@ -245,7 +202,7 @@ QCoro::Task<KanalYazimSonucu> IdefixIadeDenetleyici::akistaYaz(const IdfIadeYazi
         // A changed write while an earlier one of the same row is open: it waits.
         co_return KanalYazimSonucu{KanalSonuc::hata, QString::fromUtf8(e.what())};
     }
-    co_return akisSonucu(zarf, ben);
+    co_return kanalAkisSonucu(zarf, ben);
 }
 
 QCoro::Task<std::optional<KanalYazimSonucu>> IdefixIadeDenetleyici::yaz(IdfIadeYazimi yazim) {

@@ -34,3 +34,12 @@ target_sources(app_pazaryeri PRIVATE
     kanal/idefix_iade_denetleyici.h kanal/idefix_iade_denetleyici.cpp
     kanal/idefix_iade_soru_denetleyici.h kanal/idefix_iade_soru_denetleyici.cpp)
 target_sources(app_pazaryeri PRIVATE kanal/idefix_iade_soru_ekrani.h kanal/idefix_iade_soru_ekrani.cpp)
+# The Trendyol returns tab and its send-back label window.
+target_sources(app_pazaryeri PRIVATE
+    kanal/kanal_akisi.h kanal/kanal_akisi.cpp
+    kanal/trendyol_iade_veri.h kanal/trendyol_iade_veri.cpp
+    kanal/trendyol_iade_denetleyici.h kanal/trendyol_iade_denetleyici.cpp
+    kanal/trendyol_iade_etiket.h kanal/trendyol_iade_etiket.cpp)
+target_sources(app_pazaryeri PRIVATE
+    kanal/trendyol_iade_ekrani.h kanal/trendyol_iade_ekrani.cpp
+    kanal/trendyol_iade_etiket_penceresi.h kanal/trendyol_iade_etiket_penceresi.cpp)

@@ -265,6 +265,8 @@ bool iadePenceresi(const QString &ad, QSize boyut) {
 
 } // namespace
 
+bool trendyolIadeGalerisi(const QString &klasor, QSize boyut);
+
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -318,6 +320,7 @@ int main(int argc, char **argv) {
         tamam = ekran(QStringLiteral("shopier_kategoriler"), shopier, 1, QStringLiteral("kategoriler"), {},
                       boyut) &&
                 tamam;
+        tamam = trendyolIadeGalerisi(klasor, boyut) && tamam;
     }
     return tamam ? 0 : 1;
 }
