@@ -34,6 +34,7 @@ namespace {
 namespace P = Tema::Palet;
 
 const QString kYetki = QStringLiteral("orders.edit");
+constexpr int kCubukYuksekligi = 52; // one row of the bar: its buttons and margins
 
 QLabel *yazi(const QString &metin, const QString &stil) {
     auto *l = new QLabel(metin);
@@ -108,15 +109,34 @@ PzmBekleyenListe::PzmBekleyenListe(QString kimlik, QString baslik, QString altBa
     setObjectName(kimlik);
     auto *kok = new QVBoxLayout(this);
     kok->setContentsMargins(0, 0, 0, 0);
+    // Two rows: the title with the count and the link, then the carrier strip, so the header
+    // fits the narrow window.
     auto *bas = new QWidget;
-    auto *bd = new QHBoxLayout(bas);
-    bd->setContentsMargins(0, 0, 0, 0);
+    auto *bk = new QVBoxLayout(bas);
+    bk->setContentsMargins(0, 0, 0, 0);
+    bk->setSpacing(8);
+    auto *bd = new QHBoxLayout;
     bd->setSpacing(10);
+    bk->addLayout(bd);
     simge_ = new IkonEtiketi(ikon, 16, vurgu);
     bd->addWidget(simge_);
     bd->addWidget(yazi(
         baslik_, QStringLiteral("font-size:15px;font-weight:800;color:%1;").arg(Tema::stilRengi(P::gri900))));
+    bd->addStretch(1);
     QPointer<PzmBekleyenListe> ben(this);
+    auto *alt = yazi(altBaslik, QStringLiteral("font-size:12px;color:%1;").arg(Tema::stilRengi(P::gri500)));
+    bd->addWidget(alt, 0, Qt::AlignVCenter);
+    sayi_ = yazi({}, QStringLiteral("font-size:11px;font-weight:800;color:%1;background:%2;border-radius:8px;"
+                                    "padding:1px 8px;")
+                         .arg(Tema::stilRengi(P::beyaz), Tema::stilRengi(P::yesil600)));
+    sayi_->setObjectName(QStringLiteral("pzm-bekleyen-sayi"));
+    bd->addWidget(sayi_, 0, Qt::AlignVCenter);
+    auto *ac = new DpxBaglanti(QStringLiteral("Siparişlerde aç →"), [ben] {
+        if (ben && ben->geri_.listeyiAc)
+            ben->geri_.listeyiAc();
+    });
+    ac->setObjectName(QStringLiteral("pzm-bekleyen-ac"));
+    bd->addWidget(ac, 0, Qt::AlignVCenter);
     serit_ = new KargoFiltreSeridi(
         {}, std::nullopt,
         [ben](KargoFiltreSeridi::Secim s) {
@@ -127,20 +147,7 @@ PzmBekleyenListe::PzmBekleyenListe(QString kimlik, QString baslik, QString altBa
             });
         },
         vurgu);
-    bd->addWidget(serit_, 1);
-    bd->addWidget(
-        yazi(altBaslik, QStringLiteral("font-size:12px;color:%1;").arg(Tema::stilRengi(P::gri500))));
-    sayi_ = yazi({}, QStringLiteral("font-size:11px;font-weight:800;color:%1;background:%2;border-radius:8px;"
-                                    "padding:1px 8px;")
-                         .arg(Tema::stilRengi(P::beyaz), Tema::stilRengi(P::yesil600)));
-    sayi_->setObjectName(QStringLiteral("pzm-bekleyen-sayi"));
-    bd->addWidget(sayi_);
-    auto *ac = new DpxBaglanti(QStringLiteral("Siparişlerde aç →"), [ben] {
-        if (ben && ben->geri_.listeyiAc)
-            ben->geri_.listeyiAc();
-    });
-    ac->setObjectName(QStringLiteral("pzm-bekleyen-ac"));
-    bd->addWidget(ac);
+    bk->addWidget(serit_);
     govde_ = new QStackedWidget;
     bosYeri_ = new QWidget;
     bosYeri_->setLayout(new QVBoxLayout);
@@ -320,7 +327,7 @@ PzmBekleyenIsler::PzmBekleyenIsler(Kapsayici &oturum, PzmKanal kanal, PzmIzinler
     temizle->setObjectName(QStringLiteral("pzm-bekleyen-temizle"));
     cd->addWidget(temizle);
     cy->addWidget(cubuk_);
-    cubukYeri_->setMinimumHeight(cubuk_->sizeHint().height());
+    cubukYeri_->setMinimumHeight(kCubukYuksekligi);
     id->addWidget(cubukYeri_);
 
     const auto geri = [ben](bool kargoda) {
