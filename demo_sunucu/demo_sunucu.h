@@ -5,6 +5,7 @@
 #include "demo_sunucu/demo_faturalar.h"
 #include "demo_sunucu/demo_finans.h"
 #include "demo_sunucu/demo_istek.h"
+#include "demo_sunucu/demo_pazaryeri_basimlari.h"
 #include "demo_sunucu/demo_stok.h"
 #include "demo_sunucu/demo_veri.h"
 #include "demo_sunucu/demo_yanit.h"
@@ -156,6 +157,11 @@ public:
     // The label orders the label modules share (demo_etiket_siparisleri.h); none until put in.
     void etiketSiparisleriKoy(std::shared_ptr<DemoEtiketSiparisleri> s) { etiketSiparisleri_ = std::move(s); }
     DemoEtiketSiparisleri *etiketSiparisleri() const { return etiketSiparisleri_.get(); }
+    // The marketplace orders' label prints (demo_pazaryeri_basimlari.h); none until put in.
+    void pazaryeriBasimlariKoy(std::shared_ptr<DemoPazaryeriBasimlari> b) {
+        pazaryeriBasimlari_ = std::move(b);
+    }
+    DemoPazaryeriBasimlari *pazaryeriBasimlari() const { return pazaryeriBasimlari_.get(); }
     // The finance accounts the account module's payments post to, when the finance module put them in.
     void finansKoy(std::shared_ptr<DemoFinans> finans) { finans_ = std::move(finans); }
     DemoFinans *finans() const { return finans_.get(); }
@@ -210,6 +216,7 @@ private:
     std::shared_ptr<DemoStok> stok_;
     std::shared_ptr<DemoTeklifler> teklifler_;
     std::shared_ptr<DemoEtiketSiparisleri> etiketSiparisleri_;
+    std::shared_ptr<DemoPazaryeriBasimlari> pazaryeriBasimlari_;
     std::shared_ptr<DemoFinans> finans_;
     std::shared_ptr<DemoFaturalar> faturalar_;
     std::shared_ptr<DemoPaketSiparisleri> paketSiparisleri_;

@@ -1,6 +1,7 @@
 #include "app/ekranlar/pazaryeri/pzm_ana_sayfa.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/pazaryeri/pzm_ana_bekleyen.h"
 
 #include <QVBoxLayout>
 
@@ -33,6 +34,13 @@ PzmAnaSayfaSekmesi::PzmAnaSayfaSekmesi(Kapsayici &oturum, const PzmKanal &kanal,
         icerik);
     d->addWidget(ayBolumu_);
     d->addWidget(gunBolumu_);
+    bekleyen_ = new PzmBekleyenIsler(oturum, kanal, izinler, git_, {}, icerik);
+    d->addWidget(bekleyen_);
+    // A refused or missing operations read is the whole tab's card.
+    connect(bekleyen_, &PzmBekleyenIsler::tamKartDegisti, this, [this](bool tam) {
+        ayBolumu_->setVisible(!tam);
+        gunBolumu_->setVisible(!tam);
+    });
     d->addStretch(1);
 }
 
@@ -45,12 +53,7 @@ void PzmAnaSayfaSekmesi::ayAyarla(const QString &ay) {
 PzmSiparisSorgusu PzmAnaSayfaSekmesi::sorgu(const QString &durum, const QString &fatura) const {
     const QDate b = bugun_ ? bugun_() : QDate::currentDate();
     const auto [yil, ay] = pzmAyParcalari(ay_, b);
-    const QDate ilk(yil, ay, 1);
-    return PzmSiparisSorgusu().kopya({.durum = durum,
-                                      .tarih = QStringLiteral("ozel"),
-                                      .fatura = fatura,
-                                      .ozelBas = ilk,
-                                      .ozelBit = ilk.addMonths(1).addDays(-1)});
+    return pzmAySorgusu(yil, ay, durum, fatura);
 }
 
 } // namespace tarvix

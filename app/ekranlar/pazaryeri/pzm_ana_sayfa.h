@@ -1,7 +1,7 @@
 #pragma once
 
 // The channel home tab: the month summary and today/yesterday over one summary read; a tap on a
-// count opens the orders tab with that filter for the shown month. Its pending work comes later.
+// count opens the orders tab with that filter for the shown month; then the pending work.
 
 #include "app/ekranlar/pazaryeri/pzm_izinler.h"
 #include "app/ekranlar/pazaryeri/pzm_kanal.h"
@@ -15,6 +15,7 @@
 namespace tarvix {
 
 class Kapsayici;
+class PzmBekleyenIsler;
 
 class PzmAnaSayfaSekmesi : public QScrollArea {
     Q_OBJECT
@@ -26,6 +27,7 @@ public:
     void ayAyarla(const QString &ay);
     PzmAyOzetiBolumu *ayBolumu() const { return ayBolumu_; }
     PzmGunKarBolumu *gunBolumu() const { return gunBolumu_; }
+    PzmBekleyenIsler *bekleyen() const { return bekleyen_; }
     // The orders query of a tapped count of the shown month.
     PzmSiparisSorgusu sorgu(const QString &durum, const QString &fatura) const;
 
@@ -35,6 +37,7 @@ private:
     SiparislereGit git_;
     PzmAyOzetiBolumu *ayBolumu_;
     PzmGunKarBolumu *gunBolumu_;
+    PzmBekleyenIsler *bekleyen_;
 };
 
 } // namespace tarvix

@@ -15,6 +15,7 @@
 #include "app/ekranlar/pazaryeri/pzm_sip_ozet_paneli.h"
 #include "app/ekranlar/pazaryeri/pzm_sip_sutun.h"
 #include "app/ekranlar/pazaryeri/pzm_sip_tablo.h"
+#include "app/ekranlar/pazaryeri/pzm_sip_toplu.h"
 #include "app/ekranlar/pazaryeri/pzm_sip_web.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_baglanti.h"
@@ -78,6 +79,7 @@ PzmSiparislerSekmesi::PzmSiparislerSekmesi(Kapsayici &oturum, PzmKanal kanal, Pz
     setFocusPolicy(Qt::StrongFocus);
     d_ = new PzmSiparislerDenetleyici(oturum_, kanal_.kod, izinler, std::move(sorgu), std::move(acilacak),
                                       std::move(ayar), this);
+    toplu_ = new PzmSiparisToplu(oturum_, kanal_, *d_, this);
     auto *kok = new QHBoxLayout(this);
     kok->setContentsMargins(0, 0, 0, 0);
     kok->setSpacing(0);
@@ -156,20 +158,23 @@ PzmSiparislerSekmesi::PzmSiparislerSekmesi(Kapsayici &oturum, PzmKanal kanal, Pz
                                             d_->dahaYukle();
                                         }});
     alan_->addWidget(tablo_);
-    web_ = new PzmSiparisListesiWeb(
-        {.onAc = [this](const QString &no) { d_->ac(no); },
-         .onSecimDegis = [this](const QString &no) { d_->secimDegis(no); },
-         .onIslemeAl = [this](const QString &no) { pzmIslemeAl(this, oturum_, kanal_.kod, {no}); },
-         .onTumunuSec = [this](bool h) { d_->tumunuSec(h); },
-         .onDahaYukle = [this] { d_->dahaYukle(); },
-         .onTekrarMusteri =
-             [this](const PzmSiparisSatiri &s) {
-                 musteriGecmisiPenceresi(this,
-                                         [istemci = pzmIstemciProvider(oturum_), kanal = kanal_.kod,
-                                          no = s.siparisNo] { return istemci.musteriGecmisi(kanal, no); });
-             }});
+    web_ = new PzmSiparisListesiWeb({.onAc = [this](const QString &no) { d_->ac(no); },
+                                     .onSecimDegis = [this](const QString &no) { d_->secimDegis(no); },
+                                     .onIslemeAl = [this](const QString &no) { toplu_->tekIslemeAl(no); },
+                                     .onEtiket = [this](const QString &no) { toplu_->tekEtiket(no); },
+                                     .onTumunuSec = [this](bool h) { d_->tumunuSec(h); },
+                                     .onDahaYukle = [this] { d_->dahaYukle(); },
+                                     .onTekrarMusteri =
+                                         [this](const PzmSiparisSatiri &s) {
+                                             toplu_->tekrarMusteri(s.siparisNo);
+                                         }});
     alan_->addWidget(web_);
     bd->addWidget(listeAlani_, 1);
+    // Below the list, so the rows under the pointer stay where they are when it appears.
+    cubukYeri_ = new QWidget(listeBlogu_);
+    cubukYeri_->setLayout(new QVBoxLayout);
+    cubukYeri_->layout()->setContentsMargins(0, 0, 0, 0);
+    bd->addWidget(cubukYeri_);
     altBilgi_ = etiket({}, QStringLiteral("font-size:12px;color:%1;").arg(sr(P::gri500)));
     altBilgi_->setObjectName(QStringLiteral("pzm-liste-altbilgi"));
     altBilgi_->setMinimumHeight(18);
@@ -195,7 +200,10 @@ PzmSiparislerSekmesi::PzmSiparislerSekmesi(Kapsayici &oturum, PzmKanal kanal, Pz
         listeyiCiz();
     });
     connect(d_, &PzmSiparislerDenetleyici::satirlarEklendi, this, [this] { listeyiCiz(); });
-    connect(d_, &PzmSiparislerDenetleyici::secimDegisti, this, [this] { listeyiCiz(); });
+    connect(d_, &PzmSiparislerDenetleyici::secimDegisti, this, [this] {
+        listeyiCiz();
+        cubuguCiz();
+    });
     connect(d_, &PzmSiparislerDenetleyici::imlecDegisti, this, [this] { listeyiCiz(); });
     connect(d_, &PzmSiparislerDenetleyici::acikDegisti, this, [this] {
         detayiCiz();
@@ -221,12 +229,7 @@ PzmSiparislerSekmesi::PzmSiparislerSekmesi(Kapsayici &oturum, PzmKanal kanal, Pz
                 dpxBildirim(this, m, {.alt = alt, .hata = hata});
             });
     // Ctrl+P: the selection's labels, else the open order's.
-    connect(d_, &PzmSiparislerDenetleyici::etiketIstendi, this, [this] {
-        const QList<QString> nolar = !d_->secim().isEmpty() ? d_->secim()
-                                     : d_->acik()           ? QList<QString>{*d_->acik()}
-                                                            : QList<QString>{};
-        pzmEtiketBas(this, oturum_, kanal_, nolar);
-    });
+    connect(d_, &PzmSiparislerDenetleyici::etiketIstendi, this, [this] { toplu_->etiket(); });
     // Last: the filter reads the parts made above.
     installEventFilter(this);
     d_->baslat();
@@ -345,14 +348,7 @@ void PzmSiparislerSekmesi::suzgecleriCiz() {
     if (kompakt)
         yer->addWidget(new PzmSutunSecici(d_->sutunlar(), d_->karGor(),
                                           [this](const QStringList &l) { d_->sutunlarDegisti(l); }));
-    auto *csvDugme =
-        new DpxDugme({.etiket = QStringLiteral("CSV"),
-                      .simge = Ikon{0xf019},
-                      .eylem = [this] { csv(); },
-                      .ipucu = QStringLiteral("Yüklenen (ya da seçili) siparişleri CSV olarak kaydet"),
-                      .ic = {10, 5, 10, 5}});
-    csvDugme->setObjectName(QStringLiteral("pzm-csv"));
-    yer->addWidget(csvDugme);
+    yer->addWidget(toplu_->csvDugmesi());
     if (s.suzgecli()) {
         auto *temizle =
             new DpxBaglanti(QStringLiteral("Süzgeçleri temizle"), [this] { d_->suzgecleriTemizle(); });
@@ -505,10 +501,14 @@ void PzmSiparislerSekmesi::ozelTarihSor() {
     pencere->open();
 }
 
-void PzmSiparislerSekmesi::csv() {
-    const QList<PzmSiparisSatiri> satirlar = d_->secim().isEmpty() ? d_->satirlar() : d_->seciliSatirlar();
-    const QString metin = pzmSiparisCsv(satirlar, d_->sutunlar(), d_->karGor(), d_->simdi());
-    pzmCsvKaydediciProvider()(this, metin, pzmSiparisCsvAdi(kanal_.kod, d_->bugun()));
+void PzmSiparislerSekmesi::cubuguCiz() {
+    while (QLayoutItem *o = cubukYeri_->layout()->takeAt(0)) {
+        if (o->widget())
+            o->widget()->deleteLater();
+        delete o;
+    }
+    if (QWidget *c = toplu_->topluCubuk())
+        cubukYeri_->layout()->addWidget(c);
 }
 
 void PzmSiparislerSekmesi::odakla(PzmSiparislerDenetleyici::OdakIstegi yer) {

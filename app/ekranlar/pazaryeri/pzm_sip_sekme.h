@@ -22,6 +22,7 @@ class Kapsayici;
 class PzmSiparisListesiWeb;
 class PzmSiparisOzetiPaneli;
 class PzmSiparisTablosu;
+class PzmSiparisToplu;
 class SarmaliDuzen;
 
 class PzmSiparislerSekmesi : public QWidget {
@@ -39,6 +40,7 @@ public:
     PzmSiparisOzetiPaneli *ozet() const { return ozet_; }
     QWidget *detayYeri() const { return detay_; }
     QWidget *listeBolumu() const { return liste_; }
+    PzmSiparisToplu *toplu() const { return toplu_; }
 
 protected:
     void resizeEvent(QResizeEvent *olay) override;
@@ -54,7 +56,7 @@ private:
     void yerlesimiCiz();
     void ozetiCiz();
     void ozelTarihSor();
-    void csv();
+    void cubuguCiz();
     bool tus(QKeyEvent *olay);
     PzmSiparislerDenetleyici::Odak odakYeri() const;
     void odakla(PzmSiparislerDenetleyici::OdakIstegi yer);
@@ -62,6 +64,8 @@ private:
     Kapsayici &oturum_;
     PzmKanal kanal_;
     PzmSiparislerDenetleyici *d_;
+    PzmSiparisToplu *toplu_;
+    QWidget *cubukYeri_;
     QScrollArea *kaydirma_;
     QWidget *liste_, *detay_, *ayirici_, *listeBlogu_;
     SarmaliDuzen *cipYeri_;

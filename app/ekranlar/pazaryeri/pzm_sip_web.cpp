@@ -271,7 +271,25 @@ DpxHucre PzmSiparisListesiWeb::sagHucre(int r) const {
             d.ipucu = s->aksiyonlar.islemeAl.neden;
             d.renk = QColor::fromRgba(P::gri400);
         }
-        l << DpxHucreSatiri{DpxParca::dugme(d)};
+        DpxHucreSatiri satir{DpxParca::dugme(d)};
+        if (geri_.onEtiket && (s->durumGrubu == u"yeni" || s->durumGrubu == u"hazirlaniyor")) {
+            DpxParca::Dugme e;
+            e.etiket = QStringLiteral("Etiket");
+            e.simge = Ikon{0xf02a};
+            e.ic = QMargins(10, 4, 10, 4);
+            // Open, or nothing sent for it: the server decides.
+            if (s->aksiyonlar.etiket.acik || !s->aksiyonlar.etiket.gonderildi) {
+                const QString no = s->siparisNo;
+                e.eylem = [this, no] {
+                    geri_.onEtiket(no);
+                };
+            } else {
+                e.ipucu = s->aksiyonlar.etiket.neden;
+                e.renk = QColor::fromRgba(P::gri400);
+            }
+            satir.prepend(DpxParca::dugme(e));
+        }
+        l << satir;
     }
     return DpxHucre::satirlar(l);
 }

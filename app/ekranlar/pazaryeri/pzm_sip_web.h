@@ -40,6 +40,8 @@ public:
     };
     struct Geri {
         std::function<void(const QString &)> onAc{}, onSecimDegis{}, onIslemeAl{};
+        // Given: an "Etiket" button on new and being-prepared orders.
+        std::function<void(const QString &)> onEtiket{};
         std::function<void(bool)> onTumunuSec{};
         std::function<void()> onDahaYukle{};
         std::function<void(const PzmSiparisSatiri &)> onTekrarMusteri{};

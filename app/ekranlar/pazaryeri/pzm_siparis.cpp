@@ -27,7 +27,10 @@ const Json &yoksa(const Json &o, const char *a, const char *b) {
 PzmAksiyon PzmAksiyon::json(const Json &v) {
     if (!v.is_object())
         return {};
-    return {.acik = crB(alan(v, "acik")), .neden = crS(alan(v, "neden")), .tur = crS(alan(v, "tur"))};
+    return {.acik = crB(alan(v, "acik")),
+            .neden = crS(alan(v, "neden")),
+            .tur = crS(alan(v, "tur")),
+            .gonderildi = true};
 }
 
 PzmAksiyonlar PzmAksiyonlar::json(const Json &v) {

@@ -21,6 +21,9 @@ struct PzmAksiyon {
     bool acik = false;
     QString neden = kBilgiYok;
     QString tur{};
+    // False for the one "not sent" value (no block, or no object): screens let such an order
+    // through and leave the decision to the server.
+    bool gonderildi = false;
     // A value that is no object gives the closed action with kBilgiYok.
     static PzmAksiyon json(const Json &v);
     bool operator==(const PzmAksiyon &) const = default;

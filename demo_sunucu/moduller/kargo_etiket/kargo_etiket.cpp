@@ -412,7 +412,9 @@ void kaydet(DemoSunucu &sunucu) {
                 const bool var = std::any_of(tum.begin(), tum.end(), [&](const auto &s) {
                     return s.kanal == kanal && s.siparisNo == no;
                 });
-                if (!var) {
+                // A marketplace order outside the label orders counts on its own row.
+                DemoPazaryeriBasimlari *pazaryeri = sp->pazaryeriBasimlari();
+                if (!var && !(pazaryeri && pazaryeri->basildi(kanal, no))) {
                     bulunamayanlar.push_back(Json{{"kanal", s8(kanal)}, {"siparis_no", s8(no)}});
                     continue;
                 }

@@ -483,8 +483,11 @@ void yazmalar(DemoSunucu &s, D d) {
               Siparis *sp = d.bul(i.parametre(QStringLiteral("kanal")), i.parametre(QStringLiteral("no")));
               if (!sp)
                   return bulunamadi();
-              if (sp->kanal != u"trendyol")
+              if (sp->kanal != u"trendyol" || d.ortakEtiketYok)
                   return kodlu(409, QStringLiteral("Ortak etiket bu pazaryerinde yok."),
+                               Json{{"kod", "ortak_etiket_yetkisi_yok"}});
+              if (sp->durum == u"iptal" || sp->durum == u"iade")
+                  return kodlu(409, QStringLiteral("İptal ya da iade edilen siparişin ortak etiketi yok."),
                                Json{{"kod", "ortak_etiket_yetkisi_yok"}});
               if (sp->durum == u"yeni")
                   return kodlu(409, QStringLiteral("Önce işleme alın."), Json{{"kod", "once_isleme_al"}});
@@ -492,8 +495,7 @@ void yazmalar(DemoSunucu &s, D d) {
               if (sp->takip.isEmpty())
                   return kodlu(409, QStringLiteral("Kargo etiketi henüz hazır değil."),
                                Json{{"kod", "etiket_hazir_degil"}, {"bekle_sn", 5}});
-              ++sp->etiketSayisi;
-              sp->etiketSon = demoSimdi().toString(Qt::ISODate);
+              // The print is counted when the program reports it ("/kargo-etiket/basildi").
               const QString zpl =
                   QStringLiteral("^XA^CF0,40^FO40,40^FD%1^FS^FO40,100^BCN,120,Y,N,N^FD%2^FS^XZ")
                       .arg(d.alici(*sp).ad, sp->takip);
@@ -1384,6 +1386,7 @@ void kaydet(DemoSunucu &sunucu) {
     idefixUrunKaydet(sunucu);
     idefixIadeKaydet(sunucu);
     trendyolIadeKaydet(sunucu);
+    etiketBasimKaydet(sunucu, d);
     sunucu.yol(
         "POST", "/_demo/pazaryeri",
         [d](const DemoIstek &i) {

@@ -123,6 +123,8 @@ struct Durum {
     // {"ilan_sayisi": n}: every channel lists n listings (up to 20,000), the warehouse's cards
     // followed by plain read-only ones, for the products tab's benchmark.
     int ilanSayisi = 0;
+    // "/_demo/pazaryeri/etiket" {"ortak_etiket_yok": true}: no common label for any order.
+    bool ortakEtiketYok = false;
 
     // Makes the data once, at the first request (the warehouse's cards exist by then).
     void hazirla();
@@ -131,6 +133,10 @@ struct Durum {
     Siparis &yeniSiparis(const QString &kanal, int sira);
     const Alici &alici(const Siparis &s) const;
 };
+
+// The label prints reported to the label module, and the common label's switch
+// (pazaryeri_etiket_basim.cpp).
+void etiketBasimKaydet(DemoSunucu &sunucu, std::shared_ptr<Durum> d);
 
 // Generation (pazaryeri_uretici.cpp).
 void uret(Durum &d);

@@ -252,10 +252,12 @@ private Q_SLOTS:
         ana.resize(1200, 800);
         ana.show();
         QVERIFY(o.istekBekle(kOzet, 1));
-        QCOMPARE(o.sunucu.sonIstek().sorguDegeri(QStringLiteral("ay")), QStringLiteral("2025-06"));
+        QCOMPARE(o.sunucu.istekler("GET", kOzet).last().sorguDegeri(QStringLiteral("ay")),
+                 QStringLiteral("2025-06"));
         QVERIFY(tiklandi(ana.findChild<QAbstractButton *>(QStringLiteral("pzm-onceki-ay"))));
         QVERIFY(o.istekBekle(kOzet, 2));
-        QCOMPARE(o.sunucu.sonIstek().sorguDegeri(QStringLiteral("ay")), QStringLiteral("2025-05"));
+        QCOMPARE(o.sunucu.istekler("GET", kOzet).last().sorguDegeri(QStringLiteral("ay")),
+                 QStringLiteral("2025-05"));
         QCOMPARE(ana.ay(), QStringLiteral("2025-05"));
         QVERIFY(ana.findChild<QAbstractButton *>(QStringLiteral("pzm-sonraki-ay"))->isEnabled());
         QVERIFY(QTest::qWaitFor(
