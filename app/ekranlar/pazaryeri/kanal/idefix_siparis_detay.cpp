@@ -71,7 +71,7 @@ DpxPill *rozet(const QString &metin, DpxRenk ton) {
     return new DpxPill(metin, ton.acik(), ton.koyu());
 }
 
-QLabel *gri(const QString &metin, int piksel = 12) {
+QLabel *idxGri(const QString &metin, int piksel = 12) {
     QLabel *l = dpxPikselEtiketi(metin, piksel, QFont::Normal, Tema::Palet::gri500, nullptr);
     l->setWordWrap(true);
     return l;
@@ -79,7 +79,7 @@ QLabel *gri(const QString &metin, int piksel = 12) {
 
 void bilgi(QGridLayout *g, const QString &etiket, QWidget *deger) {
     const int r = g->rowCount();
-    QLabel *e = gri(etiket, 13);
+    QLabel *e = idxGri(etiket, 13);
     e->setFixedWidth(130);
     g->addWidget(e, r, 0, Qt::AlignTop);
     g->addWidget(deger, r, 1);
@@ -128,7 +128,7 @@ DpxGirdi *girdi(FormDurumu &f, const QString &anahtar, const QString &ipucu = {}
 
 QWidget *kalemSecici(const std::shared_ptr<FormDurumu> &f, const QList<Json> &kalemler) {
     if (kalemler.isEmpty())
-        return gri(QStringLiteral("Kalem yok."), 13);
+        return idxGri(QStringLiteral("Kalem yok."), 13);
     auto *liste = new QWidget;
     auto *d = new QVBoxLayout(liste);
     d->setContentsMargins(8, 6, 8, 6);
@@ -233,7 +233,7 @@ QWidget *IdefixSiparisDetay::icerik() {
                                                 QCoro::Task<> t = d_->yukle();
                                             }})}}));
         } else {
-            QLabel *l = gri(QStringLiteral("Yükleniyor…"), 14);
+            QLabel *l = idxGri(QStringLiteral("Yükleniyor…"), 14);
             l->setAlignment(Qt::AlignCenter);
             l->setMinimumHeight(160);
             d->addWidget(l);
@@ -256,10 +256,10 @@ QWidget *IdefixSiparisDetay::icerik() {
     bas->setSpacing(10);
     const QString siparisNo = m(s, "order_number").isEmpty() ? m(s, "siparis_no") : m(s, "order_number");
     bas->addWidget(dpxPikselEtiketi(u'#' + siparisNo, 18, QFont::Bold, Tema::Palet::gri900, nullptr));
-    bas->addWidget(gri(QStringLiteral("Sevkiyat no: ") + m(s, "siparis_no")));
+    bas->addWidget(idxGri(QStringLiteral("Sevkiyat no: ") + m(s, "siparis_no")));
     bas->addWidget(rozet(m(v, "durum"), grupTonu(m(v, "grup"))));
     if (!m(s, "durum_tarih").isEmpty())
-        bas->addWidget(gri(azTarih(m(s, "durum_tarih"))));
+        bas->addWidget(idxGri(azTarih(m(s, "durum_tarih"))));
     bas->addStretch(1);
     d->addLayout(bas);
     d->addWidget(eylemler());
@@ -318,7 +318,7 @@ QWidget *IdefixSiparisDetay::icerik() {
         fs->addWidget(
             dpxPikselEtiketi(QStringLiteral("Fatura"), 14, QFont::DemiBold, Tema::Palet::gri900, nullptr));
         if (!faturaOzet.is_object()) {
-            fs->addWidget(gri(QStringLiteral("Kesilmedi"), 13));
+            fs->addWidget(idxGri(QStringLiteral("Kesilmedi"), 13));
         } else {
             const QString no = !m(faturaOzet, "fatura_no").isEmpty() ? m(faturaOzet, "fatura_no")
                                : !m(faturaOzet, "ettn").isEmpty()    ? m(faturaOzet, "ettn")
@@ -329,7 +329,7 @@ QWidget *IdefixSiparisDetay::icerik() {
                 rozet(gitti ? QStringLiteral("idefix'e iletildi") : QStringLiteral("idefix'e gönderilmedi"),
                       gitti ? DpxRenk::yesil : DpxRenk::amber));
             if (!m(faturaOzet, "kaynak").isEmpty())
-                fs->addWidget(gri(u'(' + m(faturaOzet, "kaynak") + u')', 13));
+                fs->addWidget(idxGri(u'(' + m(faturaOzet, "kaynak") + u')', 13));
         }
         fs->addStretch(1);
         const QString yol = idefixPanelYolu(d_->no(), m(s, "siparis_tarih"));
@@ -363,7 +363,7 @@ QWidget *IdefixSiparisDetay::icerik() {
                 satir += QStringLiteral(" · ") + azPara(azD(azAlan(c, "tutar")));
             is->addWidget(dpxPikselEtiketi(satir, 13, QFont::Normal, Tema::Palet::gri900, nullptr));
         }
-        is->addWidget(gri(QStringLiteral(
+        is->addWidget(idxGri(QStringLiteral(
             "Sevkiyatın tüm kalemleri onaylı iadeyse sipariş \"İade\" sayılır ve kâra katılmaz.")));
         d->addWidget(kutu(Tema::Palet::turuncu50, ic));
     }
@@ -427,7 +427,7 @@ QWidget *IdefixSiparisDetay::icerik() {
         t->kendiKaydirirAyarla(false);
         d->addWidget(t);
     }
-    d->addWidget(gri(QStringLiteral("Net kâr = satış − maliyet − komisyon − kargo (~") +
+    d->addWidget(idxGri(QStringLiteral("Net kâr = satış − maliyet − komisyon − kargo (~") +
                      azPara(azD(azAlan(ozet, "kargo"))) +
                      QStringLiteral(") − ödenecek KDV − stopaj. Kargo idefix ayarlarındaki varsayılandır.")));
     const QList<Json> gecmis = azL(azAlan(v, "gecmis"));
