@@ -10,6 +10,7 @@
 #include "app/ekranlar/pazaryeri/pzm_saglayicilar.h"
 #include "app/ekranlar/pazaryeri/pzm_sip_csv.h"
 #include "app/ekranlar/pazaryeri/pzm_sip_denetleyici.h"
+#include "app/ekranlar/pazaryeri/pzm_sip_detay.h"
 #include "app/ekranlar/pazaryeri/pzm_sip_sutun.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_bildirim.h"
@@ -25,14 +26,6 @@ namespace tarvix {
 namespace {
 
 const QString kYetki = QStringLiteral("orders.edit");
-
-// The channel handed to printing when the order's extras failed: the shipping-label window
-// instead of a common label the server could not vouch for.
-PzmKanal kargoEtiketliKanal(PzmKanal kanal) {
-    kanal.eylemler.etiketTuru = QStringLiteral("kargo_etiketi");
-    kanal.eylemler.ortakEtiket = QStringLiteral("kapali");
-    return kanal;
-}
 
 QCoro::Task<> hataGoster(QPointer<QWidget> baglam, QString baslik, QString metin) {
     if (baglam)
@@ -308,7 +301,7 @@ QCoro::Task<> PzmSiparisToplu::etiket() {
             co_return;
         }
         if (paket && !paket->ek)
-            kanal = kargoEtiketliKanal(kanal);
+            kanal = pzmKargoEtiketliKanal(kanal);
         nolar = {no};
     } else {
         const QList<PzmSiparisSatiri> secili = d_.seciliSatirlar();
