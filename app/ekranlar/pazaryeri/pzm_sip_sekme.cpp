@@ -4,6 +4,7 @@
 #include "app/ekranlar/ortak/tekrar_musteri.h"
 #include "app/ekranlar/pazaryeri/pzm_ana_ozet.h"
 #include "app/ekranlar/pazaryeri/pzm_etiket_bas.h"
+#include "app/ekranlar/pazaryeri/pzm_fatura_pencereleri.h"
 #include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
 #include "app/ekranlar/pazaryeri/pzm_hata.h"
 #include "app/ekranlar/pazaryeri/pzm_isleme_al_penceresi.h"
@@ -451,6 +452,8 @@ void PzmSiparislerSekmesi::detayiCiz() {
     QList<QWidget *> dugmeler;
     if (pzmWebAcilabilir(yol))
         dugmeler << pzmDugme(QStringLiteral("Web panelinde aç"), Ikon{0xf35d}, [yol] { pzmWebAc(yol); });
+    dugmeler << pzmDugme(QStringLiteral("Fatura"), Ikon{0xf570},
+                         [this, no] { pzmSiparisFaturasi(this, oturum_, kanal_.kod, no); });
     dugmeler << pzmDugme(QStringLiteral("Kapat"), Ikon{0xf00d}, [this] { d_->kapat(); });
     detayKarti_ = pzmBilgiKarti(Ikon{0xf466}, P::gri500, QStringLiteral("Sipariş ") + no,
                                 QStringLiteral("Siparişin ayrıntısı web panelinde açılır."), dugmeler);

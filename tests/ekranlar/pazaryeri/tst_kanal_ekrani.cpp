@@ -1,6 +1,7 @@
 // The channel screen and the idefix order window offscreen on the scripted server: the first
 // requests of each channel, the badges with their cap, a tab body made once and kept, the fetch
 // button only for a writer, and the order window's action row by the server's flags and right.
+#include "app/ekranlar/pazaryeri/kanal/idefix_islemleri.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_siparis_detay.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_siparis_denetleyici.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_siparis_ekrani.h"
