@@ -114,6 +114,11 @@ QScrollArea *kaydirma(QWidget *alan) {
     return k;
 }
 
+// The scrolled body is as tall as its content up to the limit (the window's room caps it further).
+void yuksekligiAyarla(QScrollArea *k, QWidget *icerik, int enFazla) {
+    k->setMinimumHeight(std::min(icerik->sizeHint().height() + 2, enFazla));
+}
+
 QString para(double x) {
     return crSayi(x) + QStringLiteral(" ₺");
 }
@@ -124,6 +129,7 @@ PzmFaturaOnizlemePenceresi::PzmFaturaOnizlemePenceresi(Kapsayici &oturum, QStrin
                                                        QWidget *ust)
     : QWidget(ust), oturum_(oturum), kanal_(std::move(kanal)), no_(no.trimmed()) {
     kutuKur(this, QStringLiteral("pzm-fatura-onizleme"), 760);
+    setMinimumWidth(720);
     setMaximumHeight(720);
     new PzmEnterYut(this);
     auto *d = new QVBoxLayout(this);
@@ -135,7 +141,8 @@ PzmFaturaOnizlemePenceresi::PzmFaturaOnizlemePenceresi(Kapsayici &oturum, QStrin
     auto *alan = new QWidget;
     govdeYeri_ = new QVBoxLayout(alan);
     govdeYeri_->setContentsMargins(0, 0, 4, 0);
-    d->addWidget(kaydirma(alan), 1);
+    kaydirma_ = kaydirma(alan);
+    d->addWidget(kaydirma_, 1);
     auto *alt = new QHBoxLayout;
     alt->addStretch(1);
     vazgec_ = new DpxDugme({.etiket = QStringLiteral("Vazgeç"),
@@ -164,6 +171,7 @@ PzmFaturaOnizlemePenceresi::PzmFaturaOnizlemePenceresi(Kapsayici &oturum, QStrin
 
 void PzmFaturaOnizlemePenceresi::showEvent(QShowEvent *olay) {
     QWidget::showEvent(olay);
+    yuksekligiAyarla(kaydirma_, kaydirma_->widget(), 560);
     vazgec_->setFocus(Qt::OtherFocusReason);
     if (!basladi_) {
         basladi_ = true;
@@ -216,6 +224,9 @@ void PzmFaturaOnizlemePenceresi::ciz() {
     else
         govde_ = new QWidget;
     govdeYeri_->addWidget(govde_);
+    // Shown now rather than at the next turn, so that its height counts at once.
+    govde_->show();
+    yuksekligiAyarla(kaydirma_, kaydirma_->widget(), 560);
     kes_->setEnabled(onizleme_.has_value() && !yukleniyor_);
 }
 
@@ -294,6 +305,7 @@ PzmFaturaOnayPenceresi::PzmFaturaOnayPenceresi(Kapsayici &oturum, QString kanal,
                                                QWidget *ust, std::shared_ptr<BekleyenYazmalar> bekleyen)
     : QWidget(ust), onizleme_(std::move(onizleme)) {
     kutuKur(this, QStringLiteral("pzm-fatura-onay"), 520);
+    setMinimumWidth(520);
     new PzmEnterYut(this);
     d_ =
         new PzmFaturaOnayDenetleyici(oturum, std::move(kanal), std::move(no), mod, this, std::move(bekleyen));
@@ -344,7 +356,9 @@ PzmFaturaOnayPenceresi::PzmFaturaOnayPenceresi(Kapsayici &oturum, QString kanal,
     durumYeri_->setContentsMargins(0, 0, 0, 0);
     g->addWidget(durumAlani);
     g->addStretch(1);
-    d->addWidget(kaydirma(alan), 1);
+    alan_ = alan;
+    kaydirma_ = kaydirma(alan);
+    d->addWidget(kaydirma_, 1);
     auto *alt = new QHBoxLayout;
     alt->addStretch(1);
     sol_ = new DpxDugme({.etiket = d_->solEtiket(),
@@ -371,6 +385,8 @@ PzmFaturaOnayPenceresi::PzmFaturaOnayPenceresi(Kapsayici &oturum, QString kanal,
 
 void PzmFaturaOnayPenceresi::showEvent(QShowEvent *olay) {
     QWidget::showEvent(olay);
+    // The body built before the window showed counts only now.
+    yuksekligiAyarla(kaydirma_, alan_, 480);
     sol_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -402,6 +418,8 @@ void PzmFaturaOnayPenceresi::ciz() {
             d->addWidget(pzmSatirMetin(etiket, deger));
     }
     durumYeri_->addWidget(durum_);
+    durum_->show();
+    yuksekligiAyarla(kaydirma_, alan_, 480);
     if (onay_) {
         onay_->setDeger(d_->onay());
         onay_->setEnabled(d_->onayDegistirilebilir());

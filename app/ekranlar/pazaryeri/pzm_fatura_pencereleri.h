@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class QScrollArea;
 class QVBoxLayout;
 
 namespace tarvix {
@@ -55,6 +56,7 @@ private:
     bool yukleniyor_ = false;
     bool basladi_ = false;
     QVBoxLayout *govdeYeri_;
+    QScrollArea *kaydirma_;
     QWidget *govde_ = nullptr;
     DpxDugme *vazgec_, *kes_;
 };
@@ -86,6 +88,8 @@ private:
     PzmFaturaOnayDenetleyici *d_;
     std::optional<PzmFaturaOnizleme> onizleme_;
     QVBoxLayout *durumYeri_;
+    QScrollArea *kaydirma_;
+    QWidget *alan_;
     QWidget *durum_ = nullptr;
     DpxOnayKutusu *onay_ = nullptr;
     DpxDugme *sorgula_ = nullptr;
