@@ -94,7 +94,9 @@ PzmFaturaBandi pzmFaturaSonucBandi(const PzmFaturaSonucu &s, PzmFaturaModu mod) 
         b.ton = PzmFaturaTonu::bilgi;
     else
         b.ton = yuklemeHatali ? PzmFaturaTonu::uyari : PzmFaturaTonu::basari;
-    if (!iyi)
+    // The failed steps say why: all of them for a failed outcome, the forwarding's for an issued
+    // invoice that did not reach the marketplace.
+    if (!iyi || b.ton == PzmFaturaTonu::uyari)
         for (const PzmFaturaAdimi &a : s.adimlar) {
             if (a.basarili)
                 continue;

@@ -352,8 +352,11 @@ PzmFaturaOnayPenceresi::PzmFaturaOnayPenceresi(Kapsayici &oturum, QString kanal,
         g->addWidget(onay_);
     }
     auto *durumAlani = new QWidget;
+    // Room for one stage band from the start: the footer's buttons stay where they were clicked.
+    durumAlani->setMinimumHeight(72);
     durumYeri_ = new QVBoxLayout(durumAlani);
     durumYeri_->setContentsMargins(0, 0, 0, 0);
+    durumYeri_->setAlignment(Qt::AlignTop);
     g->addWidget(durumAlani);
     g->addStretch(1);
     alan_ = alan;

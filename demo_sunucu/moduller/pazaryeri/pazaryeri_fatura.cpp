@@ -159,10 +159,15 @@ DemoYanit faturaYaz(Durum &d, const DemoIstek &i, bool kesebilir) {
     sp->fatura = QStringLiteral("kesildi");
     adimlar.push_back(adim("taslak", QStringLiteral("Fatura taslağı hazırlandı."), QString(), true));
     adimlar.push_back(adim("gib", QStringLiteral("Fatura GİB'e gönderildi."), sp->faturaNo, true));
-    if (iletilir(*sp))
+    bool iletildi = true;
+    if (iletilir(*sp)) {
         adimlar.push_back(ilet(d, *sp));
-    return zarfBasari(Json{{"invoice", faturaJson(d, *sp, kesebilir)}, {"steps", adimlar}},
-                      QStringLiteral("Fatura kesildi: %1.").arg(sp->faturaNo));
+        iletildi = adimlar.back().value("success", false);
+    }
+    const QString mesaj =
+        iletildi ? QStringLiteral("Fatura kesildi: %1.").arg(sp->faturaNo)
+                 : QStringLiteral("Fatura kesildi: %1; pazaryerine iletilemedi.").arg(sp->faturaNo);
+    return zarfBasari(Json{{"invoice", faturaJson(d, *sp, kesebilir)}, {"steps", adimlar}}, mesaj);
 }
 
 } // namespace

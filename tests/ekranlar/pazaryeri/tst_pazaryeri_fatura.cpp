@@ -128,7 +128,7 @@ private Q_SLOTS:
             << false
             << QByteArray(R"({"success":true,"message":"Kesildi.","data":{"invoice":{"invoice_number":"T1"},
                "steps":[{"adim":"yukleme","message":"Red","success":false}]}})")
-            << ton(PzmFaturaTonu::uyari) << "Kesildi." << QStringList();
+            << ton(PzmFaturaTonu::uyari) << "Kesildi." << QStringList{"İletim: Red"};
         QTest::newRow("reddedildi")
             << false
             << QByteArray(R"({"success":false,"message":"","data":{"steps":[{"adim":"gib","success":true},

@@ -164,6 +164,7 @@ private Q_SLOTS:
         bekle(d->gonder());
         QCOMPARE(d->akis().asama(), PzmYazmaAsamasi::basarili);
         QCOMPARE(d->bantlar().first().ton, PzmFaturaTonu::uyari);
+        QCOMPARE(d->bantlar().first().satirlar.size(), 1);
         PzmFatura f = o.durum(no);
         QVERIFY(f.hasInvoice && !f.uploaded && f.canUpload && !f.canIssue);
 
