@@ -103,13 +103,18 @@ private Q_SLOTS:
         QVERIFY(o.anahtar(Json{{"yaz_ve_dusur", true},
                                {"yol_oneki", ("/orders/trendyol/" + no + "/fatura").toStdString()},
                                {"kalan", 1}}));
-        auto d = o.onay(no, PzmFaturaModu::kesim);
+        // The signed-in user's own pending file, as the program uses it.
+        auto d = std::make_unique<PzmFaturaOnayDenetleyici>(o.d.k(), kTy, no, PzmFaturaModu::kesim);
         d->onayla(true);
         bekle(d->gonder());
         QCOMPARE(d->akis().asama(), PzmYazmaAsamasi::belirsiz);
         QVERIFY(!d->gonderebilir());
+        const std::shared_ptr<BekleyenYazmalar> dosya = pzmBekleyenDosyasi(o.d.k());
+        QVERIFY(!dosya->yol().isEmpty());
+        QCOMPARE(dosya->al(pzmFaturaAnahtari(kTy, no))->kimlik, d->akis().istekKimligi());
         bekle(d->kontrolEt());
         QCOMPARE(d->akis().asama(), PzmYazmaAsamasi::dogrulandi);
+        QVERIFY(!dosya->al(pzmFaturaAnahtari(kTy, no)));
         const PzmFatura f = o.durum(no);
         QVERIFY(f.hasInvoice && f.uploaded && !f.canIssue);
         QVERIFY(!f.invoiceNumber.isEmpty());
