@@ -2,10 +2,14 @@
 
 // The invoices as the stand-in's reports read them (moduller/muhasebe), put in place by the
 // invoice module (DemoSunucu::faturalarKoy): one summary per invoice, read from the same document
-// its lists serve, so a report's totals agree with the invoice lists of the same period.
+// its lists serve, so a report's totals agree with the invoice lists of the same period. Other
+// modules issue their sales invoices through it too (a marketplace order's), so those list among
+// the outgoing invoices.
 #include <QDate>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace tarvix::demo {
 
@@ -29,6 +33,26 @@ public:
     virtual ~DemoFaturalar() = default;
     // Every invoice, in the list's order.
     virtual QList<DemoFaturaOzeti> ozetler() const = 0;
+
+    // A sales invoice another module has the server issue: the buyer, the lines (unit prices
+    // without VAT) and where it came from.
+    struct SatisFaturasi {
+        struct Kalem {
+            QString ad;
+            double miktar = 1, birimFiyat = 0, kdvOrani = 20;
+        };
+        QString vkn, unvan, il, ilce, adres, kaynak, siparisNo;
+        QList<Kalem> kalemler;
+    };
+    struct KesilenFatura {
+        qint64 id = 0;
+        QString no, belgeTipi;
+    };
+    // Issues it at once as an outgoing invoice; none when the invoices keep no list to put it in.
+    virtual std::optional<KesilenFatura> satisFaturasiKes(const SatisFaturasi &fatura) {
+        (void)fatura;
+        return std::nullopt;
+    }
 };
 
 } // namespace tarvix::demo

@@ -183,6 +183,7 @@ PzmFaturaSonucu PzmFaturaSonucu::zarftan(const Json &z) {
     s.fatura = PzmFatura::json(fatura.is_object() ? fatura : veri);
     for (const Json &o : crL(alan(veri, "steps")))
         s.adimlar << PzmFaturaAdimi::json(o);
+    s.kuyrukta = alan(veri, "queued") == Json(true);
     return s;
 }
 

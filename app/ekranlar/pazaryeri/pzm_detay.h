@@ -131,6 +131,7 @@ struct PzmFaturaSonucu {
     QString mesaj{};
     PzmFatura fatura{};
     QList<PzmFaturaAdimi> adimlar{};
+    bool kuyrukta = false; // "data"."queued": taken into the e-invoice queue, not issued yet
     // The whole envelope of a 200 answer.
     static PzmFaturaSonucu zarftan(const Json &zarf);
 };

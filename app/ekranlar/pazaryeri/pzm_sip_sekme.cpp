@@ -4,6 +4,7 @@
 #include "app/ekranlar/ortak/tekrar_musteri.h"
 #include "app/ekranlar/pazaryeri/pzm_ana_ozet.h"
 #include "app/ekranlar/pazaryeri/pzm_etiket_bas.h"
+#include "app/ekranlar/pazaryeri/pzm_fatura_pencereleri.h"
 #include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
 #include "app/ekranlar/pazaryeri/pzm_hata.h"
 #include "app/ekranlar/pazaryeri/pzm_isleme_al_penceresi.h"
@@ -442,7 +443,25 @@ void PzmSiparislerSekmesi::detayiCiz() {
     detayKarti_ = nullptr;
     if (no.isEmpty())
         return;
-    detayKarti_ = new PzmSiparisDetayPaneli(oturum_, kanal_, no, d_->iz(), [this] { d_->kapat(); });
+    auto *panel = new PzmSiparisDetayPaneli(oturum_, kanal_, no, d_->iz(), [this] { d_->kapat(); });
+    detayKarti_ = panel;
+    // The invoice card's actions start the invoice flow over the state the panel shows; without one
+    // yet the flow reads it first. Forwarding is the flow's forwarding mode only.
+    connect(panel, &PzmSiparisDetayPaneli::faturaIstendi, this,
+            [this, p = QPointer<PzmSiparisDetayPaneli>(panel)](const QString &kanal, const QString &siparis,
+                                                               bool iletim) {
+                const std::optional<PzmDetayPaketi> &paket = p ? p->durum().deger : std::nullopt;
+                if (!paket) {
+                    pzmSiparisFaturasi(this, oturum_, kanal, siparis);
+                    return;
+                }
+                PzmFatura durum = paket->detay.fatura;
+                if (iletim) {
+                    durum.canIssue = false;
+                    durum.canUpload = true;
+                }
+                pzmFaturaAkisi(this, oturum_, durum, kanal, siparis);
+            });
     static_cast<QVBoxLayout *>(detay_->layout())->addWidget(detayKarti_);
 }
 

@@ -1294,7 +1294,7 @@ void kaydet(DemoSunucu &sunucu) {
     onayKaydet(sunucu, durum);
     stokKaydet(sunucu, durum);
     kesKaydet(sunucu, durum);
-    ozetleriKoy(sunucu);
+    ozetleriKoy(sunucu, durum);
 }
 
 } // namespace tarvix::demo::fatura

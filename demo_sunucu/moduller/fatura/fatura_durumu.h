@@ -73,8 +73,9 @@ struct FaturaDurumu {
 // company list, enriched from a seed of their id, then generated ones up to sayi.
 void faturalariUret(FaturaDurumu &d, DemoVeri &veri, int sayi);
 
-// Puts the invoices' summaries in place for the reports (demo_faturalar.h).
-void ozetleriKoy(DemoSunucu &sunucu);
+// Puts the invoices' summaries in place for the reports, and the issue of other modules' sales
+// invoices (demo_faturalar.h).
+void ozetleriKoy(DemoSunucu &sunucu, std::shared_ptr<FaturaDurumu> d);
 
 // The owner, a super administrator, a user without one-by-one rights, or one holding the key.
 bool faturaYetkili(const DemoIstek &istek, const char *anahtar);
@@ -99,6 +100,9 @@ void onayKaydet(DemoSunucu &sunucu, std::shared_ptr<FaturaDurumu> d);
 // An incoming invoice's GİB answer deadline, eight days after its date, counted from bugun: the
 // detail and the approval box give the same "kalan_gun" and "suresi_doldu".
 Json gibYanit(const QDate &bugun, const Json &f);
+// An outgoing invoice issued from a draft ("/faturalar/kes"'s body without its token), put first
+// in the list; the record itself (fatura_kes.cpp).
+Json &gidenFaturaKes(FaturaDurumu &d, DemoVeri &veri, const Json &taslak);
 // The issuing routes "/faturalar/onizleme" and "/faturalar/kes" (fatura_kes.cpp).
 void kesKaydet(DemoSunucu &sunucu, std::shared_ptr<FaturaDurumu> d);
 // Moves the queue items on their way ("bekliyor" → "isleniyor" → "kesildi", one step every

@@ -374,6 +374,10 @@ void kuyruguIlerlet(FaturaDurumu &d, DemoVeri &veri) {
     }
 }
 
+Json &gidenFaturaKes(FaturaDurumu &d, DemoVeri &veri, const Json &taslak) {
+    return gidenFaturaKur(d, veri, taslak, belgeTipi(veri, taslak));
+}
+
 void kesKaydet(DemoSunucu &s, Durum d) {
     DemoVeri *veri = &s.veri();
     // The seed's items on their way start moving when the server starts.

@@ -1,5 +1,6 @@
 // The invoices as the reports add them up (demo_faturalar.h): read from "fatura/faturalar" at
-// each call, so an invoice issued or cancelled through the routes shows in the next report.
+// each call, so an invoice issued or cancelled through the routes shows in the next report. Other
+// modules' sales invoices are issued into the same list, as "/faturalar/kes" issues.
 #include "demo_sunucu/demo_faturalar.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/demo_veri.h"
@@ -40,7 +41,29 @@ QString kapsamDisi(const Json &f) {
 
 class FaturaOzetleri final : public DemoFaturalar {
 public:
-    explicit FaturaOzetleri(const DemoVeri &veri) : veri_(veri) {}
+    FaturaOzetleri(DemoVeri &veri, std::shared_ptr<FaturaDurumu> d) : veri_(veri), d_(std::move(d)) {}
+
+    std::optional<KesilenFatura> satisFaturasiKes(const SatisFaturasi &s) override {
+        Json satirlar = Json::array();
+        for (const SatisFaturasi::Kalem &k : s.kalemler)
+            satirlar.push_back({{"name", std8(k.ad)},
+                                {"qty", k.miktar},
+                                {"unit", "ADET"},
+                                {"unitPrice", k.birimFiyat},
+                                {"vatRate", k.kdvOrani}});
+        const Json taslak{
+            {"tax_id", std8(s.vkn)},
+            {"title", std8(s.unvan)},
+            {"city", std8(s.il)},
+            {"district", std8(s.ilce)},
+            {"address", std8(s.adres)},
+            {"invoice_date", ""},
+            {"note", std8(s.siparisNo.isEmpty() ? QString() : QStringLiteral("Sipariş ") + s.siparisNo)},
+            {"lines", satirlar}};
+        Json &f = gidenFaturaKes(*d_, veri_, taslak);
+        f["pazaryeri"] = std8(s.kaynak);
+        return KesilenFatura{fTam(f, "id"), fMetin(f, "no"), fMetin(f, "belge_tipi")};
+    }
 
     QList<DemoFaturaOzeti> ozetler() const override {
         QList<DemoFaturaOzeti> l;
@@ -72,13 +95,14 @@ public:
     }
 
 private:
-    const DemoVeri &veri_;
+    DemoVeri &veri_;
+    std::shared_ptr<FaturaDurumu> d_;
 };
 
 } // namespace
 
-void ozetleriKoy(DemoSunucu &sunucu) {
-    sunucu.faturalarKoy(std::make_shared<FaturaOzetleri>(sunucu.veri()));
+void ozetleriKoy(DemoSunucu &sunucu, std::shared_ptr<FaturaDurumu> d) {
+    sunucu.faturalarKoy(std::make_shared<FaturaOzetleri>(sunucu.veri(), std::move(d)));
 }
 
 } // namespace tarvix::demo::fatura

@@ -230,20 +230,6 @@ Json detayKalemleri(const Siparis &s) {
     return l;
 }
 
-Json faturaJson(const Siparis &s, const DemoIstek &i) {
-    const bool var = s.fatura == u"kesildi";
-    const bool yuklenir = s.kanal != u"n11" && s.kanal != u"trendruum";
-    return Json{{"has_invoice", var},
-                {"uploaded", var && yuklenir},
-                {"upload_supported", yuklenir},
-                {"can_issue", s.fatura == u"bekliyor" && yetkili(i, "invoices.create")},
-                {"can_upload", false},
-                {"invoice_number", s8(s.faturaNo)},
-                {"pdf_url", ""},
-                {"upload_hint", yuklenir ? "" : "Bu pazaryerine fatura web panelinden yüklenir."},
-                {"hint", s.fatura.isEmpty() ? "İptal edilen siparişe fatura kesilmez." : ""}};
-}
-
 Json ekJson(const Siparis &s, const DemoIstek &i, const Durum &d) {
     const Json satir = satirJson(d, s, false);
     Json paketler = Json::array();
@@ -411,73 +397,12 @@ void okumalar(DemoSunucu &s, D d) {
                   return bulunamadi();
               Json j = satirJson(d, *sp, karGor(i));
               j["items"] = detayKalemleri(*sp);
-              j["invoice"] = faturaJson(*sp, i);
+              j["invoice"] = faturaJson(d, *sp, yetkili(i, "invoices.create"));
               return zarfBasari(j);
-          }));
-    s.yol("GET", "/orders/:kanal/:no/fatura-onizleme",
-          hub(d, "orders.view", [](Durum &d, const DemoIstek &i) {
-              const Siparis *sp =
-                  d.bul(i.parametre(QStringLiteral("kanal")), i.parametre(QStringLiteral("no")));
-              if (!sp)
-                  return bulunamadi();
-              const Alici &a = d.alici(*sp);
-              Json kalemler = Json::array();
-              double genel = 0;
-              for (const Kalem &k : sp->kalemler) {
-                  genel += k.tutar();
-                  kalemler.push_back(Json{{"ad", s8(k.baslik)},
-                                          {"adet", k.adet},
-                                          {"birim_fiyat", yuvarla(k.fiyat / 1.2)},
-                                          {"kdv_orani", 20},
-                                          {"tutar", yuvarla(k.tutar())}});
-              }
-              Json uyarilar = Json::array();
-              if (sp->fatura == u"kesildi")
-                  uyarilar.push_back("Bu siparişin faturası zaten kesilmiş.");
-              return zarfBasari(
-                  Json{{"tip", "e_arsiv"},
-                       {"tip_etiket", "e-Arşiv Fatura"},
-                       {"belge_onek", "TRX"},
-                       {"ortam", "test"},
-                       {"alici", {{"ad", s8(a.ad)}, {"il", s8(a.il)}, {"ilce", s8(a.ilce)}}},
-                       {"kalemler", kalemler},
-                       {"toplam",
-                        {{"matrah", yuvarla(genel / 1.2)},
-                         {"kdv", yuvarla(genel - genel / 1.2)},
-                         {"genel", yuvarla(genel)}}},
-                       {"uyarilar", uyarilar},
-                       {"bilgiler", Json::array({"Fatura kesildikten sonra pazaryerine yüklenir."})},
-                       {"upload_supported", sp->kanal != u"n11" && sp->kanal != u"trendruum"},
-                       {"upload_hint", ""}});
           }));
 }
 
 void yazmalar(DemoSunucu &s, D d) {
-    s.yol("POST", "/orders/:kanal/:no/fatura",
-          yazma(d, "invoices.create", QStringLiteral("fatura"), [](Durum &d, const DemoIstek &i) {
-              Siparis *sp = d.bul(i.parametre(QStringLiteral("kanal")), i.parametre(QStringLiteral("no")));
-              if (!sp)
-                  return bulunamadi();
-              if (sp->fatura.isEmpty())
-                  return kodlu(409, QStringLiteral("İptal edilen siparişe fatura kesilmez."),
-                               Json{{"kod", "fatura_kesilemez"}});
-              if (sp->fatura == u"bekliyor") {
-                  sp->fatura = QStringLiteral("kesildi");
-                  sp->faturaNo = QStringLiteral("TRX%1%2")
-                                     .arg(demoBugun().year())
-                                     .arg(++d.cekimSayaci + 100000, 9, 10, QChar(u'0'));
-              }
-              Json adimlar = Json::array({Json{{"adim", "taslak"},
-                                               {"message", "Fatura taslağı hazırlandı."},
-                                               {"kanit", ""},
-                                               {"success", true}},
-                                          Json{{"adim", "gonderim"},
-                                               {"message", "Fatura entegratöre gönderildi."},
-                                               {"kanit", s8(sp->faturaNo)},
-                                               {"success", true}}});
-              return zarfBasari(Json{{"invoice", faturaJson(*sp, i)}, {"steps", adimlar}},
-                                QStringLiteral("Fatura kesildi."));
-          }));
     s.yol("POST", "/pazaryeri/:kanal/siparis/:no/ortak-etiket",
           hub(d, "orders.edit", [](Durum &d, const DemoIstek &i) {
               Siparis *sp = d.bul(i.parametre(QStringLiteral("kanal")), i.parametre(QStringLiteral("no")));
@@ -1383,6 +1308,12 @@ void kaydet(DemoSunucu &sunucu) {
     kampanya(sunucu, d);
     finansKaydet(
         sunucu, [d](Isleyici is) { return hub(d, "marketplace.view", std::move(is)); }, karGor);
+    faturaKaydet(
+        sunucu, d, [d](const char *yetki, Isleyici is) { return hub(d, yetki, std::move(is)); },
+        [d](const char *yetki, const QString &tur, Isleyici is) {
+            return yazma(d, yetki, tur, std::move(is));
+        },
+        [](const DemoIstek &i) { return yetkili(i, "invoices.create"); });
     idefixUrunKaydet(sunucu);
     idefixIadeKaydet(sunucu);
     trendyolIadeKaydet(sunucu);

@@ -12,8 +12,11 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -125,6 +128,10 @@ struct Durum {
     int ilanSayisi = 0;
     // "/_demo/pazaryeri/etiket" {"ortak_etiket_yok": true}: no common label for any order.
     bool ortakEtiketYok = false;
+    // Issued invoices not forwarded to the marketplace ("kanal:no"), and the switch that makes
+    // forwarding fail (pazaryeri_fatura.cpp).
+    QSet<QString> iletilmeyenFaturalar;
+    bool faturaIletimHatasi = false;
 
     // Makes the data once, at the first request (the warehouse's cards exist by then).
     void hazirla();
@@ -168,6 +175,16 @@ Json siparisOzeti(const Durum &d, const QString &kanal, const QString &ay, const
 using HubSarici = std::function<DemoIsleyici(std::function<DemoYanit(Durum &, const DemoIstek &)>)>;
 using KarYetkisi = std::function<bool(const DemoIstek &)>;
 void finansKaydet(DemoSunucu &s, const HubSarici &sar, const KarYetkisi &karGor);
+
+// An order's invoice (pazaryeri_fatura.cpp): its state in the detail (kesebilir: the reader holds
+// invoices.create), the preview and the issue. sar wraps a hub path with its right, yaz a write
+// with its right under its request id; kesebilir tells whether the reader may issue.
+using Isleyicisi = std::function<DemoYanit(Durum &, const DemoIstek &)>;
+using HubYetkili = std::function<DemoIsleyici(const char *yetki, Isleyicisi)>;
+using HubYazici = std::function<DemoIsleyici(const char *yetki, const QString &tur, Isleyicisi)>;
+Json faturaJson(const Durum &d, const Siparis &s, bool kesebilir);
+void faturaKaydet(DemoSunucu &s, const std::shared_ptr<Durum> &d, const HubYetkili &sar, const HubYazici &yaz,
+                  const KarYetkisi &kesebilir);
 
 } // namespace pazaryeri
 } // namespace tarvix::demo
