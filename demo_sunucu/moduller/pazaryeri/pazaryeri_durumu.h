@@ -49,6 +49,7 @@ struct Siparis {
     QString kargo, takip;
     QString fatura; // "bekliyor", "kesildi" or "" (none yet)
     QString faturaNo;
+    qint64 faturaId = 0; // the invoice stand-in's record of an issued invoice, 0 when none
     QDate faturaSonGun;
     int etiketSayisi = 0;
     QString etiketSon;

@@ -102,7 +102,7 @@ Json onizleme(const Durum &d, const Siparis &sp) {
 }
 
 // The invoice goes into the invoice module's list; without that module it only gets a number.
-QString kes(Durum &d, const Siparis &sp) {
+QString kes(Durum &d, Siparis &sp) {
     DemoFaturalar::SatisFaturasi f;
     const Alici &a = d.alici(sp);
     f.vkn = tckn(sp, a);
@@ -115,8 +115,10 @@ QString kes(Durum &d, const Siparis &sp) {
     for (const Kalem &k : sp.kalemler)
         f.kalemler.append({k.baslik, double(k.adet), satir(k).birim, 20});
     if (DemoFaturalar *faturalar = d.sunucu->faturalar())
-        if (const auto kesilen = faturalar->satisFaturasiKes(f))
+        if (const auto kesilen = faturalar->satisFaturasiKes(f)) {
+            sp.faturaId = kesilen->id;
             return kesilen->no;
+        }
     return QStringLiteral("TRX%1%2")
         .arg(demoBugun().year())
         .arg(++d.cekimSayaci + 100000, 9, 10, QChar(u'0'));
@@ -188,6 +190,7 @@ Json faturaJson(const Durum &d, const Siparis &s, bool kesebilir) {
                 {"can_issue", s.fatura == u"bekliyor" && kesebilir},
                 {"can_upload", var && iletilir(s) && bekleyen && kesebilir},
                 {"invoice_number", s8(s.faturaNo)},
+                {"invoice_id", var ? s.faturaId : 0},
                 {"pdf_url", ""},
                 {"upload_hint", iletilir(s) ? "" : "Bu pazaryerine fatura web panelinden yüklenir."},
                 {"hint", s8(ipucu)}};

@@ -122,6 +122,9 @@ private Q_SLOTS:
                  QStringLiteral("Fatura kesilmiş (doğrulandı) · ") + f.invoiceNumber + u'.');
         Json giden = o.gidenler(f.invoiceNumber);
         QCOMPARE(giden.size(), size_t(1));
+        // The order's invoice card opens the same record in the invoices.
+        QVERIFY(f.faturaId > 0);
+        QCOMPARE(giden[0].value("id", qint64(0)), f.faturaId);
 
         const PzmFaturaSonucu tekrar = bekle(o.istemci->faturaKes(kTy, no, d->akis().istekKimligi()));
         QVERIFY(tekrar.basarili);
