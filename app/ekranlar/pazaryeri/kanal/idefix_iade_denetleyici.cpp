@@ -54,25 +54,18 @@ QCoro::Task<Json> akistaGonder(KanalIstemci istemci, QString yol, Json govde, QS
     throw akisHatasi(e, oneri);
 }
 
-IadeAkis::Gonderim gonderim(const KanalIstemci &istemci, const QString &yol, const Json &govde,
-                            const QString &oneri, std::optional<std::chrono::milliseconds> alim) {
-    return [istemci, yol, govde, oneri, alim](QString kimlik) {
-        return akistaGonder(istemci, yol, govde, std::move(kimlik), oneri, alim);
-    };
-}
-
 std::optional<std::chrono::milliseconds> kayitliAlim(const Json &ek) {
     const qint64 ms = azI(azAlan(ek, "alim_ms"));
     return ms > 0 ? std::optional(std::chrono::milliseconds(ms)) : std::nullopt;
 }
 
+IadeAkis::Gonderim gonderim(const KanalIstemci &istemci, const QString &yol, const Json &govde,
+                            const QString &oneri, std::optional<std::chrono::milliseconds> alim) {
+    return idfAkisGonderimi(istemci, yol, govde, oneri, alim);
+}
+
 KanalYazimSonucu akisSonucu(const std::optional<Json> &zarf, const QPointer<IadeAkis> &akis) {
-    if (zarf)
-        return {KanalSonuc::tamam, kanalMesaj(*zarf)};
-    const QString metin = akis && akis->hata() ? akis->hata()->message() : QString(kKanalGenelHata);
-    if (!akis || akis->asama() == YazmaAsamasi::belirsiz)
-        return {KanalSonuc::belirsiz, metin};
-    return {KanalSonuc::hata, metin};
+    return idfAkisSonucu(zarf, akis.data());
 }
 
 // The open write's resend, same body under the same id.
@@ -83,6 +76,23 @@ QCoro::Task<KanalYazimSonucu> ayniyiYolla(QPointer<IadeAkis> akis) {
 }
 
 } // namespace
+
+std::function<QCoro::Task<Json>(QString)> idfAkisGonderimi(const KanalIstemci &istemci, const QString &yol,
+                                                           const Json &govde, const QString &oneri,
+                                                           std::optional<std::chrono::milliseconds> alim) {
+    return [istemci, yol, govde, oneri, alim](QString kimlik) {
+        return akistaGonder(istemci, yol, govde, std::move(kimlik), oneri, alim);
+    };
+}
+
+KanalYazimSonucu idfAkisSonucu(const std::optional<Json> &zarf, const YazmaAkisi<Json, PzmHata> *akis) {
+    if (zarf)
+        return {KanalSonuc::tamam, kanalMesaj(*zarf)};
+    const QString metin = akis && akis->hata() ? akis->hata()->message() : QString(kKanalGenelHata);
+    if (!akis || akis->asama() == YazmaAsamasi::belirsiz)
+        return {KanalSonuc::belirsiz, metin};
+    return {KanalSonuc::hata, metin};
+}
 
 IdefixIadeDenetleyici::IdefixIadeDenetleyici(Kapsayici &oturum, QObject *ust,
                                              std::shared_ptr<BekleyenYazmalar> bekleyen)

@@ -20,6 +20,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -27,7 +29,18 @@ namespace tarvix {
 
 class BekleyenYazmalar;
 class Kapsayici;
+class PzmHata;
 class YazmaAkisiTemeli;
+template <class T, class E> class YazmaAkisi;
+
+// One body's send under the id the module's flow gives it, its failures read as the hub's records
+// by the channel screens' rule (an open one carries the cause line and the write's advice); the
+// questions' answers go the same way.
+std::function<QCoro::Task<Json>(QString)> idfAkisGonderimi(const KanalIstemci &istemci, const QString &yol,
+                                                           const Json &govde, const QString &oneri,
+                                                           std::optional<std::chrono::milliseconds> alim);
+// What a write on the flow came to: done with the envelope's message, refused, or open.
+KanalYazimSonucu idfAkisSonucu(const std::optional<Json> &zarf, const YazmaAkisi<Json, PzmHata> *akis);
 
 class IdefixIadeDenetleyici : public QObject {
     Q_OBJECT

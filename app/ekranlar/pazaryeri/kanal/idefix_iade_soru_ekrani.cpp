@@ -864,4 +864,25 @@ QCoro::Task<std::optional<bool>> idfIadeOlusturPenceresi(QWidget *baglam, Idefix
     co_return sonuc.toBool();
 }
 
+DpxPill *idfPill(const QString &metin, QRgb renk, QWidget *ust) {
+    return pill(metin, renk, ust);
+}
+
+QLabel *idfHataBandi(QWidget *ust) {
+    return hataBandi(ust);
+}
+
+void idfBantAyarla(QLabel *bant, const QString &metin) {
+    bantAyarla(bant, metin);
+}
+
+QPlainTextEdit *idfCokSatirli(const QString &ipucu, const QString &anahtar, int enCok, int satir,
+                              QWidget *ust) {
+    return cokSatirli(ipucu, anahtar, enCok, satir, ust);
+}
+
+QCoro::Task<> idfSonucuGoster(QPointer<QWidget> ekran, KanalYazimSonucu s, QString baslik) {
+    return sonucuGoster(std::move(ekran), std::move(s), std::move(baslik));
+}
+
 } // namespace tarvix

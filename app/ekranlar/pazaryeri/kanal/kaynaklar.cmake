@@ -34,3 +34,4 @@ target_sources(app_pazaryeri PRIVATE
     kanal/idefix_iade_denetleyici.h kanal/idefix_iade_denetleyici.cpp
     kanal/idefix_iade_soru_denetleyici.h kanal/idefix_iade_soru_denetleyici.cpp)
 target_sources(app_pazaryeri PRIVATE kanal/idefix_iade_soru_ekrani.h kanal/idefix_iade_soru_ekrani.cpp)
+target_sources(app_pazaryeri PRIVATE kanal/idefix_soru_sekmesi.h kanal/idefix_soru_sekmesi.cpp)
