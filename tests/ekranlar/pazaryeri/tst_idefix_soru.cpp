@@ -324,9 +324,10 @@ private Q_SLOTS:
         QTRY_COMPARE(rozet(&e, QStringLiteral("sorular")), std::optional(QString::number(bekleyen - 1)));
     }
 
-    // The stand-in writes the answer and the reply is lost: the waiting list no longer shows the
-    // question, so the answer stays open; the list of every state shows it answered with that very
-    // text, which settles it without a second request.
+    // The stand-in writes the answer to an order thread and the reply is lost: the waiting list no
+    // longer shows the question, so the answer stays open; the list of every state shows it
+    // answered with that very text, which settles it without a second request and empties the
+    // thread's field, so the message cannot go out twice.
     void kayipCevapListedenSonuclanir() {
         DemoOturumu d{DemoOturumu::ogleAyarlari()};
         QVERIFY(d.kur(kSahip));
@@ -337,16 +338,25 @@ private Q_SLOTS:
         s.resize(1100, 700);
         s.show();
         QTRY_VERIFY(s.denetleyici().veri() && !s.denetleyici().yukleniyor());
-        const IdfSoru q = s.denetleyici().sorular().front();
-        QVERIFY(yaz(&s, q.anahtar(), QStringLiteral("Merhaba, 12 ay vardır.")));
-        QVERIFY(tiklandi(s.findChild<DpxDugme *>(QStringLiteral("is-yanitla-") + q.anahtar())));
+        std::optional<IdfSoru> q;
+        for (const IdfSoru &i : s.denetleyici().sorular())
+            if (i.siparisMi() && !q)
+                q = i;
+        QVERIFY(q);
+        QVERIFY(yaz(&s, q->anahtar(), QStringLiteral("Yarın kargoda.")));
+        QVERIFY(tiklandi(s.findChild<DpxDugme *>(QStringLiteral("is-yanitla-") + q->anahtar())));
         QVERIFY(onayla());
         QVERIFY(uyariyiKapat().contains(QStringLiteral("Sonuç belirsiz")));
         QTRY_VERIFY(!s.denetleyici().mesgul());
-        QVERIFY(s.denetleyici().acikCevap(q.anahtar()));
+        QVERIFY(s.denetleyici().acikCevap(q->anahtar()));
+        QCOMPARE(s.yazilan(q->anahtar()), QStringLiteral("Yarın kargoda."));
         QVERIFY(sec(&s, QStringLiteral("is-durum"), 2));
-        QTRY_VERIFY(!s.denetleyici().acikCevap(q.anahtar()));
-        QTRY_VERIFY(!s.findChild<DpxDugme *>(QStringLiteral("is-acik-gonder-") + q.anahtar()));
+        QTRY_VERIFY(!s.denetleyici().acikCevap(q->anahtar()));
+        QTRY_VERIFY(!s.findChild<DpxDugme *>(QStringLiteral("is-acik-gonder-") + q->anahtar()));
+        auto *alan = s.findChild<QPlainTextEdit *>(QStringLiteral("is-cevap-") + q->anahtar());
+        QVERIFY(alan);
+        QCOMPARE(alan->toPlainText(), QString());
+        QCOMPARE(d.istekler.filter(QStringLiteral("POST /api/mobile/kanal-idefix/soru/cevapla")).size(), 1);
     }
 
     // The viewer reads the questions with no write control: no sync, no answer field.

@@ -215,7 +215,10 @@ IdefixSorularSekmesi::IdefixSorularSekmesi(Kapsayici &oturum, QWidget *ust,
     k->addWidget(satir);
     senkronSatiri_ = yazi({}, 12, P::gri500, kartIci);
     k->addWidget(senkronSatiri_);
-    ic->addWidget(new DpxKart(kartIci));
+    // The card's usual cap at its one-row height would cut the wrapped second row off.
+    auto *filtreKarti = new DpxKart(kartIci);
+    filtreKarti->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    ic->addWidget(filtreKarti);
 
     bos_ = new DpxBos(Ikon{0xf086}, QStringLiteral("Soru yok."), icerik_);
     ic->addWidget(bos_);
@@ -272,10 +275,19 @@ void IdefixSorularSekmesi::ciz() {
                             (son.isEmpty() ? QStringLiteral("henüz yok") : azTarih(son)) +
                             QStringLiteral(" · Ürün sorusu yanıtları idefix onayından sonra ürün sayfasında "
                                            "yayınlanır."));
+    // An open answer settled as arrived takes its text out of the field, so a second press of
+    // "Yanıtla" cannot send it once more as a new message.
+    QHash<QString, QString> acik;
+    for (const IdefixSoruDenetleyici::AcikCevap &a : d_->acikCevaplar())
+        acik.insert(a.anahtar, a.cevap);
+    for (auto it = acikOnce_.cbegin(); it != acikOnce_.cend(); ++it)
+        if (!acik.contains(it.key()) && metinler_.value(it.key()).trimmed() == it.value())
+            metinler_.remove(it.key());
+    acikOnce_ = acik;
     // Rebuilt only when what it shows changed: a busy change keeps the fields and their focus.
     QString imza = QString::fromStdString(veri->dump());
-    for (const IdefixSoruDenetleyici::AcikCevap &a : d_->acikCevaplar())
-        imza += u'|' + a.anahtar + u'=' + a.cevap;
+    for (auto it = acik.cbegin(); it != acik.cend(); ++it)
+        imza += u'|' + it.key() + u'=' + it.value();
     if (imza != kurulan_) {
         kurulan_ = imza;
         listeyiKur();
@@ -329,10 +341,16 @@ void IdefixSorularSekmesi::listeyiKur() {
             idfPill(q.siparisMi() ? QStringLiteral("Sipariş sorusu") : QStringLiteral("Ürün sorusu"),
                     q.siparisMi() ? kSiparisRengi : P::mavi600, kart),
             0, Qt::AlignTop);
-        ust->addWidget(yazi(q.ad(), 14, P::gri900, kart, QFont::DemiBold), 0, Qt::AlignTop);
-        ust->addWidget(yazi(QStringLiteral("· ") + q.musteriAd + QStringLiteral(" · ") + azTarih(q.tarih()),
-                            12, P::gri500, kart),
-                       1, Qt::AlignTop);
+        // One label, so a long title wraps with the rest; our own markup over escaped data.
+        QLabel *baslik = yazi(QStringLiteral("<b>") + q.ad().toHtmlEscaped() +
+                                  QStringLiteral("</b> <span style=\"color:%1; font-size:12px;\">· ")
+                                      .arg(Tema::stilRengi(P::gri500)) +
+                                  (q.musteriAd + QStringLiteral(" · ") + azTarih(q.tarih())).toHtmlEscaped() +
+                                  QStringLiteral("</span>"),
+                              14, P::gri900, kart);
+        baslik->setTextFormat(Qt::RichText);
+        baslik->setObjectName(QStringLiteral("is-baslik-") + q.anahtar());
+        ust->addWidget(baslik, 1, Qt::AlignTop);
         ust->addWidget(q.cevaplandi ? idfPill(QStringLiteral("Cevaplandı"), P::yesil700, kart)
                                     : idfPill(QStringLiteral("Cevap bekliyor"), P::amber600, kart),
                        0, Qt::AlignTop);

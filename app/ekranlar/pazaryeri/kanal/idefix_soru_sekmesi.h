@@ -59,6 +59,8 @@ private:
     DpxDugme *senkron_, *yenile_;
     QList<DpxDugme *> yazmaDugmeleri_;
     QHash<QString, QString> metinler_;
+    // The open answers' texts at the last drawing, by question key.
+    QHash<QString, QString> acikOnce_;
     // What the list was last built from, so a busy change only enables and disables.
     QString kurulan_;
     std::optional<qint64> sonBekleyen_;
