@@ -28,9 +28,6 @@ namespace {
 
 namespace P = Tema::Palet;
 
-// The order questions' label: the sky blue of the server's panel, which the palette lacks.
-constexpr QRgb kSiparisRengi = 0xFF0284C7;
-
 QLabel *yazi(const QString &metin, int piksel, QRgb renk, QWidget *ust,
              QFont::Weight agirlik = QFont::Normal) {
     QLabel *l = dpxPikselEtiketi(metin, piksel, agirlik, renk, ust);
@@ -339,7 +336,7 @@ void IdefixSorularSekmesi::listeyiKur() {
         ust->setSpacing(8);
         ust->addWidget(
             idfPill(q.siparisMi() ? QStringLiteral("Sipariş sorusu") : QStringLiteral("Ürün sorusu"),
-                    q.siparisMi() ? kSiparisRengi : P::mavi600, kart),
+                    q.siparisMi() ? P::gok700 : P::mavi600, kart),
             0, Qt::AlignTop);
         // One label, so a long title wraps with the rest; our own markup over escaped data.
         QLabel *baslik = yazi(QStringLiteral("<b>") + q.ad().toHtmlEscaped() +
