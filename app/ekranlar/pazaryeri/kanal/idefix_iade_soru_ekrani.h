@@ -39,6 +39,8 @@ void idfBantAyarla(QLabel *bant, const QString &metin);
 QPlainTextEdit *idfCokSatirli(const QString &ipucu, const QString &anahtar, int enCok, int satir,
                               QWidget *ust);
 QCoro::Task<> idfSonucuGoster(QPointer<QWidget> ekran, KanalYazimSonucu s, QString baslik);
+// The thin line of a reload over shown data: blue while on, through the palette.
+void idfIlerlemeAyarla(QWidget *cizgi, bool acik);
 
 class IdefixIadelerSekmesi : public QWidget {
     Q_OBJECT

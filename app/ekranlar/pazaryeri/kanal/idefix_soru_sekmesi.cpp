@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -254,9 +255,9 @@ void IdefixSorularSekmesi::senkron() {
 
 void IdefixSorularSekmesi::ciz() {
     const std::optional<Json> &veri = d_->veri();
-    ilerleme_->setStyleSheet(d_->yukleniyor() && veri
-                                 ? QStringLiteral("background:%1;").arg(Tema::stilRengi(P::mavi600))
-                                 : QString());
+    // The line is painted from the palette: a style sheet set on it would lay every card out
+    // again, wrapped texts and all, at the start and the end of each read.
+    idfIlerlemeAyarla(ilerleme_, d_->yukleniyor() && veri);
     idfBantAyarla(eski_, veri && d_->hata() ? *d_->hata() : QString());
     yukleniyor_->setVisible(!veri && !d_->hata());
     hata_->setVisible(!veri && d_->hata());
@@ -265,8 +266,15 @@ void IdefixSorularSekmesi::ciz() {
     icerik_->setVisible(bool(veri));
     if (!veri)
         return;
-    static_cast<DpxSecici<QString> *>(tur_)->setOgeler(turSecenekleri(*d_));
-    static_cast<DpxSecici<QString> *>(durum_)->setOgeler(durumSecenekleri(*d_));
+    for (const auto &[secici, ogeler] :
+         {std::pair{tur_, turSecenekleri(*d_)}, std::pair{durum_, durumSecenekleri(*d_)}}) {
+        auto *s = static_cast<DpxSecici<QString> *>(secici);
+        bool ayni = s->ogeler().size() == ogeler.size();
+        for (qsizetype i = 0; ayni && i < ogeler.size(); ++i)
+            ayni = s->ogeler().at(i).etiket == ogeler.at(i).etiket;
+        if (!ayni)
+            s->setOgeler(ogeler);
+    }
     const QString son = azS(azAlan(*veri, "son_senkron"));
     senkronSatiri_->setText(QStringLiteral("Son senkron: ") +
                             (son.isEmpty() ? QStringLiteral("henüz yok") : azTarih(son)) +
@@ -303,7 +311,9 @@ void IdefixSorularSekmesi::dugmeleriAyarla() {
     yenile_->setEnabled(!d_->yukleniyor());
     senkron_->setVisible(d_->yazabilir());
     senkron_->setEnabled(!m);
-    senkron_->setEtiket(m ? QStringLiteral("Bekleyin") : QStringLiteral("Soruları Senkronla"));
+    const QString etiket = m ? QStringLiteral("Bekleyin") : QStringLiteral("Soruları Senkronla");
+    if (senkron_->etiket() != etiket)
+        senkron_->setEtiket(etiket);
     for (DpxDugme *b : std::as_const(yazmaDugmeleri_))
         b->setEnabled(!m);
 }
@@ -324,7 +334,9 @@ void IdefixSorularSekmesi::listeyiKur() {
     const QList<IdfSoru> sorular = d_->sorular();
     const bool yazabilir = d_->yazabilir();
     bos_->setVisible(sorular.isEmpty());
-    liste_->setVisible(!sorular.isEmpty());
+    // Built while hidden and shown once: each card added to a shown list would be shown on its
+    // own later, each time laying the whole list out again.
+    liste_->hide();
     const QPointer<IdefixSorularSekmesi> ben(this);
     for (const IdfSoru &q : sorular) {
         auto *kart = new QWidget;
@@ -338,16 +350,21 @@ void IdefixSorularSekmesi::listeyiKur() {
             idfPill(q.siparisMi() ? QStringLiteral("Sipariş sorusu") : QStringLiteral("Ürün sorusu"),
                     q.siparisMi() ? P::gok700 : P::mavi600, kart),
             0, Qt::AlignTop);
-        // One label, so a long title wraps with the rest; our own markup over escaped data.
-        QLabel *baslik = yazi(QStringLiteral("<b>") + q.ad().toHtmlEscaped() +
-                                  QStringLiteral("</b> <span style=\"color:%1; font-size:12px;\">· ")
-                                      .arg(Tema::stilRengi(P::gri500)) +
-                                  (q.musteriAd + QStringLiteral(" · ") + azTarih(q.tarih())).toHtmlEscaped() +
-                                  QStringLiteral("</span>"),
-                              14, P::gri900, kart);
-        baslik->setTextFormat(Qt::RichText);
+        // Plain one-line labels: a rich-text or wrapped heading is laid out anew by every layout
+        // pass, which made a read of a few dozen cards take a third of a second. A title too
+        // long for the row is cut, with the whole of it in its tooltip.
+        QLabel *baslik = dpxPikselEtiketi(q.ad(), 14, QFont::DemiBold, P::gri900, kart);
         baslik->setObjectName(QStringLiteral("is-baslik-") + q.anahtar());
-        ust->addWidget(baslik, 1, Qt::AlignTop);
+        baslik->setToolTip(q.ad());
+        baslik->setMinimumWidth(40);
+        baslik->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        ust->addWidget(baslik, 0, Qt::AlignVCenter);
+        QLabel *kim =
+            dpxPikselEtiketi(QStringLiteral("· ") + q.musteriAd + QStringLiteral(" · ") + azTarih(q.tarih()),
+                             12, QFont::Normal, P::gri500, kart);
+        kim->setMinimumWidth(0);
+        kim->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        ust->addWidget(kim, 1, Qt::AlignVCenter);
         ust->addWidget(q.cevaplandi ? idfPill(QStringLiteral("Cevaplandı"), P::yesil700, kart)
                                     : idfPill(QStringLiteral("Cevap bekliyor"), P::amber600, kart),
                        0, Qt::AlignTop);
@@ -398,6 +415,7 @@ void IdefixSorularSekmesi::listeyiKur() {
                                12, P::amber700, kart, QFont::Medium));
         listeDuzeni_->addWidget(new DpxKart(kart));
     }
+    liste_->setVisible(!sorular.isEmpty());
 
     while (QLayoutItem *o = acikDuzeni_->takeAt(0)) {
         delete o->widget();
@@ -417,9 +435,12 @@ void IdefixSorularSekmesi::listeyiKur() {
         auto *ayni = new DpxDugme({.etiket = QStringLiteral("Aynısını gönder"),
                                    .eylem =
                                        [ben, anahtar] {
+                                           // After the click: the band is rebuilt as the send starts.
                                            if (ben)
-                                               QCoro::Task<> t =
-                                                   IdefixSorularSekmesiIsleri::ayniyiGonder(ben, anahtar);
+                                               QTimer::singleShot(0, ben, [ben, anahtar] {
+                                                   QCoro::Task<> t =
+                                                       IdefixSorularSekmesiIsleri::ayniyiGonder(ben, anahtar);
+                                               });
                                        }},
                                   bant);
         ayni->setObjectName(QStringLiteral("is-acik-gonder-") + anahtar);
@@ -428,7 +449,9 @@ void IdefixSorularSekmesi::listeyiKur() {
                                       .eylem =
                                           [ben, anahtar] {
                                               if (ben)
-                                                  QCoro::Task<> t = ben->d_->islendiSay(anahtar);
+                                                  QTimer::singleShot(0, ben, [ben, anahtar] {
+                                                      QCoro::Task<> t = ben->d_->islendiSay(anahtar);
+                                                  });
                                           }},
                                      bant);
         islendi->setObjectName(QStringLiteral("is-acik-islendi-") + anahtar);
