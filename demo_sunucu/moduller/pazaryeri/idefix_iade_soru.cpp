@@ -138,7 +138,7 @@ void idefixSoruKaydet(DemoSunucu &sunucu) {
                     return zarfBasari(Json{{"soru_id", j(q.id)}},
                                       QStringLiteral("Yanıt idefix'e gönderildi."));
                 }
-            return zarfHata(404, QStringLiteral("IdfSoruKaydi bulunamadı."));
+            return zarfHata(404, QStringLiteral("Soru bulunamadı."));
         };
         const QString id = QString::fromLatin1(i.baslik("X-Istek-Kimligi")).trimmed();
         if (id.isEmpty())

@@ -544,7 +544,7 @@ private Q_SLOTS:
         o.sunucu.yanitla("POST", kApi + yol,
                          QList<Yanit>{Yanit::dusur(), Yanit::zarf(200, true, QString()),
                                       Yanit::zarf(422, false, QStringLiteral("Yanıt çok kısa"))});
-        IdefixSoruDenetleyici d(o.auth.kapsayici);
+        IdefixSoruDenetleyici d(o.auth.kapsayici, nullptr, o.bekleyen);
         QVERIFY(bekle(d.yukle()));
         const IdfSoru soru = IdfSoru::fromJson(Json{{"tur", "siparis"}, {"soru_id", 31}});
         QVERIFY(!bekle(d.cevapla(soru, QStringLiteral(" a "))));

@@ -41,6 +41,12 @@ QCoro::Task<KanalYazimSonucu> ayniyiYolla(QPointer<IadeAkis> akis) {
 
 } // namespace
 
+std::function<QCoro::Task<Json>(QString)> idfAkisGonderimi(const KanalIstemci &istemci, const QString &yol,
+                                                           const Json &govde, const QString &oneri,
+                                                           std::optional<std::chrono::milliseconds> alim) {
+    return kanalAkisGonderimi(istemci, yol, govde, oneri, alim, belirsizMetni);
+}
+
 IdefixIadeDenetleyici::IdefixIadeDenetleyici(Kapsayici &oturum, QObject *ust,
                                              std::shared_ptr<BekleyenYazmalar> bekleyen)
     : QObject(ust), istemci_(oturum), bekleyen_(bekleyen ? std::move(bekleyen) : pzmBekleyenDosyasi(oturum)) {

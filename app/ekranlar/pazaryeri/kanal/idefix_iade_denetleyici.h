@@ -20,6 +20,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -28,6 +30,12 @@ namespace tarvix {
 class BekleyenYazmalar;
 class Kapsayici;
 class YazmaAkisiTemeli;
+
+// One body's send under the id the module's flow gives it, an open outcome carrying the returns'
+// cause line and the write's advice (kanal_akisi.h); the questions' answers go the same way.
+std::function<QCoro::Task<Json>(QString)> idfAkisGonderimi(const KanalIstemci &istemci, const QString &yol,
+                                                           const Json &govde, const QString &oneri,
+                                                           std::optional<std::chrono::milliseconds> alim);
 
 class IdefixIadeDenetleyici : public QObject {
     Q_OBJECT

@@ -1,16 +1,36 @@
 #include "app/ekranlar/pazaryeri/kanal/idefix_iade_soru_denetleyici.h"
 
 #include "app/ekranlar/ortak/api_zarf.h"
+#include "app/ekranlar/ortak/yazma_akisi.h"
+#include "app/ekranlar/pazaryeri/kanal/idefix_iade_denetleyici.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_iade_veri.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_akisi.h"
+#include "app/ekranlar/pazaryeri/pzm_hata.h"
+#include "app/ekranlar/pazaryeri/pzm_yazma_akisi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <QPointer>
+
+#include <algorithm>
 
 namespace tarvix {
 
 namespace {
 
 using namespace std::chrono_literals;
+using CevapAkisi = YazmaAkisi<Json, PzmHata>;
+
+const QString kOnek = QStringLiteral("idfs:");
+const QString kCevapYolu = QStringLiteral("/kanal-idefix/soru/cevapla");
+constexpr std::chrono::milliseconds kCevapAlimi = 140s;
+
+CevapAkisi::Gonderim cevapGonderimi(const KanalIstemci &istemci, const Json &govde) {
+    return idfAkisGonderimi(istemci, kCevapYolu, govde, IdefixSoruDenetleyici::kCevapOnerisi, kCevapAlimi);
+}
+
+QString govdeMetni(const Json &govde, const char *anahtar) {
+    return azS(azAlan(govde, anahtar));
+}
 
 std::optional<QString> belkiMetin(const Json &j, const char *anahtar) {
     const Json &v = azAlan(j, anahtar);
@@ -39,11 +59,14 @@ IdfSoru IdfSoru::fromJson(const Json &j) {
     return s;
 }
 
+QString IdfSoru::ad() const {
+    return siparisMi() ? QStringLiteral("#") + orderNumber +
+                             (konu.isEmpty() ? QString() : QStringLiteral(" · ") + konu)
+                       : urunAd;
+}
+
 QString IdfSoru::baslik() const {
-    QString b = siparisMi() ? QStringLiteral("#") + orderNumber +
-                                  (konu.isEmpty() ? QString() : QStringLiteral(" · ") + konu)
-                            : urunAd;
-    return b + QStringLiteral(" · ") + musteriAd + QStringLiteral(" · ") + azTarih(tarih());
+    return ad() + QStringLiteral(" · ") + musteriAd + QStringLiteral(" · ") + azTarih(tarih());
 }
 
 QString IdfSoru::mesaj() const {
@@ -54,11 +77,34 @@ QString IdfSoru::tarih() const {
     return sonMesajTarih ? *sonMesajTarih : soruTarih;
 }
 
-IdefixSoruDenetleyici::IdefixSoruDenetleyici(Kapsayici &oturum, QObject *ust)
-    : QObject(ust), istemci_(oturum) {
+IdefixSoruDenetleyici::IdefixSoruDenetleyici(Kapsayici &oturum, QObject *ust,
+                                             std::shared_ptr<BekleyenYazmalar> bekleyen)
+    : QObject(ust), istemci_(oturum), bekleyen_(bekleyen ? std::move(bekleyen) : pzmBekleyenDosyasi(oturum)) {
     aramaZamanlayici_.setSingleShot(true);
     aramaZamanlayici_.setInterval(kAramaBeklemeMs);
     connect(&aramaZamanlayici_, &QTimer::timeout, this, &IdefixSoruDenetleyici::yukleBaslat);
+    // What an earlier run left open is taken up as open, under its stored id.
+    for (const auto &[anahtar, kayit] : bekleyen_->hepsi())
+        if (anahtar.startsWith(kOnek))
+            akisAl(anahtar.mid(kOnek.size()));
+}
+
+IdefixSoruDenetleyici::~IdefixSoruDenetleyici() {
+    // An answer still in flight finishes without telling anyone; its record stays on disk.
+    for (YazmaAkisiTemeli *a : std::as_const(akislar_))
+        a->kapat();
+}
+
+YazmaAkisiTemeli *IdefixSoruDenetleyici::akisAl(const QString &anahtar) {
+    if (YazmaAkisiTemeli *a = akislar_.value(anahtar))
+        return a;
+    auto *akis = new CevapAkisi({}, {}, pzmYazmaAyari(), this);
+    akis->bekleyenDosyasiAyarla(bekleyen_, kOnek + anahtar);
+    const KanalIstemci istemci = istemci_;
+    akis->bekleyeniGeriYukle([istemci](const Json &govde) { return cevapGonderimi(istemci, govde); });
+    connect(akis, &YazmaAkisiTemeli::degisti, this, &IdefixSoruDenetleyici::degisti);
+    akislar_.insert(anahtar, akis);
+    return akis;
 }
 
 bool IdefixSoruDenetleyici::yazabilir() const {
@@ -116,7 +162,23 @@ QCoro::Task<> IdefixSoruDenetleyici::yukle() {
     else
         hata_ = kanalHataMetni(hata);
     yukleniyor_ = false;
+    if (veri_ && !hata_)
+        acikKontrol();
     Q_EMIT degisti();
+}
+
+void IdefixSoruDenetleyici::acikKontrol() {
+    if (akislar_.isEmpty())
+        return;
+    for (const IdfSoru &q : sorular()) {
+        YazmaAkisiTemeli *a = akislar_.value(q.anahtar());
+        if (!a || a->asama() != YazmaAsamasi::belirsiz || a->sorguluyor() || !a->govde())
+            continue;
+        if (q.cevaplandi && q.cevap.trimmed() == govdeMetni(*a->govde(), "cevap")) {
+            QCoro::Task<> t = static_cast<CevapAkisi *>(a)->kaydedildiSay();
+            Q_UNUSED(t)
+        }
+    }
 }
 
 void IdefixSoruDenetleyici::turSec(const QString &tur) {
@@ -177,9 +239,85 @@ QCoro::Task<std::optional<KanalYazimSonucu>> IdefixSoruDenetleyici::cevapla(IdfS
                {"soru_id", soru.soruId.toStdString()},
                {"cevap", metin.trimmed().toStdString()}};
     QCoro::Task<std::optional<KanalYazimSonucu>> t =
-        yaz(soru.anahtar(), QStringLiteral("/kanal-idefix/soru/cevapla"), std::move(govde), kCevapOnerisi,
-            QStringLiteral("Yanıt gönderildi"), 140s);
+        cevapYaz(soru.anahtar(), std::move(govde), soru.baslik());
     co_return co_await std::move(t);
+}
+
+QCoro::Task<std::optional<KanalYazimSonucu>> IdefixSoruDenetleyici::cevapYaz(QString anahtar, Json govde,
+                                                                             QString baslik) {
+    auto *akis = static_cast<CevapAkisi *>(akisAl(anahtar));
+    // An open answer of this question: only the same text goes again; another one waits.
+    if (akis->asama() == YazmaAsamasi::belirsiz && akis->govde() != govde)
+        co_return KanalYazimSonucu{KanalSonuc::hata, kAcikBekliyor};
+    QPointer<IdefixSoruDenetleyici> ben(this);
+    QPointer<CevapAkisi> ap(akis);
+    mesgul_ = true;
+    Q_EMIT degisti();
+    KanalYazimSonucu s;
+    try {
+        Json ek{{"baslik", baslik.toStdString()}};
+        QCoro::Task<std::optional<Json>> t = akis->yaz(govde, cevapGonderimi(istemci_, govde), std::move(ek));
+        const std::optional<Json> zarf = co_await std::move(t);
+        s = kanalAkisSonucu(zarf, ap);
+    } catch (const std::exception &e) {
+        s = {KanalSonuc::hata, QString::fromUtf8(e.what())};
+    }
+    if (!ben)
+        co_return std::nullopt;
+    if (s.sonuc == KanalSonuc::tamam && s.metin.isEmpty())
+        s.metin = QStringLiteral("Yanıt gönderildi");
+    // An open outcome reads the list too: whether the answer arrived shows there.
+    if (s.sonuc != KanalSonuc::hata) {
+        QCoro::Task<> okuma = yukle();
+        co_await std::move(okuma);
+        if (!ben)
+            co_return std::nullopt;
+    }
+    mesgul_ = false;
+    Q_EMIT degisti();
+    co_return s;
+}
+
+QList<IdefixSoruDenetleyici::AcikCevap> IdefixSoruDenetleyici::acikCevaplar() const {
+    QList<AcikCevap> l;
+    for (auto it = akislar_.cbegin(); it != akislar_.cend(); ++it)
+        if (std::optional<AcikCevap> a = acikCevap(it.key()))
+            l.append(*a);
+    std::sort(l.begin(), l.end(),
+              [](const AcikCevap &a, const AcikCevap &b) { return a.anahtar < b.anahtar; });
+    return l;
+}
+
+std::optional<IdefixSoruDenetleyici::AcikCevap>
+IdefixSoruDenetleyici::acikCevap(const QString &anahtar) const {
+    const YazmaAkisiTemeli *a = akislar_.value(anahtar);
+    if (!a || a->asama() != YazmaAsamasi::belirsiz)
+        return std::nullopt;
+    const Json govde = a->govde().value_or(Json::object());
+    return AcikCevap{anahtar, govdeMetni(govde, "tur"), govdeMetni(govde, "soru_id"),
+                     govdeMetni(govde, "cevap"), govdeMetni(a->ek(), "baslik")};
+}
+
+QCoro::Task<std::optional<KanalYazimSonucu>> IdefixSoruDenetleyici::ayniyiGonder(QString anahtar) {
+    const YazmaAkisiTemeli *a = akislar_.value(anahtar);
+    if (mesgul_ || !a || a->asama() != YazmaAsamasi::belirsiz || !a->govde())
+        co_return std::nullopt;
+    Json govde = *a->govde();
+    QString baslik = govdeMetni(a->ek(), "baslik");
+    QCoro::Task<std::optional<KanalYazimSonucu>> t =
+        cevapYaz(std::move(anahtar), std::move(govde), std::move(baslik));
+    co_return co_await std::move(t);
+}
+
+QCoro::Task<> IdefixSoruDenetleyici::islendiSay(QString anahtar) {
+    auto *akis = static_cast<CevapAkisi *>(akislar_.value(anahtar));
+    if (mesgul_ || !akis)
+        co_return;
+    QPointer<IdefixSoruDenetleyici> ben(this);
+    QCoro::Task<> t = akis->kaydedildiSay();
+    co_await std::move(t);
+    if (ben)
+        Q_EMIT ben->degisti();
 }
 
 QCoro::Task<std::optional<KanalYazimSonucu>> IdefixSoruDenetleyici::senkron() {

@@ -313,9 +313,7 @@ void IdefixIadelerSekmesi::olustur() {
 
 void IdefixIadelerSekmesi::ciz() {
     const std::optional<Json> &veri = d_->veri();
-    ilerleme_->setStyleSheet(d_->yukleniyor() && veri
-                                 ? QStringLiteral("background:%1;").arg(Tema::stilRengi(P::mavi600))
-                                 : QString());
+    idfIlerlemeAyarla(ilerleme_, d_->yukleniyor() && veri);
     bantAyarla(eski_, veri && d_->hata() ? *d_->hata() : QString());
     yukleniyor_->setVisible(!veri && !d_->hata());
     hata_->setVisible(!veri && d_->hata());
@@ -349,7 +347,9 @@ void IdefixIadelerSekmesi::ciz() {
     }
     const QList<IdfIade> iadeler = d_->iadeler();
     bos_->setVisible(iadeler.isEmpty());
-    liste_->setVisible(!iadeler.isEmpty());
+    // Built while hidden and shown once: each card added to a shown list would be shown on its
+    // own later, each time laying the whole list out again.
+    liste_->hide();
     QPointer<IdefixIadelerSekmesi> ben(this);
     for (const IdfIade &iade : iadeler) {
         auto *kart = new QWidget;
@@ -466,6 +466,7 @@ void IdefixIadelerSekmesi::ciz() {
         }
         listeDuzeni_->addWidget(new DpxKart(kart));
     }
+    liste_->setVisible(!iadeler.isEmpty());
 
     while (QLayoutItem *o = acikDuzeni_->takeAt(0)) {
         delete o->widget();
@@ -862,6 +863,38 @@ QCoro::Task<std::optional<bool>> idfIadeOlusturPenceresi(QWidget *baglam, Idefix
     if (!sonuc.isValid())
         co_return std::nullopt;
     co_return sonuc.toBool();
+}
+
+DpxPill *idfPill(const QString &metin, QRgb renk, QWidget *ust) {
+    return pill(metin, renk, ust);
+}
+
+QLabel *idfHataBandi(QWidget *ust) {
+    return hataBandi(ust);
+}
+
+void idfBantAyarla(QLabel *bant, const QString &metin) {
+    bantAyarla(bant, metin);
+}
+
+QPlainTextEdit *idfCokSatirli(const QString &ipucu, const QString &anahtar, int enCok, int satir,
+                              QWidget *ust) {
+    return cokSatirli(ipucu, anahtar, enCok, satir, ust);
+}
+
+QCoro::Task<> idfSonucuGoster(QPointer<QWidget> ekran, KanalYazimSonucu s, QString baslik) {
+    return sonucuGoster(std::move(ekran), std::move(s), std::move(baslik));
+}
+
+void idfIlerlemeAyarla(QWidget *cizgi, bool acik) {
+    // Not a style sheet: setting one lays the whole tab out again, every wrapped text with it.
+    cizgi->setAutoFillBackground(true);
+    QPalette p = cizgi->palette();
+    const QColor renk = acik ? QColor::fromRgba(P::mavi600) : QColor(Qt::transparent);
+    if (p.color(QPalette::Window) == renk)
+        return;
+    p.setColor(QPalette::Window, renk);
+    cizgi->setPalette(p);
 }
 
 } // namespace tarvix

@@ -5,6 +5,8 @@
 // the open stock and money writes under the list; and its two windows, the rejection request and
 // a return for a parcel that came without a code.
 
+#include <QPointer>
+#include <QRgb>
 #include <QWidget>
 
 #include <qcoro/qcorotask.h>
@@ -12,6 +14,7 @@
 #include <optional>
 
 class QLabel;
+class QPlainTextEdit;
 class QVBoxLayout;
 
 namespace tarvix {
@@ -19,10 +22,25 @@ namespace tarvix {
 class DpxBos;
 class DpxDugme;
 class DpxKpi;
+class DpxPill;
 class IdefixIadeDenetleyici;
 class Kapsayici;
 struct IdfIadeSatiri;
 struct IdfIadeYazimi;
+struct KanalYazimSonucu;
+
+// The pieces the returns, their windows and the questions share: a small coloured label, the red
+// error band (hidden while it has no text) and its text, a multi-line field that cuts input beyond
+// its limit, and a write's outcome as the user sees it (a toast, the refusal under its title, or
+// "Sonuç belirsiz").
+DpxPill *idfPill(const QString &metin, QRgb renk, QWidget *ust);
+QLabel *idfHataBandi(QWidget *ust);
+void idfBantAyarla(QLabel *bant, const QString &metin);
+QPlainTextEdit *idfCokSatirli(const QString &ipucu, const QString &anahtar, int enCok, int satir,
+                              QWidget *ust);
+QCoro::Task<> idfSonucuGoster(QPointer<QWidget> ekran, KanalYazimSonucu s, QString baslik);
+// The thin line of a reload over shown data: blue while on, through the palette.
+void idfIlerlemeAyarla(QWidget *cizgi, bool acik);
 
 class IdefixIadelerSekmesi : public QWidget {
     Q_OBJECT

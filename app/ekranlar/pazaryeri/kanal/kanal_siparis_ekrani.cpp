@@ -5,6 +5,7 @@
 #include "app/ekranlar/pazaryeri/kanal/idefix_siparis_detay.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_finans_sekmesi.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_iade_soru_ekrani.h"
+#include "app/ekranlar/pazaryeri/kanal/idefix_soru_sekmesi.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_urun_sekmesi.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_ayar_kartlari.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_siparis_denetleyici.h"
@@ -244,6 +245,12 @@ QWidget *KanalSiparisEkrani::govdeYap(const QString &anahtar) {
         return kaydirilan(new IdefixUrunSekmesi(oturum_));
     if (anahtar == u"iadeler" && d.idefix())
         return kaydirilan(new IdefixIadelerSekmesi(oturum_));
+    if (anahtar == u"sorular" && d.idefix()) {
+        auto *sorular = new IdefixSorularSekmesi(oturum_);
+        connect(sorular, &IdefixSorularSekmesi::bekleyenDegisti, this,
+                [ben] { QCoro::Task<> t = ben->denetleyici_->rozetleriYukle(); });
+        return kaydirilan(sorular);
+    }
     if (anahtar == u"finans" && d.idefix())
         return kaydirilan(new IdefixFinansSekmesi(oturum_, [ben](const QString &no) {
             if (ben)

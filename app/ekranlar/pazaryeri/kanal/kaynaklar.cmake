@@ -43,3 +43,4 @@ target_sources(app_pazaryeri PRIVATE
 target_sources(app_pazaryeri PRIVATE
     kanal/trendyol_iade_ekrani.h kanal/trendyol_iade_ekrani.cpp
     kanal/trendyol_iade_etiket_penceresi.h kanal/trendyol_iade_etiket_penceresi.cpp)
+target_sources(app_pazaryeri PRIVATE kanal/idefix_soru_sekmesi.h kanal/idefix_soru_sekmesi.cpp)

@@ -315,6 +315,11 @@ int main(int argc, char **argv) {
         tamam = ekran(QStringLiteral("idefix_iadeler_izleyici"), idefix, 13, QStringLiteral("iadeler"), {},
                       boyut) &&
                 tamam;
+        tamam =
+            ekran(QStringLiteral("idefix_sorular"), idefix, 1, QStringLiteral("sorular"), {}, boyut) && tamam;
+        tamam = ekran(QStringLiteral("idefix_sorular_izleyici"), idefix, 13, QStringLiteral("sorular"), {},
+                      boyut) &&
+                tamam;
         for (const char *ad : {"idefix_iade_red", "idefix_iade_olustur"})
             tamam = iadePenceresi(QString::fromLatin1(ad), boyut) && tamam;
         tamam = ekran(QStringLiteral("shopier_kategoriler"), shopier, 1, QStringLiteral("kategoriler"), {},

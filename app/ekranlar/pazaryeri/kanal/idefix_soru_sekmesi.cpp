@@ -1,0 +1,465 @@
+#include "app/ekranlar/pazaryeri/kanal/idefix_soru_sekmesi.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/ortak/api_zarf.h"
+#include "app/ekranlar/pazaryeri/kanal/idefix_iade_soru_denetleyici.h"
+#include "app/ekranlar/pazaryeri/kanal/idefix_iade_soru_ekrani.h"
+#include "app/kit/dpx_bos.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_onay.h"
+#include "app/kit/dpx_pill.h"
+#include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_yazi.h"
+#include "app/kit/sarmali_duzen.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+namespace P = Tema::Palet;
+
+QLabel *yazi(const QString &metin, int piksel, QRgb renk, QWidget *ust,
+             QFont::Weight agirlik = QFont::Normal) {
+    QLabel *l = dpxPikselEtiketi(metin, piksel, agirlik, renk, ust);
+    l->setWordWrap(true);
+    return l;
+}
+
+QString sayi(qint64 n) {
+    return QLocale(QLocale::Turkish).toString(n);
+}
+
+QList<DpxSecenek<QString>> turSecenekleri(const IdefixSoruDenetleyici &d) {
+    return {
+        {QString(), QStringLiteral("Tüm sorular (") + sayi(d.ozet("urun") + d.ozet("siparis")) + u')'},
+        {QStringLiteral("urun"), QStringLiteral("Ürün soruları (") + sayi(d.ozet("urun")) + u')'},
+        {QStringLiteral("siparis"), QStringLiteral("Sipariş soruları (") + sayi(d.ozet("siparis")) + u')'}};
+}
+
+QList<DpxSecenek<QString>> durumSecenekleri(const IdefixSoruDenetleyici &d) {
+    return {
+        {QStringLiteral("bekleyen"), QStringLiteral("Cevap bekleyen (") + sayi(d.ozet("bekleyen")) + u')'},
+        {QStringLiteral("cevaplanan"), QStringLiteral("Cevaplanan")},
+        {QString(), QStringLiteral("Tümü")}};
+}
+
+} // namespace
+
+// The tab's coroutines: plain functions over a guarded tab, never capturing lambdas.
+struct IdefixSorularSekmesiIsleri {
+    static QCoro::Task<> cevapla(QPointer<IdefixSorularSekmesi> ekran, IdfSoru soru) {
+        if (!ekran || ekran->mesgul())
+            co_return;
+        const QString anahtar = soru.anahtar();
+        const QString metin = ekran->metinler_.value(anahtar).trimmed();
+        if (!IdefixSoruDenetleyici::cevapGecerli(metin)) {
+            QCoro::Task<> h = dpxHata(ekran, QStringLiteral("Yanıt yazın"));
+            co_await std::move(h);
+            co_return;
+        }
+        // While the earlier answer is open only that very text may go again, under its id.
+        if (const auto acik = ekran->d_->acikCevap(anahtar); acik && acik->cevap != metin) {
+            QCoro::Task<> h =
+                dpxHata(ekran, QStringLiteral("Gönderilemedi"), IdefixSoruDenetleyici::kAcikBekliyor);
+            co_await std::move(h);
+            co_return;
+        }
+        ekran->onayda_ = true;
+        ekran->dugmeleriAyarla();
+        QCoro::Task<bool> onay =
+            dpxOnay(ekran, QStringLiteral("Yanıt gönderilsin mi?"), QStringLiteral("Gönder"),
+                    {.metin = metin,
+                     .maddeler = {soru.siparisMi()
+                                      ? QStringLiteral("Yanıt idefix üzerinden müşteriye iletilir.")
+                                      : QStringLiteral("Yanıt idefix'e gönderilir; idefix onayından sonra "
+                                                       "ürün sayfasında yayınlanır."),
+                                  QStringLiteral("Gönderilen yanıt bu ekrandan geri alınamaz.")}});
+        const bool evet = co_await std::move(onay);
+        if (!ekran)
+            co_return;
+        ekran->onayda_ = false;
+        ekran->dugmeleriAyarla();
+        if (!evet)
+            co_return;
+        QCoro::Task<std::optional<KanalYazimSonucu>> is = ekran->d_->cevapla(std::move(soru), metin);
+        const std::optional<KanalYazimSonucu> s = co_await std::move(is);
+        if (!ekran || !s)
+            co_return;
+        if (s->sonuc == KanalSonuc::tamam) {
+            ekran->metinler_.remove(anahtar);
+            ekran->kurulan_.clear();
+            ekran->ciz();
+        }
+        QCoro::Task<> goster = idfSonucuGoster(ekran.data(), *s, QStringLiteral("Gönderilemedi"));
+        co_await std::move(goster);
+    }
+
+    static QCoro::Task<> senkron(QPointer<IdefixSorularSekmesi> ekran) {
+        if (!ekran || ekran->mesgul())
+            co_return;
+        QCoro::Task<std::optional<KanalYazimSonucu>> is = ekran->d_->senkron();
+        const std::optional<KanalYazimSonucu> s = co_await std::move(is);
+        if (!ekran || !s)
+            co_return;
+        QCoro::Task<> goster = idfSonucuGoster(ekran.data(), *s, QStringLiteral("Senkronlanamadı"));
+        co_await std::move(goster);
+    }
+
+    static QCoro::Task<> ayniyiGonder(QPointer<IdefixSorularSekmesi> ekran, QString anahtar) {
+        if (!ekran || ekran->mesgul())
+            co_return;
+        QCoro::Task<std::optional<KanalYazimSonucu>> is = ekran->d_->ayniyiGonder(anahtar);
+        const std::optional<KanalYazimSonucu> s = co_await std::move(is);
+        if (!ekran || !s)
+            co_return;
+        if (s->sonuc == KanalSonuc::tamam) {
+            ekran->metinler_.remove(anahtar);
+            ekran->kurulan_.clear();
+            ekran->ciz();
+        }
+        QCoro::Task<> goster = idfSonucuGoster(ekran.data(), *s, QStringLiteral("Gönderilemedi"));
+        co_await std::move(goster);
+    }
+};
+
+IdefixSorularSekmesi::IdefixSorularSekmesi(Kapsayici &oturum, QWidget *ust,
+                                           std::shared_ptr<BekleyenYazmalar> bekleyen)
+    : QWidget(ust), d_(new IdefixSoruDenetleyici(oturum, this, std::move(bekleyen))) {
+    setObjectName(QStringLiteral("idf-sorular"));
+    auto *dizi = new QVBoxLayout(this);
+    dizi->setContentsMargins(0, 0, 0, 0);
+    dizi->setSpacing(12);
+    // The thin line of a reload over shown data keeps its room, so nothing moves when it comes.
+    ilerleme_ = new QWidget(this);
+    ilerleme_->setFixedHeight(2);
+    dizi->addWidget(ilerleme_);
+    eski_ = idfHataBandi(this);
+    dizi->addWidget(eski_);
+    yukleniyor_ = yazi(QStringLiteral("Yükleniyor…"), 14, P::gri500, this);
+    yukleniyor_->setAlignment(Qt::AlignCenter);
+    yukleniyor_->setMinimumHeight(120);
+    dizi->addWidget(yukleniyor_);
+    hata_ = new DpxBos({.simge = Ikon{0xf071},
+                        .metin = {},
+                        .eylemler = {new DpxDugme({.etiket = QStringLiteral("Yeniden dene"),
+                                                   .eylem =
+                                                       [this] {
+                                                           QCoro::Task<> t = d_->yukle();
+                                                       }})}},
+                       this);
+    dizi->addWidget(hata_);
+
+    icerik_ = new QWidget(this);
+    auto *ic = new QVBoxLayout(icerik_);
+    ic->setContentsMargins(0, 0, 0, 0);
+    ic->setSpacing(12);
+    auto *kartIci = new QWidget;
+    auto *k = new QVBoxLayout(kartIci);
+    k->setContentsMargins(16, 14, 16, 14);
+    k->setSpacing(10);
+    auto *satir = new QWidget(kartIci);
+    auto *sd = new SarmaliDuzen(8, 8, false, satir);
+    auto *tur = new DpxSecici<QString>(
+        QString(), turSecenekleri(*d_), [this](const QString &t) { d_->turSec(t); }, satir);
+    tur->setObjectName(QStringLiteral("is-tur"));
+    tur->setFixedWidth(210);
+    tur_ = tur;
+    sd->addWidget(tur);
+    auto *durum = new DpxSecici<QString>(
+        QStringLiteral("bekleyen"), durumSecenekleri(*d_), [this](const QString &t) { d_->durumSec(t); },
+        satir);
+    durum->setObjectName(QStringLiteral("is-durum"));
+    durum->setFixedWidth(190);
+    durum_ = durum;
+    sd->addWidget(durum);
+    auto *arama = new DpxGirdi({.ipucu = QStringLiteral("Soru, ürün, sipariş no"),
+                                .degisti =
+                                    [this](const QString &m) {
+                                        d_->aramaYaz(m);
+                                    }},
+                               satir);
+    arama->setObjectName(QStringLiteral("is-ara"));
+    arama->setFixedWidth(260);
+    sd->addWidget(arama);
+    yenile_ = new DpxDugme({.etiket = QStringLiteral("Yenile"),
+                            .simge = Ikon{0xf021},
+                            .eylem =
+                                [this] {
+                                    QCoro::Task<> t = d_->yukle();
+                                }},
+                           satir);
+    yenile_->setObjectName(QStringLiteral("is-yenile"));
+    sd->addWidget(yenile_);
+    senkron_ = new DpxDugme({.etiket = QStringLiteral("Soruları Senkronla"),
+                             .simge = Ikon{0xf2f1},
+                             .eylem =
+                                 [this] {
+                                     senkron();
+                                 }},
+                            satir);
+    senkron_->setObjectName(QStringLiteral("is-senkron"));
+    sd->addWidget(senkron_);
+    k->addWidget(satir);
+    senkronSatiri_ = yazi({}, 12, P::gri500, kartIci);
+    k->addWidget(senkronSatiri_);
+    // The card's usual cap at its one-row height would cut the wrapped second row off.
+    auto *filtreKarti = new DpxKart(kartIci);
+    filtreKarti->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    ic->addWidget(filtreKarti);
+
+    bos_ = new DpxBos(Ikon{0xf086}, QStringLiteral("Soru yok."), icerik_);
+    ic->addWidget(bos_);
+    liste_ = new QWidget(icerik_);
+    listeDuzeni_ = new QVBoxLayout(liste_);
+    listeDuzeni_->setContentsMargins(0, 0, 0, 0);
+    listeDuzeni_->setSpacing(10);
+    ic->addWidget(liste_);
+    // The open answers stand under the list, whatever the filters show, so nothing above moves.
+    acikBant_ = new QWidget(icerik_);
+    acikDuzeni_ = new QVBoxLayout(acikBant_);
+    acikDuzeni_->setContentsMargins(0, 0, 0, 0);
+    acikDuzeni_->setSpacing(6);
+    ic->addWidget(acikBant_);
+    dizi->addWidget(icerik_);
+    dizi->addStretch(1);
+
+    connect(d_, &IdefixSoruDenetleyici::degisti, this, &IdefixSorularSekmesi::ciz);
+    ciz();
+    QCoro::Task<> t = d_->yukle();
+}
+
+IdefixSorularSekmesi::~IdefixSorularSekmesi() = default;
+
+bool IdefixSorularSekmesi::mesgul() const {
+    return onayda_ || d_->mesgul();
+}
+
+void IdefixSorularSekmesi::cevapla(const IdfSoru &soru) {
+    QCoro::Task<> t = IdefixSorularSekmesiIsleri::cevapla(this, soru);
+}
+
+void IdefixSorularSekmesi::senkron() {
+    QCoro::Task<> t = IdefixSorularSekmesiIsleri::senkron(this);
+}
+
+void IdefixSorularSekmesi::ciz() {
+    const std::optional<Json> &veri = d_->veri();
+    // The line is painted from the palette: a style sheet set on it would lay every card out
+    // again, wrapped texts and all, at the start and the end of each read.
+    idfIlerlemeAyarla(ilerleme_, d_->yukleniyor() && veri);
+    idfBantAyarla(eski_, veri && d_->hata() ? *d_->hata() : QString());
+    yukleniyor_->setVisible(!veri && !d_->hata());
+    hata_->setVisible(!veri && d_->hata());
+    if (!veri && d_->hata())
+        hata_->ayarla(Ikon{0xf071}, *d_->hata());
+    icerik_->setVisible(bool(veri));
+    if (!veri)
+        return;
+    for (const auto &[secici, ogeler] :
+         {std::pair{tur_, turSecenekleri(*d_)}, std::pair{durum_, durumSecenekleri(*d_)}}) {
+        auto *s = static_cast<DpxSecici<QString> *>(secici);
+        bool ayni = s->ogeler().size() == ogeler.size();
+        for (qsizetype i = 0; ayni && i < ogeler.size(); ++i)
+            ayni = s->ogeler().at(i).etiket == ogeler.at(i).etiket;
+        if (!ayni)
+            s->setOgeler(ogeler);
+    }
+    const QString son = azS(azAlan(*veri, "son_senkron"));
+    senkronSatiri_->setText(QStringLiteral("Son senkron: ") +
+                            (son.isEmpty() ? QStringLiteral("henüz yok") : azTarih(son)) +
+                            QStringLiteral(" · Ürün sorusu yanıtları idefix onayından sonra ürün sayfasında "
+                                           "yayınlanır."));
+    // An open answer settled as arrived takes its text out of the field, so a second press of
+    // "Yanıtla" cannot send it once more as a new message.
+    QHash<QString, QString> acik;
+    for (const IdefixSoruDenetleyici::AcikCevap &a : d_->acikCevaplar())
+        acik.insert(a.anahtar, a.cevap);
+    for (auto it = acikOnce_.cbegin(); it != acikOnce_.cend(); ++it)
+        if (!acik.contains(it.key()) && metinler_.value(it.key()).trimmed() == it.value())
+            metinler_.remove(it.key());
+    acikOnce_ = acik;
+    // Rebuilt only when what it shows changed: a busy change keeps the fields and their focus.
+    QString imza = QString::fromStdString(veri->dump());
+    for (auto it = acik.cbegin(); it != acik.cend(); ++it)
+        imza += u'|' + it.key() + u'=' + it.value();
+    if (imza != kurulan_) {
+        kurulan_ = imza;
+        listeyiKur();
+    }
+    dugmeleriAyarla();
+    const qint64 bekleyen = d_->ozet("bekleyen");
+    if (sonBekleyen_ && *sonBekleyen_ != bekleyen) {
+        sonBekleyen_ = bekleyen;
+        Q_EMIT bekleyenDegisti();
+    }
+    sonBekleyen_ = bekleyen;
+}
+
+void IdefixSorularSekmesi::dugmeleriAyarla() {
+    const bool m = mesgul();
+    yenile_->setEnabled(!d_->yukleniyor());
+    senkron_->setVisible(d_->yazabilir());
+    senkron_->setEnabled(!m);
+    const QString etiket = m ? QStringLiteral("Bekleyin") : QStringLiteral("Soruları Senkronla");
+    if (senkron_->etiket() != etiket)
+        senkron_->setEtiket(etiket);
+    for (DpxDugme *b : std::as_const(yazmaDugmeleri_))
+        b->setEnabled(!m);
+}
+
+void IdefixSorularSekmesi::listeyiKur() {
+    // The answer field with the focus gets it back, its cursor where it was.
+    QString odak;
+    int imlec = -1;
+    if (auto *e = qobject_cast<QPlainTextEdit *>(QApplication::focusWidget()); e && liste_->isAncestorOf(e)) {
+        odak = e->objectName();
+        imlec = e->textCursor().position();
+    }
+    yazmaDugmeleri_.clear();
+    while (QLayoutItem *o = listeDuzeni_->takeAt(0)) {
+        delete o->widget();
+        delete o;
+    }
+    const QList<IdfSoru> sorular = d_->sorular();
+    const bool yazabilir = d_->yazabilir();
+    bos_->setVisible(sorular.isEmpty());
+    // Built while hidden and shown once: each card added to a shown list would be shown on its
+    // own later, each time laying the whole list out again.
+    liste_->hide();
+    const QPointer<IdefixSorularSekmesi> ben(this);
+    for (const IdfSoru &q : sorular) {
+        auto *kart = new QWidget;
+        kart->setObjectName(QStringLiteral("is-soru-") + q.anahtar());
+        auto *kk = new QVBoxLayout(kart);
+        kk->setContentsMargins(16, 12, 16, 12);
+        kk->setSpacing(8);
+        auto *ust = new QHBoxLayout;
+        ust->setSpacing(8);
+        ust->addWidget(
+            idfPill(q.siparisMi() ? QStringLiteral("Sipariş sorusu") : QStringLiteral("Ürün sorusu"),
+                    q.siparisMi() ? P::gok700 : P::mavi600, kart),
+            0, Qt::AlignTop);
+        // Plain one-line labels: a rich-text or wrapped heading is laid out anew by every layout
+        // pass, which made a read of a few dozen cards take a third of a second. A title too
+        // long for the row is cut, with the whole of it in its tooltip.
+        QLabel *baslik = dpxPikselEtiketi(q.ad(), 14, QFont::DemiBold, P::gri900, kart);
+        baslik->setObjectName(QStringLiteral("is-baslik-") + q.anahtar());
+        baslik->setToolTip(q.ad());
+        baslik->setMinimumWidth(40);
+        baslik->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        ust->addWidget(baslik, 0, Qt::AlignVCenter);
+        QLabel *kim =
+            dpxPikselEtiketi(QStringLiteral("· ") + q.musteriAd + QStringLiteral(" · ") + azTarih(q.tarih()),
+                             12, QFont::Normal, P::gri500, kart);
+        kim->setMinimumWidth(0);
+        kim->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        ust->addWidget(kim, 1, Qt::AlignVCenter);
+        ust->addWidget(q.cevaplandi ? idfPill(QStringLiteral("Cevaplandı"), P::yesil700, kart)
+                                    : idfPill(QStringLiteral("Cevap bekliyor"), P::amber600, kart),
+                       0, Qt::AlignTop);
+        kk->addLayout(ust);
+        QLabel *mesaj = yazi(q.mesaj(), 13, P::gri800, kart);
+        mesaj->setObjectName(QStringLiteral("is-mesaj-") + q.anahtar());
+        kk->addWidget(mesaj);
+        if (!q.cevap.isEmpty()) {
+            QLabel *c =
+                yazi(q.cevap +
+                         (q.cevapTarih.isEmpty() ? QString() : QStringLiteral(" · ") + azTarih(q.cevapTarih)),
+                     12, P::yesil700, kart);
+            c->setObjectName(QStringLiteral("is-cevapli-") + q.anahtar());
+            kk->addWidget(c);
+        }
+        if (q.cevapAlaniVar(yazabilir)) {
+            const QString anahtar = q.anahtar();
+            auto *alan = new QHBoxLayout;
+            alan->setSpacing(8);
+            QPlainTextEdit *e = idfCokSatirli(QStringLiteral("Yanıtınız"),
+                                              QStringLiteral("is-cevap-") + anahtar, 2000, 2, kart);
+            e->setPlainText(metinler_.value(anahtar));
+            connect(e, &QPlainTextEdit::textChanged, this,
+                    [this, e, anahtar] { metinler_[anahtar] = e->toPlainText(); });
+            alan->addWidget(e, 1);
+            const IdfSoru kopya = q;
+            auto *b = new DpxDugme({.etiket = QStringLiteral("Yanıtla"),
+                                    .birincil = true,
+                                    .eylem =
+                                        [ben, kopya] {
+                                            if (ben)
+                                                ben->cevapla(kopya);
+                                        }},
+                                   kart);
+            b->setObjectName(QStringLiteral("is-yanitla-") + anahtar);
+            alan->addWidget(b, 0, Qt::AlignTop);
+            yazmaDugmeleri_ << b;
+            kk->addLayout(alan);
+            if (anahtar == odak) {
+                e->setFocus();
+                QTextCursor c = e->textCursor();
+                c.setPosition(qMin(imlec, int(e->toPlainText().size())));
+                e->setTextCursor(c);
+            }
+        }
+        if (d_->acikCevap(q.anahtar()))
+            kk->addWidget(yazi(QStringLiteral("Önceki yanıtın sonucu belirsiz; ayrıntı listenin altında."),
+                               12, P::amber700, kart, QFont::Medium));
+        listeDuzeni_->addWidget(new DpxKart(kart));
+    }
+    liste_->setVisible(!sorular.isEmpty());
+
+    while (QLayoutItem *o = acikDuzeni_->takeAt(0)) {
+        delete o->widget();
+        delete o;
+    }
+    for (const IdefixSoruDenetleyici::AcikCevap &a : d_->acikCevaplar()) {
+        auto *bant = new QWidget(acikBant_);
+        auto *bd = new QHBoxLayout(bant);
+        bd->setContentsMargins(12, 8, 12, 8);
+        QLabel *metin =
+            yazi(QStringLiteral("Yanıt (") + a.baslik + QStringLiteral("): sonuç belirsiz. \"") + a.cevap +
+                     QStringLiteral("\" idefix'e ulaşmış olabilir. \"Soruları Senkronla\" ile bakın; "
+                                    "yanıt görünmüyorsa aynısını gönderin, iki kez gitmez."),
+                 12, P::amber700, bant, QFont::Medium);
+        bd->addWidget(metin, 1);
+        const QString anahtar = a.anahtar;
+        auto *ayni = new DpxDugme({.etiket = QStringLiteral("Aynısını gönder"),
+                                   .eylem =
+                                       [ben, anahtar] {
+                                           // After the click: the band is rebuilt as the send starts.
+                                           if (ben)
+                                               QTimer::singleShot(0, ben, [ben, anahtar] {
+                                                   QCoro::Task<> t =
+                                                       IdefixSorularSekmesiIsleri::ayniyiGonder(ben, anahtar);
+                                               });
+                                       }},
+                                  bant);
+        ayni->setObjectName(QStringLiteral("is-acik-gonder-") + anahtar);
+        bd->addWidget(ayni);
+        auto *islendi = new DpxDugme({.etiket = QStringLiteral("İşlendi say"),
+                                      .eylem =
+                                          [ben, anahtar] {
+                                              if (ben)
+                                                  QTimer::singleShot(0, ben, [ben, anahtar] {
+                                                      QCoro::Task<> t = ben->d_->islendiSay(anahtar);
+                                                  });
+                                          }},
+                                     bant);
+        islendi->setObjectName(QStringLiteral("is-acik-islendi-") + anahtar);
+        bd->addWidget(islendi);
+        yazmaDugmeleri_ << ayni << islendi;
+        acikDuzeni_->addWidget(new DpxKart(bant));
+    }
+    acikBant_->setVisible(acikDuzeni_->count() > 0);
+}
+
+} // namespace tarvix
