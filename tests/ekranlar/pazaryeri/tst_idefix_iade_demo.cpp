@@ -217,7 +217,8 @@ private Q_SLOTS:
         QTRY_VERIFY((p = sekme.window()->findChild<DpxPencere *>(QStringLiteral("ir-pencere"))));
         QVERIFY(sekme.denetleyici().mesgul());
         auto *senkron = sekme.findChild<DpxDugme *>(QStringLiteral("ia-senkron"));
-        QCOMPARE(senkron->etiket(), QStringLiteral("Bekleyin"));
+        // The tab draws after the event that changed it.
+        QTRY_COMPARE(senkron->etiket(), QStringLiteral("Bekleyin"));
         QVERIFY(!senkron->isEnabled());
         DpxDugme *gonder = nullptr;
         for (DpxDugme *b : p->findChildren<DpxDugme *>())

@@ -288,9 +288,24 @@ IdefixIadelerSekmesi::IdefixIadelerSekmesi(Kapsayici &oturum, QWidget *ust)
     dizi->addWidget(icerik_);
     dizi->addStretch(1);
 
-    connect(d_, &IdefixIadeDenetleyici::degisti, this, &IdefixIadelerSekmesi::ciz);
+    connect(d_, &IdefixIadeDenetleyici::degisti, this, &IdefixIadelerSekmesi::cizBekle);
     ciz();
     QCoro::Task<> t = d_->yukle();
+}
+
+// The cards are drawn after the event that changed them, never inside a card button's own click:
+// the drawing deletes the cards, the clicked button with them.
+void IdefixIadelerSekmesi::cizBekle() {
+    if (cizBekliyor_)
+        return;
+    cizBekliyor_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            cizBekliyor_ = false;
+            ciz();
+        },
+        Qt::QueuedConnection);
 }
 
 IdefixIadelerSekmesi::~IdefixIadelerSekmesi() = default;

@@ -57,8 +57,10 @@ public:
 
 private:
     void ciz();
+    void cizBekle();
 
     IdefixIadeDenetleyici *d_;
+    bool cizBekliyor_ = false;
     QWidget *ilerleme_, *icerik_, *liste_, *acikBant_;
     QLabel *eski_, *yukleniyor_, *senkronSatiri_;
     DpxBos *hata_, *bos_;
