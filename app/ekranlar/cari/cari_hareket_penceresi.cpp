@@ -25,7 +25,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -386,7 +388,7 @@ void CariHareketPenceresi::yenile() {
     }
     if (belirsiz()) {
         QPointer<CariHareketPenceresi> ben = this;
-        hataYeri_->addWidget(cariBelirsizSatiri(
+        QWidget *satir = cariBelirsizSatiri(
             [ben] {
                 if (ben)
                     ben->kaydedildi();
@@ -395,8 +397,28 @@ void CariHareketPenceresi::yenile() {
                 if (ben)
                     ben->ayniylaGonder();
             },
-            !mesgul_));
+            !mesgul_);
+        hataYeri_->addWidget(satir);
+        // The window's body scrolls when it is taller than the screen (1100 × 700): the first
+        // time the outcome is open, its two ways out are brought into view under the note
+        // instead of lying under the save row. The save row itself stays where it is.
+        if (!belirsizGosterildi_) {
+            QPointer<QWidget> yer = satir;
+            QTimer::singleShot(0, this, [yer] {
+                // The row's layout, then the window's growth up to the screen, come first.
+                for (int i = 0; i < 3; ++i)
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                if (!yer)
+                    return;
+                for (QWidget *w = yer->parentWidget(); w; w = w->parentWidget())
+                    if (auto *alan = qobject_cast<QScrollArea *>(w)) {
+                        alan->ensureWidgetVisible(yer, 0, 8);
+                        return;
+                    }
+            });
+        }
     }
+    belirsizGosterildi_ = belirsiz();
     if (pencere_) {
         if (auto *b = pencere_->findChild<QLabel *>(QStringLiteral("baslik")))
             b->setText(baslik());

@@ -100,6 +100,7 @@ private:
     QString yontem_;
     std::optional<qint64> hesapSecimi_;
     bool mesgul_ = false;
+    bool belirsizGosterildi_ = false;
     QString hata_;
     QMap<QString, QString> alanHatalari_;
     std::optional<HareketSonucu> sonuc_;

@@ -180,6 +180,27 @@ private Q_SLOTS:
         QCOMPARE(o.hareketSayisi(), once + 1);
     }
 
+    // At 1100 × 700 the window's body scrolls: when the outcome turns open, its two ways out are
+    // brought into view instead of lying under the save row.
+    void belirsizSecenekleriGorunur() {
+        Ortam o;
+        QVERIFY(o.kur());
+        o.ekran.resize(1100, 700);
+        std::shared_ptr<Bitis> bitis;
+        CariHareketPenceresi *g = hareketAc(o, bitis);
+        QVERIFY(g);
+        o.sunucu.anahtarlar().yazVeDusur = {
+            .deger = 1, .yolOneki = QStringLiteral("/cari-hareket"), .kalan = 1};
+        tutarYaz(g, QStringLiteral("10"));
+        g->kaydet();
+        QTRY_VERIFY_WITH_TIMEOUT(!g->mesgul() && g->belirsiz(), 8000);
+        const auto tamGorunur = [g](const char *ad) {
+            const auto *b = g->findChild<QWidget *>(QLatin1String(ad));
+            return b && b->isVisible() && b->visibleRegion().boundingRect() == b->rect();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(tamGorunur("cari-kaydedilmis") && tamGorunur("cari-yeniden"), 2000);
+    }
+
     // The answer lost after the stand-in stored the movement, then each next step of the user:
     // the same request again, an edited movement (it waits; only the same request goes), or the
     // dialog opened anew (a close or a restart: the pending file brings the movement back).
