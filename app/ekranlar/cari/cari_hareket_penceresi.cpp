@@ -250,13 +250,37 @@ CariHareketPenceresi::CariHareketPenceresi(Kapsayici &kapsayici, QString ad, qin
         !dosya->yol().isEmpty())
         akis->bekleyenDosyasiAyarla(std::move(dosya), QStringLiteral("cari-hareket:%1").arg(id_));
     Kapsayici *k = &kapsayici_;
-    if (akis->bekleyeniGeriYukle([k](const Json &govde) { return hareketGonderimi(k, govde); }))
+    if (akis->bekleyeniGeriYukle([k](const Json &govde) { return hareketGonderimi(k, govde); })) {
         hata_ =
             QStringLiteral("Bu cari için önceki bir hareketin sonucu belirsiz kaldı.\n") + kHareketBelirsiz;
+        acikHareketiGoster();
+    }
     yenile();
 }
 
 CariHareketPenceresi::~CariHareketPenceresi() = default;
+
+// The form shows the open movement itself: the note asks to look for its amount and date on the
+// statement, and saving it untouched sends the same request again.
+void CariHareketPenceresi::acikHareketiGoster() {
+    const std::optional<Json> &g = akis_->govde();
+    if (!g || !g->is_object())
+        return;
+    const auto metin = [&g](const char *anahtar) {
+        const auto it = g->find(anahtar);
+        return it != g->end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
+    };
+    if (const QString t = metin("islem_turu"); !t.isEmpty())
+        tur_ = t;
+    if (const QDate d = QDate::fromString(metin("islem_tarihi"), Qt::ISODate); d.isValid())
+        tarih_ = d;
+    yontem_ = metin("odeme_yontemi");
+    const auto hesap = g->find("hesap_id");
+    hesapSecimi_ = hesap != g->end() && hesap->is_number_integer() ? hesap->get<qint64>() : 0;
+    tutar_->setMetin(metin("tutar"));
+    belgeNo_->setMetin(metin("belge_no"));
+    aciklama_->setPlainText(metin("aciklama"));
+}
 
 bool CariHareketPenceresi::belirsiz() const {
     return akis_->asama() == YazmaAsamasi::belirsiz;

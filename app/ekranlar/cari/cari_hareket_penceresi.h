@@ -92,6 +92,8 @@ private:
     std::optional<CariFormSecenekleri> secenekler() const;
     QWidget *alan(const QString &etiket, QWidget *kontrol, const QString &anahtar, bool zorunlu = false);
 
+    void acikHareketiGoster();
+
     Kapsayici &kapsayici_;
     QString ad_;
     qint64 id_;

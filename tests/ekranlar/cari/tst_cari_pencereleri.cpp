@@ -203,13 +203,15 @@ private Q_SLOTS:
 
     // The answer lost after the stand-in stored the movement, then each next step of the user:
     // the same request again, an edited movement (it waits; only the same request goes), or the
-    // dialog opened anew (a close or a restart: the pending file brings the movement back).
+    // dialog opened anew (a close or a restart: the pending file brings the movement back, its
+    // amount shown in the form, so saving it untouched is the same request again).
     // Exactly one movement, every send under one id.
     void belirsizSonrasi_data() {
         QTest::addColumn<QString>("adim");
         QTest::newRow("aynı") << QStringLiteral("ayni");
         QTest::newRow("düzenlenmiş") << QStringLiteral("duzenli");
         QTest::newRow("yeniden açılış") << QStringLiteral("yeniden");
+        QTest::newRow("yeniden açılıp kaydet") << QStringLiteral("yenidenKaydet");
         QTest::newRow("kaydedilmiş") << QStringLiteral("kaydedilmis");
     }
     void belirsizSonrasi() {
@@ -234,12 +236,23 @@ private Q_SLOTS:
             QVERIFY(g->belirsiz());
         }
         std::unique_ptr<CariHareketPenceresi> yeni;
-        if (adim == u"yeniden") {
+        if (adim == u"yeniden" || adim == u"yenidenKaydet") {
             yeni = std::make_unique<CariHareketPenceresi>(*o.oturum, QStringLiteral("Şahin Market"), 201,
                                                           QStringLiteral("tahsilat"));
             QVERIFY(yeni->belirsiz());
             QVERIFY(yeni->hataMetni().contains(QStringLiteral("önceki bir hareketin sonucu belirsiz")));
-            bekle(yeni->ayniylaGonder());
+            if (adim == u"yeniden") {
+                bekle(yeni->ayniylaGonder());
+            } else {
+                QCOMPARE(yeni->findChild<DpxGirdi *>(QStringLiteral("tutar"))->metin(), QStringLiteral("10"));
+                yeni->kaydet();
+                QVERIFY(!yeni->hataMetni().contains(QStringLiteral("Bilgiler değişti")));
+                // Settled once a window opened now finds nothing open.
+                QTRY_VERIFY_WITH_TIMEOUT(!CariHareketPenceresi(*o.oturum, QStringLiteral("Şahin Market"), 201,
+                                                               QStringLiteral("tahsilat"))
+                                              .belirsiz(),
+                                         8000);
+            }
             QVERIFY(!yeni->belirsiz());
         } else {
             QAbstractButton *b = g->findChild<QAbstractButton *>(
