@@ -183,6 +183,35 @@ private Q_SLOTS:
         QCOMPARE(kbHareketBakiyeSatiri(KbYazmaSonucu{}, 7), QString());
     }
 
+    // The movement and transfer windows open with the amount field focused: what the user types
+    // right away is the amount.
+    void tutarIlkOdak_data() {
+        QTest::addColumn<bool>("virman");
+        QTest::newRow("hareket") << false;
+        QTest::newRow("virman") << true;
+    }
+    void tutarIlkOdak() {
+        QFETCH(bool, virman);
+        Ortam o;
+        QVERIFY(o.kur(1));
+        auto e = o.ekran(QStringLiteral("/kasa-banka"));
+        QVERIFY(e);
+        e->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(e.get()));
+        QVERIFY(yuklendi(*e));
+        if (virman)
+            e->virman(1);
+        else
+            e->hareket(1);
+        FinTutarAlani *tutar = nullptr;
+        QVERIFY(QTest::qWaitFor(
+            [&] { return (tutar = e->window()->findChild<FinTutarAlani *>(QStringLiteral("tutar"))); },
+            3000));
+        QTRY_COMPARE(QApplication::focusWidget(), tutar->alan());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+        QCOMPARE(tutar->alan()->text(), QStringLiteral("12"));
+    }
+
     // Filling in the transfer window moves none of its fields or buttons: the preview's lines of
     // a chosen account and the warning of a source going below zero have their room from the
     // start, so the centred window does not grow and shift under the pointer.

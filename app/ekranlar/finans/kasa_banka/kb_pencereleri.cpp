@@ -434,7 +434,9 @@ public:
             yenile();
         });
         tutar->setObjectName(QStringLiteral("tutar"));
-        tutar->alan()->setFocus();
+        // The window's first focus: typing right away fills the amount (a focus set here, before
+        // the window shows, is lost when the window takes it).
+        tutar->alan()->setProperty("dpxIlkOdak", true);
         tutarAlani_ = new DpxAlan(QStringLiteral("Tutar"), true, tutar);
         kok_->addWidget(ikili(new DpxAlan(QStringLiteral("Yön"), false, yon_), tutarAlani_, this));
 
@@ -593,7 +595,9 @@ public:
             yenile();
         });
         tutar->setObjectName(QStringLiteral("tutar"));
-        tutar->alan()->setFocus();
+        // The window's first focus: typing right away fills the amount (a focus set here, before
+        // the window shows, is lost when the window takes it).
+        tutar->alan()->setProperty("dpxIlkOdak", true);
         auto *tarih = new FinTarihKutusu({.tarih = d_.tarih,
                                           .sec = [this](const QDate &g) { d_.tarih = g; },
                                           .yerTutucu = QStringLiteral("Seçilmedi"),
