@@ -153,9 +153,17 @@ CariFaturaOdendiPenceresi::CariFaturaOdendiPenceresi(Kapsayici &kapsayici, CariF
         !dosya->yol().isEmpty())
         akis->bekleyenDosyasiAyarla(std::move(dosya), QStringLiteral("cari-odendi:%1").arg(fatura_.id));
     Kapsayici *k = &kapsayici_;
-    if (akis->bekleyeniGeriYukle([k](const Json &govde) { return odendiGonderimi(k, govde); }))
+    if (akis->bekleyeniGeriYukle([k](const Json &govde) { return odendiGonderimi(k, govde); })) {
         hata_ = QStringLiteral("Bu fatura için önceki bir işaretlemenin sonucu belirsiz kaldı.\n") +
                 kOdendiBelirsiz;
+        // The open mark's own date, so that saving the window as shown sends the same mark again.
+        if (const std::optional<Json> &g = akis->govde(); g && g->is_object())
+            if (const auto it = g->find("islem_tarihi"); it != g->end() && it->is_string())
+                if (const QDate d =
+                        QDate::fromString(QString::fromStdString(it->get<std::string>()), Qt::ISODate);
+                    d.isValid())
+                    tarih_ = d;
+    }
     yenile();
 }
 

@@ -25,7 +25,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -248,13 +250,37 @@ CariHareketPenceresi::CariHareketPenceresi(Kapsayici &kapsayici, QString ad, qin
         !dosya->yol().isEmpty())
         akis->bekleyenDosyasiAyarla(std::move(dosya), QStringLiteral("cari-hareket:%1").arg(id_));
     Kapsayici *k = &kapsayici_;
-    if (akis->bekleyeniGeriYukle([k](const Json &govde) { return hareketGonderimi(k, govde); }))
+    if (akis->bekleyeniGeriYukle([k](const Json &govde) { return hareketGonderimi(k, govde); })) {
         hata_ =
             QStringLiteral("Bu cari için önceki bir hareketin sonucu belirsiz kaldı.\n") + kHareketBelirsiz;
+        acikHareketiGoster();
+    }
     yenile();
 }
 
 CariHareketPenceresi::~CariHareketPenceresi() = default;
+
+// The form shows the open movement itself: the note asks to look for its amount and date on the
+// statement, and saving it untouched sends the same request again.
+void CariHareketPenceresi::acikHareketiGoster() {
+    const std::optional<Json> &g = akis_->govde();
+    if (!g || !g->is_object())
+        return;
+    const auto metin = [&g](const char *anahtar) {
+        const auto it = g->find(anahtar);
+        return it != g->end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
+    };
+    if (const QString t = metin("islem_turu"); !t.isEmpty())
+        tur_ = t;
+    if (const QDate d = QDate::fromString(metin("islem_tarihi"), Qt::ISODate); d.isValid())
+        tarih_ = d;
+    yontem_ = metin("odeme_yontemi");
+    const auto hesap = g->find("hesap_id");
+    hesapSecimi_ = hesap != g->end() && hesap->is_number_integer() ? hesap->get<qint64>() : 0;
+    tutar_->setMetin(metin("tutar"));
+    belgeNo_->setMetin(metin("belge_no"));
+    aciklama_->setPlainText(metin("aciklama"));
+}
 
 bool CariHareketPenceresi::belirsiz() const {
     return akis_->asama() == YazmaAsamasi::belirsiz;
@@ -386,7 +412,7 @@ void CariHareketPenceresi::yenile() {
     }
     if (belirsiz()) {
         QPointer<CariHareketPenceresi> ben = this;
-        hataYeri_->addWidget(cariBelirsizSatiri(
+        QWidget *satir = cariBelirsizSatiri(
             [ben] {
                 if (ben)
                     ben->kaydedildi();
@@ -395,8 +421,28 @@ void CariHareketPenceresi::yenile() {
                 if (ben)
                     ben->ayniylaGonder();
             },
-            !mesgul_));
+            !mesgul_);
+        hataYeri_->addWidget(satir);
+        // The window's body scrolls when it is taller than the screen (1100 × 700): the first
+        // time the outcome is open, its two ways out are brought into view under the note
+        // instead of lying under the save row. The save row itself stays where it is.
+        if (!belirsizGosterildi_) {
+            QPointer<QWidget> yer = satir;
+            QTimer::singleShot(0, this, [yer] {
+                // The row's layout, then the window's growth up to the screen, come first.
+                for (int i = 0; i < 3; ++i)
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                if (!yer)
+                    return;
+                for (QWidget *w = yer->parentWidget(); w; w = w->parentWidget())
+                    if (auto *alan = qobject_cast<QScrollArea *>(w)) {
+                        alan->ensureWidgetVisible(yer, 0, 8);
+                        return;
+                    }
+            });
+        }
     }
+    belirsizGosterildi_ = belirsiz();
     if (pencere_) {
         if (auto *b = pencere_->findChild<QLabel *>(QStringLiteral("baslik")))
             b->setText(baslik());

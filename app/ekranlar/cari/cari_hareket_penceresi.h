@@ -92,6 +92,8 @@ private:
     std::optional<CariFormSecenekleri> secenekler() const;
     QWidget *alan(const QString &etiket, QWidget *kontrol, const QString &anahtar, bool zorunlu = false);
 
+    void acikHareketiGoster();
+
     Kapsayici &kapsayici_;
     QString ad_;
     qint64 id_;
@@ -100,6 +102,7 @@ private:
     QString yontem_;
     std::optional<qint64> hesapSecimi_;
     bool mesgul_ = false;
+    bool belirsizGosterildi_ = false;
     QString hata_;
     QMap<QString, QString> alanHatalari_;
     std::optional<HareketSonucu> sonuc_;

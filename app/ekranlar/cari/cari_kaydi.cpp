@@ -76,7 +76,11 @@ void cariKaynaginiKoy(Kapsayici &oturum) {
 } // namespace
 
 ModulKaydi cariKaydi() {
-    return {.ad = QStringLiteral("cari"), .rotalar = rotalar, .oturumHizmetleri = cariKaynaginiKoy};
+    return {.ad = QStringLiteral("cari"),
+            .rotalar = rotalar,
+            .basliklar = {{QStringLiteral("/musteriler/detay"), QStringLiteral("Cari Detayı")},
+                          {QStringLiteral("/musteriler/duzenle"), QStringLiteral("Cariyi Düzenle")}},
+            .oturumHizmetleri = cariKaynaginiKoy};
 }
 
 } // namespace tarvix

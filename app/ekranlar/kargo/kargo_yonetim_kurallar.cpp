@@ -127,6 +127,23 @@ void KgKurallarFormu::doldur(const Json &veri) {
     anlik_ = formHal();
 }
 
+void KgKurallarFormu::tabanAl(const Json &veri) {
+    const KgKurallarFormu duzenlenen = *this;
+    doldur(veri);
+    sistem = duzenlenen.sistem;
+    sabit = duzenlenen.sabit;
+    limitAcik = duzenlenen.limitAcik;
+    urunDetay = duzenlenen.urunDetay;
+    sepet = duzenlenen.sepet;
+    sayac = duzenlenen.sayac;
+    sepetRenk = duzenlenen.sepetRenk;
+    sepetBoyut = duzenlenen.sepetBoyut;
+    sayacRenk = duzenlenen.sayacRenk;
+    ucret = duzenlenen.ucret;
+    limit = duzenlenen.limit;
+    firmalar = duzenlenen.firmalar;
+}
+
 Json KgKurallarFormu::formHal() const {
     Json h = Json::object();
     if (kuralVar())
@@ -222,6 +239,7 @@ QString KgKurallarFormu::kapatmaMetni() const {
 #include "app/ekranlar/kargo/kargo_yonetim_denetleyici.h"
 #include "app/ekranlar/ortak/az_istemci.h"
 #include "app/ekranlar/ortak/istek_kimligi.h"
+#include "app/ekranlar/ortak/modul_hatasi.h"
 
 #include <QPointer>
 
@@ -291,6 +309,10 @@ QCoro::Task<> KgKurallarDenetleyici::kaydet() {
     }
     if (!ben)
         co_return;
+    if (hata && belirsiz(hata)) {
+        co_await sonucuOku(hata);
+        co_return;
+    }
     kaydediliyor_ = false;
     if (hata) {
         Q_EMIT degisti();
@@ -299,6 +321,49 @@ QCoro::Task<> KgKurallarDenetleyici::kaydet() {
     }
     form_.doldur(azM(azAlan(zarf, "data")));
     Q_EMIT degisti();
+    sorular_.bildirim(QStringLiteral("Kargo kuralları siteye kaydedildi"));
+    if (sorular_.kaydedildi)
+        sorular_.kaydedildi();
+}
+
+bool KgKurallarDenetleyici::belirsiz(const std::exception_ptr &hata) {
+    try {
+        std::rethrow_exception(hata);
+    } catch (const ModulHatasi &e) {
+        return e.belirsiz();
+    } catch (...) {
+    }
+    return false;
+}
+
+// The save may have been carried out: the rules are read back, and the edits the server now
+// holds leave the count; what it lacks stays an edit to save again.
+QCoro::Task<> KgKurallarDenetleyici::sonucuOku(std::exception_ptr yazmaHatasi) {
+    QPointer<KgKurallarDenetleyici> ben(this);
+    std::exception_ptr hata;
+    Json veri;
+    try {
+        QString yol = QStringLiteral("/kargo-yonetim/kurallar");
+        veri = co_await istemci_.get(std::move(yol));
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben)
+        co_return;
+    kaydediliyor_ = false;
+    if (hata) {
+        Q_EMIT degisti();
+        sorular_.hata(QStringLiteral("Sonuç bilinmiyor"), kyHataMetni(yazmaHatasi));
+        co_return;
+    }
+    form_.tabanAl(veri);
+    Q_EMIT degisti();
+    if (form_.farklar().sayi > 0) {
+        sorular_.hata(QStringLiteral("Kaydedilmedi"),
+                      QStringLiteral("Sunucudan yanıt alınamadı; kurallar yeniden okundu ve "
+                                     "değişiklikleriniz sitede yok. Yeniden kaydedebilirsiniz."));
+        co_return;
+    }
     sorular_.bildirim(QStringLiteral("Kargo kuralları siteye kaydedildi"));
     if (sorular_.kaydedildi)
         sorular_.kaydedildi();

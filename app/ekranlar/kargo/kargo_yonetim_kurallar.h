@@ -43,6 +43,9 @@ class KgKurallarFormu {
 public:
     // Fills the form from a data object and takes the snapshot.
     void doldur(const Json &veri);
+    // Takes the server's data as the snapshot and keeps the fields as they stand: after a save
+    // whose answer was lost, what the server now holds counts as saved and the rest stays an edit.
+    void tabanAl(const Json &veri);
     bool dolu() const { return veri_.has_value(); }
     const Json &veri() const { return *veri_; }
     bool bagli() const;
@@ -79,6 +82,7 @@ private:
 
 #include <qcoro/qcorotask.h>
 
+#include <exception>
 #include <functional>
 
 namespace tarvix {
@@ -117,6 +121,9 @@ Q_SIGNALS:
     void degisti();
 
 private:
+    static bool belirsiz(const std::exception_ptr &hata);
+    QCoro::Task<> sonucuOku(std::exception_ptr yazmaHatasi);
+
     AzIstemci &istemci_;
     Sorular sorular_;
     KgKurallarFormu form_;

@@ -91,6 +91,23 @@ private Q_SLOTS:
         QCOMPARE(o.rota().deger(), QString("/musteriler"));
     }
 
+    // The top bar's title of the account screens no menu entry names: without one it read the
+    // program's name.
+    void ustCubukBasligi_data() {
+        QTest::addColumn<QString>("rota");
+        QTest::addColumn<QString>("baslik");
+        QTest::newRow("detay") << "/musteriler/detay?id=201&sekme=ekstre"
+                               << "Cari Detayı";
+        QTest::newRow("düzenle") << "/musteriler/duzenle?id=201"
+                                 << "Cariyi Düzenle";
+    }
+    void ustCubukBasligi() {
+        QFETCH(QString, rota);
+        Kapsayici k;
+        modulListesiniKoy(k, {cariKaydi()});
+        QTEST(modulListesi(k).baslik(rota).value_or(QStringLiteral("Tarvix")), "baslik");
+    }
+
     // The route's tab opens; changing tabs leaves the route alone; the counts follow the reads.
     void sekmeler() {
         DetayOrtami o;

@@ -303,6 +303,7 @@ private Q_SLOTS:
         QTest::newRow("aynı") << QStringLiteral("ayni");
         QTest::newRow("başka tarih") << QStringLiteral("duzenli");
         QTest::newRow("yeniden açılış") << QStringLiteral("yeniden");
+        QTest::newRow("dünkü tarihle yeniden açılıp kaydet") << QStringLiteral("yenidenKaydet");
         QTest::newRow("kaydedilmiş") << QStringLiteral("kaydedilmis");
     }
     void belirsizSonrasi() {
@@ -317,6 +318,9 @@ private Q_SLOTS:
         o.sunucu.anahtarlar().yazVeDusur = {
             .deger = 1, .yolOneki = QStringLiteral("/cari-hareket"), .kalan = 1};
         const qsizetype once = o.hareketSayisi();
+        if (adim == u"yenidenKaydet")
+            g->tarihAyarla(g->tarih().addDays(-1));
+        const QDate isaretlenen = g->tarih();
         g->kaydet();
         QTRY_VERIFY_WITH_TIMEOUT(!g->mesgul(), 8000);
         QVERIFY(g->belirsiz());
@@ -328,11 +332,19 @@ private Q_SLOTS:
             QVERIFY(g->belirsiz());
         }
         std::unique_ptr<CariFaturaOdendiPenceresi> yeni;
-        if (adim == u"yeniden") {
+        if (adim == u"yeniden" || adim == u"yenidenKaydet") {
             yeni = std::make_unique<CariFaturaOdendiPenceresi>(*o.oturum, *f);
             QVERIFY(yeni->belirsiz());
             QVERIFY(yeni->hataMetni().contains(QStringLiteral("önceki bir işaretlemenin sonucu belirsiz")));
-            bekle(yeni->ayniylaGonder());
+            if (adim == u"yeniden") {
+                bekle(yeni->ayniylaGonder());
+            } else {
+                // The window shows the open mark's date: saved as shown, it is the same mark.
+                QCOMPARE(yeni->tarih(), isaretlenen);
+                yeni->kaydet();
+                QVERIFY(!yeni->hataMetni().contains(QStringLiteral("Tarih değişti")));
+                QTRY_VERIFY_WITH_TIMEOUT(!CariFaturaOdendiPenceresi(*o.oturum, *f).belirsiz(), 8000);
+            }
             QVERIFY(!yeni->belirsiz());
         } else {
             QAbstractButton *b = g->findChild<QAbstractButton *>(

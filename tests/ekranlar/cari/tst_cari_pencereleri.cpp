@@ -180,15 +180,38 @@ private Q_SLOTS:
         QCOMPARE(o.hareketSayisi(), once + 1);
     }
 
+    // At 1100 × 700 the window's body scrolls: when the outcome turns open, its two ways out are
+    // brought into view instead of lying under the save row.
+    void belirsizSecenekleriGorunur() {
+        Ortam o;
+        QVERIFY(o.kur());
+        o.ekran.resize(1100, 700);
+        std::shared_ptr<Bitis> bitis;
+        CariHareketPenceresi *g = hareketAc(o, bitis);
+        QVERIFY(g);
+        o.sunucu.anahtarlar().yazVeDusur = {
+            .deger = 1, .yolOneki = QStringLiteral("/cari-hareket"), .kalan = 1};
+        tutarYaz(g, QStringLiteral("10"));
+        g->kaydet();
+        QTRY_VERIFY_WITH_TIMEOUT(!g->mesgul() && g->belirsiz(), 8000);
+        const auto tamGorunur = [g](const char *ad) {
+            const auto *b = g->findChild<QWidget *>(QLatin1String(ad));
+            return b && b->isVisible() && b->visibleRegion().boundingRect() == b->rect();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(tamGorunur("cari-kaydedilmis") && tamGorunur("cari-yeniden"), 2000);
+    }
+
     // The answer lost after the stand-in stored the movement, then each next step of the user:
     // the same request again, an edited movement (it waits; only the same request goes), or the
-    // dialog opened anew (a close or a restart: the pending file brings the movement back).
+    // dialog opened anew (a close or a restart: the pending file brings the movement back, its
+    // amount shown in the form, so saving it untouched is the same request again).
     // Exactly one movement, every send under one id.
     void belirsizSonrasi_data() {
         QTest::addColumn<QString>("adim");
         QTest::newRow("aynı") << QStringLiteral("ayni");
         QTest::newRow("düzenlenmiş") << QStringLiteral("duzenli");
         QTest::newRow("yeniden açılış") << QStringLiteral("yeniden");
+        QTest::newRow("yeniden açılıp kaydet") << QStringLiteral("yenidenKaydet");
         QTest::newRow("kaydedilmiş") << QStringLiteral("kaydedilmis");
     }
     void belirsizSonrasi() {
@@ -213,12 +236,23 @@ private Q_SLOTS:
             QVERIFY(g->belirsiz());
         }
         std::unique_ptr<CariHareketPenceresi> yeni;
-        if (adim == u"yeniden") {
+        if (adim == u"yeniden" || adim == u"yenidenKaydet") {
             yeni = std::make_unique<CariHareketPenceresi>(*o.oturum, QStringLiteral("Şahin Market"), 201,
                                                           QStringLiteral("tahsilat"));
             QVERIFY(yeni->belirsiz());
             QVERIFY(yeni->hataMetni().contains(QStringLiteral("önceki bir hareketin sonucu belirsiz")));
-            bekle(yeni->ayniylaGonder());
+            if (adim == u"yeniden") {
+                bekle(yeni->ayniylaGonder());
+            } else {
+                QCOMPARE(yeni->findChild<DpxGirdi *>(QStringLiteral("tutar"))->metin(), QStringLiteral("10"));
+                yeni->kaydet();
+                QVERIFY(!yeni->hataMetni().contains(QStringLiteral("Bilgiler değişti")));
+                // Settled once a window opened now finds nothing open.
+                QTRY_VERIFY_WITH_TIMEOUT(!CariHareketPenceresi(*o.oturum, QStringLiteral("Şahin Market"), 201,
+                                                               QStringLiteral("tahsilat"))
+                                              .belirsiz(),
+                                         8000);
+            }
             QVERIFY(!yeni->belirsiz());
         } else {
             QAbstractButton *b = g->findChild<QAbstractButton *>(

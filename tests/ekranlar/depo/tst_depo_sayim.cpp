@@ -15,6 +15,7 @@
 #include "app/ekranlar/ekran_coz.h"
 #include "app/ekranlar/modul_listesi.h"
 #include "app/ekranlar/moduller.h"
+#include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kpi.h"
@@ -188,6 +189,46 @@ private Q_SLOTS:
             QTRY_COMPARE(o.sayfaIstegi(), sayfa + 1);
         QCOMPARE(o.sunucu.istekler("POST", kSatir).first().json(),
                  (Json{{"sayim_id", 3}, {"barkod", "869"}, {"miktar", "1.0"}, {"mode", "add"}}));
+    }
+
+    // A refused scan's error window holds the keyboard: the field behind it does not take the
+    // focus back while the window is open, so the Enter that closes the window does not send the
+    // barcode put back in the field again (and open a second window); the focus returns to the
+    // field when the window closes.
+    void hataPenceresiOdagiTutar() {
+        Ortam o;
+        o.sunucu.yanitla(
+            "POST", kSatir, 404,
+            QByteArray(R"({"success":false,"message":"Kayıtlı ürün yok","data":{"code":"URUN_YOK"}})"));
+        modulListesiniKoy(o.auth.kapsayici, {depoKaydi()});
+        std::unique_ptr<QWidget> ekran(ekranUret(o.auth.kapsayici, QStringLiteral("/depo/sayim")));
+        QVERIFY(qobject_cast<DepoSayimEkrani *>(ekran.get()));
+        ekran->resize(1100, 700);
+        ekran->show();
+        ekran->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(ekran.get()));
+        DpxGirdi *girdi = nullptr;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                girdi = ekran->findChild<DpxGirdi *>(QStringLiteral("sayimOkutma"));
+                return girdi && girdi->isVisible() && girdi->alan()->isEnabled();
+            },
+            5000));
+        girdi->alan()->setFocus();
+        QTest::keyClicks(girdi->alan(), QStringLiteral("869"));
+        QTest::keyClick(girdi->alan(), Qt::Key_Return);
+        DpxDiyalogKatmani *kutu = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (kutu = DpxDiyalogKatmani::enUstteki(ekran.get())); }, 5000));
+        QTest::qWait(100);
+        QWidget *odak = QApplication::focusWidget();
+        QVERIFY(odak && kutu->isAncestorOf(odak));
+        QTest::keyClick(odak, Qt::Key_Return);
+        QVERIFY(QTest::qWaitFor([&] { return !DpxDiyalogKatmani::enUstteki(ekran.get()); }, 3000));
+        QTest::qWait(200);
+        QCOMPARE(o.sunucu.istekSayisi("POST", kSatir), 1);
+        QVERIFY(!DpxDiyalogKatmani::enUstteki(ekran.get()));
+        QCOMPARE(girdi->alan()->text(), QStringLiteral("869"));
+        QCOMPARE(QApplication::focusWidget(), girdi->alan());
     }
 
     void bosVeKapaliOkutmaGitmez() {

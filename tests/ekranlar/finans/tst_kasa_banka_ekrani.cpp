@@ -11,6 +11,7 @@
 #include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_liste_karti.h"
+#include "app/kit/dpx_secici.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/meta_tipleri.h"
 #include "tests/destek/tiklama.h"
@@ -180,6 +181,74 @@ private Q_SLOTS:
         QCOMPARE(kbHareketBakiyeSatiri(KbYazmaSonucu::json(Json::parse(R"({"hesap_bakiye":-3})")), 7),
                  QStringLiteral("Güncel bakiye: -3,00 ₺"));
         QCOMPARE(kbHareketBakiyeSatiri(KbYazmaSonucu{}, 7), QString());
+    }
+
+    // The movement and transfer windows open with the amount field focused: what the user types
+    // right away is the amount.
+    void tutarIlkOdak_data() {
+        QTest::addColumn<bool>("virman");
+        QTest::newRow("hareket") << false;
+        QTest::newRow("virman") << true;
+    }
+    void tutarIlkOdak() {
+        QFETCH(bool, virman);
+        Ortam o;
+        QVERIFY(o.kur(1));
+        auto e = o.ekran(QStringLiteral("/kasa-banka"));
+        QVERIFY(e);
+        e->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(e.get()));
+        QVERIFY(yuklendi(*e));
+        if (virman)
+            e->virman(1);
+        else
+            e->hareket(1);
+        FinTutarAlani *tutar = nullptr;
+        QVERIFY(QTest::qWaitFor(
+            [&] { return (tutar = e->window()->findChild<FinTutarAlani *>(QStringLiteral("tutar"))); },
+            3000));
+        QTRY_COMPARE(QApplication::focusWidget(), tutar->alan());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+        QCOMPARE(tutar->alan()->text(), QStringLiteral("12"));
+    }
+
+    // Filling in the transfer window moves none of its fields or buttons: the preview's lines of
+    // a chosen account and the warning of a source going below zero have their room from the
+    // start, so the centred window does not grow and shift under the pointer.
+    void virmanPenceresiYerindeDurur() {
+        Ortam o;
+        QVERIFY(o.kur(1));
+        auto e = o.ekran(QStringLiteral("/kasa-banka"));
+        QVERIFY(e);
+        QVERIFY(yuklendi(*e));
+        e->virman();
+        QWidget *pencere = e->window();
+        DpxSeciciTaban *kaynak = nullptr;
+        QVERIFY(QTest::qWaitFor(
+            [&] { return (kaynak = pencere->findChild<DpxSeciciTaban *>(QStringLiteral("kaynak"))); }, 3000));
+        auto *hedef = pencere->findChild<DpxSeciciTaban *>(QStringLiteral("hedef"));
+        auto *tutar = pencere->findChild<FinTutarAlani *>(QStringLiteral("tutar"));
+        auto *birincil = pencere->findChild<QWidget *>(QStringLiteral("birincil"));
+        auto *eksiNotu = pencere->findChild<QWidget *>(QStringLiteral("eksiNotu"));
+        QVERIFY(hedef && tutar && birincil && eksiNotu);
+        QVERIFY(kaynak->count() > 2);
+        QTest::qWait(100);
+        const auto yerler = [&] {
+            return QList<QPoint>{hedef->mapTo(pencere, QPoint()), tutar->mapTo(pencere, QPoint()),
+                                 birincil->mapTo(pencere, QPoint())};
+        };
+        const QList<QPoint> once = yerler();
+        Q_EMIT kaynak->activated(1);
+        QTest::qWait(100);
+        QCOMPARE(yerler(), once);
+        Q_EMIT hedef->activated(1);
+        QTest::qWait(100);
+        QCOMPARE(yerler(), once);
+        tutar->alan()->setFocus();
+        QTest::keyClicks(tutar->alan(), QStringLiteral("999999999"));
+        QTest::qWait(100);
+        QVERIFY(eksiNotu->isVisible());
+        QCOMPARE(yerler(), once);
     }
 
     // A manual movement written, then its reply dropped: the window stays open with only "stored"

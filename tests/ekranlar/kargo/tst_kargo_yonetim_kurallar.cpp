@@ -210,6 +210,66 @@ private Q_SLOTS:
         QCOMPARE(d.form().farklar().sayi, 0);
     }
 
+    // A save whose answer is lost is no plain failure: the rules are read back; when the server
+    // holds the edit it counts as saved, else the edit stays to be saved again; when the read
+    // fails too the outcome is told as unknown, the edit kept.
+    void yanitsizKaydetme_data() {
+        QTest::addColumn<bool>("yazildi");
+        QTest::addColumn<bool>("okunur");
+        QTest::addColumn<QString>("hata"); // the error window's title; empty: none
+        QTest::addColumn<int>("kalan");    // blocks still edited
+        QTest::newRow("yazılmış") << true << true << "" << 0;
+        QTest::newRow("yazılmamış") << false << true << "Kaydedilmedi" << 2;
+        QTest::newRow("okunamadı") << true << false << "Sonuç bilinmiyor" << 2;
+    }
+    void yanitsizKaydetme() {
+        QFETCH(bool, yazildi);
+        QFETCH(bool, okunur);
+        QFETCH(QString, hata);
+        QFETCH(int, kalan);
+        GeciciVeriKlasoru gecici;
+        BetikliSunucu sunucu;
+        AuthOrtami auth{sunucu.url(kApi)};
+        AzIstemci istemci{*auth.client};
+        QStringList hatalar, bildirimler;
+        int kaydedildi = 0;
+        KgKurallarDenetleyici::Sorular s;
+        s.hata = [&](const QString &b, const QString &) {
+            hatalar << b;
+        };
+        s.bildirim = [&](const QString &m) {
+            bildirimler << m;
+        };
+        s.kaydedildi = [&] {
+            ++kaydedildi;
+        };
+        KgKurallarDenetleyici d(istemci, s);
+        const QString kurallar = kApi + "/kargo-yonetim/kurallar";
+        sunucu.zarfYanitla("GET", kurallar, 200, true, {}, veri());
+        QVERIFY(bekle(d.yukle()));
+        d.form().ucret = QStringLiteral("89,9");
+        d.form().sayac = true;
+        Json sunucuda = veri();
+        if (yazildi) {
+            sunucuda["kural"]["kargo_sabit_ucret"] = 89.9;
+            sunucuda["gosterim"]["kargo_limit_sepet_sayac"] = true;
+        }
+        sunucu.yanitla("POST", kApi + "/kargo-yonetim/kurallar-kaydet", Yanit::dusur());
+        if (okunur)
+            sunucu.zarfYanitla("GET", kurallar, 200, true, {}, sunucuda);
+        else
+            sunucu.yanitla("GET", kurallar, Yanit::dusur());
+        QVERIFY(bekle(d.kaydet()));
+        QVERIFY(!d.kaydediliyor());
+        QCOMPARE(hatalar.join(" / "), hata);
+        QCOMPARE(d.form().farklar().sayi, kalan);
+        QCOMPARE(d.form().ucret, QStringLiteral("89,9"));
+        QVERIFY(d.form().sayac);
+        QCOMPARE(kaydedildi, yazildi && okunur ? 1 : 0);
+        QCOMPARE(bildirimler.size(), kaydedildi);
+        QCOMPARE(sunucu.istekSayisi("POST", kApi + "/kargo-yonetim/kurallar-kaydet"), 1);
+    }
+
     // A block the server could not read shows no controls and is never sent.
     void okunamayanBlok() {
         KgKurallarFormu f;

@@ -150,6 +150,41 @@ private Q_SLOTS:
         }
     }
 
+    // At the width the shell leaves at 1100 px, the tiles' texts that do not fit end in "…"
+    // within the tile (the whole text its tooltip), and a closed card's text stands inside the
+    // card's margins, not against its edge.
+    void kisayolVeKapaliOzetSigar() {
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kRaporOkuyucu));
+        const DemoSaati saat;
+        const std::unique_ptr<QWidget> w = ekran(d, QStringLiteral("/muhasebe"));
+        QVERIFY(w);
+        w->resize(885, 700);
+        w->show();
+        QVERIFY(yuklendi(w.get()));
+        int kesik = 0;
+        for (const MhKisayol *k : w->findChildren<MhKisayol *>())
+            for (const QLabel *l : k->findChildren<QLabel *>(QStringLiteral("mhKisalan"))) {
+                const QString m = l->text();
+                QVERIFY2(l->fontMetrics().horizontalAdvance(m) <= l->contentsRect().width(), qPrintable(m));
+                if (m != l->toolTip()) {
+                    QVERIFY(m.endsWith(u'…'));
+                    QVERIFY(l->toolTip().startsWith(m.chopped(1)));
+                    ++kesik;
+                }
+            }
+        QVERIFY(kesik > 0);
+        const auto *kapali = w->findChild<QWidget *>(QStringLiteral("mhKapaliOzet"));
+        QVERIFY(kapali);
+        bool bulundu = false;
+        for (const QLabel *l : kapali->findChildren<QLabel *>())
+            if (l->text() == u"Beyanname özeti için muhasebe yetkisi gerekir.") {
+                QVERIFY(l->mapTo(kapali, QPoint()).x() >= 12);
+                bulundu = true;
+            }
+        QVERIFY(bulundu);
+    }
+
     void gorunumler_data() {
         QTest::addColumn<QString>("rota");
         QTest::addColumn<QSize>("boyut");

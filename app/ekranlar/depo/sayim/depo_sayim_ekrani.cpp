@@ -10,6 +10,7 @@
 #include "app/ekranlar/depo/sayim/sayim_pencereleri.h"
 #include "app/kit/depo_form.h"
 #include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
@@ -127,8 +128,11 @@ DepoSayimEkrani::DepoSayimEkrani(Kapsayici &oturum, SayimSorgusu sorgu, QWidget 
     connect(pencereKisayolu(this, Qt::Key_F5), &QShortcut::activated, d, &SayimDenetleyici::tazele);
     connect(d, &SayimDenetleyici::degisti, this, &DepoSayimEkrani::yenile);
     connect(d, &SayimDenetleyici::odakIstendi, this, [this] {
+        // Not while a window is open over the screen (a refused scan's error): the field would
+        // take the keys from it, and the Enter that closes it would send the barcode put back in
+        // the field again. The window gives the focus back to the field when it closes.
         QTimer::singleShot(0, this, [this] {
-            if (okutma_->isVisible())
+            if (okutma_->isVisible() && !DpxDiyalogKatmani::enUstteki(this))
                 okutma_->setFocus();
         });
     });

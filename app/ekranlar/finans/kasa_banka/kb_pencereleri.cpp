@@ -434,7 +434,9 @@ public:
             yenile();
         });
         tutar->setObjectName(QStringLiteral("tutar"));
-        tutar->alan()->setFocus();
+        // The window's first focus: typing right away fills the amount (a focus set here, before
+        // the window shows, is lost when the window takes it).
+        tutar->alan()->setProperty("dpxIlkOdak", true);
         tutarAlani_ = new DpxAlan(QStringLiteral("Tutar"), true, tutar);
         kok_->addWidget(ikili(new DpxAlan(QStringLiteral("Yön"), false, yon_), tutarAlani_, this));
 
@@ -527,6 +529,11 @@ public:
             l->setFont(dpxYazi(12.4));
         }
         ok_->setFont(dpxYazi(18, QFont::Bold));
+        // Each side keeps the room of a chosen account's three lines from the start, so the
+        // window does not grow and move under the pointer when an account is picked.
+        const int ucSatir = kaynak_->fontMetrics().size(0, QStringLiteral("A\nA\nA")).height();
+        for (QLabel *l : {kaynak_, hedef_})
+            l->setMinimumHeight(ucSatir);
         d->addWidget(kaynak_, 1);
         d->addWidget(ok_);
         d->addWidget(hedef_, 1);
@@ -588,7 +595,9 @@ public:
             yenile();
         });
         tutar->setObjectName(QStringLiteral("tutar"));
-        tutar->alan()->setFocus();
+        // The window's first focus: typing right away fills the amount (a focus set here, before
+        // the window shows, is lost when the window takes it).
+        tutar->alan()->setProperty("dpxIlkOdak", true);
         auto *tarih = new FinTarihKutusu({.tarih = d_.tarih,
                                           .sec = [this](const QDate &g) { d_.tarih = g; },
                                           .yerTutucu = QStringLiteral("Seçilmedi"),
@@ -603,7 +612,15 @@ public:
         kok_->addWidget(aciklamaAlani_);
         onizleme_ = new VirmanOnizleme(this);
         kok_->addWidget(onizleme_);
-        eksiNotu_ = new FinNot(QString(), FinNotTuru::uyari, {}, {}, this);
+        // The warning's room is kept while it is hidden (sized by a line of its own kind), so
+        // typing an amount that takes the source below zero does not move the window's fields
+        // and buttons.
+        eksiNotu_ = new FinNot(QStringLiteral("Hesap bu virmanla eksiye düşecek (0,00 ₺)."),
+                               FinNotTuru::uyari, {}, {}, this);
+        eksiNotu_->setObjectName(QStringLiteral("eksiNotu"));
+        QSizePolicy yerTut = eksiNotu_->sizePolicy();
+        yerTut.setRetainSizeWhenHidden(true);
+        eksiNotu_->setSizePolicy(yerTut);
         kok_->addWidget(eksiNotu_);
         hataNotuKoy();
         yenile();

@@ -37,6 +37,38 @@ QLabel *kucuk(const QString &metin, QRgb renk, bool kalin = false) {
     return l;
 }
 
+// One line cut with "…" at the width the tile gives it; the whole text is the tooltip.
+class KisalanEtiket final : public QLabel {
+public:
+    explicit KisalanEtiket(QString metin) : tam_(std::move(metin)) {
+        setObjectName(QStringLiteral("mhKisalan"));
+        setTextFormat(Qt::PlainText);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        setToolTip(tam_);
+        setText(tam_);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *olay) override {
+        QLabel::resizeEvent(olay);
+        kisalt();
+    }
+    void changeEvent(QEvent *olay) override {
+        QLabel::changeEvent(olay);
+        if (olay->type() == QEvent::FontChange || olay->type() == QEvent::StyleChange)
+            kisalt();
+    }
+
+private:
+    void kisalt() {
+        const QString k = fontMetrics().elidedText(tam_, Qt::ElideRight, contentsRect().width());
+        if (k != text())
+            setText(k);
+    }
+
+    QString tam_;
+};
+
 QWidget *ilerleme() {
     auto *b = new QProgressBar;
     b->setRange(0, 0);
@@ -58,8 +90,12 @@ DpxKart *ozetKabugu(Ikon ikon, QRgb renk, const QString &baslik, QWidget *govde,
 }
 
 DpxKart *kapaliOzet(const QString &metin) {
-    auto *k = ozetKabugu(Ikon{0xf023}, Tema::Palet::gri400, QStringLiteral("Özet"),
-                         kucuk(metin, Tema::Palet::gri500), {});
+    // The text within the same margins as the other cards' bodies, not against the card's edge.
+    auto *govde = new QWidget;
+    auto *d = new QVBoxLayout(govde);
+    d->setContentsMargins(16, 8, 16, 14);
+    d->addWidget(kucuk(metin, Tema::Palet::gri500));
+    auto *k = ozetKabugu(Ikon{0xf023}, Tema::Palet::gri400, QStringLiteral("Özet"), govde, {});
     k->setObjectName(QStringLiteral("mhKapaliOzet"));
     return k;
 }
@@ -198,15 +234,10 @@ MhKisayol::MhKisayol(Kapsayici &oturum, Ikon ikon, QString baslik, QString acikl
     d->addWidget(kare);
     auto *metin = new QVBoxLayout;
     metin->setSpacing(2);
-    baslikEtiketi_ = new QLabel(baslik_);
-    baslikEtiketi_->setTextFormat(Qt::PlainText);
-    auto *alt = new QLabel(aciklama);
-    alt->setTextFormat(Qt::PlainText);
+    // The grid decides the tile's width; a long text ends in "…" at the tile's edge.
+    baslikEtiketi_ = new KisalanEtiket(baslik_);
+    auto *alt = new KisalanEtiket(aciklama);
     alt->setStyleSheet(QStringLiteral("color:%1;font-size:12px").arg(Tema::stilRengi(Tema::Palet::gri500)));
-    // The grid decides the tile's width; a long text is cut at the tile's edge.
-    for (QLabel *l : {baslikEtiketi_, alt})
-        l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    alt->setToolTip(aciklama);
     metin->addWidget(baslikEtiketi_);
     metin->addWidget(alt);
     d->addLayout(metin, 1);
