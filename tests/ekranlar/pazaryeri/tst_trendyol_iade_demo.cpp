@@ -200,7 +200,9 @@ private Q_SLOTS:
         QTRY_VERIFY(!sekme.denetleyici().mesgul());
         QVERIFY(!sekme.denetleyici().iadeler().front().redPaket->etiketZaman.isEmpty());
 
-        QTRY_VERIFY(dugme(&sekme, QStringLiteral("tyi-gonderildi-") + i.claimId));
+        // The band is drawn again after the print; its button is enabled once the lock is gone.
+        QTRY_VERIFY(dugme(&sekme, QStringLiteral("tyi-gonderildi-") + i.claimId) &&
+                    dugme(&sekme, QStringLiteral("tyi-gonderildi-") + i.claimId)->isEnabled());
         QVERIFY(tiklandi(dugme(&sekme, QStringLiteral("tyi-gonderildi-") + i.claimId)));
         QWidget *kutuOnay = nullptr;
         QTRY_VERIFY((kutuOnay = sekme.window()->findChild<QWidget *>(QStringLiteral("dpxOnayKutusu"))));
