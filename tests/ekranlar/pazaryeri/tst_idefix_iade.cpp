@@ -51,13 +51,13 @@ Json satirJson(const char *id = "501", const char *durum = "waiting_vendor_appro
                 {"barkod", "8690001"}, {"tutar", 249.5}, {"stok_esli", true}};
 }
 
-Json listeVerisi() {
+Json listeVerisi(const char *durum = "waiting_vendor_approve") {
     return Json{{"yazabilir", true},
                 {"ozet", {{"bekleyen", 2}, {"yolda", 1}}},
                 {"son_senkron", "2026-01-02 10:00:00"},
                 {"iadeler", Json::array({{{"order_number", "IDF-1"},
                                           {"claim_id", "C1"},
-                                          {"kalemler", Json::array({satirJson()})}}})}};
+                                          {"kalemler", Json::array({satirJson("501", durum)})}}})}};
 }
 
 IdfIadeSatiri satir(const char *id = "501", const char *durum = "waiting_vendor_approve") {
@@ -155,8 +155,9 @@ private Q_SLOTS:
         QFETCH(KanalSonuc, sonuc);
         QFETCH(QString, metin);
         Ortam o;
-        o.liste(listeVerisi());
-        const IdfIadeYazimi y = akista ? idfTeslimYazimi(satir()) : idfRedYazimi(red());
+        // The row stays where the write found it: the read after an open outcome settles nothing.
+        o.liste(listeVerisi(akista ? "ready" : "waiting_vendor_approve"));
+        const IdfIadeYazimi y = akista ? idfTeslimYazimi(satir("501", "ready")) : idfRedYazimi(red());
         o.sunucu.yanitla("POST", kApi + y.yazim.yol, dusur ? Yanit::dusur() : Yanit::ham(durum, govde));
         IdefixIadeDenetleyici d(o.auth.kapsayici, nullptr, o.bekleyen);
         QVERIFY(bekle(d.yukle()));
@@ -169,7 +170,7 @@ private Q_SLOTS:
             QVERIFY2(r->metin.endsWith(u'\n' + kIdfIadeOneri) && !r->metin.contains(u"Lütfen tekrar"),
                      qPrintable(r->metin));
         QVERIFY(!d.mesgul());
-        QCOMPARE(o.istekler(kIadeler).size(), sonuc == KanalSonuc::tamam ? 2 : 1);
+        QCOMPARE(o.istekler(kIadeler).size(), sonuc == KanalSonuc::hata ? 1 : 2);
         QCOMPARE(o.istekler(y.yazim.yol).size(), 1);
         QCOMPARE(d.acikYazimlar().size(), akista && sonuc == KanalSonuc::belirsiz ? 1 : 0);
     }
@@ -232,6 +233,80 @@ private Q_SLOTS:
         QCOMPARE(QString::fromLatin1(l[1].baslik("X-Istek-Kimligi")), ilkKimlik);
         QCOMPARE(l[0].json(), l[1].json());
         QVERIFY(d.acikYazimlar().isEmpty());
+    }
+
+    // The list read after an open outcome shows whether a row write was carried out.
+    void yapildiMi_data() {
+        QTest::addColumn<QString>("yol");
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<QString>("stok");
+        QTest::addColumn<QString>("satirId");
+        QTest::addColumn<bool>("yapildi");
+        const QString teslim = QStringLiteral("/kanal-idefix/iade/teslim-alindi");
+        const QString onay = QStringLiteral("/kanal-idefix/iade/onayla");
+        const QString depo = QStringLiteral("/kanal-idefix/iade/depoya-al");
+        QTest::newRow("teslim hâlâ yolda") << teslim << "in_cargo"
+                                           << ""
+                                           << "501" << false;
+        QTest::newRow("teslim hâlâ hazır") << teslim << "ready"
+                                           << ""
+                                           << "501" << false;
+        QTest::newRow("teslim geçti") << teslim << "waiting_vendor_approve"
+                                      << ""
+                                      << "501" << true;
+        QTest::newRow("onay bekliyor") << onay << "waiting_vendor_approve"
+                                       << ""
+                                       << "501" << false;
+        QTest::newRow("onaylandı") << onay << "approved"
+                                   << ""
+                                   << "501" << true;
+        QTest::newRow("onay yerine red") << onay << "rejected"
+                                         << ""
+                                         << "501" << false;
+        QTest::newRow("depoya alınmadı") << depo << "approved"
+                                         << ""
+                                         << "501" << false;
+        QTest::newRow("depoya alındı") << depo << "approved"
+                                       << "2026-01-02 10:00"
+                                       << "501" << true;
+        QTest::newRow("satır listede yok") << onay << "approved"
+                                           << ""
+                                           << "999" << false;
+        QTest::newRow("senkron") << QStringLiteral("/kanal-idefix/iade/senkron") << "approved"
+                                 << ""
+                                 << "501" << false;
+    }
+    void yapildiMi() {
+        QFETCH(QString, yol);
+        QFETCH(QString, durum);
+        QFETCH(QString, stok);
+        QFETCH(QString, satirId);
+        QFETCH(bool, yapildi);
+        Json satirJ = satirJson("501", durum.toUtf8().constData());
+        if (!stok.isEmpty())
+            satirJ["stoga_eklendi_at"] = stok.toStdString();
+        const IdfIade iade = IdfIade::fromJson(
+            Json{{"order_number", "IDF-1"}, {"claim_id", "C1"}, {"kalemler", Json::array({satirJ})}});
+        const char *alan = yol.endsWith(u"depoya-al") ? "satir_id" : "satirlar";
+        QCOMPARE(idfIadeYazimiYapildi(yol, Json{{alan, satirId.toStdString()}}, {iade}), yapildi);
+    }
+
+    // A lost approval whose row the list then shows approved is done: nothing stays open and
+    // nothing is sent again.
+    void okumaKapatir() {
+        Ortam o;
+        o.sunucu.yanitla(
+            "GET", kApi + kIadeler,
+            QList<Yanit>{Yanit::json(200, Json{{"success", true}, {"data", listeVerisi()}}),
+                         Yanit::json(200, Json{{"success", true}, {"data", listeVerisi("approved")}})});
+        o.sunucu.yanitla("POST", kApi + QStringLiteral("/kanal-idefix/iade/onayla"), Yanit::dusur());
+        IdefixIadeDenetleyici d(o.auth.kapsayici, nullptr, o.bekleyen);
+        QVERIFY(bekle(d.yukle()));
+        const std::optional<KanalYazimSonucu> r = bekle(d.yaz(idfOnaylaYazimi(satir())));
+        QCOMPARE(r->sonuc, KanalSonuc::tamam);
+        QVERIFY(kosulBekle([&] { return d.acikYazimlar().isEmpty(); }, 2000));
+        QVERIFY(!o.bekleyen->al(QStringLiteral("idfi:") + idfOnaylaYazimi(satir()).yazim.stokFiyatAnahtari));
+        QCOMPARE(o.istekler(QStringLiteral("/kanal-idefix/iade/onayla")).size(), 1);
     }
 
     // An open sync settled by the user's word after reading the list again: nothing is sent.

@@ -94,8 +94,10 @@ private Q_SLOTS:
         QVERIFY(!o.u->sonSenkron().isEmpty());
     }
 
-    // On the way → received → approved → one piece back into stock; the answer of the stock
-    // write lost, taken up after a restart and resent under its id: one piece only.
+    // On the way → received → approved → one piece back into stock; the stock write refused by a
+    // 503 before it ran stays open across a restart (the list shows no stock added) and is resent
+    // under its id: one piece only. A received mark whose answer was lost is read back from the
+    // list and settled as done.
     void yolculuk() {
         Ortam o;
         QVERIFY(o.kur());
@@ -111,20 +113,31 @@ private Q_SLOTS:
         QVERIFY(once >= 0);
         QString hata;
         QVERIFY(o.d.sunucu.anahtarlar().guncelle(
-            Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/kanal-idefix/iade/depoya-al"}, {"kalan", 1}},
-            &hata));
+            Json{{"hata_durumu", 503}, {"yol_oneki", "/kanal-idefix/iade/depoya-al"}, {"kalan", 1}}, &hata));
         QCOMPARE(bekle(o.u->yaz(idfDepoYazimi(*o.satir(s->satirId))))->sonuc, KanalSonuc::belirsiz);
-        QCOMPARE(o.mevcut(s->barkod), once + 1);
+        QCOMPARE(o.mevcut(s->barkod), once);
+        QCOMPARE(o.u->acikYazimlar().size(), 1);
         o.u.reset();
         o.u = std::make_unique<IdefixIadeDenetleyici>(o.d.k());
         QCOMPARE(o.u->acikYazimlar().size(), 1);
         QVERIFY(bekle(o.u->yukle()));
+        QCOMPARE(o.u->acikYazimlar().size(), 1);
         const std::optional<KanalYazimSonucu> ayni =
             bekle(o.u->ayniyiGonder(o.u->acikYazimlar().front().anahtar));
         QCOMPARE(ayni->sonuc, KanalSonuc::tamam);
         QCOMPARE(o.mevcut(s->barkod), once + 1);
         QVERIFY(!o.satir(s->satirId)->stogaEklendiAt.isEmpty());
         QVERIFY(idfIadeEylemleri(*o.satir(s->satirId), true).isEmpty());
+
+        const std::optional<IdfIadeSatiri> t =
+            o.satir([](const IdfIadeSatiri &s) { return s.durum == u"ready" || s.durum == u"in_cargo"; });
+        QVERIFY(t);
+        QVERIFY(o.d.sunucu.anahtarlar().guncelle(
+            Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/kanal-idefix/iade/teslim-alindi"}, {"kalan", 1}},
+            &hata));
+        QCOMPARE(bekle(o.u->yaz(idfTeslimYazimi(*t)))->sonuc, KanalSonuc::tamam);
+        QCOMPARE(o.satir(t->satirId)->durum, QStringLiteral("waiting_vendor_approve"));
+        QVERIFY(kosulBekle([&] { return o.u->acikYazimlar().isEmpty(); }, 2000));
     }
 
     // A rejection request moves the row; a return opened for a shipment without a code joins the

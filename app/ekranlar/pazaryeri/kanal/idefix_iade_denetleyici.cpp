@@ -143,7 +143,25 @@ QCoro::Task<> IdefixIadeDenetleyici::yukle() {
     else
         hata_ = kanalHataMetni(hata);
     yukleniyor_ = false;
+    if (veri_ && !hata_)
+        acikYazimlariOku();
     Q_EMIT degisti();
+}
+
+void IdefixIadeDenetleyici::acikYazimlariOku() {
+    const QList<IdfIade> l = iadeler();
+    QList<IadeAkis *> yapilan;
+    for (auto it = akislar_.cbegin(); it != akislar_.cend(); ++it) {
+        auto *akis = static_cast<IadeAkis *>(it.value());
+        if (akis->asama() == YazmaAsamasi::belirsiz && !akis->sorguluyor() &&
+            idfIadeYazimiYapildi(akisYollari_.value(it.key()), akis->govde().value_or(Json::object()), l))
+            yapilan.append(akis);
+    }
+    // Settled after the walk: each tells the tab, which draws later.
+    for (IadeAkis *akis : std::as_const(yapilan)) {
+        QCoro::Task<> t = akis->kaydedildiSay();
+        Q_UNUSED(t)
+    }
 }
 
 void IdefixIadeDenetleyici::aramaYaz(const QString &metin) {
@@ -217,7 +235,8 @@ QCoro::Task<std::optional<KanalYazimSonucu>> IdefixIadeDenetleyici::yaz(IdfIadeY
     QCoro::Task<KanalYazimSonucu> is =
         yazim.yazim.stokFiyatAnahtari.isEmpty() ? duzYaz(yazim) : akistaYaz(yazim);
     // yazim lives in this frame until the write's task has ended.
-    QCoro::Task<std::optional<KanalYazimSonucu>> son = sonuclandir(std::move(is));
+    QCoro::Task<std::optional<KanalYazimSonucu>> son =
+        sonuclandir(std::move(is), yazim.yazim.stokFiyatAnahtari);
     co_return co_await std::move(son);
 }
 
@@ -247,7 +266,7 @@ QCoro::Task<std::optional<KanalYazimSonucu>> IdefixIadeDenetleyici::ayniyiGonder
         co_return std::nullopt;
     kilitAl();
     QCoro::Task<KanalYazimSonucu> is = ayniyiYolla(akis);
-    QCoro::Task<std::optional<KanalYazimSonucu>> son = sonuclandir(std::move(is));
+    QCoro::Task<std::optional<KanalYazimSonucu>> son = sonuclandir(std::move(is), anahtar);
     co_return co_await std::move(son);
 }
 
@@ -263,18 +282,22 @@ QCoro::Task<> IdefixIadeDenetleyici::islendiSay(QString anahtar) {
 }
 
 QCoro::Task<std::optional<KanalYazimSonucu>>
-IdefixIadeDenetleyici::sonuclandir(QCoro::Task<KanalYazimSonucu> is) {
+IdefixIadeDenetleyici::sonuclandir(QCoro::Task<KanalYazimSonucu> is, QString anahtar) {
     QPointer<IdefixIadeDenetleyici> ben(this);
     KanalYazimSonucu s = co_await std::move(is);
     if (!ben)
         co_return std::nullopt;
-    if (s.sonuc == KanalSonuc::tamam) {
-        if (s.metin.isEmpty())
+    if (s.sonuc == KanalSonuc::tamam || s.sonuc == KanalSonuc::belirsiz) {
+        if (s.sonuc == KanalSonuc::tamam && s.metin.isEmpty())
             s.metin = kTamamlandi;
+        // An open outcome is read back at once: the list shows whether the write was carried out.
         QCoro::Task<> okuma = yukle();
         co_await std::move(okuma);
         if (!ben)
             co_return std::nullopt;
+        if (s.sonuc == KanalSonuc::belirsiz && !anahtar.isEmpty() && !acikMi(anahtar) &&
+            akislar_.value(anahtar) && akislar_.value(anahtar)->asama() == YazmaAsamasi::basarili)
+            s = {KanalSonuc::tamam, kTamamlandi};
     }
     kilidiBirak();
     co_return s;

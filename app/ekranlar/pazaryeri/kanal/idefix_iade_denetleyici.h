@@ -71,8 +71,9 @@ public:
     bool kilitAl();
     void kilidiBirak();
 
-    // One row write or the sync under the lock: none when another action runs. After a success
-    // the list is read again before it ends; nothing else reads again or resends by itself.
+    // One row write or the sync under the lock: none when another action runs. After a success or
+    // an open outcome the list is read again before it ends; a row write the list shows carried
+    // out is then settled as done. Nothing resends by itself.
     QCoro::Task<std::optional<KanalYazimSonucu>> yaz(IdfIadeYazimi yazim);
     // A window's write, the lock being the caller's: no reload.
     QCoro::Task<KanalYazimSonucu> pencereYaz(IdfIadeYazimi yazim);
@@ -94,7 +95,10 @@ Q_SIGNALS:
 private:
     QCoro::Task<KanalYazimSonucu> duzYaz(const IdfIadeYazimi &y);
     QCoro::Task<KanalYazimSonucu> akistaYaz(const IdfIadeYazimi &y);
-    QCoro::Task<std::optional<KanalYazimSonucu>> sonuclandir(QCoro::Task<KanalYazimSonucu> is);
+    QCoro::Task<std::optional<KanalYazimSonucu>> sonuclandir(QCoro::Task<KanalYazimSonucu> is,
+                                                             QString anahtar);
+    // After a read: the open row writes the list shows carried out are settled as done.
+    void acikYazimlariOku();
     YazmaAkisiTemeli *akisAl(const QString &anahtar, const QString &yol, const QString &oneri,
                              std::optional<std::chrono::milliseconds> alim);
     void yukleBaslat();

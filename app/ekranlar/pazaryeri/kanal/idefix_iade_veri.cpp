@@ -120,6 +120,34 @@ QList<std::pair<QString, QString>> idfIadeFiltreleri() {
             {QStringLiteral("reddedilen"), QStringLiteral("Reddedilen")}};
 }
 
+bool idfIadeYazimiYapildi(const QString &yol, const Json &govde, const QList<IdfIade> &iadeler) {
+    const bool teslim = yol == u"/kanal-idefix/iade/teslim-alindi";
+    const bool onay = yol == u"/kanal-idefix/iade/onayla";
+    const bool depo = yol == u"/kanal-idefix/iade/depoya-al";
+    if (!teslim && !onay && !depo)
+        return false;
+    const QString alan = azS(azAlan(govde, depo ? "satir_id" : "satirlar"));
+    const QStringList idler = alan.split(u',', Qt::SkipEmptyParts);
+    if (idler.isEmpty())
+        return false;
+    for (const QString &ham : idler) {
+        const QString id = ham.trimmed();
+        const IdfIadeSatiri *bulunan = nullptr;
+        for (const IdfIade &i : iadeler)
+            for (const IdfIadeSatiri &k : i.kalemler)
+                if (k.satirId == id)
+                    bulunan = &k;
+        if (!bulunan)
+            return false;
+        const bool gecti = teslim ? bulunan->durum != u"ready" && bulunan->durum != u"in_cargo"
+                           : onay ? bulunan->durum == u"approved"
+                                  : !bulunan->stogaEklendiAt.isEmpty();
+        if (!gecti)
+            return false;
+    }
+    return true;
+}
+
 IdfIadeYazimi idfTeslimYazimi(const IdfIadeSatiri &s) {
     IdfIadeYazimi w;
     w.yazim.yol = QStringLiteral("/kanal-idefix/iade/teslim-alindi");

@@ -62,6 +62,10 @@ IdfIadeYazimi idfTeslimYazimi(const IdfIadeSatiri &s);
 IdfIadeYazimi idfOnaylaYazimi(const IdfIadeSatiri &s);
 IdfIadeYazimi idfDepoYazimi(const IdfIadeSatiri &s);
 IdfIadeYazimi idfIadeSenkronYazimi();
+// Whether a list read after a row write shows it carried out: every row it named found and past
+// that step ("teslim-alindi": no longer ready or on the way; "onayla": approved; "depoya-al": back
+// in stock). False for any other write, or when a row is not in the list.
+bool idfIadeYazimiYapildi(const QString &yol, const Json &govde, const QList<IdfIade> &iadeler);
 
 // The cause line of an open outcome: the error's message without "Lütfen tekrar deneyin.", or
 // "Sunucu yanıtı okunamadı." for anything but an API error.
