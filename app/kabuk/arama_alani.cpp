@@ -511,6 +511,13 @@ void Arama::resizeEvent(QResizeEvent *) {
         listeyiYerlestir();
 }
 
+// A click anywhere on the field types into it: the glass and the margins too, and all of a narrow
+// field (a small window), whose text box has no room of its own until it has the focus.
+void Arama::mousePressEvent(QMouseEvent *olay) {
+    olay->accept();
+    girdi_->setFocus(Qt::MouseFocusReason);
+}
+
 void Arama::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);

@@ -92,6 +92,7 @@ protected:
     void moveEvent(QMoveEvent *olay) override;
     void resizeEvent(QResizeEvent *olay) override;
     void paintEvent(QPaintEvent *olay) override;
+    void mousePressEvent(QMouseEvent *olay) override;
 
 private:
     void listeyiGuncelle();

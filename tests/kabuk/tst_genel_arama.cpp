@@ -114,6 +114,7 @@ private Q_SLOTS:
     void yenidenAcilincaSatirlarTamGenislikte_data();
     void yenidenAcilincaSatirlarTamGenislikte();
     void duranImlecVurguyuAlmaz();
+    void darAlanTiklanincaYazilir();
 };
 
 void TstGenelArama::katlama_data() {
@@ -720,6 +721,23 @@ void TstGenelArama::yenidenAcilincaSatirlarTamGenislikte() {
 // The rows are rebuilt under a pointer resting on the list: the Enter they get without the
 // pointer moving leaves the highlight on the first row, so the Enter key runs what the user sees
 // highlighted; a pointer that moves takes the highlight to its row.
+// In a small window the field is only its glass: a click on it still gives the text box the
+// focus, and the palette opens.
+void TstGenelArama::darAlanTiklanincaYazilir() {
+    KabukOrtami o;
+    QVERIFY(o.menuKur());
+    QWidget kok;
+    auto *arama = new Arama(o.kapsayici, &kok);
+    arama->setGeometry(300, 10, 42, Arama::kYukseklik);
+    kok.resize(900, 600);
+    kok.show();
+    QVERIFY(QTest::qWaitForWindowActive(&kok));
+    QVERIFY(!arama->girdi()->hasFocus());
+    QTest::mouseClick(arama, Qt::LeftButton, {}, QPoint(21, Arama::kYukseklik / 2));
+    QVERIFY(arama->girdi()->hasFocus());
+    QTRY_VERIFY(arama->liste());
+}
+
 void TstGenelArama::duranImlecVurguyuAlmaz() {
     KabukOrtami o;
     modulListesiniKoy(o.kapsayici, {depoKaydi()});
