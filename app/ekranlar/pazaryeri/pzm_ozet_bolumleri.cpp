@@ -77,6 +77,8 @@ PzmAyOzetiBolumu::PzmAyOzetiBolumu(Kapsayici &oturum, PzmKanal kanal, QString ay
     sol->addWidget(etiket(QStringLiteral("Bu ayın özeti"),
                           QStringLiteral("color:%1;font-weight:700;").arg(sr(P::gri900)), this));
     aciklama_ = etiket(QString(), QStringLiteral("color:%1;").arg(sr(P::gri500)), this);
+    // It wraps, so a small window keeps the invoice cards and the month in view beside it.
+    aciklama_->setWordWrap(true);
     sol->addWidget(aciklama_);
     bas->addLayout(sol, 1);
     const auto faturaKarti = [this](const QString &ad) {
