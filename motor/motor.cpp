@@ -5,6 +5,7 @@
 #include "motor/haberci.h"
 
 #include "platform/ayri_cekirdek.h"
+#include "platform/konumlama_tablosu.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -170,12 +171,15 @@ bool Motor::baslat(QString *hata) {
             *hata = yuklemeHatasi;
         return false;
     }
-    auto tablo = reinterpret_cast<GirisTablosuFonksiyonu>(kutuphane->resolve(kGirisTablosuSembolu));
+    const QFunctionPointer tabloSembolu = kutuphane->resolve(kGirisTablosuSembolu);
+    auto tablo = reinterpret_cast<GirisTablosuFonksiyonu>(tabloSembolu);
     if (!tablo) {
         if (hata)
             *hata = QStringLiteral("giriş tablosu yok: ") + yol;
         return false;
     }
+    // The library is loaded and relocated: what the loader read to do it need not stay in memory.
+    konumlamaTablosunuBirak(reinterpret_cast<const void *>(tabloSembolu));
     for (const GirisNoktasi *g = tablo(); g && g->ad; ++g) {
         if (ayarlar_.girisNoktasi == QLatin1String(g->ad)) {
             giris_ = g->fonksiyon;
