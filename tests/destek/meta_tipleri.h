@@ -5,7 +5,7 @@
 // them could not share a batch of their folder's program.
 
 #include "app/tarvix_shared/core/api/api_exception.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 #include "tests/destek/yanit.h"
 
 #include <QMetaType>

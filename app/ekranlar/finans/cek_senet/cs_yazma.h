@@ -7,7 +7,7 @@
 // refusal steps FinTazeleme, so the list and the drawer behind show at once whether it was stored.
 #include "app/ekranlar/finans/fin_hata.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QObject>
 #include <QString>

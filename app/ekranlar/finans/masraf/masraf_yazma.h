@@ -12,7 +12,7 @@
 #include "app/ekranlar/finans/fin_hata.h"
 #include "app/ekranlar/finans/masraf/masraf_veri.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QObject>
 #include <QString>
