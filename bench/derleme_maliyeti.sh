@@ -2,15 +2,21 @@
 # What a cold build costs, as a fresh clone meets it in scripts/test and CI: configures a fresh
 # build folder of the development build (or TUR), builds everything with ccache off and reports
 # the CPU time (user + system of every compiler and linker), the wall time, the size of the build
-# folder and the slowest steps; then the rebuild after touching one core header, one module source
-# and one kit header; the test run's time; and a projection of the cold build plus the test run to
-# the finished program on two cores.
+# folder and the slowest steps; then the rebuild after touching each of the headers most files
+# reach (the JSON reader, the error record, the icon font), a core header, a module source and a
+# kit header, each as a share of the cold build beside its aim (0.35 for the three); the test
+# run's time; and a projection of the cold build plus the test run to the finished program on two
+# cores beside its aim (35 min).
 #
 # Usage: bench/derleme_maliyeti.sh [options]
 #   -j "8 2"     the job counts to build with, each from an empty folder (the first also gives the
 #                rebuilds and the test run)
 #   --hizli      one job count only and no test run (a quick look)
 #   --en-yavas N the slowest N steps (25)
+#   --test-is N  the test run's job count (the number of cores)
+#   --sayarak    the rebuilds are not run: a dry run after each touch lists the steps it would
+#                take, priced at their times in the cold build, and the file's time is put back
+#                (a quick figure where one cold build is all the machine can spare)
 # Environment: TUR (build type, Gelistirme), ONCEKI_CPU_S (an earlier cold CPU figure to compare
 # with), BITEN_PARCA and TOPLAM_PARCA (the project plan's parts built so far and in all: the
 # projection assumes the sources grow with them; 343 of 751 are built as of December 2026).
@@ -18,12 +24,16 @@ set -euo pipefail
 kok="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 is_listesi="$(nproc) 2"
 en_yavas=25
+test_is="$(nproc)"
 hizli=""
+sayarak=""
 while [ $# -gt 0 ]; do
     case "$1" in
     -j) is_listesi="$2"; shift 2 ;;
     --hizli) hizli=1; shift ;;
+    --sayarak) sayarak=1; shift ;;
     --en-yavas) en_yavas="$2"; shift 2 ;;
+    --test-is) test_is="$2"; shift 2 ;;
     *) echo "bilinmeyen seçenek: $1" >&2; exit 2 ;;
     esac
 done
@@ -31,10 +41,16 @@ done
 tur="${TUR:-Gelistirme}"
 biten="${BITEN_PARCA:-343}"
 toplam="${TOPLAM_PARCA:-751}"
-# Touched for the rebuilds: a header of the HTTP core that the modules' clients include, a
-# source of the account list, and the kit's text helper, included by most screens.
-dokunulanlar=(app/tarvix_shared/core/api/http_client.h app/ekranlar/cari/cari_liste_tablosu.cpp
-    app/kit/dpx_yazi.h)
+# Touched for the rebuilds: the three headers that once rebuilt most of the tree (the JSON reader,
+# the error record every module's error derives from, the icon font), each with its aim; a header
+# of the HTTP core that the modules' clients include, a source of the account list, and the kit's
+# text helper, included by most screens.
+dokunulanlar=(app/tarvix_shared/core/json.h app/tarvix_shared/core/api/api_exception.h
+    app/kit/ikon_yazi_tipi.h app/tarvix_shared/core/api/http_client.h
+    app/ekranlar/cari/cari_liste_tablosu.cpp app/kit/dpx_yazi.h)
+hedefli=3 # the first three have the aim
+dokunma_hedefi=0.35
+sure_hedefi=35
 
 calisma="$(mktemp -d "${TMPDIR:-/tmp}/tarvix-derleme.XXXXXX")"
 trap 'rm -rf "$calisma"' EXIT
@@ -113,34 +129,72 @@ awk -F'\t' 'NR > 1 && $4 ~ /\.o$/ && $4 !~ /autogen|mocs_compilation/ {
           for (k in sure) printf "  %s %.0f/%d", k, sure[k], adet[k]
           printf "\n" }' "$klasor/.ninja_log"
 
+# kuru FILE: the steps a build would take after touching FILE, priced at their times in the cold
+# build (.ninja_log: an edge with several outputs is counted once); sets cpu and pay, and leaves
+# the list in cikti. The file gets its time back, so the folder stays built.
+kuru() {
+    # No edge of the build makes this file, so the dry run does not stop at regenerating it.
+    cp "$klasor/build.ninja" "$klasor/kuru.ninja"
+    cp -p "$kok/$1" "$calisma/zaman_ornegi"
+    touch "$kok/$1"
+    ninja -C "$klasor" -f kuru.ninja -n >"$calisma/cikti" 2>&1 || true
+    touch -r "$calisma/zaman_ornegi" "$kok/$1"
+    rm -f "$klasor/kuru.ninja"
+    read -r cpu pay < <(awk -F'\t' '
+        FNR == NR { if (FNR > 1) { t = ($2 - $1) / 1000; sure[$4] = t; kenar[$4] = $1 "-" $2
+                                   if (!(kenar[$4] in hepsi)) { hepsi[kenar[$4]] = 1; toplam += t } }
+                    next }
+        { sub(/^\[[0-9]+\/[0-9]+\] /, ""); cikti = ""
+          if ($0 ~ /^Building CXX object /) cikti = substr($0, 21)
+          else if ($0 ~ /^Linking CXX /) { n = split($0, p, " "); cikti = p[n] }
+          else if ($0 ~ /^Automatic MOC for target /) {
+              n = split($0, p, " ")
+              for (k in sure) if (k ~ ("/" p[n] "_autogen/timestamp$")) { cikti = k; break } }
+          if (cikti in sure && !(kenar[cikti] in sayilan)) { sayilan[kenar[cikti]] = 1; fiyat += sure[cikti] } }
+        END { printf "%.0f %.2f\n", fiyat, fiyat / toplam }' "$klasor/.ninja_log" "$calisma/cikti")
+}
+
 is="${is_listesi%% *}"
+sira=0
 for dosya in "${dokunulanlar[@]}"; do
-    adim_once="$(wc -l <"$klasor/.ninja_log")"
-    touch "$kok/$dosya"
-    derle "$klasor" "$is"
+    if [ -n "$sayarak" ]; then
+        kuru "$dosya"
+        duvar="-"
+    else
+        touch "$kok/$dosya"
+        derle "$klasor" "$is"
+        pay="$(awk -v c="$cpu" -v s="$soguk_cpu" 'BEGIN { printf "%.2f", c / s }')"
+    fi
     baglama="$(grep -c 'Linking' "$calisma/cikti" || true)"
     derleme="$(grep -c 'Building CXX' "$calisma/cikti" || true)"
-    echo "Dokunulan $dosya: CPU $cpu s, duvar $duvar s, $derleme derleme, $baglama bağlama adımı"
+    hedef=""
+    if [ "$sira" -lt "$hedefli" ]; then
+        hedef="$(awk -v p="$pay" -v h="$dokunma_hedefi" \
+            'BEGIN { printf ", hedef ≤ %.2f: %s", h, (p <= h ? "tuttu" : "TUTMADI") }')"
+    fi
+    echo "Dokunulan $dosya: CPU $cpu s ($pay soğuk derleme$hedef), duvar $duvar s, $derleme derleme, $baglama bağlama adımı"
+    sira=$((sira + 1))
 done
 
 [ -n "$hizli" ] && exit 0
 
 # The test run, as scripts/test runs it.
 (cd "$klasor" && QT_QPA_PLATFORM=offscreen /usr/bin/time -f '%U %S %e' -o "$zaman" \
-    ctest -j "$(nproc)" >"$calisma/testler" 2>&1) || {
+    ctest -j "$test_is" >"$calisma/testler" 2>&1) || {
     grep -E 'tests passed|Failed|\*\*\*' "$calisma/testler" | tail -20 >&2
     echo "(testler geçmedi: süreler yine de yazılıyor)" >&2
 }
 read -r kullanici sistem test_duvar <"$zaman"
 test_cpu="$(awk -v u="$kullanici" -v s="$sistem" 'BEGIN { printf "%.0f", u + s }')"
-echo "Test çalışması -j$(nproc): CPU $test_cpu s, duvar $(awk -v d="$test_duvar" 'BEGIN { printf "%.0f", d }') s"
+echo "Test çalışması -j$test_is: CPU $test_cpu s, duvar $(awk -v d="$test_duvar" 'BEGIN { printf "%.0f", d }') s"
 
 # The projection: CPU per source line today, the sources grown with the plan's parts, two cores.
 satir="$(cd "$kok" && find app motor platform runner demo_sunucu tests \
     \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 cat | wc -l)"
-awk -v c="$soguk_cpu" -v t="$test_cpu" -v s="$satir" -v b="$biten" -v n="$toplam" 'BEGIN {
+awk -v c="$soguk_cpu" -v t="$test_cpu" -v s="$satir" -v b="$biten" -v n="$toplam" -v h="$sure_hedefi" 'BEGIN {
     k = n / b
+    d = (c + t) * k / 2 / 60
     printf "Kaynak %d satır: satır başına %.1f ms derleme işlemci süresi\n", s, 1000 * c / s
-    printf "Tam boyda (%d/%d parça, %.1f kat kaynak): soğuk derleme %.0f CPU-s, iki çekirdekte derleme ~%.0f dk + testler ~%.0f dk = %.0f dk\n",
-        b, n, k, c * k, c * k / 2 / 60, t * k / 2 / 60, (c + t) * k / 2 / 60
+    printf "Tam boyda (%d/%d parça, %.1f kat kaynak): soğuk derleme %.0f CPU-s, iki çekirdekte derleme ~%.0f dk + testler ~%.0f dk = %.0f dk (hedef ≤ %d dk: %s)\n",
+        b, n, k, c * k, c * k / 2 / 60, t * k / 2 / 60, d, h, (d <= h ? "tuttu" : "TUTMADI")
 }'

@@ -3,7 +3,7 @@
 #include "app/bildirim/bildirim_olayi.h"
 #include "app/bildirim/bildirim_yigini.h"
 #include "app/bildirim/zelpa_bildirim.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QDateTime>
 #include <QHash>

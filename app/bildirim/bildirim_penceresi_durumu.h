@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/bildirim/zelpa_bildirim.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QList>
 

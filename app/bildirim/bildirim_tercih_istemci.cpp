@@ -2,6 +2,7 @@
 
 #include "app/bildirim/bildirim_tercih_hatasi.h"
 #include "app/tarvix_shared/core/api/http_client.h"
+#include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 

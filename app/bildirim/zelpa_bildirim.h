@@ -3,7 +3,9 @@
 #include "app/bildirim/bildirim_eylemi.h"
 #include "app/bildirim/bildirim_turu.h"
 #include "app/bildirim/erteleme_secenegi.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QDateTime>
 #include <QList>

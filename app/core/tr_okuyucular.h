@@ -9,7 +9,7 @@
 // along, serve. None of them fails: a missing or odd value gives an empty text, zero, false, an
 // empty list or map.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <QList>

@@ -1,6 +1,7 @@
 #include "app/core/yerel_ayar.h"
 
 #include "app/core/uygulama_veri_klasoru.h"
+#include "app/tarvix_shared/core/json.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,7 +4,9 @@
 #include <QString>
 #include <QThreadPool>
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
 
 #include <qcoro/qcorotask.h>
 

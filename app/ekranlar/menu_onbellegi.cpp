@@ -1,6 +1,7 @@
 #include "app/ekranlar/menu_onbellegi.h"
 
 #include "app/core/uygulama_veri_klasoru.h"
+#include "app/tarvix_shared/core/json.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,7 @@
 #include "app/giris/giris_senaryosu.h"
 
 #include "app/giris/giris_renkleri.h"
+#include "app/kit/ikon_yazi_tipi.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/giris/giris_renkleri.h"
-#include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/ikon.h"
 
 #include <QColor>
 #include <QList>

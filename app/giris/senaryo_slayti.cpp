@@ -8,6 +8,7 @@
 #include "app/giris/giris_boyayicilari.h"
 #include "app/giris/giris_renkleri.h"
 #include "app/giris/sinirli_metin.h"
+#include "app/kit/ikon_yazi_tipi.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>

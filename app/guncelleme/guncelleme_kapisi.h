@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/guncelleme/guncelleme_bilgisi.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QObject>
 #include <QString>

@@ -6,6 +6,7 @@
 #include "app/guncelleme/guncelleme_istemcisi.h"
 #include "app/guncelleme/guncelleme_kurulumu.h"
 #include "app/tarvix_shared/core/api/api_taban_url.h"
+#include "app/tarvix_shared/core/json.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "platform/ozel_klasor.h"
 

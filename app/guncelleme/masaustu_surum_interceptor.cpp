@@ -1,6 +1,8 @@
 #include "app/guncelleme/masaustu_surum_interceptor.h"
 
 #include "app/guncelleme/guncelleme_kapisi.h"
+#include "app/tarvix_shared/core/api/http_hatasi.h"
+#include "app/tarvix_shared/core/json.h"
 
 namespace tarvix {
 

@@ -1,6 +1,7 @@
 #include "app/yazdirma/yerel_baski_ayari_notifier.h"
 
 #include "app/core/uygulama_veri_klasoru.h"
+#include "app/tarvix_shared/core/json.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "platform/ozel_klasor.h"
 

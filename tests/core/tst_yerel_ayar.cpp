@@ -1,5 +1,6 @@
 #include "app/core/uygulama_veri_klasoru.h"
 #include "app/core/yerel_ayar.h"
+#include "app/tarvix_shared/core/json.h"
 
 #include "tests/destek/bekle.h"
 #include "tests/destek/gecici_veri_klasoru.h"

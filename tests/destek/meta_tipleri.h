@@ -4,13 +4,17 @@
 // declaration of one type in a translation unit does not compile, so test files that each declared
 // them could not share a batch of their folder's program.
 
-#include "app/tarvix_shared/core/api/api_exception.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 #include "tests/destek/yanit.h"
 
 #include <QMetaType>
 
 #include <optional>
+
+namespace tarvix {
+// Declared, not included: the error record's header would come with it into every test file.
+enum class ApiErrorKind;
+} // namespace tarvix
 
 Q_DECLARE_METATYPE(tarvix::Json)
 Q_DECLARE_METATYPE(tarvix::ApiErrorKind)

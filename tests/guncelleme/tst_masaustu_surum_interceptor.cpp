@@ -3,6 +3,7 @@
 #include "app/guncelleme/guncelleme_servisi.h"
 #include "app/guncelleme/masaustu_surum_interceptor.h"
 #include "app/tarvix_shared/core/api/http_client.h"
+#include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/api/token_storage.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "platform/bellek_korumali_depo.h"

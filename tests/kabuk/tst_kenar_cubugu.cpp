@@ -12,6 +12,7 @@
 #include "app/kabuk/ust_cubuk_ozeti_notifier.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/api/token_storage.h"
+#include "app/tarvix_shared/core/json.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "platform/bellek_korumali_depo.h"

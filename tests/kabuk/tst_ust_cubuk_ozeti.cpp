@@ -1,5 +1,6 @@
 #include "app/kabuk/kabuk_durumu.h"
 #include "app/kabuk/ust_cubuk_rozetleri.h"
+#include "app/tarvix_shared/core/json.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"

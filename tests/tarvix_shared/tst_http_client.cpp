@@ -1,5 +1,7 @@
+#include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/api/api_taban_url.h"
 #include "app/tarvix_shared/core/api/http_client.h"
+#include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/api/http_iptal.h"
 #include "app/tarvix_shared/core/api/token_storage.h"
 #include "app/tarvix_shared/core/api/unauthorized_signal.h"

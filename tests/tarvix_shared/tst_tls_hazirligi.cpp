@@ -1,4 +1,5 @@
 #include "app/tarvix_shared/core/api/http_client.h"
+#include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/api/tls_hazirligi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "platform/bellek_korumali_depo.h"

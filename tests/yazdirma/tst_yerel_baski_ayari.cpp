@@ -1,5 +1,6 @@
 // This computer's label-printer setting: reading the file leniently, the installation id made
 // once, ordered writes and the device key.
+#include "app/tarvix_shared/core/json.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/yazdirma/yerel_baski_ayari_notifier.h"
 #include "tests/destek/bekle.h"

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/bildirim/pazaryeri/py_tercih.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QObject>
 #include <QString>

@@ -3,6 +3,7 @@
 #include "app/bildirim/pencere/bildirim_goreceli_zaman.h"
 #include "app/bildirim/pencere/bildirim_vurgusu.h"
 #include "app/bildirim/pencere/kart_dugmeleri.h"
+#include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/sarmali_duzen.h"
 #include "app/bildirim/pencere/satirli_metin.h"
 #include "app/core/tema.h"

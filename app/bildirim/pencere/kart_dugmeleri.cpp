@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 
 #include <QEnterEvent>
 #include <QFontMetricsF>

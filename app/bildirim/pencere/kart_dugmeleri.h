@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/ikon.h"
 
 #include <QAbstractButton>
 #include <QRgb>

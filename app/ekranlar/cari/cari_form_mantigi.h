@@ -5,7 +5,7 @@
 // belongs (field, tab, row). Pure functions without I/O or screen state.
 
 #include "app/ekranlar/cari/cari_veri.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QList>
 #include <QMap>

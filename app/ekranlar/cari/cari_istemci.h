@@ -7,7 +7,7 @@
 #include "app/ekranlar/cari/cari_sorgusu.h"
 #include "app/ekranlar/cari/cari_veri.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QDate>
 #include <QList>

@@ -4,7 +4,9 @@
 // invoices or quotes.
 
 #include "app/core/tr_okuyucular.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QList>
 #include <QString>

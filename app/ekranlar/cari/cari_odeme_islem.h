@@ -4,7 +4,7 @@
 // marking of accounts and of the company. Each flow shows its own dialogs and answers whether it
 // changed anything; the caller reloads the account views on true.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <qcoro/qcorotask.h>
 

@@ -6,7 +6,7 @@
 
 #include "app/ekranlar/cari/cari_veri.h"
 #include "app/ekranlar/ortak/cari_kaynagi.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QList>
 #include <QString>

@@ -4,7 +4,7 @@
 // statement, and the rows of the invoice and quote pages.
 
 #include "app/ekranlar/cari/cari_veri.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QList>
 #include <QString>

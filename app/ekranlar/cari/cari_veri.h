@@ -3,7 +3,9 @@
 // The account card as the detail request returns it, and its parts that other records reuse.
 // Read leniently: every field gets a usable value whatever keys the server sent.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QList>
 #include <QString>

@@ -5,7 +5,7 @@
 #include "app/ekranlar/depo/depo_karti.h"
 #include "app/ekranlar/depo/hareket_sorgusu.h"
 #include "app/kit/yuklenecek_gorsel.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QList>
 #include <QString>

@@ -4,7 +4,7 @@
 #include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/kit/yuklenecek_gorsel.h"
 #include "app/tarvix_shared/core/api/http_istek.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QList>
 #include <QString>

@@ -5,7 +5,7 @@
 // the search comparison form and the lenient readers of its answers. Module-internal.
 
 #include "app/ekranlar/ortak/modul_hatasi.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 #include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
 
 #include <QList>

@@ -4,7 +4,7 @@
 // per marketplace channel, the totals and the turnover split. Read leniently; a colour of the
 // answer is used only when it is six hexadecimal digits (with or without "#"), else grey.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 #include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
 
 #include <QColor>

@@ -7,7 +7,7 @@
 // immutable and read leniently (never fail). The store being unreachable for the figures or the
 // coupons comes inside a good answer ("rapor_hata", "kupon_hata").
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 #include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
 
 #include <QList>

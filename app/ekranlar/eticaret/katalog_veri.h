@@ -6,7 +6,7 @@
 // readers), the tree's operations, and the thin client of "/eticaret/katalog" with its cached read.
 
 #include "app/ekranlar/eticaret/et_ortak.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 #include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
 
 #include <QHash>

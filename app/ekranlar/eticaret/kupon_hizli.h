@@ -7,7 +7,9 @@
 // generation with the uncertain text, and "Oluştur" again over the same form sends the same ids,
 // so the server answers the codes it already made instead of making them twice.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QDate>
 #include <QList>

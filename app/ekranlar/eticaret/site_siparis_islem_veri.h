@@ -5,7 +5,7 @@
 // through SsIslemIstemci under "/eticaret/siparis/<no>/…". Flags travel as the integers 1 and 0.
 
 #include "app/ekranlar/eticaret/site_siparis_istemci.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 #include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
 
 #include <QList>

@@ -3,6 +3,7 @@
 #include "app/ekranlar/eticaret/et_ortak.h"
 #include "app/ekranlar/ortak/istek_kimligi.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
+#include "app/ekranlar/ortak/modul_hatalari.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"

@@ -9,7 +9,7 @@
 
 #include "app/ekranlar/eticaret/site_siparis_veri.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 #include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
 
 #include <QMap>

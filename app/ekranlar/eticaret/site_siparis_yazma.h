@@ -8,7 +8,7 @@
 
 #include "app/ekranlar/eticaret/et_ortak.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QFrame>
 

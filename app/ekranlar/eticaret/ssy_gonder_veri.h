@@ -5,7 +5,9 @@
 // the server cannot place it, the category and brand searches, the send's form body and its
 // outcome, the profit preview of a price, and the client of "/eticaret/ssy/gonder".
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QList>
 #include <QString>

@@ -6,7 +6,7 @@
 // synchronisation run, and the client of "/eticaret/ssy". The document is read once into an
 // immutable state with its indexes; the matrix asks it per drawn cell, so those asks are lookups.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 #include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
 
 #include <QHash>

@@ -6,6 +6,7 @@
 #include "app/ekranlar/ortak/istek_kimligi.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/tarvix_shared/core/api/http_client.h"
+#include "app/tarvix_shared/core/json.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 

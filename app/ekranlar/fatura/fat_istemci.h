@@ -3,7 +3,7 @@
 #include "app/ekranlar/fatura/fat_hata.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/ekranlar/ortak/tazeleme_sayaci.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QByteArray>
 #include <QList>

@@ -5,7 +5,7 @@
 // every field is read from a fixed list of keys; nothing here ever fails on a missing key or a
 // value of the wrong type.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QList>
 #include <QString>

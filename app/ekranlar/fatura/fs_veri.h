@@ -5,7 +5,7 @@
 // the posting's result, and the body of one posted line. They have readers of their own, stricter
 // than the invoice records' about numbers: a comma in a text is never a decimal point.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "app/ekranlar/finans/fin_hata.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QByteArray>
 #include <QList>

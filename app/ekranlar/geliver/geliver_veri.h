@@ -3,7 +3,7 @@
 // The records of the Geliver answers, each read from the envelope's "data" with the lenient
 // readers (gl_okuyucu.h), so a missing or oddly typed key gives its default and never fails.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QList>
 #include <QMap>

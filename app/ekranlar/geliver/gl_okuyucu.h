@@ -4,7 +4,7 @@
 // None of them fails: a missing or oddly typed value gives the default named.
 
 #include "app/ekranlar/ortak/gl_okuyucular.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,6 +1,7 @@
 #include "app/ekranlar/kafe/kafe_dosya.h"
 
 #include "app/core/uygulama_veri_klasoru.h"
+#include "app/tarvix_shared/core/json.h"
 
 #include <QDebug>
 #include <QFuture>

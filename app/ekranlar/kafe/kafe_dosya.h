@@ -5,7 +5,7 @@
 // another through one queue for every file, each to a fresh 0600 file beside it renamed over the
 // name, so a link put in its place is replaced, never written through.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QString>
 

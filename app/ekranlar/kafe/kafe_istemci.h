@@ -5,7 +5,7 @@
 #include "app/ekranlar/kafe/kafe_mutfak.h"
 #include "app/ekranlar/kafe/kafe_veri.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QByteArray>
 #include <QList>

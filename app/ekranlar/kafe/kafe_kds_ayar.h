@@ -4,7 +4,9 @@
 // and whether the per-product summary is open, kept in "kafe_kds_ayar.json".
 
 #include "app/ekranlar/kafe/kit/kf_palet.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QHashFunctions>
 #include <QObject>

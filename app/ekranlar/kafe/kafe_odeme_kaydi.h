@@ -6,7 +6,9 @@
 // as an uncertain payment, so the same close goes again under the same id and no other payment
 // starts before it is settled.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QDateTime>
 #include <QString>

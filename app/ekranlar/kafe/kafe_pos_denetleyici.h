@@ -10,7 +10,7 @@
 #include "app/ekranlar/kafe/kafe_pos.h"
 #include "app/ekranlar/kafe/kafe_yetki.h"
 #include "app/ekranlar/ortak/yazma_akisi_temeli.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QDateTime>
 #include <QObject>

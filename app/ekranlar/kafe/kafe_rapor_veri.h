@@ -5,7 +5,7 @@
 // the default), and the read-only client that asks for them.
 
 #include "app/ekranlar/kafe/kafe_z_veri.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -5,7 +5,7 @@
 // and the question after an outcome that stays uncertain.
 
 #include "app/ekranlar/kafe/kafe_hata.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QPointer>
 #include <QString>

@@ -5,7 +5,7 @@
 // records keep them as text.
 
 #include "app/ekranlar/kafe/kafe_adisyon.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QDateTime>
 #include <QList>

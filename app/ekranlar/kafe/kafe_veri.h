@@ -4,7 +4,9 @@
 // keys, the first present one wins, and nothing ever fails (a missing or malformed value gives
 // the default). Also the register, QR and kitchen-printer records and the close result.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QDateTime>
 #include <QHashFunctions>

@@ -7,7 +7,7 @@
 
 #include "app/ekranlar/kafe/kafe_veri.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_ayar.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QDateTime>
 #include <QList>

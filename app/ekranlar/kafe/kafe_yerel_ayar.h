@@ -4,7 +4,7 @@
 // and the process-wide notifier every cafe screen and the kitchen printing read it from.
 
 #include "app/ekranlar/kafe/kafe_yerel.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QDateTime>
 #include <QObject>

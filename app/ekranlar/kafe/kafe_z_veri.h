@@ -7,7 +7,7 @@
 // reads its own key set, since the close's reply and a stored closing name the same figures apart.
 
 #include "app/ekranlar/kafe/kafe_veri.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QList>
 #include <QString>

@@ -4,7 +4,9 @@
 // (preview, then "Kartlara yaz" sending the parsed rows back unedited), and the equalising of
 // the web store's product desi from the cards. The flows work without their windows.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QObject>
 #include <QPointer>

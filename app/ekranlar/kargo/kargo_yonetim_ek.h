@@ -3,7 +3,9 @@
 // The parts of the shipping-management screen beside the price table: the web store's card with
 // its parcel settings, and the trial card.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QWidget>
 

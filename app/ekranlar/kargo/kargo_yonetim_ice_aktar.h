@@ -4,7 +4,9 @@
 // made of what the preview gave, never edited. KgIceAktarAkisi is the dialog without its window;
 // kgIceAktarPenceresi shows it and gives the import reply's data, none when closed without one.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QList>
 #include <QObject>

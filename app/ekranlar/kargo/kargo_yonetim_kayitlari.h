@@ -3,7 +3,9 @@
 // The desi price table as the shipping-management screen reads it: columns, rows, cells, and the
 // texts a cell is shown and typed in. No widgets.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QList>
 #include <QSet>

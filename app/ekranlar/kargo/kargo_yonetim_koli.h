@@ -3,7 +3,7 @@
 // The parcel settings of the web store's card without widgets: the setting as field text, the
 // field text as a number, the checks, and the maps the host sends.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QString>
 

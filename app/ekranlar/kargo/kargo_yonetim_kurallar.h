@@ -4,7 +4,9 @@
 // from the server's data, its comparable state, the differences against the state it was filled
 // with (the save body holds only those), and the checks before a save.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QList>
 #include <QString>

@@ -8,7 +8,7 @@
 #include "app/ekranlar/kasa/kasa_satis_istegi.h"
 #include "app/ekranlar/kasa/kasa_tarama.h"
 #include "app/tarvix_shared/core/api/http_yanit.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QList>
 #include <QString>

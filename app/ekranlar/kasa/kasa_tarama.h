@@ -2,7 +2,7 @@
 
 #include "app/ekranlar/kasa/cekirdek/ks_barkod.h"
 #include "app/ekranlar/kasa/kasa_urun.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "app/ekranlar/muhasebe/muhasebe_veri.h"
 #include "app/ekranlar/muhasebe/tasiyici/rp_tasiyici.h"
 #include "app/tarvix_shared/core/api/http_istek.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -5,7 +5,7 @@
 // values read leniently; no reader throws.
 
 #include "app/ekranlar/muhasebe/tasiyici/rp_yetki.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QDate>
 #include <QList>

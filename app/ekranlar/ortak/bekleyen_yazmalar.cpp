@@ -2,6 +2,7 @@
 
 #include "app/core/uygulama_veri_klasoru.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
+#include "app/tarvix_shared/core/json.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "platform/ozel_klasor.h"
 

@@ -3,7 +3,7 @@
 // Two lenient readers of the shipping and packing answers: a flag the server may write as true,
 // 1, "1" or "true", and a date-time it may write with a blank in place of the "T". Neither fails.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "app/ekranlar/ortak/modul_hatasi.h"
 #include "app/tarvix_shared/core/api/http_istek.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QByteArray>
 #include <QList>
@@ -21,6 +20,7 @@ namespace tarvix {
 
 class HttpClient;
 class HttpHatasi;
+class ModulHatasi;
 struct ModulHataKurallari;
 
 // One request of a module client, written into a named local (never a temporary inside
@@ -66,15 +66,8 @@ public:
     virtual std::exception_ptr hata(ModulHatasi temel, const ModulHataBaglami &baglam) const = 0;
 };
 
-// The reader of a module whose type needs nothing but its table: T::kurallar() and a constructor
-// from the base.
-template <typename T> class ModulHatalari final : public ModulHataOkuyucu {
-public:
-    const ModulHataKurallari &kurallar(const ModulIstegi &) const override { return T::kurallar(); }
-    std::exception_ptr hata(ModulHatasi temel, const ModulHataBaglami &) const override {
-        return std::make_exception_ptr(T(std::move(temel)));
-    }
-};
+// The reader of a module whose type needs nothing but its table is ModulHatalari<T>
+// (modul_hatalari.h).
 
 // The one transport of the module clients over the shared HTTP client: the request id of a write
 // in "X-Istek-Kimligi", the module's time limits, the envelope check, every failure read by the

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 namespace tarvix {
 

@@ -4,6 +4,7 @@
 #include "app/ekranlar/ortak/gl_okuyucular.h"
 #include "app/ekranlar/paketleme/pk_klasor.h"
 #include "app/ekranlar/paketleme/pk_okuyucular.h"
+#include "app/tarvix_shared/core/json.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <QDebug>

@@ -4,7 +4,7 @@
 // the measured cameras), in "paketleme_istasyon.json" of the station's private folder; they never
 // reach the server.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QMap>
 #include <QObject>

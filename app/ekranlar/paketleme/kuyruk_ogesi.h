@@ -3,7 +3,7 @@
 // One recorded part of a packing video in the upload queue, and the view of the queue the screens
 // draw. Stored in "kuyruk.json" of the video folder.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QDateTime>
 #include <QList>

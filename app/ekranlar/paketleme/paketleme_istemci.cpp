@@ -1,6 +1,7 @@
 #include "app/ekranlar/paketleme/paketleme_istemci.h"
 
 #include "app/ekranlar/ortak/gl_okuyucular.h"
+#include "app/ekranlar/ortak/modul_hatalari.h"
 #include "app/ekranlar/paketleme/pk_hata.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/api/token_storage.h"

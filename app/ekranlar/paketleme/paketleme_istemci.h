@@ -7,7 +7,7 @@
 #include "app/ekranlar/paketleme/pk_paketlenecek.h"
 #include "app/ekranlar/paketleme/pk_video.h"
 #include "app/ekranlar/paketleme/pk_video_adresi.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QByteArray>
 #include <QString>

@@ -4,7 +4,7 @@
 // query of a page of them. Lenient readers: a record that is no object reads as an empty one.
 
 #include "app/ekranlar/paketleme/pk_okuyucular.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QDateTime>
 #include <QList>

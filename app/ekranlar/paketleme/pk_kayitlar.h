@@ -5,7 +5,9 @@
 // reader is lenient and never fails: a missing or odd value becomes its default, texts are trimmed.
 
 #include "app/ekranlar/paketleme/pk_okuyucular.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QList>
 #include <QString>

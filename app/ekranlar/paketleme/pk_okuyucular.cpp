@@ -1,6 +1,7 @@
 #include "app/ekranlar/paketleme/pk_okuyucular.h"
 
 #include "app/ekranlar/ortak/gl_okuyucular.h"
+#include "app/tarvix_shared/core/json.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <cmath>

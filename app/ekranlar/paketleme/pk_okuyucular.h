@@ -3,7 +3,7 @@
 // The lenient readers of the packing answers. None of them fails: a missing or odd value gives its
 // default.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QList>
 #include <QMap>

@@ -3,7 +3,7 @@
 // The answers of the three calls that upload a recorded part in chunks, and the client reference
 // that makes the opening call repeatable.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QString>
 

@@ -4,6 +4,7 @@
 #include "app/core/kripto.h"
 #include "app/core/uygulama_veri_klasoru.h"
 #include "app/ekranlar/paketleme/pk_video.h"
+#include "app/tarvix_shared/core/json.h"
 #include "platform/ozel_klasor.h"
 
 #include <QDebug>

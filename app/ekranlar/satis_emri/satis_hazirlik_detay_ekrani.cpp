@@ -19,6 +19,7 @@
 #include "app/kit/dpx_pencere.h"
 #include "app/kit/dpx_sor.h"
 #include "app/kit/dpx_tablo.h"
+#include "app/tarvix_shared/core/json.h"
 
 #include <QGridLayout>
 #include <QLabel>

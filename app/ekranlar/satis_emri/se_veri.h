@@ -5,7 +5,9 @@
 // sales-order screens share: the quantity text, the date text, the status tones, the event labels
 // and the preparation and return limits.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QColor>
 #include <QHash>

@@ -1,6 +1,7 @@
 #include "app/ekranlar/siparis_kontrol/siparis_kontrol_istemci.h"
 
 #include "app/ekranlar/ortak/gl_okuyucular.h"
+#include "app/ekranlar/ortak/modul_hatalari.h"
 #include "app/ekranlar/siparis_kontrol/sk_hata.h"
 #include "app/ekranlar/siparis_kontrol/sk_okuyucular.h"
 #include "app/tarvix_shared/core/api/http_client.h"

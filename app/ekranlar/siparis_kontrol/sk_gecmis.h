@@ -4,7 +4,7 @@
 // answer is still the newest scan's.
 
 #include "app/ekranlar/siparis_kontrol/sk_kayitlar.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QDateTime>
 #include <QString>

@@ -4,7 +4,7 @@
 // server sends it, one row, and the view the card shows (searched and paged on this computer
 // while a search runs or when the server does not page).
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QHash>
 #include <QList>

@@ -4,7 +4,9 @@
 // sound, the order's state, lines and earlier packing as the server reports them, and the result
 // of one scan. Immutable once built; every reader is lenient.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QList>
 #include <QString>

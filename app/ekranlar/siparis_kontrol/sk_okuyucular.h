@@ -3,7 +3,7 @@
 // The lenient readers of the order-check answers and the station's date texts. None of them
 // fails: a missing or odd value gives its default.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QDateTime>
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "app/bildirim/erteleme_secenegi.h"
 #include "app/ekranlar/takvim/tk_etkinlik.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QDateTime>
 #include <QList>

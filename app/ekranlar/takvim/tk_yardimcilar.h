@@ -2,7 +2,7 @@
 
 // Small readers and texts of the calendar that the reminder views and the mini calendar share.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QDateTime>
 #include <QString>

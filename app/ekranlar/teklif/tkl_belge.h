@@ -4,7 +4,9 @@
 // choice lists, the view options, the pre-send check with its approval state, and the answer to
 // a keyed creation. All are values read leniently; none fails to read.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QList>
 #include <QSet>

@@ -3,7 +3,7 @@
 // The seventeen quote statuses: labels, colours and the transitions a user may make by hand when
 // the server sends none, and the status choices and status-change answers the server sends.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QList>
 #include <QRgb>

@@ -3,7 +3,9 @@
 // A quote's lines and the server's totals. The client never computes an amount: it shows the
 // server's figures and takes the new line and totals from each line write's answer.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QHash>
 #include <QList>

@@ -7,7 +7,7 @@
 
 #include "app/core/tr_bicim.h"
 #include "app/core/tr_okuyucular.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QDate>
 #include <QList>

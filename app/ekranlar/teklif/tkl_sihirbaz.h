@@ -3,7 +3,7 @@
 // What the new-quote wizard reads: one customer's contacts, addresses, the document types the
 // company offers and its default texts, and the customer search's candidates.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,7 @@
 
 // A line to be added, as the grid's draft row, the catalogue and the paste window build it.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QString>
 #include <QtGlobal>

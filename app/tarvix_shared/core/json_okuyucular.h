@@ -4,7 +4,7 @@
 // record of its own. They never throw: a missing or ill-typed value becomes an empty text, zero,
 // an empty list or an empty map.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QList>
 #include <QString>

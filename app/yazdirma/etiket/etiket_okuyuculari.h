@@ -4,7 +4,7 @@
 // screens and from the server's print jobs, typed loosely (numbers as texts, "12,5", flags as
 // "evet"); these readers never throw and turn anything unexpected into a default.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QList>
 #include <QString>

@@ -1,5 +1,6 @@
 #include "app/yazdirma/etiket/etiket_sablon_ayari.h"
 
+#include "app/tarvix_shared/core/json.h"
 #include "app/yazdirma/etiket/etiket_okuyuculari.h"
 
 #include <algorithm>

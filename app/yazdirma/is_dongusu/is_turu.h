@@ -7,8 +7,10 @@
 // as owed and its report. The kind answers the requests of its server, draws its output and keeps
 // its own state; where a step failed it tells the cycle whether to go on or when to try again.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 #include "app/yazdirma/is_dongusu/baski_ciktisi.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QDateTime>
 #include <QList>

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QDateTime>
 #include <QList>

@@ -1,6 +1,7 @@
 #include "app/yazdirma/oto/etiket_bildirilecek_deposu.h"
 
 #include "app/core/uygulama_veri_klasoru.h"
+#include "app/tarvix_shared/core/json.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 

@@ -3,6 +3,7 @@
 #include "app/bildirim/pazaryeri/py_tercih_notifier.h"
 #include "app/core/is_havuzlari.h"
 #include "app/core/uygulama_veri_klasoru.h"
+#include "app/tarvix_shared/core/json.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/havuz_tikaci.h"

@@ -1,5 +1,6 @@
 #include "app/ekranlar/cari/cari_hata.h"
 #include "app/ekranlar/cari/cari_istemci.h"
+#include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"

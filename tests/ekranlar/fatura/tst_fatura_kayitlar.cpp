@@ -9,6 +9,7 @@
 #include "app/ekranlar/fatura/fat_veri.h"
 #include "app/ekranlar/fatura/fat_yetki.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
+#include "app/tarvix_shared/core/json.h"
 #include "app/tarvix_shared/features/auth/mobile_user.h"
 
 #include <QtTest>

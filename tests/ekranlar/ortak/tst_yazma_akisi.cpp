@@ -5,6 +5,7 @@
 #include "app/core/uygulama_veri_klasoru.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
+#include "app/ekranlar/ortak/modul_hatalari.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"

@@ -8,6 +8,7 @@
 #include "app/ekranlar/paketleme/pk_klasor.h"
 #include "app/ekranlar/paketleme/video_yukleyici.h"
 #include "app/tarvix_shared/core/api/token_storage.h"
+#include "app/tarvix_shared/core/json.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"

@@ -4,6 +4,7 @@
 #include "app/ekranlar/paketleme/paketleme_istemci.h"
 #include "app/ekranlar/paketleme/pk_klasor.h"
 #include "app/ekranlar/paketleme/video_yukleyici.h"
+#include "app/tarvix_shared/core/json.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"

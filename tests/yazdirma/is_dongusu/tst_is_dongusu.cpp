@@ -3,6 +3,7 @@
 // goes before anything else after a restart, and two computers competing for the leases under
 // lost replies, server failures and restarts print every job exactly once.
 #include "app/tarvix_shared/core/api/http_client.h"
+#include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/yazdirma/is_dongusu/is_dongusu.h"
 #include "platform/kayitli_yazici_sistemi.h"

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/ekranlar/depo/doviz_sorgusu.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QList>
 #include <QString>

@@ -7,7 +7,7 @@
 
 #include "app/ekranlar/depo/fiyat/fiyat_kayitlari.h"
 #include "app/kit/dpx_onay.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QPointer>
 #include <QWidget>

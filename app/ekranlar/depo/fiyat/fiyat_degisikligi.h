@@ -4,7 +4,9 @@
 // "tur", then that kind's keys in a fixed order), the checks of the three price dialogs that
 // build one, and the texts every price view writes numbers and kinds with.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // card's price information, a change's preview, an apply's result and an undo's preview. All
 // read leniently: a missing or malformed part takes its default and never fails.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QList>
 #include <QString>

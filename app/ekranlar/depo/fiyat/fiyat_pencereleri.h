@@ -5,7 +5,9 @@
 // change (or the signed percentage); the screen sends it.
 
 #include "app/ekranlar/depo/fiyat/fiyat_kayitlari.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QWidget>
 

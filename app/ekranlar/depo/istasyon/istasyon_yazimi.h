@@ -3,7 +3,7 @@
 #include "app/ekranlar/depo/depo_hareketi.h"
 #include "app/ekranlar/depo/depo_yazma_akisi.h"
 #include "app/ekranlar/depo/istasyon/istasyon_sorulari.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QObject>
 

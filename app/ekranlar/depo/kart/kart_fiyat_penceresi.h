@@ -7,7 +7,9 @@
 
 #include "app/ekranlar/depo/fiyat/fiyat_kayitlari.h"
 #include "app/kit/dpx_secici.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QWidget>
 

@@ -8,7 +8,7 @@
 #include "app/ekranlar/depo/urun_kayit/urun_kayit_kurallari.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_secici.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QDateTime>
 #include <QList>

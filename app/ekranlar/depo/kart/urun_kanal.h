@@ -4,7 +4,7 @@
 // stock and, for users with the marketplace-finance right, the estimated profit of one unit with
 // its breakdown. The records only pick, sort, count and format; every figure is the server's.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QList>
 #include <QRgb>

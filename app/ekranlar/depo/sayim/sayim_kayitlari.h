@@ -2,7 +2,7 @@
 
 #include "app/ekranlar/depo/depo_hareketi.h"
 #include "app/ekranlar/depo/depo_karti.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QList>
 #include <QString>

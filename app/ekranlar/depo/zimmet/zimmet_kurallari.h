@@ -5,7 +5,7 @@
 
 #include "app/ekranlar/depo/zimmet/zimmet_kayitlari.h"
 #include "app/kit/dpx_pill.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QDate>
 #include <QRgb>

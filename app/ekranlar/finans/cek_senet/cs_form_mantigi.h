@@ -6,7 +6,7 @@
 
 #include "app/ekranlar/finans/cek_senet/cs_durum.h"
 #include "app/ekranlar/finans/cek_senet/cs_veri.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QDate>
 #include <QMap>

@@ -5,7 +5,7 @@
 // fails.
 
 #include "app/ekranlar/finans/finans_istemci.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QList>
 #include <QMap>

@@ -3,7 +3,9 @@
 // The recurring-expense templates: one template, the list with its summary, and the body of a
 // new template that the expense form sends.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QDate>
 #include <QList>

@@ -6,7 +6,7 @@
 // gross amount, the rate's text). Every reader is lenient and never fails.
 
 #include "app/ekranlar/finans/finans_istemci.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -1,5 +1,6 @@
 #include "app/ekranlar/kargo/etiket/etiket_sablonu.h"
 
+#include "app/tarvix_shared/core/json.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/yazdirma/etiket/etiket_okuyuculari.h"
 

@@ -4,7 +4,7 @@
 #include "app/ekranlar/kasa/cekirdek/ks_hata.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/tarvix_shared/core/api/http_yanit.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QList>
 #include <QString>

@@ -2,6 +2,7 @@
 
 #include "app/core/is_havuzlari.h"
 #include "app/core/uygulama_veri_klasoru.h"
+#include "app/tarvix_shared/core/json.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "platform/ozel_klasor.h"
 

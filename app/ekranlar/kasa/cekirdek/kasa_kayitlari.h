@@ -3,7 +3,9 @@
 // The records the till client reads from the server's replies. Their readers never fail:
 // missing or ill-typed keys give the stated defaults.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QList>
 #include <QString>

@@ -6,7 +6,7 @@
 // cafe use the same ones. None of them keeps state or throws: a value that cannot be read becomes
 // the stated default.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ekranlar/kasa/cekirdek/ks_hata.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/kit/yuklenecek_gorsel.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QString>
 

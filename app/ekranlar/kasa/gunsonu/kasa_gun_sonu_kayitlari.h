@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/ekranlar/kasa/cekirdek/kasa_fis.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QString>
 

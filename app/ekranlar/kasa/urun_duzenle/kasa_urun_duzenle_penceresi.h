@@ -2,7 +2,7 @@
 
 #include "app/ekranlar/kasa/urun_duzenle/kasa_form_penceresi.h"
 #include "app/ekranlar/kasa/urun_yonetimi/kasa_yonetim_kayitlari.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QString>
 

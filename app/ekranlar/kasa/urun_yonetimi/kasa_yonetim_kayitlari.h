@@ -4,7 +4,7 @@
 // query that asks for it, and the result of opening or closing products for sale. Their readers
 // never fail: missing or ill-typed keys give the stated defaults.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QList>
 #include <QString>

@@ -6,7 +6,7 @@
 
 #include "app/ekranlar/muhasebe/muhasebe_veri.h"
 #include "app/ekranlar/muhasebe/tasiyici/rp_yetki.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QDate>
 #include <QList>

@@ -11,7 +11,7 @@
 #include "app/ekranlar/muhasebe/raporlar/pazar_gider_veri.h"
 #include "app/ekranlar/muhasebe/tasiyici/rp_hata.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QHash>
 #include <QObject>

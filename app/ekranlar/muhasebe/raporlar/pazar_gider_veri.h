@@ -4,7 +4,7 @@
 // invoices, net expense, turnover and categories, its advertising with the effective source, the
 // match suggestions and the advertising spends entered or pasted. Read leniently; no widgets.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QList>
 #include <QString>

@@ -4,7 +4,7 @@
 // where to save them, write them through a QSaveFile (a failed write leaves the old file). The
 // save dialog and "today" are handed in, so tests record the one and fix the other.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QByteArray>
 #include <QDate>

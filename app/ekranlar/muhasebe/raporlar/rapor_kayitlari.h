@@ -4,7 +4,7 @@
 // income/expense totals, the period as the server applied it, note texts and monthly rows.
 // Value types; the readers never throw.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QList>
 #include <QString>

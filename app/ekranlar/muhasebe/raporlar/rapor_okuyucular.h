@@ -5,7 +5,7 @@
 // from a route and turn back into queries and labels. "Today" comes from one hook
 // (rpSaatAyarla), so presets, overdue days and defaults are tested on fixed dates.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QDate>
 #include <QDateTime>

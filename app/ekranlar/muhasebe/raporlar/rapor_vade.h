@@ -6,7 +6,7 @@
 
 #include "app/ekranlar/muhasebe/raporlar/rapor_kayitlari.h"
 #include "app/ekranlar/muhasebe/tasiyici/rp_yetki.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QColor>
 #include <QList>

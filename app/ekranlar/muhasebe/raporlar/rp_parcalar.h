@@ -9,7 +9,7 @@
 #include "app/ekranlar/muhasebe/raporlar/rapor_okuyucular.h"
 #include "app/kit/dpx_renk.h"
 #include "app/kit/ikon.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QColor>
 #include <QPointer>

@@ -1,6 +1,7 @@
 #include "app/ekranlar/pazaryeri/kanal/kanal_istemci.h"
 
 #include "app/ekranlar/ortak/istek_kimligi.h"
+#include "app/ekranlar/ortak/modul_hatasi.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"

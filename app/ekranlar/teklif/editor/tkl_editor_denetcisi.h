@@ -14,7 +14,7 @@
 
 #include "app/ekranlar/teklif/tkl_detay.h"
 #include "app/ekranlar/teklif/tkl_taslak.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -6,7 +6,7 @@
 // entry and the answer of a new share link). Pure functions of their inputs: nothing here talks to the
 // server.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QList>
 #include <QString>

@@ -5,7 +5,7 @@
 // change sent to the server (or the Turkish message that refuses it), and where Tab and Enter go.
 
 #include "app/ekranlar/teklif/tkl_kalem.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QList>
 #include <QString>

@@ -5,7 +5,7 @@
 // its purchase price goes to the line's cost and the request carries no price.
 
 #include "app/ekranlar/teklif/tkl_taslak.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QList>
 #include <QString>

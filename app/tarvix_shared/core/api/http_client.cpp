@@ -7,6 +7,7 @@
 #include "app/tarvix_shared/core/api/tek_seferlik_govde.h"
 #include "app/tarvix_shared/core/api/tls_hazirligi.h"
 #include "app/tarvix_shared/core/api/yanit_bekleme.h"
+#include "app/tarvix_shared/core/json.h"
 
 #include <QDebug>
 #include <QNetworkAccessManager>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/api/http_interceptor.h"
 #include "app/tarvix_shared/core/api/http_istek.h"
 #include "app/tarvix_shared/core/api/http_yanit.h"
@@ -18,6 +17,7 @@ class QNetworkAccessManager;
 
 namespace tarvix {
 
+class HttpHatasi;
 class Kapsayici;
 
 // The one HTTP client of the process (Kapsayici::al<HttpClient>),

@@ -1,5 +1,7 @@
 #include "app/tarvix_shared/core/api/http_interceptor.h"
 
+#include "app/tarvix_shared/core/api/http_hatasi.h"
+
 namespace tarvix {
 
 HttpInterceptor::~HttpInterceptor() = default;

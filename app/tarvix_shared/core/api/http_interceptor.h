@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/api/http_istek.h"
 #include "app/tarvix_shared/core/api/http_yanit.h"
 
@@ -9,6 +8,8 @@
 #include <memory>
 
 namespace tarvix {
+
+class HttpHatasi;
 
 // A link in the shared client's chain. Request handlers run in list order before the request
 // leaves, response handlers in list order on every answer (any status up to 599), error handlers

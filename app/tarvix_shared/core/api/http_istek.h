@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/tarvix_shared/core/api/http_yanit.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QByteArray>
 #include <QList>

@@ -4,7 +4,7 @@
 // the accepted preview's token, for the issue; the server's preview of that draft; the issue's
 // answer. Plain values, built once.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QList>
 #include <QString>

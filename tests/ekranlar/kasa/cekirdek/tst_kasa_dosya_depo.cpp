@@ -1,4 +1,5 @@
 #include "app/ekranlar/kasa/cekirdek/kasa_dosya_depo.h"
+#include "app/tarvix_shared/core/json.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 

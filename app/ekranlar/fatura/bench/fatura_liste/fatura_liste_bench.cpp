@@ -13,6 +13,7 @@
 #include "app/ekranlar/fatura/fat_liste_tablosu.h"
 #include "app/ekranlar/fatura/fat_veri.h"
 #include "app/tarvix_shared/core/api/http_client.h"
+#include "app/tarvix_shared/core/json.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "tests/destek/auth_ortami.h"
