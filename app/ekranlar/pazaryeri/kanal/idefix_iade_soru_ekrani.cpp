@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/ortak/api_zarf.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_iade_denetleyici.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_sekme_yerleri.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
@@ -187,19 +188,9 @@ IdefixIadelerSekmesi::IdefixIadelerSekmesi(Kapsayici &oturum, QWidget *ust)
     dizi->addWidget(ilerleme_);
     eski_ = hataBandi(this);
     dizi->addWidget(eski_);
-    yukleniyor_ = yazi(QStringLiteral("Yükleniyor…"), 14, P::gri500, this);
-    yukleniyor_->setAlignment(Qt::AlignCenter);
-    yukleniyor_->setMinimumHeight(120);
-    dizi->addWidget(yukleniyor_);
-    hata_ = new DpxBos({.simge = Ikon{0xf071},
-                        .metin = {},
-                        .eylemler = {new DpxDugme({.etiket = QStringLiteral("Yeniden dene"),
-                                                   .eylem =
-                                                       [this] {
-                                                           QCoro::Task<> t = d_->yukle();
-                                                       }})}},
-                       this);
-    dizi->addWidget(hata_);
+    const KanalIlkYerler ilk = kanalIlkYerler(this, dizi, [this] { QCoro::Task<> t = d_->yukle(); });
+    yukleniyor_ = ilk.yukleniyor;
+    hata_ = ilk.hata;
 
     icerik_ = new QWidget(this);
     auto *ic = new QVBoxLayout(icerik_);

@@ -6,6 +6,7 @@
 #include "app/ekranlar/pazaryeri/kanal/idefix_parcalar.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_toplu_penceresi.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_urun_denetleyici.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_sekme_yerleri.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
@@ -150,19 +151,9 @@ IdefixUrunSekmesi::IdefixUrunSekmesi(Kapsayici &oturum, QWidget *ust)
     eski_ = dpxPikselEtiketi({}, 13, QFont::Medium, P::kirmizi600, this);
     eski_->setWordWrap(true);
     dizi->addWidget(eski_);
-    yukleniyor_ = dpxPikselEtiketi(QStringLiteral("Yükleniyor…"), 14, QFont::Normal, P::gri500, this);
-    yukleniyor_->setAlignment(Qt::AlignCenter);
-    yukleniyor_->setMinimumHeight(120);
-    dizi->addWidget(yukleniyor_);
-    hata_ = new DpxBos({.simge = Ikon{0xf071},
-                        .metin = {},
-                        .eylemler = {new DpxDugme({.etiket = QStringLiteral("Yeniden dene"),
-                                                   .eylem =
-                                                       [this] {
-                                                           QCoro::Task<> t = d_->yukle();
-                                                       }})}},
-                       this);
-    dizi->addWidget(hata_);
+    const KanalIlkYerler ilk = kanalIlkYerler(this, dizi, [this] { QCoro::Task<> t = d_->yukle(); });
+    yukleniyor_ = ilk.yukleniyor;
+    hata_ = ilk.hata;
 
     icerik_ = new QWidget(this);
     auto *ic = new QVBoxLayout(icerik_);

@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/ortak/api_zarf.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_sekme_yerleri.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_siparis_denetleyici.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 #include "app/kit/dpx_bos.h"
@@ -43,20 +44,9 @@ KanalSiparisGovdesi::KanalSiparisGovdesi(Kapsayici &, KanalSiparisDenetleyici &d
     eski_ = dpxPikselEtiketi({}, 13, QFont::Medium, Tema::Palet::kirmizi600, this);
     eski_->setWordWrap(true);
     dizi->addWidget(eski_);
-    yukleniyor_ =
-        dpxPikselEtiketi(QStringLiteral("Yükleniyor…"), 14, QFont::Normal, Tema::Palet::gri500, this);
-    yukleniyor_->setAlignment(Qt::AlignCenter);
-    yukleniyor_->setMinimumHeight(120);
-    dizi->addWidget(yukleniyor_);
-    hata_ = new DpxBos({.simge = Ikon{0xf071},
-                        .metin = {},
-                        .eylemler = {new DpxDugme({.etiket = QStringLiteral("Yeniden dene"),
-                                                   .eylem =
-                                                       [this] {
-                                                           QCoro::Task<> t = d_.yukle();
-                                                       }})}},
-                       this);
-    dizi->addWidget(hata_);
+    const KanalIlkYerler ilk = kanalIlkYerler(this, dizi, [this] { QCoro::Task<> t = d_.yukle(); });
+    yukleniyor_ = ilk.yukleniyor;
+    hata_ = ilk.hata;
 
     icerik_ = new QWidget(this);
     auto *ic = new QVBoxLayout(icerik_);

@@ -44,3 +44,5 @@ target_sources(app_pazaryeri PRIVATE
     kanal/trendyol_iade_ekrani.h kanal/trendyol_iade_ekrani.cpp
     kanal/trendyol_iade_etiket_penceresi.h kanal/trendyol_iade_etiket_penceresi.cpp)
 target_sources(app_pazaryeri PRIVATE kanal/idefix_soru_sekmesi.h kanal/idefix_soru_sekmesi.cpp)
+# The places the channel tabs share before their lists.
+target_sources(app_pazaryeri PRIVATE kanal/kanal_sekme_yerleri.h kanal/kanal_sekme_yerleri.cpp)
