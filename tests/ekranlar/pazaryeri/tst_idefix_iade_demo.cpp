@@ -18,6 +18,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 
 #include <QtTest>
 
@@ -289,6 +290,24 @@ private Q_SLOTS:
     }
 
     // The order viewer reads but may not act: no "yazabilir", and every write refused.
+    // An approval lowers the waiting count of the next list: the tab tells the channel screen,
+    // whose badge reads again.
+    void bekleyenDegisir() {
+        Ortam o;
+        QVERIFY(o.kur());
+        IdefixIadelerSekmesi sekme(o.d.k());
+        sekme.show();
+        QTRY_VERIFY(sekme.denetleyici().veri() && !sekme.denetleyici().yukleniyor());
+        QSignalSpy degisti(&sekme, &IdefixIadelerSekmesi::bekleyenDegisti);
+        QTest::qWait(50);
+        QCOMPARE(degisti.size(), 0);
+        const std::optional<IdfIadeSatiri> s =
+            o.satir([](const IdfIadeSatiri &s) { return s.durum == u"waiting_vendor_approve"; });
+        QVERIFY(s);
+        QCOMPARE(bekle(sekme.denetleyici().yaz(idfOnaylaYazimi(*s)))->sonuc, KanalSonuc::tamam);
+        QTRY_COMPARE(degisti.size(), 1);
+    }
+
     void izleyiciReddedilir() {
         Ortam o;
         QVERIFY(o.kur(kIzleyici));

@@ -55,12 +55,18 @@ public:
     void red(const IdfIadeSatiri &s);
     void olustur();
 
+Q_SIGNALS:
+    // The waiting count of a newer list differs from the one before: the channel's badges read
+    // again.
+    void bekleyenDegisti();
+
 private:
     void ciz();
     void cizBekle();
 
     IdefixIadeDenetleyici *d_;
     bool cizBekliyor_ = false;
+    std::optional<qint64> sonBekleyen_;
     QWidget *ilerleme_, *icerik_, *liste_, *acikBant_;
     QLabel *eski_, *yukleniyor_, *senkronSatiri_;
     DpxBos *hata_, *bos_;

@@ -243,8 +243,12 @@ QWidget *KanalSiparisEkrani::govdeYap(const QString &anahtar) {
         return kaydirilan(new ShopierKategoriSekmesi(oturum_));
     if (anahtar == u"urunler" && d.idefix())
         return kaydirilan(new IdefixUrunSekmesi(oturum_));
-    if (anahtar == u"iadeler" && d.idefix())
-        return kaydirilan(new IdefixIadelerSekmesi(oturum_));
+    if (anahtar == u"iadeler" && d.idefix()) {
+        auto *iadeler = new IdefixIadelerSekmesi(oturum_);
+        connect(iadeler, &IdefixIadelerSekmesi::bekleyenDegisti, this,
+                [ben] { QCoro::Task<> t = ben->denetleyici_->rozetleriYukle(); });
+        return kaydirilan(iadeler);
+    }
     if (anahtar == u"sorular" && d.idefix()) {
         auto *sorular = new IdefixSorularSekmesi(oturum_);
         connect(sorular, &IdefixSorularSekmesi::bekleyenDegisti, this,
