@@ -19,7 +19,8 @@
 #                (a quick figure where one cold build is all the machine can spare)
 # Environment: TUR (build type, Gelistirme), ONCEKI_CPU_S (an earlier cold CPU figure to compare
 # with), BITEN_PARCA and TOPLAM_PARCA (the project plan's parts built so far and in all: the
-# projection assumes the sources grow with them; 343 of 751 are built as of December 2026).
+# projection assumes the sources grow with them; 568 of 751 are built as of the end of December
+# 2026: the subsystems up to the quotes' list and sending).
 set -euo pipefail
 kok="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 is_listesi="$(nproc) 2"
@@ -39,7 +40,7 @@ while [ $# -gt 0 ]; do
 done
 [ -n "$hizli" ] && is_listesi="${is_listesi%% *}"
 tur="${TUR:-Gelistirme}"
-biten="${BITEN_PARCA:-343}"
+biten="${BITEN_PARCA:-568}"
 toplam="${TOPLAM_PARCA:-751}"
 # Touched for the rebuilds: the three headers that once rebuilt most of the tree (the JSON reader,
 # the error record every module's error derives from, the icon font), each with its aim; a header

@@ -54,4 +54,6 @@ printf "%-40s %12s %% %9d KiB\n" "giriş ekranı, animasyonlarıyla (${sure} s)"
 printf "%-40s %12s %% %9d KiB\n" "arka planda başlamış (10 s; tepsi yoksa görünür)" "$h_yuzde" "$h_tepe"
 printf "%-40s %12s %% %9d KiB\n" "asgari_pencere, boşta (10 s)" "$a_yuzde" "$a_tepe"
 awk -v g="$g_yuzde" -v gt="$g_tepe" -v at="$a_tepe" 'BEGIN {
-    printf "hedefler: giriş ekranı en çok %%10 (%s); gizli pencere ≈ 0: kabuk_acilisi.sh; tepe bellek oranı %.2fx\n", g, gt/at }'
+    o = gt / at
+    printf "hedefler: giriş ekranı en çok %%8 (%s: %s); gizli pencere ≈ 0: kabuk_acilisi.sh; tepe bellek oranı en çok 1.70x (%.2fx: %s)\n",
+        g, (g <= 8 ? "tuttu" : "TUTMADI"), o, (o <= 1.7 ? "tuttu" : "TUTMADI") }'

@@ -178,8 +178,10 @@ bool Motor::baslat(QString *hata) {
             *hata = QStringLiteral("giriş tablosu yok: ") + yol;
         return false;
     }
-    // The library is loaded and relocated: what the loader read to do it need not stay in memory.
-    konumlamaTablosunuBirak(reinterpret_cast<const void *>(tabloSembolu));
+    // The library is loaded and relocated, and so is everything it and the program brought (Qt,
+    // the C++ and Unicode libraries, the platform plugin): what the loader read to do it need not
+    // stay in memory.
+    konumlamaTablolariniBirak();
     for (const GirisNoktasi *g = tablo(); g && g->ad; ++g) {
         if (ayarlar_.girisNoktasi == QLatin1String(g->ad)) {
             giris_ = g->fonksiyon;

@@ -35,41 +35,70 @@ bool saltOkunurParcada(const dl_phdr_info *bilgi, std::uintptr_t bas, std::size_
     return false;
 }
 
+// The object's relocation table, where it lies wholly in a read-only segment; false otherwise.
+bool tabloYeri(const dl_phdr_info *bilgi, std::uintptr_t &bas, std::size_t &boyut) {
+    const ElfW(Dyn) *dinamik = nullptr;
+    for (int i = 0; i < bilgi->dlpi_phnum; ++i) {
+        const ElfW(Phdr) &p = bilgi->dlpi_phdr[i];
+        if (p.p_type == PT_DYNAMIC)
+            dinamik = reinterpret_cast<const ElfW(Dyn) *>(bilgi->dlpi_addr + p.p_vaddr);
+    }
+    if (!dinamik)
+        return false;
+    std::uintptr_t tablo = 0;
+    std::size_t uzunluk = 0;
+    for (const ElfW(Dyn) *d = dinamik; d->d_tag != DT_NULL; ++d) {
+        if (d->d_tag == DT_RELA)
+            tablo = d->d_un.d_ptr;
+        else if (d->d_tag == DT_RELASZ)
+            uzunluk = d->d_un.d_val;
+    }
+    if (!tablo || !uzunluk)
+        return false;
+    // glibc turns the dynamic section's addresses into run-time ones at load; a loader that
+    // leaves them as linked gives the offset from the object's base.
+    if (tablo < bilgi->dlpi_addr)
+        tablo += bilgi->dlpi_addr;
+    if (!saltOkunurParcada(bilgi, tablo, uzunluk))
+        return false;
+    bas = tablo;
+    boyut = uzunluk;
+    return true;
+}
+
 int nesneyiBul(dl_phdr_info *bilgi, std::size_t, void *veri) {
     auto *arama = static_cast<Arama *>(veri);
-    const ElfW(Dyn) *dinamik = nullptr;
     bool icinde = false;
     for (int i = 0; i < bilgi->dlpi_phnum; ++i) {
         const ElfW(Phdr) &p = bilgi->dlpi_phdr[i];
         const std::uintptr_t bas = bilgi->dlpi_addr + p.p_vaddr;
         if (p.p_type == PT_LOAD && arama->adres >= bas && arama->adres < bas + p.p_memsz)
             icinde = true;
-        else if (p.p_type == PT_DYNAMIC)
-            dinamik = reinterpret_cast<const ElfW(Dyn) *>(bas);
     }
     if (!icinde)
         return 0;
-    if (!dinamik)
-        return 1;
-    std::uintptr_t tablo = 0;
-    std::size_t boyut = 0;
-    for (const ElfW(Dyn) *d = dinamik; d->d_tag != DT_NULL; ++d) {
-        if (d->d_tag == DT_RELA)
-            tablo = d->d_un.d_ptr;
-        else if (d->d_tag == DT_RELASZ)
-            boyut = d->d_un.d_val;
-    }
-    if (!tablo || !boyut)
-        return 1;
-    // glibc turns the dynamic section's addresses into run-time ones at load; a loader that
-    // leaves them as linked gives the offset from the object's base.
-    if (tablo < bilgi->dlpi_addr)
-        tablo += bilgi->dlpi_addr;
-    if (saltOkunurParcada(bilgi, tablo, boyut)) {
-        arama->bas = tablo;
-        arama->boyut = boyut;
-    }
+    tabloYeri(bilgi, arama->bas, arama->boyut);
     return 1;
+}
+
+// Only the pages wholly inside the table: those at its ends share bytes with what lies beside it.
+std::size_t sayfalariBirak(std::uintptr_t tablo, std::size_t boyut) {
+    const auto sayfa = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t bas = (tablo + sayfa - 1) / sayfa * sayfa;
+    const std::uintptr_t son = (tablo + boyut) / sayfa * sayfa;
+    if (son <= bas)
+        return 0;
+    if (madvise(reinterpret_cast<void *>(bas), son - bas, MADV_DONTNEED) != 0)
+        return 0;
+    return son - bas;
+}
+
+int herNesne(dl_phdr_info *bilgi, std::size_t, void *veri) {
+    std::uintptr_t bas = 0;
+    std::size_t boyut = 0;
+    if (tabloYeri(bilgi, bas, boyut))
+        *static_cast<std::size_t *>(veri) += sayfalariBirak(bas, boyut);
+    return 0;
 }
 
 } // namespace
@@ -80,21 +109,22 @@ std::size_t konumlamaTablosunuBirak(const void *adres) {
     dl_iterate_phdr(&nesneyiBul, &arama);
     if (!arama.boyut)
         return 0;
-    // Only the pages wholly inside the table: those at its ends share bytes with what lies
-    // beside it.
-    const auto sayfa = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const std::uintptr_t bas = (arama.bas + sayfa - 1) / sayfa * sayfa;
-    const std::uintptr_t son = (arama.bas + arama.boyut) / sayfa * sayfa;
-    if (son <= bas)
-        return 0;
-    if (madvise(reinterpret_cast<void *>(bas), son - bas, MADV_DONTNEED) != 0)
-        return 0;
-    return son - bas;
+    return sayfalariBirak(arama.bas, arama.boyut);
+}
+
+std::size_t konumlamaTablolariniBirak() {
+    std::size_t toplam = 0;
+    dl_iterate_phdr(&herNesne, &toplam);
+    return toplam;
 }
 
 #else
 
 std::size_t konumlamaTablosunuBirak(const void *) {
+    return 0;
+}
+
+std::size_t konumlamaTablolariniBirak() {
     return 0;
 }
 

@@ -13,4 +13,9 @@ namespace tarvix {
 // lies.
 std::size_t konumlamaTablosunuBirak(const void *adres);
 
+// The same for every object loaded so far (the program, Qt, the C++ and Unicode libraries, app.so
+// and what they brought): their tables are read once at their load too. Returns the bytes given
+// back in all.
+std::size_t konumlamaTablolariniBirak();
+
 } // namespace tarvix

@@ -3,7 +3,7 @@
 #include "app/giris/giris_renkleri.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
-#include <QRegularExpression>
+#include <QStringList>
 
 namespace tarvix {
 
@@ -27,14 +27,31 @@ constexpr IkonSatiri kIkonlar[] = {
     {"receipt", {0xF543, IkonStili::Dolu}},     {"building", {0xF1AD, IkonStili::Cizgi}},
 };
 
+// The class names: the parts between ASCII white space (space, tab to carriage return), read
+// without a pattern engine, which the login would otherwise load for this alone.
+QStringList siniflar(const QString &metin) {
+    QStringList sonuc;
+    qsizetype bas = -1;
+    for (qsizetype i = 0; i <= metin.size(); ++i) {
+        const char16_t u = i < metin.size() ? metin[i].unicode() : u' ';
+        const bool bosluk = u == u' ' || (u >= 0x09 && u <= 0x0D);
+        if (!bosluk && bas < 0)
+            bas = i;
+        else if (bosluk && bas >= 0) {
+            sonuc.append(metin.mid(bas, i - bas));
+            bas = -1;
+        }
+    }
+    return sonuc;
+}
+
 } // namespace
 
 Ikon senaryoIkonu(const QString &ikonSinifi) {
-    static const QRegularExpression bosluk(QStringLiteral("\\s+"));
     static const QStringList stiller = {QStringLiteral("fa-solid"), QStringLiteral("fa-regular"),
                                         QStringLiteral("fa-brands"), QStringLiteral("fa-light")};
     QString ad;
-    for (const QString &parca : ikonSinifi.split(bosluk, Qt::SkipEmptyParts)) {
+    for (const QString &parca : siniflar(ikonSinifi)) {
         if (parca.startsWith(QLatin1String("fa-")) && !stiller.contains(parca)) {
             ad = parca.mid(3);
             break;

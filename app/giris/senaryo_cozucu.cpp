@@ -2,8 +2,7 @@
 
 #include "app/giris/giris_renkleri.h"
 
-#include <QRegularExpression>
-
+#include <algorithm>
 #include <optional>
 
 namespace tarvix {
@@ -58,17 +57,44 @@ std::optional<char32_t> karakterKodu(QStringView rakamlar, int taban) {
     return char32_t(kod);
 }
 
-QString sayisalVarliklariCoz(const QString &m, const QRegularExpression &desen, int taban) {
+bool onaltiliRakam(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
+}
+
+bool onluRakam(QChar c) {
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
+// Every "&#x" (taban 16) or "&#" (taban 10), one or more ASCII digits of that base, then ";",
+// left to right without overlap, becomes its character. A plain scan rather than a pattern: the
+// slides are read at every start, and a pattern engine would bring its library and its compiled
+// code into the login's memory for this alone.
+QString sayisalVarliklariCoz(const QString &m, int taban) {
+    const QLatin1String acilis = taban == 16 ? QLatin1String("&#x") : QLatin1String("&#");
+    const auto rakam = taban == 16 ? onaltiliRakam : onluRakam;
     QString sonuc;
     Konum onceki = 0;
-    for (auto it = desen.globalMatch(m); it.hasNext();) {
-        const QRegularExpressionMatch e = it.next();
-        const std::optional<char32_t> kod = karakterKodu(e.capturedView(1), taban);
+    Konum ara = 0;
+    while (true) {
+        const Konum bas = m.indexOf(acilis, ara);
+        if (bas < 0)
+            break;
+        const Konum ilk = bas + acilis.size();
+        Konum son = ilk;
+        while (son < m.size() && rakam(m[son]))
+            ++son;
+        if (son == ilk || son >= m.size() || m[son] != u';') {
+            ara = bas + 1;
+            continue;
+        }
+        const std::optional<char32_t> kod = karakterKodu(QStringView(m).mid(ilk, son - ilk), taban);
         if (!kod)
-            throw HtmlVarlikHatasi("geçersiz karakter kodu: " + e.captured(0).left(24).toStdString());
-        sonuc += QStringView(m).mid(onceki, e.capturedStart() - onceki);
+            throw HtmlVarlikHatasi("geçersiz karakter kodu: " +
+                                   m.mid(bas, son + 1 - bas).left(24).toStdString());
+        sonuc += QStringView(m).mid(onceki, bas - onceki);
         sonuc += QString::fromUcs4(&*kod, 1);
-        onceki = e.capturedEnd();
+        onceki = ara = son + 1;
     }
     if (onceki == 0)
         return m;
@@ -78,10 +104,8 @@ QString sayisalVarliklariCoz(const QString &m, const QRegularExpression &desen, 
 
 // Entities in a fixed order, "&amp;" last so that "&amp;lt;" stays the text "&lt;".
 QString cozHtml(const QString &m) {
-    static const QRegularExpression onaltili(QStringLiteral("&#x([0-9a-fA-F]+);"));
-    static const QRegularExpression onlu(QStringLiteral("&#([0-9]+);"));
-    QString sonuc = sayisalVarliklariCoz(m, onaltili, 16);
-    sonuc = sayisalVarliklariCoz(sonuc, onlu, 10);
+    QString sonuc = sayisalVarliklariCoz(m, 16);
+    sonuc = sayisalVarliklariCoz(sonuc, 10);
     sonuc.replace(QLatin1String("&quot;"), QLatin1String("\""))
         .replace(QLatin1String("&apos;"), QLatin1String("'"))
         .replace(QLatin1String("&lt;"), QLatin1String("<"))
@@ -144,8 +168,10 @@ QColor renk(const QString &metin) {
         hex.remove(diyez, 1);
     if (hex.size() == 3)
         hex = QString(hex[0]) + hex[0] + hex[1] + hex[1] + hex[2] + hex[2];
-    static const QRegularExpression altiHex(QStringLiteral("^[0-9a-fA-F]{6}$"));
-    if (!altiHex.match(hex).hasMatch())
+    // Six hexadecimal digits (a line break after them was let through too, and still is).
+    const bool alti = (hex.size() == 6 || (hex.size() == 7 && hex[6] == u'\n')) &&
+                      std::all_of(hex.cbegin(), hex.cbegin() + 6, onaltiliRakam);
+    if (!alti)
         return QColor(GirisRenk::vurgu);
     return QColor::fromRgb(0xFF000000u | hex.toUInt(nullptr, 16));
 }
@@ -257,16 +283,37 @@ QString ikonSinifiOku(const QString &govde) {
     }
 }
 
+// White space as a line break's tag may hold it: Unicode's, with the next-line control and the
+// Mongolian vowel separator, as the pattern this replaced took it.
+bool etiketBoslugu(QChar c) {
+    return c.isSpace() || c.unicode() == 0x180E;
+}
+
+// The text before the first line break: "<br", white space, an optional "/", then ">".
+QString ilkSatiri(const QString &m) {
+    Konum ara = 0;
+    while (true) {
+        const Konum bas = m.indexOf(QLatin1String("<br"), ara);
+        if (bas < 0)
+            return m;
+        Konum k = bas + 3;
+        while (k < m.size() && etiketBoslugu(m[k]))
+            ++k;
+        if (k < m.size() && m[k] == u'/')
+            ++k;
+        if (k < m.size() && m[k] == u'>')
+            return m.left(bas);
+        ara = bas + 1;
+    }
+}
+
 GirisSenaryosu blokOku(const QString &govde) {
-    static const QRegularExpression satirSonu(QStringLiteral("<br\\s*/?>"),
-                                              QRegularExpression::UseUnicodePropertiesOption);
     GirisSenaryosu s;
     s.renk = renk(vurguRengiMetni(govde));
 
     const QString slogan = arasi(govde, QLatin1String("<h1 class=\"brand-tagline\">"), QLatin1String("</h1>"))
                                .value_or(QString());
-    const QString ilkSatir = slogan.split(satirSonu).constFirst();
-    s.baslik = temizle(ilkSatir);
+    s.baslik = temizle(ilkSatiri(slogan));
     if (s.baslik.isEmpty())
         s.baslik = QStringLiteral("Tarvix ERP");
     if (auto vurgu = arasi(slogan, QLatin1String("<span class=\"highlight\">"), QLatin1String("</span>")))

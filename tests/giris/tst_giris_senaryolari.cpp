@@ -187,6 +187,22 @@ void TstGirisSenaryolari::sayfaOkunur_data() {
         << sayfa(blok(slogan(QStringLiteral(
                "Kal&#x131;c&#305; &quot;b&apos;ir&quot; &amp;lt;b&amp;gt; &lt;i&gt; a&nbsp;b &copy;"))))
         << 1 << BeklenenSlayt{.baslik = QStringLiteral("Kalıcı \"b'ir\" &lt;b&gt; <i> a b &copy;")};
+    // Only a complete reference is one: digits of its base, then ";"; the hexadecimal pass runs
+    // first, so what it leaves is read again as decimal.
+    QTest::newRow("yarım varlıklar olduğu gibi")
+        << sayfa(blok(slogan(QStringLiteral("&#x; &#; &#x41 &#65 &#X41; &&#x41;&#x26;#66; &#x4g;")))) << 1
+        << BeklenenSlayt{.baslik = QStringLiteral("&#x; &#; &#x41 &#65 &#X41; &AB &#x4g;")};
+    QTest::newRow("satır sonu biçimleri")
+        << sayfa(blok(slogan(QStringLiteral("<brx> <br/ > Bir<br\t\u00a0/>iki")))) << 1
+        << BeklenenSlayt{.baslik = QStringLiteral("Bir")};
+    QTest::newRow("satır sonu değil: iki bölü, sıfır genişlikli boşluk")
+        << sayfa(blok(slogan(QStringLiteral("A<br//>B<br\u200b>C<br >D")))) << 1
+        << BeklenenSlayt{.baslik = QStringLiteral("A B C")};
+    QTest::newRow("satır sonunda NEL") << sayfa(blok(slogan(QStringLiteral("A<br\u0085>B")))) << 1
+                                       << BeklenenSlayt{.baslik = QStringLiteral("A")};
+    QTest::newRow("satır sonunda Moğolca ünlü ayırıcı")
+        << sayfa(blok(slogan(QStringLiteral("A<br\u180e/>B")))) << 1
+        << BeklenenSlayt{.baslik = QStringLiteral("A")};
     QTest::newRow("görsel adresi olduğu gibi")
         << sayfa(blok(
                QStringLiteral("<div class=\"brand-slide-media\"><img src=\"javascript:alert(1)\"></div>")))
@@ -235,6 +251,8 @@ void TstGirisSenaryolari::vurguRengi_data() {
     QTest::newRow("sözcük") << "mavi" << QRgb(0xFF60A5FA);
     QTest::newRow("onaltılık değil") << "#gg0000" << QRgb(0xFF60A5FA);
     QTest::newRow("alfa verilse de opak") << "#80ff0000" << QRgb(0xFF60A5FA);
+    QTest::newRow("altı haneden sonra harf") << "#3b82f6a" << QRgb(0xFF60A5FA);
+    QTest::newRow("ortada boşluk") << "#3b8 2f6" << QRgb(0xFF60A5FA);
 }
 
 void TstGirisSenaryolari::vurguRengi() {
@@ -294,6 +312,8 @@ void TstGirisSenaryolari::ikonTablosu_data() {
     QTest::newRow("bina çizgi stilinde") << "fa-solid  fa-building extra" << 0xF1ADu << true;
     QTest::newRow("marka ikonu") << "fa-brands fa-apple" << 0xF201u << false;
     QTest::newRow("yalnız stil") << "fa-solid" << 0xF201u << false;
+    QTest::newRow("sekme ve satırla ayrılmış") << "\tfa-solid\n\rfa-rocket\f" << 0xF135u << false;
+    QTest::newRow("bölünmez boşluk ayırmaz") << "fa-solid\u00a0fa-rocket" << 0xF201u << false;
     QTest::newRow("boş") << "" << 0xF201u << false;
 }
 

@@ -3,10 +3,15 @@
 #include <QtTest>
 
 #include <QFile>
+#include <QLocale>
 #include <QObject>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <unistd.h>
+
+#include <stdexcept>
+#include <string>
 
 using namespace tarvix;
 
@@ -63,6 +68,38 @@ private Q_SLOTS:
         QVERIFY(cikti.wait(1000));
         // Again: the pages are already gone, and so is nothing else.
         QCOMPARE(konumlamaTablosunuBirak(adres), birakilan);
+    }
+
+    // Every loaded object's table at once (the C++ library's among them), and what the loader
+    // filled in from them still works: type info thrown across libraries, the Unicode and
+    // pattern libraries Qt calls, meta-objects and timers.
+    void tumTablolarBirakilir() {
+        const QByteArray dosya = "libstdc++.so";
+        const long once = yerlesikKib(dosya);
+        QVERIFY(once > 0);
+
+        const std::size_t birakilan = konumlamaTablolariniBirak();
+        QVERIFY(birakilan > 0);
+        QCOMPARE(birakilan % std::size_t(sysconf(_SC_PAGESIZE)), std::size_t(0));
+        QVERIFY2(yerlesikKib(dosya) < once,
+                 qPrintable(QStringLiteral("önce %1 KiB, sonra %2 KiB").arg(once).arg(yerlesikKib(dosya))));
+
+        bool yakalandi = false;
+        try {
+            (void)std::stoi(std::string("sayı değil"));
+        } catch (const std::logic_error &) {
+            yakalandi = true;
+        }
+        QVERIFY(yakalandi);
+        QCOMPARE(QLocale(QLocale::Turkish).toUpper(QStringLiteral("istanbul")), QStringLiteral("İSTANBUL"));
+        QCOMPARE(QRegularExpression(QStringLiteral("^a(b+)c$")).match(QStringLiteral("abbc")).captured(1),
+                 QStringLiteral("bb"));
+        QTimer zaman;
+        QObject *nesne = &zaman;
+        QVERIFY(qobject_cast<QTimer *>(nesne));
+        QSignalSpy cikti(&zaman, &QTimer::timeout);
+        zaman.start(1);
+        QVERIFY(cikti.wait(1000));
     }
 
     // An address in no loaded library: nothing to give back, nothing touched.
