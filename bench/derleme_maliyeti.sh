@@ -190,12 +190,17 @@ test_cpu="$(awk -v u="$kullanici" -v s="$sistem" 'BEGIN { printf "%.0f", u + s }
 echo "Test çalışması -j$test_is: CPU $test_cpu s, duvar $(awk -v d="$test_duvar" 'BEGIN { printf "%.0f", d }') s"
 
 # The projection: CPU per source line today, the sources grown with the plan's parts, two cores.
+# The tests take the longer of their CPU time on two cores and their wall time at the jobs they
+# ran with, scaled to two: many of them wait (on the stand-in, on timers) more than they compute.
 satir="$(cd "$kok" && find app motor platform runner demo_sunucu tests \
     \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 cat | wc -l)"
-awk -v c="$soguk_cpu" -v t="$test_cpu" -v s="$satir" -v b="$biten" -v n="$toplam" -v h="$sure_hedefi" 'BEGIN {
+awk -v c="$soguk_cpu" -v t="$test_cpu" -v w="$test_duvar" -v ti="$test_is" -v s="$satir" -v b="$biten" \
+    -v n="$toplam" -v h="$sure_hedefi" 'BEGIN {
     k = n / b
-    d = (c + t) * k / 2 / 60
+    test_s = t / 2
+    if (w * ti / 2 > test_s) test_s = w * ti / 2
+    d = (c / 2 + test_s) * k / 60
     printf "Kaynak %d satır: satır başına %.1f ms derleme işlemci süresi\n", s, 1000 * c / s
     printf "Tam boyda (%d/%d parça, %.1f kat kaynak): soğuk derleme %.0f CPU-s, iki çekirdekte derleme ~%.0f dk + testler ~%.0f dk = %.0f dk (hedef ≤ %d dk: %s)\n",
-        b, n, k, c * k, c * k / 2 / 60, t * k / 2 / 60, d, h, (d <= h ? "tuttu" : "TUTMADI")
+        b, n, k, c * k, c * k / 2 / 60, test_s * k / 60, d, h, (d <= h ? "tuttu" : "TUTMADI")
 }'
