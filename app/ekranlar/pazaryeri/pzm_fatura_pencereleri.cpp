@@ -322,11 +322,14 @@ PzmFaturaOnayPenceresi::PzmFaturaOnayPenceresi(Kapsayici &oturum, QString kanal,
     auto *g = new QVBoxLayout(alan);
     g->setContentsMargins(0, 0, 4, 0);
     g->setSpacing(10);
-    if (d_->devralindi())
-        g->addWidget(
+    if (d_->devralindi()) {
+        devralinanBant_ =
             new PzmBant(QStringLiteral("Bu sipariş için daha önce gönderilen isteğin sonucu belli değil. "
                                        "Önce durumu sorgulayın; yeniden gönderim aynı istekle yapılır."),
-                        PzmBantTuru::notr));
+                        PzmBantTuru::notr);
+        devralinanBant_->setObjectName(QStringLiteral("pzm-fatura-devralinan"));
+        g->addWidget(devralinanBant_);
+    }
     if (iletim) {
         g->addWidget(new PzmBant(
             QStringLiteral("Kesilmiş fatura pazaryerine iletilecek. İletim pazaryerinde görünür."),
@@ -394,6 +397,9 @@ void PzmFaturaOnayPenceresi::showEvent(QShowEvent *olay) {
 }
 
 void PzmFaturaOnayPenceresi::ciz() {
+    // Once the write has succeeded or been verified, nothing of it is open any more.
+    if (devralinanBant_ && d_->bitti())
+        devralinanBant_->hide();
     if (durum_) {
         durum_->hide();
         durum_->deleteLater();

@@ -93,6 +93,8 @@ private:
     QWidget *durum_ = nullptr;
     DpxOnayKutusu *onay_ = nullptr;
     DpxDugme *sorgula_ = nullptr;
+    // "An earlier request is open" when the window took one up: it goes once the write settles.
+    QWidget *devralinanBant_ = nullptr;
     DpxDugme *sol_, *birincil_;
 };
 

@@ -266,6 +266,8 @@ private Q_SLOTS:
         QCOMPARE(o.d().akis().asama(), PzmYazmaAsamasi::belirsiz);
         QVERIFY(!p.birincil()->isEnabled());
         QVERIFY(p.onayKutusu() && p.onayKutusu()->deger());
+        auto *devralinan = p.findChild<QWidget *>(QStringLiteral("pzm-fatura-devralinan"));
+        QVERIFY(devralinan && !devralinan->isHidden());
         QVERIFY(tiklandi(p.sorgula()));
         QVERIFY(QTest::qWaitFor([&] { return !o.d().akis().kontrolMesaji().isEmpty(); }, 5000));
         QCOMPARE(o.d().akis().asama(), PzmYazmaAsamasi::belirsiz);
@@ -273,6 +275,8 @@ private Q_SLOTS:
         QVERIFY(tiklandi(p.sorgula()));
         QVERIFY(o.asamada(PzmYazmaAsamasi::dogrulandi));
         QCOMPARE(o.bantlar(), QStringList{QStringLiteral("Fatura kesilmiş (doğrulandı) · TRX9.")});
+        // Settled: the window no longer says an earlier request is open.
+        QVERIFY(devralinan->isHidden());
         QCOMPARE(p.sol()->etiket(), QStringLiteral("Kapat"));
         QVERIFY(p.birincil()->isHidden());
         QCOMPARE(o.sunucu.istekSayisi("POST", kKes), 1);
