@@ -88,6 +88,8 @@ QCoro::Task<PzmKontrol> pzmIslemeAlKontrol(PzmIstemci istemci, QString kanal, QL
         const auto [hukum, grup] = pzmIslemeAlHukmu(s.durum, s.durumMetni());
         ++sayac[grup];
         k.satirlar.append({nolar.at(i), hukum});
+        if (grup == 0)
+            k.tamamlananlar.append(nolar.at(i));
     }
     const qsizetype n = nolar.size();
     if (sayac[0] == n) {

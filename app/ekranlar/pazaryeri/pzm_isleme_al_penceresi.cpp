@@ -98,7 +98,9 @@ PzmIslemeAlPenceresi::PzmIslemeAlPenceresi(Kapsayici &oturum, QString kanal, QLi
     kapat_ = new DpxDugme({.etiket = QStringLiteral("Kapat"),
                            .eylem =
                                [this] {
-                                   dpxDiyalogKapat(this, akis_->sonuc() ? QVariant(true) : QVariant());
+                                   // What there is to hand on (an answer, or the check's
+                                   // processed orders) is pzmIslemeAl's to tell.
+                                   dpxDiyalogKapat(this, QVariant(true));
                                }},
                           this);
     kapat_->setObjectName(QStringLiteral("pzm-isleme-kapat"));
@@ -263,11 +265,17 @@ QCoro::Task<std::optional<PzmIslemeAlSonucu>> pzmIslemeAl(QWidget *baglam, Kapsa
         co_return std::nullopt;
     auto *pencere = new PzmIslemeAlPenceresi(oturum, kanal, temiz);
     QPointer<PzmIslemeAlPenceresi> p(pencere);
-    // The answer is kept apart from the window, which goes with its dialog.
+    // The answer is kept apart from the window, which goes with its dialog. After a lost answer the
+    // status check's processed orders stand in for it, so the caller treats them as processed (they
+    // leave a selection, their labels follow); a later answer replaces them.
     auto sonuc = std::make_shared<std::optional<PzmIslemeAlSonucu>>();
     QObject::connect(&pencere->akis(), &YazmaAkisiTemeli::degisti, pencere, [p, sonuc] {
-        if (p && p->akis().sonuc())
+        if (!p)
+            return;
+        if (p->akis().sonuc())
             *sonuc = *p->akis().sonuc();
+        else if (const std::optional<PzmKontrol> &k = p->akis().kontrol(); k && !k->tamamlananlar.isEmpty())
+            *sonuc = PzmIslemeAlSonucu{.islenen = k->tamamlananlar};
     });
     DpxDiyalogAyari ayar{.disariTiklaKapatir = false, .kapatmaIzni = [p] {
                              return !p || p->kapatilabilir();

@@ -31,6 +31,9 @@ struct PzmKontrol {
     bool tamam = false;
     QString mesaj{};
     QList<std::pair<QString, QString>> satirlar{};
+    // What the check found carried out, where a write has several items (İşleme Al: the orders it
+    // found processed), so a caller can treat them as the answer would have.
+    QList<QString> tamamlananlar{};
 };
 
 // The shared flow's settings for the hub: its ids in the hub's form, no automatic resend.

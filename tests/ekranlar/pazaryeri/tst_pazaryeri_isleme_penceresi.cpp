@@ -196,6 +196,44 @@ private Q_SLOTS:
         QCOMPARE(onay->sonuc->islenen, QList<QString>({"100", "200"}));
     }
 
+    // A lost answer settled by the status check: "Kapat" hands back the orders the check found
+    // processed as the answer would have (a selection lets them go, their labels follow).
+    void kontrolunIslenenleriDoner_data() {
+        QTest::addColumn<QString>("ikinci");
+        QTest::addColumn<QList<QString>>("islenen");
+        QTest::newRow("ikisi de işlenmiş") << "kargoda" << QList<QString>{"100", "200"};
+        QTest::newRow("biri hâlâ yeni") << "yeni" << QList<QString>{"100"};
+    }
+    void kontrolunIslenenleriDoner() {
+        QFETCH(QString, ikinci);
+        QFETCH(QList<QString>, islenen);
+        Ortam o;
+        o.sunucu.zarfYanitla("POST", kYol, 504, false, {});
+        o.sunucu.zarfYanitla("GET", QStringLiteral("/api/mobile/orders/trendyol/100"), 200, true, {},
+                             Json{{"durum", "kargoda"}});
+        o.sunucu.zarfYanitla("GET", QStringLiteral("/api/mobile/orders/trendyol/200"), 200, true, {},
+                             Json{{"durum", ikinci.toStdString()}});
+        QWidget w;
+        w.resize(1100, 700);
+        w.show();
+        auto d = std::make_shared<Donen>();
+        topla(pzmIslemeAl(&w, o.auth.kapsayici, QStringLiteral("trendyol"), {"100", "200"}), d);
+        QVERIFY(QTest::qWaitFor([&] { return DpxDiyalogKatmani::enUstteki(&w) != nullptr; }, 2000));
+        QVERIFY(tiklandi(
+            DpxDiyalogKatmani::enUstteki(&w)->kutu()->findChild<QAbstractButton *>(QStringLiteral("onay"))));
+        QVERIFY(QTest::qWaitFor([&] { return w.findChild<PzmIslemeAlPenceresi *>() != nullptr; }, 2000));
+        auto *p = w.findChild<PzmIslemeAlPenceresi *>();
+        QVERIFY(QTest::qWaitFor([&] { return p->akis().asama() == PzmYazmaAsamasi::belirsiz; }, 5000));
+        QVERIFY(tiklandi(p->sorgula()));
+        QVERIFY(QTest::qWaitFor([&] { return p->akis().kontrol().has_value(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return p->kapat()->isEnabled(); }, 2000));
+        QVERIFY(tiklandi(p->kapat()));
+        QVERIFY(QTest::qWaitFor([&] { return d->bitti; }, 2000));
+        QVERIFY(d->sonuc);
+        QCOMPARE(d->sonuc->islenen, islenen);
+        QCOMPARE(o.sunucu.istekSayisi("POST", kYol), 1);
+    }
+
     // A refusal that resending cannot change leaves only "Kapat"; a passing failure offers the resend.
     void hatalar_data() {
         QTest::addColumn<int>("durum");
