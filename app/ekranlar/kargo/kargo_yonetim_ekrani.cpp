@@ -10,6 +10,7 @@
 #include "app/ekranlar/kargo/kargo_yonetim_tablosu.h"
 #include "app/ekranlar/ortak/api_zarf.h"
 #include "app/ekranlar/ortak/az_istemci.h"
+#include "app/ekranlar/ortak/form_bekcisi.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_alani.h"
@@ -77,6 +78,22 @@ KargoYonetimEkrani::KargoYonetimEkrani(Kapsayici &oturum, QWidget *ust) : QWidge
     };
     s.baglam = this;
     d_ = new KargoYonetimDenetleyici(oturum.al<AzIstemci>(), std::move(s), this);
+    // Typed desi cells wait for "Kaydet", and so do the shipping rules' changes: leaving the page
+    // asks first while either has something unsaved.
+    bekci_ = new FormBekcisi(&oturum, this, this);
+    bekci_->soruAyarla([ben] {
+        DpxOnayAyari ayar;
+        ayar.metin = QStringLiteral("Kargo yönetiminde kaydetmediğiniz değişiklikler var.");
+        ayar.maddeler = {QStringLiteral("Ayrılırsanız bu değişiklikler kaybolur."),
+                         QStringLiteral("Kaydetmek için \"Vazgeç\"i seçip desi tablosunun ya da kargo "
+                                        "kurallarının \"Kaydet\" düğmesini kullanın.")};
+        ayar.tehlike = true;
+        return dpxOnay(ben, QStringLiteral("Kaydedilmemiş değişiklikler var"),
+                       QStringLiteral("Kaydetmeden ayrıl"), std::move(ayar));
+    });
+    bekci_->kirliIslevAyarla([this] {
+        return d_->bekleyenSayisi() > 0 || (kurallar_ && kurallar_->denetleyici()->form().farklar().sayi > 0);
+    });
 
     auto *dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);

@@ -12,6 +12,7 @@ namespace tarvix {
 
 class DpxDugme;
 class DpxDurumAlani;
+class FormBekcisi;
 class KargoYonetimDenetleyici;
 class KgKurallarKarti;
 class KgUrunDesiKarti;
@@ -32,6 +33,8 @@ public:
 
     KargoYonetimDenetleyici *denetleyici() const { return d_; }
     KyFiyatTablosu *tablo() const { return tablo_; }
+    // The page's leave guard (unsaved desi cells or shipping rules).
+    FormBekcisi *bekci() const { return bekci_; }
 
 private:
     void yenile();
@@ -43,6 +46,7 @@ private:
 
     Kapsayici &oturum_;
     KargoYonetimDenetleyici *d_;
+    FormBekcisi *bekci_ = nullptr;
     DpxDugme *disa_ = nullptr;
     DpxDugme *ice_ = nullptr;
     DpxDugme *cek_ = nullptr;

@@ -7,6 +7,8 @@
 #include "app/ekranlar/kargo/kargo_yonetim_ekrani.h"
 #include "app/ekranlar/kargo/kargo_yonetim_tablosu.h"
 #include "app/ekranlar/ortak/az_istemci.h"
+#include "app/ekranlar/ortak/form_bekcisi.h"
+#include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_pencere.h"
@@ -126,6 +128,48 @@ private Q_SLOTS:
         const QModelIndex yeni = m->index(satir(m, 4), sutun(m, QStringLiteral("aras")));
         QCOMPARE(m->data(yeni, Qt::EditRole).toString(), QStringLiteral("99,50"));
         QVERIFY(e.denetleyici()->tablo()->hucre(QStringLiteral("aras"), 4)->kilitli);
+    }
+
+    // A typed price waits for "Kaydet": leaving the page asks first, "Vazgeç" keeps the page and
+    // the price, agreeing goes where the move pointed; with nothing pending nothing is asked.
+    void kaydedilmemisFiyatAyrilmadanSorar() {
+        DemoOturumu o;
+        QVERIFY(o.kur());
+        SeciliRota &rota = o.oturum->al<SeciliRota>();
+        rota.git(QStringLiteral("/kargo-yonetimi"));
+        KargoYonetimEkrani e(*o.oturum);
+        e.resize(1100, 700);
+        e.show();
+        QVERIFY(yuklendi(e));
+        int soruldu = 0;
+        bool cevap = false;
+        e.bekci()->soruAyarla([&]() -> QCoro::Task<bool> {
+            ++soruldu;
+            co_return cevap;
+        });
+        rota.git(QStringLiteral("/stok"));
+        QCOMPARE(rota.deger(), QStringLiteral("/stok"));
+        QCOMPARE(soruldu, 0);
+        rota.git(QStringLiteral("/kargo-yonetimi"));
+
+        KyTabloModeli *m = e.tablo()->modeli();
+        const QModelIndex hucre = m->index(satir(m, 4), sutun(m, QStringLiteral("aras")));
+        e.tablo()->setCurrentIndex(hucre);
+        e.tablo()->edit(hucre);
+        auto *alan = e.tablo()->findChild<QLineEdit *>(QStringLiteral("ky-hucre-alani"));
+        QVERIFY(alan);
+        alan->selectAll();
+        QTest::keyClicks(alan, QStringLiteral("77"));
+        QCOMPARE(e.denetleyici()->bekleyenSayisi(), 1);
+
+        rota.git(QStringLiteral("/stok"));
+        QTRY_COMPARE(soruldu, 1);
+        QCOMPARE(rota.deger(), QStringLiteral("/kargo-yonetimi"));
+        QCOMPARE(e.denetleyici()->bekleyenSayisi(), 1);
+        cevap = true;
+        rota.git(QStringLiteral("/stok"));
+        QTRY_COMPARE(rota.deger(), QStringLiteral("/stok"));
+        QCOMPARE(soruldu, 2);
     }
 
     // A desi uploaded for a warehouse card reaches the card; equalising then fills the store.
