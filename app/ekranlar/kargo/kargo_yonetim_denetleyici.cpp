@@ -149,6 +149,12 @@ QCoro::Task<std::optional<Json>> KargoYonetimDenetleyici::yaz(QString yol, Json 
         }
         Q_EMIT degisti();
         sorular_.hata(QStringLiteral("İşlem yapılamadı"), kyHataMetni(hata));
+        // The write may have been carried out (a column added, a row deleted, prices pulled): the
+        // table is read back, so the screen shows what the server holds rather than the old table.
+        if (sonYazmaBelirsiz_) {
+            auto okuma = yukle();
+            co_await std::move(okuma);
+        }
         co_return std::nullopt;
     }
     const Json veri = azM(azAlan(zarf, "data"));
@@ -197,10 +203,9 @@ QCoro::Task<> KargoYonetimDenetleyici::kaydet() {
     if (veri) {
         gelen = KyTablo::fromJson(azAlan(*veri, "tablo"));
     } else if (sonYazmaBelirsiz_) {
-        // The write may have been carried out: the table is read back, and what it holds at the
-        // typed price was saved.
-        co_await yukle();
-        if (!ben || !yuklemeHatasi_.isEmpty() || !tablo_)
+        // The write may have been carried out: yaz has read the table back, and what it holds at
+        // the typed price was saved.
+        if (!yuklemeHatasi_.isEmpty())
             co_return;
         gelen = tablo_;
     } else {

@@ -283,6 +283,33 @@ private Q_SLOTS:
         QCOMPARE(o.bildirimler, QStringList{QStringLiteral("Sütun silindi")});
     }
 
+    // A table write whose outcome stayed open (a column added, a row deleted, a pull) reads the
+    // table back, so the screen shows what the server holds; a definite refusal does not.
+    void belirsizYazmaTabloyuGeriOkur_data() {
+        QTest::addColumn<Yanit>("yanit");
+        QTest::addColumn<int>("okuma");
+        QTest::newRow("bağlantı koptu") << Yanit::dusur() << 2;
+        QTest::newRow("503") << Yanit::zarf(503, false, QStringLiteral("Bakımda")) << 2;
+        QTest::newRow("okunamayan 200") << Yanit::ham(200, QByteArrayLiteral("{\"success\":tr")) << 2;
+        QTest::newRow("422 ret") << Yanit::zarf(422, false, QStringLiteral("Bu ad kullanılıyor")) << 1;
+    }
+    void belirsizYazmaTabloyuGeriOkur() {
+        QFETCH(Yanit, yanit);
+        QFETCH(int, okuma);
+        Ortam o;
+        QVERIFY(bekle(o.d->yukle()));
+        o.d->hucreYazildi("aras", 2, "70");
+        o.sunucu.yanitla("POST", o.yol("/kargo-yonetim/sutun-ekle"), QList<Yanit>{yanit});
+        o.cevaplar = {QStringLiteral("Sürat")};
+        QVERIFY(bekle(o.d->sutunEkle()));
+        QCOMPARE(o.sunucu.istekSayisi("POST", o.yol("/kargo-yonetim/sutun-ekle")), 1);
+        QCOMPARE(o.hatalar.size(), 1);
+        QCOMPARE(o.sunucu.istekSayisi("GET", o.yol("/kargo-yonetim")), okuma);
+        // The typed price waits as before.
+        QCOMPARE(o.d->bekleyen("aras|2"), std::optional<QString>(QStringLiteral("70")));
+        QVERIFY(!o.d->mesgul());
+    }
+
     void deneme() {
         Ortam o;
         QVERIFY(bekle(o.d->dene("0")));
