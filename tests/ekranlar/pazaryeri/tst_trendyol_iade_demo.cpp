@@ -183,7 +183,9 @@ private Q_SLOTS:
         QTRY_VERIFY(!sekme.denetleyici().yukleniyor());
         const TyIade i = sekme.denetleyici().iadeler().front();
         QVERIFY(i.redPaket && i.redPaket->islemGerekli());
-        QTRY_VERIFY(sekme.findChild<QWidget *>(QStringLiteral("tyi-red-") + i.claimId));
+        // The filtered list's cards are drawn after its read: under load the band of the list before
+        // may still be the one shown for a moment.
+        QTRY_VERIFY(dugme(&sekme, QStringLiteral("tyi-kopyala-") + i.claimId));
         QVERIFY(tiklandi(dugme(&sekme, QStringLiteral("tyi-kopyala-") + i.claimId)));
         QCOMPARE(QGuiApplication::clipboard()->text(), i.redPaket->takipNo);
 
