@@ -521,6 +521,11 @@ function(tarvix_test ad)
     if(NOT K_TIMEOUT)
         set(K_TIMEOUT 120)
     endif()
+    if(TARVIX_SANITIZER)
+        # The sanitizers run the same work four to five times slower; the long write loops come
+        # close to their limit on a busy machine.
+        math(EXPR K_TIMEOUT "${K_TIMEOUT} * 2")
+    endif()
     set_tests_properties(${ad} PROPERTIES TIMEOUT ${K_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false;TARVIX_KORUMALI_DEPO=bellek")
 endfunction()
