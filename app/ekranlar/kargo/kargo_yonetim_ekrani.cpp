@@ -81,16 +81,9 @@ KargoYonetimEkrani::KargoYonetimEkrani(Kapsayici &oturum, QWidget *ust) : QWidge
     // Typed desi cells wait for "Kaydet", and so do the shipping rules' changes: leaving the page
     // asks first while either has something unsaved.
     bekci_ = new FormBekcisi(&oturum, this, this);
-    bekci_->soruAyarla([ben] {
-        DpxOnayAyari ayar;
-        ayar.metin = QStringLiteral("Kargo yönetiminde kaydetmediğiniz değişiklikler var.");
-        ayar.maddeler = {QStringLiteral("Ayrılırsanız bu değişiklikler kaybolur."),
-                         QStringLiteral("Kaydetmek için \"Vazgeç\"i seçip desi tablosunun ya da kargo "
-                                        "kurallarının \"Kaydet\" düğmesini kullanın.")};
-        ayar.tehlike = true;
-        return dpxOnay(ben, QStringLiteral("Kaydedilmemiş değişiklikler var"),
-                       QStringLiteral("Kaydetmeden ayrıl"), std::move(ayar));
-    });
+    bekci_->metinAyarla(QStringLiteral("Kargo yönetiminde kaydetmediğiniz değişiklikler var."));
+    bekci_->ipucuAyarla(QStringLiteral("Kaydetmek için \"Vazgeç\"i seçip desi tablosunun ya da kargo "
+                                       "kurallarının \"Kaydet\" düğmesini kullanın."));
     bekci_->kirliIslevAyarla([this] {
         return d_->bekleyenSayisi() > 0 || (kurallar_ && kurallar_->denetleyici()->form().farklar().sayi > 0);
     });

@@ -100,9 +100,7 @@ QCoro::Task<bool> FormBekcisi::sor() {
     } else {
         DpxOnayAyari ayar;
         ayar.metin = metin_;
-        ayar.maddeler = {
-            QStringLiteral("Ayrılırsanız bu değişiklikler kaybolur."),
-            QStringLiteral("Kaydetmek için \"Vazgeç\"i seçip alttaki kaydet düğmesini kullanın (Ctrl+S).")};
+        ayar.maddeler = {QStringLiteral("Ayrılırsanız bu değişiklikler kaybolur."), ipucu_};
         ayar.tehlike = true;
         tamam = co_await dpxOnay(baglam_, QStringLiteral("Kaydedilmemiş değişiklikler var"),
                                  QStringLiteral("Kaydetmeden ayrıl"), ayar);

@@ -40,6 +40,8 @@ public:
 
     // The question's first line ("Bu caride kaydetmediğiniz değişiklikler var.").
     void metinAyarla(QString metin) { metin_ = std::move(metin); }
+    // The question's hint how to save (a page whose save buttons are not the form's footer).
+    void ipucuAyarla(QString ipucu) { ipucu_ = std::move(ipucu); }
     // Another question in place of the kit's confirmation (tests).
     void soruAyarla(Soru soru) { soru_ = std::move(soru); }
 
@@ -73,6 +75,8 @@ private:
     QPointer<Kapsayici> oturum_;
     QPointer<QWidget> baglam_;
     QString metin_ = QStringLiteral("Bu formda kaydetmediğiniz değişiklikler var.");
+    QString ipucu_ =
+        QStringLiteral("Kaydetmek için \"Vazgeç\"i seçip alttaki kaydet düğmesini kullanın (Ctrl+S).");
     Soru soru_;
     bool kirli_ = false;
     std::function<bool()> kirliMi_;

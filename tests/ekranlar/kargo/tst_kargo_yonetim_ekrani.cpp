@@ -16,6 +16,7 @@
 #include "tests/destek/demo_oturumu.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -161,6 +162,23 @@ private Q_SLOTS:
         alan->selectAll();
         QTest::keyClicks(alan, QStringLiteral("77"));
         QCOMPARE(e.denetleyici()->bekleyenSayisi(), 1);
+
+        // The page's own question: it names where this page saves; Escape keeps the page.
+        e.bekci()->soruAyarla({});
+        rota.git(QStringLiteral("/stok"));
+        QTRY_VERIFY(DpxDiyalogKatmani::enUstteki(&e));
+        QStringList yazilar;
+        for (QLabel *l : DpxDiyalogKatmani::enUstteki(&e)->kutu()->findChildren<QLabel *>())
+            yazilar << l->text();
+        QVERIFY2(yazilar.join(u'|').contains(QStringLiteral("desi tablosunun ya da kargo kurallarının")),
+                 qPrintable(yazilar.join(u'|')));
+        QTest::keyClick(DpxDiyalogKatmani::enUstteki(&e), Qt::Key_Escape);
+        QTRY_VERIFY(!DpxDiyalogKatmani::enUstteki(&e) && !e.bekci()->soruAcik());
+        QCOMPARE(rota.deger(), QStringLiteral("/kargo-yonetimi"));
+        e.bekci()->soruAyarla([&]() -> QCoro::Task<bool> {
+            ++soruldu;
+            co_return cevap;
+        });
 
         rota.git(QStringLiteral("/stok"));
         QTRY_COMPARE(soruldu, 1);
