@@ -262,15 +262,11 @@ void DpxFormCercevesi::saltOkunurAyarla(bool saltOkunur) {
 
 void DpxFormCercevesi::alanKaydet(const QString &anahtar, QWidget *alan,
                                   std::function<void(const std::optional<QString> &)> goster) {
-    alanlar_.append({anahtar, alan, std::move(goster)});
+    alanlar_.kaydet(anahtar, alan, std::move(goster));
 }
 
 void DpxFormCercevesi::alanKaydet(const QString &anahtar, DpxAlan *alan) {
-    const QPointer<DpxAlan> a(alan);
-    alanKaydet(anahtar, alan, [a](const std::optional<QString> &hata) {
-        if (a)
-            a->hataAyarla(hata);
-    });
+    alanlar_.kaydet(anahtar, alan);
 }
 
 int DpxFormCercevesi::sayfaOf(const QWidget *w) const {
@@ -282,37 +278,21 @@ int DpxFormCercevesi::sayfaOf(const QWidget *w) const {
 
 QList<std::pair<QString, QString>>
 DpxFormCercevesi::alanHatalariAyarla(const QList<std::pair<QString, QString>> &hatalar) {
-    QList<std::pair<QString, QString>> kalan;
+    const DpxFormAlanlari::Sonuc sonuc = alanlar_.ayarla(hatalar);
     alanHataSayisi_.clear();
     int ilkSayfa = -1;
-    for (const Alan &a : alanlar_) {
-        std::optional<QString> hata;
-        for (const auto &[anahtar, metin] : hatalar)
-            if (anahtar == a.anahtar && !metin.trimmed().isEmpty()) {
-                hata = metin;
-                break;
-            }
-        if (a.goster)
-            a.goster(hata);
-        if (!hata)
-            continue;
-        const int s = sayfaOf(a.alan);
+    for (const QWidget *alan : sonuc.hatalilar) {
+        const int s = sayfaOf(alan);
         if (s < 0)
             continue;
         ++alanHataSayisi_[s];
         if (ilkSayfa < 0 || s < ilkSayfa)
             ilkSayfa = s;
     }
-    for (const auto &h : hatalar) {
-        const bool alindi = std::any_of(alanlar_.cbegin(), alanlar_.cend(),
-                                        [&](const Alan &a) { return a.anahtar == h.first; });
-        if (!alindi && !h.second.trimmed().isEmpty())
-            kalan.append(h);
-    }
     seridiCiz();
     if (ilkSayfa >= 0)
         sayfaSec(ilkSayfa);
-    return kalan;
+    return sonuc.kalan;
 }
 
 } // namespace tarvix

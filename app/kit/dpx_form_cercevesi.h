@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/kit/dpx_form_alanlari.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_sekme_seridi.h"
 
@@ -99,12 +100,6 @@ protected:
     bool event(QEvent *olay) override;
 
 private:
-    struct Alan {
-        QString anahtar;
-        QPointer<QWidget> alan;
-        std::function<void(const std::optional<QString> &)> goster;
-    };
-
     int sayfaOf(const QWidget *w) const;
     // Tab walks the form in reading order: headline, tabs, notes, the pages, the save row. Done
     // once, before the frame first shows.
@@ -124,7 +119,7 @@ private:
     QList<QWidget *> sayfalar_;
     QList<DpxSekme> sekmeler_;
     QHash<int, int> alanHataSayisi_;
-    QList<Alan> alanlar_;
+    DpxFormAlanlari alanlar_;
     DpxFormAltCubugu *alt_;
     int sayfa_ = 0;
     bool kirli_ = false;

@@ -155,8 +155,14 @@ void DpxPencere::dugmeleriGuncelle() {
 }
 
 void DpxPencere::kapat() {
-    if (!ayar_.mesgul)
-        dpxDiyalogKapat(this);
+    if (ayar_.mesgul)
+        return;
+    if (ayar_.kapatIstendi) {
+        const auto iste = ayar_.kapatIstendi; // it may close (delete) the frame
+        iste();
+        return;
+    }
+    dpxDiyalogKapat(this);
 }
 
 int DpxPencere::heightForWidth(int genislik) const {

@@ -26,6 +26,8 @@ public:
         std::function<void()> birincilEylem;
         QString birincilEtiket;
         QString mesgulEtiket = QStringLiteral("Kaydediliyor");
+        // The close button and "Vazgeç" ask this instead of closing (a form that may ask first).
+        std::function<void()> kapatIstendi;
     };
 
     explicit DpxPencere(Ayar ayar, QWidget *ust = nullptr);

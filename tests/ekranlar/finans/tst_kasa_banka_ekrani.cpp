@@ -1,10 +1,12 @@
 // The cash and bank screen offscreen against the stand-in: the route's account filter with its
 // period totals, what each user may do, the blocking states, the account grid, and a manual
-// movement whose reply is lost ending open with the list behind reloaded.
+// movement whose reply is lost ending open with the list behind reloaded, and sent again on the
+// user's press to be stored once.
 #include "app/ekranlar/ekran_coz.h"
 #include "app/ekranlar/finans/fin_kit.h"
 #include "app/ekranlar/finans/kasa_banka/kasa_banka_ekrani.h"
 #include "app/ekranlar/finans/kasa_banka/kb_hesap_kartlari.h"
+#include "app/ekranlar/finans/kasa_banka/kb_istemci.h"
 #include "app/ekranlar/finans/kasa_banka/kb_pencereleri.h"
 #include "app/ekranlar/modul_listesi.h"
 #include "app/ekranlar/moduller.h"
@@ -20,7 +22,10 @@
 #include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace tarvix;
 using namespace tarvix::test;
@@ -280,6 +285,64 @@ private Q_SLOTS:
             15000));
         QVERIFY(QTest::qWaitFor(
             [&] { return kbHareketlerProvider(*o.oturum).yuklemeSayisi(e->sorgu()) > okuma; }, 3000));
+    }
+
+    // A movement whose reply is lost, sent again on "Aynı işlemle tekrar dene" until it goes
+    // through: the window closes and the stand-in holds the movement once. Esc on the filled-in
+    // window asks before the amount is dropped, and staying keeps it.
+    void dusenHareketTekKayit() {
+        Ortam o;
+        QVERIFY(o.kur(35));
+        auto e = o.ekran(QStringLiteral("/kasa-banka?hesap=1"));
+        QVERIFY(e);
+        QVERIFY(yuklendi(*e));
+        const QString aciklama = QStringLiteral("Tek kayit denemesi");
+        const auto say = [&] {
+            KbHareketSorgusu q;
+            q.hesapId = 1;
+            q.limit = 200;
+            const KbHareketListesi l = bekle(kbIstemciProvider(*o.oturum).hareketler(q));
+            return int(std::count_if(l.hareketler.cbegin(), l.hareketler.cend(), [&](const KbHareket &h) {
+                return h.aciklama == aciklama && qFuzzyCompare(h.tutar, 77.25);
+            }));
+        };
+        QCOMPARE(say(), 0);
+        QString hata;
+        QVERIFY(o.sunucu.anahtarlar().guncelle(
+            Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/finans/hareketler"}, {"kalan", 1}}, &hata));
+        e->hareket(1);
+        QWidget *pencere = e->window();
+        FinTutarAlani *tutar = nullptr;
+        QVERIFY(QTest::qWaitFor(
+            [&] { return (tutar = pencere->findChild<FinTutarAlani *>(QStringLiteral("tutar"))); }, 3000));
+        tutar->alan()->setFocus();
+        QTest::keyClicks(tutar->alan(), QStringLiteral("77,25"));
+        auto *ac = pencere->findChild<DpxGirdi *>(QStringLiteral("aciklama"));
+        QVERIFY(ac);
+        QTest::keyClicks(ac->alan(), aciklama);
+        QTest::keyClick(tutar->alan(), Qt::Key_Escape);
+        QWidget *soru = nullptr;
+        QVERIFY(QTest::qWaitFor(
+            [&] { return (soru = pencere->findChild<QWidget *>(QStringLiteral("dpxOnayKutusu"))); }, 3000));
+        QVERIFY(tiklandi(soru->findChild<QWidget *>(QStringLiteral("vazgec"))));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !pencere->findChild<QWidget *>(QStringLiteral("dpxOnayKutusu")); }, 3000));
+        QCOMPARE(tutar->alan()->text(), QStringLiteral("77,25"));
+        QTest::keyClick(tutar->alan(), Qt::Key_S, Qt::ControlModifier);
+        // Sent again only on the user's press, as often as the answer stays open.
+        QPointer<FinTutarAlani> acik = tutar;
+        for (int i = 0; i < 4 && acik; ++i) {
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    QWidget *y = pencere->findChild<QWidget *>(QStringLiteral("yenidenGonder"));
+                    return !acik || (y && y->isVisible() && y->isEnabled());
+                },
+                15000));
+            if (acik)
+                QVERIFY(tiklandi(pencere->findChild<QWidget *>(QStringLiteral("yenidenGonder"))));
+        }
+        QVERIFY(QTest::qWaitFor([&] { return !acik; }, 15000));
+        QCOMPARE(say(), 1);
     }
 };
 

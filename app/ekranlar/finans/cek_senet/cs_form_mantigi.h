@@ -56,6 +56,7 @@ struct CsDurumDegerleri {
     qint64 ciroId = 0;
     QString ciroAdi{};
     QString aciklama{};
+    bool operator==(const CsDurumDegerleri &) const = default;
 };
 
 qint64 csSeciliHesap(const CsGecis &g, const CekSenet &kayit, const std::optional<CsFormSecenekleri> &s,

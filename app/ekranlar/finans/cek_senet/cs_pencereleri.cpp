@@ -8,6 +8,7 @@
 #include "app/ekranlar/finans/finans_yardim.h"
 #include "app/ekranlar/finans/finans_yetki.h"
 #include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_diyalog.h"
@@ -17,7 +18,7 @@
 #include "app/kit/dpx_mini_secim.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_otomatik.h"
-#include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -28,7 +29,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -53,34 +53,19 @@ DpxGirdi *metinAlani(const QString &metin, int enFazla, std::function<void(const
     return g;
 }
 
-std::optional<QString> hataOf(const QMap<QString, QString> &h, const char *anahtar) {
-    const auto it = h.constFind(QLatin1String(anahtar));
-    return it == h.constEnd() ? std::nullopt : std::optional<QString>(*it);
-}
-
-// Shows the body in the frame and waits; the result, when it saved.
+// Shows the body in the editor window and waits; the result, when it saved.
 QCoro::Task<std::optional<CsYazmaSonucu>> goster(QWidget *baglam, CsPencereGovdesi *govde, QString baslik,
                                                  qreal genislik, QString birincil) {
-    DpxPencere::Ayar ayar;
-    ayar.baslik = std::move(baslik);
-    ayar.govde = govde;
-    ayar.enFazlaGenislik = genislik;
-    ayar.birincilEtiket = std::move(birincil);
-    ayar.mesgulEtiket = QStringLiteral("Kaydediliyor");
-    ayar.birincilEylem = [govde] {
-        govde->kaydet();
-    };
-    auto *pencere = new DpxPencere(std::move(ayar));
-    govde->pencere = pencere;
-    govde->kisayolKur(pencere);
+    auto *pencere = new DpxFormPenceresi({.baslik = std::move(baslik),
+                                          .govde = govde,
+                                          .enFazlaGenislik = genislik,
+                                          .birincilEtiket = std::move(birincil),
+                                          .ctrlEnterKaydeder = true});
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [govde] { govde->kaydet(); });
+    govde->pencereyeKoy(pencere);
+    pencere->kirliIslevAyarla([govde] { return govde->kirli(); });
     std::shared_ptr<std::optional<CsYazmaSonucu>> sonuc = govde->sonuc;
-    QPointer<DpxPencere> p(pencere);
-    DpxDiyalogAyari diyalog;
-    diyalog.disariTiklaKapatir = false;
-    diyalog.kapatmaIzni = [p] {
-        return !p || !p->mesgul();
-    };
-    co_await dpxDiyalogAc(baglam, pencere, std::move(diyalog));
+    co_await formPenceresiAc(baglam, pencere);
     co_return *sonuc;
 }
 
@@ -122,22 +107,33 @@ bool CsPencereGovdesi::cariHakki() const {
     return csCariHakki(secenekler(), yetkiReddiProvider(oturum_).reddedildi(kCariReddi));
 }
 
-void CsPencereGovdesi::kisayolKur(QWidget *cerceve) {
-    // A window opened from a row's menu finds the focus outside it: Ctrl+Enter needs it inside.
+void CsPencereGovdesi::pencereyeKoy(DpxFormPenceresi *cerceve) {
+    pencere = cerceve;
+    alanlariKaydet();
+    hatalariGoster();
+    // A window opened from a row's menu finds the focus outside it: its keys need it inside.
     QPointer<QWidget> c = cerceve;
     QPointer<CsPencereGovdesi> ben(this);
     finSonra(this, [c, ben] {
         if (c && ben && !c->isAncestorOf(QApplication::focusWidget()))
             ben->setFocus();
     });
-    for (const int tus : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
-        auto *k = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(tus)), cerceve);
-        k->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(k, &QShortcut::activated, this, [this] {
-            if (!mesgul())
-                kaydet();
-        });
-    }
+}
+
+void CsPencereGovdesi::hatalariGoster() {
+    if (!pencere)
+        return;
+    QList<std::pair<QString, QString>> l;
+    for (auto it = hatalar_.cbegin(); it != hatalar_.cend(); ++it)
+        l.append({it.key(), it.value()});
+    pencere->alanHatalariAyarla(l);
+}
+
+void CsPencereGovdesi::bitir() {
+    if (pencere)
+        pencere->bitir(true);
+    else
+        dpxDiyalogKapat(this, true);
 }
 
 void CsPencereGovdesi::altKoy() {
@@ -178,7 +174,7 @@ QCoro::Task<> CsPencereGovdesi::gonder(Json govde) {
     switch (s) {
     case CsYazici::Sonuc::kaydedildi:
         *sonuc = yazici_->sonuc().value_or(CsYazmaSonucu{});
-        dpxDiyalogKapat(this, true);
+        bitir();
         co_return;
     case CsYazici::Sonuc::bekliyor:
         genelHataAyarla(
@@ -206,7 +202,7 @@ QCoro::Task<> CsPencereGovdesi::yeniden() {
     bandiCiz();
     if (s == CsYazici::Sonuc::kaydedildi) {
         *sonuc = yazici_->sonuc().value_or(CsYazmaSonucu{});
-        dpxDiyalogKapat(this, true);
+        bitir();
     }
 }
 
@@ -360,6 +356,7 @@ CsFormuGovdesi::CsFormuGovdesi(Kapsayici &oturum, std::optional<CekSenet> kayit,
     altKoy();
     bandiCiz();
     yenile();
+    ilk_ = d_;
 }
 
 QStringList CsFormuGovdesi::etkiler() const {
@@ -389,8 +386,12 @@ void CsFormuGovdesi::yenile() {
     const QStringList e = etkiler();
     etkiNotu_->ayarla(kayit_ ? QString() : QStringLiteral("Cari ve kasa etkisi:"), FinNotTuru::bilgi, e);
     etkiNotu_->setVisible(!e.isEmpty());
+    hatalariGoster();
+}
+
+void CsFormuGovdesi::alanlariKaydet() {
     for (auto it = alanlar_.cbegin(); it != alanlar_.cend(); ++it)
-        it.value()->hataAyarla(hataOf(hatalar_, it.key().toLatin1().constData()));
+        pencere->alanKaydet(it.key(), it.value());
 }
 
 QCoro::Task<> CsFormuGovdesi::kaydet() {
@@ -512,6 +513,7 @@ CsDurumGovdesi::CsDurumGovdesi(Kapsayici &oturum, CekSenet kayit, QString hedef,
     altKoy();
     bandiCiz();
     yenile();
+    ilk_ = d_;
 }
 
 qint64 CsDurumGovdesi::seciliHesap() const {
@@ -605,12 +607,9 @@ void CsDurumGovdesi::yenile() {
             }
             hesapYeri_->layout()->addWidget(w);
         }
-        if (hesapAlani_)
-            hesapAlani_->hataAyarla(hataOf(hatalar_, "hesap_id"));
     }
     if (ciro_) {
         ciro_->ayarla(d_.ciroId, d_.ciroAdi, false);
-        ciroAlani_->hataAyarla(hataOf(hatalar_, "ciro_cari_id"));
         auto *kutu = static_cast<DpxOnayKutusu *>(defterKutusu_);
         kutu->setVisible(d_.ciroId > 0);
         kutu->setDeger(d_.defter && hak);
@@ -621,6 +620,17 @@ void CsDurumGovdesi::yenile() {
     cariUyarisi_->setVisible(gecis_.cariEtkisi && !gecis_.ciroCari && s && !hak);
     etkiNotu_->ayarla(QStringLiteral("Bu işlemin etkisi:"),
                       gecis_.tehlike ? FinNotTuru::uyari : FinNotTuru::bilgi, etkiler());
+    hatalariGoster();
+}
+
+void CsDurumGovdesi::alanlariKaydet() {
+    // The account field is made anew as the options change: its error goes to the one shown.
+    pencere->alanKaydet(QStringLiteral("hesap_id"), hesapYeri_, [this](const std::optional<QString> &h) {
+        if (hesapAlani_)
+            hesapAlani_->hataAyarla(h);
+    });
+    if (ciroAlani_)
+        pencere->alanKaydet(QStringLiteral("ciro_cari_id"), ciroAlani_);
 }
 
 QCoro::Task<> CsDurumGovdesi::kaydet() {

@@ -1,13 +1,14 @@
 #pragma once
 
-// The cheques and notes' two write windows on the kit's window frame and the account picker they
-// share: the form (a new record or an edit; an edit sends only the changed keys, a record past its
-// first status keeps its amount, account, kind and direction) and the status window of one step,
-// which says beforehand what the step posts. Ctrl+Enter saves; a window cannot be closed while it
-// saves; server field errors stand under the field of their key. Both write on the uncertain-write
-// flow (CsYazici): an open outcome offers only "stored" or the same write again, and reloads the
-// list and drawer behind at once. The customer right a ledger posting needs is taken from the
-// loaded options only.
+// The cheques and notes' two write windows on the kit's editor window (DpxFormPenceresi) and the
+// account picker they share: the form (a new record or an edit; an edit sends only the changed
+// keys, a record past its first status keeps its amount, account, kind and direction) and the
+// status window of one step, which says beforehand what the step posts. Ctrl+S or Ctrl+Enter
+// saves; a window cannot be closed while it saves and asks before changed values are dropped;
+// server field errors stand under the field of their key. Both write on the uncertain-write flow
+// (CsYazici): an open outcome offers only "stored" or the same write again, and reloads the list
+// and drawer behind at once. The customer right a ledger posting needs is taken from the loaded
+// options only.
 
 #include "app/ekranlar/finans/cek_senet/cs_form_mantigi.h"
 #include "app/ekranlar/finans/cek_senet/cs_istemci.h"
@@ -31,7 +32,7 @@ namespace tarvix {
 class CsYazici;
 class FinHata;
 class DpxAlan;
-class DpxPencere;
+class DpxFormPenceresi;
 class FinBelirsizBant;
 class FinNot;
 class Kapsayici;
@@ -44,7 +45,7 @@ public:
     CsPencereGovdesi(Kapsayici &oturum, CsYazici *yazici, QWidget *ust = nullptr);
     ~CsPencereGovdesi() override;
 
-    DpxPencere *pencere = nullptr;
+    DpxFormPenceresi *pencere = nullptr;
     std::shared_ptr<std::optional<CsYazmaSonucu>> sonuc = std::make_shared<std::optional<CsYazmaSonucu>>();
 
     bool mesgul() const;
@@ -54,11 +55,19 @@ public:
     // The customer right of a ledger posting: the loaded options' and not refused in this sign-in.
     bool cariHakki() const;
     CsYazici &yazici() const { return *yazici_; }
-    void kisayolKur(QWidget *cerceve);
+    // The editor window it stands in: the fields go under their body keys, the errors of
+    // hatalar() under them.
+    void pencereyeKoy(DpxFormPenceresi *cerceve);
+    // The values differ from the ones it opened with.
+    virtual bool kirli() const = 0;
     virtual QCoro::Task<> kaydet() = 0;
 
 protected:
     virtual void yenile() = 0;
+    virtual void alanlariKaydet() = 0;
+    void hatalariGoster();
+    // Saved: the result goes to the caller.
+    void bitir();
     void altKoy();
     void genelHataAyarla(const QString &m);
     QCoro::Task<> gonder(Json govde);
@@ -89,15 +98,18 @@ public:
     QStringList etkiler() const;
     const std::optional<CekSenet> &kayit() const { return kayit_; }
     QCoro::Task<> kaydet() override;
+    bool kirli() const override { return !(d_ == ilk_); }
     // Redraws after the values were set from outside (tests, the picker).
     void tazele() { yenile(); }
 
 protected:
     void yenile() override;
+    void alanlariKaydet() override;
 
 private:
     std::optional<CekSenet> kayit_;
     CsFormDegerleri d_;
+    CsFormDegerleri ilk_;
     QMap<QString, DpxAlan *> alanlar_;
     QWidget *defterSatiri_ = nullptr;
     QWidget *bankaYeri_ = nullptr;
@@ -117,16 +129,19 @@ public:
     QStringList etkiler() const;
     Json govde() const;
     QCoro::Task<> kaydet() override;
+    bool kirli() const override { return !(d_ == ilk_); }
     void tazele() { yenile(); }
 
 protected:
     void yenile() override;
+    void alanlariKaydet() override;
     QString reddiMetni(const FinHata &h) const override;
 
 private:
     CekSenet kayit_;
     CsGecis gecis_;
     CsDurumDegerleri d_;
+    CsDurumDegerleri ilk_;
     QWidget *hesapYeri_ = nullptr;
     DpxAlan *hesapAlani_ = nullptr;
     DpxAlan *ciroAlani_ = nullptr;

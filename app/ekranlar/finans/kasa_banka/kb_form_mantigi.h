@@ -26,6 +26,7 @@ struct KbHesapDegerleri {
 
     static KbHesapDegerleri hesaptan(const std::optional<FinHesap> &hesap, const QDate &bugun);
     bool bankali() const { return tip != u"kasa"; }
+    bool operator==(const KbHesapDegerleri &) const = default;
 };
 
 KbAlanHatalari kbHesapHatalari(const KbHesapDegerleri &d);
@@ -39,6 +40,7 @@ struct KbHareketDegerleri {
     QDate tarih;
     QString belgeNo;
     QString aciklama;
+    bool operator==(const KbHareketDegerleri &) const = default;
 };
 
 KbAlanHatalari kbHareketHatalari(const KbHareketDegerleri &d);
@@ -54,6 +56,7 @@ struct KbVirmanDegerleri {
     QString tutar;
     QDate tarih;
     QString aciklama;
+    bool operator==(const KbVirmanDegerleri &) const = default;
 };
 
 KbAlanHatalari kbVirmanHatalari(const KbVirmanDegerleri &d);

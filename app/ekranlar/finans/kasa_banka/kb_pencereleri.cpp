@@ -9,13 +9,14 @@
 #include "app/ekranlar/finans/kasa_banka/kb_istemci.h"
 #include "app/ekranlar/finans/kasa_banka/kb_yazma.h"
 #include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_mini_secim.h"
 #include "app/kit/dpx_onay_kutusu.h"
-#include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_yazi.h"
 
@@ -24,7 +25,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpressionValidator>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -55,19 +55,16 @@ QString hesapEtiketi(const FinHesap &h) {
     return h.ad + QStringLiteral(" · ") + h.tipEtiket;
 }
 
-std::optional<QString> hataOf(const KbAlanHatalari &h, const char *anahtar) {
-    const auto it = h.constFind(QLatin1String(anahtar));
-    return it == h.constEnd() ? std::nullopt : std::optional<QString>(*it);
+QList<std::pair<QString, QString>> liste(const KbAlanHatalari &h) {
+    QList<std::pair<QString, QString>> l;
+    for (auto it = h.cbegin(); it != h.cend(); ++it)
+        l.append({it.key(), it.value()});
+    return l;
 }
 
-KbAlanHatalari alanHatalariOf(const FinHata &h) {
-    KbAlanHatalari m;
-    for (const auto &[k, v] : h.hatalar())
-        m.insert(k, v);
-    return m;
-}
-
-// The common part of the three windows: the frame, the general error, the field errors, Ctrl+Enter.
+// The common part of the three windows: the body of the editor window (DpxFormPenceresi, which
+// holds the field errors by key, the busy save, Ctrl+S and Ctrl+Enter and the close that asks
+// when the values changed), the general error.
 class KbPencereGovdesi : public QWidget {
 public:
     explicit KbPencereGovdesi(QWidget *ust = nullptr) : QWidget(ust) {
@@ -76,20 +73,14 @@ public:
         kok_->setSpacing(14);
     }
 
-    // Ctrl+Enter anywhere in the window's frame (a click beside a field leaves the focus on the
-    // frame) saves unless a save runs.
-    void kisayolKur(QWidget *cerceve) {
-        for (const int tus : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
-            auto *k = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(tus)), cerceve);
-            k->setContext(Qt::WidgetWithChildrenShortcut);
-            QObject::connect(k, &QShortcut::activated, this, [this] {
-                if (!mesgul())
-                    kaydetIstendi();
-            });
-        }
+    // The window the body stands in: its fields go under their body keys.
+    void pencereyeKoy(DpxFormPenceresi *p) {
+        pencere = p;
+        alanlariKaydet();
     }
+    virtual bool kirli() const = 0;
 
-    DpxPencere *pencere = nullptr;
+    DpxFormPenceresi *pencere = nullptr;
     std::shared_ptr<std::optional<KbYazmaSonucu>> sonuc = std::make_shared<std::optional<KbYazmaSonucu>>();
     // The account the saved movement stands on, for the notice's balance.
     std::shared_ptr<qint64> hesap = std::make_shared<qint64>(0);
@@ -102,6 +93,15 @@ public:
     virtual void kaydetIstendi() = 0;
 
 protected:
+    virtual void alanlariKaydet() = 0;
+    void hatalariAyarla(const QList<std::pair<QString, QString>> &h) {
+        if (pencere)
+            pencere->alanHatalariAyarla(h);
+    }
+    void hataKaldir(const QString &anahtar) {
+        if (pencere)
+            pencere->alanHatasiKaldir(anahtar);
+    }
     void hataNotuKoy() {
         hataNotu_ = new FinNot(QString(), FinNotTuru::tehlike, {}, {}, this);
         hataNotu_->setObjectName(QStringLiteral("genelHata"));
@@ -114,12 +114,12 @@ protected:
     }
     void kapat(KbYazmaSonucu s) {
         *sonuc = std::move(s);
-        dpxDiyalogKapat(this, true);
+        if (pencere)
+            pencere->bitir(true);
     }
 
     QVBoxLayout *kok_;
     FinNot *hataNotu_ = nullptr;
-    KbAlanHatalari hatalar_;
 };
 
 // ---- The account window ----
@@ -148,7 +148,7 @@ public:
         auto *banka = metinAlani(d_.banka, QString(), 120, [this](const QString &m) { d_.banka = m; });
         iban_ = metinAlani(d_.iban, QStringLiteral("TR00 0000 …"), 42, [this](const QString &m) {
             d_.iban = m;
-            hatalar_.remove(QStringLiteral("iban"));
+            hataKaldir(QStringLiteral("iban"));
             yenile();
         });
         iban_->setObjectName(QStringLiteral("iban"));
@@ -189,11 +189,31 @@ public:
         kok_->addWidget(acilisNotu_);
         hataNotuKoy();
         yenile();
+        ilk_ = d_;
     }
 
     void kaydetIstendi() override { kaydet(); }
+    bool kirli() const override { return !(d_ == ilk_); }
 
 private:
+    void alanlariKaydet() override {
+        pencere->alanKaydet(QStringLiteral("iban"), ibanAlani_,
+                            [this](const std::optional<QString> &) { ibanHatasiniGoster(); });
+        pencere->alanKaydet(QStringLiteral("ad"), adAlani_);
+        pencere->alanKaydet(QStringLiteral("tip"), tipAlani_);
+        pencere->alanKaydet(QStringLiteral("banka_adi"), bankaAlani_);
+        pencere->alanKaydet(QStringLiteral("acilis_bakiyesi"), acilisAlani_);
+        pencere->alanKaydet(QStringLiteral("acilis_tarihi"), tarihAlani_);
+    }
+    // The server's or the check's error, else the IBAN's own once four characters are typed.
+    void ibanHatasiniGoster() {
+        std::optional<QString> ibanHata =
+            pencere ? pencere->alanHatasi(QStringLiteral("iban")) : std::nullopt;
+        if (!ibanHata && d_.bankali() && ibanNormal(d_.iban).size() >= 4)
+            ibanHata = ibanHatasi(d_.iban);
+        ibanAlani_->hataAyarla(ibanHata);
+    }
+
     void yenile() {
         bankaSatiri_->setVisible(d_.bankali());
         acilisAlani_->setIpucu(d_.tip == u"kredi_karti" ? QStringLiteral("Kart borcu eksi (−) yazılır.")
@@ -201,15 +221,7 @@ private:
         const std::optional<QString> yerel = d_.bankali() ? ibanHatasi(d_.iban) : std::nullopt;
         const bool gecerli = d_.bankali() && !ibanNormal(d_.iban).isEmpty() && !yerel;
         ibanAlani_->setIpucu(gecerli ? QStringLiteral("IBAN geçerli.") : QString());
-        std::optional<QString> ibanHata = hataOf(hatalar_, "iban");
-        if (!ibanHata && ibanNormal(d_.iban).size() >= 4)
-            ibanHata = yerel;
-        ibanAlani_->hataAyarla(ibanHata);
-        adAlani_->hataAyarla(hataOf(hatalar_, "ad"));
-        tipAlani_->hataAyarla(hataOf(hatalar_, "tip"));
-        bankaAlani_->hataAyarla(hataOf(hatalar_, "banka_adi"));
-        acilisAlani_->hataAyarla(hataOf(hatalar_, "acilis_bakiyesi"));
-        tarihAlani_->hataAyarla(hataOf(hatalar_, "acilis_tarihi"));
+        ibanHatasiniGoster();
         const Json govde = kbHesapGovdesi(d_, hesap_);
         const bool acilisDegisti =
             hesap_ && (govde.contains("acilis_bakiyesi") || govde.contains("acilis_tarihi"));
@@ -226,7 +238,7 @@ private:
         QPointer<HesapGovdesi> ben(this);
         const KbAlanHatalari yerel = kbHesapHatalari(d_);
         if (!yerel.isEmpty()) {
-            hatalar_ = yerel;
+            hatalariAyarla(liste(yerel));
             yenile();
             co_return;
         }
@@ -237,7 +249,7 @@ private:
         }
         mesgulAyarla(true);
         genelHataAyarla(QString());
-        hatalar_.clear();
+        hatalariAyarla({});
         yenile();
         const QString kimlik = kimlik_.al(govde);
         KbIstemci *istemci = &kbIstemciProvider(oturum_);
@@ -262,13 +274,14 @@ private:
             finTazele(*oturum);
         mesgulAyarla(false);
         genelHataAyarla(h.message());
-        hatalar_ = alanHatalariOf(h);
+        hatalariAyarla(h.hatalar());
         yenile();
     }
 
     Kapsayici &oturum_;
     std::optional<FinHesap> hesap_;
     KbHesapDegerleri d_;
+    KbHesapDegerleri ilk_;
     YazmaKimligi kimlik_;
     DpxGirdi *iban_;
     DpxAlan *tipAlani_, *adAlani_, *bankaAlani_, *ibanAlani_, *acilisAlani_, *tarihAlani_;
@@ -308,12 +321,12 @@ protected:
         QPointer<YaziciGovdesi> ben(this);
         const KbAlanHatalari yerel = denetle();
         if (!yerel.isEmpty()) {
-            hatalar_ = yerel;
+            hatalariAyarla(liste(yerel));
             yenile();
             co_return;
         }
         genelHataAyarla(QString());
-        hatalar_.clear();
+        hatalariAyarla({});
         yenile();
         Json g = govde();
         const KbYazici::Sonuc s = co_await yazici_->kaydet(std::move(g));
@@ -351,7 +364,7 @@ protected:
         }
         if (const std::optional<FinHata> &h = yazici_->akis().hata()) {
             genelHataAyarla(h->message());
-            hatalar_ = alanHatalariOf(*h);
+            hatalariAyarla(h->hatalar());
         }
         yenile();
     }
@@ -430,7 +443,7 @@ public:
         yon_->setObjectName(QStringLiteral("yon"));
         auto *tutar = new FinTutarAlani(d_.tutar, false, [this](const QString &m) {
             d_.tutar = m;
-            hatalar_.remove(QStringLiteral("tutar"));
+            hataKaldir(QStringLiteral("tutar"));
             yenile();
         });
         tutar->setObjectName(QStringLiteral("tutar"));
@@ -461,9 +474,19 @@ public:
         hataNotuKoy();
         yenile();
         bandiCiz();
+        ilk_ = d_;
     }
 
+    bool kirli() const override { return !(d_ == ilk_); }
+
 private:
+    void alanlariKaydet() override {
+        pencere->alanKaydet(QStringLiteral("hesap_id"), hesapAlani_);
+        pencere->alanKaydet(QStringLiteral("tutar"), tutarAlani_);
+        pencere->alanKaydet(QStringLiteral("islem_tarihi"), tarihAlani_);
+        pencere->alanKaydet(QStringLiteral("belge_no"), belgeAlani_);
+        pencere->alanKaydet(QStringLiteral("aciklama"), aciklamaAlani_);
+    }
     KbAlanHatalari denetle() const override { return kbHareketHatalari(d_); }
     Json govde() const override { return kbHareketGovdesi(d_); }
     void yenile() override {
@@ -476,11 +499,6 @@ private:
         const FinHesap *secili = bul(aktifler_, d_.hesapId);
         hesapAlani_->setIpucu(secili ? QStringLiteral("Güncel bakiye: ") + crPara(secili->bakiye)
                                      : QString());
-        hesapAlani_->hataAyarla(hataOf(hatalar_, "hesap_id"));
-        tutarAlani_->hataAyarla(hataOf(hatalar_, "tutar"));
-        tarihAlani_->hataAyarla(hataOf(hatalar_, "islem_tarihi"));
-        belgeAlani_->hataAyarla(hataOf(hatalar_, "belge_no"));
-        aciklamaAlani_->hataAyarla(hataOf(hatalar_, "aciklama"));
         const double tutar = finTutarCoz(d_.tutar).value_or(0);
         // Its room is kept while an account is chosen, so the window does not grow under the
         // pointer when the amount is typed.
@@ -500,6 +518,7 @@ private:
     std::optional<KbHareket> duzenle_;
     QList<FinHesap> aktifler_;
     KbHareketDegerleri d_;
+    KbHareketDegerleri ilk_;
     FinNot *yokNotu_;
     DpxSecici<qint64> *hesap_;
     DpxMiniSecim<QString> *yon_;
@@ -591,7 +610,7 @@ public:
         kok_->addWidget(ikili(kaynakAlani_, hedefAlani_, this));
         auto *tutar = new FinTutarAlani(d_.tutar, false, [this](const QString &m) {
             d_.tutar = m;
-            hatalar_.remove(QStringLiteral("tutar"));
+            hataKaldir(QStringLiteral("tutar"));
             yenile();
         });
         tutar->setObjectName(QStringLiteral("tutar"));
@@ -625,9 +644,19 @@ public:
         hataNotuKoy();
         yenile();
         bandiCiz();
+        ilk_ = d_;
     }
 
+    bool kirli() const override { return !(d_ == ilk_); }
+
 private:
+    void alanlariKaydet() override {
+        pencere->alanKaydet(QStringLiteral("kaynak_id"), kaynakAlani_);
+        pencere->alanKaydet(QStringLiteral("hedef_id"), hedefAlani_);
+        pencere->alanKaydet(QStringLiteral("tutar"), tutarAlani_);
+        pencere->alanKaydet(QStringLiteral("islem_tarihi"), tarihAlani_);
+        pencere->alanKaydet(QStringLiteral("aciklama"), aciklamaAlani_);
+    }
     KbAlanHatalari denetle() const override { return kbVirmanHatalari(d_); }
     Json govde() const override { return kbVirmanGovdesi(d_); }
     void yenile() override {
@@ -636,11 +665,6 @@ private:
         kaynak_->setDeger(d_.kaynak);
         hedef_->setOgeler(hesapSecenekleri(aktifler_, 0, d_.kaynak));
         hedef_->setDeger(d_.hedef);
-        kaynakAlani_->hataAyarla(hataOf(hatalar_, "kaynak_id"));
-        hedefAlani_->hataAyarla(hataOf(hatalar_, "hedef_id"));
-        tutarAlani_->hataAyarla(hataOf(hatalar_, "tutar"));
-        tarihAlani_->hataAyarla(hataOf(hatalar_, "islem_tarihi"));
-        aciklamaAlani_->hataAyarla(hataOf(hatalar_, "aciklama"));
         const double tutar = finTutarCoz(d_.tutar).value_or(0);
         const FinHesap *k = bul(aktifler_, d_.kaynak);
         onizleme_->ayarla(k, bul(aktifler_, d_.hedef), tutar);
@@ -654,35 +678,26 @@ private:
 
     QList<FinHesap> aktifler_;
     KbVirmanDegerleri d_;
+    KbVirmanDegerleri ilk_;
     FinNot *azNotu_, *eksiNotu_;
     DpxSecici<qint64> *kaynak_, *hedef_;
     DpxAlan *kaynakAlani_, *hedefAlani_, *tutarAlani_, *tarihAlani_, *aciklamaAlani_;
     VirmanOnizleme *onizleme_;
 };
 
-// Shows the body in the frame and waits; the result, when it saved.
+// Shows the body in the editor window and waits; the result, when it saved.
 QCoro::Task<std::optional<KbYazmaSonucu>> goster(QWidget *baglam, KbPencereGovdesi *govde, QString baslik,
                                                  qreal genislik, QString birincil) {
-    DpxPencere::Ayar ayar;
-    ayar.baslik = std::move(baslik);
-    ayar.govde = govde;
-    ayar.enFazlaGenislik = genislik;
-    ayar.birincilEtiket = std::move(birincil);
-    ayar.mesgulEtiket = QStringLiteral("Kaydediliyor");
-    ayar.birincilEylem = [govde] {
-        govde->kaydetIstendi();
-    };
-    auto *pencere = new DpxPencere(std::move(ayar));
-    govde->pencere = pencere;
-    govde->kisayolKur(pencere);
+    auto *pencere = new DpxFormPenceresi({.baslik = std::move(baslik),
+                                          .govde = govde,
+                                          .enFazlaGenislik = genislik,
+                                          .birincilEtiket = std::move(birincil),
+                                          .ctrlEnterKaydeder = true});
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [govde] { govde->kaydetIstendi(); });
+    govde->pencereyeKoy(pencere);
+    pencere->kirliIslevAyarla([govde] { return govde->kirli(); });
     std::shared_ptr<std::optional<KbYazmaSonucu>> sonuc = govde->sonuc;
-    QPointer<DpxPencere> p(pencere);
-    DpxDiyalogAyari diyalog;
-    diyalog.disariTiklaKapatir = false;
-    diyalog.kapatmaIzni = [p] {
-        return !p || !p->mesgul();
-    };
-    co_await dpxDiyalogAc(baglam, pencere, std::move(diyalog));
+    co_await formPenceresiAc(baglam, pencere);
     co_return *sonuc;
 }
 

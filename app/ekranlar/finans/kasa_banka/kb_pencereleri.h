@@ -1,8 +1,9 @@
 #pragma once
 
-// The cash and bank screen's three write windows on the kit's window frame: an account, a manual
-// movement (new or edited) and a transfer with its preview. Ctrl+Enter saves; a window cannot be
-// closed while it saves; server field errors stand under the field of their key. A movement and a
+// The cash and bank screen's three write windows on the kit's editor window (DpxFormPenceresi): an
+// account, a manual movement (new or edited) and a transfer with its preview. Ctrl+S or Ctrl+Enter
+// saves; a window cannot be closed while it saves and asks before changed values are dropped;
+// server field errors stand under the field of their key. A movement and a
 // transfer go on the uncertain-write flow (KbYazici): an open outcome offers only "stored" or the
 // same write again, and reloads the lists behind at once.
 

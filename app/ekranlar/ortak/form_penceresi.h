@@ -1,0 +1,37 @@
+#pragma once
+
+// Opens an editor window (DpxFormPenceresi) as a modal box over baglam's window with the leave
+// guard: while the form is dirty, Esc, the × and "Vazgeç" ask the guard's question ("Kaydedilmemiş
+// değişiklikler var") and keep the input unless the user agrees; while a save runs nothing
+// closes it, nor does a click outside. Ends with the value the window's bitir gave, none when it
+// closed without one.
+//
+//   auto *p = new DpxFormPenceresi({.baslik = …, .govde = govde, .birincilEtiket = …});
+//   p->alanKaydet(QStringLiteral("tutar"), tutarAlani);
+//   QObject::connect(p, &DpxFormPenceresi::kaydetIstendi, govde, [govde] { govde->kaydet(); });
+//   const QVariant sonuc = co_await formPenceresiAc(baglam, p);
+
+#include <QString>
+#include <QVariant>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+
+class QWidget;
+
+namespace tarvix {
+
+class DpxFormPenceresi;
+
+struct FormPenceresiAyari {
+    // The question's first line, else the guard's own ("Bu formda kaydetmediğiniz …").
+    QString soruMetni{};
+    // Another question in place of the kit's confirmation (tests).
+    std::function<QCoro::Task<bool>()> soru{};
+};
+
+QCoro::Task<QVariant> formPenceresiAc(QWidget *baglam, DpxFormPenceresi *pencere,
+                                      FormPenceresiAyari ayar = {});
+
+} // namespace tarvix

@@ -1,0 +1,231 @@
+// The editor in a window (DpxFormPenceresi opened by formPenceresiAc): a refused save's field
+// errors under their fields; each way out (Esc, ×, "Vazgeç") closing a clean form at once, asking
+// for a dirty one and keeping the input on "Vazgeç", and doing nothing while a save runs; Ctrl+S
+// asking for the save unless one runs; the result reaching the caller once.
+#include "app/ekranlar/ortak/alan_hatalari.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
+#include "app/ekranlar/ortak/modul_hatasi.h"
+#include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_form_penceresi.h"
+#include "app/kit/dpx_girdi.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <memory>
+
+using namespace tarvix;
+
+namespace tst_form_penceresi {
+
+namespace {
+
+struct Sonuc {
+    bool bitti = false;
+    int donus = 0; // how often the caller's coroutine went on
+    QVariant deger;
+};
+
+QCoro::Task<> ac(QWidget *baglam, DpxFormPenceresi *p, std::shared_ptr<Sonuc> s) {
+    const QVariant v = co_await formPenceresiAc(baglam, p);
+    s->deger = v;
+    s->bitti = true;
+    ++s->donus;
+}
+
+// A window of two fields (amount, note) over a shown screen; dirty once the amount is typed.
+struct Ortam {
+    QWidget ekran;
+    QPointer<DpxFormPenceresi> pencere;
+    DpxAlan *tutar;
+    DpxAlan *not_;
+    QLineEdit *tutarGirdisi;
+    std::shared_ptr<Sonuc> sonuc = std::make_shared<Sonuc>();
+
+    Ortam() {
+        ekran.resize(900, 600);
+        ekran.show();
+        auto *govde = new QWidget;
+        auto *d = new QVBoxLayout(govde);
+        auto *girdi = new DpxGirdi();
+        tutarGirdisi = girdi->alan();
+        tutar = new DpxAlan(QStringLiteral("Tutar"), true, girdi);
+        not_ = new DpxAlan(QStringLiteral("Not"), false, new DpxGirdi());
+        d->addWidget(tutar);
+        d->addWidget(not_);
+        pencere = new DpxFormPenceresi({.baslik = QStringLiteral("Hareket"), .govde = govde});
+        pencere->alanKaydet(QStringLiteral("tutar"), tutar);
+        pencere->alanKaydet(QStringLiteral("aciklama"), not_);
+        QLineEdit *g = tutarGirdisi;
+        pencere->kirliIslevAyarla([g] { return !g->text().isEmpty(); });
+        ac(&ekran, pencere, sonuc);
+    }
+
+    QWidget *soru() const {
+        for (QWidget *w : ekran.findChildren<QWidget *>(QStringLiteral("dpxOnayKutusu")))
+            if (w->isVisible())
+                return w;
+        return nullptr;
+    }
+    QAbstractButton *dugme(const char *ad) const {
+        return pencere->findChild<QAbstractButton *>(QLatin1String(ad));
+    }
+    QWidget *pencereDugmesi(const char *ad) const { return pencere->findChild<QWidget *>(QLatin1String(ad)); }
+};
+
+void tikla(QWidget *w) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+} // namespace
+
+class TstFormPenceresi : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // The server's field errors (a text, a list's first non-empty text, either envelope key)
+    // stand under their fields; a key no field has comes back; the next answer takes them away.
+    void sunucuHatalariAlanlarinda_data() {
+        QTest::addColumn<QString>("zarf");
+        QTest::newRow("errors") << QStringLiteral("errors");
+        QTest::newRow("hatalar") << QStringLiteral("hatalar");
+    }
+    void sunucuHatalariAlanlarinda() {
+        QFETCH(QString, zarf);
+        Ortam o;
+        const ModulHatasi h(QStringLiteral("Kaydedilemedi."), 422, ApiErrorKind::validation,
+                            Json{{zarf.toStdString(),
+                                  {{"tutar", Json::array({"", "Tutar sıfırdan büyük olmalı."})},
+                                   {"aciklama", "En çok 300 karakter."},
+                                   {"hesap_id", "Hesap kapalı."}}}});
+        const auto kalan = o.pencere->alanHatalariAyarla(modulAlanHatalari(std::make_exception_ptr(h)));
+        QCOMPARE(o.tutar->altSatir(), QStringLiteral("Tutar sıfırdan büyük olmalı."));
+        QCOMPARE(o.not_->altSatir(), QStringLiteral("En çok 300 karakter."));
+        QCOMPARE(kalan, (QList<std::pair<QString, QString>>{{"hesap_id", "Hesap kapalı."}}));
+        o.pencere->alanHatasiKaldir(QStringLiteral("tutar"));
+        QVERIFY(!o.tutar->hata());
+        QCOMPARE(o.pencere->alanHatalari(),
+                 (QList<std::pair<QString, QString>>{{"aciklama", "En çok 300 karakter."}}));
+        o.pencere->alanHatalariAyarla({});
+        QVERIFY(!o.not_->hata() && o.pencere->alanHatalari().isEmpty());
+    }
+
+    // Each way out: a clean form closes at once without a result; a dirty one asks the leave
+    // guard's question, and its "Vazgeç" keeps the window with what was typed while agreeing
+    // closes it; while a save runs nothing closes and nothing asks.
+    void kapatma_data() {
+        QTest::addColumn<QString>("yol");
+        QTest::addColumn<bool>("kirli");
+        QTest::addColumn<bool>("mesgul");
+        QTest::addColumn<bool>("agree");
+        QTest::addColumn<bool>("kapanir");
+        for (const char *yol : {"esc", "x", "vazgec"}) {
+            const QByteArray y(yol);
+            QTest::newRow(QByteArray(y + " clean").constData())
+                << QString::fromLatin1(yol) << false << false << false << true;
+            QTest::newRow(QByteArray(y + " dirty, stay").constData())
+                << QString::fromLatin1(yol) << true << false << false << false;
+            QTest::newRow(QByteArray(y + " dirty, leave").constData())
+                << QString::fromLatin1(yol) << true << false << true << true;
+            QTest::newRow(QByteArray(y + " saving").constData())
+                << QString::fromLatin1(yol) << true << true << true << false;
+        }
+    }
+    void kapatma() {
+        QFETCH(QString, yol);
+        QFETCH(bool, kirli);
+        QFETCH(bool, mesgul);
+        QFETCH(bool, agree);
+        QFETCH(bool, kapanir);
+        Ortam o;
+        QVERIFY(QTest::qWaitForWindowExposed(&o.ekran));
+        QTRY_VERIFY(o.pencere->isVisible());
+        if (kirli) {
+            o.tutarGirdisi->setFocus();
+            QTest::keyClicks(o.tutarGirdisi, QStringLiteral("125,50"));
+        }
+        o.pencere->mesgulAyarla(mesgul);
+        if (yol == u"esc")
+            QTest::keyClick(o.pencere->focusWidget() ? o.pencere->focusWidget() : o.pencere.data(),
+                            Qt::Key_Escape);
+        else if (yol == u"x")
+            tikla(o.pencereDugmesi("kapat"));
+        else
+            tikla(o.pencereDugmesi("vazgec"));
+        const bool sorar = kirli && !mesgul;
+        if (sorar) {
+            QTRY_VERIFY(o.soru());
+            QVERIFY(o.soru()->findChild<QLabel *>() != nullptr);
+            QWidget *s = o.soru();
+            tikla(s->findChild<QWidget *>(agree ? QStringLiteral("onay") : QStringLiteral("vazgec")));
+        }
+        QTest::qWait(50);
+        QVERIFY(!o.soru());
+        if (kapanir) {
+            QTRY_VERIFY(o.sonuc->bitti);
+            QVERIFY(!o.sonuc->deger.isValid());
+            QTRY_VERIFY(!o.pencere);
+            return;
+        }
+        QVERIFY(!o.sonuc->bitti);
+        QVERIFY(o.pencere && o.pencere->isVisible());
+        if (kirli)
+            QCOMPARE(o.tutarGirdisi->text(), QStringLiteral("125,50"));
+        // The guard asks again next time, and a finished save lets it go.
+        o.pencere->mesgulAyarla(false);
+        o.pencere->bitir(7);
+        QTRY_VERIFY(o.sonuc->bitti);
+        QCOMPARE(o.sonuc->deger.toInt(), 7);
+    }
+
+    // Ctrl+S (and the primary action) ask for the save; while one runs neither does, and the
+    // primary action shows the busy label.
+    void ctrlSKaydeder() {
+        Ortam o;
+        o.ekran.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&o.ekran));
+        QTRY_VERIFY(o.pencere->isVisible());
+        QSignalSpy kaydet(o.pencere.data(), &DpxFormPenceresi::kaydetIstendi);
+        o.tutarGirdisi->setFocus();
+        QTRY_VERIFY(o.tutarGirdisi->hasFocus());
+        QTest::keyClick(o.tutarGirdisi, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(kaydet.size(), 1);
+        tikla(o.pencereDugmesi("birincil"));
+        QCOMPARE(kaydet.size(), 2);
+        o.pencere->mesgulAyarla(true);
+        QTest::keyClick(o.tutarGirdisi, Qt::Key_S, Qt::ControlModifier);
+        tikla(o.pencereDugmesi("birincil"));
+        QCOMPARE(kaydet.size(), 2);
+        QCOMPARE(o.pencere->findChild<DpxDugme *>(QStringLiteral("birincil"))->etiket(),
+                 QStringLiteral("Kaydediliyor…"));
+    }
+
+    // The result reaches the caller once: a second bitir (a late answer) and a close after it
+    // change nothing, even on a dirty form.
+    void sonucBirKez() {
+        Ortam o;
+        QTRY_VERIFY(o.pencere->isVisible());
+        QTest::keyClicks(o.tutarGirdisi, QStringLiteral("10"));
+        DpxFormPenceresi *p = o.pencere;
+        p->bitir(QStringLiteral("ilk"));
+        p->bitir(QStringLiteral("ikinci"));
+        QVERIFY(!p->kapatmaIzni());
+        QTRY_VERIFY(o.sonuc->bitti);
+        QTest::qWait(50);
+        QCOMPARE(o.sonuc->donus, 1);
+        QCOMPARE(o.sonuc->deger.toString(), QStringLiteral("ilk"));
+        QVERIFY(!o.soru());
+    }
+};
+
+} // namespace tst_form_penceresi
+
+#include "tests/destek/test_kaydi.h"
+QTEST_MAIN(tst_form_penceresi::TstFormPenceresi)
+#include "tst_form_penceresi.moc"
