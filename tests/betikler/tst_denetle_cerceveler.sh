@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The frame check on a small tree of its own: a window, a page and a list controller on the frame
+# pass, and so do comments and a module's galleries; a planted hand-built editor window, editing
+# page and list controller fail with their lines; a listed file or finding passes, and a listed one
+# that is gone fails; the project's own tree passes.
+set -uo pipefail
+betik="$1"
+kok="$(mktemp -d)"
+trap 'rm -rf "$kok"' EXIT
+hata=0
+basarisiz() { echo "BAŞARISIZ: $*"; hata=1; }
+. "$(dirname "${BASH_SOURCE[0]}")/istisna_listesi.sh"
+
+yaz() { mkdir -p "$(dirname "$kok/$1")"; cat >"$kok/$1"; }
+
+yaz app/ekranlar/finans/hareket_penceresi.cpp <<'KOD'
+auto *g = new DpxGirdi({});
+auto *p = new DpxFormPenceresi({.baslik = QStringLiteral("Hareket"), .birincilEtiket = QStringLiteral("Kaydet")});
+co_await formPenceresiAc(baglam, p);
+KOD
+yaz app/ekranlar/depo/liste_denetleyici.h <<'KOD'
+class UrunListesi : public SayfaliListe<UrunSorgusu, UrunSayfasi> {
+    bool yukleniyor() const;
+    QList<Urun> satirlar;
+    int sayfa = 1;
+};
+KOD
+yaz app/ekranlar/cari/ayar_sayfasi.cpp <<'KOD'
+// An old page said "Kaydet" beside new DpxPencere and a QLineEdit.
+auto *c = new DpxFormCercevesi({.kaydetEtiketi = QStringLiteral("Kaydet")});
+auto *g = new QLineEdit(c);
+KOD
+yaz app/ekranlar/cari/araclar/galeri/main.cpp <<'KOD'
+auto *p = new DpxPencere({.birincilEtiket = QStringLiteral("Kaydet")});
+auto *g = new QLineEdit(p);
+KOD
+
+denetle() { cikti="$("$betik" "$kok" 2>&1)"; kod=$?; }
+
+denetle
+[ "$kod" -eq 0 ] || basarisiz "temiz ağaç için çıkış kodu $kod: $cikti"
+
+# Each hand-built form, planted as a file of its own: what the check reports and where.
+while IFS='|' read -r dosya icerik beklenen; do
+    printf '%b\n' "$icerik" | yaz "$dosya"
+    denetle
+    [ "$kod" -eq 1 ] || basarisiz "$dosya için çıkış kodu $kod"
+    printf '%s\n' "$cikti" | grep -qF "$dosya:$beklenen" || basarisiz "$dosya bildirilmedi: $cikti"
+    rm "$kok/$dosya"
+done <<'SATIRLAR'
+app/ekranlar/kafe/masa_penceresi.cpp|auto *g = new DpxGirdi({});\nDpxPencere::Ayar ayar;\nayar.mesgulEtiket = QStringLiteral("Kaydediliyor");|2: pencere
+app/ekranlar/kafe/not_penceresi.cpp|auto *n = new QPlainTextEdit;\nconst QVariant v = co_await dpxDiyalogAc(baglam, kutu);\nauto *k = new DpxDugme({.etiket = QStringLiteral("Kaydet")});|2: pencere
+app/ekranlar/kargo/ayar_karti.cpp|auto *g = new QLineEdit(this);\nauto *k = new DpxDugme({.etiket = QStringLiteral("Değişiklikleri Kaydet")});|2: sayfa
+app/ekranlar/cari/liste_denetleyici.h|class CariListeDenetleyici : public QObject {\n    bool yukleniyor_ = false;\n    int sayfa_ = 1;\n    QList<Cari> satirlar_;\n};|1: liste:CariListeDenetleyici
+SATIRLAR
+
+# A listed finding passes, a listed file passes whole; an entry that is gone fails.
+printf '%b\n' 'auto *g = new DpxGirdi({});\nDpxPencere::Ayar ayar;\nayar.mesgulEtiket = QStringLiteral("Kaydediliyor");' |
+    yaz app/ekranlar/kafe/masa_penceresi.cpp
+printf '%b\n' 'class KafeListeDenetleyici : public QObject {\n    bool yukleniyor_ = false;\n    bool dahaFazla_ = true;\n    QList<Masa> satirlar_;\n};' |
+    yaz app/ekranlar/kafe/masa_penceresi.h
+istisnalar_denenir_iki() {
+    local liste="$kok/scripts/denetle_cerceveler.istisnalar"
+    mkdir -p "$(dirname "$liste")"
+    printf '%s\n' '# why they stay' 'app/ekranlar/kafe/masa_penceresi.cpp:pencere' \
+        'app/ekranlar/kafe/masa_penceresi.h:liste:KafeListeDenetleyici   # another reason' >"$liste"
+    denetle
+    [ "$kod" -eq 0 ] || basarisiz "istisna listesindeki bulgular geçmedi ($kod): $cikti"
+    rm "$liste"
+}
+istisnalar_denenir_iki
+rm "$kok/app/ekranlar/kafe/masa_penceresi.h"
+printf '%b\n' 'auto *g = new DpxGirdi({});\nauto *h = new QLineEdit;\nDpxPencere::Ayar ayar;\nayar.birincilEtiket = QStringLiteral("Kaydet");' |
+    yaz app/ekranlar/kafe/masa_penceresi.cpp
+istisnalar_denenir scripts/denetle_cerceveler.istisnalar app/ekranlar/kafe/masa_penceresi.cpp pencere pencere
+
+exit $hata
