@@ -34,4 +34,12 @@ struct FormPenceresiAyari {
 QCoro::Task<QVariant> formPenceresiAc(QWidget *baglam, DpxFormPenceresi *pencere,
                                       FormPenceresiAyari ayar = {});
 
+class FormBekcisi;
+
+// The same close guard for an editor window that keeps a frame of its own (the invoice dialogs,
+// with their icon header): while kirli says so, its bekci->kapatmaIzni(kapat) asks the question
+// over pencere and runs kapat once the user agreed. The guard goes with pencere.
+FormBekcisi *formPenceresiBekcisi(QWidget *pencere, std::function<bool()> kirli,
+                                  FormPenceresiAyari ayar = {});
+
 } // namespace tarvix

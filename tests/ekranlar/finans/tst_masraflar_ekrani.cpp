@@ -2,20 +2,23 @@
 // (an old month and an inactive category as extra entries), the tiles and chips that filter on a
 // copy back to page 1, the debounced search, what each user may do, the blocking state; the
 // payment window's default account, its required account and the payment it writes; the
-// confirmations' lines.
+// confirmations' lines; the form drawer and the payment window asking before typed input goes.
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/ekran_coz.h"
 #include "app/ekranlar/finans/masraf/masraf_formu.h"
 #include "app/ekranlar/finans/masraf/masraf_pencereleri.h"
 #include "app/ekranlar/finans/masraf/masraf_tekrar_penceresi.h"
 #include "app/ekranlar/finans/masraf/masraflar_ekrani.h"
+#include "app/ekranlar/finans/ortak/fin_cekmece.h"
 #include "app/ekranlar/finans/ortak/fin_cip.h"
 #include "app/ekranlar/finans/ortak/fin_kpi.h"
 #include "app/ekranlar/modul_listesi.h"
 #include "app/ekranlar/moduller.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_kapat_dugmesi.h"
 #include "app/kit/dpx_liste_karti.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_tablo.h"
@@ -90,6 +93,27 @@ std::optional<MasrafTekrari> sablon(Kapsayici &oturum, qint64 id) {
         if (t.id == id)
             return t;
     return std::nullopt;
+}
+
+// The leave question open anywhere, or null.
+QWidget *acikSoru() {
+    for (QWidget *w : QApplication::topLevelWidgets())
+        for (QWidget *k : w->findChildren<QWidget *>(QStringLiteral("dpxOnayKutusu")))
+            if (k->isVisible())
+                return k;
+    return nullptr;
+}
+
+// Answers the open question: "Kaydetmeden ayrıl" when ayril, else "Vazgeç".
+bool soruyuYanitla(bool ayril) {
+    QWidget *s = nullptr;
+    if (!QTest::qWaitFor([&] { return (s = acikSoru()) != nullptr; }, 3000))
+        return false;
+    return tiklandi(s->findChild<QWidget *>(ayril ? QStringLiteral("onay") : QStringLiteral("vazgec")));
+}
+
+template <class T> QCoro::Task<> sonucuYaz(QCoro::Task<T> gorev, std::shared_ptr<std::optional<T>> sonuc) {
+    *sonuc = co_await gorev;
 }
 
 template <class T> QStringList etiketler(DpxSecici<T> *s) {
@@ -253,6 +277,90 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return e->engelli(); }, 8000));
         QVERIFY(!e->kart()->isVisibleTo(e.get()));
         QVERIFY(!e->findChild<QWidget *>(QStringLiteral("disaAktar")));
+    }
+
+    // The form drawer's ways out ("Vazgeç", Esc, "Kapat" in the corner): an untouched form closes
+    // at once; a typed amount asks first, "Vazgeç" on the question keeps it, leaving drops it and
+    // sends nothing.
+    void formKapatmaSorar_data() {
+        QTest::addColumn<QString>("yol");
+        QTest::newRow("vazgec") << QStringLiteral("vazgec");
+        QTest::newRow("esc") << QStringLiteral("esc");
+        QTest::newRow("kapat") << QStringLiteral("kapat");
+    }
+    void formKapatmaSorar() {
+        QFETCH(QString, yol);
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        auto e = o.ekran(QStringLiteral("/masraflar"));
+        QVERIFY(e);
+        QVERIFY(yuklendi(*e));
+        const auto kapat = [&](MasrafFormuGovdesi *f) {
+            if (yol == u"vazgec")
+                return tiklandi(f->vazgecDugmesi);
+            if (yol == u"kapat")
+                return tiklandi(f->cekmece->findChild<DpxKapatDugmesi *>());
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : f, Qt::Key_Escape);
+            return true;
+        };
+        QVERIFY(tiklandi(e->findChild<QWidget *>(QStringLiteral("yeni"))));
+        QVERIFY(QTest::qWaitFor([] { return acikForm() != nullptr; }, 5000));
+        QVERIFY(!acikForm()->kirli());
+        QVERIFY(kapat(acikForm()));
+        QVERIFY(QTest::qWaitFor([] { return acikForm() == nullptr; }, 5000));
+        QVERIFY(!acikSoru());
+
+        const qsizetype yazilan = o.istekler.count(QStringLiteral("POST /api/mobile/finans/masraflar"));
+        QVERIFY(tiklandi(e->findChild<QWidget *>(QStringLiteral("yeni"))));
+        QVERIFY(QTest::qWaitFor([] { return acikForm() != nullptr; }, 5000));
+        acikForm()->tutarYaz(QStringLiteral("125,50"));
+        QVERIFY(acikForm()->kirli());
+        QVERIFY(kapat(acikForm()));
+        QVERIFY(soruyuYanitla(false));
+        QTest::qWait(100);
+        QVERIFY(acikForm());
+        QCOMPARE(acikForm()->taslak().tutar, 125.5);
+        QVERIFY(acikForm()->kirli());
+        QVERIFY(kapat(acikForm()));
+        QVERIFY(soruyuYanitla(true));
+        QVERIFY(QTest::qWaitFor([] { return acikForm() == nullptr; }, 5000));
+        QCOMPARE(o.istekler.count(QStringLiteral("POST /api/mobile/finans/masraflar")), yazilan);
+    }
+
+    // The payment window in its editor frame: the default account is no change; another account
+    // makes Esc ask, and "Vazgeç" on the question keeps the choice.
+    void odemePenceresiSorar() {
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        auto e = o.ekran(QStringLiteral("/masraflar"));
+        QVERIFY(e);
+        MasrafIstemci &c = masrafIstemciProvider(*o.oturum);
+        const MasrafSatiri m =
+            bekle(c.liste(MasrafSorgusu{}.kopya({.durum = QStringLiteral("odenecek")}))).satirlar.front();
+        auto sonuc = std::make_shared<std::optional<bool>>();
+        sonucuYaz<bool>(masrafOdendiPenceresi(e.get(), *o.oturum, m), sonuc);
+        MasrafOdendiPenceresi *p = nullptr;
+        QVERIFY(QTest::qWaitFor(
+            [&] { return (p = e->window()->findChild<MasrafOdendiPenceresi *>()) && p->hesap() > 0; }, 5000));
+        QVERIFY(p->pencere);
+        p->hesapSec(p->hesap());
+        QVERIFY(!p->kirli());
+        const std::optional<MasrafFormSecenekleri> s = masrafSecenekProvider(*o.oturum).izle(0).durum().deger;
+        QVERIFY(s && s->hesaplar.size() > 1);
+        const qint64 baska =
+            s->hesaplar.front().id == p->hesap() ? s->hesaplar.back().id : s->hesaplar.front().id;
+        p->hesapSec(baska);
+        QVERIFY(p->kirli());
+        QTest::keyClick(p, Qt::Key_Escape);
+        QVERIFY(soruyuYanitla(false));
+        QTest::qWait(100);
+        QVERIFY(!sonuc->has_value());
+        QCOMPARE(p->hesap(), baska);
+        QTest::keyClick(p, Qt::Key_Escape);
+        QVERIFY(soruyuYanitla(true));
+        QVERIFY(QTest::qWaitFor([&] { return sonuc->has_value(); }, 5000));
+        QVERIFY(!**sonuc);
+        QVERIFY(!bekle(c.getirMasraf(m.id)).odendi());
     }
 
     // The payment window: the default account preselected, an account required, the payment

@@ -9,6 +9,8 @@
 #include "app/ekranlar/finans/finans_yardim.h"
 #include "app/ekranlar/finans/ortak/cs_cari_secici.h"
 #include "app/ekranlar/finans/ortak/fin_cekmece.h"
+#include "app/ekranlar/ortak/form_bekcisi.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_anahtar.h"
@@ -127,9 +129,40 @@ MasrafFormuGovdesi::MasrafFormuGovdesi(Kapsayici &oturum, std::optional<MasrafSa
     kurIzle();
     bandiCiz();
     yenile();
+    ilkImza_ = girdiImzasi();
 }
 
 MasrafFormuGovdesi::~MasrafFormuGovdesi() = default;
+
+QString MasrafFormuGovdesi::girdiImzasi() const {
+    const auto gun = [](const std::optional<QDate> &g) {
+        return g ? g->toString(Qt::ISODate) : QString();
+    };
+    return QStringList{gun(tarih_),
+                       gun(vade_),
+                       QString::number(kalem_),
+                       pb_,
+                       tutar_,
+                       kur_,
+                       QString::number(kdvOrani_),
+                       kdvElle_ ? kdvTutari_ : QString(),
+                       aciklama_,
+                       belgeNo_,
+                       QString::number(cariId_),
+                       QString::number(odendi_),
+                       odendi_ ? gun(odemeTarihi_) : QString(),
+                       hesap_ ? QString::number(*hesap_) : QString(),
+                       yontem_,
+                       QString::number(tekrar_),
+                       tekrar_ ? periyot_ : QString(),
+                       tekrar_ ? gun(bitis_) : QString(),
+                       yeniBelge_ ? yeniBelge_->ad : QString()}
+        .join(QChar(0x1f));
+}
+
+bool MasrafFormuGovdesi::kirli() const {
+    return girdiImzasi() != ilkImza_;
+}
 
 std::optional<MasrafFormSecenekleri> MasrafFormuGovdesi::secenekler() const {
     return izleme_->secenek.durum().deger;
@@ -1082,7 +1115,7 @@ void MasrafFormuGovdesi::bitir(MasrafYazici::Sonuc s) {
 }
 
 void MasrafFormuGovdesi::kisayolKur(QWidget *cerceve) {
-    for (const int tus : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+    for (const int tus : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_S)}) {
         auto *k = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(tus)), cerceve);
         k->setContext(Qt::WidgetWithChildrenShortcut);
         connect(k, &QShortcut::activated, this, [this] {
@@ -1104,8 +1137,17 @@ QCoro::Task<bool> masrafFormu(QWidget *baglam, Kapsayici &oturum, std::optional<
                       .simge = Ikon{tekrarli ? char32_t(0xf01e) : char32_t(0xf00c)},
                       .birincil = true});
     QPointer<MasrafFormuGovdesi> g(govde);
-    vazgec->setEylem([g] {
-        if (g && !g->kaydediliyor())
+    // The drawer keeps its shape; its ways out ask the editor window's question while the form
+    // is dirty, never close it while a save runs.
+    const QPointer<FormBekcisi> bekci = formPenceresiBekcisi(govde, [g] { return g && g->kirli(); });
+    const std::function<bool()> izin = [g, bekci] {
+        return !g || !bekci || (!g->kaydediliyor() && bekci->kapatmaIzni([g] {
+            if (g && !g->kaydediliyor())
+                dpxDiyalogKapat(g);
+        }));
+    };
+    vazgec->setEylem([g, izin] {
+        if (g && izin())
             dpxDiyalogKapat(g);
     });
     kaydet->setEylem([g] {
@@ -1120,8 +1162,9 @@ QCoro::Task<bool> masrafFormu(QWidget *baglam, Kapsayici &oturum, std::optional<
                                          .dugmeler = {vazgec, kaydet}});
     govde->cekmece = cekmece;
     govde->kisayolKur(cekmece);
+    cekmece->kapatmaIzniAyarla(izin);
     std::shared_ptr<std::optional<MasrafYazmaSonucu>> sonuc = govde->sonuc;
-    co_await finCekmece(baglam, cekmece, 540);
+    co_await finCekmece(baglam, cekmece, 540, izin);
     if (!*sonuc)
         co_return false;
     if (ekran) {

@@ -121,6 +121,8 @@ public:
 
     QCoro::Task<> kaydet();
     void kisayolKur(QWidget *cerceve);
+    // What the user typed or chose differs from what the form opened with (its close asks then).
+    bool kirli() const;
 
 private:
     void kur();
@@ -138,6 +140,8 @@ private:
     QCoro::Task<> kaydedildi();
     void bitir(MasrafYazici::Sonuc s);
     std::optional<MasrafFormSecenekleri> secenekler() const;
+    // The inputs as one text; the VAT amount only when typed by hand (else it follows the amount).
+    QString girdiImzasi() const;
 
     Kapsayici &oturum_;
     std::optional<MasrafSatiri> m_;
@@ -169,6 +173,7 @@ private:
     std::optional<MasrafBelgesi> yeniBelge_;
     bool mevcutBelge_ = false;
     QMap<QString, QString> hatalar_;
+    QString ilkImza_;
 
     QVBoxLayout *kok_ = nullptr;
     QMap<QString, DpxAlan *> alanlar_;

@@ -7,11 +7,12 @@
 #include "app/ekranlar/finans/fin_kit.h"
 #include "app/ekranlar/finans/finans_yardim.h"
 #include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
-#include "app/kit/dpx_pencere.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_yazi.h"
 
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -171,6 +171,9 @@ MasrafOdendiPenceresi::MasrafOdendiPenceresi(Kapsayici &oturum, MasrafSatiri sat
             tarih_ = *t;
         yontem_ = crS(azAlan(*g, "odeme_yontemi"));
     }
+    ilkSecilen_ = secilen_;
+    ilkTarih_ = tarih_;
+    ilkYontem_ = yontem_;
 
     auto *ozet = new QWidget(this);
     ozet->setObjectName(QStringLiteral("ozet"));
@@ -220,6 +223,8 @@ qint64 MasrafOdendiPenceresi::hesap() const {
 
 void MasrafOdendiPenceresi::hesapSec(qint64 id) {
     secilen_ = id;
+    if (pencere)
+        pencere->alanHatasiKaldir(QStringLiteral("hesap_id"));
     hesapHatasi_.clear();
     yenile();
 }
@@ -235,21 +240,31 @@ Json MasrafOdendiPenceresi::govde() const {
     return g;
 }
 
-void MasrafOdendiPenceresi::kisayolKur(QWidget *cerceve) {
+void MasrafOdendiPenceresi::pencereyeKoy(DpxFormPenceresi *cerceve) {
+    pencere = cerceve;
+    // The account field is built anew as the options arrive: the error is kept here and drawn
+    // on whichever field stands.
+    pencere->alanKaydet(QStringLiteral("hesap_id"), this, [this](const std::optional<QString> &h) {
+        hesapHatasi_ = h.value_or(QString());
+        yenile();
+    });
+    // A window opened from a row's menu finds the focus outside it: its keys need it inside.
     QPointer<QWidget> c = cerceve;
     QPointer<MasrafOdendiPenceresi> ben(this);
     finSonra(this, [c, ben] {
         if (c && ben && !c->isAncestorOf(QApplication::focusWidget()))
             ben->setFocus();
     });
-    for (const int tus : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
-        auto *k = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(tus)), cerceve);
-        k->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(k, &QShortcut::activated, this, [this] {
-            if (!yazici_->mesgul())
-                kaydet();
-        });
-    }
+}
+
+bool MasrafOdendiPenceresi::kirli() const {
+    // The default account chosen by hand is no change.
+    const std::optional<MasrafFormSecenekleri> &s = izleme_->secenek.durum().deger;
+    const qint64 varsayilan = s ? s->varsayilanHesap() : 0;
+    const auto etkin = [varsayilan](qint64 secilen) {
+        return secilen > 0 ? secilen : varsayilan;
+    };
+    return etkin(secilen_) != etkin(ilkSecilen_) || tarih_ != ilkTarih_ || yontem_ != ilkYontem_;
 }
 
 void MasrafOdendiPenceresi::yenile() {
@@ -369,6 +384,8 @@ QCoro::Task<> MasrafOdendiPenceresi::kaydet() {
         co_return;
     }
     QPointer<MasrafOdendiPenceresi> ben(this);
+    if (pencere)
+        pencere->alanHatalariAyarla({});
     hesapHatasi_.clear();
     hataNotu_->hide();
     yenile();
@@ -387,7 +404,10 @@ QCoro::Task<> MasrafOdendiPenceresi::yeniden() {
 QCoro::Task<> MasrafOdendiPenceresi::kaydedildi() {
     QPointer<MasrafOdendiPenceresi> ben(this);
     co_await yazici_->kaydedildiSay();
-    if (ben)
+    // The user says it was stored: the window closes without a result of its own.
+    if (ben && pencere)
+        pencere->bitir(QVariant());
+    else if (ben)
         dpxDiyalogKapat(this);
 }
 
@@ -396,7 +416,10 @@ void MasrafOdendiPenceresi::bitir(MasrafYazici::Sonuc s) {
     switch (s) {
     case MasrafYazici::Sonuc::kaydedildi:
         *sonuc = yazici_->sonuc().value_or(MasrafYazmaSonucu{});
-        dpxDiyalogKapat(this, true);
+        if (pencere)
+            pencere->bitir(true);
+        else
+            dpxDiyalogKapat(this, true);
         return;
     case MasrafYazici::Sonuc::bekliyor:
         hataNotu_->ayarla(
@@ -413,9 +436,12 @@ void MasrafOdendiPenceresi::bitir(MasrafYazici::Sonuc s) {
     if (const std::optional<FinHata> &h = yazici_->hata()) {
         hataNotu_->ayarla(h->message(), FinNotTuru::tehlike);
         hataNotu_->show();
-        for (const auto &[k, v] : h->hatalar())
-            if (k == u"hesap_id")
-                hesapHatasi_ = v;
+        if (pencere)
+            pencere->alanHatalariAyarla(h->hatalar());
+        else
+            for (const auto &[k, v] : h->hatalar())
+                if (k == u"hesap_id")
+                    hesapHatasi_ = v;
     }
     yenile();
 }
@@ -423,26 +449,16 @@ void MasrafOdendiPenceresi::bitir(MasrafYazici::Sonuc s) {
 QCoro::Task<bool> masrafOdendiPenceresi(QWidget *baglam, Kapsayici &oturum, MasrafSatiri satir) {
     QPointer<QWidget> ekran = baglam;
     auto *govde = new MasrafOdendiPenceresi(oturum, std::move(satir));
-    DpxPencere::Ayar ayar;
-    ayar.baslik = QStringLiteral("Ödendi olarak işaretle");
-    ayar.govde = govde;
-    ayar.enFazlaGenislik = 520;
-    ayar.birincilEtiket = QStringLiteral("Ödendi olarak işaretle");
-    ayar.mesgulEtiket = QStringLiteral("Kaydediliyor");
-    ayar.birincilEylem = [govde] {
-        govde->kaydet();
-    };
-    auto *pencere = new DpxPencere(std::move(ayar));
-    govde->pencere = pencere;
-    govde->kisayolKur(pencere);
+    auto *pencere = new DpxFormPenceresi({.baslik = QStringLiteral("Ödendi olarak işaretle"),
+                                          .govde = govde,
+                                          .enFazlaGenislik = 520,
+                                          .birincilEtiket = QStringLiteral("Ödendi olarak işaretle"),
+                                          .ctrlEnterKaydeder = true});
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [govde] { govde->kaydet(); });
+    govde->pencereyeKoy(pencere);
+    pencere->kirliIslevAyarla([govde] { return govde->kirli(); });
     std::shared_ptr<std::optional<MasrafYazmaSonucu>> sonuc = govde->sonuc;
-    QPointer<DpxPencere> p(pencere);
-    DpxDiyalogAyari diyalog;
-    diyalog.disariTiklaKapatir = false;
-    diyalog.kapatmaIzni = [p] {
-        return !p || !p->mesgul();
-    };
-    co_await dpxDiyalogAc(baglam, pencere, std::move(diyalog));
+    co_await formPenceresiAc(baglam, pencere);
     if (!*sonuc)
         co_return false;
     if (ekran) {

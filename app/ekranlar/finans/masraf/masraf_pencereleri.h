@@ -22,7 +22,7 @@ class QVBoxLayout;
 namespace tarvix {
 
 class DpxAlan;
-class DpxPencere;
+class DpxFormPenceresi;
 class FinBelirsizBant;
 class FinNot;
 class FinTarihKutusu;
@@ -40,7 +40,7 @@ public:
     MasrafOdendiPenceresi(Kapsayici &oturum, MasrafSatiri satir, QWidget *ust = nullptr);
     ~MasrafOdendiPenceresi() override;
 
-    DpxPencere *pencere = nullptr;
+    DpxFormPenceresi *pencere = nullptr;
     std::shared_ptr<std::optional<MasrafYazmaSonucu>> sonuc =
         std::make_shared<std::optional<MasrafYazmaSonucu>>();
 
@@ -54,7 +54,11 @@ public:
     MasrafYazici &yazici() const { return *yazici_; }
     Json govde() const;
     QCoro::Task<> kaydet();
-    void kisayolKur(QWidget *cerceve);
+    // The editor window the body stands in: the account field under its body key, the focus
+    // inside it.
+    void pencereyeKoy(DpxFormPenceresi *cerceve);
+    // The account, day or method differs from what the window opened with.
+    bool kirli() const;
 
 private:
     void yenile();
@@ -71,6 +75,10 @@ private:
     QString yontem_;
     QDate tarih_;
     qint64 secilen_ = 0;
+    // What the window opened with: the account (0 for the default), the day, the method.
+    qint64 ilkSecilen_ = 0;
+    QDate ilkTarih_;
+    QString ilkYontem_;
     QString hesapHatasi_;
     QString imza_;
     QVBoxLayout *kok_;

@@ -7,6 +7,7 @@
 #include "app/ekranlar/finans/ortak/fin_cekmece.h"
 #include "app/ekranlar/finans/ortak/fin_kpi.h"
 #include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/finans/finans_yardim.h"
 #include "app/ekranlar/finans/masraf/masraf_yazma.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
@@ -14,6 +15,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_girdi.h"
@@ -30,7 +32,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -774,6 +775,10 @@ MasrafTekrarDuzenle::MasrafTekrarDuzenle(Kapsayici &oturum, MasrafTekrari t, QWi
 
 MasrafTekrarDuzenle::~MasrafTekrarDuzenle() = default;
 
+bool MasrafTekrarDuzenle::kirli() const {
+    return ad_ != t_.ad || tutar_ != finTutarGirdisi(t_.tutar) || bitis_ != finGunOku(t_.bitis);
+}
+
 void MasrafTekrarDuzenle::adYaz(const QString &m) {
     ad_ = m;
 }
@@ -832,7 +837,10 @@ QCoro::Task<> MasrafTekrarDuzenle::kaydet() {
     if (s == MasrafYazici::Sonuc::kaydedildi) {
         *sonuc = yazici_->sonuc() ? *yazici_->sonuc() : MasrafYazmaSonucu{};
         hatalariCiz();
-        dpxDiyalogKapat(this, true);
+        if (pencere)
+            pencere->bitir(true);
+        else
+            dpxDiyalogKapat(this, true);
         co_return;
     }
     if (s == MasrafYazici::Sonuc::bekliyor || s == MasrafYazici::Sonuc::belirsiz) {
@@ -852,27 +860,17 @@ QCoro::Task<std::optional<MasrafYazmaSonucu>> masrafTekrarDuzenle(QWidget *bagla
     auto *govde = new MasrafTekrarDuzenle(oturum, std::move(t));
     std::shared_ptr<std::optional<MasrafYazmaSonucu>> sonuc = govde->sonuc;
     QPointer<MasrafTekrarDuzenle> g(govde);
-    DpxPencere::Ayar ayar;
-    ayar.baslik = QStringLiteral("Tekrarlı masrafı düzenle");
-    ayar.govde = govde;
-    ayar.enFazlaGenislik = 460;
-    ayar.birincilEtiket = QStringLiteral("Kaydet");
-    ayar.birincilEylem = [g] {
+    auto *pencere = new DpxFormPenceresi({.baslik = QStringLiteral("Tekrarlı masrafı düzenle"),
+                                          .govde = govde,
+                                          .enFazlaGenislik = 460,
+                                          .ctrlEnterKaydeder = true});
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [g] {
         if (g)
             g->kaydet();
-    };
-    auto *pencere = new DpxPencere(std::move(ayar));
+    });
+    pencere->kirliIslevAyarla([g] { return g && g->kirli(); });
     govde->pencere = pencere;
-    for (const int tus : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
-        auto *k = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(tus)), pencere);
-        k->setContext(Qt::WidgetWithChildrenShortcut);
-        QObject::connect(k, &QShortcut::activated, govde, [g] {
-            if (g && !g->kaydediliyor())
-                g->kaydet();
-        });
-    }
-    DpxDiyalogAyari diyalog;
-    co_await dpxDiyalogAc(baglam, pencere, std::move(diyalog));
+    co_await formPenceresiAc(baglam, pencere);
     co_return *sonuc;
 }
 

@@ -28,6 +28,7 @@ namespace tarvix {
 class DpxAlan;
 class DpxGirdi;
 class DpxDugme;
+class DpxFormPenceresi;
 class DpxPencere;
 class DpxTablo;
 class FinCekmeceGovde;
@@ -165,8 +166,10 @@ public:
     std::optional<Json> govde() const;
     QCoro::Task<> kaydet();
     MasrafYazici &yazici() const { return *yazici_; }
+    // The name, amount or last day differs from the template's (its window's close asks then).
+    bool kirli() const;
 
-    DpxPencere *pencere = nullptr;
+    DpxFormPenceresi *pencere = nullptr;
     std::shared_ptr<std::optional<MasrafYazmaSonucu>> sonuc =
         std::make_shared<std::optional<MasrafYazmaSonucu>>();
 

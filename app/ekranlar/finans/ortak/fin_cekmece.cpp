@@ -18,7 +18,8 @@ namespace tarvix {
 
 using namespace Tema::Palet;
 
-QCoro::Task<QVariant> finCekmece(QWidget *cagiran, QWidget *icerik, int genislik) {
+QCoro::Task<QVariant> finCekmece(QWidget *cagiran, QWidget *icerik, int genislik,
+                                 std::function<bool()> kapatmaIzni) {
     if (!icerik)
         co_return QVariant();
     if (cagiran) {
@@ -31,10 +32,10 @@ QCoro::Task<QVariant> finCekmece(QWidget *cagiran, QWidget *icerik, int genislik
     ayar.kenarBoslugu = 0;
     QPointer<QWidget> ic = icerik;
     // A busy body keeps the drawer open against Escape and a click outside.
-    ayar.kapatmaIzni = [ic] {
+    ayar.kapatmaIzni = [ic, izin = std::move(kapatmaIzni)] {
         const auto *g = ic ? ic->findChild<FinCekmeceGovde *>() : nullptr;
         const auto *kendi = qobject_cast<FinCekmeceGovde *>(ic.data());
-        return !(kendi && kendi->mesgul()) && !(g && g->mesgul());
+        return !(kendi && kendi->mesgul()) && !(g && g->mesgul()) && (!izin || izin());
     };
     const QVariant sonuc = co_await dpxDiyalogAc(cagiran, icerik, ayar);
     co_return sonuc;
@@ -68,7 +69,11 @@ FinCekmeceGovde::FinCekmeceGovde(Ayar ayar, QWidget *ust) : QWidget(ust), icerik
     kapat_ = new DpxKapatDugmesi({.ipucu = QStringLiteral("Kapat")}, ust_);
     QPointer<FinCekmeceGovde> ben(this);
     connect(kapat_, &QAbstractButton::clicked, this, [ben] {
-        if (ben && !ben->mesgul_)
+        if (!ben || ben->mesgul_)
+            return;
+        if (const auto izin = ben->izin_; izin && !izin()) // it may close (delete) the drawer later
+            return;
+        if (ben)
             dpxDiyalogKapat(ben);
     });
     ud->addWidget(kapat_, 0, Qt::AlignTop);

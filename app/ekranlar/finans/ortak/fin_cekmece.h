@@ -9,6 +9,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
+
 class QLabel;
 
 namespace tarvix {
@@ -17,8 +19,10 @@ class DpxKapatDugmesi;
 
 // Opens icerik (taken over) as a modal drawer at the right edge of cagiran's window, genislik wide
 // but at most the window's width less 40, sliding in over a dimmed window; ends with the value the
-// drawer is closed with (dpxDiyalogKapat), or none.
-QCoro::Task<QVariant> finCekmece(QWidget *cagiran, QWidget *icerik, int genislik);
+// drawer is closed with (dpxDiyalogKapat), or none. Escape and a click outside close it unless its
+// body is busy or kapatmaIzni says no (an editor that asks first and closes later).
+QCoro::Task<QVariant> finCekmece(QWidget *cagiran, QWidget *icerik, int genislik,
+                                 std::function<bool()> kapatmaIzni = {});
 
 // A drawer's body: the title on one line, the grey subtitle, "Kapat" in the corner (absent while
 // busy), the scrolling content and the button row at the bottom.
@@ -38,6 +42,8 @@ public:
     void mesgulAyarla(bool mesgul);
     bool mesgul() const { return mesgul_; }
     QWidget *icerik() const { return icerik_; }
+    // "Kapat" in the corner asks this first (the editor's leave question).
+    void kapatmaIzniAyarla(std::function<bool()> izin) { izin_ = std::move(izin); }
 
 protected:
     void paintEvent(QPaintEvent *olay) override;
@@ -46,6 +52,7 @@ private:
     QLabel *baslik_;
     DpxKapatDugmesi *kapat_;
     QWidget *icerik_;
+    std::function<bool()> izin_;
     bool mesgul_ = false;
 };
 
