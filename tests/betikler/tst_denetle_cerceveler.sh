@@ -2,7 +2,8 @@
 # The frame check on a small tree of its own: a window, a page and a list controller on the frame
 # pass, and so do comments and a module's galleries; a planted hand-built editor window, editing
 # page and list controller fail with their lines; a listed file or finding passes, and a listed one
-# that is gone fails; the project's own tree passes.
+# that is gone fails; the project's own tree passes. A drawer or an invoice dialog that asks
+# through the editor's guard passes; the invoice dialog not declared an editor fails.
 set -uo pipefail
 betik="$1"
 kok="$(mktemp -d)"
@@ -30,6 +31,19 @@ yaz app/ekranlar/cari/ayar_sayfasi.cpp <<'KOD'
 auto *c = new DpxFormCercevesi({.kaydetEtiketi = QStringLiteral("Kaydet")});
 auto *g = new QLineEdit(c);
 KOD
+# A drawer and an invoice dialog that keep their own frame but ask through the editor's guard.
+yaz app/ekranlar/finans/masraf_cekmecesi.cpp <<'KOD'
+auto *g = new DpxGirdi({});
+auto *k = new DpxDugme({.etiket = QStringLiteral("Kaydet")});
+const QPointer<FormBekcisi> bekci = formPenceresiBekcisi(govde, kirli);
+co_await finCekmece(baglam, cekmece, 540, izin);
+KOD
+yaz app/ekranlar/fatura/not_penceresi.cpp <<'KOD'
+FatNotPenceresi::FatNotPenceresi() : FatYazmaPenceresi(oturum, {.etiket = QStringLiteral("Kaydet"), .duzenleyici = true}) {
+    alan_ = new FatNotAlani(azami_, 4, 10);
+}
+const QVariant sonuc = co_await FatYazmaPenceresi::ac(baglam, p);
+KOD
 yaz app/ekranlar/cari/araclar/galeri/main.cpp <<'KOD'
 auto *p = new DpxPencere({.birincilEtiket = QStringLiteral("Kaydet")});
 auto *g = new QLineEdit(p);
@@ -50,6 +64,7 @@ while IFS='|' read -r dosya icerik beklenen; do
 done <<'SATIRLAR'
 app/ekranlar/kafe/masa_penceresi.cpp|auto *g = new DpxGirdi({});\nDpxPencere::Ayar ayar;\nayar.mesgulEtiket = QStringLiteral("Kaydediliyor");|2: pencere
 app/ekranlar/kafe/not_penceresi.cpp|auto *n = new QPlainTextEdit;\nconst QVariant v = co_await dpxDiyalogAc(baglam, kutu);\nauto *k = new DpxDugme({.etiket = QStringLiteral("Kaydet")});|2: pencere
+app/ekranlar/fatura/kategori_penceresi.cpp|auto *a = new FatNotAlani(50, 2, 4);\nconst QVariant v = co_await FatYazmaPenceresi::ac(baglam, p);\nFatYazmaPenceresi(oturum, {.etiket = QStringLiteral("Kaydet")});|2: pencere
 app/ekranlar/kargo/ayar_karti.cpp|auto *g = new QLineEdit(this);\nauto *k = new DpxDugme({.etiket = QStringLiteral("Değişiklikleri Kaydet")});|2: sayfa
 app/ekranlar/cari/liste_denetleyici.h|class CariListeDenetleyici : public QObject {\n    bool yukleniyor_ = false;\n    int sayfa_ = 1;\n    QList<Cari> satirlar_;\n};|1: liste:CariListeDenetleyici
 SATIRLAR

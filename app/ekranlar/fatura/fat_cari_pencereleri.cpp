@@ -106,7 +106,8 @@ FatCariBaglaPenceresi::FatCariBaglaPenceresi(Kapsayici &oturum, qint64 id, QStri
                          .simge = Ikon{0xf0c1},
                          .renk = mavi600,
                          .genislik = 500,
-                         .etiket = QStringLiteral("Bağla")},
+                         .etiket = QStringLiteral("Bağla"),
+                         .duzenleyici = true},
                         ust),
       id_(id), no_(std::move(faturaNo)) {
     setObjectName(QStringLiteral("fat-cari-bagla-penceresi"));
@@ -118,6 +119,7 @@ FatCariBaglaPenceresi::FatCariBaglaPenceresi(Kapsayici &oturum, qint64 id, QStri
                                                        : QStringLiteral("Ünvanı benzeyen cari — VKN farklı")};
     if (oneriSecili)
         secili_ = oneri_;
+    ilkSecili_ = secili_ ? secili_->id : 0;
     zamanlayici_.setSingleShot(true);
     zamanlayici_.setInterval(kAramaBeklemesiMs);
     connect(&zamanlayici_, &QTimer::timeout, this, [this] { aramaYap(arama_->metin()); });
@@ -162,6 +164,10 @@ QList<FatCariAday> FatCariBaglaPenceresi::listelenen() const {
         l << *oneri_;
     l << adaylar_;
     return l;
+}
+
+bool FatCariBaglaPenceresi::kirli() const {
+    return (secili_ ? secili_->id : 0) != ilkSecili_;
 }
 
 QString FatCariBaglaPenceresi::bosMetni() const {
@@ -325,7 +331,8 @@ FatCariEkleBaglaPenceresi::FatCariEkleBaglaPenceresi(Kapsayici &oturum, qint64 i
                          .simge = Ikon{0xf234},
                          .renk = mavi600,
                          .genislik = 460,
-                         .etiket = QStringLiteral("Oluştur ve bağla")},
+                         .etiket = QStringLiteral("Oluştur ve bağla"),
+                         .duzenleyici = true},
                         ust),
       id_(id), no_(std::move(faturaNo)), oncekiCari_(oncekiCari) {
     setObjectName(QStringLiteral("fat-cari-ekle-penceresi"));
@@ -347,21 +354,25 @@ FatCariEkleBaglaPenceresi::FatCariEkleBaglaPenceresi(Kapsayici &oturum, qint64 i
     dizi->addWidget(vknHatasi_);
     dizi->addWidget(new FatNot(kFatCariEkleNotu, QStringLiteral("bilgi"), this));
     notlariEkle();
-    alanHatalariniGoster();
+    for (const auto &[anahtar, etiket] :
+         {std::pair{QStringLiteral("unvan"), unvanHatasi_}, std::pair{QStringLiteral("vkn"), vknHatasi_}}) {
+        QLabel *e = etiket;
+        e->hide();
+        alanlar().kaydet(anahtar, anahtar == u"unvan" ? unvan_ : vkn_, [e](const std::optional<QString> &h) {
+            e->setText(h.value_or(QString()));
+            e->setVisible(h.has_value());
+        });
+    }
+    ilkUnvan_ = unvan_->metin();
+    ilkVkn_ = vkn_->metin();
 }
 
 QString FatCariEkleBaglaPenceresi::alanHatasi(const QString &anahtar) const {
-    for (const auto &[k, m] : alanHatalari_)
-        if (k == anahtar)
-            return m;
-    return {};
+    return alanlar().hata(anahtar).value_or(QString());
 }
 
-void FatCariEkleBaglaPenceresi::alanHatalariniGoster() {
-    unvanHatasi_->setText(alanHatasi(QStringLiteral("unvan")));
-    unvanHatasi_->setVisible(!unvanHatasi_->text().isEmpty());
-    vknHatasi_->setText(alanHatasi(QStringLiteral("vkn")));
-    vknHatasi_->setVisible(!vknHatasi_->text().isEmpty());
+bool FatCariEkleBaglaPenceresi::kirli() const {
+    return unvan_->metin() != ilkUnvan_ || vkn_->metin() != ilkVkn_;
 }
 
 std::function<void()> FatCariEkleBaglaPenceresi::eylem() {
@@ -382,8 +393,7 @@ QCoro::Task<> FatCariEkleBaglaPenceresi::kaydet() {
     const QString unvan = unvan_->metin().trimmed();
     const QString vkn = yalnizRakam(vkn_->metin());
     if (vkn.size() != 0 && vkn.size() != 10 && vkn.size() != 11) {
-        alanHatalari_ = {{QStringLiteral("vkn"), QStringLiteral("VKN 10, TCKN 11 haneli olmalı.")}};
-        alanHatalariniGoster();
+        alanlar().ayarla({{QStringLiteral("vkn"), QStringLiteral("VKN 10, TCKN 11 haneli olmalı.")}});
         co_return;
     }
     QPointer<FatCariEkleBaglaPenceresi> ben(this);
@@ -399,8 +409,7 @@ QCoro::Task<> FatCariEkleBaglaPenceresi::kaydet() {
     const QString kimlik = kimlik_.icin(unvan + QChar(0) + vkn);
     hataAyarla({});
     uyariAyarla({});
-    alanHatalari_.clear();
-    alanHatalariniGoster();
+    alanlar().ayarla({});
     mesgulAyarla(true);
     FatIstemci *istemci = &fatIstemciProvider(oturum_);
     const qint64 id = id_;
@@ -431,11 +440,7 @@ QCoro::Task<> FatCariEkleBaglaPenceresi::kaydet() {
         uyariAyarla(s.belirsizMetni());
     } else {
         hataAyarla(s.hata->message());
-        alanHatalari_.clear();
-        for (const auto &[k, m] : s.hata->hatalar())
-            if (k == u"unvan" || k == u"vkn")
-                alanHatalari_ << std::pair{k, m};
-        alanHatalariniGoster();
+        alanlar().ayarla(s.hata->hatalar());
     }
     yenile();
 }

@@ -48,6 +48,8 @@ public:
     int aramaSayisi() const { return aramaNo_; }
     // The grey line shown while nothing is listed ("" while something is).
     QString bosMetni() const;
+    // Another account is chosen than the one the dialog opened with.
+    bool kirli() const override;
 
     void aramaDegisti(const QString &metin);
     void sec(const FatCariAday &aday);
@@ -65,6 +67,7 @@ private:
     QString no_;
     std::optional<FatCariAday> oneri_;
     std::optional<FatCariAday> secili_;
+    qint64 ilkSecili_ = 0;
     QList<FatCariAday> adaylar_;
     int aramaNo_ = 0;
     bool araniyor_ = false;
@@ -93,6 +96,7 @@ public:
     DpxGirdi *vkn() const { return vkn_; }
     // The field errors shown, by key ("unvan", "vkn").
     QString alanHatasi(const QString &anahtar) const;
+    bool kirli() const override;
     QCoro::Task<> kaydet();
 
 protected:
@@ -100,13 +104,11 @@ protected:
     void yenile() override;
 
 private:
-    void alanHatalariniGoster();
-
     qint64 id_;
     QString no_;
     qint64 oncekiCari_;
     bool soruyor_ = false;
-    QList<std::pair<QString, QString>> alanHatalari_;
+    QString ilkUnvan_, ilkVkn_;
     DpxGirdi *unvan_;
     DpxGirdi *vkn_;
     QLabel *unvanHatasi_;

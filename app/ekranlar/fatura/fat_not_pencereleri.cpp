@@ -120,7 +120,8 @@ FatNotPenceresi::FatNotPenceresi(Kapsayici &oturum, qint64 id, QString faturaNo,
                          .simge = Ikon{0xf249},
                          .renk = mavi600,
                          .genislik = 540,
-                         .etiket = QStringLiteral("Kaydet")},
+                         .etiket = QStringLiteral("Kaydet"),
+                         .duzenleyici = true},
                         ust),
       id_(id), no_(std::move(faturaNo)), surum_(std::move(surum)), azami_(azami),
       iptal_(fatIptalSatirlari(notu)) {
@@ -140,6 +141,9 @@ FatNotPenceresi::FatNotPenceresi(Kapsayici &oturum, qint64 id, QString faturaNo,
     dizi->addWidget(iptalKutusu_);
     alan_ = new FatNotAlani(azami_, 4, 10, QStringLiteral("Bu fatura için not…"), this);
     alan_->metinAyarla(fatDuzenlenebilirNot(notu));
+    ilk_ = alan_->metin();
+    // The field keeps Esc from the box: it asks to close as "Vazgeç" does.
+    connect(alan_, &FatNotAlani::esc, this, [this] { kapatIste(); });
     dizi->addWidget(alan_);
     notlariEkle();
     gunceli_ = new DpxDugme({.etiket = QStringLiteral("Güncel notu yükle"), .simge = Ikon{0xf2f9}});
@@ -153,6 +157,10 @@ FatNotPenceresi::FatNotPenceresi(Kapsayici &oturum, qint64 id, QString faturaNo,
     dizi->insertWidget(dizi->count() - 1, gunceli_, 0, Qt::AlignLeft);
     iptalleriGoster();
     QTimer::singleShot(0, alan_, [a = alan_] { a->odaklan(); });
+}
+
+bool FatNotPenceresi::kirli() const {
+    return alan_->metin() != ilk_;
 }
 
 void FatNotPenceresi::iptalleriGoster() {
@@ -237,6 +245,7 @@ QCoro::Task<> FatNotPenceresi::gunceliYukle() {
         co_return;
     if (d) {
         alan_->metinAyarla(fatDuzenlenebilirNot(d->notlar));
+        ilk_ = alan_->metin();
         iptal_ = fatIptalSatirlari(d->notlar);
         iptalleriGoster();
         surum_ = d->teknik.guncelleme;
@@ -266,7 +275,8 @@ FatKategoriPenceresi::FatKategoriPenceresi(Kapsayici &oturum, qint64 id, QString
                          .simge = Ikon{0xf02c},
                          .renk = mavi600,
                          .genislik = 420,
-                         .etiket = QStringLiteral("Kaydet")},
+                         .etiket = QStringLiteral("Kaydet"),
+                         .duzenleyici = true},
                         ust),
       id_(id), no_(std::move(faturaNo)), yon_(std::move(yon)), mevcut_(mevcut), secili_(std::move(mevcut)),
       tipler_(std::move(tipler)) {
@@ -291,6 +301,10 @@ FatKategoriPenceresi::FatKategoriPenceresi(Kapsayici &oturum, qint64 id, QString
         govdeDizi()->addWidget(s);
     }
     notlariEkle();
+}
+
+bool FatKategoriPenceresi::kirli() const {
+    return secili_ != mevcut_;
 }
 
 void FatKategoriPenceresi::sec(const QString &kod) {

@@ -43,6 +43,8 @@ public:
     const QStringList &iptalSatirlari() const { return iptal_; }
     bool bayat() const { return bayat_; }
     DpxDugme *gunceliYukleDugmesi() const { return gunceli_; }
+    // The note differs from the one the dialog opened with (or last loaded).
+    bool kirli() const override;
 
     QCoro::Task<> kaydet();
     QCoro::Task<> gunceliYukle();
@@ -58,6 +60,7 @@ private:
     QString no_;
     QString surum_;
     int azami_;
+    QString ilk_;
     QStringList iptal_;
     bool bayat_ = false;
     QWidget *iptalKutusu_;
@@ -82,6 +85,8 @@ public:
     const QList<FatKodEtiket> &tipler() const { return tipler_; }
     const QString &secili() const { return secili_; }
     void sec(const QString &kod);
+    // Another type is chosen than the invoice's.
+    bool kirli() const override;
 
     QCoro::Task<> kaydet();
 

@@ -166,12 +166,13 @@ void FatPencereKabugu::paintEvent(QPaintEvent *) {
     p.drawRoundedRect(rect(), Tema::diyalogKoseYaricapi, Tema::diyalogKoseYaricapi);
 }
 
-QCoro::Task<QVariant> fatPencereAc(QWidget *baglam, FatPencereKabugu *kabuk, bool disariKapatir) {
+QCoro::Task<QVariant> fatPencereAc(QWidget *baglam, FatPencereKabugu *kabuk, bool disariKapatir,
+                                   std::function<bool()> kapatmaIzni) {
     QPointer<FatPencereKabugu> k = kabuk;
     DpxDiyalogAyari ayar;
     ayar.disariTiklaKapatir = disariKapatir;
-    ayar.kapatmaIzni = [k] {
-        return !k || k->kapanabilir();
+    ayar.kapatmaIzni = [k, izin = std::move(kapatmaIzni)] {
+        return !k || (k->kapanabilir() && (!izin || izin()));
     };
     const QVariant sonuc = co_await dpxDiyalogAc(baglam, kabuk, ayar);
     co_return sonuc;

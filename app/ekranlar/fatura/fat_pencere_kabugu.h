@@ -10,6 +10,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
+
 class QLabel;
 class QScrollArea;
 
@@ -69,10 +71,11 @@ private:
     QScrollArea *kaydirma_;
 };
 
-// Shows the frame as a modal box over baglam's window: Esc closes it unless busy; a click
-// outside closes it only when disariKapatir (and it is not busy). Ends with the value given to
-// dpxDiyalogKapat, or none.
-QCoro::Task<QVariant> fatPencereAc(QWidget *baglam, FatPencereKabugu *kabuk, bool disariKapatir = false);
+// Shows the frame as a modal box over baglam's window: Esc closes it unless busy, or when
+// kapatmaIzni says no (it may ask and close later); a click outside closes it only when
+// disariKapatir (and it is not busy). Ends with the value given to dpxDiyalogKapat, or none.
+QCoro::Task<QVariant> fatPencereAc(QWidget *baglam, FatPencereKabugu *kabuk, bool disariKapatir = false,
+                                   std::function<bool()> kapatmaIzni = {});
 
 // What the user chose for a write whose outcome stayed open.
 enum class FatBelirsizSecim { vazgec, kaydedilmis, yeniden };

@@ -3,6 +3,8 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/fatura/fat_parcalar.h"
 #include "app/ekranlar/fatura/fat_pencere_kabugu.h"
+#include "app/ekranlar/ortak/form_bekcisi.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
@@ -14,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -220,8 +223,45 @@ QCoro::Task<QVariant> FatYazmaPenceresi::ac(QWidget *baglam, FatYazmaPenceresi *
                                         .mesgul = p->mesgul_,
                                         .enFazlaGenislik = p->cerceve_.genislik});
     p->kabuk_ = kabuk;
-    const QVariant sonuc = co_await fatPencereAc(baglam, kabuk, false);
+    if (!p->cerceve_.duzenleyici) {
+        const QVariant sonuc = co_await fatPencereAc(baglam, kabuk, false);
+        co_return sonuc;
+    }
+    const QPointer<FatYazmaPenceresi> pp(p);
+    const QPointer<FatPencereKabugu> kp(kabuk);
+    const QPointer<FormBekcisi> bekci = formPenceresiBekcisi(kabuk, [pp] { return pp && pp->kirli(); });
+    // Esc and "Vazgeç" alike: a dirty form asks and closes once the user agreed, never while busy.
+    const auto izin = [pp, kp, bekci] {
+        return !pp || !kp || !bekci || (!pp->mesgul() && bekci->kapatmaIzni([pp, kp] {
+            if (pp && kp && !pp->mesgul())
+                dpxDiyalogKapat(kp);
+        }));
+    };
+    p->kapatIste_ = [kp, izin] {
+        if (kp && izin())
+            dpxDiyalogKapat(kp);
+    };
+    p->dugmeler_.vazgec->setEylem(p->kapatIste_);
+    // Anywhere in the box: a click beside a field leaves the focus on the frame.
+    auto *kisayol = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), kabuk);
+    kisayol->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(kisayol, &QShortcut::activated, p, [pp] {
+        if (!pp || pp->mesgul())
+            return;
+        if (const std::function<void()> e = pp->eylem())
+            e();
+    });
+    const QVariant sonuc = co_await fatPencereAc(baglam, kabuk, false, izin);
     co_return sonuc;
+}
+
+void FatYazmaPenceresi::kapatIste() {
+    if (kapatIste_) {
+        const auto iste = kapatIste_; // it may close (delete) the dialog
+        iste();
+    } else if (!mesgul_) {
+        dpxDiyalogKapat(this);
+    }
 }
 
 void FatYazmaPenceresi::mesgulAyarla(bool mesgul) {
@@ -248,6 +288,7 @@ void FatYazmaPenceresi::yenile() {
 }
 
 void FatYazmaPenceresi::bitir(const QString &mesaj, const QString &alt, const QVariant &sonuc) {
+
     // The toast belongs to the window: it stays after the box has gone.
     dpxBildirim(window(), mesaj, {.alt = alt});
     dpxDiyalogKapat(this, sonuc);

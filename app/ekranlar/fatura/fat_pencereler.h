@@ -6,6 +6,7 @@
 // while a request runs).
 
 #include "app/ekranlar/fatura/fat_istemci.h"
+#include "app/kit/dpx_form_alanlari.h"
 #include "app/kit/ikon.h"
 
 #include <QPointer>
@@ -95,6 +96,10 @@ private:
 // The base of a dialog that writes: its session, one request id per content, busy, the error and
 // the warning under its fields and the button row. A subclass builds its body into govdeDizi(),
 // calls notlariEkle() where the notices go, and says what the main button does in eylem().
+// An editor (Cerceve::duzenleyici) is the editor frame in this header's dress: its fields by key
+// show a refused save's errors (alanlar(), fed from the error's hatalar()), Ctrl+S runs the main
+// action unless busy, and while kirli() the "Vazgeç" and Esc ask the form window's leave question
+// (formPenceresiBekcisi) before what was typed is dropped; nothing closes it while busy.
 class FatYazmaPenceresi : public QWidget {
     Q_OBJECT
 public:
@@ -107,6 +112,7 @@ public:
         QString etiket{}; // the main button's
         bool tehlike = false;
         bool vazgecOdakli = false;
+        bool duzenleyici = false;
     };
 
     FatYazmaPenceresi(Kapsayici &oturum, Cerceve cerceve, QWidget *ust = nullptr);
@@ -121,6 +127,9 @@ public:
     const FatIstemci::Kimlik &kimlik() const { return kimlik_; }
     const FatDugmeler &dugmeler() const { return dugmeler_; }
     FatPencereKabugu *kabuk() const;
+    // The inputs differ from what the dialog opened with (an editor's close asks then).
+    virtual bool kirli() const { return false; }
+    const DpxFormAlanlari &alanlar() const { return alanlar_; }
 
 protected:
     QVBoxLayout *govdeDizi() const { return dizi_; }
@@ -128,6 +137,9 @@ protected:
     void mesgulAyarla(bool mesgul);
     void hataAyarla(const QString &hata);
     void uyariAyarla(const QString &uyari);
+    DpxFormAlanlari &alanlar() { return alanlar_; }
+    // "Vazgeç" by another way (Esc in a field that keeps the key): an editor asks first.
+    void kapatIste();
     // The main button's action now; empty leaves it off.
     virtual std::function<void()> eylem() = 0;
     // Busy or the inputs changed: the buttons and the subclass's own parts follow.
@@ -146,6 +158,8 @@ private:
     FatNot *hataNotu_;
     FatNot *uyariNotu_;
     FatDugmeler dugmeler_;
+    DpxFormAlanlari alanlar_;
+    std::function<void()> kapatIste_;
     QPointer<FatPencereKabugu> kabuk_;
 };
 

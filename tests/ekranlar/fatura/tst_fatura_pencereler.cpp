@@ -1,7 +1,7 @@
 // The invoice write dialogs: notes (read back after an unclear outcome, one request id per
 // content, the stale-note refusal), categories, account links and deletes against the stand-in;
 // the request ids a repeated press sends, over the scripted server; the note texts, the bulk
-// delete's count and the plain question.
+// delete's count and the plain question; the editors asking before typed input goes.
 #include "app/ekranlar/fatura/fat_arac_cubugu.h"
 #include "app/ekranlar/fatura/fat_cari_pencereleri.h"
 #include "app/ekranlar/fatura/fat_istemci.h"
@@ -240,8 +240,109 @@ private Q_SLOTS:
         QCOMPARE(p->alan()->metin(), QStringLiteral("altı "));
         QCOMPARE(p->alan()->sayacMetni(), QStringLiteral("5 / 5"));
         p->dugmeler().vazgec->click();
+        // Typed text: the leave question first; leaving without saving sends nothing.
+        QWidget *soru = nullptr;
+        QTRY_VERIFY((soru = d.pencere.findChild<QWidget *>(QStringLiteral("dpxOnayKutusu"))));
+        QVERIFY(tiklandi(soru->findChild<QWidget *>(QStringLiteral("onay"))));
         QTRY_VERIFY(kisa->has_value() && !**kisa);
         QCOMPARE(d.o.istekler.count(QStringLiteral("POST /api/mobile/faturalar/42/not")), yazilan);
+    }
+
+    // The editors' ways out: untouched, "Vazgeç" closes at once; a changed note, type or title
+    // asks first (Esc in the note field too), "Vazgeç" on the question keeps the input, leaving
+    // drops it with nothing sent; Ctrl+S saves.
+    void duzenleyiciSorar_data() {
+        QTest::addColumn<QString>("pencere");
+        QTest::addColumn<QString>("yol");
+        QTest::newRow("not, Vazgeç") << QStringLiteral("not") << QStringLiteral("vazgec");
+        QTest::newRow("not, Esc in the field") << QStringLiteral("not") << QStringLiteral("esc");
+        QTest::newRow("kategori, Esc") << QStringLiteral("kategori") << QStringLiteral("esc");
+        QTest::newRow("cari, Vazgeç") << QStringLiteral("cari") << QStringLiteral("vazgec");
+    }
+    void duzenleyiciSorar() {
+        QFETCH(QString, pencere);
+        QFETCH(QString, yol);
+        Demo d;
+        QVERIFY(d.kur());
+        d.pencere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&d.pencere));
+        const FatSatir s = d.satir(42);
+        const auto ac = [&] {
+            if (pencere == u"not")
+                return d.notAc(s);
+            if (pencere == u"kategori")
+                return baslat(fatKategoriPenceresi(&d.pencere, *d.o.oturum, 42, s.faturaNo,
+                                                   QStringLiteral("gelen"), QStringLiteral("sarf"), {}));
+            return baslat(
+                fatCariEkleBaglaPenceresi(&d.pencere, *d.o.oturum, 42, s.faturaNo, 0, QString(), QString()));
+        };
+        const auto acikPencere = [&]() -> FatYazmaPenceresi * {
+            if (pencere == u"not")
+                return acik<FatNotPenceresi>(d.pencere);
+            if (pencere == u"kategori")
+                return acik<FatKategoriPenceresi>(d.pencere);
+            return acik<FatCariEkleBaglaPenceresi>(d.pencere);
+        };
+        const auto degistir = [&](FatYazmaPenceresi *p) {
+            if (auto *n = qobject_cast<FatNotPenceresi *>(p))
+                n->alan()->editor()->setPlainText(QStringLiteral("Yazılan not"));
+            else if (auto *k = qobject_cast<FatKategoriPenceresi *>(p))
+                k->sec(QStringLiteral("hammadde"));
+            else if (auto *c = qobject_cast<FatCariEkleBaglaPenceresi *>(p))
+                QTest::keyClicks(c->unvan()->alan(), QStringLiteral("Yeni Tedarikci"));
+        };
+        const auto kapat = [&](FatYazmaPenceresi *p) {
+            if (yol == u"vazgec") {
+                p->dugmeler().vazgec->click();
+            } else if (auto *n = qobject_cast<FatNotPenceresi *>(p)) {
+                n->alan()->editor()->setFocus();
+                QTest::keyClick(n->alan()->editor(), Qt::Key_Escape);
+            } else {
+                QTest::keyClick(p, Qt::Key_Escape);
+            }
+        };
+        const auto soru = [&] {
+            return d.pencere.findChild<QWidget *>(QStringLiteral("dpxOnayKutusu"));
+        };
+        const qsizetype istek = d.o.istekler.size();
+
+        auto sonuc = ac();
+        QTRY_VERIFY(acikPencere());
+        QVERIFY(!acikPencere()->kirli());
+        kapat(acikPencere());
+        QTRY_VERIFY(sonuc->has_value() && !**sonuc);
+        QVERIFY(!soru());
+
+        sonuc = ac();
+        QTRY_VERIFY(acikPencere());
+        QPointer<FatYazmaPenceresi> p = acikPencere();
+        degistir(p);
+        QVERIFY(p->kirli());
+        kapat(p);
+        QTRY_VERIFY(soru());
+        QVERIFY(tiklandi(soru()->findChild<QWidget *>(QStringLiteral("vazgec"))));
+        QTRY_VERIFY(!soru());
+        QTest::qWait(50);
+        QVERIFY(p && p->isVisible() && p->kirli() && !sonuc->has_value());
+        kapat(p);
+        QTRY_VERIFY(soru());
+        QVERIFY(tiklandi(soru()->findChild<QWidget *>(QStringLiteral("onay"))));
+        QTRY_VERIFY(sonuc->has_value() && !**sonuc);
+        for (qsizetype i = istek; i < d.o.istekler.size(); ++i)
+            QVERIFY2(!d.o.istekler[i].startsWith(QStringLiteral("POST")), qPrintable(d.o.istekler[i]));
+
+        if (pencere != u"not")
+            return;
+        sonuc = ac();
+        QTRY_VERIFY(acikPencere());
+        auto *n = qobject_cast<FatNotPenceresi *>(acikPencere());
+        degistir(n);
+        n->alan()->editor()->setFocus();
+        QTest::keyClick(n->alan()->editor(), Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(sonuc->has_value() && **sonuc);
+        QVERIFY(!soru());
+        QCOMPARE(bekle(d.istemci().detay(42)).notlar,
+                 QStringLiteral("Yazılan not\n[İptal] 01.01.2024 iptal kaydı"));
     }
 
     // Without the options: the six types and "Kategoriyi kaldır"; the current one chosen leaves
