@@ -25,7 +25,7 @@ ModulAktarim::Ayar azAyar() {
     return {.hatalar = okuyucu, .zarf = ModulAktarim::ZarfKurali::yalnizBasari};
 }
 
-QString indirmeDurumMetni(int durum) {
+QString durumMetniOku(int durum, const QString &yedek) {
     if (durum >= 500)
         return QStringLiteral("Sunucu geçici olarak yanıt veremiyor. Lütfen tekrar deneyin.");
     switch (durum) {
@@ -42,7 +42,7 @@ QString indirmeDurumMetni(int durum) {
     case 429:
         return QStringLiteral("Çok fazla istek gönderildi. Lütfen kısa süre sonra tekrar deneyin.");
     default:
-        return QStringLiteral("Dosya indirilemedi.");
+        return yedek;
     }
 }
 
@@ -61,6 +61,10 @@ QString indirmeHataMesaji(const QByteArray &govde) {
 const ModulHataKurallari &AzIstemci::kurallar() {
     static const ModulHataKurallari k;
     return k;
+}
+
+QString AzIstemci::durumMetni(int durum, const QString &yedek) {
+    return durumMetniOku(durum, yedek);
 }
 
 std::exception_ptr AzIstemci::hata(ModulHatasi temel, const ModulHataBaglami &b) {
@@ -115,7 +119,7 @@ QCoro::Task<QByteArray> AzIstemci::indir(QString path, AzSorgu query) {
     if (yanit.durum >= 400) {
         QString mesaj = indirmeHataMesaji(yanit.bayt);
         if (mesaj.isEmpty())
-            mesaj = indirmeDurumMetni(yanit.durum);
+            mesaj = durumMetniOku(yanit.durum, QStringLiteral("Dosya indirilemedi."));
         throw ApiException(mesaj, yanit.durum, ApiErrorKind::unknown);
     }
     QByteArray bayt = yanit.bayt;

@@ -39,6 +39,9 @@ public:
     // mark: what the module clients without a table of their own read their failures by.
     static const ModulHataKurallari &kurallar();
     static std::exception_ptr hata(ModulHatasi temel, const ModulHataBaglami &baglam);
+    // The shared client's fixed text of a failing status; yedek for a status it has none for. A
+    // caller that shows the server's own text beside it compares against this one.
+    static QString durumMetni(int durum, const QString &yedek);
 
     HttpClient &client() const { return aktarim_.client(); }
     const ModulAktarim &aktarim() const { return aktarim_; }

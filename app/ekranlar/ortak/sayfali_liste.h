@@ -72,7 +72,12 @@ private:
     std::optional<qint64> secili_;
 };
 
-template <class Sorgu, class Sayfa> class SayfaliListe : public SayfaliListeTemeli {
+// How a list shows more rows: numbered pages (the pager), or the next page's rows appended to the
+// ones shown (the load-more mode, sayfali_liste_daha.h).
+enum class SayfaliListeModu { sayfalar, dahaYukle };
+
+template <class Sorgu, class Sayfa, SayfaliListeModu Mod = SayfaliListeModu::sayfalar>
+class SayfaliListe : public SayfaliListeTemeli {
 public:
     using Aile = SaglayiciAilesi<Sorgu, Sayfa>;
 

@@ -12,22 +12,23 @@ namespace tarvix {
 PzmSiparislerDenetleyici::PzmSiparislerDenetleyici(Kapsayici &oturum, QString kanal, PzmIzinler izinler,
                                                    PzmSiparisSorgusu sorgu, QString acilacak, Ayar ayar,
                                                    QObject *ust)
-    : QObject(ust), oturum_(oturum), kanal_(std::move(kanal)), izinler_(izinler), ayar_(std::move(ayar)),
-      sorgu_(std::move(sorgu)), ara_(sorgu_.q), sutunlar_(pzmVarsayilanSutunlar()) {
+    : PzmSiparisListeTemeli([this](PzmSiparisSorgusu s, int sayfa) { return _oku(std::move(s), sayfa); },
+                            std::move(sorgu), ust),
+      oturum_(oturum), kanal_(std::move(kanal)), izinler_(izinler), ayar_(std::move(ayar)),
+      ara_(this->sorgu().q), sutunlar_(pzmVarsayilanSutunlar()) {
     if (!ayar_.depo)
         ayar_.depo = pzmSutunDeposuProvider();
     acilacak = acilacak.trimmed();
     if (!acilacak.isEmpty())
         acik_ = acilacak;
-    aramaZamani_.setSingleShot(true);
-    aramaZamani_.setInterval(kAramaBeklemesi);
-    connect(&aramaZamani_, &QTimer::timeout, this, [this] { suz(sorgu_.kopya({.q = ara_.trimmed()})); });
+    aramaBeklemesiAyarla(std::chrono::milliseconds(kAramaBeklemesi));
     imlecZamani_.setSingleShot(true);
     imlecZamani_.setInterval(kImlecBeklemesi);
     connect(&imlecZamani_, &QTimer::timeout, this, [this] {
-        if (imlec_ < 0 || imlec_ >= satirlar_.size())
+        const QList<PzmSiparisSatiri> &satirlar = this->satirlar();
+        if (imlec_ < 0 || imlec_ >= satirlar.size())
             return;
-        const QString &no = satirlar_[imlec_].siparisNo;
+        const QString &no = satirlar[imlec_].siparisNo;
         if (acik_ != no) {
             acik_ = no;
             Q_EMIT acikDegisti();
@@ -46,9 +47,19 @@ void PzmSiparislerDenetleyici::baslat() {
     yukle();
 }
 
+const QList<PzmSiparisSatiri> &PzmSiparislerDenetleyici::satirlar() const {
+    static const QList<PzmSiparisSatiri> kBos;
+    return sonSayfa() ? sonSayfa()->satirlar : kBos;
+}
+
+const QList<QString> &PzmSiparislerDenetleyici::kirpilanKanallar() const {
+    static const QList<QString> kBos;
+    return sonSayfa() ? sonSayfa()->kirpilanKanallar : kBos;
+}
+
 QList<PzmSiparisSatiri> PzmSiparislerDenetleyici::seciliSatirlar() const {
     QList<PzmSiparisSatiri> l;
-    for (const PzmSiparisSatiri &s : satirlar_)
+    for (const PzmSiparisSatiri &s : satirlar())
         if (secimKumesi_.contains(s.siparisNo))
             l << s;
     return l;
@@ -56,144 +67,92 @@ QList<PzmSiparisSatiri> PzmSiparislerDenetleyici::seciliSatirlar() const {
 
 const PzmSiparisSatiri *PzmSiparislerDenetleyici::satir(const QString &no) const {
     const int i = satirSirasi(no);
-    return i < 0 ? nullptr : &satirlar_[i];
+    return i < 0 ? nullptr : &satirlar()[i];
 }
 
 int PzmSiparislerDenetleyici::satirSirasi(const QString &no) const {
     if (!satirNolari_.contains(no))
         return -1;
-    for (int i = 0; i < satirlar_.size(); ++i)
-        if (satirlar_[i].siparisNo == no)
+    const QList<PzmSiparisSatiri> &l = satirlar();
+    for (int i = 0; i < l.size(); ++i)
+        if (l[i].siparisNo == no)
             return i;
     return -1;
 }
 
-QCoro::Task<PzmSiparisListesi> PzmSiparislerDenetleyici::_oku(int sayfa) const {
+QCoro::Task<PzmSiparisListesi> PzmSiparislerDenetleyici::_oku(PzmSiparisSorgusu sorgu, int sayfa) const {
     const PzmIstemci istemci = pzmIstemciProvider(oturum_);
-    std::function<QCoro::Task<PzmSiparisListesi>()> islem = [istemci, kanal = kanal_, sorgu = sorgu_, sayfa,
-                                                             bugun = ayar_.bugun()] {
-        return istemci.siparisler(kanal, sorgu, sayfa, bugun);
-    };
+    std::function<QCoro::Task<PzmSiparisListesi>()> islem =
+        [istemci, kanal = kanal_, sorgu = std::move(sorgu), sayfa, bugun = ayar_.bugun()] {
+            return istemci.siparisler(kanal, sorgu, sayfa, bugun);
+        };
     return pzmOkumaTekrarli<PzmSiparisListesi>(std::move(islem), ayar_.bekle);
 }
 
-void PzmSiparislerDenetleyici::yukle(bool sessiz) {
-    _yukle(sessiz);
+void PzmSiparislerDenetleyici::ilkSayfaGeldi() {
+    const QList<PzmSiparisSatiri> &l = satirlar();
+    satirNolari_.clear();
+    for (const PzmSiparisSatiri &s : l)
+        satirNolari_.insert(s.siparisNo);
+    if (sonSayfa()->izinler)
+        izinOverride_ = sonSayfa()->izinler;
+    const qsizetype once = secim_.size();
+    secim_.removeIf([this](const QString &no) { return !satirNolari_.contains(no); });
+    secimKumesi_ = QSet<QString>(secim_.begin(), secim_.end());
+    if (imlec_ >= l.size()) {
+        imlec_ = int(l.size()) - 1;
+        Q_EMIT imlecDegisti();
+    }
+    if (once != secim_.size())
+        Q_EMIT secimDegisti();
 }
 
-QCoro::Task<> PzmSiparislerDenetleyici::_yukle(bool sessiz) {
-    QPointer<PzmSiparislerDenetleyici> ben(this);
-    const int nesil = ++nesil_;
-    yukleniyor_ = true;
-    if (!sessiz) {
-        hata_ = nullptr;
-        satirlar_.clear();
-        satirNolari_.clear();
-    }
-    Q_EMIT degisti();
-    std::optional<PzmSiparisListesi> liste;
-    std::exception_ptr hata;
-    try {
-        auto gorev = _oku(1);
-        PzmSiparisListesi l = co_await std::move(gorev);
-        liste = std::move(l);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!ben || ben->nesil_ != nesil)
-        co_return;
-    if (liste) {
-        hata_ = nullptr;
-        satirlar_ = std::move(liste->satirlar);
-        satirNolari_.clear();
-        for (const PzmSiparisSatiri &s : satirlar_)
-            satirNolari_.insert(s.siparisNo);
-        sayfa_ = liste->sayfa;
-        toplam_ = liste->toplam;
-        dahaVar_ = liste->dahaVar;
-        kirpilan_ = liste->kirpilanKanallar;
-        if (liste->izinler)
-            izinOverride_ = liste->izinler;
-        const qsizetype once = secim_.size();
-        secim_.removeIf([this](const QString &no) { return !satirNolari_.contains(no); });
-        secimKumesi_ = QSet<QString>(secim_.begin(), secim_.end());
-        if (imlec_ >= satirlar_.size()) {
-            imlec_ = int(satirlar_.size()) - 1;
-            Q_EMIT imlecDegisti();
+void PzmSiparislerDenetleyici::ekle(PzmSiparisListesi &gosterilen, PzmSiparisListesi &&yeni) const {
+    QSet<QString> eklenen;
+    for (PzmSiparisSatiri &s : yeni.satirlar)
+        if (!satirNolari_.contains(s.siparisNo) && !eklenen.contains(s.siparisNo)) {
+            eklenen.insert(s.siparisNo);
+            gosterilen.satirlar.append(std::move(s));
         }
-        if (once != secim_.size())
-            Q_EMIT secimDegisti();
-    } else {
-        hata_ = hata;
-        // Rows on screen stay after a failed silent reload; only a toast tells.
-        if (sessiz && !satirlar_.isEmpty())
-            Q_EMIT bildir(QStringLiteral("Liste yenilenemedi"), pzmHataMetni(hata), true);
-    }
-    yukleniyor_ = false;
-    Q_EMIT degisti();
+    gosterilen.sayfa = yeni.sayfa;
+    gosterilen.toplam = yeni.toplam;
+    gosterilen.dahaVar = yeni.dahaVar;
 }
 
-void PzmSiparislerDenetleyici::dahaYukle() {
-    if (!dahaVar_ || yukleniyor_ || dahaYukleniyor_)
-        return;
-    _dahaYukle();
+void PzmSiparislerDenetleyici::satirlarEkledi(int ilk) {
+    const QList<PzmSiparisSatiri> &l = satirlar();
+    for (int i = ilk; i < l.size(); ++i)
+        satirNolari_.insert(l[i].siparisNo);
+    Q_EMIT satirlarEklendi(ilk);
 }
 
-QCoro::Task<> PzmSiparislerDenetleyici::_dahaYukle() {
-    QPointer<PzmSiparislerDenetleyici> ben(this);
-    const int nesil = nesil_;
-    dahaYukleniyor_ = true;
-    Q_EMIT degisti();
-    std::optional<PzmSiparisListesi> liste;
-    std::exception_ptr hata;
-    try {
-        auto gorev = _oku(int(sayfa_) + 1);
-        PzmSiparisListesi l = co_await std::move(gorev);
-        liste = std::move(l);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!ben)
-        co_return;
-    if (ben->nesil_ != nesil)
-        co_return; // a first-page load started meanwhile and owns the flags
-    dahaYukleniyor_ = false;
-    if (liste) {
-        const int ilk = int(satirlar_.size());
-        for (PzmSiparisSatiri &s : liste->satirlar)
-            if (!satirNolari_.contains(s.siparisNo)) {
-                satirNolari_.insert(s.siparisNo);
-                satirlar_.append(std::move(s));
-            }
-        sayfa_ = liste->sayfa;
-        toplam_ = liste->toplam;
-        dahaVar_ = liste->dahaVar;
-        if (satirlar_.size() > ilk)
-            Q_EMIT satirlarEklendi(ilk);
-    } else {
+void PzmSiparislerDenetleyici::yuklenemedi(std::exception_ptr hata, bool daha, bool satirVar) {
+    // Rows on screen stay after a failed reload or next page; only a toast tells.
+    if (daha)
         Q_EMIT bildir(QStringLiteral("Sonraki sayfa alınamadı"), pzmHataMetni(hata), true);
-    }
-    Q_EMIT degisti();
+    else if (satirVar)
+        Q_EMIT bildir(QStringLiteral("Liste yenilenemedi"), pzmHataMetni(hata), true);
 }
 
 void PzmSiparislerDenetleyici::suz(const PzmSiparisSorgusu &yeni) {
-    if (yeni == sorgu_)
-        return;
+    filtrele(yeni);
+}
+
+void PzmSiparislerDenetleyici::sorguDegisti() {
     imlecZamani_.stop();
-    sorgu_ = yeni;
     const bool secimVardi = !secim_.isEmpty();
     secim_.clear();
     secimKumesi_.clear();
+    satirNolari_.clear();
     imlec_ = -1;
     if (secimVardi)
         Q_EMIT secimDegisti();
     Q_EMIT imlecDegisti();
-    yukle(false);
 }
 
 QString PzmSiparislerDenetleyici::aramaDegisti(const QString &metin) {
     ara_ = pzmAramaKirp(metin);
-    aramaZamani_.start();
+    PzmSiparisListeTemeli::aramaDegisti(ara_);
     return ara_;
 }
 
@@ -205,9 +164,9 @@ void PzmSiparislerDenetleyici::_imlecAyarla(int i) {
 }
 
 void PzmSiparislerDenetleyici::imlecTasi(int adim) {
-    if (satirlar_.isEmpty())
+    if (satirlar().isEmpty())
         return;
-    const int n = int(satirlar_.size());
+    const int n = int(satirlar().size());
     int yeni = imlec_ >= 0 ? imlec_ + adim : (adim > 0 ? 0 : n - 1);
     yeni = std::clamp(yeni, 0, n - 1);
     _imlecAyarla(yeni);
@@ -245,7 +204,7 @@ void PzmSiparislerDenetleyici::secimDegis(const QString &no) {
 
 void PzmSiparislerDenetleyici::tumunuSec(bool hepsi) {
     if (hepsi) {
-        for (const PzmSiparisSatiri &s : satirlar_)
+        for (const PzmSiparisSatiri &s : satirlar())
             if (!secimKumesi_.contains(s.siparisNo)) {
                 secimKumesi_.insert(s.siparisNo);
                 secim_.append(s.siparisNo);
@@ -282,7 +241,7 @@ void PzmSiparislerDenetleyici::genislikAyarla(int genislik) {
 }
 
 void PzmSiparislerDenetleyici::ozelTarih(const QDate &bas, const QDate &bit) {
-    suz(sorgu_.kopya({.tarih = QStringLiteral("ozel"), .ozelBas = bas, .ozelBit = bit}));
+    suz(sorgu().kopya({.tarih = QStringLiteral("ozel"), .ozelBas = bas, .ozelBit = bit}));
 }
 
 void PzmSiparislerDenetleyici::ayDegisti(const QString &ay) {
@@ -293,7 +252,7 @@ void PzmSiparislerDenetleyici::ayDegisti(const QString &ay) {
 }
 
 void PzmSiparislerDenetleyici::suzgecleriTemizle() {
-    aramaZamani_.stop();
+    aramayiDurdur();
     ara_.clear();
     Q_EMIT aramaMetniDegisti(ara_);
     suz(PzmSiparisSorgusu{});
@@ -346,15 +305,15 @@ bool PzmSiparislerDenetleyici::tus(int tus, Qt::KeyboardModifiers mod, Odak odak
         imlecTasi(-1);
         return true;
     case Qt::Key_Space:
-        if (tekrar || imlec_ < 0 || imlec_ >= satirlar_.size())
+        if (tekrar || imlec_ < 0 || imlec_ >= satirlar().size())
             return false;
-        secimDegis(satirlar_[imlec_].siparisNo);
+        secimDegis(satirlar()[imlec_].siparisNo);
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter: {
         QString hedef;
-        if (imlec_ >= 0 && imlec_ < satirlar_.size())
-            hedef = satirlar_[imlec_].siparisNo;
+        if (imlec_ >= 0 && imlec_ < satirlar().size())
+            hedef = satirlar()[imlec_].siparisNo;
         else if (acik_)
             hedef = *acik_;
         if (hedef.isEmpty())

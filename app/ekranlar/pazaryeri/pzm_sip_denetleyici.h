@@ -1,10 +1,12 @@
 #pragma once
 
-// The logic of a channel's orders tab, without a window: the query and the search pause, the
-// numbered first-page loads (the newest wins), pages of 100 on demand, the selection, the keyboard
-// cursor with its pause before the order opens, the open order, the chosen columns and view from
-// the column file, the narrow flag and the keys.
+// The logic of a channel's orders tab, without a window: a list in the paged list's load-more
+// mode (the query and the search pause, the numbered first-page loads of which the newest wins,
+// pages of 100 appended on demand, the rows kept under a silent reload), with the selection, the
+// keyboard cursor with its pause before the order opens, the open order, the chosen columns and
+// view from the column file, the narrow flag and the keys.
 
+#include "app/ekranlar/ortak/sayfali_liste_daha.h"
 #include "app/ekranlar/pazaryeri/pzm_istemci.h"
 #include "app/ekranlar/pazaryeri/pzm_izinler.h"
 #include "app/ekranlar/pazaryeri/pzm_siparis.h"
@@ -43,7 +45,9 @@ struct PzmSiparislerAyari {
     std::shared_ptr<PzmSutunDeposu> depo{}; // the application's store when empty
 };
 
-class PzmSiparislerDenetleyici : public QObject {
+using PzmSiparisListeTemeli = SayfaliListe<PzmSiparisSorgusu, PzmSiparisListesi, SayfaliListeModu::dahaYukle>;
+
+class PzmSiparislerDenetleyici : public PzmSiparisListeTemeli {
     Q_OBJECT
 public:
     static constexpr int kDarSinir = 1180; // logical pixels; below it the open order replaces the list
@@ -66,17 +70,13 @@ public:
     void baslat();
 
     const QString &kanal() const { return kanal_; }
-    const PzmSiparisSorgusu &sorgu() const { return sorgu_; }
     const QString &aramaMetni() const { return ara_; }
-    const QList<PzmSiparisSatiri> &satirlar() const { return satirlar_; }
-    qint64 sayfa() const { return sayfa_; }
-    qint64 toplam() const { return toplam_; }
-    bool dahaVar() const { return dahaVar_; }
-    bool yukleniyor() const { return yukleniyor_; }
-    bool dahaYukleniyor() const { return dahaYukleniyor_; }
-    const QList<QString> &kirpilanKanallar() const { return kirpilan_; }
-    std::exception_ptr hata() const { return hata_; }
-    int nesil() const { return nesil_; }
+    const QList<PzmSiparisSatiri> &satirlar() const;
+    qint64 sayfa() const { return sonSayfa() ? sonSayfa()->sayfa : 0; }
+    qint64 toplam() const { return sonSayfa() ? sonSayfa()->toplam : 0; }
+    const QList<QString> &kirpilanKanallar() const;
+    // The last first-page load's failure, also while the rows of an earlier one stay.
+    std::exception_ptr hata() const { return yuklemeHatasi(); }
     // The rights in force: the last reply's block when it had one, else the hub's.
     const PzmIzinler &iz() const { return izinOverride_ ? *izinOverride_ : izinler_; }
     bool karGor() const { return iz().karGor; }
@@ -93,9 +93,8 @@ public:
     QDate bugun() const { return ayar_.bugun(); }
     QDateTime simdi() const { return ayar_.simdi(); }
 
-    // First page; silent keeps the rows on screen while it loads.
-    void yukle(bool sessiz = false);
-    void dahaYukle();
+    // First page (yukle; a silent one keeps the rows on screen while it loads) and dahaYukle are
+    // the list's.
     void suz(const PzmSiparisSorgusu &yeni);
     // The text cut to 100 code points (returned, so the field can show the cut text); the query
     // follows 400 ms after the last change.
@@ -119,8 +118,7 @@ public:
     bool tusIstenir(int tus, Qt::KeyboardModifiers mod, Odak odak) const;
 
 Q_SIGNALS:
-    // Anything shown changed (rows, loading flags, error, query).
-    void degisti();
+    // degisti (anything shown changed: rows, loading flags, error, query) is the list's.
     // Only rows were added at the end (a next page) from the index on.
     void satirlarEklendi(int ilk);
     void secimDegisti();
@@ -132,26 +130,30 @@ Q_SIGNALS:
     void bildir(const QString &mesaj, const QString &alt, bool hata);
     void etiketIstendi();
 
+protected:
+    void sorguDegisti() override;
+    void ilkSayfaGeldi() override;
+    void satirlarEkledi(int ilk) override;
+    void yuklenemedi(std::exception_ptr hata, bool daha, bool satirVar) override;
+    qsizetype satirSayisi(const PzmSiparisListesi &p) const override { return p.satirlar.size(); }
+    QList<qint64> kimlikler(const PzmSiparisListesi &) const override { return {}; }
+    int sayfaNo(const PzmSiparisListesi &p) const override { return int(p.sayfa); }
+    bool dahaVarMi(const PzmSiparisListesi &p) const override { return p.dahaVar; }
+    // A next page adds only the orders not shown yet and brings its figures; the cut channels and
+    // the rights stay the first page's.
+    void ekle(PzmSiparisListesi &gosterilen, PzmSiparisListesi &&yeni) const override;
+
 private:
-    QCoro::Task<> _yukle(bool sessiz);
-    QCoro::Task<> _dahaYukle();
-    QCoro::Task<PzmSiparisListesi> _oku(int sayfa) const;
+    QCoro::Task<PzmSiparisListesi> _oku(PzmSiparisSorgusu sorgu, int sayfa) const;
     void _imlecAyarla(int i);
 
     Kapsayici &oturum_;
     QString kanal_;
     PzmIzinler izinler_;
     Ayar ayar_;
-    PzmSiparisSorgusu sorgu_;
     QString ara_;
-    QList<PzmSiparisSatiri> satirlar_;
     QSet<QString> satirNolari_;
-    qint64 sayfa_ = 0, toplam_ = 0;
-    bool dahaVar_ = false, yukleniyor_ = true, dahaYukleniyor_ = false;
-    QList<QString> kirpilan_;
-    std::exception_ptr hata_;
     std::optional<PzmIzinler> izinOverride_;
-    int nesil_ = 0;
     QList<QString> secim_;
     QSet<QString> secimKumesi_;
     std::optional<QString> acik_;
@@ -159,7 +161,7 @@ private:
     QStringList sutunlar_;
     QString gorunum_ = QStringLiteral("web");
     bool dar_ = false;
-    QTimer aramaZamani_, imlecZamani_;
+    QTimer imlecZamani_;
 };
 
 } // namespace tarvix

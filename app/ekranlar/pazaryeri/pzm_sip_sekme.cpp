@@ -38,8 +38,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <cstdlib>
 
 namespace tarvix {
 
@@ -183,6 +187,11 @@ PzmSiparislerSekmesi::PzmSiparislerSekmesi(Kapsayici &oturum, PzmKanal kanal, Pz
     d->addWidget(listeBlogu_);
     kaydirma_->setWidget(icerik);
     kaydirma_->viewport()->installEventFilter(this);
+    // The wheel over a view scrolls the page first, until the list stands at the top of the
+    // visible area; only then the rows (the views would otherwise keep the wheel to themselves and
+    // the list stay a strip under the summary).
+    tablo_->viewport()->installEventFilter(this);
+    web_->viewport()->installEventFilter(this);
     kok->addWidget(liste_, 1);
     ayirici_ = new QWidget(this);
     ayirici_->setFixedWidth(1);
@@ -571,6 +580,15 @@ bool PzmSiparislerSekmesi::tus(QKeyEvent *olay) {
 bool PzmSiparislerSekmesi::eventFilter(QObject *nesne, QEvent *olay) {
     if (nesne == kaydirma_->viewport() && olay->type() == QEvent::Resize)
         listeBlogu_->setFixedHeight(std::max(320, kaydirma_->viewport()->height() - 8));
+    if (olay->type() == QEvent::Wheel && (nesne == tablo_->viewport() || nesne == web_->viewport())) {
+        const auto *teker = static_cast<QWheelEvent *>(olay);
+        const QPoint aci = teker->angleDelta().isNull() ? teker->pixelDelta() : teker->angleDelta();
+        QScrollBar *sayfa = kaydirma_->verticalScrollBar();
+        if (aci.y() < 0 && std::abs(aci.y()) >= std::abs(aci.x()) && sayfa->value() < sayfa->maximum()) {
+            QApplication::sendEvent(sayfa, olay);
+            return true;
+        }
+    }
     if (olay->type() == QEvent::KeyPress &&
         (nesne == listeAlani_ || nesne == detay_ || nesne == ara_->alan())) {
         if (tus(static_cast<QKeyEvent *>(olay)))

@@ -1,5 +1,6 @@
 // The orders tab offscreen on the scripted server: the keys reach the controller from the list
-// and from the open order standing in the list's place on a narrow tab; Ctrl+F goes to the search.
+// and from the open order standing in the list's place on a narrow tab; Ctrl+F goes to the search;
+// the list is as high as the visible area and the wheel over it brings it there.
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/ekranlar/pazaryeri/pzm_istemci.h"
 #include "app/ekranlar/pazaryeri/pzm_sip_sekme.h"
@@ -12,6 +13,9 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QtTest>
 
 using namespace tarvix;
@@ -42,7 +46,7 @@ struct Ortam {
         sunucu.jsonYanitla("GET", kApi + QStringLiteral("/pazaryeri/trendyol/siparis-ozeti"), 200,
                            Json{{"success", true}, {"data", Json::object()}});
     }
-    std::unique_ptr<PzmSiparislerSekmesi> sekme(int genislik) {
+    std::unique_ptr<PzmSiparislerSekmesi> sekme(int genislik, int yukseklik = 700) {
         PzmSiparislerAyari a;
         a.bugun = [] {
             return QDate(2025, 3, 14);
@@ -51,7 +55,7 @@ struct Ortam {
         auto s =
             std::make_unique<PzmSiparislerSekmesi>(auth.kapsayici, pzmYedekKanal(QStringLiteral("trendyol")),
                                                    PzmIzinler{}, PzmSiparisSorgusu{}, QString(), a);
-        s->resize(genislik, 700);
+        s->resize(genislik, yukseklik);
         s->show();
         return s;
     }
@@ -88,6 +92,45 @@ private Q_SLOTS:
         } else {
             QVERIFY(d.acik()); // wide: Esc from the list does not close
         }
+    }
+
+    // The list block is as high as the page's visible area; with only a strip of it in view under
+    // the summary, the wheel over the rows scrolls the page first until the block stands at the
+    // top of the visible area, and only then would the rows move.
+    void listeGorunurAlanKadar_data() {
+        QTest::addColumn<QSize>("boyut");
+        QTest::newRow("1100x700") << QSize(1100, 700);
+        QTest::newRow("1400x860") << QSize(1400, 860);
+    }
+    void listeGorunurAlanKadar() {
+        QFETCH(QSize, boyut);
+        Ortam o;
+        auto s = o.sekme(boyut.width(), boyut.height());
+        QVERIFY(QTest::qWaitFor([&] { return s->denetleyici().satirlar().size() == 5; }, 5000));
+        auto *blok = s->findChild<QWidget *>(QStringLiteral("pzm-liste-blogu"));
+        auto *tablo = s->findChild<QAbstractScrollArea *>(QStringLiteral("pzm-siparis-tablosu"));
+        QVERIFY(blok && tablo);
+        QScrollArea *sayfa = nullptr;
+        for (QScrollArea *a : s->findChildren<QScrollArea *>())
+            if (a->widget() && a->widget()->isAncestorOf(blok))
+                sayfa = a;
+        QVERIFY(sayfa);
+        QTRY_VERIFY(blok->height() >= sayfa->viewport()->height() - 8);
+        QScrollBar *cubuk = sayfa->verticalScrollBar();
+        cubuk->setValue(std::max(0, blok->y() - sayfa->viewport()->height() + 240));
+        const int ilk = cubuk->value();
+        QVERIFY2(cubuk->maximum() > ilk, "the block's strip must leave room to scroll");
+        QWidget *hedef = tablo->viewport();
+        const QPointF yer(hedef->width() / 2.0, 20.0);
+        for (int i = 0; i < 40 && cubuk->value() < cubuk->maximum(); ++i) {
+            QWheelEvent teker(yer, hedef->mapToGlobal(yer), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(hedef, &teker);
+            QVERIFY(cubuk->value() > ilk);
+        }
+        QCOMPARE(cubuk->value(), cubuk->maximum());
+        QVERIFY(blok->mapTo(sayfa->viewport(), QPoint(0, 0)).y() <= 8);
+        QCOMPARE(tablo->verticalScrollBar()->value(), 0);
     }
 
     // Ctrl+F focuses the search field from the list; arrows typed there stay the field's.

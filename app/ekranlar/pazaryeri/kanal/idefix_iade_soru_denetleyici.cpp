@@ -1,30 +1,20 @@
 #include "app/ekranlar/pazaryeri/kanal/idefix_iade_soru_denetleyici.h"
 
 #include "app/ekranlar/ortak/api_zarf.h"
-#include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_iade_denetleyici.h"
-#include "app/ekranlar/pazaryeri/kanal/idefix_iade_veri.h"
-#include "app/ekranlar/pazaryeri/kanal/kanal_akisi.h"
-#include "app/ekranlar/pazaryeri/pzm_hata.h"
-#include "app/ekranlar/pazaryeri/pzm_yazma_akisi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
-
-#include <QPointer>
-
-#include <algorithm>
 
 namespace tarvix {
 
 namespace {
 
 using namespace std::chrono_literals;
-using CevapAkisi = YazmaAkisi<Json, PzmHata>;
 
 const QString kOnek = QStringLiteral("idfs:");
 const QString kCevapYolu = QStringLiteral("/kanal-idefix/soru/cevapla");
 constexpr std::chrono::milliseconds kCevapAlimi = 140s;
 
-CevapAkisi::Gonderim cevapGonderimi(const KanalIstemci &istemci, const Json &govde) {
+KanalAkisi::Gonderim cevapGonderimi(const KanalIstemci &istemci, const Json &govde) {
     return idfAkisGonderimi(istemci, kCevapYolu, govde, IdefixSoruDenetleyici::kCevapOnerisi, kCevapAlimi);
 }
 
@@ -79,48 +69,27 @@ QString IdfSoru::tarih() const {
 
 IdefixSoruDenetleyici::IdefixSoruDenetleyici(Kapsayici &oturum, QObject *ust,
                                              std::shared_ptr<BekleyenYazmalar> bekleyen)
-    : QObject(ust), istemci_(oturum), bekleyen_(bekleyen ? std::move(bekleyen) : pzmBekleyenDosyasi(oturum)) {
-    aramaZamanlayici_.setSingleShot(true);
-    aramaZamanlayici_.setInterval(kAramaBeklemeMs);
-    connect(&aramaZamanlayici_, &QTimer::timeout, this, &IdefixSoruDenetleyici::yukleBaslat);
-    // What an earlier run left open is taken up as open, under its stored id.
-    for (const auto &[anahtar, kayit] : bekleyen_->hepsi())
-        if (anahtar.startsWith(kOnek))
-            akisAl(anahtar.mid(kOnek.size()));
+    : KanalSekmeDenetleyici(oturum,
+                            {.listeYolu = QStringLiteral("/kanal-idefix/sorular"),
+                             .onek = kOnek,
+                             .aramaBeklemeMs = kAramaBeklemeMs,
+                             .bekleyenAnahtari = "bekleyen",
+                             .belirsizMetni = idfBelirsizMetni},
+                            std::move(bekleyen), ust) {
+    bekleyenleriAl();
 }
 
-IdefixSoruDenetleyici::~IdefixSoruDenetleyici() {
-    // An answer still in flight finishes without telling anyone; its record stays on disk.
-    for (YazmaAkisiTemeli *a : std::as_const(akislar_))
-        a->kapat();
-}
-
-YazmaAkisiTemeli *IdefixSoruDenetleyici::akisAl(const QString &anahtar) {
-    if (YazmaAkisiTemeli *a = akislar_.value(anahtar))
-        return a;
-    auto *akis = new CevapAkisi({}, {}, pzmYazmaAyari(), this);
-    akis->bekleyenDosyasiAyarla(bekleyen_, kOnek + anahtar);
-    const KanalIstemci istemci = istemci_;
-    akis->bekleyeniGeriYukle([istemci](const Json &govde) { return cevapGonderimi(istemci, govde); });
-    connect(akis, &YazmaAkisiTemeli::degisti, this, &IdefixSoruDenetleyici::degisti);
-    akislar_.insert(anahtar, akis);
-    return akis;
-}
-
-bool IdefixSoruDenetleyici::yazabilir() const {
-    return veri_ && azAlan(*veri_, "yazabilir") == Json(true);
+KanalAkisi::Gonderim IdefixSoruDenetleyici::kayittanGonderim(const QString &, const Json &,
+                                                             const Json &govde) const {
+    return cevapGonderimi(istemci(), govde);
 }
 
 QList<IdfSoru> IdefixSoruDenetleyici::sorular() const {
     QList<IdfSoru> l;
-    if (veri_)
-        for (const Json &j : azL(azAlan(*veri_, "sorular")))
+    if (veri())
+        for (const Json &j : azL(azAlan(*veri(), "sorular")))
             l.append(IdfSoru::fromJson(j));
     return l;
-}
-
-qint64 IdefixSoruDenetleyici::ozet(const char *anahtar) const {
-    return veri_ ? azI(azAlan(azAlan(*veri_, "ozet"), anahtar)) : 0;
 }
 
 AzSorgu IdefixSoruDenetleyici::sorgu() const {
@@ -128,57 +97,17 @@ AzSorgu IdefixSoruDenetleyici::sorgu() const {
     if (!tur_.isEmpty())
         q.append({QStringLiteral("tur"), tur_});
     q.append({QStringLiteral("durum"), durum_});
-    const QString a = arama_.trimmed();
+    const QString a = arama().trimmed();
     if (!a.isEmpty())
         q.append({QStringLiteral("q"), a});
     return q;
 }
 
-void IdefixSoruDenetleyici::yukleBaslat() {
-    QCoro::Task<> t = yukle();
-    Q_UNUSED(t)
-}
-
-QCoro::Task<> IdefixSoruDenetleyici::yukle() {
-    QPointer<IdefixSoruDenetleyici> ben(this);
-    const int no = ++istekNo_;
-    yukleniyor_ = true;
-    hata_.reset();
-    Q_EMIT degisti();
-    const KanalIstemci istemci = istemci_;
-    AzSorgu q = sorgu();
-    std::optional<Json> veri;
-    std::exception_ptr hata;
-    try {
-        QCoro::Task<Json> okuma = istemci.oku(QStringLiteral("/kanal-idefix/sorular"), std::move(q));
-        veri = co_await std::move(okuma);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!ben || no != istekNo_)
-        co_return;
-    if (veri)
-        veri_ = std::move(veri);
-    else
-        hata_ = kanalHataMetni(hata);
-    yukleniyor_ = false;
-    if (veri_ && !hata_)
-        acikKontrol();
-    Q_EMIT degisti();
-}
-
-void IdefixSoruDenetleyici::acikKontrol() {
-    if (akislar_.isEmpty())
-        return;
-    for (const IdfSoru &q : sorular()) {
-        YazmaAkisiTemeli *a = akislar_.value(q.anahtar());
-        if (!a || a->asama() != YazmaAsamasi::belirsiz || a->sorguluyor() || !a->govde())
-            continue;
-        if (q.cevaplandi && q.cevap.trimmed() == govdeMetni(*a->govde(), "cevap")) {
-            QCoro::Task<> t = static_cast<CevapAkisi *>(a)->kaydedildiSay();
-            Q_UNUSED(t)
-        }
-    }
+bool IdefixSoruDenetleyici::listedeYapildi(const QString &anahtar, const QString &, const Json &govde) const {
+    for (const IdfSoru &q : sorular())
+        if (q.anahtar() == anahtar)
+            return q.cevaplandi && q.cevap.trimmed() == govdeMetni(govde, "cevap");
+    return false;
 }
 
 void IdefixSoruDenetleyici::turSec(const QString &tur) {
@@ -191,49 +120,8 @@ void IdefixSoruDenetleyici::durumSec(const QString &durum) {
     yukleBaslat();
 }
 
-void IdefixSoruDenetleyici::aramaYaz(const QString &metin) {
-    arama_ = metin;
-    aramaZamanlayici_.start();
-}
-
-QCoro::Task<std::optional<KanalYazimSonucu>> IdefixSoruDenetleyici::yaz(QString anahtar, QString yol,
-                                                                        Json govde, QString oneri,
-                                                                        QString tamamMetni,
-                                                                        std::chrono::milliseconds alim) {
-    QPointer<IdefixSoruDenetleyici> ben(this);
-    mesgul_ = true;
-    Q_EMIT degisti();
-    const QString kimlik = kimlikler_[anahtar].al(QString::fromStdString(govde.dump()));
-    const KanalIstemci istemci = istemci_;
-    KanalYazimSonucu s;
-    try {
-        QCoro::Task<Json> t = istemci.yaz(yol, govde, kimlik, alim);
-        const Json zarf = co_await std::move(t);
-        s = {KanalSonuc::tamam, kanalMesaj(zarf)};
-        if (s.metin.isEmpty())
-            s.metin = tamamMetni;
-    } catch (...) {
-        const std::exception_ptr e = std::current_exception();
-        s.sonuc = kanalHataSonucu(e);
-        s.metin = s.sonuc == KanalSonuc::hata ? kanalHataMetni(e) : idfIadeBelirsizNeden(e) + u'\n' + oneri;
-    }
-    if (!ben)
-        co_return std::nullopt;
-    kimlikler_[anahtar].sonuc(s.sonuc);
-    // An open outcome reads the list too: whether the write arrived shows there.
-    if (s.sonuc != KanalSonuc::hata) {
-        QCoro::Task<> okuma = yukle();
-        co_await std::move(okuma);
-        if (!ben)
-            co_return std::nullopt;
-    }
-    mesgul_ = false;
-    Q_EMIT degisti();
-    co_return s;
-}
-
 QCoro::Task<std::optional<KanalYazimSonucu>> IdefixSoruDenetleyici::cevapla(IdfSoru soru, QString metin) {
-    if (mesgul_ || !cevapGecerli(metin))
+    if (mesgul() || !cevapGecerli(metin))
         co_return std::nullopt;
     Json govde{{"tur", soru.tur.toStdString()},
                {"soru_id", soru.soruId.toStdString()},
@@ -245,90 +133,60 @@ QCoro::Task<std::optional<KanalYazimSonucu>> IdefixSoruDenetleyici::cevapla(IdfS
 
 QCoro::Task<std::optional<KanalYazimSonucu>> IdefixSoruDenetleyici::cevapYaz(QString anahtar, Json govde,
                                                                              QString baslik) {
-    auto *akis = static_cast<CevapAkisi *>(akisAl(anahtar));
     // An open answer of this question: only the same text goes again; another one waits.
-    if (akis->asama() == YazmaAsamasi::belirsiz && akis->govde() != govde)
+    if (const std::optional<Json> acik = acikGovde(anahtar); acik && *acik != govde)
         co_return KanalYazimSonucu{KanalSonuc::hata, kAcikBekliyor};
-    QPointer<IdefixSoruDenetleyici> ben(this);
-    QPointer<CevapAkisi> ap(akis);
-    mesgul_ = true;
-    Q_EMIT degisti();
-    KanalYazimSonucu s;
-    try {
-        Json ek{{"baslik", baslik.toStdString()}};
-        QCoro::Task<std::optional<Json>> t = akis->yaz(govde, cevapGonderimi(istemci_, govde), std::move(ek));
-        const std::optional<Json> zarf = co_await std::move(t);
-        s = kanalAkisSonucu(zarf, ap);
-    } catch (const std::exception &e) {
-        s = {KanalSonuc::hata, QString::fromUtf8(e.what())};
-    }
-    if (!ben)
+    if (!kilitAl())
         co_return std::nullopt;
-    if (s.sonuc == KanalSonuc::tamam && s.metin.isEmpty())
-        s.metin = QStringLiteral("Yanıt gönderildi");
-    // An open outcome reads the list too: whether the answer arrived shows there.
-    if (s.sonuc != KanalSonuc::hata) {
-        QCoro::Task<> okuma = yukle();
-        co_await std::move(okuma);
-        if (!ben)
-            co_return std::nullopt;
-    }
-    mesgul_ = false;
-    Q_EMIT degisti();
-    co_return s;
+    QCoro::Task<KanalYazimSonucu> is = akistaYaz({.anahtar = anahtar,
+                                                  .yol = kCevapYolu,
+                                                  .govde = std::move(govde),
+                                                  .oneri = kCevapOnerisi,
+                                                  .alim = kCevapAlimi,
+                                                  .ek = Json{{"baslik", baslik.toStdString()}}});
+    QCoro::Task<std::optional<KanalYazimSonucu>> son =
+        bitir(std::move(is), Tazeleme::acikta, QStringLiteral("Yanıt gönderildi"), anahtar);
+    co_return co_await std::move(son);
 }
 
 QList<IdefixSoruDenetleyici::AcikCevap> IdefixSoruDenetleyici::acikCevaplar() const {
     QList<AcikCevap> l;
-    for (auto it = akislar_.cbegin(); it != akislar_.cend(); ++it)
-        if (std::optional<AcikCevap> a = acikCevap(it.key()))
-            l.append(*a);
-    std::sort(l.begin(), l.end(),
-              [](const AcikCevap &a, const AcikCevap &b) { return a.anahtar < b.anahtar; });
+    for (const AcikYazim &a : acikYazimlar())
+        if (std::optional<AcikCevap> c = acikCevap(a.anahtar))
+            l.append(*c);
     return l;
 }
 
 std::optional<IdefixSoruDenetleyici::AcikCevap>
 IdefixSoruDenetleyici::acikCevap(const QString &anahtar) const {
-    const YazmaAkisiTemeli *a = akislar_.value(anahtar);
-    if (!a || a->asama() != YazmaAsamasi::belirsiz)
+    const std::optional<Json> govde = acikGovde(anahtar);
+    if (!govde)
         return std::nullopt;
-    const Json govde = a->govde().value_or(Json::object());
-    return AcikCevap{anahtar, govdeMetni(govde, "tur"), govdeMetni(govde, "soru_id"),
-                     govdeMetni(govde, "cevap"), govdeMetni(a->ek(), "baslik")};
+    return AcikCevap{anahtar, govdeMetni(*govde, "tur"), govdeMetni(*govde, "soru_id"),
+                     govdeMetni(*govde, "cevap"), govdeMetni(akis(anahtar)->ek(), "baslik")};
 }
 
 QCoro::Task<std::optional<KanalYazimSonucu>> IdefixSoruDenetleyici::ayniyiGonder(QString anahtar) {
-    const YazmaAkisiTemeli *a = akislar_.value(anahtar);
-    if (mesgul_ || !a || a->asama() != YazmaAsamasi::belirsiz || !a->govde())
+    std::optional<Json> govde = acikGovde(anahtar);
+    if (mesgul() || !govde)
         co_return std::nullopt;
-    Json govde = *a->govde();
-    QString baslik = govdeMetni(a->ek(), "baslik");
+    QString baslik = govdeMetni(akis(anahtar)->ek(), "baslik");
     QCoro::Task<std::optional<KanalYazimSonucu>> t =
-        cevapYaz(std::move(anahtar), std::move(govde), std::move(baslik));
+        cevapYaz(std::move(anahtar), std::move(*govde), std::move(baslik));
     co_return co_await std::move(t);
-}
-
-QCoro::Task<> IdefixSoruDenetleyici::islendiSay(QString anahtar) {
-    auto *akis = static_cast<CevapAkisi *>(akislar_.value(anahtar));
-    if (mesgul_ || !akis)
-        co_return;
-    QPointer<IdefixSoruDenetleyici> ben(this);
-    QCoro::Task<> t = akis->kaydedildiSay();
-    co_await std::move(t);
-    if (ben)
-        Q_EMIT ben->degisti();
 }
 
 QCoro::Task<std::optional<KanalYazimSonucu>> IdefixSoruDenetleyici::senkron() {
-    if (mesgul_)
+    if (!kilitAl())
         co_return std::nullopt;
-    QCoro::Task<std::optional<KanalYazimSonucu>> t =
-        yaz(QStringLiteral("senkron"), QStringLiteral("/kanal-idefix/soru/senkron"), Json{{"tam", "1"}},
-            QStringLiteral(
-                "Senkron sunucuda sürüyor olabilir. Bir süre bekleyip \"Yenile\" ile sonucu kontrol edin."),
-            QStringLiteral("İşlem tamamlandı"), 190s);
-    co_return co_await std::move(t);
+    QCoro::Task<KanalYazimSonucu> is = duzYaz(
+        QStringLiteral("senkron"), QStringLiteral("/kanal-idefix/soru/senkron"), Json{{"tam", "1"}},
+        QStringLiteral(
+            "Senkron sunucuda sürüyor olabilir. Bir süre bekleyip \"Yenile\" ile sonucu kontrol edin."),
+        190s);
+    QCoro::Task<std::optional<KanalYazimSonucu>> son =
+        bitir(std::move(is), Tazeleme::acikta, QStringLiteral("İşlem tamamlandı"));
+    co_return co_await std::move(son);
 }
 
 } // namespace tarvix

@@ -280,6 +280,7 @@ IdefixIadelerSekmesi::IdefixIadelerSekmesi(Kapsayici &oturum, QWidget *ust)
     dizi->addStretch(1);
 
     connect(d_, &IdefixIadeDenetleyici::degisti, this, &IdefixIadelerSekmesi::cizBekle);
+    connect(d_, &KanalSekmeDenetleyici::bekleyenDegisti, this, &IdefixIadelerSekmesi::bekleyenDegisti);
     ciz();
     QCoro::Task<> t = d_->yukle();
 }
@@ -319,12 +320,6 @@ void IdefixIadelerSekmesi::olustur() {
 
 void IdefixIadelerSekmesi::ciz() {
     const std::optional<Json> &veri = d_->veri();
-    if (veri && !d_->yukleniyor()) {
-        const qint64 bekleyen = d_->ozet("bekleyen");
-        if (sonBekleyen_ && *sonBekleyen_ != bekleyen)
-            Q_EMIT bekleyenDegisti();
-        sonBekleyen_ = bekleyen;
-    }
     idfIlerlemeAyarla(ilerleme_, d_->yukleniyor() && veri);
     bantAyarla(eski_, veri && d_->hata() ? *d_->hata() : QString());
     yukleniyor_->setVisible(!veri && !d_->hata());

@@ -66,7 +66,6 @@ private:
 
     IdefixIadeDenetleyici *d_;
     bool cizBekliyor_ = false;
-    std::optional<qint64> sonBekleyen_;
     QWidget *ilerleme_, *icerik_, *liste_, *acikBant_;
     QLabel *eski_, *yukleniyor_, *senkronSatiri_;
     DpxBos *hata_, *bos_;

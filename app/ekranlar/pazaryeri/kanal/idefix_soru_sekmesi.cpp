@@ -226,6 +226,7 @@ IdefixSorularSekmesi::IdefixSorularSekmesi(Kapsayici &oturum, QWidget *ust,
     dizi->addStretch(1);
 
     connect(d_, &IdefixSoruDenetleyici::degisti, this, &IdefixSorularSekmesi::ciz);
+    connect(d_, &KanalSekmeDenetleyici::bekleyenDegisti, this, &IdefixSorularSekmesi::bekleyenDegisti);
     ciz();
     QCoro::Task<> t = d_->yukle();
 }
@@ -289,12 +290,6 @@ void IdefixSorularSekmesi::ciz() {
         listeyiKur();
     }
     dugmeleriAyarla();
-    const qint64 bekleyen = d_->ozet("bekleyen");
-    if (sonBekleyen_ && *sonBekleyen_ != bekleyen) {
-        sonBekleyen_ = bekleyen;
-        Q_EMIT bekleyenDegisti();
-    }
-    sonBekleyen_ = bekleyen;
 }
 
 void IdefixSorularSekmesi::dugmeleriAyarla() {

@@ -63,7 +63,6 @@ private:
     QHash<QString, QString> acikOnce_;
     // What the list was last built from, so a busy change only enables and disables.
     QString kurulan_;
-    std::optional<qint64> sonBekleyen_;
     bool onayda_ = false;
 };
 

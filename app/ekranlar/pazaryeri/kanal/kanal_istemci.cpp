@@ -13,40 +13,6 @@ namespace tarvix {
 
 namespace {
 
-class KanalHataOkuyucu final : public ModulHataOkuyucu {
-public:
-    const ModulHataKurallari &kurallar(const ModulIstegi &) const override { return AzIstemci::kurallar(); }
-    std::exception_ptr hata(ModulHatasi temel, const ModulHataBaglami &b) const override {
-        return AzIstemci::hata(std::move(temel), b);
-    }
-};
-
-ModulAktarim::Ayar kanalAktarimAyari() {
-    static const auto okuyucu = std::make_shared<const KanalHataOkuyucu>();
-    return {.hatalar = okuyucu, .zarf = ModulAktarim::ZarfKurali::yalnizBasari};
-}
-
-QString kanalDurumMetni(int durum) {
-    if (durum >= 500)
-        return QStringLiteral("Sunucu geçici olarak yanıt veremiyor. Lütfen tekrar deneyin.");
-    switch (durum) {
-    case 401:
-        return QStringLiteral("Oturumunuz sona erdi. Lütfen tekrar giriş yapın.");
-    case 403:
-        return QStringLiteral("Bu işlem için yetkiniz bulunmuyor.");
-    case 404:
-        return QStringLiteral("İstenen kayıt bulunamadı.");
-    case 409:
-        return QStringLiteral("İşlem mevcut verilerle çakışıyor.");
-    case 422:
-        return QStringLiteral("Girilen bilgileri kontrol edin.");
-    case 429:
-        return QStringLiteral("Çok fazla istek gönderildi. Lütfen kısa süre sonra tekrar deneyin.");
-    default:
-        return QStringLiteral("İşlem tamamlanamadı.");
-    }
-}
-
 std::optional<ApiException> kanalApiHatasi(const std::exception_ptr &hata) {
     try {
         if (hata)
@@ -76,7 +42,7 @@ QString kanalBelirsizMetni(const std::exception_ptr &hata, const QString &oneri)
     QString metin = QStringLiteral("İşlemin uygulanıp uygulanmadığı bilinmiyor; otomatik tekrar yapılmadı.") +
                     QStringLiteral(" Tekrar denemeden önce ") + oneri + u'.';
     const std::optional<ApiException> e = kanalApiHatasi(hata);
-    if (e && e->kod() && e->message() != kanalDurumMetni(*e->kod()))
+    if (e && e->kod() && e->message() != AzIstemci::durumMetni(*e->kod(), ApiException::kIslemTamamlanamadi))
         metin += QStringLiteral("\nSunucu: ") + e->message();
     return metin;
 }
@@ -106,7 +72,8 @@ QString kanalMesaj(const Json &zarf) {
 
 KanalIstemci::KanalIstemci(Kapsayici &kapsayici) : KanalIstemci(kapsayici.al<HttpClient>()) {}
 
-KanalIstemci::KanalIstemci(HttpClient &client) : aktarim_(client, kanalAktarimAyari()) {}
+// The envelope client's transport: its reader of errors and statuses, the envelope rule.
+KanalIstemci::KanalIstemci(HttpClient &client) : aktarim_(AzIstemci(client).aktarim()) {}
 
 QCoro::Task<Json> KanalIstemci::oku(QString yol, AzSorgu sorgu,
                                     std::optional<std::chrono::milliseconds> alim) const {

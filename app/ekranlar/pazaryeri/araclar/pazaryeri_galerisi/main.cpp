@@ -34,9 +34,11 @@
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <cstdio>
 
@@ -120,9 +122,28 @@ bool merkez(const QString &ad, qint64 kullanici, bool eski, QSize boyut,
     w->show();
     bekle(2500);
     bool tamam = kaydet(*w, ad);
-    // The orders tab once more with its page scrolled to the list.
+    // The orders tab with a 240 px strip of the list under the summary, after four notches of the
+    // wheel over the list (the page brings the list up first), then once more with its page
+    // scrolled to the list.
     if (auto *sekme = w->findChild<QWidget *>(QStringLiteral("pzm-sekme-siparisler")))
         if (auto *kaydirma = sekme->findChild<QScrollArea *>()) {
+            auto *alan = sekme->findChild<QStackedWidget *>();
+            auto *blok = sekme->findChild<QWidget *>(QStringLiteral("pzm-liste-blogu"));
+            if (alan && blok) {
+                kaydirma->verticalScrollBar()->setValue(blok->y() - kaydirma->viewport()->height() + 240);
+                bekle(200);
+                tamam = kaydet(*w, ad + QStringLiteral("_serit")) && tamam;
+                auto *gorunum = qobject_cast<QAbstractScrollArea *>(alan->currentWidget());
+                QWidget *hedef = gorunum ? gorunum->viewport() : alan->currentWidget();
+                const QPointF yer(hedef->width() / 2.0, 20.0);
+                for (int i = 0; i < 4; ++i) {
+                    QWheelEvent teker(yer, hedef->mapToGlobal(yer), QPoint(), QPoint(0, -120), Qt::NoButton,
+                                      Qt::NoModifier, Qt::NoScrollPhase, false);
+                    QApplication::sendEvent(hedef, &teker);
+                }
+                bekle(300);
+                tamam = kaydet(*w, ad + QStringLiteral("_teker")) && tamam;
+            }
             kaydirma->verticalScrollBar()->setValue(kaydirma->verticalScrollBar()->maximum());
             bekle(300);
             tamam = kaydet(*w, ad + QStringLiteral("_liste")) && tamam;

@@ -1,0 +1,271 @@
+#include "app/ekranlar/pazaryeri/kanal/kanal_sekme_denetleyici.h"
+
+#include "app/ekranlar/pazaryeri/pzm_yazma_akisi.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace tarvix {
+
+namespace {
+
+// The answer limit a pending record keeps ("alim_ms"), so a resend after a restart waits as long.
+std::optional<std::chrono::milliseconds> kayitliAlim(const Json &ek) {
+    const qint64 ms = azI(azAlan(ek, "alim_ms"));
+    return ms > 0 ? std::optional(std::chrono::milliseconds(ms)) : std::nullopt;
+}
+
+QCoro::Task<KanalYazimSonucu> akistaGonder(QPointer<KanalAkisi> akis, Json govde,
+                                           KanalAkisi::Gonderim gonderim, Json ek) {
+    std::optional<Json> zarf;
+    try {
+        QCoro::Task<std::optional<Json>> t = akis->yaz(std::move(govde), std::move(gonderim), std::move(ek));
+        zarf = co_await std::move(t);
+    } catch (const std::exception &e) {
+        // A changed write while an earlier one of the same thing is open: it waits.
+        co_return KanalYazimSonucu{KanalSonuc::hata, QString::fromUtf8(e.what())};
+    }
+    co_return kanalAkisSonucu(zarf, akis);
+}
+
+QCoro::Task<KanalYazimSonucu> ayniyiYolla(QPointer<KanalAkisi> akis) {
+    QCoro::Task<std::optional<Json>> t = akis->tekrarDene();
+    const std::optional<Json> zarf = co_await std::move(t);
+    co_return kanalAkisSonucu(zarf, akis);
+}
+
+} // namespace
+
+KanalSekmeDenetleyici::KanalSekmeDenetleyici(Kapsayici &oturum, Ayar ayar,
+                                             std::shared_ptr<BekleyenYazmalar> bekleyen, QObject *ust)
+    : QObject(ust), oturum_(oturum), istemci_(oturum), ayar_(std::move(ayar)),
+      bekleyen_(bekleyen ? std::move(bekleyen) : pzmBekleyenDosyasi(oturum)) {
+    aramaZamanlayici_.setSingleShot(true);
+    aramaZamanlayici_.setInterval(ayar_.aramaBeklemeMs);
+    connect(&aramaZamanlayici_, &QTimer::timeout, this, [this] { aramaBitti(); });
+}
+
+KanalSekmeDenetleyici::~KanalSekmeDenetleyici() {
+    // A write still in flight finishes without telling anyone; its record stays on disk.
+    for (KanalAkisi *a : std::as_const(akislar_))
+        a->kapat();
+}
+
+void KanalSekmeDenetleyici::bekleyenleriAl() {
+    for (const auto &[anahtar, kayit] : bekleyen_->hepsi())
+        if (anahtar.startsWith(ayar_.onek))
+            akisAl(anahtar.mid(ayar_.onek.size()), kayit.ek);
+}
+
+KanalAkisi *KanalSekmeDenetleyici::akisAl(const QString &anahtar, const Json &ek) {
+    if (KanalAkisi *a = akislar_.value(anahtar))
+        return a;
+    auto *akis = new KanalAkisi({}, geriOkuma(anahtar), pzmYazmaAyari(), this);
+    akis->bekleyenDosyasiAyarla(bekleyen_, ayar_.onek + anahtar);
+    akis->bekleyeniGeriYukle(
+        [this, anahtar, ek](const Json &govde) { return kayittanGonderim(anahtar, ek, govde); });
+    connect(akis, &YazmaAkisiTemeli::degisti, this, &KanalSekmeDenetleyici::degisti);
+    akislar_.insert(anahtar, akis);
+    return akis;
+}
+
+KanalAkisi::Gonderim KanalSekmeDenetleyici::kayittanGonderim(const QString &, const Json &ek,
+                                                             const Json &govde) const {
+    const QString yol = azS(azAlan(ek, "yol"));
+    if (yol.isEmpty())
+        return {};
+    return kanalAkisGonderimi(istemci_, yol, govde, azS(azAlan(ek, "oneri")), kayitliAlim(ek),
+                              ayar_.belirsizMetni);
+}
+
+bool KanalSekmeDenetleyici::yazabilir() const {
+    return veri_ && azAlan(*veri_, "yazabilir") == Json(true);
+}
+
+qint64 KanalSekmeDenetleyici::ozet(const char *anahtar) const {
+    return veri_ ? azI(azAlan(azAlan(*veri_, "ozet"), anahtar)) : 0;
+}
+
+QString KanalSekmeDenetleyici::sonSenkron() const {
+    return veri_ ? azS(azAlan(*veri_, "son_senkron")) : QString();
+}
+
+void KanalSekmeDenetleyici::yukleBaslat() {
+    QCoro::Task<> t = yukle();
+    Q_UNUSED(t)
+}
+
+QCoro::Task<> KanalSekmeDenetleyici::yukle() {
+    QPointer<KanalSekmeDenetleyici> ben(this);
+    const int no = ++istekNo_;
+    yukleniyor_ = true;
+    hata_.reset();
+    Q_EMIT degisti();
+    const KanalIstemci istemci = istemci_;
+    QString yol = ayar_.listeYolu;
+    AzSorgu q = sorgu();
+    std::optional<Json> veri;
+    std::exception_ptr hata;
+    try {
+        QCoro::Task<Json> okuma = istemci.oku(std::move(yol), std::move(q));
+        veri = co_await std::move(okuma);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben || no != istekNo_)
+        co_return;
+    if (veri)
+        veri_ = std::move(veri);
+    else
+        hata_ = kanalHataMetni(hata);
+    yukleniyor_ = false;
+    bool rozet = false;
+    if (veri_ && !hata_) {
+        acikYazimlariOku();
+        if (ayar_.bekleyenAnahtari) {
+            const qint64 bekleyen = ozet(ayar_.bekleyenAnahtari);
+            rozet = sonBekleyen_ && *sonBekleyen_ != bekleyen;
+            sonBekleyen_ = bekleyen;
+        }
+    }
+    Q_EMIT degisti();
+    if (rozet)
+        Q_EMIT bekleyenDegisti();
+}
+
+void KanalSekmeDenetleyici::acikYazimlariOku() {
+    QList<KanalAkisi *> yapilan;
+    for (auto it = akislar_.cbegin(); it != akislar_.cend(); ++it) {
+        KanalAkisi *akis = it.value();
+        if (akis->asama() == YazmaAsamasi::belirsiz && !akis->sorguluyor() && akis->govde() &&
+            listedeYapildi(it.key(), azS(azAlan(akis->ek(), "yol")), *akis->govde()))
+            yapilan.append(akis);
+    }
+    // Settled after the walk: each tells the tab, which draws later.
+    for (KanalAkisi *akis : std::as_const(yapilan)) {
+        QCoro::Task<> t = akis->kaydedildiSay();
+        Q_UNUSED(t)
+    }
+}
+
+void KanalSekmeDenetleyici::aramaYaz(const QString &metin) {
+    arama_ = metin;
+    aramaZamanlayici_.start();
+}
+
+bool KanalSekmeDenetleyici::kilitAl() {
+    if (mesgul_)
+        return false;
+    mesgul_ = true;
+    Q_EMIT degisti();
+    return true;
+}
+
+void KanalSekmeDenetleyici::kilidiBirak() {
+    mesgul_ = false;
+    Q_EMIT degisti();
+}
+
+QList<KanalSekmeDenetleyici::AcikYazim> KanalSekmeDenetleyici::acikYazimlar() const {
+    QList<AcikYazim> l;
+    for (auto it = akislar_.cbegin(); it != akislar_.cend(); ++it)
+        if (it.value()->asama() == YazmaAsamasi::belirsiz)
+            l.append({it.key(), azS(azAlan(it.value()->ek(), "yol")),
+                      it.value()->govde().value_or(Json::object())});
+    std::sort(l.begin(), l.end(),
+              [](const AcikYazim &a, const AcikYazim &b) { return a.anahtar < b.anahtar; });
+    return l;
+}
+
+bool KanalSekmeDenetleyici::acikMi(const QString &anahtar) const {
+    const KanalAkisi *a = akislar_.value(anahtar);
+    return a && a->asama() == YazmaAsamasi::belirsiz;
+}
+
+std::optional<Json> KanalSekmeDenetleyici::acikGovde(const QString &anahtar) const {
+    if (!acikMi(anahtar))
+        return std::nullopt;
+    return akislar_.value(anahtar)->govde().value_or(Json::object());
+}
+
+QCoro::Task<> KanalSekmeDenetleyici::islendiSay(QString anahtar) {
+    KanalAkisi *akis = akislar_.value(anahtar);
+    if (mesgul_ || !akis)
+        co_return;
+    QPointer<KanalSekmeDenetleyici> ben(this);
+    QCoro::Task<> t = akis->kaydedildiSay();
+    co_await std::move(t);
+    if (ben)
+        Q_EMIT ben->degisti();
+}
+
+QCoro::Task<KanalYazimSonucu> KanalSekmeDenetleyici::akistaYaz(AkisYazimi y) {
+    Json ek = y.ek;
+    ek["yol"] = y.yol.toStdString();
+    ek["oneri"] = y.oneri.toStdString();
+    if (y.alim)
+        ek["alim_ms"] = qint64(y.alim->count());
+    QPointer<KanalAkisi> akis(akisAl(y.anahtar, ek));
+    KanalAkisi::Gonderim gonderim =
+        kanalAkisGonderimi(istemci_, y.yol, y.govde, y.oneri, y.alim, ayar_.belirsizMetni);
+    QCoro::Task<KanalYazimSonucu> t =
+        akistaGonder(akis, std::move(y.govde), std::move(gonderim), std::move(ek));
+    co_return co_await std::move(t);
+}
+
+QCoro::Task<KanalYazimSonucu> KanalSekmeDenetleyici::akistaTekrar(QString anahtar) {
+    QCoro::Task<KanalYazimSonucu> t = ayniyiYolla(QPointer<KanalAkisi>(akislar_.value(anahtar)));
+    co_return co_await std::move(t);
+}
+
+QCoro::Task<KanalYazimSonucu> KanalSekmeDenetleyici::duzYaz(QString kimlikAnahtari, QString yol, Json govde,
+                                                            QString oneri,
+                                                            std::optional<std::chrono::milliseconds> alim) {
+    const QString kimlik = kimlikler_[kimlikAnahtari].al(QString::fromStdString(govde.dump()));
+    const KanalIstemci istemci = istemci_;
+    const KanalBelirsizMetni belirsiz = ayar_.belirsizMetni;
+    QPointer<KanalSekmeDenetleyici> ben(this);
+    KanalYazimSonucu s;
+    try {
+        QCoro::Task<Json> t = istemci.yaz(std::move(yol), std::move(govde), kimlik, alim);
+        const Json zarf = co_await std::move(t);
+        s = {KanalSonuc::tamam, kanalMesaj(zarf)};
+    } catch (...) {
+        const std::exception_ptr e = std::current_exception();
+        s.sonuc = kanalHataSonucu(e);
+        s.metin = s.sonuc == KanalSonuc::hata ? kanalHataMetni(e) : belirsiz(e, oneri);
+    }
+    if (ben)
+        ben->kimlikler_[kimlikAnahtari].sonuc(s.sonuc);
+    co_return s;
+}
+
+QCoro::Task<std::optional<KanalYazimSonucu>> KanalSekmeDenetleyici::bitir(QCoro::Task<KanalYazimSonucu> is,
+                                                                          Tazeleme tazeleme,
+                                                                          QString tamamMetni,
+                                                                          QString anahtar) {
+    QPointer<KanalSekmeDenetleyici> ben(this);
+    KanalYazimSonucu s = co_await std::move(is);
+    if (!ben)
+        co_return std::nullopt;
+    if (s.sonuc == KanalSonuc::tamam && s.metin.isEmpty())
+        s.metin = tamamMetni;
+    const bool oku = tazeleme == Tazeleme::herZaman || s.sonuc == KanalSonuc::tamam ||
+                     (tazeleme == Tazeleme::acikta && s.sonuc == KanalSonuc::belirsiz);
+    if (oku) {
+        // An open outcome is read back at once where the list shows whether it was carried out.
+        QCoro::Task<> okuma = yukle();
+        co_await std::move(okuma);
+        if (!ben)
+            co_return std::nullopt;
+        const KanalAkisi *a = anahtar.isEmpty() ? nullptr : akislar_.value(anahtar);
+        if (s.sonuc == KanalSonuc::belirsiz && a && a->asama() == YazmaAsamasi::basarili)
+            s = {KanalSonuc::tamam, tamamMetni};
+    }
+    kilidiBirak();
+    co_return s;
+}
+
+} // namespace tarvix
