@@ -30,10 +30,11 @@ constexpr QRgb kKenar = Tema::alanKenari;
 constexpr QRgb kOdakKenari = Tema::Palet::mavi300;
 
 // Lets only digits and the two separators through, also out of pasted text: "-12,5" becomes
-// "12,5". The caret keeps its place among the characters that stay.
+// "12,5". The caret keeps its place among the characters that stay. A field whose reader refuses
+// a negative number keeps the "-" (eksiGecer), so "-5" is refused rather than taken as 5.
 class SayiSuzgeci : public QValidator {
 public:
-    using QValidator::QValidator;
+    SayiSuzgeci(bool eksiGecer, QObject *ust) : QValidator(ust), eksiGecer_(eksiGecer) {}
 
     State validate(QString &metin, int &konum) const override {
         QString temiz;
@@ -42,7 +43,7 @@ public:
         for (qsizetype i = 0; i < metin.size(); ++i) {
             const QChar c = metin.at(i);
             if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') ||
-                c == QLatin1Char(','))
+                c == QLatin1Char(',') || (eksiGecer_ && c == QLatin1Char('-')))
                 temiz += c;
             else if (i < konum)
                 --yeniKonum;
@@ -51,6 +52,9 @@ public:
         konum = yeniKonum;
         return Acceptable;
     }
+
+private:
+    bool eksiGecer_;
 };
 
 bool enterMi(const QKeyEvent *olay) {
@@ -77,7 +81,7 @@ DpxGirdi::DpxGirdi(Ayar ayar, QWidget *parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     if (ayar.sayisal) {
-        suzgec_ = new SayiSuzgeci(this);
+        suzgec_ = new SayiSuzgeci(ayar.eksiGecer, this);
         alan_->setValidator(suzgec_);
         alan_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     }

@@ -32,6 +32,7 @@ struct DpxGirdiAyari {
     std::function<void()> enter{};                  // Enter / keypad Enter pressed
     bool otomatikOdak = false;                      // take the focus when first shown
     std::optional<DpxGirdiYazisi> stil{};
+    bool eksiGecer = false; // with sayisal: "-" gets in too, so a price reader can refuse it
 };
 
 // The kit's one-line text field: rounded white box with a light border that turns blue while

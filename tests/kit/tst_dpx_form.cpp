@@ -118,14 +118,18 @@ void TstDpxForm::sayisalGirdiSuzer_data() {
     QTest::addColumn<QString>("girilen");
     QTest::addColumn<QString>("kalan");
     QTest::addColumn<QStringList>("bildirilen");
+    QTest::addColumn<bool>("eksiGecer");
     QTest::newRow("pasted -12,5") << true << "-12,5"
-                                  << "12,5" << QStringList{"12,5"};
+                                  << "12,5" << QStringList{"12,5"} << false;
     QTest::newRow("typed -12,5") << false << "-12,5"
-                                 << "12,5" << QStringList{"1", "12", "12,", "12,5"};
+                                 << "12,5" << QStringList{"1", "12", "12,", "12,5"} << false;
     QTest::newRow("pasted with letters and spaces") << true << "1 234.5 TL"
-                                                    << "1234.5" << QStringList{"1234.5"};
+                                                    << "1234.5" << QStringList{"1234.5"} << false;
     QTest::newRow("a dropped key reports nothing") << false << "x"
-                                                   << "" << QStringList{};
+                                                   << "" << QStringList{} << false;
+    // A price field keeps the minus, so its reader refuses "-5" instead of taking 5.
+    QTest::newRow("typed -5 in a price field") << false << "-5"
+                                               << "-5" << QStringList{"-", "-5"} << true;
 }
 
 void TstDpxForm::sayisalGirdiSuzer() {
@@ -133,10 +137,10 @@ void TstDpxForm::sayisalGirdiSuzer() {
     QFETCH(QString, girilen);
     QFETCH(QString, kalan);
     QFETCH(QStringList, bildirilen);
+    QFETCH(bool, eksiGecer);
     QStringList raporlar;
-    DpxGirdi girdi({.sayisal = true, .degisti = [&](const QString &m) {
-                        raporlar.append(m);
-                    }});
+    DpxGirdi girdi(
+        {.sayisal = true, .degisti = [&](const QString &m) { raporlar.append(m); }, .eksiGecer = eksiGecer});
     if (yapistir) {
         QGuiApplication::clipboard()->setText(girilen);
         girdi.alan()->paste();

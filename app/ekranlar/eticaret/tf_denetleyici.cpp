@@ -396,7 +396,7 @@ QCoro::Task<TfGonderimSonucu> TopluFiyatDenetleyici::gonder(QList<qint64> urunle
     } else if (s.belirsiz) {
         // Nobody can tell what was queued: the drafts stay and the queue is read again first.
         r.tur = TfGonderimSonucu::Tur::belirsiz;
-        r.baslik = QStringLiteral("Fiyatlar gönderilemedi");
+        r.baslik = QStringLiteral("Sonuç belirsiz");
         r.metin = akis_ && akis_->hata() ? akis_->hata()->message() : ModulHatasi::kBelirsiz;
     } else {
         r.tur = TfGonderimSonucu::Tur::hata;

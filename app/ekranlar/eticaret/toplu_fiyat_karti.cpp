@@ -220,7 +220,8 @@ TfUrunKarti::TfUrunKarti(TfUrunKartiIsleyicileri isleyiciler, QWidget *ust)
                                [this] {
                                    if (gonder_->isEnabled() && is_.gonder)
                                        is_.gonder();
-                               }});
+                               },
+                           .eksiGecer = true});
     fiyat_->setObjectName(QStringLiteral("tfFiyat"));
     yd->addWidget(fiyat_);
     oneri_ = new DpxBaglanti(QString(), [this] {

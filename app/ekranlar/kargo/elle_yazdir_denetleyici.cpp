@@ -1,8 +1,11 @@
 #include "app/ekranlar/kargo/elle_yazdir_denetleyici.h"
 
 #include "app/ekranlar/kargo/etiket/etiket_yazdir_denetleyici.h"
+#include "app/ekranlar/kargo/etiket/ke_bildirilecekler.h"
 #include "app/ekranlar/kargo/ke_metinler.h"
 #include "app/yazdirma/oto/baski_hata.h"
+
+#include <QPointer>
 
 namespace tarvix {
 
@@ -14,9 +17,27 @@ ElleYazdirDenetleyici::ElleYazdirDenetleyici(Kapsayici &oturum, QString kanal, Q
         Q_EMIT degisti();
     });
     izle();
+    bildirilecekleriGonder();
 }
 
 ElleYazdirDenetleyici::~ElleYazdirDenetleyici() = default;
+
+QCoro::Task<> ElleYazdirDenetleyici::bildirilecekleriGonder() {
+    QPointer<ElleYazdirDenetleyici> ben(this);
+    const KeBildirilecekler bildirilecek = KeBildirilecekler::oturumun(oturum_);
+    borclu_ = bildirilecek.anahtarlar();
+    if (borclu_.isEmpty())
+        co_return;
+    secimiTemizleBorclu();
+    co_await bildirilecek.gonder(kargoEtiketIstemciProvider(oturum_), this);
+    if (!ben)
+        co_return;
+    const QSet<QString> kalan = bildirilecek.anahtarlar();
+    const bool gitti = kalan.size() != ben->borclu_.size();
+    ben->borclu_ = kalan;
+    if (gitti)
+        ben->tazeleListeler();
+}
 
 KargoEtiketYetki ElleYazdirDenetleyici::yetki() const {
     return kargoEtiketYetkiProvider(oturum_);
@@ -119,8 +140,16 @@ void ElleYazdirDenetleyici::secimiEsitle() {
     sonYuklemeler_.insert(anahtar, yukleme);
     QSet<QString> s;
     for (const YeniSiparis &y : d.deger->basilacaklar())
-        s.insert(y.siparisNo);
+        if (!borclu(y.siparisNo))
+            s.insert(y.siparisNo);
     secimler_.insert(kanal_, s);
+}
+
+void ElleYazdirDenetleyici::secimiTemizleBorclu() {
+    for (auto it = secimler_.begin(); it != secimler_.end(); ++it)
+        for (auto n = it->begin(); n != it->end();)
+            n = borclu_.contains(it.key() + QLatin1Char('|') + *n) ? it->erase(n) : std::next(n);
+    Q_EMIT degisti();
 }
 
 void ElleYazdirDenetleyici::kanalSec(const QString &kanal) {
@@ -229,7 +258,8 @@ void ElleYazdirDenetleyici::basilmamislariSec() {
     QSet<QString> s;
     if (const YeniSiparisListesi *l = liste())
         for (const YeniSiparis &y : l->basilacaklar())
-            s.insert(y.siparisNo);
+            if (!borclu(y.siparisNo))
+                s.insert(y.siparisNo);
     secimler_.insert(kanal_, s);
     Q_EMIT degisti();
 }
@@ -337,6 +367,11 @@ QString ElleYazdirDenetleyici::gecmisImzasi() const {
 }
 
 void ElleYazdirDenetleyici::tazele() {
+    tazeleListeler();
+    bildirilecekleriGonder();
+}
+
+void ElleYazdirDenetleyici::tazeleListeler() {
     yeniSiparislerProvider(oturum_).yenile();
     basimGecmisiProvider(oturum_).yenile();
 }

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QSet>
 
+#include <qcoro/qcorotask.h>
+
 #include <map>
 #include <optional>
 #include <utility>
@@ -27,7 +29,8 @@ struct KanalRozeti {
 // The manual label printing screen without its window: the channels, the lists watched per
 // channel (unprinted, for the chips) and the shown one, the shown channel and its choice, the
 // search, the scan queue and the history's filter. Nothing refreshes by itself: F5, "Yenile",
-// "Tekrar dene" and a print dialog that came back.
+// "Tekrar dene" and a print dialog that came back. At its start and with every F5 it first sends
+// the printed reports earlier hand prints still owe; an owed order is never chosen for printing.
 class ElleYazdirDenetleyici : public QObject {
     Q_OBJECT
 public:
@@ -103,6 +106,11 @@ private:
     void izle();
     void yerlestir();
     void secimiEsitle();
+    // Sends what earlier hand prints still owe; the lists are read again when any went.
+    QCoro::Task<> bildirilecekleriGonder();
+    void secimiTemizleBorclu();
+    void tazeleListeler();
+    bool borclu(const QString &no) const { return borclu_.contains(kanal_ + QLatin1Char('|') + no); }
     static Anahtar rozetAnahtari(const QString &kanal) { return {false, kanal}; }
     Anahtar gosterilenAnahtari() const { return {!yalnizBasilmamis_, kanal_}; }
 
@@ -113,6 +121,7 @@ private:
     bool yalnizBasilmamis_ = true;
     QHash<QString, QSet<QString>> secimler_;
     QHash<QString, int> sonYuklemeler_; // the load each channel's choice was made from
+    QSet<QString> borclu_;              // orders printed here whose report is still owed: never chosen
     QList<QString> kuyruk_;
     bool hemenBas_ = false;
     bool mesgul_ = false;

@@ -3,6 +3,7 @@
 #include "app/ekranlar/ekran_tablosu.h"
 #include "app/ekranlar/kargo/elle_yazdir_ekrani.h"
 #include "app/ekranlar/kargo/etiket_sablon_ekrani.h"
+#include "app/ekranlar/kargo/etiket/ke_bildirilecekler.h"
 #include "app/ekranlar/kargo/etiket_yazici_rozeti.h"
 #include "app/ekranlar/kargo/kargo_yonetim_ekrani.h"
 #include "app/ekranlar/kargo/otomatik_etiket_ekrani.h"
@@ -47,6 +48,8 @@ ModulKaydi kargoKaydi() {
             // The menu names only "/kargo-etiket"; its other tabs are titled as their tabs read.
             .basliklar = {{QStringLiteral("/kargo-etiket/elle"), QStringLiteral("Elle Yazdır")},
                           {QStringLiteral("/kargo-etiket/sablon"), QStringLiteral("Etiket Şablonu")}},
+            // A hand print's report the server never took goes again at the start.
+            .kabukHizmetleri = keBildirilecekleriGonder,
             .ustCubukDugmeleri = [](Kapsayici &oturum, QWidget *ust) {
                 return QList<QWidget *>{new EtiketYaziciRozeti(oturum, ust)};
             }};

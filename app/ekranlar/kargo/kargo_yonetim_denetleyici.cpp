@@ -1,5 +1,6 @@
 #include "app/ekranlar/kargo/kargo_yonetim_denetleyici.h"
 
+#include "app/ekranlar/ortak/api_zarf.h"
 #include "app/ekranlar/ortak/az_istemci.h"
 #include "app/ekranlar/ortak/istek_kimligi.h"
 #include "app/ekranlar/ortak/modul_hatasi.h"
@@ -176,6 +177,7 @@ QCoro::Task<> KargoYonetimDenetleyici::kaydet() {
     Json hucreler = Json::array();
     QList<std::pair<QString, QString>> gonderilen;
     QList<std::tuple<QString, int, double>> degerler;
+    QStringList noktalilar;
     for (const auto &[anahtar, metin] : bekleyen_) {
         const qsizetype ayrac = anahtar.lastIndexOf(u'|');
         const QString kod = anahtar.left(ayrac);
@@ -186,12 +188,32 @@ QCoro::Task<> KargoYonetimDenetleyici::kaydet() {
                           QStringLiteral("%1 desi: \"%2\"").arg(desi).arg(metin));
             co_return;
         }
+        if (kyNoktaliKurus(metin))
+            noktalilar << QStringLiteral("%1 desi: \"%2\" → %3").arg(desi).arg(metin, azPara(*t));
         hucreler.push_back(Json{{"sutun", kod.toStdString()}, {"desi", desi}, {"toplam", *t}});
         gonderilen.append({anahtar, metin});
         degerler.append({kod, desi, *t});
     }
     if (hucreler.empty())
         co_return;
+    // "12.50" is read with its point as thousands; the user may have meant the decimals, so what
+    // goes is shown and asked first. Without a yes nothing is sent and the edits stay.
+    if (!noktalilar.isEmpty()) {
+        if (!sorular_.onay)
+            co_return;
+        QString baslik = QStringLiteral("Noktalı fiyat doğru mu?");
+        QString dugme = QStringLiteral("Böyle kaydet");
+        QString metin = noktalilar.join(u'\n') +
+                        QStringLiteral("\n\nNokta binlik ayırıcı sayılır. Kuruşu kastettiyseniz vazgeçip "
+                                       "virgülle yazın (12,50).");
+        const bool evet =
+            co_await sorular_.onay(std::move(baslik), std::move(dugme), std::move(metin), false);
+        if (!ben || !evet)
+            co_return;
+        // Typed on while the question was open: the save starts again from the new texts.
+        if (bekleyen_ != gonderilen || mesgul_)
+            co_return;
+    }
     const int n = int(hucreler.size());
     QString yol = QStringLiteral("/kargo-yonetim/hucre");
     Json govde{{"hucreler", std::move(hucreler)}};
@@ -409,7 +431,13 @@ QCoro::Task<> KargoYonetimDenetleyici::iceAktar() {
     if (!sorular_.iceAktar)
         co_return;
     QPointer<KargoYonetimDenetleyici> ben(this);
-    const std::optional<Json> sonuc = co_await sorular_.iceAktar();
+    // An import whose answer was lost may have made its columns: the table is read back at
+    // once, as after any open table write, so the screen behind the dialog shows them.
+    std::function<void()> belirsizde = [ben] {
+        if (ben)
+            ben->yukle();
+    };
+    const std::optional<Json> sonuc = co_await sorular_.iceAktar(std::move(belirsizde));
     if (!ben || !sonuc)
         co_return;
     const Json &yeni = azAlan(*sonuc, "tablo");

@@ -38,8 +38,9 @@ public:
         std::function<QCoro::Task<bool>(QString baslik, QString dugme, QString metin, bool tehlike)> onay;
         // A one-line question: the trimmed answer, none when cancelled.
         std::function<QCoro::Task<std::optional<QString>>(QString baslik, QString ipucu)> sor;
-        // The import dialog: the import reply's data, none when closed without importing.
-        std::function<QCoro::Task<std::optional<Json>>()> iceAktar;
+        // The import dialog: the import reply's data, none when closed without importing;
+        // belirsizde is called when an import's outcome stayed open.
+        std::function<QCoro::Task<std::optional<Json>>(std::function<void()> belirsizde)> iceAktar;
         // The equalising dialog: true after a write.
         std::function<QCoro::Task<bool>()> desiEsitle;
         KayitYeriSorusu kayitYeri = sistemKayitYeriSorusu();

@@ -70,8 +70,8 @@ KargoYonetimEkrani::KargoYonetimEkrani(Kapsayici &oturum, QWidget *ust) : QWidge
         return dpxSor(ben, std::move(b), std::move(ipucu));
     };
     AzIstemci *istemci = &oturum.al<AzIstemci>();
-    s.iceAktar = [ben, istemci] {
-        return kgIceAktarPenceresi(ben, *istemci);
+    s.iceAktar = [ben, istemci](std::function<void()> belirsizde) {
+        return kgIceAktarPenceresi(ben, *istemci, std::move(belirsizde));
     };
     s.desiEsitle = [ben, istemci] {
         return kgDesiEsitlePenceresi(ben, *istemci);

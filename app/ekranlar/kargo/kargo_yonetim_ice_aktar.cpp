@@ -6,6 +6,8 @@
 #include "app/ekranlar/ortak/api_zarf.h"
 #include "app/ekranlar/ortak/az_istemci.h"
 #include "app/ekranlar/ortak/istek_kimligi.h"
+#include "app/ekranlar/ortak/modul_hata_kurallari.h"
+#include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_pencere.h"
@@ -21,14 +23,45 @@
 
 namespace tarvix {
 
+// The import's failures as the flow reads them: the envelope client's records and table.
+class KgIceAktarHatasi : public ModulHatasi {
+public:
+    explicit KgIceAktarHatasi(ModulHatasi temel) : ModulHatasi(std::move(temel)) {}
+    static const ModulHataKurallari &kurallar() { return AzIstemci::kurallar(); }
+};
+
+class KgIceAktarYazmasi : public YazmaAkisi<Json, KgIceAktarHatasi> {
+public:
+    explicit KgIceAktarYazmasi(QObject *ust)
+        : YazmaAkisi({}, {}, YazmaAkisiAyari{.otomatikTekrar = 0, .kimlikOneki = QStringLiteral("ky-")},
+                     ust) {}
+};
+
 namespace {
 
+// A price as the desi table's cell reads the same text, so the preview shows what a cell typed
+// so would hold; a number as it is.
 double paraOku(const Json &v) {
     if (v.is_number())
         return v.get<double>();
-    bool ok = false;
-    const double d = azS(v).trimmed().replace(u',', u'.').toDouble(&ok);
-    return ok ? d : 0;
+    return kyFiyatOku(azS(v)).value_or(0);
+}
+
+QCoro::Task<Json> iceAktarGonder(ModulAktarim aktarim, Json govde, QString islemId) {
+    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
+                      .yol = QStringLiteral("/kargo-yonetim/ice-aktar-onayla"),
+                      .govde = std::move(govde),
+                      .kimlik = std::move(islemId)};
+    Json zarf;
+    std::optional<ModulHatasi> hata;
+    try {
+        zarf = co_await aktarim.zarf(std::move(istek));
+    } catch (const ModulHatasi &h) {
+        hata = h;
+    }
+    if (hata)
+        throw KgIceAktarHatasi(std::move(*hata));
+    co_return azM(azAlan(zarf, "data"));
 }
 
 QLabel *etiket(const QString &metin, QRgb renk, int piksel = 12) {
@@ -40,7 +73,15 @@ QLabel *etiket(const QString &metin, QRgb renk, int piksel = 12) {
 } // namespace
 
 KgIceAktarAkisi::KgIceAktarAkisi(AzIstemci &istemci, QWidget *baglam, QObject *ust)
-    : QObject(ust), istemci_(istemci), baglam_(baglam) {}
+    : QObject(ust), istemci_(istemci), yazma_(new KgIceAktarYazmasi(this)), baglam_(baglam) {}
+
+bool KgIceAktarAkisi::belirsiz() const {
+    return yazma_->asama() == YazmaAsamasi::belirsiz;
+}
+
+std::optional<QString> KgIceAktarAkisi::islemId() const {
+    return yazma_->islemId();
+}
 
 QList<std::pair<std::string, Json>> KgIceAktarAkisi::sutunlar() const {
     QList<std::pair<std::string, Json>> l;
@@ -146,10 +187,21 @@ QCoro::Task<> KgIceAktarAkisi::sec() {
     if (!ben)
         co_return;
     mesgul_ = false;
-    if (hata)
+    if (hata) {
         hata_ = kyHataMetni(hata);
-    else
+    } else {
         onizleme_ = azM(azAlan(zarf, "data"));
+        // The new preview was made against the table as the server holds it now, an open import
+        // included: what it offers is a new write.
+        if (yazma_->asama() == YazmaAsamasi::belirsiz) {
+            auto birakma = yazma_->birak();
+            co_await std::move(birakma);
+            if (!ben)
+                co_return;
+        } else {
+            yazma_->sifirla();
+        }
+    }
     Q_EMIT degisti();
 }
 
@@ -166,28 +218,39 @@ QCoro::Task<std::optional<Json>> KgIceAktarAkisi::aktar() {
     mesgul_ = true;
     hata_.clear();
     Q_EMIT degisti();
-    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
-                      .yol = QStringLiteral("/kargo-yonetim/ice-aktar-onayla"),
-                      .govde = govde(),
-                      .kimlik = istekKimligi(u"ky-")};
-    const ModulAktarim aktarim = istemci_.aktarim();
+    // After a final outcome the flow starts over; while open, the same body keeps its id.
+    yazma_->sifirla();
+    const Json g = govde();
+    KgIceAktarYazmasi::Gonderim gonderim = [aktarim = istemci_.aktarim(), g](QString id) {
+        return iceAktarGonder(aktarim, g, std::move(id));
+    };
+    std::optional<Json> veri;
     std::exception_ptr hata;
-    Json zarf;
     try {
-        zarf = co_await aktarim.zarf(std::move(istek));
+        veri = co_await yazma_->yaz(g, std::move(gonderim));
     } catch (...) {
         hata = std::current_exception();
     }
     if (!ben)
         co_return std::nullopt;
     mesgul_ = false;
-    if (hata) {
-        hata_ = kyHataMetni(hata);
+    if (veri) {
         Q_EMIT degisti();
-        co_return std::nullopt;
+        co_return veri;
     }
+    const bool acik = !hata && yazma_->asama() == YazmaAsamasi::belirsiz;
+    if (acik)
+        hata_ = kBelirsiz;
+    else if (hata)
+        hata_ = kyHataMetni(hata);
+    else if (yazma_->hata())
+        hata_ = kyHataMetni(std::make_exception_ptr(*yazma_->hata()));
+    else
+        hata_ = KargoYonetimDenetleyici::kGenelHata;
     Q_EMIT degisti();
-    co_return azM(azAlan(zarf, "data"));
+    if (acik)
+        Q_EMIT belirsizKaldi();
+    co_return std::nullopt;
 }
 
 namespace {
@@ -277,7 +340,8 @@ private:
 
 } // namespace
 
-QCoro::Task<std::optional<Json>> kgIceAktarPenceresi(QWidget *baglam, AzIstemci &istemci) {
+QCoro::Task<std::optional<Json>> kgIceAktarPenceresi(QWidget *baglam, AzIstemci &istemci,
+                                                     std::function<void()> belirsizde) {
     QPointer<QWidget> ben(baglam);
     if (!ben)
         co_return std::nullopt;
@@ -306,6 +370,8 @@ QCoro::Task<std::optional<Json>> kgIceAktarPenceresi(QWidget *baglam, AzIstemci 
     auto *p = new DpxPencere(a);
     *pencere = p;
     akis->setParent(p);
+    if (belirsizde)
+        QObject::connect(akis, &KgIceAktarAkisi::belirsizKaldi, p, belirsizde);
     QObject::connect(akis, &KgIceAktarAkisi::degisti, p, [p, govde, akis] {
         p->mesgulAyarla(akis->mesgul());
         govde->ciz();

@@ -3,6 +3,10 @@
 // The price table's import: the file posted for a preview, the preview read, and the import body
 // made of what the preview gave, never edited. KgIceAktarAkisi is the dialog without its window;
 // kgIceAktarPenceresi shows it and gives the import reply's data, none when closed without one.
+// The import goes on the modules' uncertain-write flow: an answer lost after sending leaves it
+// open, and "Aktar" again with the same file and preview sends the same body under the same id,
+// so the server makes a new carrier column once; a new preview (read against the server's table
+// as it is now) starts a new write.
 
 #include "app/tarvix_shared/core/json_fwd.h"
 
@@ -15,6 +19,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -23,6 +28,7 @@ class QWidget;
 namespace tarvix {
 
 class AzIstemci;
+class KgIceAktarYazmasi;
 
 class KgIceAktarAkisi : public QObject {
     Q_OBJECT
@@ -36,6 +42,10 @@ public:
     const QString &hata() const { return hata_; }
     const QString &dosyaAdi() const { return dosyaAdi_; }
     bool mesgul() const { return mesgul_; }
+    // The last import's outcome is open: it may have been carried out.
+    bool belirsiz() const;
+    // The request id of the import's current write, none before the first "Aktar".
+    std::optional<QString> islemId() const;
 
     // The columns keyed as the cells' "s" name them: a list by position ("0", "1", …), an
     // object by its keys.
@@ -55,11 +65,19 @@ public:
     // Posts the import body: the reply's data, none after a refusal (shown in the dialog).
     QCoro::Task<std::optional<Json>> aktar();
 
+    static inline const QString kBelirsiz =
+        QStringLiteral("Sonuç belirsiz: aktarma sunucuya ulaşmış olabilir, tablo yeniden okundu. \"Aktar\" "
+                       "aynı dosyayı aynı "
+                       "işlem numarasıyla yeniden gönderir; kargo sütunu iki kez eklenmez.");
+
 Q_SIGNALS:
     void degisti();
+    // An import ended with its outcome open: the host reads its table back.
+    void belirsizKaldi();
 
 private:
     AzIstemci &istemci_;
+    KgIceAktarYazmasi *yazma_;
     QWidget *baglam_;
     std::optional<Json> onizleme_;
     QString hata_;
@@ -67,6 +85,8 @@ private:
     bool mesgul_ = false;
 };
 
-QCoro::Task<std::optional<Json>> kgIceAktarPenceresi(QWidget *baglam, AzIstemci &istemci);
+// belirsizde: called when an import ended with its outcome open (the host reads its table back).
+QCoro::Task<std::optional<Json>> kgIceAktarPenceresi(QWidget *baglam, AzIstemci &istemci,
+                                                     std::function<void()> belirsizde = {});
 
 } // namespace tarvix

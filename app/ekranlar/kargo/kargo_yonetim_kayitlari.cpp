@@ -1,5 +1,6 @@
 #include "app/ekranlar/kargo/kargo_yonetim_kayitlari.h"
 
+#include "app/ekranlar/ortak/api_zarf.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <QRegularExpression>
@@ -98,6 +99,16 @@ std::optional<double> kyFiyatOku(const QString &metin) {
     if (!ok || d < 0)
         return std::nullopt;
     return d;
+}
+
+bool kyNoktaliKurus(const QString &metin) {
+    static const QRegularExpression noktali(QStringLiteral("^\\d+\\.\\d{2}$"));
+    return noktali.match(metin.trimmed()).hasMatch();
+}
+
+QString kyKaydedilecek(const QString &metin) {
+    const std::optional<double> t = kyFiyatOku(metin);
+    return t ? azPara(*t) : QStringLiteral("Geçersiz fiyat");
 }
 
 std::optional<int> kyDesiOku(const QString &metin) {

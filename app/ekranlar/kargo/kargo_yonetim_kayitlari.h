@@ -63,6 +63,12 @@ QString kySunucuDegeri(const std::optional<KyHucre> &h);
 // A typed price: trimmed, every "." dropped as a thousands separator, "," the decimal point;
 // none for a text that is no number or a negative one ("1.250,5" → 1250.5, "12.50" → 1250).
 std::optional<double> kyFiyatOku(const QString &metin);
+// A typed price whose only "." stands before exactly two digits ("12.50"): kyFiyatOku reads it as
+// thousands (1250), though the user may have meant the decimals; it is asked before it is saved.
+bool kyNoktaliKurus(const QString &metin);
+// What a typed price will be saved as, in the Turkish money form ("1.250,00 ₺"); "Geçersiz fiyat"
+// for a text kyFiyatOku refuses.
+QString kyKaydedilecek(const QString &metin);
 // A desi typed for a new row: a whole number from 1 to 1000.
 std::optional<int> kyDesiOku(const QString &metin);
 

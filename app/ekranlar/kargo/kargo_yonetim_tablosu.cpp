@@ -137,9 +137,13 @@ QVariant KyTabloModeli::data(const QModelIndex &i, int rol) const {
     if (rol == Qt::ToolTipRole) {
         if (silmeSutunu(i.column()))
             return QStringLiteral("Satırı sil");
-        if (!kod.isEmpty())
-            if (const auto h = d_.tablo()->hucre(kod, desi); h && h->kilitli)
-                return QStringLiteral("Elle girildi: Geliver çekimi ezmez");
+        if (kod.isEmpty())
+            return {};
+        if (const std::optional<QString> b =
+                yazabilir_ ? d_.bekleyen(kyHucreAnahtari(kod, desi)) : std::nullopt)
+            return QStringLiteral("Yazılan: %1 · kaydedilecek: %2").arg(*b, kyKaydedilecek(*b));
+        if (const auto h = d_.tablo()->hucre(kod, desi); h && h->kilitli)
+            return QStringLiteral("Elle girildi: Geliver çekimi ezmez");
         return {};
     }
     if (rol != DpxTabloModeli::HucreRolu)
@@ -156,8 +160,13 @@ QVariant KyTabloModeli::data(const QModelIndex &i, int rol) const {
         metin = QStringLiteral("—");
     DpxYaziStili stil;
     if (b) {
+        // A typed price reads as what "Kaydet" will store, so "12.50" shows its 1.250,00 ₺ before
+        // it goes; one that may mean the decimals is amber, one that cannot be saved red.
+        metin = kyKaydedilecek(*b);
         stil.agirlik = QFont::Bold;
-        stil.renk = QColor::fromRgba(Tema::birincil);
+        stil.renk = QColor::fromRgba(!kyFiyatOku(*b)      ? Tema::hata
+                                     : kyNoktaliKurus(*b) ? Tema::Palet::amber600
+                                                          : Tema::birincil);
     } else if (metin.isEmpty() || metin == u"—") {
         stil.renk = QColor::fromRgba(Tema::Palet::gri300);
         metin = QStringLiteral("—");

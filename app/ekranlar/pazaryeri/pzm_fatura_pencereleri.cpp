@@ -429,6 +429,15 @@ void PzmFaturaOnayPenceresi::ciz() {
     durumYeri_->addWidget(durum_);
     durum_->show();
     yuksekligiAyarla(kaydirma_, alan_, 480);
+    // The stage band is what to read now (an open outcome's keeps a second invoice away): once
+    // laid out, the body scrolls so that it shows whole.
+    if (!d_->bantlar().isEmpty()) {
+        QPointer<QWidget> bant = durum_;
+        QTimer::singleShot(0, this, [this, bant] {
+            if (bant)
+                kaydirma_->ensureWidgetVisible(bant, 0, 0);
+        });
+    }
     if (onay_) {
         onay_->setDeger(d_->onay());
         onay_->setEnabled(d_->onayDegistirilebilir());

@@ -11,6 +11,7 @@ namespace tarvix {
 namespace {
 
 const QString kGonderilemedi = QStringLiteral("Gönderilemedi");
+const QString kSonucBelirsiz = QStringLiteral("Sonuç belirsiz");
 
 PzmUrunBildirimi hataBildirimi(const QString &baslik, const std::optional<PzmHata> &hata) {
     return PzmUrunBildirimi{baslik, hata ? hata->message() : QString(), true};
@@ -342,7 +343,8 @@ QCoro::Task<PzmUrunBildirimi> PzmUrunlerDenetleyici::gonder(PzmGonderimPlani pla
         b = pzmStokFiyatBildirimi(*s);
         yenile();
     } else {
-        b = hataBildirimi(kGonderilemedi, akis->sonHata());
+        // An open outcome may have reached the marketplace: never told as a plain failure.
+        b = hataBildirimi(akis->kontrolGerekli() ? kSonucBelirsiz : kGonderilemedi, akis->sonHata());
     }
     Q_EMIT guncellendi();
     co_return b;

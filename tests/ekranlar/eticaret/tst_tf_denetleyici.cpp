@@ -257,6 +257,7 @@ private Q_SLOTS:
         o.sunucu.anahtarlar().yazVeDusur = a;
         TfGonderimSonucu r = bekle(d.gonder({secilen.id}));
         QCOMPARE(int(r.tur), int(TfGonderimSonucu::Tur::belirsiz));
+        QCOMPARE(r.baslik, QStringLiteral("Sonuç belirsiz"));
         QVERIFY(!r.metin.isEmpty());
         QVERIFY(d.taslaklar().contains(secilen.id));
         QVERIFY(bos(d));

@@ -50,6 +50,7 @@ struct Ortam {
     AzIstemci istemci{*auth.client};
     QStringList hatalar, bildirimler;
     QList<bool> onaylar{true};
+    QStringList sorulanlar;
     QStringList cevaplar;
     std::optional<QString> kayitYeri;
     std::unique_ptr<KargoYonetimDenetleyici> d;
@@ -69,7 +70,8 @@ struct Ortam {
             bildirimler << (hata ? QStringLiteral("!") : QString()) + m +
                                (alt.isEmpty() ? QString() : " / " + alt);
         };
-        s.onay = [this](QString, QString, QString, bool) -> QCoro::Task<bool> {
+        s.onay = [this](QString b, QString, QString m, bool) -> QCoro::Task<bool> {
+            sorulanlar << b + " / " + m;
             return onayla(this);
         };
         s.sor = [this](QString, QString) -> QCoro::Task<std::optional<QString>> {
@@ -122,6 +124,54 @@ private Q_SLOTS:
             QVERIFY(!d);
         else
             QCOMPARE(d.value_or(-1), beklenen);
+    }
+
+    // A typed price shows what it will be saved as; "12.50" (the point read as thousands) asks
+    // first and goes only after a yes; a refused one sends nothing.
+    void yazilanFiyat_data() {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("gosterilen");
+        QTest::addColumn<bool>("soru");
+        QTest::addColumn<bool>("evet");
+        QTest::addColumn<double>("kaydedilen"); // -1: nothing sent
+        QTest::newRow("noktalı, evet") << "12.50"
+                                       << "1.250,00 ₺" << true << true << 1250.0;
+        QTest::newRow("noktalı, vazgeç") << "12.50"
+                                         << "1.250,00 ₺" << true << false << -1.0;
+        QTest::newRow("virgüllü") << "12,50"
+                                  << "12,50 ₺" << false << true << 12.5;
+        QTest::newRow("binlik ve virgül") << "1.250,5"
+                                          << "1.250,50 ₺" << false << true << 1250.5;
+        QTest::newRow("eksi") << "-5"
+                              << "Geçersiz fiyat" << false << true << -1.0;
+    }
+    void yazilanFiyat() {
+        QFETCH(QString, metin);
+        QFETCH(QString, gosterilen);
+        QFETCH(bool, soru);
+        QFETCH(bool, evet);
+        QFETCH(double, kaydedilen);
+        QCOMPARE(kyKaydedilecek(metin), gosterilen);
+        Ortam o;
+        QVERIFY(bekle(o.d->yukle()));
+        o.d->hucreYazildi("aras", 1, metin);
+        o.onaylar = {evet};
+        o.sunucu.zarfYanitla("POST", o.yol("/kargo-yonetim/hucre"), 200, true, {},
+                             yazmaYaniti(tablo(std::max(kaydedilen, 0.0))));
+        QVERIFY(bekle(o.d->kaydet()));
+        QCOMPARE(o.sorulanlar.size(), soru ? 1 : 0);
+        if (soru)
+            QVERIFY2(o.sorulanlar.first().contains(QStringLiteral("1 desi: \"12.50\" → 1.250,00 ₺")),
+                     qPrintable(o.sorulanlar.first()));
+        const int gonderilen = o.sunucu.istekSayisi("POST", o.yol("/kargo-yonetim/hucre"));
+        if (kaydedilen < 0) {
+            QCOMPARE(gonderilen, 0);
+            QCOMPARE(o.d->bekleyen("aras|1"), std::optional<QString>(metin));
+        } else {
+            QCOMPARE(gonderilen, 1);
+            QCOMPARE(o.sonGovde("/kargo-yonetim/hucre")["hucreler"][0]["toplam"].get<double>(), kaydedilen);
+        }
+        QCOMPARE(o.hatalar.size(), metin == u"-5" ? 1 : 0);
     }
 
     // Columns shown only for "aktif" 1 (number or text), cells written with two decimals, rows

@@ -5,6 +5,7 @@
 #include "app/ekranlar/kargo/kargo_yonetim_desi.h"
 #include "app/ekranlar/kargo/kargo_yonetim_dosya.h"
 #include "app/ekranlar/kargo/kargo_yonetim_ekrani.h"
+#include "app/ekranlar/kargo/kargo_yonetim_ice_aktar.h"
 #include "app/ekranlar/kargo/kargo_yonetim_tablosu.h"
 #include "app/ekranlar/ortak/az_istemci.h"
 #include "app/ekranlar/ortak/form_bekcisi.h"
@@ -226,6 +227,74 @@ private Q_SLOTS:
         QCOMPARE(bekle(esitle.esitle()), std::optional<qint64>(doldur));
         QVERIFY(bekle(esitle.yukle()));
         QCOMPARE(esitle.sayac("doldur"), 0);
+    }
+
+    // An import of a new carrier whose answer the stand-in drops after writing: the dialog says
+    // the outcome is open, the table behind it is read back, and "Aktar" again with the same
+    // preview goes under the same id, so the stand-in holds one "Sürat Kargo" column.
+    void iceAktarmaBirKezYazilir() {
+        DemoOturumu o;
+        QVERIFY(o.kur());
+        KargoYonetimEkrani e(*o.oturum);
+        e.resize(1100, 700);
+        e.show();
+        QVERIFY(yuklendi(e));
+        QTemporaryDir klasor;
+        const QString yol = klasor.filePath("fiyat.csv");
+        QFile f(yol);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Desi;Sürat Kargo\r\n1;45,90\r\n2;49,90\r\n");
+        f.close();
+        const KgDosyaSecici eski = kgDosyaSecici();
+        kgDosyaSecici() = [yol](QWidget *) {
+            return yol;
+        };
+        const auto suratSayisi = [&] {
+            int n = 0;
+            for (const KySutun &s : e.denetleyici()->tablo()->gorunenler())
+                n += s.ad == u"Sürat Kargo";
+            return n;
+        };
+        QCOMPARE(suratSayisi(), 0);
+
+        e.findChild<DpxDugme *>(QStringLiteral("ky-ice"))->click();
+        DpxPencere *p = nullptr;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (DpxPencere *x : e.findChildren<DpxPencere *>())
+                    if (x->baslik() == u"Desi fiyatlarını içe aktar")
+                        p = x;
+                return p != nullptr;
+            },
+            3000));
+        QPointer<KgIceAktarAkisi> akis = p->findChild<KgIceAktarAkisi *>();
+        QVERIFY(akis);
+        p->findChild<DpxDugme *>(QStringLiteral("ky-ice-dosya"))->click();
+        QVERIFY(QTest::qWaitFor([&] { return akis->onizleme() && !akis->mesgul(); }, 5000));
+        kgDosyaSecici() = eski;
+        QCOMPARE(akis->yeniSutunlar(), QStringLiteral("Yeni kargo olarak eklenecek: Sürat Kargo"));
+
+        const QString okuma = QStringLiteral("GET /api/mobile/kargo-yonetim");
+        const qsizetype okumalar = o.istekler.count(okuma);
+        o.sunucu.anahtarlar().yazVeDusur = {
+            .deger = 1, .yolOneki = QStringLiteral("/kargo-yonetim/ice-aktar-onayla"), .kalan = 1};
+        auto *aktar = p->findChild<DpxDugme *>(QStringLiteral("birincil"));
+        aktar->click();
+        QVERIFY(QTest::qWaitFor([&] { return akis->belirsiz() && !akis->mesgul(); }, 10000));
+        const std::optional<QString> ilkKimlik = akis->islemId();
+        QVERIFY(ilkKimlik);
+        QCOMPARE(akis->hata(), KgIceAktarAkisi::kBelirsiz);
+        // The table behind the dialog is read back and shows the column the import made.
+        QVERIFY(QTest::qWaitFor([&] { return suratSayisi() == 1 && !e.denetleyici()->yukleniyor(); }, 5000));
+        QVERIFY(o.istekler.count(okuma) > okumalar);
+
+        std::optional<QString> sonKimlik;
+        QObject::connect(akis, &KgIceAktarAkisi::degisti, akis, [&] { sonKimlik = akis->islemId(); });
+        aktar->click();
+        QVERIFY(QTest::qWaitFor([&] { return !e.findChild<DpxPencere *>(); }, 5000));
+        QCOMPARE(sonKimlik, ilkKimlik);
+        QVERIFY(bekle(e.denetleyici()->yukle()));
+        QCOMPARE(suratSayisi(), 1);
     }
 
     void saltOkunur() {

@@ -20,6 +20,8 @@
 #include "tests/destek/tiklama.h"
 
 #include <QLabel>
+#include <QBoxLayout>
+#include <QScrollArea>
 #include <QtTest>
 
 #include <memory>
@@ -244,6 +246,29 @@ private Q_SLOTS:
         QCOMPARE(kimlikler.size(), 2);
         QCOMPARE(kimlikler.at(1), kimlikler.at(0));
         QCOMPARE(QString::fromLatin1(kimlikler.at(0)), o.d().akis().istekKimligi());
+    }
+
+    // The band of an open outcome is what keeps the user from a second invoice: in a body too
+    // short for everything, it is scrolled into view, whole.
+    void belirsizBantGorunur() {
+        Ortam o;
+        o.sunucu.zarfYanitla("POST", kKes, 504, false, {});
+        PzmFaturaOnayPenceresi &p = o.ac();
+        auto *kaydirma = p.findChild<QScrollArea *>();
+        QVERIFY(kaydirma);
+        // A long preview (many rows) above the stage band: taller than the body's room.
+        auto *uzun = new QWidget;
+        uzun->setFixedHeight(700);
+        qobject_cast<QBoxLayout *>(kaydirma->widget()->layout())->insertWidget(0, uzun);
+        QVERIFY(o.kes());
+        QVERIFY(o.asamada(PzmYazmaAsamasi::belirsiz));
+        PzmBant *bant = p.durum()->findChildren<PzmBant *>().value(0);
+        QVERIFY(bant && bant->tur() == PzmBantTuru::uyari);
+        const auto gorunur = [kaydirma, bant] {
+            const QRect r(bant->mapTo(kaydirma->viewport(), QPoint(0, 0)), bant->size());
+            return kaydirma->viewport()->rect().contains(r);
+        };
+        QVERIFY(QTest::qWaitFor(gorunur, 2000));
     }
 
     // A window closed over an open outcome leaves it in the pending file: the next approval of

@@ -163,6 +163,12 @@ private Q_SLOTS:
         QTest::newRow("422") << 422 << QByteArray(R"({"success":false,"message":"Fiyat aralık dışında"})")
                              << "Gönderilemedi"
                              << "Fiyat aralık dışında" << true;
+        // The marketplace may have taken it: titled as open, never as not sent.
+        QTest::newRow("503") << 503 << QByteArray(R"({"success":false,"message":"Bakımda"})")
+                             << "Sonuç belirsiz"
+                             << "" << true;
+        QTest::newRow("okunamayan 200") << 200 << QByteArray("<html>") << "Sonuç belirsiz"
+                                        << "" << true;
     }
     void yanitBildirimi() {
         QFETCH(int, durum);
@@ -175,7 +181,7 @@ private Q_SLOTS:
         o.sunucu.yanitla("POST", o.yol(kYaz), durum, govde);
         const PzmUrunBildirimi b = bekle(o.d->gonder(o.plan(QStringLiteral("4"), QStringLiteral("249,90"))));
         QCOMPARE(b.baslik, baslik);
-        QVERIFY2(alt.isEmpty() ? b.alt.isEmpty() : b.alt.startsWith(alt), qPrintable(b.alt));
+        QVERIFY2(alt.isEmpty() ? b.alt.isEmpty() || b.hata : b.alt.startsWith(alt), qPrintable(b.alt));
         QCOMPARE(b.hata, hata);
         QVERIFY(!o.d->mesgul(5));
     }

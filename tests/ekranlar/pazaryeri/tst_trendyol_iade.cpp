@@ -183,6 +183,19 @@ private Q_SLOTS:
         QCOMPARE(b.gonderimMetni, gonderim);
     }
 
+    // A mark or unmark whose outcome is open: the band claims neither "sent" nor "to send".
+    void acikIsaretBandi() {
+        const TyRedPaket p = TyRedPaket::fromJson(Json::parse(
+            R"({"son_gun":"2026-03-09","gonderildi":true,"gonderim_zaman":"2026-03-09 14:05:00"})"));
+        for (const bool isaret : {true, false}) {
+            const TyRedBant b = tyRedBant(p, kGun, isaret);
+            QCOMPARE(b.ton, TyTon::amber);
+            QCOMPARE(b.baslik, isaret ? QStringLiteral("Gönderildi işaretinin sonucu belirsiz")
+                                      : QStringLiteral("İşaret kaldırmanın sonucu belirsiz"));
+            QVERIFY(b.gonderimMetni.isEmpty());
+        }
+    }
+
     // The mark and the unmark: the body of texts under a "pzm-" id, no question asked by the
     // controller, and the list read again after each; the unmark leaves the claim with no open
     // write.

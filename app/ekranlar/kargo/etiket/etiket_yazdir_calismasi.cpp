@@ -163,6 +163,11 @@ QCoro::Task<> EtiketYazdirDenetleyici::kaydet(QList<BasildiParcasi> parcalar) {
         co_return;
     KargoEtiketIstemci *istemci = ortam_.istemci;
     const Bekleme bekle = ortam_.bekle;
+    // Kept before they go: a report that never gets an answer, a "Kapat" or a crash leaves them
+    // owed, and they go again under the same ids.
+    const KeBildirilecekler bildirilecek = ortam_.bildirilecek;
+    for (const BasildiParcasi &p : parcalar)
+        bildirilecek.koy(p);
     const std::chrono::milliseconds araliklar[] = {std::chrono::milliseconds(0), std::chrono::seconds(2),
                                                    std::chrono::seconds(5)};
     QString sonHata;
@@ -181,9 +186,11 @@ QCoro::Task<> EtiketYazdirDenetleyici::kaydet(QList<BasildiParcasi> parcalar) {
         } catch (...) {
             hata = std::current_exception();
         }
-        if (!ben)
-            co_return;
         if (!hata) {
+            for (const BasildiParcasi &p : parcalar)
+                bildirilecek.sil(p.kimlik);
+            if (!ben)
+                co_return;
             for (const auto &[kanal, numaralar] : s.basimlar)
                 for (auto it = numaralar.begin(); it != numaralar.end(); ++it)
                     ben->basimlar_.insert(kanal + QLatin1Char('|') + it.key(), it.value());
@@ -191,10 +198,18 @@ QCoro::Task<> EtiketYazdirDenetleyici::kaydet(QList<BasildiParcasi> parcalar) {
             Q_EMIT ben->degisti();
             co_return;
         }
+        if (!ben)
+            co_return;
         const BaskiHata h = BaskiHata::den(hata);
         sonHata = h.message();
-        const int d = h.durum();
-        if (d == 401 || d == 403 || d == 404 || d == 422)
+        // Refused for good: nothing is owed, a hand-started retry keeps them again. Signed out:
+        // no use trying now, they stay owed.
+        if (keRaporReddedildi(h.durum())) {
+            for (const BasildiParcasi &p : parcalar)
+                bildirilecek.sil(p.kimlik);
+            break;
+        }
+        if (h.durum() == 401)
             break;
     }
     for (const BasildiParcasi &p : parcalar)

@@ -85,6 +85,12 @@ QCoro::Task<> EtiketYazdirDenetleyici::yukleGorevi(int nesil) {
     QList<ManuelBaskiIsi> isler;
     const QList<QList<QString>> parcalar = parcalara(istek_.liste, kParca);
     KargoEtiketIstemci *istemci = ortam_.istemci;
+    // What an earlier print still owes goes first, so the job shows those orders printed.
+    const KeBildirilecekler bildirilecek = ortam_.bildirilecek;
+    co_await bildirilecek.gonder(*istemci, this);
+    if (!ben || ben->yukNesli_ != nesil)
+        co_return;
+    const QSet<QString> borclu = bildirilecek.anahtarlar();
     for (const QList<QString> &parca : parcalar) {
         try {
             QList<QString> barkodlar = istek_.barkodMu ? parca : QList<QString>();
@@ -110,8 +116,9 @@ QCoro::Task<> EtiketYazdirDenetleyici::yukleGorevi(int nesil) {
     }
     baskiIsi_ = ManuelBaskiIsi::birlestir(isler);
     secili_.clear();
+    // An order whose report is still owed was printed: it is not chosen for a second label.
     for (const SiparisEtiketleri &s : baskiIsi_->siparisler)
-        if (s.basilabilir())
+        if (s.basilabilir() && !borclu.contains(s.anahtar()))
             secili_.insert(s.anahtar());
     gorunumuKur();
     asamaAyarla(YazdirAsamasi::hazir);

@@ -3,6 +3,7 @@
 #include "app/ekranlar/kargo/etiket/etiket_sablonu.h"
 #include "app/ekranlar/kargo/etiket/kargo_etiket_istemci.h"
 #include "app/ekranlar/kargo/etiket/kargo_etiket_kayitlari.h"
+#include "app/ekranlar/kargo/etiket/ke_bildirilecekler.h"
 #include "app/yazdirma/windows_yazici.h"
 
 #include <QObject>
@@ -75,6 +76,9 @@ public:
         int yerelKopya = 1;
         // The report's pauses between tries (tests shorten them).
         Bekleme bekle{};
+        // The reports owed by earlier hand prints: sent before the job loads, and every chunk
+        // of this dialog's reports kept there until the server took it.
+        KeBildirilecekler bildirilecek{nullptr};
     };
 
     EtiketYazdirDenetleyici(Ortam ortam, EtiketYazdirIstegi istek, QObject *ust = nullptr);

@@ -80,7 +80,7 @@ EtiketYazdirPenceresi::EtiketYazdirPenceresi(EtiketYazdirDenetleyici *denetleyic
     basliklar->addWidget(altBaslik_);
     ustDuzen->addLayout(basliklar, 1);
     kapatX_ = new DpxKapatDugmesi(ust_);
-    connect(kapatX_, &QAbstractButton::clicked, this, &EtiketYazdirPenceresi::kapat);
+    connect(kapatX_, &QAbstractButton::clicked, this, [this] { kapatIstendi(); });
     ustDuzen->addWidget(kapatX_, 0, Qt::AlignTop);
     duzen->addWidget(ust_);
 
@@ -218,7 +218,7 @@ EtiketYazdirPenceresi::EtiketYazdirPenceresi(EtiketYazdirDenetleyici *denetleyic
     kapatDugmesi_ = new DpxDugme({.etiket = QStringLiteral("Vazgeç"),
                                   .eylem =
                                       [this] {
-                                          kapat();
+                                          kapatIstendi();
                                       }},
                                  alt);
     dugmeler->addWidget(kapatDugmesi_);
@@ -292,6 +292,25 @@ void EtiketYazdirPenceresi::kapat() {
     sonuc_ = d_->sonuc();
     Q_EMIT kapatildi();
     dpxDiyalogKapat(this, true);
+}
+
+QCoro::Task<> EtiketYazdirPenceresi::kapatIstendi() {
+    QPointer<EtiketYazdirPenceresi> ben(this);
+    const qsizetype kalan = d_->kaydedilemeyenler().size();
+    if (kalan > 0 && !d_->kaydediliyor()) {
+        DpxOnayAyari ayar{
+            .metin =
+                QStringLiteral("%1 siparişin etiketi basıldı ama \"basıldı\" bilgisi sunucuya kaydedilemedi.")
+                    .arg(kalan),
+            .maddeler = {QStringLiteral("Bilgi bu bilgisayarda saklanır; etiket ekranı açıldığında ya da "
+                                        "yeni bir yazdırmada kendiliğinden yeniden gönderilir."),
+                         QStringLiteral("Kaydedilene kadar bu siparişler yeniden yazdırmak için seçilmez.")}};
+        const bool tamam = co_await dpxOnay(this, QStringLiteral("Kayıt tamamlanmadan kapatılsın mı?"),
+                                            QStringLiteral("Kapat"), std::move(ayar));
+        if (!tamam || !ben)
+            co_return;
+    }
+    ben->kapat();
 }
 
 QCoro::Task<> EtiketYazdirPenceresi::yazdirIstendi() {
@@ -586,7 +605,9 @@ QCoro::Task<std::optional<EtiketYazdirSonucu>> ac(QWidget *baglam, Kapsayici &ot
                      .hata = true});
         co_return std::nullopt;
     }
-    const TemizNumaralar temiz = numaralariTemizle(istek.liste);
+    // Order numbers come from the server's lists and go whole; barcodes are typed or scanned.
+    const TemizNumaralar temiz =
+        numaralariTemizle(istek.liste, istek.barkodMu ? NumaraKaynagi::yazilan : NumaraKaynagi::listeden);
     if (temiz.nolar.isEmpty() || !ben)
         co_return std::nullopt;
     istek.liste = temiz.nolar;
@@ -595,7 +616,8 @@ QCoro::Task<std::optional<EtiketYazdirSonucu>> ac(QWidget *baglam, Kapsayici &ot
     EtiketYazdirDenetleyici::Ortam ortam{.istemci = &kargoEtiketIstemciProvider(oturum),
                                          .son = &oturum.al<KeSonBaski>(),
                                          .yerelYazici = yerel.yazici(),
-                                         .yerelKopya = yerel.kopya()};
+                                         .yerelKopya = yerel.kopya(),
+                                         .bildirilecek = KeBildirilecekler::oturumun(oturum)};
     auto *d = new EtiketYazdirDenetleyici(std::move(ortam), std::move(istek));
     auto *kutu = new EtiketYazdirPenceresi(d);
     auto sonuc = std::make_shared<std::optional<EtiketYazdirSonucu>>();

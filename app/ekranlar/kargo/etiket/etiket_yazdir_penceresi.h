@@ -48,6 +48,9 @@ public:
     const std::optional<EtiketYazdirSonucu> &sonuc() const { return sonuc_; }
     bool kapandi() const { return kapandi_; }
     void kapat();
+    // The header's "×" and "Kapat": with printed orders whose report the server has not taken,
+    // asks first (they stay owed on this computer and go again later).
+    QCoro::Task<> kapatIstendi();
     // The print button's action: the question when the run is risky, then the run.
     QCoro::Task<> yazdirIstendi();
 

@@ -300,12 +300,13 @@ QList<YeniSiparis> YeniSiparisListesi::basilacaklar() const {
     return l;
 }
 
-TemizNumaralar numaralariTemizle(const QList<QString> &girdiler) {
+TemizNumaralar numaralariTemizle(const QList<QString> &girdiler, NumaraKaynagi kaynak) {
     static const QRegularExpression ayrac(QStringLiteral("[,;\\s]+"));
     TemizNumaralar t;
     QSet<QString> gorulen;
     for (const QString &g : girdiler)
-        for (const QString &p : g.split(ayrac, Qt::SkipEmptyParts)) {
+        for (const QString &p :
+             kaynak == NumaraKaynagi::yazilan ? g.split(ayrac, Qt::SkipEmptyParts) : QStringList{g}) {
             const QString n = p.trimmed();
             if (n.isEmpty() || gorulen.contains(n))
                 continue;

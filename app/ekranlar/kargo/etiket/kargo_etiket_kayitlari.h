@@ -137,13 +137,16 @@ QList<SiparisEtiketleri> siparislereAyir(const QList<Json> &etiketler, QSet<QStr
 // Consecutive pieces of at most boyut; throws std::invalid_argument("boyut") below 1.
 template <typename T> QList<QList<T>> parcalara(const QList<T> &liste, qsizetype boyut);
 
-// Typed or scanned numbers: split at commas, semicolons and white space, repeats dropped, at
-// most 100 (kesildi when more were given).
+// Numbers to print: repeats dropped, at most 100 (kesildi when more were given). Typed or scanned
+// text is split at commas, semicolons and white space; a number taken from the server's lists is
+// kept whole, since it may hold a space itself ("HB 4417720915").
 struct TemizNumaralar {
     bool kesildi = false;
     QList<QString> nolar;
 };
-TemizNumaralar numaralariTemizle(const QList<QString> &girdiler);
+enum class NumaraKaynagi { yazilan, listeden };
+TemizNumaralar numaralariTemizle(const QList<QString> &girdiler,
+                                 NumaraKaynagi kaynak = NumaraKaynagi::yazilan);
 
 // The channel's display name; an unknown key as it is.
 QString kargoKanalAdi(const QString &anahtar);

@@ -436,9 +436,11 @@ QWidget *TrendyolIadelerSekmesi::kart(const TyIade &iade, bool yazabilir, bool m
 
 QWidget *TrendyolIadelerSekmesi::redBant(const TyIade &iade, bool yazabilir, bool mesgul) {
     const TyRedPaket &p = *iade.redPaket;
-    const TyRedBant b = tyRedBant(p, d_->bugun());
+    const TyRedBant b = tyRedBant(p, d_->bugun(), d_->acikIsaret(iade.claimId));
     const QRgb renk = tonRengi(b.ton);
-    const QRgb zemin = b.ton == TyTon::yesil ? P::yesil50 : P::kirmizi50;
+    const QRgb zemin = b.ton == TyTon::yesil   ? P::yesil50
+                       : b.ton == TyTon::amber ? P::turuncu50
+                                               : P::kirmizi50;
     auto *bant = new QFrame;
     bant->setObjectName(QStringLiteral("tyi-red-") + iade.claimId);
     bant->setStyleSheet(
@@ -523,13 +525,9 @@ QWidget *TrendyolIadelerSekmesi::redBant(const TyIade &iade, bool yazabilir, boo
         dugmeler->addWidget(etiket);
         const std::optional<bool> acik = d_->acikIsaret(iade.claimId);
         if (acik) {
-            // An open mark: only its read-back or the same body again, until it is settled.
+            // An open mark: only its read-back or the same body again, until it is settled (the
+            // band's title says which mark is open).
             const QString claim = iade.claimId;
-            QLabel *m = yazi(*acik ? QStringLiteral("Gönderildi işaretinin sonucu belirsiz.")
-                                   : QStringLiteral("İşaret kaldırmanın sonucu belirsiz."),
-                             12, P::amber700, bant, QFont::Medium);
-            m->setWordWrap(false);
-            dugmeler->addWidget(m);
             auto *sor = new DpxDugme({.etiket = QStringLiteral("Durumu sorgula"),
                                       .eylem =
                                           [ben, claim] {

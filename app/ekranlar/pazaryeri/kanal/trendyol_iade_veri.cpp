@@ -109,7 +109,7 @@ QString tyGunSayisi(const QDate &sonGun, const QDate &bugun) {
     return QString::number(fark) + QStringLiteral(" gün kaldı");
 }
 
-TyRedBant tyRedBant(const TyRedPaket &p, const QDate &bugun) {
+TyRedBant tyRedBant(const TyRedPaket &p, const QDate &bugun, std::optional<bool> acikIsaret) {
     TyRedBant b;
     b.ton = p.islemGerekli() ? TyTon::kirmizi : TyTon::yesil;
     if (p.islemGerekli())
@@ -128,6 +128,13 @@ TyRedBant tyRedBant(const TyRedPaket &p, const QDate &bugun) {
         b.gonderimMetni = azTarih(p.gonderimZaman);
         if (!p.gonderen.isEmpty())
             b.gonderimMetni += QStringLiteral(" · ") + p.gonderen;
+    }
+    // Nobody knows yet whether the mark went: the band claims neither state.
+    if (acikIsaret) {
+        b.ton = TyTon::amber;
+        b.baslik = *acikIsaret ? QStringLiteral("Gönderildi işaretinin sonucu belirsiz")
+                               : QStringLiteral("İşaret kaldırmanın sonucu belirsiz");
+        b.gonderimMetni.clear();
     }
     return b;
 }

@@ -65,7 +65,9 @@ struct TyRedBant {
     // The marking time and who marked it, when marked.
     QString gonderimMetni;
 };
-TyRedBant tyRedBant(const TyRedPaket &p, const QDate &bugun);
+// acikIsaret: a mark (true) or unmark (false) whose outcome is open; the band then says so, in
+// amber, and shows neither state as done.
+TyRedBant tyRedBant(const TyRedPaket &p, const QDate &bugun, std::optional<bool> acikIsaret = std::nullopt);
 // The date a text begins with ("yyyy-MM-dd"), invalid when it reads as none.
 QDate tyTarihOku(const QString &metin);
 // "n gün gecikti", "bugün" or "n gün kaldı" from the deadline's date minus today's.

@@ -5,6 +5,7 @@
 // whole run against the stand-in, where a report whose answer is lost counts once.
 #include "app/ekranlar/kargo/etiket/etiket_baski_isleri.h"
 #include "app/ekranlar/kargo/etiket/etiket_yazdir_denetleyici.h"
+#include "app/ekranlar/ortak/bekleyen_yazmalar.h"
 #include "platform/kayitli_yazici_sistemi.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
@@ -54,6 +55,7 @@ struct Ortam {
     Json kiralar = Json::array();
     QList<int> basildiDurumlari;
     std::function<void(int)> basildiGeldi;
+    KeBildirilecekler bildirilecek{nullptr};
     std::unique_ptr<EtiketYazdirDenetleyici> d;
 
     Ortam() {
@@ -104,10 +106,14 @@ struct Ortam {
         EtiketYazdirIstegi istek{.kanal = QStringLiteral("trendyol"), .hemenBas = hemenBas};
         for (int i = 1; i <= adet; ++i)
             istek.liste << QString::number(i);
-        EtiketYazdirDenetleyici::Ortam ortam{.istemci = &istemci, .son = &son, .bekle = [this](ms sure) {
-                                                 beklemeler << sure;
-                                                 return hemen();
-                                             }};
+        EtiketYazdirDenetleyici::Ortam ortam{.istemci = &istemci,
+                                             .son = &son,
+                                             .bekle =
+                                                 [this](ms sure) {
+                                                     beklemeler << sure;
+                                                     return hemen();
+                                                 },
+                                             .bildirilecek = bildirilecek};
         d = std::make_unique<EtiketYazdirDenetleyici>(std::move(ortam), std::move(istek));
         d->baslat();
         const bool yuklendi =
@@ -327,6 +333,48 @@ private Q_SLOTS:
         QVERIFY(o.d->kaydedilemeyenler().isEmpty());
         QCOMPARE(o.basildilar().last().baslik("X-Istek-Kimligi"), kimlik);
         QVERIFY(o.d->sonuc()->kayitTamam);
+    }
+
+    // A report that never went through stays owed in the pending file, past the dialog: the next
+    // dialog sends it first under its id and, while the server still takes none, offers those
+    // orders for no second label; once taken, the file is empty.
+    void raporBorcuSonrakiPenceredeGider() {
+        const auto dosya = std::make_shared<BekleyenYazmalar>(QStringLiteral("kargo_etiket"), 1, 1);
+        for (const auto &[anahtar, kayit] : dosya->hepsi())
+            dosya->sil(anahtar, kayit.kimlik);
+        QByteArray kimlik;
+        {
+            Ortam o;
+            o.bildirilecek = KeBildirilecekler(dosya);
+            QVERIFY(o.kur(2));
+            o.basildiDurumlari = {503, 503, 503};
+            QVERIFY(bekle(o.d->yazdir()));
+            QCOMPARE(o.d->kaydedilemeyenler().size(), 2);
+            kimlik = o.basildilar().first().baslik("X-Istek-Kimligi");
+        }
+        QCOMPARE(dosya->hepsi().size(), 1);
+        QCOMPARE(dosya->hepsi().first().second.kimlik, QString::fromLatin1(kimlik));
+        QCOMPARE(KeBildirilecekler(dosya).anahtarlar(), (QSet<QString>{"trendyol|1", "trendyol|2"}));
+        {
+            Ortam o;
+            o.bildirilecek = KeBildirilecekler(dosya);
+            o.basildiDurumlari = {503};
+            QVERIFY(o.kur(3));
+            QCOMPARE(o.basildilar().size(), 1);
+            QCOMPARE(o.basildilar().first().baslik("X-Istek-Kimligi"), kimlik);
+            QCOMPARE(o.d->seciliAnahtarlar(), QSet<QString>{"trendyol|3"});
+            QCOMPARE(dosya->hepsi().size(), 1);
+        }
+        {
+            Ortam o;
+            o.bildirilecek = KeBildirilecekler(dosya);
+            QVERIFY(o.kur(2));
+            QCOMPARE(o.basildilar().size(), 1);
+            QCOMPARE(o.basildilar().first().baslik("X-Istek-Kimligi"), kimlik);
+            QVERIFY(dosya->hepsi().isEmpty());
+            // Taken: the orders are chosen as any other (their earlier print asks before a run).
+            QCOMPARE(o.d->seciliAnahtarlar().size(), 2);
+        }
     }
 
     // Printed before and held by the automatic printer: one question with both lines; a clean

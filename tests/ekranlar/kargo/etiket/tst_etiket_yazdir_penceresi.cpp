@@ -34,6 +34,11 @@ QCoro::Task<> ac(Acilis *a, QWidget *pencere, Kapsayici *oturum, QList<QString> 
     a->sonuc = co_await barkodlaYazdirPenceresi(pencere, *oturum, std::move(barkodlar));
 }
 
+QCoro::Task<> kanaldanAc(Acilis *a, QWidget *pencere, Kapsayici *oturum, QString kanal,
+                         QList<QString> nolar) {
+    a->sonuc = co_await etiketYazdirPenceresi(pencere, *oturum, std::move(kanal), std::move(nolar));
+}
+
 DpxDugme *dugme(QWidget *kok, const QString &onek) {
     for (DpxDugme *d : kok->findChildren<DpxDugme *>())
         if (d->etiket().startsWith(onek) && d->isVisible())
@@ -102,6 +107,21 @@ private Q_SLOTS:
                      .value(QStringLiteral("HB5518840021"))
                      .sayi,
                  1);
+    }
+
+    // An order number chosen from a list goes to the server whole, its space included.
+    void listedenGelenNumaraBolunmez() {
+        Ortam t;
+        QVERIFY(t.o.kur());
+        Acilis a;
+        kanaldanAc(&a, &t.pencere, t.o.oturum.get(), QStringLiteral("hepsiburada"),
+                   {QStringLiteral("HB 4417720915")});
+        QVERIFY(QTest::qWaitFor(
+            [&t] { return t.kutu() && t.kutu()->denetleyici()->asama() == YazdirAsamasi::hazir; }, 10000));
+        EtiketYazdirPenceresi *k = t.kutu();
+        QVERIFY(QTest::qWaitFor([k] { return k->kartlar().size() == 1; }, 3000));
+        QVERIFY2(k->findChildren<KeSerit *>().isEmpty(), qPrintable(k->altBaslik()));
+        QCOMPARE(k->yazdirEtiketi(), QStringLiteral("Yazdır (1 etiket)"));
     }
 
     void yetkisizAcilmaz() {

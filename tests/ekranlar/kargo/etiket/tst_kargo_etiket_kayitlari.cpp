@@ -338,6 +338,13 @@ private Q_SLOTS:
         QVERIFY(numaralariTemizle(yuzElli).kesildi);
         QCOMPARE(numaralariTemizle(yuzElli).nolar, yuz);
         QVERIFY(!numaralariTemizle(yuz).kesildi);
+        // A number the server listed keeps its space: split, "HB 4417720915" would print nothing.
+        const TemizNumaralar listeden = numaralariTemizle(
+            {QStringLiteral(" HB 4417720915 "), QStringLiteral("HB 4417720915"), QStringLiteral("12,34")},
+            NumaraKaynagi::listeden);
+        QCOMPARE(listeden.nolar, (QList<QString>{"HB 4417720915", "12,34"}));
+        QCOMPARE(numaralariTemizle({QStringLiteral("HB 4417720915")}).nolar,
+                 (QList<QString>{"HB", "4417720915"}));
         const QList<int> kirkBes(45, 1);
         const auto p = parcalara(kirkBes, 20);
         QCOMPARE(p.size(), 3);
