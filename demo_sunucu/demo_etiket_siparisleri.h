@@ -22,6 +22,10 @@ public:
         QList<Json> etiketler;
         // The printer computer holds a lease on it now.
         bool kirada = false;
+        // When the automatic queue last reported its label printed (invalid: never), and on
+        // which computer; the manual printing counts it among the order's prints.
+        QDateTime otomatikBasim{};
+        QString otomatikCihaz{};
     };
 
     virtual ~DemoEtiketSiparisleri() = default;

@@ -85,6 +85,7 @@ QCoro::Task<> GirisAkisi::gonder(QString eposta, QString sifre) {
     const bool sifreKotu = sifre.size() < kEnKisaSifre;
     epostaHatasi_ = epostaKotu;
     sifreHatasi_ = sifreKotu;
+    kimlikReddi_ = false;
     Q_EMIT degisti();
     if (epostaKotu || sifreKotu) {
         Q_EMIT sallaIstendi();
@@ -147,6 +148,7 @@ QCoro::Task<> GirisAkisi::gonder(QString eposta, QString sifre) {
     if (hata.tur == GirisHataTuru::kimlik) {
         self->epostaHatasi_ = true;
         self->sifreHatasi_ = true;
+        self->kimlikReddi_ = true;
         Q_EMIT self->sifreTemizlendi();
     }
     Q_EMIT self->degisti();

@@ -43,6 +43,9 @@ public:
     Durum durum() const { return durum_; }
     bool epostaHatasi() const { return epostaHatasi_; }
     bool sifreHatasi() const { return sifreHatasi_; }
+    // The last attempt was refused for its e-mail and password: both fields look wrong, though
+    // neither breaks its own rule.
+    bool kimlikReddi() const { return kimlikReddi_; }
     const std::optional<QString> &hataBasligi() const { return hataBasligi_; }
     const std::optional<QString> &hataDetayi() const { return hataDetayi_; }
     bool baglantiHatasi() const { return baglantiHatasi_; }
@@ -81,6 +84,7 @@ private:
     Durum durum_ = Durum::bosta;
     bool epostaHatasi_ = false;
     bool sifreHatasi_ = false;
+    bool kimlikReddi_ = false;
     std::optional<QString> hataBasligi_;
     std::optional<QString> hataDetayi_;
     bool baglantiHatasi_ = false;

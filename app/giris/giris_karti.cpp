@@ -382,8 +382,11 @@ void GirisKarti::durumuGoster() {
     const bool bosta = durum == GirisAkisi::Durum::bosta;
     eposta_->etkinAyarla(bosta);
     sifre_->etkinAyarla(bosta);
-    eposta_->hataAyarla(akis_->epostaHatasi(), m.epostaGecersiz);
-    sifre_->hataAyarla(akis_->sifreHatasi(), m.sifreKisa);
+    // After a refused sign-in the box above says what went wrong; a rule line under a valid
+    // address or a long enough password would contradict it.
+    const bool reddedildi = akis_->kimlikReddi();
+    eposta_->hataAyarla(akis_->epostaHatasi(), reddedildi ? QString() : m.epostaGecersiz);
+    sifre_->hataAyarla(akis_->sifreHatasi(), reddedildi ? QString() : m.sifreKisa);
     sifre_->maskeliAyarla(!akis_->sifreGorunur());
     goz_->gosterimAyarla(akis_->sifreGorunur(), akis_->sifreGorunur() ? m.sifreyiGizle : m.sifreyiGoster);
     beniHatirla_->degerAyarla(akis_->beniHatirla());

@@ -430,7 +430,8 @@ void KoyuAlan::ipucuAyarla(const QString &ipucu) {
 void KoyuAlan::hataAyarla(bool hata, const QString &metin) {
     hata_ = hata;
     hataEtiketi_->setText(metin);
-    hataEtiketi_->setVisible(hata);
+    // The error look may stand without a line (a refused sign-in).
+    hataEtiketi_->setVisible(hata && !metin.isEmpty());
     kutu_->hata->hedefle(hata);
 }
 

@@ -292,10 +292,14 @@ QList<Komut> AramaState::sonuclar() const {
     static const QRegularExpression kBosluk(QStringLiteral("\\s+"));
     const QStringList kelimeler = n.split(kBosluk, Qt::SkipEmptyParts);
     QList<Komut> eslesen;
-    for (const Komut &k : tumu)
-        if (std::all_of(kelimeler.begin(), kelimeler.end(),
-                        [&k](const QString &kelime) { return k.aramaAnahtari.contains(kelime); }))
+    // A word also finds a title written with a hyphen ("eticaret" finds "E-Ticaret SSY").
+    for (const Komut &k : tumu) {
+        const QString tiresiz = QString(k.aramaAnahtari).remove(u'-');
+        if (std::all_of(kelimeler.begin(), kelimeler.end(), [&k, &tiresiz](const QString &kelime) {
+                return k.aramaAnahtari.contains(kelime) || tiresiz.contains(kelime);
+            }))
             eslesen.append(k);
+    }
     std::stable_partition(eslesen.begin(), eslesen.end(),
                           [&n](const Komut &k) { return k.baslikNormal.startsWith(n); });
     const QList<Komut> kayit = kayitKomutlari();

@@ -108,6 +108,17 @@ DpxListeKarti::DpxListeKarti(QList<DpxSutun> sutunlar, qreal enAzGenislik, QWidg
     sd->addWidget(tabloUstuYeri_);
     tablo_ = new DpxTablo(std::move(sutunlar), enAzGenislik, satirlar_);
     sd->addWidget(tablo_);
+    altToplam_ = new QLabel(satirlar_);
+    altToplam_->setObjectName(QStringLiteral("dpx-liste-alt-toplam"));
+    altToplam_->setTextFormat(Qt::RichText);
+    altToplam_->setFont(dpxYazi(12.5));
+    altToplam_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    altToplam_->setContentsMargins(16, 8, 16, 8);
+    altToplam_->setStyleSheet(
+        QStringLiteral("color: %1; border-top: 1px solid %2;")
+            .arg(Tema::stilRengi(Tema::Palet::gri700), Tema::stilRengi(Tema::Palet::gri200)));
+    altToplam_->hide();
+    sd->addWidget(altToplam_);
     sayfalama_ = new DpxSayfalama({}, satirlar_);
     sayfalama_->setObjectName(QStringLiteral("dpx-liste-sayfalama"));
     sayfalama_->setAttribute(Qt::WA_StyledBackground);
@@ -224,6 +235,13 @@ void DpxListeKarti::ayarla(Gorunum g) {
 
     const bool satirlarda = g.hal == Hal::liste;
     satirlar_->setVisible(satirlarda);
+    // The figure after the caption in bold; the text is the owner's, escaped.
+    if (const qsizetype ayrac = g.altToplam.indexOf(QStringLiteral(": ")); ayrac >= 0)
+        altToplam_->setText(g.altToplam.left(ayrac + 2).toHtmlEscaped() + QStringLiteral("<b>") +
+                            g.altToplam.mid(ayrac + 2).toHtmlEscaped() + QStringLiteral("</b>"));
+    else
+        altToplam_->setText(g.altToplam.toHtmlEscaped());
+    altToplam_->setVisible(satirlarda && !g.altToplam.isEmpty());
     if (satirlarda && g.sayfalama) {
         sayfalama_->ayarla(std::move(*g.sayfalama));
         sayfalama_->show();

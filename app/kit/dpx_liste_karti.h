@@ -50,6 +50,9 @@ public:
         QString yenilemeHatasi{};
         // The pager under the rows; none: no pager.
         std::optional<DpxSayfalama::Ayar> sayfalama{};
+        // A right-aligned line between the rows and the pager (a total of what the filter
+        // found); bold from its first ": " on. Empty: none.
+        QString altToplam{};
     };
 
     DpxListeKarti(QList<DpxSutun> sutunlar, qreal enAzGenislik, QWidget *ust = nullptr);
@@ -100,6 +103,7 @@ private:
     std::optional<QString> tabloUstuSekli_;
     DpxTablo *tablo_;
     DpxSayfalama *sayfalama_;
+    QLabel *altToplam_;
     QWidget *govde_ = nullptr;
     Hal hal_ = Hal::yukleniyor;
     std::function<void()> tekrar_;

@@ -962,14 +962,23 @@ void TstDemoSunucu::varsayilanVeri() {
     QCOMPARE((*demo)["company_id"], firma["id"]);
     QCOMPARE(metin((*demo)["password"]), QStringLiteral("Demo1234!"));
     const Json &erisim = (*demo)["access"];
-    QCOMPARE(
-        QString::fromUtf8(jsonYaz(erisim)),
-        QStringLiteral(
-            R"({"version":2,"is_owner":true,"is_super_admin":false,"is_kasa_personeli":false,)"
-            R"("modules":[],"permissions":["calendar.view","calendar.create","orders.view","orders.edit",)"
-            R"("orders.auto_print","customers.view",)"
-            R"("customers.create","customers.edit","customers.delete",)"
-            R"("cargo.view","cargo.edit","cargo.purchase","cargo.settings"]})"));
+    QCOMPARE(erisim.value("version", 0), 2);
+    QCOMPARE(erisim.value("is_owner", false), true);
+    // The demo sign-in is the owner and holds every right another user of the stand-in holds
+    // (the client reads the rights from the list, the owner's flag aside), the till staff's own
+    // record aside; each e-mail once.
+    QSet<QString> sahibin, epostalar;
+    for (const Json &izin : erisim["permissions"])
+        sahibin.insert(metin(izin));
+    for (const Json &k : veri.belge(QStringLiteral("kullanicilar"))) {
+        const QString eposta = metin(k["email"]).toLower();
+        QVERIFY2(!epostalar.contains(eposta), qPrintable(eposta));
+        epostalar.insert(eposta);
+        if (k["access"].value("is_kasa_personeli", false))
+            continue;
+        for (const Json &izin : k["access"].value("permissions", Json::array()))
+            QVERIFY2(sahibin.contains(metin(izin)), qPrintable(eposta + u' ' + metin(izin)));
+    }
     QVERIFY(veri.kullanici((*demo)["id"].get<qint64>()) == demo);
     QVERIFY(!parolasizKullanici(*demo).contains("password"));
 }

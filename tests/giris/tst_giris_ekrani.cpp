@@ -302,9 +302,12 @@ void TstGirisEkrani::kartUctanUca() {
         QCOMPARE(kutu->baglanti()->yazi(), QStringLiteral("Bağlantıyı test et"));
     QCOMPARE(o.kart().epostaGirdisi()->text(), QStringLiteral("demo@tarvix.local"));
     QCOMPARE(o.kart().sifreGirdisi()->text().isEmpty(), !testBaglantisi);
-    QCOMPARE(o.kart().sifreAlani()->hataGorunur(), !testBaglantisi);
-    if (!testBaglantisi)
-        QCOMPARE(o.kart().sifreAlani()->hataMetni(), QStringLiteral("Şifre en az 6 karakter olmalıdır."));
+    // Refused: both fields look wrong, neither claims its text breaks a rule (the address is
+    // valid, the password was long enough); the box above says what happened.
+    QCOMPARE(o.kart().sifreAlani()->hatali(), !testBaglantisi);
+    QCOMPARE(o.kart().epostaAlani()->hatali(), !testBaglantisi);
+    QVERIFY(!o.kart().sifreAlani()->hataGorunur());
+    QVERIFY(!o.kart().epostaAlani()->hataGorunur());
     QTRY_VERIFY_WITH_TIMEOUT(o.kart().sifreGirdisi()->hasFocus(), 2000);
     QVERIFY(saat.elapsed() >= 840);
 
@@ -312,15 +315,15 @@ void TstGirisEkrani::kartUctanUca() {
     QPointer<FlashKutusu> eski = kutu;
     if (!testBaglantisi)
         QTest::keyClicks(o.kart().sifreGirdisi(), QStringLiteral("Yanlis123"));
-    QCOMPARE(o.kart().sifreAlani()->hataGorunur(), false);
+    QCOMPARE(o.kart().sifreAlani()->hatali(), false);
     QTest::keyClick(o.kart().sifreGirdisi(), Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(o.kart().hataKutusu() && o.kart().hataKutusu() != eski.data(), 3000);
     QVERIFY(!eski);
     // The address corrected, however its text changes (here as a paste would, without a key): the
     // e-mail mark of the refused attempt goes, the tick stays.
-    QCOMPARE(o.kart().epostaAlani()->hataGorunur(), !testBaglantisi);
+    QCOMPARE(o.kart().epostaAlani()->hatali(), !testBaglantisi);
     o.kart().epostaGirdisi()->setText(QStringLiteral("demo2@tarvix.local"));
-    QVERIFY(!o.kart().epostaAlani()->hataGorunur());
+    QVERIFY(!o.kart().epostaAlani()->hatali());
 }
 
 // Hold flag set at the start, released on failure, set again; the success look, then the

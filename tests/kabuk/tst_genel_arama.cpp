@@ -98,6 +98,7 @@ private Q_SLOTS:
     void bosAlanKomutlarVeIlkEkranlar();
     void yerelEslesme_data();
     void yerelEslesme();
+    void tireliBaslikKelimeyleBulunur();
     void ekranSiniri();
     void tekHarfIstekYapmazVeSonuclariSiler();
     void urunVeKayitBirlikteBulunur();
@@ -245,6 +246,30 @@ void TstGenelArama::yerelEslesme() {
     PaletOrtami o(1h); // no search runs: only the menu and the commands
     o.durum->metinDegisti(metin);
     QCOMPARE(basliklar(o.durum->sonuclar()), beklenen);
+}
+
+// A title written with a hyphen is found by its words typed without it, as with it.
+void TstGenelArama::tireliBaslikKelimeyleBulunur() {
+    Json menu = ornekMenu();
+    menu["surum"] = "t3";
+    menu["moduller"].push_back({{"anahtar", "eticaret"},
+                                {"etiket", "E-Ticaret"},
+                                {"rota", "/eticaret"},
+                                {"grup", "satis"},
+                                {"acik", true},
+                                {"altlar", Json::array({{{"anahtar", "ssy"},
+                                                         {"etiket", "E-Ticaret SSY"},
+                                                         {"rota", "/eticaret/ssy"},
+                                                         {"acik", true}}})}});
+    PaletOrtami o(1h);
+    QVERIFY(o.menuKur(menu));
+    for (const QString &metin : {QStringLiteral("ssy"), QStringLiteral("eticaret ssy"),
+                                 QStringLiteral("e-ticaret ssy"), QStringLiteral("ETİCARET SSY")}) {
+        o.durum->metinDegisti(metin);
+        QVERIFY2(basliklar(o.durum->sonuclar()).contains(QStringLiteral("E-Ticaret SSY")), qPrintable(metin));
+    }
+    o.durum->metinDegisti(QStringLiteral("eticaret xyz"));
+    QVERIFY(!basliklar(o.durum->sonuclar()).contains(QStringLiteral("E-Ticaret SSY")));
 }
 
 void TstGenelArama::ekranSiniri() {

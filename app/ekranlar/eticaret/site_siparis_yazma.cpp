@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <stdexcept>
+
 namespace tarvix {
 
 namespace {
@@ -88,8 +90,15 @@ QCoro::Task<SsYazmaSonucu> ssYaz(QPointer<SsYazmaAkisi> akis, Json govde, SsYazm
     std::optional<Json> sonuc;
     try {
         sonuc = co_await akis->yaz(std::move(govde), std::move(gonderim));
+    } catch (const std::logic_error &) {
+        // A changed write while the earlier one is open waits; the reason is the earlier one,
+        // which the band above settles.
+        s.hata =
+            akis && akis->asama() == YazmaAsamasi::belirsiz
+                ? QStringLiteral("Önceki işlemin sonucu belirsiz: önce onu sonuçlandırın (kaydedilmiş ya "
+                                 "da aynı istekle tekrar gönder).")
+                : YazmaAkisiTemeli::kSurenIslem;
     } catch (...) {
-        // A changed write while the earlier one is open waits: the flow says so.
         s.hata = etHataMetni(std::current_exception());
     }
     if (!akis)

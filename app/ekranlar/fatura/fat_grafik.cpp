@@ -257,6 +257,8 @@ void FatAylikGrafik::ciz() {
     }
     for (const QString &etiket : ayEtiketleri()) {
         auto *l = new QLabel(etiket, etiketler_);
+        // The month comes from the server: shown as it stands, never read as markup.
+        l->setTextFormat(Qt::PlainText);
         l->setAlignment(Qt::AlignHCenter);
         l->setFont(dpxYazi(11));
         l->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(gri500)));

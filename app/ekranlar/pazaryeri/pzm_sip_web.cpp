@@ -6,10 +6,14 @@
 #include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
 #include "app/ekranlar/pazaryeri/pzm_kanal.h"
 #include "app/ekranlar/pazaryeri/pzm_sip_finans.h"
+#include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_hucre_cizici.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -157,29 +161,40 @@ DpxHucre PzmSiparisListesiWeb::solHucre(int r) const {
                                   QColor::fromRgba(P::gri900), QFont::Bold)};
     if (g.kalem >= 0) {
         const PzmSiparisKalemi &k = s->kalemler[g.kalem];
-        DpxParca b = metin(k.baslik.isEmpty() ? QStringLiteral("—") : k.baslik, QColor::fromRgba(P::gri900),
-                           QFont::DemiBold);
-        std::get<DpxParca::Metin>(b.icerik).stil.enFazlaSatir = 2;
-        std::get<DpxParca::Metin>(b.icerik).ipucu = k.baslik;
-        l << DpxHucreSatiri{b};
-        QStringList kod;
+        if (!k.baslik.isEmpty()) {
+            DpxParca b = metin(k.baslik, QColor::fromRgba(P::gri900), QFont::DemiBold);
+            std::get<DpxParca::Metin>(b.icerik).ipucu = k.baslik;
+            l << DpxHucreSatiri{b};
+        }
+        // The codes a user copies into the channel's panel or a parcel note, each with its button.
+        DpxHucreSatiri no;
+        if (s->kalemler.size() >= 2) {
+            no << DpxParca::ozel(QSizeF(12, 14), [](QPainter &ressam, const QRectF &a) {
+                ikonCiz(ressam, a, Ikon{0xf468}, 10, QColor::fromRgba(P::turkuaz600));
+            });
+            std::get<DpxParca::Ozel>(no.last().icerik).ipucu =
+                QStringLiteral("Bu siparişte birden çok kalem var");
+        }
+        no << kopyaSatiri(QStringLiteral("Sipariş No"), s->siparisNo,
+                          QStringLiteral("Sipariş numarasını kopyala"));
+        l << no;
         if (!k.barkod.isEmpty())
-            kod << QStringLiteral("Barkod: ") + k.barkod;
+            l << kopyaSatiri(QStringLiteral("Barkod"), k.barkod, QStringLiteral("Barkodu kopyala"));
         if (!k.sku.isEmpty())
-            kod << QStringLiteral("SKU: ") + k.sku;
-        if (k.adet > 1)
-            kod << QStringLiteral("%1 adet").arg(k.adet);
-        if (!kod.isEmpty())
-            l << DpxHucreSatiri{metin(kod.join(QStringLiteral(" · ")), QColor::fromRgba(P::gri500), 0, 11)};
+            l << kopyaSatiri(QStringLiteral("SKU"), k.sku, QStringLiteral("SKU kopyala"));
     }
     // The order's facts once: on its header, or on its only row.
-    if (grupKalemi)
+    if (grupKalemi) {
+        if (const DpxHucreSatiri r = rozetler(*s, &s->kalemler[g.kalem]); !r.isEmpty())
+            l << r;
         return DpxHucre::satirlar(l);
-    l << DpxHucreSatiri{metin(s->siparisNo, QColor::fromRgba(P::gri700), QFont::Bold, 11.5),
+    }
+    if (g.grup)
+        l.first() << metin(s->siparisNo, QColor::fromRgba(P::gri700), QFont::Bold, 11.5)
+                  << kopyaParcasi(s->siparisNo, QStringLiteral("Sipariş numarasını kopyala"));
+    l << DpxHucreSatiri{metin(QStringLiteral("Sipariş:"), QColor::fromRgba(P::gri700), QFont::Bold, 11),
                         metin(crTarihSaat(s->tarih), QColor::fromRgba(P::gri500), 0, 11)};
-    DpxHucreSatiri alt{
-        DpxParca::pill(pzmDurumPiliVerisi(s->durum, s->durumMetni())),
-        metin(s->musteri.isEmpty() ? QStringLiteral("—") : s->musteri, QColor::fromRgba(P::gri700), 0, 11.5)};
+    DpxHucreSatiri alt{DpxParca::pill(pzmDurumPiliVerisi(s->durum, s->durumMetni()))};
     if (s->oncekiSiparis && *s->oncekiSiparis > 0) {
         DpxParca rozet =
             DpxParca::pill({QStringLiteral("Tekrar müşteri · %1").arg(*s->oncekiSiparis),
@@ -188,8 +203,75 @@ DpxHucre PzmSiparisListesiWeb::solHucre(int r) const {
             "Bu alıcı (aynı ad + aynı teslimat adresi) daha önce sipariş vermiş — geçmiş için tıklayın");
         alt << rozet;
     }
+    alt << rozetler(*s, g.kalem >= 0 ? &s->kalemler[g.kalem] : nullptr);
     l << alt;
+    QStringList alici;
+    for (const QString &m : {s->musteri, s->il})
+        if (!m.trimmed().isEmpty())
+            alici << m.trimmed();
+    if (!alici.isEmpty())
+        l << DpxHucreSatiri{metin(QStringLiteral("Alıcı:"), QColor::fromRgba(P::gri500), 0, 11),
+                            metin(alici.join(QStringLiteral(" · ")), QColor::fromRgba(P::gri700), 0, 11.5)};
     return DpxHucre::satirlar(l);
+}
+
+DpxParca PzmSiparisListesiWeb::kopyaParcasi(const QString &deger, const QString &ipucu) const {
+    DpxParca p = DpxParca::ozel(QSizeF(16, 16), [](QPainter &ressam, const QRectF &a) {
+        ikonCiz(ressam, a, Ikon{0xf0c5, IkonStili::Cizgi}, 11, QColor::fromRgba(P::gri500));
+    });
+    auto &o = std::get<DpxParca::Ozel>(p.icerik);
+    o.ipucu = ipucu;
+    o.uzerindeCiz = [](QPainter &ressam, const QRectF &a) {
+        ikonCiz(ressam, a, Ikon{0xf0c5, IkonStili::Cizgi}, 11, QColor::fromRgba(P::mavi600));
+    };
+    if (!deger.isEmpty()) {
+        QPointer<QWidget> yer(viewport());
+        o.eylem = [yer, deger] {
+            QGuiApplication::clipboard()->setText(deger);
+            if (yer)
+                dpxBildirim(yer, QStringLiteral("Kopyalandı"), {.alt = deger});
+        };
+    }
+    return p;
+}
+
+DpxHucreSatiri PzmSiparisListesiWeb::kopyaSatiri(const QString &etiket, const QString &deger,
+                                                 const QString &ipucu) const {
+    return {metin(etiket + QStringLiteral(":"), QColor::fromRgba(P::gri500), 0, 11),
+            metin(deger, QColor::fromRgba(P::gri800), QFont::Bold, 11, deger), kopyaParcasi(deger, ipucu)};
+}
+
+DpxHucreSatiri PzmSiparisListesiWeb::rozetler(const PzmSiparisSatiri &s, const PzmSiparisKalemi *k) {
+    DpxHucreSatiri r;
+    if (k && k->finans && k->finans->iadeAdet > 0) {
+        DpxParca p =
+            DpxParca::pill({QStringLiteral("%1 İade").arg(k->finans->iadeAdet),
+                            QColor::fromRgba(P::kirmizi50), QColor::fromRgba(P::kirmizi700), Ikon{0xf0e2}});
+        std::get<DpxParca::Pill>(p.icerik).ipucu =
+            QStringLiteral("İade onaylandı: %1 adet kâr hesabı dışında").arg(k->finans->iadeAdet);
+        r << p;
+    }
+    if (k && k->finans && k->finans->acikAdet > 0) {
+        DpxParca p =
+            DpxParca::pill({QStringLiteral("%1 Talep").arg(k->finans->acikAdet), QColor::fromRgba(P::amber50),
+                            QColor::fromRgba(P::amber700), Ikon{0xf252}});
+        std::get<DpxParca::Pill>(p.icerik).ipucu =
+            QStringLiteral("Müşteri iade talebi açtı, henüz onaylanmadı — kâr hesabına DAHİLDİR");
+        r << p;
+    }
+    // One piece the colour of how many: green for one, amber for two, red for three or more.
+    const qint64 adet = k ? k->adet : s.toplamAdet;
+    if (adet > 0) {
+        const bool iki = adet == 2, cok = adet >= 3;
+        r << DpxParca::pill({QStringLiteral("%1 Adet").arg(adet),
+                             cok   ? QColor::fromRgba(P::kirmizi100)
+                             : iki ? QColor::fromRgba(P::amber100)
+                                   : QColor::fromRgba(P::yesil100),
+                             cok   ? QColor::fromRgba(P::kirmizi700)
+                             : iki ? QColor::fromRgba(P::amber700)
+                                   : QColor::fromRgba(P::yesil700)});
+    }
+    return r;
 }
 
 void PzmSiparisListesiWeb::solCiz(QPainter &p, int r, const QRectF &a) {
@@ -349,22 +431,30 @@ void PzmSiparisListesiWeb::tiklandi(int r, int bolge, const QPointF &yer) {
             geri_.onSecimDegis(no);
         return;
     }
-    if (bolge == 0 && satirlar_[r].grup) {
-        grubuDegistir(no);
-        return;
-    }
-    if (bolge == 0 && s->oncekiSiparis && *s->oncekiSiparis > 0 && geri_.onTekrarMusteri) {
-        // The badge sits on the status line of the left block.
+    if (bolge == 0) {
+        // The left block's own pieces: the copy buttons, the returning-buyer badge.
         const QRectF a = solAlan(r);
         const qreal x0 = kKutu + (satirlar_[r].grup ? 0 : kGorsel + 10);
         const QRectF ic(x0, 8, solGenislik() - x0 - 10, a.height() - 16);
-        const int parca = cizici().parcaBul(solHucre(r), ic, false, yer);
-        const DpxParca *p = DpxHucreCizici::parcaAl(solHucre(r), parca);
-        if (p && std::holds_alternative<DpxParca::Pill>(p->icerik) &&
+        const DpxHucre h = solHucre(r);
+        const DpxParca *p = DpxHucreCizici::parcaAl(h, cizici().parcaBul(h, ic, false, yer));
+        if (p && p->eylem()) {
+            p->eylem()();
+            return;
+        }
+        if (p && std::holds_alternative<DpxParca::Ozel>(p->icerik) &&
+            std::get<DpxParca::Ozel>(p->icerik).ipucu.endsWith(QStringLiteral("kopyala")))
+            return; // a copy button with nothing to copy does nothing, the row neither
+        if (p && s->oncekiSiparis && *s->oncekiSiparis > 0 && geri_.onTekrarMusteri &&
+            std::holds_alternative<DpxParca::Pill>(p->icerik) &&
             std::get<DpxParca::Pill>(p->icerik).ipucu == TekrarMusteriRozeti::kIpucu) {
             geri_.onTekrarMusteri(*s);
             return;
         }
+    }
+    if (bolge == 0 && satirlar_[r].grup) {
+        grubuDegistir(no);
+        return;
     }
     if (bolge == 2) {
         const QRectF kart = QRectF(0, 0, kSag, satirYuksekligi(r)).adjusted(12, 10, -12, -11);

@@ -21,9 +21,9 @@ public:
     static constexpr int kSol = 380;
     static constexpr int kSag = 236;
     static constexpr int kFinansSutunu = 176;
-    static constexpr int kGrupSatiri = 86;        // a group's header without the finance right
+    static constexpr int kGrupSatiri = 96;        // a group's header without the finance right
     static constexpr int kFinansGrupSatiri = 132; // with it: the order's profit under its price
-    static constexpr int kSatir = 128;            // an order or line row without finance columns
+    static constexpr int kSatir = 164;            // an order or line row without finance columns
     static constexpr int kFinansSatiri = 180;     // with them
 
     // The middle columns with their titles ("Komisyon", …).
@@ -82,6 +82,12 @@ protected:
 private:
     void duzen();
     const PzmSiparisSatiri *siparis(int satir) const;
+    // A copy button: the value to the clipboard and the "Kopyalandı" toast; none when empty.
+    DpxParca kopyaParcasi(const QString &deger, const QString &ipucu) const;
+    // "Barkod: 8690…" in grey and bold, then its copy button.
+    DpxHucreSatiri kopyaSatiri(const QString &etiket, const QString &deger, const QString &ipucu) const;
+    // The returned and asked-back quantities and the quantity of the row.
+    static DpxHucreSatiri rozetler(const PzmSiparisSatiri &s, const PzmSiparisKalemi *k);
     Geri geri_;
     Girdiler g_;
     QList<Satir> satirlar_;

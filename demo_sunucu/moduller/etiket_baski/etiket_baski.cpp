@@ -187,6 +187,10 @@ public:
         for (const auto &s : std::as_const(k_->siparisler)) {
             Siparis o{s.kanal,   s.kanalAdi, s.siparisNo, s.alici,
                       s.takipNo, s.tarih,    {},          s.kirada(QString(), simdi)};
+            if (s.durum == u"basildi" && s.cihaz != u"elle") {
+                o.otomatikBasim = s.guncelleme.isValid() ? s.guncelleme : s.tarih;
+                o.otomatikCihaz = s.cihaz.section(QStringLiteral(" · "), 0, 0);
+            }
             const Json parcalar = s.etiketler.empty() ? Json::array({s.etiket}) : s.etiketler;
             for (Json e : parcalar) {
                 e["siparis_no"] = s8(s.siparisNo);

@@ -181,6 +181,12 @@ Json faturaKur(qint64 id, const Json *kaynak, const DemoVeri &veri, const QDate 
     if (f["senaryo"] == "TICARIFATURA" && durum != "305") {
         static const char *const kYanitlar[] = {"", "APPROVED", "REJECTED", "AUTO_APPROVED", "RETURNED", ""};
         yanit = kYanitlar[r.bounded(6)];
+        // Only an invoice that reached its recipient carries their answer: one in error or still
+        // on its way would read "Hatalı" in the lists and "Kabul edildi" in its detail.
+        const bool reddedilen = durum == "100" || durum == "105",
+                   onaylanan = durum == "200" || durum == "205";
+        if (!(reddedilen && yanit == "REJECTED") && !(onaylanan && yanit != "REJECTED"))
+            yanit.clear();
     }
     f["yanit"] = yanit;
     f["gib_kodu"] = belgeTipi == "MANUAL" ? "" : "1300";

@@ -5,7 +5,7 @@
 // queue owns): Turkish buyers on six channels, some with several parcels, one without a tracking
 // number, one with the carrier's official image, one leased by the printer computer. Print jobs
 // by numbers or barcodes, the printed reports (once per "X-Istek-Kimligi"), counts, the history
-// and each channel's new orders.
+// and each channel's new orders; a label the automatic queue printed counts among them too.
 //
 // POST "/_demo/kargo-etiket" {"resmi_gecikme_ms": N} holds every print job's answer N ms, as the
 // company's server takes its time for the carriers' official labels; the answer carries every
@@ -20,6 +20,7 @@
 #include <QHash>
 #include <QList>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <memory>
@@ -75,6 +76,7 @@ struct Durum {
     Json onizleme = Json::object();
     QHash<QString, Basim> basimlar; // "kanal|no"
     QList<QString> basimSirasi;     // last printed last
+    QSet<QString> otomatikSayilan;  // "kanal|no|time" of the automatic prints already counted
     bool yuklendi = false;
 
     int logoSirasi = 0;
@@ -134,6 +136,42 @@ Json cizimHaritasi(const Json &t) {
     return h;
 }
 
+// The automatic queue's prints count as the order's prints here too, so the lists and the
+// history do not invite printing them again by hand.
+void otomatikleriKat(Durum &d, const QList<DemoEtiketSiparisleri::Siparis> &siparisler) {
+    QList<std::pair<QDateTime, QString>> yeniler;
+    for (const auto &s : siparisler) {
+        if (!s.otomatikBasim.isValid())
+            continue;
+        const QString anahtar = s.kanal + u'|' + s.siparisNo;
+        const QString zaman = s.otomatikBasim.toString(kZaman);
+        if (d.otomatikSayilan.contains(anahtar + u'|' + zaman))
+            continue;
+        d.otomatikSayilan.insert(anahtar + u'|' + zaman);
+        Basim &b = d.basimlar[anahtar];
+        if (b.sayi == 0 || zaman < b.ilk)
+            b.ilk = zaman;
+        ++b.sayi;
+        if (zaman >= b.son) {
+            b.son = zaman;
+            b.kullanici = s.otomatikCihaz.isEmpty() ? QStringLiteral("Otomatik baskı")
+                                                    : QStringLiteral("Otomatik baskı · ") + s.otomatikCihaz;
+        }
+        yeniler.append({s.otomatikBasim, anahtar});
+    }
+    // The history reads the order of prints: the automatic ones take their place by time.
+    std::sort(yeniler.begin(), yeniler.end());
+    for (const auto &[zaman, anahtar] : yeniler) {
+        if (d.basimlar[anahtar].son != zaman.toString(kZaman))
+            continue;
+        d.basimSirasi.removeAll(anahtar);
+        auto yer = d.basimSirasi.end();
+        while (yer != d.basimSirasi.begin() && d.basimlar[*(yer - 1)].son > zaman.toString(kZaman))
+            --yer;
+        d.basimSirasi.insert(yer, anahtar);
+    }
+}
+
 Json basimJson(const Basim &b) {
     return Json{{"sayi", b.sayi}, {"son", s8(b.son)}};
 }
@@ -156,6 +194,8 @@ void kaydet(DemoSunucu &sunucu) {
         yukle(*d, *sp);
         if (!demoYetkili(istek, yetki))
             return zarfHata(403, kYetkiYok);
+        if (DemoEtiketSiparisleri *o = sp->etiketSiparisleri())
+            otomatikleriKat(*d, o->siparisler());
         return std::nullopt;
     };
     const auto siparisler = [sp]() {

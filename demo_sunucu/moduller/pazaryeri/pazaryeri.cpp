@@ -308,6 +308,16 @@ void okumalar(DemoSunucu &s, D d) {
               Json veri = std::as_const(d.sunucu->veri()).belge(QStringLiteral("pazaryeri/yetenekler"));
               if (!veri.is_object())
                   veri = Json::object();
+              // Each channel's last pull: a pull by hand, else the one that made the orders.
+              if (veri.contains("kanallar") && veri["kanallar"].is_array())
+                  for (Json &k : veri["kanallar"]) {
+                      if (!k.is_object() || !k.contains("entegrasyon") || !k["entegrasyon"].is_object())
+                          continue;
+                      const QDateTime son = d.sonCekim.value(
+                          QString::fromStdString(k.value("kod", std::string())), d.uretimAni);
+                      k["entegrasyon"]["son_senkron"] =
+                          son.isValid() ? s8(son.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) : "";
+                  }
               veri["izinler"] = izinler(i);
               return zarfBasari(veri);
           }));

@@ -75,8 +75,7 @@ Rakam rakam(const Siparis &s) {
         r.maliyet += f["maliyet"].get<double>();
         r.kdv += f["kdv"].get<double>();
         r.stopaj += f["stopaj"].get<double>();
-        // Before tax: the line's net profit with its withholding added back.
-        r.araKar += f["net_kar"].get<double>() + f["stopaj"].get<double>();
+        r.araKar += f["ara_kar"].get<double>();
         r.netKar += f["net_kar"].get<double>();
         r.urun += k.adet;
     }

@@ -81,10 +81,13 @@ KalemFinansi kalemFinansi(const Kalem &k) {
     f.maliyet = yuvarla(k.birimMaliyet * k.adet);
     f.kdv = yuvarla(tutar - tutar / 1.2);
     f.stopaj = yuvarla(tutar / 1.2 * 0.01);
-    f.araKar = yuvarla(tutar - f.komisyon - k.kargo - k.hizmet);
     f.kargo = yuvarla(k.kargo);
     f.hizmet = yuvarla(k.hizmet);
-    f.netKar = yuvarla(f.araKar - f.maliyet - f.stopaj);
+    // As the order card reads them top down: the sale less commission, shipping, service and
+    // cost is the profit before tax; less the VAT and the withholding shown under it, what is
+    // left in the pocket.
+    f.araKar = yuvarla(f.fiyat - f.komisyon - f.kargo - f.hizmet - f.maliyet);
+    f.netKar = yuvarla(f.araKar - f.kdv - f.stopaj);
     return f;
 }
 

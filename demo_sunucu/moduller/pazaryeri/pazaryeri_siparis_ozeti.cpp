@@ -28,7 +28,7 @@ struct Toplam {
             maliyet += f.maliyet;
             kdv += f.kdv;
             stopaj += f.stopaj;
-            araKar += f.araKar - f.maliyet;
+            araKar += f.araKar;
             indirim += k.indirim;
             urun += k.adet;
         }

@@ -450,6 +450,13 @@ void kaydet(DemoSunucu &s) {
                         std::pair{"cari_adres_id", "adres_id"}})
                       if (!i.alan(wizard).is_null())
                           model[alan] = i.alan(wizard);
+                  // The editor reads the header under its own keys (as the seeded documents hold
+                  // them): the title, the date and the end of the validity, 15 days by default.
+                  model["teklif_baslik"] = model["baslik"].is_string() ? model["baslik"] : Json("");
+                  model["tarih"] = std8(demoBugun().toString(Qt::ISODate));
+                  model["gecerlilik_bitis"] = std8(demoBugun().addDays(15).toString(Qt::ISODate));
+                  if (!model.contains("gecerlilik"))
+                      model["gecerlilik"] = "15 gün";
                   return yeniBelge(d, model, i);
               });
           }));
@@ -636,6 +643,11 @@ void kaydet(DemoSunucu &s) {
                   belge[alan] = deger.is_string()
                                     ? QString::fromStdString(deger.get<std::string>()).trimmed().toStdString()
                                     : std::string();
+                  // The list shows "baslik", the editor edits "teklif_baslik": one title.
+                  if (alan == "teklif_baslik")
+                      belge["baslik"] = belge[alan];
+                  else if (alan == "baslik")
+                      belge["teklif_baslik"] = belge[alan];
                   dokun(belge);
                   return zarfBasari({{"alan", alan}, {"deger", belge[alan]}});
               }));

@@ -268,6 +268,8 @@ private Q_SLOTS:
         d.taslakYaz(secilen.id, QStringLiteral("4.321,6"));
         r = bekle(d.gonder({secilen.id}));
         QCOMPARE(int(r.tur), int(TfGonderimSonucu::Tur::hata));
+        QVERIFY2(r.metin.startsWith(QStringLiteral("Önceki işlemin sonucu belirsiz: önce onu sonuçlandırın")),
+                 qPrintable(r.metin));
         // The same set again: the server knows its id and queues nothing more.
         d.taslakYaz(secilen.id, QStringLiteral("4321,50"));
         r = bekle(d.gonder({secilen.id}));

@@ -241,6 +241,15 @@ private Q_SLOTS:
         QVERIFY(d2.dovizNotu().startsWith(QStringLiteral("Tutar görünümü yalnız TRY")));
         d2.aylarAyarla(aylar); // new months keep the mode
         QVERIFY(d2.tutarGoster());
+
+        // A month text the server sent as markup is shown as it stands.
+        FatAylikGrafik isaretli({ay("<b>Ocak</b>", 1, 1)});
+        QCOMPARE(isaretli.ayEtiketleri(), QStringList{QStringLiteral("<b>Ocak</b>")});
+        const QList<QLabel *> etiketler = isaretli.findChildren<QLabel *>();
+        const auto ayLabel = std::find_if(etiketler.begin(), etiketler.end(),
+                                          [](const QLabel *l) { return l->text() == u"<b>Ocak</b>"; });
+        QVERIFY(ayLabel != etiketler.end());
+        QCOMPARE((*ayLabel)->textFormat(), Qt::PlainText);
     }
 
     void grafikEtiketi_data() {

@@ -30,6 +30,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QLabel>
 #include <QtTest>
 
 #include <qcoro/qcorotimer.h>
@@ -197,6 +198,21 @@ private Q_SLOTS:
         QTest::keyClicks(ara->alan(), QStringLiteral("a"));
         QTest::keyClick(ara->alan(), Qt::Key_Return);
         QCOMPARE(e->sorgu().q, QStringLiteral("kira"));
+    }
+
+    // The server's total of what the filter found stands under the rows.
+    void suzgectekiToplam() {
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        auto e = o.ekran(QStringLiteral("/masraflar?durum=odenecek"));
+        QVERIFY(e);
+        QVERIFY(yuklendi(*e));
+        const std::optional<MasrafListesi> &l = e->denetleyici().sonSayfa();
+        QVERIFY(l && !l->satirlar.isEmpty() && l->ozet.seciliToplam);
+        auto *alt = e->findChild<QLabel *>(QStringLiteral("dpx-liste-alt-toplam"));
+        QVERIFY(alt && alt->isVisibleTo(e.get()));
+        QCOMPARE(alt->text(), QStringLiteral("Süzgeçteki toplam: <b>%1</b>")
+                                  .arg(crPara(*l->ozet.seciliToplam).toHtmlEscaped()));
     }
 
     // (user) → header export, row actions.

@@ -4,6 +4,7 @@
 // accountant, and an upload and a booked payment whose answers were lost, saved again: one
 // declaration, one outflow.
 #include "app/ekranlar/ekran_tablosu.h"
+#include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
 #include "app/ekranlar/modul_kaydi.h"
 #include "app/ekranlar/muhasebe/beyanname/beyannameler_ekrani.h"
 #include "app/ekranlar/muhasebe/beyanname/bm_odeme_yazma.h"
@@ -15,9 +16,11 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 
+#include <QCalendarWidget>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -62,6 +65,29 @@ qint64 vergiCikislari(DemoOturumu &d, qint64 hesap) {
     const Json sorgu{{"hesap_id", hesap}, {"tur", "vergi"}, {"limit", 5}};
     const Json veri = bekle(rpTasiyiciProvider(*d.oturum).getir(QStringLiteral("/finans/hareketler"), sorgu));
     return veri.value("toplam", qint64(-1));
+}
+
+// Picks a day as a user does: a click on the box, the day in the calendar, "Seç".
+bool tarihSec(QWidget *pencere, const QString &kutuAdi, const QDate &gun) {
+    auto *kutu = pencere->findChild<FinTarihKutusu *>(kutuAdi);
+    if (!kutu)
+        return false;
+    QTest::mouseClick(kutu, Qt::LeftButton);
+    QPointer<QCalendarWidget> takvim;
+    if (!QTest::qWaitFor(
+            [&] {
+                return bool(takvim =
+                                kutu->window()->findChild<QCalendarWidget *>(QStringLiteral("fin-takvim")));
+            },
+            3000))
+        return false;
+    takvim->setSelectedDate(gun);
+    QWidget *sec = takvim->window()->findChild<QWidget *>(QStringLiteral("fin-tarih-penceresi"));
+    QWidget *dugme = sec ? sec->findChild<QWidget *>(QStringLiteral("birincil")) : nullptr;
+    if (!dugme)
+        return false;
+    QTest::mouseClick(dugme, Qt::LeftButton);
+    return QTest::qWaitFor([&] { return takvim.isNull(); }, 3000);
 }
 
 } // namespace
@@ -237,6 +263,53 @@ private Q_SLOTS:
         QVERIFY(bekle(p->kaydet()));
         QCOMPARE(*p->yazici().akis().islemId(), id);
         QCOMPARE(vergiCikislari(d, hesap), once + 1);
+    }
+
+    // A day picked in the calendar stands in the box, not "Tarih seçin", and is the day sent:
+    // the declaration's due date and the payment's date.
+    void secilenTarihGorunur() {
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kMali));
+        const DemoSaati saat;
+        QTemporaryDir klasor;
+        const QString yol = klasor.filePath(QStringLiteral("kasim.pdf"));
+        QFile f(yol);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4 deneme");
+        f.close();
+        const QDate sonOdeme = demo::demoBugun().addDays(12);
+        auto *form = new MhBeyannameFormu(*d.oturum, std::nullopt, {}, demo::demoBugun());
+        const std::unique_ptr<QWidget> sahip(form);
+        form->resize(640, 600);
+        form->show();
+        QVERIFY(tarihSec(form, QStringLiteral("mhSonOdeme"), sonOdeme));
+        QCOMPARE(form->findChild<FinTarihKutusu *>(QStringLiteral("mhSonOdeme"))->gorunenMetin(),
+                 sonOdeme.toString(QStringLiteral("dd.MM.yyyy")));
+        form->dosyaAyarla(yol, QStringLiteral("kasim.pdf"));
+        form->turSec(QStringLiteral("kdv"));
+        form->baslikYaz(QStringLiteral("Takvimden seçilen KDV"));
+        form->tutarYaz(QStringLiteral("2.400,00"));
+        QVERIFY(bekle(form->kaydet()));
+        MhBeyannameListesi l = bekle(muhasebeIstemciProvider(*d.oturum).beyannameler(false));
+        auto yeni = std::find_if(l.beyannameler.begin(), l.beyannameler.end(),
+                                 [](const MhBeyanname &b) { return b.baslik == u"Takvimden seçilen KDV"; });
+        QVERIFY(yeni != l.beyannameler.end());
+        QCOMPARE(yeni->sonOdemeTarihi.left(10), sonOdeme.toString(Qt::ISODate));
+
+        const QDate odeme = demo::demoBugun().addDays(-3);
+        auto *p = new MhOdendiPenceresi(*d.oturum, *yeni, false, std::nullopt, demo::demoBugun());
+        const std::unique_ptr<QWidget> pSahip(p);
+        p->resize(520, 400);
+        p->show();
+        QVERIFY(tarihSec(p, QStringLiteral("mhOdemeTarihi"), odeme));
+        QCOMPARE(p->findChild<FinTarihKutusu *>(QStringLiteral("mhOdemeTarihi"))->gorunenMetin(),
+                 odeme.toString(QStringLiteral("dd.MM.yyyy")));
+        QVERIFY(bekle(p->kaydet()));
+        l = bekle(muhasebeIstemciProvider(*d.oturum).beyannameler(false));
+        yeni = std::find_if(l.beyannameler.begin(), l.beyannameler.end(),
+                            [](const MhBeyanname &b) { return b.baslik == u"Takvimden seçilen KDV"; });
+        QVERIFY(yeni != l.beyannameler.end());
+        QCOMPARE(yeni->odemeTarihi.left(10), odeme.toString(Qt::ISODate));
     }
 
     // An upload whose answer was lost: "Yükle" again sends the same id; one declaration.

@@ -192,9 +192,16 @@ private Q_SLOTS:
         QVERIFY(o.kur(1));
         const PzmSiparisSorgusu tumu = PzmSiparisSorgusu().kopya({.tarih = QStringLiteral("tumu")});
         const qint64 once = o.liste(QStringLiteral("n11"), tumu).toplam;
+        // Every channel says when it was last pulled; a pull by hand moves that time.
+        const PzmYetenekler y = bekle(o.istemci->yetenekler());
+        for (const PzmKanal &k : y.kanallar)
+            QVERIFY2(QDateTime::fromString(k.sonSenkron, QStringLiteral("yyyy-MM-dd HH:mm:ss")).isValid(),
+                     qPrintable(k.kod + u' ' + k.sonSenkron));
         const PzmCekimSonucu c = bekle(o.istemci->siparisCek(QStringLiteral("n11"), pzmIstekKimligi()));
         QVERIFY(c.yeni >= 1);
         QCOMPARE(o.liste(QStringLiteral("n11"), tumu).toplam, once + c.yeni);
+        const PzmYetenekler sonra = bekle(o.istemci->yetenekler());
+        QVERIFY(sonra.kanal(QStringLiteral("n11")).sonSenkron >= y.kanal(QStringLiteral("n11")).sonSenkron);
         const auto sik =
             istisna<PzmHata>(bekle(hatasi(o.istemci->siparisCek(QStringLiteral("n11"), pzmIstekKimligi()))));
         QVERIFY(sik && sik->bekleSn() > 0);

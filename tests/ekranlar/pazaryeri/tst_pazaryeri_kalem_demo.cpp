@@ -66,6 +66,30 @@ struct Ortam {
 class TstPazaryeriKalemDemo : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The order card's rows read top down: the sale less commission, shipping, service and cost
+    // is the profit before tax, which less the VAT and the withholding under it is the net
+    // profit; the order list row says the same net profit.
+    void karSatirlariToplanir() {
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(1));
+        PzmIstemci istemci(d.k());
+        const PzmSiparisSorgusu s = PzmSiparisSorgusu().kopya(
+            {.durum = QStringLiteral("teslim_edildi"), .tarih = QStringLiteral("tumu")});
+        const PzmSiparisListesi l = bekle(istemci.siparisler(kTy, s, 1, demo::demoBugun()));
+        QVERIFY(!l.satirlar.isEmpty());
+        for (const auto &satir : l.satirlar.mid(0, 5)) {
+            const PzmSiparisEki ek = bekle(istemci.siparisEki(kTy, satir.siparisNo));
+            QVERIFY(ek.finans);
+            const PzmFinansToplami &t = ek.finans->toplam;
+            const double ara = t.karFiyati - t.komisyon - t.kargo - t.hizmet - t.digerMasraf - t.maliyet;
+            QVERIFY2(std::abs(ara - t.araKar) < 0.015, qPrintable(satir.siparisNo));
+            QVERIFY2(std::abs(t.araKar - t.kdv - t.stopaj - t.netKar) < 0.015, qPrintable(satir.siparisNo));
+            QVERIFY(t.maliyet > 0 && t.kdv > 0);
+            QVERIFY(satir.kar);
+            QVERIFY2(std::abs(satir.kar->netKar - t.netKar) < 0.005, qPrintable(satir.siparisNo));
+        }
+    }
+
     // The answer of a cost change that went through is lost: the next "Kaydet" reads the finance,
     // finds the cost stored and closes on it; one request, and the profit fell by the cost added.
     void dusenYanitBirKezYazilir() {

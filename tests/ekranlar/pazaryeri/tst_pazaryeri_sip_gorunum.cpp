@@ -3,8 +3,11 @@
 // chooser, header box and cursor scrolling.
 #include "app/ekranlar/pazaryeri/pzm_sip_tablo.h"
 #include "app/ekranlar/pazaryeri/pzm_sip_web.h"
+#include "app/kit/dpx_hucre_cizici.h"
 #include "tests/destek/test_kaydi.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -40,6 +43,42 @@ QString metinleri(const DpxHucre &h) {
     return h.metinHali();
 }
 
+// The tooltips of a cell's pieces, in order.
+QStringList ipuclari(const DpxHucre &h) {
+    QStringList l;
+    if (const QList<DpxHucreSatiri> *satirlar = h.zenginSatirlar())
+        for (const DpxHucreSatiri &s : *satirlar)
+            for (const DpxParca &p : s)
+                if (!p.ipucu().isEmpty())
+                    l << p.ipucu();
+    return l;
+}
+
+// Where in the viewport the left block of a row draws the piece with this tooltip (as the list
+// lays it out: after the check box and the picture), or an invalid point.
+QPoint parcaYeri(const PzmSiparisListesiWeb &w, int satir, const QString &ipucu) {
+    const qreal x0 = 36 + (w.gorselSatirlar()[satir].grup ? 0 : 54 + 10);
+    const QRectF ic(x0, 8, PzmSiparisListesiWeb::kSol - x0 - 10, w.satirYuksekligi(satir) - 16);
+    const DpxHucre h = w.solHucre(satir);
+    for (int y = 8; y < w.satirYuksekligi(satir) - 8; y += 2)
+        for (int x = int(x0); x < PzmSiparisListesiWeb::kSol - 10; x += 2) {
+            const DpxParca *p = DpxHucreCizici::parcaAl(h, w.cizici().parcaBul(h, ic, false, QPointF(x, y)));
+            if (p && p->ipucu() == ipucu)
+                return QPoint(x, PzmSipIzgara::kBaslik + w.satirUstu(satir) + y);
+        }
+    return {};
+}
+
+Json kalemJson(const QString &baslik, qint64 adet, const QString &barkod, const QString &sku, qint64 iade,
+               qint64 acik) {
+    return Json{{"baslik", baslik.toStdString()},
+                {"adet", adet},
+                {"barkod", barkod.toStdString()},
+                {"sku", sku.toStdString()},
+                {"tutar", 10},
+                {"finans", {{"adet", adet}, {"iade_adet", iade}, {"acik_adet", acik}, {"net_kar", 3}}}};
+}
+
 } // namespace
 
 class TstPazaryeriSipGorunum : public QObject {
@@ -70,6 +109,93 @@ private Q_SLOTS:
         QCOMPARE(acilan, QStringList{QStringLiteral("G")});
         tikla(0);
         QCOMPARE(w.gorselSatirlar().size(), 2);
+    }
+
+    // A line's codes each on a copy line, its returned and asked-back quantities and its quantity
+    // as badges, the multi-line mark on a group's lines; a copy button copies without opening the
+    // order; every row's left block fits its height.
+    void kopyaSatirlariVeRozetler_data() {
+        QTest::addColumn<bool>("karGor");
+        QTest::newRow("finanslı") << true;
+        QTest::newRow("finanssız") << false;
+    }
+    void kopyaSatirlariVeRozetler() {
+        QFETCH(bool, karGor);
+        QStringList acilan;
+        PzmSiparisListesiWeb w({.onAc = [&](const QString &no) {
+            acilan << no;
+        }});
+        w.resize(1300, 900);
+        const PzmSiparisSatiri tek = PzmSiparisSatiri::json(Json{
+            {"siparis_no", "10294573939"},
+            {"durum", "yeni"},
+            {"musteri", "Ayşe Yılmaz"},
+            {"il", "İzmir"},
+            {"tekrar_musteri", {{"onceki_siparis", 2}}},
+            {"kalemler",
+             Json::array({kalemJson(QStringLiteral("Uzun adlı bir ürün başlığı ki satıra sığmaz "
+                                                   "ve kesilir, kesilmesi gerekir"),
+                                    3, QStringLiteral("8690000012345"), QStringLiteral("SKU-77"), 1, 2)})}});
+        const PzmSiparisSatiri cok = PzmSiparisSatiri::json(
+            Json{{"siparis_no", "555"},
+                 {"durum", "yeni"},
+                 {"toplam_adet", 2},
+                 {"kalemler",
+                  Json::array({kalemJson(QStringLiteral("A"), 1, QStringLiteral("111"), QString(), 0, 0),
+                               kalemJson(QStringLiteral("B"), 1, QString(), QString(), 0, 0)})}});
+        w.ayarla({.siparisler = {tek, cok}, .karGor = karGor});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const DpxHucre h = w.solHucre(0);
+        QVERIFY2(metinleri(h).contains(QStringLiteral("Sipariş No: 10294573939")), qPrintable(metinleri(h)));
+        QVERIFY(metinleri(h).contains(QStringLiteral("Barkod: 8690000012345")));
+        QVERIFY(metinleri(h).contains(QStringLiteral("SKU: SKU-77")));
+        QVERIFY(metinleri(h).contains(QStringLiteral("1 İade")));
+        QVERIFY(metinleri(h).contains(QStringLiteral("2 Talep")));
+        QVERIFY(metinleri(h).contains(QStringLiteral("3 Adet")));
+        QVERIFY(metinleri(h).contains(QStringLiteral("Ayşe Yılmaz · İzmir")));
+        const QStringList ipucu = ipuclari(h);
+        QVERIFY(ipucu.contains(QStringLiteral("Sipariş numarasını kopyala")));
+        QVERIFY(ipucu.contains(QStringLiteral("Barkodu kopyala")));
+        QVERIFY(ipucu.contains(QStringLiteral("SKU kopyala")));
+        QVERIFY(ipucu.contains(QStringLiteral("İade onaylandı: 1 adet kâr hesabı dışında")));
+        QVERIFY(ipucu.contains(
+            QStringLiteral("Müşteri iade talebi açtı, henüz onaylanmadı — kâr hesabına DAHİLDİR")));
+        QVERIFY(!ipucu.contains(QStringLiteral("Bu siparişte birden çok kalem var")));
+
+        // The group opens; its first line carries the mark, its second no barcode line.
+        QTest::mouseClick(w.viewport(), Qt::LeftButton, {},
+                          QPoint(200, PzmSipIzgara::kBaslik + w.satirUstu(1) + 12));
+        QCOMPARE(w.gorselSatirlar().size(), 4);
+        QVERIFY(ipuclari(w.solHucre(2)).contains(QStringLiteral("Bu siparişte birden çok kalem var")));
+        QVERIFY(metinleri(w.solHucre(2)).contains(QStringLiteral("Barkod: 111")));
+        QVERIFY(!metinleri(w.solHucre(3)).contains(QStringLiteral("Barkod")));
+        QVERIFY(metinleri(w.solHucre(1)).contains(QStringLiteral("2 Adet")));
+
+        for (int r = 0; r < w.gorselSatirlar().size(); ++r) {
+            const qreal x0 = 36 + (w.gorselSatirlar()[r].grup ? 0 : 54 + 10);
+            const qreal yuk =
+                w.cizici().yukseklik(w.solHucre(r), PzmSiparisListesiWeb::kSol - x0 - 10, false);
+            QVERIFY2(
+                yuk <= w.satirYuksekligi(r) - 16,
+                qPrintable(QStringLiteral("%1: %2 > %3").arg(r).arg(yuk).arg(w.satirYuksekligi(r) - 16)));
+        }
+
+        QGuiApplication::clipboard()->clear();
+        const QPoint barkod = parcaYeri(w, 0, QStringLiteral("Barkodu kopyala"));
+        QVERIFY(!barkod.isNull());
+        QTest::mouseClick(w.viewport(), Qt::LeftButton, {}, barkod);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("8690000012345"));
+        QVERIFY(acilan.isEmpty());
+        const QPoint siparisNo = parcaYeri(w, 0, QStringLiteral("Sipariş numarasını kopyala"));
+        QVERIFY(!siparisNo.isNull());
+        QTest::mouseClick(w.viewport(), Qt::LeftButton, {}, siparisNo);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("10294573939"));
+        QVERIFY(acilan.isEmpty());
+        // Elsewhere on the row a click opens the order.
+        QTest::mouseClick(w.viewport(), Qt::LeftButton, {},
+                          QPoint(PzmSiparisListesiWeb::kSol - 14, barkod.y()));
+        QCOMPARE(acilan, QStringList{QStringLiteral("10294573939")});
     }
 
     // The price cell stays at the right edge after a sideways scroll; the middle moves under it.

@@ -97,7 +97,7 @@ private Q_SLOTS:
 
     void yetki() {
         DemoOturumu d(DemoOturumu::ogleAyarlari());
-        QVERIFY(d.kur(89)); // may look, may not mark
+        QVERIFY(d.kur(11)); // may look, may not mark
         SiparisKontrolIstemci istemci(*d.auth->client);
         QCOMPARE(bekle(istemci.ara(QStringLiteral("TY10465577"), {})).karar, SkKarar::iptal);
         const std::optional<SkHata> h = istisna<SkHata>(

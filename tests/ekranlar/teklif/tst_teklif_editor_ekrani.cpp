@@ -481,6 +481,9 @@ private Q_SLOTS:
             << R"({"para":{"TRY":{"brut":1234567.891,"iskonto":0,"net":1234567.891,"kdv":-0.001,"toplam":10}}})"
             << true << false
             << "[]Ara toplam=1.234.567,89 ₺;Net=1.234.567,89 ₺;KDV=0,00 ₺;Genel toplam=10,00 ₺*";
+        QTest::newRow("eski toplam bekliyor")
+            << R"({"para":{"TRY":{"brut":100,"iskonto":0,"net":100,"kdv":20,"toplam":120}}})" << true << true
+            << "Hesaplanıyor…";
         QTest::newRow("iki para iskonto")
             << R"({"para":{"TRY":{"brut":100,"iskonto":10,"net":90,"kdv":18,"toplam":108},"EUR":{"brut":5,"net":5,"kdv":1,"toplam":6}}})"
             << true << false
@@ -856,6 +859,35 @@ private Q_SLOTS:
         dene();
         QVERIFY(QTest::qWaitFor([&] { return rota.deger() == hedef; }, 5000));
         QCOMPARE(k.olaylar.size(), 2);
+    }
+
+    // A way out while a write is still on its way says why the page stays, then leaves once
+    // the write is done.
+    void ayrilirkenKayitSurer() {
+        DemoOturumu o(DemoOturumu::ogleAyarlari());
+        QVERIFY(o.kur(kSahip));
+        const std::optional<TeklifSatiri> s = bul(o, {{QStringLiteral("durum"), QStringLiteral("hazirlik")}});
+        QVERIFY(s);
+        Kayit k;
+        SeciliRota &rota = o.oturum->al<SeciliRota>();
+        rota.git(QStringLiteral("/teklif/duzenle?id=%1").arg(s->id));
+        TeklifEditorEkrani e(*o.oturum, s->id, k.sorular());
+        e.show();
+        QVERIFY(yuklendi(e));
+        demo::DemoAnahtari a;
+        a.deger = 600;
+        a.yolOneki = QStringLiteral("/teklif/belgeler/%1/alan").arg(s->id);
+        a.kalan = 1;
+        o.sunucu.anahtarlar().gecikme = a;
+        QCoro::Task<bool> yazma =
+            e.denetci()->alanKaydet(QStringLiteral("teklif_baslik"), QStringLiteral("Yavaş"));
+        QVERIFY(QTest::qWaitFor([&] { return e.denetci()->acikYazim() > 0; }, 2000));
+        rota.git(QStringLiteral("/teklif/teklifler"));
+        QVERIFY(QTest::qWaitFor([&] { return !k.olaylar.isEmpty(); }, 2000));
+        QCOMPARE(k.olaylar.first(),
+                 QStringLiteral("bildirim:Değişiklikler kaydediliyor|Kayıt bitince sayfadan çıkılır."));
+        QVERIFY(QTest::qWaitFor([&] { return rota.deger() == u"/teklif/teklifler"; }, 5000));
+        QVERIFY(bekle(std::move(yazma)));
     }
 
     void bekciKalkar() {

@@ -129,6 +129,8 @@ private Q_SLOTS:
         QCOMPARE(tklPdfAdi(QStringLiteral("TKL:15"), 1), QStringLiteral("TKL-15-R1.pdf"));
         QCOMPARE(tklPdfAdi(QString(), 0), QStringLiteral("teklif.pdf"));
         QCOMPARE(tklPdfAdi(QString(), 3), QStringLiteral("teklif-R3.pdf"));
+        // A revision's number carries its revision already: the name says it once.
+        QCOMPARE(tklPdfAdi(QStringLiteral("TKL-2026-0012-R1"), 1), QStringLiteral("TKL-2026-0012-R1.pdf"));
         const QDateTime an(QDate(2026, 3, 5), QTime(14, 7, 9));
         QCOMPARE(tklGeciciPdfAdi(QStringLiteral("TKL-15-R2.pdf#37aigaz"), an, 0),
                  QStringLiteral("TKL-15-R2-20260305-140709.pdf"));

@@ -20,6 +20,7 @@
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_yazi.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,7 +28,9 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace tarvix {
 
@@ -528,49 +531,137 @@ private:
 
 // ---- The transfer window ----
 
-// Both balances before and after the transfer.
+// One leg of a transfer: its caption, the account and its balance before and after.
+class VirmanBacagi final : public QWidget {
+public:
+    VirmanBacagi(const QString &baslik, QRgb renk, QWidget *ust) : QWidget(ust) {
+        setObjectName(QStringLiteral("virmanBacagi"));
+        setAttribute(Qt::WA_StyledBackground);
+        // Tinted with its colour: the fill at 5 %, the border at 25 %.
+        QColor zemin = QColor::fromRgba(renk), kenar = zemin;
+        zemin.setAlphaF(0.05);
+        kenar.setAlphaF(0.25);
+        setStyleSheet(
+            QStringLiteral("#virmanBacagi { background: %1; border: 1px solid %2; border-radius: 10px; }")
+                .arg(Tema::stilRengi(zemin.rgba()), Tema::stilRengi(kenar.rgba())));
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        auto *d = new QVBoxLayout(this);
+        d->setContentsMargins(12, 10, 12, 10);
+        d->setSpacing(4);
+        QLabel *b = dpxPikselEtiketi(baslik, 11, QFont::Bold, renk, this);
+        QFont f = b->font();
+        f.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
+        b->setFont(f);
+        ad_ = dpxPikselEtiketi(QString(), 13, QFont::DemiBold, Tema::Palet::gri900, this);
+        bakiye_ = dpxPikselEtiketi(QString(), 12, QFont::Normal, Tema::Palet::gri500, this);
+        bakiye_->setTextFormat(Qt::RichText);
+        for (QLabel *l : {b, ad_, bakiye_}) {
+            l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            d->addWidget(l);
+        }
+        // The balance line keeps the height of its full size while it shrinks to fit, so the
+        // window never moves under the pointer when an account is picked.
+        bakiye_->setText(QStringLiteral("0,00 ₺&nbsp;&nbsp;→&nbsp;&nbsp;<b>0,00 ₺</b>"));
+        bakiye_->setFixedHeight(bakiye_->sizeHint().height());
+        ad_->setText(QStringLiteral("Hesap seçilmedi"));
+        ad_->setFixedHeight(ad_->sizeHint().height());
+    }
+    void ayarla(const FinHesap *h, double degisim) {
+        hesap_ = h ? std::optional<FinHesap>(*h) : std::nullopt;
+        degisim_ = degisim;
+        ciz();
+    }
+    QString metin() const { return ad_->text() + u'\n' + (hesap_ ? duzBakiye() : QStringLiteral("—")); }
+
+protected:
+    void resizeEvent(QResizeEvent *olay) override {
+        QWidget::resizeEvent(olay);
+        ciz();
+    }
+
+private:
+    QString duzBakiye() const {
+        return crPara(hesap_->bakiye) + QStringLiteral("  →  ") + crPara(hesap_->bakiye + degisim_);
+    }
+    void ciz() {
+        const int genislik = std::max(40, width() - 24);
+        const QString ad = hesap_ ? hesap_->ad : QStringLiteral("Hesap seçilmedi");
+        ad_->setText(ad_->fontMetrics().elidedText(ad, Qt::ElideRight, genislik));
+        ad_->setToolTip(hesap_ ? hesap_->ad : QString());
+        if (!hesap_) {
+            bakiye_->setText(QStringLiteral("—"));
+            return;
+        }
+        // The line shrinks to the leg's width rather than wrapping or being cut.
+        const double sonra = hesap_->bakiye + degisim_;
+        QFont f = dpxYazi(12);
+        for (qreal boy = 12; boy >= 8.5; boy -= 0.5) {
+            dpxBoyutAyarla(f, boy);
+            QFont kalin = f;
+            kalin.setBold(true);
+            const int w =
+                QFontMetrics(f).horizontalAdvance(crPara(hesap_->bakiye) + QStringLiteral("  →  ")) +
+                QFontMetrics(kalin).horizontalAdvance(crPara(sonra));
+            if (w <= genislik)
+                break;
+        }
+        bakiye_->setFont(f);
+        bakiye_->setText(
+            QStringLiteral("%1&nbsp;&nbsp;→&nbsp;&nbsp;<b style=\"color:%2\">%3</b>")
+                .arg(crPara(hesap_->bakiye).toHtmlEscaped(),
+                     Tema::stilRengi(sonra < -0.004 ? Tema::Palet::kirmizi600 : Tema::Palet::gri900),
+                     crPara(sonra).toHtmlEscaped()));
+    }
+
+    QLabel *ad_, *bakiye_;
+    std::optional<FinHesap> hesap_;
+    double degisim_ = 0;
+};
+
+// Both balances before and after the transfer: the out leg, the amount, the in leg.
 class VirmanOnizleme final : public QWidget {
 public:
     explicit VirmanOnizleme(QWidget *ust) : QWidget(ust) {
         setObjectName(QStringLiteral("virmanOnizleme"));
-        setAttribute(Qt::WA_StyledBackground);
-        setStyleSheet(
-            QStringLiteral("#virmanOnizleme { background: %1; border: 1px solid %2; border-radius: 10px; }")
-                .arg(Tema::stilRengi(Tema::Palet::gri50), Tema::stilRengi(Tema::Palet::gri200)));
-        auto *d = new QHBoxLayout(this);
-        d->setContentsMargins(12, 10, 12, 10);
-        d->setSpacing(12);
-        kaynak_ = dpxDuzEtiket(QString(), this);
-        ok_ = dpxDuzEtiket(QStringLiteral("→"), this);
-        hedef_ = dpxDuzEtiket(QString(), this);
-        for (QLabel *l : {kaynak_, hedef_}) {
-            l->setWordWrap(true);
-            l->setFont(dpxYazi(12.4));
-        }
-        ok_->setFont(dpxYazi(18, QFont::Bold));
-        // Each side keeps the room of a chosen account's three lines from the start, so the
-        // window does not grow and move under the pointer when an account is picked.
-        const int ucSatir = kaynak_->fontMetrics().size(0, QStringLiteral("A\nA\nA")).height();
-        for (QLabel *l : {kaynak_, hedef_})
-            l->setMinimumHeight(ucSatir);
+        auto *dikey = new QVBoxLayout(this);
+        dikey->setContentsMargins(0, 0, 0, 0);
+        dikey->setSpacing(6);
+        auto *d = new QHBoxLayout;
+        d->setSpacing(10);
+        kaynak_ = new VirmanBacagi(QStringLiteral("ÇIKIŞ"), Tema::Palet::kirmizi600, this);
+        hedef_ = new VirmanBacagi(QStringLiteral("GİRİŞ"), Tema::Palet::yesil600, this);
+        auto *orta = new QVBoxLayout;
+        orta->setSpacing(2);
+        QLabel *ok = dpxPikselEtiketi(QStringLiteral("→"), 20, QFont::Bold, Tema::Palet::mavi600, this);
+        ok->setAlignment(Qt::AlignHCenter);
+        tutar_ = dpxPikselEtiketi(QStringLiteral("—"), 13, QFont::Bold, Tema::Palet::mavi600, this);
+        tutar_->setObjectName(QStringLiteral("virmanTutari"));
+        tutar_->setAlignment(Qt::AlignHCenter);
+        orta->addStretch(1);
+        orta->addWidget(ok);
+        orta->addWidget(tutar_);
+        orta->addStretch(1);
         d->addWidget(kaynak_, 1);
-        d->addWidget(ok_);
+        d->addLayout(orta);
         d->addWidget(hedef_, 1);
+        dikey->addLayout(d);
+        QLabel *aciklama = dpxPikselEtiketi(
+            QStringLiteral("İki kayıt tek işlemde yazılır: biri başarısız olursa hiçbiri kaydedilmez."), 12,
+            QFont::Normal, Tema::Palet::gri500, this);
+        aciklama->setObjectName(QStringLiteral("virmanAciklamasi"));
+        aciklama->setWordWrap(true);
+        dikey->addWidget(aciklama);
     }
     void ayarla(const FinHesap *kaynak, const FinHesap *hedef, double tutar) {
-        const auto satir = [tutar](const FinHesap *h, const char *yer, double isaret) {
-            if (!h)
-                return QString::fromUtf8(yer) + QStringLiteral("\nHesap seçilmedi");
-            return QString::fromUtf8(yer) + u'\n' + h->ad + u'\n' + crPara(h->bakiye) +
-                   QStringLiteral("  →  ") + crPara(h->bakiye + isaret * tutar);
-        };
-        kaynak_->setText(satir(kaynak, "Kaynak (çıkış)", -1));
-        hedef_->setText(satir(hedef, "Hedef (giriş)", 1));
+        kaynak_->ayarla(kaynak, -tutar);
+        hedef_->ayarla(hedef, tutar);
+        tutar_->setText(tutar > 0 ? crPara(tutar) : QStringLiteral("—"));
     }
-    QString metin() const { return kaynak_->text() + u'\n' + hedef_->text(); }
+    QString metin() const { return kaynak_->metin() + u'\n' + tutar_->text() + u'\n' + hedef_->metin(); }
 
 private:
-    QLabel *kaynak_, *ok_, *hedef_;
+    VirmanBacagi *kaynak_, *hedef_;
+    QLabel *tutar_;
 };
 
 class VirmanGovdesi final : public YaziciGovdesi {

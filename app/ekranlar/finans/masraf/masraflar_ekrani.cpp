@@ -613,6 +613,9 @@ void MasraflarEkrani::yenile() {
     }
     ayar.etiketli = false;
     DpxListeKarti::Gorunum g = listeGorunumu(*denetleyici_, std::move(ayar));
+    if (const std::optional<MasrafListesi> &l = denetleyici_->sonSayfa();
+        l && !l->satirlar.isEmpty() && l->ozet.seciliToplam)
+        g.altToplam = QStringLiteral("Süzgeçteki toplam: ") + crPara(*l->ozet.seciliToplam);
     g.tekrar = [this] {
         finTazele(oturum_);
     };

@@ -109,12 +109,16 @@ void FinTarihKutusu::ac() {
     const QDate bugun = QDate::currentDate();
     const QDate baslangic = ayar_.tarih && ayar_.tarih->isValid() ? *ayar_.tarih : bugun;
     QPointer<FinTarihKutusu> ben(this);
-    // Cleared once the picker has closed, whatever it answered.
+    // The box draws the picked day itself before the pick action runs: a caller that only
+    // stores the day (or rebuilds its form from it) still shows what was picked.
     auto sec = [ben, f = ayar_.sec](const QDate &g) {
+        if (ben)
+            ben->tarihAyarla(g);
         if (f)
             f(g);
     };
     const std::pair<QDate, QDate> aralik = ayar_.aralik.value_or(FinTarihKutusu::aralik(bugun));
+    // acik_ is cleared once the picker has closed, whatever it answered.
     secimiAc(ben, ayar_.baslik, baslangic, std::move(sec), aralik).then([ben] {
         if (ben)
             ben->acik_ = false;

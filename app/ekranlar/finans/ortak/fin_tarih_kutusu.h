@@ -16,8 +16,8 @@ class DpxKapatDugmesi;
 
 // A date field: the date as day.month.year, or the placeholder in grey while none is set. A
 // click opens a Turkish date picker ("Vazgeç", "Seç") at the date or today, limited to 1 January
-// fifteen years back through 31 December ten years ahead; the picked day goes to the pick action,
-// cancelling does nothing. With a date and a clear action a small cross ("Temizle") clears it.
+// fifteen years back through 31 December ten years ahead; the picked day is shown and goes to the
+// pick action, cancelling does nothing. With a date and a clear action a small cross ("Temizle") clears it.
 class FinTarihKutusu : public QWidget {
     Q_OBJECT
 public:

@@ -80,7 +80,7 @@ TklAlanGirdisi::TklAlanGirdisi(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(st
     satir->addWidget(yer, 0, Qt::AlignVCenter);
     QPointer<TklAlanGirdisi> ben(this);
     tekrarDugme_ = new TklSimgeDugme(
-        kTekrarSimgesi, QStringLiteral("Kaydedilmedi — tekrar dene"),
+        kTekrarSimgesi, QStringLiteral("Kaydedildiği doğrulanamadı — tekrar gönder"),
         [ben] {
             if (ben)
                 ben->baslat();
@@ -88,7 +88,8 @@ TklAlanGirdisi::TklAlanGirdisi(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(st
         Tema::Palet::kirmizi600, 12, yer);
     tekrarDugme_->setGeometry(0, 0, 22, 22);
     dizi->addLayout(satir);
-    hataSatiri_ = dpxDuzEtiket(QStringLiteral("Kaydedilmedi — tekrar dene (alandan çıkınca / Enter)"), this);
+    hataSatiri_ = dpxDuzEtiket(
+        QStringLiteral("Kaydedildiği doğrulanamadı — tekrar gönder (alandan çıkınca / Enter)"), this);
     hataSatiri_->setFont(dpxYazi(11));
     hataSatiri_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::kirmizi600)));
     // Its room is kept while hidden: the fields below never move when a write fails.

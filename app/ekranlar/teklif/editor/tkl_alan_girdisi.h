@@ -2,7 +2,8 @@
 
 // One header text field of a quote, written to the server on its own when the user leaves it (or
 // presses Enter in a one-line field, or the retry button, or picks a preset); no typing timer. A
-// write whose outcome is unknown keeps the typed text and offers "Kaydedilmedi — tekrar dene"; a
+// write whose outcome is unknown keeps the typed text and offers "Kaydedildiği doğrulanamadı —
+// tekrar gönder" (it may be stored: never "not saved"); a
 // refused one puts the server's value back; the server's value reaches the field only while the
 // user is not editing it and nothing of theirs is unsaved.
 

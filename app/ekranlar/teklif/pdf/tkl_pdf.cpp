@@ -51,8 +51,10 @@ int tklPdfSayfaSayisi(const QByteArray &bayt) {
 QString tklPdfAdi(const QString &no, qint64 revizyon) {
     static const QRegularExpression ayirici(QStringLiteral("[\\\\/:\\s]+"));
     QString ad = no.isEmpty() ? QStringLiteral("teklif") : no;
-    if (revizyon >= 1)
-        ad += QStringLiteral("-R%1").arg(revizyon);
+    // A revised quote's number may carry its revision already ("TKL-0012-R1"): not twice.
+    const QString ek = QStringLiteral("-R%1").arg(revizyon);
+    if (revizyon >= 1 && !ad.endsWith(ek, Qt::CaseInsensitive))
+        ad += ek;
     ad += QStringLiteral(".pdf");
     return ad.replace(ayirici, QStringLiteral("-"));
 }

@@ -150,6 +150,31 @@ private Q_SLOTS:
         for (const BekleyenSiparis &s : sonra.yeni)
             QVERIFY(s.siparisNo != QLatin1String("20458130011"));
     }
+
+    // A label the automatic queue printed counts here as well: its print, the history's row
+    // (by the printer computer) and the channel's new orders no longer offering it.
+    void otomatikBasilanElleSayilir() {
+        DemoOturumu o;
+        QVERIFY(o.kur());
+        BaskiIstemci otomatik(*o.auth->client);
+        const BekleyenListe once = bekle(otomatik.bekleyenler());
+        QVERIFY(!once.yeni.isEmpty());
+        const BekleyenSiparis ilk = once.yeni.first();
+        KargoEtiketIstemci &istemci = kargoEtiketIstemciProvider(*o.oturum);
+        const YeniSiparisListesi onceYeni = bekle(istemci.yeniSiparisler(ilk.kanal, false));
+        bekle(otomatik.basildi(ilk.kanal, ilk.siparisNo, QStringLiteral("DEPO-PC · 6f1c")));
+        QCOMPARE(bekle(istemci.basimlar(ilk.kanal, {ilk.siparisNo})).value(ilk.siparisNo).sayi, 1);
+        const QList<BasimGecmisiSatiri> gecmis = bekle(istemci.basimGecmisi(QString()));
+        QCOMPARE(gecmis.size(), 1);
+        QCOMPARE(gecmis.first().siparisNo, ilk.siparisNo);
+        QCOMPARE(gecmis.first().kullanici, QStringLiteral("Otomatik baskı · DEPO-PC"));
+        const YeniSiparisListesi sonraYeni = bekle(istemci.yeniSiparisler(ilk.kanal, false));
+        QCOMPARE(sonraYeni.basilmis, onceYeni.basilmis + 1);
+        for (const YeniSiparis &y : sonraYeni.ogeler)
+            QVERIFY(y.siparisNo != ilk.siparisNo);
+        // Read again, the same print is not counted twice.
+        QCOMPARE(bekle(istemci.basimlar(ilk.kanal, {ilk.siparisNo})).value(ilk.siparisNo).sayi, 1);
+    }
 };
 
 } // namespace tst_kargo_etiket_demo

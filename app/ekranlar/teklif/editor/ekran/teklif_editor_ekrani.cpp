@@ -325,6 +325,11 @@ QCoro::Task<> TeklifEditorEkrani::_ayril(QString rota) {
         co_await QCoro::sleepFor(0ms);
         if (!ben)
             co_return;
+        // The way out waits for the queued writes, which may take seconds on a slow line: the
+        // user is told why the page stays.
+        if (denetci_->acikYazim() > 0 || denetci_->topluIs())
+            sorular_.bildirim(this, QStringLiteral("Değişiklikler kaydediliyor"),
+                              QStringLiteral("Kayıt bitince sayfadan çıkılır."), false);
         QCoro::Task<> bosalt = denetci_->bosalt();
         co_await std::move(bosalt);
         if (!ben)

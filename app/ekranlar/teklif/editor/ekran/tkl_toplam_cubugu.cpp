@@ -37,7 +37,9 @@ QString tklToplamPeriyodu(const QString &kod) {
 
 TklToplamMetinleri TklToplamMetinleri::hesapla(const TeklifHesap &hesap, bool kalemVar, bool bekliyor) {
     TklToplamMetinleri m;
-    if (hesap.para.isEmpty()) {
+    // While a change that moves the totals is on its way, the old figures would read as the
+    // document's: the bar says they are being worked out instead.
+    if (hesap.para.isEmpty() || (kalemVar && bekliyor)) {
         m.bos = !kalemVar  ? QStringLiteral("Kalem yok")
                 : bekliyor ? QStringLiteral("Hesaplanıyor…")
                            : QStringLiteral("Toplam yok");
