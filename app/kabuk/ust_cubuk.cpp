@@ -605,6 +605,8 @@ void UstCubuk::baslikGuncelle() {
 void BaslikEtiketi::metinAyarla(const QString &metin) {
     tam_ = metin;
     kisalt();
+    // The bar's row gives the title its width before the search field's room.
+    updateGeometry();
 }
 
 void BaslikEtiketi::resizeEvent(QResizeEvent *olay) {
@@ -615,49 +617,18 @@ void BaslikEtiketi::resizeEvent(QResizeEvent *olay) {
 void BaslikEtiketi::kisalt() {
     // At most 320 px however much room the bar leaves, and never more than the slot it is given.
     const int sinir = std::min(kEnFazlaGenislik, width());
-    if (!buyuk_)
-        buyuk_ = font();
-    // On one line in the bar's size; where the slot is narrow (1100 px), on two lines a little
-    // smaller, broken between words; only what fits neither is cut.
-    const auto tekSatir = [&](const QFont &yazi) {
-        return QFontMetrics(yazi).horizontalAdvance(tam_) <= sinir;
-    };
-    const auto ikiSatir = [&](const QFont &yazi) {
-        const QFontMetrics olcu(yazi);
-        const QRect alan(0, 0, sinir, 1000);
-        const int iki = olcu.boundingRect(alan, Qt::TextWordWrap, QStringLiteral("Ag\nAg")).height();
-        if (iki > height())
-            return false;
-        for (const QString &kelime : tam_.split(u' ', Qt::SkipEmptyParts))
-            if (olcu.horizontalAdvance(kelime) > sinir)
-                return false;
-        return olcu.boundingRect(alan, Qt::TextWordWrap, tam_).height() <= iki;
-    };
-    QFont yazi = *buyuk_;
-    if (tekSatir(yazi)) {
-        setWordWrap(false);
-        setFont(yazi);
-        setText(tam_);
-        return;
-    }
-    for (const qreal boyut : {14.0, 13.0}) {
-        yazi.setPixelSize(int(boyut));
-        if (tekSatir(yazi) || ikiSatir(yazi)) {
-            setWordWrap(true);
-            setFont(yazi);
-            setText(tam_);
-            return;
-        }
-    }
-    setWordWrap(false);
-    setFont(*buyuk_);
-    setText(QFontMetrics(*buyuk_).elidedText(tam_, Qt::ElideRight, sinir));
+    const QFontMetrics olcu(font());
+    setText(olcu.horizontalAdvance(tam_) <= sinir ? tam_ : olcu.elidedText(tam_, Qt::ElideRight, sinir));
 }
 
 QSize BaslikEtiketi::sizeHint() const {
-    // Room for the two lines of a wrapped caption; the bar is taller still.
-    const QFontMetrics olcu(buyuk_ ? *buyuk_ : font());
-    return {QLabel::sizeHint().width(), 2 * olcu.height() + olcu.leading()};
+    const QFontMetrics olcu(font());
+    // One pixel more than the advance: an italic or hinted last glyph is not cut.
+    return {std::min(kEnFazlaGenislik, olcu.horizontalAdvance(tam_) + 1), olcu.height()};
+}
+
+QSize BaslikEtiketi::minimumSizeHint() const {
+    return {0, QFontMetrics(font()).height()};
 }
 
 void UstCubuk::paintEvent(QPaintEvent *) {

@@ -143,9 +143,9 @@ private:
     QPointer<QFrame> menu_;
 };
 
-// The bar's title: the whole caption in the width it is given (at most 320 px), on two smaller
-// lines where one does not hold it, cut with an ellipsis only where neither does; the full caption
-// is its tooltip.
+// The bar's title: the whole caption on one line in the width it is given (at most 320 px), cut
+// with an ellipsis only where the bar leaves it less; the full caption is its tooltip. Its size
+// hint is the whole caption's width, which the bar's row gives it before the search field's room.
 class BaslikEtiketi : public QLabel {
     Q_OBJECT
 public:
@@ -154,9 +154,10 @@ public:
     using QLabel::QLabel;
     void metinAyarla(const QString &metin);
     const QString &tamMetin() const { return tam_; }
-    // Whether the whole caption shows (on one line or two).
+    // Whether the whole caption shows.
     bool tamGorunuyor() const { return text() == tam_; }
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent *olay) override;
@@ -165,7 +166,6 @@ private:
     void kisalt();
 
     QString tam_;
-    std::optional<QFont> buyuk_; // the font it was given, for one line
 };
 
 // The strip across the top of the shell's content column: menu button, the route's caption, the

@@ -15,18 +15,27 @@ UstCubukPayi ustCubukPayi(const UstCubukIstegi &istek) {
     // Menu button, title, search field and the pieces at the right, with a gap between each two.
     const int sabit = istek.sol + std::accumulate(istek.sag.begin(), istek.sag.end(), 0) +
                       istek.aralik * int(2 + istek.sag.size());
-    UstCubukPayi pay{.baslik = D::kBaslikYeri};
+    UstCubukPayi pay{};
     const auto kalan = [&](int hucre) {
         const int kur = hucre > 0 ? istek.kurlar.at(hucre - 1) + istek.aralik : 0;
         return istek.genislik - sabit - pay.baslik - kur;
     };
+    // The title's own width on one line, never below the narrowest slot.
+    const int baslik = std::clamp(istek.baslik, D::kBaslikEnAz, D::kBaslikEnFazla);
+    pay.baslik = std::max(D::kBaslikYeri, baslik);
     pay.kurHucresi = int(istek.kurlar.size());
     while (pay.kurHucresi > 0 && kalan(pay.kurHucresi) < D::kAramaRahat)
         --pay.kurHucresi;
     int arama = kalan(pay.kurHucresi);
     if (arama < D::kAramaRahat) {
-        pay.baslik = std::max(D::kBaslikEnAz, pay.baslik - (D::kAramaRahat - arama));
+        // Down to the title itself first, then the search field to the start of its hint, and
+        // only then is the title cut.
+        pay.baslik = std::max(baslik, pay.baslik - (D::kAramaRahat - arama));
         arama = kalan(0);
+        if (arama < D::kAramaEnAz) {
+            pay.baslik = std::max(D::kBaslikEnAz, pay.baslik - (D::kAramaEnAz - arama));
+            arama = kalan(0);
+        }
     }
     pay.sag = istek.sag;
     // Still over the title (1100 px with the label badge's words): the short forms, whole.
@@ -115,6 +124,8 @@ UstCubukIstegi UstCubukDuzeni::istek(int genislik) const {
     UstCubukIstegi istek{.genislik = genislik, .aralik = spacing()};
     for (QWidget *w : roldekiler(Rol::menu))
         istek.sol += w->sizeHint().width();
+    for (QWidget *w : roldekiler(Rol::baslik))
+        istek.baslik = w->sizeHint().width();
     for (QWidget *w : roldekiler(Rol::sag)) {
         const int tam = w->sizeHint().width();
         // Only a piece that says so has a shorter form (kKisaGenislik).

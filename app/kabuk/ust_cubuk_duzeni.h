@@ -25,6 +25,8 @@ struct UstCubukIstegi {
     QList<int> sagEnAz{};
     // The search field has the focus: it needs room to show what is typed.
     bool aramaOdakta = false;
+    // The title's width on one line (0: no claim beyond the narrowest slot).
+    int baslik = 0;
 };
 
 // How the bar shares its room out: the title's slot, the search field's width, and how many whole
@@ -38,12 +40,14 @@ struct UstCubukPayi {
 
 // The search field takes the room the others leave, up to its largest width. When room runs
 // short the search field first narrows to a width that still shows its hint, then the rates go,
-// one whole cell at a time from the last, then the title's slot narrows. Last, where even that
-// leaves the pieces at the right over the title, the pieces that have a shorter form take it, one
-// whole piece at a time from the left; the menu button and the other pieces never give way.
-// While the search field has the focus and is still narrower than its comfortable width, the
-// title's slot gives it its room, down to nothing (the page's own header names the page). The title's slot
-// does not depend on the title, so the search field stays put when the screen changes.
+// one whole cell at a time from the last, then the title's slot narrows to the title itself, then
+// the search field down to its icon and a little of the field, and only then is the title cut, down to its
+// narrowest slot. Last, where even that leaves the pieces at the right over the title, the pieces
+// that have a shorter form take it, one whole piece at a time from the left; the menu button and
+// the other pieces never give way. While the search field has the focus and is still narrower than
+// its comfortable width, the title's slot gives it its room, down to nothing (the page's own header
+// names the page). A title shorter than the usual slot leaves the slot as it is, so the search
+// field stays put when the screen changes; only a longer one (up to 320 px) widens it.
 UstCubukPayi ustCubukPayi(const UstCubukIstegi &istek);
 
 // The top bar's row: the menu button, the title, the search field, the rate badge and the pieces
@@ -53,7 +57,9 @@ class UstCubukDuzeni : public QLayout {
 public:
     static constexpr int kBaslikYeri = 200;
     static constexpr int kBaslikEnAz = 96;
+    static constexpr int kBaslikEnFazla = 320;
     static constexpr int kAramaRahat = 180;
+    static constexpr int kAramaEnAz = 64;
     static constexpr int kAramaEnFazla = 440;
 
     explicit UstCubukDuzeni(QWidget *ust = nullptr);

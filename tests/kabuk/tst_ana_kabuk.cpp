@@ -257,11 +257,12 @@ void TstAnaKabuk::ustCubukSigar_data() {
     QTest::addColumn<int>("enAzArama"); // the search field's least width
     const QString ayse = QStringLiteral("Ayşe Yılmaz");
     // With the calendar button and the bell, the smallest window with the wide sidebar leaves the
-    // search field its icon and the start of its hint; a name at its longest takes some more.
-    QTest::newRow("1100×700") << QSize(1100, 700) << false << ayse << 0 << 140;
+    // search field what the title on one line leaves: its icon and the start of its hint; a name at
+    // its longest takes some more, down to the icon.
+    QTest::newRow("1100×700") << QSize(1100, 700) << false << ayse << 0 << 104;
     QTest::newRow("1100×700 uzun ad")
         << QSize(1100, 700) << false << QStringLiteral("Muhammed Mustafa Çağlayangil Küçükçekmece") << 0
-        << 96;
+        << 60;
     QTest::newRow("1100×700 dar kenar") << QSize(1100, 700) << true << ayse << 0 << 180;
     QTest::newRow("1400×860") << QSize(1400, 860) << false << ayse << 1 << 180;
     QTest::newRow("1400×860 dar kenar") << QSize(1400, 860) << true << ayse << 2 << 180;
@@ -294,8 +295,11 @@ void TstAnaKabuk::ustCubukSigar() {
     o.kapsayici.al<SeciliRota>().git(QStringLiteral("/depo/transfer"));
     QApplication::processEvents();
     QCOMPARE(cubuk->baslikEtiketi()->tamMetin(), QStringLiteral("Şube Transferi"));
-    // Whole, on two lines where one does not hold it.
+    // Whole, on one line: the search field gives way before the title is cut.
     QVERIFY2(cubuk->baslikEtiketi()->tamGorunuyor(), qPrintable(cubuk->baslikEtiketi()->text()));
+    QVERIFY(!cubuk->baslikEtiketi()->wordWrap());
+    QVERIFY2(cubuk->baslikEtiketi()->height() < 2 * cubuk->baslikEtiketi()->fontMetrics().height(),
+             qPrintable(QString::number(cubuk->baslikEtiketi()->height())));
     const QStringList kusurlar = ustCubukKusurlari(cubuk);
     QVERIFY2(kusurlar.isEmpty(), qPrintable(kusurlar.join(u'\n')));
     QCOMPARE(cubuk->profil()->ad(), kullanici);

@@ -84,6 +84,8 @@ private Q_SLOTS:
     void odaktakiAramaYerAlir_data();
     void odaktakiAramaYerAlir();
     void yerlesimPayi();
+    void baslikTekSatirdaSigar_data();
+    void baslikTekSatirdaSigar();
     void kurRozetiButunHucreGosterir();
     void aramaYazisiKesilmez();
 };
@@ -373,6 +375,40 @@ void TstUstCubuk::yerlesimPayi() {
     QCOMPARE(pay.arama, arama);
     QCOMPARE(pay.kurHucresi, kurHucresi);
     QCOMPARE(pay.sag, istek.sag); // no piece has a shorter form
+}
+
+// A title on one line keeps its whole width while the fixed pieces leave room for it: the rates
+// and the search field give way first (down to its icon), and only then is the title cut; a title
+// narrower than the usual slot leaves the slot, and so the search field, where it was; a long one
+// widens it up to 320 px.
+void TstUstCubuk::baslikTekSatirdaSigar_data() {
+    QTest::addColumn<int>("genislik");
+    QTest::addColumn<int>("istenen");
+    QTest::addColumn<int>("baslik");
+    QTest::addColumn<int>("arama");
+    QTest::addColumn<int>("kurHucresi");
+    // Menu 34, five pieces at the right (469), gaps of 8: 559 fixed.
+    QTest::newRow("kısa başlık yerini değiştirmez") << 1500 << 85 << 200 << 311 << 3;
+    QTest::newRow("uzun başlık 320'ye dek") << 2000 << 400 << 320 << 440 << 3;
+    QTest::newRow("uzun başlık, kurlar gider") << 1400 << 280 << 280 << 272 << 2;
+    QTest::newRow("1100 px: başlık bütün, arama daralır") << 856 << 132 << 132 << 165 << 0;
+    QTest::newRow("arama simgesine dek") << 760 << 132 << 132 << 69 << 0;
+    QTest::newRow("sabitler yer bırakmaz: kesilir") << 720 << 132 << 97 << 64 << 0;
+    QTest::newRow("en dar başlık") << 600 << 132 << 96 << 0 << 0;
+}
+void TstUstCubuk::baslikTekSatirdaSigar() {
+    QFETCH(int, genislik);
+    QFETCH(int, istenen);
+    const UstCubukIstegi istek{.genislik = genislik,
+                               .aralik = 8,
+                               .sol = 34,
+                               .sag = {34, 34, 105, 112, 184},
+                               .kurlar = {140, 281, 422},
+                               .baslik = istenen};
+    const UstCubukPayi pay = ustCubukPayi(istek);
+    QTEST(pay.baslik, "baslik");
+    QTEST(pay.arama, "arama");
+    QTEST(pay.kurHucresi, "kurHucresi");
 }
 
 // Where even the narrowest title leaves the pieces at the right over it (1100 px with the label

@@ -3,8 +3,10 @@
 // record is in the container, and each route's screen is drawn in a window of the page's colour
 // at 1100×700 and 1400×860 once its reads have settled ("<route as a name>_<W>x<H>.png"), and
 // the bottom of its scrolling page beside it ("…_alt.png"), where the pager of a long list stands.
+// With "--kabukta" each screen gets the room the shell leaves it in such a window (the wide
+// sidebar, the top and bottom bars taken off), the width at which a user meets it.
 //
-//   ekran_galerisi --png-klasoru DIR [--kullanici N] ROTA...
+//   ekran_galerisi --png-klasoru DIR [--kullanici N] [--kabukta] ROTA...
 #include "app/core/tema.h"
 #include "app/ekranlar/ekran_coz.h"
 #include "app/ekranlar/modul_listesi.h"
@@ -123,17 +125,21 @@ int main(int argc, char *argv[]) {
     QString klasor;
     qint64 kullanici = 1;
     QStringList rotalar;
+    bool kabukta = false;
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a == u"--png-klasoru" && i + 1 < argc)
             klasor = QString::fromLocal8Bit(argv[++i]);
+        else if (a == u"--kabukta")
+            kabukta = true;
         else if (a == u"--kullanici" && i + 1 < argc)
             kullanici = QString::fromLocal8Bit(argv[++i]).toLongLong();
         else
             rotalar << a;
     }
     if (klasor.isEmpty() || rotalar.isEmpty()) {
-        std::fprintf(stderr, "kullanım: ekran_galerisi --png-klasoru DIR [--kullanici N] ROTA...\n");
+        std::fprintf(stderr,
+                     "kullanım: ekran_galerisi --png-klasoru DIR [--kullanici N] [--kabukta] ROTA...\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -147,8 +153,10 @@ int main(int argc, char *argv[]) {
         return 1;
     }
     bool tamam = true;
-    for (const QSize boyut : {QSize(1100, 700), QSize(1400, 860)})
+    // The wide sidebar (216 px), the top bar (56 px) and the bottom bar (48 px).
+    const QSize kabuk = kabukta ? QSize(216, 56 + 48) : QSize(0, 0);
+    for (const QSize pencere : {QSize(1100, 700), QSize(1400, 860)})
         for (const QString &rota : rotalar)
-            tamam = g.ciz(rota, boyut, klasor) && tamam;
+            tamam = g.ciz(rota, pencere - kabuk, klasor) && tamam;
     return tamam ? 0 : 1;
 }

@@ -15,6 +15,7 @@
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
+#include "app/kit/gorunure_getir.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_secici.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -366,6 +367,9 @@ KuponHizli::KuponHizli(const KuponHizliIstemci &istemci, QDate bugun, QWidget *u
     olustur_ = new DpxDugme({.etiket = QStringLiteral("Oluştur"), .birincil = true, .eylem = [this] {
                                  formuOku();
                                  d_->_olustur();
+                                 // A refusal of the form, the same as the last one included.
+                                 if (!d_->mesgul && !d_->hata.isEmpty())
+                                     gorunureGetir(hata_);
                              }});
     olustur_->setObjectName(QStringLiteral("kupon-hizli-olustur"));
     for (DpxDugme *b : {kopyala_, csv_, kapatSonuc_, kapat_, olustur_})
@@ -411,8 +415,12 @@ void KuponHizli::ciz() {
         varsayilan_->setDeger(d.varsayilanKaydet);
     degerEtiketi_->setText(d.tur == u"1" ? QStringLiteral("İndirim (%)") : QStringLiteral("İndirim (₺)"));
     tur_->setEnabled(!d.mesgul);
+    // A press's error or its new codes stand at the foot of the scrolled form: brought into view.
+    const bool yeniHata = !d.hata.isEmpty() && (hata_->isHidden() || hata_->text() != d.hata);
     hata_->setText(d.hata);
     hata_->setVisible(!d.hata.isEmpty());
+    if (yeniHata)
+        gorunureGetir(hata_);
     ilerleme_->setVisible(d.mesgul);
     const bool sonucVar = !d.sonuclar.isEmpty();
     baslikSonuc_->setText(QString::number(d.sonuclar.size()) + QStringLiteral(" kupon oluşturuldu"));
@@ -420,7 +428,10 @@ void KuponHizli::ciz() {
     const QString kodlar = d.kodlar().join(u'\n');
     if (kodlar_->toPlainText() != kodlar)
         kodlar_->setPlainText(kodlar);
+    const bool yeniSonuc = sonucVar && kodlar_->isHidden();
     kodlar_->setVisible(sonucVar);
+    if (yeniSonuc)
+        gorunureGetir(kodlar_);
     // A generation cut by a lost answer may go again over the same form (the same ids).
     const bool sonucDugmeleri = sonucVar && !d.mesgul;
     kopyala_->setVisible(sonucDugmeleri);

@@ -58,7 +58,7 @@ public:
         f.setWeight(QFont::DemiBold);
         setFont(f);
     }
-    QSize sizeHint() const override { return {fontMetrics().horizontalAdvance(metin_) + 28, 30}; }
+    QSize sizeHint() const override { return {fontMetrics().horizontalAdvance(metin_) + 22, 30}; }
 
 protected:
     void paintEvent(QPaintEvent *) override {
@@ -107,7 +107,10 @@ QWidget *ozetKarti(Ikon simge, QRgb renk, const QString &deger, bool gri, const 
     auto *ust = new QHBoxLayout;
     ust->setSpacing(8);
     ust->addWidget(new IkonEtiketi(simge, 14, QColor::fromRgb(renk)));
-    ust->addWidget(ssEtiket(baslik, 12, QFont::DemiBold, gri500), 1);
+    // A long caption ("Aktif Sipariş · Aralık 2026") wraps in a narrow card instead of being cut.
+    QLabel *b = ssEtiket(baslik, 12, QFont::DemiBold, gri500);
+    b->setWordWrap(true);
+    ust->addWidget(b, 1);
     d->addLayout(ust);
     QLabel *v = ssEtiket(deger, 22, QFont::ExtraBold, gri ? gri400 : kul900);
     v->setObjectName(QStringLiteral("ssOzetDeger"));
@@ -134,14 +137,15 @@ class SsSuzgecKarti : public SsKart {
 public:
     SsSuzgecKarti(SsEkranDenetleyici *d, QWidget *ust) : SsKart(nullptr, ust), d_(d) {
         auto *govde = new QWidget;
-        auto *dizi = new SarmaliDuzen(10, 10, false, govde);
+        // Fields and buttons on one line at the width the shell leaves a 1100 px window.
+        auto *dizi = new SarmaliDuzen(8, 10, false, govde);
         QList<DpxSecenek<int>> aylar;
         for (int i = 1; i <= 12; ++i)
             aylar << DpxSecenek<int>{i, QString::fromUtf8(kAylar[i - 1])};
         ay_ = new DpxSecici<int>(d->sorgu().ay, aylar,
                                  [d](const int &ay) { d->sorguYap(d->sorgu().kopya({.ay = ay})); });
         ay_->setObjectName(QStringLiteral("ssAy"));
-        ay_->setMinimumWidth(120);
+        ay_->setMinimumWidth(104);
         QList<DpxSecenek<int>> yillar;
         for (int y = d->bugun().year() + 1; y >= 2022; --y)
             yillar << DpxSecenek<int>{y, QString::number(y)};
@@ -156,11 +160,10 @@ public:
                                  }});
         ara_->setObjectName(QStringLiteral("ssAra"));
         ara_->setMetin(d->ara());
-        ara_->setMinimumWidth(240);
         durum_ = new DpxSecici<QString>(
             QString(), {}, [d](const QString &id) { d->sorguYap(d->sorgu().kopya({.durum = id})); });
         durum_->setObjectName(QStringLiteral("ssDurum"));
-        durum_->setMinimumWidth(170);
+        genislikleriAyarla();
         QList<DpxSecenek<int>> adetler;
         for (int n : {10, 20, 30, 50, 100, 200})
             adetler << DpxSecenek<int>{n, QString::number(n)};
@@ -215,7 +218,22 @@ public:
 
     DpxGirdi *araAlani() const { return ara_; }
 
+protected:
+    void resizeEvent(QResizeEvent *olay) override {
+        SsKart::resizeEvent(olay);
+        genislikleriAyarla();
+    }
+
 private:
+    // In the room the shell leaves a 1100 px window the search and the status (a long name is
+    // elided) give up width so that the buttons stay on the fields' line; wider, they take more.
+    void genislikleriAyarla() {
+        const bool dar = width() < kGenisEsik;
+        ara_->setFixedWidth(dar ? 130 : 240);
+        durum_->setMinimumWidth(dar ? 124 : 170);
+        durum_->setMaximumWidth(dar ? 136 : QWIDGETSIZE_MAX);
+    }
+
     SsEkranDenetleyici *d_;
     DpxSecici<int> *ay_;
     DpxSecici<int> *yil_;
@@ -264,7 +282,8 @@ void SsSekmeHaplari::ayarla(const QString &secili, const QMap<QString, qint64> *
 SsOzetKartlari::SsOzetKartlari(QWidget *ust) : QWidget(ust) {}
 
 int SsOzetKartlari::sutunSayisi(int genislik) {
-    return genislik >= 1100 ? 4 : genislik >= 560 ? 2 : 1;
+    // Four across down to the width the shell leaves a 1100 px window, so the list starts in view.
+    return genislik >= 760 ? 4 : genislik >= 560 ? 2 : 1;
 }
 
 void SsOzetKartlari::ayarla(const SsPanel &p) {
@@ -319,7 +338,8 @@ void SsOzetKartlari::yerlestir() {
             satirYuksekligi = 0;
         }
         QWidget *k = kartlar_[i];
-        const int h = k->sizeHint().height();
+        // The count chips wrap in a narrow card: its height follows its width.
+        const int h = k->hasHeightForWidth() ? k->heightForWidth(genislik) : k->sizeHint().height();
         satirYuksekligi = std::max(satirYuksekligi, h);
         k->setGeometry(s * (genislik + kAralik), y, genislik, h);
     }

@@ -14,6 +14,7 @@
 #include "app/kit/dpx_sayi.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/gorunure_getir.h"
 #include "app/kit/ikon_etiketi.h"
 
 #include <QGridLayout>
@@ -290,6 +291,7 @@ QWidget *GlYeniGonderiPenceresi::formSayfasi() {
     tutar->addWidget(kapida_, 1, Qt::AlignBottom);
     d->addLayout(tutar);
     formBandi_ = new GlBant(GlBantTuru::tehlike, {});
+    formBandi_->setObjectName(QStringLiteral("formBandi"));
     d->addWidget(formBandi_);
     d->addStretch(1);
     return w;
@@ -451,6 +453,8 @@ QCoro::Task<> GlYeniGonderiPenceresi::teklifAl() {
     if (const QString eksik = glEksikAlan(v); !eksik.isEmpty()) {
         formHatasi_ = QStringLiteral("Eksik alan: ") + eksik;
         yenile();
+        // The band stands under the form's last fields, out of sight on a scrolled form.
+        gorunureGetir(formBandi_);
         co_return;
     }
     QPointer<GlYeniGonderiPenceresi> ben(this);
@@ -477,6 +481,8 @@ QCoro::Task<> GlYeniGonderiPenceresi::teklifAl() {
     }
     mesgul_ = false;
     yenile();
+    if (!formHatasi_.isEmpty())
+        gorunureGetir(formBandi_);
 }
 
 void GlYeniGonderiPenceresi::teklifleriKur() {

@@ -12,6 +12,7 @@
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/gorunure_getir.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
 #include <QHBoxLayout>
@@ -101,11 +102,17 @@ private:
 
 // The save runs in a task of its own; the dialog closes with its outcome once it went through.
 QCoro::Task<> ayarKaydet(QPointer<DpxPencere> pencere, PaketlemeAyarDenetleyici *d,
-                         std::shared_ptr<std::optional<PaketlemeAyarlari>> sonuc) {
+                         std::shared_ptr<std::optional<PaketlemeAyarlari>> sonuc,
+                         QPointer<PaketlemeAyarGovdesi> govde) {
     QPointer<PaketlemeAyarDenetleyici> denetleyici(d);
     const std::optional<PaketlemeAyarlari> s = co_await d->kaydet();
-    if (!pencere || !denetleyici || !denetleyici->basarili())
+    if (!pencere || !denetleyici)
         co_return;
+    if (!denetleyici->basarili()) {
+        if (govde)
+            govde->hatayiGoster();
+        co_return;
+    }
     *sonuc = s;
     dpxDiyalogKapat(pencere, true);
 }
@@ -392,6 +399,11 @@ void PaketlemeAyarGovdesi::yenile() {
     hata_->setVisible(!d_.hata().isEmpty());
 }
 
+void PaketlemeAyarGovdesi::hatayiGoster() {
+    if (!d_.hata().isEmpty())
+        gorunureGetir(hata_);
+}
+
 QCoro::Task<std::optional<PaketlemeAyarlari>> paketlemeAyarlariniAc(QWidget *baglam,
                                                                     PaketlemeAyarGirdisi girdi,
                                                                     PaketlemeIstemci &istemci,
@@ -404,12 +416,14 @@ QCoro::Task<std::optional<PaketlemeAyarlari>> paketlemeAyarlariniAc(QWidget *bag
     d->setParent(govde);
     auto sonuc = std::make_shared<std::optional<PaketlemeAyarlari>>();
     auto tutucu = std::make_shared<QPointer<DpxPencere>>();
-    auto *pencere = new DpxPencere({.baslik = QStringLiteral("Kargo Paketleme Ayarları"),
-                                    .govde = govde,
-                                    .enFazlaGenislik = 640,
-                                    .birincilEylem = [tutucu, d, sonuc] { ayarKaydet(*tutucu, d, sonuc); },
-                                    .birincilEtiket = QStringLiteral("Kaydet"),
-                                    .mesgulEtiket = QStringLiteral("Kaydediliyor")});
+    auto *pencere = new DpxPencere(
+        {.baslik = QStringLiteral("Kargo Paketleme Ayarları"),
+         .govde = govde,
+         .enFazlaGenislik = 640,
+         .birincilEylem = [tutucu, d, sonuc,
+                           g = QPointer<PaketlemeAyarGovdesi>(govde)] { ayarKaydet(*tutucu, d, sonuc, g); },
+         .birincilEtiket = QStringLiteral("Kaydet"),
+         .mesgulEtiket = QStringLiteral("Kaydediliyor")});
     pencere->setObjectName(QStringLiteral("paketlemeAyarPenceresi"));
     *tutucu = pencere;
     // A reader's code and its Enter never press "Kaydet".

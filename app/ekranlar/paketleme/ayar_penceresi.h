@@ -34,6 +34,8 @@ class PaketlemeAyarGovdesi : public QWidget {
     Q_OBJECT
 public:
     PaketlemeAyarGovdesi(PaketlemeAyarDenetleyici &d, PaketlemeAyarGirdisi girdi, QWidget *ust = nullptr);
+    // The save's refusal at the foot of the form, scrolled into view after a press.
+    void hatayiGoster();
 
 private:
     struct Anahtar {

@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -78,7 +79,7 @@ PzmKanalSeridi::PzmKanalSeridi(Kapsayici &oturum, QString kanal, QString sekme, 
         const QString kod = QString::fromLatin1(liste[i].kod);
         auto *d = new QToolButton(this);
         d->setObjectName(QStringLiteral("pzm-kanal-") + kod);
-        d->setText(QStringLiteral("●  ") + QString::fromUtf16(liste[i].etiket));
+        d->setProperty("etiket", QString::fromUtf16(liste[i].etiket));
         d->setProperty("renk", QVariant::fromValue(liste[i].renk));
         connect(d, &QToolButton::clicked, this, [this, kod] {
             if (kod != kanal_)
@@ -92,6 +93,21 @@ PzmKanalSeridi::PzmKanalSeridi(Kapsayici &oturum, QString kanal, QString sekme, 
     dis->addWidget(kaydirma_);
     ciz();
     setFixedHeight(icerik->sizeHint().height());
+    tamGenislik_ = icerik->sizeHint().width();
+}
+
+void PzmKanalSeridi::resizeEvent(QResizeEvent *olay) {
+    QWidget::resizeEvent(olay);
+    // In the room the shell leaves a 1100 px window the eight channels fit only with tighter
+    // tabs; a narrower one still scrolls, with the channel shown kept in view.
+    const bool dar = width() < tamGenislik_;
+    if (dar != dar_) {
+        dar_ = dar;
+        ciz();
+    }
+    for (QWidget *w : std::as_const(dugmeler_))
+        if (w->objectName() == QStringLiteral("pzm-kanal-") + kanal_)
+            kaydirma_->ensureWidgetVisible(w, 0, 0);
 }
 
 void PzmKanalSeridi::ayarla(const QString &sekme, const std::optional<PzmYetenekler> &kayit) {
@@ -102,8 +118,12 @@ void PzmKanalSeridi::ayarla(const QString &sekme, const std::optional<PzmYetenek
 
 void PzmKanalSeridi::ciz() {
     const PzmTema tema = (kayit_ ? kayit_->kanal(kanal_) : pzmYedekKanal(kanal_)).tema;
+    const int yatay = dar_ ? 8 : 14;
+    if (QLayout *satir = kaydirma_->widget()->layout())
+        satir->setContentsMargins(dar_ ? 2 : 12, 0, dar_ ? 2 : 12, 0);
     for (QWidget *w : std::as_const(dugmeler_)) {
         auto *d = static_cast<QToolButton *>(w);
+        d->setText((dar_ ? QStringLiteral("● ") : QStringLiteral("●  ")) + d->property("etiket").toString());
         const bool secili = d->objectName() == QStringLiteral("pzm-kanal-") + kanal_;
         const QRgb marka = d->property("renk").value<QRgb>();
         d->setCursor(secili ? Qt::ArrowCursor : Qt::PointingHandCursor);
@@ -112,23 +132,31 @@ void PzmKanalSeridi::ciz() {
                 QStringLiteral("QToolButton{background:%1;border:1px solid %2;border-bottom:none;"
                                "border-top:3px solid %3;border-top-left-radius:10px;"
                                "border-top-right-radius:10px;color:%4;font-weight:700;"
-                               "padding:6px 14px;}")
-                    .arg(renk(tema.soft), renk(tema.border), Tema::stilRengi(marka), renk(tema.dark)));
+                               "padding:6px %5px;}")
+                    .arg(renk(tema.soft), renk(tema.border), Tema::stilRengi(marka), renk(tema.dark))
+                    .arg(yatay));
         else
             d->setStyleSheet(
                 QStringLiteral("QToolButton{background:%1;border:1px solid %2;border-bottom:none;"
                                "border-top-left-radius:10px;border-top-right-radius:10px;color:%3;"
-                               "font-weight:600;padding:8px 14px 6px 14px;}"
+                               "font-weight:600;padding:8px %6px 6px %6px;}"
                                "QToolButton:hover{background:%4;color:%5;}")
                     .arg(Tema::stilRengi(P::gri100), Tema::stilRengi(P::gri200), Tema::stilRengi(P::gri500),
-                         Tema::stilRengi(P::beyaz), Tema::stilRengi(P::gri900)));
+                         Tema::stilRengi(P::beyaz), Tema::stilRengi(P::gri900))
+                    .arg(yatay));
     }
 }
 
 PzmHero::PzmHero(QWidget *ust) : QFrame(ust) {
     setObjectName(QStringLiteral("pzmHero"));
-    auto *satir = new QHBoxLayout(this);
-    satir->setContentsMargins(18, 14, 18, 14);
+    // The tile and title at the left, the actions at the right; the actions drop under the title
+    // when the two no longer fit side by side, instead of sliding over each other.
+    auto *dis = new SarmaliDuzen(14, 10, true, this);
+    dis->setContentsMargins(18, 14, 18, 14);
+    dis->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
+    auto *kimlik = new QWidget(this);
+    auto *satir = new QHBoxLayout(kimlik);
+    satir->setContentsMargins(0, 0, 0, 0);
     satir->setSpacing(14);
     karo_ = etiket(QString(), this);
     karo_->setFixedSize(52, 52);
@@ -151,12 +179,12 @@ PzmHero::PzmHero(QWidget *ust) : QFrame(ust) {
     sp.setRetainSizeWhenHidden(true);
     donen_->setSizePolicy(sp);
     satir->addWidget(donen_, 0, Qt::AlignVCenter);
-    satir->addStretch(1);
+    dis->addWidget(kimlik);
     eylemler_ = new QWidget(this);
     auto *e = new QHBoxLayout(eylemler_);
     e->setContentsMargins(0, 0, 0, 0);
     e->setSpacing(8);
-    satir->addWidget(eylemler_, 0, Qt::AlignVCenter);
+    dis->addWidget(eylemler_);
 }
 
 void PzmHero::ayarla(const PzmTema &tema, const QString &kisa, const QString &baslik,

@@ -37,8 +37,13 @@ public:
     PzmKanalSeridi(Kapsayici &oturum, QString kanal, QString sekme, QWidget *ust = nullptr);
     void ayarla(const QString &sekme, const std::optional<PzmYetenekler> &kayit);
 
+protected:
+    void resizeEvent(QResizeEvent *olay) override;
+
 private:
     void ciz();
+    int tamGenislik_ = 0; // the row with the roomy tabs
+    bool dar_ = false;
     Kapsayici &oturum_;
     QString kanal_, sekme_;
     std::optional<PzmYetenekler> kayit_;

@@ -1,6 +1,7 @@
 // The orders screen over the stand-in, offscreen: the route's search, the tab pills, the filter
 // card's changes, the detail beside the list from 1100 px on and instead of it below, the panel's
 // sections and a status change on the uncertain-write flow; and the module's routes.
+#include "app/core/tema.h"
 #include "app/ekranlar/ekran_coz.h"
 #include "app/ekranlar/eticaret/genel_bakis_ekrani.h"
 #include "app/ekranlar/eticaret/kampanya_denetleyici.h"
@@ -296,6 +297,40 @@ private Q_SLOTS:
             },
             8000));
         QVERIFY(t.ekran->panel()->findChild<QWidget *>(QStringLiteral("ssIslemBolumu")));
+    }
+
+    // In the room the shell leaves a 1100×700 window (and a 1400×860 one) the filter's buttons
+    // stay on the fields' line, the summary stands four across and the list starts in view.
+    void listeGorunurde_data() {
+        QTest::addColumn<QSize>("boyut");
+        QTest::newRow("1100×700") << QSize(884, 596);
+        QTest::newRow("1400×860") << QSize(1184, 756);
+    }
+    void listeGorunurde() {
+        QFETCH(QSize, boyut);
+        Ortam t;
+        // The program's font and style, the widths a user meets (the last test of the class: the
+        // look stays for the rest of the run).
+        temayiUygula(*static_cast<QApplication *>(QCoreApplication::instance()));
+        QVERIFY(t.kur({}, std::nullopt, boyut.width()));
+        t.ekran->resize(boyut);
+        QVERIFY(t.bekle());
+        QTest::qWait(50);
+        auto *ara = t.ekran->findChild<QWidget *>(QStringLiteral("ssAra"));
+        auto *filtrele = t.ekran->findChild<QWidget *>(QStringLiteral("ssFiltrele"));
+        QVERIFY(ara && filtrele);
+        const QWidget *kart = filtrele->parentWidget()->parentWidget();
+        QVERIFY2(filtrele->mapTo(kart, QPoint()).y() < ara->mapTo(kart, QPoint()).y() + ara->height(),
+                 "Filtrele düğmesi alanların altına düştü");
+        auto *ozet = t.ekran->findChild<SsOzetKartlari *>();
+        QVERIFY(ozet);
+        QCOMPARE(ozet->sutunSayisi(), 4);
+        QWidget *gorunum = t.ekran->govde()->viewport();
+        const int listeUstu = t.ekran->liste()->mapTo(gorunum, QPoint()).y();
+        QVERIFY2(
+            listeUstu + 120 < gorunum->height(),
+            qPrintable(
+                QStringLiteral("liste %1 px'te, görünen alan %2 px").arg(listeUstu).arg(gorunum->height())));
     }
 };
 

@@ -278,6 +278,21 @@ private Q_SLOTS:
         QCOMPARE(g.begin().key(), "alici_ad");
     }
 
+    // The form's refusal stands under its last fields, below the fold of the dialog's fixed
+    // height: after the press it is in view, whole.
+    void eksikAlanGorunur() {
+        DemoOturumu d;
+        QVERIFY(d.kur());
+        GlYeniGonderiPenceresi p(*d.oturum, GlYetki{.duzenle = true, .satinAl = true, .ayar = true});
+        p.show();
+        QTRY_VERIFY(p.findChild<QWidget *>(QStringLiteral("sehir")));
+        auto *bant = p.findChild<QWidget *>(QStringLiteral("formBandi"));
+        QVERIFY(bant);
+        bekle(p.teklifAl());
+        QCOMPARE(p.formHatasi(), QStringLiteral("Eksik alan: Alıcı adı"));
+        QTRY_COMPARE(bant->visibleRegion().boundingRect(), bant->rect());
+    }
+
     // The draft question: stay keeps the offers, keep leaves the draft, cancel removes it.
     void taslakSorusu_data() {
         QTest::addColumn<int>("karar");

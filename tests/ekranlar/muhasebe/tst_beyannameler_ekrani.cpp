@@ -158,6 +158,29 @@ private Q_SLOTS:
             QCOMPARE(e->eylemler(b), QList<MhSatirEylemi>{MhSatirEylemi::geriYukle});
     }
 
+    // In the room the shell leaves a 1100×700 window (and a 1400×860 one) the table fits the
+    // width: the row buttons stand in view instead of past a sideways scroll.
+    void tabloSigar_data() {
+        QTest::addColumn<QSize>("boyut");
+        QTest::newRow("1100×700") << QSize(884, 596);
+        QTest::newRow("1400×860") << QSize(1184, 756);
+    }
+    void tabloSigar() {
+        QFETCH(QSize, boyut);
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kMali));
+        const DemoSaati saat;
+        const std::unique_ptr<QWidget> w = ekran(d, QStringLiteral("/muhasebe/beyannameler"));
+        auto *e = qobject_cast<BeyannamelerEkrani *>(w.get());
+        w->resize(boyut);
+        w->show();
+        QVERIFY(yuklendi(e));
+        QVERIFY(e->tablo());
+        QTest::qWait(50);
+        QVERIFY(!e->tablo()->yanaKayar());
+        QVERIFY(e->tablo()->mapTo(w.get(), QPoint(e->tablo()->width(), 0)).x() <= boyut.width());
+    }
+
     // Two downloads on different rows, the first answered last: each row stays busy until its
     // own answer; the documents lie in the private folder and go to the opener; one of a type
     // that is not opened is only offered to save.

@@ -1,6 +1,7 @@
 // The hub screen offscreen on the scripted server: what shows for a loaded, refused, missing and
 // loading registry; a tab keeps its state while others show; F5 reads the registry and every
 // watched read once; a failing summary shows its failure, never zeros as figures.
+#include "app/core/tema.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/ekranlar/pazaryeri/pazaryeri_merkezi_ekrani.h"
 #include "app/ekranlar/pazaryeri/pzm_ana_sayfa.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace tarvix;
@@ -308,6 +310,45 @@ private Q_SLOTS:
                  QStringLiteral("/trendyol"));
         QCOMPARE(pzmKanalGecisi(QStringLiteral("trendyol"), QStringLiteral("sorular"), y),
                  QStringLiteral("/trendyol"));
+    }
+
+    // In the room the shell leaves a 1100×700 window (and a 1400×860 one) the screen keeps the
+    // given width, every channel of the strip is in view, and the header's actions stand apart
+    // (the auto-pull chip never over "Şimdi çek"), on the title's line or under it.
+    void darAlan_data() {
+        QTest::addColumn<int>("genislik");
+        QTest::newRow("1100×700") << 884;
+        QTest::newRow("1400×860") << 1184;
+    }
+    void darAlan() {
+        QFETCH(int, genislik);
+        // The program's font and style, the widths a user meets (the last test of the class: the
+        // look stays for the rest of the run).
+        temayiUygula(*static_cast<QApplication *>(QCoreApplication::instance()));
+        Ortam o;
+        PazaryeriMerkeziEkrani &e = o.ac();
+        e.resize(genislik, 700);
+        QVERIFY(QTest::qWaitFor([&] { return e.sekmeGovdesi(QStringLiteral("anasayfa")) != nullptr; }, 5000));
+        QTest::qWait(50);
+        QCOMPARE(e.width(), genislik);
+        auto *serit = e.findChild<PzmKanalSeridi *>();
+        QVERIFY(serit);
+        const QRect seritAlani = serit->rect();
+        int kanal = 0;
+        for (QToolButton *d : serit->findChildren<QToolButton *>())
+            if (d->objectName().startsWith(QLatin1String("pzm-kanal-"))) {
+                ++kanal;
+                const QRect r(d->mapTo(serit, QPoint()), d->size());
+                QVERIFY2(seritAlani.contains(r), qPrintable(d->objectName()));
+            }
+        QCOMPARE(kanal, 8);
+        QWidget *otomatik = e.findChild<QWidget *>(QStringLiteral("pzm-otomatik"));
+        QVERIFY(otomatik);
+        QWidget *baslik = e.baslik();
+        const QRect cip(otomatik->mapTo(baslik, QPoint()), otomatik->size());
+        const QRect cekim(e.baslik()->cekim()->mapTo(baslik, QPoint()), e.baslik()->cekim()->size());
+        QVERIFY(!cip.intersects(cekim));
+        QVERIFY(baslik->rect().contains(cekim));
     }
 };
 

@@ -48,14 +48,17 @@ using namespace Tema::Palet;
 const QString kGorunmezMetni = QStringLiteral(
     "Çek ve senetleri görüntüleme yetkiniz yok. Yöneticinizden \"Nakit\" görüntüleme izni isteyin.");
 
+// The fixed columns as narrow as their contents, so the table fits the room the shell leaves a
+// 1100 px window (kEnAzGenislik) and the row's "Durum", view and menu buttons stay in view.
 QList<DpxSutun> sutunlar() {
-    return {DpxSutun::sabit(QStringLiteral("Vade"), 124),
+    return {DpxSutun::sabit(QStringLiteral("Vade"), 110),
             DpxSutun::esnek(QStringLiteral("Tür · No"), 3),
             DpxSutun::esnek(QStringLiteral("Cari / Keşideci"), 4),
-            DpxSutun::sabit(QStringLiteral("Tutar"), 128, true),
-            DpxSutun::sabit(QStringLiteral("Durum"), 124),
-            DpxSutun::sabit(QString(), 170, true)};
+            DpxSutun::sabit(QStringLiteral("Tutar"), 124, true),
+            DpxSutun::sabit(QStringLiteral("Durum"), 116),
+            DpxSutun::sabit(QString(), 164, true)};
 }
+constexpr qreal kEnAzGenislik = 820;
 
 DpxYaziStili stil(QRgb renk, int agirlik = 0, qreal boyut = 0) {
     return {.boyut = boyut, .agirlik = agirlik, .renk = QColor::fromRgba(renk)};
@@ -125,7 +128,7 @@ CekSenetEkrani::CekSenetEkrani(Kapsayici &oturum, CsSorgusu sorgu, qint64 acilac
     auto *kd = new QVBoxLayout(kutular_);
     kd->setContentsMargins(0, 0, 0, 0);
     ustuneEkle(kutular_);
-    kart_ = new DpxListeKarti(sutunlar(), 900);
+    kart_ = new DpxListeKarti(sutunlar(), kEnAzGenislik);
     kart_->setObjectName(QStringLiteral("csKarti"));
     filtreleriKur();
     kartKoy(kart_);

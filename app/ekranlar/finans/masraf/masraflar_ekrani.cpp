@@ -45,17 +45,20 @@ const QString kGorunmezMetni =
 constexpr QRgb kMavi = mavi600, kKirmizi = kirmizi600, kYesil = yesil700, kAmber = amber600,
                kArduvaz = gri700;
 
+// The fixed columns as narrow as their contents, so the table fits the room the shell leaves a
+// 1100 px window (kEnAzGenislik) and the row's three buttons (paid, edit, menu) stay in view.
 QList<DpxSutun> sutunlar() {
-    return {DpxSutun::sabit(QStringLiteral("Tarih"), 92),
+    return {DpxSutun::sabit(QStringLiteral("Tarih"), 84),
             DpxSutun::esnek(QStringLiteral("Kalem"), 2),
             DpxSutun::esnek(QStringLiteral("Açıklama"), 4),
-            DpxSutun::sabit(QStringLiteral("Vade"), 104),
-            DpxSutun::sabit(QStringLiteral("Tutar"), 124, true),
-            DpxSutun::sabit(QStringLiteral("Durum"), 96),
+            DpxSutun::sabit(QStringLiteral("Vade"), 88),
+            DpxSutun::sabit(QStringLiteral("Tutar"), 106, true),
+            DpxSutun::sabit(QStringLiteral("Durum"), 90),
             DpxSutun::esnek(QStringLiteral("Ödeme Hesabı"), 2),
-            DpxSutun::sabit(QStringLiteral("Belge"), 64),
-            DpxSutun::sabit(QString(), 104, true)};
+            DpxSutun::sabit(QStringLiteral("Belge"), 56),
+            DpxSutun::sabit(QString(), 116, true)};
 }
+constexpr qreal kEnAzGenislik = 820;
 
 DpxYaziStili stil(QRgb renk, int agirlik = 0, qreal boyut = 0) {
     return {.boyut = boyut, .agirlik = agirlik, .renk = QColor::fromRgba(renk)};
@@ -183,7 +186,7 @@ MasraflarEkrani::MasraflarEkrani(Kapsayici &oturum, MasrafSorgusu sorgu, qint64 
     auto *kd = new QVBoxLayout(kutular_);
     kd->setContentsMargins(0, 0, 0, 0);
     ustuneEkle(kutular_);
-    kart_ = new DpxListeKarti(sutunlar(), 980);
+    kart_ = new DpxListeKarti(sutunlar(), kEnAzGenislik);
     kart_->setObjectName(QStringLiteral("masrafKarti"));
     filtreleriKur();
     kartKoy(kart_);

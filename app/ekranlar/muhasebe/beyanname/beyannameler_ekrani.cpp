@@ -411,13 +411,15 @@ void BeyannamelerEkrani::tabloyuKur() {
         bos->setObjectName(QStringLiteral("mhBos"));
         icerik = bos;
     } else {
+        // Narrow enough for the room the shell leaves a 1100 px window, so the row buttons stay
+        // in view; the actions ("Ödendi", edit, bin) take 156 px at most.
         auto *t = new DpxTablo(
-            {DpxSutun::esnek(QStringLiteral("Beyanname"), 24), DpxSutun::esnek(QStringLiteral("Tür"), 10),
-             DpxSutun::esnek(QStringLiteral("Dönem"), 10), DpxSutun::esnek(QStringLiteral("Tutar"), 11, true),
-             DpxSutun::esnek(QStringLiteral("Son Ödeme"), 14), DpxSutun::esnek(QStringLiteral("Durum"), 9),
+            {DpxSutun::esnek(QStringLiteral("Beyanname"), 18), DpxSutun::esnek(QStringLiteral("Tür"), 12),
+             DpxSutun::esnek(QStringLiteral("Dönem"), 11), DpxSutun::esnek(QStringLiteral("Tutar"), 12, true),
+             DpxSutun::esnek(QStringLiteral("Son Ödeme"), 12), DpxSutun::esnek(QStringLiteral("Durum"), 9),
              DpxSutun::sabit(QStringLiteral("Dosya"), 64),
-             DpxSutun::sabit(QStringLiteral("İşlemler"), 190, true)},
-            960);
+             DpxSutun::sabit(QStringLiteral("İşlemler"), 156, true)},
+            840);
         t->setObjectName(QStringLiteral("mhTablo"));
         t->kendiKaydirirAyarla(false);
         tablo_ = t;
