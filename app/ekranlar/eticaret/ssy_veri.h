@@ -126,6 +126,7 @@ struct SsyAlarm {
     // Who the alert is about: the name (60 characters at most), else the barcode, else "#id".
     QString kim() const;
     QString kanalEtiketi() const;
+    bool operator==(const SsyAlarm &) const = default;
 };
 
 // A cell's state: its label, tone ("ok", "warn", "danger", "sent", "pending") and kind
