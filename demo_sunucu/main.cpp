@@ -24,6 +24,12 @@ void mesajIsleyici(QtMsgType tur, const QMessageLogContext &baglam, const QStrin
 int main(int argc, char *argv[]) {
     using namespace tarvix::demo;
 
+    // Without TZ the C library looks at /etc/localtime again for every local time it converts,
+    // a file-system call each: the generated data's hundreds of thousands of dates spent most of
+    // the start there. Naming the same file reads it once, with the same zone (Qt takes
+    // ":/etc/localtime" as the system's zone too). Set before any thread starts.
+    if (qEnvironmentVariableIsEmpty("TZ"))
+        qputenv("TZ", ":/etc/localtime");
     // Invoice PDFs are drawn with QPdfWriter, which needs a GUI application; no window is shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

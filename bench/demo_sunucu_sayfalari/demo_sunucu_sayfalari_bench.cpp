@@ -7,8 +7,9 @@
 // search, a category, a stock state) and for a marketplace's orders tab (the month's summary, the
 // last 30 days, the next pages, all time, a status, by amount, a search, late invoices) is timed from its
 // sending to the whole answer read, in interleaved rounds; the stand-in's bare health check between them is
-// the yardstick. Prints the median and the worst of each request and of each list, with the aim (a median
-// under 30 ms), and one "olcum" line for scripts.
+// the yardstick. Prints the median and the worst of each request and of each list, with the aims (a median
+// under 30 ms; no marketplace orders answer over 100 ms, the first after the stand-in listened included),
+// and one "olcum" line for scripts; exits 2 when an aim is missed.
 //   demo_sunucu_sayfalari_bench [rounds, default 12]
 #include "tests/destek/demo_sunucu_sureci.h"
 
@@ -116,6 +117,9 @@ int main(int argc, char **argv) {
         "stand-in with 34,000 invoices, 50,000 cards and 20,000 orders a marketplace ready in %.1f s\n",
         double(baslangic.elapsed()) / 1000);
     Istemci istemci(sunucu.apiAdresi());
+    // The marketplace's first page, before anything else asked the stand-in: it is the user's
+    // first look at the orders tab, and the worst of its answers.
+    double pazarIlk = 0;
     const auto [girisDurumu, girisMs] = istemci.iste(
         QStringLiteral("/auth/login"), R"({"email":"demo@tarvix.local","password":"Demo1234!"})");
     istemci.token = QJsonDocument::fromJson(istemci.son)["data"]["token"].toString().toUtf8();
@@ -165,6 +169,15 @@ int main(int argc, char **argv) {
         {"pazaryeri", "orders, a search", pazar + son30 + QStringLiteral("&q=ay&sayfa=1")},
         {"pazaryeri", "orders, late invoices", pazar + son30 + QStringLiteral("&fatura=gecikmis&sayfa=1")},
     };
+    {
+        const QString ilkYol = pazar + son30 + QStringLiteral("&sayfa=1");
+        const auto [ilkDurum, ilkMs] = istemci.iste(ilkYol);
+        if (ilkDurum != 200) {
+            std::fprintf(stderr, "%s: %d\n", qPrintable(ilkYol), ilkDurum);
+            return 1;
+        }
+        pazarIlk = ilkMs;
+    }
     std::vector<double> yalin;
     for (int tur = 0; tur <= turlar; ++tur) {
         for (Istek &istek : istekler) {
@@ -223,10 +236,17 @@ int main(int argc, char **argv) {
         yuzdelik(fatura, 0.5), yuzdelik(fatura, 1.0), yuzdelik(depo, 0.5), yuzdelik(depo, 1.0),
         yuzdelik(pazaryeri, 0.5), yuzdelik(pazaryeri, 1.0), yuzdelik(fatura, 0.5) / yalinMedyan,
         yuzdelik(depo, 0.5) / yalinMedyan, yuzdelik(pazaryeri, 0.5) / yalinMedyan);
+    const double pazarEnKotu = std::max(pazarIlk, yuzdelik(pazaryeri, 1.0));
+    std::printf(
+        "marketplace orders: the first page after the start %.2f ms, the worst answer %.2f ms (<= 100)\n",
+        pazarIlk, pazarEnKotu);
+    const bool tamam = yuzdelik(fatura, 0.5) < 30 && yuzdelik(depo, 0.5) < 30 &&
+                       yuzdelik(pazaryeri, 0.5) < 30 && pazarEnKotu <= 100;
+    std::printf("%s\n", tamam ? "every aim met" : "aims NOT MET");
     std::printf("olcum fatura_medyan_ms=%.3f fatura_en_kotu_ms=%.3f depo_medyan_ms=%.3f depo_en_kotu_ms=%.3f "
                 "pazaryeri_medyan_ms=%.3f pazaryeri_en_kotu_ms=%.3f yalin_medyan_ms=%.3f "
                 "yazma_sonrasi_medyan_ms=%.3f\n",
                 yuzdelik(fatura, 0.5), yuzdelik(fatura, 1.0), yuzdelik(depo, 0.5), yuzdelik(depo, 1.0),
                 yuzdelik(pazaryeri, 0.5), yuzdelik(pazaryeri, 1.0), yalinMedyan, yuzdelik(yazmaSonrasi, 0.5));
-    return 0;
+    return tamam ? 0 : 2;
 }

@@ -95,11 +95,6 @@ void SsyDenetleyici::durumGeldi() {
     if (izleme_.durum().deger &&
         (!sonDurum_ || &sonDurum_->depoUrunleri() != &izleme_.durum().deger->depoUrunleri())) {
         sonDurum_ = izleme_.durum().deger;
-        aramaMetinleri_.clear();
-        aramaMetinleri_.reserve(sonDurum_->depoUrunleri().size());
-        for (const SsyDepoUrunu &u : sonDurum_->depoUrunleri())
-            aramaMetinleri_.append(
-                etAramaMetni(u.ad + u' ' + u.barkod + u' ' + u.sku + u' ' + u.depoBilgisi));
         satirlar_.reset();
     }
     Q_EMIT degisti();
@@ -185,9 +180,10 @@ QList<const SsyDepoUrunu *> SsyDenetleyici::filtreliSatirlar() const {
     const bool hepsi = eslemeFiltresi_ == u"tum";
     const bool var = eslemeFiltresi_ == u"var";
     const QList<SsyDepoUrunu> &depo = sonDurum_->depoUrunleri();
+    const QStringList &aramaMetinleri = sonDurum_->depoAramaMetinleri();
     for (qsizetype n = 0; n < depo.size(); ++n) {
         const SsyDepoUrunu &u = depo[n];
-        if (!aranan.isEmpty() && !aramaMetinleri_.value(n).contains(aranan))
+        if (!aranan.isEmpty() && !aramaMetinleri.value(n).contains(aranan))
             continue;
         if (!hepsi) {
             bool eslemeli = false;

@@ -154,8 +154,7 @@ private:
     std::optional<SsySenkronRaporu> rapor_;
     QDateTime raporZamani_;
     QHash<QString, QPointer<YazmaAkisi<Json, EtHata>>> akislar_;
-    // Each warehouse product's search text, made once per state; the rows of the last filters.
-    QList<QString> aramaMetinleri_;
+    // The rows of the last filters.
     mutable std::optional<QList<const SsyDepoUrunu *>> satirlar_;
 };
 

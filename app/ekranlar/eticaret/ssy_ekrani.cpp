@@ -285,13 +285,19 @@ void SsyEkrani::ustuKur() {
     hataGorundu_ = hataBandi;
     auto *l = static_cast<QVBoxLayout *>(ust_->layout());
     while (QLayoutItem *o = l->takeAt(0)) {
-        delete o->widget();
+        if (o->widget() != alarmKutulari_)
+            delete o->widget();
         delete o;
     }
     if (hataBandi)
         l->addWidget(ssyBant(s("Güncel durum alınamadı: ") + etHataMetni(d_->hata()), DpxRenk::kirmizi));
-    if (QWidget *a = ssyAlarmlar(durum.alarmlar()))
-        l->addWidget(a);
+    if (!alarmKutulari_ || gosterilenAlarmlar_ != durum.alarmlar()) {
+        delete alarmKutulari_;
+        alarmKutulari_ = ssyAlarmlar(durum.alarmlar());
+        gosterilenAlarmlar_ = durum.alarmlar();
+    }
+    if (alarmKutulari_)
+        l->addWidget(alarmKutulari_);
     auto *ozet = new SsyOzetKutulari;
     ozet->ayarla(durum.ozet());
     l->addWidget(ozet);

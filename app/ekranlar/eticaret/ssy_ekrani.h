@@ -22,6 +22,7 @@ class DpxTablo;
 class Kapsayici;
 class SsyDenetleyici;
 class SsyOzetKutulari;
+struct SsyAlarm;
 struct SsyDepoUrunu;
 struct SsyPazaryeri;
 template <class T> class DpxSecici;
@@ -64,6 +65,10 @@ private:
     const void *raporKimligi_ = nullptr;
     int acikYazmaSayisi_ = -1;
     bool hataGorundu_ = false;
+    // The alert boxes (up to a hundred word-wrapped lines, the costliest part to lay out) and the
+    // alerts they show: a reload that brings the same alerts keeps them as they are.
+    QPointer<QWidget> alarmKutulari_;
+    QList<SsyAlarm> gosterilenAlarmlar_;
     bool duzenlerdi_ = false;
     QHash<QString, QImage> resimler_;
     QSet<QString> bozuk_;

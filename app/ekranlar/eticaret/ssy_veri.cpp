@@ -3,7 +3,18 @@
 #include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/eticaret/et_ortak.h"
 #include "app/ekranlar/eticaret/site_siparis_istemci.h"
+#include "app/core/is_havuzlari.h"
+#include "app/tarvix_shared/core/api/http_client.h"
+#include "app/tarvix_shared/core/json.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
+
+#include <QCoreApplication>
+#include <QSet>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <qcoro/qcorofuture.h>
 
 #include <algorithm>
 #include <cmath>
@@ -194,6 +205,29 @@ QString SsyAlarm::kanalEtiketi() const {
     return kEtiketler.value(kanalKodu, kanalKodu);
 }
 
+namespace {
+
+// A mapping's or a marketplace product's key (marketplace, product id, variant id) over the
+// record's own texts: an index of a hundred thousand keys then holds no text of its own.
+struct SsyAnahtar {
+    qint64 pazaryeri = 0;
+    QString urun;
+    QString varyant;
+    bool operator==(const SsyAnahtar &) const = default;
+};
+
+size_t qHash(const SsyAnahtar &a, size_t tohum = 0) {
+    return qHashMulti(tohum, a.pazaryeri, a.urun, a.varyant);
+}
+
+SsyAnahtar ssyAnahtari(const SsyEsleme &e) {
+    return {e.pazaryeriId, e.disUrunId, e.disVaryantId};
+}
+SsyAnahtar ssyAnahtari(const SsyKatalogUrunu &u) {
+    return {u.pazaryeriId, u.disUrunId, u.disVaryantId};
+}
+} // namespace
+
 // The body every copy of a state shares. The three indexes are built in the constructor; the
 // columns, counts and suggestions on first use (call_once: a state may be read from a worker).
 struct SsyDurum::Ic {
@@ -203,26 +237,58 @@ struct SsyDurum::Ic {
     QList<SsyEsleme> eslemeler;
     QList<SsyAlarm> alarmlar;
 
-    QHash<QString, qsizetype> eslemeAnahtari;
-    QHash<QString, std::vector<const SsyEsleme *>> hucreler;
-    QHash<QString, qsizetype> urunAnahtari;
+    QHash<SsyAnahtar, qsizetype> eslemeAnahtari;
+    QHash<std::pair<qint64, qint64>, std::vector<const SsyEsleme *>> hucreler;
+    QHash<SsyAnahtar, qsizetype> urunAnahtari;
+    QStringList depoAramalari;
 
     mutable std::once_flag sutunBayragi, ozetBayragi, oneriBayragi;
     mutable QList<SsyPazaryeri> sutunlar;
     mutable SsyOzet ozet;
     mutable QList<const SsyKatalogUrunu *> oneriler;
 
+    // Texts that recur across the records (states, sources, shelves) are held once.
+    void ortaklastir() {
+        QSet<QString> ortak;
+        const auto tek = [&ortak](QString &m) {
+            if (m.isEmpty())
+                return;
+            const auto it = ortak.constFind(m);
+            if (it == ortak.constEnd())
+                ortak.insert(m);
+            else
+                m = *it;
+        };
+        for (SsyKatalogUrunu &u : urunler)
+            tek(u.eslesmeDurumu);
+        for (SsyDepoUrunu &u : depo)
+            tek(u.depoBilgisi);
+        for (SsyEsleme &e : eslemeler) {
+            tek(e.sonSenkronDurumu);
+            tek(e.sonSenkronMesaji);
+            tek(e.kaynak);
+            tek(e.shopierDurum);
+        }
+    }
+
     void dizinle() {
+        urunler.squeeze();
+        depo.squeeze();
+        eslemeler.squeeze();
+        ortaklastir();
         eslemeAnahtari.reserve(eslemeler.size());
         for (qsizetype n = 0; n < eslemeler.size(); ++n) {
             const SsyEsleme &e = eslemeler[n];
-            eslemeAnahtari.insert(e.anahtar(), n);
+            eslemeAnahtari.insert(ssyAnahtari(e), n);
             if (e.aktif)
-                hucreler[hucreAnahtari(e.depoUrunId, e.pazaryeriId)].push_back(&e);
+                hucreler[{e.depoUrunId, e.pazaryeriId}].push_back(&e);
         }
         urunAnahtari.reserve(urunler.size());
         for (qsizetype n = 0; n < urunler.size(); ++n)
-            urunAnahtari.insert(urunler[n].anahtar(), n);
+            urunAnahtari.insert(ssyAnahtari(urunler[n]), n);
+        depoAramalari.reserve(depo.size());
+        for (const SsyDepoUrunu &u : depo)
+            depoAramalari.append(etAramaMetni(u.ad + u' ' + u.barkod + u' ' + u.sku + u' ' + u.depoBilgisi));
     }
 
     bool sutunMu(qint64 pazaryeriId) const {
@@ -231,6 +297,8 @@ struct SsyDurum::Ic {
                 return true;
         return false;
     }
+
+    qsizetype kayitSayisi() const { return urunler.size() + depo.size() + eslemeler.size(); }
 };
 
 namespace {
@@ -238,6 +306,46 @@ const std::shared_ptr<const SsyDurum::Ic> &ssyBosIc() {
     static const std::shared_ptr<const SsyDurum::Ic> kBos = std::make_shared<const SsyDurum::Ic>();
     return kBos;
 }
+
+// A state of tens of thousands of records takes tens of milliseconds to free: the last copy let
+// go on the UI thread frees it on a worker, so no frame waits for it.
+void ssyIcBirak(SsyDurum::Ic *ic) {
+    const QCoreApplication *uygulama = QCoreApplication::instance();
+    if (uygulama && QThread::currentThread() == uygulama->thread() && ic->kayitSayisi() > 2000)
+        arkaPlanHavuzu()->start([ic] { delete ic; });
+    else
+        delete ic;
+}
+
+std::shared_ptr<SsyDurum::Ic> ssyYeniIc() {
+    return std::shared_ptr<SsyDurum::Ic>(new SsyDurum::Ic, &ssyIcBirak);
+}
+
+bool ssyJsonTuru(const QByteArray &icerikTuru) {
+    const QByteArray tur = icerikTuru.split(';').first().trimmed().toLower();
+    return tur == "application/json" || tur == "text/json" || tur.endsWith("+json");
+}
+
+// The lists of "data" the state reads, by their key.
+enum class SsyListe { yok, pazaryeri, urun, depo, esleme, alarm };
+
+SsyListe ssyListesi(const std::string &anahtar) {
+    if (anahtar == "marketplaces")
+        return SsyListe::pazaryeri;
+    if (anahtar == "marketplace_products")
+        return SsyListe::urun;
+    if (anahtar == "warehouse_products")
+        return SsyListe::depo;
+    if (anahtar == "mappings")
+        return SsyListe::esleme;
+    if (anahtar == "stock_sync_alerts")
+        return SsyListe::alarm;
+    return SsyListe::yok;
+}
+
+// Real data nests a few levels; anything deeper than this is dropped unread.
+constexpr int kSsyEnDerin = 64;
+
 } // namespace
 
 SsyDurum::SsyDurum() : ic_(ssyBosIc()) {}
@@ -245,7 +353,7 @@ SsyDurum::SsyDurum() : ic_(ssyBosIc()) {}
 SsyDurum::SsyDurum(std::shared_ptr<const Ic> ic) : ic_(std::move(ic)) {}
 
 SsyDurum SsyDurum::json(const Json &veri) {
-    auto ic = std::make_shared<Ic>();
+    auto ic = ssyYeniIc();
     ic->pazaryerleri = ssyListe<SsyPazaryeri>(veri, "marketplaces");
     ic->urunler = ssyListe<SsyKatalogUrunu>(veri, "marketplace_products");
     ic->depo = ssyListe<SsyDepoUrunu>(veri, "warehouse_products");
@@ -253,6 +361,114 @@ SsyDurum SsyDurum::json(const Json &veri) {
     ic->alarmlar = ssyListe<SsyAlarm>(veri, "stock_sync_alerts");
     ic->dizinle();
     return SsyDurum(std::move(ic));
+}
+
+SsyDurum SsyDurum::yanittan(const QByteArray &icerikTuru, const QByteArray &bayt, Json &zarf) {
+    if (!ssyJsonTuru(icerikTuru) || bayt.trimmed().isEmpty()) {
+        zarf = httpGovdesiniCoz(icerikTuru, bayt);
+        return SsyDurum();
+    }
+    auto ic = ssyYeniIc();
+    const auto temizle = [&ic](SsyListe l) {
+        switch (l) {
+        case SsyListe::pazaryeri:
+            ic->pazaryerleri.clear();
+            break;
+        case SsyListe::urun:
+            ic->urunler.clear();
+            break;
+        case SsyListe::depo:
+            ic->depo.clear();
+            break;
+        case SsyListe::esleme:
+            ic->eslemeler.clear();
+            break;
+        case SsyListe::alarm:
+            ic->alarmlar.clear();
+            break;
+        case SsyListe::yok:
+            break;
+        }
+    };
+    // Where the parser stands: the envelope's key, whether it is inside the "data" object, and
+    // the list of "data" whose elements come. Each element object is read into its record as
+    // soon as it ends and then dropped from the document (crL's rule: a list's objects, or an
+    // object's values; anything else is left out). A key given twice keeps its last value, as the
+    // document would.
+    std::string kokAnahtari;
+    bool veride = false;
+    SsyListe liste = SsyListe::yok;
+    Json::parser_callback_t geri = [&](int derinlik, Json::parse_event_t olay, Json &deger) -> bool {
+        using O = Json::parse_event_t;
+        switch (olay) {
+        case O::key:
+            if (derinlik == 1) {
+                kokAnahtari = deger.get<std::string>();
+                veride = false;
+                if (kokAnahtari == "data")
+                    for (SsyListe l : {SsyListe::pazaryeri, SsyListe::urun, SsyListe::depo, SsyListe::esleme,
+                                       SsyListe::alarm})
+                        temizle(l);
+            } else if (derinlik == 2 && veride) {
+                liste = ssyListesi(deger.get<std::string>());
+                temizle(liste);
+            }
+            return true;
+        case O::object_start:
+            if (derinlik == 1) {
+                veride = kokAnahtari == "data";
+                liste = SsyListe::yok;
+            }
+            return derinlik <= kSsyEnDerin;
+        case O::array_start:
+            if (derinlik == 1)
+                veride = false;
+            return derinlik <= kSsyEnDerin;
+        case O::object_end:
+            if (derinlik == 1)
+                veride = false;
+            if (derinlik != 3 || !veride || liste == SsyListe::yok)
+                return true;
+            switch (liste) {
+            case SsyListe::pazaryeri:
+                ic->pazaryerleri.append(SsyPazaryeri::json(deger));
+                break;
+            case SsyListe::urun:
+                ic->urunler.append(SsyKatalogUrunu::json(deger));
+                break;
+            case SsyListe::depo:
+                ic->depo.append(SsyDepoUrunu::json(deger));
+                break;
+            case SsyListe::esleme:
+                ic->eslemeler.append(SsyEsleme::json(deger));
+                break;
+            case SsyListe::alarm:
+                ic->alarmlar.append(SsyAlarm::json(deger));
+                break;
+            case SsyListe::yok:
+                break;
+            }
+            return false;
+        case O::array_end:
+        case O::value:
+            return derinlik != 3 || !veride || liste == SsyListe::yok;
+        }
+        return true;
+    };
+    Json kalan = Json::parse(bayt.constData(), bayt.constData() + bayt.size(), geri, false);
+    if (kalan.is_discarded()) {
+        zarf = QString::fromUtf8(bayt).toStdString();
+        return SsyDurum();
+    }
+    zarf = std::move(kalan);
+    // Without a "data" object the state is empty, as its reader gives it.
+    if (!azAlan(zarf, "data").is_object())
+        return SsyDurum();
+    ic->dizinle();
+    SsyDurum durum(std::move(ic));
+    durum.ozet();
+    durum.oneriAdaylari();
+    return durum;
 }
 
 const QList<SsyPazaryeri> &SsyDurum::pazaryerleri() const {
@@ -287,19 +503,19 @@ const QList<SsyPazaryeri> &SsyDurum::sutunlar() const {
 }
 
 std::span<const SsyEsleme *const> SsyDurum::hucre(qint64 depoUrunId, qint64 pazaryeriId) const {
-    const auto it = ic_->hucreler.constFind(hucreAnahtari(depoUrunId, pazaryeriId));
+    const auto it = ic_->hucreler.constFind({depoUrunId, pazaryeriId});
     if (it == ic_->hucreler.constEnd())
         return {};
     return {it->data(), it->size()};
 }
 
 const SsyKatalogUrunu *SsyDurum::katalogUrunu(const SsyEsleme &e) const {
-    const auto it = ic_->urunAnahtari.constFind(e.anahtar());
+    const auto it = ic_->urunAnahtari.constFind(ssyAnahtari(e));
     return it == ic_->urunAnahtari.constEnd() ? nullptr : &ic_->urunler[*it];
 }
 
 const SsyEsleme *SsyDurum::urunEslemesi(const SsyKatalogUrunu &u) const {
-    const auto it = ic_->eslemeAnahtari.constFind(u.anahtar());
+    const auto it = ic_->eslemeAnahtari.constFind(ssyAnahtari(u));
     return it == ic_->eslemeAnahtari.constEnd() ? nullptr : &ic_->eslemeler[*it];
 }
 
@@ -398,10 +614,14 @@ const QList<const SsyKatalogUrunu *> &SsyDurum::oneriAdaylari() const {
     std::call_once(ic_->oneriBayragi, [ic = ic_.get()] {
         for (const SsyKatalogUrunu &u : ic->urunler)
             if (u.onerilenDepoUrunId > 0 && ic->sutunMu(u.pazaryeriId) &&
-                !ic->eslemeAnahtari.contains(u.anahtar()))
+                !ic->eslemeAnahtari.contains(ssyAnahtari(u)))
                 ic->oneriler.append(&u);
     });
     return ic_->oneriler;
+}
+
+const QStringList &SsyDurum::depoAramaMetinleri() const {
+    return ic_->depoAramalari;
 }
 
 SsySenkronRaporu SsySenkronRaporu::json(const QString &mesaj, const Json &veriGelen) {
@@ -442,10 +662,34 @@ QString SsyIstemci::reel(double x) {
     return crMetin(Json(x));
 }
 
+namespace {
+struct SsyOkunan {
+    Json zarf;
+    SsyDurum durum;
+};
+} // namespace
+
 QCoro::Task<SsyDurum> SsyIstemci::durum() const {
-    ModulIstegi istek{.yol = QStringLiteral("/eticaret/ssy"), .sureler = {.alim = std::chrono::seconds(120)}};
-    const Json zarf = co_await aktarim_->zarf(std::move(istek));
-    co_return SsyDurum::json(azM(azAlan(zarf, "data")));
+    // The answer runs to tens of megabytes with 50,000 products: it comes as bytes and is read
+    // into the state on a worker, the UI thread meanwhile painting on.
+    const ModulIstegi istek{.yol = QStringLiteral("/eticaret/ssy"),
+                            .sureler = {.alim = std::chrono::seconds(120)},
+                            .yanitTuru = HttpYanitTuru::bayt};
+    const EtAktarim *aktarim = aktarim_;
+    ModulIstegi giden = istek;
+    HttpYanit y = co_await aktarim->hamIstek(std::move(giden));
+    const QByteArray tur = y.baslik("content-type");
+    QFuture<SsyOkunan> is = QtConcurrent::run(arkaPlanHavuzu(), [tur, bayt = std::move(y.bayt)] {
+        SsyOkunan o;
+        o.durum = SsyDurum::yanittan(tur, bayt, o.zarf);
+        return o;
+    });
+    SsyOkunan okunan = co_await is;
+    if (!etZarfKabul(y.durum, okunan.zarf)) {
+        y.govde = std::move(okunan.zarf);
+        aktarim->reddet(y, istek);
+    }
+    co_return std::move(okunan.durum);
 }
 
 QCoro::Task<Json> SsyIstemci::_form(QString yol, Form form, QString kimlik, int saniye) const {

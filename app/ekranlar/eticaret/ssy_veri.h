@@ -12,12 +12,15 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <qcoro/qcorotask.h>
 
 #include <memory>
 #include <optional>
 #include <span>
+
+class QByteArray;
 
 namespace tarvix {
 
@@ -123,6 +126,7 @@ struct SsyAlarm {
     // Who the alert is about: the name (60 characters at most), else the barcode, else "#id".
     QString kim() const;
     QString kanalEtiketi() const;
+    bool operator==(const SsyAlarm &) const = default;
 };
 
 // A cell's state: its label, tone ("ok", "warn", "danger", "sent", "pending") and kind
@@ -150,6 +154,13 @@ class SsyDurum {
 public:
     SsyDurum();
     static SsyDurum json(const Json &veri);
+    // The answer of GET "/eticaret/ssy" read in one pass, for a worker: the records go straight
+    // from the text into the state (no document of tens of thousands of objects in between), and
+    // the indexes, columns, counts, suggestions and the rows' search texts are made there too, so
+    // the UI thread only takes the finished state. zarf gets the envelope without the records of
+    // "data" (what the envelope check and a failure's text read), decoded as the shared client
+    // decodes an answer; the state is meant only when that envelope is accepted.
+    static SsyDurum yanittan(const QByteArray &icerikTuru, const QByteArray &bayt, Json &zarf);
 
     const QList<SsyPazaryeri> &pazaryerleri() const;
     const QList<SsyKatalogUrunu> &katalogUrunleri() const;
@@ -174,6 +185,9 @@ public:
     // Marketplace products of the columns the server suggests a warehouse product for, whose key
     // has no mapping at all.
     const QList<const SsyKatalogUrunu *> &oneriAdaylari() const;
+    // Each warehouse product's search text (etAramaMetni of its name, barcode, stock code and
+    // warehouse), in the products' order.
+    const QStringList &depoAramaMetinleri() const;
 
     static QString hucreAnahtari(qint64 depoUrunId, qint64 pazaryeriId);
 

@@ -1310,6 +1310,13 @@ void kaydet(DemoSunucu &sunucu) {
         // Read without making the document: a data folder without it stays as it is.
         d->kelimeler = std::as_const(veri).belge(QStringLiteral("pazaryeri/kelimeler"));
     });
+    // Making 20,000 orders a channel takes seconds: the program's stand-in makes them before it
+    // listens (ertelenenleriHazirla), so a channel's first page answers as fast as the next. No
+    // route waits on this step, so a stand-in in a test still makes them at its first hub request.
+    {
+        const DemoSunucu::IlkIstekte ilkIstekte(sunucu);
+        sunucu.yuklenince([d](DemoVeri &) { d->hazirla(); });
+    }
     okumalar(sunucu, d);
     yazmalar(sunucu, d);
     sorular(sunucu, d);

@@ -233,6 +233,66 @@ private Q_SLOTS:
         // On Shopier only the web link, whatever the rights.
         QCOMPARE(tst_ssy_ekran::baglantilar(m->hucre(1, 3)), QStringList{"Shopier'e gönder (web)"});
     }
+    // A reload that brings the same alerts keeps their boxes (laying out a hundred wrapped lines
+    // again would stall the window); other alerts are shown anew.
+    void alarmlarYenilemede() {
+        GeciciVeriKlasoru gecici;
+        BetikliSunucu sunucu;
+        AuthOrtami auth{sunucu.url(kApi)};
+        sunucu.yanitla(
+            "POST", kApi + QStringLiteral("/auth/login"),
+            Yanit::zarf(200, true, QString(),
+                        Json{{"token", "t"},
+                             {"user",
+                              {{"id", 5},
+                               {"company_id", 1},
+                               {"email", "e@x"},
+                               {"name", "E"},
+                               {"access", {{"version", 2}, {"permissions", {"ecommerce.view"}}}}}}}));
+        const auto alarmli = [](const char *urun) {
+            Json b = belge();
+            b["stock_sync_alerts"] = Json::array({{{"channel_code", "trendyol"},
+                                                   {"urun_adi", urun},
+                                                   {"warehouse_stock", 4},
+                                                   {"channel_stock", 1}}});
+            return Yanit::zarf(200, true, QString(), b);
+        };
+        sunucu.yanitla("GET", kApi + QStringLiteral("/eticaret/ssy"),
+                       QList<Yanit>{alarmli("Kupa"), alarmli("Kupa"), alarmli("Tabak")});
+        QVERIFY(bekle(auth.notifier().login(QStringLiteral("e@x"), QStringLiteral("123456"))));
+        SsyEkrani ekran(auth.kapsayici);
+        ekran.resize(1400, 860);
+        ekran.show();
+        SsyDenetleyici *d = ekran.denetleyici();
+        QVERIFY(kosulBekle([&] { return d->durum().has_value() && !d->yukleniyor(); }, 5000));
+        const auto kutu = [&] {
+            return ekran.findChild<QFrame *>(QStringLiteral("ssyKanalAlarmi"));
+        };
+        const auto metni = [&] {
+            QStringList l;
+            for (const QLabel *e : kutu()->findChildren<QLabel *>())
+                l << e->text();
+            return l.join(u'|');
+        };
+        QPointer<QFrame> ilk = kutu();
+        QVERIFY(ilk);
+        QTRY_VERIFY(ilk->isVisible());
+        QVERIFY(metni().contains(QStringLiteral("Kupa")));
+        const auto yenile = [&] {
+            const void *onceki = &d->durum()->alarmlar();
+            d->yenile();
+            return kosulBekle([&] { return !d->yukleniyor() && &d->durum()->alarmlar() != onceki; }, 5000);
+        };
+        QVERIFY(yenile());
+        QCOMPARE(kutu(), ilk.data());
+        QTRY_VERIFY(ilk->isVisible());
+        QVERIFY(yenile());
+        QTRY_VERIFY(!ilk);
+        QVERIFY(kutu());
+        QTRY_VERIFY(kutu()->isVisible());
+        QVERIFY(metni().contains(QStringLiteral("Tabak")));
+        QVERIFY(!metni().contains(QStringLiteral("Kupa")));
+    }
 };
 
 } // namespace tst_ssy_ekran

@@ -43,6 +43,54 @@ Json belge() {
     })");
 }
 
+// What a state shows, record by record and index by index, to compare two readings.
+QStringList iz(const SsyDurum &d) {
+    QStringList s;
+    for (const SsyPazaryeri &p : d.pazaryerleri())
+        s << QStringLiteral("pazaryeri %1 %2 %3").arg(p.id).arg(p.siraNo).arg(p.kod);
+    for (const SsyKatalogUrunu &u : d.katalogUrunleri()) {
+        const SsyEsleme *e = d.urunEslemesi(u);
+        s << QStringLiteral("ürün %1 %2/%3 %4 %5 eşleme %6")
+                 .arg(u.pazaryeriId)
+                 .arg(u.disUrunId, u.disVaryantId, u.eslesmeDurumu)
+                 .arg(u.platformStok.value_or(-1))
+                 .arg(e ? e->id : -1);
+    }
+    for (const SsyDepoUrunu &u : d.depoUrunleri())
+        s << QStringLiteral("depo %1 %2 %3 %4").arg(u.id).arg(u.stok).arg(u.ad, u.depoBilgisi);
+    for (const SsyEsleme &e : d.eslemeler()) {
+        const SsyKatalogUrunu *u = d.katalogUrunu(e);
+        s << QStringLiteral("eşleme %1 %2 %3 %4 %5 hücre %6 ürün %7")
+                 .arg(e.id)
+                 .arg(e.depoUrunId)
+                 .arg(int(e.aktif))
+                 .arg(e.sonSenkronDurumu, e.kaynak)
+                 .arg(d.hucre(e.depoUrunId, e.pazaryeriId).size())
+                 .arg(u ? u->disUrunId : QStringLiteral("-"));
+    }
+    for (const SsyAlarm &a : d.alarmlar())
+        s << QStringLiteral("alarm %1 %2").arg(a.kanalKodu).arg(a.depoUrunId);
+    for (const SsyPazaryeri &p : d.sutunlar())
+        s << QStringLiteral("sütun %1").arg(p.id);
+    const SsyOzet &o = d.ozet();
+    s << QStringLiteral("özet %1 %2 %3 %4 %5 %6")
+             .arg(o.toplam)
+             .arg(o.eslesmis)
+             .arg(o.eslesmemis)
+             .arg(o.stokSenkron)
+             .arg(o.fiyatSenkron)
+             .arg(o.kontrol);
+    for (const SsyKatalogUrunu *u : d.oneriAdaylari())
+        s << QStringLiteral("öneri %1").arg(u->disUrunId);
+    s << d.depoAramaMetinleri();
+    return s;
+}
+
+QByteArray zarfla(const Json &veri) {
+    return QByteArray::fromStdString(
+        Json{{"success", true}, {"message", "tamam"}, {"data", veri}, {"meta", {{"n", 1}}}}.dump());
+}
+
 } // namespace
 
 class TstSsyKayitlar : public QObject {
@@ -122,6 +170,76 @@ private Q_SLOTS:
         const SsyDurum bos = SsyDurum::json(Json::object());
         QVERIFY(bos.sutunlar().isEmpty());
         QCOMPARE(bos.ozet(), SsyOzet{});
+    }
+
+    // The answer read in one pass gives the state the document gives, whatever shape its lists
+    // take; the envelope keeps everything but the records of "data".
+    void tekGecis_data() {
+        QTest::addColumn<QByteArray>("bayt");
+        QTest::addColumn<QByteArray>("veri"); // what SsyDurum::json is given for the same state
+        const QByteArray b = QByteArray::fromStdString(belge().dump());
+        QTest::newRow("belge") << zarfla(belge()) << b;
+        QTest::newRow("boşluklu") << QByteArray::fromStdString(
+                                         Json{{"data", belge()}, {"success", true}}.dump(2))
+                                  << b;
+        const char *tuhaf = R"({
+          "marketplaces": [{"id": 1, "code": "trendyol", "extra": {"a": [1, {"b": [2, 3]}]}}, 7, [1], "x", null],
+          "marketplace_products": {"k1": {"marketplace_id": 1, "external_product_id": "A"}, "k2": 5},
+          "warehouse_products": [{"id": 10, "name": "eski"}],
+          "warehouse_products": [{"id": 11, "name": "yeni", "tags": [{"t": 1}]}],
+          "mappings": 5,
+          "stock_sync_alerts": [{"channel_code": "x", "warehouse_product_id": 3}],
+          "other": [{"id": 1}]
+        })";
+        QTest::newRow("tuhaf listeler") << QByteArray("{\"data\": ") + tuhaf + "}" << QByteArray(tuhaf);
+        QTest::newRow("veri iki kez")
+            << QByteArray(R"({"data": {"warehouse_products": [{"id": 1}]}, "data": )") + b + "}" << b;
+        QTest::newRow("veri dizi") << QByteArray(R"({"data": [{"marketplaces": [{"id": 1}]}]})")
+                                   << QByteArray("{}");
+        QTest::newRow("veri yok") << QByteArray(R"({"success": true, "marketplaces": [{"id": 1}]})")
+                                  << QByteArray("{}");
+    }
+    void tekGecis() {
+        QFETCH(QByteArray, bayt);
+        QFETCH(QByteArray, veri);
+        Json zarf;
+        const SsyDurum d =
+            SsyDurum::yanittan(QByteArrayLiteral("application/json; charset=utf-8"), bayt, zarf);
+        const Json beklenen = Json::parse(veri.toStdString());
+        QCOMPARE(iz(d), iz(SsyDurum::json(beklenen)));
+        // The envelope around the records is whole.
+        const Json belgeHali = Json::parse(bayt.toStdString());
+        for (const auto &[k, v] : belgeHali.items())
+            if (k != "data")
+                QCOMPARE(QString::fromStdString(zarf.value(k, Json()).dump()),
+                         QString::fromStdString(v.dump()));
+        QCOMPARE(zarf.contains("data"), belgeHali.contains("data"));
+    }
+
+    // What is not a JSON document reads as the shared client reads it, with an empty state.
+    void tekGecisOkunmaz_data() {
+        QTest::addColumn<QByteArray>("tur");
+        QTest::addColumn<QByteArray>("bayt");
+        QTest::addColumn<QByteArray>("zarf"); // the envelope as JSON text
+        QTest::newRow("metin") << QByteArray("text/html") << QByteArray("<b>Hata</b>")
+                               << QByteArray(R"("<b>Hata</b>")");
+        // Text that does not parse stays the text it was.
+        const QByteArray bozuk(R"({"data": {"marketplaces": [)");
+        QTest::newRow("bozuk") << QByteArray("application/json") << bozuk
+                               << QByteArray::fromStdString(Json(bozuk.toStdString()).dump());
+        QTest::newRow("boş") << QByteArray("application/json") << QByteArray("  \n") << QByteArray("null");
+        QTest::newRow("json metni") << QByteArray("text/plain") << zarfla(belge())
+                                    << QByteArray::fromStdString(Json(zarfla(belge()).toStdString()).dump());
+    }
+    void tekGecisOkunmaz() {
+        QFETCH(QByteArray, tur);
+        QFETCH(QByteArray, bayt);
+        QFETCH(QByteArray, zarf);
+        Json okunan;
+        const SsyDurum d = SsyDurum::yanittan(tur, bayt, okunan);
+        QVERIFY(d.depoUrunleri().isEmpty() && d.pazaryerleri().isEmpty() && d.eslemeler().isEmpty());
+        QCOMPARE(QString::fromStdString(okunan.dump()),
+                 QString::fromStdString(Json::parse(zarf.toStdString()).dump()));
     }
 
     void ozetVeOneriler() {

@@ -23,11 +23,26 @@ awk -v ku="$(deger kucuk urun)" -v kr="$(deger kucuk rss_kib)" -v bu="$(deger bu
     -v si="$(deger buyuk sorgu_ilk_tus_medyan_ms)" -v sk="$(deger buyuk sorgu_ilk_tus_en_kotu_ms)" \
     -v ysi="$(deger buyuk yalin_sorgu_ilk_tus_medyan_ms)" -v tt="$(deger buyuk tazeleme_tepe_kib)" \
     -v to="$(deger buyuk tazeleme_oncesi_kib)" -v yd="$(deger buyuk yukleme_duraklamasi_ms)" \
-    -v td="$(deger buyuk tazeleme_duraklamasi_ms)" 'BEGIN {
+    -v td="$(deger buyuk tazeleme_duraklamasi_ms)" '
+function hedef(ad, deger, sinir, bicim) {
+    printf "%s " bicim " (<= %s)%s", ad, deger, sinir, deger <= sinir ? "" : " NOT MET"
+    if (deger > sinir) kacan++
+}
+BEGIN {
     printf "small catalogue: %d products, resident %d KiB\n", ku, kr
-    printf "aims at %d products: scan median %.2f ms (<= 8), p99 %.2f ms (<= 16), first %.2f ms (<= 30), ", bu, m, p, i
-    printf "search key %.2f ms (<= 4), first search key %.2f ms (<= 8), first key of a new query median %.2f ms, worst %.2f ms (<= 8), ", t, it, si, sk
-    printf "memory %.2f KiB per product (<= 0.6), peak during the load %d KiB = %.2fx the settled %d KiB (<= 1.5), load %.1f s (<= 5), ", (br - kr) / (bu - ku), bt, bt / br, br, y / 1000
-    printf "worst scan during a refresh %.1f ms; peak during a full refresh %d KiB = %.2fx the %d KiB before it; ", tz, tt, tt / to, to
-    printf "longest stall of the UI thread while the catalogue loads %.1f ms, during the refresh %.1f ms (<= 16)\n", yd, td
-    printf "against a bare Qt window in the same run: scan %.1fx, search key %.1fx, first key of a new query %.1fx (<= 1.5)\n", m / ym, t / yt, si / ysi }'
+    printf "aims at %d products:\n", bu
+    hedef("  scan median", m, 8, "%.2f ms"); printf "; "; hedef("p99", p, 16, "%.2f ms"); printf "; "
+    hedef("first", i, 30, "%.2f ms"); printf "\n"
+    hedef("  search key", t, 4, "%.2f ms"); printf "; "; hedef("first search key", it, 8, "%.2f ms"); printf "; "
+    printf "first key of a new query median %.2f ms, ", si; hedef("worst", sk, 8, "%.2f ms"); printf "\n"
+    hedef("  memory per product", (br - kr) / (bu - ku), 0.6, "%.2f KiB"); printf "; "
+    printf "peak during the load %d KiB = ", bt; hedef("the settled", bt / br, 1.5, "%.2fx"); printf "; "
+    hedef("load", y / 1000, 5, "%.1f s"); printf "\n"
+    printf "  worst scan during a refresh %.1f ms; peak during a full refresh %d KiB = %.2fx the %d KiB before it\n", tz, tt, tt / to, to
+    hedef("  longest stall of the UI thread while the catalogue loads", yd, 16, "%.1f ms"); printf "; "
+    hedef("during the refresh", td, 16, "%.1f ms"); printf "\n"
+    printf "against a bare Qt window in the same run:\n"
+    hedef("  scan", m / ym, 1.5, "%.2fx"); printf "; "; hedef("search key", t / yt, 1.5, "%.2fx"); printf "; "
+    hedef("first key of a new query", si / ysi, 1.5, "%.2fx"); printf "\n"
+    if (kacan) { printf "%d aims NOT MET\n", kacan; exit 1 }
+    print "every aim met" }'

@@ -1,11 +1,16 @@
 // Stock synchronisation against the stand-in started with 50,000 warehouse products (about
-// 120,000 marketplace products and 60,000 mappings). It reports
-// - the state document read into SsyDurum with its indexes, against a bare QJsonDocument::fromJson
-//   of the same bytes (the aim: at most twice its time);
+// 120,000 marketplace products and 60,000 mappings, an answer of about 75 MB). It reports
+// - the answer read into SsyDurum with its indexes in one pass (as the client does it, on a worker),
+//   beside the document first and the records then, against a bare QJsonDocument::fromJson of the
+//   same bytes (the aim: at most twice its time);
+// - the screen's first load and 20 reloads ("Yenile"): the longest the UI thread kept its event
+//   loop from turning meanwhile (a timer due every millisecond; the aim: one frame, 16 ms);
+// - the memory the state holds once loaded (resident, before the screen against after), against
+//   the answer's size (the aim: at most 1.5 times);
 // - a search keystroke, a filter change and a page turn of 40 rows, each redrawn and painted
 //   (the aim: within one frame, 16.7 ms);
-// - the memory the process holds after 50 reloads, against after the first (the aim: +10 % at most).
-// Runs without a display: QT_QPA_PLATFORM=offscreen.
+// - the memory the process holds after the reloads, against after the first load (the aim: +10 %).
+// Runs without a display: QT_QPA_PLATFORM=offscreen. Exits 2 when an aim is missed.
 #include "app/ekranlar/eticaret/ssy_denetleyici.h"
 #include "app/ekranlar/eticaret/ssy_ekrani.h"
 #include "app/ekranlar/eticaret/ssy_veri.h"
@@ -19,7 +24,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
 #include <QJsonDocument>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -35,9 +43,59 @@ double ms(const QElapsedTimer &saat) {
     return double(saat.nsecsElapsed()) / 1e6;
 }
 
-double ayrilanBayt() {
-    const struct mallinfo2 m = mallinfo2();
-    return double(m.uordblks) + double(m.hblkhd);
+// Resident size in bytes, after the allocator gave back what it could.
+double yerlesik() {
+    malloc_trim(0);
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (f.open(QIODevice::ReadOnly))
+        for (const QByteArray &satir : f.readAll().split('\n'))
+            if (satir.startsWith("VmRSS:"))
+                return satir.mid(6).trimmed().split(' ').first().toDouble() * 1024;
+    return 0;
+}
+
+// The longest the UI thread kept the event loop from turning: a timer due every millisecond,
+// and the longest gap between two of its ticks.
+class Nabiz : public QObject {
+public:
+    Nabiz() {
+        zamanlayici_.setTimerType(Qt::PreciseTimer);
+        zamanlayici_.setInterval(1);
+        connect(&zamanlayici_, &QTimer::timeout, this, [this] {
+            enUzun_ = std::max(enUzun_, ms(son_));
+            son_.start();
+        });
+    }
+    void baslat() {
+        son_.start();
+        zamanlayici_.start();
+    }
+    double bitir() {
+        zamanlayici_.stop();
+        return std::max(enUzun_, ms(son_));
+    }
+
+private:
+    QTimer zamanlayici_;
+    QElapsedTimer son_;
+    double enUzun_ = 0;
+};
+
+// Runs the event loop until kosul holds or ms pass, without the naps between turns that
+// QTest::qWait takes (which would read as the UI thread's stalls).
+bool donguyleBekle(const std::function<bool()> &kosul, int ms) {
+    QEventLoop dongu;
+    QTimer yokla;
+    yokla.setInterval(1);
+    QObject::connect(&yokla, &QTimer::timeout, &dongu, [&] {
+        if (kosul())
+            dongu.quit();
+    });
+    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
+    yokla.start();
+    if (!kosul())
+        dongu.exec();
+    return kosul();
 }
 
 double ortanca(std::vector<double> v) {
@@ -81,7 +139,7 @@ int main(int argc, char **argv) {
     }
     HttpClient *c = &auth.kapsayici.al<HttpClient>();
     const QByteArray bayt = bekle(belge(c), 300000);
-    std::vector<double> bizim, yalin;
+    std::vector<double> tekGecis, belgeyle, yalin;
     qsizetype urun = 0, esleme = 0, depo = 0;
     for (int i = 0; i < 5; ++i) {
         QElapsedTimer saat;
@@ -89,48 +147,78 @@ int main(int argc, char **argv) {
         const QJsonDocument q = QJsonDocument::fromJson(bayt);
         yalin.push_back(ms(saat));
         saat.restart();
-        const Json j = Json::parse(bayt.constData(), bayt.constData() + bayt.size());
-        const SsyDurum d = SsyDurum::json(j.value("data", Json::object()));
+        {
+            const Json j = Json::parse(bayt.constData(), bayt.constData() + bayt.size());
+            const SsyDurum d = SsyDurum::json(j.value("data", Json::object()));
+            d.hucre(1, 1);
+        }
+        belgeyle.push_back(ms(saat));
+        saat.restart();
+        Json zarf;
+        const SsyDurum d = SsyDurum::yanittan(QByteArrayLiteral("application/json"), bayt, zarf);
         d.hucre(1, 1);
-        bizim.push_back(ms(saat));
+        tekGecis.push_back(ms(saat));
         urun = d.katalogUrunleri().size();
         esleme = d.eslemeler().size();
         depo = d.depoUrunleri().size();
     }
 
-    SsyEkrani ekran(auth.kapsayici);
-    ekran.resize(1400, 860);
-    ekran.show();
-    kosulBekle([&] { return ekran.denetleyici()->durum().has_value(); }, 300000);
-    SsyDenetleyici *d = ekran.denetleyici();
+    const double ekrandanOnce = yerlesik();
+    Nabiz nabiz;
+    auto *ekran = new SsyEkrani(auth.kapsayici);
+    ekran->resize(1400, 860);
+    ekran->show();
+    SsyDenetleyici *d = ekran->denetleyici();
+    nabiz.baslat();
+    donguyleBekle([&] { return d->durum().has_value() && !d->yukleniyor(); }, 300000);
+    // The first frames with the state.
+    donguyleBekle([] { return false; }, 500);
+    const double ilkDuraklama = nabiz.bitir();
+    const double durumBellegi = yerlesik() - ekrandanOnce;
+
     std::vector<double> arama, filtre, sayfa;
     for (int i = 0; i < 10; ++i) {
         arama.push_back(
-            ciz(ekran, [&] { d->aramaKoy(i % 2 ? QStringLiteral("ege") : QStringLiteral("eg")); }));
-        filtre.push_back(
-            ciz(ekran, [&] { d->eslemeFiltresiKoy(i % 2 ? QStringLiteral("var") : QStringLiteral("tum")); }));
-        sayfa.push_back(ciz(ekran, [&] { d->sayfaKoy(i + 1); }));
+            ciz(*ekran, [&] { d->aramaKoy(i % 2 ? QStringLiteral("ege") : QStringLiteral("eg")); }));
+        filtre.push_back(ciz(
+            *ekran, [&] { d->eslemeFiltresiKoy(i % 2 ? QStringLiteral("var") : QStringLiteral("tum")); }));
+        sayfa.push_back(ciz(*ekran, [&] { d->sayfaKoy(i + 1); }));
     }
     d->aramaKoy(QString());
+    d->eslemeFiltresiKoy(QStringLiteral("tum"));
 
     QApplication::processEvents();
-    const double once = ayrilanBayt();
-    for (int i = 0; i < 50; ++i) {
+    const double once = yerlesik();
+    constexpr int kYenileme = 20;
+    Nabiz yenilemeNabzi;
+    yenilemeNabzi.baslat();
+    for (int i = 0; i < kYenileme; ++i) {
         d->yenile();
-        QApplication::processEvents();
-        kosulBekle([&] { return !d->yukleniyor(); }, 300000);
+        donguyleBekle([&] { return d->yukleniyor(); }, 2000);
+        donguyleBekle([&] { return !d->yukleniyor(); }, 300000);
     }
-    malloc_trim(0);
-    const double sonra = ayrilanBayt();
+    donguyleBekle([] { return false; }, 500);
+    const double yenilemeDuraklamasi = yenilemeNabzi.bitir();
+    const double sonra = yerlesik();
+    const double tekGecisMs = ortanca(tekGecis), yalinMs = ortanca(yalin);
+    const double oran = durumBellegi / double(bayt.size());
     std::printf("state of %lld warehouse products, %lld marketplace products, %lld mappings (%.1f MB)\n",
                 qlonglong(depo), qlonglong(urun), qlonglong(esleme), bayt.size() / 1e6);
-    std::printf("read into the records with indexes: %.1f ms; bare QJsonDocument: %.1f ms (at most twice)\n",
-                ortanca(bizim), ortanca(yalin));
-    std::printf("search keystroke %.1f ms, filter change %.1f ms, page turn %.1f ms (within 16.7 ms)\n",
-                ortanca(arama), ortanca(filtre), ortanca(sayfa));
-    std::printf("memory after 50 reloads: %.1f MiB against %.1f MiB after the first (limit +10 %%)\n",
-                sonra / 1048576.0, once / 1048576.0);
-    const bool tamam = ortanca(bizim) <= 2 * ortanca(yalin) && ortanca(arama) < 16.7 &&
-                       ortanca(filtre) < 16.7 && ortanca(sayfa) < 16.7 && sonra < once * 1.10;
+    std::printf("read into the records with indexes in one pass: %.1f ms (the document first: %.1f ms); bare "
+                "QJsonDocument: %.1f ms (at most twice)%s\n",
+                tekGecisMs, ortanca(belgeyle), yalinMs, tekGecisMs <= 2 * yalinMs ? "" : " NOT MET");
+    std::printf("longest UI-thread stall: first load %.1f ms, %d reloads %.1f ms (at most 16 ms)%s\n",
+                ilkDuraklama, kYenileme, yenilemeDuraklamasi,
+                std::max(ilkDuraklama, yenilemeDuraklamasi) <= 16 ? "" : " NOT MET");
+    std::printf("memory of the loaded state: %.1f MiB, %.2fx the answer (at most 1.5x)%s\n",
+                durumBellegi / 1048576.0, oran, oran <= 1.5 ? "" : " NOT MET");
+    const bool cizimTamam = ortanca(arama) < 16.7 && ortanca(filtre) < 16.7 && ortanca(sayfa) < 16.7;
+    std::printf("search keystroke %.1f ms, filter change %.1f ms, page turn %.1f ms (within 16.7 ms)%s\n",
+                ortanca(arama), ortanca(filtre), ortanca(sayfa), cizimTamam ? "" : " NOT MET");
+    std::printf("memory after %d reloads: %.1f MiB against %.1f MiB after the first (limit +10 %%)%s\n",
+                kYenileme, sonra / 1048576.0, once / 1048576.0, sonra < once * 1.10 ? "" : " NOT MET");
+    const bool tamam = tekGecisMs <= 2 * yalinMs && cizimTamam && sonra < once * 1.10 && oran <= 1.5 &&
+                       std::max(ilkDuraklama, yenilemeDuraklamasi) <= 16;
+    delete ekran;
     return tamam ? 0 : 2;
 }

@@ -427,7 +427,7 @@ int main(int argc, char **argv) {
         yuzdelik(sureler, 0.99), yuzdelik(sureler, 1.0), tuslar.front(), yuzdelik(tuslar, 0.5),
         yuzdelik(tuslar, 0.99), yuzdelik(tazelemede, 0.5), yuzdelik(tazelemede, 1.0), yalinOkutma, yalinTus,
         yuzdelik(ilkTuslar, 0.5), yuzdelik(ilkTuslar, 1.0), yalinIlkTus, qlonglong(tazelemeTepesi),
-        qlonglong(tazelemeOncesi));
+        qlonglong(tazelemeOncesi), yuklemeDuraklamasi, tazelemeDuraklamasi);
     Q_UNUSED(oncekiTepe);
     return 0;
 }
