@@ -1,19 +1,41 @@
 // The quote module's small screen pieces, offscreen: what the state card offers for a failure,
-// the notice's tone, the icon button's colour, the tag's spacing and the menu entries.
+// the notice's tone, the icon button's colour, the tag's spacing and the menu entries; the text
+// windows asking before a typed note goes.
 #include "app/core/tema.h"
 #include "app/ekranlar/teklif/teklif_hata.h"
+#include "app/ekranlar/teklif/liste/tkl_metin_penceresi.h"
 #include "app/ekranlar/teklif/tkl_parcalar.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QtTest>
+
+#include <memory>
+#include <optional>
 
 using namespace tarvix;
 using namespace tarvix::Tema::Palet;
 
 namespace tst_teklif_parcalar {
+
+namespace {
+
+QCoro::Task<> yaz(QCoro::Task<std::optional<QString>> gorev,
+                  std::shared_ptr<std::optional<std::optional<QString>>> sonuc) {
+    *sonuc = co_await gorev;
+}
+
+QWidget *soru(const QWidget &ekran) {
+    for (QWidget *w : ekran.findChildren<QWidget *>(QStringLiteral("dpxOnayKutusu")))
+        if (w->isVisible())
+            return w;
+    return nullptr;
+}
+
+} // namespace
 
 class TstTeklifParcalar : public QObject {
     Q_OBJECT
@@ -101,6 +123,40 @@ private Q_SLOTS:
                 QCOMPARE(l->textFormat(), Qt::PlainText);
             }
         QVERIFY(bulundu);
+    }
+
+    // The internal note's window: untouched, Esc closes with none; a typed note makes Esc ask,
+    // "Vazgeç" on the question keeps it, and Ctrl+S hands back the trimmed text once.
+    void notPenceresiSorar() {
+        QWidget ekran;
+        ekran.resize(1100, 700);
+        ekran.show();
+        ekran.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&ekran));
+        auto sonuc = std::make_shared<std::optional<std::optional<QString>>>();
+        yaz(tklNotPenceresi(&ekran, QStringLiteral("Eski"), QStringLiteral("İç not")), sonuc);
+        QPlainTextEdit *alan = nullptr;
+        QTRY_VERIFY((alan = ekran.findChild<QPlainTextEdit *>(QStringLiteral("tkl-ic-not"))) &&
+                    alan->hasFocus());
+        QTest::keyClick(alan, Qt::Key_Escape);
+        QTRY_VERIFY(sonuc->has_value());
+        QVERIFY(!sonuc->value().has_value());
+        QVERIFY(!soru(ekran));
+
+        *sonuc = std::nullopt;
+        yaz(tklNotPenceresi(&ekran, QStringLiteral("Eski"), QStringLiteral("İç not")), sonuc);
+        QTRY_VERIFY((alan = ekran.findChild<QPlainTextEdit *>(QStringLiteral("tkl-ic-not"))) &&
+                    alan->hasFocus());
+        QTest::keyClick(alan, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(alan, QStringLiteral(" ek  "));
+        QTest::keyClick(alan, Qt::Key_Escape);
+        QTRY_VERIFY(soru(ekran));
+        QTest::mouseClick(soru(ekran)->findChild<QWidget *>(QStringLiteral("vazgec")), Qt::LeftButton);
+        QTRY_VERIFY(!soru(ekran));
+        QVERIFY(!sonuc->has_value());
+        QTest::keyClick(alan, Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(sonuc->has_value());
+        QCOMPARE(sonuc->value(), std::optional<QString>(QStringLiteral("Eski ek")));
     }
 };
 

@@ -1,9 +1,9 @@
 #include "app/ekranlar/teklif/liste/tkl_metin_penceresi.h"
 
 #include "app/core/tema.h"
-#include "app/kit/dpx_diyalog.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
-#include "app/kit/dpx_pencere.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QLabel>
@@ -16,26 +16,25 @@ namespace tarvix {
 
 namespace {
 
-// The text window: the frame with its title and confirm button over a body the caller built; the
-// text is read from metin when confirmed.
+// The text window: the editor window with its title and confirm button over a body the caller
+// built; the text is read from metin when confirmed (the button or Ctrl+S). A text changed from
+// the one it opened with asks before Esc, × or "Vazgeç" drop it.
 QCoro::Task<std::optional<QString>> metinPenceresi(QWidget *baglam, QString baslik, QString onay,
                                                    qreal genislik, QWidget *govde,
                                                    std::function<QString()> metin, QWidget *odak) {
-    DpxPencere::Ayar ayar;
-    ayar.baslik = baslik;
-    ayar.govde = govde;
-    ayar.enFazlaGenislik = genislik;
-    ayar.birincilEtiket = onay;
-    QPointer<QWidget> g = govde;
-    ayar.birincilEylem = [g, metin] {
-        if (g)
-            dpxDiyalogKapat(g, metin().trimmed());
-    };
-    auto *pencere = new DpxPencere(std::move(ayar));
+    auto *pencere = new DpxFormPenceresi(
+        {.baslik = std::move(baslik), .govde = govde, .enFazlaGenislik = genislik, .birincilEtiket = onay});
     pencere->setObjectName(QStringLiteral("tkl-metin-penceresi"));
+    const QPointer<DpxFormPenceresi> p(pencere);
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, pencere, [p, metin] {
+        if (p)
+            p->bitir(metin().trimmed());
+    });
+    const QString ilk = metin();
+    pencere->kirliIslevAyarla([metin, ilk] { return metin() != ilk; });
     if (odak)
         QTimer::singleShot(0, odak, [odak] { odak->setFocus(Qt::OtherFocusReason); });
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere);
+    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere);
     if (!sonuc.isValid())
         co_return std::nullopt;
     co_return sonuc.toString();

@@ -1,7 +1,8 @@
 #pragma once
 
 // The quote module's two small text dialogs, on one text window: the optional note of a status
-// change and the internal note. Each gives the trimmed text on confirm, none on "Vazgeç".
+// change and the internal note. Each gives the trimmed text on confirm, none on "Vazgeç"; a
+// typed text is not dropped without asking.
 
 #include <QString>
 
