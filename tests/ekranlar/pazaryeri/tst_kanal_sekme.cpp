@@ -1,10 +1,12 @@
-// The channel tabs' one controller on the scripted server, through each of its tabs: an older
+// The channel tabs' one controller on the scripted server, through each of its tabs (the channel
+// screen's orders list too): an older
 // list answered last lands nowhere, the badge's signal follows the waiting count of newer lists
 // only, and an answer whose reply was lost is read back and settled by the list that shows it.
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_iade_denetleyici.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_iade_soru_denetleyici.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_urun_denetleyici.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_siparis_denetleyici.h"
 #include "app/ekranlar/pazaryeri/kanal/trendyol_iade_denetleyici.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
@@ -60,8 +62,13 @@ Sekme sekme(int no) {
         return {QStringLiteral("/kanal-idefix/sorular"), yapici<IdefixSoruDenetleyici>()};
     case 2:
         return {QStringLiteral("/kanal-trendyol/iadeler"), yapici<TrendyolIadeDenetleyici>()};
-    default:
+    case 3:
         return {QStringLiteral("/kanal-idefix/urunler"), yapici<IdefixUrunDenetleyici>()};
+    default:
+        return {QStringLiteral("/kanal-siparis"), [](Ortam &o) {
+                    return std::make_unique<KanalSiparisDenetleyici>(
+                        o.auth.kapsayici, QStringLiteral("idefix"), QDate(2026, 3, 14));
+                }};
     }
 }
 
@@ -89,6 +96,7 @@ class TstKanalSekme : public QObject {
         QTest::newRow("idefix sorular") << 1;
         QTest::newRow("trendyol iadeler") << 2;
         QTest::newRow("idefix ürünler") << 3;
+        QTest::newRow("kanal siparişleri") << 4;
     }
 
 private Q_SLOTS:
@@ -120,6 +128,7 @@ private Q_SLOTS:
         QTest::newRow("idefix sorular") << 1 << true;
         QTest::newRow("trendyol iadeler") << 2 << false;
         QTest::newRow("idefix ürünler") << 3 << false;
+        QTest::newRow("kanal siparişleri") << 4 << false;
     }
     void rozetBekleyeniIzler() {
         QFETCH(int, sekme);

@@ -40,8 +40,17 @@ QCoro::Task<KanalYazimSonucu> ayniyiYolla(QPointer<KanalAkisi> akis) {
 
 KanalSekmeDenetleyici::KanalSekmeDenetleyici(Kapsayici &oturum, Ayar ayar,
                                              std::shared_ptr<BekleyenYazmalar> bekleyen, QObject *ust)
-    : QObject(ust), oturum_(oturum), istemci_(oturum), ayar_(std::move(ayar)),
+    : QObject(ust), istemci_(oturum), ayar_(std::move(ayar)),
       bekleyen_(bekleyen ? std::move(bekleyen) : pzmBekleyenDosyasi(oturum)) {
+    aramaBekle();
+}
+
+KanalSekmeDenetleyici::KanalSekmeDenetleyici(HttpClient &client, Ayar ayar, QObject *ust)
+    : QObject(ust), istemci_(client), ayar_(std::move(ayar)) {
+    aramaBekle();
+}
+
+void KanalSekmeDenetleyici::aramaBekle() {
     aramaZamanlayici_.setSingleShot(true);
     aramaZamanlayici_.setInterval(ayar_.aramaBeklemeMs);
     connect(&aramaZamanlayici_, &QTimer::timeout, this, [this] { aramaBitti(); });
@@ -54,6 +63,8 @@ KanalSekmeDenetleyici::~KanalSekmeDenetleyici() {
 }
 
 void KanalSekmeDenetleyici::bekleyenleriAl() {
+    if (!bekleyen_)
+        return;
     for (const auto &[anahtar, kayit] : bekleyen_->hepsi())
         if (anahtar.startsWith(ayar_.onek))
             akisAl(anahtar.mid(ayar_.onek.size()), kayit.ek);
@@ -63,7 +74,8 @@ KanalAkisi *KanalSekmeDenetleyici::akisAl(const QString &anahtar, const Json &ek
     if (KanalAkisi *a = akislar_.value(anahtar))
         return a;
     auto *akis = new KanalAkisi({}, geriOkuma(anahtar), pzmYazmaAyari(), this);
-    akis->bekleyenDosyasiAyarla(bekleyen_, ayar_.onek + anahtar);
+    if (bekleyen_)
+        akis->bekleyenDosyasiAyarla(bekleyen_, ayar_.onek + anahtar);
     akis->bekleyeniGeriYukle(
         [this, anahtar, ek](const Json &govde) { return kayittanGonderim(anahtar, ek, govde); });
     connect(akis, &YazmaAkisiTemeli::degisti, this, &KanalSekmeDenetleyici::degisti);

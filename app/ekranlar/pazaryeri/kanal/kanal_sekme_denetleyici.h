@@ -97,6 +97,8 @@ protected:
     // bekleyen: the pending file; unset, the signed-in user's file of the module.
     KanalSekmeDenetleyici(Kapsayici &oturum, Ayar ayar, std::shared_ptr<BekleyenYazmalar> bekleyen,
                           QObject *ust);
+    // A tab with plain writes only, over a bare transport: no pending file, no flow.
+    KanalSekmeDenetleyici(HttpClient &client, Ayar ayar, QObject *ust);
 
     // A derived tab's last step of construction: what an earlier run left open is taken up as
     // open, under its stored id.
@@ -147,10 +149,10 @@ protected:
     QCoro::Task<std::optional<KanalYazimSonucu>> bitir(QCoro::Task<KanalYazimSonucu> is, Tazeleme tazeleme,
                                                        QString tamamMetni, QString anahtar = {});
 
-    Kapsayici &oturum_;
     KanalIstemci istemci_;
 
 private:
+    void aramaBekle();
     // After a read: the open writes the list shows carried out are settled as done.
     void acikYazimlariOku();
 

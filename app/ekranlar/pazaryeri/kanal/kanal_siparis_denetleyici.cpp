@@ -3,6 +3,7 @@
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
+#include <QPointer>
 #include <QUrl>
 
 #include <cmath>
@@ -45,37 +46,45 @@ QList<std::pair<QString, QString>> kanalSekmeleri(const QString &kanal) {
             {QStringLiteral("kategoriler"), QStringLiteral("Kategoriler")}};
 }
 
+namespace {
+
+QString cekimBelirsizMetni(const std::exception_ptr &, const QString &) {
+    return KanalSiparisDenetleyici::kBelirsizCekim;
+}
+
+} // namespace
+
 KanalSiparisDenetleyici::KanalSiparisDenetleyici(Kapsayici &oturum, QString kanal, QDate bugun, QObject *ust)
     : KanalSiparisDenetleyici(oturum.al<HttpClient>(), std::move(kanal), bugun, ust) {}
 
 KanalSiparisDenetleyici::KanalSiparisDenetleyici(HttpClient &client, QString kanal, QDate bugun, QObject *ust)
-    : QObject(ust), istemci_(client), kanal_(std::move(kanal)), ay_(bugun.month()), yil_(bugun.year()),
+    : KanalSekmeDenetleyici(client,
+                            {.listeYolu = QStringLiteral("/kanal-siparis"),
+                             .aramaBeklemeMs = kAramaBeklemeMs,
+                             .belirsizMetni = cekimBelirsizMetni},
+                            ust),
+      kanal_(std::move(kanal)), ay_(bugun.month()), yil_(bugun.year()),
       evAyi_(bugun.toString(QStringLiteral("yyyy-MM"))) {
     sekme_ = idefix() ? QStringLiteral("anasayfa") : QStringLiteral("siparisler");
     acilan_.insert(sekme_);
-    arama_zamanlayici_.setSingleShot(true);
-    arama_zamanlayici_.setInterval(kAramaBeklemeMs);
-    connect(&arama_zamanlayici_, &QTimer::timeout, this, [this] {
-        sayfa_ = 1;
-        yukleBaslat();
-    });
 }
 
-bool KanalSiparisDenetleyici::yazabilir() const {
-    return veri_ && azAlan(*veri_, "yazabilir") == Json(true);
+void KanalSiparisDenetleyici::aramaBitti() {
+    sayfa_ = 1;
+    yukleBaslat();
 }
 
 int KanalSiparisDenetleyici::sayfaSayisi() const {
-    if (!veri_)
+    if (!veri())
         return 1;
-    return kanalSayfaSayisi(azI(azAlan(*veri_, "toplam")), azI(azAlan(*veri_, "sayfa_boyutu")));
+    return kanalSayfaSayisi(azI(azAlan(*veri(), "toplam")), azI(azAlan(*veri(), "sayfa_boyutu")));
 }
 
 AzSorgu KanalSiparisDenetleyici::sorgu() const {
     AzSorgu q{{QStringLiteral("kanal"), kanal_},
               {QStringLiteral("ay"), QString::number(ay_)},
               {QStringLiteral("yil"), QString::number(yil_)}};
-    if (const QString a = arama_.trimmed(); !a.isEmpty())
+    if (const QString a = arama().trimmed(); !a.isEmpty())
         q.append({QStringLiteral("arama"), a});
     if (!durum_.isEmpty())
         q.append({QStringLiteral("durum"), durum_});
@@ -87,37 +96,6 @@ void KanalSiparisDenetleyici::basla() {
     yukleBaslat();
     QCoro::Task<> t = rozetleriYukle();
     Q_UNUSED(t)
-}
-
-void KanalSiparisDenetleyici::yukleBaslat() {
-    QCoro::Task<> t = yukle();
-    Q_UNUSED(t)
-}
-
-QCoro::Task<> KanalSiparisDenetleyici::yukle() {
-    QPointer<KanalSiparisDenetleyici> ben(this);
-    const int no = ++istekNo_;
-    yukleniyor_ = true;
-    hata_.reset();
-    Q_EMIT degisti();
-    const KanalIstemci istemci = istemci_;
-    AzSorgu q = sorgu();
-    std::optional<Json> veri;
-    std::exception_ptr hata;
-    try {
-        QCoro::Task<Json> okuma = istemci.oku(QStringLiteral("/kanal-siparis"), std::move(q));
-        veri = co_await std::move(okuma);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!ben || no != istekNo_)
-        co_return;
-    if (veri)
-        veri_ = std::move(veri);
-    else
-        hata_ = kanalHataMetni(hata);
-    yukleniyor_ = false;
-    Q_EMIT degisti();
 }
 
 namespace {
@@ -191,51 +169,22 @@ void KanalSiparisDenetleyici::sayfaGit(int sayfa) {
     yukleBaslat();
 }
 
-void KanalSiparisDenetleyici::aramaYaz(const QString &metin) {
-    arama_ = metin;
-    arama_zamanlayici_.start();
-}
-
 void KanalSiparisDenetleyici::evAyiAyarla(const QString &ay) {
     evAyi_ = ay;
     Q_EMIT degisti();
 }
 
 QCoro::Task<std::optional<KanalYazimSonucu>> KanalSiparisDenetleyici::cek() {
-    if (cekiliyor_)
+    if (!kilitAl())
         co_return std::nullopt;
-    QPointer<KanalSiparisDenetleyici> ben(this);
-    cekiliyor_ = true;
-    Q_EMIT degisti();
-    const KanalIstemci istemci = istemci_;
-    const QString kimlik = cekimKimligi_.al(kanal_);
-    KanalYazimSonucu sonuc;
-    try {
-        QCoro::Task<Json> yazim = istemci.yaz(QStringLiteral("/kanal-siparis/cek?kanal=") +
+    // The screen's dialog that follows is modal, so the buttons may take their action back at the end.
+    QCoro::Task<KanalYazimSonucu> is = duzYaz(kanal_,
+                                              QStringLiteral("/kanal-siparis/cek?kanal=") +
                                                   QString::fromLatin1(QUrl::toPercentEncoding(kanal_)),
-                                              Json::object(), kimlik, KanalIstemci::kIslemSuresi);
-        const Json zarf = co_await std::move(yazim);
-        sonuc.metin = kanalMesaj(zarf);
-        if (sonuc.metin.isEmpty())
-            sonuc.metin = QStringLiteral("Siparişler çekildi");
-    } catch (...) {
-        const std::exception_ptr hata = std::current_exception();
-        sonuc.sonuc = kanalHataSonucu(hata);
-        sonuc.metin = sonuc.sonuc == KanalSonuc::hata ? kanalHataMetni(hata) : kBelirsizCekim;
-    }
-    if (!ben)
-        co_return std::nullopt;
-    cekimKimligi_.sonuc(sonuc.sonuc);
-    if (sonuc.sonuc == KanalSonuc::tamam) {
-        QCoro::Task<> okuma = yukle();
-        co_await std::move(okuma);
-        if (!ben)
-            co_return std::nullopt;
-    }
-    // The screen's dialog that follows is modal, so the buttons may take their action back now.
-    cekiliyor_ = false;
-    Q_EMIT degisti();
-    co_return sonuc;
+                                              Json::object(), QString(), KanalIstemci::kIslemSuresi);
+    QCoro::Task<std::optional<KanalYazimSonucu>> son =
+        bitir(std::move(is), Tazeleme::basarida, QStringLiteral("Siparişler çekildi"));
+    co_return co_await std::move(son);
 }
 
 } // namespace tarvix
