@@ -97,7 +97,9 @@ private Q_SLOTS:
         SsIstemci &c = ssIstemciProvider(*o.oturum);
         SsIslemIstemci &islem = ssIslemIstemciProvider(*o.oturum);
         const SsPanelSatir s = bekle(ilkSiparis(&c, QStringLiteral("yeni")));
-        QVERIFY(!s.siparisNo.isEmpty() && !s.siparisNo.contains(u'/'));
+        // Whatever the number holds: on some days the month's newest "yeni" order is the stand-in's
+        // "WEB/…" one, and its path goes encoded like any other.
+        QVERIFY(!s.siparisNo.isEmpty());
         const Json govde = SsIslemIstemci::durumGovdesi(2, true, false, false, false);
         YazmaKimligi kimlik(&ssKimlikUret);
         const QString id = kimlik.al(govde);

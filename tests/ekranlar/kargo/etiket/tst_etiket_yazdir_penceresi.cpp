@@ -3,6 +3,7 @@
 // the result it hands back and the counts the stand-in keeps; the missing print right opens
 // nothing; Escape closes it only before anything was printed.
 #include "app/ekranlar/kargo/etiket/etiket_yazdir_penceresi.h"
+#include "app/ekranlar/kargo/etiket/ke_bildirilecekler.h"
 #include "app/ekranlar/kargo/etiket/ke_serit.h"
 #include "app/ekranlar/kargo/etiket/ke_siparis_karti.h"
 #include "app/kit/toast_yuvasi.h"
@@ -14,6 +15,7 @@
 #include "tests/destek/tiklama.h"
 #include "tests/yazdirma/etiket/barkod_cozucu.h"
 
+#include <QAbstractButton>
 #include <QtTest>
 
 using namespace tarvix;
@@ -122,6 +124,52 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([k] { return k->kartlar().size() == 1; }, 3000));
         QVERIFY2(k->findChildren<KeSerit *>().isEmpty(), qPrintable(k->altBaslik()));
         QCOMPARE(k->yazdirEtiketi(), QStringLiteral("Yazdır (1 etiket)"));
+    }
+
+    // The report goes unanswered three times (503): "Kapat" asks first, the report stays owed on
+    // this computer, and the next dialog sends it under its id; the stand-in counts the print once.
+    void kaydedilmeyenSorulurVeSonraGider() {
+        Ortam t;
+        QVERIFY(t.o.kur());
+        const KeBildirilecekler bildirilecek = KeBildirilecekler::oturumun(*t.o.oturum);
+        demo::DemoAnahtari hata;
+        hata.deger = 503;
+        hata.yolOneki = QStringLiteral("/kargo-etiket/basildi");
+        hata.kalan = 3;
+        t.o.sunucu.anahtarlar().hata = hata;
+        const QList<QString> nolar{QStringLiteral("HB 4417720915")};
+        Acilis a;
+        kanaldanAc(&a, &t.pencere, t.o.oturum.get(), QStringLiteral("hepsiburada"), nolar);
+        QVERIFY(QTest::qWaitFor(
+            [&t] { return t.kutu() && t.kutu()->denetleyici()->asama() == YazdirAsamasi::hazir; }, 10000));
+        EtiketYazdirPenceresi *k = t.kutu();
+        QVERIFY(tiklandi(dugme(k, QStringLiteral("Yazdır ("))));
+        QVERIFY(QTest::qWaitFor([k] { return !k->denetleyici()->kaydedilemeyenler().isEmpty(); }, 20000));
+        QCOMPARE(bildirilecek.hepsi().size(), 1);
+        QVERIFY(tiklandi(dugme(k, QStringLiteral("Kapat"))));
+        QAbstractButton *evet = nullptr;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                DpxDiyalogKatmani *soru = DpxDiyalogKatmani::enUstteki(&t.pencere);
+                evet = soru && !soru->isAncestorOf(k)
+                           ? soru->findChild<QAbstractButton *>(QStringLiteral("onay"))
+                           : nullptr;
+                return evet && evet->isVisible();
+            },
+            3000));
+        QVERIFY(!a.sonuc.has_value());
+        QVERIFY(tiklandi(evet));
+        QVERIFY(QTest::qWaitFor([&a] { return a.sonuc.has_value(); }, 3000));
+        QVERIFY(a.sonuc->has_value() && !(*a.sonuc)->kayitTamam);
+        QCOMPARE(bildirilecek.hepsi().size(), 1);
+
+        Acilis b;
+        kanaldanAc(&b, &t.pencere, t.o.oturum.get(), QStringLiteral("hepsiburada"), nolar);
+        QVERIFY(QTest::qWaitFor(
+            [&t] { return t.kutu() && t.kutu()->denetleyici()->asama() == YazdirAsamasi::hazir; }, 10000));
+        QVERIFY(bildirilecek.hepsi().isEmpty());
+        KargoEtiketIstemci &istemci = kargoEtiketIstemciProvider(*t.o.oturum);
+        QCOMPARE(bekle(istemci.basimlar(QStringLiteral("hepsiburada"), nolar)).value(nolar.first()).sayi, 1);
     }
 
     void yetkisizAcilmaz() {
