@@ -273,9 +273,12 @@ void PzmBaslik::menuKur(const PzmKanal &k) {
     web(QStringLiteral("Web panelinde aç"), Ikon{0xf35d}, k.webKoku());
     web(QStringLiteral("Entegrasyon ayarları (web)"), Ikon{0xf013},
         QStringLiteral("/ayarlar/e-ticaret#pazaryeri"));
-    QAction *zpl =
-        dpxMenuOgesiEkle(menu_, {.etiket = QStringLiteral("ZPL etiket yazıcısı"), .simge = Ikon{0xf02f}});
-    connect(zpl, &QAction::triggered, this, [this] { pzmZplKurulum(this, oturum_); });
+    // Only a channel whose labels come as ZPL has a ZPL printer to set up.
+    if (k.eylemler.etiketTuru == u"ty_ortak_zpl") {
+        QAction *zpl = dpxMenuOgesiEkle(
+            menu_, {.etiket = QStringLiteral("ZPL etiket yazıcısı…"), .simge = Ikon{0xf02f}});
+        connect(zpl, &QAction::triggered, this, [this] { pzmZplKurulum(this, oturum_); });
+    }
     QAction *yenile =
         dpxMenuOgesiEkle(menu_, {.etiket = QStringLiteral("Yenile (F5)"), .simge = Ikon{0xf2f9}});
     connect(yenile, &QAction::triggered, this, [this] {

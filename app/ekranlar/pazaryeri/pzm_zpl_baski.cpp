@@ -117,7 +117,14 @@ QCoro::Task<> PzmZplBaski::bas(QList<QString> parti) {
                 break;
             }
             if (h.gecici()) {
-                denenebilirler_.append({no, h.message()});
+                // The wait stands once, on the band and the button, at most the countdown's 120 s:
+                // a row repeating the server's own (longer) wait would contradict it.
+                QString neden = h.message();
+                if (h.bekleSn() > 0)
+                    if (const std::optional<QString> yalin =
+                            PzmHata::kodMetni(h.sunucuKodu(), Json::object()))
+                        neden = *yalin;
+                denenebilirler_.append({no, neden});
                 bekleme = std::max(bekleme, h.bekleSn());
             } else {
                 basarisizlar_.append({no, h.message()});

@@ -19,6 +19,7 @@
 #include "tests/destek/tiklama.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -106,6 +107,29 @@ private Q_SLOTS:
         // Both sections share the one read.
         QCOMPARE(o.sunucu.istekSayisi("GET", kOzet), 1);
         QVERIFY(e.baslik()->cekim()->isEnabled());
+    }
+
+    // The header's menu offers the ZPL printer set-up only on a channel whose labels come as ZPL.
+    void zplMenusu_data() {
+        QTest::addColumn<QString>("tur");
+        QTest::addColumn<bool>("var");
+        QTest::newRow("ortak ZPL") << "ty_ortak_zpl" << true;
+        QTest::newRow("kargo etiketi") << "kargo_etiketi" << false;
+    }
+    void zplMenusu() {
+        QFETCH(QString, tur);
+        QFETCH(bool, var);
+        Ortam o;
+        Json k = kayit();
+        k["kanallar"][0]["eylemler"]["etiket"] = {{"destek", true}, {"tur", tur.toStdString()}};
+        o.sunucu.zarfYanitla("GET", kYetenek, 200, true, {}, k);
+        PazaryeriMerkeziEkrani &e = o.ac();
+        QVERIFY(QTest::qWaitFor([&] { return e.sekmeGovdesi(QStringLiteral("anasayfa")) != nullptr; }, 5000));
+        QStringList etiketler;
+        for (const QAction *a : e.baslik()->menu()->actions())
+            etiketler << a->text();
+        QVERIFY(etiketler.contains(QStringLiteral("Yenile (F5)")));
+        QCOMPARE(etiketler.contains(QStringLiteral("ZPL etiket yazıcısı…")), var);
     }
 
     // Refused for the view right: no pills, the refusal card, the pull disabled with its reason.

@@ -158,6 +158,10 @@ private Q_SLOTS:
         QCOMPARE(baski.denenebilirler().size(), denenebilir);
         QCOMPARE(baski.yedek(), yedek);
         QCOMPARE(baski.geriSayim(), geriSayim);
+        // The wait is the countdown's alone: no row names the server's own (300 s under a 120 s
+        // button).
+        for (const auto &[no, neden] : baski.denenebilirler())
+            QVERIFY2(!neden.contains(QStringLiteral(" sn ")), qPrintable(neden));
         QCOMPARE(baski.kendiligindenKapanis().value_or(QStringLiteral("-")), kapanis);
         // One job per printed order, its bytes the server's label.
         const auto isler = sistem_->hamIsler();
