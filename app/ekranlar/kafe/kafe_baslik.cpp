@@ -618,9 +618,6 @@ KpiSeridi::KpiSeridi(QList<KafeKpi> kpiler, QWidget *ust) : QWidget(ust) {
     satir->adjustSize();
     alan_->setWidget(satir);
     satir->setAutoFillBackground(false); // setWidget turns it on
-    auto *dis = new QHBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
-    dis->addWidget(alan_);
     setFixedHeight(32);
 }
 
@@ -634,6 +631,17 @@ QSize KpiSeridi::minimumSizeHint() const {
 
 void KpiSeridi::resizeEvent(QResizeEvent *olay) {
     QWidget::resizeEvent(olay);
+    // Only whole chips in view: the window onto the row is as wide as the last chips that fit,
+    // at the right end, so no chip shows half under the title ("yen 9"); the wheel still
+    // brings the first ones in.
+    int genislik = 0;
+    for (qsizetype i = haplar_.size() - 1; i >= 0; --i) {
+        const int g = haplar_.at(i)->width() + (genislik > 0 ? 8 : 0);
+        if (genislik + g > width())
+            break;
+        genislik += g;
+    }
+    alan_->setGeometry(width() - genislik, 0, genislik, height());
     // Anchored at the right end: the first chips are the ones cut off.
     QScrollBar *cubuk = alan_->horizontalScrollBar();
     QTimer::singleShot(0, this, [cubuk = QPointer<QScrollBar>(cubuk)] {

@@ -205,7 +205,8 @@ private:
     KfYazi *deger_;
 };
 
-// The normal header's KPI chips, 8 apart, scrolling sideways and anchored at the right end.
+// The normal header's KPI chips, 8 apart, scrolling sideways and anchored at the right end; the
+// window onto them holds only whole chips (the first ones go out of view, never half).
 class KpiSeridi : public QWidget {
     Q_OBJECT
 public:

@@ -24,6 +24,8 @@
 #include "tests/destek/tiklama.h"
 
 #include <QHBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace tarvix;
@@ -238,6 +240,45 @@ private Q_SLOTS:
             QCOMPARE(b.bant()->solEnGenis(), dar ? 320 : 560);
             QCOMPARE(b.baslik()->metin(), QStringLiteral("Salonlar & Masalar"));
         }
+    }
+
+    // The KPI strip narrower than its chips shows the last ones whole at its right end and none
+    // cut at its left ("yen 9"); wide enough, all of them.
+    void kpiSeridiButunHaplar_data() {
+        QTest::addColumn<int>("eksik"); // px the strip lacks for every chip
+        QTest::addColumn<int>("gorunen");
+        QTest::newRow("sığar") << 0 << 4;
+        QTest::newRow("birinci yarım kalırdı") << 30 << 3;
+        QTest::newRow("iki yarım kalırdı") << 200 << 2;
+    }
+    void kpiSeridiButunHaplar() {
+        QFETCH(int, eksik);
+        QFETCH(int, gorunen);
+        QWidget ust;
+        auto *serit = new kafe::KpiSeridi({{QStringLiteral("Bekleyen"), QStringLiteral("9")},
+                                           {QStringLiteral("Geciken"), QStringLiteral("2")},
+                                           {QStringLiteral("Misafir"), QStringLiteral("37")},
+                                           {QStringLiteral("Sıradaki"), QStringLiteral("16:20 Levent")}},
+                                          &ust);
+        const int tam = serit->sizeHint().width();
+        serit->setGeometry(0, 0, tam - eksik, 32);
+        ust.resize(tam, 40);
+        ust.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ust));
+        auto *alan = serit->findChild<QScrollArea *>();
+        QVERIFY(alan);
+        QTRY_COMPARE(alan->horizontalScrollBar()->value(), alan->horizontalScrollBar()->maximum());
+        const QRect pencere(alan->viewport()->mapTo(serit, QPoint()), alan->viewport()->size());
+        QCOMPARE(pencere.right(), serit->width() - 1);
+        int butun = 0;
+        for (kafe::KpiHap *h : serit->haplar()) {
+            const QRect r(h->mapTo(serit, QPoint()), h->size());
+            QVERIFY2(pencere.contains(r) || !pencere.intersects(r), qPrintable(h->kpi().etiket));
+            butun += pencere.contains(r);
+        }
+        QCOMPARE(butun, gorunen);
+        QVERIFY(pencere.contains(
+            QRect(serit->haplar().last()->mapTo(serit, QPoint()), serit->haplar().last()->size())));
     }
 
     // ---- Header buttons ----

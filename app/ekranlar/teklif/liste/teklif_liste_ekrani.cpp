@@ -50,8 +50,9 @@ namespace tarvix {
 
 namespace {
 
+// The number column holds a whole "TKL-2026-2045" with its revision mark and lock.
 QList<DpxSutun> sutunlar() {
-    return {DpxSutun::sabit(QStringLiteral("No"), 124),
+    return {DpxSutun::sabit(QStringLiteral("No"), 164),
             DpxSutun::esnek(QStringLiteral("Müşteri / başlık")),
             DpxSutun::sabit(QStringLiteral("Durum"), 160),
             DpxSutun::sabit(QStringLiteral("Tarih"), 88),
