@@ -17,6 +17,7 @@
 #include "app/ekranlar/finans/ortak/fin_menu_ogesi.h"
 #include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
 #include "app/ekranlar/ortak/liste_gorunumu.h"
+#include "app/ekranlar/ortak/liste_suzgecleri.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
@@ -101,7 +102,9 @@ DpxHucre vadeHucresi(const CekSenet &k) {
 } // namespace
 
 CsListeDenetleyici::CsListeDenetleyici(Kapsayici &oturum, CsSorgusu sorgu, QObject *ust)
-    : SayfaliListe(csListeProvider(oturum), std::move(sorgu), ust) {}
+    : SayfaliListe(csListeProvider(oturum), std::move(sorgu), ust) {
+    aramaBeklemesiAyarla(kAramaBeklemesi);
+}
 
 QList<qint64> CsListeDenetleyici::kimlikler(const CsListesi &p) const {
     QList<qint64> l;
@@ -133,21 +136,13 @@ CekSenetEkrani::CekSenetEkrani(Kapsayici &oturum, CsSorgusu sorgu, qint64 acilac
     filtreleriKur();
     kartKoy(kart_);
     tazelemeAyarla([this] { finTazele(oturum_); });
-    arama_.setSingleShot(true);
-    arama_.setInterval(kAramaMs);
-    connect(&arama_, &QTimer::timeout, this, [this] {
-        if (ara_)
-            filtrele(this->sorgu().kopya({.q = ara_->metin()}));
-    });
     connect(denetleyici_, &SayfaliListeTemeli::degisti, this, &CekSenetEkrani::yenile);
     connect(&secenek_.sinyal(), &SaglayiciSinyali::degisti, this, &CekSenetEkrani::yenile);
     connect(&yetkiReddiProvider(oturum), &YetkiReddi::degisti, this, &CekSenetEkrani::yenile);
     yenile();
 }
 
-CekSenetEkrani::~CekSenetEkrani() {
-    arama_.stop();
-}
+CekSenetEkrani::~CekSenetEkrani() = default;
 
 void CekSenetEkrani::showEvent(QShowEvent *olay) {
     DpxListeEkrani::showEvent(olay);
@@ -282,24 +277,13 @@ void CekSenetEkrani::filtreleriKur() {
     bit->setFixedWidth(150);
     d->addWidget(bas);
     d->addWidget(bit);
-    ara_ = new DpxGirdi({.metin = s.q,
-                         .ipucu = QStringLiteral("No, banka, cari, keşideci ara…"),
-                         .degisti = [this](const QString &m) { aramaDegisti(m); },
-                         .enter =
-                             [this] {
-                                 arama_.stop();
-                                 filtrele(sorgu().kopya({.q = ara_->metin()}));
-                             }});
-    ara_->setObjectName(QStringLiteral("ara"));
-    ara_->setFixedWidth(240);
-    d->addWidget(ara_);
-    auto *temizle =
-        new DpxDugme({.etiket = QStringLiteral("Temizle"), .simge = Ikon{0xf00d}, .eylem = [this] {
-                          this->temizle();
-                      }});
-    temizle->setObjectName(QStringLiteral("temizle"));
-    temizleDugmesi_ = temizle;
-    d->addWidget(temizle);
+    // Temizle keeps the direction tab the list stands on.
+    suzgec_ = new ListeSuzgecleri<CsSorgusu, CsListesi>(
+        *denetleyici_, satir,
+        {.arama = {.ipucu = QStringLiteral("No, banka, cari, keşideci ara…"), .genislik = 240},
+         .temiz = liste_sorgusu::kalanlar(&CsSorgusu::yon)});
+    d->addWidget(suzgec_->aramaAlani());
+    d->addWidget(suzgec_->temizleDugmesi());
     kok->addWidget(satir);
     kart_->ustKoy(filtreler_);
 }
@@ -310,17 +294,7 @@ void CekSenetEkrani::filtrele(const CsSorgusu &s) {
 }
 
 void CekSenetEkrani::temizle() {
-    arama_.stop();
-    if (ara_)
-        ara_->setMetin(QString());
-    CsSorgusu s;
-    s.yon = sorgu().yon;
-    s.limit = sorgu().limit;
-    filtrele(s);
-}
-
-void CekSenetEkrani::aramaDegisti(const QString &) {
-    arama_.start();
+    suzgec_->temizle();
 }
 
 void CekSenetEkrani::kutulariCiz() {
@@ -438,7 +412,6 @@ void CekSenetEkrani::suzgecleriCiz() {
     filtreler_->findChild<DpxSecici<QString> *>(QStringLiteral("turFiltresi"))->setDeger(s.tur);
     filtreler_->findChild<FinTarihKutusu *>(QStringLiteral("bas"))->tarihAyarla(finGunOku(s.bas));
     filtreler_->findChild<FinTarihKutusu *>(QStringLiteral("bit"))->tarihAyarla(finGunOku(s.bit));
-    temizleDugmesi_->setVisible(s.filtreVar());
 }
 
 void CekSenetEkrani::yenile() {
@@ -475,21 +448,11 @@ void CekSenetEkrani::yenile() {
     g.tekrar = [this] {
         finTazele(oturum_);
     };
-    if (g.sayfalama) {
-        g.sayfalama->boyut = s.limit;
-        g.sayfalama->boyutDegisti = [this](int b) {
-            filtrele(sorgu().kopya({.limit = b}));
-        };
-        g.sayfalama->sayfaDegisti = [this](int p) {
-            filtrele(sorgu().kopya({.sayfa = p}));
-        };
-    }
+    suzgec_->sayfalamaBagla(g);
     kart_->ayarla(std::move(g));
-    if (const std::optional<CsListesi> &l = denetleyici_->sonSayfa()) {
-        if (kart_->hal() == DpxListeKarti::Hal::liste)
-            satirlariCiz(*l);
-        sayfadaKal();
-    }
+    if (const std::optional<CsListesi> &l = denetleyici_->sonSayfa();
+        l && kart_->hal() == DpxListeKarti::Hal::liste)
+        satirlariCiz(*l);
     yenileniyorAyarla(denetleyici_->yukleniyor() && denetleyici_->sonSayfa());
 }
 
@@ -559,20 +522,6 @@ void CekSenetEkrani::satirlariCiz(const CsListesi &l) {
         opakliklar << (k.durum == u"iptal" ? 0.55 : 1.0);
     }
     kart_->tablo()->satirlariAyarla(std::move(satirlar), std::nullopt, std::move(opakliklar));
-}
-
-void CekSenetEkrani::sayfadaKal() {
-    const std::optional<CsListesi> &l = denetleyici_->sonSayfa();
-    if (!l || !l->kayitlar.isEmpty() || denetleyici_->yukleniyor() || l->sayfa.toplam <= 0)
-        return;
-    const int son = l->sayfa.sayfaSayisi();
-    if (son < sorgu().sayfa) {
-        QPointer<CekSenetEkrani> ben(this);
-        finSonra(this, [ben, son] {
-            if (ben)
-                ben->filtrele(ben->sorgu().kopya({.sayfa = son}));
-        });
-    }
 }
 
 void CekSenetEkrani::menuAc(const CekSenet &k, bool durumMenusu) {

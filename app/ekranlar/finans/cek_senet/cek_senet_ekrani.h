@@ -10,8 +10,6 @@
 #include "app/ekranlar/ortak/sayfali_liste.h"
 #include "app/kit/dpx_liste_ekrani.h"
 
-#include <QTimer>
-
 #include <optional>
 #include <tuple>
 
@@ -19,12 +17,14 @@
 
 namespace tarvix {
 
-class DpxGirdi;
 class DpxListeKarti;
 class DpxSekmeSeridi;
+template <class Sorgu, class Sayfa> class ListeSuzgecleri;
 
 class CsListeDenetleyici : public SayfaliListe<CsSorgusu, CsListesi> {
 public:
+    static constexpr std::chrono::milliseconds kAramaBeklemesi{350};
+
     CsListeDenetleyici(Kapsayici &oturum, CsSorgusu sorgu, QObject *ust = nullptr);
 
 protected:
@@ -36,8 +36,6 @@ protected:
 class CekSenetEkrani : public DpxListeEkrani {
     Q_OBJECT
 public:
-    static constexpr int kAramaMs = 350;
-
     CekSenetEkrani(Kapsayici &oturum, CsSorgusu sorgu, qint64 acilacakId = 0, QWidget *ust = nullptr);
     ~CekSenetEkrani() override;
 
@@ -53,7 +51,6 @@ public:
 
     void filtrele(const CsSorgusu &s);
     void temizle();
-    void aramaDegisti(const QString &metin);
     QCoro::Task<> disaAktar();
     void yeni();
     void eylem(const CekSenet &k, const QString &anahtar);
@@ -68,14 +65,12 @@ private:
     void suzgecleriCiz();
     void kutulariCiz();
     void satirlariCiz(const CsListesi &l);
-    void sayfadaKal();
     void menuAc(const CekSenet &k, bool durumMenusu);
 
     Kapsayici &oturum_;
     CsListeDenetleyici *denetleyici_;
     CsSecenekSaglayici::Izleme secenek_;
     qint64 acilacak_;
-    QTimer arama_;
     bool disaAktariliyor_ = false;
     qint64 mesgulSatir_ = 0;
     std::optional<FinYetki> cizilenYetki_;
@@ -88,8 +83,7 @@ private:
     DpxSekmeSeridi *sekmeler_ = nullptr;
     QWidget *cipler_ = nullptr;
     QString cipImzasi_;
-    DpxGirdi *ara_ = nullptr;
-    QWidget *temizleDugmesi_ = nullptr;
+    ListeSuzgecleri<CsSorgusu, CsListesi> *suzgec_ = nullptr;
     QObject *kisayol_ = nullptr;
     std::optional<std::tuple<QList<CekSenet>, FinYetki, qint64, QString>> cizilenSatirlar_;
 };

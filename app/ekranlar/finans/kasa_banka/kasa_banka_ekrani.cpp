@@ -14,6 +14,7 @@
 #include "app/ekranlar/finans/kasa_banka/kb_yazma.h"
 #include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
 #include "app/ekranlar/ortak/liste_gorunumu.h"
+#include "app/ekranlar/ortak/liste_suzgecleri.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
@@ -81,7 +82,9 @@ QString kaynakIpucu(const QString &ref) {
 } // namespace
 
 KbHareketlerDenetleyici::KbHareketlerDenetleyici(Kapsayici &oturum, KbHareketSorgusu sorgu, QObject *ust)
-    : SayfaliListe(kbHareketlerProvider(oturum), std::move(sorgu), ust) {}
+    : SayfaliListe(kbHareketlerProvider(oturum), std::move(sorgu), ust) {
+    aramaBeklemesiAyarla(kAramaBeklemesi);
+}
 
 QList<qint64> KbHareketlerDenetleyici::kimlikler(const KbHareketListesi &p) const {
     QList<qint64> l;
@@ -117,12 +120,6 @@ KasaBankaEkrani::KasaBankaEkrani(Kapsayici &oturum, KbHareketSorgusu sorgu, QWid
     filtreleriKur();
     kartKoy(kart_);
     tazelemeAyarla([this] { finTazele(oturum_); });
-    arama_.setSingleShot(true);
-    arama_.setInterval(kAramaMs);
-    connect(&arama_, &QTimer::timeout, this, [this] {
-        if (ara_)
-            filtrele(this->sorgu().kopya({.q = ara_->metin()}));
-    });
     connect(denetleyici_, &SayfaliListeTemeli::degisti, this, &KasaBankaEkrani::yenile);
     connect(&ozet_.sinyal(), &SaglayiciSinyali::degisti, this, &KasaBankaEkrani::yenile);
     connect(&hesaplarIzleme_.sinyal(), &SaglayiciSinyali::degisti, this, &KasaBankaEkrani::yenile);
@@ -130,9 +127,7 @@ KasaBankaEkrani::KasaBankaEkrani(Kapsayici &oturum, KbHareketSorgusu sorgu, QWid
     yenile();
 }
 
-KasaBankaEkrani::~KasaBankaEkrani() {
-    arama_.stop();
-}
+KasaBankaEkrani::~KasaBankaEkrani() = default;
 
 void KasaBankaEkrani::showEvent(QShowEvent *olay) {
     DpxListeEkrani::showEvent(olay);
@@ -279,24 +274,10 @@ void KasaBankaEkrani::filtreleriKur() {
                                           [this](const QString &y) { filtrele(sorgu().kopya({.yon = y})); });
     yon->setObjectName(QStringLiteral("yonFiltresi"));
     d->addWidget(yon);
-    ara_ = new DpxGirdi({.metin = s.q,
-                         .ipucu = QStringLiteral("Açıklama, belge no ara…"),
-                         .degisti = [this](const QString &m) { aramaDegisti(m); },
-                         .enter =
-                             [this] {
-                                 arama_.stop();
-                                 filtrele(sorgu().kopya({.q = ara_->metin()}));
-                             }});
-    ara_->setObjectName(QStringLiteral("ara"));
-    ara_->setFixedWidth(220);
-    d->addWidget(ara_);
-    auto *temizle =
-        new DpxDugme({.etiket = QStringLiteral("Temizle"), .simge = Ikon{0xf00d}, .eylem = [this] {
-                          this->temizle();
-                      }});
-    temizle->setObjectName(QStringLiteral("temizle"));
-    temizleDugmesi_ = temizle;
-    d->addWidget(temizle);
+    suzgec_ = new ListeSuzgecleri<KbHareketSorgusu, KbHareketListesi>(
+        *denetleyici_, filtreler_, {.arama = {.ipucu = QStringLiteral("Açıklama, belge no ara…")}});
+    d->addWidget(suzgec_->aramaAlani());
+    d->addWidget(suzgec_->temizleDugmesi());
     kart_->ustKoy(filtreler_);
 }
 
@@ -306,16 +287,7 @@ void KasaBankaEkrani::filtrele(const KbHareketSorgusu &s) {
 }
 
 void KasaBankaEkrani::temizle() {
-    arama_.stop();
-    if (ara_)
-        ara_->setMetin(QString());
-    KbHareketSorgusu s;
-    s.limit = sorgu().limit;
-    filtrele(s);
-}
-
-void KasaBankaEkrani::aramaDegisti(const QString &) {
-    arama_.start();
+    suzgec_->temizle();
 }
 
 void KasaBankaEkrani::yenile() {
@@ -379,7 +351,6 @@ void KasaBankaEkrani::yenile() {
     hesapSecici->setDeger(s.hesapId);
     filtreler_->findChild<DpxSecici<QString> *>(QStringLiteral("turFiltresi"))->setDeger(s.tur);
     filtreler_->findChild<DpxMiniSecim<QString> *>(QStringLiteral("yonFiltresi"))->setDeger(s.yon);
-    temizleDugmesi_->setVisible(s.filtreVar());
     kart_->baslikAyarla(
         Ikon{0xf0ec}, QColor::fromRgba(Tema::Palet::mavi600), QStringLiteral("Hesap Hareketleri"),
         filtreAdi.isEmpty() ? QStringLiteral("· tüm hesaplar") : QStringLiteral("· ") + filtreAdi);
@@ -393,15 +364,7 @@ void KasaBankaEkrani::yenile() {
     g.tekrar = [this] {
         finTazele(oturum_);
     };
-    if (g.sayfalama) {
-        g.sayfalama->boyut = s.limit;
-        g.sayfalama->boyutDegisti = [this](int b) {
-            filtrele(sorgu().kopya({.limit = b}));
-        };
-        g.sayfalama->sayfaDegisti = [this](int p) {
-            filtrele(sorgu().kopya({.sayfa = p}));
-        };
-    }
+    suzgec_->sayfalamaBagla(g);
     kart_->ayarla(std::move(g));
     if (const std::optional<KbHareketListesi> &l = denetleyici_->sonSayfa()) {
         kart_->tabloUstuKoy(QStringLiteral("ozet"), [this]() -> QWidget * {
@@ -428,7 +391,6 @@ void KasaBankaEkrani::yenile() {
         }
         if (kart_->hal() == DpxListeKarti::Hal::liste)
             satirlariCiz(*l);
-        sayfadaKal();
     }
     yenileniyorAyarla(denetleyici_->yukleniyor() && denetleyici_->sonSayfa());
 }
@@ -513,20 +475,6 @@ void KasaBankaEkrani::satirlariCiz(const KbHareketListesi &l) {
         satirlar << s;
     }
     t->satirlariAyarla(std::move(satirlar));
-}
-
-void KasaBankaEkrani::sayfadaKal() {
-    const std::optional<KbHareketListesi> &l = denetleyici_->sonSayfa();
-    if (!l || !l->hareketler.isEmpty() || denetleyici_->yukleniyor() || l->sayfa.toplam <= 0)
-        return;
-    const int son = l->sayfa.sayfaSayisi();
-    if (son < sorgu().sayfa) {
-        QPointer<KasaBankaEkrani> ben(this);
-        finSonra(this, [ben, son] {
-            if (ben)
-                ben->filtrele(ben->sorgu().kopya({.sayfa = son}));
-        });
-    }
 }
 
 QCoro::Task<> KasaBankaEkrani::disaAktar() {

@@ -10,8 +10,6 @@
 #include "app/ekranlar/ortak/sayfali_liste.h"
 #include "app/kit/dpx_liste_ekrani.h"
 
-#include <QTimer>
-
 #include <optional>
 #include <tuple>
 
@@ -21,14 +19,16 @@ class QLabel;
 
 namespace tarvix {
 
-class DpxGirdi;
 class DpxListeKarti;
+template <class Sorgu, class Sayfa> class ListeSuzgecleri;
 class KbHero;
 class KbHesapBolumu;
 
 // The movement list: one page of the query through the session's family.
 class KbHareketlerDenetleyici : public SayfaliListe<KbHareketSorgusu, KbHareketListesi> {
 public:
+    static constexpr std::chrono::milliseconds kAramaBeklemesi{350};
+
     KbHareketlerDenetleyici(Kapsayici &oturum, KbHareketSorgusu sorgu, QObject *ust = nullptr);
 
 protected:
@@ -40,8 +40,6 @@ protected:
 class KasaBankaEkrani : public DpxListeEkrani {
     Q_OBJECT
 public:
-    static constexpr int kAramaMs = 350;
-
     KasaBankaEkrani(Kapsayici &oturum, KbHareketSorgusu sorgu, QWidget *ust = nullptr);
     ~KasaBankaEkrani() override;
 
@@ -55,7 +53,6 @@ public:
 
     void filtrele(const KbHareketSorgusu &s);
     void temizle();
-    void aramaDegisti(const QString &metin);
     QCoro::Task<> disaAktar();
     void yeniHesap();
     void virman(qint64 kaynak = 0);
@@ -71,14 +68,12 @@ private:
     void basligiKur();
     void filtreleriKur();
     void satirlariCiz(const KbHareketListesi &l);
-    void sayfadaKal();
     Json izinler() const;
 
     Kapsayici &oturum_;
     KbHareketlerDenetleyici *denetleyici_;
     KbOzetSaglayici::Izleme ozet_;
     KbHesaplarSaglayici::Izleme hesaplarIzleme_;
-    QTimer arama_;
     bool pasifler_ = false;
     bool disaAktariliyor_ = false;
     qint64 mesgulHesap_ = 0;
@@ -89,9 +84,8 @@ private:
     KbHesapBolumu *bolum_;
     DpxListeKarti *kart_;
     QWidget *filtreler_ = nullptr;
-    DpxGirdi *ara_ = nullptr;
+    ListeSuzgecleri<KbHareketSorgusu, KbHareketListesi> *suzgec_ = nullptr;
     QLabel *ozetSeridi_ = nullptr;
-    QWidget *temizleDugmesi_ = nullptr;
     QString filtreImzasi_;
     QObject *kisayol_ = nullptr;
     // What the table shows now: rows are drawn again only when these change.

@@ -15,6 +15,7 @@
 #include "app/ekranlar/finans/ortak/fin_menu_ogesi.h"
 #include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
 #include "app/ekranlar/ortak/liste_gorunumu.h"
+#include "app/ekranlar/ortak/liste_suzgecleri.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
@@ -158,7 +159,9 @@ DpxPill::Veri MasrafDurumRozeti::veri(const MasrafSatiri &m) {
 }
 
 MasrafListeDenetleyici::MasrafListeDenetleyici(Kapsayici &oturum, MasrafSorgusu sorgu, QObject *ust)
-    : SayfaliListe(masrafListeProvider(oturum), std::move(sorgu), ust) {}
+    : SayfaliListe(masrafListeProvider(oturum), std::move(sorgu), ust) {
+    aramaBeklemesiAyarla(kAramaBeklemesi);
+}
 
 QList<qint64> MasrafListeDenetleyici::kimlikler(const MasrafListesi &p) const {
     QList<qint64> l;
@@ -191,12 +194,6 @@ MasraflarEkrani::MasraflarEkrani(Kapsayici &oturum, MasrafSorgusu sorgu, qint64 
     filtreleriKur();
     kartKoy(kart_);
     tazelemeAyarla([this] { finTazele(oturum_); });
-    arama_.setSingleShot(true);
-    arama_.setInterval(kAramaMs);
-    connect(&arama_, &QTimer::timeout, this, [this] {
-        if (ara_ && isVisible())
-            filtrele(this->sorgu().kopya({.q = ara_->metin().trimmed()}));
-    });
     connect(denetleyici_, &SayfaliListeTemeli::degisti, this, &MasraflarEkrani::yenile);
     connect(&secenek_.sinyal(), &SaglayiciSinyali::degisti, this, &MasraflarEkrani::yenile);
     connect(&tekrar_.sinyal(), &SaglayiciSinyali::degisti, this, &MasraflarEkrani::yenile);
@@ -204,9 +201,7 @@ MasraflarEkrani::MasraflarEkrani(Kapsayici &oturum, MasrafSorgusu sorgu, qint64 
     yenile();
 }
 
-MasraflarEkrani::~MasraflarEkrani() {
-    arama_.stop();
-}
+MasraflarEkrani::~MasraflarEkrani() = default;
 
 void MasraflarEkrani::showEvent(QShowEvent *olay) {
     DpxListeEkrani::showEvent(olay);
@@ -251,9 +246,7 @@ void MasraflarEkrani::tekrarlar() {
         [ben](qint64 id) {
             if (!ben)
                 return;
-            ben->arama_.stop();
-            if (ben->ara_)
-                ben->ara_->setMetin(QString());
+            ben->suzgec_->aramaAlani()->setMetin(QString());
             MasrafSorgusu s;
             s.limit = ben->sorgu().limit;
             s.tekrarId = id;
@@ -391,24 +384,10 @@ void MasraflarEkrani::filtreleriKur() {
     bit->setFixedWidth(142);
     d->addWidget(bas);
     d->addWidget(bit);
-    ara_ = new DpxGirdi({.metin = s.q,
-                         .ipucu = QStringLiteral("Açıklama, belge no, tedarikçi ara…"),
-                         .degisti = [this](const QString &m) { aramaDegisti(m); },
-                         .enter =
-                             [this] {
-                                 arama_.stop();
-                                 filtrele(sorgu().kopya({.q = ara_->metin().trimmed()}));
-                             }});
-    ara_->setObjectName(QStringLiteral("ara"));
-    ara_->setFixedWidth(220);
-    d->addWidget(ara_);
-    auto *temizle =
-        new DpxDugme({.etiket = QStringLiteral("Temizle"), .simge = Ikon{0xf00d}, .eylem = [this] {
-                          this->temizle();
-                      }});
-    temizle->setObjectName(QStringLiteral("temizle"));
-    temizleDugmesi_ = temizle;
-    d->addWidget(temizle);
+    suzgec_ = new ListeSuzgecleri<MasrafSorgusu, MasrafListesi>(
+        *denetleyici_, satir, {.arama = {.ipucu = QStringLiteral("Açıklama, belge no, tedarikçi ara…")}});
+    d->addWidget(suzgec_->aramaAlani());
+    d->addWidget(suzgec_->temizleDugmesi());
     kok->addWidget(satir);
     kart_->ustKoy(filtreler_);
 }
@@ -421,16 +400,7 @@ void MasraflarEkrani::filtrele(const MasrafSorgusu &s) {
 }
 
 void MasraflarEkrani::temizle() {
-    arama_.stop();
-    if (ara_)
-        ara_->setMetin(QString());
-    MasrafSorgusu s;
-    s.limit = sorgu().limit;
-    filtrele(s);
-}
-
-void MasraflarEkrani::aramaDegisti(const QString &) {
-    arama_.start();
+    suzgec_->temizle();
 }
 
 void MasraflarEkrani::kutulariCiz() {
@@ -563,7 +533,6 @@ void MasraflarEkrani::suzgecleriCiz() {
     }
     filtreler_->findChild<FinTarihKutusu *>(QStringLiteral("bas"))->tarihAyarla(finGunOku(s.bas));
     filtreler_->findChild<FinTarihKutusu *>(QStringLiteral("bit"))->tarihAyarla(finGunOku(s.bit));
-    temizleDugmesi_->setVisible(s.filtreVar());
 }
 
 void MasraflarEkrani::yenile() {
@@ -622,21 +591,11 @@ void MasraflarEkrani::yenile() {
     g.tekrar = [this] {
         finTazele(oturum_);
     };
-    if (g.sayfalama) {
-        g.sayfalama->boyut = s.limit;
-        g.sayfalama->boyutDegisti = [this](int b) {
-            filtrele(sorgu().kopya({.limit = b}));
-        };
-        g.sayfalama->sayfaDegisti = [this](int p) {
-            filtrele(sorgu().kopya({.sayfa = p}));
-        };
-    }
+    suzgec_->sayfalamaBagla(g);
     kart_->ayarla(std::move(g));
-    if (const std::optional<MasrafListesi> &l = denetleyici_->sonSayfa()) {
-        if (kart_->hal() == DpxListeKarti::Hal::liste)
-            satirlariCiz(*l);
-        sayfadaKal();
-    }
+    if (const std::optional<MasrafListesi> &l = denetleyici_->sonSayfa();
+        l && kart_->hal() == DpxListeKarti::Hal::liste)
+        satirlariCiz(*l);
     yenileniyorAyarla(denetleyici_->yukleniyor() && denetleyici_->sonSayfa());
 }
 
@@ -699,20 +658,6 @@ void MasraflarEkrani::satirlariCiz(const MasrafListesi &l) {
         satirlar << s;
     }
     kart_->tablo()->satirlariAyarla(std::move(satirlar));
-}
-
-void MasraflarEkrani::sayfadaKal() {
-    const std::optional<MasrafListesi> &l = denetleyici_->sonSayfa();
-    if (!l || !l->satirlar.isEmpty() || denetleyici_->yukleniyor() || l->sayfa.toplam <= 0)
-        return;
-    const int son = l->sayfa.sayfaSayisi();
-    if (son < sorgu().sayfa) {
-        QPointer<MasraflarEkrani> ben(this);
-        finSonra(this, [ben, son] {
-            if (ben)
-                ben->filtrele(ben->sorgu().kopya({.sayfa = son}));
-        });
-    }
 }
 
 void MasraflarEkrani::menuAc(const MasrafSatiri &m) {

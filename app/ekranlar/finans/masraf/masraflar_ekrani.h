@@ -12,7 +12,6 @@
 #include "app/kit/dpx_pill.h"
 
 #include <QPointer>
-#include <QTimer>
 
 #include <optional>
 #include <tuple>
@@ -21,11 +20,13 @@
 
 namespace tarvix {
 
-class DpxGirdi;
 class DpxListeKarti;
+template <class Sorgu, class Sayfa> class ListeSuzgecleri;
 
 class MasrafListeDenetleyici : public SayfaliListe<MasrafSorgusu, MasrafListesi> {
 public:
+    static constexpr std::chrono::milliseconds kAramaBeklemesi{350};
+
     MasrafListeDenetleyici(Kapsayici &oturum, MasrafSorgusu sorgu, QObject *ust = nullptr);
 
 protected:
@@ -42,8 +43,6 @@ struct MasrafDurumRozeti {
 class MasraflarEkrani : public DpxListeEkrani {
     Q_OBJECT
 public:
-    static constexpr int kAramaMs = 350;
-
     // acilacak: an expense the route names, opened in the form once the screen is shown.
     MasraflarEkrani(Kapsayici &oturum, MasrafSorgusu sorgu, qint64 acilacak = 0, QWidget *ust = nullptr);
     ~MasraflarEkrani() override;
@@ -59,7 +58,6 @@ public:
 
     void filtrele(const MasrafSorgusu &s);
     void temizle();
-    void aramaDegisti(const QString &metin);
     QCoro::Task<> disaAktar();
     void eylem(const MasrafSatiri &m, const QString &anahtar);
     void yeni();
@@ -76,7 +74,6 @@ private:
     void suzgecleriCiz();
     void kutulariCiz();
     void satirlariCiz(const MasrafListesi &l);
-    void sayfadaKal();
     void menuAc(const MasrafSatiri &m);
     QCoro::Task<> odakAc(qint64 id);
 
@@ -84,7 +81,6 @@ private:
     MasrafListeDenetleyici *denetleyici_;
     MasrafSecenekSaglayici::Izleme secenek_;
     MasrafTekrarSaglayici::Izleme tekrar_;
-    QTimer arama_;
     qint64 acilacak_ = 0;
     QObject *kisayol_ = nullptr;
     bool disaAktariliyor_ = false;
@@ -99,8 +95,7 @@ private:
     QString cipImzasi_;
     QWidget *seciciler_ = nullptr;
     QString seciciImzasi_;
-    DpxGirdi *ara_ = nullptr;
-    QWidget *temizleDugmesi_ = nullptr;
+    ListeSuzgecleri<MasrafSorgusu, MasrafListesi> *suzgec_ = nullptr;
     QPointer<QWidget> bosTemizle_;
     std::optional<std::tuple<QList<MasrafSatiri>, FinYetki, qint64>> cizilenSatirlar_;
 };

@@ -1,5 +1,6 @@
 #include "app/ekranlar/teklif/liste/teklif_liste_denetleyici.h"
 
+#include "app/ekranlar/ortak/liste_sorgusu.h"
 #include "app/ekranlar/teklif/liste/teklif_liste_saglayicilar.h"
 #include "app/ekranlar/teklif/teklif_hata.h"
 #include "app/ekranlar/teklif/teklif_istemci.h"
@@ -7,7 +8,6 @@
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QPointer>
-#include <QTimer>
 
 namespace tarvix {
 
@@ -37,7 +37,6 @@ TeklifListeDenetleyici::TeklifListeDenetleyici(Kapsayici &oturum, TeklifSorgusu 
                                                TeklifListeSorulari *sorular, QObject *ust)
     : SayfaliListe(teklifListeProvider(oturum), std::move(sorgu), ust), oturum_(oturum), sorular_(sorular) {
     aramaBeklemesiAyarla(kAramaBeklemesi);
-    connect(this, &SayfaliListeTemeli::degisti, this, &TeklifListeDenetleyici::sayfaDenetle);
     // An attempt left open before a crash is taken up, so the next press of its action resends it.
     tklOlusturmaAkislariProvider(oturum).bekleyenleriYukle();
 }
@@ -140,11 +139,12 @@ void TeklifListeDenetleyici::boyutSec(int boyut) {
     filtrele(sorgu().kopya({.boyut = boyut}));
 }
 
+TeklifSorgusu TeklifListeDenetleyici::temizSorgu(const TeklifSorgusu &s) {
+    return liste_sorgusu::kalanlar(&TeklifSorgusu::tur)(s);
+}
+
 void TeklifListeDenetleyici::temizle() {
-    TeklifSorgusu yeni;
-    yeni.tur = sorgu().tur;
-    yeni.boyut = sorgu().boyut;
-    filtrele(yeni);
+    filtrele(temizSorgu(sorgu()));
     Q_EMIT aramaMetni(QString());
 }
 
@@ -184,23 +184,6 @@ QList<qint64> TeklifListeDenetleyici::kimlikler(const TeklifListe &p) const {
 
 DpxSayfaHesabi TeklifListeDenetleyici::hesapla(const TeklifListe &p) const {
     return DpxSayfaHesabi::hesapla(p.sayfa, p.toplam, p.boyut);
-}
-
-// A page past the end (its last row went to the trash): the last page instead, after this turn.
-void TeklifListeDenetleyici::sayfaDenetle() {
-    if (!guncel() || yukleniyor() || sonaGitmeBekliyor_)
-        return;
-    const TeklifListe &p = *sonSayfa();
-    if (!p.satirlar.isEmpty() || p.toplam <= 0 || p.boyut <= 0)
-        return;
-    const int sayfalar = (p.toplam + p.boyut - 1) / p.boyut;
-    if (sayfalar >= sorgu().sayfa)
-        return;
-    sonaGitmeBekliyor_ = true;
-    QTimer::singleShot(0, this, [this, sayfalar] {
-        sonaGitmeBekliyor_ = false;
-        sayfayaGit(sayfalar);
-    });
 }
 
 void TeklifListeDenetleyici::mesgulAyarla(qint64 belge, bool m) {

@@ -91,6 +91,8 @@ public:
     void durumSec(const QString &kod);
     void boyutSec(int boyut);
     void temizle();
+    // The query Temizle goes to: the defaults of the same type, with the page size.
+    static TeklifSorgusu temizSorgu(const TeklifSorgusu &s);
     // F5 and the retry buttons: every quote read again.
     void tazele() override;
 
@@ -117,7 +119,6 @@ protected:
     DpxSayfaHesabi hesapla(const TeklifListe &p) const override;
 
 private:
-    void sayfaDenetle();
     void mesgulAyarla(qint64 id, bool mesgul);
     QCoro::Task<> eylemYap(TeklifSatiri satir, std::function<QCoro::Task<QString>()> yap);
     QCoro::Task<> anahtarliOlustur(TeklifSatiri satir, TklOlusturmaAkislari::Tur tur);
@@ -128,7 +129,6 @@ private:
     std::optional<TeklifSatiri> zincir_;
     qint64 sonTikId_ = 0;
     qint64 sonTikMs_ = -1;
-    bool sonaGitmeBekliyor_ = false;
 };
 
 } // namespace tarvix

@@ -5,6 +5,7 @@
 #include "app/ekranlar/ortak/pr_sayi.h"
 #include "app/ekranlar/baglanti_ac.h"
 #include "app/ekranlar/ortak/liste_gorunumu.h"
+#include "app/ekranlar/ortak/liste_suzgecleri.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/ekranlar/teklif/liste/teklif_zincir_paneli.h"
 #include "app/ekranlar/teklif/liste/tkl_metin_penceresi.h"
@@ -128,12 +129,12 @@ TeklifListeEkrani::TeklifListeEkrani(Kapsayici &oturum, TeklifSorgusu sorgu, QWi
         if (!fareIleSecim_)
             seciliyiGoster();
     });
+    // The filters cleared (the row's Temizle, or the list's own): the customer box empties too.
     connect(denetleyici_, &SayfaliListeTemeli::aramaMetni, this, [this](const QString &m) {
-        if (arama_)
-            arama_->setMetin(m);
         if (cari_ && m.isEmpty())
             cari_->setMetin(QString());
     });
+    connect(suzgec_, &ListeSuzgecSatiri::temizlendi, this, [this] { cari_->setMetin(QString()); });
     yenile();
 }
 
@@ -212,17 +213,15 @@ void TeklifListeEkrani::suzgecleriKur() {
     auto *dizi = new SarmaliDuzen(10, 10, false, govde);
     dizi->setContentsMargins(14, 12, 14, 12);
     TeklifListeDenetleyici *d = denetleyici_;
-    arama_ = new DpxGirdi({.metin = d->sorgu().q,
-                           .ipucu = QStringLiteral("No, başlık ya da müşteri ara…"),
-                           .onEk = new IkonEtiketi(Ikon{0xf002}, 12, QColor(Tema::Palet::gri400)),
-                           .degisti =
-                               [d](const QString &m) {
-                                   d->aramaDegisti(m);
-                               }},
-                          govde);
-    arama_->setObjectName(QStringLiteral("teklif-arama"));
-    arama_->setFixedWidth(250);
-    dizi->addWidget(arama_);
+    suzgec_ = new ListeSuzgecleri<TeklifSorgusu, TeklifListe>(
+        *d, govde,
+        {.arama = {.ipucu = QStringLiteral("No, başlık ya da müşteri ara…"),
+                   .genislik = 250,
+                   .ad = QStringLiteral("teklif-arama"),
+                   .onEk = new IkonEtiketi(Ikon{0xf002}, 12, QColor(Tema::Palet::gri400))},
+         .temizleme = {.ad = QStringLiteral("teklif-temizle"), .yeriniKoru = true},
+         .temiz = &TeklifListeDenetleyici::temizSorgu});
+    dizi->addWidget(suzgec_->aramaAlani());
     cari_ = new TklCariArama(oturum_,
                              {.metin = d->sorgu().cariAd,
                               .ipucu = QStringLiteral("Cari süz…"),
@@ -282,18 +281,7 @@ void TeklifListeEkrani::suzgecleriKur() {
                         govde);
     cop_->setObjectName(QStringLiteral("teklif-cop"));
     dizi->addWidget(cop_);
-    temizle_ = new DpxDugme({.etiket = QStringLiteral("Temizle"),
-                             .simge = Ikon{0xf00d},
-                             .eylem =
-                                 [d] {
-                                     d->temizle();
-                                 }},
-                            govde);
-    temizle_->setObjectName(QStringLiteral("teklif-temizle"));
-    QSizePolicy sp = temizle_->sizePolicy();
-    sp.setRetainSizeWhenHidden(true);
-    temizle_->setSizePolicy(sp);
-    dizi->addWidget(temizle_);
+    dizi->addWidget(suzgec_->temizleDugmesi());
     // Drawn as the kit's card by a style sheet: a DpxKart keeps its body's first height, which
     // would cut off the items that wrap onto a second line.
     govde->setObjectName(QStringLiteral("teklif-suzgecler"));
@@ -349,7 +337,6 @@ void TeklifListeEkrani::suzgecleriGoster() {
     bas_->degerAyarla(s.bas);
     bit_->degerAyarla(s.bit);
     cop_->setEtiket(s.silinen ? QStringLiteral("Çöpten çık") : QStringLiteral("Çöp kutusu"));
-    temizle_->setVisible(!s.q.isEmpty() || s.ekFiltreSayisi() > 0 || !s.durumKod.isEmpty() || s.silinen);
 }
 
 void TeklifListeEkrani::yenile() {
@@ -387,16 +374,12 @@ void TeklifListeEkrani::yenile() {
             if (dp)
                 dp->sayfayaGit(n);
         });
-        a.boyut = s.boyut;
-        a.boyutDegisti = [dp](int b) {
-            if (dp)
-                dp->boyutSec(b);
-        };
         a.yalinOklar = true;
         a.sayim =
             QStringLiteral("Toplam %1 belge").arg(hesap.toplam) +
             (hesap.toplam >= 1 ? QStringLiteral(" · %1–%2 arası").arg(hesap.bas).arg(hesap.bit) : QString());
         g.sayfalama = a;
+        suzgec_->sayfalamaBagla(g);
     }
     kart_->ayarla(std::move(g));
     satirlariGoster();

@@ -12,13 +12,13 @@ class QMenu;
 namespace tarvix {
 
 class DpxDugme;
-class DpxGirdi;
 class DpxListeKarti;
 class DpxSekmeSeridi;
 class Kapsayici;
 class TklCariArama;
 class TklTarihAlani;
 template <class T> class DpxMiniSecim;
+template <class Sorgu, class Sayfa> class ListeSuzgecleri;
 template <class T> class DpxSecici;
 
 // The quotes and contracts list ("/teklif/teklifler"): the module header, the type and status
@@ -72,14 +72,13 @@ private:
     DpxMiniSecim<QString> *tur_ = nullptr;
     QWidget *copEtiketi_ = nullptr;
     DpxSekmeSeridi *durumlar_ = nullptr;
-    DpxGirdi *arama_ = nullptr;
+    ListeSuzgecleri<TeklifSorgusu, TeklifListe> *suzgec_ = nullptr;
     TklCariArama *cari_ = nullptr;
     QWidget *hazirlayanYeri_ = nullptr;
     DpxSecici<qint64> *hazirlayan_ = nullptr;
     TklTarihAlani *bas_ = nullptr;
     TklTarihAlani *bit_ = nullptr;
     DpxDugme *cop_ = nullptr;
-    DpxDugme *temizle_ = nullptr;
     DpxListeKarti *kart_ = nullptr;
     QPointer<TeklifZincirPaneli> zincir_;
     qint64 zincirId_ = 0;
