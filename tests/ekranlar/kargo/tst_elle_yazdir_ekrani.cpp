@@ -5,6 +5,8 @@
 #include "app/ekranlar/kargo/elle_yazdir_denetleyici.h"
 #include "app/ekranlar/kargo/elle_yazdir_ekrani.h"
 #include "app/ekranlar/kargo/etiket/etiket_yazdir_denetleyici.h"
+#include "app/ekranlar/kargo/etiket/ke_bildirilecekler.h"
+#include "app/ekranlar/ortak/istek_kimligi.h"
 #include "app/ekranlar/kargo/etiket/ke_serit.h"
 #include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_dugme.h"
@@ -12,6 +14,7 @@
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/dpx_tablo_modeli.h"
 #include "app/kit/toast_yuvasi.h"
+#include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/meta_tipleri.h"
 
@@ -249,6 +252,34 @@ private Q_SLOTS:
         // "Yenile" reads the list again and the choice goes back to the printable ones.
         t.d()->listeyiYenile();
         QVERIFY(QTest::qWaitFor([&] { return t.d()->seciliNolar().size() == 5; }, 5000));
+    }
+
+    // A hand print's report still owed: the screen sends it before its lists; while the server
+    // takes none, that order is not chosen for a second label; once taken (F5), it counts once and
+    // the pending file is empty.
+    void borcluSiparisSecilmez() {
+        Ortam t;
+        QVERIFY(t.o.kur());
+        const KeBildirilecekler bildirilecek = KeBildirilecekler::oturumun(*t.o.oturum);
+        const QString no = QStringLiteral("20458130029");
+        QVERIFY(bildirilecek.koy(
+            BasildiParcasi{{SiparisAnahtari{QStringLiteral("trendyol"), no}}, istekKimligi(u"ke-")}));
+        demo::DemoAnahtari hata;
+        hata.deger = 503;
+        hata.yolOneki = QStringLiteral("/kargo-etiket/basildi");
+        t.o.sunucu.anahtarlar().hata = hata;
+        t.ac(QStringLiteral("trendyol"));
+        QVERIFY(t.okundu());
+        QCOMPARE(t.d()->seciliNolar().size(), 4);
+        QVERIFY(!t.d()->seciliNolar().contains(no));
+        QCOMPARE(bildirilecek.hepsi().size(), 1);
+        t.o.sunucu.anahtarlar().hata = demo::DemoAnahtari{};
+        t.d()->tazele();
+        QVERIFY(QTest::qWaitFor([&] { return bildirilecek.hepsi().isEmpty(); }, 5000));
+        QVERIFY(t.okundu());
+        QVERIFY(!t.d()->seciliNolar().contains(no));
+        KargoEtiketIstemci &istemci = kargoEtiketIstemciProvider(*t.o.oturum);
+        QCOMPARE(bekle(istemci.basimlar(QStringLiteral("trendyol"), {no})).value(no).sayi, 1);
     }
 
     void yazdirmaYetkisiYok() {
