@@ -4,6 +4,7 @@
 // key, which gives the first quote back; another customer is another key; the page and the box.
 #include "app/ekranlar/teklif/sihirbaz/teklif_sihirbaz_denetleyici.h"
 #include "app/ekranlar/teklif/sihirbaz/teklif_sihirbazi.h"
+#include "app/ekranlar/teklif/teklif_istemci.h"
 #include "app/ekranlar/teklif/teklif_rotalari.h"
 #include "app/ekranlar/teklif/tkl_cari_arama.h"
 #include "app/kit/dpx_dugme.h"
@@ -97,6 +98,29 @@ private Q_SLOTS:
         const std::optional<TeklifYeniBelge> ucuncu = bekle(d.olustur());
         QVERIFY(ucuncu && !ucuncu->mukerrer);
         QCOMPARE(ucuncu->id, b->id + 1);
+    }
+
+    // A quote made in the wizard opens in the editor with its title, its date and the end of its
+    // validity, under the keys the editor reads.
+    void olusanBelgeBaslikliAcilir() {
+        DemoOturumu o(DemoOturumu::ogleAyarlari());
+        QVERIFY(o.kur(kHazirlayici));
+        TeklifSihirbazDenetleyici d(*o.oturum, 0);
+        d.cariSec({201, QStringLiteral("Şahin Market")});
+        QVERIFY(veriGeldi(d));
+        d.baslikAyarla(QStringLiteral("Yıllık bakım teklifi"));
+        const std::optional<TeklifYeniBelge> b = bekle(d.olustur());
+        QVERIFY(b);
+        const Json detay =
+            bekle(teklifIstemciProvider(*o.oturum).getir(QStringLiteral("/teklif/belgeler/%1").arg(b->id)));
+        // The envelope's data, where the module's transport keeps it.
+        const Json &veri = detay.contains("data") ? detay.at("data") : detay;
+        QVERIFY2(veri.is_object() && veri.contains("belge"), detay.dump().substr(0, 300).c_str());
+        const Json &belge = veri.at("belge");
+        QCOMPARE(belge.value("teklif_baslik", ""), "Yıllık bakım teklifi");
+        QCOMPARE(belge.value("tarih", ""), demo::demoBugun().toString(Qt::ISODate).toStdString());
+        QCOMPARE(belge.value("gecerlilik_bitis", ""),
+                 demo::demoBugun().addDays(15).toString(Qt::ISODate).toStdString());
     }
 
     void sayfaVeKutu_data() {
