@@ -2,6 +2,7 @@
 // layout, the totals bar, the approval strip and the view and bank rules as tables; then the
 // screen against the stand-in: three users, a locked quote, a contract, the leave guard for every
 // way out, and the revision, status and template flows with recorded dialogs.
+#include "app/core/tema.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/ekranlar/teklif/editor/ekran/teklif_editor_ekrani.h"
 #include "app/ekranlar/teklif/editor/tkl_alan_girdisi.h"
@@ -22,6 +23,7 @@
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/tiklama.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -959,6 +961,40 @@ private Q_SLOTS:
         for (const TeklifKalem &kalem : e.denetci()->detay()->kalemler)
             if (kalem.kalemTipi() != u"metin" && kalem.kalemTipi() != u"baslik")
                 QCOMPARE(kalem.paraBirimi(), QStringLiteral("USD"));
+    }
+
+    // In the room the shell leaves a 1100×700 window (and a 1400×860 one) the editor keeps the
+    // given width, the strip's number stands whole and the send button in view: the buttons
+    // drop under the number when both do not fit one line.
+    void seritSigar_data() {
+        QTest::addColumn<QSize>("boyut");
+        QTest::newRow("1100×700") << QSize(884, 596);
+        QTest::newRow("1400×860") << QSize(1184, 756);
+    }
+    void seritSigar() {
+        QFETCH(QSize, boyut);
+        // The program's font and style, the widths a user meets (the last test of the class: the
+        // look stays for the rest of the run).
+        temayiUygula(*static_cast<QApplication *>(QCoreApplication::instance()));
+        DemoOturumu o(DemoOturumu::ogleAyarlari());
+        QVERIFY(o.kur(kSahip));
+        const std::optional<TeklifSatiri> s = bul(o, {{QStringLiteral("durum"), QStringLiteral("hazirlik")}});
+        QVERIFY(s);
+        Kayit k;
+        TeklifEditorEkrani e(*o.oturum, s->id, k.sorular());
+        e.resize(boyut);
+        e.show();
+        QVERIFY(yuklendi(e));
+        QTest::qWait(50);
+        QCOMPARE(e.width(), boyut.width());
+        auto *no = e.serit()->findChild<QLabel *>(QStringLiteral("tk-editor-no"));
+        QVERIFY(no);
+        QVERIFY(no->width() >= no->sizeHint().width());
+        auto *gonder = e.serit()->findChild<QWidget *>(QStringLiteral("tk-editor-gonder"));
+        QVERIFY(gonder);
+        QVERIFY(gonder->mapTo(e.serit(), QPoint(gonder->width(), 0)).x() <= e.serit()->width());
+        QVERIFY(!QRect(no->mapTo(e.serit(), QPoint()), no->size())
+                     .intersects(QRect(gonder->mapTo(e.serit(), QPoint()), gonder->size())));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
+#include "app/kit/sarmali_duzen.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -81,9 +82,21 @@ TklKomutaSeridi::TklKomutaSeridi(Eylemler eylemler, QWidget *ust)
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#tk-komuta-seridi { background: %1; border-bottom: 1px solid %2; }")
                       .arg(Tema::stilRengi(Tema::Palet::beyaz), Tema::stilRengi(Tema::Palet::gri200)));
-    auto *dizi = new QHBoxLayout(this);
-    dizi->setContentsMargins(12, 8, 16, 8);
+    // The number and its marks at the left, the saving mark and the buttons at the right; in a
+    // narrow window the buttons drop under the number instead of squeezing it.
+    auto *dis = new SarmaliDuzen(10, 6, true, this);
+    dis->setContentsMargins(12, 8, 16, 8);
+    dis->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
+    auto *sol = new QWidget(this);
+    auto *dizi = new QHBoxLayout(sol);
+    dizi->setContentsMargins(0, 0, 0, 0);
     dizi->setSpacing(10);
+    auto *sag = new QWidget(this);
+    auto *sagDizi = new QHBoxLayout(sag);
+    sagDizi->setContentsMargins(0, 0, 0, 0);
+    sagDizi->setSpacing(10);
+    dis->addWidget(sol);
+    dis->addWidget(sag);
     QPointer<TklKomutaSeridi> ben(this);
     geri_ = new TklSimgeDugme(
         Ikon{0xf060}, QStringLiteral("Teklifler"),
@@ -100,7 +113,7 @@ TklKomutaSeridi::TklKomutaSeridi(Eylemler eylemler, QWidget *ust)
     kimlikDizisi_->setSpacing(8);
     dizi->addWidget(kimlik_, 1);
     // The saving mark: the cloud and the ring share one place.
-    auto *yer = new QWidget(this);
+    auto *yer = new QWidget(sag);
     yer->setFixedSize(20, 20);
     bulut_ = new IkonEtiketi(Ikon{0xf0ee}, 13, QColor::fromRgba(Tema::Palet::gri400), yer);
     bulut_->setGeometry(0, 0, 20, 20);
@@ -108,7 +121,7 @@ TklKomutaSeridi::TklKomutaSeridi(Eylemler eylemler, QWidget *ust)
     halka_ = new DpxDonenSimge(12, Tema::Palet::mavi600, yer);
     halka_->setGeometry(0, 0, 20, 20);
     halka_->setToolTip(QStringLiteral("Kaydediliyor"));
-    dizi->addWidget(yer);
+    sagDizi->addWidget(yer);
     yeniRevizyon_ = new DpxDugme({.etiket = QStringLiteral("Yeni revizyon"),
                                   .simge = Ikon{0xf0c5},
                                   .birincil = true,
@@ -152,7 +165,7 @@ TklKomutaSeridi::TklKomutaSeridi(Eylemler eylemler, QWidget *ust)
     gonder_->setMinimumWidth(gonder_->sizeHint().width());
     for (QWidget *d : {static_cast<QWidget *>(yeniRevizyon_), static_cast<QWidget *>(studyo_),
                        static_cast<QWidget *>(onizleme_), static_cast<QWidget *>(gonder_)})
-        dizi->addWidget(d);
+        sagDizi->addWidget(d);
 }
 
 void TklKomutaSeridi::kimlikKur() {
