@@ -2,11 +2,12 @@
 # What a cold build costs, as a fresh clone meets it in scripts/test and CI: configures a fresh
 # build folder of the development build (or TUR), builds everything with ccache off and reports
 # the CPU time (user + system of every compiler and linker), the wall time, the size of the build
-# folder and the slowest steps; then the rebuild after touching each of the headers most files
+# folder (aim 1.5 GB), the cold CPU a part of the plan built so far at -j2 (aim 5.0 CPU-s) and
+# the slowest steps; then the rebuild after touching each of the headers most files
 # reach (the JSON reader, the error record, the icon font), a core header, a module source and a
 # kit header, each as a share of the cold build beside its aim (0.35 for the three); the test
 # run's time; and a projection of the cold build plus the test run to the finished program on two
-# cores beside its aim (35 min).
+# cores beside its aim (35 min). Exits 1 when an aim is missed.
 #
 # Usage: bench/derleme_maliyeti.sh [options]
 #   -j "8 2"     the job counts to build with, each from an empty folder (the first also gives the
@@ -52,6 +53,9 @@ dokunulanlar=(app/tarvix_shared/core/json.h app/tarvix_shared/core/api/api_excep
 hedefli=3 # the first three have the aim
 dokunma_hedefi=0.35
 sure_hedefi=35
+parca_hedefi=5.0              # CPU-s of a cold build at -j2 a part of the plan built so far
+klasor_hedefi=1500000000      # bytes of the build folder
+kacan=0                       # aims missed: the script exits 1 when any was
 
 calisma="$(mktemp -d "${TMPDIR:-/tmp}/tarvix-derleme.XXXXXX")"
 trap 'rm -rf "$calisma"' EXIT
@@ -86,6 +90,7 @@ for is in $is_listesi; do
     fi
     derle "$klasor" "$is"
     echo "Soğuk derleme -j$is: CPU $cpu s, duvar $duvar s"
+    [ "$is" != 2 ] || cpu_j2="$cpu"
     if [ -z "$ilk" ]; then
         ilk="$klasor"
         soguk_cpu="$cpu"
@@ -94,7 +99,15 @@ for is in $is_listesi; do
     fi
 done
 klasor="$ilk"
-echo "Derleme klasörü: $(du -sh "$klasor" | cut -f1)"
+klasor_bayt="$(du -sb "$klasor" | cut -f1)"
+klasor_tutar="$(awk -v b="$klasor_bayt" -v h="$klasor_hedefi" 'BEGIN { print (b <= h ? "tuttu" : "TUTMADI") }')"
+echo "Derleme klasörü: $(du -sh "$klasor" | cut -f1) (hedef ≤ 1,5 GB: $klasor_tutar)"
+[ "$klasor_tutar" = tuttu ] || kacan=$((kacan + 1))
+parca_cpu="${cpu_j2:-$soguk_cpu}"
+parca_tutar="$(awk -v c="$parca_cpu" -v b="$biten" -v h="$parca_hedefi" 'BEGIN { print (c / b <= h ? "tuttu" : "TUTMADI") }')"
+awk -v c="$parca_cpu" -v b="$biten" -v h="$parca_hedefi" -v t="$parca_tutar" -v j="${cpu_j2:+-j2}" \
+    'BEGIN { printf "Parça başına soğuk derleme %s: %.2f CPU-s (%d parça; hedef ≤ %.1f: %s)\n", j, c / b, b, h, t }'
+[ "$parca_tutar" = tuttu ] || kacan=$((kacan + 1))
 if [ -n "${ONCEKI_CPU_S:-}" ]; then
     awk -v y="$soguk_cpu" -v o="$ONCEKI_CPU_S" \
         'BEGIN { printf "Önceki %d s karşısında: %.2f kat az\n", o, o / y }'
@@ -174,10 +187,15 @@ for dosya in "${dokunulanlar[@]}"; do
             'BEGIN { printf ", hedef ≤ %.2f: %s", h, (p <= h ? "tuttu" : "TUTMADI") }')"
     fi
     echo "Dokunulan $dosya: CPU $cpu s ($pay soğuk derleme$hedef), duvar $duvar s, $derleme derleme, $baglama bağlama adımı"
+    case "$hedef" in *TUTMADI*) kacan=$((kacan + 1)) ;; esac
     sira=$((sira + 1))
 done
 
-[ -n "$hizli" ] && exit 0
+if [ -n "$hizli" ]; then
+    [ "$kacan" -eq 0 ] || echo "$kacan hedef TUTMADI"
+    [ "$kacan" -eq 0 ]
+    exit
+fi
 
 # The test run, as scripts/test runs it.
 (cd "$klasor" && QT_QPA_PLATFORM=offscreen /usr/bin/time -f '%U %S %e' -o "$zaman" \
@@ -203,4 +221,7 @@ awk -v c="$soguk_cpu" -v t="$test_cpu" -v w="$test_duvar" -v ti="$test_is" -v s=
     printf "Kaynak %d satır: satır başına %.1f ms derleme işlemci süresi\n", s, 1000 * c / s
     printf "Tam boyda (%d/%d parça, %.1f kat kaynak): soğuk derleme %.0f CPU-s, iki çekirdekte derleme ~%.0f dk + testler ~%.0f dk = %.0f dk (hedef ≤ %d dk: %s)\n",
         b, n, k, c * k, c * k / 2 / 60, test_s * k / 60, d, h, (d <= h ? "tuttu" : "TUTMADI")
-}'
+    exit (d <= h ? 0 : 1)
+}' || kacan=$((kacan + 1))
+[ "$kacan" -eq 0 ] || echo "$kacan hedef TUTMADI"
+[ "$kacan" -eq 0 ]

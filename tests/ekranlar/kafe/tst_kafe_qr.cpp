@@ -7,6 +7,7 @@
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
 #include "app/ekranlar/kafe/kafe_qr_paneli.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
+#include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"

@@ -17,6 +17,7 @@
 #include "app/ekranlar/teklif/liste/teklif_sorgusu.h"
 #include "app/ekranlar/teklif/pdf/teklif_pdf_paneli.h"
 #include "app/ekranlar/teklif/teklif_istemci.h"
+#include "app/ekranlar/teklif/tkl_parcalar.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_secici.h"
 #include "tests/destek/bekle.h"
