@@ -29,10 +29,37 @@ QString binlikleriAyir(const QString &rakamlar) {
     return sonuc;
 }
 
+// The exact value of |x| ends in a 5 right after `ondalik` decimals: a half, which printf's own
+// rounding sends to the even digit. x = m·2^e with m odd and e < 0 has exactly -e decimals, the
+// last of them 5.
+bool yarimdaMi(double x, int ondalik) {
+    if (x == 0 || !std::isfinite(x))
+        return false;
+    int us = 0;
+    const double kesir = std::frexp(std::fabs(x), &us);
+    auto m = static_cast<quint64>(std::ldexp(kesir, 53));
+    int e = us - 53;
+    while ((m & 1) == 0) {
+        m >>= 1;
+        ++e;
+    }
+    return e == -(ondalik + 1);
+}
+
 // |x| with exactly `ondalik` decimals as digits (integer part, fraction), rounded on the exact
 // binary value with halves away from zero.
 std::pair<QString, QString> yuvarla(double x, int ondalik) {
     static thread_local char tampon[kTamAcilim + 400];
+    if (!yarimdaMi(x, ondalik)) {
+        // No half: printf rounds the exact value to the nearest, as below, without writing out
+        // its 1,100 decimals (a list's amounts were a few milliseconds a page).
+        std::snprintf(tampon, sizeof tampon, "%.*f", ondalik, std::fabs(x));
+        const QByteArray kisa(tampon);
+        const qsizetype nokta = kisa.indexOf('.');
+        if (nokta < 0)
+            return {QString::fromLatin1(kisa), QString()};
+        return {QString::fromLatin1(kisa.left(nokta)), QString::fromLatin1(kisa.mid(nokta + 1))};
+    }
     std::snprintf(tampon, sizeof tampon, "%.*f", kTamAcilim, std::fabs(x));
     const QByteArray acilim(tampon);
     const qsizetype nokta = acilim.indexOf('.');
@@ -196,6 +223,19 @@ std::optional<QDateTime> crTarihOku(const QString &metin) {
 }
 
 QString crTarih(const QString &metin) {
+    // A plain day ("2024-03-05"), the lists' usual date, read without the pattern and the clock
+    // (a page of quotes spent a millisecond here): the same day as the full reading gives.
+    const auto rakam = [&metin](qsizetype i) {
+        return metin.at(i) >= u'0' && metin.at(i) <= u'9';
+    };
+    if (metin.size() == 10 && metin.at(4) == u'-' && metin.at(7) == u'-' && rakam(0) && rakam(1) &&
+        rakam(2) && rakam(3) && rakam(5) && rakam(6) && rakam(8) && rakam(9)) {
+        const QDate gun = QDate(metin.left(4).toInt(), 1, 1)
+                              .addMonths(metin.mid(5, 2).toInt() - 1)
+                              .addDays(metin.mid(8, 2).toInt() - 1);
+        if (gun.isValid())
+            return gunMetni(gun);
+    }
     if (const auto an = crTarihOku(metin))
         return gunMetni(an->date());
     return bosYaDaSifir(metin) ? QStringLiteral("—") : metin;

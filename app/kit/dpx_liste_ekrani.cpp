@@ -4,11 +4,13 @@
 #include "app/kit/dpx_liste_karti.h"
 #include "app/kit/pencere_kisayolu.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -21,6 +23,10 @@ DpxListeEkrani::DpxListeEkrani(QWidget *ust) : QWidget(ust) {
     kaydirma_->setWidgetResizable(true);
     kaydirma_->setFrameShape(QFrame::NoFrame);
     sayfa_ = new QWidget;
+    // A page that grows or shrinks with its rows repaints only what it newly shows: the header,
+    // the filters and the card's top stay where they were (a page turn of rows of other heights
+    // repainted the whole screen in a second frame).
+    sayfa_->setAttribute(Qt::WA_StaticContents);
     icerik_ = new QVBoxLayout(sayfa_);
     icerik_->setContentsMargins(18, 18, 18, 18);
     icerik_->setSpacing(14);
@@ -39,6 +45,14 @@ DpxListeEkrani::DpxListeEkrani(QWidget *ust) : QWidget(ust) {
     // Over the gap under the header, outside the layout: the line coming and going while a page
     // loads moves nothing below it (a page turn repaints the card alone).
     ilerleme_->hide();
+    ilerlemeGecikmesi_ = new QTimer(this);
+    ilerlemeGecikmesi_->setSingleShot(true);
+    ilerlemeGecikmesi_->setInterval(kIlerlemeGecikmesi);
+    connect(ilerlemeGecikmesi_, &QTimer::timeout, this, [this] {
+        ilerlemeyiYerlestir();
+        ilerleme_->show();
+        ilerleme_->raise();
+    });
     baslikYeri_->installEventFilter(this);
     kartYeri_ = new QWidget(sayfa_);
     auto *kd = new QVBoxLayout(kartYeri_);
@@ -80,11 +94,14 @@ void DpxListeEkrani::altinaEkle(QWidget *parca) {
 }
 
 void DpxListeEkrani::yenileniyorAyarla(bool yenileniyor) {
-    if (yenileniyor)
-        ilerlemeyiYerlestir();
-    ilerleme_->setVisible(yenileniyor);
-    if (yenileniyor)
-        ilerleme_->raise();
+    if (!yenileniyor) {
+        ilerlemeGecikmesi_->stop();
+        ilerleme_->hide();
+        return;
+    }
+    // A page that comes within the pause (most do) shows no line: the turn paints once.
+    if (ilerleme_->isHidden() && !ilerlemeGecikmesi_->isActive())
+        ilerlemeGecikmesi_->start();
 }
 
 bool DpxListeEkrani::eventFilter(QObject *nesne, QEvent *olay) {
@@ -99,6 +116,13 @@ void DpxListeEkrani::ilerlemeyiYerlestir() {
     const int bosluk = icerik_->spacing();
     ilerleme_->setGeometry(b.x(), b.y() + b.height() + (bosluk - ilerleme_->height()) / 2, b.width(),
                            ilerleme_->height());
+}
+
+void DpxListeEkrani::yerlesimiTamamla() {
+    // Each pass settles one level and asks the next one up: the table, its card, the page, the
+    // scroll area; a pass with nothing asked does nothing.
+    for (int i = 0; i < 8; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void DpxListeEkrani::tazelemeAyarla(std::function<void()> tazele) {

@@ -2,11 +2,13 @@
 
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 
 class QHBoxLayout;
 class QProgressBar;
 class QScrollArea;
+class QTimer;
 class QVBoxLayout;
 
 namespace tarvix {
@@ -34,9 +36,16 @@ public:
     void ustuneEkle(QWidget *parca);
     void altinaEkle(QWidget *parca);
     // The thin line under the header, over the gap there: nothing moves when it comes or goes.
+    // It shows once a newer page has been on its way kIlerlemeGecikmesi, so a quick one never
+    // flashes it.
     void yenileniyorAyarla(bool yenileniyor);
+    static constexpr std::chrono::milliseconds kIlerlemeGecikmesi{200};
     // What F5 does.
     void tazelemeAyarla(std::function<void()> tazele);
+    // After the rows changed: their new heights reach the card, the page and its scroll bar in
+    // this turn, so the frame that shows the rows is the only one (left to the event loop, each
+    // level's new size came a pass later and the page's a frame later, repainting the card again).
+    void yerlesimiTamamla();
 
     DpxListeKarti *kart() const { return kart_; }
     QProgressBar *ilerleme() const { return ilerleme_; }
@@ -61,6 +70,7 @@ private:
     QWidget *baslikYeri_;
     QWidget *baslik_ = nullptr;
     QProgressBar *ilerleme_;
+    QTimer *ilerlemeGecikmesi_;
     QWidget *kartYeri_;
     DpxListeKarti *kart_ = nullptr;
     std::function<void()> tazele_;

@@ -244,6 +244,10 @@ void DpxSayfalama::numaraliKur() {
         solDizi->addWidget(s);
     }
     dizi->addWidget(sol);
+    // Shown now, not at the layout's queued show in the next pass: a pager made again on show (a
+    // page turn) has its height at once, and the page under it moves once, not twice.
+    if (isVisible())
+        sol->show();
 
     if (a.sayfaSayisi <= 1)
         return;
@@ -282,6 +286,8 @@ void DpxSayfalama::numaraliKur() {
     if (!a.yalinOklar)
         dugme({}, kSon, false, sonda ? nullptr : sayfayaGit(a.sayfaSayisi), QStringLiteral("Son sayfa"));
     dizi->addWidget(sag);
+    if (isVisible())
+        sag->show();
 }
 
 } // namespace tarvix

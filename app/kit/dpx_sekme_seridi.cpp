@@ -263,6 +263,10 @@ void DpxSekmeSeridi::sekmeleriKur() {
             satir_);
         dugmeler_ << d;
         dizi->addWidget(d);
+        // Shown now, not at the layout's queued show in the next pass: new counts on a shown
+        // strip are painted in the frame of the list they came with, not in one after it.
+        if (satir_->isVisible())
+            d->show();
         if (secili)
             aktif_ = d;
     }

@@ -79,7 +79,10 @@ DpxTablo::DpxTablo(QList<DpxSutun> sutunlar, qreal enAzGenislik, QWidget *ust)
         uzerindekiSatir_ = -1;
         basilan_ = {};
         yukseklikGecersiz_ = true;
-        yerlesimiHesapla();
+        // The item view's own layout after a reset, done now rather than at its timer: new rows
+        // are laid out and painted in one frame, not painted again a pass later.
+        scheduleDelayedItemsLayout();
+        executeDelayedItemsLayout();
     });
     yerlesimiHesapla();
 }

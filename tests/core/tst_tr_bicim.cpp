@@ -1,7 +1,11 @@
 #include "app/core/tr_bicim.h"
 #include "app/core/tr_okuyucular.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
+
+#include <cmath>
+#include <cstdio>
 
 using namespace tarvix;
 
@@ -113,12 +117,70 @@ private Q_SLOTS:
         QTest::newRow("2.675 aşağıda saklı") << 2.675 << 2 << "2,67";
         QTest::newRow("999.996 yukarı taşar") << 999.996 << 2 << "1.000,00";
         QTest::newRow("-0.005 yarım") << -0.005 << 2 << "-0,01";
+        // Exact halves, which printf alone would send to the even digit.
+        QTest::newRow("0.5 tam yarım") << 0.5 << 0 << "1";
+        QTest::newRow("2.5 tam yarım") << 2.5 << 0 << "3";
+        QTest::newRow("-2.5 tam yarım") << -2.5 << 0 << "-3";
+        QTest::newRow("0.375 tam yarım") << 0.375 << 2 << "0,38";
+        QTest::newRow("1.0625 tam yarım") << 1.0625 << 3 << "1,063";
+        QTest::newRow("0.25 yarımdan kısa") << 0.25 << 2 << "0,25";
     }
     void sayilar() {
         QFETCH(double, x);
         QFETCH(int, ondalik);
         QFETCH(QString, metin);
         QCOMPARE(crSayi(x, ondalik), metin);
+    }
+
+    // Every value rounds as its whole decimal expansion says (halves away from zero): amounts of
+    // every size, halves and near-halves of each precision, against the expansion written out.
+    void sayilarKesinAcilimla() {
+        const auto kesin = [](double x, int ondalik) {
+            static char tampon[1500];
+            std::snprintf(tampon, sizeof tampon, "%.1100f", std::fabs(x));
+            QByteArray a(tampon);
+            const qsizetype nokta = a.indexOf('.');
+            QByteArray rakam = a.left(nokta) + a.mid(nokta + 1, ondalik);
+            if (a.at(nokta + 1 + ondalik) >= '5') {
+                qsizetype i = rakam.size() - 1;
+                for (; i >= 0 && rakam[i] == '9'; --i)
+                    rakam[i] = '0';
+                if (i < 0)
+                    rakam.prepend('1');
+                else
+                    ++rakam[i];
+            }
+            const qsizetype tam = rakam.size() - ondalik;
+            QString s = QString::fromLatin1(rakam.left(tam));
+            if (ondalik > 0)
+                s += u',' + QString::fromLatin1(rakam.mid(tam));
+            if (x < 0 && rakam.count('0') != rakam.size())
+                s.prepend(u'-');
+            return s;
+        };
+        QRandomGenerator r(20261228);
+        int denenen = 0;
+        for (int ondalik = 0; ondalik <= 4; ++ondalik) {
+            for (int i = 0; i < 4000; ++i) {
+                const double olcek = std::pow(10.0, r.bounded(-3, 13));
+                double x = (r.generateDouble() - 0.3) * olcek;
+                if (i % 4 == 1) // a half at this precision, or the value next to one
+                    x = (std::floor(x) + 0.5) / std::pow(10.0, ondalik);
+                if (i % 4 == 2)
+                    x = std::nextafter(x, 0.0);
+                if (i % 4 == 3) // a dyadic value: m / 2^k, exact halves among them
+                    x = double(r.bounded(-100000, 100000)) / double(1 << r.bounded(0, 12));
+                QString beklenen = kesin(x, ondalik);
+                QString bulunan = crSayi(x, ondalik).remove(u'.');
+                if (bulunan != beklenen)
+                    QFAIL(qPrintable(QStringLiteral("%1 (%2 ondalık): %3, beklenen %4")
+                                         .arg(x, 0, 'g', 17)
+                                         .arg(ondalik)
+                                         .arg(bulunan, beklenen)));
+                ++denenen;
+            }
+        }
+        QCOMPARE(denenen, 20000);
     }
 
     void para() {
@@ -200,6 +262,12 @@ private Q_SLOTS:
         QTest::newRow("bölge günü geri alır") << "2024-03-01T01:30:00+03:00"
                                               << "29.02.2024"
                                               << "29.02.2024 22:30";
+        QTest::newRow("13. ay taşar") << "2024-13-01"
+                                      << "01.01.2025"
+                                      << "01.01.2025";
+        QTest::newRow("sıfır gün") << "0000-00-00"
+                                   << "—"
+                                   << "—";
         QTest::newRow("bitişik yazılış") << "20240105"
                                          << "05.01.2024"
                                          << "05.01.2024";

@@ -104,11 +104,11 @@ QCoro::Task<HttpYanit> gonder(HttpClient *client, std::shared_ptr<const Ayar> ay
 
 QCoro::Task<Json> zarfAl(HttpClient *client, std::shared_ptr<const Ayar> ayar, ModulIstegi istek) {
     ModulIstegi giden = istek;
-    const HttpYanit yanit = co_await gonder(client, ayar, std::move(giden));
+    HttpYanit yanit = co_await gonder(client, ayar, std::move(giden));
     if (!kabulOf(*ayar, yanit))
         std::rethrow_exception(yanitHatasiOf(*ayar, yanit, istek));
-    Json zarf = yanit.govde;
-    co_return zarf;
+    // The answer's tree is handed on, not copied: a long list's page is read once.
+    co_return std::move(yanit.govde);
 }
 
 } // namespace

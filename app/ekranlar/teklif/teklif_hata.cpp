@@ -87,6 +87,19 @@ Json TeklifHata::icerik(const Json &govde) {
     return sonuc;
 }
 
+Json TeklifHata::icerik(Json &&govde) {
+    Json sonuc = Json::object();
+    if (!govde.is_object())
+        return sonuc;
+    for (auto it = govde.begin(); it != govde.end(); ++it)
+        if (it.key() != "success" && it.key() != "message" && it.key() != "data")
+            sonuc[it.key()] = std::move(it.value());
+    if (Json &veri = govde["data"]; veri.is_object())
+        for (auto it = veri.begin(); it != veri.end(); ++it)
+            sonuc[it.key()] = std::move(it.value());
+    return sonuc;
+}
+
 TeklifHata TeklifHata::yanittan(std::optional<int> durum, const Json &govde, bool yazma) {
     const int d = durum.value_or(0);
     const bool nesne = govde.is_object();

@@ -71,6 +71,8 @@ public:
     // The content of an answer body: its top-level keys other than "success", "message" and
     // "data", with the entries of "data" laid over them.
     static Json icerik(const Json &govde);
+    // The same taken out of a body no longer needed: its values are moved, not copied.
+    static Json icerik(Json &&govde);
 
 private:
     bool sunucudaYok_ = false;

@@ -134,13 +134,17 @@ Json TeklifIstemci::icerik(const Json &zarf) {
     return TeklifHata::icerik(zarf);
 }
 
+Json TeklifIstemci::icerik(Json &&zarf) {
+    return TeklifHata::icerik(std::move(zarf));
+}
+
 QCoro::Task<Json> TeklifIstemci::getir(QString yol, Sorgu sorgu) {
     // The client may go with its session while the request runs: only copies are used after the
     // wait.
     const ModulAktarim aktarim = aktarim_;
     ModulIstegi istek{.yol = std::move(yol), .sorgu = std::move(sorgu)};
-    const Json kabul = co_await aktarim.zarf(std::move(istek));
-    co_return kabul;
+    Json kabul = co_await aktarim.zarf(std::move(istek));
+    co_return std::move(kabul);
 }
 
 QCoro::Task<HttpYanit> TeklifIstemci::post(QString yol, HttpGovde govde, Sure zaman, QString kimlik) {

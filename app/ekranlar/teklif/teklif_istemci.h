@@ -78,6 +78,7 @@ public:
     // The content of an accepted envelope: its keys other than "success", "message" and "data",
     // with "data"'s entries laid over them.
     static Json icerik(const Json &zarf);
+    static Json icerik(Json &&zarf);
 
     // GET; the accepted envelope.
     QCoro::Task<Json> getir(QString yol, Sorgu sorgu = {});

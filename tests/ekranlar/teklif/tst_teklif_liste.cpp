@@ -241,6 +241,8 @@ private Q_SLOTS:
         QFETCH(QString, ac);
         const QList<TklEylemOgesi> l = TeklifListeDenetleyici::menu(TeklifSatiri::json(satir), izinler);
         QTEST(anahtarlar(l), "anahtarlar");
+        // The row's cell asks without making the menu, and must say the same.
+        QCOMPARE(TeklifListeDenetleyici::menuVar(TeklifSatiri::json(satir), izinler), !l.isEmpty());
         if (!ac.isEmpty())
             QCOMPARE(l.first().etiket, ac);
     }
@@ -254,6 +256,16 @@ private Q_SLOTS:
         QVERIFY(TeklifListeDenetleyici::durumSecenekleri(
                     TeklifSatiri::json(Json{{"id", 1}, {"silindi", true}}), hepsi())
                     .isEmpty());
+        // The badge's arrow asks without making the list: the same answer in every case.
+        const TeklifSatiri yalnizOnay = TeklifSatiri::json(Json{{"id", 1}, {"sonraki", {"onaylandi"}}});
+        TeklifIzinleri duzenlemesiz = hepsi();
+        duzenlemesiz.duzenle = false;
+        for (const TeklifSatiri &satir :
+             {s, yalnizOnay, TeklifSatiri::json(Json{{"id", 1}, {"silindi", true}}),
+              TeklifSatiri::json(Json{{"id", 1}, {"sonraki", Json::array()}})})
+            for (const TeklifIzinleri &iz : {hepsi(), onaysiz, duzenlemesiz})
+                QCOMPARE(TeklifListeDenetleyici::durumDegisebilir(satir, iz),
+                         !TeklifListeDenetleyici::durumSecenekleri(satir, iz).isEmpty());
     }
 
     void gecerlilik_data() {

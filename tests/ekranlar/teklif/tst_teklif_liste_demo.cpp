@@ -385,6 +385,72 @@ private Q_SLOTS:
         QVERIFY(ekran->findChild<QWidget *>(QStringLiteral("teklif-bos")));
     }
 
+    // A page turn hands the table its rows once: while the next page is on its way the rows shown
+    // stay untouched, the answer resets the table once with the new page's rows, and a row the
+    // page no longer has loses the selection and its tint; a new selection only tints. A row a
+    // write changed is drawn anew after the reload, never left as it was.
+    void sayfaCevirme() {
+        DemoOturumu o(DemoOturumu::ogleAyarlari());
+        QVERIFY(o.kur(kSahip));
+        TeklifListeEkrani ekran(*o.oturum, TeklifSorgusu{}.kopya({.boyut = 25}));
+        ekran.resize(1400, 860);
+        ekran.show();
+        TeklifListeDenetleyici &d = *ekran.denetleyici();
+        QVERIFY(sayfaGeldi(d));
+        QVERIFY(QTest::qWaitFor([&] { return ekran.kart()->hal() == DpxListeKarti::Hal::liste; }, 5000));
+        DpxTablo *tablo = ekran.kart()->tablo();
+        const DpxTabloModeli *model = tablo->tabloModeli();
+        const auto noMetni = [&](int satir) {
+            return model->hucre(satir, 0).metinHali();
+        };
+        const auto tintli = [&] {
+            QList<int> l;
+            for (int r = 0; r < model->veriSatiriSayisi(); ++r)
+                if (model->zemin(r).isValid())
+                    l << r;
+            return l;
+        };
+        QSignalSpy sifirlama(model, &QAbstractItemModel::modelReset);
+        d.indeksSec(3);
+        QCOMPARE(tintli(), QList<int>{3});
+        d.indeksSec(5);
+        QCOMPARE(tintli(), QList<int>{5});
+        QCOMPARE(sifirlama.size(), 0);
+
+        const QString ilkSayfa = noMetni(0);
+        QVERIFY(ilkSayfa.contains(d.satirlar().first().gorunenNo()));
+        d.sayfayaGit(2);
+        QVERIFY(d.yukleniyor());
+        QCoreApplication::processEvents();
+        QCOMPARE(sifirlama.size(), 0);
+        QCOMPARE(noMetni(0), ilkSayfa);
+        QVERIFY(sayfaGeldi(d));
+        QCoreApplication::processEvents();
+        QCOMPARE(sifirlama.size(), 1);
+        QCOMPARE(model->veriSatiriSayisi(), int(d.satirlar().size()));
+        for (int r = 0; r < model->veriSatiriSayisi(); ++r)
+            QVERIFY2(noMetni(r).contains(d.satirlar()[r].gorunenNo()), qPrintable(noMetni(r)));
+        QCOMPARE(d.seciliIndeks(), -1);
+        QVERIFY(tintli().isEmpty());
+
+        // A status written elsewhere: the reload draws the row with it.
+        const auto hazirlik =
+            ilk(d, [](const TeklifSatiri &s) { return s.durumKod == u"hazirlik" && !s.kilit; });
+        QVERIFY(hazirlik);
+        int satir = 0;
+        while (d.satirlar()[satir].id != hazirlik->id)
+            ++satir;
+        const QString hazirEtiketi = tklDurumEtiketi(QStringLiteral("hazir"));
+        QVERIFY(!model->hucre(satir, 2).metinHali().contains(hazirEtiketi));
+        QCOMPARE(
+            bekle(teklifIstemciProvider(*o.oturum).durum(hazirlik->id, QStringLiteral("hazir"), {})).durumKod,
+            QStringLiteral("hazir"));
+        tklTazele(*o.oturum);
+        QVERIFY(
+            QTest::qWaitFor([&] { return model->hucre(satir, 2).metinHali().contains(hazirEtiketi); }, 5000));
+        QCOMPARE(sifirlama.size(), 2);
+    }
+
     // The stand-in draws the quote, 25 lines a page; the old server answers an HTML 404.
     void pdf() {
         DemoOturumu o(DemoOturumu::ogleAyarlari());

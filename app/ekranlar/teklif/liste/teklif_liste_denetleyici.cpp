@@ -9,6 +9,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 namespace tarvix {
 
 namespace {
@@ -227,15 +229,34 @@ QList<TklEylemOgesi> TeklifListeDenetleyici::menu(const TeklifSatiri &s, const T
     return l;
 }
 
+bool TeklifListeDenetleyici::menuVar(const TeklifSatiri &s, const TeklifIzinleri &iz) {
+    // Every row outside the trash has "Aç" and "PDF"; a trashed one only its delete right's two.
+    return !s.silindi || iz.sil;
+}
+
+namespace {
+
+bool sunulur(const TeklifDurumSecenegi &d, const TeklifIzinleri &iz) {
+    return d.kod != u"onaylandi" || iz.onayla;
+}
+
+} // namespace
+
 QList<TeklifDurumSecenegi> TeklifListeDenetleyici::durumSecenekleri(const TeklifSatiri &s,
                                                                     const TeklifIzinleri &iz) {
     QList<TeklifDurumSecenegi> l;
     if (s.silindi || !iz.duzenle)
         return l;
     for (const TeklifDurumSecenegi &d : s.sonraki)
-        if (d.kod != u"onaylandi" || iz.onayla)
+        if (sunulur(d, iz))
             l.append(d);
     return l;
+}
+
+bool TeklifListeDenetleyici::durumDegisebilir(const TeklifSatiri &s, const TeklifIzinleri &iz) {
+    return !s.silindi && iz.duzenle &&
+           std::any_of(s.sonraki.begin(), s.sonraki.end(),
+                       [&iz](const TeklifDurumSecenegi &d) { return sunulur(d, iz); });
 }
 
 bool TeklifListeDenetleyici::suresiGecti(const TeklifSatiri &s, const QDate &bugun) {

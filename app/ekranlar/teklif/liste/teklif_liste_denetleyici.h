@@ -83,6 +83,7 @@ public:
     bool satirTusu(int tus, Qt::KeyboardModifiers degistiriciler);
 
     bool mesgul(qint64 id) const { return mesgul_.contains(id); }
+    const QSet<qint64> &mesgulSatirlar() const { return mesgul_; }
     const std::optional<TeklifSatiri> &zincir() const { return zincir_; }
     void zinciriKapat();
 
@@ -103,10 +104,14 @@ public:
 
     // The row's menu, by its trash and lock flags, its type and the rights.
     static QList<TklEylemOgesi> menu(const TeklifSatiri &satir, const TeklifIzinleri &izinler);
+    // The menu has an entry: what a row's cell asks without making the menu.
+    static bool menuVar(const TeklifSatiri &satir, const TeklifIzinleri &izinler);
     // The statuses the row's badge offers: none in the trash or without the edit right;
     // approval only with that right.
     static QList<TeklifDurumSecenegi> durumSecenekleri(const TeklifSatiri &satir,
                                                        const TeklifIzinleri &izinler);
+    // The badge offers a status, without making the list.
+    static bool durumDegisebilir(const TeklifSatiri &satir, const TeklifIzinleri &izinler);
     // A quote (never a contract) whose validity date lies before today: red from the day after.
     static bool suresiGecti(const TeklifSatiri &satir, const QDate &bugun);
 

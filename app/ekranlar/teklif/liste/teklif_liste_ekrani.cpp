@@ -123,7 +123,7 @@ TeklifListeEkrani::TeklifListeEkrani(Kapsayici &oturum, TeklifSorgusu sorgu, QWi
     connect(yeniKisayol, &QShortcut::activated, this, [this] { denetleyici_->yeni(); });
     connect(denetleyici_, &SayfaliListeTemeli::degisti, this, &TeklifListeEkrani::yenile);
     connect(denetleyici_, &SayfaliListeTemeli::seciliDegisti, this, [this] {
-        satirlariGoster();
+        zeminleriGoster();
         // The keys' choice is brought to the middle of the page; the pointer's stays put, or the
         // row would move away from under it before its second click.
         if (!fareIleSecim_)
@@ -294,9 +294,12 @@ void TeklifListeEkrani::suzgecleriKur() {
 }
 
 void TeklifListeEkrani::suzgecleriGoster() {
+    // Only what differs is set: each setter redraws its widget, and a page on its way changes
+    // none of these.
     const TeklifSorgusu &s = denetleyici_->sorgu();
     const std::optional<TeklifListe> &p = denetleyici_->sonSayfa();
-    tur_->setDeger(s.tur);
+    if (tur_->deger() != s.tur)
+        tur_->setDeger(s.tur);
     copEtiketi_->setVisible(s.silinen);
     // The chips: "Tümü" with the page's whole count, then every status with its own.
     QList<DpxSekme> sekmeler;
@@ -308,6 +311,7 @@ void TeklifListeEkrani::suzgecleriGoster() {
     tumu.rozetRengi = QColor::fromRgba(Tema::birincil);
     sekmeler.append(tumu);
     int secili = 0;
+    QString imza = tumu.rozet.value_or(QString());
     const QList<QString> &kodlar = tklDurumKodlari();
     for (int i = 0; i < kodlar.size(); ++i) {
         DpxSekme k;
@@ -321,9 +325,13 @@ void TeklifListeEkrani::suzgecleriGoster() {
         }
         if (s.durumKod == kodlar[i])
             secili = i + 1;
+        imza += u'|' + k.rozet.value_or(QString()) + u':' + (k.rozetRengi ? k.rozetRengi->name() : QString());
         sekmeler.append(k);
     }
-    durumlar_->sekmeleriAyarla(sekmeler);
+    if (imza != sekmeImzasi_ || durumlar_->sekmeler().size() != sekmeler.size()) {
+        sekmeImzasi_ = imza;
+        durumlar_->sekmeleriAyarla(sekmeler);
+    }
     if (durumlar_->secili() != secili)
         durumlar_->seciliAyarla(secili);
 
@@ -331,12 +339,22 @@ void TeklifListeEkrani::suzgecleriGoster() {
     if (p)
         for (const auto &[id, ad] : p->hazirlayanlar)
             hazirlayanlar.append({id, ad});
-    hazirlayan_->setOgeler(hazirlayanlar);
-    hazirlayan_->setDeger(s.hazirlayanId);
+    const QList<DpxSecenek<qint64>> &eski = hazirlayan_->ogeler();
+    const bool ayniHazirlayanlar =
+        std::equal(eski.begin(), eski.end(), hazirlayanlar.begin(), hazirlayanlar.end(),
+                   [](const auto &a, const auto &b) { return a.deger == b.deger && a.etiket == b.etiket; });
+    if (!ayniHazirlayanlar)
+        hazirlayan_->setOgeler(hazirlayanlar);
+    if (!ayniHazirlayanlar || hazirlayan_->gosterilen() != s.hazirlayanId)
+        hazirlayan_->setDeger(s.hazirlayanId);
     hazirlayanYeri_->setVisible(p && !p->hazirlayanlar.isEmpty());
-    bas_->degerAyarla(s.bas);
-    bit_->degerAyarla(s.bit);
-    cop_->setEtiket(s.silinen ? QStringLiteral("Çöpten çık") : QStringLiteral("Çöp kutusu"));
+    if (bas_->deger() != s.bas)
+        bas_->degerAyarla(s.bas);
+    if (bit_->deger() != s.bit)
+        bit_->degerAyarla(s.bit);
+    const QString copEtiketi = s.silinen ? QStringLiteral("Çöpten çık") : QStringLiteral("Çöp kutusu");
+    if (cop_->etiket() != copEtiketi)
+        cop_->setEtiket(copEtiketi);
 }
 
 void TeklifListeEkrani::yenile() {
@@ -381,23 +399,52 @@ void TeklifListeEkrani::yenile() {
         g.sayfalama = a;
         suzgec_->sayfalamaBagla(g);
     }
-    kart_->ayarla(std::move(g));
+    // The card's widgets are made again only when what they show differs: while the next page is
+    // on its way the card keeps the page shown untouched (its handlers read the live query).
+    KartDurumu kd{.hal = int(g.hal),
+                  .metin = g.metin,
+                  .yenilemeHatasi = g.yenilemeHatasi,
+                  .bos = g.hal == DpxListeKarti::Hal::bos ? g.bos.metin : QString()};
+    if (g.sayfalama) {
+        kd.sayfa = g.sayfalama->sayfa;
+        kd.sayfaSayisi = g.sayfalama->sayfaSayisi;
+        kd.toplam = g.sayfalama->toplam;
+        kd.bas = g.sayfalama->bas;
+        kd.bit = g.sayfalama->bit;
+        kd.boyut = g.sayfalama->boyut;
+        kd.sayim = g.sayfalama->sayim;
+    }
+    if (kd != kartDurumu_) {
+        kartDurumu_ = kd;
+        kart_->ayarla(std::move(g));
+    }
     satirlariGoster();
     zinciriGoster();
+    yerlesimiTamamla();
 }
 
 void TeklifListeEkrani::satirlariGoster() {
-    if (kart_->hal() != DpxListeKarti::Hal::liste)
+    if (kart_->hal() != DpxListeKarti::Hal::liste) {
+        satirDurumu_.reset();
         return;
+    }
     const TeklifListeDenetleyici &d = *denetleyici_;
-    const TeklifIzinleri iz = d.izinler();
-    const QDate bugun = QDate::currentDate();
-    const int secili = d.seciliIndeks();
+    SatirDurumu durum{.satirlar = d.satirlar(),
+                      .izinler = d.izinler(),
+                      .mesgul = d.mesgulSatirlar(),
+                      .gun = QDate::currentDate()};
+    if (satirDurumu_ && satirDurumu_->ayni(durum)) {
+        zeminleriGoster();
+        return;
+    }
+    const TeklifIzinleri &iz = durum.izinler;
+    const QDate &bugun = durum.gun;
     QList<DpxSatir> satirlar;
     QList<double> opaklik;
-    QList<QColor> zeminler;
     QPointer<TeklifListeEkrani> ben(this);
-    const QList<TeklifSatiri> &liste = d.satirlar();
+    const QList<TeklifSatiri> &liste = durum.satirlar;
+    satirlar.reserve(liste.size());
+    opaklik.reserve(liste.size());
     for (int i = 0; i < liste.size(); ++i) {
         const TeklifSatiri &s = liste[i];
         DpxSatir satir;
@@ -435,7 +482,7 @@ void TeklifListeEkrani::satirlariGoster() {
         DpxHucreSatiri durum{DpxParca::pill({.metin = s.durum,
                                              .arka = QColor::fromRgba(Tema::saydam(s.renk, 0x1A)),
                                              .yazi = QColor::fromRgba(s.renk)})};
-        if (!TeklifListeDenetleyici::durumSecenekleri(s, iz).isEmpty())
+        if (TeklifListeDenetleyici::durumDegisebilir(s, iz))
             durum.append(simgeParcasi(
                 Ikon{0xf078}, Tema::Palet::gri500, 9,
                 [ben, i] {
@@ -507,7 +554,7 @@ void TeklifListeEkrani::satirlariGoster() {
         if (d.mesgul(s.id))
             satir.append(DpxHucre::parca(
                 simgeParcasi(Ikon{0xf110}, Tema::birincil, 13, {}, QStringLiteral("İşleniyor…"))));
-        else if (TeklifListeDenetleyici::menu(s, iz).isEmpty())
+        else if (!TeklifListeDenetleyici::menuVar(s, iz))
             satir.append(DpxHucre()); // a trashed row without the delete right offers nothing
         else
             satir.append(DpxHucre::parca(simgeParcasi(
@@ -522,13 +569,27 @@ void TeklifListeEkrani::satirlariGoster() {
                         ben->denetleyici_->eylem(ben->denetleyici_->satirlar()[i], anahtar);
                 },
                 QStringLiteral("Eylemler"))));
-        satirlar.append(satir);
+        satirlar.append(std::move(satir));
         opaklik.append(s.silindi ? 0.6 : 1.0);
-        zeminler.append(i == secili ? QColor::fromRgba(Tema::Palet::mavi50) : QColor());
     }
-    DpxTablo *tablo = kart_->tablo();
-    tablo->satirlariAyarla(std::move(satirlar), std::nullopt, std::move(opaklik));
-    tablo->satirZeminleriAyarla(std::move(zeminler));
+    satirDurumu_ = std::move(durum);
+    kart_->tablo()->satirlariAyarla(std::move(satirlar), std::nullopt, std::move(opaklik));
+    boyananSecili_.reset();
+    zeminleriGoster();
+}
+
+void TeklifListeEkrani::zeminleriGoster() {
+    if (kart_->hal() != DpxListeKarti::Hal::liste)
+        return;
+    // The selected row's tint, the others none; the same selection paints nothing again.
+    const int secili = denetleyici_->seciliIndeks();
+    if (boyananSecili_ == secili)
+        return;
+    boyananSecili_ = secili;
+    QList<QColor> zeminler(denetleyici_->satirlar().size());
+    if (secili >= 0 && secili < zeminler.size())
+        zeminler[secili] = QColor::fromRgba(Tema::Palet::mavi50);
+    kart_->tablo()->satirZeminleriAyarla(std::move(zeminler));
 }
 
 QMenu *TeklifListeEkrani::eylemMenusu(int satir) {

@@ -4,8 +4,10 @@
 #include "app/ekranlar/teklif/liste/teklif_zincir_paneli.h"
 #include "app/kit/dpx_liste_ekrani.h"
 
+#include <QDate>
 #include <QMargins>
 #include <QPointer>
+#include <QSet>
 
 class QMenu;
 
@@ -62,6 +64,7 @@ private:
     void suzgecleriKur();
     void suzgecleriGoster();
     void satirlariGoster();
+    void zeminleriGoster();
     void zinciriGoster();
     void seciliyiGoster();
     void zincirGenisligi();
@@ -86,6 +89,33 @@ private:
     QList<QMenu *> acikMenuler_;
     // A row chosen by the pointer: it is where the pointer is, so the page does not scroll to it.
     bool fareIleSecim_ = false;
+
+    // What the card and the rows on show were made from. A change that leaves them as they are
+    // (a page on its way, the same answer again) makes nothing anew, so a page turn builds its
+    // rows once and paints one frame; a new selection only tints the rows.
+    struct KartDurumu {
+        int hal = -1;
+        QString metin, yenilemeHatasi, bos;
+        int sayfa = 0, sayfaSayisi = 0;
+        qint64 toplam = 0, bas = 0, bit = 0;
+        std::optional<int> boyut;
+        QString sayim;
+        bool operator==(const KartDurumu &) const = default;
+    };
+    struct SatirDurumu {
+        QList<TeklifSatiri> satirlar; // shared with the page: the same page has the same data
+        TeklifIzinleri izinler;
+        QSet<qint64> mesgul;
+        QDate gun;
+        bool ayni(const SatirDurumu &o) const {
+            return satirlar.constData() == o.satirlar.constData() && satirlar.size() == o.satirlar.size() &&
+                   izinler == o.izinler && mesgul == o.mesgul && gun == o.gun;
+        }
+    };
+    std::optional<KartDurumu> kartDurumu_;
+    std::optional<SatirDurumu> satirDurumu_;
+    std::optional<int> boyananSecili_; // the row the tint was last given to
+    QString sekmeImzasi_;              // the chips on show: keys, counts and colours
 };
 
 } // namespace tarvix

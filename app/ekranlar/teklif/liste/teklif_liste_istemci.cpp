@@ -8,8 +8,9 @@ namespace tarvix {
 QCoro::Task<TeklifListe> TeklifIstemci::liste(TeklifSorgusu sorgu) {
     const int boyut = sorgu.boyut;
     Sorgu parametreler = sorgu.sorgu();
-    const Json kabul = co_await getir(QStringLiteral("/teklif/belgeler"), std::move(parametreler));
-    co_return TeklifListe::json(icerik(kabul), boyut);
+    // The answer is read once: its rows move into the content, never copied.
+    Json kabul = co_await getir(QStringLiteral("/teklif/belgeler"), std::move(parametreler));
+    co_return TeklifListe::json(icerik(std::move(kabul)), boyut);
 }
 
 QCoro::Task<QList<TeklifRevizyon>> TeklifIstemci::revizyonlar(qint64 id) {
