@@ -228,6 +228,9 @@ private Q_SLOTS:
         Json baska = govde;
         baska["tutar"] = 130.0;
         QCOMPARE(bekle(y.gonder(baska, belge)), MasrafYazici::Sonuc::bekliyor);
+        // Nothing went again by itself: each further attempt is the user's.
+        QCOMPARE(o.sunucu.istekler("POST", kApi + "/finans/masraflar").size(), 1);
+        QCOMPARE(bekle(y.gonder(govde, belge)), MasrafYazici::Sonuc::belirsiz);
         QCOMPARE(bekle(y.gonder(govde, belge)), MasrafYazici::Sonuc::kaydedildi);
         QCOMPARE(y.sonuc()->mesaj, QStringLiteral("Masraf kaydedildi"));
         const QList<AlinanIstek> l = o.sunucu.istekler("POST", kApi + "/finans/masraflar");
@@ -289,7 +292,10 @@ private Q_SLOTS:
         QVERIFY(finansTazelendi > 0);
         if (baska != govde)
             QCOMPARE(bekle(y->gonder(baska)), MasrafYazici::Sonuc::bekliyor);
-        // Pressed again: the same body under the same id (the server can only answer it once).
+        // Pressed again: the same body under the same id (the server can only answer it once);
+        // nothing goes by itself, so the second loss leaves it open for the next press.
+        QCOMPARE(o.sunucu.istekler("POST", kApi + yol).size(), 1);
+        QCOMPARE(bekle(y->gonder(govde)), MasrafYazici::Sonuc::belirsiz);
         QCOMPARE(bekle(y->gonder(govde)), MasrafYazici::Sonuc::kaydedildi);
         const QList<AlinanIstek> l = o.sunucu.istekler("POST", kApi + yol);
         QVERIFY(l.size() >= 3);
