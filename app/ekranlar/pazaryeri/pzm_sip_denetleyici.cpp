@@ -1,5 +1,6 @@
 #include "app/ekranlar/pazaryeri/pzm_sip_denetleyici.h"
 
+#include "app/ekranlar/pazaryeri/pzm_fatura.h"
 #include "app/ekranlar/pazaryeri/pzm_hata.h"
 #include "app/ekranlar/pazaryeri/pzm_sip_sutun.h"
 
@@ -104,6 +105,7 @@ QCoro::Task<> PzmSiparislerDenetleyici::_yukle(bool sessiz) {
         co_return;
     if (liste) {
         hata_ = nullptr;
+        pzmFaturaBekleyenleriSonuclandir(*pzmBekleyenDosyasi(oturum_), kanal_, liste->satirlar);
         satirlar_ = std::move(liste->satirlar);
         satirNolari_.clear();
         for (const PzmSiparisSatiri &s : satirlar_)
