@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <stdexcept>
+
 namespace tarvix {
 
 namespace {
@@ -88,8 +90,11 @@ QCoro::Task<SsYazmaSonucu> ssYaz(QPointer<SsYazmaAkisi> akis, Json govde, SsYazm
     std::optional<Json> sonuc;
     try {
         sonuc = co_await akis->yaz(std::move(govde), std::move(gonderim));
+    } catch (const std::logic_error &e) {
+        // A changed write while the earlier one is open: the flow's own text says why it was not
+        // sent (still open, or read back as stored).
+        s.hata = QString::fromUtf8(e.what());
     } catch (...) {
-        // A changed write while the earlier one is open waits: the flow says so.
         s.hata = etHataMetni(std::current_exception());
     }
     if (!akis)

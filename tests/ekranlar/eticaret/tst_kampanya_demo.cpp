@@ -190,6 +190,7 @@ private Q_SLOTS:
         const auto once = postlar();
         const KmpYazmaSonucu bekleyen = bekle(d.kuponDurum(k, true));
         QCOMPARE(int(bekleyen.tur), int(KmpYazmaSonucu::Tur::hata));
+        QCOMPARE(bekleyen.metin, YazmaAkisiTemeli::kOncekiKaydedildi);
         QVERIFY(d.acikYazmalar().isEmpty());
         QCOMPARE(postlar(), once);
         QVERIFY(!ssBekleyenDosyasi(*o.oturum)->al(anahtar));
