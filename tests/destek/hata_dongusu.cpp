@@ -201,7 +201,10 @@ void HataDongusu::kayipVeCiftYok(const Json &kayitlar, const char *ad) {
     QVERIFY(gunluk_.tamam.size() + gunluk_.hata.size() >= ayar_.adet);
     for (const QString &id : gunluk_.tamam)
         QVERIFY(sunucuda_.contains(id));
-    QVERIFY(istek_ > ayar_.adet); // faults made the till resend
+    if (ayar_.kendiligindenTekrar)
+        QVERIFY(istek_ > ayar_.adet); // faults made the till resend
+    else
+        QVERIFY(istek_ >= ayar_.adet);
 }
 
 } // namespace tarvix::test

@@ -74,6 +74,10 @@ struct HataDongusuAyari {
     // Before the reply is held: wait until the next write's pending record is logged.
     bool sonrakiKaydiBekle = true;
     int ikinciCalismaMs = 60000;
+    // The writes resend by themselves (the till's, the cafe's), so the faults must show more
+    // requests than writes; a module that resends only on the user's press settles most open
+    // outcomes by its read-back instead.
+    bool kendiligindenTekrar = true;
 };
 
 // Every step is checked with QVERIFY / QCOMPARE: after a step, a test returns when

@@ -340,6 +340,10 @@ QCoro::Task<KmpYazmaSonucu> KampanyaDenetleyici::yaz(QString anahtar, Json form,
     } else {
         r.tur = KmpYazmaSonucu::Tur::hata;
         r.metin = s.hata;
+        // The open write was read back as stored before this one (which was not sent): the
+        // lists show what it did.
+        if (a && a->asama() == YazmaAsamasi::basarili)
+            yenile();
     }
     Q_EMIT degisti();
     co_return r;

@@ -90,14 +90,15 @@ QCoro::Task<SsYazmaSonucu> ssYaz(QPointer<SsYazmaAkisi> akis, Json govde, SsYazm
     std::optional<Json> sonuc;
     try {
         sonuc = co_await akis->yaz(std::move(govde), std::move(gonderim));
-    } catch (const std::logic_error &) {
-        // A changed write while the earlier one is open waits; the reason is the earlier one,
-        // which the band above settles.
+    } catch (const std::logic_error &e) {
+        // A changed write while the earlier one is open waits. The reason is the earlier one: still
+        // uncertain (the band above settles it) or read back as stored, in the flow's own words.
+        const QString neden = QString::fromUtf8(e.what());
         s.hata =
-            akis && akis->asama() == YazmaAsamasi::belirsiz
+            akis && akis->asama() == YazmaAsamasi::belirsiz && neden == YazmaAkisiTemeli::kSurenIslem
                 ? QStringLiteral("Önceki işlemin sonucu belirsiz: önce onu sonuçlandırın (kaydedilmiş ya "
                                  "da aynı istekle tekrar gönder).")
-                : YazmaAkisiTemeli::kSurenIslem;
+                : neden;
     } catch (...) {
         s.hata = etHataMetni(std::current_exception());
     }

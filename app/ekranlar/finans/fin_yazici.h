@@ -49,6 +49,13 @@ public:
         bool catismadaTazele = false;
         // How a body is sent; also used for a write taken up from the pending file.
         std::function<typename Akis::Gonderim(const Json &govde)> gonderim;
+        // The records of the thing this write's success makes stale (a payment's, for its
+        // undo): they go then, so a later write of the thing never takes up their id.
+        QStringList eskittigi{};
+        // Reads back what became of an open write of this body (the record's state): the result
+        // when the server shows it stored, none when it shows it absent; throws when it cannot
+        // tell. With one, an open outcome is read back at once and settled without asking.
+        std::function<QCoro::Task<std::optional<T>>(Json govde)> geriOku{};
     };
 
     FinYazici(Kapsayici &oturum, Ayar ayar, QObject *ust = nullptr);
@@ -57,7 +64,8 @@ public:
     const QString &kayitAnahtari() const { return ayar_.kayitAnahtari; }
     Akis &akis() { return *akis_; }
     const Akis &akis() const { return *akis_; }
-    // An open write from an earlier window or run was taken up.
+    // An open write from an earlier window or run was taken up (and is read back at once when the
+    // writer can read it back).
     bool oncekiOturumdan() const { return oncekiOturumdan_; }
     bool belirsiz() const { return akis_->asama() == YazmaAsamasi::belirsiz; }
     bool mesgul() const { return akis_->asama() == YazmaAsamasi::gonderiliyor; }
@@ -81,6 +89,12 @@ public:
 
 private:
     Sonuc bitir(const std::optional<T> &sonuc);
+    void eskiyenleriBirak();
+    // The read-back of the open write, when the writer has one: true when it settled it stored.
+    QCoro::Task<bool> geriOkuyarakSonuclandir();
+    QCoro::Task<std::optional<T>> acikYazmayiOku() const;
+    // The taken-up write read back on opening.
+    QCoro::Task<> oncekiniOku();
 
     Kapsayici &oturum_;
     Ayar ayar_;

@@ -6,6 +6,7 @@
 #include "app/ekranlar/finans/fin_yazici.h"
 #include "app/ekranlar/finans/finans_istemci.h"
 #include "app/ekranlar/finans/finans_yetki.h"
+#include "app/ekranlar/ortak/bekleyen_yazmalar.h"
 
 #include <QPointer>
 
@@ -15,7 +16,12 @@ namespace tarvix {
 
 template <class T>
 FinYazici<T>::FinYazici(Kapsayici &oturum, Ayar ayar, QObject *ust)
-    : FinYaziciTemeli(ust), oturum_(oturum), ayar_(std::move(ayar)), akis_(new Akis({}, {}, {}, this)),
+    : FinYaziciTemeli(ust), oturum_(oturum), ayar_(std::move(ayar)),
+      akis_(new Akis({},
+                     ayar_.geriOku
+                         ? typename Akis::Sonuclandirma([this](QString) { return acikYazmayiOku(); })
+                         : typename Akis::Sonuclandirma(),
+                     {}, this)),
       anahtar_(finIstekAnahtari()) {
     akis_->bekleyenDosyasiAyarla(finBekleyenYazmalar(oturum), ayar_.kayitAnahtari);
     connect(akis_, &YazmaAkisiTemeli::degisti, this, &FinYaziciTemeli::degisti);
@@ -30,6 +36,8 @@ FinYazici<T>::FinYazici(Kapsayici &oturum, Ayar ayar, QObject *ust)
         yalin.erase("istek_anahtari");
         sonGovde_ = yalin;
     }
+    // What became of it may already show: a record found stored is settled without asking.
+    oncekiniOku();
 }
 
 template <class T> FinYazici<T>::~FinYazici() {
@@ -61,6 +69,10 @@ template <class T> QCoro::Task<FinYaziciTemeli::Sonuc> FinYazici<T>::gonder(Json
     }
     if (!ben)
         co_return Sonuc::belirsiz;
+    if (!s && co_await geriOkuyarakSonuclandir() && ben)
+        co_return bitir(akis_->sonuc());
+    if (!ben)
+        co_return Sonuc::belirsiz;
     co_return bitir(s);
 }
 
@@ -69,12 +81,42 @@ template <class T> QCoro::Task<FinYaziciTemeli::Sonuc> FinYazici<T>::yenidenGond
     const std::optional<T> s = co_await akis_->tekrarDene();
     if (!ben)
         co_return Sonuc::belirsiz;
+    if (!s && co_await geriOkuyarakSonuclandir() && ben)
+        co_return bitir(akis_->sonuc());
+    if (!ben)
+        co_return Sonuc::belirsiz;
     co_return bitir(s);
+}
+
+template <class T> QCoro::Task<bool> FinYazici<T>::geriOkuyarakSonuclandir() {
+    if (!ayar_.geriOku || !belirsiz())
+        co_return false;
+    // Only a record found stored settles it: one found absent stays open, for the send may still
+    // be on its way; the user's resend under the same id is safe either way.
+    co_return co_await akis_->durumuSor() == YazmaSorgusu::tamamlandi;
+}
+
+template <class T> QCoro::Task<std::optional<T>> FinYazici<T>::acikYazmayiOku() const {
+    const std::optional<Json> govde = akis_->govde();
+    if (!govde)
+        throw std::logic_error("no open body to read back");
+    const std::function<QCoro::Task<std::optional<T>>(Json)> oku = ayar_.geriOku;
+    co_return co_await oku(*govde);
+}
+
+template <class T> QCoro::Task<> FinYazici<T>::oncekiniOku() {
+    QPointer<FinYaziciTemeli> ben(this);
+    const bool kaydedilmis = co_await geriOkuyarakSonuclandir();
+    if (!ben || !kaydedilmis)
+        co_return;
+    eskiyenleriBirak();
+    finTazele(oturum_);
 }
 
 template <class T> FinYaziciTemeli::Sonuc FinYazici<T>::bitir(const std::optional<T> &sonuc) {
     const YazmaAsamasi a = akis_->asama();
     if (sonuc || a == YazmaAsamasi::basarili) {
+        eskiyenleriBirak();
         finTazele(oturum_);
         return Sonuc::kaydedildi;
     }
@@ -85,6 +127,18 @@ template <class T> FinYaziciTemeli::Sonuc FinYazici<T>::bitir(const std::optiona
     if (const std::optional<FinHata> &h = akis_->hata(); ayar_.catismadaTazele && h && h->kod() == 409)
         finTazele(oturum_);
     return Sonuc::reddedildi;
+}
+
+template <class T> void FinYazici<T>::eskiyenleriBirak() {
+    if (ayar_.eskittigi.isEmpty())
+        return;
+    const std::shared_ptr<BekleyenYazmalar> dosya = finBekleyenYazmalar(oturum_);
+    if (!dosya)
+        return;
+    const QStringList &eski = ayar_.eskittigi;
+    bekleyenleriSonuclandir(*dosya, [&eski](const QString &anahtar, const BekleyenYazma &) {
+        return eski.contains(anahtar) ? BekleyenDurumu::eskimis : BekleyenDurumu::acik;
+    });
 }
 
 template <class T> QCoro::Task<> FinYazici<T>::kaydedildiSay() {

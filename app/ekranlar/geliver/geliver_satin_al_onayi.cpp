@@ -48,6 +48,19 @@ QString teklifKisa(const QString &id) {
     return id.size() > 12 ? id.left(12) + QStringLiteral("…") : id;
 }
 
+// Which offer the shipment was bought with, when it is not the one the box shows.
+QString baskaTeklifMetni(const Json &govde, const std::optional<GlSatinAlmaSonucu> &sonuc,
+                         const GlTeklif &t) {
+    const QString firma = sonuc && !sonuc->firma.isEmpty() ? sonuc->firma : QStringLiteral("Teklif");
+    const QString teklif = QString::fromStdString(govde.value("offer_id", std::string()));
+    const Json &tutar = govde.contains("onay_toplam") ? govde.at("onay_toplam") : Json();
+    QString metin = firma + QStringLiteral(" (teklif ") + teklifKisa(teklif) + u')';
+    if (tutar.is_number())
+        metin += QStringLiteral(", ") + glTutar(tutar.get<double>(), t.para);
+    return QStringLiteral("Bu gönderi daha önce ") + metin +
+           QStringLiteral(" ile satın alınmış. Bu teklif için ödeme yapılmadı.");
+}
+
 } // namespace
 
 GlSatinAlOnayi::GlSatinAlOnayi(Kapsayici &oturum, GlSatinAlGirdisi girdi, QWidget *ust)
@@ -290,7 +303,7 @@ void GlSatinAlOnayi::durumEylemi() {
 
 void GlSatinAlOnayi::yenile() {
     const GlSatinAlmaAkisi &a = *akis_;
-    if (a.asama() == GlSatinAlmaAsamasi::basarili && a.sonuc() && !a.kapandi()) {
+    if (a.asama() == GlSatinAlmaAsamasi::basarili && a.sonuc() && !a.kapandi() && !a.alinanBaskaTeklif()) {
         Q_EMIT bitti();
         return;
     }
@@ -358,7 +371,15 @@ void GlSatinAlOnayi::yenile() {
                                  QStringLiteral("Gönderinin durumu Geliver'dan soruluyor…"));
         break;
     case GlSatinAlmaAsamasi::belirsiz:
-        durumBandi_->metinAyarla(GlBantTuru::uyari, h ? h->message() : QStringLiteral("Sonuç belirsiz."));
+        if (a.acikBaskaTeklif())
+            // The open purchase is another offer's: say so, so the user never reads it as this one's.
+            durumBandi_->metinAyarla(
+                GlBantTuru::uyari,
+                QStringLiteral("Bu gönderi için başka bir teklifin satın alması yarıda kalmış; sonucu "
+                               "öğrenilmeden bu teklif için ödeme yapılmaz.") +
+                    (h ? u' ' + h->message() : QString()));
+        else
+            durumBandi_->metinAyarla(GlBantTuru::uyari, h ? h->message() : QStringLiteral("Sonuç belirsiz."));
         kontrol_->setEtiket(QStringLiteral("Durumu kontrol et"));
         dugmeVar = true;
         break;
@@ -380,8 +401,20 @@ void GlSatinAlOnayi::yenile() {
         break;
     }
     case GlSatinAlmaAsamasi::bekliyor:
+        bantVar = a.baskaTeklifAlinmadi();
+        if (bantVar)
+            durumBandi_->metinAyarla(
+                GlBantTuru::bilgi,
+                QStringLiteral(
+                    "Bu gönderi için yarıda kalan diğer teklifin satın alması Geliver'da görünmüyor; "
+                    "ücret alınmamış. Bu teklifi onaylarsanız yeni bir istek numarasıyla alınır."));
+        break;
     case GlSatinAlmaAsamasi::basarili:
-        bantVar = false;
+        bantVar = bool(a.alinanBaskaTeklif());
+        if (bantVar)
+            durumBandi_->metinAyarla(GlBantTuru::uyari,
+                                     baskaTeklifMetni(*a.alinanBaskaTeklif(), a.sonuc(), t),
+                                     QStringLiteral("Başka bir teklif satın alınmış."));
         break;
     }
     durumBandi_->setVisible(bantVar);
@@ -405,6 +438,12 @@ void GlSatinAlOnayi::yenile() {
     ode_->setEylem(a.gonderebilir() ? std::function<void()>([this] { akis_->gonder(); })
                                     : std::function<void()>());
     ode_->setEnabled(a.gonderebilir());
+    if (s == GlSatinAlmaAsamasi::basarili && a.alinanBaskaTeklif()) {
+        // The shipment's label is the other offer's: the box hands that purchase on when closed.
+        ode_->setEtiket(QStringLiteral("Tamam"));
+        ode_->setEylem([this] { Q_EMIT bitti(); });
+        ode_->setEnabled(true);
+    }
 }
 
 QCoro::Task<std::optional<GlSatinAlmaSonucu>> glSatinAlOnayi(QWidget *baglam, Kapsayici &oturum,

@@ -64,10 +64,21 @@ bool GlSatinAlmaAkisi::bekleyenDosyasiAyarla(std::shared_ptr<BekleyenYazmalar> d
     });
     if (!alindi)
         return false;
+    oncekinden_ = true;
+    if (yazma_->govde() && *yazma_->govde() != govde_) {
+        // Another offer (or another total) of this shipment is open: this box pays only what it
+        // shows, so the open one is settled first and never sent for this one.
+        baskaTeklif_ = *yazma_->govde();
+        hata_ = yazma_->hata();
+        asama_ = GlSatinAlmaAsamasi::belirsiz;
+        kontrolGerekli_ = true;
+        bildir();
+        kontrolEt();
+        return true;
+    }
     istekId_ = *yazma_->islemId();
     if (yazma_->govde())
         govde_ = *yazma_->govde();
-    oncekinden_ = true;
     onaylandi_ = true;
     hata_ = yazma_->hata();
     asama_ = GlSatinAlmaAsamasi::belirsiz;
@@ -113,7 +124,7 @@ void GlSatinAlmaAkisi::bakiyeEngeliAyarla(bool deger) {
 }
 
 QCoro::Task<> GlSatinAlmaAkisi::gonder() {
-    if (!gonderebilir())
+    if (!gonderebilir() || baskaTeklif_)
         co_return;
     QPointer<GlSatinAlmaAkisi> ben(this);
     asama_ = GlSatinAlmaAsamasi::gonderiliyor;
@@ -204,6 +215,10 @@ QCoro::Task<> GlSatinAlmaAkisi::kontrolEt() {
         if (!ben || kapandi_)
             co_return;
     }
+    if (baskaTeklif_ && !basarisiz) {
+        co_await baskaTeklifSonucu(std::move(bulunan));
+        co_return;
+    }
     if (basarisiz) {
         asama_ = onceki;
         kontrolMesaji_ = QStringLiteral("Durum sorgulanamadı: ") + glHataMetni(kontrolHatasi_);
@@ -218,6 +233,34 @@ QCoro::Task<> GlSatinAlmaAkisi::kontrolEt() {
         asama_ = GlSatinAlmaAsamasi::hata;
         hata_ = GlHata(kBulunamadi, ApiErrorKind::unknown);
     }
+    bildir();
+}
+
+QCoro::Task<> GlSatinAlmaAkisi::baskaTeklifSonucu(std::optional<GlSatinAlmaSonucu> bulunan) {
+    QPointer<GlSatinAlmaAkisi> ben(this);
+    const Json baska = *baskaTeklif_;
+    if (bulunan) {
+        // The read-back settled the other offer's purchase (its record went): the shipment has
+        // its label, and this offer is not bought on top of it.
+        baskaTeklif_.reset();
+        alinanBaskaTeklif_ = baska;
+        sonuc_ = std::move(bulunan);
+        hata_.reset();
+        kontrolGerekli_ = false;
+        asama_ = GlSatinAlmaAsamasi::basarili;
+        bildir();
+        co_return;
+    }
+    // Nothing was bought: the open record goes, and this offer is a new purchase under the
+    // dialog's own id once the user ticks it.
+    co_await yazma_->birak();
+    if (!ben || kapandi_)
+        co_return;
+    baskaTeklif_.reset();
+    baskaTeklifAlinmadi_ = true;
+    hata_.reset();
+    kontrolGerekli_ = false;
+    asama_ = GlSatinAlmaAsamasi::bekliyor;
     bildir();
 }
 

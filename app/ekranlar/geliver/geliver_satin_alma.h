@@ -54,8 +54,11 @@ public:
     ~GlSatinAlmaAkisi() override;
 
     // Keeps every attempt in the pending file under the shipment's key. When the file holds an
-    // attempt of this shipment that is still open, it is taken up: its id and body replace this
-    // dialog's, and only the check (or the same attempt again) may follow. True when one was.
+    // attempt of this shipment that is still open, it is taken up: for the same offer and total
+    // its id replaces this dialog's, and only the check (or the same attempt again) may follow;
+    // for another offer (or total) the dialog keeps its own body and id, and the check of the
+    // open one starts at once: this offer is paid only after it is found not bought, under the
+    // dialog's new id. True when one was taken up.
     bool bekleyenDosyasiAyarla(std::shared_ptr<BekleyenYazmalar> dosya, const QString &gonderiId);
     static QString anahtar(const QString &gonderiId) { return QStringLiteral("satin-al:") + gonderiId; }
 
@@ -75,6 +78,13 @@ public:
     // Taken up from the pending file of an earlier dialog.
     bool oncekinden() const { return oncekinden_; }
     const GlSatinAlmaYazmasi &yazma() const { return *yazma_; }
+    // The body of another offer's purchase that is open for the shipment and not settled yet.
+    const std::optional<Json> &acikBaskaTeklif() const { return baskaTeklif_; }
+    // The check found the shipment bought with another offer than the dialog's: that one's body.
+    // This dialog's offer was not paid.
+    const std::optional<Json> &alinanBaskaTeklif() const { return alinanBaskaTeklif_; }
+    // The check found the other offer's purchase absent: this offer goes under the dialog's id.
+    bool baskaTeklifAlinmadi() const { return baskaTeklifAlinmadi_; }
 
     bool gonderebilir() const;
     bool kontrolEdilebilir() const;
@@ -93,6 +103,7 @@ Q_SIGNALS:
 private:
     void bildir();
     void gonderimSonucu();
+    QCoro::Task<> baskaTeklifSonucu(std::optional<GlSatinAlmaSonucu> bulunan);
     bool mesgul() const;
 
     QString istekId_;
@@ -113,6 +124,9 @@ private:
     QString kontrolMesaji_;
     bool kapandi_ = false;
     bool oncekinden_ = false;
+    std::optional<Json> baskaTeklif_;
+    std::optional<Json> alinanBaskaTeklif_;
+    bool baskaTeklifAlinmadi_ = false;
 };
 
 } // namespace tarvix

@@ -82,7 +82,7 @@ public:
         KasaSunucuYetkiNotifier *sunucuYetki = nullptr; // receives the start-up data; may be none
         std::shared_ptr<KasaSatisSaati> saat;           // the machine's when none
         KasaUrunOnbellegi::Ayarlar onbellekAyari;       // its clock follows saat when unset
-        KsAkisAyari akisAyari;
+        KsAkisAyari akisAyari = kasaAkisAyari();
         // Prints a receipt on this computer's receipt printer; none: there is no printer.
         std::function<QCoro::Task<KsBaskiSonucu>(KasaFis fis)> yazdir;
     };

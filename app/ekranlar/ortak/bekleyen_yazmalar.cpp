@@ -134,4 +134,23 @@ QList<std::pair<QString, BekleyenYazma>> BekleyenYazmalar::hepsi() const {
     return sonuc;
 }
 
+int bekleyenleriSonuclandir(
+    BekleyenYazmalar &dosya,
+    const std::function<BekleyenDurumu(const QString &anahtar, const BekleyenYazma &)> &karar) {
+    int n = 0;
+    for (const auto &[anahtar, kayit] : dosya.hepsi()) {
+        const BekleyenDurumu d = karar(anahtar, kayit);
+        if (d == BekleyenDurumu::acik || !dosya.sil(anahtar, kayit.kimlik))
+            continue;
+        ++n;
+        qInfo().noquote() << QStringLiteral("[bekleyen] %1 (%2): %3")
+                                 .arg(anahtar, kayit.kimlik,
+                                      d == BekleyenDurumu::yazilmis
+                                          ? QStringLiteral("okuma yazıldığını gösteriyor, kayıt kapatıldı")
+                                          : QStringLiteral("kaydın konusu o zamandan beri değişmiş, kayıt "
+                                                           "yeniden gönderilmeden bırakıldı"));
+    }
+    return n;
+}
+
 } // namespace tarvix

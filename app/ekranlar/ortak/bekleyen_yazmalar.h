@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -66,5 +67,19 @@ private:
 
     QString yol_;
 };
+
+// What a read of the things (a list, a record) shows of a pending write of one of them.
+enum class BekleyenDurumu {
+    acik,     // nothing either way: the record stays to be settled
+    yazilmis, // the read shows the write: it was stored
+    eskimis,  // the thing moved on since (undone, cancelled, paid elsewhere): it is not taken up
+};
+
+// Settles the pending records a read has shown: each record that karar finds stored or stale is
+// removed (when it still holds that id), with a note in the log naming the key and why, so that
+// no later write of the thing takes up its id and body. The number removed.
+int bekleyenleriSonuclandir(
+    BekleyenYazmalar &dosya,
+    const std::function<BekleyenDurumu(const QString &anahtar, const BekleyenYazma &)> &karar);
 
 } // namespace tarvix

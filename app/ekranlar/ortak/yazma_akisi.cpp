@@ -17,6 +17,14 @@ YazmaCikisi yazmaCikisi(const ModulHatasi &hata, bool kanit, bool oncedenBelirsi
     return YazmaCikisi::kesin;
 }
 
+bool yenidenGonderimReddi(const ModulHatasi &hata) {
+    // 400 and 422 judge the body, which is the same as the first send's. Not 409 (it may answer
+    // the state the first send made: "already paid"), nor 404 (a delete that went through), nor
+    // the refusals of the session or the rate (401, 403, 429), which say nothing of the body.
+    const int durum = hata.kod().value_or(0);
+    return !hata.belirsiz() && (durum == 400 || durum == 422);
+}
+
 QString yazmaBelirsizMetni(const ModulHataKurallari &kurallar) {
     return kurallar.belirsiz;
 }

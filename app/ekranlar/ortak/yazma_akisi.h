@@ -43,6 +43,9 @@ enum class YazmaCikisi {
 // earlier send of the id ended open.
 YazmaCikisi yazmaCikisi(const ModulHatasi &hata, bool kanit, bool oncedenBelirsiz);
 
+// A refusal of the body itself, which settles a resend of the same id and body as never stored.
+bool yenidenGonderimReddi(const ModulHatasi &hata);
+
 // The uncertain text of a module's table.
 QString yazmaBelirsizMetni(const ModulHataKurallari &kurallar);
 
@@ -50,8 +53,10 @@ QString yazmaBelirsizMetni(const ModulHataKurallari &kurallar);
 // ModulHatasi with `static const ModulHataKurallari &kurallar()` and a constructor from the base).
 // E may add `bool yazilmadiginaKanit() const` (the refusal proves that nothing was written) and
 // `E belirsizOlarak() const` (the record marked open after an earlier open send); without them
-// only the body's own word (ModulHatasi::yazilmadigiSoylendi) proves it, and the common sentence
-// is added.
+// the body's own word (ModulHatasi::yazilmadigiSoylendi) proves it, and so does a refusal of the
+// body itself (yenidenGonderimReddi) answering the same id sent again: the same body was refused,
+// so the first send of it was too. Any other refusal keeps it open, with the common sentence
+// added.
 // Every change of state is signalled (degisti).
 template <class T, class E> class YazmaAkisi : public YazmaAkisiTemeli {
     static_assert(std::is_base_of_v<ModulHatasi, E>, "the flow's errors are a module's records");
@@ -85,28 +90,56 @@ public:
     }
 
     // A write of govde, the body without its id (gonderim puts the id it is given in). While the
-    // flow's write is uncertain the same body goes again under its id and any other body waits
-    // (the state error, kSurenIslem); otherwise it is a new write under a new id. The pending
-    // record (in the pending file) holds the body and ek.
+    // flow's write is uncertain the same body goes again under its id; another body first settles
+    // the open one by the read-back (oncekiniSonuclandir): found absent, it goes under a new id;
+    // found stored, or when that cannot be told, it is not sent (the state errors kOncekiKaydedildi,
+    // kSurenIslem). Otherwise it is a new write under a new id. The pending record (in the
+    // pending file) holds the body and ek.
     QCoro::Task<std::optional<T>> yaz(Json govde, Gonderim gonderim) {
         return yaz(std::move(govde), std::move(gonderim), Json::object());
     }
     QCoro::Task<std::optional<T>> yaz(Json govde, Gonderim gonderim, Json ek) {
         if (asama_ == YazmaAsamasi::belirsiz && govde_ && *govde_ == govde)
-            return tekrarDene();
-        return baslatIc(std::move(gonderim), yeniKimlik(), false, std::move(govde), std::move(ek),
-                        QVariant());
+            co_return co_await tekrarDene();
+        QPointer<YazmaAkisiTemeli> ben(this);
+        co_await oncekiniSonuclandir();
+        if (!ben)
+            co_return std::nullopt;
+        co_return co_await baslatIc(std::move(gonderim), yeniKimlik(), false, std::move(govde), std::move(ek),
+                                    QVariant());
     }
 
     // As yaz, under an id the caller holds for the thing written (one per purchase dialog, sent
     // with every attempt of it, so the server answers a repeat with its first result). While the
-    // flow's write is uncertain only the same body under the same id goes again.
+    // flow's write is uncertain only the same body under the same id goes again; another one
+    // first settles it, as in yaz.
     QCoro::Task<std::optional<T>> yazKimlikle(Json govde, QString islemId, Gonderim gonderim,
                                               Json ek = Json::object()) {
         if (asama_ == YazmaAsamasi::belirsiz && govde_ && *govde_ == govde && islemId_ == islemId)
-            return tekrarDene();
-        return baslatIc(std::move(gonderim), std::move(islemId), false, std::move(govde), std::move(ek),
-                        QVariant());
+            co_return co_await tekrarDene();
+        QPointer<YazmaAkisiTemeli> ben(this);
+        co_await oncekiniSonuclandir();
+        if (!ben)
+            co_return std::nullopt;
+        co_return co_await baslatIc(std::move(gonderim), std::move(islemId), false, std::move(govde),
+                                    std::move(ek), QVariant());
+    }
+
+    // Before another body: an uncertain write is read back. Found absent, it is dropped with its
+    // record; found stored, it ends done with its result and the state error kOncekiKaydedildi
+    // is thrown, for the user to look before anything else goes; with no read-back, or none that
+    // could answer, the state error kSurenIslem. Nothing while no write is uncertain.
+    QCoro::Task<> oncekiniSonuclandir() {
+        if (asama_ != YazmaAsamasi::belirsiz || !sonuclandirma_ || sorguluyor_ || kapatildi_)
+            co_return;
+        QPointer<YazmaAkisiTemeli> ben(this);
+        const YazmaSorgusu bulunan = co_await durumuSor();
+        if (!ben)
+            co_return;
+        if (bulunan == YazmaSorgusu::tamamlandi)
+            throw std::logic_error(kOncekiKaydedildi.toStdString());
+        if (bulunan == YazmaSorgusu::yok && asama_ == YazmaAsamasi::belirsiz)
+            co_await birak();
     }
 
     // Sends the uncertain write again, same id and body, without an automatic resend.
@@ -243,7 +276,7 @@ protected:
             if (hata)
                 std::rethrow_exception(hata);
         } catch (const E &h) {
-            switch (yazmaCikisi(h, kanitVar(h), oncedenGonderildi_)) {
+            switch (yazmaCikisi(h, kanitVar(h, oncedenGonderildi_), oncedenGonderildi_)) {
             case YazmaCikisi::kesin:
             case YazmaCikisi::belirsiz:
                 return h;
@@ -404,13 +437,13 @@ private:
         gonderimSayisi_ = 0;
     }
 
-    static bool kanitVar(const E &h) {
+    static bool kanitVar(const E &h, bool oncedenGonderildi) {
         if constexpr (requires(const E &e) {
                           { e.yazilmadiginaKanit() } -> std::convertible_to<bool>;
                       })
             return h.yazilmadigiSoylendi() || h.yazilmadiginaKanit();
         else
-            return h.yazilmadigiSoylendi();
+            return h.yazilmadigiSoylendi() || (oncedenGonderildi && yenidenGonderimReddi(h));
     }
     static E oncekiBelirsizOlarak(const E &h) {
         if constexpr (requires(const E &e) {

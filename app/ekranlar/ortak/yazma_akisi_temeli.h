@@ -30,9 +30,12 @@ enum class YazmaSorgusu {
 };
 
 // The retry of a write flow: automatic resends after an uncertain outcome, each after a pause.
+// None by default: a server that does not keep the id could store a resend as a second write, so
+// only a module whose server keeps its ids (the till, the cafe) sets one; every other open
+// outcome is read back and resent on the user's press.
 struct YazmaAkisiAyari {
     std::chrono::milliseconds gecikme{2000};
-    int otomatikTekrar = 1;
+    int otomatikTekrar = 0;
     // The module's own form of request ids: empty for a UUID; else the prefix of istekKimligi
     // ("pzm-"), so that a module whose server reads its ids keeps them in their form.
     QString kimlikOneki{};
@@ -55,6 +58,9 @@ public:
 
     static inline const QString kSurenIslem =
         QStringLiteral("Sonucu belirsiz ya da süren bir işlem var; önce onu sonuçlandırın.");
+    static inline const QString kOncekiKaydedildi = QStringLiteral(
+        "Önceki işlem sunucuda kaydedilmiş; değişiklik gönderilmedi. Güncel kaydı kontrol edip "
+        "gerekiyorsa yeniden deneyin.");
     static inline const QString kKayitYazilamadi =
         QStringLiteral("İşlem kaydı diske yazılamadı, disk dolu olabilir. İşlem gönderilmedi; yer açıp "
                        "yeniden deneyin.");

@@ -5,6 +5,7 @@
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -145,6 +146,23 @@ std::optional<PzmFaturaModu> pzmFaturaBekleyeni(const BekleyenYazmalar &dosya, c
     if (!k)
         return std::nullopt;
     return crS(azAlan(k->ek, "mod")) == u"iletim" ? PzmFaturaModu::iletim : PzmFaturaModu::kesim;
+}
+
+void pzmFaturaBekleyenleriSonuclandir(BekleyenYazmalar &dosya, const QString &kanal,
+                                      const QList<PzmSiparisSatiri> &satirlar) {
+    if (dosya.yol().isEmpty() || satirlar.isEmpty())
+        return;
+    QSet<QString> kesilmis;
+    for (const PzmSiparisSatiri &s : satirlar)
+        if (s.faturaDurumu == u"kesildi")
+            kesilmis.insert(pzmFaturaAnahtari(kanal, s.siparisNo));
+    if (kesilmis.isEmpty())
+        return;
+    bekleyenleriSonuclandir(dosya, [&kesilmis](const QString &anahtar, const BekleyenYazma &k) {
+        // A forward's record stays: the list shows an issued invoice either way.
+        return kesilmis.contains(anahtar) && crS(azAlan(k.ek, "mod")) != u"iletim" ? BekleyenDurumu::yazilmis
+                                                                                   : BekleyenDurumu::acik;
+    });
 }
 
 PzmFaturaOnayDenetleyici::PzmFaturaOnayDenetleyici(Kapsayici &oturum, QString kanal, QString no,

@@ -65,6 +65,12 @@ QString pzmFaturaAnahtari(const QString &kanal, const QString &no);
 std::optional<PzmFaturaModu> pzmFaturaBekleyeni(const BekleyenYazmalar &dosya, const QString &kanal,
                                                 const QString &no);
 
+// A read of a channel's orders settles what it shows of the pending invoice writes: an issue's
+// record whose order shows "kesildi" was stored and goes, so the order's next approval (a forward)
+// does not take up the id and replay its first answer.
+void pzmFaturaBekleyenleriSonuclandir(BekleyenYazmalar &dosya, const QString &kanal,
+                                      const QList<PzmSiparisSatiri> &satirlar);
+
 // The approval: the confirmation tick (issuing needs it), one flow and one request id for its whole
 // life, the stage bands and the buttons' words. Made with the mode asked for; an open write of the
 // order found in the pending file is taken up instead, in its own mode, under its own id.

@@ -1,5 +1,6 @@
 #include "app/ekranlar/pazaryeri/pzm_sip_denetleyici.h"
 
+#include "app/ekranlar/pazaryeri/pzm_fatura.h"
 #include "app/ekranlar/pazaryeri/pzm_hata.h"
 #include "app/ekranlar/pazaryeri/pzm_sip_sutun.h"
 
@@ -91,6 +92,7 @@ QCoro::Task<PzmSiparisListesi> PzmSiparislerDenetleyici::_oku(PzmSiparisSorgusu 
 
 void PzmSiparislerDenetleyici::ilkSayfaGeldi() {
     const QList<PzmSiparisSatiri> &l = satirlar();
+    pzmFaturaBekleyenleriSonuclandir(*pzmBekleyenDosyasi(oturum_), kanal_, l);
     satirNolari_.clear();
     for (const PzmSiparisSatiri &s : l)
         satirNolari_.insert(s.siparisNo);

@@ -676,8 +676,9 @@ private Q_SLOTS:
         QVERIFY(!p.satirEditoru()->isVisible());
         QCOMPARE(o.kaydedildi, 1);
 
-        // A save whose answers are lost and whose read-back fails: the line stays, the band under
-        // the save button says where to look; "Kaydedilmiş" settles it and sends nothing more.
+        // A save whose answer is lost and whose read-back fails: nothing goes again by itself, the
+        // line stays, the band under the save button says where to look; "Kaydedilmiş" settles it
+        // and sends nothing more.
         p.denetleyici().yazim().hareketAkisi().beklemeAyarla(hemen);
         o.sunucu.yanitla("POST", kHareket, Yanit::dusur());
         QTest::keyClicks(p.barkodAlani()->alan(), QStringLiteral("869"));
@@ -689,10 +690,10 @@ private Q_SLOTS:
         QVERIFY(p.belirsizBandi()->kaydedilmisDugmesi()->isEnabled());
         QVERIFY(p.belirsizBandi()->metin().contains(QStringLiteral("son hareketlerden")));
         QVERIFY(p.satirEditoru()->isVisible());
-        QCOMPARE(o.sunucu.istekSayisi("POST", kHareket), 3);
+        QCOMPARE(o.sunucu.istekSayisi("POST", kHareket), 2);
         QVERIFY(tarvix::test::tiklandi(p.belirsizBandi()->kaydedilmisDugmesi(), Qt::LeftButton));
         QTRY_VERIFY(!p.belirsizBandi()->isVisible());
-        QCOMPARE(o.sunucu.istekSayisi("POST", kHareket), 3);
+        QCOMPARE(o.sunucu.istekSayisi("POST", kHareket), 2);
 
         // Closed it takes no room; inline it narrows to its button too.
         istasyonDurumuProvider(o.auth.kapsayici).ayarla(IstasyonDurumu::kapali);

@@ -1,5 +1,5 @@
 // The warehouse's writes whose outcome is left open, against the stand-in: the server carries the
-// write out and the answer goes wrong (dropped, a 5xx, cut), the automatic resend's too, and the
+// write out and the answer goes wrong (dropped, a 5xx, cut), nothing is resent by itself, and the
 // read-back cannot be asked. Each write kind is then met by what the user does next (the same
 // again, an edited input, a restart of the dialog), and the stand-in holds exactly one record.
 // The stock movement's own table is in tst_stok_hareketi.
@@ -184,8 +184,8 @@ private Q_SLOTS:
             for (const char *adim : {"ayni", "duzenle", "yeniden_baslat"})
                 QTest::addRow("%s %s", hata, adim) << QString::fromLatin1(hata) << QString::fromLatin1(adim);
     }
-    // "Zimmetle": the hand-out, its automatic resend and the read-back of the record list all
-    // fail after the server stored it.
+    // "Zimmetle": the hand-out and the read-back of the record list both fail after the server
+    // stored it.
     void zimmet() {
         QFETCH(QString, hata);
         QFETCH(QString, adim);
@@ -200,9 +200,9 @@ private Q_SLOTS:
         kart.ad = QStringLiteral("Matkap");
         g->urunSec(kart);
         g->kisiAdiAlani()->setMetin(QStringLiteral("Ali"));
-        // The write, its resend and the read-back share the path: a fault on all three.
+        // The write and the read-back share the path: a fault on both.
         const Json deger = hata == u"yaz_ve_hata" ? Json(500) : Json(true);
-        o.anahtar(hata.toLatin1().constData(), deger, "/depo/zimmet", 3);
+        o.anahtar(hata.toLatin1().constData(), deger, "/depo/zimmet", 2);
         QVERIFY(bekle(g->kaydet()));
         QVERIFY(g->belirsiz());
         QVERIFY(o.hatalar.isEmpty());
@@ -233,7 +233,7 @@ private Q_SLOTS:
     }
 
     void iade_data() { zimmet_data(); }
-    // "İadeyi Kaydet": the return, its automatic resend and the read-back of the record all fail
+    // "İadeyi Kaydet": the return and the read-back of the record both fail
     // after the server booked it. The stock comes back once, the record reads returned, and the
     // pending file ends empty whatever the user does next.
     void iade() {
@@ -255,9 +255,9 @@ private Q_SLOTS:
         const QList<IdAd> depolar{{1, QStringLiteral("Merkez")}};
         auto g = std::make_unique<IadeAlGovdesi>(*o.o.oturum, depolar, satir, o.zimmetSorulari());
         g->akis().beklemeAyarla(hemen);
-        // The write and its resend, then the read-back of the record list.
+        // The write, then the read-back of the record list.
         const Json deger = hata == u"yaz_ve_hata" ? Json(500) : Json(true);
-        o.anahtar(hata.toLatin1().constData(), deger, "/depo/zimmet-iade", 2);
+        o.anahtar(hata.toLatin1().constData(), deger, "/depo/zimmet-iade", 1);
         o.anahtar("hata_durumu", 503, "/depo/zimmet", 1);
         bekle(g->kaydet());
         QVERIFY(g->belirsiz());
@@ -319,7 +319,7 @@ private Q_SLOTS:
                 z = a;
         QCOMPARE(z.id, satir.id);
         const Json deger = hata == u"yaz_ve_hata" ? Json(500) : Json(true);
-        o.anahtar(hata.toLatin1().constData(), deger, "/depo/zimmet-iade", 2);
+        o.anahtar(hata.toLatin1().constData(), deger, "/depo/zimmet-iade", 1);
         o.anahtar("hata_durumu", 503, "/depo/zimmet", 1);
         bekle(g->iade(z));
         QVERIFY(g->belirsiz());
@@ -351,7 +351,7 @@ private Q_SLOTS:
     }
 
     void stokGonderimi_data() { zimmet_data(); }
-    // A marketplace stock push: the push and its resend go wrong after the stand-in took them and
+    // A marketplace stock push: the push goes wrong after the stand-in took it (no resend by itself) and
     // the list's read-back fails once. The push is left open (pending on disk, an open DepoHata),
     // another push for the cell waits for it, and whatever the user does next the cell ends with
     // the stock meant and nothing stays open.
@@ -383,7 +383,7 @@ private Q_SLOTS:
         };
         const qint64 stok = platformda().value_or(0) + 7;
         o.anahtar(hata.toLatin1().constData(), hata == u"yaz_ve_hata" ? Json(503) : Json(true),
-                  "/eticaret/ssy/stok", 2);
+                  "/eticaret/ssy/stok", 1);
         o.anahtar("hata_durumu", 503, "/depo/urunler", 1);
         const YakalananHata ilk = bekle(hatasi(istemci.pazaryeriStokGonder(hucre, stok, urun)));
         QVERIFY(istisna<DepoHata>(ilk) && istisna<DepoHata>(ilk)->belirsiz());
@@ -412,7 +412,7 @@ private Q_SLOTS:
     }
 
     void istasyonHareketi_data() { zimmet_data(); }
-    // The barcode station's line saved as a movement: the save and its resend go wrong after the
+    // The barcode station's line saved as a movement: the save goes wrong (no resend by itself) after the
     // stand-in stored it and the latest movements cannot be read once. The line stays open and
     // on screen; the same line again, an edited line (the read-back finds the first; the edited
     // one waits for another press) or a station made anew ends with the one movement.
@@ -438,7 +438,7 @@ private Q_SLOTS:
         QVERIFY(d->satir().urun());
         d->satir().miktarMetniDegisti(QStringLiteral("3"));
         o.anahtar(hata.toLatin1().constData(), hata == u"yaz_ve_hata" ? Json(503) : Json(true),
-                  "/depo/hareket", 2);
+                  "/depo/hareket", 1);
         o.anahtar("hata_durumu", 503, "/depo/hareketler", 1);
         bekle(d->yazim().kaydet());
         QVERIFY(d->yazim().belirsiz());
@@ -467,7 +467,7 @@ private Q_SLOTS:
     }
 
     void transferKalemi_data() { zimmet_data(); }
-    // A transfer's line "ekle": the line, its resend and the detail's read-back fail after the
+    // A transfer's line "ekle": the line and the detail's read-back fail after the
     // server added it; the line holds the quantity once whatever follows.
     void transferKalemi() {
         QFETCH(QString, hata);
@@ -480,7 +480,7 @@ private Q_SLOTS:
         auto d = o.transfer(id);
         QVERIFY(d);
         const Json deger = hata == u"yaz_ve_hata" ? Json(503) : Json(true);
-        o.anahtar(hata.toLatin1().constData(), deger, "/depo/transfer-kalem", 2);
+        o.anahtar(hata.toLatin1().constData(), deger, "/depo/transfer-kalem", 1);
         o.anahtar("hata_durumu", 503, "/depo/transfer/detay", 1);
         QVERIFY(bekle(d->kalem(101, 2)));
         QVERIFY(d->belirsiz());
@@ -511,7 +511,7 @@ private Q_SLOTS:
     }
 
     void sayimKapanisi_data() { zimmet_data(); }
-    // A count's completion: the posting, its resend and the count's read-back fail after the
+    // A count's completion: the posting and the count's read-back fail after the
     // server posted it; then the same again, a cancellation instead, or a restart: completed once.
     void sayimKapanisi() {
         QFETCH(QString, hata);
@@ -531,7 +531,7 @@ private Q_SLOTS:
         QVERIFY(d);
         QVERIFY(d->sayfa()->aktif && d->sayfa()->aktif->acik());
         const Json deger = hata == u"yaz_ve_hata" ? Json(500) : Json(true);
-        o.anahtar(hata.toLatin1().constData(), deger, "/depo/sayim-tamamla", 2);
+        o.anahtar(hata.toLatin1().constData(), deger, "/depo/sayim-tamamla", 1);
         o.anahtar("hata_durumu", 503, "/depo/sayim", 1);
         QVERIFY(bekle(d->tamamla()));
         QVERIFY(d->belirsiz());
@@ -558,7 +558,7 @@ private Q_SLOTS:
         QVERIFY(!o.bekleyen(SayimDenetleyici::kAnahtar));
     }
 
-    // A price apply whose answer is lost after the server applied it (the resend's too, and the
+    // A price apply whose answer is lost after the server applied it (nothing resent by itself, and the
     // history cannot be read then): "Sonuç belirsiz", never "Uygulanamadı"; the user leaves it,
     // takes a new preview of the same change and applies again: the open one is read back from
     // the history first, and the server refuses the identical change without the user's "again".
@@ -580,7 +580,7 @@ private Q_SLOTS:
         const qint64 once = bekle(istemci.fiyatGecmis(1)).toplam;
         const FiyatArayuzu ui = fiyatArayuzu();
         QWidget ev;
-        o.anahtar("yaz_ve_dusur", true, "/depo/fiyat/uygula", 2);
+        o.anahtar("yaz_ve_dusur", true, "/depo/fiyat/uygula", 1);
         o.anahtar("hata_durumu", 503, "/depo/fiyat/gecmis", 1);
         const std::optional<FiyatSonucu> ilk =
             bekle(fiyatDegisikligiUygula(&ev, istemci, degisiklik, true, {.arayuz = &ui}));

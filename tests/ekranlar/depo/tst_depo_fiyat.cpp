@@ -355,6 +355,13 @@ private Q_SLOTS:
         QCOMPARE(e.kind(), ApiErrorKind::network);
         QCOMPARE(e.kod(), std::nullopt);
         QVERIFY(o.istemci.fiyatBelirsiz());
+        // Nothing went again by itself: the user's press sends it under the same id, and its
+        // answer lost again leaves it open for the next one.
+        QCOMPARE(o.sunucu.istekler("POST", o.yol("/depo/fiyat/uygula")).size(), 1);
+        const ApiException ikinci =
+            hataOf(bekle(hatasi(o.istemci.fiyatUygula(degisiklik, QStringLiteral("i")))));
+        QCOMPARE(ikinci.message(), DepoHata::kYanitsizFiyat);
+        QVERIFY(o.istemci.fiyatBelirsiz());
         bekle(o.istemci.fiyatUygula(degisiklik, QStringLiteral("i")));
         QVERIFY(!o.istemci.fiyatBelirsiz());
         bekle(o.istemci.fiyatUygula(degisiklik, QStringLiteral("i")));

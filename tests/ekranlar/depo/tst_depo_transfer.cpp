@@ -485,8 +485,9 @@ private Q_SLOTS:
         QTRY_VERIFY(o.detayOkuma() > okuma);
     }
 
-    // A change whose answer was lost, and the automatic resend's, is open (not a failure) and
-    // read back; trying it again goes under the same id, so the server can only answer as it did.
+    // A change whose answer was lost is open (not a failure), read back and not sent again by
+    // itself; trying it again goes under the same id (twice here, the first retry's answer lost
+    // too), so the server can only answer as it did.
     void yanitsizDurumAyniKimlik() {
         Ortam o;
         o.sunucu.yanitla("POST", kDurum,
@@ -499,6 +500,9 @@ private Q_SLOTS:
         QVERIFY(d->belirsiz());
         QVERIFY(d->belirsizMetni().contains(QStringLiteral("Transferin durumundan")));
         QTRY_VERIFY(o.detayOkuma() > okuma);
+        QCOMPARE(o.sunucu.istekSayisi("POST", kDurum), 1);
+        bekle(d->durumGonder(QStringLiteral("transferde"), false));
+        QVERIFY(d->belirsiz());
         bekle(d->durumGonder(QStringLiteral("transferde"), false));
         const QList<AlinanIstek> giden = o.sunucu.istekler("POST", kDurum);
         QCOMPARE(giden.size(), 3);
@@ -542,8 +546,9 @@ private Q_SLOTS:
                      (Json{{"transfer_id", 9}, {"kart_id", 101}, {"miktar", "2.5"}, {"mod", "ekle"}}));
     }
 
-    // A line whose answer was lost (its automatic resend's too) is open and read back; the same
-    // line again keeps its id, another one after that takes a new id.
+    // A line whose answer was lost is open and read back, not sent again by itself; the same
+    // line again keeps its id (its first retry's answer lost too), another one after that takes a
+    // new id.
     void yanitsizKalem() {
         Ortam o;
         o.sunucu.yanitla("POST", kKalem,
@@ -556,6 +561,9 @@ private Q_SLOTS:
         QVERIFY(o.hatalar.isEmpty());
         QVERIFY(d->belirsiz());
         QTRY_VERIFY(o.detayOkuma() > okuma);
+        QCOMPARE(o.sunucu.istekSayisi("POST", kKalem), 1);
+        bekle(d->kalem(101, 2));
+        QVERIFY(d->belirsiz());
         bekle(d->kalem(101, 2));
         QVERIFY(!d->belirsiz());
         bekle(d->kalem(101, 3));

@@ -627,7 +627,7 @@ private Q_SLOTS:
         QCOMPARE(o.sunucu.istekler("POST", durumYolu).first().json(),
                  Json({{"kart_id", 1}, {"alan", "durum"}, {"deger", "0"}}));
 
-        // A push whose answer was lost goes once more under its id, the page is read again, and
+        // A push whose answer was lost is not sent again by itself, the page is read again, and
         // no failure box stands over it: the box of the open outcome names the cell to check and
         // offers only "Kaydedilmiş" or the same push again.
         o.sunucu.yanitla("POST", stokYolu, Yanit::dusur());
@@ -647,8 +647,9 @@ private Q_SLOTS:
         QVERIFY(bant->metin().contains(QStringLiteral("Trendyol sütununda 13")));
         QVERIFY(o.sayfaIstekleri().size() > once);
         const QList<AlinanIstek> gidenler = o.sunucu.istekler("POST", stokYolu);
-        QCOMPARE(gidenler.size(), 3);
-        QCOMPARE(gidenler[2].baslik("X-Istek-Kimligi"), gidenler[1].baslik("X-Istek-Kimligi"));
+        QTest::qWait(100);
+        QCOMPARE(o.sunucu.istekler("POST", stokYolu).size(), 2);
+        QVERIFY(gidenler[1].baslik("X-Istek-Kimligi") != gidenler[0].baslik("X-Istek-Kimligi"));
         const auto uyari = [&] {
             for (QWidget *kutu : e->findChildren<QWidget *>(QStringLiteral("dpxUyariKutusu")))
                 if (kutu->isVisible())
@@ -660,7 +661,7 @@ private Q_SLOTS:
         QVERIFY(tiklandi(bant->kaydedilmisDugmesi()));
         QTRY_VERIFY(!depoUrunIstemciProvider(o.auth.kapsayici).stokGonderimiBelirsiz());
         QTest::qWait(100);
-        QCOMPARE(o.sunucu.istekSayisi("POST", stokYolu), 3);
+        QCOMPARE(o.sunucu.istekSayisi("POST", stokYolu), 2);
     }
 
     // ---- the stand-in

@@ -479,9 +479,10 @@ private Q_SLOTS:
         QVERIFY(!o.sunucu.istekler("POST", kSayfa).first().json().contains("depo_id"));
     }
 
-    // A hand-out whose answer was lost, and the automatic resend's too, with nothing found on
-    // reading back: open, on the band and not as a failure; the screen will read its page, and
-    // "Zimmetle" again goes under the same id; after that another quantity is a hand-out of its own.
+    // A hand-out whose answer was lost, with nothing found on reading back: open, on the band and
+    // not as a failure, and not sent again by itself; the screen will read its page, and
+    // "Zimmetle" again goes under the same id (its first answer lost too); after that another
+    // quantity is a hand-out of its own.
     void yanitsizZimmet() {
         Ortam o;
         o.sunucu.yanitla("POST", kSayfa,
@@ -503,6 +504,9 @@ private Q_SLOTS:
         QVERIFY(g.belirsiz());
         QCOMPARE(g.akis().hata()->message(), DepoHata::kYanitsizHam);
         QVERIFY(belirsiz);
+        QCOMPARE(o.sunucu.istekSayisi("POST", kSayfa), 1);
+        bekle(g.kaydet());
+        QVERIFY(g.belirsiz());
         bekle(g.kaydet());
         QCOMPARE(o.bitti, std::optional<bool>(true));
         g.miktarAlani()->setMetin(QStringLiteral("2"));

@@ -169,7 +169,8 @@ private Q_SLOTS:
                            .kullanici = kKullanici,
                            .adet = adet,
                            .sonrakiKaydiBekle = true,
-                           .ikinciCalismaMs = std::max(60000, adet * 400)});
+                           .ikinciCalismaMs = std::max(60000, adet * 400),
+                           .kendiligindenTekrar = false});
         dongu.calistir();
         if (QTest::currentTestFailed()) {
             for (const QString &i :

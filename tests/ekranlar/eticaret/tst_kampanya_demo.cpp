@@ -167,8 +167,9 @@ private Q_SLOTS:
             10000));
     }
 
-    // A coupon switched off whose answer was lost: switching it on waits; the same switch again
-    // goes under the same id, and the stand-in carries it out once.
+    // A coupon switched off whose answer was lost: switching it on first reads the open one back;
+    // the stand-in shows the coupon off, so that write is settled as stored (once on the stand-in)
+    // and the switch on is not sent over it; the user looks at the list and presses again.
     void kuponBelirsiz() {
         DemoOturumu o(DemoOturumu::ogleAyarlari());
         QVERIFY(o.kur(kEditor));
@@ -178,21 +179,21 @@ private Q_SLOTS:
         QVERIFY(k.durum);
         dusur(o, KampanyaIstemci::kDurdurYolu);
         QCOMPARE(int(bekle(d.kuponDurum(k, false)).tur), int(KmpYazmaSonucu::Tur::belirsiz));
-        const QString kimlik =
-            ssBekleyenDosyasi(*o.oturum)->al(QStringLiteral("kmp:kupon:%1").arg(k.id))->kimlik;
+        const QString anahtar = QStringLiteral("kmp:kupon:%1").arg(k.id);
+        QVERIFY(ssBekleyenDosyasi(*o.oturum)->al(anahtar));
 
         QCOMPARE(d.yazmaAdi(d.acikYazmalar().first()), k.kod + QStringLiteral(" kuponu kapatma"));
+        const auto postlar = [&o] {
+            return std::count_if(o.istekler.cbegin(), o.istekler.cend(),
+                                 [](const QString &i) { return i.startsWith(u"POST"); });
+        };
+        const auto once = postlar();
         const KmpYazmaSonucu bekleyen = bekle(d.kuponDurum(k, true));
         QCOMPARE(int(bekleyen.tur), int(KmpYazmaSonucu::Tur::hata));
-        QCOMPARE(d.acikYazmalar().size(), 1);
-
-        const int once = int(o.istekler.count(QStringLiteral("POST /api/mobile/eticaret/kampanya/durdur")));
-        const KmpYazmaSonucu r = bekle(d.kuponDurum(k, false));
-        QCOMPARE(int(r.tur), int(KmpYazmaSonucu::Tur::tamam));
-        QCOMPARE(r.metin, QStringLiteral("Kupon kapatıldı."));
-        QCOMPARE(o.istekler.count(QStringLiteral("POST /api/mobile/eticaret/kampanya/durdur")), once + 1);
+        QCOMPARE(bekleyen.metin, YazmaAkisiTemeli::kOncekiKaydedildi);
         QVERIFY(d.acikYazmalar().isEmpty());
-        Q_UNUSED(kimlik);
+        QCOMPARE(postlar(), once);
+        QVERIFY(!ssBekleyenDosyasi(*o.oturum)->al(anahtar));
         d.filtreSec(QStringLiteral("pasif"));
         QVERIFY(QTest::qWaitFor(
             [&] {

@@ -1,5 +1,5 @@
 // The cheques and notes against the stand-in: the pages, summary, history, options in both table
-// forms and the export it makes; a collection whose reply was lost sent again under its id (one
+// forms and the export it makes; a collection whose reply was lost settled by reading the record back (one
 // movement in the ledger, collected once); a new record once per key with its account entry; a
 // ledger posting without the customer right refused under that right; a step on a record that
 // moved on meanwhile refused with the status it is in now.
@@ -125,8 +125,9 @@ private Q_SLOTS:
         QCOMPARE(*s.gecisler, csYerlesikGecisler());
     }
 
-    // The collection was written and its reply lost: the flow sends it again under the same id,
-    // and the ledger has one movement, the record one collection.
+    // The collection was written and its reply lost: nothing goes again by itself; the record
+    // read back shows the collection, which settles the write without asking, and the ledger has
+    // one movement, the record one collection.
     void dusenTahsilTekHareket() {
         GeciciVeriKlasoru gecici;
         DemoOturumu d(DemoOturumu::ogleAyarlari());
@@ -145,7 +146,8 @@ private Q_SLOTS:
                          {"beklenen_durum", "portfoyde"},
                          {"hesap_id", 2}};
         QCOMPARE(bekle(yazici.gonder(govde)), CsYazici::Sonuc::kaydedildi);
-        QCOMPARE(yazici.akis().gonderimSayisi(), 2);
+        QCOMPARE(yazici.akis().gonderimSayisi(), 1);
+        QCOMPARE(yazici.sonuc()->durum, QStringLiteral("tahsil"));
         QCOMPARE(hareketSayisi(d, k->belgeNo), once + 1);
         const CsDetay sonra = bekle(c.detay(k->id));
         QCOMPARE(sonra.kayit.durum, QStringLiteral("tahsil"));

@@ -254,6 +254,9 @@ private Q_SLOTS:
         d.tutarMetni = QStringLiteral("150");
         const Json baska = csFormGovdesi(d, std::nullopt, true);
         QCOMPARE(bekle(yazici.gonder(baska)), CsYazici::Sonuc::bekliyor);
+        // Nothing went again by itself: each further attempt is the user's.
+        QCOMPARE(sunucu.istekler("POST", kApi + "/finans/cek-senet").size(), 1);
+        QCOMPARE(bekle(yazici.gonder(govde)), CsYazici::Sonuc::belirsiz);
         QCOMPARE(bekle(yazici.gonder(govde)), CsYazici::Sonuc::kaydedildi);
         QCOMPARE(yazici.sonuc()->id, 41);
         const QList<AlinanIstek> ilk = sunucu.istekler("POST", kApi + "/finans/cek-senet");

@@ -3,9 +3,11 @@
 // refusing another body, a movement from elsewhere refused with its source, an account with
 // movements kept inactive, the viewer's refused write and the old server's missing routes.
 #include "app/ekranlar/finans/kasa_banka/kb_istemci.h"
+#include "app/ekranlar/finans/kasa_banka/kb_yazma.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/yakalanan_hata.h"
 
 #include <QNetworkAccessManager>
@@ -93,6 +95,39 @@ private Q_SLOTS:
         QCOMPARE(bakiye(sonra, 2), bakiye(once, 2) - 250);
         QCOMPARE(bakiye(sonra, 4), bakiye(once, 4) + 250);
         QCOMPARE(s.bakiyeler().value(4), bakiye(sonra, 4));
+    }
+
+    // A new movement written, then its reply dropped: nothing goes again by itself (one movement,
+    // the outcome open); the user's "Aynı işlemle tekrar dene" sends the same body under the same
+    // id and key, answered with the first result, and the stand-in still holds one movement.
+    void dusenHareketKullaniciylaTekKayit() {
+        GeciciVeriKlasoru gecici;
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kFinans));
+        KbIstemci &c = kbIstemciProvider(*d.oturum);
+        const QString aciklama = QStringLiteral("Düşen hareket denemesi");
+        KbHareketSorgusu sorgu;
+        sorgu.q = aciklama;
+        const auto sayi = [&] {
+            return bekle(c.hareketler(sorgu)).sayfa.toplam;
+        };
+        QCOMPARE(sayi(), 0);
+        anahtar(d, Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/finans/hareketler"}, {"kalan", 1}});
+        KbYazici y(*d.oturum, KbYazici::Tur::hareket);
+        const Json govde{
+            {"hesap_id", 1},  {"yon", "giris"},
+            {"tutar", 125.5}, {"islem_tarihi", DemoOturumu::testGunu().toString(Qt::ISODate).toStdString()},
+            {"belge_no", ""}, {"aciklama", aciklama.toStdString()}};
+        QCOMPARE(bekle(y.kaydet(govde)), KbYazici::Sonuc::belirsiz);
+        QTest::qWait(100);
+        QCOMPARE(y.akis().gonderimSayisi(), 1);
+        QVERIFY(y.belirsiz());
+        QCOMPARE(sayi(), 1);
+        const QString id = *y.akis().islemId();
+        QCOMPARE(bekle(y.yenidenGonder()), KbYazici::Sonuc::kaydedildi);
+        QCOMPARE(*y.akis().islemId(), id);
+        QCOMPARE(y.sonuc()->veri.value("tekrar", false), true);
+        QCOMPARE(sayi(), 1);
     }
 
     void yazmalar() {

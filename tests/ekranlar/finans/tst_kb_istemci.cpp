@@ -195,6 +195,9 @@ private Q_SLOTS:
         Json baska = govde;
         baska["tutar"] = 150.0;
         QCOMPARE(bekle(yazici.kaydet(baska)), KbYazici::Sonuc::bekliyor);
+        // Nothing went again by itself: each further attempt is the user's.
+        QCOMPARE(o.sunucu.istekler("POST", o.yol("/finans/virman")).size(), 1);
+        QCOMPARE(bekle(yazici.kaydet(govde)), KbYazici::Sonuc::belirsiz);
         QCOMPARE(bekle(yazici.kaydet(govde)), KbYazici::Sonuc::kaydedildi);
         const QList<AlinanIstek> ilk = o.sunucu.istekler("POST", o.yol("/finans/virman"));
         QCOMPARE(ilk.size(), 3);

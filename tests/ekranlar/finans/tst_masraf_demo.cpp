@@ -7,6 +7,7 @@
 #include "app/ekranlar/finans/kasa_banka/kb_istemci.h"
 #include "app/ekranlar/finans/masraf/masraf_istemci.h"
 #include "app/ekranlar/finans/masraf/masraf_yazma.h"
+#include "app/ekranlar/ortak/bekleyen_yazmalar.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
@@ -168,6 +169,8 @@ private Q_SLOTS:
             MasrafYazici y(*d.oturum, MasrafYazici::Tur::odendi, m->id);
             y.akis().beklemeAyarla(kisa);
             QCOMPARE(bekle(y.gonder(govde)), MasrafYazici::Sonuc::belirsiz);
+            // Nothing goes again by itself: the user's "Aynı işlemle tekrar dene".
+            QCOMPARE(bekle(y.yenidenGonder()), MasrafYazici::Sonuc::belirsiz);
         }
         QCOMPARE(odemeHareketleri(d, m->id), 1);
         MasrafYazici yeniden(*d.oturum, MasrafYazici::Tur::odendi, m->id);
@@ -187,6 +190,63 @@ private Q_SLOTS:
         QCOMPARE(bekle(geri.gonder(Json::object())), MasrafYazici::Sonuc::kaydedildi);
         QCOMPARE(odemeHareketleri(d, m->id), 0);
         QVERIFY(!bekle(c.getirMasraf(m->id)).odendi());
+    }
+
+    // "Paid" written and its answer lost (the program killed in flight), the program started
+    // again over the same pending file: the list showing the row paid settles the record, or the
+    // undo makes it stale; then the payment taken back and made again is a new payment under a
+    // new id (one movement in the ledger, the row paid), never the first one's answer replayed.
+    void geriAlinanOdemeYenidenOdenir_data() {
+        QTest::addColumn<bool>("listeOkunur");
+        QTest::newRow("liste okunur") << true;
+        QTest::newRow("yalnız geri alınır") << false;
+    }
+    void geriAlinanOdemeYenidenOdenir() {
+        QFETCH(bool, listeOkunur);
+        GeciciVeriKlasoru gecici;
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kSahip));
+        MasrafIstemci &c = masrafIstemciProvider(*d.oturum);
+        const std::optional<MasrafSatiri> m = ilk(c, QStringLiteral("odenecek"));
+        QVERIFY(m);
+        const qint64 hesap = bekle(c.formSecenekleri()).varsayilanHesap();
+        const QString yol = QStringLiteral("/finans/masraflar/%1/odendi").arg(m->id);
+        anahtar(d, Json{{"yaz_ve_dusur", true}, {"yol_oneki", yol.toStdString()}, {"kalan", 1}});
+        const Json govde{{"hesap_id", hesap},
+                         {"odeme_tarihi", DemoOturumu::testGunu().toString(Qt::ISODate).toStdString()},
+                         {"odeme_yontemi", "havale"}};
+        const QString kayitAnahtari = QStringLiteral("masraf:%1:odendi").arg(m->id);
+        QString ilkKimlik;
+        {
+            MasrafYazici y(*d.oturum, MasrafYazici::Tur::odendi, m->id);
+            QCOMPARE(bekle(y.gonder(govde)), MasrafYazici::Sonuc::belirsiz);
+            ilkKimlik = *y.akis().islemId();
+        }
+        QCOMPARE(odemeHareketleri(d, m->id), 1);
+        QCOMPARE(finBekleyenYazmalar(*d.oturum)->al(kayitAnahtari)->kimlik, ilkKimlik);
+
+        if (listeOkunur) {
+            MasrafSorgusu sorgu =
+                MasrafSorgusu{}.kopya({.durum = QStringLiteral("odendi"), .q = m->aciklama, .limit = 200});
+            auto izleme = masrafListeProvider(*d.oturum).izle(sorgu);
+            QTRY_VERIFY(izleme.durum().deger.has_value() && !izleme.durum().yukleniyor);
+            bool gorundu = false;
+            for (const MasrafSatiri &r : izleme.durum().deger->satirlar)
+                gorundu = gorundu || (r.id == m->id && r.odendi());
+            QVERIFY(gorundu);
+            QVERIFY(!finBekleyenYazmalar(*d.oturum)->al(kayitAnahtari));
+        }
+        MasrafYazici geri(*d.oturum, MasrafYazici::Tur::odenmedi, m->id);
+        QCOMPARE(bekle(geri.gonder(Json::object())), MasrafYazici::Sonuc::kaydedildi);
+        QCOMPARE(odemeHareketleri(d, m->id), 0);
+        QVERIFY(!finBekleyenYazmalar(*d.oturum)->al(kayitAnahtari));
+
+        MasrafYazici yeniden(*d.oturum, MasrafYazici::Tur::odendi, m->id);
+        QVERIFY(!yeniden.oncekiOturumdan());
+        QCOMPARE(bekle(yeniden.gonder(govde)), MasrafYazici::Sonuc::kaydedildi);
+        QVERIFY(*yeniden.akis().islemId() != ilkKimlik);
+        QCOMPARE(odemeHareketleri(d, m->id), 1);
+        QVERIFY(bekle(c.getirMasraf(m->id)).odendi());
     }
 
     // A new expense with a PDF as a multipart form: once per key, paid from an account (its

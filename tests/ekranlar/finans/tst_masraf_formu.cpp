@@ -402,6 +402,9 @@ private Q_SLOTS:
                  QStringLiteral("Başlangıç bugün ya da geçmişte: vadesi gelen dönemler hemen kaydedilir."));
         QVERIFY(f->tekrarYazici()->belirsiz());
         QVERIFY(!f->yazici().acikGovde());
+        // Nothing goes again by itself: the second loss answers the user's next press.
+        bekle(f->kaydet());
+        QVERIFY(f->tekrarYazici()->belirsiz());
         bekle(f->kaydet());
         QVERIFY(f->sonuc->has_value());
         QCOMPARE(o.sablonSayisi(QStringLiteral("Form depo kirası")), 1);

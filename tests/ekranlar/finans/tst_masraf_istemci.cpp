@@ -228,6 +228,9 @@ private Q_SLOTS:
         Json baska = govde;
         baska["tutar"] = 130.0;
         QCOMPARE(bekle(y.gonder(baska, belge)), MasrafYazici::Sonuc::bekliyor);
+        // Nothing went again by itself: each further attempt is the user's.
+        QCOMPARE(o.sunucu.istekler("POST", kApi + "/finans/masraflar").size(), 1);
+        QCOMPARE(bekle(y.gonder(govde, belge)), MasrafYazici::Sonuc::belirsiz);
         QCOMPARE(bekle(y.gonder(govde, belge)), MasrafYazici::Sonuc::kaydedildi);
         QCOMPARE(y.sonuc()->mesaj, QStringLiteral("Masraf kaydedildi"));
         const QList<AlinanIstek> l = o.sunucu.istekler("POST", kApi + "/finans/masraflar");
@@ -289,7 +292,10 @@ private Q_SLOTS:
         QVERIFY(finansTazelendi > 0);
         if (baska != govde)
             QCOMPARE(bekle(y->gonder(baska)), MasrafYazici::Sonuc::bekliyor);
-        // Pressed again: the same body under the same id (the server can only answer it once).
+        // Pressed again: the same body under the same id (the server can only answer it once);
+        // nothing goes by itself, so the second loss leaves it open for the next press.
+        QCOMPARE(o.sunucu.istekler("POST", kApi + yol).size(), 1);
+        QCOMPARE(bekle(y->gonder(govde)), MasrafYazici::Sonuc::belirsiz);
         QCOMPARE(bekle(y->gonder(govde)), MasrafYazici::Sonuc::kaydedildi);
         const QList<AlinanIstek> l = o.sunucu.istekler("POST", kApi + yol);
         QVERIFY(l.size() >= 3);
@@ -298,6 +304,36 @@ private Q_SLOTS:
             QCOMPARE(i.json(), govde);
         }
         QVERIFY(!y->belirsiz());
+    }
+
+    // A new expense whose answer was lost, then the user's resend of it refused for its body: the
+    // same body refused proves the first was never stored, so the write settles as refused with
+    // its field error (not left open), and the corrected form goes at once under a new key and id.
+    void yenidenGonderimReddiSonuclandirir() {
+        Ortam o;
+        o.sunucu.yanitla(
+            "POST", kApi + "/finans/masraflar",
+            QList<Yanit>{Yanit::dusur(),
+                         Yanit::zarf(422, false, QStringLiteral("Masraf kalemi seçin."),
+                                     j(R"({"hatalar":{"kalem_id":"Masraf kalemi seçin."}})")),
+                         Yanit::zarf(200, true, QStringLiteral("Masraf kaydedildi"), j(R"({"id":3})"))});
+        MasrafYazici y(o.auth.kapsayici, MasrafYazici::Tur::kayit, 0);
+        y.akis().beklemeAyarla(kisa);
+        const Json govde = taslak().govde();
+        QCOMPARE(bekle(y.gonder(govde, std::nullopt)), MasrafYazici::Sonuc::belirsiz);
+        const QString anahtar = y.istekAnahtari();
+        QCOMPARE(bekle(y.gonder(govde, std::nullopt)), MasrafYazici::Sonuc::reddedildi);
+        QVERIFY(!y.belirsiz());
+        QVERIFY(y.hata()->hatalar().contains(
+            {QStringLiteral("kalem_id"), QStringLiteral("Masraf kalemi seçin.")}));
+        Json duzeltilmis = govde;
+        duzeltilmis["kalem_id"] = 2;
+        QCOMPARE(bekle(y.gonder(duzeltilmis, std::nullopt)), MasrafYazici::Sonuc::kaydedildi);
+        const QList<AlinanIstek> l = o.sunucu.istekler("POST", kApi + "/finans/masraflar");
+        QCOMPARE(l.size(), 3);
+        QCOMPARE(l[1].baslik("X-Istek-Kimligi"), l[0].baslik("X-Istek-Kimligi"));
+        QVERIFY(l[2].baslik("X-Istek-Kimligi") != l[0].baslik("X-Istek-Kimligi"));
+        QVERIFY(y.istekAnahtari() != anahtar);
     }
 
     // A refusal is a clear failure: nothing reloads, nothing stays pending.

@@ -6,6 +6,7 @@
 #include "app/ekranlar/geliver/geliver_denetleyici.h"
 #include "app/ekranlar/geliver/geliver_ekrani.h"
 #include "app/ekranlar/geliver/geliver_istemci.h"
+#include "app/ekranlar/geliver/geliver_ortak.h"
 #include "app/ekranlar/geliver/geliver_satin_al_onayi.h"
 #include "app/ekranlar/geliver/geliver_yeni_gonderi_penceresi.h"
 #include "app/ekranlar/geliver/gl_hata.h"
@@ -368,6 +369,76 @@ private Q_SLOTS:
         QVERIFY(!kutu->vazgecDugmesi()->eylemVar());
         QTRY_COMPARE(kutu->akis().asama(), GlSatinAlmaAsamasi::basarili);
         QVERIFY(kutu->akis().kapatilabilir());
+    }
+
+    // A purchase of offer B answered with a lost reply (stored on the stand-in), then the box of
+    // offer A for the same shipment: it checks B by itself, says B was bought and pays nothing for
+    // A; the stand-in got one purchase, B's. Pictures of the box at both window sizes.
+    void baskaTeklifinAlimiGosterilir() {
+        DemoOturumu d;
+        QVERIFY(d.kur());
+        GlSorgu s;
+        s.grup = QStringLiteral("teklif");
+        GeliverIstemci &istemci = geliverIstemciProvider(*d.oturum);
+        const GlSayfa sayfa = bekle(istemci.gonderiler(s));
+        std::optional<GlDetay> detay;
+        for (const GlSatir &r : sayfa.satirlar) {
+            GlDetay g = bekle(istemci.gonderi(r.providerId, false));
+            if (g.teklifler.size() >= 2) {
+                detay = std::move(g);
+                break;
+            }
+        }
+        QVERIFY(detay);
+        const auto kutu = [&](QWidget *ust, const GlTeklif &t) {
+            return new GlSatinAlOnayi(*d.oturum,
+                                      {.gonderiId = detay->satir.providerId,
+                                       .teklif = t,
+                                       .alici = detay->satir.alici,
+                                       .yer = detay->satir.sehir,
+                                       .siparisRef = {}},
+                                      ust);
+        };
+        const GlTeklif &a = detay->teklifler.at(0);
+        const GlTeklif &b = detay->teklifler.at(1);
+        QString hata;
+        QVERIFY2(d.sunucu.anahtarlar().guncelle(
+                     Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/geliver/satin-al"}, {"kalan", 1}}, &hata),
+                 qPrintable(hata));
+        {
+            QWidget pencere;
+            GlSatinAlOnayi *kb = kutu(&pencere, b);
+            kb->akis().onayla(true);
+            bekle(kb->akis().gonder());
+            QCOMPARE(kb->akis().asama(), GlSatinAlmaAsamasi::belirsiz);
+        }
+        const auto satinAlmalar = [&d] {
+            return std::count_if(d.istekler.cbegin(), d.istekler.cend(), [](const QString &i) {
+                return i.startsWith(u"POST") && i.endsWith(u"/geliver/satin-al");
+            });
+        };
+        QCOMPARE(satinAlmalar(), 1);
+        QWidget pencere;
+        pencere.resize(1100, 700);
+        pencere.show();
+        GlSatinAlOnayi *ka = kutu(&pencere, a);
+        ka->show();
+        QTRY_VERIFY(ka->akis().alinanBaskaTeklif().has_value());
+        QCOMPARE(ka->akis().asama(), GlSatinAlmaAsamasi::basarili);
+        QCOMPARE(ka->akis().alinanBaskaTeklif()->value("offer_id", ""), b.id.toStdString());
+        QVERIFY(ka->durumBandi()->isVisible());
+        QVERIFY(ka->durumBandi()->metin().contains(QStringLiteral("Bu teklif için ödeme yapılmadı")));
+        for (const QSize boyut : {QSize(1100, 700), QSize(1400, 860)}) {
+            pencere.resize(boyut);
+            ka->move((boyut.width() - ka->width()) / 2, 40);
+            QTest::qWait(50);
+            if (const QByteArray yer = qgetenv("GL_RESIM_KLASORU"); !yer.isEmpty())
+                pencere.grab().save(QString::fromLocal8Bit(yer) +
+                                    QStringLiteral("/baska_teklif_%1.png").arg(boyut.width()));
+        }
+        ka->akis().onayla(true);
+        bekle(ka->akis().gonder());
+        QCOMPARE(satinAlmalar(), 1);
     }
 };
 

@@ -44,9 +44,12 @@ struct Betik {
     QStringList kontroller;
     QStringList gidenIdler;
     int kontrolSayisi = 0;
+    // The offer each send carried, beside its id.
+    QStringList gidenTeklifler{};
 
-    static QCoro::Task<GlSatinAlmaSonucu> gonder(Betik *b, QString id) {
+    static QCoro::Task<GlSatinAlmaSonucu> gonder(Betik *b, QString id, Json govde) {
         b->gidenIdler << id;
+        b->gidenTeklifler << QString::fromStdString(govde.value("offer_id", std::string()));
         const QString cevap =
             b->gonderimler.isEmpty() ? QStringLiteral("basari") : b->gonderimler.takeFirst();
         if (cevap != u"basari")
@@ -63,11 +66,11 @@ struct Betik {
         co_return std::nullopt;
     }
 
-    std::unique_ptr<GlSatinAlmaAkisi> akis() {
-        Json govde{{"shipment_id", "g1"}, {"offer_id", "t1"}, {"onay_toplam", 120.0}, {"onay", true}};
+    std::unique_ptr<GlSatinAlmaAkisi> akis(const char *teklif = "t1", double toplam = 120.0) {
+        Json govde{{"shipment_id", "g1"}, {"offer_id", teklif}, {"onay_toplam", toplam}, {"onay", true}};
         return std::make_unique<GlSatinAlmaAkisi>(
             std::move(govde), [this] { return kontrol(this); },
-            [this](QString id, Json) { return gonder(this, std::move(id)); });
+            [this](QString id, Json g) { return gonder(this, std::move(id), std::move(g)); });
     }
 };
 
@@ -215,6 +218,56 @@ private Q_SLOTS:
         QCOMPARE(yeni->asama(), GlSatinAlmaAsamasi::basarili);
         QCOMPARE(b.gidenIdler, (QStringList{ilkId, ilkId}));
         QVERIFY(!dosya->al(GlSatinAlmaAkisi::anahtar(QStringLiteral("g1"))));
+    }
+
+    // A purchase of offer B left open, then the shipment's next dialog shows offer A: the box
+    // checks B by itself first; bought, it says so and pays nothing for A; not bought, B's record
+    // goes and A is paid under the dialog's own id with A's body. Never B's body for A's tick.
+    void baskaTeklifOnceSonuclanir_data() {
+        QTest::addColumn<QString>("kontrol");
+        QTest::newRow("B alınmış") << QStringLiteral("bulundu");
+        QTest::newRow("B alınmamış") << QStringLiteral("yok");
+    }
+    void baskaTeklifOnceSonuclanir() {
+        QFETCH(QString, kontrol);
+        GeciciVeriKlasoru klasor;
+        auto dosya = std::make_shared<BekleyenYazmalar>(QStringLiteral("geliver"), 1, 1);
+        const QString anahtar = GlSatinAlmaAkisi::anahtar(QStringLiteral("g1"));
+        Betik b{.gonderimler = {"belirsiz", "basari"}, .kontroller = {kontrol}, .gidenIdler = {}};
+        QString bId;
+        {
+            std::unique_ptr<GlSatinAlmaAkisi> bAkisi = b.akis("t2", 90.13);
+            bAkisi->bekleyenDosyasiAyarla(dosya, QStringLiteral("g1"));
+            bId = bAkisi->istekId();
+            bAkisi->onayla(true);
+            bekle(bAkisi->gonder());
+            QCOMPARE(bAkisi->asama(), GlSatinAlmaAsamasi::belirsiz);
+        }
+        std::unique_ptr<GlSatinAlmaAkisi> a = b.akis("t1", 70.69);
+        QVERIFY(a->bekleyenDosyasiAyarla(dosya, QStringLiteral("g1")));
+        QTRY_VERIFY(a->asama() != GlSatinAlmaAsamasi::kontrolEdiliyor);
+        QCOMPARE(b.kontrolSayisi, 1);
+        QVERIFY(a->istekId() != bId);
+        QCOMPARE(a->govde().value("offer_id", ""), "t1");
+        QVERIFY(!dosya->al(anahtar));
+        if (kontrol == u"bulundu") {
+            QCOMPARE(a->asama(), GlSatinAlmaAsamasi::basarili);
+            QVERIFY(a->alinanBaskaTeklif());
+            QCOMPARE(a->alinanBaskaTeklif()->value("offer_id", ""), "t2");
+            a->onayla(true);
+            bekle(a->gonder());
+            QCOMPARE(b.gidenTeklifler, QStringList{"t2"});
+            return;
+        }
+        QCOMPARE(a->asama(), GlSatinAlmaAsamasi::bekliyor);
+        QVERIFY(a->baskaTeklifAlinmadi());
+        QVERIFY(!a->gonderebilir());
+        a->onayla(true);
+        bekle(a->gonder());
+        QCOMPARE(a->asama(), GlSatinAlmaAsamasi::basarili);
+        QCOMPARE(b.gidenIdler, (QStringList{bId, a->istekId()}));
+        QCOMPARE(b.gidenTeklifler, (QStringList{"t2", "t1"}));
+        QVERIFY(!dosya->al(anahtar));
     }
 };
 

@@ -250,8 +250,9 @@ private Q_SLOTS:
         QVERIFY(!h.hesabaIsle);
     }
 
-    // Written, then the answer lost twice (the flow's own resend too): "Ödendi" again sends the
-    // same payment under the same id, and the account has one outflow.
+    // Written, then the answer lost (nothing resent by itself): a changed payment first reads the
+    // open one back, which shows the declaration paid, so that one is settled as stored and the
+    // changed one is not sent; the account has one outflow.
     void dusenOdemeTekCikis() {
         DemoOturumu d(DemoOturumu::ogleAyarlari());
         QVERIFY(d.kur(kMali));
@@ -271,20 +272,21 @@ private Q_SLOTS:
         anahtar(d, Json{{"yaz_ve_dusur", true},
                         {"yol_oneki",
                          QStringLiteral("/muhasebe/beyannameler/%1/odendi").arg(acik->id).toStdString()},
-                        {"kalan", 2}});
+                        {"kalan", 1}});
         QVERIFY(!bekle(p->kaydet()));
         QVERIFY(p->yazici().belirsiz());
         QCOMPARE(
             p->hata(),
             QStringLiteral("Sunucudan yanıt alınamadı; işlemin kaydedilip kaydedilmediğini kontrol edin."));
-        const QString id = *p->yazici().akis().islemId();
-        // A changed payment waits while this one is open.
+        const int postlar = int(d.istekler.count(
+            QStringLiteral("POST /api/mobile/muhasebe/beyannameler/%1/odendi").arg(acik->id)));
+        QCOMPARE(postlar, 1);
         p->tutarYaz(QStringLiteral("1"));
         QVERIFY(!bekle(p->kaydet()));
-        QVERIFY(p->yazici().belirsiz());
-        p->tutarYaz(crSayiGirdisi(*acik->tutar));
-        QVERIFY(bekle(p->kaydet()));
-        QCOMPARE(*p->yazici().akis().islemId(), id);
+        QVERIFY(!p->yazici().belirsiz());
+        QCOMPARE(int(d.istekler.count(
+                     QStringLiteral("POST /api/mobile/muhasebe/beyannameler/%1/odendi").arg(acik->id))),
+                 postlar);
         QCOMPARE(vergiCikislari(d, hesap), once + 1);
     }
 

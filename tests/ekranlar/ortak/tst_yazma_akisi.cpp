@@ -169,8 +169,10 @@ private Q_SLOTS:
         QTest::newRow("yanıtsız sonra kaydedildi")
             << QStringList{"+dusur", R"(200 {"success":true,"data":{"hareket_id":7,"tekrar":true}})"} << tamam
             << 2;
+        QTest::newRow("yanıtsız sonra 409")
+            << QStringList{"+dusur", R"(409 {"success":false,"message":"Zaten var"})"} << belirsiz << 2;
         QTest::newRow("yanıtsız sonra 422")
-            << QStringList{"+dusur", R"(422 {"success":false,"message":"Zaten var"})"} << belirsiz << 2;
+            << QStringList{"dusur", R"(422 {"success":false,"message":"Miktar hatalı"})"} << hata << 2;
         QTest::newRow("yanıtsız sonra yazılmadı")
             << QStringList{"dusur", R"(500 {"success":false,"data":{"yazildi":false}})"} << hata << 2;
     }
@@ -195,6 +197,34 @@ private Q_SLOTS:
         if (!o.kaydedilen.isEmpty())
             QVERIFY2(asama != YazmaAsamasi::hata, "a stored write was reported as a plain failure");
         QCOMPARE(akis->yeniIslemeAcik(), asama != YazmaAsamasi::belirsiz);
+    }
+
+    // Nothing goes again by itself unless the module asks for it: with the flow's defaults an
+    // answer lost after the write leaves one request on the server and the outcome open; a module
+    // whose server keeps the id (one automatic resend) sends it once more under the same id.
+    void kendiligindenGondermez_data() {
+        QTest::addColumn<int>("otomatik"); // -1: the defaults
+        QTest::addColumn<int>("postlar");
+        QTest::newRow("varsayılan") << -1 << 1;
+        QTest::newRow("bir kez kendiliğinden") << 1 << 2;
+    }
+    void kendiligindenGondermez() {
+        QFETCH(int, otomatik);
+        QFETCH(int, postlar);
+        Ortam o;
+        o.betikle({"+dusur"});
+        YazmaAkisiAyari ayar;
+        if (otomatik >= 0)
+            ayar.otomatikTekrar = otomatik;
+        Akis akis(Akis::Kalicilik(), {}, ayar);
+        akis.beklemeAyarla(hemen);
+        QVERIFY(!bekle(akis.yaz(o.govde, o.gonderim(o.govde))));
+        QTest::qWait(50);
+        QCOMPARE(akis.asama(), YazmaAsamasi::belirsiz);
+        QCOMPARE(o.gonderilen().size(), postlar);
+        for (const AlinanIstek &istek : o.gonderilen())
+            QCOMPARE(QString::fromUtf8(istek.baslik("X-Istek-Kimligi")), *akis.islemId());
+        QCOMPARE(o.kaydedilen.size(), 1);
     }
 
     // While the write is uncertain a changed body waits and sends nothing; the same body goes
@@ -301,6 +331,96 @@ private Q_SLOTS:
         QVERIFY(!yeniDosya->al(QStringLiteral("urun:12")));
         QCOMPARE(yeniDosya->hepsi().size(), 1);
         QCOMPARE(yeniDosya->al(QStringLiteral("urun:99")), std::optional<BekleyenYazma>(baska));
+    }
+
+    // An open record of thing T with body B, left by an earlier run, and what the next write of
+    // the user does with it: the same body goes under B's id; another body is settled by the
+    // read-back first and then goes under a new id (never B's id for it, never B's body); another
+    // thing's record is not touched; a record whose thing moved on is dropped unsent; a refusal
+    // of the body answering B's id settles it as never stored; a read-back that shows it settles
+    // it without a send.
+    void acikKayitTablosu_data() {
+        QTest::addColumn<QString>("islem");
+        QTest::addColumn<QString>("okuma"); // the read-back's answer: "yok", "var", "" (none asked)
+        QTest::addColumn<QString>("yanit"); // the POST's answer
+        QTest::addColumn<int>("postlar");
+        QTest::addColumn<bool>("eskiKimlikle"); // the POSTs went under B's id
+        QTest::addColumn<YazmaAsamasi>("asama");
+        QTest::addColumn<bool>("kayitKalir");
+        const auto tamam = YazmaAsamasi::basarili, hata = YazmaAsamasi::hata;
+        const QString red = QStringLiteral(R"(422 {"success":false,"message":"Miktar hatalı"})");
+        QTest::newRow("aynı gövde") << "ayni"
+                                    << "" << kKayit << 1 << true << tamam << false;
+        QTest::newRow("başka gövde, okumada yok") << "baska"
+                                                  << "yok" << kKayit << 1 << false << tamam << false;
+        QTest::newRow("başka gövde, okumada var") << "baska"
+                                                  << "var" << kKayit << 0 << false << tamam << false;
+        QTest::newRow("başka şey") << "baskaSey"
+                                   << "" << kKayit << 1 << false << tamam << true;
+        QTest::newRow("durumu değişmiş") << "eskimis"
+                                         << "" << kKayit << 1 << false << tamam << false;
+        QTest::newRow("yeniden gönderime 422") << "ayni"
+                                               << "" << red << 1 << true << hata << false;
+        QTest::newRow("yeniden gönderime 409")
+            << "ayni"
+            << "" << QStringLiteral(R"(409 {"success":false,"message":"Zaten var"})") << 1 << true
+            << YazmaAsamasi::belirsiz << true;
+        QTest::newRow("okuma gösteriyor") << "sor"
+                                          << "var" << kKayit << 0 << false << tamam << false;
+    }
+    void acikKayitTablosu() {
+        QFETCH(QString, islem);
+        QFETCH(QString, okuma);
+        QFETCH(QString, yanit);
+        QFETCH(int, postlar);
+        QFETCH(bool, eskiKimlikle);
+        QFETCH(YazmaAsamasi, asama);
+        QFETCH(bool, kayitKalir);
+        Ortam o;
+        auto dosya = std::make_shared<BekleyenYazmalar>(QStringLiteral("depo"), 3, 7);
+        const QString t = islem == u"baskaSey" ? QStringLiteral("urun:13") : QStringLiteral("urun:12");
+        const QString b = modulIslemIdUret();
+        QVERIFY(dosya->koy(t, {.kimlik = b, .govde = o.govde, .zaman = QDateTime(), .ek = Json::object()}));
+        if (islem == u"eskimis")
+            QCOMPARE(
+                bekleyenleriSonuclandir(
+                    *dosya, [](const QString &, const BekleyenYazma &) { return BekleyenDurumu::eskimis; }),
+                1);
+        if (okuma == u"var")
+            o.sunucu.zarfYanitla("GET", kApi + kDurum, 200, true, QString(),
+                                 {{"kayit", {{"hareket_id", 7}}}});
+        else if (okuma == u"yok")
+            o.sunucu.zarfYanitla("GET", kApi + kDurum, 200, true, QString(), {{"kayit", nullptr}});
+        o.betikle({yanit});
+
+        std::unique_ptr<Akis> akis = o.yeniAkis(0);
+        QVERIFY(akis->bekleyenDosyasiAyarla(dosya, QStringLiteral("urun:12")));
+        const bool alindi = akis->bekleyeniGeriYukle([&o](const Json &g) { return o.gonderim(g); });
+        QCOMPARE(alindi, islem == u"ayni" || islem == u"baska" || islem == u"sor");
+        Json degisik = o.govde;
+        degisik["miktar"] = 8;
+        if (islem == u"sor") {
+            QCOMPARE(bekle(akis->durumuSor()), YazmaSorgusu::tamamlandi);
+        } else if (islem == u"baska" && okuma == u"var") {
+            const auto durum =
+                istisna<std::logic_error>(bekle(hatasi(akis->yaz(degisik, o.gonderim(degisik)))));
+            QVERIFY(durum);
+            QCOMPARE(QString::fromUtf8(durum->what()), YazmaAkisiTemeli::kOncekiKaydedildi);
+        } else {
+            const Json &govde = islem == u"baska" ? degisik : o.govde;
+            bekle(akis->yaz(govde, o.gonderim(govde)));
+        }
+
+        QCOMPARE(akis->asama(), asama);
+        QCOMPARE(o.gonderilen().size(), postlar);
+        for (const AlinanIstek &istek : o.gonderilen()) {
+            QCOMPARE(QString::fromUtf8(istek.baslik("X-Istek-Kimligi")) == b, eskiKimlikle);
+            // A body goes only under its own id: B's under b, any other under a new one.
+            QCOMPARE(istek.json().value("miktar", 0) == 7, eskiKimlikle || islem != u"baska");
+        }
+        QCOMPARE(bool(dosya->al(t)), kayitKalir);
+        if (islem == u"baskaSey")
+            QCOMPARE(dosya->al(t)->kimlik, b);
     }
 
     // A record that must not be sent again (a broken id, a body that is no object) is never handed

@@ -266,23 +266,22 @@ private Q_SLOTS:
         QVERIFY(!d->mesgul());
     }
 
-    // An open mark: the unmark of the same claim waits and sends nothing, another claim is free;
-    // after a restart the mark is still open, its read-back finds it not stored while the list
-    // shows it unmarked, and it goes again only under its first id; once the list shows it
-    // marked the read-back settles it.
+    // An open mark: another claim is free; after a restart the mark is still open, its read-back
+    // finds it not stored while the list shows it unmarked, and it goes again only under its
+    // first id; once the list shows it marked the read-back settles it. The unmark of a claim
+    // whose mark is open first reads the mark back: found absent, the mark is dropped and the
+    // unmark goes under a new id, never the mark's.
     void acikIsaret() {
         Ortam o;
         o.sunucu.yanitla("POST", kApi + kTyGonderildiYolu,
                          QList<Yanit>{Yanit::dusur(), Yanit::zarf(200, true, QStringLiteral("Tamam")),
+                                      Yanit::zarf(200, true, QStringLiteral("Tamam")), Yanit::dusur(),
                                       Yanit::zarf(200, true, QStringLiteral("Tamam"))});
         QString ilk;
         {
             auto d = o.denetleyici();
             QVERIFY(bekle(d->yukle()));
             QCOMPARE(bekle(d->gonderildi(QStringLiteral("C1"), true))->sonuc, KanalSonuc::belirsiz);
-            const std::optional<KanalYazimSonucu> kaldir = bekle(d->gonderildi(QStringLiteral("C1"), false));
-            QCOMPARE(kaldir->sonuc, KanalSonuc::hata);
-            QCOMPARE(kaldir->metin, YazmaAkisiTemeli::kSurenIslem);
             QCOMPARE(o.istekler(kTyGonderildiYolu).size(), 1);
             QCOMPARE(bekle(d->gonderildi(QStringLiteral("C2"), true))->sonuc, KanalSonuc::tamam);
             ilk = QString::fromLatin1(o.istekler(kTyGonderildiYolu).front().baslik("X-Istek-Kimligi"));
@@ -300,6 +299,17 @@ private Q_SLOTS:
         QCOMPARE(l.back().json(), (Json{{"claim_id", "C1"}, {"gonderildi", "1"}}));
         QVERIFY(!d->acikIsaret(QStringLiteral("C1")));
         QVERIFY(o.bekleyen->hepsi().empty());
+
+        QCOMPARE(bekle(d->gonderildi(QStringLiteral("C1"), true))->sonuc, KanalSonuc::belirsiz);
+        const QString isaret =
+            QString::fromLatin1(o.istekler(kTyGonderildiYolu).back().baslik("X-Istek-Kimligi"));
+        const std::optional<KanalYazimSonucu> kaldir = bekle(d->gonderildi(QStringLiteral("C1"), false));
+        QCOMPARE(kaldir->sonuc, KanalSonuc::tamam);
+        const QList<AlinanIstek> son = o.istekler(kTyGonderildiYolu);
+        QCOMPARE(son.size(), 5);
+        QCOMPARE(son.back().json(), (Json{{"claim_id", "C1"}, {"gonderildi", "0"}}));
+        QVERIFY(QString::fromLatin1(son.back().baslik("X-Istek-Kimligi")) != isaret);
+        QVERIFY(!d->acikIsaret(QStringLiteral("C1")));
     }
 
     // A lost mark read back while the list already shows it marked is settled without a resend.

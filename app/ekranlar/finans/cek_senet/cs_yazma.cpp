@@ -3,6 +3,8 @@
 #include "app/ekranlar/finans/cek_senet/cs_istemci.h"
 #include "app/ekranlar/finans/fin_yazici_govde.h"
 
+#include <stdexcept>
+
 namespace tarvix {
 
 template class FinYazici<CsYazmaSonucu>;
@@ -22,6 +24,19 @@ QCoro::Task<CsYazmaSonucu> csDurumGonder(const CsIstemci *c, qint64 id, Json gov
 QCoro::Task<CsYazmaSonucu> csSilGonder(const CsIstemci *c, qint64 id, QString islemId) {
     const CsKayitSonucu s = co_await c->sil(id, std::move(islemId));
     co_return CsYazmaSonucu{.id = id, .mesaj = s.mesaj, .uyari = s.uyari};
+}
+
+// A state change read back from the record: in the state it asked for, it was stored; still in the
+// state it was sent from, it was not; anywhere else the record moved on and it cannot be told.
+QCoro::Task<std::optional<CsYazmaSonucu>> csDurumGeriOku(const CsIstemci *c, qint64 id, Json govde) {
+    const CsDetay d = co_await c->detay(id);
+    const QString hedef = crS(azAlan(govde, "durum"));
+    const QString onceki = crS(azAlan(govde, "beklenen_durum"));
+    if (!hedef.isEmpty() && d.kayit.durum == hedef)
+        co_return CsYazmaSonucu{.id = id, .durum = hedef, .mesaj = {}, .uyari = {}};
+    if (!onceki.isEmpty() && d.kayit.durum == onceki)
+        co_return std::nullopt;
+    throw std::runtime_error("the record moved on to another state");
 }
 
 QString csKayitAnahtari(CsYazici::Tur tur, qint64 id) {
@@ -57,7 +72,11 @@ CsYazici::Ayar csAyari(Kapsayici &oturum, CsYazici::Tur tur, qint64 id) {
                 return [c, id](QString islemId) {
                     return csSilGonder(c, id, std::move(islemId));
                 };
-            }};
+            },
+            .geriOku = tur == CsYazici::Tur::durum
+                           ? std::function<QCoro::Task<std::optional<CsYazmaSonucu>>(Json)>(
+                                 [c, id](Json govde) { return csDurumGeriOku(c, id, std::move(govde)); })
+                           : nullptr};
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/finans/finans_yardim.h"
 #include "app/ekranlar/finans/finans_yetki.h"
+#include "app/ekranlar/finans/masraf/masraf_yazma.h"
 #include "app/ekranlar/ortak/program_hatasi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -225,9 +226,21 @@ MasrafSaglayici<A, T>::MasrafSaglayici(Kapsayici &oturum, typename SaglayiciAile
 }
 
 // The loads run on the session's client; each is a plain call, never a coroutine lambda.
-MasrafListeSaglayici::MasrafListeSaglayici(Kapsayici &k)
-    : MasrafSaglayici(k, [&c = masrafIstemciProvider(k)](MasrafSorgusu s) { return c.liste(std::move(s)); }) {
+namespace {
+
+// The list read by the screens, which settles the pending payments it shows.
+QCoro::Task<MasrafListesi> listeVeBekleyenler(Kapsayici *k, const MasrafIstemci *c, MasrafSorgusu s) {
+    MasrafListesi l = co_await c->liste(std::move(s));
+    masrafBekleyenleriSonuclandir(*k, l);
+    co_return l;
 }
+
+} // namespace
+
+MasrafListeSaglayici::MasrafListeSaglayici(Kapsayici &k)
+    : MasrafSaglayici(k, [k = &k, c = &masrafIstemciProvider(k)](MasrafSorgusu s) {
+          return listeVeBekleyenler(k, c, std::move(s));
+      }) {}
 
 MasrafSecenekSaglayici::MasrafSecenekSaglayici(Kapsayici &k)
     : MasrafSaglayici(k, [&c = masrafIstemciProvider(k)](int) { return c.formSecenekleri(); }) {}

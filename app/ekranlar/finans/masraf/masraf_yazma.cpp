@@ -2,6 +2,9 @@
 
 #include "app/ekranlar/finans/fin_yazici_govde.h"
 #include "app/ekranlar/finans/masraf/masraf_istemci.h"
+#include "app/ekranlar/ortak/bekleyen_yazmalar.h"
+
+#include <QHash>
 
 namespace tarvix {
 
@@ -118,16 +121,46 @@ QString masrafKayitAnahtari(Tur tur, qint64 kayitId) {
 
 MasrafYazici::Ayar masrafAyari(Kapsayici &oturum, Tur tur, qint64 id) {
     const MasrafIstemci *c = &masrafIstemciProvider(oturum);
+    // Paying and taking the payment back undo each other: once one is stored, a record of the
+    // other left open from before is stale.
+    QStringList eskittigi;
+    if (tur == Tur::odendi)
+        eskittigi << masrafKayitAnahtari(Tur::odenmedi, id);
+    else if (tur == Tur::odenmedi)
+        eskittigi << masrafKayitAnahtari(Tur::odendi, id);
     return {.kayitAnahtari = masrafKayitAnahtari(tur, id),
             .anahtarli = tur == Tur::kayit && id < 1,
             .gonderim = [c, tur, id](const Json &govde) -> MasrafYazmaAkisi::Gonderim {
                 return [c, tur, id, govde](QString islemId) {
                     return gonderIc(c, tur, id, govde, std::move(islemId));
                 };
-            }};
+            },
+            .eskittigi = eskittigi};
 }
 
 } // namespace
+
+void masrafBekleyenleriSonuclandir(Kapsayici &oturum, const MasrafListesi &liste) {
+    if (liste.satirlar.isEmpty())
+        return;
+    const std::shared_ptr<BekleyenYazmalar> dosya = finBekleyenYazmalar(oturum);
+    if (!dosya)
+        return;
+    QHash<QString, bool> odendi;
+    for (const MasrafSatiri &m : liste.satirlar)
+        odendi.insert(QString::number(m.id), m.odendi());
+    bekleyenleriSonuclandir(*dosya, [&odendi](const QString &anahtar, const BekleyenYazma &) {
+        const QStringList p = anahtar.split(u':');
+        const auto it = p.size() == 3 && p[0] == u"masraf" ? odendi.constFind(p[1]) : odendi.constEnd();
+        if (it == odendi.constEnd())
+            return BekleyenDurumu::acik;
+        // The list shows the state the write makes: it was stored (a payment that never went
+        // leaves the row unpaid, and its record stays open).
+        if ((p[2] == u"odendi" && *it) || (p[2] == u"odenmedi" && !*it))
+            return BekleyenDurumu::yazilmis;
+        return BekleyenDurumu::acik;
+    });
+}
 
 MasrafYazici::MasrafYazici(Kapsayici &oturum, Tur tur, qint64 kayitId, QObject *ust)
     : FinYazici(oturum, masrafAyari(oturum, tur, kayitId), ust), tur_(tur) {}

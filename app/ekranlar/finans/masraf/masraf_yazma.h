@@ -29,6 +29,11 @@ using MasrafYazmaAkisi = YazmaAkisi<MasrafYazmaSonucu, FinHata>;
 
 extern template class FinYazici<MasrafYazmaSonucu>;
 
+// A read of the list settles what it shows of the pending payments: a payment's record whose row
+// shows "Ödendi" (its undo's, whose row shows it unpaid) was stored and goes, so a later payment
+// of the row after an undo goes under a new id instead of the stored one's.
+void masrafBekleyenleriSonuclandir(Kapsayici &oturum, const MasrafListesi &liste);
+
 class MasrafYazici : public FinYazici<MasrafYazmaSonucu> {
 public:
     enum class Tur {

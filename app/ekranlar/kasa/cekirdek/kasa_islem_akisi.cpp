@@ -28,8 +28,17 @@ QCoro::Task<std::optional<Json>> ksIslemSonucuSor(KasaAktarim &aktarim, QString 
     co_return durum.yanit;
 }
 
+namespace {
+
+// The container's entry: built with the till's values, not the shared flow's defaults.
+struct KasaAkisAyariKaydi {
+    KsAkisAyari ayar = kasaAkisAyari();
+};
+
+} // namespace
+
 const KsAkisAyari &kasaAkisAyariProvider(Kapsayici &kapsayici) {
-    return kapsayici.al<KsAkisAyari>();
+    return kapsayici.al<KasaAkisAyariKaydi>().ayar;
 }
 
 } // namespace tarvix

@@ -23,6 +23,12 @@ using KsSorguSonucu = YazmaSorgusu;
 // The write flow's retry: one automatic resend after a pause.
 using KsAkisAyari = YazmaAkisiAyari;
 
+// The till's retry: its server keeps the "islem_id" and answers a repeat with the first
+// result, so one automatic resend after 2 s (the shared flow's default makes none).
+inline KsAkisAyari kasaAkisAyari() {
+    return KsAkisAyari{.gecikme = std::chrono::milliseconds(2000), .otomatikTekrar = 1};
+}
+
 // The process's retry settings of the write flows.
 const KsAkisAyari &kasaAkisAyariProvider(Kapsayici &kapsayici);
 
@@ -57,7 +63,7 @@ public:
     using DurumSorgusu = typename Taban::Sonuclandirma;
 
     KsIslemAkisi(Kalicilik kalicilik, DurumSorgusu durumSorgusu, KsYazma yazma = KsYazma::satis,
-                 KsAkisAyari ayar = {}, QObject *ust = nullptr)
+                 KsAkisAyari ayar = kasaAkisAyari(), QObject *ust = nullptr)
         : Taban(std::move(kalicilik), std::move(durumSorgusu), ayar, ust), yazma_(yazma) {}
 
     // Which write this flow carries (sale, return, day-end close): its unclear texts name it.

@@ -61,7 +61,7 @@ public:
         KasaIstemci *istemci = nullptr;
         KasaSunucuYetkiNotifier *sunucuYetki = nullptr; // asked to load; may be none
         Yazdir yazdir;                                  // none: nothing prints
-        KsAkisAyari akisAyari;
+        KsAkisAyari akisAyari = kasaAkisAyari();
         std::function<QDateTime()> simdi; // the machine's clock when none
     };
     static Bagimliliklar oturumdan(Kapsayici &oturum);

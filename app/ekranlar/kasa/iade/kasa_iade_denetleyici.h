@@ -82,7 +82,7 @@ public:
         // The local setting for automatic receipt printing, read when a return succeeds.
         std::function<bool()> otomatikYazdir;
         KasaUrunOnbellegi *onbellek = nullptr; // receipt-less returns only with one
-        KsAkisAyari akisAyari;
+        KsAkisAyari akisAyari = kasaAkisAyari();
     };
     // The signed-in user's, from the session's container.
     static Bagimliliklar oturumdan(Kapsayici &oturum, qint64 kasaId, KasaUrunOnbellegi *onbellek);
