@@ -9,6 +9,7 @@
 // - the memory the process holds after 100 page turns, against after the first page (the aim:
 //   within 10 %); and the stand-in's answer to a page, from the turn to the reply.
 // Runs without a display: QT_QPA_PLATFORM=offscreen.
+//   teklif_liste_bench [PNG file stem: the list after its last turn, at 1400 × 860 and 1100 × 700]
 #include "app/core/yerel_ayar.h"
 #include "app/ekranlar/ekran_coz.h"
 #include "app/ekranlar/modul_kaydi.h"
@@ -34,6 +35,7 @@
 #include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
@@ -220,7 +222,7 @@ bool oranYaz(const char *ad, const std::vector<double> &liste, const std::vector
     return tamam;
 }
 
-int olc(Kapsayici &kapsayici) {
+int olc(Kapsayici &kapsayici, const QString &resim) {
     std::unique_ptr<QWidget> w(ekranUret(kapsayici, QStringLiteral("/teklif/teklifler?boyut=100")));
     auto *e = qobject_cast<TeklifListeEkrani *>(w.get());
     if (!e)
@@ -274,6 +276,18 @@ int olc(Kapsayici &kapsayici) {
     }
     QTest::qWait(200);
     const double sonra = ayrilanBayt();
+    if (!resim.isEmpty()) {
+        // The window as painted (its backing store), not drawn anew: what the turns left on it.
+        const auto kaydet = [e](const QString &ad) {
+            e->screen()->grabWindow(e->winId()).copy(QRect(QPoint(0, 0), e->size())).save(ad);
+        };
+        kaydet(resim + QStringLiteral("-1400.png"));
+        e->resize(1100, 700);
+        QTest::qWait(300);
+        kaydet(resim + QStringLiteral("-1100.png"));
+        e->resize(1400, 860);
+        QTest::qWait(300);
+    }
 
     // Each round a letter typed into the empty box: its frame, then the search's answer until
     // its rows are painted; the box emptied again, the list back on its first page, untimed.
@@ -346,5 +360,5 @@ int main(int argc, char **argv) {
         return 1;
     }
     YerelAyar::instance().yukle();
-    return olc(auth.kapsayici);
+    return olc(auth.kapsayici, argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());
 }
