@@ -8,6 +8,7 @@
 #include "app/ekranlar/pazaryeri/pzm_urun_satis_sekmesi.h"
 #include "app/ekranlar/pazaryeri/pzm_urunler_sekmesi.h"
 #include "app/ekranlar/pazaryeri/pzm_ana_sayfa.h"
+#include "app/ekranlar/pazaryeri/pzm_sip_denetleyici.h"
 #include "app/ekranlar/pazaryeri/pzm_sip_sekme.h"
 #include "app/ekranlar/pazaryeri/pzm_baslik.h"
 #include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
@@ -17,6 +18,7 @@
 #include "app/kit/dpx_durum_karti.h"
 #include "app/kit/pencere_kisayolu.h"
 
+#include <QKeyEvent>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -276,6 +278,17 @@ void PazaryeriMerkeziEkrani::_siparislereGit(const PzmSiparisSorgusu &sorgu, con
 
 void PazaryeriMerkeziEkrani::_tazele() {
     pzmTazele(oturum_, true);
+}
+
+void PazaryeriMerkeziEkrani::keyPressEvent(QKeyEvent *olay) {
+    auto *siparisler = qobject_cast<PzmSiparislerSekmesi *>(yigin_->currentWidget());
+    if (olay->key() == Qt::Key_Escape && olay->modifiers() == Qt::NoModifier && siparisler &&
+        siparisler->isVisible() && !siparisler->denetleyici().secim().isEmpty()) {
+        siparisler->denetleyici().tumunuSec(false);
+        olay->accept();
+        return;
+    }
+    QWidget::keyPressEvent(olay);
 }
 
 } // namespace tarvix

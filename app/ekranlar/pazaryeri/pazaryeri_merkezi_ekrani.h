@@ -58,6 +58,11 @@ public:
     // The table of the tab bodies that have landed (the home tab by default).
     static GovdeYapici &_sekmeGovdesi();
 
+protected:
+    // Esc from the header or the tab pills clears the orders' selection, as "Seçimi temizle
+    // (Esc)" promises; inside the orders tab the tab takes it first.
+    void keyPressEvent(QKeyEvent *olay) override;
+
 private:
     void ciz();
     void _govde(const PzmKanal &kanal, const PzmIzinler &izinler);

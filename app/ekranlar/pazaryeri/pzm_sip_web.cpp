@@ -159,14 +159,15 @@ DpxHucre PzmSiparisListesiWeb::solHucre(int r) const {
                                   QColor::fromRgba(P::gri500), QFont::Bold),
                             metin(QStringLiteral("%1 kalem").arg(s->kalemler.size()),
                                   QColor::fromRgba(P::gri900), QFont::Bold)};
-    if (g.kalem >= 0) {
-        const PzmSiparisKalemi &k = s->kalemler[g.kalem];
-        if (!k.baslik.isEmpty()) {
-            DpxParca b = metin(k.baslik, QColor::fromRgba(P::gri900), QFont::DemiBold);
-            std::get<DpxParca::Metin>(b.icerik).ipucu = k.baslik;
-            l << DpxHucreSatiri{b};
-        }
-        // The codes a user copies into the channel's panel or a parcel note, each with its button.
+    const PzmSiparisKalemi *k = g.kalem >= 0 ? &s->kalemler[g.kalem] : nullptr;
+    if (k && !k->baslik.isEmpty()) {
+        DpxParca b = metin(k->baslik, QColor::fromRgba(P::gri900), QFont::DemiBold);
+        std::get<DpxParca::Metin>(b.icerik).ipucu = k->baslik;
+        l << DpxHucreSatiri{b};
+    }
+    // The codes a user copies into the channel's panel or a parcel note, each with its button;
+    // the order number also on a row without lines.
+    if (!g.grup) {
         DpxHucreSatiri no;
         if (s->kalemler.size() >= 2) {
             no << DpxParca::ozel(QSizeF(12, 14), [](QPainter &ressam, const QRectF &a) {
@@ -178,14 +179,14 @@ DpxHucre PzmSiparisListesiWeb::solHucre(int r) const {
         no << kopyaSatiri(QStringLiteral("Sipariş No"), s->siparisNo,
                           QStringLiteral("Sipariş numarasını kopyala"));
         l << no;
-        if (!k.barkod.isEmpty())
-            l << kopyaSatiri(QStringLiteral("Barkod"), k.barkod, QStringLiteral("Barkodu kopyala"));
-        if (!k.sku.isEmpty())
-            l << kopyaSatiri(QStringLiteral("SKU"), k.sku, QStringLiteral("SKU kopyala"));
     }
+    if (k && !k->barkod.isEmpty())
+        l << kopyaSatiri(QStringLiteral("Barkod"), k->barkod, QStringLiteral("Barkodu kopyala"));
+    if (k && !k->sku.isEmpty())
+        l << kopyaSatiri(QStringLiteral("SKU"), k->sku, QStringLiteral("SKU kopyala"));
     // The order's facts once: on its header, or on its only row.
     if (grupKalemi) {
-        if (const DpxHucreSatiri r = rozetler(*s, &s->kalemler[g.kalem]); !r.isEmpty())
+        if (const DpxHucreSatiri r = rozetler(*s, k); !r.isEmpty())
             l << r;
         return DpxHucre::satirlar(l);
     }
@@ -203,7 +204,7 @@ DpxHucre PzmSiparisListesiWeb::solHucre(int r) const {
             "Bu alıcı (aynı ad + aynı teslimat adresi) daha önce sipariş vermiş — geçmiş için tıklayın");
         alt << rozet;
     }
-    alt << rozetler(*s, g.kalem >= 0 ? &s->kalemler[g.kalem] : nullptr);
+    alt << rozetler(*s, k);
     l << alt;
     QStringList alici;
     for (const QString &m : {s->musteri, s->il})

@@ -10,6 +10,8 @@
 #include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
 #include "app/ekranlar/pazaryeri/pzm_hata.h"
 #include "app/ekranlar/pazaryeri/pzm_ozet_bolumleri.h"
+#include "app/ekranlar/pazaryeri/pzm_sip_denetleyici.h"
+#include "app/ekranlar/pazaryeri/pzm_sip_sekme.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_sekme_seridi.h"
@@ -130,6 +132,36 @@ private Q_SLOTS:
             etiketler << a->text();
         QVERIFY(etiketler.contains(QStringLiteral("Yenile (F5)")));
         QCOMPARE(etiketler.contains(QStringLiteral("ZPL etiket yazıcısı…")), var);
+    }
+
+    // Esc with the focus on the header (outside the orders list) clears the orders' selection,
+    // as the bulk bar's "Seçimi temizle (Esc)" says.
+    void escBasliktanSecimiTemizler() {
+        Ortam o;
+        Json items = Json::array();
+        for (int i = 0; i < 3; ++i)
+            items.push_back(
+                Json{{"siparis_no", QStringLiteral("x-%1").arg(i).toStdString()}, {"durum", "yeni"}});
+        o.sunucu.jsonYanitla(
+            "GET", QStringLiteral("/api/mobile/pazaryeri/trendyol/siparisler"), 200,
+            Json{{"success", true},
+                 {"data", {{"items", items}, {"total", 3}, {"page", 1}, {"has_more", false}}}});
+        o.sunucu.jsonYanitla("GET", QStringLiteral("/api/mobile/pazaryeri/trendyol/siparis-ozeti"), 200,
+                             Json{{"success", true}, {"data", Json::object()}});
+        PazaryeriMerkeziEkrani &e = o.ac(QStringLiteral("/trendyol?sekme=siparisler"));
+        PzmSiparislerSekmesi *s = nullptr;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                s = e.findChild<PzmSiparislerSekmesi *>();
+                return s && s->denetleyici().satirlar().size() == 3;
+            },
+            5000));
+        s->denetleyici().tumunuSec(true);
+        QCOMPARE(s->denetleyici().secim().size(), 3);
+        QWidget *cek = e.baslik()->cekim();
+        cek->setFocus();
+        QTest::keyClick(cek, Qt::Key_Escape);
+        QVERIFY(s->denetleyici().secim().isEmpty());
     }
 
     // Refused for the view right: no pills, the refusal card, the pull disabled with its reason.

@@ -143,7 +143,9 @@ private Q_SLOTS:
                  {"kalemler",
                   Json::array({kalemJson(QStringLiteral("A"), 1, QStringLiteral("111"), QString(), 0, 0),
                                kalemJson(QStringLiteral("B"), 1, QString(), QString(), 0, 0)})}});
-        w.ayarla({.siparisler = {tek, cok}, .karGor = karGor});
+        const PzmSiparisSatiri bos = PzmSiparisSatiri::json(
+            Json{{"siparis_no", "777"}, {"durum", "yeni"}, {"toplam_adet", 4}, {"kalemler", Json::array()}});
+        w.ayarla({.siparisler = {tek, cok, bos}, .karGor = karGor});
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const DpxHucre h = w.solHucre(0);
@@ -166,11 +168,14 @@ private Q_SLOTS:
         // The group opens; its first line carries the mark, its second no barcode line.
         QTest::mouseClick(w.viewport(), Qt::LeftButton, {},
                           QPoint(200, PzmSipIzgara::kBaslik + w.satirUstu(1) + 12));
-        QCOMPARE(w.gorselSatirlar().size(), 4);
+        QCOMPARE(w.gorselSatirlar().size(), 5);
         QVERIFY(ipuclari(w.solHucre(2)).contains(QStringLiteral("Bu siparişte birden çok kalem var")));
         QVERIFY(metinleri(w.solHucre(2)).contains(QStringLiteral("Barkod: 111")));
         QVERIFY(!metinleri(w.solHucre(3)).contains(QStringLiteral("Barkod")));
         QVERIFY(metinleri(w.solHucre(1)).contains(QStringLiteral("2 Adet")));
+        // An order without lines still shows its number to copy and its quantity.
+        QVERIFY(metinleri(w.solHucre(4)).contains(QStringLiteral("Sipariş No: 777")));
+        QVERIFY(metinleri(w.solHucre(4)).contains(QStringLiteral("4 Adet")));
 
         for (int r = 0; r < w.gorselSatirlar().size(); ++r) {
             const qreal x0 = 36 + (w.gorselSatirlar()[r].grup ? 0 : 54 + 10);
