@@ -284,24 +284,40 @@ void SsyEkrani::ustuKur() {
     acikYazmaSayisi_ = acik;
     hataGorundu_ = hataBandi;
     auto *l = static_cast<QVBoxLayout *>(ust_->layout());
-    while (QLayoutItem *o = l->takeAt(0)) {
-        if (o->widget() != alarmKutulari_)
-            delete o->widget();
+    // The alert boxes (up to a hundred wrapped lines) and the summary with its warnings stay in
+    // their place in the layout when what they show is the same: laid out again, or only taken
+    // out and put back, they are measured anew, most of a reload's stall.
+    const bool ayniAlarmlar = alarmKutulari_ && gosterilenAlarmlar_ == durum.alarmlar();
+    const bool ayniOzet = ozetKutulari_ && uyarilar_ && gosterilenOzet_ == durum.ozet();
+    for (int i = l->count() - 1; i >= 0; --i) {
+        QWidget *w = l->itemAt(i)->widget();
+        if ((ayniAlarmlar && w == alarmKutulari_) || (ayniOzet && (w == ozetKutulari_ || w == uyarilar_)))
+            continue;
+        QLayoutItem *o = l->takeAt(i);
+        delete o->widget();
         delete o;
     }
+    int sira = 0;
     if (hataBandi)
-        l->addWidget(ssyBant(s("Güncel durum alınamadı: ") + etHataMetni(d_->hata()), DpxRenk::kirmizi));
-    if (!alarmKutulari_ || gosterilenAlarmlar_ != durum.alarmlar()) {
-        delete alarmKutulari_;
+        l->insertWidget(sira++,
+                        ssyBant(s("Güncel durum alınamadı: ") + etHataMetni(d_->hata()), DpxRenk::kirmizi));
+    if (!ayniAlarmlar) {
         alarmKutulari_ = ssyAlarmlar(durum.alarmlar());
         gosterilenAlarmlar_ = durum.alarmlar();
+        if (alarmKutulari_)
+            l->insertWidget(sira, alarmKutulari_);
     }
     if (alarmKutulari_)
-        l->addWidget(alarmKutulari_);
-    auto *ozet = new SsyOzetKutulari;
-    ozet->ayarla(durum.ozet());
-    l->addWidget(ozet);
-    l->addWidget(ssyUyarilar(durum.ozet()));
+        ++sira;
+    if (!ayniOzet) {
+        auto *ozet = new SsyOzetKutulari;
+        ozet->ayarla(durum.ozet());
+        ozetKutulari_ = ozet;
+        uyarilar_ = ssyUyarilar(durum.ozet());
+        gosterilenOzet_ = durum.ozet();
+        l->insertWidget(sira, ozetKutulari_);
+        l->insertWidget(sira + 1, uyarilar_);
+    }
     // A write whose answer was lost: the band reads it back, confirms it or sends it again.
     if (const auto acikl = d_->acikYazmalar(); !acikl.isEmpty())
         l->addWidget(new SsBelirsizBandi(acikl.first(), [d = QPointer<SsyDenetleyici>(d_)] {

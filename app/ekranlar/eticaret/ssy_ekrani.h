@@ -6,6 +6,8 @@
 // marketplaces (40 rows a page, its cells painted on one table) with its filters. The flows are
 // the controller's (SsyDenetleyici); the screen draws it and starts them.
 
+#include "app/ekranlar/eticaret/ssy_veri.h"
+
 #include <QHash>
 #include <QImage>
 #include <QPointer>
@@ -65,10 +67,14 @@ private:
     const void *raporKimligi_ = nullptr;
     int acikYazmaSayisi_ = -1;
     bool hataGorundu_ = false;
-    // The alert boxes (up to a hundred word-wrapped lines, the costliest part to lay out) and the
-    // alerts they show: a reload that brings the same alerts keeps them as they are.
+    // The alert boxes (up to a hundred word-wrapped lines, the costliest part to lay out), the
+    // summary tiles and the warning bands, with what they show: a reload that brings the same
+    // keeps them as they are.
     QPointer<QWidget> alarmKutulari_;
     QList<SsyAlarm> gosterilenAlarmlar_;
+    QPointer<QWidget> ozetKutulari_;
+    QPointer<QWidget> uyarilar_;
+    SsyOzet gosterilenOzet_;
     bool duzenlerdi_ = false;
     QHash<QString, QImage> resimler_;
     QSet<QString> bozuk_;

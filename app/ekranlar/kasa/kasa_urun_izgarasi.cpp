@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarvix {
@@ -175,7 +176,15 @@ void KasaUrunIzgarasi::ayarla(const KasaUrunListesi &urunler) {
 }
 
 void KasaUrunIzgarasi::paintEvent(QPaintEvent *olay) {
-    QPainter(viewport()).fillRect(olay->rect(), QColor::fromRgba(KsPalet::of(this).zemin));
+    // In strips of 64 rows, as the tiles' frames: a fill of 96 rows or more goes to Qt's thread
+    // pool and the UI thread waits for it, a hand-over that costs more than the fill.
+    QPainter ressam(viewport());
+    const QColor zemin = QColor::fromRgba(KsPalet::of(this).zemin);
+    const QRect alan = olay->rect();
+    const int serit = std::max(1, int(64 / devicePixelRatioF()));
+    for (int y = alan.top(); y <= alan.bottom(); y += serit)
+        ressam.fillRect(QRect(alan.left(), y, alan.width(), std::min(serit, alan.bottom() + 1 - y)), zemin);
+    ressam.end();
     QListView::paintEvent(olay);
 }
 

@@ -17,6 +17,7 @@
 #include <QTextLayout>
 #include <QVariantAnimation>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <unordered_map>
@@ -230,7 +231,14 @@ void cerceveCiz(QPainter &ressam, const QRectF &alan, QColor kenar, qreal cizgi,
         p.end();
         it = resimler.emplace(anahtar, std::move(resim)).first;
     }
-    ressam.drawImage(alan.topLeft(), it->second);
+    // Qt's raster engine hands a blend of 96 rows or more to its thread pool and waits for it: a
+    // grid of tiles then paid two thread hand-overs a tile, more than the copy itself, and more
+    // again on a busy computer. The frame is copied in strips of 64 rows, blended on this thread.
+    const QImage &resim = it->second;
+    constexpr int kSerit = 64;
+    for (int y = 0; y < resim.height(); y += kSerit)
+        ressam.drawImage(alan.topLeft() + QPointF(0, y / olcek), resim,
+                         QRectF(0, y, resim.width(), std::min(kSerit, resim.height() - y)));
 }
 
 } // namespace

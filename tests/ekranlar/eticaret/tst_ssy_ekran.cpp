@@ -4,6 +4,7 @@
 // Shopier mappings; the viewer sees no write action but the web links).
 #include "app/ekranlar/eticaret/ssy_denetleyici.h"
 #include "app/ekranlar/eticaret/ssy_ekrani.h"
+#include "app/ekranlar/eticaret/ssy_parcalar.h"
 #include "app/ekranlar/eticaret/ssy_pencereleri.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
@@ -292,6 +293,10 @@ private Q_SLOTS:
         QTRY_VERIFY(kutu()->isVisible());
         QVERIFY(metni().contains(QStringLiteral("Tabak")));
         QVERIFY(!metni().contains(QStringLiteral("Kupa")));
+        // The new boxes take the old ones' place, above the summary tiles that stayed.
+        const auto *ozet = ekran.findChild<SsyOzetKutulari *>();
+        QVERIFY(ozet);
+        QTRY_VERIFY(kutu()->mapTo(&ekran, QPoint()).y() < ozet->mapTo(&ekran, QPoint()).y());
     }
 };
 

@@ -16,6 +16,7 @@
 #include <QEnterEvent>
 #include <QGraphicsEffect>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -134,6 +135,8 @@ private Q_SLOTS:
     void kartUzerinde_data();
     void kartUzerinde();
     void izgaraTekBoyamada();
+    void kartCercevesiSeritlerle_data();
+    void kartCercevesiSeritlerle();
     void ustDugme_data();
     void ustDugme();
     void pencereYuksekligi_data();
@@ -389,6 +392,38 @@ void TstKsGorunum::kartUzerinde() {
 
 // Other products in the grid are laid out and painted once, the scroll bar shown or hidden with
 // them rather than after a first paint at the old width; the same products change nothing.
+// The tile's frame is copied in strips: at any scale and any place, half pixels included, its
+// right-hand inner column is one unbroken colour from top to bottom (a strip drawn a row off would
+// show the background or a doubled border row there).
+void TstKsGorunum::kartCercevesiSeritlerle_data() {
+    QTest::addColumn<qreal>("olcek");
+    QTest::addColumn<QPointF>("yer");
+    QTest::newRow("1x") << 1.0 << QPointF(0, 0);
+    QTest::newRow("1x yarım") << 1.0 << QPointF(3.5, 7.5);
+    QTest::newRow("1.25x yarım") << 1.25 << QPointF(0.5, 2.5);
+    QTest::newRow("2x") << 2.0 << QPointF(4, 1.5);
+}
+
+void TstKsGorunum::kartCercevesiSeritlerle() {
+    QFETCH(qreal, olcek);
+    QFETCH(QPointF, yer);
+    const QSizeF boy(180, KasaUrunKarti::kYukseklik);
+    QImage resim((QSizeF(200, 120) * olcek).toSize(), QImage::Format_ARGB32_Premultiplied);
+    resim.setDevicePixelRatio(olcek);
+    resim.fill(Qt::magenta);
+    {
+        QPainter p(&resim);
+        KasaUrunKarti::ciz(p, QRectF(yer, boy), urun(12.5, true, 3), KsPalet::acik(), 0, nullptr);
+    }
+    const int x = qRound((yer.x() + boy.width() - 4) * olcek);
+    const int ust = qRound((yer.y() + 16) * olcek);
+    const int alt = qRound((yer.y() + boy.height() - 16) * olcek);
+    const QRgb zemin = resim.pixel(x, ust);
+    QVERIFY(zemin != QColor(Qt::magenta).rgb());
+    for (int y = ust; y <= alt; ++y)
+        QVERIFY2(resim.pixel(x, y) == zemin, qPrintable(QStringLiteral("satır %1").arg(y)));
+}
+
 void TstKsGorunum::izgaraTekBoyamada() {
     const auto urunler = [](int adet) {
         QList<KasaUrun> l;
