@@ -357,20 +357,22 @@ QWidget *GeliverAyarlarEkrani::baglantiKarti() {
     token_->setSaltOkunur(mesgul);
     token_->show();
     d->addWidget(new DpxAlan(QStringLiteral("API Anahtarı"), false, token_));
+    // The note across the card's width, the link on a short line of its own under it: side by
+    // side, the three pieces squeezed the note into a narrow column.
+    d->addWidget(paragraf({{QStringLiteral("Güvenlik gereği kayıtlı anahtar gösterilmez. ")},
+                           {QStringLiteral("Boş bırakırsanız değişmez."), true}}));
     auto *not_ = new QHBoxLayout;
     not_->setSpacing(2);
-    not_->addWidget(paragraf({{QStringLiteral("Güvenlik gereği kayıtlı anahtar gösterilmez. ")},
-                              {QStringLiteral("Boş bırakırsanız değişmez. "), true},
-                              {QStringLiteral("Anahtarı")}}),
-                    0);
+    not_->addWidget(paragraf({{QStringLiteral("Anahtarı")}}), 0);
     auto *link = new DpxDugme({.etiket = QStringLiteral("Geliver panelinden ↗"), .ic = QMargins(4, 2, 4, 2)});
     const QString tokenUrl = a.tokenUrl;
     link->setEylem([ben, tokenUrl] {
         if (ben)
             glDisAc(ben, tokenUrl);
     });
-    not_->addWidget(link, 0, Qt::AlignTop);
-    not_->addWidget(paragraf({{QStringLiteral("alabilirsiniz.")}}), 1);
+    not_->addWidget(link, 0);
+    not_->addWidget(paragraf({{QStringLiteral("alabilirsiniz.")}}), 0);
+    not_->addStretch(1);
     d->addLayout(not_);
     org_->setSaltOkunur(mesgul);
     org_->show();

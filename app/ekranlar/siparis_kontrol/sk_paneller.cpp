@@ -26,8 +26,24 @@ namespace {
 
 namespace P = Tema::Palet;
 
+// A long unbroken run (a scanned code of 60 characters) gets zero-width break points every 8
+// characters: a wrapping label breaks it over lines instead of widening the page past the window.
+QString bolunebilir(const QString &metin) {
+    constexpr int kUzun = 20, kAdim = 8;
+    QString sonuc;
+    sonuc.reserve(metin.size() + metin.size() / kAdim);
+    int dizi = 0;
+    for (const QChar c : metin) {
+        dizi = c.isSpace() ? 0 : dizi + 1;
+        if (dizi > kUzun && (dizi - 1) % kAdim == 0)
+            sonuc += QChar(0x200B);
+        sonuc += c;
+    }
+    return sonuc;
+}
+
 QLabel *etiket(const QString &metin, int punto, int agirlik, QRgb renk, QWidget *ust) {
-    auto *l = new QLabel(metin, ust);
+    auto *l = new QLabel(bolunebilir(metin), ust);
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(true);
     QFont f = l->font();

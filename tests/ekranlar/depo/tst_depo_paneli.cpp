@@ -12,6 +12,7 @@
 #include "app/ekranlar/modul_kaydi.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_kpi.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_tablo.h"
 #include "tests/destek/auth_ortami.h"
@@ -245,6 +246,11 @@ private Q_SLOTS:
         QVERIFY(e->yeniDepoDugmesi() && e->stokHareketiDugmesi() && e->istasyon());
         DepoPanelIcerik *ic = e->icerik();
         QCOMPARE(ic->kpiler()->kutular().size(), 7);
+        // The stock value as money: its kuruş and the ₺ in the value itself, not a small unit.
+        auto *deger = qobject_cast<DpxKpi *>(ic->kpiler()->kutular().at(3));
+        QVERIFY(deger);
+        QCOMPARE(deger->ayar().deger, QStringLiteral("1.250.000,40 ₺"));
+        QVERIFY(deger->ayar().birim.isEmpty());
         QVERIFY(ic->hizliIslemler() && ic->sapmaSeridi());
         QCOMPARE(ic->hizliIslemler()->kutular().size(), 5);
         QCOMPARE(ic->depoTablosu()->tabloModeli()->veriSatiriSayisi(), 2);

@@ -20,6 +20,7 @@
 
 #include <QLineEdit>
 #include <QTimer>
+#include <QLabel>
 #include <QtTest>
 
 using namespace tarvix;
@@ -229,6 +230,27 @@ private Q_SLOTS:
             QVERIFY2(!s.contains(token), qPrintable(s));
         for (const QString &s : d.istekler)
             QVERIFY(!s.contains(token));
+    }
+
+    // The API key's note spans the card in the room the shell leaves a 1100 px window, instead
+    // of three squeezed columns beside the panel link.
+    void tokenNotuGenis() {
+        DemoOturumu d;
+        QVERIFY(d.kur());
+        GeliverAyarlarEkrani ekran(*d.oturum);
+        ekran.resize(884, 596);
+        ekran.show();
+        QTRY_VERIFY(ekran.ayarlar());
+        QLabel *not_ = nullptr;
+        QTRY_VERIFY([&] {
+            for (QLabel *l : ekran.findChildren<QLabel *>())
+                if (l->isVisible() && l->text().contains(u"Güvenlik gereği"))
+                    not_ = l;
+            return not_ != nullptr;
+        }());
+        const QWidget *alan = ekran.tokenGirdisi();
+        QVERIFY(not_->width() >= alan->width() * 9 / 10);
+        QVERIFY(not_->height() < 3 * not_->fontMetrics().height());
     }
 
     void alanOkuma_data() {

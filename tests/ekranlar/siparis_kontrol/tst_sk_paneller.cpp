@@ -120,6 +120,30 @@ private Q_SLOTS:
         panel.goster(kayit(QStringLiteral("TY2"), 2), false, false);
         QVERIFY(cerceve()->graphicsEffect());
     }
+
+    // A long scanned code, while it is looked up and in a "not found" answer, wraps inside the
+    // panel instead of widening it (and the page) past the window.
+    void uzunKod_data() {
+        QTest::addColumn<bool>("yanitli");
+        QTest::newRow("sorgulanırken") << false;
+        QTest::newRow("bulunamadı") << true;
+    }
+    void uzunKod() {
+        QFETCH(bool, yanitli);
+        const QString kod = QString(72, u'7') + QStringLiteral("TYK");
+        SkGecmisKaydi k;
+        k.barkod = kod;
+        k.zaman = QDateTime(QDate(2026, 3, 1), QTime(10, 0));
+        if (yanitli)
+            k.sonuc = SkSonuc::bulunamadi(kod, QStringLiteral("Sipariş bulunamadı."), false);
+        SkKararPaneli panel({});
+        panel.goster(k, false, false);
+        QVERIFY(panel.minimumSizeHint().width() < 500);
+        panel.resize(500, 500);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QCOMPARE(panel.width(), 500);
+    }
 };
 
 } // namespace tst_sk_paneller

@@ -1,6 +1,7 @@
 #include "app/ekranlar/depo/panel/depo_paneli_panelleri.h"
 
 #include "app/core/tema.h"
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/istasyon/istasyon_durumu.h"
 #include "app/ekranlar/depo/ortak/depo_parcalari.h"
@@ -36,7 +37,8 @@ namespace {
 namespace P = Tema::Palet;
 
 constexpr int kAra = 10;
-constexpr int kKpiEnAz = 150;
+// Wide enough for the stock value as money ("49.971.324,43 ₺") at a readable size.
+constexpr int kKpiEnAz = 196;
 constexpr int kHizliEnAz = 158;
 constexpr int kKartAra = 16;
 constexpr int kHalka = 150;
@@ -439,7 +441,8 @@ QWidget *DepoPanelIcerik::kpiKur(const DepoKpi &k) {
          "/depo/urunler?durum=kritik"},
         {Ikon{0xf057}, DpxRenk::kirmizi, "Stokta Yok", sayiTr(double(k.stoktaYok)), "ürün", P::kirmizi600,
          "/depo/urunler?durum=yok"},
-        {Ikon{0xe2bb}, DpxRenk::yesil, "Stok Değeri", sayiTr(k.toplamDeger), "₺", 0, nullptr},
+        // Money as everywhere: with its kuruş and the ₺ in the value's own size.
+        {Ikon{0xe2bb}, DpxRenk::yesil, "Stok Değeri", crPara(k.toplamDeger), "", 0, nullptr},
         {Ikon{0xf362}, DpxRenk::mor, "Bugünkü Hareket", sayiTr(double(k.bugunHareket)), "işlem", 0,
          "/depo/hareketler"},
         {Ikon{0xf0d1}, DpxRenk::camgobegi, "Açık Transfer", sayiTr(double(k.acikTransfer)), "transfer", 0,
