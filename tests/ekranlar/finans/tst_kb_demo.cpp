@@ -4,6 +4,7 @@
 // movements kept inactive, the viewer's refused write and the old server's missing routes.
 #include "app/ekranlar/finans/kasa_banka/kb_istemci.h"
 #include "app/ekranlar/finans/kasa_banka/kb_yazma.h"
+#include "app/ekranlar/ortak/bekleyen_yazmalar.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
@@ -128,6 +129,41 @@ private Q_SLOTS:
         QCOMPARE(*y.akis().islemId(), id);
         QCOMPARE(y.sonuc()->veri.value("tekrar", false), true);
         QCOMPARE(sayi(), 1);
+    }
+
+    // A movement's edit whose answer was lost: nothing goes again by itself; the account's
+    // movements of that day read back show the edit, which settles it without asking.
+    void dusenDuzenlemeGeriOkunur() {
+        GeciciVeriKlasoru gecici;
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kFinans));
+        KbIstemci &c = kbIstemciProvider(*d.oturum);
+        KbHareketSorgusu sorgu;
+        sorgu.tur = QStringLiteral("manuel");
+        const KbHareketListesi l = bekle(c.hareketler(sorgu));
+        const auto h = std::find_if(l.hareketler.cbegin(), l.hareketler.cend(),
+                                    [](const KbHareket &x) { return x.duzenlenebilir && x.silinebilir; });
+        QVERIFY(h != l.hareketler.cend());
+        const QString yol = QStringLiteral("/finans/hareketler/%1").arg(h->id);
+        anahtar(d, Json{{"yaz_ve_dusur", true}, {"yol_oneki", yol.toStdString()}, {"kalan", 1}});
+        KbYazici y(*d.oturum, KbYazici::Tur::hareket, h->id);
+        const Json govde{{"hesap_id", h->hesapId},
+                         {"yon", h->yon.toStdString()},
+                         {"tutar", h->tutar},
+                         {"islem_tarihi", h->tarih.left(10).toStdString()},
+                         {"belge_no", h->belgeNo.toStdString()},
+                         {"aciklama", "Düzeltilmiş açıklama"}};
+        const auto okumalar = [&d] {
+            return std::count_if(d.istekler.cbegin(), d.istekler.cend(), [](const QString &i) {
+                return i.startsWith(u"GET /api/mobile/finans/hareketler");
+            });
+        };
+        const auto once = okumalar();
+        QCOMPARE(bekle(y.kaydet(govde)), KbYazici::Sonuc::kaydedildi);
+        QCOMPARE(y.akis().gonderimSayisi(), 1);
+        QVERIFY(okumalar() > once);
+        QVERIFY(!y.belirsiz());
+        QVERIFY(!finBekleyenYazmalar(*d.oturum)->al(y.kayitAnahtari()));
     }
 
     void yazmalar() {

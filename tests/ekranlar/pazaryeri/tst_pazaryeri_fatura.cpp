@@ -8,6 +8,7 @@
 #include "app/ekranlar/pazaryeri/pzm_fatura_pencereleri.h"
 #include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
 #include "app/ekranlar/pazaryeri/pzm_istemci.h"
+#include "app/ekranlar/pazaryeri/pzm_siparis.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_onay_kutusu.h"
@@ -112,6 +113,37 @@ QStringList piller(QWidget *w) {
 class TstPazaryeriFatura : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // A read of the orders settles the issue records whose order shows "kesildi": they go, so the
+    // order's next approval is not answered with the first one's reply; a forward's record and
+    // an order not yet issued keep theirs.
+    void listeKesilmisKaydiKapatir() {
+        GeciciVeriKlasoru gecici;
+        BekleyenYazmalar dosya(QStringLiteral("pazaryeri"), 1, 1);
+        const QString kanal = QStringLiteral("trendyol");
+        const auto koy = [&](const char *no, const char *mod) {
+            QVERIFY(
+                dosya.koy(pzmFaturaAnahtari(kanal, QString::fromLatin1(no)), {.kimlik = modulIslemIdUret(),
+                                                                              .govde = Json::object(),
+                                                                              .zaman = QDateTime(),
+                                                                              .ek = Json{{"mod", mod}}}));
+        };
+        koy("121", "kesim");
+        koy("122", "iletim");
+        koy("123", "kesim");
+        QList<PzmSiparisSatiri> satirlar;
+        for (const auto &[no, durum] :
+             {std::pair{"121", "kesildi"}, {"122", "kesildi"}, {"123", "kesilmedi"}}) {
+            PzmSiparisSatiri r;
+            r.siparisNo = QString::fromLatin1(no);
+            r.faturaDurumu = QString::fromLatin1(durum);
+            satirlar << r;
+        }
+        pzmFaturaBekleyenleriSonuclandir(dosya, kanal, satirlar);
+        QVERIFY(!dosya.al(pzmFaturaAnahtari(kanal, QStringLiteral("121"))));
+        QVERIFY(dosya.al(pzmFaturaAnahtari(kanal, QStringLiteral("122"))));
+        QVERIFY(dosya.al(pzmFaturaAnahtari(kanal, QStringLiteral("123"))));
+    }
+
     // The band of an answered request: its outcome, text, tone and the failed steps.
     void sonucBandi_data() {
         QTest::addColumn<bool>("iletim");
