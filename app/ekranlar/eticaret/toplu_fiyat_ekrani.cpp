@@ -22,6 +22,7 @@
 #include "app/kit/dpx_pencere.h"
 #include "app/kit/dpx_sayfalama.h"
 #include "app/kit/pencere_kisayolu.h"
+#include "app/kit/sarmali_duzen.h"
 
 #include <QDateTime>
 #include <QGridLayout>
@@ -264,9 +265,11 @@ TopluFiyatEkrani::TopluFiyatEkrani(Kapsayici &oturum, QWidget *ust)
     ba.sekmeSecildi = modulSekmesineGit(oturum);
     dizi->addWidget(new DpxModulBaslik(std::move(ba)));
 
-    // Two fixed lines: the search and filters, then the site's links, the queue and the legend.
-    auto *ad = new QHBoxLayout;
-    ad->setSpacing(10);
+    // Two lines: the search and filters (wrapping in a narrow window, so "Maliyetsiz (333)" and
+    // the site chip are never cut), then the site's links, the queue and the legend.
+    auto *adKutusu = new QWidget;
+    auto *ad = new SarmaliDuzen(10, 8, false, adKutusu);
+    ad->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
     auto *ad2 = new QHBoxLayout;
     ad2->setSpacing(14);
     arama_ = new DpxGirdi({.ipucu = QStringLiteral("Ürün adı, kod veya barkod…"),
@@ -293,7 +296,6 @@ TopluFiyatEkrani::TopluFiyatEkrani(Kapsayici &oturum, QWidget *ust)
     wb->addWidget(
         new DpxBaglanti(QStringLiteral("Web: sayfada hepsini aç"), [this] { d_->sayfadaWeb(true); }));
     wb->addWidget(new DpxBaglanti(QStringLiteral("kapat"), [this] { d_->sayfadaWeb(false); }));
-    ad->addStretch(1);
     ad2->addWidget(webBaglantilari_);
     kuyruk_ = yazi(QString(), 12, QFont::DemiBold, mavi600);
     kuyruk_->setObjectName(QStringLiteral("tfKuyruk"));
@@ -308,7 +310,7 @@ TopluFiyatEkrani::TopluFiyatEkrani(Kapsayici &oturum, QWidget *ust)
                      QStringLiteral("zarar"));
     ad2->addWidget(lejant_);
     ad2->addStretch(1);
-    dizi->addLayout(ad);
+    dizi->addWidget(adKutusu);
     dizi->addLayout(ad2);
 
     karGizliBandi_ =

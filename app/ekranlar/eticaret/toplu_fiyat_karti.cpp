@@ -148,6 +148,10 @@ void TfPazaryeriKutusu::paintEvent(QPaintEvent *) {
     p.drawRoundedRect(QRectF(r.left(), r.top(), 4, r.height()), 2, 2);
 }
 
+// The two-line arrangement's least width: the new price (210) and the send block (150) side by
+// side, with the margins and gaps.
+constexpr int kIkiSatirEnAz = 420;
+
 int TfUrunKarti::sutunSayisi(int genislik) {
     return std::clamp((genislik + 8) / 158, 1, 7);
 }
@@ -493,6 +497,10 @@ void TfUrunKarti::paintEvent(QPaintEvent *) {
     p.setPen(QPen(renk, kalinlik));
     p.setBrush(QColor::fromRgba(beyaz));
     p.drawRoundedRect(r, 12, 12);
+}
+
+QSize TfUrunKarti::minimumSizeHint() const {
+    return {kIkiSatirEnAz, QFrame::minimumSizeHint().height()};
 }
 
 void TfUrunKarti::resizeEvent(QResizeEvent *olay) {

@@ -88,6 +88,9 @@ public:
     QList<TfPazaryeriKutusu *> kutular() const { return kutular_; }
     // The channel boxes' columns at a width: floor((w + 8) / 158), 1 to 7.
     static int sutunSayisi(int genislik);
+    // As narrow as the two-line arrangement allows: the one-line one must not hold the card wider
+    // than the list, or the card never learns that it should take two lines.
+    QSize minimumSizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent *olay) override;

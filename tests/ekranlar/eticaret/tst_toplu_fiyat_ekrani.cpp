@@ -2,6 +2,7 @@
 // bar as drafts are typed (also across pages), the viewer without fields, bars or switches, the
 // failed reload said above the kept page, the settings dialog sending only what changed; the
 // card's texts and columns on fixed products.
+#include "app/core/tema.h"
 #include "app/ekranlar/eticaret/toplu_fiyat_ekrani.h"
 #include "app/ekranlar/eticaret/toplu_fiyat_karti.h"
 #include "app/kit/dpx_anahtar.h"
@@ -241,6 +242,33 @@ private Q_SLOTS:
                 QCOMPARE(c.kargo, std::optional<double>(25));
                 QCOMPARE(c.komisyon, std::optional<double>(16.5));
             }
+    }
+
+    // In the room the shell leaves a 1100×700 window (and a 1400×860 one) the screen keeps the
+    // given width and every product card stands inside it, on two lines where one does not fit.
+    void dardaKartlarSigar_data() {
+        QTest::addColumn<QSize>("boyut");
+        QTest::newRow("1100×700") << QSize(884, 596);
+        QTest::newRow("1400×860") << QSize(1184, 756);
+    }
+    void dardaKartlarSigar() {
+        QFETCH(QSize, boyut);
+        // The program's font and style, the widths a user meets (the last test of the class: the
+        // look stays for the rest of the run).
+        temayiUygula(*static_cast<QApplication *>(QCoreApplication::instance()));
+        DemoOturumu o(DemoOturumu::ogleAyarlari());
+        QVERIFY(o.kur(kFiyatci));
+        TopluFiyatEkrani e(*o.oturum);
+        e.resize(boyut);
+        e.show();
+        QVERIFY(bos(e.denetleyici()));
+        QVERIFY(!e.kartlar().isEmpty());
+        QTest::qWait(50);
+        QCOMPARE(e.width(), boyut.width());
+        TfUrunKarti *ilk = e.kartlar().at(0);
+        QVERIFY(ilk->mapTo(&e, QPoint(ilk->width(), 0)).x() <= e.width());
+        QWidget *gonder = ilk->gonderDugmesi();
+        QVERIFY(gonder->mapTo(&e, QPoint(gonder->width(), 0)).x() <= e.width());
     }
 };
 
