@@ -13,6 +13,17 @@ QString tkGunMetni(const QString &metin) {
     return t.size() >= 10 && gun.match(t).hasMatch() ? t.left(10) : QString();
 }
 
+QString tkGunMetni(const QDate &gun) {
+    return QStringLiteral("%1-%2-%3")
+        .arg(gun.year(), 4, 10, QLatin1Char('0'))
+        .arg(gun.month(), 2, 10, QLatin1Char('0'))
+        .arg(gun.day(), 2, 10, QLatin1Char('0'));
+}
+
+QString tkAnMetni(const QDateTime &an) {
+    return tkGunMetni(an.date()) + QLatin1Char(' ') + an.time().toString(QStringLiteral("HH:mm:ss"));
+}
+
 qint64 TkEtkinlik::id() const {
     return tkSayi(azAlan(json_, "id"));
 }

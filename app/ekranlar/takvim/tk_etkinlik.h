@@ -52,5 +52,9 @@ private:
 
 // The yyyy-MM-dd start of a date text, or "".
 QString tkGunMetni(const QString &metin);
+// The day text of a date as the server takes it (yyyy-MM-dd), and of an instant with its time
+// (yyyy-MM-dd HH:mm:ss).
+QString tkGunMetni(const QDate &gun);
+QString tkAnMetni(const QDateTime &an);
 
 } // namespace tarvix
