@@ -2,7 +2,7 @@
 
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/ekranlar/takvim/tk_hata.h"
-#include "app/ekranlar/takvim/tk_yardimcilar.h"
+#include "app/ekranlar/takvim/ortak/tk_yardimcilar.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/api/http_yanit.h"

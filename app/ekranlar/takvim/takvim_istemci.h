@@ -2,7 +2,7 @@
 
 #include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/ekranlar/takvim/tk_bildirim.h"
-#include "app/ekranlar/takvim/tk_etkinlik.h"
+#include "app/ekranlar/takvim/ortak/tk_etkinlik.h"
 #include "app/ekranlar/takvim/tk_kayitlar.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 

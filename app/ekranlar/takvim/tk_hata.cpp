@@ -2,7 +2,7 @@
 
 #include "app/ekranlar/ortak/alan_hatalari.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
-#include "app/ekranlar/takvim/tk_yardimcilar.h"
+#include "app/ekranlar/takvim/ortak/tk_yardimcilar.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 

@@ -1,6 +1,6 @@
 #include "app/ekranlar/takvim/tk_kayitlar.h"
 
-#include "app/ekranlar/takvim/tk_yardimcilar.h"
+#include "app/ekranlar/takvim/ortak/tk_yardimcilar.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
 namespace tarvix {
@@ -11,19 +11,6 @@ Json tkVeri(const Json &zarf) {
 
 QString tkMesaj(const Json &zarf) {
     return tkMetin(azAlan(zarf, "message")).trimmed();
-}
-
-Json tkM(const Json &v) {
-    return v.is_object() ? v : Json::object();
-}
-
-QList<Json> tkL(const Json &v) {
-    QList<Json> sonuc;
-    if (v.is_array() || v.is_object())
-        for (const Json &e : v)
-            if (e.is_object())
-                sonuc << e;
-    return sonuc;
 }
 
 qint64 TkSarili::id() const {

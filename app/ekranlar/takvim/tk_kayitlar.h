@@ -4,7 +4,8 @@
 // back: each holds the server's object as it came and reads it leniently, so the screens that
 // come later grow their members here instead of reading the JSON themselves.
 
-#include "app/ekranlar/takvim/tk_etkinlik.h"
+#include "app/ekranlar/takvim/ortak/tk_etkinlik.h"
+#include "app/ekranlar/takvim/ortak/tk_yardimcilar.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 
 #include <nlohmann/json.hpp>
@@ -21,10 +22,6 @@ namespace tarvix {
 // The envelope's "data" as an object (empty when it is none) and its "message" trimmed.
 Json tkVeri(const Json &zarf);
 QString tkMesaj(const Json &zarf);
-// An object's items as they are; anything else an empty object.
-Json tkM(const Json &v);
-// The object items of a list, or of an object's values; anything else none.
-QList<Json> tkL(const Json &v);
 
 // A row wrapped unchanged, for the report rows and lists whose members come with their screens.
 class TkSarili {
