@@ -289,16 +289,16 @@ QCoro::Task<QList<TkUlke>> TakvimIstemci::ulkeler() {
     co_return sonuc;
 }
 
-QCoro::Task<Json> TakvimIstemci::ayarlar() {
+QCoro::Task<TkAyarlar> TakvimIstemci::ayarlar() {
     QList<std::pair<QString, QVariant>> sorgu;
-    Json veri = co_await oku(QStringLiteral("/calendar/settings"), std::move(sorgu));
-    co_return tkM(veri);
+    const Json veri = co_await oku(QStringLiteral("/calendar/settings"), std::move(sorgu));
+    co_return TkAyarlar(tkM(veri));
 }
 
-QCoro::Task<Json> TakvimIstemci::ayarKaydet(Json degerler, QString kimlik) {
+QCoro::Task<TkAyarlar> TakvimIstemci::ayarKaydet(Json degerler, QString kimlik) {
     const Json zarf =
         co_await yazZarf(QStringLiteral("/calendar/settings/save"), std::move(degerler), std::move(kimlik));
-    co_return tkVeri(zarf);
+    co_return TkAyarlar(tkVeri(zarf));
 }
 
 QCoro::Task<TkSayfa<TkHatirlaticiSatiri>> TakvimIstemci::hatirlaticiRaporu(Suzgec suzgec) {

@@ -3,6 +3,7 @@
 #include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/ekranlar/takvim/tk_bildirim.h"
 #include "app/ekranlar/takvim/ortak/tk_etkinlik.h"
+#include "app/ekranlar/takvim/tk_ayarlar.h"
 #include "app/ekranlar/takvim/tk_kayitlar.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 
@@ -80,9 +81,9 @@ public:
     QCoro::Task<TkEtkinlik> detay(qint64 id);
     QCoro::Task<QList<TkTatil>> tatiller(QDate baslangic, QDate bitis);
     QCoro::Task<QList<TkUlke>> ulkeler();
-    // The data object of the settings (both shapes, "can_manage").
-    QCoro::Task<Json> ayarlar();
-    QCoro::Task<Json> ayarKaydet(Json degerler, QString kimlik = {});
+    QCoro::Task<TkAyarlar> ayarlar();
+    // The settings form's values (TkAyarlar::formDegerleri); the saved settings come back.
+    QCoro::Task<TkAyarlar> ayarKaydet(Json degerler, QString kimlik = {});
 
     using Suzgec = QList<std::pair<QString, QVariant>>;
     QCoro::Task<TkSayfa<TkHatirlaticiSatiri>> hatirlaticiRaporu(Suzgec suzgec);
