@@ -130,7 +130,7 @@ void kaydet(DemoSunucu &sunucu) {
         });
     };
 
-    sunucu.yol("GET", "/calendar/reminders/due", okuma([t](const DemoIstek &istek) {
+    takvimYolu(sunucu, t, "GET", "/calendar/reminders/due", okuma([t](const DemoIstek &istek) {
                    const QDateTime simdi = demoSimdi();
                    const int limit = std::clamp(istek.sorguDegeri(QStringLiteral("limit")).toInt(), 1, 50);
                    Json items = Json::array();
@@ -147,7 +147,7 @@ void kaydet(DemoSunucu &sunucu) {
                                           {"server_time", simdi.toString(kTarihSaat).toStdString()}});
                }));
 
-    sunucu.yol("GET", "/calendar/reminders/recent", okuma([t](const DemoIstek &) {
+    takvimYolu(sunucu, t, "GET", "/calendar/reminders/recent", okuma([t](const DemoIstek &) {
                    const QDateTime simdi = demoSimdi();
                    Json okunmamis = Json::array(), okunan = Json::array();
                    for (const Hatirlatma &h : t->hatirlatmalar) {
@@ -159,31 +159,33 @@ void kaydet(DemoSunucu &sunucu) {
                    return zarfBasari(Json{{"unread", std::move(okunmamis)}, {"read", std::move(okunan)}});
                }));
 
-    sunucu.yol("POST", "/calendar/reminders/displayed",
+    takvimYolu(sunucu, t, "POST", "/calendar/reminders/displayed",
                hatirlatmaYazmasi([](Hatirlatma &h, const DemoIstek &) {
                    h.gosterildi = true;
                    return zarfBasari(Json{{"updated", 1}});
                }));
 
-    sunucu.yol("POST", "/calendar/reminders/read", hatirlatmaYazmasi([](Hatirlatma &h, const DemoIstek &) {
+    takvimYolu(sunucu, t, "POST", "/calendar/reminders/read",
+               hatirlatmaYazmasi([](Hatirlatma &h, const DemoIstek &) {
                    h.okunma = demoSimdi();
                    return zarfBasari(Json{{"updated", 1}}, QStringLiteral("Hatırlatma okundu."));
                }));
 
-    sunucu.yol(
-        "POST", "/calendar/reminders/snooze", hatirlatmaYazmasi([](Hatirlatma &h, const DemoIstek &istek) {
-            const Json dk = istek.alan("minutes");
-            const qint64 dakika = dk.is_number_integer() ? dk.get<qint64>() : 0;
-            if (dakika < 1 || dakika > 1440)
-                return zarfHata(422, QStringLiteral("Erteleme süresi 1–1440 dakika arasında olmalıdır."),
-                                Json{{"errors", {{"minutes", {"1 ile 1440 arasında olmalı."}}}}});
-            h.planlanan = demoSimdi().addSecs(dakika * 60);
-            h.okunma.reset();
-            h.gosterildi = false;
-            return zarfBasari(Json{{"updated", 1}}, QStringLiteral("Hatırlatma ertelendi."));
-        }));
+    takvimYolu(sunucu, t, "POST", "/calendar/reminders/snooze",
+               hatirlatmaYazmasi([](Hatirlatma &h, const DemoIstek &istek) {
+                   const Json dk = istek.alan("minutes");
+                   const qint64 dakika = dk.is_number_integer() ? dk.get<qint64>() : 0;
+                   if (dakika < 1 || dakika > 1440)
+                       return zarfHata(422,
+                                       QStringLiteral("Erteleme süresi 1–1440 dakika arasında olmalıdır."),
+                                       Json{{"errors", {{"minutes", {"1 ile 1440 arasında olmalı."}}}}});
+                   h.planlanan = demoSimdi().addSecs(dakika * 60);
+                   h.okunma.reset();
+                   h.gosterildi = false;
+                   return zarfBasari(Json{{"updated", 1}}, QStringLiteral("Hatırlatma ertelendi."));
+               }));
 
-    sunucu.yol("POST", "/calendar/reminders/complete",
+    takvimYolu(sunucu, t, "POST", "/calendar/reminders/complete",
                hatirlatmaYazmasi([t](Hatirlatma &h, const DemoIstek &) {
                    h.okunma = demoSimdi();
                    Etkinlik *e = t->etkinlik(h.etkinlikId);
@@ -193,7 +195,7 @@ void kaydet(DemoSunucu &sunucu) {
                                      QStringLiteral("Etkinlik tamamlandı."));
                }));
 
-    sunucu.yol("POST", "/calendar/reminders/mark-all-read", okuma([t](const DemoIstek &) {
+    takvimYolu(sunucu, t, "POST", "/calendar/reminders/mark-all-read", okuma([t](const DemoIstek &) {
                    const QDateTime simdi = demoSimdi();
                    int adet = 0;
                    for (Hatirlatma &h : t->hatirlatmalar)
@@ -204,7 +206,7 @@ void kaydet(DemoSunucu &sunucu) {
                    return zarfBasari(Json{{"updated", adet}}, QStringLiteral("Tüm hatırlatmalar okundu."));
                }));
 
-    sunucu.yol("GET", "/calendar/events", okuma([t](const DemoIstek &istek) {
+    takvimYolu(sunucu, t, "GET", "/calendar/events", okuma([t](const DemoIstek &istek) {
                    const auto bas = tarihOku(istek.sorguDegeri(QStringLiteral("start")));
                    const auto son = tarihOku(istek.sorguDegeri(QStringLiteral("end")));
                    if (!bas || !son)
@@ -223,7 +225,7 @@ void kaydet(DemoSunucu &sunucu) {
                    return zarfBasari(etkinlikListesi(liste));
                }));
 
-    sunucu.yol("GET", "/calendar/upcoming", okuma([t](const DemoIstek &istek) {
+    takvimYolu(sunucu, t, "GET", "/calendar/upcoming", okuma([t](const DemoIstek &istek) {
                    const QDateTime simdi = demoSimdi();
                    const int gun = std::clamp(istek.sorguDegeri(QStringLiteral("days")).toInt(), 1, 365);
                    const int limit = std::clamp(istek.sorguDegeri(QStringLiteral("limit")).toInt(), 1, 50);
@@ -237,7 +239,7 @@ void kaydet(DemoSunucu &sunucu) {
                    return zarfBasari(etkinlikListesi(liste.mid(0, limit)));
                }));
 
-    sunucu.yol("GET", "/calendar/special-days", okuma([t](const DemoIstek &istek) {
+    takvimYolu(sunucu, t, "GET", "/calendar/special-days", okuma([t](const DemoIstek &istek) {
                    const QDate bugun = demoBugun();
                    const int gun = std::clamp(istek.sorguDegeri(QStringLiteral("days")).toInt(), 1, 365);
                    const int limit = std::clamp(istek.sorguDegeri(QStringLiteral("limit")).toInt(), 1, 50);
@@ -253,8 +255,8 @@ void kaydet(DemoSunucu &sunucu) {
 
     etkinlikYollariniKaydet(sunucu, t);
 
-    sunucu.yol(
-        "POST", "/calendar/events",
+    takvimYolu(
+        sunucu, t, "POST", "/calendar/events",
         tekrarsizEtkinlikYazmasi(sunucu, "olustur", "Etkinlik oluşturuldu.", [t](const DemoIstek &istek) {
             if (!demoYetkili(istek, "calendar.create"))
                 return zarfHata(403, kYetkiYok);

@@ -89,6 +89,8 @@ struct Takvim {
     QList<OzelGun> ozelGunler;
     qint64 sonEtkinlik = 0;
     qint64 sonHatirlatma = 0;
+    // Every "/calendar/" path answers as a server without the calendar (an HTML 404).
+    bool eskiSunucu = false;
 
     Etkinlik *etkinlik(qint64 id) {
         for (Etkinlik &e : etkinlikler)
@@ -160,6 +162,9 @@ namespace tarvix::demo::takvim {
 // holidays, the countries and the settings. Every event write with "X-Istek-Kimligi" is carried
 // out once per id.
 void etkinlikYollariniKaydet(DemoSunucu &sunucu, std::shared_ptr<Takvim> t);
+// The calendar's route of the stand-in: the old-server switch in front of the handler.
+void takvimYolu(DemoSunucu &sunucu, const std::shared_ptr<Takvim> &t, const char *yontem, const char *yol,
+                DemoIsleyici is);
 // An event write carried out once per "X-Istek-Kimligi" (tur names the kind of write; mesaj is the
 // repeated answer's message).
 DemoIsleyici tekrarsizEtkinlikYazmasi(DemoSunucu &sunucu, const char *tur, const char *mesaj,

@@ -120,6 +120,16 @@ Json ayarlarJson(bool yonetebilir) {
 
 } // namespace
 
+void takvimYolu(DemoSunucu &sunucu, const std::shared_ptr<Takvim> &t, const char *yontem, const char *yol,
+                DemoIsleyici is) {
+    sunucu.yol(QString::fromLatin1(yontem), QString::fromLatin1(yol), [t, is](const DemoIstek &i) {
+        if (t->eskiSunucu)
+            return DemoYanit::ham("<html><body><h1>404 Not Found</h1></body></html>",
+                                  "text/html; charset=utf-8", 404);
+        return is(i);
+    });
+}
+
 DemoIsleyici tekrarsizEtkinlikYazmasi(DemoSunucu &sunucu, const char *tur, const char *mesaj,
                                       DemoIsleyici is) {
     DemoSunucu *s = &sunucu;
@@ -133,7 +143,7 @@ DemoIsleyici tekrarsizEtkinlikYazmasi(DemoSunucu &sunucu, const char *tur, const
 }
 
 void etkinlikYollariniKaydet(DemoSunucu &sunucu, std::shared_ptr<Takvim> t) {
-    sunucu.yol("GET", "/calendar/event", [t](const DemoIstek &istek) {
+    takvimYolu(sunucu, t, "GET", "/calendar/event", [t](const DemoIstek &istek) {
         if (!demoYetkili(istek, "calendar.view"))
             return zarfHata(403, kYetkiYok);
         const Etkinlik *e = t->etkinlik(istek.sorguDegeri(QStringLiteral("id")).toLongLong());
@@ -160,7 +170,7 @@ void etkinlikYollariniKaydet(DemoSunucu &sunucu, std::shared_ptr<Takvim> t) {
                               QStringLiteral("Etkinlik güncellendi."));
         }));
 
-    sunucu.yol("POST", "/calendar/events/delete",
+    takvimYolu(sunucu, t, "POST", "/calendar/events/delete",
                tekrarsizEtkinlikYazmasi(sunucu, "sil", "Etkinlik silindi.", [t](const DemoIstek &istek) {
                    if (!demoYetkili(istek, "calendar.delete"))
                        return zarfHata(403, kYetkiYok);
@@ -174,7 +184,7 @@ void etkinlikYollariniKaydet(DemoSunucu &sunucu, std::shared_ptr<Takvim> t) {
                    return zarfBasari(Json{{"id", id}}, QStringLiteral("Etkinlik silindi."));
                }));
 
-    sunucu.yol("GET", "/calendar/holidays", [](const DemoIstek &istek) {
+    takvimYolu(sunucu, t, "GET", "/calendar/holidays", [](const DemoIstek &istek) {
         if (!demoYetkili(istek, "calendar.view"))
             return zarfHata(403, kYetkiYok);
         const QDate bas = QDate::fromString(istek.sorguDegeri(QStringLiteral("start")).left(10), Qt::ISODate);
@@ -184,17 +194,27 @@ void etkinlikYollariniKaydet(DemoSunucu &sunucu, std::shared_ptr<Takvim> t) {
         return zarfBasari(tatiller(bas, son));
     });
 
-    sunucu.yol("GET", "/calendar/holidays/countries", [](const DemoIstek &istek) {
+    takvimYolu(sunucu, t, "GET", "/calendar/holidays/countries", [](const DemoIstek &istek) {
         if (!demoYetkili(istek, "calendar.view"))
             return zarfHata(403, kYetkiYok);
         return zarfBasari(ulkeler());
     });
 
-    sunucu.yol("GET", "/calendar/settings", [](const DemoIstek &istek) {
+    takvimYolu(sunucu, t, "GET", "/calendar/settings", [](const DemoIstek &istek) {
         if (!demoYetkili(istek, "calendar.view"))
             return zarfHata(403, kYetkiYok);
         return zarfBasari(ayarlarJson(demoYetkili(istek, "calendar.manage_settings")));
     });
+
+    // {"eski_sunucu": true} makes every calendar path answer as a server without the calendar.
+    sunucu.yol(
+        "POST", "/_demo/takvim",
+        [t](const DemoIstek &i) {
+            if (i.govdeJson.is_object() && i.govdeJson.contains("eski_sunucu"))
+                t->eskiSunucu = i.alan("eski_sunucu") == Json(true);
+            return zarfBasari(Json{{"eski_sunucu", t->eskiSunucu}});
+        },
+        Yetki::Acik);
 }
 
 } // namespace tarvix::demo::takvim

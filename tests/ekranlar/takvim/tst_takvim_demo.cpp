@@ -13,6 +13,8 @@
 #include "tests/destek/sessiz_bildirim_merkezi.h"
 #include "tests/destek/yakalanan_hata.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QtTest>
 
 using namespace tarvix;
@@ -237,6 +239,24 @@ private Q_SLOTS:
         QVERIFY(tk && tk->reddedildi());
         QCOMPARE(tk->message(), QStringLiteral("Bu işlem için yetkiniz yok."));
         QVERIFY(!takvimYetkiProvider(*o.oturum).deger().izin(reddedilen));
+    }
+
+    // A server without the calendar answers every calendar path with an HTML 404.
+    void eskiSunucu() {
+        Ortam o;
+        QVERIFY(o.kur(1));
+        QNetworkAccessManager ag;
+        QNetworkRequest istek(o.sunucu.adres().resolved(QUrl(QStringLiteral("/api/mobile/_demo/takvim"))));
+        istek.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        std::unique_ptr<QNetworkReply> cevap(ag.post(istek, QByteArrayLiteral(R"({"eski_sunucu":true})")));
+        QVERIFY(QTest::qWaitFor([&] { return cevap->isFinished(); }, 5000));
+        for (int i = 0; i < 2; ++i) {
+            const auto h = istisna<TkHata>(i == 0 ? bekle(hatasi(o.istemci().ayarlar()))
+                                                  : bekle(hatasi(o.istemci().sil(1, QStringLiteral("k")))));
+            QVERIFY(h);
+            QCOMPARE(h->message(), QStringLiteral("Bu özellik sunucuda henüz etkin değil."));
+            QCOMPARE(h->kind(), ApiErrorKind::notFound);
+        }
     }
 
     // The switch "write then drop" on snooze: the server snoozed, the client cannot know.
