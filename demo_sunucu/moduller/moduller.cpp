@@ -12,7 +12,7 @@
     M(ust_cubuk)           /* GET /ust-cubuk */                                                                  \
     M(bildirim_tercihleri) /* GET, POST /bildirim-tercihleri */                                                  \
     M(kasa)   /* /kasa/baslangic, /kasa/ayarlar/…, /kasa/islem, /kasa/refund, /kasa/day-end/kapat … */       \
-    M(takvim) /* /calendar/reminders/…, /calendar/events, /calendar/upcoming, /calendar/special-days */        \
+    M(takvim) /* /calendar/reminders/…, event(s/update/delete), special-days, holidays, settings */            \
     M(kasa_urunler) /* GET /kasa/urunler (moduller/kasa/kasa_urunler.cpp) */                                     \
     M(kasa_tarama)  /* POST /kasa/scan (moduller/kasa/kasa_tarama.cpp) */                                        \
     M(kasa_gorsel)  /* GET /kasa-gorsel/:ad, product pictures (moduller/kasa/kasa_gorsel.cpp) */                 \

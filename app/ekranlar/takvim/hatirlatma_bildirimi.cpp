@@ -1,7 +1,7 @@
 #include "app/ekranlar/takvim/hatirlatma_bildirimi.h"
 
 #include "app/bildirim/ana_pencere_baglantisi.h"
-#include "app/ekranlar/takvim/tk_yardimcilar.h"
+#include "app/ekranlar/takvim/ortak/tk_yardimcilar.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"

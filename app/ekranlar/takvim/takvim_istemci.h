@@ -2,7 +2,9 @@
 
 #include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/ekranlar/takvim/tk_bildirim.h"
-#include "app/ekranlar/takvim/tk_etkinlik.h"
+#include "app/ekranlar/takvim/ortak/tk_etkinlik.h"
+#include "app/ekranlar/takvim/tk_ayarlar.h"
+#include "app/ekranlar/takvim/tk_kayitlar.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QDateTime>
@@ -69,14 +71,49 @@ public:
                                                QString arama = {});
     QCoro::Task<QList<TkEtkinlik>> yaklasan(int limit);
     QCoro::Task<QList<TkOzelGun>> ozelGunler();
-    QCoro::Task<TkKayit> olustur(Json govde);
+    // The event writes go under the caller's request id (kimlik), which it keeps while the same
+    // form sends the same body, so a lost answer sent again cannot make the event twice.
+    QCoro::Task<TkKayit> olustur(Json govde, QString kimlik = {});
+    // Only the changed keys; "id" is added.
+    QCoro::Task<TkKayit> guncelle(qint64 id, Json govde, QString kimlik);
+    QCoro::Task<TkKayit> sil(qint64 id, QString kimlik);
+    // An empty data object is no event.
+    QCoro::Task<TkEtkinlik> detay(qint64 id);
+    QCoro::Task<QList<TkTatil>> tatiller(QDate baslangic, QDate bitis);
+    QCoro::Task<QList<TkUlke>> ulkeler();
+    QCoro::Task<TkAyarlar> ayarlar();
+    // The settings form's values (TkAyarlar::formDegerleri); the saved settings come back.
+    QCoro::Task<TkAyarlar> ayarKaydet(Json degerler, QString kimlik = {});
 
-    // The right a request needs: "calendar.create" for a new event, else "calendar.view".
+    using Suzgec = QList<std::pair<QString, QVariant>>;
+    QCoro::Task<TkSayfa<TkHatirlaticiSatiri>> hatirlaticiRaporu(Suzgec suzgec);
+    QCoro::Task<TkSayfa<TkBildirimSatiri>> bildirimRaporu(Suzgec suzgec);
+    QCoro::Task<TkBildirimDetayi> bildirimDetay(qint64 id);
+    QCoro::Task<TkSayfa<TkOzelGun>> ozelGunRaporu(Suzgec suzgec);
+    // The CSV of one report ("reminders", "notifications" or "holidays"; any other type is refused
+    // before sending) with the report's filters but its page; "takvim_<type>.csv" when the server
+    // names no file.
+    QCoro::Task<TkIndirme> disaAktarDosya(QString tur, Suzgec suzgec);
+
+    QCoro::Task<QList<TkAiOneri>> aiOneriler();
+    QCoro::Task<QList<TkAiOneri>> aiGecmis();
+    QCoro::Task<QList<TkAiOneri>> aiUret();
+    QCoro::Task<TkAiSonuc> aiUygula(qint64 id, std::optional<QDate> yeniTarih = std::nullopt);
+    QCoro::Task<TkKayit> aiYoksay(qint64 id);
+    QCoro::Task<TkKayit> aiGeriAl(qint64 id);
+
+    // The right a request needs: every read "calendar.view" but the export's "calendar.export";
+    // the writes by their path (an unknown one "calendar.edit").
     static QString yetenekIcin(const QString &yol, const QByteArray &yontem);
+    // The file name of a "content-disposition" header, not percent-decoded, with the characters
+    // a file name cannot hold made "_"; "" when it names none.
+    static QString dosyaAdi(const QString &baslik);
 
 private:
     QCoro::Task<Json> oku(QString yol, QList<std::pair<QString, QVariant>> sorgu);
-    QCoro::Task<TkKayit> yaz(QString yol, Json govde);
+    QCoro::Task<Json> yazZarf(QString yol, Json govde, QString kimlik = {}, HttpSureleri sureler = {});
+    QCoro::Task<TkKayit> yaz(QString yol, Json govde, QString kimlik = {});
+    QCoro::Task<TkIndirme> indir(QList<std::pair<QString, QVariant>> sorgu);
 
     ModulAktarim aktarim_;
 };

@@ -1,6 +1,6 @@
 #include "app/ekranlar/takvim/tk_bildirim.h"
 
-#include "app/ekranlar/takvim/tk_yardimcilar.h"
+#include "app/ekranlar/takvim/ortak/tk_yardimcilar.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
 namespace tarvix {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/bildirim/erteleme_secenegi.h"
-#include "app/ekranlar/takvim/tk_etkinlik.h"
+#include "app/ekranlar/takvim/ortak/tk_etkinlik.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QDateTime>

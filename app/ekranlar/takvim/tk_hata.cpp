@@ -1,7 +1,8 @@
 #include "app/ekranlar/takvim/tk_hata.h"
 
+#include "app/ekranlar/ortak/alan_hatalari.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
-#include "app/ekranlar/takvim/tk_yardimcilar.h"
+#include "app/ekranlar/takvim/ortak/tk_yardimcilar.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
@@ -58,6 +59,10 @@ TkHata::TkHata(QString message, std::optional<int> kod, ApiErrorKind kind,
 
 TkHata::TkHata(ModulHatasi temel, QMap<QString, QString> alanHatalari)
     : ModulHatasi(std::move(temel)), alanHatalari_(std::move(alanHatalari)) {}
+
+QList<std::pair<QString, QString>> TkHata::hatalar() const {
+    return modulAlanHatalari(*this);
+}
 
 TkHata TkHata::yanittan(const HttpYanit &yanit, bool yazma) {
     return TkHata(ModulHatasi::yanittan(kurallar(), yanit.durum, yanit.govde, yazma),

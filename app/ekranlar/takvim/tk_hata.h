@@ -2,11 +2,13 @@
 
 #include "app/ekranlar/ortak/modul_hatasi.h"
 
+#include <QList>
 #include <QMap>
 #include <QString>
 
 #include <exception>
 #include <optional>
+#include <utility>
 
 namespace tarvix {
 
@@ -20,6 +22,11 @@ class TkHata : public ModulHatasi {
 public:
     static inline const QString kErtelemeSiniri =
         QStringLiteral("Erteleme süresi 1–1440 dakika arasında olmalıdır.");
+    // The client's own checks of a request or of a reply that is not what was asked.
+    static inline const QString kEtkinlikYok = QStringLiteral("Etkinlik bilgisi alınamadı.");
+    static inline const QString kGecersizAktarma = QStringLiteral("Geçersiz dışa aktarma türü.");
+    static inline const QString kBosDosya = QStringLiteral("Sunucudan boş dosya geldi.");
+    static inline const QString kDosyaDegil = QStringLiteral("Sunucu dosya yerine başka bir yanıt döndürdü.");
 
     TkHata(QString message, std::optional<int> kod, ApiErrorKind kind,
            QMap<QString, QString> alanHatalari = {}, bool belirsiz = false, bool reddedildi = false);
@@ -28,6 +35,9 @@ public:
 
     // Field name → its first message, from the body's "errors".
     const QMap<QString, QString> &alanHatalari() const { return alanHatalari_; }
+    // The field errors of the answer's data ("errors" or "hatalar"), as every form frame reads
+    // them (modulAlanHatalari).
+    QList<std::pair<QString, QString>> hatalar() const;
 
     // The calendar's rule table.
     static const ModulHataKurallari &kurallar();

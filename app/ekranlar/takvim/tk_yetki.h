@@ -1,8 +1,13 @@
 #pragma once
 
 #include "app/ekranlar/ortak/tazeleme_sayaci.h"
+#include "app/tarvix_shared/features/auth/mobile_user.h"
 
 #include <QObject>
+#include <QSet>
+#include <QString>
+
+#include <optional>
 
 namespace tarvix {
 
@@ -10,14 +15,26 @@ class AuthNotifier;
 class Kapsayici;
 class YetkiReddi;
 
-// What the signed-in user may do in the calendar.
+// The full name of a calendar right, short forms taken: "create" and " calendar.create " are
+// "calendar.create"; "manage", "manage_settings" and "ayar" the settings right; "export" and
+// "disa_aktar" the export right; any other word "calendar." and that word.
+QString tkYetenekAdi(const QString &ad);
+
+// What the signed-in user may do in the calendar. Nothing without a user: a right the client could
+// not load is not held (the server still decides).
 struct TkYetki {
-    bool view = true;
-    bool create = true;
-    bool edit = true;
-    bool delete_ = true;
-    bool manage_settings = true;
-    bool export_ = true;
+    bool view = false;
+    bool create = false;
+    bool edit = false;
+    bool delete_ = false;
+    bool manage_settings = false;
+    bool export_ = false;
+
+    // The user's rights (MobileUser::can) but those the server refused since sign-in.
+    static TkYetki kullanicidan(const std::optional<MobileUser> &kullanici,
+                                const QSet<QString> &reddedilenler);
+    // The right of a name, short forms taken; a name that is no calendar right is not held.
+    bool izin(const QString &ad) const;
 
     bool operator==(const TkYetki &) const = default;
 };

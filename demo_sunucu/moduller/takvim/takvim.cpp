@@ -1,12 +1,15 @@
 // The company calendar of the demo company: events, their reminders and the special days, made
 // at the server's start relative to that moment (a reminder falls due a minute after the start,
 // another ten minutes after it; the events lie in this month), held in memory and changed by the
-// writes. A user needs "calendar.view" to read and "calendar.create" to add an event; the
+// writes, with about 400 generated events around them (takvim_uretici.cpp) and the event, holiday
+// and settings routes of takvim_yollari.cpp. A user needs "calendar.view" to read and
+// "calendar.create" to add an event (once per "X-Istek-Kimligi"); the
 // switches of "/_demo/ayar" apply as everywhere (for example "yaz_ve_dusur" with "yol_oneki"
 // "/calendar/reminders/snooze" snoozes and then drops the answer).
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/moduller.h"
+#include "demo_sunucu/moduller/takvim/takvim_veri.h"
 
 #include <QDateTime>
 #include <QList>
@@ -18,108 +21,6 @@
 namespace tarvix::demo::takvim {
 
 namespace {
-
-const QString kTarihSaat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
-const QString kYetkiYok = QStringLiteral("Bu işlem için yetkiniz yok.");
-
-struct Etkinlik {
-    qint64 id = 0;
-    QString baslik{};
-    QString tur{};
-    QDateTime baslangic{};
-    QDateTime bitis{};
-    bool tumGun = false;
-    QString durum = QStringLiteral("active");
-    QString konum{};
-    QString renk{};
-    QString aciklama{};
-
-    Json json() const {
-        return Json{
-            {"id", id},
-            {"title", baslik.toStdString()},
-            {"event_type", tur.toStdString()},
-            {"start_date", baslangic.toString(kTarihSaat).toStdString()},
-            {"start_time", tumGun ? Json() : Json(baslangic.toString(QStringLiteral("HH:mm")).toStdString())},
-            {"end_date", bitis.toString(kTarihSaat).toStdString()},
-            {"all_day", tumGun},
-            {"status", durum.toStdString()},
-            {"location", konum.toStdString()},
-            {"color", renk.isEmpty() ? Json() : Json(renk.toStdString())},
-            {"description", aciklama.toStdString()}};
-    }
-};
-
-struct Hatirlatma {
-    qint64 id = 0;
-    qint64 etkinlikId = 0;
-    int dakikaOnce = 0;
-    QDateTime planlanan{};
-    std::optional<QDateTime> okunma{};
-    bool gosterildi = false;
-};
-
-struct OzelGun {
-    QString baslik{};
-    int kalan = 0;
-};
-
-struct Takvim {
-    QList<Etkinlik> etkinlikler;
-    QList<Hatirlatma> hatirlatmalar;
-    QList<OzelGun> ozelGunler;
-    qint64 sonEtkinlik = 0;
-    qint64 sonHatirlatma = 0;
-
-    Etkinlik *etkinlik(qint64 id) {
-        for (Etkinlik &e : etkinlikler)
-            if (e.id == id)
-                return &e;
-        return nullptr;
-    }
-    Hatirlatma *hatirlatma(qint64 id) {
-        for (Hatirlatma &h : hatirlatmalar)
-            if (h.id == id)
-                return &h;
-        return nullptr;
-    }
-
-    Etkinlik &ekle(Etkinlik e) {
-        e.id = ++sonEtkinlik;
-        if (!e.bitis.isValid())
-            e.bitis = e.tumGun ? QDateTime(e.baslangic.date(), QTime(23, 59, 59)) : e.baslangic.addSecs(3600);
-        etkinlikler << e;
-        return etkinlikler.last();
-    }
-    void hatirlat(qint64 etkinlikId, int dakikaOnce, const QDateTime &planlanan) {
-        hatirlatmalar << Hatirlatma{.id = ++sonHatirlatma,
-                                    .etkinlikId = etkinlikId,
-                                    .dakikaOnce = dakikaOnce,
-                                    .planlanan = planlanan};
-    }
-
-    bool vadesiGeldi(const Hatirlatma &h, const QDateTime &simdi) const {
-        return !h.okunma && h.planlanan <= simdi;
-    }
-
-    Json hatirlatmaJson(const Hatirlatma &h) {
-        const Etkinlik *e = etkinlik(h.etkinlikId);
-        Json j{{"id", h.id},
-               {"event_id", h.etkinlikId},
-               {"title", e ? e->baslik.toStdString() : std::string()},
-               {"start", e ? e->baslangic.toString(kTarihSaat).toStdString() : std::string()},
-               {"scheduled_at", h.planlanan.toString(kTarihSaat).toStdString()},
-               {"read_at", h.okunma ? Json(h.okunma->toString(kTarihSaat).toStdString()) : Json()},
-               {"location", e ? e->konum.toStdString() : std::string()},
-               {"color", e && !e->renk.isEmpty() ? Json(e->renk.toStdString()) : Json()},
-               {"event_type", e ? e->tur.toStdString() : std::string("reminder")},
-               {"all_day", e && e->tumGun},
-               {"reminder_minutes_before", h.dakikaOnce},
-               {"actions", h.okunma ? Json::array({"snooze"}) : Json::array({"read", "snooze", "complete"})},
-               {"event", e ? e->json() : Json::object()}};
-        return j;
-    }
-};
 
 std::unique_ptr<Takvim> demoTakvimi(const QDateTime &baslangic) {
     auto t = std::make_unique<Takvim>();
@@ -181,6 +82,7 @@ std::unique_ptr<Takvim> demoTakvimi(const QDateTime &baslangic) {
                      {QStringLiteral("Sezon açılışı"), 33},
                      {QStringLiteral("Bayi buluşması"), 61},
                      {QStringLiteral("Yıl sonu sayımı"), 97}};
+    etkinlikleriUret(*t, baslangic.date());
     return t;
 }
 
@@ -228,7 +130,7 @@ void kaydet(DemoSunucu &sunucu) {
         });
     };
 
-    sunucu.yol("GET", "/calendar/reminders/due", okuma([t](const DemoIstek &istek) {
+    takvimYolu(sunucu, t, "GET", "/calendar/reminders/due", okuma([t](const DemoIstek &istek) {
                    const QDateTime simdi = demoSimdi();
                    const int limit = std::clamp(istek.sorguDegeri(QStringLiteral("limit")).toInt(), 1, 50);
                    Json items = Json::array();
@@ -245,7 +147,7 @@ void kaydet(DemoSunucu &sunucu) {
                                           {"server_time", simdi.toString(kTarihSaat).toStdString()}});
                }));
 
-    sunucu.yol("GET", "/calendar/reminders/recent", okuma([t](const DemoIstek &) {
+    takvimYolu(sunucu, t, "GET", "/calendar/reminders/recent", okuma([t](const DemoIstek &) {
                    const QDateTime simdi = demoSimdi();
                    Json okunmamis = Json::array(), okunan = Json::array();
                    for (const Hatirlatma &h : t->hatirlatmalar) {
@@ -257,31 +159,33 @@ void kaydet(DemoSunucu &sunucu) {
                    return zarfBasari(Json{{"unread", std::move(okunmamis)}, {"read", std::move(okunan)}});
                }));
 
-    sunucu.yol("POST", "/calendar/reminders/displayed",
+    takvimYolu(sunucu, t, "POST", "/calendar/reminders/displayed",
                hatirlatmaYazmasi([](Hatirlatma &h, const DemoIstek &) {
                    h.gosterildi = true;
                    return zarfBasari(Json{{"updated", 1}});
                }));
 
-    sunucu.yol("POST", "/calendar/reminders/read", hatirlatmaYazmasi([](Hatirlatma &h, const DemoIstek &) {
+    takvimYolu(sunucu, t, "POST", "/calendar/reminders/read",
+               hatirlatmaYazmasi([](Hatirlatma &h, const DemoIstek &) {
                    h.okunma = demoSimdi();
                    return zarfBasari(Json{{"updated", 1}}, QStringLiteral("Hatırlatma okundu."));
                }));
 
-    sunucu.yol(
-        "POST", "/calendar/reminders/snooze", hatirlatmaYazmasi([](Hatirlatma &h, const DemoIstek &istek) {
-            const Json dk = istek.alan("minutes");
-            const qint64 dakika = dk.is_number_integer() ? dk.get<qint64>() : 0;
-            if (dakika < 1 || dakika > 1440)
-                return zarfHata(422, QStringLiteral("Erteleme süresi 1–1440 dakika arasında olmalıdır."),
-                                Json{{"errors", {{"minutes", {"1 ile 1440 arasında olmalı."}}}}});
-            h.planlanan = demoSimdi().addSecs(dakika * 60);
-            h.okunma.reset();
-            h.gosterildi = false;
-            return zarfBasari(Json{{"updated", 1}}, QStringLiteral("Hatırlatma ertelendi."));
-        }));
+    takvimYolu(sunucu, t, "POST", "/calendar/reminders/snooze",
+               hatirlatmaYazmasi([](Hatirlatma &h, const DemoIstek &istek) {
+                   const Json dk = istek.alan("minutes");
+                   const qint64 dakika = dk.is_number_integer() ? dk.get<qint64>() : 0;
+                   if (dakika < 1 || dakika > 1440)
+                       return zarfHata(422,
+                                       QStringLiteral("Erteleme süresi 1–1440 dakika arasında olmalıdır."),
+                                       Json{{"errors", {{"minutes", {"1 ile 1440 arasında olmalı."}}}}});
+                   h.planlanan = demoSimdi().addSecs(dakika * 60);
+                   h.okunma.reset();
+                   h.gosterildi = false;
+                   return zarfBasari(Json{{"updated", 1}}, QStringLiteral("Hatırlatma ertelendi."));
+               }));
 
-    sunucu.yol("POST", "/calendar/reminders/complete",
+    takvimYolu(sunucu, t, "POST", "/calendar/reminders/complete",
                hatirlatmaYazmasi([t](Hatirlatma &h, const DemoIstek &) {
                    h.okunma = demoSimdi();
                    Etkinlik *e = t->etkinlik(h.etkinlikId);
@@ -291,7 +195,7 @@ void kaydet(DemoSunucu &sunucu) {
                                      QStringLiteral("Etkinlik tamamlandı."));
                }));
 
-    sunucu.yol("POST", "/calendar/reminders/mark-all-read", okuma([t](const DemoIstek &) {
+    takvimYolu(sunucu, t, "POST", "/calendar/reminders/mark-all-read", okuma([t](const DemoIstek &) {
                    const QDateTime simdi = demoSimdi();
                    int adet = 0;
                    for (Hatirlatma &h : t->hatirlatmalar)
@@ -302,7 +206,7 @@ void kaydet(DemoSunucu &sunucu) {
                    return zarfBasari(Json{{"updated", adet}}, QStringLiteral("Tüm hatırlatmalar okundu."));
                }));
 
-    sunucu.yol("GET", "/calendar/events", okuma([t](const DemoIstek &istek) {
+    takvimYolu(sunucu, t, "GET", "/calendar/events", okuma([t](const DemoIstek &istek) {
                    const auto bas = tarihOku(istek.sorguDegeri(QStringLiteral("start")));
                    const auto son = tarihOku(istek.sorguDegeri(QStringLiteral("end")));
                    if (!bas || !son)
@@ -321,7 +225,7 @@ void kaydet(DemoSunucu &sunucu) {
                    return zarfBasari(etkinlikListesi(liste));
                }));
 
-    sunucu.yol("GET", "/calendar/upcoming", okuma([t](const DemoIstek &istek) {
+    takvimYolu(sunucu, t, "GET", "/calendar/upcoming", okuma([t](const DemoIstek &istek) {
                    const QDateTime simdi = demoSimdi();
                    const int gun = std::clamp(istek.sorguDegeri(QStringLiteral("days")).toInt(), 1, 365);
                    const int limit = std::clamp(istek.sorguDegeri(QStringLiteral("limit")).toInt(), 1, 50);
@@ -335,7 +239,7 @@ void kaydet(DemoSunucu &sunucu) {
                    return zarfBasari(etkinlikListesi(liste.mid(0, limit)));
                }));
 
-    sunucu.yol("GET", "/calendar/special-days", okuma([t](const DemoIstek &istek) {
+    takvimYolu(sunucu, t, "GET", "/calendar/special-days", okuma([t](const DemoIstek &istek) {
                    const QDate bugun = demoBugun();
                    const int gun = std::clamp(istek.sorguDegeri(QStringLiteral("days")).toInt(), 1, 365);
                    const int limit = std::clamp(istek.sorguDegeri(QStringLiteral("limit")).toInt(), 1, 50);
@@ -349,40 +253,45 @@ void kaydet(DemoSunucu &sunucu) {
                    return zarfBasari(Json{{"items", std::move(items)}});
                }));
 
-    sunucu.yol("POST", "/calendar/events", [t](const DemoIstek &istek) {
-        if (!demoYetkili(istek, "calendar.create"))
-            return zarfHata(403, kYetkiYok);
-        const Json baslik = istek.alan("title");
-        const Json tarih = istek.alan("start_date");
-        Json hatalar = Json::object();
-        const QString b =
-            baslik.is_string() ? QString::fromStdString(baslik.get<std::string>()).trimmed() : QString();
-        if (b.isEmpty())
-            hatalar["title"] = Json::array({"Başlık gerekli."});
-        std::optional<QDateTime> bas =
-            tarih.is_string() ? tarihOku(QString::fromStdString(tarih.get<std::string>())) : std::nullopt;
-        if (!bas)
-            hatalar["start_date"] = Json::array({"Geçerli bir tarih girin."});
-        if (!hatalar.empty())
-            return zarfHata(422, QStringLiteral("Girilen bilgiler geçersiz."), Json{{"errors", hatalar}});
-        const Json saat = istek.alan("start_time");
-        if (saat.is_string()) {
-            const QTime s = QTime::fromString(QString::fromStdString(saat.get<std::string>()).left(5),
-                                              QStringLiteral("HH:mm"));
-            if (s.isValid())
-                bas->setTime(s);
-        }
-        const Json tur = istek.alan("event_type");
-        const Json tumGun = istek.alan("all_day");
-        Etkinlik e{.baslik = b,
-                   .tur = tur.is_string() ? QString::fromStdString(tur.get<std::string>())
-                                          : QStringLiteral("reminder"),
-                   .baslangic = *bas,
-                   .tumGun = tumGun.is_boolean() ? tumGun.get<bool>() : (tumGun.is_number() && tumGun != 0)};
-        const Etkinlik &yeni = t->ekle(std::move(e));
-        return zarfBasari(Json{{"id", yeni.id}, {"event", yeni.json()}},
-                          QStringLiteral("Etkinlik oluşturuldu."), 201);
-    });
+    etkinlikYollariniKaydet(sunucu, t);
+
+    takvimYolu(
+        sunucu, t, "POST", "/calendar/events",
+        tekrarsizEtkinlikYazmasi(sunucu, "olustur", "Etkinlik oluşturuldu.", [t](const DemoIstek &istek) {
+            if (!demoYetkili(istek, "calendar.create"))
+                return zarfHata(403, kYetkiYok);
+            const Json baslik = istek.alan("title");
+            const Json tarih = istek.alan("start_date");
+            Json hatalar = Json::object();
+            const QString b =
+                baslik.is_string() ? QString::fromStdString(baslik.get<std::string>()).trimmed() : QString();
+            if (b.isEmpty())
+                hatalar["title"] = Json::array({"Başlık gerekli."});
+            std::optional<QDateTime> bas =
+                tarih.is_string() ? tarihOku(QString::fromStdString(tarih.get<std::string>())) : std::nullopt;
+            if (!bas)
+                hatalar["start_date"] = Json::array({"Geçerli bir tarih girin."});
+            if (!hatalar.empty())
+                return zarfHata(422, QStringLiteral("Girilen bilgiler geçersiz."), Json{{"errors", hatalar}});
+            const Json saat = istek.alan("start_time");
+            if (saat.is_string()) {
+                const QTime s = QTime::fromString(QString::fromStdString(saat.get<std::string>()).left(5),
+                                                  QStringLiteral("HH:mm"));
+                if (s.isValid())
+                    bas->setTime(s);
+            }
+            const Json tur = istek.alan("event_type");
+            const Json tumGun = istek.alan("all_day");
+            Etkinlik e{.baslik = b,
+                       .tur = tur.is_string() ? QString::fromStdString(tur.get<std::string>())
+                                              : QStringLiteral("reminder"),
+                       .baslangic = *bas,
+                       .tumGun =
+                           tumGun.is_boolean() ? tumGun.get<bool>() : (tumGun.is_number() && tumGun != 0)};
+            const Etkinlik &yeni = t->ekle(std::move(e));
+            return zarfBasari(Json{{"id", yeni.id}, {"event", yeni.json()}},
+                              QStringLiteral("Etkinlik oluşturuldu."), 201);
+        }));
 }
 
 } // namespace tarvix::demo::takvim

@@ -5,11 +5,16 @@
 #include "app/ekranlar/takvim/tepsi_hatirlatma_baglantisi.h"
 #include "app/ekranlar/takvim/tepsi_hatirlatmalari.h"
 #include "app/ekranlar/takvim/tk_hata.h"
+#include "app/ekranlar/takvim/tk_yetki.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
+#include "demo_sunucu/demo_saat.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/sessiz_bildirim_merkezi.h"
 #include "tests/destek/yakalanan_hata.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QtTest>
 
 using namespace tarvix;
@@ -110,6 +115,148 @@ private Q_SLOTS:
         QVERIFY(h);
         QCOMPARE(h->kod(), std::optional<int>(422));
         QCOMPARE(h->alanHatalari().value(QStringLiteral("title")), QStringLiteral("Başlık gerekli."));
+    }
+
+    // A new event whose answer was lost, sent again under the same id, is made once.
+    void etkinlikYazVeDusur() {
+        Ortam o;
+        QVERIFY(o.kur(1));
+        const QDate bugun = demo::demoBugun();
+        const QDateTime bas(bugun, QTime(0, 0));
+        const QDateTime son(bugun, QTime(23, 59, 59));
+        o.sunucu.anahtarlar().yazVeDusur =
+            demo::DemoAnahtari{.deger = 1, .yolOneki = QStringLiteral("/calendar/events"), .kalan = 1};
+        const Json yeni{{"title", "Tek kayıt"}, {"start_date", bugun.toString(Qt::ISODate).toStdString()}};
+        const QString kimlik = QStringLiteral("2b7e7c1e-6a64-4d8e-9a3c-1f1f3c0b9d21");
+        const auto h = istisna<TkHata>(bekle(hatasi(o.istemci().olustur(yeni, kimlik))));
+        QVERIFY(h && h->belirsiz());
+        const TkKayit k = bekle(o.istemci().olustur(yeni, kimlik));
+        QCOMPARE(k.mesaj, QStringLiteral("Etkinlik oluşturuldu."));
+        QVERIFY(tkBayrak(azAlan(k.veri, "tekrar")));
+        QCOMPARE(bekle(o.istemci().etkinlikler(bas, son, {}, QStringLiteral("Tek kayıt"))).size(), 1);
+        // Another event under the used id is refused.
+        const Json baska{{"title", "Başka"}, {"start_date", bugun.toString(Qt::ISODate).toStdString()}};
+        const auto c = istisna<TkHata>(bekle(hatasi(o.istemci().olustur(baska, kimlik))));
+        QVERIFY(c);
+        QCOMPARE(c->kod(), std::optional<int>(409));
+    }
+
+    // The company calendar: about 400 events around today in every type, holidays, settings; an
+    // event read, changed and deleted.
+    void sirketTakvimi() {
+        Ortam o;
+        QVERIFY(o.kur(1));
+        const QDate bugun = demo::demoBugun();
+        const QList<TkEtkinlik> yil = bekle(o.istemci().etkinlikler(
+            QDateTime(bugun.addDays(-200), QTime(0, 0)), QDateTime(bugun.addDays(200), QTime(0, 0))));
+        QVERIFY(yil.size() >= 400);
+        QSet<QString> turler;
+        bool cokGunlu = false, tekrarli = false, kilitli = false, ozel = false, sms = false;
+        for (const TkEtkinlik &e : yil) {
+            turler << e.tur();
+            cokGunlu = cokGunlu || e.cokGunlu();
+            tekrarli = tekrarli || e.tekrar() != u"none";
+            kilitli = kilitli || !e.duzenlenebilir() || !e.silinebilir();
+            ozel = ozel || e.ozel();
+            for (const TkHatirlatma &r : e.hatirlatmalar())
+                sms = sms || r.kanal() == u"sms";
+        }
+        QCOMPARE(turler.size(), 7);
+        QVERIFY(cokGunlu && tekrarli && kilitli && ozel && sms);
+
+        const QList<TkTatil> tatiller =
+            bekle(o.istemci().tatiller(QDate(bugun.year(), 1, 1), QDate(bugun.year(), 12, 31)));
+        QVERIFY(std::any_of(tatiller.cbegin(), tatiller.cend(),
+                            [](const TkTatil &t) { return t.baslik() == u"Cumhuriyet Bayramı"; }));
+        QVERIFY(std::any_of(tatiller.cbegin(), tatiller.cend(),
+                            [](const TkTatil &t) { return t.tur() == u"religious"; }));
+        QCOMPARE(bekle(o.istemci().ulkeler()).first().kod, QStringLiteral("TR"));
+        const TkAyarlar ayar = bekle(o.istemci().ayarlar());
+        QVERIFY(ayar.yonetebilir());
+        QCOMPARE(ayar.gorunum().mesaiGunleri(), (QList<int>{1, 2, 3, 4, 5}));
+
+        const TkEtkinlik ilk = *std::find_if(yil.cbegin(), yil.cend(), [](const TkEtkinlik &e) {
+            return e.duzenlenebilir() && e.silinebilir();
+        });
+        const TkEtkinlik kilitliOlay =
+            *std::find_if(yil.cbegin(), yil.cend(), [](const TkEtkinlik &e) { return !e.duzenlenebilir(); });
+        const auto ret = istisna<TkHata>(bekle(
+            hatasi(o.istemci().guncelle(kilitliOlay.id(), Json{{"title", "x"}}, QStringLiteral("k-x")))));
+        QVERIFY(ret && !ret->reddedildi());
+        QCOMPARE(ret->message(), QStringLiteral("Bu etkinliği düzenleyemezsiniz."));
+        QCOMPARE(bekle(o.istemci().detay(ilk.id())).baslik(), ilk.baslik());
+        const TkKayit g =
+            bekle(o.istemci().guncelle(ilk.id(), Json{{"title", "Yeni ad"}}, QStringLiteral("k-g")));
+        QCOMPARE(g.mesaj, QStringLiteral("Etkinlik güncellendi."));
+        QCOMPARE(bekle(o.istemci().detay(ilk.id())).baslik(), QStringLiteral("Yeni ad"));
+        bekle(o.istemci().sil(ilk.id(), QStringLiteral("k-s")));
+        const auto yok = istisna<TkHata>(bekle(hatasi(o.istemci().detay(ilk.id()))));
+        QVERIFY(yok && yok->kind() == ApiErrorKind::notFound);
+    }
+
+    // (user, write) → refused with the server's refusal text, which then hides that right.
+    void yazmaHaklari_data() {
+        QTest::addColumn<qint64>("kullanici");
+        QTest::addColumn<QString>("yazma");
+        QTest::addColumn<QString>("reddedilen"); // empty: allowed
+        QTest::newRow("izleyici oluşturamaz") << qint64(160) << "olustur"
+                                              << "calendar.create";
+        QTest::newRow("izleyici düzenleyemez") << qint64(160) << "guncelle"
+                                               << "calendar.edit";
+        QTest::newRow("takvim düzenler") << qint64(159) << "guncelle"
+                                         << "";
+        QTest::newRow("takvim silemez") << qint64(159) << "sil"
+                                        << "calendar.delete";
+    }
+    void yazmaHaklari() {
+        QFETCH(qint64, kullanici);
+        QFETCH(QString, yazma);
+        QFETCH(QString, reddedilen);
+        Ortam o;
+        QVERIFY(o.kur(kullanici));
+        QVERIFY(takvimYetkiProvider(*o.oturum).deger().view);
+        const QDate bugun = demo::demoBugun();
+        const QList<TkEtkinlik> liste = bekle(o.istemci().etkinlikler(
+            QDateTime(bugun.addDays(-200), QTime(0, 0)), QDateTime(bugun.addDays(200), QTime(0, 0))));
+        const auto acik = std::find_if(liste.cbegin(), liste.cend(), [](const TkEtkinlik &e) {
+            return e.duzenlenebilir() && e.silinebilir();
+        });
+        QVERIFY(acik != liste.cend());
+        const Json govde{{"title", "Deneme"}, {"start_date", bugun.toString(Qt::ISODate).toStdString()}};
+        YakalananHata h;
+        if (yazma == u"olustur")
+            h = bekle(hatasi(o.istemci().olustur(govde, QStringLiteral("k1"))));
+        else if (yazma == u"guncelle")
+            h = bekle(
+                hatasi(o.istemci().guncelle(acik->id(), Json{{"title", "Deneme"}}, QStringLiteral("k2"))));
+        else
+            h = bekle(hatasi(o.istemci().sil(acik->id(), QStringLiteral("k3"))));
+        if (reddedilen.isEmpty()) {
+            QVERIFY(!h);
+            return;
+        }
+        const auto tk = istisna<TkHata>(h);
+        QVERIFY(tk && tk->reddedildi());
+        QCOMPARE(tk->message(), QStringLiteral("Bu işlem için yetkiniz yok."));
+        QVERIFY(!takvimYetkiProvider(*o.oturum).deger().izin(reddedilen));
+    }
+
+    // A server without the calendar answers every calendar path with an HTML 404.
+    void eskiSunucu() {
+        Ortam o;
+        QVERIFY(o.kur(1));
+        QNetworkAccessManager ag;
+        QNetworkRequest istek(o.sunucu.adres().resolved(QUrl(QStringLiteral("/api/mobile/_demo/takvim"))));
+        istek.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        std::unique_ptr<QNetworkReply> cevap(ag.post(istek, QByteArrayLiteral(R"({"eski_sunucu":true})")));
+        QVERIFY(QTest::qWaitFor([&] { return cevap->isFinished(); }, 5000));
+        for (int i = 0; i < 2; ++i) {
+            const auto h = istisna<TkHata>(i == 0 ? bekle(hatasi(o.istemci().ayarlar()))
+                                                  : bekle(hatasi(o.istemci().sil(1, QStringLiteral("k")))));
+            QVERIFY(h);
+            QCOMPARE(h->message(), QStringLiteral("Bu özellik sunucuda henüz etkin değil."));
+            QCOMPARE(h->kind(), ApiErrorKind::notFound);
+        }
     }
 
     // The switch "write then drop" on snooze: the server snoozed, the client cannot know.

@@ -73,6 +73,19 @@ private Q_SLOTS:
         QTest::newRow("403 SQLSTATE")
             << "vadesi" << 403 << QByteArray(R"({"message":"SQLSTATE[42S02] tablo yok"})")
             << "Bu işlem için yetkiniz yok." << false << "";
+        QTest::newRow("403 301 karakter")
+            << "vadesi" << 403 << QByteArray(R"({"message":")" + QByteArray(301, 'x') + R"("})")
+            << "Bu işlem için yetkiniz yok." << false << "";
+        QTest::newRow("403 mesajsız reddetmez")
+            << "olustur" << 403 << mesajsiz << "Bu işlem için yetkiniz yok." << false << "";
+        QTest::newRow("418 Hata") << "vadesi" << 418 << QByteArray(R"({"message":"Hata"})") << "Hata" << false
+                                  << "";
+        QTest::newRow("418 boş nesne")
+            << "vadesi" << 418 << QByteArray("{}") << "İşlem tamamlanamadı." << false << "";
+        QTest::newRow("500 okuma 200 karakter")
+            << "vadesi" << 500 << QByteArray(R"({"message":")" + QByteArray(200, 'x') + R"("})")
+            << QString(200, QLatin1Char('x')) << false << "";
+        QTest::newRow("503 okuma mesajlı") << "vadesi" << 503 << mesajli << "Sunucunun sözü" << false << "";
         QTest::newRow("404 nesnesiz")
             << "vadesi" << 404 << html << "Bu özellik sunucuda henüz etkin değil." << false << "";
         QTest::newRow("404 mesajsız")

@@ -1,10 +1,12 @@
 #include "app/ekranlar/takvim/takvim_istemci.h"
 #include "app/ekranlar/takvim/tk_hata.h"
-#include "app/ekranlar/takvim/tk_yardimcilar.h"
+#include "app/ekranlar/takvim/ortak/tk_yardimcilar.h"
 #include "app/ekranlar/takvim/tk_yetki.h"
 #include "app/ekranlar/takvim/ust/mini_takvim_kaynagi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
+
+#include <memory>
 
 namespace tarvix {
 
@@ -56,8 +58,19 @@ QCoro::Task<QList<MiniOzelGun>> ozelGunleriOku(Kapsayici *oturum) {
     co_return gunler;
 }
 
-QCoro::Task<void> etkinlikOlustur(Kapsayici *oturum, Json govde) {
-    co_await takvimIstemciProvider(*oturum).olustur(std::move(govde));
+// The quick-add box's one request id: kept while the same event is sent again after a lost answer,
+// so the server makes it once; new once an outcome is known.
+QCoro::Task<void> etkinlikOlustur(Kapsayici *oturum, std::shared_ptr<YazmaKimligi> kimlik, Json govde) {
+    const QString id = kimlik->al(govde);
+    std::exception_ptr hata;
+    try {
+        co_await takvimIstemciProvider(*oturum).olustur(std::move(govde), id);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    kimlik->sonuc(hata);
+    if (hata)
+        std::rethrow_exception(hata);
 }
 
 } // namespace
@@ -74,8 +87,9 @@ std::unique_ptr<MiniTakvimKaynagi> MiniTakvimKaynagi::olustur(Kapsayici &oturum)
     kaynak->ozelGunler = [k] {
         return ozelGunleriOku(k);
     };
-    kaynak->olustur_ = [k](Json govde) {
-        return etkinlikOlustur(k, std::move(govde));
+    auto kimlik = std::make_shared<YazmaKimligi>();
+    kaynak->olustur_ = [k, kimlik](Json govde) {
+        return etkinlikOlustur(k, kimlik, std::move(govde));
     };
     kaynak->hataMetni = [](std::exception_ptr hata) {
         return tkHataMetni(hata);

@@ -174,6 +174,35 @@ private Q_SLOTS:
         QCOMPARE(o.sunucu.istekSayisi("POST", kOlaylar), 1);
         QCOMPARE(o.sunucu.sonIstek().govde, QByteArray::fromStdString(govde.dump()));
     }
+
+    // The same event sent again after a lost answer goes under the same request id, so the server
+    // can answer the first outcome; once the outcome is known the next event gets a new id.
+    void hizliEkleKimligi() {
+        Ortam o;
+        o.sunucu.yanitla("POST", kOlaylar,
+                         QList<Yanit>{Yanit::dusur(), Yanit::zarf(201, true, QString()),
+                                      Yanit::zarf(201, true, QString())});
+        const Json govde =
+            hizliEkleGovdesi(QStringLiteral("Kira"), QDate(2025, 3, 5), QStringLiteral("payment"), {});
+        for (int i = 0; i < 2; ++i) {
+            QString gelenHata;
+            bool bitti = false;
+            olustur(o.kaynak.get(), govde, &gelenHata, &bitti);
+            QTRY_VERIFY(bitti);
+        }
+        const Json baska =
+            hizliEkleGovdesi(QStringLiteral("Kira"), QDate(2025, 3, 6), QStringLiteral("payment"), {});
+        QString gelenHata;
+        bool bitti = false;
+        olustur(o.kaynak.get(), baska, &gelenHata, &bitti);
+        QTRY_VERIFY(bitti);
+        const QList<AlinanIstek> istekler = o.sunucu.istekler("POST", kOlaylar);
+        QCOMPARE(istekler.size(), 3);
+        const QByteArray ilk = istekler.at(0).baslik("X-Istek-Kimligi");
+        QVERIFY(!ilk.isEmpty());
+        QCOMPARE(istekler.at(1).baslik("X-Istek-Kimligi"), ilk);
+        QVERIFY(istekler.at(2).baslik("X-Istek-Kimligi") != ilk);
+    }
 };
 
 } // namespace tst_mini_takvim_sunucu
