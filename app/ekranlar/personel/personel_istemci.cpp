@@ -107,14 +107,14 @@ QString PersonelIstemci::_mesaj(const Json &zarf, const QString &varsayilan) {
     return m.isEmpty() ? varsayilan : m;
 }
 
-QCoro::Task<Json> PersonelIstemci::secenekler() {
+QCoro::Task<PersonelSecenekleri> PersonelIstemci::secenekler() {
     const Json zarf = co_await _al(QStringLiteral("/personel/secenekler"));
-    co_return _veri(zarf);
+    co_return PersonelSecenekleri::json(_veri(zarf));
 }
 
-QCoro::Task<Json> PersonelIstemci::departmanlar() {
+QCoro::Task<DepartmanListesi> PersonelIstemci::departmanlar() {
     const Json zarf = co_await _al(QStringLiteral("/personel/departmanlar"));
-    co_return _veri(zarf);
+    co_return DepartmanListesi::json(_veri(zarf));
 }
 
 QCoro::Task<QList<OdemeHesabi>> PersonelIstemci::cariHesaplari() {
@@ -142,7 +142,7 @@ QCoro::Task<KayitKaydiSonucu> PersonelIstemci::kayitKaydet(std::optional<qint64>
                                                            QString kimlik) {
     const Json zarf = co_await _gonder(yolu("/personel/kayit", id), std::move(govde), std::move(kimlik));
     KayitKaydiSonucu sonuc{
-        .kayit = _oge(zarf),
+        .kayit = KayitSatiri::json(_oge(zarf)),
         .mesaj = _mesaj(zarf, id ? QStringLiteral("Kayıt güncellendi.") : QStringLiteral("Kayıt eklendi."))};
     co_return sonuc;
 }

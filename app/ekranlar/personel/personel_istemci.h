@@ -27,7 +27,7 @@ struct PersonelKaydiSonucu {
 
 // A staff record saved: the record as the server answered it and the message to show.
 struct KayitKaydiSonucu {
-    Json kayit;
+    KayitSatiri kayit;
     QString mesaj;
 };
 
@@ -62,9 +62,8 @@ public:
     // The trimmed "message", else the default.
     static QString _mesaj(const Json &zarf, const QString &varsayilan);
 
-    // The staff options' "data" and the departments' "data".
-    QCoro::Task<Json> secenekler();
-    QCoro::Task<Json> departmanlar();
+    QCoro::Task<PersonelSecenekleri> secenekler();
+    QCoro::Task<DepartmanListesi> departmanlar();
     // The finance accounts of the account module's form options; none when the user may not use
     // accounts.
     QCoro::Task<QList<OdemeHesabi>> cariHesaplari();

@@ -209,7 +209,7 @@ private Q_SLOTS:
                                  Json{{"item", {{"id", 5}}}, {"x", 1}});
             return bekle(o.istemci.kayitKaydet(std::nullopt, Json::object(), kKimlik));
         }();
-        QCOMPARE(k.kayit, (Json{{"id", 5}}));
+        QCOMPARE(k.kayit.id, 5);
     }
 
     // The accounts of the account module's form options.
