@@ -1,5 +1,8 @@
 #include "app/ekranlar/personel/personel_bicim.h"
 
+#include "app/core/metin.h"
+#include "app/core/tr_bicim.h"
+#include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/ortak/pr_sayi.h"
 #include "app/ekranlar/personel/personel_okuyucular.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
@@ -102,6 +105,58 @@ int prIsGunu(const QDate &bas, const QDate &son) {
         if (g.dayOfWeek() <= 5)
             ++sayi;
     return sayi;
+}
+
+int prSayfaOku(const Json &v) {
+    const qint64 s = crI(v);
+    return s < 0 ? 1 : int(s + 1);
+}
+
+namespace {
+
+QString tarihMetni(const QString &metin, bool saatli) {
+    const std::optional<QDateTime> an = crTarihOku(metin);
+    if (!an) {
+        const QString t = metin.trimmed();
+        return !t.isEmpty() && !t.startsWith(QLatin1String("0000")) ? metin : QStringLiteral("—");
+    }
+    QString sonuc = QStringLiteral("%1.%2.%3")
+                        .arg(an->date().day(), 2, 10, QLatin1Char('0'))
+                        .arg(an->date().month(), 2, 10, QLatin1Char('0'))
+                        .arg(an->date().year());
+    if (saatli && (an->time().hour() != 0 || an->time().minute() != 0))
+        sonuc += u' ' + prSaat(*an);
+    return sonuc;
+}
+
+} // namespace
+
+QString prTarih(const QString &metin) {
+    return tarihMetni(metin, false);
+}
+
+QString prTarihSaat(const QString &metin) {
+    return tarihMetni(metin, true);
+}
+
+QString prSaat(const QDateTime &an) {
+    return QStringLiteral("%1:%2")
+        .arg(an.time().hour(), 2, 10, QLatin1Char('0'))
+        .arg(an.time().minute(), 2, 10, QLatin1Char('0'));
+}
+
+QString prBasHarf(const QString &ad) {
+    const QStringList parcalar = ad.simplified().split(u' ', Qt::SkipEmptyParts);
+    if (parcalar.isEmpty())
+        return QStringLiteral("?");
+    // The first code point of a part, surrogate pairs kept whole.
+    const auto ilk = [](const QString &p) {
+        return p.left(p.at(0).isHighSurrogate() ? 2 : 1);
+    };
+    QString harfler = ilk(parcalar.first());
+    if (parcalar.size() > 1)
+        harfler += ilk(parcalar.last());
+    return buyukHarf(harfler, QStringLiteral("tr"));
 }
 
 } // namespace tarvix

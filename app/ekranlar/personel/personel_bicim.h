@@ -38,4 +38,16 @@ QString prAn(const QDateTime &an);
 // span only its first 400 days count.
 int prIsGunu(const QDate &bas, const QDate &son);
 
+// The server's page (counted from 0) as the client's (from 1); 1 for a negative or unreadable one.
+int prSayfaOku(const Json &v);
+// dd.MM.yyyy of a server date or date-time; "—" for an empty or zero one; an unreadable text as
+// it stands.
+QString prTarih(const QString &metin);
+// As prTarih, with " HH:mm" unless the time is midnight.
+QString prTarihSaat(const QString &metin);
+// HH:mm.
+QString prSaat(const QDateTime &an);
+// One or two upper-case initials by the Turkish rule ("ali veli yılmaz" → "AY"); "?" for none.
+QString prBasHarf(const QString &ad);
+
 } // namespace tarvix

@@ -188,6 +188,98 @@ QCoro::Task<QString> PersonelIstemci::cihazKaydet(std::optional<qint64> id, Json
     co_return _mesaj(zarf, id ? QStringLiteral("Cihaz güncellendi.") : QStringLiteral("Cihaz eklendi."));
 }
 
+QCoro::Task<PanelOzeti> PersonelIstemci::ozet() {
+    const Json zarf = co_await _al(QStringLiteral("/personel/ozet"));
+    co_return PanelOzeti::json(_veri(zarf));
+}
+
+QCoro::Task<PersonelListesi> PersonelIstemci::personeller(PersonelSorgusu sorgu) {
+    Sorgu parametreler = sorgu.sorgu();
+    const Json zarf = co_await _al(QStringLiteral("/personel/personeller"), std::move(parametreler));
+    co_return PersonelListesi::json(_veri(zarf));
+}
+
+QCoro::Task<PersonelKarti> PersonelIstemci::personel(qint64 id) {
+    const Json zarf = co_await _al(QStringLiteral("/personel/personel/%1").arg(id));
+    co_return PersonelKarti::json(_veri(zarf));
+}
+
+QCoro::Task<PersonelZimmetListesi> PersonelIstemci::personelZimmet(qint64 id) {
+    const Json zarf = co_await _al(QStringLiteral("/personel/personel/%1/zimmet").arg(id));
+    co_return PersonelZimmetListesi::json(_veri(zarf));
+}
+
+QCoro::Task<QString> PersonelIstemci::personelDurum(qint64 id, bool aktif, QString kimlik) {
+    Json govde{{"durum", aktif ? "aktif" : "pasif"}};
+    const Json zarf = co_await _gonder(QStringLiteral("/personel/personel/%1/durum").arg(id),
+                                       std::move(govde), std::move(kimlik));
+    co_return _mesaj(zarf, aktif ? QStringLiteral("Personel aktifleştirildi.")
+                                 : QStringLiteral("Personel pasife alındı."));
+}
+
+QCoro::Task<KayitListesi> PersonelIstemci::kayitlar(KayitSorgusu sorgu) {
+    Sorgu parametreler = sorgu.sorgu();
+    const Json zarf = co_await _al(QStringLiteral("/personel/kayitlar"), std::move(parametreler));
+    co_return KayitListesi::json(_veri(zarf));
+}
+
+QCoro::Task<QString> PersonelIstemci::kayitSil(qint64 id, QString kimlik) {
+    Json govde = Json::object();
+    const Json zarf = co_await _gonder(QStringLiteral("/personel/kayit/%1/sil").arg(id), std::move(govde),
+                                       std::move(kimlik));
+    co_return _mesaj(zarf, QStringLiteral("Kayıt silindi."));
+}
+
+QCoro::Task<QList<TakvimOlayi>> PersonelIstemci::takvim(TakvimSorgusu sorgu) {
+    Sorgu parametreler = sorgu.sorgu();
+    const Json zarf = co_await _al(QStringLiteral("/personel/takvim"), std::move(parametreler));
+    QList<TakvimOlayi> olaylar;
+    for (const Json &e : prL(azAlan(_veri(zarf), "olaylar")))
+        if (TakvimOlayi o = TakvimOlayi::json(e); o.id > 0)
+            olaylar << o;
+    co_return olaylar;
+}
+
+QCoro::Task<ZimmetOzeti> PersonelIstemci::zimmetOzeti(QString q, bool tumu) {
+    Sorgu sorgu;
+    if (const QString t = q.trimmed(); !t.isEmpty())
+        sorgu.append({QStringLiteral("q"), t});
+    if (tumu)
+        sorgu.append({QStringLiteral("tumu"), QStringLiteral("1")});
+    const Json zarf = co_await _al(QStringLiteral("/personel/zimmet"), std::move(sorgu));
+    co_return ZimmetOzeti::json(_veri(zarf));
+}
+
+QCoro::Task<PozisyonListesi> PersonelIstemci::pozisyonlar(qint64 departmanId) {
+    Sorgu sorgu;
+    if (departmanId > 0)
+        sorgu.append({QStringLiteral("departman_id"), QString::number(departmanId)});
+    const Json zarf = co_await _al(QStringLiteral("/personel/pozisyonlar"), std::move(sorgu));
+    co_return PozisyonListesi::json(_veri(zarf));
+}
+
+QCoro::Task<QString> PersonelIstemci::pozisyonKaydet(std::optional<qint64> id, QString ad, QString aciklama,
+                                                     std::optional<qint64> departmanId, QString kimlik) {
+    Json govde{{"ad", ad.trimmed().toStdString()},
+               {"departman_id", departmanId.value_or(0)},
+               {"aciklama", aciklama.trimmed().toStdString()}};
+    const Json zarf = co_await _gonder(yolu("/personel/pozisyon", id), std::move(govde), std::move(kimlik));
+    co_return _mesaj(zarf,
+                     id ? QStringLiteral("Pozisyon güncellendi.") : QStringLiteral("Pozisyon eklendi."));
+}
+
+QCoro::Task<CihazListesi> PersonelIstemci::cihazlar() {
+    const Json zarf = co_await _al(QStringLiteral("/personel/cihazlar"));
+    co_return CihazListesi::json(_veri(zarf));
+}
+
+QCoro::Task<QString> PersonelIstemci::cihazSil(qint64 id, QString kimlik) {
+    Json govde = Json::object();
+    const Json zarf = co_await _gonder(QStringLiteral("/personel/cihaz/%1/sil").arg(id), std::move(govde),
+                                       std::move(kimlik));
+    co_return _mesaj(zarf, QStringLiteral("Cihaz silindi."));
+}
+
 PersonelIstemci &personelIstemciProvider(Kapsayici &kapsayici) {
     return kapsayici.al<PersonelIstemci>();
 }

@@ -2,6 +2,9 @@
 
 #include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/ekranlar/ortak/tazeleme_sayaci.h"
+#include "app/ekranlar/personel/personel_kisi.h"
+#include "app/ekranlar/personel/personel_listeler.h"
+#include "app/ekranlar/personel/personel_sorgulari.h"
 #include "app/ekranlar/personel/personel_veri.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 
@@ -78,6 +81,22 @@ public:
     QCoro::Task<QString> departmanSil(qint64 id, QString kimlik);
     QCoro::Task<QString> pozisyonSil(qint64 id, QString kimlik);
     QCoro::Task<QString> cihazKaydet(std::optional<qint64> id, Json govde, QString kimlik);
+
+    QCoro::Task<PanelOzeti> ozet();
+    QCoro::Task<PersonelListesi> personeller(PersonelSorgusu sorgu);
+    QCoro::Task<PersonelKarti> personel(qint64 id);
+    QCoro::Task<PersonelZimmetListesi> personelZimmet(qint64 id);
+    QCoro::Task<QString> personelDurum(qint64 id, bool aktif, QString kimlik);
+    QCoro::Task<KayitListesi> kayitlar(KayitSorgusu sorgu);
+    QCoro::Task<QString> kayitSil(qint64 id, QString kimlik);
+    QCoro::Task<QList<TakvimOlayi>> takvim(TakvimSorgusu sorgu);
+    QCoro::Task<ZimmetOzeti> zimmetOzeti(QString q, bool tumu);
+    // Every position for a department below 1.
+    QCoro::Task<PozisyonListesi> pozisyonlar(qint64 departmanId);
+    QCoro::Task<QString> pozisyonKaydet(std::optional<qint64> id, QString ad, QString aciklama,
+                                        std::optional<qint64> departmanId, QString kimlik);
+    QCoro::Task<CihazListesi> cihazlar();
+    QCoro::Task<QString> cihazSil(qint64 id, QString kimlik);
 
     // The right a request needs, for the session's refused set.
     static QString yetenekIcin(const QString &yol, const QByteArray &yontem);

@@ -307,6 +307,131 @@ private Q_SLOTS:
         QCOMPARE(o.ret.reddedilenler(), QSet<QString>{QStringLiteral("personnel.approve")});
     }
 
+    // Every read: its path and query as sent.
+    void okumalar_data() {
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<QString>("yol");
+        QTest::addColumn<QString>("sorgu");
+        QTest::newRow("özet") << "ozet"
+                              << "/personel/ozet"
+                              << "";
+        QTest::newRow("personeller, boş durum") << "personeller bos"
+                                                << "/personel/personeller"
+                                                << "durum=tumu";
+        QTest::newRow("personeller, 3. sayfa") << "personeller 3"
+                                               << "/personel/personeller"
+                                               << "q=ali&durum=aktif&departman_id=2&page=2";
+        QTest::newRow("kart") << "kart"
+                              << "/personel/personel/7"
+                              << "";
+        QTest::newRow("kişinin zimmeti") << "zimmet"
+                                         << "/personel/personel/7/zimmet"
+                                         << "";
+        QTest::newRow("kayıtlar, yalnız tür") << "kayitlar bos"
+                                              << "/personel/kayitlar"
+                                              << "tur=leave";
+        QTest::newRow("kayıtlar, süzgeçli")
+            << "kayitlar"
+            << "/personel/kayitlar"
+            << "tur=advance&personel_id=4&durum=paid&bas=2026-01-01&bit=2026-01-31&q=x&page=1";
+        QTest::newRow("takvim") << "takvim"
+                                << "/personel/takvim"
+                                << "bas=2026-12-01&bit=2026-12-31&turler=leave,work";
+        QTest::newRow("zimmet özeti") << "zimmet ozeti"
+                                      << "/personel/zimmet"
+                                      << "q=ece&tumu=1";
+        QTest::newRow("pozisyonlar, hepsi") << "pozisyonlar 0"
+                                            << "/personel/pozisyonlar"
+                                            << "";
+        QTest::newRow("pozisyonlar, departman") << "pozisyonlar 3"
+                                                << "/personel/pozisyonlar"
+                                                << "departman_id=3";
+        QTest::newRow("cihazlar") << "cihazlar"
+                                  << "/personel/cihazlar"
+                                  << "";
+    }
+    void okumalar() {
+        QFETCH(QString, ad);
+        QFETCH(QString, yol);
+        QFETCH(QString, sorgu);
+        Ortam o;
+        o.sunucu.zarfYanitla("GET", o.yol(yol), 200, true, QString(), Json::object());
+        PersonelIstemci &i = o.istemci;
+        YakalananHata h;
+        if (ad == u"ozet")
+            h = bekle(hatasi(i.ozet()));
+        else if (ad == u"personeller bos")
+            h = bekle(hatasi(i.personeller(PersonelSorgusu{.durum = QString()})));
+        else if (ad == u"personeller 3")
+            h = bekle(hatasi(
+                i.personeller(PersonelSorgusu{.q = QStringLiteral("ali"), .departmanId = 2, .sayfa = 3})));
+        else if (ad == u"kart")
+            h = bekle(hatasi(i.personel(7)));
+        else if (ad == u"zimmet")
+            h = bekle(hatasi(i.personelZimmet(7)));
+        else if (ad == u"kayitlar bos")
+            h = bekle(hatasi(i.kayitlar(KayitSorgusu{.tur = QStringLiteral("leave")})));
+        else if (ad == u"kayitlar")
+            h = bekle(hatasi(i.kayitlar(KayitSorgusu{.tur = QStringLiteral("advance"),
+                                                     .durum = QStringLiteral("paid"),
+                                                     .bas = QStringLiteral("2026-01-01"),
+                                                     .bit = QStringLiteral("2026-01-31"),
+                                                     .q = QStringLiteral("x"),
+                                                     .personelId = 4,
+                                                     .sayfa = 2})));
+        else if (ad == u"takvim")
+            h = bekle(hatasi(i.takvim(TakvimSorgusu{QStringLiteral("2026-12-01"),
+                                                    QStringLiteral("2026-12-31"),
+                                                    {QStringLiteral("leave"), QStringLiteral("work")}})));
+        else if (ad == u"zimmet ozeti")
+            h = bekle(hatasi(i.zimmetOzeti(QStringLiteral(" ece "), true)));
+        else if (ad == u"pozisyonlar 0")
+            h = bekle(hatasi(i.pozisyonlar(0)));
+        else if (ad == u"pozisyonlar 3")
+            h = bekle(hatasi(i.pozisyonlar(3)));
+        else
+            h = bekle(hatasi(i.cihazlar()));
+        QVERIFY(!h);
+        const AlinanIstek istek = o.sunucu.sonIstek();
+        QCOMPARE(istek.yontem, QByteArray("GET"));
+        QCOMPARE(istek.sorgu.toString(QUrl::FullyDecoded), sorgu);
+        QVERIFY(!istek.baslikVar("X-Istek-Kimligi"));
+    }
+
+    // The writes of the lists: path, body, default message.
+    void listeYazmalari() {
+        Ortam o;
+        o.sunucu.zarfYanitla("POST", o.yol(QStringLiteral("/personel/pozisyon")), 200, true, QString());
+        QCOMPARE(bekle(o.istemci.pozisyonKaydet(std::nullopt, QStringLiteral(" Kasiyer "),
+                                                QStringLiteral(" ön "), std::nullopt, kKimlik)),
+                 QStringLiteral("Pozisyon eklendi."));
+        QCOMPARE(o.sunucu.sonIstek().json().dump(), R"({"ad":"Kasiyer","departman_id":0,"aciklama":"ön"})");
+        o.sunucu.zarfYanitla("POST", o.yol(QStringLiteral("/personel/pozisyon/4")), 200, true, QString());
+        QCOMPARE(bekle(o.istemci.pozisyonKaydet(4, QStringLiteral("Şef"), QString(), 2, kKimlik)),
+                 QStringLiteral("Pozisyon güncellendi."));
+        o.sunucu.zarfYanitla("POST", o.yol(QStringLiteral("/personel/personel/7/durum")), 200, true,
+                             QString());
+        QCOMPARE(bekle(o.istemci.personelDurum(7, false, kKimlik)),
+                 QStringLiteral("Personel pasife alındı."));
+        QCOMPARE(o.sunucu.sonIstek().json().dump(), R"({"durum":"pasif"})");
+        QCOMPARE(bekle(o.istemci.personelDurum(7, true, kKimlik)),
+                 QStringLiteral("Personel aktifleştirildi."));
+        o.sunucu.zarfYanitla("POST", o.yol(QStringLiteral("/personel/kayit/3/sil")), 200, true, QString());
+        QCOMPARE(bekle(o.istemci.kayitSil(3, kKimlik)), QStringLiteral("Kayıt silindi."));
+        o.sunucu.zarfYanitla("POST", o.yol(QStringLiteral("/personel/cihaz/8/sil")), 200, true, QString());
+        QCOMPARE(bekle(o.istemci.cihazSil(8, kKimlik)), QStringLiteral("Cihaz silindi."));
+        QCOMPARE(o.sunucu.sonIstek().json().dump(), "{}");
+        QCOMPARE(o.sunucu.sonIstek().baslik("X-Istek-Kimligi"), kKimlik.toLatin1());
+
+        o.sunucu.zarfYanitla(
+            "GET", o.yol(QStringLiteral("/personel/takvim")), 200, true, QString(),
+            Json{{"olaylar",
+                  Json::array({{{"id", 1}, {"personel_ad", "Ece"}, {"baslik", "Yıllık"}}, {{"id", 0}}})}});
+        const QList<TakvimOlayi> olaylar = bekle(o.istemci.takvim(TakvimSorgusu{}));
+        QCOMPARE(olaylar.size(), 1);
+        QCOMPARE(olaylar[0].etiket(), QStringLiteral("Ece · Yıllık"));
+    }
+
     void yetenek_data() {
         QTest::addColumn<QByteArray>("yontem");
         QTest::addColumn<QString>("yol");

@@ -1,6 +1,9 @@
 #include "app/ekranlar/ortak/pr_sayi.h"
 #include "app/ekranlar/personel/personel_bicim.h"
 #include "app/ekranlar/personel/personel_kayit.h"
+#include "app/ekranlar/personel/personel_kisi.h"
+#include "app/ekranlar/personel/personel_listeler.h"
+#include "app/ekranlar/personel/personel_sorgulari.h"
 #include "app/ekranlar/personel/personel_okuyucular.h"
 #include "app/ekranlar/personel/personel_veri.h"
 #include "tests/destek/meta_tipleri.h"
@@ -224,6 +227,125 @@ private Q_SLOTS:
         QCOMPARE(durumSinifi(QStringLiteral("odendi")), QStringLiteral("odendi"));
         QCOMPARE(turKisaEtiket(QString()), QStringLiteral("—"));
         QCOMPARE(turKisaEtiket(QStringLiteral("asset")), QStringLiteral("Zimmet"));
+    }
+
+    void kisiler() {
+        const PersonelListesi l = PersonelListesi::json(Json{
+            {"items", Json::array({{{"id", 1}, {"durum", "PASIF"}, {"user_id", 5}, {"hesap_bagli", false}},
+                                   {{"id", 2}, {"durum", "0"}, {"user_id", 6}},
+                                   {{"id", 3}, {"durum", "inactive"}},
+                                   {{"id", 4}, {"durum", "active"}, {"ad", "Ali"}, {"soyad", " "}},
+                                   {{"id", 5}},
+                                   {{"id", "x"}},
+                                   7})},
+            {"sayfa", 4},
+            {"adet", 0}});
+        QCOMPARE(l.items.size(), 5);
+        QCOMPARE(l.items[0].durum, QStringLiteral("pasif"));
+        QCOMPARE(l.items[0].userId, std::nullopt);
+        QCOMPARE(l.items[1].durum, QStringLiteral("pasif"));
+        QCOMPARE(l.items[1].userId, std::optional<qint64>(6));
+        QCOMPARE(l.items[2].durum, QStringLiteral("pasif"));
+        QCOMPARE(l.items[3].durum, QStringLiteral("aktif"));
+        QCOMPARE(l.items[3].adSoyad(), QStringLiteral("Ali"));
+        QCOMPARE(l.items[4].adSoyad(), QStringLiteral("—"));
+        QCOMPARE(l.toplam, 5);
+        QCOMPARE(l.sayfa, 5);
+        QCOMPARE(l.adet, 50);
+        QCOMPARE(l.kpiAktif, 2);
+        QCOMPARE(l.kpiPasif, 3);
+        QCOMPARE(prSayfaOku(Json()), 1);
+        QCOMPARE(prSayfaOku(Json("2")), 3);
+        QCOMPARE(prSayfaOku(Json(-5)), 1);
+    }
+
+    // The card hides personal data by default and never prints it.
+    void kart() {
+        const Json veri{{"kart",
+                         {{"id", 9},
+                          {"ad_soyad", "Ece Su"},
+                          {"tc_no", "10000000146"},
+                          {"iban", "TR330006100519786457841326"},
+                          {"adres", "Konak"}}},
+                        {"zimmet", {{"aktif_kalem", 2}, {"toplam_deger", 900}, {"deger_gizli", true}}},
+                        {"kayit_ozeti", {{"leave", {{"toplam", 3}, {"bekleyen", 1}}}}}};
+        PersonelKarti k = PersonelKarti::json(veri);
+        QVERIFY(k.kvkkGizli);
+        QCOMPARE(k.aktifZimmet, std::optional<qint64>(2));
+        QCOMPARE(k.zimmetDegeri, std::nullopt);
+        QCOMPARE(k.kayitOzeti.size(), 1);
+        QCOMPARE(k.kayitOzeti[0].second.bekleyen, 1);
+        QString yazilan;
+        QDebug(&yazilan) << k;
+        QVERIFY(yazilan.contains(QStringLiteral("Ece Su")));
+        for (const char *gizli : {"10000000146", "TR33", "Konak"})
+            QVERIFY2(!yazilan.contains(QString::fromLatin1(gizli)), gizli);
+        Json maasli = veri;
+        maasli["izinler"] = Json{{"maas", true}};
+        QVERIFY(!PersonelKarti::json(maasli).kvkkGizli);
+        QCOMPARE(PersonelKarti::json(maasli).tcNo, QStringLiteral("10000000146"));
+    }
+
+    void kayitListesi_data() {
+        QTest::addColumn<Json>("veri");
+        QTest::addColumn<bool>("gizli");
+        QTest::addColumn<std::optional<double>>("toplamTutar");
+        QTest::addColumn<qint64>("tum");
+        const Json bos{{"tutar", nullptr}};
+        QTest::newRow("maaşsız, tutar boş")
+            << Json{{"toplamlar", bos}, {"izinler", {{"view", true}}}, {"toplam", 4}} << true
+            << std::optional<double>() << qint64(4);
+        QTest::newRow("maaşlı, tutar boş") << Json{{"toplamlar", bos}, {"izinler", {{"maas", true}}}} << false
+                                           << std::optional<double>() << qint64(0);
+        QTest::newRow("hak bloğu yok")
+            << Json{{"toplamlar", bos}} << false << std::optional<double>() << qint64(0);
+        QTest::newRow("tutar var") << Json{{"toplamlar", {{"tutar", "1.500"}}}} << false
+                                   << std::optional<double>(1.5) << qint64(0);
+        QTest::newRow("üst düzey gizli") << Json{{"toplamlar", {{"tutar", 10}}}, {"tutar_gizli", 1}} << true
+                                         << std::optional<double>() << qint64(0);
+        QTest::newRow("satır gizli") << Json{{"items", Json::array({{{"id", 1}, {"tutar_gizli", true}}})},
+                                             {"toplamlar", {{"tutar", 10}}}}
+                                     << true << std::optional<double>() << qint64(1);
+        QTest::newRow("sayaçlar") << Json{{"sayaclar", {{"pending", 2}, {"approved", "5"}}}, {"toplam", 99}}
+                                  << false << std::optional<double>() << qint64(7);
+    }
+    void kayitListesi() {
+        QFETCH(Json, veri);
+        QFETCH(bool, gizli);
+        QFETCH(std::optional<double>, toplamTutar);
+        QFETCH(qint64, tum);
+        const KayitListesi l = KayitListesi::json(veri);
+        QCOMPARE(l.tutarGizli, gizli);
+        QCOMPARE(l.tutarToplami, toplamTutar);
+        QCOMPARE(l.tumSayac(), tum);
+    }
+
+    void sorgular() {
+        QCOMPARE(PersonelSorgusu{.durum = QString()}.sorgu(), (PrSorgu{{"durum", "tumu"}}));
+        QCOMPARE(PersonelSorgusu{.sayfa = 1}.sorgu(), (PrSorgu{{"durum", "aktif"}}));
+        QCOMPARE(PersonelSorgusu{.sayfa = 3}.sorgu().last(), (std::pair<QString, QString>{"page", "2"}));
+        QCOMPARE(KayitSorgusu{.tur = QStringLiteral("leave")}.sorgu(), (PrSorgu{{"tur", "leave"}}));
+        const TakvimSorgusu a{.turler = {QStringLiteral("leave")}};
+        const TakvimSorgusu b{.turler = QStringList() << QStringLiteral("leave")};
+        QVERIFY(a == b);
+        QCOMPARE(qHash(a), qHash(b));
+        QVERIFY(!(TakvimSorgusu{.turler = {"leave", "work"}} == TakvimSorgusu{.turler = {"work", "leave"}}));
+        QVERIFY(!(KayitSorgusu{.tur = "leave", .sayfa = 2} == KayitSorgusu{.tur = "leave"}));
+        QCOMPARE(qHash(PersonelSorgusu{.q = "a"}), qHash(PersonelSorgusu{.q = "a"}));
+    }
+
+    void tarihler() {
+        QCOMPARE(prTarih(QStringLiteral("2024-03-05 14:30:00")), QStringLiteral("05.03.2024"));
+        QCOMPARE(prTarihSaat(QStringLiteral("2024-03-05 14:30:00")), QStringLiteral("05.03.2024 14:30"));
+        QCOMPARE(prTarihSaat(QStringLiteral("2024-03-05")), QStringLiteral("05.03.2024"));
+        QCOMPARE(prTarih(QString()), QStringLiteral("—"));
+        QCOMPARE(prTarih(QStringLiteral("   ")), QStringLiteral("—"));
+        QCOMPARE(prTarih(QStringLiteral("0000-00-00")), QStringLiteral("—"));
+        QCOMPARE(prTarih(QStringLiteral("yarın")), QStringLiteral("yarın"));
+        QCOMPARE(prBasHarf(QStringLiteral("  ali   veli  yılmaz ")), QStringLiteral("AY"));
+        QCOMPARE(prBasHarf(QStringLiteral("ışık")), QStringLiteral("I"));
+        QCOMPARE(prBasHarf(QStringLiteral("irem")), QStringLiteral("İ"));
+        QCOMPARE(prBasHarf(QString()), QStringLiteral("?"));
     }
 
     void secenekVeDepartman() {
