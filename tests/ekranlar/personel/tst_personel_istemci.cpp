@@ -432,6 +432,35 @@ private Q_SLOTS:
         QCOMPARE(olaylar[0].etiket(), QStringLiteral("Ece · Yıllık"));
     }
 
+    // The caller's id goes in the header: kept for the same input after an open outcome, new for
+    // a changed input.
+    void kimlikTekrari() {
+        Ortam o;
+        const QString yol = o.yol(QStringLiteral("/personel/kayit/9/durum"));
+        o.sunucu.yanitla("POST", yol, QList<Yanit>{Yanit::dusur(), Yanit::zarf(200, true, QString())});
+        YazmaKimligi kimlik;
+        const Json ayni{{"durum", "paid"}, {"hesap", 3}};
+        QString id = kimlik.al(ayni);
+        YakalananHata h = bekle(hatasi(o.istemci.kayitDurum(9, QStringLiteral("paid"), QString(), 3, id)));
+        QVERIFY(modulBelirsiz(h.ptr));
+        kimlik.sonuc(h.ptr);
+        const QString ikinci = kimlik.al(ayni);
+        QCOMPARE(ikinci, id);
+        h = bekle(hatasi(o.istemci.kayitDurum(9, QStringLiteral("paid"), QString(), 3, ikinci)));
+        QVERIFY(!h);
+        kimlik.sonuc(h.ptr);
+        const QList<AlinanIstek> istekler = o.sunucu.istekler("POST", yol);
+        QCOMPARE(istekler.size(), 2);
+        QCOMPARE(istekler[0].baslik("X-Istek-Kimligi"), istekler[1].baslik("X-Istek-Kimligi"));
+        QVERIFY(modulIslemIdGecerli(QString::fromLatin1(istekler[0].baslik("X-Istek-Kimligi"))));
+        // Another input after an open outcome takes a new id.
+        o.sunucu.yanitla("POST", yol, Yanit::dusur());
+        id = kimlik.al(ayni);
+        h = bekle(hatasi(o.istemci.kayitDurum(9, QStringLiteral("paid"), QString(), 3, id)));
+        kimlik.sonuc(h.ptr);
+        QVERIFY(kimlik.al(Json{{"durum", "paid"}, {"hesap", 4}}) != id);
+    }
+
     void yetenek_data() {
         QTest::addColumn<QByteArray>("yontem");
         QTest::addColumn<QString>("yol");
