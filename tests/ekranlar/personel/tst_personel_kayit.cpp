@@ -3,6 +3,7 @@
 #include "app/ekranlar/personel/personel_kayit.h"
 #include "app/ekranlar/personel/personel_kisi.h"
 #include "app/ekranlar/personel/personel_listeler.h"
+#include "app/ekranlar/personel/personel_oturum_izinleri.h"
 #include "app/ekranlar/personel/personel_sorgulari.h"
 #include "app/ekranlar/personel/personel_okuyucular.h"
 #include "app/ekranlar/personel/personel_veri.h"
@@ -165,6 +166,17 @@ private Q_SLOTS:
         QVERIFY(bos.maas);
         QCOMPARE(PersonelIzinleri::oku(Json{{"izinler", 3}}).has_value(), false);
         QVERIFY(PersonelIzinleri::oturumdan(nullptr).sil);
+
+        // A list's own block first, then the options' when they carry one, then the session's.
+        const PersonelIzinleri oturum = izin(Json{{"edit", true}});
+        const PersonelSecenekleri secenekli =
+            PersonelSecenekleri::json(Json{{"izinler", {{"delete", true}}}});
+        const PersonelSecenekleri sessiz = PersonelSecenekleri::json(Json::object());
+        QVERIFY(prIzinler(izin(Json{{"approve", true}}), secenekli, oturum).onayla);
+        QVERIFY(prIzinler(std::nullopt, secenekli, oturum).sil);
+        QVERIFY(!prIzinler(std::nullopt, secenekli, oturum).duzenle);
+        QVERIFY(prIzinler(std::nullopt, sessiz, oturum).duzenle);
+        QVERIFY(prIzinler(std::nullopt, std::nullopt, oturum).duzenle);
     }
 
     // The changes a row offers, by the rights and the record's own list.
