@@ -2,6 +2,7 @@
 
 #include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/ortak/modul_hatalari.h"
+#include "app/ekranlar/ortak/modul_hatasi.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/ekranlar/personel/personel_hata.h"
 #include "app/ekranlar/personel/personel_okuyucular.h"
@@ -103,8 +104,9 @@ Json PersonelIstemci::_oge(const Json &zarf) {
 }
 
 QString PersonelIstemci::_mesaj(const Json &zarf, const QString &varsayilan) {
+    // A success's text is server text too: shown only when safe, else the fixed one.
     const QString m = crS(azAlan(zarf, "message"));
-    return m.isEmpty() ? varsayilan : m;
+    return ModulHatasi::guvenli(m, 300) ? m : varsayilan;
 }
 
 QCoro::Task<PersonelSecenekleri> PersonelIstemci::secenekler() {

@@ -62,7 +62,7 @@ public:
     static Json _veri(const Json &zarf);
     // "data"."item" when that is an object, else "data".
     static Json _oge(const Json &zarf);
-    // The trimmed "message", else the default.
+    // The trimmed "message" when ModulHatasi::guvenli (300) accepts it, else the default.
     static QString _mesaj(const Json &zarf, const QString &varsayilan);
 
     QCoro::Task<PersonelSecenekleri> secenekler();

@@ -164,7 +164,10 @@ private Q_SLOTS:
 
         o.sunucu.zarfYanitla("POST", o.yol(yol), 201, true, QStringLiteral(" Tamam "));
         QCOMPARE(yaz(o.istemci, ad), QStringLiteral("Tamam"));
-        QCOMPARE(o.sunucu.istekSayisi("POST", o.yol(yol)), 2);
+        // A success's text that is not safe to show gives way to the fixed one.
+        o.sunucu.zarfYanitla("POST", o.yol(yol), 200, true, QStringLiteral("SQLSTATE[42000] ama kaydedildi"));
+        QCOMPARE(yaz(o.istemci, ad), varsayilan);
+        QCOMPARE(o.sunucu.istekSayisi("POST", o.yol(yol)), 3);
     }
 
     // The person's id from "kart", else "item", else "data"; the id sent, or 0, without one.
