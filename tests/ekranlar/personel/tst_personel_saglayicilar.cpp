@@ -1,4 +1,6 @@
+#include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/ekranlar/personel/personel_hata.h"
+#include "app/ekranlar/personel/personel_oturum_izinleri.h"
 #include "app/ekranlar/personel/personel_saglayicilar.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "tests/destek/auth_ortami.h"
@@ -96,6 +98,21 @@ private Q_SLOTS:
         QCOMPARE(o.sunucu.istekSayisi("GET", o.yol("/personel/cihazlar")), istek);
         QCOMPARE(o.beklemeler, bekleme);
         QCOMPARE(PersonelHata::den(i.durum().hata).kod(), std::optional<int>(durum));
+    }
+
+    // A right the server refused in this sign-in is no longer held.
+    void oturumIzinleri() {
+        Ortam o;
+        YetkiReddi ret;
+        PersonelOturumIzinleri izinler(o.auth.notifier(), ret);
+        QVERIFY(izinler.deger().sil && izinler.deger().maas);
+        QSignalSpy degisti(&izinler, &PersonelOturumIzinleri::degisti);
+        ret.ekle(QStringLiteral("personnel.delete"));
+        QCOMPARE(degisti.size(), 1);
+        QVERIFY(!izinler.deger().sil);
+        QVERIFY(izinler.deger().maas);
+        ret.ekle(QStringLiteral("calendar.view"));
+        QCOMPARE(degisti.size(), 1);
     }
 
     // The accounts the options carry, even none, ask nothing more; without them the account
