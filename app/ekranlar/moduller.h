@@ -28,6 +28,7 @@
     M(kasa)                                                                                                  \
     M(kafe)                                                                                                  \
     M(takvim)                                                                                                \
+    M(personel)                                                                                              \
     M(uretim)                                                                                                \
     M(eticaret)                                                                                              \
     M(pazaryeri_bildirim)                                                                                    \

@@ -1,0 +1,184 @@
+#include "app/ekranlar/personel/personel_listeler.h"
+
+#include "app/core/tr_okuyucular.h"
+#include "app/ekranlar/personel/personel_bicim.h"
+#include "app/ekranlar/personel/personel_okuyucular.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
+
+#include <nlohmann/json.hpp>
+
+namespace tarvix {
+
+namespace {
+
+QString ilk2(const Json &m, std::string_view a, std::string_view b) {
+    return prIlk({&azAlan(m, a), &azAlan(m, b)});
+}
+
+QList<KayitSatiri> kayitlar(const Json &v) {
+    QList<KayitSatiri> sonuc;
+    for (const Json &e : prL(v))
+        if (KayitSatiri k = KayitSatiri::json(e); k.id > 0)
+            sonuc << k;
+    return sonuc;
+}
+
+QList<IzinliPersonel> izinliler(const Json &v) {
+    QList<IzinliPersonel> sonuc;
+    for (const Json &e : prL(v))
+        sonuc << IzinliPersonel::json(e);
+    return sonuc;
+}
+
+template <typename T> QList<T> kimlikliler(const Json &v) {
+    QList<T> sonuc;
+    for (const Json &e : prL(v))
+        if (T k = T::json(e); k.id > 0)
+            sonuc << k;
+    return sonuc;
+}
+
+} // namespace
+
+KayitListesi KayitListesi::json(const Json &m) {
+    KayitListesi l;
+    l.items = kayitlar(azAlan(m, "items"));
+    const Json &sayaclar = azAlan(m, "sayaclar");
+    if (sayaclar.is_object())
+        for (auto it = sayaclar.begin(); it != sayaclar.end(); ++it)
+            l.sayaclar.append({QString::fromStdString(it.key()), crI(it.value())});
+    l.toplam = m.is_object() && m.contains("toplam") ? crI(m["toplam"]) : l.items.size();
+    l.sayfa = prSayfaOku(azAlan(m, "sayfa"));
+    const qint64 adet = crI(azAlan(m, "adet"));
+    l.adet = adet > 0 ? int(adet) : 50;
+    l.izinler = PersonelIzinleri::oku(m);
+    const Json &toplamlar = azAlan(m, "toplamlar");
+    const Json &gizli = crYoksa(toplamlar, "tutar_gizli", "tutar_gizli");
+    bool gizliMi = crB(gizli.is_null() ? azAlan(m, "tutar_gizli") : gizli);
+    for (const KayitSatiri &k : l.items)
+        gizliMi = gizliMi || k.tutarGizli;
+    if (l.izinler && !l.izinler->maas && toplamlar.is_object() && toplamlar.contains("tutar") &&
+        toplamlar["tutar"].is_null())
+        gizliMi = true;
+    l.tutarGizli = gizliMi;
+    if (!gizliMi)
+        l.tutarToplami = prDn(azAlan(toplamlar, "tutar"));
+    return l;
+}
+
+qint64 KayitListesi::tumSayac() const {
+    if (sayaclar.isEmpty())
+        return toplam;
+    qint64 toplamSayi = 0;
+    for (const auto &[durum, sayi] : sayaclar)
+        toplamSayi += sayi;
+    return toplamSayi;
+}
+
+Pozisyon Pozisyon::json(const Json &m) {
+    Pozisyon p;
+    p.id = crI(azAlan(m, "id"));
+    p.ad = ilk2(m, "ad", "name");
+    p.aciklama = ilk2(m, "aciklama", "description");
+    p.departmanId = prId(azAlan(m, "departman_id"));
+    p.departman = prS(azAlan(m, "departman"));
+    p.personelSayisi = crI(azAlan(m, "personel_sayisi"));
+    p.pasifPersonelSayisi = crI(azAlan(m, "pasif_personel_sayisi"));
+    if (m.is_object() && m.contains("silinebilir"))
+        p.silinebilir = crB(m["silinebilir"]);
+    p.silmeEngeli = ilk2(m, "silme_engeli", "silme_nedeni");
+    return p;
+}
+
+PozisyonListesi PozisyonListesi::json(const Json &m) {
+    return {.items = kimlikliler<Pozisyon>(azAlan(m, "items")), .izinler = PersonelIzinleri::oku(m)};
+}
+
+PersonelCihazi PersonelCihazi::json(const Json &m) {
+    PersonelCihazi c;
+    c.id = crI(azAlan(m, "id"));
+    c.ad = ilk2(m, "ad", "name");
+    c.tur = ilk2(m, "tur", "device_type");
+    if (c.tur.isEmpty())
+        c.tur = QStringLiteral("attendance");
+    c.seriNo = ilk2(m, "seri_no", "serial_no");
+    c.ip = ilk2(m, "ip", "ip_address");
+    c.durum = ilk2(m, "durum", "status");
+    if (c.durum.isEmpty())
+        c.durum = QStringLiteral("active");
+    c.sonGorulme = ilk2(m, "son_gorulme", "last_seen_at");
+    c.notlar = ilk2(m, "notlar", "notes");
+    return c;
+}
+
+CihazListesi CihazListesi::json(const Json &m) {
+    return {.items = kimlikliler<PersonelCihazi>(azAlan(m, "items")), .izinler = PersonelIzinleri::oku(m)};
+}
+
+TakvimOlayi TakvimOlayi::json(const Json &m) {
+    return {.id = crI(azAlan(m, "id")),
+            .tur = prS(azAlan(m, "tur")),
+            .personelId = prId(azAlan(m, "personel_id")),
+            .personelAd = prS(azAlan(m, "personel_ad")),
+            .baslik = prS(azAlan(m, "baslik")),
+            .baslangic = prS(azAlan(m, "baslangic")),
+            .bitis = prS(azAlan(m, "bitis")),
+            .durum = prS(azAlan(m, "durum")),
+            .renk = prS(azAlan(m, "renk"))};
+}
+
+QString TakvimOlayi::etiket() const {
+    QStringList p;
+    for (const QString &t : {personelAd, baslik})
+        if (!t.isEmpty())
+            p << t;
+    return p.join(QStringLiteral(" · "));
+}
+
+PanelKpi PanelKpi::json(const Json &m) {
+    PanelKpi k;
+    k.toplam = crI(azAlan(m, "toplam"));
+    k.aktif = crI(azAlan(m, "aktif"));
+    k.pasif = crI(azAlan(m, "pasif"));
+    k.hesapsiz = crI(azAlan(m, "hesapsiz"));
+    k.departman = crI(azAlan(m, "departman"));
+    k.pozisyon = crI(azAlan(m, "pozisyon"));
+    k.bekleyenIzin = crI(azAlan(m, "bekleyen_izin"));
+    k.bekleyenAvans = crI(azAlan(m, "bekleyen_avans"));
+    if (const Json &z = azAlan(m, "aktif_zimmet"); !z.is_null())
+        k.aktifZimmet = crI(z);
+    // The breakdown object first, the top level after it.
+    const Json ayri = prM(crYoksa(m, "ayri", "haric"));
+    const auto oku = [&](std::initializer_list<std::string_view> anahtarlar) {
+        for (const Json *kaynak : {&ayri, &m})
+            for (std::string_view a : anahtarlar)
+                if (const Json &v = azAlan(*kaynak, a); !v.is_null())
+                    return crI(v);
+        return qint64(0);
+    };
+    k.sahip = oku({"sahip"});
+    k.kasa = oku({"kasa", "kasa_kullanicisi"});
+    k.askida = oku({"askida"});
+    return k;
+}
+
+IzinliPersonel IzinliPersonel::json(const Json &m) {
+    return {.ad = prIlk({&azAlan(m, "personel_ad"), &azAlan(m, "ad_soyad"), &azAlan(m, "ad")}),
+            .izinTuru = prS(azAlan(m, "izin_turu")),
+            .baslangic = prS(azAlan(m, "baslangic")),
+            .bitis = prS(azAlan(m, "bitis"))};
+}
+
+PanelOzeti PanelOzeti::json(const Json &m) {
+    PanelOzeti o;
+    o.kpi = PanelKpi::json(prM(azAlan(m, "kpi")));
+    o.sonKayitlar = kayitlar(azAlan(m, "son_kayitlar"));
+    o.onayBekleyen = kayitlar(azAlan(m, "onay_bekleyen"));
+    o.bugunIzinli = izinliler(azAlan(m, "bugun_izinli"));
+    if (const Json &h = crYoksa(m, "hafta_izinli", "bu_hafta_izinli"); !h.is_null())
+        o.haftaIzinli = izinliler(h);
+    o.izinler = PersonelIzinleri::oku(m);
+    return o;
+}
+
+} // namespace tarvix
