@@ -4,6 +4,7 @@
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/cari/cari_durum_islemleri.h"
 #include "app/ekranlar/cari/cari_hata.h"
+#include "app/ekranlar/cari/cari_hareket_yazimi.h"
 #include "app/ekranlar/cari/cari_istemci.h"
 #include "app/ekranlar/cari/cari_pencere_parcalari.h"
 #include "app/ekranlar/cari/cari_pencere_yazimlari.h"
@@ -17,9 +18,7 @@
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_pencere.h"
 #include "app/kit/dpx_yazi.h"
-#include "app/tarvix_shared/features/auth/auth_notifier.h"
 
-#include <QCalendarWidget>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
@@ -33,20 +32,8 @@ QString bakiyeSatiri(const std::optional<CariBakiyeOzet> &ozet) {
     return ozet ? QStringLiteral("Güncel bakiye: ") + crPara(ozet->bakiye) : QString();
 }
 
-using OdendiAkisi = YazmaAkisi<HareketSonucu, CariHata>;
-
-OdendiAkisi &akisi(YazmaAkisiTemeli *a) {
-    return *static_cast<OdendiAkisi *>(a);
-}
-
-QCoro::Task<HareketSonucu> odendiGonder(Kapsayici *kapsayici, Json govde, QString kimlik) {
-    co_return co_await cariIstemciProvider(*kapsayici).hareketEkle(std::move(govde), std::move(kimlik));
-}
-
-OdendiAkisi::Gonderim odendiGonderimi(Kapsayici *kapsayici, Json govde) {
-    return [kapsayici, govde](QString kimlik) {
-        return odendiGonder(kapsayici, govde, std::move(kimlik));
-    };
+CariHareketAkisi &akisi(YazmaAkisiTemeli *a) {
+    return *static_cast<CariHareketAkisi *>(a);
 }
 
 const QString kOdendiBelirsiz = QStringLiteral(
@@ -107,15 +94,7 @@ CariFaturaOdendiPenceresi::CariFaturaOdendiPenceresi(Kapsayici &kapsayici, CariF
         new DpxEtiket(satisMi() ? QStringLiteral("Tahsilat Tarihi") : QStringLiteral("Ödeme Tarihi"));
     etiket->setObjectName(QStringLiteral("tarihEtiketi"));
     alan->addWidget(etiket);
-    tarihKutusu_ = new QPushButton;
-    tarihKutusu_->setObjectName(QStringLiteral("tarih"));
-    tarihKutusu_->setCursor(Qt::PointingHandCursor);
-    tarihKutusu_->setFont(dpxYazi(13));
-    tarihKutusu_->setStyleSheet(
-        QStringLiteral("QPushButton { text-align: left; background: %3; border: 1px solid %1; "
-                       "border-radius: 8px; padding: 6px 10px; color: %2; }")
-            .arg(Tema::stilRengi(Tema::Palet::gri200), Tema::stilRengi(Tema::Palet::gri900),
-                 Tema::stilRengi(Tema::Palet::beyaz)));
+    tarihKutusu_ = cariTarihKutusu();
     connect(tarihKutusu_, &QPushButton::clicked, this, [this] { tarihSec(); });
     alan->addWidget(tarihKutusu_);
     dizi->addLayout(alan);
@@ -139,21 +118,11 @@ CariFaturaOdendiPenceresi::CariFaturaOdendiPenceresi(Kapsayici &kapsayici, CariF
         connect(kisayol, &QShortcut::activated, this, [this] { kaydet(); });
     }
 
-    // Money moves: a second send goes only when the user asks for it.
-    auto *akis = new OdendiAkisi(
-        {}, {}, YazmaAkisiAyari{.gecikme = std::chrono::milliseconds(0), .otomatikTekrar = 0}, this);
+    bool acik = false;
+    CariHareketAkisi *akis =
+        cariHareketAkisiKur(kapsayici_, QStringLiteral("cari-odendi:%1").arg(fatura_.id), this, acik);
     akis_ = akis;
-    qint64 firma = 0, kullanici = 0;
-    if (AuthNotifier *auth = kapsayici_.bul<AuthNotifier>())
-        if (const auto &u = auth->state().user) {
-            firma = u->companyId;
-            kullanici = u->id;
-        }
-    if (auto dosya = std::make_shared<BekleyenYazmalar>(QStringLiteral("cari"), firma, kullanici);
-        !dosya->yol().isEmpty())
-        akis->bekleyenDosyasiAyarla(std::move(dosya), QStringLiteral("cari-odendi:%1").arg(fatura_.id));
-    Kapsayici *k = &kapsayici_;
-    if (akis->bekleyeniGeriYukle([k](const Json &govde) { return odendiGonderimi(k, govde); })) {
+    if (acik) {
         hata_ = QStringLiteral("Bu fatura için önceki bir işaretlemenin sonucu belirsiz kaldı.\n") +
                 kOdendiBelirsiz;
         // The open mark's own date, so that saving the window as shown sends the same mark again.
@@ -176,21 +145,9 @@ bool CariFaturaOdendiPenceresi::belirsiz() const {
 DpxPencere *CariFaturaOdendiPenceresi::pencereKur() {
     if (pencere_)
         return pencere_;
-    DpxPencere::Ayar ayar;
-    ayar.baslik = QStringLiteral("Ödendi olarak işaretle");
-    ayar.govde = this;
-    ayar.enFazlaGenislik = kGenislik;
-    ayar.birincilEtiket = QStringLiteral("Kaydet");
-    ayar.mesgulEtiket = QStringLiteral("Kaydediliyor");
-    ayar.birincilEylem = [this] {
-        kaydet();
-    };
-    pencere_ = new DpxPencere(std::move(ayar));
-    pencere_->setObjectName(QStringLiteral("cari-fatura-odendi-pencere"));
-    if (auto *b = pencere_->findChild<QWidget *>(QStringLiteral("birincil")))
-        b->setObjectName(QStringLiteral("cari-fatura-odendi-kaydet"));
-    if (auto *v = pencere_->findChild<QWidget *>(QStringLiteral("vazgec")))
-        v->setObjectName(QStringLiteral("cari-fatura-odendi-vazgec"));
+    pencere_ = cariKaydetPenceresi(
+        QStringLiteral("Ödendi olarak işaretle"), this, kGenislik, QStringLiteral("Kaydet"),
+        [this] { kaydet(); }, QStringLiteral("cari-fatura-odendi"));
     yenile();
     return pencere_;
 }
@@ -208,29 +165,18 @@ void CariFaturaOdendiPenceresi::tarihAyarla(const QDate &tarih) {
 
 void CariFaturaOdendiPenceresi::yenile() {
     tarihKutusu_->setText(QStringLiteral("📅  ") + crTarih(crGun(tarih_)));
-    while (QLayoutItem *oge = hataYeri_->takeAt(0)) {
-        delete oge->widget();
-        delete oge;
-    }
-    if (!hata_.isEmpty()) {
-        // An open outcome is no failure: its note is a warning, with its two ways out under it.
-        QWidget *kutu = cariNotKutusu(hata_, belirsiz() ? CariNotTonu::uyari : CariNotTonu::hata);
-        kutu->setObjectName(QStringLiteral("hataKutusu"));
-        hataYeri_->addWidget(kutu);
-    }
-    if (belirsiz()) {
-        QPointer<CariFaturaOdendiPenceresi> ben = this;
-        hataYeri_->addWidget(cariBelirsizSatiri(
-            [ben] {
-                if (ben)
-                    ben->kaydedildi();
-            },
-            [ben] {
-                if (ben)
-                    ben->ayniylaGonder();
-            },
-            !mesgul_));
-    }
+    QPointer<CariFaturaOdendiPenceresi> ben = this;
+    cariYazmaNotlari(
+        hataYeri_, hata_, belirsiz(),
+        [ben] {
+            if (ben)
+                ben->kaydedildi();
+        },
+        [ben] {
+            if (ben)
+                ben->ayniylaGonder();
+        },
+        !mesgul_);
     if (pencere_)
         pencere_->mesgulAyarla(mesgul_);
 }
@@ -288,29 +234,22 @@ void CariFaturaOdendiPenceresi::basarili(std::optional<HareketSonucu> sonuc) {
 QCoro::Task<> CariFaturaOdendiPenceresi::gonder(std::optional<Json> govde) {
     QPointer<CariFaturaOdendiPenceresi> ben = this;
     QPointer<YazmaAkisiTemeli> akis(akis_);
-    std::optional<HareketSonucu> sonuc;
-    try {
-        if (govde) {
-            OdendiAkisi::Gonderim g = odendiGonderimi(&kapsayici_, *govde);
-            sonuc = co_await akisi(akis).yaz(*govde, std::move(g));
-        } else {
-            sonuc = co_await akisi(akis).tekrarDene();
-        }
-    } catch (const std::exception &h) {
+    CariHareketGonderimi c = co_await cariHareketGonder(&akisi(akis), &kapsayici_, std::move(govde));
+    if (c.reddedildi) {
         // Refused before anything went out (another write is open).
         if (!ben)
             co_return;
         mesgul_ = false;
-        hata_ = QString::fromUtf8(h.what());
+        hata_ = *c.reddedildi;
         yenile();
         co_return;
     }
     if (!ben || !akis)
         co_return;
-    OdendiAkisi &a = akisi(akis);
-    if (sonuc) {
+    CariHareketAkisi &a = akisi(akis);
+    if (c.sonuc) {
         if (isVisible())
-            basarili(std::move(sonuc));
+            basarili(std::move(c.sonuc));
         co_return;
     }
     mesgul_ = false;
@@ -318,12 +257,9 @@ QCoro::Task<> CariFaturaOdendiPenceresi::gonder(std::optional<Json> govde) {
     // the server holds now.
     if (a.asama() == YazmaAsamasi::belirsiz) {
         cariTazele(kapsayici_);
-        hata_ = (a.hata() ? a.hata()->message() : CariHata::kurallar().belirsiz) + u'\n' + kOdendiBelirsiz;
+        hata_ = cariBelirsizNotu(a, kOdendiBelirsiz);
     } else {
-        const CariHata hata =
-            a.hata() ? *a.hata()
-                     : CariHata(QStringLiteral("Kaydedilemedi."), std::nullopt, ApiErrorKind::unknown);
-        a.sifirla();
+        const CariHata hata = cariHareketHatasiAl(a);
         if (hata.kod() == 409)
             cariTazele(kapsayici_);
         hata_ = hata.message();
@@ -335,27 +271,10 @@ QCoro::Task<> CariFaturaOdendiPenceresi::tarihSec() {
     if (mesgul_)
         co_return;
     QPointer<CariFaturaOdendiPenceresi> ben = this;
-    auto *takvim = new QCalendarWidget;
-    takvim->setObjectName(QStringLiteral("takvim"));
-    takvim->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
-    takvim->setFirstDayOfWeek(Qt::Monday);
-    const auto [ilk, son] = tarihAraligi();
-    takvim->setDateRange(ilk, son);
-    takvim->setSelectedDate(tarih_);
-    takvim->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    DpxPencere::Ayar ayar;
-    ayar.baslik = satisMi() ? QStringLiteral("Tahsilat tarihi") : QStringLiteral("Ödeme tarihi");
-    ayar.govde = takvim;
-    ayar.enFazlaGenislik = 380;
-    ayar.birincilEtiket = QStringLiteral("Seç");
-    QPointer<QCalendarWidget> t = takvim;
-    ayar.birincilEylem = [t] {
-        if (t)
-            dpxDiyalogKapat(t, t->selectedDate());
-    };
-    auto *pencere = new DpxPencere(std::move(ayar));
-    pencere->setObjectName(QStringLiteral("cari-fatura-odendi-tarih-pencere"));
-    const QVariant secilen = co_await dpxDiyalogAc(window(), pencere);
+    const std::pair<QDate, QDate> aralik = tarihAraligi();
+    const QString baslik = satisMi() ? QStringLiteral("Tahsilat tarihi") : QStringLiteral("Ödeme tarihi");
+    const QString ad = QStringLiteral("cari-fatura-odendi-tarih-pencere");
+    const QVariant secilen = co_await cariTarihSec(window(), tarih_, aralik, baslik, ad);
     if (!ben || !secilen.isValid())
         co_return;
     tarihAyarla(secilen.toDate());

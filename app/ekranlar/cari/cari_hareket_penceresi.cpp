@@ -4,6 +4,7 @@
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/cari/cari_durum_islemleri.h"
 #include "app/ekranlar/cari/cari_hata.h"
+#include "app/ekranlar/cari/cari_hareket_yazimi.h"
 #include "app/ekranlar/cari/cari_pencere_parcalari.h"
 #include "app/ekranlar/cari/cari_pencere_yazimlari.h"
 #include "app/ekranlar/cari/cari_yetki.h"
@@ -17,9 +18,7 @@
 #include "app/kit/dpx_pencere.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_yazi.h"
-#include "app/tarvix_shared/features/auth/auth_notifier.h"
 
-#include <QCalendarWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,20 +33,8 @@ namespace tarvix {
 
 namespace {
 
-using CariHareketAkisi = YazmaAkisi<HareketSonucu, CariHata>;
-
 CariHareketAkisi &akisi(YazmaAkisiTemeli *a) {
     return *static_cast<CariHareketAkisi *>(a);
-}
-
-QCoro::Task<HareketSonucu> hareketGonder(Kapsayici *kapsayici, Json govde, QString kimlik) {
-    co_return co_await cariIstemciProvider(*kapsayici).hareketEkle(std::move(govde), std::move(kimlik));
-}
-
-CariHareketAkisi::Gonderim hareketGonderimi(Kapsayici *kapsayici, Json govde) {
-    return [kapsayici, govde](QString kimlik) {
-        return hareketGonder(kapsayici, govde, std::move(kimlik));
-    };
 }
 
 const QString kHareketBelirsiz = QStringLiteral(
@@ -135,16 +122,7 @@ CariHareketPenceresi::CariHareketPenceresi(Kapsayici &kapsayici, QString ad, qin
 
     turSecici_ = new DpxSecici<QString>(tur_, {}, [this](const QString &kod) { turSec(kod); });
     turSecici_->setObjectName(QStringLiteral("tur"));
-    tarihKutusu_ = new QPushButton;
-    tarihKutusu_->setObjectName(QStringLiteral("tarih"));
-    tarihKutusu_->setCursor(Qt::PointingHandCursor);
-    tarihKutusu_->setIcon({});
-    tarihKutusu_->setFont(dpxYazi(13));
-    tarihKutusu_->setStyleSheet(QStringLiteral("QPushButton { text-align: left; ") +
-                                kAlanStili.arg(Tema::stilRengi(Tema::Palet::gri200),
-                                               Tema::stilRengi(Tema::Palet::gri900),
-                                               Tema::stilRengi(Tema::Palet::beyaz)) +
-                                QStringLiteral(" }"));
+    tarihKutusu_ = cariTarihKutusu();
     connect(tarihKutusu_, &QPushButton::clicked, this, [this] { tarihSec(); });
     dizi->addWidget(
         new DpxIkili(alan(QStringLiteral("İşlem Türü"), turSecici_, QStringLiteral("islem_turu")),
@@ -236,21 +214,9 @@ CariHareketPenceresi::CariHareketPenceresi(Kapsayici &kapsayici, QString ad, qin
     kisayol2->setContext(Qt::WidgetWithChildrenShortcut);
     connect(kisayol2, &QShortcut::activated, this, [this] { kaydet(); });
 
-    // Money moves: a second send goes only when the user asks for it.
-    auto *akis = new CariHareketAkisi(
-        {}, {}, YazmaAkisiAyari{.gecikme = std::chrono::milliseconds(0), .otomatikTekrar = 0}, this);
-    akis_ = akis;
-    qint64 firma = 0, kullanici = 0;
-    if (AuthNotifier *auth = kapsayici_.bul<AuthNotifier>())
-        if (const auto &u = auth->state().user) {
-            firma = u->companyId;
-            kullanici = u->id;
-        }
-    if (auto dosya = std::make_shared<BekleyenYazmalar>(QStringLiteral("cari"), firma, kullanici);
-        !dosya->yol().isEmpty())
-        akis->bekleyenDosyasiAyarla(std::move(dosya), QStringLiteral("cari-hareket:%1").arg(id_));
-    Kapsayici *k = &kapsayici_;
-    if (akis->bekleyeniGeriYukle([k](const Json &govde) { return hareketGonderimi(k, govde); })) {
+    bool acik = false;
+    akis_ = cariHareketAkisiKur(kapsayici_, QStringLiteral("cari-hareket:%1").arg(id_), this, acik);
+    if (acik) {
         hata_ =
             QStringLiteral("Bu cari için önceki bir hareketin sonucu belirsiz kaldı.\n") + kHareketBelirsiz;
         acikHareketiGoster();
@@ -289,21 +255,8 @@ bool CariHareketPenceresi::belirsiz() const {
 DpxPencere *CariHareketPenceresi::pencereKur() {
     if (pencere_)
         return pencere_;
-    DpxPencere::Ayar ayar;
-    ayar.baslik = baslik();
-    ayar.govde = this;
-    ayar.enFazlaGenislik = 560;
-    ayar.birincilEtiket = QStringLiteral("Kaydet");
-    ayar.mesgulEtiket = QStringLiteral("Kaydediliyor");
-    ayar.birincilEylem = [this] {
-        kaydet();
-    };
-    pencere_ = new DpxPencere(std::move(ayar));
-    pencere_->setObjectName(QStringLiteral("cari-hareket-pencere"));
-    if (auto *b = pencere_->findChild<QWidget *>(QStringLiteral("birincil")))
-        b->setObjectName(QStringLiteral("cari-hareket-kaydet"));
-    if (auto *v = pencere_->findChild<QWidget *>(QStringLiteral("vazgec")))
-        v->setObjectName(QStringLiteral("cari-hareket-vazgec"));
+    pencere_ = cariKaydetPenceresi(
+        baslik(), this, 560, QStringLiteral("Kaydet"), [this] { kaydet(); }, QStringLiteral("cari-hareket"));
     yenile();
     return pencere_;
 }
@@ -400,29 +353,19 @@ void CariHareketPenceresi::yenile() {
         it.value()->setText(m);
         it.value()->setVisible(!m.isEmpty());
     }
-    while (QLayoutItem *oge = hataYeri_->takeAt(0)) {
-        delete oge->widget();
-        delete oge;
-    }
-    if (!hata_.isEmpty()) {
-        // An open outcome is no failure: its note is a warning, with its two ways out under it.
-        QWidget *kutu = cariNotKutusu(hata_, belirsiz() ? CariNotTonu::uyari : CariNotTonu::hata);
-        kutu->setObjectName(QStringLiteral("hataKutusu"));
-        hataYeri_->addWidget(kutu);
-    }
-    if (belirsiz()) {
-        QPointer<CariHareketPenceresi> ben = this;
-        QWidget *satir = cariBelirsizSatiri(
-            [ben] {
-                if (ben)
-                    ben->kaydedildi();
-            },
-            [ben] {
-                if (ben)
-                    ben->ayniylaGonder();
-            },
-            !mesgul_);
-        hataYeri_->addWidget(satir);
+    QPointer<CariHareketPenceresi> ben = this;
+    QWidget *satir = cariYazmaNotlari(
+        hataYeri_, hata_, belirsiz(),
+        [ben] {
+            if (ben)
+                ben->kaydedildi();
+        },
+        [ben] {
+            if (ben)
+                ben->ayniylaGonder();
+        },
+        !mesgul_);
+    if (satir) {
         // The window's body scrolls when it is taller than the screen (1100 × 700): the first
         // time the outcome is open, its two ways out are brought into view under the note
         // instead of lying under the save row. The save row itself stays where it is.
@@ -525,40 +468,30 @@ void CariHareketPenceresi::basarili(std::optional<HareketSonucu> sonuc) {
 QCoro::Task<> CariHareketPenceresi::gonder(std::optional<Json> govde) {
     QPointer<CariHareketPenceresi> ben = this;
     QPointer<YazmaAkisiTemeli> akis(akis_);
-    std::optional<HareketSonucu> sonuc;
-    try {
-        if (govde) {
-            CariHareketAkisi::Gonderim g = hareketGonderimi(&kapsayici_, *govde);
-            sonuc = co_await akisi(akis).yaz(*govde, std::move(g));
-        } else {
-            sonuc = co_await akisi(akis).tekrarDene();
-        }
-    } catch (const std::exception &h) {
+    CariHareketGonderimi c = co_await cariHareketGonder(&akisi(akis), &kapsayici_, std::move(govde));
+    if (c.reddedildi) {
         // Refused before anything went out (another write is open).
         if (!ben)
             co_return;
         mesgul_ = false;
-        hata_ = QString::fromUtf8(h.what());
+        hata_ = *c.reddedildi;
         yenile();
         co_return;
     }
     if (!ben || !akis)
         co_return;
     CariHareketAkisi &a = akisi(akis);
-    if (sonuc) {
+    if (c.sonuc) {
         if (isVisible())
-            basarili(std::move(sonuc));
+            basarili(std::move(c.sonuc));
         co_return;
     }
     mesgul_ = false;
     if (a.asama() == YazmaAsamasi::belirsiz) {
-        hata_ = (a.hata() ? a.hata()->message() : CariHata::kurallar().belirsiz) + u'\n' + kHareketBelirsiz;
+        hata_ = cariBelirsizNotu(a, kHareketBelirsiz);
         alanHatalari_.clear();
     } else {
-        const CariHata hata =
-            a.hata() ? *a.hata()
-                     : CariHata(QStringLiteral("Kaydedilemedi."), std::nullopt, ApiErrorKind::unknown);
-        a.sifirla();
+        const CariHata hata = cariHareketHatasiAl(a);
         hata_ = hata.message();
         alanHatalari_ = hata.hatalar();
     }
@@ -569,27 +502,10 @@ QCoro::Task<> CariHareketPenceresi::tarihSec() {
     if (mesgul_)
         co_return;
     QPointer<CariHareketPenceresi> ben = this;
-    auto *takvim = new QCalendarWidget;
-    takvim->setObjectName(QStringLiteral("takvim"));
-    takvim->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
-    takvim->setFirstDayOfWeek(Qt::Monday);
-    const auto [ilk, son] = cariHareketTarihAraligi(QDate::currentDate());
-    takvim->setDateRange(ilk, son);
-    takvim->setSelectedDate(tarih_);
-    takvim->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    DpxPencere::Ayar ayar;
-    ayar.baslik = QStringLiteral("İşlem tarihi");
-    ayar.govde = takvim;
-    ayar.enFazlaGenislik = 380;
-    ayar.birincilEtiket = QStringLiteral("Seç");
-    QPointer<QCalendarWidget> t = takvim;
-    ayar.birincilEylem = [t] {
-        if (t)
-            dpxDiyalogKapat(t, t->selectedDate());
-    };
-    auto *pencere = new DpxPencere(std::move(ayar));
-    pencere->setObjectName(QStringLiteral("cari-hareket-tarih-pencere"));
-    const QVariant secilen = co_await dpxDiyalogAc(window(), pencere);
+    const std::pair<QDate, QDate> aralik = cariHareketTarihAraligi(QDate::currentDate());
+    const QString baslik = QStringLiteral("İşlem tarihi");
+    const QString ad = QStringLiteral("cari-hareket-tarih-pencere");
+    const QVariant secilen = co_await cariTarihSec(window(), tarih_, aralik, baslik, ad);
     if (!ben || !secilen.isValid())
         co_return;
     tarihAyarla(secilen.toDate());
