@@ -32,10 +32,6 @@ QString bakiyeSatiri(const std::optional<CariBakiyeOzet> &ozet) {
     return ozet ? QStringLiteral("Güncel bakiye: ") + crPara(ozet->bakiye) : QString();
 }
 
-CariHareketAkisi &akisi(YazmaAkisiTemeli *a) {
-    return *static_cast<CariHareketAkisi *>(a);
-}
-
 const QString kOdendiBelirsiz = QStringLiteral(
     "Carinin ekstresinde bu faturanın tahsilatı ya da ödemesi görünüyor mu, bakın: görünüyorsa "
     "“Kaydedilmiş”, görünmüyorsa “Kaydedilmemiş — aynı işlemle yeniden gönder” (çift kayıt oluşmaz).");
@@ -64,7 +60,14 @@ std::pair<QDate, QDate> cariFaturaTarihAraligi(const QDate &bugun, const QDate &
 }
 
 CariFaturaOdendiPenceresi::CariFaturaOdendiPenceresi(Kapsayici &kapsayici, CariFatura fatura, QWidget *ust)
-    : QWidget(ust), kapsayici_(kapsayici), fatura_(std::move(fatura)) {
+    : CariHareketGovdesi(kapsayici,
+                         {.ad = QStringLiteral("cari-fatura-odendi"),
+                          .etiket = QStringLiteral("Kaydet"),
+                          .genislik = kGenislik,
+                          .yol = kOdendiBelirsiz,
+                          .kaydedilmisMesaj = QStringLiteral("Fatura ödendi olarak kaydedilmiş sayıldı.")},
+                         ust),
+      fatura_(std::move(fatura)) {
     setObjectName(QStringLiteral("cari-fatura-odendi-govde"));
     const QDate gun = faturaGunu(fatura_);
     tarih_ = gun.isValid() ? gun : QDate::currentDate();
@@ -118,15 +121,11 @@ CariFaturaOdendiPenceresi::CariFaturaOdendiPenceresi(Kapsayici &kapsayici, CariF
         connect(kisayol, &QShortcut::activated, this, [this] { kaydet(); });
     }
 
-    bool acik = false;
-    CariHareketAkisi *akis =
-        cariHareketAkisiKur(kapsayici_, QStringLiteral("cari-odendi:%1").arg(fatura_.id), this, acik);
-    akis_ = akis;
-    if (acik) {
+    if (akisKur(QStringLiteral("cari-odendi:%1").arg(fatura_.id))) {
         hata_ = QStringLiteral("Bu fatura için önceki bir işaretlemenin sonucu belirsiz kaldı.\n") +
                 kOdendiBelirsiz;
         // The open mark's own date, so that saving the window as shown sends the same mark again.
-        if (const std::optional<Json> &g = akis->govde(); g && g->is_object())
+        if (const std::optional<Json> &g = akis().govde(); g && g->is_object())
             if (const auto it = g->find("islem_tarihi"); it != g->end() && it->is_string())
                 if (const QDate d =
                         QDate::fromString(QString::fromStdString(it->get<std::string>()), Qt::ISODate);
@@ -138,18 +137,8 @@ CariFaturaOdendiPenceresi::CariFaturaOdendiPenceresi(Kapsayici &kapsayici, CariF
 
 CariFaturaOdendiPenceresi::~CariFaturaOdendiPenceresi() = default;
 
-bool CariFaturaOdendiPenceresi::belirsiz() const {
-    return akis_->asama() == YazmaAsamasi::belirsiz;
-}
-
-DpxPencere *CariFaturaOdendiPenceresi::pencereKur() {
-    if (pencere_)
-        return pencere_;
-    pencere_ = cariKaydetPenceresi(
-        QStringLiteral("Ödendi olarak işaretle"), this, kGenislik, QStringLiteral("Kaydet"),
-        [this] { kaydet(); }, QStringLiteral("cari-fatura-odendi"));
-    yenile();
-    return pencere_;
+QString CariFaturaOdendiPenceresi::baslik() const {
+    return QStringLiteral("Ödendi olarak işaretle");
 }
 
 std::pair<QDate, QDate> CariFaturaOdendiPenceresi::tarihAraligi() const {
@@ -165,18 +154,7 @@ void CariFaturaOdendiPenceresi::tarihAyarla(const QDate &tarih) {
 
 void CariFaturaOdendiPenceresi::yenile() {
     tarihKutusu_->setText(QStringLiteral("📅  ") + crTarih(crGun(tarih_)));
-    QPointer<CariFaturaOdendiPenceresi> ben = this;
-    cariYazmaNotlari(
-        hataYeri_, hata_, belirsiz(),
-        [ben] {
-            if (ben)
-                ben->kaydedildi();
-        },
-        [ben] {
-            if (ben)
-                ben->ayniylaGonder();
-        },
-        !mesgul_);
+    notlariCiz(hataYeri_);
     if (pencere_)
         pencere_->mesgulAyarla(mesgul_);
 }
@@ -185,7 +163,7 @@ void CariFaturaOdendiPenceresi::kaydet() {
     if (mesgul_)
         return;
     Json govde{{"fatura_id", fatura_.id}, {"islem_tarihi", crGun(tarih_).toStdString()}};
-    if (belirsiz() && akisi(akis_).govde() != govde) {
+    if (belirsiz() && akis().govde() != govde) {
         // Another date waits until the open mark is settled.
         hata_ = QStringLiteral("Tarih değişti, ama önceki işaretleme kaydedilmiş olabilir: önce onu "
                                "sonuçlandırın.\n") +
@@ -199,72 +177,13 @@ void CariFaturaOdendiPenceresi::kaydet() {
     gonder(std::move(govde));
 }
 
-QCoro::Task<> CariFaturaOdendiPenceresi::ayniylaGonder() {
-    if (mesgul_ || !belirsiz())
-        co_return;
-    mesgul_ = true;
-    hata_.clear();
-    yenile();
-    co_await gonder(std::nullopt);
-}
-
-QCoro::Task<> CariFaturaOdendiPenceresi::kaydedildi() {
-    if (mesgul_ || !belirsiz())
-        co_return;
-    QPointer<CariFaturaOdendiPenceresi> ben = this;
-    QPointer<YazmaAkisiTemeli> akis(akis_);
-    co_await akisi(akis).kaydedildiSay();
-    if (!ben)
-        co_return;
-    HareketSonucu sonuc;
-    sonuc.mesaj = QStringLiteral("Fatura ödendi olarak kaydedilmiş sayıldı.");
-    basarili(std::move(sonuc));
-}
-
-void CariFaturaOdendiPenceresi::basarili(std::optional<HareketSonucu> sonuc) {
+void CariFaturaOdendiPenceresi::acikKaldi() {
     cariTazele(kapsayici_);
-    if (sonucKutusu_)
-        *sonucKutusu_ = std::move(sonuc);
-    mesgul_ = false;
-    if (pencere_)
-        pencere_->mesgulAyarla(false);
-    dpxDiyalogKapat(this, true);
 }
 
-QCoro::Task<> CariFaturaOdendiPenceresi::gonder(std::optional<Json> govde) {
-    QPointer<CariFaturaOdendiPenceresi> ben = this;
-    QPointer<YazmaAkisiTemeli> akis(akis_);
-    CariHareketGonderimi c = co_await cariHareketGonder(&akisi(akis), &kapsayici_, std::move(govde));
-    if (c.reddedildi) {
-        // Refused before anything went out (another write is open).
-        if (!ben)
-            co_return;
-        mesgul_ = false;
-        hata_ = *c.reddedildi;
-        yenile();
-        co_return;
-    }
-    if (!ben || !akis)
-        co_return;
-    CariHareketAkisi &a = akisi(akis);
-    if (c.sonuc) {
-        if (isVisible())
-            basarili(std::move(c.sonuc));
-        co_return;
-    }
-    mesgul_ = false;
-    // Paid or cancelled meanwhile, or stored without our knowing: the tab behind should show what
-    // the server holds now.
-    if (a.asama() == YazmaAsamasi::belirsiz) {
+void CariFaturaOdendiPenceresi::reddedildi(const CariHata &hata) {
+    if (hata.kod() == 409)
         cariTazele(kapsayici_);
-        hata_ = cariBelirsizNotu(a, kOdendiBelirsiz);
-    } else {
-        const CariHata hata = cariHareketHatasiAl(a);
-        if (hata.kod() == 409)
-            cariTazele(kapsayici_);
-        hata_ = hata.message();
-    }
-    yenile();
 }
 
 QCoro::Task<> CariFaturaOdendiPenceresi::tarihSec() {
@@ -282,17 +201,9 @@ QCoro::Task<> CariFaturaOdendiPenceresi::tarihSec() {
 
 QCoro::Task<bool> cariFaturaOdendiPenceresi(QWidget *baglam, Kapsayici &kapsayici, CariFatura fatura) {
     auto *govde = new CariFaturaOdendiPenceresi(kapsayici, std::move(fatura));
-    QPointer<CariFaturaOdendiPenceresi> g = govde;
-    // The body goes with the box when it closes: its result is kept here.
-    auto cikti = std::make_shared<std::optional<HareketSonucu>>();
-    govde->sonucKutusuAyarla(cikti);
-    DpxPencere *pencere = govde->pencereKur();
-    std::function<bool()> mesgul = [g] {
-        return g && g->mesgul();
-    };
-    co_return co_await cariHareketKutusuAc(baglam, pencere, std::move(cikti), std::move(mesgul),
-                                           QStringLiteral("Kaydedildi, ancak…"),
-                                           QStringLiteral("Fatura ödendi olarak işaretlendi."));
+    const QString uyari = QStringLiteral("Kaydedildi, ancak…");
+    const QString tamam = QStringLiteral("Fatura ödendi olarak işaretlendi.");
+    co_return co_await CariHareketGovdesi::ac(baglam, govde, uyari, tamam);
 }
 
 QCoro::Task<bool> cariFaturaOdemeGeriAl(QWidget *baglam, Kapsayici &kapsayici, CariFatura fatura) {

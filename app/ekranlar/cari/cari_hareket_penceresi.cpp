@@ -33,10 +33,6 @@ namespace tarvix {
 
 namespace {
 
-CariHareketAkisi &akisi(YazmaAkisiTemeli *a) {
-    return *static_cast<CariHareketAkisi *>(a);
-}
-
 const QString kHareketBelirsiz = QStringLiteral(
     "Carinin ekstresinde bu tutar ve tarihte bir hareket olup olmadığına bakın: varsa “Kaydedilmiş”, yoksa "
     "“Kaydedilmemiş — aynı işlemle yeniden gönder” (çift kayıt oluşmaz).");
@@ -108,8 +104,14 @@ qint64 CariHareketPenceresi::secilenHesap(const std::optional<CariFormSecenekler
 
 CariHareketPenceresi::CariHareketPenceresi(Kapsayici &kapsayici, QString ad, qint64 id, QString tur,
                                            QWidget *ust)
-    : QWidget(ust), kapsayici_(kapsayici), ad_(std::move(ad)), id_(id), tur_(std::move(tur)),
-      tarih_(QDate::currentDate()) {
+    : CariHareketGovdesi(kapsayici,
+                         {.ad = QStringLiteral("cari-hareket"),
+                          .etiket = QStringLiteral("Kaydet"),
+                          .genislik = 560,
+                          .yol = kHareketBelirsiz,
+                          .kaydedilmisMesaj = QStringLiteral("Hareket kaydedilmiş sayıldı.")},
+                         ust),
+      ad_(std::move(ad)), id_(id), tur_(std::move(tur)), tarih_(QDate::currentDate()) {
     setObjectName(QStringLiteral("cari-hareket-govde"));
     sozlukIzleme_ = cariHareketSozlukProvider(kapsayici).izle(0);
     secenekIzleme_ = cariFormSecenekProvider(kapsayici).izle(0);
@@ -214,9 +216,7 @@ CariHareketPenceresi::CariHareketPenceresi(Kapsayici &kapsayici, QString ad, qin
     kisayol2->setContext(Qt::WidgetWithChildrenShortcut);
     connect(kisayol2, &QShortcut::activated, this, [this] { kaydet(); });
 
-    bool acik = false;
-    akis_ = cariHareketAkisiKur(kapsayici_, QStringLiteral("cari-hareket:%1").arg(id_), this, acik);
-    if (acik) {
+    if (akisKur(QStringLiteral("cari-hareket:%1").arg(id_))) {
         hata_ =
             QStringLiteral("Bu cari için önceki bir hareketin sonucu belirsiz kaldı.\n") + kHareketBelirsiz;
         acikHareketiGoster();
@@ -229,7 +229,7 @@ CariHareketPenceresi::~CariHareketPenceresi() = default;
 // The form shows the open movement itself: the note asks to look for its amount and date on the
 // statement, and saving it untouched sends the same request again.
 void CariHareketPenceresi::acikHareketiGoster() {
-    const std::optional<Json> &g = akis_->govde();
+    const std::optional<Json> &g = akis().govde();
     if (!g || !g->is_object())
         return;
     const auto metin = [&g](const char *anahtar) {
@@ -246,19 +246,6 @@ void CariHareketPenceresi::acikHareketiGoster() {
     tutar_->setMetin(metin("tutar"));
     belgeNo_->setMetin(metin("belge_no"));
     aciklama_->setPlainText(metin("aciklama"));
-}
-
-bool CariHareketPenceresi::belirsiz() const {
-    return akis_->asama() == YazmaAsamasi::belirsiz;
-}
-
-DpxPencere *CariHareketPenceresi::pencereKur() {
-    if (pencere_)
-        return pencere_;
-    pencere_ = cariKaydetPenceresi(
-        baslik(), this, 560, QStringLiteral("Kaydet"), [this] { kaydet(); }, QStringLiteral("cari-hareket"));
-    yenile();
-    return pencere_;
 }
 
 QWidget *CariHareketPenceresi::alan(const QString &etiket, QWidget *kontrol, const QString &anahtar,
@@ -353,19 +340,7 @@ void CariHareketPenceresi::yenile() {
         it.value()->setText(m);
         it.value()->setVisible(!m.isEmpty());
     }
-    QPointer<CariHareketPenceresi> ben = this;
-    QWidget *satir = cariYazmaNotlari(
-        hataYeri_, hata_, belirsiz(),
-        [ben] {
-            if (ben)
-                ben->kaydedildi();
-        },
-        [ben] {
-            if (ben)
-                ben->ayniylaGonder();
-        },
-        !mesgul_);
-    if (satir) {
+    if (QWidget *satir = notlariCiz(hataYeri_)) {
         // The window's body scrolls when it is taller than the screen (1100 × 700): the first
         // time the outcome is open, its two ways out are brought into view under the note
         // instead of lying under the save row. The save row itself stays where it is.
@@ -419,7 +394,7 @@ void CariHareketPenceresi::kaydet() {
         govde["aciklama"] = a.toStdString();
     if (hesap > 0)
         govde["hesap_id"] = hesap;
-    if (belirsiz() && akisi(akis_).govde() != govde) {
+    if (belirsiz() && akis().govde() != govde) {
         // Another movement waits until the open one is settled.
         mesgul_ = false;
         hata_ = QStringLiteral(
@@ -432,70 +407,12 @@ void CariHareketPenceresi::kaydet() {
     gonder(std::move(govde));
 }
 
-QCoro::Task<> CariHareketPenceresi::ayniylaGonder() {
-    if (mesgul_ || !belirsiz())
-        co_return;
-    mesgul_ = true;
-    hata_.clear();
-    yenile();
-    co_await gonder(std::nullopt);
+void CariHareketPenceresi::acikKaldi() {
+    alanHatalari_.clear();
 }
 
-QCoro::Task<> CariHareketPenceresi::kaydedildi() {
-    if (mesgul_ || !belirsiz())
-        co_return;
-    QPointer<CariHareketPenceresi> ben = this;
-    QPointer<YazmaAkisiTemeli> akis(akis_);
-    co_await akisi(akis).kaydedildiSay();
-    if (!ben)
-        co_return;
-    HareketSonucu sonuc;
-    sonuc.mesaj = QStringLiteral("Hareket kaydedilmiş sayıldı.");
-    basarili(std::move(sonuc));
-}
-
-void CariHareketPenceresi::basarili(std::optional<HareketSonucu> sonuc) {
-    cariTazele(kapsayici_);
-    sonuc_ = std::move(sonuc);
-    if (sonucKutusu_)
-        *sonucKutusu_ = sonuc_;
-    mesgul_ = false;
-    if (pencere_)
-        pencere_->mesgulAyarla(false);
-    dpxDiyalogKapat(this, true);
-}
-
-QCoro::Task<> CariHareketPenceresi::gonder(std::optional<Json> govde) {
-    QPointer<CariHareketPenceresi> ben = this;
-    QPointer<YazmaAkisiTemeli> akis(akis_);
-    CariHareketGonderimi c = co_await cariHareketGonder(&akisi(akis), &kapsayici_, std::move(govde));
-    if (c.reddedildi) {
-        // Refused before anything went out (another write is open).
-        if (!ben)
-            co_return;
-        mesgul_ = false;
-        hata_ = *c.reddedildi;
-        yenile();
-        co_return;
-    }
-    if (!ben || !akis)
-        co_return;
-    CariHareketAkisi &a = akisi(akis);
-    if (c.sonuc) {
-        if (isVisible())
-            basarili(std::move(c.sonuc));
-        co_return;
-    }
-    mesgul_ = false;
-    if (a.asama() == YazmaAsamasi::belirsiz) {
-        hata_ = cariBelirsizNotu(a, kHareketBelirsiz);
-        alanHatalari_.clear();
-    } else {
-        const CariHata hata = cariHareketHatasiAl(a);
-        hata_ = hata.message();
-        alanHatalari_ = hata.hatalar();
-    }
-    yenile();
+void CariHareketPenceresi::reddedildi(const CariHata &hata) {
+    alanHatalari_ = hata.hatalar();
 }
 
 QCoro::Task<> CariHareketPenceresi::tarihSec() {
@@ -514,17 +431,9 @@ QCoro::Task<> CariHareketPenceresi::tarihSec() {
 QCoro::Task<bool> cariHareketPenceresi(QWidget *baglam, Kapsayici &kapsayici, QString ad, qint64 id,
                                        QString tur) {
     auto *govde = new CariHareketPenceresi(kapsayici, std::move(ad), id, std::move(tur));
-    QPointer<CariHareketPenceresi> g = govde;
-    // The body goes with the box when it closes: its result is kept here.
-    auto cikti = std::make_shared<std::optional<HareketSonucu>>();
-    govde->sonucKutusuAyarla(cikti);
-    DpxPencere *pencere = govde->pencereKur();
-    std::function<bool()> mesgul = [g] {
-        return g && g->mesgul();
-    };
-    co_return co_await cariHareketKutusuAc(baglam, pencere, std::move(cikti), std::move(mesgul),
-                                           QStringLiteral("Hareket kaydedildi, ancak…"),
-                                           QStringLiteral("Hareket kaydedildi."));
+    const QString uyari = QStringLiteral("Hareket kaydedildi, ancak…");
+    const QString tamam = QStringLiteral("Hareket kaydedildi.");
+    co_return co_await CariHareketGovdesi::ac(baglam, govde, uyari, tamam);
 }
 
 } // namespace tarvix

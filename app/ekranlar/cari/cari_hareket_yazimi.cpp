@@ -1,6 +1,7 @@
 #include "app/ekranlar/cari/cari_hareket_yazimi.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/cari/cari_durum_islemleri.h"
 #include "app/ekranlar/cari/cari_pencere_parcalari.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_pencere.h"
@@ -147,6 +148,124 @@ QWidget *cariYazmaNotlari(QVBoxLayout *yer, const QString &hata, bool belirsiz,
     QWidget *satir = cariBelirsizSatiri(std::move(kaydedilmis), std::move(yeniden), etkin);
     yer->addWidget(satir);
     return satir;
+}
+
+CariHareketGovdesi::CariHareketGovdesi(Kapsayici &kapsayici, Ayar ayar, QWidget *ust)
+    : QWidget(ust), kapsayici_(kapsayici), ayar_(std::move(ayar)) {}
+
+CariHareketGovdesi::~CariHareketGovdesi() = default;
+
+bool CariHareketGovdesi::akisKur(const QString &anahtar) {
+    bool acik = false;
+    akis_ = cariHareketAkisiKur(kapsayici_, anahtar, this, acik);
+    return acik;
+}
+
+bool CariHareketGovdesi::belirsiz() const {
+    return akis_->asama() == YazmaAsamasi::belirsiz;
+}
+
+DpxPencere *CariHareketGovdesi::pencereKur() {
+    if (pencere_)
+        return pencere_;
+    pencere_ = cariKaydetPenceresi(
+        baslik(), this, ayar_.genislik, ayar_.etiket, [this] { kaydet(); }, ayar_.ad);
+    yenile();
+    return pencere_;
+}
+
+QWidget *CariHareketGovdesi::notlariCiz(QVBoxLayout *yer) {
+    QPointer<CariHareketGovdesi> ben = this;
+    return cariYazmaNotlari(
+        yer, hata_, belirsiz(),
+        [ben] {
+            if (ben)
+                ben->kaydedildi();
+        },
+        [ben] {
+            if (ben)
+                ben->ayniylaGonder();
+        },
+        !mesgul_);
+}
+
+QCoro::Task<> CariHareketGovdesi::ayniylaGonder() {
+    if (mesgul_ || !belirsiz())
+        co_return;
+    mesgul_ = true;
+    hata_.clear();
+    yenile();
+    co_await gonder(std::nullopt);
+}
+
+QCoro::Task<> CariHareketGovdesi::kaydedildi() {
+    if (mesgul_ || !belirsiz())
+        co_return;
+    QPointer<CariHareketGovdesi> ben = this;
+    QPointer<CariHareketAkisi> akis(akis_);
+    co_await akis->kaydedildiSay();
+    if (!ben)
+        co_return;
+    HareketSonucu sonuc;
+    sonuc.mesaj = ayar_.kaydedilmisMesaj;
+    basarili(std::move(sonuc));
+}
+
+void CariHareketGovdesi::basarili(std::optional<HareketSonucu> sonuc) {
+    cariTazele(kapsayici_);
+    sonuc_ = std::move(sonuc);
+    if (sonucKutusu_)
+        *sonucKutusu_ = sonuc_;
+    mesgul_ = false;
+    if (pencere_)
+        pencere_->mesgulAyarla(false);
+    dpxDiyalogKapat(this, true);
+}
+
+QCoro::Task<> CariHareketGovdesi::gonder(std::optional<Json> govde) {
+    QPointer<CariHareketGovdesi> ben = this;
+    QPointer<CariHareketAkisi> akis(akis_);
+    CariHareketGonderimi c = co_await cariHareketGonder(akis, &kapsayici_, std::move(govde));
+    if (c.reddedildi) {
+        // Refused before anything went out (another write is open).
+        if (!ben)
+            co_return;
+        mesgul_ = false;
+        hata_ = *c.reddedildi;
+        yenile();
+        co_return;
+    }
+    if (!ben || !akis)
+        co_return;
+    if (c.sonuc) {
+        if (isVisible())
+            basarili(std::move(c.sonuc));
+        co_return;
+    }
+    mesgul_ = false;
+    if (akis->asama() == YazmaAsamasi::belirsiz) {
+        hata_ = cariBelirsizNotu(*akis, ayar_.yol);
+        acikKaldi();
+    } else {
+        const CariHata hata = cariHareketHatasiAl(*akis);
+        hata_ = hata.message();
+        reddedildi(hata);
+    }
+    yenile();
+}
+
+QCoro::Task<bool> CariHareketGovdesi::ac(QWidget *baglam, CariHareketGovdesi *govde, QString uyariBasligi,
+                                         QString tamam) {
+    QPointer<CariHareketGovdesi> g = govde;
+    // The body goes with the box when it closes: its result is kept here.
+    auto cikti = std::make_shared<std::optional<HareketSonucu>>();
+    govde->sonucKutusuAyarla(cikti);
+    DpxPencere *pencere = govde->pencereKur();
+    std::function<bool()> mesgul = [g] {
+        return g && g->mesgul();
+    };
+    co_return co_await cariHareketKutusuAc(baglam, pencere, std::move(cikti), std::move(mesgul),
+                                           std::move(uyariBasligi), std::move(tamam));
 }
 
 } // namespace tarvix

@@ -12,16 +12,17 @@
 #include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <QWidget>
 
 #include <qcoro/qcorotask.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
 class QPushButton;
 class QVBoxLayout;
-class QWidget;
 
 namespace tarvix {
 
@@ -64,5 +65,72 @@ QCoro::Task<QVariant> cariTarihSec(QWidget *baglam, QDate secili, std::pair<QDat
 // there is one, and while open the row with its two ways out, which it returns (else null).
 QWidget *cariYazmaNotlari(QVBoxLayout *yer, const QString &hata, bool belirsiz,
                           std::function<void()> kaydedilmis, std::function<void()> yeniden, bool etkin);
+
+// The body of a dialog that books one movement, inside its DpxPencere: busy, the note, the flow
+// and what happens once a send has an answer. A subclass builds its fields, calls akisKur, draws
+// the notes with notlariCiz in its yenile, and sends with gonder.
+class CariHareketGovdesi : public QWidget {
+    Q_OBJECT
+public:
+    struct Ayar {
+        QString ad;               // the frame's names: ad + "-pencere", "-kaydet", "-vazgec"
+        QString etiket;           // the save button's
+        int genislik = 560;       // the frame's widest
+        QString yol;              // how to settle an open outcome, under its note
+        QString kaydedilmisMesaj; // the toast once the user says it was stored
+    };
+
+    ~CariHareketGovdesi() override;
+
+    // The frame the body goes into; made once.
+    DpxPencere *pencereKur();
+    virtual QString baslik() const = 0;
+
+    bool mesgul() const { return mesgul_; }
+    const QString &hataMetni() const { return hata_; }
+    const std::optional<HareketSonucu> &sonuc() const { return sonuc_; }
+    void sonucKutusuAyarla(std::shared_ptr<std::optional<HareketSonucu>> kutu) {
+        sonucKutusu_ = std::move(kutu);
+    }
+    // The movement's outcome is open.
+    bool belirsiz() const;
+    // Validates and saves; ignored while a save runs.
+    virtual void kaydet() = 0;
+    // The open movement: stored (the user found it), or the same request again under its id.
+    QCoro::Task<> kaydedildi();
+    QCoro::Task<> ayniylaGonder();
+
+    // Opens govde's frame over baglam (cariHareketKutusuAc); whether the movement went through.
+    static QCoro::Task<bool> ac(QWidget *baglam, CariHareketGovdesi *govde, QString uyariBasligi,
+                                QString tamam);
+
+protected:
+    CariHareketGovdesi(Kapsayici &kapsayici, Ayar ayar, QWidget *ust);
+
+    // The flow under the pending key anahtar; true when an open movement was found.
+    bool akisKur(const QString &anahtar);
+    CariHareketAkisi &akis() const { return *akis_; }
+    // govde, or the open movement again when none; the caller set mesgul_ and drew.
+    QCoro::Task<> gonder(std::optional<Json> govde);
+    // The notes into yer (the open outcome's row returned, else null).
+    QWidget *notlariCiz(QVBoxLayout *yer);
+    virtual void yenile() = 0;
+    // After a send: left open, or refused (the flow is ready again).
+    virtual void acikKaldi() {}
+    virtual void reddedildi(const CariHata &) {}
+
+    Kapsayici &kapsayici_;
+    bool mesgul_ = false;
+    QString hata_;
+    QPointer<DpxPencere> pencere_;
+
+private:
+    void basarili(std::optional<HareketSonucu> sonuc);
+
+    Ayar ayar_;
+    CariHareketAkisi *akis_ = nullptr;
+    std::optional<HareketSonucu> sonuc_;
+    std::shared_ptr<std::optional<HareketSonucu>> sonucKutusu_;
+};
 
 } // namespace tarvix
