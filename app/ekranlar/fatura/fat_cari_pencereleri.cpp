@@ -365,10 +365,6 @@ std::function<void()> FatCariEkleBaglaPenceresi::eylem() {
     return eylemi(&FatCariEkleBaglaPenceresi::kaydet);
 }
 
-void FatCariEkleBaglaPenceresi::yenile() {
-    FatYazmaPenceresi::yenile();
-}
-
 QCoro::Task<> FatCariEkleBaglaPenceresi::kaydet() {
     if (mesgul() || soruyor_)
         co_return;
