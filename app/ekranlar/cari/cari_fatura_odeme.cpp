@@ -4,6 +4,7 @@
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/cari/cari_durum_islemleri.h"
 #include "app/ekranlar/cari/cari_hata.h"
+#include "app/ekranlar/cari/cari_hareket_yazimi.h"
 #include "app/ekranlar/cari/cari_istemci.h"
 #include "app/ekranlar/cari/cari_pencere_parcalari.h"
 #include "app/ekranlar/cari/cari_pencere_yazimlari.h"
@@ -17,9 +18,7 @@
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_pencere.h"
 #include "app/kit/dpx_yazi.h"
-#include "app/tarvix_shared/features/auth/auth_notifier.h"
 
-#include <QCalendarWidget>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
@@ -31,22 +30,6 @@ namespace {
 
 QString bakiyeSatiri(const std::optional<CariBakiyeOzet> &ozet) {
     return ozet ? QStringLiteral("Güncel bakiye: ") + crPara(ozet->bakiye) : QString();
-}
-
-using OdendiAkisi = YazmaAkisi<HareketSonucu, CariHata>;
-
-OdendiAkisi &akisi(YazmaAkisiTemeli *a) {
-    return *static_cast<OdendiAkisi *>(a);
-}
-
-QCoro::Task<HareketSonucu> odendiGonder(Kapsayici *kapsayici, Json govde, QString kimlik) {
-    co_return co_await cariIstemciProvider(*kapsayici).hareketEkle(std::move(govde), std::move(kimlik));
-}
-
-OdendiAkisi::Gonderim odendiGonderimi(Kapsayici *kapsayici, Json govde) {
-    return [kapsayici, govde](QString kimlik) {
-        return odendiGonder(kapsayici, govde, std::move(kimlik));
-    };
 }
 
 const QString kOdendiBelirsiz = QStringLiteral(
@@ -77,7 +60,14 @@ std::pair<QDate, QDate> cariFaturaTarihAraligi(const QDate &bugun, const QDate &
 }
 
 CariFaturaOdendiPenceresi::CariFaturaOdendiPenceresi(Kapsayici &kapsayici, CariFatura fatura, QWidget *ust)
-    : QWidget(ust), kapsayici_(kapsayici), fatura_(std::move(fatura)) {
+    : CariHareketGovdesi(kapsayici,
+                         {.ad = QStringLiteral("cari-fatura-odendi"),
+                          .etiket = QStringLiteral("Kaydet"),
+                          .genislik = kGenislik,
+                          .yol = kOdendiBelirsiz,
+                          .kaydedilmisMesaj = QStringLiteral("Fatura ödendi olarak kaydedilmiş sayıldı.")},
+                         ust),
+      fatura_(std::move(fatura)) {
     setObjectName(QStringLiteral("cari-fatura-odendi-govde"));
     const QDate gun = faturaGunu(fatura_);
     tarih_ = gun.isValid() ? gun : QDate::currentDate();
@@ -107,15 +97,7 @@ CariFaturaOdendiPenceresi::CariFaturaOdendiPenceresi(Kapsayici &kapsayici, CariF
         new DpxEtiket(satisMi() ? QStringLiteral("Tahsilat Tarihi") : QStringLiteral("Ödeme Tarihi"));
     etiket->setObjectName(QStringLiteral("tarihEtiketi"));
     alan->addWidget(etiket);
-    tarihKutusu_ = new QPushButton;
-    tarihKutusu_->setObjectName(QStringLiteral("tarih"));
-    tarihKutusu_->setCursor(Qt::PointingHandCursor);
-    tarihKutusu_->setFont(dpxYazi(13));
-    tarihKutusu_->setStyleSheet(
-        QStringLiteral("QPushButton { text-align: left; background: %3; border: 1px solid %1; "
-                       "border-radius: 8px; padding: 6px 10px; color: %2; }")
-            .arg(Tema::stilRengi(Tema::Palet::gri200), Tema::stilRengi(Tema::Palet::gri900),
-                 Tema::stilRengi(Tema::Palet::beyaz)));
+    tarihKutusu_ = cariTarihKutusu();
     connect(tarihKutusu_, &QPushButton::clicked, this, [this] { tarihSec(); });
     alan->addWidget(tarihKutusu_);
     dizi->addLayout(alan);
@@ -139,25 +121,11 @@ CariFaturaOdendiPenceresi::CariFaturaOdendiPenceresi(Kapsayici &kapsayici, CariF
         connect(kisayol, &QShortcut::activated, this, [this] { kaydet(); });
     }
 
-    // Money moves: a second send goes only when the user asks for it.
-    auto *akis = new OdendiAkisi(
-        {}, {}, YazmaAkisiAyari{.gecikme = std::chrono::milliseconds(0), .otomatikTekrar = 0}, this);
-    akis_ = akis;
-    qint64 firma = 0, kullanici = 0;
-    if (AuthNotifier *auth = kapsayici_.bul<AuthNotifier>())
-        if (const auto &u = auth->state().user) {
-            firma = u->companyId;
-            kullanici = u->id;
-        }
-    if (auto dosya = std::make_shared<BekleyenYazmalar>(QStringLiteral("cari"), firma, kullanici);
-        !dosya->yol().isEmpty())
-        akis->bekleyenDosyasiAyarla(std::move(dosya), QStringLiteral("cari-odendi:%1").arg(fatura_.id));
-    Kapsayici *k = &kapsayici_;
-    if (akis->bekleyeniGeriYukle([k](const Json &govde) { return odendiGonderimi(k, govde); })) {
+    if (akisKur(QStringLiteral("cari-odendi:%1").arg(fatura_.id))) {
         hata_ = QStringLiteral("Bu fatura için önceki bir işaretlemenin sonucu belirsiz kaldı.\n") +
                 kOdendiBelirsiz;
         // The open mark's own date, so that saving the window as shown sends the same mark again.
-        if (const std::optional<Json> &g = akis->govde(); g && g->is_object())
+        if (const std::optional<Json> &g = akis().govde(); g && g->is_object())
             if (const auto it = g->find("islem_tarihi"); it != g->end() && it->is_string())
                 if (const QDate d =
                         QDate::fromString(QString::fromStdString(it->get<std::string>()), Qt::ISODate);
@@ -169,30 +137,8 @@ CariFaturaOdendiPenceresi::CariFaturaOdendiPenceresi(Kapsayici &kapsayici, CariF
 
 CariFaturaOdendiPenceresi::~CariFaturaOdendiPenceresi() = default;
 
-bool CariFaturaOdendiPenceresi::belirsiz() const {
-    return akis_->asama() == YazmaAsamasi::belirsiz;
-}
-
-DpxPencere *CariFaturaOdendiPenceresi::pencereKur() {
-    if (pencere_)
-        return pencere_;
-    DpxPencere::Ayar ayar;
-    ayar.baslik = QStringLiteral("Ödendi olarak işaretle");
-    ayar.govde = this;
-    ayar.enFazlaGenislik = kGenislik;
-    ayar.birincilEtiket = QStringLiteral("Kaydet");
-    ayar.mesgulEtiket = QStringLiteral("Kaydediliyor");
-    ayar.birincilEylem = [this] {
-        kaydet();
-    };
-    pencere_ = new DpxPencere(std::move(ayar));
-    pencere_->setObjectName(QStringLiteral("cari-fatura-odendi-pencere"));
-    if (auto *b = pencere_->findChild<QWidget *>(QStringLiteral("birincil")))
-        b->setObjectName(QStringLiteral("cari-fatura-odendi-kaydet"));
-    if (auto *v = pencere_->findChild<QWidget *>(QStringLiteral("vazgec")))
-        v->setObjectName(QStringLiteral("cari-fatura-odendi-vazgec"));
-    yenile();
-    return pencere_;
+QString CariFaturaOdendiPenceresi::baslik() const {
+    return QStringLiteral("Ödendi olarak işaretle");
 }
 
 std::pair<QDate, QDate> CariFaturaOdendiPenceresi::tarihAraligi() const {
@@ -208,29 +154,7 @@ void CariFaturaOdendiPenceresi::tarihAyarla(const QDate &tarih) {
 
 void CariFaturaOdendiPenceresi::yenile() {
     tarihKutusu_->setText(QStringLiteral("📅  ") + crTarih(crGun(tarih_)));
-    while (QLayoutItem *oge = hataYeri_->takeAt(0)) {
-        delete oge->widget();
-        delete oge;
-    }
-    if (!hata_.isEmpty()) {
-        // An open outcome is no failure: its note is a warning, with its two ways out under it.
-        QWidget *kutu = cariNotKutusu(hata_, belirsiz() ? CariNotTonu::uyari : CariNotTonu::hata);
-        kutu->setObjectName(QStringLiteral("hataKutusu"));
-        hataYeri_->addWidget(kutu);
-    }
-    if (belirsiz()) {
-        QPointer<CariFaturaOdendiPenceresi> ben = this;
-        hataYeri_->addWidget(cariBelirsizSatiri(
-            [ben] {
-                if (ben)
-                    ben->kaydedildi();
-            },
-            [ben] {
-                if (ben)
-                    ben->ayniylaGonder();
-            },
-            !mesgul_));
-    }
+    notlariCiz(hataYeri_);
     if (pencere_)
         pencere_->mesgulAyarla(mesgul_);
 }
@@ -239,7 +163,7 @@ void CariFaturaOdendiPenceresi::kaydet() {
     if (mesgul_)
         return;
     Json govde{{"fatura_id", fatura_.id}, {"islem_tarihi", crGun(tarih_).toStdString()}};
-    if (belirsiz() && akisi(akis_).govde() != govde) {
+    if (belirsiz() && akis().govde() != govde) {
         // Another date waits until the open mark is settled.
         hata_ = QStringLiteral("Tarih değişti, ama önceki işaretleme kaydedilmiş olabilir: önce onu "
                                "sonuçlandırın.\n") +
@@ -253,109 +177,23 @@ void CariFaturaOdendiPenceresi::kaydet() {
     gonder(std::move(govde));
 }
 
-QCoro::Task<> CariFaturaOdendiPenceresi::ayniylaGonder() {
-    if (mesgul_ || !belirsiz())
-        co_return;
-    mesgul_ = true;
-    hata_.clear();
-    yenile();
-    co_await gonder(std::nullopt);
-}
-
-QCoro::Task<> CariFaturaOdendiPenceresi::kaydedildi() {
-    if (mesgul_ || !belirsiz())
-        co_return;
-    QPointer<CariFaturaOdendiPenceresi> ben = this;
-    QPointer<YazmaAkisiTemeli> akis(akis_);
-    co_await akisi(akis).kaydedildiSay();
-    if (!ben)
-        co_return;
-    HareketSonucu sonuc;
-    sonuc.mesaj = QStringLiteral("Fatura ödendi olarak kaydedilmiş sayıldı.");
-    basarili(std::move(sonuc));
-}
-
-void CariFaturaOdendiPenceresi::basarili(std::optional<HareketSonucu> sonuc) {
+void CariFaturaOdendiPenceresi::acikKaldi() {
     cariTazele(kapsayici_);
-    if (sonucKutusu_)
-        *sonucKutusu_ = std::move(sonuc);
-    mesgul_ = false;
-    if (pencere_)
-        pencere_->mesgulAyarla(false);
-    dpxDiyalogKapat(this, true);
 }
 
-QCoro::Task<> CariFaturaOdendiPenceresi::gonder(std::optional<Json> govde) {
-    QPointer<CariFaturaOdendiPenceresi> ben = this;
-    QPointer<YazmaAkisiTemeli> akis(akis_);
-    std::optional<HareketSonucu> sonuc;
-    try {
-        if (govde) {
-            OdendiAkisi::Gonderim g = odendiGonderimi(&kapsayici_, *govde);
-            sonuc = co_await akisi(akis).yaz(*govde, std::move(g));
-        } else {
-            sonuc = co_await akisi(akis).tekrarDene();
-        }
-    } catch (const std::exception &h) {
-        // Refused before anything went out (another write is open).
-        if (!ben)
-            co_return;
-        mesgul_ = false;
-        hata_ = QString::fromUtf8(h.what());
-        yenile();
-        co_return;
-    }
-    if (!ben || !akis)
-        co_return;
-    OdendiAkisi &a = akisi(akis);
-    if (sonuc) {
-        if (isVisible())
-            basarili(std::move(sonuc));
-        co_return;
-    }
-    mesgul_ = false;
-    // Paid or cancelled meanwhile, or stored without our knowing: the tab behind should show what
-    // the server holds now.
-    if (a.asama() == YazmaAsamasi::belirsiz) {
+void CariFaturaOdendiPenceresi::reddedildi(const CariHata &hata) {
+    if (hata.kod() == 409)
         cariTazele(kapsayici_);
-        hata_ = (a.hata() ? a.hata()->message() : CariHata::kurallar().belirsiz) + u'\n' + kOdendiBelirsiz;
-    } else {
-        const CariHata hata =
-            a.hata() ? *a.hata()
-                     : CariHata(QStringLiteral("Kaydedilemedi."), std::nullopt, ApiErrorKind::unknown);
-        a.sifirla();
-        if (hata.kod() == 409)
-            cariTazele(kapsayici_);
-        hata_ = hata.message();
-    }
-    yenile();
 }
 
 QCoro::Task<> CariFaturaOdendiPenceresi::tarihSec() {
     if (mesgul_)
         co_return;
     QPointer<CariFaturaOdendiPenceresi> ben = this;
-    auto *takvim = new QCalendarWidget;
-    takvim->setObjectName(QStringLiteral("takvim"));
-    takvim->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
-    takvim->setFirstDayOfWeek(Qt::Monday);
-    const auto [ilk, son] = tarihAraligi();
-    takvim->setDateRange(ilk, son);
-    takvim->setSelectedDate(tarih_);
-    takvim->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    DpxPencere::Ayar ayar;
-    ayar.baslik = satisMi() ? QStringLiteral("Tahsilat tarihi") : QStringLiteral("Ödeme tarihi");
-    ayar.govde = takvim;
-    ayar.enFazlaGenislik = 380;
-    ayar.birincilEtiket = QStringLiteral("Seç");
-    QPointer<QCalendarWidget> t = takvim;
-    ayar.birincilEylem = [t] {
-        if (t)
-            dpxDiyalogKapat(t, t->selectedDate());
-    };
-    auto *pencere = new DpxPencere(std::move(ayar));
-    pencere->setObjectName(QStringLiteral("cari-fatura-odendi-tarih-pencere"));
-    const QVariant secilen = co_await dpxDiyalogAc(window(), pencere);
+    const std::pair<QDate, QDate> aralik = tarihAraligi();
+    const QString baslik = satisMi() ? QStringLiteral("Tahsilat tarihi") : QStringLiteral("Ödeme tarihi");
+    const QString ad = QStringLiteral("cari-fatura-odendi-tarih-pencere");
+    const QVariant secilen = co_await cariTarihSec(window(), tarih_, aralik, baslik, ad);
     if (!ben || !secilen.isValid())
         co_return;
     tarihAyarla(secilen.toDate());
@@ -363,17 +201,9 @@ QCoro::Task<> CariFaturaOdendiPenceresi::tarihSec() {
 
 QCoro::Task<bool> cariFaturaOdendiPenceresi(QWidget *baglam, Kapsayici &kapsayici, CariFatura fatura) {
     auto *govde = new CariFaturaOdendiPenceresi(kapsayici, std::move(fatura));
-    QPointer<CariFaturaOdendiPenceresi> g = govde;
-    // The body goes with the box when it closes: its result is kept here.
-    auto cikti = std::make_shared<std::optional<HareketSonucu>>();
-    govde->sonucKutusuAyarla(cikti);
-    DpxPencere *pencere = govde->pencereKur();
-    std::function<bool()> mesgul = [g] {
-        return g && g->mesgul();
-    };
-    co_return co_await cariHareketKutusuAc(baglam, pencere, std::move(cikti), std::move(mesgul),
-                                           QStringLiteral("Kaydedildi, ancak…"),
-                                           QStringLiteral("Fatura ödendi olarak işaretlendi."));
+    const QString uyari = QStringLiteral("Kaydedildi, ancak…");
+    const QString tamam = QStringLiteral("Fatura ödendi olarak işaretlendi.");
+    co_return co_await CariHareketGovdesi::ac(baglam, govde, uyari, tamam);
 }
 
 QCoro::Task<bool> cariFaturaOdemeGeriAl(QWidget *baglam, Kapsayici &kapsayici, CariFatura fatura) {

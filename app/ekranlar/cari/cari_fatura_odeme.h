@@ -2,6 +2,7 @@
 
 // Settling one invoice in full from the invoices tab, and taking that settlement back.
 
+#include "app/ekranlar/cari/cari_hareket_yazimi.h"
 #include "app/ekranlar/cari/cari_istemci.h"
 #include "app/ekranlar/cari/cari_sekme_veri.h"
 
@@ -43,7 +44,7 @@ QString cariFaturaBasligi(const CariFatura &fatura);
 std::pair<QDate, QDate> cariFaturaTarihAraligi(const QDate &bugun, const QDate &faturaTarihi);
 
 // The body of "Ödendi olarak işaretle", inside a DpxPencere. Public for tests.
-class CariFaturaOdendiPenceresi : public QWidget {
+class CariFaturaOdendiPenceresi : public CariHareketGovdesi {
     Q_OBJECT
 public:
     static constexpr int kGenislik = 460;
@@ -51,44 +52,32 @@ public:
     CariFaturaOdendiPenceresi(Kapsayici &kapsayici, CariFatura fatura, QWidget *ust = nullptr);
     ~CariFaturaOdendiPenceresi() override;
 
-    DpxPencere *pencereKur();
-
+    QString baslik() const override;
     const CariFatura &fatura() const { return fatura_; }
     bool satisMi() const { return fatura_.yon == u"giden"; }
     const QDate &tarih() const { return tarih_; }
     // The range the picker offers.
     std::pair<QDate, QDate> tarihAraligi() const;
-    bool mesgul() const { return mesgul_; }
-    const QString &hataMetni() const { return hata_; }
-    void sonucKutusuAyarla(std::shared_ptr<std::optional<HareketSonucu>> kutu) {
-        sonucKutusu_ = std::move(kutu);
-    }
 
     void tarihAyarla(const QDate &tarih);
     // Ignored while a save runs. The mark is a write of the accounts' uncertain-write flow
     // (pending key "cari-odendi:<fatura>"): kept on disk before it goes; an answer that never came
     // leaves it open, and then only the same mark again under its id ("cari-yeniden") or the
     // user's word that the statement shows it ("cari-kaydedilmis") settle it; another date waits.
-    void kaydet();
-    bool belirsiz() const;
-    QCoro::Task<> ayniylaGonder();
-    QCoro::Task<> kaydedildi();
+    void kaydet() override;
+
+protected:
+    void yenile() override;
+    // Paid or cancelled meanwhile, or stored without our knowing: the tab behind should show what
+    // the server holds now.
+    void acikKaldi() override;
+    void reddedildi(const CariHata &hata) override;
 
 private:
-    QCoro::Task<> gonder(std::optional<Json> govde);
-    void basarili(std::optional<HareketSonucu> sonuc);
     QCoro::Task<> tarihSec();
-    void yenile();
 
-    Kapsayici &kapsayici_;
     CariFatura fatura_;
     QDate tarih_;
-    bool mesgul_ = false;
-    QString hata_;
-    std::shared_ptr<std::optional<HareketSonucu>> sonucKutusu_;
-
-    YazmaAkisiTemeli *akis_ = nullptr;
-    QPointer<DpxPencere> pencere_;
     QPushButton *tarihKutusu_;
     QVBoxLayout *hataYeri_;
 };

@@ -4,6 +4,7 @@
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/cari/cari_durum_islemleri.h"
 #include "app/ekranlar/cari/cari_hata.h"
+#include "app/ekranlar/cari/cari_hareket_yazimi.h"
 #include "app/ekranlar/cari/cari_pencere_parcalari.h"
 #include "app/ekranlar/cari/cari_pencere_yazimlari.h"
 #include "app/ekranlar/cari/cari_yetki.h"
@@ -17,9 +18,7 @@
 #include "app/kit/dpx_pencere.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_yazi.h"
-#include "app/tarvix_shared/features/auth/auth_notifier.h"
 
-#include <QCalendarWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,22 +32,6 @@
 namespace tarvix {
 
 namespace {
-
-using CariHareketAkisi = YazmaAkisi<HareketSonucu, CariHata>;
-
-CariHareketAkisi &akisi(YazmaAkisiTemeli *a) {
-    return *static_cast<CariHareketAkisi *>(a);
-}
-
-QCoro::Task<HareketSonucu> hareketGonder(Kapsayici *kapsayici, Json govde, QString kimlik) {
-    co_return co_await cariIstemciProvider(*kapsayici).hareketEkle(std::move(govde), std::move(kimlik));
-}
-
-CariHareketAkisi::Gonderim hareketGonderimi(Kapsayici *kapsayici, Json govde) {
-    return [kapsayici, govde](QString kimlik) {
-        return hareketGonder(kapsayici, govde, std::move(kimlik));
-    };
-}
 
 const QString kHareketBelirsiz = QStringLiteral(
     "Carinin ekstresinde bu tutar ve tarihte bir hareket olup olmadığına bakın: varsa “Kaydedilmiş”, yoksa "
@@ -121,8 +104,14 @@ qint64 CariHareketPenceresi::secilenHesap(const std::optional<CariFormSecenekler
 
 CariHareketPenceresi::CariHareketPenceresi(Kapsayici &kapsayici, QString ad, qint64 id, QString tur,
                                            QWidget *ust)
-    : QWidget(ust), kapsayici_(kapsayici), ad_(std::move(ad)), id_(id), tur_(std::move(tur)),
-      tarih_(QDate::currentDate()) {
+    : CariHareketGovdesi(kapsayici,
+                         {.ad = QStringLiteral("cari-hareket"),
+                          .etiket = QStringLiteral("Kaydet"),
+                          .genislik = 560,
+                          .yol = kHareketBelirsiz,
+                          .kaydedilmisMesaj = QStringLiteral("Hareket kaydedilmiş sayıldı.")},
+                         ust),
+      ad_(std::move(ad)), id_(id), tur_(std::move(tur)), tarih_(QDate::currentDate()) {
     setObjectName(QStringLiteral("cari-hareket-govde"));
     sozlukIzleme_ = cariHareketSozlukProvider(kapsayici).izle(0);
     secenekIzleme_ = cariFormSecenekProvider(kapsayici).izle(0);
@@ -135,16 +124,7 @@ CariHareketPenceresi::CariHareketPenceresi(Kapsayici &kapsayici, QString ad, qin
 
     turSecici_ = new DpxSecici<QString>(tur_, {}, [this](const QString &kod) { turSec(kod); });
     turSecici_->setObjectName(QStringLiteral("tur"));
-    tarihKutusu_ = new QPushButton;
-    tarihKutusu_->setObjectName(QStringLiteral("tarih"));
-    tarihKutusu_->setCursor(Qt::PointingHandCursor);
-    tarihKutusu_->setIcon({});
-    tarihKutusu_->setFont(dpxYazi(13));
-    tarihKutusu_->setStyleSheet(QStringLiteral("QPushButton { text-align: left; ") +
-                                kAlanStili.arg(Tema::stilRengi(Tema::Palet::gri200),
-                                               Tema::stilRengi(Tema::Palet::gri900),
-                                               Tema::stilRengi(Tema::Palet::beyaz)) +
-                                QStringLiteral(" }"));
+    tarihKutusu_ = cariTarihKutusu();
     connect(tarihKutusu_, &QPushButton::clicked, this, [this] { tarihSec(); });
     dizi->addWidget(
         new DpxIkili(alan(QStringLiteral("İşlem Türü"), turSecici_, QStringLiteral("islem_turu")),
@@ -236,21 +216,7 @@ CariHareketPenceresi::CariHareketPenceresi(Kapsayici &kapsayici, QString ad, qin
     kisayol2->setContext(Qt::WidgetWithChildrenShortcut);
     connect(kisayol2, &QShortcut::activated, this, [this] { kaydet(); });
 
-    // Money moves: a second send goes only when the user asks for it.
-    auto *akis = new CariHareketAkisi(
-        {}, {}, YazmaAkisiAyari{.gecikme = std::chrono::milliseconds(0), .otomatikTekrar = 0}, this);
-    akis_ = akis;
-    qint64 firma = 0, kullanici = 0;
-    if (AuthNotifier *auth = kapsayici_.bul<AuthNotifier>())
-        if (const auto &u = auth->state().user) {
-            firma = u->companyId;
-            kullanici = u->id;
-        }
-    if (auto dosya = std::make_shared<BekleyenYazmalar>(QStringLiteral("cari"), firma, kullanici);
-        !dosya->yol().isEmpty())
-        akis->bekleyenDosyasiAyarla(std::move(dosya), QStringLiteral("cari-hareket:%1").arg(id_));
-    Kapsayici *k = &kapsayici_;
-    if (akis->bekleyeniGeriYukle([k](const Json &govde) { return hareketGonderimi(k, govde); })) {
+    if (akisKur(QStringLiteral("cari-hareket:%1").arg(id_))) {
         hata_ =
             QStringLiteral("Bu cari için önceki bir hareketin sonucu belirsiz kaldı.\n") + kHareketBelirsiz;
         acikHareketiGoster();
@@ -263,7 +229,7 @@ CariHareketPenceresi::~CariHareketPenceresi() = default;
 // The form shows the open movement itself: the note asks to look for its amount and date on the
 // statement, and saving it untouched sends the same request again.
 void CariHareketPenceresi::acikHareketiGoster() {
-    const std::optional<Json> &g = akis_->govde();
+    const std::optional<Json> &g = akis().govde();
     if (!g || !g->is_object())
         return;
     const auto metin = [&g](const char *anahtar) {
@@ -280,32 +246,6 @@ void CariHareketPenceresi::acikHareketiGoster() {
     tutar_->setMetin(metin("tutar"));
     belgeNo_->setMetin(metin("belge_no"));
     aciklama_->setPlainText(metin("aciklama"));
-}
-
-bool CariHareketPenceresi::belirsiz() const {
-    return akis_->asama() == YazmaAsamasi::belirsiz;
-}
-
-DpxPencere *CariHareketPenceresi::pencereKur() {
-    if (pencere_)
-        return pencere_;
-    DpxPencere::Ayar ayar;
-    ayar.baslik = baslik();
-    ayar.govde = this;
-    ayar.enFazlaGenislik = 560;
-    ayar.birincilEtiket = QStringLiteral("Kaydet");
-    ayar.mesgulEtiket = QStringLiteral("Kaydediliyor");
-    ayar.birincilEylem = [this] {
-        kaydet();
-    };
-    pencere_ = new DpxPencere(std::move(ayar));
-    pencere_->setObjectName(QStringLiteral("cari-hareket-pencere"));
-    if (auto *b = pencere_->findChild<QWidget *>(QStringLiteral("birincil")))
-        b->setObjectName(QStringLiteral("cari-hareket-kaydet"));
-    if (auto *v = pencere_->findChild<QWidget *>(QStringLiteral("vazgec")))
-        v->setObjectName(QStringLiteral("cari-hareket-vazgec"));
-    yenile();
-    return pencere_;
 }
 
 QWidget *CariHareketPenceresi::alan(const QString &etiket, QWidget *kontrol, const QString &anahtar,
@@ -400,29 +340,7 @@ void CariHareketPenceresi::yenile() {
         it.value()->setText(m);
         it.value()->setVisible(!m.isEmpty());
     }
-    while (QLayoutItem *oge = hataYeri_->takeAt(0)) {
-        delete oge->widget();
-        delete oge;
-    }
-    if (!hata_.isEmpty()) {
-        // An open outcome is no failure: its note is a warning, with its two ways out under it.
-        QWidget *kutu = cariNotKutusu(hata_, belirsiz() ? CariNotTonu::uyari : CariNotTonu::hata);
-        kutu->setObjectName(QStringLiteral("hataKutusu"));
-        hataYeri_->addWidget(kutu);
-    }
-    if (belirsiz()) {
-        QPointer<CariHareketPenceresi> ben = this;
-        QWidget *satir = cariBelirsizSatiri(
-            [ben] {
-                if (ben)
-                    ben->kaydedildi();
-            },
-            [ben] {
-                if (ben)
-                    ben->ayniylaGonder();
-            },
-            !mesgul_);
-        hataYeri_->addWidget(satir);
+    if (QWidget *satir = notlariCiz(hataYeri_)) {
         // The window's body scrolls when it is taller than the screen (1100 × 700): the first
         // time the outcome is open, its two ways out are brought into view under the note
         // instead of lying under the save row. The save row itself stays where it is.
@@ -476,7 +394,7 @@ void CariHareketPenceresi::kaydet() {
         govde["aciklama"] = a.toStdString();
     if (hesap > 0)
         govde["hesap_id"] = hesap;
-    if (belirsiz() && akisi(akis_).govde() != govde) {
+    if (belirsiz() && akis().govde() != govde) {
         // Another movement waits until the open one is settled.
         mesgul_ = false;
         hata_ = QStringLiteral(
@@ -489,107 +407,22 @@ void CariHareketPenceresi::kaydet() {
     gonder(std::move(govde));
 }
 
-QCoro::Task<> CariHareketPenceresi::ayniylaGonder() {
-    if (mesgul_ || !belirsiz())
-        co_return;
-    mesgul_ = true;
-    hata_.clear();
-    yenile();
-    co_await gonder(std::nullopt);
+void CariHareketPenceresi::acikKaldi() {
+    alanHatalari_.clear();
 }
 
-QCoro::Task<> CariHareketPenceresi::kaydedildi() {
-    if (mesgul_ || !belirsiz())
-        co_return;
-    QPointer<CariHareketPenceresi> ben = this;
-    QPointer<YazmaAkisiTemeli> akis(akis_);
-    co_await akisi(akis).kaydedildiSay();
-    if (!ben)
-        co_return;
-    HareketSonucu sonuc;
-    sonuc.mesaj = QStringLiteral("Hareket kaydedilmiş sayıldı.");
-    basarili(std::move(sonuc));
-}
-
-void CariHareketPenceresi::basarili(std::optional<HareketSonucu> sonuc) {
-    cariTazele(kapsayici_);
-    sonuc_ = std::move(sonuc);
-    if (sonucKutusu_)
-        *sonucKutusu_ = sonuc_;
-    mesgul_ = false;
-    if (pencere_)
-        pencere_->mesgulAyarla(false);
-    dpxDiyalogKapat(this, true);
-}
-
-QCoro::Task<> CariHareketPenceresi::gonder(std::optional<Json> govde) {
-    QPointer<CariHareketPenceresi> ben = this;
-    QPointer<YazmaAkisiTemeli> akis(akis_);
-    std::optional<HareketSonucu> sonuc;
-    try {
-        if (govde) {
-            CariHareketAkisi::Gonderim g = hareketGonderimi(&kapsayici_, *govde);
-            sonuc = co_await akisi(akis).yaz(*govde, std::move(g));
-        } else {
-            sonuc = co_await akisi(akis).tekrarDene();
-        }
-    } catch (const std::exception &h) {
-        // Refused before anything went out (another write is open).
-        if (!ben)
-            co_return;
-        mesgul_ = false;
-        hata_ = QString::fromUtf8(h.what());
-        yenile();
-        co_return;
-    }
-    if (!ben || !akis)
-        co_return;
-    CariHareketAkisi &a = akisi(akis);
-    if (sonuc) {
-        if (isVisible())
-            basarili(std::move(sonuc));
-        co_return;
-    }
-    mesgul_ = false;
-    if (a.asama() == YazmaAsamasi::belirsiz) {
-        hata_ = (a.hata() ? a.hata()->message() : CariHata::kurallar().belirsiz) + u'\n' + kHareketBelirsiz;
-        alanHatalari_.clear();
-    } else {
-        const CariHata hata =
-            a.hata() ? *a.hata()
-                     : CariHata(QStringLiteral("Kaydedilemedi."), std::nullopt, ApiErrorKind::unknown);
-        a.sifirla();
-        hata_ = hata.message();
-        alanHatalari_ = hata.hatalar();
-    }
-    yenile();
+void CariHareketPenceresi::reddedildi(const CariHata &hata) {
+    alanHatalari_ = hata.hatalar();
 }
 
 QCoro::Task<> CariHareketPenceresi::tarihSec() {
     if (mesgul_)
         co_return;
     QPointer<CariHareketPenceresi> ben = this;
-    auto *takvim = new QCalendarWidget;
-    takvim->setObjectName(QStringLiteral("takvim"));
-    takvim->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
-    takvim->setFirstDayOfWeek(Qt::Monday);
-    const auto [ilk, son] = cariHareketTarihAraligi(QDate::currentDate());
-    takvim->setDateRange(ilk, son);
-    takvim->setSelectedDate(tarih_);
-    takvim->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    DpxPencere::Ayar ayar;
-    ayar.baslik = QStringLiteral("İşlem tarihi");
-    ayar.govde = takvim;
-    ayar.enFazlaGenislik = 380;
-    ayar.birincilEtiket = QStringLiteral("Seç");
-    QPointer<QCalendarWidget> t = takvim;
-    ayar.birincilEylem = [t] {
-        if (t)
-            dpxDiyalogKapat(t, t->selectedDate());
-    };
-    auto *pencere = new DpxPencere(std::move(ayar));
-    pencere->setObjectName(QStringLiteral("cari-hareket-tarih-pencere"));
-    const QVariant secilen = co_await dpxDiyalogAc(window(), pencere);
+    const std::pair<QDate, QDate> aralik = cariHareketTarihAraligi(QDate::currentDate());
+    const QString baslik = QStringLiteral("İşlem tarihi");
+    const QString ad = QStringLiteral("cari-hareket-tarih-pencere");
+    const QVariant secilen = co_await cariTarihSec(window(), tarih_, aralik, baslik, ad);
     if (!ben || !secilen.isValid())
         co_return;
     tarihAyarla(secilen.toDate());
@@ -598,17 +431,9 @@ QCoro::Task<> CariHareketPenceresi::tarihSec() {
 QCoro::Task<bool> cariHareketPenceresi(QWidget *baglam, Kapsayici &kapsayici, QString ad, qint64 id,
                                        QString tur) {
     auto *govde = new CariHareketPenceresi(kapsayici, std::move(ad), id, std::move(tur));
-    QPointer<CariHareketPenceresi> g = govde;
-    // The body goes with the box when it closes: its result is kept here.
-    auto cikti = std::make_shared<std::optional<HareketSonucu>>();
-    govde->sonucKutusuAyarla(cikti);
-    DpxPencere *pencere = govde->pencereKur();
-    std::function<bool()> mesgul = [g] {
-        return g && g->mesgul();
-    };
-    co_return co_await cariHareketKutusuAc(baglam, pencere, std::move(cikti), std::move(mesgul),
-                                           QStringLiteral("Hareket kaydedildi, ancak…"),
-                                           QStringLiteral("Hareket kaydedildi."));
+    const QString uyari = QStringLiteral("Hareket kaydedildi, ancak…");
+    const QString tamam = QStringLiteral("Hareket kaydedildi.");
+    co_return co_await CariHareketGovdesi::ac(baglam, govde, uyari, tamam);
 }
 
 } // namespace tarvix

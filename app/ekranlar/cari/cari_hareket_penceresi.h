@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ekranlar/cari/cari_hareket_yazimi.h"
 #include "app/ekranlar/cari/cari_istemci.h"
 #include "app/ekranlar/cari/cari_saglayicilar.h"
 
@@ -37,7 +38,7 @@ QCoro::Task<bool> cariHareketPenceresi(QWidget *baglam, Kapsayici &kapsayici, QS
 std::pair<QDate, QDate> cariHareketTarihAraligi(const QDate &bugun);
 
 // The body of the movement dialog, inside a DpxPencere. Public for tests.
-class CariHareketPenceresi : public QWidget {
+class CariHareketPenceresi : public CariHareketGovdesi {
     Q_OBJECT
 public:
     // The built-in dictionary, used while the server's is loading or when it failed.
@@ -52,19 +53,10 @@ public:
     CariHareketPenceresi(Kapsayici &kapsayici, QString ad, qint64 id, QString tur, QWidget *ust = nullptr);
     ~CariHareketPenceresi() override;
 
-    // The frame the body goes into; made once.
-    DpxPencere *pencereKur();
-
     const QString &tur() const { return tur_; }
     const QDate &tarih() const { return tarih_; }
-    bool mesgul() const { return mesgul_; }
-    const QString &hataMetni() const { return hata_; }
     const QMap<QString, QString> &alanHatalari() const { return alanHatalari_; }
-    const std::optional<HareketSonucu> &sonuc() const { return sonuc_; }
-    QString baslik() const;
-    void sonucKutusuAyarla(std::shared_ptr<std::optional<HareketSonucu>> kutu) {
-        sonucKutusu_ = std::move(kutu);
-    }
+    QString baslik() const override;
 
     void turSec(const QString &kod);
     void tarihAyarla(const QDate &tarih) {
@@ -75,18 +67,15 @@ public:
     // uncertain-write flow, its pending record in the user's file ("cari", key
     // "cari-hareket:<account>") before the send: an open outcome (here, or found when the dialog
     // opens) allows only kaydedildi or ayniylaGonder, and a changed movement waits.
-    void kaydet();
-    // The open movement: stored (the user found it), or the same request again under its id.
-    QCoro::Task<> kaydedildi();
-    QCoro::Task<> ayniylaGonder();
-    // A movement of this account whose outcome is open.
-    bool belirsiz() const;
+    void kaydet() override;
+
+protected:
+    void yenile() override;
+    void acikKaldi() override;
+    void reddedildi(const CariHata &hata) override;
 
 private:
-    QCoro::Task<> gonder(std::optional<Json> govde);
-    void basarili(std::optional<HareketSonucu> sonuc);
     QCoro::Task<> tarihSec();
-    void yenile();
     std::optional<HareketTuru> gecerliTur() const;
     const HareketSozlugu &sozluk() const;
     std::optional<CariFormSecenekleri> secenekler() const;
@@ -94,25 +83,18 @@ private:
 
     void acikHareketiGoster();
 
-    Kapsayici &kapsayici_;
     QString ad_;
     qint64 id_;
     QString tur_;
     QDate tarih_;
     QString yontem_;
     std::optional<qint64> hesapSecimi_;
-    bool mesgul_ = false;
     bool belirsizGosterildi_ = false;
-    QString hata_;
     QMap<QString, QString> alanHatalari_;
-    std::optional<HareketSonucu> sonuc_;
-    std::shared_ptr<std::optional<HareketSonucu>> sonucKutusu_;
 
     CariHareketSozlukSaglayici::Izleme sozlukIzleme_;
     CariFormSecenekSaglayici::Izleme secenekIzleme_;
 
-    QPointer<DpxPencere> pencere_;
-    YazmaAkisiTemeli *akis_ = nullptr;
     DpxSecici<QString> *turSecici_;
     QPushButton *tarihKutusu_;
     DpxGirdi *tutar_;

@@ -251,11 +251,7 @@ void FatCariBaglaPenceresi::listeyiCiz() {
 std::function<void()> FatCariBaglaPenceresi::eylem() {
     if (!secili_)
         return {};
-    QPointer<FatCariBaglaPenceresi> ben(this);
-    return [ben] {
-        if (ben)
-            ben->bagla();
-    };
+    return eylemi(&FatCariBaglaPenceresi::bagla);
 }
 
 void FatCariBaglaPenceresi::yenile() {
@@ -280,9 +276,6 @@ QCoro::Task<> FatCariBaglaPenceresi::bagla() {
     if (!evet)
         co_return;
     const QString kimlik = kimlik_.icin(QString::number(aday.id));
-    hataAyarla({});
-    uyariAyarla({});
-    mesgulAyarla(true);
     FatIstemci *istemci = &fatIstemciProvider(oturum_);
     const qint64 id = id_;
     const qint64 cariId = aday.id;
@@ -292,32 +285,25 @@ QCoro::Task<> FatCariBaglaPenceresi::bagla() {
     std::function<QCoro::Task<bool>()> dogrula = [istemci, id, cariId] {
         return baglandiMi(istemci, id, cariId);
     };
-    const FatYazmaSonucu<FatCariBagSonucu> s =
-        co_await fatYazmaCalistir<FatCariBagSonucu>(std::move(yaz), kimlik, std::move(dogrula));
-    if (!ben)
+    const std::optional<FatYazmaSonucu<FatCariBagSonucu>> y =
+        co_await yazmaCalistir<FatCariBagSonucu>(kimlik, std::move(yaz), std::move(dogrula));
+    if (!y)
         co_return;
-    mesgulAyarla(false);
+    const FatYazmaSonucu<FatCariBagSonucu> &s = *y;
     if (s.tamam()) {
-        fatTazele(oturum_);
         const QString ad =
             s.deger && s.deger->cari && !s.deger->cari->ad.isEmpty() ? s.deger->cari->ad : aday.ad;
         bitir(s.belirsiz ? QStringLiteral("Cari bağlandı (doğrulandı)") : QStringLiteral("Cari bağlandı"),
               fatCariBagAltMetni(ad, s.deger ? s.deger->baglanan : 0));
         co_return;
     }
-    if (s.belirsiz)
-        uyariAyarla(s.belirsizMetni());
-    else
-        hataAyarla(s.hata->message());
-    yenile();
 }
 
 QCoro::Task<bool> fatCariBaglaPenceresi(QWidget *baglam, Kapsayici &oturum, qint64 id, QString faturaNo,
                                         std::optional<FatAd> oneri, QString faturaVkn) {
     const bool secili = fatOneriSecilir(oneri, faturaVkn);
     auto *p = new FatCariBaglaPenceresi(oturum, id, std::move(faturaNo), std::move(oneri), secili);
-    const QVariant sonuc = co_await FatYazmaPenceresi::ac(baglam, p);
-    co_return sonuc.toBool();
+    co_return co_await FatYazmaPenceresi::acTamamMi(baglam, p);
 }
 
 // ---- creating an account and linking to it ----
@@ -376,15 +362,7 @@ bool FatCariEkleBaglaPenceresi::kirli() const {
 }
 
 std::function<void()> FatCariEkleBaglaPenceresi::eylem() {
-    QPointer<FatCariEkleBaglaPenceresi> ben(this);
-    return [ben] {
-        if (ben)
-            ben->kaydet();
-    };
-}
-
-void FatCariEkleBaglaPenceresi::yenile() {
-    FatYazmaPenceresi::yenile();
+    return eylemi(&FatCariEkleBaglaPenceresi::kaydet);
 }
 
 QCoro::Task<> FatCariEkleBaglaPenceresi::kaydet() {
@@ -407,10 +385,7 @@ QCoro::Task<> FatCariEkleBaglaPenceresi::kaydet() {
     if (!evet)
         co_return;
     const QString kimlik = kimlik_.icin(unvan + QChar(0) + vkn);
-    hataAyarla({});
-    uyariAyarla({});
     alanlar().ayarla({});
-    mesgulAyarla(true);
     FatIstemci *istemci = &fatIstemciProvider(oturum_);
     const qint64 id = id_;
     const qint64 onceki = oncekiCari_;
@@ -420,13 +395,12 @@ QCoro::Task<> FatCariEkleBaglaPenceresi::kaydet() {
     std::function<QCoro::Task<bool>()> dogrula = [istemci, id, onceki] {
         return eklendiMi(istemci, id, onceki);
     };
-    const FatYazmaSonucu<FatCariBagSonucu> s =
-        co_await fatYazmaCalistir<FatCariBagSonucu>(std::move(yaz), kimlik, std::move(dogrula));
-    if (!ben)
+    const std::optional<FatYazmaSonucu<FatCariBagSonucu>> y =
+        co_await yazmaCalistir<FatCariBagSonucu>(kimlik, std::move(yaz), std::move(dogrula));
+    if (!y)
         co_return;
-    mesgulAyarla(false);
+    const FatYazmaSonucu<FatCariBagSonucu> &s = *y;
     if (s.tamam()) {
-        fatTazele(oturum_);
         const QString mesaj = s.belirsiz ? QStringLiteral("Cari bağlandı (doğrulandı)")
                               : s.deger && s.deger->olusturuldu
                                   ? QStringLiteral("Cari oluşturuldu ve bağlandı")
@@ -436,21 +410,15 @@ QCoro::Task<> FatCariEkleBaglaPenceresi::kaydet() {
         bitir(mesaj, fatCariBagAltMetni(ad, s.deger ? s.deger->baglanan : 0));
         co_return;
     }
-    if (s.belirsiz) {
-        uyariAyarla(s.belirsizMetni());
-    } else {
-        hataAyarla(s.hata->message());
+    if (!s.belirsiz)
         alanlar().ayarla(s.hata->hatalar());
-    }
-    yenile();
 }
 
 QCoro::Task<bool> fatCariEkleBaglaPenceresi(QWidget *baglam, Kapsayici &oturum, qint64 id, QString faturaNo,
                                             qint64 oncekiCari, QString unvan, QString vkn) {
     auto *p = new FatCariEkleBaglaPenceresi(oturum, id, std::move(faturaNo), oncekiCari, std::move(unvan),
                                             std::move(vkn));
-    const QVariant sonuc = co_await FatYazmaPenceresi::ac(baglam, p);
-    co_return sonuc.toBool();
+    co_return co_await FatYazmaPenceresi::acTamamMi(baglam, p);
 }
 
 } // namespace tarvix

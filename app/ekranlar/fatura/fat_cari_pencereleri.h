@@ -101,7 +101,6 @@ public:
 
 protected:
     std::function<void()> eylem() override;
-    void yenile() override;
 
 private:
     qint64 id_;

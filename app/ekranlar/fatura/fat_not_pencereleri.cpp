@@ -169,11 +169,7 @@ void FatNotPenceresi::iptalleriGoster() {
 }
 
 std::function<void()> FatNotPenceresi::eylem() {
-    QPointer<FatNotPenceresi> ben(this);
-    return [ben] {
-        if (ben)
-            ben->kaydet();
-    };
+    return eylemi(&FatNotPenceresi::kaydet);
 }
 
 void FatNotPenceresi::yenile() {
@@ -192,11 +188,7 @@ QCoro::Task<> FatNotPenceresi::kaydet() {
         co_return;
     }
     const QString kimlik = kimlik_.icin(metin + QChar(0) + surum_);
-    hataAyarla({});
-    uyariAyarla({});
     bayat_ = false;
-    mesgulAyarla(true);
-    QPointer<FatNotPenceresi> ben(this);
     FatIstemci *istemci = &fatIstemciProvider(oturum_);
     const qint64 id = id_;
     const QString surum = surum_;
@@ -206,25 +198,20 @@ QCoro::Task<> FatNotPenceresi::kaydet() {
     std::function<QCoro::Task<bool>()> dogrula = [istemci, id, metin] {
         return notDogrula(istemci, id, metin);
     };
-    const FatYazmaSonucu<FatNotSonucu> s =
-        co_await fatYazmaCalistir<FatNotSonucu>(std::move(yaz), kimlik, std::move(dogrula));
-    if (!ben)
+    const std::optional<FatYazmaSonucu<FatNotSonucu>> y =
+        co_await yazmaCalistir<FatNotSonucu>(kimlik, std::move(yaz), std::move(dogrula));
+    if (!y)
         co_return;
-    mesgulAyarla(false);
+    const FatYazmaSonucu<FatNotSonucu> &s = *y;
     if (s.tamam()) {
-        fatTazele(oturum_);
         const QString mesaj = s.belirsiz                   ? QStringLiteral("Not kaydedildi (doğrulandı)")
                               : s.deger && s.deger->tekrar ? QStringLiteral("Not zaten kaydedilmişti")
                                                            : QStringLiteral("Not kaydedildi");
         bitir(mesaj, no_);
         co_return;
     }
-    if (s.belirsiz) {
-        uyariAyarla(s.belirsizMetni());
-    } else {
-        hataAyarla(s.hata->message());
-        bayat_ = s.hata->guncelDegil();
-    }
+    // A refusal for a note changed meanwhile offers to load the current one.
+    bayat_ = !s.belirsiz && s.hata->guncelDegil();
     yenile();
 }
 
@@ -261,8 +248,7 @@ QCoro::Task<> FatNotPenceresi::gunceliYukle() {
 QCoro::Task<bool> fatNotPenceresi(QWidget *baglam, Kapsayici &oturum, qint64 id, QString faturaNo,
                                   QString notu, QString surum, int azami) {
     auto *p = new FatNotPenceresi(oturum, id, std::move(faturaNo), notu, std::move(surum), azami);
-    const QVariant sonuc = co_await FatYazmaPenceresi::ac(baglam, p);
-    co_return sonuc.toBool();
+    co_return co_await FatYazmaPenceresi::acTamamMi(baglam, p);
 }
 
 // ---- the category dialog ----
@@ -317,11 +303,7 @@ void FatKategoriPenceresi::sec(const QString &kod) {
 std::function<void()> FatKategoriPenceresi::eylem() {
     if (secili_ == mevcut_)
         return {};
-    QPointer<FatKategoriPenceresi> ben(this);
-    return [ben] {
-        if (ben)
-            ben->kaydet();
-    };
+    return eylemi(&FatKategoriPenceresi::kaydet);
 }
 
 void FatKategoriPenceresi::yenile() {
@@ -337,10 +319,6 @@ QCoro::Task<> FatKategoriPenceresi::kaydet() {
         co_return;
     const QString secili = secili_;
     const QString kimlik = kimlik_.icin(secili);
-    hataAyarla({});
-    uyariAyarla({});
-    mesgulAyarla(true);
-    QPointer<FatKategoriPenceresi> ben(this);
     FatIstemci *istemci = &fatIstemciProvider(oturum_);
     const qint64 id = id_;
     const QString no = no_;
@@ -351,13 +329,12 @@ QCoro::Task<> FatKategoriPenceresi::kaydet() {
     std::function<QCoro::Task<bool>()> dogrula = [istemci, id, no, yon, secili] {
         return kategoriDogrula(istemci, id, no, yon, secili);
     };
-    const FatYazmaSonucu<FatKategoriSonucu> s =
-        co_await fatYazmaCalistir<FatKategoriSonucu>(std::move(yaz), kimlik, std::move(dogrula));
-    if (!ben)
+    const std::optional<FatYazmaSonucu<FatKategoriSonucu>> y =
+        co_await yazmaCalistir<FatKategoriSonucu>(kimlik, std::move(yaz), std::move(dogrula));
+    if (!y)
         co_return;
-    mesgulAyarla(false);
+    const FatYazmaSonucu<FatKategoriSonucu> &s = *y;
     if (s.tamam()) {
-        fatTazele(oturum_);
         if (secili.isEmpty()) {
             bitir(QStringLiteral("Kategori kaldırıldı"), no);
             co_return;
@@ -374,19 +351,13 @@ QCoro::Task<> FatKategoriPenceresi::kaydet() {
               alt.join(QStringLiteral(" · ")));
         co_return;
     }
-    if (s.belirsiz)
-        uyariAyarla(s.belirsizMetni());
-    else
-        hataAyarla(s.hata->message());
-    yenile();
 }
 
 QCoro::Task<bool> fatKategoriPenceresi(QWidget *baglam, Kapsayici &oturum, qint64 id, QString faturaNo,
                                        QString yon, QString mevcut, QList<FatKodEtiket> tipler) {
     auto *p = new FatKategoriPenceresi(oturum, id, std::move(faturaNo), std::move(yon), std::move(mevcut),
                                        std::move(tipler));
-    const QVariant sonuc = co_await FatYazmaPenceresi::ac(baglam, p);
-    co_return sonuc.toBool();
+    co_return co_await FatYazmaPenceresi::acTamamMi(baglam, p);
 }
 
 // ---- the detail's note card ----

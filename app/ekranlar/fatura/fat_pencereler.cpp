@@ -255,6 +255,11 @@ QCoro::Task<QVariant> FatYazmaPenceresi::ac(QWidget *baglam, FatYazmaPenceresi *
     co_return sonuc;
 }
 
+QCoro::Task<bool> FatYazmaPenceresi::acTamamMi(QWidget *baglam, FatYazmaPenceresi *p) {
+    const QVariant sonuc = co_await ac(baglam, p);
+    co_return sonuc.toBool();
+}
+
 void FatYazmaPenceresi::kapatIste() {
     if (kapatIste_) {
         const auto iste = kapatIste_; // it may close (delete) the dialog
@@ -285,6 +290,25 @@ void FatYazmaPenceresi::uyariAyarla(const QString &uyari) {
 
 void FatYazmaPenceresi::yenile() {
     dugmeler_.ayarla(mesgul_, mesgul_ ? std::function<void()>() : eylem());
+}
+
+void FatYazmaPenceresi::yazmaBaslat() {
+    hataAyarla({});
+    uyariAyarla({});
+    mesgulAyarla(true);
+}
+
+void FatYazmaPenceresi::yazmaBitir(bool tamam, bool belirsiz, const QString &metin) {
+    mesgulAyarla(false);
+    if (tamam) {
+        fatTazele(oturum_);
+        return;
+    }
+    if (belirsiz)
+        uyariAyarla(metin);
+    else
+        hataAyarla(metin);
+    yenile();
 }
 
 void FatYazmaPenceresi::bitir(const QString &mesaj, const QString &alt, const QVariant &sonuc) {

@@ -6,6 +6,7 @@
 // while a request runs).
 
 #include "app/ekranlar/fatura/fat_istemci.h"
+#include "app/ekranlar/fatura/fat_yazma.h"
 #include "app/kit/dpx_form_alanlari.h"
 #include "app/kit/ikon.h"
 
@@ -120,6 +121,8 @@ public:
     // Shows the dialog framed over baglam's window (a click outside does not close it); ends
     // with the value it was closed with, none for "Vazgeç".
     static QCoro::Task<QVariant> ac(QWidget *baglam, FatYazmaPenceresi *pencere);
+    // The same, true only when the dialog closed with true (its write done).
+    static QCoro::Task<bool> acTamamMi(QWidget *baglam, FatYazmaPenceresi *pencere);
 
     bool mesgul() const { return mesgul_; }
     const QString &hata() const { return hata_; }
@@ -146,11 +149,39 @@ protected:
     virtual void yenile();
     // A toast over the window, then closes with sonuc.
     void bitir(const QString &mesaj, const QString &alt, const QVariant &sonuc = true);
+    // The main button's action calling the subclass's f while the dialog lives.
+    template <typename P> std::function<void()> eylemi(QCoro::Task<> (P::*f)()) {
+        QPointer<P> ben(static_cast<P *>(this));
+        return [ben, f] {
+            if (ben)
+                (ben.data()->*f)();
+        };
+    }
+    // One write under kimlik: the notices cleared and the dialog busy while it runs; once done the
+    // invoice views reload, an open outcome shows as the warning and a refusal as the error. None
+    // when the dialog went meanwhile (nothing of it may be touched then).
+    template <typename T>
+    QCoro::Task<std::optional<FatYazmaSonucu<T>>> yazmaCalistir(QString kimlik,
+                                                                std::function<QCoro::Task<T>(QString)> yaz,
+                                                                std::function<QCoro::Task<bool>()> dogrula) {
+        yazmaBaslat();
+        QPointer<FatYazmaPenceresi> ben(this);
+        FatYazmaSonucu<T> s =
+            co_await fatYazmaCalistir<T>(std::move(yaz), std::move(kimlik), std::move(dogrula));
+        if (!ben)
+            co_return std::nullopt;
+        const bool tamam = s.tamam();
+        yazmaBitir(tamam, s.belirsiz, tamam ? QString() : s.belirsiz ? s.belirsizMetni() : s.hata->message());
+        co_return s;
+    }
 
     Kapsayici &oturum_;
     FatIstemci::Kimlik kimlik_;
 
 private:
+    void yazmaBaslat();
+    void yazmaBitir(bool tamam, bool belirsiz, const QString &metin);
+
     Cerceve cerceve_;
     bool mesgul_ = false;
     QString hata_, uyari_;

@@ -1,0 +1,271 @@
+#include "app/ekranlar/cari/cari_hareket_yazimi.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/cari/cari_durum_islemleri.h"
+#include "app/ekranlar/cari/cari_pencere_parcalari.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_yazi.h"
+#include "app/tarvix_shared/features/auth/auth_notifier.h"
+
+#include <QCalendarWidget>
+#include <QLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+QCoro::Task<HareketSonucu> hareketGonder(Kapsayici *kapsayici, Json govde, QString kimlik) {
+    co_return co_await cariIstemciProvider(*kapsayici).hareketEkle(std::move(govde), std::move(kimlik));
+}
+
+CariHareketAkisi::Gonderim hareketGonderimi(Kapsayici *kapsayici, Json govde) {
+    return [kapsayici, govde](QString kimlik) {
+        return hareketGonder(kapsayici, govde, std::move(kimlik));
+    };
+}
+
+} // namespace
+
+CariHareketAkisi *cariHareketAkisiKur(Kapsayici &kapsayici, const QString &anahtar, QObject *ust,
+                                      bool &acik) {
+    auto *akis = new CariHareketAkisi(
+        {}, {}, YazmaAkisiAyari{.gecikme = std::chrono::milliseconds(0), .otomatikTekrar = 0}, ust);
+    qint64 firma = 0, kullanici = 0;
+    if (AuthNotifier *auth = kapsayici.bul<AuthNotifier>())
+        if (const auto &u = auth->state().user) {
+            firma = u->companyId;
+            kullanici = u->id;
+        }
+    if (auto dosya = std::make_shared<BekleyenYazmalar>(QStringLiteral("cari"), firma, kullanici);
+        !dosya->yol().isEmpty())
+        akis->bekleyenDosyasiAyarla(std::move(dosya), anahtar);
+    Kapsayici *k = &kapsayici;
+    acik = akis->bekleyeniGeriYukle([k](const Json &govde) { return hareketGonderimi(k, govde); });
+    return akis;
+}
+
+QCoro::Task<CariHareketGonderimi> cariHareketGonder(CariHareketAkisi *akis, Kapsayici *kapsayici,
+                                                    std::optional<Json> govde) {
+    CariHareketGonderimi c;
+    try {
+        if (govde) {
+            CariHareketAkisi::Gonderim g = hareketGonderimi(kapsayici, *govde);
+            c.sonuc = co_await akis->yaz(*govde, std::move(g));
+        } else {
+            c.sonuc = co_await akis->tekrarDene();
+        }
+    } catch (const std::exception &h) {
+        c.reddedildi = QString::fromUtf8(h.what());
+    }
+    co_return c;
+}
+
+QString cariBelirsizNotu(const CariHareketAkisi &akis, const QString &yol) {
+    return (akis.hata() ? akis.hata()->message() : CariHata::kurallar().belirsiz) + u'\n' + yol;
+}
+
+CariHata cariHareketHatasiAl(CariHareketAkisi &akis) {
+    const CariHata hata =
+        akis.hata() ? *akis.hata()
+                    : CariHata(QStringLiteral("Kaydedilemedi."), std::nullopt, ApiErrorKind::unknown);
+    akis.sifirla();
+    return hata;
+}
+
+DpxPencere *cariKaydetPenceresi(const QString &baslik, QWidget *govde, int genislik, const QString &etiket,
+                                std::function<void()> kaydet, const QString &ad) {
+    DpxPencere::Ayar ayar;
+    ayar.baslik = baslik;
+    ayar.govde = govde;
+    ayar.enFazlaGenislik = genislik;
+    ayar.birincilEtiket = etiket;
+    ayar.mesgulEtiket = QStringLiteral("Kaydediliyor");
+    ayar.birincilEylem = std::move(kaydet);
+    auto *pencere = new DpxPencere(std::move(ayar));
+    pencere->setObjectName(ad + QStringLiteral("-pencere"));
+    if (auto *b = pencere->findChild<QWidget *>(QStringLiteral("birincil")))
+        b->setObjectName(ad + QStringLiteral("-kaydet"));
+    if (auto *v = pencere->findChild<QWidget *>(QStringLiteral("vazgec")))
+        v->setObjectName(ad + QStringLiteral("-vazgec"));
+    return pencere;
+}
+
+QPushButton *cariTarihKutusu() {
+    auto *kutu = new QPushButton;
+    kutu->setObjectName(QStringLiteral("tarih"));
+    kutu->setCursor(Qt::PointingHandCursor);
+    kutu->setFont(dpxYazi(13));
+    kutu->setStyleSheet(
+        QStringLiteral("QPushButton { text-align: left; background: %3; border: 1px solid %1; "
+                       "border-radius: 8px; padding: 6px 10px; color: %2; }")
+            .arg(Tema::stilRengi(Tema::Palet::gri200), Tema::stilRengi(Tema::Palet::gri900),
+                 Tema::stilRengi(Tema::Palet::beyaz)));
+    return kutu;
+}
+
+QCoro::Task<QVariant> cariTarihSec(QWidget *baglam, QDate secili, std::pair<QDate, QDate> aralik,
+                                   QString baslik, QString ad) {
+    auto *takvim = new QCalendarWidget;
+    takvim->setObjectName(QStringLiteral("takvim"));
+    takvim->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
+    takvim->setFirstDayOfWeek(Qt::Monday);
+    takvim->setDateRange(aralik.first, aralik.second);
+    takvim->setSelectedDate(secili);
+    takvim->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    DpxPencere::Ayar ayar;
+    ayar.baslik = baslik;
+    ayar.govde = takvim;
+    ayar.enFazlaGenislik = 380;
+    ayar.birincilEtiket = QStringLiteral("Seç");
+    QPointer<QCalendarWidget> t = takvim;
+    ayar.birincilEylem = [t] {
+        if (t)
+            dpxDiyalogKapat(t, t->selectedDate());
+    };
+    auto *pencere = new DpxPencere(std::move(ayar));
+    pencere->setObjectName(ad);
+    const QVariant secilen = co_await dpxDiyalogAc(baglam, pencere);
+    co_return secilen;
+}
+
+QWidget *cariYazmaNotlari(QVBoxLayout *yer, const QString &hata, bool belirsiz,
+                          std::function<void()> kaydedilmis, std::function<void()> yeniden, bool etkin) {
+    while (QLayoutItem *oge = yer->takeAt(0)) {
+        delete oge->widget();
+        delete oge;
+    }
+    if (!hata.isEmpty()) {
+        // An open outcome is no failure: its note is a warning, with its two ways out under it.
+        QWidget *kutu = cariNotKutusu(hata, belirsiz ? CariNotTonu::uyari : CariNotTonu::hata);
+        kutu->setObjectName(QStringLiteral("hataKutusu"));
+        yer->addWidget(kutu);
+    }
+    if (!belirsiz)
+        return nullptr;
+    QWidget *satir = cariBelirsizSatiri(std::move(kaydedilmis), std::move(yeniden), etkin);
+    yer->addWidget(satir);
+    return satir;
+}
+
+CariHareketGovdesi::CariHareketGovdesi(Kapsayici &kapsayici, Ayar ayar, QWidget *ust)
+    : QWidget(ust), kapsayici_(kapsayici), ayar_(std::move(ayar)) {}
+
+CariHareketGovdesi::~CariHareketGovdesi() = default;
+
+bool CariHareketGovdesi::akisKur(const QString &anahtar) {
+    bool acik = false;
+    akis_ = cariHareketAkisiKur(kapsayici_, anahtar, this, acik);
+    return acik;
+}
+
+bool CariHareketGovdesi::belirsiz() const {
+    return akis_->asama() == YazmaAsamasi::belirsiz;
+}
+
+DpxPencere *CariHareketGovdesi::pencereKur() {
+    if (pencere_)
+        return pencere_;
+    pencere_ = cariKaydetPenceresi(
+        baslik(), this, ayar_.genislik, ayar_.etiket, [this] { kaydet(); }, ayar_.ad);
+    yenile();
+    return pencere_;
+}
+
+QWidget *CariHareketGovdesi::notlariCiz(QVBoxLayout *yer) {
+    QPointer<CariHareketGovdesi> ben = this;
+    return cariYazmaNotlari(
+        yer, hata_, belirsiz(),
+        [ben] {
+            if (ben)
+                ben->kaydedildi();
+        },
+        [ben] {
+            if (ben)
+                ben->ayniylaGonder();
+        },
+        !mesgul_);
+}
+
+QCoro::Task<> CariHareketGovdesi::ayniylaGonder() {
+    if (mesgul_ || !belirsiz())
+        co_return;
+    mesgul_ = true;
+    hata_.clear();
+    yenile();
+    co_await gonder(std::nullopt);
+}
+
+QCoro::Task<> CariHareketGovdesi::kaydedildi() {
+    if (mesgul_ || !belirsiz())
+        co_return;
+    QPointer<CariHareketGovdesi> ben = this;
+    QPointer<CariHareketAkisi> akis(akis_);
+    co_await akis->kaydedildiSay();
+    if (!ben)
+        co_return;
+    HareketSonucu sonuc;
+    sonuc.mesaj = ayar_.kaydedilmisMesaj;
+    basarili(std::move(sonuc));
+}
+
+void CariHareketGovdesi::basarili(std::optional<HareketSonucu> sonuc) {
+    cariTazele(kapsayici_);
+    sonuc_ = std::move(sonuc);
+    if (sonucKutusu_)
+        *sonucKutusu_ = sonuc_;
+    mesgul_ = false;
+    if (pencere_)
+        pencere_->mesgulAyarla(false);
+    dpxDiyalogKapat(this, true);
+}
+
+QCoro::Task<> CariHareketGovdesi::gonder(std::optional<Json> govde) {
+    QPointer<CariHareketGovdesi> ben = this;
+    QPointer<CariHareketAkisi> akis(akis_);
+    CariHareketGonderimi c = co_await cariHareketGonder(akis, &kapsayici_, std::move(govde));
+    if (c.reddedildi) {
+        // Refused before anything went out (another write is open).
+        if (!ben)
+            co_return;
+        mesgul_ = false;
+        hata_ = *c.reddedildi;
+        yenile();
+        co_return;
+    }
+    if (!ben || !akis)
+        co_return;
+    if (c.sonuc) {
+        if (isVisible())
+            basarili(std::move(c.sonuc));
+        co_return;
+    }
+    mesgul_ = false;
+    if (akis->asama() == YazmaAsamasi::belirsiz) {
+        hata_ = cariBelirsizNotu(*akis, ayar_.yol);
+        acikKaldi();
+    } else {
+        const CariHata hata = cariHareketHatasiAl(*akis);
+        hata_ = hata.message();
+        reddedildi(hata);
+    }
+    yenile();
+}
+
+QCoro::Task<bool> CariHareketGovdesi::ac(QWidget *baglam, CariHareketGovdesi *govde, QString uyariBasligi,
+                                         QString tamam) {
+    QPointer<CariHareketGovdesi> g = govde;
+    // The body goes with the box when it closes: its result is kept here.
+    auto cikti = std::make_shared<std::optional<HareketSonucu>>();
+    govde->sonucKutusuAyarla(cikti);
+    DpxPencere *pencere = govde->pencereKur();
+    std::function<bool()> mesgul = [g] {
+        return g && g->mesgul();
+    };
+    co_return co_await cariHareketKutusuAc(baglam, pencere, std::move(cikti), std::move(mesgul),
+                                           std::move(uyariBasligi), std::move(tamam));
+}
+
+} // namespace tarvix

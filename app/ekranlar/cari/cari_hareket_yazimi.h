@@ -1,0 +1,136 @@
+#pragma once
+
+// What the two dialogs that book one movement on an account share (a collection, payment or note,
+// and an invoice marked paid): the write flow with its pending record, the send and its failure
+// texts, the frame with "Kaydet", the date button with its calendar, and the notice place.
+
+#include "app/ekranlar/cari/cari_hata.h"
+#include "app/ekranlar/cari/cari_istemci.h"
+#include "app/ekranlar/ortak/yazma_akisi.h"
+
+#include <QDate>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
+class QPushButton;
+class QVBoxLayout;
+
+namespace tarvix {
+
+class DpxPencere;
+class Kapsayici;
+
+using CariHareketAkisi = YazmaAkisi<HareketSonucu, CariHata>;
+
+// The flow of one movement, owned by ust. Money moves, so a second send goes only when the user
+// asks for it. Its pending record sits in the user's file ("cari") under anahtar before the send;
+// acik tells whether an open movement of an earlier dialog was found there (then govde() holds it).
+CariHareketAkisi *cariHareketAkisiKur(Kapsayici &kapsayici, const QString &anahtar, QObject *ust, bool &acik);
+
+// One send on the flow: govde, or the open movement again under its id when none. reddedildi holds
+// why nothing went out (another write is open); sonuc is empty when it did not succeed.
+struct CariHareketGonderimi {
+    std::optional<HareketSonucu> sonuc{};
+    std::optional<QString> reddedildi{};
+};
+QCoro::Task<CariHareketGonderimi> cariHareketGonder(CariHareketAkisi *akis, Kapsayici *kapsayici,
+                                                    std::optional<Json> govde);
+
+// The note of an open outcome: the flow's own text, then how to settle it (yol).
+QString cariBelirsizNotu(const CariHareketAkisi &akis, const QString &yol);
+// The refusal the flow holds (or "Kaydedilemedi."); the flow is ready for a new movement after.
+CariHata cariHareketHatasiAl(CariHareketAkisi &akis);
+
+// The dialog's frame: baslik, the body, the save button (etiket; "Kaydediliyor" while busy) running
+// kaydet, its names ad + "-pencere", ad + "-kaydet" and ad + "-vazgec".
+DpxPencere *cariKaydetPenceresi(const QString &baslik, QWidget *govde, int genislik, const QString &etiket,
+                                std::function<void()> kaydet, const QString &ad);
+
+// The date field ("tarih"): a white box whose text the dialog sets.
+QPushButton *cariTarihKutusu();
+// The calendar (Monday first, days in aralik) over baglam's window; the chosen QDate, or none.
+QCoro::Task<QVariant> cariTarihSec(QWidget *baglam, QDate secili, std::pair<QDate, QDate> aralik,
+                                   QString baslik, QString ad);
+
+// Fills yer anew: the note ("hataKutusu"; a warning while the outcome is open, else an error) when
+// there is one, and while open the row with its two ways out, which it returns (else null).
+QWidget *cariYazmaNotlari(QVBoxLayout *yer, const QString &hata, bool belirsiz,
+                          std::function<void()> kaydedilmis, std::function<void()> yeniden, bool etkin);
+
+// The body of a dialog that books one movement, inside its DpxPencere: busy, the note, the flow
+// and what happens once a send has an answer. A subclass builds its fields, calls akisKur, draws
+// the notes with notlariCiz in its yenile, and sends with gonder.
+class CariHareketGovdesi : public QWidget {
+    Q_OBJECT
+public:
+    struct Ayar {
+        QString ad;               // the frame's names: ad + "-pencere", "-kaydet", "-vazgec"
+        QString etiket;           // the save button's
+        int genislik = 560;       // the frame's widest
+        QString yol;              // how to settle an open outcome, under its note
+        QString kaydedilmisMesaj; // the toast once the user says it was stored
+    };
+
+    ~CariHareketGovdesi() override;
+
+    // The frame the body goes into; made once.
+    DpxPencere *pencereKur();
+    virtual QString baslik() const = 0;
+
+    bool mesgul() const { return mesgul_; }
+    const QString &hataMetni() const { return hata_; }
+    const std::optional<HareketSonucu> &sonuc() const { return sonuc_; }
+    void sonucKutusuAyarla(std::shared_ptr<std::optional<HareketSonucu>> kutu) {
+        sonucKutusu_ = std::move(kutu);
+    }
+    // The movement's outcome is open.
+    bool belirsiz() const;
+    // Validates and saves; ignored while a save runs.
+    virtual void kaydet() = 0;
+    // The open movement: stored (the user found it), or the same request again under its id.
+    QCoro::Task<> kaydedildi();
+    QCoro::Task<> ayniylaGonder();
+
+    // Opens govde's frame over baglam (cariHareketKutusuAc); whether the movement went through.
+    static QCoro::Task<bool> ac(QWidget *baglam, CariHareketGovdesi *govde, QString uyariBasligi,
+                                QString tamam);
+
+protected:
+    CariHareketGovdesi(Kapsayici &kapsayici, Ayar ayar, QWidget *ust);
+
+    // The flow under the pending key anahtar; true when an open movement was found.
+    bool akisKur(const QString &anahtar);
+    CariHareketAkisi &akis() const { return *akis_; }
+    // govde, or the open movement again when none; the caller set mesgul_ and drew.
+    QCoro::Task<> gonder(std::optional<Json> govde);
+    // The notes into yer (the open outcome's row returned, else null).
+    QWidget *notlariCiz(QVBoxLayout *yer);
+    virtual void yenile() = 0;
+    // After a send: left open, or refused (the flow is ready again).
+    virtual void acikKaldi() {}
+    virtual void reddedildi(const CariHata &) {}
+
+    Kapsayici &kapsayici_;
+    bool mesgul_ = false;
+    QString hata_;
+    QPointer<DpxPencere> pencere_;
+
+private:
+    void basarili(std::optional<HareketSonucu> sonuc);
+
+    Ayar ayar_;
+    CariHareketAkisi *akis_ = nullptr;
+    std::optional<HareketSonucu> sonuc_;
+    std::shared_ptr<std::optional<HareketSonucu>> sonucKutusu_;
+};
+
+} // namespace tarvix
