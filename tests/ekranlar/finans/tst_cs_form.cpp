@@ -328,8 +328,8 @@ private Q_SLOTS:
         QVERIFY(yeniden);
         yeniden->click();
         QTRY_COMPARE(sunucu.istekler("POST", yol).size(), 2);
-        QTRY_VERIFY(!form.yazici().belirsiz());
-        QVERIFY(!form.yazici().mesgul());
+        // Settled once the answer is read: neither open nor still sending.
+        QTRY_VERIFY(!form.yazici().belirsiz() && !form.yazici().mesgul());
         QCOMPARE(form.hatalar().value(QStringLiteral("tutar")),
                  QStringLiteral("Tutar en çok 100.000,00 ₺ olabilir."));
         QCOMPARE(form.genelHata(), QStringLiteral("Tutar kabul edilmedi."));
