@@ -185,6 +185,11 @@ qint64 finVarsayilanHesap(const QList<FinHesapSecenegi> &hesaplar) {
     return hesaplar.size() == 1 ? hesaplar.front().id : 0;
 }
 
+QString finBelirsizBakiyeMetni(double bakiye) {
+    return QStringLiteral("Güncel bakiye: ") + crPara(bakiye) +
+           QStringLiteral(" (sonucu belirsiz işlem bu bakiyeye yansımış olabilir)");
+}
+
 QString finHesapTipEtiketi(const QString &tip) {
     if (tip.isEmpty() || tip == u"kasa")
         return QStringLiteral("Kasa");

@@ -48,6 +48,9 @@ qint64 finVarsayilanHesap(const QList<FinHesapSecenegi> &hesaplar);
 // "kasa" → "Kasa", "banka" → "Banka", "pos" → "POS", "kredi_karti" → "Kredi Kartı"; empty →
 // "Kasa"; any other code as given.
 QString finHesapTipEtiketi(const QString &tip);
+// The balance line of a window whose write is open: the balance read since may already hold it,
+// so no figure "after" the write is shown (it would read like a second posting).
+QString finBelirsizBakiyeMetni(double bakiye);
 
 // The retry rule of the finance cached reads (deneme counts the retries made, from 0): 1 s, then
 // 2 s; never for an answer below 500, a cancelled or unreadable answer, an uncertain write or a

@@ -145,7 +145,12 @@ GlSatinAlOnayi::GlSatinAlOnayi(Kapsayici &oturum, GlSatinAlGirdisi girdi, QWidge
     anlik_->setObjectName(QStringLiteral("anlikBakiye"));
     sonra_ = yazi({}, 12.4, QFont::DemiBold);
     bd->addLayout(tutarSatiri(QStringLiteral("Anlık bakiye"), anlik_));
-    bd->addLayout(tutarSatiri(QStringLiteral("İşlem sonrası bakiye"), sonra_));
+    sonraSatiri_ = new QWidget;
+    sonraSatiri_->setObjectName(QStringLiteral("islemSonrasi"));
+    QHBoxLayout *sonraDuzeni = tutarSatiri(QStringLiteral("İşlem sonrası bakiye"), sonra_);
+    sonraDuzeni->setContentsMargins(0, 0, 0, 0);
+    sonraSatiri_->setLayout(sonraDuzeni);
+    bd->addWidget(sonraSatiri_);
     bakiyeNotu_ = yazi({}, 11.2, QFont::Normal, P::gri500);
     bd->addWidget(bakiyeNotu_);
     yetersiz_ = new QWidget;
@@ -308,7 +313,11 @@ void GlSatinAlOnayi::yenile() {
         return;
     }
     const GlTeklif &t = girdi_.teklif;
-    const bool yetersiz = bakiye_ && t.toplam > bakiye_->tutar + 0.004;
+    // Another offer of the shipment was bought: this one is not paid, so neither the balance
+    // after paying it nor a shortfall for it is shown.
+    const bool odenmez = a.alinanBaskaTeklif().has_value();
+    const bool yetersiz = !odenmez && bakiye_ && t.toplam > bakiye_->tutar + 0.004;
+    sonraSatiri_->setVisible(!odenmez);
     if (yukleniyor_) {
         anlik_->setText(QStringLiteral("yükleniyor…"));
         anlik_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(P::gri500)));

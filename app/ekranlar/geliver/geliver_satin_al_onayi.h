@@ -70,6 +70,8 @@ private:
 
     QLabel *anlik_;
     QLabel *sonra_;
+    // The "İşlem sonrası bakiye" row, hidden when another offer was bought.
+    QWidget *sonraSatiri_;
     QLabel *bakiyeNotu_;
     QFrame *bakiyeKutusu_;
     QWidget *yetersiz_;

@@ -1,9 +1,11 @@
 // What the cheque form and the status window send: a new record's body, an edit's changed keys
 // only, the lock of a record past its first status, the checks, the effect lines, each kind of
 // step's body and account; the customer right only from loaded options; and on the scripted
-// server the request key of an unchanged form kept across attempts, a new one for a changed form.
+// server the request key of an unchanged form kept across attempts, a new one for a changed form,
+// and a refused resend that frees the form with the server's reasons under the fields.
 #include "app/ekranlar/finans/cek_senet/cs_form_mantigi.h"
 #include "app/ekranlar/finans/cek_senet/cs_istemci.h"
+#include "app/ekranlar/finans/cek_senet/cs_pencereleri.h"
 #include "app/ekranlar/finans/cek_senet/cs_yazma.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "tests/destek/auth_ortami.h"
@@ -12,6 +14,7 @@
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/meta_tipleri.h"
 
+#include <QAbstractButton>
 #include <QtTest>
 
 #include <qcoro/qcorotimer.h>
@@ -287,6 +290,63 @@ private Q_SLOTS:
                  CsYazici::Sonuc::reddedildi);
         QVERIFY(adim.hataMetni().contains(QStringLiteral("Tahsil Edildi")));
         QVERIFY(!adim.belirsiz());
+    }
+
+    // A refusal answering the resend of an open record proves nothing was stored: the form drops
+    // its open band, the server's reasons stand under their fields, and the corrected form goes
+    // under a new id instead of being held back as "uncertain" for ever.
+    void yenidenGonderReddiFormuSerbestBirakir_data() {
+        QTest::addColumn<int>("kod");
+        QTest::newRow("422") << 422;
+        QTest::newRow("400") << 400;
+    }
+    void yenidenGonderReddiFormuSerbestBirakir() {
+        QFETCH(int, kod);
+        GeciciVeriKlasoru gecici;
+        BetikliSunucu sunucu;
+        AuthOrtami auth{sunucu.url(kApi)};
+        auth.kapsayici.koy(std::make_unique<YetkiReddi>());
+        sunucu.zarfYanitla("GET", kApi + "/finans/cek-senet/form-secenekleri", 200, true, QString(),
+                           Json::object());
+        const QString yol = kApi + "/finans/cek-senet";
+        sunucu.yanitla(
+            "POST", yol,
+            QList<Yanit>{
+                Yanit::dusur(),
+                Yanit::zarf(kod, false, QStringLiteral("Tutar kabul edilmedi."),
+                            j(R"({"errors":{"tutar":["Tutar en çok 100.000,00 ₺ olabilir."]}})")),
+                Yanit::zarf(200, true, QStringLiteral("Kayıt eklendi"), j(R"({"kayit":{"id":42}})"))});
+        CsFormuGovdesi form(auth.kapsayici, std::nullopt, QStringLiteral("alinan"));
+        form.yazici().akis().beklemeAyarla(kisa);
+        form.degerler().tutarMetni = QStringLiteral("250000");
+        form.degerler().vade = kBugun;
+        form.tazele();
+        bekle(form.kaydet());
+        QVERIFY(form.yazici().belirsiz());
+
+        auto *yeniden = form.findChild<QAbstractButton *>(QStringLiteral("yenidenGonder"));
+        QVERIFY(yeniden);
+        yeniden->click();
+        QTRY_COMPARE(sunucu.istekler("POST", yol).size(), 2);
+        // Settled once the answer is read: neither open nor still sending.
+        QTRY_VERIFY(!form.yazici().belirsiz() && !form.yazici().mesgul());
+        QCOMPARE(form.hatalar().value(QStringLiteral("tutar")),
+                 QStringLiteral("Tutar en çok 100.000,00 ₺ olabilir."));
+        QCOMPARE(form.genelHata(), QStringLiteral("Tutar kabul edilmedi."));
+        QVERIFY(!*form.sonuc);
+        const QList<AlinanIstek> ilk = sunucu.istekler("POST", yol);
+        QCOMPARE(ilk[1].baslik("X-Istek-Kimligi"), ilk[0].baslik("X-Istek-Kimligi"));
+
+        // The corrected form is sent, not held back behind the refused one.
+        form.degerler().tutarMetni = QStringLiteral("25000");
+        form.tazele();
+        bekle(form.kaydet());
+        const QList<AlinanIstek> hepsi = sunucu.istekler("POST", yol);
+        QCOMPARE(hepsi.size(), 3);
+        QVERIFY(hepsi[2].baslik("X-Istek-Kimligi") != ilk[0].baslik("X-Istek-Kimligi"));
+        QCOMPARE(hepsi[2].json()["tutar"], Json(25000.0));
+        QVERIFY(*form.sonuc);
+        QCOMPARE((*form.sonuc)->id, 42);
     }
 
     // The picker's search asks the account list as the account module does and reads its rows.

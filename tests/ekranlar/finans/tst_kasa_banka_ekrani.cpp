@@ -4,6 +4,7 @@
 // user's press to be stored once.
 #include "app/ekranlar/ekran_coz.h"
 #include "app/ekranlar/finans/fin_kit.h"
+#include "app/ekranlar/finans/finans_yardim.h"
 #include "app/ekranlar/finans/kasa_banka/kasa_banka_ekrani.h"
 #include "app/ekranlar/finans/kasa_banka/kb_hesap_kartlari.h"
 #include "app/ekranlar/finans/kasa_banka/kb_istemci.h"
@@ -257,7 +258,8 @@ private Q_SLOTS:
     }
 
     // A manual movement written, then its reply dropped: the window stays open with only "stored"
-    // or "the same again", and the list behind has already been read again.
+    // or "the same again", the list behind has already been read again, and the window shows
+    // the balance read with it.
     void dusenHareketBelirsiz() {
         Ortam o;
         QVERIFY(o.kur(35));
@@ -265,6 +267,10 @@ private Q_SLOTS:
         QVERIFY(e);
         QVERIFY(yuklendi(*e));
         const int okuma = kbHareketlerProvider(*o.oturum).yuklemeSayisi(e->sorgu());
+        double once = 0;
+        for (const FinHesap &h : e->hesaplar())
+            if (h.id == 1)
+                once = h.bakiye;
         QString hata;
         QVERIFY(o.sunucu.anahtarlar().guncelle(
             Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/finans/hareketler"}, {"kalan", 2}}, &hata));
@@ -285,6 +291,20 @@ private Q_SLOTS:
             15000));
         QVERIFY(QTest::qWaitFor(
             [&] { return kbHareketlerProvider(*o.oturum).yuklemeSayisi(e->sorgu()) > okuma; }, 3000));
+        // The window's own figures follow the reloaded list, which already holds the movement:
+        // the balance is the list's, with no balance "after" it that would read like a second
+        // posting.
+        const auto bakiye = [&]() -> std::optional<double> {
+            for (const FinHesap &h : e->hesaplar())
+                if (h.id == 1)
+                    return h.bakiye;
+            return std::nullopt;
+        };
+        QVERIFY(QTest::qWaitFor([&] { return bakiye() && qFuzzyCompare(*bakiye(), once + 125.5); }, 5000));
+        auto *not_ = pencere->findChild<FinNot *>(QStringLiteral("bakiyeNotu"));
+        QVERIFY(not_);
+        QTRY_COMPARE(not_->metin(), finBelirsizBakiyeMetni(once + 125.5));
+        QVERIFY(!not_->metin().contains(QStringLiteral("sonrası")));
     }
 
     // A movement whose reply is lost, sent again on "Aynı işlemle tekrar dene" until it goes

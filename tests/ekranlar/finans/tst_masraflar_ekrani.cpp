@@ -5,6 +5,8 @@
 // confirmations' lines; the form drawer and the payment window asking before typed input goes.
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/ekran_coz.h"
+#include "app/ekranlar/finans/fin_kit.h"
+#include "app/ekranlar/finans/finans_yardim.h"
 #include "app/ekranlar/finans/masraf/masraf_formu.h"
 #include "app/ekranlar/finans/masraf/masraf_pencereleri.h"
 #include "app/ekranlar/finans/masraf/masraf_tekrar_penceresi.h"
@@ -409,6 +411,40 @@ private Q_SLOTS:
         bekle(ikinci.kaydet());
         QVERIFY(!ikinci.sonuc->has_value());
         QCOMPARE(ikinci.genelHata(), QStringLiteral("Masraf zaten ödenmiş."));
+    }
+
+    // A payment whose reply is lost: the options reload with the list, and the window's effect
+    // line shows the account's balance read since (the payment already in it), never that
+    // balance minus the payment again.
+    void odemePenceresiBelirsizBakiye() {
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        MasrafIstemci &c = masrafIstemciProvider(*o.oturum);
+        const MasrafSatiri m =
+            bekle(c.liste(MasrafSorgusu{}.kopya({.durum = QStringLiteral("odenecek")}))).satirlar.front();
+        MasrafOdendiPenceresi p(*o.oturum, m);
+        QVERIFY(QTest::qWaitFor([&] { return p.hesap() > 0; }, 5000));
+        const auto bakiye = [&]() -> std::optional<double> {
+            for (const FinHesapSecenegi &h : bekle(c.formSecenekleri()).hesaplar)
+                if (h.id == p.hesap())
+                    return h.bakiye;
+            return std::nullopt;
+        };
+        const std::optional<double> once = bakiye();
+        QVERIFY(once);
+        auto *etki = p.findChild<FinNot *>(QStringLiteral("etki"));
+        QVERIFY(etki);
+        QVERIFY(etki->metin().contains(QStringLiteral("→")));
+        QString hata;
+        const QString yol = QStringLiteral("/finans/masraflar/%1/odendi").arg(m.id);
+        QVERIFY(o.sunucu.anahtarlar().guncelle(
+            Json{{"yaz_ve_dusur", true}, {"yol_oneki", yol.toStdString()}, {"kalan", 2}}, &hata));
+        bekle(p.kaydet());
+        QVERIFY(QTest::qWaitFor([&] { return p.yazici().belirsiz() && !p.yazici().mesgul(); }, 15000));
+        QVERIFY(qFuzzyCompare(*bakiye(), *once - m.tutar));
+        QTRY_VERIFY2(etki->metin().contains(finBelirsizBakiyeMetni(*once - m.tutar)),
+                     qPrintable(etki->metin()));
+        QVERIFY(!etki->metin().contains(QStringLiteral("→")));
     }
 
     // The categories window: an empty name sends nothing; adding, renaming (the same name sends

@@ -394,8 +394,9 @@ private Q_SLOTS:
     }
 
     // A purchase of offer B answered with a lost reply (stored on the stand-in), then the box of
-    // offer A for the same shipment: it checks B by itself, says B was bought and pays nothing for
-    // A; the stand-in got one purchase, B's. Pictures of the box at both window sizes.
+    // offer A for the same shipment: it checks B by itself, says B was bought, shows no balance
+    // after paying A and pays nothing for A; the stand-in got one purchase, B's. Pictures of the box at both
+    // window sizes.
     void baskaTeklifinAlimiGosterilir() {
         DemoOturumu d;
         QVERIFY(d.kur());
@@ -450,6 +451,10 @@ private Q_SLOTS:
         QCOMPARE(ka->akis().alinanBaskaTeklif()->value("offer_id", ""), b.id.toStdString());
         QVERIFY(ka->durumBandi()->isVisible());
         QVERIFY(ka->durumBandi()->metin().contains(QStringLiteral("Bu teklif için ödeme yapılmadı")));
+        // Nothing is paid for A: no balance after paying it is shown.
+        QWidget *sonra = ka->findChild<QWidget *>(QStringLiteral("islemSonrasi"));
+        QVERIFY(sonra);
+        QVERIFY(!sonra->isVisible());
         for (const QSize boyut : {QSize(1100, 700), QSize(1400, 860)}) {
             pencere.resize(boyut);
             ka->move((boyut.width() - ka->width()) / 2, 40);

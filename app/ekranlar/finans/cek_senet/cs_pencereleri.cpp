@@ -168,42 +168,43 @@ QCoro::Task<> CsPencereGovdesi::gonder(Json govde) {
     hatalar_.clear();
     yenile();
     const CsYazici::Sonuc s = co_await yazici_->gonder(std::move(govde));
-    if (!ben)
-        co_return;
-    bandiCiz();
-    switch (s) {
-    case CsYazici::Sonuc::kaydedildi:
-        *sonuc = yazici_->sonuc().value_or(CsYazmaSonucu{});
-        bitir();
-        co_return;
-    case CsYazici::Sonuc::bekliyor:
-        genelHataAyarla(
-            QStringLiteral("Önceki işlemin sonucu belirsiz: önce onu sonuçlandırın (kaydedilmiş ya da "
-                           "aynı işlemle yeniden gönder)."));
-        co_return;
-    case CsYazici::Sonuc::belirsiz:
-        co_return;
-    case CsYazici::Sonuc::reddedildi:
-        break;
-    }
-    if (const std::optional<FinHata> &h = yazici_->hata()) {
-        genelHataAyarla(reddiMetni(*h));
-        for (const auto &[k, v] : h->hatalar())
-            hatalar_.insert(k, v);
-    }
-    yenile();
+    if (ben)
+        sonuclandir(s);
 }
 
 QCoro::Task<> CsPencereGovdesi::yeniden() {
     QPointer<CsPencereGovdesi> ben(this);
     const CsYazici::Sonuc s = co_await yazici_->yenidenGonder();
-    if (!ben)
-        co_return;
+    if (ben)
+        sonuclandir(s);
+}
+
+void CsPencereGovdesi::sonuclandir(CsYazici::Sonuc s) {
     bandiCiz();
-    if (s == CsYazici::Sonuc::kaydedildi) {
+    switch (s) {
+    case CsYazici::Sonuc::kaydedildi:
         *sonuc = yazici_->sonuc().value_or(CsYazmaSonucu{});
         bitir();
+        return;
+    case CsYazici::Sonuc::bekliyor:
+        genelHataAyarla(
+            QStringLiteral("Önceki işlemin sonucu belirsiz: önce onu sonuçlandırın (kaydedilmiş ya da "
+                           "aynı işlemle yeniden gönder)."));
+        return;
+    case CsYazici::Sonuc::belirsiz:
+        return;
+    case CsYazici::Sonuc::reddedildi:
+        break;
     }
+    // Also a refusal of the resend: it proves nothing was stored, so the form is free again and
+    // the server's reasons stand under their fields.
+    if (const std::optional<FinHata> &h = yazici_->hata()) {
+        genelHataAyarla(reddiMetni(*h));
+        hatalar_.clear();
+        for (const auto &[k, v] : h->hatalar())
+            hatalar_.insert(k, v);
+    }
+    yenile();
 }
 
 QCoro::Task<> CsPencereGovdesi::kaydedildi() {

@@ -72,6 +72,8 @@ protected:
     void genelHataAyarla(const QString &m);
     QCoro::Task<> gonder(Json govde);
     QCoro::Task<> yeniden();
+    // What the window does with a send's or resend's outcome.
+    void sonuclandir(FinYaziciTemeli::Sonuc s);
     QCoro::Task<> kaydedildi();
     void bandiCiz();
     // A refusal of the step because the record moved on: the error names where it is now.

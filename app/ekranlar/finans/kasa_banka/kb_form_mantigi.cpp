@@ -103,6 +103,13 @@ double kbHareketSonrasi(const KbHareketDegerleri &d, const FinHesap &hesap,
     return d.yon == u"giris" ? taban + tutar : taban - tutar;
 }
 
+void kbBakiyeleriGuncelle(QList<FinHesap> &hesaplar, const QList<FinHesap> &yeni) {
+    for (FinHesap &h : hesaplar)
+        for (const FinHesap &y : yeni)
+            if (y.id == h.id)
+                h.bakiye = y.bakiye;
+}
+
 KbAlanHatalari kbVirmanHatalari(const KbVirmanDegerleri &d) {
     KbAlanHatalari h;
     if (d.kaynak < 1)

@@ -62,6 +62,9 @@ struct KbVirmanDegerleri {
 KbAlanHatalari kbVirmanHatalari(const KbVirmanDegerleri &d);
 Json kbVirmanGovdesi(const KbVirmanDegerleri &d);
 
+// The balances of the accounts a window holds, taken from a newer list (by id); others stay.
+void kbBakiyeleriGuncelle(QList<FinHesap> &hesaplar, const QList<FinHesap> &yeni);
+
 // The account preselected in a movement window.
 qint64 kbIlkHesap(const QList<FinHesap> &aktifler, qint64 hesapId,
                   const std::optional<KbHareket> &duzenlenen);

@@ -400,7 +400,8 @@ class HareketGovdesi final : public YaziciGovdesi {
 public:
     HareketGovdesi(Kapsayici &oturum, const QList<FinHesap> &hesaplar, qint64 hesapId,
                    std::optional<KbHareket> k)
-        : YaziciGovdesi(oturum, KbYazici::Tur::hareket, k ? k->id : 0), duzenle_(std::move(k)) {
+        : YaziciGovdesi(oturum, KbYazici::Tur::hareket, k ? k->id : 0), duzenle_(std::move(k)),
+          hesaplarIzleme_(kbHesaplarProvider(oturum).izle(0)) {
         for (const FinHesap &h : hesaplar)
             if (h.aktif || (duzenle_ && duzenle_->hesapId == h.id))
                 aktifler_ << h;
@@ -475,6 +476,15 @@ public:
         bakiyeNotu_->setObjectName(QStringLiteral("bakiyeNotu"));
         kok_->addWidget(bakiyeNotu_);
         hataNotuKoy();
+        // The balances follow the list: after an open write the list reloads and the window shows
+        // what the server holds now, not the figures it opened with.
+        QObject::connect(&hesaplarIzleme_.sinyal(), &SaglayiciSinyali::degisti, this, [this] {
+            if (const auto &v = hesaplarIzleme_.durum().deger) {
+                kbBakiyeleriGuncelle(aktifler_, v->hesaplar);
+                yenile();
+            }
+        });
+        QObject::connect(yazici_, &KbYazici::degisti, this, [this] { yenile(); });
         yenile();
         bandiCiz();
         ilk_ = d_;
@@ -508,7 +518,11 @@ private:
         bakiyeNotu_->setVisible(secili);
         if (secili && !(tutar > 0))
             bakiyeNotu_->ayarla(QStringLiteral("İşlem sonrası bakiye: —"), FinNotTuru::bilgi);
-        if (secili && tutar > 0) {
+        if (secili && yazici_->belirsiz()) {
+            // The balance read since may already hold the open movement: no figure "after" it,
+            // which would read like a second posting.
+            bakiyeNotu_->ayarla(finBelirsizBakiyeMetni(secili->bakiye), FinNotTuru::bilgi);
+        } else if (secili && tutar > 0) {
             const double sonra = kbHareketSonrasi(d_, *secili, duzenle_);
             const bool eksi = sonra < -0.004 && secili->nakit();
             bakiyeNotu_->ayarla(QStringLiteral("İşlem sonrası bakiye: ") + crPara(sonra),
@@ -519,6 +533,7 @@ private:
     }
 
     std::optional<KbHareket> duzenle_;
+    KbHesaplarSaglayici::Izleme hesaplarIzleme_;
     QList<FinHesap> aktifler_;
     KbHareketDegerleri d_;
     KbHareketDegerleri ilk_;

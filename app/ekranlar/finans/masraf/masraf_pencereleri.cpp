@@ -207,7 +207,10 @@ MasrafOdendiPenceresi::MasrafOdendiPenceresi(Kapsayici &oturum, MasrafSatiri sat
     hataNotu_->hide();
     kok_->addWidget(hataNotu_);
     connect(&izleme_->secenek.sinyal(), &SaglayiciSinyali::degisti, this, [this] { yenile(); });
-    connect(yazici_, &MasrafYazici::degisti, this, [this] { bandiCiz(); });
+    connect(yazici_, &MasrafYazici::degisti, this, [this] {
+        bandiCiz();
+        yenile();
+    });
     bandiCiz();
     yenile();
 }
@@ -355,7 +358,11 @@ void MasrafOdendiPenceresi::yenile() {
             if (h.id == secili) {
                 metin = QStringLiteral("«") + h.ad + QStringLiteral("» hesabından ") + crPara(satir_.tutar) +
                         QStringLiteral(" ÇIKIŞ yazılır");
-                if (h.bakiye)
+                // The options reload with the list: after an open payment the balance read may
+                // already hold it, so no balance "after" it is shown then.
+                if (h.bakiye && yazici_->belirsiz())
+                    metin += QStringLiteral(". ") + finBelirsizBakiyeMetni(*h.bakiye);
+                else if (h.bakiye)
                     metin += QStringLiteral(" (bakiye ") + crPara(*h.bakiye) + QStringLiteral(" → ") +
                              crPara(*h.bakiye - satir_.tutar) + u')';
                 metin += u'.';
