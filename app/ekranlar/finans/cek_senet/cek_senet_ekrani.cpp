@@ -102,51 +102,26 @@ DpxHucre vadeHucresi(const CekSenet &k) {
 } // namespace
 
 CsListeDenetleyici::CsListeDenetleyici(Kapsayici &oturum, CsSorgusu sorgu, QObject *ust)
-    : SayfaliListe(csListeProvider(oturum), std::move(sorgu), ust) {
-    aramaBeklemesiAyarla(kAramaBeklemesi);
-}
-
-QList<qint64> CsListeDenetleyici::kimlikler(const CsListesi &p) const {
-    QList<qint64> l;
-    for (const CekSenet &k : p.kayitlar)
-        l << k.id;
-    return l;
-}
-
-DpxSayfaHesabi CsListeDenetleyici::hesapla(const CsListesi &p) const {
-    return DpxSayfaHesabi::hesapla(p.sayfa.sayfa, p.sayfa.toplam, p.sayfa.boyut);
-}
+    : FinListeDenetleyici(csListeProvider(oturum), std::move(sorgu), ust) {}
 
 CekSenetEkrani::CekSenetEkrani(Kapsayici &oturum, CsSorgusu sorgu, qint64 acilacakId, QWidget *ust)
-    : DpxListeEkrani(ust), oturum_(oturum), denetleyici_(new CsListeDenetleyici(oturum, sorgu, this)),
+    : FinListeEkrani(oturum, ust), denetleyici_(new CsListeDenetleyici(oturum, sorgu, this)),
       secenek_(csSecenekProvider(oturum).izle(0)), acilacak_(acilacakId) {
     setObjectName(QStringLiteral("CekSenetEkrani"));
-    setFocusPolicy(Qt::StrongFocus);
-    engelYeri_ = new QWidget(this);
-    auto *ed = new QVBoxLayout(engelYeri_);
-    ed->setContentsMargins(0, 0, 0, 0);
-    ustuneEkle(engelYeri_);
-    kutular_ = new QWidget(this);
-    kutular_->setObjectName(QStringLiteral("kutular"));
-    auto *kd = new QVBoxLayout(kutular_);
-    kd->setContentsMargins(0, 0, 0, 0);
-    ustuneEkle(kutular_);
+    kutular_ = ustYeri(QStringLiteral("kutular"));
     kart_ = new DpxListeKarti(sutunlar(), kEnAzGenislik);
     kart_->setObjectName(QStringLiteral("csKarti"));
     filtreleriKur();
     kartKoy(kart_);
-    tazelemeAyarla([this] { finTazele(oturum_); });
     connect(denetleyici_, &SayfaliListeTemeli::degisti, this, &CekSenetEkrani::yenile);
     connect(&secenek_.sinyal(), &SaglayiciSinyali::degisti, this, &CekSenetEkrani::yenile);
-    connect(&yetkiReddiProvider(oturum), &YetkiReddi::degisti, this, &CekSenetEkrani::yenile);
     yenile();
 }
 
 CekSenetEkrani::~CekSenetEkrani() = default;
 
 void CekSenetEkrani::showEvent(QShowEvent *olay) {
-    DpxListeEkrani::showEvent(olay);
-    setFocus();
+    FinListeEkrani::showEvent(olay);
     if (acilacak_ > 0) {
         // The route named a record: its drawer opens once the screen is shown.
         const qint64 id = std::exchange(acilacak_, 0);
@@ -195,16 +170,8 @@ void CekSenetEkrani::basligiKur() {
     const bool engel = engelli();
     QList<QWidget *> eylemler;
     if (!engel) {
-        if (y.export_) {
-            auto *d = new DpxDugme(
-                {.etiket = disaAktariliyor_ ? QStringLiteral("Hazırlanıyor…") : QStringLiteral("Dışa Aktar"),
-                 .simge = Ikon{0xf6dd},
-                 .eylem = disaAktariliyor_ ? std::function<void()>() : [this] { disaAktar(); },
-                 .ipucu = QStringLiteral("Süzgeçteki kayıtları CSV olarak kaydet")});
-            d->setObjectName(QStringLiteral("disaAktar"));
-            d->setEnabled(!disaAktariliyor_);
-            eylemler << d;
-        }
+        if (y.export_)
+            eylemler << disaAktarDugmesi(QStringLiteral("Süzgeçteki kayıtları CSV olarak kaydet"));
         if (y.create) {
             auto *n = new DpxDugme({.etiket = QStringLiteral("Yeni Çek/Senet"),
                                     .simge = Ikon{0xf067},
@@ -219,14 +186,7 @@ void CekSenetEkrani::basligiKur() {
         oturum_, QStringLiteral("cek"),
         QStringLiteral("Alınan ve verilen çek/senetlerinizi, vadelerini ve tahsilatlarını takip edin."),
         eylemler));
-    delete kisayol_;
-    kisayol_ = nullptr;
-    if (y.create && !engel) {
-        auto *k = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
-        k->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(k, &QShortcut::activated, this, [this] { yeni(); });
-        kisayol_ = k;
-    }
+    yeniKisayolu(y.create && !engel, [this] { yeni(); });
 }
 
 void CekSenetEkrani::filtreleriKur() {
@@ -259,24 +219,21 @@ void CekSenetEkrani::filtreleriKur() {
     tur->setObjectName(QStringLiteral("turFiltresi"));
     tur->setFixedWidth(130);
     d->addWidget(tur);
-    auto *bas =
-        new FinTarihKutusu({.tarih = finGunOku(s.bas),
-                            .sec = [this](const QDate &g) { filtrele(sorgu().kopya({.bas = crGun(g)})); },
-                            .temizle = [this] { filtrele(sorgu().kopya({.bas = QString()})); },
-                            .yerTutucu = QStringLiteral("Vade başı"),
-                            .baslik = QStringLiteral("Vade başlangıcı")});
-    bas->setObjectName(QStringLiteral("bas"));
-    bas->setFixedWidth(150);
-    auto *bit =
-        new FinTarihKutusu({.tarih = finGunOku(s.bit),
-                            .sec = [this](const QDate &g) { filtrele(sorgu().kopya({.bit = crGun(g)})); },
-                            .temizle = [this] { filtrele(sorgu().kopya({.bit = QString()})); },
-                            .yerTutucu = QStringLiteral("Vade sonu"),
-                            .baslik = QStringLiteral("Vade sonu")});
-    bit->setObjectName(QStringLiteral("bit"));
-    bit->setFixedWidth(150);
-    d->addWidget(bas);
-    d->addWidget(bit);
+    const auto gunle = [this](bool sonu, const QString &gun) {
+        filtrele(sonu ? sorgu().kopya({.bit = gun}) : sorgu().kopya({.bas = gun}));
+    };
+    tarihKutulariKoy(d, {.bas = finGunOku(s.bas),
+                         .bit = finGunOku(s.bit),
+                         .basYerTutucu = QStringLiteral("Vade başı"),
+                         .basBaslik = QStringLiteral("Vade başlangıcı"),
+                         .bitYerTutucu = QStringLiteral("Vade sonu"),
+                         .bitBaslik = QStringLiteral("Vade sonu"),
+                         .genislik = 150,
+                         .sec = [gunle](bool sonu, const QDate &g) { gunle(sonu, crGun(g)); },
+                         .temizle =
+                             [gunle](bool sonu) {
+                                 gunle(sonu, QString());
+                             }});
     // Temizle keeps the direction tab the list stands on.
     suzgec_ = new ListeSuzgecleri<CsSorgusu, CsListesi>(
         *denetleyici_, satir,
@@ -320,13 +277,7 @@ void CekSenetEkrani::kutulariCiz() {
     if (imza == kutuImzasi_)
         return;
     kutuImzasi_ = imza;
-    while (QLayoutItem *i = kutular_->layout()->takeAt(0)) {
-        if (i->widget()) {
-            i->widget()->hide();
-            i->widget()->deleteLater();
-        }
-        delete i;
-    }
+    bosalt(kutular_);
     auto *portfoy =
         new FinKpi({.simge = Ikon{0xf555},
                     .ton = DpxRenk::mavi,
@@ -378,36 +329,20 @@ void CekSenetEkrani::suzgecleriCiz() {
     sekmeler_->seciliAyarla(s.yon == u"verilen" ? 1 : 0);
 
     // The chips: "Tümü", the direction's statuses, "Vadesi Geçen"; rebuilt when their look changed.
-    QList<std::tuple<QString, QString, QRgb>> tanim{{QString(), QStringLiteral("Tümü"), mavi600}};
+    QList<FinCipTanimi> tanim{{QString(), QStringLiteral("Tümü"), mavi600}};
     for (const QString &d : csYonDurumlari(s.yon))
         tanim.append({d, csDurumEtiketi(d), csDurumRenk(d).second});
     tanim.append({QStringLiteral("vadesi_gecen"), QStringLiteral("Vadesi Geçen"), kirmizi600});
     QString imza = s.durum;
-    for (const auto &[kod, etiket, renk] : tanim)
-        imza += u'|' + kod + u':' + (adetOf(kod) ? QString::number(*adetOf(kod)) : QStringLiteral("-"));
+    for (FinCipTanimi &t : tanim) {
+        t.sayi = adetOf(t.kod);
+        imza += u'|' + t.kod + u':' + (t.sayi ? QString::number(*t.sayi) : QStringLiteral("-"));
+    }
     if (imza != cipImzasi_) {
         cipImzasi_ = imza;
-        while (QLayoutItem *i = cipler_->layout()->takeAt(0)) {
-            if (i->widget()) {
-                i->widget()->hide();
-                i->widget()->deleteLater();
-            }
-            delete i;
-        }
-        for (const auto &[kod, etiket, renk] : tanim) {
-            const QString k = kod;
-            auto *c = new FinCip({.etiket = etiket,
-                                  .sayi = adetOf(kod),
-                                  .secili = s.durum == kod,
-                                  .vurgu = renk,
-                                  .dokun =
-                                      [this, k] {
-                                          filtrele(sorgu().kopya({.durum = k}));
-                                      }},
-                                 cipler_);
-            c->setObjectName(QStringLiteral("cip:") + (kod.isEmpty() ? QStringLiteral("tumu") : kod));
-            cipler_->layout()->addWidget(c);
-        }
+        bosalt(cipler_);
+        cipleriKoy(cipler_, tanim, s.durum,
+                   [this](const QString &k) { filtrele(sorgu().kopya({.durum = k})); });
     }
     filtreler_->findChild<DpxSecici<QString> *>(QStringLiteral("turFiltresi"))->setDeger(s.tur);
     filtreler_->findChild<FinTarihKutusu *>(QStringLiteral("bas"))->tarihAyarla(finGunOku(s.bas));
@@ -421,16 +356,8 @@ void CekSenetEkrani::yenile() {
         cizilenYetki_ = y;
         cizilenEngel_ = engel;
         basligiKur();
-        while (QLayoutItem *i = engelYeri_->layout()->takeAt(0)) {
-            if (i->widget())
-                i->widget()->deleteLater();
-            delete i;
-        }
-        if (engel)
-            engelYeri_->layout()->addWidget(finDurumKarti(
-                denetleyici_->hata(), [this] { finTazele(oturum_); }, kGorunmezMetni));
+        engelKoy(engel ? denetleyici_->hata() : nullptr, kGorunmezMetni);
     }
-    engelYeri_->setVisible(engel);
     kutular_->setVisible(!engel);
     kart_->setVisible(!engel);
     if (engel)
@@ -438,18 +365,12 @@ void CekSenetEkrani::yenile() {
     kutulariCiz();
     suzgecleriCiz();
     const CsSorgusu &s = sorgu();
-    ListeGorunumAyari ayar{.hataMetni = finListeHataMetni, .hataHali = finListeHataHali};
-    ayar.bos = {.simge = Ikon{0xf53c},
-                .metin = s.filtreVar()         ? QStringLiteral("Bu süzgeçle eşleşen kayıt yok.")
-                         : s.yon == u"verilen" ? QStringLiteral("Verilen çek/senet yok.")
-                                               : QStringLiteral("Portföyde çek/senet yok.")};
-    ayar.etiketli = false;
-    DpxListeKarti::Gorunum g = listeGorunumu(*denetleyici_, std::move(ayar));
-    g.tekrar = [this] {
-        finTazele(oturum_);
-    };
-    suzgec_->sayfalamaBagla(g);
-    kart_->ayarla(std::move(g));
+    kart_->ayarla(
+        kartGorunumu(*denetleyici_, *suzgec_,
+                     {.simge = Ikon{0xf53c},
+                      .metin = s.filtreVar()         ? QStringLiteral("Bu süzgeçle eşleşen kayıt yok.")
+                               : s.yon == u"verilen" ? QStringLiteral("Verilen çek/senet yok.")
+                                                     : QStringLiteral("Portföyde çek/senet yok.")}));
     if (const std::optional<CsListesi> &l = denetleyici_->sonSayfa();
         l && kart_->hal() == DpxListeKarti::Hal::liste)
         satirlariCiz(*l);
@@ -574,18 +495,8 @@ void CekSenetEkrani::yeni() {
 }
 
 QCoro::Task<> CekSenetEkrani::disaAktar() {
-    if (disaAktariliyor_)
-        co_return;
-    QPointer<CekSenetEkrani> ben(this);
-    disaAktariliyor_ = true;
-    basligiKur();
-    QCoro::Task<FinDosya> indirme = csIstemciProvider(oturum_).disaAktar(sorgu());
-    const QString onek = QStringLiteral("cek-senet-");
-    co_await finListeyiDisaAktar(this, oturum_, std::move(indirme), onek);
-    if (!ben)
-        co_return;
-    disaAktariliyor_ = false;
-    basligiKur();
+    return listeyiDisaAktar([this] { return csIstemciProvider(oturum_).disaAktar(sorgu()); },
+                            QStringLiteral("cek-senet-"));
 }
 
 namespace {

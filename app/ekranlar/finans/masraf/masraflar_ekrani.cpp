@@ -132,16 +132,6 @@ DpxHucre aciklamaHucresi(const MasrafSatiri &m) {
     return DpxHucre::satirlar(satirlar);
 }
 
-void bosalt(QWidget *w) {
-    while (QLayoutItem *i = w->layout()->takeAt(0)) {
-        if (i->widget()) {
-            i->widget()->hide();
-            i->widget()->deleteLater();
-        }
-        delete i;
-    }
-}
-
 } // namespace
 
 DpxPill::Veri MasrafDurumRozeti::veri(const MasrafSatiri &m) {
@@ -159,53 +149,28 @@ DpxPill::Veri MasrafDurumRozeti::veri(const MasrafSatiri &m) {
 }
 
 MasrafListeDenetleyici::MasrafListeDenetleyici(Kapsayici &oturum, MasrafSorgusu sorgu, QObject *ust)
-    : SayfaliListe(masrafListeProvider(oturum), std::move(sorgu), ust) {
-    aramaBeklemesiAyarla(kAramaBeklemesi);
-}
-
-QList<qint64> MasrafListeDenetleyici::kimlikler(const MasrafListesi &p) const {
-    QList<qint64> l;
-    for (const MasrafSatiri &m : p.satirlar)
-        l << m.id;
-    return l;
-}
-
-DpxSayfaHesabi MasrafListeDenetleyici::hesapla(const MasrafListesi &p) const {
-    return DpxSayfaHesabi::hesapla(p.sayfa.sayfa, p.sayfa.toplam, p.sayfa.boyut);
-}
+    : FinListeDenetleyici(masrafListeProvider(oturum), std::move(sorgu), ust) {}
 
 MasraflarEkrani::MasraflarEkrani(Kapsayici &oturum, MasrafSorgusu sorgu, qint64 acilacak, QWidget *ust)
-    : DpxListeEkrani(ust), oturum_(oturum), denetleyici_(new MasrafListeDenetleyici(oturum, sorgu, this)),
+    : FinListeEkrani(oturum, ust), denetleyici_(new MasrafListeDenetleyici(oturum, sorgu, this)),
       secenek_(masrafSecenekProvider(oturum).izle(0)), tekrar_(masrafTekrarProvider(oturum).izle(0)),
       acilacak_(acilacak) {
     setObjectName(QStringLiteral("MasraflarEkrani"));
-    setFocusPolicy(Qt::StrongFocus);
-    engelYeri_ = new QWidget(this);
-    auto *ed = new QVBoxLayout(engelYeri_);
-    ed->setContentsMargins(0, 0, 0, 0);
-    ustuneEkle(engelYeri_);
-    kutular_ = new QWidget(this);
-    kutular_->setObjectName(QStringLiteral("kutular"));
-    auto *kd = new QVBoxLayout(kutular_);
-    kd->setContentsMargins(0, 0, 0, 0);
-    ustuneEkle(kutular_);
+    kutular_ = ustYeri(QStringLiteral("kutular"));
     kart_ = new DpxListeKarti(sutunlar(), kEnAzGenislik);
     kart_->setObjectName(QStringLiteral("masrafKarti"));
     filtreleriKur();
     kartKoy(kart_);
-    tazelemeAyarla([this] { finTazele(oturum_); });
     connect(denetleyici_, &SayfaliListeTemeli::degisti, this, &MasraflarEkrani::yenile);
     connect(&secenek_.sinyal(), &SaglayiciSinyali::degisti, this, &MasraflarEkrani::yenile);
     connect(&tekrar_.sinyal(), &SaglayiciSinyali::degisti, this, &MasraflarEkrani::yenile);
-    connect(&yetkiReddiProvider(oturum), &YetkiReddi::degisti, this, &MasraflarEkrani::yenile);
     yenile();
 }
 
 MasraflarEkrani::~MasraflarEkrani() = default;
 
 void MasraflarEkrani::showEvent(QShowEvent *olay) {
-    DpxListeEkrani::showEvent(olay);
-    setFocus();
+    FinListeEkrani::showEvent(olay);
     if (acilacak_ > 0) {
         // The route named an expense: the form opens once the screen is shown.
         const qint64 id = std::exchange(acilacak_, 0);
@@ -317,16 +282,8 @@ void MasraflarEkrani::basligiKur() {
         k->setObjectName(QStringLiteral("kalemler"));
         eylemler << k;
     }
-    if (!engel && y.export_) {
-        auto *d = new DpxDugme(
-            {.etiket = disaAktariliyor_ ? QStringLiteral("Hazırlanıyor…") : QStringLiteral("Dışa Aktar"),
-             .simge = Ikon{0xf6dd},
-             .eylem = disaAktariliyor_ ? std::function<void()>() : [this] { disaAktar(); },
-             .ipucu = QStringLiteral("Süzgeçteki masrafları CSV olarak kaydet")});
-        d->setObjectName(QStringLiteral("disaAktar"));
-        d->setEnabled(!disaAktariliyor_);
-        eylemler << d;
-    }
+    if (!engel && y.export_)
+        eylemler << disaAktarDugmesi(QStringLiteral("Süzgeçteki masrafları CSV olarak kaydet"));
     if (!engel && y.create) {
         auto *n = new DpxDugme({.etiket = QStringLiteral("Yeni Masraf"),
                                 .simge = Ikon{0xf067},
@@ -339,14 +296,7 @@ void MasraflarEkrani::basligiKur() {
     baslikKoy(finModulBaslik(oturum_, QStringLiteral("masraf"),
                              QStringLiteral("İşletme giderlerinizi, vadelerini ve ödemelerini takip edin."),
                              eylemler));
-    delete kisayol_;
-    kisayol_ = nullptr;
-    if (y.create && !engel) {
-        auto *k = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
-        k->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(k, &QShortcut::activated, this, [this] { yeni(); });
-        kisayol_ = k;
-    }
+    yeniKisayolu(y.create && !engel, [this] { yeni(); });
 }
 
 void MasraflarEkrani::filtreleriKur() {
@@ -366,24 +316,23 @@ void MasraflarEkrani::filtreleriKur() {
     new SarmaliDuzen(8, 8, false, seciciler_);
     d->addWidget(seciciler_);
     const MasrafSorgusu &s = sorgu();
-    auto *bas = new FinTarihKutusu(
-        {.tarih = finGunOku(s.bas),
-         .sec = [this](const QDate &g) { filtrele(sorgu().kopya({.ay = QString(), .bas = crGun(g)})); },
-         .temizle = [this] { filtrele(sorgu().kopya({.bas = QString()})); },
-         .yerTutucu = QStringLiteral("Başlangıç"),
-         .baslik = QStringLiteral("Tarih seçin")});
-    bas->setObjectName(QStringLiteral("bas"));
-    bas->setFixedWidth(142);
-    auto *bit = new FinTarihKutusu(
-        {.tarih = finGunOku(s.bit),
-         .sec = [this](const QDate &g) { filtrele(sorgu().kopya({.ay = QString(), .bit = crGun(g)})); },
-         .temizle = [this] { filtrele(sorgu().kopya({.bit = QString()})); },
-         .yerTutucu = QStringLiteral("Bitiş"),
-         .baslik = QStringLiteral("Tarih seçin")});
-    bit->setObjectName(QStringLiteral("bit"));
-    bit->setFixedWidth(142);
-    d->addWidget(bas);
-    d->addWidget(bit);
+    // A picked day replaces the month; emptying a box leaves the month as it is.
+    tarihKutulariKoy(d, {.bas = finGunOku(s.bas),
+                         .bit = finGunOku(s.bit),
+                         .basYerTutucu = QStringLiteral("Başlangıç"),
+                         .basBaslik = QStringLiteral("Tarih seçin"),
+                         .bitYerTutucu = QStringLiteral("Bitiş"),
+                         .bitBaslik = QStringLiteral("Tarih seçin"),
+                         .sec =
+                             [this](bool sonu, const QDate &g) {
+                                 filtrele(sonu ? sorgu().kopya({.ay = QString(), .bit = crGun(g)})
+                                               : sorgu().kopya({.ay = QString(), .bas = crGun(g)}));
+                             },
+                         .temizle =
+                             [this](bool sonu) {
+                                 filtrele(sonu ? sorgu().kopya({.bit = QString()})
+                                               : sorgu().kopya({.bas = QString()}));
+                             }});
     suzgec_ = new ListeSuzgecleri<MasrafSorgusu, MasrafListesi>(
         *denetleyici_, satir, {.arama = {.ipucu = QStringLiteral("Açıklama, belge no, tedarikçi ara…")}});
     d->addWidget(suzgec_->aramaAlani());
@@ -478,24 +427,12 @@ void MasraflarEkrani::suzgecleriCiz() {
             c->setObjectName(QStringLiteral("cip:tekrar"));
             cipler_->layout()->addWidget(c);
         }
-        const std::tuple<QString, QString, QRgb> tanim[] = {
-            {QString(), QStringLiteral("Tümü"), kMavi},
-            {QStringLiteral("odenecek"), QStringLiteral("Ödenecek"), kMavi},
-            {QStringLiteral("gecikmis"), QStringLiteral("Gecikmiş"), kKirmizi},
-            {QStringLiteral("odendi"), QStringLiteral("Ödendi"), kYesil}};
-        for (const auto &[kod, etiket, renk] : tanim) {
-            const QString k = kod;
-            auto *c = new FinCip({.etiket = etiket,
-                                  .secili = s.durum == kod,
-                                  .vurgu = renk,
-                                  .dokun =
-                                      [this, k] {
-                                          filtrele(sorgu().kopya({.durum = k}));
-                                      }},
-                                 cipler_);
-            c->setObjectName(QStringLiteral("cip:") + (kod.isEmpty() ? QStringLiteral("tumu") : kod));
-            cipler_->layout()->addWidget(c);
-        }
+        cipleriKoy(cipler_,
+                   {{QString(), QStringLiteral("Tümü"), kMavi},
+                    {QStringLiteral("odenecek"), QStringLiteral("Ödenecek"), kMavi},
+                    {QStringLiteral("gecikmis"), QStringLiteral("Gecikmiş"), kKirmizi},
+                    {QStringLiteral("odendi"), QStringLiteral("Ödendi"), kYesil}},
+                   s.durum, [this](const QString &k) { filtrele(sorgu().kopya({.durum = k})); });
     }
     // The category and month pickers, rebuilt when their entries or values changed.
     QList<DpxSecenek<qint64>> kalemler{{0, QStringLiteral("Tüm kalemler")}};
@@ -538,12 +475,8 @@ void MasraflarEkrani::suzgecleriCiz() {
 void MasraflarEkrani::yenile() {
     const bool engel = engelli();
     basligiKur();
-    if (engel && engelYeri_->layout()->count() == 0)
-        engelYeri_->layout()->addWidget(finDurumKarti(
-            denetleyici_->hata(), [this] { finTazele(oturum_); }, kGorunmezMetni));
-    else if (!engel)
-        bosalt(engelYeri_);
-    engelYeri_->setVisible(engel);
+    if (engel != engelVar())
+        engelKoy(engel ? denetleyici_->hata() : nullptr, kGorunmezMetni);
     kutular_->setVisible(!engel);
     kart_->setVisible(!engel);
     if (engel)
@@ -551,10 +484,9 @@ void MasraflarEkrani::yenile() {
     kutulariCiz();
     suzgecleriCiz();
     const MasrafSorgusu &s = sorgu();
-    ListeGorunumAyari ayar{.hataMetni = finListeHataMetni, .hataHali = finListeHataHali};
-    ayar.bos = {.simge = s.filtreVar() ? Ikon{0xf002} : Ikon{0xf543},
-                .metin = s.filtreVar() ? QStringLiteral("Bu süzgeçle eşleşen masraf yok.")
-                                       : QStringLiteral("Henüz masraf kaydı yok.")};
+    DpxBos::Ayar bos{.simge = s.filtreVar() ? Ikon{0xf002} : Ikon{0xf543},
+                     .metin = s.filtreVar() ? QStringLiteral("Bu süzgeçle eşleşen masraf yok.")
+                                            : QStringLiteral("Henüz masraf kaydı yok.")};
     // The empty state's button: a card that draws rows instead does not take it, so the one made
     // for the draw before goes unless the empty state holds it.
     if (bosTemizle_ && bosTemizle_->parent() == this)
@@ -569,7 +501,7 @@ void MasraflarEkrani::yenile() {
                                      this);
         temizle->setObjectName(QStringLiteral("suzgecleriTemizle"));
         bosTemizle_ = temizle;
-        ayar.bos.eylemler << temizle;
+        bos.eylemler << temizle;
     } else if (l && l->satirlar.isEmpty() && yetki().create) {
         auto *ilk = new DpxDugme({.etiket = QStringLiteral("İlk masrafı ekle"),
                                   .simge = Ikon{0xf067},
@@ -581,17 +513,12 @@ void MasraflarEkrani::yenile() {
                                  this);
         ilk->setObjectName(QStringLiteral("ilkMasraf"));
         bosTemizle_ = ilk;
-        ayar.bos.eylemler << ilk;
+        bos.eylemler << ilk;
     }
-    ayar.etiketli = false;
-    DpxListeKarti::Gorunum g = listeGorunumu(*denetleyici_, std::move(ayar));
+    DpxListeKarti::Gorunum g = kartGorunumu(*denetleyici_, *suzgec_, std::move(bos));
     if (const std::optional<MasrafListesi> &l = denetleyici_->sonSayfa();
         l && !l->satirlar.isEmpty() && l->ozet.seciliToplam)
         g.altToplam = QStringLiteral("Süzgeçteki toplam: ") + crPara(*l->ozet.seciliToplam);
-    g.tekrar = [this] {
-        finTazele(oturum_);
-    };
-    suzgec_->sayfalamaBagla(g);
     kart_->ayarla(std::move(g));
     if (const std::optional<MasrafListesi> &l = denetleyici_->sonSayfa();
         l && kart_->hal() == DpxListeKarti::Hal::liste)
@@ -713,18 +640,8 @@ void MasraflarEkrani::eylem(const MasrafSatiri &m, const QString &anahtar) {
 }
 
 QCoro::Task<> MasraflarEkrani::disaAktar() {
-    if (disaAktariliyor_)
-        co_return;
-    QPointer<MasraflarEkrani> ben(this);
-    disaAktariliyor_ = true;
-    basligiKur();
-    QCoro::Task<FinDosya> indirme = masrafIstemciProvider(oturum_).disaAktar(sorgu());
-    const QString onek = QStringLiteral("masraflar-");
-    co_await finListeyiDisaAktar(this, oturum_, std::move(indirme), onek);
-    if (!ben)
-        co_return;
-    disaAktariliyor_ = false;
-    basligiKur();
+    return listeyiDisaAktar([this] { return masrafIstemciProvider(oturum_).disaAktar(sorgu()); },
+                            QStringLiteral("masraflar-"));
 }
 
 } // namespace tarvix
