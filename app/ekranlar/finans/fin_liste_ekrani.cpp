@@ -1,6 +1,8 @@
 #include "app/ekranlar/finans/fin_liste_ekrani.h"
 
+#include "app/ekranlar/finans/fin_hata.h"
 #include "app/ekranlar/finans/fin_kit.h"
+#include "app/ekranlar/finans/finans_yardim.h"
 #include "app/ekranlar/finans/finans_yetki.h"
 #include "app/ekranlar/finans/ortak/fin_cip.h"
 #include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
@@ -9,7 +11,9 @@
 #include "app/kit/dpx_durum_karti.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
+#include <QCursor>
 #include <QLayout>
+#include <QMenu>
 #include <QPointer>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -27,6 +31,46 @@ FinListeEkrani::FinListeEkrani(Kapsayici &oturum, QWidget *ust) : DpxListeEkrani
 void FinListeEkrani::showEvent(QShowEvent *olay) {
     DpxListeEkrani::showEvent(olay);
     setFocus();
+    if (acilacak_ > 0) {
+        const qint64 id = std::exchange(acilacak_, 0);
+        QPointer<FinListeEkrani> ben(this);
+        finSonra(this, [ben, id] {
+            if (ben && ben->isVisible())
+                ben->acilacakAc(id);
+        });
+    }
+}
+
+void FinListeEkrani::listeyiKur(SayfaliListeTemeli *liste, DpxListeKarti *kart) {
+    filtreleriKur();
+    kartKoy(kart);
+    connect(liste, &SayfaliListeTemeli::degisti, this, [this] { yenile(); });
+}
+
+bool FinListeEkrani::engelHatasi(std::exception_ptr hata) {
+    if (!hata)
+        return false;
+    const FinHata f = FinHata::den(hata);
+    return f.kod() == 403 || f.sunucudaYok();
+}
+
+DpxDugme *FinListeEkrani::yeniDugmesi(const QString &etiket, const QString &ipucu, const QString &ad,
+                                      std::function<void()> eylem) {
+    auto *n = new DpxDugme({.etiket = etiket,
+                            .simge = Ikon{0xf067},
+                            .birincil = true,
+                            .eylem = std::move(eylem),
+                            .ipucu = ipucu});
+    n->setObjectName(ad);
+    return n;
+}
+
+QString FinListeEkrani::menuSecimi(QMenu &menu) {
+    if (menu.isEmpty())
+        return QString();
+    QPointer<FinListeEkrani> ben(this);
+    const QAction *a = menu.exec(QCursor::pos());
+    return a && ben ? a->data().toString() : QString();
 }
 
 void FinListeEkrani::tazeleFinans() {

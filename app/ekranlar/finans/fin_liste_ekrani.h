@@ -7,6 +7,7 @@
 
 #include "app/ekranlar/finans/fin_dosya.h"
 #include "app/ekranlar/finans/fin_liste_hatasi.h"
+#include "app/ekranlar/finans/finans_yetki.h"
 #include "app/ekranlar/ortak/liste_gorunumu.h"
 #include "app/ekranlar/ortak/liste_suzgecleri.h"
 #include "app/ekranlar/ortak/sayfali_liste.h"
@@ -24,6 +25,7 @@
 #include <qcoro/qcorotask.h>
 
 class QLayout;
+class QMenu;
 
 namespace tarvix {
 
@@ -88,6 +90,24 @@ protected:
     virtual void basligiKur() = 0;
     // Draws the screen from its reads.
     virtual void yenile() = 0;
+    // The filter row over the card, made once by listeyiKur.
+    virtual void filtreleriKur() = 0;
+    // A record the route named, opened once the screen is shown (acilacak_).
+    virtual void acilacakAc(qint64 id) { Q_UNUSED(id); }
+
+    // The card with its filter row under the places above, drawn again when the list changes.
+    void listeyiKur(SayfaliListeTemeli *liste, DpxListeKarti *kart);
+    // A failure that leaves nothing to show: a 403 or a route the server lacks.
+    static bool engelHatasi(std::exception_ptr hata);
+    // The list failed that way before any page arrived.
+    template <class Liste> static bool listeEngelli(const Liste &liste) {
+        return !liste.sonSayfa() && engelHatasi(liste.hata());
+    }
+    // The rights of the list's last page.
+    template <class Liste> FinYetki listeYetkisi(const Liste &liste) const {
+        const auto &l = liste.sonSayfa();
+        return finYetki(oturum_, l ? l->izinler : Json::object());
+    }
 
     // A place above the card, stacked in the order made (the blocking card's is the first).
     QWidget *ustYeri(const QString &ad = QString());
@@ -96,6 +116,9 @@ protected:
     bool engelVar() const;
     // The header's "Dışa Aktar", "Hazırlanıyor…" and disabled while an export runs.
     DpxDugme *disaAktarDugmesi(const QString &ipucu);
+    // The header's primary "new" button.
+    static DpxDugme *yeniDugmesi(const QString &etiket, const QString &ipucu, const QString &ad,
+                                 std::function<void()> eylem);
     // Ctrl+N to eylem while acik, made again with the header.
     void yeniKisayolu(bool acik, std::function<void()> eylem);
     // An export's run: the header shows it, the file is asked where to save "<onek><today>.csv".
@@ -105,6 +128,8 @@ protected:
     // Chips after those already in yer; dokun gets the chip's value.
     static void cipleriKoy(QWidget *yer, const QList<FinCipTanimi> &cipler, const QString &secili,
                            const std::function<void(const QString &)> &dokun);
+    // The key of the entry picked in a row's menu; empty when none was or the screen went meanwhile.
+    QString menuSecimi(QMenu &menu);
     // Takes every widget out of w's layout; they go at the next turn, hidden meanwhile.
     static void bosalt(QWidget *w);
 
@@ -126,6 +151,7 @@ protected:
 
     Kapsayici &oturum_;
     bool disaAktariliyor_ = false;
+    qint64 acilacak_ = 0;
 
 private:
     void tazeleFinans();

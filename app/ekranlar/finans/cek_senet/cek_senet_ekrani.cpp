@@ -106,44 +106,30 @@ CsListeDenetleyici::CsListeDenetleyici(Kapsayici &oturum, CsSorgusu sorgu, QObje
 
 CekSenetEkrani::CekSenetEkrani(Kapsayici &oturum, CsSorgusu sorgu, qint64 acilacakId, QWidget *ust)
     : FinListeEkrani(oturum, ust), denetleyici_(new CsListeDenetleyici(oturum, sorgu, this)),
-      secenek_(csSecenekProvider(oturum).izle(0)), acilacak_(acilacakId) {
+      secenek_(csSecenekProvider(oturum).izle(0)) {
     setObjectName(QStringLiteral("CekSenetEkrani"));
+    acilacak_ = acilacakId;
     kutular_ = ustYeri(QStringLiteral("kutular"));
     kart_ = new DpxListeKarti(sutunlar(), kEnAzGenislik);
     kart_->setObjectName(QStringLiteral("csKarti"));
-    filtreleriKur();
-    kartKoy(kart_);
-    connect(denetleyici_, &SayfaliListeTemeli::degisti, this, &CekSenetEkrani::yenile);
+    listeyiKur(denetleyici_, kart_);
     connect(&secenek_.sinyal(), &SaglayiciSinyali::degisti, this, &CekSenetEkrani::yenile);
     yenile();
 }
 
 CekSenetEkrani::~CekSenetEkrani() = default;
 
-void CekSenetEkrani::showEvent(QShowEvent *olay) {
-    FinListeEkrani::showEvent(olay);
-    if (acilacak_ > 0) {
-        // The route named a record: its drawer opens once the screen is shown.
-        const qint64 id = std::exchange(acilacak_, 0);
-        QPointer<CekSenetEkrani> ben(this);
-        finSonra(this, [ben, id] {
-            if (ben && ben->isVisible())
-                csDetayPaneli(ben, ben->oturum_, id);
-        });
-    }
+void CekSenetEkrani::acilacakAc(qint64 id) {
+    // The route named a record: its drawer.
+    csDetayPaneli(this, oturum_, id);
 }
 
 FinYetki CekSenetEkrani::yetki() const {
-    const std::optional<CsListesi> &l = denetleyici_->sonSayfa();
-    return finYetki(oturum_, l ? l->izinler : Json::object());
+    return listeYetkisi(*denetleyici_);
 }
 
 bool CekSenetEkrani::engelli() const {
-    const std::exception_ptr h = denetleyici_->hata();
-    if (!h || denetleyici_->sonSayfa())
-        return false;
-    const FinHata f = FinHata::den(h);
-    return f.kod() == 403 || f.sunucudaYok();
+    return listeEngelli(*denetleyici_);
 }
 
 std::optional<qint64> CekSenetEkrani::adetOf(const QString &durum) const {
@@ -172,15 +158,9 @@ void CekSenetEkrani::basligiKur() {
     if (!engel) {
         if (y.export_)
             eylemler << disaAktarDugmesi(QStringLiteral("Süzgeçteki kayıtları CSV olarak kaydet"));
-        if (y.create) {
-            auto *n = new DpxDugme({.etiket = QStringLiteral("Yeni Çek/Senet"),
-                                    .simge = Ikon{0xf067},
-                                    .birincil = true,
-                                    .eylem = [this] { yeni(); },
-                                    .ipucu = QStringLiteral("Yeni kayıt (Ctrl+N)")});
-            n->setObjectName(QStringLiteral("yeni"));
-            eylemler << n;
-        }
+        if (y.create)
+            eylemler << yeniDugmesi(QStringLiteral("Yeni Çek/Senet"), QStringLiteral("Yeni kayıt (Ctrl+N)"),
+                                    QStringLiteral("yeni"), [this] { yeni(); });
     }
     baslikKoy(finModulBaslik(
         oturum_, QStringLiteral("cek"),
@@ -461,12 +441,8 @@ void CekSenetEkrani::menuAc(const CekSenet &k, bool durumMenusu) {
         if (y.delete_)
             finMenuOgesi(&menu, QStringLiteral("sil"), Ikon{0xf1f8}, QStringLiteral("Sil"), true);
     }
-    if (menu.isEmpty())
-        return;
-    QPointer<CekSenetEkrani> ben(this);
-    const QAction *a = menu.exec(QCursor::pos());
-    if (a && ben)
-        eylem(k, a->data().toString());
+    if (const QString secim = menuSecimi(menu); !secim.isEmpty())
+        eylem(k, secim);
 }
 
 void CekSenetEkrani::eylem(const CekSenet &k, const QString &anahtar) {

@@ -46,13 +46,11 @@ public:
     void yeni();
     void eylem(const CekSenet &k, const QString &anahtar);
 
-protected:
-    void showEvent(QShowEvent *olay) override;
-
 private:
     void yenile() override;
     void basligiKur() override;
-    void filtreleriKur();
+    void filtreleriKur() override;
+    void acilacakAc(qint64 id) override;
     void suzgecleriCiz();
     void kutulariCiz();
     void satirlariCiz(const CsListesi &l);
@@ -60,7 +58,6 @@ private:
 
     CsListeDenetleyici *denetleyici_;
     CsSecenekSaglayici::Izleme secenek_;
-    qint64 acilacak_;
     qint64 mesgulSatir_ = 0;
     std::optional<FinYetki> cizilenYetki_;
     std::optional<bool> cizilenEngel_;

@@ -99,9 +99,7 @@ KasaBankaEkrani::KasaBankaEkrani(Kapsayici &oturum, KbHareketSorgusu sorgu, QWid
     ustuneEkle(bolum_);
     kart_ = new DpxListeKarti(sutunlar(false), 900);
     kart_->setObjectName(QStringLiteral("hareketKarti"));
-    filtreleriKur();
-    kartKoy(kart_);
-    connect(denetleyici_, &SayfaliListeTemeli::degisti, this, &KasaBankaEkrani::yenile);
+    listeyiKur(denetleyici_, kart_);
     connect(&ozet_.sinyal(), &SaglayiciSinyali::degisti, this, &KasaBankaEkrani::yenile);
     connect(&hesaplarIzleme_.sinyal(), &SaglayiciSinyali::degisti, this, &KasaBankaEkrani::yenile);
     yenile();
@@ -132,10 +130,7 @@ FinYetki KasaBankaEkrani::yetki() const {
 std::exception_ptr KasaBankaEkrani::engel() const {
     for (std::exception_ptr h : {ozet_.durum().deger ? nullptr : ozet_.durum().hata,
                                  hesaplarIzleme_.durum().deger ? nullptr : hesaplarIzleme_.durum().hata}) {
-        if (!h)
-            continue;
-        const FinHata f = FinHata::den(h);
-        if (f.kod() == 403 || f.sunucudaYok())
+        if (engelHatasi(h))
             return h;
     }
     return nullptr;
@@ -167,13 +162,10 @@ void KasaBankaEkrani::basligiKur() {
                                     .eylem = [this] { hareket(sorgu().hesapId); },
                                     .ipucu = QStringLiteral("Hesaba giriş / çıkış")});
             h->setObjectName(QStringLiteral("manuelHareket"));
-            auto *n = new DpxDugme({.etiket = QStringLiteral("Yeni Hesap"),
-                                    .simge = Ikon{0xf067},
-                                    .birincil = true,
-                                    .eylem = [this] { yeniHesap(); },
-                                    .ipucu = QStringLiteral("Kasa, banka, POS ya da kredi kartı (Ctrl+N)")});
-            n->setObjectName(QStringLiteral("yeniHesap"));
-            eylemler << v << h << n;
+            eylemler << v << h
+                     << yeniDugmesi(QStringLiteral("Yeni Hesap"),
+                                    QStringLiteral("Kasa, banka, POS ya da kredi kartı (Ctrl+N)"),
+                                    QStringLiteral("yeniHesap"), [this] { yeniHesap(); });
         }
     }
     baslikKoy(finModulBaslik(

@@ -55,7 +55,7 @@ public:
 private:
     void yenile() override;
     void basligiKur() override;
-    void filtreleriKur();
+    void filtreleriKur() override;
     void satirlariCiz(const KbHareketListesi &l);
     Json izinler() const;
 

@@ -153,15 +153,13 @@ MasrafListeDenetleyici::MasrafListeDenetleyici(Kapsayici &oturum, MasrafSorgusu 
 
 MasraflarEkrani::MasraflarEkrani(Kapsayici &oturum, MasrafSorgusu sorgu, qint64 acilacak, QWidget *ust)
     : FinListeEkrani(oturum, ust), denetleyici_(new MasrafListeDenetleyici(oturum, sorgu, this)),
-      secenek_(masrafSecenekProvider(oturum).izle(0)), tekrar_(masrafTekrarProvider(oturum).izle(0)),
-      acilacak_(acilacak) {
+      secenek_(masrafSecenekProvider(oturum).izle(0)), tekrar_(masrafTekrarProvider(oturum).izle(0)) {
     setObjectName(QStringLiteral("MasraflarEkrani"));
+    acilacak_ = acilacak;
     kutular_ = ustYeri(QStringLiteral("kutular"));
     kart_ = new DpxListeKarti(sutunlar(), kEnAzGenislik);
     kart_->setObjectName(QStringLiteral("masrafKarti"));
-    filtreleriKur();
-    kartKoy(kart_);
-    connect(denetleyici_, &SayfaliListeTemeli::degisti, this, &MasraflarEkrani::yenile);
+    listeyiKur(denetleyici_, kart_);
     connect(&secenek_.sinyal(), &SaglayiciSinyali::degisti, this, &MasraflarEkrani::yenile);
     connect(&tekrar_.sinyal(), &SaglayiciSinyali::degisti, this, &MasraflarEkrani::yenile);
     yenile();
@@ -169,17 +167,9 @@ MasraflarEkrani::MasraflarEkrani(Kapsayici &oturum, MasrafSorgusu sorgu, qint64 
 
 MasraflarEkrani::~MasraflarEkrani() = default;
 
-void MasraflarEkrani::showEvent(QShowEvent *olay) {
-    FinListeEkrani::showEvent(olay);
-    if (acilacak_ > 0) {
-        // The route named an expense: the form opens once the screen is shown.
-        const qint64 id = std::exchange(acilacak_, 0);
-        QPointer<MasraflarEkrani> ben(this);
-        finSonra(this, [ben, id] {
-            if (ben && ben->isVisible())
-                ben->odakAc(id);
-        });
-    }
+void MasraflarEkrani::acilacakAc(qint64 id) {
+    // The route named an expense: its form.
+    odakAc(id);
 }
 
 QCoro::Task<> MasraflarEkrani::odakAc(qint64 id) {
@@ -225,16 +215,11 @@ void MasraflarEkrani::tekrarlar() {
 }
 
 FinYetki MasraflarEkrani::yetki() const {
-    const std::optional<MasrafListesi> &l = denetleyici_->sonSayfa();
-    return finYetki(oturum_, l ? l->izinler : Json::object());
+    return listeYetkisi(*denetleyici_);
 }
 
 bool MasraflarEkrani::engelli() const {
-    const std::exception_ptr h = denetleyici_->hata();
-    if (!h || denetleyici_->sonSayfa())
-        return false;
-    const FinHata f = FinHata::den(h);
-    return f.kod() == 403 || f.sunucudaYok();
+    return listeEngelli(*denetleyici_);
 }
 
 QString MasraflarEkrani::tekrarEtiketi() const {
@@ -284,15 +269,9 @@ void MasraflarEkrani::basligiKur() {
     }
     if (!engel && y.export_)
         eylemler << disaAktarDugmesi(QStringLiteral("Süzgeçteki masrafları CSV olarak kaydet"));
-    if (!engel && y.create) {
-        auto *n = new DpxDugme({.etiket = QStringLiteral("Yeni Masraf"),
-                                .simge = Ikon{0xf067},
-                                .birincil = true,
-                                .eylem = [this] { yeni(); },
-                                .ipucu = QStringLiteral("Yeni masraf (Ctrl+N)")});
-        n->setObjectName(QStringLiteral("yeni"));
-        eylemler << n;
-    }
+    if (!engel && y.create)
+        eylemler << yeniDugmesi(QStringLiteral("Yeni Masraf"), QStringLiteral("Yeni masraf (Ctrl+N)"),
+                                QStringLiteral("yeni"), [this] { yeni(); });
     baslikKoy(finModulBaslik(oturum_, QStringLiteral("masraf"),
                              QStringLiteral("İşletme giderlerinizi, vadelerini ve ödemelerini takip edin."),
                              eylemler));
@@ -602,12 +581,8 @@ void MasraflarEkrani::menuAc(const MasrafSatiri &m) {
             menu.addSeparator();
         finMenuOgesi(&menu, QStringLiteral("sil"), Ikon{0xf1f8}, QStringLiteral("Sil"), true);
     }
-    if (menu.isEmpty())
-        return;
-    QPointer<MasraflarEkrani> ben(this);
-    const QAction *a = menu.exec(QCursor::pos());
-    if (a && ben)
-        eylem(m, a->data().toString());
+    if (const QString secim = menuSecimi(menu); !secim.isEmpty())
+        eylem(m, secim);
 }
 
 void MasraflarEkrani::eylem(const MasrafSatiri &m, const QString &anahtar) {

@@ -56,13 +56,11 @@ public:
     // The recurring templates' drawer.
     void tekrarlar();
 
-protected:
-    void showEvent(QShowEvent *olay) override;
-
 private:
     void yenile() override;
     void basligiKur() override;
-    void filtreleriKur();
+    void filtreleriKur() override;
+    void acilacakAc(qint64 id) override;
     void suzgecleriCiz();
     void kutulariCiz();
     void satirlariCiz(const MasrafListesi &l);
@@ -72,7 +70,6 @@ private:
     MasrafListeDenetleyici *denetleyici_;
     MasrafSecenekSaglayici::Izleme secenek_;
     MasrafTekrarSaglayici::Izleme tekrar_;
-    qint64 acilacak_ = 0;
     qint64 mesgulSatir_ = 0;
     std::optional<std::tuple<FinYetki, bool, QString>> cizilenBaslik_;
     QWidget *kutular_;
