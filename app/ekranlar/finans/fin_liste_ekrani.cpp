@@ -5,6 +5,7 @@
 #include "app/ekranlar/finans/finans_yardim.h"
 #include "app/ekranlar/finans/finans_yetki.h"
 #include "app/ekranlar/finans/ortak/fin_cip.h"
+#include "app/ekranlar/finans/ortak/fin_kpi.h"
 #include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/kit/dpx_dugme.h"
@@ -165,6 +166,19 @@ void FinListeEkrani::cipleriKoy(QWidget *yer, const QList<FinCipTanimi> &cipler,
         c->setObjectName(QStringLiteral("cip:") + (t.kod.isEmpty() ? QStringLiteral("tumu") : t.kod));
         yer->layout()->addWidget(c);
     }
+}
+
+bool FinListeEkrani::kutularDegisti(QWidget *yer, QString &cizilenImza, const Json &imza) {
+    const QString yeni = QString::fromStdString(imza.dump());
+    if (yeni == cizilenImza)
+        return false;
+    cizilenImza = yeni;
+    bosalt(yer);
+    return true;
+}
+
+void FinListeEkrani::kutulariKoy(QWidget *yer, QList<QWidget *> kutular) {
+    yer->layout()->addWidget(new FinKpiSirasi(std::move(kutular), 220, yer));
 }
 
 void FinListeEkrani::bosalt(QWidget *w) {

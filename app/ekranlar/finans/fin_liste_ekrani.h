@@ -130,6 +130,11 @@ protected:
                            const std::function<void(const QString &)> &dokun);
     // The key of the entry picked in a row's menu; empty when none was or the screen went meanwhile.
     QString menuSecimi(QMenu &menu);
+    // The summary tiles in yer drawn again only when what they show (imza) changed: true when
+    // they were taken out and are to be made again.
+    static bool kutularDegisti(QWidget *yer, QString &cizilenImza, const Json &imza);
+    // The tiles as one row that wraps below enAzGenislik a tile.
+    static void kutulariKoy(QWidget *yer, QList<QWidget *> kutular);
     // Takes every widget out of w's layout; they go at the next turn, hidden meanwhile.
     static void bosalt(QWidget *w);
 

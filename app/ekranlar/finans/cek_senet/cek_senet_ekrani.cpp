@@ -244,20 +244,17 @@ void CekSenetEkrani::kutulariCiz() {
         return l ? crSayi(double(n), 0) + QString::fromUtf8(metin) : QString();
     };
     const CsOzet o = l ? l->ozet : CsOzet{};
-    const QString imza = QString::fromStdString(Json{
-        {"l", bool(l)},
-        {"y", s.yon.toStdString()},
-        {"d", s.durum.toStdString()},
-        {"pa", o.portfoyAdet},
-        {"pt", o.portfoyTutar},
-        {"va", o.verilenAdet},
-        {"vt", o.verilenTutar},
-        {"ga", o.gecenAdet},
-        {"gt", o.gecenTutar}}.dump());
-    if (imza == kutuImzasi_)
+    if (!kutularDegisti(kutular_, kutuImzasi_,
+                        Json{{"l", bool(l)},
+                             {"y", s.yon.toStdString()},
+                             {"d", s.durum.toStdString()},
+                             {"pa", o.portfoyAdet},
+                             {"pt", o.portfoyTutar},
+                             {"va", o.verilenAdet},
+                             {"vt", o.verilenTutar},
+                             {"ga", o.gecenAdet},
+                             {"gt", o.gecenTutar}}))
         return;
-    kutuImzasi_ = imza;
-    bosalt(kutular_);
     auto *portfoy =
         new FinKpi({.simge = Ikon{0xf555},
                     .ton = DpxRenk::mavi,
@@ -290,7 +287,7 @@ void CekSenetEkrani::kutulariCiz() {
                                   filtrele(sorgu().kopya({.durum = QStringLiteral("vadesi_gecen")}));
                               }});
     gecen->setObjectName(QStringLiteral("kutu:gecen"));
-    kutular_->layout()->addWidget(new FinKpiSirasi({portfoy, verilen, gecen}, 220, kutular_));
+    kutulariKoy(kutular_, {portfoy, verilen, gecen});
 }
 
 void CekSenetEkrani::suzgecleriCiz() {

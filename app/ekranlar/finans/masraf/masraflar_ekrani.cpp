@@ -336,19 +336,16 @@ void MasraflarEkrani::kutulariCiz() {
     const MasrafSorgusu &s = sorgu();
     const MasrafOzet o = l ? l->ozet : MasrafOzet{};
     const QString buAy = finSonAylar(1).value(0);
-    const QString imza = QString::fromStdString(Json{
-        {"l", bool(l)},
-        {"a", s.ay.toStdString()},
-        {"d", s.durum.toStdString()},
-        {"b", o.buAy},
-        {"o", o.odenecek},
-        {"g", o.gecikmis},
-        {"oa", o.odenecekAdet},
-        {"ga", o.gecikmisAdet}}.dump());
-    if (imza == kutuImzasi_)
+    if (!kutularDegisti(kutular_, kutuImzasi_,
+                        Json{{"l", bool(l)},
+                             {"a", s.ay.toStdString()},
+                             {"d", s.durum.toStdString()},
+                             {"b", o.buAy},
+                             {"o", o.odenecek},
+                             {"g", o.gecikmis},
+                             {"oa", o.odenecekAdet},
+                             {"ga", o.gecikmisAdet}}))
         return;
-    kutuImzasi_ = imza;
-    bosalt(kutular_);
     const auto para = [&l](double x) {
         return l ? crPara(x) : QStringLiteral("—");
     };
@@ -386,7 +383,7 @@ void MasraflarEkrani::kutulariCiz() {
              filtrele(sorgu().kopya({.durum = QStringLiteral("gecikmis")}));
          }});
     gecikmis->setObjectName(QStringLiteral("kutu:gecikmis"));
-    kutular_->layout()->addWidget(new FinKpiSirasi({ay, odenecek, gecikmis}, 220, kutular_));
+    kutulariKoy(kutular_, {ay, odenecek, gecikmis});
 }
 
 void MasraflarEkrani::suzgecleriCiz() {
