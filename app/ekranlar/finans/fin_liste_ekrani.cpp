@@ -21,6 +21,10 @@
 
 namespace tarvix {
 
+DpxYaziStili finHucreStili(QRgb renk, int agirlik, qreal boyut) {
+    return {.boyut = boyut, .agirlik = agirlik, .renk = QColor::fromRgba(renk)};
+}
+
 FinListeEkrani::FinListeEkrani(Kapsayici &oturum, QWidget *ust) : DpxListeEkrani(ust), oturum_(oturum) {
     setFocusPolicy(Qt::StrongFocus);
     engelYeri_ = ustYeri();

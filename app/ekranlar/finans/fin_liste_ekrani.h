@@ -11,6 +11,7 @@
 #include "app/ekranlar/ortak/liste_gorunumu.h"
 #include "app/ekranlar/ortak/liste_suzgecleri.h"
 #include "app/ekranlar/ortak/sayfali_liste.h"
+#include "app/kit/dpx_hucre.h"
 #include "app/kit/dpx_liste_ekrani.h"
 
 #include <QDate>
@@ -56,6 +57,9 @@ protected:
         return DpxSayfaHesabi::hesapla(p.sayfa.sayfa, p.sayfa.toplam, p.sayfa.boyut);
     }
 };
+
+// A table cell's text style: colour, weight (0: the table's) and size (0: the table's).
+DpxYaziStili finHucreStili(QRgb renk, int agirlik = 0, qreal boyut = 0);
 
 // The two day boxes of a filter row ("bas" and "bit").
 struct FinTarihAraligi {

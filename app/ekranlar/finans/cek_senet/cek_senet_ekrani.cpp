@@ -61,10 +61,6 @@ QList<DpxSutun> sutunlar() {
 }
 constexpr qreal kEnAzGenislik = 820;
 
-DpxYaziStili stil(QRgb renk, int agirlik = 0, qreal boyut = 0) {
-    return {.boyut = boyut, .agirlik = agirlik, .renk = QColor::fromRgba(renk)};
-}
-
 // The icon of a forward step in the row's status menu.
 Ikon ikonOf(const QString &hedef) {
     if (hedef == u"bankada")
@@ -89,13 +85,13 @@ DpxHucre vadeHucresi(const CekSenet &k) {
     DpxHucreSatiri ilk;
     if (gecti || yakin)
         ilk << DpxParca::simge(Ikon{gecti ? char32_t(0xf071) : char32_t(0xf017)}, QColor::fromRgba(renk), 11);
-    ilk << DpxParca::metin(crTarih(k.vadeTarihi), stil(renk, gecti ? QFont::Bold : QFont::DemiBold));
+    ilk << DpxParca::metin(crTarih(k.vadeTarihi), finHucreStili(renk, gecti ? QFont::Bold : QFont::DemiBold));
     QList<DpxHucreSatiri> satirlar{ilk};
     if (k.acik() && k.gunKaldi)
-        satirlar.append({DpxParca::metin(finKalanMetni(*k.gunKaldi), stil(gecti   ? kirmizi600
-                                                                          : yakin ? amber600
-                                                                                  : gri400,
-                                                                          0, 11))});
+        satirlar.append({DpxParca::metin(finKalanMetni(*k.gunKaldi), finHucreStili(gecti   ? kirmizi600
+                                                                                   : yakin ? amber600
+                                                                                           : gri400,
+                                                                                   0, 11))});
     return DpxHucre::satirlar(satirlar);
 }
 
@@ -375,21 +371,22 @@ void CekSenetEkrani::satirlariCiz(const CsListesi &l) {
                             QColor::fromRgba(turRengi), 13),
             DpxParca::metin(k.turEtiketi() +
                                 (k.belgeNo.isEmpty() ? QString() : QStringLiteral(" · ") + k.belgeNo),
-                            stil(gri900, QFont::Bold))};
+                            finHucreStili(gri900, QFont::Bold))};
         QList<DpxHucreSatiri> turSatirlari{tur};
         if (!k.bankaAdi.isEmpty())
-            turSatirlari.append({DpxParca::metin(k.bankaAdi, stil(gri500, 0, 11))});
+            turSatirlari.append({DpxParca::metin(k.bankaAdi, finHucreStili(gri500, 0, 11))});
         s << DpxHucre::satirlar(turSatirlari);
         QList<DpxHucreSatiri> cari{{DpxParca::metin(k.cariAdi.isEmpty() ? QStringLiteral("—") : k.cariAdi)}};
         if (!k.kesideci.isEmpty() && k.kesideci != k.cariAdi)
-            cari.append({DpxParca::metin(QStringLiteral("Keşideci: ") + k.kesideci, stil(gri500, 0, 11))});
+            cari.append(
+                {DpxParca::metin(QStringLiteral("Keşideci: ") + k.kesideci, finHucreStili(gri500, 0, 11))});
         s << DpxHucre::satirlar(cari);
         s << DpxHucre::metin(crSayi(k.tutar, 2) + QStringLiteral(" ") + paraSimgesi(QStringLiteral("TRY")),
-                             stil(gri900, QFont::Bold));
+                             finHucreStili(gri900, QFont::Bold));
         s << DpxHucre::pill(CsDurumRozeti::veri(k.durum, k.durumEtiket));
         DpxHucreSatiri eylemler;
         if (k.id == mesgulSatir_) {
-            eylemler << DpxParca::metin(QStringLiteral("Siliniyor…"), stil(gri500, 0, 11));
+            eylemler << DpxParca::metin(QStringLiteral("Siliniyor…"), finHucreStili(gri500, 0, 11));
         } else {
             const auto eylem = [ben, k](QString e) {
                 return [ben, k, e] {

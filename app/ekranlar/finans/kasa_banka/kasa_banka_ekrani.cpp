@@ -66,10 +66,6 @@ bool eksi(double x) {
     return x < -0.004;
 }
 
-DpxYaziStili stil(QRgb renk, int agirlik = 0, qreal boyut = 0) {
-    return {.boyut = boyut, .agirlik = agirlik, .renk = QColor::fromRgba(renk)};
-}
-
 // The text of the source a linked movement is deleted from.
 QString kaynakIpucu(const QString &ref) {
     const QString yer = ref == u"masraf"         ? QStringLiteral("masraf kaydından")
@@ -352,7 +348,7 @@ void KasaBankaEkrani::satirlariCiz(const KbHareketListesi &l) {
         if (h.virman() && !h.karsiHesapAdi.isEmpty())
             islem.append(
                 {DpxParca::metin((h.giris() ? QStringLiteral("← ") : QStringLiteral("→ ")) + h.karsiHesapAdi,
-                                 stil(Tema::Palet::gri500, 0, 11))});
+                                 finHucreStili(Tema::Palet::gri500, 0, 11))});
         s << DpxHucre::satirlar(islem);
         DpxParca aciklama = DpxParca::metin(h.aciklama.isEmpty() ? QStringLiteral("—") : h.aciklama);
         if (h.aciklama.size() > 60)
@@ -364,16 +360,20 @@ void KasaBankaEkrani::satirlariCiz(const KbHareketListesi &l) {
         if (!h.kullaniciAdi.isEmpty())
             alt << h.kullaniciAdi;
         if (!alt.isEmpty())
-            acik.append({DpxParca::metin(alt.join(QStringLiteral(" · ")), stil(Tema::Palet::gri500, 0, 11))});
+            acik.append({DpxParca::metin(alt.join(QStringLiteral(" · ")),
+                                         finHucreStili(Tema::Palet::gri500, 0, 11))});
         s << DpxHucre::satirlar(acik);
-        const DpxHucre tire = DpxHucre::metin(QStringLiteral("—"), stil(Tema::Palet::gri400));
-        s << (h.giris() ? DpxHucre::metin(tutar(h.tutar), stil(Tema::Palet::yesil700, QFont::Bold)) : tire);
-        s << (!h.giris() ? DpxHucre::metin(tutar(h.tutar), stil(Tema::Palet::kirmizi600, QFont::Bold))
-                         : tire);
+        const DpxHucre tire = DpxHucre::metin(QStringLiteral("—"), finHucreStili(Tema::Palet::gri400));
+        s << (h.giris() ? DpxHucre::metin(tutar(h.tutar), finHucreStili(Tema::Palet::yesil700, QFont::Bold))
+                        : tire);
+        s << (!h.giris()
+                  ? DpxHucre::metin(tutar(h.tutar), finHucreStili(Tema::Palet::kirmizi600, QFont::Bold))
+                  : tire);
         if (bakiye) {
             const double b = h.bakiye.value_or(0);
-            s << DpxHucre::metin(tutar(b),
-                                 stil(eksi(b) ? Tema::Palet::kirmizi600 : Tema::Palet::gri900, QFont::Bold));
+            s << DpxHucre::metin(
+                tutar(b),
+                finHucreStili(eksi(b) ? Tema::Palet::kirmizi600 : Tema::Palet::gri900, QFont::Bold));
         }
         DpxHucreSatiri eylemler;
         const auto eylem = [ben, h](const char *e) {

@@ -61,31 +61,28 @@ QList<DpxSutun> sutunlar() {
 }
 constexpr qreal kEnAzGenislik = 820;
 
-DpxYaziStili stil(QRgb renk, int agirlik = 0, qreal boyut = 0) {
-    return {.boyut = boyut, .agirlik = agirlik, .renk = QColor::fromRgba(renk)};
-}
-
 // The due cell: overdue red and bold, within a week amber, else slate; the days line only for an
 // unpaid one that is overdue or near.
 DpxHucre vadeHucresi(const MasrafSatiri &m) {
     if (m.vadeTarihi.isEmpty())
-        return DpxHucre::metin(QStringLiteral("—"), stil(gri400));
+        return DpxHucre::metin(QStringLiteral("—"), finHucreStili(gri400));
     const std::optional<int> gun = finKalanGun(m.vadeTarihi);
     const bool gecti = m.gecikmis && !m.odendi();
     const bool yakin = !m.odendi() && !gecti && gun && *gun <= 7;
     const QRgb renk = gecti ? kKirmizi : yakin ? kAmber : kArduvaz;
     QList<DpxHucreSatiri> satirlar{
-        {DpxParca::metin(crTarih(m.vadeTarihi), stil(renk, gecti ? QFont::Bold : 0))}};
+        {DpxParca::metin(crTarih(m.vadeTarihi), finHucreStili(renk, gecti ? QFont::Bold : 0))}};
     if (!m.odendi() && gun && (gecti || yakin))
-        satirlar.append({DpxParca::metin(finKalanMetni(*gun), stil(renk, 0, 11))});
+        satirlar.append({DpxParca::metin(finKalanMetni(*gun), finHucreStili(renk, 0, 11))});
     return DpxHucre::satirlar(satirlar);
 }
 
 DpxHucre tutarHucresi(const MasrafSatiri &m) {
     QList<DpxHucreSatiri> satirlar{{DpxParca::metin(
-        crSayi(m.tutar, 2) + u' ' + paraSimgesi(QStringLiteral("TRY")), stil(gri900, QFont::Bold))}};
+        crSayi(m.tutar, 2) + u' ' + paraSimgesi(QStringLiteral("TRY")), finHucreStili(gri900, QFont::Bold))}};
     if (m.dovizli()) {
-        DpxParca p = DpxParca::metin(masrafDovizMetni(m.paraBirimi, *m.dovizTutar), stil(kMavi, 0, 11));
+        DpxParca p =
+            DpxParca::metin(masrafDovizMetni(m.paraBirimi, *m.dovizTutar), finHucreStili(kMavi, 0, 11));
         if (m.dovizKuru)
             std::get<DpxParca::Metin>(p.icerik).ipucu =
                 QStringLiteral("Kur ") + masrafKurMetni(*m.dovizKuru) +
@@ -96,19 +93,19 @@ DpxHucre tutarHucresi(const MasrafSatiri &m) {
     } else if (m.kdvTutari > 0) {
         satirlar.append({DpxParca::metin(QStringLiteral("KDV %") + crSayi(m.kdvOrani, 0) +
                                              QStringLiteral(": ") + crSayi(m.kdvTutari, 2),
-                                         stil(gri500, 0, 11))});
+                                         finHucreStili(gri500, 0, 11))});
     }
     return DpxHucre::satirlar(satirlar);
 }
 
 DpxHucre hesapHucresi(const MasrafSatiri &m) {
     if (!m.odendi())
-        return DpxHucre::metin(QStringLiteral("—"), stil(gri400));
-    QList<DpxHucreSatiri> satirlar{{m.hesapAdi.isEmpty()
-                                        ? DpxParca::metin(QStringLiteral("Hesaba işlenmedi"), stil(kAmber))
-                                        : DpxParca::metin(m.hesapAdi, stil(kArduvaz))}};
+        return DpxHucre::metin(QStringLiteral("—"), finHucreStili(gri400));
+    QList<DpxHucreSatiri> satirlar{
+        {m.hesapAdi.isEmpty() ? DpxParca::metin(QStringLiteral("Hesaba işlenmedi"), finHucreStili(kAmber))
+                              : DpxParca::metin(m.hesapAdi, finHucreStili(kArduvaz))}};
     if (!m.odemeTarihi.isEmpty())
-        satirlar.append({DpxParca::metin(crTarih(m.odemeTarihi), stil(gri500, 0, 11))});
+        satirlar.append({DpxParca::metin(crTarih(m.odemeTarihi), finHucreStili(gri500, 0, 11))});
     return DpxHucre::satirlar(satirlar);
 }
 
@@ -117,7 +114,7 @@ DpxHucre aciklamaHucresi(const MasrafSatiri &m) {
     if (m.tekrarId > 0)
         ilk << DpxParca::simge(Ikon{0xf01e}, QColor::fromRgba(kMavi), 11);
     DpxParca aciklama =
-        DpxParca::metin(m.aciklama.isEmpty() ? QStringLiteral("—") : m.aciklama, stil(gri900));
+        DpxParca::metin(m.aciklama.isEmpty() ? QStringLiteral("—") : m.aciklama, finHucreStili(gri900));
     if (m.tekrarId > 0)
         std::get<DpxParca::Metin>(aciklama.icerik).ipucu = QStringLiteral("Tekrarlı masraftan oluştu");
     ilk << aciklama;
@@ -128,7 +125,7 @@ DpxHucre aciklamaHucresi(const MasrafSatiri &m) {
     if (!m.belgeNo.isEmpty())
         ikinci << QStringLiteral("No: ") + m.belgeNo;
     if (!ikinci.isEmpty())
-        satirlar.append({DpxParca::metin(ikinci.join(QStringLiteral(" · ")), stil(gri500, 0, 11))});
+        satirlar.append({DpxParca::metin(ikinci.join(QStringLiteral(" · ")), finHucreStili(gri500, 0, 11))});
     return DpxHucre::satirlar(satirlar);
 }
 
@@ -518,8 +515,8 @@ void MasraflarEkrani::satirlariCiz(const MasrafListesi &l) {
             };
         };
         DpxSatir s;
-        s << DpxHucre::metin(crTarih(m.masrafTarihi), stil(kArduvaz));
-        s << DpxHucre::metin(m.kalemAdi.isEmpty() ? QStringLiteral("—") : m.kalemAdi, stil(gri700));
+        s << DpxHucre::metin(crTarih(m.masrafTarihi), finHucreStili(kArduvaz));
+        s << DpxHucre::metin(m.kalemAdi.isEmpty() ? QStringLiteral("—") : m.kalemAdi, finHucreStili(gri700));
         s << aciklamaHucresi(m);
         s << vadeHucresi(m);
         s << tutarHucresi(m);
@@ -532,10 +529,10 @@ void MasraflarEkrani::satirlariCiz(const MasrafListesi &l) {
                                                        .renk = QColor::fromRgba(kMavi),
                                                        .ic = {7, 4, 7, 4}})}});
         else
-            s << DpxHucre::metin(QStringLiteral("—"), stil(gri400));
+            s << DpxHucre::metin(QStringLiteral("—"), finHucreStili(gri400));
         DpxHucreSatiri eylemler;
         if (m.id == mesgulSatir_) {
-            eylemler << DpxParca::metin(QStringLiteral("İşleniyor…"), stil(gri500, 0, 11));
+            eylemler << DpxParca::metin(QStringLiteral("İşleniyor…"), finHucreStili(gri500, 0, 11));
         } else {
             const QStringList e = this->eylemler(m);
             if (e.contains(u"odendi"))
