@@ -115,10 +115,21 @@ DpxDugme *FinListeEkrani::disaAktarDugmesi(const QString &ipucu) {
     return d;
 }
 
-void FinListeEkrani::yeniKisayolu(bool acik, std::function<void()> eylem) {
+QVBoxLayout *FinListeEkrani::filtreKokuKur(const QMargins &kenar, int aralik) {
+    filtreler_ = new QWidget;
+    filtreler_->setObjectName(QStringLiteral("filtreler"));
+    auto *kok = new QVBoxLayout(filtreler_);
+    kok->setContentsMargins(kenar);
+    kok->setSpacing(aralik);
+    return kok;
+}
+
+void FinListeEkrani::basligiKoy(const QString &anahtar, const QString &altBaslik, QList<QWidget *> eylemler,
+                                bool yeniVar, std::function<void()> eylem) {
+    baslikKoy(finModulBaslik(oturum_, anahtar, altBaslik, std::move(eylemler)));
     delete kisayol_;
     kisayol_ = nullptr;
-    if (!acik)
+    if (!yeniVar)
         return;
     auto *k = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
     k->setContext(Qt::WidgetWithChildrenShortcut);

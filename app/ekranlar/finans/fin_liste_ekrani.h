@@ -26,6 +26,7 @@
 #include <qcoro/qcorotask.h>
 
 class QLayout;
+class QVBoxLayout;
 class QMenu;
 
 namespace tarvix {
@@ -123,8 +124,11 @@ protected:
     // The header's primary "new" button.
     static DpxDugme *yeniDugmesi(const QString &etiket, const QString &ipucu, const QString &ad,
                                  std::function<void()> eylem);
-    // Ctrl+N to eylem while acik, made again with the header.
-    void yeniKisayolu(bool acik, std::function<void()> eylem);
+    // The finance header on the tab anahtar with its buttons, and Ctrl+N to yeni while yeniVar.
+    void basligiKoy(const QString &anahtar, const QString &altBaslik, QList<QWidget *> eylemler, bool yeniVar,
+                    std::function<void()> yeni);
+    // The filter row's holder (filtreler_), laid out top to bottom.
+    QVBoxLayout *filtreKokuKur(const QMargins &kenar, int aralik);
     // An export's run: the header shows it, the file is asked where to save "<onek><today>.csv".
     QCoro::Task<> listeyiDisaAktar(std::function<QCoro::Task<FinDosya>()> indir, QString onek);
     // The date pair into the row's layout.
@@ -161,6 +165,7 @@ protected:
     Kapsayici &oturum_;
     bool disaAktariliyor_ = false;
     qint64 acilacak_ = 0;
+    QWidget *filtreler_ = nullptr;
 
 private:
     void tazeleFinans();

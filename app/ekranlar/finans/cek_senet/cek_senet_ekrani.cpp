@@ -158,19 +158,14 @@ void CekSenetEkrani::basligiKur() {
             eylemler << yeniDugmesi(QStringLiteral("Yeni Çek/Senet"), QStringLiteral("Yeni kayıt (Ctrl+N)"),
                                     QStringLiteral("yeni"), [this] { yeni(); });
     }
-    baslikKoy(finModulBaslik(
-        oturum_, QStringLiteral("cek"),
+    basligiKoy(
+        QStringLiteral("cek"),
         QStringLiteral("Alınan ve verilen çek/senetlerinizi, vadelerini ve tahsilatlarını takip edin."),
-        eylemler));
-    yeniKisayolu(y.create && !engel, [this] { yeni(); });
+        eylemler, y.create && !engel, [this] { yeni(); });
 }
 
 void CekSenetEkrani::filtreleriKur() {
-    filtreler_ = new QWidget;
-    filtreler_->setObjectName(QStringLiteral("filtreler"));
-    auto *kok = new QVBoxLayout(filtreler_);
-    kok->setContentsMargins(0, 0, 0, 0);
-    kok->setSpacing(6);
+    QVBoxLayout *kok = filtreKokuKur({0, 0, 0, 0}, 6);
     sekmeler_ = new DpxSekmeSeridi({}, 0, [this](int i) {
         filtrele(sorgu().kopya({.yon = i == 1 ? QStringLiteral("verilen") : QStringLiteral("alinan")}));
     });

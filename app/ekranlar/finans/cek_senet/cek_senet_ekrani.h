@@ -64,7 +64,6 @@ private:
     QWidget *kutular_;
     QString kutuImzasi_;
     DpxListeKarti *kart_;
-    QWidget *filtreler_ = nullptr;
     DpxSekmeSeridi *sekmeler_ = nullptr;
     QWidget *cipler_ = nullptr;
     QString cipImzasi_;

@@ -164,11 +164,9 @@ void KasaBankaEkrani::basligiKur() {
                                     QStringLiteral("yeniHesap"), [this] { yeniHesap(); });
         }
     }
-    baslikKoy(finModulBaslik(
-        oturum_, QStringLiteral("kasa"),
-        QStringLiteral("Kasa, banka, POS ve kredi kartı hesaplarınızı ve para hareketlerini yönetin."),
-        eylemler));
-    yeniKisayolu(y.create && !engelli, [this] { yeniHesap(); });
+    basligiKoy(QStringLiteral("kasa"),
+               QStringLiteral("Kasa, banka, POS ve kredi kartı hesaplarınızı ve para hareketlerini yönetin."),
+               eylemler, y.create && !engelli, [this] { yeniHesap(); });
 }
 
 void KasaBankaEkrani::filtreleriKur() {

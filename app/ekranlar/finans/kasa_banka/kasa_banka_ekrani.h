@@ -69,7 +69,6 @@ private:
     KbHero *hero_;
     KbHesapBolumu *bolum_;
     DpxListeKarti *kart_;
-    QWidget *filtreler_ = nullptr;
     ListeSuzgecleri<KbHareketSorgusu, KbHareketListesi> *suzgec_ = nullptr;
     QLabel *ozetSeridi_ = nullptr;
     QString filtreImzasi_;

@@ -269,18 +269,13 @@ void MasraflarEkrani::basligiKur() {
     if (!engel && y.create)
         eylemler << yeniDugmesi(QStringLiteral("Yeni Masraf"), QStringLiteral("Yeni masraf (Ctrl+N)"),
                                 QStringLiteral("yeni"), [this] { yeni(); });
-    baslikKoy(finModulBaslik(oturum_, QStringLiteral("masraf"),
-                             QStringLiteral("İşletme giderlerinizi, vadelerini ve ödemelerini takip edin."),
-                             eylemler));
-    yeniKisayolu(y.create && !engel, [this] { yeni(); });
+    basligiKoy(QStringLiteral("masraf"),
+               QStringLiteral("İşletme giderlerinizi, vadelerini ve ödemelerini takip edin."), eylemler,
+               y.create && !engel, [this] { yeni(); });
 }
 
 void MasraflarEkrani::filtreleriKur() {
-    filtreler_ = new QWidget;
-    filtreler_->setObjectName(QStringLiteral("filtreler"));
-    auto *kok = new QVBoxLayout(filtreler_);
-    kok->setContentsMargins(16, 10, 16, 10);
-    kok->setSpacing(8);
+    QVBoxLayout *kok = filtreKokuKur({16, 10, 16, 10}, 8);
     auto *satir = new QWidget(filtreler_);
     auto *d = new SarmaliDuzen(8, 8, false, satir);
     cipler_ = new QWidget(satir);

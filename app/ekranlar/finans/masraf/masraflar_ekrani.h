@@ -75,7 +75,6 @@ private:
     QWidget *kutular_;
     QString kutuImzasi_;
     DpxListeKarti *kart_;
-    QWidget *filtreler_ = nullptr;
     QWidget *cipler_ = nullptr;
     QString cipImzasi_;
     QWidget *seciciler_ = nullptr;
