@@ -61,10 +61,6 @@ QList<DpxSutun> sutunlar() {
 }
 constexpr qreal kEnAzGenislik = 820;
 
-DpxYaziStili stil(QRgb renk, int agirlik = 0, qreal boyut = 0) {
-    return {.boyut = boyut, .agirlik = agirlik, .renk = QColor::fromRgba(renk)};
-}
-
 // The icon of a forward step in the row's status menu.
 Ikon ikonOf(const QString &hedef) {
     if (hedef == u"bankada")
@@ -89,86 +85,47 @@ DpxHucre vadeHucresi(const CekSenet &k) {
     DpxHucreSatiri ilk;
     if (gecti || yakin)
         ilk << DpxParca::simge(Ikon{gecti ? char32_t(0xf071) : char32_t(0xf017)}, QColor::fromRgba(renk), 11);
-    ilk << DpxParca::metin(crTarih(k.vadeTarihi), stil(renk, gecti ? QFont::Bold : QFont::DemiBold));
+    ilk << DpxParca::metin(crTarih(k.vadeTarihi), finHucreStili(renk, gecti ? QFont::Bold : QFont::DemiBold));
     QList<DpxHucreSatiri> satirlar{ilk};
     if (k.acik() && k.gunKaldi)
-        satirlar.append({DpxParca::metin(finKalanMetni(*k.gunKaldi), stil(gecti   ? kirmizi600
-                                                                          : yakin ? amber600
-                                                                                  : gri400,
-                                                                          0, 11))});
+        satirlar.append({DpxParca::metin(finKalanMetni(*k.gunKaldi), finHucreStili(gecti   ? kirmizi600
+                                                                                   : yakin ? amber600
+                                                                                           : gri400,
+                                                                                   0, 11))});
     return DpxHucre::satirlar(satirlar);
 }
 
 } // namespace
 
 CsListeDenetleyici::CsListeDenetleyici(Kapsayici &oturum, CsSorgusu sorgu, QObject *ust)
-    : SayfaliListe(csListeProvider(oturum), std::move(sorgu), ust) {
-    aramaBeklemesiAyarla(kAramaBeklemesi);
-}
-
-QList<qint64> CsListeDenetleyici::kimlikler(const CsListesi &p) const {
-    QList<qint64> l;
-    for (const CekSenet &k : p.kayitlar)
-        l << k.id;
-    return l;
-}
-
-DpxSayfaHesabi CsListeDenetleyici::hesapla(const CsListesi &p) const {
-    return DpxSayfaHesabi::hesapla(p.sayfa.sayfa, p.sayfa.toplam, p.sayfa.boyut);
-}
+    : FinListeDenetleyici(csListeProvider(oturum), std::move(sorgu), ust) {}
 
 CekSenetEkrani::CekSenetEkrani(Kapsayici &oturum, CsSorgusu sorgu, qint64 acilacakId, QWidget *ust)
-    : DpxListeEkrani(ust), oturum_(oturum), denetleyici_(new CsListeDenetleyici(oturum, sorgu, this)),
-      secenek_(csSecenekProvider(oturum).izle(0)), acilacak_(acilacakId) {
+    : FinListeEkrani(oturum, ust), denetleyici_(new CsListeDenetleyici(oturum, sorgu, this)),
+      secenek_(csSecenekProvider(oturum).izle(0)) {
     setObjectName(QStringLiteral("CekSenetEkrani"));
-    setFocusPolicy(Qt::StrongFocus);
-    engelYeri_ = new QWidget(this);
-    auto *ed = new QVBoxLayout(engelYeri_);
-    ed->setContentsMargins(0, 0, 0, 0);
-    ustuneEkle(engelYeri_);
-    kutular_ = new QWidget(this);
-    kutular_->setObjectName(QStringLiteral("kutular"));
-    auto *kd = new QVBoxLayout(kutular_);
-    kd->setContentsMargins(0, 0, 0, 0);
-    ustuneEkle(kutular_);
+    acilacak_ = acilacakId;
+    kutular_ = ustYeri(QStringLiteral("kutular"));
     kart_ = new DpxListeKarti(sutunlar(), kEnAzGenislik);
     kart_->setObjectName(QStringLiteral("csKarti"));
-    filtreleriKur();
-    kartKoy(kart_);
-    tazelemeAyarla([this] { finTazele(oturum_); });
-    connect(denetleyici_, &SayfaliListeTemeli::degisti, this, &CekSenetEkrani::yenile);
+    listeyiKur(denetleyici_, kart_);
     connect(&secenek_.sinyal(), &SaglayiciSinyali::degisti, this, &CekSenetEkrani::yenile);
-    connect(&yetkiReddiProvider(oturum), &YetkiReddi::degisti, this, &CekSenetEkrani::yenile);
     yenile();
 }
 
 CekSenetEkrani::~CekSenetEkrani() = default;
 
-void CekSenetEkrani::showEvent(QShowEvent *olay) {
-    DpxListeEkrani::showEvent(olay);
-    setFocus();
-    if (acilacak_ > 0) {
-        // The route named a record: its drawer opens once the screen is shown.
-        const qint64 id = std::exchange(acilacak_, 0);
-        QPointer<CekSenetEkrani> ben(this);
-        finSonra(this, [ben, id] {
-            if (ben && ben->isVisible())
-                csDetayPaneli(ben, ben->oturum_, id);
-        });
-    }
+void CekSenetEkrani::acilacakAc(qint64 id) {
+    // The route named a record: its drawer.
+    csDetayPaneli(this, oturum_, id);
 }
 
 FinYetki CekSenetEkrani::yetki() const {
-    const std::optional<CsListesi> &l = denetleyici_->sonSayfa();
-    return finYetki(oturum_, l ? l->izinler : Json::object());
+    return listeYetkisi(*denetleyici_);
 }
 
 bool CekSenetEkrani::engelli() const {
-    const std::exception_ptr h = denetleyici_->hata();
-    if (!h || denetleyici_->sonSayfa())
-        return false;
-    const FinHata f = FinHata::den(h);
-    return f.kod() == 403 || f.sunucudaYok();
+    return listeEngelli(*denetleyici_);
 }
 
 std::optional<qint64> CekSenetEkrani::adetOf(const QString &durum) const {
@@ -195,46 +152,20 @@ void CekSenetEkrani::basligiKur() {
     const bool engel = engelli();
     QList<QWidget *> eylemler;
     if (!engel) {
-        if (y.export_) {
-            auto *d = new DpxDugme(
-                {.etiket = disaAktariliyor_ ? QStringLiteral("Hazırlanıyor…") : QStringLiteral("Dışa Aktar"),
-                 .simge = Ikon{0xf6dd},
-                 .eylem = disaAktariliyor_ ? std::function<void()>() : [this] { disaAktar(); },
-                 .ipucu = QStringLiteral("Süzgeçteki kayıtları CSV olarak kaydet")});
-            d->setObjectName(QStringLiteral("disaAktar"));
-            d->setEnabled(!disaAktariliyor_);
-            eylemler << d;
-        }
-        if (y.create) {
-            auto *n = new DpxDugme({.etiket = QStringLiteral("Yeni Çek/Senet"),
-                                    .simge = Ikon{0xf067},
-                                    .birincil = true,
-                                    .eylem = [this] { yeni(); },
-                                    .ipucu = QStringLiteral("Yeni kayıt (Ctrl+N)")});
-            n->setObjectName(QStringLiteral("yeni"));
-            eylemler << n;
-        }
+        if (y.export_)
+            eylemler << disaAktarDugmesi(QStringLiteral("Süzgeçteki kayıtları CSV olarak kaydet"));
+        if (y.create)
+            eylemler << yeniDugmesi(QStringLiteral("Yeni Çek/Senet"), QStringLiteral("Yeni kayıt (Ctrl+N)"),
+                                    QStringLiteral("yeni"), [this] { yeni(); });
     }
-    baslikKoy(finModulBaslik(
-        oturum_, QStringLiteral("cek"),
+    basligiKoy(
+        QStringLiteral("cek"),
         QStringLiteral("Alınan ve verilen çek/senetlerinizi, vadelerini ve tahsilatlarını takip edin."),
-        eylemler));
-    delete kisayol_;
-    kisayol_ = nullptr;
-    if (y.create && !engel) {
-        auto *k = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
-        k->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(k, &QShortcut::activated, this, [this] { yeni(); });
-        kisayol_ = k;
-    }
+        eylemler, y.create && !engel, [this] { yeni(); });
 }
 
 void CekSenetEkrani::filtreleriKur() {
-    filtreler_ = new QWidget;
-    filtreler_->setObjectName(QStringLiteral("filtreler"));
-    auto *kok = new QVBoxLayout(filtreler_);
-    kok->setContentsMargins(0, 0, 0, 0);
-    kok->setSpacing(6);
+    QVBoxLayout *kok = filtreKokuKur({0, 0, 0, 0}, 6);
     sekmeler_ = new DpxSekmeSeridi({}, 0, [this](int i) {
         filtrele(sorgu().kopya({.yon = i == 1 ? QStringLiteral("verilen") : QStringLiteral("alinan")}));
     });
@@ -259,24 +190,21 @@ void CekSenetEkrani::filtreleriKur() {
     tur->setObjectName(QStringLiteral("turFiltresi"));
     tur->setFixedWidth(130);
     d->addWidget(tur);
-    auto *bas =
-        new FinTarihKutusu({.tarih = finGunOku(s.bas),
-                            .sec = [this](const QDate &g) { filtrele(sorgu().kopya({.bas = crGun(g)})); },
-                            .temizle = [this] { filtrele(sorgu().kopya({.bas = QString()})); },
-                            .yerTutucu = QStringLiteral("Vade başı"),
-                            .baslik = QStringLiteral("Vade başlangıcı")});
-    bas->setObjectName(QStringLiteral("bas"));
-    bas->setFixedWidth(150);
-    auto *bit =
-        new FinTarihKutusu({.tarih = finGunOku(s.bit),
-                            .sec = [this](const QDate &g) { filtrele(sorgu().kopya({.bit = crGun(g)})); },
-                            .temizle = [this] { filtrele(sorgu().kopya({.bit = QString()})); },
-                            .yerTutucu = QStringLiteral("Vade sonu"),
-                            .baslik = QStringLiteral("Vade sonu")});
-    bit->setObjectName(QStringLiteral("bit"));
-    bit->setFixedWidth(150);
-    d->addWidget(bas);
-    d->addWidget(bit);
+    const auto gunle = [this](bool sonu, const QString &gun) {
+        filtrele(sonu ? sorgu().kopya({.bit = gun}) : sorgu().kopya({.bas = gun}));
+    };
+    tarihKutulariKoy(d, {.bas = finGunOku(s.bas),
+                         .bit = finGunOku(s.bit),
+                         .basYerTutucu = QStringLiteral("Vade başı"),
+                         .basBaslik = QStringLiteral("Vade başlangıcı"),
+                         .bitYerTutucu = QStringLiteral("Vade sonu"),
+                         .bitBaslik = QStringLiteral("Vade sonu"),
+                         .genislik = 150,
+                         .sec = [gunle](bool sonu, const QDate &g) { gunle(sonu, crGun(g)); },
+                         .temizle =
+                             [gunle](bool sonu) {
+                                 gunle(sonu, QString());
+                             }});
     // Temizle keeps the direction tab the list stands on.
     suzgec_ = new ListeSuzgecleri<CsSorgusu, CsListesi>(
         *denetleyici_, satir,
@@ -307,26 +235,17 @@ void CekSenetEkrani::kutulariCiz() {
         return l ? crSayi(double(n), 0) + QString::fromUtf8(metin) : QString();
     };
     const CsOzet o = l ? l->ozet : CsOzet{};
-    const QString imza = QString::fromStdString(Json{
-        {"l", bool(l)},
-        {"y", s.yon.toStdString()},
-        {"d", s.durum.toStdString()},
-        {"pa", o.portfoyAdet},
-        {"pt", o.portfoyTutar},
-        {"va", o.verilenAdet},
-        {"vt", o.verilenTutar},
-        {"ga", o.gecenAdet},
-        {"gt", o.gecenTutar}}.dump());
-    if (imza == kutuImzasi_)
+    if (!kutularDegisti(kutular_, kutuImzasi_,
+                        Json{{"l", bool(l)},
+                             {"y", s.yon.toStdString()},
+                             {"d", s.durum.toStdString()},
+                             {"pa", o.portfoyAdet},
+                             {"pt", o.portfoyTutar},
+                             {"va", o.verilenAdet},
+                             {"vt", o.verilenTutar},
+                             {"ga", o.gecenAdet},
+                             {"gt", o.gecenTutar}}))
         return;
-    kutuImzasi_ = imza;
-    while (QLayoutItem *i = kutular_->layout()->takeAt(0)) {
-        if (i->widget()) {
-            i->widget()->hide();
-            i->widget()->deleteLater();
-        }
-        delete i;
-    }
     auto *portfoy =
         new FinKpi({.simge = Ikon{0xf555},
                     .ton = DpxRenk::mavi,
@@ -359,7 +278,7 @@ void CekSenetEkrani::kutulariCiz() {
                                   filtrele(sorgu().kopya({.durum = QStringLiteral("vadesi_gecen")}));
                               }});
     gecen->setObjectName(QStringLiteral("kutu:gecen"));
-    kutular_->layout()->addWidget(new FinKpiSirasi({portfoy, verilen, gecen}, 220, kutular_));
+    kutulariKoy(kutular_, {portfoy, verilen, gecen});
 }
 
 void CekSenetEkrani::suzgecleriCiz() {
@@ -378,36 +297,20 @@ void CekSenetEkrani::suzgecleriCiz() {
     sekmeler_->seciliAyarla(s.yon == u"verilen" ? 1 : 0);
 
     // The chips: "Tümü", the direction's statuses, "Vadesi Geçen"; rebuilt when their look changed.
-    QList<std::tuple<QString, QString, QRgb>> tanim{{QString(), QStringLiteral("Tümü"), mavi600}};
+    QList<FinCipTanimi> tanim{{QString(), QStringLiteral("Tümü"), mavi600}};
     for (const QString &d : csYonDurumlari(s.yon))
         tanim.append({d, csDurumEtiketi(d), csDurumRenk(d).second});
     tanim.append({QStringLiteral("vadesi_gecen"), QStringLiteral("Vadesi Geçen"), kirmizi600});
     QString imza = s.durum;
-    for (const auto &[kod, etiket, renk] : tanim)
-        imza += u'|' + kod + u':' + (adetOf(kod) ? QString::number(*adetOf(kod)) : QStringLiteral("-"));
+    for (FinCipTanimi &t : tanim) {
+        t.sayi = adetOf(t.kod);
+        imza += u'|' + t.kod + u':' + (t.sayi ? QString::number(*t.sayi) : QStringLiteral("-"));
+    }
     if (imza != cipImzasi_) {
         cipImzasi_ = imza;
-        while (QLayoutItem *i = cipler_->layout()->takeAt(0)) {
-            if (i->widget()) {
-                i->widget()->hide();
-                i->widget()->deleteLater();
-            }
-            delete i;
-        }
-        for (const auto &[kod, etiket, renk] : tanim) {
-            const QString k = kod;
-            auto *c = new FinCip({.etiket = etiket,
-                                  .sayi = adetOf(kod),
-                                  .secili = s.durum == kod,
-                                  .vurgu = renk,
-                                  .dokun =
-                                      [this, k] {
-                                          filtrele(sorgu().kopya({.durum = k}));
-                                      }},
-                                 cipler_);
-            c->setObjectName(QStringLiteral("cip:") + (kod.isEmpty() ? QStringLiteral("tumu") : kod));
-            cipler_->layout()->addWidget(c);
-        }
+        bosalt(cipler_);
+        cipleriKoy(cipler_, tanim, s.durum,
+                   [this](const QString &k) { filtrele(sorgu().kopya({.durum = k})); });
     }
     filtreler_->findChild<DpxSecici<QString> *>(QStringLiteral("turFiltresi"))->setDeger(s.tur);
     filtreler_->findChild<FinTarihKutusu *>(QStringLiteral("bas"))->tarihAyarla(finGunOku(s.bas));
@@ -421,16 +324,8 @@ void CekSenetEkrani::yenile() {
         cizilenYetki_ = y;
         cizilenEngel_ = engel;
         basligiKur();
-        while (QLayoutItem *i = engelYeri_->layout()->takeAt(0)) {
-            if (i->widget())
-                i->widget()->deleteLater();
-            delete i;
-        }
-        if (engel)
-            engelYeri_->layout()->addWidget(finDurumKarti(
-                denetleyici_->hata(), [this] { finTazele(oturum_); }, kGorunmezMetni));
+        engelKoy(engel ? denetleyici_->hata() : nullptr, kGorunmezMetni);
     }
-    engelYeri_->setVisible(engel);
     kutular_->setVisible(!engel);
     kart_->setVisible(!engel);
     if (engel)
@@ -438,18 +333,12 @@ void CekSenetEkrani::yenile() {
     kutulariCiz();
     suzgecleriCiz();
     const CsSorgusu &s = sorgu();
-    ListeGorunumAyari ayar{.hataMetni = finListeHataMetni, .hataHali = finListeHataHali};
-    ayar.bos = {.simge = Ikon{0xf53c},
-                .metin = s.filtreVar()         ? QStringLiteral("Bu süzgeçle eşleşen kayıt yok.")
-                         : s.yon == u"verilen" ? QStringLiteral("Verilen çek/senet yok.")
-                                               : QStringLiteral("Portföyde çek/senet yok.")};
-    ayar.etiketli = false;
-    DpxListeKarti::Gorunum g = listeGorunumu(*denetleyici_, std::move(ayar));
-    g.tekrar = [this] {
-        finTazele(oturum_);
-    };
-    suzgec_->sayfalamaBagla(g);
-    kart_->ayarla(std::move(g));
+    kart_->ayarla(
+        kartGorunumu(*denetleyici_, *suzgec_,
+                     {.simge = Ikon{0xf53c},
+                      .metin = s.filtreVar()         ? QStringLiteral("Bu süzgeçle eşleşen kayıt yok.")
+                               : s.yon == u"verilen" ? QStringLiteral("Verilen çek/senet yok.")
+                                                     : QStringLiteral("Portföyde çek/senet yok.")}));
     if (const std::optional<CsListesi> &l = denetleyici_->sonSayfa();
         l && kart_->hal() == DpxListeKarti::Hal::liste)
         satirlariCiz(*l);
@@ -477,21 +366,22 @@ void CekSenetEkrani::satirlariCiz(const CsListesi &l) {
                             QColor::fromRgba(turRengi), 13),
             DpxParca::metin(k.turEtiketi() +
                                 (k.belgeNo.isEmpty() ? QString() : QStringLiteral(" · ") + k.belgeNo),
-                            stil(gri900, QFont::Bold))};
+                            finHucreStili(gri900, QFont::Bold))};
         QList<DpxHucreSatiri> turSatirlari{tur};
         if (!k.bankaAdi.isEmpty())
-            turSatirlari.append({DpxParca::metin(k.bankaAdi, stil(gri500, 0, 11))});
+            turSatirlari.append({DpxParca::metin(k.bankaAdi, finHucreStili(gri500, 0, 11))});
         s << DpxHucre::satirlar(turSatirlari);
         QList<DpxHucreSatiri> cari{{DpxParca::metin(k.cariAdi.isEmpty() ? QStringLiteral("—") : k.cariAdi)}};
         if (!k.kesideci.isEmpty() && k.kesideci != k.cariAdi)
-            cari.append({DpxParca::metin(QStringLiteral("Keşideci: ") + k.kesideci, stil(gri500, 0, 11))});
+            cari.append(
+                {DpxParca::metin(QStringLiteral("Keşideci: ") + k.kesideci, finHucreStili(gri500, 0, 11))});
         s << DpxHucre::satirlar(cari);
         s << DpxHucre::metin(crSayi(k.tutar, 2) + QStringLiteral(" ") + paraSimgesi(QStringLiteral("TRY")),
-                             stil(gri900, QFont::Bold));
+                             finHucreStili(gri900, QFont::Bold));
         s << DpxHucre::pill(CsDurumRozeti::veri(k.durum, k.durumEtiket));
         DpxHucreSatiri eylemler;
         if (k.id == mesgulSatir_) {
-            eylemler << DpxParca::metin(QStringLiteral("Siliniyor…"), stil(gri500, 0, 11));
+            eylemler << DpxParca::metin(QStringLiteral("Siliniyor…"), finHucreStili(gri500, 0, 11));
         } else {
             const auto eylem = [ben, k](QString e) {
                 return [ben, k, e] {
@@ -540,12 +430,8 @@ void CekSenetEkrani::menuAc(const CekSenet &k, bool durumMenusu) {
         if (y.delete_)
             finMenuOgesi(&menu, QStringLiteral("sil"), Ikon{0xf1f8}, QStringLiteral("Sil"), true);
     }
-    if (menu.isEmpty())
-        return;
-    QPointer<CekSenetEkrani> ben(this);
-    const QAction *a = menu.exec(QCursor::pos());
-    if (a && ben)
-        eylem(k, a->data().toString());
+    if (const QString secim = menuSecimi(menu); !secim.isEmpty())
+        eylem(k, secim);
 }
 
 void CekSenetEkrani::eylem(const CekSenet &k, const QString &anahtar) {
@@ -574,18 +460,8 @@ void CekSenetEkrani::yeni() {
 }
 
 QCoro::Task<> CekSenetEkrani::disaAktar() {
-    if (disaAktariliyor_)
-        co_return;
-    QPointer<CekSenetEkrani> ben(this);
-    disaAktariliyor_ = true;
-    basligiKur();
-    QCoro::Task<FinDosya> indirme = csIstemciProvider(oturum_).disaAktar(sorgu());
-    const QString onek = QStringLiteral("cek-senet-");
-    co_await finListeyiDisaAktar(this, oturum_, std::move(indirme), onek);
-    if (!ben)
-        co_return;
-    disaAktariliyor_ = false;
-    basligiKur();
+    return listeyiDisaAktar([this] { return csIstemciProvider(oturum_).disaAktar(sorgu()); },
+                            QStringLiteral("cek-senet-"));
 }
 
 namespace {

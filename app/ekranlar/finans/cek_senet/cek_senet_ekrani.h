@@ -6,9 +6,8 @@
 // Reads come from the session's cached reads; every write steps FinTazeleme, which reloads all.
 
 #include "app/ekranlar/finans/cek_senet/cs_istemci.h"
+#include "app/ekranlar/finans/fin_liste_ekrani.h"
 #include "app/ekranlar/finans/finans_yetki.h"
-#include "app/ekranlar/ortak/sayfali_liste.h"
-#include "app/kit/dpx_liste_ekrani.h"
 
 #include <optional>
 #include <tuple>
@@ -19,21 +18,13 @@ namespace tarvix {
 
 class DpxListeKarti;
 class DpxSekmeSeridi;
-template <class Sorgu, class Sayfa> class ListeSuzgecleri;
 
-class CsListeDenetleyici : public SayfaliListe<CsSorgusu, CsListesi> {
+class CsListeDenetleyici : public FinListeDenetleyici<CsSorgusu, CsListesi, &CsListesi::kayitlar> {
 public:
-    static constexpr std::chrono::milliseconds kAramaBeklemesi{350};
-
     CsListeDenetleyici(Kapsayici &oturum, CsSorgusu sorgu, QObject *ust = nullptr);
-
-protected:
-    qsizetype satirSayisi(const CsListesi &p) const override { return p.kayitlar.size(); }
-    QList<qint64> kimlikler(const CsListesi &p) const override;
-    DpxSayfaHesabi hesapla(const CsListesi &p) const override;
 };
 
-class CekSenetEkrani : public DpxListeEkrani {
+class CekSenetEkrani : public FinListeEkrani {
     Q_OBJECT
 public:
     CekSenetEkrani(Kapsayici &oturum, CsSorgusu sorgu, qint64 acilacakId = 0, QWidget *ust = nullptr);
@@ -51,40 +42,32 @@ public:
 
     void filtrele(const CsSorgusu &s);
     void temizle();
-    QCoro::Task<> disaAktar();
+    QCoro::Task<> disaAktar() override;
     void yeni();
     void eylem(const CekSenet &k, const QString &anahtar);
 
-protected:
-    void showEvent(QShowEvent *olay) override;
-
 private:
-    void yenile();
-    void basligiKur();
-    void filtreleriKur();
+    void yenile() override;
+    void basligiKur() override;
+    void filtreleriKur() override;
+    void acilacakAc(qint64 id) override;
     void suzgecleriCiz();
     void kutulariCiz();
     void satirlariCiz(const CsListesi &l);
     void menuAc(const CekSenet &k, bool durumMenusu);
 
-    Kapsayici &oturum_;
     CsListeDenetleyici *denetleyici_;
     CsSecenekSaglayici::Izleme secenek_;
-    qint64 acilacak_;
-    bool disaAktariliyor_ = false;
     qint64 mesgulSatir_ = 0;
     std::optional<FinYetki> cizilenYetki_;
     std::optional<bool> cizilenEngel_;
-    QWidget *engelYeri_;
     QWidget *kutular_;
     QString kutuImzasi_;
     DpxListeKarti *kart_;
-    QWidget *filtreler_ = nullptr;
     DpxSekmeSeridi *sekmeler_ = nullptr;
     QWidget *cipler_ = nullptr;
     QString cipImzasi_;
     ListeSuzgecleri<CsSorgusu, CsListesi> *suzgec_ = nullptr;
-    QObject *kisayol_ = nullptr;
     std::optional<std::tuple<QList<CekSenet>, FinYetki, qint64, QString>> cizilenSatirlar_;
 };
 

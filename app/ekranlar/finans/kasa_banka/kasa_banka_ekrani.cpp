@@ -66,10 +66,6 @@ bool eksi(double x) {
     return x < -0.004;
 }
 
-DpxYaziStili stil(QRgb renk, int agirlik = 0, qreal boyut = 0) {
-    return {.boyut = boyut, .agirlik = agirlik, .renk = QColor::fromRgba(renk)};
-}
-
 // The text of the source a linked movement is deleted from.
 QString kaynakIpucu(const QString &ref) {
     const QString yer = ref == u"masraf"         ? QStringLiteral("masraf kaydından")
@@ -82,30 +78,12 @@ QString kaynakIpucu(const QString &ref) {
 } // namespace
 
 KbHareketlerDenetleyici::KbHareketlerDenetleyici(Kapsayici &oturum, KbHareketSorgusu sorgu, QObject *ust)
-    : SayfaliListe(kbHareketlerProvider(oturum), std::move(sorgu), ust) {
-    aramaBeklemesiAyarla(kAramaBeklemesi);
-}
-
-QList<qint64> KbHareketlerDenetleyici::kimlikler(const KbHareketListesi &p) const {
-    QList<qint64> l;
-    for (const KbHareket &h : p.hareketler)
-        l << h.id;
-    return l;
-}
-
-DpxSayfaHesabi KbHareketlerDenetleyici::hesapla(const KbHareketListesi &p) const {
-    return DpxSayfaHesabi::hesapla(p.sayfa.sayfa, p.sayfa.toplam, p.sayfa.boyut);
-}
+    : FinListeDenetleyici(kbHareketlerProvider(oturum), std::move(sorgu), ust) {}
 
 KasaBankaEkrani::KasaBankaEkrani(Kapsayici &oturum, KbHareketSorgusu sorgu, QWidget *ust)
-    : DpxListeEkrani(ust), oturum_(oturum), denetleyici_(new KbHareketlerDenetleyici(oturum, sorgu, this)),
+    : FinListeEkrani(oturum, ust), denetleyici_(new KbHareketlerDenetleyici(oturum, sorgu, this)),
       ozet_(kbOzetProvider(oturum).izle(0)), hesaplarIzleme_(kbHesaplarProvider(oturum).izle(0)) {
     setObjectName(QStringLiteral("KasaBankaEkrani"));
-    setFocusPolicy(Qt::StrongFocus);
-    engelYeri_ = new QWidget(this);
-    auto *ed = new QVBoxLayout(engelYeri_);
-    ed->setContentsMargins(0, 0, 0, 0);
-    ustuneEkle(engelYeri_);
     hero_ = new KbHero(this);
     ustuneEkle(hero_);
     bolum_ = new KbHesapBolumu(
@@ -117,22 +95,13 @@ KasaBankaEkrani::KasaBankaEkrani(Kapsayici &oturum, KbHareketSorgusu sorgu, QWid
     ustuneEkle(bolum_);
     kart_ = new DpxListeKarti(sutunlar(false), 900);
     kart_->setObjectName(QStringLiteral("hareketKarti"));
-    filtreleriKur();
-    kartKoy(kart_);
-    tazelemeAyarla([this] { finTazele(oturum_); });
-    connect(denetleyici_, &SayfaliListeTemeli::degisti, this, &KasaBankaEkrani::yenile);
+    listeyiKur(denetleyici_, kart_);
     connect(&ozet_.sinyal(), &SaglayiciSinyali::degisti, this, &KasaBankaEkrani::yenile);
     connect(&hesaplarIzleme_.sinyal(), &SaglayiciSinyali::degisti, this, &KasaBankaEkrani::yenile);
-    connect(&yetkiReddiProvider(oturum), &YetkiReddi::degisti, this, &KasaBankaEkrani::yenile);
     yenile();
 }
 
 KasaBankaEkrani::~KasaBankaEkrani() = default;
-
-void KasaBankaEkrani::showEvent(QShowEvent *olay) {
-    DpxListeEkrani::showEvent(olay);
-    setFocus();
-}
 
 Json KasaBankaEkrani::izinler() const {
     Json m = Json::object();
@@ -157,10 +126,7 @@ FinYetki KasaBankaEkrani::yetki() const {
 std::exception_ptr KasaBankaEkrani::engel() const {
     for (std::exception_ptr h : {ozet_.durum().deger ? nullptr : ozet_.durum().hata,
                                  hesaplarIzleme_.durum().deger ? nullptr : hesaplarIzleme_.durum().hata}) {
-        if (!h)
-            continue;
-        const FinHata f = FinHata::den(h);
-        if (f.kod() == 403 || f.sunucudaYok())
+        if (engelHatasi(h))
             return h;
     }
     return nullptr;
@@ -179,16 +145,8 @@ void KasaBankaEkrani::basligiKur() {
     const bool engelli = bool(engel());
     QList<QWidget *> eylemler;
     if (!engelli) {
-        if (y.export_) {
-            auto *d = new DpxDugme(
-                {.etiket = disaAktariliyor_ ? QStringLiteral("Hazırlanıyor…") : QStringLiteral("Dışa Aktar"),
-                 .simge = Ikon{0xf6dd},
-                 .eylem = disaAktariliyor_ ? std::function<void()>() : [this] { disaAktar(); },
-                 .ipucu = QStringLiteral("Süzgeçteki hareketleri CSV olarak kaydet")});
-            d->setObjectName(QStringLiteral("disaAktar"));
-            d->setEnabled(!disaAktariliyor_);
-            eylemler << d;
-        }
+        if (y.export_)
+            eylemler << disaAktarDugmesi(QStringLiteral("Süzgeçteki hareketleri CSV olarak kaydet"));
         if (y.create) {
             auto *v = new DpxDugme({.etiket = QStringLiteral("Virman"),
                                     .simge = Ikon{0xf362},
@@ -200,27 +158,15 @@ void KasaBankaEkrani::basligiKur() {
                                     .eylem = [this] { hareket(sorgu().hesapId); },
                                     .ipucu = QStringLiteral("Hesaba giriş / çıkış")});
             h->setObjectName(QStringLiteral("manuelHareket"));
-            auto *n = new DpxDugme({.etiket = QStringLiteral("Yeni Hesap"),
-                                    .simge = Ikon{0xf067},
-                                    .birincil = true,
-                                    .eylem = [this] { yeniHesap(); },
-                                    .ipucu = QStringLiteral("Kasa, banka, POS ya da kredi kartı (Ctrl+N)")});
-            n->setObjectName(QStringLiteral("yeniHesap"));
-            eylemler << v << h << n;
+            eylemler << v << h
+                     << yeniDugmesi(QStringLiteral("Yeni Hesap"),
+                                    QStringLiteral("Kasa, banka, POS ya da kredi kartı (Ctrl+N)"),
+                                    QStringLiteral("yeniHesap"), [this] { yeniHesap(); });
         }
     }
-    baslikKoy(finModulBaslik(
-        oturum_, QStringLiteral("kasa"),
-        QStringLiteral("Kasa, banka, POS ve kredi kartı hesaplarınızı ve para hareketlerini yönetin."),
-        eylemler));
-    delete kisayol_;
-    kisayol_ = nullptr;
-    if (y.create && !engelli) {
-        auto *k = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
-        k->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(k, &QShortcut::activated, this, [this] { yeniHesap(); });
-        kisayol_ = k;
-    }
+    basligiKoy(QStringLiteral("kasa"),
+               QStringLiteral("Kasa, banka, POS ve kredi kartı hesaplarınızı ve para hareketlerini yönetin."),
+               eylemler, y.create && !engelli, [this] { yeniHesap(); });
 }
 
 void KasaBankaEkrani::filtreleriKur() {
@@ -239,24 +185,20 @@ void KasaBankaEkrani::filtreleriKur() {
     const auto gun = [](const QString &m) {
         return m.isEmpty() ? std::optional<QDate>() : std::optional<QDate>(QDate::fromString(m, Qt::ISODate));
     };
-    auto *bas =
-        new FinTarihKutusu({.tarih = gun(s.bas),
-                            .sec = [this](const QDate &g) { filtrele(sorgu().kopya({.bas = crGun(g)})); },
-                            .temizle = [this] { filtrele(sorgu().kopya({.bas = QString()})); },
-                            .yerTutucu = QStringLiteral("Başlangıç"),
-                            .baslik = QStringLiteral("Başlangıç tarihi")});
-    bas->setObjectName(QStringLiteral("bas"));
-    bas->setFixedWidth(142);
-    auto *bit =
-        new FinTarihKutusu({.tarih = gun(s.bit),
-                            .sec = [this](const QDate &g) { filtrele(sorgu().kopya({.bit = crGun(g)})); },
-                            .temizle = [this] { filtrele(sorgu().kopya({.bit = QString()})); },
-                            .yerTutucu = QStringLiteral("Bitiş"),
-                            .baslik = QStringLiteral("Bitiş tarihi")});
-    bit->setObjectName(QStringLiteral("bit"));
-    bit->setFixedWidth(142);
-    d->addWidget(bas);
-    d->addWidget(bit);
+    const auto gunle = [this](bool sonu, const QString &g) {
+        filtrele(sonu ? sorgu().kopya({.bit = g}) : sorgu().kopya({.bas = g}));
+    };
+    tarihKutulariKoy(d, {.bas = gun(s.bas),
+                         .bit = gun(s.bit),
+                         .basYerTutucu = QStringLiteral("Başlangıç"),
+                         .basBaslik = QStringLiteral("Başlangıç tarihi"),
+                         .bitYerTutucu = QStringLiteral("Bitiş"),
+                         .bitBaslik = QStringLiteral("Bitiş tarihi"),
+                         .sec = [gunle](bool sonu, const QDate &g) { gunle(sonu, crGun(g)); },
+                         .temizle =
+                             [gunle](bool sonu) {
+                                 gunle(sonu, QString());
+                             }});
     QList<DpxSecenek<QString>> turler{{QString(), QStringLiteral("Tüm işlemler")}};
     for (const char *t :
          {"tahsilat", "odeme", "masraf", "virman", "manuel", "cek_senet", "vergi", "personel"})
@@ -299,16 +241,8 @@ void KasaBankaEkrani::yenile() {
         cizilenEngel_ = engelli;
         basligiKur();
         // The blocking card in place of everything else.
-        while (QLayoutItem *i = engelYeri_->layout()->takeAt(0)) {
-            if (i->widget())
-                i->widget()->deleteLater();
-            delete i;
-        }
-        if (engelli)
-            engelYeri_->layout()->addWidget(finDurumKarti(
-                engelHatasi, [this] { finTazele(oturum_); }, kGorunmezMetni));
+        engelKoy(engelHatasi, kGorunmezMetni);
     }
-    engelYeri_->setVisible(engelli);
     hero_->setVisible(!engelli);
     bolum_->setVisible(!engelli);
     kart_->setVisible(!engelli);
@@ -355,17 +289,10 @@ void KasaBankaEkrani::yenile() {
         Ikon{0xf0ec}, QColor::fromRgba(Tema::Palet::mavi600), QStringLiteral("Hesap Hareketleri"),
         filtreAdi.isEmpty() ? QStringLiteral("· tüm hesaplar") : QStringLiteral("· ") + filtreAdi);
 
-    ListeGorunumAyari ayar{.hataMetni = finListeHataMetni, .hataHali = finListeHataHali};
-    ayar.bos = {.simge = Ikon{0xf0ec},
-                .metin = s.filtreVar() ? QStringLiteral("Bu süzgeçle eşleşen hareket yok.")
-                                       : QStringLiteral("Henüz hareket yok.")};
-    ayar.etiketli = false;
-    DpxListeKarti::Gorunum g = listeGorunumu(*denetleyici_, std::move(ayar));
-    g.tekrar = [this] {
-        finTazele(oturum_);
-    };
-    suzgec_->sayfalamaBagla(g);
-    kart_->ayarla(std::move(g));
+    kart_->ayarla(kartGorunumu(*denetleyici_, *suzgec_,
+                               {.simge = Ikon{0xf0ec},
+                                .metin = s.filtreVar() ? QStringLiteral("Bu süzgeçle eşleşen hareket yok.")
+                                                       : QStringLiteral("Henüz hareket yok.")}));
     if (const std::optional<KbHareketListesi> &l = denetleyici_->sonSayfa()) {
         kart_->tabloUstuKoy(QStringLiteral("ozet"), [this]() -> QWidget * {
             ozetSeridi_ = dpxDuzEtiket();
@@ -419,7 +346,7 @@ void KasaBankaEkrani::satirlariCiz(const KbHareketListesi &l) {
         if (h.virman() && !h.karsiHesapAdi.isEmpty())
             islem.append(
                 {DpxParca::metin((h.giris() ? QStringLiteral("← ") : QStringLiteral("→ ")) + h.karsiHesapAdi,
-                                 stil(Tema::Palet::gri500, 0, 11))});
+                                 finHucreStili(Tema::Palet::gri500, 0, 11))});
         s << DpxHucre::satirlar(islem);
         DpxParca aciklama = DpxParca::metin(h.aciklama.isEmpty() ? QStringLiteral("—") : h.aciklama);
         if (h.aciklama.size() > 60)
@@ -431,16 +358,20 @@ void KasaBankaEkrani::satirlariCiz(const KbHareketListesi &l) {
         if (!h.kullaniciAdi.isEmpty())
             alt << h.kullaniciAdi;
         if (!alt.isEmpty())
-            acik.append({DpxParca::metin(alt.join(QStringLiteral(" · ")), stil(Tema::Palet::gri500, 0, 11))});
+            acik.append({DpxParca::metin(alt.join(QStringLiteral(" · ")),
+                                         finHucreStili(Tema::Palet::gri500, 0, 11))});
         s << DpxHucre::satirlar(acik);
-        const DpxHucre tire = DpxHucre::metin(QStringLiteral("—"), stil(Tema::Palet::gri400));
-        s << (h.giris() ? DpxHucre::metin(tutar(h.tutar), stil(Tema::Palet::yesil700, QFont::Bold)) : tire);
-        s << (!h.giris() ? DpxHucre::metin(tutar(h.tutar), stil(Tema::Palet::kirmizi600, QFont::Bold))
-                         : tire);
+        const DpxHucre tire = DpxHucre::metin(QStringLiteral("—"), finHucreStili(Tema::Palet::gri400));
+        s << (h.giris() ? DpxHucre::metin(tutar(h.tutar), finHucreStili(Tema::Palet::yesil700, QFont::Bold))
+                        : tire);
+        s << (!h.giris()
+                  ? DpxHucre::metin(tutar(h.tutar), finHucreStili(Tema::Palet::kirmizi600, QFont::Bold))
+                  : tire);
         if (bakiye) {
             const double b = h.bakiye.value_or(0);
-            s << DpxHucre::metin(tutar(b),
-                                 stil(eksi(b) ? Tema::Palet::kirmizi600 : Tema::Palet::gri900, QFont::Bold));
+            s << DpxHucre::metin(
+                tutar(b),
+                finHucreStili(eksi(b) ? Tema::Palet::kirmizi600 : Tema::Palet::gri900, QFont::Bold));
         }
         DpxHucreSatiri eylemler;
         const auto eylem = [ben, h](const char *e) {
@@ -478,18 +409,8 @@ void KasaBankaEkrani::satirlariCiz(const KbHareketListesi &l) {
 }
 
 QCoro::Task<> KasaBankaEkrani::disaAktar() {
-    if (disaAktariliyor_)
-        co_return;
-    QPointer<KasaBankaEkrani> ben(this);
-    disaAktariliyor_ = true;
-    basligiKur();
-    QCoro::Task<FinDosya> indirme = kbIstemciProvider(oturum_).disaAktar(sorgu());
-    const QString onek = QStringLiteral("kasa-banka-hareketleri-");
-    co_await finListeyiDisaAktar(this, oturum_, std::move(indirme), onek);
-    if (!ben)
-        co_return;
-    disaAktariliyor_ = false;
-    basligiKur();
+    return listeyiDisaAktar([this] { return kbIstemciProvider(oturum_).disaAktar(sorgu()); },
+                            QStringLiteral("kasa-banka-hareketleri-"));
 }
 
 void KasaBankaEkrani::yeniHesap() {

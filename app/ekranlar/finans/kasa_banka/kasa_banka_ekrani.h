@@ -4,11 +4,10 @@
 // account cards, and the card of the filtered, paged movements under a strip of period totals.
 // Reads come from the session's cached reads; every write steps FinTazeleme, which reloads all.
 
+#include "app/ekranlar/finans/fin_liste_ekrani.h"
 #include "app/ekranlar/finans/finans_yetki.h"
 #include "app/ekranlar/finans/kasa_banka/kb_hareket_sorgusu.h"
 #include "app/ekranlar/finans/kasa_banka/kb_istemci.h"
-#include "app/ekranlar/ortak/sayfali_liste.h"
-#include "app/kit/dpx_liste_ekrani.h"
 
 #include <optional>
 #include <tuple>
@@ -20,24 +19,17 @@ class QLabel;
 namespace tarvix {
 
 class DpxListeKarti;
-template <class Sorgu, class Sayfa> class ListeSuzgecleri;
 class KbHero;
 class KbHesapBolumu;
 
 // The movement list: one page of the query through the session's family.
-class KbHareketlerDenetleyici : public SayfaliListe<KbHareketSorgusu, KbHareketListesi> {
+class KbHareketlerDenetleyici
+    : public FinListeDenetleyici<KbHareketSorgusu, KbHareketListesi, &KbHareketListesi::hareketler> {
 public:
-    static constexpr std::chrono::milliseconds kAramaBeklemesi{350};
-
     KbHareketlerDenetleyici(Kapsayici &oturum, KbHareketSorgusu sorgu, QObject *ust = nullptr);
-
-protected:
-    qsizetype satirSayisi(const KbHareketListesi &p) const override { return p.hareketler.size(); }
-    QList<qint64> kimlikler(const KbHareketListesi &p) const override;
-    DpxSayfaHesabi hesapla(const KbHareketListesi &p) const override;
 };
 
-class KasaBankaEkrani : public DpxListeEkrani {
+class KasaBankaEkrani : public FinListeEkrani {
     Q_OBJECT
 public:
     KasaBankaEkrani(Kapsayici &oturum, KbHareketSorgusu sorgu, QWidget *ust = nullptr);
@@ -53,41 +45,33 @@ public:
 
     void filtrele(const KbHareketSorgusu &s);
     void temizle();
-    QCoro::Task<> disaAktar();
+    QCoro::Task<> disaAktar() override;
     void yeniHesap();
     void virman(qint64 kaynak = 0);
     void hareket(qint64 hesap = 0);
     void hesapEylemi(const FinHesap &hesap, const QString &eylem);
     void hareketEylemi(const KbHareket &hareket, const QString &eylem);
 
-protected:
-    void showEvent(QShowEvent *olay) override;
-
 private:
-    void yenile();
-    void basligiKur();
-    void filtreleriKur();
+    void yenile() override;
+    void basligiKur() override;
+    void filtreleriKur() override;
     void satirlariCiz(const KbHareketListesi &l);
     Json izinler() const;
 
-    Kapsayici &oturum_;
     KbHareketlerDenetleyici *denetleyici_;
     KbOzetSaglayici::Izleme ozet_;
     KbHesaplarSaglayici::Izleme hesaplarIzleme_;
     bool pasifler_ = false;
-    bool disaAktariliyor_ = false;
     qint64 mesgulHesap_ = 0;
     std::optional<FinYetki> cizilenYetki_;
     std::optional<bool> cizilenEngel_;
-    QWidget *engelYeri_;
     KbHero *hero_;
     KbHesapBolumu *bolum_;
     DpxListeKarti *kart_;
-    QWidget *filtreler_ = nullptr;
     ListeSuzgecleri<KbHareketSorgusu, KbHareketListesi> *suzgec_ = nullptr;
     QLabel *ozetSeridi_ = nullptr;
     QString filtreImzasi_;
-    QObject *kisayol_ = nullptr;
     // What the table shows now: rows are drawn again only when these change.
     std::optional<std::tuple<QList<KbHareket>, bool, FinYetki>> cizilenSatirlar_;
 };

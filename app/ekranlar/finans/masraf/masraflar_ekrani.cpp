@@ -61,31 +61,28 @@ QList<DpxSutun> sutunlar() {
 }
 constexpr qreal kEnAzGenislik = 820;
 
-DpxYaziStili stil(QRgb renk, int agirlik = 0, qreal boyut = 0) {
-    return {.boyut = boyut, .agirlik = agirlik, .renk = QColor::fromRgba(renk)};
-}
-
 // The due cell: overdue red and bold, within a week amber, else slate; the days line only for an
 // unpaid one that is overdue or near.
 DpxHucre vadeHucresi(const MasrafSatiri &m) {
     if (m.vadeTarihi.isEmpty())
-        return DpxHucre::metin(QStringLiteral("—"), stil(gri400));
+        return DpxHucre::metin(QStringLiteral("—"), finHucreStili(gri400));
     const std::optional<int> gun = finKalanGun(m.vadeTarihi);
     const bool gecti = m.gecikmis && !m.odendi();
     const bool yakin = !m.odendi() && !gecti && gun && *gun <= 7;
     const QRgb renk = gecti ? kKirmizi : yakin ? kAmber : kArduvaz;
     QList<DpxHucreSatiri> satirlar{
-        {DpxParca::metin(crTarih(m.vadeTarihi), stil(renk, gecti ? QFont::Bold : 0))}};
+        {DpxParca::metin(crTarih(m.vadeTarihi), finHucreStili(renk, gecti ? QFont::Bold : 0))}};
     if (!m.odendi() && gun && (gecti || yakin))
-        satirlar.append({DpxParca::metin(finKalanMetni(*gun), stil(renk, 0, 11))});
+        satirlar.append({DpxParca::metin(finKalanMetni(*gun), finHucreStili(renk, 0, 11))});
     return DpxHucre::satirlar(satirlar);
 }
 
 DpxHucre tutarHucresi(const MasrafSatiri &m) {
     QList<DpxHucreSatiri> satirlar{{DpxParca::metin(
-        crSayi(m.tutar, 2) + u' ' + paraSimgesi(QStringLiteral("TRY")), stil(gri900, QFont::Bold))}};
+        crSayi(m.tutar, 2) + u' ' + paraSimgesi(QStringLiteral("TRY")), finHucreStili(gri900, QFont::Bold))}};
     if (m.dovizli()) {
-        DpxParca p = DpxParca::metin(masrafDovizMetni(m.paraBirimi, *m.dovizTutar), stil(kMavi, 0, 11));
+        DpxParca p =
+            DpxParca::metin(masrafDovizMetni(m.paraBirimi, *m.dovizTutar), finHucreStili(kMavi, 0, 11));
         if (m.dovizKuru)
             std::get<DpxParca::Metin>(p.icerik).ipucu =
                 QStringLiteral("Kur ") + masrafKurMetni(*m.dovizKuru) +
@@ -96,19 +93,19 @@ DpxHucre tutarHucresi(const MasrafSatiri &m) {
     } else if (m.kdvTutari > 0) {
         satirlar.append({DpxParca::metin(QStringLiteral("KDV %") + crSayi(m.kdvOrani, 0) +
                                              QStringLiteral(": ") + crSayi(m.kdvTutari, 2),
-                                         stil(gri500, 0, 11))});
+                                         finHucreStili(gri500, 0, 11))});
     }
     return DpxHucre::satirlar(satirlar);
 }
 
 DpxHucre hesapHucresi(const MasrafSatiri &m) {
     if (!m.odendi())
-        return DpxHucre::metin(QStringLiteral("—"), stil(gri400));
-    QList<DpxHucreSatiri> satirlar{{m.hesapAdi.isEmpty()
-                                        ? DpxParca::metin(QStringLiteral("Hesaba işlenmedi"), stil(kAmber))
-                                        : DpxParca::metin(m.hesapAdi, stil(kArduvaz))}};
+        return DpxHucre::metin(QStringLiteral("—"), finHucreStili(gri400));
+    QList<DpxHucreSatiri> satirlar{
+        {m.hesapAdi.isEmpty() ? DpxParca::metin(QStringLiteral("Hesaba işlenmedi"), finHucreStili(kAmber))
+                              : DpxParca::metin(m.hesapAdi, finHucreStili(kArduvaz))}};
     if (!m.odemeTarihi.isEmpty())
-        satirlar.append({DpxParca::metin(crTarih(m.odemeTarihi), stil(gri500, 0, 11))});
+        satirlar.append({DpxParca::metin(crTarih(m.odemeTarihi), finHucreStili(gri500, 0, 11))});
     return DpxHucre::satirlar(satirlar);
 }
 
@@ -117,7 +114,7 @@ DpxHucre aciklamaHucresi(const MasrafSatiri &m) {
     if (m.tekrarId > 0)
         ilk << DpxParca::simge(Ikon{0xf01e}, QColor::fromRgba(kMavi), 11);
     DpxParca aciklama =
-        DpxParca::metin(m.aciklama.isEmpty() ? QStringLiteral("—") : m.aciklama, stil(gri900));
+        DpxParca::metin(m.aciklama.isEmpty() ? QStringLiteral("—") : m.aciklama, finHucreStili(gri900));
     if (m.tekrarId > 0)
         std::get<DpxParca::Metin>(aciklama.icerik).ipucu = QStringLiteral("Tekrarlı masraftan oluştu");
     ilk << aciklama;
@@ -128,18 +125,8 @@ DpxHucre aciklamaHucresi(const MasrafSatiri &m) {
     if (!m.belgeNo.isEmpty())
         ikinci << QStringLiteral("No: ") + m.belgeNo;
     if (!ikinci.isEmpty())
-        satirlar.append({DpxParca::metin(ikinci.join(QStringLiteral(" · ")), stil(gri500, 0, 11))});
+        satirlar.append({DpxParca::metin(ikinci.join(QStringLiteral(" · ")), finHucreStili(gri500, 0, 11))});
     return DpxHucre::satirlar(satirlar);
-}
-
-void bosalt(QWidget *w) {
-    while (QLayoutItem *i = w->layout()->takeAt(0)) {
-        if (i->widget()) {
-            i->widget()->hide();
-            i->widget()->deleteLater();
-        }
-        delete i;
-    }
 }
 
 } // namespace
@@ -159,62 +146,27 @@ DpxPill::Veri MasrafDurumRozeti::veri(const MasrafSatiri &m) {
 }
 
 MasrafListeDenetleyici::MasrafListeDenetleyici(Kapsayici &oturum, MasrafSorgusu sorgu, QObject *ust)
-    : SayfaliListe(masrafListeProvider(oturum), std::move(sorgu), ust) {
-    aramaBeklemesiAyarla(kAramaBeklemesi);
-}
-
-QList<qint64> MasrafListeDenetleyici::kimlikler(const MasrafListesi &p) const {
-    QList<qint64> l;
-    for (const MasrafSatiri &m : p.satirlar)
-        l << m.id;
-    return l;
-}
-
-DpxSayfaHesabi MasrafListeDenetleyici::hesapla(const MasrafListesi &p) const {
-    return DpxSayfaHesabi::hesapla(p.sayfa.sayfa, p.sayfa.toplam, p.sayfa.boyut);
-}
+    : FinListeDenetleyici(masrafListeProvider(oturum), std::move(sorgu), ust) {}
 
 MasraflarEkrani::MasraflarEkrani(Kapsayici &oturum, MasrafSorgusu sorgu, qint64 acilacak, QWidget *ust)
-    : DpxListeEkrani(ust), oturum_(oturum), denetleyici_(new MasrafListeDenetleyici(oturum, sorgu, this)),
-      secenek_(masrafSecenekProvider(oturum).izle(0)), tekrar_(masrafTekrarProvider(oturum).izle(0)),
-      acilacak_(acilacak) {
+    : FinListeEkrani(oturum, ust), denetleyici_(new MasrafListeDenetleyici(oturum, sorgu, this)),
+      secenek_(masrafSecenekProvider(oturum).izle(0)), tekrar_(masrafTekrarProvider(oturum).izle(0)) {
     setObjectName(QStringLiteral("MasraflarEkrani"));
-    setFocusPolicy(Qt::StrongFocus);
-    engelYeri_ = new QWidget(this);
-    auto *ed = new QVBoxLayout(engelYeri_);
-    ed->setContentsMargins(0, 0, 0, 0);
-    ustuneEkle(engelYeri_);
-    kutular_ = new QWidget(this);
-    kutular_->setObjectName(QStringLiteral("kutular"));
-    auto *kd = new QVBoxLayout(kutular_);
-    kd->setContentsMargins(0, 0, 0, 0);
-    ustuneEkle(kutular_);
+    acilacak_ = acilacak;
+    kutular_ = ustYeri(QStringLiteral("kutular"));
     kart_ = new DpxListeKarti(sutunlar(), kEnAzGenislik);
     kart_->setObjectName(QStringLiteral("masrafKarti"));
-    filtreleriKur();
-    kartKoy(kart_);
-    tazelemeAyarla([this] { finTazele(oturum_); });
-    connect(denetleyici_, &SayfaliListeTemeli::degisti, this, &MasraflarEkrani::yenile);
+    listeyiKur(denetleyici_, kart_);
     connect(&secenek_.sinyal(), &SaglayiciSinyali::degisti, this, &MasraflarEkrani::yenile);
     connect(&tekrar_.sinyal(), &SaglayiciSinyali::degisti, this, &MasraflarEkrani::yenile);
-    connect(&yetkiReddiProvider(oturum), &YetkiReddi::degisti, this, &MasraflarEkrani::yenile);
     yenile();
 }
 
 MasraflarEkrani::~MasraflarEkrani() = default;
 
-void MasraflarEkrani::showEvent(QShowEvent *olay) {
-    DpxListeEkrani::showEvent(olay);
-    setFocus();
-    if (acilacak_ > 0) {
-        // The route named an expense: the form opens once the screen is shown.
-        const qint64 id = std::exchange(acilacak_, 0);
-        QPointer<MasraflarEkrani> ben(this);
-        finSonra(this, [ben, id] {
-            if (ben && ben->isVisible())
-                ben->odakAc(id);
-        });
-    }
+void MasraflarEkrani::acilacakAc(qint64 id) {
+    // The route named an expense: its form.
+    odakAc(id);
 }
 
 QCoro::Task<> MasraflarEkrani::odakAc(qint64 id) {
@@ -260,16 +212,11 @@ void MasraflarEkrani::tekrarlar() {
 }
 
 FinYetki MasraflarEkrani::yetki() const {
-    const std::optional<MasrafListesi> &l = denetleyici_->sonSayfa();
-    return finYetki(oturum_, l ? l->izinler : Json::object());
+    return listeYetkisi(*denetleyici_);
 }
 
 bool MasraflarEkrani::engelli() const {
-    const std::exception_ptr h = denetleyici_->hata();
-    if (!h || denetleyici_->sonSayfa())
-        return false;
-    const FinHata f = FinHata::den(h);
-    return f.kod() == 403 || f.sunucudaYok();
+    return listeEngelli(*denetleyici_);
 }
 
 QString MasraflarEkrani::tekrarEtiketi() const {
@@ -317,44 +264,18 @@ void MasraflarEkrani::basligiKur() {
         k->setObjectName(QStringLiteral("kalemler"));
         eylemler << k;
     }
-    if (!engel && y.export_) {
-        auto *d = new DpxDugme(
-            {.etiket = disaAktariliyor_ ? QStringLiteral("Hazırlanıyor…") : QStringLiteral("Dışa Aktar"),
-             .simge = Ikon{0xf6dd},
-             .eylem = disaAktariliyor_ ? std::function<void()>() : [this] { disaAktar(); },
-             .ipucu = QStringLiteral("Süzgeçteki masrafları CSV olarak kaydet")});
-        d->setObjectName(QStringLiteral("disaAktar"));
-        d->setEnabled(!disaAktariliyor_);
-        eylemler << d;
-    }
-    if (!engel && y.create) {
-        auto *n = new DpxDugme({.etiket = QStringLiteral("Yeni Masraf"),
-                                .simge = Ikon{0xf067},
-                                .birincil = true,
-                                .eylem = [this] { yeni(); },
-                                .ipucu = QStringLiteral("Yeni masraf (Ctrl+N)")});
-        n->setObjectName(QStringLiteral("yeni"));
-        eylemler << n;
-    }
-    baslikKoy(finModulBaslik(oturum_, QStringLiteral("masraf"),
-                             QStringLiteral("İşletme giderlerinizi, vadelerini ve ödemelerini takip edin."),
-                             eylemler));
-    delete kisayol_;
-    kisayol_ = nullptr;
-    if (y.create && !engel) {
-        auto *k = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
-        k->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(k, &QShortcut::activated, this, [this] { yeni(); });
-        kisayol_ = k;
-    }
+    if (!engel && y.export_)
+        eylemler << disaAktarDugmesi(QStringLiteral("Süzgeçteki masrafları CSV olarak kaydet"));
+    if (!engel && y.create)
+        eylemler << yeniDugmesi(QStringLiteral("Yeni Masraf"), QStringLiteral("Yeni masraf (Ctrl+N)"),
+                                QStringLiteral("yeni"), [this] { yeni(); });
+    basligiKoy(QStringLiteral("masraf"),
+               QStringLiteral("İşletme giderlerinizi, vadelerini ve ödemelerini takip edin."), eylemler,
+               y.create && !engel, [this] { yeni(); });
 }
 
 void MasraflarEkrani::filtreleriKur() {
-    filtreler_ = new QWidget;
-    filtreler_->setObjectName(QStringLiteral("filtreler"));
-    auto *kok = new QVBoxLayout(filtreler_);
-    kok->setContentsMargins(16, 10, 16, 10);
-    kok->setSpacing(8);
+    QVBoxLayout *kok = filtreKokuKur({16, 10, 16, 10}, 8);
     auto *satir = new QWidget(filtreler_);
     auto *d = new SarmaliDuzen(8, 8, false, satir);
     cipler_ = new QWidget(satir);
@@ -366,24 +287,23 @@ void MasraflarEkrani::filtreleriKur() {
     new SarmaliDuzen(8, 8, false, seciciler_);
     d->addWidget(seciciler_);
     const MasrafSorgusu &s = sorgu();
-    auto *bas = new FinTarihKutusu(
-        {.tarih = finGunOku(s.bas),
-         .sec = [this](const QDate &g) { filtrele(sorgu().kopya({.ay = QString(), .bas = crGun(g)})); },
-         .temizle = [this] { filtrele(sorgu().kopya({.bas = QString()})); },
-         .yerTutucu = QStringLiteral("Başlangıç"),
-         .baslik = QStringLiteral("Tarih seçin")});
-    bas->setObjectName(QStringLiteral("bas"));
-    bas->setFixedWidth(142);
-    auto *bit = new FinTarihKutusu(
-        {.tarih = finGunOku(s.bit),
-         .sec = [this](const QDate &g) { filtrele(sorgu().kopya({.ay = QString(), .bit = crGun(g)})); },
-         .temizle = [this] { filtrele(sorgu().kopya({.bit = QString()})); },
-         .yerTutucu = QStringLiteral("Bitiş"),
-         .baslik = QStringLiteral("Tarih seçin")});
-    bit->setObjectName(QStringLiteral("bit"));
-    bit->setFixedWidth(142);
-    d->addWidget(bas);
-    d->addWidget(bit);
+    // A picked day replaces the month; emptying a box leaves the month as it is.
+    tarihKutulariKoy(d, {.bas = finGunOku(s.bas),
+                         .bit = finGunOku(s.bit),
+                         .basYerTutucu = QStringLiteral("Başlangıç"),
+                         .basBaslik = QStringLiteral("Tarih seçin"),
+                         .bitYerTutucu = QStringLiteral("Bitiş"),
+                         .bitBaslik = QStringLiteral("Tarih seçin"),
+                         .sec =
+                             [this](bool sonu, const QDate &g) {
+                                 filtrele(sonu ? sorgu().kopya({.ay = QString(), .bit = crGun(g)})
+                                               : sorgu().kopya({.ay = QString(), .bas = crGun(g)}));
+                             },
+                         .temizle =
+                             [this](bool sonu) {
+                                 filtrele(sonu ? sorgu().kopya({.bit = QString()})
+                                               : sorgu().kopya({.bas = QString()}));
+                             }});
     suzgec_ = new ListeSuzgecleri<MasrafSorgusu, MasrafListesi>(
         *denetleyici_, satir, {.arama = {.ipucu = QStringLiteral("Açıklama, belge no, tedarikçi ara…")}});
     d->addWidget(suzgec_->aramaAlani());
@@ -408,19 +328,16 @@ void MasraflarEkrani::kutulariCiz() {
     const MasrafSorgusu &s = sorgu();
     const MasrafOzet o = l ? l->ozet : MasrafOzet{};
     const QString buAy = finSonAylar(1).value(0);
-    const QString imza = QString::fromStdString(Json{
-        {"l", bool(l)},
-        {"a", s.ay.toStdString()},
-        {"d", s.durum.toStdString()},
-        {"b", o.buAy},
-        {"o", o.odenecek},
-        {"g", o.gecikmis},
-        {"oa", o.odenecekAdet},
-        {"ga", o.gecikmisAdet}}.dump());
-    if (imza == kutuImzasi_)
+    if (!kutularDegisti(kutular_, kutuImzasi_,
+                        Json{{"l", bool(l)},
+                             {"a", s.ay.toStdString()},
+                             {"d", s.durum.toStdString()},
+                             {"b", o.buAy},
+                             {"o", o.odenecek},
+                             {"g", o.gecikmis},
+                             {"oa", o.odenecekAdet},
+                             {"ga", o.gecikmisAdet}}))
         return;
-    kutuImzasi_ = imza;
-    bosalt(kutular_);
     const auto para = [&l](double x) {
         return l ? crPara(x) : QStringLiteral("—");
     };
@@ -458,7 +375,7 @@ void MasraflarEkrani::kutulariCiz() {
              filtrele(sorgu().kopya({.durum = QStringLiteral("gecikmis")}));
          }});
     gecikmis->setObjectName(QStringLiteral("kutu:gecikmis"));
-    kutular_->layout()->addWidget(new FinKpiSirasi({ay, odenecek, gecikmis}, 220, kutular_));
+    kutulariKoy(kutular_, {ay, odenecek, gecikmis});
 }
 
 void MasraflarEkrani::suzgecleriCiz() {
@@ -478,24 +395,12 @@ void MasraflarEkrani::suzgecleriCiz() {
             c->setObjectName(QStringLiteral("cip:tekrar"));
             cipler_->layout()->addWidget(c);
         }
-        const std::tuple<QString, QString, QRgb> tanim[] = {
-            {QString(), QStringLiteral("Tümü"), kMavi},
-            {QStringLiteral("odenecek"), QStringLiteral("Ödenecek"), kMavi},
-            {QStringLiteral("gecikmis"), QStringLiteral("Gecikmiş"), kKirmizi},
-            {QStringLiteral("odendi"), QStringLiteral("Ödendi"), kYesil}};
-        for (const auto &[kod, etiket, renk] : tanim) {
-            const QString k = kod;
-            auto *c = new FinCip({.etiket = etiket,
-                                  .secili = s.durum == kod,
-                                  .vurgu = renk,
-                                  .dokun =
-                                      [this, k] {
-                                          filtrele(sorgu().kopya({.durum = k}));
-                                      }},
-                                 cipler_);
-            c->setObjectName(QStringLiteral("cip:") + (kod.isEmpty() ? QStringLiteral("tumu") : kod));
-            cipler_->layout()->addWidget(c);
-        }
+        cipleriKoy(cipler_,
+                   {{QString(), QStringLiteral("Tümü"), kMavi},
+                    {QStringLiteral("odenecek"), QStringLiteral("Ödenecek"), kMavi},
+                    {QStringLiteral("gecikmis"), QStringLiteral("Gecikmiş"), kKirmizi},
+                    {QStringLiteral("odendi"), QStringLiteral("Ödendi"), kYesil}},
+                   s.durum, [this](const QString &k) { filtrele(sorgu().kopya({.durum = k})); });
     }
     // The category and month pickers, rebuilt when their entries or values changed.
     QList<DpxSecenek<qint64>> kalemler{{0, QStringLiteral("Tüm kalemler")}};
@@ -538,12 +443,8 @@ void MasraflarEkrani::suzgecleriCiz() {
 void MasraflarEkrani::yenile() {
     const bool engel = engelli();
     basligiKur();
-    if (engel && engelYeri_->layout()->count() == 0)
-        engelYeri_->layout()->addWidget(finDurumKarti(
-            denetleyici_->hata(), [this] { finTazele(oturum_); }, kGorunmezMetni));
-    else if (!engel)
-        bosalt(engelYeri_);
-    engelYeri_->setVisible(engel);
+    if (engel != engelVar())
+        engelKoy(engel ? denetleyici_->hata() : nullptr, kGorunmezMetni);
     kutular_->setVisible(!engel);
     kart_->setVisible(!engel);
     if (engel)
@@ -551,10 +452,9 @@ void MasraflarEkrani::yenile() {
     kutulariCiz();
     suzgecleriCiz();
     const MasrafSorgusu &s = sorgu();
-    ListeGorunumAyari ayar{.hataMetni = finListeHataMetni, .hataHali = finListeHataHali};
-    ayar.bos = {.simge = s.filtreVar() ? Ikon{0xf002} : Ikon{0xf543},
-                .metin = s.filtreVar() ? QStringLiteral("Bu süzgeçle eşleşen masraf yok.")
-                                       : QStringLiteral("Henüz masraf kaydı yok.")};
+    DpxBos::Ayar bos{.simge = s.filtreVar() ? Ikon{0xf002} : Ikon{0xf543},
+                     .metin = s.filtreVar() ? QStringLiteral("Bu süzgeçle eşleşen masraf yok.")
+                                            : QStringLiteral("Henüz masraf kaydı yok.")};
     // The empty state's button: a card that draws rows instead does not take it, so the one made
     // for the draw before goes unless the empty state holds it.
     if (bosTemizle_ && bosTemizle_->parent() == this)
@@ -569,7 +469,7 @@ void MasraflarEkrani::yenile() {
                                      this);
         temizle->setObjectName(QStringLiteral("suzgecleriTemizle"));
         bosTemizle_ = temizle;
-        ayar.bos.eylemler << temizle;
+        bos.eylemler << temizle;
     } else if (l && l->satirlar.isEmpty() && yetki().create) {
         auto *ilk = new DpxDugme({.etiket = QStringLiteral("İlk masrafı ekle"),
                                   .simge = Ikon{0xf067},
@@ -581,17 +481,12 @@ void MasraflarEkrani::yenile() {
                                  this);
         ilk->setObjectName(QStringLiteral("ilkMasraf"));
         bosTemizle_ = ilk;
-        ayar.bos.eylemler << ilk;
+        bos.eylemler << ilk;
     }
-    ayar.etiketli = false;
-    DpxListeKarti::Gorunum g = listeGorunumu(*denetleyici_, std::move(ayar));
+    DpxListeKarti::Gorunum g = kartGorunumu(*denetleyici_, *suzgec_, std::move(bos));
     if (const std::optional<MasrafListesi> &l = denetleyici_->sonSayfa();
         l && !l->satirlar.isEmpty() && l->ozet.seciliToplam)
         g.altToplam = QStringLiteral("Süzgeçteki toplam: ") + crPara(*l->ozet.seciliToplam);
-    g.tekrar = [this] {
-        finTazele(oturum_);
-    };
-    suzgec_->sayfalamaBagla(g);
     kart_->ayarla(std::move(g));
     if (const std::optional<MasrafListesi> &l = denetleyici_->sonSayfa();
         l && kart_->hal() == DpxListeKarti::Hal::liste)
@@ -615,8 +510,8 @@ void MasraflarEkrani::satirlariCiz(const MasrafListesi &l) {
             };
         };
         DpxSatir s;
-        s << DpxHucre::metin(crTarih(m.masrafTarihi), stil(kArduvaz));
-        s << DpxHucre::metin(m.kalemAdi.isEmpty() ? QStringLiteral("—") : m.kalemAdi, stil(gri700));
+        s << DpxHucre::metin(crTarih(m.masrafTarihi), finHucreStili(kArduvaz));
+        s << DpxHucre::metin(m.kalemAdi.isEmpty() ? QStringLiteral("—") : m.kalemAdi, finHucreStili(gri700));
         s << aciklamaHucresi(m);
         s << vadeHucresi(m);
         s << tutarHucresi(m);
@@ -629,10 +524,10 @@ void MasraflarEkrani::satirlariCiz(const MasrafListesi &l) {
                                                        .renk = QColor::fromRgba(kMavi),
                                                        .ic = {7, 4, 7, 4}})}});
         else
-            s << DpxHucre::metin(QStringLiteral("—"), stil(gri400));
+            s << DpxHucre::metin(QStringLiteral("—"), finHucreStili(gri400));
         DpxHucreSatiri eylemler;
         if (m.id == mesgulSatir_) {
-            eylemler << DpxParca::metin(QStringLiteral("İşleniyor…"), stil(gri500, 0, 11));
+            eylemler << DpxParca::metin(QStringLiteral("İşleniyor…"), finHucreStili(gri500, 0, 11));
         } else {
             const QStringList e = this->eylemler(m);
             if (e.contains(u"odendi"))
@@ -675,12 +570,8 @@ void MasraflarEkrani::menuAc(const MasrafSatiri &m) {
             menu.addSeparator();
         finMenuOgesi(&menu, QStringLiteral("sil"), Ikon{0xf1f8}, QStringLiteral("Sil"), true);
     }
-    if (menu.isEmpty())
-        return;
-    QPointer<MasraflarEkrani> ben(this);
-    const QAction *a = menu.exec(QCursor::pos());
-    if (a && ben)
-        eylem(m, a->data().toString());
+    if (const QString secim = menuSecimi(menu); !secim.isEmpty())
+        eylem(m, secim);
 }
 
 void MasraflarEkrani::eylem(const MasrafSatiri &m, const QString &anahtar) {
@@ -713,18 +604,8 @@ void MasraflarEkrani::eylem(const MasrafSatiri &m, const QString &anahtar) {
 }
 
 QCoro::Task<> MasraflarEkrani::disaAktar() {
-    if (disaAktariliyor_)
-        co_return;
-    QPointer<MasraflarEkrani> ben(this);
-    disaAktariliyor_ = true;
-    basligiKur();
-    QCoro::Task<FinDosya> indirme = masrafIstemciProvider(oturum_).disaAktar(sorgu());
-    const QString onek = QStringLiteral("masraflar-");
-    co_await finListeyiDisaAktar(this, oturum_, std::move(indirme), onek);
-    if (!ben)
-        co_return;
-    disaAktariliyor_ = false;
-    basligiKur();
+    return listeyiDisaAktar([this] { return masrafIstemciProvider(oturum_).disaAktar(sorgu()); },
+                            QStringLiteral("masraflar-"));
 }
 
 } // namespace tarvix

@@ -5,10 +5,9 @@
 // due warning, status, payment account, document and actions, and the pager. Reads come from the
 // session's cached reads; every write steps FinTazeleme, which reloads all.
 
+#include "app/ekranlar/finans/fin_liste_ekrani.h"
 #include "app/ekranlar/finans/finans_yetki.h"
 #include "app/ekranlar/finans/masraf/masraf_istemci.h"
-#include "app/ekranlar/ortak/sayfali_liste.h"
-#include "app/kit/dpx_liste_ekrani.h"
 #include "app/kit/dpx_pill.h"
 
 #include <QPointer>
@@ -21,18 +20,11 @@
 namespace tarvix {
 
 class DpxListeKarti;
-template <class Sorgu, class Sayfa> class ListeSuzgecleri;
 
-class MasrafListeDenetleyici : public SayfaliListe<MasrafSorgusu, MasrafListesi> {
+class MasrafListeDenetleyici
+    : public FinListeDenetleyici<MasrafSorgusu, MasrafListesi, &MasrafListesi::satirlar> {
 public:
-    static constexpr std::chrono::milliseconds kAramaBeklemesi{350};
-
     MasrafListeDenetleyici(Kapsayici &oturum, MasrafSorgusu sorgu, QObject *ust = nullptr);
-
-protected:
-    qsizetype satirSayisi(const MasrafListesi &p) const override { return p.satirlar.size(); }
-    QList<qint64> kimlikler(const MasrafListesi &p) const override;
-    DpxSayfaHesabi hesapla(const MasrafListesi &p) const override;
 };
 
 // The status badge: paid green, overdue red, else amber.
@@ -40,7 +32,7 @@ struct MasrafDurumRozeti {
     static DpxPill::Veri veri(const MasrafSatiri &m);
 };
 
-class MasraflarEkrani : public DpxListeEkrani {
+class MasraflarEkrani : public FinListeEkrani {
     Q_OBJECT
 public:
     // acilacak: an expense the route names, opened in the form once the screen is shown.
@@ -58,39 +50,31 @@ public:
 
     void filtrele(const MasrafSorgusu &s);
     void temizle();
-    QCoro::Task<> disaAktar();
+    QCoro::Task<> disaAktar() override;
     void eylem(const MasrafSatiri &m, const QString &anahtar);
     void yeni();
     // The recurring templates' drawer.
     void tekrarlar();
 
-protected:
-    void showEvent(QShowEvent *olay) override;
-
 private:
-    void yenile();
-    void basligiKur();
-    void filtreleriKur();
+    void yenile() override;
+    void basligiKur() override;
+    void filtreleriKur() override;
+    void acilacakAc(qint64 id) override;
     void suzgecleriCiz();
     void kutulariCiz();
     void satirlariCiz(const MasrafListesi &l);
     void menuAc(const MasrafSatiri &m);
     QCoro::Task<> odakAc(qint64 id);
 
-    Kapsayici &oturum_;
     MasrafListeDenetleyici *denetleyici_;
     MasrafSecenekSaglayici::Izleme secenek_;
     MasrafTekrarSaglayici::Izleme tekrar_;
-    qint64 acilacak_ = 0;
-    QObject *kisayol_ = nullptr;
-    bool disaAktariliyor_ = false;
     qint64 mesgulSatir_ = 0;
     std::optional<std::tuple<FinYetki, bool, QString>> cizilenBaslik_;
-    QWidget *engelYeri_;
     QWidget *kutular_;
     QString kutuImzasi_;
     DpxListeKarti *kart_;
-    QWidget *filtreler_ = nullptr;
     QWidget *cipler_ = nullptr;
     QString cipImzasi_;
     QWidget *seciciler_ = nullptr;
