@@ -150,19 +150,26 @@ GlTeklifKarti::GlTeklifKarti(const GlTeklif &t, const std::optional<GlBakiye> &b
     d->setSpacing(12);
     auto *sol = new QVBoxLayout;
     sol->setSpacing(3);
-    auto *ilk = new QHBoxLayout;
-    ilk->setSpacing(6);
     QLabel *firma = dpxDuzEtiket(t.saglayici.isEmpty() ? QStringLiteral("Kargo firması") : t.saglayici);
     firma->setFont(dpxYazi(13.4, QFont::ExtraBold));
-    ilk->addWidget(firma);
+    firma->setWordWrap(true);
+    sol->addWidget(firma);
+    // The marks on a line of their own under the company: beside it they left the company, the
+    // amount and the button three squeezed columns in the 400 px detail panel.
+    auto *isaretler = new QHBoxLayout;
+    isaretler->setSpacing(6);
     if (t.enUcuz)
-        ilk->addWidget(new DpxPill(QStringLiteral("En Ucuz"), QColor::fromRgba(P::yesil50),
-                                   QColor::fromRgba(P::yesil700), Ikon{0xF005, IkonStili::Dolu}));
+        isaretler->addWidget(new DpxPill(QStringLiteral("En Ucuz"), QColor::fromRgba(P::yesil50),
+                                         QColor::fromRgba(P::yesil700), Ikon{0xF005, IkonStili::Dolu}));
     if (bilinir && !yeterli)
-        ilk->addWidget(new DpxPill(QStringLiteral("Bakiye Yetersiz"), QColor::fromRgba(P::kirmizi50),
-                                   QColor::fromRgba(P::kirmizi600), Ikon{0xF06A, IkonStili::Dolu}));
-    ilk->addStretch(1);
-    sol->addLayout(ilk);
+        isaretler->addWidget(new DpxPill(QStringLiteral("Bakiye Yetersiz"), QColor::fromRgba(P::kirmizi50),
+                                         QColor::fromRgba(P::kirmizi600), Ikon{0xF06A, IkonStili::Dolu}));
+    if (isaretler->count() > 0) {
+        isaretler->addStretch(1);
+        sol->addLayout(isaretler);
+    } else {
+        delete isaretler;
+    }
     QStringList ikinci;
     if (!t.servis.isEmpty())
         ikinci << t.servis;
@@ -177,12 +184,15 @@ GlTeklifKarti::GlTeklifKarti(const GlTeklif &t, const std::optional<GlBakiye> &b
     alt->setWordWrap(true);
     sol->addWidget(alt);
     d->addLayout(sol, 1);
+    // The amount over its button, right-aligned: two columns, the left one wide enough to read.
+    auto *sag = new QVBoxLayout;
+    sag->setSpacing(6);
     QLabel *tutar = dpxDuzEtiket(bilinir ? glTutar(t.toplam, t.para) : QStringLiteral("Tutar bilinmiyor"));
     tutar->setObjectName(QStringLiteral("tutar"));
     tutar->setFont(bilinir ? dpxYazi(17, QFont::ExtraBold) : dpxYazi(12.4));
     if (!bilinir)
         tutar->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(P::gri500)));
-    d->addWidget(tutar);
+    sag->addWidget(tutar, 0, Qt::AlignRight);
     if (bilinir && !yeterli) {
         dugme_ =
             new DpxDugme({.etiket = QStringLiteral("Bakiye Yükle"), .simge = Ikon{0xF35D, IkonStili::Dolu}});
@@ -197,7 +207,9 @@ GlTeklifKarti::GlTeklifKarti(const GlTeklif &t, const std::optional<GlBakiye> &b
             dugme_->setEylem(std::move(sec));
     }
     dugme_->setObjectName(QStringLiteral("teklifDugmesi"));
-    d->addWidget(dugme_);
+    sag->addWidget(dugme_, 0, Qt::AlignRight);
+    sag->addStretch(1);
+    d->addLayout(sag);
 }
 
 void glDisAc(QWidget *baglam, const QString &baglanti) {
