@@ -145,17 +145,21 @@ GlTeklifKarti::GlTeklifKarti(const GlTeklif &t, const std::optional<GlBakiye> &b
     setStyleSheet(
         QStringLiteral("QFrame#glTeklifKarti { background: %1; border: 1px solid %2; border-radius: 10px; }")
             .arg(Tema::stilRengi(zemin), Tema::stilRengi(kenar)));
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(14, 10, 14, 10);
+    // The company, its marks and terms beside the amount, the button on a line of its own under
+    // them: side by side the four left three squeezed columns in the 400 px detail panel.
+    auto *dikey = new QVBoxLayout(this);
+    dikey->setContentsMargins(14, 10, 14, 10);
+    dikey->setSpacing(8);
+    auto *d = new QHBoxLayout;
     d->setSpacing(12);
+    dikey->addLayout(d);
     auto *sol = new QVBoxLayout;
     sol->setSpacing(3);
     QLabel *firma = dpxDuzEtiket(t.saglayici.isEmpty() ? QStringLiteral("Kargo firması") : t.saglayici);
     firma->setFont(dpxYazi(13.4, QFont::ExtraBold));
     firma->setWordWrap(true);
     sol->addWidget(firma);
-    // The marks on a line of their own under the company: beside it they left the company, the
-    // amount and the button three squeezed columns in the 400 px detail panel.
+    // The marks on a line of their own under the company.
     auto *isaretler = new QHBoxLayout;
     isaretler->setSpacing(6);
     if (t.enUcuz)
@@ -184,15 +188,12 @@ GlTeklifKarti::GlTeklifKarti(const GlTeklif &t, const std::optional<GlBakiye> &b
     alt->setWordWrap(true);
     sol->addWidget(alt);
     d->addLayout(sol, 1);
-    // The amount over its button, right-aligned: two columns, the left one wide enough to read.
-    auto *sag = new QVBoxLayout;
-    sag->setSpacing(6);
     QLabel *tutar = dpxDuzEtiket(bilinir ? glTutar(t.toplam, t.para) : QStringLiteral("Tutar bilinmiyor"));
     tutar->setObjectName(QStringLiteral("tutar"));
     tutar->setFont(bilinir ? dpxYazi(17, QFont::ExtraBold) : dpxYazi(12.4));
     if (!bilinir)
         tutar->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(P::gri500)));
-    sag->addWidget(tutar, 0, Qt::AlignRight);
+    d->addWidget(tutar, 0, Qt::AlignTop);
     if (bilinir && !yeterli) {
         dugme_ =
             new DpxDugme({.etiket = QStringLiteral("Bakiye Yükle"), .simge = Ikon{0xF35D, IkonStili::Dolu}});
@@ -207,9 +208,7 @@ GlTeklifKarti::GlTeklifKarti(const GlTeklif &t, const std::optional<GlBakiye> &b
             dugme_->setEylem(std::move(sec));
     }
     dugme_->setObjectName(QStringLiteral("teklifDugmesi"));
-    sag->addWidget(dugme_, 0, Qt::AlignRight);
-    sag->addStretch(1);
-    d->addLayout(sag);
+    dikey->addWidget(dugme_, 0, Qt::AlignRight);
 }
 
 void glDisAc(QWidget *baglam, const QString &baglanti) {

@@ -469,7 +469,7 @@ private Q_SLOTS:
     // window's: the company, both marks, the amount and "Bakiye Yükle" stand whole inside the card.
     void yetersizTeklifKartiSigar_data() {
         QTest::addColumn<int>("genislik");
-        QTest::newRow("detay paneli") << 360;
+        QTest::newRow("detay paneli") << 340;
         QTest::newRow("yeni gönderi") << 560;
     }
     void yetersizTeklifKartiSigar() {
