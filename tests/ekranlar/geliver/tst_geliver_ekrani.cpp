@@ -15,6 +15,7 @@
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_pill.h"
+#include "app/kit/dpx_tablo.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/tiklama.h"
@@ -463,6 +464,32 @@ private Q_SLOTS:
         ka->akis().onayla(true);
         bekle(ka->akis().gonder());
         QCOMPARE(satinAlmalar(), 1);
+    }
+
+    // In the room the shell leaves a 1100×700 window (and a 1400×860 one) the shipments table
+    // needs no sideways scroll: its last column, the print and open buttons, stays in view.
+    void gonderiTablosuSigar_data() {
+        QTest::addColumn<QSize>("boyut");
+        QTest::newRow("1100×700") << QSize(884, 596);
+        QTest::newRow("1400×860") << QSize(1184, 756);
+    }
+    void gonderiTablosuSigar() {
+        QFETCH(QSize, boyut);
+        DemoOturumu d;
+        QVERIFY(d.kur());
+        GeliverEkrani ekran(*d.oturum, GlSorgu{});
+        ekran.resize(boyut);
+        ekran.show();
+        QVERIFY(bekleYuklendi(ekran.denetleyici()));
+        QTest::qWait(50);
+        DpxTablo *tablo = nullptr;
+        for (DpxTablo *t : ekran.findChildren<DpxTablo *>())
+            if (t->isVisible() && t->model() && t->model()->rowCount() > 0)
+                tablo = t;
+        QVERIFY(tablo);
+        QVERIFY2(
+            tablo->enAzGenislik() <= tablo->viewport()->width(),
+            qPrintable(QStringLiteral("%1 > %2").arg(tablo->enAzGenislik()).arg(tablo->viewport()->width())));
     }
 
     // An offer the balance does not cover, in the detail panel's room and the new shipment
