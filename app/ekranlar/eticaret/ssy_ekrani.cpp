@@ -192,18 +192,22 @@ SsyEkrani::SsyEkrani(Kapsayici &oturum, QWidget *ust)
                                d_->aramaKoy(m);
                            }});
     arama_->setObjectName(QStringLiteral("ssyArama"));
-    filtre->addWidget(arama_, 2);
+    filtre->addWidget(arama_, 1);
     pazaryeriSecici_ = new DpxSecici<qint64>(0, {{0, s("Tüm pazaryerleri sütunları")}},
                                              [this](const qint64 &id) { d_->pazaryeriKoy(id); });
     pazaryeriSecici_->setObjectName(QStringLiteral("ssyPazaryeri"));
-    filtre->addWidget(pazaryeriSecici_, 1);
+    // The pickers as wide as their longest choice ("Tüm pazaryerleri sütunları" whole in a 1100 px
+    // window); the search takes what is left.
+    pazaryeriSecici_->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    filtre->addWidget(pazaryeriSecici_);
     eslemeSecici_ = new DpxSecici<QString>(QStringLiteral("tum"),
                                            {{QStringLiteral("tum"), s("Tümü")},
                                             {QStringLiteral("var"), s("Eşleşmesi olan")},
                                             {QStringLiteral("yok"), s("Eşleşmesi olmayan")}},
                                            [this](const QString &f) { d_->eslemeFiltresiKoy(f); });
     eslemeSecici_->setObjectName(QStringLiteral("ssyEslemeFiltresi"));
-    filtre->addWidget(eslemeSecici_, 1);
+    eslemeSecici_->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    filtre->addWidget(eslemeSecici_);
     md->addLayout(filtre);
     matris_ = new DpxTablo({}, 300);
     matris_->setObjectName(QStringLiteral("ssyMatris"));

@@ -122,7 +122,7 @@ GeliverEkrani::GeliverEkrani(Kapsayici &oturum, GlSorgu sorgu, QWidget *ust)
     ozetDuzeni_->setSpacing(12);
     ustuneEkle(ozet_);
 
-    auto *kart = new DpxListeKarti(sutunlar(), 900);
+    auto *kart = new DpxListeKarti(sutunlar(), 820);
     auto *filtre = new QWidget;
     auto *fd = new QVBoxLayout(filtre);
     fd->setContentsMargins(16, 8, 16, 8);

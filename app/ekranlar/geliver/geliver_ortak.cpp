@@ -145,24 +145,35 @@ GlTeklifKarti::GlTeklifKarti(const GlTeklif &t, const std::optional<GlBakiye> &b
     setStyleSheet(
         QStringLiteral("QFrame#glTeklifKarti { background: %1; border: 1px solid %2; border-radius: 10px; }")
             .arg(Tema::stilRengi(zemin), Tema::stilRengi(kenar)));
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(14, 10, 14, 10);
+    // The company, its marks and terms beside the amount, the button on a line of its own under
+    // them: side by side the four left three squeezed columns in the 400 px detail panel.
+    auto *dikey = new QVBoxLayout(this);
+    dikey->setContentsMargins(14, 10, 14, 10);
+    dikey->setSpacing(8);
+    auto *d = new QHBoxLayout;
     d->setSpacing(12);
+    dikey->addLayout(d);
     auto *sol = new QVBoxLayout;
     sol->setSpacing(3);
-    auto *ilk = new QHBoxLayout;
-    ilk->setSpacing(6);
     QLabel *firma = dpxDuzEtiket(t.saglayici.isEmpty() ? QStringLiteral("Kargo firması") : t.saglayici);
     firma->setFont(dpxYazi(13.4, QFont::ExtraBold));
-    ilk->addWidget(firma);
+    firma->setWordWrap(true);
+    sol->addWidget(firma);
+    // The marks on a line of their own under the company.
+    auto *isaretler = new QHBoxLayout;
+    isaretler->setSpacing(6);
     if (t.enUcuz)
-        ilk->addWidget(new DpxPill(QStringLiteral("En Ucuz"), QColor::fromRgba(P::yesil50),
-                                   QColor::fromRgba(P::yesil700), Ikon{0xF005, IkonStili::Dolu}));
+        isaretler->addWidget(new DpxPill(QStringLiteral("En Ucuz"), QColor::fromRgba(P::yesil50),
+                                         QColor::fromRgba(P::yesil700), Ikon{0xF005, IkonStili::Dolu}));
     if (bilinir && !yeterli)
-        ilk->addWidget(new DpxPill(QStringLiteral("Bakiye Yetersiz"), QColor::fromRgba(P::kirmizi50),
-                                   QColor::fromRgba(P::kirmizi600), Ikon{0xF06A, IkonStili::Dolu}));
-    ilk->addStretch(1);
-    sol->addLayout(ilk);
+        isaretler->addWidget(new DpxPill(QStringLiteral("Bakiye Yetersiz"), QColor::fromRgba(P::kirmizi50),
+                                         QColor::fromRgba(P::kirmizi600), Ikon{0xF06A, IkonStili::Dolu}));
+    if (isaretler->count() > 0) {
+        isaretler->addStretch(1);
+        sol->addLayout(isaretler);
+    } else {
+        delete isaretler;
+    }
     QStringList ikinci;
     if (!t.servis.isEmpty())
         ikinci << t.servis;
@@ -182,7 +193,7 @@ GlTeklifKarti::GlTeklifKarti(const GlTeklif &t, const std::optional<GlBakiye> &b
     tutar->setFont(bilinir ? dpxYazi(17, QFont::ExtraBold) : dpxYazi(12.4));
     if (!bilinir)
         tutar->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(P::gri500)));
-    d->addWidget(tutar);
+    d->addWidget(tutar, 0, Qt::AlignTop);
     if (bilinir && !yeterli) {
         dugme_ =
             new DpxDugme({.etiket = QStringLiteral("Bakiye Yükle"), .simge = Ikon{0xF35D, IkonStili::Dolu}});
@@ -197,7 +208,7 @@ GlTeklifKarti::GlTeklifKarti(const GlTeklif &t, const std::optional<GlBakiye> &b
             dugme_->setEylem(std::move(sec));
     }
     dugme_->setObjectName(QStringLiteral("teklifDugmesi"));
-    d->addWidget(dugme_);
+    dikey->addWidget(dugme_, 0, Qt::AlignRight);
 }
 
 void glDisAc(QWidget *baglam, const QString &baglanti) {

@@ -23,6 +23,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -168,6 +169,14 @@ ArsivPaneli::ArsivPaneli(PaketlemeIstemci &istemci, PaketlemeYetki yetki, QWidge
     tablo_->setShowGrid(false);
     tablo_->setWordWrap(true);
     QHeaderView *h = tablo_->horizontalHeader();
+    // No column narrower than the widest caption ("PAKETLEYEN", "İŞLEME AL"): with a record's
+    // detail open beside it the stretching columns were cut to 61 px; the table scrolls instead.
+    const QFontMetrics olcu(h->font());
+    int enGenisBaslik = 0;
+    for (const QString &b : basliklar)
+        enGenisBaslik = std::max(enGenisBaslik, olcu.horizontalAdvance(b));
+    h->setMinimumSectionSize(enGenisBaslik +
+                             2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h) + 4);
     const int sabit[] = {92, 104, -3, -3, -2, 74, 116, -3, 58};
     for (int c = 0; c < 9; ++c) {
         h->setSectionResizeMode(c, sabit[c] > 0 ? QHeaderView::Fixed : QHeaderView::Stretch);

@@ -68,8 +68,11 @@ DpxHucreSatiri buyukDeger(const QString &m, const QColor &renk) {
     return {metin(m, stil(renk, QFont::Bold, 15))};
 }
 
+// A small grey note; it wraps onto a second line in a narrow card rather than being cut.
 DpxHucreSatiri kucuk(const QString &m, const QColor &renk = kAltGri, const QString &ipucu = {}) {
-    return {metin(m, stil(renk, 0, 11), ipucu)};
+    DpxYaziStili s = stil(renk, 0, 11);
+    s.enFazlaSatir = 2;
+    return {metin(m, s, ipucu)};
 }
 
 PzmFinansKarti kart(QList<DpxHucreSatiri> satirlar, bool vurgulu = false) {

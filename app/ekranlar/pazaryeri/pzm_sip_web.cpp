@@ -49,7 +49,7 @@ void kartCiz(QPainter &p, const QRectF &a, bool vurgulu) {
 } // namespace
 
 QList<PzmIzgaraSutunu> PzmSiparisListesiWeb::finansSutunlari() {
-    return {{QStringLiteral("KOMİSYON"), kFinansSutunu, false},
+    return {{QStringLiteral("KOMİSYON"), kKomisyonSutunu, false},
             {QStringLiteral("HİZMET / KESİNTİ"), kFinansSutunu, false},
             {QStringLiteral("KARGO"), kFinansSutunu, false},
             {QStringLiteral("BİRİM MALİYET"), kFinansSutunu, false},

@@ -21,6 +21,8 @@ public:
     static constexpr int kSol = 380;
     static constexpr int kSag = 236;
     static constexpr int kFinansSutunu = 176;
+    // The commission column holds "Tahmini Komisyon:" with a three-figure amount on one line.
+    static constexpr int kKomisyonSutunu = 212;
     static constexpr int kGrupSatiri = 96;        // a group's header without the finance right
     static constexpr int kFinansGrupSatiri = 132; // with it: the order's profit under its price
     static constexpr int kSatir = 164;            // an order or line row without finance columns

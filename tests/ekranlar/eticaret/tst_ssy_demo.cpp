@@ -2,7 +2,10 @@
 // quick stock and a dotted decimal price arrive as typed, a match moves a product and its
 // removal empties the cell, a run reports and changes the listed stocks, a write whose answer was dropped
 // sent again under its id is carried out once, and the viewer's writes are refused.
+#include "app/core/tema.h"
 #include "app/ekranlar/eticaret/et_ortak.h"
+#include "app/ekranlar/eticaret/ssy_denetleyici.h"
+#include "app/ekranlar/eticaret/ssy_ekrani.h"
 #include "app/ekranlar/eticaret/ssy_gonder_veri.h"
 #include "app/ekranlar/eticaret/ssy_veri.h"
 #include "app/ekranlar/ortak/modul_hatasi.h"
@@ -10,6 +13,8 @@
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/yakalanan_hata.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QtTest>
 
 using namespace tarvix;
@@ -163,6 +168,34 @@ private Q_SLOTS:
         QVERIFY(!d.sutunlar().isEmpty());
         const auto h = istisna<EtHata>(bekle(hatasi(c.stokSenkron(QStringLiteral("ssy-i-1")))));
         QVERIFY(h && h->reddedildi());
+    }
+
+    // In the room the shell leaves a 1100×700 window (and a 1400×860 one) the matrix's pickers
+    // show their longest choice ("Tüm pazaryerleri sütunları") whole and stand inside the screen.
+    void dardaSecicilerSigar_data() {
+        QTest::addColumn<QSize>("boyut");
+        QTest::newRow("1100×700") << QSize(884, 596);
+        QTest::newRow("1400×860") << QSize(1184, 756);
+    }
+    void dardaSecicilerSigar() {
+        QFETCH(QSize, boyut);
+        // The program's font and style (the last test of the class: the look stays).
+        temayiUygula(*static_cast<QApplication *>(QCoreApplication::instance()));
+        DemoOturumu o(DemoOturumu::ogleAyarlari());
+        QVERIFY(o.kur(kEditor));
+        SsyEkrani e(*o.oturum);
+        e.resize(boyut);
+        e.show();
+        QTRY_VERIFY_WITH_TIMEOUT(e.denetleyici()->durum().has_value() && !e.denetleyici()->yukleniyor(),
+                                 20000);
+        QTest::qWait(50);
+        QCOMPARE(e.width(), boyut.width());
+        for (const char *ad : {"ssyPazaryeri", "ssyEslemeFiltresi"}) {
+            auto *secici = e.findChild<QComboBox *>(QString::fromLatin1(ad));
+            QVERIFY2(secici && secici->isVisible(), ad);
+            QVERIFY2(secici->width() >= secici->sizeHint().width(), ad);
+            QVERIFY2(secici->mapTo(&e, QPoint(secici->width(), 0)).x() <= e.width(), ad);
+        }
     }
 };
 

@@ -2,6 +2,7 @@
 // the boxes, the search pause, the refresh tick by hand, the side panel across the width
 // threshold; what an edit-only user is offered; the settings' token never shown, logged or
 // answered; the new shipment's field reading and the draft question; the purchase dialog's keys.
+#include "app/core/tema.h"
 #include "app/ekranlar/geliver/geliver_ayarlar_ekrani.h"
 #include "app/ekranlar/geliver/geliver_denetleyici.h"
 #include "app/ekranlar/geliver/geliver_ekrani.h"
@@ -13,6 +14,8 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_onay_kutusu.h"
+#include "app/kit/dpx_pill.h"
+#include "app/kit/dpx_tablo.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/tiklama.h"
@@ -466,6 +469,85 @@ private Q_SLOTS:
         ka->akis().onayla(true);
         bekle(ka->akis().gonder());
         QCOMPARE(satinAlmalar(), 1);
+    }
+
+    // In the room the shell leaves a 1100×700 window (and a 1400×860 one) the shipments table
+    // needs no sideways scroll: its last column, the print and open buttons, stays in view.
+    void gonderiTablosuSigar_data() {
+        QTest::addColumn<QSize>("boyut");
+        QTest::newRow("1100×700") << QSize(884, 596);
+        QTest::newRow("1400×860") << QSize(1184, 756);
+    }
+    void gonderiTablosuSigar() {
+        QFETCH(QSize, boyut);
+        DemoOturumu d;
+        QVERIFY(d.kur());
+        GeliverEkrani ekran(*d.oturum, GlSorgu{});
+        ekran.resize(boyut);
+        ekran.show();
+        QVERIFY(bekleYuklendi(ekran.denetleyici()));
+        QTest::qWait(50);
+        DpxTablo *tablo = nullptr;
+        for (DpxTablo *t : ekran.findChildren<DpxTablo *>())
+            if (t->isVisible() && t->model() && t->model()->rowCount() > 0)
+                tablo = t;
+        QVERIFY(tablo);
+        QVERIFY2(
+            tablo->enAzGenislik() <= tablo->viewport()->width(),
+            qPrintable(QStringLiteral("%1 > %2").arg(tablo->enAzGenislik()).arg(tablo->viewport()->width())));
+    }
+
+    // An offer the balance does not cover, in the detail panel's room and the new shipment
+    // window's: the company, both marks, the amount and "Bakiye Yükle" stand whole inside the card.
+    void yetersizTeklifKartiSigar_data() {
+        QTest::addColumn<int>("genislik");
+        QTest::newRow("detay paneli") << 340;
+        QTest::newRow("yeni gönderi") << 560;
+    }
+    void yetersizTeklifKartiSigar() {
+        QFETCH(int, genislik);
+        // The program's font and style (the last test of the class: the look stays for the rest).
+        temayiUygula(*static_cast<QApplication *>(QCoreApplication::instance()));
+        GlTeklif t;
+        t.id = QStringLiteral("t1");
+        t.saglayici = QStringLiteral("Yurtiçi Kargo");
+        t.servis = QStringLiteral("Standart Teslimat");
+        t.sure = QStringLiteral("1-3 iş günü");
+        t.kdvHaric = 1040.46;
+        t.kdv = 208.09;
+        t.toplam = 1248.55;
+        t.enUcuz = true;
+        t.bakiyeYeterli = false;
+        QWidget kap;
+        auto *d = new QVBoxLayout(&kap);
+        d->setContentsMargins(0, 0, 0, 0);
+        auto *kart = new GlTeklifKarti(
+            t, GlBakiye{.tutar = 120}, true, [] {}, [] {});
+        d->addWidget(kart);
+        kap.resize(genislik, kap.sizeHint().height());
+        kap.show();
+        QTest::qWait(30);
+        kap.resize(genislik, kap.heightForWidth(genislik) > 0 ? kap.heightForWidth(genislik) : kap.height());
+        QTest::qWait(30);
+        if (const QByteArray yer = qgetenv("GL_RESIM_KLASORU"); !yer.isEmpty())
+            kap.grab().save(QString::fromLocal8Bit(yer) +
+                            QStringLiteral("/yetersiz_teklif_%1.png").arg(genislik));
+        QCOMPARE(kart->width(), genislik);
+        const QRect ic = kart->rect();
+        QStringList pilller;
+        for (DpxPill *p : kart->findChildren<DpxPill *>()) {
+            pilller << p->veri().metin;
+            QVERIFY2(p->width() >= p->sizeHint().width(), qPrintable(p->veri().metin));
+            QVERIFY(ic.contains(QRect(p->mapTo(kart, QPoint()), p->size())));
+        }
+        QCOMPARE(pilller, (QStringList{QStringLiteral("En Ucuz"), QStringLiteral("Bakiye Yetersiz")}));
+        auto *tutar = kart->findChild<QLabel *>(QStringLiteral("tutar"));
+        QVERIFY(tutar->width() >= tutar->sizeHint().width());
+        QVERIFY(ic.contains(QRect(tutar->mapTo(kart, QPoint()), tutar->size())));
+        DpxDugme *dugme = kart->dugme();
+        QCOMPARE(dugme->etiket(), QStringLiteral("Bakiye Yükle"));
+        QVERIFY(dugme->width() >= dugme->sizeHint().width());
+        QVERIFY(ic.contains(QRect(dugme->mapTo(kart, QPoint()), dugme->size())));
     }
 };
 

@@ -16,6 +16,7 @@
 #include "tests/destek/tiklama.h"
 #include "tests/ekranlar/paketleme/istasyon_ortami.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -313,6 +314,46 @@ private Q_SLOTS:
         QVERIFY(!ekran.arsivPaneli()->findChild<QWidget *>(QStringLiteral("pkKoru")));
         ekran.sekmeSec(0);
         QTRY_VERIFY(ekran.istasyonPaneli()->taramaAlani()->hasFocus());
+    }
+
+    // In the room the shell leaves a 1100×700 window (and a 1400×860 one), with a record's detail
+    // open beside the table, every column's caption of the archive reads whole.
+    void arsivBasliklariSigar_data() {
+        QTest::addColumn<QSize>("boyut");
+        QTest::newRow("1100×700") << QSize(884, 596);
+        QTest::newRow("1400×860") << QSize(1184, 756);
+    }
+    void arsivBasliklariSigar() {
+        QFETCH(QSize, boyut);
+        Ortam o;
+        sessizBildirimMerkezi(o.auth.kapsayici);
+        o.sunucu.yanitla("GET", yol("ozet"), Yanit::zarf(200, true, {}, ozetYetkili(ozetVerisi(false))));
+        o.sunucu.yanitla(
+            "GET", yol("kayit"),
+            Yanit::zarf(200, true, {},
+                        Json{{"kayit", {{"id", 41}, {"alici", "Ayşe Yılmaz"}, {"durum", "tamamlandi"}}}}));
+        PaketlemeEkrani ekran(o.auth.kapsayici, o.surucu);
+        ekran.resize(boyut);
+        ekran.show();
+        QTRY_VERIFY(ekran.istasyonPaneli());
+        ekran.sekmeSec(1);
+        QTableWidget *tablo = ekran.arsivPaneli()->tablo();
+        QTRY_COMPARE(tablo->rowCount(), 1);
+        QTest::mouseClick(tablo->viewport(), Qt::LeftButton, {},
+                          tablo->visualRect(tablo->model()->index(0, 2)).center());
+        QTRY_VERIFY(ekran.arsivPaneli()->detayPaneli()->isVisible());
+        QTest::qWait(50);
+        if (const QByteArray yer = qgetenv("PK_RESIM_KLASORU"); !yer.isEmpty())
+            ekran.grab().save(QString::fromLocal8Bit(yer) +
+                              QStringLiteral("/arsiv_%1.png").arg(boyut.width()));
+        QHeaderView *h = tablo->horizontalHeader();
+        const QFontMetrics olcu(h->font());
+        const int pay = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+        for (int c = 0; c < tablo->columnCount(); ++c) {
+            const QString baslik = tablo->horizontalHeaderItem(c)->text();
+            QVERIFY2(h->sectionSize(c) >= olcu.horizontalAdvance(baslik) + pay,
+                     qPrintable(baslik + QStringLiteral(" %1").arg(h->sectionSize(c))));
+        }
     }
 
     // The screen goes while a package is filmed: the part is handed to the queue before the

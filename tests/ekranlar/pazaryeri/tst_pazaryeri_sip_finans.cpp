@@ -1,8 +1,13 @@
 // The money cells of the web order list: texts, colours and tooltips of the server's figures, and
 // what a user without the finance right sees.
+#include "app/core/tema.h"
 #include "app/ekranlar/pazaryeri/pzm_sip_finans.h"
+#include "app/ekranlar/pazaryeri/pzm_sip_web.h"
 #include "app/ekranlar/pazaryeri/pzm_siparis.h"
+#include "app/kit/dpx_hucre_cizici.h"
 #include "tests/destek/test_kaydi.h"
+
+#include <QApplication>
 
 #include <QtTest>
 
@@ -235,6 +240,44 @@ private Q_SLOTS:
         QVERIFY2(d.contains(QStringLiteral("80,00 ₺#64748B~")), qPrintable(d));
         QVERIFY2(d.contains(QStringLiteral("<İade/iptal: kâr dışı>")), qPrintable(d));
         QVERIFY(!dok(pzmSagHucre(kalemsiz, nullptr, false).hucre).contains(QStringLiteral("Ara kâr")));
+    }
+
+    // In the width the web list gives a finance column, every text of an estimated commission
+    // ("Tahmini Komisyon: −99,75 ₺") and an estimated cargo note stands whole (wrapped notes
+    // within their lines), in the program's font.
+    void dardaMetinlerKesilmez_data() {
+        QTest::addColumn<QString>("hucre");
+        QTest::addColumn<int>("genislik");
+        QTest::newRow("tahmini komisyon") << "komisyon" << PzmSiparisListesiWeb::kKomisyonSutunu;
+        QTest::newRow("tahmini kargo") << "kargo" << PzmSiparisListesiWeb::kFinansSutunu;
+    }
+    void dardaMetinlerKesilmez() {
+        QFETCH(QString, hucre);
+        QFETCH(int, genislik);
+        temayiUygula(*static_cast<QApplication *>(QCoreApplication::instance()));
+        const PzmSiparisSatiri s =
+            satir(siparis(QStringLiteral("yeni"),
+                          R"("komisyon":99.75,"komisyon_tahmini":true,"kargo":109.9,"kargo_tahmini":true)"));
+        const PzmSiparisKalemi &k = s.kalemler.first();
+        const DpxHucre h = hucre == u"komisyon" ? pzmKomisyonHucresi(s, k, *k.finans).hucre
+                                                : pzmKargoHucresi(s, *k.finans).hucre;
+        QVERIFY(dok(h).contains(hucre == u"komisyon" ? QStringLiteral("Tahmini Komisyon:")
+                                                     : QStringLiteral("Tahmini — ayardaki")));
+        DpxHucreCizici cizici;
+        // The list's cell: the column less the card's margin on each side.
+        const auto dar = cizici.yerlestir(h, QRectF(0, 0, genislik - 2 * 4, 400), false, false);
+        const auto genis = cizici.yerlestir(h, QRectF(0, 0, 2000, 400), false, false);
+        QCOMPARE(dar.size(), genis.size());
+        for (int i = 0; i < dar.size(); ++i) {
+            const auto *m = dar[i].parca ? std::get_if<DpxParca::Metin>(&dar[i].parca->icerik) : nullptr;
+            if (!m)
+                continue;
+            QVERIFY2(dar[i].metinGenisligi * dar[i].satirSayisi >= genis[i].metinGenisligi - 0.5,
+                     qPrintable(m->metin));
+            // Inside the card: each piece's width is rounded up to a whole pixel, hence the 3 px.
+            QVERIFY2(dar[i].alan.right() <= genislik - 2 * 4 - DpxHucreCizici::kYatayDolgu + 3,
+                     qPrintable(m->metin));
+        }
     }
 };
 

@@ -47,15 +47,16 @@ constexpr QRgb kMavi = mavi600, kKirmizi = kirmizi600, kYesil = yesil700, kAmber
                kArduvaz = gri700;
 
 // The fixed columns as narrow as their contents, so the table fits the room the shell leaves a
-// 1100 px window (kEnAzGenislik) and the row's three buttons (paid, edit, menu) stay in view.
+// 1100 px window (kEnAzGenislik) and the row's three buttons (paid, edit, menu) stay in view; the
+// paying account's share holds its payment date whole at that width.
 QList<DpxSutun> sutunlar() {
     return {DpxSutun::sabit(QStringLiteral("Tarih"), 84),
             DpxSutun::esnek(QStringLiteral("Kalem"), 2),
-            DpxSutun::esnek(QStringLiteral("Açıklama"), 4),
+            DpxSutun::esnek(QStringLiteral("Açıklama"), 3),
             DpxSutun::sabit(QStringLiteral("Vade"), 88),
             DpxSutun::sabit(QStringLiteral("Tutar"), 106, true),
             DpxSutun::sabit(QStringLiteral("Durum"), 90),
-            DpxSutun::esnek(QStringLiteral("Ödeme Hesabı"), 2),
+            DpxSutun::esnek(QStringLiteral("Ödeme Hesabı"), 3),
             DpxSutun::sabit(QStringLiteral("Belge"), 56),
             DpxSutun::sabit(QString(), 116, true)};
 }

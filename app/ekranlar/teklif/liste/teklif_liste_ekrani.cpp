@@ -51,11 +51,12 @@ namespace tarvix {
 
 namespace {
 
-// The number column holds a whole "TKL-2026-2045" with its revision mark and lock.
+// The number column holds a whole "TKL-2026-2045" with its revision mark and lock; the status
+// column the longest status pill ("Yönetici Onayı Bekliyor") with its menu's chevron beside it.
 QList<DpxSutun> sutunlar() {
     return {DpxSutun::sabit(QStringLiteral("No"), 164),
             DpxSutun::esnek(QStringLiteral("Müşteri / başlık")),
-            DpxSutun::sabit(QStringLiteral("Durum"), 160),
+            DpxSutun::sabit(QStringLiteral("Durum"), 192),
             DpxSutun::sabit(QStringLiteral("Tarih"), 88),
             DpxSutun::sabit(QStringLiteral("Geçerlilik"), 88),
             DpxSutun::sabit(QStringLiteral("Toplam"), 128, true),
