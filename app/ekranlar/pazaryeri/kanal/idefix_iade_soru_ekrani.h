@@ -5,6 +5,8 @@
 // the open stock and money writes under the list; and its two windows, the rejection request and
 // a return for a parcel that came without a code.
 
+#include "app/ekranlar/pazaryeri/kanal/kanal_sekme_yerleri.h"
+
 #include <QPointer>
 #include <QRgb>
 #include <QWidget>
@@ -65,10 +67,11 @@ private:
     void cizBekle();
 
     IdefixIadeDenetleyici *d_;
-    bool cizBekliyor_ = false;
-    QWidget *ilerleme_, *icerik_, *liste_, *acikBant_;
-    QLabel *eski_, *yukleniyor_, *senkronSatiri_;
-    DpxBos *hata_, *bos_;
+    KanalSonrakiCizim sonrakiCizim_;
+    KanalSekmeIskeleti iskelet_;
+    QWidget *liste_, *acikBant_;
+    QLabel *eski_, *senkronSatiri_;
+    DpxBos *bos_;
     QVBoxLayout *listeDuzeni_, *acikDuzeni_;
     DpxDugme *senkron_, *olustur_, *yenile_;
     QList<DpxKpi *> kutular_;
