@@ -77,19 +77,6 @@ QPlainTextEdit *cokSatirli(const QString &ipucu, const QString &anahtar, int enC
     return e;
 }
 
-// The outcome of a write as the user sees it: a toast, the refusal, or the open outcome.
-QCoro::Task<> sonucuGoster(QPointer<QWidget> ekran, KanalYazimSonucu s, QString baslik) {
-    if (!ekran)
-        co_return;
-    if (s.sonuc == KanalSonuc::tamam) {
-        dpxBildirim(ekran, s.metin);
-        co_return;
-    }
-    QCoro::Task<> h =
-        dpxHata(ekran, s.sonuc == KanalSonuc::hata ? baslik : QStringLiteral("Sonuç belirsiz"), s.metin);
-    co_await std::move(h);
-}
-
 // The tab's lock is taken before the confirmation and given back to the write synchronously, so
 // nothing else can start in between; it ends after the reload.
 QCoro::Task<> satirIsiCalistir(QPointer<IdefixIadelerSekmesi> ekran, IdfIadeYazimi y, bool sor) {
@@ -106,7 +93,7 @@ QCoro::Task<> satirIsiCalistir(QPointer<IdefixIadelerSekmesi> ekran, IdfIadeYazi
     const std::optional<KanalYazimSonucu> s = co_await std::move(is);
     if (!s)
         co_return;
-    QCoro::Task<> goster = sonucuGoster(ekran.data(), *s, baslik);
+    QCoro::Task<> goster = kanalSonucuGoster(ekran.data(), *s, baslik);
     co_await std::move(goster);
 }
 
@@ -115,7 +102,7 @@ QCoro::Task<> ayniyiGonder(QPointer<IdefixIadelerSekmesi> ekran, QString anahtar
     const std::optional<KanalYazimSonucu> s = co_await std::move(is);
     if (!s)
         co_return;
-    QCoro::Task<> goster = sonucuGoster(ekran.data(), *s, QStringLiteral("Yapılamadı"));
+    QCoro::Task<> goster = kanalSonucuGoster(ekran.data(), *s, QStringLiteral("Yapılamadı"));
     co_await std::move(goster);
 }
 
@@ -562,7 +549,7 @@ QCoro::Task<> redGonder(QPointer<RedGovdesi> g, QPointer<DpxPencere> p) {
     QWidget *ust = p->parentWidget();
     QPointer<QWidget> baglam(ust ? ust->window() : nullptr);
     dpxDiyalogKapat(p, s.sonuc == KanalSonuc::tamam);
-    QCoro::Task<> goster = sonucuGoster(baglam, s, baslik);
+    QCoro::Task<> goster = kanalSonucuGoster(baglam, s, baslik);
     co_await std::move(goster);
 }
 
@@ -787,7 +774,7 @@ QCoro::Task<> olusturGonder(QPointer<OlusturGovdesi> g, QPointer<DpxPencere> p) 
     QWidget *ust = p->parentWidget();
     QPointer<QWidget> baglam(ust ? ust->window() : nullptr);
     dpxDiyalogKapat(p, s.sonuc == KanalSonuc::tamam);
-    QCoro::Task<> goster = sonucuGoster(baglam, s, baslik);
+    QCoro::Task<> goster = kanalSonucuGoster(baglam, s, baslik);
     co_await std::move(goster);
 }
 
@@ -829,10 +816,6 @@ void idfBantAyarla(QLabel *bant, const QString &metin) {
 QPlainTextEdit *idfCokSatirli(const QString &ipucu, const QString &anahtar, int enCok, int satir,
                               QWidget *ust) {
     return cokSatirli(ipucu, anahtar, enCok, satir, ust);
-}
-
-QCoro::Task<> idfSonucuGoster(QPointer<QWidget> ekran, KanalYazimSonucu s, QString baslik) {
-    return sonucuGoster(std::move(ekran), std::move(s), std::move(baslik));
 }
 
 void idfIlerlemeAyarla(QWidget *cizgi, bool acik) {

@@ -95,7 +95,7 @@ struct IdefixSorularSekmesiIsleri {
             ekran->kurulan_.clear();
             ekran->ciz();
         }
-        QCoro::Task<> goster = idfSonucuGoster(ekran.data(), *s, QStringLiteral("Gönderilemedi"));
+        QCoro::Task<> goster = kanalSonucuGoster(ekran.data(), *s, QStringLiteral("Gönderilemedi"));
         co_await std::move(goster);
     }
 
@@ -106,7 +106,7 @@ struct IdefixSorularSekmesiIsleri {
         const std::optional<KanalYazimSonucu> s = co_await std::move(is);
         if (!ekran || !s)
             co_return;
-        QCoro::Task<> goster = idfSonucuGoster(ekran.data(), *s, QStringLiteral("Senkronlanamadı"));
+        QCoro::Task<> goster = kanalSonucuGoster(ekran.data(), *s, QStringLiteral("Senkronlanamadı"));
         co_await std::move(goster);
     }
 
@@ -122,7 +122,7 @@ struct IdefixSorularSekmesiIsleri {
             ekran->kurulan_.clear();
             ekran->ciz();
         }
-        QCoro::Task<> goster = idfSonucuGoster(ekran.data(), *s, QStringLiteral("Gönderilemedi"));
+        QCoro::Task<> goster = kanalSonucuGoster(ekran.data(), *s, QStringLiteral("Gönderilemedi"));
         co_await std::move(goster);
     }
 };

@@ -61,19 +61,6 @@ QString eylemAdi(const QString &yol) {
     return yol;
 }
 
-// The outcome of a write as the user sees it: a toast, the refusal, or the open outcome.
-QCoro::Task<> sonucuGoster(QPointer<QWidget> ekran, std::optional<KanalYazimSonucu> s, QString baslik) {
-    if (!ekran || !s)
-        co_return;
-    if (s->sonuc == KanalSonuc::tamam) {
-        dpxBildirim(ekran, s->metin);
-        co_return;
-    }
-    QCoro::Task<> h =
-        dpxHata(ekran, s->sonuc == KanalSonuc::hata ? baslik : QStringLiteral("Sonuç belirsiz"), s->metin);
-    co_await std::move(h);
-}
-
 QCoro::Task<> yazimCalistir(QPointer<IdefixUrunSekmesi> ekran, IdfYazim y, bool sor) {
     if (!ekran || ekran->denetleyici().mesgul())
         co_return;
@@ -88,7 +75,7 @@ QCoro::Task<> yazimCalistir(QPointer<IdefixUrunSekmesi> ekran, IdfYazim y, bool 
     const QString baslik = y.basarisizBaslik;
     QCoro::Task<std::optional<KanalYazimSonucu>> is = ekran->denetleyici().yaz(std::move(y));
     std::optional<KanalYazimSonucu> s = co_await std::move(is);
-    QCoro::Task<> goster = sonucuGoster(ekran.data(), std::move(s), baslik);
+    QCoro::Task<> goster = kanalSonucuGoster(ekran.data(), std::move(s), baslik);
     co_await std::move(goster);
 }
 
@@ -118,7 +105,7 @@ QCoro::Task<> fiyatSor(QPointer<IdefixUrunSekmesi> ekran, IdfUrunSatiri s) {
 QCoro::Task<> ayniyiGonder(QPointer<IdefixUrunSekmesi> ekran, QString anahtar) {
     QCoro::Task<std::optional<KanalYazimSonucu>> is = ekran->denetleyici().ayniyiGonder(std::move(anahtar));
     std::optional<KanalYazimSonucu> s = co_await std::move(is);
-    QCoro::Task<> goster = sonucuGoster(ekran.data(), std::move(s), QStringLiteral("Gönderilemedi"));
+    QCoro::Task<> goster = kanalSonucuGoster(ekran.data(), std::move(s), QStringLiteral("Gönderilemedi"));
     co_await std::move(goster);
 }
 

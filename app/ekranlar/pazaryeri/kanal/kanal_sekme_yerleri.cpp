@@ -1,10 +1,13 @@
 #include "app/ekranlar/pazaryeri/kanal/kanal_sekme_yerleri.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_istemci.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_sekme_denetleyici.h"
+#include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QHBoxLayout>
@@ -111,6 +114,19 @@ QCoro::Task<bool> kanalKilitliOnay(QPointer<QWidget> ekran, QPointer<KanalSekmeD
         co_return false;
     d->kilidiBirak();
     co_return evet;
+}
+
+QCoro::Task<> kanalSonucuGoster(QPointer<QWidget> ekran, std::optional<KanalYazimSonucu> s, QString baslik,
+                                QString bosMetin) {
+    if (!ekran || !s)
+        co_return;
+    if (s->sonuc == KanalSonuc::tamam) {
+        dpxBildirim(ekran, s->metin);
+        co_return;
+    }
+    QCoro::Task<> h = dpxHata(ekran, s->sonuc == KanalSonuc::hata ? baslik : QStringLiteral("Sonuç belirsiz"),
+                              s->metin.isEmpty() ? bosMetin : s->metin);
+    co_await std::move(h);
 }
 
 QWidget *kanalSutun(QWidget *ust, QVBoxLayout *&duzen, int aralik) {

@@ -28,6 +28,7 @@ namespace tarvix {
 class DpxBos;
 class DpxGirdi;
 class KanalSekmeDenetleyici;
+struct KanalYazimSonucu;
 
 struct KanalIlkYerler {
     QLabel *yukleniyor;
@@ -84,6 +85,11 @@ QHBoxLayout *kanalAracSatiri(const QString &ipucu, const QString &ad, int genisl
 // taken, the user said no, or the tab is gone. sor false: no question.
 QCoro::Task<bool> kanalKilitliOnay(QPointer<QWidget> ekran, QPointer<KanalSekmeDenetleyici> d, bool sor,
                                    QString baslik, QString dugme, DpxOnayAyari ayar);
+
+// A write's outcome as the user sees it: a toast, the refusal under the action's title, or "Sonuç
+// belirsiz"; none, nothing. bosMetin stands for a refusal or open outcome that brought no text.
+QCoro::Task<> kanalSonucuGoster(QPointer<QWidget> ekran, std::optional<KanalYazimSonucu> s, QString baslik,
+                                QString bosMetin = {});
 
 // A widget with a bare column of the given spacing, for a tab's cards or its open writes.
 QWidget *kanalSutun(QWidget *ust, QVBoxLayout *&duzen, int aralik);

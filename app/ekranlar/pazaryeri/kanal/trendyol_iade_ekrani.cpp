@@ -35,6 +35,9 @@ namespace {
 
 namespace P = Tema::Palet;
 
+// A refusal or open outcome that brought no text of its own.
+const QString kBosMetin = QStringLiteral("İşlem tamamlanamadı, tekrar deneyin.");
+
 // One line cut with an ellipsis at its width; the whole text in the tooltip.
 class KesikYazi : public QLabel {
 public:
@@ -96,30 +99,14 @@ DpxPill *pill(const QString &metin, QRgb renk, QRgb arka, QWidget *ust) {
     return new DpxPill({.metin = metin, .arka = QColor::fromRgba(arka), .yazi = QColor::fromRgba(renk)}, ust);
 }
 
-QString hataMetni(const KanalYazimSonucu &s) {
-    return s.metin.isEmpty() ? QStringLiteral("İşlem tamamlanamadı, tekrar deneyin.") : s.metin;
-}
-
-// A write's outcome as the user sees it: the toast, or the dialog under the action's title.
-QCoro::Task<> sonucuGoster(QPointer<QWidget> ekran, std::optional<KanalYazimSonucu> s, QString baslik) {
-    if (!ekran || !s)
-        co_return;
-    if (s->sonuc == KanalSonuc::tamam) {
-        dpxBildirim(ekran, s->metin);
-        co_return;
-    }
-    QCoro::Task<> h = dpxHata(
-        ekran, s->sonuc == KanalSonuc::belirsiz ? QStringLiteral("Sonuç belirsiz") : baslik, hataMetni(*s));
-    co_await std::move(h);
-}
-
 QCoro::Task<> senkronCalistir(QPointer<TrendyolIadelerSekmesi> ekran) {
     QCoro::Task<std::optional<KanalYazimSonucu>> is = ekran->denetleyici().senkron();
     std::optional<KanalYazimSonucu> s = co_await std::move(is);
     // Every failure of the sync, an open one included, is told as its own failure.
     if (s && s->sonuc == KanalSonuc::belirsiz)
         s->sonuc = KanalSonuc::hata;
-    QCoro::Task<> g = sonucuGoster(ekran.data(), std::move(s), QStringLiteral("Senkronlanamadı"));
+    QCoro::Task<> g =
+        kanalSonucuGoster(ekran.data(), std::move(s), QStringLiteral("Senkronlanamadı"), kBosMetin);
     co_await std::move(g);
 }
 
@@ -138,7 +125,8 @@ QCoro::Task<> isaretCalistir(QPointer<TrendyolIadelerSekmesi> ekran, QString cla
         co_return;
     QCoro::Task<std::optional<KanalYazimSonucu>> is = ekran->denetleyici().gonderildi(claimId, isaretle);
     std::optional<KanalYazimSonucu> s = co_await std::move(is);
-    QCoro::Task<> g = sonucuGoster(ekran.data(), std::move(s), QStringLiteral("Kaydedilemedi"));
+    QCoro::Task<> g =
+        kanalSonucuGoster(ekran.data(), std::move(s), QStringLiteral("Kaydedilemedi"), kBosMetin);
     co_await std::move(g);
 }
 
@@ -146,7 +134,8 @@ QCoro::Task<> acikCalistir(QPointer<TrendyolIadelerSekmesi> ekran, QString claim
     QCoro::Task<std::optional<KanalYazimSonucu>> is =
         sor ? ekran->denetleyici().durumuSor(claimId) : ekran->denetleyici().ayniyiGonder(claimId);
     std::optional<KanalYazimSonucu> s = co_await std::move(is);
-    QCoro::Task<> g = sonucuGoster(ekran.data(), std::move(s), QStringLiteral("Kaydedilemedi"));
+    QCoro::Task<> g =
+        kanalSonucuGoster(ekran.data(), std::move(s), QStringLiteral("Kaydedilemedi"), kBosMetin);
     co_await std::move(g);
 }
 
