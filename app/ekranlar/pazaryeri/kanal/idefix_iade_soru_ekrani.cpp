@@ -404,42 +404,26 @@ void IdefixIadelerSekmesi::ciz() {
     }
     liste_->setVisible(!iadeler.isEmpty());
 
-    while (QLayoutItem *o = acikDuzeni_->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    kanalSutunuBosalt(acikDuzeni_);
     for (const IdefixIadeDenetleyici::AcikYazim &a : d_->acikYazimlar()) {
-        auto *bant = new QWidget(acikBant_);
-        auto *bd = new QHBoxLayout(bant);
-        bd->setContentsMargins(12, 8, 12, 8);
         QString metin = acikAdi(a.yol) + QStringLiteral(": sonuç belirsiz");
         const QString satir = azS(azAlan(a.govde, "satirlar")) + azS(azAlan(a.govde, "satir_id"));
         if (!satir.isEmpty())
             metin += QStringLiteral(" (satır ") + satir + u')';
         metin += QStringLiteral(". Listeyi yenileyip bakın; işlenmediyse aynısını gönderin.");
-        bd->addWidget(kanalYazi(metin, 12, P::amber700, bant, QFont::Medium), 1);
         const QString anahtar = a.anahtar;
-        auto *ayni = new DpxDugme({.etiket = QStringLiteral("Aynısını gönder"),
-                                   .eylem =
-                                       [ben, anahtar] {
-                                           if (ben)
-                                               QCoro::Task<> t = ayniyiGonder(ben, anahtar);
-                                       }},
-                                  bant);
-        ayni->setObjectName(QStringLiteral("ia-acik-gonder-") + anahtar);
-        ayni->setEnabled(!mesgul);
-        bd->addWidget(ayni);
-        auto *islendi = new DpxDugme({.etiket = QStringLiteral("İşlendi say"),
-                                      .eylem =
-                                          [ben, anahtar] {
-                                              if (ben)
-                                                  QCoro::Task<> t = ben->denetleyici().islendiSay(anahtar);
-                                          }},
-                                     bant);
-        islendi->setObjectName(QStringLiteral("ia-acik-islendi-") + anahtar);
-        islendi->setEnabled(!mesgul);
-        bd->addWidget(islendi);
-        acikDuzeni_->addWidget(new DpxKart(bant));
+        const KanalAcikSatir r = kanalAcikSatir(
+            acikBant_, acikDuzeni_, metin, QStringLiteral("ia"), anahtar,
+            [ben, anahtar] {
+                if (ben)
+                    QCoro::Task<> t = ayniyiGonder(ben, anahtar);
+            },
+            [ben, anahtar] {
+                if (ben)
+                    QCoro::Task<> t = ben->denetleyici().islendiSay(anahtar);
+            });
+        r.ayni->setEnabled(!mesgul);
+        r.islendi->setEnabled(!mesgul);
     }
     acikBant_->setVisible(acikDuzeni_->count() > 0);
 }

@@ -362,47 +362,28 @@ void IdefixSorularSekmesi::listeyiKur() {
     }
     liste_->setVisible(!sorular.isEmpty());
 
-    while (QLayoutItem *o = acikDuzeni_->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    kanalSutunuBosalt(acikDuzeni_);
     for (const IdefixSoruDenetleyici::AcikCevap &a : d_->acikCevaplar()) {
-        auto *bant = new QWidget(acikBant_);
-        auto *bd = new QHBoxLayout(bant);
-        bd->setContentsMargins(12, 8, 12, 8);
-        QLabel *metin = kanalYazi(
+        const QString anahtar = a.anahtar;
+        const KanalAcikSatir r = kanalAcikSatir(
+            acikBant_, acikDuzeni_,
             QStringLiteral("Yanıt (") + a.baslik + QStringLiteral("): sonuç belirsiz. \"") + a.cevap +
                 QStringLiteral("\" idefix'e ulaşmış olabilir. \"Soruları Senkronla\" ile bakın; "
                                "yanıt görünmüyorsa aynısını gönderin, iki kez gitmez."),
-            12, P::amber700, bant, QFont::Medium);
-        bd->addWidget(metin, 1);
-        const QString anahtar = a.anahtar;
-        auto *ayni = new DpxDugme({.etiket = QStringLiteral("Aynısını gönder"),
-                                   .eylem =
-                                       [ben, anahtar] {
-                                           // After the click: the band is rebuilt as the send starts.
-                                           if (ben)
-                                               QTimer::singleShot(0, ben, [ben, anahtar] {
-                                                   QCoro::Task<> t =
-                                                       IdefixSorularSekmesiIsleri::ayniyiGonder(ben, anahtar);
-                                               });
-                                       }},
-                                  bant);
-        ayni->setObjectName(QStringLiteral("is-acik-gonder-") + anahtar);
-        bd->addWidget(ayni);
-        auto *islendi = new DpxDugme({.etiket = QStringLiteral("İşlendi say"),
-                                      .eylem =
-                                          [ben, anahtar] {
-                                              if (ben)
-                                                  QTimer::singleShot(0, ben, [ben, anahtar] {
-                                                      QCoro::Task<> t = ben->d_->islendiSay(anahtar);
-                                                  });
-                                          }},
-                                     bant);
-        islendi->setObjectName(QStringLiteral("is-acik-islendi-") + anahtar);
-        bd->addWidget(islendi);
-        yazmaDugmeleri_ << ayni << islendi;
-        acikDuzeni_->addWidget(new DpxKart(bant));
+            QStringLiteral("is"), anahtar,
+            [ben, anahtar] {
+                // After the click: the band is rebuilt as the send starts.
+                if (ben)
+                    QTimer::singleShot(0, ben, [ben, anahtar] {
+                        QCoro::Task<> t = IdefixSorularSekmesiIsleri::ayniyiGonder(ben, anahtar);
+                    });
+            },
+            [ben, anahtar] {
+                if (ben)
+                    QTimer::singleShot(0, ben,
+                                       [ben, anahtar] { QCoro::Task<> t = ben->d_->islendiSay(anahtar); });
+            });
+        yazmaDugmeleri_ << r.ayni << r.islendi;
     }
     acikBant_->setVisible(acikDuzeni_->count() > 0);
 }

@@ -8,6 +8,7 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QHBoxLayout>
@@ -135,6 +136,30 @@ QWidget *kanalSutun(QWidget *ust, QVBoxLayout *&duzen, int aralik) {
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(aralik);
     return w;
+}
+
+KanalAcikSatir kanalAcikSatir(QWidget *ust, QVBoxLayout *duzen, const QString &metin, const QString &ad,
+                              const QString &anahtar, std::function<void()> ayni,
+                              std::function<void()> islendi) {
+    auto *bant = new QWidget(ust);
+    auto *bd = new QHBoxLayout(bant);
+    bd->setContentsMargins(12, 8, 12, 8);
+    bd->addWidget(kanalYazi(metin, 12, Tema::Palet::amber700, bant, QFont::Medium), 1);
+    auto *a = new DpxDugme({.etiket = QStringLiteral("Aynısını gönder"), .eylem = std::move(ayni)}, bant);
+    a->setObjectName(ad + QStringLiteral("-acik-gonder-") + anahtar);
+    bd->addWidget(a);
+    auto *i = new DpxDugme({.etiket = QStringLiteral("İşlendi say"), .eylem = std::move(islendi)}, bant);
+    i->setObjectName(ad + QStringLiteral("-acik-islendi-") + anahtar);
+    bd->addWidget(i);
+    duzen->addWidget(new DpxKart(bant));
+    return {a, i};
+}
+
+void kanalSutunuBosalt(QVBoxLayout *duzen) {
+    while (QLayoutItem *o = duzen->takeAt(0)) {
+        delete o->widget();
+        delete o;
+    }
 }
 
 QLabel *kanalYazi(const QString &metin, int piksel, QRgb renk, QWidget *ust, QFont::Weight agirlik) {

@@ -26,6 +26,7 @@ class QWidget;
 namespace tarvix {
 
 class DpxBos;
+class DpxDugme;
 class DpxGirdi;
 class KanalSekmeDenetleyici;
 struct KanalYazimSonucu;
@@ -93,6 +94,17 @@ QCoro::Task<> kanalSonucuGoster(QPointer<QWidget> ekran, std::optional<KanalYazi
 
 // A widget with a bare column of the given spacing, for a tab's cards or its open writes.
 QWidget *kanalSutun(QWidget *ust, QVBoxLayout *&duzen, int aralik);
+
+// A card of an open write under the list, added to duzen: its amber text, "Aynısını gönder" and
+// "İşlendi say" (named ad + "-acik-gonder-" / "-acik-islendi-" + anahtar).
+struct KanalAcikSatir {
+    DpxDugme *ayni, *islendi;
+};
+KanalAcikSatir kanalAcikSatir(QWidget *ust, QVBoxLayout *duzen, const QString &metin, const QString &ad,
+                              const QString &anahtar, std::function<void()> ayni,
+                              std::function<void()> islendi);
+// Deletes what a column holds, before it is filled again.
+void kanalSutunuBosalt(QVBoxLayout *duzen);
 
 // A wrapping label of the tabs' texts.
 QLabel *kanalYazi(const QString &metin, int piksel, QRgb renk, QWidget *ust,
