@@ -177,23 +177,9 @@ IdefixFinansSekmesi::IdefixFinansSekmesi(Kapsayici &oturum, std::function<void(c
     : QWidget(ust), d_(new IdefixFinansDenetleyici(oturum, bugun.value_or(QDate::currentDate()), this)),
       siparisAc_(std::move(siparisAc)) {
     setObjectName(QStringLiteral("idf-finans"));
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
-    ilerleme_ = new QWidget(this);
-    ilerleme_->setFixedHeight(2);
-    dizi->addWidget(ilerleme_);
-    eski_ = dpxPikselEtiketi({}, 13, QFont::Medium, P::kirmizi600, this);
-    eski_->setWordWrap(true);
-    dizi->addWidget(eski_);
-    const KanalIlkYerler ilk = kanalIlkYerler(this, dizi, [this] { QCoro::Task<> t = d_->yukle(); });
-    yukleniyor_ = ilk.yukleniyor;
-    hata_ = ilk.hata;
-
-    icerik_ = new QWidget(this);
-    auto *ic = new QVBoxLayout(icerik_);
-    ic->setContentsMargins(0, 0, 0, 0);
-    ic->setSpacing(12);
+    eski_ = kanalEskiBandi(this);
+    iskelet_ = kanalSekmeIskeleti(this, eski_, [this] { QCoro::Task<> t = d_->yukle(); });
+    QVBoxLayout *ic = iskelet_.ic;
     auto *filtre = new QWidget;
     auto *f = new QHBoxLayout(filtre);
     f->setContentsMargins(14, 10, 14, 10);
@@ -233,7 +219,7 @@ IdefixFinansSekmesi::IdefixFinansSekmesi(Kapsayici &oturum, std::function<void(c
     f->addStretch(1);
     ic->addWidget(new DpxKart(filtre));
 
-    kartlar_ = new QWidget(icerik_);
+    kartlar_ = new QWidget(iskelet_.icerik);
     kartDuzeni_ = new SarmaliDuzen(10, 10, false, kartlar_);
     ic->addWidget(kartlar_);
 
@@ -281,8 +267,6 @@ IdefixFinansSekmesi::IdefixFinansSekmesi(Kapsayici &oturum, std::function<void(c
     ortalama_->setWordWrap(true);
     ti->addWidget(ortalama_);
     ic->addWidget(new DpxKart(tabloIci));
-    dizi->addWidget(icerik_);
-    dizi->addStretch(1);
 
     connect(d_, &IdefixFinansDenetleyici::degisti, this, &IdefixFinansSekmesi::ciz);
     ciz();
@@ -305,20 +289,14 @@ void IdefixFinansSekmesi::gunPenceresiAc(const QString &gun) {
 
 void IdefixFinansSekmesi::ciz() {
     const std::optional<Json> &rapor = d_->rapor();
-    ilerleme_->setStyleSheet(d_->yukleniyor() && rapor
-                                 ? QStringLiteral("background:%1;").arg(Tema::stilRengi(P::mavi600))
-                                 : QString());
-    eski_->setVisible(rapor && d_->hata());
-    if (d_->hata())
-        eski_->setText(QStringLiteral("Veri yenilenemedi, ekrandaki bilgiler eski olabilir: ") + *d_->hata());
-    yukleniyor_->setVisible(!rapor && !d_->hata());
-    hata_->setVisible(!rapor && d_->hata());
-    if (!rapor && d_->hata())
-        hata_->ayarla(Ikon{0xf071}, *d_->hata());
-    icerik_->setVisible(bool(rapor));
+    iskelet_.ilerleme->setStyleSheet(d_->yukleniyor() && rapor
+                                         ? QStringLiteral("background:%1;").arg(Tema::stilRengi(P::mavi600))
+                                         : QString());
+    kanalEskiAyarla(eski_, bool(rapor), d_->hata());
+    const bool gosterilir = iskelet_.ayarla(bool(rapor), d_->hata());
     filtrele_->setEnabled(!d_->yukleniyor());
     sifirla_->setEnabled(!d_->yukleniyor());
-    if (!rapor)
+    if (!gosterilir)
         return;
     const Json &r = *rapor;
     const QString ayBaslik = azS(azAlan(r, "ay_baslik"));

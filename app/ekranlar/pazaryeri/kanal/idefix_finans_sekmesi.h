@@ -4,6 +4,8 @@
 // chart with its modes and taps, the selected day's panel, the table of days and the window of a
 // day's orders, whose order number opens the order through the screen's callback.
 
+#include "app/ekranlar/pazaryeri/kanal/kanal_sekme_yerleri.h"
+
 #include <QDate>
 #include <QWidget>
 
@@ -44,9 +46,9 @@ private:
 
     IdefixFinansDenetleyici *d_;
     std::function<void(const QString &)> siparisAc_;
-    QWidget *ilerleme_, *icerik_, *kartlar_, *cipler_, *panel_;
-    QLabel *eski_, *yukleniyor_, *ay_, *grafikBaslik_, *aciklama_, *panelBaslik_, *tabloBaslik_, *ortalama_;
-    DpxBos *hata_;
+    KanalSekmeIskeleti iskelet_;
+    QWidget *kartlar_, *cipler_, *panel_;
+    QLabel *eski_, *ay_, *grafikBaslik_, *aciklama_, *panelBaslik_, *tabloBaslik_, *ortalama_;
     DpxGirdi *no_;
     DpxDugme *filtrele_, *sifirla_;
     SarmaliDuzen *kartDuzeni_, *cipDuzeni_;

@@ -35,13 +35,6 @@ namespace {
 
 namespace P = Tema::Palet;
 
-QLabel *yazi(const QString &metin, int piksel, QRgb renk, QWidget *ust,
-             QFont::Weight agirlik = QFont::Normal) {
-    QLabel *l = dpxPikselEtiketi(metin, piksel, agirlik, renk, ust);
-    l->setWordWrap(true);
-    return l;
-}
-
 DpxPill *pill(const QString &metin, QRgb renk, QWidget *ust) {
     return new DpxPill(
         {.metin = metin, .arka = QColor::fromRgba(Tema::saydam(renk, 0x1F)), .yazi = QColor::fromRgba(renk)},
@@ -50,7 +43,7 @@ DpxPill *pill(const QString &metin, QRgb renk, QWidget *ust) {
 
 // A red error band; hidden while it has no text.
 QLabel *hataBandi(QWidget *ust) {
-    QLabel *l = yazi({}, 13, P::kirmizi600, ust, QFont::Medium);
+    QLabel *l = kanalYazi({}, 13, P::kirmizi600, ust, QFont::Medium);
     l->setContentsMargins(12, 8, 12, 8);
     l->setAutoFillBackground(true);
     QPalette p = l->palette();
@@ -84,43 +77,23 @@ QPlainTextEdit *cokSatirli(const QString &ipucu, const QString &anahtar, int enC
     return e;
 }
 
-// The outcome of a write as the user sees it: a toast, the refusal, or the open outcome.
-QCoro::Task<> sonucuGoster(QPointer<QWidget> ekran, KanalYazimSonucu s, QString baslik) {
-    if (!ekran)
-        co_return;
-    if (s.sonuc == KanalSonuc::tamam) {
-        dpxBildirim(ekran, s.metin);
-        co_return;
-    }
-    QCoro::Task<> h =
-        dpxHata(ekran, s.sonuc == KanalSonuc::hata ? baslik : QStringLiteral("Sonuç belirsiz"), s.metin);
-    co_await std::move(h);
-}
-
 // The tab's lock is taken before the confirmation and given back to the write synchronously, so
 // nothing else can start in between; it ends after the reload.
 QCoro::Task<> satirIsiCalistir(QPointer<IdefixIadelerSekmesi> ekran, IdfIadeYazimi y, bool sor) {
-    if (!ekran || !ekran->denetleyici().kilitAl())
+    if (!ekran)
         co_return;
-    if (sor) {
-        QCoro::Task<bool> onay =
-            dpxOnay(ekran, y.yazim.onayBaslik, y.yazim.onayDugme,
-                    {.metin = y.yazim.onayMetin, .maddeler = y.yazim.maddeler, .tehlike = y.yazim.tehlike});
-        const bool evet = co_await std::move(onay);
-        if (!ekran)
-            co_return;
-        ekran->denetleyici().kilidiBirak();
-        if (!evet)
-            co_return;
-    } else {
-        ekran->denetleyici().kilidiBirak();
-    }
+    QCoro::Task<bool> izin = kanalKilitliOnay(
+        ekran.data(), &ekran->denetleyici(), sor, y.yazim.onayBaslik, y.yazim.onayDugme,
+        {.metin = y.yazim.onayMetin, .maddeler = y.yazim.maddeler, .tehlike = y.yazim.tehlike});
+    const bool devam = co_await std::move(izin);
+    if (!devam || !ekran)
+        co_return;
     const QString baslik = y.yazim.basarisizBaslik;
     QCoro::Task<std::optional<KanalYazimSonucu>> is = ekran->denetleyici().yaz(std::move(y));
     const std::optional<KanalYazimSonucu> s = co_await std::move(is);
     if (!s)
         co_return;
-    QCoro::Task<> goster = sonucuGoster(ekran.data(), *s, baslik);
+    QCoro::Task<> goster = kanalSonucuGoster(ekran.data(), *s, baslik);
     co_await std::move(goster);
 }
 
@@ -129,7 +102,7 @@ QCoro::Task<> ayniyiGonder(QPointer<IdefixIadelerSekmesi> ekran, QString anahtar
     const std::optional<KanalYazimSonucu> s = co_await std::move(is);
     if (!s)
         co_return;
-    QCoro::Task<> goster = sonucuGoster(ekran.data(), *s, QStringLiteral("Yapılamadı"));
+    QCoro::Task<> goster = kanalSonucuGoster(ekran.data(), *s, QStringLiteral("Yapılamadı"));
     co_await std::move(goster);
 }
 
@@ -179,24 +152,11 @@ QString acikAdi(const QString &yol) {
 IdefixIadelerSekmesi::IdefixIadelerSekmesi(Kapsayici &oturum, QWidget *ust)
     : QWidget(ust), d_(new IdefixIadeDenetleyici(oturum, this)) {
     setObjectName(QStringLiteral("idf-iadeler"));
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
-    // The thin line of a reload over shown data keeps its room, so nothing moves when it comes.
-    ilerleme_ = new QWidget(this);
-    ilerleme_->setFixedHeight(2);
-    dizi->addWidget(ilerleme_);
     eski_ = hataBandi(this);
-    dizi->addWidget(eski_);
-    const KanalIlkYerler ilk = kanalIlkYerler(this, dizi, [this] { QCoro::Task<> t = d_->yukle(); });
-    yukleniyor_ = ilk.yukleniyor;
-    hata_ = ilk.hata;
-
-    icerik_ = new QWidget(this);
-    auto *ic = new QVBoxLayout(icerik_);
-    ic->setContentsMargins(0, 0, 0, 0);
-    ic->setSpacing(12);
-    auto *kutular = new QWidget(icerik_);
+    iskelet_ = kanalSekmeIskeleti(this, eski_, [this] { QCoro::Task<> t = d_->yukle(); });
+    QWidget *icerik = iskelet_.icerik;
+    QVBoxLayout *ic = iskelet_.ic;
+    auto *kutular = new QWidget(icerik);
     auto *kd = new SarmaliDuzen(10, 10, false, kutular);
     static const struct {
         const char *baslik, *anahtar;
@@ -216,19 +176,10 @@ IdefixIadelerSekmesi::IdefixIadelerSekmesi(Kapsayici &oturum, QWidget *ust)
     }
     ic->addWidget(kutular);
 
-    auto *kartIci = new QWidget;
-    auto *k = new QVBoxLayout(kartIci);
-    k->setContentsMargins(16, 14, 16, 14);
-    k->setSpacing(10);
-    auto *arac = new QHBoxLayout;
-    arac->setSpacing(8);
-    auto *arama = new DpxGirdi(
-        {.ipucu = QStringLiteral("Sipariş no, müşteri, barkod"), .degisti = [this](const QString &m) {
-             d_->aramaYaz(m);
-         }});
-    arama->setObjectName(QStringLiteral("ia-ara"));
-    arama->setFixedWidth(260);
-    arac->addWidget(arama);
+    const auto [kartIci, k] = kanalFiltreKarti();
+    QHBoxLayout *arac =
+        kanalAracSatiri(QStringLiteral("Sipariş no, müşteri, barkod"), QStringLiteral("ia-ara"), 260,
+                        [this](const QString &m) { d_->aramaYaz(m); });
     QList<DpxSecenek<QString>> filtreler;
     for (const auto &[deger, etiket] : idfIadeFiltreleri())
         filtreler.append({deger, etiket});
@@ -259,25 +210,17 @@ IdefixIadelerSekmesi::IdefixIadelerSekmesi(Kapsayici &oturum, QWidget *ust)
     olustur_->setToolTip(QStringLiteral("Müşteri iade kodu almadan ürünü gönderdiyse"));
     arac->addWidget(olustur_);
     k->addLayout(arac);
-    senkronSatiri_ = yazi({}, 12, P::gri500, kartIci);
+    senkronSatiri_ = kanalYazi({}, 12, P::gri500, kartIci);
     k->addWidget(senkronSatiri_);
     ic->addWidget(new DpxKart(kartIci));
 
-    bos_ = new DpxBos(Ikon{0xf0e2}, QStringLiteral("İade yok."), icerik_);
+    bos_ = new DpxBos(Ikon{0xf0e2}, QStringLiteral("İade yok."), icerik);
     ic->addWidget(bos_);
-    liste_ = new QWidget(icerik_);
-    listeDuzeni_ = new QVBoxLayout(liste_);
-    listeDuzeni_->setContentsMargins(0, 0, 0, 0);
-    listeDuzeni_->setSpacing(10);
+    liste_ = kanalSutun(icerik, listeDuzeni_, 10);
     ic->addWidget(liste_);
     // The open writes stand under the list, so nothing above them moves.
-    acikBant_ = new QWidget(icerik_);
-    acikDuzeni_ = new QVBoxLayout(acikBant_);
-    acikDuzeni_->setContentsMargins(0, 0, 0, 0);
-    acikDuzeni_->setSpacing(6);
+    acikBant_ = kanalSutun(icerik, acikDuzeni_, 6);
     ic->addWidget(acikBant_);
-    dizi->addWidget(icerik_);
-    dizi->addStretch(1);
 
     connect(d_, &IdefixIadeDenetleyici::degisti, this, &IdefixIadelerSekmesi::cizBekle);
     connect(d_, &KanalSekmeDenetleyici::bekleyenDegisti, this, &IdefixIadelerSekmesi::bekleyenDegisti);
@@ -288,16 +231,7 @@ IdefixIadelerSekmesi::IdefixIadelerSekmesi(Kapsayici &oturum, QWidget *ust)
 // The cards are drawn after the event that changed them, never inside a card button's own click:
 // the drawing deletes the cards, the clicked button with them.
 void IdefixIadelerSekmesi::cizBekle() {
-    if (cizBekliyor_)
-        return;
-    cizBekliyor_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            cizBekliyor_ = false;
-            ciz();
-        },
-        Qt::QueuedConnection);
+    sonrakiCizim_.iste(this, [this] { ciz(); });
 }
 
 IdefixIadelerSekmesi::~IdefixIadelerSekmesi() = default;
@@ -320,14 +254,9 @@ void IdefixIadelerSekmesi::olustur() {
 
 void IdefixIadelerSekmesi::ciz() {
     const std::optional<Json> &veri = d_->veri();
-    idfIlerlemeAyarla(ilerleme_, d_->yukleniyor() && veri);
+    idfIlerlemeAyarla(iskelet_.ilerleme, d_->yukleniyor() && veri);
     bantAyarla(eski_, veri && d_->hata() ? *d_->hata() : QString());
-    yukleniyor_->setVisible(!veri && !d_->hata());
-    hata_->setVisible(!veri && d_->hata());
-    if (!veri && d_->hata())
-        hata_->ayarla(Ikon{0xf071}, *d_->hata());
-    icerik_->setVisible(bool(veri));
-    if (!veri)
+    if (!iskelet_.ayarla(bool(veri), d_->hata()))
         return;
     const bool yazabilir = d_->yazabilir();
     const bool mesgul = d_->mesgul();
@@ -368,7 +297,7 @@ void IdefixIadelerSekmesi::ciz() {
                       QStringLiteral(" · ") + iade.musteriAd;
         if (!iade.iadeTarih.isEmpty())
             bas += QStringLiteral(" · ") + azTarih(iade.iadeTarih);
-        ust->addWidget(yazi(bas, 14, P::gri900, kart, QFont::DemiBold), 1);
+        ust->addWidget(kanalYazi(bas, 14, P::gri900, kart, QFont::DemiBold), 1);
         if (!iade.kargoTakipNo.isEmpty()) {
             const QString metin = iade.kargoFirma + u' ' + iade.kargoTakipNo;
             // A tracking address opens only when the web layer accepts it; a refused one is text.
@@ -380,10 +309,10 @@ void IdefixIadelerSekmesi::ciz() {
                 b->setObjectName(QStringLiteral("ia-takip-") + iade.claimId);
                 ust->addWidget(b);
             } else {
-                ust->addWidget(yazi(metin, 12, P::gri700, kart));
+                ust->addWidget(kanalYazi(metin, 12, P::gri700, kart));
             }
         } else if (!iade.kargoKey.isEmpty()) {
-            ust->addWidget(yazi(QStringLiteral("İade kodu: ") + iade.kargoKey, 12, P::gri500, kart));
+            ust->addWidget(kanalYazi(QStringLiteral("İade kodu: ") + iade.kargoKey, 12, P::gri500, kart));
         }
         kk->addLayout(ust);
         for (const IdfIadeSatiri &s : iade.kalemler) {
@@ -393,14 +322,14 @@ void IdefixIadelerSekmesi::ciz() {
             sd->setContentsMargins(0, 6, 0, 0);
             sd->setSpacing(14);
             auto *urun = new QVBoxLayout;
-            QLabel *baslik = yazi(s.baslik.isEmpty() ? QStringLiteral("—") : s.baslik, 13, P::gri900, satir,
-                                  QFont::Medium);
+            QLabel *baslik = kanalYazi(s.baslik.isEmpty() ? QStringLiteral("—") : s.baslik, 13, P::gri900,
+                                       satir, QFont::Medium);
             baslik->setMaximumHeight(baslik->fontMetrics().lineSpacing() * 2 + 2);
             urun->addWidget(baslik);
             QString alt = QStringLiteral("Barkod: ") + s.barkod;
             if (s.tutar)
                 alt += QStringLiteral(" · ") + azPara(*s.tutar);
-            urun->addWidget(yazi(alt, 12, P::gri500, satir));
+            urun->addWidget(kanalYazi(alt, 12, P::gri500, satir));
             urun->addStretch(1);
             sd->addLayout(urun, 3);
             auto *sebep = new QVBoxLayout;
@@ -408,9 +337,9 @@ void IdefixIadelerSekmesi::ciz() {
                                                 std::pair{QStringLiteral("Satıcı"), s.saticiSebep},
                                                 std::pair{QStringLiteral("idefix"), s.platformSebep}})
                 if (!deger.isEmpty())
-                    sebep->addWidget(yazi(etiket + QStringLiteral(": ") + deger, 12, P::gri700, satir));
+                    sebep->addWidget(kanalYazi(etiket + QStringLiteral(": ") + deger, 12, P::gri700, satir));
             if (!s.musteriNot.isEmpty()) {
-                QLabel *n = yazi(u'"' + s.musteriNot + u'"', 12, P::gri500, satir);
+                QLabel *n = kanalYazi(u'"' + s.musteriNot + u'"', 12, P::gri500, satir);
                 QFont f = n->font();
                 f.setItalic(true);
                 n->setFont(f);
@@ -418,7 +347,7 @@ void IdefixIadelerSekmesi::ciz() {
             }
             if (!s.redTalepNot.isEmpty())
                 sebep->addWidget(
-                    yazi(QStringLiteral("Red talebi: ") + s.redTalepNot, 12, P::kirmizi600, satir));
+                    kanalYazi(QStringLiteral("Red talebi: ") + s.redTalepNot, 12, P::kirmizi600, satir));
             sebep->addStretch(1);
             sd->addLayout(sebep, 3);
             auto *durum = new QVBoxLayout;
@@ -430,11 +359,11 @@ void IdefixIadelerSekmesi::ciz() {
             piller->addStretch(1);
             durum->addLayout(piller);
             if (s.durum == u"waiting_vendor_approve" && !s.otomatikOnayTarih.isEmpty())
-                durum->addWidget(yazi(QStringLiteral("Otomatik onay: ") + azTarih(s.otomatikOnayTarih), 11,
-                                      P::gri500, satir));
+                durum->addWidget(kanalYazi(QStringLiteral("Otomatik onay: ") + azTarih(s.otomatikOnayTarih),
+                                           11, P::gri500, satir));
             if (!s.stogaEklendiAt.isEmpty())
                 durum->addWidget(
-                    yazi(QStringLiteral("Depoya alındı"), 12, P::yesil700, satir, QFont::Medium));
+                    kanalYazi(QStringLiteral("Depoya alındı"), 12, P::yesil700, satir, QFont::Medium));
             durum->addStretch(1);
             sd->addLayout(durum, 2);
             auto *dugmeler = new QHBoxLayout;
@@ -475,42 +404,26 @@ void IdefixIadelerSekmesi::ciz() {
     }
     liste_->setVisible(!iadeler.isEmpty());
 
-    while (QLayoutItem *o = acikDuzeni_->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    kanalSutunuBosalt(acikDuzeni_);
     for (const IdefixIadeDenetleyici::AcikYazim &a : d_->acikYazimlar()) {
-        auto *bant = new QWidget(acikBant_);
-        auto *bd = new QHBoxLayout(bant);
-        bd->setContentsMargins(12, 8, 12, 8);
         QString metin = acikAdi(a.yol) + QStringLiteral(": sonuç belirsiz");
         const QString satir = azS(azAlan(a.govde, "satirlar")) + azS(azAlan(a.govde, "satir_id"));
         if (!satir.isEmpty())
             metin += QStringLiteral(" (satır ") + satir + u')';
         metin += QStringLiteral(". Listeyi yenileyip bakın; işlenmediyse aynısını gönderin.");
-        bd->addWidget(yazi(metin, 12, P::amber700, bant, QFont::Medium), 1);
         const QString anahtar = a.anahtar;
-        auto *ayni = new DpxDugme({.etiket = QStringLiteral("Aynısını gönder"),
-                                   .eylem =
-                                       [ben, anahtar] {
-                                           if (ben)
-                                               QCoro::Task<> t = ayniyiGonder(ben, anahtar);
-                                       }},
-                                  bant);
-        ayni->setObjectName(QStringLiteral("ia-acik-gonder-") + anahtar);
-        ayni->setEnabled(!mesgul);
-        bd->addWidget(ayni);
-        auto *islendi = new DpxDugme({.etiket = QStringLiteral("İşlendi say"),
-                                      .eylem =
-                                          [ben, anahtar] {
-                                              if (ben)
-                                                  QCoro::Task<> t = ben->denetleyici().islendiSay(anahtar);
-                                          }},
-                                     bant);
-        islendi->setObjectName(QStringLiteral("ia-acik-islendi-") + anahtar);
-        islendi->setEnabled(!mesgul);
-        bd->addWidget(islendi);
-        acikDuzeni_->addWidget(new DpxKart(bant));
+        const KanalAcikSatir r = kanalAcikSatir(
+            acikBant_, acikDuzeni_, metin, QStringLiteral("ia"), anahtar,
+            [ben, anahtar] {
+                if (ben)
+                    QCoro::Task<> t = ayniyiGonder(ben, anahtar);
+            },
+            [ben, anahtar] {
+                if (ben)
+                    QCoro::Task<> t = ben->denetleyici().islendiSay(anahtar);
+            });
+        r.ayni->setEnabled(!mesgul);
+        r.islendi->setEnabled(!mesgul);
     }
     acikBant_->setVisible(acikDuzeni_->count() > 0);
 }
@@ -620,7 +533,7 @@ QCoro::Task<> redGonder(QPointer<RedGovdesi> g, QPointer<DpxPencere> p) {
     QWidget *ust = p->parentWidget();
     QPointer<QWidget> baglam(ust ? ust->window() : nullptr);
     dpxDiyalogKapat(p, s.sonuc == KanalSonuc::tamam);
-    QCoro::Task<> goster = sonucuGoster(baglam, s, baslik);
+    QCoro::Task<> goster = kanalSonucuGoster(baglam, s, baslik);
     co_await std::move(goster);
 }
 
@@ -660,7 +573,7 @@ public:
         auto *dz = new QVBoxLayout(this);
         dz->setContentsMargins(0, 0, 0, 0);
         dz->setSpacing(12);
-        dz->addWidget(yazi(
+        dz->addWidget(kanalYazi(
             QStringLiteral("Müşteri iade kodu almadan ürünü deponuza gönderdiyse gelen kalemleri seçin. "
                            "idefix'te iade talebi açılır; ardından İadeler sekmesinden \"Teslim Alındı\" ve "
                            "onay/red yapılır."),
@@ -696,9 +609,9 @@ public:
         if (!girdi.bilgi)
             return;
         const IdfOlusturBilgi &b = *girdi.bilgi;
-        bilgiDuzeni_->addWidget(yazi(QStringLiteral("#") + b.orderNumber + QStringLiteral(" · ") + b.musteri +
-                                         QStringLiteral(" · ") + b.durum,
-                                     13, P::gri900, bilgiAlani_, QFont::DemiBold));
+        bilgiDuzeni_->addWidget(kanalYazi(QStringLiteral("#") + b.orderNumber + QStringLiteral(" · ") +
+                                              b.musteri + QStringLiteral(" · ") + b.durum,
+                                          13, P::gri900, bilgiAlani_, QFont::DemiBold));
         if (!b.acilabilir) {
             QLabel *n = hataBandi(bilgiAlani_);
             bantAyarla(n, b.neden);
@@ -845,7 +758,7 @@ QCoro::Task<> olusturGonder(QPointer<OlusturGovdesi> g, QPointer<DpxPencere> p) 
     QWidget *ust = p->parentWidget();
     QPointer<QWidget> baglam(ust ? ust->window() : nullptr);
     dpxDiyalogKapat(p, s.sonuc == KanalSonuc::tamam);
-    QCoro::Task<> goster = sonucuGoster(baglam, s, baslik);
+    QCoro::Task<> goster = kanalSonucuGoster(baglam, s, baslik);
     co_await std::move(goster);
 }
 
@@ -887,10 +800,6 @@ void idfBantAyarla(QLabel *bant, const QString &metin) {
 QPlainTextEdit *idfCokSatirli(const QString &ipucu, const QString &anahtar, int enCok, int satir,
                               QWidget *ust) {
     return cokSatirli(ipucu, anahtar, enCok, satir, ust);
-}
-
-QCoro::Task<> idfSonucuGoster(QPointer<QWidget> ekran, KanalYazimSonucu s, QString baslik) {
-    return sonucuGoster(std::move(ekran), std::move(s), std::move(baslik));
 }
 
 void idfIlerlemeAyarla(QWidget *cizgi, bool acik) {

@@ -5,6 +5,8 @@
 // the open stock and money writes under the list; and its two windows, the rejection request and
 // a return for a parcel that came without a code.
 
+#include "app/ekranlar/pazaryeri/kanal/kanal_sekme_yerleri.h"
+
 #include <QPointer>
 #include <QRgb>
 #include <QWidget>
@@ -30,15 +32,13 @@ struct IdfIadeYazimi;
 struct KanalYazimSonucu;
 
 // The pieces the returns, their windows and the questions share: a small coloured label, the red
-// error band (hidden while it has no text) and its text, a multi-line field that cuts input beyond
-// its limit, and a write's outcome as the user sees it (a toast, the refusal under its title, or
-// "Sonuç belirsiz").
+// error band (hidden while it has no text) and its text, and a multi-line field that cuts input
+// beyond its limit.
 DpxPill *idfPill(const QString &metin, QRgb renk, QWidget *ust);
 QLabel *idfHataBandi(QWidget *ust);
 void idfBantAyarla(QLabel *bant, const QString &metin);
 QPlainTextEdit *idfCokSatirli(const QString &ipucu, const QString &anahtar, int enCok, int satir,
                               QWidget *ust);
-QCoro::Task<> idfSonucuGoster(QPointer<QWidget> ekran, KanalYazimSonucu s, QString baslik);
 // The thin line of a reload over shown data: blue while on, through the palette.
 void idfIlerlemeAyarla(QWidget *cizgi, bool acik);
 
@@ -65,10 +65,11 @@ private:
     void cizBekle();
 
     IdefixIadeDenetleyici *d_;
-    bool cizBekliyor_ = false;
-    QWidget *ilerleme_, *icerik_, *liste_, *acikBant_;
-    QLabel *eski_, *yukleniyor_, *senkronSatiri_;
-    DpxBos *hata_, *bos_;
+    KanalSonrakiCizim sonrakiCizim_;
+    KanalSekmeIskeleti iskelet_;
+    QWidget *liste_, *acikBant_;
+    QLabel *eski_, *senkronSatiri_;
+    DpxBos *bos_;
     QVBoxLayout *listeDuzeni_, *acikDuzeni_;
     DpxDugme *senkron_, *olustur_, *yenile_;
     QList<DpxKpi *> kutular_;

@@ -30,13 +30,6 @@ namespace {
 
 namespace P = Tema::Palet;
 
-QLabel *yazi(const QString &metin, int piksel, QRgb renk, QWidget *ust,
-             QFont::Weight agirlik = QFont::Normal) {
-    QLabel *l = dpxPikselEtiketi(metin, piksel, agirlik, renk, ust);
-    l->setWordWrap(true);
-    return l;
-}
-
 QString sayi(qint64 n) {
     return QLocale(QLocale::Turkish).toString(n);
 }
@@ -102,7 +95,7 @@ struct IdefixSorularSekmesiIsleri {
             ekran->kurulan_.clear();
             ekran->ciz();
         }
-        QCoro::Task<> goster = idfSonucuGoster(ekran.data(), *s, QStringLiteral("Gönderilemedi"));
+        QCoro::Task<> goster = kanalSonucuGoster(ekran.data(), *s, QStringLiteral("Gönderilemedi"));
         co_await std::move(goster);
     }
 
@@ -113,7 +106,7 @@ struct IdefixSorularSekmesiIsleri {
         const std::optional<KanalYazimSonucu> s = co_await std::move(is);
         if (!ekran || !s)
             co_return;
-        QCoro::Task<> goster = idfSonucuGoster(ekran.data(), *s, QStringLiteral("Senkronlanamadı"));
+        QCoro::Task<> goster = kanalSonucuGoster(ekran.data(), *s, QStringLiteral("Senkronlanamadı"));
         co_await std::move(goster);
     }
 
@@ -129,7 +122,7 @@ struct IdefixSorularSekmesiIsleri {
             ekran->kurulan_.clear();
             ekran->ciz();
         }
-        QCoro::Task<> goster = idfSonucuGoster(ekran.data(), *s, QStringLiteral("Gönderilemedi"));
+        QCoro::Task<> goster = kanalSonucuGoster(ekran.data(), *s, QStringLiteral("Gönderilemedi"));
         co_await std::move(goster);
     }
 };
@@ -138,27 +131,11 @@ IdefixSorularSekmesi::IdefixSorularSekmesi(Kapsayici &oturum, QWidget *ust,
                                            std::shared_ptr<BekleyenYazmalar> bekleyen)
     : QWidget(ust), d_(new IdefixSoruDenetleyici(oturum, this, std::move(bekleyen))) {
     setObjectName(QStringLiteral("idf-sorular"));
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
-    // The thin line of a reload over shown data keeps its room, so nothing moves when it comes.
-    ilerleme_ = new QWidget(this);
-    ilerleme_->setFixedHeight(2);
-    dizi->addWidget(ilerleme_);
     eski_ = idfHataBandi(this);
-    dizi->addWidget(eski_);
-    const KanalIlkYerler ilk = kanalIlkYerler(this, dizi, [this] { QCoro::Task<> t = d_->yukle(); });
-    yukleniyor_ = ilk.yukleniyor;
-    hata_ = ilk.hata;
-
-    icerik_ = new QWidget(this);
-    auto *ic = new QVBoxLayout(icerik_);
-    ic->setContentsMargins(0, 0, 0, 0);
-    ic->setSpacing(12);
-    auto *kartIci = new QWidget;
-    auto *k = new QVBoxLayout(kartIci);
-    k->setContentsMargins(16, 14, 16, 14);
-    k->setSpacing(10);
+    iskelet_ = kanalSekmeIskeleti(this, eski_, [this] { QCoro::Task<> t = d_->yukle(); });
+    QWidget *icerik = iskelet_.icerik;
+    QVBoxLayout *ic = iskelet_.ic;
+    const auto [kartIci, k] = kanalFiltreKarti();
     auto *satir = new QWidget(kartIci);
     auto *sd = new SarmaliDuzen(8, 8, false, satir);
     auto *tur = new DpxSecici<QString>(
@@ -174,15 +151,9 @@ IdefixSorularSekmesi::IdefixSorularSekmesi(Kapsayici &oturum, QWidget *ust,
     durum->setFixedWidth(190);
     durum_ = durum;
     sd->addWidget(durum);
-    auto *arama = new DpxGirdi({.ipucu = QStringLiteral("Soru, ürün, sipariş no"),
-                                .degisti =
-                                    [this](const QString &m) {
-                                        d_->aramaYaz(m);
-                                    }},
-                               satir);
-    arama->setObjectName(QStringLiteral("is-ara"));
-    arama->setFixedWidth(260);
-    sd->addWidget(arama);
+    sd->addWidget(kanalArama(
+        QStringLiteral("Soru, ürün, sipariş no"), QStringLiteral("is-ara"), 260,
+        [this](const QString &m) { d_->aramaYaz(m); }, satir));
     yenile_ = new DpxDugme({.etiket = QStringLiteral("Yenile"),
                             .simge = Ikon{0xf021},
                             .eylem =
@@ -202,28 +173,20 @@ IdefixSorularSekmesi::IdefixSorularSekmesi(Kapsayici &oturum, QWidget *ust,
     senkron_->setObjectName(QStringLiteral("is-senkron"));
     sd->addWidget(senkron_);
     k->addWidget(satir);
-    senkronSatiri_ = yazi({}, 12, P::gri500, kartIci);
+    senkronSatiri_ = kanalYazi({}, 12, P::gri500, kartIci);
     k->addWidget(senkronSatiri_);
     // The card's usual cap at its one-row height would cut the wrapped second row off.
     auto *filtreKarti = new DpxKart(kartIci);
     filtreKarti->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     ic->addWidget(filtreKarti);
 
-    bos_ = new DpxBos(Ikon{0xf086}, QStringLiteral("Soru yok."), icerik_);
+    bos_ = new DpxBos(Ikon{0xf086}, QStringLiteral("Soru yok."), icerik);
     ic->addWidget(bos_);
-    liste_ = new QWidget(icerik_);
-    listeDuzeni_ = new QVBoxLayout(liste_);
-    listeDuzeni_->setContentsMargins(0, 0, 0, 0);
-    listeDuzeni_->setSpacing(10);
+    liste_ = kanalSutun(icerik, listeDuzeni_, 10);
     ic->addWidget(liste_);
     // The open answers stand under the list, whatever the filters show, so nothing above moves.
-    acikBant_ = new QWidget(icerik_);
-    acikDuzeni_ = new QVBoxLayout(acikBant_);
-    acikDuzeni_->setContentsMargins(0, 0, 0, 0);
-    acikDuzeni_->setSpacing(6);
+    acikBant_ = kanalSutun(icerik, acikDuzeni_, 6);
     ic->addWidget(acikBant_);
-    dizi->addWidget(icerik_);
-    dizi->addStretch(1);
 
     connect(d_, &IdefixSoruDenetleyici::degisti, this, &IdefixSorularSekmesi::ciz);
     connect(d_, &KanalSekmeDenetleyici::bekleyenDegisti, this, &IdefixSorularSekmesi::bekleyenDegisti);
@@ -249,14 +212,9 @@ void IdefixSorularSekmesi::ciz() {
     const std::optional<Json> &veri = d_->veri();
     // The line is painted from the palette: a style sheet set on it would lay every card out
     // again, wrapped texts and all, at the start and the end of each read.
-    idfIlerlemeAyarla(ilerleme_, d_->yukleniyor() && veri);
+    idfIlerlemeAyarla(iskelet_.ilerleme, d_->yukleniyor() && veri);
     idfBantAyarla(eski_, veri && d_->hata() ? *d_->hata() : QString());
-    yukleniyor_->setVisible(!veri && !d_->hata());
-    hata_->setVisible(!veri && d_->hata());
-    if (!veri && d_->hata())
-        hata_->ayarla(Ikon{0xf071}, *d_->hata());
-    icerik_->setVisible(bool(veri));
-    if (!veri)
+    if (!iskelet_.ayarla(bool(veri), d_->hata()))
         return;
     for (const auto &[secici, ogeler] :
          {std::pair{tur_, turSecenekleri(*d_)}, std::pair{durum_, durumSecenekleri(*d_)}}) {
@@ -355,14 +313,14 @@ void IdefixSorularSekmesi::listeyiKur() {
                                     : idfPill(QStringLiteral("Cevap bekliyor"), P::amber600, kart),
                        0, Qt::AlignTop);
         kk->addLayout(ust);
-        QLabel *mesaj = yazi(q.mesaj(), 13, P::gri800, kart);
+        QLabel *mesaj = kanalYazi(q.mesaj(), 13, P::gri800, kart);
         mesaj->setObjectName(QStringLiteral("is-mesaj-") + q.anahtar());
         kk->addWidget(mesaj);
         if (!q.cevap.isEmpty()) {
             QLabel *c =
-                yazi(q.cevap +
-                         (q.cevapTarih.isEmpty() ? QString() : QStringLiteral(" · ") + azTarih(q.cevapTarih)),
-                     12, P::yesil700, kart);
+                kanalYazi(q.cevap + (q.cevapTarih.isEmpty() ? QString()
+                                                            : QStringLiteral(" · ") + azTarih(q.cevapTarih)),
+                          12, P::yesil700, kart);
             c->setObjectName(QStringLiteral("is-cevapli-") + q.anahtar());
             kk->addWidget(c);
         }
@@ -397,53 +355,35 @@ void IdefixSorularSekmesi::listeyiKur() {
             }
         }
         if (d_->acikCevap(q.anahtar()))
-            kk->addWidget(yazi(QStringLiteral("Önceki yanıtın sonucu belirsiz; ayrıntı listenin altında."),
-                               12, P::amber700, kart, QFont::Medium));
+            kk->addWidget(
+                kanalYazi(QStringLiteral("Önceki yanıtın sonucu belirsiz; ayrıntı listenin altında."), 12,
+                          P::amber700, kart, QFont::Medium));
         listeDuzeni_->addWidget(new DpxKart(kart));
     }
     liste_->setVisible(!sorular.isEmpty());
 
-    while (QLayoutItem *o = acikDuzeni_->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    kanalSutunuBosalt(acikDuzeni_);
     for (const IdefixSoruDenetleyici::AcikCevap &a : d_->acikCevaplar()) {
-        auto *bant = new QWidget(acikBant_);
-        auto *bd = new QHBoxLayout(bant);
-        bd->setContentsMargins(12, 8, 12, 8);
-        QLabel *metin =
-            yazi(QStringLiteral("Yanıt (") + a.baslik + QStringLiteral("): sonuç belirsiz. \"") + a.cevap +
-                     QStringLiteral("\" idefix'e ulaşmış olabilir. \"Soruları Senkronla\" ile bakın; "
-                                    "yanıt görünmüyorsa aynısını gönderin, iki kez gitmez."),
-                 12, P::amber700, bant, QFont::Medium);
-        bd->addWidget(metin, 1);
         const QString anahtar = a.anahtar;
-        auto *ayni = new DpxDugme({.etiket = QStringLiteral("Aynısını gönder"),
-                                   .eylem =
-                                       [ben, anahtar] {
-                                           // After the click: the band is rebuilt as the send starts.
-                                           if (ben)
-                                               QTimer::singleShot(0, ben, [ben, anahtar] {
-                                                   QCoro::Task<> t =
-                                                       IdefixSorularSekmesiIsleri::ayniyiGonder(ben, anahtar);
-                                               });
-                                       }},
-                                  bant);
-        ayni->setObjectName(QStringLiteral("is-acik-gonder-") + anahtar);
-        bd->addWidget(ayni);
-        auto *islendi = new DpxDugme({.etiket = QStringLiteral("İşlendi say"),
-                                      .eylem =
-                                          [ben, anahtar] {
-                                              if (ben)
-                                                  QTimer::singleShot(0, ben, [ben, anahtar] {
-                                                      QCoro::Task<> t = ben->d_->islendiSay(anahtar);
-                                                  });
-                                          }},
-                                     bant);
-        islendi->setObjectName(QStringLiteral("is-acik-islendi-") + anahtar);
-        bd->addWidget(islendi);
-        yazmaDugmeleri_ << ayni << islendi;
-        acikDuzeni_->addWidget(new DpxKart(bant));
+        const KanalAcikSatir r = kanalAcikSatir(
+            acikBant_, acikDuzeni_,
+            QStringLiteral("Yanıt (") + a.baslik + QStringLiteral("): sonuç belirsiz. \"") + a.cevap +
+                QStringLiteral("\" idefix'e ulaşmış olabilir. \"Soruları Senkronla\" ile bakın; "
+                               "yanıt görünmüyorsa aynısını gönderin, iki kez gitmez."),
+            QStringLiteral("is"), anahtar,
+            [ben, anahtar] {
+                // After the click: the band is rebuilt as the send starts.
+                if (ben)
+                    QTimer::singleShot(0, ben, [ben, anahtar] {
+                        QCoro::Task<> t = IdefixSorularSekmesiIsleri::ayniyiGonder(ben, anahtar);
+                    });
+            },
+            [ben, anahtar] {
+                if (ben)
+                    QTimer::singleShot(0, ben,
+                                       [ben, anahtar] { QCoro::Task<> t = ben->d_->islendiSay(anahtar); });
+            });
+        yazmaDugmeleri_ << r.ayni << r.islendi;
     }
     acikBant_->setVisible(acikDuzeni_->count() > 0);
 }

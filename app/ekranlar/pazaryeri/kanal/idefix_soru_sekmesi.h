@@ -4,6 +4,8 @@
 // sync, one card per product question or order message with its answer field, the answers and
 // the full sync one at a time, and the answers whose outcome is open under the list.
 
+#include "app/ekranlar/pazaryeri/kanal/kanal_sekme_yerleri.h"
+
 #include <QHash>
 #include <QWidget>
 
@@ -51,9 +53,10 @@ private:
     bool mesgul() const;
 
     IdefixSoruDenetleyici *d_;
-    QWidget *ilerleme_, *icerik_, *liste_, *acikBant_;
-    QLabel *eski_, *yukleniyor_, *senkronSatiri_;
-    DpxBos *hata_, *bos_;
+    KanalSekmeIskeleti iskelet_;
+    QWidget *liste_, *acikBant_;
+    QLabel *eski_, *senkronSatiri_;
+    DpxBos *bos_;
     QVBoxLayout *listeDuzeni_, *acikDuzeni_;
     DpxSeciciTaban *tur_, *durum_;
     DpxDugme *senkron_, *yenile_;

@@ -61,19 +61,6 @@ QString eylemAdi(const QString &yol) {
     return yol;
 }
 
-// The outcome of a write as the user sees it: a toast, the refusal, or the open outcome.
-QCoro::Task<> sonucuGoster(QPointer<QWidget> ekran, std::optional<KanalYazimSonucu> s, QString baslik) {
-    if (!ekran || !s)
-        co_return;
-    if (s->sonuc == KanalSonuc::tamam) {
-        dpxBildirim(ekran, s->metin);
-        co_return;
-    }
-    QCoro::Task<> h =
-        dpxHata(ekran, s->sonuc == KanalSonuc::hata ? baslik : QStringLiteral("Sonuç belirsiz"), s->metin);
-    co_await std::move(h);
-}
-
 QCoro::Task<> yazimCalistir(QPointer<IdefixUrunSekmesi> ekran, IdfYazim y, bool sor) {
     if (!ekran || ekran->denetleyici().mesgul())
         co_return;
@@ -88,7 +75,7 @@ QCoro::Task<> yazimCalistir(QPointer<IdefixUrunSekmesi> ekran, IdfYazim y, bool 
     const QString baslik = y.basarisizBaslik;
     QCoro::Task<std::optional<KanalYazimSonucu>> is = ekran->denetleyici().yaz(std::move(y));
     std::optional<KanalYazimSonucu> s = co_await std::move(is);
-    QCoro::Task<> goster = sonucuGoster(ekran.data(), std::move(s), baslik);
+    QCoro::Task<> goster = kanalSonucuGoster(ekran.data(), std::move(s), baslik);
     co_await std::move(goster);
 }
 
@@ -118,7 +105,7 @@ QCoro::Task<> fiyatSor(QPointer<IdefixUrunSekmesi> ekran, IdfUrunSatiri s) {
 QCoro::Task<> ayniyiGonder(QPointer<IdefixUrunSekmesi> ekran, QString anahtar) {
     QCoro::Task<std::optional<KanalYazimSonucu>> is = ekran->denetleyici().ayniyiGonder(std::move(anahtar));
     std::optional<KanalYazimSonucu> s = co_await std::move(is);
-    QCoro::Task<> goster = sonucuGoster(ekran.data(), std::move(s), QStringLiteral("Gönderilemedi"));
+    QCoro::Task<> goster = kanalSonucuGoster(ekran.data(), std::move(s), QStringLiteral("Gönderilemedi"));
     co_await std::move(goster);
 }
 
@@ -141,30 +128,16 @@ QCoro::Task<> pencereAc(QPointer<IdefixUrunSekmesi> ekran, QCoro::Task<std::opti
 IdefixUrunSekmesi::IdefixUrunSekmesi(Kapsayici &oturum, QWidget *ust)
     : QWidget(ust), oturum_(oturum), d_(new IdefixUrunDenetleyici(oturum, this)) {
     setObjectName(QStringLiteral("idf-urunler"));
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
-    // The thin line of a reload over shown data keeps its room, so nothing moves when it comes.
-    ilerleme_ = new QWidget(this);
-    ilerleme_->setFixedHeight(2);
-    dizi->addWidget(ilerleme_);
-    eski_ = dpxPikselEtiketi({}, 13, QFont::Medium, P::kirmizi600, this);
-    eski_->setWordWrap(true);
-    dizi->addWidget(eski_);
-    const KanalIlkYerler ilk = kanalIlkYerler(this, dizi, [this] { QCoro::Task<> t = d_->yukle(); });
-    yukleniyor_ = ilk.yukleniyor;
-    hata_ = ilk.hata;
-
-    icerik_ = new QWidget(this);
-    auto *ic = new QVBoxLayout(icerik_);
-    ic->setContentsMargins(0, 0, 0, 0);
-    ic->setSpacing(12);
+    eski_ = kanalEskiBandi(this);
+    iskelet_ = kanalSekmeIskeleti(this, eski_, [this] { QCoro::Task<> t = d_->yukle(); });
+    QWidget *icerik = iskelet_.icerik;
+    QVBoxLayout *ic = iskelet_.ic;
     ortam_ = dpxPikselEtiketi(QStringLiteral("idefix test (stage) ortamına bağlı: stok/fiyat test mağazasına "
                                              "gönderilir; test siparişleri depo stoğunu düşürmez."),
-                              13, QFont::Medium, P::mavi600, icerik_);
+                              13, QFont::Medium, P::mavi600, icerik);
     ortam_->setWordWrap(true);
     ic->addWidget(ortam_);
-    kutular_ = new QWidget(icerik_);
+    kutular_ = new QWidget(icerik);
     kutularDuzeni_ = new SarmaliDuzen(10, 10, false, kutular_);
     static const std::pair<Ikon, DpxRenk::Ton> kKutular[] = {
         {Ikon{0xf466}, DpxRenk::mavi},  {Ikon{0xf519}, DpxRenk::yesil},   {Ikon{0xf0c1}, DpxRenk::mor},
@@ -179,19 +152,10 @@ IdefixUrunSekmesi::IdefixUrunSekmesi(Kapsayici &oturum, QWidget *ust)
     }
     ic->addWidget(kutular_);
 
-    auto *kartIci = new QWidget;
-    auto *k = new QVBoxLayout(kartIci);
-    k->setContentsMargins(16, 14, 16, 14);
-    k->setSpacing(10);
-    auto *arac = new QHBoxLayout;
-    arac->setSpacing(8);
-    auto *arama = new DpxGirdi(
-        {.ipucu = QStringLiteral("Barkod, başlık, stok kodu"), .degisti = [this](const QString &m) {
-             d_->aramaYaz(m);
-         }});
-    arama->setObjectName(QStringLiteral("idf-arama"));
-    arama->setFixedWidth(240);
-    arac->addWidget(arama);
+    const auto [kartIci, k] = kanalFiltreKarti();
+    QHBoxLayout *arac =
+        kanalAracSatiri(QStringLiteral("Barkod, başlık, stok kodu"), QStringLiteral("idf-arama"), 240,
+                        [this](const QString &m) { d_->aramaYaz(m); });
     cipler_ = new QWidget(kartIci);
     ciplerDuzeni_ = new SarmaliDuzen(6, 6, false, cipler_);
     arac->addStretch(1);
@@ -251,10 +215,7 @@ IdefixUrunSekmesi::IdefixUrunSekmesi(Kapsayici &oturum, QWidget *ust)
     sayfalama_->setObjectName(QStringLiteral("idf-sayfalama"));
     k->addWidget(sayfalama_);
     // The open stock and price writes, under the list so that nothing above them moves.
-    acikBant_ = new QWidget(kartIci);
-    acikDuzeni_ = new QVBoxLayout(acikBant_);
-    acikDuzeni_->setContentsMargins(0, 0, 0, 0);
-    acikDuzeni_->setSpacing(6);
+    acikBant_ = kanalSutun(kartIci, acikDuzeni_, 6);
     k->addWidget(acikBant_);
     ic->addWidget(new DpxKart(kartIci));
 
@@ -273,8 +234,6 @@ IdefixUrunSekmesi::IdefixUrunSekmesi(Kapsayici &oturum, QWidget *ust)
     ii->addWidget(islemler_);
     islemKarti_ = new DpxKart(islemIci);
     ic->addWidget(islemKarti_);
-    dizi->addWidget(icerik_);
-    dizi->addStretch(1);
 
     connect(d_, &IdefixUrunDenetleyici::degisti, this, &IdefixUrunSekmesi::ciz);
     ciz();
@@ -334,18 +293,11 @@ void IdefixUrunSekmesi::calistir(IdfYazim y, bool sor) {
 
 void IdefixUrunSekmesi::ciz() {
     const std::optional<Json> &veri = d_->veri();
-    ilerleme_->setStyleSheet(d_->yukleniyor() && veri
-                                 ? QStringLiteral("background:%1;").arg(Tema::stilRengi(P::mavi600))
-                                 : QString());
-    eski_->setVisible(veri && d_->hata());
-    if (d_->hata())
-        eski_->setText(QStringLiteral("Veri yenilenemedi, ekrandaki bilgiler eski olabilir: ") + *d_->hata());
-    yukleniyor_->setVisible(!veri && !d_->hata());
-    hata_->setVisible(!veri && d_->hata());
-    if (!veri && d_->hata())
-        hata_->ayarla(Ikon{0xf071}, *d_->hata());
-    icerik_->setVisible(bool(veri));
-    if (!veri)
+    iskelet_.ilerleme->setStyleSheet(d_->yukleniyor() && veri
+                                         ? QStringLiteral("background:%1;").arg(Tema::stilRengi(P::mavi600))
+                                         : QString());
+    kanalEskiAyarla(eski_, bool(veri), d_->hata());
+    if (!iskelet_.ayarla(bool(veri), d_->hata()))
         return;
     const Json &v = *veri;
     const bool yazabilir = d_->yazabilir();

@@ -4,6 +4,8 @@
 // search, filters, page size and pages, the stock-sending switch, the row actions (each asked
 // first, one at a time) and the latest idefix operations; and the price window.
 
+#include "app/ekranlar/pazaryeri/kanal/kanal_sekme_yerleri.h"
+
 #include <QWidget>
 
 #include <qcoro/qcorotask.h>
@@ -47,9 +49,10 @@ private:
 
     Kapsayici &oturum_;
     IdefixUrunDenetleyici *d_;
-    QWidget *ilerleme_, *icerik_, *cipler_, *kutular_, *acikBant_;
-    QLabel *eski_, *yukleniyor_, *ortam_, *senkronSatiri_, *stokMetni_;
-    DpxBos *hata_, *bos_;
+    KanalSekmeIskeleti iskelet_;
+    QWidget *cipler_, *kutular_, *acikBant_;
+    QLabel *eski_, *ortam_, *senkronSatiri_, *stokMetni_;
+    DpxBos *bos_;
     SarmaliDuzen *ciplerDuzeni_, *kutularDuzeni_;
     QVBoxLayout *acikDuzeni_;
     DpxDugme *senkron_, *toplu_;

@@ -33,31 +33,18 @@ double tutarOku(const Json &v) {
 KanalSiparisGovdesi::KanalSiparisGovdesi(Kapsayici &, KanalSiparisDenetleyici &d,
                                          std::function<void(const QString &)> ac, QWidget *ust)
     : QWidget(ust), d_(d), ac_(std::move(ac)) {
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
-
-    // The thin line of a reload over shown data keeps its room, so nothing moves when it comes.
-    ilerleme_ = new QWidget(this);
-    ilerleme_->setFixedHeight(2);
-    dizi->addWidget(ilerleme_);
-    eski_ = dpxPikselEtiketi({}, 13, QFont::Medium, Tema::Palet::kirmizi600, this);
-    eski_->setWordWrap(true);
-    dizi->addWidget(eski_);
-    const KanalIlkYerler ilk = kanalIlkYerler(this, dizi, [this] { QCoro::Task<> t = d_.yukle(); });
-    yukleniyor_ = ilk.yukleniyor;
-    hata_ = ilk.hata;
-
-    icerik_ = new QWidget(this);
-    auto *ic = new QVBoxLayout(icerik_);
-    ic->setContentsMargins(0, 0, 0, 0);
-    ic->setSpacing(12);
+    // No stretch under the content: the body takes the whole height it is given.
+    eski_ = kanalEskiBandi(this);
+    iskelet_ = kanalSekmeIskeleti(
+        this, eski_, [this] { QCoro::Task<> t = d_.yukle(); }, false);
+    QWidget *icerik = iskelet_.icerik;
+    QVBoxLayout *ic = iskelet_.ic;
     auto *kpiler = kpiler_ = new QHBoxLayout;
     kpiler->setSpacing(12);
     ciro_ =
-        new DpxKpi({.simge = Ikon{0xf201}, .ton = DpxRenk::mavi, .baslik = QStringLiteral("Ciro")}, icerik_);
+        new DpxKpi({.simge = Ikon{0xf201}, .ton = DpxRenk::mavi, .baslik = QStringLiteral("Ciro")}, icerik);
     kar_ = new DpxKpi({.simge = Ikon{0xf3d1}, .ton = DpxRenk::yesil, .baslik = QStringLiteral("Net kâr")},
-                      icerik_);
+                      icerik);
     kpiler->addWidget(ciro_, 1);
     kpiler->addWidget(kar_, 1);
     ic->addLayout(kpiler);
@@ -110,7 +97,6 @@ KanalSiparisGovdesi::KanalSiparisGovdesi(Kapsayici &, KanalSiparisDenetleyici &d
     sayfalama_->setObjectName(QStringLiteral("ks-sayfalama"));
     k->addWidget(sayfalama_);
     ic->addWidget(new DpxKart(kartIci));
-    dizi->addWidget(icerik_);
 
     connect(&d_, &KanalSiparisDenetleyici::degisti, this, &KanalSiparisGovdesi::ciz);
     ciz();
@@ -118,18 +104,11 @@ KanalSiparisGovdesi::KanalSiparisGovdesi(Kapsayici &, KanalSiparisDenetleyici &d
 
 void KanalSiparisGovdesi::ciz() {
     const std::optional<Json> &veri = d_.veri();
-    ilerleme_->setStyleSheet(d_.yukleniyor() && veri
-                                 ? QStringLiteral("background:%1;").arg(Tema::stilRengi(Tema::Palet::mavi600))
-                                 : QString());
-    eski_->setVisible(veri && d_.hata());
-    if (d_.hata())
-        eski_->setText(QStringLiteral("Veri yenilenemedi, ekrandaki bilgiler eski olabilir: ") + *d_.hata());
-    yukleniyor_->setVisible(!veri && !d_.hata());
-    hata_->setVisible(!veri && d_.hata());
-    if (!veri && d_.hata())
-        hata_->ayarla(Ikon{0xf071}, *d_.hata());
-    icerik_->setVisible(bool(veri));
-    if (!veri)
+    iskelet_.ilerleme->setStyleSheet(
+        d_.yukleniyor() && veri ? QStringLiteral("background:%1;").arg(Tema::stilRengi(Tema::Palet::mavi600))
+                                : QString());
+    kanalEskiAyarla(eski_, bool(veri), d_.hata());
+    if (!iskelet_.ayarla(bool(veri), d_.hata()))
         return;
     const Json &v = *veri;
     ciro_->degerAyarla(azPara(azD(azAlan(v, "ciro"))), {});
@@ -140,7 +119,7 @@ void KanalSiparisGovdesi::ciz() {
         auto *yeni = new DpxKpi({.simge = Ikon{0xf3d1},
                                  .ton = karEksi_ ? DpxRenk::kirmizi : DpxRenk::yesil,
                                  .baslik = QStringLiteral("Net kâr")},
-                                icerik_);
+                                iskelet_.icerik);
         kpiler_->replaceWidget(kar_, yeni);
         delete kar_;
         kar_ = yeni;

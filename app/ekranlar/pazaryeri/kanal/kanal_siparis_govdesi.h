@@ -4,6 +4,8 @@
 // month arrows, the search and the status chips, the table, the pages, and the channel's order
 // settings card under it.
 
+#include "app/ekranlar/pazaryeri/kanal/kanal_sekme_yerleri.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -35,11 +37,8 @@ private:
     void ciz();
     KanalSiparisDenetleyici &d_;
     std::function<void(const QString &)> ac_;
-    QWidget *ilerleme_;
+    KanalSekmeIskeleti iskelet_;
     QLabel *eski_;
-    QLabel *yukleniyor_;
-    DpxBos *hata_;
-    QWidget *icerik_;
     DpxKpi *ciro_, *kar_;
     QHBoxLayout *kpiler_;
     bool karEksi_ = false;

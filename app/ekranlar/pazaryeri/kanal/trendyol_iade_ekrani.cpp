@@ -35,12 +35,8 @@ namespace {
 
 namespace P = Tema::Palet;
 
-QLabel *yazi(const QString &metin, int piksel, QRgb renk, QWidget *ust,
-             QFont::Weight agirlik = QFont::Normal) {
-    QLabel *l = dpxPikselEtiketi(metin, piksel, agirlik, renk, ust);
-    l->setWordWrap(true);
-    return l;
-}
+// A refusal or open outcome that brought no text of its own.
+const QString kBosMetin = QStringLiteral("İşlem tamamlanamadı, tekrar deneyin.");
 
 // One line cut with an ellipsis at its width; the whole text in the tooltip.
 class KesikYazi : public QLabel {
@@ -103,30 +99,14 @@ DpxPill *pill(const QString &metin, QRgb renk, QRgb arka, QWidget *ust) {
     return new DpxPill({.metin = metin, .arka = QColor::fromRgba(arka), .yazi = QColor::fromRgba(renk)}, ust);
 }
 
-QString hataMetni(const KanalYazimSonucu &s) {
-    return s.metin.isEmpty() ? QStringLiteral("İşlem tamamlanamadı, tekrar deneyin.") : s.metin;
-}
-
-// A write's outcome as the user sees it: the toast, or the dialog under the action's title.
-QCoro::Task<> sonucuGoster(QPointer<QWidget> ekran, std::optional<KanalYazimSonucu> s, QString baslik) {
-    if (!ekran || !s)
-        co_return;
-    if (s->sonuc == KanalSonuc::tamam) {
-        dpxBildirim(ekran, s->metin);
-        co_return;
-    }
-    QCoro::Task<> h = dpxHata(
-        ekran, s->sonuc == KanalSonuc::belirsiz ? QStringLiteral("Sonuç belirsiz") : baslik, hataMetni(*s));
-    co_await std::move(h);
-}
-
 QCoro::Task<> senkronCalistir(QPointer<TrendyolIadelerSekmesi> ekran) {
     QCoro::Task<std::optional<KanalYazimSonucu>> is = ekran->denetleyici().senkron();
     std::optional<KanalYazimSonucu> s = co_await std::move(is);
     // Every failure of the sync, an open one included, is told as its own failure.
     if (s && s->sonuc == KanalSonuc::belirsiz)
         s->sonuc = KanalSonuc::hata;
-    QCoro::Task<> g = sonucuGoster(ekran.data(), std::move(s), QStringLiteral("Senkronlanamadı"));
+    QCoro::Task<> g =
+        kanalSonucuGoster(ekran.data(), std::move(s), QStringLiteral("Senkronlanamadı"), kBosMetin);
     co_await std::move(g);
 }
 
@@ -134,24 +114,19 @@ QCoro::Task<> senkronCalistir(QPointer<TrendyolIadelerSekmesi> ekran) {
 // can start in between.
 QCoro::Task<> isaretCalistir(QPointer<TrendyolIadelerSekmesi> ekran, QString claimId, QString takipNo,
                              bool isaretle) {
-    if (!ekran || !ekran->denetleyici().kilitAl())
+    if (!ekran)
         co_return;
-    if (isaretle) {
-        QCoro::Task<bool> onay =
-            dpxOnay(ekran, QStringLiteral("Müşteriye gönderildi olarak işaretlensin mi?"),
-                    QStringLiteral("Gönderildi"), {.maddeler = tyGonderildiMaddeleri(takipNo)});
-        const bool evet = co_await std::move(onay);
-        if (!ekran)
-            co_return;
-        ekran->denetleyici().kilidiBirak();
-        if (!evet)
-            co_return;
-    } else {
-        ekran->denetleyici().kilidiBirak();
-    }
+    QCoro::Task<bool> izin =
+        kanalKilitliOnay(ekran.data(), &ekran->denetleyici(), isaretle,
+                         QStringLiteral("Müşteriye gönderildi olarak işaretlensin mi?"),
+                         QStringLiteral("Gönderildi"), {.maddeler = tyGonderildiMaddeleri(takipNo)});
+    const bool devam = co_await std::move(izin);
+    if (!devam || !ekran)
+        co_return;
     QCoro::Task<std::optional<KanalYazimSonucu>> is = ekran->denetleyici().gonderildi(claimId, isaretle);
     std::optional<KanalYazimSonucu> s = co_await std::move(is);
-    QCoro::Task<> g = sonucuGoster(ekran.data(), std::move(s), QStringLiteral("Kaydedilemedi"));
+    QCoro::Task<> g =
+        kanalSonucuGoster(ekran.data(), std::move(s), QStringLiteral("Kaydedilemedi"), kBosMetin);
     co_await std::move(g);
 }
 
@@ -159,7 +134,8 @@ QCoro::Task<> acikCalistir(QPointer<TrendyolIadelerSekmesi> ekran, QString claim
     QCoro::Task<std::optional<KanalYazimSonucu>> is =
         sor ? ekran->denetleyici().durumuSor(claimId) : ekran->denetleyici().ayniyiGonder(claimId);
     std::optional<KanalYazimSonucu> s = co_await std::move(is);
-    QCoro::Task<> g = sonucuGoster(ekran.data(), std::move(s), QStringLiteral("Kaydedilemedi"));
+    QCoro::Task<> g =
+        kanalSonucuGoster(ekran.data(), std::move(s), QStringLiteral("Kaydedilemedi"), kBosMetin);
     co_await std::move(g);
 }
 
@@ -208,46 +184,25 @@ void bosalt(QLayout *d) {
 TrendyolIadelerSekmesi::TrendyolIadelerSekmesi(Kapsayici &oturum, QWidget *ust, std::function<QDate()> bugun)
     : QWidget(ust), oturum_(oturum), d_(new TrendyolIadeDenetleyici(oturum, this, {}, std::move(bugun))) {
     setObjectName(QStringLiteral("tyi-iadeler"));
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
-    // The thin line of a reload over shown data keeps its room, so nothing moves when it comes.
-    auto *cizgi = new QProgressBar(this);
+    iskelet_ = kanalSekmeIskeleti(this, nullptr, [this] { QCoro::Task<> t = d_->yukle(); });
+    auto *cizgi = new QProgressBar(iskelet_.ilerleme);
     cizgi->setRange(0, 0);
     cizgi->setTextVisible(false);
     cizgi->setFixedHeight(2);
-    ilerleme_ = new QWidget(this);
-    ilerleme_->setFixedHeight(2);
-    auto *id = new QVBoxLayout(ilerleme_);
+    auto *id = new QVBoxLayout(iskelet_.ilerleme);
     id->setContentsMargins(0, 0, 0, 0);
     id->addWidget(cizgi);
     cizgi->setVisible(false);
-    dizi->addWidget(ilerleme_);
-    const KanalIlkYerler ilk = kanalIlkYerler(this, dizi, [this] { QCoro::Task<> t = d_->yukle(); });
-    yukleniyor_ = ilk.yukleniyor;
-    hata_ = ilk.hata;
-
-    icerik_ = new QWidget(this);
-    auto *ic = new QVBoxLayout(icerik_);
-    ic->setContentsMargins(0, 0, 0, 0);
-    ic->setSpacing(12);
-    kutular_ = new QWidget(icerik_);
+    QWidget *icerik = iskelet_.icerik;
+    QVBoxLayout *ic = iskelet_.ic;
+    kutular_ = new QWidget(icerik);
     kutuDuzeni_ = new SarmaliDuzen(10, 10, false, kutular_);
     ic->addWidget(kutular_);
 
-    auto *kartIci = new QWidget;
-    auto *k = new QVBoxLayout(kartIci);
-    k->setContentsMargins(16, 14, 16, 14);
-    k->setSpacing(10);
-    auto *arac = new QHBoxLayout;
-    arac->setSpacing(8);
-    auto *arama = new DpxGirdi(
-        {.ipucu = QStringLiteral("Sipariş no, müşteri, barkod…"), .degisti = [this](const QString &m) {
-             d_->aramaYaz(m);
-         }});
-    arama->setObjectName(QStringLiteral("tyi-ara"));
-    arama->setFixedWidth(280);
-    arac->addWidget(arama);
+    const auto [kartIci, k] = kanalFiltreKarti();
+    QHBoxLayout *arac =
+        kanalAracSatiri(QStringLiteral("Sipariş no, müşteri, barkod…"), QStringLiteral("tyi-ara"), 280,
+                        [this](const QString &m) { d_->aramaYaz(m); });
     arac->addStretch(1);
     senkron_ =
         new DpxDugme({.etiket = QStringLiteral("İadeleri Senkronla"), .simge = Ikon{0xf2f1}, .eylem = [this] {
@@ -259,20 +214,15 @@ TrendyolIadelerSekmesi::TrendyolIadelerSekmesi(Kapsayici &oturum, QWidget *ust, 
     cipler_ = new SaranSatir(kartIci);
     cipDuzeni_ = new SarmaliDuzen(6, 6, false, cipler_);
     k->addWidget(cipler_);
-    not_ = yazi({}, 12, P::gri500, kartIci);
+    not_ = kanalYazi({}, 12, P::gri500, kartIci);
     k->addWidget(not_);
     ic->addWidget(new DpxKart(kartIci));
 
-    bos_ = new DpxBos(Ikon{0xf0e2}, QString(), icerik_);
+    bos_ = new DpxBos(Ikon{0xf0e2}, QString(), icerik);
     bos_->setObjectName(QStringLiteral("tyi-bos"));
     ic->addWidget(bos_);
-    liste_ = new QWidget(icerik_);
-    listeDuzeni_ = new QVBoxLayout(liste_);
-    listeDuzeni_->setContentsMargins(0, 0, 0, 0);
-    listeDuzeni_->setSpacing(10);
+    liste_ = kanalSutun(icerik, listeDuzeni_, 10);
     ic->addWidget(liste_);
-    dizi->addWidget(icerik_);
-    dizi->addStretch(1);
 
     connect(d_, &TrendyolIadeDenetleyici::degisti, this, &TrendyolIadelerSekmesi::cizBekle);
     ciz();
@@ -293,27 +243,13 @@ void TrendyolIadelerSekmesi::etiket(const TyIade &iade) {
 // The view is drawn after the event that changed it, never inside a control's own signal (a chip
 // or a band button is rebuilt by the drawing).
 void TrendyolIadelerSekmesi::cizBekle() {
-    if (cizBekliyor_)
-        return;
-    cizBekliyor_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            cizBekliyor_ = false;
-            ciz();
-        },
-        Qt::QueuedConnection);
+    sonrakiCizim_.iste(this, [this] { ciz(); });
 }
 
 void TrendyolIadelerSekmesi::ciz() {
     const std::optional<Json> &veri = d_->veri();
-    ilerleme_->findChild<QProgressBar *>()->setVisible(d_->yukleniyor() && veri);
-    yukleniyor_->setVisible(!veri && !d_->hata());
-    hata_->setVisible(!veri && d_->hata());
-    if (!veri && d_->hata())
-        hata_->ayarla(Ikon{0xf071}, *d_->hata());
-    icerik_->setVisible(bool(veri));
-    if (!veri)
+    iskelet_.ilerleme->findChild<QProgressBar *>()->setVisible(d_->yukleniyor() && veri);
+    if (!iskelet_.ayarla(bool(veri), d_->hata()))
         return;
     const bool yazabilir = d_->yazabilir();
     const bool mesgul = d_->mesgul();
@@ -382,12 +318,12 @@ QWidget *TrendyolIadelerSekmesi::kart(const TyIade &iade, bool yazabilir, bool m
     auto *bas = new QWidget(ic);
     auto *bd = new SarmaliDuzen(12, 4, false, bas);
     bd->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
-    QLabel *no = yazi(QStringLiteral("#") + iade.siparisNo, 14, P::gri900, bas, QFont::Bold);
+    QLabel *no = kanalYazi(QStringLiteral("#") + iade.siparisNo, 14, P::gri900, bas, QFont::Bold);
     no->setWordWrap(false);
     no->setTextInteractionFlags(Qt::TextSelectableByMouse);
     bd->addWidget(no);
     const auto ekle = [&](const QString &m, QRgb renk) {
-        QLabel *l = yazi(m, 12, renk, bas);
+        QLabel *l = kanalYazi(m, 12, renk, bas);
         l->setWordWrap(false);
         bd->addWidget(l);
     };
@@ -399,7 +335,7 @@ QWidget *TrendyolIadelerSekmesi::kart(const TyIade &iade, bool yazabilir, bool m
         bd->addWidget(pill(QStringLiteral("İşlem bekliyor"), P::amber600, P::turuncu50, bas));
     if (!iade.kargoTakipNo.isEmpty())
         ekle(QStringLiteral("İade gönderisi: ") + iade.kargoFirma + u' ' + iade.kargoTakipNo, P::gri500);
-    QLabel *toplam = yazi(azPara(iade.toplam), 13, P::gri900, bas, QFont::Bold);
+    QLabel *toplam = kanalYazi(azPara(iade.toplam), 13, P::gri900, bas, QFont::Bold);
     toplam->setWordWrap(false);
     bd->addWidget(toplam);
     kk->addWidget(bas);
@@ -419,9 +355,9 @@ QWidget *TrendyolIadelerSekmesi::kart(const TyIade &iade, bool yazabilir, bool m
         auto *urun = new QVBoxLayout;
         urun->setSpacing(2);
         urun->addWidget(new KesikYazi(k.baslik, 13, P::gri900, satir, QFont::Medium));
-        urun->addWidget(yazi(tyKalemAlti(k), 12, P::gri500, satir));
+        urun->addWidget(kanalYazi(tyKalemAlti(k), 12, P::gri500, satir));
         for (const QString &s : tySebepSatirlari(k))
-            urun->addWidget(yazi(s, 12, P::gri700, satir));
+            urun->addWidget(kanalYazi(s, 12, P::gri700, satir));
         sd->addLayout(urun, 1);
         const QRgb renk = tyGrupRengi(k.grup);
         sd->addWidget(
@@ -452,7 +388,7 @@ QWidget *TrendyolIadelerSekmesi::redBant(const TyIade &iade, bool yazabilir, boo
     auto *ust = new QWidget(bant);
     auto *ud = new SarmaliDuzen(10, 4, false, ust);
     ud->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
-    QLabel *baslik = yazi(b.baslik, 13, renk, ust, QFont::DemiBold);
+    QLabel *baslik = kanalYazi(b.baslik, 13, renk, ust, QFont::DemiBold);
     baslik->setObjectName(QStringLiteral("tyi-red-baslik"));
     baslik->setWordWrap(false);
     ud->addWidget(baslik);
@@ -463,7 +399,7 @@ QWidget *TrendyolIadelerSekmesi::redBant(const TyIade &iade, bool yazabilir, boo
         ud->addWidget(son);
     }
     if (!b.gonderimMetni.isEmpty()) {
-        QLabel *g = yazi(b.gonderimMetni, 12, P::yesil700, ust);
+        QLabel *g = kanalYazi(b.gonderimMetni, 12, P::yesil700, ust);
         g->setWordWrap(false);
         ud->addWidget(g);
     }
@@ -473,7 +409,7 @@ QWidget *TrendyolIadelerSekmesi::redBant(const TyIade &iade, bool yazabilir, boo
     auto *id = new SarmaliDuzen(8, 4, false, ikinci);
     id->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
     const auto ekle = [&](const QString &m, QRgb r) {
-        QLabel *l = yazi(m, 12, r, ikinci);
+        QLabel *l = kanalYazi(m, 12, r, ikinci);
         l->setWordWrap(false);
         id->addWidget(l);
         return l;

@@ -5,6 +5,8 @@
 // band with its deadline, the send-back tracking number to copy, the label window and the mark
 // as sent back (one action at a time across the tab).
 
+#include "app/ekranlar/pazaryeri/kanal/kanal_sekme_yerleri.h"
+
 #include <QDate>
 #include <QWidget>
 
@@ -44,10 +46,11 @@ private:
 
     Kapsayici &oturum_;
     TrendyolIadeDenetleyici *d_;
-    bool cizBekliyor_ = false;
-    QWidget *ilerleme_, *icerik_, *kutular_, *cipler_, *liste_;
-    QLabel *yukleniyor_, *not_;
-    DpxBos *hata_, *bos_;
+    KanalSonrakiCizim sonrakiCizim_;
+    KanalSekmeIskeleti iskelet_;
+    QWidget *kutular_, *cipler_, *liste_;
+    QLabel *not_;
+    DpxBos *bos_;
     SarmaliDuzen *kutuDuzeni_, *cipDuzeni_;
     QVBoxLayout *listeDuzeni_;
     DpxDugme *senkron_;
