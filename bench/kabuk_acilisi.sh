@@ -2,8 +2,9 @@
 # The main shell against the minimal Qt Widgets program: peak memory with the shell shown after
 # signing in through the login screen, the shell's CPU while nobody touches it, the hidden
 # window's CPU, and the time from starting the application with a remembered session to the
-# shell's first painted frame (in-process restarts, see kabuk_acilisi_bench.cpp), with ratios and
-# aims. Under a private Xvfb display unless QT_QPA_PLATFORM is set.
+# shell's first painted frame (in-process restarts, see kabuk_acilisi_bench.cpp, aim 55 ms), with
+# ratios and aims; exits non-zero when one misses. Under a private Xvfb display unless
+# QT_QPA_PLATFORM is set.
 # Usage: bench/kabuk_acilisi.sh [restarts, default 10] [idle seconds, default 30]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/ortam.sh"
@@ -37,5 +38,17 @@ printf "%-52s %s\n" "kabuk boşta, ${bosta} s" "%$k_bosta bir çekirdeğin, $k_k
 grep '^boştayken boyanan' "$calisma/kabuk_hata" || true
 printf "%-52s %s\n" "pencere gizliyken, 5 s" "%$k_gizli bir çekirdeğin"
 printf "%-52s %s\n" "hatırlanan oturumla kabuğun ilk karesi (süreç içinde)" "$k_sure ms (asgari_pencere soğuk $a_sure ms)"
-awk -v kb="$k_bellek" -v ab="$a_bellek" -v ks="$k_sure" -v as="$a_sure" -v kbo="$k_bosta" -v kd="$k_disari" 'BEGIN {
-    printf "oran: tepe bellek %.2fx (hedef en çok 1.9x), kabuk ilk karesi %.2fx; boşta %%%s (hedef en çok %%0.3), orb dışında %s boyama/s (hedef 0)\n", kb/ab, ks/as, kbo, kd }'
+# Each figure beside its aim; the bench fails when one misses.
+awk -v kb="$k_bellek" -v ab="$a_bellek" -v ks="$k_sure" -v as="$a_sure" -v kbo="$k_bosta" -v kd="$k_disari" '
+function hedefli(metin, deger, hedef) {
+    printf "%s: %s", metin, (deger <= hedef ? "tuttu" : "TUTMADI")
+    if (deger > hedef) kacan++
+}
+BEGIN {
+    kacan = 0
+    printf "oran: "; hedefli(sprintf("tepe bellek %.2fx (hedef en çok 1.9x)", kb/ab), kb/ab, 1.9)
+    printf ", "; hedefli(sprintf("hatırlanan oturumla kabuk ilk karesi %d ms, %.2fx (hedef en çok 55 ms)", ks, ks/as), ks, 55)
+    printf "; "; hedefli(sprintf("boşta %%%s (hedef en çok %%0.3)", kbo), kbo, 0.3)
+    printf ", "; hedefli(sprintf("orb dışında %s boyama/s (hedef 0)", kd), kd, 0); printf "\n"
+    if (kacan) { printf "%d hedef TUTMADI\n", kacan; exit 1 }
+}'

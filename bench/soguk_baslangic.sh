@@ -5,7 +5,8 @@
 # and file cache, and beside it the time to typing: the login screen's first frame in which its
 # e-mail field takes keys (the runner's "ilk_yazma" line). Against the local stand-in server with the in-memory protected store, under a
 # private Xvfb display unless QT_QPA_PLATFORM is set (e.g. offscreen). Prints the medians of the
-# wall time and of the peak memory at that frame, and their ratios with the aims.
+# wall time and of the peak memory at that frame, and their ratios with the aims (the first
+# frame within 1.3x the minimal program); exits non-zero when one misses.
 # Usage: bench/soguk_baslangic.sh [runs, default 15]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/ortam.sh"
@@ -52,5 +53,15 @@ printf "%-30s %9s %13s\n" "program" "ilk kare" "tepe bellek"
 printf "%-30s %6d ms %9d KiB\n" "zelpa_desktop_app (giriş)" "$t_sure" "$t_bellek"
 printf "%-30s %6d ms\n" "zelpa_desktop_app (yazmaya hazır)" "$t_yazma"
 printf "%-30s %6d ms %9d KiB\n" "asgari_pencere" "$a_sure" "$a_bellek"
-awk -v ts="$t_sure" -v as="$a_sure" -v tb="$t_bellek" -v ab="$a_bellek" -v ty="$t_yazma" 'BEGIN {
-    printf "oran: süre %.2fx (hedef en çok 1.5x), yazmaya hazır %.2fx (hedef en çok 1.5x), tepe bellek %.2fx (hedef en çok 1.8x)\n", ts/as, ty/as, tb/ab }'
+# Each figure beside its aim; the bench fails when one misses.
+awk -v ts="$t_sure" -v as="$a_sure" -v tb="$t_bellek" -v ab="$a_bellek" -v ty="$t_yazma" '
+function oran(ad, deger, hedef) {
+    printf "%s %.2fx (hedef en çok %.1fx: %s)", ad, deger, hedef, (deger <= hedef ? "tuttu" : "TUTMADI")
+    if (deger > hedef) kacan++
+}
+BEGIN {
+    kacan = 0
+    printf "oran: "; oran("süre", ts/as, 1.3); printf ", "; oran("yazmaya hazır", ty/as, 1.5)
+    printf ", "; oran("tepe bellek", tb/ab, 1.8); printf "\n"
+    if (kacan) { printf "%d hedef TUTMADI\n", kacan; exit 1 }
+}'
