@@ -283,13 +283,20 @@ Json *eslemeUrunu(Durumu &d, const Json &e) {
                    ssyQ(e["external_variant_id"]));
 }
 
+qint64 kartStogu(const Json &w) {
+    const QString s = ssyQ(w["stock_qty"]).replace(u',', u'.');
+    return std::max<qint64>(0, qint64(s.toDouble()));
+}
+
 qint64 depoStogu(const Durumu &d, qint64 wid) {
     for (const Json &w : d.depo)
-        if (ssyTam(w["id"]) == wid) {
-            const QString s = ssyQ(w["stock_qty"]).replace(u',', u'.');
-            return std::max<qint64>(0, qint64(s.toDouble()));
-        }
+        if (ssyTam(w["id"]) == wid)
+            return kartStogu(w);
     return 0;
+}
+
+QString urunAnahtari(qint64 pazaryeri, const QString &urun, const QString &varyant) {
+    return QString::number(pazaryeri) + QChar(0x1f) + urun + QChar(0x1f) + varyant;
 }
 
 using Is = std::function<DemoYanit(Durumu &, const DemoIstek &)>;
@@ -418,6 +425,22 @@ DemoYanit senkron(Durumu &d, const DemoIstek &) {
     qint64 basarili = 0, hatali = 0, atlanan = 0, desteksiz = 0;
     Json ayrinti = Json::array();
     int n = 0;
+    // Every mapping looks up its card and its listed product: indexed once here (the first of
+    // each key, as the lookups by scan find), so a run over thousands of mappings stays linear.
+    QHash<qint64, qint64> stoklar;
+    stoklar.reserve(qsizetype(d.depo.size()));
+    for (const Json &w : d.depo)
+        if (const qint64 id = ssyTam(w["id"]); !stoklar.contains(id))
+            stoklar.insert(id, kartStogu(w));
+    QHash<QString, Json *> urunler;
+    urunler.reserve(qsizetype(d.urunler.size()));
+    for (Json &u : d.urunler) {
+        const Json &c = u; // read only: a missing key is not added
+        const QString k = urunAnahtari(ssyTam(c["marketplace_id"]), ssyQ(c["external_product_id"]),
+                                       ssyQ(c["external_variant_id"]));
+        if (!urunler.contains(k))
+            urunler.insert(k, &u);
+    }
     for (Json &e : d.eslemeler) {
         if (e.is_null())
             continue;
@@ -444,9 +467,11 @@ DemoYanit senkron(Durumu &d, const DemoIstek &) {
             satir["publish_qty"] = nullptr;
         } else {
             ++basarili;
-            const qint64 stok = std::max<qint64>(0, depoStogu(d, ssyTam(e["warehouse_product_id"])) -
+            const qint64 stok = std::max<qint64>(0, stoklar.value(ssyTam(e["warehouse_product_id"])) -
                                                         ssyTam(e.value("safety_stock", Json(0))));
-            if (Json *u = eslemeUrunu(d, e); u && ssyTam(e["send_stock_to_platform"]) == 1)
+            if (Json *u = urunler.value(
+                    urunAnahtari(pid, ssyQ(e["external_product_id"]), ssyQ(e["external_variant_id"])));
+                u && ssyTam(e["send_stock_to_platform"]) == 1)
                 (*u)["platform_stock"] = stok;
             e["last_sync_status"] = "success";
             e["last_sync_message"] = "";
