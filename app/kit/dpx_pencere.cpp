@@ -103,7 +103,7 @@ DpxPencere::DpxPencere(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(
     alt->setSpacing(8);
     alt->addStretch(1);
     DpxDugme::Ayar vazgecAyari;
-    vazgecAyari.etiket = QStringLiteral("Vazgeç");
+    vazgecAyari.etiket = ayar_.vazgecEtiketi;
     vazgec_ = new DpxDugme(vazgecAyari, altBant_);
     vazgec_->setObjectName(QStringLiteral("vazgec"));
     alt->addWidget(vazgec_);

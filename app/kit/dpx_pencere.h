@@ -28,6 +28,7 @@ public:
         QString mesgulEtiket = QStringLiteral("Kaydediliyor");
         // The close button and "Vazgeç" ask this instead of closing (a form that may ask first).
         std::function<void()> kapatIstendi;
+        QString vazgecEtiketi = QStringLiteral("Vazgeç");
     };
 
     explicit DpxPencere(Ayar ayar, QWidget *ust = nullptr);

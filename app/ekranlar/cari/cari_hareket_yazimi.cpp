@@ -5,10 +5,10 @@
 #include "app/ekranlar/cari/cari_pencere_parcalari.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_tarih_sor.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 
-#include <QCalendarWidget>
 #include <QLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -108,27 +108,15 @@ QPushButton *cariTarihKutusu() {
 
 QCoro::Task<QVariant> cariTarihSec(QWidget *baglam, QDate secili, std::pair<QDate, QDate> aralik,
                                    QString baslik, QString ad) {
-    auto *takvim = new QCalendarWidget;
-    takvim->setObjectName(QStringLiteral("takvim"));
-    takvim->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
-    takvim->setFirstDayOfWeek(Qt::Monday);
-    takvim->setDateRange(aralik.first, aralik.second);
-    takvim->setSelectedDate(secili);
-    takvim->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    DpxPencere::Ayar ayar;
-    ayar.baslik = baslik;
-    ayar.govde = takvim;
-    ayar.enFazlaGenislik = 380;
-    ayar.birincilEtiket = QStringLiteral("Seç");
-    QPointer<QCalendarWidget> t = takvim;
-    ayar.birincilEylem = [t] {
-        if (t)
-            dpxDiyalogKapat(t, t->selectedDate());
-    };
-    auto *pencere = new DpxPencere(std::move(ayar));
-    pencere->setObjectName(ad);
-    const QVariant secilen = co_await dpxDiyalogAc(baglam, pencere);
-    co_return secilen;
+    DpxTarihSorusu soru;
+    soru.baslangic = secili;
+    soru.enAz = aralik.first;
+    soru.enFazla = aralik.second;
+    soru.yardim = std::move(baslik);
+    soru.takvimAdi = QStringLiteral("takvim");
+    soru.pencereAdi = std::move(ad);
+    const std::optional<QDate> secilen = co_await dpxTarihSor(baglam, std::move(soru));
+    co_return secilen ? QVariant(*secilen) : QVariant();
 }
 
 QWidget *cariYazmaNotlari(QVBoxLayout *yer, const QString &hata, bool belirsiz,

@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/tarih_sorusu.h"
+#include "app/kit/dpx_tarih_sor.h"
 #include "app/kit/depo_form.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_durum_karti.h"
@@ -124,8 +125,8 @@ QCoro::Task<> TarihAlani::sec() {
     const QDate secili = QDate::fromString(deger_, Qt::ISODate);
     QString baslik = etiket_ + QStringLiteral(" tarihi");
     const std::optional<QDate> gun =
-        co_await depoTarihSor(window(), std::move(baslik), secili.isValid() ? secili : bugun,
-                              QDate(bugun.year() - 5, 1, 1), QDate(bugun.year() + 1, 12, 31));
+        co_await dpxTarihSor(window(), secili.isValid() ? secili : bugun, QDate(bugun.year() - 5, 1, 1),
+                             QDate(bugun.year() + 1, 12, 31), std::move(baslik));
     if (!ben || !gun || !degisti_)
         co_return;
     const auto degisti = degisti_;

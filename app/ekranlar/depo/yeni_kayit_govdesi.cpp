@@ -6,6 +6,7 @@
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/ortak/depo_parcalari.h"
 #include "app/ekranlar/depo/tarih_sorusu.h"
+#include "app/kit/dpx_tarih_sor.h"
 #include "app/kit/depo_form.h"
 #include "app/kit/ikon_etiketi.h"
 
@@ -61,8 +62,8 @@ QCoro::Task<> YeniKayitGovdesi::tarihSec() {
     } else {
         const QDate bugun = QDate::currentDate();
         QString baslik = tarihBasligi_;
-        gun = co_await depoTarihSor(window(), std::move(baslik), tarih_, depoTarihEnAz(bugun),
-                                    depoTarihEnFazla(bugun));
+        gun = co_await dpxTarihSor(window(), tarih_, depoTarihEnAz(bugun), depoTarihEnFazla(bugun),
+                                   std::move(baslik));
     }
     if (ben && gun)
         tarihAyarla(*gun);

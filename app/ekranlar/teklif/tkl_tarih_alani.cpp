@@ -3,13 +3,11 @@
 #include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/teklif/tkl_okuyucular.h"
-#include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
-#include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_tarih_sor.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 
-#include <QCalendarWidget>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,30 +23,17 @@ namespace {
 
 QCoro::Task<> secimiAc(QPointer<TklTarihAlani> alan, QDate baslangic, std::pair<QDate, QDate> aralik,
                        std::function<void(const QString &)> sec) {
-    auto *takvim = new QCalendarWidget;
-    takvim->setObjectName(QStringLiteral("tkl-takvim"));
-    takvim->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
-    takvim->setFirstDayOfWeek(Qt::Monday);
-    takvim->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    takvim->setDateRange(aralik.first, aralik.second);
-    takvim->setSelectedDate(baslangic);
-    DpxPencere::Ayar ayar;
-    ayar.baslik = QStringLiteral("Tarih seçin");
-    ayar.govde = takvim;
-    ayar.enFazlaGenislik = 380;
-    ayar.birincilEtiket = QStringLiteral("Seç");
-    QPointer<QCalendarWidget> t = takvim;
-    ayar.birincilEylem = [t] {
-        if (t)
-            dpxDiyalogKapat(t, t->selectedDate());
-    };
-    auto *pencere = new DpxPencere(std::move(ayar));
-    pencere->setObjectName(QStringLiteral("tkl-tarih-penceresi"));
+    DpxTarihSorusu soru;
+    soru.baslangic = baslangic;
+    soru.enAz = aralik.first;
+    soru.enFazla = aralik.second;
+    soru.takvimAdi = QStringLiteral("tkl-takvim");
+    soru.pencereAdi = QStringLiteral("tkl-tarih-penceresi");
     QWidget *baglam = alan ? alan->window() : nullptr;
-    const QVariant secilen = co_await dpxDiyalogAc(baglam, pencere);
-    if (!alan || !secilen.isValid() || !sec)
+    const std::optional<QDate> secilen = co_await dpxTarihSor(baglam, std::move(soru));
+    if (!alan || !secilen || !sec)
         co_return;
-    sec(tklGun(secilen.toDate()));
+    sec(tklGun(*secilen));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "app/ekranlar/depo/ortak/depo_parcalari.h"
 #include "app/ekranlar/depo/ortak/liste_parcalari.h"
 #include "app/ekranlar/depo/tarih_sorusu.h"
+#include "app/kit/dpx_tarih_sor.h"
 #include "app/ekranlar/depo/zimmet/depo_zimmet_istemci.h"
 #include "app/kit/depo_form.h"
 #include "app/kit/dpx_bildirim.h"
@@ -44,7 +45,7 @@ QCoro::Task<QList<DepoKarti>> kartAra(Kapsayici &oturum, QString q) {
 
 QCoro::Task<std::optional<QDate>> tarihSor(QWidget *baglam, QDate acilis, QDate enAz, QDate enFazla) {
     QString baslik = QStringLiteral("Beklenen iade tarihi");
-    const std::optional<QDate> gun = co_await depoTarihSor(baglam, std::move(baslik), acilis, enAz, enFazla);
+    const std::optional<QDate> gun = co_await dpxTarihSor(baglam, acilis, enAz, enFazla, std::move(baslik));
     co_return gun;
 }
 

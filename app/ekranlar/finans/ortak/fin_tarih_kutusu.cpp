@@ -1,13 +1,11 @@
 #include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
 
 #include "app/core/tema.h"
-#include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
-#include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_tarih_sor.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 
-#include <QCalendarWidget>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,30 +23,18 @@ constexpr int kYukseklik = 34;
 
 QCoro::Task<> secimiAc(QPointer<FinTarihKutusu> kutu, QString baslik, QDate baslangic,
                        std::function<void(const QDate &)> sec, std::pair<QDate, QDate> aralik) {
-    auto *takvim = new QCalendarWidget;
-    takvim->setObjectName(QStringLiteral("fin-takvim"));
-    takvim->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
-    takvim->setFirstDayOfWeek(Qt::Monday);
-    takvim->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    takvim->setDateRange(aralik.first, aralik.second);
-    takvim->setSelectedDate(baslangic);
-    DpxPencere::Ayar ayar;
-    ayar.baslik = baslik.isEmpty() ? QStringLiteral("Tarih seçin") : baslik;
-    ayar.govde = takvim;
-    ayar.enFazlaGenislik = 380;
-    ayar.birincilEtiket = QStringLiteral("Seç");
-    QPointer<QCalendarWidget> t = takvim;
-    ayar.birincilEylem = [t] {
-        if (t)
-            dpxDiyalogKapat(t, t->selectedDate());
-    };
-    auto *pencere = new DpxPencere(std::move(ayar));
-    pencere->setObjectName(QStringLiteral("fin-tarih-penceresi"));
+    DpxTarihSorusu soru;
+    soru.baslangic = baslangic;
+    soru.enAz = aralik.first;
+    soru.enFazla = aralik.second;
+    soru.yardim = std::move(baslik);
+    soru.takvimAdi = QStringLiteral("fin-takvim");
+    soru.pencereAdi = QStringLiteral("fin-tarih-penceresi");
     QWidget *baglam = kutu ? kutu->window() : nullptr;
-    const QVariant secilen = co_await dpxDiyalogAc(baglam, pencere);
-    if (!kutu || !secilen.isValid() || !sec)
+    const std::optional<QDate> secilen = co_await dpxTarihSor(baglam, std::move(soru));
+    if (!kutu || !secilen || !sec)
         co_return;
-    sec(secilen.toDate());
+    sec(*secilen);
 }
 
 } // namespace
