@@ -243,5 +243,6 @@ void TstDpxTarihSor::saatSecimi() {
 
 } // namespace tst_dpx_tarih_sor
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(tst_dpx_tarih_sor::TstDpxTarihSor)
 #include "tst_dpx_tarih_sor.moc"
