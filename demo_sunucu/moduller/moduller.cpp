@@ -7,6 +7,7 @@
     M(menu)                /* GET /menu */                                                                       \
     M(auth)                /* POST /auth/login, GET /auth/me, POST /auth/logout */                               \
     M(asistan)             /* GET /asistan/ozet */                                                               \
+    M(araclar)             /* GET /araclar/veri: the tools' rates and marketplace settings */                    \
     M(depo)                /* /depo/…: cards, movements, warehouses, locations (moduller/depo) */              \
     M(arama)               /* GET /arama */                                                                      \
     M(ust_cubuk)           /* GET /ust-cubuk */                                                                  \
