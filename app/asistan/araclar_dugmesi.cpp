@@ -1,10 +1,12 @@
 #include "app/asistan/araclar_dugmesi.h"
 
+#include "app/asistan/araclar/araclar_menusu.h"
+#include "app/asistan/araclar/araclar_veri_saglayici.h"
 #include "app/core/tema.h"
+#include "app/core/yerel_ayar.h"
 #include "app/kit/dpx_acilir_dugme.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
-#include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -14,31 +16,34 @@ namespace {
 
 constexpr Ikon kAnahtar{0xF0AD, IkonStili::Dolu}; // wrench
 
-// The tools are not on the desktop yet: the pop-over says so.
-QWidget *araclarPaneli(QWidget *sahip) {
-    // Esc closes it, as a menu does, before the shell's own Esc (closing the right-hand panel)
-    // sees the key.
-    auto *panel = new DpxAcilirCerceve(sahip);
-    panel->setObjectName(QStringLiteral("araclarPaneli"));
-    panel->setStyleSheet(QStringLiteral("#araclarPaneli { background: %2; border: 1px solid %1; "
-                                        "border-radius: 10px; }")
-                             .arg(Tema::stilRengi(Tema::kabukCizgisi), Tema::stilRengi(Tema::Palet::beyaz)));
-    auto *duzen = new QVBoxLayout(panel);
-    duzen->setContentsMargins(16, 14, 16, 14);
-    auto *baslik = new QLabel(QStringLiteral("Araçlar"), panel);
-    baslik->setStyleSheet(
-        QStringLiteral("font-weight: 700; font-size: 13.5px; color: %1;").arg(Tema::stilRengi(Tema::metin)));
-    auto *metin = new QLabel(QStringLiteral("Araçlar bu sürümde masaüstünde yok."), panel);
-    metin->setStyleSheet(
-        QStringLiteral("font-size: 12px; color: %1;").arg(Tema::stilRengi(Tema::Palet::kul500)));
-    duzen->addWidget(baslik);
-    duzen->addWidget(metin);
-    return panel;
+// The pop-over with the tools panel. Esc closes it, as a menu does, before the shell's own Esc
+// (closing the right-hand panel) sees the key.
+QWidget *araclarPaneli(AraclarDugmesi *dugme, araclar::AraclarVeriSaglayici *veri) {
+    auto *cerceve = new DpxAcilirCerceve(dugme);
+    cerceve->setObjectName(QStringLiteral("araclarPaneli"));
+    cerceve->setStyleSheet(
+        QStringLiteral("#araclarPaneli { background: %2; border: 1px solid %1; "
+                       "border-radius: 10px; }")
+            .arg(Tema::stilRengi(Tema::kabukCizgisi), Tema::stilRengi(Tema::Palet::beyaz)));
+    auto *duzen = new QVBoxLayout(cerceve);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    auto *panel = new araclar::AraclarPaneli(veri, YerelAyar::instance().dil(), dugme, cerceve);
+    QObject::connect(panel, &araclar::AraclarPaneli::secildi, cerceve, &QWidget::close);
+    duzen->addWidget(panel);
+    // The window's width less 24, at most 560; as high as it needs, at most the window's height
+    // less 120 and never under 200.
+    const QWidget *pencere = dugme->window();
+    const int genislik = std::min(560, pencere->width() - 24);
+    const int enFazla = std::max(200, pencere->height() - 120);
+    cerceve->setFixedWidth(genislik);
+    cerceve->setFixedHeight(std::clamp(cerceve->sizeHint().height(), 200, enFazla));
+    return cerceve;
 }
 
 } // namespace
 
-AraclarDugmesi::AraclarDugmesi(QWidget *ust) : QAbstractButton(ust) {
+AraclarDugmesi::AraclarDugmesi(QWidget *ust, araclar::AraclarVeriSaglayici *veri)
+    : QAbstractButton(ust), veri_(veri) {
     setToolTip(QStringLiteral("Araçlar"));
     setCursor(Qt::PointingHandCursor);
     setFixedSize(sizeHint());
@@ -54,9 +59,12 @@ void AraclarDugmesi::degistir() {
         acilir_->close();
         return;
     }
-    acilir_ = araclarPaneli(this);
-    acilir_->adjustSize();
-    acilir_->move(mapToGlobal(QPoint(width() - acilir_->width(), height() + 8)));
+    if (veri_) {
+        veri_->eskiyseGecersizKil(600);
+        veri_->oku();
+    }
+    acilir_ = araclarPaneli(this, veri_);
+    acilir_->move(mapToGlobal(QPoint(width() - acilir_->width(), height() + 10)));
     acilir_->show();
 }
 

@@ -5,12 +5,16 @@
 
 namespace tarvix {
 
-// The top bar's "Araçlar" button: a tap opens the tools pop-over under it, or closes it when it
-// is open.
+namespace araclar {
+class AraclarVeriSaglayici;
+}
+
+// The top bar's "Araçlar" button: a tap opens the tools panel under it, or closes it when it is
+// open. Opening drops reference data older than 600 s, so the panel's tools read it again.
 class AraclarDugmesi : public QAbstractButton {
     Q_OBJECT
 public:
-    explicit AraclarDugmesi(QWidget *ust = nullptr);
+    explicit AraclarDugmesi(QWidget *ust = nullptr, araclar::AraclarVeriSaglayici *veri = nullptr);
     ~AraclarDugmesi() override;
 
     bool acik() const { return !acilir_.isNull() && acilir_->isVisible(); }
@@ -27,6 +31,7 @@ private:
     void degistir();
 
     QPointer<QWidget> acilir_;
+    QPointer<araclar::AraclarVeriSaglayici> veri_;
     bool uzerinde_ = false;
 };
 

@@ -32,7 +32,8 @@
     M(uretim)                                                                                                \
     M(eticaret)                                                                                              \
     M(pazaryeri_bildirim)                                                                                    \
-    M(oto_baski)
+    M(oto_baski)                                                                                             \
+    M(araclar)
 
 namespace tarvix {
 

@@ -1,5 +1,6 @@
 #include "app/kabuk/ust_cubuk.h"
 
+#include "app/asistan/araclar/araclar_veri_saglayici.h"
 #include "app/asistan/araclar_dugmesi.h"
 #include "app/asistan/zelpa_orb.h"
 #include "app/core/siteyi_ac.h"
@@ -577,7 +578,7 @@ UstCubuk::UstCubuk(Kapsayici &kapsayici, QWidget *ust) : QWidget(ust), kapsayici
     kur_ = new KurRozeti(kapsayici, this);
     duzen->kurKoy(kur_);
     duzen->sagaEkle(new FaturaOnayDugmesi(kapsayici, this));
-    duzen->sagaEkle(new AraclarDugmesi(this));
+    duzen->sagaEkle(new AraclarDugmesi(this, &araclar::araclarVeriProvider(kapsayici)));
     asistan_ = new AsistanDugmesi(panel, this);
     duzen->sagaEkle(asistan_);
     teams_ = new TeamsDugmesi(panel, kapsayici, this);

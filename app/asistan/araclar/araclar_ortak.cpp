@@ -1,0 +1,222 @@
+#include "app/asistan/araclar/araclar_ortak.h"
+
+#include "app/asistan/araclar/araclar_hesap.h"
+#include "app/core/tema.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_yazi.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+namespace tarvix::araclar {
+
+AracIpucuYuvarlak::AracIpucuYuvarlak(const QString &ipucu, int cap, bool aninda, QWidget *ust)
+    : QWidget(ust), cap_(cap), aninda_(aninda) {
+    setToolTip(ipucu);
+    setCursor(Qt::WhatsThisCursor);
+    setFixedSize(cap, cap);
+}
+
+void AracIpucuYuvarlak::enterEvent(QEnterEvent *olay) {
+    if (aninda_)
+        QToolTip::showText(mapToGlobal(QPoint(width() / 2, height())), toolTip(), this);
+    QWidget::enterEvent(olay);
+}
+
+void AracIpucuYuvarlak::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor::fromRgba(Tema::Palet::gri300), 1));
+    p.setBrush(QColor::fromRgba(Tema::Palet::beyaz));
+    p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    p.setPen(QColor::fromRgba(Tema::Palet::gri500));
+    p.setFont(dpxYazi(cap_ * 0.64, QFont::Bold));
+    p.drawText(rect(), Qt::AlignCenter, QStringLiteral("?"));
+}
+
+QWidget *aracEtiket(const QString &etiket, const QString &ipucu, bool kalin) {
+    auto *kap = new QWidget;
+    auto *dizi = new QHBoxLayout(kap);
+    dizi->setContentsMargins(0, 0, 0, 0);
+    dizi->setSpacing(5);
+    auto *yazi = new QLabel(etiket);
+    yazi->setTextFormat(Qt::PlainText);
+    yazi->setFont(dpxYazi(12, kalin ? QFont::Bold : QFont::DemiBold));
+    yazi->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri700)));
+    dizi->addWidget(yazi);
+    if (!ipucu.isEmpty())
+        dizi->addWidget(new AracIpucuYuvarlak(ipucu, 14));
+    dizi->addStretch(1);
+    return kap;
+}
+
+QWidget *aracAlan(const QString &etiket, QWidget *kontrol, const QString &ipucu, bool kalin, QWidget *alt) {
+    auto *kap = new QWidget;
+    auto *dizi = new QVBoxLayout(kap);
+    dizi->setContentsMargins(0, 0, 0, 0);
+    dizi->setSpacing(4);
+    dizi->addWidget(aracEtiket(etiket, ipucu, kalin));
+    dizi->addWidget(kontrol);
+    if (alt)
+        dizi->addWidget(alt);
+    return kap;
+}
+
+AracSayi::AracSayi(Ayar ayar, QWidget *ust) : QWidget(ust) {
+    auto *dizi = new QVBoxLayout(this);
+    dizi->setContentsMargins(0, 0, 0, 0);
+    dizi->setSpacing(2);
+    DpxGirdi::Ayar g;
+    g.metin = ayar.metin;
+    g.ipucu = ayar.ipucu;
+    g.sayisal = !ayar.ham && ayar.hiza == Qt::AlignLeft;
+    g.degisti = [this, f = std::move(ayar.degisti)](const QString &metin) {
+        okunaniGoster();
+        if (f)
+            f(metin);
+    };
+    if (ayar.kalin)
+        g.stil = DpxGirdiYazisi{dpxYazi(13, QFont::DemiBold), QColor::fromRgba(Tema::Palet::gri900)};
+    girdi_ = new DpxGirdi(std::move(g));
+    girdi_->alan()->setAlignment(ayar.hiza | Qt::AlignVCenter);
+    if (ayar.ham)
+        girdi_->alan()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    dizi->addWidget(girdi_);
+    okunan_ = new QLabel;
+    okunan_->setObjectName(QStringLiteral("arac-okunan"));
+    okunan_->setTextFormat(Qt::PlainText);
+    okunan_->setFont(dpxYazi(11));
+    okunan_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri500)));
+    dizi->addWidget(okunan_);
+    okunaniGoster();
+}
+
+QString AracSayi::metin() const {
+    return girdi_->metin();
+}
+
+void AracSayi::setMetin(const QString &metin) {
+    girdi_->setMetin(metin);
+    okunaniGoster();
+}
+
+QString AracSayi::okunanSatir() const {
+    return okunan_->isHidden() ? QString() : okunan_->text();
+}
+
+void AracSayi::okunaniGoster() {
+    const QString satir = aracOkunanDeger(girdi_->metin());
+    okunan_->setText(satir);
+    okunan_->setVisible(!satir.isEmpty());
+}
+
+DpxGirdi *aracMetin(const QString &metin, std::function<void(const QString &)> degisti) {
+    DpxGirdi::Ayar g;
+    g.metin = metin;
+    g.ipucu = QStringLiteral("ör. Logo tasarımı");
+    g.degisti = std::move(degisti);
+    return new DpxGirdi(std::move(g));
+}
+
+QList<int> aracIzgaraSatirlari(const QList<int> &genislikler) {
+    QList<int> satirlar;
+    int satir = 0, dolu = 0;
+    for (qsizetype i = 0; i < genislikler.size(); ++i) {
+        const int g = genislikler.at(i);
+        if (i > 0 && dolu + g > 12) {
+            ++satir;
+            dolu = 0;
+        }
+        dolu += g;
+        satirlar.append(satir);
+    }
+    return satirlar;
+}
+
+QWidget *aracIzgara(const QList<QWidget *> &ogeler, const QList<int> &genislikler, bool alta) {
+    // Twelve columns of equal stretch: an element of span 4 is as wide in every row, with the
+    // 8 px gaps it spans inside it.
+    auto *kap = new QWidget;
+    auto *izgara = new QGridLayout(kap);
+    izgara->setContentsMargins(0, 0, 0, 0);
+    izgara->setHorizontalSpacing(8);
+    izgara->setVerticalSpacing(8);
+    for (int c = 0; c < 12; ++c)
+        izgara->setColumnStretch(c, 1);
+    const QList<int> satirlar = aracIzgaraSatirlari(genislikler);
+    int sutun = 0;
+    for (qsizetype i = 0; i < ogeler.size(); ++i) {
+        if (i > 0 && satirlar.at(i) != satirlar.at(i - 1))
+            sutun = 0;
+        QWidget *oge = ogeler.at(i);
+        // Widths by span alone: a wide hint would otherwise take more than its share.
+        QSizePolicy politika = oge->sizePolicy();
+        politika.setHorizontalPolicy(QSizePolicy::Ignored);
+        oge->setSizePolicy(politika);
+        const int genislik = std::clamp(genislikler.at(i), 1, 12);
+        izgara->addWidget(oge, satirlar.at(i), sutun, 1, genislik, alta ? Qt::AlignBottom : Qt::AlignTop);
+        sutun += genislik;
+    }
+    return kap;
+}
+
+QWidget *aracSonucKutusu(QWidget *icerik) {
+    auto *kutu = new QFrame;
+    kutu->setObjectName(QStringLiteral("aracSonucKutusu"));
+    kutu->setStyleSheet(
+        QStringLiteral("#aracSonucKutusu { background: %1; border: 1px solid %2; border-radius: 10px; }")
+            .arg(Tema::stilRengi(Tema::Palet::gri50), Tema::stilRengi(Tema::Palet::gri200)));
+    auto *dizi = new QVBoxLayout(kutu);
+    dizi->setContentsMargins(14, 12, 14, 12);
+    icerik->setFont(dpxYazi(13.4));
+    dizi->addWidget(icerik);
+    return kutu;
+}
+
+QLabel *aracDeger(const QString &etiket, const QString &deger) {
+    auto *l = new QLabel(etiket.toHtmlEscaped() + QStringLiteral(": <b>") + deger.toHtmlEscaped() +
+                         QStringLiteral("</b>"));
+    l->setTextFormat(Qt::RichText);
+    l->setFont(dpxYazi(13.4));
+    l->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri800)));
+    return l;
+}
+
+QString aracNotMetni(const QString &metin) {
+    const QStringList parcalar = metin.split(QStringLiteral("**"));
+    QString html;
+    for (qsizetype i = 0; i < parcalar.size(); ++i) {
+        const QString parca = parcalar.at(i).toHtmlEscaped();
+        html += i % 2 == 1 ? QStringLiteral("<b>") + parca + QStringLiteral("</b>") : parca;
+    }
+    return html;
+}
+
+QLabel *aracNot(const QString &metin, QColor renk) {
+    auto *l = new QLabel(aracNotMetni(metin));
+    l->setTextFormat(Qt::RichText);
+    l->setWordWrap(true);
+    l->setFont(dpxYazi(11.8));
+    const QColor c = renk.isValid() ? renk : QColor::fromRgba(Tema::Palet::gri500);
+    l->setStyleSheet(QStringLiteral("color: %1;").arg(c.name()));
+    return l;
+}
+
+QWidget *aracUyari(const QString &metin) {
+    auto *kutu = new QFrame;
+    kutu->setObjectName(QStringLiteral("aracUyari"));
+    kutu->setStyleSheet(
+        QStringLiteral("#aracUyari { background: %1; border: 1px solid %2; border-radius: 8px; }")
+            .arg(Tema::stilRengi(Tema::Palet::amber50), Tema::stilRengi(Tema::Palet::amber400)));
+    auto *dizi = new QVBoxLayout(kutu);
+    dizi->setContentsMargins(12, 10, 12, 10);
+    dizi->addWidget(aracNot(metin, QColor::fromRgba(Tema::Palet::amber900)));
+    return kutu;
+}
+
+} // namespace tarvix::araclar
