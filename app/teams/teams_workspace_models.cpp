@@ -1,0 +1,108 @@
+#include "app/teams/teams_workspace_models.h"
+
+#include <nlohmann/json.hpp>
+
+namespace tarvix::teams {
+
+namespace {
+
+const Json &alan(const Json &m, const char *anahtar) {
+    static const Json bos;
+    if (!m.is_object())
+        return bos;
+    const auto it = m.find(anahtar);
+    return it == m.end() ? bos : *it;
+}
+
+template <class T> QList<T> liste(const Json &m, const char *anahtar) {
+    QList<T> sonuc;
+    for (const Json &oge : list(alan(m, anahtar), anahtar))
+        sonuc.append(T::fromJson(oge));
+    return sonuc;
+}
+
+} // namespace
+
+TeamsErpProject TeamsErpProject::fromJson(const Json &m) {
+    return {toInt(alan(m, "id")), katiMetin(m, "ad"), str(alan(m, "kod"))};
+}
+
+TeamsSection TeamsSection::fromJson(const Json &m) {
+    (void)katiMetinYok(m, "key");
+    return {katiMetin(m, "label"), iN(alan(m, "conversation_id")), toInt(alan(m, "unread_count"))};
+}
+
+TeamsMember TeamsMember::fromJson(const Json &m) {
+    TeamsMember u;
+    u.userId = toInt(alan(m, "user_id"));
+    u.name = katiMetin(m, "name");
+    u.role = str(alan(m, "role"));
+    u.status = katiMetin(m, "status", QStringLiteral("online"));
+    u.statusLabel = katiMetin(m, "status_label", QStringLiteral("Online"));
+    return u;
+}
+
+TeamsMeetingShort TeamsMeetingShort::fromJson(const Json &m) {
+    return {toInt(alan(m, "id")), katiMetin(m, "title"), str(alan(m, "starts_at")), str(alan(m, "ends_at"))};
+}
+
+TeamsProjectDetail TeamsProjectDetail::fromJson(const Json &m) {
+    TeamsProjectDetail p;
+    p.id = toInt(alan(m, "id"));
+    p.name = katiMetin(m, "name");
+    p.erpProjectId = iN(alan(m, "erp_project_id"));
+    p.erpProjectName = str(alan(m, "erp_project_name"));
+    p.isManager = toBool(alan(m, "is_manager"));
+    p.sections = liste<TeamsSection>(m, "sections");
+    p.members = liste<TeamsMember>(m, "members");
+    p.meetings = liste<TeamsMeetingShort>(m, "meetings");
+    return p;
+}
+
+TeamsParticipant TeamsParticipant::fromJson(const Json &m) {
+    return {toInt(alan(m, "user_id")), katiMetin(m, "name"),
+            katiMetin(m, "status", QStringLiteral("invited")), toBool(alan(m, "is_organizer"))};
+}
+
+TeamsMeetingDetail TeamsMeetingDetail::fromJson(const Json &m) {
+    TeamsMeetingDetail d;
+    d.id = toInt(alan(m, "id"));
+    d.title = katiMetin(m, "title");
+    d.description = str(alan(m, "description"));
+    d.startsAt = str(alan(m, "starts_at"));
+    d.endsAt = str(alan(m, "ends_at"));
+    d.meetingUrl = str(alan(m, "meeting_url"));
+    d.notes = str(alan(m, "notes"));
+    d.decisions = str(alan(m, "decisions"));
+    d.projectName = str(alan(m, "project_name"));
+    d.conversationId = iN(alan(m, "conversation_id"));
+    d.organizerName = str(alan(m, "organizer_name"));
+    d.isOrganizer = toBool(alan(m, "is_organizer"));
+    d.myStatus = katiMetin(m, "my_status", QStringLiteral("invited"));
+    d.participants = liste<TeamsParticipant>(m, "participants");
+    return d;
+}
+
+Json TeamsMeetingInput::toJson() const {
+    Json j = Json::object();
+    j["title"] = title.toStdString();
+    j["starts_at"] = fmt(startsAt).toStdString();
+    j["ends_at"] = fmt(endsAt).toStdString();
+    j["meeting_url"] = meetingUrl.toStdString();
+    j["description"] = description.toStdString();
+    if (projectId)
+        j["project_id"] = *projectId;
+    j["invite_project_members"] = inviteProjectMembers;
+    Json idler = Json::array();
+    for (qint64 id : participantIds)
+        idler.push_back(id);
+    j["participant_ids"] = std::move(idler);
+    return j;
+}
+
+QString TeamsMeetingInput::fmt(const QDateTime &zaman) {
+    const QDateTime yerel = zaman.toLocalTime();
+    return yerel.toString(QStringLiteral("yyyy-MM-ddTHH:mm"));
+}
+
+} // namespace tarvix::teams
