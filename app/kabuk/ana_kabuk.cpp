@@ -13,6 +13,7 @@
 #include "app/kabuk/tepsi_besleyici.h"
 #include "app/kabuk/ust_cubuk.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "app/teams/teams_okunmamis.h"
 #include "app/tarvix_shared/features/menu/rota_bul.h"
 
 #include <QApplication>
@@ -92,6 +93,10 @@ AnaKabuk::AnaKabuk(Kapsayici &kapsayici, QWidget *ust, SagPanelBolgesi::PanelKur
     // Once this build is done: the menu refreshes now and then every 300 s on its own timer,
     // which stops when the shell goes.
     QTimer::singleShot(0, this, [this, &menu] { menu.zamanlayiciyiBaslat(this); });
+    // The Teams button's count: asked right after the first frame, then every 20 s while the
+    // shell is up.
+    auto &okunmamis = teamsOkunmamisProvider(kapsayici);
+    QTimer::singleShot(0, this, [this, &okunmamis] { okunmamis.zamanlayiciyiBaslat(this); });
 
     kisayollariKur();
     icerigiGuncelle();

@@ -11,6 +11,11 @@ void TeamsGenis::ayarla(bool genis) {
     Q_EMIT degisti(genis_);
 }
 
+bool TeamsGenis::degistir() {
+    ayarla(!genis_);
+    return genis_;
+}
+
 TeamsGenis &teamsGenisProvider(Kapsayici &kapsayici) {
     return kapsayici.al<TeamsGenis>();
 }

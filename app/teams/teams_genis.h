@@ -15,6 +15,8 @@ public:
 
     bool deger() const { return genis_; }
     void ayarla(bool genis);
+    // Flips the mode; the new value.
+    bool degistir();
 
 Q_SIGNALS:
     void degisti(bool genis);
