@@ -8,6 +8,7 @@
     M(auth)                /* POST /auth/login, GET /auth/me, POST /auth/logout */                               \
     M(asistan)             /* GET /asistan/ozet */                                                               \
     M(araclar)             /* GET /araclar/veri: the tools' rates and marketplace settings */                    \
+    M(teams)               /* /teams/…: the team workspace; POST /_demo/teams/yaz, /_demo/teams/yaziyor */     \
     M(depo)                /* /depo/…: cards, movements, warehouses, locations (moduller/depo) */              \
     M(arama)               /* GET /arama */                                                                      \
     M(ust_cubuk)           /* GET /ust-cubuk */                                                                  \

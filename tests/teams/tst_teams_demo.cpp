@@ -1,0 +1,86 @@
+#include "app/teams/teams_okunmamis.h"
+#include "app/teams/teams_provider.h"
+#include "app/teams/teams_repository.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/demo_oturumu.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QtTest>
+
+using namespace tarvix;
+using namespace tarvix::teams;
+using namespace tarvix::test;
+
+namespace tst_teams_demo {
+
+namespace {
+
+// A colleague writes through the stand-in's own switch.
+bool meslektasYazar(DemoOturumu &o, qint64 sohbet, qint64 kim, const char *govde) {
+    QNetworkAccessManager ag;
+    QNetworkRequest istek(QUrl(o.sunucu.apiAdresi().toString() + QStringLiteral("/_demo/teams/yaz")));
+    istek.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    const Json g{{"conversation_id", sohbet}, {"user_id", kim}, {"body", govde}};
+    QNetworkReply *y = ag.post(istek, QByteArray::fromStdString(g.dump()));
+    QSignalSpy bitti(y, &QNetworkReply::finished);
+    const bool tamam = bitti.wait(5000) && y->error() == QNetworkReply::NoError;
+    y->deleteLater();
+    return tamam;
+}
+
+} // namespace
+
+class TstTeamsDemo : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // The stand-in's workspace as the owner meets it: colleagues, groups, projects, meetings,
+    // messages paged by 50, a colleague's message raising the count and reading it lowering it.
+    void calismaAlani() {
+        DemoOturumu o;
+        QVERIFY(o.kur(1));
+        TeamsRepository &depo = teamsRepositoryProvider(*o.oturum);
+        const TeamsBootstrap b = bekle(depo.bootstrap(), 10000);
+        QVERIFY(b.user);
+        QCOMPARE(b.user->id, 1);
+        QVERIFY(b.contacts.size() >= 30);
+        QCOMPARE(b.groups.size(), 10);
+        QCOMPARE(b.projects.size(), 6);
+        QVERIFY(b.meetings.size() >= 10);
+        QVERIFY(!b.favorites.isEmpty());
+        const qint64 sohbet = b.recent.first().conversationId.value_or(0);
+        QVERIFY(sohbet > 0);
+        const QList<TeamsMessage> sayfa = bekle(depo.messages(sohbet), 10000);
+        QVERIFY(!sayfa.isEmpty() && sayfa.size() <= 50);
+        if (sayfa.size() == 50) {
+            const QList<TeamsMessage> onceki = bekle(depo.messages(sohbet, sayfa.first().id), 10000);
+            QVERIFY(!onceki.isEmpty() && onceki.last().id < sayfa.first().id);
+        }
+
+        TeamsOkunmamis &sayac = teamsOkunmamisProvider(*o.oturum);
+        bekle(depo.markRead(sohbet), 10000);
+        bekle(sayac.yenile(), 10000);
+        const int once = sayac.deger();
+        QVERIFY(meslektasYazar(o, sohbet, 5001, "Merhaba, depoya bakar mısın?"));
+        bekle(sayac.yenile(), 10000);
+        QCOMPARE(sayac.deger(), once + 1);
+        bekle(depo.markRead(sohbet), 10000);
+        bekle(sayac.yenile(), 10000);
+        QCOMPARE(sayac.deger(), once);
+
+        // A message sent again under its id is written once.
+        const TeamsMessage a = bekle(
+            depo.postMessage(sohbet, QStringLiteral("Tamam"), std::nullopt, QStringLiteral("k-1")), 10000);
+        const TeamsMessage c = bekle(
+            depo.postMessage(sohbet, QStringLiteral("Tamam"), std::nullopt, QStringLiteral("k-1")), 10000);
+        QCOMPARE(a.id, c.id);
+    }
+};
+
+} // namespace tst_teams_demo
+
+#include "tests/destek/test_kaydi.h"
+QTEST_MAIN(tst_teams_demo::TstTeamsDemo)
+#include "tst_teams_demo.moc"
