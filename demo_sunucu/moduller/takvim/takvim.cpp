@@ -248,10 +248,11 @@ void kaydet(DemoSunucu &sunucu) {
                    Json items = Json::array();
                    for (const OzelGun &o : t->ozelGunler)
                        if (o.kalan <= gun && int(items.size()) < limit)
-                           items.push_back(
-                               Json{{"title", o.baslik.toStdString()},
-                                    {"date", bugun.addDays(o.kalan).toString(Qt::ISODate).toStdString()},
-                                    {"kalan", o.kalan}});
+                           items.push_back(Json{
+                               {"title", o.baslik.toStdString()},
+                               {"date", bugun.addDays(o.kalan).toString(Qt::ISODate).toStdString()},
+                               {"holiday_date", bugun.addDays(o.kalan).toString(Qt::ISODate).toStdString()},
+                               {"kalan", o.kalan}});
                    return zarfBasari(Json{{"items", std::move(items)}});
                }));
 
