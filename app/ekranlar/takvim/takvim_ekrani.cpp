@@ -129,6 +129,7 @@ TakvimEkrani::TakvimEkrani(Kapsayici &oturum, QString eventType, std::optional<Q
     odak_ = tarih ? *tarih : simdi_.date();
     vurgu_ = tarih;
     kategoriler_ = tkIlkKategoriler(eventType_);
+    setObjectName(QStringLiteral("TakvimEkrani"));
     setFocusPolicy(Qt::StrongFocus);
 
     aramaZamanlayici_->setSingleShot(true);
