@@ -37,14 +37,6 @@ QColor karistir(QRgb a, QRgb b, qreal opaklik) {
 constexpr int kBaslik = 30;
 constexpr int kBantEnAz = 30;
 
-QList<const TkEtkinlik *> tumGunler(const TkZamanGirdisi &g, const QDate &gun) {
-    QList<const TkEtkinlik *> sonuc;
-    for (const TkEtkinlik *e : g.etkinlikler.value(tkGunMetni(gun)))
-        if (takvimTumGunMu(*e))
-            sonuc << e;
-    return sonuc;
-}
-
 } // namespace
 
 namespace takvim_zaman {
@@ -64,11 +56,11 @@ public:
     }
     int bantYuksekligi() const {
         int en = kBantEnAz;
-        for (const QDate &gun : g_->girdi_.gunler) {
+        for (qsizetype j = 0; j < g_->girdi_.gunler.size(); ++j) {
             int h = 4;
-            if (!g_->girdi_.tatiller.value(tkGunMetni(gun)).isEmpty())
+            if (!g_->girdi_.tatiller.value(tkGunMetni(g_->girdi_.gunler.at(j))).isEmpty())
                 h += kTkRozetYuksekligi + 2;
-            h += int(tumGunler(g_->girdi_, gun).size()) * (kTkCipYuksekligi + kTkCipAraligi) + 4;
+            h += int(g_->tumGun_.at(j).size()) * (kTkCipYuksekligi + kTkCipAraligi) + 4;
             en = std::max(en, h);
         }
         return en;
@@ -85,7 +77,7 @@ public:
             y += kTkRozetYuksekligi + 2;
         QList<QRectF> r;
         const qreal x = TakvimZamanGorunumu::kSaatSutunu + j * sutun();
-        for (qsizetype i = 0; i < tumGunler(g_->girdi_, gun).size(); ++i) {
+        for (qsizetype i = 0; i < g_->tumGun_.at(j).size(); ++i) {
             r << QRectF(x + 3, y + kTkCipAraligi, sutun() - 6, kTkCipYuksekligi);
             y += kTkCipYuksekligi + kTkCipAraligi;
         }
@@ -102,7 +94,7 @@ public:
         if (!j)
             return nullptr;
         const QList<QRectF> c = cipler(*j);
-        const QList<const TkEtkinlik *> liste = tumGunler(g_->girdi_, g_->girdi_.gunler.at(*j));
+        const QList<const TkEtkinlik *> &liste = g_->tumGun_.at(*j);
         for (qsizetype i = 0; i < c.size(); ++i)
             if (c.at(i).contains(n))
                 return liste.at(i);
@@ -139,7 +131,7 @@ protected:
                     p, QRectF(bant.left() + 3, bant.top() + 4, bant.width() - 6, kTkRozetYuksekligi),
                     tatiller, g.ozelRenkler);
             const QList<QRectF> c = cipler(int(j));
-            const QList<const TkEtkinlik *> liste = tumGunler(g, gun);
+            const QList<const TkEtkinlik *> &liste = g_->tumGun_.at(j);
             for (qsizetype i = 0; i < c.size(); ++i)
                 tkCipCiz(p, c.at(i), *liste.at(i), g.ozelRenkler, false, liste.at(i) == uzerinde_);
             p.setPen(renk(TkPalet::izgaraCizgisi));
@@ -275,6 +267,7 @@ protected:
                        QStringLiteral("%1:00").arg(saat, 2, 10, QLatin1Char('0')));
 
         secimCiz(p);
+        p.setRenderHint(QPainter::Antialiasing);
         for (qsizetype j = 0; j < g_->bloklar_.size(); ++j)
             for (const TkZamanBlogu &b : g_->bloklar_.at(j))
                 if (const QRectF r = g_->blokAlani(int(j), b); r.intersects(kirli))
@@ -285,7 +278,6 @@ protected:
             const qreal y = (g.simdi.time().hour() * 60 + g.simdi.time().minute()) * o.pxDk;
             const qreal x = x0 + bugunIndeksi * w;
             p.fillRect(QRectF(x, y - 1, w, 2), renk(P::kirmizi500));
-            p.setRenderHint(QPainter::Antialiasing);
             p.setPen(Qt::NoPen);
             p.setBrush(renk(P::kirmizi500));
             p.drawEllipse(QPointF(x, y), 4, 4);
@@ -315,43 +307,45 @@ protected:
     }
 
     void blokCiz(QPainter &p, const QRectF &r, const TkZamanBlogu &b) const {
+        // A busy week draws hundreds of blocks: plain rounded rectangles, cached fonts and
+        // one-line texts keep a repaint within a frame.
+        static const QFont kucuk = dpxYazi(9.8 * 4.0 / 3.0);
+        static const QFont kalin = dpxYazi(11 * 4.0 / 3.0, QFont::Bold);
+        static const QFontMetricsF kucukOlcu(kucuk), kalinOlcu(kalin);
         const TkEtkinlik &e = *b.etkinlik;
-        const TkEtkinlikPaleti palet = takvimEtkinlikPaleti(e, g_->girdi_.ozelRenkler);
-        p.save();
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath golge;
-        golge.addRoundedRect(r.translated(0, 1), 5, 5);
-        p.fillPath(golge, renk(Tema::saydam(P::siyah, 0x14)));
-        QPainterPath yol;
-        yol.addRoundedRect(r, 5, 5);
-        p.fillPath(yol,
-                   b.etkinlik == uzerinde_ ? karistir(palet.zemin, palet.vurgu, 0.14) : renk(palet.zemin));
-        p.setClipPath(yol);
-        p.fillRect(QRectF(r.left(), r.top(), 3, r.height()), renk(palet.vurgu));
+        const TkEtkinlikPaleti palet = g_->paletler_.value(b.etkinlik);
+        // The faint shadow is a line under the block; only the block itself is rounded.
+        p.fillRect(QRectF(r.left() + 3, r.bottom(), r.width() - 6, 1), renk(Tema::saydam(P::siyah, 0x14)));
+        p.setPen(Qt::NoPen);
+        p.setBrush(b.etkinlik == uzerinde_ ? karistir(palet.zemin, palet.vurgu, 0.14) : renk(palet.zemin));
+        p.drawRoundedRect(r, 5, 5);
+        p.fillRect(QRectF(r.left() + 0.5, r.top() + 2, 3, r.height() - 4), renk(palet.vurgu));
         const QString saat = takvimDakikaMetni(b.bas) + QStringLiteral(" – ") + takvimDakikaMetni(b.son);
-        QFont baslik = dpxYazi(11 * 4.0 / 3.0, QFont::Bold);
+        QFont baslik = kalin;
         baslik.setStrikeOut(e.iptal());
         const QRectF ic = r.adjusted(7, 2, -4, -2);
+        if (ic.width() <= 4)
+            return;
         if (r.height() >= 32) {
-            const QFont kucuk = dpxYazi(9.8 * 4.0 / 3.0);
             p.setFont(kucuk);
             QColor soluk = renk(palet.yazi);
             soluk.setAlphaF(0.8);
             p.setPen(soluk);
-            p.drawText(QRectF(ic.left(), ic.top(), ic.width(), 15), Qt::AlignLeft | Qt::AlignTop, saat);
+            p.drawText(QRectF(ic.left(), ic.top(), ic.width(), 15), Qt::AlignLeft | Qt::AlignTop,
+                       kucukOlcu.elidedText(saat, Qt::ElideNone, ic.width()));
             p.setFont(baslik);
             p.setPen(renk(palet.yazi));
             p.drawText(QRectF(ic.left(), ic.top() + 15, ic.width(), ic.height() - 15),
-                       Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, tkBaslikMetni(e));
+                       Qt::AlignLeft | Qt::AlignTop,
+                       kalinOlcu.elidedText(tkBaslikMetni(e), Qt::ElideRight, ic.width()));
         } else {
             p.setFont(baslik);
             p.setPen(renk(palet.yazi));
             const QString satir =
                 saat.section(QLatin1Char(' '), 0, 0) + QStringLiteral("  ") + tkBaslikMetni(e);
             p.drawText(ic, Qt::AlignLeft | Qt::AlignVCenter,
-                       QFontMetricsF(baslik).elidedText(satir, Qt::ElideRight, ic.width()));
+                       kalinOlcu.elidedText(satir, Qt::ElideRight, ic.width()));
         }
-        p.restore();
     }
 
     void mousePressEvent(QMouseEvent *e) override {
@@ -482,8 +476,20 @@ void TakvimZamanGorunumu::girdiAyarla(TkZamanGirdisi girdi) {
     const int eskiDilim = olcek_.dilim;
     olcek_ = tkZamanOlcegi(girdi_.dilimDk);
     bloklar_.clear();
-    for (const QDate &gun : girdi_.gunler)
-        bloklar_ << tkGununBloklari(girdi_.etkinlikler.value(tkGunMetni(gun)), gun, olcek_);
+    tumGun_.clear();
+    paletler_.clear();
+    for (const QDate &gun : girdi_.gunler) {
+        const QList<const TkEtkinlik *> liste = girdi_.etkinlikler.value(tkGunMetni(gun));
+        bloklar_ << tkGununBloklari(liste, gun, olcek_);
+        for (const TkZamanBlogu &b : bloklar_.last())
+            if (!paletler_.contains(b.etkinlik))
+                paletler_.insert(b.etkinlik, takvimEtkinlikPaleti(*b.etkinlik, girdi_.ozelRenkler));
+        QList<const TkEtkinlik *> tumGun;
+        for (const TkEtkinlik *e : liste)
+            if (takvimTumGunMu(*e))
+                tumGun << e;
+        tumGun_ << tumGun;
+    }
     izgara_->setFixedHeight(int(std::ceil(olcek_.yukseklik())) + 1);
     kaydirma_->setFixedHeight(std::clamp(girdi_.gorunumYuksekligi, 420, 1100));
     bant_->yenile();

@@ -3,6 +3,7 @@
 #include "app/ekranlar/takvim/ortak/tk_zaman_yerlesimi.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QWidget>
 
 #include <functional>
@@ -69,6 +70,8 @@ private:
     TkZamanGirdisi girdi_;
     TkZamanOlcegi olcek_;
     QList<QList<TkZamanBlogu>> bloklar_;
+    QList<QList<const TkEtkinlik *>> tumGun_;              // each day's all-day items, in list order
+    QHash<const TkEtkinlik *, TkEtkinlikPaleti> paletler_; // read once per rebuild, not per paint
     takvim_zaman::UstBant *bant_;
     takvim_zaman::Izgara *izgara_;
     QScrollArea *kaydirma_;
