@@ -290,6 +290,43 @@ private Q_SLOTS:
             2000);
     }
 
+    // On a busy day "+N daha" opens the day list; "Gün görünümünde aç" shows that day alone.
+    // Until the event form exists nothing offers to create an event, whatever the right.
+    void gunListesi() {
+        demo::DemoSunucuAyarlari kalabalik = DemoOturumu::sessizAyarlar();
+        kalabalik.takvimEtkinlikSayisi = 20000;
+        Ortam o(std::move(kalabalik));
+        QVERIFY(o.kur());
+        QVERIFY(takvimYetkiProvider(*o.oturum).deger().create);
+        o.ac();
+        QVERIFY(o.yuklendi());
+        for (DpxDugme *d : o.ekran->findChildren<DpxDugme *>())
+            QVERIFY(d->etiket() != u"Yeni Etkinlik");
+        auto *ay = o.ekran->findChild<TakvimAyGorunumu *>();
+        QVERIFY(ay && !ay->girdi().olusturabilir);
+        int gun = -1;
+        for (int i = 0; i < ay->girdi().gunler.size() && gun < 0; ++i)
+            if (!ay->dahaBaglantisi(i).isEmpty())
+                gun = i;
+        QVERIFY(gun >= 0);
+        const QDate secilen = ay->girdi().gunler.at(gun);
+        QTimer::singleShot(0, o.ekran.get(), [&] {
+            for (DpxDugme *d : o.ekran->findChildren<DpxDugme *>())
+                if (d->etiket() == u"Gün görünümünde aç")
+                    d->click();
+        });
+        const QPointF n = ay->dahaBaglantisi(gun).center();
+        QMouseEvent bas(QEvent::MouseButtonPress, n, ay->mapToGlobal(n), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+        QMouseEvent birak(QEvent::MouseButtonRelease, n, ay->mapToGlobal(n), Qt::LeftButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(ay, &bas);
+        QApplication::sendEvent(ay, &birak);
+        QTRY_COMPARE_WITH_TIMEOUT(o.ekran->etkinGorunum(), QStringLiteral("gun"), 5000);
+        QCOMPARE(o.ekran->odak(), secilen);
+        QVERIFY(!o.ekran->vurgu());
+    }
+
     // "Asistana Sor" only with an assistant in the session.
     void asistan_data() {
         QTest::addColumn<bool>("var");
