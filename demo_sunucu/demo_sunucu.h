@@ -86,6 +86,10 @@ struct DemoSunucuAyarlari {
     bool muhasebeEskiSunucu = false;
     // The reports leave out the server's VAT carry figures and summary (the client chains them).
     bool raporlarYalin = false;
+    // The company calendar (moduller/takvim): how many events are generated around today (0: about
+    // 400, up to 20,000), and whether every calendar path answers as a server without it.
+    int takvimEtkinlikSayisi = 0;
+    bool takvimEskiSunucu = false;
 
     // The key price previews are signed with; empty: a random one per run.
     QByteArray fiyatImzaAnahtari;

@@ -145,6 +145,14 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     const QCommandLineOption raporlarYalin(
         QStringLiteral("raporlar-yalin"),
         QStringLiteral("KDV raporunu devir rakamları ve özeti olmadan yanıtlar."));
+    const QCommandLineOption takvimEtkinlik(
+        QStringLiteral("takvim-etkinlik"),
+        QStringLiteral("Bugünün altı ay öncesinden altı ay sonrasına üretilen takvim etkinliği sayısı "
+                       "(varsayılan yaklaşık 400, en çok 20.000)."),
+        QStringLiteral("N"));
+    const QCommandLineOption takvimEski(
+        QStringLiteral("takvim-eski-sunucu"),
+        QStringLiteral("Takvim uçlarını takvim modülü olmayan sunucu gibi yanıtlar."));
     const QCommandLineOption bugun(
         QStringLiteral("bugun"),
         QStringLiteral(
@@ -161,6 +169,7 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     ayristirici.addOption(teklifBaglantisiz);
     ayristirici.addOptions({finansHareket, finansCek, finansEski, finansMasraf});
     ayristirici.addOptions({beyannameSayisi, muhasebeEski, raporlarYalin});
+    ayristirici.addOptions({takvimEtkinlik, takvimEski});
 
     if (!ayristirici.parse(argumanlar))
         return hata(ayristirici.errorText());
@@ -245,6 +254,12 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         k.ayarlar.teklifKalem = int(sayi);
     }
     k.ayarlar.teklifEskiSunucu = ayristirici.isSet(teklifEski);
+    if (ayristirici.isSet(takvimEtkinlik)) {
+        if (!sayiOku(ayristirici.value(takvimEtkinlik), 1, 20000, sayi))
+            return hata(QStringLiteral("--takvim-etkinlik 1 ile 20000 arasında olmalı."));
+        k.ayarlar.takvimEtkinlikSayisi = int(sayi);
+    }
+    k.ayarlar.takvimEskiSunucu = ayristirici.isSet(takvimEski);
     k.ayarlar.teklifBaglantisiz = ayristirici.isSet(teklifBaglantisiz);
     if (ayristirici.isSet(eticaretSiparis)) {
         if (!sayiOku(ayristirici.value(eticaretSiparis), 1, 50000, sayi))

@@ -1009,6 +1009,10 @@ void TstDemoSunucu::komutSatiri_data() {
     QTest::newRow("eksi gecikme") << QStringList{"--gecikme", "-5"} << hata << 0 << "" << 0 << 0 << false;
     QTest::newRow("sıfır kasa ürünü")
         << QStringList{"--kasa-urun-sayisi", "0"} << hata << 0 << "" << 0 << 0 << false;
+    QTest::newRow("kalabalık takvim") << QStringList{"--takvim-etkinlik", "20000", "--takvim-eski-sunucu"}
+                                      << calistir << 8787 << "" << 0 << 0 << false;
+    QTest::newRow("fazla takvim etkinliği")
+        << QStringList{"--takvim-etkinlik", "20001"} << hata << 0 << "" << 0 << 0 << false;
     QTest::newRow("bilinmeyen seçenek") << QStringList{"--bilinmeyen"} << hata << 0 << "" << 0 << 0 << false;
     QTest::newRow("fazla argüman") << QStringList{"fazla"} << hata << 0 << "" << 0 << 0 << false;
     QTest::newRow("gün") << QStringList{"--bugun", "2027-12-31"} << calistir << 8787 << "" << 0 << 0 << false;
@@ -1042,6 +1046,9 @@ void TstDemoSunucu::komutSatiri() {
     QCOMPARE(k.ayarlar.uretilenCariSayisi, argumanlar.contains(QStringLiteral("--cok-cari")) ? 10000 : 0);
     QCOMPARE(k.ayarlar.kasaUrunSayisi,
              argumanlar.contains(QStringLiteral("--kasa-urun-sayisi")) ? 100000 : 0);
+    QCOMPARE(k.ayarlar.takvimEtkinlikSayisi,
+             argumanlar.contains(QStringLiteral("--takvim-etkinlik")) ? 20000 : 0);
+    QCOMPARE(k.ayarlar.takvimEskiSunucu, argumanlar.contains(QStringLiteral("--takvim-eski-sunucu")));
     if (argumanlar.contains(QStringLiteral("--bugun")))
         QCOMPARE(k.ayarlar.bugun.date(), QDate(2027, 12, 31));
     else

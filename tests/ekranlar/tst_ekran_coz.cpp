@@ -107,12 +107,13 @@ void TstEkranCoz::tablo_data() {
     // A module's own screen (no placeholder): its type by name; its query is its module's test.
     QTest::newRow("masraflar") << "/masraflar?durum=gecikmis&ay=2024-13&id=4&kalem=2"
                                << "MasraflarEkrani" << yok;
+    // The calendar's readings of "tarih" and "event_type" are the calendar screen's own test.
     QTest::newRow("takvim tarihli") << "/takvim?tarih=2024-05-03&event_type=payment"
-                                    << "TakvimEkrani" << QStringList{"eventType=payment", "tarih=2024-05-03"};
+                                    << "TakvimEkrani" << yok;
     QTest::newRow("takvim tek haneli ay") << "/takvim/etkinlikler?tarih=2024-5-03"
-                                          << "TakvimEkrani" << QStringList{"eventType=", "tarih="};
+                                          << "TakvimEkrani" << yok;
     QTest::newRow("takvim 0000 yılı") << "/takvim?tarih=0000-01-01"
-                                      << "TakvimEkrani" << QStringList{"eventType=", "tarih="};
+                                      << "TakvimEkrani" << yok;
     QTest::newRow("hatırlatıcılar") << "/takvim/hatirlaticilar"
                                     << "HatirlaticilarEkrani" << yok;
     QTest::newRow("özel günler") << "/takvim/ozel-gunler"

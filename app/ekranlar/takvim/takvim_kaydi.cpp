@@ -3,6 +3,7 @@
 #include "app/ekranlar/ekran_tablosu.h"
 #include "app/ekranlar/rota_satirlari.h"
 #include "app/ekranlar/takvim/hatirlatma_servisi.h"
+#include "app/ekranlar/takvim/takvim_ekrani.h"
 #include "app/ekranlar/takvim/tepsi_hatirlatma_baglantisi.h"
 #include "app/ekranlar/takvim/tepsi_hatirlatma_katkisi.h"
 #include "app/ekranlar/takvim/ust/hatirlatma_zili.h"
@@ -32,13 +33,15 @@ std::optional<QDate> takvimTarihi(const QString &tarih) {
     return gun.isValid() ? std::optional<QDate>(gun) : std::nullopt;
 }
 
-// The calendar's screens are not written yet: its paths give the stand-ins.
+// The calendar itself; its report, special-day and settings tabs are not written yet and give the
+// stand-ins.
 void rotalar(EkranTablosu &t) {
     t.yol({QStringLiteral("/takvim"), QStringLiteral("/takvim/etkinlikler")}, [](const RotaParcalari &r) {
         const std::optional<QDate> tarih = takvimTarihi(metin(r, "tarih"));
-        return hazirlanan(r, QStringLiteral("TakvimEkrani"), kTakvim,
-                          {a("eventType", metin(r, "event_type")),
-                           a("tarih", tarih ? tarih->toString(Qt::ISODate) : QString())});
+        const QString tur = metin(r, "event_type");
+        return EkranKurucu{[tarih, tur](Kapsayici &oturum, QWidget *ust) -> QWidget * {
+            return new TakvimEkrani(oturum, tur, tarih, ust);
+        }};
     });
     t.yol({QStringLiteral("/takvim/hatirlaticilar")}, yalinSatir("HatirlaticilarEkrani", kTakvim));
     t.yol({QStringLiteral("/takvim/ozel-gunler")}, yalinSatir("OzelGunlerEkrani", kTakvim));
@@ -49,7 +52,7 @@ void rotalar(EkranTablosu &t) {
 
 } // namespace
 
-// The company calendar: its client, rights and reminders, and its screens' stand-ins. The reminder
+// The company calendar: its client, rights and reminders, its screen and its tabs' stand-ins. The reminder
 // service, and what the tray shows of the reminders, run while the main shell is up; the top bar
 // shows the mini calendar's button and the reminder bell.
 ModulKaydi takvimKaydi() {

@@ -22,19 +22,6 @@ TkUlke TkUlke::jsondan(const Json &v) {
                   .ad = tkMetin(azAlan(v, "name")).trimmed()};
 }
 
-QString TkTatil::tarih() const {
-    return tkGunMetni(tkMetin(azAlan(json_, "date")));
-}
-
-QString TkTatil::baslik() const {
-    return tkMetin(azAlan(json_, "title")).trimmed();
-}
-
-QString TkTatil::tur() const {
-    const QString t = tkMetin(azAlan(json_, "type")).trimmed();
-    return t.isEmpty() ? QStringLiteral("national") : t;
-}
-
 QString TkAiOneri::tur() const {
     const QString t = tkMetin(azAlan(json_, "suggestion_type")).trimmed();
     return t.isEmpty() ? tkMetin(azAlan(json_, "type")).trimmed() : t;

@@ -5,6 +5,7 @@
 // come later grow their members here instead of reading the JSON themselves.
 
 #include "app/ekranlar/takvim/ortak/tk_etkinlik.h"
+#include "app/ekranlar/takvim/ortak/tk_tatil.h"
 #include "app/ekranlar/takvim/ortak/tk_yardimcilar.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 
@@ -66,17 +67,6 @@ struct TkUlke {
 
     static TkUlke jsondan(const Json &v);
     bool operator==(const TkUlke &) const = default;
-};
-
-// A holiday of the shown range.
-class TkTatil : public TkSarili {
-public:
-    using TkSarili::TkSarili;
-    // The day text of "date", or "".
-    QString tarih() const;
-    QString baslik() const;
-    // "national" when blank.
-    QString tur() const;
 };
 
 // A suggestion of the calendar assistant (active or in the history).

@@ -1,8 +1,9 @@
 // The company calendar of the demo company: events, their reminders and the special days, made
 // at the server's start relative to that moment (a reminder falls due a minute after the start,
 // another ten minutes after it; the events lie in this month), held in memory and changed by the
-// writes, with about 400 generated events around them (takvim_uretici.cpp) and the event, holiday
-// and settings routes of takvim_yollari.cpp. A user needs "calendar.view" to read and
+// writes, with about 400 generated events around them (takvim_uretici.cpp; "--takvim-etkinlik N"
+// makes N, for a busy calendar) and the event, holiday and settings routes of takvim_yollari.cpp;
+// "--takvim-eski-sunucu" starts it as a server without the calendar. A user needs "calendar.view" to read and
 // "calendar.create" to add an event (once per "X-Istek-Kimligi"); the
 // switches of "/_demo/ayar" apply as everywhere (for example "yaz_ve_dusur" with "yol_oneki"
 // "/calendar/reminders/snooze" snoozes and then drops the answer).
@@ -22,7 +23,7 @@ namespace tarvix::demo::takvim {
 
 namespace {
 
-std::unique_ptr<Takvim> demoTakvimi(const QDateTime &baslangic) {
+std::unique_ptr<Takvim> demoTakvimi(const QDateTime &baslangic, int uretilecek) {
     auto t = std::make_unique<Takvim>();
     const auto dakikaSonra = [&](int dk) {
         return baslangic.addSecs(dk * 60);
@@ -82,7 +83,7 @@ std::unique_ptr<Takvim> demoTakvimi(const QDateTime &baslangic) {
                      {QStringLiteral("Sezon açılışı"), 33},
                      {QStringLiteral("Bayi buluşması"), 61},
                      {QStringLiteral("Yıl sonu sayımı"), 97}};
-    etkinlikleriUret(*t, baslangic.date());
+    etkinlikleriUret(*t, baslangic.date(), uretilecek > 0 ? uretilecek : kUretilenEtkinlik);
     return t;
 }
 
@@ -111,7 +112,8 @@ qint64 kimlik(const DemoIstek &istek) {
 } // namespace
 
 void kaydet(DemoSunucu &sunucu) {
-    std::shared_ptr<Takvim> t = demoTakvimi(demoSimdi());
+    std::shared_ptr<Takvim> t = demoTakvimi(demoSimdi(), sunucu.ayarlar().takvimEtkinlikSayisi);
+    t->eskiSunucu = sunucu.ayarlar().takvimEskiSunucu;
 
     const auto okuma = [](auto isleyici) {
         return [isleyici](const DemoIstek &istek) {
@@ -246,10 +248,11 @@ void kaydet(DemoSunucu &sunucu) {
                    Json items = Json::array();
                    for (const OzelGun &o : t->ozelGunler)
                        if (o.kalan <= gun && int(items.size()) < limit)
-                           items.push_back(
-                               Json{{"title", o.baslik.toStdString()},
-                                    {"date", bugun.addDays(o.kalan).toString(Qt::ISODate).toStdString()},
-                                    {"kalan", o.kalan}});
+                           items.push_back(Json{
+                               {"title", o.baslik.toStdString()},
+                               {"date", bugun.addDays(o.kalan).toString(Qt::ISODate).toStdString()},
+                               {"holiday_date", bugun.addDays(o.kalan).toString(Qt::ISODate).toStdString()},
+                               {"kalan", o.kalan}});
                    return zarfBasari(Json{{"items", std::move(items)}});
                }));
 

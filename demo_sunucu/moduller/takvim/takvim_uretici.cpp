@@ -29,8 +29,7 @@ const Kalip kKaliplar[] = {
 
 } // namespace
 
-void etkinlikleriUret(Takvim &t, const QDate &bugun) {
-    const int adet = 400;
+void etkinlikleriUret(Takvim &t, const QDate &bugun, int adet) {
     for (int i = 0; i < adet; ++i) {
         const Kalip &k = kKaliplar[i % std::size(kKaliplar)];
         const QDate gun = bugun.addDays(-182 + (i * 365) / adet);

@@ -142,9 +142,10 @@ struct Takvim {
     }
 };
 
-// The generated part of the calendar: about 400 events from six months back to six months ahead
-// of the demo's today, in every type and category.
-void etkinlikleriUret(Takvim &t, const QDate &bugun);
+// The generated part of the calendar: adet events (about 400 by default) from six months back to
+// six months ahead of the demo's today, in every type and category.
+inline constexpr int kUretilenEtkinlik = 400;
+void etkinlikleriUret(Takvim &t, const QDate &bugun, int adet = kUretilenEtkinlik);
 
 // The holidays of the years around the demo's today as the server lists them, and the countries.
 Json tatiller(const QDate &bas, const QDate &son);

@@ -26,6 +26,7 @@ namespace {
 
 // The calendar against the stand-in server.
 struct Ortam : DemoOturumu {
+    using DemoOturumu::DemoOturumu;
     // Signed in with a notification centre that plays nothing.
     bool kur(qint64 kullanici) { return DemoOturumu::kur(kullanici, sessizBildirimMerkezi); }
     TakvimIstemci &istemci() { return takvimIstemciProvider(*oturum); }
@@ -257,6 +258,30 @@ private Q_SLOTS:
             QCOMPARE(h->message(), QStringLiteral("Bu özellik sunucuda henüz etkin değil."));
             QCOMPARE(h->kind(), ApiErrorKind::notFound);
         }
+    }
+
+    // The start switches: a busy calendar of 20,000 events all around today, and a server that
+    // answers as one without the calendar from its first request.
+    void baslangicAnahtarlari() {
+        demo::DemoSunucuAyarlari kalabalik = DemoOturumu::sessizAyarlar();
+        kalabalik.takvimEtkinlikSayisi = 20000;
+        Ortam o(std::move(kalabalik));
+        QVERIFY(o.kur(1));
+        const QDate bugun = demo::demoBugun();
+        const QList<TkEtkinlik> yil = bekle(o.istemci().etkinlikler(
+            QDateTime(bugun.addDays(-200), QTime(0, 0)), QDateTime(bugun.addDays(200), QTime(0, 0))));
+        QVERIFY(yil.size() >= 20000);
+        const QList<TkEtkinlik> hafta = bekle(
+            o.istemci().etkinlikler(QDateTime(bugun, QTime(0, 0)), QDateTime(bugun.addDays(7), QTime(0, 0))));
+        QVERIFY2(hafta.size() > 300, qPrintable(QString::number(hafta.size())));
+
+        demo::DemoSunucuAyarlari eski = DemoOturumu::sessizAyarlar();
+        eski.takvimEskiSunucu = true;
+        Ortam e(std::move(eski));
+        QVERIFY(e.kur(1));
+        const auto h = istisna<TkHata>(bekle(hatasi(e.istemci().yaklasan(15))));
+        QVERIFY(h);
+        QCOMPARE(h->kind(), ApiErrorKind::notFound);
     }
 
     // The switch "write then drop" on snooze: the server snoozed, the client cannot know.

@@ -1,0 +1,322 @@
+#include "app/ekranlar/takvim/ortak/tk_dagitim.h"
+
+#include "app/core/metin.h"
+#include "app/core/tema.h"
+#include "app/ekranlar/takvim/ortak/tk_palet.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <vector>
+#include <cctype>
+#include <cmath>
+
+namespace tarvix {
+
+namespace {
+
+// A far end date must not make the walk unbounded: a view never shows more than 42 days.
+constexpr int kEnCokAdim = 400;
+
+// The views read every event on each rebuild: these readers take what they need straight from
+// the JSON texts, without regular expressions or local date-times, which cost most of a busy
+// month's rebuild.
+const std::string *metinDegeri(const Json &j, const char *ad) {
+    const Json &v = azAlan(j, ad);
+    return v.is_string() ? &v.get_ref<const std::string &>() : nullptr;
+}
+
+bool rakam(char c) {
+    return c >= '0' && c <= '9';
+}
+
+int iki(const std::string &t, size_t i) {
+    return (t[i] - '0') * 10 + (t[i + 1] - '0');
+}
+
+// The yyyy-MM-dd start of a text (leading blanks skipped), not of year 0000.
+std::optional<QDate> gunOku(const Json &j, const char *ad) {
+    const std::string *t = metinDegeri(j, ad);
+    if (!t)
+        return std::nullopt;
+    size_t i = 0;
+    while (i < t->size() && std::isspace(static_cast<unsigned char>((*t)[i])))
+        ++i;
+    if (t->size() < i + 10)
+        return std::nullopt;
+    for (size_t k : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (!rakam((*t)[i + k]))
+            return std::nullopt;
+    if ((*t)[i + 4] != '-' || (*t)[i + 7] != '-')
+        return std::nullopt;
+    const int yil = iki(*t, i) * 100 + iki(*t, i + 2);
+    const QDate g(yil, iki(*t, i + 5), iki(*t, i + 8));
+    return yil > 0 && g.isValid() ? std::optional<QDate>(g) : std::nullopt;
+}
+
+// The first HH:mm at the start or after a blank or a "T", as minutes; -1 when none. With
+// herhangi, one anywhere in the text.
+int saatOku(const std::string *t, bool herhangi = false) {
+    if (!t)
+        return -1;
+    for (size_t i = 0; i + 5 <= t->size(); ++i) {
+        if (!herhangi && i > 0 && (*t)[i - 1] != ' ' && (*t)[i - 1] != 'T')
+            continue;
+        if (rakam((*t)[i]) && rakam((*t)[i + 1]) && (*t)[i + 2] == ':' && rakam((*t)[i + 3]) &&
+            rakam((*t)[i + 4]))
+            return iki(*t, i) * 60 + iki(*t, i + 3);
+    }
+    return -1;
+}
+
+// One event's days and instants as minutes counted from a fixed day (wall clock, local time).
+struct Zaman {
+    std::optional<QDate> bas;
+    std::optional<QDate> son; // the last day it covers
+    std::optional<qint64> basAn;
+    std::optional<qint64> bitisAn; // the effective end
+};
+
+qint64 an(const QDate &g, int dk) {
+    return g.toJulianDay() * 1440 + dk;
+}
+
+Zaman zamanOku(const TkEtkinlik &e) {
+    const Json &j = e.json();
+    Zaman z;
+    z.bas = gunOku(j, "start_date");
+    if (!z.bas)
+        return z;
+    const bool tumGun = tkBayrak(azAlan(j, "all_day"));
+    const std::optional<QDate> bitisGunu = gunOku(j, "end_date");
+    const int bitisSaati = saatOku(metinDegeri(j, "end_time"));
+    // The last day: an end at 00:00 on a later day leaves that day out; an end before the start
+    // is the start day.
+    if (!bitisGunu || *bitisGunu < *z.bas)
+        z.son = z.bas;
+    else if (!tumGun && bitisSaati == 0 && *bitisGunu > *z.bas)
+        z.son = bitisGunu->addDays(-1);
+    else
+        z.son = bitisGunu;
+    const int basSaati = saatOku(metinDegeri(j, "start_time"));
+    z.basAn = an(*z.bas, !tumGun && basSaati >= 0 ? basSaati : 0);
+    std::optional<qint64> bitis;
+    const QDate bitisGun = bitisGunu ? *bitisGunu : *z.bas;
+    if (bitisGunu || bitisSaati >= 0)
+        bitis = an(bitisGun, !tumGun && bitisSaati >= 0 ? bitisSaati : 0);
+    // Without an end after the start the event lasts an hour.
+    z.bitisAn = bitis && *bitis > *z.basAn ? *bitis : *z.basAn + 60;
+    return z;
+}
+
+TkSiraAnahtari siraAnahtari(const TkEtkinlik &e, const Zaman &z) {
+    TkSiraAnahtari k;
+    if (z.bas)
+        k.baslangic = *z.bas;
+    if (z.bas && z.son)
+        k.aralik = int(z.bas->daysTo(*z.son));
+    k.tumGun = takvimTumGunMu(e);
+    const int saat = saatOku(metinDegeri(e.json(), "start_time"));
+    if (saat >= 0)
+        k.saat = takvimDakikaMetni(saat);
+    k.baslik = e.baslik();
+    return k;
+}
+
+int karsilastir(const QString &a, const QString &b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+// The event-type key whose custom colour a category takes, or none.
+QString ozelRenkTuru(const QString &kategori) {
+    if (kategori == u"hatirlatici")
+        return QStringLiteral("reminder");
+    if (kategori == u"toplanti")
+        return QStringLiteral("meeting");
+    if (kategori == u"gorev")
+        return QStringLiteral("task");
+    return {};
+}
+
+} // namespace
+
+TkSiraAnahtari takvimSiraAnahtari(const TkEtkinlik &e) {
+    return siraAnahtari(e, zamanOku(e));
+}
+
+int takvimSirala(const TkSiraAnahtari &a, const TkSiraAnahtari &b) {
+    if (a.baslangic.isValid() && b.baslangic.isValid() && a.baslangic != b.baslangic)
+        return a.baslangic < b.baslangic ? -1 : 1;
+    if (a.aralik != b.aralik)
+        return a.aralik > b.aralik ? -1 : 1;
+    if (a.tumGun != b.tumGun)
+        return a.tumGun ? -1 : 1;
+    if (const int s = karsilastir(a.saat, b.saat))
+        return s;
+    return karsilastir(a.baslik, b.baslik);
+}
+
+int takvimSirala(const TkEtkinlik &a, const TkEtkinlik &b) {
+    return takvimSirala(takvimSiraAnahtari(a), takvimSiraAnahtari(b));
+}
+
+TkGunEtkinlikleri takvimGunlereDagit(const QList<const TkEtkinlik *> &etkinlikler,
+                                     const QList<QDate> &gunler) {
+    TkGunEtkinlikleri sonuc;
+    if (gunler.isEmpty())
+        return sonuc;
+    // Each day's list is an entry found by its date, not by its key text, in the walk.
+    QHash<QDate, QList<const TkEtkinlik *> *> gunIcin;
+    gunIcin.reserve(gunler.size());
+    for (const QDate &g : gunler)
+        gunIcin.insert(g, &sonuc[tkGunMetni(g)]);
+    const QDate ilk = gunler.constFirst();
+    const QDate son = gunler.constLast();
+
+    // Each day collects indexes into the events' order keys, read once per event.
+    std::vector<std::pair<const TkEtkinlik *, TkSiraAnahtari>> okunan;
+    okunan.reserve(size_t(etkinlikler.size()));
+    QHash<QDate, std::vector<int>> sira;
+    for (const TkEtkinlik *e : etkinlikler) {
+        const Zaman z = zamanOku(*e);
+        if (!z.bas || !z.son)
+            continue;
+        QDate g = std::max(*z.bas, ilk);
+        const QDate bitis = *z.son;
+        const int no = int(okunan.size());
+        bool kondu = false;
+        for (int adim = 0; adim < kEnCokAdim && g <= bitis && g <= son; ++adim, g = g.addDays(1))
+            if (gunIcin.contains(g)) {
+                sira[g].push_back(no);
+                kondu = true;
+            }
+        if (kondu)
+            okunan.emplace_back(e, siraAnahtari(*e, z));
+    }
+    for (auto it = sira.begin(); it != sira.end(); ++it) {
+        std::vector<int> &no = it.value();
+        std::stable_sort(no.begin(), no.end(), [&](int a, int b) {
+            return takvimSirala(okunan[size_t(a)].second, okunan[size_t(b)].second) < 0;
+        });
+        QList<const TkEtkinlik *> *liste = gunIcin.value(it.key());
+        liste->reserve(qsizetype(no.size()));
+        for (int n : no)
+            liste->append(okunan[size_t(n)].first);
+    }
+    return sonuc;
+}
+
+TkGunEtkinlikleri takvimGunlereDagit(const QList<TkEtkinlik> &etkinlikler, const QList<QDate> &gunler) {
+    QList<const TkEtkinlik *> isaretler;
+    isaretler.reserve(etkinlikler.size());
+    for (const TkEtkinlik &e : etkinlikler)
+        isaretler << &e;
+    return takvimGunlereDagit(isaretler, gunler);
+}
+
+TkGunTatilleri takvimTatilleriDagit(const QList<TkTatil> &tatiller) {
+    TkGunTatilleri sonuc;
+    for (const TkTatil &t : tatiller) {
+        const QString gun = t.tarih();
+        if (!gun.isEmpty())
+            sonuc[gun].append(t);
+    }
+    return sonuc;
+}
+
+bool takvimTumGunMu(const TkEtkinlik &e) {
+    return tkBayrak(azAlan(e.json(), "all_day")) || saatOku(metinDegeri(e.json(), "start_time"), true) < 0;
+}
+
+std::optional<QDateTime> takvimBitisAni(const TkEtkinlik &e) {
+    const Zaman z = zamanOku(e);
+    if (!z.bitisAn)
+        return std::nullopt;
+    const qint64 dk = *z.bitisAn;
+    return QDateTime(QDate::fromJulianDay(dk / 1440), QTime(int(dk % 1440) / 60, int(dk % 60)));
+}
+
+std::optional<std::pair<int, int>> takvimGunParcasi(const TkEtkinlik &e, const QDate &gun) {
+    const Zaman z = zamanOku(e);
+    if (!z.basAn || !z.bitisAn)
+        return std::nullopt;
+    const qint64 gece = an(gun, 0);
+    const qint64 b = std::max(*z.basAn, gece);
+    const qint64 s = std::min(*z.bitisAn, gece + 1440);
+    if (s <= b)
+        return std::nullopt;
+    return std::pair{int(b - gece), int(s - gece)};
+}
+
+bool takvimMesaiGunu(const QDate &gun, const QList<int> &mesaiGunleri) {
+    return mesaiGunleri.contains(gun.dayOfWeek() % 7);
+}
+
+TkKategori takvimEtkinlikKategorisi(const TkEtkinlik &e) {
+    if (auto k = tkKategoriBul(tkMetin(azAlan(e.json(), "category")).trimmed()))
+        return *k;
+    if (auto k = tkKategoriBul(tkKategoriAnahtari(e.tur())))
+        return *k;
+    return *tkKategoriBul(QStringLiteral("toplanti"));
+}
+
+QRgb takvimKategoriRengi(const TkKategori &k, const TkOzelRenkler &ozel) {
+    const QString tur = ozelRenkTuru(k.anahtar);
+    if (!tur.isEmpty() && ozel.contains(tur))
+        return ozel.value(tur);
+    return k.renk;
+}
+
+QRgb takvimKategoriYazisi(const TkKategori &k, const TkOzelRenkler &ozel) {
+    const QRgb r = takvimKategoriRengi(k, ozel);
+    return r == k.renk ? k.koyuRenk : r;
+}
+
+QRgb takvimKategoriZemini(const TkKategori &k, const TkOzelRenkler &ozel) {
+    const QRgb r = takvimKategoriRengi(k, ozel);
+    return r == k.renk ? k.acikRenk : Tema::saydam(r, 0x1A);
+}
+
+TkOzelRenkler takvimOzelRenkler(const QList<std::pair<QString, quint32>> &renkler) {
+    static const QList<std::pair<QString, QRgb>> kVarsayilan{
+        {QStringLiteral("reminder"), TkPalet::gorunumHatirlatma},
+        {QStringLiteral("meeting"), TkPalet::gorunumToplanti},
+        {QStringLiteral("task"), TkPalet::gorunumGorev},
+        {QStringLiteral("holiday"), TkPalet::gorunumTatil},
+        {QStringLiteral("milestone"), TkPalet::gorunumKilometreTasi}};
+    TkOzelRenkler sonuc;
+    for (const auto &[tur, renk] : renkler)
+        for (const auto &[anahtar, varsayilan] : kVarsayilan)
+            if (tur == anahtar && renk != varsayilan)
+                sonuc.insert(tur, renk);
+    return sonuc;
+}
+
+QString takvimHex(QRgb renk) {
+    return QLatin1Char('#') + QString::number(renk & 0xFFFFFFu, 16).rightJustified(6, QLatin1Char('0'));
+}
+
+TkEtkinlikPaleti takvimEtkinlikPaleti(const TkEtkinlik &e, const TkOzelRenkler &ozel) {
+    const QString tur = e.tur();
+    const QString renk = ozel.contains(tur) ? takvimHex(ozel.value(tur)) : e.renkHam().trimmed();
+    return tkEtkinlikPaleti(renk, tur);
+}
+
+QRgb takvimTatilRengi(const TkTatil &t, const TkOzelRenkler &ozel) {
+    if (t.tur() == u"national" && ozel.contains(QStringLiteral("holiday")))
+        return ozel.value(QStringLiteral("holiday"));
+    return t.renk();
+}
+
+QString takvimKucukHarf(const QString &metin) {
+    return kucukHarfTr(metin);
+}
+
+QString takvimDakikaMetni(int dakika) {
+    return QStringLiteral("%1:%2")
+        .arg(dakika / 60, 2, 10, QLatin1Char('0'))
+        .arg(dakika % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace tarvix
