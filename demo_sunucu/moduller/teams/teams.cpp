@@ -13,7 +13,6 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QPainter>
 
 #include <memory>
 
@@ -247,11 +246,9 @@ Json onyukleme(Teams &t, qint64 uye) {
 
 QByteArray ekVerisi(const Mesaj &m) {
     if (m.ekResim) {
+        // No text on it: the stand-in runs without a GUI application, where drawing text aborts.
         QImage resim(320, 200, QImage::Format_RGB32);
         resim.fill(QColor::fromHsv(int(m.id * 37 % 360), 90, 230));
-        QPainter p(&resim);
-        p.drawText(resim.rect(), Qt::AlignCenter, m.ekAdi);
-        p.end();
         QByteArray png;
         QBuffer b(&png);
         b.open(QIODevice::WriteOnly);
