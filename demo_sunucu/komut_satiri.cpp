@@ -145,6 +145,12 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     const QCommandLineOption raporlarYalin(
         QStringLiteral("raporlar-yalin"),
         QStringLiteral("KDV raporunu devir rakamları ve özeti olmadan yanıtlar."));
+    const QCommandLineOption dijitalBuyuk(
+        QStringLiteral("dijital-buyuk"),
+        QStringLiteral("Dijital ajansı 200 müşteri, 20.000 gönderi ve 5.000 ödemeyle doldurur."));
+    const QCommandLineOption dijitalEski(
+        QStringLiteral("dijital-eski-sunucu"),
+        QStringLiteral("Dijital ajans uçlarını bu modülü olmayan sunucu gibi yanıtlar."));
     const QCommandLineOption bugun(
         QStringLiteral("bugun"),
         QStringLiteral(
@@ -161,6 +167,7 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     ayristirici.addOption(teklifBaglantisiz);
     ayristirici.addOptions({finansHareket, finansCek, finansEski, finansMasraf});
     ayristirici.addOptions({beyannameSayisi, muhasebeEski, raporlarYalin});
+    ayristirici.addOptions({dijitalBuyuk, dijitalEski});
 
     if (!ayristirici.parse(argumanlar))
         return hata(ayristirici.errorText());
@@ -284,6 +291,8 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         k.ayarlar.finansMasrafSayisi = int(sayi);
     }
     k.ayarlar.finansEskiSunucu = ayristirici.isSet(finansEski);
+    k.ayarlar.dijitalBuyuk = ayristirici.isSet(dijitalBuyuk);
+    k.ayarlar.dijitalEskiSunucu = ayristirici.isSet(dijitalEski);
     if (ayristirici.isSet(beyannameSayisi)) {
         if (!sayiOku(ayristirici.value(beyannameSayisi), 1, 5000, sayi))
             return hata(QStringLiteral("--beyanname-sayisi 1 ile 5000 arasında olmalı."));

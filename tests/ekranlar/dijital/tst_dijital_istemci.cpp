@@ -5,6 +5,7 @@
 #include "app/ekranlar/dijital/dj_ai_kayitlari.h"
 #include "app/ekranlar/dijital/dj_ajans_kayitlari.h"
 #include "app/ekranlar/dijital/dj_bekleyen.h"
+#include "app/ekranlar/dijital/dj_gorsel.h"
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
 #include "app/ekranlar/dijital/dj_yetki.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
@@ -16,6 +17,11 @@
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/yakalanan_hata.h"
+
+#include "app/tarvix_shared/core/api/token_storage.h"
+
+#include <QBuffer>
+#include <QImage>
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -498,6 +504,50 @@ private Q_SLOTS:
         QCOMPARE(u[0].gorselUrl, QStringLiteral("https:\u002F\u002Fcdn.x/k.png"));
         QVERIFY(u[0].gorselVar);
         QVERIFY(!o.sunucu.sonIstek().sorgu.hasQueryItem(QStringLiteral("q")));
+    }
+
+    // The records' pictures go through the tokenless client: an http(s) address of any host,
+    // never with the session's token; anything else is refused without a request.
+    void gorseller() {
+        Ortam o;
+        o.auth.depo->degerler.insert(TokenStorage::kTokenAnahtari, QStringLiteral("gizli-oturum"));
+        QImage resim(8, 8, QImage::Format_RGB32);
+        resim.fill(Qt::red);
+        QByteArray png;
+        QBuffer b(&png);
+        b.open(QIODevice::WriteOnly);
+        resim.save(&b, "PNG");
+        o.sunucu.yanitla("GET", QStringLiteral("/m/a.png"), 200, png, {{"Content-Type", "image/png"}});
+        o.sunucu.zarfYanitla("GET", o.yol("/dijital/dashboard"), 200, true, QString());
+        bekle(o.istemci.dashboard());
+        QVERIFY(o.sunucu.sonIstek().baslikVar("Authorization"));
+
+        QImage gelen;
+        bool bitti = false;
+        QObject alici;
+        djGorselGetir(o.auth.kapsayici, o.sunucu.url(QStringLiteral("/m/a.png")).toString(), &alici,
+                      [&](const QImage &r) {
+                          gelen = r;
+                          bitti = true;
+                      });
+        QVERIFY(kosulBekle([&] { return bitti; }, 5000));
+        QCOMPARE(gelen.size(), QSize(8, 8));
+        QVERIFY(!o.sunucu.sonIstek().baslikVar("Authorization"));
+        QVERIFY(!o.sunucu.sonIstek().baslikVar("Cookie"));
+
+        o.sunucu.temizle();
+        for (const char *adres : {"data:image/png;base64,AAAA", "file:///etc/passwd", "ftp://127.0.0.1/a.png",
+                                  "/m/a.png", "https://kullanici@cdn.x/a.png", ""}) {
+            bool geldi = false;
+            djGorselGetir(o.auth.kapsayici, QString::fromLatin1(adres), &alici, [&](const QImage &r) {
+                QVERIFY(r.isNull());
+                geldi = true;
+            });
+            QVERIFY2(geldi, adres);
+            QVERIFY(!djGorselAdresi(QString::fromLatin1(adres)));
+        }
+        QVERIFY(djGorselAdresi(QStringLiteral("https://cdn.baska-alan.com/a.png")));
+        QCOMPARE(o.sunucu.istekSayisi(), 0);
     }
 };
 
