@@ -293,35 +293,43 @@ DemoYanit dashboard(Durum &d, const DemoIstek &) {
                             {"baslik", q((*yakin[k])["metin"]).left(60).toStdString()},
                             {"tarih", (*yakin[k])["planlanan_zaman"]},
                             {"cari_adi", (*yakin[k])["cari_adi"]}});
-    Json kartlar = Json::array();
-    for (const Json &p : d.profiller) {
-        if (p["durum"] != "aktif" || kartlar.size() >= 12)
-            continue;
-        const qint64 cari = tam(p["cari_id"]);
+    // Each client's month and payment state in one walk over the posts and one over the payments,
+    // so the big run's 20,000 posts are read once, not once a card.
+    struct Kart {
         int tamam = 0;
         QString siradaki;
-        for (const Json &g : d.gonderiler) {
-            if (tam(g["cari_id"]) != cari)
-                continue;
-            const QString z = q(g["planlanan_zaman"]);
-            if (buAy(z, bugun) && g["durum"] == "yayinlandi")
-                ++tamam;
-            if (z >= simdi && (siradaki.isEmpty() || z < siradaki))
-                siradaki = z;
-        }
         QString odeme = QStringLiteral("tahsil_edildi");
-        for (const Json &o : d.odemeler)
-            if (tam(o["cari_id"]) == cari && efektifDurum(o) != u"tahsil_edildi" && o["durum"] != "iptal")
-                odeme =
-                    efektifDurum(o) == u"gecikti" ? QStringLiteral("gecikti") : QStringLiteral("bekliyor");
-        kartlar.push_back({{"id", p["id"]},
-                           {"cari_adi", p["cari_adi"]},
-                           {"hizmet_tipi", p["hizmet_tipi"]},
-                           {"hizmet_tipi_ad", p["hizmet_tipi_ad"]},
-                           {"tamamlanan", tamam},
-                           {"hedef", p["icerik_adedi"]},
-                           {"siradaki_tarih", s8(siradaki)},
-                           {"odeme_durumu", s8(odeme)}});
+    };
+    QHash<qint64, Kart> kartlar;
+    for (const Json &g : d.gonderiler) {
+        Kart &k = kartlar[tam(g["cari_id"])];
+        const QString z = q(g["planlanan_zaman"]);
+        if (g["durum"] == "yayinlandi" && buAy(z, bugun))
+            ++k.tamam;
+        if (z >= simdi && (k.siradaki.isEmpty() || z < k.siradaki))
+            k.siradaki = z;
+    }
+    for (const Json &o : d.odemeler) {
+        const QString e = efektifDurum(o);
+        if (e == u"tahsil_edildi" || e == u"iptal")
+            continue;
+        QString &odeme = kartlar[tam(o["cari_id"])].odeme;
+        if (odeme != u"gecikti")
+            odeme = e == u"gecikti" ? QStringLiteral("gecikti") : QStringLiteral("bekliyor");
+    }
+    Json kartListesi = Json::array();
+    for (const Json &p : d.profiller) {
+        if (p["durum"] != "aktif" || kartListesi.size() >= 12)
+            continue;
+        const Kart k = kartlar.value(tam(p["cari_id"]));
+        kartListesi.push_back({{"id", p["id"]},
+                               {"cari_adi", p["cari_adi"]},
+                               {"hizmet_tipi", p["hizmet_tipi"]},
+                               {"hizmet_tipi_ad", p["hizmet_tipi_ad"]},
+                               {"tamamlanan", k.tamam},
+                               {"hedef", p["icerik_adedi"]},
+                               {"siradaki_tarih", s8(k.siradaki)},
+                               {"odeme_durumu", s8(k.odeme)}});
     }
     return zarfBasari(Json{{"counters",
                             {{"aktif_musteri", aktif},
@@ -334,7 +342,7 @@ DemoYanit dashboard(Durum &d, const DemoIstek &) {
                              {"suresi_dolan_hesap", dolanHesap}}},
                            {"sosyal", sosyal},
                            {"yaklasan", yaklasan},
-                           {"musteri_kartlari", kartlar},
+                           {"musteri_kartlari", kartListesi},
                            {"gonderi_sayaclari",
                             {{"bu_ay_planlanan", planlanan},
                              {"bu_ay_yayinlanan", yayinlanan},

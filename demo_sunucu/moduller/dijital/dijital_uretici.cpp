@@ -191,8 +191,11 @@ void uret(Durum &d) {
     for (int ay = ayAdedi - 1; ay >= 0; --ay)
         for (const Json &p : d.profiller) {
             const QDate donem = bugun.addMonths(-ay);
-            const QDate vade(donem.year(), donem.month(), std::min(10, donem.daysInMonth()));
-            QString durum = ay > 1 ? QStringLiteral("tahsil_edildi") : QStringLiteral("bekliyor");
+            // A period is billed on the 10th of the month after it: this month's is still to come,
+            // last month's mostly collected by now, the older ones collected but a few.
+            const QDate vade = QDate(donem.year(), donem.month(), 1).addMonths(1).addDays(9);
+            QString durum = ay > 1 || (ay == 1 && r.bounded(10) < 6) ? QStringLiteral("tahsil_edildi")
+                                                                     : QStringLiteral("bekliyor");
             if (ay > 1 && r.bounded(10) == 0)
                 durum = QStringLiteral("gecikti");
             if (r.bounded(40) == 0)
