@@ -166,7 +166,8 @@ void ustuneYaz(Json &kayit, const Json &govde) {
 }
 
 // A save of a list's record: a new one (id 0 or absent) or an existing one by id.
-DemoYanit kayitKaydet(Durum &d, std::vector<Json> &liste, const DemoIstek &i, const QString &ad,
+template <class Liste>
+DemoYanit kayitKaydet(Durum &d, Liste &liste, const DemoIstek &i, const QString &ad,
                       const std::function<std::optional<DemoYanit>(const Json &govde)> &denetle,
                       const std::function<void(Json &)> &tamamla = {}) {
     const Json &g = i.govdeJson;
@@ -191,7 +192,8 @@ DemoYanit kayitKaydet(Durum &d, std::vector<Json> &liste, const DemoIstek &i, co
                       id > 0 ? QStringLiteral("Kaydedildi.") : QStringLiteral("Eklendi."));
 }
 
-DemoYanit sil(std::vector<Json> &liste, const DemoIstek &i, const QString &ad, Json ek = Json::object()) {
+template <class Liste>
+DemoYanit sil(Liste &liste, const DemoIstek &i, const QString &ad, Json ek = Json::object()) {
     const qint64 id = tam(i.alan("id"));
     const auto it =
         std::find_if(liste.begin(), liste.end(), [id](const Json &k) { return tam(k["id"]) == id; });
@@ -420,27 +422,32 @@ DemoYanit musteriKaydet(Durum &d, const DemoIstek &i) {
 DemoYanit odemeler(Durum &d, const DemoIstek &i) {
     constexpr int kBoyut = 25;
     const QString durum = i.sorguDegeri(QStringLiteral("durum"));
+    const qint64 cari = i.sorguDegeri(QStringLiteral("cari_id")).toLongLong();
     const QDate bugun = demoBugun();
-    std::vector<const Json *> uyan;
+    const QString buAyMetni = bugun.toString(QStringLiteral("yyyy-MM"));
+    // Newest first, over the index: the JSON of a record is read only for the page it shows.
+    d.odemeDizini.guncelle(d.odemeler, d.odemeSurumu);
+    const std::vector<OdemeKaydi> &kayitlar = d.odemeDizini.kayitlar();
+    std::vector<quint32> uyan;
     double bekleyen = 0, geciken = 0, tahsil = 0;
-    for (auto it = d.odemeler.rbegin(); it != d.odemeler.rend(); ++it) {
-        const Json &o = *it;
-        if (!cariUyar(o, i))
+    for (const quint32 yer : d.odemeDizini.sira(QString())) {
+        const OdemeKaydi &k = kayitlar[yer];
+        if (cari > 0 && k.cariId != cari)
             continue;
-        const QString e = efektifDurum(o);
+        const QString e = k.durum == u"bekliyor" && k.vade < bugun ? QStringLiteral("gecikti") : k.durum;
         if (e == u"bekliyor")
-            bekleyen += ondalik(o["tutar"]);
+            bekleyen += k.tutar;
         else if (e == u"gecikti")
-            geciken += ondalik(o["tutar"]);
-        else if (e == u"tahsil_edildi" && buAy(q(o["tahsilat_tarihi"]), bugun))
-            tahsil += ondalik(o["tutar"]);
+            geciken += k.tutar;
+        else if (e == u"tahsil_edildi" && k.tahsilatAyi == buAyMetni)
+            tahsil += k.tutar;
         if (durum.isEmpty() || e == durum)
-            uyan.push_back(&o);
+            uyan.push_back(yer);
     }
     const int sayfa = std::max(1, i.sorguDegeri(QStringLiteral("sayfa")).toInt());
     Json items = Json::array();
     for (size_t k = size_t(sayfa - 1) * kBoyut; k < uyan.size() && items.size() < size_t(kBoyut); ++k)
-        items.push_back(odemeJson(*uyan[k]));
+        items.push_back(odemeJson(d.odemeler[uyan[k]]));
     return zarfBasari(
         Json{{"items", items},
              {"musteriler", musteriSecenekleri(d)},
@@ -750,6 +757,7 @@ void kaydet(DemoSunucu &s) {
 
     s.yol("GET", "/dijital/odemeler", sar(d, odemeler));
     s.yol("POST", "/dijital/odemeler/kaydet", yazma(d, [](Durum &d, const DemoIstek &i) {
+              ++d.odemeSurumu;
               return kayitKaydet(d, d.odemeler, i, QStringLiteral("Ödeme"), odemeDenetle, [](Json &k) {
                   if (q(k.value("durum", Json())).isEmpty())
                       k["durum"] = "bekliyor";
@@ -759,6 +767,7 @@ void kaydet(DemoSunucu &s) {
               Json *o = bul(d.odemeler, tam(i.alan("id")));
               if (!o)
                   return yok(QStringLiteral("Ödeme"));
+              ++d.odemeSurumu;
               const QString tarih = q(i.alan("tahsilat_tarihi"));
               if (!tarih.isEmpty() && !QDate::fromString(tarih, Qt::ISODate).isValid())
                   return alanHatasi("tahsilat_tarihi", QStringLiteral("Tahsilat tarihi geçersiz."));
@@ -767,8 +776,10 @@ void kaydet(DemoSunucu &s) {
               return zarfBasari(Json{{"id", (*o)["id"]}, {"tahsilat_tarihi", (*o)["tahsilat_tarihi"]}},
                                 QStringLiteral("Tahsil edildi."));
           }));
-    s.yol("POST", "/dijital/odemeler/sil",
-          yazma(d, [](Durum &d, const DemoIstek &i) { return sil(d.odemeler, i, QStringLiteral("Ödeme")); }));
+    s.yol("POST", "/dijital/odemeler/sil", yazma(d, [](Durum &d, const DemoIstek &i) {
+              ++d.odemeSurumu;
+              return sil(d.odemeler, i, QStringLiteral("Ödeme"));
+          }));
 
     s.yol("GET", "/dijital/reklamlar", sar(d, [](Durum &d, const DemoIstek &i) {
               Json l = Json::array();

@@ -90,6 +90,28 @@ Json *bul(std::vector<Json> &liste, qint64 id) {
     return nullptr;
 }
 
+Json *bul(Json &liste, qint64 id) {
+    for (Json &k : liste)
+        if (k.is_object() && k.value("id", qint64(0)) == id)
+            return &k;
+    return nullptr;
+}
+
+OdemeKaydi odemeOku(const Json &o) {
+    const auto metin = [&o](const char *alan) {
+        const Json &v = o.contains(alan) ? o[alan] : Json();
+        return v.is_string() ? QString::fromStdString(v.get<std::string>()) : QString();
+    };
+    const Json &tutar = o.contains("tutar") ? o["tutar"] : Json();
+    const Json &cari = o.contains("cari_id") ? o["cari_id"] : Json();
+    return {.id = o.value("id", qint64(0)),
+            .cariId = cari.is_number() ? qint64(cari.get<double>()) : metin("cari_id").toLongLong(),
+            .tutar = tutar.is_number() ? tutar.get<double>() : metin("tutar").replace(u',', u'.').toDouble(),
+            .durum = metin("durum"),
+            .vade = QDate::fromString(metin("vade_tarihi"), Qt::ISODate),
+            .tahsilatAyi = metin("tahsilat_tarihi").left(7)};
+}
+
 void uret(Durum &d) {
     if (d.hazir)
         return;
