@@ -197,6 +197,40 @@ private Q_SLOTS:
         QVERIFY(bekle(c.baglanUrl(QStringLiteral("instagram"), 0)).startsWith(QStringLiteral("https:")));
     }
 
+    // The big run: 200 clients and 5,000 payments, paged from the index.
+    void buyuk() {
+        demo::DemoSunucuAyarlari a = DemoOturumu::sessizAyarlar();
+        a.dijitalBuyuk = true;
+        Ortam o(a);
+        QVERIFY(o.kur(kSahip));
+        QCOMPARE(bekle(o.istemci().musteriler(QString(), 7, QString())).toplam, 200);
+        const Json zarf = bekle(o.istemci().getir(QStringLiteral("/dijital/odemeler")));
+        QCOMPARE(zarf["data"].value("kayit_sayisi", 0), 5000);
+        QCOMPARE(zarf["data"].value("toplam_sayfa", 0), 200);
+    }
+
+    // The AI writes a Turkish draft, makes a post waiting for its approval, and the approval
+    // skips a post that waits for none.
+    void ai() {
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        DijitalIstemci &c = o.istemci();
+        const DjAiTaslak t = bekle(c.taslak(Json{{"konu", "yaz indirimi"}}));
+        QVERIFY(t.caption.contains(QStringLiteral("yaz indirimi")));
+        QVERIFY(!t.hashtags.isEmpty());
+        const qint64 hesap = bekle(c.hesaplar(0)).bagliHesaplar().value(3).id;
+        const DjTopluUretim u = bekle(c.topluUret(Json{{"hesap_id", hesap}, {"urun_ad", "Seramik Kupa"}}));
+        QVERIFY(u.gonderiId > 0);
+        QVERIFY(!u.kapak().isEmpty());
+        QCOMPARE(bekle(c.detay(u.gonderiId)).durum, QStringLiteral("ai_onay_bekliyor"));
+        const DjAiOnaySonucu r =
+            bekle(c.aiOnay({u.gonderiId, 999999999}, QStringLiteral("onayla"), QString()));
+        QCOMPARE(r.etkilenen, 1);
+        QCOMPARE(r.atlanan.size(), 1);
+        QCOMPARE(r.atlanan[0].id, 999999999);
+        QCOMPARE(bekle(c.detay(u.gonderiId)).durum, QStringLiteral("beklemede"));
+    }
+
     // A server without the agency answers an HTML 404 on every agency path.
     void eskiSunucu() {
         demo::DemoSunucuAyarlari a = DemoOturumu::sessizAyarlar();
