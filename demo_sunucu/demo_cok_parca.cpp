@@ -2,6 +2,7 @@
 
 #include "demo_sunucu/demo_istek.h"
 
+#include <QCryptographicHash>
 #include <QRegularExpression>
 
 namespace tarvix::demo {
@@ -54,6 +55,18 @@ QByteArray resimTuru(const QByteArray &v) {
     if (v.startsWith("GIF87a") || v.startsWith("GIF89a"))
         return QByteArrayLiteral("image/gif");
     return {};
+}
+
+DemoIstek tekrarKarsilastirmasi(const DemoIstek &istek) {
+    DemoIstek k = istek;
+    if (const auto parcalar = cokParca(istek)) {
+        Json l = Json::array();
+        for (const DemoParca &p : *parcalar)
+            l.push_back({p.ad.toStdString(), p.dosyaAdi.value_or(QString()).toStdString(),
+                         QCryptographicHash::hash(p.veri, QCryptographicHash::Sha1).toHex().toStdString()});
+        k.govdeJson = Json{{"parcalar", l}};
+    }
+    return k;
 }
 
 } // namespace tarvix::demo

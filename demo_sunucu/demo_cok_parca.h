@@ -20,6 +20,10 @@ struct DemoParca {
 // The parts of a multipart/form-data body in order; none when the body is not one.
 std::optional<QList<DemoParca>> cokParca(const DemoIstek &istek);
 
+// The request as a repeated write is compared by (tekrarsizYaz): a JSON body as it is, a
+// multipart body by its parts' names, file names and contents (a resend gets a new boundary).
+DemoIstek tekrarKarsilastirmasi(const DemoIstek &istek);
+
 // An uploaded picture's type by its first bytes (PNG, JPEG, WEBP, GIF); empty for anything else.
 QByteArray resimTuru(const QByteArray &veri);
 

@@ -84,6 +84,10 @@ struct DemoSunucuAyarlari {
     // its paths answer as a server without the module.
     int beyannameSayisi = 200;
     bool muhasebeEskiSunucu = false;
+    // The digital agency (moduller/dijital): 200 clients, 20,000 posts and 5,000 payments instead
+    // of about 40, 2,500 and 480, and whether every agency path answers as a server without it.
+    bool dijitalBuyuk = false;
+    bool dijitalEskiSunucu = false;
     // The reports leave out the server's VAT carry figures and summary (the client chains them).
     bool raporlarYalin = false;
     // The company calendar (moduller/takvim): how many events are generated around today (0: about

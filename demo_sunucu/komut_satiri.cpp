@@ -153,6 +153,12 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     const QCommandLineOption takvimEski(
         QStringLiteral("takvim-eski-sunucu"),
         QStringLiteral("Takvim uçlarını takvim modülü olmayan sunucu gibi yanıtlar."));
+    const QCommandLineOption dijitalBuyuk(
+        QStringLiteral("dijital-buyuk"),
+        QStringLiteral("Dijital ajansı 200 müşteri, 20.000 gönderi ve 5.000 ödemeyle doldurur."));
+    const QCommandLineOption dijitalEski(
+        QStringLiteral("dijital-eski-sunucu"),
+        QStringLiteral("Dijital ajans uçlarını bu modülü olmayan sunucu gibi yanıtlar."));
     const QCommandLineOption bugun(
         QStringLiteral("bugun"),
         QStringLiteral(
@@ -170,6 +176,7 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     ayristirici.addOptions({finansHareket, finansCek, finansEski, finansMasraf});
     ayristirici.addOptions({beyannameSayisi, muhasebeEski, raporlarYalin});
     ayristirici.addOptions({takvimEtkinlik, takvimEski});
+    ayristirici.addOptions({dijitalBuyuk, dijitalEski});
 
     if (!ayristirici.parse(argumanlar))
         return hata(ayristirici.errorText());
@@ -299,6 +306,8 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         k.ayarlar.finansMasrafSayisi = int(sayi);
     }
     k.ayarlar.finansEskiSunucu = ayristirici.isSet(finansEski);
+    k.ayarlar.dijitalBuyuk = ayristirici.isSet(dijitalBuyuk);
+    k.ayarlar.dijitalEskiSunucu = ayristirici.isSet(dijitalEski);
     if (ayristirici.isSet(beyannameSayisi)) {
         if (!sayiOku(ayristirici.value(beyannameSayisi), 1, 5000, sayi))
             return hata(QStringLiteral("--beyanname-sayisi 1 ile 5000 arasında olmalı."));

@@ -19,7 +19,6 @@
 #include "demo_sunucu/demo_veri.h"
 #include "demo_sunucu/moduller/muhasebe/muhasebe_ic.h"
 
-#include <QCryptographicHash>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -91,26 +90,12 @@ DemoIsleyici sar(D d, const char *yetki, Is is) {
     };
 }
 
-// What a repeated write is compared by: a JSON body as it is, a multipart body by its parts (a
-// resend gets a new boundary).
-DemoIstek karsilastirilacak(const DemoIstek &i) {
-    DemoIstek k = i;
-    if (const auto parcalar = cokParca(i)) {
-        Json l = Json::array();
-        for (const DemoParca &p : *parcalar)
-            l.push_back({s8(p.ad), s8(p.dosyaAdi.value_or(QString())),
-                         QCryptographicHash::hash(p.veri, QCryptographicHash::Sha1).toHex().toStdString()});
-        k.govdeJson = Json{{"parcalar", l}};
-    }
-    return k;
-}
-
 DemoIsleyici tekrarsiz(D d, const char *yetki, const QString &tur, Is is) {
     return sar(d, yetki, [d, tur, is](Durum &dd, const DemoIstek &i) {
         const QString kimlik = QString::fromLatin1(i.baslik("X-Istek-Kimligi")).trimmed();
         if (kimlik.isEmpty())
             return is(dd, i);
-        const DemoIstek k = karsilastirilacak(i);
+        const DemoIstek k = tekrarKarsilastirmasi(i);
         return tekrarsizYaz(dd.sunucu->veri(), kIstekler, tur + u':' + i.yol, kimlik, k, QString(),
                             [&] { return is(dd, i); });
     });

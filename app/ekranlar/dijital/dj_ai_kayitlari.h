@@ -1,0 +1,61 @@
+#pragma once
+
+// The records of the AI writing and approval answers.
+
+#include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+namespace tarvix {
+
+// A text draft: hashtags from a list, or from a text split at blanks and commas.
+struct DjAiTaslak {
+    QString caption, visualIdea, altText;
+    QStringList hashtags{};
+
+    static DjAiTaslak json(const Json &v);
+    // The caption and the tags, each left out when empty, joined by an empty line.
+    QString tamMetin() const;
+};
+
+struct DjAiGorsel {
+    DjMedya medya;
+
+    static DjAiGorsel json(const Json &v, const QUrl &webKoku) { return {DjMedya::json(v, webKoku)}; }
+};
+
+struct DjGorselYenileme {
+    QString url; // absolute
+
+    static DjGorselYenileme json(const Json &v, const QUrl &webKoku);
+};
+
+// One job of the bulk generation: the post made, and the image's failure when only the text came.
+struct DjTopluUretim {
+    qint64 gonderiId = 0;
+    QString urun; // the product's name
+    QString caption, gorselHata;
+    QList<DjMedya> medya;
+
+    static DjTopluUretim json(const Json &v, const QUrl &webKoku);
+    QString kapak() const { return medya.isEmpty() ? QString() : medya.first().url; }
+};
+
+struct DjAtlanan {
+    qint64 id = 0;
+    QString sebep;
+};
+
+struct DjAiOnaySonucu {
+    QString mesaj;
+    qint64 etkilenen = 0;
+    QList<DjAtlanan> atlanan{};
+
+    static DjAiOnaySonucu json(const QString &mesaj, const Json &veri);
+};
+
+} // namespace tarvix

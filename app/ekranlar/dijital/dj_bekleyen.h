@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/ekranlar/ortak/yazma_akisi_temeli.h"
+
+#include <memory>
+
+namespace tarvix {
+
+class BekleyenYazmalar;
+class Kapsayici;
+
+// The agency's pending writes of the signed-in user and company, one file made once per session
+// and handed to every agency write flow before its first write; none while nobody is signed in.
+class DijitalBekleyenler {
+public:
+    static constexpr bool kOturumaAit = true;
+
+    explicit DijitalBekleyenler(Kapsayici &oturum);
+    const std::shared_ptr<BekleyenYazmalar> &dosya() const { return dosya_; }
+
+private:
+    std::shared_ptr<BekleyenYazmalar> dosya_;
+};
+
+std::shared_ptr<BekleyenYazmalar> dijitalBekleyenYazmalar(Kapsayici &oturum);
+
+// The settings of every agency write flow: an open outcome waits for the user (no resend by
+// itself); the request id makes the user's repeat harmless.
+YazmaAkisiAyari dijitalAkisAyari();
+
+} // namespace tarvix

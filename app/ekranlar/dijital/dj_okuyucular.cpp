@@ -1,0 +1,121 @@
+#include "app/ekranlar/dijital/dj_okuyucular.h"
+
+#include "app/ekranlar/ortak/modul_aktarim.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cctype>
+
+namespace tarvix {
+
+namespace {
+
+// The first of the keys whose value is present and not null; null when none is.
+const Json &ilkVar(const Json &o, std::initializer_list<std::string_view> anahtarlar) {
+    for (std::string_view a : anahtarlar)
+        if (const Json &v = azAlan(o, a); !v.is_null())
+            return v;
+    static const Json kYok;
+    return kYok;
+}
+
+void koy(DjSozluk &s, const QString &kod, const QString &etiket) {
+    for (auto &[k, e] : s)
+        if (k == kod) {
+            e = etiket;
+            return;
+        }
+    s.append({kod, etiket});
+}
+
+} // namespace
+
+std::optional<qint64> _iBos(const Json &v) {
+    if (v.is_null() || djS(v).trimmed().isEmpty())
+        return std::nullopt;
+    return djI(v);
+}
+
+QStringList djMetinler(const Json &v) {
+    QStringList sonuc;
+    if (v.is_string()) {
+        for (const QString &parca : djS(v).split(u','))
+            if (const QString t = parca.trimmed(); !t.isEmpty())
+                sonuc << t;
+        return sonuc;
+    }
+    if (!v.is_array() && !v.is_object())
+        return sonuc;
+    for (const Json &oge : v) {
+        const QString t =
+            (oge.is_object() ? djS(ilkVar(oge, {"ad", "title", "name", "username", "kullanici_adi"}))
+                             : djS(oge))
+                .trimmed();
+        if (!t.isEmpty())
+            sonuc << t;
+    }
+    return sonuc;
+}
+
+DjSozluk djSozluk(const Json &v) {
+    DjSozluk s;
+    if (v.is_object()) {
+        for (auto it = v.begin(); it != v.end(); ++it) {
+            const Json &deger = it.value();
+            const QString etiket =
+                deger.is_object() ? djS(ilkVar(deger, {"label", "ad", "name"})) : djS(deger);
+            koy(s, QString::fromStdString(it.key()), etiket);
+        }
+        return s;
+    }
+    if (!v.is_array())
+        return s;
+    for (const Json &oge : v) {
+        if (oge.is_null())
+            continue;
+        if (!oge.is_object()) {
+            koy(s, djS(oge), djS(oge));
+            continue;
+        }
+        const QString kod = djS(ilkVar(oge, {"value", "key", "kod", "id"}));
+        if (kod.isEmpty())
+            continue;
+        const Json &etiket = ilkVar(oge, {"label", "ad", "name"});
+        koy(s, kod, etiket.is_null() ? kod : djS(etiket));
+    }
+    return s;
+}
+
+QString djEtiket(const DjSozluk &sozluk, const QString &kod) {
+    for (const auto &[k, e] : sozluk)
+        if (k == kod)
+            return e;
+    return {};
+}
+
+std::optional<QColor> djRenk(const QString &metin) {
+    QString t = metin.trimmed();
+    if (t.startsWith(u'#'))
+        t.remove(0, 1);
+    if (t.size() == 3)
+        t = QString(2, t[0]) + QString(2, t[1]) + QString(2, t[2]);
+    if (t.size() == 6)
+        t.prepend(QStringLiteral("FF"));
+    if (t.size() != 8)
+        return std::nullopt;
+    for (QChar c : t)
+        if (!isxdigit(c.unicode() < 128 ? int(c.unicode()) : 0))
+            return std::nullopt;
+    const uint argb = t.toUInt(nullptr, 16);
+    return QColor::fromRgba(argb);
+}
+
+QString _iki(qint64 n) {
+    return QString::number(n).rightJustified(2, u'0');
+}
+
+std::optional<std::chrono::milliseconds> djYenidenDene(int deneme, std::exception_ptr hata) {
+    return ModulAktarim::okumaTekrari(deneme, std::move(hata));
+}
+
+} // namespace tarvix

@@ -1,0 +1,67 @@
+#pragma once
+
+// The agency's lenient readers. Where the rule is the core's, the agency name is that reader
+// (djS is crMetin, djI crI, djM azM, djL crL); only the option lists, text lists, colours and the
+// two-digit pad are the agency's own. None of them throws: a missing or odd value gives an empty
+// text, 0, an empty list or map, or none.
+
+#include "app/core/tr_okuyucular.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <exception>
+#include <optional>
+#include <utility>
+
+namespace tarvix {
+
+// "" for null, else the value's text form, not trimmed.
+inline QString djS(const Json &v) {
+    return crMetin(v);
+}
+// A whole number: a real cut toward zero, a flag 1 or 0, a text as a whole or decimal number
+// ("12,7" gives 12), else 0.
+inline qint64 djI(const Json &v) {
+    return crI(v);
+}
+// An object as it is; anything else an empty object.
+inline Json djM(const Json &v) {
+    return azM(v);
+}
+// The objects of a list, or of an object's values, in order; other items dropped.
+inline QList<Json> djL(const Json &v) {
+    return crL(v);
+}
+
+// None for null or a value whose trimmed text is empty, else djI of it.
+std::optional<qint64> _iBos(const Json &v);
+
+// Texts from a comma-separated text, or from a list's (or an object's) items: an object item by
+// its first present "ad", "title", "name", "username", "kullanici_adi". Trimmed, empty ones
+// dropped, order kept.
+QStringList djMetinler(const Json &v);
+
+using DjSozluk = QList<std::pair<QString, QString>>; // code → label, in the server's order
+
+// An option list sent as an object (code → label, or → an object with "label", "ad", "name") or
+// as a list (objects with "value", "key", "kod" or "id" and a label, or plain values). A later
+// code replaces the earlier label in its place.
+DjSozluk djSozluk(const Json &v);
+// The label of a code in an option list; empty when it has none.
+QString djEtiket(const DjSozluk &sozluk, const QString &kod);
+
+// "#rgb", "#rrggbb" (opaque) or "#aarrggbb"; none for anything else.
+std::optional<QColor> djRenk(const QString &metin);
+
+// At least two digits, padded with "0" on the left.
+QString _iki(qint64 n);
+
+// The retry rule of the agency's cached reads, the transport's read rule.
+std::optional<std::chrono::milliseconds> djYenidenDene(int deneme, std::exception_ptr hata);
+
+} // namespace tarvix

@@ -1,0 +1,1324 @@
+// The digital agency's endpoints, as the stand-in plays them: the agency's client profiles,
+// agreements and templates, payments, ad campaigns, reports, social accounts with their connect
+// link, the overview, and the content side (posts and publishing, the content calendar, plans and
+// bulk plans, tasks, files, media uploads, AI drafts, pictures and approvals). The data is made on
+// the first request from a fixed seed (dijital_uretici.cpp).
+//
+// Every write is carried out once per "X-Istek-Kimligi" (the same id answers its first result
+// marked "tekrar"; another body under it is refused with 409 "istek_kimligi_cakisma"). Rights:
+// reads "dijital.view"; a removal "dijital.delete"; the social accounts' connections
+// "dijital.manage"; a new record, a bulk plan, a publish, an upload or an AI generation
+// "dijital.create"; the rest "dijital.edit"; the owner holds them all; a refusal is a 403 naming
+// the right. GET "/dijital/yetkiler" answers the signed-in user's.
+//
+// POST "/_demo/dijital" {"eski_sunucu": true} (or --dijital-eski-sunucu) answers every agency path
+// with an HTML 404; {"dis_baglanti": true} makes the connect link an https address of another
+// host; {"ai_uzun": true} holds the AI answers for 200 s instead of 0.4 s.
+#include "demo_sunucu/demo_cok_parca.h"
+#include "demo_sunucu/demo_istek.h"
+#include "demo_sunucu/demo_saat.h"
+#include "demo_sunucu/demo_sunucu.h"
+#include "demo_sunucu/demo_tekrar.h"
+#include "demo_sunucu/demo_veri.h"
+#include "demo_sunucu/moduller/dijital/dijital_ic.h"
+
+#include <QUrlQuery>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <tuple>
+#include <variant>
+
+namespace tarvix::demo::dijital {
+
+namespace {
+
+const TekrarKurali kIstekler{.belge = QStringLiteral("dijital/istekler"),
+                             .alan = "",
+                             .cakismaKodu = QStringLiteral("istek_kimligi_cakisma"),
+                             .cakismaMesaji =
+                                 QStringLiteral("Bu istek kimliği başka bir içerikle kullanılmış."),
+                             .govdeyleKarsilastir = true,
+                             .tekrarIsaretle = true};
+
+constexpr int kAiGecikmeMs = 400;
+constexpr int kAiUzunGecikmeMs = 200000;
+
+using D = std::shared_ptr<Durum>;
+using Is = std::function<DemoYanit(Durum &d, const DemoIstek &i)>;
+
+std::string s8(const QString &t) {
+    return t.toStdString();
+}
+
+QString q(const Json &v) {
+    if (v.is_string())
+        return QString::fromStdString(v.get<std::string>()).trimmed();
+    if (v.is_number_integer())
+        return QString::number(v.get<qint64>());
+    if (v.is_number())
+        return QString::number(v.get<double>());
+    return {};
+}
+
+qint64 tam(const Json &v) {
+    if (v.is_number())
+        return qint64(v.get<double>());
+    return q(v).toLongLong();
+}
+
+double ondalik(const Json &v) {
+    if (v.is_number())
+        return v.get<double>();
+    return q(v).replace(u',', u'.').toDouble();
+}
+
+std::string gun(const QDate &g) {
+    return s8(g.toString(QStringLiteral("yyyy-MM-dd")));
+}
+
+bool sahip(const DemoIstek &i) {
+    return i.kullanici.is_object() && i.kullanici.value("access", Json::object()).value("is_owner", false);
+}
+
+bool yetkili(const DemoIstek &i, const char *yetki) {
+    return demoYetkili(i, yetki) || sahip(i);
+}
+
+// The right a request needs; the desktop client names the same for its refused set.
+const char *gerekenYetki(const DemoIstek &i) {
+    const QString &y = i.yol;
+    if (i.yontem == u"GET")
+        return "dijital.view";
+    if (y.endsWith(u"/sil") || y.endsWith(u"/platformdan-kaldir"))
+        return "dijital.delete";
+    if (y.startsWith(u"/dijital/hesaplar/"))
+        return "dijital.manage";
+    if (y.endsWith(u"/kaydet") && !y.endsWith(u"/toplu-kaydet"))
+        return tam(i.alan("id")) > 0 ? "dijital.edit" : "dijital.create";
+    if (y.endsWith(u"/toplu-kaydet") || y.endsWith(u"/toplu-onizleme") || y.endsWith(u"/yayinla") ||
+        y.endsWith(u"/medya-yukle") || y.endsWith(u"/dosyalar/yukle") || y.endsWith(u"/link-ekle") ||
+        y == u"/dijital/ai/taslak" || y == u"/dijital/ai/gorsel" || y == u"/dijital/ai/toplu-uret")
+        return "dijital.create";
+    return "dijital.edit";
+}
+
+DemoYanit yetkiYok(const char *yetki) {
+    return zarfHata(403, QStringLiteral("Bu işlem için yetkiniz yok (%1).").arg(QLatin1String(yetki)),
+                    Json{{"data", {{"yetki", yetki}}}});
+}
+
+DemoYanit alanHatasi(const char *alan, const QString &mesaj) {
+    return zarfHata(422, mesaj, Json{{"errors", {{alan, Json::array({s8(mesaj)})}}}});
+}
+
+DemoYanit yok(const QString &ne) {
+    return zarfHata(404, ne + QStringLiteral(" bulunamadı."));
+}
+
+DemoIsleyici sar(D d, Is is) {
+    return [d, is](const DemoIstek &i) {
+        if (d->eskiSunucu)
+            return DemoYanit::ham("<html><body><h1>404 Not Found</h1></body></html>",
+                                  "text/html; charset=utf-8", 404);
+        uret(*d);
+        if (const char *yetki = gerekenYetki(i); !yetkili(i, yetki))
+            return yetkiYok(yetki);
+        return is(*d, i);
+    };
+}
+
+DemoIsleyici yazma(D d, Is is) {
+    return sar(d, [is](Durum &dd, const DemoIstek &i) {
+        const QString kimlik = QString::fromLatin1(i.baslik("X-Istek-Kimligi")).trimmed();
+        if (kimlik.isEmpty())
+            return is(dd, i);
+        const DemoIstek k = tekrarKarsilastirmasi(i);
+        return tekrarsizYaz(dd.sunucu->veri(), kIstekler, i.yol, kimlik, k, QString(),
+                            [&] { return is(dd, i); });
+    });
+}
+
+Json *profilCari(Durum &d, qint64 cariId) {
+    for (Json &p : d.profiller)
+        if (tam(p["cari_id"]) == cariId)
+            return &p;
+    return nullptr;
+}
+
+QString cariAdi(Durum &d, qint64 cariId) {
+    if (const Json *p = profilCari(d, cariId))
+        return q((*p)["cari_adi"]);
+    for (const Json &c : d.sunucu->veri().belge(QStringLiteral("cariler")))
+        if (c.is_object() && tam(c.value("id", Json())) == cariId)
+            return q(c.value("baslik", c.value("unvan", Json())));
+    return {};
+}
+
+// Fields of the body written over a record; the id and the client's name stay the server's.
+void ustuneYaz(Json &kayit, const Json &govde) {
+    if (!govde.is_object())
+        return;
+    for (auto it = govde.begin(); it != govde.end(); ++it)
+        if (it.key() != "id")
+            kayit[it.key()] = it.value();
+}
+
+// A save of a list's record: a new one (id 0 or absent) or an existing one by id.
+template <class Liste>
+DemoYanit kayitKaydet(Durum &d, Liste &liste, const DemoIstek &i, const QString &ad,
+                      const std::function<std::optional<DemoYanit>(const Json &govde)> &denetle,
+                      const std::function<void(Json &)> &tamamla = {}) {
+    const Json &g = i.govdeJson;
+    if (auto hata = denetle(g))
+        return *hata;
+    const qint64 id = tam(i.alan("id"));
+    Json *k = nullptr;
+    if (id > 0) {
+        k = bul(liste, id);
+        if (!k)
+            return yok(ad);
+    } else {
+        liste.push_back(Json{{"id", d.sonrakiId++}});
+        k = &liste.back();
+    }
+    ustuneYaz(*k, g);
+    if (k->contains("cari_id"))
+        (*k)["cari_adi"] = s8(cariAdi(d, tam((*k)["cari_id"])));
+    if (tamamla)
+        tamamla(*k);
+    return zarfBasari(Json{{"id", (*k)["id"]}, {"kayit", *k}},
+                      id > 0 ? QStringLiteral("Kaydedildi.") : QStringLiteral("Eklendi."));
+}
+
+template <class Liste>
+DemoYanit sil(Liste &liste, const DemoIstek &i, const QString &ad, Json ek = Json::object()) {
+    const qint64 id = tam(i.alan("id"));
+    const auto it =
+        std::find_if(liste.begin(), liste.end(), [id](const Json &k) { return tam(k["id"]) == id; });
+    if (it == liste.end())
+        return yok(ad);
+    liste.erase(it);
+    ek["id"] = id;
+    return zarfBasari(ek, QStringLiteral("Silindi."));
+}
+
+bool iceriyor(const Json &k, const char *alan, const QString &aranan) {
+    return aranan.isEmpty() || q(k.value(alan, Json())).contains(aranan, Qt::CaseInsensitive);
+}
+
+bool cariUyar(const Json &k, const DemoIstek &i) {
+    const qint64 c = i.sorguDegeri(QStringLiteral("cari_id")).toLongLong();
+    return c <= 0 || tam(k.value("cari_id", Json())) == c;
+}
+
+QString efektifDurum(const Json &o) {
+    const QString d = q(o["durum"]);
+    if (d == u"bekliyor" && QDate::fromString(q(o["vade_tarihi"]), Qt::ISODate) < demoBugun())
+        return QStringLiteral("gecikti");
+    return d;
+}
+
+Json odemeJson(const Json &o) {
+    Json k = o;
+    k["efektif_durum"] = s8(efektifDurum(o));
+    return k;
+}
+
+Json musteriSecenekleri(const Durum &d) {
+    Json l = Json::array();
+    for (const Json &p : d.profiller)
+        l.push_back({{"cari_id", p["cari_id"]}, {"cari_adi", p["cari_adi"]}});
+    return l;
+}
+
+Json sosyalSayilari(const Durum &d, qint64 cariId) {
+    Json s{{"instagram", 0}, {"facebook", 0}, {"linkedin", 0}};
+    for (const Json &h : d.hesaplar)
+        if (tam(h["cari_id"]) == cariId && h["durum"] == "bagli")
+            s[h["platform"].get<std::string>()] = s.value(h["platform"].get<std::string>(), 0) + 1;
+    return s;
+}
+
+bool buAy(const QString &tarih, const QDate &bugun) {
+    return tarih.left(7) == bugun.toString(QStringLiteral("yyyy-MM"));
+}
+
+DemoYanit dashboard(Durum &d, const DemoIstek &) {
+    const QDate bugun = demoBugun();
+    double ciro = 0, tahsil = 0, bekleyen = 0, geciken = 0;
+    int aktif = 0;
+    for (const Json &p : d.profiller)
+        if (p["durum"] == "aktif") {
+            ++aktif;
+            ciro += ondalik(p["aylik_ucret"]);
+        }
+    for (const Json &o : d.odemeler) {
+        const QString e = efektifDurum(o);
+        if (e == u"tahsil_edildi" && buAy(q(o["tahsilat_tarihi"]), bugun))
+            tahsil += ondalik(o["tutar"]);
+        else if (e == u"bekliyor")
+            bekleyen += ondalik(o["tutar"]);
+        else if (e == u"gecikti")
+            geciken += ondalik(o["tutar"]);
+    }
+    Json sosyal = Json::object();
+    int planlanan = 0, yayinlanan = 0, onayBekleyen = 0;
+    for (const Json &g : d.gonderiler) {
+        if (!buAy(q(g["planlanan_zaman"]), bugun))
+            continue;
+        const std::string durum = g["durum"];
+        sosyal[durum] = sosyal.value(durum, 0) + 1;
+        ++planlanan;
+        yayinlanan += durum == "yayinlandi";
+        onayBekleyen += durum == "onay_bekliyor" || durum == "ai_onay_bekliyor";
+    }
+    int aktifReklam = 0, bagliHesap = 0, dolanHesap = 0;
+    for (const Json &r : d.reklamlar)
+        aktifReklam += r["durum"] == "aktif";
+    for (const Json &h : d.hesaplar) {
+        bagliHesap += h["durum"] == "bagli";
+        dolanHesap += tam(h["kalan_gun"]) <= 7;
+    }
+    std::vector<const Json *> yakin;
+    const QString simdi = demoSimdi().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    for (const Json &g : d.gonderiler)
+        if (q(g["planlanan_zaman"]) >= simdi && g["durum"] != "iptal")
+            yakin.push_back(&g);
+    std::sort(yakin.begin(), yakin.end(), [](const Json *a, const Json *b) {
+        return q((*a)["planlanan_zaman"]) < q((*b)["planlanan_zaman"]);
+    });
+    Json yaklasan = Json::array();
+    for (size_t k = 0; k < std::min<size_t>(8, yakin.size()); ++k)
+        yaklasan.push_back({{"tip", "gonderi"},
+                            {"baslik", q((*yakin[k])["metin"]).left(60).toStdString()},
+                            {"tarih", (*yakin[k])["planlanan_zaman"]},
+                            {"cari_adi", (*yakin[k])["cari_adi"]}});
+    // Each client's month and payment state in one walk over the posts and one over the payments,
+    // so the big run's 20,000 posts are read once, not once a card.
+    struct Kart {
+        int tamam = 0;
+        QString siradaki;
+        QString odeme = QStringLiteral("tahsil_edildi");
+    };
+    QHash<qint64, Kart> kartlar;
+    for (const Json &g : d.gonderiler) {
+        Kart &k = kartlar[tam(g["cari_id"])];
+        const QString z = q(g["planlanan_zaman"]);
+        if (g["durum"] == "yayinlandi" && buAy(z, bugun))
+            ++k.tamam;
+        if (z >= simdi && (k.siradaki.isEmpty() || z < k.siradaki))
+            k.siradaki = z;
+    }
+    for (const Json &o : d.odemeler) {
+        const QString e = efektifDurum(o);
+        if (e == u"tahsil_edildi" || e == u"iptal")
+            continue;
+        QString &odeme = kartlar[tam(o["cari_id"])].odeme;
+        if (odeme != u"gecikti")
+            odeme = e == u"gecikti" ? QStringLiteral("gecikti") : QStringLiteral("bekliyor");
+    }
+    Json kartListesi = Json::array();
+    for (const Json &p : d.profiller) {
+        if (p["durum"] != "aktif" || kartListesi.size() >= 12)
+            continue;
+        const Kart k = kartlar.value(tam(p["cari_id"]));
+        kartListesi.push_back({{"id", p["id"]},
+                               {"cari_adi", p["cari_adi"]},
+                               {"hizmet_tipi", p["hizmet_tipi"]},
+                               {"hizmet_tipi_ad", p["hizmet_tipi_ad"]},
+                               {"tamamlanan", k.tamam},
+                               {"hedef", p["icerik_adedi"]},
+                               {"siradaki_tarih", s8(k.siradaki)},
+                               {"odeme_durumu", s8(k.odeme)}});
+    }
+    return zarfBasari(Json{{"counters",
+                            {{"aktif_musteri", aktif},
+                             {"aylik_ciro", ciro},
+                             {"tahsil_edilen", tahsil},
+                             {"bekleyen_tahsilat", bekleyen},
+                             {"geciken_tahsilat", geciken},
+                             {"aktif_reklam", aktifReklam},
+                             {"bagli_hesap", bagliHesap},
+                             {"suresi_dolan_hesap", dolanHesap}}},
+                           {"sosyal", sosyal},
+                           {"yaklasan", yaklasan},
+                           {"musteri_kartlari", kartListesi},
+                           {"gonderi_sayaclari",
+                            {{"bu_ay_planlanan", planlanan},
+                             {"bu_ay_yayinlanan", yayinlanan},
+                             {"onay_bekleyen", onayBekleyen}}}});
+}
+
+DemoYanit musteriler(Durum &d, const DemoIstek &i) {
+    constexpr int kBoyut = 30;
+    const QString aranan = i.sorguDegeri(QStringLiteral("q")).trimmed();
+    const QString durum = i.sorguDegeri(QStringLiteral("durum"));
+    std::vector<const Json *> uyan;
+    int aktif = 0;
+    double ciro = 0;
+    for (const Json &p : d.profiller) {
+        if (p["durum"] == "aktif") {
+            ++aktif;
+            ciro += ondalik(p["aylik_ucret"]);
+        }
+        if (iceriyor(p, "cari_adi", aranan) && (durum.isEmpty() || q(p["durum"]) == durum))
+            uyan.push_back(&p);
+    }
+    const int sayfa = std::max(1, i.sorguDegeri(QStringLiteral("sayfa")).toInt());
+    Json items = Json::array();
+    for (size_t k = size_t(sayfa - 1) * kBoyut; k < uyan.size() && items.size() < size_t(kBoyut); ++k) {
+        Json r = *uyan[k];
+        r["sosyal_sayilari"] = sosyalSayilari(d, tam(r["cari_id"]));
+        items.push_back(std::move(r));
+    }
+    return zarfBasari(
+        Json{{"items", items},
+             {"toplam", uyan.size()},
+             {"sayfa", sayfa},
+             {"sayfa_boyutu", kBoyut},
+             {"ozet", {{"toplam", d.profiller.size()}, {"aktif", aktif}, {"aylik_ciro", ciro}}}});
+}
+
+DemoYanit musteriDetay(Durum &d, const DemoIstek &i) {
+    Json *p = bul(d.profiller, i.parametre(QStringLiteral("id")).toLongLong());
+    if (!p)
+        return yok(QStringLiteral("Müşteri profili"));
+    Json r = *p;
+    Json hesaplar = Json::array();
+    for (const Json &h : d.hesaplar)
+        if (tam(h["cari_id"]) == tam(r["cari_id"]))
+            hesaplar.push_back(h);
+    r["hesaplar"] = hesaplar;
+    return zarfBasari(r);
+}
+
+DemoYanit musteriKaydet(Durum &d, const DemoIstek &i) {
+    const qint64 cari = tam(i.alan("cari_id"));
+    if (cari <= 0)
+        return alanHatasi("cari_id", QStringLiteral("Cari hesap seçin."));
+    const qint64 id = tam(i.alan("id"));
+    if (const Json *var = profilCari(d, cari); var && tam((*var)["id"]) != id)
+        return zarfHata(409, QStringLiteral("Bu cari için zaten bir dijital müşteri profili var."),
+                        Json{{"data", {{"mevcut_profil_id", (*var)["id"]}}}});
+    if (id <= 0) {
+        qint64 enBuyuk = 0;
+        for (const Json &p : d.profiller)
+            enBuyuk = std::max(enBuyuk, tam(p["id"]));
+        d.profiller.push_back(Json{{"id", enBuyuk + 1}, {"durum", "aktif"}, {"musteri_onayi_gerekli", true}});
+    }
+    Json *p = id > 0 ? bul(d.profiller, id) : &d.profiller.back();
+    if (!p)
+        return yok(QStringLiteral("Müşteri profili"));
+    ustuneYaz(*p, i.govdeJson);
+    (*p)["cari_adi"] = s8(cariAdi(d, cari));
+    const Json hizmetler = d.sozluk.value("hizmet_tipleri", Json::object());
+    (*p)["hizmet_tipi_ad"] = hizmetler.value(p->value("hizmet_tipi", std::string()), std::string());
+    return zarfBasari(Json{{"id", (*p)["id"]}}, id > 0 ? QStringLiteral("Müşteri profili güncellendi.")
+                                                       : QStringLiteral("Müşteri profili oluşturuldu."));
+}
+
+DemoYanit odemeler(Durum &d, const DemoIstek &i) {
+    constexpr int kBoyut = 25;
+    const QString durum = i.sorguDegeri(QStringLiteral("durum"));
+    const qint64 cari = i.sorguDegeri(QStringLiteral("cari_id")).toLongLong();
+    const QDate bugun = demoBugun();
+    const QString buAyMetni = bugun.toString(QStringLiteral("yyyy-MM"));
+    // Newest first, over the index: the JSON of a record is read only for the page it shows.
+    d.odemeDizini.guncelle(d.odemeler, d.odemeSurumu);
+    const std::vector<OdemeKaydi> &kayitlar = d.odemeDizini.kayitlar();
+    std::vector<quint32> uyan;
+    double bekleyen = 0, geciken = 0, tahsil = 0;
+    for (const quint32 yer : d.odemeDizini.sira(QString())) {
+        const OdemeKaydi &k = kayitlar[yer];
+        if (cari > 0 && k.cariId != cari)
+            continue;
+        const QString e = k.durum == u"bekliyor" && k.vade < bugun ? QStringLiteral("gecikti") : k.durum;
+        if (e == u"bekliyor")
+            bekleyen += k.tutar;
+        else if (e == u"gecikti")
+            geciken += k.tutar;
+        else if (e == u"tahsil_edildi" && k.tahsilatAyi == buAyMetni)
+            tahsil += k.tutar;
+        if (durum.isEmpty() || e == durum)
+            uyan.push_back(yer);
+    }
+    const int sayfa = std::max(1, i.sorguDegeri(QStringLiteral("sayfa")).toInt());
+    Json items = Json::array();
+    for (size_t k = size_t(sayfa - 1) * kBoyut; k < uyan.size() && items.size() < size_t(kBoyut); ++k)
+        items.push_back(odemeJson(d.odemeler[uyan[k]]));
+    return zarfBasari(
+        Json{{"items", items},
+             {"musteriler", musteriSecenekleri(d)},
+             {"kalemler",
+              {{"aylik_hizmet_bedeli", "Aylık Hizmet Bedeli"},
+               {"reklam_butcesi", "Reklam Bütçesi"},
+               {"yonetim_ucreti", "Yönetim Ücreti"},
+               {"diger", "Diğer"}}},
+             {"durumlar",
+              {{"bekliyor", "Bekliyor"},
+               {"tahsil_edildi", "Tahsil Edildi"},
+               {"gecikti", "Gecikti"},
+               {"iptal", "İptal"}}},
+             {"toplam", {{"bekleyen", bekleyen}, {"geciken", geciken}, {"tahsil_edilen_bu_ay", tahsil}}},
+             {"sayfa", sayfa},
+             {"toplam_sayfa", std::max<size_t>(1, (uyan.size() + kBoyut - 1) / kBoyut)},
+             {"kayit_sayisi", uyan.size()}});
+}
+
+std::optional<DemoYanit> odemeDenetle(const Json &g) {
+    if (tam(g.value("cari_id", Json())) <= 0)
+        return alanHatasi("cari_id", QStringLiteral("Müşteri seçin."));
+    if (!(ondalik(g.value("tutar", Json())) > 0))
+        return alanHatasi("tutar", QStringLiteral("Tutar sıfırdan büyük olmalı."));
+    return std::nullopt;
+}
+
+DemoYanit raporlar(Durum &d, const DemoIstek &i) {
+    const QString tur = i.sorguDegeri(QStringLiteral("tur"));
+    const QString ay = i.sorguDegeri(QStringLiteral("ay"));
+    const bool butun = ay.isEmpty();
+    const auto ayda = [&](const Json &v) {
+        return butun || q(v).left(7) == ay;
+    };
+    Json satirlar = Json::array();
+    Json toplamlar = Json::object();
+    if (tur == u"icerik") {
+        QHash<QString, std::pair<int, int>> say;
+        for (const Json &g : d.gonderiler)
+            if (ayda(g["planlanan_zaman"])) {
+                auto &s = say[q(g["cari_adi"]) + u'|' + q(g["platform"]) + u'|' + q(g["icerik_turu"])];
+                ++s.first;
+                s.second += g["durum"] == "yayinlandi";
+            }
+        for (auto it = say.begin(); it != say.end(); ++it) {
+            const QStringList p = it.key().split(u'|');
+            satirlar.push_back({{"cari_adi", s8(p[0])},
+                                {"platform", s8(p[1])},
+                                {"icerik_turu", s8(p[2])},
+                                {"kaynak", "gonderi"},
+                                {"adet", it->first},
+                                {"yayinlanan", it->second}});
+        }
+    } else if (tur == u"reklam") {
+        double butce = 0, harcanan = 0;
+        for (const Json &r : d.reklamlar)
+            if (ayda(r["baslangic_tarihi"])) {
+                satirlar.push_back(r);
+                butce += ondalik(r["reklam_butcesi"]);
+                harcanan += ondalik(r["harcanan_butce"]);
+            }
+        toplamlar = {{"reklam_butcesi", butce}, {"harcanan_butce", harcanan}};
+    } else if (tur == u"tamamlanan" || tur == u"geciken" || tur == u"personel") {
+        QHash<QString, int> personel;
+        for (const Json &g : d.gorevler) {
+            if (!ayda(g["teslim_tarihi"]) && tur != u"geciken")
+                continue;
+            if (tur == u"tamamlanan" && g["durum"] == "tamamlandi")
+                satirlar.push_back(Json{{"baslik", g["baslik"]},
+                                        {"cari_adi", g["cari_adi"]},
+                                        {"sorumlu_ad", g["sorumlu_ad"]},
+                                        {"durum", g["durum"]},
+                                        {"tamamlanma", g["teslim_tarihi"]}});
+            else if (tur == u"geciken" && g.value("gecikti", false))
+                satirlar.push_back(g);
+            else if (tur == u"personel")
+                ++personel[q(g["sorumlu_ad"])];
+        }
+        for (auto it = personel.begin(); it != personel.end(); ++it)
+            satirlar.push_back({{"sorumlu_ad", s8(it.key())}, {"gorev", it.value()}});
+    } else if (tur == u"tahsilat") {
+        double toplam = 0, tahsil = 0;
+        for (const Json &o : d.odemeler)
+            if (ayda(o["vade_tarihi"])) {
+                satirlar.push_back(odemeJson(o));
+                toplam += ondalik(o["tutar"]);
+                tahsil += efektifDurum(o) == u"tahsil_edildi" ? ondalik(o["tutar"]) : 0;
+            }
+        toplamlar = {{"tutar", toplam}, {"tahsil_edilen", tahsil}};
+    } else if (tur == u"musteri") {
+        for (const Json &p : d.profiller)
+            if (p["durum"] == "aktif")
+                satirlar.push_back(p);
+    } else {
+        return alanHatasi("tur", QStringLiteral("Bilinmeyen rapor türü."));
+    }
+    return zarfBasari(Json{{s8(tur), satirlar},
+                           {"toplamlar", toplamlar},
+                           {"ay_bagimsiz", {{"musteri", true}, {"geciken", true}, {"personel", false}}}});
+}
+
+// The posts an account still has waiting.
+int bekleyenSayisi(const Durum &d, qint64 hesapId) {
+    int n = 0;
+    for (const Json &g : d.gonderiler)
+        if (tam(g["hesap_id"]) == hesapId &&
+            (g["durum"] == "beklemede" || g["durum"] == "onay_bekliyor" || g["durum"] == "ai_onay_bekliyor"))
+            ++n;
+    return n;
+}
+
+Json gonderiDetay(const Json &g) {
+    Json r = g;
+    if (g["durum"] == "yayinlandi") {
+        r["platform_okuma"] = {{"post_id", g.value("provider_post_id", std::string())},
+                               {"message", g["metin"]},
+                               {"created_time", g["yayinlanma_at"]},
+                               {"permalink", g.value("permalink", std::string())},
+                               {"page_name", g["kullanici_adi"]}};
+        r["platform_okuma_at"] = g["yayinlanma_at"];
+    }
+    r["parametreler"] = {{"share_to_feed", true}, {"ai", g.value("ai", false)}};
+    return r;
+}
+
+// A post the request names whose action the server allows now; else the refusal.
+std::variant<Json *, DemoYanit> izinliGonderi(Durum &d, const DemoIstek &i, const char *eylem) {
+    Json *g = bul(d.gonderiler, tam(i.alan("id")));
+    if (!g)
+        return yok(QStringLiteral("Gönderi"));
+    if (!(*g)["eylemler"].value(eylem, false))
+        return zarfHata(409, QStringLiteral("Gönderinin şu anki durumunda bu işlem yapılamaz."));
+    return g;
+}
+
+void durumAyarla(Json &g, const char *durum) {
+    g["durum"] = durum;
+    g["eylemler"] = eylemler(QString::fromLatin1(durum));
+}
+
+DemoYanit yayinla(Durum &d, const DemoIstek &i) {
+    const Json hesaplar = i.alan("hesap_idler");
+    const QString metin = q(i.alan("metin"));
+    if (!hesaplar.is_array() || hesaplar.empty())
+        return alanHatasi("hesap_idler", QStringLiteral("En az bir hesap seçin."));
+    if (metin.isEmpty())
+        return alanHatasi("metin", QStringLiteral("Gönderi metnini yazın."));
+    const QString zaman = q(i.alan("planlanan_zaman"));
+    const bool ileri =
+        !zaman.isEmpty() && zaman > demoSimdi().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    Json sonuc = Json::array();
+    bool hepsi = true;
+    for (const Json &hid : hesaplar) {
+        Json *h = bul(d.hesaplar, tam(hid));
+        if (!h || (*h)["durum"] != "bagli") {
+            hepsi = false;
+            sonuc.push_back({{"ok", false},
+                             {"msg", "Hesabın erişim süresi dolmuş; yeniden bağlayın."},
+                             {"hesap", h ? (*h)["kullanici_adi"] : Json(q(hid).toStdString())}});
+            continue;
+        }
+        const qint64 id = d.sonrakiId++;
+        const bool onay = profilCari(d, tam((*h)["cari_id"])) &&
+                          profilCari(d, tam((*h)["cari_id"]))->value("musteri_onayi_gerekli", false);
+        const QString durum = onay ? QStringLiteral("onay_bekliyor")
+                                   : (ileri ? QStringLiteral("beklemede") : QStringLiteral("yayinlandi"));
+        Json g{{"id", id},
+               {"kaynak", "gonderi"},
+               {"hesap_id", (*h)["id"]},
+               {"cari_id", (*h)["cari_id"]},
+               {"cari_adi", (*h)["cari_adi"]},
+               {"platform", (*h)["platform"]},
+               {"platform_renk", s8(platformRengi(q((*h)["platform"])))},
+               {"kullanici_adi", (*h)["kullanici_adi"]},
+               {"hesap_avatar", (*h)["avatar_url"]},
+               {"icerik_turu", i.alan("icerik_turu").is_string() ? i.alan("icerik_turu") : Json("post")},
+               {"metin", s8(metin)},
+               {"planlanan_zaman",
+                s8(ileri ? zaman : demoSimdi().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))},
+               {"medya", i.alan("medya").is_array() ? i.alan("medya") : Json::array()},
+               {"durum", s8(durum)}};
+        if (durum == u"yayinlandi") {
+            g["yayinlanma_at"] = g["planlanan_zaman"];
+            g["permalink"] = "https://www.instagram.com/p/demo" + std::to_string(id) + "/";
+        }
+        if (onay)
+            g["onay_link"] = s8(QStringLiteral("/onay/gonderi/%1").arg(id));
+        g["eylemler"] = eylemler(durum);
+        d.gonderiler.push_back(g);
+        sonuc.push_back({{"ok", true},
+                         {"hesap", (*h)["kullanici_adi"]},
+                         {"gonderi_id", id},
+                         {"permalink", g.value("permalink", std::string())}});
+    }
+    const QString mesaj =
+        hepsi ? QStringLiteral("Gönderi hazırlandı.") : QStringLiteral("Bazı hesaplarda gönderilemedi.");
+    Json veri{{"sonuc", sonuc}, {"scheduled", ileri}, {"onay", false}};
+    if (!hepsi)
+        return DemoYanit::json(Json{{"success", false}, {"message", s8(mesaj)}, {"data", veri}});
+    return zarfBasari(veri, mesaj);
+}
+
+Json aiTaslagi(Durum &d, const QString &konu) {
+    const Json &s = d.sozluk;
+    const QString k = konu.isEmpty() ? QStringLiteral("yeni sezon") : konu;
+    return Json{
+        {"caption", s8(QStringLiteral("Bu hafta %1 için hazırız! Size özel sürprizlerimizi kaçırmayın. %2")
+                           .arg(k, QString::fromStdString(s["kapanislar"][0])))},
+        {"hashtags", Json::array({"#yenisezon", "#kampanya", "#tarvix"})},
+        {"visual_idea", s8(QStringLiteral("Gün ışığında, %1 temalı sade bir ürün fotoğrafı.").arg(k))},
+        {"alt_text", s8(QStringLiteral("%1 temalı ürün görseli").arg(k))}};
+}
+
+DemoYanit aiYanit(const Durum &d, DemoYanit y) {
+    y.gecikmeMs = d.aiUzun ? kAiUzunGecikmeMs : kAiGecikmeMs;
+    return y;
+}
+
+QString yuklemeKaydet(Durum &d, const DemoParca &p) {
+    const QString uzanti = p.dosyaAdi.value_or(QString()).section(u'.', -1).toLower().left(5);
+    const QString ad = QStringLiteral("yukleme-%1.%2")
+                           .arg(d.sonrakiId++)
+                           .arg(uzanti.isEmpty() ? QStringLiteral("bin") : uzanti);
+    d.medya.insert(ad, p.veri);
+    return ad;
+}
+
+std::optional<DemoParca> dosyaParcasi(const DemoIstek &i, QHash<QString, QString> *alanlar = nullptr) {
+    const auto parcalar = cokParca(i);
+    if (!parcalar)
+        return std::nullopt;
+    std::optional<DemoParca> dosya;
+    for (const DemoParca &p : *parcalar) {
+        if (p.ad == u"dosya" && p.dosyaAdi)
+            dosya = p;
+        else if (alanlar)
+            alanlar->insert(p.ad, QString::fromUtf8(p.veri));
+    }
+    return dosya;
+}
+
+void icerikYollari(DemoSunucu &s, const D &d);
+
+} // namespace
+
+void kaydet(DemoSunucu &s) {
+    auto d = std::make_shared<Durum>();
+    d->sunucu = &s;
+    d->eskiSunucu = s.ayarlar().dijitalEskiSunucu;
+    d->buyuk = s.ayarlar().dijitalBuyuk;
+    // The agency's data is made before the first request that reaches one of these routes.
+    const DemoSunucu::IlkIstekte ilkIstekte(s);
+    s.yuklenince([d](DemoVeri &) { uret(*d); });
+
+    s.yol("GET", "/dijital/yetkiler", sar(d, [](Durum &, const DemoIstek &i) {
+              Json y = Json::object();
+              for (const char *k : {"view", "create", "edit", "delete", "manage"})
+                  y[k] = yetkili(i, ("dijital." + std::string(k)).c_str());
+              return zarfBasari(Json{{"yetkiler", y}});
+          }));
+    s.yol("GET", "/dijital/dashboard", sar(d, dashboard));
+    s.yol("GET", "/dijital/musteriler", sar(d, musteriler));
+    s.yol("GET", "/dijital/musteriler/:id", sar(d, musteriDetay));
+    s.yol("POST", "/dijital/musteri/kaydet", yazma(d, musteriKaydet));
+    s.yol("POST", "/dijital/musteri/sil", yazma(d, [](Durum &d, const DemoIstek &i) {
+              return sil(d.profiller, i, QStringLiteral("Müşteri profili"));
+          }));
+    s.yol("GET", "/dijital/cari-ara", sar(d, [](Durum &d, const DemoIstek &i) {
+              const QString aranan = i.sorguDegeri(QStringLiteral("q")).trimmed();
+              Json l = Json::array();
+              for (const Json &c : d.sunucu->veri().belge(QStringLiteral("cariler")))
+                  if (c.is_object() && l.size() < 20 &&
+                      (iceriyor(c, "unvan", aranan) || iceriyor(c, "baslik", aranan)))
+                      l.push_back({{"id", c["id"]},
+                                   {"ad", c.value("baslik", c.value("unvan", Json()))},
+                                   {"unvan", c.value("unvan", Json())},
+                                   {"telefon", c.value("telefon", Json())}});
+              return zarfBasari(Json{{"results", l}});
+          }));
+    s.yol("GET", "/dijital/personeller", sar(d, [](Durum &d, const DemoIstek &) {
+              return zarfBasari(Json{{"personeller", d.sozluk.value("sorumlular", Json::array())}});
+          }));
+
+    s.yol("GET", "/dijital/paketler", sar(d, [](Durum &d, const DemoIstek &i) {
+              Json paketler = Json::array(), sablonlar = Json::array();
+              for (const Json &p : d.paketler)
+                  if (p.value("is_sablon", false))
+                      sablonlar.push_back(p);
+                  else if (cariUyar(p, i))
+                      paketler.push_back(p);
+              return zarfBasari(
+                  Json{{"items", paketler}, {"sablonlar", sablonlar}, {"musteriler", musteriSecenekleri(d)}});
+          }));
+    s.yol("POST", "/dijital/paketler/kaydet", yazma(d, [](Durum &d, const DemoIstek &i) {
+              return kayitKaydet(d, d.paketler, i, QStringLiteral("Anlaşma"),
+                                 [](const Json &g) -> std::optional<DemoYanit> {
+                                     if (q(g.value("paket_adi", Json())).isEmpty())
+                                         return alanHatasi("paket_adi", QStringLiteral("Paket adını yazın."));
+                                     if (!g.value("is_sablon", false) && tam(g.value("cari_id", Json())) <= 0)
+                                         return alanHatasi("cari_id", QStringLiteral("Müşteri seçin."));
+                                     return std::nullopt;
+                                 });
+          }));
+    s.yol("POST", "/dijital/paketler/sil", yazma(d, [](Durum &d, const DemoIstek &i) {
+              return sil(d.paketler, i, QStringLiteral("Anlaşma"));
+          }));
+
+    s.yol("GET", "/dijital/odemeler", sar(d, odemeler));
+    s.yol("POST", "/dijital/odemeler/kaydet", yazma(d, [](Durum &d, const DemoIstek &i) {
+              ++d.odemeSurumu;
+              return kayitKaydet(d, d.odemeler, i, QStringLiteral("Ödeme"), odemeDenetle, [](Json &k) {
+                  if (q(k.value("durum", Json())).isEmpty())
+                      k["durum"] = "bekliyor";
+              });
+          }));
+    s.yol("POST", "/dijital/odemeler/durum", yazma(d, [](Durum &d, const DemoIstek &i) {
+              Json *o = bul(d.odemeler, tam(i.alan("id")));
+              if (!o)
+                  return yok(QStringLiteral("Ödeme"));
+              ++d.odemeSurumu;
+              const QString tarih = q(i.alan("tahsilat_tarihi"));
+              if (!tarih.isEmpty() && !QDate::fromString(tarih, Qt::ISODate).isValid())
+                  return alanHatasi("tahsilat_tarihi", QStringLiteral("Tahsilat tarihi geçersiz."));
+              (*o)["durum"] = "tahsil_edildi";
+              (*o)["tahsilat_tarihi"] = tarih.isEmpty() ? gun(demoBugun()) : s8(tarih);
+              return zarfBasari(Json{{"id", (*o)["id"]}, {"tahsilat_tarihi", (*o)["tahsilat_tarihi"]}},
+                                QStringLiteral("Tahsil edildi."));
+          }));
+    s.yol("POST", "/dijital/odemeler/sil", yazma(d, [](Durum &d, const DemoIstek &i) {
+              ++d.odemeSurumu;
+              return sil(d.odemeler, i, QStringLiteral("Ödeme"));
+          }));
+
+    s.yol("GET", "/dijital/reklamlar", sar(d, [](Durum &d, const DemoIstek &i) {
+              Json l = Json::array();
+              double butce = 0, harcanan = 0;
+              qint64 tik = 0, gosterim = 0;
+              for (const Json &r : d.reklamlar)
+                  if (cariUyar(r, i)) {
+                      l.push_back(r);
+                      butce += ondalik(r["reklam_butcesi"]);
+                      harcanan += ondalik(r["harcanan_butce"]);
+                      tik += tam(r["tiklama"]);
+                      gosterim += tam(r["gosterim"]);
+                  }
+              return zarfBasari(Json{{"items", l},
+                                     {"musteriler", musteriSecenekleri(d)},
+                                     {"toplam",
+                                      {{"reklam_butcesi", butce},
+                                       {"harcanan_butce", harcanan},
+                                       {"tiklama", tik},
+                                       {"gosterim", gosterim}}}});
+          }));
+    s.yol("POST", "/dijital/reklamlar/kaydet", yazma(d, [](Durum &d, const DemoIstek &i) {
+              return kayitKaydet(d, d.reklamlar, i, QStringLiteral("Reklam kaydı"),
+                                 [](const Json &g) -> std::optional<DemoYanit> {
+                                     if (tam(g.value("cari_id", Json())) <= 0)
+                                         return alanHatasi("cari_id", QStringLiteral("Müşteri seçin."));
+                                     if (q(g.value("kampanya_adi", Json())).isEmpty())
+                                         return alanHatasi("kampanya_adi",
+                                                           QStringLiteral("Kampanya adını yazın."));
+                                     return std::nullopt;
+                                 });
+          }));
+    s.yol("POST", "/dijital/reklamlar/sil", yazma(d, [](Durum &d, const DemoIstek &i) {
+              return sil(d.reklamlar, i, QStringLiteral("Reklam kaydı"));
+          }));
+    s.yol("GET", "/dijital/raporlar", sar(d, raporlar));
+
+    s.yol("GET", "/dijital/hesaplar", sar(d, [](Durum &d, const DemoIstek &i) {
+              const bool marka = i.sorguDegeri(QStringLiteral("kapsam")) == u"marka";
+              const qint64 cari = i.sorguDegeri(QStringLiteral("cari_id")).toLongLong();
+              Json l = Json::array();
+              for (const Json &h : d.hesaplar)
+                  if ((marka && tam(h["cari_id"]) == 0) ||
+                      (!marka && (cari <= 0 || tam(h["cari_id"]) == cari)))
+                      l.push_back(h);
+              return zarfBasari(Json{{"hesaplar", l},
+                                     {"config", {{"meta_configured", true}, {"linkedin_configured", true}}}});
+          }));
+    s.yol("GET", "/dijital/hesaplar/bekleyen", sar(d, [](Durum &d, const DemoIstek &i) {
+              return zarfBasari(
+                  Json{{"bekleyen", bekleyenSayisi(d, i.sorguDegeri(QStringLiteral("id")).toLongLong())}});
+          }));
+    s.yol("POST", "/dijital/hesaplar/sil",
+          yazma(d, [](Durum &d, const DemoIstek &i) { return sil(d.hesaplar, i, QStringLiteral("Hesap")); }));
+    s.yol("POST", "/dijital/hesaplar/yenile", yazma(d, [](Durum &d, const DemoIstek &i) {
+              Json *h = bul(d.hesaplar, tam(i.alan("id")));
+              if (!h)
+                  return yok(QStringLiteral("Hesap"));
+              const std::string yeni = gun(demoBugun().addDays(60));
+              (*h)["token_bitis"] = yeni;
+              (*h)["kalan_gun"] = 60;
+              (*h)["durum"] = "bagli";
+              (*h)["son_hata"] = "";
+              (*h)["son_yenileme_at"] = gun(demoBugun());
+              return zarfBasari(Json{{"gecerlilik", yeni}}, QStringLiteral("Erişim yenilendi."));
+          }));
+    s.yol("POST", "/dijital/hesaplar/oto-yenileme", yazma(d, [](Durum &d, const DemoIstek &i) {
+              Json *h = bul(d.hesaplar, tam(i.alan("id")));
+              if (!h)
+                  return yok(QStringLiteral("Hesap"));
+              (*h)["oto_yenileme"] = i.alan("aktif") == Json(true);
+              return zarfBasari(Json{{"oto_yenileme", (*h)["oto_yenileme"]}});
+          }));
+    s.yol("GET", "/dijital/hesaplar/baglan-url", sar(d, [](Durum &d, const DemoIstek &i) {
+              const QString platform = i.sorguDegeri(QStringLiteral("platform"));
+              if (platform != u"instagram" && platform != u"facebook" && platform != u"linkedin")
+                  return alanHatasi("platform", QStringLiteral("Bilinmeyen platform."));
+              QUrlQuery sorgu;
+              sorgu.addQueryItem(QStringLiteral("platform"), platform);
+              sorgu.addQueryItem(
+                  QStringLiteral("cari_id"),
+                  QString::number(std::max(0LL, i.sorguDegeri(QStringLiteral("cari_id")).toLongLong())));
+              const QString url = d.disBaglanti ? QStringLiteral("https://baglan.ornek-platform.com/oauth?") +
+                                                      sorgu.toString(QUrl::FullyEncoded)
+                                                : QStringLiteral("/_demo/dijital/baglan?") +
+                                                      sorgu.toString(QUrl::FullyEncoded);
+              return zarfBasari(Json{{"url", s8(url)}});
+          }));
+    // The web panel's page the browser opens: it connects the account.
+    s.kokYol("GET", "/_demo/dijital/baglan", [d](const DemoIstek &i) {
+        uret(*d);
+        const QString platform = i.sorguDegeri(QStringLiteral("platform"));
+        const qint64 cari = i.sorguDegeri(QStringLiteral("cari_id")).toLongLong();
+        Json *h = nullptr;
+        for (Json &k : d->hesaplar)
+            if (tam(k["cari_id"]) == cari && q(k["platform"]) == platform)
+                h = &k;
+        if (!h) {
+            const QString ad = cari > 0 ? cariAdi(*d, cari) : QStringLiteral("Tarvix Ajans");
+            d->hesaplar.push_back(
+                Json{{"id", d->sonrakiId++},
+                     {"cari_id", cari},
+                     {"cari_adi", s8(ad)},
+                     {"platform", s8(platform)},
+                     {"kullanici_adi", s8(QStringLiteral("@") + ad.toLower().remove(u' ').left(14))},
+                     {"ad", s8(ad)},
+                     {"hesap_turu", "isletme"},
+                     {"dis_hesap_id", std::to_string(180000000 + d->sonrakiId)},
+                     {"avatar_url", "/demo/dijital-medya/avatar-0.png"}});
+            h = &d->hesaplar.back();
+        }
+        (*h)["durum"] = "bagli";
+        (*h)["kalan_gun"] = 60;
+        (*h)["token_bitis"] = gun(demoBugun().addDays(60));
+        (*h)["son_hata"] = "";
+        return DemoYanit::ham(
+            "<html><body><h1>Hesap bağlandı</h1><p>Bu pencereyi kapatabilirsiniz.</p></body></html>",
+            "text/html; charset=utf-8");
+    });
+    s.kokYol("GET", "/demo/dijital-medya/:ad", [d](const DemoIstek &i) {
+        uret(*d);
+        const QString ad = i.parametre(QStringLiteral("ad"));
+        if (!d->medya.contains(ad))
+            return DemoYanit::ham("yok", "text/plain", 404);
+        return DemoYanit::ham(d->medya.value(ad),
+                              ad.endsWith(u".png") ? "image/png" : "application/octet-stream");
+    });
+
+    icerikYollari(s, d);
+
+    s.kokYol("POST", "/_demo/dijital", [d](const DemoIstek &i) {
+        const Json g = jsonOku(i.govde);
+        if (g.is_object()) {
+            if (g.contains("eski_sunucu"))
+                d->eskiSunucu = g["eski_sunucu"] == Json(true);
+            if (g.contains("dis_baglanti"))
+                d->disBaglanti = g["dis_baglanti"] == Json(true);
+            if (g.contains("ai_uzun"))
+                d->aiUzun = g["ai_uzun"] == Json(true);
+        }
+        return zarfBasari(
+            Json{{"eski_sunucu", d->eskiSunucu}, {"dis_baglanti", d->disBaglanti}, {"ai_uzun", d->aiUzun}});
+    });
+}
+
+namespace {
+
+void icerikYollari(DemoSunucu &s, const D &d) {
+    s.yol("GET", "/dijital/gonderi/:id", sar(d, [](Durum &d, const DemoIstek &i) {
+              Json *g = bul(d.gonderiler, i.parametre(QStringLiteral("id")).toLongLong());
+              return g ? zarfBasari(gonderiDetay(*g)) : yok(QStringLiteral("Gönderi"));
+          }));
+    s.yol("POST", "/dijital/gonderi/yayinla", yazma(d, yayinla));
+    s.yol(
+        "POST", "/dijital/gonderi/duzenle", yazma(d, [](Durum &d, const DemoIstek &i) {
+            auto g = izinliGonderi(d, i, "duzenle");
+            if (auto *y = std::get_if<DemoYanit>(&g))
+                return *y;
+            Json &k = *std::get<Json *>(g);
+            for (const char *alan : {"metin", "medya", "planlanan_zaman", "icerik_turu"})
+                if (!i.alan(alan).is_null())
+                    k[alan] = i.alan(alan);
+            return zarfBasari(
+                Json{{"sonuc",
+                      Json::array({{{"ok", true}, {"gonderi_id", k["id"]}, {"hesap", k["kullanici_adi"]}}})}},
+                QStringLiteral("Gönderi güncellendi."));
+        }));
+    s.yol("POST", "/dijital/gonderi/tasi", yazma(d, [](Durum &d, const DemoIstek &i) {
+              auto g = izinliGonderi(d, i, "tasi");
+              if (auto *y = std::get_if<DemoYanit>(&g))
+                  return *y;
+              const QString zaman = q(i.alan("planlanan_zaman"));
+              if (!QDateTime::fromString(QString(zaman).replace(u' ', u'T'), Qt::ISODate).isValid())
+                  return alanHatasi("planlanan_zaman", QStringLiteral("Tarih ve saat geçersiz."));
+              Json &k = *std::get<Json *>(g);
+              k["planlanan_zaman"] = s8(zaman);
+              k["planlanan_saat"] = s8(zaman.mid(11, 8));
+              return zarfBasari(Json{{"planlanan_zaman", k["planlanan_zaman"]}},
+                                QStringLiteral("Gönderi taşındı."));
+          }));
+    for (const auto &[yol, eylem, durum] :
+         {std::tuple{"/dijital/gonderi/iptal", "iptal", "iptal"},
+          std::tuple{"/dijital/gonderi/platformdan-kaldir", "platformdan_kaldir", "iptal"}})
+        s.yol("POST", QString::fromLatin1(yol), yazma(d, [eylem, durum](Durum &d, const DemoIstek &i) {
+                  auto g = izinliGonderi(d, i, eylem);
+                  if (auto *y = std::get_if<DemoYanit>(&g))
+                      return *y;
+                  durumAyarla(*std::get<Json *>(g), durum);
+                  return zarfBasari(Json{{"iptal_edilen_gonderi", (*std::get<Json *>(g))["id"]}},
+                                    QStringLiteral("Gönderi kaldırıldı."));
+              }));
+    s.yol("POST", "/dijital/gonderi/sil", yazma(d, [](Durum &d, const DemoIstek &i) {
+              auto g = izinliGonderi(d, i, "sil");
+              if (auto *y = std::get_if<DemoYanit>(&g))
+                  return *y;
+              return sil(d.gonderiler, i, QStringLiteral("Gönderi"));
+          }));
+    s.yol("POST", "/dijital/gonderi/oku", yazma(d, [](Durum &d, const DemoIstek &i) {
+              auto g = izinliGonderi(d, i, "oku");
+              if (auto *y = std::get_if<DemoYanit>(&g))
+                  return *y;
+              const Json r = gonderiDetay(*std::get<Json *>(g));
+              return zarfBasari(
+                  Json{{"okuma", r["platform_okuma"]},
+                       {"okuma_at", s8(demoSimdi().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))}});
+          }));
+    s.yol("POST", "/dijital/medya-yukle", yazma(d, [](Durum &d, const DemoIstek &i) {
+              const std::optional<DemoParca> p = dosyaParcasi(i);
+              if (!p || p->veri.isEmpty())
+                  return alanHatasi("dosya", QStringLiteral("Dosya seçin."));
+              if (resimTuru(p->veri).isEmpty() &&
+                  !p->dosyaAdi->endsWith(QLatin1String(".mp4"), Qt::CaseInsensitive))
+                  return alanHatasi("dosya", QStringLiteral("Yalnız görsel ya da MP4 video yüklenebilir."));
+              const QString ad = yuklemeKaydet(d, *p);
+              return zarfBasari(
+                  Json{{"url", s8(QStringLiteral("/demo/dijital-medya/") + ad)},
+                       {"rel", s8(QStringLiteral("uploads/dijital/") + ad)},
+                       {"type", p->dosyaAdi->endsWith(QLatin1String(".mp4")) ? "video" : "image"}});
+          }));
+
+    s.yol("GET", "/dijital/takvim", sar(d, [](Durum &d, const DemoIstek &i) {
+              const QString ay = i.sorguDegeri(QStringLiteral("ay"));
+              const QDate bas = QDate::fromString(ay + QStringLiteral("-01"), Qt::ISODate);
+              if (!bas.isValid())
+                  return alanHatasi("ay", QStringLiteral("Ay YYYY-AA biçiminde olmalı."));
+              const QString durum = i.sorguDegeri(QStringLiteral("durum"));
+              Json items = Json::array();
+              for (const Json &g : d.gonderiler)
+                  if (q(g["planlanan_zaman"]).startsWith(ay) && cariUyar(g, i) &&
+                      (durum.isEmpty() || q(g["durum"]) == durum))
+                      items.push_back(g);
+              if (durum.isEmpty())
+                  for (const Json &t : d.gorevler)
+                      if (q(t["teslim_tarihi"]).startsWith(ay) && cariUyar(t, i) &&
+                          !t.value("arsiv", false)) {
+                          Json k = t;
+                          k["kaynak"] = "gorev";
+                          items.push_back(std::move(k));
+                      }
+              Json ozel = Json::array();
+              for (const Json &o : d.sozluk.value("ozel_gunler", Json::array()))
+                  if (q(o["gun"]).left(2).toInt() == bas.month())
+                      ozel.push_back({{"tarih", s8(QStringLiteral("%1-%2").arg(bas.year()).arg(q(o["gun"])))},
+                                      {"ad", o["ad"]}});
+              return zarfBasari(Json{{"ay", s8(ay)}, {"items", items}, {"ozel_gunler", ozel}});
+          }));
+    s.yol("GET", "/dijital/planlar", sar(d, [](Durum &d, const DemoIstek &i) {
+              const QString ay = i.sorguDegeri(QStringLiteral("ay"));
+              const qint64 platform = i.sorguDegeri(QStringLiteral("platform_id")).toLongLong();
+              Json l = Json::array();
+              for (const Json &p : d.planlar)
+                  if ((ay.isEmpty() || q(p["planlanan_tarih"]).startsWith(ay)) && cariUyar(p, i) &&
+                      (platform <= 0 || tam(p["platform_id"]) == platform))
+                      l.push_back(p);
+              return zarfBasari(Json{{"items", l}});
+          }));
+    s.yol(
+        "GET", "/dijital/planlayici/meta", sar(d, [](Durum &d, const DemoIstek &) {
+            return zarfBasari(Json{
+                {"musteriler", musteriSecenekleri(d)},
+                {"platformlar",
+                 Json::array({{{"id", 1}, {"ad", "Instagram"}, {"ikon", "instagram"}, {"aktif", true}},
+                              {{"id", 2}, {"ad", "Facebook"}, {"ikon", "facebook"}, {"aktif", true}},
+                              {{"id", 3}, {"ad", "LinkedIn"}, {"ikon", "linkedin"}, {"aktif", true}}})},
+                {"icerik_turleri",
+                 {{"post", "Gönderi"}, {"story", "Hikaye"}, {"reels", "Reels"}, {"carousel", "Kaydırmalı"}}},
+                {"plan_durumlari",
+                 {{"planlandi", "Planlandı"},
+                  {"hazirlaniyor", "Hazırlanıyor"},
+                  {"onaylandi", "Onaylandı"},
+                  {"yayinlandi", "Yayınlandı"}}},
+                {"gorev_durumlari",
+                 {{"yapilacak", "Yapılacak"},
+                  {"devam_ediyor", "Devam Ediyor"},
+                  {"onay_bekliyor", "Onay Bekliyor"},
+                  {"tamamlandi", "Tamamlandı"}}},
+                {"oncelikler",
+                 {{"dusuk", "Düşük"}, {"normal", "Normal"}, {"yuksek", "Yüksek"}, {"acil", "Acil"}}},
+                {"personeller", d.sozluk.value("sorumlular", Json::array())}});
+        }));
+    s.yol("POST", "/dijital/plan/kaydet", yazma(d, [](Durum &d, const DemoIstek &i) {
+              const Json &g = i.govdeJson;
+              bool mukerrer = false;
+              for (const Json &p : d.planlar)
+                  if (tam(p["id"]) != tam(i.alan("id")) &&
+                      tam(p["cari_id"]) == tam(g.value("cari_id", Json())) &&
+                      p["platform_id"] == g.value("platform_id", Json()) &&
+                      p["planlanan_tarih"] == g.value("planlanan_tarih", Json()) &&
+                      p["icerik_turu"] == g.value("icerik_turu", Json()))
+                      mukerrer = true;
+              DemoYanit y = kayitKaydet(
+                  d, d.planlar, i, QStringLiteral("Plan"), [](const Json &g) -> std::optional<DemoYanit> {
+                      if (!QDate::fromString(q(g.value("planlanan_tarih", Json())), Qt::ISODate).isValid())
+                          return alanHatasi("planlanan_tarih", QStringLiteral("Plan tarihi geçersiz."));
+                      return std::nullopt;
+                  });
+              if (y.durum == 200)
+                  y.govde["data"]["mukerrer_uyari"] = mukerrer;
+              return y;
+          }));
+    for (const auto &[yol, liste] : {std::pair{"/dijital/plan/durum", &Durum::planlar},
+                                     std::pair{"/dijital/gorev/durum", &Durum::gorevler}})
+        s.yol("POST", QString::fromLatin1(yol), yazma(d, [liste](Durum &d, const DemoIstek &i) {
+                  Json *k = bul(d.*liste, tam(i.alan("id")));
+                  if (!k)
+                      return yok(QStringLiteral("Kayıt"));
+                  if (q(i.alan("durum")).isEmpty())
+                      return alanHatasi("durum", QStringLiteral("Durum seçin."));
+                  (*k)["durum"] = s8(q(i.alan("durum")));
+                  return zarfBasari(Json{{"id", (*k)["id"]}}, QStringLiteral("Durum güncellendi."));
+              }));
+    s.yol("POST", "/dijital/plan/sil",
+          yazma(d, [](Durum &d, const DemoIstek &i) { return sil(d.planlar, i, QStringLiteral("Plan")); }));
+    s.yol("POST", "/dijital/plan/toplu-onizleme", yazma(d, [](Durum &, const DemoIstek &i) {
+              const QDate bas = QDate::fromString(q(i.alan("ay")) + QStringLiteral("-01"), Qt::ISODate);
+              if (!bas.isValid())
+                  return alanHatasi("ay", QStringLiteral("Ay YYYY-AA biçiminde olmalı."));
+              Json satirlar = Json::array();
+              for (const Json &k : i.alan("kurallar").is_array() ? i.alan("kurallar") : Json::array()) {
+                  const int adet = int(std::clamp<qint64>(tam(k.value("adet", Json())), 0, 31));
+                  const bool haftalik = k.value("siklik_tipi", std::string()) == "hafta";
+                  const int toplam = haftalik ? adet * 4 : adet;
+                  for (int n = 0; n < toplam; ++n)
+                      satirlar.push_back(
+                          {{"icerik_turu", k.value("icerik_turu", Json("post"))},
+                           {"planlanan_tarih", gun(bas.addDays(n * bas.daysInMonth() / std::max(1, toplam)))},
+                           {"planlanan_saat", n % 2 ? "18:00" : "10:00"}});
+              }
+              return zarfBasari(Json{{"satirlar", satirlar}});
+          }));
+    s.yol("POST", "/dijital/plan/toplu-kaydet", yazma(d, [](Durum &d, const DemoIstek &i) {
+              const qint64 cari = tam(i.alan("cari_id"));
+              if (cari <= 0)
+                  return alanHatasi("cari_id", QStringLiteral("Müşteri seçin."));
+              Json idler = Json::array();
+              int mukerrer = 0;
+              for (const Json &s : i.alan("satirlar").is_array() ? i.alan("satirlar") : Json::array()) {
+                  for (const Json &p : d.planlar)
+                      mukerrer += tam(p["cari_id"]) == cari &&
+                                  p["planlanan_tarih"] == s.value("planlanan_tarih", Json()) &&
+                                  p["icerik_turu"] == s.value("icerik_turu", Json());
+                  Json p = s;
+                  p["id"] = d.sonrakiId++;
+                  p["cari_id"] = cari;
+                  p["cari_adi"] = s8(cariAdi(d, cari));
+                  p["platform_id"] = i.alan("platform_id");
+                  p["durum"] = "planlandi";
+                  idler.push_back(p["id"]);
+                  d.planlar.push_back(std::move(p));
+              }
+              return zarfBasari(
+                  Json{{"eklenen", idler.size()}, {"idler", idler}, {"mukerrer_uyari", mukerrer}},
+                  QStringLiteral("%1 plan eklendi.").arg(idler.size()));
+          }));
+
+    s.yol("GET", "/dijital/gorevler", sar(d, [](Durum &d, const DemoIstek &i) {
+              const bool arsiv = i.sorguDegeri(QStringLiteral("arsiv")) == u"true";
+              Json kolonlar = Json::array();
+              for (const auto &[kod, ad] : {std::pair{"yapilacak", "Yapılacak"},
+                                            {"devam_ediyor", "Devam Ediyor"},
+                                            {"onay_bekliyor", "Onay Bekliyor"},
+                                            {"tamamlandi", "Tamamlandı"}}) {
+                  Json items = Json::array();
+                  for (const Json &g : d.gorevler)
+                      if (g["durum"] == kod && g.value("arsiv", false) == arsiv && cariUyar(g, i))
+                          items.push_back(g);
+                  kolonlar.push_back({{"durum", kod}, {"label", ad}, {"items", items}});
+              }
+              return zarfBasari(Json{{"kolonlar", kolonlar}});
+          }));
+    s.yol("POST", "/dijital/gorev/kaydet", yazma(d, [](Durum &d, const DemoIstek &i) {
+              return kayitKaydet(
+                  d, d.gorevler, i, QStringLiteral("Görev"),
+                  [](const Json &g) -> std::optional<DemoYanit> {
+                      if (q(g.value("baslik", Json())).isEmpty())
+                          return alanHatasi("baslik", QStringLiteral("Görev başlığını yazın."));
+                      return std::nullopt;
+                  },
+                  [](Json &k) {
+                      if (q(k.value("durum", Json())).isEmpty())
+                          k["durum"] = "yapilacak";
+                  });
+          }));
+    s.yol("POST", "/dijital/gorev/sil",
+          yazma(d, [](Durum &d, const DemoIstek &i) { return sil(d.gorevler, i, QStringLiteral("Görev")); }));
+
+    s.yol("GET", "/dijital/dosyalar", sar(d, [](Durum &d, const DemoIstek &i) {
+              const QString kategori = i.sorguDegeri(QStringLiteral("kategori"));
+              Json l = Json::array();
+              for (const Json &f : d.dosyalar)
+                  if (cariUyar(f, i) && (kategori.isEmpty() || q(f["dosya_kategorisi"]) == kategori))
+                      l.push_back(f);
+              return zarfBasari(Json{{"items", l},
+                                     {"kategoriler",
+                                      {{"logo", "Logo"},
+                                       {"marka_rehberi", "Marka Rehberi"},
+                                       {"gorsel", "Görsel"},
+                                       {"sozlesme", "Sözleşme"},
+                                       {"rapor", "Rapor"}}}});
+          }));
+    s.yol("POST", "/dijital/dosyalar/yukle", yazma(d, [](Durum &d, const DemoIstek &i) {
+              QHash<QString, QString> alanlar;
+              const std::optional<DemoParca> p = dosyaParcasi(i, &alanlar);
+              if (!p || p->veri.isEmpty())
+                  return alanHatasi("dosya", QStringLiteral("Dosya seçin."));
+              const qint64 cari = alanlar.value(QStringLiteral("cari_id")).toLongLong();
+              if (cari <= 0)
+                  return alanHatasi("cari_id", QStringLiteral("Müşteri seçin."));
+              const QString ad = yuklemeKaydet(d, *p);
+              d.dosyalar.push_back(
+                  Json{{"id", d.sonrakiId++},
+                       {"cari_id", cari},
+                       {"cari_adi", s8(cariAdi(d, cari))},
+                       {"dosya_kategorisi",
+                        s8(alanlar.value(QStringLiteral("dosya_kategorisi"), QStringLiteral("gorsel")))},
+                       {"dosya_adi", s8(*p->dosyaAdi)},
+                       {"is_link", false},
+                       {"dosya_yolu", s8(QStringLiteral("/demo/dijital-medya/") + ad)},
+                       {"dosya_boyutu", p->veri.size()},
+                       {"yukleyen_ad", i.kullanici.value("name", std::string())},
+                       {"created_at", gun(demoBugun())}});
+              return zarfBasari(Json{{"id", d.dosyalar.back()["id"]}}, QStringLiteral("Dosya yüklendi."));
+          }));
+    s.yol("POST", "/dijital/dosyalar/link-ekle", yazma(d, [](Durum &d, const DemoIstek &i) {
+              const QString url = q(i.alan("url"));
+              if (!url.startsWith(QLatin1String("https://")) && !url.startsWith(QLatin1String("http://")))
+                  return alanHatasi("url", QStringLiteral("Bağlantı http:// ya da https:// ile başlamalı."));
+              const qint64 cari = tam(i.alan("cari_id"));
+              d.dosyalar.push_back(Json{{"id", d.sonrakiId++},
+                                        {"cari_id", cari},
+                                        {"cari_adi", s8(cariAdi(d, cari))},
+                                        {"dosya_kategorisi", "link"},
+                                        {"dosya_adi", s8(q(i.alan("dosya_adi")))},
+                                        {"is_link", true},
+                                        {"url", s8(url)},
+                                        {"created_at", gun(demoBugun())}});
+              return zarfBasari(Json{{"id", d.dosyalar.back()["id"]}}, QStringLiteral("Bağlantı eklendi."));
+          }));
+    s.yol("POST", "/dijital/dosyalar/sil", yazma(d, [](Durum &d, const DemoIstek &i) {
+              const Json *f = bul(d.dosyalar, tam(i.alan("id")));
+              const bool fiziksel = f && !f->value("is_link", false);
+              return sil(d.dosyalar, i, QStringLiteral("Dosya"), Json{{"fiziksel_silindi", fiziksel}});
+          }));
+
+    s.yol("GET", "/dijital/ai/urunler", sar(d, [](Durum &, const DemoIstek &i) {
+              const QString aranan = i.sorguDegeri(QStringLiteral("q")).trimmed();
+              Json l = Json::array();
+              const char *const adlar[] = {"Seramik Kupa", "Filtre Kahve 250 g", "Keten Önlük",
+                                           "Cam Şişe",     "Bambu Tepsi",        "Termos 500 ml"};
+              for (int k = 0; k < 6; ++k) {
+                  Json u{{"id", 3001 + k},
+                         {"ad", adlar[k]},
+                         {"kod", "URN-" + std::to_string(3001 + k)},
+                         {"barkod", "869000000" + std::to_string(3001 + k)},
+                         {"gorsel_url", s8(QStringLiteral("/demo/dijital-medya/gorsel-%1.png").arg(k))},
+                         {"gorsel_sayisi", 1 + k % 3}};
+                  if (iceriyor(u, "ad", aranan))
+                      l.push_back(std::move(u));
+              }
+              return zarfBasari(Json{{"results", l}});
+          }));
+    s.yol("POST", "/dijital/ai/taslak", yazma(d, [](Durum &d, const DemoIstek &i) {
+              return aiYanit(d, zarfBasari(aiTaslagi(d, q(i.alan("konu"))), QStringLiteral("Taslak hazır.")));
+          }));
+    s.yol("POST", "/dijital/ai/gorsel", yazma(d, [](Durum &d, const DemoIstek &) {
+              const QString ad = QStringLiteral("ai-%1.png").arg(d.sonrakiId++);
+              d.medya.insert(ad, pngCiz(512, 512, int(d.sonrakiId * 37), QStringLiteral("Zelpa AI")));
+              return aiYanit(d, zarfBasari(Json{{"url", s8(QStringLiteral("/demo/dijital-medya/") + ad)},
+                                                {"type", "image"}}));
+          }));
+    s.yol("POST", "/dijital/ai/gorsel-yenile", yazma(d, [](Durum &d, const DemoIstek &i) {
+              Json *g = bul(d.gonderiler, tam(i.alan("gonderi_id")));
+              if (!g)
+                  return yok(QStringLiteral("Gönderi"));
+              const QString ad = QStringLiteral("ai-%1.png").arg(d.sonrakiId++);
+              d.medya.insert(ad, pngCiz(512, 512, int(d.sonrakiId * 53), QStringLiteral("Yeni görsel")));
+              const std::string url = s8(QStringLiteral("/demo/dijital-medya/") + ad);
+              (*g)["kapak"] = url;
+              (*g)["medya"] = Json::array({{{"url", url}, {"type", "image"}}});
+              return aiYanit(d, zarfBasari(Json{{"url", url}}));
+          }));
+    s.yol("POST", "/dijital/ai/toplu-uret", yazma(d, [](Durum &d, const DemoIstek &i) {
+              Json *h = bul(d.hesaplar, tam(i.alan("hesap_id")));
+              if (!h)
+                  return alanHatasi("hesap_id", QStringLiteral("Hesap seçin."));
+              const Json taslak = aiTaslagi(d, q(i.alan("urun_ad")));
+              const qint64 id = d.sonrakiId++;
+              const std::string url = "/demo/dijital-medya/gorsel-" + std::to_string(id % 12) + ".png";
+              Json g{
+                  {"id", id},
+                  {"kaynak", "gonderi"},
+                  {"hesap_id", (*h)["id"]},
+                  {"cari_id", (*h)["cari_id"]},
+                  {"cari_adi", (*h)["cari_adi"]},
+                  {"platform", (*h)["platform"]},
+                  {"kullanici_adi", (*h)["kullanici_adi"]},
+                  {"icerik_turu", "post"},
+                  {"metin", taslak["caption"]},
+                  {"ai", true},
+                  {"kapak", url},
+                  {"medya", Json::array({{{"url", url}, {"type", "image"}}})},
+                  {"planlanan_zaman",
+                   i.alan("planlanan_zaman").is_string()
+                       ? i.alan("planlanan_zaman")
+                       : Json(s8(demoSimdi().addDays(1).toString(QStringLiteral("yyyy-MM-dd 10:00:00"))))}};
+              durumAyarla(g, "ai_onay_bekliyor");
+              d.gonderiler.push_back(g);
+              return aiYanit(d, zarfBasari(Json{{"gonderi_id", id},
+                                                {"urun", {{"ad", i.alan("urun_ad")}}},
+                                                {"caption", taslak["caption"]},
+                                                {"gorsel_hata", ""},
+                                                {"medya", g["medya"]}}));
+          }));
+    s.yol("POST", "/dijital/ai/onay", yazma(d, [](Durum &d, const DemoIstek &i) {
+              const bool onayla = i.alan("aksiyon") == Json("onayla");
+              if (!onayla && i.alan("aksiyon") != Json("reddet"))
+                  return alanHatasi("aksiyon", QStringLiteral("Onayla ya da reddet seçin."));
+              int etkilenen = 0;
+              Json atlanan = Json::array();
+              for (const Json &v : i.alan("ids").is_array() ? i.alan("ids") : Json::array()) {
+                  Json *g = bul(d.gonderiler, tam(v));
+                  if (!g || (*g)["durum"] != "ai_onay_bekliyor") {
+                      atlanan.push_back(
+                          {{"id", tam(v)}, {"sebep", g ? "AI onayı beklemiyor." : "Gönderi bulunamadı."}});
+                      continue;
+                  }
+                  durumAyarla(*g, onayla ? "beklemede" : "reddedildi");
+                  if (!onayla)
+                      (*g)["red_sebebi"] = s8(q(i.alan("sebep")));
+                  ++etkilenen;
+              }
+              const Json veri{{"etkilenen", etkilenen}, {"atlanan", atlanan}};
+              if (!atlanan.empty())
+                  return DemoYanit::json(
+                      Json{{"success", false}, {"message", "Bazı gönderiler atlandı."}, {"data", veri}});
+              return zarfBasari(veri, onayla ? QStringLiteral("Onaylandı.") : QStringLiteral("Reddedildi."));
+          }));
+}
+
+} // namespace
+
+} // namespace tarvix::demo::dijital

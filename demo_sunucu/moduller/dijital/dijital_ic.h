@@ -1,0 +1,65 @@
+#pragma once
+
+// The stand-in's digital agency, shared by its sources: the state made on the first request, the
+// generator and the routes' helpers.
+#include "demo_sunucu/demo_json.h"
+#include "demo_sunucu/demo_liste_dizini.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QHash>
+#include <QString>
+
+#include <vector>
+
+namespace tarvix::demo {
+class DemoSunucu;
+struct DemoIstek;
+} // namespace tarvix::demo
+
+namespace tarvix::demo::dijital {
+
+// A payment as its list filters, sums and pages it (the big run holds 5,000).
+struct OdemeKaydi {
+    qint64 id = 0;
+    qint64 cariId = 0;
+    double tutar = 0;
+    QString durum;       // as stored
+    QDate vade;          // a waiting one past it counts as overdue
+    QString tahsilatAyi; // "yyyy-MM" of its collection, empty when not collected
+};
+OdemeKaydi odemeOku(const Json &o);
+
+struct Durum {
+    DemoSunucu *sunucu = nullptr;
+    bool hazir = false;
+    bool eskiSunucu = false;  // every agency path answers an HTML 404
+    bool buyuk = false;       // 200 clients, 20,000 posts, 5,000 payments
+    bool disBaglanti = false; // the connect link is an https address of another host
+    bool aiUzun = false;      // the AI answers after a long wait
+    std::vector<Json> profiller, paketler, reklamlar, hesaplar, gonderiler, planlar, gorevler, dosyalar;
+    // The payments, read through their index; every payment write moves odemeSurumu on.
+    Json odemeler = Json::array();
+    qint64 odemeSurumu = 0;
+    DemoListeDizini<OdemeKaydi> odemeDizini{
+        odemeOku,
+        {{QString(),
+          {.metin = {}, .sayi = [](const OdemeKaydi &k) { return double(k.id); }, .azalan = true}}}};
+    Json sozluk = Json::object();
+    QHash<QString, QByteArray> medya; // "/demo/dijital-medya/<ad>" → PNG
+    qint64 sonrakiId = 500000;
+};
+
+// Makes the agency's data once, from a fixed seed over the company's accounts and the stand-in's
+// day (dijital_uretici.cpp).
+void uret(Durum &d);
+// One PNG of the given size and hue, its pattern picked by the label.
+QByteArray pngCiz(int genislik, int yukseklik, int renk, const QString &etiket);
+
+// A post's actions by its state.
+Json eylemler(const QString &durum);
+QString platformRengi(const QString &platform);
+Json *bul(std::vector<Json> &liste, qint64 id);
+Json *bul(Json &liste, qint64 id);
+
+} // namespace tarvix::demo::dijital

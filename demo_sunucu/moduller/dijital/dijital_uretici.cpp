@@ -1,0 +1,419 @@
+// The agency's demo data, made once from a fixed seed: client profiles over the company's
+// customer accounts, agreements and templates, a year of payments per client, ad campaigns,
+// social accounts, six months of posts in every state with pictures the stand-in serves, plans,
+// tasks and files. Days count from the stand-in's clock.
+#include "demo_sunucu/demo_saat.h"
+#include "demo_sunucu/demo_sunucu.h"
+#include "demo_sunucu/demo_veri.h"
+#include "demo_sunucu/moduller/dijital/dijital_ic.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+
+namespace tarvix::demo::dijital {
+
+namespace {
+
+std::string s8(const QString &t) {
+    return t.toStdString();
+}
+
+std::string gun(const QDate &g) {
+    return s8(g.toString(QStringLiteral("yyyy-MM-dd")));
+}
+
+const char *const kPlatformlar[] = {"instagram", "facebook", "linkedin"};
+const char *const kIcerikTurleri[] = {"post", "story", "reels", "carousel"};
+
+QString sec(QRandomGenerator &r, const Json &liste) {
+    if (!liste.is_array() || liste.empty())
+        return {};
+    return QString::fromStdString(liste[r.bounded(int(liste.size()))].get<std::string>());
+}
+
+QString metinUret(QRandomGenerator &r, const Json &s, const QString &marka) {
+    return QStringLiteral("%1 için %2 %3! %4 %5")
+        .arg(marka, sec(r, s["sifatlar"]), sec(r, s["konular"]), sec(r, s["kapanislar"]),
+             sec(r, s["etiketler"]));
+}
+
+} // namespace
+
+QByteArray pngCiz(int genislik, int yukseklik, int renk, const QString &etiket) {
+    // No text: the stand-in runs without a GUI application, which fonts need. The label picks a
+    // pattern instead, so the pictures of one hue still differ.
+    QImage resim(genislik, yukseklik, QImage::Format_RGB32);
+    resim.fill(QColor::fromHsv(renk % 360, 120, 230));
+    QPainter p(&resim);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 170));
+    const int n = 1 + int(qHash(etiket) % 4);
+    const int r = std::min(genislik, yukseklik) / (2 * n + 1);
+    for (int k = 0; k < n; ++k)
+        p.drawEllipse(QPoint(genislik * (2 * k + 1) / (2 * n), yukseklik / 2), r, r);
+    p.end();
+    QByteArray bayt;
+    QBuffer b(&bayt);
+    b.open(QIODevice::WriteOnly);
+    resim.save(&b, "PNG");
+    return bayt;
+}
+
+QString platformRengi(const QString &platform) {
+    if (platform == u"instagram")
+        return QStringLiteral("#E1306C");
+    if (platform == u"facebook")
+        return QStringLiteral("#1877F2");
+    return QStringLiteral("#0A66C2");
+}
+
+Json eylemler(const QString &durum) {
+    const bool bekliyor = durum == u"beklemede" || durum == u"onay_bekliyor";
+    return Json{
+        {"iptal", bekliyor || durum == u"hata"},
+        {"sil", durum != u"yayinlandi" && durum != u"isleniyor"},
+        {"duzenle", bekliyor || durum == u"ai_onay_bekliyor" || durum == u"hata" || durum == u"reddedildi"},
+        {"platformdan_kaldir", durum == u"yayinlandi"},
+        {"oku", durum == u"yayinlandi"},
+        {"ai_karar", durum == u"ai_onay_bekliyor"},
+        {"gorsel_yenile", durum == u"ai_onay_bekliyor" || durum == u"beklemede"},
+        {"tasi", bekliyor || durum == u"ai_onay_bekliyor" || durum == u"hata"}};
+}
+
+Json *bul(std::vector<Json> &liste, qint64 id) {
+    for (Json &k : liste)
+        if (k.value("id", qint64(0)) == id)
+            return &k;
+    return nullptr;
+}
+
+Json *bul(Json &liste, qint64 id) {
+    for (Json &k : liste)
+        if (k.is_object() && k.value("id", qint64(0)) == id)
+            return &k;
+    return nullptr;
+}
+
+OdemeKaydi odemeOku(const Json &o) {
+    const auto metin = [&o](const char *alan) {
+        const Json &v = o.contains(alan) ? o[alan] : Json();
+        return v.is_string() ? QString::fromStdString(v.get<std::string>()) : QString();
+    };
+    const Json &tutar = o.contains("tutar") ? o["tutar"] : Json();
+    const Json &cari = o.contains("cari_id") ? o["cari_id"] : Json();
+    return {.id = o.value("id", qint64(0)),
+            .cariId = cari.is_number() ? qint64(cari.get<double>()) : metin("cari_id").toLongLong(),
+            .tutar = tutar.is_number() ? tutar.get<double>() : metin("tutar").replace(u',', u'.').toDouble(),
+            .durum = metin("durum"),
+            .vade = QDate::fromString(metin("vade_tarihi"), Qt::ISODate),
+            .tahsilatAyi = metin("tahsilat_tarihi").left(7)};
+}
+
+void uret(Durum &d) {
+    if (d.hazir)
+        return;
+    d.hazir = true;
+    QRandomGenerator r(20260117);
+    d.sozluk = d.sunucu->veri().belge(QStringLiteral("dijital/sozluk"));
+    const Json &s = d.sozluk;
+    const QDate bugun = demoBugun();
+    const int musteriSayisi = d.buyuk ? 200 : 40;
+    const int gonderiSayisi = d.buyuk ? 20000 : 2500;
+
+    // The pictures posts point at, drawn once.
+    for (int i = 0; i < 12; ++i)
+        d.medya.insert(QStringLiteral("gorsel-%1.png").arg(i),
+                       pngCiz(320, 320, i * 30, QStringLiteral("Gönderi %1").arg(i + 1)));
+    for (int i = 0; i < 4; ++i)
+        d.medya.insert(QStringLiteral("avatar-%1.png").arg(i),
+                       pngCiz(96, 96, 200 + i * 40, QStringLiteral("@")));
+
+    // Customer accounts of the company's list; a big run reuses them under numbered names.
+    std::vector<Json> cariler;
+    for (const Json &c : d.sunucu->veri().belge(QStringLiteral("cariler")))
+        if (c.is_object() && c.value("cari_tipi", std::string()) == "musteri")
+            cariler.push_back(c);
+    if (cariler.empty())
+        cariler.push_back(Json{{"id", 201}, {"unvan", "Demo Müşteri"}});
+
+    const Json hizmetler = s.value("hizmet_tipleri", Json::object());
+    std::vector<std::string> hizmetKodlari;
+    for (auto it = hizmetler.begin(); it != hizmetler.end(); ++it)
+        hizmetKodlari.push_back(it.key());
+    const Json sorumlular = s.value("sorumlular", Json::array());
+    static const char *const kDurumlar[] = {"aktif", "aktif", "aktif", "aktif", "pasif", "askida"};
+
+    for (int i = 0; i < musteriSayisi; ++i) {
+        const Json &c = cariler[size_t(i) % cariler.size()];
+        const std::string ad =
+            c.value("baslik", c.value("unvan", std::string("Müşteri"))) +
+            (size_t(i) >= cariler.size() ? " " + std::to_string(i / cariler.size() + 1) : "");
+        const std::string hizmet =
+            hizmetKodlari.empty() ? "sosyal_medya" : hizmetKodlari[size_t(i) % hizmetKodlari.size()];
+        const Json &sorumlu = sorumlular.empty() ? Json::object() : sorumlular[size_t(i) % sorumlular.size()];
+        const double ucret = 5000 + 500 * r.bounded(40);
+        d.profiller.push_back(Json{
+            {"id", i + 1},
+            {"cari_id", c.value("id", 0) + (size_t(i) >= cariler.size() ? 100000 * (i / cariler.size()) : 0)},
+            {"cari_adi", ad},
+            {"cari_unvan", c.value("unvan", ad)},
+            {"telefon", c.value("telefon", std::string())},
+            {"eposta", c.value("email", std::string())},
+            {"hizmet_tipi", hizmet},
+            {"hizmet_tipi_ad", hizmetler.value(hizmet, hizmet)},
+            {"durum", kDurumlar[i % 6]},
+            {"aylik_ucret", ucret},
+            {"reklam_butcesi", (i % 3 == 0) ? 0.0 : 2500.0 + 250 * r.bounded(20)},
+            {"icerik_adedi", 8 + r.bounded(13)},
+            {"story_adedi", r.bounded(9)},
+            {"reels_video_adedi", r.bounded(5)},
+            {"sorumlu_personel_id", sorumlu.value("id", 0)},
+            {"sorumlu_ad", sorumlu.value("ad", std::string())},
+            {"baslangic_tarihi", gun(bugun.addMonths(-(6 + i % 18)))},
+            {"bitis_tarihi", i % 4 == 0 ? gun(bugun.addMonths(6)) : std::string()},
+            {"raporlama_gunu", 1 + i % 28},
+            {"musteri_onayi_gerekli", i % 3 != 0},
+            {"notlar", i % 5 == 0 ? "Görseller pazartesi onaylanır." : ""}});
+    }
+
+    // Agreements, one a client, and the templates.
+    for (const Json &sb : s.value("paket_sablonlari", Json::array())) {
+        Json t = sb;
+        t["id"] = d.sonrakiId++;
+        t["is_sablon"] = true;
+        t["durum"] = "aktif";
+        d.paketler.push_back(t);
+    }
+    static const char *const kTahsilat[] = {"tahsil_edildi", "bekliyor", "kismi", "gecikti"};
+    for (const Json &p : d.profiller) {
+        const Json &sb = s["paket_sablonlari"][size_t(p["id"].get<int>()) % s["paket_sablonlari"].size()];
+        d.paketler.push_back(Json{{"id", d.sonrakiId++},
+                                  {"cari_id", p["cari_id"]},
+                                  {"cari_adi", p["cari_adi"]},
+                                  {"paket_adi", sb["paket_adi"]},
+                                  {"aylik_ucret", p["aylik_ucret"]},
+                                  {"icerik_limiti", sb["icerik_limiti"]},
+                                  {"reklam_yonetimi_dahil", sb["reklam_yonetimi_dahil"]},
+                                  {"raporlama_dahil", sb["raporlama_dahil"]},
+                                  {"otomatik_yenilensin", p["id"].get<int>() % 2 == 0},
+                                  {"baslangic_tarihi", p["baslangic_tarihi"]},
+                                  {"bitis_tarihi", gun(bugun.addMonths(3 + p["id"].get<int>() % 9))},
+                                  {"tahsilat_durumu", kTahsilat[p["id"].get<int>() % 4]},
+                                  {"durum", p["durum"]},
+                                  {"is_sablon", false}});
+    }
+
+    // About a year of payments a client (fewer per client in a big run, 5,000 in all).
+    const int ayAdedi = d.buyuk ? 25 : 12;
+    static const char *const kKalemler[] = {"aylik_hizmet_bedeli", "reklam_butcesi", "yonetim_ucreti",
+                                            "diger"};
+    for (int ay = ayAdedi - 1; ay >= 0; --ay)
+        for (const Json &p : d.profiller) {
+            const QDate donem = bugun.addMonths(-ay);
+            // A period is billed on the 10th of the month after it: this month's is still to come,
+            // last month's mostly collected by now, the older ones collected but a few.
+            const QDate vade = QDate(donem.year(), donem.month(), 1).addMonths(1).addDays(9);
+            QString durum = ay > 1 || (ay == 1 && r.bounded(10) < 6) ? QStringLiteral("tahsil_edildi")
+                                                                     : QStringLiteral("bekliyor");
+            if (ay > 1 && r.bounded(10) == 0)
+                durum = QStringLiteral("gecikti");
+            if (r.bounded(40) == 0)
+                durum = QStringLiteral("iptal");
+            const int kalem = p["id"].get<int>() % 7 == 0 ? 1 + ay % 3 : 0;
+            const bool tahsil = durum == u"tahsil_edildi";
+            d.odemeler.push_back(
+                Json{{"id", d.sonrakiId++},
+                     {"cari_id", p["cari_id"]},
+                     {"cari_adi", p["cari_adi"]},
+                     {"donem_ay", donem.month()},
+                     {"donem_yil", donem.year()},
+                     {"odeme_kalemi", kKalemler[kalem]},
+                     {"vade_tarihi", gun(vade)},
+                     {"tahsilat_tarihi", tahsil ? gun(vade.addDays(r.bounded(12))) : std::string()},
+                     {"durum", s8(durum)},
+                     {"tutar",
+                      kalem == 1 ? p["reklam_butcesi"].get<double>() + 1000 : p["aylik_ucret"].get<double>()},
+                     {"fatura_kesildi_mi", tahsil && r.bounded(3) != 0},
+                     {"tahsilat_notlari", ""}});
+        }
+
+    // Ad campaigns on Google and Meta.
+    static const char *const kReklamDurum[] = {"aktif", "tamamlandi", "duraklatildi", "taslak"};
+    for (int i = 0; i < 150; ++i) {
+        const Json &p = d.profiller[size_t(i * 7) % d.profiller.size()];
+        const bool google = i % 2 == 0;
+        const double butce = 2000 + 500 * r.bounded(30);
+        const int gosterim = 5000 + r.bounded(200000);
+        d.reklamlar.push_back(Json{
+            {"id", d.sonrakiId++},
+            {"cari_id", p["cari_id"]},
+            {"cari_adi", p["cari_adi"]},
+            {"platform", google ? "google" : "meta"},
+            {"platform_adi", google ? "Google Ads" : "Meta Reklamları"},
+            {"kampanya_adi",
+             s8(QStringLiteral("%1 – %2").arg(QString::fromStdString(p["cari_adi"]), sec(r, s["konular"])))},
+            {"reklam_butcesi", butce},
+            {"harcanan_butce", std::round(butce * (30 + r.bounded(70))) / 100.0},
+            {"gosterim", gosterim},
+            {"tiklama", gosterim / (20 + r.bounded(60))},
+            {"donusum", r.bounded(120)},
+            {"baslangic_tarihi", gun(bugun.addDays(-r.bounded(180)))},
+            {"bitis_tarihi", gun(bugun.addDays(r.bounded(90) - 30))},
+            {"durum", kReklamDurum[i % 4]}});
+    }
+
+    // Social accounts: the brand's own and the clients'; some expiring, some expired.
+    const auto hesapEkle = [&](qint64 cariId, const std::string &cariAdi, const char *platform, int i) {
+        const int kalan = (i % 9 == 0) ? -(1 + i % 5) : (i % 5 == 0 ? 1 + i % 6 : 20 + i % 40);
+        const std::string kullanici =
+            "@" + s8(QString::fromStdString(cariAdi).toLower().remove(u' ').left(14)) +
+            (std::string(platform) == "instagram" ? "" : "." + std::string(platform).substr(0, 2));
+        d.hesaplar.push_back(
+            Json{{"id", d.sonrakiId++},
+                 {"cari_id", cariId},
+                 {"cari_adi", cariAdi},
+                 {"platform", platform},
+                 {"kullanici_adi", kullanici},
+                 {"ad", cariAdi},
+                 {"hesap_turu", std::string(platform) == "linkedin" ? "sayfa" : "isletme"},
+                 {"durum", kalan < 0 ? "suresi_doldu" : "bagli"},
+                 {"dis_hesap_id", std::to_string(170000000 + i)},
+                 {"avatar_url", s8(QStringLiteral("/demo/dijital-medya/avatar-%1.png").arg(i % 4))},
+                 {"token_bitis", gun(bugun.addDays(kalan))},
+                 {"kalan_gun", kalan},
+                 {"oto_yenileme", std::string(platform) == "instagram" && i % 2 == 0},
+                 {"son_hata", kalan < 0 ? "Erişim süresi doldu; hesabı yeniden bağlayın." : ""},
+                 {"son_yenileme_at", gun(bugun.addDays(-(i % 30)))}});
+    };
+    int hi = 0;
+    for (const char *pl : kPlatformlar)
+        hesapEkle(0, "Tarvix Ajans", pl, hi++);
+    for (const Json &p : d.profiller) {
+        if (p["id"].get<int>() % 4 == 3)
+            continue;
+        for (int k = 0; k < 1 + p["id"].get<int>() % 3; ++k)
+            hesapEkle(p["cari_id"], p["cari_adi"], kPlatformlar[k], hi++);
+    }
+
+    // Posts over six months in every state: the past published (some failed, cancelled or
+    // refused), the days ahead waiting for their time, the client or the AI's approval.
+    const QDateTime simdi = demoSimdi();
+    const QDate ilk = bugun.addMonths(-4);
+    const qint64 gunler = ilk.daysTo(bugun.addMonths(2));
+    std::vector<const Json *> bagli;
+    for (const Json &h : d.hesaplar)
+        if (h["durum"] == "bagli" && h["cari_id"].get<qint64>() > 0)
+            bagli.push_back(&h);
+    for (int i = 0; i < gonderiSayisi && !bagli.empty(); ++i) {
+        const Json &h = *bagli[size_t(r.bounded(int(bagli.size())))];
+        const QDateTime zaman(ilk.addDays(r.bounded(int(gunler))),
+                              QTime(9 + r.bounded(11), r.bounded(4) * 15));
+        const bool gecmis = zaman < simdi;
+        QString durum;
+        const int z = r.bounded(20);
+        if (gecmis)
+            durum = z < 15 ? QStringLiteral("yayinlandi")
+                           : (z < 17 ? QStringLiteral("hata")
+                                     : (z < 19 ? QStringLiteral("iptal") : QStringLiteral("reddedildi")));
+        else
+            durum = z < 10 ? QStringLiteral("beklemede")
+                           : (z < 16 ? QStringLiteral("onay_bekliyor") : QStringLiteral("ai_onay_bekliyor"));
+        if (gecmis && simdi.secsTo(zaman) > -3600)
+            durum = QStringLiteral("isleniyor");
+        const qint64 id = i + 1;
+        const QString gorsel = QStringLiteral("/demo/dijital-medya/gorsel-%1.png").arg(i % 12);
+        Json g{{"id", id},
+               {"kaynak", "gonderi"},
+               {"hesap_id", h["id"]},
+               {"cari_id", h["cari_id"]},
+               {"cari_adi", h["cari_adi"]},
+               {"platform", h["platform"]},
+               {"platform_renk", s8(platformRengi(QString::fromStdString(h["platform"])))},
+               {"kullanici_adi", h["kullanici_adi"]},
+               {"hesap_avatar", h["avatar_url"]},
+               {"hesap_durum", h["durum"]},
+               {"icerik_turu", kIcerikTurleri[i % 4]},
+               {"metin", s8(metinUret(r, s, QString::fromStdString(h["cari_adi"])))},
+               {"planlanan_zaman", s8(zaman.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))},
+               {"planlanan_saat", s8(zaman.toString(QStringLiteral("HH:mm:ss")))},
+               {"durum", s8(durum)},
+               {"kapak", s8(gorsel)},
+               {"medya", Json::array({{{"url", s8(gorsel)}, {"type", "image"}}})},
+               {"ai", durum == u"ai_onay_bekliyor" || i % 6 == 0},
+               {"onay_gerekli", durum == u"onay_bekliyor"},
+               {"deneme_sayisi", durum == u"hata" ? 3 : (gecmis ? 1 : 0)},
+               {"created_at", s8(zaman.addDays(-5).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))}};
+        if (durum == u"yayinlandi") {
+            g["yayinlanma_at"] = g["planlanan_zaman"];
+            g["provider_post_id"] = std::to_string(9000000 + id);
+            g["permalink"] = "https://www.instagram.com/p/demo" + std::to_string(id) + "/";
+        }
+        if (durum == u"hata")
+            g["son_hata"] = "Platform gönderiyi kabul etmedi: görsel boyutu uygun değil.";
+        if (durum == u"reddedildi")
+            g["red_sebebi"] = "Müşteri metnin değişmesini istedi.";
+        if (durum == u"onay_bekliyor")
+            g["onay_link"] = s8(QStringLiteral("/onay/gonderi/%1").arg(id));
+        g["eylemler"] = eylemler(durum);
+        d.gonderiler.push_back(std::move(g));
+    }
+
+    // Content plans of this month and the next, tasks in every column, files and links.
+    static const char *const kPlanDurum[] = {"planlandi", "hazirlaniyor", "onaylandi", "yayinlandi"};
+    for (int i = 0; i < 120; ++i) {
+        const Json &p = d.profiller[size_t(i) % d.profiller.size()];
+        const QDate g = bugun.addDays(r.bounded(60) - 15);
+        d.planlar.push_back(Json{{"id", d.sonrakiId++},
+                                 {"cari_id", p["cari_id"]},
+                                 {"cari_adi", p["cari_adi"]},
+                                 {"platform_id", 1 + i % 3},
+                                 {"platform", kPlatformlar[i % 3]},
+                                 {"icerik_turu", kIcerikTurleri[i % 4]},
+                                 {"planlanan_tarih", gun(g)},
+                                 {"planlanan_saat", "10:00"},
+                                 {"baslik", s8(sec(r, s["konular"]))},
+                                 {"durum", kPlanDurum[i % 4]}});
+    }
+    static const char *const kGorevDurum[] = {"yapilacak", "devam_ediyor", "onay_bekliyor", "tamamlandi"};
+    static const char *const kOncelik[] = {"dusuk", "normal", "yuksek", "acil"};
+    for (int i = 0; i < 64; ++i) {
+        const Json &p = d.profiller[size_t(i * 3) % d.profiller.size()];
+        const Json &sorumlu = sorumlular.empty() ? Json::object() : sorumlular[size_t(i) % sorumlular.size()];
+        const QDate teslim = bugun.addDays(r.bounded(40) - 12);
+        const std::string durum = kGorevDurum[i % 4];
+        d.gorevler.push_back(Json{{"id", d.sonrakiId++},
+                                  {"cari_id", p["cari_id"]},
+                                  {"cari_adi", p["cari_adi"]},
+                                  {"baslik", s8(sec(r, s["gorev_basliklari"]))},
+                                  {"aciklama", "Ajans içi görev."},
+                                  {"sorumlu_personel_id", sorumlu.value("id", 0)},
+                                  {"sorumlu_ad", sorumlu.value("ad", std::string())},
+                                  {"teslim_tarihi", gun(teslim)},
+                                  {"durum", durum},
+                                  {"oncelik", kOncelik[i % 4]},
+                                  {"arsiv", i % 16 == 15},
+                                  {"gecikti", durum != "tamamlandi" && teslim < bugun}});
+    }
+    static const char *const kKategoriler[] = {"logo", "marka_rehberi", "gorsel", "sozlesme", "rapor"};
+    for (int i = 0; i < 60; ++i) {
+        const Json &p = d.profiller[size_t(i) % d.profiller.size()];
+        const bool link = i % 5 == 4;
+        d.dosyalar.push_back(Json{
+            {"id", d.sonrakiId++},
+            {"cari_id", p["cari_id"]},
+            {"cari_adi", p["cari_adi"]},
+            {"dosya_kategorisi", kKategoriler[i % 5]},
+            {"dosya_adi", link ? "Ortak klasör" : "dosya-" + std::to_string(i + 1) + ".png"},
+            {"is_link", link},
+            {"url", link ? "https://drive.example.com/ajans/" + std::to_string(i) : ""},
+            {"dosya_yolu", link ? "" : s8(QStringLiteral("/demo/dijital-medya/gorsel-%1.png").arg(i % 12))},
+            {"dosya_boyutu", link ? 0 : 20000 + r.bounded(3000000)},
+            {"yukleyen_ad", "Demo Kullanıcı"},
+            {"created_at", gun(bugun.addDays(-i))}});
+    }
+}
+
+} // namespace tarvix::demo::dijital

@@ -1,0 +1,250 @@
+// The agency client against the stand-in's digital agency: the reads answer in Turkish for the
+// demo users, a payment whose reply was lost and that is sent again under its id is stored once,
+// another body under a used id is refused, the view-only user's writes and the editor's deletes
+// are refused naming the right, the connect link connects, and an old server has no agency.
+#include "app/ekranlar/dijital/dijital_istemci.h"
+#include "app/ekranlar/dijital/dj_ai_kayitlari.h"
+#include "app/ekranlar/dijital/dj_ajans_kayitlari.h"
+#include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
+#include "app/ekranlar/dijital/dj_yetki.h"
+#include "app/ekranlar/ortak/modul_hata_kurallari.h"
+#include "app/ekranlar/ortak/yetki_reddi.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/demo_oturumu.h"
+#include "tests/destek/yakalanan_hata.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QtTest>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace tst_dijital_demo {
+
+namespace {
+
+constexpr qint64 kSahip = 1, kEditor = 170, kIzleyici = 171;
+
+struct Ortam : DemoOturumu {
+    using DemoOturumu::DemoOturumu;
+    DijitalIstemci &istemci() { return dijitalIstemciProvider(*oturum); }
+    void anahtar(const Json &ayar) {
+        QString hata;
+        QVERIFY2(sunucu.anahtarlar().guncelle(ayar, &hata), qPrintable(hata));
+    }
+    qint64 odemeSayisi(qint64 cariId) {
+        DijitalIstemci::Sorgu sorgu{{QStringLiteral("cari_id"), QString::number(cariId)}};
+        const Json zarf = bekle(istemci().getir(QStringLiteral("/dijital/odemeler"), sorgu));
+        return zarf["data"].value("kayit_sayisi", qint64(-1));
+    }
+    qint64 ilkOdeme(qint64 cariId) {
+        DijitalIstemci::Sorgu sorgu{{QStringLiteral("cari_id"), QString::number(cariId)}};
+        const Json zarf = bekle(istemci().getir(QStringLiteral("/dijital/odemeler"), sorgu));
+        return zarf["data"]["items"].empty() ? 0 : zarf["data"]["items"][0].value("id", qint64(0));
+    }
+};
+
+Json odeme(qint64 cariId, double tutar) {
+    return Json{{"cari_id", cariId}, {"odeme_kalemi", "aylik_hizmet_bedeli"},
+                {"tutar", tutar},    {"vade_tarihi", "2026-03-10"},
+                {"donem_ay", 3},     {"donem_yil", 2026}};
+}
+
+} // namespace
+
+class TstDijitalDemo : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Every read answers from the agency the stand-in made, for the owner with every right.
+    void okumalar() {
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        DijitalIstemci &c = o.istemci();
+        const DjYetki y = bekle(c.yetkiler());
+        QVERIFY(y.view && y.create && y.edit && y.delete_ && y.manage);
+        const DjMusteriSayfasi ilk = bekle(c.musteriler(QString(), 1, QString()));
+        QCOMPARE(ilk.satirlar.size(), 30);
+        QCOMPARE(ilk.toplam, 40);
+        QCOMPARE(ilk.toplamSayfa(), 2);
+        QVERIFY(ilk.ozet.var && ilk.ozet.aktif > 0 && ilk.ozet.aylikCiro > 0);
+        const DjMusteriDetay m = bekle(c.musteriDetay(ilk.satirlar[0].id));
+        QCOMPARE(m.cariId, ilk.satirlar[0].cariId);
+        QVERIFY(!m.cariAdi.isEmpty());
+        const DjDashboard p = bekle(c.dashboard());
+        QVERIFY(p.sayac("aktif_musteri") > 0);
+        QVERIFY(!p.musteriKartlari.isEmpty());
+        QVERIFY(p.gonderiSayaclari.var);
+        const QString ay = demo::demoBugun().toString(QStringLiteral("yyyy-MM"));
+        const DjTakvimAy t = bekle(c.takvim(ay, 0, QString()));
+        QVERIFY(t.ogeler.size() > 100);
+        QVERIFY(std::any_of(t.ogeler.begin(), t.ogeler.end(),
+                            [](const DjTakvimOgesi &g) { return g.isGorev(); }));
+        QVERIFY(t.ogeler[0].kapak.startsWith(o.sunucu.adres().toString() +
+                                             QStringLiteral("/demo/dijital-medya/")));
+        const DjGonderiDetay g = bekle(c.detay(t.ogeler[0].id));
+        QCOMPARE(g.id, t.ogeler[0].id);
+        QVERIFY(g.eylemler.var);
+        const DjHesapListesi h = bekle(c.hesaplar(0, QStringLiteral("marka")));
+        QCOMPARE(h.hesaplar.size(), 3);
+        QCOMPARE(bekle(c.planlayiciMeta()).musteriler.size(), 40);
+        QCOMPARE(bekle(c.gorevler()).size(), 4);
+        const DjRapor r = bekle(c.raporlar(ay, QStringLiteral("tahsilat")));
+        QVERIFY(!r.satirlar.isEmpty());
+        QVERIFY(!bekle(c.cariAra(QStringLiteral("market"))).isEmpty());
+        QVERIFY(!bekle(c.urunler(QStringLiteral("kupa"))).isEmpty());
+        // The pictures the posts point at are served by the stand-in itself.
+        QNetworkAccessManager ag;
+        std::unique_ptr<QNetworkReply> y2(ag.get(QNetworkRequest(QUrl(t.ogeler[0].kapak))));
+        QVERIFY(QTest::qWaitFor([&] { return y2->isFinished(); }, 5000));
+        QVERIFY(y2->readAll().startsWith("\x89PNG"));
+    }
+
+    // A payment whose reply was lost after the stand-in stored it, sent again under its id:
+    // one payment, the repeat answered as the first and marked.
+    void dusenOdemeTekKayit() {
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        const qint64 cari = bekle(o.istemci().musteriler(QString(), 1, QString())).satirlar[0].cariId;
+        const qint64 once = o.odemeSayisi(cari);
+        o.anahtar(Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/dijital/odemeler/kaydet"}, {"kalan", 1}});
+        const QString id = modulIslemIdUret();
+        const auto h = istisna<DjHata>(bekle(hatasi(o.istemci().odemeKaydet(odeme(cari, 1250.5), id))));
+        QVERIFY(h && h->belirsiz());
+        const DjKayit k = bekle(o.istemci().odemeKaydet(odeme(cari, 1250.5), id));
+        QVERIFY(k.veri.value("tekrar", false));
+        QCOMPARE(o.odemeSayisi(cari), once + 1);
+        // Another body under the used id is refused; nothing more is stored.
+        const auto c = istisna<DjHata>(bekle(hatasi(o.istemci().odemeKaydet(odeme(cari, 99), id))));
+        QVERIFY(c);
+        QCOMPARE(c->kod(), std::optional<int>(409));
+        QCOMPARE(o.odemeSayisi(cari), once + 1);
+        // A whole 200 the client cannot read is an open outcome, never a plain failure.
+        o.anahtar(
+            Json{{"yaz_ve_bozuk_govde", true}, {"yol_oneki", "/dijital/odemeler/kaydet"}, {"kalan", 1}});
+        const auto b =
+            istisna<DjHata>(bekle(hatasi(o.istemci().odemeKaydet(odeme(cari, 10), modulIslemIdUret()))));
+        QVERIFY(b && b->belirsiz());
+    }
+
+    // Writes without their right are refused naming it, and join the session's refused set.
+    void yetkiler_data() {
+        QTest::addColumn<qint64>("kullanici");
+        QTest::addColumn<QString>("islem");
+        QTest::addColumn<QString>("yetki"); // empty: allowed
+        QTest::newRow("viewer creates") << kIzleyici << "odemeKaydet"
+                                        << "dijital.create";
+        QTest::newRow("viewer deletes") << kIzleyici << "odemeSil"
+                                        << "dijital.delete";
+        QTest::newRow("editor deletes") << kEditor << "odemeSil"
+                                        << "dijital.delete";
+        QTest::newRow("editor renews an account") << kEditor << "hesapYenile"
+                                                  << "dijital.manage";
+        QTest::newRow("editor creates") << kEditor << "odemeKaydet"
+                                        << "";
+        QTest::newRow("owner deletes") << kSahip << "odemeSil"
+                                       << "";
+    }
+    void yetkiler() {
+        QFETCH(qint64, kullanici);
+        QFETCH(QString, islem);
+        QFETCH(QString, yetki);
+        Ortam o;
+        QVERIFY(o.kur(kullanici));
+        DijitalIstemci &c = o.istemci();
+        const DjYetki y = bekle(c.yetkiler());
+        QVERIFY(y.view);
+        QCOMPARE(y.delete_, kullanici == kSahip);
+        QCOMPARE(y.create, kullanici != kIzleyici);
+        const qint64 cari = bekle(c.musteriler(QString(), 1, QString())).satirlar[0].cariId;
+        YakalananHata h;
+        if (islem == u"odemeKaydet")
+            h = bekle(hatasi(c.odemeKaydet(odeme(cari, 500))));
+        else if (islem == u"hesapYenile")
+            h = bekle(hatasi(c.hesapYenile(bekle(c.hesaplar(0, QStringLiteral("marka"))).hesaplar[0].id)));
+        else
+            h = bekle(hatasi(c.odemeSil(o.ilkOdeme(cari))));
+        QCOMPARE(bool(h), !yetki.isEmpty());
+        if (yetki.isEmpty())
+            return;
+        const auto d = istisna<DjHata>(h);
+        QCOMPARE(d->kod(), std::optional<int>(403));
+        QCOMPARE(d->message(), ModulHatasi::kYetkiYok);
+        QCOMPARE(QString::fromStdString(d->veri().value("yetki", std::string())), yetki);
+        QVERIFY(yetkiReddiProvider(*o.oturum).reddedildi(yetki));
+    }
+
+    // The connect link is a web-panel path on the stand-in's host; opening it connects the
+    // account. The switch makes it an https address of another host.
+    void baglanti() {
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        DijitalIstemci &c = o.istemci();
+        const QString url = bekle(c.baglanUrl(QStringLiteral("linkedin"), 0));
+        QVERIFY(url.startsWith(QStringLiteral("/_demo/dijital/baglan?")));
+        QNetworkAccessManager ag;
+        std::unique_ptr<QNetworkReply> y(ag.get(QNetworkRequest(o.sunucu.adres().resolved(QUrl(url)))));
+        QVERIFY(QTest::qWaitFor([&] { return y->isFinished(); }, 5000));
+        QCOMPARE(y->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        const DjHesapListesi h = bekle(c.hesaplar(0, QStringLiteral("marka")));
+        const auto li = std::find_if(h.hesaplar.begin(), h.hesaplar.end(),
+                                     [](const DjHesap &x) { return x.platform == u"linkedin"; });
+        QVERIFY(li != h.hesaplar.end() && li->bagli());
+        std::unique_ptr<QNetworkReply> s(
+            ag.post(QNetworkRequest(o.sunucu.adres().resolved(QUrl(QStringLiteral("/_demo/dijital")))),
+                    QByteArray(R"({"dis_baglanti":true})")));
+        QVERIFY(QTest::qWaitFor([&] { return s->isFinished(); }, 5000));
+        QVERIFY(bekle(c.baglanUrl(QStringLiteral("instagram"), 0)).startsWith(QStringLiteral("https:")));
+    }
+
+    // The big run: 200 clients and 5,000 payments, paged from the index.
+    void buyuk() {
+        demo::DemoSunucuAyarlari a = DemoOturumu::sessizAyarlar();
+        a.dijitalBuyuk = true;
+        Ortam o(a);
+        QVERIFY(o.kur(kSahip));
+        QCOMPARE(bekle(o.istemci().musteriler(QString(), 7, QString())).toplam, 200);
+        const Json zarf = bekle(o.istemci().getir(QStringLiteral("/dijital/odemeler")));
+        QCOMPARE(zarf["data"].value("kayit_sayisi", 0), 5000);
+        QCOMPARE(zarf["data"].value("toplam_sayfa", 0), 200);
+    }
+
+    // The AI writes a Turkish draft, makes a post waiting for its approval, and the approval
+    // skips a post that waits for none.
+    void ai() {
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        DijitalIstemci &c = o.istemci();
+        const DjAiTaslak t = bekle(c.taslak(Json{{"konu", "yaz indirimi"}}));
+        QVERIFY(t.caption.contains(QStringLiteral("yaz indirimi")));
+        QVERIFY(!t.hashtags.isEmpty());
+        const qint64 hesap = bekle(c.hesaplar(0)).bagliHesaplar().value(3).id;
+        const DjTopluUretim u = bekle(c.topluUret(Json{{"hesap_id", hesap}, {"urun_ad", "Seramik Kupa"}}));
+        QVERIFY(u.gonderiId > 0);
+        QVERIFY(!u.kapak().isEmpty());
+        QCOMPARE(bekle(c.detay(u.gonderiId)).durum, QStringLiteral("ai_onay_bekliyor"));
+        const DjAiOnaySonucu r =
+            bekle(c.aiOnay({u.gonderiId, 999999999}, QStringLiteral("onayla"), QString()));
+        QCOMPARE(r.etkilenen, 1);
+        QCOMPARE(r.atlanan.size(), 1);
+        QCOMPARE(r.atlanan[0].id, 999999999);
+        QCOMPARE(bekle(c.detay(u.gonderiId)).durum, QStringLiteral("beklemede"));
+    }
+
+    // A server without the agency answers an HTML 404 on every agency path.
+    void eskiSunucu() {
+        demo::DemoSunucuAyarlari a = DemoOturumu::sessizAyarlar();
+        a.dijitalEskiSunucu = true;
+        Ortam o(a);
+        QVERIFY(o.kur(kSahip));
+        const auto h = istisna<DjHata>(bekle(hatasi(o.istemci().dashboard())));
+        QVERIFY(h);
+        QCOMPARE(h->message(), ModulHataKurallari::kOzellikYok);
+        QCOMPARE(h->kind(), ApiErrorKind::notFound);
+    }
+};
+
+} // namespace tst_dijital_demo
+
+QTEST_GUILESS_MAIN(tst_dijital_demo::TstDijitalDemo)
+#include "tst_dijital_demo.moc"
