@@ -24,14 +24,26 @@ Sayilar kisiSayisi(const Durum &d, const char *alan, qint64 id) {
     return s;
 }
 
-QString engel(const Sayilar &s, qint64 pozisyon = 0) {
+// Why a department cannot go, in the words the desktop uses for its own lock.
+QString departmanEngeli(const Sayilar &s, qint64 pozisyon) {
+    QStringList parcalar;
     if (s.aktif > 0)
-        return QStringLiteral("%1 aktif personel bağlı; önce başka birime taşıyın.").arg(s.aktif);
+        parcalar << QStringLiteral("%1 aktif personel").arg(s.aktif);
     if (s.pasif > 0)
-        return QStringLiteral("%1 pasif personel kaydı bağlı.").arg(s.pasif);
+        parcalar << QStringLiteral("%1 pasif personel").arg(s.pasif);
     if (pozisyon > 0)
-        return QStringLiteral("%1 pozisyon bağlı; önce pozisyonları silin ya da taşıyın.").arg(pozisyon);
-    return QString();
+        parcalar << QStringLiteral("%1 pozisyon").arg(pozisyon);
+    if (parcalar.isEmpty())
+        return QString();
+    return QStringLiteral("Bağlı: ") + parcalar.join(QStringLiteral(", ")) +
+           QStringLiteral(". Önce başka departmana taşıyın.");
+}
+
+QString pozisyonEngeli(const Sayilar &s) {
+    if (s.aktif + s.pasif == 0)
+        return QString();
+    return QStringLiteral("Bu pozisyonda %1 personel var. Önce başka pozisyona taşıyın.")
+        .arg(s.aktif + s.pasif);
 }
 
 QString adiyla(const Json &liste, qint64 id) {
@@ -52,7 +64,7 @@ Json departmanJson(const Durum &d, const Json &dep) {
     for (const Json &k : d.kisiler)
         if (tam(k["id"]) == yonetici)
             yoneticiAd = adSoyad(k);
-    const QString neden = engel(s, pozisyon);
+    const QString neden = departmanEngeli(s, pozisyon);
     return {{"id", id},
             {"ad", dep["ad"]},
             {"yonetici_id", yonetici > 0 ? Json(yonetici) : Json()},
@@ -68,7 +80,7 @@ Json pozisyonJson(const Durum &d, const Json &p) {
     const qint64 id = tam(p["id"]);
     const Sayilar s = kisiSayisi(d, "pozisyon_id", id);
     const qint64 dep = tam(p["departman_id"]);
-    const QString neden = engel(s);
+    const QString neden = pozisyonEngeli(s);
     return {{"id", id},
             {"ad", p["ad"]},
             {"aciklama", p["aciklama"]},

@@ -253,6 +253,60 @@ private Q_SLOTS:
         QCOMPARE(bekle(c.personeller(PersonelSorgusu{.q = QStringLiteral("deniz acar")})).toplam, 1);
     }
 
+    // Departments and positions: a duplicate name under its field, a delete refused while people
+    // or positions hang on it with the reason the list shows, a create resent under its id made once.
+    void organizasyon() {
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kIk));
+        PersonelIstemci &c = personelIstemciProvider(*d.oturum);
+        const DepartmanListesi l = bekle(c.departmanlar());
+        const auto satis = std::find_if(l.items.cbegin(), l.items.cend(),
+                                        [](const Departman &x) { return x.ad == u"Satış"; });
+        QVERIFY(satis != l.items.cend() && satis->personelSayisi > 0 && satis->pozisyonSayisi == 3);
+        QVERIFY(satis->kilitNedeni().startsWith(QStringLiteral("Bağlı: ")));
+        QVERIFY(satis->kilitNedeni().endsWith(QStringLiteral("3 pozisyon. Önce başka departmana taşıyın.")));
+        const auto kilitli = hata(c.departmanSil(satis->id, yeniKimlik()));
+        QVERIFY(kilitli);
+        QCOMPARE(kilitli->kod(), 409);
+        QCOMPARE(kilitli->message(), satis->kilitNedeni());
+
+        const auto ayniAd =
+            hata(c.departmanKaydet(std::nullopt, QStringLiteral("satış"), std::nullopt, yeniKimlik()));
+        QVERIFY(ayniAd);
+        QCOMPARE(ayniAd->kod(), 422);
+        QCOMPARE(ayniAd->hatalar().value(0).first, QStringLiteral("ad"));
+        const QString kimlik = yeniKimlik();
+        QCOMPARE(bekle(c.departmanKaydet(std::nullopt, QStringLiteral(" Ar-Ge "), std::nullopt, kimlik)),
+                 QStringLiteral("Departman eklendi."));
+        bekle(c.departmanKaydet(std::nullopt, QStringLiteral(" Ar-Ge "), std::nullopt, kimlik));
+        const DepartmanListesi sonra = bekle(c.departmanlar());
+        QCOMPARE(sonra.items.size(), l.items.size() + 1);
+        const Departman &arge = sonra.items.back();
+        QCOMPARE(arge.ad, QStringLiteral("Ar-Ge"));
+        QCOMPARE(arge.kilitNedeni(), QString());
+
+        QCOMPARE(bekle(c.pozisyonKaydet(std::nullopt, QStringLiteral("Araştırmacı"), QString(), arge.id,
+                                        yeniKimlik())),
+                 QStringLiteral("Pozisyon eklendi."));
+        const PozisyonListesi p = bekle(c.pozisyonlar(arge.id));
+        // The department's own and the company-wide ones.
+        QCOMPARE(p.items.size(), 3);
+        const auto dolu = hata(c.departmanSil(arge.id, yeniKimlik()));
+        QVERIFY(dolu && dolu->kod() == 409);
+        const auto yeni = std::find_if(p.items.cbegin(), p.items.cend(),
+                                       [](const Pozisyon &x) { return x.ad == u"Araştırmacı"; });
+        QVERIFY(yeni != p.items.cend() && yeni->kilitNedeni().isEmpty());
+        QCOMPARE(bekle(c.pozisyonSil(yeni->id, yeniKimlik())), QStringLiteral("Pozisyon silindi."));
+        QCOMPARE(bekle(c.departmanSil(arge.id, yeniKimlik())), QStringLiteral("Departman silindi."));
+        const PozisyonListesi hepsi = bekle(c.pozisyonlar(0));
+        const auto dolduran = std::find_if(hepsi.items.cbegin(), hepsi.items.cend(),
+                                           [](const Pozisyon &x) { return x.personelSayisi > 0; });
+        QVERIFY(dolduran != hepsi.items.cend());
+        const auto pozisyonKilidi = hata(c.pozisyonSil(dolduran->id, yeniKimlik()));
+        QVERIFY(pozisyonKilidi && pozisyonKilidi->kod() == 409);
+        QCOMPARE(pozisyonKilidi->message(), dolduran->kilitNedeni());
+    }
+
     void yetkisizYazmalar_data() {
         QTest::addColumn<qint64>("kullanici");
         QTest::addColumn<int>("islem");
