@@ -7,10 +7,18 @@
 #include "app/ekranlar/personel/personel_kayit.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/sarmali_duzen.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "app/tarvix_shared/features/auth/auth_state.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +34,63 @@ DpxSekme sekme(const char *anahtar, const char *etiket, const char *rota, char32
             .simge = Ikon{simge},
             .anahtar = QString::fromLatin1(anahtar),
             .hedef = QString::fromLatin1(rota)};
+}
+
+struct BilgiKarti {
+    Ikon simge{};
+    QRgb ton = 0;
+    QString baslik{};
+    QString metin{};
+    QList<QWidget *> eylemler{};
+};
+
+// A card in the page's column: the icon in its tone's pale circle, the bold title, the grey text
+// and the buttons, centred in at most 620 px. Laid out with stretches, not by aligning the
+// layout, so the text wraps in the whole width and no line is cut.
+QWidget *bilgiKarti(BilgiKarti a, QWidget *ust) {
+    auto *govde = new QWidget;
+    auto *yatay = new QHBoxLayout(govde);
+    yatay->setContentsMargins(24, 32, 24, 32);
+    auto *sutun = new QWidget(govde);
+    sutun->setMaximumWidth(620);
+    yatay->addStretch(1);
+    yatay->addWidget(sutun, 100);
+    yatay->addStretch(1);
+    auto *d = new QVBoxLayout(sutun);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(10);
+    auto *simge = new QLabel(ikon(a.simge.kod), sutun);
+    simge->setFont(ikonYaziTipi(a.simge.stil, 24));
+    simge->setAlignment(Qt::AlignCenter);
+    simge->setFixedSize(60, 60);
+    simge->setStyleSheet(QStringLiteral("background:%1;color:%2;border-radius:30px;")
+                             .arg(Tema::stilRengi(Tema::saydam(a.ton, 28)), Tema::stilRengi(a.ton)));
+    d->addWidget(simge, 0, Qt::AlignHCenter);
+    auto *baslik = dpxPikselEtiketi(a.baslik, 17, QFont::Bold, P::gri900, sutun);
+    baslik->setObjectName(QStringLiteral("personelBilgiBasligi"));
+    baslik->setAlignment(Qt::AlignCenter);
+    d->addWidget(baslik);
+    auto *metin = dpxPikselEtiketi(a.metin, 13, QFont::Normal, P::gri500, sutun);
+    metin->setObjectName(QStringLiteral("personelBilgiMetni"));
+    metin->setAlignment(Qt::AlignCenter);
+    metin->setWordWrap(true);
+    d->addWidget(metin);
+    auto *satir = new QWidget(sutun);
+    auto *sd = new QHBoxLayout(satir);
+    sd->setContentsMargins(0, 8, 0, 0);
+    auto *sarmal = new SarmaliDuzen(8, 8);
+    for (QWidget *e : a.eylemler) {
+        e->setParent(satir);
+        sarmal->addWidget(e);
+    }
+    sd->addStretch(1);
+    sd->addLayout(sarmal);
+    sd->addStretch(1);
+    d->addWidget(satir);
+    auto *kart = new DpxKart(govde);
+    kart->setParent(ust);
+    kart->setObjectName(QStringLiteral("personelBilgiKarti"));
+    return kart;
 }
 
 } // namespace
@@ -66,19 +131,20 @@ bool personelSahipMi(Kapsayici &oturum) {
     return kullanici && (kullanici->isOwner || kullanici->isSuperAdmin);
 }
 
-DpxDurumKarti *personelDurumKarti(std::exception_ptr hata, bool sahip, std::function<void()> tekrarDene,
-                                  const QString &webYolu, QWidget *ust) {
+QWidget *personelDurumKarti(std::exception_ptr hata, bool sahip, std::function<void()> tekrarDene,
+                            const QString &webYolu, QWidget *ust) {
     if (!hata)
         return DpxDurumKarti::yukleniyor(DpxDurumKarti::Cerceve::kart, ust);
     const PersonelHata h = PersonelHata::den(hata);
-    DpxDurumKarti::Ayar a;
+    BilgiKarti a;
     if (h.rotaYok()) {
-        a.simge = Ikon{0xf1e6};
-        a.ton = P::amber600;
-        a.baslik = QStringLiteral("Sunucuda henüz etkin değil");
-        a.metin = QStringLiteral(
-            "Personel Yönetimi masaüstü uçları sunucuda henüz etkin değil. Sunucu güncellendiğinde "
-            "bu ekran kendiliğinden çalışır; o zamana kadar web panelini kullanabilirsiniz.");
+        a = {.simge = Ikon{0xf1e6},
+             .ton = P::amber600,
+             .baslik = QStringLiteral("Sunucuda henüz etkin değil"),
+             .metin = QStringLiteral(
+                 "Personel Yönetimi masaüstü uçları sunucuda henüz etkin değil. Sunucu "
+                 "güncellendiğinde bu ekran kendiliğinden çalışır; o zamana kadar web panelini "
+                 "kullanabilirsiniz.")};
         a.eylemler << new DpxDugme({.etiket = QStringLiteral("Web'de aç"),
                                     .simge = Ikon{0xf35d},
                                     .birincil = true,
@@ -86,18 +152,18 @@ DpxDurumKarti *personelDurumKarti(std::exception_ptr hata, bool sahip, std::func
                                         siteyiAc(webYolu);
                                     }});
     } else if (h.kod() == 403 && !sahip) {
-        a.simge = Ikon{0xf023};
-        a.ton = P::gri500;
-        a.baslik = QStringLiteral("Bu bölüm için yetkiniz yok");
-        a.metin = h.message() +
-                  QStringLiteral(" Personel kayıtlarını görmek için rolünüze \"Çalışanlar › Görüntüle\" "
-                                 "izni verilmelidir; firma yöneticinize başvurun.");
+        a = {.simge = Ikon{0xf023},
+             .ton = P::gri500,
+             .baslik = QStringLiteral("Bu bölüm için yetkiniz yok"),
+             .metin =
+                 h.message() + QStringLiteral(" Personel kayıtlarını görmek için rolünüze \"Çalışanlar › "
+                                              "Görüntüle\" izni verilmelidir; firma yöneticinize başvurun.")};
     } else {
         return DpxDurumKarti::hata(h.message(), std::move(tekrarDene), DpxDurumKarti::Cerceve::kart, ust);
     }
     if (tekrarDene)
         a.eylemler << DpxDurumKarti::tekrarDeneDugmesi(std::move(tekrarDene));
-    return new DpxDurumKarti(std::move(a), ust);
+    return bilgiKarti(std::move(a), ust);
 }
 
 PrRenk prDurumRengi(const QString &durum) {

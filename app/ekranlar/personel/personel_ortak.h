@@ -18,7 +18,6 @@ class QWidget;
 
 namespace tarvix {
 
-class DpxDurumKarti;
 class DpxModulBaslik;
 class Kapsayici;
 
@@ -35,8 +34,8 @@ bool personelSahipMi(Kapsayici &oturum);
 // endpoints the card that opens the web panel's page; for a refused right of a user who is not
 // the owner the no-permission card; else the error's text in red. "Tekrar dene" when a retry is
 // given.
-DpxDurumKarti *personelDurumKarti(std::exception_ptr hata, bool sahip, std::function<void()> tekrarDene,
-                                  const QString &webYolu, QWidget *ust = nullptr);
+QWidget *personelDurumKarti(std::exception_ptr hata, bool sahip, std::function<void()> tekrarDene,
+                            const QString &webYolu, QWidget *ust = nullptr);
 
 struct PrRenk {
     QColor zemin;

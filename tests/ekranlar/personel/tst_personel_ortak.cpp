@@ -1,14 +1,19 @@
 // The staff frame: the header's ten tabs and where each leads, the status card by the kind of
 // failure and the user's owner mark, and the shared colours and counts as tables.
 #include "app/ekranlar/personel/personel_hata.h"
+#include "app/ekranlar/personel/personel_iskelet.h"
+#include "app/ekranlar/personel/personel_istemci.h"
 #include "app/ekranlar/personel/personel_ortak.h"
 #include "app/ekranlar/secili_rota.h"
+#include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "tests/destek/meta_tipleri.h"
 #include "tests/destek/tiklama.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QtTest>
 
 #include <nlohmann/json.hpp>
@@ -59,6 +64,21 @@ private Q_SLOTS:
         QTRY_COMPARE(kapsayici.al<SeciliRota>().deger(), QStringLiteral("/personel/cihaz-ayarlar"));
     }
 
+    // F5 anywhere on a staff page reloads every staff read; the header names the page's tab.
+    void iskelet() {
+        Kapsayici kapsayici;
+        PersonelIskelet sayfa(kapsayici, QStringLiteral("departmanlar"));
+        auto *govde = new QLineEdit;
+        sayfa.ustuneEkle(govde);
+        sayfa.resize(1100, 700);
+        sayfa.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sayfa));
+        QCOMPARE(sayfa.personelBasligi()->seciliAnahtar(), QStringLiteral("departmanlar"));
+        govde->setFocus();
+        QTest::keyClick(govde, Qt::Key_F5);
+        QCOMPARE(personelTazelemeProvider(kapsayici).deger(), 1);
+    }
+
     void durumKarti_data() {
         QTest::addColumn<int>("hata"); // 0 none, 1 no staff endpoints, 2 refused, 3 time-out
         QTest::addColumn<bool>("sahip");
@@ -95,17 +115,23 @@ private Q_SLOTS:
             tekrarDene = [&denendi] {
                 ++denendi;
             };
-        std::unique_ptr<DpxDurumKarti> k(
-            personelDurumKarti(e, sahip, tekrarDene, QStringLiteral("/personel")));
-        QCOMPARE(k->yukleniyorMu(), hata == 0);
-        QCOMPARE(k->baslik(), baslik);
-        QCOMPARE(k->eylemEtiketleri(), eylemler);
+        std::unique_ptr<QWidget> k(personelDurumKarti(e, sahip, tekrarDene, QStringLiteral("/personel")));
+        const auto *durum = qobject_cast<DpxDurumKarti *>(k.get());
+        const auto *bilgiBasligi = k->findChild<QLabel *>(QStringLiteral("personelBilgiBasligi"));
+        QCOMPARE(durum && durum->yukleniyorMu(), hata == 0);
+        QCOMPARE(bilgiBasligi ? bilgiBasligi->text() : QString(), baslik);
+        QStringList etiketler;
+        for (const DpxDugme *d : k->findChildren<DpxDugme *>())
+            etiketler << d->etiket();
+        QCOMPARE(etiketler, eylemler);
+        const auto *bilgiMetni = k->findChild<QLabel *>(QStringLiteral("personelBilgiMetni"));
+        const QString metin = bilgiMetni ? bilgiMetni->text() : durum ? durum->metin() : QString();
         if (hata == 2)
-            QVERIFY(k->metin().startsWith(QStringLiteral("Erişim reddedildi.")));
+            QVERIFY(metin.startsWith(QStringLiteral("Erişim reddedildi.")));
         if (hata == 2 && !sahip)
-            QVERIFY(k->metin().contains(QStringLiteral("Çalışanlar › Görüntüle")));
+            QVERIFY(metin.contains(QStringLiteral("Çalışanlar › Görüntüle")));
         if (hata == 3)
-            QCOMPARE(k->metin(), PersonelHata::den(e).message());
+            QCOMPARE(metin, PersonelHata::den(e).message());
         if (tekrar && hata != 0) {
             QVERIFY(tiklandi(k->findChild<QWidget *>(QStringLiteral("dpx-tekrar-dene"))));
             QCOMPARE(denendi, 1);
