@@ -177,6 +177,11 @@ DemoYanit alanHatasi(const char *alan, const QString &mesaj) {
     return zarfHata(422, mesaj, Json{{"data", {{"hatalar", {{alan, std8(mesaj)}}}}}});
 }
 
+DemoYanit alanHatalari(const Json &hatalar) {
+    return zarfHata(422, QString::fromStdString(hatalar.begin().value().get<std::string>()),
+                    Json{{"data", {{"hatalar", hatalar}}}});
+}
+
 DemoIsleyici rota(Baglam b, const char *eylem, Is is) {
     return [b, eylem, is](const DemoIstek &i) {
         if (b.d->eskiSunucu)
@@ -230,6 +235,20 @@ QString metin(const Json &v) {
 
 QString kullaniciAdi(const DemoIstek &i) {
     return i.kullanici.is_object() ? metin(i.kullanici.value("name", Json())) : QString();
+}
+
+int isGunu(const QDate &bas, const QDate &bit) {
+    int n = 0;
+    for (QDate g = bas; g <= bit && n < 400; g = g.addDays(1))
+        n += g.dayOfWeek() <= 5 ? 1 : 0;
+    return n;
+}
+
+QString adiyla(const Json &liste, qint64 id) {
+    for (const Json &x : liste)
+        if (tam(x["id"]) == id)
+            return metin(x["ad"]);
+    return QString();
 }
 
 QString adSoyad(const Json &k) {

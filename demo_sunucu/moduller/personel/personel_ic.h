@@ -95,6 +95,8 @@ Json izinler(const DemoIstek &i);
 DemoYanit yetkiYok(const char *eylem);
 // A 422 with the field's message under "data"."hatalar".
 DemoYanit alanHatasi(const char *alan, const QString &mesaj);
+// A 422 with every field's message (a non-empty object) under "data"."hatalar", the first as the text.
+DemoYanit alanHatalari(const Json &hatalar);
 // The frame of every staff route: the old-server switch, the generated register, the right.
 DemoIsleyici rota(Baglam b, const char *eylem, Is is);
 // A write: the frame, then carried out once per "X-Istek-Kimligi" (the same id and body answer
@@ -106,6 +108,10 @@ double sayi(const Json &v);
 QString metin(const Json &v);
 QString kullaniciAdi(const DemoIstek &i);
 
+// Monday to Friday from the first day to the last, both counted (at most 400 days looked at).
+int isGunu(const QDate &bas, const QDate &bit);
+// The "ad" of the item of that id in a list of departments or positions; empty when none.
+QString adiyla(const Json &liste, qint64 id);
 // The full name of a person record.
 QString adSoyad(const Json &k);
 // A person as the lists show them: never the personal data.

@@ -178,13 +178,6 @@ QDateTime anOku(const QString &m) {
     return t;
 }
 
-int isGunu(const QDate &bas, const QDate &bit) {
-    int n = 0;
-    for (QDate g = bas; g <= bit && n < 400; g = g.addDays(1))
-        n += g.dayOfWeek() <= 5 ? 1 : 0;
-    return n;
-}
-
 const QStringList &izinTurleri() {
     static const QStringList l{QStringLiteral("yillik"), QStringLiteral("mazeret"), QStringLiteral("rapor"),
                                QStringLiteral("ucretsiz"), QStringLiteral("diger")};
@@ -324,11 +317,6 @@ Json kayitOku(Durum &d, const DemoIstek &i, Json &r, const Json &tanim, bool yen
             hata("durum", QStringLiteral("Yeni kayıt bu durumda açılamaz."));
     }
     return hatalar;
-}
-
-DemoYanit hatali(const Json &hatalar) {
-    return zarfHata(422, QString::fromStdString(hatalar.begin().value().get<std::string>()),
-                    Json{{"data", {{"hatalar", hatalar}}}});
 }
 
 // A status change along the type's transitions; a payout or its reverse through the finance ledger.
@@ -604,7 +592,7 @@ void kayitYollari(Baglam b) {
               Json r{{"id", d.sonrakiKayit}, {"tur", std8(tur)}, {"notlar", ""}};
               const Json hatalar = kayitOku(d, i, r, *tanim, true);
               if (!hatalar.empty())
-                  return hatali(hatalar);
+                  return alanHatalari(hatalar);
               r["olusturma"] = std8(an(demoSimdi()));
               ++d.sonrakiKayit;
               d.kayitlar.push_back(std::move(r));
@@ -625,7 +613,7 @@ void kayitYollari(Baglam b) {
               Json yeni = *r;
               const Json hatalar = kayitOku(d, i, yeni, *tanim, false);
               if (!hatalar.empty())
-                  return hatali(hatalar);
+                  return alanHatalari(hatalar);
               *r = std::move(yeni);
               ++d.kayitSurumu;
               return zarfBasari({{"item", kayitSatiri(d, *r, i)}}, QStringLiteral("Kayıt güncellendi."));

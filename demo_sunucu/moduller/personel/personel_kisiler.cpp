@@ -18,13 +18,6 @@ namespace {
 
 constexpr qint64 kSayfaBoyutu = 50;
 
-QString adiyla(Json &liste, qint64 id) {
-    for (const Json &x : liste)
-        if (tam(x["id"]) == id)
-            return metin(x["ad"]);
-    return QString();
-}
-
 bool tcGecerli(const QString &tc) {
     if (tc.size() != 11 || tc.front() == u'0')
         return false;
@@ -244,11 +237,6 @@ Json kisiOku(Durum &d, const DemoIstek &i, Json &k, bool yeni) {
     return hatalar;
 }
 
-DemoYanit hatali(const Json &hatalar) {
-    return zarfHata(422, QString::fromStdString(hatalar.begin().value().get<std::string>()),
-                    Json{{"data", {{"hatalar", hatalar}}}});
-}
-
 } // namespace
 
 Json kisiSatiri(Durum &d, const Json &k) {
@@ -382,7 +370,7 @@ void kisiYollari(Baglam b) {
                      {"notlar", ""}};
               const Json hatalar = kisiOku(d, i, k, true);
               if (!hatalar.empty())
-                  return hatali(hatalar);
+                  return alanHatalari(hatalar);
               if (metin(k["sicil_no"]).isEmpty())
                   k["sicil_no"] = std8(QStringLiteral("P%1").arg(1000 + d.sonrakiKisi));
               if (metin(k["ise_giris"]).isEmpty())
@@ -400,7 +388,7 @@ void kisiYollari(Baglam b) {
               Json yeni = *k;
               const Json hatalar = kisiOku(d, i, yeni, false);
               if (!hatalar.empty())
-                  return hatali(hatalar);
+                  return alanHatalari(hatalar);
               *k = std::move(yeni);
               d.kisilerDegisti();
               return zarfBasari(kart(d, sp, *k, i), QStringLiteral("Personel bilgileri kaydedildi."));

@@ -46,13 +46,6 @@ QString pozisyonEngeli(const Sayilar &s) {
         .arg(s.aktif + s.pasif);
 }
 
-QString adiyla(const Json &liste, qint64 id) {
-    for (const Json &x : liste)
-        if (tam(x["id"]) == id)
-            return metin(x["ad"]);
-    return QString();
-}
-
 Json departmanJson(const Durum &d, const Json &dep) {
     const qint64 id = tam(dep["id"]);
     const Sayilar s = kisiSayisi(d, "departman_id", id);
@@ -170,11 +163,6 @@ Json cihazOku(const Durum &d, const DemoIstek &i, Json &c) {
         if (!seri.isEmpty() && tam(o["id"]) != tam(c["id"]) && metin(o["seri_no"]) == seri)
             hatalar["seri_no"] = "Bu seri numarası başka bir cihazda kayıtlı.";
     return hatalar;
-}
-
-DemoYanit hatali(const Json &hatalar) {
-    return zarfHata(422, QString::fromStdString(hatalar.begin().value().get<std::string>()),
-                    Json{{"data", {{"hatalar", hatalar}}}});
 }
 
 // A department's or position's name and, for a department, its head.
@@ -297,7 +285,7 @@ void orgYollari(Baglam b) {
                      {"son_gorulme", ""},    {"notlar", ""}};
               const Json hatalar = cihazOku(d, i, c);
               if (!hatalar.empty())
-                  return hatali(hatalar);
+                  return alanHatalari(hatalar);
               ++d.sonrakiCihaz;
               d.cihazlar.push_back(c);
               return zarfBasari({{"item", c}}, QStringLiteral("Cihaz eklendi."));
@@ -309,7 +297,7 @@ void orgYollari(Baglam b) {
               Json yeni = *c;
               const Json hatalar = cihazOku(d, i, yeni);
               if (!hatalar.empty())
-                  return hatali(hatalar);
+                  return alanHatalari(hatalar);
               *c = std::move(yeni);
               return zarfBasari({{"item", *c}}, QStringLiteral("Cihaz güncellendi."));
           }));

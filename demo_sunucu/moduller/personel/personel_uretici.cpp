@@ -158,13 +158,6 @@ QString eposta(const QString &ad, const QString &soyad) {
     return katla(ad + u'.' + soyad).remove(u' ') + QStringLiteral("@ornekfirma.com.tr");
 }
 
-int isGunu(const QDate &bas, const QDate &bit) {
-    int n = 0;
-    for (QDate g = bas; g <= bit && n < 400; g = g.addDays(1))
-        n += g.dayOfWeek() <= 5 ? 1 : 0;
-    return n;
-}
-
 // The ids of the positions of a department by name.
 qint64 pozisyonId(const Durum &d, const QString &ad) {
     for (const Json &p : d.pozisyonlar)
