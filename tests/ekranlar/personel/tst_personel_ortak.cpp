@@ -3,11 +3,13 @@
 #include "app/ekranlar/personel/personel_hata.h"
 #include "app/ekranlar/personel/personel_iskelet.h"
 #include "app/ekranlar/personel/personel_istemci.h"
+#include "app/ekranlar/personel/personel_ogeleri.h"
 #include "app/ekranlar/personel/personel_ortak.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_modul_baslik.h"
+#include "app/kit/dpx_pill.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "tests/destek/meta_tipleri.h"
 #include "tests/destek/tiklama.h"
@@ -170,6 +172,47 @@ private Q_SLOTS:
         QCOMPARE(prDurumRengi(QStringLiteral("Approved")), prDurumRengi(QString()));
         QCOMPARE(prAvatarRengi(QStringLiteral("Ayşe Kaya")), prAvatarRengi(QStringLiteral("Ayşe Kaya")));
         QVERIFY(prAvatarRengi(QStringLiteral("a")) != prAvatarRengi(QStringLiteral("b")));
+    }
+
+    void piller_data() {
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<QString>("etiket");
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("yazi");
+        QTest::newRow("etiketsiz bekleyen") << "pending" << QString() << "pending"
+                                            << "#c2410c";
+        QTest::newRow("etiketli ödenmiş") << "paid"
+                                          << "Ödendi"
+                                          << "Ödendi"
+                                          << "#0f766e";
+        QTest::newRow("boş") << QString() << QString() << "—"
+                             << "#64748b";
+    }
+    void piller() {
+        QFETCH(QString, durum);
+        QFETCH(QString, etiket);
+        QFETCH(QString, metin);
+        QFETCH(QString, yazi);
+        std::unique_ptr<DpxPill> p(prDurumPili(durum, etiket, QStringLiteral("ipucu")));
+        QCOMPARE(p->veri().metin, metin);
+        QCOMPARE(p->veri().yazi.name(), yazi);
+        QCOMPARE(p->toolTip(), QStringLiteral("ipucu"));
+    }
+
+    void rozetlerVeAvatar() {
+        std::unique_ptr<DpxPill> aktif(prAktifPili(QStringLiteral("aktif")));
+        std::unique_ptr<DpxPill> pasif(prAktifPili(QStringLiteral("pasif")));
+        QCOMPARE(aktif->veri().metin, QStringLiteral("Aktif"));
+        QCOMPARE(aktif->veri().yazi.name(), QStringLiteral("#15803d"));
+        QCOMPARE(pasif->veri().metin, QStringLiteral("Pasif"));
+        QCOMPARE(pasif->veri().yazi.name(), QStringLiteral("#64748b"));
+        std::unique_ptr<DpxPill> puan(prPuanRozeti(84.5));
+        QCOMPARE(puan->veri().metin, QStringLiteral("84,5"));
+        QCOMPARE(puan->veri().yazi.name(), QStringLiteral("#1d4ed8"));
+        std::unique_ptr<QLabel> avatar(prAvatar(QStringLiteral("  ali veli  yılmaz "), 36));
+        QCOMPARE(avatar->text(), QStringLiteral("AY"));
+        QCOMPARE(avatar->size(), QSize(36, 36));
+        QVERIFY(avatar->styleSheet().contains(prAvatarRengi(QStringLiteral("  ali veli  yılmaz ")).name()));
     }
 
     void kpiSutunlari_data() {
