@@ -19,6 +19,8 @@ struct DemoFinansHareketi {
     QString aciklama;
     QString kaynakRota; // the record it came from, an in-app route
     QString kaynakAdi;
+    QString refTuru = QStringLiteral("cari_hareket"); // the kind of record it came from
+    QString islemId; // the request id it was written under, when the writer had one
 };
 
 class DemoFinans {
@@ -28,7 +30,8 @@ public:
     virtual Json hesaplar() = 0;
     // An active account of that id.
     virtual bool hesapVar(qint64 id) = 0;
-    virtual void hareketYaz(const DemoFinansHareketi &hareket) = 0;
+    // Writes the movement; its id.
+    virtual qint64 hareketYaz(const DemoFinansHareketi &hareket) = 0;
 };
 
 } // namespace tarvix::demo

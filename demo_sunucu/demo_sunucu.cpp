@@ -185,6 +185,17 @@ DemoStok *DemoSunucu::stok() const {
     return stok_.get();
 }
 
+void DemoSunucu::zimmetlerKoy(std::shared_ptr<DemoZimmetler> zimmetler) {
+    zimmetler_ = std::move(zimmetler);
+    zimmetErtelemesi_ = erteleme_;
+}
+
+DemoZimmetler *DemoSunucu::zimmetler() const {
+    if (zimmetErtelemesi_)
+        zimmetErtelemesi_->hazirla();
+    return zimmetler_.get();
+}
+
 void DemoSunucu::yuklenince(std::function<void(DemoVeri &)> is) {
     if (erteleme_)
         erteleme_->isler.push_back(std::move(is));

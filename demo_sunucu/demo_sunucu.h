@@ -10,6 +10,7 @@
 #include "demo_sunucu/demo_veri.h"
 #include "demo_sunucu/demo_yanit.h"
 #include "demo_sunucu/demo_yonlendirici.h"
+#include "demo_sunucu/demo_zimmetler.h"
 #include "demo_sunucu/oturum_deposu.h"
 
 #include <QAbstractHttpServer>
@@ -94,6 +95,10 @@ struct DemoSunucuAyarlari {
     // 400, up to 20,000), and whether every calendar path answers as a server without it.
     int takvimEtkinlikSayisi = 0;
     bool takvimEskiSunucu = false;
+    // The staff register (moduller/personel): how many people (0: about 85, up to 5,000, with
+    // twenty records each), and whether every staff path answers as a server without the module.
+    int personelSayisi = 0;
+    bool personelEskiSunucu = false;
 
     // The key price previews are signed with; empty: a random one per run.
     QByteArray fiyatImzaAnahtari;
@@ -159,6 +164,10 @@ public:
     // from inside an IlkIstekte scope, its data is made on the first use, as for a request.
     void stokKoy(std::shared_ptr<DemoStok> stok);
     DemoStok *stok() const;
+    // The assets handed to people, when the warehouse put them in place; made on first use like
+    // the warehouse's stock.
+    void zimmetlerKoy(std::shared_ptr<DemoZimmetler> zimmetler);
+    DemoZimmetler *zimmetler() const;
     // The quotes the account module lists, when the quote module put them in place.
     void teklifKoy(std::shared_ptr<DemoTeklifler> teklifler) { teklifler_ = std::move(teklifler); }
     DemoTeklifler *teklifler() const { return teklifler_.get(); }
@@ -218,6 +227,8 @@ private:
     std::shared_ptr<Erteleme> erteleme_; // the IlkIstekte scope being filled, if any
     std::vector<std::shared_ptr<Erteleme>> ertelemeler_;
     std::shared_ptr<Erteleme> stokErtelemesi_; // the scope the warehouse came from
+    std::shared_ptr<DemoZimmetler> zimmetler_;
+    std::shared_ptr<Erteleme> zimmetErtelemesi_;
     DemoIsleyici ertelenmis(DemoIsleyici isleyici) const;
     OturumDeposu oturumlar_;
     DemoAnahtarlari anahtarlar_;

@@ -159,6 +159,13 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     const QCommandLineOption dijitalEski(
         QStringLiteral("dijital-eski-sunucu"),
         QStringLiteral("Dijital ajans uçlarını bu modülü olmayan sunucu gibi yanıtlar."));
+    const QCommandLineOption personelSayisi(
+        QStringLiteral("personel-sayisi"),
+        QStringLiteral("Personel sayısı (varsayılan yaklaşık 85, en çok 5.000; kişi başına 20 kayıt)."),
+        QStringLiteral("N"));
+    const QCommandLineOption personelEski(
+        QStringLiteral("personel-eski-sunucu"),
+        QStringLiteral("Personel uçlarını personel modülü olmayan sunucu gibi yanıtlar."));
     const QCommandLineOption bugun(
         QStringLiteral("bugun"),
         QStringLiteral(
@@ -177,6 +184,7 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     ayristirici.addOptions({beyannameSayisi, muhasebeEski, raporlarYalin});
     ayristirici.addOptions({takvimEtkinlik, takvimEski});
     ayristirici.addOptions({dijitalBuyuk, dijitalEski});
+    ayristirici.addOptions({personelSayisi, personelEski});
 
     if (!ayristirici.parse(argumanlar))
         return hata(ayristirici.errorText());
@@ -315,6 +323,12 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     }
     k.ayarlar.muhasebeEskiSunucu = ayristirici.isSet(muhasebeEski);
     k.ayarlar.raporlarYalin = ayristirici.isSet(raporlarYalin);
+    if (ayristirici.isSet(personelSayisi)) {
+        if (!sayiOku(ayristirici.value(personelSayisi), 1, 5000, sayi))
+            return hata(QStringLiteral("--personel-sayisi 1 ile 5000 arasında olmalı."));
+        k.ayarlar.personelSayisi = int(sayi);
+    }
+    k.ayarlar.personelEskiSunucu = ayristirici.isSet(personelEski);
     if (ayristirici.isSet(depoUrunSayisi)) {
         if (!sayiOku(ayristirici.value(depoUrunSayisi), 1, 200000, sayi))
             return hata(QStringLiteral("--depo-urun-sayisi 1 ile 200000 arasında olmalı."));

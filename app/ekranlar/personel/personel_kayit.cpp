@@ -2,6 +2,7 @@
 
 #include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/personel/personel_okuyucular.h"
+#include "app/ekranlar/personel/personel_rotalari.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <nlohmann/json.hpp>
@@ -224,15 +225,7 @@ bool KayitTuru::silinemez(const QString &durum) const {
 }
 
 QString KayitTuru::rota() const {
-    static const QList<std::pair<QString, QString>> rotalar{
-        {QStringLiteral("leave"), QStringLiteral("izin")},
-        {QStringLiteral("work"), QStringLiteral("mesai")},
-        {QStringLiteral("advance"), QStringLiteral("avans")},
-        {QStringLiteral("performance"), QStringLiteral("performans")}};
-    for (const auto &[a, r] : rotalar)
-        if (a == anahtar)
-            return QStringLiteral("/personel/") + r;
-    return QStringLiteral("/personel/") + anahtar;
+    return QStringLiteral("/personel/") + kayitTuruYolu(anahtar);
 }
 
 KayitSatiri KayitSatiri::json(const Json &m) {

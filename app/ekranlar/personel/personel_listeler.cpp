@@ -90,6 +90,17 @@ Pozisyon Pozisyon::json(const Json &m) {
     return p;
 }
 
+QString Pozisyon::kilitNedeni() const {
+    const qint64 kisi = personelSayisi + pasifPersonelSayisi;
+    if (silinebilir ? *silinebilir : kisi == 0)
+        return {};
+    if (!silmeEngeli.isEmpty())
+        return silmeEngeli;
+    if (kisi > 0)
+        return QStringLiteral("Bu pozisyonda %1 personel var. Önce başka pozisyona taşıyın.").arg(kisi);
+    return QStringLiteral("Bağlı kayıtlar var.");
+}
+
 PozisyonListesi PozisyonListesi::json(const Json &m) {
     return {.items = kimlikliler<Pozisyon>(azAlan(m, "items")), .izinler = PersonelIzinleri::oku(m)};
 }

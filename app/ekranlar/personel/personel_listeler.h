@@ -44,6 +44,9 @@ struct Pozisyon {
     QString silmeEngeli;
 
     static Pozisyon json(const Json &m);
+    // Why the position cannot be deleted, empty when it can: the server's "silinebilir" decides,
+    // else any staff on it locks it; the server's reason first.
+    QString kilitNedeni() const;
 };
 
 struct PozisyonListesi {

@@ -18,6 +18,28 @@ void doluysa(PrSorgu &s, const char *ad, const QString &deger) {
 
 } // namespace
 
+PersonelSorgusu PersonelSorgusu::kopya(const Degisim &d) const {
+    PersonelSorgusu s = *this;
+    s.q = d.q.value_or(q);
+    s.durum = d.durum.value_or(durum);
+    s.departmanId = d.departmanId.value_or(departmanId);
+    s.pozisyonId = d.pozisyonId.value_or(pozisyonId);
+    s.sayfa = d.sayfa.value_or(1);
+    return s;
+}
+
+PersonelSorgusu PersonelSorgusu::rotadan(const RotaParametreleri &sorgu) {
+    PersonelSorgusu s;
+    s.q = sorguMetni(sorgu, QStringLiteral("q"));
+    if (sorgu.contains(QStringLiteral("durum"))) {
+        const QString durum = sorgu.value(QStringLiteral("durum"));
+        s.durum = durum == u"tumu" ? QString() : durum;
+    }
+    s.departmanId = sorguSayisi(sorgu, QStringLiteral("departman_id"));
+    s.pozisyonId = sorguSayisi(sorgu, QStringLiteral("pozisyon_id"));
+    return s;
+}
+
 PrSorgu PersonelSorgusu::sorgu() const {
     PrSorgu s;
     doluysa(s, "q", q);
@@ -32,6 +54,28 @@ PrSorgu PersonelSorgusu::sorgu() const {
 
 size_t qHash(const PersonelSorgusu &s, size_t tohum) {
     return qHashMulti(tohum, s.q, s.durum, s.departmanId, s.pozisyonId, s.sayfa);
+}
+
+KayitSorgusu KayitSorgusu::kopya(const Degisim &d) const {
+    KayitSorgusu s = *this;
+    s.durum = d.durum.value_or(durum);
+    s.bas = d.bas.value_or(bas);
+    s.bit = d.bit.value_or(bit);
+    s.q = d.q.value_or(q);
+    s.personelId = d.personelId.value_or(personelId);
+    s.sayfa = d.sayfa.value_or(1);
+    return s;
+}
+
+KayitSorgusu KayitSorgusu::rotadan(const QString &tur, const RotaParametreleri &sorgu) {
+    KayitSorgusu s;
+    s.tur = tur;
+    s.durum = sorguMetni(sorgu, QStringLiteral("durum"));
+    s.bas = sorguMetni(sorgu, QStringLiteral("bas"));
+    s.bit = sorguMetni(sorgu, QStringLiteral("bit"));
+    s.q = sorguMetni(sorgu, QStringLiteral("q"));
+    s.personelId = sorguSayisi(sorgu, QStringLiteral("personel_id"));
+    return s;
 }
 
 PrSorgu KayitSorgusu::sorgu() const {

@@ -2,11 +2,14 @@
 
 // The staff lists' queries: what each sends and how equal queries share one cached load.
 
+#include "app/tarvix_shared/core/utils/rota_parcalari.h"
+
 #include <QHashFunctions>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <utility>
 
 namespace tarvix {
@@ -20,6 +23,17 @@ struct PersonelSorgusu {
     qint64 departmanId = 0;
     qint64 pozisyonId = 0;
     int sayfa = 1;
+
+    // The fields to replace; an empty text or 0 given clears a filter. Every copy starts again on
+    // page 1 unless a page is given.
+    struct Degisim {
+        std::optional<QString> q{}, durum{};
+        std::optional<qint64> departmanId{}, pozisyonId{};
+        std::optional<int> sayfa{};
+    };
+    PersonelSorgusu kopya(const Degisim &d) const;
+    // Of the staff list's route: "durum" missing is the active staff, "tumu" or empty everyone.
+    static PersonelSorgusu rotadan(const RotaParametreleri &sorgu);
 
     // The GET query: the server counts pages from 0, so page 1 sends none.
     PrSorgu sorgu() const;
@@ -36,6 +50,16 @@ struct KayitSorgusu {
     QString q;
     qint64 personelId = 0;
     int sayfa = 1;
+
+    // As for the staff list; the type never changes.
+    struct Degisim {
+        std::optional<QString> durum{}, bas{}, bit{}, q{};
+        std::optional<qint64> personelId{};
+        std::optional<int> sayfa{};
+    };
+    KayitSorgusu kopya(const Degisim &d) const;
+    // The type's screen's route: "durum", "bas", "bit", "q" and "personel_id", on page 1.
+    static KayitSorgusu rotadan(const QString &tur, const RotaParametreleri &sorgu);
 
     PrSorgu sorgu() const;
     bool operator==(const KayitSorgusu &) const = default;

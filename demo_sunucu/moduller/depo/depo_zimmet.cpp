@@ -601,11 +601,43 @@ Json ara(DepoDurumu &d, const ZimmetDurumu &t, const QString &q) {
     return sonuc;
 }
 
+// What the staff register reads of the assignments: the lines as the list shows them, with the
+// holder's key and the value, never the documents themselves.
+class Zimmetler final : public DemoZimmetler {
+public:
+    Zimmetler(DepoDurumu &d, std::shared_ptr<ZimmetDurumu> t) : d_(d), t_(std::move(t)) {}
+    Json satirlar() const override {
+        Json liste = Json::array();
+        for (const Json &z : t_->kayitlar) {
+            const Json s = satirJson(d_, z);
+            liste.push_back({{"id", s["id"]},
+                             {"zimmet_no", s["zimmet_no"]},
+                             {"durum", s["durum"]},
+                             {"kisi_anahtar", s["kisi_anahtar"]},
+                             {"kisi_adi", s["kisi_adi"]},
+                             {"kart_ad", s["kart_ad"]},
+                             {"birim", s["birim"]},
+                             {"miktar", s["miktar"]},
+                             {"deger", std::round(deger(z) * 100) / 100},
+                             {"zimmet_tarihi", s["zimmet_tarihi"]},
+                             {"beklenen_iade", s["beklenen_iade"]},
+                             {"iade_tarihi", s["iade_tarihi"]},
+                             {"gecikmis", s["gecikmis"]}});
+        }
+        return liste;
+    }
+
+private:
+    DepoDurumu &d_;
+    std::shared_ptr<ZimmetDurumu> t_;
+};
+
 } // namespace
 
 void zimmetKaydet(DemoSunucu &sunucu, DepoDurumu &d) {
     auto t = std::make_shared<ZimmetDurumu>();
     DepoDurumu *dp = &d;
+    sunucu.zimmetlerKoy(std::make_shared<Zimmetler>(d, t));
     sunucu.yuklenince([dp, t](DemoVeri &) {
         zimmetleriUret(*dp, *t);
         dp->aktifZimmetSayisi = [t] {

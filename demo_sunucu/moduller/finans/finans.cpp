@@ -551,7 +551,7 @@ public:
         const Json *h = hesapBul(*b_.d, id);
         return h && h->value("aktif", true);
     }
-    void hareketYaz(const DemoFinansHareketi &m) override {
+    qint64 hareketYaz(const DemoFinansHareketi &m) override {
         Durum &d = *b_.d;
         uret(d, b_.sunucu->veri());
         Hareket h;
@@ -563,11 +563,14 @@ public:
         h.tutar = yuvarla(m.tutar);
         h.aciklama = m.aciklama;
         h.aramaMetni = kucuk(h.aciklama);
-        h.refTuru = QStringLiteral("cari_hareket");
+        h.refTuru = m.refTuru;
         h.kaynakRota = m.kaynakRota;
         h.kaynakAdi = m.kaynakAdi;
+        h.islemId = m.islemId;
+        const qint64 id = h.id;
         d.hareketler.push_back(std::move(h));
         ++d.surum;
+        return id;
     }
 
 private:

@@ -3,6 +3,7 @@
 // The cash and bank state of the stand-in (moduller/finans): the accounts, the movements kept as
 // compact records, the answers already given per request key, and the running balances, made
 // again only when the movements changed.
+#include "demo_sunucu/demo_iban.h"
 #include "demo_sunucu/demo_json.h"
 #include "demo_sunucu/demo_tekrar.h"
 #include "demo_sunucu/demo_yonlendirici.h"
@@ -87,8 +88,6 @@ void bakiyeleriHesapla(Durum &d);
 // The kept order of the movements a list walks: the account's own for one account, else all.
 const std::vector<size_t> &siraIcin(const Durum &d, qint64 hesapId);
 Json *hesapBul(Durum &d, qint64 id);
-// A Turkish IBAN of the bank's five-digit code and an account number, with valid check digits.
-QString trIban(int bankaKodu, quint64 hesapNo);
 double yuvarla(double x);
 
 // What the finance routes share: the state behind them, the right of an action ("finance.x" or

@@ -394,6 +394,27 @@ private Q_SLOTS:
         QCOMPARE(l.items[3].kilitNedeni(), QStringLiteral("Yönetici bağlı"));
         QVERIFY(l.izinler && l.izinler->sil);
     }
+
+    void pozisyonKilidi_data() {
+        QTest::addColumn<QString>("pozisyon");
+        QTest::addColumn<QString>("neden");
+        QTest::newRow("boş") << R"({"id": 1})" << QString();
+        QTest::newRow("aktif ve pasif personel")
+            << R"({"id": 1, "personel_sayisi": 2, "pasif_personel_sayisi": 1})"
+            << "Bu pozisyonda 3 personel var. Önce başka pozisyona taşıyın.";
+        QTest::newRow("sunucu izin verir")
+            << R"({"id": 1, "personel_sayisi": 2, "silinebilir": true})" << QString();
+        QTest::newRow("sunucu nedensiz reddeder") << R"({"id": 1, "silinebilir": false})"
+                                                  << "Bağlı kayıtlar var.";
+        QTest::newRow("sunucunun nedeni")
+            << R"({"id": 1, "personel_sayisi": 1, "silme_nedeni": "Kadro planında"})"
+            << "Kadro planında";
+    }
+    void pozisyonKilidi() {
+        QFETCH(QString, pozisyon);
+        QFETCH(QString, neden);
+        QCOMPARE(Pozisyon::json(Json::parse(pozisyon.toStdString())).kilitNedeni(), neden);
+    }
 };
 
 } // namespace tst_personel_kayit

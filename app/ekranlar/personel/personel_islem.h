@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+
+namespace tarvix {
+
+class Kapsayici;
+
+// Runs one staff write for a screen and reports it there: the write's message as a toast and a
+// reload of every staff read on success; on failure the error's text in the error box (with
+// "Listeyi yenileyip kontrol edin." under an uncertain outcome, after which the lists are read
+// again too, so the user sees whether it was stored). True on success. A screen closed while the
+// write ran is left alone: nothing is shown and nothing reloaded.
+QCoro::Task<bool> prIslem(QPointer<QWidget> ekran, Kapsayici &kapsayici,
+                          std::function<QCoro::Task<QString>()> yazma);
+
+} // namespace tarvix

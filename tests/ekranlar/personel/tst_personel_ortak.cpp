@@ -1,0 +1,240 @@
+// The staff frame: the header's ten tabs and where each leads, the status card by the kind of
+// failure and the user's owner mark, and the shared colours and counts as tables.
+#include "app/ekranlar/personel/personel_hata.h"
+#include "app/ekranlar/personel/personel_iskelet.h"
+#include "app/ekranlar/personel/personel_istemci.h"
+#include "app/ekranlar/personel/personel_ogeleri.h"
+#include "app/ekranlar/personel/personel_ortak.h"
+#include "app/ekranlar/secili_rota.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_modul_baslik.h"
+#include "app/kit/dpx_pill.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "tests/destek/meta_tipleri.h"
+#include "tests/destek/tiklama.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+
+using namespace tarvix;
+
+namespace tst_personel_ortak {
+
+namespace {
+
+std::exception_ptr hataOlarak(const PersonelHata &h) {
+    return std::make_exception_ptr(h);
+}
+
+} // namespace
+
+class TstPersonelOrtak : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void sekmeler() {
+        QStringList anahtarlar, rotalar;
+        for (const DpxSekme &s : personelSekmeleri()) {
+            anahtarlar << s.anahtar;
+            rotalar << s.hedef;
+        }
+        QCOMPARE(anahtarlar, (QStringList{"panel", "personeller", "departmanlar", "pozisyonlar", "izin",
+                                          "mesai", "avans", "zimmet", "performans", "cihazlar"}));
+        QCOMPARE(rotalar,
+                 (QStringList{"/personel", "/personel/personeller", "/personel/departmanlar",
+                              "/personel/pozisyonlar", "/personel/izin", "/personel/mesai", "/personel/avans",
+                              "/personel/zimmet", "/personel/performans", "/personel/cihaz-ayarlar"}));
+    }
+
+    // The highlighted tab leads nowhere; another opens its route.
+    void sekmeGecisi() {
+        Kapsayici kapsayici;
+        kapsayici.al<SeciliRota>().git(QStringLiteral("/personel/izin"));
+        std::unique_ptr<DpxModulBaslik> b(personelBasligi(kapsayici, QStringLiteral("izin"), {}));
+        b->resize(1200, 160);
+        b->show();
+        QVERIFY(QTest::qWaitForWindowExposed(b.get()));
+        QCOMPARE(b->seciliAnahtar(), QStringLiteral("izin"));
+        QVERIFY(tiklandi(b->findChild<QWidget *>(QStringLiteral("sekme:izin"))));
+        QCOMPARE(kapsayici.al<SeciliRota>().deger(), QStringLiteral("/personel/izin"));
+        QVERIFY(tiklandi(b->findChild<QWidget *>(QStringLiteral("sekme:cihazlar"))));
+        QTRY_COMPARE(kapsayici.al<SeciliRota>().deger(), QStringLiteral("/personel/cihaz-ayarlar"));
+    }
+
+    // F5 anywhere on a staff page reloads every staff read; the header names the page's tab.
+    void iskelet() {
+        Kapsayici kapsayici;
+        PersonelIskelet sayfa(kapsayici, QStringLiteral("departmanlar"));
+        auto *govde = new QLineEdit;
+        sayfa.ustuneEkle(govde);
+        sayfa.resize(1100, 700);
+        sayfa.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sayfa));
+        QCOMPARE(sayfa.personelBasligi()->seciliAnahtar(), QStringLiteral("departmanlar"));
+        govde->setFocus();
+        QTest::keyClick(govde, Qt::Key_F5);
+        QCOMPARE(personelTazelemeProvider(kapsayici).deger(), 1);
+    }
+
+    void durumKarti_data() {
+        QTest::addColumn<int>("hata"); // 0 none, 1 no staff endpoints, 2 refused, 3 time-out
+        QTest::addColumn<bool>("sahip");
+        QTest::addColumn<bool>("tekrar");
+        QTest::addColumn<QString>("baslik");
+        QTest::addColumn<QStringList>("eylemler");
+        QTest::newRow("yükleniyor") << 0 << false << true << QString() << QStringList();
+        QTest::newRow("uçlar yok") << 1 << false << true << "Sunucuda henüz etkin değil"
+                                   << QStringList{"Web'de aç", "Tekrar dene"};
+        QTest::newRow("uçlar yok, yenilemesiz")
+            << 1 << false << false << "Sunucuda henüz etkin değil" << QStringList{"Web'de aç"};
+        QTest::newRow("yetki yok") << 2 << false << true << "Bu bölüm için yetkiniz yok"
+                                   << QStringList{"Tekrar dene"};
+        QTest::newRow("sahibe yetki reddi") << 2 << true << true << QString() << QStringList{"Tekrar dene"};
+        QTest::newRow("zaman aşımı") << 3 << false << true << QString() << QStringList{"Tekrar dene"};
+    }
+    void durumKarti() {
+        QFETCH(int, hata);
+        QFETCH(bool, sahip);
+        QFETCH(bool, tekrar);
+        QFETCH(QString, baslik);
+        QFETCH(QStringList, eylemler);
+        std::exception_ptr e;
+        if (hata == 1)
+            e = hataOlarak(PersonelHata::yanittan(404, Json("<html>"), false));
+        else if (hata == 2)
+            e = hataOlarak(PersonelHata::yanittan(
+                403, Json{{"success", false}, {"message", "Erişim reddedildi."}}, false));
+        else if (hata == 3)
+            e = hataOlarak(PersonelHata::yanittan(504, Json::object(), false));
+        int denendi = 0;
+        std::function<void()> tekrarDene;
+        if (tekrar)
+            tekrarDene = [&denendi] {
+                ++denendi;
+            };
+        std::unique_ptr<QWidget> k(personelDurumKarti(e, sahip, tekrarDene, QStringLiteral("/personel")));
+        const auto *durum = qobject_cast<DpxDurumKarti *>(k.get());
+        const auto *bilgiBasligi = k->findChild<QLabel *>(QStringLiteral("personelBilgiBasligi"));
+        QCOMPARE(durum && durum->yukleniyorMu(), hata == 0);
+        QCOMPARE(bilgiBasligi ? bilgiBasligi->text() : QString(), baslik);
+        QStringList etiketler;
+        for (const DpxDugme *d : k->findChildren<DpxDugme *>())
+            etiketler << d->etiket();
+        QCOMPARE(etiketler, eylemler);
+        const auto *bilgiMetni = k->findChild<QLabel *>(QStringLiteral("personelBilgiMetni"));
+        const QString metin = bilgiMetni ? bilgiMetni->text() : durum ? durum->metin() : QString();
+        if (hata == 2)
+            QVERIFY(metin.startsWith(QStringLiteral("Erişim reddedildi.")));
+        if (hata == 2 && !sahip)
+            QVERIFY(metin.contains(QStringLiteral("Çalışanlar › Görüntüle")));
+        if (hata == 3)
+            QCOMPARE(metin, PersonelHata::den(e).message());
+        if (tekrar && hata != 0) {
+            QVERIFY(tiklandi(k->findChild<QWidget *>(QStringLiteral("dpx-tekrar-dene"))));
+            QCOMPARE(denendi, 1);
+        }
+    }
+
+    void renkler_data() {
+        QTest::addColumn<std::optional<double>>("puan");
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("yazi");
+        QTest::newRow("yok") << std::optional<double>() << "—"
+                             << "#64748b";
+        QTest::newRow("85 yeşil") << std::optional<double>(85) << "85"
+                                  << "#15803d";
+        QTest::newRow("84,5 mavi") << std::optional<double>(84.5) << "84,5"
+                                   << "#1d4ed8";
+        QTest::newRow("50 turuncu") << std::optional<double>(50) << "50"
+                                    << "#c2410c";
+        QTest::newRow("49 kırmızı") << std::optional<double>(49) << "49"
+                                    << "#dc2626";
+    }
+    void renkler() {
+        QFETCH(std::optional<double>, puan);
+        QFETCH(QString, metin);
+        QFETCH(QString, yazi);
+        QCOMPARE(prPuanMetni(puan), metin);
+        QCOMPARE(prPuanRengi(puan).yazi.name(), yazi);
+    }
+
+    void durumRenkleri() {
+        QCOMPARE(prDurumRengi(QStringLiteral("pending")).yazi.name(), QStringLiteral("#c2410c"));
+        QCOMPARE(prDurumRengi(QStringLiteral("paid")).yazi.name(), QStringLiteral("#0f766e"));
+        QCOMPARE(prDurumRengi(QStringLiteral("rejected")).yazi.name(), QStringLiteral("#dc2626"));
+        QCOMPARE(prDurumRengi(QStringLiteral("approved")).yazi.name(), QStringLiteral("#15803d"));
+        // Keys are compared as they stand.
+        QCOMPARE(prDurumRengi(QStringLiteral("Approved")), prDurumRengi(QString()));
+        QCOMPARE(prAvatarRengi(QStringLiteral("Ayşe Kaya")), prAvatarRengi(QStringLiteral("Ayşe Kaya")));
+        QVERIFY(prAvatarRengi(QStringLiteral("a")) != prAvatarRengi(QStringLiteral("b")));
+    }
+
+    void piller_data() {
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<QString>("etiket");
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("yazi");
+        QTest::newRow("etiketsiz bekleyen") << "pending" << QString() << "pending"
+                                            << "#c2410c";
+        QTest::newRow("etiketli ödenmiş") << "paid"
+                                          << "Ödendi"
+                                          << "Ödendi"
+                                          << "#0f766e";
+        QTest::newRow("boş") << QString() << QString() << "—"
+                             << "#64748b";
+    }
+    void piller() {
+        QFETCH(QString, durum);
+        QFETCH(QString, etiket);
+        QFETCH(QString, metin);
+        QFETCH(QString, yazi);
+        std::unique_ptr<DpxPill> p(prDurumPili(durum, etiket, QStringLiteral("ipucu")));
+        QCOMPARE(p->veri().metin, metin);
+        QCOMPARE(p->veri().yazi.name(), yazi);
+        QCOMPARE(p->toolTip(), QStringLiteral("ipucu"));
+    }
+
+    void rozetlerVeAvatar() {
+        std::unique_ptr<DpxPill> aktif(prAktifPili(QStringLiteral("aktif")));
+        std::unique_ptr<DpxPill> pasif(prAktifPili(QStringLiteral("pasif")));
+        QCOMPARE(aktif->veri().metin, QStringLiteral("Aktif"));
+        QCOMPARE(aktif->veri().yazi.name(), QStringLiteral("#15803d"));
+        QCOMPARE(pasif->veri().metin, QStringLiteral("Pasif"));
+        QCOMPARE(pasif->veri().yazi.name(), QStringLiteral("#64748b"));
+        std::unique_ptr<DpxPill> puan(prPuanRozeti(84.5));
+        QCOMPARE(puan->veri().metin, QStringLiteral("84,5"));
+        QCOMPARE(puan->veri().yazi.name(), QStringLiteral("#1d4ed8"));
+        std::unique_ptr<QLabel> avatar(prAvatar(QStringLiteral("  ali veli  yılmaz "), 36));
+        QCOMPARE(avatar->text(), QStringLiteral("AY"));
+        QCOMPARE(avatar->size(), QSize(36, 36));
+        QVERIFY(avatar->styleSheet().contains(prAvatarRengi(QStringLiteral("  ali veli  yılmaz ")).name()));
+    }
+
+    void kpiSutunlari_data() {
+        QTest::addColumn<int>("genislik");
+        QTest::addColumn<int>("adet");
+        QTest::addColumn<int>("sutun");
+        QTest::newRow("7 kutu, 3 sütunluk yer") << 600 << 7 << 2;
+        QTest::newRow("7 kutu, 6 sütunluk yer") << 1200 << 7 << 5;
+        QTest::newRow("5 kutu, 2 sütunluk yer") << 400 << 5 << 2;
+        QTest::newRow("6 kutu, 10 sütunluk yer") << 2000 << 6 << 6;
+        QTest::newRow("dar") << 100 << 4 << 1;
+    }
+    void kpiSutunlari() {
+        QFETCH(int, genislik);
+        QFETCH(int, adet);
+        QFETCH(int, sutun);
+        QCOMPARE(prKpiSutunSayisi(genislik, 200, adet), sutun);
+    }
+};
+
+} // namespace tst_personel_ortak
+
+#include "tests/destek/test_kaydi.h"
+QTEST_MAIN(tst_personel_ortak::TstPersonelOrtak)
+#include "tst_personel_ortak.moc"
