@@ -86,6 +86,10 @@ struct DemoSunucuAyarlari {
     bool muhasebeEskiSunucu = false;
     // The reports leave out the server's VAT carry figures and summary (the client chains them).
     bool raporlarYalin = false;
+    // Production (moduller/uretim): 5,000 recipes and 50,000 orders instead of about 150 and 400,
+    // and whether every production path answers as a server without the module.
+    bool uretimBuyuk = false;
+    bool uretimEskiSunucu = false;
 
     // The key price previews are signed with; empty: a random one per run.
     QByteArray fiyatImzaAnahtari;

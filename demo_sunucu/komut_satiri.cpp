@@ -142,6 +142,12 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     const QCommandLineOption muhasebeEski(
         QStringLiteral("muhasebe-eski-sunucu"),
         QStringLiteral("Muhasebe ve rapor uçlarını bu modülü olmayan sunucu gibi yanıtlar."));
+    const QCommandLineOption uretimBuyuk(
+        QStringLiteral("uretim-buyuk"),
+        QStringLiteral("Üretim için 5.000 reçete ve 50.000 emir üretir (hız denemeleri)."));
+    const QCommandLineOption uretimEski(
+        QStringLiteral("uretim-eski-sunucu"),
+        QStringLiteral("Üretim uçlarını üretim modülü olmayan sunucu gibi yanıtlar."));
     const QCommandLineOption raporlarYalin(
         QStringLiteral("raporlar-yalin"),
         QStringLiteral("KDV raporunu devir rakamları ve özeti olmadan yanıtlar."));
@@ -161,6 +167,7 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     ayristirici.addOption(teklifBaglantisiz);
     ayristirici.addOptions({finansHareket, finansCek, finansEski, finansMasraf});
     ayristirici.addOptions({beyannameSayisi, muhasebeEski, raporlarYalin});
+    ayristirici.addOptions({uretimBuyuk, uretimEski});
 
     if (!ayristirici.parse(argumanlar))
         return hata(ayristirici.errorText());
@@ -291,6 +298,8 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     }
     k.ayarlar.muhasebeEskiSunucu = ayristirici.isSet(muhasebeEski);
     k.ayarlar.raporlarYalin = ayristirici.isSet(raporlarYalin);
+    k.ayarlar.uretimBuyuk = ayristirici.isSet(uretimBuyuk);
+    k.ayarlar.uretimEskiSunucu = ayristirici.isSet(uretimEski);
     if (ayristirici.isSet(depoUrunSayisi)) {
         if (!sayiOku(ayristirici.value(depoUrunSayisi), 1, 200000, sayi))
             return hata(QStringLiteral("--depo-urun-sayisi 1 ile 200000 arasında olmalı."));
