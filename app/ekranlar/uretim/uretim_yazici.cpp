@@ -40,14 +40,14 @@ UrYazici::~UrYazici() {
     akis_->kapat();
 }
 
-QCoro::Task<UrYazici::Sonuc> UrYazici::gonder(Json govde) {
+QCoro::Task<UrYazici::Sonuc> UrYazici::gonder(Json govde, Json ek) {
     QPointer<UrYazici> ben(this);
     if (belirsiz() && acikGovde() && *acikGovde() != govde)
         co_return Sonuc::bekliyor;
     std::optional<UrYazmaSonucu> s;
     try {
         Akis::Gonderim g = gonderimYap_(govde);
-        s = co_await akis_->yaz(govde, std::move(g));
+        s = co_await akis_->yaz(govde, std::move(g), std::move(ek));
     } catch (const std::logic_error &) {
         co_return Sonuc::bekliyor;
     }
@@ -84,12 +84,17 @@ QCoro::Task<> UrYazici::vazgec() {
     co_await akis_->birak();
 }
 
+QCoro::Task<> UrYazici::kaydedildiSay() {
+    co_await akis_->kaydedildiSay();
+}
+
 QCoro::Task<std::optional<UrYazmaSonucu>> UrYazici::acikYazmayiOku() const {
     const std::optional<Json> govde = akis_->govde();
     if (!govde)
         throw std::logic_error("no open body to read back");
-    const std::function<QCoro::Task<std::optional<UrYazmaSonucu>>(Json)> oku = ayar_.geriOku;
-    co_return co_await oku(*govde);
+    const std::function<QCoro::Task<std::optional<UrYazmaSonucu>>(Json, Json)> oku = ayar_.geriOku;
+    const Json ek = akis_->ek();
+    co_return co_await oku(*govde, ek);
 }
 
 UrYazici::Sonuc UrYazici::bitir(const std::optional<UrYazmaSonucu> &sonuc) const {

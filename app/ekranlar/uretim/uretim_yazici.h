@@ -36,9 +36,10 @@ public:
         QString anahtar;
         // The path under "/uretim/" the body goes to.
         QString yol;
-        // What became of an open write of this body: the result when the server shows it stored,
-        // none when it does not (yet); throws when it cannot tell. Without one the user settles it.
-        std::function<QCoro::Task<std::optional<UrYazmaSonucu>>(Json govde)> geriOku{};
+        // What became of an open write of this body (ek: what the window knew before it sent it,
+        // kept with the pending record): the result when the server shows it stored, none when
+        // it does not (yet); throws when it cannot tell. Without one the user settles it.
+        std::function<QCoro::Task<std::optional<UrYazmaSonucu>>(Json govde, Json ek)> geriOku{};
     };
 
     UrYazici(Kapsayici &oturum, Ayar ayar, QObject *ust = nullptr);
@@ -55,13 +56,14 @@ public:
 
     // Sends the body: while a write is open only the same body goes (again under its id); another
     // one waits (bekliyor) until it is settled.
-    QCoro::Task<Sonuc> gonder(Json govde);
+    QCoro::Task<Sonuc> gonder(Json govde, Json ek = Json::object());
     // The open write again, same id and body.
     QCoro::Task<Sonuc> yenidenGonder();
     // Reads back the open write; true when that settled it as stored.
     QCoro::Task<bool> geriOkuyarakSonuclandir();
-    // The user lets the open write go (they found it absent).
+    // The user lets the open write go (they found it absent), or says it was stored.
     QCoro::Task<> vazgec();
+    QCoro::Task<> kaydedildiSay();
 
 Q_SIGNALS:
     void degisti();

@@ -264,6 +264,7 @@ Json receteDetayi(const Durum &d, const Recete &r) {
 Json emirSatiri(const Durum &d, const Emir &e) {
     const Json k = kartGorunumu(d, e.kartId);
     return Json{{"id", e.id},
+                {"stock_card_id", e.kartId},
                 {"order_number", s8(e.no)},
                 {"status", s8(e.durum)},
                 {"priority", e.oncelik},
