@@ -60,7 +60,8 @@ QRgb sonRozetRengi(const QString &durum) {
 }
 
 // A card with a heading over its rows.
-QWidget *urKart(const QString &baslik, QWidget *icerik) {
+QWidget *urKart(const QString &baslik, QWidget *icerik, const QString &ad) {
+    icerik->setObjectName(ad);
     auto *p = new UrPanel;
     auto *d = new QVBoxLayout(p);
     d->setContentsMargins(14, 12, 14, 12);
@@ -251,9 +252,7 @@ QWidget *UretimEkrani::genelKur(const UrOzet &o) {
     }
     if (o.sonReceteler.isEmpty())
         sd->addWidget(urEtiket(QStringLiteral("Henüz reçete yok."), 12.5, QFont::Normal, gri500));
-    QWidget *sonKart = urKart(QStringLiteral("Son güncellenen reçeteler"), son);
-    sonKart->setObjectName(QStringLiteral("urSonReceteler"));
-    d->addWidget(sonKart);
+    d->addWidget(urKart(QStringLiteral("Son güncellenen reçeteler"), son, QStringLiteral("urSonReceteler")));
 
     if (!o.geciken.isEmpty() || !o.yaklasan.isEmpty()) {
         auto *emirler = new QWidget;
@@ -271,9 +270,8 @@ QWidget *UretimEkrani::genelKur(const UrOzet &o) {
                          pencereAc([this, id] { return emirAc(this, oturum_, id); });
                      }}));
             }
-        QWidget *emirKart = urKart(QStringLiteral("Geciken / yaklaşan emirler"), emirler);
-        emirKart->setObjectName(QStringLiteral("urGecikenler"));
-        d->addWidget(emirKart);
+        d->addWidget(
+            urKart(QStringLiteral("Geciken / yaklaşan emirler"), emirler, QStringLiteral("urGecikenler")));
     }
     d->addStretch();
     return w;

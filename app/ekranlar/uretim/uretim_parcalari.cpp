@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -128,6 +129,8 @@ UrPencere::UrPencere(QWidget *ust) : QWidget(ust) {
     kaydirma_->setWidgetResizable(true);
     kaydirma_->setFrameShape(QFrame::NoFrame);
     kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kaydirma_->viewport()->setAutoFillBackground(false);
+    kaydirma_->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
     d->addWidget(kaydirma_, 1);
     cizgi_ = new QFrame;
     cizgi_->setFixedHeight(1);
@@ -155,8 +158,12 @@ void UrPencere::govdeAyarla(QWidget *govde) {
     govde->setObjectName(govde->objectName().isEmpty() ? QStringLiteral("urGovde") : govde->objectName());
     kaydirma_->setWidget(govde);
     govde_ = govde;
+    govde->setAutoFillBackground(false);
     if (eski)
         eski->deleteLater();
+    // The dialog places the box again on its layout request: the new body's height counts.
+    updateGeometry();
+    layout()->invalidate();
 }
 
 void UrPencere::eylemlerAyarla(QList<QWidget *> eylemler, bool mesgul) {
@@ -183,7 +190,24 @@ void UrPencere::kapat(bool sonuc) {
 }
 
 QSize UrPencere::sizeHint() const {
-    return {920, 760};
+    return {920, heightForWidth(920)};
+}
+
+int UrPencere::heightForWidth(int genislik) const {
+    int h = baslik_->sizeHint().height() + 26 + 1;
+    if (govde_)
+        h += govde_->hasHeightForWidth() ? govde_->heightForWidth(genislik) : govde_->sizeHint().height();
+    if (!eylemBandi_->isHidden())
+        h += 1 + eylemBandi_->layout()->heightForWidth(genislik);
+    return std::min(std::max(h, 200), 820);
+}
+
+void UrPencere::paintEvent(QPaintEvent *) {
+    QPainter ressam(this);
+    ressam.setRenderHint(QPainter::Antialiasing);
+    ressam.setPen(Qt::NoPen);
+    ressam.setBrush(QColor::fromRgba(beyaz));
+    ressam.drawRoundedRect(QRectF(rect()), 16, 16);
 }
 
 QWidget *urBekleme() {

@@ -85,6 +85,12 @@ public:
     void kapat() { kapat(degisti_); }
 
     QSize sizeHint() const override;
+    // As tall as its content at that width, at most 820.
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int genislik) const override;
+
+protected:
+    void paintEvent(QPaintEvent *olay) override;
 
 private:
     QLabel *baslik_;
