@@ -3,6 +3,7 @@
 // and their undo, and deleting a draft. Each write goes under its request id; an open outcome
 // reads the order back (its records and state tell) and offers only the same write again.
 #include "app/core/siteyi_ac.h"
+#include "app/ekranlar/ortak/bekleyen_yazmalar.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/uretim/ur_hata.h"
 #include "app/ekranlar/uretim/uretim_istemci.h"
@@ -93,6 +94,13 @@ UrEmirPenceresi::UrEmirPenceresi(Kapsayici &oturum, qint64 emirId, QWidget *ust)
     // Writes left open by an earlier window or run come up first, and are read back at once.
     for (const char *tur : {"kayit", "durum", "kontrol", "sil"})
         yazici(QString::fromLatin1(tur), emirId_);
+    // So are the undos of this order's records.
+    if (const std::shared_ptr<BekleyenYazmalar> dosya = urBekleyenYazmalar(oturum)) {
+        const QString onek = QStringLiteral("emir:%1:geri:").arg(emirId_);
+        for (const auto &[anahtar, kayit] : dosya->hepsi())
+            if (anahtar.startsWith(onek))
+                yazici(QStringLiteral("geri"), anahtar.mid(onek.size()).toLongLong());
+    }
     connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &UrEmirPenceresi::ciz);
     connect(&ozet_.sinyal(), &SaglayiciSinyali::degisti, this, &UrEmirPenceresi::ciz);
     ciz();
@@ -112,8 +120,8 @@ UrYazici *UrEmirPenceresi::acikYazma() const {
 }
 
 UrYazici *UrEmirPenceresi::yazici(const QString &tur, qint64 kimlik) {
-    const QString anahtar =
-        (tur == u"geri" ? QStringLiteral("kayit:%1:geri") : QStringLiteral("emir:%1:") + tur).arg(kimlik);
+    const QString anahtar = tur == u"geri" ? QStringLiteral("emir:%1:geri:%2").arg(emirId_).arg(kimlik)
+                                           : QStringLiteral("emir:%1:").arg(emirId_) + tur;
     if (UrYazici *y = yazicilar_.value(anahtar))
         return y;
     UrIstemci *istemci = &urIstemciProvider(oturum_);

@@ -435,8 +435,10 @@ UrEmirOlusturGovdesi::UrEmirOlusturGovdesi(Kapsayici &oturum, qint64 kartId, QSt
     miktar_->setObjectName(QStringLiteral("urMiktar"));
     ikili->addWidget(new DpxAlan(QStringLiteral("Miktar"), true, miktar_), 1);
     QList<DpxSecenek<int>> oncelikler;
-    const auto &oz = urOzetProvider(oturum).izle(0).durum();
-    const QMap<int, QString> tablo = oz.deger ? oz.deger->oncelikler : urVarsayilanOncelikler();
+    // The summary's labels when it is at hand; the four defaults until it has arrived.
+    const UrOzetSaglayici::Izleme ozet = urOzetProvider(oturum).izle(0);
+    const QMap<int, QString> tablo =
+        ozet.durum().deger ? ozet.durum().deger->oncelikler : urVarsayilanOncelikler();
     for (auto it = tablo.cbegin(); it != tablo.cend(); ++it)
         oncelikler.push_back({it.key(), it.value()});
     oncelik_ = new DpxSecici<int>(2, oncelikler, [this](const int &v) { oncelikDegeri_ = v; });

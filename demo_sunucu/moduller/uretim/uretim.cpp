@@ -460,15 +460,22 @@ DemoYanit ozetIsle(Durum &d, const DemoIstek &i) {
                            {"status", s8(son[k]->durum)}});
     const QDate bugun = demoBugun();
     qint64 acik = 0;
-    Json geciken = Json::array(), yaklasan = Json::array();
+    std::vector<const Emir *> gec, yak;
     for (const Emir &e : d.emirler) {
         if (e.durum == u"completed" || e.durum == u"cancelled")
             continue;
         ++acik;
-        if (e.planBitis < bugun && geciken.size() < 10)
-            geciken.push_back(emirKisa(d, e));
-        else if (e.planBitis >= bugun && e.planBitis <= bugun.addDays(7) && yaklasan.size() < 10)
-            yaklasan.push_back(emirKisa(d, e));
+        if (e.planBitis < bugun)
+            gec.push_back(&e);
+        else if (e.planBitis <= bugun.addDays(7))
+            yak.push_back(&e);
+    }
+    // The orders touched last come first, so an order just opened or moved is at hand.
+    Json geciken = Json::array(), yaklasan = Json::array();
+    for (auto [liste, json] : {std::pair{&gec, &geciken}, std::pair{&yak, &yaklasan}}) {
+        std::sort(liste->begin(), liste->end(), [](auto *a, auto *b) { return a->sira > b->sira; });
+        for (size_t k = 0; k < liste->size() && k < 10; ++k)
+            json->push_back(emirKisa(d, *(*liste)[k]));
     }
     Json yetki = Json::object();
     for (const char *h :

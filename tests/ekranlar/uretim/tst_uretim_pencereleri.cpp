@@ -17,6 +17,8 @@
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/meta_tipleri.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QtTest>
 
@@ -475,6 +477,31 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(o.sunucu.sonIstek().json().dump(), govde.dump());
+    }
+
+    // A quantity field shows, once it loses the focus, the value it will send.
+    void miktarOkunusu_data() {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<QString>("gorunen");
+        QTest::newRow("virgülsüz nokta ondalıktır") << "1.234"
+                                                    << "1,234";
+        QTest::newRow("binlik ve virgül") << "1.250,5"
+                                          << "1250,5";
+        QTest::newRow("virgül") << "2,50"
+                                << "2,5";
+        QTest::newRow("okunmayan sıfırdır") << "1,2,3"
+                                            << "0";
+        QTest::newRow("boş kalır") << ""
+                                   << "";
+    }
+    void miktarOkunusu() {
+        QFETCH(QString, yazilan);
+        std::unique_ptr<DpxGirdi> g(urMiktarGirdisi(QString()));
+        g->setMetin(yazilan);
+        QFocusEvent cikis(QEvent::FocusOut);
+        QApplication::sendEvent(g->alan(), &cikis);
+        QTEST(g->metin(), "gorunen");
+        QCOMPARE(urMiktarOku(g->metin()), urMiktarOku(yazilan));
     }
 
     void oncelikVarsayilanlari() {
