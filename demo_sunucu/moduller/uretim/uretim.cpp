@@ -11,6 +11,7 @@
 // order_manage, order_release, order_execute, order_reverse; reads need only a session. A refused
 // write is a 403 naming the key in "data"."yetki".
 //
+// GET "/_demo/uretim/kayitlar" lists the production records written under a request id, for tests.
 // POST "/_demo/uretim" {"eski_sunucu": true} (or --uretim-eski-sunucu) answers every production
 // path with an HTML 404, as a server without the module.
 #include "demo_sunucu/demo_istek.h"
@@ -712,6 +713,7 @@ DemoYanit uretimKaydi(Durum &d, const DemoIstek &i) {
     k.hatali = hatali;
     k.not_ = urMetin(i.alan("not"));
     k.kullanici = kullaniciAdi(i);
+    k.islemId = QString::fromLatin1(i.baslik("X-Istek-Kimligi")).trimmed();
     const QString ref = e->no;
     const qint64 mamulDepo = e->depoId > 0 ? e->depoId : varsayilanDepo(d);
     const qint64 malzemeDepo = e->malzemeDepoId > 0 ? e->malzemeDepoId : varsayilanDepo(d);
@@ -878,6 +880,16 @@ void kaydet(DemoSunucu &s) {
     s.yol("POST", "/uretim/emir-kontrol",
           yazma(d, "order_manage", QStringLiteral("emir-kontrol"), emirKontrol));
 
+    // What production records were written under which request id, for the tests that count them.
+    s.kokYol("GET", "/_demo/uretim/kayitlar", [d](const DemoIstek &) {
+        uret(*d);
+        Json liste = Json::array();
+        for (const Emir &e : d->emirler)
+            for (const Kayit &k : e.kayitlar)
+                if (!k.islemId.isEmpty())
+                    liste.push_back({{"islem_id", s8(k.islemId)}, {"emir_id", e.id}, {"kayit_id", k.id}});
+        return zarfBasari(Json{{"kayitlar", liste}});
+    });
     s.kokYol("POST", "/_demo/uretim", [d](const DemoIstek &i) {
         const Json g = jsonOku(i.govde);
         if (g.is_object() && g.contains("eski_sunucu"))

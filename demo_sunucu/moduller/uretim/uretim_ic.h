@@ -58,6 +58,7 @@ struct Kayit {
     QString not_;
     QString kullanici;
     QString geriAlinma; // not empty: reversed
+    QString islemId;    // the request id it was written under (tests list them)
     std::vector<qint64> hareketler;
     struct Hareket {
         qint64 kartId = 0;
