@@ -280,11 +280,14 @@ QWidget *UrEmirPenceresi::govdeKur(const UrEmirDetay &d) {
 
     if (!d.kayitlar.isEmpty()) {
         k->addWidget(urBaslik(QStringLiteral("Üretim kayıtları")));
-        for (const Json &r : d.kayitlar) {
-            auto *satir = new QWidget;
-            satir->setObjectName(QStringLiteral("urKayitSatiri"));
-            auto *h = new QHBoxLayout(satir);
-            h->setContentsMargins(0, 0, 0, 0);
+        // A table that builds a row when it is first shown: an order may carry a thousand records.
+        auto *t = new DpxTablo({DpxSutun::esnek(QStringLiteral("Kayıt"), 1)}, 0);
+        t->setObjectName(QStringLiteral("urKayitlar"));
+        const QList<Json> kayitlar = d.kayitlar;
+        const bool geriAlabilir = yetki.emirGeriAl() && !mesgul_;
+        QPointer<UrEmirPenceresi> ben(this);
+        t->satirKurucuAyarla(int(kayitlar.size()), [kayitlar, geriAlabilir, ben](int i) {
+            const Json &r = kayitlar[i];
             QString metin = emMetin(r, "created_at") + QStringLiteral(" · sağlam ") +
                             urSayi(emSayi(r, "good_quantity", "saglam")) + QStringLiteral(" · hatalı ") +
                             urSayi(emSayi(r, "rejected_quantity", "hatali"));
@@ -293,19 +296,17 @@ QWidget *UrEmirPenceresi::govdeKur(const UrEmirDetay &d) {
             const bool geri = geriAlinmis(r);
             if (geri)
                 metin += QStringLiteral(" · GERİ ALINDI");
-            QLabel *l = urEtiket(metin, 12.4, QFont::Normal, gri700);
-            l->setObjectName(QStringLiteral("urKayitMetni"));
-            h->addWidget(l, 1);
-            if (yetki.emirGeriAl() && !geri && !mesgul_) {
+            DpxHucreSatiri satir{DpxParca::metin(metin, {.boyut = 12.4, .renk = QColor::fromRgba(gri700)})};
+            if (geriAlabilir && !geri) {
                 const qint64 kid = urI(azAlan(r, "id"));
-                auto *b = new DpxDugme({.etiket = QStringLiteral("Geri al"), .eylem = [this, kid] {
-                                            geriAl(kid);
-                                        }});
-                b->setObjectName(QStringLiteral("urGeriAl"));
-                h->addWidget(b);
+                satir.push_back(DpxParca::baglanti(QStringLiteral("Geri al"), [ben, kid] {
+                    if (ben)
+                        ben->geriAl(kid);
+                }));
             }
-            k->addWidget(satir);
-        }
+            return DpxSatir{DpxHucre::satirlar({satir})};
+        });
+        k->addWidget(t);
     }
 
     if (!d.loglar.isEmpty()) {

@@ -11,6 +11,8 @@
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_tablo.h"
+#include "app/kit/dpx_tablo_modeli.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
@@ -330,15 +332,21 @@ private Q_SLOTS:
         o.sunucu.zarfYanitla("GET", kApi + QStringLiteral("emir"), 200, true, {}, d);
         UrEmirPenceresi p(o.oturum, 9);
         QVERIFY(hazir(p, QStringLiteral("Üretim emri")));
+        DpxTablo *t = nullptr;
         QVERIFY(QTest::qWaitFor(
-            [&] { return p.govde()->findChildren<QWidget *>(QStringLiteral("urGeriAl")).size() == 1; },
-            3000));
+            [&] { return (t = p.govde()->findChild<DpxTablo *>(QStringLiteral("urKayitlar"))); }, 3000));
         QStringList metinler;
-        for (QLabel *l : p.govde()->findChildren<QLabel *>(QStringLiteral("urKayitMetni")))
-            metinler << l->text();
+        int geriAl = 0;
+        for (int i = 0; i < t->tabloModeli()->veriSatiriSayisi(); ++i) {
+            const QList<DpxHucreSatiri> satirlar = t->tabloModeli()->hucre(i, 0).satirlar();
+            metinler << std::get<DpxParca::Metin>(satirlar[0][0].icerik).metin;
+            geriAl += int(satirlar[0].size()) - 1;
+        }
         QCOMPARE(metinler, (QStringList{"2026-01-02 · sağlam 5 · hatalı 0 · GERİ ALINDI",
                                         "2026-01-03 · sağlam 4 · hatalı 0 · GERİ ALINDI",
                                         "2026-01-04 · sağlam 2 · hatalı 0 · Ali"}));
+        // Only the record not reversed offers its undo.
+        QCOMPARE(geriAl, 1);
         QCOMPARE(p.govde()->findChildren<QLabel *>(QStringLiteral("urLog")).size(), 15);
     }
 
