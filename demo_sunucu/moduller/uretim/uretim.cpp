@@ -373,6 +373,16 @@ int sayfaOku(const DemoIstek &i) {
     return std::max(0, i.sorguDegeri(QStringLiteral("sayfa")).toInt());
 }
 
+const QString &kartAramasi(const Durum &d, qint64 kartId) {
+    auto it = d.kartAramasi.find(kartId);
+    if (it == d.kartAramasi.end()) {
+        const Json k = kartGorunumu(d, kartId);
+        it = d.kartAramasi.insert(kartId, katla(QString::fromStdString(k.value("ad", std::string())) + u' ' +
+                                                QString::fromStdString(k.value("kod", std::string()))));
+    }
+    return *it;
+}
+
 bool aramaUyar(const QString &q, std::initializer_list<QString> alanlar) {
     if (q.isEmpty())
         return true;
@@ -391,12 +401,8 @@ DemoYanit recetelerIsle(Durum &d, const DemoIstek &i) {
     for (const Recete &r : d.receteler) {
         if (kart > 0 && r.kartId != kart)
             continue;
-        if (!q.isEmpty()) {
-            const Json k = kartGorunumu(d, r.kartId);
-            if (!aramaUyar(q, {r.ad, QString::fromStdString(k.value("ad", std::string())),
-                               QString::fromStdString(k.value("kod", std::string()))}))
-                continue;
-        }
+        if (!q.isEmpty() && !aramaUyar(q, {r.ad}) && !kartAramasi(d, r.kartId).contains(q))
+            continue;
         sayac[s8(r.durum)] = sayac.value(s8(r.durum), 0) + 1;
         if (durum.isEmpty() || r.durum == durum)
             uyan.push_back(&r);
@@ -415,12 +421,8 @@ DemoYanit emirlerIsle(Durum &d, const DemoIstek &i) {
     std::vector<const Emir *> uyan;
     Json sayac = Json::object();
     for (const Emir &e : d.emirler) {
-        if (!q.isEmpty()) {
-            const Json k = kartGorunumu(d, e.kartId);
-            if (!aramaUyar(q, {e.no, QString::fromStdString(k.value("ad", std::string())),
-                               QString::fromStdString(k.value("kod", std::string()))}))
-                continue;
-        }
+        if (!q.isEmpty() && !aramaUyar(q, {e.no}) && !kartAramasi(d, e.kartId).contains(q))
+            continue;
         sayac[s8(e.durum)] = sayac.value(s8(e.durum), 0) + 1;
         if (durum.isEmpty() || e.durum == durum)
             uyan.push_back(&e);

@@ -6,6 +6,7 @@
 #include "demo_sunucu/demo_json.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 
 #include <vector>
@@ -108,6 +109,9 @@ struct Durum {
     qint64 sonEmir = 0;
     qint64 sonKayit = 0;
     qint64 sira = 0;
+    // A card's name and code folded for the list searches, read once per card: cards are not
+    // renamed while the stand-in runs, and 50,000 orders are searched on every keystroke.
+    mutable QHash<qint64, QString> kartAramasi;
 
     DemoStok *stok() const;
     Recete *recete(qint64 id);
