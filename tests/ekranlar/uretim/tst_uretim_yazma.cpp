@@ -3,13 +3,17 @@
 // the same request id and the server answers it with the first result; a record left open by a
 // closed window is taken up and settled by the next one.
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
+#include "app/ekranlar/uretim/ur_hata.h"
 #include "app/ekranlar/uretim/uretim_istemci.h"
 #include "app/ekranlar/uretim/uretim_pencereleri.h"
 #include "app/ekranlar/uretim/uretim_yazici.h"
 #include "demo_sunucu/demo_stok.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/destek/yakalanan_hata.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QtTest>
 
 using namespace tarvix;
@@ -111,6 +115,30 @@ private Q_SLOTS:
         QCOMPARE(sonra.emir.uretilen, once.emir.uretilen + 2);
         QCOMPARE(o.stok(sonra), stokOnce + 2);
         QCOMPARE(o.acikKayit(), 0);
+    }
+
+    // A server without the module answers every production path with an HTML 404: the client says
+    // so in its own words; a write under a used id with another body is refused as a conflict.
+    void eskiSunucuVeKimlikCakismasi() {
+        Ortam o;
+        QVERIFY(o.kur(kUretimci));
+        UrIstemci &c = urIstemciProvider(*o.oturum);
+        const UrEmir e = o.uretimdeki();
+        const QString kimlik = modulIslemIdUret();
+        const Json ilk = UrIstemci::uretimKaydiGovdesi(e.id, 1, 0, {});
+        QCOMPARE(bekle(c.uretimKaydi(ilk, kimlik)).mesaj, QStringLiteral("Üretim kaydedildi"));
+        const Json baska = UrIstemci::uretimKaydiGovdesi(e.id, 2, 0, {});
+        const auto cakisma = istisna<UrHata>(bekle(hatasi(c.uretimKaydi(baska, kimlik))));
+        QVERIFY(cakisma && cakisma->kod() == 409 && !cakisma->belirsiz());
+        QCOMPARE(cakisma->sunucuKodu(), QStringLiteral("istek_kimligi_cakisma"));
+        QNetworkAccessManager ag;
+        QNetworkRequest istek(o.sunucu.adres().resolved(QUrl(QStringLiteral("/_demo/uretim"))));
+        istek.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        std::unique_ptr<QNetworkReply> cevap(ag.post(istek, QByteArrayLiteral(R"({"eski_sunucu":true})")));
+        QVERIFY(QTest::qWaitFor([&] { return cevap->isFinished(); }, 5000));
+        const auto eski = istisna<UrHata>(bekle(hatasi(c.ozet())));
+        QVERIFY(eski);
+        QCOMPARE(eski->message(), UrHata::kUcYok);
     }
 
     // A record left open when its window went is taken up by the next window of the order and
