@@ -37,6 +37,12 @@ public:
         qint64 faturaId = 0;
         QString faturaNo{};
         QString aciklama{};
+        // The movement's type ("uretim_giris" …); empty: "giris" or "cikis" by giris.
+        QString tip{};
+        // Where the movement comes from, as the warehouse's lists show it; empty: an invoice.
+        QString kaynak{};
+        QString kaynakEtiketi{};
+        QString kaynakReferans{};
     };
     // Writes the movement and changes the balance; the movement's id.
     virtual qint64 hareketYaz(const Hareket &h) = 0;

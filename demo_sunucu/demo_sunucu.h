@@ -99,6 +99,10 @@ struct DemoSunucuAyarlari {
     // twenty records each), and whether every staff path answers as a server without the module.
     int personelSayisi = 0;
     bool personelEskiSunucu = false;
+    // Production (moduller/uretim): 5,000 recipes and 50,000 orders instead of about 150 and 400,
+    // and whether every production path answers as a server without the module.
+    bool uretimBuyuk = false;
+    bool uretimEskiSunucu = false;
 
     // The key price previews are signed with; empty: a random one per run.
     QByteArray fiyatImzaAnahtari;

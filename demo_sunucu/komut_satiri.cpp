@@ -142,6 +142,12 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     const QCommandLineOption muhasebeEski(
         QStringLiteral("muhasebe-eski-sunucu"),
         QStringLiteral("Muhasebe ve rapor uçlarını bu modülü olmayan sunucu gibi yanıtlar."));
+    const QCommandLineOption uretimBuyuk(
+        QStringLiteral("uretim-buyuk"),
+        QStringLiteral("Üretim için 5.000 reçete ve 50.000 emir üretir (hız denemeleri)."));
+    const QCommandLineOption uretimEski(
+        QStringLiteral("uretim-eski-sunucu"),
+        QStringLiteral("Üretim uçlarını üretim modülü olmayan sunucu gibi yanıtlar."));
     const QCommandLineOption raporlarYalin(
         QStringLiteral("raporlar-yalin"),
         QStringLiteral("KDV raporunu devir rakamları ve özeti olmadan yanıtlar."));
@@ -185,6 +191,7 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     ayristirici.addOptions({takvimEtkinlik, takvimEski});
     ayristirici.addOptions({dijitalBuyuk, dijitalEski});
     ayristirici.addOptions({personelSayisi, personelEski});
+    ayristirici.addOptions({uretimBuyuk, uretimEski});
 
     if (!ayristirici.parse(argumanlar))
         return hata(ayristirici.errorText());
@@ -329,6 +336,8 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         k.ayarlar.personelSayisi = int(sayi);
     }
     k.ayarlar.personelEskiSunucu = ayristirici.isSet(personelEski);
+    k.ayarlar.uretimBuyuk = ayristirici.isSet(uretimBuyuk);
+    k.ayarlar.uretimEskiSunucu = ayristirici.isSet(uretimEski);
     if (ayristirici.isSet(depoUrunSayisi)) {
         if (!sayiOku(ayristirici.value(depoUrunSayisi), 1, 200000, sayi))
             return hata(QStringLiteral("--depo-urun-sayisi 1 ile 200000 arasında olmalı."));

@@ -195,8 +195,6 @@ void TstEkranCoz::tablo_data() {
                                      << "EFaturaDurumEkrani" << yok;
     QTest::newRow("e-ticaret durumu") << "/ayarlar/e-ticaret"
                                       << "ETicaretDurumEkrani" << yok;
-    QTest::newRow("üretim") << "/uretim"
-                            << "UretimEkrani" << QStringList{"bolum=genel"};
     QTest::newRow("malzeme ihtiyacı") << "/uretim/malzeme-ihtiyaci"
                                       << "UretimEkrani" << QStringList{"bolum=ihtiyac"};
     QTest::newRow("kâr panosu") << "/eticaret/kar-panosu?ay=2024-04"

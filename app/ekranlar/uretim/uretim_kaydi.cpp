@@ -2,19 +2,25 @@
 
 #include "app/ekranlar/ekran_tablosu.h"
 #include "app/ekranlar/hazirlanan_ekran.h"
+#include "app/ekranlar/uretim/uretim_ekrani.h"
 
 namespace tarvix {
 
 namespace {
 
-// The production screens are not written yet: each of its paths gives the stand-in on its section.
+// The overview is the desktop's; the recipe, order and material-needs tabs give the stand-in on
+// their section until they are written.
 EkranKurucu uretim(const RotaParcalari &r, const char *bolum) {
     return hazirlanan(r, QStringLiteral("UretimEkrani"), QStringLiteral("Üretim"),
                       {arguman(QStringLiteral("bolum"), QString::fromLatin1(bolum))});
 }
 
 void rotalar(EkranTablosu &t) {
-    t.yol({QStringLiteral("/uretim")}, [](const RotaParcalari &r) { return uretim(r, "genel"); });
+    t.yol({QStringLiteral("/uretim")}, [](const RotaParcalari &) {
+        return EkranKurucu{[](Kapsayici &oturum, QWidget *ust) -> QWidget * {
+            return new UretimEkrani(oturum, QStringLiteral("genel"), ust);
+        }};
+    });
     t.yol({QStringLiteral("/uretim/receteler")},
           [](const RotaParcalari &r) { return uretim(r, "receteler"); });
     t.yol({QStringLiteral("/uretim/emirler")}, [](const RotaParcalari &r) { return uretim(r, "emirler"); });

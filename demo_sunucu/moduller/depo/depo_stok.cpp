@@ -93,26 +93,27 @@ public:
         const double onceki = DepoDurumu::bakiye(*kart, h.depoId);
         const double sonraki = std::round((h.giris ? onceki + h.miktar : onceki - h.miktar) * 10000) / 10000;
         d_->bakiyeKoy(*kart, h.depoId, sonraki);
-        Json satir{{"id", ++d_->sonHareketId},
-                   {"hareket_tipi", h.giris ? "giris" : "cikis"},
-                   {"kart_id", h.kartId},
-                   {"depo_id", h.depoId},
-                   {"created_at", std8(depoSimdi())},
-                   {"miktar", h.miktar},
-                   {"onceki_miktar", onceki},
-                   {"sonraki_miktar", sonraki},
-                   {"kime_verildi", ""},
-                   {"teslim_alan", ""},
-                   {"verilis_nedeni", std8(h.aciklama)},
-                   {"aciklama", std8(h.aciklama)},
-                   {"proje_ad", ""},
-                   {"fatura_no", std8(h.faturaNo)},
-                   {"fatura_id", h.faturaId},
-                   {"kaynak", "fatura"},
-                   {"kaynak_etiketi", "Alış Faturası"},
-                   {"kaynak_referans", std8(h.faturaNo)},
-                   {"lokasyon_id", 0},
-                   {"kullanici", ""}};
+        Json satir{
+            {"id", ++d_->sonHareketId},
+            {"hareket_tipi", !h.tip.isEmpty() ? std8(h.tip) : std::string(h.giris ? "giris" : "cikis")},
+            {"kart_id", h.kartId},
+            {"depo_id", h.depoId},
+            {"created_at", std8(depoSimdi())},
+            {"miktar", h.miktar},
+            {"onceki_miktar", onceki},
+            {"sonraki_miktar", sonraki},
+            {"kime_verildi", ""},
+            {"teslim_alan", ""},
+            {"verilis_nedeni", std8(h.aciklama)},
+            {"aciklama", std8(h.aciklama)},
+            {"proje_ad", ""},
+            {"fatura_no", std8(h.faturaNo)},
+            {"fatura_id", h.faturaId},
+            {"kaynak", h.kaynak.isEmpty() ? std::string("fatura") : std8(h.kaynak)},
+            {"kaynak_etiketi", h.kaynak.isEmpty() ? std::string("Alış Faturası") : std8(h.kaynakEtiketi)},
+            {"kaynak_referans", h.kaynak.isEmpty() ? std8(h.faturaNo) : std8(h.kaynakReferans)},
+            {"lokasyon_id", 0},
+            {"kullanici", ""}};
         d_->hareketler.insert(d_->hareketler.begin(), satir);
         ++d_->surum;
         return d_->sonHareketId;

@@ -1,0 +1,595 @@
+#include "app/ekranlar/uretim/uretim_formlari.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/uretim/ur_hata.h"
+#include "app/ekranlar/uretim/uretim_istemci.h"
+#include "app/ekranlar/uretim/uretim_okuyucular.h"
+#include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_form_penceresi.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_onay_kutusu.h"
+#include "app/kit/dpx_otomatik.h"
+#include "app/kit/dpx_secici.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+using namespace Tema::Palet;
+
+namespace {
+
+QCoro::Task<QList<UrKart>> fmKartAra(UrIstemci *istemci, QString q) {
+    co_return co_await istemci->kartAra(std::move(q));
+}
+
+QCoro::Task<QList<UrKart>> fmAktifReceteliAra(UrIstemci *istemci, QString q) {
+    QList<UrKart> l = co_await istemci->kartAra(std::move(q));
+    co_return UrEmirOlusturGovdesi::aktifReceteliler(std::move(l));
+}
+
+void fmTemizle(QWidget *yer) {
+    QLayout *l = yer->layout();
+    while (QLayoutItem *o = l->takeAt(0)) {
+        if (QWidget *w = o->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete o;
+    }
+}
+
+QLabel *fmNot(const QString &metin) {
+    QLabel *l = urEtiket(metin, 12, QFont::Normal, gri500);
+    l->setWordWrap(true);
+    return l;
+}
+
+QString fmBekliyor() {
+    return QStringLiteral(
+        "Önceki işlemin sonucu belirsiz: önce onu sonuçlandırın (aynı işlemi tekrar gönderin ya "
+        "da kaydedilmediyse vazgeçin).");
+}
+
+} // namespace
+
+Json UrReceteTaslagi::govde() const {
+    Json g = Json::object();
+    if (id > 0)
+        g["id"] = id;
+    g["stock_card_id"] = kartId;
+    g["name"] = ad.trimmed().toStdString();
+    g["output_quantity"] = cikti;
+    g["notes"] = notlar.trimmed().toStdString();
+    Json l = Json::array();
+    for (const Satir &s : satirlar)
+        l.push_back({{"component_stock_card_id", s.kartId},
+                     {"quantity", s.miktar},
+                     {"unit", s.birim.trimmed().toStdString()},
+                     {"scrap_percentage", s.fire},
+                     {"is_optional", s.opsiyonel}});
+    g["kalemler"] = l;
+    return g;
+}
+
+// ---- The recipe editor ----
+
+UrEditorGovdesi::UrEditorGovdesi(Kapsayici &oturum, std::optional<UrReceteDetay> mevcut, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), mevcut_(std::move(mevcut)) {
+    setObjectName(QStringLiteral("urEditor"));
+    const qint64 id = mevcut_ ? mevcut_->recete.id : 0;
+    yazici_ = new UrYazici(
+        oturum,
+        {.anahtar = id > 0 ? QStringLiteral("recete:%1:kaydet").arg(id) : QStringLiteral("recete:yeni"),
+         .yol = QStringLiteral("recete-kaydet")},
+        this);
+    auto *k = new QVBoxLayout(this);
+    k->setContentsMargins(0, 0, 0, 0);
+    k->setSpacing(12);
+    bant_ = new UrBelirsizBant(
+        [this] {
+            [](QPointer<UrEditorGovdesi> ben) -> QCoro::Task<> {
+                const UrYazici::Sonuc s = co_await ben->yazici_->yenidenGonder();
+                if (ben && s == UrYazici::Sonuc::kaydedildi && ben->pencere_)
+                    ben->pencere_->bitir(true);
+            }(this);
+        },
+        [this] { yazici_->vazgec(); });
+    k->addWidget(bant_);
+    connect(yazici_, &UrYazici::degisti, this, &UrEditorGovdesi::bandiCiz);
+
+    urunYeri_ = new QWidget;
+    urunYeri_->setObjectName(QStringLiteral("urUrunYeri"));
+    new QHBoxLayout(urunYeri_);
+    urunYeri_->layout()->setContentsMargins(0, 0, 0, 0);
+    k->addWidget(new DpxAlan(QStringLiteral("Üretilecek ürün"), true, urunYeri_));
+    if (mevcut_) {
+        const UrRecete &r = mevcut_->recete;
+        urun_ = UrKart{.id = r.kartId, .ad = r.urunAd, .kod = r.urunKod};
+    }
+    urunAlaniniCiz();
+
+    auto *ikili = new QHBoxLayout;
+    ad_ = new DpxGirdi({.metin = mevcut_ ? mevcut_->recete.ad : QString()});
+    ad_->setObjectName(QStringLiteral("urAd"));
+    cikti_ = urMiktarGirdisi(urSayi(mevcut_ ? mevcut_->recete.ciktiMiktar : 1.0));
+    cikti_->setObjectName(QStringLiteral("urCikti"));
+    ikili->addWidget(new DpxAlan(QStringLiteral("Reçete adı"), false, ad_), 3);
+    ikili->addWidget(new DpxAlan(QStringLiteral("Çıktı miktarı"), true, cikti_), 1);
+    k->addLayout(ikili);
+
+    k->addWidget(urBaslik(QStringLiteral("Malzemeler")));
+    satirYeri_ = new QVBoxLayout;
+    satirYeri_->setSpacing(6);
+    k->addLayout(satirYeri_);
+    if (mevcut_) {
+        for (const UrKalem &kl : mevcut_->kalemler) {
+            satirEkle();
+            Satir &s = satirlar_.last();
+            s.miktar->setMetin(urSayi(kl.miktar, 6));
+            s.birim->setMetin(kl.birim);
+            s.fire->setMetin(kl.fire > 0 ? urSayi(kl.fire) : QString());
+            s.opsiyonel->setDeger(kl.opsiyonel);
+            bilesenSec(int(satirlar_.size()) - 1,
+                       UrKart{.id = kl.kartId, .ad = kl.kartAd, .birim = kl.birim});
+        }
+    } else {
+        satirEkle();
+    }
+    auto *ekle = new DpxDugme({.etiket = QStringLiteral("Malzeme ekle"), .eylem = [this] {
+                                   satirEkle();
+                               }});
+    ekle->setObjectName(QStringLiteral("urMalzemeEkle"));
+    k->addWidget(ekle, 0, Qt::AlignLeft);
+
+    not_ = new DpxGirdi({.metin = mevcut_ ? mevcut_->notlar : QString()});
+    not_->setObjectName(QStringLiteral("urNot"));
+    k->addWidget(new DpxAlan(QStringLiteral("Not"), false, not_));
+    k->addWidget(
+        fmNot(QStringLiteral("Kaydedilen reçete TASLAK olur; aktifleştirince ürün maliyeti reçeteden "
+                             "hesaplanır. Üretim giderleri (işçilik, elektrik…) web panelinde girilir.")));
+    ilk_ = durum();
+    bandiCiz();
+}
+
+UrEditorGovdesi::~UrEditorGovdesi() = default;
+
+void UrEditorGovdesi::pencereyeKoy(DpxFormPenceresi *p) {
+    pencere_ = p;
+    p->kirliIslevAyarla([this] { return kirli(); });
+    connect(p, &DpxFormPenceresi::kaydetIstendi, this, [this] { kaydet(); });
+}
+
+QString UrEditorGovdesi::durum() const {
+    QStringList l{QString::number(urun_ ? urun_->id : 0), ad_->metin(), cikti_->metin(),
+                  not_ ? not_->metin() : QString()};
+    for (const Satir &s : satirlar_)
+        l << QString::number(s.kartId) << s.miktar->metin() << s.birim->metin() << s.fire->metin()
+          << QString::number(s.opsiyonel->deger());
+    return l.join(QChar(0x1f));
+}
+
+bool UrEditorGovdesi::kirli() const {
+    return durum() != ilk_;
+}
+
+void UrEditorGovdesi::bandiCiz() {
+    bant_->goster(yazici_->belirsiz()
+                      ? (yazici_->hataMetni().isEmpty()
+                             ? QStringLiteral("Daha önce gönderilen bir reçetenin sonucu bilinmiyor.")
+                             : yazici_->hataMetni())
+                      : QString(),
+                  yazici_->mesgul());
+}
+
+void UrEditorGovdesi::urunAlaniniCiz() {
+    fmTemizle(urunYeri_);
+    QLayout *l = urunYeri_->layout();
+    if (!urun_) {
+        UrIstemci *istemci = &urIstemciProvider(oturum_);
+        auto *o =
+            new DpxOtomatik<UrKart>({.ipucu = QStringLiteral("Ürün adı / kodu…"),
+                                     .ara = [istemci](QString q) { return fmKartAra(istemci, std::move(q)); },
+                                     .satir =
+                                         [](const UrKart &k) {
+                                             QString alt = k.kod;
+                                             if (k.receteSayisi > 0)
+                                                 alt += QStringLiteral(" · ") +
+                                                        QString::number(k.receteSayisi) +
+                                                        QStringLiteral(" reçete");
+                                             return DpxAcSatiri{k.ad, alt};
+                                         },
+                                     .secildi =
+                                         [this](const UrKart &k) {
+                                             urunSec(k);
+                                         }});
+        o->setObjectName(QStringLiteral("urUrunAra"));
+        l->addWidget(o);
+        return;
+    }
+    QLabel *ad = urEtiket(urun_->ad + QStringLiteral(" · ") + urun_->kod, 13, QFont::Bold, gri900);
+    ad->setObjectName(QStringLiteral("urSeciliUrun"));
+    l->addWidget(ad);
+    if (!mevcut_) {
+        auto *d = new DpxDugme({.etiket = QStringLiteral("Değiştir"), .eylem = [this] {
+                                    urunDegistir();
+                                }});
+        d->setObjectName(QStringLiteral("urDegistir"));
+        l->addWidget(d);
+    }
+    static_cast<QHBoxLayout *>(l)->addStretch();
+}
+
+void UrEditorGovdesi::urunSec(const UrKart &k) {
+    urun_ = k;
+    if (ad_ && ad_->metin().trimmed().isEmpty())
+        ad_->setMetin(k.ad);
+    urunAlaniniCiz();
+}
+
+void UrEditorGovdesi::urunDegistir() {
+    if (mevcut_)
+        return;
+    urun_.reset();
+    urunAlaniniCiz();
+}
+
+void UrEditorGovdesi::satirEkle() {
+    Satir s;
+    s.kok = new QWidget;
+    s.kok->setObjectName(QStringLiteral("urSatir"));
+    auto *h = new QHBoxLayout(s.kok);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(6);
+    auto *bilesen = new QWidget;
+    bilesen->setObjectName(QStringLiteral("urBilesen"));
+    new QHBoxLayout(bilesen);
+    bilesen->layout()->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(bilesen, 5);
+    s.miktar = urMiktarGirdisi(QString(), QStringLiteral("Miktar"));
+    s.miktar->setObjectName(QStringLiteral("urMiktar"));
+    s.miktar->setFixedWidth(110);
+    h->addWidget(s.miktar);
+    s.birim = new DpxGirdi({.ipucu = QStringLiteral("Birim")});
+    s.birim->setObjectName(QStringLiteral("urBirim"));
+    s.birim->setToolTip(QStringLiteral("Boş = kartın birimi; gr/kg, ml/lt çevrilir"));
+    s.birim->setFixedWidth(90);
+    h->addWidget(s.birim);
+    s.fire = urMiktarGirdisi(QString(), QStringLiteral("Fire %"));
+    s.fire->setObjectName(QStringLiteral("urFire"));
+    s.fire->setFixedWidth(80);
+    h->addWidget(s.fire);
+    s.opsiyonel = new DpxOnayKutusu(false, QString());
+    s.opsiyonel->setObjectName(QStringLiteral("urOpsiyonel"));
+    s.opsiyonel->setToolTip(QStringLiteral("Opsiyonel malzeme"));
+    h->addWidget(s.opsiyonel);
+    QWidget *kok = s.kok;
+    auto *sil = new DpxDugme({.etiket = QStringLiteral("×"), .ipucu = QStringLiteral("Satırı kaldır")});
+    sil->setObjectName(QStringLiteral("urSatirSil"));
+    sil->setEylem([this, kok] {
+        for (int i = 0; i < satirlar_.size(); ++i)
+            if (satirlar_[i].kok == kok)
+                return satirSil(i);
+    });
+    h->addWidget(sil);
+    UrIstemci *istemci = &urIstemciProvider(oturum_);
+    auto *o =
+        new DpxOtomatik<UrKart>({.ipucu = QStringLiteral("Malzeme ara…"),
+                                 .ara = [istemci](QString q) { return fmKartAra(istemci, std::move(q)); },
+                                 .satir =
+                                     [](const UrKart &k) {
+                                         return DpxAcSatiri{k.ad, k.kod + QStringLiteral(" · stok ") +
+                                                                      urSayi(k.mevcut) + u' ' + k.birim};
+                                     },
+                                 .secildi =
+                                     [this, kok](const UrKart &k) {
+                                         for (int i = 0; i < satirlar_.size(); ++i)
+                                             if (satirlar_[i].kok == kok)
+                                                 return bilesenSec(i, k);
+                                     }});
+    o->setObjectName(QStringLiteral("urBilesenAra"));
+    bilesen->layout()->addWidget(o);
+    satirYeri_->addWidget(s.kok);
+    satirlar_.push_back(s);
+}
+
+void UrEditorGovdesi::satirSil(int i) {
+    if (i < 0 || i >= satirlar_.size())
+        return;
+    QWidget *kok = satirlar_[i].kok;
+    satirlar_.removeAt(i);
+    kok->hide();
+    kok->deleteLater();
+}
+
+void UrEditorGovdesi::bilesenSec(int i, const UrKart &k) {
+    if (i < 0 || i >= satirlar_.size())
+        return;
+    Satir &s = satirlar_[i];
+    s.kartId = k.id;
+    s.kartAd = k.ad;
+    if (s.birim->metin().trimmed().isEmpty())
+        s.birim->setMetin(k.birim);
+    auto *bilesen = s.kok->findChild<QWidget *>(QStringLiteral("urBilesen"));
+    fmTemizle(bilesen);
+    QLabel *ad = urEtiket(k.ad, 13, QFont::DemiBold, gri900);
+    ad->setObjectName(QStringLiteral("urBilesenAdi"));
+    ad->setMinimumWidth(0);
+    ad->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    bilesen->layout()->addWidget(ad);
+}
+
+QCoro::Task<> UrEditorGovdesi::kaydet() {
+    QPointer<UrEditorGovdesi> ben(this);
+    if (yazici_->mesgul())
+        co_return;
+    const double cikti = urMiktarOku(cikti_->metin());
+    UrReceteTaslagi t;
+    for (int i = 0; i < satirlar_.size(); ++i) {
+        const Satir &s = satirlar_[i];
+        if (s.kartId < 1)
+            continue;
+        const double miktar = urMiktarOku(s.miktar->metin());
+        if (miktar <= 0) {
+            co_await sorular.hata(this, QString::number(i + 1) + QStringLiteral(". satır"),
+                                  QStringLiteral("Miktar sıfırdan büyük olmalı."));
+            co_return;
+        }
+        t.satirlar.push_back({.birim = s.birim->metin().trimmed(),
+                              .fire = urMiktarOku(s.fire->metin()),
+                              .kartId = s.kartId,
+                              .miktar = miktar,
+                              .opsiyonel = s.opsiyonel->deger()});
+    }
+    if (!urun_) {
+        co_await sorular.hata(this, QStringLiteral("Ürün seçilmedi"),
+                              QStringLiteral("Reçetesi yazılacak (üretilecek) ürünü seçin."));
+        co_return;
+    }
+    if (std::none_of(t.satirlar.cbegin(), t.satirlar.cend(),
+                     [](const UrReceteTaslagi::Satir &s) { return !s.opsiyonel; })) {
+        co_await sorular.hata(this, QStringLiteral("Malzeme yok"),
+                              QStringLiteral("En az bir zorunlu malzeme ekleyin."));
+        co_return;
+    }
+    if (cikti <= 0) {
+        co_await sorular.hata(this, QStringLiteral("Çıktı miktarı"),
+                              QStringLiteral("Çıktı miktarı sıfırdan büyük olmalı."));
+        co_return;
+    }
+    t.id = mevcut_ ? mevcut_->recete.id : 0;
+    t.kartId = urun_->id;
+    t.ad = ad_->metin().trimmed();
+    t.notlar = not_->metin().trimmed();
+    t.cikti = cikti;
+    if (pencere_)
+        pencere_->mesgulAyarla(true);
+    const UrYazici::Sonuc s = co_await yazici_->gonder(t.govde());
+    if (!ben)
+        co_return;
+    if (pencere_)
+        pencere_->mesgulAyarla(false);
+    switch (s) {
+    case UrYazici::Sonuc::kaydedildi: {
+        const std::optional<UrYazmaSonucu> &r = yazici_->sonuc();
+        dpxBildirim(this, r && !r->mesaj.isEmpty() ? r->mesaj : QStringLiteral("Reçete kaydedildi"),
+                    {.alt = QStringLiteral("Taslak olarak kaydedilir; kullanmak için Aktifleştir.")});
+        if (pencere_)
+            pencere_->bitir(true);
+        co_return;
+    }
+    case UrYazici::Sonuc::belirsiz:
+        co_return;
+    case UrYazici::Sonuc::bekliyor:
+        co_await sorular.hata(this, QStringLiteral("Kaydedilemedi"), fmBekliyor());
+        co_return;
+    case UrYazici::Sonuc::reddedildi:
+        co_await sorular.hata(this, QStringLiteral("Kaydedilemedi"), yazici_->hataMetni());
+        co_return;
+    }
+}
+
+// ---- The new order ----
+
+QList<UrKart> UrEmirOlusturGovdesi::aktifReceteliler(QList<UrKart> kartlar) {
+    kartlar.removeIf([](const UrKart &k) { return k.aktifReceteId <= 0; });
+    return kartlar;
+}
+
+UrEmirOlusturGovdesi::UrEmirOlusturGovdesi(Kapsayici &oturum, qint64 kartId, QString kartAd, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), sabitUrun_(kartId >= 1) {
+    setObjectName(QStringLiteral("urEmirOlustur"));
+    yazici_ = new UrYazici(
+        oturum, {.anahtar = QStringLiteral("emir:yeni"), .yol = QStringLiteral("emir-olustur")}, this);
+    if (sabitUrun_)
+        urun_ = UrKart{.id = kartId, .ad = kartAd};
+    auto *k = new QVBoxLayout(this);
+    k->setContentsMargins(0, 0, 0, 0);
+    k->setSpacing(12);
+    bant_ = new UrBelirsizBant(
+        [this] {
+            [](QPointer<UrEmirOlusturGovdesi> ben) -> QCoro::Task<> {
+                const UrYazici::Sonuc s = co_await ben->yazici_->yenidenGonder();
+                if (ben && s == UrYazici::Sonuc::kaydedildi && ben->pencere_)
+                    ben->pencere_->bitir(true);
+            }(this);
+        },
+        [this] { yazici_->vazgec(); });
+    k->addWidget(bant_);
+    connect(yazici_, &UrYazici::degisti, this, &UrEmirOlusturGovdesi::bandiCiz);
+    urunYeri_ = new QWidget;
+    urunYeri_->setObjectName(QStringLiteral("urUrunYeri"));
+    new QHBoxLayout(urunYeri_);
+    urunYeri_->layout()->setContentsMargins(0, 0, 0, 0);
+    k->addWidget(new DpxAlan(QStringLiteral("Ürün (aktif reçeteli)"), true, urunYeri_));
+    urunAlaniniCiz();
+
+    auto *ikili = new QHBoxLayout;
+    miktar_ = urMiktarGirdisi(QStringLiteral("1"));
+    miktar_->setObjectName(QStringLiteral("urMiktar"));
+    ikili->addWidget(new DpxAlan(QStringLiteral("Miktar"), true, miktar_), 1);
+    QList<DpxSecenek<int>> oncelikler;
+    // The summary's labels when it is at hand; the four defaults until it has arrived.
+    const UrOzetSaglayici::Izleme ozet = urOzetProvider(oturum).izle(0);
+    const QMap<int, QString> tablo =
+        ozet.durum().deger ? ozet.durum().deger->oncelikler : urVarsayilanOncelikler();
+    for (auto it = tablo.cbegin(); it != tablo.cend(); ++it)
+        oncelikler.push_back({it.key(), it.value()});
+    oncelik_ = new DpxSecici<int>(2, oncelikler, [this](const int &v) { oncelikDegeri_ = v; });
+    oncelik_->setObjectName(QStringLiteral("urOncelik"));
+    ikili->addWidget(new DpxAlan(QStringLiteral("Öncelik"), false, oncelik_), 1);
+    k->addLayout(ikili);
+
+    auto *depolar = new QHBoxLayout;
+    const QList<DpxSecenek<qint64>> varsayilan{{0, QStringLiteral("Varsayılan")}};
+    mamulDepo_ = new DpxSecici<qint64>(0, varsayilan, [this](const qint64 &v) { mamulDepoId_ = v; });
+    mamulDepo_->setObjectName(QStringLiteral("urMamulDeposu"));
+    malzemeDepo_ = new DpxSecici<qint64>(0, varsayilan, [this](const qint64 &v) { malzemeDepoId_ = v; });
+    malzemeDepo_->setObjectName(QStringLiteral("urMalzemeDeposu"));
+    depolar->addWidget(new DpxAlan(QStringLiteral("Mamul deposu"), false, mamulDepo_), 1);
+    depolar->addWidget(new DpxAlan(QStringLiteral("Malzeme deposu"), false, malzemeDepo_), 1);
+    k->addLayout(depolar);
+    altEmir_ = new DpxOnayKutusu(true, QStringLiteral("Eksik yarı mamuller için alt emir aç"));
+    altEmir_->setObjectName(QStringLiteral("urAltEmir"));
+    k->addWidget(altEmir_);
+    not_ = new DpxGirdi;
+    not_->setObjectName(QStringLiteral("urNot"));
+    k->addWidget(new DpxAlan(QStringLiteral("Not"), false, not_));
+    k->addWidget(fmNot(QStringLiteral("Emir taslak açılır; stok hareketi üretim kaydında yazılır.")));
+    bandiCiz();
+    depolariYukle();
+}
+
+UrEmirOlusturGovdesi::~UrEmirOlusturGovdesi() = default;
+
+void UrEmirOlusturGovdesi::pencereyeKoy(DpxFormPenceresi *p) {
+    pencere_ = p;
+    p->kirliIslevAyarla([this] { return kirli(); });
+    connect(p, &DpxFormPenceresi::kaydetIstendi, this, [this] { kaydet(); });
+}
+
+bool UrEmirOlusturGovdesi::kirli() const {
+    return (!sabitUrun_ && urun_) || miktar_->metin() != u"1" || !not_->metin().isEmpty() ||
+           oncelikDegeri_ != 2 || mamulDepoId_ != 0 || malzemeDepoId_ != 0 || !altEmir_->deger();
+}
+
+void UrEmirOlusturGovdesi::bandiCiz() {
+    bant_->goster(yazici_->belirsiz()
+                      ? (yazici_->hataMetni().isEmpty()
+                             ? QStringLiteral("Daha önce gönderilen bir emrin sonucu bilinmiyor.")
+                             : yazici_->hataMetni())
+                      : QString(),
+                  yazici_->mesgul());
+}
+
+void UrEmirOlusturGovdesi::depolariYukle() {
+    [](QPointer<UrEmirOlusturGovdesi> ben, UrIstemci *istemci) -> QCoro::Task<> {
+        std::optional<UrDepolar> d;
+        try {
+            d = co_await istemci->depolar();
+        } catch (...) {
+            // Only "Varsayılan" is offered then.
+        }
+        if (!ben || !d)
+            co_return;
+        QList<DpxSecenek<qint64>> l{{0, QStringLiteral("Varsayılan")}};
+        for (const auto &[id, ad] : d->secenekler)
+            l.push_back({id, ad});
+        ben->mamulDepo_->setOgeler(l);
+        ben->malzemeDepo_->setOgeler(l);
+    }(this, &urIstemciProvider(oturum_));
+}
+
+void UrEmirOlusturGovdesi::urunAlaniniCiz() {
+    fmTemizle(urunYeri_);
+    QLayout *l = urunYeri_->layout();
+    if (!urun_) {
+        UrIstemci *istemci = &urIstemciProvider(oturum_);
+        auto *o = new DpxOtomatik<UrKart>(
+            {.ipucu = QStringLiteral("Ürün adı / kodu…"),
+             .ara = [istemci](QString q) { return fmAktifReceteliAra(istemci, std::move(q)); },
+             .satir =
+                 [](const UrKart &k) {
+                     return DpxAcSatiri{k.ad, k.kod};
+                 },
+             .secildi =
+                 [this](const UrKart &k) {
+                     urunSec(k);
+                 }});
+        o->setObjectName(QStringLiteral("urUrunAra"));
+        l->addWidget(o);
+        return;
+    }
+    QLabel *ad = urEtiket(urun_->ad, 13, QFont::Bold, gri900);
+    ad->setObjectName(QStringLiteral("urSeciliUrun"));
+    l->addWidget(ad);
+    if (!sabitUrun_) {
+        auto *d = new DpxDugme({.etiket = QStringLiteral("Değiştir"), .eylem = [this] {
+                                    urunDegistir();
+                                }});
+        d->setObjectName(QStringLiteral("urDegistir"));
+        l->addWidget(d);
+    }
+    static_cast<QHBoxLayout *>(l)->addStretch();
+}
+
+void UrEmirOlusturGovdesi::urunSec(const UrKart &k) {
+    urun_ = k;
+    urunAlaniniCiz();
+}
+
+void UrEmirOlusturGovdesi::urunDegistir() {
+    if (sabitUrun_)
+        return;
+    urun_.reset();
+    urunAlaniniCiz();
+}
+
+Json UrEmirOlusturGovdesi::govde() const {
+    return UrIstemci::emirOlusturGovdesi(urun_ ? urun_->id : 0, urMiktarOku(miktar_->metin()),
+                                         altEmir_->deger(), oncelikDegeri_, mamulDepoId_, malzemeDepoId_,
+                                         not_->metin());
+}
+
+QCoro::Task<> UrEmirOlusturGovdesi::kaydet() {
+    QPointer<UrEmirOlusturGovdesi> ben(this);
+    if (yazici_->mesgul())
+        co_return;
+    if (!urun_ || urMiktarOku(miktar_->metin()) <= 0) {
+        co_await sorular.hata(this, QStringLiteral("Eksik bilgi"),
+                              QStringLiteral("Ürün seçin ve sıfırdan büyük miktar girin."));
+        co_return;
+    }
+    if (pencere_)
+        pencere_->mesgulAyarla(true);
+    const UrYazici::Sonuc s = co_await yazici_->gonder(govde());
+    if (!ben)
+        co_return;
+    if (pencere_)
+        pencere_->mesgulAyarla(false);
+    switch (s) {
+    case UrYazici::Sonuc::kaydedildi: {
+        const std::optional<UrYazmaSonucu> &r = yazici_->sonuc();
+        dpxBildirim(this, r && !r->mesaj.isEmpty() ? r->mesaj : QStringLiteral("Üretim emri oluşturuldu"));
+        if (pencere_)
+            pencere_->bitir(true);
+        co_return;
+    }
+    case UrYazici::Sonuc::belirsiz:
+        co_return;
+    case UrYazici::Sonuc::bekliyor:
+        co_await sorular.hata(this, QStringLiteral("Oluşturulamadı"), fmBekliyor());
+        co_return;
+    case UrYazici::Sonuc::reddedildi:
+        co_await sorular.hata(this, QStringLiteral("Oluşturulamadı"), yazici_->hataMetni());
+        co_return;
+    }
+}
+
+} // namespace tarvix
