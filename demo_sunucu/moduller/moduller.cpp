@@ -49,8 +49,8 @@
     M(geliver)  /* /geliver/…: shipments, drafts, the paid purchase, settings; POST /_demo/geliver */          \
     M(finans)   /* /finans/…: cash and bank accounts, movements, transfers; POST /_demo/finans */              \
     M(muhasebe) /* /muhasebe/…: tax declarations and carry-overs; POST /_demo/muhasebe */                      \
-    M(dijital)  /* /dijital/…: the digital agency and its content (moduller/dijital); POST /_demo/dijital */ \
-    M(personel) /* /personel/…: staff, records, organisation, devices; POST /_demo/personel */ \
+    M(dijital) /* /dijital/…: the digital agency and its content (moduller/dijital); POST /_demo/dijital */    \
+    M(personel) /* /personel/…: staff, records, organisation, devices; POST /_demo/personel */                 \
     M(uretim)   /* /uretim/…: recipes, orders, records writing stock; POST /_demo/uretim */
 
 namespace tarvix::demo {
