@@ -368,6 +368,52 @@ private Q_SLOTS:
         QVERIFY(!e->istasyonYeri()->sutun()->isVisible());
     }
 
+    // The warehouse window asks before typed values go: Esc on a changed form shows the leave
+    // question and its "Vazgeç" keeps the window with the text; an untouched form closes on Esc
+    // with nothing saved.
+    void formPenceresiSorar_data() {
+        QTest::addColumn<bool>("yaz");
+        QTest::newRow("yazılmış") << true;
+        QTest::newRow("dokunulmamış") << false;
+    }
+    void formPenceresiSorar() {
+        QFETCH(bool, yaz);
+        PanelOrtami o;
+        QWidget ana;
+        ana.resize(1000, 700);
+        ana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ana));
+        std::optional<bool> sonuc;
+        auto ac = [](QWidget *b, Kapsayici &k, std::optional<bool> *s) -> QCoro::Task<> {
+            *s = co_await depoFormuPenceresi(b, k, std::nullopt);
+        };
+        ac(&ana, o.auth.kapsayici, &sonuc);
+        DepoFormuGovdesi *form = nullptr;
+        QTRY_VERIFY((form = ana.findChild<DepoFormuGovdesi *>()) && form->isVisible());
+        if (yaz)
+            QTest::keyClicks(form->ad()->alan(), QStringLiteral("Konya"));
+        QTest::keyClick(form->ad()->alan(), Qt::Key_Escape);
+        const auto soru = [&ana]() -> QWidget * {
+            for (QWidget *w : ana.findChildren<QWidget *>(QStringLiteral("dpxOnayKutusu")))
+                if (w->isVisible())
+                    return w;
+            return nullptr;
+        };
+        if (yaz) {
+            QTRY_VERIFY(soru());
+            QWidget *vazgec = soru()->findChild<QWidget *>(QStringLiteral("vazgec"));
+            QTest::mouseClick(vazgec, Qt::LeftButton, {}, vazgec->rect().center());
+            QTRY_VERIFY(!soru());
+            QVERIFY(!sonuc && form->isVisible());
+            QCOMPARE(form->ad()->metin(), QStringLiteral("Konya"));
+            form->ad()->setMetin(QString());
+            QTest::keyClick(form->ad()->alan(), Qt::Key_Escape);
+        }
+        QTRY_VERIFY(sonuc.has_value());
+        QVERIFY(!*sonuc);
+        QCOMPARE(o.sunucu.istekSayisi("POST", kKaydet), 0);
+    }
+
     // A new warehouse with only a name: "id" 0, every text sent empty, the capacity's digits only.
     void formGovdesi() {
         PanelOrtami o;
