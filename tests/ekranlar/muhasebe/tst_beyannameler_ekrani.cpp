@@ -337,6 +337,63 @@ private Q_SLOTS:
         QCOMPARE(yeni->odemeTarihi.left(10), odeme.toString(Qt::ISODate));
     }
 
+    // The declaration window asks before typed input goes: Esc with a title typed shows the
+    // leave question, "Vazgeç" in it keeps the window and the title, agreeing closes it with
+    // nothing sent; an untouched window closes on Esc at once.
+    void pencereKapanisiSorar_data() {
+        QTest::addColumn<bool>("yaz");
+        QTest::newRow("yazılmış") << true;
+        QTest::newRow("dokunulmamış") << false;
+    }
+    void pencereKapanisiSorar() {
+        QFETCH(bool, yaz);
+        DemoOturumu d;
+        QVERIFY(d.kur(kMali));
+        QWidget ana;
+        ana.resize(1000, 760);
+        ana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ana));
+        std::optional<bool> sonuc;
+        auto ac = [](QWidget *b, Kapsayici *k, std::optional<bool> *s) -> QCoro::Task<> {
+            std::optional<MhBeyanname> kayit;
+            MhEtiketler turler;
+            const bool tamam = co_await mhBeyannameFormu(b, *k, std::move(kayit), std::move(turler));
+            *s = tamam;
+        };
+        ac(&ana, d.oturum.get(), &sonuc);
+        MhBeyannameFormu *form = nullptr;
+        QTRY_VERIFY((form = ana.findChild<MhBeyannameFormu *>()) && form->isVisible());
+        const int once = d.istekler.size();
+        const auto soru = [&ana]() -> QWidget * {
+            for (QWidget *w : ana.findChildren<QWidget *>(QStringLiteral("dpxOnayKutusu")))
+                if (w->isVisible())
+                    return w;
+            return nullptr;
+        };
+        const auto tikla = [](QWidget *w) {
+            QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        };
+        if (yaz)
+            form->baslikYaz(QStringLiteral("Kasım KDV"));
+        QTest::keyClick(form, Qt::Key_Escape);
+        if (yaz) {
+            QTRY_VERIFY(soru());
+            tikla(soru()->findChild<QWidget *>(QStringLiteral("vazgec")));
+            QTRY_VERIFY(!soru());
+            QVERIFY(!sonuc && form->isVisible());
+            QCOMPARE(form->baslik(), QStringLiteral("Kasım KDV"));
+            // The question's own close ends on the next turns of the loop.
+            QTest::qWait(200);
+            QTest::keyClick(form, Qt::Key_Escape);
+            QTRY_VERIFY(soru());
+            tikla(soru()->findChild<QWidget *>(QStringLiteral("onay")));
+        }
+        QTRY_VERIFY(sonuc.has_value());
+        QVERIFY(!*sonuc);
+        for (qsizetype i = once; i < d.istekler.size(); ++i)
+            QVERIFY2(!d.istekler.at(i).startsWith(QStringLiteral("POST")), qPrintable(d.istekler.at(i)));
+    }
+
     // An upload whose answer was lost: "Yükle" again sends the same id; one declaration.
     void dusenYuklemeTekKayit() {
         DemoOturumu d(DemoOturumu::ogleAyarlari());
