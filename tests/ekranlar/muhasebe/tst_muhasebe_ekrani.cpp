@@ -16,6 +16,7 @@
 #include "app/ekranlar/muhasebe/vergi/vergi_devir_ekrani.h"
 #include "app/ekranlar/muhasebe/muhasebe_saglayicilar.h"
 #include "app/ekranlar/secili_rota.h"
+#include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_pencere.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
@@ -251,6 +252,55 @@ private Q_SLOTS:
         QVERIFY(!mhDevirDuzenlenir(false, iz));
         iz.degerler.insert(QStringLiteral("yonet"), true);
         QVERIFY(mhDevirDuzenlenir(false, iz));
+    }
+
+    // The carry-over window asks before a typed amount goes: Esc shows the leave question and its
+    // "Vazgeç" keeps the amount; an untouched window closes on Esc with nothing sent.
+    void devirPenceresiSorar_data() {
+        QTest::addColumn<bool>("yaz");
+        QTest::newRow("tutar yazılmış") << true;
+        QTest::newRow("dokunulmamış") << false;
+    }
+    void devirPenceresiSorar() {
+        QFETCH(bool, yaz);
+        DemoOturumu d;
+        QVERIFY(d.kur(kMali));
+        QWidget ana;
+        ana.resize(1000, 760);
+        ana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ana));
+        std::optional<bool> sonuc;
+        auto ac = [](QWidget *b, Kapsayici *k, std::optional<bool> *s) -> QCoro::Task<> {
+            std::optional<MhVergiDevir> devir;
+            MhVergiTurleri turler;
+            const bool tamam = co_await mhDevirPenceresi(b, *k, std::move(devir), std::move(turler));
+            *s = tamam;
+        };
+        ac(&ana, d.oturum.get(), &sonuc);
+        MhDevirFormu *form = nullptr;
+        QTRY_VERIFY((form = ana.findChild<MhDevirFormu *>()) && form->isVisible());
+        const auto soru = [&ana]() -> QWidget * {
+            for (QWidget *w : ana.findChildren<QWidget *>(QStringLiteral("dpxOnayKutusu")))
+                if (w->isVisible())
+                    return w;
+            return nullptr;
+        };
+        const int once = d.istekler.size();
+        if (yaz)
+            form->tutarYaz(QStringLiteral("1.250,00"));
+        QTest::keyClick(form, Qt::Key_Escape);
+        if (yaz) {
+            QTRY_VERIFY(soru());
+            QWidget *vazgec = soru()->findChild<QWidget *>(QStringLiteral("vazgec"));
+            QTest::mouseClick(vazgec, Qt::LeftButton, {}, vazgec->rect().center());
+            QTRY_VERIFY(!soru());
+            QVERIFY(!sonuc && form->isVisible());
+            dpxDiyalogKapat(form);
+        }
+        QTRY_VERIFY(sonuc.has_value());
+        QVERIFY(!*sonuc);
+        for (qsizetype i = once; i < d.istekler.size(); ++i)
+            QVERIFY2(!d.istekler.at(i).startsWith(QStringLiteral("POST")), qPrintable(d.istekler.at(i)));
     }
 
     // The dialog's defaults and checks: a new record on "kdv"/"devreden_kdv" this year; an old
