@@ -15,6 +15,7 @@
 #include "app/kit/dpx_kpi.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_tablo.h"
+#include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
@@ -393,17 +394,10 @@ private Q_SLOTS:
         if (yaz)
             QTest::keyClicks(form->ad()->alan(), QStringLiteral("Konya"));
         QTest::keyClick(form->ad()->alan(), Qt::Key_Escape);
-        const auto soru = [&ana]() -> QWidget * {
-            for (QWidget *w : ana.findChildren<QWidget *>(QStringLiteral("dpxOnayKutusu")))
-                if (w->isVisible())
-                    return w;
-            return nullptr;
-        };
         if (yaz) {
-            QTRY_VERIFY(soru());
-            QWidget *vazgec = soru()->findChild<QWidget *>(QStringLiteral("vazgec"));
-            QTest::mouseClick(vazgec, Qt::LeftButton, {}, vazgec->rect().center());
-            QTRY_VERIFY(!soru());
+            QTRY_VERIFY(gorunenSoru(&ana));
+            QVERIFY(soruyaBas(&ana, "vazgec"));
+            QTRY_VERIFY(!gorunenSoru(&ana));
             QVERIFY(!sonuc && form->isVisible());
             QCOMPARE(form->ad()->metin(), QStringLiteral("Konya"));
             form->ad()->setMetin(QString());

@@ -13,6 +13,7 @@
 #include "app/ekranlar/muhasebe/raporlar/rapor_okuyucular.h"
 #include "app/ekranlar/muhasebe/raporlar/rp_veri.h"
 #include "app/kit/dpx_kpi.h"
+#include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 
@@ -364,29 +365,20 @@ private Q_SLOTS:
         MhBeyannameFormu *form = nullptr;
         QTRY_VERIFY((form = ana.findChild<MhBeyannameFormu *>()) && form->isVisible());
         const int once = d.istekler.size();
-        const auto soru = [&ana]() -> QWidget * {
-            for (QWidget *w : ana.findChildren<QWidget *>(QStringLiteral("dpxOnayKutusu")))
-                if (w->isVisible())
-                    return w;
-            return nullptr;
-        };
-        const auto tikla = [](QWidget *w) {
-            QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-        };
         if (yaz)
             form->baslikYaz(QStringLiteral("Kasım KDV"));
         QTest::keyClick(form, Qt::Key_Escape);
         if (yaz) {
-            QTRY_VERIFY(soru());
-            tikla(soru()->findChild<QWidget *>(QStringLiteral("vazgec")));
-            QTRY_VERIFY(!soru());
+            QTRY_VERIFY(gorunenSoru(&ana));
+            QVERIFY(soruyaBas(&ana, "vazgec"));
+            QTRY_VERIFY(!gorunenSoru(&ana));
             QVERIFY(!sonuc && form->isVisible());
             QCOMPARE(form->baslik(), QStringLiteral("Kasım KDV"));
             // The question's own close ends on the next turns of the loop.
             QTest::qWait(200);
             QTest::keyClick(form, Qt::Key_Escape);
-            QTRY_VERIFY(soru());
-            tikla(soru()->findChild<QWidget *>(QStringLiteral("onay")));
+            QTRY_VERIFY(gorunenSoru(&ana));
+            QVERIFY(soruyaBas(&ana, "onay"));
         }
         QTRY_VERIFY(sonuc.has_value());
         QVERIFY(!*sonuc);

@@ -18,6 +18,7 @@
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_pencere.h"
+#include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 
@@ -279,21 +280,14 @@ private Q_SLOTS:
         ac(&ana, d.oturum.get(), &sonuc);
         MhDevirFormu *form = nullptr;
         QTRY_VERIFY((form = ana.findChild<MhDevirFormu *>()) && form->isVisible());
-        const auto soru = [&ana]() -> QWidget * {
-            for (QWidget *w : ana.findChildren<QWidget *>(QStringLiteral("dpxOnayKutusu")))
-                if (w->isVisible())
-                    return w;
-            return nullptr;
-        };
         const int once = d.istekler.size();
         if (yaz)
             form->tutarYaz(QStringLiteral("1.250,00"));
         QTest::keyClick(form, Qt::Key_Escape);
         if (yaz) {
-            QTRY_VERIFY(soru());
-            QWidget *vazgec = soru()->findChild<QWidget *>(QStringLiteral("vazgec"));
-            QTest::mouseClick(vazgec, Qt::LeftButton, {}, vazgec->rect().center());
-            QTRY_VERIFY(!soru());
+            QTRY_VERIFY(gorunenSoru(&ana));
+            QVERIFY(soruyaBas(&ana, "vazgec"));
+            QTRY_VERIFY(!gorunenSoru(&ana));
             QVERIFY(!sonuc && form->isVisible());
             dpxDiyalogKapat(form);
         }

@@ -8,6 +8,7 @@
 #include "app/ekranlar/muhasebe/raporlar/pazar_gider_veri.h"
 #include "app/ekranlar/muhasebe/raporlar/rapor_okuyucular.h"
 #include "app/kit/dpx_diyalog.h"
+#include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
@@ -374,19 +375,12 @@ private Q_SLOTS:
             else
                 hp->tutarYaz(QStringLiteral("150"));
         }
-        const auto soru = [&ana]() -> QWidget * {
-            for (QWidget *w : ana.findChildren<QWidget *>(QStringLiteral("dpxOnayKutusu")))
-                if (w->isVisible())
-                    return w;
-            return nullptr;
-        };
         QWidget *odak = QApplication::focusWidget();
         QTest::keyClick(odak && govde->window() == odak->window() ? odak : govde, Qt::Key_Escape);
         if (yaz) {
-            QTRY_VERIFY(soru());
-            QWidget *vazgec = soru()->findChild<QWidget *>(QStringLiteral("vazgec"));
-            QTest::mouseClick(vazgec, Qt::LeftButton, {}, vazgec->rect().center());
-            QTRY_VERIFY(!soru());
+            QTRY_VERIFY(gorunenSoru(&ana));
+            QVERIFY(soruyaBas(&ana, "vazgec"));
+            QTRY_VERIFY(!gorunenSoru(&ana));
             QVERIFY(!sonuc && govde->isVisible());
             QVERIFY(yp ? yp->kirli() : hp->kirli());
             dpxDiyalogKapat(govde);

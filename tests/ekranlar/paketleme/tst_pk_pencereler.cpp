@@ -13,6 +13,7 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_pill.h"
+#include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
@@ -355,23 +356,16 @@ private Q_SLOTS:
         QTRY_VERIFY((govde = ana.findChild<PaketlemeAyarGovdesi *>()) && govde->isVisible());
         auto *dogrulama = govde->findChild<DpxAnahtar *>("urunDogrulama");
         QTest::mouseClick(dogrulama, Qt::LeftButton, {}, dogrulama->rect().center());
-        const auto soru = [&ana]() -> QWidget * {
-            for (QWidget *w : ana.findChildren<QWidget *>(QStringLiteral("dpxOnayKutusu")))
-                if (w->isVisible())
-                    return w;
-            return nullptr;
-        };
         QTest::keyClick(govde, Qt::Key_Escape);
-        QTRY_VERIFY(soru());
-        QWidget *vazgec = soru()->findChild<QWidget *>(QStringLiteral("vazgec"));
-        QTest::mouseClick(vazgec, Qt::LeftButton, {}, vazgec->rect().center());
-        QTRY_VERIFY(!soru());
+        QTRY_VERIFY(gorunenSoru(&ana));
+        QVERIFY(soruyaBas(&ana, "vazgec"));
+        QTRY_VERIFY(!gorunenSoru(&ana));
         QWidget *kaydet = ana.findChild<QWidget *>(QStringLiteral("birincil"));
         QVERIFY(tiklandi(kaydet));
         QTRY_COMPARE(sunucu.istekSayisi("POST", QStringLiteral("/api/mobile/paketleme/ayarlar")), 1);
         QTest::keyClick(govde, Qt::Key_Escape);
         QTest::qWait(50);
-        QVERIFY(!sonuc && !soru() && govde->isVisible());
+        QVERIFY(!sonuc && !gorunenSoru(&ana) && govde->isVisible());
         QTRY_VERIFY(sonuc.has_value());
         QVERIFY(sonuc->has_value() && (*sonuc)->urunDogrulama);
     }
