@@ -13,7 +13,6 @@
 #include "app/ekranlar/muhasebe/raporlar/rapor_okuyucular.h"
 #include "app/ekranlar/muhasebe/raporlar/rp_veri.h"
 #include "app/kit/dpx_kpi.h"
-#include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 
@@ -336,54 +335,6 @@ private Q_SLOTS:
                             [](const MhBeyanname &b) { return b.baslik == u"Takvimden seçilen KDV"; });
         QVERIFY(yeni != l.beyannameler.end());
         QCOMPARE(yeni->odemeTarihi.left(10), odeme.toString(Qt::ISODate));
-    }
-
-    // The declaration window asks before typed input goes: Esc with a title typed shows the
-    // leave question, "Vazgeç" in it keeps the window and the title, agreeing closes it with
-    // nothing sent; an untouched window closes on Esc at once.
-    void pencereKapanisiSorar_data() {
-        QTest::addColumn<bool>("yaz");
-        QTest::newRow("yazılmış") << true;
-        QTest::newRow("dokunulmamış") << false;
-    }
-    void pencereKapanisiSorar() {
-        QFETCH(bool, yaz);
-        DemoOturumu d;
-        QVERIFY(d.kur(kMali));
-        QWidget ana;
-        ana.resize(1000, 760);
-        ana.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&ana));
-        std::optional<bool> sonuc;
-        auto ac = [](QWidget *b, Kapsayici *k, std::optional<bool> *s) -> QCoro::Task<> {
-            std::optional<MhBeyanname> kayit;
-            MhEtiketler turler;
-            const bool tamam = co_await mhBeyannameFormu(b, *k, std::move(kayit), std::move(turler));
-            *s = tamam;
-        };
-        ac(&ana, d.oturum.get(), &sonuc);
-        MhBeyannameFormu *form = nullptr;
-        QTRY_VERIFY((form = ana.findChild<MhBeyannameFormu *>()) && form->isVisible());
-        const int once = d.istekler.size();
-        if (yaz)
-            form->baslikYaz(QStringLiteral("Kasım KDV"));
-        QTest::keyClick(form, Qt::Key_Escape);
-        if (yaz) {
-            QTRY_VERIFY(gorunenSoru(&ana));
-            QVERIFY(soruyaBas(&ana, "vazgec"));
-            QTRY_VERIFY(!gorunenSoru(&ana));
-            QVERIFY(!sonuc && form->isVisible());
-            QCOMPARE(form->baslik(), QStringLiteral("Kasım KDV"));
-            // The question's own close ends on the next turns of the loop.
-            QTest::qWait(200);
-            QTest::keyClick(form, Qt::Key_Escape);
-            QTRY_VERIFY(gorunenSoru(&ana));
-            QVERIFY(soruyaBas(&ana, "onay"));
-        }
-        QTRY_VERIFY(sonuc.has_value());
-        QVERIFY(!*sonuc);
-        for (qsizetype i = once; i < d.istekler.size(); ++i)
-            QVERIFY2(!d.istekler.at(i).startsWith(QStringLiteral("POST")), qPrintable(d.istekler.at(i)));
     }
 
     // An upload whose answer was lost: "Yükle" again sends the same id; one declaration.

@@ -16,9 +16,10 @@
 #include "app/ekranlar/muhasebe/vergi/vergi_devir_ekrani.h"
 #include "app/ekranlar/muhasebe/muhasebe_saglayicilar.h"
 #include "app/ekranlar/secili_rota.h"
-#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_pencere.h"
 #include "tests/destek/ayrilma_sorusu.h"
+#include "tests/ekranlar/muhasebe/mh_pencere_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 
@@ -26,6 +27,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QtTest>
+
+#include <functional>
 
 using namespace tarvix;
 using namespace tarvix::test;
@@ -255,46 +258,62 @@ private Q_SLOTS:
         QVERIFY(mhDevirDuzenlenir(false, iz));
     }
 
-    // The carry-over window asks before a typed amount goes: Esc shows the leave question and its
-    // "Vazgeç" keeps the amount; an untouched window closes on Esc with nothing sent.
-    void devirPenceresiSorar_data() {
+    // The declaration and the carry-over windows ask before typed input goes: Esc shows the
+    // leave question, its "Vazgeç" keeps the window and the text, agreeing closes it with nothing
+    // sent; an untouched window closes on Esc at once.
+    void pencereKapanisiSorar_data() {
+        QTest::addColumn<bool>("beyanname"); // else the carry-over window
         QTest::addColumn<bool>("yaz");
-        QTest::newRow("tutar yazılmış") << true;
-        QTest::newRow("dokunulmamış") << false;
+        QTest::newRow("beyanname, başlık yazılmış") << true << true;
+        QTest::newRow("beyanname, dokunulmamış") << true << false;
+        QTest::newRow("devir, tutar yazılmış") << false << true;
+        QTest::newRow("devir, dokunulmamış") << false << false;
     }
-    void devirPenceresiSorar() {
+    void pencereKapanisiSorar() {
+        QFETCH(bool, beyanname);
         QFETCH(bool, yaz);
-        DemoOturumu d;
-        QVERIFY(d.kur(kMali));
-        QWidget ana;
-        ana.resize(1000, 760);
-        ana.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&ana));
-        std::optional<bool> sonuc;
-        auto ac = [](QWidget *b, Kapsayici *k, std::optional<bool> *s) -> QCoro::Task<> {
-            std::optional<MhVergiDevir> devir;
-            MhVergiTurleri turler;
-            const bool tamam = co_await mhDevirPenceresi(b, *k, std::move(devir), std::move(turler));
-            *s = tamam;
-        };
-        ac(&ana, d.oturum.get(), &sonuc);
-        MhDevirFormu *form = nullptr;
-        QTRY_VERIFY((form = ana.findChild<MhDevirFormu *>()) && form->isVisible());
-        const int once = d.istekler.size();
-        if (yaz)
-            form->tutarYaz(QStringLiteral("1.250,00"));
+        MhPencereOrtami o;
+        QVERIFY(o.kur(kMali));
+        QWidget *form = nullptr;
+        std::function<QString()> yazilan;
+        if (beyanname) {
+            auto *f = o.ac<MhBeyannameFormu>(
+                [](QWidget *b, Kapsayici &k) { return mhBeyannameFormu(b, k, std::nullopt, MhEtiketler()); });
+            QVERIFY(f);
+            if (yaz)
+                f->baslikYaz(QStringLiteral("Kasım KDV"));
+            yazilan = [f] {
+                return f->baslik();
+            };
+            form = f;
+        } else {
+            auto *f = o.ac<MhDevirFormu>([](QWidget *b, Kapsayici &k) {
+                return mhDevirPenceresi(b, k, std::nullopt, MhVergiTurleri());
+            });
+            QVERIFY(f);
+            if (yaz)
+                f->tutarYaz(QStringLiteral("1.250,00"));
+            yazilan = [f] {
+                return f->findChild<DpxGirdi *>(QStringLiteral("mhDevirTutar"))->metin();
+            };
+            form = f;
+        }
         QTest::keyClick(form, Qt::Key_Escape);
         if (yaz) {
-            QTRY_VERIFY(gorunenSoru(&ana));
-            QVERIFY(soruyaBas(&ana, "vazgec"));
-            QTRY_VERIFY(!gorunenSoru(&ana));
-            QVERIFY(!sonuc && form->isVisible());
-            dpxDiyalogKapat(form);
+            QTRY_VERIFY(gorunenSoru(&o.ana));
+            QVERIFY(soruyaBas(&o.ana, "vazgec"));
+            QTRY_VERIFY(!gorunenSoru(&o.ana));
+            QVERIFY(!o.sonuc && form->isVisible());
+            QCOMPARE(yazilan(), beyanname ? QStringLiteral("Kasım KDV") : QStringLiteral("1.250,00"));
+            // The question's own close ends on the next turns of the loop.
+            QTest::qWait(200);
+            QTest::keyClick(form, Qt::Key_Escape);
+            QTRY_VERIFY(gorunenSoru(&o.ana));
+            QVERIFY(soruyaBas(&o.ana, "onay"));
         }
-        QTRY_VERIFY(sonuc.has_value());
-        QVERIFY(!*sonuc);
-        for (qsizetype i = once; i < d.istekler.size(); ++i)
-            QVERIFY2(!d.istekler.at(i).startsWith(QStringLiteral("POST")), qPrintable(d.istekler.at(i)));
+        QTRY_VERIFY(o.sonuc.has_value());
+        QVERIFY(!*o.sonuc);
+        QVERIFY(o.yazmadi());
     }
 
     // The dialog's defaults and checks: a new record on "kdv"/"devreden_kdv" this year; an old
