@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -216,8 +217,11 @@ void AnaKabuk::kisayollariKur() {
              k.al<SagPanelDurumu>().degistir(SagPanel::teams);
          }},
         {QKeySequence(Qt::Key_Escape),
-         [&k] {
-             k.al<SagPanelDurumu>().kapat();
+         [this, &k] {
+             if (k.al<SagPanelDurumu>().deger() != SagPanel::yok)
+                 k.al<SagPanelDurumu>().kapat();
+             else
+                 escEkranaVer();
          }},
     };
     for (const Kisayol &kisayol : kisayollar) {
@@ -228,7 +232,24 @@ void AnaKabuk::kisayollariKur() {
         k->setContext(Qt::WidgetWithChildrenShortcut);
         k->setAutoRepeat(true);
         connect(k, &QShortcut::activated, this, kisayol.eylem);
+        if (kisayol.tus == QKeySequence(Qt::Key_Escape))
+            escKisayolu_ = k;
     }
+}
+
+void AnaKabuk::escEkranaVer() {
+    // The shortcut takes Esc before any widget of the shell sees it, wherever the focus is in the
+    // sidebar, the bars or the screen; with no panel to close it is the screen's ("Seçimi temizle
+    // (Esc)"), given to its focused widget so that it rises through the screen as a key would.
+    if (!icerik_)
+        return;
+    QWidget *odak = QApplication::focusWidget();
+    QWidget *hedef = odak && icerik_->isAncestorOf(odak) ? odak : icerik_;
+    // A key sent to a widget is offered to the shortcuts first: this one steps aside meanwhile.
+    escKisayolu_->setEnabled(false);
+    QKeyEvent bas(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(hedef, &bas);
+    escKisayolu_->setEnabled(true);
 }
 
 void AnaKabuk::icerigiGuncelle() {

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
+class QShortcut;
+
 namespace tarvix {
 
 class AltCubuk;
@@ -42,6 +44,7 @@ protected:
 
 private:
     void kisayollariKur();
+    void escEkranaVer();
     void icerigiGuncelle();
     void basligiGuncelle();
     void odagiGeriAl();
@@ -63,6 +66,7 @@ private:
     // the palette, a pop-up or a panel gives it up.
     QPointer<QWidget> icerikOdagi_;
     bool ilkGosterim_ = true;
+    QShortcut *escKisayolu_ = nullptr;
 };
 
 } // namespace tarvix

@@ -49,7 +49,9 @@ void DpxBos::baslikliKur(const Ayar &ayar) {
     auto *dizi = new QVBoxLayout(this);
     dizi->setContentsMargins(24, 40, 24, 40);
     dizi->setSpacing(8);
-    dizi->setAlignment(Qt::AlignHCenter);
+    // Centred by each item, not by aligning the layout: an aligned layout gives its items only
+    // their size hints, so the wrapped text got the narrow width of its own hint and less height
+    // than its lines need, and a short place drew the title over the icon.
     auto *simge = new QLabel(tarvix::ikon(ayar.simge.kod), this);
     simge->setFont(ikonYaziTipi(ayar.simge.stil, 22));
     simge->setAlignment(Qt::AlignCenter);

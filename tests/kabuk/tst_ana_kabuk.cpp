@@ -16,7 +16,9 @@
 #include "tests/kabuk/kabuk_ust_ortami.h"
 
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace tarvix;
@@ -92,6 +94,27 @@ QStringList ustCubukKusurlari(UstCubuk *cubuk) {
     return kusurlar;
 }
 
+// A screen that counts the Esc presses reaching it, with a button to hold the focus.
+class EscSayanEkran : public QWidget {
+public:
+    explicit EscSayanEkran(QWidget *ust)
+        : QWidget(ust), dugme(new QPushButton(QStringLiteral("Tamam"), this)) {
+        dugme->setObjectName(QStringLiteral("esc-dugme"));
+    }
+    int esc = 0;
+    QPushButton *dugme;
+
+protected:
+    void keyPressEvent(QKeyEvent *olay) override {
+        if (olay->key() == Qt::Key_Escape) {
+            ++esc;
+            olay->accept();
+            return;
+        }
+        QWidget::keyPressEvent(olay);
+    }
+};
+
 } // namespace
 
 class TstAnaKabuk : public QObject {
@@ -103,6 +126,8 @@ private Q_SLOTS:
     void geriAlinanRotaEkraniBozmaz();
     void basligiMenuVeRotaIzler();
     void kisayollar();
+    void escEkranaUlasir_data();
+    void escEkranaUlasir();
     void sagPanelGenislikleri();
     void yerliRotaTestiniKaydeder();
     void ustCubukSigar_data();
@@ -211,6 +236,64 @@ void TstAnaKabuk::kisayollar() {
 
 // Assistant then team panel: the region moves from 418 to 438 without closing; the wide mode
 // makes it 778; closing keeps the panel visible until the slide ends.
+void TstAnaKabuk::escEkranaUlasir_data() {
+    QTest::addColumn<QString>("odak"); // where the focus is when Esc is pressed
+    QTest::addColumn<bool>("panelAcik");
+    QTest::addColumn<int>("esc");
+    QTest::newRow("kenar çubuğunda") << "kenar" << false << 1;
+    QTest::newRow("kabuğun kendisinde") << "kabuk" << false << 1;
+    QTest::newRow("ekranın düğmesinde") << "ekran" << false << 1;
+    QTest::newRow("sağ panel açıkken önce o kapanır") << "kenar" << true << 0;
+}
+
+// With no right panel to close, Esc belongs to the shown screen wherever the focus is in the shell
+// (the sidebar, the shell itself, the screen's own controls): its "Seçimi temizle (Esc)" and the
+// like work without first clicking into the screen.
+void TstAnaKabuk::escEkranaUlasir() {
+    QFETCH(QString, odak);
+    QFETCH(bool, panelAcik);
+    QFETCH(int, esc);
+    KabukOrtami o;
+    QVERIFY(o.menuKur());
+    EscSayanEkran *ekran = nullptr;
+    modulListesiniKoy(
+        o.kapsayici,
+        {ModulKaydi{.ad = QStringLiteral("deneme"), .rotaFabrikasi = [&ekran](const RotaParcalari &r) {
+                        if (r.yol != QStringLiteral("/deneme/esc"))
+                            return EkranKurucu{};
+                        return EkranKurucu{[&ekran](Kapsayici &, QWidget *ust) -> QWidget * {
+                            ekran = new EscSayanEkran(ust);
+                            return ekran;
+                        }};
+                    }}});
+    ekranaGit(o.kapsayici, "/deneme/esc");
+    AnaKabuk kabuk(o.kapsayici);
+    kabuk.resize(1400, 860);
+    kabuk.show();
+    QVERIFY(QTest::qWaitForWindowActive(&kabuk));
+    QVERIFY(ekran);
+    auto &panel = o.kapsayici.al<SagPanelDurumu>();
+    if (panelAcik)
+        panel.degistir(SagPanel::asistan);
+    QWidget *hedef = &kabuk;
+    if (odak == QStringLiteral("kenar")) {
+        hedef = nullptr;
+        for (QWidget *w : kabuk.kenar()->findChildren<QWidget *>())
+            if (w->focusPolicy() != Qt::NoFocus && w->isVisible()) {
+                hedef = w;
+                break;
+            }
+        QVERIFY2(hedef, "kenar çubuğunda odak alan bir parça yok");
+    } else if (odak == QStringLiteral("ekran")) {
+        hedef = ekran->dugme;
+    }
+    hedef->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), hedef);
+    QTest::keyClick(hedef, Qt::Key_Escape);
+    QCOMPARE(ekran->esc, esc);
+    QCOMPARE(panel.deger(), SagPanel::yok);
+}
+
 void TstAnaKabuk::sagPanelGenislikleri() {
     AnaKabukOrtami o;
     AnaKabuk kabuk(o.kapsayici);

@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QWidgetAction>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>
@@ -55,6 +56,8 @@ private Q_SLOTS:
     void kpiDokunma();
     void kartBaslikliVeBasliksiz();
     void bosBlok();
+    void baslikliBosSigar_data();
+    void baslikliBosSigar();
     void menuOgesiRengi_data();
     void menuOgesiRengi();
     void koseRozeti();
@@ -314,6 +317,52 @@ void TstDpxGosterim::bosBlok() {
     DpxBos bos(Ikon{0xF49E}, QStringLiteral("Son 30 günde hareket yok."));
     QCOMPARE(bos.metin(), QStringLiteral("Son 30 günde hareket yok."));
     QCOMPARE(bos.layout()->contentsMargins(), QMargins(16, 40, 16, 40));
+}
+
+void TstDpxGosterim::baslikliBosSigar_data() {
+    QTest::addColumn<int>("genislik");
+    QTest::newRow("dar sütun") << 300;
+    QTest::newRow("kart") << 620;
+    QTest::newRow("geniş") << 900;
+}
+
+// A titled empty block (the hub's "Sunucuda henüz etkin değil") in a column of the width, given
+// the height its layout asks for at that width: every line of the text is drawn whole and the
+// icon, the title, the text and the buttons never lie over one another.
+void TstDpxGosterim::baslikliBosSigar() {
+    QFETCH(int, genislik);
+    QWidget kap;
+    auto *d = new QVBoxLayout(&kap);
+    d->setContentsMargins(0, 0, 0, 0);
+    auto *bos =
+        new DpxBos({.simge = Ikon{0xF1E6},
+                    .baslik = QStringLiteral("Sunucuda henüz etkin değil"),
+                    .metin = QStringLiteral("Bu özellik sunucuda henüz etkin değil. Sunucu güncellendikten "
+                                            "sonra yeniden deneyin; o zamana kadar web panelini "
+                                            "kullanabilirsiniz."),
+                    .eylemler = {new QPushButton(QStringLiteral("Web panelinde aç")),
+                                 new QPushButton(QStringLiteral("Tekrar dene"))}});
+    d->addWidget(bos);
+    d->addStretch(1);
+    kap.resize(genislik, 200);
+    kap.show();
+    kap.resize(genislik, qMax(kap.layout()->heightForWidth(genislik), kap.minimumSizeHint().height()));
+    QApplication::processEvents();
+    QList<QWidget *> parcalar;
+    for (QWidget *w : bos->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible())
+            parcalar << w;
+    QCOMPARE(parcalar.size(), 5);
+    for (int i = 0; i < parcalar.size(); ++i)
+        for (int j = i + 1; j < parcalar.size(); ++j)
+            QVERIFY2(!parcalar[i]->geometry().intersects(parcalar[j]->geometry()),
+                     qPrintable(QStringLiteral("%1 ile %2 üst üste").arg(i).arg(j)));
+    for (QLabel *l : bos->findChildren<QLabel *>()) {
+        const int gereken = l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height();
+        QVERIFY2(l->height() >= gereken && l->width() >= qMin(l->sizeHint().width(), genislik - 48),
+                 qPrintable(l->text() +
+                            QStringLiteral(" %1 yükseklikte, %2 gerekir").arg(l->height()).arg(gereken)));
+    }
 }
 
 // A menu entry's label takes its colour, not only its icon: the label's pixels are of that hue

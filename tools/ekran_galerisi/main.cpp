@@ -6,13 +6,17 @@
 // With "--kabukta" each screen gets the room the shell leaves it in such a window (the wide
 // sidebar, the top and bottom bars taken off), the width at which a user meets it.
 //
-//   ekran_galerisi --png-klasoru DIR [--kullanici N] [--kabukta] ROTA...
+// "--sunucu" gives the stand-in its switches as its own command line takes them (e.g.
+// "--pazaryeri-eski-sunucu"), for the screens of a server without a module.
+//
+//   ekran_galerisi --png-klasoru DIR [--kullanici N] [--kabukta] [--sunucu ANAHTAR]... ROTA...
 #include "app/core/tema.h"
 #include "app/ekranlar/ekran_coz.h"
 #include "app/ekranlar/modul_listesi.h"
 #include "app/ekranlar/moduller.h"
 #include "app/ekranlar/secili_rota.h"
 #include "demo_sunucu/demo_sunucu.h"
+#include "demo_sunucu/komut_satiri.h"
 #include "tests/destek/demo_oturumu.h"
 
 #include <QApplication>
@@ -46,6 +50,8 @@ QString dosyaAdi(const QString &rota) {
 }
 
 struct Galeri : DemoOturumu {
+    explicit Galeri(demo::DemoSunucuAyarlari ayarlar) : DemoOturumu(std::move(ayarlar)) {}
+
     int istekSayisi = 0;
 
     bool hazirla(qint64 kullanici) {
@@ -126,20 +132,25 @@ int main(int argc, char *argv[]) {
     qint64 kullanici = 1;
     QStringList rotalar;
     bool kabukta = false;
+    QStringList sunucuAnahtarlari{QStringLiteral("tarvix-demo-sunucu")};
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a == u"--png-klasoru" && i + 1 < argc)
             klasor = QString::fromLocal8Bit(argv[++i]);
         else if (a == u"--kabukta")
             kabukta = true;
+        else if (a == u"--sunucu" && i + 1 < argc)
+            sunucuAnahtarlari << QString::fromLocal8Bit(argv[++i]);
         else if (a == u"--kullanici" && i + 1 < argc)
             kullanici = QString::fromLocal8Bit(argv[++i]).toLongLong();
         else
             rotalar << a;
     }
     if (klasor.isEmpty() || rotalar.isEmpty()) {
-        std::fprintf(stderr,
-                     "kullanım: ekran_galerisi --png-klasoru DIR [--kullanici N] [--kabukta] ROTA...\n");
+        std::fprintf(
+            stderr,
+            "kullanım: ekran_galerisi --png-klasoru DIR [--kullanici N] [--kabukta] [--sunucu ANAHTAR]... "
+            "ROTA...\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -147,7 +158,13 @@ int main(int argc, char *argv[]) {
     QApplication uygulama(argc, argv);
     temayiUygula(uygulama);
     QDir().mkpath(klasor);
-    Galeri g;
+    demo::KomutSatiri sunucu = demo::komutSatiriniCoz(sunucuAnahtarlari);
+    if (sunucu.sonuc != demo::KomutSatiri::Sonuc::Calistir) {
+        std::fprintf(stderr, "ekran_galerisi: --sunucu: %s\n", qPrintable(sunucu.metin));
+        return 2;
+    }
+    sunucu.ayarlar.gunluk = false;
+    Galeri g(std::move(sunucu.ayarlar));
     if (!g.hazirla(kullanici)) {
         std::fprintf(stderr, "ekran_galerisi: demo sunucusu ya da oturum açılmadı\n");
         return 1;

@@ -1,6 +1,7 @@
 #include "app/ekranlar/paketleme/ayar_penceresi.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/paketleme/pk_bicim.h"
 #include "app/ekranlar/paketleme/pk_diyaloglar.h"
 #include "app/ekranlar/paketleme/pk_tarama.h"
@@ -8,7 +9,7 @@
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
-#include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_yazi.h"
@@ -101,7 +102,7 @@ private:
 };
 
 // The save runs in a task of its own; the dialog closes with its outcome once it went through.
-QCoro::Task<> ayarKaydet(QPointer<DpxPencere> pencere, PaketlemeAyarDenetleyici *d,
+QCoro::Task<> ayarKaydet(QPointer<DpxFormPenceresi> pencere, PaketlemeAyarDenetleyici *d,
                          std::shared_ptr<std::optional<PaketlemeAyarlari>> sonuc,
                          QPointer<PaketlemeAyarGovdesi> govde) {
     QPointer<PaketlemeAyarDenetleyici> denetleyici(d);
@@ -114,7 +115,7 @@ QCoro::Task<> ayarKaydet(QPointer<DpxPencere> pencere, PaketlemeAyarDenetleyici 
         co_return;
     }
     *sonuc = s;
-    dpxDiyalogKapat(pencere, true);
+    pencere->bitir(true);
 }
 
 } // namespace
@@ -415,22 +416,26 @@ QCoro::Task<std::optional<PaketlemeAyarlari>> paketlemeAyarlariniAc(QWidget *bag
     auto *govde = new PaketlemeAyarGovdesi(*d, std::move(girdi));
     d->setParent(govde);
     auto sonuc = std::make_shared<std::optional<PaketlemeAyarlari>>();
-    auto tutucu = std::make_shared<QPointer<DpxPencere>>();
-    auto *pencere = new DpxPencere(
-        {.baslik = QStringLiteral("Kargo Paketleme Ayarları"),
-         .govde = govde,
-         .enFazlaGenislik = 640,
-         .birincilEylem = [tutucu, d, sonuc,
-                           g = QPointer<PaketlemeAyarGovdesi>(govde)] { ayarKaydet(*tutucu, d, sonuc, g); },
-         .birincilEtiket = QStringLiteral("Kaydet"),
-         .mesgulEtiket = QStringLiteral("Kaydediliyor")});
+    auto *pencere = new DpxFormPenceresi({.baslik = QStringLiteral("Kargo Paketleme Ayarları"),
+                                          .govde = govde,
+                                          .enFazlaGenislik = 640,
+                                          .mesgulEtiket = QStringLiteral("Kaydediliyor")});
     pencere->setObjectName(QStringLiteral("paketlemeAyarPenceresi"));
-    *tutucu = pencere;
+    QPointer<DpxFormPenceresi> p(pencere);
+    QObject::connect(
+        pencere, &DpxFormPenceresi::kaydetIstendi, pencere,
+        [p, d, sonuc, g = QPointer<PaketlemeAyarGovdesi>(govde)] { ayarKaydet(p, d, sonuc, g); });
+    // Dirty while any setting differs from what the window opened with: closing asks first.
+    pencere->kirliIslevAyarla([d, firma = d->firma(), istasyon = d->istasyon(), gun = d->gunMetni(),
+                               kota = d->kotaMetni(), g = QPointer<PaketlemeAyarGovdesi>(govde)] {
+        return g && (d->firma() != firma || d->istasyon() != istasyon || d->gunMetni() != gun ||
+                     d->kotaMetni() != kota);
+    });
     // A reader's code and its Enter never press "Kaydet".
     new TaramaKapani(pencere);
     QObject::connect(d, &PaketlemeAyarDenetleyici::degisti, pencere,
                      [pencere, d] { pencere->mesgulAyarla(d->mesgul()); });
-    co_await dpxDiyalogAc(baglam, pencere);
+    co_await formPenceresiAc(baglam, pencere);
     co_return *sonuc;
 }
 

@@ -1,6 +1,7 @@
 #include "app/ekranlar/pazaryeri/pzm_kalem_duzen_penceresi.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
 #include "app/ekranlar/pazaryeri/pzm_hata.h"
 #include "app/ekranlar/pazaryeri/pzm_kalem_duzen.h"
@@ -20,27 +21,24 @@ namespace tarvix {
 
 namespace P = Tema::Palet;
 
-namespace {
-
-DpxPencere::Ayar pencereAyari(QWidget *govde, std::function<void()> kaydet) {
-    return {.baslik = QStringLiteral("Kalem maliyetleri"),
-            .govde = govde,
-            .enFazlaGenislik = 440,
-            .birincilEylem = std::move(kaydet),
-            .birincilEtiket = QStringLiteral("Kaydet"),
-            .mesgulEtiket = QStringLiteral("Kaydediliyor")};
-}
-
-} // namespace
-
 PzmKalemDuzenlePenceresi::PzmKalemDuzenlePenceresi(Kapsayici &oturum, QString kanal, QString siparisNo,
                                                    PzmFinansKalemi kalem,
                                                    std::shared_ptr<std::optional<PzmSiparisFinansi>> sonuc,
                                                    std::shared_ptr<BekleyenYazmalar> bekleyen, QWidget *ust)
-    : DpxPencere(pencereAyari(new QWidget, [this] { kaydet(); }), ust),
+    : DpxFormPenceresi({.baslik = QStringLiteral("Kalem maliyetleri"),
+                        .govde = new QWidget,
+                        .enFazlaGenislik = 440,
+                        .mesgulEtiket = QStringLiteral("Kaydediliyor")},
+                       ust),
       d_(new PzmKalemDuzenDenetleyici(oturum, std::move(kanal), std::move(siparisNo), std::move(kalem), this,
                                       std::move(bekleyen))),
       sonuc_(std::move(sonuc)) {
+    connect(this, &DpxFormPenceresi::kaydetIstendi, this, [this] { kaydet(); });
+    // Dirty while a typed amount differs from the line's (or cannot be read): the close asks.
+    kirliIslevAyarla([this] {
+        const std::optional<Json> g = d_->govde();
+        return !g || g->size() > 1;
+    });
     setObjectName(QStringLiteral("pzm-kalem-duzen"));
     auto *d = new QVBoxLayout(govde());
     d->setContentsMargins(0, 0, 0, 0);
@@ -97,7 +95,7 @@ void PzmKalemDuzenlePenceresi::ciz() {
     const QString etiket = d_->akis() && d_->akis()->kontrolGerekli() ? QStringLiteral("Sorgula ve kaydet")
                                                                       : QStringLiteral("Kaydet");
     if (birincilEtiket() != etiket)
-        birincilAyarla(etiket, [this] { kaydet(); });
+        birincilAyarla(etiket, [this] { Q_EMIT kaydetIstendi(); });
     mesgulAyarla(d_->mesgul());
     for (int a = 0; a < 3; ++a)
         girdiler_[a]->setSaltOkunur(d_->mesgul());
@@ -123,19 +121,15 @@ QCoro::Task<> PzmKalemDuzenlePenceresi::kaydet() {
         co_return;
     *sonuc_ = d_->finans();
     dpxBildirim(window(), d_->mesaj().isEmpty() ? QStringLiteral("Güncellendi") : d_->mesaj());
-    dpxDiyalogKapat(this, true);
+    bitir(true);
 }
 
 QCoro::Task<std::optional<PzmSiparisFinansi>>
 pzmKalemDuzenle(QWidget *baglam, Kapsayici &oturum, QString kanal, QString siparisNo, PzmFinansKalemi kalem) {
     auto sonuc = std::make_shared<std::optional<PzmSiparisFinansi>>();
-    QPointer<PzmKalemDuzenlePenceresi> p =
+    auto *p =
         new PzmKalemDuzenlePenceresi(oturum, std::move(kanal), std::move(siparisNo), std::move(kalem), sonuc);
-    DpxDiyalogAyari ayar{.disariTiklaKapatir = false, .kapatmaIzni = [p] {
-                             return !p || p->kapatilabilir();
-                         }};
-    PzmKalemDuzenlePenceresi *kutu = p;
-    const QVariant kapanis = co_await dpxDiyalogAc(baglam, kutu, std::move(ayar));
+    const QVariant kapanis = co_await formPenceresiAc(baglam, p);
     if (!kapanis.isValid())
         co_return std::nullopt;
     co_return *sonuc;

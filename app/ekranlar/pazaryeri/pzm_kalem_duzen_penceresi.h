@@ -1,11 +1,11 @@
 #pragma once
 
-// The window that corrects one finance line's unit cost, cargo and service fee: the kit's form
-// dialog over PzmKalemDuzenDenetleyici. It closes with the finance the server recomputed, or with
-// nothing (no change, "Vazgeç"); while a save runs nothing closes it.
+// The window that corrects one finance line's unit cost, cargo and service fee: the editor window
+// over PzmKalemDuzenDenetleyici. It closes with the finance the server recomputed, or with nothing
+// (no change, "Vazgeç"); while a save runs nothing closes it, and a typed change asks first.
 
 #include "app/ekranlar/pazaryeri/pzm_detay.h"
-#include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_form_penceresi.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -21,7 +21,7 @@ class Kapsayici;
 class PzmBant;
 class PzmKalemDuzenDenetleyici;
 
-class PzmKalemDuzenlePenceresi : public DpxPencere {
+class PzmKalemDuzenlePenceresi : public DpxFormPenceresi {
     Q_OBJECT
 public:
     // sonuc: filled with the server's finance when the window closes after a save.

@@ -282,9 +282,18 @@ std::variant<PzmGonderimPlani, PzmUrunBildirimi> PzmUrunlerDenetleyici::hazirla(
     }
     if (fiyat.degisti()) {
         const std::optional<double> f = pzmFiyatOku(fiyat.metin);
-        if (!f)
-            return PzmUrunBildirimi{QStringLiteral("Fiyat geçersiz"),
-                                    QStringLiteral("Fiyat sıfırdan büyük olmalı (ör. 249,90)."), true};
+        if (!f) {
+            // A readable amount above 0 is refused only for its third decimal, most often a
+            // thousands point typed without the comma ("1.249"): that is the reason to give.
+            const std::optional<double> okunan = pzmSayiOku(fiyat.metin);
+            return PzmUrunBildirimi{
+                QStringLiteral("Fiyat geçersiz"),
+                okunan && *okunan > 0
+                    ? QStringLiteral("Fiyat en çok iki ondalıkla yazılır: binlik ayracıyla virgülü de yazın "
+                                     "(ör. 1.249,00).")
+                    : QStringLiteral("Fiyat sıfırdan büyük olmalı (ör. 249,90)."),
+                true};
+        }
         p.fiyat = *f;
         p.fiyatMetni = fiyat.metin.trimmed();
     }

@@ -15,6 +15,7 @@
 #include "app/kit/dpx_kpi.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_tablo.h"
+#include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
@@ -366,6 +367,45 @@ private Q_SLOTS:
         QCOMPARE(e->istasyonYeri()->sutun()->width(), 46 + 18);
         istasyonDurumuProvider(o.auth.kapsayici).ayarla(IstasyonDurumu::kapali);
         QVERIFY(!e->istasyonYeri()->sutun()->isVisible());
+    }
+
+    // The warehouse window asks before typed values go: Esc on a changed form shows the leave
+    // question and its "Vazgeç" keeps the window with the text; an untouched form closes on Esc
+    // with nothing saved.
+    void formPenceresiSorar_data() {
+        QTest::addColumn<bool>("yaz");
+        QTest::newRow("yazılmış") << true;
+        QTest::newRow("dokunulmamış") << false;
+    }
+    void formPenceresiSorar() {
+        QFETCH(bool, yaz);
+        PanelOrtami o;
+        QWidget ana;
+        ana.resize(1000, 700);
+        ana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ana));
+        std::optional<bool> sonuc;
+        auto ac = [](QWidget *b, Kapsayici &k, std::optional<bool> *s) -> QCoro::Task<> {
+            *s = co_await depoFormuPenceresi(b, k, std::nullopt);
+        };
+        ac(&ana, o.auth.kapsayici, &sonuc);
+        DepoFormuGovdesi *form = nullptr;
+        QTRY_VERIFY((form = ana.findChild<DepoFormuGovdesi *>()) && form->isVisible());
+        if (yaz)
+            QTest::keyClicks(form->ad()->alan(), QStringLiteral("Konya"));
+        QTest::keyClick(form->ad()->alan(), Qt::Key_Escape);
+        if (yaz) {
+            QTRY_VERIFY(gorunenSoru(&ana));
+            QVERIFY(soruyaBas(&ana, "vazgec"));
+            QTRY_VERIFY(!gorunenSoru(&ana));
+            QVERIFY(!sonuc && form->isVisible());
+            QCOMPARE(form->ad()->metin(), QStringLiteral("Konya"));
+            form->ad()->setMetin(QString());
+            QTest::keyClick(form->ad()->alan(), Qt::Key_Escape);
+        }
+        QTRY_VERIFY(sonuc.has_value());
+        QVERIFY(!*sonuc);
+        QCOMPARE(o.sunucu.istekSayisi("POST", kKaydet), 0);
     }
 
     // A new warehouse with only a name: "id" 0, every text sent empty, the capacity's digits only.

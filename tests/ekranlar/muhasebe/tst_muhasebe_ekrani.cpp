@@ -16,7 +16,10 @@
 #include "app/ekranlar/muhasebe/vergi/vergi_devir_ekrani.h"
 #include "app/ekranlar/muhasebe/muhasebe_saglayicilar.h"
 #include "app/ekranlar/secili_rota.h"
+#include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_pencere.h"
+#include "tests/destek/ayrilma_sorusu.h"
+#include "tests/ekranlar/muhasebe/mh_pencere_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 
@@ -24,6 +27,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QtTest>
+
+#include <functional>
 
 using namespace tarvix;
 using namespace tarvix::test;
@@ -251,6 +256,64 @@ private Q_SLOTS:
         QVERIFY(!mhDevirDuzenlenir(false, iz));
         iz.degerler.insert(QStringLiteral("yonet"), true);
         QVERIFY(mhDevirDuzenlenir(false, iz));
+    }
+
+    // The declaration and the carry-over windows ask before typed input goes: Esc shows the
+    // leave question, its "Vazgeç" keeps the window and the text, agreeing closes it with nothing
+    // sent; an untouched window closes on Esc at once.
+    void pencereKapanisiSorar_data() {
+        QTest::addColumn<bool>("beyanname"); // else the carry-over window
+        QTest::addColumn<bool>("yaz");
+        QTest::newRow("beyanname, başlık yazılmış") << true << true;
+        QTest::newRow("beyanname, dokunulmamış") << true << false;
+        QTest::newRow("devir, tutar yazılmış") << false << true;
+        QTest::newRow("devir, dokunulmamış") << false << false;
+    }
+    void pencereKapanisiSorar() {
+        QFETCH(bool, beyanname);
+        QFETCH(bool, yaz);
+        MhPencereOrtami o;
+        QVERIFY(o.kur(kMali));
+        QWidget *form = nullptr;
+        std::function<QString()> yazilan;
+        if (beyanname) {
+            auto *f = o.ac<MhBeyannameFormu>(
+                [](QWidget *b, Kapsayici &k) { return mhBeyannameFormu(b, k, std::nullopt, MhEtiketler()); });
+            QVERIFY(f);
+            if (yaz)
+                f->baslikYaz(QStringLiteral("Kasım KDV"));
+            yazilan = [f] {
+                return f->baslik();
+            };
+            form = f;
+        } else {
+            auto *f = o.ac<MhDevirFormu>([](QWidget *b, Kapsayici &k) {
+                return mhDevirPenceresi(b, k, std::nullopt, MhVergiTurleri());
+            });
+            QVERIFY(f);
+            if (yaz)
+                f->tutarYaz(QStringLiteral("1.250,00"));
+            yazilan = [f] {
+                return f->findChild<DpxGirdi *>(QStringLiteral("mhDevirTutar"))->metin();
+            };
+            form = f;
+        }
+        QTest::keyClick(form, Qt::Key_Escape);
+        if (yaz) {
+            QTRY_VERIFY(gorunenSoru(&o.ana));
+            QVERIFY(soruyaBas(&o.ana, "vazgec"));
+            QTRY_VERIFY(!gorunenSoru(&o.ana));
+            QVERIFY(!o.sonuc && form->isVisible());
+            QCOMPARE(yazilan(), beyanname ? QStringLiteral("Kasım KDV") : QStringLiteral("1.250,00"));
+            // The question's own close ends on the next turns of the loop.
+            QTest::qWait(200);
+            QTest::keyClick(form, Qt::Key_Escape);
+            QTRY_VERIFY(gorunenSoru(&o.ana));
+            QVERIFY(soruyaBas(&o.ana, "onay"));
+        }
+        QTRY_VERIFY(o.sonuc.has_value());
+        QVERIFY(!*o.sonuc);
+        QVERIFY(o.yazmadi());
     }
 
     // The dialog's defaults and checks: a new record on "kdv"/"devreden_kdv" this year; an old

@@ -7,6 +7,8 @@
 #include "app/ekranlar/muhasebe/raporlar/pazar_gider_pencereleri.h"
 #include "app/ekranlar/muhasebe/raporlar/pazar_gider_veri.h"
 #include "app/ekranlar/muhasebe/raporlar/rapor_okuyucular.h"
+#include "app/kit/dpx_diyalog.h"
+#include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
@@ -325,6 +327,67 @@ private Q_SLOTS:
         QCOMPARE(o.d.sonMesaj(), QStringLiteral("Geçerli bir pazaryeri seçin."));
         QCOMPARE(o.sunucu.istekSayisi("GET", o.yol(QStringLiteral("/pazar-giderleri"))), yukleme);
         QVERIFY(o.d.acikYazmalar().isEmpty());
+    }
+
+    // Both windows ask before what was typed or pasted goes: Esc shows the leave question and its
+    // "Vazgeç" keeps the window; untouched, Esc closes at once with nothing written.
+    void pencereKapanisiSorar_data() {
+        QTest::addColumn<bool>("yapistir");
+        QTest::addColumn<bool>("yaz");
+        QTest::newRow("harcama, yazılmış") << false << true;
+        QTest::newRow("harcama, boş") << false << false;
+        QTest::newRow("yapıştır, yapıştırılmış") << true << true;
+        QTest::newRow("yapıştır, boş") << true << false;
+    }
+    void pencereKapanisiSorar() {
+        QFETCH(bool, yapistir);
+        QFETCH(bool, yaz);
+        QWidget ana;
+        ana.resize(1000, 700);
+        ana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ana));
+        int gonderilen = 0;
+        PgGonder gonder = [&gonderilen](Json) -> QCoro::Task<PgGonderimSonucu> {
+            ++gonderilen;
+            co_return PgGonderimSonucu{};
+        };
+        std::optional<bool> sonuc;
+        auto ac = [](QWidget *b, bool y, PgGonder g, std::optional<bool> *s) -> QCoro::Task<> {
+            const PgAdlar adlar{{QStringLiteral("trendyol"), QStringLiteral("Trendyol")}};
+            if (y) {
+                const bool tamam = co_await pgYapistirPenceresi(b, adlar, std::move(g));
+                *s = tamam;
+            } else {
+                const bool tamam = co_await pgHarcamaPenceresi(b, adlar, std::move(g));
+                *s = tamam;
+            }
+        };
+        ac(&ana, yapistir, gonder, &sonuc);
+        PgYapistirPenceresi *yp = nullptr;
+        PgHarcamaPenceresi *hp = nullptr;
+        QTRY_VERIFY(yapistir ? (yp = ana.findChild<PgYapistirPenceresi *>()) != nullptr
+                             : (hp = ana.findChild<PgHarcamaPenceresi *>()) != nullptr);
+        QWidget *govde = yapistir ? static_cast<QWidget *>(yp) : hp;
+        QTRY_VERIFY(govde->isVisible());
+        if (yaz) {
+            if (yp)
+                yp->metinAyarla(QStringLiteral("Tarih\tTutar\n01.12.2026\t150,00"));
+            else
+                hp->tutarYaz(QStringLiteral("150"));
+        }
+        QWidget *odak = QApplication::focusWidget();
+        QTest::keyClick(odak && govde->window() == odak->window() ? odak : govde, Qt::Key_Escape);
+        if (yaz) {
+            QTRY_VERIFY(gorunenSoru(&ana));
+            QVERIFY(soruyaBas(&ana, "vazgec"));
+            QTRY_VERIFY(!gorunenSoru(&ana));
+            QVERIFY(!sonuc && govde->isVisible());
+            QVERIFY(yp ? yp->kirli() : hp->kirli());
+            dpxDiyalogKapat(govde);
+        }
+        QTRY_VERIFY(sonuc.has_value());
+        QVERIFY(!*sonuc);
+        QCOMPARE(gonderilen, 0);
     }
 
     // While a write runs the window's second press and another write send nothing.

@@ -3,6 +3,7 @@
 // empty queue, retry all).
 #include "app/ekranlar/paketleme/ayar_denetleyici.h"
 #include "app/ekranlar/paketleme/ayar_penceresi.h"
+#include "app/ekranlar/paketleme/istasyon_ayari.h"
 #include "app/ekranlar/paketleme/kuyruk_penceresi.h"
 #include "app/ekranlar/paketleme/paketleme_istemci.h"
 #include "app/ekranlar/paketleme/pk_hata.h"
@@ -12,6 +13,7 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_pill.h"
+#include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
@@ -323,6 +325,49 @@ private Q_SLOTS:
         g.yuklenen = yuklenen;
         const QString n = kuyrukNotu(g);
         QVERIFY2(n.endsWith(son), qPrintable(n));
+    }
+
+    // The settings window never closes while its save runs: Esc then does nothing, and the saved
+    // settings reach the caller once the server answered. A changed setting makes Esc ask first.
+    void ayarPenceresiKaydederkenKalir() {
+        GeciciVeriKlasoru gecici;
+        BetikliSunucu sunucu;
+        AuthOrtami auth{sunucu.url(QStringLiteral("/api/mobile"))};
+        PaketlemeIstemci istemci{*auth.client};
+        IstasyonAyariNotifier istasyon(gecici.yol() + QStringLiteral("/istasyon.json"));
+        sunucu.yanitla("POST", QStringLiteral("/api/mobile/paketleme/ayarlar"),
+                       Yanit::zarf(200, true, {}, Json{{"urun_dogrulama", 1}}).gecikmeli(400));
+        QWidget ana;
+        ana.resize(1000, 760);
+        ana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ana));
+        PaketlemeAyarGirdisi girdi;
+        girdi.kameralar = {kKamera};
+        girdi.yetki.ayarYaz = true;
+        std::optional<std::optional<PaketlemeAyarlari>> sonuc;
+        auto ac = [](QWidget *b, PaketlemeAyarGirdisi g, PaketlemeIstemci *i, IstasyonAyariNotifier *n,
+                     std::optional<std::optional<PaketlemeAyarlari>> *s) -> QCoro::Task<> {
+            const std::optional<PaketlemeAyarlari> a =
+                co_await paketlemeAyarlariniAc(b, std::move(g), *i, *n);
+            *s = a;
+        };
+        ac(&ana, girdi, &istemci, &istasyon, &sonuc);
+        PaketlemeAyarGovdesi *govde = nullptr;
+        QTRY_VERIFY((govde = ana.findChild<PaketlemeAyarGovdesi *>()) && govde->isVisible());
+        auto *dogrulama = govde->findChild<DpxAnahtar *>("urunDogrulama");
+        QTest::mouseClick(dogrulama, Qt::LeftButton, {}, dogrulama->rect().center());
+        QTest::keyClick(govde, Qt::Key_Escape);
+        QTRY_VERIFY(gorunenSoru(&ana));
+        QVERIFY(soruyaBas(&ana, "vazgec"));
+        QTRY_VERIFY(!gorunenSoru(&ana));
+        QWidget *kaydet = ana.findChild<QWidget *>(QStringLiteral("birincil"));
+        QVERIFY(tiklandi(kaydet));
+        QTRY_COMPARE(sunucu.istekSayisi("POST", QStringLiteral("/api/mobile/paketleme/ayarlar")), 1);
+        QTest::keyClick(govde, Qt::Key_Escape);
+        QTest::qWait(50);
+        QVERIFY(!sonuc && !gorunenSoru(&ana) && govde->isVisible());
+        QTRY_VERIFY(sonuc.has_value());
+        QVERIFY(sonuc->has_value() && (*sonuc)->urunDogrulama);
     }
 
     // The window over a real queue: empty, then one part that failed for good, retried.

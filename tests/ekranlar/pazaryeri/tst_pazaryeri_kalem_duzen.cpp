@@ -3,6 +3,7 @@
 // edited one under a new id after a certain refusal, the finance read back first after an open
 // outcome); a save left open is taken up after a restart; the window closes with the finance.
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/ekranlar/pazaryeri/pzm_kalem_duzen.h"
 #include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
@@ -278,6 +279,54 @@ private Q_SLOTS:
         QVERIFY(sonuc->has_value());
         QCOMPARE((*sonuc)->toplam.netKar, 61.0);
         QCOMPARE(o.postlar().first().json(), (Json{{"kalem_id", 41}, {"kargo", 35.0}}));
+    }
+
+    // A typed change asks before Esc drops it: "Vazgeç" in the question keeps the window and the
+    // input; with nothing typed Esc closes at once, with no result and nothing sent.
+    void kapanisSorar_data() {
+        QTest::addColumn<bool>("yaz");
+        QTest::newRow("değişiklik var") << true;
+        QTest::newRow("değişiklik yok") << false;
+    }
+    void kapanisSorar() {
+        QFETCH(bool, yaz);
+        Ortam o;
+        QWidget ana;
+        ana.resize(900, 600);
+        ana.show();
+        auto sonuc = std::make_shared<std::optional<PzmSiparisFinansi>>();
+        QPointer<PzmKalemDuzenlePenceresi> p = new PzmKalemDuzenlePenceresi(
+            o.auth.kapsayici, QStringLiteral("trendyol"), QStringLiteral("TY-1"), kalem(), sonuc, o.bekleyen);
+        int soruldu = 0;
+        FormPenceresiAyari ayar{.soru = [&soruldu]() -> QCoro::Task<bool> {
+            ++soruldu;
+            co_return false;
+        }};
+        std::optional<QVariant> kapanis;
+        auto gorev = [](QWidget *b, DpxFormPenceresi *k, FormPenceresiAyari a,
+                        std::optional<QVariant> *s) -> QCoro::Task<> {
+            *s = co_await formPenceresiAc(b, k, std::move(a));
+        };
+        gorev(&ana, p, std::move(ayar), &kapanis);
+        QVERIFY(p->isVisible());
+        if (yaz) {
+            DpxGirdi *kargo = p->girdi(D::kargo);
+            kargo->alan()->selectAll();
+            QTest::keyClicks(kargo->alan(), QStringLiteral("35"));
+        }
+        QTest::keyClick(p, Qt::Key_Escape);
+        if (yaz) {
+            QTRY_COMPARE(soruldu, 1);
+            QVERIFY(p && p->isVisible() && !kapanis);
+            QCOMPARE(p->denetleyici().metin(D::kargo), QStringLiteral("35"));
+            dpxDiyalogKapat(p);
+            QTRY_VERIFY(kapanis.has_value());
+        } else {
+            QTRY_VERIFY(kapanis.has_value());
+            QVERIFY(!kapanis->isValid());
+            QCOMPARE(soruldu, 0);
+        }
+        QVERIFY(o.postlar().isEmpty());
     }
 
     // After a lost answer the window stays open with the band, and its button says it asks first.

@@ -218,26 +218,41 @@ private Q_SLOTS:
         QTest::addColumn<QString>("stok");
         QTest::addColumn<QString>("fiyat");
         QTest::addColumn<QString>("baslik");
+        QTest::addColumn<QString>("neden"); // a part of the toast's text, the reason it gives
         QTest::newRow("boş stok") << ""
                                   << "249,90"
-                                  << "Stok geçersiz";
+                                  << "Stok geçersiz"
+                                  << "tam sayı";
         QTest::newRow("eksi stok") << "-2"
                                    << "249,90"
-                                   << "Stok geçersiz";
+                                   << "Stok geçersiz"
+                                   << "tam sayı";
         QTest::newRow("sıfır fiyat") << "3"
                                      << "0"
-                                     << "Fiyat geçersiz";
+                                     << "Fiyat geçersiz"
+                                     << "sıfırdan büyük";
         QTest::newRow("üç ondalık") << "3"
                                     << "1.249"
-                                    << "Fiyat geçersiz";
+                                    << "Fiyat geçersiz"
+                                    << "en çok iki ondalık";
+        QTest::newRow("virgülle üç ondalık") << "3"
+                                             << "12,345"
+                                             << "Fiyat geçersiz"
+                                             << "en çok iki ondalık";
+        QTest::newRow("harf") << "3"
+                              << "12a"
+                              << "Fiyat geçersiz"
+                              << "sıfırdan büyük";
         QTest::newRow("değişmedi") << "3"
                                    << "249,90"
+                                   << ""
                                    << "";
     }
     void gecersizGirdi() {
         QFETCH(QString, stok);
         QFETCH(QString, fiyat);
         QFETCH(QString, baslik);
+        QFETCH(QString, neden);
         Ortam o;
         QVERIFY(o.yuklendi());
         const PzmUrun u = o.urun();
@@ -246,6 +261,8 @@ private Q_SLOTS:
         const auto r = o.d->hazirla(u);
         QVERIFY(std::holds_alternative<PzmUrunBildirimi>(r));
         QCOMPARE(std::get<PzmUrunBildirimi>(r).baslik, baslik);
+        QVERIFY2(std::get<PzmUrunBildirimi>(r).alt.contains(neden),
+                 qPrintable(std::get<PzmUrunBildirimi>(r).alt));
         QVERIFY(!o.d->duzenlenebilir(o.urun(1)));
         Ortam salt(PzmIzinler{.goruntule = true});
         QVERIFY(salt.yuklendi());

@@ -6,11 +6,12 @@
 #include "app/ekranlar/depo/depo_saglayicilar.h"
 #include "app/ekranlar/depo/ortak/depo_parcalari.h"
 #include "app/ekranlar/depo/panel/panel_saglayicilar.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/depo_form.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_hata.h"
-#include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_form_penceresi.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -212,20 +213,21 @@ QCoro::Task<> DepoFormuGovdesi::kaydet() {
 
 QCoro::Task<bool> depoFormuPenceresi(QWidget *baglam, Kapsayici &oturum, std::optional<DepoSatiri> depo) {
     const bool yeni = !depo.has_value();
+    const DepoFormuDegerleri ilk = DepoFormuDegerleri::satirdan(depo);
     auto *govde = new DepoFormuGovdesi(oturum, std::move(depo));
     QPointer<DepoFormuGovdesi> g(govde);
-    DpxPencere::Ayar ayar;
-    ayar.baslik = yeni ? QStringLiteral("Yeni Depo") : QStringLiteral("Depo Düzenle");
-    ayar.govde = govde;
-    ayar.enFazlaGenislik = yeni ? 500 : 580;
-    ayar.birincilEtiket = QStringLiteral("Kaydet");
-    ayar.mesgulEtiket = QStringLiteral("Kaydediliyor");
-    ayar.birincilEylem = [g] {
+    auto *pencere =
+        new DpxFormPenceresi({.baslik = yeni ? QStringLiteral("Yeni Depo") : QStringLiteral("Depo Düzenle"),
+                              .govde = govde,
+                              .enFazlaGenislik = yeni ? 500.0 : 580.0,
+                              .mesgulEtiket = QStringLiteral("Kaydediliyor")});
+    QPointer<DpxFormPenceresi> p(pencere);
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [g] {
         if (g)
             g->kaydet();
-    };
-    auto *pencere = new DpxPencere(std::move(ayar));
-    QPointer<DpxPencere> p(pencere);
+    });
+    // Dirty while the fields differ from what the window opened with: Esc, × and "Vazgeç" ask.
+    pencere->kirliIslevAyarla([g, ilk] { return g && g->degerler() != ilk; });
     QPointer<QWidget> b(baglam);
     govde->sorularAyarla(
         {.hata = [b](QString baslik,
@@ -243,14 +245,9 @@ QCoro::Task<bool> depoFormuPenceresi(QWidget *baglam, Kapsayici &oturum, std::op
          .kaydedildi =
              [p] {
                  if (p)
-                     dpxDiyalogKapat(p, true);
+                     p->bitir(true);
              }});
-    DpxDiyalogAyari diyalog;
-    diyalog.disariTiklaKapatir = false;
-    diyalog.kapatmaIzni = [p] {
-        return !p || !p->mesgul();
-    };
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere, std::move(diyalog));
+    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere);
     co_return sonuc.isValid() && sonuc.toBool();
 }
 

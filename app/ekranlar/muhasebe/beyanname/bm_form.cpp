@@ -8,12 +8,13 @@
 #include "app/ekranlar/muhasebe/raporlar/rp_parcalar.h"
 #include "app/ekranlar/muhasebe/tasiyici/rp_hata.h"
 #include "app/ekranlar/muhasebe/tasiyici/rp_tasiyici.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dosya_klasoru.h"
 #include "app/kit/dpx_girdi.h"
-#include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_form_penceresi.h"
 
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -499,23 +500,21 @@ QCoro::Task<bool> mhBeyannameFormu(QWidget *baglam, Kapsayici &oturum, std::opti
                                    MhEtiketler turler) {
     const bool yeni = !kayit;
     auto *form = new MhBeyannameFormu(oturum, std::move(kayit), std::move(turler), rpBugun());
-    auto *p = new DpxPencere(
+    auto *p = new DpxFormPenceresi(
         {.baslik = yeni ? QStringLiteral("Beyanname Yükle") : QStringLiteral("Beyannameyi Düzenle"),
          .govde = form,
          .enFazlaGenislik = 560,
          .birincilEtiket = yeni ? QStringLiteral("Yükle") : QStringLiteral("Kaydet")});
     form->pencereAyarla(p);
     QPointer<MhBeyannameFormu> f(form);
-    p->birincilAyarla(yeni ? QStringLiteral("Yükle") : QStringLiteral("Kaydet"), [f] {
+    QObject::connect(p, &DpxFormPenceresi::kaydetIstendi, form, [f] {
         if (f)
             f->kaydet();
     });
-    DpxDiyalogAyari ayar;
-    ayar.disariTiklaKapatir = false;
-    ayar.kapatmaIzni = [f] {
-        return !f || !f->kaydediyor();
-    };
-    const QVariant v = co_await dpxDiyalogAc(baglam, p, ayar);
+    // Dirty once a field differs from what the window opened with, or a file was chosen.
+    p->kirliIslevAyarla(
+        [f, ilk = form->girdi()] { return f && (f->girdi() != ilk || !f->dosyaYolu().isEmpty()); });
+    const QVariant v = co_await formPenceresiAc(baglam, p);
     co_return v.toBool();
 }
 

@@ -81,6 +81,8 @@ struct MhFormGirdisi {
     std::optional<QDate> sonOdeme;
     std::optional<QString> tur;
     QString tutar; // as typed
+
+    bool operator==(const MhFormGirdisi &) const = default;
 };
 
 // Only the changed fields of an edit, in the server's order; amount by 0.004.

@@ -3,12 +3,13 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/muhasebe/raporlar/rapor_okuyucular.h"
 #include "app/ekranlar/ortak/api_zarf.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/pg_sayi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_onay_kutusu.h"
-#include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_yazi.h"
 
@@ -441,17 +442,15 @@ QCoro::Task<> PgHarcamaPenceresi::kaydet() {
 
 namespace {
 
-// The window's dialog: no closing by a click outside or Escape while its write runs.
-QCoro::Task<bool> ac(QWidget *baglam, QWidget *govde, DpxPencere::Ayar ayar, DpxPencere **pencere) {
-    auto *p = new DpxPencere(std::move(ayar));
+// The editor window: no closing by a click outside or Escape while its write runs, and what was
+// typed or pasted is not dropped without asking.
+QCoro::Task<bool> ac(QWidget *baglam, DpxFormPenceresi::Ayar ayar, std::function<void()> kaydet,
+                     std::function<bool()> kirli, DpxFormPenceresi **pencere) {
+    auto *p = new DpxFormPenceresi(std::move(ayar));
     *pencere = p;
-    QPointer<DpxPencere> pp(p);
-    DpxDiyalogAyari d;
-    d.kapatmaIzni = [pp] {
-        return !pp || !pp->mesgul();
-    };
-    const QVariant v = co_await dpxDiyalogAc(baglam, p, std::move(d));
-    Q_UNUSED(govde);
+    QObject::connect(p, &DpxFormPenceresi::kaydetIstendi, p, std::move(kaydet));
+    p->kirliIslevAyarla(std::move(kirli));
+    const QVariant v = co_await formPenceresiAc(baglam, p);
     co_return v.toBool();
 }
 
@@ -460,32 +459,36 @@ QCoro::Task<bool> ac(QWidget *baglam, QWidget *govde, DpxPencere::Ayar ayar, Dpx
 QCoro::Task<bool> pgYapistirPenceresi(QWidget *baglam, PgAdlar pazaryerleri, PgGonder gonder) {
     auto *g = new PgYapistirPenceresi(std::move(pazaryerleri), std::move(gonder));
     QPointer<PgYapistirPenceresi> gg(g);
-    DpxPencere::Ayar ayar;
-    ayar.baslik = QStringLiteral("Excel'den yapıştır");
-    ayar.govde = g;
-    ayar.enFazlaGenislik = 720;
-    ayar.birincilEtiket = QStringLiteral("Aktar");
-    ayar.mesgulEtiket = QStringLiteral("Aktarılıyor");
-    ayar.birincilEylem = [gg] {
+    DpxFormPenceresi::Ayar ayar{.baslik = QStringLiteral("Excel'den yapıştır"),
+                                .govde = g,
+                                .enFazlaGenislik = 720,
+                                .birincilEtiket = QStringLiteral("Aktar"),
+                                .mesgulEtiket = QStringLiteral("Aktarılıyor")};
+    std::function<void()> kaydet = [gg] {
         if (gg)
             gg->aktar();
     };
-    co_return co_await ac(baglam, g, std::move(ayar), &g->pencere);
+    std::function<bool()> kirli = [gg] {
+        return gg && gg->kirli();
+    };
+    const bool sonuc = co_await ac(baglam, std::move(ayar), std::move(kaydet), std::move(kirli), &g->pencere);
+    co_return sonuc;
 }
 
 QCoro::Task<bool> pgHarcamaPenceresi(QWidget *baglam, PgAdlar pazaryerleri, PgGonder gonder) {
     auto *g = new PgHarcamaPenceresi(std::move(pazaryerleri), std::move(gonder));
     QPointer<PgHarcamaPenceresi> gg(g);
-    DpxPencere::Ayar ayar;
-    ayar.baslik = QStringLiteral("Reklam harcaması");
-    ayar.govde = g;
-    ayar.enFazlaGenislik = 500;
-    ayar.birincilEtiket = QStringLiteral("Kaydet");
-    ayar.birincilEylem = [gg] {
+    DpxFormPenceresi::Ayar ayar{
+        .baslik = QStringLiteral("Reklam harcaması"), .govde = g, .enFazlaGenislik = 500};
+    std::function<void()> kaydet = [gg] {
         if (gg)
             gg->kaydet();
     };
-    co_return co_await ac(baglam, g, std::move(ayar), &g->pencere);
+    std::function<bool()> kirli = [gg] {
+        return gg && gg->kirli();
+    };
+    const bool sonuc = co_await ac(baglam, std::move(ayar), std::move(kaydet), std::move(kirli), &g->pencere);
+    co_return sonuc;
 }
 
 } // namespace tarvix

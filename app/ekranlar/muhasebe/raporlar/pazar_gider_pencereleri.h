@@ -25,7 +25,7 @@ class QVBoxLayout;
 
 namespace tarvix {
 
-class DpxPencere;
+class DpxFormPenceresi;
 
 // marketplace key → name, in the order to offer them.
 using PgAdlar = QList<std::pair<QString, QString>>;
@@ -61,8 +61,10 @@ public:
     // The map the screen posts, or none (the error set) when no row can be imported.
     std::optional<Json> sonuc();
     QCoro::Task<> aktar();
+    // Something pasted: closing asks first.
+    bool kirli() const { return !metin_.trimmed().isEmpty(); }
 
-    DpxPencere *pencere = nullptr;
+    DpxFormPenceresi *pencere = nullptr;
 
 private:
     void cozumle(const QString &metin);
@@ -102,8 +104,10 @@ public:
     // The body, or none with the error set: the amount first, then the date.
     std::optional<Json> govde();
     QCoro::Task<> kaydet();
+    // An amount or a campaign typed: closing asks first.
+    bool kirli() const { return !tutar_.trimmed().isEmpty() || !kampanya_.trimmed().isEmpty(); }
 
-    DpxPencere *pencere = nullptr;
+    DpxFormPenceresi *pencere = nullptr;
 
 private:
     void hatayiCiz();

@@ -10,7 +10,9 @@
 #include "app/ekranlar/muhasebe/raporlar/rp_veri.h"
 #include "app/ekranlar/muhasebe/tasiyici/rp_hata.h"
 #include "app/ekranlar/muhasebe/tasiyici/rp_tasiyici.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
@@ -274,6 +276,17 @@ void MhDevirFormu::ciz() {
         ad->addWidget(new RpBant({.ton = QStringLiteral("hata"), .metin = genelHata_}));
 }
 
+QString MhDevirFormu::degerImzasi() const {
+    return QStringList{vergi_,
+                       tip_,
+                       QString::number(yil_),
+                       ay_ ? QString::number(*ay_) : QString(),
+                       tutar_->metin().trimmed(),
+                       aciklama_->metin().trimmed(),
+                       aktif_ ? QStringLiteral("1") : QStringLiteral("0")}
+        .join(u'\x1f');
+}
+
 QCoro::Task<bool> MhDevirFormu::kaydet() {
     if (kaydediyor_)
         co_return false;
@@ -337,23 +350,18 @@ QCoro::Task<bool> mhDevirPenceresi(QWidget *baglam, Kapsayici &oturum, std::opti
                                    MhVergiTurleri turler) {
     const bool yeni = !devir;
     auto *form = new MhDevirFormu(oturum, std::move(turler), std::move(devir), rpBugun());
-    auto *p = new DpxPencere({.baslik = yeni ? QStringLiteral("Yeni Açılış / Devir Bakiyesi")
-                                             : QStringLiteral("Açılış / Devir Bakiyesini Düzenle"),
-                              .govde = form,
-                              .enFazlaGenislik = 520,
-                              .birincilEtiket = QStringLiteral("Kaydet")});
+    auto *p = new DpxFormPenceresi({.baslik = yeni ? QStringLiteral("Yeni Açılış / Devir Bakiyesi")
+                                                   : QStringLiteral("Açılış / Devir Bakiyesini Düzenle"),
+                                    .govde = form,
+                                    .enFazlaGenislik = 520});
     form->pencereAyarla(p);
     QPointer<MhDevirFormu> f(form);
-    p->birincilAyarla(QStringLiteral("Kaydet"), [f] {
+    QObject::connect(p, &DpxFormPenceresi::kaydetIstendi, form, [f] {
         if (f)
             f->kaydet();
     });
-    DpxDiyalogAyari ayar;
-    ayar.disariTiklaKapatir = false;
-    ayar.kapatmaIzni = [f] {
-        return !f || !f->kaydediyor();
-    };
-    const QVariant v = co_await dpxDiyalogAc(baglam, p, ayar);
+    p->kirliIslevAyarla([f, ilk = form->degerImzasi()] { return f && f->degerImzasi() != ilk; });
+    const QVariant v = co_await formPenceresiAc(baglam, p);
     co_return v.toBool();
 }
 

@@ -57,6 +57,9 @@ public:
     QString genelHata() const { return genelHata_; }
     bool borcNotu() const;
     QStringList yillar() const;
+    // Every value the form would send, as one text: the window compares it with the one it
+    // opened with to know whether closing drops something.
+    QString degerImzasi() const;
     void pencereAyarla(QWidget *p) { pencere_ = p; }
 
 private:
