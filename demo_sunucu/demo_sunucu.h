@@ -84,6 +84,9 @@ struct DemoSunucuAyarlari {
     // its paths answer as a server without the module.
     int beyannameSayisi = 200;
     bool muhasebeEskiSunucu = false;
+    // Support tickets (moduller/destek): how many are made (up to 5,000; the list answers the
+    // newest 300).
+    int destekTalepSayisi = 60;
     // The reports leave out the server's VAT carry figures and summary (the client chains them).
     bool raporlarYalin = false;
 

@@ -46,7 +46,8 @@
     M(eticaret) /* /eticaret/siparis-paneli, /eticaret/siparis/…, /eticaret/site-yg/…; /_demo/eticaret */    \
     M(geliver)  /* /geliver/…: shipments, drafts, the paid purchase, settings; POST /_demo/geliver */          \
     M(finans)   /* /finans/…: cash and bank accounts, movements, transfers; POST /_demo/finans */              \
-    M(muhasebe) /* /muhasebe/…: tax declarations and carry-overs; POST /_demo/muhasebe */
+    M(muhasebe) /* /muhasebe/…: tax declarations and carry-overs; POST /_demo/muhasebe */                      \
+    M(destek)   /* /destek/…: support tickets, replies, files, unread count; POST /_demo/destek/yanitla */
 
 namespace tarvix::demo {
 
