@@ -3,8 +3,7 @@
 
 #include "app/ekranlar/destek/destek_okunmamis_canli.h"
 #include "app/ekranlar/destek/destek_rotasi.h"
-#include "app/ekranlar/hazirlanan_ekran.h"
-#include "app/ekranlar/rota_satirlari.h"
+#include "app/ekranlar/destek/ekran/destek_merkezi_ekrani.h"
 
 namespace tarvix {
 
@@ -22,23 +21,21 @@ ModulRozeti destekKartiRozeti() {
             .rotaBizim = destekRotasi};
 }
 
-// The support centre's screens are not written yet: its paths give the stand-in with the route's
-// parameters.
-EkranKurucu destekYerTutucusu(const RotaParcalari &rota) {
-    const QString &yol = rota.yol;
-    const bool bizim = yol == u"/destek" || yol == u"/destek/yeni" || yol == u"/destek/detay" ||
-                       (yol.startsWith(QLatin1String("/destek/")) && rota_satirlari::numara(yol.mid(8)));
-    return bizim ? hazirlanan(rota, QStringLiteral("destekEkraniUret"), QStringLiteral("Destek Merkezi"),
-                              sorguArgumanlari(rota))
-                 : EkranKurucu{};
+// The support centre on its routes: the filter and the selected ticket read from the route.
+EkranKurucu destekEkraniUret(const RotaParcalari &rota) {
+    std::optional<DestekMerkeziEkrani::Ayar> ayar = destekRotaAyari(rota.metin);
+    if (!ayar)
+        return {};
+    return {[ayar = *ayar](Kapsayici &oturum, QWidget *ust) -> QWidget * {
+        return new DestekMerkeziEkrani(oturum, ayar, ust);
+    }};
 }
 
 } // namespace
 
 ModulKaydi destekKaydi() {
-    return {.ad = QStringLiteral("destek"),
-            .rotaFabrikasi = destekYerTutucusu,
-            .rozetler = {destekKartiRozeti()}};
+    return {
+        .ad = QStringLiteral("destek"), .rotaFabrikasi = destekEkraniUret, .rozetler = {destekKartiRozeti()}};
 }
 
 } // namespace tarvix
