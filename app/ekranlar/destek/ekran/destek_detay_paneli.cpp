@@ -89,6 +89,12 @@ _YenidenAcKarti *DestekDetayPaneli::yenidenAcKarti() const {
     return yenidenAc_;
 }
 
+void DestekDetayPaneli::geriGoster(bool goster) {
+    geriGoster_ = goster;
+    if (geriDugmesi_)
+        geriDugmesi_->setVisible(goster);
+}
+
 void DestekDetayPaneli::yenile() {
     destekDetayiProvider(oturum_).yenile(id_);
 }
@@ -171,7 +177,6 @@ void DestekDetayPaneli::altKur(const QString &durum) {
         alt_ = kart;
     } else {
         auto *kutu = new _YanitKutusu(oturum_, id_);
-        kutu->setObjectName(QStringLiteral("yanit%1").arg(id_));
         yanit_ = kutu;
         yenidenAc_ = nullptr;
         alt_ = kutu;
@@ -183,10 +188,13 @@ QWidget *DestekDetayPaneli::baslik(const DestekTalep &t) {
     auto *b = new QWidget;
     auto *d = new QHBoxLayout(b);
     d->setContentsMargins(16, 14, 12, 12);
-    if (geri_)
-        d->addWidget(
-            new DpxDugme({.simge = Ikon{0xf060}, .eylem = geri_, .ipucu = QStringLiteral("Listeye dön")}), 0,
-            Qt::AlignTop);
+    if (geri_) {
+        auto *geri =
+            new DpxDugme({.simge = Ikon{0xf060}, .eylem = geri_, .ipucu = QStringLiteral("Listeye dön")});
+        geri->setVisible(geriGoster_);
+        geriDugmesi_ = geri;
+        d->addWidget(geri, 0, Qt::AlignTop);
+    }
     auto *sol = new QVBoxLayout;
     sol->setSpacing(6);
     sol->addWidget(yazi(t.konu, 16, 700, P::gri900, 2));

@@ -43,6 +43,8 @@ public:
     FormBekcisi *bekci() const { return bekci_; }
     // Drops the cached detail so that it loads again.
     void yenile();
+    // The back action shows only where the conversation stands in the list's place.
+    void geriGoster(bool goster);
     QCoro::Task<> kapat();
     QCoro::Task<> yenidenAc(QString neden);
 
@@ -64,6 +66,8 @@ private:
     QPointer<_YenidenAcKarti> yenidenAc_;
     FormBekcisi *bekci_;
     std::optional<bool> kapaliMi_;
+    QPointer<QWidget> geriDugmesi_;
+    bool geriGoster_ = true;
     bool ilk_ = true;
 };
 

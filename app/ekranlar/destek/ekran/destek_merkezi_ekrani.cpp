@@ -327,10 +327,8 @@ void DestekMerkeziEkrani::sec(std::optional<qint64> id) {
     }
     secili_ = id;
     if (id && !detay_) {
-        const bool dar = width() < kGenisEsik;
-        detay_ = new DestekDetayPaneli(oturum_, *id,
-                                       dar ? std::function<void()>([this] { sec(std::nullopt); }) : nullptr,
-                                       [this](const DestekDetay &d) { detayYuklendi(d); });
+        detay_ = new DestekDetayPaneli(
+            oturum_, *id, [this] { secVeBirak(); }, [this](const DestekDetay &d) { detayYuklendi(d); });
         detayDuzeni_->addWidget(detay_);
     } else if (!id) {
         auto *k = new DestekKart(24);
@@ -349,8 +347,20 @@ void DestekMerkeziEkrani::resizeEvent(QResizeEvent *olay) {
     yerlesimiKur();
 }
 
+QCoro::Task<> DestekMerkeziEkrani::secVeBirak() {
+    QPointer<DestekMerkeziEkrani> ben(this);
+    if (detay_) {
+        const bool olur = co_await detay_->bekci()->ayrilabilirMi();
+        if (!ben || !olur)
+            co_return;
+    }
+    sec(std::nullopt);
+}
+
 void DestekMerkeziEkrani::yerlesimiKur() {
     const int w = width() - 40;
+    if (detay_)
+        detay_->geriGoster(width() < kGenisEsik);
     if (width() >= kGenisEsik) {
         listePaneli_->setFixedWidth(std::clamp(int(w * 0.38), 330, 460));
         listePaneli_->show();

@@ -96,6 +96,8 @@ private:
     void yerlesimiKur();
     QWidget *satir(const DestekTalep &t, bool firma);
     QCoro::Task<> secVeSor(qint64 id);
+    // Back to the list (the narrow layout), asking first while a reply is unsent.
+    QCoro::Task<> secVeBirak();
 
     Kapsayici &oturum_;
     std::unique_ptr<DestekListeDenetleyici> liste_;

@@ -44,6 +44,7 @@ _YanitKutusu::_YanitKutusu(Kapsayici &oturum, qint64 talepId, QWidget *ust)
     : QFrame(ust), oturum_(oturum), talepId_(talepId) {
     setObjectName(QStringLiteral("destekYanit"));
     setAcceptDrops(true);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto *d = new QVBoxLayout(this);
     d->setContentsMargins(14, 12, 14, 12);
     d->setSpacing(8);
@@ -51,8 +52,8 @@ _YanitKutusu::_YanitKutusu(Kapsayici &oturum, qint64 talepId, QWidget *ust)
     alan_->setObjectName(QStringLiteral("destek-yanit"));
     alan_->setPlaceholderText(QStringLiteral("Eklemek istediğiniz bilgi ya da sorunuz..."));
     alan_->setTabChangesFocus(true);
-    alan_->setMinimumHeight(56);
-    alan_->setMaximumHeight(130);
+    // Two lines at first; the conversation above keeps the room.
+    alan_->setFixedHeight(alan_->fontMetrics().lineSpacing() * 3 + 14);
     alan_->installEventFilter(this);
     connect(alan_, &QPlainTextEdit::textChanged, this, [this] {
         const QString t = alan_->toPlainText();
