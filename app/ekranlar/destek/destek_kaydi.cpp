@@ -4,6 +4,9 @@
 #include "app/ekranlar/destek/destek_okunmamis_canli.h"
 #include "app/ekranlar/destek/destek_rotasi.h"
 #include "app/ekranlar/destek/ekran/destek_merkezi_ekrani.h"
+#include "app/ekranlar/destek/veri/destek_kurallari.h"
+#include "app/ekranlar/destek/veri/destek_repository.h"
+#include "app/ekranlar/secili_rota.h"
 
 namespace tarvix {
 
@@ -31,11 +34,36 @@ EkranKurucu destekEkraniUret(const RotaParcalari &rota) {
     }};
 }
 
+// The palette finds tickets by number or subject in the user's list and opens the ticket's route.
+QCoro::Task<QList<PaletSatiri>> talepAra(Kapsayici &oturum, QString q) {
+    DestekRepository &repo = destekRepositoryProvider(oturum);
+    DestekRepository::ListeSuzgeci suzgec{.q = destekAramaKirp(q)};
+    const DestekListe liste = co_await repo.fetchList(std::move(suzgec));
+    QList<PaletSatiri> satirlar;
+    for (const DestekTalep &t : liste.items)
+        satirlar.append({.baslik = t.konu,
+                         .altBaslik = t.talepNo + QStringLiteral(" · ") +
+                                      (t.durumEtiket.isEmpty() ? t.durum : t.durumEtiket),
+                         .id = t.id});
+    co_return satirlar;
+}
+
+PaletKaynagi talepKaynagi() {
+    return {.grup = QStringLiteral("DESTEK TALEPLERİ"),
+            .enFazla = 6,
+            .ara = talepAra,
+            .ac = [](Kapsayici &oturum, QWidget *, qint64 id) {
+                ekranaGit(oturum, QStringLiteral("/destek/%1").arg(id));
+            }};
+}
+
 } // namespace
 
 ModulKaydi destekKaydi() {
-    return {
-        .ad = QStringLiteral("destek"), .rotaFabrikasi = destekEkraniUret, .rozetler = {destekKartiRozeti()}};
+    return {.ad = QStringLiteral("destek"),
+            .rotaFabrikasi = destekEkraniUret,
+            .paletKaynaklari = {talepKaynagi()},
+            .rozetler = {destekKartiRozeti()}};
 }
 
 } // namespace tarvix

@@ -2,6 +2,7 @@
 #include "app/ekranlar/destek/veri/destek_hata.h"
 #include "app/ekranlar/destek/veri/destek_kurallari.h"
 #include "app/ekranlar/destek/veri/destek_repository.h"
+#include "app/ekranlar/modul_kaydi.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
@@ -14,6 +15,10 @@
 
 using namespace tarvix;
 using namespace tarvix::test;
+
+namespace tarvix {
+ModulKaydi destekKaydi();
+} // namespace tarvix
 
 namespace tst_destek_demo {
 
@@ -243,6 +248,22 @@ private Q_SLOTS:
         DestekRepository sahibinki(*sahip->client);
         QCOMPARE(bekle(sahibinki.fetchDetail(id)).talep.acan, QStringLiteral("Depo Sorumlusu"));
         QCOMPARE(okunmamis(), 1);
+    }
+
+    // Ctrl+K finds the user's tickets by subject or number.
+    void paletKaynagi() {
+        Ortam d;
+        QVERIFY(d.kur(kSahip));
+        const ModulKaydi kayit = destekKaydi();
+        QCOMPARE(kayit.paletKaynaklari.size(), size_t(1));
+        const PaletKaynagi &k = kayit.paletKaynaklari.front();
+        QCOMPARE(k.grup, QStringLiteral("DESTEK TALEPLERİ"));
+        const QList<PaletSatiri> satirlar = bekle(k.ara(*d.o.oturum, QStringLiteral("yazıcı")));
+        QVERIFY(!satirlar.isEmpty());
+        for (const PaletSatiri &s : satirlar) {
+            QVERIFY(s.baslik.contains(QStringLiteral("yazıcı"), Qt::CaseInsensitive));
+            QVERIFY(s.altBaslik.startsWith(QStringLiteral("DST-")));
+        }
     }
 
     // A file of an unknown type is refused by the server too.
