@@ -1,5 +1,6 @@
 #include "app/ekranlar/destek/destek_okunmamis_canli.h"
 #include "app/ekranlar/destek/ekran/destek_detay_paneli.h"
+#include "app/ekranlar/destek/ekran/destek_ek_gorunumu.h"
 #include "app/ekranlar/destek/ekran/destek_kapat_penceresi.h"
 #include "app/ekranlar/destek/ekran/destek_merkezi_ekrani.h"
 #include "app/ekranlar/destek/ekran/destek_yanit_kutusu.h"
@@ -11,6 +12,8 @@
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QtTest>
 
@@ -286,6 +289,53 @@ private Q_SLOTS:
         QCOMPARE(o.sunucu.sonIstek().json(), (nlohmann::ordered_json{{"mesaj", "Yine oldu"}}));
         QVERIFY(QTest::qWaitFor([&] { return p.yanitKutusu() != nullptr; }, 5000));
         QVERIFY(!p.yenidenAcKarti());
+    }
+
+    // A picture's bytes are decoded into its thumbnail and kept after the view goes, so the same
+    // ticket opened again downloads nothing; a failed download is tried again by the next view.
+    void ekBaytlari() {
+        Ortam o;
+        QImage resim(400, 300, QImage::Format_RGB32);
+        resim.fill(Qt::darkCyan);
+        QByteArray png;
+        QBuffer tampon(&png);
+        tampon.open(QIODevice::WriteOnly);
+        resim.save(&tampon, "PNG");
+        const QString yol = o.yol(QStringLiteral("/destek/ek/5"));
+        o.sunucu.yanitla("GET", yol, 200, png, {{"Content-Type", "image/png"}});
+        o.sunucu.yanitla("GET", o.yol(QStringLiteral("/destek/ek/6")), 404,
+                         R"({"success":false,"message":"Yok"})");
+        DestekEk ek;
+        ek.id = 5;
+        ek.gorselMi = true;
+        {
+            DestekEkGorunumu g(o.k(), ek);
+            QVERIFY(QTest::qWaitFor([&] { return g.resimVar(); }, 5000));
+        }
+        QTest::qWait(20);
+        {
+            DestekEkGorunumu g(o.k(), ek);
+            QVERIFY(g.resimVar());
+        }
+        QCOMPARE(o.sunucu.istekSayisi("GET", yol), 1);
+        ek.id = 6;
+        {
+            DestekEkGorunumu g(o.k(), ek);
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    return !g.toolTip().isEmpty() &&
+                           o.sunucu.istekSayisi("GET", o.yol(QStringLiteral("/destek/ek/6"))) == 1;
+                },
+                5000));
+            QTest::qWait(50);
+        }
+        QTest::qWait(20);
+        {
+            DestekEkGorunumu g(o.k(), ek);
+            QVERIFY(QTest::qWaitFor(
+                [&] { return o.sunucu.istekSayisi("GET", o.yol(QStringLiteral("/destek/ek/6"))) == 2; },
+                5000));
+        }
     }
 
     // The close window's stars: a second click takes the rating back, the pointer shows its own.

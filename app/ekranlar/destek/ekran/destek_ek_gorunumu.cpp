@@ -6,6 +6,7 @@
 #include "app/ekranlar/destek/veri/destek_hata.h"
 #include "app/ekranlar/destek/veri/destek_kurallari.h"
 #include "app/ekranlar/destek/veri/destek_repository.h"
+#include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dosya_klasoru.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/ikon_etiketi.h"
@@ -145,13 +146,65 @@ void DestekEkGorunumu::mouseReleaseEvent(QMouseEvent *olay) {
         return;
     if (ek_.gorselMi) {
         if (izleme_.gecerli() && izleme_.durum().deger)
-            destekEkAc(this, oturum_, ek_, *izleme_.durum().deger);
+            destekGorselOnizle(this, oturum_, *izleme_.durum().deger, ek_);
         return;
     }
     if (ek_.mime == u"application/pdf")
         destekEkAc(this, oturum_, ek_);
     else
         destekEkKaydet(this, oturum_, ek_);
+}
+
+QCoro::Task<> destekGorselOnizle(QWidget *baglam, Kapsayici &oturum, QByteArray bayt, DestekEk ek) {
+    auto *kutu = new QWidget;
+    kutu->setObjectName(QStringLiteral("destekOnizleme"));
+    kutu->setStyleSheet(QStringLiteral("#destekOnizleme { background: %1; border-radius: 14px; }")
+                            .arg(Tema::stilRengi(P::beyaz)));
+    const QWidget *pencere = baglam ? baglam->window() : nullptr;
+    const QSize alan = pencere ? pencere->size() : QSize(1180, 860);
+    kutu->setFixedSize(std::min(1180, int(alan.width() * 0.92)), std::min(860, int(alan.height() * 0.90)));
+    auto *d = new QVBoxLayout(kutu);
+    d->setContentsMargins(16, 12, 16, 16);
+    auto *ust = new QHBoxLayout;
+    ust->addWidget(new IkonEtiketi(Ikon{0xf03e}, 16, QColor::fromRgb(P::gri600)));
+    auto *ad = new QLabel;
+    ad->setTextFormat(Qt::PlainText);
+    ad->setText(ek.orijinalAd + QStringLiteral(" · ") + destekEkBoyutu(ek));
+    ad->setStyleSheet(QStringLiteral("font-weight: 700; color: %1;").arg(Tema::stilRengi(P::gri900)));
+    ust->addWidget(ad, 1);
+    const QPointer<QWidget> baglamK(baglam);
+    ust->addWidget(
+        new DpxDugme({.etiket = QStringLiteral("Farklı kaydet"), .eylem = [baglamK, &oturum, bayt, ek] {
+                          if (baglamK)
+                              destekEkKaydet(baglamK, oturum, ek, bayt);
+                      }}));
+    ust->addWidget(
+        new DpxDugme({.etiket = QStringLiteral("Görüntüleyicide aç"), .eylem = [baglamK, &oturum, bayt, ek] {
+                          if (baglamK)
+                              destekEkAc(baglamK, oturum, ek, bayt);
+                      }}));
+    ust->addWidget(new DpxDugme({.etiket = QStringLiteral("Kapat"), .birincil = true, .eylem = [kutu] {
+                                     dpxDiyalogKapat(kutu);
+                                 }}));
+    d->addLayout(ust);
+    auto *resim = new QLabel;
+    resim->setAlignment(Qt::AlignCenter);
+    resim->setStyleSheet(QStringLiteral("background: %1; border-top: 1px solid %2;")
+                             .arg(Tema::stilRengi(P::gri100), Tema::stilRengi(P::gri200)));
+    QBuffer tampon(&bayt);
+    tampon.open(QIODevice::ReadOnly);
+    QImageReader okuyucu(&tampon);
+    const QSize hedef = kutu->size() - QSize(40, 80);
+    // Decoded no larger than it is shown, fitted whole.
+    if (const QSize boy = okuyucu.size(); boy.isValid())
+        okuyucu.setScaledSize(boy.scaled(hedef.boundedTo(boy), Qt::KeepAspectRatio));
+    const QImage r = okuyucu.read();
+    if (r.isNull())
+        resim->setText(QStringLiteral("Görsel gösterilemiyor; \"Görüntüleyicide aç\" ile açabilirsiniz."));
+    else
+        resim->setPixmap(QPixmap::fromImage(r));
+    d->addWidget(resim, 1);
+    co_await dpxDiyalogAc(baglam, kutu);
 }
 
 QCoro::Task<> destekEkAc(QWidget *baglamHam, Kapsayici &oturum, DestekEk ek, std::optional<QByteArray> bayt) {

@@ -51,6 +51,9 @@ QCoro::Task<> destekEkAc(QWidget *baglam, Kapsayici &oturum, DestekEk ek,
 // ("bin" for none).
 QCoro::Task<> destekEkKaydet(QWidget *baglam, Kapsayici &oturum, DestekEk ek,
                              std::optional<QByteArray> bayt = {});
+// The picture fitted whole in a window over the screen, with "Farklı kaydet", "Görüntüleyicide
+// aç" and "Kapat"; the bytes in hand serve all three.
+QCoro::Task<> destekGorselOnizle(QWidget *baglam, Kapsayici &oturum, QByteArray bayt, DestekEk ek);
 // The size text a file shows: the server's, else ours.
 QString destekEkBoyutu(const DestekEk &ek);
 
