@@ -13,6 +13,7 @@
 #include "tests/destek/gecici_veri_klasoru.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QtTest>
@@ -255,6 +256,35 @@ private Q_SLOTS:
         QVERIFY(!k->belirsiz());
         QVERIFY(k->alan()->toPlainText().isEmpty());
         QVERIFY(!p.bekci()->kirli());
+    }
+
+    // "Durumu sorgula" reads the ticket back: the reply found there settles it, nothing is sent.
+    void durumSorgula() {
+        Ortam o;
+        const QString yol = o.yol(QStringLiteral("/destek/7/mesaj"));
+        o.sunucu.yanitla("POST", yol, Yanit::dusur());
+        DestekDetayPaneli p(o.k(), 7, nullptr, nullptr);
+        QVERIFY(QTest::qWaitFor([&] { return p.yanitKutusu() != nullptr; }, 5000));
+        _YanitKutusu *k = p.yanitKutusu();
+        k->alan()->setPlainText(QStringLiteral("Fiş çıkmıyor"));
+        bekle(k->gonder());
+        QVERIFY(k->belirsiz());
+        // Not there yet: it stays open.
+        bekle(k->durumuSor());
+        QVERIFY(k->belirsiz());
+        QVERIFY(k->mesajSatiri().contains(QStringLiteral("görünmüyor")));
+        const std::string simdi =
+            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+        o.sunucu.yanitla(
+            "GET", o.yol(QStringLiteral("/destek/7")), 200,
+            zarf({{"talep", talep(7, "acik")},
+                  {"mesajlar", nlohmann::ordered_json::array(
+                                   {{{"id", 1}, {"mesaj", "Merhaba"}},
+                                    {{"id", 2}, {"mesaj", "Fiş çıkmıyor"}, {"created_at", simdi}}})}}));
+        bekle(k->durumuSor());
+        QVERIFY(!k->belirsiz());
+        QVERIFY(k->alan()->toPlainText().isEmpty());
+        QCOMPARE(o.sunucu.istekSayisi("POST", yol), 1);
     }
 
     // One character alone is too short; with a file it goes. A refused right shows its text and

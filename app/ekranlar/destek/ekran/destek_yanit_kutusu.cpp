@@ -6,6 +6,11 @@
 #include "app/ekranlar/destek/veri/destek_kurallari.h"
 #include "app/ekranlar/destek/veri/destek_repository.h"
 #include "app/ekranlar/destek/veri/destek_saglayicilar.h"
+#include "app/ekranlar/ortak/bekleyen_yazmalar.h"
+#include "app/ekranlar/ortak/yazma_akisi.h"
+#include "app/ekranlar/oturum_kimligi.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dosya_klasoru.h"
 #include "app/kit/dpx_dugme.h"
@@ -13,6 +18,7 @@
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/sarmali_duzen.h"
 
+#include <QCryptographicHash>
 #include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -33,6 +39,25 @@ const QString kKisa = QStringLiteral("Mesaj çok kısa. En az 2 karakter yazın 
 const QString kBelirsiz =
     QStringLiteral("Sunucudan net yanıt alınamadı; mesajınız iletilmiş olabilir. Yazışma "
                    "yenilendi — mesajınız görünmüyorsa yeniden gönderin.");
+
+// The body the flow keeps for a reply: its text and each file by name and content hash (the bytes
+// stay in the box).
+Json yanitGovdesi(const QString &metin, const QList<DestekEkAdayi> &ekler) {
+    Json dosyalar = Json::array();
+    for (const DestekEkAdayi &e : ekler)
+        dosyalar.push_back(
+            {{"ad", e.ad.toStdString()},
+             {"sha256", QCryptographicHash::hash(e.bayt, QCryptographicHash::Sha256).toHex().toStdString()}});
+    return Json{{"mesaj", metin.toStdString()}, {"ekler", dosyalar}};
+}
+
+std::shared_ptr<BekleyenYazmalar> bekleyenDosya(Kapsayici &oturum) {
+    AuthNotifier *auth = oturum.bul<AuthNotifier>();
+    const std::optional<OturumKimligi> kimlik = auth ? OturumKimligi::durumdan(auth->state()) : std::nullopt;
+    if (!kimlik)
+        return nullptr;
+    return std::make_shared<BekleyenYazmalar>(QStringLiteral("destek"), kimlik->firmaId, kimlik->kullaniciId);
+}
 
 QString stil(const char *kalip, QRgb a, QRgb b) {
     return QString::fromLatin1(kalip).arg(Tema::stilRengi(a), Tema::stilRengi(b));
@@ -105,16 +130,60 @@ _YanitKutusu::_YanitKutusu(Kapsayici &oturum, qint64 talepId, QWidget *ust)
     ipucu->setWordWrap(true);
     ipucu->setStyleSheet(QStringLiteral("font-size: 11px; color: %1;").arg(Tema::stilRengi(P::gri500)));
     alt->addWidget(ipucu, 1);
+    sorgula_ = new DpxDugme({.etiket = QStringLiteral("Durumu sorgula"), .eylem = [this] {
+                                 durumuSor();
+                             }});
+    alt->addWidget(sorgula_);
     gonder_ = new DpxDugme(
         {.etiket = QStringLiteral("Gönder"), .simge = Ikon{0xf1d8}, .birincil = true, .eylem = [this] {
              gonder();
          }});
     alt->addWidget(gonder_);
     d->addLayout(alt);
+
+    // The read-back: the reply is there when the ticket holds a message of ours with its text
+    // (for files alone, with their names) sent since the box was opened.
+    const QDateTime acilis = QDateTime::currentDateTime().addSecs(-120);
+    auto geriOku = [this, acilis](QString) -> QCoro::Task<std::optional<bool>> {
+        DestekRepository &repo = destekRepositoryProvider(oturum_);
+        const Json govde = akis_ && akis_->govde() ? *akis_->govde() : Json::object();
+        const QString metin = QString::fromStdString(govde.value("mesaj", std::string()));
+        const DestekDetay detay = co_await repo.fetchDetail(talepId_);
+        for (const DestekMesaj &m : detay.mesajlar) {
+            if (m.adminMi() || m.sistemMi() || m.mesaj.trimmed() != metin)
+                continue;
+            const std::optional<QDateTime> an = destekTarihOku(m.createdAt);
+            if (!an || *an >= acilis)
+                co_return true;
+        }
+        co_return std::nullopt;
+    };
+    akis_ = std::make_unique<YazmaAkisi<bool, DestekHata>>(YazmaAkisiTemeli::Kalicilik{}, std::move(geriOku));
+    if (auto dosya = bekleyenDosya(oturum_)) {
+        akis_->bekleyenDosyasiAyarla(dosya, QStringLiteral("yanit:%1").arg(talepId_));
+        // A reply left open at the last visit: its text comes back and the next send asks first.
+        const bool geri = akis_->bekleyeniGeriYukle([this](const Json &govde) {
+            const QString metin = QString::fromStdString(govde.value("mesaj", std::string()));
+            return YazmaAkisi<bool, DestekHata>::Gonderim([this, metin](QString id) -> QCoro::Task<bool> {
+                DestekRepository &repo = destekRepositoryProvider(oturum_);
+                QList<DestekYeniEk> ekYok;
+                co_await repo.reply(talepId_, metin, std::move(ekYok), std::move(id));
+                co_return true;
+            });
+        });
+        if (geri && akis_->govde()) {
+            alan_->setPlainText(QString::fromStdString(akis_->govde()->value("mesaj", std::string())));
+            belirsiz_ = true;
+            mesajAyarla(kBelirsiz);
+        }
+    }
     ekleriCiz();
-    mesajAyarla({});
+    if (!belirsiz_)
+        mesajAyarla({});
     durumuCiz();
 }
+
+_YanitKutusu::~_YanitKutusu() = default;
 
 QString _YanitKutusu::mesajSatiri() const {
     return mesaj_->isHidden() ? QString() : mesaj_->metin();
@@ -175,6 +244,8 @@ void _YanitKutusu::durumuCiz() {
     alan_->setReadOnly(gonderiliyor_);
     dosyaEkle_->setEnabled(!gonderiliyor_ && ekler_.size() < kDestekEnFazlaEk);
     gonder_->setMesgul(gonderiliyor_);
+    sorgula_->setVisible(belirsiz_);
+    sorgula_->setEnabled(!gonderiliyor_);
     gonder_->setEtiket(gonderiliyor_ ? QStringLiteral("Gönderiliyor") : QStringLiteral("Gönder"));
     setAcceptDrops(!gonderiliyor_);
 }
@@ -235,33 +306,73 @@ QCoro::Task<> _YanitKutusu::gonder() {
     QList<DestekYeniEk> ekler;
     for (const DestekEkAdayi &e : std::as_const(ekler_))
         ekler.append(e.yeniEk());
-    DestekRepository &repo = destekRepositoryProvider(oturum_);
+    Json govde = yanitGovdesi(metin, ekler_);
+    auto gonderim = [this, metin, ekler](QString id) -> QCoro::Task<bool> {
+        DestekRepository &repo = destekRepositoryProvider(oturum_);
+        co_await repo.reply(talepId_, metin, ekler, std::move(id));
+        co_return true;
+    };
     DestekTazeleme &tazeleme = destekTazelemeProvider(oturum_);
-    const QPointer<DestekTazeleme> tazelemeKorumasi(&tazeleme);
-    std::exception_ptr hata;
+    QString durumHatasi;
     try {
-        co_await repo.reply(talepId_, metin, std::move(ekler));
-    } catch (...) {
-        hata = std::current_exception();
+        // The same text and files go again under the open write's id; other input first settles
+        // it by reading the ticket back.
+        co_await akis_->yaz(std::move(govde), std::move(gonderim));
+    } catch (const std::exception &e) {
+        durumHatasi = QString::fromStdString(e.what());
     }
     if (!ben)
         co_return;
-    if (!hata) {
+    const YazmaAsamasi asama = akis_->asama();
+    if (durumHatasi.isEmpty() && asama == YazmaAsamasi::basarili) {
         alan_->clear();
         ekler_.clear();
         retler_.clear();
         belirsiz_ = false;
         destekBildir(this, QStringLiteral("Mesajınız iletildi."));
         tazeleme.artir();
-    } else if (destekYazmaSonucuBelirsiz(hata)) {
+    } else if (asama == YazmaAsamasi::belirsiz) {
         belirsiz_ = true;
-        mesajAyarla(kBelirsiz);
+        mesajAyarla(durumHatasi.isEmpty() ? kBelirsiz : durumHatasi);
         // The conversation read again shows whether the message arrived.
         tazeleme.artir();
-    } else {
-        mesajAyarla(destekHataMetni(hata));
+    } else if (!durumHatasi.isEmpty()) {
+        // The open reply was found stored: it is not sent again.
+        belirsiz_ = false;
+        alan_->clear();
+        ekler_.clear();
+        mesajAyarla(QStringLiteral("Önceki mesajınız iletilmiş; yazışma yenilendi."));
+        tazeleme.artir();
+    } else if (akis_->hata()) {
+        belirsiz_ = false;
+        mesajAyarla(destekHataMetni(std::make_exception_ptr(*akis_->hata())));
     }
     gonderiliyor_ = false;
+    ekleriCiz();
+    durumuCiz();
+    Q_EMIT kirliDegisti();
+}
+
+QCoro::Task<> _YanitKutusu::durumuSor() {
+    if (!belirsiz_ || gonderiliyor_)
+        co_return;
+    QPointer<_YanitKutusu> ben(this);
+    const YazmaSorgusu bulunan = co_await akis_->durumuSor();
+    if (!ben)
+        co_return;
+    if (bulunan == YazmaSorgusu::tamamlandi) {
+        belirsiz_ = false;
+        alan_->clear();
+        ekler_.clear();
+        retler_.clear();
+        mesajAyarla({});
+        destekBildir(this, QStringLiteral("Mesajınız iletilmiş."));
+        destekTazelemeProvider(oturum_).artir();
+    } else if (bulunan == YazmaSorgusu::yok) {
+        mesajAyarla(QStringLiteral("Mesajınız yazışmada görünmüyor; yeniden gönderebilirsiniz."));
+    } else {
+        mesajAyarla(QStringLiteral("Durum sorgulanamadı. Bağlantınızı kontrol edip tekrar deneyin."));
+    }
     ekleriCiz();
     durumuCiz();
     Q_EMIT kirliDegisti();

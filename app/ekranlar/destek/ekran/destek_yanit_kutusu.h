@@ -13,12 +13,15 @@
 #include <qcoro/qcorotask.h>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QPlainTextEdit;
 
 namespace tarvix {
 
+template <class T, class E> class YazmaAkisi;
+class DestekHata;
 class DestekSerit;
 class DpxDugme;
 class Kapsayici;
@@ -30,6 +33,7 @@ public:
     static constexpr int kMetinSiniri = 6000;
 
     _YanitKutusu(Kapsayici &oturum, qint64 talepId, QWidget *ust = nullptr);
+    ~_YanitKutusu() override;
 
     QPlainTextEdit *alan() const { return alan_; }
     const QList<DestekEkAdayi> &ekler() const { return ekler_; }
@@ -43,6 +47,8 @@ public:
     // The files picked or dropped, read and merged as the rules say.
     void dosyalariEkle(const QList<DestekSecilenDosya> &dosyalar);
     QCoro::Task<> gonder();
+    // "Durumu sorgula": the ticket read back settles an uncertain reply when it is there.
+    QCoro::Task<> durumuSor();
     // Another question in place of the kit's confirmation before a second send (tests).
     void soruAyarla(std::function<QCoro::Task<bool>()> soru) { soru_ = std::move(soru); }
 
@@ -71,6 +77,10 @@ private:
     DestekSerit *mesaj_;
     DpxDugme *dosyaEkle_;
     DpxDugme *gonder_;
+    DpxDugme *sorgula_;
+    // The reply on the shared write flow: its pending record on disk before it goes, its id kept
+    // for the same text and files, never sent again by itself.
+    std::unique_ptr<YazmaAkisi<bool, DestekHata>> akis_;
     QList<DestekEkAdayi> ekler_;
     QList<DestekEkReddi> retler_;
     bool gonderiliyor_ = false;
