@@ -345,7 +345,7 @@ private Q_SLOTS:
         QTest::qWait(20);
         {
             DestekEkGorunumu g(o.k(), ek);
-            QVERIFY(g.resimVar());
+            QVERIFY(QTest::qWaitFor([&] { return g.resimVar(); }, 5000));
         }
         QCOMPARE(o.sunucu.istekSayisi("GET", yol), 1);
         ek.id = 6;

@@ -1,5 +1,6 @@
 #include "app/ekranlar/destek/ekran/destek_ek_gorunumu.h"
 
+#include "app/core/is_havuzlari.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/destek/ek/destek_dosya.h"
 #include "app/ekranlar/destek/ekran/destek_parcalari.h"
@@ -12,6 +13,8 @@
 #include "app/kit/ikon_etiketi.h"
 
 #include <QBuffer>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -106,32 +109,53 @@ DestekEkGorunumu::~DestekEkGorunumu() {
         destekEkBaytProvider(oturum_).birak(std::move(izleme_));
 }
 
+namespace {
+
+// Decoded off the UI thread at the thumbnail's size, never whole (a 9 MB picture would be), and
+// cropped to fill; a null image for bytes that are no picture.
+QImage kucukResim(const QByteArray &bayt) {
+    QBuffer tampon;
+    tampon.setData(bayt);
+    tampon.open(QIODevice::ReadOnly);
+    QImageReader okuyucu(&tampon);
+    const QSize boy = okuyucu.size();
+    if (boy.isValid() && boy.width() > 0)
+        okuyucu.setScaledSize(
+            boy.scaled(320, std::max(1, 320 * boy.height() / boy.width()), Qt::KeepAspectRatio));
+    const QImage resim = okuyucu.read();
+    if (resim.isNull())
+        return {};
+    const QSize hedef = kKucukResim - QSize(2, 2);
+    const QImage dolu = resim.scaled(hedef, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    return dolu.copy((dolu.width() - hedef.width()) / 2, (dolu.height() - hedef.height()) / 2, hedef.width(),
+                     hedef.height());
+}
+
+} // namespace
+
 void DestekEkGorunumu::ciz() {
     const SaglayiciDurumu<QByteArray> &d = izleme_.durum();
-    resimVar_ = false;
     if (d.deger) {
-        QBuffer tampon;
-        tampon.setData(*d.deger);
-        tampon.open(QIODevice::ReadOnly);
-        QImageReader okuyucu(&tampon);
-        const QSize boy = okuyucu.size();
-        // Decoded at the thumbnail's size, never whole (a 9 MB picture would be).
-        if (boy.isValid() && boy.width() > 0)
-            okuyucu.setScaledSize(boy.scaled(320, 320 * boy.height() / boy.width(), Qt::KeepAspectRatio));
-        const QImage resim = okuyucu.read();
-        if (!resim.isNull()) {
-            const QImage kirpik = resim.scaled(kKucukResim - QSize(2, 2), Qt::KeepAspectRatioByExpanding,
-                                               Qt::SmoothTransformation);
-            resim_->setPixmap(
-                QPixmap::fromImage(kirpik.copy((kirpik.width() - kKucukResim.width() + 2) / 2,
-                                               (kirpik.height() - kKucukResim.height() + 2) / 2,
-                                               kKucukResim.width() - 2, kKucukResim.height() - 2)));
-            resimVar_ = true;
+        if (resimVar_)
             return;
-        }
+        resim_->setText(QStringLiteral("…"));
+        auto *izleyici = new QFutureWatcher<QImage>(this);
+        connect(izleyici, &QFutureWatcherBase::finished, this, [this, izleyici] {
+            const QImage resim = izleyici->result();
+            izleyici->deleteLater();
+            if (resim.isNull()) {
+                resim_->setText(QStringLiteral("Görsel"));
+                return;
+            }
+            resim_->setPixmap(QPixmap::fromImage(resim));
+            resimVar_ = true;
+        });
+        izleyici->setFuture(QtConcurrent::run(arkaPlanHavuzu(), kucukResim, *d.deger));
+        return;
     }
+    resimVar_ = false;
     resim_->setPixmap({});
-    if (d.yukleniyor && !d.deger) {
+    if (d.yukleniyor) {
         resim_->setText(QStringLiteral("…"));
         return;
     }
