@@ -215,6 +215,24 @@ private Q_SLOTS:
         QVERIFY(listeGeldi(e));
         QTest::qWait(20);
         QCOMPARE(e.findChild<QWidget *>(QStringLiteral("destek-son-300")) != nullptr, adet >= 300);
+        // A reload that brings the same rows rebuilds none of them (a 60 s refresh of 300 rows
+        // must not stall the window); a selection only moves the mark.
+        QWidget *ilkSatir = e.findChild<QWidget *>(QStringLiteral("destek-satir-1"));
+        QVERIFY(ilkSatir);
+        e.listeyiTazele();
+        QVERIFY(listeGeldi(e));
+        e.sec(1);
+        QTest::qWait(20);
+        QCOMPARE(e.findChild<QWidget *>(QStringLiteral("destek-satir-1")), ilkSatir);
+        // Other rows are drawn anew, the last of them a few turns later.
+        items[0]["konu"] = "Başka konu";
+        o.liste(items);
+        e.listeyiTazele();
+        QVERIFY(QTest::qWaitFor(
+            [&] { return e.findChild<QWidget *>(QStringLiteral("destek-satir-1")) != ilkSatir; }, 5000));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return e.findChild<QWidget *>(QStringLiteral("destek-satir-%1").arg(adet)) != nullptr; },
+            5000));
     }
 
     // A reply whose answer is lost keeps its text, reloads the ticket and asks before the next

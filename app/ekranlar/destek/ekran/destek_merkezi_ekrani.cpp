@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -43,6 +44,65 @@ QLabel *yazi(const QString &t, int boyut, int kalinlik, QRgb renk) {
     return l;
 }
 
+// A label without a style sheet of its own: a list of 300 rows parses none.
+QLabel *hizliYazi(const QString &t, int boyut, QFont::Weight kalinlik, QRgb renk) {
+    auto *l = new QLabel(t);
+    l->setTextFormat(Qt::PlainText);
+    QFont f = l->font();
+    f.setPixelSize(boyut);
+    f.setWeight(kalinlik);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor::fromRgb(renk));
+    l->setPalette(p);
+    return l;
+}
+
+// One ticket of the list, drawn by itself (background by state, the left bar); a click anywhere
+// selects it.
+class _TalepSatiri : public QWidget {
+public:
+    _TalepSatiri(qint64 id, bool okunmamis, std::function<void()> eylem)
+        : id_(id), okunmamis_(okunmamis), eylem_(std::move(eylem)) {
+        setCursor(Qt::PointingHandCursor);
+        setAttribute(Qt::WA_Hover);
+        setObjectName(QStringLiteral("destek-satir-%1").arg(id));
+    }
+    qint64 id() const { return id_; }
+    void seciliAyarla(bool secili) {
+        if (secili == secili_)
+            return;
+        secili_ = secili;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        const bool uzerinde = underMouse();
+        const QRgb zemin = secili_ ? P::mavi50 : uzerinde ? P::gri50 : okunmamis_ ? P::gri50 : P::beyaz;
+        p.fillRect(rect(), QColor::fromRgb(zemin));
+        if (secili_ || okunmamis_)
+            p.fillRect(QRect(0, 0, 3, height()), QColor::fromRgb(secili_ ? P::mavi600 : P::kirmizi600));
+        p.fillRect(QRect(0, height() - 1, width(), 1), QColor::fromRgb(P::gri100));
+    }
+    bool event(QEvent *olay) override {
+        if (olay->type() == QEvent::HoverEnter || olay->type() == QEvent::HoverLeave)
+            update();
+        return QWidget::event(olay);
+    }
+    void mouseReleaseEvent(QMouseEvent *olay) override {
+        if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint()) && eylem_)
+            eylem_();
+    }
+
+private:
+    qint64 id_;
+    bool okunmamis_;
+    bool secili_ = false;
+    std::function<void()> eylem_;
+};
+
 // A frame that runs its action on a click anywhere in it.
 class Tiklanir : public QFrame {
 public:
@@ -59,6 +119,8 @@ protected:
 private:
     std::function<void()> eylem_;
 };
+
+constexpr int kSatirDilimi = 30;
 
 const char *const kDurumSirasi[] = {"", "acik", "yanitlandi", "beklemede", "cozuldu", "kapali"};
 
@@ -375,17 +437,8 @@ void DestekMerkeziEkrani::yerlesimiKur() {
 
 QWidget *DestekMerkeziEkrani::satir(const DestekTalep &t, bool firma) {
     const bool okunmamis = t.kullaniciOkunmamis > 0;
-    const bool secili = secili_ == t.id;
-    auto *s = new Tiklanir([this, id = t.id] { secVeSor(id); });
-    s->setObjectName(QStringLiteral("destek-satir-%1").arg(t.id));
-    const QRgb zemin = secili ? P::mavi50 : P::beyaz;
-    const QRgb kenar = secili ? P::mavi600 : okunmamis ? P::kirmizi600 : zemin;
-    s->setStyleSheet(
-        QStringLiteral("#destek-satir-%1 { background: %2; border-left: 3px solid %3; border-bottom: 1px "
-                       "solid %4; } #destek-satir-%1:hover { background: %5; }")
-            .arg(t.id)
-            .arg(Tema::stilRengi(zemin), Tema::stilRengi(kenar), Tema::stilRengi(P::gri100),
-                 Tema::stilRengi(secili ? P::mavi50 : P::gri50)));
+    auto *s = new _TalepSatiri(t.id, okunmamis, [this, id = t.id] { secVeSor(id); });
+    s->seciliAyarla(secili_ == t.id);
     auto *d = new QHBoxLayout(s);
     d->setContentsMargins(12, 10, 12, 10);
     d->setSpacing(10);
@@ -393,7 +446,7 @@ QWidget *DestekMerkeziEkrani::satir(const DestekTalep &t, bool firma) {
                  Qt::AlignTop);
     auto *orta = new QVBoxLayout;
     orta->setSpacing(2);
-    auto *konu = yazi(QString(), 13, okunmamis ? 700 : 500, P::gri900);
+    auto *konu = hizliYazi(QString(), 13, okunmamis ? QFont::Bold : QFont::Medium, P::gri900);
     konu->setText(konu->fontMetrics().elidedText(t.konu, Qt::ElideRight, 260));
     konu->setToolTip(t.konu);
     orta->addWidget(konu);
@@ -403,9 +456,8 @@ QWidget *DestekMerkeziEkrani::satir(const DestekTalep &t, bool firma) {
     if (firma && !t.acan.isEmpty())
         parcalar << t.acan;
     parcalar << QString::number(t.mesajSayisi) + QStringLiteral(" mesaj");
-    parcalar << destekKisaTarih(t.sonMesajAt.isEmpty() ? t.createdAt : t.sonMesajAt,
-                                QDateTime::currentDateTime());
-    auto *ikinci = yazi(parcalar.join(QStringLiteral(" · ")), 11, 400, P::gri500);
+    parcalar << destekKisaTarih(t.sonMesajAt.isEmpty() ? t.createdAt : t.sonMesajAt, cizimAni_);
+    auto *ikinci = hizliYazi(parcalar.join(QStringLiteral(" · ")), 11, QFont::Normal, P::gri500);
     ikinci->setWordWrap(true);
     orta->addWidget(ikinci);
     d->addLayout(orta, 1);
@@ -494,13 +546,28 @@ void DestekMerkeziEkrani::ciz() {
     temizle_->setVisible(q.filtreli());
     mesgulCizgi_->setVisible(liste_->yukleniyor() && sayfa);
 
+    // A reload that brought the same rows changes nothing on view: only the selection's mark moves.
+    const std::exception_ptr yenileme = liste_->yenilemeHatasi();
+    if (sayfa && cizilen_ && cizilen_->first == sayfa->items && cizilen_->second == firma && !yenileme &&
+        !cizilenHata_ && satirlar_) {
+        // The row class has no meta object of its own: found by name, cast by the language.
+        for (QWidget *w : satirlar_->findChildren<QWidget *>())
+            if (auto *s = dynamic_cast<_TalepSatiri *>(w))
+                s->seciliAyarla(secili_ == s->id());
+        return;
+    }
+    cizilen_ = sayfa ? std::optional(std::pair(sayfa->items, firma)) : std::nullopt;
+    cizilenHata_ = bool(yenileme);
+    cizimAni_ = QDateTime::currentDateTime();
+
     // The body: the status card before any rows, the rows, or the empty state.
     auto *yeni = new QWidget;
     auto *yd = new QVBoxLayout(yeni);
     yd->setContentsMargins(0, 0, 0, 0);
     yd->setSpacing(0);
-    if (const std::exception_ptr y = liste_->yenilemeHatasi())
-        yd->addWidget(new DestekSerit(QStringLiteral("Liste yenilenemedi: ") + destekHataMetni(y), true));
+    if (yenileme)
+        yd->addWidget(
+            new DestekSerit(QStringLiteral("Liste yenilenemedi: ") + destekHataMetni(yenileme), true));
     if (!sayfa) {
         yd->addWidget(new DestekDurumKarti(
                           liste_->yukleniyor() ? nullptr : hata, [this] { listeyiTazele(); }, nullptr,
@@ -526,8 +593,33 @@ void DestekMerkeziEkrani::ciz() {
         yd->addWidget(bos);
         yd->addStretch();
     } else {
-        for (const DestekTalep &t : sayfa->items)
-            yd->addWidget(satir(t, firma));
+        // The first rows at once, the rest a batch per turn of the event loop: 300 rows never hold
+        // a frame up; a newer list stops the batches of an older one.
+        const int nesil = ++satirNesli_;
+        const QList<DestekTalep> items = sayfa->items;
+        const int ilk = std::min<int>(kSatirDilimi, int(items.size()));
+        for (int i = 0; i < ilk; ++i)
+            yd->addWidget(satir(items[i], firma));
+        auto *devami = new QWidget;
+        auto *dd = new QVBoxLayout(devami);
+        dd->setContentsMargins(0, 0, 0, 0);
+        dd->setSpacing(0);
+        yd->addWidget(devami);
+        const QPointer<QWidget> devamK(devami);
+        auto ekle = std::make_shared<std::function<void(int)>>();
+        *ekle = [this, nesil, items, firma, devamK, dd, ekle](int bas) {
+            if (!devamK || nesil != satirNesli_)
+                return;
+            const int son = std::min<int>(bas + kSatirDilimi, int(items.size()));
+            for (int i = bas; i < son; ++i)
+                dd->addWidget(satir(items[i], firma));
+            if (son < items.size())
+                QTimer::singleShot(0, devamK, [ekle, son] { (*ekle)(son); });
+            else
+                ekle->operator=(nullptr);
+        };
+        if (ilk < items.size())
+            QTimer::singleShot(0, devami, [ekle, ilk] { (*ekle)(ilk); });
         if (sayfa->items.size() >= gosterilenEnFazla()) {
             auto *not_ = yazi(
                 QStringLiteral("En son 300 talep gösteriliyor. Daha eskileri için talep no ya da konu ile "

@@ -9,6 +9,7 @@
 #include "app/ekranlar/destek/veri/destek_kayitlari.h"
 #include "app/ekranlar/ortak/sayfali_liste.h"
 
+#include <QDateTime>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -117,6 +118,12 @@ private:
     QWidget *listePaneli_;
     QVBoxLayout *listeDuzeni_;
     QWidget *satirlar_ = nullptr;
+    // The rows on view and whether they came with the company-wide flag: a reload that brings the
+    // same ones rebuilds nothing.
+    std::optional<std::pair<QList<DestekTalep>, bool>> cizilen_;
+    bool cizilenHata_ = false;
+    QDateTime cizimAni_;
+    int satirNesli_ = 0;
     QScrollArea *kaydirma_;
     QWidget *mesgulCizgi_;
     QWidget *detayAlani_;

@@ -10,6 +10,7 @@
 #include "app/kit/ikon_etiketi.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -58,15 +59,44 @@ QString DestekSerit::metin() const {
 }
 
 DestekRozet::DestekRozet(const QString &metin, QRgb zemin, QRgb yazi, bool nokta, QWidget *ust)
-    : QLabel(ust) {
+    : QLabel(ust), zemin_(zemin), yazi_(yazi), nokta_(nokta) {
     setTextFormat(Qt::PlainText);
-    setText(nokta ? QStringLiteral("● ") + metin : metin);
+    setText(metin);
     setToolTip(metin);
-    setStyleSheet(
-        QStringLiteral("background: %1; color: %2; border-radius: 9px; padding: 2px 8px; font-weight: 600; "
-                       "font-size: 11px;")
-            .arg(renk(zemin), renk(yazi)));
+    // Drawn by itself: a list of 300 rows with two badges each parses no style sheet.
+    QFont f = font();
+    f.setPixelSize(11);
+    f.setWeight(QFont::DemiBold);
+    setFont(f);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+}
+
+QSize DestekRozet::sizeHint() const {
+    const QFontMetrics fm(font());
+    return {fm.horizontalAdvance(text()) + 16 + (nokta_ ? 10 : 0), fm.height() + 4};
+}
+
+QSize DestekRozet::minimumSizeHint() const {
+    return sizeHint();
+}
+
+void DestekRozet::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromRgb(zemin_));
+    p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
+    qreal x = 8;
+    if (nokta_) {
+        p.setBrush(QColor::fromRgb(yazi_));
+        p.drawEllipse(QPointF(x + 3, r.center().y()), 3, 3);
+        x += 10;
+    }
+    p.setPen(QColor::fromRgb(yazi_));
+    p.setFont(font());
+    const QString metin = fontMetrics().elidedText(text(), Qt::ElideRight, int(width() - x - 8));
+    p.drawText(QRectF(x, 0, width() - x - 8, height()), Qt::AlignVCenter | Qt::AlignLeft, metin);
 }
 
 DestekRozet *DestekRozet::durum(const QString &durum, const QString &etiket, QWidget *ust) {

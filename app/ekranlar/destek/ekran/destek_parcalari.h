@@ -44,6 +44,17 @@ public:
     static DestekRozet *durum(const QString &durum, const QString &etiket, QWidget *ust = nullptr);
     static DestekRozet *oncelik(const QString &oncelik, const QString &etiket, QWidget *ust = nullptr);
     static DestekRozet *yeni(qint64 n, QWidget *ust = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *olay) override;
+
+private:
+    QRgb zemin_;
+    QRgb yazi_;
+    bool nokta_;
 };
 
 // A panel's place while it loads (a spinner) or after it failed (the kind's icon, title and text,
