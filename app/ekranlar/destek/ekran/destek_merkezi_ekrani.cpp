@@ -221,7 +221,9 @@ DestekMerkeziEkrani::DestekMerkeziEkrani(Kapsayici &oturum, Ayar ayar, QWidget *
     }
     ad->addWidget(sayaclar_);
 
-    auto *suzgec = new QHBoxLayout;
+    suzgecSatiri_ = new QWidget;
+    auto *suzgec = new QHBoxLayout(suzgecSatiri_);
+    suzgec->setContentsMargins(0, 0, 0, 0);
     kategori_ = new QComboBox;
     kategori_->setObjectName(QStringLiteral("destek-kategori"));
     kategori_->setMaximumWidth(280);
@@ -252,7 +254,7 @@ DestekMerkeziEkrani::DestekMerkeziEkrani(Kapsayici &oturum, Ayar ayar, QWidget *
     suzgec->addWidget(new DpxDugme({.simge = Ikon{0xf2f9},
                                     .eylem = [this] { destekTazelemeProvider(oturum_).artir(); },
                                     .ipucu = QStringLiteral("Yenile")}));
-    ad->addLayout(suzgec);
+    ad->addWidget(suzgecSatiri_);
 
     auto *govde = new QHBoxLayout;
     govde->setSpacing(12);
@@ -424,6 +426,8 @@ void DestekMerkeziEkrani::yerlesimiKur() {
     if (detay_)
         detay_->geriGoster(width() < kGenisEsik);
     if (width() >= kGenisEsik) {
+        sayaclar_->show();
+        suzgecSatiri_->show();
         listePaneli_->setFixedWidth(std::clamp(int(w * 0.38), 330, 460));
         listePaneli_->show();
         detayAlani_->show();
@@ -433,6 +437,9 @@ void DestekMerkeziEkrani::yerlesimiKur() {
     listePaneli_->setMaximumWidth(QWIDGETSIZE_MAX);
     listePaneli_->setVisible(!secili_);
     detayAlani_->setVisible(secili_.has_value());
+    // In place of the list the conversation takes the room of the list's counters and filters too.
+    sayaclar_->setVisible(!secili_);
+    suzgecSatiri_->setVisible(!secili_);
 }
 
 QWidget *DestekMerkeziEkrani::satir(const DestekTalep &t, bool firma) {

@@ -111,6 +111,7 @@ private:
 
     QLabel *altBaslik_;
     QWidget *sayaclar_;
+    QWidget *suzgecSatiri_;
     QList<QWidget *> sayacKartlari_;
     QComboBox *kategori_;
     QLineEdit *ara_;

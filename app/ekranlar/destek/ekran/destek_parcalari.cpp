@@ -63,17 +63,17 @@ DestekRozet::DestekRozet(const QString &metin, QRgb zemin, QRgb yazi, bool nokta
     setTextFormat(Qt::PlainText);
     setText(metin);
     setToolTip(metin);
-    // Drawn by itself: a list of 300 rows with two badges each parses no style sheet.
-    QFont f = font();
-    f.setPixelSize(11);
-    f.setWeight(QFont::DemiBold);
-    setFont(f);
-    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    // Drawn by itself in a font of its own (a style sheet around it cannot change it after it was
+    // measured): a list of 300 rows with two badges each parses no style sheet.
+    yaziTipi_ = font();
+    yaziTipi_.setPixelSize(11);
+    yaziTipi_.setWeight(QFont::DemiBold);
+    setFixedSize(sizeHint());
 }
 
 QSize DestekRozet::sizeHint() const {
-    const QFontMetrics fm(font());
-    return {fm.horizontalAdvance(text()) + 16 + (nokta_ ? 10 : 0), fm.height() + 4};
+    const QFontMetrics fm(yaziTipi_);
+    return {fm.horizontalAdvance(text()) + 18 + (nokta_ ? 10 : 0), fm.height() + 4};
 }
 
 QSize DestekRozet::minimumSizeHint() const {
@@ -94,9 +94,8 @@ void DestekRozet::paintEvent(QPaintEvent *) {
         x += 10;
     }
     p.setPen(QColor::fromRgb(yazi_));
-    p.setFont(font());
-    const QString metin = fontMetrics().elidedText(text(), Qt::ElideRight, int(width() - x - 8));
-    p.drawText(QRectF(x, 0, width() - x - 8, height()), Qt::AlignVCenter | Qt::AlignLeft, metin);
+    p.setFont(yaziTipi_);
+    p.drawText(QRectF(x, 0, width() - x, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
 }
 
 DestekRozet *DestekRozet::durum(const QString &durum, const QString &etiket, QWidget *ust) {

@@ -4,6 +4,7 @@
 // strip, the pill badges of a ticket, the card that takes a panel's place while it loads or after
 // it failed, and the short notice.
 
+#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QRgb>
@@ -55,6 +56,7 @@ private:
     QRgb zemin_;
     QRgb yazi_;
     bool nokta_;
+    QFont yaziTipi_;
 };
 
 // A panel's place while it loads (a spinner) or after it failed (the kind's icon, title and text,
