@@ -15,6 +15,7 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QImage>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QtTest>
 
@@ -196,6 +197,34 @@ private Q_SLOTS:
         e.sorguDegis(e.sorgu().copyWith({.durum = QStringLiteral("kapali")}));
         QTest::qWait(50);
         QCOMPARE(o.listeIstekleri(), n);
+    }
+
+    // What the list shows without rows: the empty state by filter, and for a server without the
+    // support centre one card in place of counters, filters and list.
+    void bosVeEngel() {
+        const auto metinVar = [](QWidget &w, const QString &metin) {
+            for (const QLabel *l : w.findChildren<QLabel *>())
+                if (l->isVisibleTo(&w) && l->text().contains(metin))
+                    return true;
+            return false;
+        };
+        Ortam o;
+        o.liste(nlohmann::ordered_json::array());
+        {
+            DestekMerkeziEkrani e(o.k(), {.onPlan = &o.onPlan, .periyot = std::chrono::hours(1)});
+            QVERIFY(listeGeldi(e));
+            QVERIFY(metinVar(e, QStringLiteral("Henüz bir destek talebiniz yok.")));
+            e.sorguDegis(e.sorgu().copyWith({.durum = QStringLiteral("kapali")}));
+            QVERIFY(listeGeldi(e));
+            QVERIFY(metinVar(e, QStringLiteral("Bu filtreye uyan talep bulunamadı.")));
+        }
+        o.sunucu.yanitla("GET", o.yol(QStringLiteral("/destek")), 404, "<html>yok</html>",
+                         {{"Content-Type", "text/html"}});
+        DestekMerkeziEkrani e(o.k(), {.onPlan = &o.onPlan, .periyot = std::chrono::hours(1)});
+        QVERIFY(QTest::qWaitFor([&] { return !e.liste().yukleniyor() && e.liste().hata(); }, 5000));
+        QTest::qWait(10);
+        QVERIFY(metinVar(e, QStringLiteral("Destek Merkezi sunucuda henüz etkin değil.")));
+        QVERIFY(!e.findChild<QWidget *>(QStringLiteral("destek-sayac-tumu"))->isVisibleTo(&e));
     }
 
     // 300 rows end with the line about the newest 300; 299 do not.

@@ -555,8 +555,10 @@ void DestekMerkeziEkrani::ciz() {
 
     // A reload that brought the same rows changes nothing on view: only the selection's mark moves.
     const std::exception_ptr yenileme = liste_->yenilemeHatasi();
-    if (sayfa && cizilen_ && cizilen_->first == sayfa->items && cizilen_->second == firma && !yenileme &&
-        !cizilenHata_ && satirlar_) {
+    // (The empty state follows the filter, and "Bugün" and "Dün" the day: those are drawn anew.)
+    if (sayfa && !sayfa->items.isEmpty() && cizilen_ && cizilen_->first == sayfa->items &&
+        cizilen_->second == firma && !yenileme && !cizilenHata_ && satirlar_ &&
+        cizimAni_.date() == QDate::currentDate()) {
         // The row class has no meta object of its own: found by name, cast by the language.
         for (QWidget *w : satirlar_->findChildren<QWidget *>())
             if (auto *s = dynamic_cast<_TalepSatiri *>(w))
