@@ -13,6 +13,7 @@
 #include "tests/destek/gecici_veri_klasoru.h"
 
 #include <QBuffer>
+#include <QComboBox>
 #include <QDateTime>
 #include <QImage>
 #include <QLabel>
@@ -197,6 +198,34 @@ private Q_SLOTS:
         e.sorguDegis(e.sorgu().copyWith({.durum = QStringLiteral("kapali")}));
         QTest::qWait(50);
         QCOMPARE(o.listeIstekleri(), n);
+    }
+
+    // The category picker lists the server's dictionary (the built-in one before any list) and
+    // chooses the query's category; a choice filters, "Tüm kategoriler" takes it off.
+    void kategoriSecici() {
+        Ortam o;
+        o.sunucu.yanitla("GET", o.yol(QStringLiteral("/destek")), 200,
+                         zarf({{"items", nlohmann::ordered_json::array({talep(7, "acik")})},
+                               {"sozluk",
+                                {{"kategoriler", nlohmann::ordered_json::array(
+                                                     {{{"deger", "teknik"}, {"etiket", "Teknik"}},
+                                                      {{"deger", "muhasebe"}, {"etiket", "Muhasebe"}}})}}}}));
+        DestekMerkeziEkrani e(o.k(), {.sorgu = {.kategori = QStringLiteral("teknik")},
+                                      .onPlan = &o.onPlan,
+                                      .periyot = std::chrono::hours(1)});
+        auto *kutu = e.findChild<QComboBox *>(QStringLiteral("destek-kategori"));
+        QVERIFY(kutu);
+        QCOMPARE(kutu->count(), 7); // the built-in six before the list came
+        QVERIFY(listeGeldi(e));
+        QCOMPARE(kutu->count(), 3);
+        QCOMPARE(kutu->currentText(), QStringLiteral("Teknik"));
+        kutu->setCurrentIndex(2);
+        Q_EMIT kutu->activated(2);
+        QCOMPARE(e.sorgu().kategori, QStringLiteral("muhasebe"));
+        Q_EMIT kutu->activated(0);
+        QVERIFY(e.sorgu().kategori.isEmpty());
+        QVERIFY(listeGeldi(e));
+        QCOMPARE(o.sunucu.sonIstek().sorguDegeri(QStringLiteral("kategori")), QString());
     }
 
     // What the list shows without rows: the empty state by filter, and for a server without the

@@ -540,15 +540,16 @@ void DestekMerkeziEkrani::ciz() {
 
     {
         const QSignalBlocker b(kategori_);
-        kategori_->clear();
-        kategori_->addItem(QStringLiteral("Tüm kategoriler"), QString());
-        int secim = 0;
-        for (const DestekSecenek &s : sozluk.kategoriler) {
-            kategori_->addItem(s.etiket, s.deger);
-            if (s.deger == q.kategori)
-                secim = kategori_->count() - 1;
+        // Filled again only when the dictionary changed: a refresh never closes an open picker.
+        if (kategoriler_ != sozluk.kategoriler) {
+            kategoriler_ = sozluk.kategoriler;
+            kategori_->clear();
+            kategori_->addItem(QStringLiteral("Tüm kategoriler"), QString());
+            for (const DestekSecenek &s : sozluk.kategoriler)
+                kategori_->addItem(s.etiket, s.deger);
         }
-        kategori_->setCurrentIndex(secim);
+        const int secim = kategori_->findData(q.kategori);
+        kategori_->setCurrentIndex(secim < 0 ? 0 : secim);
     }
     temizle_->setVisible(q.filtreli());
     mesgulCizgi_->setVisible(liste_->yukleniyor() && sayfa);

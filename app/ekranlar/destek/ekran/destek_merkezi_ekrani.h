@@ -114,6 +114,7 @@ private:
     QWidget *suzgecSatiri_;
     QList<QWidget *> sayacKartlari_;
     QComboBox *kategori_;
+    QList<DestekSecenek> kategoriler_;
     QLineEdit *ara_;
     DpxDugme *temizle_;
     QWidget *listePaneli_;
