@@ -89,6 +89,9 @@ struct DemoSunucuAyarlari {
     // of about 40, 2,500 and 480, and whether every agency path answers as a server without it.
     bool dijitalBuyuk = false;
     bool dijitalEskiSunucu = false;
+    // Support tickets (moduller/destek): how many are made (up to 5,000; the list answers the
+    // newest 300).
+    int destekTalepSayisi = 60;
     // The reports leave out the server's VAT carry figures and summary (the client chains them).
     bool raporlarYalin = false;
     // The company calendar (moduller/takvim): how many events are generated around today (0: about

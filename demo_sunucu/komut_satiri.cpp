@@ -139,6 +139,9 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         QStringLiteral("beyanname-sayisi"),
         QStringLiteral("Üretilen vergi beyannamesi sayısı (varsayılan 200, en çok 5.000)."),
         QStringLiteral("N"));
+    const QCommandLineOption destekTalep(
+        QStringLiteral("destek-talep"),
+        QStringLiteral("Üretilen destek talebi sayısı (varsayılan 60, en çok 5.000)."), QStringLiteral("N"));
     const QCommandLineOption muhasebeEski(
         QStringLiteral("muhasebe-eski-sunucu"),
         QStringLiteral("Muhasebe ve rapor uçlarını bu modülü olmayan sunucu gibi yanıtlar."));
@@ -192,6 +195,7 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     ayristirici.addOptions({dijitalBuyuk, dijitalEski});
     ayristirici.addOptions({personelSayisi, personelEski});
     ayristirici.addOptions({uretimBuyuk, uretimEski});
+    ayristirici.addOption(destekTalep);
 
     if (!ayristirici.parse(argumanlar))
         return hata(ayristirici.errorText());
@@ -329,6 +333,11 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         k.ayarlar.beyannameSayisi = int(sayi);
     }
     k.ayarlar.muhasebeEskiSunucu = ayristirici.isSet(muhasebeEski);
+    if (ayristirici.isSet(destekTalep)) {
+        if (!sayiOku(ayristirici.value(destekTalep), 1, 5000, sayi))
+            return hata(QStringLiteral("--destek-talep 1 ile 5000 arasında olmalı."));
+        k.ayarlar.destekTalepSayisi = int(sayi);
+    }
     k.ayarlar.raporlarYalin = ayristirici.isSet(raporlarYalin);
     if (ayristirici.isSet(personelSayisi)) {
         if (!sayiOku(ayristirici.value(personelSayisi), 1, 5000, sayi))

@@ -51,7 +51,8 @@
     M(muhasebe) /* /muhasebe/…: tax declarations and carry-overs; POST /_demo/muhasebe */                      \
     M(dijital) /* /dijital/…: the digital agency and its content (moduller/dijital); POST /_demo/dijital */    \
     M(personel) /* /personel/…: staff, records, organisation, devices; POST /_demo/personel */                 \
-    M(uretim)   /* /uretim/…: recipes, orders, records writing stock; POST /_demo/uretim */
+    M(uretim)   /* /uretim/…: recipes, orders, records writing stock; POST /_demo/uretim */                    \
+    M(destek)   /* /destek/…: support tickets, replies, files, unread count; POST /_demo/destek/yanitla */
 
 namespace tarvix::demo {
 

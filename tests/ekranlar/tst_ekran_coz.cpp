@@ -177,10 +177,6 @@ void TstEkranCoz::tablo_data() {
                                   << "personelEkraniUret" << yok;
 
     // The module route factories, in their order.
-    QTest::newRow("destek") << "/destek/1234"
-                            << "destekEkraniUret" << yok;
-    QTest::newRow("destek yeni") << "/destek/yeni"
-                                 << "destekEkraniUret" << yok;
     QTest::newRow("geri bildirim") << "/geri-bildirim/5"
                                    << "geriBildirimEkraniUret" << yok;
     QTest::newRow("teklif") << "/teklif/sozlesme?id=3"

@@ -3,8 +3,10 @@
 
 #include "app/ekranlar/destek/destek_okunmamis_canli.h"
 #include "app/ekranlar/destek/destek_rotasi.h"
-#include "app/ekranlar/hazirlanan_ekran.h"
-#include "app/ekranlar/rota_satirlari.h"
+#include "app/ekranlar/destek/ekran/destek_merkezi_ekrani.h"
+#include "app/ekranlar/destek/veri/destek_kurallari.h"
+#include "app/ekranlar/destek/veri/destek_repository.h"
+#include "app/ekranlar/secili_rota.h"
 
 namespace tarvix {
 
@@ -22,22 +24,45 @@ ModulRozeti destekKartiRozeti() {
             .rotaBizim = destekRotasi};
 }
 
-// The support centre's screens are not written yet: its paths give the stand-in with the route's
-// parameters.
-EkranKurucu destekYerTutucusu(const RotaParcalari &rota) {
-    const QString &yol = rota.yol;
-    const bool bizim = yol == u"/destek" || yol == u"/destek/yeni" || yol == u"/destek/detay" ||
-                       (yol.startsWith(QLatin1String("/destek/")) && rota_satirlari::numara(yol.mid(8)));
-    return bizim ? hazirlanan(rota, QStringLiteral("destekEkraniUret"), QStringLiteral("Destek Merkezi"),
-                              sorguArgumanlari(rota))
-                 : EkranKurucu{};
+// The support centre on its routes: the filter and the selected ticket read from the route.
+EkranKurucu destekEkraniUret(const RotaParcalari &rota) {
+    std::optional<DestekMerkeziEkrani::Ayar> ayar = destekRotaAyari(rota.metin);
+    if (!ayar)
+        return {};
+    return {[ayar = *ayar](Kapsayici &oturum, QWidget *ust) -> QWidget * {
+        return new DestekMerkeziEkrani(oturum, ayar, ust);
+    }};
+}
+
+// The palette finds tickets by number or subject in the user's list and opens the ticket's route.
+QCoro::Task<QList<PaletSatiri>> talepAra(Kapsayici &oturum, QString q) {
+    DestekRepository &repo = destekRepositoryProvider(oturum);
+    DestekRepository::ListeSuzgeci suzgec{.q = destekAramaKirp(q)};
+    const DestekListe liste = co_await repo.fetchList(std::move(suzgec));
+    QList<PaletSatiri> satirlar;
+    for (const DestekTalep &t : liste.items)
+        satirlar.append({.baslik = t.konu,
+                         .altBaslik = t.talepNo + QStringLiteral(" · ") +
+                                      (t.durumEtiket.isEmpty() ? t.durum : t.durumEtiket),
+                         .id = t.id});
+    co_return satirlar;
+}
+
+PaletKaynagi talepKaynagi() {
+    return {.grup = QStringLiteral("DESTEK TALEPLERİ"),
+            .enFazla = 6,
+            .ara = talepAra,
+            .ac = [](Kapsayici &oturum, QWidget *, qint64 id) {
+                ekranaGit(oturum, QStringLiteral("/destek/%1").arg(id));
+            }};
 }
 
 } // namespace
 
 ModulKaydi destekKaydi() {
     return {.ad = QStringLiteral("destek"),
-            .rotaFabrikasi = destekYerTutucusu,
+            .rotaFabrikasi = destekEkraniUret,
+            .paletKaynaklari = {talepKaynagi()},
             .rozetler = {destekKartiRozeti()}};
 }
 

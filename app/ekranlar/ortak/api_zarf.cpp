@@ -29,7 +29,8 @@ QString destekTarih(const QString &t) {
     QDateTime an = QDateTime::fromString(iso, Qt::ISODateWithMs);
     if (!an.isValid())
         an = QDateTime::fromString(iso, Qt::ISODate);
-    return an.isValid() ? an.toString(QStringLiteral("dd.MM.yyyy HH:mm")) : t;
+    // A time with a zone ("Z", "+03:00") is shown on the computer's clock, like one without.
+    return an.isValid() ? an.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")) : t;
 }
 
 QString azPara(double x) {

@@ -13,8 +13,9 @@ namespace tarvix {
 // A text that does not begin with such a date comes back unchanged.
 QString azTarih(const QString &t);
 
-// A date-time of the server ("2025-03-05 14:07:00" or ISO 8601) as "05.03.2025 14:07"; a text that
-// is no date-time comes back unchanged.
+// A date-time of the server ("2025-03-05 14:07:00" or ISO 8601) as "05.03.2025 14:07" on the
+// computer's clock (a time with a zone is converted, one without is already local); a text that is
+// no date-time comes back unchanged.
 QString destekTarih(const QString &t);
 
 // 1234567.891 → "1.234.567,89 ₺", -5 → "-5,00 ₺"; a value that is not finite shows "—".

@@ -10,6 +10,8 @@
 
 #include <QtTest>
 
+#include <ctime>
+
 using namespace tarvix;
 
 namespace tst_eticaret_parcalar {
@@ -55,6 +57,22 @@ private Q_SLOTS:
         QCOMPARE(ssOran(18), QStringLiteral("18"));
         QCOMPARE(ssYgBedelMetni(12.5), QStringLiteral("12,50"));
         QCOMPARE(ssYgBedelMetni(std::nullopt), QString());
+    }
+
+    // The order panel's times with a zone show on the computer's clock, as those without one do.
+    void destekTarihYerelSaat() {
+        const QByteArray eski = qgetenv("TZ");
+        qputenv("TZ", "<+03>-3");
+        tzset();
+        QCOMPARE(destekTarih(QStringLiteral("2025-03-05T11:07:00Z")), QStringLiteral("05.03.2025 14:07"));
+        QCOMPARE(destekTarih(QStringLiteral("2025-03-05 23:30:00+01:00")),
+                 QStringLiteral("06.03.2025 01:30"));
+        QCOMPARE(destekTarih(QStringLiteral("2025-03-05 14:07:00")), QStringLiteral("05.03.2025 14:07"));
+        if (eski.isEmpty())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", eski);
+        tzset();
     }
 
     void sayfaPenceresi_data() {
