@@ -298,7 +298,7 @@ Json listeVerisi(Durum &d, const DemoIstek &i) {
                                {"durum", etiket},
                                {"durum_renk", renk},
                                {"kilit", b->value("kilit", false)},
-                               {"tarih", b->value("olusturma_tarihi", "")},
+                               {"tarih", b->value("olusturma_tarihi", "").substr(0, 10)},
                                {"revizyon", b->value("revizyon_no", 0)}});
     }
     return Json{{"izinler", izinler(i)},

@@ -301,11 +301,15 @@ QWidget *MaddeKutuphanesiEkrani::kartKur(const Json &kayit, bool duzenlenir) {
     icerik->setWordWrap(true);
     icerik->setFont(dpxYazi(11.5));
     icerik->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri600)));
+    icerik->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto *kutu = new QScrollArea(govde);
     kutu->setWidgetResizable(true);
     kutu->setFrameShape(QFrame::NoFrame);
-    kutu->setMaximumHeight(120);
+    kutu->setStyleSheet(
+        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     kutu->setWidget(icerik);
+    // As tall as a short text, at most 120 px; a longer one scrolls.
+    kutu->setFixedHeight(std::min(120, icerik->heightForWidth(440) + 4));
     dizi->addWidget(kutu);
     const QString risk = metin(kayit, "risk_notu");
     if (!risk.isEmpty()) {

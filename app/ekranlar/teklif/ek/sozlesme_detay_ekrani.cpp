@@ -249,6 +249,8 @@ QWidget *SozlesmeDetayEkrani::icerikKur() {
     kaydirma->setWidgetResizable(true);
     kaydirma->setFrameShape(QFrame::NoFrame);
     kaydirma->setMaximumHeight(280);
+    kaydirma->setStyleSheet(
+        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     auto *liste = new QWidget;
     kutuphaneDizisi_ = new QVBoxLayout(liste);
     kutuphaneDizisi_->setContentsMargins(0, 0, 0, 0);

@@ -47,6 +47,10 @@ SozlesmelerEkrani::SozlesmelerEkrani(Kapsayici &oturum, QWidget *ust) : QWidget(
     akis_->yenile();
 }
 
+DpxListeKarti *SozlesmelerEkrani::listeKarti() const {
+    return liste_;
+}
+
 DpxTablo *SozlesmelerEkrani::tablo() const {
     return liste_ ? liste_->tablo() : nullptr;
 }

@@ -35,7 +35,7 @@ public:
 
     SzAkis *akis() const { return akis_; }
     SzCerceve *cerceve() const { return cerceve_; }
-    DpxListeKarti *listeKarti() const { return liste_; }
+    DpxListeKarti *listeKarti() const;
     DpxTablo *tablo() const;
     QWidget *donusturKarti() const { return donustur_; }
     const std::optional<qint64> &secilenTeklif() const { return secilen_; }
