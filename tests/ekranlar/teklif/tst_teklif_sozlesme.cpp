@@ -692,8 +692,10 @@ private Q_SLOTS:
         QVERIFY(yuklendi(e.akis()));
         auto *konu = bul<QPlainTextEdit>(&e, QStringLiteral("sz-konu"));
         QVERIFY(konu);
+        QVERIFY(!e.formKirli());
         konu->setPlainText(QStringLiteral("Yazılan konu"));
         QCOMPARE(e.deger(QStringLiteral("konu")), QStringLiteral("Yazılan konu"));
+        QVERIFY(e.formKirli()); // leaving now asks first
         bekle(e.akis()->yukle());
         QCOMPARE(konu->toPlainText(), QStringLiteral("Yazılan konu"));
         QVERIFY(bul(&e, QStringLiteral("sz-kaydet"))->isVisible());
@@ -702,6 +704,7 @@ private Q_SLOTS:
 
         bekle(e.akis()->yukle());
         QVERIFY(e.kilit());
+        QVERIFY(!e.formKirli());
         QCOMPARE(konu->toPlainText(), QStringLiteral("Bakım"));
         QVERIFY(konu->isReadOnly());
         QVERIFY(!bul(&e, QStringLiteral("sz-kaydet"))->isVisible());

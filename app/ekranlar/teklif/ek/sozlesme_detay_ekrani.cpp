@@ -1,6 +1,7 @@
 #include "app/ekranlar/teklif/ek/sozlesme_detay_ekrani.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/ortak/form_bekcisi.h"
 #include "app/ekranlar/teklif/ek/sz_akis.h"
 #include "app/ekranlar/teklif/ek/sz_cerceve.h"
 #include "app/ekranlar/teklif/ek/sz_girdiler.h"
@@ -123,6 +124,10 @@ SozlesmeDetayEkrani::SozlesmeDetayEkrani(Kapsayici &oturum, qint64 id, QWidget *
     akis_->yuklendi = [this](const Json &veri) {
         yuklendi(veri);
     };
+    // Leaving the editor with unsaved parties or terms asks first.
+    bekci_ = new FormBekcisi(&oturum, this, this);
+    bekci_->metinAyarla(QStringLiteral("Bu sözleşmede kaydetmediğiniz değişiklikler var."));
+    bekci_->kirliIslevAyarla([this] { return formKirli(); });
     cerceve_ = new SzCerceve(
         akis_, [this] { return icerikKur(); }, this);
     auto *dizi = new QVBoxLayout(this);
@@ -172,6 +177,7 @@ void SozlesmeDetayEkrani::yuklendi(const Json &veri) {
     otomatik_ = azAlan(detay, "otomatik_yenileme") == Json(true);
     imza_ = metin(detay, "imza_durumu");
     doldu_ = true;
+    dolan_ = kayitGovdesi();
     cizilenSurum_ = -1;
 }
 
@@ -648,6 +654,10 @@ void SozlesmeDetayEkrani::kutuphaneyiKur() {
             };
         kutuphaneDizisi_->insertWidget(i++, new KutuphaneOgesi(o, std::move(tik)));
     }
+}
+
+bool SozlesmeDetayEkrani::formKirli() const {
+    return doldu_ && duzenlenebilir() && kayitGovdesi() != dolan_;
 }
 
 Json SozlesmeDetayEkrani::kayitGovdesi() const {

@@ -33,6 +33,7 @@ class SzCerceve;
 class SzMaddeListesi;
 class TeklifIstemci;
 template <class T> class DpxSecici;
+class FormBekcisi;
 
 namespace sz {
 class TarihGirdi;
@@ -60,6 +61,9 @@ public:
     Json kimlik() const;
     bool formDolu() const { return doldu_; }
     bool ikiSutun() const { return ikiSutun_; }
+    // The form's leave guard: dirty while the input differs from what the server holds.
+    FormBekcisi *bekci() const { return bekci_; }
+    bool formKirli() const;
 
     // The form's values and fields.
     QString deger(const QString &anahtar) const { return d_.value(anahtar); }
@@ -136,6 +140,8 @@ private:
     QString maddeIzi_;
     QString kutuphaneIzi_;
     bool doldurulurken_ = false;
+    Json dolan_ = Json::object(); // the form's values as last filled from the server
+    FormBekcisi *bekci_ = nullptr;
 };
 
 } // namespace tarvix
