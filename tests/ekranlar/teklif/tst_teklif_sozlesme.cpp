@@ -860,7 +860,8 @@ private Q_SLOTS:
         o.sunucu.jsonYanitla("GET", yol("/detay"), 200, zarf(detayVerisi()));
         o.sunucu.zarfYanitla("POST", yol("/madde/sirala"), 200, true, QStringLiteral("Sıra kaydedildi."));
         o.sunucu.zarfYanitla("POST", yol("/madde/onayla"), 200, true, QStringLiteral("Onaylandı."));
-        o.sunucu.zarfYanitla("POST", yol("/madde/sil"), 200, true, QString());
+        o.sunucu.isle("POST", yol("/madde/sil"),
+                      [](const AlinanIstek &) { return Yanit::json(200, zarf(nullptr)).gecikmeli(200); });
         SozlesmeDetayEkrani e(o.k(), 5);
         e.resize(1300, 900);
         e.show();
@@ -893,7 +894,14 @@ private Q_SLOTS:
             "onay:Hukuki onay verilsin mi?|Bu maddeyi gözden geçirdiğinizi ve onayladığınızı "
             "bildiriyorsunuz.|Madde: Gizlilik;Onaysız madde kalmadığında sözleşmenin PDF üretimi ve "
             "gönderimi açılır.|0")));
-        bekle(e.maddeSil(Json{{"id", 12}, {"baslik", ""}}));
+        QCoro::Task<> sil = e.maddeSil(Json{{"id", 12}, {"baslik", ""}});
+        // While it runs every clause button is disabled; "Yukarı" of the first stays so after it.
+        QVERIFY(kosulBekle([&] { return e.akis()->mesgul(); }, 2000));
+        QVERIFY(!bul(&e, QStringLiteral("sz-m-duzenle-11"))->isEnabled());
+        QVERIFY(!bul(&e, QStringLiteral("sz-asagi-11"))->isEnabled());
+        QVERIFY(kosulBekle([&] { return !e.akis()->mesgul(); }, 5000));
+        QVERIFY(bul(&e, QStringLiteral("sz-m-duzenle-11"))->isEnabled());
+        QVERIFY(!bul(&e, QStringLiteral("sz-yukari-11"))->isEnabled());
         QVERIFY(o.kayit.olaylar.contains(QStringLiteral("onay:Madde silinsin mi?|||1")));
         QCOMPARE(o.yazilanlar("/madde/sil").constFirst(), (Json{{"belge_id", 5}, {"madde_id", 12}}));
     }

@@ -580,11 +580,14 @@ void SozlesmeDetayEkrani::bedeliKur() {
 void SozlesmeDetayEkrani::maddeleriKur() {
     const QList<Json> maddeler = azL(azAlan(*akis_->veri(), "maddeler"));
     const bool acik = duzenlenebilir();
-    const QString iz = QStringLiteral("%1|%2|%3").arg(akis_->veriSurumu()).arg(acik).arg(akis_->mesgul());
+    const QString iz = QStringLiteral("%1|%2").arg(akis_->veriSurumu()).arg(acik);
     maddeEkleDugmesi_->setVisible(acik);
     maddeEkleDugmesi_->setEnabled(!akis_->mesgul());
-    if (iz == maddeIzi_)
+    // A write starting or ending only disables or enables the buttons.
+    if (iz == maddeIzi_) {
+        maddeler_->mesgulAyarla(akis_->mesgul());
         return;
+    }
     maddeIzi_ = iz;
     maddeBos_->setVisible(maddeler.isEmpty());
     QPointer<SozlesmeDetayEkrani> ben = this;

@@ -51,6 +51,7 @@ void SzMaddeListesi::ayarla(const QList<Json> &maddeler, bool duzenlenebilir, bo
             t->removeEventFilter(this);
     kartlar_.clear();
     tutamaklar_.clear();
+    dugmeler_.clear();
     const QStringList et = etiketler(maddeler);
     for (int i = 0; i < maddeler.size(); ++i) {
         QWidget *k = kartKur(maddeler.at(i), et.at(i), i, int(maddeler.size()), duzenlenebilir, mesgul);
@@ -96,28 +97,31 @@ QWidget *SzMaddeListesi::kartKur(const Json &madde, const QString &etiket, int s
     ust->addWidget(et);
     ust->addStretch(1);
     if (duzenlenebilir) {
-        const auto dugme = [&](Ikon simge, const QString &ipucu, const QString &ad, bool etkin,
+        // olasi: the button may act at all (the first clause has no "Yukarı"); while a write
+        // runs it is disabled, and mesgulAyarla enables it again without making the card anew.
+        const auto dugme = [&](Ikon simge, const QString &ipucu, const QString &ad, bool olasi,
                                std::function<void()> eylem, std::optional<QRgb> renk = std::nullopt) {
             TklSimgeDugme *d =
-                sz::ikonDugme(simge, ipucu, etkin ? std::move(eylem) : std::function<void()>(), renk);
-            d->setEnabled(etkin);
+                sz::ikonDugme(simge, ipucu, olasi ? std::move(eylem) : std::function<void()>(), renk);
+            d->setEnabled(olasi && !mesgul);
             d->setObjectName(ad + QString::number(id));
+            dugmeler_.append({QPointer<QWidget>(d), olasi});
             ust->addWidget(d);
         };
         const Eylemler e = eylemler_;
         const Json m = madde;
-        dugme(Ikon{0xf062}, QStringLiteral("Yukarı"), QStringLiteral("sz-yukari-"), sira > 0 && !mesgul,
+        dugme(Ikon{0xf062}, QStringLiteral("Yukarı"), QStringLiteral("sz-yukari-"), sira > 0,
               [e, sira] { e.tasi(sira, sira - 1); });
-        dugme(Ikon{0xf063}, QStringLiteral("Aşağı"), QStringLiteral("sz-asagi-"), sira < adet - 1 && !mesgul,
+        dugme(Ikon{0xf063}, QStringLiteral("Aşağı"), QStringLiteral("sz-asagi-"), sira < adet - 1,
               [e, sira] { e.tasi(sira, sira + 1); });
         if (!onayli)
             dugme(
                 Ikon{0xf00c}, QStringLiteral("Gözden geçirdim, onaylıyorum"), QStringLiteral("sz-onayla-"),
-                !mesgul, [e, m] { e.onayla(m); }, Tema::Palet::yesil600);
-        dugme(Ikon{0xf044}, QStringLiteral("Düzenle"), QStringLiteral("sz-m-duzenle-"), !mesgul,
+                true, [e, m] { e.onayla(m); }, Tema::Palet::yesil600);
+        dugme(Ikon{0xf044}, QStringLiteral("Düzenle"), QStringLiteral("sz-m-duzenle-"), true,
               [e, m] { e.duzenle(m); });
         dugme(
-            Ikon{0xf2ed}, QStringLiteral("Sil"), QStringLiteral("sz-m-sil-"), !mesgul, [e, m] { e.sil(m); },
+            Ikon{0xf2ed}, QStringLiteral("Sil"), QStringLiteral("sz-m-sil-"), true, [e, m] { e.sil(m); },
             Tema::Palet::kirmizi600);
     }
     dizi->addLayout(ust);
@@ -137,6 +141,12 @@ QWidget *SzMaddeListesi::kartKur(const Json &madde, const QString &etiket, int s
                              .arg(Tema::stilRengi(Tema::Palet::gri600)));
     dizi->addWidget(govde);
     return kart;
+}
+
+void SzMaddeListesi::mesgulAyarla(bool mesgul) {
+    for (const auto &[d, olasi] : std::as_const(dugmeler_))
+        if (d)
+            d->setEnabled(olasi && !mesgul);
 }
 
 int SzMaddeListesi::hedefSira(int from, int y) const {

@@ -37,6 +37,8 @@ public:
     // The clauses again; editable shows the grips and buttons, mesgul disables the buttons.
     void ayarla(const QList<Json> &maddeler, bool duzenlenebilir, bool mesgul, Eylemler eylemler);
 
+    // While a write runs the buttons are disabled; the cards stay as they are.
+    void mesgulAyarla(bool mesgul);
     // The labels in order: "MADDE 1", "—", …
     static QStringList etiketler(const QList<Json> &maddeler);
     // The index a card dragged from `from` takes when let go at y (in the list's coordinates).
@@ -56,6 +58,8 @@ private:
     QVBoxLayout *dizi_;
     QList<QWidget *> kartlar_;
     QList<QWidget *> tutamaklar_;
+    // Each clause button with whether it may act at all (the first has no "Yukarı").
+    QList<std::pair<QPointer<QWidget>, bool>> dugmeler_;
     Eylemler eylemler_;
     int surukle_ = -1;  // the card being dragged, -1 when none
     int birakmaY_ = -1; // where the drop line is drawn
