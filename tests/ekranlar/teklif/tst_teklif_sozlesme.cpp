@@ -871,7 +871,8 @@ private Q_SLOTS:
         QVERIFY(!bul(&e, QStringLiteral("sz-asagi-13"))->isEnabled());
         QVERIFY(!bul(&e, QStringLiteral("sz-onayla-11")));
         QVERIFY(bul(&e, QStringLiteral("sz-onayla-13")));
-        QVERIFY(!bul(&e, QStringLiteral("sz-madde-11"))->property("onayli").toBool() == false);
+        QVERIFY(bul(&e, QStringLiteral("sz-madde-11"))->property("onayli").toBool());
+        QVERIFY(!bul(&e, QStringLiteral("sz-madde-13"))->property("onayli").toBool()); // the red frame
         e.tasi(0, 0);
         e.tasi(2, 3);
         e.tasi(-1, 0);

@@ -29,6 +29,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace tarvix {
@@ -264,6 +265,11 @@ QWidget *SozlesmeDetayEkrani::icerikKur() {
     kutuphaneDizisi_->addStretch(1);
     kaydirma->setWidget(liste);
     kDizi->addWidget(kaydirma);
+    kutuphaneKaydirma_ = kaydirma;
+    connect(kaydirma->verticalScrollBar(), &QScrollBar::valueChanged, this, [ben] {
+        if (ben)
+            ben->kutuphaneDoldur();
+    });
     QLabel *not_ =
         dpxDuzEtiket(QStringLiteral("Bir maddeye tıklayınca metni sözleşmeye kopyalanır; kütüphane sonradan "
                                     "değişse bu sözleşme etkilenmez."),
@@ -427,7 +433,6 @@ void SozlesmeDetayEkrani::ciz() {
         cizilenSurum_ = akis_->veriSurumu();
         ustuKur();
         bedeliKur();
-        kutuphaneIzi_.clear();
     }
     formuGuncelle();
     maddeleriKur();
@@ -580,15 +585,17 @@ void SozlesmeDetayEkrani::bedeliKur() {
 void SozlesmeDetayEkrani::maddeleriKur() {
     const QList<Json> maddeler = azL(azAlan(*akis_->veri(), "maddeler"));
     const bool acik = duzenlenebilir();
-    const QString iz = QStringLiteral("%1|%2").arg(akis_->veriSurumu()).arg(acik);
+    const Json &ham = azAlan(*akis_->veri(), "maddeler");
     maddeEkleDugmesi_->setVisible(acik);
     maddeEkleDugmesi_->setEnabled(!akis_->mesgul());
-    // A write starting or ending only disables or enables the buttons.
-    if (iz == maddeIzi_) {
+    // A write starting or ending only disables or enables the buttons, and a reload that brings
+    // the clauses as shown (the order just sent) leaves the cards as they are.
+    if (maddeIzi_ == (acik ? u"a" : u"k") && ham == maddeVerisi_) {
         maddeler_->mesgulAyarla(akis_->mesgul());
         return;
     }
-    maddeIzi_ = iz;
+    maddeIzi_ = acik ? QStringLiteral("a") : QStringLiteral("k");
+    maddeVerisi_ = ham;
     maddeBos_->setVisible(maddeler.isEmpty());
     QPointer<SozlesmeDetayEkrani> ben = this;
     const auto calistir = [ben](auto uye) {
@@ -634,28 +641,50 @@ void SozlesmeDetayEkrani::kutuphaneAramaAyarla(const QString &metin) {
 }
 
 void SozlesmeDetayEkrani::kutuphaneyiKur() {
-    const bool tiklanir = akis_->izin("edit") && !akis_->mesgul();
-    const QString iz = QStringLiteral("%1|%2|%3").arg(akis_->veriSurumu()).arg(tiklanir).arg(arama_);
-    if (iz == kutuphaneIzi_)
+    // Made again only when the entries, the search or the right changed: a reload after a clause
+    // write brings the same library.
+    const bool duzenle = akis_->izin("edit");
+    const Json &kutuphane = azAlan(*akis_->veri(), "kutuphane");
+    const QString iz = QStringLiteral("%1|%2").arg(duzenle).arg(arama_);
+    if (iz == kutuphaneIzi_ && kutuphane == kutuphaneVerisi_)
         return;
     kutuphaneIzi_ = iz;
+    kutuphaneVerisi_ = kutuphane;
     while (kutuphaneDizisi_->count() > 1) {
         QLayoutItem *o = kutuphaneDizisi_->takeAt(0);
         szKaldir(o->widget());
         delete o;
     }
+    kutuphaneGorunen_ = gorunenKutuphane();
+    kutuphaneKurulan_ = 0;
+    kutuphaneDoldur();
+}
+
+void SozlesmeDetayEkrani::kutuphaneDoldur() {
+    // A batch at a time, as the box's view nears the end of the entries made: a library of
+    // thousands makes no widget for entries far below.
+    if (kutuphaneKurulan_ >= kutuphaneGorunen_.size())
+        return;
+    if (kutuphaneKurulan_ > 0 && kutuphaneKaydirma_) {
+        const QScrollBar *c = kutuphaneKaydirma_->verticalScrollBar();
+        if (c->value() < c->maximum() - 2 * kutuphaneKaydirma_->viewport()->height())
+            return;
+    }
+    const bool duzenle = akis_->izin("edit");
     QPointer<SozlesmeDetayEkrani> ben = this;
-    int i = 0;
-    for (const Json &o : gorunenKutuphane()) {
+    const int bitis = std::min<int>(int(kutuphaneGorunen_.size()), kutuphaneKurulan_ + 40);
+    for (; kutuphaneKurulan_ < bitis; ++kutuphaneKurulan_) {
+        const Json &o = kutuphaneGorunen_.at(kutuphaneKurulan_);
         std::function<void()> tik;
-        if (tiklanir)
+        // Only with the edit right, and not while a write runs; the lock is looked at after.
+        if (duzenle)
             tik = [ben, o] {
-                if (!ben)
+                if (!ben || ben->akis_->mesgul())
                     return;
                 QCoro::Task<> is = ben->kutuphanedenEkle(o);
                 Q_UNUSED(is);
             };
-        kutuphaneDizisi_->insertWidget(i++, new KutuphaneOgesi(o, std::move(tik)));
+        kutuphaneDizisi_->insertWidget(kutuphaneKurulan_, new KutuphaneOgesi(o, std::move(tik)));
     }
 }
 

@@ -20,6 +20,7 @@
 
 class QBoxLayout;
 class QPlainTextEdit;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace tarvix {
@@ -104,6 +105,7 @@ private:
     void bedeliKur();
     void maddeleriKur();
     void kutuphaneyiKur();
+    void kutuphaneDoldur();
     void sutunlariAyarla();
     QWidget *formKartiKur();
     Json kayitGovdesi() const;
@@ -138,7 +140,12 @@ private:
     QString baslikIzi_;
     int cizilenSurum_ = -1;
     QString maddeIzi_;
+    Json maddeVerisi_;
     QString kutuphaneIzi_;
+    Json kutuphaneVerisi_;
+    QList<Json> kutuphaneGorunen_;
+    int kutuphaneKurulan_ = 0;
+    QScrollArea *kutuphaneKaydirma_ = nullptr;
     bool doldurulurken_ = false;
     Json dolan_ = Json::object(); // the form's values as last filled from the server
     FormBekcisi *bekci_ = nullptr;

@@ -15,6 +15,36 @@
 
 namespace tarvix {
 
+namespace {
+
+// A clause's card, drawn rather than styled: a long contract makes many of them at once.
+class MaddeKarti : public QWidget {
+public:
+    MaddeKarti(bool onayli, QWidget *ust) : QWidget(ust), onayli_(onayli) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor::fromRgba(onayli_ ? Tema::Palet::gri200 : Tema::Palet::kirmizi400), 1));
+        p.setBrush(QColor::fromRgba(onayli_ ? Tema::Palet::beyaz : Tema::Palet::kirmizi50));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    }
+
+private:
+    bool onayli_;
+};
+
+QLabel *renkliEtiket(const QString &metin, QRgb renk, QWidget *ust) {
+    QLabel *l = dpxDuzEtiket(metin, ust);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor::fromRgba(renk));
+    l->setPalette(p);
+    return l;
+}
+
+} // namespace
+
 SzMaddeListesi::SzMaddeListesi(QWidget *ust) : QWidget(ust) {
     setObjectName(QStringLiteral("sz-maddeler"));
     dizi_ = new QVBoxLayout(this);
@@ -65,14 +95,8 @@ QWidget *SzMaddeListesi::kartKur(const Json &madde, const QString &etiket, int s
                                  bool duzenlenebilir, bool mesgul) {
     const qint64 id = azI(azAlan(madde, "id"));
     const bool onayli = azAlan(madde, "hukuki_onay") == Json(true);
-    auto *kart = new QWidget(this);
+    auto *kart = new MaddeKarti(onayli, this);
     kart->setObjectName(QStringLiteral("sz-madde-%1").arg(id));
-    kart->setAttribute(Qt::WA_StyledBackground);
-    kart->setStyleSheet(
-        QStringLiteral("#sz-madde-%1 { background: %2; border: 1px solid %3; border-radius: 10px; }")
-            .arg(id)
-            .arg(Tema::stilRengi(onayli ? Tema::Palet::beyaz : Tema::Palet::kirmizi50),
-                 Tema::stilRengi(onayli ? Tema::Palet::gri200 : Tema::Palet::kirmizi400)));
     kart->setProperty("onayli", onayli);
     auto *dizi = new QVBoxLayout(kart);
     dizi->setContentsMargins(10, 8, 10, 10);
@@ -89,11 +113,9 @@ QWidget *SzMaddeListesi::kartKur(const Json &madde, const QString &etiket, int s
         ust->addWidget(tutamak);
     }
     tutamaklar_ << tutamak;
-    QLabel *et = dpxDuzEtiket(etiket, kart);
+    QLabel *et = renkliEtiket(etiket, Tema::Palet::mavi700, kart);
     et->setObjectName(QStringLiteral("sz-etiket-%1").arg(id));
     et->setFont(dpxYazi(12, QFont::Bold));
-    et->setStyleSheet(QStringLiteral("color: %1; border: none; background: transparent;")
-                          .arg(Tema::stilRengi(Tema::Palet::mavi700)));
     ust->addWidget(et);
     ust->addStretch(1);
     if (duzenlenebilir) {
@@ -130,15 +152,12 @@ QWidget *SzMaddeListesi::kartKur(const Json &madde, const QString &etiket, int s
         QLabel *b = dpxDuzEtiket(baslik, kart);
         b->setFont(dpxYazi(12.5, QFont::DemiBold));
         b->setWordWrap(true);
-        b->setStyleSheet(QStringLiteral("border: none; background: transparent;"));
         dizi->addWidget(b);
     }
     // Server text: plain, never rich text.
-    QLabel *govde = dpxDuzEtiket(sz::duzMetin(azS(azAlan(madde, "icerik"))), kart);
+    QLabel *govde = renkliEtiket(sz::duzMetin(azS(azAlan(madde, "icerik"))), Tema::Palet::gri600, kart);
     govde->setObjectName(QStringLiteral("sz-metin-%1").arg(id));
     govde->setWordWrap(true);
-    govde->setStyleSheet(QStringLiteral("color: %1; border: none; background: transparent;")
-                             .arg(Tema::stilRengi(Tema::Palet::gri600)));
     dizi->addWidget(govde);
     return kart;
 }
