@@ -365,6 +365,7 @@ private Q_SLOTS:
         QTest::newRow("mesajlı") << 200 << "Kaydedildi."
                                  << QStringList{QStringLiteral("bildirim:Kaydedildi.")};
         QTest::newRow("mesajsız") << 200 << "" << QStringList{};
+        QTest::newRow("veritabanı metni") << 200 << "SQLSTATE[42S22]: Column not found" << QStringList{};
         QTest::newRow("ret") << 422 << "Alan hatalı."
                              << QStringList{QStringLiteral("hata:İşlem yapılamadı|Alan hatalı.")};
         QTest::newRow("belirsiz 502")

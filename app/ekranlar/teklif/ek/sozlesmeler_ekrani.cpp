@@ -316,7 +316,7 @@ QCoro::Task<> SozlesmelerEkrani::donustur() {
     if (!ben)
         co_return;
     if (!hata) {
-        const QString mesaj = azS(azAlan(zarf, "message")).trimmed();
+        const QString mesaj = szSunucuMesaji(zarf);
         if (!mesaj.isEmpty())
             akis_->sorular().bildirim(this, mesaj);
         akis_->mesgulAyarla(false);

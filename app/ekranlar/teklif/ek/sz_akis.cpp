@@ -65,6 +65,11 @@ QString szHataMetni(std::exception_ptr hata) {
     return kSzGenelHata;
 }
 
+QString szSunucuMesaji(const Json &zarf) {
+    const QString m = azS(azAlan(zarf, "message")).trimmed();
+    return ModulHatasi::guvenli(m, 300) ? m : QString();
+}
+
 bool szBelirsiz(std::exception_ptr hata) {
     try {
         if (hata)
@@ -209,7 +214,7 @@ QCoro::Task<QString> SzAkis::hazirMesaj(QString mesaj) {
 QCoro::Task<QString> SzAkis::postMesaji(TeklifIstemci *istemci, QString yol, Json govde, QString kimlik) {
     const Json zarf =
         co_await istemci->yaz(std::move(yol), std::move(govde), std::nullopt, std::move(kimlik));
-    co_return azS(azAlan(zarf, "message")).trimmed();
+    co_return szSunucuMesaji(zarf);
 }
 
 QCoro::Task<QString> SzAkis::pencereKaydi(QPointer<SzAkis> ben, TeklifIstemci *istemci, QString niyet,
@@ -218,7 +223,7 @@ QCoro::Task<QString> SzAkis::pencereKaydi(QPointer<SzAkis> ben, TeklifIstemci *i
         if (!niyet.isEmpty() && ben) {
             SzYazmalar &y = szYazmalar(ben->oturum_);
             const Json zarf = co_await y.yaz(std::move(niyet), std::move(yol), std::move(govde), false);
-            co_return azS(azAlan(zarf, "message")).trimmed();
+            co_return szSunucuMesaji(zarf);
         }
         co_return co_await postMesaji(istemci, std::move(yol), std::move(govde));
     } catch (...) {

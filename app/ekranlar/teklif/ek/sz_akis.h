@@ -50,6 +50,9 @@ SzSorular &szSorular(Kapsayici &oturum);
 // The text of a failure: the module's (server texts already passed its safety test), else the
 // fixed text of a failure that is no server's.
 QString szHataMetni(std::exception_ptr hata);
+// The server's "message" of an accepted answer, when it may be shown (the module's safety test:
+// not too long, no database text); else the empty text, and no toast.
+QString szSunucuMesaji(const Json &zarf);
 // Whether a failure leaves the write's outcome open.
 bool szBelirsiz(std::exception_ptr hata);
 inline const QString kSzGenelHata = QStringLiteral("İşlem tamamlanamadı, tekrar deneyin.");

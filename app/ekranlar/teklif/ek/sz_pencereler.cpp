@@ -311,7 +311,7 @@ QCoro::Task<QVariant> YeniSozlesmePenceresi::olustur(QPointer<YeniSozlesmePencer
                                                      Json govde) {
     const Json zarf = co_await szYazmalar(*oturum).yaz(
         SzYazmalar::yeniNiyeti(), QStringLiteral("/teklif-ek/sozlesme/yeni"), govde, true);
-    const QString mesaj = azS(azAlan(zarf, "message")).trimmed();
+    const QString mesaj = szSunucuMesaji(zarf);
     if (ben && !mesaj.isEmpty())
         ben->sorular_.bildirim(ben, mesaj);
     co_return QVariant(azI(azAlan(azAlan(zarf, "data"), "belge_id")));

@@ -1,5 +1,6 @@
 #include "app/ekranlar/teklif/ek/sz_yazmalar.h"
 
+#include "app/ekranlar/teklif/ek/sz_akis.h"
 #include "app/ekranlar/teklif/teklif_istemci.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -91,7 +92,7 @@ QCoro::Task<Json> SzYazmalar::yaz(QString niyet, QString yol, Json govde, bool b
 
 QCoro::Task<QString> SzYazmalar::mesajla(SzYazmalar *yazmalar, QString niyet, QString yol, Json govde) {
     const Json zarf = co_await yazmalar->yaz(std::move(niyet), std::move(yol), std::move(govde), false);
-    co_return azS(azAlan(zarf, "message")).trimmed();
+    co_return szSunucuMesaji(zarf);
 }
 
 SzYazmalar &szYazmalar(Kapsayici &oturum) {
