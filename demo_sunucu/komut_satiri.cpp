@@ -189,6 +189,12 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     ayristirici.addOption(eticaretKupon);
     ayristirici.addOptions({pazaryeriSiparis, pazaryeriEski});
     ayristirici.addOption(teklifBaglantisiz);
+    const QCommandLineOption teklifSozlesme(
+        QStringLiteral("teklif-sozlesme"),
+        QStringLiteral(
+            "N sözleşme, 2.000 maddelik kütüphane ve ilk sözleşmede 150 madde üretir (en çok 5.000)."),
+        QStringLiteral("N"));
+    ayristirici.addOption(teklifSozlesme);
     ayristirici.addOptions({finansHareket, finansCek, finansEski, finansMasraf});
     ayristirici.addOptions({beyannameSayisi, muhasebeEski, raporlarYalin});
     ayristirici.addOptions({takvimEtkinlik, takvimEski});
@@ -287,6 +293,11 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     }
     k.ayarlar.takvimEskiSunucu = ayristirici.isSet(takvimEski);
     k.ayarlar.teklifBaglantisiz = ayristirici.isSet(teklifBaglantisiz);
+    if (ayristirici.isSet(teklifSozlesme)) {
+        if (!sayiOku(ayristirici.value(teklifSozlesme), 1, 5000, sayi))
+            return hata(QStringLiteral("--teklif-sozlesme 1 ile 5000 arasında olmalı."));
+        k.ayarlar.teklifSozlesme = int(sayi);
+    }
     if (ayristirici.isSet(eticaretSiparis)) {
         if (!sayiOku(ayristirici.value(eticaretSiparis), 1, 50000, sayi))
             return hata(QStringLiteral("--eticaret-siparis 1 ile 50000 arasında olmalı."));

@@ -179,7 +179,7 @@ void TstEkranCoz::tablo_data() {
     // The module route factories, in their order.
     QTest::newRow("geri bildirim") << "/geri-bildirim/5"
                                    << "geriBildirimEkraniUret" << yok;
-    QTest::newRow("teklif") << "/teklif/sozlesme?id=3"
+    QTest::newRow("teklif") << "/teklif/tanimlar?id=3"
                             << "teklifEkraniUret" << QStringList{"id=3"};
     QTest::newRow("teklif şablonları") << "/teklif/sablonlar/"
                                        << "teklifEkraniUret" << yok;
@@ -281,7 +281,7 @@ void TstEkranCoz::masaustuEkrani_data() {
     QTest::newRow("fatura onay kutusu") << "/fatura-onaylarim?sekme=bekleyen" << true << int(RotaTuru::ekran);
     QTest::newRow("fatura listesi") << "/faturalar/giden?cari_id=3" << true << int(RotaTuru::ekran);
     QTest::newRow("yeni teklif") << "/teklif/yeni?cari_id=3" << true << int(RotaTuru::ekran);
-    QTest::newRow("teklif sözleşmesi") << "/teklif/sozlesme?id=3" << false << int(RotaTuru::hazirlanan);
+    QTest::newRow("teklif tanımları") << "/teklif/tanimlar?id=3" << false << int(RotaTuru::hazirlanan);
     QTest::newRow("kafe qr ayarları") << "/zelpa-kafem/qr-ayarlar" << true << int(RotaTuru::ekran);
     QTest::newRow("kafe raporları") << "/zelpa-kafem/raporlar" << true << int(RotaTuru::ekran);
     QTest::newRow("cari detay") << "/musteriler/detay?id=3&sekme=ekstre" << true << int(RotaTuru::ekran);
@@ -317,7 +317,7 @@ void TstEkranCoz::gelenModulYerTutucusununYollariniAlir_data() {
                                                   << "teklif ekranı";
     QTest::newRow("modülün bakmadığı yol") << "/personel/izin"
                                            << "personelEkraniUret";
-    QTest::newRow("fabrikanın bakmadığı yol") << "/teklif/sozlesme?id=3"
+    QTest::newRow("fabrikanın bakmadığı yol") << "/teklif/tanimlar?id=3"
                                               << "teklifEkraniUret";
 }
 
@@ -451,8 +451,8 @@ void TstEkranCoz::yerTutucuGorunumu_data() {
         << "Moderasyon"
         << "" << QStringList{"ModerasyonEkrani", "yorumlar", "bekliyor"};
     // A module path the built-in menu does not name: the route is its caption.
-    QTest::newRow("modül fabrikası") << "/teklif/sozlesme?id=3&limit=25&tip=alis"
-                                     << "/teklif/sozlesme?id=3&limit=25&tip=alis"
+    QTest::newRow("modül fabrikası") << "/teklif/tanimlar?id=3&limit=25&tip=alis"
+                                     << "/teklif/tanimlar?id=3&limit=25&tip=alis"
                                      << "" << QStringList{"teklifEkraniUret", "limit", "25", "alis"};
     QTest::newRow("ekranı olmayan yol") << "/depo/raf?id=3"
                                         << "/depo/raf?id=3"

@@ -8,13 +8,16 @@ namespace tarvix {
 // cached reads are per-session services made on first use. The top bar names the screens no menu
 // entry names.
 ModulKaydi teklifKaydi() {
-    return {.ad = QStringLiteral("teklif"),
-            .rotaFabrikasi = teklifEkraniUret,
-            .basliklar = {{QStringLiteral("/teklif/duzenle"), QStringLiteral("Teklif Düzenle")},
-                          {QStringLiteral("/teklif/goster"), QStringLiteral("Teklif")},
-                          {QStringLiteral("/teklif/gonder"), QStringLiteral("Teklif Gönderimi")},
-                          {QStringLiteral("/teklif/yeni"), QStringLiteral("Yeni Teklif")},
-                          {QStringLiteral("/teklif/tasarim"), QStringLiteral("Teklif Stüdyosu")}}};
+    return {
+        .ad = QStringLiteral("teklif"),
+        .rotaFabrikasi = teklifEkraniUret,
+        .basliklar = {{QStringLiteral("/teklif/duzenle"), QStringLiteral("Teklif Düzenle")},
+                      {QStringLiteral("/teklif/goster"), QStringLiteral("Teklif")},
+                      {QStringLiteral("/teklif/gonder"), QStringLiteral("Teklif Gönderimi")},
+                      {QStringLiteral("/teklif/yeni"), QStringLiteral("Yeni Teklif")},
+                      {QStringLiteral("/teklif/tasarim"), QStringLiteral("Teklif Stüdyosu")},
+                      {QStringLiteral("/teklif/sozlesme"), QStringLiteral("Sözleşme")},
+                      {QStringLiteral("/teklif/madde-kutuphanesi"), QStringLiteral("Madde Kütüphanesi")}}};
 }
 
 } // namespace tarvix

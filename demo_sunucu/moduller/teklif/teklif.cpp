@@ -353,14 +353,28 @@ private:
 
 } // namespace
 
+DemoIsleyici teklifRotasi(DemoSunucu &s, std::shared_ptr<Durum> d, const char *hak,
+                          std::function<DemoYanit(Durum &, const DemoIstek &)> is) {
+    return rota(Baglam{&s, std::move(d)}, hak, std::move(is));
+}
+
+bool teklifYetkili(const DemoIstek &i, const char *hak) {
+    return yetkili(i, hak);
+}
+
 void kaydet(DemoSunucu &s) {
     auto d = std::make_shared<Durum>();
     d->uretilecek = s.ayarlar().teklifSayisi;
+    if (s.ayarlar().teklifSozlesme > 0) {
+        d->sozlesmeSayisi = s.ayarlar().teklifSozlesme;
+        d->kutuphaneAdedi = 2000;
+    }
     d->ekKalem = s.ayarlar().teklifKalem;
     d->eskiSunucu = s.ayarlar().teklifEskiSunucu;
     d->baglantiYok = s.ayarlar().teklifBaglantisiz;
     const Baglam b{&s, d};
     s.teklifKoy(std::make_shared<CariTeklifleri>(b));
+    sozlesmeleriKaydet(s, d);
 
     s.yol("GET", "/teklif/belgeler", rota(b, "quotes.view", [b](Durum &d, const DemoIstek &i) {
               return zarfBasari(listeSayfasi(

@@ -9,13 +9,18 @@
 #include <QString>
 #include <QUrlQuery>
 
+#include "demo_sunucu/demo_yanit.h"
+
 #include <array>
+#include <functional>
+#include <memory>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace tarvix::demo {
+class DemoSunucu;
 class DemoStok;
 class DemoVeri;
 struct DemoIstek;
@@ -31,8 +36,16 @@ struct Durum {
     // and the totals; "satir" the saved line and the totals; "toplam" only the totals; "liste"
     // every line and the totals.
     QString kalemYanitBicimi;
-    int uretilecek = 600; // generated quotes, besides the contracts
-    int ekKalem = 0;      // above 0: the first generated quote gets this many lines
+    int uretilecek = 600;    // generated quotes, besides the contracts
+    int sozlesmeSayisi = 40; // generated contracts
+    // The contracts' own parts (teklif_sozlesme.cpp): per contract document {"detay", "maddeler"},
+    // made on first read; the clause library; the ids given out.
+    std::map<qint64, Json> sozlesmeEk;
+    std::vector<Json> kutuphane;
+    int kutuphaneAdedi = 80;
+    qint64 sonMaddeId = 0, sonKutuphaneId = 0;
+    qint64 ilkSozlesmeId = 0; // the first generated contract (150 clauses for the benchmarks)
+    int ekKalem = 0;          // above 0: the first generated quote gets this many lines
     // id → the header (without its lines); the lines by document id.
     std::map<qint64, Json> belgeler;
     std::map<qint64, std::vector<Json>> kalemler;
@@ -105,6 +118,14 @@ DemoYanit linkIptal(Durum &d, qint64 linkId);
 DemoYanit pdfArsivle(Durum &d, Json &belge);
 DemoYanit arsivPdf(Durum &d, qint64 dosyaId);
 DemoYanit waOnayla(Durum &d, qint64 gonderimId);
+
+// The frame of a quote route (the old-server switch, the generated data, the right) and the
+// quote rights of a request, for the routes of the other files.
+DemoIsleyici teklifRotasi(DemoSunucu &s, std::shared_ptr<Durum> d, const char *hak,
+                          std::function<DemoYanit(Durum &, const DemoIstek &)> is);
+bool teklifYetkili(const DemoIstek &i, const char *hak);
+// The contracts, their clauses and the clause library under "/teklif-ek/sozlesme" (teklif_sozlesme.cpp).
+void sozlesmeleriKaydet(DemoSunucu &s, std::shared_ptr<Durum> d);
 
 // GET "/teklif/katalog/ara" (teklif_katalog.cpp): the catalogue and, with the warehouse right,
 // the stock cards; each source cut at 50 with its "kesildi" flag.

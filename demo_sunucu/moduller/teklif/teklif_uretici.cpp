@@ -17,7 +17,6 @@ namespace tarvix::demo::teklif {
 
 namespace {
 
-constexpr int kUretilenSozlesme = 40;
 constexpr qint64 kIlkUretilenId = 20001;
 
 double yuvarla(double x) {
@@ -284,7 +283,7 @@ void uret(Durum &d, const DemoVeri &veri) {
     // Generated quotes and contracts.
     const std::array<const char *, 4> paralar{"TRY", "TRY", "USD", "EUR"};
     qint64 id = kIlkUretilenId;
-    for (int i = 0; i < d.uretilecek + kUretilenSozlesme; ++i, ++id) {
+    for (int i = 0; i < d.uretilecek + d.sozlesmeSayisi; ++i, ++id) {
         const bool sozlesme = i >= d.uretilecek;
         const Json &c = cariler[static_cast<size_t>(u.arada(0, int(cariler.size()) - 1))];
         const int gunOnce = u.arada(0, 540);
@@ -324,6 +323,18 @@ void uret(Durum &d, const DemoVeri &veri) {
                 u.ekle(std::move(eski), u.arada(1, 10), std::nullopt);
             }
             ++i; // the chain counts as one quote
+        }
+    }
+    // Every fifth contract has been sent: it is locked.
+    int sira = 0;
+    for (auto &[bid, b] : d.belgeler) {
+        if (b.value("belge_turu", "") != "sozlesme")
+            continue;
+        if (d.ilkSozlesmeId == 0)
+            d.ilkSozlesmeId = bid;
+        if (sira++ % 5 == 2) {
+            b["durum_kod"] = "gonderildi";
+            b["kilit"] = true;
         }
     }
 }

@@ -306,7 +306,9 @@ private Q_SLOTS:
         QTest::newRow("gönder eksi") << "/teklif/gonder?id=-3" << true;
         QTest::newRow("göster sıfır") << "/teklif/goster?id=0" << true;
         QTest::newRow("sözleşme idsiz") << "/teklif/sozlesme" << true;
-        QTest::newRow("sözleşme") << "/teklif/sozlesme?id=5" << false;
+        QTest::newRow("sözleşme") << "/teklif/sozlesme?id=5" << true;
+        QTest::newRow("sözleşmeler") << "/teklif/sozlesmeler/" << true;
+        QTest::newRow("madde kütüphanesi") << "/teklif/madde-kutuphanesi?q=gizlilik" << true;
         QTest::newRow("stüdyo idsiz") << "/teklif/tasarim" << true;
         QTest::newRow("şablonlar") << "/teklif/sablonlar" << false;
         QTest::newRow("yeni") << "/teklif/yeni?cari_id=3" << true;

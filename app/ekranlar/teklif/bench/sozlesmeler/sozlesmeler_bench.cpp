@@ -1,0 +1,289 @@
+// The contract screens over the stand-in (its own process) with --teklif-sozlesme 5000, at
+// 1400 × 860. It reports, median and worst of its rounds:
+// - the list of 5,000 contracts: from making the screen until the first frame that shows its
+//   rows, against a bare QTableView given the same rows' texts after the same list request (the
+//   aim: within one frame of it);
+// - a contract of 150 clauses: opened until the first frame with its clauses (the aim: within two
+//   frames of the bare table over the clauses), and a clause moved by one place: from the server's
+//   answer to the frame that shows the reloaded list (the aim: two frames);
+// - the clause library of 2,000: the cards made after the first frame and after scrolling to the
+//   end once (the aim: no card made that is not near the view).
+// Runs without a display: QT_QPA_PLATFORM=offscreen.
+#include "app/ekranlar/teklif/ek/madde_kutuphanesi_ekrani.h"
+#include "app/ekranlar/teklif/ek/sozlesme_detay_ekrani.h"
+#include "app/ekranlar/teklif/ek/sozlesmeler_ekrani.h"
+#include "app/ekranlar/teklif/ek/sz_akis.h"
+#include "app/ekranlar/teklif/ek/sz_cerceve.h"
+#include "app/ekranlar/teklif/ek/sz_madde_listesi.h"
+#include "app/ekranlar/teklif/teklif_istemci.h"
+#include "app/kit/dpx_tablo.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
+#include "app/tarvix_shared/features/auth/auth_notifier.h"
+#include "tests/destek/auth_ortami.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/demo_sunucu_sureci.h"
+#include "tests/destek/gecici_veri_klasoru.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTableView>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace {
+
+constexpr double kKare = 16.7;
+
+QElapsedTimer saat;
+
+double simdi() {
+    return double(saat.nsecsElapsed()) / 1e6;
+}
+
+double ortanca(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double enKotu(const std::vector<double> &v) {
+    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
+}
+
+// Notes when the window it watches has finished painting a frame.
+class KareGozcusu : public QObject {
+public:
+    explicit KareGozcusu(QWidget *pencere) : pencere_(pencere) { pencere->installEventFilter(this); }
+    bool eventFilter(QObject *nesne, QEvent *olay) override {
+        if (nesne == pencere_ && olay->type() == QEvent::UpdateRequest && !icinde_) {
+            icinde_ = true;
+            const bool sonuc = QCoreApplication::instance()->notify(nesne, olay);
+            icinde_ = false;
+            sonKare = simdi();
+            return sonuc;
+        }
+        return false;
+    }
+    double sonKare = -1;
+
+private:
+    QWidget *pencere_;
+    bool icinde_ = false;
+};
+
+bool bekleKadar(const std::function<bool()> &kosul, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (!kosul() && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    return kosul();
+}
+
+// The first frame painted after the condition holds; -1 when none came in 5 s.
+double kosuldanSonraKare(KareGozcusu &gozcu, double bas, const std::function<bool()> &kosul) {
+    double gorulen = -1;
+    while (simdi() - bas < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (gorulen < 0 && kosul())
+            gorulen = simdi();
+        if (gorulen >= 0 && gozcu.sonKare > gorulen)
+            return gozcu.sonKare - bas;
+    }
+    return -1;
+}
+
+void satirYaz(const char *ad, const std::vector<double> &v, const std::vector<double> &yalin, double pay) {
+    const bool tamam = yalin.empty() ? ortanca(v) <= pay && enKotu(v) <= pay
+                                     : ortanca(v) - ortanca(yalin) <= pay && enKotu(v) - enKotu(yalin) <= pay;
+    if (yalin.empty())
+        std::printf("%-26s %7.1f / %7.1f ms   %s\n", ad, ortanca(v), enKotu(v),
+                    tamam ? "karşılandı" : "KARŞILANMADI");
+    else
+        std::printf("%-26s %7.1f / %7.1f ms   yalın tablo %7.1f / %7.1f ms   %s\n", ad, ortanca(v), enKotu(v),
+                    ortanca(yalin), enKotu(yalin), tamam ? "karşılandı" : "KARŞILANMADI");
+    std::fflush(stdout);
+}
+
+bool hazir(SzAkis *a) {
+    return bekleKadar([a] { return a->veri().has_value() && !a->yukleniyor() && !a->mesgul(); }, 60000);
+}
+
+// A bare table over rows of texts, until its first frame.
+double yalinTablo(const QList<QStringList> &satirlar) {
+    const double bas = simdi();
+    QWidget pencere;
+    pencere.resize(1400, 860);
+    KareGozcusu gozcu(&pencere);
+    auto *tablo = new QTableView(&pencere);
+    tablo->resize(1400, 860);
+    auto *model = new QStandardItemModel(tablo);
+    model->setRowCount(int(satirlar.size()));
+    model->setColumnCount(satirlar.isEmpty() ? 0 : int(satirlar.first().size()));
+    for (int i = 0; i < satirlar.size(); ++i)
+        for (int s = 0; s < satirlar[i].size(); ++s)
+            model->setItem(i, s, new QStandardItem(satirlar[i][s]));
+    tablo->setModel(model);
+    pencere.show();
+    return kosuldanSonraKare(gozcu, bas, [] { return true; });
+}
+
+QCoro::Task<Json> veriGetir(TeklifIstemci *c, QString yol, TeklifIstemci::Sorgu sorgu) {
+    const Json z = co_await c->getir(std::move(yol), std::move(sorgu));
+    co_return azM(azAlan(z, "data"));
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication uygulama(argc, argv);
+    saat.start();
+    GeciciVeriKlasoru gecici;
+    DemoSunucuSureci sunucu;
+    if (!sunucu.baslat({QStringLiteral("--teklif-sozlesme"), QStringLiteral("5000")}, 120000)) {
+        std::fprintf(stderr, "demo sunucusu başlamadı: %s\n", qPrintable(sunucu.hata()));
+        return 1;
+    }
+    AuthOrtami auth(sunucu.apiAdresi());
+    if (!tarvix::test::bekle(
+            auth.notifier().login(QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!")), 20000)) {
+        std::fprintf(stderr, "giriş olmadı\n");
+        return 1;
+    }
+    Kapsayici oturum(auth.kapsayici, nullptr);
+    szSorular(oturum).git = [](QString) {
+    };
+    TeklifIstemci *istemci = &teklifIstemciProvider(oturum);
+
+    // The list.
+    std::vector<double> liste, yalinListe;
+    qint64 buyuk = 0;
+    for (int tur = 0; tur < 5; ++tur) {
+        std::fprintf(stderr, "[bench] liste %d\n", tur);
+        {
+            const double bas = simdi();
+            auto s = std::make_unique<SozlesmelerEkrani>(oturum);
+            KareGozcusu gozcu(s.get());
+            s->resize(1400, 860);
+            s->show();
+            const double sure = kosuldanSonraKare(
+                gozcu, bas, [&] { return s->akis()->veri() && s->tablo() && s->tablo()->isVisible(); });
+            if (sure < 0 || s->tablo()->tabloModeli()->rowCount() < 4800) {
+                std::fprintf(stderr, "liste açılmadı\n");
+                return 1;
+            }
+            liste.push_back(sure);
+        }
+        bekleKadar([] { return false; }, 300);
+        const double bas = simdi();
+        const Json v =
+            tarvix::test::bekle(veriGetir(istemci, QStringLiteral("/teklif-ek/sozlesme/liste"), {}), 60000);
+        QList<QStringList> satirlar;
+        for (const Json &r : azL(azAlan(v, "sozlesmeler")))
+            satirlar << QStringList{azS(r["no"]), azS(r["taraf"]), azS(r["durum"]), azS(r["tarih"]),
+                                    QString()};
+        buyuk = 0;
+        const double okuma = simdi() - bas;
+        yalinListe.push_back(yalinTablo(satirlar) + okuma);
+        bekleKadar([] { return false; }, 300);
+    }
+    satirYaz("liste (5.000 sözleşme)", liste, yalinListe, kKare);
+
+    // The contract of 150 clauses: the one with the most.
+    {
+        const Json v =
+            tarvix::test::bekle(veriGetir(istemci, QStringLiteral("/teklif-ek/sozlesme/liste"), {}), 60000);
+        int enCok = 0;
+        const QList<Json> hepsi = azL(azAlan(v, "sozlesmeler"));
+        for (auto it = hepsi.crbegin(); it != hepsi.crend() && !buyuk; ++it) {
+            const qint64 id = azI((*it)["id"]);
+            if (azAlan(*it, "kilit") == Json(true))
+                continue;
+            const Json d = tarvix::test::bekle(veriGetir(istemci, QStringLiteral("/teklif-ek/sozlesme/detay"),
+                                                         {{QStringLiteral("id"), QString::number(id)}}),
+                                               20000);
+            const int n = int(azL(azAlan(d, "maddeler")).size());
+            if (n > enCok)
+                enCok = n;
+            if (n >= 150)
+                buyuk = id;
+        }
+        if (!buyuk) {
+            std::fprintf(stderr, "150 maddelik sözleşme yok (en çok %d)\n", enCok);
+            return 1;
+        }
+    }
+    std::vector<double> acilis, yalinAcilis, tasima;
+    for (int tur = 0; tur < 3; ++tur) {
+        std::fprintf(stderr, "[bench] sözleşme %d\n", tur);
+        const double bas = simdi();
+        auto e = std::make_unique<SozlesmeDetayEkrani>(oturum, buyuk);
+        KareGozcusu gozcu(e.get());
+        e->resize(1400, 860);
+        e->show();
+        const double sure = kosuldanSonraKare(
+            gozcu, bas, [&] { return e->maddeListesi() && e->maddeListesi()->adet() >= 150; });
+        if (sure < 0) {
+            std::fprintf(stderr, "sözleşme açılmadı\n");
+            return 1;
+        }
+        acilis.push_back(sure);
+        bekleKadar([] { return false; }, 200);
+        for (int adim = 0; adim < 3; ++adim) {
+            std::fprintf(stderr, "[bench] taşıma %d\n", adim);
+            const int surum = e->akis()->veriSurumu();
+            e->tasi(adim, adim + 1);
+            // The answer: the optimistic order, then the write, then the reload's data.
+            bekleKadar([&] { return e->akis()->veriSurumu() > surum + 1 || !e->akis()->mesgul(); }, 20000);
+            const double cevap = simdi();
+            const double t = kosuldanSonraKare(gozcu, cevap, [] { return true; });
+            bekleKadar([&] { return !e->akis()->mesgul(); }, 20000);
+            if (t >= 0)
+                tasima.push_back(t);
+        }
+        const Json d = tarvix::test::bekle(veriGetir(istemci, QStringLiteral("/teklif-ek/sozlesme/detay"),
+                                                     {{QStringLiteral("id"), QString::number(buyuk)}}),
+                                           20000);
+        const double okumaBas = simdi();
+        QList<QStringList> satirlar;
+        for (const Json &m : azL(azAlan(d, "maddeler")))
+            satirlar << QStringList{azS(m["baslik"]), azS(m["icerik"])};
+        yalinAcilis.push_back(yalinTablo(satirlar) + (simdi() - okumaBas) + (sure > 0 ? 0 : 0));
+        bekleKadar([] { return false; }, 300);
+    }
+    satirYaz("sözleşme (150 madde)", acilis, yalinAcilis, 2 * kKare);
+    satirYaz("madde taşıma: cevaptan kareye", tasima, {}, 2 * kKare);
+
+    // The library of 2,000.
+    {
+        auto m = std::make_unique<MaddeKutuphanesiEkrani>(oturum, QString(), QString());
+        m->resize(1400, 860);
+        m->show();
+        if (!hazir(m->akis()))
+            return 1;
+        bekleKadar([] { return false; }, 300);
+        const int ilk = m->kurulanKart();
+        QScrollBar *c = m->cerceve()->kaydirma()->verticalScrollBar();
+        std::vector<double> kaydirma;
+        for (int i = 0; i < 20; ++i) {
+            KareGozcusu gozcu(m.get());
+            const double bas = simdi();
+            c->setValue(c->value() + 600);
+            const double t = kosuldanSonraKare(gozcu, bas, [] { return true; });
+            if (t >= 0)
+                kaydirma.push_back(t);
+        }
+        std::printf("kütüphane (2.000 madde): ilk karede %d kart, 20 kaydırmadan sonra %d kart\n", ilk,
+                    m->kurulanKart());
+        satirYaz("kütüphane kaydırma", kaydirma, {}, kKare);
+    }
+    return 0;
+}

@@ -1,0 +1,341 @@
+#include "app/ekranlar/teklif/ek/sozlesmeler_ekrani.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/teklif/ek/sz_akis.h"
+#include "app/ekranlar/teklif/ek/sz_cerceve.h"
+#include "app/ekranlar/teklif/ek/sz_metin.h"
+#include "app/ekranlar/teklif/ek/sz_pencereler.h"
+#include "app/ekranlar/teklif/ek/sz_yazmalar.h"
+#include "app/ekranlar/teklif/pdf/tkl_pdf.h"
+#include "app/ekranlar/teklif/teklif_istemci.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kart_basligi.h"
+#include "app/kit/dpx_liste_karti.h"
+#include "app/kit/dpx_modul_baslik.h"
+#include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_tablo.h"
+#include "app/kit/dpx_yazi.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+const Ikon kSozlesme{0xf56c};
+
+QString metin(const Json &m, const char *anahtar) {
+    return azS(azAlan(m, anahtar));
+}
+
+} // namespace
+
+SozlesmelerEkrani::SozlesmelerEkrani(Kapsayici &oturum, QWidget *ust) : QWidget(ust), oturum_(oturum) {
+    setObjectName(QStringLiteral("SozlesmelerEkrani"));
+    akis_ = new SzAkis(this, oturum,
+                       [this]() { return akis_->veriGetir(QStringLiteral("/teklif-ek/sozlesme/liste")); });
+    cerceve_ = new SzCerceve(
+        akis_, [this] { return icerikKur(); }, this);
+    auto *dizi = new QVBoxLayout(this);
+    dizi->setContentsMargins(0, 0, 0, 0);
+    dizi->addWidget(cerceve_);
+    connect(akis_, &SzAkis::degisti, this, [this] { ciz(); });
+    ciz();
+    akis_->yenile();
+}
+
+DpxListeKarti *SozlesmelerEkrani::listeKarti() const {
+    return liste_;
+}
+
+DpxTablo *SozlesmelerEkrani::tablo() const {
+    return liste_ ? liste_->tablo() : nullptr;
+}
+
+QString SozlesmelerEkrani::pdfAdi(const Json &satir) {
+    return tklPdfAdi(metin(satir, "no"), azI(azAlan(satir, "revizyon")));
+}
+
+void SozlesmelerEkrani::teklifSec(qint64 id) {
+    if (id > 0)
+        secilen_ = id;
+    else
+        secilen_.reset();
+    kartIzi_.clear();
+    ciz();
+}
+
+QWidget *SozlesmelerEkrani::icerikKur() {
+    auto *w = new QWidget;
+    auto *dizi = new QVBoxLayout(w);
+    dizi->setContentsMargins(0, 0, 0, 0);
+    dizi->setSpacing(12);
+    liste_ = new DpxListeKarti(
+        {DpxSutun::sabit(QStringLiteral("Sözleşme No"), 170), DpxSutun::esnek(QStringLiteral("Taraf"), 3),
+         DpxSutun::sabit(QStringLiteral("Durum"), 260), DpxSutun::sabit(QStringLiteral("Tarih"), 110),
+         DpxSutun::sabit(QStringLiteral("İşlem"), 190)},
+        960, w);
+    liste_->setObjectName(QStringLiteral("sz-liste"));
+    dizi->addWidget(liste_);
+    icerik_ = w;
+    cizilenSurum_ = -1;
+    kartIzi_.clear();
+    return w;
+}
+
+void SozlesmelerEkrani::ciz() {
+    basligiKur();
+    cerceve_->guncelle();
+    if (!icerik_ || !akis_->veri())
+        return;
+    donusturKartiniKur();
+    if (cizilenSurum_ != akis_->veriSurumu()) {
+        cizilenSurum_ = akis_->veriSurumu();
+        satirlariKur();
+    }
+}
+
+void SozlesmelerEkrani::basligiKur() {
+    const bool yeniVar = akis_->izin("create");
+    const QString iz = yeniVar ? QStringLiteral("y") : QStringLiteral("-");
+    if (cerceve_->baslik() && iz == baslikIzi_)
+        return;
+    baslikIzi_ = iz;
+    QList<QWidget *> eylemler;
+    SzSorular *s = &akis_->sorular();
+    auto *kutuphane =
+        new DpxDugme({.etiket = QStringLiteral("Madde Kütüphanesi"), .simge = Ikon{0xf02d}, .eylem = [s] {
+                          s->git(QStringLiteral("/teklif/madde-kutuphanesi"));
+                      }});
+    kutuphane->setObjectName(QStringLiteral("sz-kutuphane"));
+    eylemler << kutuphane;
+    if (yeniVar) {
+        QPointer<SozlesmelerEkrani> ben = this;
+        auto *yeni = new DpxDugme({.etiket = QStringLiteral("Yeni Sözleşme"),
+                                   .simge = Ikon{0x2b},
+                                   .birincil = true,
+                                   .eylem = [ben] {
+                                       if (!ben)
+                                           return;
+                                       QCoro::Task<> is = ben->yeni();
+                                       Q_UNUSED(is);
+                                   }});
+        yeni->setObjectName(QStringLiteral("sz-yeni"));
+        eylemler << yeni;
+    }
+    cerceve_->basligiAyarla(new DpxModulBaslik(
+        {.simge = kSozlesme,
+         .baslik = QStringLiteral("Sözleşmeler"),
+         .altBaslik = QStringLiteral(
+             "Sözleşmeler teklif listesine ve satış raporlarına karışmaz; ayrı belge türüdür."),
+         .eylemler = eylemler}));
+}
+
+void SozlesmelerEkrani::donusturKartiniKur() {
+    const Json &veri = *akis_->veri();
+    const QList<Json> adaylar = azL(azAlan(veri, "adaylar"));
+    const bool goster = !adaylar.isEmpty() && akis_->izin("create");
+    const QString iz = goster ? QStringLiteral("%1|%2|%3")
+                                    .arg(akis_->veriSurumu())
+                                    .arg(secilen_.value_or(0))
+                                    .arg(akis_->mesgul())
+                              : QString();
+    if (iz == kartIzi_ && (goster == bool(donustur_)))
+        return;
+    kartIzi_ = iz;
+    szKaldir(donustur_);
+    donustur_ = nullptr;
+    if (!goster)
+        return;
+    auto *govde = new QWidget;
+    auto *dizi = new QVBoxLayout(govde);
+    dizi->setContentsMargins(16, 12, 16, 16);
+    dizi->setSpacing(10);
+    QLabel *not_ =
+        dpxDuzEtiket(QStringLiteral("Kabul edilen teklifin müşterisi, kalemleri, tutarları ve ticari "
+                                    "koşulları sözleşmeye aktarılır. Müşteri portalda opsiyon seçtiyse "
+                                    "yalnız seçtiği kalemler taşınır."),
+                     govde);
+    not_->setWordWrap(true);
+    not_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri600)));
+    dizi->addWidget(not_);
+    QList<DpxSecenek<qint64>> secenekler{{0, QStringLiteral("Teklif seçin…")}};
+    for (const Json &a : adaylar) {
+        QString etiket = metin(a, "no") + QStringLiteral(" — ") + metin(a, "unvan");
+        if (azAlan(a, "kabul") == Json(true))
+            etiket += QStringLiteral(" · kabul edilmiş");
+        secenekler.append({azI(azAlan(a, "id")), etiket});
+    }
+    QPointer<SozlesmelerEkrani> ben = this;
+    auto *satir = new QHBoxLayout;
+    auto *secici = new DpxSecici<qint64>(secilen_.value_or(0), secenekler, [ben](const qint64 &id) {
+        if (ben)
+            ben->teklifSec(id);
+    });
+    secici->setObjectName(QStringLiteral("sz-aday"));
+    satir->addWidget(secici, 1);
+    const bool etkin = secilen_ && !akis_->mesgul();
+    auto *dugme = new DpxDugme({.etiket = QStringLiteral("Sözleşmeye Dönüştür"),
+                                .birincil = true,
+                                .eylem = etkin ? std::function<void()>([ben] {
+                                    if (!ben)
+                                        return;
+                                    QCoro::Task<> is = ben->donustur();
+                                    Q_UNUSED(is);
+                                })
+                                               : std::function<void()>()});
+    dugme->setEnabled(etkin);
+    dugme->setObjectName(QStringLiteral("sz-donustur"));
+    satir->addWidget(dugme);
+    dizi->addLayout(satir);
+    auto *kart = new DpxKart(new DpxKartBasligi(Ikon{0xf362}, QColor::fromRgba(Tema::birincil),
+                                                QStringLiteral("Tekliften Sözleşme Üret")),
+                             govde);
+    kart->setObjectName(QStringLiteral("sz-donustur-karti"));
+    donustur_ = kart;
+    static_cast<QVBoxLayout *>(icerik_->layout())->insertWidget(0, kart);
+}
+
+void SozlesmelerEkrani::satirlariKur() {
+    const Json &veri = *akis_->veri();
+    const auto satirlar = std::make_shared<QList<Json>>(azL(azAlan(veri, "sozlesmeler")));
+    liste_->baslikAyarla(kSozlesme, QColor::fromRgba(Tema::birincil), QStringLiteral("Sözleşmeler"),
+                         QString::number(satirlar->size()));
+    if (satirlar->isEmpty()) {
+        DpxListeKarti::Gorunum g;
+        g.hal = DpxListeKarti::Hal::bos;
+        g.bos = {.simge = kSozlesme, .metin = QStringLiteral("Henüz sözleşme yok.")};
+        g.bosAdi = QStringLiteral("sz-bos");
+        liste_->ayarla(std::move(g));
+        return;
+    }
+    DpxListeKarti::Gorunum g;
+    g.hal = DpxListeKarti::Hal::liste;
+    liste_->ayarla(std::move(g));
+    const bool gonderVar = akis_->izin("send");
+    QPointer<SozlesmelerEkrani> ben = this;
+    SzSorular *s = &akis_->sorular();
+    liste_->tablo()->satirKurucuAyarla(
+        int(satirlar->size()), [satirlar, gonderVar, ben, s](int i) -> DpxSatir {
+            const Json &r = satirlar->at(i);
+            const qint64 id = azI(azAlan(r, "id"));
+            QList<DpxParca> durum{DpxParca::pill({.metin = metin(r, "durum"),
+                                                  .arka = sz::renk(metin(r, "durum_renk")),
+                                                  .yazi = QColor::fromRgba(Tema::Palet::beyaz)})};
+            if (azAlan(r, "kilit") == Json(true))
+                durum << DpxParca::pill({.arka = QColor::fromRgba(Tema::Palet::kirmizi600),
+                                         .yazi = QColor::fromRgba(Tema::Palet::beyaz),
+                                         .ikon = Ikon{0xf023}});
+            const auto dugme = [](Ikon simge, QString ipucu, std::function<void()> eylem) {
+                return DpxParca::dugme({.simge = simge,
+                                        .eylem = std::move(eylem),
+                                        .ipucu = std::move(ipucu),
+                                        .ic = QMargins(8, 6, 8, 6)});
+            };
+            QList<DpxParca> eylemler{
+                dugme(Ikon{0xf044}, QStringLiteral("Düzenle"),
+                      [s, id] { s->git(QStringLiteral("/teklif/sozlesme?id=%1").arg(id)); }),
+                dugme(Ikon{0xf53f}, QStringLiteral("Stüdyo"),
+                      [s, id] { s->siteyiAc(QStringLiteral("/teklif/tasarim?id=%1").arg(id)); }),
+                dugme(Ikon{0xf1c1}, QStringLiteral("PDF"), [ben, r] {
+                    if (ben)
+                        ben->pdfAc(r);
+                })};
+            if (gonderVar)
+                eylemler << dugme(Ikon{0xf1d8}, QStringLiteral("Gönder"),
+                                  [s, id] { s->git(QStringLiteral("/teklif/gonder?id=%1").arg(id)); });
+            return {DpxHucre::metin(metin(r, "no"), {.agirlik = QFont::Bold}),
+                    DpxHucre::metin(metin(r, "taraf")), DpxHucre::satirlar({durum}),
+                    DpxHucre(azTarih(metin(r, "tarih"))), DpxHucre::satirlar({eylemler})};
+        });
+}
+
+void SozlesmelerEkrani::pdfAc(Json satir) {
+    akis_->sorular().pdf(this, pdfAdi(satir), metin(satir, "no") + QStringLiteral(" — PDF"),
+                         azI(azAlan(satir, "id")));
+}
+
+QCoro::Task<> SozlesmelerEkrani::yeni() {
+    if (!akis_->veri())
+        co_return;
+    QPointer<SozlesmelerEkrani> ben = this;
+    const Json &veri = *akis_->veri();
+    auto *pencere = new YeniSozlesmePenceresi(oturum_, azL(azAlan(veri, "cariler")), metin(veri, "bugun"));
+    QPointer<YeniSozlesmePenceresi> p = pencere;
+    std::optional<QVariant> sonuc;
+    if (acici_) {
+        PencereAcici acici = acici_;
+        sonuc = co_await acici(this, pencere);
+    } else {
+        sonuc = co_await szPencereAc(this, pencere, QStringLiteral("Yeni Sözleşme"), 500,
+                                     QStringLiteral("Oluştur"));
+    }
+    if (!ben)
+        co_return;
+    const qint64 id = sonuc ? sonuc->toLongLong() : 0;
+    if (id > 0) {
+        akis_->sorular().git(QStringLiteral("/teklif/sozlesme?id=%1").arg(id));
+        co_return;
+    }
+    // The contract may have been made by an answer that never came: the list shows what the
+    // server holds.
+    if (p && p->belirsizOldu())
+        co_await akis_->yukle();
+    if (p && !p->parent())
+        delete p.data();
+}
+
+QCoro::Task<> SozlesmelerEkrani::donustur() {
+    if (!secilen_ || akis_->mesgul())
+        co_return;
+    QPointer<SozlesmelerEkrani> ben = this;
+    const qint64 teklifId = *secilen_;
+    auto onay = akis_->sorular().onay;
+    const QStringList maddeler{
+        QStringLiteral("Müşteri portalda opsiyon seçtiyse yalnız seçtiği kalemler taşınır."),
+        QStringLiteral("Teklifin durumu \"Sözleşmeye dönüştü\" olarak ilerler.")};
+    const bool tamam = co_await onay(
+        this, QStringLiteral("Sözleşmeye dönüştürülsün mü?"), QStringLiteral("Dönüştür"),
+        QStringLiteral("Teklifin müşterisi, kalemleri, tutarları ve ticari koşulları sözleşmeye aktarılır."),
+        maddeler, false);
+    if (!ben || !tamam || akis_->mesgul())
+        co_return;
+    akis_->mesgulAyarla(true);
+    Json zarf;
+    std::exception_ptr hata;
+    const Json govde{{"teklif_id", teklifId}};
+    try {
+        zarf = co_await szYazmalar(oturum_).yaz(SzYazmalar::donusturNiyeti(teklifId),
+                                                QStringLiteral("/teklif-ek/sozlesme/donustur"), govde, true);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben)
+        co_return;
+    if (!hata) {
+        const QString mesaj = szSunucuMesaji(zarf);
+        if (!mesaj.isEmpty())
+            akis_->sorular().bildirim(this, mesaj);
+        akis_->mesgulAyarla(false);
+        akis_->sorular().git(
+            QStringLiteral("/teklif/sozlesme?id=%1").arg(azI(azAlan(azAlan(zarf, "data"), "belge_id"))));
+        co_return;
+    }
+    const bool belirsiz = szBelirsiz(hata);
+    auto uyar = akis_->sorular().hata;
+    const QString baslik = belirsiz ? kSzBelirsizBaslik : QStringLiteral("Sözleşme oluşturulamadı");
+    const QString detay = szHataMetni(hata);
+    co_await uyar(this, baslik, detay);
+    if (!ben)
+        co_return;
+    // The contract may exist already: the list shows it, and a converted quote is no longer offered.
+    if (belirsiz)
+        co_await akis_->yukle();
+    if (ben)
+        akis_->mesgulAyarla(false);
+}
+
+} // namespace tarvix

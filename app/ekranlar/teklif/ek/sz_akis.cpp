@@ -1,0 +1,237 @@
+#include "app/ekranlar/teklif/ek/sz_akis.h"
+
+#include "app/core/siteyi_ac.h"
+#include "app/ekranlar/secili_rota.h"
+#include "app/ekranlar/teklif/teklif_hata.h"
+#include "app/ekranlar/teklif/ek/sz_yazmalar.h"
+#include "app/ekranlar/teklif/pdf/teklif_pdf_goruntuleyici.h"
+#include "app/ekranlar/teklif/teklif_istemci.h"
+#include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_onay.h"
+#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+
+namespace tarvix {
+
+namespace {
+
+QCoro::Task<bool> kitOnayi(QWidget *baglam, QString baslik, QString onay, QString metin, QStringList maddeler,
+                           bool tehlike) {
+    DpxOnayAyari ayar{.metin = std::move(metin), .maddeler = std::move(maddeler), .tehlike = tehlike};
+    co_return co_await dpxOnay(baglam, std::move(baslik), std::move(onay), std::move(ayar));
+}
+
+QCoro::Task<> kitHatasi(QWidget *baglam, QString baslik, QString detay) {
+    co_await dpxHata(baglam, std::move(baslik), std::move(detay));
+}
+
+} // namespace
+
+SzSorular::SzSorular()
+    : onay(kitOnayi), hata(kitHatasi),
+      bildirim([](QWidget *baglam, QString mesaj) { dpxBildirim(baglam, mesaj); }),
+      siteyiAc([](QString yol) { tarvix::siteyiAc(yol); }) {}
+
+SzSorular &szSorular(Kapsayici &oturum) {
+    SzSorular &s = oturum.al<SzSorular>();
+    if (!s.git) {
+        Kapsayici *k = &oturum;
+        s.git = [k](QString rota) {
+            ekranaGit(*k, rota);
+        };
+    }
+    if (!s.pdf) {
+        Kapsayici *k = &oturum;
+        s.pdf = [k](QWidget *baglam, QString dosyaAdi, QString baslik, qint64 id) {
+            TeklifIstemci *istemci = &teklifIstemciProvider(*k);
+            QCoro::Task<> is = tklPdfPenceresi(baglam, *k, std::move(dosyaAdi), std::move(baslik),
+                                               [istemci, id]() { return istemci->pdf(id); });
+            Q_UNUSED(is);
+        };
+    }
+    return s;
+}
+
+QString szHataMetni(std::exception_ptr hata) {
+    try {
+        if (hata)
+            std::rethrow_exception(hata);
+    } catch (const ApiException &h) {
+        return tklHataMetni(std::current_exception());
+    } catch (...) {
+    }
+    return kSzGenelHata;
+}
+
+QString szSunucuMesaji(const Json &zarf) {
+    const QString m = azS(azAlan(zarf, "message")).trimmed();
+    return ModulHatasi::guvenli(m, 300) ? m : QString();
+}
+
+bool szBelirsiz(std::exception_ptr hata) {
+    try {
+        if (hata)
+            std::rethrow_exception(hata);
+    } catch (const ModulHatasi &h) {
+        return h.belirsiz();
+    } catch (...) {
+    }
+    return false;
+}
+
+SzAkis::SzAkis(QWidget *ekran, Kapsayici &oturum, Getir getir)
+    : QObject(ekran), ekran_(ekran), oturum_(oturum), getir_(std::move(getir)) {}
+
+TeklifIstemci &SzAkis::istemci() const {
+    return teklifIstemciProvider(oturum_);
+}
+
+SzSorular &SzAkis::sorular() const {
+    return szSorular(oturum_);
+}
+
+void SzAkis::veriAyarla(Json veri) {
+    veri_ = std::move(veri);
+    ++veriSurumu_;
+    Q_EMIT degisti();
+}
+
+bool SzAkis::izin(const Json &veri, const char *anahtar) {
+    const Json &izinler = azAlan(veri, "izinler");
+    return izinler.is_object() && azAlan(izinler, anahtar) == Json(true);
+}
+
+QCoro::Task<Json> SzAkis::veriGetir(QString yol, QList<std::pair<QString, QString>> sorgu) const {
+    TeklifIstemci *istemci = &this->istemci();
+    const Json zarf = co_await istemci->getir(std::move(yol), std::move(sorgu));
+    co_return azM(azAlan(zarf, "data"));
+}
+
+void SzAkis::mesgulAyarla(bool mesgul) {
+    if (mesgul_ == mesgul)
+        return;
+    mesgul_ = mesgul;
+    Q_EMIT degisti();
+}
+
+void SzAkis::yenile() {
+    QCoro::Task<> is = yukle();
+    Q_UNUSED(is);
+}
+
+QCoro::Task<> SzAkis::yukle() {
+    QPointer<SzAkis> ben(this);
+    const int nesil = ++nesil_;
+    yukleniyor_ = true;
+    hata_.reset();
+    Q_EMIT degisti();
+    std::optional<Json> gelen;
+    std::exception_ptr hata;
+    try {
+        Getir getir = getir_;
+        Json veri = co_await getir();
+        gelen = std::move(veri);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    // A load overtaken by a newer one changes nothing.
+    if (!ben || !ekran_ || nesil_ != nesil)
+        co_return;
+    if (gelen) {
+        if (yuklendi)
+            yuklendi(*gelen);
+        veri_ = std::move(gelen);
+        ++veriSurumu_;
+    } else {
+        hata_ = szHataMetni(hata);
+    }
+    yukleniyor_ = false;
+    Q_EMIT degisti();
+}
+
+QCoro::Task<> SzAkis::calistir(Yazma yazma) {
+    if (mesgul_)
+        co_return;
+    QPointer<SzAkis> ben(this);
+    mesgul_ = true;
+    Q_EMIT degisti();
+    QString mesaj;
+    std::exception_ptr hata;
+    try {
+        mesaj = co_await yazma();
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben || !ekran_)
+        co_return;
+    if (!hata) {
+        if (!mesaj.isEmpty())
+            sorular().bildirim(ekran_, mesaj);
+    } else {
+        // An open outcome is told as such: the write may have been stored.
+        const bool belirsiz = szBelirsiz(hata);
+        auto soru = sorular().hata;
+        const QString baslik = belirsiz ? kSzBelirsizBaslik : QStringLiteral("İşlem yapılamadı");
+        const QString detay = szHataMetni(hata);
+        co_await soru(ekran_, baslik, detay);
+        if (!ben || !ekran_)
+            co_return;
+    }
+    co_await yukle();
+    if (!ben || !ekran_)
+        co_return;
+    mesgul_ = false;
+    Q_EMIT degisti();
+}
+
+QCoro::Task<> SzAkis::pencereAc(Pencere pencere, QString niyet) {
+    QPointer<SzAkis> ben(this);
+    yazmaBasarisiz_ = false;
+    TeklifIstemci *istemci = &this->istemci();
+    Kayit kaydet = [ben, istemci, niyet](QString yol, Json govde) -> QCoro::Task<QString> {
+        return pencereKaydi(ben, istemci, niyet, std::move(yol), std::move(govde));
+    };
+    std::optional<QString> sonuc = co_await pencere(std::move(kaydet));
+    if (!ben || !ekran_)
+        co_return;
+    if (sonuc) {
+        const QString mesaj = *sonuc;
+        Yazma yazma = [mesaj]() -> QCoro::Task<QString> {
+            return hazirMesaj(mesaj);
+        };
+        co_await calistir(std::move(yazma));
+    } else if (yazmaBasarisiz_) {
+        co_await yukle();
+    }
+}
+
+QCoro::Task<QString> SzAkis::hazirMesaj(QString mesaj) {
+    co_return mesaj;
+}
+
+QCoro::Task<QString> SzAkis::postMesaji(TeklifIstemci *istemci, QString yol, Json govde, QString kimlik) {
+    const Json zarf =
+        co_await istemci->yaz(std::move(yol), std::move(govde), std::nullopt, std::move(kimlik));
+    co_return szSunucuMesaji(zarf);
+}
+
+QCoro::Task<QString> SzAkis::pencereKaydi(QPointer<SzAkis> ben, TeklifIstemci *istemci, QString niyet,
+                                          QString yol, Json govde) {
+    try {
+        if (!niyet.isEmpty() && ben) {
+            SzYazmalar &y = szYazmalar(ben->oturum_);
+            const Json zarf = co_await y.yaz(std::move(niyet), std::move(yol), std::move(govde), false);
+            co_return szSunucuMesaji(zarf);
+        }
+        co_return co_await postMesaji(istemci, std::move(yol), std::move(govde));
+    } catch (...) {
+        // The window shows the failure and stays open; closed later, the screen reloads.
+        if (ben)
+            ben->yazmaBasarisiz_ = true;
+        throw;
+    }
+}
+
+} // namespace tarvix

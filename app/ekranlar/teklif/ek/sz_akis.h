@@ -1,0 +1,133 @@
+#pragma once
+
+// What the three contract screens share: the load with its generation number (a newer load wins),
+// one write at a time behind the busy flag with its toast and full reload, the windows that write
+// for themselves, the rights rule, and the dialogs, toasts and links they go through (SzSorular,
+// which tests answer).
+
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+#include <exception>
+#include <functional>
+#include <optional>
+
+namespace tarvix {
+
+class Kapsayici;
+class TeklifIstemci;
+
+// The dialogs and links of the contract screens, one per session; tests put their own in.
+struct SzSorular {
+    static constexpr bool kOturumaAit = true;
+    SzSorular();
+    explicit SzSorular(Kapsayici &) : SzSorular() {}
+
+    std::function<QCoro::Task<bool>(QWidget *baglam, QString baslik, QString onay, QString metin,
+                                    QStringList maddeler, bool tehlike)>
+        onay;
+    std::function<QCoro::Task<>(QWidget *baglam, QString baslik, QString detay)> hata;
+    std::function<void(QWidget *baglam, QString mesaj)> bildirim;
+    std::function<void(QString rota)> git;     // set by the screen to the session's navigation
+    std::function<void(QString yol)> siteyiAc; // the web panel in the browser
+    // The PDF window over a document's PDF (set by the screen to the quote module's).
+    std::function<void(QWidget *baglam, QString dosyaAdi, QString baslik, qint64 belgeId)> pdf;
+    // The question before a window drops typed input (none: the kit's).
+    std::function<QCoro::Task<bool>()> birakmaSorusu;
+};
+
+SzSorular &szSorular(Kapsayici &oturum);
+
+// The text of a failure: the module's (server texts already passed its safety test), else the
+// fixed text of a failure that is no server's.
+QString szHataMetni(std::exception_ptr hata);
+// The server's "message" of an accepted answer, when it may be shown (the module's safety test:
+// not too long, no database text); else the empty text, and no toast.
+QString szSunucuMesaji(const Json &zarf);
+// Whether a failure leaves the write's outcome open.
+bool szBelirsiz(std::exception_ptr hata);
+inline const QString kSzGenelHata = QStringLiteral("İşlem tamamlanamadı, tekrar deneyin.");
+inline const QString kSzBelirsizBaslik = QStringLiteral("İşlemin sonucu bilinmiyor");
+
+class SzAkis : public QObject {
+    Q_OBJECT
+public:
+    using Getir = std::function<QCoro::Task<Json>()>;
+    using Yazma = std::function<QCoro::Task<QString>()>;
+    // The save a window is given: posts the body to the path, gives the server's message.
+    using Kayit = std::function<QCoro::Task<QString>(QString yol, Json govde)>;
+    // Opens the window over its save; the message when it saved, none when it was closed.
+    using Pencere = std::function<QCoro::Task<std::optional<QString>>(Kayit kaydet)>;
+
+    SzAkis(QWidget *ekran, Kapsayici &oturum, Getir getir);
+
+    // Run with fresh data before it is shown (the editor fills its form).
+    std::function<void(const Json &)> yuklendi;
+
+    const std::optional<Json> &veri() const { return veri_; }
+    const std::optional<QString> &hata() const { return hata_; }
+    bool yukleniyor() const { return yukleniyor_; }
+    bool mesgul() const { return mesgul_; }
+    int nesil() const { return nesil_; }
+    // Raised whenever the data shown changes (a load or an optimistic change).
+    int veriSurumu() const { return veriSurumu_; }
+    // The data shown in place of the loaded one until the next load (an optimistic order).
+    void veriAyarla(Json veri);
+
+    Kapsayici &oturum() const { return oturum_; }
+    TeklifIstemci &istemci() const;
+    SzSorular &sorular() const;
+    QWidget *ekran() const { return ekran_; }
+
+    // GET yol: the envelope's "data" as an object.
+    QCoro::Task<Json> veriGetir(QString yol, QList<std::pair<QString, QString>> sorgu = {}) const;
+    // The busy flag of a write the screen runs itself (a create that leaves for the editor).
+    void mesgulAyarla(bool mesgul);
+
+    QCoro::Task<> yukle();
+    // Starts a load and returns at once (the screens' retry links).
+    void yenile();
+    QCoro::Task<> calistir(Yazma yazma);
+    // niyet: the window's save is a create on the uncertain-write flow under that intent
+    // (SzYazmalar), so a second save after a lost answer goes under the same request id.
+    QCoro::Task<> pencereAc(Pencere pencere, QString niyet = {});
+
+    // A right is granted only by the boolean true under "izinler".
+    static bool izin(const Json &veri, const char *anahtar);
+    bool izin(const char *anahtar) const { return veri_ && izin(*veri_, anahtar); }
+
+    // A write that only hands over a message already had (a window that saved).
+    static QCoro::Task<QString> hazirMesaj(QString mesaj);
+    // One write to a path: the envelope's message.
+    static QCoro::Task<QString> postMesaji(TeklifIstemci *istemci, QString yol, Json govde,
+                                           QString kimlik = {});
+
+Q_SIGNALS:
+    void degisti();
+
+private:
+    static QCoro::Task<QString> pencereKaydi(QPointer<SzAkis> ben, TeklifIstemci *istemci, QString niyet,
+                                             QString yol, Json govde);
+
+    QPointer<QWidget> ekran_;
+    Kapsayici &oturum_;
+    Getir getir_;
+    std::optional<Json> veri_;
+    std::optional<QString> hata_;
+    bool yukleniyor_ = true;
+    bool mesgul_ = false;
+    bool yazmaBasarisiz_ = false;
+    int nesil_ = 0;
+    int veriSurumu_ = 0;
+};
+
+} // namespace tarvix

@@ -1,0 +1,264 @@
+#include "app/ekranlar/teklif/ek/sz_girdiler.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/teklif/ek/sz_metin.h"
+#include "app/ekranlar/teklif/editor/tkl_zengin_denetci.h"
+#include "app/kit/dpx_baglanti.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_yazi.h"
+
+#include <QCalendarWidget>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+int satirYuksekligi(const QWidget *w, int satir) {
+    const QFontMetrics fm(w->font());
+    return fm.lineSpacing() * satir + 14;
+}
+
+// The picker in the kit's dialog frame: a Turkish calendar, "Vazgeç" and "Seç".
+QCoro::Task<std::optional<QDate>> varsayilanSecici(QWidget *baglam, QDate ilk, QDate enAz, QDate enFazla) {
+    auto *takvim = new QCalendarWidget;
+    takvim->setObjectName(QStringLiteral("sz-takvim"));
+    takvim->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
+    takvim->setFirstDayOfWeek(Qt::Monday);
+    takvim->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    takvim->setDateRange(enAz, enFazla);
+    takvim->setSelectedDate(ilk);
+    DpxPencere::Ayar ayar;
+    ayar.baslik = QStringLiteral("Tarih seçin");
+    ayar.govde = takvim;
+    ayar.enFazlaGenislik = 380;
+    ayar.birincilEtiket = QStringLiteral("Seç");
+    QPointer<QCalendarWidget> t = takvim;
+    ayar.birincilEylem = [t] {
+        if (t)
+            dpxDiyalogKapat(t, t->selectedDate());
+    };
+    auto *pencere = new DpxPencere(std::move(ayar));
+    const QVariant secilen = co_await dpxDiyalogAc(baglam, pencere);
+    if (!secilen.isValid())
+        co_return std::nullopt;
+    co_return secilen.toDate();
+}
+
+sz::TarihGirdi::Secici &secici() {
+    static sz::TarihGirdi::Secici s = varsayilanSecici;
+    return s;
+}
+
+} // namespace
+
+ZenginGirdi::ZenginGirdi(const QString &isaretleme, const QString &anahtar, QWidget *ust) : QWidget(ust) {
+    setObjectName(anahtar);
+    auto *dizi = new QVBoxLayout(this);
+    dizi->setContentsMargins(0, 0, 0, 0);
+    dizi->setSpacing(4);
+    auto *arac = new QHBoxLayout;
+    arac->setSpacing(2);
+    const auto dugme = [this, arac](Ikon simge, const QString &ipucu, std::function<void(ZenginGirdi &)> is) {
+        QPointer<ZenginGirdi> ben = this;
+        arac->addWidget(sz::ikonDugme(simge, ipucu, [ben, is] {
+            if (ben)
+                is(*ben);
+        }));
+    };
+    dugme(Ikon{0xf032}, QStringLiteral("Kalın"), [](ZenginGirdi &g) { g.sar(QStringLiteral("**")); });
+    dugme(Ikon{0xf033}, QStringLiteral("İtalik"), [](ZenginGirdi &g) { g.sar(QStringLiteral("_")); });
+    dugme(Ikon{0xf0ca}, QStringLiteral("Madde işaretli liste"), [](ZenginGirdi &g) { g.listele(false); });
+    dugme(Ikon{0xf0cb}, QStringLiteral("Numaralı liste"), [](ZenginGirdi &g) { g.listele(true); });
+    arac->addStretch(1);
+    dizi->addLayout(arac);
+    girdi_ = new QPlainTextEdit(isaretleme, this);
+    girdi_->setObjectName(anahtar + QStringLiteral("-metin"));
+    girdi_->setStyleSheet(sz::cokSatirSusu(false));
+    girdi_->setTabChangesFocus(true);
+    girdi_->setMinimumHeight(satirYuksekligi(girdi_, 8));
+    girdi_->setMaximumHeight(satirYuksekligi(girdi_, 14));
+    dizi->addWidget(girdi_);
+}
+
+QString ZenginGirdi::metin() const {
+    return girdi_->toPlainText();
+}
+
+TklZenginDenetci ZenginGirdi::denetci() const {
+    TklZenginDenetci d(metin());
+    const QTextCursor c = girdi_->textCursor();
+    if (girdi_->hasFocus() || c.hasSelection() || c.position() > 0)
+        d.secimAyarla(c.selectionStart(), c.selectionEnd());
+    return d;
+}
+
+void ZenginGirdi::uygula(const TklZenginDenetci &d) {
+    QTextCursor c(girdi_->document());
+    c.beginEditBlock();
+    c.select(QTextCursor::Document);
+    c.insertText(d.metin());
+    c.endEditBlock();
+    QTextCursor secim(girdi_->document());
+    if (d.secimGecerli()) {
+        secim.setPosition(d.secimBasi());
+        secim.setPosition(d.secimSonu(), QTextCursor::KeepAnchor);
+    } else {
+        secim.movePosition(QTextCursor::End);
+    }
+    girdi_->setTextCursor(secim);
+}
+
+void ZenginGirdi::sar(const QString &isaret) {
+    TklZenginDenetci d = denetci();
+    d.sar(isaret);
+    uygula(d);
+}
+
+void ZenginGirdi::listele(bool numarali) {
+    TklZenginDenetci d = denetci();
+    d.listele(numarali);
+    uygula(d);
+}
+
+namespace sz {
+
+QString cokSatirSusu(bool kilitli) {
+    return QStringLiteral("QPlainTextEdit { background: %1; border: 1px solid %2; border-radius: 8px; "
+                          "padding: 4px 6px; color: %3; }")
+        .arg(Tema::stilRengi(kilitli ? Tema::Palet::gri100 : Tema::Palet::beyaz),
+             Tema::stilRengi(Tema::Palet::gri200),
+             Tema::stilRengi(kilitli ? Tema::Palet::gri500 : Tema::Palet::gri800));
+}
+
+CokSatir::CokSatir(const QString &metin, bool kilitli, const QString &ipucu, QWidget *ust)
+    : QPlainTextEdit(metin, ust) {
+    setPlaceholderText(ipucu);
+    setTabChangesFocus(true);
+    setMinimumHeight(satirYuksekligi(this, 2));
+    setMaximumHeight(satirYuksekligi(this, 4));
+    kilitAyarla(kilitli);
+}
+
+void CokSatir::kilitAyarla(bool kilitli) {
+    kilitli_ = kilitli;
+    setReadOnly(kilitli);
+    setFocusPolicy(kilitli ? Qt::NoFocus : Qt::StrongFocus);
+    setStyleSheet(cokSatirSusu(kilitli));
+}
+
+QSize CokSatir::sizeHint() const {
+    return {240, satirYuksekligi(this, 3)};
+}
+
+QSize CokSatir::minimumSizeHint() const {
+    return {80, satirYuksekligi(this, 2)};
+}
+
+TklSimgeDugme *ikonDugme(Ikon simge, const QString &ipucu, std::function<void()> eylem,
+                         std::optional<QRgb> renk, QWidget *ust) {
+    auto *d = new TklSimgeDugme(simge, ipucu, std::move(eylem), renk, 13, ust);
+    d->setMinimumSize(30, 30);
+    return d;
+}
+
+TklUyari *uyari(const QString &metin, bool ciddi, const QString &anahtar, QWidget *ust) {
+    auto *u = new TklUyari({.mesaj = metin, .simge = Ikon{0xf071}, .hata = ciddi}, ust);
+    if (!anahtar.isEmpty())
+        u->setObjectName(anahtar);
+    return u;
+}
+
+std::pair<QDate, QDate> tarihAraligi(const QDate &bugun) {
+    return {QDate(bugun.year() - 50, 1, 1), QDate(bugun.year() + 50, 12, 31)};
+}
+
+QDate tarihBaslangici(const QString &metin, const QDate &bugun) {
+    const std::optional<QString> iso = isoTarih(metin);
+    if (iso && !iso->isEmpty())
+        return QDate::fromString(*iso, QStringLiteral("yyyy-MM-dd"));
+    return bugun;
+}
+
+TarihGirdi::TarihGirdi(const QString &metin, bool kilitli, const QString &anahtar, QWidget *ust)
+    : QWidget(ust) {
+    setObjectName(anahtar);
+    auto *dizi = new QHBoxLayout(this);
+    dizi->setContentsMargins(0, 0, 0, 0);
+    QPointer<TarihGirdi> ben = this;
+    takvim_ = ikonDugme(Ikon{0xf073}, QStringLiteral("Takvimden seç"), [ben] {
+        if (ben)
+            ben->takvimiAc();
+    });
+    girdi_ = new DpxGirdi({.metin = metin,
+                           .ipucu = QStringLiteral("GG.AA.YYYY"),
+                           .sonEk = takvim_,
+                           .degisti =
+                               [ben](const QString &t) {
+                                   if (ben)
+                                       Q_EMIT ben->degisti(t);
+                               }},
+                          this);
+    dizi->addWidget(girdi_);
+    kilitAyarla(kilitli);
+}
+
+QString TarihGirdi::metin() const {
+    return girdi_->metin();
+}
+
+void TarihGirdi::metinAyarla(const QString &metin) {
+    girdi_->setMetin(metin);
+}
+
+void TarihGirdi::kilitAyarla(bool kilitli) {
+    kilitli_ = kilitli;
+    girdi_->setSaltOkunur(kilitli);
+    takvim_->setVisible(!kilitli);
+}
+
+void TarihGirdi::seciciAyarla(Secici s) {
+    secici() = s ? std::move(s) : Secici(varsayilanSecici);
+}
+
+void TarihGirdi::takvimiAc() {
+    if (kilitli_)
+        return;
+    const QDate bugun = QDate::currentDate();
+    const auto [enAz, enFazla] = tarihAraligi(bugun);
+    const QDate ilk = tarihBaslangici(metin(), bugun);
+    QPointer<TarihGirdi> ben = this;
+    Secici s = secici();
+    QCoro::Task<std::optional<QDate>> is = s(window(), ilk, enAz, enFazla);
+    std::move(is).then([ben](std::optional<QDate> gun) {
+        if (!ben || !gun || !gun->isValid())
+            return;
+        const QString t = gun->toString(QStringLiteral("dd.MM.yyyy"));
+        ben->girdi_->setMetin(t);
+        Q_EMIT ben->degisti(t);
+    });
+}
+
+} // namespace sz
+
+QString TklYenilemeHatasi::metin(const QString &hata) {
+    return QStringLiteral("Liste yenilenemedi, eski veri gösteriliyor: ") + hata;
+}
+
+TklYenilemeHatasi::TklYenilemeHatasi(const QString &hata, std::function<void()> yenidenDene, QWidget *ust)
+    : TklUyari({.mesaj = metin(hata),
+                .simge = Ikon{0xf071},
+                .son = new DpxBaglanti(QStringLiteral("Yeniden dene"), std::move(yenidenDene)),
+                .hata = true},
+               ust) {
+    setObjectName(QStringLiteral("tk-yenileme-hatasi"));
+}
+
+} // namespace tarvix

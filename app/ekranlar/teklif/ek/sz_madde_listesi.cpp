@@ -1,0 +1,245 @@
+#include "app/ekranlar/teklif/ek/sz_madde_listesi.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/teklif/ek/sz_girdiler.h"
+#include "app/ekranlar/teklif/ek/sz_metin.h"
+#include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_etiketi.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+// A clause's card, drawn rather than styled: a long contract makes many of them at once.
+class MaddeKarti : public QWidget {
+public:
+    MaddeKarti(bool onayli, QWidget *ust) : QWidget(ust), onayli_(onayli) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor::fromRgba(onayli_ ? Tema::Palet::gri200 : Tema::Palet::kirmizi400), 1));
+        p.setBrush(QColor::fromRgba(onayli_ ? Tema::Palet::beyaz : Tema::Palet::kirmizi50));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    }
+
+private:
+    bool onayli_;
+};
+
+QLabel *renkliEtiket(const QString &metin, QRgb renk, QWidget *ust) {
+    QLabel *l = dpxDuzEtiket(metin, ust);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor::fromRgba(renk));
+    l->setPalette(p);
+    return l;
+}
+
+} // namespace
+
+SzMaddeListesi::SzMaddeListesi(QWidget *ust) : QWidget(ust) {
+    setObjectName(QStringLiteral("sz-maddeler"));
+    dizi_ = new QVBoxLayout(this);
+    dizi_->setContentsMargins(0, 0, 0, 0);
+    dizi_->setSpacing(8);
+}
+
+QStringList SzMaddeListesi::etiketler(const QList<Json> &maddeler) {
+    QStringList l;
+    int sayac = 0;
+    for (const Json &m : maddeler) {
+        if (azAlan(m, "alt") == Json(true))
+            l << QStringLiteral("—");
+        else
+            l << QStringLiteral("MADDE %1").arg(++sayac);
+    }
+    return l;
+}
+
+void SzMaddeListesi::ayarla(const QList<Json> &maddeler, bool duzenlenebilir, bool mesgul,
+                            Eylemler eylemler) {
+    eylemler_ = std::move(eylemler);
+    surukle_ = -1;
+    birakmaY_ = -1;
+    // The old cards go after this turn: a card's own button or grip may be what asked.
+    for (QWidget *k : std::as_const(kartlar_)) {
+        dizi_->removeWidget(k);
+        k->hide();
+        k->setParent(nullptr);
+        k->deleteLater();
+    }
+    for (QWidget *t : std::as_const(tutamaklar_))
+        if (t)
+            t->removeEventFilter(this);
+    kartlar_.clear();
+    tutamaklar_.clear();
+    dugmeler_.clear();
+    const QStringList et = etiketler(maddeler);
+    for (int i = 0; i < maddeler.size(); ++i) {
+        QWidget *k = kartKur(maddeler.at(i), et.at(i), i, int(maddeler.size()), duzenlenebilir, mesgul);
+        kartlar_ << k;
+        dizi_->addWidget(k);
+    }
+    update();
+}
+
+QWidget *SzMaddeListesi::kartKur(const Json &madde, const QString &etiket, int sira, int adet,
+                                 bool duzenlenebilir, bool mesgul) {
+    const qint64 id = azI(azAlan(madde, "id"));
+    const bool onayli = azAlan(madde, "hukuki_onay") == Json(true);
+    auto *kart = new MaddeKarti(onayli, this);
+    kart->setObjectName(QStringLiteral("sz-madde-%1").arg(id));
+    kart->setProperty("onayli", onayli);
+    auto *dizi = new QVBoxLayout(kart);
+    dizi->setContentsMargins(10, 8, 10, 10);
+    dizi->setSpacing(4);
+    auto *ust = new QHBoxLayout;
+    ust->setSpacing(6);
+    QWidget *tutamak = nullptr;
+    if (duzenlenebilir) {
+        tutamak = new IkonEtiketi(Ikon{0xf58e}, 13, QColor::fromRgba(Tema::Palet::gri400), kart);
+        tutamak->setObjectName(QStringLiteral("sz-tutamak-%1").arg(id));
+        tutamak->setCursor(Qt::OpenHandCursor);
+        tutamak->setToolTip(QStringLiteral("Sürükleyerek taşıyın"));
+        tutamak->installEventFilter(this);
+        ust->addWidget(tutamak);
+    }
+    tutamaklar_ << tutamak;
+    QLabel *et = renkliEtiket(etiket, Tema::Palet::mavi700, kart);
+    et->setObjectName(QStringLiteral("sz-etiket-%1").arg(id));
+    et->setFont(dpxYazi(12, QFont::Bold));
+    ust->addWidget(et);
+    ust->addStretch(1);
+    if (duzenlenebilir) {
+        // olasi: the button may act at all (the first clause has no "Yukarı"); while a write
+        // runs it is disabled, and mesgulAyarla enables it again without making the card anew.
+        const auto dugme = [&](Ikon simge, const QString &ipucu, const QString &ad, bool olasi,
+                               std::function<void()> eylem, std::optional<QRgb> renk = std::nullopt) {
+            TklSimgeDugme *d =
+                sz::ikonDugme(simge, ipucu, olasi ? std::move(eylem) : std::function<void()>(), renk);
+            d->setEnabled(olasi && !mesgul);
+            d->setObjectName(ad + QString::number(id));
+            dugmeler_.append({QPointer<QWidget>(d), olasi});
+            ust->addWidget(d);
+        };
+        const Eylemler e = eylemler_;
+        const Json m = madde;
+        dugme(Ikon{0xf062}, QStringLiteral("Yukarı"), QStringLiteral("sz-yukari-"), sira > 0,
+              [e, sira] { e.tasi(sira, sira - 1); });
+        dugme(Ikon{0xf063}, QStringLiteral("Aşağı"), QStringLiteral("sz-asagi-"), sira < adet - 1,
+              [e, sira] { e.tasi(sira, sira + 1); });
+        if (!onayli)
+            dugme(
+                Ikon{0xf00c}, QStringLiteral("Gözden geçirdim, onaylıyorum"), QStringLiteral("sz-onayla-"),
+                true, [e, m] { e.onayla(m); }, Tema::Palet::yesil600);
+        dugme(Ikon{0xf044}, QStringLiteral("Düzenle"), QStringLiteral("sz-m-duzenle-"), true,
+              [e, m] { e.duzenle(m); });
+        dugme(
+            Ikon{0xf2ed}, QStringLiteral("Sil"), QStringLiteral("sz-m-sil-"), true, [e, m] { e.sil(m); },
+            Tema::Palet::kirmizi600);
+    }
+    dizi->addLayout(ust);
+    const QString baslik = azS(azAlan(madde, "baslik"));
+    if (!baslik.isEmpty()) {
+        QLabel *b = dpxDuzEtiket(baslik, kart);
+        b->setFont(dpxYazi(12.5, QFont::DemiBold));
+        b->setWordWrap(true);
+        dizi->addWidget(b);
+    }
+    // Server text: plain, never rich text.
+    QLabel *govde = renkliEtiket(sz::duzMetin(azS(azAlan(madde, "icerik"))), Tema::Palet::gri600, kart);
+    govde->setObjectName(QStringLiteral("sz-metin-%1").arg(id));
+    govde->setWordWrap(true);
+    dizi->addWidget(govde);
+    return kart;
+}
+
+void SzMaddeListesi::mesgulAyarla(bool mesgul) {
+    for (const auto &[d, olasi] : std::as_const(dugmeler_))
+        if (d)
+            d->setEnabled(olasi && !mesgul);
+}
+
+int SzMaddeListesi::hedefSira(int from, int y) const {
+    // The cards' places as laid out now (a list just rebuilt has not been laid out yet).
+    dizi_->activate();
+    int sira = 0;
+    for (int i = 0; i < kartlar_.size(); ++i) {
+        if (i == from)
+            continue;
+        if (kartlar_.at(i)->geometry().center().y() < y)
+            ++sira;
+    }
+    return sira;
+}
+
+bool SzMaddeListesi::eventFilter(QObject *nesne, QEvent *olay) {
+    const int sira = int(tutamaklar_.indexOf(static_cast<QWidget *>(nesne)));
+    if (sira < 0)
+        return QWidget::eventFilter(nesne, olay);
+    auto *tutamak = static_cast<QWidget *>(nesne);
+    switch (olay->type()) {
+    case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent *>(olay)->button() == Qt::LeftButton) {
+            surukle_ = sira;
+            tutamak->setCursor(Qt::ClosedHandCursor);
+            return true;
+        }
+        break;
+    case QEvent::MouseMove:
+        if (surukle_ == sira) {
+            const QPoint p = tutamak->mapTo(this, static_cast<QMouseEvent *>(olay)->position().toPoint());
+            const int hedef = hedefSira(surukle_, p.y());
+            // The line stands where the card would go.
+            int y = 0;
+            QList<QWidget *> digerleri = kartlar_;
+            digerleri.removeAt(surukle_);
+            if (hedef < digerleri.size())
+                y = digerleri.at(hedef)->geometry().top() - 4;
+            else if (!digerleri.isEmpty())
+                y = digerleri.constLast()->geometry().bottom() + 4;
+            birakmaY_ = y;
+            update();
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (surukle_ == sira) {
+            const QPoint p = tutamak->mapTo(this, static_cast<QMouseEvent *>(olay)->position().toPoint());
+            const int from = surukle_;
+            const int hedef = hedefSira(from, p.y());
+            surukle_ = -1;
+            birakmaY_ = -1;
+            tutamak->setCursor(Qt::OpenHandCursor);
+            update();
+            if (hedef != from && eylemler_.tasi) {
+                const auto tasi = eylemler_.tasi;
+                tasi(from, hedef);
+            }
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(nesne, olay);
+}
+
+void SzMaddeListesi::paintEvent(QPaintEvent *olay) {
+    QWidget::paintEvent(olay);
+    if (surukle_ < 0 || birakmaY_ < 0)
+        return;
+    QPainter p(this);
+    p.setPen(QPen(QColor::fromRgba(Tema::Palet::mavi500), 2));
+    p.drawLine(0, birakmaY_, width(), birakmaY_);
+}
+
+} // namespace tarvix

@@ -1,0 +1,372 @@
+#include "app/ekranlar/teklif/ek/sz_pencereler.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
+#include "app/kit/dpx_form_penceresi.h"
+#include "app/ekranlar/teklif/editor/tkl_zengin_metin.h"
+#include "app/ekranlar/teklif/ek/sz_akis.h"
+#include "app/ekranlar/teklif/ek/sz_girdiler.h"
+#include "app/ekranlar/teklif/ek/sz_metin.h"
+#include "app/ekranlar/teklif/ek/sz_yazmalar.h"
+#include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_form_penceresi.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_ikili.h"
+#include "app/kit/dpx_onay_kutusu.h"
+#include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_yazi.h"
+#include "app/kit/sarmali_duzen.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+const QString kGenelHata = QStringLiteral("İşlem tamamlanamadı, tekrar deneyin.");
+
+QString metinKey(const Json &m, const char *anahtar) {
+    return azS(azAlan(m, anahtar));
+}
+
+} // namespace
+
+// ---- the shared save step
+
+SzPencereGovdesi::SzPencereGovdesi(SzSorular &sorular, QWidget *ust) : QWidget(ust), sorular_(sorular) {}
+
+void SzPencereGovdesi::mesgulAyarla(bool mesgul) {
+    mesgul_ = mesgul;
+    if (pencere_)
+        pencere_->mesgulAyarla(mesgul);
+}
+
+void SzPencereGovdesi::bitir(const QVariant &sonuc) {
+    if (sonuc_)
+        return;
+    sonuc_ = sonuc;
+    if (pencere_)
+        pencere_->bitir(sonuc);
+    Q_EMIT bitti(sonuc);
+}
+
+QCoro::Task<> SzPencereGovdesi::uyar(QString baslik, QString detay) {
+    auto hata = sorular_.hata;
+    co_await hata(this, std::move(baslik), std::move(detay));
+}
+
+QCoro::Task<> SzPencereGovdesi::gonder(std::function<QCoro::Task<QVariant>()> eylem, QString hataBasligi) {
+    if (mesgul_ || sonuc_)
+        co_return;
+    QPointer<SzPencereGovdesi> ben(this);
+    mesgulAyarla(true);
+    std::optional<QVariant> sonuc;
+    std::exception_ptr hata;
+    try {
+        sonuc = co_await eylem();
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben)
+        co_return;
+    if (sonuc) {
+        mesgul_ = false;
+        bitir(*sonuc);
+        co_return;
+    }
+    mesgulAyarla(false);
+    const bool belirsiz = szBelirsiz(hata);
+    belirsizGoruldu_ = belirsizGoruldu_ || belirsiz;
+    const QString baslik = belirsiz ? kSzBelirsizBaslik : hataBasligi;
+    const QString detay = szHataMetni(hata);
+    co_await uyar(baslik, detay);
+}
+
+QCoro::Task<std::optional<QVariant>> szPencereAc(QWidget *baglam, SzPencereGovdesi *govde, QString baslik,
+                                                 qreal enFazlaGenislik, QString birincil) {
+    auto *p = new DpxFormPenceresi({.baslik = std::move(baslik),
+                                    .govde = govde,
+                                    .enFazlaGenislik = enFazlaGenislik,
+                                    .birincilEtiket = std::move(birincil),
+                                    .mesgulEtiket = QStringLiteral("Kaydediliyor")});
+    govde->pencereAyarla(p);
+    QPointer<SzPencereGovdesi> g = govde;
+    p->kirliIslevAyarla([g] { return g && g->kirli() && !g->sonuc(); });
+    QObject::connect(p, &DpxFormPenceresi::kaydetIstendi, govde, [g] {
+        if (!g)
+            return;
+        QCoro::Task<> is = g->kaydet();
+        Q_UNUSED(is);
+    });
+    FormPenceresiAyari ayar;
+    ayar.soru = govde->sorular().birakmaSorusu;
+    const QVariant sonuc = co_await formPenceresiAc(baglam, p, std::move(ayar));
+    if (!sonuc.isValid())
+        co_return std::nullopt;
+    co_return sonuc;
+}
+
+// ---- the contract clause
+
+MaddePenceresi::MaddePenceresi(SzSorular &sorular, const QString &baslik, const QString &icerikHtml,
+                               Kaydet kaydet, QWidget *ust)
+    : SzPencereGovdesi(sorular, ust), ilkBaslik_(baslik), ilkIsaretleme_(tklHtmldenIsaretleme(icerikHtml)),
+      ilkHtml_(icerikHtml), kaydet_(std::move(kaydet)) {
+    setObjectName(QStringLiteral("sz-madde-penceresi"));
+    auto *dizi = new QVBoxLayout(this);
+    dizi->setContentsMargins(0, 0, 0, 0);
+    dizi->setSpacing(12);
+    baslik_ = new DpxGirdi({.metin = baslik, .ipucu = QStringLiteral("Örn. Gizlilik")});
+    baslik_->setObjectName(QStringLiteral("sz-p-baslik"));
+    dizi->addWidget(new DpxAlan(QStringLiteral("Madde başlığı"), false, baslik_));
+    icerik_ = new ZenginGirdi(ilkIsaretleme_, QStringLiteral("sz-p-icerik"));
+    dizi->addWidget(new DpxAlan(QStringLiteral("Madde metni"), true, icerik_));
+}
+
+bool MaddePenceresi::kirli() const {
+    return baslik_->metin() != ilkBaslik_ || icerik_->metin() != ilkIsaretleme_;
+}
+
+QCoro::Task<QVariant> MaddePenceresi::kaydetIc(Kaydet kaydet, QString baslik, QString html) {
+    const QString mesaj = co_await kaydet(std::move(baslik), std::move(html));
+    co_return QVariant(mesaj);
+}
+
+QCoro::Task<> MaddePenceresi::kaydet() {
+    if (mesgul())
+        co_return;
+    const QString baslik = baslik_->metin().trimmed();
+    if (icerik_->metin().trimmed().isEmpty()) {
+        co_await uyar(QStringLiteral("Madde metni boş olamaz"));
+        co_return;
+    }
+    if (sz::uzun(baslik, 255)) {
+        co_await uyar(QStringLiteral("Madde başlığı çok uzun"),
+                      QStringLiteral("En çok 255 karakter olabilir."));
+        co_return;
+    }
+    const QString html = sz::htmlSonucu(icerik_->metin(), ilkIsaretleme_, ilkHtml_);
+    Kaydet k = kaydet_;
+    std::function<QCoro::Task<QVariant>()> eylem = [k, baslik, html]() {
+        return kaydetIc(k, baslik, html);
+    };
+    co_await gonder(std::move(eylem));
+}
+
+// ---- the library clause
+
+QString KutuphanePenceresi::baslik(const std::optional<Json> &kayit) {
+    return kayit ? QStringLiteral("Maddeyi Düzenle") : QStringLiteral("Yeni Madde");
+}
+
+KutuphanePenceresi::KutuphanePenceresi(SzSorular &sorular, std::optional<Json> kayit, QStringList kategoriler,
+                                       Kaydet kaydet, QWidget *ust)
+    : SzPencereGovdesi(sorular, ust), kayit_(std::move(kayit)), kaydet_(std::move(kaydet)) {
+    setObjectName(QStringLiteral("mk-penceresi"));
+    const Json k = kayit_ ? *kayit_ : Json::object();
+    ilkHtml_ = metinKey(k, "icerik");
+    ilkIsaretleme_ = tklHtmldenIsaretleme(ilkHtml_);
+    auto *dizi = new QVBoxLayout(this);
+    dizi->setContentsMargins(0, 0, 0, 0);
+    dizi->setSpacing(12);
+    baslik_ = new DpxGirdi({.metin = metinKey(k, "baslik")});
+    baslik_->setObjectName(QStringLiteral("mk-p-baslik"));
+    kategori_ = new DpxGirdi({.metin = kayit_ ? metinKey(k, "kategori") : QStringLiteral("genel")});
+    kategori_->setObjectName(QStringLiteral("mk-p-kategori"));
+    dizi->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Başlık"), true, baslik_),
+                                 new DpxAlan(QStringLiteral("Kategori"), false, kategori_), 2, 1));
+    if (!kategoriler.isEmpty()) {
+        auto *cipler = new QWidget;
+        auto *sar = new SarmaliDuzen(6, 6, false, cipler);
+        QPointer<DpxGirdi> kat = kategori_;
+        for (const QString &c : std::as_const(kategoriler)) {
+            auto *cip = new DpxDugme({.etiket = c,
+                                      .eylem =
+                                          [kat, c] {
+                                              if (kat)
+                                                  kat->setMetin(c);
+                                          },
+                                      .ic = QMargins(8, 3, 8, 3)});
+            cip->setObjectName(QStringLiteral("mk-kat-") + c);
+            sar->addWidget(cip);
+        }
+        dizi->addWidget(cipler);
+    }
+    icerik_ = new ZenginGirdi(ilkIsaretleme_, QStringLiteral("mk-p-icerik"));
+    dizi->addWidget(
+        new DpxAlan(QStringLiteral("Metin"), true, icerik_,
+                    QStringLiteral("Dinamik alan kullanabilirsiniz: {{firma.unvan}}, {{cari.unvan}}, "
+                                   "{{belge.no}}")));
+    risk_ = new DpxGirdi({.metin = metinKey(k, "risk_notu"),
+                          .ipucu = QStringLiteral("Örn. Bu madde için avukat kontrolü gerekir")});
+    risk_->setObjectName(QStringLiteral("mk-p-risk"));
+    dizi->addWidget(new DpxAlan(QStringLiteral("İç uyarı notu (PDF'e basılmaz)"), false, risk_));
+    // Only the boolean true marks a clause mandatory.
+    zorunlu_ = new DpxOnayKutusu(azAlan(k, "zorunlu") == Json(true),
+                                 QStringLiteral("Zorunlu madde olarak işaretle"));
+    zorunlu_->setObjectName(QStringLiteral("mk-p-zorunlu"));
+    dizi->addWidget(zorunlu_);
+    ilk_ = govde();
+}
+
+Json KutuphanePenceresi::govde() const {
+    Json g = Json::object();
+    if (kayit_)
+        g["id"] = azI(azAlan(*kayit_, "id"));
+    g["baslik"] = baslik_->metin().trimmed().toStdString();
+    g["kategori"] = kategori_->metin().trimmed().toStdString();
+    g["icerik"] = sz::htmlSonucu(icerik_->metin(), ilkIsaretleme_, ilkHtml_).toStdString();
+    g["risk_notu"] = risk_->metin().trimmed().toStdString();
+    g["zorunlu"] = zorunlu_->deger();
+    return g;
+}
+
+bool KutuphanePenceresi::kirli() const {
+    return govde() != ilk_ || icerik_->metin() != ilkIsaretleme_;
+}
+
+QCoro::Task<QVariant> KutuphanePenceresi::kaydetIc(Kaydet kaydet, Json govde) {
+    const QString mesaj = co_await kaydet(std::move(govde));
+    co_return QVariant(mesaj);
+}
+
+QCoro::Task<> KutuphanePenceresi::kaydet() {
+    if (mesgul())
+        co_return;
+    const QString baslik = baslik_->metin().trimmed();
+    if (baslik.isEmpty() || icerik_->metin().trimmed().isEmpty()) {
+        co_await uyar(QStringLiteral("Başlık ve metin zorunludur"));
+        co_return;
+    }
+    if (sz::uzun(baslik, 255) || sz::uzun(kategori_->metin().trimmed(), 80) ||
+        sz::uzun(risk_->metin().trimmed(), 300)) {
+        co_await uyar(QStringLiteral("Alan çok uzun"),
+                      QStringLiteral("Başlık 255, kategori 80, uyarı notu 300 karakteri geçemez."));
+        co_return;
+    }
+    Kaydet k = kaydet_;
+    const Json g = govde();
+    std::function<QCoro::Task<QVariant>()> eylem = [k, g]() {
+        return kaydetIc(k, g);
+    };
+    co_await gonder(std::move(eylem));
+}
+
+// ---- a new contract
+
+YeniSozlesmePenceresi::YeniSozlesmePenceresi(Kapsayici &oturum, QList<Json> cariler, const QString &bugun,
+                                             QWidget *ust)
+    : SzPencereGovdesi(szSorular(oturum), ust), oturum_(oturum), ilkBaslangic_(sz::ekranTarihi(bugun)) {
+    setObjectName(QStringLiteral("sz-yeni-penceresi"));
+    auto *dizi = new QVBoxLayout(this);
+    dizi->setContentsMargins(0, 0, 0, 0);
+    dizi->setSpacing(12);
+    baslik_ = new DpxGirdi({.metin = QStringLiteral("Hizmet Sözleşmesi")});
+    baslik_->setObjectName(QStringLiteral("sz-y-baslik"));
+    dizi->addWidget(new DpxAlan(QStringLiteral("Başlık"), true, baslik_));
+    QList<DpxSecenek<qint64>> secenekler{{0, QStringLiteral("— seçilmedi —")}};
+    for (const Json &c : std::as_const(cariler))
+        secenekler.append({azI(azAlan(c, "id")), metinKey(c, "ad")});
+    QPointer<YeniSozlesmePenceresi> ben = this;
+    cari_ = new DpxSecici<qint64>(qint64(0), secenekler, [ben](const qint64 &id) {
+        if (ben)
+            ben->cariId_ = id;
+    });
+    cari_->setObjectName(QStringLiteral("sz-y-cari"));
+    dizi->addWidget(new DpxAlan(QStringLiteral("Müşteri (Cari)"), false, cari_));
+    konu_ = new DpxGirdi({.ipucu = QStringLiteral("Sözleşmenin konusu")});
+    konu_->setObjectName(QStringLiteral("sz-y-konu"));
+    dizi->addWidget(new DpxAlan(QStringLiteral("Konu"), false, konu_));
+    baslangic_ = new sz::TarihGirdi(ilkBaslangic_, false, QStringLiteral("sz-y-baslangic"));
+    sure_ = new DpxGirdi({.metin = QStringLiteral("12"), .sayisal = true});
+    sure_->setObjectName(QStringLiteral("sz-y-sure"));
+    dizi->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Başlangıç"), false, baslangic_),
+                                 new DpxAlan(QStringLiteral("Süre (ay)"), false, sure_)));
+    dizi->addWidget(sz::uyari(QStringLiteral("Hazır maddeler hukuki tavsiye değildir; yürürlükteki mevzuata "
+                                             "uygunluğu için avukatınıza danışın."),
+                              false));
+}
+
+bool YeniSozlesmePenceresi::kirli() const {
+    return baslik_->metin() != u"Hizmet Sözleşmesi" || cariId_ != 0 || !konu_->metin().isEmpty() ||
+           baslangic_->metin() != ilkBaslangic_ || sure_->metin() != u"12";
+}
+
+Json YeniSozlesmePenceresi::govde() const {
+    Json g{{"baslik", baslik_->metin().trimmed().toStdString()}};
+    if (cariId_ > 0)
+        g["cari_id"] = cariId_;
+    g["konu"] = konu_->metin().trimmed().toStdString();
+    g["baslangic_tarih"] = sz::isoTarih(baslangic_->metin()).value_or(QString()).toStdString();
+    g["sure_ay"] = sure_->metin().trimmed().toStdString();
+    return g;
+}
+
+QCoro::Task<QVariant> YeniSozlesmePenceresi::olustur(QPointer<YeniSozlesmePenceresi> ben, Kapsayici *oturum,
+                                                     Json govde) {
+    const Json zarf = co_await szYazmalar(*oturum).yaz(
+        SzYazmalar::yeniNiyeti(), QStringLiteral("/teklif-ek/sozlesme/yeni"), govde, true);
+    const QString mesaj = szSunucuMesaji(zarf);
+    if (ben && !mesaj.isEmpty())
+        ben->sorular_.bildirim(ben, mesaj);
+    co_return QVariant(azI(azAlan(azAlan(zarf, "data"), "belge_id")));
+}
+
+QCoro::Task<> YeniSozlesmePenceresi::kaydet() {
+    if (mesgul())
+        co_return;
+    if (baslik_->metin().trimmed().isEmpty()) {
+        co_await uyar(QStringLiteral("Başlık zorunludur"));
+        co_return;
+    }
+    if (!sz::isoTarih(baslangic_->metin())) {
+        co_await uyar(QStringLiteral("Başlangıç tarihi geçersiz"),
+                      QStringLiteral("GG.AA.YYYY biçiminde yazın."));
+        co_return;
+    }
+    if (!sz::sayiGecerli(sure_->metin(), 600)) {
+        co_await uyar(QStringLiteral("Süre geçersiz"), QStringLiteral("0 ile 600 ay arasında olmalı."));
+        co_return;
+    }
+    QPointer<YeniSozlesmePenceresi> ben = this;
+    Kapsayici *oturum = &oturum_;
+    const Json g = govde();
+    std::function<QCoro::Task<QVariant>()> eylem = [ben, oturum, g]() {
+        return olustur(ben, oturum, g);
+    };
+    const QString baslik = QStringLiteral("Sözleşme oluşturulamadı");
+    co_await gonder(std::move(eylem), baslik);
+}
+
+QCoro::Task<std::optional<QString>> maddePenceresiAc(QPointer<QWidget> baglam, SzSorular *sorular,
+                                                     QString pencereBasligi, QString baslik,
+                                                     QString icerikHtml, MaddePenceresi::Kaydet kaydet) {
+    if (!baglam)
+        co_return std::nullopt;
+    auto *govde = new MaddePenceresi(*sorular, baslik, icerikHtml, std::move(kaydet));
+    const std::optional<QVariant> sonuc = co_await szPencereAc(baglam, govde, std::move(pencereBasligi), 680);
+    if (!sonuc)
+        co_return std::nullopt;
+    co_return sonuc->toString();
+}
+
+QCoro::Task<std::optional<QString>> kutuphanePenceresiAc(QPointer<QWidget> baglam, SzSorular *sorular,
+                                                         std::optional<Json> kayit, QStringList kategoriler,
+                                                         KutuphanePenceresi::Kaydet kaydet) {
+    if (!baglam)
+        co_return std::nullopt;
+    const QString baslik = KutuphanePenceresi::baslik(kayit);
+    auto *govde =
+        new KutuphanePenceresi(*sorular, std::move(kayit), std::move(kategoriler), std::move(kaydet));
+    const std::optional<QVariant> sonuc = co_await szPencereAc(baglam, govde, baslik, 760);
+    if (!sonuc)
+        co_return std::nullopt;
+    co_return sonuc->toString();
+}
+
+} // namespace tarvix

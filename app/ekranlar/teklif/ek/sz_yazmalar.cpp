@@ -1,0 +1,102 @@
+#include "app/ekranlar/teklif/ek/sz_yazmalar.h"
+
+#include "app/ekranlar/teklif/ek/sz_akis.h"
+#include "app/ekranlar/teklif/teklif_istemci.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "app/tarvix_shared/features/auth/auth_notifier.h"
+
+#include <QPointer>
+
+namespace tarvix {
+
+namespace {
+
+std::shared_ptr<BekleyenYazmalar> bekleyenDosyasi(Kapsayici &oturum) {
+    qint64 firma = 0, kullanici = 0;
+    if (AuthNotifier *auth = oturum.bul<AuthNotifier>())
+        if (const auto &u = auth->state().user) {
+            firma = u->companyId;
+            kullanici = u->id;
+        }
+    return std::make_shared<BekleyenYazmalar>(QStringLiteral("teklif"), firma, kullanici);
+}
+
+// A plain coroutine function, never a capturing lambda.
+QCoro::Task<Json> gonder(TeklifIstemci *istemci, QString yol, Json govde, bool belgeGerekir, QString kimlik) {
+    Json zarf = co_await istemci->yaz(std::move(yol), std::move(govde), std::nullopt, std::move(kimlik));
+    if (belgeGerekir && azI(azAlan(azAlan(zarf, "data"), "belge_id")) <= 0)
+        throw TeklifHata::belirsizYazma();
+    co_return zarf;
+}
+
+} // namespace
+
+SzYazmalar::SzYazmalar(Kapsayici &oturum) : oturum_(oturum), dosya_(bekleyenDosyasi(oturum)) {}
+
+SzYazmalar::~SzYazmalar() {
+    // Open attempts stay in the pending file for this user's next sign-in.
+    for (SzOlusturmaAkisi *a : std::as_const(akislar_))
+        a->kapat();
+}
+
+SzOlusturmaAkisi::Gonderim SzYazmalar::gonderim(QString yol, Json govde, bool belgeGerekir) {
+    TeklifIstemci *istemci = &teklifIstemciProvider(oturum_);
+    return [istemci, yol, govde, belgeGerekir](QString kimlik) {
+        return gonder(istemci, yol, govde, belgeGerekir, std::move(kimlik));
+    };
+}
+
+SzOlusturmaAkisi &SzYazmalar::akis(const QString &niyet, const QString &yol, bool belgeGerekir) {
+    if (SzOlusturmaAkisi *a = akislar_.value(niyet))
+        return *a;
+    // The user's second press is the resend: none goes by itself.
+    auto *a = new SzOlusturmaAkisi({}, {}, YazmaAkisiAyari{.otomatikTekrar = 0}, this);
+    // Without a signed-in user there is no pending file (nobody to keep it for).
+    if (!dosya_->yol().isEmpty())
+        a->bekleyenDosyasiAyarla(dosya_, niyet);
+    a->bekleyeniGeriYukle(
+        [this, yol, belgeGerekir](const Json &g) { return gonderim(yol, g, belgeGerekir); });
+    akislar_.insert(niyet, a);
+    return *a;
+}
+
+bool SzYazmalar::acik(const QString &niyet) const {
+    const SzOlusturmaAkisi *a = akislar_.value(niyet);
+    return a && a->asama() == YazmaAsamasi::belirsiz;
+}
+
+QCoro::Task<Json> SzYazmalar::yaz(QString niyet, QString yol, Json govde, bool belgeGerekir) {
+    QPointer<SzYazmalar> ben(this);
+    SzOlusturmaAkisi &a = akis(niyet, yol, belgeGerekir);
+    QPointer<SzOlusturmaAkisi> ak(&a);
+    if (a.asama() == YazmaAsamasi::gonderiliyor)
+        throw TeklifHata(YazmaAkisiTemeli::kSurenIslem, std::nullopt, ApiErrorKind::unknown);
+    // Another input is another write: the open attempt with the old input goes.
+    if (a.asama() == YazmaAsamasi::belirsiz && a.govde() && *a.govde() != govde) {
+        co_await a.birak();
+        if (!ak)
+            throw TeklifHata(QStringLiteral("İşlem tamamlanamadı, tekrar deneyin."), std::nullopt,
+                             ApiErrorKind::cancelled);
+    }
+    std::optional<Json> sonuc = co_await a.yaz(govde, gonderim(yol, govde, belgeGerekir));
+    if (!ak)
+        throw TeklifHata(QStringLiteral("İşlem tamamlanamadı, tekrar deneyin."), std::nullopt,
+                         ApiErrorKind::cancelled);
+    if (sonuc)
+        co_return *sonuc;
+    if (a.hata())
+        throw *a.hata();
+    throw TeklifHata::belirsizYazma();
+}
+
+QCoro::Task<QString> SzYazmalar::mesajla(SzYazmalar *yazmalar, QString niyet, QString yol, Json govde) {
+    const Json zarf = co_await yazmalar->yaz(std::move(niyet), std::move(yol), std::move(govde), false);
+    co_return szSunucuMesaji(zarf);
+}
+
+SzYazmalar &szYazmalar(Kapsayici &oturum) {
+    return oturum.al<SzYazmalar>();
+}
+
+} // namespace tarvix

@@ -1,0 +1,64 @@
+#pragma once
+
+// The contract creates on the modules' uncertain-write flow: a new contract ("sozlesme:yeni"),
+// a quote converted ("sozlesme:donustur:<quote id>"), a clause added or copied from the library
+// ("madde:<contract id>:…"). The attempt is in the quote module's pending file ("teklif") before
+// it goes; its request id ("X-Istek-Kimligi") is kept while the same input is sent again after an
+// open outcome, so the server answers the first result instead of making a second contract or
+// clause; a changed input drops the open attempt and goes under a new id. Nothing is resent by
+// itself. One per session.
+
+#include "app/ekranlar/ortak/yazma_akisi.h"
+#include "app/ekranlar/teklif/teklif_hata.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace tarvix {
+
+class Kapsayici;
+class TeklifIstemci;
+
+using SzOlusturmaAkisi = YazmaAkisi<Json, TeklifHata>;
+
+class SzYazmalar : public QObject {
+    Q_OBJECT
+public:
+    static constexpr bool kOturumaAit = true;
+
+    explicit SzYazmalar(Kapsayici &oturum);
+    ~SzYazmalar() override;
+
+    static QString yeniNiyeti() { return QStringLiteral("sozlesme:yeni"); }
+    static QString donusturNiyeti(qint64 teklifId) {
+        return QStringLiteral("sozlesme:donustur:%1").arg(teklifId);
+    }
+    static QString maddeNiyeti(qint64 sozlesmeId, const QString &tur) {
+        return QStringLiteral("madde:%1:%2").arg(sozlesmeId).arg(tur);
+    }
+
+    // Posts govde to yol under the intent's flow: the accepted envelope, or the module's failure
+    // (belirsiz when the outcome is open). belgeGerekir: an accepted answer without
+    // "data"."belge_id" is open too (the server may have made it).
+    QCoro::Task<Json> yaz(QString niyet, QString yol, Json govde, bool belgeGerekir);
+    // The same, for a write whose answer is only its message.
+    static QCoro::Task<QString> mesajla(SzYazmalar *yazmalar, QString niyet, QString yol, Json govde);
+
+    // The intent's flow, made on first use (an attempt the pending file holds is taken up as open).
+    SzOlusturmaAkisi &akis(const QString &niyet, const QString &yol, bool belgeGerekir);
+    bool acik(const QString &niyet) const;
+
+private:
+    SzOlusturmaAkisi::Gonderim gonderim(QString yol, Json govde, bool belgeGerekir);
+
+    Kapsayici &oturum_;
+    std::shared_ptr<BekleyenYazmalar> dosya_;
+    QHash<QString, SzOlusturmaAkisi *> akislar_;
+};
+
+SzYazmalar &szYazmalar(Kapsayici &oturum);
+
+} // namespace tarvix
