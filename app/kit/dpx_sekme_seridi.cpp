@@ -111,6 +111,20 @@ protected:
         }
     }
 
+public:
+    // The same tab with other pills: drawn again, its width asked again.
+    bool ayniSekme(const DpxSekme &s) const {
+        return s.anahtar == sekme_.anahtar && s.etiket == sekme_.etiket && s.simge == sekme_.simge &&
+               s.web == sekme_.web && s.hedef == sekme_.hedef;
+    }
+    void rozetleriAyarla(const DpxSekme &s) {
+        sekme_.rozet = s.rozet;
+        sekme_.rozetRengi = s.rozetRengi;
+        sekme_.hataSayisi = s.hataSayisi;
+        updateGeometry();
+        update();
+    }
+
 private:
     bool rozetVar() const { return sekme_.rozet && !sekme_.rozet->isEmpty(); }
     QFont yazi() const {
@@ -235,6 +249,17 @@ void DpxSekmeSeridi::seciliAyarla(int secili) {
 }
 
 void DpxSekmeSeridi::sekmeleriAyarla(QList<DpxSekme> sekmeler) {
+    // Only the counts changed (a search, a filter): the buttons stay and take their new pills,
+    // instead of a row of buttons made, styled and laid out anew in the frame of the list.
+    bool ayni = sekmeler.size() == dugmeler_.size();
+    for (qsizetype i = 0; ayni && i < sekmeler.size(); ++i)
+        ayni = static_cast<SekmeDugmesi *>(dugmeler_[i])->ayniSekme(sekmeler[i]);
+    if (ayni) {
+        for (qsizetype i = 0; i < sekmeler.size(); ++i)
+            static_cast<SekmeDugmesi *>(dugmeler_[i])->rozetleriAyarla(sekmeler[i]);
+        ayar_.sekmeler = std::move(sekmeler);
+        return;
+    }
     ayar_.sekmeler = std::move(sekmeler);
     const int eski = konum();
     sekmeleriKur();

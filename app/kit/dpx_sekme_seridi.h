@@ -55,7 +55,8 @@ public:
     // Another tab selected: the row keeps its place and brings the tab into view after the next
     // frame.
     void seciliAyarla(int secili);
-    // Other tabs (a count changed) with the same selection; the row keeps its place.
+    // Other tabs (a count changed) with the same selection; the row keeps its place. The same
+    // tabs with other counts keep their buttons, which only take the new pills.
     void sekmeleriAyarla(QList<DpxSekme> sekmeler);
     // The tabs' buttons, in order.
     QList<QAbstractButton *> dugmeler() const { return dugmeler_; }

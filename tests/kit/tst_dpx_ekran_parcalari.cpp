@@ -70,6 +70,42 @@ private Q_SLOTS:
         QCOMPARE(serit.secili(), secili); // the owner decides
     }
 
+    // New counts for the same tabs keep the buttons, which take the new pills (their width
+    // follows) and still report their index; other tabs make new buttons.
+    void sekmeSayilari_data() {
+        QTest::addColumn<QString>("ikinciEtiket");
+        QTest::addColumn<bool>("ayniDugmeler");
+        QTest::newRow("yalnız sayılar") << QStringLiteral("Ekstre") << true;
+        QTest::newRow("başka sekme") << QStringLiteral("Hareketler") << false;
+    }
+    void sekmeSayilari() {
+        QFETCH(QString, ikinciEtiket);
+        QFETCH(bool, ayniDugmeler);
+        int bildirim = -1;
+        DpxSekmeSeridi serit({{.etiket = QStringLiteral("Özet"), .anahtar = QStringLiteral("ozet")},
+                              {.etiket = QStringLiteral("Ekstre"),
+                               .rozet = QStringLiteral("1"),
+                               .anahtar = QStringLiteral("ekstre")}},
+                             0, [&bildirim](int i) { bildirim = i; });
+        serit.resize(600, 60);
+        serit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&serit));
+        const QList<QAbstractButton *> once = serit.dugmeler();
+        const int genislik = once.at(1)->sizeHint().width();
+        serit.sekmeleriAyarla({{.etiket = QStringLiteral("Özet"), .anahtar = QStringLiteral("ozet")},
+                               {.etiket = ikinciEtiket,
+                                .rozet = QStringLiteral("12345"),
+                                .hataSayisi = 3,
+                                .anahtar = QStringLiteral("ekstre")}});
+        QCOMPARE(serit.dugmeler() == once, ayniDugmeler);
+        QCOMPARE(serit.sekmeler().at(1).rozet, std::optional<QString>(QStringLiteral("12345")));
+        QCOMPARE(serit.sekmeler().at(1).hataSayisi, 3);
+        QVERIFY(serit.dugmeler().at(1)->sizeHint().width() > genislik);
+        QTRY_VERIFY(serit.dugmeler().at(1)->width() >= serit.dugmeler().at(1)->sizeHint().width());
+        serit.dugmeler().at(1)->click();
+        QCOMPARE(bildirim, 1);
+    }
+
     // The labelled pager: "Sayfa X / N" or the owner's text; both arrows with more than one page,
     // one that leads nowhere disabled (none moves), both while a page loads; an arrow goes one
     // page on from the page shown when it is pressed, also after new settings came in place.

@@ -5,6 +5,7 @@
 #include "app/tarvix_shared/core/api/http_iptal.h"
 #include "app/tarvix_shared/core/api/token_storage.h"
 #include "app/tarvix_shared/core/api/unauthorized_signal.h"
+#include "app/tarvix_shared/core/api/yanit_govdesi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "platform/bellek_korumali_depo.h"
 #include "tests/destek/bekle.h"
@@ -679,6 +680,41 @@ private Q_SLOTS:
         QVERIFY(sonuc.yanit);
         QCOMPARE(sonuc.yanit->bayt, pdf);
         QVERIFY(sonuc.yanit->govde.is_null());
+    }
+
+    // A large body is taken out of the reply a slice a turn: it comes whole and in order, with its
+    // length and chunked, when it fits one slice and when it spans several and ends mid-slice.
+    void buyukGovdeTamGelir_data() {
+        QTest::addColumn<qint64>("bayt");
+        QTest::addColumn<bool>("parcali");
+        QTest::newRow("bir dilimden az, uzunluğuyla") << qint64(YanitGovdesi::kDilim - 7) << false;
+        QTest::newRow("üç dilim ve biraz, uzunluğuyla") << qint64(3 * YanitGovdesi::kDilim + 12345) << false;
+        QTest::newRow("üç dilim ve biraz, parçalı") << qint64(3 * YanitGovdesi::kDilim + 12345) << true;
+    }
+    void buyukGovdeTamGelir() {
+        QFETCH(qint64, bayt);
+        QFETCH(bool, parcali);
+        Ortam ortam;
+        QByteArray beklenen;
+        if (parcali) {
+            // The streamed body is made of 'x' as it is sent.
+            ortam.sunucu.yanitla("GET", QStringLiteral("/api/mobile/buyuk"),
+                                 Yanit::akis(bayt, true, {{"Content-Type", "application/octet-stream"}}));
+            beklenen = QByteArray(qsizetype(bayt), 'x');
+        } else {
+            // Every byte tells its place, so a slice out of order or twice shows.
+            beklenen.resize(qsizetype(bayt));
+            for (qsizetype i = 0; i < beklenen.size(); ++i)
+                beklenen[i] = char((i * 7 + i / 4093) & 0xFF);
+            ortam.sunucu.yanitla("GET", QStringLiteral("/api/mobile/buyuk"), 200, beklenen,
+                                 {{"Content-Type", "application/octet-stream"}});
+        }
+        const Sonuc sonuc = gonder(
+            ortam.client,
+            {.yol = QStringLiteral("/buyuk"), .sureler = {.alim = 120s}, .yanitTuru = HttpYanitTuru::bayt});
+        QVERIFY(sonuc.yanit);
+        QCOMPARE(sonuc.yanit->bayt.size(), beklenen.size());
+        QVERIFY(sonuc.yanit->bayt == beklenen);
     }
 
     // A header value with a line break could write headers of its own: the request never leaves.

@@ -127,6 +127,31 @@ void baslat(QCoro::Task<> t) {
 
 } // namespace
 
+// Everything a page of the matrix is drawn from: the columns, the rights, and per row the product,
+// its picture as far as it has come, and per column the cell's first mapping with its listed
+// product, state and whether a write on it runs.
+struct SsyEkrani::MatrisGirdisi {
+    struct Hucre {
+        std::optional<SsyEsleme> esleme{};
+        std::optional<SsyKatalogUrunu> katalog{};
+        SsyHucreDurumu durum{};
+        bool mesgul = false;
+        bool operator==(const Hucre &) const = default;
+    };
+    struct Satir {
+        SsyDepoUrunu urun;
+        qint64 resim = 0;
+        bool bozuk = false;
+        QList<Hucre> hucreler{};
+        bool operator==(const Satir &) const = default;
+    };
+    QList<SsyPazaryeri> sutunlar;
+    bool duzenler = false;
+    bool gonderim = false;
+    QList<Satir> satirlar{};
+    bool operator==(const MatrisGirdisi &) const = default;
+};
+
 SsyEkrani::SsyEkrani(Kapsayici &oturum, QWidget *ust)
     : QWidget(ust), oturum_(oturum), d_(new SsyDenetleyici(oturum, pencereli(this, oturum), this)) {
     setObjectName(QStringLiteral("ssyEkrani"));
@@ -402,8 +427,43 @@ void SsyEkrani::matrisiKur() {
     const int sayfa = d_->sayfa();
     const QList<const SsyDepoUrunu *> satirlar =
         tum.mid(qsizetype(sayfa) * SsyDenetleyici::kSayfaBoyu, SsyDenetleyici::kSayfaBoyu);
-    QList<DpxSatir> hucreler;
+    const int sayfaSayisi = d_->sayfaSayisi();
+    sayfalama_->setVisible(sayfaSayisi > 1);
     QPointer<SsyDenetleyici> d = d_;
+    if (sayfaSayisi > 1)
+        sayfalama_->ayarla(
+            DpxSayfalama::Ayar::hesapla(sayfa + 1, tum.size(), SsyDenetleyici::kSayfaBoyu, [d](int n) {
+                if (d)
+                    d->sayfaKoy(n - 1);
+            }));
+    matris_->setVisible(!satirlar.isEmpty());
+    bosMatris_->setVisible(satirlar.isEmpty());
+
+    auto girdi = std::make_unique<MatrisGirdisi>(
+        MatrisGirdisi{.sutunlar = sutunlar, .duzenler = duzenler, .gonderim = d_->gonderimVar()});
+    girdi->satirlar.reserve(satirlar.size());
+    for (const SsyDepoUrunu *u : satirlar) {
+        MatrisGirdisi::Satir satir{
+            .urun = *u,
+            .resim = kucukResim(*u).cacheKey(),
+            .bozuk = bozuk_.contains(u->gorselUrl(webPanelAdresi().toString()).value_or(QString()))};
+        for (const SsyPazaryeri &p : sutunlar) {
+            MatrisGirdisi::Hucre h{.mesgul = d_->mesgul(u->id, p.id)};
+            if (const auto liste = durum.hucre(u->id, p.id); !liste.empty()) {
+                h.esleme = *liste.front();
+                if (const SsyKatalogUrunu *ku = durum.katalogUrunu(*h.esleme))
+                    h.katalog = *ku;
+                h.durum = durum.hucreDurumu(*h.esleme, h.katalog ? &*h.katalog : nullptr, u->stok);
+            }
+            satir.hucreler.append(std::move(h));
+        }
+        girdi->satirlar.append(std::move(satir));
+    }
+    if (matrisGirdisi_ && *matrisGirdisi_ == *girdi)
+        return;
+    matrisGirdisi_ = std::move(girdi);
+
+    QList<DpxSatir> hucreler;
     for (const SsyDepoUrunu *u : satirlar) {
         const SsyDepoUrunu urun = *u;
         DpxSatir satir;
@@ -538,17 +598,7 @@ void SsyEkrani::matrisiKur() {
         }
         hucreler.append(satir);
     }
-    matris_->setVisible(!satirlar.isEmpty());
-    bosMatris_->setVisible(satirlar.isEmpty());
     matris_->satirlariAyarla(std::move(hucreler));
-    const int sayfaSayisi = d_->sayfaSayisi();
-    sayfalama_->setVisible(sayfaSayisi > 1);
-    if (sayfaSayisi > 1)
-        sayfalama_->ayarla(
-            DpxSayfalama::Ayar::hesapla(sayfa + 1, tum.size(), SsyDenetleyici::kSayfaBoyu, [d](int n) {
-                if (d)
-                    d->sayfaKoy(n - 1);
-            }));
 }
 
 } // namespace tarvix

@@ -14,6 +14,8 @@
 #include <QSet>
 #include <QWidget>
 
+#include <memory>
+
 namespace tarvix {
 
 class DpxDugme;
@@ -44,6 +46,7 @@ private:
     void matrisiKur();
     QImage kucukResim(const SsyDepoUrunu &u);
     void resmeGoreCiz();
+    struct MatrisGirdisi;
 
     Kapsayici &oturum_;
     SsyDenetleyici *d_;
@@ -79,6 +82,9 @@ private:
     QHash<QString, QImage> resimler_;
     QSet<QString> bozuk_;
     bool resimBekliyor_ = false;
+    // What the matrix's page was drawn from: a reload that brings the same rows and cells for it
+    // leaves the table as it is, without building and measuring its rows again.
+    std::unique_ptr<MatrisGirdisi> matrisGirdisi_;
 };
 
 } // namespace tarvix

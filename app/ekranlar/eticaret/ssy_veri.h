@@ -46,6 +46,7 @@ struct SsyPazaryeri {
     // A product can be sent there from the desktop.
     bool gonderilebilir() const;
     bool shopier() const { return kod == u"shopier"; }
+    bool operator==(const SsyPazaryeri &) const = default;
 };
 
 struct SsyKatalogUrunu {
@@ -66,6 +67,7 @@ struct SsyKatalogUrunu {
     QString anahtar() const;
     bool kontrol() const { return eslesmeDurumu == u"review"; }
     bool barkodVeyaSkuVar() const { return !barkod.isEmpty() || !sku.isEmpty() || !disSku.isEmpty(); }
+    bool operator==(const SsyKatalogUrunu &) const = default;
 };
 
 struct SsyDepoUrunu {
@@ -81,6 +83,7 @@ struct SsyDepoUrunu {
     static SsyDepoUrunu json(const Json &j);
     // The picture's address behind the web panel's base; none without a picture.
     std::optional<QString> gorselUrl(const QString &panelTabani) const;
+    bool operator==(const SsyDepoUrunu &) const = default;
 };
 
 struct SsyEsleme {
@@ -109,6 +112,7 @@ struct SsyEsleme {
     QString anahtar() const;
     bool shopier() const { return kaynak == u"shopier"; }
     bool gonderimBekliyor() const { return sonSenkronMesaji.startsWith(QLatin1String("PENDING_SEND")); }
+    bool operator==(const SsyEsleme &) const = default;
 };
 
 struct SsyAlarm {

@@ -97,6 +97,20 @@ QStringList baglantilar(const DpxHucre &h) {
     return l;
 }
 
+// Every text of a cell, its links' too, in order.
+QString metinler(const DpxHucre &h) {
+    QStringList l;
+    if (const auto *satirlar = h.zenginSatirlar())
+        for (const DpxHucreSatiri &satir : *satirlar)
+            for (const DpxParca &p : satir) {
+                if (const auto *m = std::get_if<DpxParca::Metin>(&p.icerik))
+                    l << m->metin;
+                else if (const auto *b = std::get_if<DpxParca::Baglanti>(&p.icerik))
+                    l << b->metin;
+            }
+    return l.join(u'|');
+}
+
 } // namespace
 
 class TstSsyEkran : public QObject {
@@ -234,6 +248,57 @@ private Q_SLOTS:
         // On Shopier only the web link, whatever the rights.
         QCOMPARE(tst_ssy_ekran::baglantilar(m->hucre(1, 3)), QStringList{"Shopier'e gönder (web)"});
     }
+    // The matrix follows what a reload brings, row heads and cells, and shows the same after a
+    // reload that brings the same.
+    void matrisYenilemede() {
+        GeciciVeriKlasoru gecici;
+        BetikliSunucu sunucu;
+        AuthOrtami auth{sunucu.url(kApi)};
+        sunucu.yanitla(
+            "POST", kApi + QStringLiteral("/auth/login"),
+            Yanit::zarf(200, true, QString(),
+                        Json{{"token", "t"},
+                             {"user",
+                              {{"id", 5},
+                               {"company_id", 1},
+                               {"email", "e@x"},
+                               {"name", "E"},
+                               {"access", {{"version", 2}, {"permissions", {"ecommerce.view"}}}}}}}));
+        Json degisen = belge();
+        degisen["warehouse_products"][0]["name"] = "Büyük Kupa";
+        degisen["marketplace_products"][0]["platform_stock"] = 1;
+        sunucu.yanitla("GET", kApi + QStringLiteral("/eticaret/ssy"),
+                       QList<Yanit>{Yanit::zarf(200, true, QString(), belge()),
+                                    Yanit::zarf(200, true, QString(), belge()),
+                                    Yanit::zarf(200, true, QString(), degisen)});
+        QVERIFY(bekle(auth.notifier().login(QStringLiteral("e@x"), QStringLiteral("123456"))));
+        SsyEkrani ekran(auth.kapsayici);
+        ekran.resize(1400, 860);
+        ekran.show();
+        SsyDenetleyici *d = ekran.denetleyici();
+        QVERIFY(kosulBekle([&] { return d->durum().has_value() && !d->yukleniyor(); }, 5000));
+        DpxTabloModeli *m = ekran.matris()->tabloModeli();
+        const auto yenile = [&] {
+            const void *onceki = &d->durum()->depoUrunleri();
+            d->yenile();
+            return kosulBekle([&] { return !d->yukleniyor() && &d->durum()->depoUrunleri() != onceki; },
+                              5000);
+        };
+        const QString bas = metinler(m->hucre(0, 0)), hucre = metinler(m->hucre(0, 1));
+        QVERIFY(bas.contains(QStringLiteral("Kupa")));
+        QVERIFY(hucre.contains(QStringLiteral("Trendyol Stok: 4")));
+        QVERIFY(yenile());
+        QCOMPARE(m->veriSatiriSayisi(), 2);
+        QCOMPARE(metinler(m->hucre(0, 0)), bas);
+        QCOMPARE(metinler(m->hucre(0, 1)), hucre);
+        QVERIFY(yenile());
+        QVERIFY(metinler(m->hucre(0, 0)).contains(QStringLiteral("Büyük Kupa")));
+        QVERIFY(metinler(m->hucre(0, 1)).contains(QStringLiteral("Trendyol Stok: 1")));
+        QVERIFY(!metinler(m->hucre(0, 1)).contains(QStringLiteral("Trendyol Stok: 4")));
+        // The other marketplace's cell of the same row did not change.
+        QCOMPARE(m->veriSatiriSayisi(), 2);
+    }
+
     // A reload that brings the same alerts keeps their boxes (laying out a hundred wrapped lines
     // again would stall the window); other alerts are shown anew.
     void alarmlarYenilemede() {

@@ -6,6 +6,7 @@
 #include "app/tarvix_shared/core/api/istek_izleyici.h"
 #include "app/tarvix_shared/core/api/tek_seferlik_govde.h"
 #include "app/tarvix_shared/core/api/tls_hazirligi.h"
+#include "app/tarvix_shared/core/api/yanit_govdesi.h"
 #include "app/tarvix_shared/core/api/yanit_bekleme.h"
 #include "app/tarvix_shared/core/json.h"
 
@@ -303,6 +304,7 @@ QCoro::Task<HttpYanit> aktar(QPointer<QNetworkAccessManager> ag, QUrl adres, Htt
             throw HttpHatasi(HttpHataTuru::iptal);
         const bool govdeVar = bayt && !bayt->isEmpty();
         const YanitTutucu yanit{istegiBaslat(*ag, qIstek, adimYontemi, bayt)};
+        auto *govde = new YanitGovdesi(yanit.yanit);
         if (istek.iptal) {
             // Queued: the abort resumes this coroutine, which must not happen inside the caller's
             // own call of iptalEt. The reply as context ends the link when it goes.
@@ -320,6 +322,8 @@ QCoro::Task<HttpYanit> aktar(QPointer<QNetworkAccessManager> ag, QUrl adres, Htt
             izleyici->isaretsizYazma();
 
         co_await yanitBitene(yanit.yanit.data());
+        if (yanit.yanit && !govde->okundu())
+            co_await govdeOkunana(govde);
         // Gone without an answer: its manager went with the client.
         if (!yanit.yanit || (istek.iptal && istek.iptal->iptalEdildi()))
             throw HttpHatasi(HttpHataTuru::iptal);
@@ -360,7 +364,7 @@ QCoro::Task<HttpYanit> aktar(QPointer<QNetworkAccessManager> ag, QUrl adres, Htt
         sonuc.durum = durum.toInt();
         for (const auto &[ad, deger] : yanit->rawHeaderPairs())
             sonuc.basliklar.append({ad, deger});
-        sonuc.bayt = yanit->readAll();
+        sonuc.bayt = govde->al();
         sonuc.adres = yanit->url();
         sonuc.istekBasliklari = std::move(istek.basliklar);
         if (istek.yanitTuru == HttpYanitTuru::otomatik)

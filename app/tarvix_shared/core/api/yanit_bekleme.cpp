@@ -1,5 +1,7 @@
 #include "app/tarvix_shared/core/api/yanit_bekleme.h"
 
+#include "app/tarvix_shared/core/api/yanit_govdesi.h"
+
 #include <QNetworkReply>
 
 namespace tarvix {
@@ -43,6 +45,18 @@ void YanitBitene::await_suspend(std::coroutine_handle<> devam) {
     auto *bekleyen = new Bekleyen(devam);
     QObject::connect(yanit_, &QNetworkReply::finished, bekleyen, &Bekleyen::bitti);
     QObject::connect(yanit_, &QObject::destroyed, bekleyen, &QObject::deleteLater);
+}
+
+GovdeOkunana::GovdeOkunana(YanitGovdesi *govde) : govde_(govde) {}
+
+bool GovdeOkunana::await_ready() const noexcept {
+    return !govde_ || govde_->okundu();
+}
+
+void GovdeOkunana::await_suspend(std::coroutine_handle<> devam) {
+    auto *bekleyen = new Bekleyen(devam);
+    QObject::connect(govde_, &YanitGovdesi::tamamlandi, bekleyen, &Bekleyen::bitti);
+    QObject::connect(govde_, &QObject::destroyed, bekleyen, &QObject::deleteLater);
 }
 
 } // namespace tarvix
