@@ -3,13 +3,11 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/teklif/ek/sz_metin.h"
 #include "app/ekranlar/teklif/editor/tkl_zengin_denetci.h"
+#include "app/kit/dpx_tarih_sor.h"
 #include "app/kit/dpx_baglanti.h"
-#include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_girdi.h"
-#include "app/kit/dpx_pencere.h"
 #include "app/kit/dpx_yazi.h"
 
-#include <QCalendarWidget>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -26,30 +24,14 @@ int satirYuksekligi(const QWidget *w, int satir) {
     return fm.lineSpacing() * satir + 14;
 }
 
-// The picker in the kit's dialog frame: a Turkish calendar, "Vazgeç" and "Seç".
+// The program's one date picker, named for this module's tests.
 QCoro::Task<std::optional<QDate>> varsayilanSecici(QWidget *baglam, QDate ilk, QDate enAz, QDate enFazla) {
-    auto *takvim = new QCalendarWidget;
-    takvim->setObjectName(QStringLiteral("sz-takvim"));
-    takvim->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
-    takvim->setFirstDayOfWeek(Qt::Monday);
-    takvim->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    takvim->setDateRange(enAz, enFazla);
-    takvim->setSelectedDate(ilk);
-    DpxPencere::Ayar ayar;
-    ayar.baslik = QStringLiteral("Tarih seçin");
-    ayar.govde = takvim;
-    ayar.enFazlaGenislik = 380;
-    ayar.birincilEtiket = QStringLiteral("Seç");
-    QPointer<QCalendarWidget> t = takvim;
-    ayar.birincilEylem = [t] {
-        if (t)
-            dpxDiyalogKapat(t, t->selectedDate());
-    };
-    auto *pencere = new DpxPencere(std::move(ayar));
-    const QVariant secilen = co_await dpxDiyalogAc(baglam, pencere);
-    if (!secilen.isValid())
-        co_return std::nullopt;
-    co_return secilen.toDate();
+    DpxTarihSorusu soru;
+    soru.baslangic = ilk;
+    soru.enAz = enAz;
+    soru.enFazla = enFazla;
+    soru.takvimAdi = QStringLiteral("sz-takvim");
+    co_return co_await dpxTarihSor(baglam, std::move(soru));
 }
 
 sz::TarihGirdi::Secici &secici() {
