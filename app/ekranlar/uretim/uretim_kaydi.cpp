@@ -8,8 +8,13 @@ namespace tarvix {
 
 namespace {
 
-// The overview is the desktop's; the recipe, order and material-needs tabs give the stand-in on
-// their section until they are written.
+EkranKurucu sekme(const char *ad) {
+    return EkranKurucu{[s = QString::fromLatin1(ad)](Kapsayici &oturum, QWidget *ust) -> QWidget * {
+        return new UretimEkrani(oturum, s, ust);
+    }};
+}
+
+// The material-needs tab gives the stand-in on its section until it is written.
 EkranKurucu uretim(const RotaParcalari &r, const char *bolum) {
     return hazirlanan(r, QStringLiteral("UretimEkrani"), QStringLiteral("Üretim"),
                       {arguman(QStringLiteral("bolum"), QString::fromLatin1(bolum))});
@@ -21,9 +26,8 @@ void rotalar(EkranTablosu &t) {
             return new UretimEkrani(oturum, QStringLiteral("genel"), ust);
         }};
     });
-    t.yol({QStringLiteral("/uretim/receteler")},
-          [](const RotaParcalari &r) { return uretim(r, "receteler"); });
-    t.yol({QStringLiteral("/uretim/emirler")}, [](const RotaParcalari &r) { return uretim(r, "emirler"); });
+    t.yol({QStringLiteral("/uretim/receteler")}, [](const RotaParcalari &) { return sekme("receteler"); });
+    t.yol({QStringLiteral("/uretim/emirler")}, [](const RotaParcalari &) { return sekme("emirler"); });
     t.yol({QStringLiteral("/uretim/malzeme-ihtiyaci")},
           [](const RotaParcalari &r) { return uretim(r, "ihtiyac"); });
 }
