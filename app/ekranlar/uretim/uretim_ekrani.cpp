@@ -4,6 +4,7 @@
 #include "app/ekranlar/ortak/modul_sekmesi.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/ekranlar/uretim/ur_hata.h"
+#include "app/ekranlar/uretim/uretim_ihtiyac.h"
 #include "app/ekranlar/uretim/uretim_listeleri.h"
 #include "app/ekranlar/uretim/uretim_okuyucular.h"
 #include "app/ekranlar/uretim/uretim_parcalari.h"
@@ -132,12 +133,13 @@ void UretimEkrani::ciz() {
     if (!s.yukleniyor && hata && hata->kod() == 403) {
         yeni = new DpxBos({.simge = Ikon{0xf023}, .metin = hata->message()});
         yeni->setObjectName(QStringLiteral("urRet"));
-    } else if (sekme_ == u"receteler" || sekme_ == u"emirler") {
+    } else if (sekme_ == u"receteler" || sekme_ == u"emirler" || sekme_ == u"ihtiyac") {
         // The list tab is made once: it keeps its query and rows while the summary reloads.
         if (icerik_ && icerik_->objectName() != u"urRet")
             return;
         yeni = sekme_ == u"receteler" ? urRecetelerSekmesi(oturum_, eylemler())
-                                      : urEmirlerSekmesi(oturum_, eylemler());
+               : sekme_ == u"emirler" ? urEmirlerSekmesi(oturum_, eylemler())
+                                      : new UrIhtiyacSekmesi(oturum_);
     } else if (sekme_ != u"genel") {
         yeni = new DpxBos(
             {.simge = Ikon{0xf275},

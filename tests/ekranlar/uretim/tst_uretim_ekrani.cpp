@@ -148,7 +148,7 @@ private Q_SLOTS:
         QVERIFY(!r->findChild<QLabel *>(QStringLiteral("urHataMetni")));
     }
 
-    // "/uretim" is the desktop's overview; the material-needs tab keeps its stand-in meanwhile.
+    // Every production path gives the production screen on its tab.
     void rotalar() {
         Ortam o;
         o.sunucu.zarfYanitla("GET", kOzet, 200, true, {}, ozet(Json::array(), Json::array(), Json::array()));
@@ -158,7 +158,9 @@ private Q_SLOTS:
         QVERIFY(e);
         QCOMPARE(e->sekme(), QStringLiteral("genel"));
         std::unique_ptr<QWidget> ihtiyac(ekranUret(o.oturum, QStringLiteral("/uretim/malzeme-ihtiyaci")));
-        QVERIFY(ihtiyac && !qobject_cast<UretimEkrani *>(ihtiyac.get()));
+        auto *i = qobject_cast<UretimEkrani *>(ihtiyac.get());
+        QVERIFY(i);
+        QCOMPARE(i->sekme(), QStringLiteral("ihtiyac"));
     }
 
     void pencereDegistirmediyse() {
