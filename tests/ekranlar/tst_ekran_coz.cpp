@@ -192,7 +192,7 @@ void TstEkranCoz::tablo_data() {
     QTest::newRow("e-ticaret durumu") << "/ayarlar/e-ticaret"
                                       << "ETicaretDurumEkrani" << yok;
     QTest::newRow("malzeme ihtiyacı") << "/uretim/malzeme-ihtiyaci"
-                                      << "UretimEkrani" << QStringList{"bolum=ihtiyac"};
+                                      << "uretimEkrani" << yok;
     QTest::newRow("kâr panosu") << "/eticaret/kar-panosu?ay=2024-04"
                                 << "kar-panosu" << yok;
     QTest::newRow("iş ortakları") << "/ayarlar/is-ortaklari"

@@ -4,6 +4,8 @@
 #include "app/ekranlar/ortak/modul_sekmesi.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/ekranlar/uretim/ur_hata.h"
+#include "app/ekranlar/uretim/uretim_ihtiyac.h"
+#include "app/ekranlar/uretim/uretim_listeleri.h"
 #include "app/ekranlar/uretim/uretim_okuyucular.h"
 #include "app/ekranlar/uretim/uretim_parcalari.h"
 #include "app/ekranlar/uretim/uretim_pencereleri.h"
@@ -49,14 +51,6 @@ QList<DpxSekme> urSekmeler() {
              .web = true,
              .anahtar = QStringLiteral("ayarlar"),
              .hedef = QStringLiteral("/uretim/ayarlar")}};
-}
-
-QRgb sonRozetRengi(const QString &durum) {
-    if (durum == u"active")
-        return yesil700;
-    if (durum == u"passive")
-        return gri500;
-    return amber600;
 }
 
 // A card with a heading over its rows.
@@ -139,6 +133,13 @@ void UretimEkrani::ciz() {
     if (!s.yukleniyor && hata && hata->kod() == 403) {
         yeni = new DpxBos({.simge = Ikon{0xf023}, .metin = hata->message()});
         yeni->setObjectName(QStringLiteral("urRet"));
+    } else if (sekme_ == u"receteler" || sekme_ == u"emirler" || sekme_ == u"ihtiyac") {
+        // The list tab is made once: it keeps its query and rows while the summary reloads.
+        if (icerik_ && icerik_->objectName() != u"urRet")
+            return;
+        yeni = sekme_ == u"receteler" ? urRecetelerSekmesi(oturum_, eylemler())
+               : sekme_ == u"emirler" ? urEmirlerSekmesi(oturum_, eylemler())
+                                      : new UrIhtiyacSekmesi(oturum_);
     } else if (sekme_ != u"genel") {
         yeni = new DpxBos(
             {.simge = Ikon{0xf275},
@@ -162,6 +163,16 @@ void UretimEkrani::ciz() {
         icerikYeri_->addWidget(yeni);
     }
     icerik_ = yeni;
+}
+
+UrSekmeEylemleri UretimEkrani::eylemler() {
+    return {.receteAc = [this](qint64 id) { pencereAc([this, id] { return receteAc(this, oturum_, id); }); },
+            .emirAc = [this](qint64 id) { pencereAc([this, id] { return emirAc(this, oturum_, id); }); },
+            .yeniRecete = [this] { pencereAc([this] { return yeniRecete(this, oturum_); }); },
+            .yeniEmir =
+                [this] {
+                    pencereAc([this] { return yeniEmir(this, oturum_); });
+                }};
 }
 
 QCoro::Task<> UretimEkrani::pencereAc(std::function<QCoro::Task<bool>()> ac) {
@@ -245,7 +256,7 @@ QWidget *UretimEkrani::genelKur(const UrOzet &o) {
                                                   QString::number(urI(azAlan(r, "version"))),
                                         .alt = urS(azAlan(r, "urun_kod")),
                                         .rozet = urReceteDurumEtiketi(durum),
-                                        .rozetRengi = sonRozetRengi(durum),
+                                        .rozetRengi = urReceteRenk(durum),
                                         .tikla = [this, id] {
                                             pencereAc([this, id] { return receteAc(this, oturum_, id); });
                                         }}));

@@ -16,6 +16,8 @@ class QVBoxLayout;
 
 namespace tarvix {
 
+struct UrSekmeEylemleri;
+
 class Kapsayici;
 
 class UretimEkrani : public QWidget {
@@ -37,6 +39,7 @@ public:
 private:
     void ciz();
     QWidget *genelKur(const UrOzet &o);
+    UrSekmeEylemleri eylemler();
     QCoro::Task<> pencereAc(std::function<QCoro::Task<bool>()> ac);
 
     Kapsayici &oturum_;

@@ -83,7 +83,9 @@ QCoro::Task<UrReceteListesi> UrIstemci::receteler(UrSorgu sorgu) const {
     const QString yol = QStringLiteral("receteler");
     const Parametreler p = sorgu.sorgu();
     const Json v = co_await al(yol, p);
-    co_return urReceteListesi(v);
+    UrReceteListesi l = urReceteListesi(v);
+    l.sayfa = sorgu.sayfa;
+    co_return l;
 }
 
 QCoro::Task<UrReceteDetay> UrIstemci::recete(qint64 id) const {
@@ -109,7 +111,9 @@ QCoro::Task<UrEmirListesi> UrIstemci::emirler(UrSorgu sorgu) const {
     const Parametreler p = sorgu.sorgu();
     const QString yol = QStringLiteral("emirler");
     const Json v = co_await al(yol, p);
-    co_return urEmirListesi(v);
+    UrEmirListesi l = urEmirListesi(v);
+    l.sayfa = sorgu.sayfa;
+    co_return l;
 }
 
 QCoro::Task<UrEmirDetay> UrIstemci::emir(qint64 id) const {

@@ -3,6 +3,8 @@
 #include "app/ekranlar/uretim/uretim_okuyucular.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
+#include <algorithm>
+
 namespace tarvix {
 
 namespace {
@@ -218,12 +220,22 @@ UrDepolar UrDepolar::json(const Json &veri) {
     return d;
 }
 
+namespace {
+int sayfaAdedi(const Json &veri) {
+    for (const char *alan : {"per_page", "adet"})
+        if (const qint64 n = urI(urAlan(veri, alan)); n > 0)
+            return int(std::min<qint64>(n, 10000));
+    return UrReceteListesi::kVarsayilanAdet;
+}
+} // namespace
+
 UrReceteListesi urReceteListesi(const Json &veri) {
     UrReceteListesi l;
     for (const Json &o : urL(urAlan(veri, "rows")))
         l.satirlar.push_back(UrRecete::json(o));
     l.toplam = urI(urAlan(veri, "total"));
     l.sayac = urSayac(urAlan(veri, "sayac"));
+    l.adet = sayfaAdedi(veri);
     return l;
 }
 
@@ -233,6 +245,7 @@ UrEmirListesi urEmirListesi(const Json &veri) {
         l.satirlar.push_back(UrEmir::json(o));
     l.toplam = urI(urAlan(veri, "total"));
     l.sayac = urSayac(urAlan(veri, "sayac"));
+    l.adet = sayfaAdedi(veri);
     return l;
 }
 

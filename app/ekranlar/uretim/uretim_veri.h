@@ -166,11 +166,15 @@ struct UrDepolar {
     static UrDepolar json(const Json &veri);
 };
 
-// One page of the recipe or order list.
+// One page of the recipe or order list. The page size is the reply's ("per_page" or "adet")
+// when it tells one, else the server's usual 50; the page index is the query's, from 0.
 template <typename T> struct UrListe {
+    static constexpr int kVarsayilanAdet = 50;
     QList<T> satirlar;
     qint64 toplam = 0;
     QMap<QString, qint64> sayac;
+    int sayfa = 0;
+    int adet = kVarsayilanAdet;
 };
 using UrReceteListesi = UrListe<UrRecete>;
 using UrEmirListesi = UrListe<UrEmir>;

@@ -412,7 +412,8 @@ DemoYanit recetelerIsle(Durum &d, const DemoIstek &i) {
     Json rows = Json::array();
     for (size_t k = size_t(sayfa) * kSayfa; k < uyan.size() && rows.size() < kSayfa; ++k)
         rows.push_back(receteSatiri(d, *uyan[k]));
-    return zarfBasari(Json{{"rows", rows}, {"total", qint64(uyan.size())}, {"sayac", sayac}});
+    return zarfBasari(
+        Json{{"rows", rows}, {"total", qint64(uyan.size())}, {"per_page", kSayfa}, {"sayac", sayac}});
 }
 
 DemoYanit emirlerIsle(Durum &d, const DemoIstek &i) {
@@ -432,7 +433,8 @@ DemoYanit emirlerIsle(Durum &d, const DemoIstek &i) {
     Json rows = Json::array();
     for (size_t k = size_t(sayfa) * kSayfa; k < uyan.size() && rows.size() < kSayfa; ++k)
         rows.push_back(emirSatiri(d, *uyan[k]));
-    return zarfBasari(Json{{"rows", rows}, {"total", qint64(uyan.size())}, {"sayac", sayac}});
+    return zarfBasari(
+        Json{{"rows", rows}, {"total", qint64(uyan.size())}, {"per_page", kSayfa}, {"sayac", sayac}});
 }
 
 Json emirKisa(const Durum &d, const Emir &e) {

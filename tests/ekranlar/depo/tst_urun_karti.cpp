@@ -20,6 +20,7 @@
 #include "app/ekranlar/ortak/form_bekcisi.h"
 #include "app/ekranlar/ortak/urun_kaynagi.h"
 #include "app/ekranlar/secili_rota.h"
+#include "app/ekranlar/uretim/api/urun_recete_karti.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
@@ -219,6 +220,24 @@ private Q_SLOTS:
         QVERIFY(!kanal->durum().deger->kanallar.isEmpty());
         QCOMPARE(bul<QWidget>(kanal, QStringLiteral("hucre:En kârlı")) != nullptr, yazabilir);
         QCOMPARE(bul<QWidget>(kanal, QStringLiteral("kanalNotu")) != nullptr, !yazabilir);
+    }
+
+    // The summary shows production's recipe card of a product with an active recipe, filled in
+    // from the stand-in, with the button that opens the recipe.
+    void receteKarti() {
+        KartOrtami k;
+        QVERIFY(k.o.kur(1));
+        // The stand-in gives the 21st to the 60th of its cards an active recipe.
+        QVERIFY(k.o.sunucu.stok() && k.o.sunucu.stok()->kartlar().size() > 25);
+        const qint64 id = k.o.sunucu.stok()->kartlar().at(25).value("id", qint64(0));
+        UrunKartiGovdesi *g = k.kutu(id);
+        QVERIFY(g);
+        auto *kart = g->findChild<UrunReceteKarti *>();
+        QVERIFY(kart);
+        QTRY_VERIFY(kart->isVisible());
+        QVERIFY(bul<QWidget>(kart, QStringLiteral("urReceteyiAc")));
+        QVERIFY(
+            bul<QLabel>(kart, QStringLiteral("urReceteMaliyeti"))->text().startsWith(u"Reçete maliyeti: "));
     }
 
     // Each write reloads the card and steps the warehouse's counter: the product list behind the

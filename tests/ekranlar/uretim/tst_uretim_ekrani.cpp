@@ -144,10 +144,11 @@ private Q_SLOTS:
         QCOMPARE(l->text(), QStringLiteral("Ayarlar eksik"));
         auto r = o.ekran(QStringLiteral("receteler"));
         QVERIFY(
-            QTest::qWaitFor([&] { return r->findChild<QWidget *>(QStringLiteral("urHazirlaniyor")); }, 3000));
+            QTest::qWaitFor([&] { return r->findChild<QWidget *>(QStringLiteral("urListeKarti")); }, 3000));
+        QVERIFY(!r->findChild<QLabel *>(QStringLiteral("urHataMetni")));
     }
 
-    // "/uretim" is the desktop's overview; the other tabs keep their stand-ins meanwhile.
+    // Every production path gives the production screen on its tab.
     void rotalar() {
         Ortam o;
         o.sunucu.zarfYanitla("GET", kOzet, 200, true, {}, ozet(Json::array(), Json::array(), Json::array()));
@@ -156,8 +157,10 @@ private Q_SLOTS:
         auto *e = qobject_cast<UretimEkrani *>(genel.get());
         QVERIFY(e);
         QCOMPARE(e->sekme(), QStringLiteral("genel"));
-        std::unique_ptr<QWidget> emirler(ekranUret(o.oturum, QStringLiteral("/uretim/emirler")));
-        QVERIFY(emirler && !qobject_cast<UretimEkrani *>(emirler.get()));
+        std::unique_ptr<QWidget> ihtiyac(ekranUret(o.oturum, QStringLiteral("/uretim/malzeme-ihtiyaci")));
+        auto *i = qobject_cast<UretimEkrani *>(ihtiyac.get());
+        QVERIFY(i);
+        QCOMPARE(i->sekme(), QStringLiteral("ihtiyac"));
     }
 
     void pencereDegistirmediyse() {
