@@ -1,4 +1,4 @@
-#include "app/ekranlar/takvim/form/etkinlik_formu_durumu.h"
+#include "app/ekranlar/takvim/etkinlik_formu_durumu.h"
 #include "tests/destek/meta_tipleri.h"
 
 #include <QtTest>
