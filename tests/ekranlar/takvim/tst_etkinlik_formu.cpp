@@ -1,0 +1,115 @@
+// The event form against the stand-in: a save closes it; a write whose answer is lost leaves the
+// form open with its data and sends nothing by itself, and "Kaydet" again stores the event once.
+
+#include "app/ekranlar/takvim/etkinlik_formu_penceresi.h"
+#include "app/ekranlar/takvim/takvim_istemci.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_form_penceresi.h"
+#include "app/tarvix_shared/core/api/http_istek.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/demo_oturumu.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace tst_etkinlik_formu {
+
+namespace {
+
+const QDate kGun(2031, 3, 4);
+
+void demoAyari(DemoOturumu &d, Json govde) {
+    HttpIstek istek{.yontem = "POST",
+                    .yol = d.sunucu.adres().toString() + QStringLiteral("/_demo/ayar"),
+                    .govde = std::move(govde)};
+    bekle(d.auth->client->gonder(std::move(istek)));
+}
+
+int sayi(DemoOturumu &d, const QString &baslik) {
+    const QDateTime bas(kGun, QTime(0, 0));
+    const QDateTime son(kGun.addDays(1), QTime(0, 0));
+    const auto liste = bekle(takvimIstemciProvider(*d.oturum).etkinlikler(bas, son));
+    int n = 0;
+    for (const TkEtkinlik &e : liste)
+        n += e.baslik() == baslik;
+    return n;
+}
+
+bool diyalogVar(QWidget *ana, const QString &baslik) {
+    DpxDiyalogKatmani *k = DpxDiyalogKatmani::enUstteki(ana);
+    if (!k)
+        return false;
+    for (const QLabel *l : k->kutu()->findChildren<QLabel *>())
+        if (l->text() == baslik)
+            return true;
+    return false;
+}
+
+} // namespace
+
+class TstEtkinlikFormu : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void kayipYanit_data() {
+        QTest::addColumn<QString>("ariza");
+        QTest::newRow("duzgun") << "";
+        QTest::newRow("yazip dusur") << "yaz_ve_dusur";
+        QTest::newRow("503") << "hata_durumu";
+    }
+    void kayipYanit() {
+        QFETCH(QString, ariza);
+        DemoOturumu d;
+        QVERIFY(d.kur());
+        QWidget ana;
+        ana.resize(1100, 700);
+        ana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ana));
+        std::optional<bool> sonuc;
+        auto ac = [](QWidget *b, Kapsayici &k, std::optional<bool> *s) -> QCoro::Task<> {
+            EtkinlikFormuAcilisi a{.tarih = QDateTime(kGun, QTime(10, 0))};
+            *s = co_await etkinlikFormuPenceresi(b, k, std::move(a));
+        };
+        ac(&ana, *d.oturum, &sonuc);
+        DpxFormPenceresi *p = nullptr;
+        QTRY_VERIFY((p = ana.findChild<DpxFormPenceresi *>()) && p->isVisible());
+        QLineEdit *baslik = nullptr;
+        for (QLineEdit *e : p->findChildren<QLineEdit *>())
+            if (e->placeholderText() == u"Etkinlik başlığı…")
+                baslik = e;
+        QVERIFY(baslik);
+        const QString ad = (QStringLiteral("Kayip yanit ") + ariza).trimmed();
+        QTest::keyClicks(baslik, ad);
+        if (ariza == u"yaz_ve_dusur")
+            demoAyari(d, Json{{"yaz_ve_dusur",
+                               Json{{"deger", true}, {"yol_oneki", "/calendar/events"}, {"kalan", 1}}}});
+        else if (!ariza.isEmpty())
+            demoAyari(d, Json{{"hata_durumu",
+                               Json{{"deger", 503}, {"yol_oneki", "/calendar/events"}, {"kalan", 1}}}});
+        const int once = d.istekler.filter(QStringLiteral("POST")).size();
+        Q_EMIT p->kaydetIstendi();
+        if (!ariza.isEmpty()) {
+            QTRY_VERIFY(diyalogVar(&ana, QStringLiteral("Kayıt durumu belirsiz")));
+            DpxDiyalogKatmani::enUstteki(&ana)->kapat({});
+            QTest::qWait(300);
+            QVERIFY(!sonuc && p->isVisible() && !p->mesgul());
+            QCOMPARE(baslik->text(), ad);
+            // Nothing went again by itself.
+            QCOMPARE(d.istekler.filter(QStringLiteral("POST")).size(), once + 1);
+            QCOMPARE(sayi(d, ad), ariza == u"yaz_ve_dusur" ? 1 : 0);
+            Q_EMIT p->kaydetIstendi();
+        }
+        QTRY_VERIFY(sonuc.has_value());
+        QVERIFY(*sonuc);
+        QCOMPARE(sayi(d, ad), 1);
+    }
+};
+
+} // namespace tst_etkinlik_formu
+
+#include "tests/destek/test_kaydi.h"
+QTEST_MAIN(tst_etkinlik_formu::TstEtkinlikFormu)
+#include "tst_etkinlik_formu.moc"
