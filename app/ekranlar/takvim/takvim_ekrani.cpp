@@ -559,7 +559,7 @@ void TakvimEkrani::tazele() {
 }
 
 void TakvimEkrani::detay(const TkEtkinlik &e) {
-    etkinlikDetayPenceresi(this, e.id());
+    etkinlikDetayPenceresi(this, oturum_, e.id());
 }
 
 // Only a user with the create right gets the form; the views offer nothing to the others either.

@@ -1,6 +1,7 @@
 // The event form against the stand-in: a save closes it; a write whose answer is lost leaves the
 // form open with its data and sends nothing by itself, and "Kaydet" again stores the event once.
 
+#include "app/ekranlar/takvim/etkinlik_detay_penceresi.h"
 #include "app/ekranlar/takvim/etkinlik_formu_penceresi.h"
 #include "app/ekranlar/takvim/takvim_istemci.h"
 #include "app/kit/dpx_diyalog.h"
@@ -54,6 +55,58 @@ bool diyalogVar(QWidget *ana, const QString &baslik) {
 class TstEtkinlikFormu : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // An event → the detail's rows that vary (the caption with its text, or absent).
+    void detaySatirlari_data() {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<QString>("baslik");
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("hatirlatma sirasi")
+            << "{\"reminders\": [{\"minutes_before\": 10}, {\"minutes_before\": 1440, \"is_system\": true},"
+               " {\"channel\": \"email\", \"minutes_before\": 60}]}"
+            << "Hatırlatmalar"
+            << "Panel · 1 gün önce (erken)\nE-posta · 1 saat önce\nPanel · 10 dk önce";
+        QTest::newRow("hatirlatma yok") << "{}"
+                                        << "Hatırlatmalar"
+                                        << "Hatırlatma yok";
+        QTest::newRow("sms adiyla") << "{\"reminders\": [{\"channel\": \"sms\", \"minutes_before\": 30}]}"
+                                    << "Hatırlatmalar"
+                                    << "SMS · 30 dk önce";
+        QTest::newRow("baglanti kimliksiz") << "{\"ref_module\": \"cari\", \"ref_id\": 0}"
+                                            << "Bağlantı"
+                                            << "cari";
+        QTest::newRow("baglanti kimlikli") << "{\"ref_module\": \"cari\", \"ref_id\": 12}"
+                                           << "Bağlantı"
+                                           << "cari #12";
+        QTest::newRow("baglanti modulsuz") << "{\"ref_module\": \" \", \"ref_id\": 12}"
+                                           << "Bağlantı"
+                                           << "";
+        QTest::newRow("haftalik") << "{\"recurrence_type\": \"weekly\"}"
+                                  << "Tekrar"
+                                  << "Her hafta";
+        QTest::newRow("haftalik bitisli")
+            << "{\"recurrence_type\": \"weekly\", \"recurrence_end\": \"2025-03-01\"}"
+            << "Tekrar"
+            << "Her hafta · 01.03.2025 tarihine kadar";
+        QTest::newRow("bilinmeyen tekrar") << "{\"recurrence_type\": \"hourly\"}"
+                                           << "Tekrar"
+                                           << "hourly";
+        QTest::newRow("tekrarsiz") << "{\"recurrence_type\": \"none\"}"
+                                   << "Tekrar"
+                                   << "";
+        QTest::newRow("ozel") << "{\"visibility\": \"private\"}"
+                              << "Görünürlük"
+                              << "Sadece ben";
+    }
+    void detaySatirlari() {
+        QFETCH(QString, json);
+        QFETCH(QString, baslik);
+        QString bulunan;
+        for (const auto &[b, m] : tkDetaySatirlari(TkEtkinlik(Json::parse(json.toStdString()))))
+            if (b == baslik)
+                bulunan = m;
+        QTEST(bulunan, "metin");
+    }
+
     void kayipYanit_data() {
         QTest::addColumn<QString>("ariza");
         QTest::newRow("duzgun") << "";
