@@ -302,9 +302,11 @@ QCoro::Task<> etkinlikDetayPenceresi(QWidget *baglam, Kapsayici &oturum, qint64 
                                         },
                                     .vazgecEtiketi = QStringLiteral("Kapat")});
     pencere->setObjectName(QStringLiteral("takvim-etkinlik-detay"));
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere, {.kapatmaIzni = [g] {
-                                                     return !g || !g->siliniyor();
-                                                 }});
+    DpxDiyalogAyari ayar;
+    ayar.kapatmaIzni = [g] {
+        return !g || !g->siliniyor();
+    };
+    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere, std::move(ayar));
     if (!sonuc.isValid() || !b || !g)
         co_return;
     const std::optional<TkEtkinlik> e = g->etkinlik();
