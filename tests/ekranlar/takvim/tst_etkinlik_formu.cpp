@@ -3,8 +3,11 @@
 
 #include "app/ekranlar/takvim/etkinlik_detay_penceresi.h"
 #include "app/ekranlar/takvim/etkinlik_formu_penceresi.h"
+#include "app/ekranlar/takvim/ortak/tk_yardimcilar.h"
 #include "app/ekranlar/takvim/takvim_istemci.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/kutu_dugmesi.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/tarvix_shared/core/api/http_istek.h"
 #include "tests/destek/bekle.h"
@@ -48,6 +51,21 @@ bool diyalogVar(QWidget *ana, const QString &baslik) {
         if (l->text() == baslik)
             return true;
     return false;
+}
+
+DpxDugme *dugme(QWidget *ust, const QString &etiket) {
+    for (DpxDugme *d : ust->findChildren<DpxDugme *>())
+        if (d->etiket() == etiket && d->isVisible())
+            return d;
+    return nullptr;
+}
+
+// The confirmation's own button.
+KutuDugmesi *onayDugmesi(QWidget *ust, const QString &etiket) {
+    for (KutuDugmesi *d : ust->findChildren<KutuDugmesi *>())
+        if (d->etiket() == etiket && d->isVisible())
+            return d;
+    return nullptr;
 }
 
 } // namespace
@@ -105,6 +123,45 @@ private Q_SLOTS:
             if (b == baslik)
                 bulunan = m;
         QTEST(bulunan, "metin");
+    }
+
+    // Delete from the detail, declined and then confirmed; Escape while the delete runs keeps it.
+    void detaydanSil() {
+        DemoOturumu d;
+        QVERIFY(d.kur());
+        Json govde{{"title", "Silinecek"}, {"start_date", "2031-03-04"}, {"start_time", "10:00"}};
+        const TkKayit k = bekle(takvimIstemciProvider(*d.oturum).olustur(govde, QStringLiteral("tk-sil-1")));
+        const qint64 id = tkSayi(k.veri.value("id", Json(0)));
+        QVERIFY(id > 0);
+        QWidget ana;
+        ana.resize(1100, 700);
+        ana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ana));
+        bool bitti = false;
+        auto ac = [](QWidget *b, Kapsayici &k, qint64 id, bool *s) -> QCoro::Task<> {
+            co_await etkinlikDetayPenceresi(b, k, id);
+            *s = true;
+        };
+        ac(&ana, *d.oturum, id, &bitti);
+        DpxDugme *sil = nullptr;
+        QTRY_VERIFY((sil = dugme(&ana, QStringLiteral("Sil"))));
+        QVERIFY(dugme(&ana, QStringLiteral("Düzenle")));
+        sil->click();
+        QTRY_VERIFY(dugme(&ana, QStringLiteral("Vazgeç")));
+        dugme(&ana, QStringLiteral("Vazgeç"))->click();
+        QTest::qWait(300);
+        QVERIFY(!bitti);
+        demoAyari(d, Json{{"gecikme_ms",
+                           Json{{"deger", 1500}, {"yol_oneki", "/calendar/events/delete"}, {"kalan", 1}}}});
+        sil->click();
+        QTRY_VERIFY(onayDugmesi(&ana, QStringLiteral("Evet, Sil")));
+        onayDugmesi(&ana, QStringLiteral("Evet, Sil"))->click();
+        QTRY_VERIFY(dugme(&ana, QStringLiteral("Siliniyor")));
+        QTest::keyClick(DpxDiyalogKatmani::enUstteki(&ana), Qt::Key_Escape);
+        QTest::qWait(200);
+        QVERIFY(!bitti && dugme(&ana, QStringLiteral("Siliniyor")));
+        QTRY_VERIFY_WITH_TIMEOUT(bitti, 5000);
+        QCOMPARE(sayi(d, QStringLiteral("Silinecek")), 0);
     }
 
     void kayipYanit_data() {
