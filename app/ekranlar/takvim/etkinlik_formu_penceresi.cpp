@@ -20,6 +20,7 @@
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,23 +109,30 @@ public:
         kilit_ = bant(dikey);
         hataBandi_ = bant(dikey);
 
-        auto *cipler = new QHBoxLayout;
+        // Four chips a row, so the seven fit the window's width.
+        auto *cipler = new QGridLayout;
         cipler->setSpacing(6);
         auto *grup = new QButtonGroup(this);
-        for (const TkKategori &k : tkKategoriler()) {
-            auto *c = new QPushButton(QStringLiteral("● ") + k.ad, this);
+        static const std::pair<const char *, const char *> kCipler[] = {
+            {"egitim", "Eğitim"},          {"kampanya", "Kampanya"}, {"odeme", "Ödeme"},
+            {"ozel", "Özel Gün"},          {"toplanti", "Toplantı"}, {"gorev", "Görev"},
+            {"hatirlatici", "Hatırlatıcı"}};
+        for (const auto &[anahtar, ad] : kCipler) {
+            const auto k = tkKategoriBul(QString::fromLatin1(anahtar));
+            if (!k)
+                continue;
+            auto *c = new QPushButton(QStringLiteral("● ") + QString::fromUtf8(ad), this);
             c->setCheckable(true);
-            c->setObjectName(QStringLiteral("kategori-") + k.anahtar);
+            c->setObjectName(QStringLiteral("kategori-") + k->anahtar);
             grup->addButton(c);
-            QObject::connect(c, &QPushButton::clicked, this, [this, a = k.anahtar] {
+            QObject::connect(c, &QPushButton::clicked, this, [this, a = k->anahtar] {
                 if (!salt())
                     d_.kategori = a;
                 yenile();
             });
-            cipler_ << std::pair(k.anahtar, c);
-            cipler->addWidget(c);
+            cipler_ << std::pair(k->anahtar, c);
+            cipler->addWidget(c, int(cipler_.size() - 1) / 4, int(cipler_.size() - 1) % 4);
         }
-        cipler->addStretch();
         auto *kategoriKutusu = new QWidget(this);
         kategoriKutusu->setLayout(cipler);
         dikey->addWidget(new DpxAlan(QStringLiteral("Kategori"), false, kategoriKutusu));
