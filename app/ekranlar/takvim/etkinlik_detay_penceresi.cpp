@@ -1,34 +1,319 @@
 #include "app/ekranlar/takvim/etkinlik_detay_penceresi.h"
 
-#include <QDialog>
-#include <QDialogButtonBox>
+#include "app/ekranlar/takvim/etkinlik_formu_penceresi.h"
+#include "app/ekranlar/takvim/ortak/tk_bicim.h"
+#include "app/ekranlar/takvim/ortak/tk_dagitim.h"
+#include "app/ekranlar/takvim/ortak/tk_yardimcilar.h"
+#include "app/ekranlar/takvim/takvim_istemci.h"
+#include "app/ekranlar/takvim/tk_hata.h"
+#include "app/ekranlar/takvim/tk_yetki.h"
+#include "app/ekranlar/ortak/istek_kimligi.h"
+#include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_onay.h"
+#include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_pill.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QPushButton>
 #include <QVBoxLayout>
 
-#include <qcoro/qcorosignal.h>
+#include <algorithm>
 
 namespace tarvix {
 
-QCoro::Task<> etkinlikDetayPenceresi(QWidget *baglam, qint64 etkinlikId) {
-    QPointer<QDialog> pencere = new QDialog(baglam ? baglam->window() : nullptr);
+namespace {
+
+QString gorunurlukEtiketi(const QString &kod) {
+    if (kod == u"company")
+        return QStringLiteral("Tüm şirket kullanıcıları");
+    if (kod == u"private")
+        return QStringLiteral("Sadece ben");
+    if (kod == u"participants")
+        return QStringLiteral("Yalnızca davetliler");
+    return kod;
+}
+
+QString tekrarEtiketi(const QString &kod) {
+    static const std::pair<const char *, const char *> t[] = {{"none", "Tekrarlama yok"},
+                                                              {"daily", "Her gün"},
+                                                              {"weekly", "Her hafta"},
+                                                              {"monthly", "Her ay"},
+                                                              {"yearly", "Her yıl"}};
+    for (const auto &[k, e] : t)
+        if (kod == QLatin1String(k))
+            return QString::fromUtf8(e);
+    return kod;
+}
+
+QString kanalAdi(const QString &k) {
+    if (k == u"email")
+        return QStringLiteral("E-posta");
+    if (k == u"panel")
+        return QStringLiteral("Panel");
+    return k.toUpper();
+}
+
+QLabel *duzMetin(const QString &s, QWidget *ust) {
+    auto *l = new QLabel(s, ust);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+} // namespace
+
+QList<std::pair<QString, QString>> tkDetaySatirlari(const TkEtkinlik &e) {
+    QList<std::pair<QString, QString>> s;
+    const auto ekle = [&](const char *baslik, const QString &deger) {
+        s << std::pair(QString::fromUtf8(baslik), deger);
+    };
+    ekle("Tarih", tkEtkinlikTarihMetni(e));
+    ekle("Saat", tkEtkinlikSaatMetni(e));
+    if (!e.konum().trimmed().isEmpty())
+        ekle("Konum", e.konum().trimmed());
+    if (!e.aciklama().trimmed().isEmpty())
+        ekle("Açıklama", e.aciklama().trimmed());
+    ekle("Görünürlük", gorunurlukEtiketi(e.gorunurluk()));
+    if (e.tekrar() != u"none") {
+        QString t = tekrarEtiketi(e.tekrar());
+        const QString bitis = tkGunMetni(e.tekrarBitis());
+        if (!bitis.isEmpty())
+            t += QStringLiteral(" · ") + tkTarih(bitis) + QStringLiteral(" tarihine kadar");
+        ekle("Tekrar", t);
+    }
+    const QStringList h = tkDetayHatirlatmalari(e);
+    ekle("Hatırlatmalar", h.isEmpty() ? QStringLiteral("Hatırlatma yok") : h.join(QLatin1Char('\n')));
+    if (!e.olusturanAdi().trimmed().isEmpty())
+        ekle("Oluşturan", e.olusturanAdi().trimmed());
+    if (const QString m = e.refModul().trimmed(); !m.isEmpty())
+        ekle("Bağlantı", e.refId() >= 1 ? m + QStringLiteral(" #") + QString::number(e.refId()) : m);
+    return s;
+}
+
+QStringList tkDetayHatirlatmalari(const TkEtkinlik &e) {
+    QList<TkHatirlatma> h = e.hatirlatmalar();
+    std::stable_sort(h.begin(), h.end(), [](const TkHatirlatma &a, const TkHatirlatma &b) {
+        return a.dakikaOnce() > b.dakikaOnce();
+    });
+    QStringList s;
+    for (const TkHatirlatma &r : h)
+        s << kanalAdi(r.kanal()) + QStringLiteral(" · ") + tkHatirlatmaEtiketi(r.dakikaOnce()) +
+                 (r.sistem() ? QStringLiteral(" (erken)") : QString());
+    return s;
+}
+
+namespace {
+
+// The dialog's body: a spinner line while loading, the error with "Tekrar dene", or the detail.
+class EtkinlikDetayi : public QWidget {
+public:
+    EtkinlikDetayi(Kapsayici &oturum, qint64 id) : oturum_(oturum), id_(id) {
+        duzen_ = new QVBoxLayout(this);
+        duzen_->setContentsMargins(0, 0, 0, 0);
+        yukle();
+    }
+
+    bool siliniyor() const { return siliniyor_; }
+    QWidget *altBant = nullptr;
+
+private:
+    void temizle() {
+        while (QLayoutItem *o = duzen_->takeAt(0)) {
+            delete o->widget();
+            delete o->layout();
+            delete o;
+        }
+    }
+
+    void yukle() {
+        temizle();
+        duzen_->addWidget(duzMetin(QStringLiteral("Yükleniyor…"), this));
+        QPointer<EtkinlikDetayi> ben(this);
+        TakvimIstemci *istemci = &takvimIstemciProvider(oturum_);
+        TakvimYenile *sayac = &takvimYenileProvider(oturum_);
+        [](QPointer<EtkinlikDetayi> ben, TakvimIstemci *istemci, TakvimYenile *sayac,
+           qint64 id) -> QCoro::Task<> {
+            try {
+                TkEtkinlik e = co_await istemci->detay(id);
+                if (ben)
+                    ben->goster(std::move(e));
+            } catch (const std::exception &h) {
+                const TkHata hata = TkHata::den(h);
+                if (hata.kod() == 404)
+                    sayac->artir();
+                if (ben)
+                    ben->hataGoster(hata);
+            }
+        }(ben, istemci, sayac, id_);
+    }
+
+    void hataGoster(const TkHata &hata) {
+        temizle();
+        auto *l = duzMetin(hata.message(), this);
+        l->setAlignment(Qt::AlignCenter);
+        duzen_->addWidget(l);
+        if (hata.kod() != 404 && hata.kod() != 403) {
+            auto *tekrar = new DpxDugme({.etiket = QStringLiteral("Tekrar dene"),
+                                         .eylem =
+                                             [this] {
+                                                 yukle();
+                                             }},
+                                        this);
+            duzen_->addWidget(tekrar, 0, Qt::AlignCenter);
+        }
+    }
+
+    void goster(TkEtkinlik e) {
+        e_ = std::move(e);
+        temizle();
+        auto *baslik = duzMetin(
+            e_->baslik().trimmed().isEmpty() ? QStringLiteral("(Başlıksız)") : e_->baslik().trimmed(), this);
+        QFont f = baslik->font();
+        f.setPointSizeF(f.pointSizeF() * 1.3);
+        f.setBold(true);
+        f.setStrikeOut(e_->iptal());
+        baslik->setFont(f);
+        baslik->setObjectName(QStringLiteral("etkinlikBasligi"));
+        duzen_->addWidget(baslik);
+        auto *pilller = new QHBoxLayout;
+        pilller->addWidget(new DpxPill(tkTurPili(e_->tur()), this));
+        if (e_->durum() != u"active")
+            pilller->addWidget(new DpxPill(tkEtkinlikDurumPili(e_->durum()), this));
+        if (e_->oncelik() != u"normal")
+            pilller->addWidget(new DpxPill(tkOncelikPili(e_->oncelik()), this));
+        pilller->addStretch();
+        duzen_->addLayout(pilller);
+        auto *izgara = new QGridLayout;
+        int r = 0;
+        for (const auto &[b, d] : tkDetaySatirlari(*e_)) {
+            auto *bl = duzMetin(b, this);
+            bl->setFixedWidth(110);
+            izgara->addWidget(bl, r, 0, Qt::AlignTop);
+            izgara->addWidget(duzMetin(d, this), r++, 1);
+        }
+        duzen_->addLayout(izgara);
+        auto *alt = new QHBoxLayout;
+        const TkYetki y = takvimYetkiProvider(oturum_).deger();
+        if (y.delete_ && e_->silinebilir()) {
+            sil_ = new DpxDugme({.etiket = QStringLiteral("Sil"),
+                                 .simge = Ikon{0xf1f8},
+                                 .eylem = [this] { sil(); },
+                                 .tehlike = true},
+                                this);
+            alt->addWidget(sil_);
+        }
+        alt->addStretch();
+        if (y.edit && e_->duzenlenebilir()) {
+            duzenle_ = new DpxDugme({.etiket = QStringLiteral("Düzenle"),
+                                     .simge = Ikon{0xf044},
+                                     .birincil = true,
+                                     .eylem =
+                                         [this] {
+                                             dpxDiyalogKapat(this, QVariant::fromValue(e_->id()));
+                                         }},
+                                    this);
+            alt->addWidget(duzenle_);
+        }
+        duzen_->addSpacing(8);
+        duzen_->addLayout(alt);
+    }
+
+    void sil() {
+        if (!e_ || siliniyor_)
+            return;
+        QPointer<EtkinlikDetayi> ben(this);
+        [](QPointer<EtkinlikDetayi> ben, Kapsayici *oturum, TkEtkinlik e) -> QCoro::Task<> {
+            DpxOnayAyari ayar{
+                .metin = e.baslik().trimmed(),
+                .maddeler = {QStringLiteral("Etkinliğin bekleyen hatırlatmaları da iptal edilir."),
+                             QStringLiteral("Bu işlem geri alınamaz.")},
+                .tehlike = true};
+            const bool evet = co_await dpxOnay(ben, QStringLiteral("Etkinlik silinsin mi?"),
+                                               QStringLiteral("Evet, Sil"), ayar);
+            if (!evet || !ben)
+                co_return;
+            ben->mesgul(true);
+            TakvimIstemci *istemci = &takvimIstemciProvider(*oturum);
+            TakvimYenile *sayac = &takvimYenileProvider(*oturum);
+            const QString kimlik = istekKimligi(u"");
+            std::optional<TkHata> hata;
+            try {
+                co_await istemci->sil(e.id(), kimlik);
+            } catch (const std::exception &h) {
+                hata = TkHata::den(h);
+            }
+            if (!hata || hata->belirsiz() || hata->kod() == 404)
+                sayac->artir();
+            if (!ben)
+                co_return;
+            ben->mesgul(false);
+            if (!hata) {
+                dpxBildirim(ben->window(), QStringLiteral("Etkinlik silindi"), {.alt = e.baslik().trimmed()});
+                dpxDiyalogKapat(ben);
+                co_return;
+            }
+            const QString baslik =
+                hata->belirsiz() ? QStringLiteral("Silme durumu belirsiz") : QStringLiteral("Silinemedi");
+            co_await dpxHata(ben, baslik, hata->message());
+        }(ben, &oturum_, *e_);
+    }
+
+    void mesgul(bool m) {
+        siliniyor_ = m;
+        for (DpxDugme *d : {sil_.data(), duzenle_.data()})
+            if (d)
+                d->setEnabled(!m);
+        if (sil_)
+            sil_->setEtiket(m ? QStringLiteral("Siliniyor") : QStringLiteral("Sil"));
+    }
+
+    Kapsayici &oturum_;
+    const qint64 id_;
+    QVBoxLayout *duzen_;
+    std::optional<TkEtkinlik> e_;
+    bool siliniyor_ = false;
+    QPointer<DpxDugme> sil_;
+    QPointer<DpxDugme> duzenle_;
+
+public:
+    std::optional<TkEtkinlik> etkinlik() const { return e_; }
+};
+
+} // namespace
+
+QCoro::Task<> etkinlikDetayPenceresi(QWidget *baglam, Kapsayici &oturum, qint64 etkinlikId) {
+    QPointer<QWidget> b(baglam);
+    auto *govde = new EtkinlikDetayi(oturum, etkinlikId);
+    QPointer<EtkinlikDetayi> g(govde);
+    auto *pencere = new DpxPencere({.baslik = QStringLiteral("Etkinlik Detayı"),
+                                    .govde = govde,
+                                    .enFazlaGenislik = 520,
+                                    .kapatIstendi =
+                                        [g] {
+                                            if (g && !g->siliniyor())
+                                                dpxDiyalogKapat(g);
+                                        },
+                                    .vazgecEtiketi = QStringLiteral("Kapat")});
     pencere->setObjectName(QStringLiteral("takvim-etkinlik-detay"));
-    pencere->setAttribute(Qt::WA_DeleteOnClose);
-    pencere->setWindowTitle(QStringLiteral("Etkinlik"));
-    auto *duzen = new QVBoxLayout(pencere);
-    auto *metin = new QLabel(QStringLiteral("Etkinlik #") + QString::number(etkinlikId) +
-                                 QStringLiteral("\nAyrıntılar takvim ekranında gösterilir."),
-                             pencere);
-    metin->setWordWrap(true);
-    duzen->addWidget(metin);
-    auto *dugmeler = new QDialogButtonBox(QDialogButtonBox::Close, pencere);
-    dugmeler->button(QDialogButtonBox::Close)->setText(QStringLiteral("Kapat"));
-    QObject::connect(dugmeler, &QDialogButtonBox::rejected, pencere, &QDialog::reject);
-    duzen->addWidget(dugmeler);
-    pencere->setModal(true);
-    pencere->show();
-    co_await qCoro(pencere.data(), &QDialog::finished);
+    DpxDiyalogAyari ayar;
+    ayar.kapatmaIzni = [g] {
+        return !g || !g->siliniyor();
+    };
+    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere, std::move(ayar));
+    if (!sonuc.isValid() || !b || !g)
+        co_return;
+    const std::optional<TkEtkinlik> e = g->etkinlik();
+    if (!e)
+        co_return;
+    EtkinlikFormuAcilisi acilis{.mevcut = *e};
+    co_await etkinlikFormuPenceresi(b, oturum, std::move(acilis));
 }
 
 } // namespace tarvix

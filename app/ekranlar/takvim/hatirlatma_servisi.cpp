@@ -39,10 +39,6 @@ HatirlatmaServisi::HatirlatmaServisi(HatirlatmaServisiBaglami baglam, QObject *u
     : QObject(ust), b_(std::move(baglam)) {
     if (!b_.zamanlayici)
         b_.zamanlayici = std::make_unique<QtHatirlatmaZamanlayicisi>();
-    if (!b_.detayAc)
-        b_.detayAc = [](QWidget *w, qint64 id) {
-            return etkinlikDetayPenceresi(w, id);
-        };
 }
 
 HatirlatmaServisi::~HatirlatmaServisi() {
@@ -220,6 +216,8 @@ QCoro::Task<> HatirlatmaServisi::etkinligiAc(qint64 etkinlikId, QString gun) {
     QWidget *baglam = b_.baglam ? b_.baglam() : nullptr;
     if (!baglam)
         co_return;
+    if (!b_.detayAc)
+        co_return;
     detayAcik_ = true;
     try {
         co_await b_.detayAc(baglam, etkinlikId);
@@ -294,7 +292,7 @@ private:
             .rotaGit = [oturum](const QString &rota) { ekranaGit(*oturum, rota); },
             .baglam = [oturum]() -> QWidget * { return oturum->al<HatirlatmaBaglami>().baglam(); },
             .zilAc = [oturum] { zilAcIstegiProvider(*oturum).istek(); },
-            .detayAc = {},
+            .detayAc = [oturum](QWidget *w, qint64 id) { return etkinlikDetayPenceresi(w, *oturum, id); },
             .zamanlayici = {}});
         servis_->baslat();
     }

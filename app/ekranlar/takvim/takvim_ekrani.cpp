@@ -3,6 +3,7 @@
 #include "app/core/metin.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/takvim/etkinlik_detay_penceresi.h"
+#include "app/ekranlar/takvim/etkinlik_formu_penceresi.h"
 #include "app/ekranlar/takvim/ortak/takvim_ay_gorunumu.h"
 #include "app/ekranlar/takvim/ortak/tk_palet.h"
 #include "app/ekranlar/takvim/takvim_baslik.h"
@@ -45,10 +46,6 @@ namespace P = Tema::Palet;
 QColor renk(QRgb r) {
     return QColor::fromRgba(r);
 }
-
-// The new-event form is not part of the program yet: until it is, the views start nothing and
-// "Yeni Etkinlik" stays hidden, whatever the user's create right.
-constexpr bool kEtkinlikFormuVar = false;
 
 // One category of the bar: a dot of its colour and its label; selected on its own fill.
 class KategoriCipi : public QAbstractButton {
@@ -225,10 +222,11 @@ void TakvimEkrani::kur() {
                           bugun();
                       }});
     QList<QWidget *> eylemler{bugunDugmesi};
-    if (kEtkinlikFormuVar)
-        eylemler << new TkYetkiliDugme(
-            oturum_, QStringLiteral("create"),
-            {.etiket = QStringLiteral("Yeni Etkinlik"), .simge = Ikon{0x2b}, .birincil = true});
+    eylemler << new TkYetkiliDugme(
+        oturum_, QStringLiteral("create"),
+        {.etiket = QStringLiteral("Yeni Etkinlik"), .simge = Ikon{0x2b}, .birincil = true, .eylem = [this] {
+             yeniEtkinlik({});
+         }});
     dikey->addWidget(new TakvimBaslik(oturum_, QStringLiteral("takvim"), eylemler, icerik));
 
     auto *satir = new QHBoxLayout;
@@ -430,7 +428,7 @@ void TakvimEkrani::ciz() {
             secilen << &e;
     gunEtkinlikleri_ = takvimGunlereDagit(secilen, gunler_);
     gunTatilleri_ = takvimTatilleriDagit(veri->tatiller);
-    const bool olusturabilir = kEtkinlikFormuVar && takvimYetkiProvider(oturum_).deger().create;
+    const bool olusturabilir = takvimYetkiProvider(oturum_).deger().create;
     const auto olayAc = [this](const TkEtkinlik &e) {
         detay(e);
     };
@@ -448,10 +446,21 @@ void TakvimEkrani::ciz() {
                           .olusturabilir = olusturabilir,
                           .bugun = bugun,
                           .sahip = gosterilen_,
+                          .gunEylemi =
+                              [this](const QDate &gun) {
+                                  yeniEtkinlik({.tarih = QDateTime(gun, QTime(0, 0)), .saatVar = false});
+                              },
+                          .aralikEylemi =
+                              [this](const QDate &bas, const QDate &son) {
+                                  yeniEtkinlik({.tarih = QDateTime(bas, QTime(0, 0)),
+                                                .bitis = QDateTime(son, QTime(0, 0)),
+                                                .saatVar = false});
+                              },
                           .etkinlikEylemi = olayAc,
-                          .dahaEylemi = [this](const QDate &gun) {
-                              daha(gun);
-                          }});
+                          .dahaEylemi =
+                              [this](const QDate &gun) {
+                                  daha(gun);
+                              }});
         govde_->setCurrentWidget(ay_);
     } else if (v == u"liste") {
         liste_->girdiAyarla({.gunler = gunler_,
@@ -463,20 +472,27 @@ void TakvimEkrani::ciz() {
                              .etkinlikEylemi = olayAc});
         govde_->setCurrentWidget(liste_);
     } else {
-        zaman_->girdiAyarla({.gunler = gunler_,
-                             .etkinlikler = gunEtkinlikleri_,
-                             .tatiller = gunTatilleri_,
-                             .ozelRenkler = ozelRenkler_,
-                             .dilimDk = int(g.dilimSuresi().count()),
-                             .mesaiGunleri = g.mesaiGunleri(),
-                             .mesaiBas = tkDakika(g.mesaiBaslangic()),
-                             .mesaiSon = tkDakika(g.mesaiBitis()),
-                             .simdi = simdi_,
-                             .vurgu = vurgu_,
-                             .gorunumYuksekligi = height() - 290,
-                             .olusturabilir = olusturabilir,
-                             .sahip = gosterilen_,
-                             .etkinlikEylemi = olayAc});
+        zaman_->girdiAyarla(
+            {.gunler = gunler_,
+             .etkinlikler = gunEtkinlikleri_,
+             .tatiller = gunTatilleri_,
+             .ozelRenkler = ozelRenkler_,
+             .dilimDk = int(g.dilimSuresi().count()),
+             .mesaiGunleri = g.mesaiGunleri(),
+             .mesaiBas = tkDakika(g.mesaiBaslangic()),
+             .mesaiSon = tkDakika(g.mesaiBitis()),
+             .simdi = simdi_,
+             .vurgu = vurgu_,
+             .gorunumYuksekligi = height() - 290,
+             .olusturabilir = olusturabilir,
+             .sahip = gosterilen_,
+             .zamanEylemi = [this](const QDateTime &an,
+                                   bool saatVar) { yeniEtkinlik({.tarih = an, .saatVar = saatVar}); },
+             .aralikEylemi =
+                 [this](const QDateTime &bas, const QDateTime &son) {
+                     yeniEtkinlik({.tarih = bas, .bitis = son, .saatVar = true});
+                 },
+             .etkinlikEylemi = olayAc});
         govde_->setCurrentWidget(zaman_);
     }
     // The stacked body is as tall as its shown page.
@@ -543,7 +559,14 @@ void TakvimEkrani::tazele() {
 }
 
 void TakvimEkrani::detay(const TkEtkinlik &e) {
-    etkinlikDetayPenceresi(this, e.id());
+    etkinlikDetayPenceresi(this, oturum_, e.id());
+}
+
+// Only a user with the create right gets the form; the views offer nothing to the others either.
+void TakvimEkrani::yeniEtkinlik(EtkinlikFormuAcilisi acilis) {
+    if (!takvimYetkiProvider(oturum_).deger().create)
+        return;
+    etkinlikFormuPenceresi(this, oturum_, std::move(acilis));
 }
 
 void TakvimEkrani::daha(const QDate &gun) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ekranlar/takvim/etkinlik_formu_penceresi.h"
 #include "app/ekranlar/takvim/ortak/tk_dagitim.h"
 #include "app/ekranlar/takvim/takvim_verisi.h"
 #include "app/ekranlar/takvim/tk_ayarlar.h"
@@ -75,6 +76,7 @@ private:
     void ciz();
     void yanSutunuYerlestir();
     void detay(const TkEtkinlik &e);
+    void yeniEtkinlik(EtkinlikFormuAcilisi acilis);
     void daha(const QDate &gun);
 
     Kapsayici &oturum_;

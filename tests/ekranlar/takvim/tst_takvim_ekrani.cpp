@@ -291,7 +291,7 @@ private Q_SLOTS:
     }
 
     // On a busy day "+N daha" opens the day list; "Gün görünümünde aç" shows that day alone.
-    // Until the event form exists nothing offers to create an event, whatever the right.
+    // A user with the create right gets "Yeni Etkinlik" and views that start an event.
     void gunListesi() {
         demo::DemoSunucuAyarlari kalabalik = DemoOturumu::sessizAyarlar();
         kalabalik.takvimEtkinlikSayisi = 20000;
@@ -300,10 +300,12 @@ private Q_SLOTS:
         QVERIFY(takvimYetkiProvider(*o.oturum).deger().create);
         o.ac();
         QVERIFY(o.yuklendi());
+        bool yeniVar = false;
         for (DpxDugme *d : o.ekran->findChildren<DpxDugme *>())
-            QVERIFY(d->etiket() != u"Yeni Etkinlik");
+            yeniVar = yeniVar || (d->etiket() == u"Yeni Etkinlik" && d->isVisibleTo(o.ekran.get()));
+        QVERIFY(yeniVar);
         auto *ay = o.ekran->findChild<TakvimAyGorunumu *>();
-        QVERIFY(ay && !ay->girdi().olusturabilir);
+        QVERIFY(ay && ay->girdi().olusturabilir);
         int gun = -1;
         for (int i = 0; i < ay->girdi().gunler.size() && gun < 0; ++i)
             if (!ay->dahaBaglantisi(i).isEmpty())

@@ -1,0 +1,225 @@
+// The event form against the stand-in: a save closes it; a write whose answer is lost leaves the
+// form open with its data and sends nothing by itself, and "Kaydet" again stores the event once.
+
+#include "app/ekranlar/takvim/etkinlik_detay_penceresi.h"
+#include "app/ekranlar/takvim/etkinlik_formu_penceresi.h"
+#include "app/ekranlar/takvim/ortak/tk_yardimcilar.h"
+#include "app/ekranlar/takvim/takvim_istemci.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/kutu_dugmesi.h"
+#include "app/kit/dpx_form_penceresi.h"
+#include "app/tarvix_shared/core/api/http_istek.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/demo_oturumu.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace tst_etkinlik_formu {
+
+namespace {
+
+const QDate kGun(2031, 3, 4);
+
+void demoAyari(DemoOturumu &d, Json govde) {
+    HttpIstek istek{.yontem = "POST",
+                    .yol = d.sunucu.adres().toString() + QStringLiteral("/_demo/ayar"),
+                    .govde = std::move(govde)};
+    bekle(d.auth->client->gonder(std::move(istek)));
+}
+
+int sayi(DemoOturumu &d, const QString &baslik) {
+    const QDateTime bas(kGun, QTime(0, 0));
+    const QDateTime son(kGun.addDays(1), QTime(0, 0));
+    const auto liste = bekle(takvimIstemciProvider(*d.oturum).etkinlikler(bas, son));
+    int n = 0;
+    for (const TkEtkinlik &e : liste)
+        n += e.baslik() == baslik;
+    return n;
+}
+
+bool diyalogVar(QWidget *ana, const QString &baslik) {
+    DpxDiyalogKatmani *k = DpxDiyalogKatmani::enUstteki(ana);
+    if (!k)
+        return false;
+    for (const QLabel *l : k->kutu()->findChildren<QLabel *>())
+        if (l->text() == baslik)
+            return true;
+    return false;
+}
+
+DpxDugme *dugme(QWidget *ust, const QString &etiket) {
+    for (DpxDugme *d : ust->findChildren<DpxDugme *>())
+        if (d->etiket() == etiket && d->isVisible())
+            return d;
+    return nullptr;
+}
+
+// The confirmation's own button.
+KutuDugmesi *onayDugmesi(QWidget *ust, const QString &etiket) {
+    for (KutuDugmesi *d : ust->findChildren<KutuDugmesi *>())
+        if (d->etiket() == etiket && d->isVisible())
+            return d;
+    return nullptr;
+}
+
+} // namespace
+
+class TstEtkinlikFormu : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // An event → the detail's rows that vary (the caption with its text, or absent).
+    void detaySatirlari_data() {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<QString>("baslik");
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("hatirlatma sirasi")
+            << "{\"reminders\": [{\"minutes_before\": 10}, {\"minutes_before\": 1440, \"is_system\": true},"
+               " {\"channel\": \"email\", \"minutes_before\": 60}]}"
+            << "Hatırlatmalar"
+            << "Panel · 1 gün önce (erken)\nE-posta · 1 saat önce\nPanel · 10 dk önce";
+        QTest::newRow("hatirlatma yok") << "{}"
+                                        << "Hatırlatmalar"
+                                        << "Hatırlatma yok";
+        QTest::newRow("sms adiyla") << "{\"reminders\": [{\"channel\": \"sms\", \"minutes_before\": 30}]}"
+                                    << "Hatırlatmalar"
+                                    << "SMS · 30 dk önce";
+        QTest::newRow("baglanti kimliksiz") << "{\"ref_module\": \"cari\", \"ref_id\": 0}"
+                                            << "Bağlantı"
+                                            << "cari";
+        QTest::newRow("baglanti kimlikli") << "{\"ref_module\": \"cari\", \"ref_id\": 12}"
+                                           << "Bağlantı"
+                                           << "cari #12";
+        QTest::newRow("baglanti modulsuz") << "{\"ref_module\": \" \", \"ref_id\": 12}"
+                                           << "Bağlantı"
+                                           << "";
+        QTest::newRow("haftalik") << "{\"recurrence_type\": \"weekly\"}"
+                                  << "Tekrar"
+                                  << "Her hafta";
+        QTest::newRow("haftalik bitisli")
+            << "{\"recurrence_type\": \"weekly\", \"recurrence_end\": \"2025-03-01\"}"
+            << "Tekrar"
+            << "Her hafta · 01.03.2025 tarihine kadar";
+        QTest::newRow("bilinmeyen tekrar") << "{\"recurrence_type\": \"hourly\"}"
+                                           << "Tekrar"
+                                           << "hourly";
+        QTest::newRow("tekrarsiz") << "{\"recurrence_type\": \"none\"}"
+                                   << "Tekrar"
+                                   << "";
+        QTest::newRow("ozel") << "{\"visibility\": \"private\"}"
+                              << "Görünürlük"
+                              << "Sadece ben";
+    }
+    void detaySatirlari() {
+        QFETCH(QString, json);
+        QFETCH(QString, baslik);
+        QString bulunan;
+        for (const auto &[b, m] : tkDetaySatirlari(TkEtkinlik(Json::parse(json.toStdString()))))
+            if (b == baslik)
+                bulunan = m;
+        QTEST(bulunan, "metin");
+    }
+
+    // Delete from the detail, declined and then confirmed; Escape while the delete runs keeps it.
+    void detaydanSil() {
+        DemoOturumu d;
+        QVERIFY(d.kur());
+        Json govde{{"title", "Silinecek"}, {"start_date", "2031-03-04"}, {"start_time", "10:00"}};
+        const TkKayit k = bekle(takvimIstemciProvider(*d.oturum).olustur(govde, QStringLiteral("tk-sil-1")));
+        const qint64 id = tkSayi(k.veri.value("id", Json(0)));
+        QVERIFY(id > 0);
+        QWidget ana;
+        ana.resize(1100, 700);
+        ana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ana));
+        bool bitti = false;
+        auto ac = [](QWidget *b, Kapsayici &k, qint64 id, bool *s) -> QCoro::Task<> {
+            co_await etkinlikDetayPenceresi(b, k, id);
+            *s = true;
+        };
+        ac(&ana, *d.oturum, id, &bitti);
+        DpxDugme *sil = nullptr;
+        QTRY_VERIFY((sil = dugme(&ana, QStringLiteral("Sil"))));
+        QVERIFY(dugme(&ana, QStringLiteral("Düzenle")));
+        sil->click();
+        QTRY_VERIFY(dugme(&ana, QStringLiteral("Vazgeç")));
+        dugme(&ana, QStringLiteral("Vazgeç"))->click();
+        QTest::qWait(300);
+        QVERIFY(!bitti);
+        demoAyari(d, Json{{"gecikme_ms",
+                           Json{{"deger", 1500}, {"yol_oneki", "/calendar/events/delete"}, {"kalan", 1}}}});
+        sil->click();
+        QTRY_VERIFY(onayDugmesi(&ana, QStringLiteral("Evet, Sil")));
+        onayDugmesi(&ana, QStringLiteral("Evet, Sil"))->click();
+        QTRY_VERIFY(dugme(&ana, QStringLiteral("Siliniyor")));
+        QTest::keyClick(DpxDiyalogKatmani::enUstteki(&ana), Qt::Key_Escape);
+        QTest::qWait(200);
+        QVERIFY(!bitti && dugme(&ana, QStringLiteral("Siliniyor")));
+        QTRY_VERIFY_WITH_TIMEOUT(bitti, 5000);
+        QCOMPARE(sayi(d, QStringLiteral("Silinecek")), 0);
+    }
+
+    void kayipYanit_data() {
+        QTest::addColumn<QString>("ariza");
+        QTest::newRow("duzgun") << "";
+        QTest::newRow("yazip dusur") << "yaz_ve_dusur";
+        QTest::newRow("503") << "hata_durumu";
+    }
+    void kayipYanit() {
+        QFETCH(QString, ariza);
+        DemoOturumu d;
+        QVERIFY(d.kur());
+        QWidget ana;
+        ana.resize(1100, 700);
+        ana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ana));
+        std::optional<bool> sonuc;
+        auto ac = [](QWidget *b, Kapsayici &k, std::optional<bool> *s) -> QCoro::Task<> {
+            EtkinlikFormuAcilisi a{.tarih = QDateTime(kGun, QTime(10, 0))};
+            *s = co_await etkinlikFormuPenceresi(b, k, std::move(a));
+        };
+        ac(&ana, *d.oturum, &sonuc);
+        DpxFormPenceresi *p = nullptr;
+        QTRY_VERIFY((p = ana.findChild<DpxFormPenceresi *>()) && p->isVisible());
+        QLineEdit *baslik = nullptr;
+        for (QLineEdit *e : p->findChildren<QLineEdit *>())
+            if (e->placeholderText() == u"Etkinlik başlığı…")
+                baslik = e;
+        QVERIFY(baslik);
+        const QString ad = (QStringLiteral("Kayip yanit ") + ariza).trimmed();
+        QTest::keyClicks(baslik, ad);
+        if (ariza == u"yaz_ve_dusur")
+            demoAyari(d, Json{{"yaz_ve_dusur",
+                               Json{{"deger", true}, {"yol_oneki", "/calendar/events"}, {"kalan", 1}}}});
+        else if (!ariza.isEmpty())
+            demoAyari(d, Json{{"hata_durumu",
+                               Json{{"deger", 503}, {"yol_oneki", "/calendar/events"}, {"kalan", 1}}}});
+        const int once = d.istekler.filter(QStringLiteral("POST")).size();
+        Q_EMIT p->kaydetIstendi();
+        if (!ariza.isEmpty()) {
+            QTRY_VERIFY(diyalogVar(&ana, QStringLiteral("Kayıt durumu belirsiz")));
+            DpxDiyalogKatmani::enUstteki(&ana)->kapat({});
+            QTest::qWait(300);
+            QVERIFY(!sonuc && p->isVisible() && !p->mesgul());
+            QCOMPARE(baslik->text(), ad);
+            // Nothing went again by itself.
+            QCOMPARE(d.istekler.filter(QStringLiteral("POST")).size(), once + 1);
+            QCOMPARE(sayi(d, ad), ariza == u"yaz_ve_dusur" ? 1 : 0);
+            Q_EMIT p->kaydetIstendi();
+        }
+        QTRY_VERIFY(sonuc.has_value());
+        QVERIFY(*sonuc);
+        QCOMPARE(sayi(d, ad), 1);
+    }
+};
+
+} // namespace tst_etkinlik_formu
+
+#include "tests/destek/test_kaydi.h"
+QTEST_MAIN(tst_etkinlik_formu::TstEtkinlikFormu)
+#include "tst_etkinlik_formu.moc"
