@@ -64,6 +64,9 @@ TeamsKisiSecici::TeamsKisiSecici(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(
     kaydirma->setWidgetResizable(true);
     kaydirma->setObjectName(QStringLiteral("kisiListesi"));
     auto *icerik = new QWidget;
+    // The white of the bordered box shows through the list.
+    kaydirma->viewport()->setAutoFillBackground(false);
+    icerik->setAutoFillBackground(false);
     kutuDizisi_ = new QVBoxLayout(icerik);
     kutuDizisi_->setContentsMargins(8, 4, 8, 4);
     kutuDizisi_->setSpacing(0);
