@@ -1,6 +1,7 @@
 #include "app/teams/teams_favori_dugmesi.h"
 
 #include "app/core/tema.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/teams/teams_ortak.h"
 #include "app/teams/teams_palet.h"
@@ -47,7 +48,8 @@ void TeamsFavoriDugmesi::degistir() {
     mesgul_ = true;
     iyimser_ = yeni;
     yenile();
-    [](QPointer<TeamsFavoriDugmesi> ben, Kapsayici *k, QString tur, qint64 id, bool deger) -> QCoro::Task<> {
+    [](QPointer<TeamsFavoriDugmesi> ben, QPointer<Kapsayici> k, QString tur, qint64 id,
+       bool deger) -> QCoro::Task<> {
         std::exception_ptr hata;
         try {
             TeamsRepository &depo = teamsRepositoryProvider(*k);
@@ -55,7 +57,8 @@ void TeamsFavoriDugmesi::degistir() {
         } catch (...) {
             hata = std::current_exception();
         }
-        if (!hata)
+        // The session may have ended while the write ran: its lists went with it.
+        if (!hata && k)
             teamsBootstrapProvider(*k).yenile();
         if (!ben)
             co_return;
@@ -65,7 +68,7 @@ void TeamsFavoriDugmesi::degistir() {
         }
         ben->mesgul_ = false;
         ben->yenile();
-    }(this, &kapsayici_, hedefTuru_, hedefId_, yeni);
+    }(this, QPointer<Kapsayici>(&kapsayici_), hedefTuru_, hedefId_, yeni);
 }
 
 void TeamsFavoriDugmesi::paintEvent(QPaintEvent *) {

@@ -165,21 +165,6 @@ void TeamsToplantiIkonu::paintEvent(QPaintEvent *) {
             QColor::fromRgba(gecmis_ ? palet::kGecmisToplantiIkon : palet::kToplantiIkon));
 }
 
-TeamsBos::TeamsBos(Ikon simge, const QString &metin, QWidget *ust) : QWidget(ust), metin_(metin) {
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(16, 24, 16, 24);
-    d->setSpacing(10);
-    d->addStretch(1);
-    d->addWidget(new IkonEtiketi(simge, 34, QColor::fromRgba(Tema::Palet::gri300), this), 0,
-                 Qt::AlignHCenter);
-    QLabel *yazi = dpxPikselEtiketi(metin, 13, QFont::Normal, Tema::Palet::gri500, this);
-    yazi->setObjectName(QStringLiteral("bosMetni"));
-    yazi->setAlignment(Qt::AlignCenter);
-    yazi->setWordWrap(true);
-    d->addWidget(yazi);
-    d->addStretch(1);
-}
-
 TeamsHataGorunumu::TeamsHataGorunumu(const QString &mesaj, std::function<void()> tekrarDene, QWidget *ust)
     : QWidget(ust), mesaj_(mesaj) {
     auto *d = new QVBoxLayout(this);

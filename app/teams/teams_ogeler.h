@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/kit/dpx_bos.h"
 #include "app/kit/ikon.h"
 
 #include <QList>
@@ -90,16 +91,16 @@ private:
     bool gecmis_;
 };
 
-// A pane with nothing to show: a pale icon over a grey text, centred.
-class TeamsBos : public QWidget {
+// A pane with nothing to show: a pale icon over a grey text, centred (the kit's empty state of
+// an icon alone).
+class TeamsBos : public DpxBos {
     Q_OBJECT
 public:
-    TeamsBos(Ikon simge, const QString &metin, QWidget *ust = nullptr);
-    QString metin() const { return metin_; }
-
-private:
-    QString metin_;
+    TeamsBos(Ikon simge, const QString &metin, QWidget *ust = nullptr) : DpxBos(simge, metin, ust) {}
 };
+
+// The error pane draws its own block: the kit's state card shows no icon without a frame of its
+// own, and a card inside the narrow panel would crowd it.
 
 // A pane whose content could not be loaded: a warning, the text and "Tekrar dene". (TeamsHata is
 // the failure record of the workspace's requests; this is how a view shows one.)
