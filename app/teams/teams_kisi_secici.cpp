@@ -64,9 +64,10 @@ TeamsKisiSecici::TeamsKisiSecici(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(
     kaydirma->setWidgetResizable(true);
     kaydirma->setObjectName(QStringLiteral("kisiListesi"));
     auto *icerik = new QWidget;
-    // The white of the bordered box shows through the list.
-    kaydirma->viewport()->setAutoFillBackground(false);
-    icerik->setAutoFillBackground(false);
+    // The list is white, as the bordered box around it.
+    kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: %1; border: none; }"
+                                           " QScrollArea > QWidget > QWidget { background: %1; }")
+                                .arg(Tema::stilRengi(Tema::Palet::beyaz)));
     kutuDizisi_ = new QVBoxLayout(icerik);
     kutuDizisi_->setContentsMargins(8, 4, 8, 4);
     kutuDizisi_->setSpacing(0);
@@ -102,7 +103,9 @@ void TeamsKisiSecici::ciz() {
     const QList<TeamsContact> gosterilen = suz(ayar_.kisiler, ayar_.sorgu);
     QWidget *icerik = kutuDizisi_->parentWidget();
     if (gosterilen.isEmpty()) {
+        kutuDizisi_->addStretch(1);
         kutuDizisi_->addWidget(new TeamsBos(kBosGrup, QStringLiteral("Kişi yok."), icerik));
+        kutuDizisi_->addStretch(1);
         return;
     }
     for (const TeamsContact &k : gosterilen) {
