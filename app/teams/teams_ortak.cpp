@@ -1,19 +1,14 @@
 #include "app/teams/teams_ortak.h"
 
-#include "app/kit/dpx_diyalog.h"
-#include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_onay.h"
-#include "app/kit/kutu_dugmesi.h"
-#include "app/kit/mesaj_kutusu.h"
+#include "app/kit/dpx_sor.h"
 #include "app/kit/toast_yuvasi.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/teams/teams_models.h"
 #include "app/teams/teams_palet.h"
 
-#include <QHBoxLayout>
-#include <QLineEdit>
 #include <QPointer>
-#include <QVBoxLayout>
+#include <QWidget>
 
 namespace tarvix::teams {
 
@@ -59,56 +54,14 @@ QCoro::Task<bool> onayIste(QWidget *baglam, QString baslik, QString mesaj, QStri
     co_return sonuc;
 }
 
-namespace {
-
-class AdKutusu : public MesajKutusu {
-public:
-    explicit AdKutusu(const QString &ilk) : MesajKutusu(400) {
-        setObjectName(QStringLiteral("teamsAdKutusu"));
-        QVBoxLayout *d = dizi();
-        d->addWidget(baslikEtiketi(QStringLiteral("Projeyi yeniden adlandır"), Qt::AlignLeft, this));
-        d->addSpacing(14);
-        d->addWidget(aciklamaEtiketi(QStringLiteral("Proje adı"), Qt::AlignLeft, this));
-        d->addSpacing(4);
-        DpxGirdi::Ayar ayar;
-        ayar.metin = ilk;
-        ayar.enter = [this] {
-            kaydet();
-        };
-        girdi_ = new DpxGirdi(ayar, this);
-        girdi_->setObjectName(QStringLiteral("ad"));
-        girdi_->alan()->setMaxLength(kProjeAdiEnFazla);
-        d->addWidget(girdi_);
-        ilkOdak(girdi_->alan());
-        d->addSpacing(16);
-
-        auto *satir = new QHBoxLayout;
-        satir->setSpacing(8);
-        satir->addStretch(1);
-        auto *vazgec = new KutuDugmesi({QStringLiteral("Vazgeç"), QColor()}, this);
-        vazgec->setObjectName(QStringLiteral("vazgec"));
-        connect(vazgec, &QAbstractButton::clicked, this, [this] { dpxDiyalogKapat(this); });
-        satir->addWidget(vazgec);
-        auto *kaydetDugmesi = new KutuDugmesi({QStringLiteral("Kaydet"), QColor(Tema::Palet::mavi600)}, this);
-        kaydetDugmesi->setObjectName(QStringLiteral("kaydet"));
-        connect(kaydetDugmesi, &QAbstractButton::clicked, this, [this] { kaydet(); });
-        satir->addWidget(kaydetDugmesi);
-        d->addLayout(satir);
-    }
-
-private:
-    void kaydet() { dpxDiyalogKapat(this, girdi_->metin().trimmed()); }
-
-    DpxGirdi *girdi_ = nullptr;
-};
-
-} // namespace
-
 QCoro::Task<std::optional<QString>> metinSor(QWidget *baglam, QString ilkMetin) {
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, new AdKutusu(ilkMetin));
-    if (sonuc.typeId() != QMetaType::QString || sonuc.toString().isEmpty())
-        co_return std::nullopt;
-    co_return sonuc.toString();
+    DpxSorAyari ayar;
+    ayar.metin = QStringLiteral("Proje adı"); // the field's label while it holds the name
+    ayar.ilkMetin = std::move(ilkMetin);
+    ayar.enFazla = kProjeAdiEnFazla;
+    std::optional<QString> ad = co_await dpxSor(baglam, QStringLiteral("Projeyi yeniden adlandır"),
+                                                QStringLiteral("Proje adı"), std::move(ayar));
+    co_return ad;
 }
 
 std::optional<QDateTime> tarihCoz(const std::optional<QString> &metin) {

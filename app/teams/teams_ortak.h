@@ -32,8 +32,8 @@ void bildir(QWidget *baglam, const QString &metin);
 // Asks before a destructive action: true only for the red confirm button.
 QCoro::Task<bool> onayIste(QWidget *baglam, QString baslik, QString mesaj, QString onayEtiketi);
 
-// The rename dialog of a project: the trimmed new name, none for "Vazgeç", Escape, a click
-// beside it or an empty name.
+// The rename dialog of a project, over the kit's question box: the trimmed new name, none for
+// "Vazgeç", Escape or a click beside it; a blank name is not taken (the box says so and stays).
 QCoro::Task<std::optional<QString>> metinSor(QWidget *baglam, QString ilkMetin);
 inline constexpr int kProjeAdiEnFazla = 120;
 

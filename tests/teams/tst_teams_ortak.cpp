@@ -235,7 +235,6 @@ private Q_SLOTS:
         QTest::newRow("boşluklar atılır")
             << QStringLiteral("  Yeni Depo  ") << false << std::optional(QStringLiteral("Yeni Depo"));
         QTest::newRow("enter") << QStringLiteral("Satış") << true << std::optional(QStringLiteral("Satış"));
-        QTest::newRow("yalnız boşluk") << QStringLiteral("   ") << false << std::optional<QString>();
         QTest::newRow("120 ile sınırlı")
             << QString(130, QLatin1Char('a')) << false << std::optional(QString(120, QLatin1Char('a')));
     }
@@ -244,7 +243,7 @@ private Q_SLOTS:
         QFETCH(bool, enter);
         QFETCH(std::optional<QString>, beklenen);
         auto gorev = metinSor(pencere_.get(), QStringLiteral("Eski ad"));
-        auto *girdi = parca<DpxGirdi>(pencere_.get(), "ad");
+        auto *girdi = parca<DpxGirdi>(pencere_.get(), "cevap");
         QVERIFY(girdi);
         QCOMPARE(girdi->metin(), QStringLiteral("Eski ad"));
         QTRY_COMPARE(QApplication::focusWidget(), girdi->alan());
@@ -255,6 +254,20 @@ private Q_SLOTS:
         else
             QTest::mouseClick(parca(pencere_.get(), "kaydet"), Qt::LeftButton);
         QCOMPARE(bekle(std::move(gorev), 2000), beklenen);
+    }
+
+    // A blank name is not taken: the box stays open until the member gives up.
+    void yenidenAdlandirBos() {
+        auto gorev = metinSor(pencere_.get(), QStringLiteral("Eski ad"));
+        auto *girdi = parca<DpxGirdi>(pencere_.get(), "cevap");
+        QVERIFY(girdi);
+        girdi->alan()->selectAll();
+        girdi->alan()->insert(QStringLiteral("   "));
+        QTest::mouseClick(parca(pencere_.get(), "kaydet"), Qt::LeftButton);
+        QVERIFY(kutu(pencere_.get()));
+        QVERIFY(parca(pencere_.get(), "hata")->isVisible());
+        QTest::mouseClick(parca(pencere_.get(), "vazgec"), Qt::LeftButton);
+        QCOMPARE(bekle(std::move(gorev), 2000), std::optional<QString>());
     }
 
     void yenidenAdlandirVazgec() {
