@@ -31,6 +31,7 @@ public:
         d->addSpacing(14);
         DpxGirdi::Ayar girdiAyari;
         girdiAyari.ipucu = ipucu;
+        girdiAyari.metin = ayar.ilkMetin;
         girdiAyari.degisti = [this](const QString &) {
             hatayiGizle();
         };
@@ -39,6 +40,8 @@ public:
         };
         girdi_ = new DpxGirdi(girdiAyari, this);
         girdi_->setObjectName(QStringLiteral("cevap"));
+        if (ayar.enFazla > 0)
+            girdi_->alan()->setMaxLength(ayar.enFazla);
         d->addWidget(girdi_);
         ilkOdak(girdi_->alan());
 

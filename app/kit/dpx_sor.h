@@ -13,6 +13,8 @@ namespace tarvix {
 struct DpxSorAyari {
     QString metin;                                                // description under the title
     QString bosHata = QStringLiteral("Bu alan boş bırakılamaz."); // shown for a blank answer
+    QString ilkMetin{}; // the field's text at first (a name to change)
+    int enFazla = 0;    // the longest answer; 0: no limit
 };
 
 // Asks for one line of text: the trimmed answer, or no value for "Vazgeç", Escape and a click

@@ -32,9 +32,9 @@ void ToastYuvasi::sureleriAyarla(int normalMs, int hataMs) {
     hataMs_ = hataMs;
 }
 
-void ToastYuvasi::ekle(QWidget *pencere, Toast t) {
+quint64 ToastYuvasi::ekle(QWidget *pencere, Toast t) {
     if (!pencere)
-        return;
+        return 0;
     t.anahtar = ++sonAnahtar_;
     // A layer that still stands in its window is reused; one whose window is gone is replaced.
     if (!katman_) {
@@ -49,6 +49,7 @@ void ToastYuvasi::ekle(QWidget *pencere, Toast t) {
     // The timer runs on even if newer toasts push this one out first.
     QTimer::singleShot(t.hata ? hataMs_ : normalMs_, this,
                        [this, anahtar = t.anahtar] { suresiDoldu(anahtar); });
+    return t.anahtar;
 }
 
 void ToastYuvasi::suresiDoldu(quint64 anahtar) {

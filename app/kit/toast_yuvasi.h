@@ -31,8 +31,11 @@ public:
     // Made on first use, owned by the application and gone with it.
     static ToastYuvasi &ornek();
 
-    // Shows t in pencere's window (or in the window the layer already stands in).
-    void ekle(QWidget *pencere, Toast t);
+    // Shows t in pencere's window (or in the window the layer already stands in); answers its
+    // key, 0 when nothing was shown.
+    quint64 ekle(QWidget *pencere, Toast t);
+    // Takes the toast of that key away now, if it is still shown.
+    void kaldir(quint64 anahtar) { suresiDoldu(anahtar); }
     const QList<Toast> &liste() const { return liste_; }
     // The layer while toasts are shown, else null.
     QWidget *katman() const;

@@ -36,6 +36,8 @@ class TeamsBootstrapSaglayici : public SaglayiciAilesi<int, TeamsBootstrap> {
 public:
     static constexpr bool kOturumaAit = true;
     explicit TeamsBootstrapSaglayici(Kapsayici &kapsayici);
+    // Over another reader (the gallery's sample data).
+    explicit TeamsBootstrapSaglayici(Yukleyici yukleyici) : SaglayiciAilesi(std::move(yukleyici)) {}
     Izleme izle() { return SaglayiciAilesi::izle(0); }
 };
 

@@ -10,6 +10,8 @@
 #include <QNetworkReply>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace tarvix;
 using namespace tarvix::teams;
 using namespace tarvix::test;
@@ -76,6 +78,38 @@ private Q_SLOTS:
         const TeamsMessage c = bekle(
             depo.postMessage(sohbet, QStringLiteral("Tamam"), std::nullopt, QStringLiteral("k-1")), 10000);
         QCOMPARE(a.id, c.id);
+    }
+
+    // The demo project manager leads projects the owner sees as a member's; the plain member
+    // leads none. Both sign in with their own workspace and count.
+    void demoRolleri_data() {
+        QTest::addColumn<qint64>("kullanici");
+        QTest::addColumn<int>("yonettigi");
+        QTest::addColumn<int>("uyeOldugu");
+        QTest::newRow("proje yöneticisi") << qint64(201) << 2 << 5;
+        QTest::newRow("ekip üyesi") << qint64(202) << 0 << 3;
+    }
+    void demoRolleri() {
+        QFETCH(qint64, kullanici);
+        QFETCH(int, yonettigi);
+        QFETCH(int, uyeOldugu);
+        DemoOturumu o;
+        QVERIFY(o.kur(kullanici));
+        TeamsRepository &depo = teamsRepositoryProvider(*o.oturum);
+        const TeamsBootstrap b = bekle(depo.bootstrap(), 10000);
+        QVERIFY(b.user);
+        QCOMPARE(b.user->id, kullanici);
+        QVERIFY(!b.groups.isEmpty());
+        QCOMPARE(b.projects.size(), uyeOldugu);
+        int yonetilen = 0;
+        for (const TeamsProject &p : b.projects)
+            yonetilen += bekle(depo.projectDetail(p.id), 10000).isManager ? 1 : 0;
+        QCOMPARE(yonetilen, yonettigi);
+        QVERIFY(std::any_of(b.contacts.begin(), b.contacts.end(),
+                            [](const TeamsContact &k) { return k.id == 1; }));
+        TeamsOkunmamis &sayac = teamsOkunmamisProvider(*o.oturum);
+        bekle(sayac.yenile(), 10000);
+        QVERIFY(sayac.deger() > 0);
     }
 };
 

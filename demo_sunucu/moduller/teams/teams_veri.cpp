@@ -127,6 +127,14 @@ void Teams::hazirla(const Json &kullanicilar) {
         meslektaslar << u.id;
     }
     const qint64 sahip = 1;
+    // The company's demo project manager and plain member, when the user list has them: they sign
+    // in to try the role rules of projects and meetings from the other side.
+    const qint64 yonetici = uyeler.contains(kProjeYoneticisi) ? kProjeYoneticisi : 0;
+    const qint64 uye = uyeler.contains(kEkipUyesi) ? kEkipUyesi : 0;
+    auto ekle = [](QList<qint64> &liste, qint64 id) {
+        if (id && !liste.contains(id))
+            liste << id;
+    };
     auto mesajlarUret = [&](Sohbet &so, int adet) {
         QDateTime zaman = simdi.addDays(-60);
         const qint64 adim = 60LL * 24 * 3600 / std::max(1, adet);
@@ -166,14 +174,18 @@ void Teams::hazirla(const Json &kullanicilar) {
             }
             so.mesajlar.append(m);
         }
-        // Everyone but the owner has read to the end; the owner has a few left unread here and there.
+        // The colleagues have read to the end; the demo users have a few left unread here and there.
         for (qint64 u : so.uyeler)
             so.okunan[u] = so.mesajlar.isEmpty() ? 0 : so.mesajlar.last().id;
-        if (so.uyeler.contains(sahip) && so.mesajlar.size() > 3 && zar(3) == 0)
-            so.okunan[sahip] = so.mesajlar.at(so.mesajlar.size() - 1 - zar(3)).id;
+        for (const qint64 okuyucu : {sahip, yonetici, uye})
+            if (okuyucu && so.uyeler.contains(okuyucu) && so.mesajlar.size() > 3 && zar(3) == 0)
+                so.okunan[okuyucu] = so.mesajlar.at(so.mesajlar.size() - 1 - zar(3)).id;
     };
-    // 40 direct conversations of the owner: the colleagues and ten of the company's users.
+    // 40 direct conversations of the owner: the colleagues, the two demo users and the first of
+    // the company's other users.
     QList<qint64> kisiler = meslektaslar;
+    ekle(kisiler, yonetici);
+    ekle(kisiler, uye);
     for (auto it = uyeler.cbegin(); it != uyeler.cend() && kisiler.size() < 40; ++it)
         if (it.key() != sahip && !kisiler.contains(it.key()))
             kisiler << it.key();
@@ -193,6 +205,10 @@ void Teams::hazirla(const Json &kullanicilar) {
         for (int i = 0; i < 6 + zar(10); ++i)
             if (const qint64 u = meslektaslar.at(zar(30)); !so.uyeler.contains(u))
                 so.uyeler << u;
+        if (sonSohbet % 3 == 0)
+            ekle(so.uyeler, yonetici);
+        if (sonSohbet % 2 == 0)
+            ekle(so.uyeler, uye);
         Sohbet &eklenen = sohbetler.insert(so.id, so).value();
         mesajlarUret(eklenen, 20 + zar(200));
     }
@@ -210,6 +226,12 @@ void Teams::hazirla(const Json &kullanicilar) {
         pr.roller.insert(sahip, p == 3 ? QStringLiteral("member") : QStringLiteral("manager"));
         for (int i = 0; i < 4 + zar(5); ++i)
             pr.roller.insert(meslektaslar.at(zar(30)), QStringLiteral("member"));
+        // The project manager leads two projects and works in three others; the plain member works in three.
+        if (yonetici && p != 3)
+            pr.roller.insert(yonetici,
+                             p == 1 || p == 4 ? QStringLiteral("manager") : QStringLiteral("member"));
+        if (uye && p < 3)
+            pr.roller.insert(uye, QStringLiteral("member"));
         for (int b = 0; b < 3; ++b) {
             Sohbet so;
             so.id = ++sonSohbet;
@@ -237,6 +259,12 @@ void Teams::hazirla(const Json &kullanicilar) {
             t.proje = 1 + i % 6;
         t.katilimcilar.insert(t.duzenleyen, QStringLiteral("accepted"));
         t.katilimcilar.insert(sahip, i % 3 == 0 ? QStringLiteral("invited") : QStringLiteral("accepted"));
+        if (yonetici && i == 6) {
+            t.duzenleyen = yonetici;
+            t.katilimcilar.insert(yonetici, QStringLiteral("accepted"));
+        }
+        if (uye && i % 4 == 1)
+            t.katilimcilar.insert(uye, QStringLiteral("invited"));
         for (int k = 0; k < 3 + zar(5); ++k)
             t.katilimcilar.insert(meslektaslar.at(zar(30)),
                                   zar(4) == 0 ? QStringLiteral("declined") : QStringLiteral("accepted"));

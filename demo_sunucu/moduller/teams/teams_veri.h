@@ -16,6 +16,10 @@
 
 namespace tarvix::demo::teams {
 
+// The ids of the company's demo project manager and plain member in the user list.
+inline constexpr qint64 kProjeYoneticisi = 201;
+inline constexpr qint64 kEkipUyesi = 202;
+
 struct Uye {
     qint64 id = 0;
     QString ad, soyad, eposta;
