@@ -397,7 +397,8 @@ void EticaretGenelBakisEkrani::ciz() {
         return;
     QWidget *yeni = _Govde(*s.deger, hataMetni());
     if (govde_) {
-        govdeYeri_->replaceWidget(govde_, yeni);
+        // The layout hands back the old widget's item: ours to delete.
+        delete govdeYeri_->replaceWidget(govde_, yeni);
         govde_->deleteLater();
     } else {
         govdeYeri_->addWidget(yeni);

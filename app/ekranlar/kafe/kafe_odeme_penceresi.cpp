@@ -643,7 +643,7 @@ void KafeOdemePenceresi::alanlariGuncelle() {
         auto *yeni =
             new KafeOdemeSeridi(form_.odenecek(), form_.tamamiIkram() ? 0 : form_.kalan(),
                                 form_.tamamiIkram() ? 0 : form_.paraUstuTahmini(), form_.tamamiIkram());
-        formSag_->replaceWidget(serit_, yeni);
+        delete formSag_->replaceWidget(serit_, yeni);
         serit_->hide();
         serit_->deleteLater();
         serit_ = yeni;
@@ -651,7 +651,7 @@ void KafeOdemePenceresi::alanlariGuncelle() {
     if (girdiAlani_) {
         QWidget *yeni = girdiAlaniCiz();
         QLayout *ust = girdiAlani_->parentWidget()->layout();
-        ust->replaceWidget(girdiAlani_, yeni);
+        delete ust->replaceWidget(girdiAlani_, yeni);
         girdiAlani_->hide();
         girdiAlani_->deleteLater();
         girdiAlani_ = yeni;
@@ -659,7 +659,7 @@ void KafeOdemePenceresi::alanlariGuncelle() {
     if (altlik_) {
         QWidget *yeni = altlikCiz();
         QLayout *ust = altlik_->parentWidget()->layout();
-        ust->replaceWidget(altlik_, yeni);
+        delete ust->replaceWidget(altlik_, yeni);
         altlik_->hide();
         altlik_->deleteLater();
         altlik_ = yeni;

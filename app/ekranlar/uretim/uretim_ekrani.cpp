@@ -156,7 +156,8 @@ void UretimEkrani::ciz() {
     if (!yeni)
         return;
     if (icerik_) {
-        icerikYeri_->replaceWidget(icerik_, yeni);
+        // The layout hands back the old widget's item: ours to delete.
+        delete icerikYeri_->replaceWidget(icerik_, yeni);
         icerik_->hide();
         icerik_->deleteLater();
     } else {

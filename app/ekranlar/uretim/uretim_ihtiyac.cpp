@@ -291,7 +291,8 @@ void UrIhtiyacSekmesi::sonucuCiz() {
         d->addWidget(agac, 0, Qt::AlignLeft);
     }
     if (sonucGovdesi_) {
-        sonucYeri_->replaceWidget(sonucGovdesi_, w);
+        // The layout hands back the old widget's item: ours to delete.
+        delete sonucYeri_->replaceWidget(sonucGovdesi_, w);
         sonucGovdesi_->hide();
         sonucGovdesi_->deleteLater();
     } else {

@@ -152,7 +152,8 @@ void UrunReceteKarti::ciz() {
         dugme(QStringLiteral("Reçeteyi aç"), false, "urReceteyiAc");
     }
     if (ic_->govde) {
-        layout()->replaceWidget(ic_->govde, p);
+        // The layout hands back the old widget's item: ours to delete.
+        delete layout()->replaceWidget(ic_->govde, p);
         ic_->govde->hide();
         ic_->govde->deleteLater();
     } else {

@@ -616,17 +616,19 @@ void DestekMerkeziEkrani::ciz() {
         dd->setSpacing(0);
         yd->addWidget(devami);
         const QPointer<QWidget> devamK(devami);
+        // The next batch's timer holds the step; the step itself only a weak hold, so a chain cut
+        // short (the rows gone, a newer list) leaves nothing behind.
         auto ekle = std::make_shared<std::function<void(int)>>();
-        *ekle = [this, nesil, items, firma, devamK, dd, ekle](int bas) {
+        const std::weak_ptr<std::function<void(int)>> zayif = ekle;
+        *ekle = [this, nesil, items, firma, devamK, dd, zayif](int bas) {
             if (!devamK || nesil != satirNesli_)
                 return;
             const int son = std::min<int>(bas + kSatirDilimi, int(items.size()));
             for (int i = bas; i < son; ++i)
                 dd->addWidget(satir(items[i], firma));
             if (son < items.size())
-                QTimer::singleShot(0, devamK, [ekle, son] { (*ekle)(son); });
-            else
-                ekle->operator=(nullptr);
+                if (const auto e = zayif.lock())
+                    QTimer::singleShot(0, devamK, [e, son] { (*e)(son); });
         };
         if (ilk < items.size())
             QTimer::singleShot(0, devami, [ekle, ilk] { (*ekle)(ilk); });
