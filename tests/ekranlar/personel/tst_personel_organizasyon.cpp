@@ -14,6 +14,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_liste_ekrani.h"
+#include "app/ekranlar/personel/personel_hata.h"
 #include "app/ekranlar/personel/personel_istemci.h"
 #include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/bekle.h"
@@ -24,6 +25,8 @@
 #include <QProgressBar>
 #include <QToolButton>
 #include <QtTest>
+
+#include <nlohmann/json.hpp>
 
 using namespace tarvix;
 using namespace tarvix::test;
@@ -180,6 +183,40 @@ private Q_SLOTS:
         QVERIFY(soruyaBas(&pencere, "onay"));
         QTRY_VERIFY(!yaziVar(ekran, QStringLiteral("Ar-Ge Merkezi")));
         QCOMPARE(istekSayisi(d, QStringLiteral("/sil")), 1);
+    }
+
+    // The answer to "Departman Ekle" is lost after the server stored it: the card says so and the
+    // list is read again; a second press of the unchanged card goes under the same request id, so
+    // the department is there once.
+    void belirsizEklemeBirKezYapilir() {
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kIk));
+        QWidget pencere;
+        pencere.resize(1400, 860);
+        auto *ekran = new DepartmanlarGorunumu(*d.oturum, &pencere);
+        ekran->resize(pencere.size());
+        pencere.show();
+        QTRY_VERIFY(yaziVar(ekran, QStringLiteral("Satış")));
+        auto *ad = ekran->findChild<QWidget *>(QStringLiteral("yeni-departman"))->findChild<DpxGirdi *>();
+        auto *ekle = ekran->findChild<DpxDugme *>(QStringLiteral("departman-ekle"));
+        ad->setMetin(QStringLiteral("Kalite"));
+        QString hata;
+        QVERIFY2(d.sunucu.anahtarlar().guncelle(
+                     Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/personel/departman"}, {"kalan", 1}}, &hata),
+                 qPrintable(hata));
+        const int okumalar = istekSayisi(d, QStringLiteral("GET /api/mobile/personel/departmanlar"));
+        QVERIFY(tiklandi(ekle));
+        auto *alan = ekran->findChild<DpxAlan *>();
+        QTRY_VERIFY(alan->hata().has_value());
+        QVERIFY2(alan->hata()->contains(PersonelHata::kListeyiYenile), qPrintable(*alan->hata()));
+        QTRY_VERIFY(istekSayisi(d, QStringLiteral("GET /api/mobile/personel/departmanlar")) > okumalar);
+        QCOMPARE(ad->metin(), QStringLiteral("Kalite"));
+        QVERIFY(tiklandi(ekle));
+        QTRY_VERIFY(ad->metin().isEmpty());
+        const DepartmanListesi l = bekle(personelIstemciProvider(*d.oturum).departmanlar());
+        QCOMPARE(std::count_if(l.items.begin(), l.items.end(),
+                               [](const Departman &x) { return x.ad == QStringLiteral("Kalite"); }),
+                 1);
     }
 
     // Locked rows show the lock with the reason; a delete forced on one (a list gone stale) is
