@@ -234,7 +234,8 @@ void DepartmanlarGorunumu::_ekle() {
 
 QCoro::Task<> DepartmanlarGorunumu::ekleGonder(QString ad, std::optional<qint64> yonetici) {
     ekleniyor_ = true;
-    ekleDugmesi_->setEtiket(QStringLiteral("Kaydediliyor"));
+    // The kit's busy look: the button keeps its size and takes no second press.
+    ekleDugmesi_->setMesgul(true);
     ekleDugmesi_->setEnabled(false);
     const QString kimlik = ekleKimligi_.al(ad + QLatin1Char('\n') + QString::number(yonetici.value_or(0)));
     QPointer<DepartmanlarGorunumu> ben(this);
@@ -252,7 +253,7 @@ QCoro::Task<> DepartmanlarGorunumu::ekleGonder(QString ad, std::optional<qint64>
         co_return;
     ekleniyor_ = false;
     if (ekleDugmesi_) {
-        ekleDugmesi_->setEtiket(QStringLiteral("Departman Ekle"));
+        ekleDugmesi_->setMesgul(false);
         ekleDugmesi_->setEnabled(true);
     }
     if (!hata) {

@@ -88,6 +88,8 @@ void orgBosalt(QWidget *w) {
 
 QLabel *orgHucre(const QString &metin, QWidget *ust, bool kalin, bool sag) {
     auto *l = new QLabel(ust);
+    // Names and descriptions are the server's: never read as markup.
+    l->setTextFormat(Qt::PlainText);
     QFont f = l->font();
     f.setBold(kalin);
     l->setFont(f);

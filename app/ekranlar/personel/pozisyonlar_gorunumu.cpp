@@ -290,7 +290,8 @@ void PozisyonlarGorunumu::_ekle() {
 
 QCoro::Task<> PozisyonlarGorunumu::ekleGonder(QString ad, QString aciklama, std::optional<qint64> departman) {
     ekleniyor_ = true;
-    ekleDugmesi_->setEtiket(QStringLiteral("Kaydediliyor"));
+    // The kit's busy look: the button keeps its size and takes no second press.
+    ekleDugmesi_->setMesgul(true);
     ekleDugmesi_->setEnabled(false);
     const QString kimlik = ekleKimligi_.al(ad + QLatin1Char('\n') + aciklama + QLatin1Char('\n') +
                                            QString::number(departman.value_or(0)));
@@ -309,7 +310,7 @@ QCoro::Task<> PozisyonlarGorunumu::ekleGonder(QString ad, QString aciklama, std:
         co_return;
     ekleniyor_ = false;
     if (ekleDugmesi_) {
-        ekleDugmesi_->setEtiket(QStringLiteral("Pozisyon Ekle"));
+        ekleDugmesi_->setMesgul(false);
         ekleDugmesi_->setEnabled(true);
     }
     if (!hata) {
