@@ -12,8 +12,11 @@ namespace tarvix {
 DpxIkiSutun::DpxIkiSutun(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(ayar) {
     dizi_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
     dizi_->setContentsMargins(0, 0, 0, 0);
-    dizi_->setSpacing(0);
-    dizi_->addWidget(ayar_.ana, 1);
+    dizi_->setSpacing(ayar_.aralik);
+    if (ayar_.yanBasta)
+        dizi_->addWidget(ayar_.yan, 0, Qt::AlignTop);
+    // Two cards side by side each keep their own height, both from the top.
+    dizi_->addWidget(ayar_.ana, 1, ayar_.yanBasta ? Qt::AlignTop : Qt::Alignment());
     if (ayar_.ayracRengi) {
         ayrac_ = new QFrame(this);
         ayrac_->setObjectName(QStringLiteral("dpx-iki-sutun-ayrac"));
@@ -21,7 +24,8 @@ DpxIkiSutun::DpxIkiSutun(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(ayar) {
             QStringLiteral("background: %1; border: none;").arg(Tema::stilRengi(ayar_.ayracRengi)));
         dizi_->addWidget(ayrac_);
     }
-    dizi_->addWidget(ayar_.yan);
+    if (!ayar_.yanBasta)
+        dizi_->addWidget(ayar_.yan);
     yanYana_ = false;
     yerlestir();
 }

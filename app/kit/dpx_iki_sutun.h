@@ -27,7 +27,9 @@ public:
         int yanEnAz = 0;        // these bounds
         int yanEnCok = 0;
         Dar dar = Dar::gizle;
-        QRgb ayracRengi = 0; // the rule between; 0: none
+        QRgb ayracRengi = 0;   // the rule between; 0: none
+        bool yanBasta = false; // the side part first: on the left beside, on top when narrower
+        int aralik = 0;        // the space between the two parts
     };
 
     explicit DpxIkiSutun(Ayar ayar, QWidget *ust = nullptr);

@@ -5,6 +5,7 @@
 #include "app/ekranlar/personel/personel_istemci.h"
 #include "app/ekranlar/personel/personel_ogeleri.h"
 #include "app/ekranlar/personel/personel_ortak.h"
+#include "app/ekranlar/personel/personel_tarih_alani.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
@@ -14,7 +15,9 @@
 #include "tests/destek/meta_tipleri.h"
 #include "tests/destek/tiklama.h"
 
+#include <QCalendarWidget>
 #include <QLabel>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -230,6 +233,61 @@ private Q_SLOTS:
         QFETCH(int, adet);
         QFETCH(int, sutun);
         QCOMPARE(prKpiSutunSayisi(genislik, 200, adet), sutun);
+    }
+
+    // The date field's text and cross by (value, clearable, read-only); a read-only one opens no
+    // picker, another opens it sixty years back to five ahead of this year, and the cross hands none.
+    void tarihAlani_data() {
+        QTest::addColumn<bool>("degerli");
+        QTest::addColumn<bool>("temizlenebilir");
+        QTest::addColumn<bool>("saltOkunur");
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<bool>("carpi");
+        QTest::newRow("değer, temizlenebilir") << true << true << false << "05.03.2024" << true;
+        QTest::newRow("değer, temizlenemez") << true << false << false << "05.03.2024" << false;
+        QTest::newRow("değer, salt okunur") << true << true << true << "05.03.2024" << false;
+        QTest::newRow("boş, temizlenebilir") << false << true << false << "Tarih seçin" << false;
+        QTest::newRow("boş, salt okunur") << false << true << true << "Tarih seçin" << false;
+    }
+    void tarihAlani() {
+        QFETCH(bool, degerli);
+        QFETCH(bool, temizlenebilir);
+        QFETCH(bool, saltOkunur);
+        QFETCH(QString, metin);
+        QFETCH(bool, carpi);
+        QWidget pencere;
+        pencere.resize(600, 400);
+        QList<std::optional<QDate>> verilen;
+        const std::optional<QDate> deger = degerli ? std::optional(QDate(2024, 3, 5)) : std::nullopt;
+        auto *alan = new PrTarihAlani(
+            deger, QStringLiteral("Tarih seçin"), [&](std::optional<QDate> d) { verilen << d; },
+            temizlenebilir, saltOkunur, &pencere);
+        alan->bugunAyarla([] { return QDate(2030, 6, 15); });
+        alan->setGeometry(20, 20, 240, 36);
+        pencere.show();
+        QCOMPARE(alan->metin(), metin);
+        QCOMPARE(alan->temizleDugmesi()->isVisible(), carpi);
+
+        QTest::mouseClick(alan, Qt::LeftButton, {}, QPoint(60, 18));
+        auto *takvim = pencere.findChild<QCalendarWidget *>(QStringLiteral("dpx-takvim"));
+        if (saltOkunur) {
+            QTest::qWait(50);
+            QVERIFY(!pencere.findChild<QCalendarWidget *>(QStringLiteral("dpx-takvim")));
+            return;
+        }
+        QTRY_VERIFY((takvim = pencere.findChild<QCalendarWidget *>(QStringLiteral("dpx-takvim"))));
+        QCOMPARE(takvim->minimumDate(), QDate(1970, 1, 1));
+        QCOMPARE(takvim->maximumDate(), QDate(2035, 12, 31));
+        QCOMPARE(takvim->selectedDate(), degerli ? QDate(2024, 3, 5) : QDate(2030, 6, 15));
+        Q_EMIT takvim->activated(QDate(2031, 1, 2));
+        QTRY_COMPARE(verilen, (QList<std::optional<QDate>>{QDate(2031, 1, 2)}));
+        QCOMPARE(alan->metin(), QStringLiteral("02.01.2031"));
+        if (temizlenebilir) {
+            QVERIFY(tarvix::test::tiklandi(alan->temizleDugmesi()));
+            QCOMPARE(verilen.last(), std::nullopt);
+            QCOMPARE(alan->metin(), QStringLiteral("Tarih seçin"));
+            QVERIFY(!alan->temizleDugmesi()->isVisible());
+        }
     }
 };
 

@@ -1,0 +1,32 @@
+#include "app/ekranlar/personel/personel_ekrani_uret.h"
+
+#include "app/ekranlar/personel/organizasyon_ekrani.h"
+#include "app/ekranlar/personel/personel_rotalari.h"
+
+namespace tarvix {
+
+namespace {
+
+EkranKurucu organizasyon(QString bolum, qint64 departmanId) {
+    return {[bolum, departmanId](Kapsayici &oturum, QWidget *ust) -> QWidget * {
+        return new OrganizasyonEkrani(oturum, bolum, departmanId, ust);
+    }};
+}
+
+} // namespace
+
+EkranKurucu personelEkraniUret(const RotaParcalari &rota) {
+    const std::optional<PersonelRotasi> r = personelRotasiOku(rota.metin);
+    if (!r)
+        return {};
+    switch (r->ekran) {
+    case PersonelRotasi::Ekran::Departmanlar:
+        return organizasyon(QStringLiteral("departmanlar"), 0);
+    case PersonelRotasi::Ekran::Pozisyonlar:
+        return organizasyon(QStringLiteral("pozisyonlar"), r->departmanId);
+    default:
+        return {};
+    }
+}
+
+} // namespace tarvix
