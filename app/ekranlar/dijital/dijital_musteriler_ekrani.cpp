@@ -13,7 +13,6 @@
 #include "app/kit/dpx_mini_secim.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/ikon_etiketi.h"
-#include "app/kit/sarmali_duzen.h"
 
 #include <QCursor>
 #include <QHBoxLayout>
@@ -103,7 +102,9 @@ DijitalMusterilerEkrani::DijitalMusterilerEkrani(Kapsayici &oturum, const QStrin
 
     // The tiles: the total and the active count choose the status; the turnover is a figure.
     auto *kutular = new QWidget(sayfa());
-    auto *sarma = new SarmaliDuzen(12, 12, true, kutular);
+    // Three tiles share the width; their 220 px minimum fits the narrowest window beside the menu.
+    auto *sarma = new QHBoxLayout(kutular);
+    sarma->setSpacing(12);
     sarma->setContentsMargins(0, 0, 0, 0);
     const auto kutu = [&](Ikon simge, DpxRenk ton, const char *baslik, const char *birim,
                           std::function<void()> dokun) {
@@ -115,7 +116,7 @@ DijitalMusterilerEkrani::DijitalMusterilerEkrani(Kapsayici &oturum, const QStrin
                               .dokun = std::move(dokun)},
                              kutular);
         k->setMinimumWidth(220);
-        sarma->addWidget(k);
+        sarma->addWidget(k, 1);
         kutucuklar_ << k;
     };
     kutu(Ikon{0xf0c0}, DpxRenk::mavi, "Toplam Müşteri", "profil", [d] { d->durumSec(QString()); });
