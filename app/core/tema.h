@@ -175,6 +175,15 @@ inline constexpr QRgb lacivert900 = 0xFF0C1530;
 // The dark scene behind the sign-in, the splash and the forced update.
 inline constexpr QRgb gece = 0xFF0D1B3E;
 
+// The social platforms' own colours (their badges and names in the agency screens), and the
+// slate pill of a record still being worked on.
+inline constexpr QRgb instagram = 0xFFE1306C;
+inline constexpr QRgb facebook = 0xFF1877F2;
+inline constexpr QRgb linkedin = 0xFF0A66C2;
+inline constexpr QRgb youtube = 0xFFFF0000;
+inline constexpr QRgb googleIsletme = 0xFF34A853;
+inline constexpr QRgb arduvaz50 = 0xFFEEF2F7;
+
 // Warm pale yellow: notices that are not warnings.
 inline constexpr QRgb bal50 = 0xFFFFF7E6;
 inline constexpr QRgb bal200 = 0xFFFDE3B0;

@@ -125,7 +125,7 @@ void TstEkranCoz::tablo_data() {
     QTest::newRow("dijital") << "/dijital-operasyonlar"
                              << "DijitalGenelBakisEkrani" << yok;
     QTest::newRow("dijital müşteriler") << "/dijital-operasyonlar/musteriler?durum=aktif"
-                                        << "DijitalMusterilerEkrani" << QStringList{"durum=aktif"};
+                                        << "DijitalMusterilerEkrani" << yok;
     QTest::newRow("planlayıcı") << "/dijital-operasyonlar/planlayici?ay=2024-06&cari_id=8"
                                 << "DijitalPlanlayiciEkrani" << QStringList{"ay=2024-06", "cariId=8"};
     QTest::newRow("içerik takvimi ön doldurmasız")

@@ -1,5 +1,6 @@
 #include "app/ekranlar/modul_kaydi.h"
 
+#include "app/ekranlar/dijital/dijital_musteriler_ekrani.h"
 #include "app/ekranlar/dijital/dj_toplu_on_doldurma.h"
 #include "app/ekranlar/ekran_tablosu.h"
 #include "app/ekranlar/rota_satirlari.h"
@@ -15,8 +16,10 @@ const QString kDijital = QStringLiteral("Dijital Operasyonlar");
 void rotalar(EkranTablosu &t) {
     t.yol({QStringLiteral("/dijital-operasyonlar")}, yalinSatir("DijitalGenelBakisEkrani", kDijital));
     t.yol({QStringLiteral("/dijital-operasyonlar/musteriler")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("DijitalMusterilerEkrani"), kDijital,
-                          {a("durum", metin(r, "durum"))});
+        const QString durum = metin(r, "durum");
+        return EkranKurucu{[durum](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
+            return new DijitalMusterilerEkrani(kapsayici, durum, ust);
+        }};
     });
     t.yol({QStringLiteral("/dijital-operasyonlar/planlayici")}, [](const RotaParcalari &r) {
         return hazirlanan(r, QStringLiteral("DijitalPlanlayiciEkrani"), kDijital,

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/ekranlar/dijital/dijital_musteriler_denetleyici.h"
+#include "app/ekranlar/dijital/dj_yetki.h"
+#include "app/kit/dpx_liste_ekrani.h"
+
+namespace tarvix {
+
+class DpxDugme;
+class DpxGirdi;
+class DpxKpi;
+class DpxListeKarti;
+template <class T> class DpxMiniSecim;
+
+// "Müşteri Operasyonları": the agency's client profiles under the module header, with the three
+// tiles, the search and the status choice, the table and "Daha fazla". A row's menu leads to the
+// composer, the content calendar and the social accounts of that client.
+class DijitalMusterilerEkrani : public DpxListeEkrani {
+    Q_OBJECT
+public:
+    DijitalMusterilerEkrani(Kapsayici &oturum, const QString &durum, QWidget *ust = nullptr);
+    ~DijitalMusterilerEkrani() override;
+
+    DijitalMusterilerDenetleyici &denetleyici() const { return *denetleyici_; }
+    DpxGirdi *arama() const { return arama_; }
+    DpxDugme *dahaDugmesi() const { return daha_; }
+    QList<DpxKpi *> kutucuklar() const { return kutucuklar_; }
+    // What a row's menu offers, by key, for the rights shown now.
+    QStringList menuAnahtarlari() const;
+    void eylem(const DjMusteriSatiri &satir, const QString &anahtar);
+
+protected:
+    void showEvent(QShowEvent *olay) override;
+
+private:
+    void yenile();
+    void kutucuklariYenile();
+    void tabloyuYenile();
+    void menuAc(const DjMusteriSatiri &satir);
+
+    Kapsayici &oturum_;
+    DijitalMusterilerDenetleyici *denetleyici_;
+    DijitalYetkiSaglayici::Izleme yetki_;
+    DpxListeKarti *kart_ = nullptr;
+    DpxGirdi *arama_ = nullptr;
+    DpxMiniSecim<QString> *durum_ = nullptr;
+    QList<DpxKpi *> kutucuklar_;
+    QWidget *dahaYeri_ = nullptr;
+    QWidget *dahaNotu_ = nullptr;
+    DpxDugme *daha_ = nullptr;
+};
+
+} // namespace tarvix
