@@ -1,5 +1,8 @@
 #include "app/teams/teams_models.h"
 
+#include "app/core/tr_okuyucular.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
+
 #include <nlohmann/json.hpp>
 
 #include <QRegularExpression>
@@ -12,17 +15,9 @@ QString anahtarMetni(const char *anahtar) {
     return QString::fromUtf8(anahtar);
 }
 
-const Json &alan(const Json &m, const char *anahtar) {
-    static const Json bos;
-    if (!m.is_object())
-        return bos;
-    const auto it = m.find(anahtar);
-    return it == m.end() ? bos : *it;
-}
-
 template <class T> QList<T> kayitListesi(const Json &m, const char *anahtar) {
     QList<T> sonuc;
-    for (const Json &oge : list(alan(m, anahtar), anahtar))
+    for (const Json &oge : list(azAlan(m, anahtar), anahtar))
         sonuc.append(T::fromJson(oge));
     return sonuc;
 }
@@ -42,13 +37,7 @@ QString bosluklariTopla(const QString &metin) {
 TeamsTurHatasi::TeamsTurHatasi(const QString &metin) : std::runtime_error(metin.toStdString()) {}
 
 QString metinBicimi(const Json &v) {
-    if (v.is_null())
-        return {};
-    if (v.is_string())
-        return QString::fromStdString(v.get<std::string>());
-    if (v.is_boolean())
-        return v.get<bool>() ? QStringLiteral("true") : QStringLiteral("false");
-    return QString::fromStdString(v.dump());
+    return crMetin(v);
 }
 
 qint64 toInt(const Json &v) {
@@ -103,7 +92,7 @@ QList<Json> list(const Json &v, const char *anahtar) {
 }
 
 std::optional<QString> katiMetinYok(const Json &m, const char *anahtar) {
-    const Json &v = alan(m, anahtar);
+    const Json &v = azAlan(m, anahtar);
     if (v.is_null())
         return std::nullopt;
     if (!v.is_string())
@@ -161,7 +150,7 @@ QString teamsMeetingWhen(const std::optional<QString> &startsAt, const std::opti
 
 TeamsUser TeamsUser::fromJson(const Json &m) {
     TeamsUser u;
-    u.id = toInt(alan(m, "id"));
+    u.id = toInt(azAlan(m, "id"));
     u.firstName = katiMetin(m, "first_name");
     u.lastName = katiMetin(m, "last_name");
     u.status = katiMetin(m, "status", QStringLiteral("online"));
@@ -176,11 +165,11 @@ QString TeamsUser::fullName() const {
 
 TeamsContact TeamsContact::fromJson(const Json &m) {
     TeamsContact c;
-    c.id = toInt(alan(m, "id"));
+    c.id = toInt(azAlan(m, "id"));
     c.firstName = katiMetin(m, "first_name");
     c.lastName = katiMetin(m, "last_name");
     c.email = katiMetin(m, "email");
-    c.unreadCount = toInt(alan(m, "unread_count"));
+    c.unreadCount = toInt(azAlan(m, "unread_count"));
     return c;
 }
 
@@ -190,9 +179,9 @@ QString TeamsContact::fullName() const {
 
 TeamsConversation TeamsConversation::fromJson(const Json &m) {
     TeamsConversation c;
-    c.id = toInt(alan(m, "id"));
+    c.id = toInt(azAlan(m, "id"));
     c.title = katiMetinYok(m, "title");
-    c.unreadCount = toInt(alan(m, "unread_count"));
+    c.unreadCount = toInt(azAlan(m, "unread_count"));
     c.updatedAt = katiMetinYok(m, "updated_at");
     (void)katiMetinYok(m, "type");
     return c;
@@ -205,46 +194,46 @@ QString TeamsConversation::displayTitle() const {
 
 TeamsProject TeamsProject::fromJson(const Json &m) {
     TeamsProject p;
-    p.id = toInt(alan(m, "id"));
+    p.id = toInt(azAlan(m, "id"));
     p.name = katiMetin(m, "name");
-    p.myRole = str(alan(m, "my_role"));
-    p.erpProjectName = str(alan(m, "erp_project_name"));
-    p.memberCount = toInt(alan(m, "member_count"));
-    p.unreadCount = toInt(alan(m, "unread_count"));
+    p.myRole = str(azAlan(m, "my_role"));
+    p.erpProjectName = str(azAlan(m, "erp_project_name"));
+    p.memberCount = toInt(azAlan(m, "member_count"));
+    p.unreadCount = toInt(azAlan(m, "unread_count"));
     return p;
 }
 
 TeamsFavorite TeamsFavorite::fromJson(const Json &m) {
     TeamsFavorite f;
     f.targetType = katiMetin(m, "target_type");
-    f.targetId = toInt(alan(m, "target_id"));
+    f.targetId = toInt(azAlan(m, "target_id"));
     f.name = katiMetin(m, "name");
     f.sub = katiMetin(m, "sub");
-    f.conversationId = iN(alan(m, "conversation_id"));
-    f.unreadCount = toInt(alan(m, "unread_count"));
+    f.conversationId = iN(azAlan(m, "conversation_id"));
+    f.unreadCount = toInt(azAlan(m, "unread_count"));
     return f;
 }
 
 TeamsMeeting TeamsMeeting::fromJson(const Json &m) {
     TeamsMeeting t;
-    t.id = toInt(alan(m, "id"));
+    t.id = toInt(azAlan(m, "id"));
     t.title = katiMetin(m, "title");
     t.startsAt = katiMetinYok(m, "starts_at");
     t.endsAt = katiMetinYok(m, "ends_at");
-    const Json &saglayici = alan(m, "provider_meeting_url");
-    t.meetingUrl = !saglayici.is_null() ? str(saglayici) : str(alan(m, "meeting_url"));
-    t.conversationId = toIntOrNull(alan(m, "conversation_id"));
+    const Json &saglayici = azAlan(m, "provider_meeting_url");
+    t.meetingUrl = !saglayici.is_null() ? str(saglayici) : str(azAlan(m, "meeting_url"));
+    t.conversationId = toIntOrNull(azAlan(m, "conversation_id"));
     t.myStatus = katiMetin(m, "my_status", QStringLiteral("invited"));
-    t.participantCount = toInt(alan(m, "participant_count"));
-    t.isPast = toBool(alan(m, "is_past"));
-    t.unreadCount = toInt(alan(m, "unread_count"));
+    t.participantCount = toInt(azAlan(m, "participant_count"));
+    t.isPast = toBool(azAlan(m, "is_past"));
+    t.unreadCount = toInt(azAlan(m, "unread_count"));
     (void)katiMetinYok(m, "provider");
     return t;
 }
 
 TeamsBootstrap TeamsBootstrap::fromJson(const Json &m) {
     TeamsBootstrap b;
-    const Json &kullanici = alan(m, "user");
+    const Json &kullanici = azAlan(m, "user");
     if (kullanici.is_object())
         b.user = TeamsUser::fromJson(kullanici);
     b.contacts = kayitListesi<TeamsContact>(m, "contacts");
@@ -274,9 +263,9 @@ QMap<qint64, QString> TeamsBootstrap::nameById() const {
 TeamsSearchResult TeamsSearchResult::fromJson(const Json &m) {
     TeamsSearchResult r;
     r.contacts = kayitListesi<TeamsContact>(m, "contacts");
-    for (const Json &g : list(alan(m, "groups"), "groups")) {
+    for (const Json &g : list(azAlan(m, "groups"), "groups")) {
         TeamsConversation c;
-        c.id = toInt(alan(g, "id"));
+        c.id = toInt(azAlan(g, "id"));
         c.title = katiMetinYok(g, "title");
         r.groups.append(c);
     }
@@ -286,9 +275,9 @@ TeamsSearchResult TeamsSearchResult::fromJson(const Json &m) {
 
 TeamsMessage TeamsMessage::fromJson(const Json &m) {
     TeamsMessage t;
-    t.id = toInt(alan(m, "id"));
-    t.conversationId = toInt(alan(m, "conversation_id"));
-    const Json &gonderen = alan(m, "sender_id");
+    t.id = toInt(azAlan(m, "id"));
+    t.conversationId = toInt(azAlan(m, "conversation_id"));
+    const Json &gonderen = azAlan(m, "sender_id");
     if (!gonderen.is_null())
         t.senderId = toInt(gonderen);
     t.body = katiMetin(m, "body");
@@ -298,19 +287,19 @@ TeamsMessage TeamsMessage::fromJson(const Json &m) {
         t.attachmentPath = yol;
     t.attachmentName = katiMetinYok(m, "attachment_name");
     t.attachmentMime = katiMetinYok(m, "attachment_mime");
-    t.attachmentSize = toInt(alan(m, "attachment_size"));
+    t.attachmentSize = toInt(azAlan(m, "attachment_size"));
     // Only "1" or true: the text "true" is no picture here.
-    const Json &resim = alan(m, "attachment_is_image");
+    const Json &resim = azAlan(m, "attachment_is_image");
     t.attachmentIsImage =
         (resim.is_boolean() && resim.get<bool>()) || metinBicimi(resim) == QLatin1String("1");
-    t.replyToId = toIntOrNull(alan(m, "reply_to_id"));
-    t.replySenderId = toIntOrNull(alan(m, "reply_sender_id"));
-    t.replyBody = str(alan(m, "reply_body"));
-    t.replyAttachmentName = str(alan(m, "reply_attachment_name"));
-    t.replyDeleted = toBool(alan(m, "reply_deleted"));
-    t.forwardedFromId = toIntOrNull(alan(m, "forwarded_from_id"));
-    t.pinnedAt = str(alan(m, "pinned_at"));
-    t.editedAt = str(alan(m, "edited_at"));
+    t.replyToId = toIntOrNull(azAlan(m, "reply_to_id"));
+    t.replySenderId = toIntOrNull(azAlan(m, "reply_sender_id"));
+    t.replyBody = str(azAlan(m, "reply_body"));
+    t.replyAttachmentName = str(azAlan(m, "reply_attachment_name"));
+    t.replyDeleted = toBool(azAlan(m, "reply_deleted"));
+    t.forwardedFromId = toIntOrNull(azAlan(m, "forwarded_from_id"));
+    t.pinnedAt = str(azAlan(m, "pinned_at"));
+    t.editedAt = str(azAlan(m, "edited_at"));
     return t;
 }
 
@@ -358,10 +347,10 @@ std::optional<QUrl> TeamsMessage::attachmentUrl(const QUrl &apiTabani) const {
 
 TeamsPinned TeamsPinned::fromJson(const Json &m) {
     TeamsPinned p;
-    p.id = toInt(alan(m, "id"));
+    p.id = toInt(azAlan(m, "id"));
     p.body = katiMetin(m, "body");
-    p.attachmentName = str(alan(m, "attachment_name"));
-    p.attachmentIsImage = toBool(alan(m, "attachment_is_image"));
+    p.attachmentName = str(azAlan(m, "attachment_name"));
+    p.attachmentIsImage = toBool(azAlan(m, "attachment_is_image"));
     return p;
 }
 
@@ -376,11 +365,11 @@ QString TeamsPinned::snippet() const {
 
 TeamsConvState TeamsConvState::fromJson(const Json &m) {
     TeamsConvState s;
-    s.lastReadId = toInt(alan(m, "last_read_id"));
-    s.lastDeliveredId = toInt(alan(m, "last_delivered_id"));
-    const Json &yazan = alan(m, "typing");
+    s.lastReadId = toInt(azAlan(m, "last_read_id"));
+    s.lastDeliveredId = toInt(azAlan(m, "last_delivered_id"));
+    const Json &yazan = azAlan(m, "typing");
     if (yazan.is_object()) {
-        const Json &ad = alan(yazan, "name");
+        const Json &ad = azAlan(yazan, "name");
         if (ad.is_string() && !QString::fromStdString(ad.get<std::string>()).trimmed().isEmpty())
             s.typingName = QString::fromStdString(ad.get<std::string>()).trimmed();
     }

@@ -1,22 +1,16 @@
 #include "app/teams/teams_workspace_models.h"
 
+#include "app/tarvix_shared/core/json_okuyucular.h"
+
 #include <nlohmann/json.hpp>
 
 namespace tarvix::teams {
 
 namespace {
 
-const Json &alan(const Json &m, const char *anahtar) {
-    static const Json bos;
-    if (!m.is_object())
-        return bos;
-    const auto it = m.find(anahtar);
-    return it == m.end() ? bos : *it;
-}
-
 template <class T> QList<T> liste(const Json &m, const char *anahtar) {
     QList<T> sonuc;
-    for (const Json &oge : list(alan(m, anahtar), anahtar))
+    for (const Json &oge : list(azAlan(m, anahtar), anahtar))
         sonuc.append(T::fromJson(oge));
     return sonuc;
 }
@@ -24,35 +18,36 @@ template <class T> QList<T> liste(const Json &m, const char *anahtar) {
 } // namespace
 
 TeamsErpProject TeamsErpProject::fromJson(const Json &m) {
-    return {toInt(alan(m, "id")), katiMetin(m, "ad"), str(alan(m, "kod"))};
+    return {toInt(azAlan(m, "id")), katiMetin(m, "ad"), str(azAlan(m, "kod"))};
 }
 
 TeamsSection TeamsSection::fromJson(const Json &m) {
     (void)katiMetinYok(m, "key");
-    return {katiMetin(m, "label"), iN(alan(m, "conversation_id")), toInt(alan(m, "unread_count"))};
+    return {katiMetin(m, "label"), iN(azAlan(m, "conversation_id")), toInt(azAlan(m, "unread_count"))};
 }
 
 TeamsMember TeamsMember::fromJson(const Json &m) {
     TeamsMember u;
-    u.userId = toInt(alan(m, "user_id"));
+    u.userId = toInt(azAlan(m, "user_id"));
     u.name = katiMetin(m, "name");
-    u.role = str(alan(m, "role"));
+    u.role = str(azAlan(m, "role"));
     u.status = katiMetin(m, "status", QStringLiteral("online"));
     u.statusLabel = katiMetin(m, "status_label", QStringLiteral("Online"));
     return u;
 }
 
 TeamsMeetingShort TeamsMeetingShort::fromJson(const Json &m) {
-    return {toInt(alan(m, "id")), katiMetin(m, "title"), str(alan(m, "starts_at")), str(alan(m, "ends_at"))};
+    return {toInt(azAlan(m, "id")), katiMetin(m, "title"), str(azAlan(m, "starts_at")),
+            str(azAlan(m, "ends_at"))};
 }
 
 TeamsProjectDetail TeamsProjectDetail::fromJson(const Json &m) {
     TeamsProjectDetail p;
-    p.id = toInt(alan(m, "id"));
+    p.id = toInt(azAlan(m, "id"));
     p.name = katiMetin(m, "name");
-    p.erpProjectId = iN(alan(m, "erp_project_id"));
-    p.erpProjectName = str(alan(m, "erp_project_name"));
-    p.isManager = toBool(alan(m, "is_manager"));
+    p.erpProjectId = iN(azAlan(m, "erp_project_id"));
+    p.erpProjectName = str(azAlan(m, "erp_project_name"));
+    p.isManager = toBool(azAlan(m, "is_manager"));
     p.sections = liste<TeamsSection>(m, "sections");
     p.members = liste<TeamsMember>(m, "members");
     p.meetings = liste<TeamsMeetingShort>(m, "meetings");
@@ -60,24 +55,24 @@ TeamsProjectDetail TeamsProjectDetail::fromJson(const Json &m) {
 }
 
 TeamsParticipant TeamsParticipant::fromJson(const Json &m) {
-    return {toInt(alan(m, "user_id")), katiMetin(m, "name"),
-            katiMetin(m, "status", QStringLiteral("invited")), toBool(alan(m, "is_organizer"))};
+    return {toInt(azAlan(m, "user_id")), katiMetin(m, "name"),
+            katiMetin(m, "status", QStringLiteral("invited")), toBool(azAlan(m, "is_organizer"))};
 }
 
 TeamsMeetingDetail TeamsMeetingDetail::fromJson(const Json &m) {
     TeamsMeetingDetail d;
-    d.id = toInt(alan(m, "id"));
+    d.id = toInt(azAlan(m, "id"));
     d.title = katiMetin(m, "title");
-    d.description = str(alan(m, "description"));
-    d.startsAt = str(alan(m, "starts_at"));
-    d.endsAt = str(alan(m, "ends_at"));
-    d.meetingUrl = str(alan(m, "meeting_url"));
-    d.notes = str(alan(m, "notes"));
-    d.decisions = str(alan(m, "decisions"));
-    d.projectName = str(alan(m, "project_name"));
-    d.conversationId = iN(alan(m, "conversation_id"));
-    d.organizerName = str(alan(m, "organizer_name"));
-    d.isOrganizer = toBool(alan(m, "is_organizer"));
+    d.description = str(azAlan(m, "description"));
+    d.startsAt = str(azAlan(m, "starts_at"));
+    d.endsAt = str(azAlan(m, "ends_at"));
+    d.meetingUrl = str(azAlan(m, "meeting_url"));
+    d.notes = str(azAlan(m, "notes"));
+    d.decisions = str(azAlan(m, "decisions"));
+    d.projectName = str(azAlan(m, "project_name"));
+    d.conversationId = iN(azAlan(m, "conversation_id"));
+    d.organizerName = str(azAlan(m, "organizer_name"));
+    d.isOrganizer = toBool(azAlan(m, "is_organizer"));
     d.myStatus = katiMetin(m, "my_status", QStringLiteral("invited"));
     d.participants = liste<TeamsParticipant>(m, "participants");
     return d;
