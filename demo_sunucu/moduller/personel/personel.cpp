@@ -46,12 +46,14 @@ void yerleriKur(const Json &liste, QHash<qint64, qsizetype> &yerler) {
         yerler.insert(tam(liste[i]["id"]), qsizetype(i));
 }
 
+// Only an ordering key: read as UTC, since a local-time reading asks the C library for the zone
+// on every call (a stat of /etc/localtime each), which made a 100,000-record index take seconds.
 double anSirasi(const QString &m) {
-    const QDateTime t = QDateTime::fromString(m.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (t.isValid())
-        return double(t.toSecsSinceEpoch());
     const QDate g = QDate::fromString(m.left(10), Qt::ISODate);
-    return g.isValid() ? double(g.startOfDay().toSecsSinceEpoch()) : 0;
+    if (!g.isValid())
+        return 0;
+    const QTime s = m.size() >= 19 ? QTime::fromString(m.mid(11, 8), QStringLiteral("HH:mm:ss")) : QTime();
+    return double(QDateTime(g, s.isValid() ? s : QTime(0, 0), Qt::UTC).toSecsSinceEpoch());
 }
 
 } // namespace
