@@ -76,13 +76,19 @@ private Q_SLOTS:
         Sabitleme sabit(hepsi);
         QVERIFY(sabit.tamam());
 
-        AyriIs<Yer> is([] {
+        // The worker may run before its starter has moved it; it reads where it may run only
+        // once the move is done, when the object is built.
+        std::atomic<bool> tasindi{false};
+        AyriIs<Yer> is([&tasindi] {
+            while (!tasindi)
+                std::this_thread::yield();
             Yer y;
             CPU_ZERO(&y.izinli);
             sched_getaffinity(0, sizeof y.izinli, &y.izinli);
             y.calistigi = sched_getcpu();
             return y;
         });
+        tasindi = true;
         const Yer yer = is.get();
         QCOMPARE(CPU_COUNT(&yer.izinli), beklenen);
         for (int c = 0; c < CPU_SETSIZE; ++c)
