@@ -4,6 +4,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/ekranlar/teklif/editor/ekran/teklif_editor_ekrani.h"
+#include "app/ekranlar/teklif/ek/gonderim_gecmisi_ekrani.h"
 #include "app/ekranlar/teklif/ek/sozlesme_ekrani.h"
 #include "app/ekranlar/teklif/gonder/teklif_gonderim_ekrani.h"
 #include "app/ekranlar/teklif/liste/teklif_liste_ekrani.h"
@@ -74,6 +75,10 @@ EkranKurucu teklifEkraniUret(const RotaParcalari &rota) {
         return gecersiz();
     if (EkranKurucu sozlesme = sozlesmeEkraniUret(yol, rota.sorgu))
         return sozlesme;
+    if (yol == u"/teklif/gonderimler")
+        return {[](Kapsayici &k, QWidget *ust) -> QWidget * {
+            return new TeklifGonderimGecmisiEkrani(k, ust);
+        }};
     if (yol == u"/teklif/tasarim") {
         const qint64 id = kimlik(rota);
         return {[id](Kapsayici &k, QWidget *ust) -> QWidget * {

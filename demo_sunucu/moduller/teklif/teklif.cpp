@@ -797,6 +797,9 @@ void kaydet(DemoSunucu &s) {
               return tekrarsizYaz(b.sunucu->veri(), kIstekler, QStringLiteral("link-iptal:") + l, kimlik, i,
                                   QString(), [&] { return linkIptal(d, tam(l)); });
           }));
+    s.yol("GET", "/teklif/gonderimler", rota(b, "quotes.view", [](Durum &d, const DemoIstek &i) {
+              return zarfBasari(gonderimGecmisi(d, i.sorgu));
+          }));
     s.yol("POST", "/teklif/gonderimler/:gid/wa-onayla",
           rota(b, "quotes.send", [](Durum &d, const DemoIstek &i) {
               return waOnayla(d, tam(i.parametre(QStringLiteral("gid"))));

@@ -90,6 +90,8 @@ Json yeniLink(Durum &d, const Json &belge, int gun, bool aksiyon, bool indirme) 
             {"iptal", false}};
 }
 
+} // namespace
+
 // The seeded send data of a quote: sent quotes have a history, a link and, by their status, a
 // decision; the first sent quote has the longest history.
 Json &gonderimKaydi(Durum &d, const Json &belge) {
@@ -156,6 +158,8 @@ Json &gonderimKaydi(Durum &d, const Json &belge) {
     }
     return d.gonderimler.emplace(id, std::move(g)).first->second;
 }
+
+namespace {
 
 bool onayBekler(const Json &belge) {
     const Json &o = belge.contains("onay") ? belge["onay"] : Json();

@@ -118,6 +118,11 @@ DemoYanit linkIptal(Durum &d, qint64 linkId);
 DemoYanit pdfArsivle(Durum &d, Json &belge);
 DemoYanit arsivPdf(Durum &d, qint64 dosyaId);
 DemoYanit waOnayla(Durum &d, qint64 gonderimId);
+// A document's send data, seeded on first use (sent documents have a history).
+Json &gonderimKaydi(Durum &d, const Json &belge);
+// GET "/teklif/gonderimler" (teklif_gonderim_gecmisi.cpp): every send of every document, newest
+// first, one page ("sayfa" from 1, "boyut" a page, 50 when missing) with "devami_var".
+Json gonderimGecmisi(Durum &d, const QUrlQuery &sorgu);
 
 // The frame of a quote route (the old-server switch, the generated data, the right) and the
 // quote rights of a request, for the routes of the other files.
