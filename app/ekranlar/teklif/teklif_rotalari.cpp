@@ -5,6 +5,7 @@
 #include "app/ekranlar/secili_rota.h"
 #include "app/ekranlar/teklif/editor/ekran/teklif_editor_ekrani.h"
 #include "app/ekranlar/teklif/ek/gonderim_gecmisi_ekrani.h"
+#include "app/ekranlar/teklif/ek/rapor_ekrani.h"
 #include "app/ekranlar/teklif/ek/sozlesme_ekrani.h"
 #include "app/ekranlar/teklif/gonder/teklif_gonderim_ekrani.h"
 #include "app/ekranlar/teklif/liste/teklif_liste_ekrani.h"
@@ -78,6 +79,10 @@ EkranKurucu teklifEkraniUret(const RotaParcalari &rota) {
     if (yol == u"/teklif/gonderimler")
         return {[](Kapsayici &k, QWidget *ust) -> QWidget * {
             return new TeklifGonderimGecmisiEkrani(k, ust);
+        }};
+    if (yol == u"/teklif/raporlar")
+        return {[](Kapsayici &k, QWidget *ust) -> QWidget * {
+            return new TeklifRaporlarEkrani(k, ust);
         }};
     if (yol == u"/teklif/tasarim") {
         const qint64 id = kimlik(rota);

@@ -797,6 +797,8 @@ void kaydet(DemoSunucu &s) {
               return tekrarsizYaz(b.sunucu->veri(), kIstekler, QStringLiteral("link-iptal:") + l, kimlik, i,
                                   QString(), [&] { return linkIptal(d, tam(l)); });
           }));
+    s.yol("GET", "/teklif-ek/rapor",
+          rota(b, "quotes.view", [](Durum &d, const DemoIstek &) { return zarfBasari(raporVerisi(d)); }));
     s.yol("GET", "/teklif/gonderimler", rota(b, "quotes.view", [](Durum &d, const DemoIstek &i) {
               return zarfBasari(gonderimGecmisi(d, i.sorgu));
           }));
@@ -812,6 +814,8 @@ void kaydet(DemoSunucu &s) {
                 d->eskiSunucu = i.alan("eski_sunucu") == Json(true);
             if (!i.alan("baglanti_yok").is_null())
                 d->baglantiYok = i.alan("baglanti_yok") == Json(true);
+            if (!i.alan("rapor_eksik").is_null())
+                d->raporEksik = i.alan("rapor_eksik") == Json(true);
             if (!i.alan("wa_baska_host").is_null())
                 d->waBaskaHost = i.alan("wa_baska_host") == Json(true);
             if (const Json &b = i.alan("kalem_yaniti"); b.is_string()) {

@@ -64,6 +64,7 @@ struct Durum {
     std::map<std::string, std::pair<qint64, qint64>> sonGonderimler;
     qint64 sonGonderimId = 0, sonLinkId = 0, sonArsivId = 0, enUzunGecmis = 0;
     bool baglantiYok = false;
+    bool raporEksik = false; // the report marked incomplete, without its funnel
     bool waBaskaHost = false;
     // Pictures uploaded to lines, by the name they are served under (teklif_katalog.cpp).
     QHash<QString, QByteArray> gorseller;
@@ -123,6 +124,9 @@ Json &gonderimKaydi(Durum &d, const Json &belge);
 // GET "/teklif/gonderimler" (teklif_gonderim_gecmisi.cpp): every send of every document, newest
 // first, one page ("sayfa" from 1, "boyut" a page, 50 when missing) with "devami_var".
 Json gonderimGecmisi(Durum &d, const QUrlQuery &sorgu);
+// GET "/teklif-ek/rapor" (teklif_rapor.cpp): the report computed from the quotes, sends and
+// contracts; without the funnel while raporEksik is on.
+Json raporVerisi(Durum &d);
 
 // The frame of a quote route (the old-server switch, the generated data, the right) and the
 // quote rights of a request, for the routes of the other files.

@@ -6,6 +6,7 @@
 #include "app/ekranlar/ortak/sayfali_liste.h"
 #include "app/ekranlar/teklif/ek/tkl_gonderim_gecmisi.h"
 #include "app/kit/dpx_liste_ekrani.h"
+#include "app/kit/dpx_tablo_modeli.h"
 
 namespace tarvix {
 
