@@ -181,8 +181,8 @@ void TstEkranCoz::tablo_data() {
                                    << "geriBildirimEkraniUret" << yok;
     QTest::newRow("teklif") << "/teklif/tanimlar?id=3"
                             << "teklifEkraniUret" << QStringList{"id=3"};
-    QTest::newRow("teklif şablonları") << "/teklif/sablonlar/"
-                                       << "teklifEkraniUret" << yok;
+    QTest::newRow("teklif kataloğu") << "/teklif/katalog/"
+                                     << "teklifEkraniUret" << yok;
 
     // The further table.
     QTest::newRow("yapay zeka") << "/ayarlar/yapay-zeka"

@@ -110,7 +110,9 @@ public:
     // The PDF at a module path, 60 s to arrive, cancellable: the bytes when the answer is below 400
     // and begins with "%PDF" after more than four bytes, else the answer's failure (a JSON error
     // body read as such, a 404 without one the missing route, anything else an invalid answer).
-    QCoro::Task<QByteArray> pdfGetir(QString yol, std::shared_ptr<HttpIptal> iptal = {});
+    // sorgu: the path's query; alim, when given, the receive limit in place of 60 s.
+    QCoro::Task<QByteArray> pdfGetir(QString yol, std::shared_ptr<HttpIptal> iptal = {}, Sorgu sorgu = {},
+                                     Sure alim = std::nullopt);
     // An error body that came in place of a PDF: its JSON when it begins with "{", else none.
     static std::optional<Json> jsonCoz(const QByteArray &bayt);
 

@@ -6,6 +6,7 @@
 #include "app/ekranlar/teklif/editor/ekran/teklif_editor_ekrani.h"
 #include "app/ekranlar/teklif/ek/gonderim_gecmisi_ekrani.h"
 #include "app/ekranlar/teklif/ek/rapor_ekrani.h"
+#include "app/ekranlar/teklif/ek/sablon_ekrani.h"
 #include "app/ekranlar/teklif/ek/sozlesme_ekrani.h"
 #include "app/ekranlar/teklif/gonder/teklif_gonderim_ekrani.h"
 #include "app/ekranlar/teklif/liste/teklif_liste_ekrani.h"
@@ -79,6 +80,10 @@ EkranKurucu teklifEkraniUret(const RotaParcalari &rota) {
     if (yol == u"/teklif/gonderimler")
         return {[](Kapsayici &k, QWidget *ust) -> QWidget * {
             return new TeklifGonderimGecmisiEkrani(k, ust);
+        }};
+    if (yol == u"/teklif/sablonlar")
+        return {[](Kapsayici &k, QWidget *ust) -> QWidget * {
+            return new TeklifSablonEkrani(k, ust);
         }};
     if (yol == u"/teklif/raporlar")
         return {[](Kapsayici &k, QWidget *ust) -> QWidget * {

@@ -375,6 +375,7 @@ void kaydet(DemoSunucu &s) {
     const Baglam b{&s, d};
     s.teklifKoy(std::make_shared<CariTeklifleri>(b));
     sozlesmeleriKaydet(s, d);
+    sablonlariKaydet(s, d);
 
     s.yol("GET", "/teklif/belgeler", rota(b, "quotes.view", [b](Durum &d, const DemoIstek &i) {
               return zarfBasari(listeSayfasi(

@@ -65,6 +65,10 @@ struct Durum {
     qint64 sonGonderimId = 0, sonLinkId = 0, sonArsivId = 0, enUzunGecmis = 0;
     bool baglantiYok = false;
     bool raporEksik = false; // the report marked incomplete, without its funnel
+    // The company's document templates (teklif_sablon.cpp), made on first use.
+    std::vector<Json> sablonlar;
+    bool sablonUretildi = false;
+    qint64 sonSablonId = 0;
     bool waBaskaHost = false;
     // Pictures uploaded to lines, by the name they are served under (teklif_katalog.cpp).
     QHash<QString, QByteArray> gorseller;
@@ -135,6 +139,8 @@ DemoIsleyici teklifRotasi(DemoSunucu &s, std::shared_ptr<Durum> d, const char *h
 bool teklifYetkili(const DemoIstek &i, const char *hak);
 // The contracts, their clauses and the clause library under "/teklif-ek/sozlesme" (teklif_sozlesme.cpp).
 void sozlesmeleriKaydet(DemoSunucu &s, std::shared_ptr<Durum> d);
+// The document templates under "/teklif-ek/sablon" (teklif_sablon.cpp).
+void sablonlariKaydet(DemoSunucu &s, std::shared_ptr<Durum> d);
 
 // GET "/teklif/katalog/ara" (teklif_katalog.cpp): the catalogue and, with the warehouse right,
 // the stock cards; each source cut at 50 with its "kesildi" flag.

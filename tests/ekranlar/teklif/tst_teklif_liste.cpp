@@ -310,7 +310,10 @@ private Q_SLOTS:
         QTest::newRow("sözleşmeler") << "/teklif/sozlesmeler/" << true;
         QTest::newRow("madde kütüphanesi") << "/teklif/madde-kutuphanesi?q=gizlilik" << true;
         QTest::newRow("stüdyo idsiz") << "/teklif/tasarim" << true;
-        QTest::newRow("şablonlar") << "/teklif/sablonlar" << false;
+        QTest::newRow("şablonlar") << "/teklif/sablonlar" << true;
+        QTest::newRow("gönderim geçmişi") << "/teklif/gonderimler" << true;
+        QTest::newRow("raporlar") << "/teklif/raporlar/" << true;
+        QTest::newRow("katalog") << "/teklif/katalog" << false;
         QTest::newRow("yeni") << "/teklif/yeni?cari_id=3" << true;
         QTest::newRow("başka") << "/teklifx" << false;
     }

@@ -194,7 +194,7 @@ private:
 } // namespace
 
 QCoro::Task<> tklPdfPenceresi(QWidget *baglam, Kapsayici &oturum, QString dosyaAdi, QString baslik,
-                              std::function<QCoro::Task<QByteArray>()> yukle) {
+                              std::function<QCoro::Task<QByteArray>()> yukle, QWidget *altSatir) {
     auto *kutu = new QFrame;
     kutu->setObjectName(QStringLiteral("tkl-pdf-penceresi"));
     kutu->setStyleSheet(QStringLiteral("#tkl-pdf-penceresi { background: %1; border-radius: 16px; }")
@@ -218,6 +218,11 @@ QCoro::Task<> tklPdfPenceresi(QWidget *baglam, Kapsayici &oturum, QString dosyaA
     });
     ust->addWidget(kapat);
     dizi->addLayout(ust);
+    if (altSatir) {
+        altSatir->setParent(kutu);
+        dizi->addWidget(altSatir);
+        kutu->setFixedHeight(kutu->height() + 40);
+    }
     auto *cizgi = new QFrame(kutu);
     cizgi->setFixedHeight(1);
     cizgi->setStyleSheet(QStringLiteral("background: %1;").arg(Tema::stilRengi(Tema::Palet::gri200)));

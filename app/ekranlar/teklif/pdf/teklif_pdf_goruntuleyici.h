@@ -65,8 +65,9 @@ const TeklifPdfGoruntuleyici &teklifPdfGoruntuleyiciProvider(Kapsayici &oturum);
 // The PDF box that other screens open (the list's "PDF"): it loads the bytes once, shows the
 // viewer's element, or the failure with "Tekrar dene". It ends when the box closes; a late load
 // changes nothing.
+// altSatir, when given, stands under the title (a note and a button of the opener's); taken over.
 QCoro::Task<> tklPdfPenceresi(QWidget *baglam, Kapsayici &oturum, QString dosyaAdi, QString baslik,
-                              std::function<QCoro::Task<QByteArray>()> yukle);
+                              std::function<QCoro::Task<QByteArray>()> yukle, QWidget *altSatir = nullptr);
 // The box's width for a window's width.
 int tklPdfPenceresiGenisligi(int pencereGenisligi);
 

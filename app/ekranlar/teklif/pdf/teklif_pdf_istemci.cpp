@@ -19,10 +19,12 @@ QCoro::Task<QByteArray> TeklifIstemci::pdf(qint64 id, std::shared_ptr<HttpIptal>
     co_return co_await pdfGetir(QStringLiteral("/teklif/belgeler/%1/pdf").arg(id), std::move(iptal));
 }
 
-QCoro::Task<QByteArray> TeklifIstemci::pdfGetir(QString yol, std::shared_ptr<HttpIptal> iptal) {
+QCoro::Task<QByteArray> TeklifIstemci::pdfGetir(QString yol, std::shared_ptr<HttpIptal> iptal, Sorgu sorgu,
+                                                Sure alim) {
     const ModulAktarim aktarim = aktarim_;
-    ModulIstegi istek{.yol = yol, .yanitTuru = HttpYanitTuru::bayt, .iptal = std::move(iptal)};
-    istek.sureler.alim = kUzunSure;
+    ModulIstegi istek{
+        .yol = yol, .sorgu = std::move(sorgu), .yanitTuru = HttpYanitTuru::bayt, .iptal = std::move(iptal)};
+    istek.sureler.alim = alim.value_or(kUzunSure);
     ModulIstegi giden = istek;
     const HttpYanit yanit = co_await aktarim.ham(std::move(giden));
     if (yanit.durum < 400 && yanit.bayt.size() > 4 && yanit.bayt.startsWith("%PDF"))

@@ -1,0 +1,159 @@
+#include "app/ekranlar/teklif/ek/sablon_penceresi.h"
+
+#include "app/core/tema.h"
+#include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_yazi.h"
+#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+QString m(const Json &j, const char *a) {
+    return azS(azAlan(j, a));
+}
+
+} // namespace
+
+QString TklSablonPenceresi::baslik(const std::optional<Json> &kart) {
+    return kart ? QStringLiteral("Şablonu Düzenle") : QStringLiteral("Yeni Şablon");
+}
+
+QString TklSablonPenceresi::denetle(const QString &ad, const QString &aciklama) {
+    if (ad.isEmpty())
+        return QStringLiteral("Şablon adı gerekli.");
+    if (ad.size() > 150)
+        return QStringLiteral("Şablon adı en çok 150 karakter olabilir.");
+    if (aciklama.size() > 500)
+        return QStringLiteral("Açıklama en çok 500 karakter olabilir.");
+    return {};
+}
+
+TklSablonPenceresi::TklSablonPenceresi(SzSorular &sorular, std::optional<Json> kart, QList<Json> turler,
+                                       QList<Json> hazirlar, Kaydet kaydet, QWidget *ust)
+    : SzPencereGovdesi(sorular, ust), kart_(std::move(kart)), kaydet_(std::move(kaydet)) {
+    setObjectName(QStringLiteral("sbl-penceresi"));
+    const Json k = kart_ ? *kart_ : Json::object();
+    auto *dizi = new QVBoxLayout(this);
+    dizi->setContentsMargins(0, 0, 0, 0);
+    dizi->setSpacing(12);
+    ad_ = new DpxGirdi({.metin = m(k, "ad"), .ipucu = QStringLiteral("Örn. Kurumsal Hizmet Teklifi")});
+    ad_->setObjectName(QStringLiteral("sbl-ad"));
+    dizi->addWidget(new DpxAlan(QStringLiteral("Şablon Adı"), true, ad_));
+    aciklama_ = new DpxGirdi(
+        {.metin = m(k, "aciklama"), .ipucu = QStringLiteral("Nerede kullanılacağını kısaca yazın")});
+    aciklama_->setObjectName(QStringLiteral("sbl-aciklama"));
+    dizi->addWidget(new DpxAlan(QStringLiteral("Açıklama"), false, aciklama_));
+
+    tur_ = kart_ ? m(k, "belge_turu")
+                 : (turler.isEmpty() ? QStringLiteral("urun_teklifi") : m(turler.first(), "kod"));
+    QList<DpxSecenek<QString>> turSecenekleri;
+    bool turVar = false;
+    for (const Json &t : std::as_const(turler)) {
+        turSecenekleri.append({m(t, "kod"), m(t, "etiket")});
+        turVar = turVar || m(t, "kod") == tur_;
+    }
+    if (!turVar)
+        turSecenekleri.append({tur_, kart_ ? m(k, "tur_etiket") : tur_});
+    QPointer<TklSablonPenceresi> ben = this;
+    auto *tur = new DpxSecici<QString>(tur_, turSecenekleri, [ben](const QString &kod) {
+        if (ben && !kod.isEmpty())
+            ben->tur_ = kod;
+    });
+    tur->setObjectName(QStringLiteral("sbl-tur"));
+    dizi->addWidget(new DpxAlan(QStringLiteral("Belge Türü"), false, tur));
+
+    if (!kart_ && !hazirlar.isEmpty()) {
+        hazir_ = m(hazirlar.first(), "kod");
+        QList<DpxSecenek<QString>> secenekler;
+        for (const Json &h : std::as_const(hazirlar))
+            secenekler.append({m(h, "kod"), m(h, "ad") + QStringLiteral(" — ") + m(h, "tur_etiket")});
+        auto *hazir = new DpxSecici<QString>(hazir_, secenekler, [ben](const QString &kod) {
+            if (ben)
+                ben->hazir_ = kod;
+        });
+        hazir->setObjectName(QStringLiteral("sbl-hazir"));
+        dizi->addWidget(new DpxAlan(
+            QStringLiteral("Başlangıç Düzeni"), false, hazir,
+            QStringLiteral(
+                "Şablon bu düzenden başlar; sonra Stüdyo'da istediğiniz gibi düzenleyebilirsiniz.")));
+    }
+    if (kart_ && azI(azAlan(k, "aktif")) != 1) {
+        QLabel *not_ = dpxDuzEtiket(QStringLiteral("Bu şablon arşivli; kaydetmek arşivden de çıkarır."));
+        not_->setObjectName(QStringLiteral("sbl-arsiv-notu"));
+        not_->setWordWrap(true);
+        not_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::amber600)));
+        dizi->addWidget(not_);
+    }
+    ilk_ = govde();
+}
+
+void TklSablonPenceresi::showEvent(QShowEvent *olay) {
+    SzPencereGovdesi::showEvent(olay);
+    QPointer<DpxGirdi> ad = ad_;
+    QTimer::singleShot(0, ad_, [ad] {
+        if (ad)
+            ad->setFocus();
+    });
+}
+
+Json TklSablonPenceresi::govde() const {
+    Json g = Json::object();
+    if (kart_)
+        g["id"] = azI(azAlan(*kart_, "id"));
+    g["ad"] = ad_->metin().trimmed().toStdString();
+    g["aciklama"] = aciklama_->metin().trimmed().toStdString();
+    g["belge_turu"] = tur_.toStdString();
+    if (!kart_ && !hazir_.isEmpty())
+        g["kaynak_kod"] = hazir_.toStdString();
+    return g;
+}
+
+bool TklSablonPenceresi::kirli() const {
+    return govde() != ilk_;
+}
+
+QCoro::Task<QVariant> TklSablonPenceresi::kaydetIc(Kaydet kaydet, Json govde) {
+    const QString mesaj = co_await kaydet(std::move(govde));
+    co_return QVariant(mesaj);
+}
+
+QCoro::Task<> TklSablonPenceresi::kaydet() {
+    if (mesgul())
+        co_return;
+    const QString neden = denetle(ad_->metin().trimmed(), aciklama_->metin().trimmed());
+    if (!neden.isEmpty()) {
+        co_await uyar(QStringLiteral("Şablon kaydedilemedi"), neden);
+        co_return;
+    }
+    Kaydet k = kaydet_;
+    const Json g = govde();
+    std::function<QCoro::Task<QVariant>()> eylem = [k, g]() {
+        return kaydetIc(k, g);
+    };
+    co_await gonder(std::move(eylem), QStringLiteral("Şablon kaydedilemedi"));
+}
+
+QCoro::Task<std::optional<QString>> tklSablonPenceresiAc(QPointer<QWidget> baglam, SzSorular *sorular,
+                                                         std::optional<Json> kart, QList<Json> turler,
+                                                         QList<Json> hazirlar,
+                                                         TklSablonPenceresi::Kaydet kaydet) {
+    if (!baglam)
+        co_return std::nullopt;
+    const QString baslik = TklSablonPenceresi::baslik(kart);
+    auto *govde = new TklSablonPenceresi(*sorular, std::move(kart), std::move(turler), std::move(hazirlar),
+                                         std::move(kaydet));
+    const std::optional<QVariant> sonuc = co_await szPencereAc(baglam, govde, baslik, 500);
+    if (!sonuc)
+        co_return std::nullopt;
+    co_return sonuc->toString();
+}
+
+} // namespace tarvix

@@ -1,0 +1,58 @@
+#pragma once
+
+// The document-template window of the templates screen: name (required, at most 150), description
+// (at most 500), document type and, for a new template, the ready-made design it starts from. Its
+// body goes to "/teklif-ek/sablon/kaydet" through the opener's save; the window closes with the
+// server's message or stays open with the failure.
+
+#include "app/ekranlar/teklif/ek/sz_pencereler.h"
+
+#include <QList>
+#include <optional>
+
+namespace tarvix {
+
+class DpxGirdi;
+
+class TklSablonPenceresi : public SzPencereGovdesi {
+    Q_OBJECT
+public:
+    using Kaydet = std::function<QCoro::Task<QString>(Json govde)>;
+    // kart: the template edited, none for a new one; turler: {"kod", "etiket"}; hazirlar: {"kod",
+    // "ad", "tur_etiket"}.
+    TklSablonPenceresi(SzSorular &sorular, std::optional<Json> kart, QList<Json> turler, QList<Json> hazirlar,
+                       Kaydet kaydet, QWidget *ust = nullptr);
+
+    static QString baslik(const std::optional<Json> &kart);
+    // The first check that fails, empty when none (lengths in UTF-16 code units).
+    static QString denetle(const QString &ad, const QString &aciklama);
+    // What a save sends.
+    Json govde() const;
+    DpxGirdi *adGirdisi() const { return ad_; }
+    DpxGirdi *aciklamaGirdisi() const { return aciklama_; }
+    void turSec(const QString &kod) { tur_ = kod; }
+    QCoro::Task<> kaydet() override;
+    bool kirli() const override;
+
+protected:
+    void showEvent(QShowEvent *olay) override;
+
+private:
+    static QCoro::Task<QVariant> kaydetIc(Kaydet kaydet, Json govde);
+
+    std::optional<Json> kart_;
+    Kaydet kaydet_;
+    DpxGirdi *ad_;
+    DpxGirdi *aciklama_;
+    QString tur_;
+    QString hazir_;
+    Json ilk_;
+};
+
+// Opens the window; the server's message once it saved, none when it was closed.
+QCoro::Task<std::optional<QString>> tklSablonPenceresiAc(QPointer<QWidget> baglam, SzSorular *sorular,
+                                                         std::optional<Json> kart, QList<Json> turler,
+                                                         QList<Json> hazirlar,
+                                                         TklSablonPenceresi::Kaydet kaydet);
+
+} // namespace tarvix
