@@ -355,7 +355,7 @@ QCoro::Task<bool> stokHareketiPenceresi(QWidget *baglam, Kapsayici &oturum, std:
         return std::tuple(d->tip(), d->kart() ? d->kart()->id : 0, d->metinler(), d->secilenProje(),
                           d->secilenLokasyon(), d->lokasyonKarta());
     };
-    pencere->kirliIslevAyarla([d, durum, acilis = durum()] { return durum() != acilis; });
+    pencere->kirliIslevAyarla([durum, acilis = durum()] { return durum() != acilis; });
     // Esc belongs to the product field's suggestion list.
     FormPenceresiAyari ayar;
     ayar.escKapatir = false;
