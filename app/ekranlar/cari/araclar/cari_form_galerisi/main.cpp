@@ -11,6 +11,9 @@
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/demo_oturumu.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/galeri.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,21 +30,6 @@ namespace {
 
 constexpr qint64 kHesap = 201;
 
-void bekle(int ms) {
-    QEventLoop dongu;
-    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
-    dongu.exec();
-}
-
-bool bekleKadar(const std::function<bool()> &kosul, int ms) {
-    for (int i = 0; i < ms / 20; ++i) {
-        if (kosul())
-            return true;
-        bekle(20);
-    }
-    return kosul();
-}
-
 QCoro::Task<> detayGetir(Kapsayici &oturum, qint64 id, std::shared_ptr<std::optional<CariDetay>> sonuc) {
     try {
         *sonuc = co_await cariIstemciProvider(oturum).detay(id);
@@ -53,47 +41,23 @@ QCoro::Task<> pencereAc(QWidget *ust, Kapsayici &oturum) {
     co_await siniflandirmaYonetimi(ust, oturum, 1);
 }
 
-struct Galeri {
-    GeciciVeriKlasoru gecici;
-    demo::DemoSunucu sunucu{[] {
-        demo::DemoSunucuAyarlari a;
-        a.gunluk = false;
-        return a;
-    }()};
-    std::unique_ptr<AuthOrtami> auth;
-    std::unique_ptr<Kapsayici> oturum;
-
-    bool kur() {
-        if (!sunucu.baslat(0))
-            return false;
-        auth = std::make_unique<AuthOrtami>(sunucu.apiAdresi());
-        auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(1));
-        AuthNotifier &n = auth->notifier();
-        if (!bekleKadar([&] { return n.state().status == AuthStatus::authenticated; }, 5000))
-            return false;
-        oturum = std::make_unique<Kapsayici>(auth->kapsayici, nullptr);
-        return true;
-    }
-
+struct Galeri : DemoOturumu {
     // A window holding the form of the account (0: a new one), filled as the screen fills it.
     std::unique_ptr<QWidget> form(qint64 id, QSize boyut) {
         auto pencere = std::make_unique<QWidget>();
-        QPalette palet = pencere->palette();
-        palet.setColor(QPalette::Window, QColor::fromRgba(Tema::sayfaArkaPlani));
-        pencere->setPalette(palet);
-        pencere->setAutoFillBackground(true);
+        sayfaZeminiVer(*pencere);
         auto *d = new QVBoxLayout(pencere.get());
         d->setContentsMargins(0, 0, 0, 0);
         auto *govde = new CariFormGovdesi(*oturum, id, pencere.get());
         d->addWidget(govde);
         pencere->resize(boyut);
         pencere->show();
-        bekleKadar([&] { return govde->seceneklerYuklu(); }, 5000);
+        kosulBekle([&] { return govde->seceneklerYuklu(); }, 5000);
         CariFormDegerleri degerler = CariFormDegerleri::bos(QStringLiteral("musteri"));
         if (id > 0) {
             auto detay = std::make_shared<std::optional<CariDetay>>();
             detayGetir(*oturum, id, detay);
-            bekleKadar([&] { return detay->has_value(); }, 5000);
+            kosulBekle([&] { return detay->has_value(); }, 5000);
             if (*detay) {
                 degerler = CariFormDegerleri::detaydan(**detay);
                 govde->detayAyarla(*detay);
@@ -105,19 +69,13 @@ struct Galeri {
         if (degerler.bankalar.isEmpty())
             degerler.bankalar.append(CariBanka{});
         govde->degerleriGoster(degerler);
-        bekle(150);
+        olayBekle(150);
         return pencere;
     }
 };
 
 bool kaydet(QWidget *w, const QString &yol) {
-    bekle(120);
-    if (!w->grab().toImage().save(yol)) {
-        std::fprintf(stderr, "yazılamadı: %s\n", qPrintable(yol));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(yol));
-    return true;
+    return pngKaydet(w, yol, 120);
 }
 
 int pngYaz(const QString &klasor) {
@@ -150,8 +108,8 @@ int pngYaz(const QString &klasor) {
         std::unique_ptr<QWidget> yeni = g.form(0, boyut);
         tamam = kaydet(yeni.get(), klasor + QStringLiteral("/cari_form_yeni") + ek) && tamam;
         pencereAc(yeni.get(), *g.oturum);
-        bekleKadar([&] { return yeni->findChild<CariSiniflandirmaPenceresi *>() != nullptr; }, 3000);
-        bekle(600);
+        kosulBekle([&] { return yeni->findChild<CariSiniflandirmaPenceresi *>() != nullptr; }, 3000);
+        olayBekle(600);
         tamam = kaydet(yeni.get(), klasor + QStringLiteral("/cari_siniflandirma") + ek) && tamam;
     }
     return tamam ? 0 : 1;
@@ -160,12 +118,7 @@ int pngYaz(const QString &klasor) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    QString klasor;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (QString::fromLocal8Bit(argv[i]) == QLatin1String("--png-klasoru"))
-            klasor = QString::fromLocal8Bit(argv[i + 1]);
-    if (!klasor.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QString klasor = pngKlasoruOku(argc, argv);
     QApplication uygulama(argc, argv);
     temayiUygula(uygulama);
     if (!klasor.isEmpty())
