@@ -165,29 +165,22 @@ private Q_SLOTS:
         const auto kapat = [&] {
             if (yol == u"esc") {
                 QTest::keyClick(alan, Qt::Key_Escape);
-                return true;
+                return;
             }
             QWidget *pencere = o.ekran.findChild<QWidget *>(QStringLiteral("cari-hareket-pencere"));
-            return pencere && tiklandi(pencere->findChild<QWidget *>(yol));
+            QVERIFY(pencere && tiklandi(pencere->findChild<QWidget *>(yol)));
         };
-        QVERIFY(kapat());
         if (tutar.isEmpty()) {
+            kapat();
             QTRY_VERIFY(bitis->deger.has_value());
             QCOMPARE(*bitis->deger, false);
             QVERIFY(!gorunenSoru(&o.ekran));
             return;
         }
-        QTRY_VERIFY(gorunenSoru(&o.ekran));
-        QVERIFY(soruyaBas(&o.ekran, "vazgec"));
-        QTRY_VERIFY(!gorunenSoru(&o.ekran));
-        QVERIFY(gp && gp->isVisible() && !bitis->deger);
-        QCOMPARE(alan->text(), tutar);
-        // The question's answer reaches the guard once its box is gone.
-        QTest::qWait(50);
-        QVERIFY(kapat());
-        QTRY_VERIFY(gorunenSoru(&o.ekran));
-        QVERIFY(soruyaBas(&o.ekran, "onay"));
-        QTRY_VERIFY(bitis->deger.has_value());
+        const QString hata = ayrilmaSorusunuDene(
+            &o.ekran, kapat, [&] { return gp && gp->isVisible() && !bitis->deger && alan->text() == tutar; },
+            [&] { return bitis->deger.has_value(); });
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
         QCOMPARE(*bitis->deger, false);
         QCOMPARE(o.hareketSayisi(), once);
     }

@@ -329,24 +329,20 @@ private Q_SLOTS:
         QLineEdit *ad = form->ad()->alan();
         if (!yazilan.isEmpty())
             QTest::keyClicks(ad, yazilan);
-        QTest::keyClick(ad, Qt::Key_Escape);
+        const auto esc = [ad] {
+            QTest::keyClick(ad, Qt::Key_Escape);
+        };
         if (yazilan.isEmpty()) {
+            esc();
             QTRY_VERIFY(sonuc.has_value());
             QVERIFY(!*sonuc);
             QVERIFY(!gorunenSoru(&ev));
             return;
         }
-        QTRY_VERIFY(gorunenSoru(&ev));
-        QVERIFY(soruyaBas(&ev, "vazgec"));
-        QTRY_VERIFY(!gorunenSoru(&ev));
-        QVERIFY(!sonuc && form->isVisible());
-        QCOMPARE(ad->text(), yazilan);
-        // The question's answer reaches the guard once its box is gone.
-        QTest::qWait(50);
-        QTest::keyClick(ad, Qt::Key_Escape);
-        QTRY_VERIFY(gorunenSoru(&ev));
-        QVERIFY(soruyaBas(&ev, "onay"));
-        QTRY_VERIFY(sonuc.has_value());
+        const QString hata = ayrilmaSorusunuDene(
+            &ev, esc, [&] { return !sonuc && form->isVisible() && ad->text() == yazilan; },
+            [&] { return sonuc.has_value(); });
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
         QVERIFY(!*sonuc);
     }
 

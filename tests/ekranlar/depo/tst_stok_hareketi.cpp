@@ -322,24 +322,21 @@ private Q_SLOTS:
         while (pencere && !pencere->findChild<QWidget *>(QStringLiteral("birincil")))
             pencere = pencere->parentWidget();
         QVERIFY(pencere);
-        QVERIFY(tiklandi(pencere->findChild<QWidget *>(dugme)));
+        const auto kapat = [&] {
+            QVERIFY(tiklandi(pencere->findChild<QWidget *>(dugme)));
+        };
         if (miktar.isEmpty()) {
+            kapat();
             QTRY_VERIFY(sonuc.has_value());
             QCOMPARE(*sonuc, false);
             QVERIFY(!gorunenSoru(&ekran));
             return;
         }
-        QTRY_VERIFY(gorunenSoru(&ekran));
-        QVERIFY(soruyaBas(&ekran, "vazgec"));
-        QTRY_VERIFY(!gorunenSoru(&ekran));
-        QVERIFY(g && g->isVisible() && !sonuc);
-        QCOMPARE(govde->miktar()->alan()->text(), miktar);
-        // The question's answer reaches the guard once its box is gone.
-        QTest::qWait(50);
-        QVERIFY(tiklandi(pencere->findChild<QWidget *>(dugme)));
-        QTRY_VERIFY(gorunenSoru(&ekran));
-        QVERIFY(soruyaBas(&ekran, "onay"));
-        QTRY_VERIFY(sonuc.has_value());
+        const QString hata = ayrilmaSorusunuDene(
+            &ekran, kapat,
+            [&] { return g && g->isVisible() && !sonuc && govde->miktar()->alan()->text() == miktar; },
+            [&] { return sonuc.has_value(); });
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
         QCOMPARE(*sonuc, false);
         QCOMPARE(o.toplam(), once);
     }
