@@ -1,11 +1,14 @@
 // The account form's gallery: the stand-in server runs in the process, the demo user signs in and
 // the form shows one of its accounts. With "--png-klasoru DIR" every tab is drawn into DIR (also
-// with field errors), then a new account's first tab and the classification window, and the
-// program exits; without it the window stays open to try by hand.
+// with field errors), then a new account's first tab, the classification window and the movement
+// window (also with its question when Esc would drop a typed amount), and the program exits; without it the
+// window stays open to try by hand.
 #include "app/core/tema.h"
 #include "app/ekranlar/cari/cari_form_govdesi.h"
+#include "app/ekranlar/cari/cari_hareket_penceresi.h"
 #include "app/ekranlar/cari/cari_istemci.h"
 #include "app/ekranlar/cari/cari_siniflandirma_penceresi.h"
+#include "app/kit/dpx_girdi.h"
 #include "app/tarvix_shared/core/api/token_storage.h"
 #include "app/tarvix_shared/features/auth/auth_state.h"
 #include "demo_sunucu/demo_sunucu.h"
@@ -17,6 +20,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QEventLoop>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -39,6 +44,12 @@ QCoro::Task<> detayGetir(Kapsayici &oturum, qint64 id, std::shared_ptr<std::opti
 
 QCoro::Task<> pencereAc(QWidget *ust, Kapsayici &oturum) {
     co_await siniflandirmaYonetimi(ust, oturum, 1);
+}
+
+QCoro::Task<> hareketAc(QWidget *ust, Kapsayici &oturum) {
+    const QString ad = QStringLiteral("Şahin Market");
+    const QString tur = QStringLiteral("tahsilat");
+    co_await cariHareketPenceresi(ust, oturum, ad, kHesap, tur);
 }
 
 struct Galeri : DemoOturumu {
@@ -111,6 +122,22 @@ int pngYaz(const QString &klasor) {
         kosulBekle([&] { return yeni->findChild<CariSiniflandirmaPenceresi *>() != nullptr; }, 3000);
         olayBekle(600);
         tamam = kaydet(yeni.get(), klasor + QStringLiteral("/cari_siniflandirma") + ek) && tamam;
+        yeni.reset();
+
+        // The movement window, then its question when Esc would drop a typed amount.
+        std::unique_ptr<QWidget> hareket = g.form(kHesap, boyut);
+        hareketAc(hareket.get(), *g.oturum);
+        kosulBekle([&] { return hareket->findChild<CariHareketPenceresi *>() != nullptr; }, 3000);
+        olayBekle(600);
+        tamam = kaydet(hareket.get(), klasor + QStringLiteral("/cari_hareket") + ek) && tamam;
+        if (auto *tutar = hareket->findChild<CariHareketPenceresi *>()->findChild<DpxGirdi *>(
+                QStringLiteral("tutar"))) {
+            tutar->setMetin(QStringLiteral("1.250,50"));
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(tutar->alan(), &esc);
+        }
+        olayBekle(400);
+        tamam = kaydet(hareket.get(), klasor + QStringLiteral("/cari_hareket_soru") + ek) && tamam;
     }
     return tamam ? 0 : 1;
 }
