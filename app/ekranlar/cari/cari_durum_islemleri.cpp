@@ -123,25 +123,6 @@ QCoro::Task<> cariSonucuBildir(QWidget *acan, HareketSonucu sonuc, QString uyari
     dpxBildirim(acan, sonuc.mesaj.isEmpty() ? tamam : sonuc.mesaj, {.alt = paraSatiri(sonuc.bakiyeOzet)});
 }
 
-QCoro::Task<bool> cariHareketKutusuAc(QWidget *baglam, DpxPencere *pencere,
-                                      std::shared_ptr<std::optional<HareketSonucu>> cikti,
-                                      std::function<bool()> mesgul, QString uyariBasligi, QString tamam) {
-    QPointer<QWidget> acan = baglam;
-    DpxDiyalogAyari ayar;
-    ayar.disariTiklaKapatir = false;
-    ayar.kapatmaIzni = [mesgul = std::move(mesgul)] {
-        return !mesgul();
-    };
-    co_await dpxDiyalogAc(baglam, pencere, std::move(ayar));
-    if (!*cikti)
-        co_return false;
-    if (acan && acan->isVisible()) {
-        HareketSonucu sonuc = **cikti;
-        co_await cariSonucuBildir(acan, std::move(sonuc), std::move(uyariBasligi), std::move(tamam));
-    }
-    co_return true;
-}
-
 QCoro::Task<bool> cariPasifeAl(QWidget *baglam, Kapsayici &kapsayici, QString ad, qint64 id) {
     QPointer<QWidget> ekran = baglam;
     DpxOnayAyari ayar;

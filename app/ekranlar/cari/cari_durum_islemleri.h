@@ -35,13 +35,6 @@ QCoro::Task<> cariUyariPenceresi(QWidget *baglam, QString baslik, QString metin)
 // uyariBasligi, else a toast of its message (tamam when it gives none) with the new balance.
 QCoro::Task<> cariSonucuBildir(QWidget *acan, HareketSonucu sonuc, QString uyariBasligi, QString tamam);
 
-// Opens the box of a body that writes a money movement and leaves its outcome in cikti: not
-// closed by a click outside, nor while mesgul says it writes. Once the write went through and
-// the opener still shows, its outcome is told as cariSonucuBildir does. Whether it went through.
-QCoro::Task<bool> cariHareketKutusuAc(QWidget *baglam, DpxPencere *pencere,
-                                      std::shared_ptr<std::optional<HareketSonucu>> cikti,
-                                      std::function<bool()> mesgul, QString uyariBasligi, QString tamam);
-
 // The first line of a movement's deletion question: date, amount and document number.
 QString cariHareketSilMaddesi(const EkstreSatiri &satir);
 

@@ -16,12 +16,11 @@
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
-#include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -114,12 +113,6 @@ CariFaturaOdendiPenceresi::CariFaturaOdendiPenceresi(Kapsayici &kapsayici, CariF
     hataYeri_ = new QVBoxLayout;
     hataYeri_->setContentsMargins(0, 0, 0, 0);
     dizi->addLayout(hataYeri_);
-
-    for (const auto tus : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto *kisayol = new QShortcut(QKeySequence(Qt::CTRL | tus), this);
-        kisayol->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(kisayol, &QShortcut::activated, this, [this] { kaydet(); });
-    }
 
     if (akisKur(QStringLiteral("cari-odendi:%1").arg(fatura_.id))) {
         hata_ = QStringLiteral("Bu fatura için önceki bir işaretlemenin sonucu belirsiz kaldı.\n") +

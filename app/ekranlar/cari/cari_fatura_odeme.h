@@ -23,7 +23,6 @@ class QVBoxLayout;
 
 namespace tarvix {
 
-class DpxPencere;
 class Kapsayici;
 class YazmaAkisiTemeli;
 
@@ -43,7 +42,7 @@ QString cariFaturaBasligi(const CariFatura &fatura);
 // next, stretched to the invoice's own date when that lies outside.
 std::pair<QDate, QDate> cariFaturaTarihAraligi(const QDate &bugun, const QDate &faturaTarihi);
 
-// The body of "Ödendi olarak işaretle", inside a DpxPencere. Public for tests.
+// The body of "Ödendi olarak işaretle", inside its editor window. Public for tests.
 class CariFaturaOdendiPenceresi : public CariHareketGovdesi {
     Q_OBJECT
 public:

@@ -15,7 +15,7 @@
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_ikili.h"
-#include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_yazi.h"
 
@@ -25,7 +25,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -209,19 +208,13 @@ CariHareketPenceresi::CariHareketPenceresi(Kapsayici &kapsayici, QString ad, qin
     hataYeri_->setContentsMargins(0, 0, 0, 0);
     dizi->addLayout(hataYeri_);
 
-    auto *kisayol = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this);
-    kisayol->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(kisayol, &QShortcut::activated, this, [this] { kaydet(); });
-    auto *kisayol2 = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Enter), this);
-    kisayol2->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(kisayol2, &QShortcut::activated, this, [this] { kaydet(); });
-
     if (akisKur(QStringLiteral("cari-hareket:%1").arg(id_))) {
         hata_ =
             QStringLiteral("Bu cari için önceki bir hareketin sonucu belirsiz kaldı.\n") + kHareketBelirsiz;
         acikHareketiGoster();
     }
     yenile();
+    acilisDegerleri_ = degerler();
 }
 
 CariHareketPenceresi::~CariHareketPenceresi() = default;
@@ -246,6 +239,20 @@ void CariHareketPenceresi::acikHareketiGoster() {
     tutar_->setMetin(metin("tutar"));
     belgeNo_->setMetin(metin("belge_no"));
     aciklama_->setPlainText(metin("aciklama"));
+}
+
+QStringList CariHareketPenceresi::degerler() const {
+    return {tur_,
+            crGun(tarih_),
+            tutar_->metin().trimmed(),
+            yontem_,
+            QString::number(hesapSecimi_.value_or(-1)),
+            belgeNo_->metin().trimmed(),
+            aciklama_->toPlainText().trimmed()};
+}
+
+bool CariHareketPenceresi::kirli() const {
+    return degerler() != acilisDegerleri_;
 }
 
 QWidget *CariHareketPenceresi::alan(const QString &etiket, QWidget *kontrol, const QString &anahtar,

@@ -23,7 +23,6 @@ class QVBoxLayout;
 namespace tarvix {
 
 class DpxGirdi;
-class DpxPencere;
 template <class T> class DpxSecici;
 class YazmaAkisiTemeli;
 
@@ -37,7 +36,7 @@ QCoro::Task<bool> cariHareketPenceresi(QWidget *baglam, Kapsayici &kapsayici, QS
 // to 31 December of the year after next.
 std::pair<QDate, QDate> cariHareketTarihAraligi(const QDate &bugun);
 
-// The body of the movement dialog, inside a DpxPencere. Public for tests.
+// The body of the movement dialog, inside its editor window. Public for tests.
 class CariHareketPenceresi : public CariHareketGovdesi {
     Q_OBJECT
 public:
@@ -57,6 +56,8 @@ public:
     const QDate &tarih() const { return tarih_; }
     const QMap<QString, QString> &alanHatalari() const { return alanHatalari_; }
     QString baslik() const override;
+    // Something was typed or chosen since the dialog opened (or since the open movement it shows).
+    bool kirli() const override;
 
     void turSec(const QString &kod);
     void tarihAyarla(const QDate &tarih) {
@@ -82,6 +83,8 @@ private:
     QWidget *alan(const QString &etiket, QWidget *kontrol, const QString &anahtar, bool zorunlu = false);
 
     void acikHareketiGoster();
+    // What kirli compares with: the form's values as the dialog opened.
+    QStringList degerler() const;
 
     QString ad_;
     qint64 id_;
@@ -91,6 +94,7 @@ private:
     std::optional<qint64> hesapSecimi_;
     bool belirsizGosterildi_ = false;
     QMap<QString, QString> alanHatalari_;
+    QStringList acilisDegerleri_;
 
     CariHareketSozlukSaglayici::Izleme sozlukIzleme_;
     CariFormSecenekSaglayici::Izleme secenekIzleme_;

@@ -4,7 +4,8 @@
 #include "app/ekranlar/cari/cari_durum_islemleri.h"
 #include "app/ekranlar/cari/cari_pencere_parcalari.h"
 #include "app/kit/dpx_diyalog.h"
-#include "app/kit/dpx_pencere.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_tarih_sor.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
@@ -75,24 +76,6 @@ CariHata cariHareketHatasiAl(CariHareketAkisi &akis) {
     return hata;
 }
 
-DpxPencere *cariKaydetPenceresi(const QString &baslik, QWidget *govde, int genislik, const QString &etiket,
-                                std::function<void()> kaydet, const QString &ad) {
-    DpxPencere::Ayar ayar;
-    ayar.baslik = baslik;
-    ayar.govde = govde;
-    ayar.enFazlaGenislik = genislik;
-    ayar.birincilEtiket = etiket;
-    ayar.mesgulEtiket = QStringLiteral("Kaydediliyor");
-    ayar.birincilEylem = std::move(kaydet);
-    auto *pencere = new DpxPencere(std::move(ayar));
-    pencere->setObjectName(ad + QStringLiteral("-pencere"));
-    if (auto *b = pencere->findChild<QWidget *>(QStringLiteral("birincil")))
-        b->setObjectName(ad + QStringLiteral("-kaydet"));
-    if (auto *v = pencere->findChild<QWidget *>(QStringLiteral("vazgec")))
-        v->setObjectName(ad + QStringLiteral("-vazgec"));
-    return pencere;
-}
-
 QPushButton *cariTarihKutusu() {
     auto *kutu = new QPushButton;
     kutu->setObjectName(QStringLiteral("tarih"));
@@ -153,11 +136,23 @@ bool CariHareketGovdesi::belirsiz() const {
     return akis_->asama() == YazmaAsamasi::belirsiz;
 }
 
-DpxPencere *CariHareketGovdesi::pencereKur() {
+DpxFormPenceresi *CariHareketGovdesi::pencereKur() {
     if (pencere_)
         return pencere_;
-    pencere_ = cariKaydetPenceresi(
-        baslik(), this, ayar_.genislik, ayar_.etiket, [this] { kaydet(); }, ayar_.ad);
+    auto *pencere = new DpxFormPenceresi({.baslik = baslik(),
+                                          .govde = this,
+                                          .enFazlaGenislik = qreal(ayar_.genislik),
+                                          .birincilEtiket = ayar_.etiket,
+                                          .mesgulEtiket = QStringLiteral("Kaydediliyor"),
+                                          .ctrlEnterKaydeder = true});
+    pencere->setObjectName(ayar_.ad + QStringLiteral("-pencere"));
+    if (auto *b = pencere->findChild<QWidget *>(QStringLiteral("birincil")))
+        b->setObjectName(ayar_.ad + QStringLiteral("-kaydet"));
+    if (auto *v = pencere->findChild<QWidget *>(QStringLiteral("vazgec")))
+        v->setObjectName(ayar_.ad + QStringLiteral("-vazgec"));
+    pencere->kirliIslevAyarla([this] { return kirli(); });
+    connect(pencere, &DpxFormPenceresi::kaydetIstendi, this, [this] { kaydet(); });
+    pencere_ = pencere;
     yenile();
     return pencere_;
 }
@@ -205,9 +200,12 @@ void CariHareketGovdesi::basarili(std::optional<HareketSonucu> sonuc) {
     if (sonucKutusu_)
         *sonucKutusu_ = sonuc_;
     mesgul_ = false;
-    if (pencere_)
+    if (pencere_) {
         pencere_->mesgulAyarla(false);
-    dpxDiyalogKapat(this, true);
+        pencere_->bitir(true);
+    } else {
+        dpxDiyalogKapat(this, true);
+    }
 }
 
 QCoro::Task<> CariHareketGovdesi::gonder(std::optional<Json> govde) {
@@ -244,16 +242,19 @@ QCoro::Task<> CariHareketGovdesi::gonder(std::optional<Json> govde) {
 
 QCoro::Task<bool> CariHareketGovdesi::ac(QWidget *baglam, CariHareketGovdesi *govde, QString uyariBasligi,
                                          QString tamam) {
-    QPointer<CariHareketGovdesi> g = govde;
+    QPointer<QWidget> acan = baglam;
     // The body goes with the box when it closes: its result is kept here.
     auto cikti = std::make_shared<std::optional<HareketSonucu>>();
     govde->sonucKutusuAyarla(cikti);
-    DpxPencere *pencere = govde->pencereKur();
-    std::function<bool()> mesgul = [g] {
-        return g && g->mesgul();
-    };
-    co_return co_await cariHareketKutusuAc(baglam, pencere, std::move(cikti), std::move(mesgul),
-                                           std::move(uyariBasligi), std::move(tamam));
+    DpxFormPenceresi *pencere = govde->pencereKur();
+    co_await formPenceresiAc(baglam, pencere);
+    if (!*cikti)
+        co_return false;
+    if (acan && acan->isVisible()) {
+        HareketSonucu sonuc = **cikti;
+        co_await cariSonucuBildir(acan, std::move(sonuc), std::move(uyariBasligi), std::move(tamam));
+    }
+    co_return true;
 }
 
 } // namespace tarvix

@@ -26,7 +26,7 @@ class QVBoxLayout;
 
 namespace tarvix {
 
-class DpxPencere;
+class DpxFormPenceresi;
 class Kapsayici;
 
 using CariHareketAkisi = YazmaAkisi<HareketSonucu, CariHata>;
@@ -50,11 +50,6 @@ QString cariBelirsizNotu(const CariHareketAkisi &akis, const QString &yol);
 // The refusal the flow holds (or "Kaydedilemedi."); the flow is ready for a new movement after.
 CariHata cariHareketHatasiAl(CariHareketAkisi &akis);
 
-// The dialog's frame: baslik, the body, the save button (etiket; "Kaydediliyor" while busy) running
-// kaydet, its names ad + "-pencere", ad + "-kaydet" and ad + "-vazgec".
-DpxPencere *cariKaydetPenceresi(const QString &baslik, QWidget *govde, int genislik, const QString &etiket,
-                                std::function<void()> kaydet, const QString &ad);
-
 // The date field ("tarih"): a white box whose text the dialog sets.
 QPushButton *cariTarihKutusu();
 // The calendar (Monday first, days in aralik) over baglam's window; the chosen QDate, or none.
@@ -66,9 +61,10 @@ QCoro::Task<QVariant> cariTarihSec(QWidget *baglam, QDate secili, std::pair<QDat
 QWidget *cariYazmaNotlari(QVBoxLayout *yer, const QString &hata, bool belirsiz,
                           std::function<void()> kaydedilmis, std::function<void()> yeniden, bool etkin);
 
-// The body of a dialog that books one movement, inside its DpxPencere: busy, the note, the flow
-// and what happens once a send has an answer. A subclass builds its fields, calls akisKur, draws
-// the notes with notlariCiz in its yenile, and sends with gonder.
+// The body of a dialog that books one movement, inside its editor window (DpxFormPenceresi): busy,
+// the note, the flow and what happens once a send has an answer. A subclass builds its fields,
+// calls akisKur, draws the notes with notlariCiz in its yenile (passing mesgul_ on to the window),
+// sends with gonder, and says with kirli when typed input would be lost by a close.
 class CariHareketGovdesi : public QWidget {
     Q_OBJECT
 public:
@@ -82,9 +78,13 @@ public:
 
     ~CariHareketGovdesi() override;
 
-    // The frame the body goes into; made once.
-    DpxPencere *pencereKur();
+    // The frame the body goes into, made once: baslik, the body, the save button (etiket;
+    // "Kaydediliyor" while busy; Ctrl+S and Ctrl+Enter too), its names ad + "-pencere", ad +
+    // "-kaydet" and ad + "-vazgec".
+    DpxFormPenceresi *pencereKur();
     virtual QString baslik() const = 0;
+    // What was typed differs from what the dialog opened with: a close asks first.
+    virtual bool kirli() const { return false; }
 
     bool mesgul() const { return mesgul_; }
     const QString &hataMetni() const { return hata_; }
@@ -100,7 +100,9 @@ public:
     QCoro::Task<> kaydedildi();
     QCoro::Task<> ayniylaGonder();
 
-    // Opens govde's frame over baglam (cariHareketKutusuAc); whether the movement went through.
+    // Opens govde's frame over baglam (formPenceresiAc: not closed by a click outside nor while it
+    // writes, and a dirty form asks first); whether the movement went through. Once it did and the
+    // opener still shows, its outcome is told as cariSonucuBildir does.
     static QCoro::Task<bool> ac(QWidget *baglam, CariHareketGovdesi *govde, QString uyariBasligi,
                                 QString tamam);
 
@@ -122,7 +124,7 @@ protected:
     Kapsayici &kapsayici_;
     bool mesgul_ = false;
     QString hata_;
-    QPointer<DpxPencere> pencere_;
+    QPointer<DpxFormPenceresi> pencere_;
 
 private:
     void basarili(std::optional<HareketSonucu> sonuc);

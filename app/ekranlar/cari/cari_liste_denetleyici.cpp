@@ -6,6 +6,7 @@
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QPointer>
+#include <QTimer>
 
 namespace tarvix {
 
@@ -25,18 +26,18 @@ YerelAyar &ayarlar(Kapsayici &kapsayici) {
 } // namespace
 
 CariListeDenetleyici::CariListeDenetleyici(Kapsayici &kapsayici, CariSorgusu baslangic, QObject *ust)
-    : QObject(ust), kapsayici_(kapsayici), sorgu_(std::move(baslangic)), ara_(sorgu_.q),
-      ekFiltre_(sorgu_.ekFiltreSayisi() > 0) {
+    : SayfaliListe(cariListeProvider(kapsayici), std::move(baslangic), ust), kapsayici_(kapsayici),
+      ara_(sorgu().q), ekFiltre_(sorgu().ekFiltreSayisi() > 0), secimSorgusu_(sorgu()) {
     for (const QString &k : cariGizliKolonlar(ayarlar(kapsayici_)))
         gizli_.insert(k);
-    aramaSaati_.setSingleShot(true);
-    aramaSaati_.setInterval(kAramaBeklemesiMs);
-    connect(&aramaSaati_, &QTimer::timeout, this, [this] { filtrele(sorgu_.kopya({.q = ara_.trimmed()})); });
+    aramaBeklemesiAyarla(std::chrono::milliseconds(kAramaBeklemesiMs));
+    // Made first, so the selection and the page follow a change before the screen draws it.
+    connect(this, &SayfaliListeTemeli::degisti, this, &CariListeDenetleyici::listeDegisti);
     connect(&cariYetkiProvider(kapsayici_), &CariYetkiNotifier::degisti, this,
             &CariListeDenetleyici::degisti);
     ozet_ = cariOzetProvider(kapsayici_).izle(0);
     connect(&ozet_.sinyal(), &SaglayiciSinyali::degisti, this, &CariListeDenetleyici::degisti);
-    izle();
+    listeDegisti();
 }
 
 CariListeDenetleyici::~CariListeDenetleyici() = default;
@@ -50,23 +51,15 @@ CariYetki CariListeDenetleyici::yetki() const {
     return crYetki(kapsayici_);
 }
 
-bool CariListeDenetleyici::yukleniyor() const {
-    return liste_.gecerli() && liste_.durum().yukleniyor;
-}
-
-std::exception_ptr CariListeDenetleyici::hata() const {
-    return liste_.gecerli() ? liste_.durum().hata : nullptr;
-}
-
 std::optional<CariOzet> CariListeDenetleyici::ozet() const {
     return ozet_.gecerli() ? ozet_.durum().deger : std::nullopt;
 }
 
 QList<CariSatiri> CariListeDenetleyici::seciliSatirlar() const {
     QList<CariSatiri> sonuc;
-    if (!sonSayfa_)
+    if (!sonSayfa())
         return sonuc;
-    for (const CariSatiri &s : sonSayfa_->satirlar)
+    for (const CariSatiri &s : sonSayfa()->satirlar)
         if (secim_.contains(s.id))
             sonuc << s;
     return sonuc;
@@ -79,63 +72,50 @@ QList<qint64> CariListeDenetleyici::seciliIdler() const {
     return idler;
 }
 
-void CariListeDenetleyici::izle() {
-    // The new watch is made before the old one goes, so going back to a page still cached
-    // costs no request.
-    auto yeni = cariListeProvider(kapsayici_).izle(sorgu_);
-    liste_ = std::move(yeni);
-    connect(&liste_.sinyal(), &SaglayiciSinyali::degisti, this, &CariListeDenetleyici::listeDegisti);
-    listeDegisti();
+QList<qint64> CariListeDenetleyici::kimlikler(const CariListe &p) const {
+    QList<qint64> idler;
+    for (const CariSatiri &s : p.satirlar)
+        idler << s.id;
+    return idler;
+}
+
+DpxSayfaHesabi CariListeDenetleyici::hesapla(const CariListe &p) const {
+    return DpxSayfaHesabi::hesapla(p.sayfa, p.toplam, p.sayfaBoyutu);
 }
 
 void CariListeDenetleyici::listeDegisti() {
-    if (!liste_.gecerli())
-        return;
-    const auto &d = liste_.durum();
-    if (d.deger && !d.yukleniyor)
-        sonSayfa_ = *d.deger;
-    else if (d.deger && !sonSayfa_)
-        sonSayfa_ = *d.deger;
+    if (sorgu() != secimSorgusu_) {
+        secimSorgusu_ = sorgu();
+        secim_.clear();
+    }
     sonSayfayaAtla();
-    Q_EMIT degisti();
 }
 
 void CariListeDenetleyici::sonSayfayaAtla() {
-    const auto &d = liste_.durum();
-    if (!d.deger || atlamaBekliyor_)
+    if (!guncel() || atlamaBekliyor_)
         return;
-    const CariListe &s = *d.deger;
-    if (!s.satirlar.isEmpty() || s.toplam <= 0 || s.sayfaSayisi >= sorgu_.sayfa)
+    const CariListe &s = *sonSayfa();
+    if (!s.satirlar.isEmpty() || s.toplam <= 0 || s.sayfaSayisi >= sorgu().sayfa)
         return;
     atlamaBekliyor_ = true;
     const int hedef = s.sayfaSayisi;
     QTimer::singleShot(0, this, [this, hedef] {
         atlamaBekliyor_ = false;
-        filtrele(sorgu_.kopya({.sayfa = hedef}));
+        sayfayaGit(hedef);
     });
-}
-
-void CariListeDenetleyici::filtrele(const CariSorgusu &yeni) {
-    if (yeni == sorgu_)
-        return;
-    sorgu_ = yeni;
-    secim_.clear();
-    izle();
 }
 
 void CariListeDenetleyici::aramaDegisti(const QString &metin) {
     ara_ = metin;
-    aramaSaati_.start();
+    SayfaliListeTemeli::aramaDegisti(metin);
 }
 
-void CariListeDenetleyici::aramayiUygula(const QString &metin) {
+void CariListeDenetleyici::aramayiHemenUygula(const QString &metin) {
     ara_ = metin;
-    aramaSaati_.stop();
-    filtrele(sorgu_.kopya({.q = ara_.trimmed()}));
+    filtrele(sorgu().kopya({.q = ara_.trimmed()}));
 }
 
 void CariListeDenetleyici::temizle() {
-    aramaSaati_.stop();
     ara_.clear();
     Q_EMIT aramaMetniDegisti(ara_);
     filtrele(CariSorgusu{});
@@ -155,7 +135,7 @@ QString CariListeDenetleyici::yeniRotasi(const CariSorgusu &sorgu) {
 void CariListeDenetleyici::yeni() {
     if (!yetki().ekle)
         return;
-    ekranaGit(kapsayici_, yeniRotasi(sorgu_));
+    ekranaGit(kapsayici_, yeniRotasi(sorgu()));
 }
 
 void CariListeDenetleyici::kolonDegistir(const QString &anahtar) {
@@ -178,8 +158,8 @@ void CariListeDenetleyici::satirSec(qint64 id, bool secili) {
 void CariListeDenetleyici::tumunuSec(bool secili) {
     if (!secili)
         secim_.clear();
-    else if (sonSayfa_)
-        for (const CariSatiri &s : sonSayfa_->satirlar)
+    else if (sonSayfa())
+        for (const CariSatiri &s : sonSayfa()->satirlar)
             secim_.insert(s.id);
     Q_EMIT degisti();
 }

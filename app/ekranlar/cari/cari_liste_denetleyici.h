@@ -4,13 +4,12 @@
 #include "app/ekranlar/cari/cari_saglayicilar.h"
 #include "app/ekranlar/cari/cari_sorgusu.h"
 #include "app/ekranlar/cari/cari_yetki.h"
+#include "app/ekranlar/ortak/sayfali_liste.h"
 
 #include <QList>
-#include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 
 #include <exception>
 #include <optional>
@@ -19,12 +18,14 @@ namespace tarvix {
 
 class Kapsayici;
 
-// The state and logic of the account list: the query, the page being watched and the last one
-// that loaded, the selection, the hidden columns, the search pause and the busy row. The screen
-// only draws it; the write actions (row menu keys other than "detay" and "duzenle", the bulk
+// The state and logic of the account list on the paged-list frame (the query, the page being
+// watched and the last one that loaded, the search pause), with the list's own parts: the
+// selection of several rows (emptied when the query changes), the hidden columns, the busy row and
+// the move to the last page when the one asked for lies past the end. The screen only draws it;
+// the write actions (row menu keys other than "detay" and "duzenle", the bulk
 // strip and the company's automatic paid setting) leave through the signals below and are wired
 // in by cariListeEylemleriniBagla.
-class CariListeDenetleyici : public QObject {
+class CariListeDenetleyici : public SayfaliListe<CariSorgusu, CariListe> {
     Q_OBJECT
 public:
     static constexpr int kAramaBeklemesiMs = 350;
@@ -33,7 +34,6 @@ public:
     ~CariListeDenetleyici() override;
 
     Kapsayici &kapsayici() const { return kapsayici_; }
-    const CariSorgusu &sorgu() const { return sorgu_; }
     // The search field's text as the user left it (the query takes it after the pause).
     const QString &aramaMetni() const { return ara_; }
     bool ekFiltreAcik() const { return ekFiltre_; }
@@ -41,11 +41,6 @@ public:
 
     CariYetki yetki() const;
 
-    // The page being watched: loading, its value or its error.
-    bool yukleniyor() const;
-    std::exception_ptr hata() const;
-    // The last page that loaded; stays while another loads.
-    const std::optional<CariListe> &sonSayfa() const { return sonSayfa_; }
     std::optional<CariOzet> ozet() const;
 
     const QSet<qint64> &secim() const { return secim_; }
@@ -55,15 +50,14 @@ public:
     qint64 mesgulSatir() const { return mesgul_; }
     bool kaydediliyor() const { return kaydediliyor_; }
 
-    // An equal query changes nothing; another empties the selection and watches its page.
-    void filtrele(const CariSorgusu &yeni);
     // Restarts the search pause; when it runs out the trimmed text becomes the query's search.
     void aramaDegisti(const QString &metin);
     // Enter: the search applies at once.
-    void aramayiUygula(const QString &metin);
+    void aramayiHemenUygula(const QString &metin);
     // Back to the default query, the search field emptied.
     void temizle();
-    void tazele();
+    // Every account read again (the summary too).
+    void tazele() override;
     // "/musteriler/yeni", with the list's type unless it shows every type.
     void yeni();
     void kolonDegistir(const QString &anahtar);
@@ -85,9 +79,12 @@ public:
     // The route of "Yeni Cari" for that query.
     static QString yeniRotasi(const CariSorgusu &sorgu);
 
+protected:
+    qsizetype satirSayisi(const CariListe &p) const override { return p.satirlar.size(); }
+    QList<qint64> kimlikler(const CariListe &p) const override;
+    DpxSayfaHesabi hesapla(const CariListe &p) const override;
+
 Q_SIGNALS:
-    // Anything the screen shows changed.
-    void degisti();
     // The search field must show this text (after "Temizle").
     void aramaMetniDegisti(const QString &metin);
     void satirEylemi(const tarvix::CariSatiri &satir, const QString &anahtar);
@@ -96,19 +93,15 @@ Q_SIGNALS:
     void otoFirmaIstendi();
 
 private:
-    void izle();
     void listeDegisti();
     void sonSayfayaAtla();
     QList<qint64> seciliIdler() const;
 
     Kapsayici &kapsayici_;
-    CariSorgusu sorgu_;
     QString ara_;
     bool ekFiltre_ = false;
-    QTimer aramaSaati_;
-    CariListeSaglayici::Izleme liste_;
     CariOzetSaglayici::Izleme ozet_;
-    std::optional<CariListe> sonSayfa_;
+    CariSorgusu secimSorgusu_; // the query the selection was made on
     QSet<qint64> secim_;
     QSet<QString> gizli_;
     qint64 mesgul_ = 0;

@@ -115,7 +115,7 @@ CariListeEkrani::CariListeEkrani(Kapsayici &kapsayici, CariSorgusu baslangic, QW
     g->addWidget(p_->kartlar);
     p_->filtre = new CariFiltrePaneli({.ekFiltreDegistir = [d] { d->ekFiltreDegistir(); },
                                        .aramaDegisti = [d](const QString &m) { d->aramaDegisti(m); },
-                                       .aramayiUygula = [d](const QString &m) { d->aramayiUygula(m); },
+                                       .aramayiUygula = [d](const QString &m) { d->aramayiHemenUygula(m); },
                                        .uygula = [d](const CariSorgusu &q) { d->filtrele(q); },
                                        .temizle =
                                            [d] {
@@ -177,7 +177,7 @@ CariListeEkrani::~CariListeEkrani() = default;
 void CariListeEkrani::ciz() {
     CariListeDenetleyici *d = denetleyici_;
     const CariYetki yetki = d->yetki();
-    const bool gorebilir = yetki.goruntule && !yetkiReddiMi(d->hata());
+    const bool gorebilir = yetki.goruntule && !yetkiReddiMi(d->hata()) && !yetkiReddiMi(d->yenilemeHatasi());
 
     // The header changes only with the rights.
     if (!p_->baslik->ic() || !sonYetki_ || *sonYetki_ != yetki) {
@@ -258,9 +258,9 @@ void CariListeEkrani::ciz() {
         return;
     }
     p_->durum->koy(nullptr);
-    if (d->hata() && !d->yukleniyor()) {
-        auto *u = new CariUyari(s("Liste tazelenemedi: ") + cariHataMetni(d->hata()), cari_ikon::kUyari,
-                                nullptr, true);
+    if (d->yenilemeHatasi() && !d->yukleniyor()) {
+        auto *u = new CariUyari(s("Liste tazelenemedi: ") + cariHataMetni(d->yenilemeHatasi()),
+                                cari_ikon::kUyari, nullptr, true);
         u->setObjectName(s("cari-liste-uyari"));
         p_->uyari->koy(u);
     } else {

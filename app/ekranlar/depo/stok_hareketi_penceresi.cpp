@@ -10,7 +10,8 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
-#include "app/kit/dpx_pencere.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_sor.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -22,6 +23,8 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace tarvix {
 
@@ -336,24 +339,27 @@ void StokHareketiGovdesi::yenile() {
 QCoro::Task<bool> stokHareketiPenceresi(QWidget *baglam, Kapsayici &oturum, std::optional<DepoKarti> kart) {
     auto *govde = new StokHareketiGovdesi(oturum, std::move(kart));
     StokHareketiDenetleyici *d = &govde->denetleyici();
-    DpxPencere::Ayar ayar;
-    ayar.baslik = QStringLiteral("Stok Hareketi");
-    ayar.govde = govde;
-    ayar.enFazlaGenislik = 500;
-    ayar.birincilEtiket = QStringLiteral("Kaydet");
-    ayar.birincilEylem = [d] {
-        d->kaydet();
-    };
-    auto *pencere = new DpxPencere(std::move(ayar));
-    QPointer<DpxPencere> p(pencere);
+    auto *pencere = new DpxFormPenceresi({.baslik = QStringLiteral("Stok Hareketi"),
+                                          .govde = govde,
+                                          .enFazlaGenislik = 500,
+                                          .birincilEtiket = QStringLiteral("Kaydet"),
+                                          .mesgulEtiket = QStringLiteral("Kaydediliyor")});
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, d, [d] { d->kaydet(); });
+    QPointer<DpxFormPenceresi> p(pencere);
     QObject::connect(d, &StokHareketiDenetleyici::degisti, pencere, [p, d] {
         if (p)
             p->mesgulAyarla(d->mesgul());
     });
-    DpxDiyalogAyari diyalog;
-    diyalog.disariTiklaKapatir = false;
-    diyalog.escKapatir = false;
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere, std::move(diyalog));
+    // Dirty: anything typed or chosen against what the window opened with.
+    const auto durum = [d] {
+        return std::tuple(d->tip(), d->kart() ? d->kart()->id : 0, d->metinler(), d->secilenProje(),
+                          d->secilenLokasyon(), d->lokasyonKarta());
+    };
+    pencere->kirliIslevAyarla([durum, acilis = durum()] { return durum() != acilis; });
+    // Esc belongs to the product field's suggestion list.
+    FormPenceresiAyari ayar;
+    ayar.escKapatir = false;
+    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere, std::move(ayar));
     co_return sonuc.isValid() && sonuc.toBool();
 }
 

@@ -7,6 +7,8 @@
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
+#include "app/ekranlar/ortak/form_bekcisi.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/kafe/kit/kf_palet.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/kit/dpx_diyalog.h"
@@ -183,7 +185,7 @@ KafeRezervasyonFormu::KafeRezervasyonFormu(KafeRezervasyonIstemci &istemci, Gird
     vazgec_ = new KfDugme({.etiket = QStringLiteral("Vazgeç"),
                            .eylem =
                                [ben] {
-                                   if (ben && !ben->kaydediliyor_)
+                                   if (ben && ben->kapatilabilir())
                                        dpxDiyalogKapat(ben);
                                },
                            .tur = KfDugmeTuru::ikincil});
@@ -200,6 +202,7 @@ KafeRezervasyonFormu::KafeRezervasyonFormu(KafeRezervasyonIstemci &istemci, Gird
     kaydetIzi_ = kaydet_;
     solCiz();
     sagCiz();
+    acilis_ = govde();
     gunuYukle(tarih_);
 }
 
@@ -645,6 +648,22 @@ void KafeRezervasyonFormu::keyPressEvent(QKeyEvent *olay) {
     QWidget::keyPressEvent(olay);
 }
 
+void KafeRezervasyonFormu::bekciAyarla(FormBekcisi *bekci) {
+    bekci_ = bekci;
+}
+
+bool KafeRezervasyonFormu::kapatilabilir() {
+    if (kaydediliyor_)
+        return false;
+    if (!bekci_)
+        return true;
+    const QPointer<KafeRezervasyonFormu> ben(this);
+    return bekci_->kapatmaIzni([ben] {
+        if (ben && !ben->kaydediliyor_)
+            dpxDiyalogKapat(ben);
+    });
+}
+
 QCoro::Task<std::optional<KafeRezYazmaSonucu>>
 kafeRezervasyonFormuAc(QWidget *baglam, KafeRezervasyonIstemci &istemci, KafeRezervasyonFormu::Girdi girdi) {
     const bool yeni = !girdi.mevcut;
@@ -666,10 +685,11 @@ kafeRezervasyonFormuAc(QWidget *baglam, KafeRezervasyonIstemci &istemci, KafeRez
          .enGenis = std::min(940, ekran.width() - 80)});
     pencere->setObjectName(QStringLiteral("rez-form-penceresi"));
     QPointer<KafeRezervasyonFormu> f(form);
+    form->bekciAyarla(formPenceresiBekcisi(pencere, [f] { return f && f->kirli(); }));
     DpxDiyalogAyari ayar;
     ayar.disariTiklaKapatir = false;
     ayar.kapatmaIzni = [f] {
-        return !f || !f->kaydediliyor();
+        return !f || f->kapatilabilir();
     };
     co_await dpxDiyalogAc(baglam, pencere, ayar);
     co_return *sonuc;

@@ -28,6 +28,7 @@ class KafeRezervasyonIstemci;
 class KfDugme;
 class KfGirdi;
 class KfYazi;
+class FormBekcisi;
 
 class KafeRezervasyonFormu : public QWidget {
     Q_OBJECT
@@ -65,6 +66,12 @@ public:
     void yazAyariAyarla(KafeRezYazAyari ayar) { yazAyari_ = std::move(ayar); }
     const KafeRezYazimHafizasi &hafiza() const { return hafiza_; }
     bool kaydediliyor() const { return kaydediliyor_; }
+    // Something was typed or chosen since the form opened: a close asks first.
+    bool kirli() const { return govde() != acilis_; }
+    // The way out of "Vazgeç" and Esc: never while saving; a dirty form through bekci (the guard
+    // closes the window itself once the user agreed).
+    void bekciAyarla(FormBekcisi *bekci);
+    bool kapatilabilir();
 
     QCoro::Task<> kaydet();
     QCoro::Task<> gunuYukle(QString tarih);
@@ -91,6 +98,8 @@ private:
     QMap<QString, QList<KafeRezervasyon>> gunler_;
     QMap<QString, QString> gunHatalari_;
     bool kaydediliyor_ = false;
+    KafeRezGovde acilis_; // the form's values as it opened
+    QPointer<FormBekcisi> bekci_;
     QString genelHata_;
     QMap<QString, QString> alanHatalari_;
     KafeRezYazimHafizasi hafiza_;

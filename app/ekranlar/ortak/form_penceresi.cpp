@@ -21,12 +21,14 @@ FormBekcisi *formPenceresiBekcisi(QWidget *pencere, std::function<bool()> kirli,
 
 QCoro::Task<QVariant> formPenceresiAc(QWidget *baglam, DpxFormPenceresi *pencere, FormPenceresiAyari ayar) {
     const QPointer<DpxFormPenceresi> p(pencere);
+    const bool escKapatir = ayar.escKapatir;
     FormBekcisi *bekci = formPenceresiBekcisi(
         pencere, [p] { return p && p->kirli(); }, std::move(ayar));
     pencere->kapatmaBekcisiAyarla(
         [bekci](std::function<void()> kapat) { return bekci->kapatmaIzni(std::move(kapat)); });
     DpxDiyalogAyari diyalog;
     diyalog.disariTiklaKapatir = false;
+    diyalog.escKapatir = escKapatir;
     diyalog.kapatmaIzni = [p] {
         return !p || p->kapatmaIzni();
     };

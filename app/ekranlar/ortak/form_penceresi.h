@@ -29,6 +29,8 @@ struct FormPenceresiAyari {
     QString soruMetni{};
     // Another question in place of the kit's confirmation (tests).
     std::function<QCoro::Task<bool>()> soru{};
+    // Esc closes (through the guard); off where Esc belongs to a field (a suggestion list).
+    bool escKapatir = true;
 };
 
 QCoro::Task<QVariant> formPenceresiAc(QWidget *baglam, DpxFormPenceresi *pencere,

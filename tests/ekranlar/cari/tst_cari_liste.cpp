@@ -272,6 +272,47 @@ private Q_SLOTS:
         QCOMPARE(rota.deger(), yeniDugmesi ? QStringLiteral("/musteriler/yeni?tip=tedarikci") : once);
     }
 
+    void yuklemeHatasi_data() {
+        QTest::addColumn<QString>("adim");
+        QTest::newRow("ilk yükleme") << QStringLiteral("ilk");
+        QTest::newRow("tazele") << QStringLiteral("tazele");
+        QTest::newRow("sonraki sayfa") << QStringLiteral("sayfa");
+    }
+    // A failed first load shows the error card; a failed reload or page change keeps the rows on
+    // screen with the note above them.
+    void yuklemeHatasi() {
+        QFETCH(QString, adim);
+        Ortam o;
+        const auto bozuk = [&o] {
+            o.sunucu.jsonYanitla("GET", kApi + "/cari", 400,
+                                 Json{{"success", false}, {"message", "Liste okunamadı."}});
+        };
+        if (adim == u"ilk")
+            bozuk();
+        auto e = o.ekran();
+        e->show();
+        CariListeDenetleyici &d = e->denetleyici();
+        if (adim == u"ilk") {
+            QVERIFY(
+                QTest::qWaitFor([&] { return bul<QWidget>(e.get(), "cari-liste-hata") != nullptr; }, 5000));
+            QVERIFY(!d.sonSayfa());
+            QVERIFY(!bul<QWidget>(e.get(), "cari-liste-uyari"));
+            return;
+        }
+        QVERIFY(yuklendi(*e));
+        QVERIFY(!bul<QWidget>(e.get(), "cari-liste-uyari"));
+        bozuk();
+        if (adim == u"tazele")
+            d.tazele();
+        else
+            d.sayfayaGit(2);
+        QVERIFY(QTest::qWaitFor([&] { return bul<QWidget>(e.get(), "cari-liste-uyari") != nullptr; }, 5000));
+        QVERIFY(!bul<QWidget>(e.get(), "cari-liste-hata"));
+        QCOMPARE(d.sonSayfa()->satirlar.size(), 25);
+        QCOMPARE(d.sonSayfa()->satirlar.first().id, 1);
+        QVERIFY(bul<QWidget>(e.get(), "cari-liste-karti"));
+    }
+
     // GET "/cari" refused: the header and the no-right card only; another user sees the list.
     void yetkiReddi() {
         Ortam o;

@@ -8,6 +8,7 @@
 #include "app/kit/dpx_girdi.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/demo_yanit.h"
+#include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/demo_oturumu.h"
 
 #include <QAbstractButton>
@@ -135,6 +136,78 @@ private Q_SLOTS:
         QTest::keyClicks(g->findChild<DpxGirdi *>(QStringLiteral("tutar"))->alan(), QStringLiteral("5"));
         QVERIFY(g->alanHatalari().isEmpty());
         QVERIFY(!hata->isVisible());
+    }
+
+    void kapatma_data() {
+        QTest::addColumn<QString>("tutar");
+        QTest::addColumn<QString>("yol");
+        QTest::newRow("boş, Esc") << QString() << QStringLiteral("esc");
+        QTest::newRow("boş, Vazgeç") << QString() << QStringLiteral("cari-hareket-vazgec");
+        QTest::newRow("yazılı, Esc") << QStringLiteral("150") << QStringLiteral("esc");
+        QTest::newRow("yazılı, ×") << QStringLiteral("150") << QStringLiteral("kapat");
+        QTest::newRow("yazılı, Vazgeç") << QStringLiteral("150") << QStringLiteral("cari-hareket-vazgec");
+    }
+    // An untouched movement closes at once; a typed one asks first, keeps the input on "Vazgeç"
+    // and goes, writing nothing, once the user agrees.
+    void kapatma() {
+        QFETCH(QString, tutar);
+        QFETCH(QString, yol);
+        Ortam o;
+        QVERIFY(o.kur());
+        std::shared_ptr<Bitis> bitis;
+        CariHareketPenceresi *g = hareketAc(o, bitis);
+        QVERIFY(g);
+        const qsizetype once = o.hareketSayisi();
+        QPointer<CariHareketPenceresi> gp = g;
+        auto *alan = g->findChild<DpxGirdi *>(QStringLiteral("tutar"))->alan();
+        if (!tutar.isEmpty())
+            tutarYaz(g, tutar);
+        const auto kapat = [&] {
+            if (yol == u"esc") {
+                QTest::keyClick(alan, Qt::Key_Escape);
+                return;
+            }
+            QWidget *pencere = o.ekran.findChild<QWidget *>(QStringLiteral("cari-hareket-pencere"));
+            QVERIFY(pencere && tiklandi(pencere->findChild<QWidget *>(yol)));
+        };
+        if (tutar.isEmpty()) {
+            kapat();
+            QTRY_VERIFY(bitis->deger.has_value());
+            QCOMPARE(*bitis->deger, false);
+            QVERIFY(!gorunenSoru(&o.ekran));
+            return;
+        }
+        const QString hata = ayrilmaSorusunuDene(
+            &o.ekran, kapat, [&] { return gp && gp->isVisible() && !bitis->deger && alan->text() == tutar; },
+            [&] { return bitis->deger.has_value(); });
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        QCOMPARE(*bitis->deger, false);
+        QCOMPARE(o.hareketSayisi(), once);
+    }
+
+    void kisayol_data() {
+        QTest::addColumn<int>("tus");
+        QTest::newRow("Ctrl+S") << int(Qt::Key_S);
+        QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return);
+    }
+    // The save keys work from any field of the window and send one movement.
+    void kisayol() {
+        QFETCH(int, tus);
+        Ortam o;
+        QVERIFY(o.kur());
+        std::shared_ptr<Bitis> bitis;
+        CariHareketPenceresi *g = hareketAc(o, bitis);
+        QVERIFY(g);
+        const qsizetype once = o.hareketSayisi();
+        tutarYaz(g, QStringLiteral("75"));
+        auto *belge = g->findChild<DpxGirdi *>(QStringLiteral("belgeNo"))->alan();
+        belge->setFocus();
+        QTest::keyClick(belge, Qt::Key(tus), Qt::ControlModifier);
+        QTest::keyClick(belge, Qt::Key(tus), Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(bitis->deger.has_value(), 5000);
+        QVERIFY(*bitis->deger);
+        QCOMPARE(o.hareketSayisi(), once + 1);
+        QCOMPARE(o.sonHareket().value("tutar", 0.0), 75.0);
     }
 
     // A collection above the open balance is stored with a warning: the warning dialog, no toast.

@@ -15,6 +15,7 @@
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_pencere.h"
 #include "tests/destek/auth_ortami.h"
+#include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/demo_oturumu.h"
@@ -302,6 +303,47 @@ private Q_SLOTS:
         QVERIFY(!bekle(fiyatIsleminiGeriAl(&o.ev, o.istemci, islem, true, &o.ui)));
         QCOMPARE(o.kayit.hatalar.last(),
                  QStringLiteral("Önizlemeden sonra veriler değişti|Değişti. Yeniden deneyin."));
+    }
+
+    void pencereKapanisi_data() {
+        QTest::addColumn<QString>("yazilan");
+        QTest::newRow("dokunulmamış") << QString();
+        QTest::newRow("ad yazılmış") << QStringLiteral("Yeni Grup");
+    }
+    // The group window as the screen opens it: untouched, Esc closes it with nothing; with a
+    // typed name Esc asks first, keeps the text on "Vazgeç" and closes with nothing on "onay".
+    void pencereKapanisi() {
+        QFETCH(QString, yazilan);
+        QWidget ev;
+        ev.resize(1100, 760);
+        ev.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ev));
+        std::optional<std::optional<Json>> sonuc;
+        auto ac = [](QWidget *b, std::optional<std::optional<Json>> *s) -> QCoro::Task<> {
+            FiyatMarkasi marka{.markaId = 3, .ad = QStringLiteral("ABB")};
+            *s = co_await fiyatGrupFormu(b, std::nullopt, std::move(marka), false);
+        };
+        ac(&ev, &sonuc);
+        FiyatGrupFormu *form = nullptr;
+        QTRY_VERIFY((form = ev.findChild<FiyatGrupFormu *>()) && form->isVisible());
+        QLineEdit *ad = form->ad()->alan();
+        if (!yazilan.isEmpty())
+            QTest::keyClicks(ad, yazilan);
+        const auto esc = [ad] {
+            QTest::keyClick(ad, Qt::Key_Escape);
+        };
+        if (yazilan.isEmpty()) {
+            esc();
+            QTRY_VERIFY(sonuc.has_value());
+            QVERIFY(!*sonuc);
+            QVERIFY(!gorunenSoru(&ev));
+            return;
+        }
+        const QString hata = ayrilmaSorusunuDene(
+            &ev, esc, [&] { return !sonuc && form->isVisible() && ad->text() == yazilan; },
+            [&] { return sonuc.has_value(); });
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        QVERIFY(!*sonuc);
     }
 
     // The dialogs' fields: the purchase field follows the chain, the sale help names the

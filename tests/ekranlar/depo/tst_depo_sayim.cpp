@@ -21,6 +21,7 @@
 #include "app/kit/dpx_kpi.h"
 #include "app/kit/dpx_tablo.h"
 #include "tests/destek/auth_ortami.h"
+#include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/demo_oturumu.h"
@@ -552,6 +553,48 @@ private Q_SLOTS:
         const std::optional<double> okunan = g.oku();
         QCOMPARE(okunan.value_or(-1), miktar);
         QCOMPARE(hatalar.isEmpty(), okunan.has_value());
+    }
+
+    void duzeltmeKapanisi_data() {
+        QTest::addColumn<QString>("yazilan");
+        QTest::newRow("dokunulmamış") << QString();
+        QTest::newRow("yeni sayı") << QStringLiteral("7");
+    }
+    // The count fix window: untouched, Esc closes it with nothing; a typed count asks first.
+    void duzeltmeKapanisi() {
+        QFETCH(QString, yazilan);
+        QWidget ev;
+        ev.resize(1100, 760);
+        ev.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ev));
+        SayimSatiri s;
+        s.sistemStogu = 4;
+        s.sayilan = 3;
+        std::optional<std::optional<double>> sonuc;
+        auto ac = [](QWidget *b, SayimSatiri satir,
+                     std::optional<std::optional<double>> *c) -> QCoro::Task<> {
+            *c = co_await miktarDuzeltPenceresi(b, std::move(satir));
+        };
+        ac(&ev, s, &sonuc);
+        MiktarDuzeltGovdesi *g = nullptr;
+        QTRY_VERIFY((g = ev.findChild<MiktarDuzeltGovdesi *>()) && g->isVisible());
+        QLineEdit *alan = g->sayilanAlani()->alan();
+        const auto esc = [alan] {
+            QTest::keyClick(alan, Qt::Key_Escape);
+        };
+        if (yazilan.isEmpty()) {
+            esc();
+            QTRY_VERIFY(sonuc.has_value());
+            QVERIFY(!*sonuc && !gorunenSoru(&ev));
+            return;
+        }
+        alan->selectAll();
+        QTest::keyClicks(alan, yazilan);
+        const QString hata = ayrilmaSorusunuDene(
+            &ev, esc, [&] { return !sonuc && g->isVisible() && alan->text() == yazilan; },
+            [&] { return sonuc.has_value(); });
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        QVERIFY(!*sonuc);
     }
 
     void tamamlamaSecenekleri() {

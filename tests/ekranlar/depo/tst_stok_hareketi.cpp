@@ -10,6 +10,7 @@
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_secici.h"
 #include "tests/destek/bekle.h"
+#include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/tiklama.h"
 
@@ -280,6 +281,64 @@ private Q_SLOTS:
         QCOMPARE(o.toplam(), once + 1);
         QCOMPARE(o.son().miktar, 1.0);
         QVERIFY(!o.bekleyen());
+    }
+
+    void kapatma_data() {
+        QTest::addColumn<QString>("miktar");
+        QTest::addColumn<QString>("dugme");
+        QTest::newRow("boş, ×") << QString() << QStringLiteral("kapat");
+        QTest::newRow("boş, Vazgeç") << QString() << QStringLiteral("vazgec");
+        QTest::newRow("yazılı, ×") << QStringLiteral("7") << QStringLiteral("kapat");
+        QTest::newRow("yazılı, Vazgeç") << QStringLiteral("7") << QStringLiteral("vazgec");
+    }
+    // The window as the screens open it: untouched it closes at once; with a typed quantity it
+    // asks, keeps the input on "Vazgeç" and goes, moving no stock, once the user agrees. Esc
+    // stays the product field's.
+    void kapatma() {
+        QFETCH(QString, miktar);
+        QFETCH(QString, dugme);
+        HareketOrtami o;
+        QVERIFY(o.kur());
+        const qint64 once = o.toplam();
+        QWidget ekran;
+        ekran.resize(1100, 760);
+        ekran.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ekran));
+        std::optional<bool> sonuc;
+        auto ac = [](QWidget *b, Kapsayici *k, DepoKarti kart, std::optional<bool> *s) -> QCoro::Task<> {
+            *s = co_await stokHareketiPenceresi(b, *k, std::move(kart));
+        };
+        ac(&ekran, o.o.oturum.get(), o.kart(102), &sonuc);
+        StokHareketiGovdesi *govde = nullptr;
+        QTRY_VERIFY((govde = ekran.findChild<StokHareketiGovdesi *>()) && govde->isVisible());
+        QTRY_VERIFY(govde->denetleyici().lokasyonlarYuklendi() && !govde->denetleyici().depolar().isEmpty());
+        QPointer<StokHareketiGovdesi> g = govde;
+        if (!miktar.isEmpty())
+            QTest::keyClicks(govde->miktar()->alan(), miktar);
+        QTest::keyClick(govde->miktar()->alan(), Qt::Key_Escape);
+        QTest::qWait(50);
+        QVERIFY(g && g->isVisible() && !sonuc && !gorunenSoru(&ekran));
+        QWidget *pencere = govde->parentWidget();
+        while (pencere && !pencere->findChild<QWidget *>(QStringLiteral("birincil")))
+            pencere = pencere->parentWidget();
+        QVERIFY(pencere);
+        const auto kapat = [&] {
+            QVERIFY(tiklandi(pencere->findChild<QWidget *>(dugme)));
+        };
+        if (miktar.isEmpty()) {
+            kapat();
+            QTRY_VERIFY(sonuc.has_value());
+            QCOMPARE(*sonuc, false);
+            QVERIFY(!gorunenSoru(&ekran));
+            return;
+        }
+        const QString hata = ayrilmaSorusunuDene(
+            &ekran, kapat,
+            [&] { return g && g->isVisible() && !sonuc && govde->miktar()->alan()->text() == miktar; },
+            [&] { return sonuc.has_value(); });
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        QCOMPARE(*sonuc, false);
+        QCOMPARE(o.toplam(), once);
     }
 
     // The band on screen: shown with the open outcome, its "Kaydedilmiş" settles and closes.

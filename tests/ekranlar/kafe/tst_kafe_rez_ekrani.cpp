@@ -17,6 +17,7 @@
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "tests/destek/auth_ortami.h"
+#include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/demo_oturumu.h"
@@ -253,6 +254,65 @@ private Q_SLOTS:
         QCOMPARE(f.masaId(), qint64(1));
     }
 
+    void formKapanisi_data() {
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<QString>("yol");
+        QTest::newRow("dokunulmamış, Esc") << QString() << QStringLiteral("esc");
+        QTest::newRow("dokunulmamış, Vazgeç") << QString() << QStringLiteral("rez-form-vazgec");
+        QTest::newRow("ad yazılmış, Esc") << QStringLiteral("Ali Veli") << QStringLiteral("esc");
+        QTest::newRow("ad yazılmış, Vazgeç")
+            << QStringLiteral("Ali Veli") << QStringLiteral("rez-form-vazgec");
+    }
+    // The form's window: untouched, Esc or "Vazgeç" closes it at once; with a typed name either
+    // asks first and keeps the name until the user agrees. Nothing is written.
+    void formKapanisi() {
+        QFETCH(QString, ad);
+        QFETCH(QString, yol);
+        GeciciVeriKlasoru gecici;
+        BetikliSunucu sunucu;
+        AuthOrtami auth{sunucu.url(kApi)};
+        KafeRezervasyonIstemci istemci(*auth.client);
+        sunucu.zarfYanitla("GET", kApi + QStringLiteral("/kafe/rezervasyonlar"), 200, true, {},
+                           Json{{"rezervasyonlar", Json::array()}});
+        QWidget ev;
+        ev.resize(1400, 860);
+        ev.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ev));
+        std::optional<std::optional<KafeRezYazmaSonucu>> sonuc;
+        auto ac = [](QWidget *b, KafeRezervasyonIstemci *i,
+                     std::optional<std::optional<KafeRezYazmaSonucu>> *c) -> QCoro::Task<> {
+            KafeRezervasyonFormu::Girdi girdi{.bugun = QStringLiteral("2030-05-01"),
+                                              .salonlar = {salon(1, {1, 2})},
+                                              .simdi = QDateTime(QDate(2030, 5, 1), QTime(19, 10)),
+                                              .tarih = QStringLiteral("2030-05-01")};
+            *c = co_await kafeRezervasyonFormuAc(b, *i, std::move(girdi));
+        };
+        ac(&ev, &istemci, &sonuc);
+        KafeRezervasyonFormu *f = nullptr;
+        QTRY_VERIFY((f = ev.findChild<KafeRezervasyonFormu *>()) && f->isVisible());
+        QLineEdit *adAlani = f->adAlani()->findChild<QLineEdit *>();
+        QVERIFY(adAlani);
+        const auto kapat = [&] {
+            if (yol == u"esc")
+                QTest::keyClick(adAlani, Qt::Key_Escape);
+            else
+                QVERIFY(tiklandi(ev.findChild<QWidget *>(yol)));
+        };
+        if (ad.isEmpty()) {
+            kapat();
+            QTRY_VERIFY(sonuc.has_value());
+            QVERIFY(!*sonuc && !gorunenSoru(&ev));
+            return;
+        }
+        QTest::keyClicks(adAlani, ad);
+        const QString hata = ayrilmaSorusunuDene(
+            &ev, kapat, [&] { return !sonuc && f->isVisible() && adAlani->text() == ad; },
+            [&] { return sonuc.has_value(); });
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        QVERIFY(!*sonuc);
+        QCOMPARE(sunucu.istekSayisi("POST", kApi + QStringLiteral("/kafe/rezervasyonlar")), 0);
+    }
+
     // After "Listeyi yenile" the form stays open with the uncertain text, reads its day again, and
     // saving the unchanged form goes under the same id; a changed one under a new id.
     void formBelirsiz() {
@@ -274,7 +334,7 @@ private Q_SLOTS:
         };
         f.yazAyariAyarla(ayar);
         QVERIFY(QTest::qWaitFor([&] { return sunucu.istekSayisi("GET", liste) == 1; }, 5000));
-        f.adAlani()->metinAyarla(QStringLiteral("Ayşe"));
+        f.adAlani()->metinAyarla(QStringLiteral("Ali Veli"));
         f.saatAlani()->metinAyarla(QStringLiteral("19:00"));
         QVERIFY(sinirliBekle(f.kaydet(), 8000));
         QCOMPARE(f.genelHata(), KafeHata::kBelirsiz);
@@ -296,7 +356,7 @@ private Q_SLOTS:
         QVERIFY(mutfak.kur(23));
         KafeRezervasyonIstemci istemci(*mutfak.auth->client);
         KafeRezGovde g;
-        g.ad = QStringLiteral("Ayşe");
+        g.ad = QStringLiteral("Ali Veli");
         g.tarih = kfRezGun(QDate::currentDate().addDays(1));
         g.saat = QStringLiteral("19:00");
         QString metin;

@@ -3,13 +3,14 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/fiyat/fiyat_degisikligi.h"
 #include "app/ekranlar/depo/fiyat/fiyat_parcalari.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_mini_secim.h"
-#include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
@@ -17,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -74,7 +76,7 @@ QString zincirYardimi(bool zincirVar, const QString &bos) {
     return zincirVar ? QStringLiteral("Zincirden hesaplanır.") : bos;
 }
 
-// Opens a form in the kit's frame and gives what its confirm left, or none.
+// What a form's confirm left: its change map, or none.
 std::optional<Json> haritaOf(const QVariant &sonuc) {
     if (sonuc.typeId() != QMetaType::QString)
         return std::nullopt;
@@ -84,22 +86,26 @@ std::optional<Json> haritaOf(const QVariant &sonuc) {
     return harita;
 }
 
+// Opens a form in the editor window: its confirm (the button, Ctrl+S) runs the form's devam, and
+// with a field's text changed Esc, × and "Vazgeç" ask before it goes. Gives what the confirm left.
 template <class Form>
 QCoro::Task<QVariant> formAc(QWidget *baglam, Form *form, QString baslik, qreal genislik, QString onay) {
-    DpxPencere::Ayar ayar;
-    ayar.baslik = std::move(baslik);
-    ayar.govde = form;
-    ayar.enFazlaGenislik = genislik;
-    ayar.birincilEtiket = onay;
+    auto *pencere = new DpxFormPenceresi(
+        {.baslik = std::move(baslik), .govde = form, .enFazlaGenislik = genislik, .birincilEtiket = onay});
     QPointer<Form> f = form;
-    ayar.birincilEylem = [f] {
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, form, [f] {
         if (f)
             f->devam();
+    });
+    const auto metinler = [f] {
+        QStringList l;
+        if (f)
+            for (const DpxGirdi *g : f->template findChildren<DpxGirdi *>())
+                l << g->metin();
+        return l;
     };
-    auto *pencere = new DpxPencere(ayar);
-    DpxDiyalogAyari diyalog;
-    diyalog.disariTiklaKapatir = false;
-    co_return co_await dpxDiyalogAc(baglam, pencere, diyalog);
+    pencere->kirliIslevAyarla([metinler, acilis = metinler()] { return metinler() != acilis; });
+    co_return co_await formPenceresiAc(baglam, pencere);
 }
 
 } // namespace

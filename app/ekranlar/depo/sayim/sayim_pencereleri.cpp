@@ -7,9 +7,11 @@
 #include "app/ekranlar/depo/ortak/depo_parcalari.h"
 #include "app/ekranlar/depo/sayim/depo_sayim_istemci.h"
 #include "app/ekranlar/depo/tarih_sorusu.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/depo_form.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_pencere.h"
 #include "app/kit/ikon_etiketi.h"
 
@@ -260,17 +262,18 @@ QCoro::Task<std::optional<double>> miktarDuzeltPenceresi(QWidget *baglam, SayimS
             dpxHata(b, baslik, detay);
     });
     QPointer<MiktarDuzeltGovdesi> g(govde);
-    DpxPencere::Ayar ayar;
-    ayar.baslik = QStringLiteral("Sayılan Miktarı Düzelt");
-    ayar.govde = govde;
-    ayar.enFazlaGenislik = 460;
-    ayar.birincilEtiket = QStringLiteral("Kaydet");
-    ayar.birincilEylem = [g] {
+    auto *pencere = new DpxFormPenceresi({.baslik = QStringLiteral("Sayılan Miktarı Düzelt"),
+                                          .govde = govde,
+                                          .enFazlaGenislik = 460,
+                                          .birincilEtiket = QStringLiteral("Kaydet")});
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [g] {
         if (g)
             g->kaydet();
-    };
-    auto *pencere = new DpxPencere(std::move(ayar));
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere);
+    });
+    // A typed count would be lost: a close asks first.
+    pencere->kirliIslevAyarla(
+        [g, acilis = govde->sayilanAlani()->metin()] { return g && g->sayilanAlani()->metin() != acilis; });
+    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere);
     if (!sonuc.isValid())
         co_return std::nullopt;
     co_return sonuc.toDouble();

@@ -18,6 +18,7 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "bench/olcum.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -29,6 +30,7 @@
 #include <vector>
 
 using namespace tarvix;
+using namespace tarvix::bench;
 using namespace tarvix::test;
 
 namespace {
@@ -40,11 +42,6 @@ double ms(const QElapsedTimer &saat) {
 double ayrilanMb() {
     const struct mallinfo2 m = mallinfo2();
     return (double(m.uordblks) + double(m.hblkhd)) / (1024.0 * 1024.0);
-}
-
-double ortanca(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 bool yuklendi(const CariListeEkrani &e) {

@@ -15,6 +15,9 @@
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/demo_oturumu.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/galeri.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,21 +32,6 @@ using namespace tarvix::test;
 
 namespace {
 
-void bekle(int ms) {
-    QEventLoop dongu;
-    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
-    dongu.exec();
-}
-
-bool bekleKadar(const std::function<bool()> &kosul, int ms) {
-    for (int i = 0; i < ms / 20; ++i) {
-        if (kosul())
-            return true;
-        bekle(20);
-    }
-    return kosul();
-}
-
 template <class T> T *bul() {
     for (QWidget *w : QApplication::allWidgets())
         if (auto *t = qobject_cast<T *>(w); t && t->isVisible())
@@ -51,54 +39,24 @@ template <class T> T *bul() {
     return nullptr;
 }
 
-struct Galeri {
-    GeciciVeriKlasoru gecici;
-    demo::DemoSunucu sunucu{[] {
-        demo::DemoSunucuAyarlari a;
-        a.gunluk = false;
-        return a;
-    }()};
-    std::unique_ptr<AuthOrtami> auth;
-    std::unique_ptr<Kapsayici> oturum;
-
-    bool kur() {
-        if (!sunucu.baslat(0))
-            return false;
-        auth = std::make_unique<AuthOrtami>(sunucu.apiAdresi());
-        auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(1));
-        AuthNotifier &n = auth->notifier();
-        if (!bekleKadar([&] { return n.state().status == AuthStatus::authenticated; }, 5000))
-            return false;
-        oturum = std::make_unique<Kapsayici>(auth->kapsayici, nullptr);
-        return true;
-    }
-
+struct Galeri : DemoOturumu {
     std::unique_ptr<QWidget> pencere(QSize boyut, CekSenetEkrani **ekran) {
         auto p = std::make_unique<QWidget>();
-        QPalette palet = p->palette();
-        palet.setColor(QPalette::Window, QColor::fromRgba(Tema::sayfaArkaPlani));
-        p->setPalette(palet);
-        p->setAutoFillBackground(true);
+        sayfaZeminiVer(*p);
         auto *d = new QVBoxLayout(p.get());
         d->setContentsMargins(0, 0, 0, 0);
         *ekran = new CekSenetEkrani(*oturum, CsSorgusu{}, 0, p.get());
         d->addWidget(*ekran);
         p->resize(boyut);
         p->show();
-        bekleKadar([&] { return (*ekran)->denetleyici().sonSayfa().has_value(); }, 8000);
-        bekle(200);
+        kosulBekle([&] { return (*ekran)->denetleyici().sonSayfa().has_value(); }, 8000);
+        olayBekle(200);
         return p;
     }
 };
 
 bool kaydet(QWidget *w, const QString &yol) {
-    bekle(250);
-    if (!w->grab().toImage().save(yol)) {
-        std::fprintf(stderr, "yazılamadı: %s\n", qPrintable(yol));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(yol));
-    return true;
+    return pngKaydet(w, yol, 250);
 }
 
 void kapat() {
@@ -107,7 +65,7 @@ void kapat() {
             dpxDiyalogKapat(w);
             break;
         }
-    bekle(300);
+    olayBekle(300);
 }
 
 int pngYaz(const QString &klasor) {
@@ -131,13 +89,13 @@ int pngYaz(const QString &klasor) {
                 break;
             }
         csDetayPaneli(e, *g.oturum, detayId);
-        bekleKadar([] { return bul<CsDetayIcerigi>() && bul<CsDetayIcerigi>()->baslik() != u"Çek / Senet"; },
+        kosulBekle([] { return bul<CsDetayIcerigi>() && bul<CsDetayIcerigi>()->baslik() != u"Çek / Senet"; },
                    5000);
         tamam = kaydet(p.get(), klasor + QStringLiteral("/cs_cekmece") + ek) && tamam;
         kapat();
 
         csFormu(e, *g.oturum);
-        bekleKadar([] { return bul<CsFormuGovdesi>() != nullptr; }, 3000);
+        kosulBekle([] { return bul<CsFormuGovdesi>() != nullptr; }, 3000);
         tamam = kaydet(p.get(), klasor + QStringLiteral("/cs_form_yeni") + ek) && tamam;
         if (CsFormuGovdesi *f = bul<CsFormuGovdesi>())
             f->kaydet();
@@ -151,7 +109,7 @@ int pngYaz(const QString &klasor) {
                 break;
             }
         csDurumPenceresi(e, *g.oturum, portfoyde, QStringLiteral("tahsil"));
-        bekleKadar([] { return bul<CsDurumGovdesi>() != nullptr; }, 3000);
+        kosulBekle([] { return bul<CsDurumGovdesi>() != nullptr; }, 3000);
         tamam = kaydet(p.get(), klasor + QStringLiteral("/cs_durum_tahsil") + ek) && tamam;
         // Written, then the answer lost twice: the window offers only "stored" or the same again.
         QString hata;
@@ -162,15 +120,15 @@ int pngYaz(const QString &klasor) {
             &hata);
         if (CsDurumGovdesi *d = bul<CsDurumGovdesi>()) {
             d->kaydet();
-            bekleKadar([d] { return d->yazici().belirsiz() && !d->mesgul(); }, 8000);
+            kosulBekle([d] { return d->yazici().belirsiz() && !d->mesgul(); }, 8000);
         }
         tamam = kaydet(p.get(), klasor + QStringLiteral("/cs_durum_belirsiz") + ek) && tamam;
         if (CsDurumGovdesi *d = bul<CsDurumGovdesi>())
             d->yazici().yenidenGonder();
-        bekle(400);
+        olayBekle(400);
         kapat();
         csDurumPenceresi(e, *g.oturum, portfoyde, QStringLiteral("ciro"));
-        bekleKadar([] { return bul<CsDurumGovdesi>() != nullptr; }, 3000);
+        kosulBekle([] { return bul<CsDurumGovdesi>() != nullptr; }, 3000);
         if (CsDurumGovdesi *d = bul<CsDurumGovdesi>()) {
             d->degerler().ciroId = 251;
             d->degerler().ciroAdi = QStringLiteral("Ege Zeytin Üreticileri Koop.");
@@ -186,12 +144,7 @@ int pngYaz(const QString &klasor) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    QString klasor;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (QString::fromLocal8Bit(argv[i]) == QLatin1String("--png-klasoru"))
-            klasor = QString::fromLocal8Bit(argv[i + 1]);
-    if (!klasor.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QString klasor = pngKlasoruOku(argc, argv);
     QApplication uygulama(argc, argv);
     temayiUygula(uygulama);
     if (!klasor.isEmpty())

@@ -14,6 +14,7 @@
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_yazi.h"
+#include "tests/destek/galeri.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,6 +29,8 @@
 #include <cstdio>
 
 using namespace tarvix;
+using tarvix::test::olayBekle;
+using tarvix::test::pngKlasoruOku;
 
 namespace {
 
@@ -37,15 +40,9 @@ QString ad(const QString &kok, QSize boyut) {
     return QStringLiteral("%1_%2x%3.png").arg(kok).arg(boyut.width()).arg(boyut.height());
 }
 
-void bekle(int ms) {
-    QEventLoop dongu;
-    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
-    dongu.exec();
-}
-
 bool yaz(QWidget &w, const QString &yol) {
     w.show();
-    bekle(260); // past the 120 ms colour changes
+    olayBekle(260); // past the 120 ms colour changes
     if (!w.grab().save(yol)) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(yol));
         return false;
@@ -219,7 +216,7 @@ bool dugmeler(QSize boyut, const QString &klasor) {
     bitir(s);
     d->addStretch(1);
     sayfa.show();
-    bekle(30);
+    olayBekle(30);
     for (QWidget *w : uzerinde)
         ustuneGel(w);
     return yaz(sayfa, klasor + QLatin1Char('/') + ad(QStringLiteral("kit_dugmeler"), boyut));
@@ -332,7 +329,7 @@ bool alanlar(QSize boyut, const QString &klasor) {
     izgara->setColumnStretch(0, 2);
     izgara->setColumnStretch(1, 3);
     sayfa.show();
-    bekle(30);
+    olayBekle(30);
     odakli->duzenleyici()->setFocus();
     return yaz(sayfa, klasor + QLatin1Char('/') + ad(QStringLiteral("kit_alanlar"), boyut));
 }
@@ -504,13 +501,13 @@ bool durumKartlari(QSize boyut, const QString &klasor) {
 template <class F> bool diyalog(const QString &yol, QSize boyut, F ac) {
     Sayfa pencere(boyut);
     pencere.show();
-    bekle(30);
+    olayBekle(30);
     auto gorev = ac(&pencere);
-    bekle(60);
+    olayBekle(60);
     const bool tamam = yaz(pencere, yol);
     if (DpxDiyalogKatmani *k = DpxDiyalogKatmani::enUstteki(&pencere))
         k->kapat({});
-    bekle(30);
+    olayBekle(30);
     return tamam;
 }
 
@@ -562,17 +559,11 @@ bool diyaloglar(QSize boyut, const QString &klasor) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    QStringList argumanlar;
-    for (int i = 0; i < argc; ++i)
-        argumanlar << QString::fromLocal8Bit(argv[i]);
-    const qsizetype i = argumanlar.indexOf(QStringLiteral("--png-klasoru"));
-    if (i < 0 || i + 1 >= argumanlar.size()) {
+    const QString klasor = pngKlasoruOku(argc, argv);
+    if (klasor.isEmpty()) {
         std::fprintf(stderr, "usage: kafe_galerisi --png-klasoru DIR\n");
         return 2;
     }
-    const QString klasor = argumanlar.at(i + 1);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication uygulama(argc, argv);
     temayiUygula(uygulama);
     QDir().mkpath(klasor);

@@ -7,6 +7,7 @@
 // Runs without a display: QT_QPA_PLATFORM=offscreen.
 #include "app/ekranlar/kafe/kafe_rez_liste.h"
 #include "app/ekranlar/kafe/kafe_rezervasyon.h"
+#include "bench/olcum.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,16 +20,12 @@
 #include <vector>
 
 using namespace tarvix;
+using namespace tarvix::bench;
 
 namespace {
 
 double ms(const QElapsedTimer &saat) {
     return double(saat.nsecsElapsed()) / 1e6;
-}
-
-double ortanca(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 double enCok(const std::vector<double> &v) {

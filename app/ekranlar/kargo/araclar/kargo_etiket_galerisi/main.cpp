@@ -10,6 +10,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "platform/kayitli_yazici_sistemi.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/destek/galeri.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,12 +23,6 @@ using namespace tarvix;
 using namespace tarvix::test;
 
 namespace {
-
-void bekle(int ms) {
-    QEventLoop dongu;
-    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
-    dongu.exec();
-}
 
 QCoro::Task<> ac(QWidget *pencere, Kapsayici *oturum, QList<QString> barkodlar) {
     co_await barkodlaYazdirPenceresi(pencere, *oturum, std::move(barkodlar));
@@ -50,23 +45,20 @@ bool ciz(const QString &gorunum, QSize boyut, const QString &klasor) {
     if (gorunum == QLatin1String("yukleniyor"))
         o.sunucu.anahtarlar().gecikme = demo::DemoAnahtari{60000, QStringLiteral("/kargo-etiket/is"), 1};
     QWidget pencere;
-    QPalette palet = pencere.palette();
-    palet.setColor(QPalette::Window, QColor::fromRgba(Tema::sayfaArkaPlani));
-    pencere.setPalette(palet);
-    pencere.setAutoFillBackground(true);
+    sayfaZeminiVer(pencere);
     pencere.resize(boyut);
     pencere.show();
     const QList<QString> liste =
         gorunum == QLatin1String("yukleniyor") ? kSiparisler.mid(0, 3) + kSiparisler : kSiparisler;
     ac(&pencere, o.oturum.get(), liste);
-    bekle(gorunum == QLatin1String("yukleniyor") ? 500 : 2500);
+    olayBekle(gorunum == QLatin1String("yukleniyor") ? 500 : 2500);
     auto *kutu = pencere.findChild<EtiketYazdirPenceresi *>();
     if (!kutu)
         return false;
     if (gorunum == QLatin1String("sonuc")) {
         o.sunucu.anahtarlar().yazVeHata = demo::DemoAnahtari{503, QStringLiteral("/kargo-etiket/basildi"), 3};
         QCoro::waitFor(kutu->denetleyici()->yazdir(true));
-        bekle(400);
+        olayBekle(400);
     }
     const QString yol = QDir(klasor).filePath(
         QStringLiteral("kargo_etiket_%1_%2x%3.png").arg(gorunum).arg(boyut.width()).arg(boyut.height()));
@@ -75,7 +67,7 @@ bool ciz(const QString &gorunum, QSize boyut, const QString &klasor) {
         std::printf("%s\n", qPrintable(yol));
     for (auto *k : pencere.findChildren<DpxDiyalogKatmani *>())
         k->kapat({});
-    bekle(50);
+    olayBekle(50);
     return tamam;
 }
 

@@ -14,6 +14,7 @@
 #include "app/ekranlar/kasa/ks_urun_gorseli.h"
 #include "app/ekranlar/kasa/ks_ust_dugme.h"
 #include "app/kit/dpx_diyalog.h"
+#include "tests/destek/galeri.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,18 +29,14 @@
 #include <cstdio>
 
 using namespace tarvix;
+using tarvix::test::olayBekle;
+using tarvix::test::pngKlasoruOku;
 
 namespace {
 
-void bekle(int ms) {
-    QEventLoop dongu;
-    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
-    dongu.exec();
-}
-
 bool yaz(QWidget &w, const QString &yol) {
     w.show();
-    bekle(260); // past the hover and selection animations
+    olayBekle(260); // past the hover and selection animations
     if (!w.grab().save(yol)) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(yol));
         return false;
@@ -133,7 +130,7 @@ bool kitSayfasi(bool koyu, const QString &klasor) {
     d->addLayout(izgara);
     d->addStretch(1);
     kapsam.show();
-    bekle(50);
+    olayBekle(50);
     // One tile and one button under the pointer.
     QEnterEvent gir(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QCoreApplication::sendEvent(kartlar.first(), &gir);
@@ -207,30 +204,24 @@ template <class F> bool diyalog(const QString &yol, F ac, QSize boyut = QSize(90
     pencere.setPalette(zemin);
     pencere.setAutoFillBackground(true);
     pencere.show();
-    bekle(30);
+    olayBekle(30);
     auto gorev = ac(&pencere);
-    bekle(60);
+    olayBekle(60);
     const bool tamam = yaz(pencere, yol);
     if (DpxDiyalogKatmani *k = DpxDiyalogKatmani::enUstteki(&pencere))
         k->kapat({});
-    bekle(30);
+    olayBekle(30);
     return tamam;
 }
 
 } // namespace
 
 int main(int argc, char *argv[]) {
-    QStringList argumanlar;
-    for (int i = 0; i < argc; ++i)
-        argumanlar << QString::fromLocal8Bit(argv[i]);
-    const qsizetype i = argumanlar.indexOf(QStringLiteral("--png-klasoru"));
-    if (i < 0 || i + 1 >= argumanlar.size()) {
+    const QString klasor = pngKlasoruOku(argc, argv);
+    if (klasor.isEmpty()) {
         std::fprintf(stderr, "usage: kasa_galerisi --png-klasoru DIR\n");
         return 2;
     }
-    const QString klasor = argumanlar.at(i + 1);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication uygulama(argc, argv);
     temayiUygula(uygulama);
     QDir().mkpath(klasor);

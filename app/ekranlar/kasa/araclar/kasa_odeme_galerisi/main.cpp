@@ -6,6 +6,7 @@
 #include "app/ekranlar/kasa/odeme/kasa_odeme_penceresi.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_girdi.h"
+#include "tests/destek/galeri.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,14 +22,10 @@
 #include <memory>
 
 using namespace tarvix;
+using tarvix::test::olayBekle;
+using tarvix::test::pngKlasoruOku;
 
 namespace {
-
-void bekle(int ms) {
-    QEventLoop dongu;
-    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
-    dongu.exec();
-}
 
 QCoro::Task<> hicbirSey(std::optional<QString>) {
     co_return;
@@ -105,7 +102,7 @@ bool ciz(const Durum &d, QSize boyut, bool koyu, const QString &klasor) {
     KsPaletKapsami kapsam(KsPalet::sec(koyu));
     kapsam.resize(boyut);
     kapsam.show();
-    bekle(30);
+    olayBekle(30);
     Kapi kapi;
     KsIslemAkisi<KasaSatisSonucu> akis(hicbirSey, bilinmiyor);
     std::optional<KasaPosNotu> pos = d.pos;
@@ -140,7 +137,7 @@ bool ciz(const Durum &d, QSize boyut, bool koyu, const QString &klasor) {
     auto zaman = std::make_shared<qint64>(0);
     auto *pencere = new KasaOdemePenceresi(b, [zaman] { return *zaman += 200; });
     auto gorev = KasaOdemePenceresi::ac(&kapsam, pencere);
-    bekle(30);
+    olayBekle(30);
     if (!d.cip.isEmpty()) {
         if (auto *c = pencere->findChild<QAbstractButton *>(d.cip))
             c->click();
@@ -153,7 +150,7 @@ bool ciz(const Durum &d, QSize boyut, bool koyu, const QString &klasor) {
         yaz(pencere->findChild<DpxGirdi *>(QStringLiteral("kasa-parcali-nakit"))->alan(), d.nakit);
     if (d.onayla)
         tusla(pencere, Qt::Key_F10);
-    bekle(320); // the wait's ring and the focus after the frame
+    olayBekle(320); // the wait's ring and the focus after the frame
     if (qEnvironmentVariableIsSet("ODEME_OLCU"))
         std::printf("%s hint %d h %d\n", qPrintable(d.ad), pencere->sizeHint().height(), pencere->height());
     const QString yol = klasor + QStringLiteral("/odeme_%1_%2x%3_%4.png")
@@ -164,27 +161,21 @@ bool ciz(const Durum &d, QSize boyut, bool koyu, const QString &klasor) {
     const bool tamam = kapsam.grab().save(yol);
     std::printf("%s%s\n", tamam ? "" : "could not write ", qPrintable(yol));
     Q_EMIT kapi.acildi();
-    bekle(30);
+    olayBekle(30);
     if (DpxDiyalogKatmani *k = DpxDiyalogKatmani::enUstteki(&kapsam))
         k->kapat({});
-    bekle(30);
+    olayBekle(30);
     return tamam;
 }
 
 } // namespace
 
 int main(int argc, char *argv[]) {
-    QStringList argumanlar;
-    for (int i = 0; i < argc; ++i)
-        argumanlar << QString::fromLocal8Bit(argv[i]);
-    const qsizetype i = argumanlar.indexOf(QStringLiteral("--png-klasoru"));
-    if (i < 0 || i + 1 >= argumanlar.size()) {
+    const QString klasor = pngKlasoruOku(argc, argv);
+    if (klasor.isEmpty()) {
         std::fprintf(stderr, "usage: kasa_odeme_galerisi --png-klasoru DIR\n");
         return 2;
     }
-    const QString klasor = argumanlar.at(i + 1);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication uygulama(argc, argv);
     temayiUygula(uygulama);
     QDir().mkpath(klasor);

@@ -25,6 +25,7 @@
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/galeri.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,12 +48,6 @@ using namespace tarvix;
 using namespace tarvix::test;
 
 namespace {
-
-void bekle(int ms) {
-    QEventLoop dongu;
-    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
-    dongu.exec();
-}
 
 template <class T> QCoro::Task<> beklemeden(QCoro::Task<T> t) {
     co_await t;
@@ -99,14 +94,11 @@ public:
     void ciz(const QString &ad, const std::function<void(QWidget &)> &hazirla, int beklemeMs = 350) {
         for (const QSize boyut : {QSize(1100, 700), QSize(1400, 860)}) {
             QWidget pencere;
-            QPalette palet = pencere.palette();
-            palet.setColor(QPalette::Window, QColor::fromRgba(Tema::sayfaArkaPlani));
-            pencere.setPalette(palet);
-            pencere.setAutoFillBackground(true);
+            sayfaZeminiVer(pencere);
             pencere.resize(boyut);
             pencere.show();
             hazirla(pencere);
-            bekle(beklemeMs);
+            olayBekle(beklemeMs);
             const QString yol = QDir(klasor_).filePath(
                 QStringLiteral("paketleme_%1_%2x%3.png").arg(ad).arg(boyut.width()).arg(boyut.height()));
             if (pencere.grab().save(yol))
@@ -115,7 +107,7 @@ public:
                 tamam_ = false;
             for (auto *k : pencere.findChildren<DpxDiyalogKatmani *>())
                 k->kapat({});
-            bekle(30);
+            olayBekle(30);
         }
     }
     bool tamam() const { return tamam_; }
@@ -260,7 +252,7 @@ int main(int argc, char **argv) {
                       beklemeden(paketlemeAyarlariniAc(&p, girdi, o.istemci, o.istasyon));
                       if (alt) {
                           // The foot of the form: the quality tiles, the measurement and the sound.
-                          bekle(200);
+                          olayBekle(200);
                           for (auto *k : p.findChildren<QScrollArea *>())
                               if (k->verticalScrollBar())
                                   k->verticalScrollBar()->setValue(k->verticalScrollBar()->maximum());
@@ -394,7 +386,7 @@ int main(int argc, char **argv) {
             d->addWidget(oynatici);
             d->addStretch(1);
             kutu->show();
-            bekle(150);
+            olayBekle(150);
             if (k.oynuyor) {
                 oynatici->denetleyici().hizSec(1.5);
                 oynatici->denetleyici().oynatDuraklat();

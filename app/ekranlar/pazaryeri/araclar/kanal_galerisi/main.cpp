@@ -24,6 +24,7 @@
 #include "app/kit/dpx_girdi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/destek/galeri.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,12 +41,6 @@ using namespace tarvix::test;
 
 namespace {
 
-void bekle(int ms) {
-    QEventLoop dongu;
-    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
-    dongu.exec();
-}
-
 QString klasor;
 
 bool kaydet(QWidget &w, const QString &ad) {
@@ -59,10 +54,7 @@ bool kaydet(QWidget &w, const QString &ad) {
 
 QWidget *sayfa(QSize boyut) {
     auto *w = new QWidget;
-    QPalette palet = w->palette();
-    palet.setColor(QPalette::Window, QColor::fromRgba(Tema::sayfaArkaPlani));
-    w->setPalette(palet);
-    w->setAutoFillBackground(true);
+    sayfaZeminiVer(*w);
     w->resize(boyut);
     return w;
 }
@@ -86,21 +78,21 @@ bool ekran(const QString &ad, const QString &kanal, qint64 kullanici, const QStr
         *o.oturum, kanal, kanal == u"idefix" ? QStringLiteral("idefix") : QStringLiteral("Shopier"));
     d->addWidget(e);
     w->show();
-    bekle(1200);
+    olayBekle(1200);
     if (!sekme.isEmpty()) {
         if (sekme == u"yeni")
             e->denetleyici().siparislereGec(QStringLiteral("yeni"));
         else
             e->denetleyici().sekmeSec(sekme);
-        bekle(1500);
+        olayBekle(1500);
     }
     if (!pencere.isEmpty()) {
         e->siparisAc(ilkSiparis(*e));
-        bekle(1500);
+        olayBekle(1500);
         if (pencere == u"desi") {
             if (auto *detay = w->findChild<IdefixSiparisDetay *>())
                 detay->formAc(QStringLiteral("desi-koli"));
-            bekle(600);
+            olayBekle(600);
         }
     }
     return kaydet(*w, ad);
@@ -117,7 +109,7 @@ bool kartlar(QSize boyut) {
     d->addWidget(new ShopierSiparisAyarKarti(*o.oturum, {}));
     d->addStretch(1);
     w->show();
-    bekle(1200);
+    olayBekle(1200);
     return kaydet(*w, QStringLiteral("ayar_kartlari"));
 }
 
@@ -125,7 +117,7 @@ bool kartlar(QSize boyut) {
 QList<qint64> uygunKartlar(IdfTopluDenetleyici &t, int adet) {
     QList<qint64> l;
     for (int i = 0; i < 50 && !t.liste(); ++i)
-        bekle(50);
+        olayBekle(50);
     if (t.liste())
         for (const Json &r : azL(azAlan(*t.liste(), "satirlar")))
             if (const qint64 id = azI(azAlan(r, "id"));
@@ -147,9 +139,9 @@ bool gonderim(const QString &ad, QSize boyut) {
     auto *e = new KanalSiparisEkrani(*o.oturum, QStringLiteral("idefix"), QStringLiteral("idefix"));
     d->addWidget(e);
     w->show();
-    bekle(800);
+    olayBekle(800);
     e->denetleyici().sekmeSec(QStringLiteral("urunler"));
-    bekle(1200);
+    olayBekle(1200);
     auto *sekme = w->findChild<IdefixUrunSekmesi *>();
     if (!sekme)
         return false;
@@ -157,7 +149,7 @@ bool gonderim(const QString &ad, QSize boyut) {
         KanalIstemci istemci(*o.oturum);
         QCoro::Task<Json> t =
             istemci.yaz(QStringLiteral("/_demo/kanal-idefix"), Json{{"ozellik_hatasi", true}}, {});
-        bekle(400);
+        olayBekle(400);
     }
     if (ad.startsWith(u"idefix_gonder")) {
         IdfTopluDenetleyici t(*o.oturum, sekme->denetleyici());
@@ -166,7 +158,7 @@ bool gonderim(const QString &ad, QSize boyut) {
         if (k.isEmpty())
             return false;
         sekme->tekGonder(k.front(), QStringLiteral("Kart"));
-        bekle(1500);
+        olayBekle(1500);
         auto *g = w->findChild<IdfGonderGovdesi *>();
         if (!g)
             return false;
@@ -175,11 +167,11 @@ bool gonderim(const QString &ad, QSize boyut) {
                 g->denetleyici().degerSec(oz.id, oz.degerler.front().first);
                 break;
             }
-        bekle(600);
+        olayBekle(600);
         return kaydet(*w, ad);
     }
     sekme->topluGonder();
-    bekle(1500);
+    olayBekle(1500);
     auto *g = w->findChild<IdfTopluGovdesi *>();
     if (!g)
         return false;
@@ -187,11 +179,11 @@ bool gonderim(const QString &ad, QSize boyut) {
     const QList<qint64> k = uygunKartlar(t, 5);
     for (qint64 id : k)
         t.sec(id, QString::number(id), true);
-    bekle(300);
+    olayBekle(300);
     if (ad == u"idefix_toplu_secim")
         return kaydet(*w, ad);
     g->birincil();
-    bekle(1500);
+    olayBekle(1500);
     // Brands and the values of all but the last category picked, so that the preview shows
     // ready and blocked rows.
     for (const IdfTopluUrun &u : t.urunler())
@@ -205,7 +197,7 @@ bool gonderim(const QString &ad, QSize boyut) {
             else if (!z.degerler.isEmpty())
                 t.degerSec(idfTopluAnahtar(c.id, z.id), z.degerler.front().first);
     }
-    bekle(400);
+    olayBekle(400);
     if (ad == u"idefix_toplu_onizleme")
         return kaydet(*w, ad);
     // The second send's answer is lost: the switch goes on once the first row is in.
@@ -217,7 +209,7 @@ bool gonderim(const QString &ad, QSize boyut) {
             Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/kanal-idefix/urun/gonder"}, {"kalan", 1}}, &hata);
     });
     QCoro::Task<> gonder = t.gonder();
-    bekle(2500);
+    olayBekle(2500);
     return kaydet(*w, ad);
 }
 
@@ -233,9 +225,9 @@ bool iadePenceresi(const QString &ad, QSize boyut) {
     auto *e = new KanalSiparisEkrani(*o.oturum, QStringLiteral("idefix"), QStringLiteral("idefix"));
     d->addWidget(e);
     w->show();
-    bekle(800);
+    olayBekle(800);
     e->denetleyici().sekmeSec(QStringLiteral("iadeler"));
-    bekle(1200);
+    olayBekle(1200);
     auto *sekme = w->findChild<IdefixIadelerSekmesi *>();
     if (!sekme)
         return false;
@@ -244,7 +236,7 @@ bool iadePenceresi(const QString &ad, QSize boyut) {
             for (const IdfIadeSatiri &s : i.kalemler)
                 if (s.durum == u"waiting_vendor_approve") {
                     sekme->red(s);
-                    bekle(1200);
+                    olayBekle(1200);
                     if (auto *g = w->findChild<QPlainTextEdit *>(QStringLiteral("ir-gorsel")))
                         g->setPlainText(QStringLiteral("https://gorsel.example.com/iade/1.jpg"));
                     return kaydet(*w, ad);
@@ -252,14 +244,14 @@ bool iadePenceresi(const QString &ad, QSize boyut) {
         return false;
     }
     sekme->olustur();
-    bekle(800);
+    olayBekle(800);
     auto *no = w->findChild<DpxGirdi *>(QStringLiteral("io-no"));
     auto *getir = w->findChild<DpxDugme *>(QStringLiteral("io-getir"));
     if (!no || !getir)
         return false;
     no->alan()->setText(QStringLiteral("550100"));
     getir->click();
-    bekle(1200);
+    olayBekle(1200);
     return kaydet(*w, ad);
 }
 

@@ -12,6 +12,7 @@
 #include "app/ekranlar/pazaryeri/pzm_kar_panosu.h"
 #include "app/ekranlar/pazaryeri/pzm_rota.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/destek/galeri.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,12 +31,6 @@ using namespace tarvix::test;
 
 namespace {
 
-void bekle(int ms) {
-    QEventLoop dongu;
-    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
-    dongu.exec();
-}
-
 QString klasor;
 
 bool kaydet(QWidget &w, const QString &ad) {
@@ -49,10 +44,7 @@ bool kaydet(QWidget &w, const QString &ad) {
 
 QWidget *sayfa(QSize boyut) {
     auto *w = new QWidget;
-    QPalette palet = w->palette();
-    palet.setColor(QPalette::Window, QColor::fromRgba(Tema::sayfaArkaPlani));
-    w->setPalette(palet);
-    w->setAutoFillBackground(true);
+    sayfaZeminiVer(*w);
     w->resize(boyut);
     return w;
 }
@@ -72,7 +64,7 @@ bool merkez(const QString &ad, qint64 kullanici, QSize boyut, const QString &rot
     d->setContentsMargins(0, 0, 0, 0);
     d->addWidget(new PazaryeriMerkeziEkrani(*o.oturum, *pzmRotaCoz(RotaParcalari::ayristir(rota))));
     w->show();
-    bekle(2500);
+    olayBekle(2500);
     bool tamam = kaydet(*w, ad);
     if (cekmece)
         return tamam;
@@ -84,7 +76,7 @@ bool merkez(const QString &ad, qint64 kullanici, QSize boyut, const QString &rot
                       Qt::NoModifier);
         QApplication::sendEvent(alan, &m);
     }
-    bekle(300);
+    olayBekle(300);
     return kaydet(*w, ad + QStringLiteral("_asagi")) && tamam;
 }
 
@@ -105,14 +97,14 @@ bool pano(const QString &ad, qint64 kullanici, QSize boyut, bool esikler) {
     auto *e = new KarPanosuEkrani(*o.oturum, QString(), nullptr, demo::demoBugun(), depo);
     d->addWidget(e);
     w->show();
-    bekle(2500);
+    olayBekle(2500);
     bool tamam = kaydet(*w, ad);
     if (esikler && e->denetleyici().tablo() && !e->denetleyici().tablo()->satirlar.isEmpty()) {
         e->denetleyici().gunAcKapa(e->denetleyici().tablo()->satirlar.first().gun.gun);
-        bekle(200);
+        olayBekle(200);
         if (auto *k = e->findChild<QScrollArea *>())
             k->verticalScrollBar()->setValue(k->verticalScrollBar()->maximum() / 3);
-        bekle(200);
+        olayBekle(200);
         tamam = kaydet(*w, ad + QStringLiteral("_acik")) && tamam;
     }
     return tamam;

@@ -25,6 +25,7 @@
 #include "app/ekranlar/pazaryeri/pzm_zpl_pencereleri.h"
 #include "platform/kayitli_yazici_sistemi.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/destek/galeri.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,12 +48,6 @@ using namespace tarvix::test;
 
 namespace {
 
-void bekle(int ms) {
-    QEventLoop dongu;
-    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
-    dongu.exec();
-}
-
 QString klasor;
 
 bool kaydet(QWidget &w, const QString &ad) {
@@ -66,10 +61,7 @@ bool kaydet(QWidget &w, const QString &ad) {
 
 QWidget *sayfa(QSize boyut) {
     auto *w = new QWidget;
-    QPalette palet = w->palette();
-    palet.setColor(QPalette::Window, QColor::fromRgba(Tema::sayfaArkaPlani));
-    w->setPalette(palet);
-    w->setAutoFillBackground(true);
+    sayfaZeminiVer(*w);
     w->resize(boyut);
     return w;
 }
@@ -120,7 +112,7 @@ bool merkez(const QString &ad, qint64 kullanici, bool eski, QSize boyut,
     d->setContentsMargins(0, 0, 0, 0);
     d->addWidget(new PazaryeriMerkeziEkrani(*o.oturum, *pzmRotaCoz(RotaParcalari::ayristir(rota))));
     w->show();
-    bekle(2500);
+    olayBekle(2500);
     bool tamam = kaydet(*w, ad);
     // The orders tab with a 240 px strip of the list under the summary, after four notches of the
     // wheel over the list (the page brings the list up first), then once more with its page
@@ -131,7 +123,7 @@ bool merkez(const QString &ad, qint64 kullanici, bool eski, QSize boyut,
             auto *blok = sekme->findChild<QWidget *>(QStringLiteral("pzm-liste-blogu"));
             if (alan && blok) {
                 kaydirma->verticalScrollBar()->setValue(blok->y() - kaydirma->viewport()->height() + 240);
-                bekle(200);
+                olayBekle(200);
                 tamam = kaydet(*w, ad + QStringLiteral("_serit")) && tamam;
                 auto *gorunum = qobject_cast<QAbstractScrollArea *>(alan->currentWidget());
                 QWidget *hedef = gorunum ? gorunum->viewport() : alan->currentWidget();
@@ -141,11 +133,11 @@ bool merkez(const QString &ad, qint64 kullanici, bool eski, QSize boyut,
                                       Qt::NoModifier, Qt::NoScrollPhase, false);
                     QApplication::sendEvent(hedef, &teker);
                 }
-                bekle(300);
+                olayBekle(300);
                 tamam = kaydet(*w, ad + QStringLiteral("_teker")) && tamam;
             }
             kaydirma->verticalScrollBar()->setValue(kaydirma->verticalScrollBar()->maximum());
-            bekle(300);
+            olayBekle(300);
             tamam = kaydet(*w, ad + QStringLiteral("_liste")) && tamam;
         }
     // The campaign tab's products and imports further down its page.
@@ -154,7 +146,7 @@ bool merkez(const QString &ad, qint64 kullanici, bool eski, QSize boyut,
             QScrollBar *cubuk = kaydirma->verticalScrollBar();
             for (const auto &[oran, ek] : {std::pair{2, "_orta"}, std::pair{1, "_alt"}}) {
                 cubuk->setValue(cubuk->maximum() / oran);
-                bekle(300);
+                olayBekle(300);
                 tamam = kaydet(*w, ad + QLatin1String(ek)) && tamam;
             }
         }
@@ -174,17 +166,17 @@ bool reklamPencereleri(QSize boyut) {
     d->addWidget(new PazaryeriMerkeziEkrani(
         *o.oturum, *pzmRotaCoz(RotaParcalari::ayristir(QStringLiteral("/trendyol?sekme=reklam")))));
     w->show();
-    bekle(2500);
+    olayBekle(2500);
     auto *sekme = w->findChild<PzmKampanyaSekmesi *>();
     if (!sekme || !sekme->denetleyici().analiz() || sekme->denetleyici().analiz()->urunler.isEmpty())
         return false;
     const PzmKaUrun u = sekme->denetleyici().analiz()->urunler.first();
     pzmKampanyaHesabiGoster(sekme, u, sekme->denetleyici().kararAdi(u.karar));
-    bekle(400);
+    olayBekle(400);
     bool tamam = kaydet(*w, QStringLiteral("reklam_hesap"));
     if (auto *g = w->findChild<PzmKampanyaHesapGovdesi *>())
         dpxDiyalogKapat(g);
-    bekle(300);
+    olayBekle(300);
     QTemporaryDir dosyalar;
     const auto yaz = [&dosyalar](const QString &ad, const QByteArray &icerik) {
         QFile f(dosyalar.filePath(ad));
@@ -200,17 +192,17 @@ bool reklamPencereleri(QSize boyut) {
             .toUtf8();
     QCoro::Task<> t = sekme->aktar();
     Q_UNUSED(t)
-    bekle(400);
+    olayBekle(400);
     auto *pencere = w->findChild<PzmKampanyaAktarPenceresi *>();
     if (!pencere)
         return false;
     pencere->ekle({yaz(QStringLiteral("yaz.csv"), rapor),
                    yaz(QStringLiteral("bozuk.csv"), QByteArray("\xff\xfe", 2)),
                    yaz(QStringLiteral("fatura.pdf"), QByteArray("%PDF"))});
-    bekle(1500);
+    olayBekle(1500);
     tamam = kaydet(*w, QStringLiteral("reklam_aktar")) && tamam;
     dpxDiyalogKapat(pencere);
-    bekle(300);
+    olayBekle(300);
     return tamam;
 }
 
@@ -246,7 +238,7 @@ bool kartlar(QSize boyut) {
         pzmYakindaKarti(QStringLiteral("Reklam Analizi"), {}, QStringLiteral("/trendyol/reklam-analizi")), 2,
         0, 1, 3);
     w->show();
-    bekle(200);
+    olayBekle(200);
     return kaydet(*w, QStringLiteral("durum_kartlari"));
 }
 
@@ -273,7 +265,7 @@ bool cekim(QSize boyut) {
     d->addStretch(1);
     w->show();
     cekilen->denetleyici().cek();
-    bekle(30);
+    olayBekle(30);
     return kaydet(*w, QStringLiteral("cekim_dugmesi"));
 }
 
@@ -306,10 +298,10 @@ bool islemeAl(const QString &asama, QSize boyut) {
     auto *p = new PzmIslemeAlPenceresi(*o.oturum, QStringLiteral("trendyol"), nolar);
     d->addWidget(p, 0, Qt::AlignCenter);
     w->show();
-    bekle(asama == u"gonderiliyor" ? 300 : 1500);
+    olayBekle(asama == u"gonderiliyor" ? 300 : 1500);
     if (asama == u"kontrol") {
         p->akis().kontrolEt();
-        bekle(1500);
+        olayBekle(1500);
     }
     return kaydet(*w, QStringLiteral("isleme_al_") + asama);
 }
@@ -334,10 +326,10 @@ bool zplPencereleri(QSize boyut) {
         auto *p = new PzmZplKurulumPenceresi({}, yazici);
         d->addWidget(p, 0, Qt::AlignCenter);
         w->show();
-        bekle(200);
+        olayBekle(200);
         tamam = kaydet(*w, QStringLiteral("zpl_kurulum")) && tamam;
         p->testBas();
-        bekle(800);
+        olayBekle(800);
         tamam = kaydet(*w, QStringLiteral("zpl_kurulum_test")) && tamam;
     }
     QList<QString> nolar = yeniler(o, 2);
@@ -364,7 +356,7 @@ bool zplPencereleri(QSize boyut) {
     auto *d = new QVBoxLayout(w.get());
     d->addWidget(new PzmZplBaskiPenceresi(baski), 0, Qt::AlignCenter);
     w->show();
-    bekle(2000);
+    olayBekle(2000);
     tamam = kaydet(*w, QStringLiteral("zpl_baski")) && tamam;
     yaziciSisteminiAyarla(nullptr);
     return tamam;

@@ -11,6 +11,7 @@
 #include "app/ekranlar/pazaryeri/pzm_ana_ozet.h"
 #include "app/ekranlar/pazaryeri/pzm_saglayicilar.h"
 #include "tests/destek/demo_oturumu.h"
+#include "bench/olcum.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,6 +24,7 @@
 #include <vector>
 
 using namespace tarvix;
+using namespace tarvix::bench;
 using namespace tarvix::test;
 
 namespace {
@@ -34,15 +36,6 @@ void bekle(int ms) {
     QEventLoop dongu;
     QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
     dongu.exec();
-}
-
-double ortanca(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-double enKotu(const std::vector<double> &v) {
-    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
 }
 
 void yaz(const char *ad, const std::vector<double> &v) {

@@ -13,6 +13,7 @@
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/galeri.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -32,12 +33,6 @@ using namespace tarvix;
 using namespace tarvix::test;
 
 namespace {
-
-void bekle(int ms) {
-    QEventLoop dongu;
-    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
-    dongu.exec();
-}
 
 QByteArray resim() {
     QImage r(96, 96, QImage::Format_RGB32);
@@ -90,14 +85,11 @@ public:
     void ciz(const QString &ad, const std::function<void(QWidget &)> &hazirla, int beklemeMs = 400) {
         for (const QSize boyut : {QSize(1100, 700), QSize(1400, 860)}) {
             QWidget pencere;
-            QPalette palet = pencere.palette();
-            palet.setColor(QPalette::Window, QColor::fromRgba(Tema::sayfaArkaPlani));
-            pencere.setPalette(palet);
-            pencere.setAutoFillBackground(true);
+            sayfaZeminiVer(pencere);
             pencere.resize(boyut);
             pencere.show();
             hazirla(pencere);
-            bekle(beklemeMs);
+            olayBekle(beklemeMs);
             const QString yol = QDir(klasor_).filePath(QStringLiteral("siparis_kontrol_%1_%2x%3.png")
                                                            .arg(ad)
                                                            .arg(boyut.width())

@@ -12,6 +12,8 @@
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/galeri.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -26,21 +28,6 @@ using namespace tarvix;
 using namespace tarvix::test;
 
 namespace {
-
-void bekle(int ms) {
-    QEventLoop dongu;
-    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
-    dongu.exec();
-}
-
-bool bekleKadar(const std::function<bool()> &kosul, int ms) {
-    for (int i = 0; i < ms / 20; ++i) {
-        if (kosul())
-            return true;
-        bekle(20);
-    }
-    return kosul();
-}
 
 struct Galeri {
     GeciciVeriKlasoru gecici;
@@ -57,7 +44,7 @@ struct Galeri {
         auth = std::make_unique<AuthOrtami>(sunucu.apiAdresi());
         auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(kullanici));
         AuthNotifier &n = auth->notifier();
-        if (!bekleKadar([&] { return n.state().status == AuthStatus::authenticated; }, 5000))
+        if (!kosulBekle([&] { return n.state().status == AuthStatus::authenticated; }, 5000))
             return false;
         oturum = std::make_unique<Kapsayici>(auth->kapsayici, nullptr);
         return true;
@@ -74,19 +61,13 @@ struct Galeri {
                 *sonuc = TeklifListe{};
             }
         }(teklifIstemciProvider(*oturum), TeklifSorgusu::rotadan(sorgu), &l);
-        bekleKadar([&] { return l.has_value(); }, 10000);
+        kosulBekle([&] { return l.has_value(); }, 10000);
         return l && !l->satirlar.isEmpty() ? l->satirlar.first().id : 0;
     }
 };
 
 bool kaydet(QWidget *w, const QString &yol) {
-    bekle(400);
-    if (!w->grab().toImage().save(yol)) {
-        std::fprintf(stderr, "yazılamadı: %s\n", qPrintable(yol));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(yol));
-    return true;
+    return pngKaydet(w, yol, 400);
 }
 
 int pngYaz(Galeri &g, const QString &klasor) {
@@ -117,7 +98,7 @@ int pngYaz(Galeri &g, const QString &klasor) {
             auto e = std::make_unique<TeklifEditorEkrani>(*g.oturum, id);
             e->resize(boyut);
             e->show();
-            if (!bekleKadar([&] { return e->denetci()->detay().has_value(); }, 10000))
+            if (!kosulBekle([&] { return e->denetci()->detay().has_value(); }, 10000))
                 return 1;
             if (boyut.width() < 1180 && QString::fromLatin1(d.ad) == u"sahip") {
                 tamam &= kaydet(

@@ -10,6 +10,8 @@
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/galeri.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -30,21 +32,6 @@ using namespace tarvix::test;
 namespace {
 
 constexpr qint64 kBelge = 20001;
-
-void bekle(int ms) {
-    QEventLoop dongu;
-    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
-    dongu.exec();
-}
-
-bool bekleKadar(const std::function<bool()> &kosul, int ms) {
-    for (int i = 0; i < ms / 20; ++i) {
-        if (kosul())
-            return true;
-        bekle(20);
-    }
-    return kosul();
-}
 
 // The editor's status as its screen will show it: the quote, the save mark, the last error.
 class Pencere : public QWidget {
@@ -115,7 +102,7 @@ struct Galeri {
         auth = std::make_unique<AuthOrtami>(sunucu.apiAdresi());
         auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(1));
         AuthNotifier &n = auth->notifier();
-        if (!bekleKadar([&] { return n.state().status == AuthStatus::authenticated; }, 5000))
+        if (!kosulBekle([&] { return n.state().status == AuthStatus::authenticated; }, 5000))
             return false;
         oturum = std::make_unique<Kapsayici>(auth->kapsayici, nullptr);
         return true;
@@ -123,13 +110,7 @@ struct Galeri {
 };
 
 bool kaydet(QWidget *w, const QString &yol) {
-    bekle(150);
-    if (!w->grab().toImage().save(yol)) {
-        std::fprintf(stderr, "yazılamadı: %s\n", qPrintable(yol));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(yol));
-    return true;
+    return pngKaydet(w, yol, 150);
 }
 
 void tus(QWidget *w, int t, const QString &metin = {}) {
@@ -145,7 +126,7 @@ int pngYaz(Galeri &g, const QString &klasor) {
         TklDenetciSahibi d(TeklifEditorDenetcisi::olustur(*g.oturum, kBelge));
         auto *ham = d.get();
         ham->yukle();
-        if (!bekleKadar([&] { return ham->detay().has_value(); }, 10000)) {
+        if (!kosulBekle([&] { return ham->detay().has_value(); }, 10000)) {
             std::fprintf(stderr, "teklif yüklenmedi\n");
             return 1;
         }
@@ -160,12 +141,12 @@ int pngYaz(Galeri &g, const QString &klasor) {
         const TeklifKalem k = ham->detay()->kalemler[2];
         ham->kalemGuncelle(k.id(), Json{{"fiyat", k.fiyat() + 10}});
         tamam &= kaydet(p.get(), klasor + QStringLiteral("/mesgul") + ek);
-        bekleKadar([&] { return ham->bekleyenYazma() == 0; }, 5000);
+        kosulBekle([&] { return ham->bekleyenYazma() == 0; }, 5000);
 
         // A refused edit: the line shows its value again, the server's words above the grid.
         g.sunucu.anahtarlar().hata = {422, QStringLiteral("/teklif/kalemler"), 1};
         ham->kalemGuncelle(k.id(), Json{{"miktar", 7}});
-        bekleKadar([&] { return ham->bekleyenYazma() == 0; }, 5000);
+        kosulBekle([&] { return ham->bekleyenYazma() == 0; }, 5000);
         tamam &= kaydet(p.get(), klasor + QStringLiteral("/reddedildi") + ek);
 
         // An open cell, then a value the grid refuses itself.

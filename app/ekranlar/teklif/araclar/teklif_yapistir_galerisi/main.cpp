@@ -18,6 +18,9 @@
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/demo_oturumu.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/galeri.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -36,43 +39,7 @@ using namespace tarvix::test;
 
 namespace {
 
-void bekle(int ms) {
-    QEventLoop dongu;
-    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
-    dongu.exec();
-}
-
-bool bekleKadar(const std::function<bool()> &kosul, int ms) {
-    for (int i = 0; i < ms / 20; ++i) {
-        if (kosul())
-            return true;
-        bekle(20);
-    }
-    return kosul();
-}
-
-struct Galeri {
-    GeciciVeriKlasoru gecici;
-    demo::DemoSunucu sunucu{[] {
-        demo::DemoSunucuAyarlari a;
-        a.gunluk = false;
-        return a;
-    }()};
-    std::unique_ptr<AuthOrtami> auth;
-    std::unique_ptr<Kapsayici> oturum;
-
-    bool kur() {
-        if (!sunucu.baslat(0))
-            return false;
-        auth = std::make_unique<AuthOrtami>(sunucu.apiAdresi());
-        auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(1));
-        AuthNotifier &n = auth->notifier();
-        if (!bekleKadar([&] { return n.state().status == AuthStatus::authenticated; }, 5000))
-            return false;
-        oturum = std::make_unique<Kapsayici>(auth->kapsayici, nullptr);
-        return true;
-    }
-
+struct Galeri : DemoOturumu {
     qint64 bul() {
         std::optional<TeklifListe> l;
         QCoro::Task<> is = [](TeklifIstemci &i, TeklifSorgusu q, std::optional<TeklifListe> *sonuc)
@@ -85,19 +52,13 @@ struct Galeri {
             }
         }(teklifIstemciProvider(*oturum),
             TeklifSorgusu::rotadan({{QStringLiteral("durum"), QStringLiteral("hazirlik")}}), &l);
-        bekleKadar([&] { return l.has_value(); }, 10000);
+        kosulBekle([&] { return l.has_value(); }, 10000);
         return l && !l->satirlar.isEmpty() ? l->satirlar.first().id : 0;
     }
 };
 
 bool kaydet(QWidget *w, const QString &yol) {
-    bekle(400);
-    if (!w->grab().toImage().save(yol)) {
-        std::fprintf(stderr, "yazılamadı: %s\n", qPrintable(yol));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(yol));
-    return true;
+    return pngKaydet(w, yol, 400);
 }
 
 const QString kBelirsizTablo = QStringLiteral("Sıra\tÜrün\tMiktar\tBirim fiyat\tKDV\n"
@@ -118,7 +79,7 @@ int pngYaz(Galeri &g, const QString &klasor) {
         auto e = std::make_unique<TeklifEditorEkrani>(*g.oturum, id);
         e->resize(boyut);
         e->show();
-        if (!bekleKadar([&] { return e->denetci()->detay().has_value(); }, 10000))
+        if (!kosulBekle([&] { return e->denetci()->detay().has_value(); }, 10000))
             return 1;
         TeklifKalemIzgarasi *izgara = e->findChild<TeklifKalemIzgarasi *>();
         auto *bekleyenler = e->findChild<TklBekleyenSatirlari *>();
@@ -135,7 +96,7 @@ int pngYaz(Galeri &g, const QString &klasor) {
         t.ad = QStringLiteral("Montaj hizmeti");
         t.kalemTipi = QStringLiteral("hizmet");
         d->kalemEkle(t);
-        bekleKadar([&] { return d->bekleyenYazma() == 0; }, 5000);
+        kosulBekle([&] { return d->bekleyenYazma() == 0; }, 5000);
         g.sunucu.anahtarlar().hata = {503, QStringLiteral("/teklif/belgeler"), 1};
         QList<KalemTaslagi> toplu;
         for (const char *ad : {"Kablo kanalı 40x40", "Sigorta kutusu", "Topraklama çubuğu", "Buat 10x10"}) {
@@ -144,8 +105,8 @@ int pngYaz(Galeri &g, const QString &klasor) {
             toplu << k;
         }
         d->topluEkle(toplu);
-        bekleKadar([&] { return d->topluDurdu(); }, 5000);
-        bekle(100);
+        kosulBekle([&] { return d->topluDurdu(); }, 5000);
+        olayBekle(100);
         e->solIcerik()->ensureWidgetVisible(bekleyenler, 0, 40);
         tamam &= kaydet(e.get(), klasor + QStringLiteral("/bekleyenler") + ek);
         d->siradakilerdenVazgec();
@@ -162,7 +123,7 @@ int pngYaz(Galeri &g, const QString &klasor) {
             tamam &= kaydet(e.get(), klasor + QStringLiteral("/yapistir_ingilizce") + ek);
             Q_EMIT p->vazgecildi();
         }
-        bekle(300);
+        olayBekle(300);
 
         // The catalogue picker over both sources, then narrowed to a word.
         TeklifIstemci *istemci = &d->istemci();
@@ -173,20 +134,20 @@ int pngYaz(Galeri &g, const QString &klasor) {
             [dp](TeklifKatalogOgesi o) { return dp->kalemEkle(o.taslak()); });
         auto *kp = e->findChild<TklKatalogPenceresi *>();
         if (kp) {
-            bekleKadar([&] { return kp->durum().sonuc().has_value(); }, 5000);
+            kosulBekle([&] { return kp->durum().sonuc().has_value(); }, 5000);
             tamam &= kaydet(e.get(), klasor + QStringLiteral("/katalog") + ek);
             kp->arama()->setText(QStringLiteral("barkod"));
             kp->durum()._yazildi(QStringLiteral("barkod"));
             kp->durum().beklemeBitti();
-            bekleKadar([&] { return !kp->durum().mesgul(); }, 5000);
+            kosulBekle([&] { return !kp->durum().mesgul(); }, 5000);
             if (kp->durum().sonuc() && !kp->durum().sonuc()->ogeler.isEmpty()) {
                 QCoro::Task<> ekle = kp->durum()._ekle(kp->durum().sonuc()->ogeler.first());
-                bekle(200);
+                olayBekle(200);
             }
             tamam &= kaydet(e.get(), klasor + QStringLiteral("/katalog_arama") + ek);
             Q_EMIT kp->kapatildi();
         }
-        bekle(300);
+        olayBekle(300);
 
         // Line pictures: the generated ones, one uploaded, one removed.
         const QList<TeklifKalem> kalemler = d->detay()->kalemler;
@@ -208,9 +169,9 @@ int pngYaz(Galeri &g, const QString &klasor) {
                 d->gorsel(k.id(), QString(), std::nullopt, QStringLiteral("otomatik"));
             ++n;
         }
-        bekleKadar([&] { return d->bekleyenYazma() == 0; }, 5000);
+        kosulBekle([&] { return d->bekleyenYazma() == 0; }, 5000);
         e->solIcerik()->ensureWidgetVisible(izgara, 0, 40);
-        bekle(600);
+        olayBekle(600);
         tamam &= kaydet(e.get(), klasor + QStringLiteral("/gorseller") + ek);
     }
     return tamam ? 0 : 1;

@@ -28,6 +28,7 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "bench/olcum.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -53,6 +54,7 @@ ModulKaydi teklifKaydi();
 }
 
 using namespace tarvix;
+using namespace tarvix::bench;
 using namespace tarvix::test;
 
 namespace {
@@ -62,50 +64,6 @@ constexpr double kHedefOran = 1.5;
 constexpr int kCevirme = 100;
 
 // One clock for the replies and the frames.
-QElapsedTimer saat;
-
-double simdi() {
-    return double(saat.nsecsElapsed()) / 1e6;
-}
-
-double ortanca(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-double enKotu(const std::vector<double> &v) {
-    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
-}
-
-double ayrilanBayt() {
-    malloc_trim(0);
-    const struct mallinfo2 m = mallinfo2();
-    return double(m.uordblks) + double(m.hblkhd);
-}
-
-// Notes when the window it watches has finished painting a frame.
-class KareGozcusu : public QObject {
-public:
-    explicit KareGozcusu(QWidget *pencere) : pencere_(pencere) { pencere->installEventFilter(this); }
-    bool eventFilter(QObject *nesne, QEvent *olay) override {
-        if (nesne == pencere_ && olay->type() == QEvent::UpdateRequest && !icinde_) {
-            icinde_ = true;
-            const bool sonuc = QCoreApplication::instance()->notify(nesne, olay);
-            icinde_ = false;
-            ++kareler;
-            sonKare = simdi();
-            return sonuc;
-        }
-        return false;
-    }
-    int kareler = 0;
-    double sonKare = -1;
-
-private:
-    QWidget *pencere_;
-    bool icinde_ = false;
-};
-
 // The moment the last reply of the list's path finished, before the client reads it: the
 // manager's signal comes before the reply's awaiting reader resumes.
 class CevapSaati : public QObject {
@@ -343,7 +301,6 @@ int olc(Kapsayici &kapsayici, const QString &resim) {
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication uygulama(argc, argv);
-    saat.start();
     // No blinking cursor in the search boxes: its frames would land in the measured ones.
     QApplication::setCursorFlashTime(0);
     GeciciVeriKlasoru gecici;

@@ -21,6 +21,7 @@
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "bench/olcum.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -37,27 +38,13 @@
 #include <vector>
 
 using namespace tarvix;
+using namespace tarvix::bench;
 
 namespace {
 
 constexpr double kIkiKare = 33.4;
 constexpr double kBirKare = 16.7;
 constexpr int kTur = 30;
-
-QElapsedTimer saat;
-
-double simdi() {
-    return double(saat.nsecsElapsed()) / 1e6;
-}
-
-double ortanca(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-double enKotu(const std::vector<double> &v) {
-    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
-}
 
 // The work, then the widget painted at once (repaint draws synchronously).
 double olc(QWidget *w, const std::function<void()> &is) {
@@ -151,7 +138,6 @@ struct Bolum {
 
 int main(int argc, char **argv) {
     QApplication uygulama(argc, argv);
-    saat.start();
     const QString m = metin();
     std::vector<double> acilis, yalinAcilis, baslik, esleme, ondalik, yalinDegisim;
     for (int i = 0; i < kTur; ++i) {

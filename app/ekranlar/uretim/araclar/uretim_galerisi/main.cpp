@@ -8,6 +8,7 @@
 #include "app/ekranlar/uretim/uretim_pencereleri.h"
 #include "app/kit/dpx_diyalog.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/destek/galeri.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,19 +23,13 @@ using namespace tarvix::test;
 
 namespace {
 
-void bekle(int ms) {
-    QEventLoop dongu;
-    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
-    dongu.exec();
-}
-
 template <class T> T sonuc(QCoro::Task<T> gorev) {
     std::optional<T> d;
     [](QCoro::Task<T> g, std::optional<T> *d) -> QCoro::Task<> {
         *d = co_await g;
     }(std::move(gorev), &d);
     while (!d)
-        bekle(20);
+        olayBekle(20);
     return *d;
 }
 
@@ -45,38 +40,30 @@ QCoro::Task<> ac(std::function<QCoro::Task<bool>()> acici) {
 bool ciz(const QString &ad, QSize boyut, const QString &klasor,
          const std::function<QCoro::Task<bool>(QWidget *)> &acici) {
     QWidget ev;
-    QPalette palet = ev.palette();
-    palet.setColor(QPalette::Window, QColor::fromRgba(Tema::sayfaArkaPlani));
-    ev.setPalette(palet);
-    ev.setAutoFillBackground(true);
+    sayfaZeminiVer(ev);
     ev.resize(boyut);
     ev.show();
     QWidget *evp = &ev;
     ac([acici, evp] { return acici(evp); });
-    bekle(2500);
+    olayBekle(2500);
     const QString yol =
         QDir(klasor).filePath(ad + QStringLiteral("_%1x%2.png").arg(boyut.width()).arg(boyut.height()));
     const bool tamam = ev.grab().save(yol);
     std::printf("%s\n", qPrintable(yol));
     if (DpxDiyalogKatmani *k = DpxDiyalogKatmani::enUstteki(&ev))
         k->kapat(QVariant());
-    bekle(100);
+    olayBekle(100);
     return tamam;
 }
 
 } // namespace
 
 int main(int argc, char *argv[]) {
-    QString klasor;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (QString::fromLocal8Bit(argv[i]) == u"--png-klasoru")
-            klasor = QString::fromLocal8Bit(argv[i + 1]);
+    const QString klasor = pngKlasoruOku(argc, argv);
     if (klasor.isEmpty()) {
         std::fprintf(stderr, "kullanım: uretim_galerisi --png-klasoru DIR\n");
         return 2;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication uygulama(argc, argv);
     temayiUygula(uygulama);
     QDir().mkpath(klasor);
