@@ -7,6 +7,7 @@
 #include "app/ekranlar/personel/personel_istemci.h"
 #include "app/ekranlar/personel/personel_ortak.h"
 #include "app/ekranlar/personel/personel_oturum_izinleri.h"
+#include "app/ekranlar/personel/personel_yazmalar.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
@@ -285,7 +286,7 @@ QCoro::Task<> DepartmanlarGorunumu::duzenGonder(qint64 id, QString ad, std::opti
     ciz();
     QPointer<DepartmanlarGorunumu> ben(this);
     QCoro::Task<bool> islem =
-        orgYaz(QPointer<QWidget>(this), oturum_, PersonelIstemci::departmanYazimi(id, ad, yonetici));
+        prYazimla(QPointer<QWidget>(this), oturum_, PersonelIstemci::departmanYazimi(id, ad, yonetici));
     const bool tamam = co_await std::move(islem);
     if (!ben)
         co_return;
@@ -312,7 +313,7 @@ QCoro::Task<> DepartmanlarGorunumu::silGonder(Departman departman) {
     if (!evet || !ben)
         co_return;
     QCoro::Task<bool> islem =
-        orgYaz(QPointer<QWidget>(this), oturum_, PersonelIstemci::departmanSilmesi(departman.id));
+        prYazimla(QPointer<QWidget>(this), oturum_, PersonelIstemci::departmanSilmesi(departman.id));
     co_await std::move(islem);
 }
 

@@ -140,13 +140,4 @@ QCoro::Task<OrgEklemeSonucu> orgEkle(Kapsayici &oturum, PrYazim yazim) {
     co_return sonuc;
 }
 
-QCoro::Task<bool> orgYaz(QPointer<QWidget> ekran, Kapsayici &oturum, PrYazim yazim) {
-    PersonelYazmalar *yazmalar = &personelYazmalarProvider(oturum);
-    std::function<QCoro::Task<QString>()> yazma = [yazmalar, yazim]() {
-        return PersonelYazmalar::mesajla(yazmalar, yazim);
-    };
-    QCoro::Task<bool> islem = prIslem(std::move(ekran), oturum, std::move(yazma));
-    co_return co_await std::move(islem);
-}
-
 } // namespace tarvix

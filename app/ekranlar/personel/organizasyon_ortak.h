@@ -61,7 +61,5 @@ struct OrgEklemeSonucu {
     QString metin;
 };
 QCoro::Task<OrgEklemeSonucu> orgEkle(Kapsayici &oturum, PrYazim yazim);
-// The same flow for an edit or a delete, reported by prIslem.
-QCoro::Task<bool> orgYaz(QPointer<QWidget> ekran, Kapsayici &oturum, PrYazim yazim);
 
 } // namespace tarvix

@@ -233,12 +233,13 @@ QCoro::Task<PersonelZimmetListesi> PersonelIstemci::personelZimmet(qint64 id) {
     co_return PersonelZimmetListesi::json(_veri(zarf));
 }
 
+PrYazim PersonelIstemci::personelDurumu(qint64 id, bool aktif) {
+    return {QStringLiteral("/personel/personel/%1/durum").arg(id), Json{{"durum", aktif ? "aktif" : "pasif"}},
+            aktif ? QStringLiteral("Personel aktifleştirildi.") : QStringLiteral("Personel pasife alındı.")};
+}
+
 QCoro::Task<QString> PersonelIstemci::personelDurum(qint64 id, bool aktif, QString kimlik) {
-    Json govde{{"durum", aktif ? "aktif" : "pasif"}};
-    const Json zarf = co_await _gonder(QStringLiteral("/personel/personel/%1/durum").arg(id),
-                                       std::move(govde), std::move(kimlik));
-    co_return _mesaj(zarf, aktif ? QStringLiteral("Personel aktifleştirildi.")
-                                 : QStringLiteral("Personel pasife alındı."));
+    return yazimGonder(personelDurumu(id, aktif), std::move(kimlik));
 }
 
 QCoro::Task<KayitListesi> PersonelIstemci::kayitlar(KayitSorgusu sorgu) {

@@ -90,13 +90,15 @@ public:
     QCoro::Task<QString> pozisyonSil(qint64 id, QString kimlik);
     QCoro::Task<QString> cihazKaydet(std::optional<qint64> id, Json govde, QString kimlik);
 
-    // The organisation writes as they go, for the write flow that keeps their request ids.
+    // The organisation and status writes as they go, for the write flow that keeps their request ids.
     static PrYazim departmanYazimi(std::optional<qint64> id, const QString &ad,
                                    std::optional<qint64> yoneticiId);
     static PrYazim departmanSilmesi(qint64 id);
     static PrYazim pozisyonYazimi(std::optional<qint64> id, const QString &ad, const QString &aciklama,
                                   std::optional<qint64> departmanId);
     static PrYazim pozisyonSilmesi(qint64 id);
+    // A person made active or passive.
+    static PrYazim personelDurumu(qint64 id, bool aktif);
     // Sends one of them under the id: the message to show.
     QCoro::Task<QString> yazimGonder(PrYazim yazim, QString kimlik);
 

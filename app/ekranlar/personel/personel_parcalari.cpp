@@ -2,6 +2,7 @@
 
 #include "app/core/metin.h"
 #include "app/core/tema.h"
+#include "app/ekranlar/personel/personel_ortak.h"
 #include "app/kit/dpx_ad.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_diyalog.h"
@@ -99,7 +100,7 @@ QString PrHap::sayiMetni() const {
 void PrHap::boya(bool uzerinde) {
     const QRgb zemin = secili_ ? P::mavi600 : uzerinde ? P::gri100 : P::beyaz;
     const QRgb kenar = secili_ ? P::mavi600 : P::gri300;
-    setStyleSheet(QStringLiteral("QFrame#prHap{background:%1;border:1px solid %2;border-radius:15px;}")
+    setStyleSheet(QStringLiteral("QFrame#prHap{background:%1;border:1px solid %2;border-radius:12px;}")
                       .arg(Tema::stilRengi(zemin), Tema::stilRengi(kenar)));
 }
 
@@ -120,6 +121,57 @@ void PrHap::enterEvent(QEnterEvent *olay) {
 void PrHap::leaveEvent(QEvent *olay) {
     QFrame::leaveEvent(olay);
     boya(false);
+}
+
+PrKpiIzgarasi::PrKpiIzgarasi(QList<QWidget *> kutular, int enAzGenislik, QWidget *ust)
+    : QWidget(ust), kutular_(std::move(kutular)), enAzGenislik_(enAzGenislik) {
+    for (QWidget *k : kutular_)
+        k->setParent(this);
+    QSizePolicy p(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    p.setHeightForWidth(true);
+    setSizePolicy(p);
+}
+
+int PrKpiIzgarasi::sutunSayisi() const {
+    return prKpiSutunSayisi(width(), enAzGenislik_, int(kutular_.size()));
+}
+
+QSize PrKpiIzgarasi::sizeHint() const {
+    const int w = enAzGenislik_ * int(std::max<qsizetype>(1, kutular_.size()));
+    return {w, yerlestir(w, false)};
+}
+
+QSize PrKpiIzgarasi::minimumSizeHint() const {
+    return {enAzGenislik_ / 2, yerlestir(enAzGenislik_, false)};
+}
+
+void PrKpiIzgarasi::resizeEvent(QResizeEvent *olay) {
+    QWidget::resizeEvent(olay);
+    yerlestir(width(), true);
+}
+
+int PrKpiIzgarasi::yerlestir(int genislik, bool uygula) const {
+    constexpr int kAra = 12, kAlt = 14;
+    const int n = int(kutular_.size());
+    if (n == 0)
+        return 0;
+    const int c = prKpiSutunSayisi(genislik, enAzGenislik_, n);
+    const int w = std::max(1, (genislik - (c - 1) * kAra) / c);
+    int y = 0;
+    for (int bas = 0; bas < n; bas += c) {
+        int yukseklik = 0;
+        for (int i = bas; i < std::min(n, bas + c); ++i) {
+            QWidget *k = kutular_.at(i);
+            // A tile of a fixed height tells it by its minimum, not its hint.
+            yukseklik = std::max({yukseklik, k->minimumHeight(),
+                                  k->hasHeightForWidth() ? k->heightForWidth(w) : k->sizeHint().height()});
+        }
+        if (uygula)
+            for (int i = bas; i < std::min(n, bas + c); ++i)
+                kutular_.at(i)->setGeometry((i - bas) * (w + kAra), y, w, yukseklik);
+        y += yukseklik + kAra;
+    }
+    return y - kAra + kAlt;
 }
 
 QWidget *prSuzgecSeridi(QList<QWidget *> icerik, QWidget *ust) {

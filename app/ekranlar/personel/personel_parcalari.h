@@ -74,6 +74,30 @@ QString prSayfaMetni(const DpxSayfaHesabi &hesap);
 ListeGorunumAyari prListeGorunumu(std::function<QString(std::exception_ptr)> hataMetni,
                                   DpxBos::Ayar bos = {});
 
+// The figure tiles in equal columns: as many of the least width as the room holds (never a last
+// row of one tile when more than two columns would leave one), 12 px apart both ways, 14 px
+// below.
+class PrKpiIzgarasi : public QWidget {
+public:
+    PrKpiIzgarasi(QList<QWidget *> kutular, int enAzGenislik, QWidget *ust = nullptr);
+
+    int sutunSayisi() const;
+    const QList<QWidget *> &kutular() const { return kutular_; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int genislik) const override { return yerlestir(genislik, false); }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *olay) override;
+
+private:
+    int yerlestir(int genislik, bool uygula) const;
+
+    QList<QWidget *> kutular_;
+    int enAzGenislik_;
+};
+
 // A notice strip: an icon and the text, then a link when given; blue for information, amber for a
 // warning.
 QWidget *prSerit(const QString &metin, bool uyari, const QString &baglanti = {},

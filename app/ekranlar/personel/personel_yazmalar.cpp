@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
 #include "app/ekranlar/oturum_kimligi.h"
+#include "app/ekranlar/personel/personel_islem.h"
 #include "app/ekranlar/personel/personel_istemci.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
@@ -93,6 +94,15 @@ QCoro::Task<QString> PersonelYazmalar::mesajla(PersonelYazmalar *yazmalar, PrYaz
 
 PersonelYazmalar &personelYazmalarProvider(Kapsayici &oturum) {
     return oturum.al<PersonelYazmalar>();
+}
+
+QCoro::Task<bool> prYazimla(QPointer<QWidget> ekran, Kapsayici &oturum, PrYazim yazim) {
+    PersonelYazmalar *yazmalar = &personelYazmalarProvider(oturum);
+    std::function<QCoro::Task<QString>()> yazma = [yazmalar, yazim]() {
+        return PersonelYazmalar::mesajla(yazmalar, yazim);
+    };
+    QCoro::Task<bool> islem = prIslem(std::move(ekran), oturum, std::move(yazma));
+    co_return co_await std::move(islem);
 }
 
 } // namespace tarvix

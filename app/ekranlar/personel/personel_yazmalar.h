@@ -14,6 +14,8 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 #include <QString>
 
 #include <memory>
@@ -53,5 +55,9 @@ private:
 };
 
 PersonelYazmalar &personelYazmalarProvider(Kapsayici &oturum);
+
+// One write on the session's flows, reported on the screen by prIslem (the toast and a reload, or
+// the error box). True when it was stored.
+QCoro::Task<bool> prYazimla(QPointer<QWidget> ekran, Kapsayici &oturum, PrYazim yazim);
 
 } // namespace tarvix

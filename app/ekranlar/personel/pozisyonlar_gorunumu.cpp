@@ -7,6 +7,7 @@
 #include "app/ekranlar/personel/personel_istemci.h"
 #include "app/ekranlar/personel/personel_ortak.h"
 #include "app/ekranlar/personel/personel_oturum_izinleri.h"
+#include "app/ekranlar/personel/personel_yazmalar.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
@@ -342,8 +343,8 @@ QCoro::Task<> PozisyonlarGorunumu::duzenGonder(qint64 id, QString ad, QString ac
     duzenKaydediliyor_ = true;
     ciz();
     QPointer<PozisyonlarGorunumu> ben(this);
-    QCoro::Task<bool> islem = orgYaz(QPointer<QWidget>(this), oturum_,
-                                     PersonelIstemci::pozisyonYazimi(id, ad, aciklama, departman));
+    QCoro::Task<bool> islem = prYazimla(QPointer<QWidget>(this), oturum_,
+                                        PersonelIstemci::pozisyonYazimi(id, ad, aciklama, departman));
     const bool tamam = co_await std::move(islem);
     if (!ben)
         co_return;
@@ -370,7 +371,7 @@ QCoro::Task<> PozisyonlarGorunumu::silGonder(Pozisyon pozisyon) {
     if (!evet || !ben)
         co_return;
     QCoro::Task<bool> islem =
-        orgYaz(QPointer<QWidget>(this), oturum_, PersonelIstemci::pozisyonSilmesi(pozisyon.id));
+        prYazimla(QPointer<QWidget>(this), oturum_, PersonelIstemci::pozisyonSilmesi(pozisyon.id));
     co_await std::move(islem);
 }
 

@@ -263,6 +263,24 @@ private Q_SLOTS:
         QCOMPARE(tik, 1);
     }
 
+    // The tiles stand in equal columns, 12 px apart both ways: 7 tiles with room for 3 take 2
+    // columns (no last row of one), and the grid's height holds every row and 14 px below.
+    void kpiIzgarasi() {
+        QList<QWidget *> kutular;
+        for (int i = 0; i < 7; ++i) {
+            auto *k = new QWidget;
+            k->setFixedHeight(60);
+            kutular << k;
+        }
+        PrKpiIzgarasi izgara(kutular, 200);
+        izgara.resize(612, izgara.heightForWidth(612));
+        izgara.show();
+        QCOMPARE(izgara.sutunSayisi(), 2);
+        QCOMPARE(kutular.at(1)->geometry(), QRect(312, 0, 300, 60));
+        QCOMPARE(kutular.at(2)->geometry(), QRect(0, 72, 300, 60));
+        QCOMPARE(izgara.heightForWidth(612), 4 * 60 + 3 * 12 + 14);
+    }
+
     void sayfaMetni_data() {
         QTest::addColumn<int>("sayfa");
         QTest::addColumn<qint64>("toplam");

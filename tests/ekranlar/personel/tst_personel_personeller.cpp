@@ -1,0 +1,320 @@
+// The employee list against the stand-in: the route's query, card and tab; the chips, tiles and
+// selectors each asking for their query from page 1; the card beside the list from 1150 px and
+// alone below; "Yeni Personel" by the create right once the first list is in; a person made
+// passive and active again from the card, never the owner; and the account line and empty text
+// as tables.
+#include "app/ekranlar/personel/personel_ekrani_uret.h"
+#include "app/ekranlar/personel/personel_karti_paneli.h"
+#include "app/ekranlar/personel/personel_parcalari.h"
+#include "app/ekranlar/personel/personeller_ekrani.h"
+#include "app/ekranlar/personel/personel_istemci.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_kpi.h"
+#include "app/kit/dpx_liste_karti.h"
+#include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_tablo.h"
+#include "app/kit/dpx_tablo_modeli.h"
+#include "tests/destek/ayrilma_sorusu.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/demo_oturumu.h"
+#include "tests/destek/tiklama.h"
+
+#include <QLabel>
+#include <QtTest>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace tst_personel_personeller {
+
+namespace {
+
+constexpr qint64 kIk = 191, kIzleyici = 193;
+
+struct Ekran {
+    QWidget pencere;
+    PersonellerEkrani *ekran = nullptr;
+
+    Ekran(DemoOturumu &d, const QString &rota, QSize boyut = {1400, 860}) {
+        pencere.resize(boyut);
+        const EkranKurucu k = personelEkraniUret(RotaParcalari::ayristir(rota));
+        ekran = qobject_cast<PersonellerEkrani *>(k.kur(*d.oturum, &pencere));
+        if (!ekran)
+            return;
+        ekran->resize(boyut);
+        pencere.show();
+    }
+    bool hazir() const {
+        return ekran &&
+               QTest::qWaitFor([this] { return ekran->liste().sonSayfa() && ekran->liste().guncel(); });
+    }
+    template <class T> T *bul(const QString &ad) const { return ekran->findChild<T *>(ad); }
+    // The status chip of "aktif", "pasif" or "tumu".
+    PrHap *hap(const char *d) const {
+        const QString etiket = QLatin1String(d) == u"tumu"    ? QStringLiteral("Tümü")
+                               : QLatin1String(d) == u"pasif" ? QStringLiteral("Pasif")
+                                                              : QStringLiteral("Aktif");
+        for (PrHap *h : ekran->findChildren<PrHap *>())
+            if (h->etiket() == etiket)
+                return h;
+        return nullptr;
+    }
+};
+
+} // namespace
+
+class TstPersonelPersoneller : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // The route decides the first query, the chip shown selected, and the card that opens.
+    void rota_data() {
+        QTest::addColumn<QString>("rota");
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<QString>("hap");
+        QTest::addColumn<qint64>("kart");
+        QTest::addColumn<QString>("sekme");
+        QTest::newRow("yalın: aktifler") << "/personel/personeller"
+                                         << "aktif"
+                                         << "aktif" << qint64(0) << QString();
+        QTest::newRow("tümü") << "/personel/personeller?durum=tumu" << QString() << "tumu" << qint64(0)
+                              << QString();
+        QTest::newRow("pasif") << "/personel/personeller?durum=pasif"
+                               << "pasif"
+                               << "pasif" << qint64(0) << QString();
+        QTest::newRow("kart ve sekme") << "/personel/personeller?id=12&sekme=zimmet"
+                                       << "aktif"
+                                       << "aktif" << qint64(12) << "zimmet";
+    }
+    void rota() {
+        QFETCH(QString, rota);
+        QFETCH(QString, durum);
+        QFETCH(QString, hap);
+        QFETCH(qint64, kart);
+        QFETCH(QString, sekme);
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kIk));
+        Ekran e(d, rota);
+        QVERIFY(e.hazir());
+        QCOMPARE(e.ekran->liste().sorgu().durum, durum);
+        for (const char *h : {"aktif", "pasif", "tumu"})
+            QCOMPARE(e.hap(h)->secili(), hap == QLatin1String(h));
+        QCOMPARE(e.ekran->arama()->metin(), QString());
+        QCOMPARE(e.ekran->secili().value_or(0), kart);
+        if (kart) {
+            QVERIFY(e.ekran->kartPaneli());
+            QCOMPARE(e.ekran->kartPaneli()->sekme(), sekme);
+            // Another person opens on the first tab.
+            e.ekran->sec(13);
+            QTRY_COMPARE(e.ekran->kartPaneli()->kisiId(), qint64(13));
+            QCOMPARE(e.ekran->kartPaneli()->sekme(), QStringLiteral("ozluk"));
+        }
+    }
+
+    // Chips, tiles and selectors: each asks for its query from page 1; a department clears the
+    // position and narrows the positions offered.
+    void suzgecler() {
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kIk));
+        Ekran e(d, QStringLiteral("/personel/personeller"));
+        QVERIFY(e.hazir());
+        PersonelListeDenetleyici &l = e.ekran->liste();
+        l.filtrele(l.sorgu().kopya({.sayfa = 2}));
+        QVERIFY(e.hazir());
+        QTest::mouseClick(e.hap("pasif"), Qt::LeftButton);
+        QCOMPARE(l.sorgu().durum, QStringLiteral("pasif"));
+        QCOMPARE(l.sorgu().sayfa, 1);
+        QVERIFY(e.hazir());
+        QVERIFY(e.hap("pasif")->secili());
+        for (const PersonelSatiri &s : l.sonSayfa()->items)
+            QCOMPARE(s.durum, QStringLiteral("pasif"));
+
+        auto *toplam = e.bul<DpxKpi>(QStringLiteral("kpi-toplam"));
+        QVERIFY(toplam);
+        QVERIFY(tiklandi(toplam));
+        QCOMPARE(l.sorgu().durum, QString());
+        QVERIFY(e.hazir());
+        QVERIFY(e.hap("tumu")->secili());
+        const qint64 herkes = l.sonSayfa()->toplam;
+        QCOMPARE(herkes, l.sonSayfa()->kpiToplam);
+
+        auto *dep = e.bul<DpxSecici<qint64>>(QStringLiteral("departman-secici"));
+        QVERIFY(dep);
+        l.filtrele(l.sorgu().kopya({.departmanId = 0, .pozisyonId = 5}));
+        QVERIFY(e.hazir());
+        dep = e.bul<DpxSecici<qint64>>(QStringLiteral("departman-secici"));
+        int sira = -1;
+        for (int i = 0; i < dep->ogeler().size(); ++i)
+            if (dep->ogeler().at(i).deger == 2)
+                sira = i;
+        QVERIFY(sira > 0);
+        Q_EMIT dep->activated(sira);
+        QCOMPARE(l.sorgu().departmanId, qint64(2));
+        QCOMPARE(l.sorgu().pozisyonId, qint64(0));
+        QVERIFY(e.hazir());
+        const PersonelSecenekleri sec = bekle(personelIstemciProvider(*d.oturum).secenekler());
+        auto *poz = e.bul<DpxSecici<qint64>>(QStringLiteral("pozisyon-secici"));
+        QCOMPARE(poz->ogeler().size(), sec.pozisyonlarIcin(2).size() + 1);
+        for (const PersonelSatiri &s : l.sonSayfa()->items)
+            QCOMPARE(s.departmanId, std::optional<qint64>(2));
+        QVERIFY(l.sonSayfa()->toplam < herkes);
+    }
+
+    // The card beside the list from 1150 px, alone below; closing it brings the list back with
+    // its filters.
+    void kartYerlesimi_data() {
+        QTest::addColumn<int>("genislik");
+        QTest::addColumn<bool>("yanYana");
+        QTest::newRow("1150") << 1150 << true;
+        QTest::newRow("1149") << 1149 << false;
+    }
+    void kartYerlesimi() {
+        QFETCH(int, genislik);
+        QFETCH(bool, yanYana);
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kIk));
+        Ekran e(d, QStringLiteral("/personel/personeller?durum=tumu"), QSize(genislik, 800));
+        QVERIFY(e.hazir());
+        QVERIFY(e.ekran->listeGorunur());
+        const qint64 ilk = e.ekran->liste().sonSayfa()->items.first().id;
+        e.ekran->sec(ilk);
+        QVERIFY(e.ekran->kartPaneli());
+        QTRY_VERIFY(e.ekran->kartPaneli()->findChild<QLabel *>(QStringLiteral("kart-ad")));
+        QCOMPARE(e.ekran->listeGorunur(), yanYana);
+        if (yanYana)
+            QCOMPARE(e.ekran->kartPaneli()->parentWidget()->width(), PersonellerEkrani::kKartGenisligi);
+        e.ekran->kartiKapat();
+        QVERIFY(e.ekran->listeGorunur());
+        QVERIFY(!e.ekran->kartPaneli());
+        QCOMPARE(e.ekran->liste().sorgu().durum, QString());
+    }
+
+    // "Yeni Personel" only with the create right, and only once a list is in.
+    void yeniDugmesi_data() {
+        QTest::addColumn<qint64>("kullanici");
+        QTest::addColumn<bool>("var");
+        QTest::newRow("insan kaynakları") << kIk << true;
+        QTest::newRow("izleyici") << kIzleyici << false;
+    }
+    void yeniDugmesi() {
+        QFETCH(qint64, kullanici);
+        QFETCH(bool, var);
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kullanici));
+        Ekran e(d, QStringLiteral("/personel/personeller"));
+        QVERIFY(e.ekran);
+        QVERIFY(!e.ekran->yeniDugmesi());
+        QVERIFY(e.hazir());
+        QCOMPARE(e.ekran->yeniDugmesi() != nullptr, var);
+    }
+
+    // From the card: passive after the confirmation (declined first: nothing sent), active again;
+    // the owner's card offers neither.
+    void durumDegisimi() {
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kIk));
+        Ekran e(d, QStringLiteral("/personel/personeller"));
+        QVERIFY(e.hazir());
+        const PersonelListesi &sayfa = *e.ekran->liste().sonSayfa();
+        const auto kisi = std::find_if(sayfa.items.begin(), sayfa.items.end(), [](const PersonelSatiri &s) {
+            return !s.sahip && s.durum == u"aktif";
+        });
+        const auto sahip = std::find_if(sayfa.items.begin(), sayfa.items.end(),
+                                        [](const PersonelSatiri &s) { return s.sahip; });
+        QVERIFY(kisi != sayfa.items.end() && sahip != sayfa.items.end());
+        const qint64 id = kisi->id, sahipId = sahip->id;
+
+        e.ekran->sec(sahipId);
+        QTRY_VERIFY(e.ekran->kartPaneli()->findChild<QLabel *>(QStringLiteral("kart-ad")));
+        QVERIFY(!e.ekran->kartPaneli()->durumDugmesi());
+
+        e.ekran->sec(id);
+        QTRY_VERIFY(e.ekran->kartPaneli()->durumDugmesi());
+        QCOMPARE(e.ekran->kartPaneli()->durumDugmesi()->etiket(), QStringLiteral("Pasife Al"));
+        e.ekran->kartPaneli()->_durumDegistir();
+        QTRY_VERIFY(gorunenSoru(&e.pencere));
+        QVERIFY(soruyaBas(&e.pencere, "vazgec"));
+        QTest::qWait(50);
+        QCOMPARE(bekle(personelIstemciProvider(*d.oturum).personel(id)).satir.durum, QStringLiteral("aktif"));
+        e.ekran->kartPaneli()->_durumDegistir();
+        QTRY_VERIFY(gorunenSoru(&e.pencere));
+        QVERIFY(soruyaBas(&e.pencere, "onay"));
+        QTRY_VERIFY(e.ekran->kartPaneli()->durumDugmesi() &&
+                    e.ekran->kartPaneli()->durumDugmesi()->etiket() == QStringLiteral("Aktifleştir"));
+        QCOMPARE(bekle(personelIstemciProvider(*d.oturum).personel(id)).satir.durum, QStringLiteral("pasif"));
+        e.ekran->kartPaneli()->_durumDegistir();
+        QTRY_VERIFY(gorunenSoru(&e.pencere));
+        QVERIFY(soruyaBas(&e.pencere, "onay"));
+        QTRY_VERIFY(e.ekran->kartPaneli()->durumDugmesi() &&
+                    e.ekran->kartPaneli()->durumDugmesi()->etiket() == QStringLiteral("Pasife Al"));
+    }
+
+    void hesapSatiri_data() {
+        QTest::addColumn<bool>("sahip");
+        QTest::addColumn<bool>("hesap");
+        QTest::addColumn<bool>("kasa");
+        QTest::addColumn<QString>("hesapDurumu");
+        QTest::addColumn<QString>("rol");
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("sahip, hesapsız da olsa") << true << false << false << ""
+                                                 << ""
+                                                 << "Firma sahibi";
+        QTest::newRow("hesapsız") << false << false << false << ""
+                                  << "Muhasebe"
+                                  << "Hesapsız personel";
+        QTest::newRow("askıda") << false << true << false << "suspended"
+                                << "Muhasebe"
+                                << "Hesap askıda";
+        QTest::newRow("rol") << false << true << false << "active"
+                             << "Muhasebe"
+                             << "Muhasebe";
+        QTest::newRow("rolsüz") << false << true << false << ""
+                                << ""
+                                << "Giriş hesabı var";
+        QTest::newRow("askıdaki kasa kullanıcısı") << false << true << true << "suspended"
+                                                   << ""
+                                                   << "Kasa kullanıcısı";
+    }
+    void hesapSatiri() {
+        QFETCH(bool, sahip);
+        QFETCH(bool, hesap);
+        QFETCH(bool, kasa);
+        QFETCH(QString, hesapDurumu);
+        QFETCH(QString, rol);
+        QFETCH(QString, metin);
+        PersonelSatiri s;
+        s.sahip = sahip;
+        if (hesap)
+            s.userId = 7;
+        s.kasa = kasa;
+        s.hesapDurumu = hesapDurumu;
+        s.rol = rol;
+        QCOMPARE(prHesapSatiri(s), metin);
+    }
+
+    void bosListe_data() {
+        QTest::addColumn<QString>("q");
+        QTest::addColumn<qint64>("departman");
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<QString>("metin");
+        const QString suzgecli = QStringLiteral("Bu süzgeçle eşleşen personel yok.");
+        const QString yok = QStringLiteral("Personel kaydı yok.");
+        QTest::newRow("arama") << "zz" << qint64(0) << "aktif" << suzgecli;
+        QTest::newRow("departman") << "" << qint64(3) << "aktif" << suzgecli;
+        QTest::newRow("yalnız durum") << "" << qint64(0) << "pasif" << yok;
+        QTest::newRow("boşluklu arama") << "   " << qint64(0) << "aktif" << yok;
+    }
+    void bosListe() {
+        QFETCH(QString, q);
+        QFETCH(qint64, departman);
+        QFETCH(QString, durum);
+        QFETCH(QString, metin);
+        QCOMPARE(prBosListeMetni(PersonelSorgusu{.q = q, .durum = durum, .departmanId = departman}), metin);
+    }
+};
+
+} // namespace tst_personel_personeller
+
+#include "tests/destek/test_kaydi.h"
+QTEST_MAIN(tst_personel_personeller::TstPersonelPersoneller)
+#include "tst_personel_personeller.moc"
