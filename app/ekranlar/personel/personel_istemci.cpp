@@ -127,17 +127,25 @@ QCoro::Task<QList<OdemeHesabi>> PersonelIstemci::cariHesaplari() {
     co_return odemeHesaplariOku(crYoksa(veri, "finans_hesaplar", "finans_hesaplari"));
 }
 
-QCoro::Task<PersonelKaydiSonucu> PersonelIstemci::personelKaydet(std::optional<qint64> id, Json govde,
-                                                                 QString kimlik) {
-    const Json zarf = co_await _gonder(yolu("/personel/personel", id), std::move(govde), std::move(kimlik));
+PrYazim PersonelIstemci::personelYazimi(std::optional<qint64> id, Json govde) {
+    return {yolu("/personel/personel", id), std::move(govde),
+            id ? QStringLiteral("Kaydedildi.") : QStringLiteral("Personel eklendi.")};
+}
+
+PersonelKaydiSonucu PersonelIstemci::personelSonucu(const Json &zarf, std::optional<qint64> id) {
     const Json veri = _veri(zarf);
     const Json &kart = azAlan(veri, "kart");
     const Json &oge = azAlan(veri, "item");
     const qint64 okunan = crI(azAlan(kart.is_object() ? kart : oge.is_object() ? oge : veri, "id"));
-    PersonelKaydiSonucu sonuc{
-        .id = okunan >= 1 ? okunan : id.value_or(0),
-        .mesaj = _mesaj(zarf, id ? QStringLiteral("Kaydedildi.") : QStringLiteral("Personel eklendi."))};
-    co_return sonuc;
+    return {.id = okunan >= 1 ? okunan : id.value_or(0),
+            .mesaj = _mesaj(zarf, id ? QStringLiteral("Kaydedildi.") : QStringLiteral("Personel eklendi."))};
+}
+
+QCoro::Task<PersonelKaydiSonucu> PersonelIstemci::personelKaydet(std::optional<qint64> id, Json govde,
+                                                                 QString kimlik) {
+    const PrYazim yazim = personelYazimi(id, std::move(govde));
+    const Json zarf = co_await _gonder(yazim.yol, yazim.govde, std::move(kimlik));
+    co_return personelSonucu(zarf, id);
 }
 
 QCoro::Task<KayitKaydiSonucu> PersonelIstemci::kayitKaydet(std::optional<qint64> id, Json govde,

@@ -99,6 +99,9 @@ public:
     static PrYazim pozisyonSilmesi(qint64 id);
     // A person made active or passive.
     static PrYazim personelDurumu(qint64 id, bool aktif);
+    // A person saved (none: a new one), and what its accepted answer says.
+    static PrYazim personelYazimi(std::optional<qint64> id, Json govde);
+    static PersonelKaydiSonucu personelSonucu(const Json &zarf, std::optional<qint64> id);
     // Sends one of them under the id: the message to show.
     QCoro::Task<QString> yazimGonder(PrYazim yazim, QString kimlik);
 

@@ -1,6 +1,5 @@
 #include "app/ekranlar/personel/personeller_ekrani.h"
 
-#include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/ortak/liste_gorunumu.h"
 #include "app/ekranlar/ortak/pr_sayi.h"
@@ -12,6 +11,7 @@
 #include "app/ekranlar/personel/personel_ortak.h"
 #include "app/ekranlar/personel/personel_oturum_izinleri.h"
 #include "app/ekranlar/personel/personel_parcalari.h"
+#include "app/ekranlar/personel/yeni_personel_penceresi.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kpi.h"
@@ -158,6 +158,24 @@ void PersonellerEkrani::sec(qint64 id) {
     ciz();
 }
 
+void PersonellerEkrani::_yeni() {
+    yeniAc();
+}
+
+QCoro::Task<> PersonellerEkrani::yeniAc() {
+    QPointer<PersonellerEkrani> ben(this);
+    const std::optional<PersonelListesi> &sayfa = liste_->sonSayfa();
+    const PersonelIzinleri izin = prIzinler(sayfa ? sayfa->izinler : std::nullopt, secenek_.durum().deger,
+                                            personelOturumIzinleriProvider(oturum_).deger());
+    PersonelSecenekleri secenekler = secenek_.durum().deger.value_or(PersonelSecenekleri{});
+    QCoro::Task<std::optional<qint64>> pencere =
+        yeniPersonelPenceresi(this, oturum_, izin, std::move(secenekler));
+    const std::optional<qint64> id = co_await std::move(pencere);
+    // The new person's card opens; the list reloads by the save's refresh step.
+    if (ben && id)
+        sec(*id);
+}
+
 void PersonellerEkrani::kartiKapat() {
     secili_.reset();
     ciz();
@@ -188,11 +206,12 @@ void PersonellerEkrani::basligiKur(bool yeniVar) {
     QList<QWidget *> eylemler;
     yeni_ = nullptr;
     if (yeniVar) {
-        // The new-staff window comes with the employee form; until then the web panel's.
-        yeni_ = new DpxDugme(
-            {.etiket = QStringLiteral("Yeni Personel"), .simge = Ikon{0xf234}, .birincil = true, .eylem = [] {
-                 siteyiAc(kWebYolu);
-             }});
+        yeni_ = new DpxDugme({.etiket = QStringLiteral("Yeni Personel"),
+                              .simge = Ikon{0xf234},
+                              .birincil = true,
+                              .eylem = [this] {
+                                  _yeni();
+                              }});
         yeni_->setObjectName(QStringLiteral("yeni-personel"));
         eylemler << yeni_;
     }

@@ -54,6 +54,8 @@ public:
     // The person's card opens (beside the list, or in its place on a narrow window).
     void sec(qint64 id);
     void kartiKapat();
+    // "Yeni Personel": the new-staff window, then the new person's card.
+    void _yeni();
     // "Yeni Personel", null until it shows.
     DpxDugme *yeniDugmesi() const;
     DpxGirdi *arama() const { return arama_; }
@@ -71,6 +73,7 @@ private:
     void suzgecleriKur();
     void yerlestir();
     QWidget *kpiKur(const PersonelListesi &l);
+    QCoro::Task<> yeniAc();
 
     Kapsayici &oturum_;
     PersonelListeDenetleyici *liste_;

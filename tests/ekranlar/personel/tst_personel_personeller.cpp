@@ -7,6 +7,8 @@
 #include "app/ekranlar/personel/personel_karti_paneli.h"
 #include "app/ekranlar/personel/personel_parcalari.h"
 #include "app/ekranlar/personel/personeller_ekrani.h"
+#include "app/ekranlar/personel/yeni_personel_penceresi.h"
+#include "app/kit/dpx_alan.h"
 #include "app/ekranlar/personel/personel_istemci.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
@@ -23,6 +25,8 @@
 #include <QLabel>
 #include <QtTest>
 
+#include <nlohmann/json.hpp>
+
 using namespace tarvix;
 using namespace tarvix::test;
 
@@ -30,7 +34,7 @@ namespace tst_personel_personeller {
 
 namespace {
 
-constexpr qint64 kIk = 191, kIzleyici = 193;
+constexpr qint64 kIk = 191, kSef = 192, kIzleyici = 193;
 
 struct Ekran {
     QWidget pencere;
@@ -247,6 +251,135 @@ private Q_SLOTS:
         QVERIFY(soruyaBas(&e.pencere, "onay"));
         QTRY_VERIFY(e.ekran->kartPaneli()->durumDugmesi() &&
                     e.ekran->kartPaneli()->durumDugmesi()->etiket() == QStringLiteral("Pasife Al"));
+    }
+
+    // "Yeni Personel": the form's checks stop a ten-digit national id before anything goes; the
+    // national id typed with blanks and the IBAN in lower case are stored as digits and upper
+    // case; the window closes with the new id and the person's card opens.
+    void yeniPersonel() {
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kIk));
+        Ekran e(d, QStringLiteral("/personel/personeller"));
+        QVERIFY(e.hazir());
+        QTRY_VERIFY(e.ekran->yeniDugmesi());
+        e.ekran->_yeni();
+        PersonelFormu *form = nullptr;
+        QTRY_VERIFY((form = e.pencere.findChild<PersonelFormu *>()));
+        QVERIFY(!form->findChild<QWidget *>(QStringLiteral("kvkk-seridi")));
+        const auto yaz = [form](const char *anahtar, const QString &metin) {
+            auto *a = form->findChild<DpxAlan *>(QStringLiteral("alan-") + QLatin1String(anahtar));
+            QVERIFY(a);
+            qobject_cast<DpxGirdi *>(a->girdi())->setMetin(metin);
+        };
+        yaz("ad", QStringLiteral("Selin"));
+        yaz("soyad", QStringLiteral("Yenigelen"));
+        yaz("tc_no", QStringLiteral("100 000 001 4"));
+        YeniPersonelKaydi *kayit = e.pencere.findChild<YeniPersonelKaydi *>();
+        QVERIFY(kayit);
+        const int once = int(d.istekler.count(QStringLiteral("POST /api/mobile/personel/personel")));
+        kayit->_kaydet();
+        QCOMPARE(form->findChild<DpxAlan *>(QStringLiteral("alan-tc_no"))->hata(),
+                 std::optional(QStringLiteral("TC kimlik no 11 haneli olmalı.")));
+        QTest::qWait(50);
+        QCOMPARE(int(d.istekler.count(QStringLiteral("POST /api/mobile/personel/personel"))), once);
+
+        yaz("tc_no", QStringLiteral("100 000 001 46"));
+        yaz("iban", QStringLiteral("tr33 0006 1005 1978 6457 8413 26"));
+        kayit->_kaydet();
+        // A second press while it saves sends nothing more.
+        kayit->_kaydet();
+        QTRY_VERIFY(e.ekran->secili().has_value());
+        QCOMPARE(int(d.istekler.count(QStringLiteral("POST /api/mobile/personel/personel"))), once + 1);
+        const PersonelKarti kart = bekle(personelIstemciProvider(*d.oturum).personel(*e.ekran->secili()));
+        QCOMPARE(kart.satir.adSoyad(), QStringLiteral("Selin Yenigelen"));
+        QCOMPARE(kart.tcNo, QStringLiteral("10000000146"));
+        QCOMPARE(kart.iban, QStringLiteral("TR330006100519786457841326"));
+        QVERIFY(e.ekran->kartPaneli());
+    }
+
+    // The answer to the new person's save is lost after the server stored it: the window says the
+    // person may already exist; the same save again goes under the same id, so there is one.
+    void yeniPersonelBirKez() {
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kIk));
+        Ekran e(d, QStringLiteral("/personel/personeller"));
+        QVERIFY(e.hazir());
+        QTRY_VERIFY(e.ekran->yeniDugmesi());
+        e.ekran->_yeni();
+        PersonelFormu *form = nullptr;
+        QTRY_VERIFY((form = e.pencere.findChild<PersonelFormu *>()));
+        qobject_cast<DpxGirdi *>(form->findChild<DpxAlan *>(QStringLiteral("alan-ad"))->girdi())
+            ->setMetin(QStringLiteral("Deniz"));
+        qobject_cast<DpxGirdi *>(form->findChild<DpxAlan *>(QStringLiteral("alan-soyad"))->girdi())
+            ->setMetin(QStringLiteral("Tekkayit"));
+        QString hata;
+        QVERIFY2(d.sunucu.anahtarlar().guncelle(
+                     Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/personel/personel"}, {"kalan", 1}}, &hata),
+                 qPrintable(hata));
+        YeniPersonelKaydi *kayit = e.pencere.findChild<YeniPersonelKaydi *>();
+        kayit->_kaydet();
+        QTRY_COMPARE(form->uyari(), std::optional(YeniPersonelKaydi::kBelkiVar));
+        QVERIFY(!e.ekran->secili());
+        kayit->_kaydet();
+        QTRY_VERIFY(e.ekran->secili().has_value());
+        const PersonelListesi l = bekle(
+            personelIstemciProvider(*d.oturum).personeller(PersonelSorgusu{.q = QStringLiteral("Tekkayit")}));
+        QCOMPARE(l.toplam, 1);
+    }
+
+    // Without the salary right the personal fields are not there: the strip says why, and the
+    // save holds none of their keys (the stand-in would refuse it).
+    void kvkkSeridi() {
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kSef));
+        Ekran e(d, QStringLiteral("/personel/personeller"));
+        QVERIFY(e.hazir());
+        QTRY_VERIFY(e.ekran->yeniDugmesi());
+        e.ekran->_yeni();
+        PersonelFormu *form = nullptr;
+        QTRY_VERIFY((form = e.pencere.findChild<PersonelFormu *>()));
+        QVERIFY(form->findChild<QWidget *>(QStringLiteral("kvkk-seridi")));
+        QVERIFY(!form->findChild<DpxAlan *>(QStringLiteral("alan-tc_no")));
+        qobject_cast<DpxGirdi *>(form->findChild<DpxAlan *>(QStringLiteral("alan-ad"))->girdi())
+            ->setMetin(QStringLiteral("Berk"));
+        qobject_cast<DpxGirdi *>(form->findChild<DpxAlan *>(QStringLiteral("alan-soyad"))->girdi())
+            ->setMetin(QStringLiteral("Sefeklenen"));
+        const Json govde = form->verisi().govde();
+        for (const char *k : {"tc_no", "iban", "dogum_tarihi", "adres"})
+            QVERIFY2(!govde.contains(k), k);
+        e.pencere.findChild<YeniPersonelKaydi *>()->_kaydet();
+        QTRY_VERIFY(e.ekran->secili().has_value());
+    }
+
+    // A department whose positions do not hold the chosen one clears it; a company-wide one stays.
+    void departmanPozisyonuTemizler() {
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kIk));
+        const PersonelSecenekleri sec = bekle(personelIstemciProvider(*d.oturum).secenekler());
+        PersonelIzinleri izin;
+        izin.olustur = true;
+        PersonelFormu form(std::nullopt, sec, izin);
+        const auto bul = [&](bool genel) -> std::optional<IdAdSecenegi> {
+            for (const IdAdSecenegi &p : sec.pozisyonlar)
+                if ((p.departmanId.value_or(0) < 1) == genel)
+                    return p;
+            return std::nullopt;
+        };
+        const std::optional<IdAdSecenegi> ozel = bul(false), genel = bul(true);
+        QVERIFY(ozel && genel);
+        form.departmanSec(ozel->departmanId);
+        auto *poz = form.findChild<DpxSecici<qint64> *>(QStringLiteral("form-pozisyon"));
+        int sira = -1;
+        for (int i = 0; i < poz->ogeler().size(); ++i)
+            if (poz->ogeler().at(i).deger == ozel->id)
+                sira = i;
+        QVERIFY(sira > 0);
+        Q_EMIT poz->activated(sira);
+        QCOMPARE(form.verisi().pozisyonId, std::optional(ozel->id));
+        const qint64 baska = *ozel->departmanId == 1 ? 2 : 1;
+        form.departmanSec(baska);
+        QCOMPARE(form.verisi().pozisyonId, std::nullopt);
+        QCOMPARE(form.verisi().departmanId, std::optional(baska));
     }
 
     void hesapSatiri_data() {
