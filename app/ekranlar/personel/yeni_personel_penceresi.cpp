@@ -189,34 +189,36 @@ std::optional<QString> PersonelFormu::uyari() const {
     return uyariYeri_->isHidden() ? std::nullopt : std::optional(uyari_);
 }
 
-YeniPersonelKaydi::YeniPersonelKaydi(Kapsayici &oturum, PersonelFormu *form, DpxFormPenceresi *pencere)
-    : QObject(pencere), oturum_(oturum), form_(form), pencere_(pencere) {
-    for (const auto &[anahtar, a] : form->alanlar())
-        pencere->alanKaydet(anahtar, a);
-    pencere->kirliIslevAyarla([form] { return form->kirli(); });
-    connect(pencere, &DpxFormPenceresi::kaydetIstendi, this, &YeniPersonelKaydi::_kaydet);
-}
-
-void YeniPersonelKaydi::_kaydet() {
-    if (kaydediyor_ || !form_ || !pencere_)
-        return;
-    const PersonelFormVerisi v = form_->verisi();
-    const PrAlanHatalari hatalar = v.dogrula();
-    if (!hatalar.isEmpty()) {
-        pencere_->alanHatalariAyarla(hatalar);
-        return;
+PrAlanHatalari PersonelFormu::alanHatalariAyarla(const PrAlanHatalari &hatalar) {
+    PrAlanHatalari kalan = hatalar;
+    for (const auto &[anahtar, a] : alanlar_) {
+        std::optional<QString> hata;
+        for (auto it = kalan.begin(); it != kalan.end(); ++it)
+            if (it->first == anahtar) {
+                hata = it->second;
+                kalan.erase(it);
+                break;
+            }
+        a->hataAyarla(hata);
     }
-    gonder(v);
+    return kalan;
 }
 
-QCoro::Task<> YeniPersonelKaydi::gonder(PersonelFormVerisi v) {
-    QPointer<YeniPersonelKaydi> ben(this);
+QCoro::Task<std::optional<qint64>> PersonelFormu::_kaydet(Kapsayici &oturum) {
+    if (kaydediyor_)
+        co_return std::nullopt;
+    const PersonelFormVerisi v = verisi();
+    if (const PrAlanHatalari hatalar = v.dogrula(); !hatalar.isEmpty()) {
+        alanHatalariAyarla(hatalar);
+        co_return std::nullopt;
+    }
+    QPointer<PersonelFormu> ben(this);
     kaydediyor_ = true;
-    pencere_->mesgulAyarla(true);
-    pencere_->alanHatalariAyarla({});
-    form_->uyariAyarla(std::nullopt);
-    Kapsayici *k = &oturum_;
-    PersonelYazmalar *yazmalar = &personelYazmalarProvider(oturum_);
+    Q_EMIT mesgulDegisti(true);
+    alanHatalariAyarla({});
+    uyariAyarla(std::nullopt);
+    Kapsayici *k = &oturum;
+    PersonelYazmalar *yazmalar = &personelYazmalarProvider(oturum);
     const PrYazim yazim = PersonelIstemci::personelYazimi(v.id, v.govde());
     std::optional<PersonelKaydiSonucu> sonuc;
     std::exception_ptr hata;
@@ -227,27 +229,48 @@ QCoro::Task<> YeniPersonelKaydi::gonder(PersonelFormVerisi v) {
     } catch (...) {
         hata = std::current_exception();
     }
-    if (!ben || !pencere_ || !form_)
-        co_return;
+    if (!ben)
+        co_return sonuc ? std::optional(sonuc->id) : std::nullopt;
     kaydediyor_ = false;
-    pencere_->mesgulAyarla(false);
+    Q_EMIT mesgulDegisti(false);
     if (sonuc) {
-        dpxBildirim(pencere_, sonuc->mesaj);
+        dpxBildirim(this, sonuc->mesaj);
         prTazele(*k);
-        pencere_->bitir(QVariant::fromValue(sonuc->id));
-        co_return;
+        co_return sonuc->id;
     }
     const PersonelHata h = PersonelHata::den(hata);
-    const PrAlanHatalari kalan = pencere_->alanHatalariAyarla(prFormHatalari(h));
     QString metin = h.message();
-    for (const auto &[anahtar, m] : kalan)
+    for (const auto &[anahtar, m] : alanHatalariAyarla(prFormHatalari(h)))
         metin += QLatin1Char('\n') + m;
     if (h.belirsiz()) {
-        // Whether it was stored shows in the reloaded list; the same save goes under the same id.
-        metin = kBelkiVar;
+        // Whether it was stored shows in the reloaded lists; the same save goes under the same id.
+        if (!v.id)
+            metin = kBelkiVar;
         prTazele(*k);
     }
-    form_->uyariAyarla(metin);
+    uyariAyarla(metin);
+    co_return std::nullopt;
+}
+
+YeniPersonelKaydi::YeniPersonelKaydi(Kapsayici &oturum, PersonelFormu *form, DpxFormPenceresi *pencere)
+    : QObject(pencere), oturum_(oturum), form_(form), pencere_(pencere) {
+    pencere->kirliIslevAyarla([form] { return form->kirli(); });
+    connect(pencere, &DpxFormPenceresi::kaydetIstendi, this, &YeniPersonelKaydi::_kaydet);
+    connect(form, &PersonelFormu::mesgulDegisti, pencere, &DpxFormPenceresi::mesgulAyarla);
+}
+
+void YeniPersonelKaydi::_kaydet() {
+    gonder();
+}
+
+QCoro::Task<> YeniPersonelKaydi::gonder() {
+    if (!form_)
+        co_return;
+    QPointer<YeniPersonelKaydi> ben(this);
+    QCoro::Task<std::optional<qint64>> kayit = form_->_kaydet(oturum_);
+    const std::optional<qint64> id = co_await std::move(kayit);
+    if (ben && pencere_ && id)
+        pencere_->bitir(QVariant::fromValue(*id));
 }
 
 QCoro::Task<std::optional<qint64>> yeniPersonelPenceresi(QWidget *baglam, Kapsayici &oturum,

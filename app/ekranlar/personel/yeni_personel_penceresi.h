@@ -29,6 +29,10 @@ template <class T> class DpxSecici;
 class PersonelFormu : public QWidget {
     Q_OBJECT
 public:
+    static inline const QString kBelkiVar = QStringLiteral(
+        "Kayıt sonucu belirsiz: personel eklenmiş olabilir. Listeyi kontrol edin; aynı bilgilerle "
+        "yeniden kaydetmek çift kayıt oluşturmaz.");
+
     PersonelFormu(const std::optional<PersonelKarti> &kart, PersonelSecenekleri secenekler,
                   const PersonelIzinleri &izin, QWidget *ust = nullptr);
 
@@ -41,12 +45,22 @@ public:
     QList<std::pair<QString, DpxAlan *>> alanlar() const { return alanlar_; }
     // The department chosen: a position of another department goes.
     void departmanSec(std::optional<qint64> id);
+    // Checks, then the body on the staff write flow (the same input after an open outcome goes
+    // under the same request id): the person's id once stored, with a toast and a reload of the
+    // staff reads; else the errors under their fields and the warning ("sicil" under "sicil_no";
+    // an open outcome of a new person says it may already exist, and the lists reload). Nothing
+    // while a save runs.
+    QCoro::Task<std::optional<qint64>> _kaydet(Kapsayici &oturum);
+    bool kaydediyor() const { return kaydediyor_; }
+    // The errors under their fields, every other field's taken away; those no field took.
+    PrAlanHatalari alanHatalariAyarla(const PrAlanHatalari &hatalar);
     // The warning under the fields (a refused or open save), none to take it away.
     void uyariAyarla(const std::optional<QString> &metin);
     std::optional<QString> uyari() const;
 
 Q_SIGNALS:
     void degisti();
+    void mesgulDegisti(bool mesgul);
 
 private:
     DpxAlan *alan(const QString &etiket, const QString &anahtar, QWidget *girdi, bool zorunlu = false);
@@ -65,6 +79,7 @@ private:
     std::optional<qint64> departmanId_, pozisyonId_;
     QWidget *uyariYeri_;
     QString uyari_;
+    bool kaydediyor_ = false;
 };
 
 // Opens the new-staff window over baglam's window: the new person's id when it was saved, none
@@ -73,28 +88,19 @@ QCoro::Task<std::optional<qint64>> yeniPersonelPenceresi(QWidget *baglam, Kapsay
                                                          PersonelIzinleri izin,
                                                          PersonelSecenekleri secenekler);
 
-// The save of the new-staff window: checks, then the body on the write flow; the window shows
-// the field errors, the general error, the busy state, and closes with the id once stored. An
-// open outcome says the person may already exist and reloads the lists; the same input goes
-// again under the same request id.
+// The new-staff window's save: the form's, the window busy meanwhile and closed with the id.
 class YeniPersonelKaydi : public QObject {
     Q_OBJECT
 public:
-    static inline const QString kBelkiVar = QStringLiteral(
-        "Kayıt sonucu belirsiz: personel eklenmiş olabilir. Listeyi kontrol edin; aynı bilgilerle "
-        "yeniden kaydetmek çift kayıt oluşturmaz.");
-
     YeniPersonelKaydi(Kapsayici &oturum, PersonelFormu *form, DpxFormPenceresi *pencere);
     void _kaydet();
-    bool kaydediyor() const { return kaydediyor_; }
 
 private:
-    QCoro::Task<> gonder(PersonelFormVerisi v);
+    QCoro::Task<> gonder();
 
     Kapsayici &oturum_;
     QPointer<PersonelFormu> form_;
     QPointer<DpxFormPenceresi> pencere_;
-    bool kaydediyor_ = false;
 };
 
 } // namespace tarvix

@@ -234,7 +234,7 @@ private Q_SLOTS:
 
         e.ekran->sec(id);
         QTRY_VERIFY(e.ekran->kartPaneli()->durumDugmesi());
-        QCOMPARE(e.ekran->kartPaneli()->durumDugmesi()->etiket(), QStringLiteral("Pasife Al"));
+        QCOMPARE(e.ekran->kartPaneli()->durumDugmesi()->etiket(), QStringLiteral("Pasife al"));
         e.ekran->kartPaneli()->_durumDegistir();
         QTRY_VERIFY(gorunenSoru(&e.pencere));
         QVERIFY(soruyaBas(&e.pencere, "vazgec"));
@@ -250,7 +250,7 @@ private Q_SLOTS:
         QTRY_VERIFY(gorunenSoru(&e.pencere));
         QVERIFY(soruyaBas(&e.pencere, "onay"));
         QTRY_VERIFY(e.ekran->kartPaneli()->durumDugmesi() &&
-                    e.ekran->kartPaneli()->durumDugmesi()->etiket() == QStringLiteral("Pasife Al"));
+                    e.ekran->kartPaneli()->durumDugmesi()->etiket() == QStringLiteral("Pasife al"));
     }
 
     // "Yeni Personel": the form's checks stop a ten-digit national id before anything goes; the
@@ -318,7 +318,7 @@ private Q_SLOTS:
                  qPrintable(hata));
         YeniPersonelKaydi *kayit = e.pencere.findChild<YeniPersonelKaydi *>();
         kayit->_kaydet();
-        QTRY_COMPARE(form->uyari(), std::optional(YeniPersonelKaydi::kBelkiVar));
+        QTRY_COMPARE(form->uyari(), std::optional(PersonelFormu::kBelkiVar));
         QVERIFY(!e.ekran->secili());
         kayit->_kaydet();
         QTRY_VERIFY(e.ekran->secili().has_value());
@@ -380,6 +380,64 @@ private Q_SLOTS:
         form.departmanSec(baska);
         QCOMPARE(form.verisi().pozisyonId, std::nullopt);
         QCOMPARE(form.verisi().departmanId, std::optional(baska));
+    }
+
+    // The warehouse link: the person's key percent-encoded whole, else the login's "u" key, else
+    // the bare screen.
+    void zimmetRotasi_data() {
+        QTest::addColumn<QString>("anahtar");
+        QTest::addColumn<qint64>("kullanici");
+        QTest::addColumn<QString>("rota");
+        QTest::newRow("depo anahtarı") << "p:201" << qint64(0) << "/depo/zimmet?kisi=p%3A201";
+        QTest::newRow("araya parametre sokamaz")
+            << "p&sil=1#x" << qint64(7) << "/depo/zimmet?kisi=p%26sil%3D1%23x";
+        QTest::newRow("hesaplı") << "" << qint64(7) << "/depo/zimmet?kisi=u7";
+        QTest::newRow("anahtarsız") << "" << qint64(0) << "/depo/zimmet";
+    }
+    void zimmetRotasi() {
+        QFETCH(QString, anahtar);
+        QFETCH(qint64, kullanici);
+        QFETCH(QString, rota);
+        QCOMPARE(
+            PersonelKartiPaneli::zimmetRotasi(anahtar, kullanici ? std::optional(kullanici) : std::nullopt),
+            rota);
+    }
+
+    // The card's tabs: the records' four summaries and the latest records, the asset tab's link,
+    // and the personal tab's form saving the person's note.
+    void kartSekmeleri() {
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kIk));
+        Ekran e(d, QStringLiteral("/personel/personeller?id=12&sekme=kayitlar"));
+        QVERIFY(e.hazir());
+        PersonelKartiPaneli *p = e.ekran->kartPaneli();
+        QVERIFY(p);
+        QTRY_VERIFY(p->findChild<DpxKpi *>(QStringLiteral("ozet-leave")));
+        for (const char *t : {"leave", "work", "advance", "performance"})
+            QVERIFY2(p->findChild<DpxKpi *>(QStringLiteral("ozet-") + QLatin1String(t)), t);
+        const PersonelKarti kart = bekle(personelIstemciProvider(*d.oturum).personel(12));
+        QCOMPARE(p->findChild<DpxKpi *>(QStringLiteral("ozet-leave"))->ayar().deger,
+                 QString::number(kart.kayitOzeti.isEmpty() ? 0 : [&] {
+                     for (const auto &[t, o] : kart.kayitOzeti)
+                         if (t == u"leave")
+                             return o.toplam;
+                     return qint64(0);
+                 }()));
+
+        p->sekmeSec(QStringLiteral("zimmet"));
+        QWidget *serit = nullptr;
+        QTRY_VERIFY((serit = p->findChild<QWidget *>(QStringLiteral("zimmet-seridi"))));
+        QVERIFY(serit->property("rota").toString().startsWith(QStringLiteral("/depo/zimmet")));
+
+        p->sekmeSec(QStringLiteral("ozluk"));
+        QTRY_VERIFY(p->form());
+        auto *not_ =
+            qobject_cast<DpxGirdi *>(p->form()->findChild<DpxAlan *>(QStringLiteral("alan-notlar"))->girdi());
+        not_->setMetin(QStringLiteral("Forklift ehliyeti var"));
+        QVERIFY(p->form()->kirli());
+        p->findChild<DpxDugme *>(QStringLiteral("ozluk-kaydet"))->click();
+        QTRY_COMPARE(bekle(personelIstemciProvider(*d.oturum).personel(12)).notlar,
+                     QStringLiteral("Forklift ehliyeti var"));
     }
 
     void hesapSatiri_data() {
