@@ -9,6 +9,7 @@
 #include "app/ekranlar/personel/personeller_ekrani.h"
 #include "app/ekranlar/personel/yeni_personel_penceresi.h"
 #include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/ekranlar/personel/personel_istemci.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
@@ -349,6 +350,34 @@ private Q_SLOTS:
             QVERIFY2(!govde.contains(k), k);
         e.pencere.findChild<YeniPersonelKaydi *>()->_kaydet();
         QTRY_VERIFY(e.ekran->secili().has_value());
+    }
+
+    // A typed name holds the new-staff window: closing asks, "Vazgeç" keeps it with the input;
+    // agreeing closes it without a person; an untouched window closes without a question.
+    void yeniPencereAyrilma() {
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kIk));
+        Ekran e(d, QStringLiteral("/personel/personeller"));
+        QVERIFY(e.hazir());
+        QTRY_VERIFY(e.ekran->yeniDugmesi());
+        e.ekran->_yeni();
+        DpxFormPenceresi *p = nullptr;
+        QTRY_VERIFY((p = e.pencere.findChild<DpxFormPenceresi *>()));
+        auto *form = p->findChild<PersonelFormu *>();
+        QVERIFY(!form->kirli());
+        qobject_cast<DpxGirdi *>(form->findChild<DpxAlan *>(QStringLiteral("alan-ad"))->girdi())
+            ->setMetin(QStringLiteral("Yarım"));
+        QVERIFY(form->kirli());
+        p->kapatIste();
+        QTRY_VERIFY(gorunenSoru(&e.pencere));
+        QVERIFY(soruyaBas(&e.pencere, "vazgec"));
+        QTest::qWait(50);
+        QVERIFY(e.pencere.findChild<PersonelFormu *>());
+        p->kapatIste();
+        QTRY_VERIFY(gorunenSoru(&e.pencere));
+        QVERIFY(soruyaBas(&e.pencere, "onay"));
+        QTRY_VERIFY(!e.pencere.findChild<PersonelFormu *>());
+        QVERIFY(!e.ekran->secili());
     }
 
     // A department whose positions do not hold the chosen one clears it; a company-wide one stays.
