@@ -1,6 +1,7 @@
 #include "app/ekranlar/personel/personeller_ekrani.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/ortak/form_bekcisi.h"
 #include "app/ekranlar/ortak/liste_gorunumu.h"
 #include "app/ekranlar/ortak/pr_sayi.h"
 #include "app/ekranlar/personel/organizasyon_ortak.h"
@@ -111,7 +112,8 @@ PersonellerEkrani::PersonellerEkrani(Kapsayici &oturum, PersonelSorgusu sorgu, q
       liste_(new PersonelListeDenetleyici(oturum, std::move(sorgu), this)),
       secenek_(personelSecenekProvider(oturum).izle(0)), rotaKartId_(kartId), rotaSekme_(std::move(sekme)),
       govde_(new QWidget(this)), durumYeri_(new QWidget(govde_)), listeSutunu_(new QWidget(govde_)),
-      kartYeri_(new QWidget(govde_)), kart_(new DpxListeKarti(sutunlar(false), 940, listeSutunu_)) {
+      kartYeri_(new QWidget(govde_)), kart_(new DpxListeKarti(sutunlar(false), 940, listeSutunu_)),
+      bekci_(new FormBekcisi(&oturum, this, this)) {
     setObjectName(QStringLiteral("personeller"));
     if (kartId > 0)
         secili_ = kartId;
@@ -134,6 +136,7 @@ PersonellerEkrani::PersonellerEkrani(Kapsayici &oturum, PersonelSorgusu sorgu, q
     ustuneEkle(govde_);
 
     kart_->setObjectName(QStringLiteral("personel-listesi"));
+    bekci_->kirliIslevAyarla([this] { return panel_ && panel_->form() && panel_->form()->kirli(); });
     suzgecleriKur();
     connect(liste_, &SayfaliListeTemeli::degisti, this, &PersonellerEkrani::ciz);
     connect(&secenek_.sinyal(), &SaglayiciSinyali::degisti, this, [this] {

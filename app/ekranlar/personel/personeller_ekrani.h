@@ -19,6 +19,7 @@
 namespace tarvix {
 
 class DpxDugme;
+class FormBekcisi;
 class DpxGirdi;
 class DpxListeKarti;
 class PersonelKartiPaneli;
@@ -61,6 +62,8 @@ public:
     DpxGirdi *arama() const { return arama_; }
     DpxListeKarti *kart() const { return kart_; }
     PersonelKartiPaneli *kartPaneli() const;
+    // The route's leave guard: typed input in the card's personal tab holds it.
+    FormBekcisi &bekci() const { return *bekci_; }
     // The list column shows (not hidden by a narrow window's card).
     bool listeGorunur() const;
 
@@ -94,6 +97,7 @@ private:
     bool yeniGosterildi_ = false;
     bool basliklandi_ = false;
     QPointer<PersonelKartiPaneli> panel_;
+    FormBekcisi *bekci_;
 };
 
 } // namespace tarvix

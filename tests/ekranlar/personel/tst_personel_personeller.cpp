@@ -469,6 +469,37 @@ private Q_SLOTS:
                      QStringLiteral("Forklift ehliyeti var"));
     }
 
+    // A server without the staff endpoints: the list's place holds the card that says so, with
+    // "Web'de aç", and no "Yeni Personel" shows.
+    void eskiSunucu() {
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kIk));
+        bekle(personelIstemciProvider(*d.oturum)._gonder(
+            QStringLiteral("/_demo/personel"), {{"eski_sunucu", true}},
+            QStringLiteral("3f1c2b9e-0000-4000-8000-0000000000aa")));
+        Ekran e(d, QStringLiteral("/personel/personeller"));
+        QVERIFY(e.ekran);
+        QTRY_VERIFY(e.bul<QLabel>(QStringLiteral("personelBilgiBasligi")));
+        QCOMPARE(e.bul<QLabel>(QStringLiteral("personelBilgiBasligi"))->text(),
+                 QStringLiteral("Sunucuda henüz etkin değil"));
+        QVERIFY(!e.ekran->yeniDugmesi());
+        QVERIFY(!e.ekran->listeGorunur());
+    }
+
+    // Typed input in the card's personal tab holds the route: the leave guard knows it.
+    void ozlukBekcisi() {
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kIk));
+        Ekran e(d, QStringLiteral("/personel/personeller?id=12"));
+        QVERIFY(e.hazir());
+        QTRY_VERIFY(e.ekran->kartPaneli()->form());
+        QVERIFY(!e.ekran->bekci().kirli());
+        qobject_cast<DpxGirdi *>(
+            e.ekran->kartPaneli()->form()->findChild<DpxAlan *>(QStringLiteral("alan-notlar"))->girdi())
+            ->setMetin(QStringLiteral("yarım kalan not"));
+        QVERIFY(e.ekran->bekci().kirli());
+    }
+
     void hesapSatiri_data() {
         QTest::addColumn<bool>("sahip");
         QTest::addColumn<bool>("hesap");
