@@ -9,6 +9,8 @@
 #include "app/ekranlar/personel/personeller_ekrani.h"
 #include "app/ekranlar/personel/yeni_personel_penceresi.h"
 #include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_bos.h"
+#include "app/kit/dpx_sayfalama.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/ekranlar/personel/personel_istemci.h"
 #include "app/kit/dpx_dugme.h"
@@ -498,6 +500,34 @@ private Q_SLOTS:
             e.ekran->kartPaneli()->form()->findChild<DpxAlan *>(QStringLiteral("alan-notlar"))->girdi())
             ->setMetin(QStringLiteral("yarım kalan not"));
         QVERIFY(e.ekran->bekci().kirli());
+    }
+
+    // The pager by the total (85 people are two pages of 50, five passive ones none), the empty
+    // text of a search that finds nobody, and a search typed and taken back within the pause
+    // asking for nothing.
+    void sayfalamaVeArama() {
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kIk));
+        Ekran e(d, QStringLiteral("/personel/personeller?durum=tumu"));
+        QVERIFY(e.hazir());
+        QVERIFY(e.ekran->kart()->sayfalama());
+        QCOMPARE(e.ekran->kart()->sayfalama()->sayimMetni(), QStringLiteral("Toplam 85 kayıt · Sayfa 1 / 2"));
+        QTest::mouseClick(e.hap("pasif"), Qt::LeftButton);
+        QVERIFY(e.hazir());
+        QVERIFY(!e.ekran->kart()->sayfalama());
+
+        PersonelListeDenetleyici &l = e.ekran->liste();
+        const PersonelSorgusu once = l.sorgu();
+        l.aramaDegisti(QStringLiteral("ahm"));
+        l.aramaDegisti(QString());
+        QTest::qWait(int(PersonelListeDenetleyici::kAramaBeklemesi.count()) + 100);
+        QCOMPARE(l.sorgu(), once);
+        l.aramaDegisti(QStringLiteral("kimsebulunmaz"));
+        QTRY_COMPARE(l.sorgu().q, QStringLiteral("kimsebulunmaz"));
+        QVERIFY(e.hazir());
+        auto *bos = e.ekran->kart()->findChild<DpxBos *>();
+        QVERIFY(bos && bos->isVisible());
+        QCOMPARE(bos->metin(), QStringLiteral("Bu süzgeçle eşleşen personel yok."));
     }
 
     void hesapSatiri_data() {
