@@ -143,6 +143,7 @@ PersonellerEkrani::PersonellerEkrani(Kapsayici &oturum, PersonelSorgusu sorgu, q
         suzgecleriKur();
         ciz();
     });
+    suzgecSorgusu_ = liste_->sorgu().kopya({.q = QString(), .sayfa = 1});
     connect(&personelOturumIzinleriProvider(oturum), &PersonelOturumIzinleri::degisti, this,
             &PersonellerEkrani::ciz);
     ciz();
@@ -331,12 +332,21 @@ void PersonellerEkrani::ciz() {
         return;
     }
     durumYeri_->hide();
-    if (kpi_)
-        kpi_->deleteLater();
-    kpi_ = static_cast<PrKpiIzgarasi *>(kpiKur(*sayfa));
-    static_cast<QVBoxLayout *>(listeSutunu_->layout())->insertWidget(0, kpi_);
-
-    suzgecleriKur();
+    // The tiles and the filter strip are made again only when what they show changed, so a
+    // reload leaves an open selector and the tile under the pointer alone.
+    const std::tuple<qint64, qint64, qint64, QString> kpiDurumu{sayfa->kpiToplam, sayfa->kpiAktif,
+                                                                sayfa->kpiPasif, l.sorgu().durum};
+    if (!kpi_ || kpiDurumu != kpiDurumu_) {
+        kpiDurumu_ = kpiDurumu;
+        if (kpi_)
+            kpi_->deleteLater();
+        kpi_ = static_cast<PrKpiIzgarasi *>(kpiKur(*sayfa));
+        static_cast<QVBoxLayout *>(listeSutunu_->layout())->insertWidget(0, kpi_);
+    }
+    if (!(l.sorgu().kopya({.q = QString(), .sayfa = 1}) == suzgecSorgusu_)) {
+        suzgecSorgusu_ = l.sorgu().kopya({.q = QString(), .sayfa = 1});
+        suzgecleriKur();
+    }
     kart_->baslikAyarla(Ikon{0xf0c0}, QColor(P::mavi600), QStringLiteral("Personeller"),
                         prSayi(double(sayfa->toplam), 0) + QStringLiteral(" kişi"));
     const bool secimVar = secili_.has_value();

@@ -15,6 +15,7 @@
 #include <QPointer>
 
 #include <optional>
+#include <tuple>
 
 namespace tarvix {
 
@@ -98,6 +99,9 @@ private:
     bool basliklandi_ = false;
     QPointer<PersonelKartiPaneli> panel_;
     FormBekcisi *bekci_;
+    // What the tiles and the filter strip were last made for.
+    std::tuple<qint64, qint64, qint64, QString> kpiDurumu_;
+    PersonelSorgusu suzgecSorgusu_;
 };
 
 } // namespace tarvix
