@@ -189,6 +189,16 @@ std::optional<QString> PersonelFormu::uyari() const {
     return uyariYeri_->isHidden() ? std::nullopt : std::optional(uyari_);
 }
 
+void PersonelFormu::girdileriKilitle() {
+    kilitli_ = true;
+    for (DpxGirdi *g : findChildren<DpxGirdi *>())
+        g->setSaltOkunur(true);
+    for (PrTarihAlani *t : findChildren<PrTarihAlani *>())
+        t->setSaltOkunur(true);
+    departman_->setEnabled(false);
+    pozisyon_->setEnabled(false);
+}
+
 PrAlanHatalari PersonelFormu::alanHatalariAyarla(const PrAlanHatalari &hatalar) {
     PrAlanHatalari kalan = hatalar;
     for (const auto &[anahtar, a] : alanlar_) {
@@ -244,8 +254,12 @@ QCoro::Task<std::optional<qint64>> PersonelFormu::_kaydet(Kapsayici &oturum) {
         metin += QLatin1Char('\n') + m;
     if (h.belirsiz()) {
         // Whether it was stored shows in the reloaded lists; the same save goes under the same id.
-        if (!v.id)
+        // A new person that may be stored already: only the same save (under its id) or leaving
+        // remain, so an edited input can never make a second person.
+        if (!v.id) {
             metin = kBelkiVar;
+            girdileriKilitle();
+        }
         prTazele(*k);
     }
     uyariAyarla(metin);

@@ -52,6 +52,8 @@ public:
     // while a save runs.
     QCoro::Task<std::optional<qint64>> _kaydet(Kapsayici &oturum);
     bool kaydediyor() const { return kaydediyor_; }
+    // The input is locked: a new person's save ended open.
+    bool kilitli() const { return kilitli_; }
     // The errors under their fields, every other field's taken away; those no field took.
     PrAlanHatalari alanHatalariAyarla(const PrAlanHatalari &hatalar);
     // The warning under the fields (a refused or open save), none to take it away.
@@ -66,6 +68,7 @@ private:
     DpxAlan *alan(const QString &etiket, const QString &anahtar, QWidget *girdi, bool zorunlu = false);
     DpxGirdi *girdi(const QString &metin, const QString &ipucu, bool saltOkunur, bool mono = false);
     void pozisyonlariKur();
+    void girdileriKilitle();
 
     PersonelSecenekleri secenekler_;
     PersonelFormVerisi ilk_;
@@ -80,6 +83,7 @@ private:
     QWidget *uyariYeri_;
     QString uyari_;
     bool kaydediyor_ = false;
+    bool kilitli_ = false;
 };
 
 // Opens the new-staff window over baglam's window: the new person's id when it was saved, none

@@ -323,6 +323,11 @@ private Q_SLOTS:
         kayit->_kaydet();
         QTRY_COMPARE(form->uyari(), std::optional(PersonelFormu::kBelkiVar));
         QVERIFY(!e.ekran->secili());
+        // Only the same save remains: the input takes no edit.
+        QVERIFY(form->kilitli());
+        QVERIFY(qobject_cast<DpxGirdi *>(form->findChild<DpxAlan *>(QStringLiteral("alan-ad"))->girdi())
+                    ->alan()
+                    ->isReadOnly());
         kayit->_kaydet();
         QTRY_VERIFY(e.ekran->secili().has_value());
         const PersonelListesi l = bekle(
