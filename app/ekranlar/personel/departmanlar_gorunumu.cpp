@@ -7,6 +7,7 @@
 #include "app/ekranlar/personel/personel_istemci.h"
 #include "app/ekranlar/personel/personel_ortak.h"
 #include "app/ekranlar/personel/personel_oturum_izinleri.h"
+#include "app/ekranlar/personel/personel_yazmalar.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
@@ -20,7 +21,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QUuid>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -237,18 +237,10 @@ QCoro::Task<> DepartmanlarGorunumu::ekleGonder(QString ad, std::optional<qint64>
     // The kit's busy look: the button keeps its size and takes no second press.
     ekleDugmesi_->setMesgul(true);
     ekleDugmesi_->setEnabled(false);
-    const QString kimlik = ekleKimligi_.al(ad + QLatin1Char('\n') + QString::number(yonetici.value_or(0)));
     QPointer<DepartmanlarGorunumu> ben(this);
-    Kapsayici *k = &oturum_;
-    PersonelIstemci &istemci = personelIstemciProvider(oturum_);
-    std::exception_ptr hata;
-    QString mesaj;
-    try {
-        QCoro::Task<QString> gorev = istemci.departmanKaydet(std::nullopt, ad, yonetici, kimlik);
-        mesaj = co_await std::move(gorev);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<OrgEklemeSonucu> gorev =
+        orgEkle(oturum_, PersonelIstemci::departmanYazimi(std::nullopt, ad, yonetici));
+    const OrgEklemeSonucu sonuc = co_await std::move(gorev);
     if (!ben)
         co_return;
     ekleniyor_ = false;
@@ -256,10 +248,8 @@ QCoro::Task<> DepartmanlarGorunumu::ekleGonder(QString ad, std::optional<qint64>
         ekleDugmesi_->setMesgul(false);
         ekleDugmesi_->setEnabled(true);
     }
-    if (!hata) {
-        ekleKimligi_.bitti();
-        dpxBildirim(this, mesaj);
-        prTazele(*k);
+    if (sonuc.tamam) {
+        dpxBildirim(this, sonuc.metin);
         if (yeniAd_) {
             yeniAd_->setMetin({});
             yeniYoneticiId_.reset();
@@ -267,21 +257,8 @@ QCoro::Task<> DepartmanlarGorunumu::ekleGonder(QString ad, std::optional<qint64>
         }
         co_return;
     }
-    const PersonelHata h = PersonelHata::den(hata);
-    QString metin = h.message();
-    for (const auto &[alan, m] : h.hatalar())
-        if (alan == QLatin1String("ad"))
-            metin = m;
-    // Whether an uncertain create was stored shows in the reloaded list; the id stays for a
-    // resend of the same input.
-    if (h.belirsiz()) {
-        metin += QLatin1Char(' ') + PersonelHata::kListeyiYenile;
-        prTazele(*k);
-    } else {
-        ekleKimligi_.bitti();
-    }
     if (yeniAdAlani_)
-        yeniAdAlani_->hataAyarla(metin);
+        yeniAdAlani_->hataAyarla(sonuc.metin);
 }
 
 void DepartmanlarGorunumu::_duzenle(const Departman &departman) {
@@ -307,20 +284,14 @@ void DepartmanlarGorunumu::_duzenKaydet() {
 QCoro::Task<> DepartmanlarGorunumu::duzenGonder(qint64 id, QString ad, std::optional<qint64> yonetici) {
     duzenKaydediliyor_ = true;
     ciz();
-    const QString kimlik = duzenKimligi_.al(QString::number(id) + QLatin1Char('\n') + ad + QLatin1Char('\n') +
-                                            QString::number(yonetici.value_or(0)));
     QPointer<DepartmanlarGorunumu> ben(this);
-    PersonelIstemci *istemci = &personelIstemciProvider(oturum_);
-    std::function<QCoro::Task<QString>()> yazma = [istemci, id, ad, yonetici, kimlik]() {
-        return istemci->departmanKaydet(id, ad, yonetici, kimlik);
-    };
-    QCoro::Task<bool> islem = prIslem(QPointer<QWidget>(this), oturum_, std::move(yazma));
+    QCoro::Task<bool> islem =
+        prYazimla(QPointer<QWidget>(this), oturum_, PersonelIstemci::departmanYazimi(id, ad, yonetici));
     const bool tamam = co_await std::move(islem);
     if (!ben)
         co_return;
     duzenKaydediliyor_ = false;
     if (tamam) {
-        duzenKimligi_.bitti();
         if (duzenlenen_ == id)
             duzenlenen_.reset();
     }
@@ -341,13 +312,8 @@ QCoro::Task<> DepartmanlarGorunumu::silGonder(Departman departman) {
     const bool evet = co_await std::move(soru);
     if (!evet || !ben)
         co_return;
-    PersonelIstemci *istemci = &personelIstemciProvider(oturum_);
-    const qint64 id = departman.id;
-    const QString kimlik = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    std::function<QCoro::Task<QString>()> yazma = [istemci, id, kimlik]() {
-        return istemci->departmanSil(id, kimlik);
-    };
-    QCoro::Task<bool> islem = prIslem(QPointer<QWidget>(this), oturum_, std::move(yazma));
+    QCoro::Task<bool> islem =
+        prYazimla(QPointer<QWidget>(this), oturum_, PersonelIstemci::departmanSilmesi(departman.id));
     co_await std::move(islem);
 }
 

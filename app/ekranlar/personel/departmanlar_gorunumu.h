@@ -63,7 +63,6 @@ private:
     DpxAlan *yeniAdAlani_ = nullptr;
     DpxDugme *ekleDugmesi_ = nullptr;
     bool ekleniyor_ = false;
-    PrIstekKimligi ekleKimligi_;
 
     // the row in edit mode
     std::optional<qint64> duzenlenen_;
@@ -72,7 +71,6 @@ private:
     std::optional<qint64> duzenYonetici_;
     std::optional<qint64> duzenIlkYonetici_;
     bool duzenKaydediliyor_ = false;
-    PrIstekKimligi duzenKimligi_;
 };
 
 } // namespace tarvix

@@ -2,6 +2,10 @@
 
 #include "app/core/metin.h"
 #include "app/core/tema.h"
+#include "app/ekranlar/personel/personel_hata.h"
+#include "app/ekranlar/personel/personel_islem.h"
+#include "app/ekranlar/personel/personel_ogeleri.h"
+#include "app/ekranlar/personel/personel_yazmalar.h"
 #include "app/kit/dpx_iki_sutun.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
@@ -10,14 +14,13 @@
 #include <QLabel>
 #include <QLayout>
 #include <QToolButton>
-#include <QUuid>
 
 namespace tarvix {
 
 QWidget *prIkonDugme(Ikon simge, const QString &ipucu, std::function<void()> eylem, QRgb renk, QWidget *ust) {
     auto *d = new QToolButton(ust);
     d->setAutoRaise(true);
-    d->setToolTip(ipucu);
+    d->setToolTip(prDuzMetinIpucu(ipucu));
     d->setAccessibleName(ipucu);
     d->setText(QString::fromUcs4(&simge.kod, 1));
     d->setFont(ikonYaziTipi(simge.stil, 12));
@@ -108,12 +111,33 @@ QLabel *orgBaslikHucresi(const QString &metin, QWidget *ust, bool sag) {
     return l;
 }
 
-QString PrIstekKimligi::al(const QString &girdi) {
-    if (kimlik_.isEmpty() || girdi != girdi_) {
-        girdi_ = girdi;
-        kimlik_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
+QCoro::Task<OrgEklemeSonucu> orgEkle(Kapsayici &oturum, PrYazim yazim) {
+    Kapsayici *k = &oturum;
+    PersonelYazmalar *yazmalar = &personelYazmalarProvider(oturum);
+    std::exception_ptr hata;
+    OrgEklemeSonucu sonuc;
+    try {
+        QCoro::Task<QString> gorev = PersonelYazmalar::mesajla(yazmalar, std::move(yazim));
+        sonuc.metin = co_await std::move(gorev);
+        sonuc.tamam = true;
+    } catch (...) {
+        hata = std::current_exception();
     }
-    return kimlik_;
+    if (sonuc.tamam) {
+        prTazele(*k);
+        co_return sonuc;
+    }
+    const PersonelHata h = PersonelHata::den(hata);
+    sonuc.metin = h.message();
+    for (const auto &[alan, m] : h.hatalar())
+        if (alan == QLatin1String("ad"))
+            sonuc.metin = m;
+    // Whether an open create was stored shows in the reloaded list.
+    if (h.belirsiz()) {
+        sonuc.metin += QLatin1Char(' ') + PersonelHata::kListeyiYenile;
+        prTazele(*k);
+    }
+    co_return sonuc;
 }
 
 } // namespace tarvix

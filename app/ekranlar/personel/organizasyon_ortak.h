@@ -1,10 +1,16 @@
 #pragma once
 
 // What the departments and positions views share: their icon buttons, the row buttons of the row
-// being edited, the staff count cell, the add card beside (or over) the list, and the request id a
-// create keeps while its input is unchanged.
+// being edited, the staff count cell, the add card beside (or over) the list, and their writes on
+// the staff write flow.
 
+#include "app/ekranlar/personel/personel_istemci.h"
 #include "app/kit/ikon.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
 
 #include <QRgb>
 #include <QString>
@@ -12,9 +18,10 @@
 #include <functional>
 
 class QLabel;
-class QWidget;
 
 namespace tarvix {
+
+class Kapsayici;
 
 inline constexpr Ikon kOrgArti{0xF067};
 inline constexpr Ikon kOrgKalem{0xF304};
@@ -25,7 +32,7 @@ inline constexpr Ikon kOrgCarpi{0xF00D};
 inline constexpr Ikon kOrgBina{0xF1AD};
 inline constexpr Ikon kOrgCanta{0xF0B1};
 
-// A compact icon button with its tooltip; without an action it is disabled and pale grey, with
+// A compact icon button with its tooltip (plain text); without an action it is disabled and pale grey, with
 // one in the given colour (slate grey when 0).
 QWidget *prIkonDugme(Ikon simge, const QString &ipucu, std::function<void()> eylem, QRgb renk = 0,
                      QWidget *ust = nullptr);
@@ -44,17 +51,15 @@ void orgBosalt(QWidget *w);
 QLabel *orgHucre(const QString &metin, QWidget *ust, bool kalin = false, bool sag = false);
 QLabel *orgBaslikHucresi(const QString &metin, QWidget *ust, bool sag = false);
 
-// The request id of one write, kept while the write's input stays the same: a second press after
-// a lost answer goes under the first id, so the server stores it once; a changed input is a new
-// write with a new id. Dropped once the write is known stored.
-class PrIstekKimligi {
-public:
-    QString al(const QString &girdi);
-    void bitti() { kimlik_.clear(); }
-
-private:
-    QString girdi_;
-    QString kimlik_;
+// The add card's create on the staff write flow (its request id kept while the same body goes
+// again after an open outcome). Stored: the message to toast, after a reload of the staff reads.
+// Refused: the text under the name field (the server's "ad" error, else the error's text). Open:
+// the error's text with "Listeyi yenileyip kontrol edin.", after a reload of the lists, so the
+// user sees whether it was stored before pressing again.
+struct OrgEklemeSonucu {
+    bool tamam = false;
+    QString metin;
 };
+QCoro::Task<OrgEklemeSonucu> orgEkle(Kapsayici &oturum, PrYazim yazim);
 
 } // namespace tarvix

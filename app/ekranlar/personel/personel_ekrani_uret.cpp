@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/personel/organizasyon_ekrani.h"
 #include "app/ekranlar/personel/personel_rotalari.h"
+#include "app/ekranlar/personel/personeller_ekrani.h"
 
 namespace tarvix {
 
@@ -24,6 +25,14 @@ EkranKurucu personelEkraniUret(const RotaParcalari &rota) {
         return organizasyon(QStringLiteral("departmanlar"), 0);
     case PersonelRotasi::Ekran::Pozisyonlar:
         return organizasyon(QStringLiteral("pozisyonlar"), r->departmanId);
+    case PersonelRotasi::Ekran::Personeller: {
+        const PersonelSorgusu sorgu = r->personeller;
+        const qint64 kart = r->kartId;
+        const QString sekme = r->sekme;
+        return {[sorgu, kart, sekme](Kapsayici &oturum, QWidget *ust) -> QWidget * {
+            return new PersonellerEkrani(oturum, sorgu, kart, sekme, ust);
+        }};
+    }
     default:
         return {};
     }

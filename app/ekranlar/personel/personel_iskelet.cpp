@@ -8,10 +8,16 @@ namespace tarvix {
 
 PersonelIskelet::PersonelIskelet(Kapsayici &oturum, const QString &sekme, QList<QWidget *> eylemler,
                                  QWidget *ust)
-    : DpxListeEkrani(ust), baslik_(tarvix::personelBasligi(oturum, sekme, std::move(eylemler))) {
+    : DpxListeEkrani(ust), oturum_(oturum), sekme_(sekme),
+      baslik_(tarvix::personelBasligi(oturum, sekme, std::move(eylemler))) {
     baslikKoy(baslik_);
     Kapsayici *k = &oturum;
     tazelemeAyarla([k] { prTazele(*k); });
+}
+
+void PersonelIskelet::eylemleriAyarla(QList<QWidget *> eylemler) {
+    baslik_ = tarvix::personelBasligi(oturum_, sekme_, std::move(eylemler));
+    baslikKoy(baslik_);
 }
 
 } // namespace tarvix

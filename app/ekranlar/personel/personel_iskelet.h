@@ -21,8 +21,12 @@ public:
                     QWidget *ust = nullptr);
 
     DpxModulBaslik *personelBasligi() const { return baslik_; }
+    // The header's actions change (a button that shows only with a right, or once data is in).
+    void eylemleriAyarla(QList<QWidget *> eylemler);
 
 private:
+    Kapsayici &oturum_;
+    QString sekme_;
     DpxModulBaslik *baslik_;
 };
 

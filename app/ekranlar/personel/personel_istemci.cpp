@@ -127,17 +127,25 @@ QCoro::Task<QList<OdemeHesabi>> PersonelIstemci::cariHesaplari() {
     co_return odemeHesaplariOku(crYoksa(veri, "finans_hesaplar", "finans_hesaplari"));
 }
 
-QCoro::Task<PersonelKaydiSonucu> PersonelIstemci::personelKaydet(std::optional<qint64> id, Json govde,
-                                                                 QString kimlik) {
-    const Json zarf = co_await _gonder(yolu("/personel/personel", id), std::move(govde), std::move(kimlik));
+PrYazim PersonelIstemci::personelYazimi(std::optional<qint64> id, Json govde) {
+    return {yolu("/personel/personel", id), std::move(govde),
+            id ? QStringLiteral("Kaydedildi.") : QStringLiteral("Personel eklendi.")};
+}
+
+PersonelKaydiSonucu PersonelIstemci::personelSonucu(const Json &zarf, std::optional<qint64> id) {
     const Json veri = _veri(zarf);
     const Json &kart = azAlan(veri, "kart");
     const Json &oge = azAlan(veri, "item");
     const qint64 okunan = crI(azAlan(kart.is_object() ? kart : oge.is_object() ? oge : veri, "id"));
-    PersonelKaydiSonucu sonuc{
-        .id = okunan >= 1 ? okunan : id.value_or(0),
-        .mesaj = _mesaj(zarf, id ? QStringLiteral("Kaydedildi.") : QStringLiteral("Personel eklendi."))};
-    co_return sonuc;
+    return {.id = okunan >= 1 ? okunan : id.value_or(0),
+            .mesaj = _mesaj(zarf, id ? QStringLiteral("Kaydedildi.") : QStringLiteral("Personel eklendi."))};
+}
+
+QCoro::Task<PersonelKaydiSonucu> PersonelIstemci::personelKaydet(std::optional<qint64> id, Json govde,
+                                                                 QString kimlik) {
+    const PrYazim yazim = personelYazimi(id, std::move(govde));
+    const Json zarf = co_await _gonder(yazim.yol, yazim.govde, std::move(kimlik));
+    co_return personelSonucu(zarf, id);
 }
 
 QCoro::Task<KayitKaydiSonucu> PersonelIstemci::kayitKaydet(std::optional<qint64> id, Json govde,
@@ -163,26 +171,48 @@ QCoro::Task<DurumSonucu> PersonelIstemci::kayitDurum(qint64 id, QString hedef, Q
     co_return sonuc;
 }
 
+PrYazim PersonelIstemci::departmanYazimi(std::optional<qint64> id, const QString &ad,
+                                         std::optional<qint64> yoneticiId) {
+    return {yolu("/personel/departman", id),
+            Json{{"ad", ad.trimmed().toStdString()}, {"yonetici_id", yoneticiId.value_or(0)}},
+            id ? QStringLiteral("Departman güncellendi.") : QStringLiteral("Departman eklendi.")};
+}
+
+PrYazim PersonelIstemci::departmanSilmesi(qint64 id) {
+    return {QStringLiteral("/personel/departman/%1/sil").arg(id), Json::object(),
+            QStringLiteral("Departman silindi.")};
+}
+
+PrYazim PersonelIstemci::pozisyonYazimi(std::optional<qint64> id, const QString &ad, const QString &aciklama,
+                                        std::optional<qint64> departmanId) {
+    return {yolu("/personel/pozisyon", id),
+            Json{{"ad", ad.trimmed().toStdString()},
+                 {"departman_id", departmanId.value_or(0)},
+                 {"aciklama", aciklama.trimmed().toStdString()}},
+            id ? QStringLiteral("Pozisyon güncellendi.") : QStringLiteral("Pozisyon eklendi.")};
+}
+
+PrYazim PersonelIstemci::pozisyonSilmesi(qint64 id) {
+    return {QStringLiteral("/personel/pozisyon/%1/sil").arg(id), Json::object(),
+            QStringLiteral("Pozisyon silindi.")};
+}
+
+QCoro::Task<QString> PersonelIstemci::yazimGonder(PrYazim yazim, QString kimlik) {
+    const Json zarf = co_await _gonder(yazim.yol, std::move(yazim.govde), std::move(kimlik));
+    co_return _mesaj(zarf, yazim.mesaj);
+}
+
 QCoro::Task<QString> PersonelIstemci::departmanKaydet(std::optional<qint64> id, QString ad,
                                                       std::optional<qint64> yoneticiId, QString kimlik) {
-    Json govde{{"ad", ad.trimmed().toStdString()}, {"yonetici_id", yoneticiId.value_or(0)}};
-    const Json zarf = co_await _gonder(yolu("/personel/departman", id), std::move(govde), std::move(kimlik));
-    co_return _mesaj(zarf,
-                     id ? QStringLiteral("Departman güncellendi.") : QStringLiteral("Departman eklendi."));
+    return yazimGonder(departmanYazimi(id, ad, yoneticiId), std::move(kimlik));
 }
 
 QCoro::Task<QString> PersonelIstemci::departmanSil(qint64 id, QString kimlik) {
-    Json govde = Json::object();
-    const Json zarf = co_await _gonder(QStringLiteral("/personel/departman/%1/sil").arg(id), std::move(govde),
-                                       std::move(kimlik));
-    co_return _mesaj(zarf, QStringLiteral("Departman silindi."));
+    return yazimGonder(departmanSilmesi(id), std::move(kimlik));
 }
 
 QCoro::Task<QString> PersonelIstemci::pozisyonSil(qint64 id, QString kimlik) {
-    Json govde = Json::object();
-    const Json zarf = co_await _gonder(QStringLiteral("/personel/pozisyon/%1/sil").arg(id), std::move(govde),
-                                       std::move(kimlik));
-    co_return _mesaj(zarf, QStringLiteral("Pozisyon silindi."));
+    return yazimGonder(pozisyonSilmesi(id), std::move(kimlik));
 }
 
 QCoro::Task<QString> PersonelIstemci::cihazKaydet(std::optional<qint64> id, Json govde, QString kimlik) {
@@ -211,12 +241,13 @@ QCoro::Task<PersonelZimmetListesi> PersonelIstemci::personelZimmet(qint64 id) {
     co_return PersonelZimmetListesi::json(_veri(zarf));
 }
 
+PrYazim PersonelIstemci::personelDurumu(qint64 id, bool aktif) {
+    return {QStringLiteral("/personel/personel/%1/durum").arg(id), Json{{"durum", aktif ? "aktif" : "pasif"}},
+            aktif ? QStringLiteral("Personel aktifleştirildi.") : QStringLiteral("Personel pasife alındı.")};
+}
+
 QCoro::Task<QString> PersonelIstemci::personelDurum(qint64 id, bool aktif, QString kimlik) {
-    Json govde{{"durum", aktif ? "aktif" : "pasif"}};
-    const Json zarf = co_await _gonder(QStringLiteral("/personel/personel/%1/durum").arg(id),
-                                       std::move(govde), std::move(kimlik));
-    co_return _mesaj(zarf, aktif ? QStringLiteral("Personel aktifleştirildi.")
-                                 : QStringLiteral("Personel pasife alındı."));
+    return yazimGonder(personelDurumu(id, aktif), std::move(kimlik));
 }
 
 QCoro::Task<KayitListesi> PersonelIstemci::kayitlar(KayitSorgusu sorgu) {
@@ -262,12 +293,7 @@ QCoro::Task<PozisyonListesi> PersonelIstemci::pozisyonlar(qint64 departmanId) {
 
 QCoro::Task<QString> PersonelIstemci::pozisyonKaydet(std::optional<qint64> id, QString ad, QString aciklama,
                                                      std::optional<qint64> departmanId, QString kimlik) {
-    Json govde{{"ad", ad.trimmed().toStdString()},
-               {"departman_id", departmanId.value_or(0)},
-               {"aciklama", aciklama.trimmed().toStdString()}};
-    const Json zarf = co_await _gonder(yolu("/personel/pozisyon", id), std::move(govde), std::move(kimlik));
-    co_return _mesaj(zarf,
-                     id ? QStringLiteral("Pozisyon güncellendi.") : QStringLiteral("Pozisyon eklendi."));
+    return yazimGonder(pozisyonYazimi(id, ad, aciklama, departmanId), std::move(kimlik));
 }
 
 QCoro::Task<CihazListesi> PersonelIstemci::cihazlar() {

@@ -42,6 +42,14 @@ struct DurumSonucu {
     QString mesaj;
 };
 
+// One staff write as it goes: its path, its body (the request id goes beside it) and the message
+// shown when the server's own is not safe to show.
+struct PrYazim {
+    QString yol;
+    Json govde;
+    QString mesaj;
+};
+
 // The staff module's client over the module transport, under "/personel/…". Every failure is
 // thrown as PersonelHata; a refused right is noted in the session's refused set. Every write
 // carries the request id its caller hands it in "X-Istek-Kimligi" (the caller keeps it while the
@@ -81,6 +89,21 @@ public:
     QCoro::Task<QString> departmanSil(qint64 id, QString kimlik);
     QCoro::Task<QString> pozisyonSil(qint64 id, QString kimlik);
     QCoro::Task<QString> cihazKaydet(std::optional<qint64> id, Json govde, QString kimlik);
+
+    // The organisation and status writes as they go, for the write flow that keeps their request ids.
+    static PrYazim departmanYazimi(std::optional<qint64> id, const QString &ad,
+                                   std::optional<qint64> yoneticiId);
+    static PrYazim departmanSilmesi(qint64 id);
+    static PrYazim pozisyonYazimi(std::optional<qint64> id, const QString &ad, const QString &aciklama,
+                                  std::optional<qint64> departmanId);
+    static PrYazim pozisyonSilmesi(qint64 id);
+    // A person made active or passive.
+    static PrYazim personelDurumu(qint64 id, bool aktif);
+    // A person saved (none: a new one), and what its accepted answer says.
+    static PrYazim personelYazimi(std::optional<qint64> id, Json govde);
+    static PersonelKaydiSonucu personelSonucu(const Json &zarf, std::optional<qint64> id);
+    // Sends one of them under the id: the message to show.
+    QCoro::Task<QString> yazimGonder(PrYazim yazim, QString kimlik);
 
     QCoro::Task<PanelOzeti> ozet();
     QCoro::Task<PersonelListesi> personeller(PersonelSorgusu sorgu);

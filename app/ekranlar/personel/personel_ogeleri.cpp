@@ -7,17 +7,24 @@
 #include "app/kit/dpx_yazi.h"
 
 #include <QLabel>
+#include <QTextDocument>
 
 #include <cmath>
 
 namespace tarvix {
+
+QString prDuzMetinIpucu(const QString &metin) {
+    // A tooltip that looks like markup is drawn as markup: the server's reason is escaped then, so
+    // it reads as it was written.
+    return Qt::mightBeRichText(metin) ? Qt::convertFromPlainText(metin, Qt::WhiteSpaceNormal) : metin;
+}
 
 DpxPill *prDurumPili(const QString &durum, const QString &etiket, const QString &ipucu, QWidget *ust) {
     const PrRenk r = prDurumRengi(durum);
     const QString metin = !etiket.isEmpty() ? etiket : !durum.isEmpty() ? durum : QStringLiteral("—");
     auto *p = new DpxPill(metin, r.zemin, r.yazi, {}, ust);
     if (!ipucu.isEmpty())
-        p->setToolTip(ipucu);
+        p->setToolTip(prDuzMetinIpucu(ipucu));
     return p;
 }
 

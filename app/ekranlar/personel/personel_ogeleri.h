@@ -14,6 +14,10 @@ namespace tarvix {
 
 class DpxPill;
 
+// A tooltip of the server's text (a lock's reason, a status note), shown as plain text whatever it
+// holds.
+QString prDuzMetinIpucu(const QString &metin);
+
 // A status in its class's colours: the label, else the key, else "—"; the tooltip when given.
 DpxPill *prDurumPili(const QString &durum, const QString &etiket, const QString &ipucu = {},
                      QWidget *ust = nullptr);

@@ -5,6 +5,7 @@
 #include "app/ekranlar/ortak/modul_sekmesi.h"
 #include "app/ekranlar/personel/personel_hata.h"
 #include "app/ekranlar/personel/personel_kayit.h"
+#include "app/ekranlar/personel/personel_parcalari.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_kart.h"
@@ -34,63 +35,6 @@ DpxSekme sekme(const char *anahtar, const char *etiket, const char *rota, char32
             .simge = Ikon{simge},
             .anahtar = QString::fromLatin1(anahtar),
             .hedef = QString::fromLatin1(rota)};
-}
-
-struct BilgiKarti {
-    Ikon simge{};
-    QRgb ton = 0;
-    QString baslik{};
-    QString metin{};
-    QList<QWidget *> eylemler{};
-};
-
-// A card in the page's column: the icon in its tone's pale circle, the bold title, the grey text
-// and the buttons, centred in at most 620 px. Laid out with stretches, not by aligning the
-// layout, so the text wraps in the whole width and no line is cut.
-QWidget *bilgiKarti(BilgiKarti a, QWidget *ust) {
-    auto *govde = new QWidget;
-    auto *yatay = new QHBoxLayout(govde);
-    yatay->setContentsMargins(24, 32, 24, 32);
-    auto *sutun = new QWidget(govde);
-    sutun->setMaximumWidth(620);
-    yatay->addStretch(1);
-    yatay->addWidget(sutun, 100);
-    yatay->addStretch(1);
-    auto *d = new QVBoxLayout(sutun);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
-    auto *simge = new QLabel(ikon(a.simge.kod), sutun);
-    simge->setFont(ikonYaziTipi(a.simge.stil, 24));
-    simge->setAlignment(Qt::AlignCenter);
-    simge->setFixedSize(60, 60);
-    simge->setStyleSheet(QStringLiteral("background:%1;color:%2;border-radius:30px;")
-                             .arg(Tema::stilRengi(Tema::saydam(a.ton, 28)), Tema::stilRengi(a.ton)));
-    d->addWidget(simge, 0, Qt::AlignHCenter);
-    auto *baslik = dpxPikselEtiketi(a.baslik, 17, QFont::Bold, P::gri900, sutun);
-    baslik->setObjectName(QStringLiteral("personelBilgiBasligi"));
-    baslik->setAlignment(Qt::AlignCenter);
-    d->addWidget(baslik);
-    auto *metin = dpxPikselEtiketi(a.metin, 13, QFont::Normal, P::gri500, sutun);
-    metin->setObjectName(QStringLiteral("personelBilgiMetni"));
-    metin->setAlignment(Qt::AlignCenter);
-    metin->setWordWrap(true);
-    d->addWidget(metin);
-    auto *satir = new QWidget(sutun);
-    auto *sd = new QHBoxLayout(satir);
-    sd->setContentsMargins(0, 8, 0, 0);
-    auto *sarmal = new SarmaliDuzen(8, 8);
-    for (QWidget *e : a.eylemler) {
-        e->setParent(satir);
-        sarmal->addWidget(e);
-    }
-    sd->addStretch(1);
-    sd->addLayout(sarmal);
-    sd->addStretch(1);
-    d->addWidget(satir);
-    auto *kart = new DpxKart(govde);
-    kart->setParent(ust);
-    kart->setObjectName(QStringLiteral("personelBilgiKarti"));
-    return kart;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "app/ekranlar/personel/personel_istemci.h"
 #include "app/ekranlar/personel/personel_ortak.h"
 #include "app/ekranlar/personel/personel_oturum_izinleri.h"
+#include "app/ekranlar/personel/personel_yazmalar.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QUuid>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -293,19 +293,10 @@ QCoro::Task<> PozisyonlarGorunumu::ekleGonder(QString ad, QString aciklama, std:
     // The kit's busy look: the button keeps its size and takes no second press.
     ekleDugmesi_->setMesgul(true);
     ekleDugmesi_->setEnabled(false);
-    const QString kimlik = ekleKimligi_.al(ad + QLatin1Char('\n') + aciklama + QLatin1Char('\n') +
-                                           QString::number(departman.value_or(0)));
     QPointer<PozisyonlarGorunumu> ben(this);
-    Kapsayici *k = &oturum_;
-    PersonelIstemci &istemci = personelIstemciProvider(oturum_);
-    std::exception_ptr hata;
-    QString mesaj;
-    try {
-        QCoro::Task<QString> gorev = istemci.pozisyonKaydet(std::nullopt, ad, aciklama, departman, kimlik);
-        mesaj = co_await std::move(gorev);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<OrgEklemeSonucu> gorev =
+        orgEkle(oturum_, PersonelIstemci::pozisyonYazimi(std::nullopt, ad, aciklama, departman));
+    const OrgEklemeSonucu sonuc = co_await std::move(gorev);
     if (!ben)
         co_return;
     ekleniyor_ = false;
@@ -313,10 +304,8 @@ QCoro::Task<> PozisyonlarGorunumu::ekleGonder(QString ad, QString aciklama, std:
         ekleDugmesi_->setMesgul(false);
         ekleDugmesi_->setEnabled(true);
     }
-    if (!hata) {
-        ekleKimligi_.bitti();
-        dpxBildirim(this, mesaj);
-        prTazele(*k);
+    if (sonuc.tamam) {
+        dpxBildirim(this, sonuc.metin);
         // The department stays chosen for the next position of it.
         if (yeniAd_) {
             yeniAd_->setMetin({});
@@ -324,19 +313,8 @@ QCoro::Task<> PozisyonlarGorunumu::ekleGonder(QString ad, QString aciklama, std:
         }
         co_return;
     }
-    const PersonelHata h = PersonelHata::den(hata);
-    QString metin = h.message();
-    for (const auto &[alan, m] : h.hatalar())
-        if (alan == QLatin1String("ad"))
-            metin = m;
-    if (h.belirsiz()) {
-        metin += QLatin1Char(' ') + PersonelHata::kListeyiYenile;
-        prTazele(*k);
-    } else {
-        ekleKimligi_.bitti();
-    }
     if (yeniAdAlani_)
-        yeniAdAlani_->hataAyarla(metin);
+        yeniAdAlani_->hataAyarla(sonuc.metin);
 }
 
 void PozisyonlarGorunumu::_duzenle(const Pozisyon &pozisyon) {
@@ -364,21 +342,14 @@ QCoro::Task<> PozisyonlarGorunumu::duzenGonder(qint64 id, QString ad, QString ac
                                                std::optional<qint64> departman) {
     duzenKaydediliyor_ = true;
     ciz();
-    const QString kimlik =
-        duzenKimligi_.al(QString::number(id) + QLatin1Char('\n') + ad + QLatin1Char('\n') + aciklama +
-                         QLatin1Char('\n') + QString::number(departman.value_or(0)));
     QPointer<PozisyonlarGorunumu> ben(this);
-    PersonelIstemci *istemci = &personelIstemciProvider(oturum_);
-    std::function<QCoro::Task<QString>()> yazma = [istemci, id, ad, aciklama, departman, kimlik]() {
-        return istemci->pozisyonKaydet(id, ad, aciklama, departman, kimlik);
-    };
-    QCoro::Task<bool> islem = prIslem(QPointer<QWidget>(this), oturum_, std::move(yazma));
+    QCoro::Task<bool> islem = prYazimla(QPointer<QWidget>(this), oturum_,
+                                        PersonelIstemci::pozisyonYazimi(id, ad, aciklama, departman));
     const bool tamam = co_await std::move(islem);
     if (!ben)
         co_return;
     duzenKaydediliyor_ = false;
     if (tamam) {
-        duzenKimligi_.bitti();
         if (duzenlenen_ == id)
             duzenlenen_.reset();
     }
@@ -399,13 +370,8 @@ QCoro::Task<> PozisyonlarGorunumu::silGonder(Pozisyon pozisyon) {
     const bool evet = co_await std::move(soru);
     if (!evet || !ben)
         co_return;
-    PersonelIstemci *istemci = &personelIstemciProvider(oturum_);
-    const qint64 id = pozisyon.id;
-    const QString kimlik = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    std::function<QCoro::Task<QString>()> yazma = [istemci, id, kimlik]() {
-        return istemci->pozisyonSil(id, kimlik);
-    };
-    QCoro::Task<bool> islem = prIslem(QPointer<QWidget>(this), oturum_, std::move(yazma));
+    QCoro::Task<bool> islem =
+        prYazimla(QPointer<QWidget>(this), oturum_, PersonelIstemci::pozisyonSilmesi(pozisyon.id));
     co_await std::move(islem);
 }
 

@@ -65,14 +65,12 @@ private:
     DpxAlan *yeniAdAlani_ = nullptr;
     DpxDugme *ekleDugmesi_ = nullptr;
     bool ekleniyor_ = false;
-    PrIstekKimligi ekleKimligi_;
 
     std::optional<qint64> duzenlenen_;
     QString duzenAd_, duzenIlkAd_;
     QString duzenAciklama_, duzenIlkAciklama_;
     std::optional<qint64> duzenDepartman_, duzenIlkDepartman_;
     bool duzenKaydediliyor_ = false;
-    PrIstekKimligi duzenKimligi_;
 };
 
 } // namespace tarvix

@@ -211,7 +211,7 @@ Json kisiOku(Durum &d, const DemoIstek &i, Json &k, bool yeni) {
     for (const char *alan : {"notlar", "acil_durum"})
         if (g.contains(alan))
             k[alan] = std8(metin(g[alan]));
-    // Personal data only from a user who may see it; anyone else's body leaves it as stored.
+    // Personal data only from a user who may see it (anyone else's is refused before this).
     if (yetkili(i, "salary")) {
         if (g.contains("tc_no")) {
             const QString tc = metin(g["tc_no"]).remove(u' ');
@@ -235,6 +235,17 @@ Json kisiOku(Durum &d, const DemoIstek &i, Json &k, bool yeni) {
             k["adres"] = std8(metin(g["adres"]));
     }
     return hatalar;
+}
+
+// Personal data from a user without the salary right is refused, not dropped: a client that sends
+// it has let it through a hidden field, and the user must not be told it was kept.
+std::optional<DemoYanit> kisiselVeriReddi(const DemoIstek &i) {
+    if (yetkili(i, "salary"))
+        return std::nullopt;
+    for (const char *alan : {"tc_no", "iban", "dogum_tarihi", "adres"})
+        if (i.govdeJson.contains(alan))
+            return yetkiYok("salary");
+    return std::nullopt;
 }
 
 } // namespace
@@ -368,6 +379,8 @@ void kisiYollari(Baglam b) {
                      {"adres", ""},
                      {"acil_durum", ""},
                      {"notlar", ""}};
+              if (std::optional<DemoYanit> ret = kisiselVeriReddi(i))
+                  return *ret;
               const Json hatalar = kisiOku(d, i, k, true);
               if (!hatalar.empty())
                   return alanHatalari(hatalar);
@@ -385,6 +398,8 @@ void kisiYollari(Baglam b) {
               Json *k = d.kisi(i.parametre(QStringLiteral("id")).toLongLong());
               if (!k)
                   return zarfHata(404, QStringLiteral("Personel bulunamadı."));
+              if (std::optional<DemoYanit> ret = kisiselVeriReddi(i))
+                  return *ret;
               Json yeni = *k;
               const Json hatalar = kisiOku(d, i, yeni, false);
               if (!hatalar.empty())

@@ -318,6 +318,8 @@ private Q_SLOTS:
         // The chief approves but may not pay out or delete.
         QTest::addRow("şef ödeme") << kSef << 2;
         QTest::addRow("şef silme") << kSef << 10;
+        // The chief creates people but sees no personal data: a body holding some is refused.
+        QTest::addRow("şef kişisel veri") << kSef << 11;
     }
     void yetkisizYazmalar() {
         QFETCH(qint64, kullanici);
@@ -360,8 +362,13 @@ private Q_SLOTS:
         case 9:
             h = hata(c.personelDurum(2, false, k));
             break;
-        default:
+        case 10:
             h = hata(c.kayitSil(avans.id, k));
+            break;
+        default:
+            h = hata(c.personelKaydet(std::nullopt,
+                                      {{"ad", "Nevra"}, {"soyad", "Kvkk"}, {"tc_no", "10000000146"}}, k));
+            QCOMPARE(bekle(c.personeller(PersonelSorgusu{.q = QStringLiteral("Nevra Kvkk")})).toplam, 0);
             break;
         }
         QVERIFY(h);

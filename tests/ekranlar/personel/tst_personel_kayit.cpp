@@ -1,5 +1,7 @@
 #include "app/ekranlar/ortak/pr_sayi.h"
 #include "app/ekranlar/personel/personel_bicim.h"
+#include "app/ekranlar/personel/personel_form_verisi.h"
+#include "app/ekranlar/personel/personel_hata.h"
 #include "app/ekranlar/personel/personel_kayit.h"
 #include "app/ekranlar/personel/personel_kisi.h"
 #include "app/ekranlar/personel/personel_listeler.h"
@@ -296,6 +298,106 @@ private Q_SLOTS:
         maasli["izinler"] = Json{{"maas", true}};
         QVERIFY(!PersonelKarti::json(maasli).kvkkGizli);
         QCOMPARE(PersonelKarti::json(maasli).tcNo, QStringLiteral("10000000146"));
+    }
+
+    // The employee form's checks and body as rows of (account link, salary right, card's hidden
+    // flag, input) → (errors, body keys and values).
+    void formVerisi_data() {
+        QTest::addColumn<bool>("kartli");
+        QTest::addColumn<bool>("hesapli");
+        QTest::addColumn<bool>("maas");
+        QTest::addColumn<bool>("gizli");
+        QTest::addColumn<QString>("tc");
+        QTest::addColumn<QString>("eposta");
+        QTest::addColumn<QStringList>("hatalar");
+        QTest::addColumn<QString>("beklenenGovde");
+        const QStringList yok;
+        QTest::newRow("yeni, boşluklu tc ve küçük harf iban")
+            << false << false << true << false << QStringLiteral("123 456 789 01") << QString() << yok
+            << QStringLiteral(
+                   "{\"ad\":\"Ece\",\"soyad\":\"Su\",\"eposta\":\"\",\"telefon\":\"\",\"sicil_no\":\"P-7\",\""
+                   "ise_giris\":\"2024-02-29\",\"departman_id\":0,\"pozisyon_id\":0,\"notlar\":\"\",\"acil_d"
+                   "urum\":\"\",\"tc_no\":\"12345678901\",\"iban\":\"TR120006100519786457841326\",\"dogum_ta"
+                   "rihi\":\"\",\"adres\":\"Konak\"}");
+        QTest::newRow("on hane") << false << false << true << false << QStringLiteral("1234567890")
+                                 << QString()
+                                 << QStringList{QStringLiteral("tc_no:TC kimlik no 11 haneli olmalı.")}
+                                 << QString();
+        QTest::newRow("maaş hakkı yok: yanlış tc bakılmaz, kişisel anahtar gitmez")
+            << false << false << false << false << QStringLiteral("12") << QString() << yok
+            << QStringLiteral(
+                   "{\"ad\":\"Ece\",\"soyad\":\"Su\",\"eposta\":\"\",\"telefon\":\"\",\"sicil_no\":\"P-7\",\""
+                   "ise_giris\":\"2024-02-29\",\"departman_id\":0,\"pozisyon_id\":0,\"notlar\":\"\",\"acil_d"
+                   "urum\":\"\"}");
+        QTest::newRow("kartta gizli: hak olsa da gitmez")
+            << true << false << true << true << QStringLiteral("12") << QString() << yok
+            << QStringLiteral(
+                   "{\"ad\":\"Ece\",\"soyad\":\"Su\",\"eposta\":\"\",\"telefon\":\"\",\"sicil_no\":\"P-7\",\""
+                   "ise_giris\":\"2024-02-29\",\"isten_cikis\":\"\",\"departman_id\":4,\"pozisyon_id\":0,\"n"
+                   "otlar\":\"\",\"acil_durum\":\"\"}");
+        QTest::newRow("hesaplı: ad boş olsa da hesabın alanları gitmez")
+            << true << true << false << false << QString() << QStringLiteral("bozuk") << yok
+            << QStringLiteral(
+                   "{\"sicil_no\":\"P-7\",\"ise_giris\":\"2024-02-29\",\"isten_cikis\":\"\",\"departman_id\""
+                   ":4,\"pozisyon_id\":0,\"notlar\":\"\",\"acil_durum\":\"\"}");
+        QTest::newRow("noktasız e-posta")
+            << false << false << false << false << QString() << QStringLiteral("ece@tarvix")
+            << QStringList{QStringLiteral("eposta:Geçerli bir e-posta girin.")} << QString();
+    }
+    void formVerisi() {
+        QFETCH(bool, kartli);
+        QFETCH(bool, hesapli);
+        QFETCH(bool, maas);
+        QFETCH(bool, gizli);
+        QFETCH(QString, tc);
+        QFETCH(QString, eposta);
+        QFETCH(QStringList, hatalar);
+        QFETCH(QString, beklenenGovde);
+        std::optional<PersonelKarti> kart;
+        if (kartli) {
+            Json satir{
+                {"id", 12}, {"ad", "Ece"}, {"soyad", "Su"}, {"departman_id", 4}, {"ise_giris", "2024-02-29"}};
+            if (hesapli)
+                satir["user_id"] = 7;
+            kart = PersonelKarti::json(Json{{"kart", satir}, {"kvkk_gizli", gizli}});
+        }
+        PersonelIzinleri izin;
+        izin.maas = maas;
+        PersonelFormVerisi v = PersonelFormVerisi::doldur(kart, izin);
+        QCOMPARE(v.hesapli, hesapli);
+        if (!kartli) {
+            v.ad = QStringLiteral(" Ece ");
+            v.soyad = QStringLiteral("Su");
+            v.iseGiris = QDate(2024, 2, 29);
+        }
+        if (hesapli)
+            v.ad.clear();
+        v.sicilNo = QStringLiteral("P-7 ");
+        v.tcNo = tc;
+        v.eposta = eposta;
+        // Filled by hand even where the form hides them: only the right lets them go.
+        v.iban = QStringLiteral("tr12 0006 1005 1978 6457 8413 26");
+        v.adres = QStringLiteral("Konak");
+        QStringList okunan;
+        for (const auto &[alan, metin] : v.dogrula())
+            okunan << alan + u':' + metin;
+        QCOMPARE(okunan, hatalar);
+        if (!beklenenGovde.isEmpty())
+            QCOMPARE(QString::fromStdString(v.govde().dump()), beklenenGovde);
+    }
+
+    // The server's field errors under the form's keys: "sicil" shows under the registry number.
+    void formHatalari() {
+        const PersonelHata h = PersonelHata::yanittan(
+            422,
+            Json{{"success", false},
+                 {"message", "Kontrol edin"},
+                 {"data", {{"errors", {{"sicil", {"Sicil no kullanımda."}}, {"iban", "IBAN geçersiz."}}}}}},
+            true);
+        const PrAlanHatalari l = prFormHatalari(h);
+        QCOMPARE(l.size(), 2);
+        QVERIFY(l.contains({QStringLiteral("sicil_no"), QStringLiteral("Sicil no kullanımda.")}));
+        QVERIFY(l.contains({QStringLiteral("iban"), QStringLiteral("IBAN geçersiz.")}));
     }
 
     void kayitListesi_data() {

@@ -16,6 +16,9 @@
 #include "app/kit/dpx_liste_ekrani.h"
 #include "app/ekranlar/personel/personel_hata.h"
 #include "app/ekranlar/personel/personel_istemci.h"
+#include "app/ekranlar/personel/personel_yazmalar.h"
+#include "app/ekranlar/ortak/bekleyen_yazmalar.h"
+#include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
@@ -217,6 +220,52 @@ private Q_SLOTS:
         QCOMPARE(std::count_if(l.items.begin(), l.items.end(),
                                [](const Departman &x) { return x.ad == QStringLiteral("Kalite"); }),
                  1);
+    }
+
+    // The staff writes keep their attempt in the "personel" pending file: a create whose answer
+    // was lost is taken up as open by the next session's writes and sent again under its id (one
+    // department); a delete whose answer was lost, pressed again, gets the server's first answer
+    // instead of a "not found".
+    void acikYazmaSonrakiOturumda() {
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kIk));
+        const auto &u = d.k().al<AuthNotifier>().state().user;
+        QVERIFY(u);
+        BekleyenYazmalar dosya(QStringLiteral("personel"), u->companyId, u->id);
+        const PrYazim yeni =
+            PersonelIstemci::departmanYazimi(std::nullopt, QStringLiteral("Kalite"), std::nullopt);
+        QString hata;
+        const Json dusur{{"yaz_ve_dusur", true}, {"yol_oneki", "/personel/departman"}, {"kalan", 1}};
+        QVERIFY2(d.sunucu.anahtarlar().guncelle(dusur, &hata), qPrintable(hata));
+        PersonelYazmalar *y = &personelYazmalarProvider(*d.oturum);
+        QVERIFY_THROWS_EXCEPTION(PersonelHata, bekle(PersonelYazmalar::mesajla(y, yeni)));
+        QVERIFY(y->acik(yeni.yol));
+        const std::optional<BekleyenYazma> kayit = dosya.al(yeni.yol);
+        QVERIFY(kayit);
+        QCOMPARE(kayit->govde, yeni.govde);
+
+        // Signed in again: the open attempt is the new session's.
+        d.oturum = std::make_unique<Kapsayici>(d.auth->kapsayici, nullptr);
+        y = &personelYazmalarProvider(*d.oturum);
+        QCOMPARE(y->akis(yeni.yol).islemId(), std::optional(kayit->kimlik));
+        QVERIFY(y->acik(yeni.yol));
+        QCOMPARE(bekle(PersonelYazmalar::mesajla(y, yeni)), QStringLiteral("Departman eklendi."));
+        QVERIFY(!dosya.al(yeni.yol));
+        DepartmanListesi l = bekle(personelIstemciProvider(*d.oturum).departmanlar());
+        const auto kalite = std::find_if(l.items.begin(), l.items.end(),
+                                         [](const Departman &x) { return x.ad == QStringLiteral("Kalite"); });
+        QVERIFY(kalite != l.items.end());
+        QCOMPARE(std::count_if(l.items.begin(), l.items.end(),
+                               [](const Departman &x) { return x.ad == QStringLiteral("Kalite"); }),
+                 1);
+
+        const PrYazim sil = PersonelIstemci::departmanSilmesi(kalite->id);
+        QVERIFY2(d.sunucu.anahtarlar().guncelle(dusur, &hata), qPrintable(hata));
+        QVERIFY_THROWS_EXCEPTION(PersonelHata, bekle(PersonelYazmalar::mesajla(y, sil)));
+        QCOMPARE(bekle(PersonelYazmalar::mesajla(y, sil)), QStringLiteral("Departman silindi."));
+        l = bekle(personelIstemciProvider(*d.oturum).departmanlar());
+        QVERIFY(std::none_of(l.items.begin(), l.items.end(),
+                             [](const Departman &x) { return x.ad == QStringLiteral("Kalite"); }));
     }
 
     // Locked rows show the lock with the reason; a delete forced on one (a list gone stale) is

@@ -5,6 +5,12 @@
 #include "app/ekranlar/personel/personel_istemci.h"
 #include "app/ekranlar/personel/personel_ogeleri.h"
 #include "app/ekranlar/personel/personel_ortak.h"
+#include "app/ekranlar/personel/personel_parcalari.h"
+#include "app/core/tema.h"
+#include "app/kit/dpx_ad.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_sayfa_hesabi.h"
+#include "tests/destek/bekle.h"
 #include "app/ekranlar/personel/personel_tarih_alani.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_dugme.h"
@@ -19,6 +25,9 @@
 #include <QLabel>
 #include <QToolButton>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <nlohmann/json.hpp>
@@ -200,6 +209,135 @@ private Q_SLOTS:
         QCOMPARE(p->veri().metin, metin);
         QCOMPARE(p->veri().yazi.name(), yazi);
         QCOMPARE(p->toolTip(), QStringLiteral("ipucu"));
+    }
+
+    // The server's text in a tooltip reads as written: markup is shown, not obeyed; an ordinary
+    // text is left as it is.
+    void duzMetinIpucu_data() {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<bool>("degisir");
+        QTest::newRow("düz") << QStringLiteral(
+                                    "Bağlı: 3 aktif personel, 1 pozisyon. Önce başka departmana taşıyın.")
+                             << false;
+        QTest::newRow("etiketli") << QStringLiteral("<b>Kilitli</b> <a href='x'>buraya</a>") << true;
+        QTest::newRow("resim") << QStringLiteral("<img src='http://x/y.png'>") << true;
+    }
+    void duzMetinIpucu() {
+        QFETCH(QString, metin);
+        QFETCH(bool, degisir);
+        const QString ipucu = prDuzMetinIpucu(metin);
+        QCOMPARE(ipucu != metin, degisir);
+        // What a tooltip shows of it: the original text, character for character.
+        QTextDocument belge;
+        if (Qt::mightBeRichText(ipucu))
+            belge.setHtml(ipucu);
+        else
+            belge.setPlainText(ipucu);
+        QCOMPARE(belge.toPlainText().trimmed(), metin);
+        std::unique_ptr<DpxPill> p(prDurumPili(QStringLiteral("pending"), QString(), metin));
+        QCOMPARE(p->toolTip(), ipucu);
+    }
+
+    // A chip: its count in Turkish digits, the selected one blue, a click calling its action once
+    // (also when the action rebuilds the strip it stands in).
+    void filtreHapi() {
+        QWidget kok;
+        int tik = 0;
+        QWidget *seri = nullptr;
+        auto *hap = new PrHap({.etiket = QStringLiteral("Aktif"), .sayi = 1234, .secili = true, .eylem = [&] {
+                                   ++tik;
+                                   seri->deleteLater();
+                               }});
+        auto *diger = new PrHap({.etiket = QStringLiteral("Pasif")});
+        seri = prSuzgecSeridi({hap, diger}, &kok);
+        kok.resize(600, 80);
+        kok.show();
+        QCOMPARE(hap->sayiMetni(), QStringLiteral("1.234"));
+        QVERIFY(hap->secili());
+        QVERIFY(hap->styleSheet().contains(QColor::fromRgba(Tema::Palet::mavi600).name()));
+        QVERIFY(!diger->styleSheet().contains(QColor::fromRgba(Tema::Palet::mavi600).name()));
+        QCOMPARE(diger->sayiMetni(), QString());
+        QTest::mouseClick(diger, Qt::LeftButton);
+        QCOMPARE(tik, 0);
+        QTest::mouseClick(hap, Qt::LeftButton);
+        QCOMPARE(tik, 1);
+    }
+
+    // The tiles stand in equal columns, 12 px apart both ways: 7 tiles with room for 3 take 2
+    // columns (no last row of one), and the grid's height holds every row and 14 px below.
+    void kpiIzgarasi() {
+        QList<QWidget *> kutular;
+        for (int i = 0; i < 7; ++i) {
+            auto *k = new QWidget;
+            k->setFixedHeight(60);
+            kutular << k;
+        }
+        PrKpiIzgarasi izgara(kutular, 200);
+        izgara.resize(612, izgara.heightForWidth(612));
+        izgara.show();
+        QCOMPARE(izgara.sutunSayisi(), 2);
+        QCOMPARE(kutular.at(1)->geometry(), QRect(312, 0, 300, 60));
+        QCOMPARE(kutular.at(2)->geometry(), QRect(0, 72, 300, 60));
+        QCOMPARE(izgara.heightForWidth(612), 4 * 60 + 3 * 12 + 14);
+    }
+
+    void sayfaMetni_data() {
+        QTest::addColumn<int>("sayfa");
+        QTest::addColumn<qint64>("toplam");
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("tek sayfa") << 1 << qint64(12) << "Toplam 12 kayıt · Sayfa 1 / 1";
+        QTest::newRow("binlik") << 2 << qint64(5000) << "Toplam 5.000 kayıt · Sayfa 2 / 100";
+        QTest::newRow("boş") << 1 << qint64(0) << "Toplam 0 kayıt · Sayfa 1 / 1";
+    }
+    void sayfaMetni() {
+        QFETCH(int, sayfa);
+        QFETCH(qint64, toplam);
+        QFETCH(QString, metin);
+        QCOMPARE(prSayfaMetni(DpxSayfaHesabi::hesapla(sayfa, toplam, 50)), metin);
+        QVERIFY(prListeGorunumu({}).sayfaMetni);
+    }
+
+    // The small texts: an empty field error shows nothing, the caption is upper-cased the Turkish
+    // way, an empty name is "—", a button in a narrow cell cuts its text and keeps it whole in the
+    // tooltip.
+    void kucukParcalar() {
+        QWidget kok;
+        kok.resize(400, 300);
+        QLabel *bosHata = prAlanHatasi(QStringLiteral("  "), &kok);
+        QLabel *hata = prAlanHatasi(QStringLiteral("TC kimlik no 11 haneli olmalı."), &kok);
+        QLabel *baslik = prBolumBasligi(QStringLiteral("kişisel bilgiler"), &kok);
+        QWidget *iki = prIkiSatir(QString(), QStringLiteral("Satış · Kasiyer"), {}, &kok);
+        auto *dugme = new QPushButton(QStringLiteral("Ayarlar'da aç ve hesabı bağla"));
+        QWidget *sigan = prSigdir(dugme, &kok);
+        sigan->setGeometry(0, 200, 90, 30);
+        kok.show();
+        QVERIFY(!bosHata->isVisible());
+        QVERIFY(hata->isVisible());
+        QCOMPARE(baslik->text(), QStringLiteral("KİŞİSEL BİLGİLER"));
+        QCOMPARE(iki->findChild<DpxAd *>(QStringLiteral("prIkiSatirAd"))->metin(), QStringLiteral("—"));
+        QCOMPARE(iki->findChild<DpxAd *>(QStringLiteral("prIkiSatirAlt"))->metin(),
+                 QStringLiteral("Satış · Kasiyer"));
+        QTRY_VERIFY(dugme->text().endsWith(u'…'));
+        QVERIFY(dugme->width() <= 90);
+        QCOMPARE(dugme->toolTip(), QStringLiteral("Ayarlar'da aç ve hesabı bağla"));
+    }
+
+    // The title bar's cross closes the window it stands in with false.
+    void pencereBasligiKapatir() {
+        QWidget pencere;
+        pencere.resize(800, 600);
+        pencere.show();
+        auto *kutu = new QWidget;
+        auto *d = new QVBoxLayout(kutu);
+        d->addWidget(pencereBasligi(QStringLiteral("Yeni Personel")));
+        QCoro::Task<QVariant> ac = dpxDiyalogAc(&pencere, kutu);
+        QTRY_VERIFY(DpxDiyalogKatmani::enUstteki(&pencere));
+        auto *kapat = kutu->findChild<QAbstractButton *>(QStringLiteral("pencereyiKapat"));
+        QVERIFY(kapat);
+        QCOMPARE(kapat->toolTip(), QStringLiteral("Kapat"));
+        kapat->click();
+        const QVariant sonuc = test::bekle(std::move(ac));
+        QCOMPARE(sonuc, QVariant(false));
     }
 
     void rozetlerVeAvatar() {
