@@ -127,6 +127,43 @@ private Q_SLOTS:
         QVERIFY(b && b->belirsiz());
     }
 
+    // A new customer account and a new profile whose replies were lost, sent again under their
+    // ids, are made once; a second profile of the same account and service type is refused with
+    // the existing one's id, another service type is not.
+    void profilVeCariTekKayit() {
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        DijitalIstemci &c = o.istemci();
+        const QString ad = QStringLiteral("Çınar Kırtasiye Deneme");
+        o.anahtar(Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/cari"}, {"kalan", 1}});
+        const QString cariKimlik = modulIslemIdUret();
+        const auto kayip = istisna<DjHata>(bekle(hatasi(c.cariOlustur(ad, cariKimlik))));
+        QVERIFY(kayip && kayip->belirsiz());
+        const DjCari cari = bekle(c.cariOlustur(ad, cariKimlik));
+        QVERIFY(cari.id > 0);
+        QCOMPARE(cari.ad, ad);
+        QCOMPARE(bekle(c.cariAra(ad)).size(), 1);
+
+        const Json govde{{"cari_id", cari.id}, {"hizmet_tipi", "sosyal_medya"}, {"aylik_ucret", 1250.5}};
+        o.anahtar(Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/dijital/musteri/kaydet"}, {"kalan", 1}});
+        const QString kimlik = modulIslemIdUret();
+        QVERIFY(istisna<DjHata>(bekle(hatasi(c.musteriKaydet(govde, kimlik))))->belirsiz());
+        const DjMusteriKayit ilk = bekle(c.musteriKaydet(govde, kimlik));
+        QVERIFY(!ilk.zatenVar && ilk.id > 0);
+        QCOMPARE(bekle(c.musteriler(ad, 1, QString())).toplam, 1);
+
+        const DjMusteriKayit ikinci = bekle(c.musteriKaydet(govde, modulIslemIdUret()));
+        QVERIFY(ikinci.zatenVar);
+        QCOMPARE(ikinci.mevcutId, ilk.id);
+        Json baska = govde;
+        baska["hizmet_tipi"] = "google_ads";
+        QVERIFY(!bekle(c.musteriKaydet(baska, modulIslemIdUret())).zatenVar);
+        QCOMPARE(bekle(c.musteriler(ad, 1, QString())).toplam, 2);
+        // The edit of a profile keeps its own type and is no duplicate of itself.
+        QVERIFY(
+            !bekle(c.musteriKaydet(Json{{"id", ilk.id}, {"cari_id", cari.id}, {"notlar", "x"}})).zatenVar);
+    }
+
     // Writes without their right are refused naming it, and join the session's refused set.
     void yetkiler_data() {
         QTest::addColumn<qint64>("kullanici");
