@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/dijital/dijital_baslik.h"
+#include "app/ekranlar/dijital/dijital_musteri_penceresi.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/ortak/liste_gorunumu.h"
@@ -190,6 +191,9 @@ QStringList DijitalMusterilerEkrani::menuAnahtarlari() const {
     if (djYetkiVar(yetki_.durum(), QStringLiteral("create")))
         l << QStringLiteral("gonderi");
     l << QStringLiteral("takvim") << QStringLiteral("hesaplar");
+    // Writes only for a right the server gave.
+    if (djYazmaYetkisiVar(yetki_.durum(), QStringLiteral("delete")))
+        l << QStringLiteral("sil");
     return l;
 }
 
@@ -198,21 +202,41 @@ void DijitalMusterilerEkrani::eylem(const DjMusteriSatiri &satir, const QString 
     if (anahtar == u"gonderi")
         ekranaGit(oturum_, QStringLiteral("/dijital-operasyonlar/gonderi-hazirla?cari_id=") + cari);
     else if (anahtar == u"takvim")
-        ekranaGit(oturum_, QStringLiteral("/dijital-operasyonlar/takvim?cari_id=") + cari);
+        dijitalMusteriTakvimi(oturum_, satir.cariId);
     else if (anahtar == u"hesaplar")
         ekranaGit(oturum_, QStringLiteral("/dijital-operasyonlar/sosyal-hesaplar?cari_id=") + cari);
+    else if (anahtar == u"sil")
+        silIste(satir);
+}
+
+QCoro::Task<> DijitalMusterilerEkrani::detay(DjMusteriSatiri satir) {
+    const QPointer<DijitalMusterilerEkrani> ben(this);
+    const bool degisti = co_await dijitalMusteriPenceresi(this, oturum_, satir.id);
+    if (ben && degisti)
+        denetleyici_->tazele();
+}
+
+QCoro::Task<> DijitalMusterilerEkrani::silIste(DjMusteriSatiri satir) {
+    const QPointer<DijitalMusterilerEkrani> ben(this);
+    const bool silindi = co_await dijitalMusteriSil(this, oturum_, satir.cariAdi, satir.id);
+    if (ben && silindi)
+        denetleyici_->tazele();
 }
 
 void DijitalMusterilerEkrani::menuAc(const DjMusteriSatiri &satir) {
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const std::pair<const char *, const char *> etiketler[] = {
-        {"gonderi", "Gönderi Hazırla"}, {"takvim", "Takvim"}, {"hesaplar", "Sosyal Hesaplar"}};
+    const std::pair<const char *, const char *> etiketler[] = {{"gonderi", "Gönderi Hazırla"},
+                                                               {"takvim", "Takvim"},
+                                                               {"hesaplar", "Sosyal Hesaplar"},
+                                                               {"sil", "Sil"}};
     const QStringList anahtarlar = menuAnahtarlari();
     for (const auto &[anahtar, etiket] : etiketler) {
         const QString a = QString::fromLatin1(anahtar);
         if (!anahtarlar.contains(a))
             continue;
+        if (a == u"sil")
+            menu->addSeparator();
         // The menu's action runs after it closed, on a copy of the row.
         menu->addAction(QString::fromUtf8(etiket), this, [this, satir, a] { eylem(satir, a); });
     }
@@ -285,9 +309,13 @@ void DijitalMusterilerEkrani::tabloyuYenile() {
             if (ben)
                 ben->eylem(s, QStringLiteral("hesaplar"));
         };
-        DpxHucreSatiri ad{
-            DpxParca::metin(s.cariAdi.isEmpty() ? QStringLiteral("Profil #%1").arg(s.id) : s.cariAdi,
-                            {.agirlik = QFont::DemiBold})};
+        DpxHucreSatiri ad{DpxParca::ad(
+            s.cariAdi.isEmpty() ? QStringLiteral("Profil #%1").arg(s.id) : s.cariAdi,
+            [ben, s] {
+                if (ben)
+                    ben->detay(s);
+            },
+            QFont::DemiBold)};
         QList<DpxHucreSatiri> musteri{ad};
         if (!s.telefon.isEmpty())
             musteri << DpxHucreSatiri{DpxParca::metin(s.telefon, kucukGri())};

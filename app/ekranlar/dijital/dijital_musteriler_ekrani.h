@@ -4,6 +4,8 @@
 #include "app/ekranlar/dijital/dj_yetki.h"
 #include "app/kit/dpx_liste_ekrani.h"
 
+#include <qcoro/qcorotask.h>
+
 namespace tarvix {
 
 class DpxDugme;
@@ -28,6 +30,8 @@ public:
     // What a row's menu offers, by key, for the rights shown now.
     QStringList menuAnahtarlari() const;
     void eylem(const DjMusteriSatiri &satir, const QString &anahtar);
+    // The client's window; the list is read again when something changed there.
+    QCoro::Task<> detay(DjMusteriSatiri satir);
 
 protected:
     void showEvent(QShowEvent *olay) override;
@@ -37,6 +41,7 @@ private:
     void kutucuklariYenile();
     void tabloyuYenile();
     void menuAc(const DjMusteriSatiri &satir);
+    QCoro::Task<> silIste(DjMusteriSatiri satir);
 
     Kapsayici &oturum_;
     DijitalMusterilerDenetleyici *denetleyici_;
