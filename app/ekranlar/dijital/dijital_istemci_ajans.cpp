@@ -61,8 +61,13 @@ QCoro::Task<DjMusteriKayit> DijitalIstemci::musteriKaydet(Json govde, QString ki
     if (y.basarili())
         co_return DjMusteriKayit{.id = djI(azAlan(y.veri(), "id")), .mesaj = y.mesaj()};
     const DjHata h = y.hata();
-    if (y.durum == 409)
-        co_return DjMusteriKayit{.mevcutId = h.mevcutId(), .zatenVar = true, .mesaj = h.message()};
+    // The duplicate box words it itself when the server says nothing (or nothing safe).
+    if (y.durum == 409) {
+        const QString m = y.mesaj();
+        co_return DjMusteriKayit{.mevcutId = h.mevcutId(),
+                                 .zatenVar = true,
+                                 .mesaj = ModulHatasi::guvenli(m, 300) ? m : QString()};
+    }
     throw h;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
+#include "app/ekranlar/dijital/dijital_musteri_formu.h"
 #include "app/ekranlar/dijital/dj_durum_karti.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_hesaplar_karti.h"
@@ -417,7 +418,15 @@ QCoro::Task<> DijitalMusteriDetayi::hesapBagla() {
 }
 
 QCoro::Task<> DijitalMusteriDetayi::duzenle() {
-    co_return;
+    const std::optional<DjMusteriDetay> m = izleme_.durum().deger;
+    if (!m)
+        co_return;
+    const QPointer<DijitalMusteriDetayi> ben(this);
+    const bool kaydedildi = co_await dijitalMusteriFormu(this, oturum_, m);
+    if (!ben || !kaydedildi)
+        co_return;
+    degisti_ = true;
+    tazele();
 }
 
 QCoro::Task<> DijitalMusteriDetayi::sil() {

@@ -2,7 +2,9 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/dijital/dijital_baslik.h"
+#include "app/ekranlar/dijital/dijital_musteri_formu.h"
 #include "app/ekranlar/dijital/dijital_musteri_penceresi.h"
+#include "app/ekranlar/dijital/dj_yetkili_dugme.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/ortak/liste_gorunumu.h"
@@ -174,7 +176,15 @@ DijitalMusterilerEkrani::DijitalMusterilerEkrani(Kapsayici &oturum, const QStrin
     connect(d, &DijitalMusterilerDenetleyici::degisti, this, &DijitalMusterilerEkrani::yenile);
     connect(d, &DijitalMusterilerDenetleyici::aramaMetni, arama_, &DpxGirdi::setMetin);
     connect(&yetki_.sinyal(), &SaglayiciSinyali::degisti, this, &DijitalMusterilerEkrani::yenile);
-    baslikKoy(new DijitalBaslik(oturum_, QStringLiteral("musteriler")));
+    const QPointer<DijitalMusterilerEkrani> ben(this);
+    auto *yeni = new DjYetkiliDugme(
+        oturum_, QStringLiteral("edit"),
+        {.etiket = QStringLiteral("Yeni Müşteri"), .simge = Ikon{0x2b}, .birincil = true, .eylem = [ben] {
+             if (ben)
+                 ben->yeniMusteri();
+         }});
+    yeni->setObjectName(QStringLiteral("yeniMusteri"));
+    baslikKoy(new DijitalBaslik(oturum_, QStringLiteral("musteriler"), {yeni}));
     d->yukle();
     yenile();
 }
@@ -192,6 +202,8 @@ QStringList DijitalMusterilerEkrani::menuAnahtarlari() const {
         l << QStringLiteral("gonderi");
     l << QStringLiteral("takvim") << QStringLiteral("hesaplar");
     // Writes only for a right the server gave.
+    if (djYazmaYetkisiVar(yetki_.durum(), QStringLiteral("edit")))
+        l << QStringLiteral("duzenle");
     if (djYazmaYetkisiVar(yetki_.durum(), QStringLiteral("delete")))
         l << QStringLiteral("sil");
     return l;
@@ -207,6 +219,32 @@ void DijitalMusterilerEkrani::eylem(const DjMusteriSatiri &satir, const QString 
         ekranaGit(oturum_, QStringLiteral("/dijital-operasyonlar/sosyal-hesaplar?cari_id=") + cari);
     else if (anahtar == u"sil")
         silIste(satir);
+    else if (anahtar == u"duzenle")
+        duzenle(satir);
+}
+
+QCoro::Task<> DijitalMusterilerEkrani::yeniMusteri() {
+    const QPointer<DijitalMusterilerEkrani> ben(this);
+    const bool kaydedildi = co_await dijitalMusteriFormu(this, oturum_, std::nullopt);
+    if (ben && kaydedildi)
+        denetleyici_->tazele();
+}
+
+QCoro::Task<> DijitalMusterilerEkrani::duzenle(DjMusteriSatiri satir) {
+    // The row waits while its profile loads; a second press on it meanwhile does nothing.
+    if (mesgulSatir_ != 0)
+        co_return;
+    const QPointer<DijitalMusterilerEkrani> ben(this);
+    mesgulSatir_ = satir.id;
+    tabloyuYenile();
+    const bool kaydedildi = co_await dijitalMusteriDuzenle(this, oturum_, satir.id);
+    if (!ben)
+        co_return;
+    mesgulSatir_ = 0;
+    if (kart_->hal() == DpxListeKarti::Hal::liste)
+        tabloyuYenile();
+    if (kaydedildi)
+        denetleyici_->tazele();
 }
 
 QCoro::Task<> DijitalMusterilerEkrani::detay(DjMusteriSatiri satir) {
@@ -229,6 +267,7 @@ void DijitalMusterilerEkrani::menuAc(const DjMusteriSatiri &satir) {
     const std::pair<const char *, const char *> etiketler[] = {{"gonderi", "Gönderi Hazırla"},
                                                                {"takvim", "Takvim"},
                                                                {"hesaplar", "Sosyal Hesaplar"},
+                                                               {"duzenle", "Düzenle"},
                                                                {"sil", "Sil"}};
     const QStringList anahtarlar = menuAnahtarlari();
     for (const auto &[anahtar, etiket] : etiketler) {
@@ -324,7 +363,7 @@ void DijitalMusterilerEkrani::tabloyuYenile() {
         QString hizmet = s.hizmetTipiAd.isEmpty() ? hizmetTipiAdi(s.hizmetTipi) : s.hizmetTipiAd;
         if (hizmet.isEmpty())
             hizmet = QStringLiteral("—");
-        DpxParca::Dugme menu{.simge = Ikon{0xf142},
+        DpxParca::Dugme menu{.simge = s.id == mesgulSatir_ ? Ikon{0xf110} : Ikon{0xf142},
                              .eylem =
                                  [ben, s] {
                                      if (ben)

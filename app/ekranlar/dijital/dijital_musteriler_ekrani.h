@@ -32,6 +32,8 @@ public:
     void eylem(const DjMusteriSatiri &satir, const QString &anahtar);
     // The client's window; the list is read again when something changed there.
     QCoro::Task<> detay(DjMusteriSatiri satir);
+    // The empty form; the list is read again after a save.
+    QCoro::Task<> yeniMusteri();
 
 protected:
     void showEvent(QShowEvent *olay) override;
@@ -42,6 +44,7 @@ private:
     void tabloyuYenile();
     void menuAc(const DjMusteriSatiri &satir);
     QCoro::Task<> silIste(DjMusteriSatiri satir);
+    QCoro::Task<> duzenle(DjMusteriSatiri satir);
 
     Kapsayici &oturum_;
     DijitalMusterilerDenetleyici *denetleyici_;
@@ -53,6 +56,7 @@ private:
     QWidget *dahaYeri_ = nullptr;
     QWidget *dahaNotu_ = nullptr;
     DpxDugme *daha_ = nullptr;
+    qint64 mesgulSatir_ = 0; // the row whose profile loads for its form
 };
 
 } // namespace tarvix
