@@ -200,8 +200,9 @@ DijitalMusteriFormu::DijitalMusteriFormu(Kapsayici &oturum, DjMusteriFormuDurumu
     const auto ikili = [&](QWidget *a, QWidget *b) {
         auto *s = new QHBoxLayout;
         s->setSpacing(12);
-        s->addWidget(a, 1);
-        s->addWidget(b, 1);
+        // A field that shows its error grows; its neighbour stays at the top.
+        s->addWidget(a, 1, Qt::AlignTop);
+        s->addWidget(b, 1, Qt::AlignTop);
         dikey->addLayout(s);
     };
     hizmet_ = new DpxSecici<QString>(d_.hizmet, hizmetSecenekleri(d_.hizmetler), [ben](const QString &k) {
@@ -245,8 +246,9 @@ DijitalMusteriFormu::DijitalMusteriFormu(Kapsayici &oturum, DjMusteriFormuDurumu
     auto *bitisKutusu = new QWidget(this);
     auto *bk = new QHBoxLayout(bitisKutusu);
     bk->setContentsMargins(0, 0, 0, 0);
-    bk->addWidget(bitis_, 1);
+    bk->addWidget(bitis_);
     bk->addWidget(bitisTemizle_);
+    bk->addStretch(1);
     auto *bitisAlani = new DpxAlan(QStringLiteral("Bitiş"), false, bitisKutusu);
     ikili(new DpxAlan(QStringLiteral("Başlangıç"), false, baslangic_), bitisAlani);
 
@@ -284,10 +286,10 @@ DijitalMusteriFormu::DijitalMusteriFormu(Kapsayici &oturum, DjMusteriFormuDurumu
     auto *icerikAlani = new DpxAlan(QStringLiteral("Gönderi / Ay"), false, icerik_);
     auto *storyAlani = new DpxAlan(QStringLiteral("Story / Ay"), false, story_);
     auto *reelsAlani = new DpxAlan(QStringLiteral("Reels / Video"), false, reels_);
-    adetler->addWidget(icerikAlani, 1);
-    adetler->addWidget(storyAlani, 1);
-    adetler->addWidget(reelsAlani, 1);
-    adetler->addWidget(new DpxAlan(QStringLiteral("Raporlama Günü"), false, raporGunu_), 2);
+    adetler->addWidget(icerikAlani, 1, Qt::AlignTop);
+    adetler->addWidget(storyAlani, 1, Qt::AlignTop);
+    adetler->addWidget(reelsAlani, 1, Qt::AlignTop);
+    adetler->addWidget(new DpxAlan(QStringLiteral("Raporlama Günü"), false, raporGunu_), 2, Qt::AlignTop);
     dikey->addLayout(adetler);
 
     auto *durumSatiri = new QHBoxLayout;
@@ -326,7 +328,7 @@ DijitalMusteriFormu::DijitalMusteriFormu(Kapsayici &oturum, DjMusteriFormuDurumu
             f->ciz();
         }(ben);
     });
-    durumSatiri->addWidget(new DpxAlan(QStringLiteral("Durum"), false, durumKutusu), 1);
+    durumSatiri->addWidget(new DpxAlan(QStringLiteral("Durum"), false, durumKutusu), 0, Qt::AlignTop);
     onayKutusu_ = new DpxOnayKutusu(
         d_.onay, QStringLiteral("Müşteri onayı gerekli"),
         QStringLiteral("Paylaşımlar yayından önce müşterinin onayını bekler (onay bağlantısı gönderilir)."),
@@ -334,7 +336,7 @@ DijitalMusteriFormu::DijitalMusteriFormu(Kapsayici &oturum, DjMusteriFormuDurumu
             if (ben)
                 ben->d_.onay = v;
         });
-    durumSatiri->addWidget(onayKutusu_, 2);
+    durumSatiri->addWidget(onayKutusu_, 1, Qt::AlignTop);
     dikey->addLayout(durumSatiri);
 
     notlar_ = new QPlainTextEdit(d_.notlar, this);
