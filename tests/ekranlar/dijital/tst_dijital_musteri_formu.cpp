@@ -68,6 +68,12 @@ struct Ortam {
         return form != nullptr;
     }
     void cariSec() { form->durum().cari = DjCari{.id = 107, .ad = QStringLiteral("Ada Kafe")}; }
+    QString etiketMetni(const QString &parca) {
+        for (QLabel *l : pencere.findChildren<QLabel *>())
+            if (l->isVisible() && l->text().contains(parca))
+                return l->text();
+        return {};
+    }
     QList<AlinanIstek> kayitlar() {
         return sunucu.istekler("POST", kApi + QStringLiteral("/dijital/musteri/kaydet"));
     }
@@ -299,6 +305,30 @@ private Q_SLOTS:
         QCOMPARE(k[0].baslik("X-Istek-Kimligi"), k[1].baslik("X-Istek-Kimligi"));
         QVERIFY(!k[0].baslik("X-Istek-Kimligi").isEmpty());
         QCOMPARE(k[0].json(), k[1].json());
+    }
+
+    // A new account whose answer was lost: pressed again with the same name it goes under the
+    // same id, and the account it made becomes the form's.
+    void yeniCariKayipYanit() {
+        Ortam o;
+        o.sunucu.yanitla("POST", kApi + QStringLiteral("/cari"),
+                         QList<Yanit>{Yanit::dusur(), Yanit::zarf(200, true, QString(),
+                                                                  {{"id", 901}, {"unvan", "Ece Çiçek"}})});
+        QVERIFY(o.ac());
+        o.form->onaySorusuAyarla([]() -> QCoro::Task<bool> { co_return true; });
+        auto *girdi = o.form->findChild<DpxGirdi *>();
+        girdi->setMetin(QStringLiteral("Ece Çiçek"));
+        o.form->cariAc();
+        QTRY_COMPARE(o.form->cariAkisi()->asama(), YazmaAsamasi::belirsiz);
+        QTRY_VERIFY(!o.etiketMetni(QStringLiteral("aynı işlem numarasıyla")).isEmpty());
+        DpxDiyalogKatmani::enUstteki(&o.pencere)->kapat({});
+        o.form->cariAc();
+        QTRY_VERIFY(o.form->durum().cari.has_value());
+        QCOMPARE(o.form->durum().cari->id, 901);
+        const QList<AlinanIstek> l = o.sunucu.istekler("POST", kApi + QStringLiteral("/cari"));
+        QCOMPARE(l.size(), 2);
+        QCOMPARE(l[0].baslik("X-Istek-Kimligi"), l[1].baslik("X-Istek-Kimligi"));
+        QCOMPARE(QString::fromStdString(l[1].json().value("ad", std::string())), QStringLiteral("Ece Çiçek"));
     }
 
     // A form holding input asks once before it is left; an untouched one closes at once.

@@ -3,6 +3,7 @@
 // opened, what is refused with which text) and the one profile read after coming back to the
 // program, the platform choice's greyed rows, and the calendar's way with its shared filter.
 #include "app/ekranlar/dijital/dijital_musteri_penceresi.h"
+#include "app/ekranlar/dijital/dijital_repository.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_hesaplar_karti.h"
 #include "app/ekranlar/dijital/dj_takvim_filtre.h"
@@ -10,8 +11,10 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "tests/destek/auth_ortami.h"
+#include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/yakalanan_hata.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -231,6 +234,36 @@ private Q_SLOTS:
         std::unique_ptr<QWidget> hicbiri(
             djPlatformSecimi(DjHesapConfig{.metaConfigured = false, .linkedinConfigured = false}, {}));
         QVERIFY(hicbiri->findChild<QWidget *>(QStringLiteral("platformUyari")));
+    }
+
+    // The content screens' reads: a read that got no answer says which it was, a refusal passes
+    // as it came; the calendar is read by the shared filter's value.
+    void depoOkumalari() {
+        Ortam o;
+        o.sunucu.yanitla("GET", kApi + QStringLiteral("/dijital/dashboard"), Yanit::dusur());
+        const auto kayip = istisna<ApiException>(
+            bekle(hatasi(dijitalRepositoryProvider(o.auth.kapsayici).fetchDashboard())));
+        QVERIFY(kayip);
+        QVERIFY2(kayip->message().startsWith(QStringLiteral("Dijital özet alınamadı: ")),
+                 qPrintable(kayip->message()));
+        o.sunucu.zarfYanitla("GET", kApi + QStringLiteral("/dijital/gonderi/5"), 404, false,
+                             QStringLiteral("Gönderi yok."));
+        const auto yok =
+            istisna<ApiException>(bekle(hatasi(dijitalRepositoryProvider(o.auth.kapsayici).fetchGonderi(5))));
+        QVERIFY(yok);
+        QCOMPARE(yok->message(), QStringLiteral("Gönderi yok."));
+
+        o.sunucu.zarfYanitla("GET", kApi + QStringLiteral("/dijital/takvim"), 200, true, QString(),
+                             {{"ay", "2026-06"}, {"gunler", nlohmann::ordered_json::object()}});
+        TakvimFiltreNotifier &f = dijitalTakvimFiltreProvider(o.auth.kapsayici);
+        f.setAy(QStringLiteral("2026-06"));
+        f.setCari(107);
+        auto izleme = dijitalTakvimProvider(o.auth.kapsayici).izleFiltreyle(o.auth.kapsayici);
+        QTRY_VERIFY(izleme.durum().deger.has_value());
+        const AlinanIstek istek = o.sunucu.istekler("GET", kApi + QStringLiteral("/dijital/takvim")).last();
+        QCOMPARE(istek.sorguDegeri(QStringLiteral("ay")), QStringLiteral("2026-06"));
+        QCOMPARE(istek.sorguDegeri(QStringLiteral("cari_id")), QStringLiteral("107"));
+        QVERIFY(!istek.sorgu.hasQueryItem(QStringLiteral("durum")));
     }
 
     // The calendar for a client sets the shared filter (state cleared) and its route; for no
