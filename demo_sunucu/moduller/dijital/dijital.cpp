@@ -131,6 +131,8 @@ DemoIsleyici sar(D d, Is is) {
 
 DemoIsleyici yazma(D d, Is is) {
     return sar(d, [is](Durum &dd, const DemoIstek &i) {
+        // Any write may move or change a post: the calendar's index reads them again.
+        ++dd.gonderiSurumu;
         const QString kimlik = QString::fromLatin1(i.baslik("X-Istek-Kimligi")).trimmed();
         if (kimlik.isEmpty())
             return is(dd, i);
@@ -1021,10 +1023,19 @@ void icerikYollari(DemoSunucu &s, const D &d) {
                   return alanHatasi("ay", QStringLiteral("Ay YYYY-AA biçiminde olmalı."));
               const QString durum = i.sorguDegeri(QStringLiteral("durum"));
               Json items = Json::array();
-              for (const Json &g : d.gonderiler)
-                  if (q(g["planlanan_zaman"]).startsWith(ay) && cariUyar(g, i) &&
-                      (durum.isEmpty() || q(g["durum"]) == durum))
+              // The month's posts are one run of the index's order by planned time.
+              d.gonderiDizini.guncelle(d.gonderiler, d.gonderiSurumu);
+              const std::vector<GonderiKaydi> &kayitlar = d.gonderiDizini.kayitlar();
+              const std::vector<quint32> &sira = d.gonderiDizini.sira(QString());
+              auto yer =
+                  std::lower_bound(sira.begin(), sira.end(), ay, [&kayitlar](quint32 k, const QString &a) {
+                      return QStringView(kayitlar[k].zaman).left(7) < a;
+                  });
+              for (; yer != sira.end() && kayitlar[*yer].zaman.startsWith(ay); ++yer) {
+                  const Json &g = *kayitlar[*yer].kayit;
+                  if (cariUyar(g, i) && (durum.isEmpty() || q(g["durum"]) == durum))
                       items.push_back(g);
+              }
               if (durum.isEmpty())
                   for (const Json &t : d.gorevler)
                       if (q(t["teslim_tarihi"]).startsWith(ay) && cariUyar(t, i) &&

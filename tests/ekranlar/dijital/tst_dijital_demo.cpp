@@ -244,6 +244,27 @@ private Q_SLOTS:
         const Json zarf = bekle(o.istemci().getir(QStringLiteral("/dijital/odemeler")));
         QCOMPARE(zarf["data"].value("kayit_sayisi", 0), 5000);
         QCOMPARE(zarf["data"].value("toplam_sayfa", 0), 200);
+        // A month of the 20,000 posts comes from their index, in time order, and a post deleted
+        // leaves it at the next read.
+        const QString ay = demo::demoBugun().toString(QStringLiteral("yyyy-MM"));
+        const auto gonderiler = [&](const QString &durum) {
+            QList<DjTakvimOgesi> l;
+            for (const DjTakvimOgesi &g : bekle(o.istemci().takvim(ay, 0, durum)).ogeler)
+                if (g.isGonderi())
+                    l << g;
+            return l;
+        };
+        const QList<DjTakvimOgesi> ilk = gonderiler(QString());
+        QVERIFY(ilk.size() > 1000);
+        for (const DjTakvimOgesi &g : ilk)
+            QVERIFY(g.planlananZaman.startsWith(ay));
+        QVERIFY(std::is_sorted(ilk.begin(), ilk.end(), [](const DjTakvimOgesi &a, const DjTakvimOgesi &b) {
+            return a.planlananZaman < b.planlananZaman;
+        }));
+        const QList<DjTakvimOgesi> bekleyenler = gonderiler(QStringLiteral("beklemede"));
+        QVERIFY(!bekleyenler.isEmpty() && bekleyenler.size() < ilk.size());
+        bekle(o.istemci().sil(bekleyenler.first().id, modulIslemIdUret()));
+        QCOMPARE(gonderiler(QString()).size(), ilk.size() - 1);
     }
 
     // The AI writes a Turkish draft, makes a post waiting for its approval, and the approval
