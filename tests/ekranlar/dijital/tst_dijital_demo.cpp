@@ -3,6 +3,8 @@
 // another body under a used id is refused, the view-only user's writes and the editor's deletes
 // are refused naming the right, the connect link connects, and an old server has no agency.
 #include "app/ekranlar/dijital/dijital_istemci.h"
+#include "app/ekranlar/dijital/dijital_musteriler_ekrani.h"
+#include "app/kit/dpx_liste_karti.h"
 #include "app/ekranlar/dijital/dj_ai_kayitlari.h"
 #include "app/ekranlar/dijital/dj_ajans_kayitlari.h"
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
@@ -164,6 +166,31 @@ private Q_SLOTS:
             !bekle(c.musteriKaydet(Json{{"id", ilk.id}, {"cari_id", cari.id}, {"notlar", "x"}})).zatenVar);
     }
 
+    // The client list over the stand-in by user: the view-only user gets no write control, the
+    // editor no delete, the owner all of them.
+    void listeHaklari_data() {
+        QTest::addColumn<qint64>("kullanici");
+        QTest::addColumn<bool>("yeni");
+        QTest::addColumn<QStringList>("menu");
+        QTest::newRow("view only") << kIzleyici << false << QStringList{"takvim", "hesaplar"};
+        QTest::newRow("editor") << kEditor << true << QStringList{"gonderi", "takvim", "hesaplar", "duzenle"};
+        QTest::newRow("owner") << kSahip << true
+                               << QStringList{"gonderi", "takvim", "hesaplar", "duzenle", "sil"};
+    }
+    void listeHaklari() {
+        QFETCH(qint64, kullanici);
+        QFETCH(bool, yeni);
+        QFETCH(QStringList, menu);
+        Ortam o;
+        QVERIFY(o.kur(kullanici));
+        DijitalMusterilerEkrani ekran(*o.oturum, QString());
+        ekran.resize(1400, 860);
+        ekran.show();
+        QTRY_COMPARE(ekran.kart()->hal(), DpxListeKarti::Hal::liste);
+        QTRY_COMPARE(ekran.menuAnahtarlari(), menu);
+        QCOMPARE(ekran.findChild<QWidget *>(QStringLiteral("yeniMusteri"))->isVisibleTo(&ekran), yeni);
+    }
+
     // Writes without their right are refused naming it, and join the session's refused set.
     void yetkiler_data() {
         QTest::addColumn<qint64>("kullanici");
@@ -304,5 +331,5 @@ private Q_SLOTS:
 
 } // namespace tst_dijital_demo
 
-QTEST_GUILESS_MAIN(tst_dijital_demo::TstDijitalDemo)
+QTEST_MAIN(tst_dijital_demo::TstDijitalDemo)
 #include "tst_dijital_demo.moc"
