@@ -90,10 +90,78 @@ DijitalMusteriFormu::DijitalMusteriFormu(Kapsayici &oturum, DjMusteriFormuDurumu
     : QWidget(ust), oturum_(oturum), d_(std::move(durum)) {
     setObjectName(QStringLiteral("djMusteriFormu"));
     ilk_ = d_;
+    const QPointer<DijitalMusteriFormu> ben(this);
+    const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
+    // The save and the new account, each under its own key of the module's pending file.
+    Kayit::Sonuclandirma geriOku = [istemci, id = d_.id,
+                                    ben](QString) -> QCoro::Task<std::optional<DjMusteriKayit>> {
+        if (!ben || !ben->kayit_ || !ben->kayit_->govde())
+            co_return std::nullopt;
+        const Json govde = *ben->kayit_->govde();
+        const QString ad = QString::fromStdString(ben->kayit_->ek().value("cari_adi", std::string()));
+        const qint64 cari = govde.value("cari_id", qint64(0));
+        const QString hizmet = QString::fromStdString(govde.value("hizmet_tipi", std::string()));
+        if (id > 0) {
+            // An edit is stored when the profile holds what was sent.
+            const DjMusteriDetay m = co_await istemci.musteriDetay(id);
+            const bool ayni = m.hizmetTipi == hizmet &&
+                              m.durum == QString::fromStdString(govde.value("durum", std::string())) &&
+                              m.notlar == QString::fromStdString(govde.value("notlar", std::string())) &&
+                              qFuzzyCompare(1 + m.aylikUcret, 1 + govde.value("aylik_ucret", 0.0)) &&
+                              m.icerikAdedi == govde.value("icerik_adedi", qint64(0));
+            if (ayni)
+                co_return DjMusteriKayit{.id = id};
+            co_return std::nullopt;
+        }
+        // A create is stored when the list has a profile of that account and service type.
+        for (int sayfa = 1; sayfa <= 5; ++sayfa) {
+            const DjMusteriSayfasi s = co_await istemci.musteriler(ad, sayfa, QString());
+            for (const DjMusteriSatiri &r : s.satirlar)
+                if (r.cariId == cari &&
+                    (r.hizmetTipi.isEmpty() ? QStringLiteral("sosyal_medya") : r.hizmetTipi) == hizmet)
+                    co_return DjMusteriKayit{.id = r.id};
+            if (s.satirlar.isEmpty() || sayfa >= s.toplamSayfa())
+                break;
+        }
+        co_return std::nullopt;
+    };
+    kayit_ = new Kayit({}, std::move(geriOku), dijitalAkisAyari(), this);
+    kayit_->bekleyenDosyasiAyarla(dijitalBekleyenYazmalar(oturum_),
+                                  QStringLiteral("musteri:") +
+                                      (d_.yeniMi() ? QStringLiteral("yeni") : QString::number(d_.id)));
+    CariKaydi::Sonuclandirma cariGeriOku = [istemci, ben](QString) -> QCoro::Task<std::optional<DjCari>> {
+        if (!ben || !ben->cariAkisi_ || !ben->cariAkisi_->govde())
+            co_return std::nullopt;
+        const QString ad = QString::fromStdString(ben->cariAkisi_->govde()->value("ad", std::string()));
+        const QList<DjCari> bulunan = co_await istemci.cariAra(ad);
+        for (const DjCari &c : bulunan)
+            if (c.ad.trimmed().compare(ad, Qt::CaseInsensitive) == 0)
+                co_return c;
+        co_return std::nullopt;
+    };
+    cariAkisi_ = new CariKaydi({}, std::move(cariGeriOku), dijitalAkisAyari(), this);
+    cariAkisi_->bekleyenDosyasiAyarla(dijitalBekleyenYazmalar(oturum_), QStringLiteral("cari:yeni"));
+
+    // A save or a new account whose outcome stayed open when the form was last left comes back
+    // as open, with what it sent in the fields, so it is settled before anything else goes.
+    const bool kayitGeldi = kayit_->bekleyeniGeriYukle([istemci](const Json &govde) {
+        return istemci.gonderim<DjMusteriKayit>([govde](const DijitalIstemci &c, QString kimlik) {
+            return c.musteriKaydet(govde, std::move(kimlik));
+        });
+    });
+    if (kayitGeldi && kayit_->govde())
+        d_.govdedenDoldur(*kayit_->govde(),
+                          QString::fromStdString(kayit_->ek().value("cari_adi", std::string())));
+    const bool cariGeldi = cariAkisi_->bekleyeniGeriYukle([istemci](const Json &govde) {
+        const QString ad = QString::fromStdString(govde.value("ad", std::string()));
+        return istemci.gonderim<DjCari>(
+            [ad](const DijitalIstemci &c, QString kimlik) { return c.cariOlustur(ad, std::move(kimlik)); });
+    });
+    if (cariGeldi && !d_.cari && cariAkisi_->govde())
+        d_.cariMetni = QString::fromStdString(cariAkisi_->govde()->value("ad", std::string()));
     auto *dikey = new QVBoxLayout(this);
     dikey->setContentsMargins(0, 0, 0, 0);
     dikey->setSpacing(12);
-    const QPointer<DijitalMusteriFormu> ben(this);
 
     // The save whose outcome is open: its text and the only ways on.
     auto *bant = kutu(Tema::Palet::amber50, Tema::Palet::amber200, this);
@@ -149,7 +217,6 @@ DijitalMusteriFormu::DijitalMusteriFormu(Kapsayici &oturum, DjMusteriFormuDurumu
     auto *cariSatiri = new QWidget(this);
     auto *cs = new QHBoxLayout(cariSatiri);
     cs->setContentsMargins(0, 0, 0, 0);
-    const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
     cari_ = new DpxOtomatik<DjCari>({.metin = d_.cariMetni,
                                      .ipucu = QStringLiteral("Cari adı yazın…"),
                                      .ara = [istemci](QString q) { return istemci.cariAra(std::move(q)); },
@@ -345,57 +412,7 @@ DijitalMusteriFormu::DijitalMusteriFormu(Kapsayici &oturum, DjMusteriFormuDurumu
     notlar_->setObjectName(QStringLiteral("notlar"));
     dikey->addWidget(new DpxAlan(QStringLiteral("Notlar"), false, notlar_));
 
-    // The save and the new account, each under its own key of the module's pending file.
-    Kayit::Sonuclandirma geriOku = [istemci, id = d_.id,
-                                    ben](QString) -> QCoro::Task<std::optional<DjMusteriKayit>> {
-        if (!ben || !ben->kayit_ || !ben->kayit_->govde())
-            co_return std::nullopt;
-        const Json govde = *ben->kayit_->govde();
-        const QString ad = QString::fromStdString(ben->kayit_->ek().value("cari_adi", std::string()));
-        const qint64 cari = govde.value("cari_id", qint64(0));
-        const QString hizmet = QString::fromStdString(govde.value("hizmet_tipi", std::string()));
-        if (id > 0) {
-            // An edit is stored when the profile holds what was sent.
-            const DjMusteriDetay m = co_await istemci.musteriDetay(id);
-            const bool ayni = m.hizmetTipi == hizmet &&
-                              m.durum == QString::fromStdString(govde.value("durum", std::string())) &&
-                              m.notlar == QString::fromStdString(govde.value("notlar", std::string())) &&
-                              qFuzzyCompare(1 + m.aylikUcret, 1 + govde.value("aylik_ucret", 0.0)) &&
-                              m.icerikAdedi == govde.value("icerik_adedi", qint64(0));
-            if (ayni)
-                co_return DjMusteriKayit{.id = id};
-            co_return std::nullopt;
-        }
-        // A create is stored when the list has a profile of that account and service type.
-        for (int sayfa = 1; sayfa <= 5; ++sayfa) {
-            const DjMusteriSayfasi s = co_await istemci.musteriler(ad, sayfa, QString());
-            for (const DjMusteriSatiri &r : s.satirlar)
-                if (r.cariId == cari &&
-                    (r.hizmetTipi.isEmpty() ? QStringLiteral("sosyal_medya") : r.hizmetTipi) == hizmet)
-                    co_return DjMusteriKayit{.id = r.id};
-            if (s.satirlar.isEmpty() || sayfa >= s.toplamSayfa())
-                break;
-        }
-        co_return std::nullopt;
-    };
-    kayit_ = new Kayit({}, std::move(geriOku), dijitalAkisAyari(), this);
-    kayit_->bekleyenDosyasiAyarla(dijitalBekleyenYazmalar(oturum_),
-                                  QStringLiteral("musteri:") +
-                                      (d_.yeniMi() ? QStringLiteral("yeni") : QString::number(d_.id)));
-    CariKaydi::Sonuclandirma cariGeriOku = [istemci, ben](QString) -> QCoro::Task<std::optional<DjCari>> {
-        if (!ben || !ben->cariAkisi_ || !ben->cariAkisi_->govde())
-            co_return std::nullopt;
-        const QString ad = QString::fromStdString(ben->cariAkisi_->govde()->value("ad", std::string()));
-        const QList<DjCari> bulunan = co_await istemci.cariAra(ad);
-        for (const DjCari &c : bulunan)
-            if (c.ad.trimmed().compare(ad, Qt::CaseInsensitive) == 0)
-                co_return c;
-        co_return std::nullopt;
-    };
-    cariAkisi_ = new CariKaydi({}, std::move(cariGeriOku), dijitalAkisAyari(), this);
-    cariAkisi_->bekleyenDosyasiAyarla(dijitalBekleyenYazmalar(oturum_), QStringLiteral("cari:yeni"));
     connect(kayit_, &YazmaAkisiTemeli::degisti, this, &DijitalMusteriFormu::ciz);
-
     personelYukle();
     tarihleriCiz();
     ciz();

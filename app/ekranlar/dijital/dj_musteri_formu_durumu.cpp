@@ -68,6 +68,43 @@ DjMusteriFormuDurumu DjMusteriFormuDurumu::duzenlenen(const DjMusteriDetay &m, c
     return d;
 }
 
+void DjMusteriFormuDurumu::govdedenDoldur(const Json &g, const QString &cariAdi) {
+    if (!g.is_object())
+        return;
+    const auto metin = [&g](const char *k) {
+        return QString::fromStdString(g.value(k, std::string()));
+    };
+    const auto tutar = [&g](const char *k) {
+        const double t = g.value(k, 0.0);
+        return t > 0 ? dpxSayiYaz(t) : QString();
+    };
+    const auto adet = [&g](const char *k) {
+        return adetMetni(g.value(k, qint64(0)));
+    };
+    if (const qint64 c = g.value("cari_id", qint64(0)); c > 0) {
+        cari = DjCari{.id = c, .ad = cariAdi};
+        cariMetni = cariAdi;
+    }
+    if (const QString h = metin("hizmet_tipi"); !h.isEmpty())
+        hizmet = h;
+    if (g.contains("sorumlu_personel_id")) {
+        sorumluId = g.value("sorumlu_personel_id", qint64(0));
+        sorumluDegisti = true;
+    }
+    if (const std::optional<QDateTime> b = tarihOku(metin("baslangic_tarihi")))
+        baslangic = *b;
+    bitis = tarihOku(metin("bitis_tarihi"));
+    ucret = tutar("aylik_ucret");
+    butce = tutar("reklam_butcesi");
+    icerik = adet("icerik_adedi");
+    story = adet("story_adedi");
+    reels = adet("reels_video_adedi");
+    raporGunu = int(std::clamp<qint64>(g.value("raporlama_gunu", qint64(0)), 0, 28));
+    onay = g.value("musteri_onayi_gerekli", 1) != 0;
+    aktif = metin("durum") != u"pasif";
+    notlar = metin("notlar");
+}
+
 QList<std::pair<qint64, QString>>
 DjMusteriFormuDurumu::sorumluSecenekleri(const QList<DjSecenek> &personel) const {
     QList<std::pair<qint64, QString>> l;

@@ -39,6 +39,9 @@ struct DjMusteriFormuDurumu {
     static DjMusteriFormuDurumu yeni(const QDateTime &simdi);
     static DjMusteriFormuDurumu duzenlenen(const DjMusteriDetay &m, const QDateTime &simdi);
     bool yeniMi() const { return id <= 0; }
+    // The values a save sent (its pending record), over the form: the account by its id and the
+    // name kept beside the body.
+    void govdedenDoldur(const Json &govde, const QString &cariAdi);
 
     // The responsible person's choices: nobody, the one held, the name-only assignment
     // ("… (mevcut)"), then the staff list (ids from 1; a later entry of an id renames it in place).

@@ -3,7 +3,9 @@
 // another body under a used id is refused, the view-only user's writes and the editor's deletes
 // are refused naming the right, the connect link connects, and an old server has no agency.
 #include "app/ekranlar/dijital/dijital_istemci.h"
+#include "app/ekranlar/dijital/dijital_musteri_formu.h"
 #include "app/ekranlar/dijital/dijital_musteriler_ekrani.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_liste_karti.h"
 #include "app/ekranlar/dijital/dj_ai_kayitlari.h"
 #include "app/ekranlar/dijital/dj_ajans_kayitlari.h"
@@ -16,6 +18,7 @@
 #include "tests/destek/yakalanan_hata.h"
 
 #include <QNetworkAccessManager>
+#include <QPlainTextEdit>
 #include <QNetworkReply>
 #include <QtTest>
 
@@ -189,6 +192,53 @@ private Q_SLOTS:
         QTRY_COMPARE(ekran.kart()->hal(), DpxListeKarti::Hal::liste);
         QTRY_COMPARE(ekran.menuAnahtarlari(), menu);
         QCOMPARE(ekran.findChild<QWidget *>(QStringLiteral("yeniMusteri"))->isVisibleTo(&ekran), yeni);
+    }
+
+    // The client form over the stand-in dropping the save's answer: the profile was stored, the
+    // form stays open; closed and opened again it comes back open with what it sent, and "Tekrar
+    // dene" goes under the first id, so one profile is made. A third form starts empty.
+    void formKayipYanitTekProfil() {
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        DijitalIstemci &c = o.istemci();
+        const DjCari cari = bekle(c.cariOlustur(QStringLiteral("Defne Fırın Deneme")));
+        QWidget pencere;
+        pencere.resize(1400, 860);
+        pencere.show();
+        DijitalMusteriFormu *form = nullptr;
+        std::optional<QCoro::Task<bool>> gorev;
+        const auto ac = [&] {
+            form = nullptr;
+            DjMusteriFormuAyari a;
+            a.acildi = [&form](DijitalMusteriFormu *f) {
+                form = f;
+            };
+            gorev.emplace(dijitalMusteriFormu(&pencere, *o.oturum, std::nullopt, std::move(a)));
+            return form != nullptr;
+        };
+        QVERIFY(ac());
+        form->durum().cari = cari;
+        form->findChild<QPlainTextEdit *>(QStringLiteral("notlar"))->setPlainText(QStringLiteral("bekleyen"));
+        o.anahtar(Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/dijital/musteri/kaydet"}, {"kalan", 1}});
+        form->kaydet();
+        QTRY_VERIFY(form->belirsiz());
+        pencere.findChild<DpxFormPenceresi *>()->bitir(false);
+        QTRY_VERIFY(gorev->isReady());
+
+        QVERIFY(ac());
+        QVERIFY(form->belirsiz());
+        QCOMPARE(form->durum().cari->id, cari.id);
+        QCOMPARE(form->findChild<QPlainTextEdit *>(QStringLiteral("notlar"))->toPlainText(),
+                 QStringLiteral("bekleyen"));
+        form->tekrarDene();
+        QTRY_VERIFY(gorev->isReady());
+        QCOMPARE(bekle(c.musteriler(cari.ad, 1, QString())).toplam, 1);
+
+        QVERIFY(ac());
+        QVERIFY(!form->belirsiz());
+        QVERIFY(!form->durum().cari);
+        pencere.findChild<DpxFormPenceresi *>()->bitir(false);
+        QTRY_VERIFY(gorev->isReady());
     }
 
     // Writes without their right are refused naming it, and join the session's refused set.
