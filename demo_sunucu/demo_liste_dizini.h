@@ -40,19 +40,13 @@ public:
 
     // Reads the list again when it changed since the last call.
     void guncelle(const Json &liste, qint64 surum) {
-        const Json *ilk = liste.is_array() && !liste.empty() ? &liste.front() : nullptr;
-        const size_t adet = liste.is_array() ? liste.size() : 0;
-        if (hazir_ && surum == surum_ && ilk == ilk_ && adet == kayitlar_.size())
-            return;
-        kayitlar_.clear();
-        kayitlar_.reserve(adet);
-        if (liste.is_array())
-            for (const Json &k : liste)
-                kayitlar_.push_back(oku_(k));
-        sirali_.clear();
-        surum_ = surum;
-        ilk_ = ilk;
-        hazir_ = true;
+        static const Json kBos = Json::array();
+        const Json &l = liste.is_array() ? liste : kBos;
+        guncelleIc(l.begin(), l.end(), l.size(), surum);
+    }
+    // The same over records a module keeps in a vector of its own.
+    void guncelle(const std::vector<Json> &liste, qint64 surum) {
+        guncelleIc(liste.begin(), liste.end(), liste.size(), surum);
     }
 
     const std::vector<Kayit> &kayitlar() const { return kayitlar_; }
@@ -92,6 +86,20 @@ public:
     }
 
 private:
+    template <class It> void guncelleIc(It bas, It son, size_t adet, qint64 surum) {
+        const Json *ilk = adet ? &*bas : nullptr;
+        if (hazir_ && surum == surum_ && ilk == ilk_ && adet == kayitlar_.size())
+            return;
+        kayitlar_.clear();
+        kayitlar_.reserve(adet);
+        for (It it = bas; it != son; ++it)
+            kayitlar_.push_back(oku_(*it));
+        sirali_.clear();
+        surum_ = surum;
+        ilk_ = ilk;
+        hazir_ = true;
+    }
+
     template <class Al> void anahtarla(std::vector<quint32> &yerler, bool azalan, const Al &al) const {
         using Anahtar = decltype(al(kayitlar_.front()));
         std::vector<std::pair<Anahtar, quint32>> anahtarlar;

@@ -170,6 +170,9 @@ QString DijitalIstemci::yetenekIcin(const QString &yolHam, const QByteArray &yon
     const QByteArray y = yontem.toUpper();
     if (y == "GET" || y == "HEAD")
         return QStringLiteral("dijital.view");
+    // The client form's new customer account is the accounts module's write.
+    if (yol == u"/cari")
+        return QStringLiteral("customers.create");
     const auto biter = [&yol](const char *son) {
         return yol.endsWith(QLatin1String(son));
     };

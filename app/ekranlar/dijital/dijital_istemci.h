@@ -147,6 +147,9 @@ public:
     QCoro::Task<DjKayit> musteriSil(qint64 id, QString kimlik = {}) const;
     QCoro::Task<QList<DjCari>> cariAra(QString q) const;
     QCoro::Task<QList<DjSecenek>> personeller() const;
+    // A new customer account of the company's list ("musteri"), made from the client form: POST
+    // "/cari". Its name is the answer's, else the one sent; an answer without a number fails.
+    QCoro::Task<DjCari> cariOlustur(QString ad, QString kimlik = {}) const;
     QCoro::Task<DjKayit> paketKaydet(Json govde, QString kimlik = {}) const;
     QCoro::Task<DjKayit> paketSil(qint64 id, QString kimlik = {}) const;
     QCoro::Task<DjKayit> odemeKaydet(Json govde, QString kimlik = {}) const;

@@ -59,10 +59,15 @@ QCoro::Task<DjMusteriKayit> DijitalIstemci::musteriKaydet(Json govde, QString ki
     QString yol = QStringLiteral("/dijital/musteri/kaydet");
     const DjHamYanit y = co_await yazHam(std::move(yol), std::move(govde), std::nullopt, std::move(kimlik));
     if (y.basarili())
-        co_return DjMusteriKayit{.mesaj = y.mesaj()};
+        co_return DjMusteriKayit{.id = djI(azAlan(y.veri(), "id")), .mesaj = y.mesaj()};
     const DjHata h = y.hata();
-    if (y.durum == 409)
-        co_return DjMusteriKayit{.mevcutId = h.mevcutId(), .zatenVar = true, .mesaj = h.message()};
+    // The duplicate box words it itself when the server says nothing (or nothing safe).
+    if (y.durum == 409) {
+        const QString m = y.mesaj();
+        co_return DjMusteriKayit{.mevcutId = h.mevcutId(),
+                                 .zatenVar = true,
+                                 .mesaj = ModulHatasi::guvenli(m, 300) ? m : QString()};
+    }
     throw h;
 }
 
@@ -89,6 +94,25 @@ QCoro::Task<QList<DjSecenek>> DijitalIstemci::personeller() const {
     for (const Json &o : djL(azAlan(veri(zarf), "personeller")))
         l << DjSecenek::json(o);
     co_return l;
+}
+
+QCoro::Task<DjCari> DijitalIstemci::cariOlustur(QString ad, QString kimlik) const {
+    Json govde{{"ad", ad.toStdString()}, {"cari_tipi", "musteri"}};
+    QString yol = QStringLiteral("/cari");
+    const Json zarf = co_await yaz(std::move(yol), std::move(govde), std::nullopt, std::move(kimlik));
+    const Json v = veri(zarf);
+    const Json &ic = azAlan(v, "cari");
+    const Json &c = ic.is_object() ? ic : v;
+    DjCari cari;
+    cari.id = djI(azAlan(c, "id").is_null() ? azAlan(c, "cari_id") : azAlan(c, "id"));
+    cari.ad = djS(azAlan(c, "ad").is_null() ? azAlan(c, "unvan") : azAlan(c, "ad")).trimmed();
+    if (cari.ad.isEmpty())
+        cari.ad = ad;
+    cari.telefon = djS(azAlan(c, "telefon"));
+    if (cari.id < 1)
+        throw DjHata(QStringLiteral("Cari açıldı ancak numarası alınamadı. Listeden arayıp seçin."),
+                     std::nullopt, ApiErrorKind::unknown);
+    co_return cari;
 }
 
 QCoro::Task<DjKayit> DijitalIstemci::paketKaydet(Json govde, QString kimlik) const {

@@ -2,6 +2,9 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/dijital/dijital_baslik.h"
+#include "app/ekranlar/dijital/dijital_musteri_formu.h"
+#include "app/ekranlar/dijital/dijital_musteri_penceresi.h"
+#include "app/ekranlar/dijital/dj_yetkili_dugme.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/ortak/liste_gorunumu.h"
@@ -173,7 +176,15 @@ DijitalMusterilerEkrani::DijitalMusterilerEkrani(Kapsayici &oturum, const QStrin
     connect(d, &DijitalMusterilerDenetleyici::degisti, this, &DijitalMusterilerEkrani::yenile);
     connect(d, &DijitalMusterilerDenetleyici::aramaMetni, arama_, &DpxGirdi::setMetin);
     connect(&yetki_.sinyal(), &SaglayiciSinyali::degisti, this, &DijitalMusterilerEkrani::yenile);
-    baslikKoy(new DijitalBaslik(oturum_, QStringLiteral("musteriler")));
+    const QPointer<DijitalMusterilerEkrani> ben(this);
+    auto *yeni = new DjYetkiliDugme(
+        oturum_, QStringLiteral("edit"),
+        {.etiket = QStringLiteral("Yeni Müşteri"), .simge = Ikon{0x2b}, .birincil = true, .eylem = [ben] {
+             if (ben)
+                 ben->yeniMusteri();
+         }});
+    yeni->setObjectName(QStringLiteral("yeniMusteri"));
+    baslikKoy(new DijitalBaslik(oturum_, QStringLiteral("musteriler"), {yeni}));
     d->yukle();
     yenile();
 }
@@ -190,6 +201,11 @@ QStringList DijitalMusterilerEkrani::menuAnahtarlari() const {
     if (djYetkiVar(yetki_.durum(), QStringLiteral("create")))
         l << QStringLiteral("gonderi");
     l << QStringLiteral("takvim") << QStringLiteral("hesaplar");
+    // Writes only for a right the server gave.
+    if (djYazmaYetkisiVar(yetki_.durum(), QStringLiteral("edit")))
+        l << QStringLiteral("duzenle");
+    if (djYazmaYetkisiVar(yetki_.durum(), QStringLiteral("delete")))
+        l << QStringLiteral("sil");
     return l;
 }
 
@@ -198,21 +214,68 @@ void DijitalMusterilerEkrani::eylem(const DjMusteriSatiri &satir, const QString 
     if (anahtar == u"gonderi")
         ekranaGit(oturum_, QStringLiteral("/dijital-operasyonlar/gonderi-hazirla?cari_id=") + cari);
     else if (anahtar == u"takvim")
-        ekranaGit(oturum_, QStringLiteral("/dijital-operasyonlar/takvim?cari_id=") + cari);
+        dijitalMusteriTakvimi(oturum_, satir.cariId);
     else if (anahtar == u"hesaplar")
         ekranaGit(oturum_, QStringLiteral("/dijital-operasyonlar/sosyal-hesaplar?cari_id=") + cari);
+    else if (anahtar == u"sil")
+        silIste(satir);
+    else if (anahtar == u"duzenle")
+        duzenle(satir);
+}
+
+QCoro::Task<> DijitalMusterilerEkrani::yeniMusteri() {
+    const QPointer<DijitalMusterilerEkrani> ben(this);
+    const bool kaydedildi = co_await dijitalMusteriFormu(this, oturum_, std::nullopt);
+    if (ben && kaydedildi)
+        denetleyici_->tazele();
+}
+
+QCoro::Task<> DijitalMusterilerEkrani::duzenle(DjMusteriSatiri satir) {
+    // The row waits while its profile loads; a second press on it meanwhile does nothing.
+    if (mesgulSatir_ != 0)
+        co_return;
+    const QPointer<DijitalMusterilerEkrani> ben(this);
+    mesgulSatir_ = satir.id;
+    tabloyuYenile();
+    const bool kaydedildi = co_await dijitalMusteriDuzenle(this, oturum_, satir.id);
+    if (!ben)
+        co_return;
+    mesgulSatir_ = 0;
+    if (kart_->hal() == DpxListeKarti::Hal::liste)
+        tabloyuYenile();
+    if (kaydedildi)
+        denetleyici_->tazele();
+}
+
+QCoro::Task<> DijitalMusterilerEkrani::detay(DjMusteriSatiri satir) {
+    const QPointer<DijitalMusterilerEkrani> ben(this);
+    const bool degisti = co_await dijitalMusteriPenceresi(this, oturum_, satir.id);
+    if (ben && degisti)
+        denetleyici_->tazele();
+}
+
+QCoro::Task<> DijitalMusterilerEkrani::silIste(DjMusteriSatiri satir) {
+    const QPointer<DijitalMusterilerEkrani> ben(this);
+    const bool silindi = co_await dijitalMusteriSil(this, oturum_, satir.cariAdi, satir.id);
+    if (ben && silindi)
+        denetleyici_->tazele();
 }
 
 void DijitalMusterilerEkrani::menuAc(const DjMusteriSatiri &satir) {
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const std::pair<const char *, const char *> etiketler[] = {
-        {"gonderi", "Gönderi Hazırla"}, {"takvim", "Takvim"}, {"hesaplar", "Sosyal Hesaplar"}};
+    const std::pair<const char *, const char *> etiketler[] = {{"gonderi", "Gönderi Hazırla"},
+                                                               {"takvim", "Takvim"},
+                                                               {"hesaplar", "Sosyal Hesaplar"},
+                                                               {"duzenle", "Düzenle"},
+                                                               {"sil", "Sil"}};
     const QStringList anahtarlar = menuAnahtarlari();
     for (const auto &[anahtar, etiket] : etiketler) {
         const QString a = QString::fromLatin1(anahtar);
         if (!anahtarlar.contains(a))
             continue;
+        if (a == u"sil")
+            menu->addSeparator();
         // The menu's action runs after it closed, on a copy of the row.
         menu->addAction(QString::fromUtf8(etiket), this, [this, satir, a] { eylem(satir, a); });
     }
@@ -285,9 +348,13 @@ void DijitalMusterilerEkrani::tabloyuYenile() {
             if (ben)
                 ben->eylem(s, QStringLiteral("hesaplar"));
         };
-        DpxHucreSatiri ad{
-            DpxParca::metin(s.cariAdi.isEmpty() ? QStringLiteral("Profil #%1").arg(s.id) : s.cariAdi,
-                            {.agirlik = QFont::DemiBold})};
+        DpxHucreSatiri ad{DpxParca::ad(
+            s.cariAdi.isEmpty() ? QStringLiteral("Profil #%1").arg(s.id) : s.cariAdi,
+            [ben, s] {
+                if (ben)
+                    ben->detay(s);
+            },
+            QFont::DemiBold)};
         QList<DpxHucreSatiri> musteri{ad};
         if (!s.telefon.isEmpty())
             musteri << DpxHucreSatiri{DpxParca::metin(s.telefon, kucukGri())};
@@ -296,7 +363,7 @@ void DijitalMusterilerEkrani::tabloyuYenile() {
         QString hizmet = s.hizmetTipiAd.isEmpty() ? hizmetTipiAdi(s.hizmetTipi) : s.hizmetTipiAd;
         if (hizmet.isEmpty())
             hizmet = QStringLiteral("—");
-        DpxParca::Dugme menu{.simge = Ikon{0xf142},
+        DpxParca::Dugme menu{.simge = s.id == mesgulSatir_ ? Ikon{0xf110} : Ikon{0xf142},
                              .eylem =
                                  [ben, s] {
                                      if (ben)

@@ -4,6 +4,8 @@
 #include "app/ekranlar/dijital/dj_yetki.h"
 #include "app/kit/dpx_liste_ekrani.h"
 
+#include <qcoro/qcorotask.h>
+
 namespace tarvix {
 
 class DpxDugme;
@@ -28,6 +30,10 @@ public:
     // What a row's menu offers, by key, for the rights shown now.
     QStringList menuAnahtarlari() const;
     void eylem(const DjMusteriSatiri &satir, const QString &anahtar);
+    // The client's window; the list is read again when something changed there.
+    QCoro::Task<> detay(DjMusteriSatiri satir);
+    // The empty form; the list is read again after a save.
+    QCoro::Task<> yeniMusteri();
 
 protected:
     void showEvent(QShowEvent *olay) override;
@@ -37,6 +43,8 @@ private:
     void kutucuklariYenile();
     void tabloyuYenile();
     void menuAc(const DjMusteriSatiri &satir);
+    QCoro::Task<> silIste(DjMusteriSatiri satir);
+    QCoro::Task<> duzenle(DjMusteriSatiri satir);
 
     Kapsayici &oturum_;
     DijitalMusterilerDenetleyici *denetleyici_;
@@ -48,6 +56,7 @@ private:
     QWidget *dahaYeri_ = nullptr;
     QWidget *dahaNotu_ = nullptr;
     DpxDugme *daha_ = nullptr;
+    qint64 mesgulSatir_ = 0; // the row whose profile loads for its form
 };
 
 } // namespace tarvix

@@ -120,8 +120,10 @@ struct DjMusteriDetay {
     static DjMusteriDetay json(const Json &veri, const QUrl &webKoku);
 };
 
-// The answer of a profile save: zatenVar when a profile of that account exists (mevcutId).
+// The answer of a profile save: the profile's id, or zatenVar when a profile of that account and
+// service type exists (mevcutId).
 struct DjMusteriKayit {
+    qint64 id = 0;
     qint64 mevcutId = 0;
     bool zatenVar = false;
     QString mesaj;

@@ -263,8 +263,17 @@ std::optional<QUrl> djBaglantiAdresi(const QString &adres, const QUrl &panel) {
         return std::nullopt;
     if (!t.startsWith(u'/') && !t.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
         return std::nullopt;
-    std::optional<QUrl> url = siteAdresi(t, panel);
-    if (!url || url->scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0)
+    // A path is put after the panel's root; plain http only for a panel on this machine (the
+    // stand-in), never for a whole address nor another host.
+    const QUrl kok(panel.toString(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment |
+                                  QUrl::RemoveUserInfo | QUrl::StripTrailingSlash));
+    std::optional<QUrl> url = siteAdresi(t, kok);
+    if (!url)
+        return std::nullopt;
+    const bool https = url->scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    const bool yerel = t.startsWith(u'/') && url->scheme() == u"http" &&
+                       (url->host() == u"127.0.0.1" || url->host() == u"localhost" || url->host() == u"::1");
+    if (!https && !yerel)
         return std::nullopt;
     return url;
 }

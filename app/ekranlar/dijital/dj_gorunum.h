@@ -85,9 +85,11 @@ struct DjTehlikeliOnay {
 QCoro::Task<bool> djTehlikeliOnay(QWidget *baglam, DjTehlikeliOnay ayar);
 
 // The address a social account's consent page is opened at: a whole https address, or a path
-// of the web panel beginning with "/" (put after the panel's base). Anything else — plain http,
-// another scheme, a blank answer — is refused, so a server's answer never opens a handler or an
-// unencrypted page. The social accounts screen checks its addresses here too.
+// of the web panel beginning with "/" (put after the panel's root: the signed-in server's, so the
+// stand-in's own page opens on its host, over plain http only when that host is this machine).
+// Anything else — plain http, another scheme, a blank answer — is refused, so a server's answer
+// never opens a handler or an unencrypted page. The social accounts screen checks its addresses
+// here too.
 std::optional<QUrl> djBaglantiAdresi(const QString &adres);
 std::optional<QUrl> djBaglantiAdresi(const QString &adres, const QUrl &panel);
 // The error text when the server's connect address is refused.

@@ -10,6 +10,7 @@
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/demo_teklif.h"
+#include "demo_sunucu/demo_tekrar.h"
 #include "demo_sunucu/moduller/arama_katlama.h"
 #include "demo_sunucu/moduller/cari/cari_defter.h"
 #include "demo_sunucu/moduller/cari/cari_kayit.h"
@@ -604,25 +605,33 @@ void kaydet(DemoSunucu &sunucu) {
         [](const DemoVeri &v, const Defter &, const DemoIstek &i) { return mukellef(v, i); });
     // The account itself, new or edited; the answer is its card as GET /cari/{id} gives it.
     const auto kayit = [&sunucu, hazirla, durum](const char *kalip, const char *yetki) {
-        sunucu.yol(QStringLiteral("POST"), QString::fromLatin1(kalip),
-                   [hazirla, durum, yetki](const DemoIstek &istek) {
-                       if (!yetkili(istek, yetki))
-                           return zarfHata(403, kYetkiYok);
-                       DemoVeri &veri = hazirla();
-                       std::optional<qint64> id;
-                       if (const QString p = istek.parametre(QStringLiteral("id")); !p.isEmpty()) {
-                           bool tamam = false;
-                           id = p.toLongLong(&tamam);
-                           if (!tamam)
-                               return zarfHata(404, QStringLiteral("Cari bulunamadı."));
-                       }
-                       const auto sonuc = cariKaydet(veri, istek.govdeJson, id);
-                       if (const DemoYanit *ret = std::get_if<DemoYanit>(&sonuc))
-                           return *ret;
-                       const Json *c = veri.kayit(QStringLiteral("cariler"), Json(std::get<qint64>(sonuc)));
-                       DemoYanit y = detay(veri, Defter(veri, durum->bugun), *c);
-                       return y;
-                   });
+        sunucu.yol(
+            QStringLiteral("POST"), QString::fromLatin1(kalip),
+            [hazirla, durum, yetki](const DemoIstek &istek) {
+                if (!yetkili(istek, yetki))
+                    return zarfHata(403, kYetkiYok);
+                DemoVeri &veri = hazirla();
+                std::optional<qint64> id;
+                if (const QString p = istek.parametre(QStringLiteral("id")); !p.isEmpty()) {
+                    bool tamam = false;
+                    id = p.toLongLong(&tamam);
+                    if (!tamam)
+                        return zarfHata(404, QStringLiteral("Cari bulunamadı."));
+                }
+                const auto yaz = [&] {
+                    const auto sonuc = cariKaydet(veri, istek.govdeJson, id);
+                    if (const DemoYanit *ret = std::get_if<DemoYanit>(&sonuc))
+                        return *ret;
+                    const Json *c = veri.kayit(QStringLiteral("cariler"), Json(std::get<qint64>(sonuc)));
+                    return detay(veri, Defter(veri, durum->bugun), *c);
+                };
+                // A new account sent again under its request id (its answer was lost) is
+                // made once.
+                const QString kimlik = QString::fromUtf8(istek.baslik("X-Istek-Kimligi")).trimmed();
+                if (kimlik.isEmpty())
+                    return yaz();
+                return tekrarsizYaz(veri, cariTekrarKurali(), istek.yol, kimlik, istek, QString(), yaz);
+            });
     };
     kayit("/cari", "customers.create");
     kayit("/cari/:id", "customers.edit");

@@ -148,6 +148,10 @@ bool turkceSayiOku(const QString &metin, double *sonuc) {
     return true;
 }
 
+const TekrarKurali &cariTekrarKurali() {
+    return kTekrar;
+}
+
 void yazmalariKaydet(DemoSunucu &sunucu, std::function<DemoVeri &()> hazirla, std::function<QDate()> bugun) {
     using Isleyici = std::function<DemoYanit(DemoVeri &, const DemoIstek &)>;
     // A write with "X-Istek-Kimligi" is carried out once per id: the same body again answers the

@@ -131,6 +131,8 @@ DemoIsleyici sar(D d, Is is) {
 
 DemoIsleyici yazma(D d, Is is) {
     return sar(d, [is](Durum &dd, const DemoIstek &i) {
+        // Any write may move or change a post: the calendar's index reads them again.
+        ++dd.gonderiSurumu;
         const QString kimlik = QString::fromLatin1(i.baslik("X-Istek-Kimligi")).trimmed();
         if (kimlik.isEmpty())
             return is(dd, i);
@@ -147,12 +149,15 @@ Json *profilCari(Durum &d, qint64 cariId) {
     return nullptr;
 }
 
+// The account's name from the company's list (an account made a moment ago too), else the name a
+// profile of it carries.
 QString cariAdi(Durum &d, qint64 cariId) {
-    if (const Json *p = profilCari(d, cariId))
-        return q((*p)["cari_adi"]);
     for (const Json &c : d.sunucu->veri().belge(QStringLiteral("cariler")))
         if (c.is_object() && tam(c.value("id", Json())) == cariId)
             return q(c.value("baslik", c.value("unvan", Json())));
+    for (const Json &p : d.profiller)
+        if (tam(p["cari_id"]) == cariId && !q(p["cari_adi"]).isEmpty())
+            return q(p["cari_adi"]);
     return {};
 }
 
@@ -399,9 +404,20 @@ DemoYanit musteriKaydet(Durum &d, const DemoIstek &i) {
     if (cari <= 0)
         return alanHatasi("cari_id", QStringLiteral("Cari hesap seçin."));
     const qint64 id = tam(i.alan("id"));
-    if (const Json *var = profilCari(d, cari); var && tam((*var)["id"]) != id)
-        return zarfHata(409, QStringLiteral("Bu cari için zaten bir dijital müşteri profili var."),
-                        Json{{"data", {{"mevcut_profil_id", (*var)["id"]}}}});
+    // One profile per customer account and service type: an edit keeps its stored type unless
+    // the body names another.
+    const auto tipi = [](const Json &p) {
+        const QString t = q(p.value("hizmet_tipi", Json()));
+        return t.isEmpty() ? QStringLiteral("sosyal_medya") : t;
+    };
+    const Json *eski = id > 0 ? bul(d.profiller, id) : nullptr;
+    const QString hizmet = !q(i.alan("hizmet_tipi")).isEmpty() ? q(i.alan("hizmet_tipi"))
+                           : eski                              ? tipi(*eski)
+                                                               : QStringLiteral("sosyal_medya");
+    for (const Json &p : d.profiller)
+        if (tam(p["cari_id"]) == cari && tam(p["id"]) != id && tipi(p) == hizmet)
+            return zarfHata(409, QStringLiteral("Bu carinin aynı hizmet tipinde bir profili zaten var."),
+                            Json{{"data", {{"mevcut_profil_id", p["id"]}}}});
     if (id <= 0) {
         qint64 enBuyuk = 0;
         for (const Json &p : d.profiller)
@@ -1007,10 +1023,19 @@ void icerikYollari(DemoSunucu &s, const D &d) {
                   return alanHatasi("ay", QStringLiteral("Ay YYYY-AA biçiminde olmalı."));
               const QString durum = i.sorguDegeri(QStringLiteral("durum"));
               Json items = Json::array();
-              for (const Json &g : d.gonderiler)
-                  if (q(g["planlanan_zaman"]).startsWith(ay) && cariUyar(g, i) &&
-                      (durum.isEmpty() || q(g["durum"]) == durum))
+              // The month's posts are one run of the index's order by planned time.
+              d.gonderiDizini.guncelle(d.gonderiler, d.gonderiSurumu);
+              const std::vector<GonderiKaydi> &kayitlar = d.gonderiDizini.kayitlar();
+              const std::vector<quint32> &sira = d.gonderiDizini.sira(QString());
+              auto yer =
+                  std::lower_bound(sira.begin(), sira.end(), ay, [&kayitlar](quint32 k, const QString &a) {
+                      return QStringView(kayitlar[k].zaman).left(7) < a;
+                  });
+              for (; yer != sira.end() && kayitlar[*yer].zaman.startsWith(ay); ++yer) {
+                  const Json &g = *kayitlar[*yer].kayit;
+                  if (cariUyar(g, i) && (durum.isEmpty() || q(g["durum"]) == durum))
                       items.push_back(g);
+              }
               if (durum.isEmpty())
                   for (const Json &t : d.gorevler)
                       if (q(t["teslim_tarihi"]).startsWith(ay) && cariUyar(t, i) &&

@@ -30,6 +30,14 @@ struct OdemeKaydi {
 };
 OdemeKaydi odemeOku(const Json &o);
 
+// A post as the content calendar finds its month (the big run holds 20,000): its planned time
+// ("yyyy-MM-dd HH:mm:ss", so the texts sort as the times) and the record.
+struct GonderiKaydi {
+    QString zaman;
+    const Json *kayit = nullptr;
+};
+GonderiKaydi gonderiOku(const Json &g);
+
 struct Durum {
     DemoSunucu *sunucu = nullptr;
     bool hazir = false;
@@ -45,6 +53,12 @@ struct Durum {
         odemeOku,
         {{QString(),
           {.metin = {}, .sayi = [](const OdemeKaydi &k) { return double(k.id); }, .azalan = true}}}};
+    // The posts by planned time, read through their index; every agency write moves
+    // gonderiSurumu on (a post's time or state may have changed).
+    qint64 gonderiSurumu = 0;
+    DemoListeDizini<GonderiKaydi> gonderiDizini{gonderiOku, {{QString(), {.metin = [](const GonderiKaydi &k) {
+                                                                  return QStringView(k.zaman);
+                                                              }}}}};
     Json sozluk = Json::object();
     QHash<QString, QByteArray> medya; // "/demo/dijital-medya/<ad>" → PNG
     qint64 sonrakiId = 500000;

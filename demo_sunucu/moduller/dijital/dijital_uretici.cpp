@@ -97,6 +97,11 @@ Json *bul(Json &liste, qint64 id) {
     return nullptr;
 }
 
+GonderiKaydi gonderiOku(const Json &g) {
+    const Json &z = g.is_object() ? g.value("planlanan_zaman", Json()) : Json();
+    return {.zaman = z.is_string() ? QString::fromStdString(z.get<std::string>()) : QString(), .kayit = &g};
+}
+
 OdemeKaydi odemeOku(const Json &o) {
     const auto metin = [&o](const char *alan) {
         const Json &v = o.contains(alan) ? o[alan] : Json();

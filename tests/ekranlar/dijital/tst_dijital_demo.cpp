@@ -3,6 +3,10 @@
 // another body under a used id is refused, the view-only user's writes and the editor's deletes
 // are refused naming the right, the connect link connects, and an old server has no agency.
 #include "app/ekranlar/dijital/dijital_istemci.h"
+#include "app/ekranlar/dijital/dijital_musteri_formu.h"
+#include "app/ekranlar/dijital/dijital_musteriler_ekrani.h"
+#include "app/kit/dpx_form_penceresi.h"
+#include "app/kit/dpx_liste_karti.h"
 #include "app/ekranlar/dijital/dj_ai_kayitlari.h"
 #include "app/ekranlar/dijital/dj_ajans_kayitlari.h"
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
@@ -14,6 +18,7 @@
 #include "tests/destek/yakalanan_hata.h"
 
 #include <QNetworkAccessManager>
+#include <QPlainTextEdit>
 #include <QNetworkReply>
 #include <QtTest>
 
@@ -127,6 +132,115 @@ private Q_SLOTS:
         QVERIFY(b && b->belirsiz());
     }
 
+    // A new customer account and a new profile whose replies were lost, sent again under their
+    // ids, are made once; a second profile of the same account and service type is refused with
+    // the existing one's id, another service type is not.
+    void profilVeCariTekKayit() {
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        DijitalIstemci &c = o.istemci();
+        const QString ad = QStringLiteral("Çınar Kırtasiye Deneme");
+        o.anahtar(Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/cari"}, {"kalan", 1}});
+        const QString cariKimlik = modulIslemIdUret();
+        const auto kayip = istisna<DjHata>(bekle(hatasi(c.cariOlustur(ad, cariKimlik))));
+        QVERIFY(kayip && kayip->belirsiz());
+        const DjCari cari = bekle(c.cariOlustur(ad, cariKimlik));
+        QVERIFY(cari.id > 0);
+        QCOMPARE(cari.ad, ad);
+        QCOMPARE(bekle(c.cariAra(ad)).size(), 1);
+
+        const Json govde{{"cari_id", cari.id}, {"hizmet_tipi", "sosyal_medya"}, {"aylik_ucret", 1250.5}};
+        o.anahtar(Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/dijital/musteri/kaydet"}, {"kalan", 1}});
+        const QString kimlik = modulIslemIdUret();
+        QVERIFY(istisna<DjHata>(bekle(hatasi(c.musteriKaydet(govde, kimlik))))->belirsiz());
+        const DjMusteriKayit ilk = bekle(c.musteriKaydet(govde, kimlik));
+        QVERIFY(!ilk.zatenVar && ilk.id > 0);
+        QCOMPARE(bekle(c.musteriler(ad, 1, QString())).toplam, 1);
+
+        const DjMusteriKayit ikinci = bekle(c.musteriKaydet(govde, modulIslemIdUret()));
+        QVERIFY(ikinci.zatenVar);
+        QCOMPARE(ikinci.mevcutId, ilk.id);
+        Json baska = govde;
+        baska["hizmet_tipi"] = "google_ads";
+        QVERIFY(!bekle(c.musteriKaydet(baska, modulIslemIdUret())).zatenVar);
+        QCOMPARE(bekle(c.musteriler(ad, 1, QString())).toplam, 2);
+        // The edit of a profile keeps its own type and is no duplicate of itself.
+        QVERIFY(
+            !bekle(c.musteriKaydet(Json{{"id", ilk.id}, {"cari_id", cari.id}, {"notlar", "x"}})).zatenVar);
+    }
+
+    // The client list over the stand-in by user: the view-only user gets no write control, the
+    // editor no delete, the owner all of them.
+    void listeHaklari_data() {
+        QTest::addColumn<qint64>("kullanici");
+        QTest::addColumn<bool>("yeni");
+        QTest::addColumn<QStringList>("menu");
+        QTest::newRow("view only") << kIzleyici << false << QStringList{"takvim", "hesaplar"};
+        QTest::newRow("editor") << kEditor << true << QStringList{"gonderi", "takvim", "hesaplar", "duzenle"};
+        QTest::newRow("owner") << kSahip << true
+                               << QStringList{"gonderi", "takvim", "hesaplar", "duzenle", "sil"};
+    }
+    void listeHaklari() {
+        QFETCH(qint64, kullanici);
+        QFETCH(bool, yeni);
+        QFETCH(QStringList, menu);
+        Ortam o;
+        QVERIFY(o.kur(kullanici));
+        DijitalMusterilerEkrani ekran(*o.oturum, QString());
+        ekran.resize(1400, 860);
+        ekran.show();
+        QTRY_COMPARE(ekran.kart()->hal(), DpxListeKarti::Hal::liste);
+        QTRY_COMPARE(ekran.menuAnahtarlari(), menu);
+        QCOMPARE(ekran.findChild<QWidget *>(QStringLiteral("yeniMusteri"))->isVisibleTo(&ekran), yeni);
+    }
+
+    // The client form over the stand-in dropping the save's answer: the profile was stored, the
+    // form stays open; closed and opened again it comes back open with what it sent, and "Tekrar
+    // dene" goes under the first id, so one profile is made. A third form starts empty.
+    void formKayipYanitTekProfil() {
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        DijitalIstemci &c = o.istemci();
+        const DjCari cari = bekle(c.cariOlustur(QStringLiteral("Defne Fırın Deneme")));
+        QWidget pencere;
+        pencere.resize(1400, 860);
+        pencere.show();
+        DijitalMusteriFormu *form = nullptr;
+        std::optional<QCoro::Task<bool>> gorev;
+        const auto ac = [&] {
+            form = nullptr;
+            DjMusteriFormuAyari a;
+            a.acildi = [&form](DijitalMusteriFormu *f) {
+                form = f;
+            };
+            gorev.emplace(dijitalMusteriFormu(&pencere, *o.oturum, std::nullopt, std::move(a)));
+            return form != nullptr;
+        };
+        QVERIFY(ac());
+        form->durum().cari = cari;
+        form->findChild<QPlainTextEdit *>(QStringLiteral("notlar"))->setPlainText(QStringLiteral("bekleyen"));
+        o.anahtar(Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/dijital/musteri/kaydet"}, {"kalan", 1}});
+        form->kaydet();
+        QTRY_VERIFY(form->belirsiz());
+        pencere.findChild<DpxFormPenceresi *>()->bitir(false);
+        QTRY_VERIFY(gorev->isReady());
+
+        QVERIFY(ac());
+        QVERIFY(form->belirsiz());
+        QCOMPARE(form->durum().cari->id, cari.id);
+        QCOMPARE(form->findChild<QPlainTextEdit *>(QStringLiteral("notlar"))->toPlainText(),
+                 QStringLiteral("bekleyen"));
+        form->tekrarDene();
+        QTRY_VERIFY(gorev->isReady());
+        QCOMPARE(bekle(c.musteriler(cari.ad, 1, QString())).toplam, 1);
+
+        QVERIFY(ac());
+        QVERIFY(!form->belirsiz());
+        QVERIFY(!form->durum().cari);
+        pencere.findChild<DpxFormPenceresi *>()->bitir(false);
+        QTRY_VERIFY(gorev->isReady());
+    }
+
     // Writes without their right are refused naming it, and join the session's refused set.
     void yetkiler_data() {
         QTest::addColumn<qint64>("kullanici");
@@ -207,6 +321,27 @@ private Q_SLOTS:
         const Json zarf = bekle(o.istemci().getir(QStringLiteral("/dijital/odemeler")));
         QCOMPARE(zarf["data"].value("kayit_sayisi", 0), 5000);
         QCOMPARE(zarf["data"].value("toplam_sayfa", 0), 200);
+        // A month of the 20,000 posts comes from their index, in time order, and a post deleted
+        // leaves it at the next read.
+        const QString ay = demo::demoBugun().toString(QStringLiteral("yyyy-MM"));
+        const auto gonderiler = [&](const QString &durum) {
+            QList<DjTakvimOgesi> l;
+            for (const DjTakvimOgesi &g : bekle(o.istemci().takvim(ay, 0, durum)).ogeler)
+                if (g.isGonderi())
+                    l << g;
+            return l;
+        };
+        const QList<DjTakvimOgesi> ilk = gonderiler(QString());
+        QVERIFY(ilk.size() > 1000);
+        for (const DjTakvimOgesi &g : ilk)
+            QVERIFY(g.planlananZaman.startsWith(ay));
+        QVERIFY(std::is_sorted(ilk.begin(), ilk.end(), [](const DjTakvimOgesi &a, const DjTakvimOgesi &b) {
+            return a.planlananZaman < b.planlananZaman;
+        }));
+        const QList<DjTakvimOgesi> bekleyenler = gonderiler(QStringLiteral("beklemede"));
+        QVERIFY(!bekleyenler.isEmpty() && bekleyenler.size() < ilk.size());
+        bekle(o.istemci().sil(bekleyenler.first().id, modulIslemIdUret()));
+        QCOMPARE(gonderiler(QString()).size(), ilk.size() - 1);
     }
 
     // The AI writes a Turkish draft, makes a post waiting for its approval, and the approval
@@ -246,5 +381,5 @@ private Q_SLOTS:
 
 } // namespace tst_dijital_demo
 
-QTEST_GUILESS_MAIN(tst_dijital_demo::TstDijitalDemo)
+QTEST_MAIN(tst_dijital_demo::TstDijitalDemo)
 #include "tst_dijital_demo.moc"

@@ -242,32 +242,58 @@ private Q_SLOTS:
     void baglantiAdresi_data() {
         QTest::addColumn<QString>("adres");
         QTest::addColumn<QString>("acilan"); // "" when refused
+        QTest::addColumn<QString>("panel");  // "" for the https panel
+        QTest::newRow("path after the server's root, not its API path")
+            << "/_demo/dijital/baglan?platform=linkedin"
+            << "https://sunucu.tarvix.local/_demo/dijital/baglan?platform=linkedin"
+            << "https://sunucu.tarvix.local/api/mobile";
+        QTest::newRow("path on the stand-in of this machine")
+            << "/_demo/dijital/baglan?platform=facebook"
+            << "http://127.0.0.1:8123/_demo/dijital/baglan?platform=facebook"
+            << "http://127.0.0.1:8123/api/mobile";
+        QTest::newRow("path on a plain http server elsewhere") << "/_demo/dijital/baglan"
+                                                               << ""
+                                                               << "http://sunucu.ornek.com/api/mobile";
+        QTest::newRow("whole plain http address on this machine") << "http://127.0.0.1:8123/baglan"
+                                                                  << ""
+                                                                  << "http://127.0.0.1:8123";
         QTest::newRow("https") << "https://www.facebook.com/dialog/oauth?x=1"
-                               << "https://www.facebook.com/dialog/oauth?x=1";
+                               << "https://www.facebook.com/dialog/oauth?x=1"
+                               << "";
         QTest::newRow("panel path") << "/_demo/dijital/baglan?platform=instagram"
-                                    << "https://panel.tarvix.local/_demo/dijital/baglan?platform=instagram";
+                                    << "https://panel.tarvix.local/_demo/dijital/baglan?platform=instagram"
+                                    << "";
         QTest::newRow("blanks around") << "  https://linkedin.com/oauth  "
-                                       << "https://linkedin.com/oauth";
+                                       << "https://linkedin.com/oauth"
+                                       << "";
         QTest::newRow("plain http") << "http://www.facebook.com/dialog/oauth"
+                                    << ""
                                     << "";
         QTest::newRow("another scheme") << "file:///etc/passwd"
+                                        << ""
                                         << "";
         QTest::newRow("javascript") << "javascript:alert(1)"
+                                    << ""
                                     << "";
         QTest::newRow("user part names another host") << "https://panel.tarvix.local@kotu.example/x"
+                                                      << ""
                                                       << "";
         QTest::newRow("protocol-relative stays on the panel") << "//kotu.example/x"
-                                                              << "https://panel.tarvix.local//kotu.example/x";
+                                                              << "https://panel.tarvix.local//kotu.example/x"
+                                                              << "";
         QTest::newRow("relative without slash") << "baglan"
+                                                << ""
                                                 << "";
         QTest::newRow("blank") << "   "
+                               << ""
                                << "";
     }
     void baglantiAdresi() {
         QFETCH(QString, adres);
         QFETCH(QString, acilan);
-        const std::optional<QUrl> url =
-            djBaglantiAdresi(adres, QUrl(QStringLiteral("https://panel.tarvix.local")));
+        QFETCH(QString, panel);
+        const std::optional<QUrl> url = djBaglantiAdresi(
+            adres, QUrl(panel.isEmpty() ? QStringLiteral("https://panel.tarvix.local") : panel));
         QCOMPARE(url ? url->toString() : QString(), acilan);
     }
 

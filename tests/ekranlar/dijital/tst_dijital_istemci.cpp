@@ -407,7 +407,8 @@ private Q_SLOTS:
         const DjMusteriKayit k = bekle(o.istemci.musteriKaydet(Json{{"cari_id", 5}}));
         QVERIFY(k.zatenVar);
         QCOMPARE(k.mevcutId, 12);
-        QCOMPARE(k.mesaj, QStringLiteral("İşlem mevcut verilerle çakışıyor."));
+        // No message of the server's: the duplicate box words it itself, not the general 409 text.
+        QCOMPARE(k.mesaj, QString());
         o.sunucu.zarfYanitla("POST", o.yol("/dijital/musteri/kaydet"), 422, false,
                              QStringLiteral("Cari seçin."));
         QCOMPARE(djHataMetni(bekle(hatasi(o.istemci.musteriKaydet(Json::object()))).ptr),

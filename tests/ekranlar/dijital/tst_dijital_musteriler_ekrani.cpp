@@ -72,8 +72,10 @@ private Q_SLOTS:
         // The whole list on hand, unfiltered: the tiles count it (ids 1, 3, 5 are active).
         QTRY_COMPARE(ekran.kutucuklar().at(1)->ayar().deger, QStringLiteral("3"));
         QCOMPARE(ekran.kutucuklar().at(2)->ayar().deger, QStringLiteral("3.000 ₺"));
-        QCOMPARE(ekran.menuAnahtarlari(), QStringList({QStringLiteral("gonderi"), QStringLiteral("takvim"),
-                                                       QStringLiteral("hesaplar")}));
+        QCOMPARE(ekran.menuAnahtarlari(),
+                 QStringList({QStringLiteral("gonderi"), QStringLiteral("takvim"), QStringLiteral("hesaplar"),
+                              QStringLiteral("duzenle")}));
+        QVERIFY(ekran.findChild<QWidget *>(QStringLiteral("yeniMusteri"))->isVisibleTo(&ekran));
     }
 
     void yetkisizMenu() {
@@ -86,6 +88,7 @@ private Q_SLOTS:
         QTRY_COMPARE(ekran.kart()->hal(), DpxListeKarti::Hal::liste);
         QTRY_COMPARE(ekran.menuAnahtarlari(),
                      QStringList({QStringLiteral("takvim"), QStringLiteral("hesaplar")}));
+        QVERIFY(!ekran.findChild<QWidget *>(QStringLiteral("yeniMusteri"))->isVisibleTo(&ekran));
         const QList<AlinanIstek> istekler =
             o.sunucu.istekler("GET", kApi + QStringLiteral("/dijital/musteriler"));
         QCOMPARE(istekler.first().sorguDegeri(QStringLiteral("durum")), QStringLiteral("aktif"));

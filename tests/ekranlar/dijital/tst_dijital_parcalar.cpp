@@ -1,0 +1,226 @@
+// The agency's small pieces as tables: the tile grid's columns, the calendar filter's month
+// steps, the social account cells (kind, connection pill, the authorisation's end by calendar
+// days) and the grid laid out at a width.
+#include "app/core/tema.h"
+#include "app/ekranlar/dijital/dj_hesaplar_karti.h"
+#include "app/ekranlar/dijital/dj_izgara.h"
+#include "app/ekranlar/dijital/dj_takvim_filtre.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <nlohmann/json.hpp>
+
+using namespace tarvix;
+
+namespace tst_dijital_parcalar {
+
+class TstDijitalParcalar : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void izgaraSutunlari_data() {
+        QTest::addColumn<int>("genislik");
+        QTest::addColumn<int>("enAz");
+        QTest::addColumn<int>("bosluk");
+        QTest::addColumn<int>("karo");
+        QTest::addColumn<int>("sutun");
+        QTest::newRow("no tiles: one column") << 900 << 220 << 12 << 0 << 1;
+        QTest::newRow("exactly three minimums and two gaps") << 3 * 220 + 2 * 12 << 220 << 12 << 5 << 3;
+        QTest::newRow("one pixel short of three") << 3 * 220 + 2 * 12 - 1 << 220 << 12 << 5 << 2;
+        QTest::newRow("narrower than one tile") << 150 << 220 << 12 << 4 << 1;
+        QTest::newRow("two tiles where five fit") << 1200 << 220 << 12 << 2 << 2;
+    }
+    void izgaraSutunlari() {
+        QFETCH(int, genislik);
+        QFETCH(int, enAz);
+        QFETCH(int, bosluk);
+        QFETCH(int, karo);
+        QFETCH(int, sutun);
+        QCOMPARE(DjIzgara::sutunSayisi(genislik, enAz, bosluk, karo), sutun);
+    }
+
+    // Laid out: equal widths, a short last row from the left, the height of the rows.
+    void izgaraYerlesimi() {
+        QWidget kap;
+        auto *izgara = new DjIzgara(200, 10, &kap);
+        QList<QWidget *> karolar;
+        for (int i = 0; i < 5; ++i) {
+            auto *w = new QWidget;
+            w->setFixedHeight(i == 1 ? 60 : 40);
+            w->setMinimumWidth(0);
+            izgara->ekle(w);
+            karolar << w;
+        }
+        kap.resize(630, 300);
+        kap.show();
+        izgara->setGeometry(0, 0, 630, izgara->heightForWidth(630));
+        izgara->layout()->activate();
+        QCOMPARE(izgara->sutunSayisi(), 3);
+        QCOMPARE(izgara->karoGenisligi(), 203);
+        QCOMPARE(izgara->heightForWidth(630), 60 + 10 + 40);
+        QCOMPARE(karolar[3]->geometry(), QRect(0, 70, 203, 40));
+        QCOMPARE(karolar[4]->geometry().left(), 213);
+        QCOMPARE(karolar[2]->geometry().left(), 426);
+        // Hidden tiles take no place.
+        DjIzgara bos(200, 10);
+        QCOMPARE(bos.heightForWidth(630), 0);
+    }
+
+    void ayKaydir_data() {
+        QTest::addColumn<QString>("ay");
+        QTest::addColumn<int>("adim");
+        QTest::addColumn<QString>("sonra");
+        QTest::newRow("next month") << "2026-03" << 1 << "2026-04";
+        QTest::newRow("December to January") << "2026-12" << 1 << "2027-01";
+        QTest::newRow("January back to December") << "2027-01" << -1 << "2026-12";
+        QTest::newRow("a year and a month back") << "2027-02" << -13 << "2026-01";
+    }
+    void ayKaydir() {
+        QFETCH(QString, ay);
+        QFETCH(int, adim);
+        QFETCH(QString, sonra);
+        TakvimFiltreNotifier f(QDate(2026, 6, 15));
+        QCOMPARE(f.filtre().ay, QStringLiteral("2026-06"));
+        f.setAy(ay);
+        f.kaydirAy(adim);
+        QCOMPARE(f.filtre().ay, sonra);
+    }
+
+    // A change tells once; the same value, a broken month and a negative client tell nothing.
+    void filtreBildirir() {
+        TakvimFiltreNotifier f(QDate(2026, 6, 15));
+        QSignalSpy sayac(&f, &TakvimFiltreNotifier::degisti);
+        f.setCari(42);
+        f.setCari(42);
+        f.setAy(QStringLiteral("2026-13"));
+        f.setAy(QStringLiteral("Mart"));
+        f.setDurum(QStringLiteral(" yayinlandi "));
+        QCOMPARE(sayac.count(), 2);
+        QCOMPARE(f.filtre(), (TakvimFiltre{QStringLiteral("2026-06"), 42, QStringLiteral("yayinlandi")}));
+        f.setCari(-5);
+        QCOMPARE(f.filtre().cariId, 0);
+    }
+
+    void hesapTurleri_data() {
+        QTest::addColumn<QString>("tur");
+        QTest::addColumn<QString>("ad");
+        QTest::newRow("empty") << ""
+                               << "—";
+        QTest::newRow("Business in capitals") << "Business"
+                                              << "İşletme";
+        QTest::newRow("media creator") << "media_creator"
+                                       << "İçerik Üretici";
+        QTest::newRow("Turkish page") << "sayfa"
+                                      << "Sayfa";
+        QTest::newRow("company") << "company"
+                                 << "Kurum Sayfası";
+        QTest::newRow("unknown kept as sent") << "Group"
+                                              << "Group";
+    }
+    void hesapTurleri() {
+        QFETCH(QString, tur);
+        QFETCH(QString, ad);
+        QCOMPARE(hesapTuruAdi(tur), ad);
+    }
+
+    void baglantiPilleri_data() {
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("ton");
+        QTest::newRow("connected") << "bagli"
+                                   << "Bağlı"
+                                   << "giris";
+        QTest::newRow("expired") << "expired"
+                                 << "Süresi Doldu"
+                                 << "cikis";
+        QTest::newRow("removed") << "kaldirildi"
+                                 << "Pasif"
+                                 << "muted";
+        QTest::newRow("empty") << ""
+                               << "—"
+                               << "muted";
+        QTest::newRow("another state shows itself") << "bekliyor"
+                                                    << "bekliyor"
+                                                    << "fire";
+    }
+    void baglantiPilleri() {
+        QFETCH(QString, durum);
+        QFETCH(QString, metin);
+        QFETCH(QString, ton);
+        const DpxPill::Veri v = baglantiPili(durum);
+        QCOMPARE(v.metin, metin);
+        QCOMPARE(v.arka, DpxPill::pillRenkleri(ton).first);
+        QCOMPARE(v.yazi, DpxPill::pillRenkleri(ton).second);
+    }
+
+    void yetkiBitisleri_data() {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("bitis");
+        QTest::addColumn<int>("kalanGun"); // -100: not sent
+        QTest::addColumn<bool>("oto");
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("rozet");
+        QTest::addColumn<uint>("renk");
+        // "Now" is 2026-06-15 23:30, local.
+        QTest::newRow("two calendar days ahead") << "instagram"
+                                                 << "2026-06-17 08:00:00" << -100 << false << "17.06.2026"
+                                                 << "2 gün kaldı" << uint(Tema::Palet::amber600);
+        QTest::newRow("tomorrow morning is one day, not zero")
+            << "instagram"
+            << "2026-06-16 06:00:00" << -100 << false << "16.06.2026"
+            << "1 gün kaldı" << uint(Tema::Palet::amber600);
+        QTest::newRow("later today") << "linkedin"
+                                     << "2026-06-15 23:59:00" << -100 << false << "15.06.2026"
+                                     << "Bugün bitiyor" << uint(Tema::Palet::amber600);
+        QTest::newRow("far ahead is green") << "linkedin"
+                                            << "2026-08-01" << -100 << false << "01.08.2026"
+                                            << "47 gün kaldı" << uint(Tema::Palet::yesil700);
+        QTest::newRow("the server's count wins")
+            << "instagram"
+            << "2026-07-30" << -1 << false << "30.07.2026"
+            << "Süresi doldu, yeniden bağlayın" << uint(Tema::Palet::kirmizi600);
+        QTest::newRow("facebook counts no days") << "facebook"
+                                                 << "2026-06-17" << -100 << false << "17.06.2026"
+                                                 << "" << 0u;
+        QTest::newRow("facebook without an end") << "facebook"
+                                                 << "" << -100 << true << "Süresiz"
+                                                 << "" << 0u;
+        QTest::newRow("no end, renewing itself") << "instagram"
+                                                 << "" << -100 << true << "Otomatik yenilenir"
+                                                 << "" << 0u;
+        QTest::newRow("no end") << "instagram"
+                                << "" << -100 << false << "—"
+                                << "" << 0u;
+        QTest::newRow("unreadable end shows as sent") << "instagram"
+                                                      << "yakında" << -100 << false << "yakında"
+                                                      << "" << 0u;
+    }
+    void yetkiBitisleri() {
+        QFETCH(QString, platform);
+        QFETCH(QString, bitis);
+        QFETCH(int, kalanGun);
+        QFETCH(bool, oto);
+        QFETCH(QString, metin);
+        QFETCH(QString, rozet);
+        QFETCH(uint, renk);
+        DjHesap h;
+        h.platform = platform;
+        h.tokenBitis = bitis;
+        h.otoYenileme = oto;
+        h.ham = Json::object();
+        if (kalanGun != -100) {
+            h.kalanGun = kalanGun;
+            h.ham["kalan_gun"] = kalanGun;
+        }
+        const DjYetkiBitisi b = yetkiBitisi(h, QDateTime(QDate(2026, 6, 15), QTime(23, 30)));
+        QCOMPARE(b.metin, metin);
+        QCOMPARE(b.rozet, rozet);
+        QCOMPARE(uint(b.rozetRengi), renk);
+    }
+};
+
+} // namespace tst_dijital_parcalar
+
+#include "tests/destek/test_kaydi.h"
+QTEST_MAIN(tst_dijital_parcalar::TstDijitalParcalar)
+#include "tst_dijital_parcalar.moc"
