@@ -5,6 +5,7 @@
 #include "app/ekranlar/menu_durumu.h"
 #include "app/ekranlar/modul_listesi.h"
 #include "app/kabuk/alt_cubuk.h"
+#include "app/kabuk/ilk_kare_sonrasi.h"
 #include "app/kabuk/kabuk_durumu.h"
 #include "app/kabuk/kenar_acilir_panel.h"
 #include "app/kabuk/kenar_cubugu.h"
@@ -103,11 +104,18 @@ AnaKabuk::AnaKabuk(Kapsayici &kapsayici, QWidget *ust, SagPanelBolgesi::PanelKur
     icerigiGuncelle();
 
     // The modules' and background features' services (reminders, marketplace alerts, label
-    // printing) run while the shell is up; the tray reads their shares once they have started.
+    // printing) run while the shell is up. Those the top bar shows start now, so its first frame
+    // is laid out as it stays; the rest, and the tray, which reads their shares once they have
+    // started, just after the first frame, which they would otherwise hold up.
     for (const ModulKaydi &modul : modulListesi(kapsayici).moduller())
-        if (modul.kabukHizmetleri)
+        if (modul.kabukHizmetleri && modul.kabukHizmetleriUstCubukta)
             modul.kabukHizmetleri(kapsayici, this);
-    new TepsiBesleyici(kapsayici, tepsiProvider(kapsayici), this);
+    ilkKaredenSonra(ustCubuk_, [this, &kapsayici] {
+        for (const ModulKaydi &modul : modulListesi(kapsayici).moduller())
+            if (modul.kabukHizmetleri && !modul.kabukHizmetleriUstCubukta)
+                modul.kabukHizmetleri(kapsayici, this);
+        new TepsiBesleyici(kapsayici, tepsiProvider(kapsayici), this);
+    });
 
     // The focus's home is the shown screen, then the shell: when a control of the bars gives the
     // focus up (the search field after Esc or after running an entry, a pop-up or panel that

@@ -134,6 +134,7 @@ private Q_SLOTS:
     void ustCubukSigar();
     void baslikDegisinceAramaYerindeKalir();
     void takvimDugmeleriTeamsIleProfilArasinda();
+    void ustCubukIlkKaredeYerinde();
     void ustCubukAcilirlari_data();
     void ustCubukAcilirlari();
     void odakKabugaDoner();
@@ -576,6 +577,55 @@ void TstAnaKabuk::takvimDugmeleriTeamsIleProfilArasinda() {
     QTRY_VERIFY(cubuk->teamsDugmesi()->geometry().right() < takvim->x());
     QVERIFY(takvim->geometry().right() < zil->x());
     QVERIFY(zil->geometry().right() < cubuk->profil()->x());
+}
+
+// The services the top bar shows (the reminder bell's) run before the shell's first frame, so the
+// bar is drawn at once as it stays; the other modules' services start only after that frame, and
+// do start.
+void TstAnaKabuk::ustCubukIlkKaredeYerinde() {
+    KabukOrtami o;
+    bool boyandi = false;
+    bool ilkKaredenOnceCalisti = false;
+    int calisma = 0;
+    ModulKaydi arka{.ad = QStringLiteral("arka"), .kabukHizmetleri = [&](Kapsayici &, QObject *) {
+                        ++calisma;
+                        ilkKaredenOnceCalisti = !boyandi;
+                    }};
+    modulListesiniKoy(o.kapsayici, {takvimKaydi(), arka});
+    QVERIFY(o.menuKur());
+    o.sunucu.zarfYanitla("GET", KabukOrtami::api("/ust-cubuk"), 200, true, QString(), ucKurluOzet());
+    QVERIFY(oturumAc(o, "Ayşe Yılmaz"));
+    AnaKabuk kabuk(o.kapsayici);
+    kabuk.resize(1600, 1000);
+    UstCubuk *cubuk = kabuk.ustCubuk();
+    auto *zil = cubuk->findChild<QWidget *>(QStringLiteral("hatirlatma-zili"));
+    QVERIFY(zil);
+    QRect ilkZil;
+    bool ilkteGorunur = false;
+    struct Izleyici : QObject {
+        std::function<void()> boyama;
+        bool eventFilter(QObject *, QEvent *olay) override {
+            if (olay->type() == QEvent::Paint && boyama)
+                std::exchange(boyama, {})();
+            return false;
+        }
+    } izleyici;
+    izleyici.boyama = [&] {
+        boyandi = true;
+        ilkteGorunur = zil->isVisible();
+        ilkZil = zil->geometry();
+    };
+    cubuk->installEventFilter(&izleyici);
+    QCOMPARE(calisma, 0);
+    kabuk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&kabuk));
+    QTRY_VERIFY(boyandi);
+    QVERIFY(ilkteGorunur);
+    QTRY_COMPARE(calisma, 1);
+    QVERIFY(!ilkKaredenOnceCalisti);
+    QTest::qWait(50);
+    QCOMPARE(zil->geometry(), ilkZil);
+    QCOMPARE(calisma, 1);
 }
 
 void TstAnaKabuk::ustCubukAcilirlari_data() {

@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/eticaret/site_siparis_parcalar.h"
+#include "app/ekranlar/eticaret/ssy_alarm_satirlari.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
@@ -86,11 +87,12 @@ QWidget *ssyAlarmlar(const QList<SsyAlarm> &alarmlar, QWidget *ust) {
         f->setStyleSheet(f->styleSheet().replace(QLatin1String("ssyKutu"), f->objectName()));
         auto *fd = new QVBoxLayout(f);
         fd->setContentsMargins(14, 10, 14, 10);
-        fd->setSpacing(4);
-        fd->addWidget(ssEtiket(baslik, 14, QFont::Bold, ton.koyu().rgba()));
-        auto *a = ssEtiket(aciklama, 12, QFont::Normal, ton.koyu().rgba());
-        a->setWordWrap(true);
-        fd->addWidget(a);
+        // The heading, the explanation and the lines drawn on one widget (up to a hundred
+        // wrapped lines: as labels, their first layout stalled the window).
+        const QRgb koyu = ton.koyu().rgba();
+        QList<SsyAlarmSatirlari::Satir> satirlar{
+            {.metin = baslik, .piksel = 14, .agirlik = QFont::Bold, .renk = koyu},
+            {.metin = aciklama, .renk = koyu}};
         for (qsizetype i = 0; i < std::min<qsizetype>(l.size(), 50); ++i) {
             const SsyAlarm &al = *l[i];
             const QString satir = korumaMi
@@ -100,16 +102,11 @@ QWidget *ssyAlarmlar(const QList<SsyAlarm> &alarmlar, QWidget *ust) {
                                       : s("• ") + al.kim() + s(" — ") + al.kanalEtiketi() + s(": depo ") +
                                             sayiYoksa(al.depoStok) + s(", kanal ") + sayiYoksa(al.kanalStok) +
                                             s("  ") + ssyTarih(al.zaman);
-            auto *e = ssEtiket(satir, 12, QFont::Normal, gri700);
-            e->setWordWrap(true);
-            fd->addWidget(e);
-            if (korumaMi && !al.mesaj.isEmpty()) {
-                auto *m = ssEtiket(al.mesaj, 11, QFont::Normal, gri500);
-                m->setContentsMargins(14, 0, 0, 0);
-                m->setWordWrap(true);
-                fd->addWidget(m);
-            }
+            satirlar.append({.metin = satir, .renk = gri700});
+            if (korumaMi && !al.mesaj.isEmpty())
+                satirlar.append({.metin = al.mesaj, .piksel = 11, .renk = gri500, .girinti = 14});
         }
+        fd->addWidget(new SsyAlarmSatirlari(std::move(satirlar), 4));
         d->addWidget(f);
     };
     if (!kanal.isEmpty())

@@ -64,6 +64,8 @@ ModulKaydi takvimKaydi() {
                 hatirlatmaServisiniTut(oturum, kabuk);
                 tepsiHatirlatmalariniBagla(oturum, kabuk);
             },
+        // The bell takes its room only while the reminder service runs.
+        .kabukHizmetleriUstCubukta = true,
         .tepsi = {.katki = [](Kapsayici &oturum) { return hatirlatmaTepsiKatkisi(oturum); },
                   .izle =
                       [](Kapsayici &oturum, QObject *baglam, std::function<void()> degisti) {

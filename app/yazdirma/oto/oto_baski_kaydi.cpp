@@ -16,6 +16,8 @@ ModulKaydi oto_baskiKaydi() {
                     Kapsayici *k = &oturum;
                     otomatikBaskiyiTut(oturum, kabuk, [k](const QString &rota) { ekranaGit(*k, rota); });
                 },
+            // The top bar's label-printer badge shows this service's state.
+            .kabukHizmetleriUstCubukta = true,
             .tepsi = {.katki = [](Kapsayici &oturum) { return otoBaskiTepsiKatkisi(oturum); },
                       .izle =
                           [](Kapsayici &oturum, QObject *baglam, std::function<void()> degisti) {

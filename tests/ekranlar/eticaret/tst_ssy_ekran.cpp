@@ -2,6 +2,7 @@
 // over a small state (its save recorded), and the matrix's cells for an editor and a viewer over
 // the scripted server (the quick links only on Trendyol and Hepsiburada and never on read-only or
 // Shopier mappings; the viewer sees no write action but the web links).
+#include "app/ekranlar/eticaret/ssy_alarm_satirlari.h"
 #include "app/ekranlar/eticaret/ssy_denetleyici.h"
 #include "app/ekranlar/eticaret/ssy_ekrani.h"
 #include "app/ekranlar/eticaret/ssy_parcalar.h"
@@ -335,10 +336,8 @@ private Q_SLOTS:
             return ekran.findChild<QFrame *>(QStringLiteral("ssyKanalAlarmi"));
         };
         const auto metni = [&] {
-            QStringList l;
-            for (const QLabel *e : kutu()->findChildren<QLabel *>())
-                l << e->text();
-            return l.join(u'|');
+            const auto *satirlar = kutu()->findChild<SsyAlarmSatirlari *>();
+            return satirlar ? satirlar->metin() : QString();
         };
         QPointer<QFrame> ilk = kutu();
         QVERIFY(ilk);
@@ -362,6 +361,77 @@ private Q_SLOTS:
         const auto *ozet = ekran.findChild<SsyOzetKutulari *>();
         QVERIFY(ozet);
         QTRY_VERIFY(kutu()->mapTo(&ekran, QPoint()).y() < ozet->mapTo(&ekran, QPoint()).y());
+    }
+
+    // The alert lines drawn on one widget: at every width each line wraps inside it (a word
+    // longer than the width is broken, not drawn past the edge), the height asked is the height
+    // the ink needs, and a box among the screen's pieces is given all of it.
+    void alarmSatirlariSigar_data() {
+        QTest::addColumn<int>("genislik");
+        QTest::newRow("dar") << 260;
+        QTest::newRow("orta") << 620;
+        QTest::newRow("genis") << 1000;
+    }
+    void alarmSatirlariSigar() {
+        QFETCH(int, genislik);
+        const QString uzunKelime = QString(200, u'K');
+        SsyAlarmSatirlari w(
+            {{.metin = QStringLiteral("Başlık"), .piksel = 14, .agirlik = QFont::Bold},
+             {.metin = QStringLiteral("• Kupa — Trendyol: depo 4, kanal 1  01.02.2026 10:00")},
+             {.metin = uzunKelime},
+             {.metin = QStringLiteral("Kanal düşüşü siparişlerle örtüşmedi."), .piksel = 11, .girinti = 14}},
+            4);
+        const int h = w.heightForWidth(genislik);
+        const QFontMetrics fm(w.font());
+        // The long word takes as many lines as its width needs.
+        QFont f = w.font();
+        f.setPixelSize(12);
+        const int kelimeSatiri = QFontMetrics(f).horizontalAdvance(uzunKelime) / genislik + 1;
+        QVERIFY2(h >= (3 + kelimeSatiri) * QFontMetrics(f).height(), qPrintable(QString::number(h)));
+        QCOMPARE(w.heightForWidth(genislik), h);
+        QVERIFY(w.heightForWidth(genislik / 2) > h);
+        w.resize(genislik, h);
+        QImage resim(genislik, h + 40, QImage::Format_ARGB32);
+        resim.fill(Qt::white);
+        w.render(&resim);
+        int enAlt = -1, enSag = -1;
+        for (int y = 0; y < resim.height(); ++y)
+            for (int x = 0; x < resim.width(); ++x)
+                if (qGray(resim.pixel(x, y)) < 200) {
+                    enAlt = std::max(enAlt, y);
+                    enSag = std::max(enSag, x);
+                }
+        // The last line's ink at the bottom of the height asked: nothing cut, no empty space.
+        QVERIFY2(enAlt < h && enAlt > h - 2 * fm.height(),
+                 qPrintable(QStringLiteral("%1 of %2").arg(enAlt).arg(h)));
+        // The long word reaches the right edge but was broken there.
+        QVERIFY(enSag > genislik - 20);
+
+        // Sixty alerts in the screen's box, in a window of that width: the lines get their height.
+        QList<SsyAlarm> alarmlar;
+        for (int i = 0; i < 60; ++i)
+            alarmlar.append(
+                {.kanalKodu = i % 2 ? QStringLiteral("trendyol") : QStringLiteral("stok_koruma"),
+                 .urunAdi = QStringLiteral("Ürün %1 uzun bir ad ile").arg(i),
+                 .mesaj = i % 2 ? QString() : QStringLiteral("Kanal düşüşü siparişlerle örtüşmedi."),
+                 .depoStok = i,
+                 .kanalStok = i + 1});
+        QWidget pencere;
+        auto *d = new QVBoxLayout(&pencere);
+        d->addWidget(ssyAlarmlar(alarmlar));
+        d->addStretch(1);
+        pencere.resize(genislik + 60, 6000);
+        pencere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+        const QList<SsyAlarmSatirlari *> kutular = pencere.findChildren<SsyAlarmSatirlari *>();
+        QCOMPARE(kutular.size(), 2);
+        for (const SsyAlarmSatirlari *k : kutular) {
+            QVERIFY(k->metin().contains(QStringLiteral("Ürün 58 uzun")) ||
+                    k->metin().contains(QStringLiteral("Ürün 59 uzun")));
+            QVERIFY2(
+                k->height() >= k->heightForWidth(k->width()),
+                qPrintable(QStringLiteral("%1 < %2").arg(k->height()).arg(k->heightForWidth(k->width()))));
+        }
     }
 };
 
