@@ -21,6 +21,7 @@
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_toplu_kurulum.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
@@ -673,6 +674,7 @@ void SozlesmeDetayEkrani::kutuphaneDoldur() {
     const bool duzenle = akis_->izin("edit");
     QPointer<SozlesmeDetayEkrani> ben = this;
     const int bitis = std::min<int>(int(kutuphaneGorunen_.size()), kutuphaneKurulan_ + 40);
+    const DpxTopluKurulum toplu(kutuphaneKaydirma_ ? kutuphaneKaydirma_->widget() : nullptr);
     for (; kutuphaneKurulan_ < bitis; ++kutuphaneKurulan_) {
         const Json &o = kutuphaneGorunen_.at(kutuphaneKurulan_);
         std::function<void()> tik;
