@@ -95,6 +95,9 @@ struct DemoSunucuAyarlari {
     // Support tickets (moduller/destek): how many are made (up to 5,000; the list answers the
     // newest 300).
     int destekTalepSayisi = 60;
+    // The team workspace (moduller/teams): this many messages in the owner's first direct
+    // conversation (0: 20 to 400 as in every other).
+    int teamsMesajSayisi = 0;
     // The reports leave out the server's VAT carry figures and summary (the client chains them).
     bool raporlarYalin = false;
     // The company calendar (moduller/takvim): how many events are generated around today (0: about

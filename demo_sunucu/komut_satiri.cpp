@@ -142,6 +142,11 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     const QCommandLineOption destekTalep(
         QStringLiteral("destek-talep"),
         QStringLiteral("Üretilen destek talebi sayısı (varsayılan 60, en çok 5.000)."), QStringLiteral("N"));
+    const QCommandLineOption teamsMesaj(
+        QStringLiteral("teams-mesaj"),
+        QStringLiteral(
+            "Ekip çalışma alanında sahibin ilk birebir sohbetine bu kadar mesaj üretir (en çok 50.000)."),
+        QStringLiteral("N"));
     const QCommandLineOption muhasebeEski(
         QStringLiteral("muhasebe-eski-sunucu"),
         QStringLiteral("Muhasebe ve rapor uçlarını bu modülü olmayan sunucu gibi yanıtlar."));
@@ -202,6 +207,7 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     ayristirici.addOptions({personelSayisi, personelEski});
     ayristirici.addOptions({uretimBuyuk, uretimEski});
     ayristirici.addOption(destekTalep);
+    ayristirici.addOption(teamsMesaj);
 
     if (!ayristirici.parse(argumanlar))
         return hata(ayristirici.errorText());
@@ -348,6 +354,11 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         if (!sayiOku(ayristirici.value(destekTalep), 1, 5000, sayi))
             return hata(QStringLiteral("--destek-talep 1 ile 5000 arasında olmalı."));
         k.ayarlar.destekTalepSayisi = int(sayi);
+    }
+    if (ayristirici.isSet(teamsMesaj)) {
+        if (!sayiOku(ayristirici.value(teamsMesaj), 1, 50000, sayi))
+            return hata(QStringLiteral("--teams-mesaj 1 ile 50000 arasında olmalı."));
+        k.ayarlar.teamsMesajSayisi = int(sayi);
     }
     k.ayarlar.raporlarYalin = ayristirici.isSet(raporlarYalin);
     if (ayristirici.isSet(personelSayisi)) {

@@ -20,7 +20,10 @@ DpxFormCercevesi::DpxFormCercevesi(Ayar ayar, QWidget *ust) : QWidget(ust), ayar
     dis->setContentsMargins(0, 0, 0, 0);
     dis->setSpacing(0);
     kok_ = new QVBoxLayout;
-    kok_->setContentsMargins(20, 16, 20, 0);
+    if (!ayar_.kartIcinde)
+        kok_->setContentsMargins(20, 16, 20, 0);
+    else
+        kok_->setContentsMargins(0, 0, 0, 0);
     kok_->setSpacing(12);
     dis->addLayout(kok_, 1);
 
@@ -48,23 +51,32 @@ DpxFormCercevesi::DpxFormCercevesi(Ayar ayar, QWidget *ust) : QWidget(ust), ayar
     notYeri_->hide();
     kok_->addWidget(notYeri_);
 
-    kaydirma_ = new QScrollArea(this);
-    kaydirma_->setObjectName(ayar_.ad + QStringLiteral("-govde"));
-    kaydirma_->setFrameShape(QFrame::NoFrame);
-    kaydirma_->setWidgetResizable(true);
-    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    kaydirma_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    auto *icerik = new QWidget;
-    icerik->setObjectName(QStringLiteral("icerik"));
-    auto *icDizi = new QVBoxLayout(icerik);
-    icDizi->setContentsMargins(0, 0, 0, 16);
-    auto *kartGovdesi = new QWidget;
-    sayfaDizisi_ = new QVBoxLayout(kartGovdesi);
-    sayfaDizisi_->setContentsMargins(22, 20, 22, 22);
-    icDizi->addWidget(new DpxKart(kartGovdesi));
-    icDizi->addStretch(1);
-    kaydirma_->setWidget(icerik);
-    kok_->addWidget(kaydirma_, 1);
+    if (ayar_.kartIcinde) {
+        govde_ = new QWidget(this);
+        govde_->setObjectName(ayar_.ad + QStringLiteral("-govde"));
+        sayfaDizisi_ = new QVBoxLayout(govde_);
+        sayfaDizisi_->setContentsMargins(14, 10, 14, 14);
+        kok_->addWidget(govde_);
+    } else {
+        kaydirma_ = new QScrollArea(this);
+        kaydirma_->setObjectName(ayar_.ad + QStringLiteral("-govde"));
+        kaydirma_->setFrameShape(QFrame::NoFrame);
+        kaydirma_->setWidgetResizable(true);
+        kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        kaydirma_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+        auto *icerik = new QWidget;
+        icerik->setObjectName(QStringLiteral("icerik"));
+        auto *icDizi = new QVBoxLayout(icerik);
+        icDizi->setContentsMargins(0, 0, 0, 16);
+        auto *kartGovdesi = new QWidget;
+        sayfaDizisi_ = new QVBoxLayout(kartGovdesi);
+        sayfaDizisi_->setContentsMargins(22, 20, 22, 22);
+        icDizi->addWidget(new DpxKart(kartGovdesi));
+        icDizi->addStretch(1);
+        kaydirma_->setWidget(icerik);
+        kok_->addWidget(kaydirma_, 1);
+        govde_ = kaydirma_;
+    }
 
     alt_ = new DpxFormAltCubugu({.kaydetEtiketi = ayar_.kaydetEtiketi, .ad = ayar_.ad},
                                 {.sayfaSec =
@@ -133,7 +145,7 @@ void DpxFormCercevesi::okumaSirasi() {
     };
     yeniden(serit_, kok_);
     yeniden(notYeri_, kok_);
-    yeniden(kaydirma_, kok_);
+    yeniden(govde_, kok_);
     yeniden(alt_, static_cast<QBoxLayout *>(layout()));
 }
 
@@ -226,7 +238,8 @@ void DpxFormCercevesi::sayfaSec(int sayfa) {
     sekmeSeridi_->seciliAyarla(sayfa_);
     altiCiz();
     if (degisti) {
-        kaydirma_->verticalScrollBar()->setValue(0);
+        if (kaydirma_)
+            kaydirma_->verticalScrollBar()->setValue(0);
         Q_EMIT sayfaSecildi(sayfa_);
     }
 }
@@ -258,6 +271,8 @@ void DpxFormCercevesi::saltOkunurAyarla(bool saltOkunur) {
     for (QWidget *s : sayfalar_)
         s->setEnabled(!saltOkunur);
     alt_->saltOkunurAyarla(saltOkunur);
+    if (ayar_.kartIcinde)
+        alt_->setVisible(!saltOkunur);
 }
 
 void DpxFormCercevesi::alanKaydet(const QString &anahtar, QWidget *alan,

@@ -42,6 +42,11 @@ public:
         QString ad = QStringLiteral("dpx-form");
         QString kaydetEtiketi = QStringLiteral("Değişiklikleri Kaydet");
         bool escVazgecer = true;
+        // The form is one card among others on a page that scrolls by itself (an editor whose
+        // form stands beside other cards): no scroll box and no page margins of its own, the
+        // page laid straight into the frame for the owner's card to hold, and no save row while
+        // the form is read-only.
+        bool kartIcinde = false;
     };
 
     explicit DpxFormCercevesi(Ayar ayar, QWidget *ust = nullptr);
@@ -86,6 +91,7 @@ public:
     // go. With none the place takes no room.
     void notlariAyarla(QList<QWidget *> notlar);
     const QList<QWidget *> &notlar() const { return notListesi_; }
+    // The page's scroll box; none when the frame stands in a card (Ayar::kartIcinde).
     QScrollArea *kaydirma() const { return kaydirma_; }
     DpxFormAltCubugu *altCubuk() const { return alt_; }
     DpxModulBaslik *baslik() const { return baslik_; }
@@ -114,7 +120,8 @@ private:
     DpxSekmeSeridi *sekmeSeridi_ = nullptr;
     QWidget *notYeri_;
     QList<QWidget *> notListesi_;
-    QScrollArea *kaydirma_;
+    QScrollArea *kaydirma_ = nullptr;
+    QWidget *govde_; // what holds the pages: the scroll box, or the page body in a card
     QVBoxLayout *sayfaDizisi_;
     QList<QWidget *> sayfalar_;
     QList<DpxSekme> sekmeler_;

@@ -9,6 +9,7 @@
 #include "app/kit/dpx_menu_ogesi.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_renk.h"
+#include "app/kit/dpx_sarmali_etiket.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -54,6 +55,9 @@ private Q_SLOTS:
     void kpiUzunDegerKuculur();
     void kpiDarBaslikSimgesiz();
     void kpiDokunma();
+    void sarmaliEtiketQLabelGibiOlcer_data();
+    void sarmaliEtiketQLabelGibiOlcer();
+    void sarmaliEtiketMetinDegisince();
     void kartBaslikliVeBasliksiz();
     void bosBlok();
     void baslikliBosSigar_data();
@@ -256,6 +260,59 @@ void TstDpxGosterim::kpiDarBaslikSimgesiz() {
     kpi.resize(152, kpi.sizeHint().height());
     QVERIFY(!kpi.simgeGorunur());
     QCOMPARE(kpi.degerOlcegi(), 1.0);
+}
+
+void TstDpxGosterim::sarmaliEtiketQLabelGibiOlcer_data() {
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<int>("kenar");
+    QTest::addColumn<int>("punto");
+    const QString uzun =
+        QStringLiteral("Taraflar bu sözleşmeden doğan uyuşmazlıklarda İstanbul mahkemelerinin "
+                       "yetkili olduğunu kabul eder; bildirimler yazılı yapılır. ")
+            .repeated(4);
+    QTest::newRow("bos") << QString() << 0 << 10;
+    QTest::newRow("tek-kelime") << QStringLiteral("Gizlilik") << 0 << 10;
+    QTest::newRow("uzun") << uzun << 0 << 10;
+    QTest::newRow("uzun-kenarli") << uzun << 7 << 10;
+    QTest::newRow("uzun-buyuk-yazi") << uzun << 0 << 15;
+    QTest::newRow("bolunmez-sozcuk") << QStringLiteral("a").repeated(300) << 0 << 10;
+    QTest::newRow("satir-sonlu") << QStringLiteral("Birinci satır\nİkinci satır\n\nDördüncü") << 3 << 10;
+}
+
+// Its height for a width is QLabel's at every width a layout may ask, so nothing is cut or gapped.
+void TstDpxGosterim::sarmaliEtiketQLabelGibiOlcer() {
+    QFETCH(QString, metin);
+    QFETCH(int, kenar);
+    QFETCH(int, punto);
+    QFont yazi;
+    yazi.setPointSize(punto);
+    DpxSarmaliEtiket e(metin);
+    QLabel l(metin);
+    l.setTextFormat(Qt::PlainText);
+    l.setWordWrap(true);
+    for (QLabel *x : {static_cast<QLabel *>(&e), &l}) {
+        x->setFont(yazi);
+        x->setContentsMargins(kenar, kenar, kenar, kenar);
+    }
+    for (int genislik : {0, 40, 120, 121, 300, 440, 441, 900, 120})
+        QCOMPARE(e.heightForWidth(genislik), l.heightForWidth(genislik));
+    QCOMPARE(e.sizeHint(), l.sizeHint());
+}
+
+// A new text, font or margin is measured afresh, not answered from before.
+void TstDpxGosterim::sarmaliEtiketMetinDegisince() {
+    DpxSarmaliEtiket e(QStringLiteral("kısa"));
+    const int tek = e.heightForWidth(200);
+    e.metinAyarla(QStringLiteral("uzun bir metin ").repeated(20));
+    QVERIFY(e.heightForWidth(200) > 2 * tek);
+    const int once = e.heightForWidth(200);
+    QFont buyuk = e.font();
+    buyuk.setPointSize(buyuk.pointSize() * 2);
+    e.setFont(buyuk);
+    QVERIFY(e.heightForWidth(200) > once);
+    const int yazili = e.heightForWidth(200);
+    e.setContentsMargins(0, 10, 0, 10);
+    QCOMPARE(e.heightForWidth(200), yazili + 20);
 }
 
 void TstDpxGosterim::kpiDokunma() {

@@ -66,6 +66,7 @@ struct Durum {
     DemoSunucu *sunucu = nullptr;
 
     Teams &hazir() {
+        t.mesajSayisi = sunucu->ayarlar().teamsMesajSayisi;
         t.hazirla(sunucu->veri().belge(QStringLiteral("kullanicilar")));
         return t;
     }

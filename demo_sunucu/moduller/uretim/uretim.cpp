@@ -419,17 +419,31 @@ DemoYanit recetelerIsle(Durum &d, const DemoIstek &i) {
 DemoYanit emirlerIsle(Durum &d, const DemoIstek &i) {
     const QString durum = i.sorguDegeri(QStringLiteral("durum")).trimmed();
     const QString q = katla(i.sorguDegeri(QStringLiteral("q")).trimmed());
+    // With 50,000 orders each request walks them all: the counts go into a small table and into
+    // the answer once, the order numbers are folded once, and only the rows up to the page asked
+    // for are put in order.
     std::vector<const Emir *> uyan;
-    Json sayac = Json::object();
+    QHash<QString, qint64> sayilar;
     for (const Emir &e : d.emirler) {
-        if (!q.isEmpty() && !aramaUyar(q, {e.no}) && !kartAramasi(d, e.kartId).contains(q))
-            continue;
-        sayac[s8(e.durum)] = sayac.value(s8(e.durum), 0) + 1;
+        if (!q.isEmpty()) {
+            if (e.aramaNo.isEmpty())
+                e.aramaNo = katla(e.no);
+            if (!e.aramaNo.contains(q) && !kartAramasi(d, e.kartId).contains(q))
+                continue;
+        }
+        ++sayilar[e.durum];
         if (durum.isEmpty() || e.durum == durum)
             uyan.push_back(&e);
     }
-    std::sort(uyan.begin(), uyan.end(), [](auto *a, auto *b) { return a->sira > b->sira; });
+    Json sayac = Json::object();
+    for (auto it = sayilar.cbegin(); it != sayilar.cend(); ++it)
+        sayac[s8(it.key())] = it.value();
     const int sayfa = sayfaOku(i);
+    const auto sonra = [](const Emir *a, const Emir *b) {
+        return a->sira > b->sira;
+    };
+    const size_t gereken = std::min(uyan.size(), (size_t(sayfa) + 1) * kSayfa);
+    std::partial_sort(uyan.begin(), uyan.begin() + std::ptrdiff_t(gereken), uyan.end(), sonra);
     Json rows = Json::array();
     for (size_t k = size_t(sayfa) * kSayfa; k < uyan.size() && rows.size() < kSayfa; ++k)
         rows.push_back(emirSatiri(d, *uyan[k]));

@@ -94,6 +94,9 @@ struct Emir {
     QString not_;
     QString kontrol; // "" | "yeterli" | "eksik"
     qint64 sira = 0;
+    // The order number as the search compares it, folded once: the list of 50,000 orders is
+    // searched on every keystroke's request.
+    mutable QString aramaNo;
     std::vector<Kayit> kayitlar; // newest first
     std::vector<Log> loglar;     // newest first
 };

@@ -16,6 +16,7 @@
 #include "app/ekranlar/teklif/ek/sz_metin.h"
 #include "app/ekranlar/teklif/ek/sz_pencereler.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_form_cercevesi.h"
 #include "app/kit/dpx_liste_karti.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_secici.h"
@@ -677,6 +678,48 @@ private Q_SLOTS:
         QCOMPARE(int(g.size()), 1 + 13 + 4);
         QVERIFY(o.kayit.olaylar.contains(QStringLiteral("bildirim:Sözleşme kaydedildi.")));
         QVERIFY(!e.formDolu() || e.akis()->veriSurumu() > 1);
+    }
+
+    // The parties and terms save through the form's save row: its mark follows the input, its
+    // button saves what is typed, "Vazgeç" asks and then brings back what the server holds.
+    void formKaydetSatiri() {
+        Ortam o;
+        o.sunucu.jsonYanitla("GET", yol("/detay"), 200, zarf(detayVerisi()));
+        o.sunucu.zarfYanitla("POST", yol("/kaydet"), 200, true, QStringLiteral("Sözleşme kaydedildi."));
+        SozlesmeDetayEkrani e(o.k(), 5);
+        e.resize(1300, 800);
+        e.show();
+        QVERIFY(yuklendi(e.akis()));
+        QVERIFY(!e.form()->kirli());
+        auto *unvan = bul<DpxGirdi>(&e, QStringLiteral("sz-taraf_a_unvan"));
+        auto *satir = unvan->findChild<QLineEdit *>();
+        const auto yaz = [satir](const QString &metin) {
+            satir->selectAll();
+            QTest::keyClicks(satir, metin);
+        };
+        yaz(QStringLiteral("Yeni Unvan"));
+        QVERIFY(e.form()->kirli());
+
+        // Vazgeç, refused and then confirmed.
+        o.kayit.onayCevabi = false;
+        bekle(e.vazgec());
+        QCOMPARE(e.deger(QStringLiteral("taraf_a_unvan")), QStringLiteral("Yeni Unvan"));
+        o.kayit.onayCevabi = true;
+        bekle(e.vazgec());
+        QCOMPARE(o.kayit.filtre(QStringLiteral("onay:")).size(), 2);
+        QCOMPARE(unvan->metin(), QStringLiteral("Tarvix"));
+        QVERIFY(!e.form()->kirli());
+        QCOMPARE(o.sunucu.istekSayisi("POST", yol("/kaydet")), 0);
+
+        // The save row's button saves what is typed.
+        yaz(QStringLiteral("Kisayolla"));
+        QVERIFY(e.form()->kirli());
+        QTest::mouseClick(bul(&e, QStringLiteral("sz-kaydet")), Qt::LeftButton);
+        QVERIFY(kosulBekle([&] { return o.sunucu.istekSayisi("POST", yol("/kaydet")) == 1; }, 5000));
+        QCOMPARE(
+            QString::fromStdString(o.yazilanlar("/kaydet").constFirst()["taraf_a_unvan"].get<std::string>()),
+            QStringLiteral("Kisayolla"));
+        QVERIFY(kosulBekle([&] { return !e.akis()->mesgul() && !e.form()->kirli(); }, 5000));
     }
 
     // Unsaved input survives a reload; a contract that comes back locked shows the server's values,

@@ -13,6 +13,7 @@
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_pill.h"
+#include "app/kit/dpx_sarmali_etiket.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
@@ -119,7 +120,7 @@ QWidget *MaddeKutuphanesiEkrani::icerikKur() {
     dizi->addWidget(bos_);
     izgaraYeri_ = new QWidget(w);
     izgaraYeri_->setObjectName(QStringLiteral("mk-izgara"));
-    izgara_ = new QGridLayout(izgaraYeri_);
+    izgara_ = new QVBoxLayout(izgaraYeri_);
     izgara_->setContentsMargins(0, 0, 0, 0);
     izgara_->setSpacing(12);
     dizi->addWidget(izgaraYeri_);
@@ -189,10 +190,11 @@ void MaddeKutuphanesiEkrani::filtreyiKur() {
 }
 
 void MaddeKutuphanesiEkrani::izgarayiKur() {
-    for (QWidget *k : std::as_const(kartlar_)) {
-        izgara_->removeWidget(k);
-        szKaldir(k);
+    for (QWidget *p : std::as_const(partiler_)) {
+        izgara_->removeWidget(p);
+        szKaldir(p);
     }
+    partiler_.clear();
     kartlar_.clear();
     dugmeler_.clear();
     mesgulGosterilen_ = akis_->mesgul();
@@ -207,26 +209,47 @@ void MaddeKutuphanesiEkrani::kartlariDoldur() {
     if (!maddeler_ || kartlar_.size() >= maddeler_->size())
         return;
     // A batch more once the view has come within two screens of the end of the cards made; the
-    // first two batches fill the first screens.
+    // first three batches fill the first screens; a batch is small enough to make within a frame.
     QScrollBar *cubuk = cerceve_->kaydirma()->verticalScrollBar();
     const int ekran = cerceve_->kaydirma()->viewport()->height();
-    const int parti = kartlar_.isEmpty() ? 2 * kParti : kParti;
+    const int parti = kartlar_.isEmpty() ? 3 * kParti : kParti;
     if (!kartlar_.isEmpty() && cubuk->value() < cubuk->maximum() - 2 * ekran)
         return;
     const bool duzenlenir = akis_->izin("edit");
     const int bitis = std::min<int>(int(maddeler_->size()), int(kartlar_.size()) + parti);
+    // Each batch is a grid of its own, made before it joins the shown page: the page then shows
+    // and lays out the batch once, not each card, and the cards made before stay as they are.
+    auto *yer = new QWidget;
+    auto *g = new QGridLayout(yer);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setSpacing(12);
     for (int i = int(kartlar_.size()); i < bitis; ++i) {
         QWidget *k = kartKur(maddeler_->at(i), duzenlenir);
         kartlar_ << k;
-        izgara_->addWidget(k, i / sutun_, i % sutun_);
+        g->addWidget(k);
     }
+    partiler_ << yer;
+    partiyiYerlestir(yer);
+    izgara_->addWidget(yer);
+}
+
+void MaddeKutuphanesiEkrani::partiyiYerlestir(QWidget *parti) {
+    // The batches hold an even count of cards, so the rows run on from one to the next.
+    auto *g = static_cast<QGridLayout *>(parti->layout());
+    QList<QWidget *> kartlar;
+    while (QLayoutItem *o = g->takeAt(0)) {
+        kartlar << o->widget();
+        delete o;
+    }
+    for (int i = 0; i < kartlar.size(); ++i)
+        g->addWidget(kartlar.at(i), i / sutun_, i % sutun_);
+    for (int s = 0; s < 2; ++s)
+        g->setColumnStretch(s, s < sutun_ ? 1 : 0);
 }
 
 void MaddeKutuphanesiEkrani::yerlestir() {
-    for (QWidget *k : std::as_const(kartlar_))
-        izgara_->removeWidget(k);
-    for (int i = 0; i < kartlar_.size(); ++i)
-        izgara_->addWidget(kartlar_.at(i), i / sutun_, i % sutun_);
+    for (QWidget *p : std::as_const(partiler_))
+        partiyiYerlestir(p);
 }
 
 void MaddeKutuphanesiEkrani::resizeEvent(QResizeEvent *olay) {
@@ -247,9 +270,8 @@ QWidget *MaddeKutuphanesiEkrani::kartKur(const Json &kayit, bool duzenlenir) {
     dizi->setContentsMargins(14, 12, 14, 12);
     dizi->setSpacing(6);
     auto *ust = new QHBoxLayout;
-    QLabel *baslik = dpxDuzEtiket(metin(kayit, "baslik"), govde);
+    auto *baslik = new DpxSarmaliEtiket(metin(kayit, "baslik"), govde);
     baslik->setFont(dpxYazi(13, QFont::Bold));
-    baslik->setWordWrap(true);
     ust->addWidget(baslik, 1);
     if (duzenlenir) {
         QPointer<MaddeKutuphanesiEkrani> ben = this;
@@ -295,35 +317,33 @@ QWidget *MaddeKutuphanesiEkrani::kartKur(const Json &kayit, bool duzenlenir) {
     }
     pilller->addStretch(1);
     dizi->addLayout(pilller);
-    // Server text: plain, never rich text.
-    QLabel *icerik = dpxDuzEtiket(sz::duzMetin(metin(kayit, "icerik")));
+    // Server text: plain, never rich text. Colours by palette, not style sheets: a batch of cards
+    // made while scrolling must fit in a frame, and each style sheet is parsed and polished anew.
+    auto *icerik = new DpxSarmaliEtiket(sz::duzMetin(metin(kayit, "icerik")));
     icerik->setObjectName(QStringLiteral("mk-metin-%1").arg(id));
-    icerik->setWordWrap(true);
     icerik->setFont(dpxYazi(11.5));
-    icerik->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri600)));
+    sz::yaziRengi(icerik, Tema::Palet::gri600);
     icerik->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto *kutu = new QScrollArea(govde);
     kutu->setWidgetResizable(true);
     kutu->setFrameShape(QFrame::NoFrame);
-    kutu->setStyleSheet(
-        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    kutu->viewport()->setAutoFillBackground(false);
     kutu->setWidget(icerik);
     // As tall as a short text, at most 120 px; a longer one scrolls.
     kutu->setFixedHeight(std::min(120, icerik->heightForWidth(440) + 4));
     dizi->addWidget(kutu);
     const QString risk = metin(kayit, "risk_notu");
     if (!risk.isEmpty()) {
-        QLabel *r = dpxDuzEtiket(risk, govde);
+        auto *r = new DpxSarmaliEtiket(risk, govde);
         r->setObjectName(QStringLiteral("mk-risk-%1").arg(id));
-        r->setWordWrap(true);
-        r->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::amber700)));
+        sz::yaziRengi(r, Tema::Palet::amber700);
         dizi->addWidget(r);
     }
     QLabel *kullanim = dpxDuzEtiket(QStringLiteral("%1 belgede kullanıldı · v%2")
                                         .arg(azI(azAlan(kayit, "kullanim_sayisi")))
                                         .arg(azI(azAlan(kayit, "version_no"))),
                                     govde);
-    kullanim->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri500)));
+    sz::yaziRengi(kullanim, Tema::Palet::gri500);
     dizi->addWidget(kullanim);
     auto *kart = new DpxKart(govde);
     kart->setObjectName(QStringLiteral("mk-kart-%1").arg(id));

@@ -18,7 +18,7 @@
 #include <memory>
 #include <optional>
 
-class QGridLayout;
+class QVBoxLayout;
 
 namespace tarvix {
 
@@ -32,7 +32,8 @@ class MaddeKutuphanesiEkrani : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kIkiliGenislik = 1100;
-    static constexpr int kParti = 40;
+    // Cards made at a time as the view nears the end (even: the rows of two run on across batches).
+    static constexpr int kParti = 12;
 
     MaddeKutuphanesiEkrani(Kapsayici &oturum, QString arama, QString kategori, QWidget *ust = nullptr);
 
@@ -64,6 +65,7 @@ private:
     void filtreyiKur();
     void izgarayiKur();
     void yerlestir();
+    void partiyiYerlestir(QWidget *parti);
     QWidget *kartKur(const Json &kayit, bool duzenlenir);
     QCoro::Task<> pencere(std::optional<Json> kayit);
 
@@ -76,7 +78,8 @@ private:
     DpxGirdi *ara_ = nullptr;
     DpxSecici<QString> *kategoriSecici_ = nullptr;
     QWidget *izgaraYeri_ = nullptr;
-    QGridLayout *izgara_ = nullptr;
+    QVBoxLayout *izgara_ = nullptr; // the batches of cards, each a grid
+    QList<QWidget *> partiler_;
     QWidget *bos_ = nullptr;
     std::shared_ptr<QList<Json>> maddeler_;
     QList<QWidget *> kartlar_;

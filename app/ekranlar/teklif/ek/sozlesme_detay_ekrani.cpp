@@ -13,6 +13,7 @@
 #include "app/ekranlar/teklif/teklif_istemci.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_form_cercevesi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_ikili.h"
 #include "app/kit/dpx_kart.h"
@@ -21,6 +22,7 @@
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_toplu_kurulum.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
@@ -376,6 +378,7 @@ QWidget *SozlesmeDetayEkrani::formKartiKur() {
             return;
         }
         ben->otomatik_ = v;
+        ben->form_->kirliAyarla(ben->formKirli());
     });
     oto_->setObjectName(QStringLiteral("sz-oto"));
     dizi->addWidget(new DpxIkili(
@@ -385,22 +388,35 @@ QWidget *SozlesmeDetayEkrani::formKartiKur() {
     for (const auto &[kod, etiket] : imzaDurumlari())
         imzalar.append({kod, etiket});
     imzaSecici_ = new DpxSecici<QString>(imza_, imzalar, [ben](const QString &kod) {
-        if (ben)
-            ben->imza_ = kod.isEmpty() ? QStringLiteral("imzasiz") : kod;
+        if (!ben)
+            return;
+        ben->imza_ = kod.isEmpty() ? QStringLiteral("imzasiz") : kod;
+        ben->form_->kirliAyarla(ben->formKirli());
     });
     imzaSecici_->setObjectName(QStringLiteral("sz-imza"));
     dizi->addWidget(new DpxAlan(QStringLiteral("İmza Durumu"), false, imzaSecici_));
-    kaydetDugmesi_ = new DpxDugme({.etiket = QStringLiteral("Kaydet"), .birincil = true, .eylem = [ben] {
-                                       if (!ben)
-                                           return;
-                                       QCoro::Task<> is = ben->kaydet();
-                                       Q_UNUSED(is);
-                                   }});
-    kaydetDugmesi_->setObjectName(QStringLiteral("sz-kaydet"));
-    dizi->addWidget(kaydetDugmesi_, 0, Qt::AlignRight);
+    // The form frame gives the save row (the dirty mark, "Vazgeç", "Kaydet", Ctrl+S); it stands
+    // in the card among the page's other cards, which scroll together.
+    form_ = new DpxFormCercevesi({.ad = QStringLiteral("sz"),
+                                  .kaydetEtiketi = QStringLiteral("Kaydet"),
+                                  .escVazgecer = false,
+                                  .kartIcinde = true});
+    form_->sayfaEkle(govde, {.etiket = QStringLiteral("Taraflar ve Süre")});
+    connect(form_, &DpxFormCercevesi::kaydetIstendi, this, [ben] {
+        if (!ben)
+            return;
+        QCoro::Task<> is = ben->kaydet();
+        Q_UNUSED(is);
+    });
+    connect(form_, &DpxFormCercevesi::vazgecIstendi, this, [ben] {
+        if (!ben)
+            return;
+        QCoro::Task<> is = ben->vazgec();
+        Q_UNUSED(is);
+    });
     auto *kart = new DpxKart(new DpxKartBasligi(Ikon{0xf0c0}, QColor::fromRgba(Tema::birincil),
                                                 QStringLiteral("Taraflar ve Süre")),
-                             govde);
+                             form_);
     kart->setObjectName(QStringLiteral("sz-form-karti"));
     return kart;
 }
@@ -545,8 +561,10 @@ void SozlesmeDetayEkrani::formuGuncelle() {
     oto_->setEnabled(acik);
     imzaSecici_->setDeger(imza_);
     imzaSecici_->setEnabled(acik);
-    kaydetDugmesi_->setVisible(acik);
-    kaydetDugmesi_->setEnabled(!akis_->mesgul());
+    if (form_->saltOkunur() == acik)
+        form_->saltOkunurAyarla(!acik);
+    form_->mesgulAyarla(akis_->mesgul());
+    form_->kirliAyarla(formKirli());
 }
 
 void SozlesmeDetayEkrani::bedeliKur() {
@@ -673,6 +691,7 @@ void SozlesmeDetayEkrani::kutuphaneDoldur() {
     const bool duzenle = akis_->izin("edit");
     QPointer<SozlesmeDetayEkrani> ben = this;
     const int bitis = std::min<int>(int(kutuphaneGorunen_.size()), kutuphaneKurulan_ + 40);
+    const DpxTopluKurulum toplu(kutuphaneKaydirma_ ? kutuphaneKaydirma_->widget() : nullptr);
     for (; kutuphaneKurulan_ < bitis; ++kutuphaneKurulan_) {
         const Json &o = kutuphaneGorunen_.at(kutuphaneKurulan_);
         std::function<void()> tik;
@@ -740,6 +759,22 @@ QCoro::Task<> SozlesmeDetayEkrani::kaydet() {
         return kaydetYaz(ben, istemci, govde);
     };
     co_await akis_->calistir(std::move(yazma));
+}
+
+QCoro::Task<> SozlesmeDetayEkrani::vazgec() {
+    if (!formKirli() || akis_->mesgul() || !akis_->veri())
+        co_return;
+    QPointer<SozlesmeDetayEkrani> ben = this;
+    auto onay = akis_->sorular().onay;
+    const QStringList bos;
+    const bool tamam =
+        co_await onay(this, QStringLiteral("Değişiklikler bırakılsın mı?"), QStringLiteral("Bırak"),
+                      QStringLiteral("Taraflar ve süre, sözleşmede kayıtlı hâline döner."), bos, true);
+    if (!ben || !tamam || !akis_->veri())
+        co_return;
+    doldu_ = false;
+    yuklendi(*akis_->veri());
+    formuGuncelle();
 }
 
 QCoro::Task<> SozlesmeDetayEkrani::maddeEkle() {

@@ -26,6 +26,7 @@ class QVBoxLayout;
 namespace tarvix {
 
 class DpxDugme;
+class DpxFormCercevesi;
 class DpxGirdi;
 class DpxOnayKutusu;
 class Kapsayici;
@@ -83,6 +84,9 @@ public:
 
     // The save body once the checks passed (none: a dialog was shown).
     QCoro::Task<> kaydet();
+    // "Vazgeç": the form back to what the server holds, asked first.
+    QCoro::Task<> vazgec();
+    DpxFormCercevesi *form() const { return form_; }
     QCoro::Task<> maddeEkle();
     QCoro::Task<> maddeDuzenle(Json madde);
     QCoro::Task<> maddeSil(Json madde);
@@ -130,7 +134,7 @@ private:
     QHash<QString, QWidget *> alanlar_;
     DpxOnayKutusu *oto_ = nullptr;
     DpxSecici<QString> *imzaSecici_ = nullptr;
-    DpxDugme *kaydetDugmesi_ = nullptr;
+    DpxFormCercevesi *form_ = nullptr; // the parties and terms, with their save row
     QPointer<QWidget> bedel_;
     QPointer<QWidget> bedelYeri_;
     SzMaddeListesi *maddeler_ = nullptr;

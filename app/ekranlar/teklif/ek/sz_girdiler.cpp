@@ -10,6 +10,7 @@
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTextCursor>
@@ -142,6 +143,12 @@ QSize CokSatir::sizeHint() const {
 
 QSize CokSatir::minimumSizeHint() const {
     return {80, satirYuksekligi(this, 2)};
+}
+
+void yaziRengi(QLabel *etiket, QRgb renk) {
+    QPalette p = etiket->palette();
+    p.setColor(QPalette::WindowText, QColor::fromRgba(renk));
+    etiket->setPalette(p);
 }
 
 TklSimgeDugme *ikonDugme(Ikon simge, const QString &ipucu, std::function<void()> eylem,

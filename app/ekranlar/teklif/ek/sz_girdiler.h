@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QWidget>
 
+class QLabel;
+
 #include <qcoro/qcorotask.h>
 
 #include <functional>
@@ -64,6 +66,10 @@ private:
 // without an action.
 TklSimgeDugme *ikonDugme(Ikon simge, const QString &ipucu, std::function<void()> eylem = {},
                          std::optional<QRgb> renk = std::nullopt, QWidget *ust = nullptr);
+
+// A label's text colour by its palette: many cards are made at once, and a style sheet per label
+// is parsed and polished anew for each.
+void yaziRengi(QLabel *etiket, QRgb renk);
 
 // The notice of the contract screens: red when serious, amber otherwise.
 TklUyari *uyari(const QString &metin, bool ciddi, const QString &anahtar = {}, QWidget *ust = nullptr);

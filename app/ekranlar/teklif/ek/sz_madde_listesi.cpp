@@ -3,6 +3,8 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/teklif/ek/sz_girdiler.h"
 #include "app/ekranlar/teklif/ek/sz_metin.h"
+#include "app/kit/dpx_sarmali_etiket.h"
+#include "app/kit/dpx_toplu_kurulum.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
@@ -37,9 +39,7 @@ private:
 
 QLabel *renkliEtiket(const QString &metin, QRgb renk, QWidget *ust) {
     QLabel *l = dpxDuzEtiket(metin, ust);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor::fromRgba(renk));
-    l->setPalette(p);
+    sz::yaziRengi(l, renk);
     return l;
 }
 
@@ -82,6 +82,9 @@ void SzMaddeListesi::ayarla(const QList<Json> &maddeler, bool duzenlenebilir, bo
     kartlar_.clear();
     tutamaklar_.clear();
     dugmeler_.clear();
+    // The cards are made while the list is hidden and shown with it at once: a card added to a
+    // shown list is shown later on its own, and a contract of 150 clauses paid for each.
+    const DpxTopluKurulum toplu(this);
     const QStringList et = etiketler(maddeler);
     for (int i = 0; i < maddeler.size(); ++i) {
         QWidget *k = kartKur(maddeler.at(i), et.at(i), i, int(maddeler.size()), duzenlenebilir, mesgul);
@@ -149,15 +152,15 @@ QWidget *SzMaddeListesi::kartKur(const Json &madde, const QString &etiket, int s
     dizi->addLayout(ust);
     const QString baslik = azS(azAlan(madde, "baslik"));
     if (!baslik.isEmpty()) {
-        QLabel *b = dpxDuzEtiket(baslik, kart);
+        auto *b = new DpxSarmaliEtiket(baslik, kart);
         b->setFont(dpxYazi(12.5, QFont::DemiBold));
-        b->setWordWrap(true);
         dizi->addWidget(b);
     }
-    // Server text: plain, never rich text.
-    QLabel *govde = renkliEtiket(sz::duzMetin(azS(azAlan(madde, "icerik"))), Tema::Palet::gri600, kart);
+    // Server text: plain, never rich text. A long contract lays out many of these at once: the
+    // label keeps its height per width.
+    auto *govde = new DpxSarmaliEtiket(sz::duzMetin(azS(azAlan(madde, "icerik"))), kart);
+    sz::yaziRengi(govde, Tema::Palet::gri600);
     govde->setObjectName(QStringLiteral("sz-metin-%1").arg(id));
-    govde->setWordWrap(true);
     dizi->addWidget(govde);
     return kart;
 }

@@ -8,7 +8,8 @@
 //   answer to the frame that shows the reloaded list (the aim: two frames);
 // - the clause library of 2,000: the cards made after the first frame and after scrolling to the
 //   end once (the aim: no card made that is not near the view).
-// Runs without a display: QT_QPA_PLATFORM=offscreen.
+// Runs without a display: QT_QPA_PLATFORM=offscreen. Given "liste", "sozlesme" or "kutuphane" it
+// measures only that part (for a profiler).
 #include "app/ekranlar/teklif/ek/madde_kutuphanesi_ekrani.h"
 #include "app/ekranlar/teklif/ek/sozlesme_detay_ekrani.h"
 #include "app/ekranlar/teklif/ek/sozlesmeler_ekrani.h"
@@ -162,11 +163,15 @@ int main(int argc, char **argv) {
     szSorular(oturum).git = [](QString) {
     };
     TeklifIstemci *istemci = &teklifIstemciProvider(oturum);
+    const QString yalniz = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const auto olc = [&yalniz](const char *bolum) {
+        return yalniz.isEmpty() || yalniz == QLatin1String(bolum);
+    };
 
     // The list.
     std::vector<double> liste, yalinListe;
     qint64 buyuk = 0;
-    for (int tur = 0; tur < 5; ++tur) {
+    for (int tur = 0; tur < (olc("liste") ? 5 : 0); ++tur) {
         std::fprintf(stderr, "[bench] liste %d\n", tur);
         {
             const double bas = simdi();
@@ -195,10 +200,11 @@ int main(int argc, char **argv) {
         yalinListe.push_back(yalinTablo(satirlar) + okuma);
         bekleKadar([] { return false; }, 300);
     }
-    satirYaz("liste (5.000 sözleşme)", liste, yalinListe, kKare);
+    if (olc("liste"))
+        satirYaz("liste (5.000 sözleşme)", liste, yalinListe, kKare);
 
     // The contract of 150 clauses: the one with the most.
-    {
+    if (olc("sozlesme")) {
         const Json v =
             tarvix::test::bekle(veriGetir(istemci, QStringLiteral("/teklif-ek/sozlesme/liste"), {}), 60000);
         int enCok = 0;
@@ -222,7 +228,7 @@ int main(int argc, char **argv) {
         }
     }
     std::vector<double> acilis, yalinAcilis, tasima;
-    for (int tur = 0; tur < 3; ++tur) {
+    for (int tur = 0; tur < (olc("sozlesme") ? 3 : 0); ++tur) {
         std::fprintf(stderr, "[bench] sözleşme %d\n", tur);
         const double bas = simdi();
         auto e = std::make_unique<SozlesmeDetayEkrani>(oturum, buyuk);
@@ -259,11 +265,13 @@ int main(int argc, char **argv) {
         yalinAcilis.push_back(yalinTablo(satirlar) + (simdi() - okumaBas) + (sure > 0 ? 0 : 0));
         bekleKadar([] { return false; }, 300);
     }
-    satirYaz("sözleşme (150 madde)", acilis, yalinAcilis, 2 * kKare);
-    satirYaz("madde taşıma: cevaptan kareye", tasima, {}, 2 * kKare);
+    if (olc("sozlesme")) {
+        satirYaz("sözleşme (150 madde)", acilis, yalinAcilis, 2 * kKare);
+        satirYaz("madde taşıma: cevaptan kareye", tasima, {}, 2 * kKare);
+    }
 
     // The library of 2,000.
-    {
+    if (olc("kutuphane")) {
         auto m = std::make_unique<MaddeKutuphanesiEkrani>(oturum, QString(), QString());
         m->resize(1400, 860);
         m->show();
@@ -277,7 +285,13 @@ int main(int argc, char **argv) {
             KareGozcusu gozcu(m.get());
             const double bas = simdi();
             c->setValue(c->value() + 600);
-            const double t = kosuldanSonraKare(gozcu, bas, [] { return true; });
+            // A plain scroll paints within setValue; one that makes cards paints after it. The
+            // last frame within 100 ms of the scroll counts.
+            while (simdi() - bas < 100)
+                QCoreApplication::processEvents(QEventLoop::AllEvents);
+            const double t = gozcu.sonKare > bas ? gozcu.sonKare - bas : -1;
+            std::fprintf(stderr, "[bench] kaydırma %d/%d, %d kart: %.1f ms\n", c->value(), c->maximum(),
+                         m->kurulanKart(), t);
             if (t >= 0)
                 kaydirma.push_back(t);
         }
