@@ -118,6 +118,12 @@ DpxPencere::DpxPencere(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(
 
 DpxPencere::~DpxPencere() = default;
 
+void DpxPencere::baslikAyarla(const QString &baslik) {
+    ayar_.baslik = baslik;
+    if (auto *l = baslikBandi_->findChild<QLabel *>(QStringLiteral("baslik")))
+        l->setText(baslik);
+}
+
 void DpxPencere::mesgulAyarla(bool mesgul) {
     if (ayar_.mesgul == mesgul)
         return;
