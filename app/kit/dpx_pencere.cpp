@@ -140,6 +140,8 @@ void DpxPencere::birincilAyarla(QString etiket, std::function<void()> eylem) {
 void DpxPencere::dugmeleriGuncelle() {
     const bool mesgul = ayar_.mesgul;
     kapatDugmesi_->setEnabled(!mesgul);
+    // A window whose only way out is closing (a detail) shows no empty primary button.
+    birincil_->setVisible(mesgul || !ayar_.birincilEtiket.isEmpty() || bool(ayar_.birincilEylem));
     if (mesgul) {
         vazgec_->setEylem({});
         birincil_->setEtiket(ayar_.mesgulEtiket);

@@ -258,8 +258,8 @@ public:
         auto *dikey = new QVBoxLayout(form);
         dikey->setContentsMargins(0, 0, 0, 0);
         dikey->setSpacing(10);
-        kilit_ = bant(dikey);
-        hataBandi_ = bant(dikey);
+        kilit_ = bant(dikey, Tema::Palet::gri100, Tema::Palet::gri700);
+        hataBandi_ = bant(dikey, Tema::Palet::kirmizi50, Tema::Palet::kirmizi700);
 
         // Four chips a row, so the seven fit the window's width.
         auto *cipler = new QGridLayout;
@@ -471,10 +471,14 @@ private:
             pencere_->alanKaydet(k, a);
     }
 
-    QLabel *bant(QVBoxLayout *dikey) {
+    // A notice band over the form: grey for the lock, red for the form's error.
+    QLabel *bant(QVBoxLayout *dikey, QRgb zemin, QRgb yazi) {
         auto *l = new QLabel(this);
         l->setTextFormat(Qt::PlainText);
         l->setWordWrap(true);
+        l->setStyleSheet(
+            QStringLiteral("QLabel { background: %1; color: %2; border-radius: 10px; padding: 9px 12px; }")
+                .arg(Tema::stilRengi(zemin), Tema::stilRengi(yazi)));
         l->hide();
         dikey->addWidget(l);
         return l;
@@ -610,7 +614,7 @@ public:
         if (pencere_)
             pencere_->baslikAyarla(pencereBasligi());
         const QString neden = kilit();
-        kilit_->setText(QStringLiteral("🔒 ") + neden);
+        kilit_->setText(neden);
         kilit_->setVisible(!neden.isEmpty());
         hataBandi_->setText(formHatasi_);
         hataBandi_->setVisible(!formHatasi_.isEmpty());

@@ -16,6 +16,7 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
@@ -225,6 +226,37 @@ private Q_SLOTS:
         QTest::keyClicks(baslik, QStringLiteral("Plan"));
         QCOMPARE(sayac(p, 0), QStringLiteral("4 / 255"));
         QCOMPARE(p->baslik(), QStringLiteral("Yeni Etkinlik"));
+    }
+
+    // The company's settings reach a new event's form: the meeting colour on its chip and in the
+    // body it sends, the default reminder in its box; neither counts as a change of the user's.
+    void sirketAyarlari() {
+        DemoOturumu d;
+        QVERIFY(d.kur());
+        Json ayar{{"default_reminder_minutes", 60}, {"color_meeting", "#123456"}};
+        bekle(takvimIstemciProvider(*d.oturum).ayarKaydet(ayar, QStringLiteral("tk-ayar-1")));
+        QWidget ana;
+        ana.resize(1100, 700);
+        ana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ana));
+        std::optional<bool> sonuc;
+        DpxFormPenceresi *p = yeniAc(&ana, *d.oturum, &sonuc);
+        QVERIFY(p);
+        const auto secili = [p](const QString &metin) {
+            const QList<QComboBox *> l = p->findChildren<QComboBox *>();
+            return std::any_of(l.cbegin(), l.cend(), [&](QComboBox *c) { return c->currentText() == metin; });
+        };
+        QTRY_VERIFY(secili(QStringLiteral("1 saat önce")));
+        QVERIFY(!p->kirli());
+        QTest::keyClicks(baslikKutusu(p), QStringLiteral("Renkli"));
+        Q_EMIT p->kaydetIstendi();
+        QTRY_VERIFY(sonuc.has_value());
+        const QDateTime bas(kGun, QTime(0, 0));
+        const auto liste = bekle(
+            takvimIstemciProvider(*d.oturum).etkinlikler(bas, bas.addDays(1), {}, QStringLiteral("Renkli")));
+        QCOMPARE(liste.size(), 1);
+        QCOMPARE(liste.first().renkHam(), QStringLiteral("#123456"));
+        QCOMPARE(liste.first().sistemHatirlatmasi()->dakikaOnce(), 60);
     }
 
     // An event known by its id alone: a loading card, then the form with its values; an id the
