@@ -10,6 +10,7 @@
 #include "app/ekranlar/takvim/takvim_istemci.h"
 #include "app/ekranlar/takvim/tk_ayarlar.h"
 #include "app/ekranlar/takvim/tk_hata.h"
+#include "app/ekranlar/takvim/tk_secenekler.h"
 #include "app/ekranlar/takvim/tk_yetki.h"
 #include "app/kit/dpx_alan.h"
 #include "app/core/tema.h"
@@ -54,52 +55,28 @@ QString gunMetni(const QDate &g) {
            kGunler.value(g.dayOfWeek() - 1);
 }
 
-template <class T> QList<DpxSecenek<T>> secenekler(std::initializer_list<std::pair<T, const char *>> liste) {
-    QList<DpxSecenek<T>> s;
-    for (const auto &[d, e] : liste)
-        s << DpxSecenek<T>{d, QString::fromUtf8(e)};
-    return s;
-}
-
-// A value outside the fixed options is offered as the last one.
-template <class T> QList<DpxSecenek<T>> ekle(QList<DpxSecenek<T>> s, const T &deger, const QString &etiket) {
-    for (const auto &o : s)
-        if (o.deger == deger)
-            return s;
-    s << DpxSecenek<T>{deger, etiket};
-    return s;
-}
-
-const QList<DpxSecenek<qint64>> kSistemSecenekleri = secenekler<qint64>({{0, "Başlangıç saatinde"},
-                                                                         {5, "5 dakika önce"},
-                                                                         {10, "10 dakika önce"},
-                                                                         {15, "15 dakika önce"},
-                                                                         {30, "30 dakika önce"},
-                                                                         {60, "1 saat önce"},
-                                                                         {120, "2 saat önce"},
-                                                                         {1440, "1 gün önce"},
-                                                                         {2880, "2 gün önce"},
-                                                                         {10080, "1 hafta önce"}});
-const QList<DpxSecenek<qint64>> kEkSecenekleri = secenekler<qint64>({{5, "5 dk önce"},
-                                                                     {10, "10 dk önce"},
-                                                                     {15, "15 dk önce"},
-                                                                     {30, "30 dk önce"},
-                                                                     {60, "1 saat önce"},
-                                                                     {120, "2 saat önce"},
-                                                                     {1440, "1 gün önce"},
-                                                                     {2880, "2 gün önce"},
-                                                                     {10080, "1 hafta önce"}});
-const QList<DpxSecenek<QString>> kTekrarlar = secenekler<QString>({{QStringLiteral("none"), "Tekrarlama yok"},
-                                                                   {QStringLiteral("daily"), "Her gün"},
-                                                                   {QStringLiteral("weekly"), "Her hafta"},
-                                                                   {QStringLiteral("monthly"), "Her ay"},
-                                                                   {QStringLiteral("yearly"), "Her yıl"}});
+const QList<DpxSecenek<qint64>> kSistemSecenekleri = tkHatirlatmaSecenekleri();
+const QList<DpxSecenek<qint64>> kEkSecenekleri = tkSecenekler<qint64>({{5, "5 dk önce"},
+                                                                       {10, "10 dk önce"},
+                                                                       {15, "15 dk önce"},
+                                                                       {30, "30 dk önce"},
+                                                                       {60, "1 saat önce"},
+                                                                       {120, "2 saat önce"},
+                                                                       {1440, "1 gün önce"},
+                                                                       {2880, "2 gün önce"},
+                                                                       {10080, "1 hafta önce"}});
+const QList<DpxSecenek<QString>> kTekrarlar =
+    tkSecenekler<QString>({{QStringLiteral("none"), "Tekrarlama yok"},
+                           {QStringLiteral("daily"), "Her gün"},
+                           {QStringLiteral("weekly"), "Her hafta"},
+                           {QStringLiteral("monthly"), "Her ay"},
+                           {QStringLiteral("yearly"), "Her yıl"}});
 const QList<DpxSecenek<QString>> kGorunurlukler =
-    secenekler<QString>({{QStringLiteral("company"), "Tüm şirket kullanıcıları"},
-                         {QStringLiteral("private"), "Sadece ben"},
-                         {QStringLiteral("participants"), "Yalnızca davetliler"}});
+    tkSecenekler<QString>({{QStringLiteral("company"), "Tüm şirket kullanıcıları"},
+                           {QStringLiteral("private"), "Sadece ben"},
+                           {QStringLiteral("participants"), "Yalnızca davetliler"}});
 const QList<DpxSecenek<QString>> kKanallar =
-    secenekler<QString>({{QStringLiteral("panel"), "Panel"}, {QStringLiteral("email"), "E-posta"}});
+    tkSecenekler<QString>({{QStringLiteral("panel"), "Panel"}, {QStringLiteral("email"), "E-posta"}});
 
 std::shared_ptr<BekleyenYazmalar> takvimBekleyenleri(Kapsayici &oturum) {
     AuthNotifier *auth = oturum.bul<AuthNotifier>();
@@ -582,7 +559,7 @@ private:
                 h->addWidget(l);
             }
             auto *dk = new DpxSecici<qint64>(
-                s.dakika, ekle(kEkSecenekleri, s.dakika, tkHatirlatmaEtiketi(s.dakika)),
+                s.dakika, tkSecenekEkle(kEkSecenekleri, s.dakika, tkHatirlatmaEtiketi(s.dakika)),
                 [this, i](const qint64 &v) { degistir(i, [&](TkEkSatir &r) { r.dakika = v; }); });
             dk->setEnabled(s.duzenlenebilir());
             h->addWidget(dk, 1);
@@ -631,16 +608,16 @@ public:
         bitSaat_->setText(d_.tumGun ? QStringLiteral("Tüm gün") : d_.bitisSaati);
         bitGun_->setEnabled(d_.bitisVar);
         bitSaat_->setEnabled(d_.bitisVar && !d_.tumGun);
-        sistem_->setOgeler(ekle(kSistemSecenekleri, d_.sistemDk, tkHatirlatmaEtiketi(d_.sistemDk)));
+        sistem_->setOgeler(tkSecenekEkle(kSistemSecenekleri, d_.sistemDk, tkHatirlatmaEtiketi(d_.sistemDk)));
         sistem_->setDeger(d_.sistemDk);
-        tekrar_->setOgeler(ekle(kTekrarlar, d_.tekrar, d_.tekrar));
+        tekrar_->setOgeler(tkSecenekEkle(kTekrarlar, d_.tekrar, d_.tekrar));
         tekrar_->setDeger(d_.tekrar);
         const bool tekrarli = d_.tekrar != u"none";
         tekrarBitis_->setVisible(tekrarli);
         tekrarBitis_->setText(d_.tekrarBitis ? tkTarih(QDateTime(*d_.tekrarBitis, QTime(0, 0)))
                                              : QStringLiteral("Süresiz"));
         tekrarTemizle_->setVisible(tekrarli && d_.tekrarBitis);
-        gorunurluk_->setOgeler(ekle(kGorunurlukler, d_.gorunurluk, d_.gorunurluk));
+        gorunurluk_->setOgeler(tkSecenekEkle(kGorunurlukler, d_.gorunurluk, d_.gorunurluk));
         gorunurluk_->setDeger(d_.gorunurluk);
         gorunurlukAlani_->setIpucu(d_.gorunurlukYardimi());
         const bool kilitli = salt();

@@ -1,0 +1,137 @@
+// The calendar settings page against the stand-in: a change marks its tab, the question lists
+// each change, the save sends them and the page is clean again; leaving with changes asks once
+// for a burst of moves; a user without the settings right gets a read-only page.
+
+#include "app/ekranlar/ortak/form_bekcisi.h"
+#include "app/ekranlar/secili_rota.h"
+#include "app/ekranlar/takvim/ayarlar/takvim_ayar_denetleyici.h"
+#include "app/ekranlar/takvim/ayarlar/takvim_ayarlari_ekrani.h"
+#include "app/ekranlar/takvim/takvim_istemci.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_form_cercevesi.h"
+#include "app/kit/kutu_dugmesi.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/demo_oturumu.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace tst_takvim_ayarlari_ekrani {
+
+namespace {
+
+QStringList yazilar(QWidget *w) {
+    QStringList s;
+    for (QLabel *l : w->findChildren<QLabel *>())
+        s << l->text();
+    return s;
+}
+
+KutuDugmesi *onayDugmesi(QWidget *ust, const QString &etiket) {
+    for (KutuDugmesi *d : ust->findChildren<KutuDugmesi *>())
+        if (d->etiket() == etiket && d->isVisible())
+            return d;
+    return nullptr;
+}
+
+std::optional<QString> rozet(DpxFormCercevesi *c, const QString &anahtar) {
+    for (const DpxSekme &s : c->sekmeler())
+        if (s.anahtar == anahtar)
+            return s.rozet;
+    return std::nullopt;
+}
+
+} // namespace
+
+class TstTakvimAyarlariEkrani : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void degistirSorKaydet() {
+        DemoOturumu o;
+        QVERIFY(o.kur());
+        TakvimAyarlariEkrani e(*o.oturum);
+        e.resize(1100, 700);
+        e.show();
+        QTRY_VERIFY(e.cerceve());
+        QVERIFY(!e.cerceve()->saltOkunur());
+        e.denetleyici().degistir(QStringLiteral("business_hours_start"), Json("08:30"));
+        auto *renk = e.findChild<QLineEdit *>(QStringLiteral("color_task"));
+        QVERIFY(renk);
+        QCOMPARE(renk->text(), QStringLiteral("#F39C12"));
+        renk->setText(QStringLiteral("#abc"));
+        Q_EMIT renk->textEdited(renk->text());
+        QVERIFY(e.cerceve()->kirli());
+        QCOMPARE(rozet(e.cerceve(), QStringLiteral("calisma")),
+                 std::optional<QString>(QStringLiteral("Değişti")));
+        QCOMPARE(rozet(e.cerceve(), QStringLiteral("renk")),
+                 std::optional<QString>(QStringLiteral("Değişti")));
+        QCOMPARE(rozet(e.cerceve(), QStringLiteral("gorunum")), std::nullopt);
+        Q_EMIT e.cerceve()->kaydetIstendi();
+        QTRY_VERIFY(onayDugmesi(&e, QStringLiteral("Kaydet")));
+        const QStringList soru = yazilar(DpxDiyalogKatmani::enUstteki(&e)->kutu());
+        QVERIFY2(soru.join(u'|').contains(QStringLiteral("Çalışma başlangıcı: 09:00 → 08:30")),
+                 qPrintable(soru.join(u'|')));
+        QVERIFY(soru.join(u'|').contains(QStringLiteral("Görevler rengi: #F39C12 → #AABBCC")));
+        onayDugmesi(&e, QStringLiteral("Kaydet"))->click();
+        QTRY_VERIFY(!e.cerceve()->kirli());
+        const Json s = bekle(takvimIstemciProvider(*o.oturum).ayarlar()).formDegerleri();
+        QCOMPARE(s["business_hours_start"], Json("08:30"));
+        QCOMPARE(s["color_task"], Json("#aabbcc"));
+        QCOMPARE(renk->text(), QStringLiteral("#AABBCC"));
+    }
+
+    // One question for a burst of moves; "stay" keeps the page and its values, agreeing goes on.
+    void ayrilirkenSorar() {
+        DemoOturumu o;
+        QVERIFY(o.kur());
+        SeciliRota &rota = o.oturum->al<SeciliRota>();
+        rota.git(QStringLiteral("/takvim/ayarlar"));
+        TakvimAyarlariEkrani e(*o.oturum);
+        e.resize(1400, 860);
+        e.show();
+        QTRY_VERIFY(e.cerceve());
+        int soruldu = 0;
+        bool cevap = false;
+        e.bekci()->soruAyarla([&]() -> QCoro::Task<bool> {
+            ++soruldu;
+            co_await QCoro::sleepFor(std::chrono::milliseconds(50));
+            co_return cevap;
+        });
+        e.denetleyici().degistir(QStringLiteral("default_view"), Json("listWeek"));
+        rota.git(QStringLiteral("/stok"));
+        rota.git(QStringLiteral("/kasa"));
+        rota.git(QStringLiteral("/stok"));
+        QTRY_COMPARE(soruldu, 1);
+        QTest::qWait(150);
+        QCOMPARE(soruldu, 1);
+        QCOMPARE(rota.deger(), QStringLiteral("/takvim/ayarlar"));
+        QCOMPARE(e.denetleyici().guncel()["default_view"], Json("listWeek"));
+        cevap = true;
+        rota.git(QStringLiteral("/stok"));
+        QTRY_COMPARE(rota.deger(), QStringLiteral("/stok"));
+    }
+
+    void saltOkunur() {
+        DemoOturumu o;
+        QVERIFY(o.kur(159));
+        TakvimAyarlariEkrani e(*o.oturum);
+        e.resize(1100, 700);
+        e.show();
+        QTRY_VERIFY(e.cerceve());
+        QVERIFY(e.cerceve()->saltOkunur());
+        QVERIFY(e.findChild<QLabel *>(QStringLiteral("salt-okunur-bandi"))->isVisible());
+        e.denetleyici().degistir(QStringLiteral("default_view"), Json("listWeek"));
+        QVERIFY(!e.cerceve()->kirli());
+        QCOMPARE(rozet(e.cerceve(), QStringLiteral("gorunum")), std::nullopt);
+    }
+};
+
+} // namespace tst_takvim_ayarlari_ekrani
+
+#include "tests/destek/test_kaydi.h"
+QTEST_MAIN(tst_takvim_ayarlari_ekrani::TstTakvimAyarlariEkrani)
+#include "tst_takvim_ayarlari_ekrani.moc"
