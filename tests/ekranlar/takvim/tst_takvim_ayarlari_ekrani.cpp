@@ -3,6 +3,7 @@
 // for a burst of moves; a user without the settings right gets a read-only page.
 
 #include "app/ekranlar/ortak/form_bekcisi.h"
+#include "app/ekranlar/takvim/ayarlar/bildirim_sesi_bolumu.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/ekranlar/takvim/ayarlar/takvim_ayar_denetleyici.h"
 #include "app/ekranlar/takvim/ayarlar/takvim_ayarlari_ekrani.h"
@@ -13,7 +14,10 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -113,6 +117,57 @@ private Q_SLOTS:
         cevap = true;
         rota.git(QStringLiteral("/stok"));
         QTRY_COMPARE(rota.deger(), QStringLiteral("/stok"));
+    }
+
+    // The sound page: the strip shows exactly when the preferences are known and not the server's;
+    // a pick plays, is saved once and takes the strip away; the stored sound again plays and sends
+    // nothing. It works for a user who may not change the company's settings.
+    void sesSecimi_data() {
+        QTest::addColumn<bool>("sunucuYok");
+        QTest::newRow("kayitli tercih") << false;
+        QTest::newRow("tercih okunamadi") << true;
+    }
+    void sesSecimi() {
+        QFETCH(bool, sunucuYok);
+        const QString kayit =
+            QDir::temp().filePath(QStringLiteral("tk-ses-%1.txt").arg(QCoreApplication::applicationPid()));
+        QFile::remove(kayit);
+        qputenv("TARVIX_SES_KAYDI", kayit.toLocal8Bit());
+        DemoOturumu o;
+        QVERIFY(o.baslat());
+        if (sunucuYok)
+            o.sunucu.anahtarlar().hata = demo::DemoAnahtari{
+                .deger = 404, .yolOneki = QStringLiteral("/bildirim-tercihleri"), .kalan = 1};
+        QVERIFY(o.girisYap(159));
+        TakvimAyarlariEkrani e(*o.oturum);
+        e.resize(1100, 700);
+        e.show();
+        QTRY_VERIFY(e.cerceve());
+        auto *ses = e.findChild<BildirimSesiBolumu *>();
+        QVERIFY(ses);
+        QTRY_VERIFY(ses->findChild<QPushButton *>(QStringLiteral("ses-nazik")));
+        QCOMPARE(!ses->uyari().isEmpty(), sunucuYok);
+        QVERIFY(e.cerceve()->saltOkunur());
+        QVERIFY(ses->isEnabled() && ses->findChild<QPushButton *>(QStringLiteral("ses-zil"))->isEnabled());
+        const auto kayitlar = [&] {
+            return int(o.istekler.count(QStringLiteral("POST /api/mobile/bildirim-tercihleri")));
+        };
+        ses->sec(QStringLiteral("nazik")); // the stored (default) sound: played, nothing sent
+        QTest::qWait(100);
+        QCOMPARE(kayitlar(), 0);
+        ses->sec(QStringLiteral("zil"));
+        QTRY_VERIFY(!ses->kaydediyor());
+        QCOMPARE(kayitlar(), 1);
+        QCOMPARE(ses->uyari(), QString());
+        ses->sec(QStringLiteral("zil"));
+        QTest::qWait(100);
+        QCOMPARE(kayitlar(), 1);
+        QFile f(kayit);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString calinan = QString::fromUtf8(f.readAll());
+        QVERIFY2(calinan.count(QStringLiteral("zil")) == 2 && calinan.contains(QStringLiteral("nazik")),
+                 qPrintable(calinan));
+        qunsetenv("TARVIX_SES_KAYDI");
     }
 
     void saltOkunur() {

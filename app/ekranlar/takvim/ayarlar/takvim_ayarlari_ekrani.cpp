@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/ortak/form_bekcisi.h"
+#include "app/ekranlar/takvim/ayarlar/bildirim_sesi_bolumu.h"
 #include "app/ekranlar/takvim/ayarlar/takvim_ayar_bicim.h"
 #include "app/ekranlar/takvim/ayarlar/takvim_ayar_denetleyici.h"
 #include "app/ekranlar/takvim/ortak/tk_yardimcilar.h"
@@ -53,6 +54,7 @@ struct TakvimAyarlariEkrani::Ic {
     QList<TkUlke> ulkeler;
     bool ulkeHatasi = false;
     QLabel *saltBant = nullptr;
+    int sesSayfasi = -1;
 };
 
 TakvimAyarlariEkrani::TakvimAyarlariEkrani(Kapsayici &oturum, QWidget *ust)
@@ -217,6 +219,13 @@ void TakvimAyarlariEkrani::kur() {
           anahtar("email_notifications", true));
     d->addStretch();
 
+    // The user's own sounds: a page of its own that never joins the form and stays usable for a
+    // user who may not change the company's settings.
+    d = sayfa(QStringLiteral("Bildirim Sesi"), QStringLiteral("ses"));
+    ic_->sesSayfasi = cerceve_->sayfaSayisi() - 1;
+    d->addWidget(new BildirimSesiBolumu(oturum_, this));
+    d->addStretch();
+
     d = sayfa(QStringLiteral("Çalışma Saatleri"), QStringLiteral("calisma"));
     auto *saatler = new QWidget(this);
     auto *sh = new QHBoxLayout(saatler);
@@ -330,6 +339,8 @@ void TakvimAyarlariEkrani::ciz() {
     for (const auto &y : ic_->yenileyiciler)
         y();
     cerceve_->saltOkunurAyarla(!duzenler);
+    if (QWidget *ses = cerceve_->sayfaWidget(ic_->sesSayfasi))
+        ses->setEnabled(true);
     cerceve_->mesgulAyarla(denetleyici_->kaydediyor());
     const bool kirli = duzenler && denetleyici_->kirli();
     cerceve_->kirliAyarla(kirli);
