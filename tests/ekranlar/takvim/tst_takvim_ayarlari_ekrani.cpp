@@ -9,6 +9,7 @@
 #include "app/ekranlar/takvim/ayarlar/takvim_ayarlari_ekrani.h"
 #include "app/ekranlar/takvim/takvim_istemci.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_form_alt_cubugu.h"
 #include "app/kit/dpx_form_cercevesi.h"
 #include "app/kit/kutu_dugmesi.h"
 #include "tests/destek/bekle.h"
@@ -179,8 +180,10 @@ private Q_SLOTS:
         QTRY_VERIFY(e.cerceve());
         QVERIFY(e.cerceve()->saltOkunur());
         QVERIFY(e.findChild<QLabel *>(QStringLiteral("salt-okunur-bandi"))->isVisible());
+        QVERIFY(!e.cerceve()->altCubuk()->isVisible());
         e.denetleyici().degistir(QStringLiteral("default_view"), Json("listWeek"));
         QVERIFY(!e.cerceve()->kirli());
+        QVERIFY(!e.cerceve()->altCubuk()->isVisible());
         QCOMPARE(rozet(e.cerceve(), QStringLiteral("gorunum")), std::nullopt);
     }
 };

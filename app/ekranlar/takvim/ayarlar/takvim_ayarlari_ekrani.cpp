@@ -14,6 +14,7 @@
 #include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_form_alt_cubugu.h"
 #include "app/kit/dpx_form_cercevesi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
@@ -75,7 +76,10 @@ TakvimAyarlariEkrani::TakvimAyarlariEkrani(Kapsayici &oturum, QWidget *ust)
                        "padding: 10px 14px; }")
             .arg(Tema::stilRengi(Tema::Palet::mavi50), Tema::stilRengi(Tema::Palet::mavi700)));
     ic_->saltBant->hide();
-    duzen_->addWidget(ic_->saltBant);
+    auto *bantYeri = new QHBoxLayout;
+    bantYeri->setContentsMargins(20, 8, 20, 0);
+    bantYeri->addWidget(ic_->saltBant);
+    duzen_->addLayout(bantYeri);
     connect(denetleyici_, &TakvimAyarDenetleyici::degisti, this, [this] {
         if (!cerceve_ && denetleyici_->yuklendi())
             kur();
@@ -368,6 +372,8 @@ void TakvimAyarlariEkrani::ciz() {
                                    QStringLiteral(" ayar)."));
     else
         cerceve_->formMesajiAyarla(std::nullopt);
+    // Without the right there is nothing to save: no save row at all.
+    cerceve_->altCubuk()->setVisible(duzenler);
 }
 
 void TakvimAyarlariEkrani::kaydet() {
