@@ -118,6 +118,12 @@ DpxPencere::DpxPencere(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(
 
 DpxPencere::~DpxPencere() = default;
 
+void DpxPencere::baslikAyarla(const QString &baslik) {
+    ayar_.baslik = baslik;
+    if (auto *l = baslikBandi_->findChild<QLabel *>(QStringLiteral("baslik")))
+        l->setText(baslik);
+}
+
 void DpxPencere::mesgulAyarla(bool mesgul) {
     if (ayar_.mesgul == mesgul)
         return;
@@ -134,6 +140,8 @@ void DpxPencere::birincilAyarla(QString etiket, std::function<void()> eylem) {
 void DpxPencere::dugmeleriGuncelle() {
     const bool mesgul = ayar_.mesgul;
     kapatDugmesi_->setEnabled(!mesgul);
+    // A window whose only way out is closing (a detail) shows no empty primary button.
+    birincil_->setVisible(mesgul || !ayar_.birincilEtiket.isEmpty() || bool(ayar_.birincilEylem));
     if (mesgul) {
         vazgec_->setEylem({});
         birincil_->setEtiket(ayar_.mesgulEtiket);

@@ -41,6 +41,8 @@ public:
     bool mesgul() const { return ayar_.mesgul; }
     QWidget *govde() const { return ayar_.govde; }
     QString baslik() const { return ayar_.baslik; }
+    // A window whose subject is known only after it opened (a record loaded by its id).
+    void baslikAyarla(const QString &baslik);
 
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }

@@ -4,12 +4,16 @@
 #include "app/ekranlar/takvim/ortak/tk_bicim.h"
 #include "app/ekranlar/takvim/ortak/tk_dagitim.h"
 #include "app/ekranlar/takvim/ortak/tk_yardimcilar.h"
+#include "app/ekranlar/takvim/takvim_baslik.h"
 #include "app/ekranlar/takvim/takvim_istemci.h"
+#include "app/ekranlar/takvim/tk_ayarlar.h"
 #include "app/ekranlar/takvim/tk_hata.h"
 #include "app/ekranlar/takvim/tk_yetki.h"
 #include "app/ekranlar/ortak/istek_kimligi.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_donen_simge.h"
+#include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
@@ -117,6 +121,14 @@ public:
     EtkinlikDetayi(Kapsayici &oturum, qint64 id) : oturum_(oturum), id_(id) {
         duzen_ = new QVBoxLayout(this);
         duzen_->setContentsMargins(0, 0, 0, 0);
+        // The buttons follow the rights and the colours the company's settings while it is open.
+        ayarIzleme_ = takvimAyarProvider(oturum_).izle(tkFirmaNo(oturum_));
+        const auto yeniden = [this] {
+            if (e_ && !siliniyor_)
+                goster(*e_);
+        };
+        connect(&ayarIzleme_.sinyal(), &SaglayiciSinyali::degisti, this, yeniden);
+        connect(&takvimYetkiProvider(oturum_), &TkYetkiNotifier::degisti, this, yeniden);
         yukle();
     }
 
@@ -124,17 +136,24 @@ public:
     QWidget *altBant = nullptr;
 
 private:
-    void temizle() {
-        while (QLayoutItem *o = duzen_->takeAt(0)) {
+    // Everything shown goes, the widgets of nested rows too (a layout does not own them), so the
+    // detail can be drawn again when the rights or the colours change.
+    static void bosalt(QLayout *l) {
+        while (QLayoutItem *o = l->takeAt(0)) {
             delete o->widget();
-            delete o->layout();
-            delete o;
+            if (QLayout *alt = o->layout()) {
+                bosalt(alt);
+                delete alt;
+            } else {
+                delete o;
+            }
         }
     }
+    void temizle() { bosalt(duzen_); }
 
     void yukle() {
         temizle();
-        duzen_->addWidget(duzMetin(QStringLiteral("Yükleniyor…"), this));
+        duzen_->addWidget(DpxDonenSimge::halka(this), 0, Qt::AlignCenter);
         QPointer<EtkinlikDetayi> ben(this);
         TakvimIstemci *istemci = &takvimIstemciProvider(oturum_);
         TakvimYenile *sayac = &takvimYenileProvider(oturum_);
@@ -156,23 +175,32 @@ private:
 
     void hataGoster(const TkHata &hata) {
         temizle();
-        auto *l = duzMetin(hata.message(), this);
-        l->setAlignment(Qt::AlignCenter);
-        duzen_->addWidget(l);
-        if (hata.kod() != 404 && hata.kod() != 403) {
-            auto *tekrar = new DpxDugme({.etiket = QStringLiteral("Tekrar dene"),
-                                         .eylem =
-                                             [this] {
-                                                 yukle();
-                                             }},
-                                        this);
-            duzen_->addWidget(tekrar, 0, Qt::AlignCenter);
-        }
+        const bool tekrar = hata.kod() != 404 && hata.kod() != 403;
+        duzen_->addWidget(tkDurumKarti(
+            std::make_exception_ptr(hata),
+            tekrar ? std::function<void()>([this] { yukle(); }) : std::function<void()>(), this));
     }
 
     void goster(TkEtkinlik e) {
         e_ = std::move(e);
         temizle();
+        const TkOzelRenkler ozel = takvimOzelRenkler(takvimGorunumu(ayarIzleme_.durum()).renkler());
+        const TkKategori kategori = takvimEtkinlikKategorisi(*e_);
+        // The heading: a bar in the category's colour beside the title and its pills.
+        auto *basBlok = new QHBoxLayout;
+        basBlok->setSpacing(12);
+        auto *serit = new QWidget(this);
+        serit->setObjectName(QStringLiteral("kategoriSeridi"));
+        serit->setFixedWidth(4);
+        serit->setAutoFillBackground(true);
+        QPalette sp = serit->palette();
+        sp.setColor(QPalette::Window, QColor::fromRgba(takvimKategoriRengi(kategori, ozel)));
+        serit->setPalette(sp);
+        basBlok->addWidget(serit);
+        auto *basSutun = new QVBoxLayout;
+        basSutun->setSpacing(6);
+        basBlok->addLayout(basSutun, 1);
+        duzen_->addLayout(basBlok);
         auto *baslik = duzMetin(
             e_->baslik().trimmed().isEmpty() ? QStringLiteral("(Başlıksız)") : e_->baslik().trimmed(), this);
         QFont f = baslik->font();
@@ -181,15 +209,19 @@ private:
         f.setStrikeOut(e_->iptal());
         baslik->setFont(f);
         baslik->setObjectName(QStringLiteral("etkinlikBasligi"));
-        duzen_->addWidget(baslik);
+        basSutun->addWidget(baslik);
         auto *pilller = new QHBoxLayout;
+        auto *kategoriPili = new DpxPill(kategori.ad, QColor::fromRgba(takvimKategoriZemini(kategori, ozel)),
+                                         QColor::fromRgba(takvimKategoriYazisi(kategori, ozel)), {}, this);
+        kategoriPili->setObjectName(QStringLiteral("kategoriPili"));
+        pilller->addWidget(kategoriPili);
         pilller->addWidget(new DpxPill(tkTurPili(e_->tur()), this));
         if (e_->durum() != u"active")
             pilller->addWidget(new DpxPill(tkEtkinlikDurumPili(e_->durum()), this));
         if (e_->oncelik() != u"normal")
             pilller->addWidget(new DpxPill(tkOncelikPili(e_->oncelik()), this));
         pilller->addStretch();
-        duzen_->addLayout(pilller);
+        basSutun->addLayout(pilller);
         auto *izgara = new QGridLayout;
         int r = 0;
         for (const auto &[b, d] : tkDetaySatirlari(*e_)) {
@@ -276,6 +308,7 @@ private:
 
     Kapsayici &oturum_;
     const qint64 id_;
+    TakvimAyarSaglayici::Izleme ayarIzleme_;
     QVBoxLayout *duzen_;
     std::optional<TkEtkinlik> e_;
     bool siliniyor_ = false;

@@ -184,6 +184,40 @@ void EtkinlikFormuDurumu::detaydanDoldur(const TkEtkinlik &e, const QDate &bugun
     ilkAniAl();
 }
 
+void EtkinlikFormuDurumu::govdedenDoldur(const Json &govde) {
+    if (!govde.is_object())
+        return;
+    hazirDoldur(govde);
+    ekler.clear();
+    if (govde.contains("reminders") && govde["reminders"].is_array())
+        for (const Json &r : govde["reminders"])
+            ekler << TkEkSatir{
+                .kanal = metin(r, "channel").isEmpty() ? QStringLiteral("panel") : metin(r, "channel"),
+                .dakika = r.is_object() && r.contains("minutes_before") ? tkSayi(r["minutes_before"]) : 30};
+    ilkAniAl();
+}
+
+bool EtkinlikFormuDurumu::varsayilanHatirlatmaUygula(qint64 dakika) {
+    if (!yeni() || sistemSecildi)
+        return false;
+    const qint64 v = tkHatirlatmaSinirla(dakika);
+    if (ilkDegerler.is_object() && ilkDegerler.contains("panel_reminder_minutes"))
+        ilkDegerler["panel_reminder_minutes"] = v;
+    if (v == sistemDk)
+        return false;
+    sistemDk = v;
+    return true;
+}
+
+QString EtkinlikFormuDurumu::gorunurlukYardimi() const {
+    if (yeni() || !yuklenen || gorunurluk != QLatin1String("private") || yuklenen->ozel())
+        return {};
+    const Json &j = yuklenen->json();
+    if (!j.contains("is_owner") || tkBayrak(j["is_owner"]))
+        return {};
+    return QStringLiteral("Etkinliği yalnız sahibi özel yapabilir.");
+}
+
 void EtkinlikFormuDurumu::ilkAniAl() {
     ilkDegerler = degerler();
     ilkKategori = kategori;
@@ -308,6 +342,80 @@ Json EtkinlikFormuDurumu::degisenler(const TkOzelRenkler &ozel) const {
     if (eklerDokunuldu)
         g["reminders"] = ekGovdesi();
     return g;
+}
+
+namespace {
+
+// The extra reminders as (channel, minutes), sorted, so a server that lists them in its own order
+// still matches.
+QList<std::pair<QString, qint64>> ekCiftleri(const Json &liste) {
+    QList<std::pair<QString, qint64>> c;
+    if (liste.is_array())
+        for (const Json &r : liste) {
+            const QString k = metin(r, "channel");
+            c << std::pair(k.isEmpty() ? QStringLiteral("panel") : k,
+                           r.is_object() && r.contains("minutes_before") ? tkSayi(r["minutes_before"]) : 0);
+        }
+    std::sort(c.begin(), c.end());
+    return c;
+}
+
+} // namespace
+
+bool tkGovdeUygulandi(const Json &govde, const TkEtkinlik &e) {
+    if (!govde.is_object())
+        return false;
+    const auto gun = [](const Json &v) {
+        return v.is_null() ? QString() : tkGunMetni(tkMetin(v));
+    };
+    const auto saat = [](const Json &v) {
+        return v.is_null() ? QString() : tkSaatKes(tkMetin(v));
+    };
+    for (auto it = govde.begin(); it != govde.end(); ++it) {
+        const std::string &k = it.key();
+        const Json &v = it.value();
+        bool ayni = true;
+        if (k == "title")
+            ayni = e.baslik().trimmed() == tkMetin(v).trimmed();
+        else if (k == "location")
+            ayni = e.konum().trimmed() == tkMetin(v).trimmed();
+        else if (k == "description")
+            ayni = e.aciklama().trimmed() == tkMetin(v).trimmed();
+        else if (k == "visibility")
+            ayni = e.gorunurluk() == tkMetin(v);
+        else if (k == "recurrence_type")
+            ayni = e.tekrar() == tkMetin(v);
+        else if (k == "recurrence_end")
+            ayni = tkGunMetni(e.tekrarBitis()) == gun(v);
+        else if (k == "panel_reminder_minutes") {
+            const auto s = e.sistemHatirlatmasi();
+            ayni = (s ? s->dakikaOnce() : 0) == tkSayi(v);
+        } else if (k == "start_date")
+            ayni = e.baslangicTarihi() == gun(v);
+        else if (k == "start_time")
+            ayni = v.is_null() ? e.tumGun() || e.baslangicSaati().isEmpty() : e.baslangicSaati() == saat(v);
+        else if (k == "end_date")
+            ayni = v.is_null() ? !e.bitisVar() : e.bitisVar() && e.bitisTarihi() == gun(v);
+        else if (k == "end_time")
+            ayni = v.is_null() || e.bitisSaati() == saat(v);
+        else if (k == "all_day")
+            ayni = e.tumGun() == tkBayrak(v);
+        else if (k == "event_type")
+            ayni = e.tur() == tkMetin(v);
+        else if (k == "color")
+            ayni = e.renkHam().trimmed().compare(tkMetin(v).trimmed(), Qt::CaseInsensitive) == 0;
+        else if (k == "priority")
+            ayni = e.oncelik() == tkMetin(v);
+        else if (k == "reminders") {
+            Json ekler = Json::array();
+            for (const TkHatirlatma &h : e.ekHatirlatmalar())
+                ekler.push_back(h.json());
+            ayni = ekCiftleri(ekler) == ekCiftleri(v);
+        }
+        if (!ayni)
+            return false;
+    }
+    return true;
 }
 
 QString EtkinlikFormuDurumu::kilitNedeni(bool olusturabilir, bool duzenleyebilir) const {

@@ -72,8 +72,14 @@ struct EtkinlikFormuDurumu {
     // Applies the usable keys of a prefill map; the others leave their field as it is.
     void hazirDoldur(const Json &onDoldur);
     void detaydanDoldur(const TkEtkinlik &e, const QDate &bugun);
+    // A new event's form again from the body of a create whose outcome stayed open, so that the
+    // same body can go again under its id.
+    void govdedenDoldur(const Json &govde);
     // The current values as the initial ones: what an update compares against.
     void ilkAniAl();
+    // The company's default reminder for a new event, until the user or the prefill chose one;
+    // it is written into the initial values too, so it is no change. True when the offset moved.
+    bool varsayilanHatirlatmaUygula(qint64 dakika);
 
     // Start date chosen: a set end before it follows it.
     void baslangicSec(const QDate &gun);
@@ -87,6 +93,8 @@ struct EtkinlikFormuDurumu {
     Json yeniGovde(const TkOzelRenkler &ozel) const;
     // The changed keys only; the client adds "id".
     Json degisenler(const TkOzelRenkler &ozel) const;
+    // The visibility's help line: only the owner may make an event private.
+    QString gorunurlukYardimi() const;
     // The reason the form is read-only, or "" (none while an existing event still loads).
     QString kilitNedeni(bool olusturabilir, bool duzenleyebilir) const;
 };
@@ -97,5 +105,8 @@ QString tkKategoriTuru(const QString &kategori);
 QString tkHataAlani(const QString &mesaj);
 // 0 .. 10080.
 qint64 tkHatirlatmaSinirla(qint64 dakika);
+// Whether the event holds every key of a write's body as sent (days, times, reminders and colours
+// compared in the form the server gives them back); keys the event does not carry are not asked.
+bool tkGovdeUygulandi(const Json &govde, const TkEtkinlik &e);
 
 } // namespace tarvix

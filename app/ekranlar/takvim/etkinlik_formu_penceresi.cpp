@@ -6,11 +6,19 @@
 #include "app/ekranlar/takvim/etkinlik_formu_durumu.h"
 #include "app/ekranlar/takvim/ortak/tk_bicim.h"
 #include "app/ekranlar/takvim/ortak/tk_yardimcilar.h"
+#include "app/ekranlar/takvim/takvim_baslik.h"
 #include "app/ekranlar/takvim/takvim_istemci.h"
+#include "app/ekranlar/takvim/tk_ayarlar.h"
 #include "app/ekranlar/takvim/tk_hata.h"
+#include "app/ekranlar/takvim/tk_secenekler.h"
 #include "app/ekranlar/takvim/tk_yetki.h"
 #include "app/kit/dpx_alan.h"
+#include "app/core/tema.h"
 #include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_etiket.h"
+#include "app/kit/dpx_onay.h"
+#include "app/kit/dpx_yazi.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay_kutusu.h"
@@ -24,9 +32,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractButton>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -44,52 +55,28 @@ QString gunMetni(const QDate &g) {
            kGunler.value(g.dayOfWeek() - 1);
 }
 
-template <class T> QList<DpxSecenek<T>> secenekler(std::initializer_list<std::pair<T, const char *>> liste) {
-    QList<DpxSecenek<T>> s;
-    for (const auto &[d, e] : liste)
-        s << DpxSecenek<T>{d, QString::fromUtf8(e)};
-    return s;
-}
-
-// A value outside the fixed options is offered as the last one.
-template <class T> QList<DpxSecenek<T>> ekle(QList<DpxSecenek<T>> s, const T &deger, const QString &etiket) {
-    for (const auto &o : s)
-        if (o.deger == deger)
-            return s;
-    s << DpxSecenek<T>{deger, etiket};
-    return s;
-}
-
-const QList<DpxSecenek<qint64>> kSistemSecenekleri = secenekler<qint64>({{0, "Başlangıç saatinde"},
-                                                                         {5, "5 dakika önce"},
-                                                                         {10, "10 dakika önce"},
-                                                                         {15, "15 dakika önce"},
-                                                                         {30, "30 dakika önce"},
-                                                                         {60, "1 saat önce"},
-                                                                         {120, "2 saat önce"},
-                                                                         {1440, "1 gün önce"},
-                                                                         {2880, "2 gün önce"},
-                                                                         {10080, "1 hafta önce"}});
-const QList<DpxSecenek<qint64>> kEkSecenekleri = secenekler<qint64>({{5, "5 dk önce"},
-                                                                     {10, "10 dk önce"},
-                                                                     {15, "15 dk önce"},
-                                                                     {30, "30 dk önce"},
-                                                                     {60, "1 saat önce"},
-                                                                     {120, "2 saat önce"},
-                                                                     {1440, "1 gün önce"},
-                                                                     {2880, "2 gün önce"},
-                                                                     {10080, "1 hafta önce"}});
-const QList<DpxSecenek<QString>> kTekrarlar = secenekler<QString>({{QStringLiteral("none"), "Tekrarlama yok"},
-                                                                   {QStringLiteral("daily"), "Her gün"},
-                                                                   {QStringLiteral("weekly"), "Her hafta"},
-                                                                   {QStringLiteral("monthly"), "Her ay"},
-                                                                   {QStringLiteral("yearly"), "Her yıl"}});
+const QList<DpxSecenek<qint64>> kSistemSecenekleri = tkHatirlatmaSecenekleri();
+const QList<DpxSecenek<qint64>> kEkSecenekleri = tkSecenekler<qint64>({{5, "5 dk önce"},
+                                                                       {10, "10 dk önce"},
+                                                                       {15, "15 dk önce"},
+                                                                       {30, "30 dk önce"},
+                                                                       {60, "1 saat önce"},
+                                                                       {120, "2 saat önce"},
+                                                                       {1440, "1 gün önce"},
+                                                                       {2880, "2 gün önce"},
+                                                                       {10080, "1 hafta önce"}});
+const QList<DpxSecenek<QString>> kTekrarlar =
+    tkSecenekler<QString>({{QStringLiteral("none"), "Tekrarlama yok"},
+                           {QStringLiteral("daily"), "Her gün"},
+                           {QStringLiteral("weekly"), "Her hafta"},
+                           {QStringLiteral("monthly"), "Her ay"},
+                           {QStringLiteral("yearly"), "Her yıl"}});
 const QList<DpxSecenek<QString>> kGorunurlukler =
-    secenekler<QString>({{QStringLiteral("company"), "Tüm şirket kullanıcıları"},
-                         {QStringLiteral("private"), "Sadece ben"},
-                         {QStringLiteral("participants"), "Yalnızca davetliler"}});
+    tkSecenekler<QString>({{QStringLiteral("company"), "Tüm şirket kullanıcıları"},
+                           {QStringLiteral("private"), "Sadece ben"},
+                           {QStringLiteral("participants"), "Yalnızca davetliler"}});
 const QList<DpxSecenek<QString>> kKanallar =
-    secenekler<QString>({{QStringLiteral("panel"), "Panel"}, {QStringLiteral("email"), "E-posta"}});
+    tkSecenekler<QString>({{QStringLiteral("panel"), "Panel"}, {QStringLiteral("email"), "E-posta"}});
 
 std::shared_ptr<BekleyenYazmalar> takvimBekleyenleri(Kapsayici &oturum) {
     AuthNotifier *auth = oturum.bul<AuthNotifier>();
@@ -99,20 +86,161 @@ std::shared_ptr<BekleyenYazmalar> takvimBekleyenleri(Kapsayici &oturum) {
     return std::make_shared<BekleyenYazmalar>(QStringLiteral("takvim"), kimlik->firmaId, kimlik->kullaniciId);
 }
 
+// A category chip: a dot in the category's colour (the company's override when it has one) and
+// the label; the current one has a border and a bold label in that colour.
+class KategoriDugmesi : public QAbstractButton {
+public:
+    KategoriDugmesi(QString anahtar, QString ad, QWidget *ust)
+        : QAbstractButton(ust), anahtar_(std::move(anahtar)) {
+        setText(std::move(ad));
+        setCheckable(true);
+        setCursor(Qt::PointingHandCursor);
+        setObjectName(QStringLiteral("kategori-") + anahtar_);
+    }
+    const QString &anahtar() const { return anahtar_; }
+    QRgb renk() const { return renk_; }
+    void renkAyarla(QRgb r) {
+        renk_ = r;
+        update();
+    }
+    QSize sizeHint() const override {
+        return {int(QFontMetricsF(dpxYazi(12.5, QFont::Bold)).horizontalAdvance(text())) + 38, 30};
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        namespace P = Tema::Palet;
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const bool secili = isChecked();
+        const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+        p.setPen(QPen(QColor::fromRgba(secili ? renk_ : P::gri200), secili ? 1.6 : 1));
+        p.setBrush(QColor::fromRgba(P::beyaz));
+        p.drawRoundedRect(r, 15, 15);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor::fromRgba(renk_));
+        p.drawEllipse(QPointF(r.left() + 14, r.center().y()), 4.5, 4.5);
+        p.setFont(dpxYazi(12.5, secili ? QFont::Bold : QFont::Medium));
+        p.setPen(QColor::fromRgba(secili ? renk_ : (isEnabled() ? P::gri700 : P::gri400)));
+        p.drawText(r.adjusted(26, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft, text());
+    }
+
+private:
+    QString anahtar_;
+    QRgb renk_ = 0;
+};
+
+// The count of a text field's characters against its limit beside the field's caption; amber
+// once the limit is reached.
+class SayacliEtiket : public QLabel {
+public:
+    SayacliEtiket(DpxAlan *alan, int sinir) : QLabel(alan), sinir_(sinir) {
+        setTextFormat(Qt::PlainText);
+        setFont(dpxYazi(11.2));
+        setObjectName(QStringLiteral("sayac"));
+        // The caption moves into a row with the counter at its right end.
+        auto *dikey = qobject_cast<QVBoxLayout *>(alan->layout());
+        DpxEtiket *etiket = alan->etiket();
+        dikey->removeWidget(etiket);
+        auto *satir = new QHBoxLayout;
+        satir->setContentsMargins(0, 0, 0, 0);
+        satir->addWidget(etiket, 1);
+        satir->addWidget(this, 0, Qt::AlignBottom);
+        dikey->insertLayout(0, satir);
+        say(0);
+    }
+    void say(int adet) {
+        setText(QString::number(adet) + QStringLiteral(" / ") + QString::number(sinir_));
+        QPalette p = palette();
+        p.setColor(QPalette::WindowText,
+                   QColor::fromRgba(adet >= sinir_ ? Tema::Palet::amber600 : Tema::Palet::gri400));
+        setPalette(p);
+    }
+
+private:
+    int sinir_;
+};
+
 class EtkinlikFormuGovdesi : public QWidget {
 public:
-    EtkinlikFormuGovdesi(Kapsayici &oturum, EtkinlikFormuDurumu durum)
+    // yuklenecek: an existing event known by its id alone, read before the form shows.
+    EtkinlikFormuGovdesi(Kapsayici &oturum, EtkinlikFormuDurumu durum, bool yuklenecek)
         : oturum_(oturum), d_(std::move(durum)) {
-        auto *dikey = new QVBoxLayout(this);
+        dis_ = new QVBoxLayout(this);
+        dis_->setContentsMargins(0, 0, 0, 0);
+        ayarIzleme_ = takvimAyarProvider(oturum_).izle(tkFirmaNo(oturum_));
+        QObject::connect(&ayarIzleme_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { ayarlarGeldi(); });
+        QObject::connect(&takvimYetkiProvider(oturum_), &TkYetkiNotifier::degisti, this, [this] {
+            if (kuruldu())
+                yenile();
+        });
+        ayarlarGeldi();
+        if (yuklenecek)
+            yukle();
+        else
+            kur();
+    }
+
+    bool kuruldu() const { return baslik_ != nullptr; }
+
+private:
+    // The company's colours and, for a new event whose reminder nobody chose, its default reminder,
+    // also from a value kept while the settings reload or after they failed.
+    void ayarlarGeldi() {
+        const SaglayiciDurumu<TkAyarlar> &du = ayarIzleme_.durum();
+        ozel_ = takvimOzelRenkler(takvimGorunumu(du).renkler());
+        if (du.deger)
+            d_.varsayilanHatirlatmaUygula(du.deger->gorunum().varsayilanHatirlatmaDk());
+        if (kuruldu())
+            yenile();
+    }
+
+    void yukle() {
+        durumKartiGoster(nullptr);
+        QPointer<EtkinlikFormuGovdesi> ben(this);
+        [](QPointer<EtkinlikFormuGovdesi> ben, TakvimIstemci *istemci, qint64 id) -> QCoro::Task<> {
+            std::exception_ptr hata;
+            std::optional<TkEtkinlik> e;
+            try {
+                TkEtkinlik alinan = co_await istemci->detay(id);
+                e = std::move(alinan);
+            } catch (...) {
+                hata = std::current_exception();
+            }
+            if (!ben)
+                co_return;
+            if (!e) {
+                ben->durumKartiGoster(hata);
+                co_return;
+            }
+            ben->d_.detaydanDoldur(*e, QDate::currentDate());
+            ben->kur();
+        }(ben, &takvimIstemciProvider(oturum_), d_.id);
+    }
+
+    void durumKartiGoster(std::exception_ptr hata) {
+        delete kart_;
+        const bool tekrar = hata && TkHata::den(hata).kod() != 404;
+        kart_ = tkDurumKarti(
+            hata, tekrar ? std::function<void()>([this] { yukle(); }) : std::function<void()>(), this);
+        dis_->addWidget(kart_);
+    }
+
+public:
+    // The form's controls, once its values are known.
+    void kur() {
+        delete kart_;
+        auto *form = new QWidget(this);
+        dis_->addWidget(form);
+        auto *dikey = new QVBoxLayout(form);
         dikey->setContentsMargins(0, 0, 0, 0);
         dikey->setSpacing(10);
-        kilit_ = bant(dikey);
-        hataBandi_ = bant(dikey);
+        kilit_ = bant(dikey, Tema::Palet::gri100, Tema::Palet::gri700);
+        hataBandi_ = bant(dikey, Tema::Palet::kirmizi50, Tema::Palet::kirmizi700);
 
         // Four chips a row, so the seven fit the window's width.
         auto *cipler = new QGridLayout;
         cipler->setSpacing(6);
-        auto *grup = new QButtonGroup(this);
         static const std::pair<const char *, const char *> kCipler[] = {
             {"egitim", "Eğitim"},          {"kampanya", "Kampanya"}, {"odeme", "Ödeme"},
             {"ozel", "Özel Gün"},          {"toplanti", "Toplantı"}, {"gorev", "Görev"},
@@ -121,30 +249,32 @@ public:
             const auto k = tkKategoriBul(QString::fromLatin1(anahtar));
             if (!k)
                 continue;
-            auto *c = new QPushButton(QStringLiteral("● ") + QString::fromUtf8(ad), this);
-            c->setCheckable(true);
-            c->setObjectName(QStringLiteral("kategori-") + k->anahtar);
-            grup->addButton(c);
-            QObject::connect(c, &QPushButton::clicked, this, [this, a = k->anahtar] {
+            auto *c = new KategoriDugmesi(k->anahtar, QString::fromUtf8(ad), this);
+            QObject::connect(c, &QAbstractButton::clicked, this, [this, a = k->anahtar] {
                 if (!salt())
                     d_.kategori = a;
                 yenile();
             });
-            cipler_ << std::pair(k->anahtar, c);
+            cipler_ << c;
             cipler->addWidget(c, int(cipler_.size() - 1) / 4, int(cipler_.size() - 1) % 4);
         }
-        auto *kategoriKutusu = new QWidget(this);
+        auto *kategoriKutusu = new QWidget(form);
         kategoriKutusu->setLayout(cipler);
         dikey->addWidget(new DpxAlan(QStringLiteral("Kategori"), false, kategoriKutusu));
 
         baslik_ = new QLineEdit(d_.baslik, this);
         baslik_->setPlaceholderText(QStringLiteral("Etkinlik başlığı…"));
         baslik_->setMaxLength(kBaslikSiniri);
+        baslikAlani_ = alan(dikey, QStringLiteral("title"), QStringLiteral("Başlık"), true, baslik_);
+        baslikSayaci_ = new SayacliEtiket(baslikAlani_, kBaslikSiniri);
+        baslikSayaci_->say(int(d_.baslik.size()));
         QObject::connect(baslik_, &QLineEdit::textEdited, this, [this](const QString &s) {
             d_.baslik = s;
+            baslikSayaci_->say(int(s.size()));
             temizle(QStringLiteral("title"));
         });
-        baslikAlani_ = alan(dikey, QStringLiteral("title"), QStringLiteral("Başlık"), true, baslik_);
+        if (d_.yeni())
+            QTimer::singleShot(0, baslik_, [b = baslik_] { b->setFocus(Qt::OtherFocusReason); });
 
         tumGun_ = new DpxOnayKutusu(d_.tumGun, QStringLiteral("Tüm gün etkinliği"), {}, [this](bool b) {
             if (!salt())
@@ -221,6 +351,9 @@ public:
         aciklama_ = new QPlainTextEdit(d_.aciklama, this);
         aciklama_->setPlaceholderText(QStringLiteral("Etkinlik detayları…"));
         aciklama_->setFixedHeight(80);
+        auto *aciklamaAlani = new DpxAlan(QStringLiteral("Açıklama / Not"), false, aciklama_);
+        aciklamaSayaci_ = new SayacliEtiket(aciklamaAlani, kAciklamaSiniri);
+        aciklamaSayaci_->say(int(d_.aciklama.size()));
         QObject::connect(aciklama_, &QPlainTextEdit::textChanged, this, [this] {
             QString s = aciklama_->toPlainText();
             if (s.size() > kAciklamaSiniri) {
@@ -228,15 +361,17 @@ public:
                 aciklama_->setPlainText(s);
             }
             d_.aciklama = s;
+            aciklamaSayaci_->say(int(s.size()));
         });
-        dikey->addWidget(new DpxAlan(QStringLiteral("Açıklama / Not"), false, aciklama_));
+        dikey->addWidget(aciklamaAlani);
 
         gorunurluk_ = new DpxSecici<QString>(d_.gorunurluk, {}, [this](const QString &v) {
             if (!salt())
                 d_.gorunurluk = v;
             temizle(QStringLiteral("visibility"));
         });
-        alan(dikey, QStringLiteral("visibility"), QStringLiteral("Görünürlük"), false, gorunurluk_);
+        gorunurlukAlani_ =
+            alan(dikey, QStringLiteral("visibility"), QStringLiteral("Görünürlük"), false, gorunurluk_);
 
         ekKutusu_ = new QWidget(this);
         ekDuzeni_ = new QVBoxLayout(ekKutusu_);
@@ -247,33 +382,80 @@ public:
         dikey->addWidget(ekDugmesi_, 0, Qt::AlignLeft);
         dikey->addStretch();
         ekleriKur();
+        alanlariKaydet();
         yenile();
     }
 
     void pencereAyarla(DpxFormPenceresi *p) {
         pencere_ = p;
-        for (const auto &[k, a] : alanlar_)
-            p->alanKaydet(k, a);
+        alanlariKaydet();
         p->kirliIslevAyarla([this] {
-            return d_.degerler() != d_.ilkDegerler || d_.eklerDokunuldu || d_.kategori != d_.ilkKategori;
+            return kuruldu() &&
+                   (d_.degerler() != d_.ilkDegerler || d_.eklerDokunuldu || d_.kategori != d_.ilkKategori);
         });
+    }
+
+    // The title follows the lock reason, known once the event is loaded.
+    QString pencereBasligi() const {
+        if (d_.yeni())
+            return QStringLiteral("Yeni Etkinlik");
+        return kilit().isEmpty() ? QStringLiteral("Etkinliği Düzenle") : QStringLiteral("Etkinlik");
     }
 
     QString kilit() const {
         const TkYetki y = takvimYetkiProvider(oturum_).deger();
         return d_.kilitNedeni(y.create, y.edit);
     }
-    bool salt() const { return !kilit().isEmpty() || (pencere_ && pencere_->mesgul()); }
+    bool salt() const { return !kuruldu() || !kilit().isEmpty() || (pencere_ && pencere_->mesgul()); }
 
     QCoro::Task<> kaydet();
+    // A write of this form found in the pending file: read back; stored, it is reported and gone;
+    // otherwise a new event's typed values come back and "Kaydet" sends them again under its id.
+    QCoro::Task<> bekleyeniAl(std::shared_ptr<BekleyenYazmalar> dosya);
 
     EtkinlikFormuDurumu d_;
 
 private:
-    QLabel *bant(QVBoxLayout *dikey) {
+    // The send of one body: a create, or the update of this event; the flow gives the request id.
+    Kayit::Gonderim gonderimi(Json govde) const {
+        TakvimIstemci *istemci = &takvimIstemciProvider(oturum_);
+        const qint64 id = d_.id;
+        const bool yeni = d_.yeni();
+        return [istemci, govde = std::move(govde), id, yeni](QString kimlik) -> QCoro::Task<TkKayit> {
+            Json g = govde;
+            if (yeni)
+                co_return co_await istemci->olustur(std::move(g), std::move(kimlik));
+            co_return co_await istemci->guncelle(id, std::move(g), std::move(kimlik));
+        };
+    }
+    // The text fields and the reminder rows again from the values (after a restored write).
+    void alanlariDoldur() {
+        if (!kuruldu())
+            return;
+        baslik_->setText(d_.baslik);
+        baslikSayaci_->say(int(d_.baslik.size()));
+        konum_->setText(d_.konum);
+        aciklama_->setPlainText(d_.aciklama);
+        ekleriKur();
+        yenile();
+    }
+
+    void alanlariKaydet() {
+        if (!pencere_ || !kuruldu() || kayitli_)
+            return;
+        kayitli_ = true;
+        for (const auto &[k, a] : alanlar_)
+            pencere_->alanKaydet(k, a);
+    }
+
+    // A notice band over the form: grey for the lock, red for the form's error.
+    QLabel *bant(QVBoxLayout *dikey, QRgb zemin, QRgb yazi) {
         auto *l = new QLabel(this);
         l->setTextFormat(Qt::PlainText);
         l->setWordWrap(true);
+        l->setStyleSheet(
+            QStringLiteral("QLabel { background: %1; color: %2; border-radius: 10px; padding: 9px 12px; }")
+                .arg(Tema::stilRengi(zemin), Tema::stilRengi(yazi)));
         l->hide();
         dikey->addWidget(l);
         return l;
@@ -377,7 +559,7 @@ private:
                 h->addWidget(l);
             }
             auto *dk = new DpxSecici<qint64>(
-                s.dakika, ekle(kEkSecenekleri, s.dakika, tkHatirlatmaEtiketi(s.dakika)),
+                s.dakika, tkSecenekEkle(kEkSecenekleri, s.dakika, tkHatirlatmaEtiketi(s.dakika)),
                 [this, i](const qint64 &v) { degistir(i, [&](TkEkSatir &r) { r.dakika = v; }); });
             dk->setEnabled(s.duzenlenebilir());
             h->addWidget(dk, 1);
@@ -404,13 +586,20 @@ private:
 
 public:
     void yenile() {
+        if (!kuruldu())
+            return;
+        if (pencere_)
+            pencere_->baslikAyarla(pencereBasligi());
         const QString neden = kilit();
-        kilit_->setText(QStringLiteral("🔒 ") + neden);
+        kilit_->setText(neden);
         kilit_->setVisible(!neden.isEmpty());
         hataBandi_->setText(formHatasi_);
         hataBandi_->setVisible(!formHatasi_.isEmpty());
-        for (const auto &[a, c] : cipler_)
-            c->setChecked(a == d_.kategori);
+        for (KategoriDugmesi *c : cipler_) {
+            const auto k = tkKategoriBul(c->anahtar());
+            c->renkAyarla(k ? takvimKategoriRengi(*k, ozel_) : 0);
+            c->setChecked(c->anahtar() == d_.kategori);
+        }
         tumGun_->setDeger(d_.tumGun);
         bitisVar_->setDeger(d_.bitisVar);
         basGun_->setText(gunMetni(d_.baslangic));
@@ -419,17 +608,18 @@ public:
         bitSaat_->setText(d_.tumGun ? QStringLiteral("Tüm gün") : d_.bitisSaati);
         bitGun_->setEnabled(d_.bitisVar);
         bitSaat_->setEnabled(d_.bitisVar && !d_.tumGun);
-        sistem_->setOgeler(ekle(kSistemSecenekleri, d_.sistemDk, tkHatirlatmaEtiketi(d_.sistemDk)));
+        sistem_->setOgeler(tkSecenekEkle(kSistemSecenekleri, d_.sistemDk, tkHatirlatmaEtiketi(d_.sistemDk)));
         sistem_->setDeger(d_.sistemDk);
-        tekrar_->setOgeler(ekle(kTekrarlar, d_.tekrar, d_.tekrar));
+        tekrar_->setOgeler(tkSecenekEkle(kTekrarlar, d_.tekrar, d_.tekrar));
         tekrar_->setDeger(d_.tekrar);
         const bool tekrarli = d_.tekrar != u"none";
         tekrarBitis_->setVisible(tekrarli);
         tekrarBitis_->setText(d_.tekrarBitis ? tkTarih(QDateTime(*d_.tekrarBitis, QTime(0, 0)))
                                              : QStringLiteral("Süresiz"));
         tekrarTemizle_->setVisible(tekrarli && d_.tekrarBitis);
-        gorunurluk_->setOgeler(ekle(kGorunurlukler, d_.gorunurluk, d_.gorunurluk));
+        gorunurluk_->setOgeler(tkSecenekEkle(kGorunurlukler, d_.gorunurluk, d_.gorunurluk));
         gorunurluk_->setDeger(d_.gorunurluk);
+        gorunurlukAlani_->setIpucu(d_.gorunurlukYardimi());
         const bool kilitli = salt();
         baslik_->setReadOnly(kilitli);
         konum_->setReadOnly(kilitli);
@@ -437,12 +627,20 @@ public:
     }
 
     QString formHatasi_;
+    TkOzelRenkler ozel_;
 
 private:
     Kapsayici &oturum_;
+    TakvimAyarSaglayici::Izleme ayarIzleme_;
+    QVBoxLayout *dis_ = nullptr;
+    QPointer<DpxDurumKarti> kart_;
+    bool kayitli_ = false;
     QPointer<DpxFormPenceresi> pencere_;
     QList<std::pair<QString, DpxAlan *>> alanlar_;
-    QList<std::pair<QString, QPushButton *>> cipler_;
+    QList<KategoriDugmesi *> cipler_;
+    SayacliEtiket *baslikSayaci_ = nullptr;
+    SayacliEtiket *aciklamaSayaci_ = nullptr;
+    DpxAlan *gorunurlukAlani_ = nullptr;
     QLabel *kilit_ = nullptr;
     QLabel *hataBandi_ = nullptr;
     QLineEdit *baslik_ = nullptr;
@@ -472,7 +670,7 @@ public:
 };
 
 QCoro::Task<> EtkinlikFormuGovdesi::kaydet() {
-    if (!pencere_ || pencere_->mesgul())
+    if (!pencere_ || pencere_->mesgul() || !kuruldu() || akis_->sorguluyor())
         co_return;
     QPointer<EtkinlikFormuGovdesi> ben(this);
     if (const QString neden = kilit(); !neden.isEmpty()) {
@@ -490,30 +688,39 @@ QCoro::Task<> EtkinlikFormuGovdesi::kaydet() {
         co_return;
     }
     const bool yeni = d_.yeni();
-    const TkOzelRenkler ozel;
-    Json govde = yeni ? d_.yeniGovde(ozel) : d_.degisenler(ozel);
-    if (!yeni && govde.empty()) {
+    Json govde = yeni ? d_.yeniGovde(ozel_) : d_.degisenler(ozel_);
+    const bool acikYazma = !akis_->yeniIslemeAcik();
+    if (!yeni && govde.empty() && !acikYazma) {
         dpxBildirim(window(), QStringLiteral("Değişiklik yapılmadı"));
         pencere_->bitir(false);
         co_return;
+    }
+    // An open outcome goes again only as it was; another body first has the earlier one read
+    // back, which the user agrees to, so a stored event is never made a second time.
+    if (acikYazma && akis_->govde() && *akis_->govde() != govde) {
+        DpxOnayAyari ayar{
+            .metin =
+                yeni ? QStringLiteral("Önceki kaydın sonucu belirsiz: etkinlik takvimde oluşmuş olabilir. "
+                                      "Değişikliklerle göndermeden önce sunucuya sorulur; oluşmuşsa yeni "
+                                      "kayıt gönderilmez.")
+                     : QStringLiteral(
+                           "Önceki değişikliğin sonucu belirsiz. Yeni hâlini göndermeden önce "
+                           "sunucuya sorulur; önceki değişiklik kaydedilmişse yenisi gönderilmez.")};
+        const bool evet = co_await dpxOnay(this, QStringLiteral("Önceki kayıt sonuçlanmadı"),
+                                           QStringLiteral("Kontrol et ve gönder"), std::move(ayar));
+        if (!ben || !evet)
+            co_return;
     }
     pencere_->mesgulAyarla(true);
     pencere_->alanHatalariAyarla({});
     formHatasi_.clear();
     yenile();
-    TakvimIstemci *istemci = &takvimIstemciProvider(oturum_);
     TakvimYenile *sayac = &takvimYenileProvider(oturum_);
-    const qint64 id = d_.id;
     const QString baslik = d_.baslik.trimmed();
-    Kayit::Gonderim gonderim = [istemci, govde, id, yeni](QString kimlik) -> QCoro::Task<TkKayit> {
-        Json g = govde;
-        if (yeni)
-            co_return co_await istemci->olustur(std::move(g), std::move(kimlik));
-        co_return co_await istemci->guncelle(id, std::move(g), std::move(kimlik));
-    };
     std::optional<TkKayit> sonuc;
     std::optional<TkHata> hata;
     try {
+        Kayit::Gonderim gonderim = gonderimi(govde);
         sonuc = co_await akis_->yaz(govde, std::move(gonderim));
     } catch (const std::exception &e) {
         hata = TkHata::den(e);
@@ -523,9 +730,22 @@ QCoro::Task<> EtkinlikFormuGovdesi::kaydet() {
     if (!sonuc && !hata && akis_->hata())
         hata = *akis_->hata();
     const bool belirsiz = akis_->asama() == YazmaAsamasi::belirsiz || (hata && hata->belirsiz());
-    if (sonuc || belirsiz || (hata && hata->kod() == 404))
+    // The read-back found the earlier write stored: it is done, and what the user changed since
+    // was not sent.
+    const bool oncekiKayitli = !sonuc && akis_->asama() == YazmaAsamasi::basarili;
+    if (sonuc || belirsiz || oncekiKayitli || (hata && hata->kod() == 404))
         sayac->artir();
     pencere_->mesgulAyarla(false);
+    if (oncekiKayitli) {
+        dpxBildirim(window(),
+                    yeni ? QStringLiteral("Önceki kayıt takvimde bulundu")
+                         : QStringLiteral("Önceki değişiklik kaydedilmiş"),
+                    {.alt = QStringLiteral(
+                         "Son değişiklikler gönderilmedi; gerekirse etkinliği açıp yeniden düzenleyin."),
+                     .hata = true});
+        pencere_->bitir(true);
+        co_return;
+    }
     if (sonuc) {
         dpxBildirim(window(),
                     yeni ? QStringLiteral("Etkinlik oluşturuldu") : QStringLiteral("Etkinlik güncellendi"),
@@ -549,59 +769,113 @@ QCoro::Task<> EtkinlikFormuGovdesi::kaydet() {
         co_await dpxHata(this, QStringLiteral("Kayıt durumu belirsiz"), mesaj);
 }
 
+QCoro::Task<> EtkinlikFormuGovdesi::bekleyeniAl(std::shared_ptr<BekleyenYazmalar> dosya) {
+    if (!dosya || !akis_->bekleyeniGeriYukle([this](const Json &g) { return gonderimi(g); }))
+        co_return;
+    QPointer<EtkinlikFormuGovdesi> ben(this);
+    TakvimYenile *sayac = &takvimYenileProvider(oturum_);
+    formHatasi_ = QStringLiteral("Önceki kaydın sonucu belirsiz kalmıştı; sunucudan kontrol ediliyor…");
+    yenile();
+    const YazmaSorgusu bulunan = co_await akis_->durumuSor();
+    if (!ben)
+        co_return;
+    formHatasi_.clear();
+    if (bulunan == YazmaSorgusu::tamamlandi) {
+        sayac->artir();
+        dpxBildirim(window(),
+                    d_.yeni() ? QStringLiteral("Önceki etkinlik kaydedilmiş")
+                              : QStringLiteral("Önceki değişiklik kaydedilmiş"),
+                    {.alt = QStringLiteral("Sonucu belirsiz kalan kayıt takvimde bulundu.")});
+        akis_->sifirla();
+        yenile();
+        co_return;
+    }
+    if (!d_.yeni()) {
+        if (bulunan == YazmaSorgusu::yok) {
+            // The change never reached the event; the form shows the event as it is now.
+            co_await akis_->birak();
+            if (!ben)
+                co_return;
+            formHatasi_ =
+                QStringLiteral("Önceki değişikliğiniz kaydedilmemiş; gerekiyorsa yeniden yapıp kaydedin.");
+        } else {
+            formHatasi_ =
+                QStringLiteral("Önceki değişikliğin sonucu hâlâ belirsiz; \"Kaydet\" önce onu kontrol eder.");
+        }
+        yenile();
+        co_return;
+    }
+    // A create that is not found, or could not be looked for: the typed event comes back and goes
+    // again only under its own id, so the server makes it once.
+    if (akis_->govde())
+        d_.govdedenDoldur(*akis_->govde());
+    formHatasi_ =
+        QStringLiteral("Önceki kaydın sonucu belirsiz kaldı; \"Kaydet\" aynı kaydı aynı kimlikle yeniden "
+                       "gönderir, ikinci bir etkinlik oluşmaz.");
+    alanlariDoldur();
+}
+
 } // namespace
 
 QCoro::Task<bool> etkinlikFormuPenceresi(QWidget *baglam, Kapsayici &oturum, EtkinlikFormuAcilisi acilis) {
     EtkinlikFormuDurumu d;
     const QDate bugun = QDate::currentDate();
+    bool yuklenecek = false;
     if (acilis.mevcut) {
         d.id = acilis.mevcut->id();
         d.detaydanDoldur(*acilis.mevcut, bugun);
+    } else if (acilis.id > 0) {
+        d.id = acilis.id;
+        yuklenecek = true;
     } else {
         d.yeniDoldur(bugun, acilis.tarih, acilis.bitis, acilis.saatVar, acilis.onDoldur);
     }
     const bool yeni = d.yeni();
-    auto *govde = new EtkinlikFormuGovdesi(oturum, std::move(d));
-    const QString neden = govde->kilit();
-    auto *pencere =
-        new DpxFormPenceresi({.baslik = yeni ? QStringLiteral("Yeni Etkinlik")
-                                             : (neden.isEmpty() ? QStringLiteral("Etkinliği Düzenle")
-                                                                : QStringLiteral("Etkinlik")),
-                              .govde = govde,
-                              .enFazlaGenislik = 580,
-                              .mesgulEtiket = QStringLiteral("Kaydediliyor")});
+    const qint64 id = d.id;
+    auto *govde = new EtkinlikFormuGovdesi(oturum, std::move(d), yuklenecek);
+    auto *pencere = new DpxFormPenceresi({.baslik = govde->pencereBasligi(),
+                                          .govde = govde,
+                                          .enFazlaGenislik = 580,
+                                          .mesgulEtiket = QStringLiteral("Kaydediliyor")});
     govde->pencereAyarla(pencere);
-    // The read-back of an open write: the event read again, or for a create the start day searched
-    // for it.
+    // The read-back of an open write, by the body it went with: an update is stored when the event
+    // holds every key it sent; a create when the start day has an event of its title and start.
     TakvimIstemci *istemci = &takvimIstemciProvider(oturum);
-    const qint64 id = govde->d_.id;
-    Kayit::Sonuclandirma geriOku = [istemci, id,
-                                    govde = QPointer(govde)](QString) -> QCoro::Task<std::optional<TkKayit>> {
+    QPointer<EtkinlikFormuGovdesi> g(govde);
+    Kayit::Sonuclandirma geriOku = [istemci, id, g](QString) -> QCoro::Task<std::optional<TkKayit>> {
+        if (!g || !g->akis_->govde())
+            throw std::runtime_error("no body to compare");
+        const Json gonderilen = *g->akis_->govde();
         if (id > 0) {
             const TkEtkinlik e = co_await istemci->detay(id);
-            co_return TkKayit{.veri = e.json()};
-        }
-        if (!govde)
+            if (tkGovdeUygulandi(gonderilen, e))
+                co_return TkKayit{.veri = e.json()};
             co_return std::nullopt;
-        const QDate gun = govde->d_.baslangic;
-        const QString baslik = govde->d_.baslik.trimmed();
-        const QDateTime bas(gun, QTime(0, 0));
-        const QDateTime son(gun.addDays(1), QTime(0, 0));
+        }
+        Json iz = Json::object();
+        for (const char *k : {"title", "start_date", "start_time", "all_day"})
+            if (gonderilen.contains(k))
+                iz[k] = gonderilen[k];
+        const std::optional<QDateTime> gun = tkTarihOku(tkMetin(gonderilen.value("start_date", Json())));
+        if (!gun)
+            co_return std::nullopt;
+        const QDateTime bas(gun->date(), QTime(0, 0));
+        const QDateTime son(gun->date().addDays(1), QTime(0, 0));
         const QList<TkEtkinlik> liste = co_await istemci->etkinlikler(bas, son);
         for (const TkEtkinlik &e : liste)
-            if (e.baslik().trimmed() == baslik)
+            if (tkGovdeUygulandi(iz, e))
                 co_return TkKayit{.veri = e.json()};
         co_return std::nullopt;
     };
     govde->akis_ = new Kayit({}, std::move(geriOku), {.otomatikTekrar = 0}, govde);
-    govde->akis_->bekleyenDosyasiAyarla(takvimBekleyenleri(oturum),
-                                        QStringLiteral("etkinlik:") +
-                                            (yeni ? QStringLiteral("yeni") : QString::number(id)));
-    QPointer<EtkinlikFormuGovdesi> g(govde);
+    std::shared_ptr<BekleyenYazmalar> dosya = takvimBekleyenleri(oturum);
+    govde->akis_->bekleyenDosyasiAyarla(dosya, QStringLiteral("etkinlik:") +
+                                                   (yeni ? QStringLiteral("yeni") : QString::number(id)));
     QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [g] {
         if (g)
             g->kaydet();
     });
+    govde->bekleyeniAl(dosya);
     const QVariant sonuc = co_await formPenceresiAc(baglam, pencere);
     co_return sonuc.isValid() && sonuc.toBool();
 }

@@ -28,6 +28,8 @@ struct EtkinlikFormuAcilisi {
     std::optional<bool> saatVar{};
     // The event to edit, already loaded; none for a new one.
     std::optional<TkEtkinlik> mevcut{};
+    // An event to edit known by its id alone: the form reads it first, behind a loading card.
+    qint64 id = 0;
 };
 
 // True when the event was saved.

@@ -20,7 +20,6 @@
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/sarmali_duzen.h"
-#include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QAbstractButton>
@@ -104,11 +103,6 @@ QLabel *uyariSatiri(QRgb r, QWidget *ust) {
     return e;
 }
 
-qint64 firmaNo(Kapsayici &oturum) {
-    const AuthNotifier *auth = oturum.bul<AuthNotifier>();
-    return auth && auth->state().user ? auth->state().user->companyId : 0;
-}
-
 const QStringList kGorunumler{QStringLiteral("ay"), QStringLiteral("hafta"), QStringLiteral("gun"),
                               QStringLiteral("liste")};
 const QStringList kGorunumAdlari{QStringLiteral("Ay"), QStringLiteral("Hafta"), QStringLiteral("Gün"),
@@ -152,7 +146,7 @@ TakvimEkrani::TakvimEkrani(Kapsayici &oturum, QString eventType, std::optional<Q
     f5->setContext(Qt::WidgetWithChildrenShortcut);
     connect(f5, &QShortcut::activated, this, &TakvimEkrani::tazele);
 
-    ayarIzleme_ = takvimAyarProvider(oturum_).izle(firmaNo(oturum_));
+    ayarIzleme_ = takvimAyarProvider(oturum_).izle(tkFirmaNo(oturum_));
     connect(&ayarIzleme_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { anahtariIzle(); });
     connect(&takvimYetkiProvider(oturum_), &TkYetkiNotifier::degisti, this, [this] { ciz(); });
     kur();
@@ -555,7 +549,7 @@ void TakvimEkrani::kaydir(int adim) {
 
 void TakvimEkrani::tazele() {
     takvimYenileProvider(oturum_).artir();
-    takvimAyarProvider(oturum_).yenile(firmaNo(oturum_));
+    takvimAyarProvider(oturum_).yenile(tkFirmaNo(oturum_));
 }
 
 void TakvimEkrani::detay(const TkEtkinlik &e) {

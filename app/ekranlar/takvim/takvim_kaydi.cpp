@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/ekran_tablosu.h"
 #include "app/ekranlar/rota_satirlari.h"
+#include "app/ekranlar/takvim/ayarlar/takvim_ayarlari_ekrani.h"
 #include "app/ekranlar/takvim/hatirlatma_servisi.h"
 #include "app/ekranlar/takvim/takvim_ekrani.h"
 #include "app/ekranlar/takvim/tepsi_hatirlatma_baglantisi.h"
@@ -33,8 +34,8 @@ std::optional<QDate> takvimTarihi(const QString &tarih) {
     return gun.isValid() ? std::optional<QDate>(gun) : std::nullopt;
 }
 
-// The calendar itself; its report, special-day and settings tabs are not written yet and give the
-// stand-ins.
+// The calendar itself and its settings tab; its report and special-day tabs are not written yet
+// and give the stand-ins.
 void rotalar(EkranTablosu &t) {
     t.yol({QStringLiteral("/takvim"), QStringLiteral("/takvim/etkinlikler")}, [](const RotaParcalari &r) {
         const std::optional<QDate> tarih = takvimTarihi(metin(r, "tarih"));
@@ -47,7 +48,11 @@ void rotalar(EkranTablosu &t) {
     t.yol({QStringLiteral("/takvim/ozel-gunler")}, yalinSatir("OzelGunlerEkrani", kTakvim));
     t.yol({QStringLiteral("/takvim/bildirim-gecmisi"), QStringLiteral("/takvim/sms-hatirlatmalari")},
           yalinSatir("BildirimGecmisiEkrani", kTakvim));
-    t.yol({QStringLiteral("/takvim/ayarlar")}, yalinSatir("TakvimAyarlariEkrani", kTakvim));
+    t.yol({QStringLiteral("/takvim/ayarlar")}, [](const RotaParcalari &) {
+        return EkranKurucu{[](Kapsayici &oturum, QWidget *ust) -> QWidget * {
+            return new TakvimAyarlariEkrani(oturum, ust);
+        }};
+    });
 }
 
 } // namespace

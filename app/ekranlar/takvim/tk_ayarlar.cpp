@@ -6,6 +6,7 @@
 #include "app/ekranlar/takvim/takvim_istemci.h"
 #include "app/ekranlar/takvim/tk_yetki.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
+#include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 namespace tarvix {
@@ -250,6 +251,11 @@ TakvimAyarSaglayici::TakvimAyarSaglayici(Kapsayici &oturum)
 
 TakvimAyarSaglayici &takvimAyarProvider(Kapsayici &oturum) {
     return oturum.al<TakvimAyarSaglayici>();
+}
+
+qint64 tkFirmaNo(Kapsayici &oturum) {
+    const AuthNotifier *auth = oturum.bul<AuthNotifier>();
+    return auth && auth->state().user ? auth->state().user->companyId : 0;
 }
 
 TkGorunum takvimGorunumu(const SaglayiciDurumu<TkAyarlar> &durum) {

@@ -90,6 +90,8 @@ public:
 };
 
 TakvimAyarSaglayici &takvimAyarProvider(Kapsayici &oturum);
+// The signed-in user's company id (0 without one): the key of the company's settings.
+qint64 tkFirmaNo(Kapsayici &oturum);
 
 // The view of a settings entry: the loaded settings' view, or every default while they load or
 // after they failed.

@@ -4,7 +4,9 @@
 // writes, with about 400 generated events around them (takvim_uretici.cpp; "--takvim-etkinlik N"
 // makes N, for a busy calendar) and the event, holiday and settings routes of takvim_yollari.cpp;
 // "--takvim-eski-sunucu" starts it as a server without the calendar. A user needs "calendar.view" to read and
-// "calendar.create" to add an event (once per "X-Istek-Kimligi"); the
+// "calendar.create" to add an event (once per "X-Istek-Kimligi"; the body's keys as an update's,
+// 422 with the field errors for a missing title or an end before the start); the owner's board
+// meeting is the owner's alone, so the other users may see it but not change it; the
 // switches of "/_demo/ayar" apply as everywhere (for example "yaz_ve_dusur" with "yol_oneki"
 // "/calendar/reminders/snooze" snoozes and then drops the answer).
 #include "demo_sunucu/demo_saat.h"
@@ -58,7 +60,17 @@ std::unique_ptr<Takvim> demoTakvimi(const QDateTime &baslangic, int uretilecek) 
     t->ekle({.baslik = QStringLiteral("Ekip toplantısı"),
              .tur = QStringLiteral("meeting"),
              .baslangic = gun(12, 14, 30),
-             .konum = QStringLiteral("Toplantı odası")});
+             .konum = QStringLiteral("Toplantı odası"),
+             .sistemDk = 30,
+             .hatirlatmalar = {{QStringLiteral("sms"), 60}, {QStringLiteral("email"), 1440}}});
+    // The owner's own: the other users see it and may not change it.
+    t->ekle({.baslik = QStringLiteral("Yönetim kurulu toplantısı"),
+             .tur = QStringLiteral("meeting"),
+             .baslangic = gun(15, 10),
+             .konum = QStringLiteral("Genel müdürlük"),
+             .olusturanAdi = QStringLiteral("Demo Yönetici"),
+             .yalnizOlusturan = true,
+             .sistemDk = 60});
     t->ekle({.baslik = QStringLiteral("Vergi beyannamesi"),
              .tur = QStringLiteral("milestone"),
              .baslangic = gun(26, 0),
@@ -97,10 +109,10 @@ std::optional<QDateTime> tarihOku(const QString &metin) {
     return an.isValid() ? std::optional<QDateTime>(an) : std::nullopt;
 }
 
-Json etkinlikListesi(const QList<Etkinlik> &liste) {
+Json etkinlikListesi(const QList<Etkinlik> &liste, qint64 bakan) {
     Json items = Json::array();
     for (const Etkinlik &e : liste)
-        items.push_back(e.json());
+        items.push_back(e.json(bakan));
     return Json{{"items", std::move(items)}};
 }
 
@@ -224,7 +236,7 @@ void kaydet(DemoSunucu &sunucu) {
                            liste << e;
                    std::sort(liste.begin(), liste.end(),
                              [](const Etkinlik &a, const Etkinlik &b) { return a.baslangic < b.baslangic; });
-                   return zarfBasari(etkinlikListesi(liste));
+                   return zarfBasari(etkinlikListesi(liste, kullaniciNo(istek)));
                }));
 
     takvimYolu(sunucu, t, "GET", "/calendar/upcoming", okuma([t](const DemoIstek &istek) {
@@ -238,7 +250,7 @@ void kaydet(DemoSunucu &sunucu) {
                            liste << e;
                    std::sort(liste.begin(), liste.end(),
                              [](const Etkinlik &a, const Etkinlik &b) { return a.baslangic < b.baslangic; });
-                   return zarfBasari(etkinlikListesi(liste.mid(0, limit)));
+                   return zarfBasari(etkinlikListesi(liste.mid(0, limit), kullaniciNo(istek)));
                }));
 
     takvimYolu(sunucu, t, "GET", "/calendar/special-days", okuma([t](const DemoIstek &istek) {
@@ -263,36 +275,26 @@ void kaydet(DemoSunucu &sunucu) {
         tekrarsizEtkinlikYazmasi(sunucu, "olustur", "Etkinlik oluşturuldu.", [t](const DemoIstek &istek) {
             if (!demoYetkili(istek, "calendar.create"))
                 return zarfHata(403, kYetkiYok);
-            const Json baslik = istek.alan("title");
-            const Json tarih = istek.alan("start_date");
-            Json hatalar = Json::object();
-            const QString b =
-                baslik.is_string() ? QString::fromStdString(baslik.get<std::string>()).trimmed() : QString();
-            if (b.isEmpty())
+            // A new event has no end and no reminder until its body gives them.
+            const qint64 bakan = kullaniciNo(istek);
+            Etkinlik e{.tur = QStringLiteral("reminder"),
+                       .baslangic = QDateTime(demoBugun(), QTime(0, 0)),
+                       .bitisVar = false,
+                       .olusturan = bakan,
+                       .olusturanAdi =
+                           istek.kullanici.is_object()
+                               ? QString::fromStdString(istek.kullanici.value("name", std::string()))
+                               : QString()};
+            e.bitis = e.baslangic.addSecs(3600);
+            Json hatalar = etkinligeUygula(e, istek.govdeJson, true);
+            if (!istek.govdeJson.is_object() || !istek.govdeJson.contains("title"))
                 hatalar["title"] = Json::array({"Başlık gerekli."});
-            std::optional<QDateTime> bas =
-                tarih.is_string() ? tarihOku(QString::fromStdString(tarih.get<std::string>())) : std::nullopt;
-            if (!bas)
-                hatalar["start_date"] = Json::array({"Geçerli bir tarih girin."});
+            if (!istek.govdeJson.is_object() || !istek.govdeJson.contains("start_date"))
+                hatalar["start_date"] = Json::array({"Geçerli bir başlangıç tarihi girin."});
             if (!hatalar.empty())
-                return zarfHata(422, QStringLiteral("Girilen bilgiler geçersiz."), Json{{"errors", hatalar}});
-            const Json saat = istek.alan("start_time");
-            if (saat.is_string()) {
-                const QTime s = QTime::fromString(QString::fromStdString(saat.get<std::string>()).left(5),
-                                                  QStringLiteral("HH:mm"));
-                if (s.isValid())
-                    bas->setTime(s);
-            }
-            const Json tur = istek.alan("event_type");
-            const Json tumGun = istek.alan("all_day");
-            Etkinlik e{.baslik = b,
-                       .tur = tur.is_string() ? QString::fromStdString(tur.get<std::string>())
-                                              : QStringLiteral("reminder"),
-                       .baslangic = *bas,
-                       .tumGun =
-                           tumGun.is_boolean() ? tumGun.get<bool>() : (tumGun.is_number() && tumGun != 0)};
+                return etkinlikReddi(hatalar);
             const Etkinlik &yeni = t->ekle(std::move(e));
-            return zarfBasari(Json{{"id", yeni.id}, {"event", yeni.json()}},
+            return zarfBasari(Json{{"id", yeni.id}, {"event", yeni.json(bakan)}},
                               QStringLiteral("Etkinlik oluşturuldu."), 201);
         }));
 }

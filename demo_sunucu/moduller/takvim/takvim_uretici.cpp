@@ -70,7 +70,7 @@ void etkinlikleriUret(Takvim &t, const QDate &bugun, int adet) {
             e.silinebilir = false;
         if (i % 9 == 0)
             e.oncelik = QStringLiteral("high");
-        e.hatirlatmalar = {{QStringLiteral("panel"), 30}};
+        e.sistemDk = 30;
         if (i % 5 == 0)
             e.hatirlatmalar.append({QStringLiteral("email"), 1440});
         if (i % 7 == 0)

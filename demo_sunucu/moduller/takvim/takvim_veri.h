@@ -18,6 +18,10 @@ namespace tarvix::demo::takvim {
 inline const QString kTarihSaat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 inline const QString kYetkiYok = QStringLiteral("Bu işlem için yetkiniz yok.");
 
+// The company's calendar settings as first stored, and the settings read's answer over them.
+Json ayarVarsayilanlari();
+Json ayarBelgesi(const Json &ayarlar, bool yonetebilir);
+
 struct Etkinlik {
     qint64 id = 0;
     QString baslik{};
@@ -35,32 +39,47 @@ struct Etkinlik {
     QString oncelik = QStringLiteral("normal");
     bool duzenlenebilir = true;
     bool silinebilir = true;
-    // channel and minutes before; the first panel one is the event's own (is_system).
+    // Without an end the event is one moment (bitis is then only its place in the views).
+    bool bitisVar = true;
+    QString tekrarBitis{};
+    // The user who made it (the demo owner for the seeded ones); only that user may change an
+    // event that is the maker's alone, or make one private.
+    qint64 olusturan = 1;
+    QString olusturanAdi{};
+    bool yalnizOlusturan = false;
+    // The event's own panel reminder ("panel_reminder_minutes") and the extra ones.
+    std::optional<int> sistemDk{};
     QList<std::pair<QString, int>> hatirlatmalar{};
 
-    Json json() const {
+    // As the user bakan (0: nobody in particular) sees it.
+    Json json(qint64 bakan = 0) const {
         Json r = Json::array();
-        bool sistem = false;
-        for (const auto &[kanal, dk] : hatirlatmalar) {
-            const bool bu = !sistem && kanal == QLatin1String("panel");
-            sistem = sistem || bu;
-            r.push_back(Json{{"channel", kanal.toStdString()}, {"minutes_before", dk}, {"is_system", bu}});
-        }
+        if (sistemDk)
+            r.push_back(Json{{"channel", "panel"}, {"minutes_before", *sistemDk}, {"is_system", true}});
+        for (const auto &[kanal, dk] : hatirlatmalar)
+            r.push_back(Json{{"channel", kanal.toStdString()}, {"minutes_before", dk}, {"is_system", false}});
+        const bool sahibi = bakan == 0 || bakan == olusturan;
+        const bool degistirir = sahibi || !yalnizOlusturan;
         return Json{
             {"id", id},
+            {"is_owner", sahibi},
+            {"creator_name", olusturanAdi.isEmpty() ? Json() : Json(olusturanAdi.toStdString())},
+            {"has_end", bitisVar},
+            {"recurrence_end", tekrarBitis.isEmpty() ? Json() : Json(tekrarBitis.toStdString())},
             {"category", kategori.isEmpty() ? Json() : Json(kategori.toStdString())},
             {"visibility", gorunurluk.toStdString()},
             {"recurrence_type", tekrar.toStdString()},
             {"priority", oncelik.toStdString()},
-            {"can_edit", duzenlenebilir},
-            {"can_delete", silinebilir},
+            {"can_edit", duzenlenebilir && degistirir},
+            {"can_delete", silinebilir && degistirir},
             {"reminders", std::move(r)},
-            {"end_time", tumGun ? Json() : Json(bitis.toString(QStringLiteral("HH:mm")).toStdString())},
+            {"end_time",
+             tumGun || !bitisVar ? Json() : Json(bitis.toString(QStringLiteral("HH:mm")).toStdString())},
             {"title", baslik.toStdString()},
             {"event_type", tur.toStdString()},
             {"start_date", baslangic.toString(kTarihSaat).toStdString()},
             {"start_time", tumGun ? Json() : Json(baslangic.toString(QStringLiteral("HH:mm")).toStdString())},
-            {"end_date", bitis.toString(kTarihSaat).toStdString()},
+            {"end_date", bitisVar ? Json(bitis.toString(kTarihSaat).toStdString()) : Json()},
             {"all_day", tumGun},
             {"status", durum.toStdString()},
             {"location", konum.toStdString()},
@@ -91,6 +110,8 @@ struct Takvim {
     qint64 sonHatirlatma = 0;
     // Every "/calendar/" path answers as a server without the calendar (an HTML 404).
     bool eskiSunucu = false;
+    // The company's calendar settings, every key (takvim_ayar.cpp).
+    Json ayarlar = ayarVarsayilanlari();
 
     Etkinlik *etkinlik(qint64 id) {
         for (Etkinlik &e : etkinlikler)
@@ -166,6 +187,17 @@ void etkinlikYollariniKaydet(DemoSunucu &sunucu, std::shared_ptr<Takvim> t);
 // The calendar's route of the stand-in: the old-server switch in front of the handler.
 void takvimYolu(DemoSunucu &sunucu, const std::shared_ptr<Takvim> &t, const char *yontem, const char *yol,
                 DemoIsleyici is);
+// The settings routes (takvim_ayar.cpp).
+void ayarYollariniKaydet(DemoSunucu &sunucu, std::shared_ptr<Takvim> t);
+// The signed-in user's id of a request (0 without one).
+qint64 kullaniciNo(const DemoIstek &istek);
+// The keys of a create's or an update's body onto e (an update sends only its changed keys; a
+// null clears the end or the recurrence's end): the field errors of the values that do not read
+// or do not fit (an end before the start), by key; empty when e took them all. sahibi: the user
+// made the event (only the maker may make it private).
+Json etkinligeUygula(Etkinlik &e, const Json &govde, bool sahibi);
+// The 422 of those field errors, with the first one's text as its message.
+DemoYanit etkinlikReddi(const Json &hatalar);
 // An event write carried out once per "X-Istek-Kimligi" (tur names the kind of write; mesaj is the
 // repeated answer's message).
 DemoIsleyici tekrarsizEtkinlikYazmasi(DemoSunucu &sunucu, const char *tur, const char *mesaj,

@@ -1,7 +1,8 @@
 // The calendar's event, holiday and settings routes of the stand-in. Reads need "calendar.view";
 // an update "calendar.edit", a delete "calendar.delete", a new event "calendar.create" (refused
 // with a 403 "Bu işlem için yetkiniz yok." like the server, which names no right); an event the
-// user may not edit or delete ("can_edit", "can_delete") is refused with its own text. Every event
+// user may not edit or delete ("can_edit", "can_delete": also an event that is its maker's alone)
+// is refused with its own text; the bodies go through etkinligeUygula (422 per field). Every event
 // write with "X-Istek-Kimligi" is carried out once per id: the same write again answers its first
 // outcome marked "tekrar", another body under a used id gets 409 "istek_kimligi_cakisma".
 #include "demo_sunucu/demo_saat.h"
@@ -38,34 +39,77 @@ std::optional<QDateTime> gunOku(const QString &t) {
     return g.isValid() ? std::optional<QDateTime>(QDateTime(g, QTime(0, 0))) : std::nullopt;
 }
 
-// The changed keys of an update, onto the event; a refusal text when a value does not read.
-QString degistir(Etkinlik &e, const Json &g) {
+bool birinde(const QString &v, std::initializer_list<const char *> kume) {
+    return std::any_of(kume.begin(), kume.end(), [&](const char *k) { return v == QLatin1String(k); });
+}
+
+std::optional<QTime> saatOku(const Json &v) {
+    const QTime s = QTime::fromString(metinOku(v).left(5), QStringLiteral("HH:mm"));
+    return s.isValid() ? std::optional<QTime>(s) : std::nullopt;
+}
+
+} // namespace
+
+qint64 kullaniciNo(const DemoIstek &istek) {
+    return istek.kullanici.is_object() ? idOku(istek.kullanici.value("id", Json(0))) : 0;
+}
+
+Json etkinligeUygula(Etkinlik &e, const Json &g, bool sahibi) {
+    Json h = Json::object();
+    const auto hata = [&](const char *k, const QString &m) {
+        if (!h.contains(k))
+            h[k] = Json::array({m.toStdString()});
+    };
+    if (!g.is_object())
+        return h;
     if (g.contains("title")) {
         if (metinOku(g["title"]).isEmpty())
-            return QStringLiteral("Başlık gerekli.");
-        e.baslik = metinOku(g["title"]);
+            hata("title", QStringLiteral("Başlık gerekli."));
+        else
+            e.baslik = metinOku(g["title"]).left(255);
     }
-    if (g.contains("start_date")) {
-        const auto gun = gunOku(metinOku(g["start_date"]));
-        if (!gun)
-            return QStringLiteral("Geçerli bir tarih girin.");
-        const qint64 sure = e.baslangic.secsTo(e.bitis);
-        e.baslangic = QDateTime(gun->date(), e.baslangic.time());
-        e.bitis = e.baslangic.addSecs(sure);
-    }
-    if (g.contains("start_time"))
-        if (const QTime s = QTime::fromString(metinOku(g["start_time"]).left(5), QStringLiteral("HH:mm"));
-            s.isValid())
-            e.baslangic.setTime(s);
-    if (g.contains("end_date"))
-        if (const auto gun = gunOku(metinOku(g["end_date"])))
-            e.bitis = QDateTime(gun->date(), e.bitis.time());
-    if (g.contains("end_time"))
-        if (const QTime s = QTime::fromString(metinOku(g["end_time"]).left(5), QStringLiteral("HH:mm"));
-            s.isValid())
-            e.bitis.setTime(s);
+    // A move of the start alone keeps the event's length.
+    const qint64 sure = e.baslangic.secsTo(e.bitis);
     if (g.contains("all_day"))
         e.tumGun = g["all_day"].is_boolean() ? g["all_day"].get<bool>() : idOku(g["all_day"]) != 0;
+    if (g.contains("start_date")) {
+        if (const auto gun = gunOku(metinOku(g["start_date"])))
+            e.baslangic = QDateTime(gun->date(), e.baslangic.time());
+        else
+            hata("start_date", QStringLiteral("Geçerli bir başlangıç tarihi girin."));
+    }
+    if (g.contains("start_time") && !g["start_time"].is_null()) {
+        if (const auto s = saatOku(g["start_time"]))
+            e.baslangic.setTime(*s);
+        else
+            hata("start_time", QStringLiteral("Geçerli bir başlangıç saati girin."));
+    }
+    if (e.tumGun)
+        e.baslangic.setTime(QTime(0, 0));
+    if (g.contains("end_date")) {
+        if (g["end_date"].is_null()) {
+            e.bitisVar = false;
+        } else if (const auto gun = gunOku(metinOku(g["end_date"]))) {
+            e.bitisVar = true;
+            e.bitis = QDateTime(gun->date(), e.bitis.isValid() ? e.bitis.time() : e.baslangic.time());
+        } else {
+            hata("end_date", QStringLiteral("Geçerli bir bitiş tarihi girin."));
+        }
+    } else if (g.contains("start_date") || g.contains("start_time")) {
+        e.bitis = e.baslangic.addSecs(sure);
+    }
+    if (g.contains("end_time") && !g["end_time"].is_null()) {
+        if (const auto s = saatOku(g["end_time"]))
+            e.bitis.setTime(*s);
+        else
+            hata("end_time", QStringLiteral("Geçerli bir bitiş saati girin."));
+    }
+    if (!e.bitisVar)
+        e.bitis = e.tumGun ? QDateTime(e.baslangic.date(), QTime(23, 59, 59)) : e.baslangic.addSecs(3600);
+    else if (e.tumGun)
+        e.bitis.setTime(QTime(23, 59, 59));
+    if (e.bitisVar && e.bitis < e.baslangic)
+        hata("end_date", QStringLiteral("Bitiş, başlangıçtan önce olamaz."));
     const auto al = [&](const char *anahtar, QString &hedef) {
         if (g.contains(anahtar))
             hedef = metinOku(g[anahtar]);
@@ -75,50 +119,66 @@ QString degistir(Etkinlik &e, const Json &g) {
     al("event_type", e.tur);
     al("color", e.renk);
     al("priority", e.oncelik);
-    al("visibility", e.gorunurluk);
-    al("recurrence_type", e.tekrar);
-    if (e.bitis < e.baslangic)
-        e.bitis = e.baslangic;
-    return {};
+    if (g.contains("visibility")) {
+        const QString v = metinOku(g["visibility"]);
+        if (!birinde(v, {"company", "private", "participants"}))
+            hata("visibility", QStringLiteral("Geçersiz görünürlük."));
+        else if (v == QLatin1String("private") && e.gorunurluk != v && !sahibi)
+            hata("visibility", QStringLiteral("Etkinliği yalnız sahibi özel yapabilir."));
+        else
+            e.gorunurluk = v;
+    }
+    if (g.contains("recurrence_type")) {
+        const QString v = metinOku(g["recurrence_type"]);
+        if (birinde(v, {"none", "daily", "weekly", "monthly", "yearly"}))
+            e.tekrar = v;
+        else
+            hata("recurrence_type", QStringLiteral("Geçersiz tekrar türü."));
+    }
+    if (g.contains("recurrence_end")) {
+        if (g["recurrence_end"].is_null())
+            e.tekrarBitis.clear();
+        else if (const auto gun = gunOku(metinOku(g["recurrence_end"])))
+            e.tekrarBitis = gun->date().toString(Qt::ISODate);
+        else
+            hata("recurrence_end", QStringLiteral("Geçerli bir tekrar bitişi girin."));
+    }
+    if (e.tekrar == QLatin1String("none"))
+        e.tekrarBitis.clear();
+    else if (!e.tekrarBitis.isEmpty() && QDate::fromString(e.tekrarBitis, Qt::ISODate) < e.baslangic.date())
+        hata("recurrence_end", QStringLiteral("Tekrar bitişi başlangıç tarihinden önce olamaz."));
+    if (g.contains("panel_reminder_minutes"))
+        e.sistemDk = int(std::clamp<qint64>(idOku(g["panel_reminder_minutes"]), 0, 10080));
+    if (g.contains("reminders")) {
+        const Json &liste = g["reminders"];
+        QList<std::pair<QString, int>> yeni;
+        if (!liste.is_array() || liste.size() > 20)
+            hata("reminders", QStringLiteral("En fazla 20 ek hatırlatma eklenebilir."));
+        else
+            for (const Json &r : liste) {
+                const QString kanal = r.is_object() ? metinOku(r.value("channel", Json())) : QString();
+                const qint64 dk = r.is_object() ? idOku(r.value("minutes_before", Json())) : -1;
+                if (!birinde(kanal, {"panel", "email", "sms"}) || dk < 0 || dk > 10080)
+                    hata("reminders", QStringLiteral("Hatırlatma kanalı ya da süresi geçersiz."));
+                else
+                    yeni << std::pair(kanal, int(dk));
+            }
+        e.hatirlatmalar = yeni;
+    }
+    return h;
 }
 
-Json ayarlarJson(bool yonetebilir) {
-    const Json ayar{{"default_view", "dayGridMonth"},
-                    {"first_day_of_week", 1},
-                    {"business_hours_start", "09:00:00"},
-                    {"business_hours_end", "18:00:00"},
-                    {"slot_duration", "00:30:00"},
-                    {"show_weekends", true},
-                    {"default_reminder_minutes", 30},
-                    {"panel_notifications", true},
-                    {"email_notifications", false},
-                    {"polling_interval_sec", 60},
-                    {"show_holidays", true},
-                    {"holiday_country", "TR"},
-                    {"color_reminder", "#5B4AF5"},
-                    {"color_meeting", "#2ECC71"},
-                    {"color_task", "#F39C12"},
-                    {"color_holiday", "#E74C3C"},
-                    {"color_milestone", "#3498DB"}};
-    const Json gorunum{
-        {"default_view", "dayGridMonth"},
-        {"weekends", true},
-        {"first_day", 1},
-        {"slot", "00:30:00"},
-        {"business_hours", {{"startTime", "09:00"}, {"endTime", "18:00"}, {"daysOfWeek", {1, 2, 3, 4, 5}}}},
-        {"show_holidays", true},
-        {"holiday_country", "TR"},
-        {"default_reminder_minutes", 30},
-        {"colors",
-         {{"reminder", "#5B4AF5"},
-          {"meeting", "#2ECC71"},
-          {"task", "#F39C12"},
-          {"holiday", "#E74C3C"},
-          {"milestone", "#3498DB"}}}};
-    return Json{{"settings", ayar}, {"gorunum", gorunum}, {"can_manage", yonetebilir}};
+DemoYanit etkinlikReddi(const Json &hatalar) {
+    // The first field's text is the answer's message, so the program can place it under its field.
+    QString mesaj = QStringLiteral("Girilen bilgiler geçersiz.");
+    for (const char *k : {"title", "start_date", "start_time", "end_date", "end_time", "visibility",
+                          "recurrence_type", "recurrence_end", "reminders"})
+        if (hatalar.contains(k)) {
+            mesaj = QString::fromStdString(hatalar[k][0].get<std::string>());
+            break;
+        }
+    return zarfHata(422, mesaj, Json{{"errors", hatalar}});
 }
-
-} // namespace
 
 void takvimYolu(DemoSunucu &sunucu, const std::shared_ptr<Takvim> &t, const char *yontem, const char *yol,
                 DemoIsleyici is) {
@@ -149,24 +209,26 @@ void etkinlikYollariniKaydet(DemoSunucu &sunucu, std::shared_ptr<Takvim> t) {
         const Etkinlik *e = t->etkinlik(istek.sorguDegeri(QStringLiteral("id")).toLongLong());
         if (!e)
             return zarfHata(404, QStringLiteral("Etkinlik bulunamadı."));
-        return zarfBasari(e->json());
+        return zarfBasari(e->json(kullaniciNo(istek)));
     });
 
-    sunucu.yol(
-        "POST", "/calendar/events/update",
+    takvimYolu(
+        sunucu, t, "POST", "/calendar/events/update",
         tekrarsizEtkinlikYazmasi(sunucu, "guncelle", "Etkinlik güncellendi.", [t](const DemoIstek &istek) {
             if (!demoYetkili(istek, "calendar.edit"))
                 return zarfHata(403, kYetkiYok);
             Etkinlik *e = t->etkinlik(idOku(istek.alan("id")));
             if (!e)
                 return zarfHata(404, QStringLiteral("Etkinlik bulunamadı."));
-            if (!e->duzenlenebilir)
+            const qint64 bakan = kullaniciNo(istek);
+            if (!e->json(bakan).value("can_edit", true))
                 return zarfHata(403, QStringLiteral("Bu etkinliği düzenleyemezsiniz."));
             Etkinlik yeni = *e;
-            if (const QString ret = degistir(yeni, istek.govdeJson); !ret.isEmpty())
-                return zarfHata(422, ret);
+            if (const Json hatalar = etkinligeUygula(yeni, istek.govdeJson, bakan == e->olusturan);
+                !hatalar.empty())
+                return etkinlikReddi(hatalar);
             *e = yeni;
-            return zarfBasari(Json{{"id", e->id}, {"event", e->json()}},
+            return zarfBasari(Json{{"id", e->id}, {"event", e->json(bakan)}},
                               QStringLiteral("Etkinlik güncellendi."));
         }));
 
@@ -178,7 +240,7 @@ void etkinlikYollariniKaydet(DemoSunucu &sunucu, std::shared_ptr<Takvim> t) {
                    const Etkinlik *e = t->etkinlik(id);
                    if (!e)
                        return zarfHata(404, QStringLiteral("Etkinlik bulunamadı."));
-                   if (!e->silinebilir)
+                   if (!e->json(kullaniciNo(istek)).value("can_delete", true))
                        return zarfHata(403, QStringLiteral("Bu etkinliği silemezsiniz."));
                    t->etkinlikler.removeIf([id](const Etkinlik &x) { return x.id == id; });
                    return zarfBasari(Json{{"id", id}}, QStringLiteral("Etkinlik silindi."));
@@ -200,11 +262,7 @@ void etkinlikYollariniKaydet(DemoSunucu &sunucu, std::shared_ptr<Takvim> t) {
         return zarfBasari(ulkeler());
     });
 
-    takvimYolu(sunucu, t, "GET", "/calendar/settings", [](const DemoIstek &istek) {
-        if (!demoYetkili(istek, "calendar.view"))
-            return zarfHata(403, kYetkiYok);
-        return zarfBasari(ayarlarJson(demoYetkili(istek, "calendar.manage_settings")));
-    });
+    ayarYollariniKaydet(sunucu, t);
 
     // {"eski_sunucu": true} makes every calendar path answer as a server without the calendar.
     sunucu.yol(

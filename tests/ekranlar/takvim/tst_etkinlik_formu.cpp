@@ -8,11 +8,15 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/kutu_dugmesi.h"
+#include "app/ekranlar/ortak/yetki_reddi.h"
+#include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_form_penceresi.h"
+#include "app/kit/dpx_pill.h"
 #include "app/tarvix_shared/core/api/http_istek.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
@@ -66,6 +70,45 @@ KutuDugmesi *onayDugmesi(QWidget *ust, const QString &etiket) {
         if (d->etiket() == etiket && d->isVisible())
             return d;
     return nullptr;
+}
+
+QLineEdit *baslikKutusu(QWidget *ust) {
+    for (QLineEdit *e : ust->findChildren<QLineEdit *>())
+        if (e->placeholderText() == u"Etkinlik başlığı…")
+            return e;
+    return nullptr;
+}
+
+bool metinVar(QWidget *ust, const QString &parca) {
+    const QList<QLabel *> l = ust->findChildren<QLabel *>();
+    return std::any_of(l.cbegin(), l.cend(), [&](QLabel *e) { return e->text().contains(parca); });
+}
+
+QString sayac(QWidget *ust, int sira) {
+    const auto s = ust->findChildren<QLabel *>(QStringLiteral("sayac"));
+    return sira < s.size() ? s[sira]->text() : QString();
+}
+
+// The window of a new event opened over ana, its result in *sonuc once it closes.
+DpxFormPenceresi *yeniAc(QWidget *ana, Kapsayici &k, std::optional<bool> *sonuc,
+                         EtkinlikFormuAcilisi a = {.tarih = QDateTime(kGun, QTime(10, 0))}) {
+    [](QWidget *b, Kapsayici &k, std::optional<bool> *s, EtkinlikFormuAcilisi a) -> QCoro::Task<> {
+        *s = co_await etkinlikFormuPenceresi(b, k, std::move(a));
+    }(ana, k, sonuc, std::move(a));
+    DpxFormPenceresi *p = nullptr;
+    for (DpxFormPenceresi *f : ana->findChildren<DpxFormPenceresi *>())
+        if (f->isVisible() && !f->bitti())
+            p = f;
+    return p;
+}
+
+void arizaKur(DemoOturumu &d, const QString &ariza) {
+    if (ariza == u"yaz_ve_dusur")
+        demoAyari(d, Json{{"yaz_ve_dusur",
+                           Json{{"deger", true}, {"yol_oneki", "/calendar/events"}, {"kalan", 1}}}});
+    else if (!ariza.isEmpty())
+        demoAyari(
+            d, Json{{"hata_durumu", Json{{"deger", 503}, {"yol_oneki", "/calendar/events"}, {"kalan", 1}}}});
 }
 
 } // namespace
@@ -162,6 +205,215 @@ private Q_SLOTS:
         QVERIFY(!bitti && dugme(&ana, QStringLiteral("Siliniyor")));
         QTRY_VERIFY_WITH_TIMEOUT(bitti, 5000);
         QCOMPARE(sayi(d, QStringLiteral("Silinecek")), 0);
+    }
+
+    // A new event's form: the title has the focus and both texts count their characters.
+    void yeniFormAcilisi() {
+        DemoOturumu d;
+        QVERIFY(d.kur());
+        QWidget ana;
+        ana.resize(1100, 700);
+        ana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ana));
+        std::optional<bool> sonuc;
+        DpxFormPenceresi *p = yeniAc(&ana, *d.oturum, &sonuc);
+        QVERIFY(p);
+        QLineEdit *baslik = baslikKutusu(p);
+        QVERIFY(baslik);
+        QTRY_COMPARE(QApplication::focusWidget(), baslik);
+        QCOMPARE(sayac(p, 0), QStringLiteral("0 / 255"));
+        QCOMPARE(sayac(p, 1), QStringLiteral("0 / 2000"));
+        QTest::keyClicks(baslik, QStringLiteral("Plan"));
+        QCOMPARE(sayac(p, 0), QStringLiteral("4 / 255"));
+        QCOMPARE(p->baslik(), QStringLiteral("Yeni Etkinlik"));
+    }
+
+    // The company's settings reach a new event's form: the meeting colour on its chip and in the
+    // body it sends, the default reminder in its box; neither counts as a change of the user's.
+    void sirketAyarlari() {
+        DemoOturumu d;
+        QVERIFY(d.kur());
+        Json ayar{{"default_reminder_minutes", 60}, {"color_meeting", "#123456"}};
+        bekle(takvimIstemciProvider(*d.oturum).ayarKaydet(ayar, QStringLiteral("tk-ayar-1")));
+        QWidget ana;
+        ana.resize(1100, 700);
+        ana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ana));
+        std::optional<bool> sonuc;
+        DpxFormPenceresi *p = yeniAc(&ana, *d.oturum, &sonuc);
+        QVERIFY(p);
+        const auto secili = [p](const QString &metin) {
+            const QList<QComboBox *> l = p->findChildren<QComboBox *>();
+            return std::any_of(l.cbegin(), l.cend(), [&](QComboBox *c) { return c->currentText() == metin; });
+        };
+        QTRY_VERIFY(secili(QStringLiteral("1 saat önce")));
+        QVERIFY(!p->kirli());
+        QTest::keyClicks(baslikKutusu(p), QStringLiteral("Renkli"));
+        Q_EMIT p->kaydetIstendi();
+        QTRY_VERIFY(sonuc.has_value());
+        const QDateTime bas(kGun, QTime(0, 0));
+        const auto liste = bekle(
+            takvimIstemciProvider(*d.oturum).etkinlikler(bas, bas.addDays(1), {}, QStringLiteral("Renkli")));
+        QCOMPARE(liste.size(), 1);
+        QCOMPARE(liste.first().renkHam(), QStringLiteral("#123456"));
+        QCOMPARE(liste.first().sistemHatirlatmasi()->dakikaOnce(), 60);
+    }
+
+    // An event known by its id alone: a loading card, then the form with its values; an id the
+    // server does not know ends on its text without "Tekrar dene".
+    void kimlikleAcilis_data() {
+        QTest::addColumn<bool>("var");
+        QTest::newRow("var") << true;
+        QTest::newRow("silinmis") << false;
+    }
+    void kimlikleAcilis() {
+        QFETCH(bool, var);
+        DemoOturumu d;
+        QVERIFY(d.kur());
+        Json govde{{"title", "Kimlikle açılan"}, {"start_date", "2031-03-04"}, {"start_time", "10:00"}};
+        const TkKayit k =
+            bekle(takvimIstemciProvider(*d.oturum).olustur(govde, QStringLiteral("tk-kimlik-1")));
+        const qint64 id = var ? tkSayi(k.veri.value("id", Json(0))) : 987654;
+        demoAyari(d,
+                  Json{{"gecikme_ms", Json{{"deger", 400}, {"yol_oneki", "/calendar/event"}, {"kalan", 1}}}});
+        QWidget ana;
+        ana.resize(1100, 700);
+        ana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ana));
+        std::optional<bool> sonuc;
+        DpxFormPenceresi *p = yeniAc(&ana, *d.oturum, &sonuc, {.id = id});
+        QVERIFY(p);
+        QVERIFY(!baslikKutusu(p));
+        QCOMPARE(p->baslik(), QStringLiteral("Etkinliği Düzenle"));
+        QVERIFY(p->findChild<DpxDurumKarti *>());
+        if (var) {
+            QTRY_VERIFY(baslikKutusu(p));
+            QCOMPARE(baslikKutusu(p)->text(), QStringLiteral("Kimlikle açılan"));
+            QVERIFY(!p->findChild<DpxDurumKarti *>());
+            // Saving with nothing changed sends nothing.
+            const int once = d.istekler.filter(QStringLiteral("POST")).size();
+            Q_EMIT p->kaydetIstendi();
+            QTRY_VERIFY(sonuc.has_value());
+            QVERIFY(!*sonuc);
+            QCOMPARE(d.istekler.filter(QStringLiteral("POST")).size(), once);
+        } else {
+            QTRY_VERIFY(metinVar(p, QStringLiteral("bulunamadı")));
+            QVERIFY(!dugme(p, QStringLiteral("Tekrar dene")));
+            QVERIFY(!baslikKutusu(p));
+        }
+    }
+
+    // After an open outcome another body is sent only when the user agrees, and then only once the
+    // earlier write was read back: found stored, nothing more goes and the form closes.
+    void degisenGovdeSorar() {
+        DemoOturumu d;
+        QVERIFY(d.kur());
+        QWidget ana;
+        ana.resize(1100, 700);
+        ana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ana));
+        std::optional<bool> sonuc;
+        DpxFormPenceresi *p = yeniAc(&ana, *d.oturum, &sonuc);
+        QVERIFY(p);
+        QTest::keyClicks(baslikKutusu(p), QStringLiteral("Ilk hali"));
+        arizaKur(d, QStringLiteral("yaz_ve_dusur"));
+        Q_EMIT p->kaydetIstendi();
+        QTRY_VERIFY(diyalogVar(&ana, QStringLiteral("Kayıt durumu belirsiz")));
+        DpxDiyalogKatmani::enUstteki(&ana)->kapat({});
+        QTest::keyClicks(baslikKutusu(p), QStringLiteral(" ve ek"));
+        const int once = d.istekler.filter(QStringLiteral("POST")).size();
+        Q_EMIT p->kaydetIstendi();
+        QTRY_VERIFY(diyalogVar(&ana, QStringLiteral("Önceki kayıt sonuçlanmadı")));
+        DpxDiyalogKatmani::enUstteki(&ana)->kapat({});
+        QTest::qWait(200);
+        QCOMPARE(d.istekler.filter(QStringLiteral("POST")).size(), once);
+        QVERIFY(!sonuc);
+        Q_EMIT p->kaydetIstendi();
+        QTRY_VERIFY(onayDugmesi(&ana, QStringLiteral("Kontrol et ve gönder")));
+        onayDugmesi(&ana, QStringLiteral("Kontrol et ve gönder"))->click();
+        QTRY_VERIFY(sonuc.has_value());
+        QVERIFY(*sonuc);
+        QCOMPARE(d.istekler.filter(QStringLiteral("POST")).size(), once);
+        QCOMPARE(sayi(d, QStringLiteral("Ilk hali")), 1);
+        QCOMPARE(sayi(d, QStringLiteral("Ilk hali ve ek")), 0);
+    }
+
+    // A create whose outcome stayed open when its window went is taken up by the next new event's
+    // window: found stored it is reported and the form starts empty; not found, the typed event
+    // comes back and "Kaydet" makes it once under its id.
+    void bekleyenSonrakiAcilista_data() {
+        QTest::addColumn<QString>("ariza");
+        QTest::newRow("yazip dusur") << "yaz_ve_dusur";
+        QTest::newRow("503") << "hata_durumu";
+    }
+    void bekleyenSonrakiAcilista() {
+        QFETCH(QString, ariza);
+        DemoOturumu d;
+        QVERIFY(d.kur());
+        QWidget ana;
+        ana.resize(1100, 700);
+        ana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ana));
+        const QString ad = QStringLiteral("Yarim kalan ") + ariza;
+        {
+            std::optional<bool> sonuc;
+            DpxFormPenceresi *p = yeniAc(&ana, *d.oturum, &sonuc);
+            QTest::keyClicks(baslikKutusu(p), ad);
+            arizaKur(d, ariza);
+            Q_EMIT p->kaydetIstendi();
+            QTRY_VERIFY(diyalogVar(&ana, QStringLiteral("Kayıt durumu belirsiz")));
+            DpxDiyalogKatmani::enUstteki(&ana)->kapat({});
+            // The window goes without an answer, as when the program is closed.
+            DpxDiyalogKatmani::enUstteki(&ana)->kapat({});
+            QTRY_VERIFY(sonuc.has_value() || !p);
+        }
+        QTest::qWait(100);
+        std::optional<bool> sonuc;
+        DpxFormPenceresi *p = yeniAc(&ana, *d.oturum, &sonuc);
+        QVERIFY(p);
+        const int once = d.istekler.filter(QStringLiteral("POST")).size();
+        if (ariza == u"yaz_ve_dusur") {
+            QTRY_COMPARE(sayi(d, ad), 1);
+            QTest::qWait(300);
+            QCOMPARE(baslikKutusu(p)->text(), QString());
+            Q_EMIT p->kaydetIstendi(); // an empty title: refused here, nothing sent
+            QTest::qWait(100);
+        } else {
+            QTRY_COMPARE(baslikKutusu(p)->text(), ad);
+            Q_EMIT p->kaydetIstendi();
+            QTRY_VERIFY(sonuc.has_value());
+            QVERIFY(*sonuc);
+            QCOMPARE(d.istekler.filter(QStringLiteral("POST")).size(), once + 1);
+        }
+        QCOMPARE(sayi(d, ad), 1);
+    }
+
+    // The detail's heading in the category's colour; its buttons follow the rights while it is open.
+    void detayHaklariIzler() {
+        DemoOturumu d;
+        QVERIFY(d.kur());
+        Json govde{{"title", "Haklar"}, {"start_date", "2031-03-04"}, {"event_type", "payment"}};
+        const TkKayit k = bekle(takvimIstemciProvider(*d.oturum).olustur(govde, QStringLiteral("tk-hak-1")));
+        const qint64 id = tkSayi(k.veri.value("id", Json(0)));
+        QWidget ana;
+        ana.resize(1100, 700);
+        ana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ana));
+        [](QWidget *b, Kapsayici &k, qint64 id) -> QCoro::Task<> {
+            co_await etkinlikDetayPenceresi(b, k, id);
+        }(&ana, *d.oturum, id);
+        QTRY_VERIFY(dugme(&ana, QStringLiteral("Sil")));
+        QWidget *kutu = DpxDiyalogKatmani::enUstteki(&ana)->kutu();
+        QVERIFY(kutu->findChild<QWidget *>(QStringLiteral("kategoriSeridi")));
+        auto *pil = kutu->findChild<DpxPill *>(QStringLiteral("kategoriPili"));
+        QVERIFY(pil);
+        QCOMPARE(pil->veri().metin, QStringLiteral("Ödemeler"));
+        yetkiReddiProvider(*d.oturum).ekle(QStringLiteral("calendar.delete"));
+        QTRY_VERIFY(!dugme(&ana, QStringLiteral("Sil")) && dugme(&ana, QStringLiteral("Düzenle")));
+        yetkiReddiProvider(*d.oturum).ekle(QStringLiteral("calendar.edit"));
+        QTRY_VERIFY(!dugme(&ana, QStringLiteral("Düzenle")));
+        // The detail was drawn again, not stacked: one title.
+        QCOMPARE(kutu->findChildren<QLabel *>(QStringLiteral("etkinlikBasligi")).size(), 1);
     }
 
     void kayipYanit_data() {

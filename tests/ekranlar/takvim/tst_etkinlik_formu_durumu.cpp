@@ -279,6 +279,131 @@ private Q_SLOTS:
         QCOMPARE(g["color"], Json(dogum.kategoriRengiHex({}).toStdString()));
     }
 
+    // The company's default reminder → a new event's offset, and whether the form then counts as
+    // changed; a chosen offset and an edited event keep theirs.
+    void varsayilanHatirlatma_data() {
+        QTest::addColumn<QString>("acilis");
+        QTest::addColumn<qint64>("varsayilan");
+        QTest::addColumn<qint64>("dk");
+        QTest::newRow("yeni") << "yeni" << qint64(60) << qint64(60);
+        QTest::newRow("ust sinir") << "yeni" << qint64(20000) << qint64(10080);
+        QTest::newRow("hazir secmis") << "hazir" << qint64(60) << qint64(45);
+        QTest::newRow("kullanici secmis") << "secmis" << qint64(60) << qint64(120);
+        QTest::newRow("duzenleme") << "duzenleme" << qint64(60) << qint64(15);
+    }
+    void varsayilanHatirlatma() {
+        QFETCH(QString, acilis);
+        QFETCH(qint64, varsayilan);
+        EtkinlikFormuDurumu d;
+        if (acilis == u"duzenleme")
+            d = duzenlenen();
+        else
+            d.yeniDoldur(kBugun, std::nullopt, std::nullopt, std::nullopt,
+                         acilis == u"hazir" ? oku("{\"panel_reminder_minutes\": 45}") : Json());
+        if (acilis == u"secmis") {
+            d.sistemDk = 120;
+            d.sistemSecildi = true;
+        }
+        const Json once = d.ilkDegerler;
+        d.varsayilanHatirlatmaUygula(varsayilan);
+        // A second value of the settings (a reload) changes nothing more.
+        d.varsayilanHatirlatmaUygula(varsayilan);
+        QTEST(d.sistemDk, "dk");
+        if (acilis == u"yeni")
+            QCOMPARE(d.ilkDegerler["panel_reminder_minutes"], Json(d.sistemDk));
+        else
+            QCOMPARE(d.ilkDegerler, once);
+        // The default is no change of the user's: nothing to send.
+        QCOMPARE(d.ilkDegerler == d.degerler(), acilis != u"secmis");
+    }
+
+    // (stored visibility, is_owner, chosen visibility) → the help line.
+    void gorunurlukYardimi_data() {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<QString>("secilen");
+        QTest::addColumn<bool>("yardim");
+        QTest::newRow("sahibi degil") << "{\"id\": 7, \"is_owner\": false}"
+                                      << "private" << true;
+        QTest::newRow("sahibi") << "{\"id\": 7, \"is_owner\": true}"
+                                << "private" << false;
+        QTest::newRow("bilgi yok") << "{\"id\": 7}"
+                                   << "private" << false;
+        QTest::newRow("zaten ozel") << "{\"id\": 7, \"is_owner\": false, \"visibility\": \"private\"}"
+                                    << "private" << false;
+        QTest::newRow("sirket secili") << "{\"id\": 7, \"is_owner\": false}"
+                                       << "company" << false;
+    }
+    void gorunurlukYardimi() {
+        QFETCH(QString, json);
+        QFETCH(QString, secilen);
+        EtkinlikFormuDurumu d = duzenlenen(json.toUtf8().constData());
+        d.gorunurluk = secilen;
+        QFETCH(bool, yardim);
+        QCOMPARE(d.gorunurlukYardimi(),
+                 yardim ? QStringLiteral("Etkinliği yalnız sahibi özel yapabilir.") : QString());
+        EtkinlikFormuDurumu yeni;
+        yeni.gorunurluk = secilen;
+        QCOMPARE(yeni.gorunurlukYardimi(), QString());
+    }
+
+    // A create body whose outcome stayed open → the form filled again from it sends the same body,
+    // so it can go again under its id.
+    void govdedenDoldur_data() {
+        QTest::addColumn<QString>("hazir");
+        QTest::newRow("duz") << "{\"title\": \"Plan\"}";
+        QTest::newRow("bitisli ve ekli")
+            << "{\"title\": \"Plan\", \"start_time\": \"14:15\", \"end_date\": \"2025-02-12\","
+               " \"end_time\": \"16:00\", \"panel_reminder_minutes\": 60, \"location\": \"Oda\","
+               " \"recurrence_type\": \"weekly\", \"recurrence_end\": \"2025-04-01\"}";
+        QTest::newRow("tum gun dogum gunu")
+            << "{\"title\": \"Doğum günü\", \"all_day\": true, \"event_type\": \"birthday\","
+               " \"color\": \"#aa00cc\", \"priority\": \"high\", \"visibility\": \"private\"}";
+    }
+    void govdedenDoldur() {
+        QFETCH(QString, hazir);
+        EtkinlikFormuDurumu d;
+        d.yeniDoldur(kBugun, std::nullopt, std::nullopt, std::nullopt, Json::parse(hazir.toStdString()));
+        d.ekler = {TkEkSatir{.kanal = QStringLiteral("email"), .dakika = 1440}, TkEkSatir{}};
+        const TkOzelRenkler ozel{{QStringLiteral("meeting"), 0xff123456}};
+        const Json govde = d.yeniGovde(ozel);
+        EtkinlikFormuDurumu geri;
+        geri.yeniDoldur(kBugun.addDays(5), std::nullopt, std::nullopt, std::nullopt);
+        geri.govdedenDoldur(govde);
+        QCOMPARE(yaz(geri.yeniGovde(ozel)), yaz(govde));
+    }
+
+    // A write's body against the event the server gives back → whether it holds what was sent.
+    void govdeUygulandi_data() {
+        QTest::addColumn<QString>("govde");
+        QTest::addColumn<bool>("uygulandi");
+        QTest::newRow("ayni konum") << "{\"location\": \"Oda 1\", \"id\": 7}" << true;
+        QTest::newRow("baska konum") << "{\"location\": \"Oda 2\"}" << false;
+        QTest::newRow("saat bicimi") << "{\"start_date\": \"2025-02-12\", \"start_time\": \"10:00\","
+                                        " \"end_date\": \"2025-02-12\", \"end_time\": \"11:00\","
+                                        " \"all_day\": false}"
+                                     << true;
+        QTest::newRow("bitis kalkmadi") << "{\"end_date\": null, \"end_time\": null}" << false;
+        QTest::newRow("sistem hatirlatmasi") << "{\"panel_reminder_minutes\": 15}" << true;
+        QTest::newRow("sistem farkli") << "{\"panel_reminder_minutes\": 30}" << false;
+        QTest::newRow("ekler baska sirada")
+            << "{\"reminders\": [{\"channel\": \"sms\", \"minutes_before\": 1440},"
+               " {\"channel\": \"email\", \"minutes_before\": 60}]}"
+            << true;
+        QTest::newRow("ek eksik") << "{\"reminders\": [{\"channel\": \"email\", \"minutes_before\": 60}]}"
+                                  << false;
+        QTest::newRow("tekrar bitisi")
+            << "{\"recurrence_type\": \"weekly\", \"recurrence_end\": \"2025-03-01\"}" << true;
+        QTest::newRow("tekrar kalkmadi")
+            << "{\"recurrence_type\": \"none\", \"recurrence_end\": null}" << false;
+        QTest::newRow("renk buyuk harf") << "{\"color\": \"#AABBCC\"}" << true;
+    }
+    void govdeUygulandi() {
+        QFETCH(QString, govde);
+        Json e = oku(kEtkinlik);
+        e["color"] = "#aabbcc";
+        QTEST(tkGovdeUygulandi(Json::parse(govde.toStdString()), TkEtkinlik(e)), "uygulandi");
+    }
+
     void hataAlani_data() {
         QTest::addColumn<QString>("mesaj");
         QTest::addColumn<QString>("alan");

@@ -1,4 +1,5 @@
 #include "app/ekranlar/secili_rota.h"
+#include "app/ekranlar/takvim/etkinlik_formu_durumu.h"
 #include "app/ekranlar/takvim/hatirlatma_kutusu.h"
 #include "app/ekranlar/takvim/hatirlatma_servisi.h"
 #include "app/ekranlar/takvim/takvim_istemci.h"
@@ -193,6 +194,111 @@ private Q_SLOTS:
         bekle(o.istemci().sil(ilk.id(), QStringLiteral("k-s")));
         const auto yok = istisna<TkHata>(bekle(hatasi(o.istemci().detay(ilk.id()))));
         QVERIFY(yok && yok->kind() == ApiErrorKind::notFound);
+    }
+
+    // (user, write of an event) → the answer, and for a stored one the event holding every key sent.
+    void etkinlikGovdeleri_data() {
+        QTest::addColumn<qint64>("kullanici");
+        QTest::addColumn<QString>("hedef"); // "yeni", "acik" (anyone's to edit), "kurul" (the owner's alone)
+        QTest::addColumn<QString>("govde");
+        QTest::addColumn<int>("durum");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("tam olusturma")
+            << qint64(1) << "yeni"
+            << "{\"title\": \"Bayi günü\", \"start_date\": \"GUN\", \"start_time\": \"10:00\","
+               " \"end_date\": \"GUN\", \"end_time\": \"12:30\", \"all_day\": false,"
+               " \"location\": \"Salon\", \"description\": \"Sunum\", \"event_type\": \"task\","
+               " \"color\": \"#aa00cc\", \"priority\": \"high\", \"visibility\": \"company\","
+               " \"recurrence_type\": \"weekly\", \"recurrence_end\": \"2099-01-01\","
+               " \"panel_reminder_minutes\": 45, \"reminders\": [{\"channel\": \"sms\", \"minutes_before\": "
+               "60},"
+               " {\"channel\": \"email\", \"minutes_before\": 1440}]}"
+            << 201 << "";
+        QTest::newRow("bitissiz olusturma") << qint64(159) << "yeni"
+                                            << "{\"title\": \"Tek an\", \"start_date\": \"GUN\", "
+                                               "\"start_time\": \"09:00\", \"all_day\": false}"
+                                            << 201 << "";
+        QTest::newRow("bitis once olusturma")
+            << qint64(1) << "yeni"
+            << "{\"title\": \"Ters\", \"start_date\": \"GUN\", \"start_time\": \"10:00\","
+               " \"end_date\": \"GUN\", \"end_time\": \"09:59\", \"all_day\": false}"
+            << 422 << "Bitiş, başlangıçtan önce olamaz.";
+        QTest::newRow("basliksiz olusturma")
+            << qint64(1) << "yeni"
+            << "{\"title\": \" \", \"start_date\": \"GUN\"}" << 422 << "Başlık gerekli.";
+        QTest::newRow("bitis once guncelleme")
+            << qint64(1) << "acik"
+            << "{\"start_date\": \"GUN\", \"start_time\": \"15:00\", \"end_date\": \"GUN\","
+               " \"end_time\": \"14:00\", \"all_day\": false}"
+            << 422 << "Bitiş, başlangıçtan önce olamaz.";
+        QTest::newRow("bitis kalkar")
+            << qint64(1) << "acik"
+            << "{\"start_date\": \"GUN\", \"start_time\": \"15:00\", \"end_date\": null, \"end_time\": null,"
+               " \"all_day\": false}"
+            << 200 << "";
+        QTest::newRow("ekler yenilenir") << qint64(159) << "acik"
+                                         << "{\"reminders\": [{\"channel\": \"sms\", \"minutes_before\": "
+                                            "30}], \"panel_reminder_minutes\": 0}"
+                                         << 200 << "";
+        QTest::newRow("kurul sahibinin") << qint64(1) << "kurul"
+                                         << "{\"location\": \"Toplantı salonu\"}" << 200 << "";
+        QTest::newRow("kurul baskasinin")
+            << qint64(159) << "kurul"
+            << "{\"location\": \"Toplantı salonu\"}" << 403 << "Bu etkinliği düzenleyemezsiniz.";
+        QTest::newRow("baskasinin etkinligini ozel yapamaz")
+            << qint64(159) << "acik"
+            << "{\"visibility\": \"private\"}" << 422 << "Etkinliği yalnız sahibi özel yapabilir.";
+    }
+    void etkinlikGovdeleri() {
+        QFETCH(qint64, kullanici);
+        QFETCH(QString, hedef);
+        QFETCH(QString, govde);
+        QFETCH(int, durum);
+        Ortam o;
+        QVERIFY(o.kur(kullanici));
+        const QDate bugun = demo::demoBugun();
+        govde.replace(QStringLiteral("GUN"), bugun.toString(Qt::ISODate));
+        const Json g = Json::parse(govde.toStdString());
+        const QList<TkEtkinlik> ay = bekle(o.istemci().etkinlikler(
+            QDateTime(bugun.addDays(-40), QTime(0, 0)), QDateTime(bugun.addDays(40), QTime(0, 0))));
+        qint64 id = 0;
+        for (const TkEtkinlik &e : ay)
+            if ((hedef == u"kurul") == (e.baslik() == u"Yönetim kurulu toplantısı") && e.duzenlenebilir() &&
+                e.gorunurluk() == u"company" && (hedef != u"acik" || !e.tumGun()))
+                id = e.id();
+        if (hedef == u"kurul")
+            // The list tells the other users that they may not change it.
+            QCOMPARE(id != 0, kullanici == 1);
+        if (hedef == u"kurul" && !id)
+            id = std::find_if(ay.cbegin(), ay.cend(), [](const TkEtkinlik &e) {
+                     return e.baslik() == u"Yönetim kurulu toplantısı";
+                 })->id();
+        QVERIFY(hedef == u"yeni" || id > 0);
+        const QString kimlik = QStringLiteral("tk-govde-") + QString::fromLatin1(QTest::currentDataTag());
+        YakalananHata h;
+        std::optional<TkKayit> k;
+        if (hedef == u"yeni")
+            h = bekle(hatasi(o.istemci().olustur(g, kimlik)));
+        else
+            h = bekle(hatasi(o.istemci().guncelle(id, g, kimlik)));
+        if (durum >= 400) {
+            const auto tk = istisna<TkHata>(h);
+            QVERIFY(tk);
+            QCOMPARE(tk->kod(), std::optional<int>(durum));
+            QTEST(tk->message(), "mesaj");
+            return;
+        }
+        QVERIFY(!h);
+        if (hedef == u"yeni") {
+            const QList<TkEtkinlik> gun = bekle(o.istemci().etkinlikler(
+                QDateTime(bugun, QTime(0, 0)), QDateTime(bugun, QTime(23, 59, 59)), {}, tkMetin(g["title"])));
+            QCOMPARE(gun.size(), 1);
+            id = gun.first().id();
+        }
+        const TkEtkinlik e = bekle(o.istemci().detay(id));
+        QVERIFY(tkGovdeUygulandi(g, e));
+        QCOMPARE(e.bitisVar(), g.contains("end_date") && !g["end_date"].is_null() ||
+                                   (!g.contains("end_date") && hedef != u"yeni"));
     }
 
     // (user, write) → refused with the server's refusal text, which then hides that right.

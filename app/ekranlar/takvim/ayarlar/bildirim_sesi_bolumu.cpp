@@ -1,0 +1,179 @@
+#include "app/ekranlar/takvim/ayarlar/bildirim_sesi_bolumu.h"
+
+#include "app/bildirim/bildirim_sesi.h"
+#include "app/bildirim/bildirim_tercih_hatasi.h"
+#include "app/bildirim/bildirim_tercihleri_notifier.h"
+#include "app/core/tema.h"
+#include "app/kit/dpx_bildirim.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+QString turEtiketi(const QString &tur) {
+    for (const BildirimSesTuru &t : bildirimSesTurleri())
+        if (t.anahtar == tur)
+            return t.etiket;
+    return tur;
+}
+
+} // namespace
+
+BildirimSesiBolumu::BildirimSesiBolumu(Kapsayici &oturum, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), tur_(kTakvimSesiTuru) {
+    setObjectName(QStringLiteral("bildirim-sesi"));
+    auto *d = new QVBoxLayout(this);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(12);
+    auto *giris = new QLabel(
+        QStringLiteral(
+            "Her bildirim türü için ayrı ses seçebilirsiniz. Bu seçim yalnız sizin hesabınız ve bu "
+            "bilgisayar (masaüstü uygulaması + web paneli) için geçerlidir; telefondaki Tarvix "
+            "uygulamasının sesleri ayrıdır. Firmanın takvim ayarlarını değiştirmez."),
+        this);
+    giris->setWordWrap(true);
+    d->addWidget(giris);
+    turler_ = new QWidget(this);
+    auto *th = new QHBoxLayout(turler_);
+    th->setContentsMargins(0, 0, 0, 0);
+    for (const BildirimSesTuru &t : bildirimSesTurleri()) {
+        auto *b = new QPushButton(turler_);
+        b->setCheckable(true);
+        b->setObjectName(QStringLiteral("tur-") + t.anahtar);
+        b->setToolTip(t.aciklama);
+        connect(b, &QPushButton::clicked, this, [this, k = t.anahtar] { turSec(k); });
+        th->addWidget(b);
+        turDugmeleri_ << b;
+    }
+    th->addStretch();
+    d->addWidget(turler_);
+    uyari_ = new QLabel(
+        QStringLiteral("Kayıtlı tercihiniz alınamadı; şimdilik varsayılan ses (Nazik) kullanılıyor. "
+                       "Seçim yaparsanız kaydetmeyi deneriz."),
+        this);
+    uyari_->setObjectName(QStringLiteral("ses-uyarisi"));
+    uyari_->setWordWrap(true);
+    uyari_->setStyleSheet(
+        QStringLiteral("QLabel { background: %1; color: %2; border-radius: 10px; padding: 9px 12px; }")
+            .arg(Tema::stilRengi(Tema::Palet::amber50), Tema::stilRengi(Tema::Palet::amber700)));
+    d->addWidget(uyari_);
+    yukleniyor_ = new QLabel(QStringLiteral("Tercihler yükleniyor…"), this);
+    d->addWidget(yukleniyor_);
+    kutular_ = new QWidget(this);
+    izgara_ = new QGridLayout(kutular_);
+    izgara_->setContentsMargins(0, 0, 0, 0);
+    izgara_->setSpacing(8);
+    d->addWidget(kutular_);
+    connect(&bildirimTercihleriProvider(oturum_), &BildirimTercihleriNotifier::degisti, this,
+            &BildirimSesiBolumu::ciz);
+    ciz();
+}
+
+QString BildirimSesiBolumu::uyari() const {
+    return uyari_->isHidden() ? QString() : uyari_->text();
+}
+
+void BildirimSesiBolumu::turSec(const QString &tur) {
+    if (kaydediyor())
+        return;
+    tur_ = tur;
+    ciz();
+}
+
+void BildirimSesiBolumu::sec(const QString &kod) {
+    const std::optional<BildirimTercihleri> &t = bildirimTercihleriProvider(oturum_).deger();
+    const BildirimTercihleri tercih = t.value_or(BildirimTercihleri{});
+    bildirimSesiProvider(oturum_).cal(kod == kSistemBildirimSesi ? tercih.takvimSesi : kod);
+    const QString kayitli = tur_ == kTakvimSesiTuru ? tercih.takvimSesi : tercih.kayitli(tur_);
+    if (kod == kayitli || kaydediyor())
+        return;
+    kaydedilen_ = kod;
+    ciz();
+    QPointer<BildirimSesiBolumu> ben(this);
+    [](QPointer<BildirimSesiBolumu> ben, BildirimTercihleriNotifier *n, QString tur,
+       QString kod) -> QCoro::Task<> {
+        std::optional<QString> hata;
+        try {
+            co_await n->sesKaydet(tur, kod);
+        } catch (const BildirimTercihHatasi &h) {
+            hata = h.message();
+        } catch (...) {
+            hata = QStringLiteral("Bildirim sesi kaydedilemedi.");
+        }
+        if (!ben)
+            co_return;
+        ben->kaydedilen_.clear();
+        if (hata)
+            dpxBildirim(ben->window(), QStringLiteral("Bildirim sesi kaydedilemedi"),
+                        {.alt = *hata, .hata = true});
+        else
+            dpxBildirim(
+                ben->window(), QStringLiteral("Bildirim sesi kaydedildi"),
+                {.alt = kod == kSistemBildirimSesi
+                            ? turEtiketi(tur) + QStringLiteral(" bildirimleri takvim sesiyle çalacak.")
+                            : turEtiketi(tur) + QStringLiteral(" bildirimlerinde “") + bildirimSesiAdi(kod) +
+                                  QStringLiteral("” çalacak.")});
+        ben->ciz();
+    }(ben, &bildirimTercihleriProvider(oturum_), tur_, kod);
+}
+
+void BildirimSesiBolumu::ciz() {
+    const std::optional<BildirimTercihleri> &t = bildirimTercihleriProvider(oturum_).deger();
+    // Shown exactly when the preferences are known and did not come from the server.
+    uyari_->setVisible(t && !t->sunucudan);
+    yukleniyor_->setVisible(!t);
+    const BildirimTercihleri tercih = t.value_or(BildirimTercihleri{});
+    for (int i = 0; i < turDugmeleri_.size(); ++i) {
+        const BildirimSesTuru &tur = bildirimSesTurleri().at(i);
+        QString metin = tur.etiket;
+        if (tur.anahtar != kTakvimSesiTuru && tercih.kayitli(tur.anahtar) != kSistemBildirimSesi)
+            metin += QStringLiteral(" · ") + bildirimSesiAdi(tercih.kayitli(tur.anahtar));
+        turDugmeleri_[i]->setText(metin);
+        turDugmeleri_[i]->setChecked(tur.anahtar == tur_);
+        turDugmeleri_[i]->setEnabled(!kaydediyor());
+    }
+    // The boxes go later: this may run inside a box's own click.
+    while (QLayoutItem *o = izgara_->takeAt(0)) {
+        if (QWidget *w = o->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete o;
+    }
+    kutular_->setVisible(bool(t));
+    if (!t)
+        return;
+    QList<BildirimSesTanimi> secenekler;
+    if (tur_ != kTakvimSesiTuru)
+        secenekler << BildirimSesTanimi{kSistemBildirimSesi, QStringLiteral("Takvim sesiyle aynı")};
+    secenekler << tercih.sesler;
+    const QString varsayilan = tur_ == kTakvimSesiTuru ? kVarsayilanBildirimSesi : kSistemBildirimSesi;
+    const QString secili =
+        kaydediyor() ? kaydedilen_ : (tur_ == kTakvimSesiTuru ? tercih.takvimSesi : tercih.kayitli(tur_));
+    int i = 0;
+    for (const BildirimSesTanimi &s : secenekler) {
+        QString alt;
+        if (s.kod == varsayilan)
+            alt = QStringLiteral("varsayılan");
+        else if (s.kod == kSessizBildirimSesi)
+            alt = QStringLiteral("ses çalmaz");
+        auto *b = new QPushButton(alt.isEmpty() ? s.ad : s.ad + QStringLiteral("\n") + alt, kutular_);
+        b->setObjectName(QStringLiteral("ses-") + s.kod);
+        b->setCheckable(true);
+        b->setChecked(s.kod == secili);
+        b->setFixedSize(196, 48);
+        b->setEnabled(!kaydediyor() || s.kod == kaydedilen_);
+        connect(b, &QPushButton::clicked, this, [this, k = s.kod] { sec(k); });
+        izgara_->addWidget(b, i / 4, i % 4);
+        ++i;
+    }
+}
+
+} // namespace tarvix

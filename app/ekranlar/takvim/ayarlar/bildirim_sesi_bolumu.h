@@ -1,0 +1,45 @@
+#pragma once
+
+// The user's own notification sounds in the calendar settings: a sound per kind of notification,
+// saved at once on the server when chosen (never with the company's form), played as it is
+// chosen; a warning while the stored choice could not be read.
+
+#include <QString>
+#include <QWidget>
+
+class QGridLayout;
+class QLabel;
+class QPushButton;
+
+namespace tarvix {
+
+class Kapsayici;
+
+class BildirimSesiBolumu : public QWidget {
+    Q_OBJECT
+public:
+    explicit BildirimSesiBolumu(Kapsayici &oturum, QWidget *ust = nullptr);
+
+    QString seciliTur() const { return tur_; }
+    void turSec(const QString &tur);
+    // A box was chosen: played, and saved unless it is the kind's stored choice or a save runs.
+    void sec(const QString &kod);
+    bool kaydediyor() const { return !kaydedilen_.isEmpty(); }
+    // The warning strip as shown (empty when hidden).
+    QString uyari() const;
+
+private:
+    void ciz();
+
+    Kapsayici &oturum_;
+    QString tur_;
+    QString kaydedilen_;
+    QLabel *uyari_;
+    QLabel *yukleniyor_;
+    QWidget *turler_;
+    QList<QPushButton *> turDugmeleri_;
+    QWidget *kutular_;
+    QGridLayout *izgara_;
+};
+
+} // namespace tarvix

@@ -1,0 +1,432 @@
+#include "app/ekranlar/takvim/ayarlar/takvim_ayarlari_ekrani.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/ortak/form_bekcisi.h"
+#include "app/ekranlar/takvim/ayarlar/bildirim_sesi_bolumu.h"
+#include "app/ekranlar/takvim/ayarlar/takvim_ayar_bicim.h"
+#include "app/ekranlar/takvim/ayarlar/takvim_ayar_denetleyici.h"
+#include "app/ekranlar/takvim/ortak/tk_yardimcilar.h"
+#include "app/ekranlar/takvim/takvim_baslik.h"
+#include "app/ekranlar/takvim/takvim_istemci.h"
+#include "app/ekranlar/takvim/tk_kayitlar.h"
+#include "app/ekranlar/takvim/tk_secenekler.h"
+#include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_anahtar.h"
+#include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_form_alt_cubugu.h"
+#include "app/kit/dpx_form_cercevesi.h"
+#include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_onay.h"
+#include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_tarih_sor.h"
+#include "app/kit/dpx_yazi.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace tarvix {
+
+namespace {
+
+QLabel *aciklama(const QString &metin, QWidget *ust) {
+    auto *l = new QLabel(metin, ust);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    l->setFont(dpxYazi(12));
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor::fromRgba(Tema::Palet::gri500));
+    l->setPalette(p);
+    return l;
+}
+
+} // namespace
+
+// The rows' refreshers (each shows the controller's value in its control) and the countries.
+struct TakvimAyarlariEkrani::Ic {
+    QList<std::function<void()>> yenileyiciler;
+    QList<TkUlke> ulkeler;
+    bool ulkeHatasi = false;
+    QLabel *saltBant = nullptr;
+    int sesSayfasi = -1;
+};
+
+TakvimAyarlariEkrani::TakvimAyarlariEkrani(Kapsayici &oturum, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), denetleyici_(new TakvimAyarDenetleyici(oturum, this)), ic_(new Ic) {
+    setObjectName(QStringLiteral("TakvimAyarlariEkrani"));
+    duzen_ = new QVBoxLayout(this);
+    duzen_->setContentsMargins(0, 0, 0, 0);
+    duzen_->addWidget(new TakvimBaslik(oturum_, QStringLiteral("ayarlar"), {}, this));
+    ic_->saltBant = new QLabel(
+        QStringLiteral(
+            "Ayarları yalnız yetkili kullanıcılar değiştirebilir. Değiştirmek için firma sahibi ya da "
+            "takvim ayar yetkisi olan bir kullanıcı gerekir."),
+        this);
+    ic_->saltBant->setObjectName(QStringLiteral("salt-okunur-bandi"));
+    ic_->saltBant->setWordWrap(true);
+    ic_->saltBant->setStyleSheet(
+        QStringLiteral("QLabel { background: %1; color: %2; border-radius: 10px; "
+                       "padding: 10px 14px; }")
+            .arg(Tema::stilRengi(Tema::Palet::mavi50), Tema::stilRengi(Tema::Palet::mavi700)));
+    ic_->saltBant->hide();
+    auto *bantYeri = new QHBoxLayout;
+    bantYeri->setContentsMargins(20, 8, 20, 0);
+    bantYeri->addWidget(ic_->saltBant);
+    duzen_->addLayout(bantYeri);
+    connect(denetleyici_, &TakvimAyarDenetleyici::degisti, this, [this] {
+        if (!cerceve_ && denetleyici_->yuklendi())
+            kur();
+        ciz();
+    });
+    kart_ = tkDurumKarti(nullptr, {}, this);
+    duzen_->addWidget(kart_, 1);
+    QPointer<TakvimAyarlariEkrani> ben(this);
+    [](QPointer<TakvimAyarlariEkrani> ben, TakvimIstemci *istemci) -> QCoro::Task<> {
+        QList<TkUlke> ulkeler;
+        bool hata = false;
+        try {
+            ulkeler = co_await istemci->ulkeler();
+        } catch (...) {
+            hata = true;
+        }
+        if (!ben)
+            co_return;
+        ben->ic_->ulkeler = ulkeler;
+        ben->ic_->ulkeHatasi = hata;
+        ben->ciz();
+    }(ben, &takvimIstemciProvider(oturum_));
+    if (denetleyici_->yuklendi())
+        kur();
+    ciz();
+}
+
+TakvimAyarlariEkrani::~TakvimAyarlariEkrani() {
+    delete ic_;
+}
+
+void TakvimAyarlariEkrani::kur() {
+    delete kart_;
+    kart_ = nullptr;
+    cerceve_ = new DpxFormCercevesi(
+        {.ad = QStringLiteral("takvim-ayar"), .kaydetEtiketi = QStringLiteral("Değişiklikleri kaydet")},
+        this);
+    duzen_->addWidget(cerceve_, 1);
+    bekci_ = formBekcisiKur(oturum_, cerceve_);
+    bekci_->metinAyarla(QStringLiteral("Takvim ayarlarında kaydetmediğiniz değişiklikler var."));
+    connect(cerceve_, &DpxFormCercevesi::kaydetIstendi, this, &TakvimAyarlariEkrani::kaydet);
+    connect(cerceve_, &DpxFormCercevesi::vazgecIstendi, this, [this] { denetleyici_->tabanaDon(); });
+    TakvimAyarDenetleyici *a = denetleyici_;
+    const auto deger = [a](const char *k) {
+        return a->guncel().value(k, Json());
+    };
+
+    // A row: its caption, explanation and control, its error under it.
+    const auto satir = [this](QVBoxLayout *d, const QString &anahtar, const QString &baslik,
+                              const QString &acik, QWidget *kontrol) {
+        auto *alan = new DpxAlan(baslik, false, kontrol, acik);
+        d->addWidget(alan);
+        cerceve_->alanKaydet(anahtar, alan);
+    };
+    const auto metinSecici = [this, a, deger](const char *k, QList<DpxSecenek<QString>> ogeler) {
+        auto *s = new DpxSecici<QString>(std::nullopt, ogeler, [a, k](const QString &v) {
+            a->degistir(QString::fromLatin1(k), Json(v.toStdString()));
+        });
+        ic_->yenileyiciler << [s, a, k, ogeler, deger] {
+            const QString v = tkMetin(deger(k));
+            s->setOgeler(tkSecenekEkle(ogeler, v, v));
+            s->setDeger(v);
+            s->setEnabled(a->duzenleyebilir());
+        };
+        return s;
+    };
+    const auto sayiSecici = [this, a, deger](const char *k, QList<DpxSecenek<qint64>> ogeler,
+                                             std::function<QString(qint64)> etiket) {
+        auto *s = new DpxSecici<qint64>(
+            std::nullopt, ogeler, [a, k](const qint64 &v) { a->degistir(QString::fromLatin1(k), Json(v)); });
+        ic_->yenileyiciler << [s, a, k, ogeler, etiket, deger] {
+            const qint64 v = tkSayi(deger(k));
+            s->setOgeler(tkSecenekEkle(ogeler, v, etiket(v)));
+            s->setDeger(v);
+            s->setEnabled(a->duzenleyebilir());
+        };
+        return s;
+    };
+    const auto anahtar = [this, a, deger](const char *k, bool herZamanKilitli = false) {
+        auto *s = new DpxAnahtar(false, [a, k](bool b) { a->degistir(QString::fromLatin1(k), Json(b)); });
+        ic_->yenileyiciler << [s, a, k, deger, herZamanKilitli] {
+            s->setDeger(tkBayrak(deger(k)));
+            s->setKilitli(herZamanKilitli || !a->duzenleyebilir());
+        };
+        return s;
+    };
+    const auto sayfa = [this](const QString &ad, const QString &anahtarAdi) {
+        auto *w = new QWidget(this);
+        auto *d = new QVBoxLayout(w);
+        d->setContentsMargins(4, 4, 4, 4);
+        d->setSpacing(14);
+        cerceve_->sayfaEkle(w, DpxSekme{.etiket = ad, .anahtar = anahtarAdi});
+        return d;
+    };
+
+    QVBoxLayout *d = sayfa(QStringLiteral("Görünüm"), QStringLiteral("gorunum"));
+    QList<DpxSecenek<QString>> gorunumler;
+    for (const auto &[k, ad] : tkGorunumKodlari())
+        gorunumler << DpxSecenek<QString>{k, ad};
+    satir(d, QStringLiteral("default_view"), QStringLiteral("Varsayılan Takvim Görünümü"),
+          QStringLiteral("Takvim açılışında hangi görünüm etkin olacak"),
+          metinSecici("default_view", gorunumler));
+    satir(d, QStringLiteral("first_day_of_week"), QStringLiteral("Hafta Başlangıç Günü"),
+          QStringLiteral("Takvimdeki ilk sütun hangi gün olacak"),
+          sayiSecici("first_day_of_week", tkSecenekler<qint64>({{1, "Pazartesi"}, {0, "Pazar"}}),
+                     [](qint64 v) { return v ? QStringLiteral("Pazartesi") : QStringLiteral("Pazar"); }));
+    QList<DpxSecenek<QString>> dilimler;
+    for (const auto &[k, ad] : tkDilimKodlari())
+        dilimler << DpxSecenek<QString>{k, ad};
+    satir(d, QStringLiteral("slot_duration"), QStringLiteral("Zaman Dilimi (Hafta/Gün Görünümü)"),
+          QStringLiteral("Haftalık ve günlük görünümlerde satır aralığı"),
+          metinSecici("slot_duration", dilimler));
+    satir(d, QStringLiteral("show_weekends"), QStringLiteral("Haftasonu Günleri"),
+          QStringLiteral("Cumartesi ve Pazar takvimde görünsün mü"), anahtar("show_weekends"));
+    d->addStretch();
+
+    d = sayfa(QStringLiteral("Bildirimler"), QStringLiteral("bildirim"));
+    const auto hatirlatmaMetni = [](qint64 v) {
+        return tkAyarDegerMetni(QStringLiteral("default_reminder_minutes"), Json(v), {});
+    };
+    satir(d, QStringLiteral("default_reminder_minutes"), QStringLiteral("Varsayılan Hatırlatma Süresi"),
+          QStringLiteral("Yeni etkinliklerde erken hatırlatmanın varsayılan zamanı"),
+          sayiSecici("default_reminder_minutes", tkHatirlatmaSecenekleri(), hatirlatmaMetni));
+    satir(d, QStringLiteral("polling_interval_sec"), QStringLiteral("Panel Bildirim Kontrol Sıklığı"),
+          QStringLiteral(
+              "Panel ve masaüstü uygulaması yeni hatırlatmaları bu sıklıkla denetler (10–300 saniye)"),
+          sayiSecici("polling_interval_sec",
+                     tkSecenekler<qint64>({{10, "10 saniye"},
+                                           {30, "30 saniye"},
+                                           {60, "1 dakika"},
+                                           {120, "2 dakika"},
+                                           {300, "5 dakika"}}),
+                     [](qint64 v) { return QString::number(v) + QStringLiteral(" saniye"); }));
+    satir(d, QStringLiteral("panel_notifications"), QStringLiteral("Panel İçi Bildirimler"),
+          QStringLiteral("Hatırlatmalar panel ve masaüstü uygulaması açıkken bildirim olarak gösterilsin"),
+          anahtar("panel_notifications"));
+    satir(d, QStringLiteral("email_notifications"), QStringLiteral("E-posta Bildirimleri"),
+          QStringLiteral(
+              "Hatırlatmalar e-posta olarak da gönderilsin. E-posta hatırlatmaları henüz gönderilmiyor "
+              "(yakında)."),
+          anahtar("email_notifications", true));
+    d->addStretch();
+
+    // The user's own sounds: a page of its own that never joins the form and stays usable for a
+    // user who may not change the company's settings.
+    d = sayfa(QStringLiteral("Bildirim Sesi"), QStringLiteral("ses"));
+    ic_->sesSayfasi = cerceve_->sayfaSayisi() - 1;
+    d->addWidget(new BildirimSesiBolumu(oturum_, this));
+    d->addStretch();
+
+    d = sayfa(QStringLiteral("Çalışma Saatleri"), QStringLiteral("calisma"));
+    auto *saatler = new QWidget(this);
+    auto *sh = new QHBoxLayout(saatler);
+    sh->setContentsMargins(0, 0, 0, 0);
+    for (const char *k : {"business_hours_start", "business_hours_end"}) {
+        const bool bas = QLatin1String(k) == QLatin1String("business_hours_start");
+        auto *b = new QPushButton(saatler);
+        b->setObjectName(QString::fromLatin1(k));
+        b->setToolTip(bas ? QStringLiteral("Başlangıç saati") : QStringLiteral("Bitiş saati"));
+        b->setMinimumWidth(110);
+        connect(b, &QPushButton::clicked, this, [this, a, k, b] {
+            if (!a->duzenleyebilir())
+                return;
+            const QTime t = tkSaatOku(b->text() == u"—" ? QStringLiteral("09:00") : b->text());
+            QPointer<TakvimAyarlariEkrani> ben(this);
+            [](QPointer<TakvimAyarlariEkrani> ben, TakvimAyarDenetleyici *a, const char *k,
+               QTime t) -> QCoro::Task<> {
+                const std::optional<QTime> s =
+                    co_await dpxSaatSor(ben, t, 5, QStringLiteral("Vazgeç"), QStringLiteral("Tamam"));
+                if (ben && s)
+                    a->degistir(QString::fromLatin1(k), Json(tkSaatYaz(*s).toStdString()));
+            }(ben, a, k, t);
+        });
+        ic_->yenileyiciler << [b, k, deger] {
+            const QString v = tkSaatKes(tkMetin(deger(k)));
+            b->setText(v.isEmpty() ? QStringLiteral("—") : v);
+        };
+        sh->addWidget(b);
+        if (bas)
+            sh->addWidget(new QLabel(QStringLiteral("—"), saatler));
+    }
+    sh->addStretch();
+    // The row's error is the start's, else the end's: both keys land under it.
+    auto *saatAlani =
+        new DpxAlan(QStringLiteral("Çalışma Saati Aralığı"), false, saatler,
+                    QStringLiteral("Takvimde vurgulanan iş saatleri. Haftalık/günlük görünümde gösterilir."));
+    d->addWidget(saatAlani);
+    cerceve_->alanKaydet(QStringLiteral("business_hours_start"), saatAlani);
+    cerceve_->alanKaydet(QStringLiteral("business_hours_end"), saatAlani);
+    d->addStretch();
+
+    d = sayfa(QStringLiteral("Özel Günler"), QStringLiteral("ozel"));
+    satir(d, QStringLiteral("show_holidays"), QStringLiteral("Resmî Tatilleri Takvimde Göster"),
+          QStringLiteral("Resmî tatiller ve özel günler takvimde görünsün"), anahtar("show_holidays"));
+    auto *ulke = new DpxSecici<QString>(std::nullopt, {}, [a](const QString &v) {
+        a->degistir(QStringLiteral("holiday_country"), Json(v.toStdString()));
+    });
+    static const QRegularExpression kIkiHarf(QStringLiteral("^[A-Z]{2}$"));
+    ic_->yenileyiciler << [this, ulke, a, deger] {
+        QList<DpxSecenek<QString>> o;
+        for (const TkUlke &u : ic_->ulkeler)
+            if (kIkiHarf.match(u.kod).hasMatch())
+                o << DpxSecenek<QString>{u.kod,
+                                         u.ad.isEmpty() ? u.kod : u.kod + QStringLiteral(" — ") + u.ad};
+        const bool var = !o.isEmpty();
+        const QString v = tkMetin(deger("holiday_country")).trimmed().toUpper();
+        ulke->setOgeler(tkSecenekEkle(o, v, v.isEmpty() ? QStringLiteral("—") : v));
+        ulke->setDeger(v);
+        ulke->setEnabled(var && a->duzenleyebilir());
+    };
+    satir(d, QStringLiteral("holiday_country"), QStringLiteral("Resmî Tatil Ülkesi"),
+          QStringLiteral("Hangi ülkenin resmî tatilleri gösterilecek"), ulke);
+    d->addWidget(aciklama(QStringLiteral("Resmî tatiller her gün otomatik güncellenir."), this));
+    d->addStretch();
+
+    d = sayfa(QStringLiteral("Renk Temaları"), QStringLiteral("renk"));
+    d->addWidget(
+        aciklama(QStringLiteral("Varsayılandan değiştirdiğiniz renkler takvimde ilgili türdeki etkinliklere, "
+                                "kategori çiplerine ve yeni kayıtlara uygulanır; \"Resmî Tatiller\" rengi "
+                                "resmî tatil günlerini boyar."),
+                 this));
+    for (const TkAyarRengi &r : tkAyarRenkleri()) {
+        auto *satirW = new QWidget(this);
+        auto *h = new QHBoxLayout(satirW);
+        h->setContentsMargins(0, 0, 0, 0);
+        auto *ornek = new QLabel(satirW);
+        ornek->setFixedSize(22, 22);
+        auto *kutu = new QLineEdit(satirW);
+        kutu->setObjectName(r.anahtar);
+        kutu->setPlaceholderText(tkAyarRenkleri().first().varsayilan.toUpper());
+        kutu->setFixedWidth(150);
+        const QString k = r.anahtar;
+        connect(kutu, &QLineEdit::textEdited, this, [a, k](const QString &s) { a->renkYazildi(k, s); });
+        h->addWidget(ornek);
+        h->addWidget(kutu);
+        h->addStretch();
+        const QString varsayilan = r.varsayilan;
+        ic_->yenileyiciler << [a, k, kutu, ornek, varsayilan] {
+            const bool gecersiz = a->gecersizRenkler().contains(k);
+            const auto renk = tkHexDuzelt(tkMetin(a->guncel().value(k.toStdString(), Json())));
+            const QString gosterilen = renk.value_or(varsayilan);
+            if (!kutu->hasFocus() && !gecersiz)
+                kutu->setText(gosterilen.toUpper());
+            kutu->setReadOnly(!a->duzenleyebilir());
+            ornek->setStyleSheet(gecersiz
+                                     ? QStringLiteral("QLabel { border: 2px solid %1; border-radius: 5px; }")
+                                           .arg(Tema::stilRengi(Tema::Palet::kirmizi500))
+                                     : QStringLiteral("QLabel { background: %1; border-radius: 5px; }")
+                                           .arg(Tema::stilRengi(QColor(gosterilen).rgba())));
+        };
+        satir(d, r.anahtar, r.etiket, QString(), satirW);
+    }
+    d->addStretch();
+}
+
+void TakvimAyarlariEkrani::ciz() {
+    const bool duzenler = denetleyici_->duzenleyebilir();
+    ic_->saltBant->setVisible(denetleyici_->yuklendi() && !duzenler);
+    if (!cerceve_)
+        return;
+    for (const auto &y : ic_->yenileyiciler)
+        y();
+    cerceve_->saltOkunurAyarla(!duzenler);
+    if (QWidget *ses = cerceve_->sayfaWidget(ic_->sesSayfasi))
+        ses->setEnabled(true);
+    cerceve_->mesgulAyarla(denetleyici_->kaydediyor());
+    const bool kirli = duzenler && denetleyici_->kirli();
+    cerceve_->kirliAyarla(kirli);
+    if (bekci_)
+        bekci_->kirliAyarla(kirli);
+    QList<std::pair<QString, QString>> hatalar;
+    const QMap<QString, QString> h = denetleyici_->hatalar();
+    for (auto it = h.begin(); it != h.end(); ++it)
+        hatalar << std::pair(it.key(), it.value());
+    // The page of the first error comes forward only on a save; here the errors only take their places.
+    const int sayfa = cerceve_->seciliSayfa();
+    cerceve_->alanHatalariAyarla(hatalar);
+    cerceve_->sayfaSec(sayfa);
+    // The tabs say which sections hold a change.
+    const auto rozet = denetleyici_->rozetler();
+    QList<DpxSekme> sekmeler = cerceve_->sekmeler();
+    for (DpxSekme &s : sekmeler)
+        s.rozet =
+            rozet.value(s.anahtar).degisti ? std::optional<QString>(QStringLiteral("Değişti")) : std::nullopt;
+    cerceve_->sekmeleriAyarla(sekmeler);
+    if (const QString acik = denetleyici_->acikKimlik(); !acik.isEmpty() && denetleyici_->kirli())
+        cerceve_->formMesajiAyarla(QStringLiteral("Önceki kaydın sonucu belirsiz. Kaydet aynı değişiklikleri "
+                                                  "aynı kimlikle yeniden gönderir (") +
+                                   QString::number(int(denetleyici_->degisenler().size())) +
+                                   QStringLiteral(" ayar)."));
+    else
+        cerceve_->formMesajiAyarla(std::nullopt);
+    // Without the right there is nothing to save: no save row at all.
+    cerceve_->altCubuk()->setVisible(duzenler);
+}
+
+void TakvimAyarlariEkrani::kaydet() {
+    QPointer<TakvimAyarlariEkrani> ben(this);
+    [](QPointer<TakvimAyarlariEkrani> ben) -> QCoro::Task<> {
+        TakvimAyarDenetleyici *a = ben->denetleyici_;
+        if (a->kaydediyor() || !a->yuklendi())
+            co_return;
+        using Tur = TkAyarKaydi::Tur;
+        // The checks that need no server come first, then the question.
+        const auto ih = a->istemciHatalari();
+        const bool soralim = a->duzenleyebilir() && ih.isEmpty() && !a->degisenler().empty();
+        if (soralim) {
+            DpxOnayAyari ayar{.metin =
+                                  QStringLiteral("Ayarlar firmadaki tüm kullanıcıların takvimine uygulanır."),
+                              .maddeler = a->onaySatirlari(ben->ic_->ulkeler)};
+            const bool evet = co_await dpxOnay(ben, QStringLiteral("Takvim ayarları kaydedilsin mi?"),
+                                               QStringLiteral("Kaydet"), std::move(ayar));
+            if (!ben || !evet)
+                co_return;
+        }
+        const TkAyarKaydi k = co_await a->kaydet();
+        if (!ben)
+            co_return;
+        const auto sekmeyeGit = [&](const QString &bolum) {
+            const QList<DpxSekme> s = ben->cerceve_->sekmeler();
+            for (int i = 0; i < s.size(); ++i)
+                if (s[i].anahtar == bolum)
+                    ben->cerceve_->sayfaSec(i);
+        };
+        switch (k.tur) {
+        case Tur::gonderilmedi:
+            break;
+        case Tur::kaydedildi:
+            ben->bekci_->kirliAyarla(false);
+            dpxBildirim(ben->window(), QStringLiteral("Ayarlar kaydedildi"),
+                        {.alt = QStringLiteral("Takvim ayarları başarıyla güncellendi.")});
+            break;
+        case Tur::istemciHatasi:
+        case Tur::alanHatasi:
+            sekmeyeGit(k.bolum);
+            dpxBildirim(ben->window(), QStringLiteral("Ayarlar kaydedilemedi"),
+                        {.alt = k.mesaj, .hata = true});
+            break;
+        case Tur::yetkiYok:
+        case Tur::hata:
+            co_await dpxHata(ben, QStringLiteral("Ayarlar kaydedilemedi"), k.mesaj);
+            break;
+        case Tur::belirsiz:
+            co_await dpxHata(ben, QStringLiteral("Kayıt durumu belirsiz"), k.mesaj);
+            break;
+        }
+    }(ben);
+}
+
+} // namespace tarvix

@@ -1,0 +1,195 @@
+// The calendar settings page against the stand-in: a change marks its tab, the question lists
+// each change, the save sends them and the page is clean again; leaving with changes asks once
+// for a burst of moves; a user without the settings right gets a read-only page.
+
+#include "app/ekranlar/ortak/form_bekcisi.h"
+#include "app/ekranlar/takvim/ayarlar/bildirim_sesi_bolumu.h"
+#include "app/ekranlar/secili_rota.h"
+#include "app/ekranlar/takvim/ayarlar/takvim_ayar_denetleyici.h"
+#include "app/ekranlar/takvim/ayarlar/takvim_ayarlari_ekrani.h"
+#include "app/ekranlar/takvim/takvim_istemci.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_form_alt_cubugu.h"
+#include "app/kit/dpx_form_cercevesi.h"
+#include "app/kit/kutu_dugmesi.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/demo_oturumu.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace tst_takvim_ayarlari_ekrani {
+
+namespace {
+
+QStringList yazilar(QWidget *w) {
+    QStringList s;
+    for (QLabel *l : w->findChildren<QLabel *>())
+        s << l->text();
+    return s;
+}
+
+KutuDugmesi *onayDugmesi(QWidget *ust, const QString &etiket) {
+    for (KutuDugmesi *d : ust->findChildren<KutuDugmesi *>())
+        if (d->etiket() == etiket && d->isVisible())
+            return d;
+    return nullptr;
+}
+
+std::optional<QString> rozet(DpxFormCercevesi *c, const QString &anahtar) {
+    for (const DpxSekme &s : c->sekmeler())
+        if (s.anahtar == anahtar)
+            return s.rozet;
+    return std::nullopt;
+}
+
+} // namespace
+
+class TstTakvimAyarlariEkrani : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void degistirSorKaydet() {
+        DemoOturumu o;
+        QVERIFY(o.kur());
+        TakvimAyarlariEkrani e(*o.oturum);
+        e.resize(1100, 700);
+        e.show();
+        QTRY_VERIFY(e.cerceve());
+        QVERIFY(!e.cerceve()->saltOkunur());
+        e.denetleyici().degistir(QStringLiteral("business_hours_start"), Json("08:30"));
+        auto *renk = e.findChild<QLineEdit *>(QStringLiteral("color_task"));
+        QVERIFY(renk);
+        QCOMPARE(renk->text(), QStringLiteral("#F39C12"));
+        renk->setText(QStringLiteral("#abc"));
+        Q_EMIT renk->textEdited(renk->text());
+        QVERIFY(e.cerceve()->kirli());
+        QCOMPARE(rozet(e.cerceve(), QStringLiteral("calisma")),
+                 std::optional<QString>(QStringLiteral("Değişti")));
+        QCOMPARE(rozet(e.cerceve(), QStringLiteral("renk")),
+                 std::optional<QString>(QStringLiteral("Değişti")));
+        QCOMPARE(rozet(e.cerceve(), QStringLiteral("gorunum")), std::nullopt);
+        Q_EMIT e.cerceve()->kaydetIstendi();
+        QTRY_VERIFY(onayDugmesi(&e, QStringLiteral("Kaydet")));
+        const QStringList soru = yazilar(DpxDiyalogKatmani::enUstteki(&e)->kutu());
+        QVERIFY2(soru.join(u'|').contains(QStringLiteral("Çalışma başlangıcı: 09:00 → 08:30")),
+                 qPrintable(soru.join(u'|')));
+        QVERIFY(soru.join(u'|').contains(QStringLiteral("Görevler rengi: #F39C12 → #AABBCC")));
+        onayDugmesi(&e, QStringLiteral("Kaydet"))->click();
+        QTRY_VERIFY(!e.cerceve()->kirli());
+        const Json s = bekle(takvimIstemciProvider(*o.oturum).ayarlar()).formDegerleri();
+        QCOMPARE(s["business_hours_start"], Json("08:30"));
+        QCOMPARE(s["color_task"], Json("#aabbcc"));
+        QCOMPARE(renk->text(), QStringLiteral("#AABBCC"));
+    }
+
+    // One question for a burst of moves; "stay" keeps the page and its values, agreeing goes on.
+    void ayrilirkenSorar() {
+        DemoOturumu o;
+        QVERIFY(o.kur());
+        SeciliRota &rota = o.oturum->al<SeciliRota>();
+        rota.git(QStringLiteral("/takvim/ayarlar"));
+        TakvimAyarlariEkrani e(*o.oturum);
+        e.resize(1400, 860);
+        e.show();
+        QTRY_VERIFY(e.cerceve());
+        int soruldu = 0;
+        bool cevap = false;
+        e.bekci()->soruAyarla([&]() -> QCoro::Task<bool> {
+            ++soruldu;
+            co_await QCoro::sleepFor(std::chrono::milliseconds(50));
+            co_return cevap;
+        });
+        e.denetleyici().degistir(QStringLiteral("default_view"), Json("listWeek"));
+        rota.git(QStringLiteral("/stok"));
+        rota.git(QStringLiteral("/kasa"));
+        rota.git(QStringLiteral("/stok"));
+        QTRY_COMPARE(soruldu, 1);
+        QTest::qWait(150);
+        QCOMPARE(soruldu, 1);
+        QCOMPARE(rota.deger(), QStringLiteral("/takvim/ayarlar"));
+        QCOMPARE(e.denetleyici().guncel()["default_view"], Json("listWeek"));
+        cevap = true;
+        rota.git(QStringLiteral("/stok"));
+        QTRY_COMPARE(rota.deger(), QStringLiteral("/stok"));
+    }
+
+    // The sound page: the strip shows exactly when the preferences are known and not the server's;
+    // a pick plays, is saved once and takes the strip away; the stored sound again plays and sends
+    // nothing. It works for a user who may not change the company's settings.
+    void sesSecimi_data() {
+        QTest::addColumn<bool>("sunucuYok");
+        QTest::newRow("kayitli tercih") << false;
+        QTest::newRow("tercih okunamadi") << true;
+    }
+    void sesSecimi() {
+        QFETCH(bool, sunucuYok);
+        const QString kayit =
+            QDir::temp().filePath(QStringLiteral("tk-ses-%1.txt").arg(QCoreApplication::applicationPid()));
+        QFile::remove(kayit);
+        qputenv("TARVIX_SES_KAYDI", kayit.toLocal8Bit());
+        DemoOturumu o;
+        QVERIFY(o.baslat());
+        if (sunucuYok)
+            o.sunucu.anahtarlar().hata = demo::DemoAnahtari{
+                .deger = 404, .yolOneki = QStringLiteral("/bildirim-tercihleri"), .kalan = 1};
+        QVERIFY(o.girisYap(159));
+        TakvimAyarlariEkrani e(*o.oturum);
+        e.resize(1100, 700);
+        e.show();
+        QTRY_VERIFY(e.cerceve());
+        auto *ses = e.findChild<BildirimSesiBolumu *>();
+        QVERIFY(ses);
+        QTRY_VERIFY(ses->findChild<QPushButton *>(QStringLiteral("ses-nazik")));
+        QCOMPARE(!ses->uyari().isEmpty(), sunucuYok);
+        QVERIFY(e.cerceve()->saltOkunur());
+        QVERIFY(ses->isEnabled() && ses->findChild<QPushButton *>(QStringLiteral("ses-zil"))->isEnabled());
+        const auto kayitlar = [&] {
+            return int(o.istekler.count(QStringLiteral("POST /api/mobile/bildirim-tercihleri")));
+        };
+        ses->sec(QStringLiteral("nazik")); // the stored (default) sound: played, nothing sent
+        QTest::qWait(100);
+        QCOMPARE(kayitlar(), 0);
+        ses->sec(QStringLiteral("zil"));
+        QTRY_VERIFY(!ses->kaydediyor());
+        QCOMPARE(kayitlar(), 1);
+        QCOMPARE(ses->uyari(), QString());
+        ses->sec(QStringLiteral("zil"));
+        QTest::qWait(100);
+        QCOMPARE(kayitlar(), 1);
+        QFile f(kayit);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString calinan = QString::fromUtf8(f.readAll());
+        QVERIFY2(calinan.count(QStringLiteral("zil")) == 2 && calinan.contains(QStringLiteral("nazik")),
+                 qPrintable(calinan));
+        qunsetenv("TARVIX_SES_KAYDI");
+    }
+
+    void saltOkunur() {
+        DemoOturumu o;
+        QVERIFY(o.kur(159));
+        TakvimAyarlariEkrani e(*o.oturum);
+        e.resize(1100, 700);
+        e.show();
+        QTRY_VERIFY(e.cerceve());
+        QVERIFY(e.cerceve()->saltOkunur());
+        QVERIFY(e.findChild<QLabel *>(QStringLiteral("salt-okunur-bandi"))->isVisible());
+        QVERIFY(!e.cerceve()->altCubuk()->isVisible());
+        e.denetleyici().degistir(QStringLiteral("default_view"), Json("listWeek"));
+        QVERIFY(!e.cerceve()->kirli());
+        QVERIFY(!e.cerceve()->altCubuk()->isVisible());
+        QCOMPARE(rozet(e.cerceve(), QStringLiteral("gorunum")), std::nullopt);
+    }
+};
+
+} // namespace tst_takvim_ayarlari_ekrani
+
+#include "tests/destek/test_kaydi.h"
+QTEST_MAIN(tst_takvim_ayarlari_ekrani::TstTakvimAyarlariEkrani)
+#include "tst_takvim_ayarlari_ekrani.moc"
