@@ -3,6 +3,7 @@
 // a create whose answer was lost (its notice, the lists read again, the question before a resend
 // under the same request id, a changed input under a new one), the picture's file name, and the
 // close question while the window holds input.
+#include "app/ekranlar/destek/veri/destek_repository.h"
 #include "app/ekranlar/destek/veri/destek_saglayicilar.h"
 #include "app/ekranlar/destek/destek_ekran_goruntusu.h"
 #include "app/ekranlar/destek/ekran/destek_yeni_talep_penceresi.h"
@@ -11,6 +12,7 @@
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
+#include "tests/destek/demo_oturumu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 
 #include <QBuffer>
@@ -331,6 +333,36 @@ private Q_SLOTS:
             QVERIFY(o.sunucu.istekler("POST", yol).last().baslik("X-Istek-Kimligi") != ilk);
             QCOMPARE(bitti.size(), 1);
         }
+    }
+
+    // Against the stand-in: the create's answer is dropped after the server stored it; the
+    // confirmed resend goes under the same id and the list holds the ticket once.
+    void standInTekKez() {
+        DemoOturumu d;
+        QVERIFY(d.kur(8)); // depocu@, a warehouse clerk
+        demo::DemoAnahtari a;
+        a.deger = 1;
+        a.yolOneki = QStringLiteral("/destek");
+        a.kalan = 1;
+        d.sunucu.anahtarlar().yazVeDusur = a;
+        DestekYeniTalepPenceresi p(*d.oturum, DestekSozluk::yerlesik());
+        p.soruAyarla([]() -> QCoro::Task<bool> { co_return true; });
+        const QString konu = QStringLiteral("Etiket yazıcısı boş çıkıyor");
+        p.konu()->setText(konu);
+        p.metin()->setPlainText(QStringLiteral("Kargo etiketi basılınca kâğıt boş geliyor."));
+        QSignalSpy bitti(&p, &DestekYeniTalepPenceresi::tamamlandi);
+        bekle(p._gonder());
+        QVERIFY(p.belirsiz());
+        QCOMPARE(bitti.size(), 0);
+        bekle(p._gonder());
+        QCOMPARE(bitti.size(), 1);
+        const std::optional<qint64> id = bitti.first().first().value<std::optional<qint64>>();
+        QVERIFY(id && *id > 0);
+        DestekRepository repo(*d.auth->client);
+        int adet = 0;
+        for (const DestekTalep &t : bekle(repo.fetchList({.q = konu})).items)
+            adet += t.konu == konu ? 1 : 0;
+        QCOMPARE(adet, 1);
     }
 
     // Opened over a screen: a clean window closes at once with none; with a subject typed the
