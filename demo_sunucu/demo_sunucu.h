@@ -95,6 +95,8 @@ struct DemoSunucuAyarlari {
     // Support tickets (moduller/destek): how many are made (up to 5,000; the list answers the
     // newest 300).
     int destekTalepSayisi = 60;
+    // Product feedback records of the demo company ("--geri-bildirim-kayit").
+    int geriBildirimKayitSayisi = 40;
     // The reports leave out the server's VAT carry figures and summary (the client chains them).
     bool raporlarYalin = false;
     // The company calendar (moduller/takvim): how many events are generated around today (0: about

@@ -142,6 +142,10 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     const QCommandLineOption destekTalep(
         QStringLiteral("destek-talep"),
         QStringLiteral("Üretilen destek talebi sayısı (varsayılan 60, en çok 5.000)."), QStringLiteral("N"));
+    const QCommandLineOption geriBildirimKayit(
+        QStringLiteral("geri-bildirim-kayit"),
+        QStringLiteral("Üretilen geri bildirim kaydı sayısı (varsayılan 40, en çok 5.000)."),
+        QStringLiteral("N"));
     const QCommandLineOption muhasebeEski(
         QStringLiteral("muhasebe-eski-sunucu"),
         QStringLiteral("Muhasebe ve rapor uçlarını bu modülü olmayan sunucu gibi yanıtlar."));
@@ -202,6 +206,7 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     ayristirici.addOptions({personelSayisi, personelEski});
     ayristirici.addOptions({uretimBuyuk, uretimEski});
     ayristirici.addOption(destekTalep);
+    ayristirici.addOption(geriBildirimKayit);
 
     if (!ayristirici.parse(argumanlar))
         return hata(ayristirici.errorText());
@@ -348,6 +353,11 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         if (!sayiOku(ayristirici.value(destekTalep), 1, 5000, sayi))
             return hata(QStringLiteral("--destek-talep 1 ile 5000 arasında olmalı."));
         k.ayarlar.destekTalepSayisi = int(sayi);
+    }
+    if (ayristirici.isSet(geriBildirimKayit)) {
+        if (!sayiOku(ayristirici.value(geriBildirimKayit), 1, 5000, sayi))
+            return hata(QStringLiteral("--geri-bildirim-kayit 1 ile 5000 arasında olmalı."));
+        k.ayarlar.geriBildirimKayitSayisi = int(sayi);
     }
     k.ayarlar.raporlarYalin = ayristirici.isSet(raporlarYalin);
     if (ayristirici.isSet(personelSayisi)) {
