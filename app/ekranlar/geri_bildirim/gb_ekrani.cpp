@@ -444,6 +444,7 @@ QCoro::Task<> YeniBildirimPenceresi::_kaydet() {
 
 GeriBildirimEkrani::GeriBildirimEkrani(Kapsayici &oturum, GbRotaAyari ayar, QWidget *ust)
     : QWidget(ust), oturum_(oturum), _durum(std::move(ayar.durum)), _secili(ayar.secili) {
+    setObjectName(QStringLiteral("GeriBildirimEkrani"));
     duzen_ = new QVBoxLayout(this);
     duzen_->setContentsMargins(20, 16, 20, 16);
     duzen_->setSpacing(12);
