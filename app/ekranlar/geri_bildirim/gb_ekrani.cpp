@@ -153,6 +153,8 @@ GbDetay::GbDetay(Kapsayici &oturum, qint64 id, std::function<void()> listeYukle,
     kaydirma->setWidgetResizable(true);
     kaydirma->setFrameShape(QFrame::NoFrame);
     auto *ic = new QWidget;
+    ic->setObjectName(QStringLiteral("gbYazisma"));
+    ic->setStyleSheet(QStringLiteral("#gbYazisma { background: %1; }").arg(Tema::stilRengi(P::beyaz)));
     icerik_ = new QVBoxLayout(ic);
     icerik_->setContentsMargins(0, 0, 0, 0);
     kaydirma->setWidget(ic);
@@ -234,7 +236,6 @@ void GbDetay::ciz() {
         const bool biz = gbMetin(m, "gonderen_tip") == u"kullanici";
         auto *balon = new QFrame;
         balon->setObjectName(QStringLiteral("gbBalon"));
-        balon->setMaximumWidth(420);
         balon->setStyleSheet(QStringLiteral("#gbBalon { background: %1; border-radius: 10px; }")
                                  .arg(Tema::stilRengi(biz ? P::mavi50 : P::gri100)));
         auto *bd = new QVBoxLayout(balon);
@@ -247,8 +248,19 @@ void GbDetay::ciz() {
             gonderen = QStringLiteral("Tarvix");
         QStringList alt{gonderen, gbTarih(gbMetin(m, "created_at"))};
         alt.removeAll(QString());
-        bd->addWidget(yazi(alt.join(QStringLiteral(" · ")), 11, 400, P::gri500));
-        icerik_->addWidget(balon, 0, biz ? Qt::AlignRight : Qt::AlignLeft);
+        QLabel *altSatir = yazi(alt.join(QStringLiteral(" · ")), 11, 400, P::gri500);
+        bd->addWidget(altSatir);
+        // As wide as its longest line, at most 420: the wrapped text then gets its full height.
+        const int genislik = std::max(metin->fontMetrics().horizontalAdvance(metin->text()),
+                                      altSatir->fontMetrics().horizontalAdvance(altSatir->text()));
+        balon->setFixedWidth(std::min(420, genislik + 24));
+        auto *satir = new QHBoxLayout;
+        if (biz)
+            satir->addStretch();
+        satir->addWidget(balon);
+        if (!biz)
+            satir->addStretch();
+        icerik_->addLayout(satir);
     }
     icerik_->addStretch();
 }
