@@ -338,8 +338,15 @@ void DestekMerkeziEkrani::_ekranGoruntusuYedegi() {
     DestekEkranGoruntusu kayit{.png = oturum_.al<DestekEkranYakalayici>().yakala(),
                                .etiket = QString(),
                                .zaman = QDateTime::currentDateTime()};
-    QTimer::singleShot(0, this,
-                       [this, kayit = std::move(kayit)] { oturum_.al<DestekOncekiEkran>().ayarla(kayit); });
+    // The route watch stores its own picture (with the screen's caption) on the same turn of the
+    // event loop, just before this one: that one is kept.
+    QTimer::singleShot(0, this, [this, kayit = std::move(kayit)] {
+        DestekOncekiEkran &o = oturum_.al<DestekOncekiEkran>();
+        if (o.deger() && o.deger()->zaman.isValid() &&
+            o.deger()->zaman.msecsTo(QDateTime::currentDateTime()) < 5000)
+            return;
+        o.ayarla(kayit);
+    });
 }
 
 QCoro::Task<> DestekMerkeziEkrani::yeniTalep() {
