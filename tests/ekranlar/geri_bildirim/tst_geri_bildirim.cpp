@@ -184,6 +184,39 @@ private Q_SLOTS:
         QCOMPARE(gitti.first().first().toString(), QStringLiteral("GB-9"));
     }
 
+    // A reply in a thread whose answer was lost: kept, the thread read again, asked about, and
+    // resent under the same id; one character is never sent.
+    void belirsizYanit() {
+        Ortam o;
+        o.sunucu.yanitla("GET", o.yol(QStringLiteral("/geri-bildirim/4")), 200,
+                         zarf({{"kayit", {{"id", 4}, {"baslik", "Rapor"}}}, {"mesajlar", OJson::array()}}));
+        const QString yol = o.yol(QStringLiteral("/geri-bildirim/4/mesaj"));
+        o.sunucu.yanitla("POST", yol, QList<Yanit>{Yanit::dusur(), Yanit::ham(200, zarf(nullptr))});
+        int liste = 0;
+        GbDetay d(
+            o.k(), 4, [&] { ++liste; }, o.soru());
+        QVERIFY(QTest::qWaitFor([&] { return d.kayit().has_value(); }, 3000));
+        QCOMPARE(liste, 1);
+        d.girdi()->setText(QStringLiteral("x"));
+        bekle(d._gonder());
+        QCOMPARE(o.sunucu.istekSayisi("POST", yol), 0);
+        const int okuma = o.sunucu.istekSayisi("GET", o.yol(QStringLiteral("/geri-bildirim/4")));
+        d.girdi()->setText(QStringLiteral("Hâlâ yavaş"));
+        bekle(d._gonder());
+        QVERIFY(d.belirsiz());
+        QVERIFY(d.duyuru().contains(QStringLiteral("kaydedilmiş olabilir")));
+        QCOMPARE(d.girdi()->text(), QStringLiteral("Hâlâ yavaş"));
+        QVERIFY(o.sunucu.istekSayisi("GET", o.yol(QStringLiteral("/geri-bildirim/4"))) > okuma);
+        QCOMPARE(liste, 1);
+        const QByteArray ilk = o.sunucu.istekler("POST", yol).last().baslik("X-Istek-Kimligi");
+        bekle(d._gonder());
+        QCOMPARE(o.soruldu, 1);
+        QCOMPARE(o.sunucu.istekSayisi("POST", yol), 2);
+        QCOMPARE(o.sunucu.istekler("POST", yol).last().baslik("X-Istek-Kimligi"), ilk);
+        QVERIFY(!d.belirsiz());
+        QVERIFY(d.girdi()->text().isEmpty());
+    }
+
     // Nothing to send: the text, and no request.
     void bosGonderim() {
         Ortam o;
