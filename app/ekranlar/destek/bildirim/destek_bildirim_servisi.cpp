@@ -4,8 +4,8 @@
 #include "app/bildirim/bildirim_merkezi.h"
 #include "app/bildirim/bildirim_tercihleri_notifier.h"
 #include "app/bildirim/masaustu_yardimcilari.h"
-#include "app/bildirim/pazaryeri/py_ortam.h"
 #include "app/bildirim/py_yerli_rota.h"
+#include "app/core/siteyi_ac.h"
 #include "app/ekranlar/baglanti_ac.h"
 #include "app/ekranlar/destek/bildirim/destek_bildirim_kartlari.h"
 #include "app/ekranlar/destek/destek_ekran_goruntusu.h"
@@ -22,6 +22,7 @@
 #include "app/tarvix_shared/features/menu/rota_bul.h"
 
 #include <QDebug>
+#include <QDesktopServices>
 #include <QWidget>
 
 #include <algorithm>
@@ -63,6 +64,13 @@ QCoro::Task<> menuyuYenile(QPointer<MenuDurumu> menu) {
     }
 }
 
+// A web-panel path, or an address of the panel's own host, in the system browser; anything else
+// (another scheme, another host) is refused.
+bool paneldeAc(const QString &yol) {
+    const std::optional<QUrl> adres = siteAdresi(yol);
+    return adres && QDesktopServices::openUrl(*adres);
+}
+
 } // namespace
 
 DestekBildirimOrtami destekBildirimOrtamiProvider(Kapsayici &oturum, QObject *kabuk) {
@@ -78,7 +86,7 @@ DestekBildirimOrtami destekBildirimOrtamiProvider(Kapsayici &oturum, QObject *ka
                 const QWidget *p = w ? w->window() : nullptr;
                 return p && p->isVisible() && !p->isMinimized() && p->isActiveWindow();
             },
-        .siteyiAc = &pyPaneliAc,
+        .siteyiAc = &paneldeAc,
         .yerliRota = [k](const QString &rota) { return pyYerliRota(*k, rota); },
         .rotaGit = [k](const QString &rota) { tklBaglantiAc(*k, rota); },
         .ses = [k] { return turSesiOku(*k, QStringLiteral("genel_sesi")); },
