@@ -98,6 +98,8 @@ struct DemoSunucuAyarlari {
     // The team workspace (moduller/teams): this many messages in the owner's first direct
     // conversation (0: 20 to 400 as in every other).
     int teamsMesajSayisi = 0;
+    // Product feedback records of the demo company ("--geri-bildirim-kayit").
+    int geriBildirimKayitSayisi = 40;
     // The reports leave out the server's VAT carry figures and summary (the client chains them).
     bool raporlarYalin = false;
     // The company calendar (moduller/takvim): how many events are generated around today (0: about

@@ -147,6 +147,10 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         QStringLiteral(
             "Ekip çalışma alanında sahibin ilk birebir sohbetine bu kadar mesaj üretir (en çok 50.000)."),
         QStringLiteral("N"));
+    const QCommandLineOption geriBildirimKayit(
+        QStringLiteral("geri-bildirim-kayit"),
+        QStringLiteral("Üretilen geri bildirim kaydı sayısı (varsayılan 40, en çok 5.000)."),
+        QStringLiteral("N"));
     const QCommandLineOption muhasebeEski(
         QStringLiteral("muhasebe-eski-sunucu"),
         QStringLiteral("Muhasebe ve rapor uçlarını bu modülü olmayan sunucu gibi yanıtlar."));
@@ -208,6 +212,7 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     ayristirici.addOptions({uretimBuyuk, uretimEski});
     ayristirici.addOption(destekTalep);
     ayristirici.addOption(teamsMesaj);
+    ayristirici.addOption(geriBildirimKayit);
 
     if (!ayristirici.parse(argumanlar))
         return hata(ayristirici.errorText());
@@ -359,6 +364,11 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         if (!sayiOku(ayristirici.value(teamsMesaj), 1, 50000, sayi))
             return hata(QStringLiteral("--teams-mesaj 1 ile 50000 arasında olmalı."));
         k.ayarlar.teamsMesajSayisi = int(sayi);
+    }
+    if (ayristirici.isSet(geriBildirimKayit)) {
+        if (!sayiOku(ayristirici.value(geriBildirimKayit), 1, 5000, sayi))
+            return hata(QStringLiteral("--geri-bildirim-kayit 1 ile 5000 arasında olmalı."));
+        k.ayarlar.geriBildirimKayitSayisi = int(sayi);
     }
     k.ayarlar.raporlarYalin = ayristirici.isSet(raporlarYalin);
     if (ayristirici.isSet(personelSayisi)) {

@@ -25,6 +25,7 @@
     M(pazaryeri)                                                                                             \
     M(dijital)                                                                                               \
     M(destek)                                                                                                \
+    M(geri_bildirim)                                                                                         \
     M(kasa)                                                                                                  \
     M(kafe)                                                                                                  \
     M(takvim)                                                                                                \

@@ -178,7 +178,7 @@ void TstEkranCoz::tablo_data() {
 
     // The module route factories, in their order.
     QTest::newRow("geri bildirim") << "/geri-bildirim/5"
-                                   << "geriBildirimEkraniUret" << yok;
+                                   << "GeriBildirimEkrani" << yok;
     QTest::newRow("teklif") << "/teklif/tanimlar?id=3"
                             << "teklifEkraniUret" << QStringList{"id=3"};
     QTest::newRow("teklif kataloğu") << "/teklif/katalog/"
@@ -270,7 +270,7 @@ void TstEkranCoz::masaustuEkrani_data() {
     QTest::newRow("bilinmeyen") << "/bilinmeyen" << false << int(RotaTuru::tasinmadi);
     QTest::newRow("boş") << "" << false << int(RotaTuru::tasinmadi);
     // Stand-ins of modules not written yet are no desktop screen either: the web panel serves better.
-    QTest::newRow("yazılmamış modül") << "/geri-bildirim/5" << false << int(RotaTuru::hazirlanan);
+    QTest::newRow("geri bildirim") << "/geri-bildirim/5" << true << int(RotaTuru::ekran);
     QTest::newRow("yazılmamış ekran") << "/ayarlar/yapay-zeka" << false << int(RotaTuru::hazirlanan);
     QTest::newRow("kâr panosu") << "/eticaret/kar-panosu" << true << int(RotaTuru::ekran);
     QTest::newRow("döviz ekranı") << "/depo/doviz?kod=usd" << true << int(RotaTuru::ekran);

@@ -1,6 +1,7 @@
 #include "app/ekranlar/modul_kaydi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
+#include "app/ekranlar/destek/bildirim/destek_bildirim_servisi.h"
 #include "app/ekranlar/destek/destek_okunmamis_canli.h"
 #include "app/ekranlar/destek/destek_rotasi.h"
 #include "app/ekranlar/destek/ekran/destek_merkezi_ekrani.h"
@@ -62,6 +63,8 @@ PaletKaynagi talepKaynagi() {
 ModulKaydi destekKaydi() {
     return {.ad = QStringLiteral("destek"),
             .rotaFabrikasi = destekEkraniUret,
+            .kabukHizmetleri = [](Kapsayici &oturum,
+                                  QObject *kabuk) { oturum.al<DestekBildirimKaynagi>().tut(kabuk); },
             .paletKaynaklari = {talepKaynagi()},
             .rozetler = {destekKartiRozeti()}};
 }

@@ -8,8 +8,9 @@
 // answers its first result marked "tekrar"; another body under it is refused with 409
 // "istek_kimligi_cakisma").
 //
-// POST "/_demo/destek/yanitla" {"id": …, "mesaj"?: …} has the support team answer a ticket: the
-// ticket becomes "yanitlandi" and its opener has one more unread reply.
+// POST "/_demo/destek/yanitla" {"id": …, "mesaj"?: …, "durum"?: "cozuldu"} has the support team
+// answer a ticket: the ticket becomes "yanitlandi" (or "cozuldu" when asked) and its opener has
+// one more unread reply.
 #include "demo_sunucu/demo_cok_parca.h"
 #include "demo_sunucu/demo_istek.h"
 #include "demo_sunucu/demo_saat.h"
@@ -418,7 +419,11 @@ void kaydet(DemoSunucu &s) {
             Mesaj m = yeniMesaj(*d, QStringLiteral("admin"), QStringLiteral("Tarvix Destek"), metin);
             m.okunmadi = true;
             t.mesajlar.push_back(std::move(m));
-            t.durum = QStringLiteral("yanitlandi");
+            // "durum" may move it to solved instead (to try the cards of each state).
+            const QString durum = g.contains("durum") && g["durum"].is_string()
+                                      ? QString::fromStdString(g["durum"].get<std::string>())
+                                      : QString();
+            t.durum = durum == u"cozuldu" ? durum : QStringLiteral("yanitlandi");
             return zarfBasari(Json{{"id", t.id}, {"kullanici_okunmamis", t.okunmamis()}});
         }
         return zarfHata(404, QStringLiteral("Talep bulunamadı."));

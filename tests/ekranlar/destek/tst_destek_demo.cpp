@@ -182,6 +182,19 @@ private Q_SLOTS:
                  1);
     }
 
+    // The stand-in's answer may mark the ticket solved, for the desktop card of that state.
+    void cozulduYaniti() {
+        Ortam d;
+        QVERIFY(d.kur(kDepocu));
+        const DestekTalep t = d.ilk(QStringLiteral("acik"));
+        QVERIFY(t.id > 0);
+        HttpIstek istek{.yontem = QByteArrayLiteral("POST"),
+                        .yol = d.o.sunucu.adres().toString() + QStringLiteral("/_demo/destek/yanitla"),
+                        .govde = Json{{"id", t.id}, {"durum", "cozuldu"}}};
+        bekle(d.o.auth->client->gonder(std::move(istek)));
+        QCOMPARE(bekle(d.repo->fetchDetail(t.id)).talep.durum, QStringLiteral("cozuldu"));
+    }
+
     void kimlikCakismasi() {
         Ortam d;
         QVERIFY(d.kur(kDepocu));

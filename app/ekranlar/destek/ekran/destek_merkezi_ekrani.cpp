@@ -7,6 +7,8 @@
 #include "app/ekranlar/destek/veri/destek_hata.h"
 #include "app/ekranlar/destek/veri/destek_kurallari.h"
 #include "app/ekranlar/destek/veri/destek_saglayicilar.h"
+#include "app/ekranlar/destek/destek_ekran_goruntusu.h"
+#include "app/ekranlar/destek/ekran/destek_yeni_talep_penceresi.h"
 #include "app/ekranlar/menu_durumu.h"
 #include "app/ekranlar/ortak/form_bekcisi.h"
 #include "app/kit/dpx_dugme.h"
@@ -181,6 +183,8 @@ std::optional<DestekMerkeziEkrani::Ayar> destekRotaAyari(const QString &rota) {
 DestekMerkeziEkrani::DestekMerkeziEkrani(Kapsayici &oturum, Ayar ayar, QWidget *ust)
     : QWidget(ust), oturum_(oturum), liste_(std::make_unique<DestekListeDenetleyici>(oturum, ayar.sorgu)),
       onPlan_(ayar.onPlan ? ayar.onPlan : new DestekOnPlan(this)) {
+    _ekranGoruntusuYedegi();
+    ++acikMerkezler();
     if (ayar.seciliId > 0)
         secili_ = ayar.seciliId;
     auto *d = new QVBoxLayout(this);
@@ -197,6 +201,12 @@ DestekMerkeziEkrani::DestekMerkeziEkrani(Kapsayici &oturum, Ayar ayar, QWidget *
     altBaslik_->setWordWrap(true);
     yazilar->addWidget(altBaslik_);
     bd->addLayout(yazilar, 1);
+    yeniTalep_ = new DpxDugme(
+        {.etiket = QStringLiteral("Yeni Talep"), .simge = Ikon{0xf067}, .birincil = true, .eylem = [this] {
+             yeniTalep();
+         }});
+    yeniTalep_->setObjectName(QStringLiteral("destek-yeni-talep"));
+    bd->addWidget(yeniTalep_, 0, Qt::AlignTop);
     static_cast<QVBoxLayout *>(baslik->layout())->addLayout(bd);
     d->addWidget(baslik);
 
@@ -299,9 +309,62 @@ DestekMerkeziEkrani::DestekMerkeziEkrani(Kapsayici &oturum, Ayar ayar, QWidget *
         sec(secili_);
     else
         sec(std::nullopt);
+    if (ayar.yeniTalep)
+        QTimer::singleShot(0, this, [this] { yeniTalep(); });
 }
 
-DestekMerkeziEkrani::~DestekMerkeziEkrani() = default;
+DestekMerkeziEkrani::~DestekMerkeziEkrani() {
+    --acikMerkezler();
+}
+
+DestekDetayPaneli *DestekMerkeziEkrani::detay() const {
+    return detay_;
+}
+
+int &DestekMerkeziEkrani::acikMerkezler() {
+    static int sayi = 0;
+    return sayi;
+}
+
+void DestekMerkeziEkrani::_ekranGoruntusuYedegi() {
+    // The route watch has usually taken the picture already; this covers a centre opened without
+    // a route change (the first screen after sign-in, a test).
+    if (acikMerkezler() > 0)
+        return;
+    DestekOncekiEkran &onceki = oturum_.al<DestekOncekiEkran>();
+    if (onceki.deger() && onceki.deger()->zaman.isValid() &&
+        onceki.deger()->zaman.msecsTo(QDateTime::currentDateTime()) < 5000)
+        return;
+    DestekEkranGoruntusu kayit{.png = oturum_.al<DestekEkranYakalayici>().yakala(),
+                               .etiket = QString(),
+                               .zaman = QDateTime::currentDateTime()};
+    // The route watch stores its own picture (with the screen's caption) on the same turn of the
+    // event loop, just before this one: that one is kept.
+    QTimer::singleShot(0, this, [this, kayit = std::move(kayit)] {
+        DestekOncekiEkran &o = oturum_.al<DestekOncekiEkran>();
+        if (o.deger() && o.deger()->zaman.isValid() &&
+            o.deger()->zaman.msecsTo(QDateTime::currentDateTime()) < 5000)
+            return;
+        o.ayarla(kayit);
+    });
+}
+
+QCoro::Task<> DestekMerkeziEkrani::yeniTalep() {
+    if (yeniAcik_)
+        co_return;
+    yeniAcik_ = true;
+    QPointer<DestekMerkeziEkrani> ben(this);
+    const std::optional<DestekListe> &sayfa = liste_->sonSayfa();
+    DestekSozluk sozluk = sayfa ? sayfa->sozluk : DestekSozluk::yerlesik();
+    const std::optional<qint64> id = co_await destekYeniTalepAc(this, oturum_, std::move(sozluk));
+    if (!ben)
+        co_return;
+    yeniAcik_ = false;
+    if (!id)
+        co_return;
+    sec(*id);
+    destekBildir(this, QStringLiteral("Talebiniz alındı. Ekibimiz en kısa sürede dönüş yapacak."));
+}
 
 void DestekMerkeziEkrani::sorguDegis(const DestekSorgusu &s) {
     if (s == liste_->sorgu())
@@ -504,6 +567,7 @@ void DestekMerkeziEkrani::ciz() {
         blok_ = nullptr;
     }
     ana_->setVisible(!bloklu);
+    yeniTalep_->setEnabled(!bloklu);
     if (bloklu) {
         auto *k = new DestekKart(8);
         static_cast<QVBoxLayout *>(k->layout())
@@ -598,6 +662,14 @@ void DestekMerkeziEkrani::ciz() {
                                             [this] {
                                                 ara_->clear();
                                                 sorguDegis({});
+                                            }}),
+                          0, Qt::AlignCenter);
+        else
+            bd->addWidget(new DpxDugme({.etiket = QStringLiteral("İlk talebinizi oluşturun"),
+                                        .birincil = true,
+                                        .eylem =
+                                            [this] {
+                                                yeniTalep();
                                             }}),
                           0, Qt::AlignCenter);
         yd->addWidget(bos);

@@ -75,7 +75,7 @@ public:
     const DestekSorgusu &sorgu() const { return liste_->sorgu(); }
     std::optional<qint64> secili() const { return secili_; }
     DestekListeDenetleyici &liste() const { return *liste_; }
-    DestekDetayPaneli *detay() const { return detay_; }
+    DestekDetayPaneli *detay() const;
     bool kacanVar() const { return kacan_; }
 
     void sorguDegis(const DestekSorgusu &s);
@@ -85,6 +85,10 @@ public:
     // The ticket's conversation settled: an unread ticket lowers the live count.
     void detayYuklendi(const DestekDetay &detay);
     static int gosterilenEnFazla() { return 300; }
+    // The new-ticket window over the screen; a ticket it opened becomes the selection.
+    QCoro::Task<> yeniTalep();
+    // The picture of the window as it stood before the centre, when nothing took one just now.
+    void _ekranGoruntusuYedegi();
 
 protected:
     void resizeEvent(QResizeEvent *olay) override;
@@ -134,6 +138,9 @@ private:
     QWidget *bosDetay_ = nullptr;
     QWidget *blok_ = nullptr;
     QWidget *ana_;
+    DpxDugme *yeniTalep_;
+    bool yeniAcik_ = false;
+    static int &acikMerkezler();
 };
 
 // The support centre's routes: "/destek", "/destek/yeni", "/destek/detay?id=…" and "/destek/<id>";

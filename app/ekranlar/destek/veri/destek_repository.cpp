@@ -153,6 +153,25 @@ QCoro::Task<DestekDetay> DestekRepository::fetchDetail(qint64 id) {
     co_return DestekDetay::json(veri(zarf));
 }
 
+QCoro::Task<qint64> DestekRepository::fetchOkunmamis() {
+    ModulIstegi istek{.yol = QStringLiteral("/destek/okunmamis")};
+    const Json zarf = co_await oku(aktarim_, std::move(istek), QStringLiteral("Destek rozeti alınamadı: "));
+    const auto v = zarf.find("data");
+    if (v == zarf.end() || !v->is_object())
+        co_return 0;
+    const auto adet = v->find("adet");
+    if (adet == v->end())
+        co_return 0;
+    if (adet->is_number())
+        co_return qint64(adet->get<double>());
+    if (adet->is_string()) {
+        bool tamam = false;
+        const qint64 n = QString::fromStdString(adet->get<std::string>()).trimmed().toLongLong(&tamam);
+        co_return tamam ? n : 0;
+    }
+    co_return 0;
+}
+
 QCoro::Task<Json> DestekRepository::yaz(ModulIstegi istek, QString anahtar, QString girdi, QString onek) {
     // Only copies are used after the wait: the repository may go with its session meanwhile.
     const ModulAktarim aktarim = aktarim_;

@@ -49,6 +49,9 @@ public:
     // Query keys go only when not empty.
     QCoro::Task<DestekListe> fetchList(ListeSuzgeci suzgec);
     QCoro::Task<DestekDetay> fetchDetail(qint64 id);
+    // The user's unread support replies ("/destek/okunmamis", "adet"): a number truncated, a text
+    // that spells an integer, else 0.
+    QCoro::Task<qint64> fetchOkunmamis();
     // The new ticket's id, 0 when the answer names none.
     QCoro::Task<qint64> create(YeniTalep talep, QString kimlik = {});
     QCoro::Task<> reply(qint64 id, QString mesaj, QList<DestekYeniEk> ekler, QString kimlik = {});

@@ -1,0 +1,73 @@
+#pragma once
+
+// The product feedback's client over the module transport, under "/geri-bildirim": the records,
+// one record's thread, a reply in it and a new record with an optional screenshot. Every failure
+// is thrown as GbHata; every write carries the caller's request id in "X-Istek-Kimligi".
+
+#include "app/ekranlar/ortak/modul_aktarim.h"
+#include "app/ekranlar/ortak/modul_hatasi.h"
+#include "app/kit/yuklenecek_gorsel.h"
+
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+namespace tarvix {
+
+class HttpClient;
+class Kapsayici;
+
+// One feedback record as the server sends it: a number truncated, anything else 0; a missing or
+// null text empty, any other value its text form.
+struct GbKayit {
+    qint64 id = 0;
+    qint64 okunmamis = 0;
+    QString ticketNo;
+    QString turEtiket;
+    QString baslik;
+    QString aciklama;
+    QString durum;
+    QString durumEtiket;
+    QString gonderen;
+    QString createdAt;
+
+    static GbKayit json(const Json &j);
+};
+
+// A text of a JSON value by the same rule.
+QString gbMetin(const Json &j, const char *anahtar);
+
+class GbHata : public ModulHatasi {
+public:
+    explicit GbHata(ModulHatasi temel) : ModulHatasi(std::move(temel)) {}
+    static const ModulHataKurallari &kurallar();
+};
+
+// The text a screen shows for a failure: the record's, else the fixed one.
+QString gbHataMetni(const std::exception_ptr &hata);
+
+class GbIstemci {
+public:
+    static constexpr bool kOturumaAit = true;
+    static constexpr const char *kIstemciBilgi = "Tarvix Masaüstü 0.8.3";
+
+    explicit GbIstemci(Kapsayici &kapsayici);
+    explicit GbIstemci(HttpClient &client);
+
+    // "data" when it is an object, else an empty object.
+    QCoro::Task<Json> liste(QString durum);
+    QCoro::Task<Json> detay(qint64 id);
+    QCoro::Task<> mesaj(qint64 id, QString metin, QString kimlik);
+    // The new record's "ticket_no"; empty when the answer names none.
+    QCoro::Task<QString> gonder(QString tur, QString baslik, QString aciklama,
+                                std::optional<YuklenecekGorsel> goruntu, QString kimlik);
+
+private:
+    ModulAktarim aktarim_;
+};
+
+GbIstemci &gbIstemciProvider(Kapsayici &kapsayici);
+
+} // namespace tarvix
