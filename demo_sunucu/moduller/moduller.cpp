@@ -52,7 +52,8 @@
     M(dijital) /* /dijital/…: the digital agency and its content (moduller/dijital); POST /_demo/dijital */    \
     M(personel) /* /personel/…: staff, records, organisation, devices; POST /_demo/personel */                 \
     M(uretim)   /* /uretim/…: recipes, orders, records writing stock; POST /_demo/uretim */                    \
-    M(destek)   /* /destek/…: support tickets, replies, files, unread count; POST /_demo/destek/yanitla */
+    M(destek)   /* /destek/…: support tickets, replies, files, unread count; POST /_demo/destek/yanitla */     \
+    M(ayarlar)  /* /settings/company, /ayarlar/logo, /ayar-durum/…: company settings, integration status */
 
 namespace tarvix::demo {
 
