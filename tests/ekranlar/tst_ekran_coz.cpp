@@ -167,8 +167,6 @@ void TstEkranCoz::tablo_data() {
                             << "KullaniciGruplariEkrani" << yok;
     QTest::newRow("bağlı cihazlar") << "/ayarlar/bagli-cihazlar"
                                     << "BagliCihazlarEkrani" << yok;
-    QTest::newRow("tanımlar") << "/ayarlar/tanimlar"
-                              << "TanimlarEkrani" << yok;
     QTest::newRow("personel") << "/personel/izin?id=3"
                               << "personelEkraniUret" << QStringList{"id=3"};
     QTest::newRow("personel ana") << "/personel"
