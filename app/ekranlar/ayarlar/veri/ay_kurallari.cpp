@@ -1,10 +1,10 @@
 #include "app/ekranlar/ayarlar/veri/ay_kurallari.h"
 
+#include "app/core/eposta.h"
 #include "app/ekranlar/ayarlar/veri/ay_kayitlari.h"
 #include "app/ekranlar/ortak/istek_kimligi.h"
 
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QUrl>
 
@@ -58,11 +58,6 @@ QString ayDurumEtiketi(const QString &durum) {
     return durum;
 }
 
-bool ayEpostaGecerli(const QString &metin) {
-    static const QRegularExpression desen(QStringLiteral("^[^\\s@]+@[^\\s@]+\\.[^\\s@]+$"));
-    return desen.match(metin).hasMatch();
-}
-
 std::optional<QString> ayLogoUrlHatasi(const QString &logoUrl) {
     const QString u = logoUrl.trimmed();
     if (u.isEmpty())
@@ -89,7 +84,7 @@ std::optional<AyBulgu> ayFirmaDogrula(const QHash<QString, QString> &degerler, c
     for (const QString a : {QStringLiteral("email"), QStringLiteral("authorized_email"),
                             QStringLiteral("accounting_email"), QStringLiteral("support_email")}) {
         const QString v = deger(a);
-        if (!v.isEmpty() && !ayEpostaGecerli(v))
+        if (!v.isEmpty() && !epostaGecerli(v))
             return AyBulgu{a,
                            ayFirmaAlani(a)->etiket + QStringLiteral(" alanı geçerli bir e-posta olmalıdır.")};
     }

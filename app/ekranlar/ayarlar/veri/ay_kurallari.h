@@ -38,9 +38,6 @@ struct AyBulgu {
     QString mesaj;
 };
 
-// Whether an e-mail address has one "@", no blank and a dot after the "@".
-bool ayEpostaGecerli(const QString &metin);
-
 // The first finding of the company form's values (the 21 keys) and the logo address to send, or
 // none: the name, the e-mail fields, the KEP address, every field's length, then the address.
 std::optional<AyBulgu> ayFirmaDogrula(const QHash<QString, QString> &degerler, const QString &logoUrl);
