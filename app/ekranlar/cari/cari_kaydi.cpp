@@ -94,9 +94,9 @@ CariSiniflandirmaKaynagi::Durum siniflandirmaDurumu(const SaglayiciDurumu<Sinifl
     return s;
 }
 
-QCoro::Task<CariSiniflandirma> siniflandirmaEkle(Kapsayici *k, int tip, QString baslik) {
+QCoro::Task<CariSiniflandirma> siniflandirmaEkle(Kapsayici *k, int tip, QString baslik, QString kimlik) {
     QCoro::Task<SiniflandirmaSatiri> gorev =
-        cariIstemciProvider(*k).siniflandirmaEkle(tip, std::move(baslik));
+        cariIstemciProvider(*k).siniflandirmaEkle(tip, std::move(baslik), std::move(kimlik));
     const SiniflandirmaSatiri s = co_await std::move(gorev);
     co_return siniflandirma(s);
 }
@@ -140,8 +140,8 @@ void cariSiniflandirmaKaynaginiKoy(Kapsayici &oturum) {
     i.secenekleriYenile = [k] {
         cariFormSecenekProvider(*k).yenile();
     };
-    i.ekle = [k](int tip, QString baslik) {
-        return siniflandirmaEkle(k, tip, std::move(baslik));
+    i.ekle = [k](int tip, QString baslik, QString kimlik) {
+        return siniflandirmaEkle(k, tip, std::move(baslik), std::move(kimlik));
     };
     i.adlandir = [k](qint64 id, int tip, QString baslik) {
         return siniflandirmaAdlandir(k, id, tip, std::move(baslik));

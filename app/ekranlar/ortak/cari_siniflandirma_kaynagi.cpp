@@ -19,11 +19,11 @@ QString CariSiniflandirmaKaynagi::hataMetni(std::exception_ptr hata) const {
     return ApiException::mesajOf(std::move(hata));
 }
 
-QCoro::Task<CariSiniflandirma> CariSiniflandirmaKaynagi::ekle(int tip, QString baslik) const {
+QCoro::Task<CariSiniflandirma> CariSiniflandirmaKaynagi::ekle(int tip, QString baslik, QString kimlik) const {
     if (!i_.ekle)
         yok();
     const auto islev = i_.ekle;
-    co_return co_await islev(tip, std::move(baslik));
+    co_return co_await islev(tip, std::move(baslik), std::move(kimlik));
 }
 
 QCoro::Task<CariSiniflandirma> CariSiniflandirmaKaynagi::adlandir(qint64 id, int tip, QString baslik) const {

@@ -57,7 +57,8 @@ public:
         // Reloads the lists (and, after a write, the account form's options too).
         std::function<void()> yenile{};
         std::function<void()> secenekleriYenile{};
-        std::function<QCoro::Task<CariSiniflandirma>(int tip, QString baslik)> ekle{};
+        // kimlik: the create's request id ("X-Istek-Kimligi").
+        std::function<QCoro::Task<CariSiniflandirma>(int tip, QString baslik, QString kimlik)> ekle{};
         std::function<QCoro::Task<CariSiniflandirma>(qint64 id, int tip, QString baslik)> adlandir{};
         std::function<QCoro::Task<CariSiniflandirmaSilme>(qint64 id, bool onay)> sil{};
         std::function<Yetki()> yetki{};
@@ -74,7 +75,7 @@ public:
     Yetki yetki() const { return i_.yetki ? i_.yetki() : Yetki{}; }
     QString hataMetni(std::exception_ptr hata) const;
     // The calls touch the source only until their first wait.
-    QCoro::Task<CariSiniflandirma> ekle(int tip, QString baslik) const;
+    QCoro::Task<CariSiniflandirma> ekle(int tip, QString baslik, QString kimlik) const;
     QCoro::Task<CariSiniflandirma> adlandir(qint64 id, int tip, QString baslik) const;
     QCoro::Task<CariSiniflandirmaSilme> sil(qint64 id, bool onay) const;
 

@@ -1,5 +1,6 @@
 #include "app/ekranlar/ayarlar/ekran/tanimlar_ekrani.h"
 #include "app/ekranlar/ortak/cari_siniflandirma_kaynagi.h"
+#include "app/ekranlar/ortak/modul_hatasi.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_girdi.h"
@@ -9,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
+
+#include <nlohmann/json.hpp>
 
 #include "tests/destek/bekle.h"
 
@@ -28,6 +31,7 @@ struct Kaynak {
         {.id = 2, .tip = 1, .baslik = QStringLiteral("Perakende"), .genel = true, .duzenlenebilir = false}};
     QList<CariSiniflandirma> tip2{{.id = 5, .tip = 2, .baslik = QStringLiteral("VIP")}};
     QStringList cagrilar;
+    QStringList kimlikler;
     int yenileme = 0;
     int secenek = 0;
     bool duzenle = true;
@@ -54,10 +58,14 @@ struct Kaynak {
         i.secenekleriYenile = [this] {
             ++secenek;
         };
-        i.ekle = [this](int tip, QString baslik) -> QCoro::Task<CariSiniflandirma> {
+        i.ekle = [this](int tip, QString baslik, QString kimlik) -> QCoro::Task<CariSiniflandirma> {
             cagrilar << QStringLiteral("ekle %1 %2").arg(tip).arg(baslik);
+            kimlikler << kimlik;
             if (baslik == u"Red")
                 throw ApiException(QStringLiteral("Bu ad kullanılıyor."), 422, ApiErrorKind::validation);
+            if (baslik == u"Kayıp")
+                throw ModulHatasi(ModulHatasi::kBelirsiz, std::nullopt, ApiErrorKind::network, Json::object(),
+                                  {}, true);
             CariSiniflandirma s{.id = 99, .tip = tip, .baslik = baslik};
             (tip == 1 ? tip1 : tip2).append(s);
             co_return s;
@@ -145,6 +153,24 @@ private Q_SLOTS:
         QCOMPARE(o.kaynak.yenileme, 1);
         QCOMPARE(o.kaynak.secenek, 1);
         QTRY_VERIFY(o.basliklar(1).contains(QStringLiteral("Bayi")));
+    }
+
+    // An add whose outcome stayed open reads the list back and keeps its request id while the
+    // name is unchanged; another name goes under a new one.
+    void ekleBelirsiz() {
+        Ortam o;
+        o.ac();
+        auto *yeni = o.bul<DpxGirdi>(1, QStringLiteral("tanim-yeni-1"));
+        yeni->setMetin(QStringLiteral("Kayıp"));
+        bekle(o.kart(1)->ekle());
+        QCOMPARE(o.kaynak.yenileme, 1);
+        QCOMPARE(yeni->metin(), QStringLiteral("Kayıp"));
+        bekle(o.kart(1)->ekle());
+        QCOMPARE(o.kaynak.kimlikler.size(), 2);
+        QCOMPARE(o.kaynak.kimlikler[0], o.kaynak.kimlikler[1]);
+        yeni->setMetin(QStringLiteral("Bayi"));
+        bekle(o.kart(1)->ekle());
+        QVERIFY(o.kaynak.kimlikler[2] != o.kaynak.kimlikler[1]);
     }
 
     // Renaming to the same or an empty title just leaves renaming; Esc leaves it; a new title

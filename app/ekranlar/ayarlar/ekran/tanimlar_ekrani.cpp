@@ -227,7 +227,8 @@ QCoro::Task<> SiniflandirmaKarti::ekle() {
     ciz();
     std::exception_ptr hata;
     try {
-        QCoro::Task<CariSiniflandirma> gorev = kaynak_->ekle(tip_, baslik);
+        const QString kimlik = ekleKimligi_.al(baslik);
+        QCoro::Task<CariSiniflandirma> gorev = kaynak_->ekle(tip_, baslik, kimlik);
         co_await std::move(gorev);
     } catch (...) {
         hata = std::current_exception();
@@ -235,8 +236,12 @@ QCoro::Task<> SiniflandirmaKarti::ekle() {
     if (!ben)
         co_return;
     ekleniyor_ = false;
+    ekleKimligi_.sonuc(hata);
     if (hata) {
         hata_ = kaynak_->hataMetni(hata);
+        // An open outcome: the list read back shows whether the entry was made.
+        if (modulBelirsiz(hata))
+            yazildi();
     } else {
         yeni_->setMetin(QString());
         yazildi();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ekranlar/ortak/cari_siniflandirma_kaynagi.h"
+#include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/kit/dpx_onay.h"
 
 #include <QList>
@@ -45,6 +46,7 @@ public:
     const std::optional<QString> &hata() const { return hata_; }
     qint64 duzenlenen() const { return duzenlenen_; }
     qint64 mesgul() const { return mesgul_; }
+    const QString &ekleKimligi() const { return ekleKimligi_.kimlik(); }
     bool ekleniyor() const { return ekleniyor_; }
 
     QCoro::Task<> ekle();
@@ -70,6 +72,9 @@ private:
     std::optional<QString> hata_;
     QString yeniMetin_;
     QString duzenMetni_;
+    // The add's request id: the same while the typed name stays, so a retry after an open
+    // outcome cannot make a second entry.
+    YazmaKimligi ekleKimligi_;
 
     class DpxKartBasligi *baslik_ = nullptr;
     DpxGirdi *yeni_ = nullptr;
