@@ -32,6 +32,7 @@
     M(personel)                                                                                              \
     M(uretim)                                                                                                \
     M(eticaret)                                                                                              \
+    M(ayarlar)                                                                                               \
     M(pazaryeri_bildirim)                                                                                    \
     M(oto_baski)                                                                                             \
     M(araclar)

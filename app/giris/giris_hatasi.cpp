@@ -40,11 +40,6 @@ std::optional<QString> detay(const QString &baslik, const std::optional<QString>
 
 } // namespace
 
-bool epostaGecerli(const QString &metin) {
-    static const QRegularExpression desen(QStringLiteral("^[^\\s@]+@[^\\s@]+\\.[^\\s@]+$"));
-    return desen.match(metin.trimmed()).hasMatch();
-}
-
 GirisHatasi girisHatasiniCoz(const AuthState &durum, const GirisMetni &metin) {
     const QString mesaj = durum.errorMessage.value_or(QString()).trimmed();
     const std::optional<int> kod = durum.errorCode;

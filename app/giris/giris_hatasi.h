@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/eposta.h"
+
 #include <QString>
 
 #include <optional>
@@ -8,10 +10,6 @@ namespace tarvix {
 
 struct AuthState;
 struct GirisMetni;
-
-// True when the text, trimmed, is something@something.something with no white space and no
-// further "@".
-bool epostaGecerli(const QString &metin);
 
 enum class GirisHataTuru {
     kimlik,   // the server refused the credentials

@@ -53,7 +53,8 @@
     M(personel) /* /personel/…: staff, records, organisation, devices; POST /_demo/personel */                 \
     M(uretim)   /* /uretim/…: recipes, orders, records writing stock; POST /_demo/uretim */                    \
     M(destek)   /* /destek/…: support tickets, replies, files, unread count; POST /_demo/destek/yanitla */     \
-    M(geri_bildirim) /* /geri-bildirim/…: product feedback, its threads and new records */
+    M(geri_bildirim) /* /geri-bildirim/…: product feedback, its threads and new records */                     \
+    M(ayarlar) /* /settings/company, /ayarlar/logo, /ayar-durum/…: company settings, integration status */
 
 namespace tarvix::demo {
 

@@ -167,10 +167,6 @@ void TstEkranCoz::tablo_data() {
                             << "KullaniciGruplariEkrani" << yok;
     QTest::newRow("bağlı cihazlar") << "/ayarlar/bagli-cihazlar"
                                     << "BagliCihazlarEkrani" << yok;
-    QTest::newRow("tanımlar") << "/ayarlar/tanimlar"
-                              << "TanimlarEkrani" << yok;
-    QTest::newRow("firma bilgileri") << "/ayarlar/firma-bilgileri"
-                                     << "FirmaBilgileriEkrani" << yok;
     QTest::newRow("personel") << "/personel/izin?id=3"
                               << "personelEkraniUret" << QStringList{"id=3"};
     QTest::newRow("personel ana") << "/personel"
@@ -187,10 +183,6 @@ void TstEkranCoz::tablo_data() {
     // The further table.
     QTest::newRow("yapay zeka") << "/ayarlar/yapay-zeka"
                                 << "YapayZekaEkrani" << yok;
-    QTest::newRow("e-fatura durumu") << "/ayarlar/e-fatura"
-                                     << "EFaturaDurumEkrani" << yok;
-    QTest::newRow("e-ticaret durumu") << "/ayarlar/e-ticaret"
-                                      << "ETicaretDurumEkrani" << yok;
     QTest::newRow("malzeme ihtiyacı") << "/uretim/malzeme-ihtiyaci"
                                       << "uretimEkrani" << yok;
     QTest::newRow("kâr panosu") << "/eticaret/kar-panosu?ay=2024-04"

@@ -112,7 +112,9 @@ public:
     // mod: 0 the company default, 1 always, 2 never.
     QCoro::Task<QString> otomatikOdendi(QList<qint64> cariIdleri, int mod, bool gecmis);
     QCoro::Task<QString> otomatikOdendiFirmaKaydet(bool gecmis, bool gelen, bool giden);
-    QCoro::Task<SiniflandirmaSatiri> siniflandirmaEkle(int yuva, QString ad);
+    // kimlik: the create's request id, kept by the caller while the typed name is unchanged (empty:
+    // a new one).
+    QCoro::Task<SiniflandirmaSatiri> siniflandirmaEkle(int yuva, QString ad, QString kimlik = {});
     QCoro::Task<SiniflandirmaSatiri> siniflandirmaDuzenle(qint64 id, int yuva, QString ad);
     QCoro::Task<SiniflandirmaSilmeSonucu> siniflandirmaSil(qint64 id, bool onay = false);
 

@@ -105,9 +105,11 @@ QCoro::Task<QString> CariIstemci::otomatikOdendiFirmaKaydet(bool gecmis, bool ge
     co_return crS(azAlan(z, "message"));
 }
 
-QCoro::Task<SiniflandirmaSatiri> CariIstemci::siniflandirmaEkle(int yuva, QString ad) {
+QCoro::Task<SiniflandirmaSatiri> CariIstemci::siniflandirmaEkle(int yuva, QString ad, QString kimlik) {
     Json govde{{"baslik", ad.trimmed().toStdString()}, {"tip", yuva}};
-    const Json z = co_await yaz(QStringLiteral("/cari-siniflandirma"), std::move(govde));
+    QCoro::Task<Json> gorev =
+        yaz(QStringLiteral("/cari-siniflandirma"), std::move(govde), {}, std::nullopt, std::move(kimlik));
+    const Json z = co_await std::move(gorev);
     co_return SiniflandirmaSatiri::json(veri(z), yuva);
 }
 

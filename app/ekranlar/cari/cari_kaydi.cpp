@@ -6,7 +6,11 @@
 #include "app/ekranlar/cari/cari_liste_ekrani.h"
 #include "app/ekranlar/cari/cari_sorgusu.h"
 #include "app/ekranlar/ekran_tablosu.h"
+#include "app/ekranlar/cari/cari_hata.h"
+#include "app/ekranlar/cari/cari_saglayicilar.h"
+#include "app/ekranlar/cari/cari_yetki.h"
 #include "app/ekranlar/ortak/cari_kaynagi.h"
+#include "app/ekranlar/ortak/cari_siniflandirma_kaynagi.h"
 #include "app/ekranlar/rota_satirlari.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -73,6 +77,93 @@ void cariKaynaginiKoy(Kapsayici &oturum) {
         [k](QString numara) { return cariIstemciProvider(*k).mukellefSorgu(std::move(numara)); }));
 }
 
+CariSiniflandirma siniflandirma(const SiniflandirmaSatiri &s) {
+    return {
+        .id = s.id, .tip = s.tip, .baslik = s.baslik, .genel = s.genel, .duzenlenebilir = s.duzenlenebilir};
+}
+
+CariSiniflandirmaKaynagi::Durum siniflandirmaDurumu(const SaglayiciDurumu<SiniflandirmaListesi> &d) {
+    CariSiniflandirmaKaynagi::Durum s{.yukleniyor = d.yukleniyor, .hata = d.hata};
+    if (d.deger) {
+        s.tip1.emplace();
+        for (const SiniflandirmaSatiri &r : d.deger->tip1)
+            s.tip1->append(siniflandirma(r));
+        for (const SiniflandirmaSatiri &r : d.deger->tip2)
+            s.tip2.append(siniflandirma(r));
+    }
+    return s;
+}
+
+QCoro::Task<CariSiniflandirma> siniflandirmaEkle(Kapsayici *k, int tip, QString baslik, QString kimlik) {
+    QCoro::Task<SiniflandirmaSatiri> gorev =
+        cariIstemciProvider(*k).siniflandirmaEkle(tip, std::move(baslik), std::move(kimlik));
+    const SiniflandirmaSatiri s = co_await std::move(gorev);
+    co_return siniflandirma(s);
+}
+
+QCoro::Task<CariSiniflandirma> siniflandirmaAdlandir(Kapsayici *k, qint64 id, int tip, QString baslik) {
+    QCoro::Task<SiniflandirmaSatiri> gorev =
+        cariIstemciProvider(*k).siniflandirmaDuzenle(id, tip, std::move(baslik));
+    const SiniflandirmaSatiri s = co_await std::move(gorev);
+    co_return siniflandirma(s);
+}
+
+QCoro::Task<CariSiniflandirmaSilme> siniflandirmaSil(Kapsayici *k, qint64 id, bool onay) {
+    QCoro::Task<SiniflandirmaSilmeSonucu> gorev = cariIstemciProvider(*k).siniflandirmaSil(id, onay);
+    const SiniflandirmaSilmeSonucu s = co_await std::move(gorev);
+    co_return CariSiniflandirmaSilme{
+        .onayGerekli = s.onayGerekli, .kullanan = s.kullanan, .kaldirilan = s.kaldirilan};
+}
+
+// The classifications the settings' definitions page manages, over the account client, its
+// cached read and the account rights.
+void cariSiniflandirmaKaynaginiKoy(Kapsayici &oturum) {
+    Kapsayici *k = &oturum;
+    struct Tutucu {
+        CariSiniflandirmaSaglayici::Izleme izleme;
+        QObject baglam; // goes first: no change is told once the holder goes
+    };
+    CariSiniflandirmaKaynagi::Islevler i;
+    i.izle =
+        [k](std::function<void(const CariSiniflandirmaKaynagi::Durum &)> degisti) -> std::shared_ptr<void> {
+        auto t = std::make_shared<Tutucu>();
+        t->izleme = cariSiniflandirmaProvider(*k).izle(0);
+        Tutucu *p = t.get();
+        QObject::connect(&p->izleme.sinyal(), &SaglayiciSinyali::degisti, &p->baglam,
+                         [p, degisti] { degisti(siniflandirmaDurumu(p->izleme.durum())); });
+        degisti(siniflandirmaDurumu(p->izleme.durum()));
+        return t;
+    };
+    i.yenile = [k] {
+        cariSiniflandirmaProvider(*k).yenile();
+    };
+    i.secenekleriYenile = [k] {
+        cariFormSecenekProvider(*k).yenile();
+    };
+    i.ekle = [k](int tip, QString baslik, QString kimlik) {
+        return siniflandirmaEkle(k, tip, std::move(baslik), std::move(kimlik));
+    };
+    i.adlandir = [k](qint64 id, int tip, QString baslik) {
+        return siniflandirmaAdlandir(k, id, tip, std::move(baslik));
+    };
+    i.sil = [k](qint64 id, bool onay) {
+        return siniflandirmaSil(k, id, onay);
+    };
+    i.yetki = [k] {
+        const CariYetki y = crYetki(*k);
+        return CariSiniflandirmaKaynagi::Yetki{.goruntule = y.goruntule, .duzenle = y.duzenle};
+    };
+    i.hataMetni = [](std::exception_ptr h) {
+        return cariHataMetni(std::move(h));
+    };
+    oturum.koy(std::make_unique<CariSiniflandirmaKaynagi>(std::move(i)));
+}
+
+void oturumHizmetleriniKoy(Kapsayici &oturum) {
+    cariKaynaginiKoy(oturum);
+    cariSiniflandirmaKaynaginiKoy(oturum);
+}
+
 } // namespace
 
 ModulKaydi cariKaydi() {
@@ -80,7 +171,7 @@ ModulKaydi cariKaydi() {
             .rotalar = rotalar,
             .basliklar = {{QStringLiteral("/musteriler/detay"), QStringLiteral("Cari Detayı")},
                           {QStringLiteral("/musteriler/duzenle"), QStringLiteral("Cariyi Düzenle")}},
-            .oturumHizmetleri = cariKaynaginiKoy};
+            .oturumHizmetleri = oturumHizmetleriniKoy};
 }
 
 } // namespace tarvix

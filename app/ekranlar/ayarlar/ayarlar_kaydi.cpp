@@ -1,0 +1,36 @@
+#include "app/ekranlar/ayarlar/ekran/ayar_durum_ekranlari.h"
+#include "app/ekranlar/ayarlar/ekran/firma_bilgileri_ekrani.h"
+#include "app/ekranlar/ayarlar/ekran/tanimlar_ekrani.h"
+#include "app/ekranlar/ekran_tablosu.h"
+#include "app/ekranlar/modul_kaydi.h"
+
+namespace tarvix {
+
+namespace {
+
+template <class T> EkranKurucu ekran() {
+    return {[](Kapsayici &oturum, QWidget *ust) -> QWidget * {
+        return new T(oturum, ust);
+    }};
+}
+
+} // namespace
+
+// The company settings: the company information, the definitions and the integration status pages
+// answer their
+// routes ahead of the resolver's stand-ins. The client, the cached reads and the refresh counter
+// are per-session services made on first use; the menu entries ("Ayarlar") are the server's.
+ModulKaydi ayarlarKaydi() {
+    return {.ad = QStringLiteral("ayarlar"), .rotalar = [](EkranTablosu &t) {
+                t.yol({QStringLiteral("/ayarlar/firma-bilgileri")},
+                      [](const RotaParcalari &) { return ekran<FirmaBilgileriEkrani>(); });
+                t.yol({QStringLiteral("/ayarlar/tanimlar")},
+                      [](const RotaParcalari &) { return ekran<TanimlarEkrani>(); });
+                t.yol({QStringLiteral("/ayarlar/e-fatura")},
+                      [](const RotaParcalari &) { return ekran<EFaturaDurumEkrani>(); });
+                t.yol({QStringLiteral("/ayarlar/e-ticaret")},
+                      [](const RotaParcalari &) { return ekran<ETicaretDurumEkrani>(); });
+            }};
+}
+
+} // namespace tarvix

@@ -1,0 +1,149 @@
+#include "app/ekranlar/ayarlar/ekran/ayarlar_ortak.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/ayarlar/veri/ayar_hata.h"
+#include "app/ekranlar/ortak/modul_sekmesi.h"
+#include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_modul_baslik.h"
+#include "app/kit/dpx_pill.h"
+#include "app/kit/ikon_etiketi.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+constexpr Ikon kKilit{0xf023};
+constexpr Ikon kUyari{0xf071};
+
+} // namespace
+
+QList<DpxSekme> ayarlarSekmeleri() {
+    return {DpxSekme{.etiket = QStringLiteral("Tanımlar"),
+                     .simge = Ikon{0xf02c},
+                     .anahtar = QStringLiteral("tanimlar"),
+                     .hedef = QStringLiteral("/ayarlar/tanimlar")},
+            DpxSekme{.etiket = QStringLiteral("Firma Bilgileri"),
+                     .simge = Ikon{0xf1ad},
+                     .anahtar = QStringLiteral("firma"),
+                     .hedef = QStringLiteral("/ayarlar/firma-bilgileri")}};
+}
+
+AyarlarIskelet::AyarlarIskelet(Kapsayici &oturum, Ayar ayar, QWidget *ust) : QWidget(ust) {
+    auto *kok = new QVBoxLayout(this);
+    kok->setContentsMargins(0, 0, 0, 0);
+    auto *kaydirma = new QScrollArea(this);
+    kaydirma->setObjectName(QStringLiteral("ayarlar-sayfa"));
+    kaydirma->setWidgetResizable(true);
+    kaydirma->setFrameShape(QFrame::NoFrame);
+    auto *sayfa = new QWidget(kaydirma);
+    dizi_ = new QVBoxLayout(sayfa);
+    dizi_->setContentsMargins(18, 18, 18, 18);
+    dizi_->setSpacing(12);
+    baslik_ = new DpxModulBaslik({.simge = ayar.simge,
+                                  .baslik = ayar.baslik,
+                                  .altBaslik = ayar.altBaslik,
+                                  .eylemler = ayar.eylemler,
+                                  .sekmeler = ayar.sekmeler,
+                                  .seciliAnahtar = ayar.seciliSekme,
+                                  .sekmeSecildi = modulSekmesineGit(oturum)},
+                                 sayfa);
+    dizi_->addWidget(baslik_);
+    mesgulCizgisi_ = new QProgressBar(sayfa);
+    mesgulCizgisi_->setObjectName(QStringLiteral("ayarlar-mesgul"));
+    mesgulCizgisi_->setRange(0, 0);
+    mesgulCizgisi_->setTextVisible(false);
+    mesgulCizgisi_->setFixedHeight(2);
+    mesgulCizgisi_->hide();
+    dizi_->addWidget(mesgulCizgisi_);
+    dizi_->addStretch(1);
+    kaydirma->setWidget(sayfa);
+    kok->addWidget(kaydirma);
+}
+
+void AyarlarIskelet::mesgulAyarla(bool mesgul) {
+    mesgulCizgisi_->setVisible(mesgul);
+}
+
+bool AyarlarIskelet::mesgul() const {
+    return !mesgulCizgisi_->isHidden();
+}
+
+void AyarlarIskelet::govdeAyarla(QWidget *govde) {
+    if (govde_)
+        govde_->deleteLater();
+    govde_ = govde;
+    if (govde) {
+        dizi_->insertWidget(2, govde);
+        govde->show();
+    }
+}
+
+DpxDurumKarti *ayYetkisizKart(const QString &metin, QWidget *ust) {
+    auto *k = new DpxDurumKarti({.simge = kKilit,
+                                 .baslik = QStringLiteral("Bu bölüm için yetkiniz yok"),
+                                 .metin = metin,
+                                 .ton = Tema::Palet::gri500,
+                                 .cerceve = DpxDurumKarti::Cerceve::kart},
+                                ust);
+    k->setObjectName(QStringLiteral("ay-yetkisiz"));
+    k->setMaximumWidth(620);
+    return k;
+}
+
+DpxDurumKarti *ayDurumKarti(const std::exception_ptr &hata, std::function<void()> tekrarDene, QWidget *ust) {
+    if (!hata)
+        return DpxDurumKarti::yukleniyor(DpxDurumKarti::Cerceve::kart, ust);
+    const AyarHata h = AyarHata::den(hata);
+    const bool yetki = h.kod() == 403;
+    QList<QWidget *> eylemler;
+    if (tekrarDene)
+        eylemler.append(DpxDurumKarti::tekrarDeneDugmesi(std::move(tekrarDene)));
+    auto *k = new DpxDurumKarti({.simge = yetki ? kKilit : kUyari,
+                                 .metin = h.message(),
+                                 .ton = yetki ? Tema::Palet::gri500 : Tema::Palet::kirmizi600,
+                                 .eylemler = eylemler,
+                                 .cerceve = DpxDurumKarti::Cerceve::kart},
+                                ust);
+    k->setObjectName(QStringLiteral("ay-durum"));
+    return k;
+}
+
+AySerit::AySerit(const QString &mesaj, Ikon simge, bool uyari, QWidget *eylem, QWidget *ust)
+    : QWidget(ust), mesaj_(mesaj), uyari_(uyari) {
+    const DpxRenk ton(uyari ? DpxRenk::amber : DpxRenk::mavi);
+    auto *d = new QHBoxLayout(this);
+    d->setContentsMargins(12, 8, 12, 8);
+    d->setSpacing(10);
+    d->addWidget(new IkonEtiketi(simge, 14, ton.koyu(), this));
+    auto *etiket = new QLabel(mesaj, this);
+    etiket->setTextFormat(Qt::PlainText);
+    etiket->setWordWrap(true);
+    QPalette p = etiket->palette();
+    p.setColor(QPalette::WindowText, Tema::Palet::gri800);
+    etiket->setPalette(p);
+    d->addWidget(etiket, 1);
+    if (eylem)
+        d->addWidget(eylem);
+}
+
+void AySerit::paintEvent(QPaintEvent *) {
+    const DpxRenk ton(uyari_ ? DpxRenk::amber : DpxRenk::mavi);
+    QPainter r(this);
+    r.setRenderHint(QPainter::Antialiasing);
+    r.setPen(QPen(QColor::fromRgba(Tema::saydam(ton.koyu().rgb(), 60)), 1));
+    r.setBrush(ton.acik());
+    r.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+}
+
+QWidget *ayPill(const QString &metin, DpxRenk ton, QWidget *ust) {
+    return new DpxPill(metin, ton.acik(), ton.koyu(), Ikon{}, ust);
+}
+
+} // namespace tarvix
