@@ -365,6 +365,46 @@ private Q_SLOTS:
         QCOMPARE(adet, 1);
     }
 
+    // A create left open comes back at the next opening with its texts and asks before it goes
+    // again under its id: the stand-in still holds one ticket.
+    void bekleyenTalep() {
+        DemoOturumu d;
+        QVERIFY(d.kur(8));
+        demo::DemoAnahtari a;
+        a.deger = 1;
+        a.yolOneki = QStringLiteral("/destek");
+        a.kalan = 1;
+        d.sunucu.anahtarlar().yazVeDusur = a;
+        const QString konu = QStringLiteral("Kasa çekmecesi açılmıyor");
+        {
+            DestekYeniTalepPenceresi p(*d.oturum, DestekSozluk::yerlesik());
+            p.konu()->setText(konu);
+            p.metin()->setPlainText(QStringLiteral("Satıştan sonra çekmece kilitli kalıyor."));
+            p.kategoriSec(QStringLiteral("fatura"));
+            bekle(p._gonder());
+            QVERIFY(p.belirsiz());
+        }
+        DestekYeniTalepPenceresi yeniden(*d.oturum, DestekSozluk::yerlesik());
+        QVERIFY(yeniden.belirsiz());
+        QCOMPARE(yeniden.konu()->text(), konu);
+        QCOMPARE(yeniden.kategori(), QStringLiteral("fatura"));
+        QCOMPARE(yeniden.gonderEtiketi(), QStringLiteral("Yeniden gönder"));
+        int soruldu = 0;
+        yeniden.soruAyarla([&]() -> QCoro::Task<bool> {
+            ++soruldu;
+            co_return true;
+        });
+        QSignalSpy bitti(&yeniden, &DestekYeniTalepPenceresi::tamamlandi);
+        bekle(yeniden._gonder());
+        QCOMPARE(soruldu, 1);
+        QCOMPARE(bitti.size(), 1);
+        DestekRepository repo(*d.auth->client);
+        int adet = 0;
+        for (const DestekTalep &t : bekle(repo.fetchList({.q = konu})).items)
+            adet += t.konu == konu ? 1 : 0;
+        QCOMPARE(adet, 1);
+    }
+
     // Opened over a screen: a clean window closes at once with none; with a subject typed the
     // close asks, "Yazmaya devam et" keeps it open with the input.
     void kapatmaSorusu() {
