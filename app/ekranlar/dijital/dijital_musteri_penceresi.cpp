@@ -130,9 +130,12 @@ DijitalMusteriDetayi::DijitalMusteriDetayi(Kapsayici &oturum, qint64 id, QWidget
 DijitalMusteriDetayi::~DijitalMusteriDetayi() = default;
 
 QSize DijitalMusteriDetayi::sizeHint() const {
+    // As tall as the profile needs, at most 90 % of the window; the rest scrolls.
     const QWidget *pencere = window();
-    const int yukseklik = pencere && pencere != this ? int(pencere->height() * 0.9) : 700;
-    return {980, yukseklik};
+    const int enFazla = pencere && pencere != this ? int(pencere->height() * 0.9) : 700;
+    const QWidget *icerik = kaydirma_ ? kaydirma_->widget() : nullptr;
+    const int istenen = baslik_->sizeHint().height() + 2 + (icerik ? icerik->sizeHint().height() : 0);
+    return {980, std::min(enFazla, std::max(istenen, 320))};
 }
 
 void DijitalMusteriDetayi::paintEvent(QPaintEvent *) {
@@ -256,6 +259,8 @@ void DijitalMusteriDetayi::ciz() {
         eski->deleteLater();
     }
     kaydirma_->setWidget(govde);
+    // The box takes the height of what it now holds.
+    updateGeometry();
 }
 
 QWidget *DijitalMusteriDetayi::govdeYap(const DjMusteriDetay &m) {
