@@ -469,18 +469,9 @@ void KategoriDuzenlePenceresi::ciz() {
 QCoro::Task<std::optional<QString>> KategoriDuzenlePenceresi::ac(QWidget *baglam, Kapsayici &oturum,
                                                                  KtKatalog katalog, qint64 id) {
     auto *govde = new KategoriDuzenlePenceresi(oturum, std::move(katalog), id);
-    auto *pencere = new DpxPencere({.baslik = govde->baslik(),
-                                    .govde = govde,
-                                    .enFazlaGenislik = 660,
-                                    .birincilEylem = [govde] { (void)govde->_kaydet(); },
-                                    .birincilEtiket = s("Kaydet"),
-                                    .mesgulEtiket = s("Kaydediliyor")});
-    govde->cerceveKoy(pencere);
-    QPointer<KategoriDuzenlePenceresi> g = govde;
-    DpxDiyalogAyari ayar{.disariTiklaKapatir = false, .kapatmaIzni = [g] {
-                             return !g || !g->kaydediyor_;
-                         }};
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere, std::move(ayar));
+    const QString baslik = govde->baslik();
+    const QString etiket = s("Kaydet");
+    const QVariant sonuc = co_await ktFormPenceresiAc(baglam, govde, baslik, 660, etiket);
     if (!sonuc.isValid())
         co_return std::nullopt;
     co_return sonuc.toString();

@@ -373,18 +373,9 @@ QCoro::Task<> KategoriAcPenceresi::_kaydet() {
 QCoro::Task<std::optional<QString>> KategoriAcPenceresi::ac(QWidget *baglam, Kapsayici &oturum,
                                                             KtKatalog katalog, qint64 ustId) {
     auto *govde = new KategoriAcPenceresi(oturum, std::move(katalog), ustId);
-    auto *pencere = new DpxPencere({.baslik = s("Yeni kategori"),
-                                    .govde = govde,
-                                    .enFazlaGenislik = 560,
-                                    .birincilEylem = [govde] { (void)govde->_kaydet(); },
-                                    .birincilEtiket = s("Kategoriyi aç"),
-                                    .mesgulEtiket = s("Kaydediliyor")});
-    govde->cerceveKoy(pencere);
-    QPointer<KategoriAcPenceresi> g = govde;
-    DpxDiyalogAyari ayar{.disariTiklaKapatir = false, .kapatmaIzni = [g] {
-                             return !g || !g->kaydediyor_;
-                         }};
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere, std::move(ayar));
+    const QString baslik = s("Yeni kategori");
+    const QString etiket = s("Kategoriyi aç");
+    const QVariant sonuc = co_await ktFormPenceresiAc(baglam, govde, baslik, 560, etiket);
     if (!sonuc.isValid())
         co_return std::nullopt;
     co_return sonuc.toString();
@@ -600,18 +591,8 @@ QCoro::Task<std::optional<QString>> KtMarkaPenceresi::ac(QWidget *baglam, Kapsay
                                                          std::optional<KtMarka> marka) {
     const QString baslik = marka ? s("Markayı düzenle") : s("Yeni marka");
     auto *govde = new KtMarkaPenceresi(oturum, std::move(marka));
-    auto *pencere = new DpxPencere({.baslik = baslik,
-                                    .govde = govde,
-                                    .enFazlaGenislik = 440,
-                                    .birincilEylem = [govde] { (void)govde->_kaydet(); },
-                                    .birincilEtiket = s("Kaydet"),
-                                    .mesgulEtiket = s("Kaydediliyor")});
-    govde->cerceveKoy(pencere);
-    QPointer<KtMarkaPenceresi> g = govde;
-    DpxDiyalogAyari ayar{.kapatmaIzni = [g] {
-        return !g || !g->kaydediyor_;
-    }};
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere, std::move(ayar));
+    const QString etiket = s("Kaydet");
+    const QVariant sonuc = co_await ktFormPenceresiAc(baglam, govde, baslik, 440, etiket);
     if (!sonuc.isValid())
         co_return std::nullopt;
     co_return sonuc.toString();

@@ -7,6 +7,8 @@
 
 #include "app/ekranlar/eticaret/katalog_veri.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_pencere.h"
 
 #include <QPointer>
@@ -22,6 +24,28 @@ class QTimer;
 class QVBoxLayout;
 
 namespace tarvix {
+
+// Opens a catalogue editor body (one with cerceveKoy and _kaydet) in the editor window: its
+// primary action and Ctrl+S save, a click outside never closes it, nor anything while it saves,
+// and with a field changed Esc, × and "Vazgeç" ask first. What the body closed with.
+template <class Govde>
+QCoro::Task<QVariant> ktFormPenceresiAc(QWidget *baglam, Govde *govde, QString baslik, qreal genislik,
+                                        QString etiket) {
+    auto *pencere = new DpxFormPenceresi({.baslik = std::move(baslik),
+                                          .govde = govde,
+                                          .enFazlaGenislik = genislik,
+                                          .birincilEtiket = std::move(etiket),
+                                          .mesgulEtiket = QStringLiteral("Kaydediliyor")});
+    govde->cerceveKoy(pencere);
+    QPointer<Govde> g = govde;
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [g] {
+        if (g)
+            (void)g->_kaydet();
+    });
+    pencere->kirliIslevAyarla(
+        [g, acilis = formAlanDegerleri(govde)] { return g && formAlanDegerleri(g) != acilis; });
+    co_return co_await formPenceresiAc(baglam, pencere);
+}
 
 class DpxGirdi;
 class DpxOnayKutusu;

@@ -4,7 +4,11 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_form_penceresi.h"
 
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextEdit>
 
 namespace tarvix {
 
@@ -17,6 +21,23 @@ FormBekcisi *formPenceresiBekcisi(QWidget *pencere, std::function<bool()> kirli,
         bekci->soruAyarla(std::move(ayar.soru));
     bekci->kirliIslevAyarla(std::move(kirli));
     return bekci;
+}
+
+QStringList formAlanDegerleri(const QWidget *govde) {
+    QStringList degerler;
+    if (!govde)
+        return degerler;
+    for (const QWidget *w : govde->findChildren<QWidget *>()) {
+        if (const auto *a = qobject_cast<const QLineEdit *>(w))
+            degerler << a->text();
+        else if (const auto *m = qobject_cast<const QPlainTextEdit *>(w))
+            degerler << m->toPlainText();
+        else if (const auto *t = qobject_cast<const QTextEdit *>(w))
+            degerler << t->toPlainText();
+        else if (const auto *d = qobject_cast<const QAbstractButton *>(w); d && d->isCheckable())
+            degerler << (d->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    return degerler;
 }
 
 QCoro::Task<QVariant> formPenceresiAc(QWidget *baglam, DpxFormPenceresi *pencere, FormPenceresiAyari ayar) {

@@ -12,6 +12,7 @@
 //   const QVariant sonuc = co_await formPenceresiAc(baglam, p);
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <qcoro/qcorotask.h>
@@ -37,6 +38,11 @@ QCoro::Task<QVariant> formPenceresiAc(QWidget *baglam, DpxFormPenceresi *pencere
                                       FormPenceresiAyari ayar = {});
 
 class FormBekcisi;
+
+// The values of the input fields under govde, in the order they were made (line and text edits'
+// texts, checkable buttons' states): for a body that keeps no copy of what it opened with, its
+// dirty test is these against the ones taken when it opened.
+QStringList formAlanDegerleri(const QWidget *govde);
 
 // The same close guard for an editor window that keeps a frame of its own (the invoice dialogs,
 // with their icon header): while kirli says so, its bekci->kapatmaIzni(kapat) asks the question

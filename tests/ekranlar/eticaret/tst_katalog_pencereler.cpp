@@ -12,6 +12,7 @@
 #include "app/kit/dpx_tablo.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "tests/destek/auth_ortami.h"
+#include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
@@ -279,6 +280,46 @@ private Q_SLOTS:
         yaz(p.girdi(), QStringLiteral("   "));
         bekle(p._kaydet());
         QCOMPARE(p.hata(), QStringLiteral("Marka adı yazın."));
+        QVERIFY(o.yazilar("/eticaret/katalog/marka").isEmpty());
+    }
+
+    void markaKapanisi_data() {
+        QTest::addColumn<QString>("yazilan");
+        QTest::newRow("dokunulmamış") << QString();
+        QTest::newRow("ad yazılmış") << QStringLiteral("Yeni Marka");
+    }
+    // The brand window as the catalogue opens it: untouched, Esc closes it with nothing; with a
+    // typed name Esc asks first, keeps the name on "Vazgeç", and nothing is written.
+    void markaKapanisi() {
+        QFETCH(QString, yazilan);
+        Ortam o;
+        QWidget ev;
+        ev.resize(1100, 760);
+        ev.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ev));
+        std::optional<std::optional<QString>> sonuc;
+        auto ac = [](QWidget *b, Kapsayici *k, std::optional<std::optional<QString>> *c) -> QCoro::Task<> {
+            *c = co_await markaPenceresi(b, *k, std::nullopt);
+        };
+        ac(&ev, &o.auth.kapsayici, &sonuc);
+        KtMarkaPenceresi *p = nullptr;
+        QTRY_VERIFY((p = ev.findChild<KtMarkaPenceresi *>()) && p->isVisible());
+        QLineEdit *alan = p->girdi()->alan();
+        const auto esc = [alan] {
+            QTest::keyClick(alan, Qt::Key_Escape);
+        };
+        if (yazilan.isEmpty()) {
+            esc();
+            QTRY_VERIFY(sonuc.has_value());
+            QVERIFY(!*sonuc && !gorunenSoru(&ev));
+            return;
+        }
+        QTest::keyClicks(alan, yazilan);
+        const QString hata = ayrilmaSorusunuDene(
+            &ev, esc, [&] { return !sonuc && p->isVisible() && alan->text() == yazilan; },
+            [&] { return sonuc.has_value(); });
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        QVERIFY(!*sonuc);
         QVERIFY(o.yazilar("/eticaret/katalog/marka").isEmpty());
     }
 

@@ -12,9 +12,12 @@
 #include "app/kit/dpx_girdi.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -89,6 +92,35 @@ void tikla(QWidget *w) {
 class TstFormPenceresi : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The field values a body without a copy of its own compares: each kind of input changes
+    // them, a plain button does not, and putting a value back gives the opening list again.
+    void alanDegerleri() {
+        QWidget govde;
+        auto *d = new QVBoxLayout(&govde);
+        auto *ad = new QLineEdit(QStringLiteral("Ada"));
+        auto *not_ = new QPlainTextEdit;
+        auto *aktif = new QCheckBox;
+        auto *dugme = new QPushButton(QStringLiteral("Sorgula"));
+        for (QWidget *w : {static_cast<QWidget *>(ad), static_cast<QWidget *>(not_),
+                           static_cast<QWidget *>(aktif), static_cast<QWidget *>(dugme)})
+            d->addWidget(w);
+        const QStringList acilis = formAlanDegerleri(&govde);
+        QCOMPARE(acilis, (QStringList{QStringLiteral("Ada"), QString(), QStringLiteral("0")}));
+        dugme->click();
+        QCOMPARE(formAlanDegerleri(&govde), acilis);
+        ad->setText(QStringLiteral("Adana"));
+        QVERIFY(formAlanDegerleri(&govde) != acilis);
+        ad->setText(QStringLiteral("Ada"));
+        not_->setPlainText(QStringLiteral("x"));
+        QVERIFY(formAlanDegerleri(&govde) != acilis);
+        not_->clear();
+        aktif->setChecked(true);
+        QVERIFY(formAlanDegerleri(&govde) != acilis);
+        aktif->setChecked(false);
+        QCOMPARE(formAlanDegerleri(&govde), acilis);
+        QCOMPARE(formAlanDegerleri(nullptr), QStringList());
+    }
+
     // The server's field errors (a text, a list's first non-empty text, either envelope key)
     // stand under their fields; a key no field has comes back; the next answer takes them away.
     void sunucuHatalariAlanlarinda_data() {

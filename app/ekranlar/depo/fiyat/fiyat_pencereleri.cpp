@@ -97,14 +97,8 @@ QCoro::Task<QVariant> formAc(QWidget *baglam, Form *form, QString baslik, qreal 
         if (f)
             f->devam();
     });
-    const auto metinler = [f] {
-        QStringList l;
-        if (f)
-            for (const DpxGirdi *g : f->template findChildren<DpxGirdi *>())
-                l << g->metin();
-        return l;
-    };
-    pencere->kirliIslevAyarla([metinler, acilis = metinler()] { return metinler() != acilis; });
+    pencere->kirliIslevAyarla(
+        [f, acilis = formAlanDegerleri(form)] { return f && formAlanDegerleri(f) != acilis; });
     co_return co_await formPenceresiAc(baglam, pencere);
 }
 
