@@ -3,7 +3,11 @@
 // for a burst of moves; a user without the settings right gets a read-only page.
 
 #include "app/ekranlar/ortak/form_bekcisi.h"
+#include "app/bildirim/pazaryeri/py_tercih_notifier.h"
+#include "app/bildirim/pazaryeri/siparis_bildirim_servisi.h"
 #include "app/ekranlar/takvim/ayarlar/bildirim_sesi_bolumu.h"
+#include "app/ekranlar/takvim/ayarlar/pazaryeri_bildirim_bolumu.h"
+#include "app/kit/dpx_anahtar.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/ekranlar/takvim/ayarlar/takvim_ayar_denetleyici.h"
 #include "app/ekranlar/takvim/ayarlar/takvim_ayarlari_ekrani.h"
@@ -169,6 +173,46 @@ private Q_SLOTS:
         QVERIFY2(calinan.count(QStringLiteral("zil")) == 2 && calinan.contains(QStringLiteral("nazik")),
                  qPrintable(calinan));
         qunsetenv("TARVIX_SES_KAYDI");
+    }
+
+    // The marketplace switches: stored at once for a user who gets the alerts; disabled with the
+    // note for one who may not view orders, whose page still is not read-only.
+    void pazaryeriAnahtarlari_data() {
+        QTest::addColumn<qint64>("kullanici");
+        QTest::addColumn<bool>("servis");
+        QTest::newRow("sahibi") << qint64(1) << true;
+        QTest::newRow("takvim kullanicisi") << qint64(159) << false;
+    }
+    void pazaryeriAnahtarlari() {
+        QFETCH(qint64, kullanici);
+        QFETCH(bool, servis);
+        DemoOturumu o;
+        QVERIFY(o.kur(kullanici));
+        QObject kabuk;
+        siparisBildirimServisiniTut(*o.oturum, &kabuk, {});
+        QCOMPARE(siparisBildirimServisiProvider(*o.oturum) != nullptr, servis);
+        TakvimAyarlariEkrani e(*o.oturum);
+        e.resize(1100, 700);
+        e.show();
+        QTRY_VERIFY(e.cerceve());
+        auto *py = e.findChild<PazaryeriBildirimBolumu *>();
+        QVERIFY(py);
+        QCOMPARE(py->not_().isEmpty(), servis);
+        QCOMPARE(py->siparis()->etkin(), servis);
+        QCOMPARE(py->soru()->etkin(), servis);
+        if (!servis)
+            return;
+        QVERIFY(pyTercihProvider(*o.oturum).deger().siparis);
+        const QList<DpxSekme> sekmeler = e.cerceve()->sekmeler();
+        for (int i = 0; i < sekmeler.size(); ++i)
+            if (sekmeler[i].anahtar == u"pazaryeri")
+                e.cerceve()->sayfaSec(i);
+        QTRY_VERIFY(py->siparis()->isVisible());
+        QTest::mouseClick(py->siparis(), Qt::LeftButton);
+        QTRY_VERIFY(!pyTercihProvider(*o.oturum).deger().siparis);
+        QVERIFY(pyTercihProvider(*o.oturum).deger().soru);
+        // The company's form knows nothing of it.
+        QVERIFY(!e.cerceve()->kirli());
     }
 
     void saltOkunur() {

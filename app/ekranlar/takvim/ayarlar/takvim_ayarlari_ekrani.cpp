@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/ortak/form_bekcisi.h"
 #include "app/ekranlar/takvim/ayarlar/bildirim_sesi_bolumu.h"
+#include "app/ekranlar/takvim/ayarlar/pazaryeri_bildirim_bolumu.h"
 #include "app/ekranlar/takvim/ayarlar/takvim_ayar_bicim.h"
 #include "app/ekranlar/takvim/ayarlar/takvim_ayar_denetleyici.h"
 #include "app/ekranlar/takvim/ortak/tk_yardimcilar.h"
@@ -56,6 +57,7 @@ struct TakvimAyarlariEkrani::Ic {
     bool ulkeHatasi = false;
     QLabel *saltBant = nullptr;
     int sesSayfasi = -1;
+    int pazaryeriSayfasi = -1;
 };
 
 TakvimAyarlariEkrani::TakvimAyarlariEkrani(Kapsayici &oturum, QWidget *ust)
@@ -229,6 +231,10 @@ void TakvimAyarlariEkrani::kur() {
     ic_->sesSayfasi = cerceve_->sayfaSayisi() - 1;
     d->addWidget(new BildirimSesiBolumu(oturum_, this));
     d->addStretch();
+    d = sayfa(QStringLiteral("Sipariş Bildirimleri"), QStringLiteral("pazaryeri"));
+    ic_->pazaryeriSayfasi = cerceve_->sayfaSayisi() - 1;
+    d->addWidget(new PazaryeriBildirimBolumu(oturum_, this));
+    d->addStretch();
 
     d = sayfa(QStringLiteral("Çalışma Saatleri"), QStringLiteral("calisma"));
     auto *saatler = new QWidget(this);
@@ -343,8 +349,9 @@ void TakvimAyarlariEkrani::ciz() {
     for (const auto &y : ic_->yenileyiciler)
         y();
     cerceve_->saltOkunurAyarla(!duzenler);
-    if (QWidget *ses = cerceve_->sayfaWidget(ic_->sesSayfasi))
-        ses->setEnabled(true);
+    for (int kisisel : {ic_->sesSayfasi, ic_->pazaryeriSayfasi})
+        if (QWidget *s = cerceve_->sayfaWidget(kisisel))
+            s->setEnabled(true);
     cerceve_->mesgulAyarla(denetleyici_->kaydediyor());
     const bool kirli = duzenler && denetleyici_->kirli();
     cerceve_->kirliAyarla(kirli);

@@ -1,0 +1,73 @@
+#include "app/ekranlar/takvim/ayarlar/pazaryeri_bildirim_bolumu.h"
+
+#include "app/bildirim/pazaryeri/py_tercih_notifier.h"
+#include "app/bildirim/pazaryeri/siparis_bildirim_servisi.h"
+#include "app/core/tema.h"
+#include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_anahtar.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+PazaryeriBildirimBolumu::PazaryeriBildirimBolumu(Kapsayici &oturum, QWidget *ust)
+    : QWidget(ust), oturum_(oturum) {
+    setObjectName(QStringLiteral("pazaryeri-bildirim"));
+    auto *d = new QVBoxLayout(this);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(14);
+    auto *giris = new QLabel(
+        QStringLiteral(
+            "Pazaryerinden yeni sipariş ya da müşteri sorusu geldiğinde ekranın sağ altında bildirim açılır "
+            "(uygulama tepsideyken de). Bildirim 10 sn sonra kapanır; okuyana kadar saatin yanındaki Tarvix "
+            "simgesinin menüsünde kalır. Bu seçim yalnız bu bilgisayarda ve sizin hesabınız için "
+            "geçerlidir."),
+        this);
+    giris->setWordWrap(true);
+    d->addWidget(giris);
+    not__ = new QLabel(
+        QStringLiteral("Sipariş bildirimleri için e-ticaret görüntüleme yetkisi gerekir; hesabınızda bu "
+                       "yetki olmadığından bildirim gelmez."),
+        this);
+    not__->setObjectName(QStringLiteral("pazaryeri-notu"));
+    not__->setWordWrap(true);
+    not__->setStyleSheet(
+        QStringLiteral("QLabel { background: %1; color: %2; border-radius: 10px; padding: 9px 12px; }")
+            .arg(Tema::stilRengi(Tema::Palet::amber50), Tema::stilRengi(Tema::Palet::amber700)));
+    d->addWidget(not__);
+    PyTercihNotifier &tercih = pyTercihProvider(oturum_);
+    siparis_ = new DpxAnahtar(tercih.deger().siparis,
+                              [this](bool b) { pyTercihProvider(oturum_).siparisAyarla(b); });
+    soru_ = new DpxAnahtar(tercih.deger().soru, [this](bool b) { pyTercihProvider(oturum_).soruAyarla(b); });
+    d->addWidget(new DpxAlan(
+        QStringLiteral("Yeni sipariş bildirimleri"), false, siparis_,
+        QStringLiteral("Trendyol, Hepsiburada, PTT AVM, n11, Pazarama ve Trendruum siparişleri.")));
+    d->addWidget(
+        new DpxAlan(QStringLiteral("Müşteri soruları"), false, soru_,
+                    QStringLiteral("Trendyol ürün soruları (cevaplanmayan soru satıcı puanını düşürür).")));
+    connect(&tercih, &PyTercihNotifier::degisti, this, [this] { ciz(); });
+    ciz();
+}
+
+QString PazaryeriBildirimBolumu::not_() const {
+    return not__->isHidden() ? QString() : not__->text();
+}
+
+// The alert service comes and goes with the shell and the user's rights: read again when shown.
+void PazaryeriBildirimBolumu::showEvent(QShowEvent *olay) {
+    QWidget::showEvent(olay);
+    ciz();
+}
+
+void PazaryeriBildirimBolumu::ciz() {
+    const bool servis = siparisBildirimServisiProvider(oturum_) != nullptr;
+    not__->setVisible(!servis);
+    const PyTercih &t = pyTercihProvider(oturum_).deger();
+    siparis_->setDeger(t.siparis);
+    soru_->setDeger(t.soru);
+    siparis_->setKilitli(!servis);
+    soru_->setKilitli(!servis);
+}
+
+} // namespace tarvix
