@@ -696,8 +696,15 @@ void DestekMerkeziEkrani::ciz() {
             if (!devamK || nesil != satirNesli_)
                 return;
             const int son = std::min<int>(bas + kSatirDilimi, int(items.size()));
+            // A batch is made in a holder of its own that joins the shown list once: a row added
+            // to the shown list is shown on its own later and lays out the whole page again.
+            auto *parti = new QWidget;
+            auto *pd = new QVBoxLayout(parti);
+            pd->setContentsMargins(0, 0, 0, 0);
+            pd->setSpacing(0);
             for (int i = bas; i < son; ++i)
-                dd->addWidget(satir(items[i], firma));
+                pd->addWidget(satir(items[i], firma));
+            dd->addWidget(parti);
             if (son < items.size())
                 if (const auto e = zayif.lock())
                     QTimer::singleShot(0, devamK, [e, son] { (*e)(son); });

@@ -305,7 +305,7 @@ QWidget *SozlesmeDetayEkrani::icerikKur() {
 QWidget *SozlesmeDetayEkrani::formKartiKur() {
     auto *govde = new QWidget;
     auto *dizi = new QVBoxLayout(govde);
-    dizi->setContentsMargins(14, 10, 14, 14);
+    dizi->setContentsMargins(0, 0, 0, 0); // the form frame gives the card's inner margins
     dizi->setSpacing(10);
     QPointer<SozlesmeDetayEkrani> ben = this;
     const auto tek = [this, ben](const char *anahtar, const QString &ipucu, bool sayisal = false) {

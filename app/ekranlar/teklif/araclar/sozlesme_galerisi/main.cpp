@@ -5,6 +5,7 @@
 #include "app/ekranlar/teklif/ek/sozlesme_detay_ekrani.h"
 #include "app/ekranlar/teklif/ek/sozlesmeler_ekrani.h"
 #include "app/ekranlar/teklif/ek/sz_akis.h"
+#include "app/ekranlar/teklif/ek/sz_cerceve.h"
 #include "app/tarvix_shared/core/api/token_storage.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/features/auth/auth_state.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QScrollArea>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -112,6 +114,14 @@ int pngYaz(Galeri &g, const QString &klasor) {
                 if (!hazir(e->akis()))
                     return 1;
                 tamam &= kaydet(e.get(), klasor + u'/' + QLatin1String(tur) + u'_' + ek);
+                if (id != acik)
+                    continue;
+                // The form's save row with a change not yet saved, scrolled into view.
+                e->degerAyarla(QStringLiteral("yetkili_mahkeme"), QStringLiteral("İstanbul (Çağlayan)"));
+                if (QWidget *satir = e->findChild<QWidget *>(QStringLiteral("sz-alt-cubuk")))
+                    e->cerceve()->kaydirma()->ensureWidgetVisible(satir, 0, 40);
+                bekle(100);
+                tamam &= kaydet(e.get(), klasor + QStringLiteral("/sozlesme_kaydet_satiri_") + ek);
             }
             auto m = std::make_unique<MaddeKutuphanesiEkrani>(*g.oturum, QString(), QString());
             m->resize(boyut);

@@ -1,0 +1,197 @@
+// The support centre over the stand-in (its own process) with --destek-talep 3000, at 1400 × 860,
+// signed in as the owner (the company's list: the newest 300). It reports, median and worst of
+// five rounds each, against a bare QListView given the same rows' texts after the same request in
+// the same run (the aim: within one frame of it, median and worst):
+// - the list: from making the screen until the first frame that shows its rows;
+// - a search: from Enter in the search box until the first frame after its answer has arrived.
+// Runs without a display: QT_QPA_PLATFORM=offscreen.
+#include "app/ekranlar/destek/ekran/destek_detay_paneli.h"
+#include "app/ekranlar/destek/ekran/destek_merkezi_ekrani.h"
+#include "app/tarvix_shared/core/api/http_client.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
+#include "app/tarvix_shared/features/auth/auth_notifier.h"
+#include "tests/destek/auth_ortami.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/demo_sunucu_sureci.h"
+#include "tests/destek/gecici_veri_klasoru.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QListView>
+#include <QStringListModel>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace {
+
+constexpr double kKare = 16.7;
+
+QElapsedTimer saat;
+
+double simdi() {
+    return double(saat.nsecsElapsed()) / 1e6;
+}
+
+double ortanca(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double enKotu(const std::vector<double> &v) {
+    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
+}
+
+// Notes when the window it watches has finished painting a frame.
+class KareGozcusu : public QObject {
+public:
+    explicit KareGozcusu(QWidget *pencere) : pencere_(pencere) { pencere->installEventFilter(this); }
+    bool eventFilter(QObject *nesne, QEvent *olay) override {
+        if (nesne == pencere_ && olay->type() == QEvent::UpdateRequest && !icinde_) {
+            icinde_ = true;
+            const bool sonuc = QCoreApplication::instance()->notify(nesne, olay);
+            icinde_ = false;
+            sonKare = simdi();
+            return sonuc;
+        }
+        return false;
+    }
+    double sonKare = -1;
+
+private:
+    QWidget *pencere_;
+    bool icinde_ = false;
+};
+
+// The first frame painted after the condition holds, from bas; -1 when none came in 10 s.
+double kosuldanSonraKare(KareGozcusu &gozcu, double bas, const std::function<bool()> &kosul) {
+    double gorulen = -1;
+    while (simdi() - bas < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (gorulen < 0 && kosul())
+            gorulen = simdi();
+        if (gorulen >= 0 && gozcu.sonKare > gorulen)
+            return gozcu.sonKare - bas;
+    }
+    return -1;
+}
+
+void dinlen(int ms) {
+    const double bas = simdi();
+    while (simdi() - bas < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+}
+
+bool satirYaz(const char *ad, const std::vector<double> &v, const std::vector<double> &yalin) {
+    const bool tamam = ortanca(v) - ortanca(yalin) <= kKare && enKotu(v) - enKotu(yalin) <= kKare;
+    std::printf("%-26s %7.1f / %7.1f ms   yalın liste %7.1f / %7.1f ms   %s\n", ad, ortanca(v), enKotu(v),
+                ortanca(yalin), enKotu(yalin), tamam ? "karşılandı" : "KARŞILANMADI");
+    std::fflush(stdout);
+    return tamam;
+}
+
+QCoro::Task<QStringList> satirlar(HttpClient *c, QString q) {
+    HttpIstek istek{.yol = QStringLiteral("/destek")};
+    if (!q.isEmpty())
+        istek.sorgu = {{QStringLiteral("q"), q}};
+    const HttpYanit y = co_await c->gonder(std::move(istek));
+    QStringList l;
+    for (const Json &t : azL(azAlan(azAlan(y.govde, "data"), "items")))
+        l << azS(azAlan(t, "konu")) + u'\n' + azS(azAlan(t, "talep_no"));
+    co_return l;
+}
+
+// The request, then a bare list view over its rows until its first frame.
+double yalinListe(HttpClient *c, const QString &q, int *adet) {
+    const double bas = simdi();
+    const QStringList l = tarvix::test::bekle(satirlar(c, q), 20000);
+    *adet = int(l.size());
+    QWidget pencere;
+    pencere.resize(1400, 860);
+    KareGozcusu gozcu(&pencere);
+    auto *liste = new QListView(&pencere);
+    liste->resize(460, 860);
+    liste->setModel(new QStringListModel(l, liste));
+    pencere.show();
+    // A new window paints its first frame within show(); the last frame until 50 ms pass without
+    // another counts.
+    while (gozcu.sonKare < 0 || simdi() - gozcu.sonKare < 50)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return gozcu.sonKare - bas;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication uygulama(argc, argv);
+    saat.start();
+    GeciciVeriKlasoru gecici;
+    DemoSunucuSureci sunucu;
+    if (!sunucu.baslat({QStringLiteral("--destek-talep"), QStringLiteral("3000")}, 120000)) {
+        std::fprintf(stderr, "demo sunucusu başlamadı: %s\n", qPrintable(sunucu.hata()));
+        return 1;
+    }
+    AuthOrtami auth(sunucu.apiAdresi());
+    if (!tarvix::test::bekle(
+            auth.notifier().login(QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!")), 20000)) {
+        std::fprintf(stderr, "giriş olmadı\n");
+        return 1;
+    }
+    Kapsayici oturum(auth.kapsayici, nullptr);
+    HttpClient *c = auth.client;
+    int adet = 0;
+    yalinListe(c, {}, &adet); // the stand-in makes its set on the first request
+    const QString arama = QStringLiteral("a");
+
+    std::vector<double> liste, yalin, ara, yalinAra;
+    int aranan = 0;
+    for (int tur = 0; tur < 5; ++tur) {
+        {
+            const double bas = simdi();
+            // Each round a session of its own: the list's cached read would answer at once.
+            Kapsayici tur_(auth.kapsayici, nullptr);
+            auto e = std::make_unique<DestekMerkeziEkrani>(tur_, DestekMerkeziEkrani::Ayar{});
+            KareGozcusu gozcu(e.get());
+            e->resize(1400, 860);
+            e->show();
+            DestekListeDenetleyici *l = &e->liste();
+            const double sure = kosuldanSonraKare(
+                gozcu, bas, [l] { return l->guncel() && l->sonSayfa() && !l->sonSayfa()->items.isEmpty(); });
+            if (sure < 0) {
+                std::fprintf(stderr, "liste açılmadı\n");
+                return 1;
+            }
+            liste.push_back(sure);
+            dinlen(300);
+            // A search: the letter typed, Enter (without the pause), its answer to the frame.
+            auto *kutu = e->findChild<QLineEdit *>(QStringLiteral("destek-ara"));
+            kutu->setFocus();
+            QTest::keyClicks(kutu, arama);
+            const double araBas = simdi();
+            QTest::keyClick(kutu, Qt::Key_Return);
+            const double t = kosuldanSonraKare(gozcu, araBas,
+                                               [l, &arama] { return l->sorgu().q == arama && l->guncel(); });
+            if (t < 0) {
+                std::fprintf(stderr, "arama yanıtlanmadı\n");
+                return 1;
+            }
+            ara.push_back(t);
+        }
+        dinlen(300);
+        yalin.push_back(yalinListe(c, {}, &adet));
+        yalinAra.push_back(yalinListe(c, arama, &aranan));
+        dinlen(300);
+    }
+    std::printf("liste: %d talep, arama \"%s\": %d talep\n", adet, qPrintable(arama), aranan);
+    bool tamam = satirYaz("liste (300 talep)", liste, yalin);
+    tamam &= satirYaz("arama: Enter'dan kareye", ara, yalinAra);
+    return tamam ? 0 : 2;
+}
