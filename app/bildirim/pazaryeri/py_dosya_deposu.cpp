@@ -22,10 +22,7 @@ void logla(const QString &metin) {
     qDebug().noquote() << QStringLiteral("[pazaryeri-bildirim] ") + metin;
 }
 
-struct DosyaOkumasi {
-    std::optional<Json> icerik;
-    QString hata;
-};
+using DosyaOkumasi = PyDosyaOkumasi;
 
 DosyaOkumasi dosyaOku(const QString &yol) {
     const DosyaIcerigi dosya = dosyaIcerigiOku(yol);
@@ -61,16 +58,20 @@ QByteArray PyDosyaDeposu::kodla(Json icerik) {
 QCoro::Task<> PyDosyaDeposu::oku() {
     if (okuma_ == Okuma::bitti)
         co_return;
-    if (okuma_ == Okuma::suruyor) {
-        co_await qCoro(this, &PyDosyaDeposu::okumaBitti);
-        co_return;
+    if (okuma_ == Okuma::yok) {
+        okuma_ = Okuma::suruyor;
+        okumaIsi_ = QtConcurrent::run(arkaPlanHavuzu(), &dosyaOku, yol_);
     }
-    okuma_ = Okuma::suruyor;
+    // Every reader waits on the read itself, not on a signal of this store: a store that goes
+    // while the file is read (the program ends) leaves no reader waiting for good. Whoever comes
+    // back first takes the content in.
     QPointer<PyDosyaDeposu> ben(this);
-    QFuture<DosyaOkumasi> is = QtConcurrent::run(arkaPlanHavuzu(), &dosyaOku, yol_);
-    DosyaOkumasi okuma = co_await is;
-    if (!ben)
+    QFuture<DosyaOkumasi> is = okumaIsi_;
+    co_await is;
+    if (!ben || okuma_ == Okuma::bitti)
         co_return;
+    DosyaOkumasi okuma = is.result();
+    okumaIsi_ = {};
     if (!okuma.hata.isEmpty())
         logla(QStringLiteral("durum dosyası okunamadı (varsayılanla devam): ") + okuma.hata);
     icerik_ = okuma.icerik ? std::move(*okuma.icerik) : Json::object();

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QFuture>
 #include <QObject>
 #include <QString>
 
@@ -22,6 +23,12 @@ class Kapsayici;
 // memory is the truth; every change rewrites the whole file, through a temporary file renamed
 // over the old one, so a crash leaves the old file or the new one and never half of it. Writes
 // asked for while one runs fold into one more write of the latest content.
+// The file as read off the UI thread: its content (none when missing or unreadable) and why not.
+struct PyDosyaOkumasi {
+    std::optional<Json> icerik;
+    QString hata;
+};
+
 class PyDosyaDeposu : public QObject {
     Q_OBJECT
 public:
@@ -58,6 +65,7 @@ private:
     QString yol_;
     std::optional<Json> icerik_;
     Okuma okuma_ = Okuma::yok;
+    QFuture<PyDosyaOkumasi> okumaIsi_;
     bool yaziliyor_ = false;
     bool kirli_ = false;
     int yazimSayisi_ = 0;
