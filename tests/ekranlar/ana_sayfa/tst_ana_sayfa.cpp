@@ -1,9 +1,11 @@
 // The home dashboard: which answers of the server are accepted and with which texts the others
-// fail, the lenient readers of its values, and the reading of a whole answer.
+// fail, the lenient readers of its values, the reading of a whole answer, and the stand-in's
+// dashboard with its switches and its large set.
 #include "app/ekranlar/ana_sayfa/ana_sayfa_veri.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
+#include "tests/destek/demo_oturumu.h"
 #include "tests/destek/yakalanan_hata.h"
 
 #include <QtTest>
@@ -22,6 +24,13 @@ const QString kYol = QStringLiteral("/api/mobile/dashboard/ana-sayfa");
 
 Json oku(const char *metin) {
     return Json::parse(metin);
+}
+
+void demoAyari(DemoOturumu &o, Json govde) {
+    HttpIstek istek{
+        .yontem = QByteArrayLiteral("POST"), .yol = QStringLiteral("/_demo/ana_sayfa"), .govde = govde};
+    const HttpYanit y = bekle(o.auth->client->gonder(std::move(istek)));
+    QCOMPARE(y.durum, 200);
 }
 
 } // namespace
@@ -182,6 +191,45 @@ private Q_SLOTS:
         QCOMPARE(w.finans.ciro, 0.0);
         QVERIFY(!(v == w));
         QVERIFY(AnaSayfaVerisi::json(j) == v);
+    }
+
+    // Signed in over the stand-in: the user's name, the channels and the stock lists; the channel
+    // switch takes them away, the old-server switch gives the error of a server without it.
+    void demoSunucu() {
+        DemoOturumu o;
+        QVERIFY(o.kur());
+        AnaSayfaIstemci istemci(*o.auth->client);
+        const AnaSayfaVerisi v = bekle(istemci.oku());
+        QVERIFY(!v.kullaniciAd.isEmpty());
+        QVERIFY(v.eticaretAktif);
+        QVERIFY(v.kanallar.contains(QStringLiteral("trendyol")));
+        QVERIFY(v.finans.ciro > 0 && v.finans.stokDeger > 0);
+        QVERIFY(v.etYok.size() <= 30 && v.dpAz.size() <= 30);
+        QVERIFY(!v.kisayollar.isEmpty());
+
+        demoAyari(o, Json{{"eticaret_aktif", false}});
+        const AnaSayfaVerisi kapali = bekle(istemci.oku());
+        QVERIFY(!kapali.eticaretAktif);
+        QVERIFY(kapali.kanallar.isEmpty());
+
+        demoAyari(o, Json{{"eski_sunucu", true}});
+        const YakalananHata h = bekle(hatasi(istemci.oku()));
+        QCOMPARE(anaSayfaHataMetni(h.ptr), AnaSayfaHata::kDesteklenmiyor);
+        demoAyari(o, Json{{"eski_sunucu", false}});
+        QVERIFY(!bekle(hatasi(istemci.oku())));
+    }
+
+    void demoBuyukKume() {
+        demo::DemoSunucuAyarlari ayar = DemoOturumu::sessizAyarlar();
+        ayar.anaSayfaStokSatiri = 500;
+        DemoOturumu o(std::move(ayar));
+        QVERIFY(o.kur());
+        AnaSayfaIstemci istemci(*o.auth->client);
+        const AnaSayfaVerisi v = bekle(istemci.oku());
+        QCOMPARE(v.etYok.size(), 500);
+        QCOMPARE(v.etAz.size(), 500);
+        QCOMPARE(v.dpYok.size(), 500);
+        QCOMPARE(v.dpAz.size(), 500);
     }
 };
 
