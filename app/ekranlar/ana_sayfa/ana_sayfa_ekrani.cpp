@@ -129,8 +129,7 @@ void AnaSayfaEkrani::ciz() {
             govdeKur(*d.deger);
         return;
     }
-    delete govde_;
-    delete durum_;
+    icerigiBosalt();
     gosterilen_.reset();
     if (d.yukleniyor) {
         durum_ = DpxDurumKarti::yukleniyor(DpxDurumKarti::Cerceve::ortali, this);
@@ -154,12 +153,16 @@ void AnaSayfaEkrani::ciz() {
     icerikDuzeni_->addStretch(1);
 }
 
-void AnaSayfaEkrani::govdeKur(const AnaSayfaVerisi &v) {
-    // Clears what stood there: the old body and the stretch under a state card.
+// Clears what stood there: the body or the state card, and the stretch under it.
+void AnaSayfaEkrani::icerigiBosalt() {
     while (QLayoutItem *oge = icerikDuzeni_->takeAt(0)) {
         delete oge->widget();
         delete oge;
     }
+}
+
+void AnaSayfaEkrani::govdeKur(const AnaSayfaVerisi &v) {
+    icerigiBosalt();
     ++kurulum_;
     gosterilen_ = v;
     auto *govde = new QWidget;

@@ -59,6 +59,7 @@ protected:
 private:
     void ciz();
     void govdeKur(const AnaSayfaVerisi &v);
+    void icerigiBosalt();
     void yerlesimiAyarla();
     QDateTime simdi() const;
 

@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
@@ -294,21 +295,35 @@ AnaKisayolKarti::AnaKisayolKarti(Kapsayici &oturum, const QList<AnaKisayol> &kis
         return;
     }
     auto *alan = new QWidget(this);
+    // The buttons' widths follow the card, so the card's width must not follow them.
+    QSizePolicy yer(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    yer.setHeightForWidth(true);
+    alan->setSizePolicy(yer);
     auto *d = new SarmaliDuzen(8, 8, false, alan);
     d->setContentsMargins(0, 0, 0, 0);
     for (const AnaKisayol &k : kisayollar) {
         auto *b = new QPushButton(alan);
         b->setObjectName(QStringLiteral("kisayol"));
         const Ikon simge = anaSayfaIkonu(k.ikon);
-        b->setText(ikon(simge.kod) + QStringLiteral("  ") + k.baslik);
+        b->setText(k.baslik);
         b->setToolTip(k.baslik);
         QFont f = b->font();
         f.setPixelSize(13);
         f.setBold(true);
-        f.setFamilies({ikonYaziTipi(simge.stil, 13).family(), f.family()});
+        f.setCapitalization(QFont::MixedCase);
         b->setFont(f);
         const QColor zemin = anaRenkOku(k.renk).value_or(QColor(mavi600));
         const QColor yazi = anaRenkOku(k.metinRenk).value_or(QColor(beyaz));
+        // The glyph as a picture: the icon font also has letters, which must not take the title.
+        const qreal oran = b->devicePixelRatioF();
+        QPixmap resim(QSize(16, 16) * oran);
+        resim.setDevicePixelRatio(oran);
+        resim.fill(Qt::transparent);
+        {
+            QPainter p(&resim);
+            ikonCiz(p, QRectF(0, 0, 16, 16), simge, 13, yazi);
+        }
+        b->setIcon(QIcon(resim));
         const QColor acik = QColor::fromRgbF(zemin.redF() + (1 - zemin.redF()) * 0.07,
                                              zemin.greenF() + (1 - zemin.greenF()) * 0.07,
                                              zemin.blueF() + (1 - zemin.blueF()) * 0.07);
@@ -328,7 +343,7 @@ AnaKisayolKarti::AnaKisayolKarti(Kapsayici &oturum, const QList<AnaKisayol> &kis
 void AnaKisayolKarti::resizeEvent(QResizeEvent *olay) {
     AnaKart::resizeEvent(olay);
     const QMargins m = icerik()->contentsMargins();
-    const int ic = std::max(0, width() - m.left() - m.right());
+    const int ic = std::max(0, width() - m.left() - m.right() - 2); // the border
     for (qsizetype i = 0; i < dugmeler_.size(); ++i)
         dugmeler_[i]->setFixedWidth(anaKisayolGenisligi(siniflar_[i], ic));
 }
@@ -422,10 +437,14 @@ public:
     }
 };
 
+// The group shows as the tab's icon (a cart for the products sold online, the warehouse for the
+// others), so four tabs fit the 400 px column.
 QString sekmeEtiketi(const QString &anahtar) {
-    const QString grup = anahtar.startsWith(u"et") ? QStringLiteral("E-TİCARET") : QStringLiteral("DEPO");
-    return grup + QStringLiteral(" · ") +
-           (anahtar.endsWith(u"yok") ? QStringLiteral("Tükenen") : QStringLiteral("Azalan"));
+    return anahtar.endsWith(u"yok") ? QStringLiteral("Tükenen") : QStringLiteral("Azalan");
+}
+
+Ikon sekmeIkonu(const QString &anahtar) {
+    return anahtar.startsWith(u"et") ? Ikon{0xf07a} : Ikon{0xf494};
 }
 
 QString bosMetni(const QString &anahtar) {
@@ -456,6 +475,7 @@ AnaStokKarti::AnaStokKarti(Kapsayici &oturum, const AnaSayfaVerisi &v, QString s
         const qsizetype n = anaStokListesi(v, a).size();
         const QRgb ton = a.endsWith(u"yok") ? kirmizi600 : amber600;
         sekmeler.append({.etiket = sekmeEtiketi(a),
+                         .simge = sekmeIkonu(a),
                          .rozet = n < 10 ? QString::number(n) : QStringLiteral("10+"),
                          .rozetRengi = n ? std::optional<QColor>(QColor(ton)) : std::nullopt,
                          .anahtar = a});
