@@ -31,7 +31,7 @@ struct AnaKanalToplami {
 AnaKanalToplami anaKanalToplami(const AnaSayfaVerisi &v);
 
 struct AnaKanalTanimi {
-    QString kod, etiket, merkez, siparisler;
+    QString kod{}, etiket{}, merkez{}, siparisler{};
 };
 const QList<AnaKanalTanimi> &anaKanalKatalogu();
 // The catalogue, connected channels first: the busiest today, then over 30 days, then by

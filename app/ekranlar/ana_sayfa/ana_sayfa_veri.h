@@ -41,24 +41,24 @@ struct AnaFinans {
 };
 
 struct AnaKanal {
-    QString kod;
+    QString kod{};
     qint64 bugun = 0, bekleyen = 0, bekleyenKritik = 0, son30 = 0;
     // None when absent or null; an empty text means never synchronised.
-    std::optional<QString> sonSync;
+    std::optional<QString> sonSync{};
 
     static AnaKanal json(const Json &m);
 };
 
 struct AnaStokUrun {
     qint64 id = 0;
-    QString ad, kod, birim, gorsel;
+    QString ad{}, kod{}, birim{}, gorsel{};
     double mevcutMiktar = 0;
 
     static AnaStokUrun json(const Json &m);
 };
 
 struct AnaKisayol {
-    QString baslik, ikon, renk, metinRenk, linkTur, hedef, url;
+    QString baslik{}, ikon{}, renk{}, metinRenk{}, linkTur{}, hedef{}, url{};
     QString genislik = QStringLiteral("md");
     // A route inside the application.
     bool ic = false;

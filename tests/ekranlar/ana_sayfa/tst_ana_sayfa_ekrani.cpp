@@ -14,6 +14,7 @@
 
 #include <QDesktopServices>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QtTest>
 
@@ -266,6 +267,13 @@ private Q_SLOTS:
                 QVERIFY(kargo->ayar().not_.endsWith(u" · 2 kritik gecikme"));
             QCOMPARE(kargo->ayar().ton.ton(), bekleyen > 0 ? DpxRenk::amber : DpxRenk::yesil);
             QVERIFY(e.findChild<QWidget *>(QStringLiteral("kanal_trendyol")));
+            // The channels that are not connected, in the catalogue's order after the caption.
+            QStringList bagliDegil;
+            for (const QLabel *l :
+                 e.findChild<QWidget *>(QStringLiteral("bagliDegil"))->findChildren<QLabel *>())
+                bagliDegil << l->text();
+            QCOMPARE(bagliDegil, QStringList({"Bağlı değil:", "Web Sitesi", "Hepsiburada", "Trendruum",
+                                              "Pazarama", "idefix", "N11", "Shopier", "PTTAVM"}));
         }
         // The stock card stands on the left without the channels, else in the right column.
         QWidget *sag = e.findChild<QWidget *>(QStringLiteral("sagSutun"));
@@ -284,6 +292,9 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return o.istek() >= 3; }, 5000));
         QCOMPARE(e.kurulumSayisi(), 1);
         e.zamanlayici().stop();
+        // The user's stock tab outlives the reloads.
+        QCOMPARE(e.seciliStokSekmesi(), QStringLiteral("dp_az"));
+        e.stokSekmesiSec(QStringLiteral("et_yok"));
 
         // F5 twice: the first answer is slow and comes last; only the second one counts.
         Json eski = veri(true, 1, 0);
@@ -302,6 +313,8 @@ private Q_SLOTS:
             5000));
         QTest::qWait(900);
         QCOMPARE(e.findChild<QLabel *>(QStringLiteral("selam"))->text(), QStringLiteral("Günaydın, Yeni"));
+        QCOMPARE(e.seciliStokSekmesi(), QStringLiteral("et_yok"));
+        QCOMPARE(e.findChild<AnaStokKarti *>(QStringLiteral("stokKarti"))->liste()->isVisibleTo(&e), false);
         // With a modifier F5 is not ours.
         QTest::keyClick(&e, Qt::Key_F5, Qt::ControlModifier);
         QTest::qWait(100);
