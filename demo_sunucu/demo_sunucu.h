@@ -100,6 +100,9 @@ struct DemoSunucuAyarlari {
     int teamsMesajSayisi = 0;
     // Product feedback records of the demo company ("--geri-bildirim-kayit").
     int geriBildirimKayitSayisi = 40;
+    // Rows of each of the home dashboard's stock warning lists ("--ana-sayfa-stok"); 0: those the
+    // warehouse's cards give, at most 30.
+    int anaSayfaStokSatiri = 0;
     // The reports leave out the server's VAT carry figures and summary (the client chains them).
     bool raporlarYalin = false;
     // The company calendar (moduller/takvim): how many events are generated around today (0: about

@@ -151,6 +151,10 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         QStringLiteral("geri-bildirim-kayit"),
         QStringLiteral("Üretilen geri bildirim kaydı sayısı (varsayılan 40, en çok 5.000)."),
         QStringLiteral("N"));
+    const QCommandLineOption anaSayfaStok(
+        QStringLiteral("ana-sayfa-stok"),
+        QStringLiteral("Ana sayfanın her stok uyarı listesini bu kadar satıra tamamlar (en çok 5.000)."),
+        QStringLiteral("N"));
     const QCommandLineOption muhasebeEski(
         QStringLiteral("muhasebe-eski-sunucu"),
         QStringLiteral("Muhasebe ve rapor uçlarını bu modülü olmayan sunucu gibi yanıtlar."));
@@ -213,6 +217,7 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     ayristirici.addOption(destekTalep);
     ayristirici.addOption(teamsMesaj);
     ayristirici.addOption(geriBildirimKayit);
+    ayristirici.addOption(anaSayfaStok);
 
     if (!ayristirici.parse(argumanlar))
         return hata(ayristirici.errorText());
@@ -369,6 +374,11 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         if (!sayiOku(ayristirici.value(geriBildirimKayit), 1, 5000, sayi))
             return hata(QStringLiteral("--geri-bildirim-kayit 1 ile 5000 arasında olmalı."));
         k.ayarlar.geriBildirimKayitSayisi = int(sayi);
+    }
+    if (ayristirici.isSet(anaSayfaStok)) {
+        if (!sayiOku(ayristirici.value(anaSayfaStok), 1, 5000, sayi))
+            return hata(QStringLiteral("--ana-sayfa-stok 1 ile 5000 arasında olmalı."));
+        k.ayarlar.anaSayfaStokSatiri = int(sayi);
     }
     k.ayarlar.raporlarYalin = ayristirici.isSet(raporlarYalin);
     if (ayristirici.isSet(personelSayisi)) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #define TARVIX_MODULLER(M)                                                                                   \
+    M(ana_sayfa)                                                                                             \
     M(depo)                                                                                                  \
     M(cari)                                                                                                  \
     M(fatura)                                                                                                \

@@ -54,6 +54,7 @@
     M(uretim)   /* /uretim/…: recipes, orders, records writing stock; POST /_demo/uretim */                    \
     M(destek)   /* /destek/…: support tickets, replies, files, unread count; POST /_demo/destek/yanitla */     \
     M(geri_bildirim) /* /geri-bildirim/…: product feedback, its threads and new records */                     \
+    M(ana_sayfa)     /* GET /dashboard/ana-sayfa; POST /_demo/ana_sayfa (eticaret_aktif, eski_sunucu) */         \
     M(ayarlar) /* /settings/company, /ayarlar/logo, /ayar-durum/…: company settings, integration status */
 
 namespace tarvix::demo {

@@ -424,10 +424,12 @@ void TstEkranCoz::yerTutucuDugmeleri() {
     QCOMPARE(secili.deger(), QStringLiteral("/dashboard"));
 
     // The stand-in of a module not written yet offers the same ways out.
-    std::unique_ptr<QWidget> hazirlanan(ekranUret(*kapsayici_, QStringLiteral("/dashboard?x=1")));
-    hazirlanan->findChild<QPushButton *>(QStringLiteral("paneldeAcDugmesi"))->click();
+    std::unique_ptr<QWidget> hazirlanan(ekranUret(*kapsayici_, QStringLiteral("/moderasyon?x=1")));
+    auto *hazirlananPanelde = hazirlanan->findChild<QPushButton *>(QStringLiteral("paneldeAcDugmesi"));
+    QVERIFY(hazirlananPanelde);
+    hazirlananPanelde->click();
     QCOMPARE(yakalayici_.adresler.size(), 2);
-    QCOMPARE(yakalayici_.adresler.last().path(), QStringLiteral("/dashboard"));
+    QCOMPARE(yakalayici_.adresler.last().path(), QStringLiteral("/moderasyon"));
 }
 
 void TstEkranCoz::yerTutucuGorunumu_data() {
@@ -435,9 +437,9 @@ void TstEkranCoz::yerTutucuGorunumu_data() {
     QTest::addColumn<QString>("baslik");
     QTest::addColumn<QString>("modulEtiketi"); // empty: not shown
     QTest::addColumn<QStringList>("ic");       // what the program knows of the route, never shown
-    QTest::newRow("yazılmamış ekran, sorgusuz") << "/dashboard"
-                                                << "Ana Sayfa"
-                                                << "" << QStringList{"AnaSayfaEkrani"};
+    QTest::newRow("yazılmamış ekran, sorgusuz") << "/moderasyon"
+                                                << "Moderasyon"
+                                                << "" << QStringList{"ModerasyonEkrani"};
     QTest::newRow("yazılmamış ekran, sorgulu")
         << "/moderasyon?sekme=yorumlar&durum=bekliyor"
         << "Moderasyon"
