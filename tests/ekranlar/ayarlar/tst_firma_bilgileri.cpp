@@ -91,8 +91,10 @@ private Q_SLOTS:
                                   << "EFaturaDurumEkrani";
         QTest::newRow("e-ticaret") << "/ayarlar/e-ticaret?x=1"
                                    << "ETicaretDurumEkrani";
-        QTest::newRow("kullanıcılar henüz değil") << "/ayarlar/kullanicilar"
-                                                  << "";
+        QTest::newRow("kullanıcılar") << "/ayarlar/kullanicilar"
+                                      << "KullanicilarEkrani";
+        QTest::newRow("gruplar henüz değil") << "/ayarlar/roller"
+                                             << "";
     }
     void rotalar() {
         QFETCH(QString, rota);

@@ -1,4 +1,10 @@
+#include "app/ekranlar/ayarlar/ekran/kullanicilar_ekrani.h"
 #include "app/ekranlar/ayarlar/veri/ay_kullanici.h"
+#include "app/kit/dpx_kart_basligi.h"
+#include "app/kit/dpx_kpi.h"
+#include "app/kit/dpx_liste_karti.h"
+#include "app/kit/dpx_tablo.h"
+#include "app/kit/dpx_tablo_modeli.h"
 #include "app/ekranlar/ayarlar/veri/ayar_hata.h"
 #include "app/ekranlar/ayarlar/veri/ayarlar_istemci.h"
 #include "tests/destek/bekle.h"
@@ -29,6 +35,32 @@ const AyKullanici *bul(const QList<AyKullanici> &liste, qint64 id) {
         if (k.id == id)
             return &k;
     return nullptr;
+}
+
+QStringList figurDegerleri(const KullanicilarEkrani &e) {
+    QStringList d;
+    for (const DpxKpi *f : e.figurler())
+        d << f->ayar().deger;
+    return d;
+}
+
+// The tooltips of the buttons in the row of the user with that e-mail; none when it is not shown.
+std::optional<QStringList> satirDugmeleri(const KullanicilarEkrani &e, const QString &eposta) {
+    DpxTablo *t = e.kart()->gosterilenTablo();
+    if (!t)
+        return std::nullopt;
+    const DpxTabloModeli *m = t->tabloModeli();
+    for (int r = 0; r < m->veriSatiriSayisi(); ++r) {
+        if (m->hucre(r, 2).metinHali() != eposta)
+            continue;
+        QStringList ipuclari;
+        for (const DpxHucreSatiri &s : m->hucre(r, 7).satirlar())
+            for (const DpxParca &p : s)
+                if (p.etkilesimli())
+                    ipuclari << p.ipucu();
+        return ipuclari;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -87,6 +119,144 @@ private Q_SLOTS:
                                                      {"email", "ipek@ornek.com"},
                                                      {"department_name", "Finans"}});
         QCOMPARE(k.eslesir(sorgu), eslesir);
+    }
+
+    // What each row offers: the owner's row seen by another admin has edit and password disabled
+    // with the reason; nobody deactivates or removes the owner or themselves; a passive user
+    // is not deactivated again, a suspended one is.
+    void satirEylemleri_data() {
+        QTest::addColumn<bool>("sahip");
+        QTest::addColumn<qint64>("ben");
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<bool>("duzenle");
+        QTest::addColumn<QString>("duzenleIpucu");
+        QTest::addColumn<bool>("sifreyiAcar");
+        QTest::addColumn<bool>("pasiflestir");
+        QTest::addColumn<bool>("kaldir");
+        const QString sahipNotu = QStringLiteral("Şirket sahibinin şifresini yalnız kendisi değiştirebilir.");
+        QTest::newRow("sahip-baskasi")
+            << true << qint64(9) << "active" << false << sahipNotu << false << false << false;
+        QTest::newRow("sahip-kendisi")
+            << true << qint64(5) << "active" << true << "Düzenle (yalnız şifre)" << true << false << false;
+        QTest::newRow("kendisi") << false << qint64(5) << "active" << true << "Düzenle" << false << false
+                                 << false;
+        QTest::newRow("baskasi") << false << qint64(9) << "active" << true << "Düzenle" << false << true
+                                 << true;
+        QTest::newRow("askida") << false << qint64(9) << "suspended" << true << "Düzenle" << false << true
+                                << true;
+        QTest::newRow("pasif") << false << qint64(9) << "inactive" << true << "Düzenle" << false << false
+                               << true;
+        QTest::newRow("oturumsuz") << false << qint64(0) << "active" << true << "Düzenle" << false << true
+                                   << true;
+    }
+    void satirEylemleri() {
+        QFETCH(bool, sahip);
+        QFETCH(qint64, ben);
+        QFETCH(QString, durum);
+        AyKullanici k;
+        k.id = 5;
+        k.sahip = sahip;
+        k.durum = durum;
+        const AySatirEylemleri e = aySatirEylemleri(k, ben);
+        QTEST(e.duzenleEtkin, "duzenle");
+        QTEST(e.sifreEtkin, "duzenle");
+        QTEST(e.duzenleIpucu, "duzenleIpucu");
+        QTEST(e.duzenleSifreyiAcar, "sifreyiAcar");
+        QTEST(e.pasiflestir, "pasiflestir");
+        QTEST(e.kaldir, "kaldir");
+    }
+
+    // Suspended users count as passive; the group figure counts distinct group ids. The avatar
+    // letter of an empty text is "?", and "i" upper-cases by the general rule.
+    void sayilarVeAvatar() {
+        QList<AyKullanici> l;
+        for (const char *d : {"active", "suspended", "inactive", "active"})
+            l << AyKullanici::json(Json{{"status", d}, {"role_id", l.size() % 2 + 1}});
+        l << AyKullanici::json(Json{{"status", "active"}});
+        const AyKullaniciSayilari s = ayKullaniciSayilari(l);
+        QCOMPARE(s.toplam, 5);
+        QCOMPARE(s.aktif, 3);
+        QCOMPARE(s.pasif, 2);
+        QCOMPARE(s.grup, 2);
+        QCOMPARE(ayAvatarHarfi(QStringLiteral("  ")), QStringLiteral("?"));
+        QCOMPARE(ayAvatarHarfi(QStringLiteral(" ilker")), QStringLiteral("I"));
+        QCOMPARE(ayAvatarRengi(QStringLiteral("A")), QColor(0xFF15803D)); // 65 % 8 = 1
+    }
+
+    // Without the right: the no-permission card and not one request for the list.
+    void yetkisizIstekYapmaz() {
+        DemoOturumu o;
+        QVERIFY(o.kur(211));
+        KullanicilarEkrani e(*o.oturum);
+        e.resize(1100, 700);
+        e.show();
+        QTest::qWait(100);
+        QVERIFY(!e.yetkili());
+        QVERIFY(!e.kart());
+        QVERIFY(o.istekler.filter(QStringLiteral("/settings/")).isEmpty());
+    }
+
+    // The administrator's page: figures, the count with and without a filter, the search with
+    // Turkish letters, "Grupsuz", the owner's row without actions, and a deactivation and a
+    // removal that ask first and show the list read again.
+    void yoneticiSayfasi() {
+        DemoOturumu o;
+        QVERIFY(o.kur(210));
+        KullanicilarEkrani e(*o.oturum);
+        QStringList sorulan;
+        e.onayAyarla([&sorulan](QWidget *, QString baslik, QString, DpxOnayAyari ayar) -> QCoro::Task<bool> {
+            sorulan << baslik;
+            co_return ayar.tehlike;
+        });
+        e.resize(1400, 860);
+        e.show();
+        QTRY_VERIFY(e.durum().sonListe.has_value());
+        const QList<AyKullanici> liste = *e.durum().sonListe;
+        const AyKullaniciSayilari s = ayKullaniciSayilari(liste);
+        QCOMPARE(figurDegerleri(e), QStringList({QString::number(s.toplam), QString::number(s.aktif),
+                                                 QString::number(s.pasif), QString::number(s.grup)}));
+        QVERIFY(s.pasif > 0 && s.toplam >= 40);
+        const QString toplam = QString::number(liste.size());
+        QCOMPARE(e.kart()->baslik()->altBaslik(), toplam + QStringLiteral(" kayıt"));
+
+        e.aramaAyarla(QStringLiteral("   "));
+        QCOMPARE(e.kart()->baslik()->altBaslik(), toplam + QStringLiteral(" kayıt"));
+        // "Firma Yöneticisi": a capital dotted İ in the query finds the small i.
+        e.aramaAyarla(QStringLiteral("FİRMA YÖNETİCİSİ"));
+        QCOMPARE(e.kart()->baslik()->altBaslik(), QStringLiteral("1 / ") + toplam + QStringLiteral(" kayıt"));
+        QCOMPARE(satirDugmeleri(e, QStringLiteral("yonetici@tarvix.local")), QStringList());
+        e.aramaAyarla(QStringLiteral("kimsebulunmaz"));
+        QCOMPARE(e.kart()->hal(), DpxListeKarti::Hal::bos);
+        QCOMPARE(e.kart()->baslik()->altBaslik(), QStringLiteral("0 / ") + toplam + QStringLiteral(" kayıt"));
+        e.temizle();
+        e.grupSuzgeci(-1);
+        const QList<AyKullanici> grupsuz = e.durum().gosterilenler();
+        QVERIFY(!grupsuz.isEmpty());
+        for (const AyKullanici &k : grupsuz)
+            QVERIFY(!k.grupId);
+        e.temizle();
+
+        // The owner's row offers nothing to deactivate or remove.
+        QCOMPARE(satirDugmeleri(e, QStringLiteral("demo@tarvix.local")), QStringList());
+        QCOMPARE(satirDugmeleri(e, QStringLiteral("kasa@tarvix.local")),
+                 QStringList({QStringLiteral("Pasifleştir"), QStringLiteral("Kaldır")}));
+
+        bekle(e.pasiflestir(2));
+        QCOMPARE(sorulan, QStringList({QStringLiteral("Kullanıcı pasifleştirilsin mi?")}));
+        QTRY_VERIFY(e.durum().sonListe && [&] {
+            for (const AyKullanici &k : *e.durum().sonListe)
+                if (k.id == 2)
+                    return k.durum == QLatin1String("inactive");
+            return false;
+        }());
+        QVERIFY(e.durum().mesgul.isEmpty());
+        QCOMPARE(satirDugmeleri(e, QStringLiteral("kasa@tarvix.local")),
+                 QStringList({QStringLiteral("Kaldır")}));
+
+        bekle(e.kaldir(2));
+        QTRY_COMPARE(e.durum().sonListe->size(), liste.size() - 1);
+        QVERIFY(!satirDugmeleri(e, QStringLiteral("kasa@tarvix.local")));
+        QCOMPARE(o.istekler.filter(QStringLiteral("POST /api/mobile/settings/user/remove")).size(), 1);
     }
 
     // The server refuses what the screen hides, when a client sends it anyway: the list and every
