@@ -370,8 +370,10 @@ void KullanicilarEkrani::ciz() {
                 DpxParca::metin(QStringLiteral("Sicil: ") + k.sicilNo, {.boyut = 11, .renk = gri})};
         QList<DpxHucreSatiri> hucre;
         hucre << (DpxHucreSatiri{avatar(ad.isEmpty() ? k.eposta : ad)} + adSatiri);
+        // The employee number under the name: an empty square the avatar's width stands first.
         if (adSatirlari.size() > 1)
-            hucre << adSatirlari.at(1);
+            hucre << (DpxHucreSatiri{DpxParca::ozel(QSizeF(30, 1), [](QPainter &, const QRectF &) {})} +
+                      adSatirlari.at(1));
         DpxHucreSatiri eylemler;
         if (durum_.mesgul.contains(k.id)) {
             eylemler << donenDaire();
