@@ -1,4 +1,6 @@
 #include "app/ekranlar/ayarlar/ekran/kullanicilar_ekrani.h"
+#include "app/ekranlar/ayarlar/ekran/sifre_penceresi.h"
+#include "app/kit/dpx_girdi.h"
 #include "app/ekranlar/ayarlar/veri/ay_kullanici.h"
 #include "app/kit/dpx_kart_basligi.h"
 #include "app/kit/dpx_kpi.h"
@@ -224,7 +226,8 @@ private Q_SLOTS:
         // "Firma Yöneticisi": a capital dotted İ in the query finds the small i.
         e.aramaAyarla(QStringLiteral("FİRMA YÖNETİCİSİ"));
         QCOMPARE(e.kart()->baslik()->altBaslik(), QStringLiteral("1 / ") + toplam + QStringLiteral(" kayıt"));
-        QCOMPARE(satirDugmeleri(e, QStringLiteral("yonetici@tarvix.local")), QStringList());
+        QCOMPARE(satirDugmeleri(e, QStringLiteral("yonetici@tarvix.local")),
+                 QStringList({QStringLiteral("Şifre")}));
         e.aramaAyarla(QStringLiteral("kimsebulunmaz"));
         QCOMPARE(e.kart()->hal(), DpxListeKarti::Hal::bos);
         QCOMPARE(e.kart()->baslik()->altBaslik(), QStringLiteral("0 / ") + toplam + QStringLiteral(" kayıt"));
@@ -238,8 +241,9 @@ private Q_SLOTS:
 
         // The owner's row offers nothing to deactivate or remove.
         QCOMPARE(satirDugmeleri(e, QStringLiteral("demo@tarvix.local")), QStringList());
-        QCOMPARE(satirDugmeleri(e, QStringLiteral("kasa@tarvix.local")),
-                 QStringList({QStringLiteral("Pasifleştir"), QStringLiteral("Kaldır")}));
+        QCOMPARE(
+            satirDugmeleri(e, QStringLiteral("kasa@tarvix.local")),
+            QStringList({QStringLiteral("Şifre"), QStringLiteral("Pasifleştir"), QStringLiteral("Kaldır")}));
 
         bekle(e.pasiflestir(2));
         QCOMPARE(sorulan, QStringList({QStringLiteral("Kullanıcı pasifleştirilsin mi?")}));
@@ -251,12 +255,100 @@ private Q_SLOTS:
         }());
         QVERIFY(e.durum().mesgul.isEmpty());
         QCOMPARE(satirDugmeleri(e, QStringLiteral("kasa@tarvix.local")),
-                 QStringList({QStringLiteral("Kaldır")}));
+                 QStringList({QStringLiteral("Şifre"), QStringLiteral("Kaldır")}));
 
         bekle(e.kaldir(2));
         QTRY_COMPARE(e.durum().sonListe->size(), liste.size() - 1);
         QVERIFY(!satirDugmeleri(e, QStringLiteral("kasa@tarvix.local")));
         QCOMPARE(o.istekler.filter(QStringLiteral("POST /api/mobile/settings/user/remove")).size(), 1);
+    }
+
+    // Passwords are checked exactly as typed: blanks count and must repeat.
+    void sifreDenetimi_data() {
+        QTest::addColumn<bool>("sahipKendisi");
+        QTest::addColumn<QString>("eski");
+        QTest::addColumn<QString>("yeni");
+        QTest::addColumn<QString>("tekrar");
+        QTest::addColumn<QString>("alan"); // empty: passes
+        QTest::newRow("yonetici") << false << ""
+                                  << "abc12345"
+                                  << "abc12345"
+                                  << "";
+        QTest::newRow("sahip-eskisiz") << true << ""
+                                       << "abc12345"
+                                       << "abc12345"
+                                       << "old_password";
+        QTest::newRow("sahip") << true << "eski"
+                               << "abc12345"
+                               << "abc12345"
+                               << "";
+        QTest::newRow("kisa") << false << ""
+                              << "abc1234"
+                              << "abc1234"
+                              << "new_password";
+        QTest::newRow("bosluk-sayilir") << false << ""
+                                        << "abc1234 "
+                                        << "abc1234 "
+                                        << "";
+        QTest::newRow("bosluk-tekrarlanmali") << false << ""
+                                              << "abc12345 "
+                                              << "abc12345"
+                                              << "new_password_confirm";
+        QTest::newRow("yalniz-bosluk-eski") << true << " "
+                                            << "abc12345"
+                                            << "abc12345"
+                                            << "";
+    }
+    void sifreDenetimi() {
+        QFETCH(bool, sahipKendisi);
+        QFETCH(QString, eski);
+        QFETCH(QString, yeni);
+        QFETCH(QString, tekrar);
+        QFETCH(QString, alan);
+        const auto h = SifrePenceresi::denetle(sahipKendisi, eski, yeni, tekrar);
+        QCOMPARE(h ? h->first : QString(), alan);
+    }
+
+    // The window against the stand-in: an administrator's has two fields and sends the password
+    // as typed; the owner's own has three, and a wrong current password lands under its field.
+    void sifrePenceresi() {
+        DemoOturumu o;
+        QVERIFY(o.kur(1));
+        AyKullanici kasa;
+        kasa.id = 2;
+        kasa.ad = QStringLiteral("Kasa");
+        {
+            SifrePenceresi p(*o.oturum, kasa, false);
+            QVERIFY(!p.eskiGirdisi());
+            p.yeniGirdisi()->setMetin(QStringLiteral("Kasa 1234 "));
+            p.tekrarGirdisi()->setMetin(QStringLiteral("Kasa 1234"));
+            bekle(p.kaydet());
+            QCOMPARE(p.alanHatasi(QStringLiteral("new_password_confirm")),
+                     std::optional<QString>(QStringLiteral("Yeni şifre ve tekrarı eşleşmiyor.")));
+            QVERIFY(o.istekler.filter(QStringLiteral("/settings/user/password")).isEmpty());
+            p.tekrarGirdisi()->setMetin(QStringLiteral("Kasa 1234 "));
+            bekle(p.kaydet());
+            QVERIFY(p.sonuc());
+            QCOMPARE(p.sonuc()->mesaj, QStringLiteral("Şifre güncellendi."));
+        }
+        const Json *giris = o.sunucu.veri().kullanici(2);
+        QVERIFY(giris);
+        QCOMPARE(QString::fromStdString(giris->value("password", std::string())),
+                 QStringLiteral("Kasa 1234 "));
+
+        AyKullanici sahip;
+        sahip.id = 1;
+        sahip.sahip = true;
+        SifrePenceresi p(*o.oturum, sahip, true);
+        QVERIFY(p.eskiGirdisi());
+        p.eskiGirdisi()->setMetin(QStringLiteral("yanlis"));
+        p.yeniGirdisi()->setMetin(QStringLiteral("Yeni12345"));
+        p.tekrarGirdisi()->setMetin(QStringLiteral("Yeni12345"));
+        bekle(p.kaydet());
+        QVERIFY(!p.sonuc());
+        QVERIFY(p.alanHatasi(QStringLiteral("old_password")));
+        QVERIFY(p.genelHata().isEmpty());
+        QVERIFY(!p.mesgul());
     }
 
     // The server refuses what the screen hides, when a client sends it anyway: the list and every

@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/ayarlar/ekran/ayarlar_ortak.h"
+#include "app/ekranlar/ayarlar/ekran/sifre_penceresi.h"
 #include "app/ekranlar/ayarlar/veri/ay_kurallari.h"
 #include "app/ekranlar/ayarlar/veri/ayar_hata.h"
 #include "app/ekranlar/ayarlar/veri/ayarlar_istemci.h"
@@ -379,6 +380,16 @@ void KullanicilarEkrani::ciz() {
             eylemler << donenDaire();
         } else {
             const AySatirEylemleri e = aySatirEylemleri(k, benimId_);
+            const qint64 kimlik = k.id;
+            const auto sifreAc = [this, kimlik] {
+                sifre(kimlik);
+            };
+            if (e.duzenleSifreyiAcar || !e.duzenleEtkin)
+                eylemler << ikonDugme(kKalem, e.duzenleIpucu,
+                                      e.duzenleEtkin ? std::function<void()>(sifreAc)
+                                                     : std::function<void()>());
+            eylemler << ikonDugme(kAnahtar, e.sifreIpucu,
+                                  e.sifreEtkin ? std::function<void()>(sifreAc) : std::function<void()>());
             if (e.pasiflestir) {
                 const qint64 id = k.id;
                 eylemler << ikonDugme(
@@ -444,6 +455,20 @@ void KullanicilarEkrani::tazele() {
     if (!yetkili_)
         return;
     ayKullanicilarProvider(oturum_).yenile();
+}
+
+QCoro::Task<> KullanicilarEkrani::sifre(qint64 id) {
+    const AyKullanici *k = bul(id);
+    if (!k || durum_.mesgul.contains(id))
+        co_return;
+    const AySatirEylemleri e = aySatirEylemleri(*k, benimId_);
+    if (!e.sifreEtkin)
+        co_return;
+    QPointer<KullanicilarEkrani> bekci(this);
+    const std::optional<AySifreSonucu> sonuc = co_await SifrePenceresi::ac(this, oturum_, *k, k->sahip);
+    if (!sonuc || !bekci)
+        co_return;
+    dpxBildirim(this, sonuc->mesaj, {.alt = sonuc->alt});
 }
 
 QCoro::Task<> KullanicilarEkrani::pasiflestir(qint64 id) {

@@ -33,7 +33,8 @@ QList<DpxSekme> kullaniciSekmeleri();
 // "/ayarlar/kullanicilar": the company's users with four figures, the filter bar (search over
 // name, user id and e-mail with Turkish letters folded, group, department, status) and the table.
 // Without the right to manage users only the no-permission card shows and nothing is fetched.
-// Deactivating and removing ask first; the row is busy while its request runs, and the list is
+// A row's password button opens the password window (for the owner's row only the owner
+// themselves). Deactivating and removing ask first; the row is busy while its request runs, and the list is
 // read again after a success. The last list stays on show through reloads and failed reloads.
 class KullanicilarEkrani : public QWidget {
     Q_OBJECT
@@ -53,6 +54,8 @@ public:
     void temizle();
     void tazele();
 
+    // The password window for that user's row; the owner's own asks for the current one.
+    QCoro::Task<> sifre(qint64 id);
     QCoro::Task<> pasiflestir(qint64 id);
     QCoro::Task<> kaldir(qint64 id);
     void onayAyarla(KullaniciOnayi onay) { onay_ = std::move(onay); }
