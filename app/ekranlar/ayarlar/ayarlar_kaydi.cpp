@@ -1,5 +1,6 @@
 #include "app/ekranlar/ayarlar/ekran/ayar_durum_ekranlari.h"
 #include "app/ekranlar/ayarlar/ekran/firma_bilgileri_ekrani.h"
+#include "app/ekranlar/ayarlar/ekran/kullanici_gruplari_ekrani.h"
 #include "app/ekranlar/ayarlar/ekran/kullanicilar_ekrani.h"
 #include "app/ekranlar/ayarlar/ekran/tanimlar_ekrani.h"
 #include "app/ekranlar/ekran_tablosu.h"
@@ -17,7 +18,8 @@ template <class T> EkranKurucu ekran() {
 
 } // namespace
 
-// The company settings: the company information, the users, the definitions and the integration
+// The company settings: the company information, the users and their groups, the
+// definitions and the integration
 // status pages
 // answer their
 // routes ahead of the resolver's stand-ins. The client, the cached reads and the refresh counter
@@ -28,6 +30,8 @@ ModulKaydi ayarlarKaydi() {
                       [](const RotaParcalari &) { return ekran<FirmaBilgileriEkrani>(); });
                 t.yol({QStringLiteral("/ayarlar/kullanicilar")},
                       [](const RotaParcalari &) { return ekran<KullanicilarEkrani>(); });
+                t.yol({QStringLiteral("/ayarlar/roller")},
+                      [](const RotaParcalari &) { return ekran<KullaniciGruplariEkrani>(); });
                 t.yol({QStringLiteral("/ayarlar/tanimlar")},
                       [](const RotaParcalari &) { return ekran<TanimlarEkrani>(); });
                 t.yol({QStringLiteral("/ayarlar/e-fatura")},

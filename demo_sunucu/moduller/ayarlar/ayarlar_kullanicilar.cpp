@@ -3,7 +3,9 @@
 // with a group, a department, a user id and a last sign-in spread back from the stand-in's clock.
 // The server's rules are kept even when a client skips its own gates: every read and write needs
 // the right; the owner is never deactivated nor removed; nobody deactivates or removes their own
-// account; only the owner sets the owner's password, and then with the right current one.
+// account; only the owner sets the owner's password, and then with the right current one. The
+// eight groups (the first two the system's, never deleted) count their users from the list;
+// deleting a group leaves its users without one.
 #include "demo_sunucu/demo_istek.h"
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
@@ -32,7 +34,17 @@ struct Kullanicilar {
     DemoSunucu *sunucu = nullptr;
     bool hazir = false;
     Json liste = Json::array();
+    QList<qint64> silinenGruplar;
 };
+
+// The first two groups are the system's: they keep their names and cannot be deleted.
+bool sistemGrubu(qint64 id) {
+    return id <= 2;
+}
+
+const char *const kGrupAciklamalari[] = {
+    "Tüm yetkiler",   "Muhasebe ve finans işleri", "Teklif ve sipariş", "Stok ve sevkiyat",
+    "Kasa satışları", "Personel işleri",           "Üretim planlama",   "Yalnız görüntüleme"};
 
 using K = std::shared_ptr<Kullanicilar>;
 
@@ -170,6 +182,43 @@ DemoYanit sifre(Kullanicilar &k, const DemoIstek &i, Json &u) {
     return zarfBasari(nullptr, QStringLiteral("Şifre güncellendi."));
 }
 
+Json gruplar(const Kullanicilar &k) {
+    Json liste = Json::array();
+    int i = 0;
+    for (const AdliKimlik &g : kGruplar) {
+        const char *aciklama = kGrupAciklamalari[i++];
+        if (k.silinenGruplar.contains(g.id))
+            continue;
+        int sayi = 0;
+        for (const Json &u : k.liste)
+            sayi += kimlikOku(u.value("role_id", Json())) == g.id;
+        liste.push_back(Json{{"id", g.id},
+                             {"name", g.ad},
+                             {"description", aciklama},
+                             {"user_count", sayi},
+                             {"is_system", sistemGrubu(g.id)}});
+    }
+    return liste;
+}
+
+DemoYanit grupSil(Kullanicilar &k, const DemoIstek &i) {
+    const qint64 id = kimlikOku(i.alan("id"));
+    bool var = false;
+    for (const AdliKimlik &g : kGruplar)
+        var = var || (g.id == id && !k.silinenGruplar.contains(id));
+    if (!var)
+        return zarfHata(404, QStringLiteral("Kullanıcı grubu bulunamadı."));
+    if (sistemGrubu(id))
+        return reddet(QStringLiteral("Sistem grubu silinemez."));
+    k.silinenGruplar.append(id);
+    for (Json &u : k.liste)
+        if (kimlikOku(u.value("role_id", Json())) == id) {
+            u.erase("role_id");
+            u.erase("role_name");
+        }
+    return zarfBasari(nullptr, QStringLiteral("Kullanıcı grubu silindi."));
+}
+
 } // namespace
 
 void kullaniciYollari(DemoSunucu &s) {
@@ -180,6 +229,18 @@ void kullaniciYollari(DemoSunucu &s) {
             return yetkiYok();
         listeyiHazirla(*k);
         return zarfBasari(k->liste);
+    });
+    s.yol("GET", "/settings/groups", [k](const DemoIstek &i) {
+        if (!yetkili(i))
+            return yetkiYok();
+        listeyiHazirla(*k);
+        return zarfBasari(gruplar(*k));
+    });
+    s.yol("POST", "/settings/roles/delete", [k](const DemoIstek &i) {
+        if (!yetkili(i))
+            return yetkiYok();
+        listeyiHazirla(*k);
+        return grupSil(*k, i);
     });
     s.yol("POST", "/settings/user/deactivate", kullaniciYazmasi(k, pasiflestir));
     s.yol("POST", "/settings/user/remove", kullaniciYazmasi(k, kaldir));

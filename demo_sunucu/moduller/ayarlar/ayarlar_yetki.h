@@ -16,7 +16,8 @@ bool yetkili(const DemoIstek &i);
 DemoYanit yetkiYok();
 
 // The users' list and its writes: GET "/settings/users", POST "/settings/user/deactivate",
-// "/settings/user/remove" and "/settings/user/password".
+// "/settings/user/remove" and "/settings/user/password"; the groups, GET "/settings/groups" and
+// POST "/settings/roles/delete".
 void kullaniciYollari(DemoSunucu &s);
 
 } // namespace tarvix::demo::ayarlar

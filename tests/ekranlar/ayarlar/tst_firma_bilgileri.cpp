@@ -93,8 +93,10 @@ private Q_SLOTS:
                                    << "ETicaretDurumEkrani";
         QTest::newRow("kullanıcılar") << "/ayarlar/kullanicilar"
                                       << "KullanicilarEkrani";
-        QTest::newRow("gruplar henüz değil") << "/ayarlar/roller"
-                                             << "";
+        QTest::newRow("gruplar") << "/ayarlar/roller"
+                                 << "KullaniciGruplariEkrani";
+        QTest::newRow("cihazlar henüz değil") << "/ayarlar/bagli-cihazlar"
+                                              << "";
     }
     void rotalar() {
         QFETCH(QString, rota);

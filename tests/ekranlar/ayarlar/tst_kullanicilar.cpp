@@ -1,3 +1,4 @@
+#include "app/ekranlar/ayarlar/ekran/kullanici_gruplari_ekrani.h"
 #include "app/ekranlar/ayarlar/ekran/kullanicilar_ekrani.h"
 #include "app/ekranlar/ayarlar/ekran/sifre_penceresi.h"
 #include "app/kit/dpx_girdi.h"
@@ -349,6 +350,57 @@ private Q_SLOTS:
         QVERIFY(p.alanHatasi(QStringLiteral("old_password")));
         QVERIFY(p.genelHata().isEmpty());
         QVERIFY(!p.mesgul());
+    }
+
+    // Groups: nothing fetched without the right; system groups have no delete and the server
+    // refuses a forced one; a delete asks with the users' count and reads the groups again.
+    void gruplar() {
+        DemoOturumu p;
+        QVERIFY(p.kur(211));
+        KullaniciGruplariEkrani yetkisiz(*p.oturum);
+        yetkisiz.show();
+        QTest::qWait(100);
+        QVERIFY(!yetkisiz.kart());
+        QVERIFY(p.istekler.filter(QStringLiteral("/settings/")).isEmpty());
+
+        DemoOturumu o;
+        QVERIFY(o.kur(210));
+        KullaniciGruplariEkrani e(*o.oturum);
+        QStringList maddeler;
+        e.onayAyarla([&maddeler](QWidget *, QString baslik, QString, DpxOnayAyari ayar) -> QCoro::Task<bool> {
+            maddeler = QStringList{baslik} + ayar.maddeler;
+            co_return true;
+        });
+        e.resize(1100, 700);
+        e.show();
+        QTRY_VERIFY(e.sonListe().has_value());
+        QCOMPARE(e.sonListe()->size(), 8);
+        QCOMPARE(e.kart()->baslik()->altBaslik(), QStringLiteral("8 grup"));
+        const DpxTabloModeli *m = e.kart()->gosterilenTablo()->tabloModeli();
+        for (int r = 0; r < m->veriSatiriSayisi(); ++r) {
+            bool silVar = false;
+            for (const DpxHucreSatiri &sat : m->hucre(r, 3).satirlar())
+                for (const DpxParca &parca : sat)
+                    silVar = silVar || parca.ipucu() == QLatin1String("Sil");
+            QCOMPARE(silVar, !e.sonListe()->at(r).sistem);
+        }
+        const AyGrup sistem = e.sonListe()->at(0);
+        QVERIFY(sistem.sistem);
+        QCOMPARE(kodu(ayarlarIstemciProvider(*o.oturum).grupSil(sistem.id)), std::optional<int>(403));
+
+        const AyGrup hedef = e.sonListe()->at(3);
+        QVERIFY(hedef.kullaniciSayisi > 0);
+        bekle(e.sil(hedef.id));
+        QCOMPARE(
+            maddeler,
+            QStringList({u'"' + hedef.ad + QStringLiteral("\" grubu silinsin mi?"),
+                         QStringLiteral("Bu gruptaki %1 kullanıcı grupsuz kalır.").arg(hedef.kullaniciSayisi),
+                         QStringLiteral("Grubun yetki tanımı silinir; geri alınamaz.")}));
+        QTRY_COMPARE(e.sonListe()->size(), 7);
+        QVERIFY(e.mesgul().isEmpty());
+        AyGrup bos;
+        QCOMPARE(KullaniciGruplariEkrani::silmeMaddeleri(bos).first(),
+                 QStringLiteral("Bu grupta kullanıcı yok."));
     }
 
     // The server refuses what the screen hides, when a client sends it anyway: the list and every

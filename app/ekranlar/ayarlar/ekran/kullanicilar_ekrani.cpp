@@ -42,10 +42,6 @@ constexpr Ikon kAnahtar{0xf084};
 constexpr Ikon kPasif{0xf506};
 constexpr Ikon kCop{0xf1f8};
 
-const QString kYetkisiz = QStringLiteral("Kullanıcıları, kullanıcı gruplarını ve bağlı cihazları yönetmek "
-                                         "için rolünüze \"Ayarlar › Kullanıcıları yönet\" izni "
-                                         "verilmelidir; firma yöneticinize başvurun.");
-
 // The figures' row: n = width / 220 tiles a line (1 to 4), 12 px between tiles and lines.
 class FigurSirasi : public QWidget {
 public:
@@ -145,6 +141,19 @@ struct KullanicilarEkrani::Eylem {
     QString hataBasligi;
 };
 
+QString kullaniciYonetimiYetkisiz() {
+    return QStringLiteral(
+        "Kullanıcıları, kullanıcı gruplarını ve bağlı cihazları yönetmek için rolünüze "
+        "\"Ayarlar › Kullanıcıları yönet\" izni verilmelidir; firma yöneticinize başvurun.");
+}
+
+bool kullaniciYonetebilir(Kapsayici &oturum) {
+    const AuthNotifier *auth = oturum.bul<AuthNotifier>();
+    const bool sahip = auth && auth->state().status == AuthStatus::authenticated && auth->state().user &&
+                       auth->state().user->isOwner;
+    return sahip || oturumHakki(oturum, AyarlarIstemci::kYonetimYetkisi);
+}
+
 QList<DpxSekme> kullaniciSekmeleri() {
     return {DpxSekme{.etiket = QStringLiteral("Kullanıcılar"),
                      .simge = kKullanicilar,
@@ -193,7 +202,7 @@ KullanicilarEkrani::KullanicilarEkrani(Kapsayici &oturum, QWidget *ust)
                              .sekmeSecildi = modulSekmesineGit(oturum)},
         nullptr));
     if (!yetkili_) {
-        liste_->ustuneEkle(ayYetkisizKart(kYetkisiz));
+        liste_->ustuneEkle(ayYetkisizKart(kullaniciYonetimiYetkisiz()));
         return;
     }
     liste_->tazelemeAyarla([this] { tazele(); });

@@ -27,8 +27,11 @@ class Kapsayici;
 using KullaniciOnayi =
     std::function<QCoro::Task<bool>(QWidget *baglam, QString baslik, QString dugme, DpxOnayAyari ayar)>;
 
-// The tabs the users, groups and devices pages share.
+// The tabs the users, groups and devices pages share, their no-permission text, and whether the
+// signed-in user may manage users (the owner, or a holder of "settings.manage_users").
 QList<DpxSekme> kullaniciSekmeleri();
+QString kullaniciYonetimiYetkisiz();
+bool kullaniciYonetebilir(Kapsayici &oturum);
 
 // "/ayarlar/kullanicilar": the company's users with four figures, the filter bar (search over
 // name, user id and e-mail with Turkish letters folded, group, department, status) and the table.
