@@ -2,6 +2,7 @@
 #include "app/ekranlar/ayarlar/ekran/kullanicilar_ekrani.h"
 #include "app/ekranlar/ayarlar/ekran/sifre_penceresi.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/ekranlar/ayarlar/veri/ay_cihaz.h"
 #include "app/ekranlar/ayarlar/veri/ay_kullanici.h"
 #include "app/kit/dpx_kart_basligi.h"
 #include "app/kit/dpx_kpi.h"
@@ -122,6 +123,60 @@ private Q_SLOTS:
                                                      {"email", "ipek@ornek.com"},
                                                      {"department_name", "Finans"}});
         QCOMPARE(k.eslesir(sorgu), eslesir);
+    }
+
+    // "Active now" on a fixed clock: seen within ten minutes, status "aktif", a readable time.
+    void cihazSimdiAktif_data() {
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<QString>("son");
+        QTest::addColumn<bool>("aktif");
+        QTest::newRow("tam-sinir") << "aktif"
+                                   << "2026-03-10 11:50:00" << true;
+        QTest::newRow("bir-saniye-once") << "aktif"
+                                         << "2026-03-10 11:49:59" << false;
+        QTest::newRow("T-ile") << "aktif"
+                               << "2026-03-10T11:59:00" << true;
+        QTest::newRow("bos-durum-aktif") << ""
+                                         << "2026-03-10 11:55:00" << true;
+        QTest::newRow("suresi-doldu") << "suresi_doldu"
+                                      << "2026-03-10 11:55:00" << false;
+        QTest::newRow("sifir-tarih") << "aktif"
+                                     << "0000-00-00 00:00:00" << false;
+        QTest::newRow("okunmaz") << "aktif"
+                                 << "dün" << false;
+    }
+    void cihazSimdiAktif() {
+        QFETCH(QString, durum);
+        QFETCH(QString, son);
+        QFETCH(bool, aktif);
+        const AyCihaz c =
+            AyCihaz::json(Json{{"durum", durum.toStdString()}, {"last_seen_at", son.toStdString()}});
+        QCOMPARE(c.simdiAktif(QDateTime(QDate(2026, 3, 10), QTime(12, 0))), aktif);
+    }
+
+    // Kinds fall back to the three known ones; keys tell kinds apart; the search folds letters.
+    void cihazListesi() {
+        const AyCihazListesi bos = AyCihazListesi::json(Json::object());
+        QCOMPARE(bos.turAdi(QStringLiteral("yazici")), QStringLiteral("Yazıcı Ajanı"));
+        QCOMPARE(bos.turAdi(QStringLiteral("saat")), QStringLiteral("saat"));
+        const AyCihazListesi l = AyCihazListesi::json(
+            Json{{"baglantilar",
+                  {{{"tur", "yazici"}, {"id", "12"}, {"cihaz", "DEPO-PC"}, {"kullanici", "Işıl"}},
+                   {{"tur", "mobil"}, {"id", 12}, {"platform", "Windows"}, {"bu_cihaz", "1"}},
+                   "bozuk"}},
+                 {"aktif_sayilar", {{"mobil", "3"}}},
+                 {"turler", {{{"kod", "mobil"}, {"ad", ""}}, {{"kod", ""}, {"ad", "x"}}}}});
+        QCOMPARE(l.baglantilar.size(), 2);
+        QCOMPARE(l.baglantilar[0].anahtar(), QStringLiteral("yazici:12"));
+        QVERIFY(l.baglantilar[0].anahtar() != l.baglantilar[1].anahtar());
+        QVERIFY(l.baglantilar[1].masaustu() && l.baglantilar[1].buCihaz);
+        QVERIFY(!l.baglantilar[0].masaustu());
+        QCOMPARE(l.aktifSayilar.value(QStringLiteral("mobil")), 3);
+        QCOMPARE(l.turler.size(), 1);
+        QCOMPARE(l.turAdi(QStringLiteral("mobil")), QStringLiteral("mobil"));
+        QVERIFY(l.baglantilar[0].eslesir(QStringLiteral("IŞIL")));
+        QVERIFY(l.baglantilar[0].eslesir(QStringLiteral("depo-pc")));
+        QVERIFY(!l.baglantilar[0].eslesir(QStringLiteral("yazici")));
     }
 
     // What each row offers: the owner's row seen by another admin has edit and password disabled
