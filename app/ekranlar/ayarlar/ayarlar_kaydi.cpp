@@ -1,5 +1,7 @@
 #include "app/ekranlar/ayarlar/ekran/ayar_durum_ekranlari.h"
 #include "app/ekranlar/ayarlar/ekran/firma_bilgileri_ekrani.h"
+#include "app/ekranlar/ayarlar/ekran/kullanici_gruplari_ekrani.h"
+#include "app/ekranlar/ayarlar/ekran/kullanicilar_ekrani.h"
 #include "app/ekranlar/ayarlar/ekran/tanimlar_ekrani.h"
 #include "app/ekranlar/ekran_tablosu.h"
 #include "app/ekranlar/modul_kaydi.h"
@@ -16,7 +18,9 @@ template <class T> EkranKurucu ekran() {
 
 } // namespace
 
-// The company settings: the company information, the definitions and the integration status pages
+// The company settings: the company information, the users and their groups, the
+// definitions and the integration
+// status pages
 // answer their
 // routes ahead of the resolver's stand-ins. The client, the cached reads and the refresh counter
 // are per-session services made on first use; the menu entries ("Ayarlar") are the server's.
@@ -24,6 +28,10 @@ ModulKaydi ayarlarKaydi() {
     return {.ad = QStringLiteral("ayarlar"), .rotalar = [](EkranTablosu &t) {
                 t.yol({QStringLiteral("/ayarlar/firma-bilgileri")},
                       [](const RotaParcalari &) { return ekran<FirmaBilgileriEkrani>(); });
+                t.yol({QStringLiteral("/ayarlar/kullanicilar")},
+                      [](const RotaParcalari &) { return ekran<KullanicilarEkrani>(); });
+                t.yol({QStringLiteral("/ayarlar/roller")},
+                      [](const RotaParcalari &) { return ekran<KullaniciGruplariEkrani>(); });
                 t.yol({QStringLiteral("/ayarlar/tanimlar")},
                       [](const RotaParcalari &) { return ekran<TanimlarEkrani>(); });
                 t.yol({QStringLiteral("/ayarlar/e-fatura")},

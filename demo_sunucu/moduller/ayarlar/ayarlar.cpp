@@ -13,7 +13,8 @@
 // "/settings/" read and write and the default integrator's write answer 403 "yetki_yok" naming
 // the right. Every write is carried out once per "X-Istek-Kimligi" (the same id answers its first
 // result; another body under it gets 409). GET "/_demo/ayarlar/kayitlar" counts the company
-// saves carried out, for tests.
+// saves carried out, for tests. The users' endpoints are in ayarlar_kullanicilar.cpp.
+#include "demo_sunucu/moduller/ayarlar/ayarlar_yetki.h"
 #include "demo_sunucu/demo_cok_parca.h"
 #include "demo_sunucu/demo_istek.h"
 #include "demo_sunucu/demo_sunucu.h"
@@ -77,19 +78,6 @@ struct Durum {
 };
 
 using D = std::shared_ptr<Durum>;
-
-bool sahip(const DemoIstek &i) {
-    return i.kullanici.is_object() && i.kullanici.value("access", Json::object()).value("is_owner", false);
-}
-
-bool yetkili(const DemoIstek &i) {
-    return sahip(i) || demoYetkili(i, kYetki);
-}
-
-DemoYanit yetkiYok() {
-    return zarfHata(403, QStringLiteral("Bu işlem için yetkiniz yok."),
-                    Json{{"code", "yetki_yok"}, {"data", {{"yetki", kYetki}}}});
-}
 
 DemoYanit alanHatasi(const char *alan, const QString &mesaj) {
     return zarfHata(422, mesaj, Json{{"data", {{"alan", alan}}}});
@@ -289,7 +277,21 @@ DemoIsleyici yazma(D d, const QString &tur, Is is) {
 
 } // namespace
 
+bool sahip(const DemoIstek &i) {
+    return i.kullanici.is_object() && i.kullanici.value("access", Json::object()).value("is_owner", false);
+}
+
+bool yetkili(const DemoIstek &i) {
+    return sahip(i) || demoYetkili(i, kYetki);
+}
+
+DemoYanit yetkiYok() {
+    return zarfHata(403, QStringLiteral("Bu işlem için yetkiniz yok."),
+                    Json{{"code", "yetki_yok"}, {"data", {{"yetki", kYetki}}}});
+}
+
 void kaydet(DemoSunucu &s) {
+    kullaniciYollari(s);
     auto d = std::make_shared<Durum>();
     d->sunucu = &s;
     s.yol("GET", "/settings/company",

@@ -91,8 +91,12 @@ private Q_SLOTS:
                                   << "EFaturaDurumEkrani";
         QTest::newRow("e-ticaret") << "/ayarlar/e-ticaret?x=1"
                                    << "ETicaretDurumEkrani";
-        QTest::newRow("kullanıcılar henüz değil") << "/ayarlar/kullanicilar"
-                                                  << "";
+        QTest::newRow("kullanıcılar") << "/ayarlar/kullanicilar"
+                                      << "KullanicilarEkrani";
+        QTest::newRow("gruplar") << "/ayarlar/roller"
+                                 << "KullaniciGruplariEkrani";
+        QTest::newRow("cihazlar henüz değil") << "/ayarlar/bagli-cihazlar"
+                                              << "";
     }
     void rotalar() {
         QFETCH(QString, rota);

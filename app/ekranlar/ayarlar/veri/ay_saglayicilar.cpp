@@ -31,6 +31,12 @@ AyGruplarSaglayici::AyGruplarSaglayici(Kapsayici &oturum, YenidenDenemeKurali ku
     tazelemeyeBagla(oturum, this);
 }
 
+AyKullanicilarSaglayici::AyKullanicilarSaglayici(Kapsayici &oturum, YenidenDenemeKurali kural)
+    : SaglayiciAilesi([i = &ayarlarIstemciProvider(oturum)](int) { return i->kullanicilar(); },
+                      kuralVeya(std::move(kural))) {
+    tazelemeyeBagla(oturum, this);
+}
+
 AyarlarTazeleme &ayarlarTazelemeProvider(Kapsayici &oturum) {
     return oturum.al<AyarlarTazeleme>();
 }
@@ -41,6 +47,10 @@ AyFirmaSaglayici &ayFirmaProvider(Kapsayici &oturum) {
 
 AyGruplarSaglayici &ayGruplarProvider(Kapsayici &oturum) {
     return oturum.al<AyGruplarSaglayici>();
+}
+
+AyKullanicilarSaglayici &ayKullanicilarProvider(Kapsayici &oturum) {
+    return oturum.al<AyKullanicilarSaglayici>();
 }
 
 } // namespace tarvix

@@ -1,11 +1,12 @@
 #pragma once
 
 // The settings area's cached reads, shared by every view that watches them and let go with the
-// last one: the company view and the user groups (one entry each, key 0). A step of
+// last one: the company view, the user list and the user groups (one entry each, key 0). A step of
 // AyarlarTazeleme reloads them, the old value kept while reloading; a failed read is tried again
 // by the module transport's rule, or by the rule a test hands.
 
 #include "app/ekranlar/ayarlar/veri/ay_kayitlari.h"
+#include "app/ekranlar/ayarlar/veri/ay_kullanici.h"
 #include "app/ekranlar/ortak/tazeleme_sayaci.h"
 #include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
 
@@ -32,8 +33,15 @@ public:
     explicit AyGruplarSaglayici(Kapsayici &oturum, YenidenDenemeKurali kural = {});
 };
 
+class AyKullanicilarSaglayici final : public SaglayiciAilesi<int, QList<AyKullanici>> {
+public:
+    static constexpr bool kOturumaAit = true;
+    explicit AyKullanicilarSaglayici(Kapsayici &oturum, YenidenDenemeKurali kural = {});
+};
+
 AyarlarTazeleme &ayarlarTazelemeProvider(Kapsayici &oturum);
 AyFirmaSaglayici &ayFirmaProvider(Kapsayici &oturum);
 AyGruplarSaglayici &ayGruplarProvider(Kapsayici &oturum);
+AyKullanicilarSaglayici &ayKullanicilarProvider(Kapsayici &oturum);
 
 } // namespace tarvix

@@ -101,6 +101,15 @@ QCoro::Task<AyFirmaKayitSonucu> AyarlarIstemci::firmaKaydet(AyFirmaKaydi kayit) 
     co_return s;
 }
 
+QCoro::Task<QList<AyKullanici>> AyarlarIstemci::kullanicilar() const {
+    ModulIstegi istek{.yol = QStringLiteral("/settings/users")};
+    const Json zarf = co_await aktarim_.zarf(std::move(istek));
+    QList<AyKullanici> sonuc;
+    for (const Json &k : crL(azAlan(zarf, "data")))
+        sonuc.append(AyKullanici::json(k));
+    co_return sonuc;
+}
+
 QCoro::Task<QList<AyGrup>> AyarlarIstemci::gruplar() const {
     ModulIstegi istek{.yol = QStringLiteral("/settings/groups")};
     const Json zarf = co_await aktarim_.zarf(std::move(istek));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ekranlar/ayarlar/veri/ay_kayitlari.h"
+#include "app/ekranlar/ayarlar/veri/ay_kullanici.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
 
 #include <QByteArray>
@@ -51,6 +52,7 @@ public:
     QCoro::Task<AyFirmaGorunumu> firma() const;
     QCoro::Task<AyFirmaKayitSonucu> firmaKaydet(AyFirmaKaydi kayit) const;
 
+    QCoro::Task<QList<AyKullanici>> kullanicilar() const;
     QCoro::Task<QList<AyGrup>> gruplar() const;
     QCoro::Task<QSet<qint64>> grupYetkileri(qint64 id) const;
     QCoro::Task<QString> grupOlustur(QString ad, QString aciklama, QSet<qint64> secili) const;

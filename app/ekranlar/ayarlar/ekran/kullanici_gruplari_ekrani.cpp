@@ -1,0 +1,216 @@
+#include "app/ekranlar/ayarlar/ekran/kullanici_gruplari_ekrani.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/ayarlar/ekran/ayarlar_ortak.h"
+#include "app/ekranlar/ayarlar/veri/ayar_hata.h"
+#include "app/ekranlar/ayarlar/veri/ayarlar_istemci.h"
+#include "app/ekranlar/ortak/modul_sekmesi.h"
+#include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_liste_ekrani.h"
+#include "app/kit/dpx_liste_karti.h"
+#include "app/kit/dpx_modul_baslik.h"
+#include "app/kit/dpx_tablo.h"
+
+#include <QPainter>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+constexpr Ikon kGruplar{0xf505};
+constexpr Ikon kKilit{0xf023};
+constexpr Ikon kCop{0xf1f8};
+
+QCoro::Task<bool> kitOnayi(QWidget *baglam, QString baslik, QString dugme, DpxOnayAyari ayar) {
+    const bool tamam = co_await dpxOnay(baglam, std::move(baslik), std::move(dugme), std::move(ayar));
+    co_return tamam;
+}
+
+DpxParca donenDaire() {
+    return DpxParca::ozel(QSizeF(16, 16), [](QPainter &p, const QRectF &r) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(DpxRenk(DpxRenk::mavi).koyu(), 2));
+        p.drawArc(r.adjusted(2, 2, -2, -2), 90 * 16, 270 * 16);
+        p.restore();
+    });
+}
+
+} // namespace
+
+KullaniciGruplariEkrani::KullaniciGruplariEkrani(Kapsayici &oturum, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), yetkili_(kullaniciYonetebilir(oturum)), onay_(kitOnayi) {
+    setObjectName(QStringLiteral("KullaniciGruplariEkrani"));
+    auto *kok = new QVBoxLayout(this);
+    kok->setContentsMargins(0, 0, 0, 0);
+    liste_ = new DpxListeEkrani(this);
+    kok->addWidget(liste_);
+    QList<QWidget *> eylemler;
+    if (yetkili_) {
+        yenile_ = new DpxDugme({.etiket = QStringLiteral("Yenile"), .simge = Ikon{0xf2f9}, .eylem = [this] {
+                                    tazele();
+                                }});
+        yenile_->setObjectName(QStringLiteral("gruplar-yenile"));
+        eylemler << yenile_;
+    }
+    liste_->baslikKoy(new DpxModulBaslik(
+        DpxModulBaslik::Ayar{.simge = kGruplar,
+                             .baslik = QStringLiteral("Kullanıcı Grupları"),
+                             .altBaslik = QStringLiteral("Gruplar yetki şablonudur: kullanıcı, "
+                                                         "grubunun yetkilerini alır."),
+                             .eylemler = eylemler,
+                             .sekmeler = kullaniciSekmeleri(),
+                             .seciliAnahtar = QStringLiteral("gruplar"),
+                             .sekmeSecildi = modulSekmesineGit(oturum)},
+        nullptr));
+    if (!yetkili_) {
+        liste_->ustuneEkle(ayYetkisizKart(kullaniciYonetimiYetkisiz()));
+        return;
+    }
+    liste_->tazelemeAyarla([this] { tazele(); });
+    kart_ = new DpxListeKarti(
+        {DpxSutun::esnek(QStringLiteral("Grup adı"), 3), DpxSutun::esnek(QStringLiteral("Açıklama"), 4),
+         DpxSutun::sabit(QStringLiteral("Kullanıcı"), 110, true), DpxSutun::sabit(QString(), 96, true)},
+        820);
+    liste_->kartKoy(kart_);
+    izleme_ = ayGruplarProvider(oturum).izle(0);
+    connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &KullaniciGruplariEkrani::izleyiciDegisti);
+    izleyiciDegisti();
+}
+
+KullaniciGruplariEkrani::~KullaniciGruplariEkrani() = default;
+
+void KullaniciGruplariEkrani::izleyiciDegisti() {
+    const SaglayiciDurumu<QList<AyGrup>> &d = izleme_.durum();
+    if (d.deger)
+        sonListe_ = *d.deger;
+    liste_->yenileniyorAyarla(d.yukleniyor && sonListe_);
+    yenile_->setEylem(d.yukleniyor ? std::function<void()>() : [this] { tazele(); });
+    ciz();
+}
+
+void KullaniciGruplariEkrani::ciz() {
+    const SaglayiciDurumu<QList<AyGrup>> &d = izleme_.durum();
+    const QColor mavi = DpxRenk(DpxRenk::mavi).koyu();
+    DpxListeKarti::Gorunum g;
+    g.tekrar = [this] {
+        tazele();
+    };
+    if (!sonListe_) {
+        if (d.yukleniyor || !d.hata) {
+            g.hal = DpxListeKarti::Hal::yukleniyor;
+        } else {
+            const AyarHata h = AyarHata::den(d.hata);
+            g.hal = h.kod() == 403 ? DpxListeKarti::Hal::yetkiYok : DpxListeKarti::Hal::hata;
+            g.metin = h.message();
+        }
+        kart_->baslikAyarla(kGruplar, mavi, QStringLiteral("Kullanıcı Grupları"), {});
+        kart_->ayarla(std::move(g));
+        return;
+    }
+    // A failed reload keeps the old list without a note.
+    kart_->baslikAyarla(kGruplar, mavi, QStringLiteral("Kullanıcı Grupları"),
+                        QStringLiteral("%1 grup").arg(sonListe_->size()));
+    if (sonListe_->isEmpty()) {
+        g.hal = DpxListeKarti::Hal::bos;
+        g.bos = {.simge = kGruplar, .baslik = QStringLiteral("Henüz kullanıcı grubu yok.")};
+        g.bosAdi = QStringLiteral("grup-bos");
+        kart_->ayarla(std::move(g));
+        return;
+    }
+    g.hal = DpxListeKarti::Hal::liste;
+    kart_->ayarla(std::move(g));
+    const QColor gri(Tema::Palet::gri500);
+    QList<DpxSatir> satirlar;
+    for (const AyGrup &grup : *sonListe_) {
+        DpxHucreSatiri ad{DpxParca::metin(grup.ad, {.agirlik = QFont::Bold})};
+        if (grup.sistem) {
+            DpxParca pil = DpxParca::pill({.metin = QStringLiteral("Sistem"),
+                                           .arka = DpxRenk(DpxRenk::gri).acik(),
+                                           .yazi = DpxRenk(DpxRenk::gri).koyu(),
+                                           .ikon = kKilit});
+            std::get<DpxParca::Pill>(pil.icerik).ipucu =
+                QStringLiteral("Sistem grubu: adı değiştirilemez, silinemez.");
+            ad << pil;
+        }
+        DpxHucreSatiri eylemler;
+        if (mesgul_.contains(grup.id)) {
+            eylemler << donenDaire();
+        } else if (!grup.sistem) {
+            const qint64 id = grup.id;
+            eylemler << DpxParca::dugme({.simge = kCop,
+                                         .eylem = [this, id] { sil(id); },
+                                         .ipucu = QStringLiteral("Sil"),
+                                         .renk = DpxRenk(DpxRenk::kirmizi).koyu(),
+                                         .ic = QMargins(7, 6, 7, 6)});
+        }
+        satirlar.append({DpxHucre::satirlar({ad}),
+                         grup.aciklama.isEmpty() ? DpxHucre::metin(QStringLiteral("—"), {.renk = gri})
+                                                 : DpxHucre::metin(grup.aciklama, {.enFazlaSatir = 2}),
+                         DpxHucre::metin(QString::number(grup.kullaniciSayisi), {.agirlik = QFont::Bold}),
+                         DpxHucre::satirlar({eylemler})});
+    }
+    kart_->tablo()->satirlariAyarla(std::move(satirlar));
+    liste_->yerlesimiTamamla();
+}
+
+void KullaniciGruplariEkrani::tazele() {
+    if (yetkili_)
+        ayGruplarProvider(oturum_).yenile();
+}
+
+QStringList KullaniciGruplariEkrani::silmeMaddeleri(const AyGrup &g) {
+    return {g.kullaniciSayisi < 1
+                ? QStringLiteral("Bu grupta kullanıcı yok.")
+                : QStringLiteral("Bu gruptaki %1 kullanıcı grupsuz kalır.").arg(g.kullaniciSayisi),
+            QStringLiteral("Grubun yetki tanımı silinir; geri alınamaz.")};
+}
+
+QCoro::Task<> KullaniciGruplariEkrani::sil(qint64 id) {
+    if (!sonListe_ || mesgul_.contains(id))
+        co_return;
+    std::optional<AyGrup> grup;
+    for (const AyGrup &g : *sonListe_)
+        if (g.id == id)
+            grup = g;
+    if (!grup || grup->sistem)
+        co_return;
+    QPointer<KullaniciGruplariEkrani> bekci(this);
+    const KullaniciOnayi onay = onay_;
+    DpxOnayAyari ayar{.maddeler = silmeMaddeleri(*grup), .tehlike = true};
+    const QString baslik = u'"' + grup->ad + QStringLiteral("\" grubu silinsin mi?");
+    const bool evet = co_await onay(this, baslik, QStringLiteral("Sil"), std::move(ayar));
+    if (!evet || !bekci)
+        co_return;
+    mesgul_.insert(id);
+    ciz();
+    AyarlarIstemci &istemci = ayarlarIstemciProvider(oturum_);
+    QString mesaj;
+    std::exception_ptr hata;
+    try {
+        QCoro::Task<QString> gorev = istemci.grupSil(id);
+        mesaj = co_await gorev;
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!bekci)
+        co_return;
+    mesgul_.remove(id);
+    if (hata) {
+        ciz();
+        const QString detay = AyarHata::den(hata).message();
+        co_await dpxHata(this, QStringLiteral("Grup silinemedi"), detay);
+        co_return;
+    }
+    ayGruplarProvider(oturum_).yenile();
+    ayKullanicilarProvider(oturum_).yenile();
+    ciz();
+    dpxBildirim(this, mesaj, {.alt = grup->ad});
+}
+
+} // namespace tarvix

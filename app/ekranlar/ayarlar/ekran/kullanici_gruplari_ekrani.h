@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/ekranlar/ayarlar/ekran/kullanicilar_ekrani.h"
+#include "app/ekranlar/ayarlar/veri/ay_saglayicilar.h"
+
+#include <QSet>
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+namespace tarvix {
+
+class DpxDugme;
+class DpxListeEkrani;
+class DpxListeKarti;
+class Kapsayici;
+
+// "/ayarlar/roller": the company's user groups (a group is a template of rights) with their users'
+// counts. System groups are marked and never offered for deletion; deleting another asks first,
+// its row busy while the request runs, and the groups and users are read again after it. Without
+// the right to manage users only the no-permission card shows and nothing is fetched. The last
+// list stays through reloads and failed reloads.
+class KullaniciGruplariEkrani : public QWidget {
+    Q_OBJECT
+public:
+    KullaniciGruplariEkrani(Kapsayici &oturum, QWidget *ust = nullptr);
+    ~KullaniciGruplariEkrani() override;
+
+    bool yetkili() const { return yetkili_; }
+    DpxListeKarti *kart() const { return kart_; }
+    const std::optional<QList<AyGrup>> &sonListe() const { return sonListe_; }
+    const QSet<qint64> &mesgul() const { return mesgul_; }
+
+    void tazele();
+    QCoro::Task<> sil(qint64 id);
+    void onayAyarla(KullaniciOnayi onay) { onay_ = std::move(onay); }
+
+    // The delete question's lines for a group.
+    static QStringList silmeMaddeleri(const AyGrup &g);
+
+private:
+    void izleyiciDegisti();
+    void ciz();
+
+    Kapsayici &oturum_;
+    bool yetkili_ = false;
+    std::optional<QList<AyGrup>> sonListe_;
+    QSet<qint64> mesgul_;
+    AyGruplarSaglayici::Izleme izleme_;
+    DpxListeEkrani *liste_ = nullptr;
+    DpxListeKarti *kart_ = nullptr;
+    DpxDugme *yenile_ = nullptr;
+    KullaniciOnayi onay_;
+};
+
+} // namespace tarvix

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "app/ekranlar/ayarlar/ekran/kullanici_suzgeci.h"
+#include "app/ekranlar/ayarlar/veri/ay_saglayicilar.h"
+#include "app/kit/dpx_onay.h"
+#include "app/kit/dpx_sekme_seridi.h"
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+
+namespace tarvix {
+
+class DpxDugme;
+class DpxGirdi;
+class DpxKpi;
+class DpxListeEkrani;
+class DpxListeKarti;
+class DpxSeciciTaban;
+class Kapsayici;
+
+// Asks a confirmation; the kit's dialog in the program, the test's answer in tests.
+using KullaniciOnayi =
+    std::function<QCoro::Task<bool>(QWidget *baglam, QString baslik, QString dugme, DpxOnayAyari ayar)>;
+
+// The tabs the users, groups and devices pages share, their no-permission text, and whether the
+// signed-in user may manage users (the owner, or a holder of "settings.manage_users").
+QList<DpxSekme> kullaniciSekmeleri();
+QString kullaniciYonetimiYetkisiz();
+bool kullaniciYonetebilir(Kapsayici &oturum);
+
+// "/ayarlar/kullanicilar": the company's users with four figures, the filter bar (search over
+// name, user id and e-mail with Turkish letters folded, group, department, status) and the table.
+// Without the right to manage users only the no-permission card shows and nothing is fetched.
+// A row's password button opens the password window (for the owner's row only the owner
+// themselves). Deactivating and removing ask first; the row is busy while its request runs, and the list is
+// read again after a success. The last list stays on show through reloads and failed reloads.
+class KullanicilarEkrani : public QWidget {
+    Q_OBJECT
+public:
+    KullanicilarEkrani(Kapsayici &oturum, QWidget *ust = nullptr);
+    ~KullanicilarEkrani() override;
+
+    const KullanicilarEkraniState &durum() const { return durum_; }
+    bool yetkili() const { return yetkili_; }
+    DpxListeKarti *kart() const { return kart_; }
+    QList<DpxKpi *> figurler() const { return figurler_; }
+
+    void aramaAyarla(const QString &metin);
+    void grupSuzgeci(qint64 grup);
+    void departmanSuzgeci(qint64 departman);
+    void durumSuzgeci(const QString &durum);
+    void temizle();
+    void tazele();
+
+    // The password window for that user's row; the owner's own asks for the current one.
+    QCoro::Task<> sifre(qint64 id);
+    QCoro::Task<> pasiflestir(qint64 id);
+    QCoro::Task<> kaldir(qint64 id);
+    void onayAyarla(KullaniciOnayi onay) { onay_ = std::move(onay); }
+
+private:
+    struct Eylem;
+    QCoro::Task<> eylemYap(qint64 id, const Eylem &eylem);
+    void izleyiciDegisti();
+    void ciz();
+    void secenekleriKur();
+    void figurleriCiz();
+    const AyKullanici *bul(qint64 id) const;
+
+    Kapsayici &oturum_;
+    bool yetkili_ = false;
+    qint64 benimId_ = 0;
+    KullanicilarEkraniState durum_;
+    AyKullanicilarSaglayici::Izleme izleme_;
+    DpxListeEkrani *liste_ = nullptr;
+    DpxListeKarti *kart_ = nullptr;
+    QWidget *figurSirasi_ = nullptr;
+    QList<DpxKpi *> figurler_;
+    DpxGirdi *ara_ = nullptr;
+    DpxSeciciTaban *grupSecici_ = nullptr;
+    DpxSeciciTaban *departmanSecici_ = nullptr;
+    DpxSeciciTaban *durumSecici_ = nullptr;
+    DpxDugme *temizle_ = nullptr;
+    DpxDugme *yenile_ = nullptr;
+    KullaniciOnayi onay_;
+};
+
+} // namespace tarvix

@@ -1,0 +1,174 @@
+#include "app/ekranlar/ayarlar/ekran/sifre_penceresi.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/ayarlar/veri/ayar_hata.h"
+#include "app/ekranlar/ayarlar/veri/ayarlar_istemci.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
+#include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_girdi.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+constexpr int kEnFazla = 128;
+constexpr Ikon kGoz{0xf06e};
+constexpr Ikon kGozKapali{0xf070};
+
+DpxGirdi *sifreGirdisi(QWidget *ust, std::function<void()> enter) {
+    auto *goster =
+        new DpxDugme({.simge = kGoz, .ipucu = QStringLiteral("Göster"), .ic = QMargins(6, 4, 6, 4)});
+    auto *g = new DpxGirdi({.sonEk = goster, .enter = std::move(enter)}, ust);
+    g->alan()->setEchoMode(QLineEdit::Password);
+    g->alan()->setMaxLength(kEnFazla);
+    QLineEdit *alan = g->alan();
+    goster->setEylem([alan, goster] {
+        const bool gizli = alan->echoMode() == QLineEdit::Password;
+        alan->setEchoMode(gizli ? QLineEdit::Normal : QLineEdit::Password);
+        goster->setSimge(gizli ? kGozKapali : kGoz);
+        goster->setToolTip(gizli ? QStringLiteral("Gizle") : QStringLiteral("Göster"));
+    });
+    return g;
+}
+
+} // namespace
+
+SifrePenceresi::SifrePenceresi(Kapsayici &oturum, AyKullanici kullanici, bool sahipKendisi, QWidget *ust)
+    : SifrePenceresi(oturum, std::move(kullanici), sahipKendisi, ust, new QWidget) {}
+
+SifrePenceresi::SifrePenceresi(Kapsayici &oturum, AyKullanici kullanici, bool sahipKendisi, QWidget *ust,
+                               QWidget *icerik)
+    : DpxFormPenceresi({.baslik = QStringLiteral("Şifre Belirle"), .govde = icerik, .enFazlaGenislik = 440},
+                       ust),
+      oturum_(oturum), kullanici_(std::move(kullanici)), sahipKendisi_(sahipKendisi) {
+    setObjectName(QStringLiteral("SifrePenceresi"));
+    auto *dizi = new QVBoxLayout(icerik);
+    dizi->setContentsMargins(0, 0, 0, 0);
+    dizi->setSpacing(12);
+    auto *ad = new QLabel(kullanici_.adSoyad(), icerik);
+    ad->setTextFormat(Qt::PlainText);
+    QFont kalin = ad->font();
+    kalin.setBold(true);
+    ad->setFont(kalin);
+    auto *eposta = new QLabel(kullanici_.eposta, icerik);
+    eposta->setTextFormat(Qt::PlainText);
+    eposta->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 11px;").arg(Tema::stilRengi(Tema::Palet::gri500)));
+    dizi->addWidget(ad);
+    dizi->addWidget(eposta);
+    const auto kaydetIste = [this] {
+        kaydet();
+    };
+    if (sahipKendisi_) {
+        eski_ = sifreGirdisi(icerik, kaydetIste);
+        eski_->setObjectName(QStringLiteral("sifre-eski"));
+        auto *a = new DpxAlan(QStringLiteral("Mevcut şifre"), true, eski_);
+        dizi->addWidget(a);
+        alanKaydet(QStringLiteral("old_password"), a);
+    }
+    yeni_ = sifreGirdisi(icerik, kaydetIste);
+    yeni_->setObjectName(QStringLiteral("sifre-yeni"));
+    auto *yeniAlan =
+        new DpxAlan(QStringLiteral("Yeni şifre"), true, yeni_, QStringLiteral("En az 8 karakter."));
+    dizi->addWidget(yeniAlan);
+    alanKaydet(QStringLiteral("new_password"), yeniAlan);
+    tekrar_ = sifreGirdisi(icerik, kaydetIste);
+    tekrar_->setObjectName(QStringLiteral("sifre-tekrar"));
+    auto *tekrarAlan = new DpxAlan(QStringLiteral("Yeni şifre (tekrar)"), true, tekrar_);
+    dizi->addWidget(tekrarAlan);
+    alanKaydet(QStringLiteral("new_password_confirm"), tekrarAlan);
+    genelHata_ = new QLabel(icerik);
+    genelHata_->setObjectName(QStringLiteral("sifre-hata"));
+    genelHata_->setTextFormat(Qt::PlainText);
+    genelHata_->setWordWrap(true);
+    genelHata_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::kirmizi600)));
+    genelHata_->hide();
+    dizi->addWidget(genelHata_);
+    kirliIslevAyarla([this] {
+        return (eski_ && !eski_->metin().isEmpty()) || !yeni_->metin().isEmpty() ||
+               !tekrar_->metin().isEmpty();
+    });
+    connect(this, &DpxFormPenceresi::kaydetIstendi, this, [this] { kaydet(); });
+}
+
+SifrePenceresi::~SifrePenceresi() = default;
+
+std::optional<std::pair<QString, QString>>
+SifrePenceresi::denetle(bool sahipKendisi, const QString &eski, const QString &yeni, const QString &tekrar) {
+    if (sahipKendisi && eski.isEmpty())
+        return std::pair{QStringLiteral("old_password"), QStringLiteral("Mevcut şifreyi yazın.")};
+    if (yeni.size() < 8)
+        return std::pair{QStringLiteral("new_password"), QStringLiteral("Şifre en az 8 karakter olmalıdır.")};
+    if (yeni != tekrar)
+        return std::pair{QStringLiteral("new_password_confirm"),
+                         QStringLiteral("Yeni şifre ve tekrarı eşleşmiyor.")};
+    return std::nullopt;
+}
+
+QString SifrePenceresi::genelHata() const {
+    return genelHata_->isHidden() ? QString() : genelHata_->text();
+}
+
+void SifrePenceresi::hatalariGoster(const QString &alan, const QString &mesaj) {
+    QList<std::pair<QString, QString>> hatalar;
+    if (!mesaj.isEmpty())
+        hatalar.append({alan, mesaj});
+    const QList<std::pair<QString, QString>> kalan = alanHatalariAyarla(hatalar);
+    genelHata_->setText(kalan.isEmpty() ? QString() : kalan.first().second);
+    genelHata_->setVisible(!kalan.isEmpty());
+}
+
+QCoro::Task<> SifrePenceresi::kaydet() {
+    if (mesgul_ || bitti())
+        co_return;
+    const QString eski = eski_ ? eski_->metin() : QString();
+    const QString yeni = yeni_->metin();
+    const QString tekrar = tekrar_->metin();
+    if (const auto hata = denetle(sahipKendisi_, eski, yeni, tekrar)) {
+        hatalariGoster(hata->first, hata->second);
+        co_return;
+    }
+    hatalariGoster({}, {});
+    mesgul_ = true;
+    mesgulAyarla(true);
+    QPointer<SifrePenceresi> bekci(this);
+    const std::optional<QString> mevcut = sahipKendisi_ ? std::optional<QString>(eski) : std::nullopt;
+    AyarlarIstemci &istemci = ayarlarIstemciProvider(oturum_);
+    QString mesaj;
+    std::exception_ptr hata;
+    try {
+        QCoro::Task<QString> gorev = istemci.sifreBelirle(kullanici_.id, yeni, tekrar, mevcut);
+        mesaj = co_await gorev;
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!bekci)
+        co_return;
+    mesgul_ = false;
+    mesgulAyarla(false);
+    if (hata) {
+        const AyarHata h = AyarHata::den(hata);
+        hatalariGoster(h.alan(), h.message());
+        co_return;
+    }
+    sonuc_ = AySifreSonucu{.mesaj = mesaj, .alt = kullanici_.adSoyad()};
+    bitir(true);
+}
+
+QCoro::Task<std::optional<AySifreSonucu>> SifrePenceresi::ac(QWidget *baglam, Kapsayici &oturum,
+                                                             AyKullanici kullanici, bool sahipKendisi) {
+    auto *p = new SifrePenceresi(oturum, std::move(kullanici), sahipKendisi);
+    QPointer<SifrePenceresi> bekci(p);
+    const QVariant son = co_await formPenceresiAc(baglam, p);
+    if (!son.isValid() || !bekci)
+        co_return std::nullopt;
+    co_return bekci->sonuc();
+}
+
+} // namespace tarvix
