@@ -97,6 +97,13 @@ void doldur(DestekYeniTalepPenceresi &p, const QString &konu = QStringLiteral("Y
 
 } // namespace
 
+// The window opened over a screen, its answer kept on the heap.
+QCoro::Task<> yeniTalepAc(QWidget *ekran, Kapsayici *k,
+                          std::shared_ptr<std::optional<std::optional<qint64>>> sonuc) {
+    DestekSozluk bos;
+    *sonuc = co_await destekYeniTalepAc(ekran, *k, std::move(bos));
+}
+
 class TstDestekYeniTalep : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -412,10 +419,12 @@ private Q_SLOTS:
         QWidget ekran;
         ekran.resize(1100, 700);
         ekran.show();
-        std::optional<std::optional<qint64>> sonuc;
-        auto ac = [&]() -> QCoro::Task<> {
-            DestekSozluk bos;
-            sonuc = co_await destekYeniTalepAc(&ekran, o.k(), std::move(bos));
+        // The window is still open when the test ends and answers as the screen goes: the answer
+        // lands on the heap, never on this function's finished frame.
+        auto sonucYeri = std::make_shared<std::optional<std::optional<qint64>>>();
+        std::optional<std::optional<qint64>> &sonuc = *sonucYeri;
+        const auto ac = [&] {
+            QCoro::Task<> t = yeniTalepAc(&ekran, &o.k(), sonucYeri);
         };
         ac();
         auto pencere = [&] {
