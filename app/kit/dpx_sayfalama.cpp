@@ -36,15 +36,26 @@ QFont dugmeYazisi(const QFont &taban) {
 class SayfaDugmesi : public UzerindeDugmesi {
 public:
     SayfaDugmesi(QString metin, Ikon ikon, bool secili, std::function<void()> basildi, QWidget *ust)
-        : UzerindeDugmesi(ust), ikon_(ikon), secili_(secili), basildi_(std::move(basildi)) {
-        setText(metin);
+        : UzerindeDugmesi(ust) {
+        setFocusPolicy(Qt::TabFocus);
+        ayarla(std::move(metin), ikon, secili, std::move(basildi));
+        connect(this, &QAbstractButton::clicked, this, [this] {
+            // A copy: the press may bring new settings, which give this button another handler.
+            const std::function<void()> basildi = basildi_;
+            if (basildi)
+                basildi();
+        });
+    }
+    // The same button for another page: a turn changes the numbers, rarely how many there are.
+    void ayarla(QString metin, Ikon ikon, bool secili, std::function<void()> basildi) {
+        ikon_ = ikon;
+        secili_ = secili;
+        basildi_ = std::move(basildi);
+        if (text() != metin)
+            setText(metin);
         setEnabled(secili_ || basildi_);
         setCursor(basildi_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        setFocusPolicy(Qt::TabFocus);
-        connect(this, &QAbstractButton::clicked, this, [this] {
-            if (basildi_)
-                basildi_();
-        });
+        update();
     }
     QSize sizeHint() const override {
         return {std::max(30, QFontMetrics(dugmeYazisi(font())).horizontalAdvance(text()) + 16), 30};
@@ -237,17 +248,9 @@ void DpxSayfalama::numaraliKur() {
             yazi->setText(zengin);
         if (auto *s = static_cast<DpxSecici<int> *>(boyutSecici_); s && s->gosterilen() != a.boyut)
             s->setDeger(*a.boyut);
-        if (eskiSag) {
-            // One of its buttons may be the one whose click brought the change: it goes later,
-            // nameless so it is not found again meanwhile.
-            layout()->removeWidget(eskiSag);
-            eskiSag->setObjectName(QString());
-            eskiSag->hide();
-            eskiSag->deleteLater();
-        }
-        dugmeler_.clear();
     } else {
         temizle();
+        eskiSag = nullptr;
         auto *dizi = new SarmaliDuzen(12, 8, true, this);
         dizi->setContentsMargins(a.kenar);
         dizi->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
@@ -283,44 +286,82 @@ void DpxSayfalama::numaraliKur() {
             sol->show();
     }
 
-    if (a.sayfaSayisi <= 1)
+    // The buttons as this page wants them, then made, or given to the ones shown when as many.
+    struct Dugme {
+        QString metin;
+        Ikon ikon;
+        bool secili;
+        std::function<void()> basildi;
+        QString ipucu;
+    };
+    QList<Dugme> istenen;
+    if (a.sayfaSayisi > 1) {
+        const auto git = a.sayfaDegisti;
+        auto sayfayaGit = [git](int n) -> std::function<void()> {
+            return [git, n] {
+                if (git)
+                    git(n);
+            };
+        };
+        const bool basta = a.sayfa <= 1, sonda = a.sayfa >= a.sayfaSayisi;
+        if (!a.yalinOklar)
+            istenen.append({{}, kIlk, false, basta ? nullptr : sayfayaGit(1), QStringLiteral("İlk sayfa")});
+        if (!a.yalinOklar || !basta)
+            istenen.append({{},
+                            kOnceki,
+                            false,
+                            basta ? nullptr : sayfayaGit(a.sayfa - 1),
+                            QStringLiteral("Önceki sayfa")});
+        for (const std::optional<int> &n :
+             a.sayfalar.isEmpty() ? pencere(a.sayfa, a.sayfaSayisi) : a.sayfalar) {
+            if (!n)
+                istenen.append({QStringLiteral("…"), {}, false, nullptr, {}});
+            else
+                istenen.append(
+                    {QString::number(*n), {}, *n == a.sayfa, *n == a.sayfa ? nullptr : sayfayaGit(*n), {}});
+        }
+        if (!a.yalinOklar || !sonda)
+            istenen.append({{},
+                            kSonraki,
+                            false,
+                            sonda ? nullptr : sayfayaGit(a.sayfa + 1),
+                            QStringLiteral("Sonraki sayfa")});
+        if (!a.yalinOklar)
+            istenen.append(
+                {{}, kSon, false, sonda ? nullptr : sayfayaGit(a.sayfaSayisi), QStringLiteral("Son sayfa")});
+    }
+    if (eskiSag && istenen.size() == dugmeler_.size()) {
+        for (qsizetype i = 0; i < istenen.size(); ++i) {
+            auto *d = static_cast<SayfaDugmesi *>(dugmeler_[i]);
+            d->ayarla(istenen[i].metin, istenen[i].ikon, istenen[i].secili, std::move(istenen[i].basildi));
+            if (d->toolTip() != istenen[i].ipucu)
+                d->setToolTip(istenen[i].ipucu);
+        }
+        return;
+    }
+    dugmeler_.clear();
+    if (eskiSag) {
+        // One of its buttons may be the one whose click brought the change: it goes later,
+        // nameless so it is not found again meanwhile.
+        layout()->removeWidget(eskiSag);
+        eskiSag->setObjectName(QString());
+        eskiSag->hide();
+        eskiSag->deleteLater();
+    }
+    if (istenen.isEmpty())
         return;
     auto *sag = new QWidget(this);
     sag->setObjectName(QStringLiteral("dpx-sayfa-sag"));
     auto *sagDizi = new QHBoxLayout(sag);
     sagDizi->setContentsMargins(0, 0, 0, 0);
     sagDizi->setSpacing(4);
-    const auto git = a.sayfaDegisti;
-    auto dugme = [&](const QString &metin, Ikon ikon, bool secili, std::function<void()> basildi,
-                     const QString &ipucu) {
-        auto *d = new SayfaDugmesi(metin, ikon, secili, std::move(basildi), sag);
-        d->setToolTip(ipucu);
+    for (Dugme &b : istenen) {
+        auto *d = new SayfaDugmesi(b.metin, b.ikon, b.secili, std::move(b.basildi), sag);
+        d->setToolTip(b.ipucu);
         dugmeler_ << d;
         sagDizi->addWidget(d);
-    };
-    auto sayfayaGit = [git](int n) -> std::function<void()> {
-        return [git, n] {
-            if (git)
-                git(n);
-        };
-    };
-    const bool basta = a.sayfa <= 1, sonda = a.sayfa >= a.sayfaSayisi;
-    if (!a.yalinOklar)
-        dugme({}, kIlk, false, basta ? nullptr : sayfayaGit(1), QStringLiteral("İlk sayfa"));
-    if (!a.yalinOklar || !basta)
-        dugme({}, kOnceki, false, basta ? nullptr : sayfayaGit(a.sayfa - 1), QStringLiteral("Önceki sayfa"));
-    for (const std::optional<int> &n : a.sayfalar.isEmpty() ? pencere(a.sayfa, a.sayfaSayisi) : a.sayfalar) {
-        if (!n)
-            dugme(QStringLiteral("…"), {}, false, nullptr, {});
-        else
-            dugme(QString::number(*n), {}, *n == a.sayfa, *n == a.sayfa ? nullptr : sayfayaGit(*n), {});
     }
-    if (!a.yalinOklar || !sonda)
-        dugme({}, kSonraki, false, sonda ? nullptr : sayfayaGit(a.sayfa + 1),
-              QStringLiteral("Sonraki sayfa"));
-    if (!a.yalinOklar)
-        dugme({}, kSon, false, sonda ? nullptr : sayfayaGit(a.sayfaSayisi), QStringLiteral("Son sayfa"));
-    static_cast<SarmaliDuzen *>(layout())->addWidget(sag);
+    layout()->addWidget(sag);
     if (isVisible())
         sag->show();
 }

@@ -212,6 +212,16 @@ private Q_SLOTS:
         Q_EMIT secim->activated(3);
         QCOMPARE(olaylar,
                  (QList<QString>{QStringLiteral("ikinci sayfa 4"), QStringLiteral("ikinci boyut 100")}));
+        // From one middle page to the next the buttons are the same ones, numbered and wired anew.
+        p->ayarla(ayar(5, 300, QStringLiteral("beşinci"), true));
+        const QList<QAbstractButton *> ortadaki = p->dugmeler();
+        p->ayarla(ayar(6, 300, QStringLiteral("altıncı"), true));
+        QCOMPARE(p->dugmeler(), ortadaki);
+        olaylar.clear();
+        // The page shown, now selected, leads nowhere.
+        sayfaDugmesi(QStringLiteral("6"))->click();
+        sayfaDugmesi(QStringLiteral("7"))->click();
+        QCOMPARE(olaylar, QList<QString>{QStringLiteral("altıncı sayfa 7")});
         // A search with a single page: no buttons, the old ones gone once the loop turns.
         p->ayarla(ayar(1, 12, QStringLiteral("arama"), true));
         QCOMPARE(p->boyutSecici(), secici);
