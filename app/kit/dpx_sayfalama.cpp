@@ -36,15 +36,26 @@ QFont dugmeYazisi(const QFont &taban) {
 class SayfaDugmesi : public UzerindeDugmesi {
 public:
     SayfaDugmesi(QString metin, Ikon ikon, bool secili, std::function<void()> basildi, QWidget *ust)
-        : UzerindeDugmesi(ust), ikon_(ikon), secili_(secili), basildi_(std::move(basildi)) {
-        setText(metin);
+        : UzerindeDugmesi(ust) {
+        setFocusPolicy(Qt::TabFocus);
+        ayarla(std::move(metin), ikon, secili, std::move(basildi));
+        connect(this, &QAbstractButton::clicked, this, [this] {
+            // A copy: the press may bring new settings, which give this button another handler.
+            const std::function<void()> basildi = basildi_;
+            if (basildi)
+                basildi();
+        });
+    }
+    // The same button for another page: a turn changes the numbers, rarely how many there are.
+    void ayarla(QString metin, Ikon ikon, bool secili, std::function<void()> basildi) {
+        ikon_ = ikon;
+        secili_ = secili;
+        basildi_ = std::move(basildi);
+        if (text() != metin)
+            setText(metin);
         setEnabled(secili_ || basildi_);
         setCursor(basildi_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        setFocusPolicy(Qt::TabFocus);
-        connect(this, &QAbstractButton::clicked, this, [this] {
-            if (basildi_)
-                basildi_();
-        });
+        update();
     }
     QSize sizeHint() const override {
         return {std::max(30, QFontMetrics(dugmeYazisi(font())).horizontalAdvance(text()) + 16), 30};
@@ -137,7 +148,7 @@ DpxSayfalama::DpxSayfalama(Ayar a, QWidget *ust) : QWidget(ust) {
 DpxSayfalama::~DpxSayfalama() = default;
 
 void DpxSayfalama::ayarla(Ayar a) {
-    const bool ayniBicim = layout() && ayar_.etiketli == a.etiketli && a.etiketli;
+    const bool ayniBicim = layout() && ayar_.etiketli == a.etiketli;
     ayar_ = std::move(a);
     if (!ayniBicim)
         temizle();
@@ -149,7 +160,9 @@ void DpxSayfalama::ayarla(Ayar a) {
 
 void DpxSayfalama::temizle() {
     // A button of the old form may be the one whose click brought the change: it goes later.
+    // Nameless meanwhile, so the next settings never find them as the parts to keep.
     for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        w->setObjectName(QString());
         w->hide();
         w->deleteLater();
     }
@@ -209,14 +222,6 @@ void DpxSayfalama::etiketliKur() {
 
 void DpxSayfalama::numaraliKur() {
     const Ayar &a = ayar_;
-    auto *dizi = new SarmaliDuzen(12, 8, true, this);
-    dizi->setContentsMargins(a.kenar);
-    dizi->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
-
-    auto *sol = new QWidget(this);
-    auto *solDizi = new QHBoxLayout(sol);
-    solDizi->setContentsMargins(0, 0, 0, 0);
-    solDizi->setSpacing(12);
     const QString sayi = dpxSay(double(a.toplam));
     QString zengin = QStringLiteral("Toplam <b>") + sayi + QStringLiteral("</b> kayıt");
     sayim_ = QStringLiteral("Toplam ") + sayi + QStringLiteral(" kayıt");
@@ -229,63 +234,134 @@ void DpxSayfalama::numaraliKur() {
         zengin += aralik;
         sayim_ += aralik;
     }
-    auto *l = dpxPikselEtiketi(zengin, 13, QFont::Normal, Tema::Palet::gri500, sol);
-    l->setTextFormat(Qt::RichText);
-    l->setObjectName(QStringLiteral("dpx-sayfa-sayimi"));
-    solDizi->addWidget(l);
-    if (a.boyut && a.boyutDegisti) {
-        QList<DpxSecenek<int>> ogeler;
-        for (int b : {10, 25, 50, 100})
-            ogeler.append({b, QString::number(b) + QStringLiteral(" / sayfa")});
-        auto degisti = a.boyutDegisti;
-        auto *s = new DpxSecici<int>(
-            *a.boyut, ogeler, [degisti](const int &b) { degisti(b); }, sol);
-        boyutSecici_ = s;
-        solDizi->addWidget(s);
+    const bool boyutlu = a.boyut && a.boyutDegisti;
+    // The numbered form's two parts, found by name: the count with the size choice, the buttons.
+    QWidget *sol = findChild<QWidget *>(QStringLiteral("dpx-sayfa-sol"), Qt::FindDirectChildrenOnly);
+    QWidget *eskiSag = findChild<QWidget *>(QStringLiteral("dpx-sayfa-sag"), Qt::FindDirectChildrenOnly);
+    // A page turn or a search changes the count and the buttons, rarely the size choice: the left
+    // part stays and takes its new text (making the choice anew was most of a turn's pager), the
+    // buttons are made again.
+    QLabel *yazi = sol ? sol->findChild<QLabel *>(QStringLiteral("dpx-sayfa-sayimi")) : nullptr;
+    if (yazi && boyutlu == (boyutSecici_ != nullptr)) {
+        layout()->setContentsMargins(a.kenar);
+        if (yazi->text() != zengin)
+            yazi->setText(zengin);
+        if (auto *s = static_cast<DpxSecici<int> *>(boyutSecici_); s && s->gosterilen() != a.boyut)
+            s->setDeger(*a.boyut);
+    } else {
+        temizle();
+        eskiSag = nullptr;
+        auto *dizi = new SarmaliDuzen(12, 8, true, this);
+        dizi->setContentsMargins(a.kenar);
+        dizi->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
+        sol = new QWidget(this);
+        sol->setObjectName(QStringLiteral("dpx-sayfa-sol"));
+        auto *solDizi = new QHBoxLayout(sol);
+        solDizi->setContentsMargins(0, 0, 0, 0);
+        solDizi->setSpacing(12);
+        yazi = dpxPikselEtiketi(zengin, 13, QFont::Normal, Tema::Palet::gri500, sol);
+        yazi->setTextFormat(Qt::RichText);
+        yazi->setObjectName(QStringLiteral("dpx-sayfa-sayimi"));
+        solDizi->addWidget(yazi);
+        if (boyutlu) {
+            QList<DpxSecenek<int>> ogeler;
+            for (int b : {10, 25, 50, 100})
+                ogeler.append({b, QString::number(b) + QStringLiteral(" / sayfa")});
+            // The handler of the latest settings, not of the first: the choice outlives them.
+            auto *s = new DpxSecici<int>(
+                *a.boyut, ogeler,
+                [this](const int &b) {
+                    const std::function<void(int)> degisti = ayar_.boyutDegisti;
+                    if (degisti)
+                        degisti(b);
+                },
+                sol);
+            boyutSecici_ = s;
+            solDizi->addWidget(s);
+        }
+        dizi->addWidget(sol);
+        // Shown now, not at the layout's queued show in the next pass: a pager made again on show
+        // (a page turn) has its height at once, and the page under it moves once, not twice.
+        if (isVisible())
+            sol->show();
     }
-    dizi->addWidget(sol);
-    // Shown now, not at the layout's queued show in the next pass: a pager made again on show (a
-    // page turn) has its height at once, and the page under it moves once, not twice.
-    if (isVisible())
-        sol->show();
 
-    if (a.sayfaSayisi <= 1)
+    // The buttons as this page wants them, then made, or given to the ones shown when as many.
+    struct Dugme {
+        QString metin;
+        Ikon ikon;
+        bool secili;
+        std::function<void()> basildi;
+        QString ipucu;
+    };
+    QList<Dugme> istenen;
+    if (a.sayfaSayisi > 1) {
+        const auto git = a.sayfaDegisti;
+        auto sayfayaGit = [git](int n) -> std::function<void()> {
+            return [git, n] {
+                if (git)
+                    git(n);
+            };
+        };
+        const bool basta = a.sayfa <= 1, sonda = a.sayfa >= a.sayfaSayisi;
+        if (!a.yalinOklar)
+            istenen.append({{}, kIlk, false, basta ? nullptr : sayfayaGit(1), QStringLiteral("İlk sayfa")});
+        if (!a.yalinOklar || !basta)
+            istenen.append({{},
+                            kOnceki,
+                            false,
+                            basta ? nullptr : sayfayaGit(a.sayfa - 1),
+                            QStringLiteral("Önceki sayfa")});
+        for (const std::optional<int> &n :
+             a.sayfalar.isEmpty() ? pencere(a.sayfa, a.sayfaSayisi) : a.sayfalar) {
+            if (!n)
+                istenen.append({QStringLiteral("…"), {}, false, nullptr, {}});
+            else
+                istenen.append(
+                    {QString::number(*n), {}, *n == a.sayfa, *n == a.sayfa ? nullptr : sayfayaGit(*n), {}});
+        }
+        if (!a.yalinOklar || !sonda)
+            istenen.append({{},
+                            kSonraki,
+                            false,
+                            sonda ? nullptr : sayfayaGit(a.sayfa + 1),
+                            QStringLiteral("Sonraki sayfa")});
+        if (!a.yalinOklar)
+            istenen.append(
+                {{}, kSon, false, sonda ? nullptr : sayfayaGit(a.sayfaSayisi), QStringLiteral("Son sayfa")});
+    }
+    if (eskiSag && istenen.size() == dugmeler_.size()) {
+        for (qsizetype i = 0; i < istenen.size(); ++i) {
+            auto *d = static_cast<SayfaDugmesi *>(dugmeler_[i]);
+            d->ayarla(istenen[i].metin, istenen[i].ikon, istenen[i].secili, std::move(istenen[i].basildi));
+            if (d->toolTip() != istenen[i].ipucu)
+                d->setToolTip(istenen[i].ipucu);
+        }
+        return;
+    }
+    dugmeler_.clear();
+    if (eskiSag) {
+        // One of its buttons may be the one whose click brought the change: it goes later,
+        // nameless so it is not found again meanwhile.
+        layout()->removeWidget(eskiSag);
+        eskiSag->setObjectName(QString());
+        eskiSag->hide();
+        eskiSag->deleteLater();
+    }
+    if (istenen.isEmpty())
         return;
     auto *sag = new QWidget(this);
+    sag->setObjectName(QStringLiteral("dpx-sayfa-sag"));
     auto *sagDizi = new QHBoxLayout(sag);
     sagDizi->setContentsMargins(0, 0, 0, 0);
     sagDizi->setSpacing(4);
-    const auto git = a.sayfaDegisti;
-    auto dugme = [&](const QString &metin, Ikon ikon, bool secili, std::function<void()> basildi,
-                     const QString &ipucu) {
-        auto *d = new SayfaDugmesi(metin, ikon, secili, std::move(basildi), sag);
-        d->setToolTip(ipucu);
+    for (Dugme &b : istenen) {
+        auto *d = new SayfaDugmesi(b.metin, b.ikon, b.secili, std::move(b.basildi), sag);
+        d->setToolTip(b.ipucu);
         dugmeler_ << d;
         sagDizi->addWidget(d);
-    };
-    auto sayfayaGit = [git](int n) -> std::function<void()> {
-        return [git, n] {
-            if (git)
-                git(n);
-        };
-    };
-    const bool basta = a.sayfa <= 1, sonda = a.sayfa >= a.sayfaSayisi;
-    if (!a.yalinOklar)
-        dugme({}, kIlk, false, basta ? nullptr : sayfayaGit(1), QStringLiteral("İlk sayfa"));
-    if (!a.yalinOklar || !basta)
-        dugme({}, kOnceki, false, basta ? nullptr : sayfayaGit(a.sayfa - 1), QStringLiteral("Önceki sayfa"));
-    for (const std::optional<int> &n : a.sayfalar.isEmpty() ? pencere(a.sayfa, a.sayfaSayisi) : a.sayfalar) {
-        if (!n)
-            dugme(QStringLiteral("…"), {}, false, nullptr, {});
-        else
-            dugme(QString::number(*n), {}, *n == a.sayfa, *n == a.sayfa ? nullptr : sayfayaGit(*n), {});
     }
-    if (!a.yalinOklar || !sonda)
-        dugme({}, kSonraki, false, sonda ? nullptr : sayfayaGit(a.sayfa + 1),
-              QStringLiteral("Sonraki sayfa"));
-    if (!a.yalinOklar)
-        dugme({}, kSon, false, sonda ? nullptr : sayfayaGit(a.sayfaSayisi), QStringLiteral("Son sayfa"));
-    dizi->addWidget(sag);
+    layout()->addWidget(sag);
     if (isVisible())
         sag->show();
 }

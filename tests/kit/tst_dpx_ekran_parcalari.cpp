@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QLabel>
 #include <QtTest>
 
@@ -165,6 +166,77 @@ private Q_SLOTS:
         yazili.sayim = QStringLiteral("51–100 / 120");
         p.ayarla(yazili);
         QCOMPARE(p.sayimEtiketi()->text(), QStringLiteral("51–100 / 120"));
+    }
+
+    // The numbered pager over new settings (a page turn, a search, a list without more pages,
+    // the size choice dropped): the count, the buttons and the size choice follow each, the
+    // choice kept while it is offered, and a press reaches the latest handlers.
+    void numaraliSayfalamaYeniAyarlarla() {
+        QList<QString> olaylar;
+        const auto ayar = [&olaylar](int sayfa, qint64 toplam, const QString &ad, bool boyutlu) {
+            DpxSayfalama::Ayar a = DpxSayfalama::Ayar::hesapla(sayfa, toplam, 25, [&olaylar, ad](int n) {
+                olaylar << ad + QStringLiteral(" sayfa ") + QString::number(n);
+            });
+            if (boyutlu) {
+                a.boyut = 25;
+                a.boyutDegisti = [&olaylar, ad](int b) {
+                    olaylar << ad + QStringLiteral(" boyut ") + QString::number(b);
+                };
+            }
+            return a;
+        };
+        QWidget pencere;
+        auto *duzen = new QVBoxLayout(&pencere);
+        auto *p = new DpxSayfalama(ayar(1, 300, QStringLiteral("ilk"), true));
+        duzen->addWidget(p);
+        pencere.resize(900, 200);
+        pencere.show();
+        QWidget *secici = p->boyutSecici();
+        QVERIFY(secici);
+        const auto sayfaDugmesi = [&](const QString &metin) -> QAbstractButton * {
+            for (QAbstractButton *d : p->dugmeler())
+                if (d->text() == metin && d->isEnabled())
+                    return d;
+            return nullptr;
+        };
+        p->ayarla(ayar(3, 300, QStringLiteral("ikinci"), true));
+        QCOMPARE(p->boyutSecici(), secici);
+        QCOMPARE(p->sayimMetni(), QStringLiteral("Toplam 300 kayıt · 51–75 arası"));
+        QCOMPARE(p->findChild<QLabel *>(QStringLiteral("dpx-sayfa-sayimi"))->text(),
+                 QStringLiteral("Toplam <b>300</b> kayıt · 51–75 arası"));
+        QVERIFY(sayfaDugmesi(QStringLiteral("4")));
+        sayfaDugmesi(QStringLiteral("4"))->click();
+        auto *secim = qobject_cast<QComboBox *>(secici);
+        QVERIFY(secim);
+        secim->setCurrentIndex(3);
+        Q_EMIT secim->activated(3);
+        QCOMPARE(olaylar,
+                 (QList<QString>{QStringLiteral("ikinci sayfa 4"), QStringLiteral("ikinci boyut 100")}));
+        // From one middle page to the next the buttons are the same ones, numbered and wired anew.
+        p->ayarla(ayar(5, 300, QStringLiteral("beşinci"), true));
+        const QList<QAbstractButton *> ortadaki = p->dugmeler();
+        p->ayarla(ayar(6, 300, QStringLiteral("altıncı"), true));
+        QCOMPARE(p->dugmeler(), ortadaki);
+        olaylar.clear();
+        // The page shown, now selected, leads nowhere.
+        sayfaDugmesi(QStringLiteral("6"))->click();
+        sayfaDugmesi(QStringLiteral("7"))->click();
+        QCOMPARE(olaylar, QList<QString>{QStringLiteral("altıncı sayfa 7")});
+        // A search with a single page: no buttons, the old ones gone once the loop turns.
+        p->ayarla(ayar(1, 12, QStringLiteral("arama"), true));
+        QCOMPARE(p->boyutSecici(), secici);
+        QVERIFY(p->dugmeler().isEmpty());
+        QTRY_COMPARE(p->findChildren<QAbstractButton *>().size(), 0);
+        // Pages again, then without the size choice: it goes, the count stays alone.
+        p->ayarla(ayar(2, 300, QStringLiteral("geri"), true));
+        QVERIFY(sayfaDugmesi(QStringLiteral("1")));
+        p->ayarla(ayar(2, 300, QStringLiteral("boyutsuz"), false));
+        QVERIFY(!p->boyutSecici());
+        QTRY_VERIFY(!p->findChild<QComboBox *>());
+        QCOMPARE(p->findChildren<QLabel *>(QStringLiteral("dpx-sayfa-sayimi")).size(), 1);
+        olaylar.clear();
+        sayfaDugmesi(QStringLiteral("1"))->click();
+        QCOMPARE(olaylar, QList<QString>{QStringLiteral("boyutsuz sayfa 1")});
     }
 
     // Without a total, the pages known so far: this one and, when more follow, one more.

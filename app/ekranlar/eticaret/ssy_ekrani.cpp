@@ -26,11 +26,13 @@
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QHBoxLayout>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
-#include <QTimer>
+#include <QSet>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -127,8 +129,8 @@ void baslat(QCoro::Task<> t) {
 
 } // namespace
 
-// Everything a page of the matrix is drawn from: the columns, the rights, and per row the product,
-// its picture as far as it has come, and per column the cell's first mapping with its listed
+// Everything a page of the matrix is built from: the columns, the rights, and per row the product
+// (its picture is read when painting) and per column the cell's first mapping with its listed
 // product, state and whether a write on it runs.
 struct SsyEkrani::MatrisGirdisi {
     struct Hucre {
@@ -140,8 +142,6 @@ struct SsyEkrani::MatrisGirdisi {
     };
     struct Satir {
         SsyDepoUrunu urun;
-        qint64 resim = 0;
-        bool bozuk = false;
         QList<Hucre> hucreler{};
         bool operator==(const Satir &) const = default;
     };
@@ -152,8 +152,15 @@ struct SsyEkrani::MatrisGirdisi {
     bool operator==(const MatrisGirdisi &) const = default;
 };
 
+struct SsyEkrani::KucukResimler {
+    // An address asked for and not come yet holds a null picture.
+    QHash<QString, QImage> resimler;
+    QSet<QString> bozuk;
+};
+
 SsyEkrani::SsyEkrani(Kapsayici &oturum, QWidget *ust)
-    : QWidget(ust), oturum_(oturum), d_(new SsyDenetleyici(oturum, pencereli(this, oturum), this)) {
+    : QWidget(ust), oturum_(oturum), d_(new SsyDenetleyici(oturum, pencereli(this, oturum), this)),
+      resimler_(std::make_shared<KucukResimler>()) {
     setObjectName(QStringLiteral("ssyEkrani"));
     auto *dizi = new QVBoxLayout(this);
     dizi->setContentsMargins(18, 18, 18, 0);
@@ -357,44 +364,32 @@ void SsyEkrani::ustuKur() {
         l->addWidget(ssyRaporKarti(*d_->rapor(), d_->raporZamani(), durum));
 }
 
-// Pictures may answer at once, from inside the drawing: the matrix is drawn again afterwards, once
-// for all that came in one turn.
-void SsyEkrani::resmeGoreCiz() {
-    if (resimBekliyor_)
-        return;
-    resimBekliyor_ = true;
-    QTimer::singleShot(0, this, [this] {
-        resimBekliyor_ = false;
-        if (d_->durum())
-            matrisiKur();
-    });
-}
-
-QImage SsyEkrani::kucukResim(const SsyDepoUrunu &u) {
-    const std::optional<QString> adres = u.gorselUrl(webPanelAdresi().toString());
-    if (!adres)
-        return {};
-    const auto it = resimler_.constFind(*adres);
-    if (it != resimler_.constEnd())
-        return *it;
-    // Asked once per address while the screen lives; decoded at the size shown.
-    resimler_.insert(*adres, QImage());
+std::optional<QString> SsyEkrani::kucukResimIste(const SsyDepoUrunu &u) {
+    std::optional<QString> adres = u.gorselUrl(webPanelAdresi().toString());
+    if (!adres || resimler_->resimler.contains(*adres))
+        return adres;
+    // Asked once per address while the screen lives; decoded at the size shown. The answer may
+    // come at once (a picture kept by the client) or later: either way the cells read it when
+    // they paint, so the page is only repainted, never built again.
+    resimler_->resimler.insert(*adres, QImage());
     const QString a = *adres;
     tokensizIstemciProvider(oturum_).gorselGetir(QUrl(a), this, [this, a](const QImage &img) {
         if (img.isNull()) {
-            bozuk_.insert(a);
-            resmeGoreCiz();
-            return;
+            resimler_->bozuk.insert(a);
+        } else {
+            const qreal dpr = devicePixelRatioF();
+            QImage k =
+                img.scaled(QSize(40, 40) * dpr, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+            const QSize boy(int(40 * dpr), int(40 * dpr));
+            k = k.copy((k.width() - boy.width()) / 2, (k.height() - boy.height()) / 2, boy.width(),
+                       boy.height());
+            k.setDevicePixelRatio(dpr);
+            resimler_->resimler.insert(a, k);
         }
-        const qreal dpr = devicePixelRatioF();
-        QImage k = img.scaled(QSize(40, 40) * dpr, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-        const QSize boy(int(40 * dpr), int(40 * dpr));
-        k = k.copy((k.width() - boy.width()) / 2, (k.height() - boy.height()) / 2, boy.width(), boy.height());
-        k.setDevicePixelRatio(dpr);
-        resimler_.insert(a, k);
-        resmeGoreCiz();
+        // Repaints are merged by Qt: a batch that comes in one turn paints once.
+        matris_->viewport()->update();
     });
-    return {};
+    return adres;
 }
 
 void SsyEkrani::matrisiKur() {
@@ -443,10 +438,7 @@ void SsyEkrani::matrisiKur() {
         MatrisGirdisi{.sutunlar = sutunlar, .duzenler = duzenler, .gonderim = d_->gonderimVar()});
     girdi->satirlar.reserve(satirlar.size());
     for (const SsyDepoUrunu *u : satirlar) {
-        MatrisGirdisi::Satir satir{
-            .urun = *u,
-            .resim = kucukResim(*u).cacheKey(),
-            .bozuk = bozuk_.contains(u->gorselUrl(webPanelAdresi().toString()).value_or(QString()))};
+        MatrisGirdisi::Satir satir{.urun = *u};
         for (const SsyPazaryeri &p : sutunlar) {
             MatrisGirdisi::Hucre h{.mesgul = d_->mesgul(u->id, p.id)};
             if (const auto liste = durum.hucre(u->id, p.id); !liste.empty()) {
@@ -468,15 +460,16 @@ void SsyEkrani::matrisiKur() {
         const SsyDepoUrunu urun = *u;
         DpxSatir satir;
         // Row head: the picture, the name (the web panel's card), codes, stock and price, shelf.
-        const QImage resim = kucukResim(urun);
-        const bool bozuk = bozuk_.contains(urun.gorselUrl(webPanelAdresi().toString()).value_or(QString()));
+        const QString adres = kucukResimIste(urun).value_or(QString());
         const bool resimVar = !urun.gorsel.isEmpty();
         DpxParca kucuk =
-            DpxParca::ozel(QSizeF(40, 40), [resim, resimVar, bozuk](QPainter &p, const QRectF &r) {
+            DpxParca::ozel(QSizeF(40, 40), [depo = resimler_, adres, resimVar](QPainter &p, const QRectF &r) {
                 p.setRenderHint(QPainter::Antialiasing);
                 QPainterPath yol;
                 yol.addRoundedRect(r, 6, 6);
                 p.fillPath(yol, QColor::fromRgba(gri100));
+                const QImage resim = adres.isEmpty() ? QImage() : depo->resimler.value(adres);
+                const bool bozuk = !adres.isEmpty() && depo->bozuk.contains(adres);
                 if (!resim.isNull()) {
                     p.save();
                     p.setClipPath(yol);

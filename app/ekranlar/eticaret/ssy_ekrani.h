@@ -8,13 +8,11 @@
 
 #include "app/ekranlar/eticaret/ssy_veri.h"
 
-#include <QHash>
-#include <QImage>
 #include <QPointer>
-#include <QSet>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace tarvix {
 
@@ -44,9 +42,10 @@ private:
     void ciz();
     void ustuKur();
     void matrisiKur();
-    QImage kucukResim(const SsyDepoUrunu &u);
-    void resmeGoreCiz();
+    // The product's picture address, its picture asked for once while the screen lives.
+    std::optional<QString> kucukResimIste(const SsyDepoUrunu &u);
     struct MatrisGirdisi;
+    struct KucukResimler;
 
     Kapsayici &oturum_;
     SsyDenetleyici *d_;
@@ -79,9 +78,9 @@ private:
     QPointer<QWidget> uyarilar_;
     SsyOzet gosterilenOzet_;
     bool duzenlerdi_ = false;
-    QHash<QString, QImage> resimler_;
-    QSet<QString> bozuk_;
-    bool resimBekliyor_ = false;
+    // The thumbnails by address, shared with the cells that draw them: they are read when the
+    // matrix paints, so a picture that comes in only repaints it.
+    std::shared_ptr<KucukResimler> resimler_;
     // What the matrix's page was drawn from: a reload that brings the same rows and cells for it
     // leaves the table as it is, without building and measuring its rows again.
     std::unique_ptr<MatrisGirdisi> matrisGirdisi_;

@@ -14,6 +14,7 @@
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 
+#include <QBuffer>
 #include <QtTest>
 
 using namespace tarvix;
@@ -298,6 +299,74 @@ private Q_SLOTS:
         QVERIFY(!metinler(m->hucre(0, 1)).contains(QStringLiteral("Trendyol Stok: 4")));
         // The other marketplace's cell of the same row did not change.
         QCOMPARE(m->veriSatiriSayisi(), 2);
+    }
+
+    // The row's picture, served late: the matrix is built once and the picture, when it comes,
+    // is painted into the page as it stands; a picture that cannot be had shows none, and the
+    // page is not built again for either.
+    void matrisResimleri() {
+        GeciciVeriKlasoru gecici;
+        BetikliSunucu sunucu;
+        AuthOrtami auth{sunucu.url(kApi)};
+        sunucu.yanitla(
+            "POST", kApi + QStringLiteral("/auth/login"),
+            Yanit::zarf(200, true, QString(),
+                        Json{{"token", "t"},
+                             {"user",
+                              {{"id", 5},
+                               {"company_id", 1},
+                               {"email", "e@x"},
+                               {"name", "E"},
+                               {"access", {{"version", 2}, {"permissions", {"ecommerce.view"}}}}}}}));
+        Json b = belge();
+        b["warehouse_products"][0]["image"] =
+            sunucu.url(QStringLiteral("/resim/kupa.png")).toString().toStdString();
+        b["warehouse_products"][1]["image"] =
+            sunucu.url(QStringLiteral("/resim/yok.png")).toString().toStdString();
+        sunucu.jsonYanitla("GET", kApi + QStringLiteral("/eticaret/ssy"), 200,
+                           Json{{"success", true}, {"data", b}});
+        QImage kirmizi(60, 60, QImage::Format_RGB32);
+        kirmizi.fill(Qt::red);
+        QByteArray png;
+        QBuffer tampon(&png);
+        tampon.open(QIODevice::WriteOnly);
+        QVERIFY(kirmizi.save(&tampon, "PNG"));
+        const Basliklar pngBasligi{{QByteArrayLiteral("Content-Type"), QByteArrayLiteral("image/png")}};
+        sunucu.yanitla("GET", QStringLiteral("/resim/kupa.png"),
+                       Yanit::ham(200, png, pngBasligi).gecikmeli(300));
+        sunucu.yanitla("GET", QStringLiteral("/resim/yok.png"), Yanit::ham(404, QByteArray()).gecikmeli(300));
+        QVERIFY(bekle(auth.notifier().login(QStringLiteral("e@x"), QStringLiteral("123456"))));
+        SsyEkrani ekran(auth.kapsayici);
+        ekran.resize(1400, 860);
+        ekran.show();
+        SsyDenetleyici *d = ekran.denetleyici();
+        QVERIFY(kosulBekle([&] { return d->durum().has_value() && !d->yukleniyor(); }, 5000));
+        DpxTablo *t = ekran.matris();
+        QSignalSpy kuruldu(t->tabloModeli(), &QAbstractItemModel::modelReset);
+        // The red pixels in a row's head cell, as the table paints it.
+        const auto kirmiziNokta = [&](int satir) {
+            const QRect alan = t->visualRect(t->model()->index(satir, 0));
+            QImage resim(t->viewport()->size(), QImage::Format_RGB32);
+            resim.fill(Qt::white);
+            t->viewport()->render(&resim);
+            int n = 0;
+            for (int y = alan.top(); y <= alan.bottom() && y < resim.height(); ++y)
+                for (int x = alan.left(); x <= alan.right() && x < resim.width(); ++x)
+                    if (resim.pixel(x, y) == qRgb(255, 0, 0))
+                        ++n;
+            return n;
+        };
+        QCOMPARE(kirmiziNokta(0), 0);
+        QVERIFY(kosulBekle([&] { return sunucu.istekSayisi("GET", QStringLiteral("/resim/yok.png")) > 0; },
+                           5000));
+        QTRY_VERIFY_WITH_TIMEOUT(kirmiziNokta(0) > 1000, 5000);
+        QCOMPARE(kirmiziNokta(1), 0);
+        QCOMPARE(kuruldu.count(), 0);
+        QCOMPARE(t->tabloModeli()->veriSatiriSayisi(), 2);
+        // Each address was asked once, however often the page was painted.
+        QTest::qWait(100);
+        QCOMPARE(sunucu.istekSayisi("GET", QStringLiteral("/resim/kupa.png")), 1);
+        QCOMPARE(sunucu.istekSayisi("GET", QStringLiteral("/resim/yok.png")), 1);
     }
 
     // A reload that brings the same alerts keeps their boxes (laying out a hundred wrapped lines

@@ -282,6 +282,16 @@ private Q_SLOTS:
                                   << "sozlesme" << false;
         QTest::newRow("tarih değil") << "yakında"
                                      << "urun_teklifi" << false;
+        QTest::newRow("olmayan gün") << "2026-02-30"
+                                     << "urun_teklifi" << false;
+        QTest::newRow("rakam değil") << "2026-0a-09"
+                                     << "urun_teklifi" << false;
+        QTest::newRow("işaretli ay") << "2026-+3-09"
+                                     << "urun_teklifi" << false;
+        QTest::newRow("kısa") << "2026-3-9"
+                              << "urun_teklifi" << false;
+        QTest::newRow("geçen yıl") << "2025-12-31T23:59:59"
+                                   << "urun_teklifi" << true;
     }
     void gecerlilik() {
         QFETCH(QString, bitis);

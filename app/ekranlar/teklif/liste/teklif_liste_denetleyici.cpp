@@ -262,7 +262,24 @@ bool TeklifListeDenetleyici::durumDegisebilir(const TeklifSatiri &s, const Tekli
 bool TeklifListeDenetleyici::suresiGecti(const TeklifSatiri &s, const QDate &bugun) {
     if (s.sozlesme() || s.gecerlilikBitis.isEmpty())
         return false;
-    const QDate gun = QDate::fromString(s.gecerlilikBitis.left(10), QStringLiteral("yyyy-MM-dd"));
+    // YYYY-MM-DD read by hand: QDate::fromString reads its format anew on every call, and a page
+    // asks it of every row.
+    const QStringView t = QStringView(s.gecerlilikBitis).left(10);
+    if (t.size() != 10 || t[4] != u'-' || t[7] != u'-')
+        return false;
+    const auto sayi = [t](qsizetype bas, qsizetype uzunluk) {
+        int n = 0;
+        for (qsizetype i = bas; i < bas + uzunluk; ++i) {
+            if (t[i] < u'0' || t[i] > u'9')
+                return -1;
+            n = n * 10 + (t[i].unicode() - u'0');
+        }
+        return n;
+    };
+    const int yil = sayi(0, 4), ay = sayi(5, 2), gunu = sayi(8, 2);
+    if (yil < 0 || ay < 0 || gunu < 0)
+        return false;
+    const QDate gun(yil, ay, gunu);
     // Valid through its last day: red only from the day after.
     return gun.isValid() && gun < bugun;
 }

@@ -9,11 +9,16 @@
 //   the answer's size (the aim: at most 1.5 times);
 // - a search keystroke, a filter change and a page turn of 40 rows, each redrawn and painted
 //   (the aim: within one frame, 16.7 ms);
+// - a batch of thumbnails coming in: the page repainted, beside the page built anew (what each
+//   batch cost while the rows held their pictures), and how often a page was built again while
+//   its pictures answered (the aim: never);
 // - the memory the process holds after the reloads, against after the first load (the aim: +10 %).
 // Runs without a display: QT_QPA_PLATFORM=offscreen. Exits 2 when an aim is missed.
 #include "app/ekranlar/eticaret/ssy_denetleyici.h"
 #include "app/ekranlar/eticaret/ssy_ekrani.h"
 #include "app/ekranlar/eticaret/ssy_veri.h"
+#include "app/core/tokensiz_istemci.h"
+#include "app/kit/dpx_tablo_modeli.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
@@ -28,6 +33,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
+#include <QScrollArea>
 #include <QTimer>
 
 #include <algorithm>
@@ -184,6 +190,29 @@ int main(int argc, char **argv) {
     d->aramaKoy(QString());
     d->eslemeFiltresiKoy(QStringLiteral("tum"));
 
+    // A page whose pictures were never asked for, then its pictures' answers (from wherever the
+    // panel's address leads: a picture or a failure, each repaints the page): the page must not
+    // be built again for them. Then a repaint, what a batch costs, beside a page built anew.
+    int kurulum = 0;
+    const QMetaObject::Connection kurulumBagi =
+        QObject::connect(ekran->matris()->tabloModeli(), &QAbstractItemModel::modelReset, [&] { ++kurulum; });
+    d->sayfaKoy(40);
+    QApplication::processEvents();
+    kurulum = 0;
+    TokensizIstemci &resimler = tokensizIstemciProvider(auth.kapsayici);
+    donguyleBekle([&] { return resimler.suren() == 0; }, 30000);
+    QObject::disconnect(kurulumBagi);
+    // The rows in view, as a user looking at the pictures has them.
+    if (auto *kaydirma = ekran->findChild<QScrollArea *>(QStringLiteral("ssyGovde")))
+        kaydirma->ensureWidgetVisible(ekran->matris(), 0, 0);
+    QApplication::processEvents();
+    std::vector<double> resimle, yeniden;
+    for (int i = 0; i < 10; ++i) {
+        resimle.push_back(ciz(*ekran, [] {}));
+        yeniden.push_back(ciz(*ekran, [&] { d->sayfaKoy(41 + i % 2); }));
+    }
+    d->sayfaKoy(0);
+
     QApplication::processEvents();
     const double once = yerlesik();
     constexpr int kYenileme = 20;
@@ -212,10 +241,13 @@ int main(int argc, char **argv) {
     const bool cizimTamam = ortanca(arama) < 16.7 && ortanca(filtre) < 16.7 && ortanca(sayfa) < 16.7;
     std::printf("search keystroke %.1f ms, filter change %.1f ms, page turn %.1f ms (within 16.7 ms)%s\n",
                 ortanca(arama), ortanca(filtre), ortanca(sayfa), cizimTamam ? "" : " NOT MET");
+    std::printf("a batch of thumbnails: the page repainted %.1f ms, built anew %.1f ms; pages built again "
+                "while their pictures answered: %d (never)%s\n",
+                ortanca(resimle), ortanca(yeniden), kurulum, kurulum == 0 ? "" : " NOT MET");
     std::printf("memory after %d reloads: %.1f MiB against %.1f MiB after the first (limit +10 %%)%s\n",
                 kYenileme, sonra / 1048576.0, once / 1048576.0, sonra < once * 1.10 ? "" : " NOT MET");
-    const bool tamam = tekGecisMs <= 2 * yalinMs && cizimTamam && sonra < once * 1.10 && oran <= 1.5 &&
-                       std::max(ilkDuraklama, yenilemeDuraklamasi) <= 16;
+    const bool tamam = tekGecisMs <= 2 * yalinMs && cizimTamam && kurulum == 0 && sonra < once * 1.10 &&
+                       oran <= 1.5 && std::max(ilkDuraklama, yenilemeDuraklamasi) <= 16;
     delete ekran;
     return tamam ? 0 : 2;
 }
