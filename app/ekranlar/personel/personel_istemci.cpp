@@ -246,6 +246,15 @@ PrYazim PersonelIstemci::personelDurumu(qint64 id, bool aktif) {
             aktif ? QStringLiteral("Personel aktifleştirildi.") : QStringLiteral("Personel pasife alındı.")};
 }
 
+PrYazim PersonelIstemci::kayitDurumu(qint64 id, const QString &hedef, const QString &not_,
+                                     std::optional<qint64> hesapId) {
+    Json govde{{"durum", hedef.toStdString()}, {"not", not_.trimmed().toStdString()}};
+    if (hesapId)
+        govde["odeme_hesap_id"] = *hesapId;
+    return {QStringLiteral("/personel/kayit/%1/durum").arg(id), std::move(govde),
+            QStringLiteral("Durum güncellendi.")};
+}
+
 QCoro::Task<QString> PersonelIstemci::personelDurum(qint64 id, bool aktif, QString kimlik) {
     return yazimGonder(personelDurumu(id, aktif), std::move(kimlik));
 }

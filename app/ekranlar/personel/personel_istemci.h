@@ -99,6 +99,9 @@ public:
     static PrYazim pozisyonSilmesi(qint64 id);
     // A person made active or passive.
     static PrYazim personelDurumu(qint64 id, bool aktif);
+    // A record moved to another status, with the trimmed note (and the payout's account).
+    static PrYazim kayitDurumu(qint64 id, const QString &hedef, const QString &not_,
+                               std::optional<qint64> hesapId = std::nullopt);
     // A person saved (none: a new one), and what its accepted answer says.
     static PrYazim personelYazimi(std::optional<qint64> id, Json govde);
     static PersonelKaydiSonucu personelSonucu(const Json &zarf, std::optional<qint64> id);
