@@ -246,6 +246,16 @@ PrYazim PersonelIstemci::personelDurumu(qint64 id, bool aktif) {
             aktif ? QStringLiteral("Personel aktifleştirildi.") : QStringLiteral("Personel pasife alındı.")};
 }
 
+PrYazim PersonelIstemci::cihazYazimi(std::optional<qint64> id, Json govde) {
+    return {yolu("/personel/cihaz", id), std::move(govde),
+            id ? QStringLiteral("Cihaz güncellendi.") : QStringLiteral("Cihaz eklendi.")};
+}
+
+PrYazim PersonelIstemci::cihazSilmesi(qint64 id) {
+    return {QStringLiteral("/personel/cihaz/%1/sil").arg(id), Json::object(),
+            QStringLiteral("Cihaz silindi.")};
+}
+
 PrYazim PersonelIstemci::kayitDurumu(qint64 id, const QString &hedef, const QString &not_,
                                      std::optional<qint64> hesapId) {
     Json govde{{"durum", hedef.toStdString()}, {"not", not_.trimmed().toStdString()}};

@@ -99,6 +99,9 @@ public:
     static PrYazim pozisyonSilmesi(qint64 id);
     // A person made active or passive.
     static PrYazim personelDurumu(qint64 id, bool aktif);
+    // A device added (no id) or edited, and a device removed.
+    static PrYazim cihazYazimi(std::optional<qint64> id, Json govde);
+    static PrYazim cihazSilmesi(qint64 id);
     // A record moved to another status, with the trimmed note (and the payout's account).
     static PrYazim kayitDurumu(qint64 id, const QString &hedef, const QString &not_,
                                std::optional<qint64> hesapId = std::nullopt);
