@@ -3,6 +3,7 @@
 #include "app/ekranlar/personel/organizasyon_ekrani.h"
 #include "app/ekranlar/personel/personel_cihaz_ekrani.h"
 #include "app/ekranlar/personel/personel_paneli_ekrani.h"
+#include "app/ekranlar/personel/personel_zimmet_ekrani.h"
 #include "app/ekranlar/personel/personel_rotalari.h"
 #include "app/ekranlar/personel/personeller_ekrani.h"
 
@@ -26,6 +27,10 @@ EkranKurucu personelEkraniUret(const RotaParcalari &rota) {
     case PersonelRotasi::Ekran::Cihazlar:
         return {[](Kapsayici &oturum, QWidget *ust) -> QWidget * {
             return new PersonelCihazEkrani(oturum, ust);
+        }};
+    case PersonelRotasi::Ekran::Zimmet:
+        return {[](Kapsayici &oturum, QWidget *ust) -> QWidget * {
+            return new PersonelZimmetEkrani(oturum, ust);
         }};
     case PersonelRotasi::Ekran::Panel:
         return {[](Kapsayici &oturum, QWidget *ust) -> QWidget * {

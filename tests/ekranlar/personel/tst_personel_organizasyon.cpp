@@ -99,8 +99,8 @@ private Q_SLOTS:
                                             << "" << qint64(0);
         QTest::newRow("henüz yazılmamış: izin") << "/personel/izin?durum=pending"
                                                 << "" << qint64(0);
-        QTest::newRow("henüz yazılmamış: zimmet") << "/personel/zimmet"
-                                                  << "" << qint64(0);
+        QTest::newRow("henüz yazılmamış: mesai") << "/personel/mesai"
+                                                 << "" << qint64(0);
         QTest::newRow("bilinmeyen") << "/personel/yok"
                                     << "" << qint64(0);
         QTest::newRow("başka modül") << "/uretim"
