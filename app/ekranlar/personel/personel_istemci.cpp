@@ -320,6 +320,11 @@ QCoro::Task<CihazListesi> PersonelIstemci::cihazlar() {
     co_return CihazListesi::json(_veri(zarf));
 }
 
+QCoro::Task<DepoZimmetSayfasi> PersonelIstemci::depoZimmeti(QString durum, QString q) {
+    const Json zarf = co_await _al(QStringLiteral("/depo/zimmet"), depoZimmetSorgusu(durum, q));
+    co_return DepoZimmetSayfasi::json(_veri(zarf));
+}
+
 QCoro::Task<QString> PersonelIstemci::cihazSil(qint64 id, QString kimlik) {
     Json govde = Json::object();
     const Json zarf = co_await _gonder(QStringLiteral("/personel/cihaz/%1/sil").arg(id), std::move(govde),

@@ -5,6 +5,7 @@
 #include "app/ekranlar/personel/personel_kisi.h"
 #include "app/ekranlar/personel/personel_listeler.h"
 #include "app/ekranlar/personel/personel_sorgulari.h"
+#include "app/ekranlar/personel/personel_depo_zimmeti.h"
 #include "app/ekranlar/personel/personel_veri.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 
@@ -125,6 +126,8 @@ public:
     QCoro::Task<QString> pozisyonKaydet(std::optional<qint64> id, QString ad, QString aciklama,
                                         std::optional<qint64> departmanId, QString kimlik);
     QCoro::Task<CihazListesi> cihazlar();
+    // The warehouse's per-person asset page, read here for a server without the staff one.
+    QCoro::Task<DepoZimmetSayfasi> depoZimmeti(QString durum, QString q);
     QCoro::Task<QString> cihazSil(qint64 id, QString kimlik);
 
     // The right a request needs, for the session's refused set.

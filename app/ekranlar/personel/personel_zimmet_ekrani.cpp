@@ -3,6 +3,10 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/ortak/pr_sayi.h"
 #include "app/ekranlar/personel/organizasyon_ortak.h"
+#include "app/ekranlar/personel/personel_bicim.h"
+#include "app/ekranlar/personel/personel_hata.h"
+#include "app/ekranlar/personel/personel_istemci.h"
+#include "app/ekranlar/personel/yeni_personel_penceresi.h"
 #include "app/ekranlar/personel/personel_karti_paneli.h"
 #include "app/ekranlar/personel/personel_ortak.h"
 #include "app/ekranlar/personel/personel_parcalari.h"
@@ -84,7 +88,10 @@ PersonelZimmetEkrani::PersonelZimmetEkrani(Kapsayici &oturum, QWidget *ust)
     bekleme_->setInterval(kAramaBeklemesiMs);
     connect(bekleme_, &QTimer::timeout, this, [this] {
         anahtar_.first = arama_->metin().trimmed();
-        izle();
+        if (depoModu_)
+            depoYukle();
+        else
+            izle();
     });
     izle();
 }
@@ -108,6 +115,36 @@ void PersonelZimmetEkrani::izle() {
 
 void PersonelZimmetEkrani::_tazele() {
     prTazele(oturum_);
+    if (depoModu_)
+        depoYukle();
+}
+
+void PersonelZimmetEkrani::depoDurumuAyarla(const QString &durum) {
+    if (depoDurum_ == durum)
+        return;
+    depoDurum_ = durum;
+    depoYukle();
+}
+
+QCoro::Task<> PersonelZimmetEkrani::depoYukle() {
+    QPointer<PersonelZimmetEkrani> ben(this);
+    const int nesil = ++depoNesli_;
+    PersonelIstemci *istemci = &personelIstemciProvider(oturum_);
+    std::exception_ptr hata;
+    std::optional<DepoZimmetSayfasi> sayfa;
+    try {
+        QCoro::Task<DepoZimmetSayfasi> gorev = istemci->depoZimmeti(depoDurum_, anahtar_.first);
+        sayfa = co_await std::move(gorev);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    // A newer read (another filter or search) wins over this one.
+    if (!ben || nesil != depoNesli_)
+        co_return;
+    if (sayfa)
+        depo_ = std::move(sayfa);
+    depoHata_ = hata;
+    ciz();
 }
 
 void PersonelZimmetEkrani::_depodaAc(const QString &kisi) {
@@ -138,6 +175,15 @@ void PersonelZimmetEkrani::ciz() {
             "Zimmet tek kaynaktan yönetilir: burası Depo › Zimmet kayıtlarının personel görünümüdür. Ürün "
             "vermek, iade almak ve kayıt geçmişi için Depo Zimmet ekranını kullanın."),
         false, {}, {}, govde_));
+    if (!son_ && durum.hata && !durum.yukleniyor && PersonelHata::den(durum.hata).rotaYok()) {
+        if (!depoModu_) {
+            depoModu_ = true;
+            arama_->setIpucu(QStringLiteral("Kişi ya da ürün ara..."));
+            depoYukle();
+        }
+        depoCiz();
+        return;
+    }
     if (!son_) {
         QPointer<PersonelZimmetEkrani> ben(this);
         const bool hatali = durum.hata && !durum.yukleniyor;
@@ -261,6 +307,112 @@ void PersonelZimmetEkrani::ciz() {
                                            QStringLiteral("%1 personel").arg(satirlar.size()));
     auto *kart = new DpxKart(baslik, icerik);
     kart->setObjectName(QStringLiteral("zimmet-karti"));
+    govde_->layout()->addWidget(kart);
+}
+
+void PersonelZimmetEkrani::depoCiz() {
+    QPointer<PersonelZimmetEkrani> ben(this);
+    if (!depo_) {
+        if (depoHata_ && PersonelHata::den(depoHata_).kod() == 403) {
+            QWidget *s = prSerit(QStringLiteral("Zimmet listesi Depo (stok) görüntüleme yetkisi gerektirir. "
+                                                "Yöneticinizden \"Stok › Görüntüle\" iznini isteyin."),
+                                 true, {}, {}, govde_);
+            s->setObjectName(QStringLiteral("zimmet-depo-yetkisi"));
+            govde_->layout()->addWidget(s);
+            return;
+        }
+        std::function<void()> tekrar;
+        if (depoHata_)
+            tekrar = [ben] {
+                if (ben)
+                    ben->depoYukle();
+            };
+        govde_->layout()->addWidget(personelDurumKarti(depoHata_, personelSahipMi(oturum_), std::move(tekrar),
+                                                       QStringLiteral("/personel")));
+        return;
+    }
+    const DepoZimmetSayfasi &sayfa = *depo_;
+    if (sayfa.kpi) {
+        const DepoZimmetKpi &k = *sayfa.kpi;
+        const auto kutu = [](const char *ad, const char *baslik, QString deger, const char *birim,
+                             DpxRenk ton, char32_t simge, std::optional<QColor> renk = std::nullopt,
+                             std::function<void()> dokun = {}) {
+            auto *w = new DpxKpi({.simge = Ikon{simge},
+                                  .ton = ton,
+                                  .baslik = QString::fromUtf8(baslik),
+                                  .deger = std::move(deger),
+                                  .birim = QString::fromUtf8(birim),
+                                  .degerRengi = renk,
+                                  .dokun = std::move(dokun)});
+            w->setObjectName(QStringLiteral("zimmet-depo-kpi-") + QLatin1String(ad));
+            return w;
+        };
+        govde_->layout()->addWidget(new PrKpiIzgarasi(
+            {kutu("kisi", "Zimmetli Kişi", prSayi(double(k.kisi), 0), "kişi", DpxRenk::mavi, 0xf0c0),
+             kutu("kalem", "Zimmetli Kalem", prSayi(double(k.aktif), 0), "kalem", DpxRenk::camgobegi, 0xf49e),
+             kutu("deger", "Zimmetteki Değer", prSayi(k.toplamDeger, 0), "₺", DpxRenk::yesil, 0xf3d1),
+             kutu("gecikmis", "Gecikmiş", prSayi(double(k.gecikmis), 0), "kalem", DpxRenk::kirmizi, 0xf071,
+                  k.gecikmis > 0 ? std::optional<QColor>(DpxRenk(DpxRenk::kirmizi).koyu()) : std::nullopt,
+                  [ben] {
+                      if (ben)
+                          ben->depoDurumuAyarla(QStringLiteral("gecikmis"));
+                  })},
+            210, govde_));
+    }
+    auto *icerik = new QWidget;
+    auto *d = new QVBoxLayout(icerik);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(0);
+    auto *tumu = new PrHap({.etiket = QStringLiteral("Tümü"), .secili = depoDurum_.isEmpty(), .eylem = [ben] {
+                                if (ben)
+                                    ben->depoDurumuAyarla(QString());
+                            }});
+    auto *gec = new PrHap(
+        {.etiket = QStringLiteral("Gecikmişi olanlar"), .secili = depoDurum_ == u"gecikmis", .eylem = [ben] {
+             if (ben)
+                 ben->depoDurumuAyarla(QStringLiteral("gecikmis"));
+         }});
+    d->addWidget(prSuzgecSeridi({tumu, gec, arama_}, icerik));
+    if (sayfa.kisiler.isEmpty()) {
+        d->addWidget(new DpxBos(Ikon{0xf49e}, QStringLiteral("Kimsede zimmetli ürün yok."), icerik));
+    } else {
+        auto *tablo = new DpxTablo(
+            {DpxSutun::esnek(QStringLiteral("Kişi"), 1), DpxSutun::sabit(QStringLiteral("Kalem"), 80, true),
+             DpxSutun::sabit(QStringLiteral("Değer"), 120, true),
+             DpxSutun::sabit(QStringLiteral("En Yakın İade"), 116),
+             DpxSutun::sabit(QStringLiteral("Durum"), 116), DpxSutun::sabit(QString(), 120, true)},
+            820, icerik);
+        tablo->setObjectName(QStringLiteral("zimmet-depo-tablosu"));
+        QList<DpxSatir> rows;
+        for (const DepoZimmetKisisi &k : sayfa.kisiler) {
+            const QString anahtar = k.anahtar;
+            const auto ac = [ben, anahtar] {
+                if (ben)
+                    ben->_depodaAc(anahtar);
+            };
+            const PrRenk renk =
+                prDurumRengi(k.gecikmis > 0 ? QStringLiteral("rejected") : QStringLiteral("approved"));
+            DpxSatir r;
+            r << DpxHucre::satirlar(
+                     {{DpxParca::ad(k.ad.isEmpty() ? QStringLiteral("—") : k.ad, ac, 600)},
+                      {DpxParca::metin(k.altSatir(), {.boyut = 11.5, .renk = QColor(P::gri500)})}})
+              << DpxHucre::metin(prSayi(double(k.kalem), 0), {.agirlik = QFont::Bold})
+              << DpxHucre::metin(prSayi(k.toplamDeger, 2) + QStringLiteral(" ₺"))
+              << DpxHucre::metin(k.enYakinIade.isEmpty() ? QStringLiteral("Süresiz") : prTarih(k.enYakinIade))
+              << DpxHucre::pill({.metin = k.gecikmis > 0 ? QStringLiteral("%1 gecikmiş").arg(k.gecikmis)
+                                                         : QStringLiteral("Zamanında"),
+                                 .arka = renk.zemin,
+                                 .yazi = renk.yazi})
+              << DpxHucre::parca(DpxParca::dugme({.etiket = QStringLiteral("Depo'da aç"), .eylem = ac}));
+            rows << r;
+        }
+        tablo->satirlariAyarla(rows);
+        d->addWidget(tablo);
+    }
+    DpxKartBasligi *baslik = prKartBasligi(Ikon{0xf49e}, P::mavi500, QStringLiteral("Kimde Ne Var"),
+                                           QStringLiteral("%1 kişi").arg(sayfa.kisiler.size()));
+    auto *kart = new DpxKart(baslik, icerik);
+    kart->setObjectName(QStringLiteral("zimmet-depo-karti"));
     govde_->layout()->addWidget(kart);
 }
 

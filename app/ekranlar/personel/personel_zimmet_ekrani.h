@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ekranlar/personel/personel_depo_zimmeti.h"
 #include "app/ekranlar/personel/personel_iskelet.h"
 #include "app/ekranlar/personel/personel_saglayicilar.h"
 
@@ -48,11 +49,17 @@ public:
     const PrZimmetAnahtari &anahtar() const { return anahtar_; }
     bool yalnizGecikmis() const { return yalnizGecikmis_; }
     DpxGirdi *arama() const { return arama_; }
+    // The server has no staff asset endpoint: the warehouse's per-person list is shown instead.
+    bool depoYedegiAcik() const { return depoModu_; }
+    const std::optional<DepoZimmetSayfasi> &depoSayfasi() const { return depo_; }
+    void depoDurumuAyarla(const QString &durum);
 
 private:
     void izle();
     void ciz();
     void aramaDegisti(const QString &metin);
+    void depoCiz();
+    QCoro::Task<> depoYukle();
 
     Kapsayici &oturum_;
     PrZimmetAnahtari anahtar_;
@@ -62,6 +69,11 @@ private:
     QWidget *govde_;
     DpxGirdi *arama_;
     QTimer *bekleme_;
+    bool depoModu_ = false;
+    std::optional<DepoZimmetSayfasi> depo_;
+    std::exception_ptr depoHata_;
+    QString depoDurum_;
+    int depoNesli_ = 0;
 };
 
 } // namespace tarvix

@@ -3,12 +3,15 @@
 // chip filtering what came without asking again, "İade edilenler dahil" asking again, and a search
 // typed within the pause asking once.
 #include "app/ekranlar/personel/personel_ekrani_uret.h"
+#include "app/ekranlar/personel/personel_istemci.h"
 #include "app/ekranlar/personel/personel_zimmet_ekrani.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kpi.h"
+#include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 
 #include <QLineEdit>
+#include <QUuid>
 #include <QtTest>
 
 using namespace tarvix;
@@ -65,6 +68,42 @@ private Q_SLOTS:
         QFETCH(qint64, gecikmis);
         QFETCH(QString, metin);
         QCOMPARE(zimmetDurumu(satir(aktif, toplam, gecikmis, std::nullopt)), metin);
+    }
+
+    // A server without the staff asset endpoint: the warehouse's per-person list in its place, read
+    // by the staff client itself, its overdue chip asking the warehouse again.
+    void depoYedegi_data() {
+        QTest::addColumn<qint64>("kullanici");
+        QTest::addColumn<bool>("liste");
+        QTest::newRow("ik") << kIk << true;
+    }
+    void depoYedegi() {
+        QFETCH(qint64, kullanici);
+        QFETCH(bool, liste);
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kullanici));
+        PersonelIstemci &c = personelIstemciProvider(*d.oturum);
+        bekle(c._gonder(QStringLiteral("/_demo/personel"), {{"eski_sunucu", true}},
+                        QUuid::createUuid().toString()));
+        QWidget pencere;
+        pencere.resize(1400, 860);
+        auto *e = qobject_cast<PersonelZimmetEkrani *>(
+            personelEkraniUret(RotaParcalari::ayristir(QStringLiteral("/personel/zimmet")))
+                .kur(*d.oturum, &pencere));
+        QVERIFY(e);
+        pencere.show();
+        QTRY_VERIFY(e->depoYedegiAcik());
+        if (liste) {
+            QTRY_VERIFY(e->depoSayfasi().has_value());
+            QVERIFY(!e->depoSayfasi()->kisiler.isEmpty());
+            QVERIFY(d.istekler.filter(QStringLiteral("GET /api/mobile/depo/zimmet")).size() >= 1);
+            const qsizetype once = d.istekler.filter(QStringLiteral("/depo/zimmet")).size();
+            e->depoDurumuAyarla(QStringLiteral("gecikmis"));
+            QTRY_COMPARE(d.istekler.filter(QStringLiteral("/depo/zimmet")).size(), once + 1);
+            QTRY_VERIFY(e->findChild<QWidget *>("zimmet-depo-karti"));
+        } else {
+            QTRY_VERIFY(e->findChild<QWidget *>("zimmet-depo-yetkisi"));
+        }
     }
 
     void ekran() {
