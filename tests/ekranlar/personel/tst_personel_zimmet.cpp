@@ -83,7 +83,7 @@ private Q_SLOTS:
         DemoOturumu d(DemoOturumu::ogleAyarlari());
         QVERIFY(d.kur(kullanici));
         PersonelIstemci &c = personelIstemciProvider(*d.oturum);
-        bekle(c._gonder(QStringLiteral("/_demo/personel"), {{"eski_sunucu", true}},
+        bekle(c._gonder(QStringLiteral("/_demo/personel"), {{"eski_zimmet", true}},
                         QUuid::createUuid().toString()));
         QWidget pencere;
         pencere.resize(1400, 860);
