@@ -113,6 +113,7 @@ struct DemoSunucuAyarlari {
     // twenty records each), and whether every staff path answers as a server without the module.
     int personelSayisi = 0;
     bool personelEskiSunucu = false;
+    bool personelEskiZimmet = false; // only "/personel/zimmet" an HTML 404
     // Production (moduller/uretim): 5,000 recipes and 50,000 orders instead of about 150 and 400,
     // and whether every production path answers as a server without the module.
     bool uretimBuyuk = false;

@@ -185,6 +185,10 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         QStringLiteral("personel-sayisi"),
         QStringLiteral("Personel sayısı (varsayılan yaklaşık 85, en çok 5.000; kişi başına 20 kayıt)."),
         QStringLiteral("N"));
+    const QCommandLineOption personelEskiZimmet(
+        QStringLiteral("personel-eski-zimmet"),
+        QStringLiteral(
+            "Yalnız \"/personel/zimmet\" HTML 404 yanıtlar (personelin depo zimmet yedeği görünsün)."));
     const QCommandLineOption personelEski(
         QStringLiteral("personel-eski-sunucu"),
         QStringLiteral("Personel uçlarını personel modülü olmayan sunucu gibi yanıtlar."));
@@ -212,7 +216,7 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     ayristirici.addOptions({beyannameSayisi, muhasebeEski, raporlarYalin});
     ayristirici.addOptions({takvimEtkinlik, takvimEski});
     ayristirici.addOptions({dijitalBuyuk, dijitalEski});
-    ayristirici.addOptions({personelSayisi, personelEski});
+    ayristirici.addOptions({personelSayisi, personelEski, personelEskiZimmet});
     ayristirici.addOptions({uretimBuyuk, uretimEski});
     ayristirici.addOption(destekTalep);
     ayristirici.addOption(teamsMesaj);
@@ -387,6 +391,7 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         k.ayarlar.personelSayisi = int(sayi);
     }
     k.ayarlar.personelEskiSunucu = ayristirici.isSet(personelEski);
+    k.ayarlar.personelEskiZimmet = ayristirici.isSet(personelEskiZimmet);
     k.ayarlar.uretimBuyuk = ayristirici.isSet(uretimBuyuk);
     k.ayarlar.uretimEskiSunucu = ayristirici.isSet(uretimEski);
     if (ayristirici.isSet(depoUrunSayisi)) {

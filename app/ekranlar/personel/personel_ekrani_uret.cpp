@@ -1,6 +1,9 @@
 #include "app/ekranlar/personel/personel_ekrani_uret.h"
 
 #include "app/ekranlar/personel/organizasyon_ekrani.h"
+#include "app/ekranlar/personel/personel_cihaz_ekrani.h"
+#include "app/ekranlar/personel/personel_paneli_ekrani.h"
+#include "app/ekranlar/personel/personel_zimmet_ekrani.h"
 #include "app/ekranlar/personel/personel_rotalari.h"
 #include "app/ekranlar/personel/personeller_ekrani.h"
 
@@ -21,6 +24,18 @@ EkranKurucu personelEkraniUret(const RotaParcalari &rota) {
     if (!r)
         return {};
     switch (r->ekran) {
+    case PersonelRotasi::Ekran::Cihazlar:
+        return {[](Kapsayici &oturum, QWidget *ust) -> QWidget * {
+            return new PersonelCihazEkrani(oturum, ust);
+        }};
+    case PersonelRotasi::Ekran::Zimmet:
+        return {[](Kapsayici &oturum, QWidget *ust) -> QWidget * {
+            return new PersonelZimmetEkrani(oturum, ust);
+        }};
+    case PersonelRotasi::Ekran::Panel:
+        return {[](Kapsayici &oturum, QWidget *ust) -> QWidget * {
+            return new PersonelPaneliEkrani(oturum, ust);
+        }};
     case PersonelRotasi::Ekran::Departmanlar:
         return organizasyon(QStringLiteral("departmanlar"), 0);
     case PersonelRotasi::Ekran::Pozisyonlar:

@@ -246,6 +246,25 @@ PrYazim PersonelIstemci::personelDurumu(qint64 id, bool aktif) {
             aktif ? QStringLiteral("Personel aktifleştirildi.") : QStringLiteral("Personel pasife alındı.")};
 }
 
+PrYazim PersonelIstemci::cihazYazimi(std::optional<qint64> id, Json govde) {
+    return {yolu("/personel/cihaz", id), std::move(govde),
+            id ? QStringLiteral("Cihaz güncellendi.") : QStringLiteral("Cihaz eklendi.")};
+}
+
+PrYazim PersonelIstemci::cihazSilmesi(qint64 id) {
+    return {QStringLiteral("/personel/cihaz/%1/sil").arg(id), Json::object(),
+            QStringLiteral("Cihaz silindi.")};
+}
+
+PrYazim PersonelIstemci::kayitDurumu(qint64 id, const QString &hedef, const QString &not_,
+                                     std::optional<qint64> hesapId) {
+    Json govde{{"durum", hedef.toStdString()}, {"not", not_.trimmed().toStdString()}};
+    if (hesapId)
+        govde["odeme_hesap_id"] = *hesapId;
+    return {QStringLiteral("/personel/kayit/%1/durum").arg(id), std::move(govde),
+            QStringLiteral("Durum güncellendi.")};
+}
+
 QCoro::Task<QString> PersonelIstemci::personelDurum(qint64 id, bool aktif, QString kimlik) {
     return yazimGonder(personelDurumu(id, aktif), std::move(kimlik));
 }
@@ -299,6 +318,11 @@ QCoro::Task<QString> PersonelIstemci::pozisyonKaydet(std::optional<qint64> id, Q
 QCoro::Task<CihazListesi> PersonelIstemci::cihazlar() {
     const Json zarf = co_await _al(QStringLiteral("/personel/cihazlar"));
     co_return CihazListesi::json(_veri(zarf));
+}
+
+QCoro::Task<DepoZimmetSayfasi> PersonelIstemci::depoZimmeti(QString durum, QString q) {
+    const Json zarf = co_await _al(QStringLiteral("/depo/zimmet"), depoZimmetSorgusu(durum, q));
+    co_return DepoZimmetSayfasi::json(_veri(zarf));
 }
 
 QCoro::Task<QString> PersonelIstemci::cihazSil(qint64 id, QString kimlik) {

@@ -5,6 +5,7 @@
 #include "app/ekranlar/personel/personel_kisi.h"
 #include "app/ekranlar/personel/personel_listeler.h"
 #include "app/ekranlar/personel/personel_sorgulari.h"
+#include "app/ekranlar/personel/personel_depo_zimmeti.h"
 #include "app/ekranlar/personel/personel_veri.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 
@@ -99,6 +100,12 @@ public:
     static PrYazim pozisyonSilmesi(qint64 id);
     // A person made active or passive.
     static PrYazim personelDurumu(qint64 id, bool aktif);
+    // A device added (no id) or edited, and a device removed.
+    static PrYazim cihazYazimi(std::optional<qint64> id, Json govde);
+    static PrYazim cihazSilmesi(qint64 id);
+    // A record moved to another status, with the trimmed note (and the payout's account).
+    static PrYazim kayitDurumu(qint64 id, const QString &hedef, const QString &not_,
+                               std::optional<qint64> hesapId = std::nullopt);
     // A person saved (none: a new one), and what its accepted answer says.
     static PrYazim personelYazimi(std::optional<qint64> id, Json govde);
     static PersonelKaydiSonucu personelSonucu(const Json &zarf, std::optional<qint64> id);
@@ -119,6 +126,8 @@ public:
     QCoro::Task<QString> pozisyonKaydet(std::optional<qint64> id, QString ad, QString aciklama,
                                         std::optional<qint64> departmanId, QString kimlik);
     QCoro::Task<CihazListesi> cihazlar();
+    // The warehouse's per-person asset page, read here for a server without the staff one.
+    QCoro::Task<DepoZimmetSayfasi> depoZimmeti(QString durum, QString q);
     QCoro::Task<QString> cihazSil(qint64 id, QString kimlik);
 
     // The right a request needs, for the session's refused set.

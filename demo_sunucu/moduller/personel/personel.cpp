@@ -8,6 +8,7 @@
 // payout writes its cash or bank exit through the finance stand-in (DemoFinans), so it shows on
 // the cash and bank screens. POST "/_demo/personel" {"eski_sunucu": true} (or
 // "--personel-eski-sunucu") makes every staff path an HTML 404, as on a server without the module;
+// {"eski_zimmet": true} (or "--personel-eski-zimmet") only "/personel/zimmet";
 // "--personel-sayisi N" makes N people with twenty records each.
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/demo_tekrar.h"
@@ -186,7 +187,7 @@ DemoYanit alanHatalari(const Json &hatalar) {
 
 DemoIsleyici rota(Baglam b, const char *eylem, Is is) {
     return [b, eylem, is](const DemoIstek &i) {
-        if (b.d->eskiSunucu)
+        if (b.d->eskiSunucu || (b.d->eskiZimmet && i.yol == u"/personel/zimmet"))
             return DemoYanit::ham("<html><body><h1>404 Not Found</h1></body></html>",
                                   "text/html; charset=utf-8", 404);
         uret(*b.d, b.sunucu->veri());
@@ -264,6 +265,7 @@ void kaydet(DemoSunucu &s) {
         d->kayitSayisi = d->personelSayisi * 20;
     }
     d->eskiSunucu = s.ayarlar().personelEskiSunucu;
+    d->eskiZimmet = s.ayarlar().personelEskiZimmet;
     const Baglam b{&s, d};
     kisiYollari(b);
     kayitYollari(b);
@@ -273,7 +275,9 @@ void kaydet(DemoSunucu &s) {
         [d](const DemoIstek &i) {
             if (i.govdeJson.is_object() && i.govdeJson.contains("eski_sunucu"))
                 d->eskiSunucu = i.alan("eski_sunucu") == Json(true);
-            return zarfBasari({{"eski_sunucu", d->eskiSunucu}});
+            if (i.govdeJson.is_object() && i.govdeJson.contains("eski_zimmet"))
+                d->eskiZimmet = i.alan("eski_zimmet") == Json(true);
+            return zarfBasari({{"eski_sunucu", d->eskiSunucu}, {"eski_zimmet", d->eskiZimmet}});
         },
         Yetki::Acik);
 }

@@ -50,6 +50,8 @@ struct KayitKaydi {
 struct Durum {
     bool uretildi = false;
     bool eskiSunucu = false;
+    // Only the asset summary missing, as on a server from before it.
+    bool eskiZimmet = false;
     int personelSayisi = 85;
     int kayitSayisi = 1700;
     Json departmanlar = Json::array(); // {id, ad, yonetici_id}

@@ -99,7 +99,7 @@ private Q_SLOTS:
                                             << "" << qint64(0);
         QTest::newRow("henüz yazılmamış: izin") << "/personel/izin?durum=pending"
                                                 << "" << qint64(0);
-        QTest::newRow("henüz yazılmamış: panel") << "/personel"
+        QTest::newRow("henüz yazılmamış: mesai") << "/personel/mesai"
                                                  << "" << qint64(0);
         QTest::newRow("bilinmeyen") << "/personel/yok"
                                     << "" << qint64(0);

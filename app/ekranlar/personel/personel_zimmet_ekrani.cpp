@@ -1,0 +1,419 @@
+#include "app/ekranlar/personel/personel_zimmet_ekrani.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/ortak/pr_sayi.h"
+#include "app/ekranlar/personel/organizasyon_ortak.h"
+#include "app/ekranlar/personel/personel_bicim.h"
+#include "app/ekranlar/personel/personel_hata.h"
+#include "app/ekranlar/personel/personel_istemci.h"
+#include "app/ekranlar/personel/yeni_personel_penceresi.h"
+#include "app/ekranlar/personel/personel_karti_paneli.h"
+#include "app/ekranlar/personel/personel_ortak.h"
+#include "app/ekranlar/personel/personel_parcalari.h"
+#include "app/ekranlar/secili_rota.h"
+#include "app/kit/dpx_bos.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kart_basligi.h"
+#include "app/kit/dpx_kpi.h"
+#include "app/kit/dpx_tablo.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+namespace P = Tema::Palet;
+
+constexpr int kAramaBeklemesiMs = 320;
+
+} // namespace
+
+ZimmetToplamlari ZimmetToplamlari::hesapla(const ZimmetOzeti &ozet) {
+    ZimmetToplamlari t;
+    double deger = 0;
+    for (const ZimmetOzetSatiri &s : ozet.items) {
+        t.kisi += s.aktifKalem > 0 ? 1 : 0;
+        t.aktifKalem += s.aktifKalem;
+        t.gecikmis += s.gecikmis;
+        deger += s.toplamDeger.value_or(0);
+    }
+    if (!ozet.degerGizli)
+        t.toplamDeger = deger;
+    return t;
+}
+
+QList<ZimmetOzetSatiri> zimmetSatirlari(const ZimmetOzeti &ozet, bool yalnizGecikmis) {
+    QList<ZimmetOzetSatiri> l;
+    for (const ZimmetOzetSatiri &s : ozet.items)
+        if (!yalnizGecikmis || s.gecikmis > 0)
+            l << s;
+    return l;
+}
+
+QString zimmetDurumu(const ZimmetOzetSatiri &s) {
+    if (s.gecikmis > 0)
+        return QStringLiteral("%1 gecikmiş").arg(s.gecikmis);
+    if (s.aktifKalem == 0)
+        return QStringLiteral("Hepsi iade");
+    return QStringLiteral("Zamanında");
+}
+
+PersonelZimmetEkrani::PersonelZimmetEkrani(Kapsayici &oturum, QWidget *ust)
+    : PersonelIskelet(oturum, QStringLiteral("zimmet"), {}, ust), oturum_(oturum),
+      anahtar_({QString(), false}), govde_(new QWidget(this)), bekleme_(new QTimer(this)) {
+    setObjectName(QStringLiteral("personel-zimmet"));
+    new QVBoxLayout(govde_);
+    govde_->layout()->setContentsMargins(0, 0, 0, 0);
+    govde_->layout()->setSpacing(14);
+    ustuneEkle(govde_);
+    auto *depo =
+        new DpxDugme({.etiket = QStringLiteral("Depo Zimmet'i Aç"), .birincil = true, .eylem = [this] {
+                          _depodaAc();
+                      }});
+    depo->setObjectName(QStringLiteral("zimmet-depoda-ac"));
+    eylemleriAyarla({depo});
+    // The search field lives across redraws: its text is the user's while typing.
+    ListeSuzgecSatiri::Arama a = prAramaKutusu(QStringLiteral("Personel, ürün, zimmet no ara..."), 240);
+    arama_ = new DpxGirdi({.ipucu = a.ipucu, .onEk = a.onEk, .degisti = [this](const QString &m) {
+                               aramaDegisti(m);
+                           }});
+    arama_->setObjectName(QStringLiteral("zimmet-ara"));
+    arama_->setFixedWidth(a.genislik);
+    bekleme_->setSingleShot(true);
+    bekleme_->setInterval(kAramaBeklemesiMs);
+    connect(bekleme_, &QTimer::timeout, this, [this] {
+        anahtar_.first = arama_->metin().trimmed();
+        if (depoModu_)
+            depoYukle();
+        else
+            izle();
+    });
+    izle();
+}
+
+PersonelZimmetEkrani::~PersonelZimmetEkrani() {
+    arama_->setParent(nullptr);
+    delete arama_;
+}
+
+void PersonelZimmetEkrani::aramaDegisti(const QString &metin) {
+    bekleme_->stop();
+    if (metin.trimmed() != anahtar_.first)
+        bekleme_->start();
+}
+
+void PersonelZimmetEkrani::izle() {
+    ozet_.emplace(zimmetOzetiProvider(oturum_).izle(anahtar_));
+    connect(&ozet_->sinyal(), &SaglayiciSinyali::degisti, this, &PersonelZimmetEkrani::ciz);
+    ciz();
+}
+
+void PersonelZimmetEkrani::_tazele() {
+    prTazele(oturum_);
+    if (depoModu_)
+        depoYukle();
+}
+
+void PersonelZimmetEkrani::depoDurumuAyarla(const QString &durum) {
+    if (depoDurum_ == durum)
+        return;
+    depoDurum_ = durum;
+    depoYukle();
+}
+
+QCoro::Task<> PersonelZimmetEkrani::depoYukle() {
+    QPointer<PersonelZimmetEkrani> ben(this);
+    const int nesil = ++depoNesli_;
+    PersonelIstemci *istemci = &personelIstemciProvider(oturum_);
+    std::exception_ptr hata;
+    std::optional<DepoZimmetSayfasi> sayfa;
+    try {
+        QCoro::Task<DepoZimmetSayfasi> gorev = istemci->depoZimmeti(depoDurum_, anahtar_.first);
+        sayfa = co_await std::move(gorev);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    // A newer read (another filter or search) wins over this one.
+    if (!ben || nesil != depoNesli_)
+        co_return;
+    if (sayfa)
+        depo_ = std::move(sayfa);
+    depoHata_ = hata;
+    ciz();
+}
+
+void PersonelZimmetEkrani::_depodaAc(const QString &kisi) {
+    ekranaGit(oturum_, PersonelKartiPaneli::zimmetRotasi(kisi, std::nullopt));
+}
+
+void PersonelZimmetEkrani::yalnizGecikmisAyarla(bool acik) {
+    yalnizGecikmis_ = acik;
+    ciz();
+}
+
+void PersonelZimmetEkrani::iadeDahilAyarla(bool acik) {
+    if (anahtar_.second == acik)
+        return;
+    anahtar_.second = acik;
+    izle();
+}
+
+void PersonelZimmetEkrani::ciz() {
+    const auto &durum = ozet_->durum();
+    if (durum.deger)
+        son_ = durum.deger;
+    yenileniyorAyarla(durum.yukleniyor && son_.has_value());
+    arama_->setParent(nullptr);
+    orgBosalt(govde_);
+    govde_->layout()->addWidget(prSerit(
+        QStringLiteral(
+            "Zimmet tek kaynaktan yönetilir: burası Depo › Zimmet kayıtlarının personel görünümüdür. Ürün "
+            "vermek, iade almak ve kayıt geçmişi için Depo Zimmet ekranını kullanın."),
+        false, {}, {}, govde_));
+    if (!son_ && durum.hata && !durum.yukleniyor && PersonelHata::den(durum.hata).rotaYok()) {
+        if (!depoModu_) {
+            depoModu_ = true;
+            arama_->setIpucu(QStringLiteral("Kişi ya da ürün ara..."));
+            depoYukle();
+        }
+        depoCiz();
+        return;
+    }
+    if (!son_) {
+        QPointer<PersonelZimmetEkrani> ben(this);
+        const bool hatali = durum.hata && !durum.yukleniyor;
+        std::function<void()> tekrar;
+        if (hatali)
+            tekrar = [ben] {
+                if (ben)
+                    ben->_tazele();
+            };
+        govde_->layout()->addWidget(personelDurumKarti(hatali ? durum.hata : nullptr,
+                                                       personelSahipMi(oturum_), std::move(tekrar),
+                                                       QStringLiteral("/personel/zimmet")));
+        return;
+    }
+    const ZimmetOzeti &ozet = *son_;
+    const ZimmetToplamlari t = ZimmetToplamlari::hesapla(ozet);
+    QPointer<PersonelZimmetEkrani> ben(this);
+    const auto kutu = [](const char *ad, const char *baslik, QString deger, QString birim, DpxRenk ton,
+                         char32_t simge, std::optional<QColor> renk = std::nullopt,
+                         std::function<void()> dokun = {}) {
+        auto *k = new DpxKpi({.simge = Ikon{simge},
+                              .ton = ton,
+                              .baslik = QString::fromUtf8(baslik),
+                              .deger = std::move(deger),
+                              .birim = std::move(birim),
+                              .degerRengi = renk,
+                              .dokun = std::move(dokun)});
+        k->setObjectName(QStringLiteral("zimmet-kpi-") + QLatin1String(ad));
+        return k;
+    };
+    QList<QWidget *> kutular{
+        kutu("kisi", "Zimmetli Personel", prSayi(double(t.kisi), 0), QStringLiteral("kişi"), DpxRenk::mavi,
+             0xf0c0),
+        kutu("kalem", "Zimmetli Kalem", prSayi(double(t.aktifKalem), 0), QStringLiteral("kalem"),
+             DpxRenk::camgobegi, 0xf49e),
+        kutu("deger", "Zimmetteki Değer", t.toplamDeger ? prSayi(*t.toplamDeger, 0) : QStringLiteral("•••"),
+             t.toplamDeger ? QStringLiteral("₺") : QString(), DpxRenk::yesil, 0xf3d1),
+        kutu("gecikmis", "Gecikmiş", prSayi(double(t.gecikmis), 0), QStringLiteral("kalem"), DpxRenk::kirmizi,
+             0xf071, t.gecikmis > 0 ? std::optional<QColor>(DpxRenk(DpxRenk::kirmizi).koyu()) : std::nullopt,
+             [ben] {
+                 if (ben)
+                     ben->yalnizGecikmisAyarla(true);
+             })};
+    govde_->layout()->addWidget(new PrKpiIzgarasi(kutular, 210, govde_));
+    if (ozet.personelDisiAktif > 0) {
+        QWidget *s =
+            prSerit(QStringLiteral("%1 aktif kalem personel kartı olmayan kişilere (serbest adla) verilmiş; "
+                                   "Depo Zimmet'te görünür.")
+                        .arg(ozet.personelDisiAktif),
+                    true, {}, {}, govde_);
+        s->setObjectName(QStringLiteral("zimmet-kartsiz"));
+        govde_->layout()->addWidget(s);
+    }
+
+    const QList<ZimmetOzetSatiri> satirlar = zimmetSatirlari(ozet, yalnizGecikmis_);
+    auto *icerik = new QWidget;
+    auto *d = new QVBoxLayout(icerik);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(0);
+    const bool iade = anahtar_.second;
+    auto *tumu = new PrHap({.etiket = QStringLiteral("Tümü"), .secili = !yalnizGecikmis_, .eylem = [ben] {
+                                if (ben)
+                                    ben->yalnizGecikmisAyarla(false);
+                            }});
+    auto *gec =
+        new PrHap({.etiket = QStringLiteral("Gecikmişi olanlar"), .secili = yalnizGecikmis_, .eylem = [ben] {
+                       if (ben)
+                           ben->yalnizGecikmisAyarla(true);
+                   }});
+    auto *iadeHap = new PrHap({.etiket = QStringLiteral("İade edilenler dahil"),
+                               .simge = iade ? std::optional<Ikon>(kOrgTik) : std::nullopt,
+                               .secili = iade,
+                               .eylem = [ben, iade] {
+                                   if (ben)
+                                       ben->iadeDahilAyarla(!iade);
+                               }});
+    iadeHap->setObjectName(QStringLiteral("zimmet-iade-dahil"));
+    d->addWidget(prSuzgecSeridi({tumu, gec, iadeHap, arama_}, icerik));
+    if (satirlar.isEmpty()) {
+        d->addWidget(new DpxBos(Ikon{0xf49e}, QStringLiteral("Bu süzgeçle zimmetli personel yok."), icerik));
+    } else {
+        auto *tablo = new DpxTablo({DpxSutun::esnek(QStringLiteral("Personel"), 1),
+                                    DpxSutun::sabit(QStringLiteral("Aktif Kalem"), 100, true),
+                                    DpxSutun::sabit(QStringLiteral("Değer"), 120, true),
+                                    DpxSutun::sabit(QStringLiteral("Durum"), 116),
+                                    DpxSutun::sabit(QString(), 120, true)},
+                                   760, icerik);
+        tablo->setObjectName(QStringLiteral("zimmet-tablosu"));
+        QList<DpxSatir> rows;
+        for (const ZimmetOzetSatiri &s : satirlar) {
+            const QString kart = QStringLiteral("/personel/personeller?id=%1&sekme=zimmet").arg(s.personelId);
+            Kapsayici *k = &oturum_;
+            const auto ac = [k, kart] {
+                ekranaGit(*k, kart);
+            };
+            QStringList alt;
+            if (!s.departman.isEmpty())
+                alt << s.departman;
+            if (s.aktifKalem < s.toplamKalem)
+                alt << QStringLiteral("%1 iade").arg(s.toplamKalem - s.aktifKalem);
+            const QString durumSinifi = s.gecikmis > 0      ? QStringLiteral("rejected")
+                                        : s.aktifKalem == 0 ? QStringLiteral("cancelled")
+                                                            : QStringLiteral("approved");
+            const PrRenk renk = prDurumRengi(durumSinifi);
+            DpxSatir r;
+            r << DpxHucre::satirlar({{DpxParca::ad(s.ad.isEmpty() ? QStringLiteral("—") : s.ad, ac, 600)},
+                                     {DpxParca::metin(alt.join(QStringLiteral(" · ")),
+                                                      {.boyut = 11.5, .renk = QColor(P::gri500)})}})
+              << DpxHucre::metin(prSayi(double(s.aktifKalem), 0), {.agirlik = QFont::Bold})
+              << DpxHucre::metin(s.toplamDeger && !ozet.degerGizli
+                                     ? prSayi(*s.toplamDeger, 2) + QStringLiteral(" ₺")
+                                     : QStringLiteral("•••"))
+              << DpxHucre::pill({.metin = zimmetDurumu(s), .arka = renk.zemin, .yazi = renk.yazi})
+              << DpxHucre::parca(DpxParca::dugme({.etiket = QStringLiteral("Kartı aç"), .eylem = ac}));
+            rows << r;
+        }
+        tablo->satirlariAyarla(rows);
+        d->addWidget(tablo);
+    }
+    DpxKartBasligi *baslik = prKartBasligi(Ikon{0xf49e}, P::mavi500, QStringLiteral("Kimde Ne Var"),
+                                           QStringLiteral("%1 personel").arg(satirlar.size()));
+    auto *kart = new DpxKart(baslik, icerik);
+    kart->setObjectName(QStringLiteral("zimmet-karti"));
+    govde_->layout()->addWidget(kart);
+}
+
+void PersonelZimmetEkrani::depoCiz() {
+    QPointer<PersonelZimmetEkrani> ben(this);
+    if (!depo_) {
+        if (depoHata_ && PersonelHata::den(depoHata_).kod() == 403) {
+            QWidget *s = prSerit(QStringLiteral("Zimmet listesi Depo (stok) görüntüleme yetkisi gerektirir. "
+                                                "Yöneticinizden \"Stok › Görüntüle\" iznini isteyin."),
+                                 true, {}, {}, govde_);
+            s->setObjectName(QStringLiteral("zimmet-depo-yetkisi"));
+            govde_->layout()->addWidget(s);
+            return;
+        }
+        std::function<void()> tekrar;
+        if (depoHata_)
+            tekrar = [ben] {
+                if (ben)
+                    ben->depoYukle();
+            };
+        govde_->layout()->addWidget(personelDurumKarti(depoHata_, personelSahipMi(oturum_), std::move(tekrar),
+                                                       QStringLiteral("/personel")));
+        return;
+    }
+    const DepoZimmetSayfasi &sayfa = *depo_;
+    if (sayfa.kpi) {
+        const DepoZimmetKpi &k = *sayfa.kpi;
+        const auto kutu = [](const char *ad, const char *baslik, QString deger, const char *birim,
+                             DpxRenk ton, char32_t simge, std::optional<QColor> renk = std::nullopt,
+                             std::function<void()> dokun = {}) {
+            auto *w = new DpxKpi({.simge = Ikon{simge},
+                                  .ton = ton,
+                                  .baslik = QString::fromUtf8(baslik),
+                                  .deger = std::move(deger),
+                                  .birim = QString::fromUtf8(birim),
+                                  .degerRengi = renk,
+                                  .dokun = std::move(dokun)});
+            w->setObjectName(QStringLiteral("zimmet-depo-kpi-") + QLatin1String(ad));
+            return w;
+        };
+        govde_->layout()->addWidget(new PrKpiIzgarasi(
+            {kutu("kisi", "Zimmetli Kişi", prSayi(double(k.kisi), 0), "kişi", DpxRenk::mavi, 0xf0c0),
+             kutu("kalem", "Zimmetli Kalem", prSayi(double(k.aktif), 0), "kalem", DpxRenk::camgobegi, 0xf49e),
+             kutu("deger", "Zimmetteki Değer", prSayi(k.toplamDeger, 0), "₺", DpxRenk::yesil, 0xf3d1),
+             kutu("gecikmis", "Gecikmiş", prSayi(double(k.gecikmis), 0), "kalem", DpxRenk::kirmizi, 0xf071,
+                  k.gecikmis > 0 ? std::optional<QColor>(DpxRenk(DpxRenk::kirmizi).koyu()) : std::nullopt,
+                  [ben] {
+                      if (ben)
+                          ben->depoDurumuAyarla(QStringLiteral("gecikmis"));
+                  })},
+            210, govde_));
+    }
+    auto *icerik = new QWidget;
+    auto *d = new QVBoxLayout(icerik);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(0);
+    auto *tumu = new PrHap({.etiket = QStringLiteral("Tümü"), .secili = depoDurum_.isEmpty(), .eylem = [ben] {
+                                if (ben)
+                                    ben->depoDurumuAyarla(QString());
+                            }});
+    auto *gec = new PrHap(
+        {.etiket = QStringLiteral("Gecikmişi olanlar"), .secili = depoDurum_ == u"gecikmis", .eylem = [ben] {
+             if (ben)
+                 ben->depoDurumuAyarla(QStringLiteral("gecikmis"));
+         }});
+    d->addWidget(prSuzgecSeridi({tumu, gec, arama_}, icerik));
+    if (sayfa.kisiler.isEmpty()) {
+        d->addWidget(new DpxBos(Ikon{0xf49e}, QStringLiteral("Kimsede zimmetli ürün yok."), icerik));
+    } else {
+        auto *tablo = new DpxTablo(
+            {DpxSutun::esnek(QStringLiteral("Kişi"), 1), DpxSutun::sabit(QStringLiteral("Kalem"), 80, true),
+             DpxSutun::sabit(QStringLiteral("Değer"), 120, true),
+             DpxSutun::sabit(QStringLiteral("En Yakın İade"), 116),
+             DpxSutun::sabit(QStringLiteral("Durum"), 116), DpxSutun::sabit(QString(), 120, true)},
+            820, icerik);
+        tablo->setObjectName(QStringLiteral("zimmet-depo-tablosu"));
+        QList<DpxSatir> rows;
+        for (const DepoZimmetKisisi &k : sayfa.kisiler) {
+            const QString anahtar = k.anahtar;
+            const auto ac = [ben, anahtar] {
+                if (ben)
+                    ben->_depodaAc(anahtar);
+            };
+            const PrRenk renk =
+                prDurumRengi(k.gecikmis > 0 ? QStringLiteral("rejected") : QStringLiteral("approved"));
+            DpxSatir r;
+            r << DpxHucre::satirlar(
+                     {{DpxParca::ad(k.ad.isEmpty() ? QStringLiteral("—") : k.ad, ac, 600)},
+                      {DpxParca::metin(k.altSatir(), {.boyut = 11.5, .renk = QColor(P::gri500)})}})
+              << DpxHucre::metin(prSayi(double(k.kalem), 0), {.agirlik = QFont::Bold})
+              << DpxHucre::metin(prSayi(k.toplamDeger, 2) + QStringLiteral(" ₺"))
+              << DpxHucre::metin(k.enYakinIade.isEmpty() ? QStringLiteral("Süresiz") : prTarih(k.enYakinIade))
+              << DpxHucre::pill({.metin = k.gecikmis > 0 ? QStringLiteral("%1 gecikmiş").arg(k.gecikmis)
+                                                         : QStringLiteral("Zamanında"),
+                                 .arka = renk.zemin,
+                                 .yazi = renk.yazi})
+              << DpxHucre::parca(DpxParca::dugme({.etiket = QStringLiteral("Depo'da aç"), .eylem = ac}));
+            rows << r;
+        }
+        tablo->satirlariAyarla(rows);
+        d->addWidget(tablo);
+    }
+    DpxKartBasligi *baslik = prKartBasligi(Ikon{0xf49e}, P::mavi500, QStringLiteral("Kimde Ne Var"),
+                                           QStringLiteral("%1 kişi").arg(sayfa.kisiler.size()));
+    auto *kart = new DpxKart(baslik, icerik);
+    kart->setObjectName(QStringLiteral("zimmet-depo-karti"));
+    govde_->layout()->addWidget(kart);
+}
+
+} // namespace tarvix
