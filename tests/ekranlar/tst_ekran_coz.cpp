@@ -169,8 +169,8 @@ void TstEkranCoz::tablo_data() {
                                     << "BagliCihazlarEkrani" << yok;
     QTest::newRow("personel") << "/personel/izin?id=3"
                               << "personelEkraniUret" << QStringList{"id=3"};
-    QTest::newRow("personel ana") << "/personel"
-                                  << "personelEkraniUret" << yok;
+    QTest::newRow("personel mesai") << "/personel/mesai"
+                                    << "personelEkraniUret" << yok;
 
     // The module route factories, in their order.
     QTest::newRow("geri bildirim") << "/geri-bildirim/5"
