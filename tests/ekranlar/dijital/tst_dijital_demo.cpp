@@ -324,24 +324,28 @@ private Q_SLOTS:
         // A month of the 20,000 posts comes from their index, in time order, and a post deleted
         // leaves it at the next read.
         const QString ay = demo::demoBugun().toString(QStringLiteral("yyyy-MM"));
-        const auto gonderiler = [&](const QString &durum) {
+        const auto gonderiler = [&](const QString &durum, const QString &hangiAy) {
             QList<DjTakvimOgesi> l;
-            for (const DjTakvimOgesi &g : bekle(o.istemci().takvim(ay, 0, durum)).ogeler)
+            for (const DjTakvimOgesi &g : bekle(o.istemci().takvim(hangiAy, 0, durum)).ogeler)
                 if (g.isGonderi())
                     l << g;
             return l;
         };
-        const QList<DjTakvimOgesi> ilk = gonderiler(QString());
+        const QList<DjTakvimOgesi> ilk = gonderiler(QString(), ay);
         QVERIFY(ilk.size() > 1000);
         for (const DjTakvimOgesi &g : ilk)
             QVERIFY(g.planlananZaman.startsWith(ay));
         QVERIFY(std::is_sorted(ilk.begin(), ilk.end(), [](const DjTakvimOgesi &a, const DjTakvimOgesi &b) {
             return a.planlananZaman < b.planlananZaman;
         }));
-        const QList<DjTakvimOgesi> bekleyenler = gonderiler(QStringLiteral("beklemede"));
-        QVERIFY(!bekleyenler.isEmpty() && bekleyenler.size() < ilk.size());
+        // Posts still waiting are planned ahead, so they are looked for in next month: on a
+        // month's last evening this one may hold none.
+        const QString sonraki = demo::demoBugun().addMonths(1).toString(QStringLiteral("yyyy-MM"));
+        const QList<DjTakvimOgesi> sonrakiAy = gonderiler(QString(), sonraki);
+        const QList<DjTakvimOgesi> bekleyenler = gonderiler(QStringLiteral("beklemede"), sonraki);
+        QVERIFY(!bekleyenler.isEmpty() && bekleyenler.size() < sonrakiAy.size());
         bekle(o.istemci().sil(bekleyenler.first().id, modulIslemIdUret()));
-        QCOMPARE(gonderiler(QString()).size(), ilk.size() - 1);
+        QCOMPARE(gonderiler(QString(), sonraki).size(), sonrakiAy.size() - 1);
     }
 
     // The AI writes a Turkish draft, makes a post waiting for its approval, and the approval
