@@ -1,9 +1,13 @@
 #include "app/ekranlar/personel/personel_listeler.h"
 
+#include "app/core/tema.h"
+#include "app/core/tr_bicim.h"
 #include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/personel/personel_bicim.h"
 #include "app/ekranlar/personel/personel_okuyucular.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
+
+#include <QColor>
 
 #include <nlohmann/json.hpp>
 
@@ -144,6 +148,43 @@ QString TakvimOlayi::etiket() const {
         if (!t.isEmpty())
             p << t;
     return p.join(QStringLiteral(" · "));
+}
+
+Json TakvimOlayi::takvimSatiri() const {
+    const bool mesai = tur == u"work";
+    const std::optional<QDateTime> b = crTarihOku(baslangic);
+    const std::optional<QDateTime> s = crTarihOku(bitis);
+    const QString sinif = durumSinifi(durum);
+    namespace P = Tema::Palet;
+    QString r = renk.trimmed();
+    if (r.isEmpty()) {
+        QRgb t = P::gri400;
+        if (sinif == u"bekliyor")
+            t = P::amber600;
+        else if (sinif == u"olumlu")
+            t = mesai ? P::camgobegi700 : P::yesil700;
+        else if (sinif == u"odendi")
+            t = P::camgobegi700;
+        else if (sinif == u"olumsuz")
+            t = P::kirmizi600;
+        r = QColor(t).name();
+    }
+    const auto gun = [](const std::optional<QDateTime> &a) {
+        return a ? prGun(a->date()).toStdString() : std::string();
+    };
+    const auto saat = [mesai](const std::optional<QDateTime> &a) {
+        return mesai && a ? prSaat(*a).toStdString() : std::string();
+    };
+    return Json{{"id", id},
+                {"title", etiket().toStdString()},
+                {"event_type", mesai ? "task" : "reminder"},
+                {"start_date", gun(b)},
+                {"start_time", saat(b)},
+                {"end_date", gun(s)},
+                {"end_time", saat(s)},
+                {"all_day", !mesai},
+                {"color", r.toStdString()},
+                {"status", sinif == u"pasif" || sinif == u"olumsuz" ? "cancelled" : "active"}};
 }
 
 PanelKpi PanelKpi::json(const Json &m) {
