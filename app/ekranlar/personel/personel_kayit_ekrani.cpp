@@ -416,27 +416,31 @@ void PersonelKayitEkrani::basligiKur() {
 }
 
 void PersonelKayitEkrani::suzgecleriKur() {
+    if (!suzgecler_) {
+        suzgecler_ = new QWidget;
+        auto *kd = new QVBoxLayout(suzgecler_);
+        kd->setContentsMargins(0, 0, 0, 0);
+        kd->setSpacing(8);
+        kart_->ustKoy(suzgecler_);
+    }
+    hapSatiriKur();
+    suzgecSatiriKur();
+}
+
+void PersonelKayitEkrani::hapSatiriKur() {
     const KayitSorgusu &s = liste_->sorgu();
-    const PersonelSecenekleri sec = secenekler();
     const std::optional<KayitListesi> &sayfa = liste_->sonSayfa();
     KayitListeDenetleyici *l = liste_;
     QPointer<KayitListeDenetleyici> bekci(l);
-    QPointer<PersonelKayitEkrani> ben(this);
-
-    auto *kutu = new QWidget;
-    auto *kd = new QVBoxLayout(kutu);
-    kd->setContentsMargins(0, 0, 0, 0);
-    kd->setSpacing(8);
     QList<QWidget *> haplar;
     const bool sayacli = sayfa && !sayfa->sayaclar.isEmpty();
-    auto *tumu = new PrHap({.etiket = QStringLiteral("Tümü"),
-                            .sayi = sayacli ? std::optional(sayfa->tumSayac()) : std::nullopt,
-                            .secili = s.durum.isEmpty(),
-                            .eylem = [bekci, l] {
-                                if (bekci)
-                                    l->filtrele(l->sorgu().kopya({.durum = QString()}));
-                            }});
-    haplar << tumu;
+    haplar << new PrHap({.etiket = QStringLiteral("Tümü"),
+                         .sayi = sayacli ? std::optional(sayfa->tumSayac()) : std::nullopt,
+                         .secili = s.durum.isEmpty(),
+                         .eylem = [bekci, l] {
+                             if (bekci)
+                                 l->filtrele(l->sorgu().kopya({.durum = QString()}));
+                         }});
     for (const auto &[kod, etiket] : tur_.durumlar) {
         std::optional<qint64> sayi;
         if (sayacli) {
@@ -446,15 +450,36 @@ void PersonelKayitEkrani::suzgecleriKur() {
                     sayi = n;
         }
         const QString d = kod;
-        auto *h =
-            new PrHap({.etiket = etiket, .sayi = sayi, .secili = s.durum == kod, .eylem = [bekci, l, d] {
-                           if (bekci)
-                               l->filtrele(l->sorgu().kopya({.durum = d}));
-                       }});
-        haplar << h;
+        haplar << new PrHap(
+            {.etiket = etiket, .sayi = sayi, .secili = s.durum == kod, .eylem = [bekci, l, d] {
+                 if (bekci)
+                     l->filtrele(l->sorgu().kopya({.durum = d}));
+             }});
     }
-    kd->addWidget(prSuzgecSeridi(haplar));
+    QWidget *yeni = prSuzgecSeridi(haplar);
+    auto *kd = static_cast<QVBoxLayout *>(suzgecler_->layout());
+    if (hapSatiri_) {
+        kd->replaceWidget(hapSatiri_, yeni);
+        hapSatiri_->deleteLater();
+    } else {
+        kd->insertWidget(0, yeni);
+    }
+    hapSatiri_ = yeni;
+}
 
+void PersonelKayitEkrani::suzgecSatiriKur() {
+    const KayitSorgusu &s = liste_->sorgu();
+    // The person picker holds every person: made again only when the options or the chosen
+    // person change, never for a chip or a page.
+    const std::tuple<qint64, QString, QString, qsizetype> durum{
+        s.personelId, s.bas, s.bit, secenek_.durum().deger ? secenek_.durum().deger->personeller.size() : -1};
+    if (suzgecSatiri_ && durum == suzgecDurumu_)
+        return;
+    suzgecDurumu_ = durum;
+    const PersonelSecenekleri sec = secenekler();
+    KayitListeDenetleyici *l = liste_;
+    QPointer<KayitListeDenetleyici> bekci(l);
+    QPointer<PersonelKayitEkrani> ben(this);
     QList<QWidget *> icerik;
     QList<DpxSecenek<qint64>> kisiler{{0, QStringLiteral("Tüm personel")}};
     bool var = false;
@@ -509,9 +534,15 @@ void PersonelKayitEkrani::suzgecleriKur() {
     }
     arama_->setParent(nullptr);
     icerik << arama_;
-    kd->addWidget(prSuzgecSeridi(icerik));
-    suzgecler_ = kutu;
-    kart_->ustKoy(kutu);
+    QWidget *yeni = prSuzgecSeridi(icerik);
+    auto *kd = static_cast<QVBoxLayout *>(suzgecler_->layout());
+    if (suzgecSatiri_) {
+        kd->replaceWidget(suzgecSatiri_, yeni);
+        suzgecSatiri_->deleteLater();
+    } else {
+        kd->addWidget(yeni);
+    }
+    suzgecSatiri_ = yeni;
 }
 
 void PersonelKayitEkrani::satirlariKur(const KayitListesi &sayfa, const PersonelIzinleri &izin) {

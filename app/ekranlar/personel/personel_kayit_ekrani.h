@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <optional>
+#include <tuple>
 
 namespace tarvix {
 
@@ -104,6 +105,8 @@ private:
     void ciz();
     void basligiKur();
     void suzgecleriKur();
+    void hapSatiriKur();
+    void suzgecSatiriKur();
     void satirlariKur(const KayitListesi &sayfa, const PersonelIzinleri &izin);
     void formuYerlestir();
     bool satirIciGoster() const;
@@ -131,6 +134,9 @@ private:
     QPointer<KayitFormu> form_;
     QPointer<KayitTakvimi> takvim_;
     QWidget *suzgecler_ = nullptr;
+    QWidget *hapSatiri_ = nullptr;
+    QWidget *suzgecSatiri_ = nullptr;
+    std::tuple<qint64, QString, QString, qsizetype> suzgecDurumu_;
     DpxGirdi *arama_ = nullptr;
     QPointer<DpxDugme> yeni_;
     FormBekcisi *bekci_;

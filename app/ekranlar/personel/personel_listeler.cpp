@@ -150,41 +150,59 @@ QString TakvimOlayi::etiket() const {
     return p.join(QStringLiteral(" · "));
 }
 
+namespace {
+
+// The day (yyyy-MM-dd) and clock time (HH:mm) of a server time: "2024-03-05 09:00:00" taken as it
+// stands (a month's calendar turns a thousand of them), anything else through the lenient reader;
+// empty texts when it does not read.
+std::pair<std::string, std::string> takvimAni(const QString &metin) {
+    if (metin.size() == 19 && metin[4] == u'-' && metin[7] == u'-' && metin[10] == u' ' && metin[13] == u':' &&
+        metin[16] == u':') {
+        const QDate g = QDate::fromString(metin.left(10), Qt::ISODate);
+        if (g.isValid())
+            return {metin.left(10).toStdString(), metin.mid(11, 5).toStdString()};
+    }
+    const std::optional<QDateTime> an = crTarihOku(metin);
+    if (!an)
+        return {};
+    return {prGun(an->date()).toStdString(), prSaat(*an).toStdString()};
+}
+
+} // namespace
+
 Json TakvimOlayi::takvimSatiri() const {
     const bool mesai = tur == u"work";
-    const std::optional<QDateTime> b = crTarihOku(baslangic);
-    const std::optional<QDateTime> s = crTarihOku(bitis);
+    const auto [basGunu, basSaati] = takvimAni(baslangic);
+    const auto [bitGunu, bitSaati] = takvimAni(bitis);
     const QString sinif = durumSinifi(durum);
-    namespace P = Tema::Palet;
-    QString r = renk.trimmed();
-    if (r.isEmpty()) {
-        QRgb t = P::gri400;
-        if (sinif == u"bekliyor")
-            t = P::amber600;
-        else if (sinif == u"olumlu")
-            t = mesai ? P::camgobegi700 : P::yesil700;
-        else if (sinif == u"odendi")
-            t = P::camgobegi700;
-        else if (sinif == u"olumsuz")
-            t = P::kirmizi600;
-        r = QColor(t).name();
-    }
-    const auto gun = [](const std::optional<QDateTime> &a) {
-        return a ? prGun(a->date()).toStdString() : std::string();
-    };
-    const auto saat = [mesai](const std::optional<QDateTime> &a) {
-        return mesai && a ? prSaat(*a).toStdString() : std::string();
-    };
-    return Json{{"id", id},
-                {"title", etiket().toStdString()},
-                {"event_type", mesai ? "task" : "reminder"},
-                {"start_date", gun(b)},
-                {"start_time", saat(b)},
-                {"end_date", gun(s)},
-                {"end_time", saat(s)},
-                {"all_day", !mesai},
-                {"color", r.toStdString()},
-                {"status", sinif == u"pasif" || sinif == u"olumsuz" ? "cancelled" : "active"}};
+    // The status colours as texts, made once.
+    static const std::string bekliyor = QColor(Tema::Palet::amber600).name().toStdString();
+    static const std::string olumluIzin = QColor(Tema::Palet::yesil700).name().toStdString();
+    static const std::string camgobegi = QColor(Tema::Palet::camgobegi700).name().toStdString();
+    static const std::string olumsuz = QColor(Tema::Palet::kirmizi600).name().toStdString();
+    static const std::string pasif = QColor(Tema::Palet::gri400).name().toStdString();
+    const QString kendi = renk.trimmed();
+    const std::string *r = &pasif;
+    if (sinif == u"bekliyor")
+        r = &bekliyor;
+    else if (sinif == u"olumlu")
+        r = mesai ? &camgobegi : &olumluIzin;
+    else if (sinif == u"odendi")
+        r = &camgobegi;
+    else if (sinif == u"olumsuz")
+        r = &olumsuz;
+    Json j = Json::object();
+    j["id"] = id;
+    j["title"] = etiket().toStdString();
+    j["event_type"] = mesai ? "task" : "reminder";
+    j["start_date"] = basGunu;
+    j["start_time"] = mesai ? basSaati : std::string();
+    j["end_date"] = bitGunu;
+    j["end_time"] = mesai ? bitSaati : std::string();
+    j["all_day"] = !mesai;
+    j["color"] = kendi.isEmpty() ? *r : kendi.toStdString();
+    j["status"] = sinif == u"pasif" || sinif == u"olumsuz" ? "cancelled" : "active";
+    return j;
 }
 
 PanelKpi PanelKpi::json(const Json &m) {
