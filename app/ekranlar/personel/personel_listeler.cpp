@@ -156,8 +156,8 @@ namespace {
 // stands (a month's calendar turns a thousand of them), anything else through the lenient reader;
 // empty texts when it does not read.
 std::pair<std::string, std::string> takvimAni(const QString &metin) {
-    if (metin.size() == 19 && metin[4] == u'-' && metin[7] == u'-' && metin[10] == u' ' && metin[13] == u':' &&
-        metin[16] == u':') {
+    if (metin.size() == 19 && metin[4] == u'-' && metin[7] == u'-' && metin[10] == u' ' &&
+        metin[13] == u':' && metin[16] == u':') {
         const QDate g = QDate::fromString(metin.left(10), Qt::ISODate);
         if (g.isValid())
             return {metin.left(10).toStdString(), metin.mid(11, 5).toStdString()};
