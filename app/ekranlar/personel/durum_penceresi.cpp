@@ -22,6 +22,7 @@
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -44,6 +45,43 @@ QLabel *yazi(const QString &metin, int piksel, QFont::Weight agirlik, QRgb renk,
     l->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(Tema::stilRengi(renk)));
     return l;
 }
+
+// The payout's confirmation: the box and its whole sentence wrapped beside it (the kit's box cuts
+// a long label to one line); a click anywhere on the row toggles the box.
+class OdemeOnaySatiri : public QWidget {
+public:
+    OdemeOnaySatiri(const QString &metin, const QString &alt, std::function<void(bool)> degisti, QWidget *ust)
+        : QWidget(ust), degisti_(std::move(degisti)) {
+        setObjectName(QStringLiteral("odeme-onayi-satiri"));
+        setCursor(Qt::PointingHandCursor);
+        auto *d = new QHBoxLayout(this);
+        d->setContentsMargins(0, 0, 0, 0);
+        d->setSpacing(8);
+        kutu_ = new DpxOnayKutusu(false, QString(), {}, degisti_, this);
+        kutu_->setObjectName(QStringLiteral("odeme-onayi"));
+        d->addWidget(kutu_, 0, Qt::AlignTop);
+        auto *metinler = new QVBoxLayout;
+        metinler->setSpacing(2);
+        metinler->addWidget(yazi(metin, 13, QFont::Medium, P::gri900, this));
+        metinler->addWidget(yazi(alt, 11, QFont::Normal, P::gri500, this));
+        d->addLayout(metinler, 1);
+    }
+    DpxOnayKutusu *kutu() const { return kutu_; }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *olay) override {
+        QWidget::mouseReleaseEvent(olay);
+        if (!isEnabled())
+            return;
+        kutu_->setDeger(!kutu_->deger());
+        if (degisti_)
+            degisti_(kutu_->deger());
+    }
+
+private:
+    std::function<void(bool)> degisti_;
+    DpxOnayKutusu *kutu_;
+};
 
 // The window's content and its one send at a time.
 class DurumKutusu : public QFrame {
@@ -97,8 +135,7 @@ public:
             d->addWidget(hesapYeri_);
             hesaplar_ = odemeHesaplariProvider(oturum_).izle(0);
             connect(&hesaplar_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { _hesapBolumu(); });
-            onayKutusu_ = new DpxOnayKutusu(
-                false,
+            onayKutusu_ = new OdemeOnaySatiri(
                 QStringLiteral("Seçili hesaptan ") + tutarMetni() +
                     QStringLiteral(" tutarında nakit ÇIKIŞ hareketi yazılacağını onaylıyorum."),
                 QStringLiteral("Ödeme geri alınamaz; iptal edilirse ters kayıtla kapatılır."),
@@ -107,7 +144,6 @@ public:
                     durumuGoster();
                 },
                 this);
-            onayKutusu_->setObjectName(QStringLiteral("odeme-onayi"));
             hesapListesiYeri_ = new QWidget(hesapYeri_);
             new QVBoxLayout(hesapListesiYeri_);
             hesapListesiYeri_->layout()->setContentsMargins(0, 0, 0, 0);
@@ -229,6 +265,9 @@ private:
                 hesapId_.reset();
             hesapSecici_ = new DpxSecici<qint64>(hesapId_.value_or(0), ogeler, [this](const qint64 &id) {
                 hesapId_ = id > 0 ? std::optional(id) : std::nullopt;
+                // A pick on a list made again meanwhile shows on the one in view.
+                if (hesapSecici_)
+                    hesapSecici_->setDeger(hesapId_.value_or(0));
                 durumuGoster();
             });
             hesapSecici_->setObjectName(QStringLiteral("odeme-hesabi"));
@@ -378,7 +417,7 @@ private:
     QWidget *hesapYeri_ = nullptr;
     QWidget *hesapListesiYeri_ = nullptr;
     DpxSecici<qint64> *hesapSecici_ = nullptr;
-    DpxOnayKutusu *onayKutusu_ = nullptr;
+    OdemeOnaySatiri *onayKutusu_ = nullptr;
     DpxGirdi *not_ = nullptr;
     QWidget *hataYeri_ = nullptr;
     DpxDugme *vazgec_ = nullptr;
