@@ -167,10 +167,10 @@ void TstEkranCoz::tablo_data() {
                             << "KullaniciGruplariEkrani" << yok;
     QTest::newRow("bağlı cihazlar") << "/ayarlar/bagli-cihazlar"
                                     << "BagliCihazlarEkrani" << yok;
-    QTest::newRow("personel") << "/personel/izin?id=3"
-                              << "personelEkraniUret" << QStringList{"id=3"};
+    QTest::newRow("personel izin") << "/personel/izin?durum=pending"
+                                   << "kayit-leave" << yok;
     QTest::newRow("personel mesai") << "/personel/mesai"
-                                    << "personelEkraniUret" << yok;
+                                    << "kayit-work" << yok;
 
     // The module route factories, in their order.
     QTest::newRow("geri bildirim") << "/geri-bildirim/5"

@@ -15,11 +15,17 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_onay_kutusu.h"
+#include "app/kit/dpx_secici.h"
+#include "app/ekranlar/ortak/pr_sayi.h"
+#include "app/ekranlar/personel/personel_saglayicilar.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QProgressBar>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -40,11 +46,49 @@ QLabel *yazi(const QString &metin, int piksel, QFont::Weight agirlik, QRgb renk,
     return l;
 }
 
+// The payout's confirmation: the box and its whole sentence wrapped beside it (the kit's box cuts
+// a long label to one line); a click anywhere on the row toggles the box.
+class OdemeOnaySatiri : public QWidget {
+public:
+    OdemeOnaySatiri(const QString &metin, const QString &alt, std::function<void(bool)> degisti, QWidget *ust)
+        : QWidget(ust), degisti_(std::move(degisti)) {
+        setObjectName(QStringLiteral("odeme-onayi-satiri"));
+        setCursor(Qt::PointingHandCursor);
+        auto *d = new QHBoxLayout(this);
+        d->setContentsMargins(0, 0, 0, 0);
+        d->setSpacing(8);
+        kutu_ = new DpxOnayKutusu(false, QString(), {}, degisti_, this);
+        kutu_->setObjectName(QStringLiteral("odeme-onayi"));
+        d->addWidget(kutu_, 0, Qt::AlignTop);
+        auto *metinler = new QVBoxLayout;
+        metinler->setSpacing(2);
+        metinler->addWidget(yazi(metin, 13, QFont::Medium, P::gri900, this));
+        metinler->addWidget(yazi(alt, 11, QFont::Normal, P::gri500, this));
+        d->addLayout(metinler, 1);
+    }
+    DpxOnayKutusu *kutu() const { return kutu_; }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *olay) override {
+        QWidget::mouseReleaseEvent(olay);
+        if (!isEnabled())
+            return;
+        kutu_->setDeger(!kutu_->deger());
+        if (degisti_)
+            degisti_(kutu_->deger());
+    }
+
+private:
+    std::function<void(bool)> degisti_;
+    DpxOnayKutusu *kutu_;
+};
+
 // The window's content and its one send at a time.
 class DurumKutusu : public QFrame {
 public:
     DurumKutusu(Kapsayici &oturum, KayitGecisi gecis, KayitSatiri kayit, KayitTuru tur)
-        : oturum_(oturum), gecis_(std::move(gecis)), kayit_(std::move(kayit)), tur_(std::move(tur)) {
+        : oturum_(oturum), gecis_(std::move(gecis)), kayit_(std::move(kayit)), tur_(std::move(tur)),
+          yol_(PersonelIstemci::kayitDurumu(kayit_.id, gecis_.hedef, QString()).yol) {
         setObjectName(QStringLiteral("durum-penceresi"));
         setFixedWidth(460);
         setStyleSheet(QStringLiteral("QFrame#durum-penceresi{background:%1;border-radius:16px;}")
@@ -67,8 +111,7 @@ public:
         ust->addWidget(prAvatar(kayit_.personelAd, 32, ozet));
         ust->addWidget(prIkiSatir(kayit_.personelAd, kayit_.baslik, {}, ozet), 1);
         if (tur_.tutarli) {
-            QLabel *tutar =
-                yazi(prTutarMetni(kayit_.tutar, kayit_.tutarGizli), 14, QFont::Bold, P::gri900, ozet);
+            QLabel *tutar = yazi(tutarMetni(), 14, QFont::Bold, P::gri900, ozet);
             tutar->setObjectName(QStringLiteral("durum-tutari"));
             ust->addWidget(tutar);
         }
@@ -84,14 +127,37 @@ public:
         od->addLayout(adim);
         d->addWidget(ozet);
 
+        if (gecis_.hesapGerekir) {
+            hesapYeri_ = new QWidget(this);
+            auto *hd = new QVBoxLayout(hesapYeri_);
+            hd->setContentsMargins(0, 0, 0, 0);
+            hd->setSpacing(6);
+            d->addWidget(hesapYeri_);
+            hesaplar_ = odemeHesaplariProvider(oturum_).izle(0);
+            connect(&hesaplar_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { _hesapBolumu(); });
+            onayKutusu_ = new OdemeOnaySatiri(
+                QStringLiteral("Seçili hesaptan ") + tutarMetni() +
+                    QStringLiteral(" tutarında nakit ÇIKIŞ hareketi yazılacağını onaylıyorum."),
+                QStringLiteral("Ödeme geri alınamaz; iptal edilirse ters kayıtla kapatılır."),
+                [this](bool b) {
+                    onaylandi_ = b;
+                    durumuGoster();
+                },
+                this);
+            hesapListesiYeri_ = new QWidget(hesapYeri_);
+            new QVBoxLayout(hesapListesiYeri_);
+            hesapListesiYeri_->layout()->setContentsMargins(0, 0, 0, 0);
+            auto *baslik = new DpxAlan(QStringLiteral("Ödeme yapılan kasa / banka hesabı"), true,
+                                       hesapListesiYeri_, {}, hesapYeri_);
+            hd->addWidget(baslik);
+            hd->addWidget(onayKutusu_);
+            _hesapBolumu();
+        }
         if (gecis_.tersKayit)
             d->addWidget(
                 prSerit(QStringLiteral("Ödeme hareketi silinmez: aynı kasa/banka hesabına ters (giriş) "
                                        "kaydı yazılarak kapatılır."),
                         true, {}, {}, this));
-        if (gecis_.hesapGerekir)
-            d->addWidget(prSerit(QStringLiteral("Bu adım ödeme hesabı ister; kayıt ekranından yapın."), true,
-                                 {}, {}, this));
         not_ = new DpxGirdi({.ipucu = QStringLiteral("İsteğe bağlı (kayıt geçmişine yazılır)")});
         not_->setObjectName(QStringLiteral("durum-notu"));
         d->addWidget(
@@ -112,6 +178,15 @@ public:
                                this);
         vazgec_->setObjectName(QStringLiteral("durum-vazgec"));
         alt->addWidget(vazgec_);
+        kaydedildi_ = new DpxDugme({.etiket = QStringLiteral("Kaydedildi say"),
+                                    .eylem =
+                                        [this] {
+                                            kaydedildiSay();
+                                        }},
+                                   this);
+        kaydedildi_->setObjectName(QStringLiteral("durum-kaydedildi-say"));
+        kaydedildi_->hide();
+        alt->addWidget(kaydedildi_);
         onay_ = new DpxDugme({.etiket = gecis_.etiket,
                               .simge = ret ? kOrgCarpi : kOrgTik,
                               .birincil = true,
@@ -119,35 +194,190 @@ public:
                               .tehlike = ret},
                              this);
         onay_->setObjectName(QStringLiteral("durum-onayla"));
-        onay_->setEnabled(hazir());
         alt->addWidget(onay_);
         d->addLayout(alt);
+
+        // A change of this record still open (a lost answer, also in an earlier run of the
+        // program) is settled before anything else goes.
+        PrYazmaAkisi &akis = personelYazmalarProvider(oturum_).akis(yol_);
+        if (akis.asama() == YazmaAsamasi::belirsiz)
+            kontrolEt(PersonelHata::kBelirsizMetin);
+        durumuGoster();
     }
 
     bool gonderiliyor() const { return gonderiliyor_; }
 
 private:
-    bool hazir() const { return !gecis_.hesapGerekir; }
+    QString tutarMetni() const { return prTutarMetni(kayit_.tutar, kayit_.tutarGizli); }
 
-    void gonder() {
-        if (!hazir() || gonderiliyor_)
+    bool hazir() const { return !gecis_.hesapGerekir || (hesapId_ && onaylandi_); }
+
+    void durumuGoster() {
+        // The account list may answer while the window is still being built.
+        if (!onay_)
             return;
-        gonderim();
+        onay_->setEnabled(kontrol_ || hazir());
+        onay_->setEtiket(gonderiliyor_ ? QStringLiteral("Gönderiliyor")
+                         : kontrol_    ? QStringLiteral("Tekrar dene")
+                                       : gecis_.etiket);
+        kaydedildi_->setVisible(kontrol_ && !gonderiliyor_);
+        vazgec_->setEnabled(!gonderiliyor_);
+        // The open change's input stays as it went: another account or note waits.
+        not_->setSaltOkunur(kontrol_ || gonderiliyor_);
+        if (onayKutusu_)
+            onayKutusu_->setEnabled(!kontrol_ && !gonderiliyor_);
+        if (hesapSecici_)
+            hesapSecici_->setEnabled(!kontrol_ && !gonderiliyor_);
     }
 
-    QCoro::Task<> gonderim() {
+    void _hesapBolumu() {
+        orgBosalt(hesapListesiYeri_);
+        hesapSecici_ = nullptr;
+        const SaglayiciDurumu<QList<OdemeHesabi>> &h = hesaplar_.durum();
+        QLayout *l = hesapListesiYeri_->layout();
+        if (!h.deger && h.yukleniyor) {
+            auto *cizgi = new QProgressBar(hesapListesiYeri_);
+            cizgi->setRange(0, 0);
+            cizgi->setTextVisible(false);
+            cizgi->setFixedHeight(2);
+            l->addWidget(cizgi);
+        } else if (!h.deger && h.hata) {
+            l->addWidget(prSerit(QStringLiteral("Hesap listesi alınamadı: ") + personelHataMetni(h.hata),
+                                 true, {}, {}, hesapListesiYeri_));
+        } else if (!h.deger || h.deger->isEmpty()) {
+            QWidget *s = prSerit(QStringLiteral("Kullanılabilir kasa/banka hesabı yok ya da hesaba işlem "
+                                                "yetkiniz (nakit) bulunmuyor. Önce Kasa & Banka ekranında "
+                                                "hesap tanımlayın."),
+                                 true, {}, {}, hesapListesiYeri_);
+            s->setObjectName(QStringLiteral("odeme-hesabi-yok"));
+            l->addWidget(s);
+        } else {
+            QList<DpxSecenek<qint64>> ogeler{{0, QStringLiteral("Hesap seçin")}};
+            bool var = false;
+            for (const OdemeHesabi &o : *h.deger) {
+                QString etiket = o.etiket();
+                if (o.bakiye)
+                    etiket += QStringLiteral(" · bakiye ") + prSayi(*o.bakiye, 2) + QStringLiteral(" ₺");
+                ogeler.append({o.id, etiket});
+                var = var || (hesapId_ && *hesapId_ == o.id);
+            }
+            if (!var)
+                hesapId_.reset();
+            hesapSecici_ = new DpxSecici<qint64>(hesapId_.value_or(0), ogeler, [this](const qint64 &id) {
+                hesapId_ = id > 0 ? std::optional(id) : std::nullopt;
+                // A pick on a list made again meanwhile shows on the one in view.
+                if (hesapSecici_)
+                    hesapSecici_->setDeger(hesapId_.value_or(0));
+                durumuGoster();
+            });
+            hesapSecici_->setObjectName(QStringLiteral("odeme-hesabi"));
+            l->addWidget(hesapSecici_);
+        }
+        durumuGoster();
+    }
+
+    void gonder() {
+        if (gonderiliyor_)
+            return;
+        if (kontrol_) {
+            gonderim(true);
+            return;
+        }
+        if (!hazir())
+            return;
+        gonderim(false);
+    }
+
+    void hataGoster(const QString &metin) {
+        orgBosalt(hataYeri_);
+        if (metin.isEmpty())
+            return;
+        QWidget *serit = prSerit(metin, true, {}, {}, hataYeri_);
+        serit->setObjectName(QStringLiteral("durum-hatasi"));
+        hataYeri_->layout()->addWidget(serit);
+    }
+
+    void basari(const Json &zarf, const QString &varsayilan) {
+        const Json veri = PersonelIstemci::_veri(zarf);
+        const std::optional<qint64> nakit = prId(azAlan(veri, "nakit_hareket_id"));
+        const std::optional<qint64> ters = prId(azAlan(veri, "ters_hareket_id"));
+        QString ikinci;
+        if (nakit)
+            ikinci = QStringLiteral("Kasa/banka çıkış hareketi #%1 yazıldı.").arg(*nakit);
+        else if (ters)
+            ikinci = QStringLiteral("Ters (giriş) hareketi #%1 yazıldı.").arg(*ters);
+        dpxBildirim(parentWidget() ? parentWidget() : this, PersonelIstemci::_mesaj(zarf, varsayilan),
+                    {.alt = ikinci});
+        prTazele(oturum_);
+        dpxDiyalogKapat(this, true);
+    }
+
+    // The open outcome: the lists reload and the record is read back; a status that moved to the
+    // target closes the window (the change was stored), else only the same change under its id or
+    // taking it as stored remain.
+    void kontrolEt(const QString &metin) {
+        kontrol_ = true;
+        hataGoster(metin + u' ' + PersonelHata::kListeyiYenile);
+        prTazele(oturum_);
+        durumuGoster();
+        geriOku();
+    }
+
+    QCoro::Task<> geriOku() {
+        QPointer<DurumKutusu> ben(this);
+        PersonelIstemci *istemci = &personelIstemciProvider(oturum_);
+        std::optional<KayitSatiri> okunan;
+        bool okundu = false;
+        try {
+            QCoro::Task<std::optional<KayitSatiri>> gorev =
+                istemci->kayitOku(tur_.anahtar, kayit_.personelId, kayit_.id);
+            okunan = co_await std::move(gorev);
+            okundu = true;
+        } catch (...) {
+        }
+        if (!ben || !kontrol_ || gonderiliyor_)
+            co_return;
+        if (okundu && okunan && okunan->durum == gecis_.hedef) {
+            PrYazmaAkisi &akis = personelYazmalarProvider(oturum_).akis(yol_);
+            co_await akis.kaydedildiSay();
+            if (!ben)
+                co_return;
+            dpxBildirim(parentWidget() ? parentWidget() : this,
+                        QStringLiteral("Değişiklik sunucuda kaydedilmiş: ") +
+                            tur_.durumEtiketi(gecis_.hedef) + QStringLiteral("."),
+                        {.alt = QStringLiteral("Hareketi Kasa & Banka ekranından kontrol edin.")});
+            dpxDiyalogKapat(this, true);
+        }
+    }
+
+    QCoro::Task<> kaydedildiSay() {
+        if (!kontrol_ || gonderiliyor_)
+            co_return;
+        QPointer<DurumKutusu> ben(this);
+        PrYazmaAkisi &akis = personelYazmalarProvider(oturum_).akis(yol_);
+        co_await akis.kaydedildiSay();
+        if (!ben)
+            co_return;
+        prTazele(oturum_);
+        dpxDiyalogKapat(this, true);
+    }
+
+    QCoro::Task<> gonderim(bool tekrar) {
         QPointer<DurumKutusu> ben(this);
         gonderiliyor_ = true;
         onay_->setMesgul(true);
-        onay_->setEtiket(QStringLiteral("Gönderiliyor"));
-        orgBosalt(hataYeri_);
-        Kapsayici *oturum = &oturum_;
-        const PrYazim yazim = PersonelIstemci::kayitDurumu(kayit_.id, gecis_.hedef, not_->metin());
+        durumuGoster();
         PersonelYazmalar *yazmalar = &personelYazmalarProvider(oturum_);
+        PrYazim yazim = PersonelIstemci::kayitDurumu(kayit_.id, gecis_.hedef, not_->metin(),
+                                                     gecis_.hesapGerekir ? hesapId_ : std::nullopt);
+        // The resend of the check state is the open attempt's own body, under its own id.
+        if (tekrar)
+            if (const std::optional<Json> &g = yazmalar->akis(yol_).govde())
+                yazim.govde = *g;
         std::exception_ptr hata;
         Json zarf;
         try {
-            QCoro::Task<Json> gorev = yazmalar->yaz(yazim.yol, yazim.govde);
+            QCoro::Task<Json> gorev = yazmalar->yazBekleterek(yazim.yol, yazim.govde);
             zarf = co_await std::move(gorev);
         } catch (...) {
             hata = std::current_exception();
@@ -155,47 +385,47 @@ private:
         // A window closed meanwhile (or a signed-out session) is told nothing.
         if (!ben)
             co_return;
+        gonderiliyor_ = false;
+        onay_->setMesgul(false);
         if (!hata) {
-            const Json veri = PersonelIstemci::_veri(zarf);
-            const std::optional<qint64> nakit = prId(azAlan(veri, "nakit_hareket_id"));
-            const std::optional<qint64> ters = prId(azAlan(veri, "ters_hareket_id"));
-            QString ikinci;
-            if (nakit)
-                ikinci = QStringLiteral("Kasa/banka çıkış hareketi #%1 yazıldı.").arg(*nakit);
-            else if (ters)
-                ikinci = QStringLiteral("Ters (giriş) hareketi #%1 yazıldı.").arg(*ters);
-            dpxBildirim(parentWidget() ? parentWidget() : this, PersonelIstemci::_mesaj(zarf, yazim.mesaj),
-                        {.alt = ikinci});
-            prTazele(*oturum);
-            dpxDiyalogKapat(this, true);
+            kontrol_ = false;
+            basari(zarf, yazim.mesaj);
             co_return;
         }
         const PersonelHata h = PersonelHata::den(hata);
-        gonderiliyor_ = false;
-        onay_->setMesgul(false);
-        onay_->setEtiket(gecis_.etiket);
         QStringList alanlar;
         for (const auto &[alan, metin] : h.hatalar())
             alanlar << metin;
-        QString metin = alanlar.isEmpty() ? h.message() : alanlar.join(u' ');
-        if (h.belirsiz()) {
-            metin += u' ' + PersonelHata::kListeyiYenile;
-            prTazele(*oturum);
+        const QString metin = alanlar.isEmpty() ? h.message() : alanlar.join(u' ');
+        if (h.belirsiz() || yazmalar->acik(yol_)) {
+            kontrolEt(metin);
+            co_return;
         }
-        QWidget *serit = prSerit(metin, true, {}, {}, hataYeri_);
-        serit->setObjectName(QStringLiteral("durum-hatasi"));
-        hataYeri_->layout()->addWidget(serit);
+        kontrol_ = false;
+        hataGoster(metin);
+        durumuGoster();
     }
 
     Kapsayici &oturum_;
     KayitGecisi gecis_;
     KayitSatiri kayit_;
     KayitTuru tur_;
-    DpxGirdi *not_;
-    QWidget *hataYeri_;
-    DpxDugme *vazgec_;
-    DpxDugme *onay_;
+    QString yol_;
+    OdemeHesaplariSaglayici::Izleme hesaplar_;
+    std::optional<qint64> hesapId_;
+    bool onaylandi_ = false;
+    QWidget *hesapYeri_ = nullptr;
+    QWidget *hesapListesiYeri_ = nullptr;
+    DpxSecici<qint64> *hesapSecici_ = nullptr;
+    OdemeOnaySatiri *onayKutusu_ = nullptr;
+    DpxGirdi *not_ = nullptr;
+    QWidget *hataYeri_ = nullptr;
+    DpxDugme *vazgec_ = nullptr;
+    DpxDugme *kaydedildi_ = nullptr;
+    DpxDugme *onay_ = nullptr;
     bool gonderiliyor_ = false;
+    // The last change's outcome is open: only its resend or taking it as stored remain.
+    bool kontrol_ = false;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/personel/organizasyon_ekrani.h"
 #include "app/ekranlar/personel/personel_cihaz_ekrani.h"
+#include "app/ekranlar/personel/personel_kayit_ekrani.h"
 #include "app/ekranlar/personel/personel_paneli_ekrani.h"
 #include "app/ekranlar/personel/personel_zimmet_ekrani.h"
 #include "app/ekranlar/personel/personel_rotalari.h"
@@ -46,6 +47,12 @@ EkranKurucu personelEkraniUret(const RotaParcalari &rota) {
         const QString sekme = r->sekme;
         return {[sorgu, kart, sekme](Kapsayici &oturum, QWidget *ust) -> QWidget * {
             return new PersonellerEkrani(oturum, sorgu, kart, sekme, ust);
+        }};
+    }
+    case PersonelRotasi::Ekran::Kayitlar: {
+        const KayitSorgusu sorgu = r->kayitlar;
+        return {[sorgu](Kapsayici &oturum, QWidget *ust) -> QWidget * {
+            return new PersonelKayitEkrani(oturum, sorgu, ust);
         }};
     }
     default:

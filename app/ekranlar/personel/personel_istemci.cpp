@@ -275,6 +275,36 @@ QCoro::Task<KayitListesi> PersonelIstemci::kayitlar(KayitSorgusu sorgu) {
     co_return KayitListesi::json(_veri(zarf));
 }
 
+PrYazim PersonelIstemci::kayitYazimi(std::optional<qint64> id, Json govde) {
+    return {yolu("/personel/kayit", id), std::move(govde),
+            id ? QStringLiteral("Kayıt güncellendi.") : QStringLiteral("Kayıt eklendi.")};
+}
+
+PrYazim PersonelIstemci::kayitSilmesi(qint64 id) {
+    return {QStringLiteral("/personel/kayit/%1/sil").arg(id), Json::object(),
+            QStringLiteral("Kayıt silindi.")};
+}
+
+QCoro::Task<std::optional<KayitSatiri>>
+PersonelIstemci::kayitOku(QString tur, std::optional<qint64> personelId, qint64 id) {
+    KayitSorgusu sorgu;
+    sorgu.tur = tur;
+    sorgu.personelId = personelId.value_or(0);
+    // A person's records of one type fit in a few pages; the read stops at the last one.
+    for (int sayfa = 1; sayfa <= 20; ++sayfa) {
+        sorgu.sayfa = sayfa;
+        Sorgu parametreler = sorgu.sorgu();
+        const Json zarf = co_await _al(QStringLiteral("/personel/kayitlar"), std::move(parametreler));
+        const KayitListesi l = KayitListesi::json(_veri(zarf));
+        for (const KayitSatiri &k : l.items)
+            if (k.id == id)
+                co_return k;
+        if (l.items.isEmpty() || qint64(sayfa) * qMax(1, l.adet) >= l.toplam)
+            break;
+    }
+    co_return std::nullopt;
+}
+
 QCoro::Task<QString> PersonelIstemci::kayitSil(qint64 id, QString kimlik) {
     Json govde = Json::object();
     const Json zarf = co_await _gonder(QStringLiteral("/personel/kayit/%1/sil").arg(id), std::move(govde),

@@ -106,6 +106,9 @@ public:
     // A record moved to another status, with the trimmed note (and the payout's account).
     static PrYazim kayitDurumu(qint64 id, const QString &hedef, const QString &not_,
                                std::optional<qint64> hesapId = std::nullopt);
+    // A record saved (none: a new one), and a record removed.
+    static PrYazim kayitYazimi(std::optional<qint64> id, Json govde);
+    static PrYazim kayitSilmesi(qint64 id);
     // A person saved (none: a new one), and what its accepted answer says.
     static PrYazim personelYazimi(std::optional<qint64> id, Json govde);
     static PersonelKaydiSonucu personelSonucu(const Json &zarf, std::optional<qint64> id);
@@ -119,6 +122,10 @@ public:
     QCoro::Task<QString> personelDurum(qint64 id, bool aktif, QString kimlik);
     QCoro::Task<KayitListesi> kayitlar(KayitSorgusu sorgu);
     QCoro::Task<QString> kayitSil(qint64 id, QString kimlik);
+    // One record read back from its type's list (the person's pages, newest first): none when the
+    // server no longer lists it.
+    QCoro::Task<std::optional<KayitSatiri>> kayitOku(QString tur, std::optional<qint64> personelId,
+                                                     qint64 id);
     QCoro::Task<QList<TakvimOlayi>> takvim(TakvimSorgusu sorgu);
     QCoro::Task<ZimmetOzeti> zimmetOzeti(QString q, bool tumu);
     // Every position for a department below 1.

@@ -21,6 +21,7 @@
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/iki_satir_etiket.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -32,6 +33,31 @@
 namespace tarvix {
 
 namespace {
+
+// Keeps a small piece at its owner's top right as the owner resizes.
+class SagUsteYasla : public QObject {
+public:
+    SagUsteYasla(QWidget *sahip, QWidget *parca) : QObject(sahip), sahip_(sahip), parca_(parca) {
+        sahip->installEventFilter(this);
+        yerlestir();
+    }
+
+protected:
+    bool eventFilter(QObject *nesne, QEvent *olay) override {
+        if (nesne == sahip_ && (olay->type() == QEvent::Resize || olay->type() == QEvent::Show))
+            yerlestir();
+        return false;
+    }
+
+private:
+    void yerlestir() {
+        parca_->adjustSize();
+        parca_->move(sahip_->width() - parca_->width() - 12, 12);
+        parca_->raise();
+    }
+    QWidget *sahip_;
+    QWidget *parca_;
+};
 
 namespace P = Tema::Palet;
 
@@ -313,11 +339,20 @@ QWidget *PersonelKartiPaneli::kayitlarKur(const PersonelKarti &kart, QWidget *us
                        .ton = DpxRenk::mavi,
                        .baslik = turKisaEtiket(QString::fromLatin1(kod)),
                        .deger = QString::number(ozet.toplam),
-                       .dokun = [k, rota] { ekranaGit(*k, rota); },
-                       .not_ =
-                           ozet.bekleyen > 0 ? QStringLiteral("%1 bekliyor").arg(ozet.bekleyen) : QString()};
+                       .dokun = [k, rota] {
+                           ekranaGit(*k, rota);
+                       }};
         auto *kutu = new DpxKpi(a);
         kutu->setObjectName(QStringLiteral("ozet-") + QLatin1String(kod));
+        // The waiting ones as a pill in the pending colours at the box's top right; a click on it
+        // is the box's.
+        if (ozet.bekleyen > 0) {
+            DpxPill *pil = prDurumPili(QStringLiteral("pending"),
+                                       QStringLiteral("%1 bekliyor").arg(ozet.bekleyen), {}, kutu);
+            pil->setObjectName(QStringLiteral("ozet-bekleyen-") + QLatin1String(kod));
+            pil->setAttribute(Qt::WA_TransparentForMouseEvents);
+            new SagUsteYasla(kutu, pil);
+        }
         kutular << kutu;
     }
     d->addWidget(new PrKpiIzgarasi(kutular, 150, w));

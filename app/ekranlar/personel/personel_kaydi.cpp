@@ -3,8 +3,8 @@
 
 namespace tarvix {
 
-// Staff management: the departments and positions answer their routes; the staff paths whose
-// screens are not written yet still go to the resolver's staff stand-in. The client, the cached
+// Staff management: every staff path answers its screen (the route factory); the resolver's staff
+// stand-in serves only a container without the module. The client, the cached
 // reads and the session's rights are per-session services made on first use; the menu entries
 // are the server's.
 ModulKaydi personelKaydi() {

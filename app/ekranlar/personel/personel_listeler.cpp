@@ -1,9 +1,13 @@
 #include "app/ekranlar/personel/personel_listeler.h"
 
+#include "app/core/tema.h"
+#include "app/core/tr_bicim.h"
 #include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/personel/personel_bicim.h"
 #include "app/ekranlar/personel/personel_okuyucular.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
+
+#include <QColor>
 
 #include <nlohmann/json.hpp>
 
@@ -144,6 +148,61 @@ QString TakvimOlayi::etiket() const {
         if (!t.isEmpty())
             p << t;
     return p.join(QStringLiteral(" · "));
+}
+
+namespace {
+
+// The day (yyyy-MM-dd) and clock time (HH:mm) of a server time: "2024-03-05 09:00:00" taken as it
+// stands (a month's calendar turns a thousand of them), anything else through the lenient reader;
+// empty texts when it does not read.
+std::pair<std::string, std::string> takvimAni(const QString &metin) {
+    if (metin.size() == 19 && metin[4] == u'-' && metin[7] == u'-' && metin[10] == u' ' &&
+        metin[13] == u':' && metin[16] == u':') {
+        const QDate g = QDate::fromString(metin.left(10), Qt::ISODate);
+        if (g.isValid())
+            return {metin.left(10).toStdString(), metin.mid(11, 5).toStdString()};
+    }
+    const std::optional<QDateTime> an = crTarihOku(metin);
+    if (!an)
+        return {};
+    return {prGun(an->date()).toStdString(), prSaat(*an).toStdString()};
+}
+
+} // namespace
+
+Json TakvimOlayi::takvimSatiri() const {
+    const bool mesai = tur == u"work";
+    const auto [basGunu, basSaati] = takvimAni(baslangic);
+    const auto [bitGunu, bitSaati] = takvimAni(bitis);
+    const QString sinif = durumSinifi(durum);
+    // The status colours as texts, made once.
+    static const std::string bekliyor = QColor(Tema::Palet::amber600).name().toStdString();
+    static const std::string olumluIzin = QColor(Tema::Palet::yesil700).name().toStdString();
+    static const std::string camgobegi = QColor(Tema::Palet::camgobegi700).name().toStdString();
+    static const std::string olumsuz = QColor(Tema::Palet::kirmizi600).name().toStdString();
+    static const std::string pasif = QColor(Tema::Palet::gri400).name().toStdString();
+    const QString kendi = renk.trimmed();
+    const std::string *r = &pasif;
+    if (sinif == u"bekliyor")
+        r = &bekliyor;
+    else if (sinif == u"olumlu")
+        r = mesai ? &camgobegi : &olumluIzin;
+    else if (sinif == u"odendi")
+        r = &camgobegi;
+    else if (sinif == u"olumsuz")
+        r = &olumsuz;
+    Json j = Json::object();
+    j["id"] = id;
+    j["title"] = etiket().toStdString();
+    j["event_type"] = mesai ? "task" : "reminder";
+    j["start_date"] = basGunu;
+    j["start_time"] = mesai ? basSaati : std::string();
+    j["end_date"] = bitGunu;
+    j["end_time"] = mesai ? bitSaati : std::string();
+    j["all_day"] = !mesai;
+    j["color"] = kendi.isEmpty() ? *r : kendi.toStdString();
+    j["status"] = sinif == u"pasif" || sinif == u"olumsuz" ? "cancelled" : "active";
+    return j;
 }
 
 PanelKpi PanelKpi::json(const Json &m) {

@@ -92,6 +92,10 @@ struct TakvimOlayi {
     static TakvimOlayi json(const Json &m);
     // The person and the title, the non-empty ones joined by " · ".
     QString etiket() const;
+    // The item as a company-calendar event: overtime timed ("task"), the other types all-day
+    // ("reminder"); its own colour, else its status class's; refused and cancelled ones
+    // "cancelled".
+    Json takvimSatiri() const;
 };
 
 struct PanelKpi {

@@ -65,6 +65,14 @@ bool PersonelYazmalar::acik(const QString &yol) const {
     return a && a->asama() == YazmaAsamasi::belirsiz;
 }
 
+QCoro::Task<Json> PersonelYazmalar::yazBekleterek(QString yol, Json govde) {
+    PrYazmaAkisi &a = akis(yol);
+    if (a.asama() == YazmaAsamasi::belirsiz && a.govde() && *a.govde() != govde)
+        throw PersonelHata(ModulHatasi(YazmaAkisiTemeli::kSurenIslem, std::nullopt, ApiErrorKind::unknown));
+    Json zarf = co_await yaz(std::move(yol), std::move(govde));
+    co_return zarf;
+}
+
 QCoro::Task<Json> PersonelYazmalar::yaz(QString yol, Json govde) {
     PrYazmaAkisi &a = akis(yol);
     QPointer<PrYazmaAkisi> ak(&a);

@@ -37,6 +37,10 @@ public:
     // Posts govde to yol on that path's flow: the accepted envelope; PersonelHata on failure,
     // belirsiz when the outcome is open (the attempt then stays for the same body's resend).
     QCoro::Task<Json> yaz(QString yol, Json govde);
+    // The same, except that while the path's attempt is open a changed body is refused (the flow's
+    // state error) instead of replacing it: a payout whose account or note changed waits until
+    // the earlier one is settled, so money never goes out twice.
+    QCoro::Task<Json> yazBekleterek(QString yol, Json govde);
     // The same, for a write whose answer is only its message (the server's when safe, else the
     // write's own).
     static QCoro::Task<QString> mesajla(PersonelYazmalar *yazmalar, PrYazim yazim);

@@ -59,6 +59,10 @@ struct Durum {
     Json kisiler = Json::array();      // by id, rising; personal data included
     Json kayitlar = Json::array();     // by id, rising
     Json cihazlar = Json::array();
+    // The large register's own asset lines of its generated people (the warehouse's fifteen
+    // holders are too few to measure the asset view with): {"kisi_anahtar", "durum", "deger",
+    // "gecikmis"}, keyed "s:<person id>".
+    Json buyukZimmet = Json::array();
     qint64 sonrakiDepartman = 1, sonrakiPozisyon = 1, sonrakiKisi = 1, sonrakiKayit = 1, sonrakiCihaz = 1;
     // Moved by every write of the people or the records; the indexes follow them.
     qint64 kisiSurumu = 1, kayitSurumu = 1;

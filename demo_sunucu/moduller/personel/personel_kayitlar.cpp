@@ -489,7 +489,7 @@ DemoYanit takvim(Durum &d, const DemoIstek &i) {
             continue;
         const Json &r = *x.kayit;
         const Json *k = d.kisi(x.personelId);
-        const bool kapali = x.durum == u"cancelled" || x.durum == u"rejected";
+        // No colour of its own: the desktop colours each record by its status.
         olaylar.push_back({{"id", x.id},
                            {"tur", std8(x.tur)},
                            {"personel_id", x.personelId},
@@ -497,11 +497,7 @@ DemoYanit takvim(Durum &d, const DemoIstek &i) {
                            {"baslik", r["baslik"]},
                            {"baslangic", r["baslangic"]},
                            {"bitis", r.value("bitis", Json(""))},
-                           {"durum", std8(x.durum)},
-                           {"renk", kapali              ? "#94a3b8"
-                                    : x.tur == u"leave" ? "#15803d"
-                                    : x.tur == u"work"  ? "#2563eb"
-                                                        : "#7c3aed"}});
+                           {"durum", std8(x.durum)}});
         if (olaylar.size() >= 3000)
             break;
     }

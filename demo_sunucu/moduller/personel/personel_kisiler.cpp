@@ -325,6 +325,8 @@ void kisiYollari(Baglam b) {
                           ++disarida;
                   }
               }
+              for (const Json &satir : d.buyukZimmet)
+                  kisiyle[metin(satir["kisi_anahtar"])].append(satir);
               QList<Json> satirlar;
               for (const Json &k : d.kisiler) {
                   const QList<Json> l = kisiyle.value(metin(k["depo_kisi_anahtar"]));

@@ -280,6 +280,21 @@ void kisileriUret(Durum &d, const DemoVeri &veri, Zar &z) {
             k["notlar"] = "Deneme süresi tamamlandı.";
         d.kisiler.push_back(std::move(k));
     }
+    // The large register: every generated person beyond the usual staff holds one to three items,
+    // some of them overdue or returned.
+    if (d.personelSayisi > 85)
+        for (size_t n = 85; n < d.kisiler.size(); ++n) {
+            Json &k = d.kisiler[n];
+            if (!metin(k.value("depo_kisi_anahtar", Json(""))).isEmpty())
+                continue;
+            const QString anahtar = QStringLiteral("s:%1").arg(tam(k["id"]));
+            k["depo_kisi_anahtar"] = std8(anahtar);
+            for (int i = 0, adet = z.arasi(1, 3); i < adet; ++i)
+                d.buyukZimmet.push_back({{"kisi_anahtar", std8(anahtar)},
+                                         {"durum", z.olasilik(15) ? "iade" : "aktif"},
+                                         {"deger", z.arasi(200, 9000)},
+                                         {"gecikmis", z.olasilik(10)}});
+        }
     // The heads of the departments: the first active person of each.
     for (Json &dep : d.departmanlar)
         for (const Json &k : d.kisiler)

@@ -97,10 +97,10 @@ private Q_SLOTS:
                                                       << "pozisyonlar" << qint64(0);
         QTest::newRow("sondaki eğik çizgi") << "/personel/departmanlar/"
                                             << "" << qint64(0);
-        QTest::newRow("henüz yazılmamış: izin") << "/personel/izin?durum=pending"
-                                                << "" << qint64(0);
-        QTest::newRow("henüz yazılmamış: mesai") << "/personel/mesai"
-                                                 << "" << qint64(0);
+        QTest::newRow("kayıt yolunun altı: izin") << "/personel/izin/3"
+                                                  << "" << qint64(0);
+        QTest::newRow("kayıt yolu, eğik çizgili: mesai") << "/personel/mesai/"
+                                                         << "" << qint64(0);
         QTest::newRow("bilinmeyen") << "/personel/yok"
                                     << "" << qint64(0);
         QTest::newRow("başka modül") << "/uretim"

@@ -16,6 +16,7 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kpi.h"
+#include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_liste_karti.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_tablo.h"
@@ -459,6 +460,13 @@ private Q_SLOTS:
                              return o.toplam;
                      return qint64(0);
                  }()));
+        // The waiting ones of a type as a pill, none for a type with nothing waiting.
+        for (const auto &[t, o] : kart.kayitOzeti) {
+            auto *pil = p->findChild<DpxPill *>(QStringLiteral("ozet-bekleyen-") + t);
+            QCOMPARE(pil != nullptr, o.bekleyen > 0);
+            if (pil)
+                QCOMPARE(pil->veri().metin, QStringLiteral("%1 bekliyor").arg(o.bekleyen));
+        }
 
         p->sekmeSec(QStringLiteral("zimmet"));
         QWidget *serit = nullptr;

@@ -74,17 +74,27 @@ private Q_SLOTS:
     // by the staff client itself, its overdue chip asking the warehouse again.
     void depoYedegi_data() {
         QTest::addColumn<qint64>("kullanici");
+        QTest::addColumn<int>("depoHatasi");
         QTest::addColumn<bool>("liste");
-        QTest::newRow("ik") << kIk << true;
+        QTest::newRow("ik") << kIk << 0 << true;
+        // The warehouse refuses its view right: the band that names it, no list.
+        QTest::newRow("depo 403") << kIk << 403 << false;
     }
     void depoYedegi() {
         QFETCH(qint64, kullanici);
+        QFETCH(int, depoHatasi);
         QFETCH(bool, liste);
         DemoOturumu d(DemoOturumu::ogleAyarlari());
         QVERIFY(d.kur(kullanici));
         PersonelIstemci &c = personelIstemciProvider(*d.oturum);
         bekle(c._gonder(QStringLiteral("/_demo/personel"), {{"eski_zimmet", true}},
                         QUuid::createUuid().toString()));
+        if (depoHatasi) {
+            QString hata;
+            QVERIFY2(d.sunucu.anahtarlar().guncelle(
+                         Json{{"hata_durumu", depoHatasi}, {"yol_oneki", "/depo/zimmet"}}, &hata),
+                     qPrintable(hata));
+        }
         QWidget pencere;
         pencere.resize(1400, 860);
         auto *e = qobject_cast<PersonelZimmetEkrani *>(
@@ -103,6 +113,8 @@ private Q_SLOTS:
             QTRY_VERIFY(e->findChild<QWidget *>("zimmet-depo-karti"));
         } else {
             QTRY_VERIFY(e->findChild<QWidget *>("zimmet-depo-yetkisi"));
+            QVERIFY(!e->depoSayfasi().has_value());
+            QVERIFY(!e->findChild<QWidget *>("zimmet-depo-karti"));
         }
     }
 

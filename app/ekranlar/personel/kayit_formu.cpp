@@ -1,0 +1,509 @@
+#include "app/ekranlar/personel/kayit_formu.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
+#include "app/ekranlar/ortak/pr_sayi.h"
+#include "app/ekranlar/personel/organizasyon_ortak.h"
+#include "app/ekranlar/personel/personel_hata.h"
+#include "app/ekranlar/personel/personel_istemci.h"
+#include "app/ekranlar/personel/personel_parcalari.h"
+#include "app/ekranlar/personel/personel_tarih_alani.h"
+#include "app/ekranlar/personel/personel_yazmalar.h"
+#include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_form_penceresi.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_onay.h"
+#include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_tarih_sor.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace tarvix {
+
+namespace {
+
+constexpr Ikon kKayitSaatSimgesi{0xf017};
+
+QString saatYazisi(const std::optional<QTime> &t) {
+    return t ? t->toString(QStringLiteral("HH:mm")) : QStringLiteral("--:--");
+}
+
+QCoro::Task<std::optional<QTime>> saatPenceresi(QPointer<QWidget> baglam, QTime baslangic) {
+    if (!baglam)
+        co_return std::nullopt;
+    std::optional<QTime> t = co_await dpxSaatSor(baglam, baslangic);
+    co_return t;
+}
+
+QList<DpxSecenek<qint64>> kayitKisiSecenekleri(const PersonelSecenekleri &s, const KayitFormuVerisi &v) {
+    QList<DpxSecenek<qint64>> l{{0, QStringLiteral("Personel seçin")}};
+    bool var = false;
+    for (const PersonelSecenegi &p : s.personeller)
+        var = var || (v.personelId && p.id == *v.personelId);
+    // A record's person no longer among the options still shows under the record's name.
+    if (v.personelId && !var)
+        l.append({*v.personelId, v.personelAd.trimmed().isEmpty()
+                                     ? QStringLiteral("Personel #%1").arg(*v.personelId)
+                                     : v.personelAd});
+    for (const PersonelSecenegi &p : s.personeller) {
+        if (!p.aktif && !(v.personelId && p.id == *v.personelId))
+            continue;
+        l.append({p.id, p.sicil.isEmpty() ? p.ad : p.ad + QStringLiteral(" · ") + p.sicil});
+    }
+    return l;
+}
+
+QList<DpxSecenek<QString>> kayitSozlukSecenekleri(const PrSozluk &s) {
+    QList<DpxSecenek<QString>> l;
+    for (const auto &[kod, etiket] : s)
+        l.append({kod, etiket});
+    return l;
+}
+
+// The fields' values, for the dirty test.
+bool kayitGirdisiAyni(const KayitFormuVerisi &a, const KayitFormuVerisi &b) {
+    return a.baslik == b.baslik && a.tutar == b.tutar && a.puan == b.puan && a.notlar == b.notlar &&
+           a.personelId == b.personelId && a.izinTuru == b.izinTuru && a.durum == b.durum && a.bas == b.bas &&
+           a.bit == b.bit && a.basSaat == b.basSaat && a.bitSaat == b.bitSaat;
+}
+
+} // namespace
+
+KayitFormu::KayitFormu(Kapsayici &oturum, KayitTuru tur, PersonelSecenekleri secenekler,
+                       std::optional<KayitSatiri> mevcut, std::optional<QDate> bas, std::optional<QDate> bit,
+                       Ayar ayar, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), secenekler_(std::move(secenekler)), ayar_(std::move(ayar)) {
+    setObjectName(QStringLiteral("kayit-formu"));
+    v_ = KayitFormuVerisi::doldur(tur, secenekler_, mevcut, bas, bit);
+    ilk_ = v_;
+    auto *d = new QVBoxLayout(this);
+    d->setContentsMargins(0, 0, 0, 0);
+    kur();
+}
+
+KayitFormu::~KayitFormu() = default;
+
+void KayitFormu::girdiler(KayitTuru tur, PersonelSecenekleri secenekler, std::optional<KayitSatiri> mevcut) {
+    const std::optional<qint64> yeniId = mevcut ? std::optional(mevcut->id) : std::nullopt;
+    const bool baskasi = yeniId != v_.id || tur.anahtar != v_.tur.anahtar;
+    secenekler_ = std::move(secenekler);
+    if (baskasi) {
+        v_ = KayitFormuVerisi::doldur(tur, secenekler_, mevcut, std::nullopt, std::nullopt);
+        ilk_ = v_;
+        genelHata_.reset();
+    } else {
+        girdilerdenOku();
+    }
+    kur();
+}
+
+bool KayitFormu::kirli() const {
+    return !kayitGirdisiAyni(v_, ilk_);
+}
+
+void KayitFormu::girdilerdenOku() {
+    if (baslik_)
+        v_.baslik = baslik_->metin();
+    if (tutar_)
+        v_.tutar = tutar_->metin();
+    if (puan_)
+        v_.puan = puan_->metin();
+    if (not_)
+        v_.notlar = not_->toPlainText();
+}
+
+void KayitFormu::kur() {
+    const PrAlanHatalari eskiHatalar = [this] {
+        PrAlanHatalari h;
+        for (auto it = alanlar_.cbegin(); it != alanlar_.cend(); ++it)
+            if (it.value()->hata())
+                h.append({it.key(), *it.value()->hata()});
+        return h;
+    }();
+    // The old inputs go after this turn of the event loop (a click of theirs may be running now);
+    // out of the form at once, so nothing finds them meanwhile.
+    if (icerik_) {
+        icerik_->hide();
+        icerik_->setParent(nullptr);
+        icerik_->deleteLater();
+    }
+    alanlar_.clear();
+    personel_ = nullptr, baslik_ = nullptr, izinTuru_ = nullptr, bas_ = nullptr, bit_ = nullptr;
+    basSaat_ = nullptr, bitSaat_ = nullptr, tutar_ = nullptr, puanKaydirici_ = nullptr, puan_ = nullptr;
+    durum_ = nullptr, not_ = nullptr, kaydet_ = nullptr;
+    icerik_ = new QWidget(this);
+    layout()->addWidget(icerik_);
+    auto *d = new QVBoxLayout(icerik_);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(10);
+    QPointer<KayitFormu> ben(this);
+    const auto blok = [&](const QString &anahtar, const QString &etiket, bool zorunlu, QWidget *girdi,
+                          const QString &ipucu = {}) {
+        auto *a = new DpxAlan(etiket, zorunlu, girdi, ipucu, icerik_);
+        a->setObjectName(QStringLiteral("alan-") + anahtar);
+        alanlar_.insert(anahtar, a);
+        d->addWidget(a);
+        return a;
+    };
+
+    personel_ = new DpxSecici<qint64>(v_.personelId.value_or(0), kayitKisiSecenekleri(secenekler_, v_),
+                                      [ben](const qint64 &id) {
+                                          if (ben)
+                                              ben->v_.personelId = id > 0 ? std::optional(id) : std::nullopt;
+                                      });
+    personel_->setObjectName(QStringLiteral("kayit-personel"));
+    blok(QStringLiteral("personel_id"), QStringLiteral("Personel"), true, personel_);
+
+    baslik_ = new DpxGirdi({.metin = v_.baslik, .ipucu = v_.tur.tekil, .degisti = [ben](const QString &m) {
+                                if (ben)
+                                    ben->v_.baslik = m;
+                            }});
+    baslik_->setObjectName(QStringLiteral("kayit-baslik"));
+    blok(QStringLiteral("baslik"), QStringLiteral("Başlık"), true, baslik_);
+
+    if (v_.tur.izinTurlu) {
+        izinTuru_ = new DpxSecici<QString>(v_.izinTuru, kayitSozlukSecenekleri(secenekler_.izinTurleri),
+                                           [ben](const QString &k) {
+                                               if (ben)
+                                                   ben->v_.izinTuru = k;
+                                           });
+        izinTuru_->setObjectName(QStringLiteral("kayit-izin-turu"));
+        blok(QStringLiteral("izin_turu"), QStringLiteral("İzin Türü"), false, izinTuru_);
+    }
+
+    if (v_.tur.tarihli) {
+        auto *basSatir = new QWidget;
+        auto *bd = new QHBoxLayout(basSatir);
+        bd->setContentsMargins(0, 0, 0, 0);
+        bd->setSpacing(8);
+        bas_ = new PrTarihAlani(
+            v_.bas, QStringLiteral("Tarih seçin"),
+            [ben](std::optional<QDate> g) {
+                if (!ben)
+                    return;
+                ben->v_.basAyarla(g);
+                ben->tarihleriGoster();
+            },
+            false);
+        bas_->setObjectName(QStringLiteral("kayit-baslangic"));
+        bd->addWidget(bas_, 1);
+        if (v_.saatli()) {
+            basSaat_ =
+                new DpxDugme({.etiket = saatYazisi(v_.basSaat), .simge = kKayitSaatSimgesi, .eylem = [ben] {
+                                  if (ben)
+                                      ben->_saatSec(true);
+                              }});
+            basSaat_->setObjectName(QStringLiteral("kayit-bas-saat"));
+            bd->addWidget(basSaat_);
+        }
+        blok(QStringLiteral("baslangic"),
+             v_.bitisVar() ? QStringLiteral("Başlangıç") : QStringLiteral("Tarih"), v_.tur.baslangicZorunlu,
+             basSatir);
+        if (v_.bitisVar()) {
+            auto *bitSatir = new QWidget;
+            auto *sd = new QHBoxLayout(bitSatir);
+            sd->setContentsMargins(0, 0, 0, 0);
+            sd->setSpacing(8);
+            bit_ = new PrTarihAlani(v_.bit, QStringLiteral("Başlangıçla aynı gün"),
+                                    [ben](std::optional<QDate> g) {
+                                        if (!ben)
+                                            return;
+                                        ben->v_.bit = g;
+                                        ben->ipucuGuncelle();
+                                    });
+            bit_->setObjectName(QStringLiteral("kayit-bitis"));
+            sd->addWidget(bit_, 1);
+            if (v_.saatli()) {
+                bitSaat_ = new DpxDugme(
+                    {.etiket = saatYazisi(v_.bitSaat), .simge = kKayitSaatSimgesi, .eylem = [ben] {
+                         if (ben)
+                             ben->_saatSec(false);
+                     }});
+                bitSaat_->setObjectName(QStringLiteral("kayit-bit-saat"));
+                sd->addWidget(bitSaat_);
+            }
+            blok(QStringLiteral("bitis"), QStringLiteral("Bitiş"), false, bitSatir, v_.isGunuIpucu());
+        }
+    }
+
+    if (v_.tutarGoster()) {
+        tutar_ = new DpxGirdi({.metin = v_.tutar,
+                               .ipucu = QStringLiteral("0,00"),
+                               .sayisal = true,
+                               .degisti = [ben](const QString &m) {
+                                   if (ben)
+                                       ben->v_.tutar = m;
+                               }});
+        tutar_->setObjectName(QStringLiteral("kayit-tutar"));
+        // Leaving the field shows the amount as it will be sent ("1.250" is 1250).
+        connect(tutar_->alan(), &QLineEdit::editingFinished, this, [this] {
+            if (const std::optional<double> t = prSayiOku(v_.tutar)) {
+                v_.tutar = prSayiGirdisi(*t);
+                tutar_->setMetin(v_.tutar);
+            }
+        });
+        blok(QStringLiteral("tutar"), QStringLiteral("Tutar (₺)"), true, tutar_);
+    }
+
+    if (v_.tur.puanli) {
+        auto *satir = new QWidget;
+        auto *pd = new QHBoxLayout(satir);
+        pd->setContentsMargins(0, 0, 0, 0);
+        pd->setSpacing(10);
+        puanKaydirici_ = new QSlider(Qt::Horizontal);
+        puanKaydirici_->setObjectName(QStringLiteral("kayit-puan-kaydirici"));
+        puanKaydirici_->setRange(0, 100);
+        puanKaydirici_->setValue(int(std::clamp(std::lround(prSayiOku(v_.puan).value_or(0)), 0L, 100L)));
+        puan_ = new DpxGirdi({.metin = v_.puan,
+                              .ipucu = QStringLiteral("—"),
+                              .sayisal = true,
+                              .degisti = [ben](const QString &m) {
+                                  if (!ben)
+                                      return;
+                                  ben->v_.puan = m;
+                                  const QSignalBlocker b(ben->puanKaydirici_);
+                                  ben->puanKaydirici_->setValue(
+                                      int(std::clamp(std::lround(prSayiOku(m).value_or(0)), 0L, 100L)));
+                              }});
+        puan_->setObjectName(QStringLiteral("kayit-puan"));
+        puan_->setFixedWidth(72);
+        connect(puanKaydirici_, &QSlider::valueChanged, this, [this](int x) {
+            v_.puan = QString::number(x);
+            puan_->setMetin(v_.puan);
+        });
+        pd->addWidget(puanKaydirici_, 1);
+        pd->addWidget(puan_);
+        blok(QStringLiteral("puan"), QStringLiteral("Puan (0-100)"), false, satir);
+    }
+
+    if (v_.durumSecimi()) {
+        durum_ = new DpxSecici<QString>(v_.durum, kayitSozlukSecenekleri(v_.tur.yeniKayitDurumlari()),
+                                        [ben](const QString &k) {
+                                            if (ben && !k.isEmpty())
+                                                ben->v_.durum = k;
+                                        });
+        durum_->setObjectName(QStringLiteral("kayit-durum"));
+        blok(QStringLiteral("durum"), QStringLiteral("Durum"), false, durum_);
+    }
+
+    not_ = new QPlainTextEdit(v_.notlar);
+    not_->setObjectName(QStringLiteral("kayit-not"));
+    not_->setPlaceholderText(QStringLiteral("İsteğe bağlı açıklama"));
+    not_->setTabChangesFocus(true);
+    const int satir = not_->fontMetrics().lineSpacing();
+    not_->setMinimumHeight(satir * 2 + 14);
+    not_->setMaximumHeight(satir * 4 + 14);
+    connect(not_, &QPlainTextEdit::textChanged, this, [this] { v_.notlar = not_->toPlainText(); });
+    blok(QStringLiteral("notlar"), QStringLiteral("Not"), false, not_);
+
+    hataYeri_ = new QWidget(icerik_);
+    new QVBoxLayout(hataYeri_);
+    hataYeri_->layout()->setContentsMargins(0, 0, 0, 0);
+    d->addWidget(hataYeri_);
+    genelHataAyarla(genelHata_);
+    hatalariGoster(eskiHatalar);
+
+    if (ayar_.dugmeler) {
+        auto *alt = new QHBoxLayout;
+        alt->addStretch(1);
+        if (ayar_.vazgecildi) {
+            auto *vazgec = new DpxDugme({.etiket = QStringLiteral("Vazgeç"), .eylem = [ben] {
+                                             if (ben && !ben->kaydediyor_ && ben->ayar_.vazgecildi)
+                                                 ben->ayar_.vazgecildi();
+                                         }});
+            alt->addWidget(vazgec);
+        }
+        kaydet_ =
+            new DpxDugme({.etiket = v_.duzenleme() ? QStringLiteral("Güncelle") : QStringLiteral("Kaydet"),
+                          .simge = kOrgTik,
+                          .birincil = true,
+                          .eylem = [ben] {
+                              if (ben)
+                                  ben->kaydetDugmesinden();
+                          }});
+        kaydet_->setObjectName(QStringLiteral("kayit-kaydet"));
+        alt->addWidget(kaydet_);
+        d->addLayout(alt);
+    }
+}
+
+void KayitFormu::tarihleriGoster() {
+    if (bas_)
+        bas_->setDeger(v_.bas);
+    if (bit_)
+        bit_->setDeger(v_.bit);
+    ipucuGuncelle();
+}
+
+void KayitFormu::ipucuGuncelle() {
+    if (DpxAlan *a = alanlar_.value(QStringLiteral("bitis")))
+        a->setIpucu(v_.isGunuIpucu());
+}
+
+QString KayitFormu::_saatMetni(bool baslangic) const {
+    return saatYazisi(baslangic ? v_.basSaat : v_.bitSaat);
+}
+
+void KayitFormu::_saatSec(bool baslangic) {
+    saatSor(baslangic);
+}
+
+QCoro::Task<> KayitFormu::saatSor(bool baslangic) {
+    QPointer<KayitFormu> ben(this);
+    const QTime simdi = (baslangic ? v_.basSaat : v_.bitSaat).value_or(QTime(9, 0));
+    std::function<QCoro::Task<std::optional<QTime>>(QTime)> soru = saatSoru_;
+    QPointer<QWidget> baglam(this);
+    QCoro::Task<std::optional<QTime>> gorev = soru ? soru(simdi) : saatPenceresi(baglam, simdi);
+    const std::optional<QTime> t = co_await std::move(gorev);
+    if (!ben || !t)
+        co_return;
+    (baslangic ? v_.basSaat : v_.bitSaat) = *t;
+    if (DpxDugme *d = baslangic ? basSaat_ : bitSaat_)
+        d->setEtiket(saatYazisi(*t));
+}
+
+void KayitFormu::hatalariGoster(const PrAlanHatalari &hatalar) {
+    for (auto it = alanlar_.begin(); it != alanlar_.end(); ++it) {
+        std::optional<QString> h;
+        for (const auto &[anahtar, metin] : hatalar)
+            if (anahtar == it.key() && !h)
+                h = metin;
+        it.value()->hataAyarla(h);
+    }
+}
+
+void KayitFormu::genelHataAyarla(std::optional<QString> metin) {
+    genelHata_ = std::move(metin);
+    orgBosalt(hataYeri_);
+    hataYeri_->setVisible(genelHata_.has_value());
+    if (genelHata_) {
+        QWidget *s = prSerit(*genelHata_, true, {}, {}, hataYeri_);
+        s->setObjectName(QStringLiteral("kayit-genel-hata"));
+        hataYeri_->layout()->addWidget(s);
+    }
+}
+
+QCoro::Task<> KayitFormu::kaydetDugmesinden() {
+    QCoro::Task<std::optional<KayitSatiri>> gorev = kaydet();
+    co_await std::move(gorev);
+}
+
+QCoro::Task<std::optional<KayitSatiri>> KayitFormu::kaydet() {
+    if (kaydediyor_)
+        co_return std::nullopt;
+    girdilerdenOku();
+    if (const PrAlanHatalari h = v_.dogrula(); !h.isEmpty()) {
+        hatalariGoster(h);
+        genelHataAyarla(std::nullopt);
+        co_return std::nullopt;
+    }
+    QPointer<KayitFormu> ben(this);
+    kaydediyor_ = true;
+    if (kaydet_) {
+        kaydet_->setMesgul(true);
+        kaydet_->setEtiket(QStringLiteral("Kaydediliyor"));
+    }
+    Q_EMIT mesgulDegisti(true);
+    hatalariGoster({});
+    genelHataAyarla(std::nullopt);
+    Kapsayici *oturum = &oturum_;
+    PersonelYazmalar *yazmalar = &personelYazmalarProvider(oturum_);
+    const PrYazim yazim = PersonelIstemci::kayitYazimi(v_.id, v_.govde());
+    std::optional<KayitSatiri> kayit;
+    QString mesaj;
+    std::exception_ptr hata;
+    try {
+        QCoro::Task<Json> gorev = yazmalar->yaz(yazim.yol, yazim.govde);
+        const Json zarf = co_await std::move(gorev);
+        kayit = KayitSatiri::json(PersonelIstemci::_oge(zarf));
+        mesaj = PersonelIstemci::_mesaj(zarf, yazim.mesaj);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    // A form closed meanwhile is told nothing.
+    if (!ben)
+        co_return kayit;
+    kaydediyor_ = false;
+    if (kaydet_) {
+        kaydet_->setMesgul(false);
+        kaydet_->setEtiket(v_.duzenleme() ? QStringLiteral("Güncelle") : QStringLiteral("Kaydet"));
+    }
+    Q_EMIT mesgulDegisti(false);
+    if (kayit) {
+        dpxBildirim(this, mesaj);
+        prTazele(*oturum);
+        if (!v_.duzenleme()) {
+            v_.sonrakiIcinBosalt();
+            ilk_ = v_;
+            kur();
+        }
+        if (ayar_.kaydedildi)
+            ayar_.kaydedildi(*kayit);
+        co_return kayit;
+    }
+    const PersonelHata h = PersonelHata::den(hata);
+    hatalariGoster(h.hatalar());
+    QString metin = h.message();
+    if (h.belirsiz()) {
+        // The list shows whether it was stored; the same input goes again under the same id.
+        metin += u' ' + PersonelHata::kListeyiYenile;
+        prTazele(*oturum);
+    }
+    genelHataAyarla(metin);
+    co_return std::nullopt;
+}
+
+QCoro::Task<bool> kayitFormuPenceresi(QWidget *baglam, Kapsayici &oturum, PersonelSecenekleri secenekler,
+                                      KayitTuru tur, std::optional<QDate> baslangic,
+                                      std::optional<QDate> bitis, std::optional<KayitSatiri> mevcut) {
+    const bool duzenleme = mevcut.has_value();
+    const QString baslik =
+        duzenleme ? tur.tekil + QStringLiteral(" Düzenle") : QStringLiteral("Yeni ") + tur.tekil;
+    auto *form = new KayitFormu(oturum, tur, std::move(secenekler), std::move(mevcut), baslangic, bitis,
+                                {.dugmeler = false});
+    auto *pencere = new DpxFormPenceresi(
+        {.baslik = baslik,
+         .govde = form,
+         .enFazlaGenislik = 480,
+         .birincilEtiket = duzenleme ? QStringLiteral("Güncelle") : QStringLiteral("Kaydet")});
+    pencere->setObjectName(QStringLiteral("kayit-penceresi"));
+    pencere->kirliIslevAyarla([form] { return form->kirli(); });
+    QObject::connect(form, &KayitFormu::mesgulDegisti, pencere, &DpxFormPenceresi::mesgulAyarla);
+    QPointer<DpxFormPenceresi> p(pencere);
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, form, [form, p] {
+        QCoro::Task<std::optional<KayitSatiri>> g = form->kaydet();
+        QCoro::connect(std::move(g), form, [p](const std::optional<KayitSatiri> &k) {
+            if (k && p)
+                p->bitir(true);
+        });
+    });
+    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere);
+    co_return sonuc.toBool();
+}
+
+QCoro::Task<bool> kayitSilOnayi(QWidget *baglam, Kapsayici &oturum, KayitSatiri kayit, KayitTuru tur) {
+    QPointer<QWidget> b(baglam);
+    const QString baslik = tur.tekil + QStringLiteral(" silinsin mi?");
+    const QString evet = QStringLiteral("Evet, sil");
+    DpxOnayAyari ayar{
+        .metin = kayit.personelAd + QStringLiteral(" · ") + kayit.baslik,
+        .maddeler = {QStringLiteral("Kayıt listeden kalkar; silme işlemi iz kaydına yazılır."),
+                     QStringLiteral("Onaylanmış ya da ödenmiş kayıt silinemez; önce iptal edin.")},
+        .tehlike = true};
+    const bool onay = co_await dpxOnay(baglam, baslik, evet, std::move(ayar));
+    if (!onay || !b)
+        co_return false;
+    const PrYazim yazim = PersonelIstemci::kayitSilmesi(kayit.id);
+    const bool sonuc = co_await prYazimla(b, oturum, yazim);
+    co_return sonuc;
+}
+
+} // namespace tarvix
