@@ -146,6 +146,10 @@ FirmaBilgileriEkrani::FirmaBilgileriEkrani(Kapsayici &oturum, QWidget *ust)
     izleyiciDegisti();
 }
 
+DpxFormCercevesi *FirmaBilgileriEkrani::cerceve() const {
+    return cerceve_;
+}
+
 FirmaBilgileriEkrani::~FirmaBilgileriEkrani() = default;
 
 void FirmaBilgileriEkrani::izleyiciDegisti() {

@@ -3,11 +3,13 @@
 #include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/ayarlar/ekran/ayarlar_ortak.h"
+#include "app/ekranlar/ayarlar/ekran/kullanici_formu_penceresi.h"
 #include "app/ekranlar/ayarlar/ekran/sifre_penceresi.h"
 #include "app/ekranlar/ayarlar/veri/ay_kurallari.h"
 #include "app/ekranlar/ayarlar/veri/ayar_hata.h"
 #include "app/ekranlar/ayarlar/veri/ayarlar_istemci.h"
 #include "app/ekranlar/ortak/modul_sekmesi.h"
+#include "app/ekranlar/ortak/sayfali_liste.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_durum_karti.h"
@@ -28,6 +30,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -190,7 +193,12 @@ KullanicilarEkrani::KullanicilarEkrani(Kapsayici &oturum, QWidget *ust)
                                     tazele();
                                 }});
         yenile_->setObjectName(QStringLiteral("kullanicilar-yenile"));
-        eylemler << yenile_;
+        yeniDugme_ = new DpxDugme({.etiket = QStringLiteral("Yeni Kullanıcı"),
+                                   .simge = Ikon{0xf234},
+                                   .birincil = true,
+                                   .eylem = [this] { yeni(); }});
+        yeniDugme_->setObjectName(QStringLiteral("kullanicilar-yeni"));
+        eylemler << yenile_ << yeniDugme_;
     }
     liste_->baslikKoy(new DpxModulBaslik(
         DpxModulBaslik::Ayar{.simge = kKullanicilar,
@@ -230,10 +238,15 @@ KullanicilarEkrani::KullanicilarEkrani(Kapsayici &oturum, QWidget *ust)
     satir->setSpacing(8);
     ara_ = new DpxGirdi({.ipucu = QStringLiteral("Ad, soyad, kullanıcı ID, e-posta…"),
                          .onEk = new IkonEtiketi(kAra, 12, QColor(Tema::Palet::gri400)),
-                         .degisti = [this](const QString &m) {
-                             aramaAyarla(m);
+                         .degisti = [this](const QString &) {
+                             aramaBekleme_->start();
                          }});
     ara_->setObjectName(QStringLiteral("kullanici-ara"));
+    // The list frame's pause: the table is filtered once typing rests.
+    aramaBekleme_ = new QTimer(this);
+    aramaBekleme_->setSingleShot(true);
+    aramaBekleme_->setInterval(SayfaliListeTemeli::kAramaBeklemesi);
+    connect(aramaBekleme_, &QTimer::timeout, this, [this] { aramaAyarla(ara_->metin()); });
     ara_->setFixedWidth(280);
     satir->addWidget(ara_);
     grupSecici_ = new DpxSecici<qint64>(0, {}, [this](const qint64 &g) { grupSuzgeci(g); });
@@ -393,10 +406,13 @@ void KullanicilarEkrani::ciz() {
             const auto sifreAc = [this, kimlik] {
                 sifre(kimlik);
             };
-            if (e.duzenleSifreyiAcar || !e.duzenleEtkin)
-                eylemler << ikonDugme(kKalem, e.duzenleIpucu,
-                                      e.duzenleEtkin ? std::function<void()>(sifreAc)
-                                                     : std::function<void()>());
+            const auto duzenleAc = [this, kimlik] {
+                duzenle(kimlik);
+            };
+            eylemler << ikonDugme(kKalem, e.duzenleIpucu,
+                                  !e.duzenleEtkin          ? std::function<void()>()
+                                  : e.duzenleSifreyiAcar ? std::function<void()>(sifreAc)
+                                                         : std::function<void()>(duzenleAc));
             eylemler << ikonDugme(kAnahtar, e.sifreIpucu,
                                   e.sifreEtkin ? std::function<void()>(sifreAc) : std::function<void()>());
             if (e.pasiflestir) {
@@ -480,6 +496,73 @@ QCoro::Task<> KullanicilarEkrani::sifre(qint64 id) {
     dpxBildirim(this, sonuc->mesaj, {.alt = sonuc->alt});
 }
 
+QCoro::Task<> KullanicilarEkrani::yeni() {
+    co_await formAc(std::nullopt);
+}
+
+QCoro::Task<> KullanicilarEkrani::duzenle(qint64 id) {
+    const AyKullanici *k = bul(id);
+    if (!k)
+        co_return;
+    if (aySatirEylemleri(*k, benimId_).duzenleSifreyiAcar) {
+        co_await sifre(id);
+        co_return;
+    }
+    if (!aySatirEylemleri(*k, benimId_).duzenleEtkin)
+        co_return;
+    co_await formAc(id);
+}
+
+QCoro::Task<> KullanicilarEkrani::formAc(std::optional<qint64> id) {
+    if (!yetkili_ || (id ? durum_.mesgul.contains(*id) : hazirlaniyor_))
+        co_return;
+    QPointer<KullanicilarEkrani> bekci(this);
+    if (id)
+        durum_.mesgul.insert(*id);
+    else
+        hazirlaniyor_ = true;
+    if (yeniDugme_)
+        yeniDugme_->setEnabled(!hazirlaniyor_);
+    ciz();
+    const AyarlarIstemci &istemci = ayarlarIstemciProvider(oturum_);
+    std::optional<KullaniciFormuPenceresiState> durum;
+    std::exception_ptr hata;
+    try {
+        QCoro::Task<AyKullaniciSecenekleri> s = istemci.secenekler();
+        AyKullaniciSecenekleri secenekler = co_await s;
+        if (id) {
+            QCoro::Task<AyKullaniciDetay> d = istemci.kullanici(*id);
+            AyKullaniciDetay detay = co_await d;
+            durum = KullaniciFormuPenceresiState::duzenle(std::move(secenekler), std::move(detay));
+        } else {
+            durum = KullaniciFormuPenceresiState::yeni(std::move(secenekler));
+        }
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!bekci)
+        co_return;
+    if (id)
+        durum_.mesgul.remove(*id);
+    else
+        hazirlaniyor_ = false;
+    if (yeniDugme_)
+        yeniDugme_->setEnabled(true);
+    ciz();
+    if (hata) {
+        const QString detay = AyarHata::den(hata).message();
+        co_await dpxHata(this, QStringLiteral("Kullanıcı formu açılamadı"), detay);
+        co_return;
+    }
+    const std::optional<AyKullaniciFormuSonucu> sonuc =
+        co_await KullaniciFormuPenceresi::ac(this, oturum_, std::move(*durum));
+    if (!bekci || !sonuc)
+        co_return;
+    ayKullanicilarProvider(oturum_).yenile();
+    aySeceneklerProvider(oturum_).yenile();
+    dpxBildirim(this, sonuc->mesaj, {.alt = sonuc->alt});
+}
+
 QCoro::Task<> KullanicilarEkrani::pasiflestir(qint64 id) {
     static const Eylem eylem{
         .baslik = QStringLiteral("Kullanıcı pasifleştirilsin mi?"),
@@ -540,6 +623,7 @@ QCoro::Task<> KullanicilarEkrani::eylemYap(qint64 id, const Eylem &eylem) {
         co_return;
     }
     ayKullanicilarProvider(oturum_).yenile();
+    aySeceneklerProvider(oturum_).yenile();
     ciz();
     dpxBildirim(this, mesaj, {.alt = ad});
 }
