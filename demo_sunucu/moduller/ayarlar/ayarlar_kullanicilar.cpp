@@ -8,7 +8,7 @@
 // deleting a group leaves its users without one.
 // The user form's side: the rights catalogue (25 modules of 4 to 8 rights), the lookups (groups
 // with their rights, departments, positions, the statuses, whether the caller sees protected
-// personal data: the owner and the first administrator do), one user's detail (the protected
+// personal data: the owner does), one user's detail (the protected
 // fields only for those who see them), creating a user (once per "X-Istek-Kimligi"; 422 naming the
 // field for a taken e-mail, a short password or a national id failing its check digits) and saving
 // one (the caller's own status, group and exceptions stay as they are; only the owner sets the
@@ -379,8 +379,8 @@ Json secilenYetkiler(const DemoIstek &i) {
     metin.replace('+', "%20");
     const QUrlQuery form(QString::fromUtf8(metin));
     Json l = Json::array();
-    for (const QString &v : form.allQueryItemValues(QStringLiteral("permission_ids[]"), QUrl::FullyDecoded))
-        if (const qint64 id = v.trimmed().toLongLong(); id > 0)
+    for (const auto &[ad, v] : form.queryItems(QUrl::FullyDecoded))
+        if (const qint64 id = v.trimmed().toLongLong(); ad == u"permission_ids[]" && id > 0)
             l.push_back(id);
     return l;
 }
@@ -416,9 +416,9 @@ DemoYanit grupYaz(Kullanicilar &k, const DemoIstek &i, bool yeni) {
                       yeni ? QStringLiteral("Kullanıcı grubu oluşturuldu.") : QStringLiteral("Kullanıcı grubu güncellendi."));
 }
 
-// The caller sees protected personal data: the owner and the first administrator.
+// The caller sees protected personal data: the owner.
 bool kvkkGorur(const DemoIstek &i) {
-    return sahip(i) || benimKimligim(i) == 2;
+    return sahip(i);
 }
 
 Json rolHaritasi(const Kullanicilar &k) {
@@ -487,8 +487,10 @@ std::optional<DemoYanit> kullaniciyaYaz(Kullanicilar &k, const DemoIstek &i, Jso
         return alanHatasi("last_name", QStringLiteral("Soyad zorunludur."));
     if (!eposta.contains(u'@'))
         return alanHatasi("email", QStringLiteral("Geçerli bir e-posta adresi yazın."));
+    const qint64 kimlik = kimlikOku(u.value("id", Json()));
     for (const Json &d : k.liste)
-        if (&d != &u && QString::fromStdString(d.value("email", "")).compare(eposta, Qt::CaseInsensitive) == 0)
+        if (kimlikOku(d.value("id", Json())) != kimlik &&
+            QString::fromStdString(d.value("email", "")).compare(eposta, Qt::CaseInsensitive) == 0)
             return alanHatasi("email", QStringLiteral("Bu e-posta adresi başka bir kullanıcıda kayıtlı."));
     const Json sifre = i.alan("password");
     if (yeni || !sifre.is_null()) {

@@ -95,8 +95,8 @@ private Q_SLOTS:
                                       << "KullanicilarEkrani";
         QTest::newRow("gruplar") << "/ayarlar/roller"
                                  << "KullaniciGruplariEkrani";
-        QTest::newRow("cihazlar henüz değil") << "/ayarlar/bagli-cihazlar"
-                                              << "";
+        QTest::newRow("cihazlar") << "/ayarlar/bagli-cihazlar"
+                                  << "BagliCihazlarEkrani";
     }
     void rotalar() {
         QFETCH(QString, rota);

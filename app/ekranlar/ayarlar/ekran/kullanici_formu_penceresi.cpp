@@ -657,7 +657,6 @@ QCoro::Task<> KullaniciFormuPenceresi::sonucuIsle(std::optional<AyKayitSonucu> s
         sonuc = akis_->sonuc();
     if (!sonuc && belirsiz()) {
         // Read back at once: the list holding the e-mail settles it.
-        ayKullanicilarProvider(oturum_).yenile();
         const YazmaSorgusu bulunan = co_await akis_->durumuSor();
         if (!ben)
             co_return;
