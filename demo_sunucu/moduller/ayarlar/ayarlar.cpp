@@ -277,7 +277,8 @@ DemoIsleyici yazma(D d, const QString &tur, Is is) {
 
 } // namespace
 
-DemoYanit tekrarsiz(DemoSunucu &s, const DemoIstek &i, const QString &tur, const std::function<DemoYanit()> &is) {
+DemoYanit tekrarsiz(DemoSunucu &s, const DemoIstek &i, const QString &tur,
+                    const std::function<DemoYanit()> &is) {
     const QString kimlik = QString::fromLatin1(i.baslik("X-Istek-Kimligi")).trimmed();
     if (kimlik.isEmpty())
         return is();

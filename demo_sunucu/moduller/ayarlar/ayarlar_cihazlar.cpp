@@ -37,7 +37,7 @@ void hazirla(Cihazlar &c) {
         return;
     c.hazir = true;
     const QDateTime simdi = demoSimdi();
-    static const char *const telefonlar[][2] = {{"iPhone 14", "ios"},        {"Galaxy S23", "android"},
+    static const char *const telefonlar[][2] = {{"iPhone 14", "ios"},         {"Galaxy S23", "android"},
                                                 {"Redmi Note 12", "android"}, {"Windows PC", "windows"},
                                                 {"MacBook Air", "macos"},     {"Ubuntu Masaüstü", "linux"}};
     static const char *const sehirler[] = {"İstanbul", "İzmir", "Ankara", "Iğdır", "Bursa"};
@@ -52,16 +52,19 @@ void hazirla(Cihazlar &c) {
                {"email", k[1]},
                {"last_seen_at", zaman(simdi, once).toStdString()},
                {"last_ip", QStringLiteral("10.0.%1.%2").arg(n % 4).arg(10 + n).toStdString()},
-               {"durum", n % 7 == 5 ? "suresi_doldu" : n % 11 == 8 ? "iptal" : "aktif"},
+               {"durum", n % 7 == 5    ? "suresi_doldu"
+                         : n % 11 == 8 ? "iptal"
+                                       : "aktif"},
                {"created_at", zaman(simdi, once + 86400 * 30).toStdString()}};
         const QString sehir = QString::fromUtf8(sehirler[n % 5]);
         if (QByteArrayView(tur) == "mobil") {
             const auto &t = telefonlar[n % 6];
             j["cihaz"] = t[0];
             j["platform"] = t[1];
-            j["detay"] = (QStringLiteral("Tarvix ") + (QByteArrayView(t[1]) == "ios" || QByteArrayView(t[1]) == "android"
-                                                        ? QStringLiteral("mobil 3.%1").arg(n % 9)
-                                                        : QStringLiteral("masaüstü 2.%1").arg(n % 7)) +
+            j["detay"] = (QStringLiteral("Tarvix ") +
+                          (QByteArrayView(t[1]) == "ios" || QByteArrayView(t[1]) == "android"
+                               ? QStringLiteral("mobil 3.%1").arg(n % 9)
+                               : QStringLiteral("masaüstü 2.%1").arg(n % 7)) +
                           QStringLiteral(" · ") + sehir)
                              .toStdString();
         } else if (QByteArrayView(tur) == "eklenti") {
@@ -142,9 +145,9 @@ void cihazYollari(DemoSunucu &s) {
         hazirla(*c);
         const Json turJ = i.alan("tur");
         const QString tur = turJ.is_string() ? QString::fromStdString(turJ.get<std::string>()) : QString();
-        const qint64 id = QString::fromStdString(i.alan("id").is_string() ? i.alan("id").get<std::string>()
-                                                                          : std::string())
-                              .toLongLong();
+        const qint64 id =
+            QString::fromStdString(i.alan("id").is_string() ? i.alan("id").get<std::string>() : std::string())
+                .toLongLong();
         const QString a = tur + u':' + QString::number(id);
         if (a == anahtar(buCihaz(i)))
             return zarfHata(403, QStringLiteral("Bu oturumun bağlantısı kesilemez; çıkış yapın."));

@@ -58,26 +58,42 @@ struct Pozisyon {
     qint64 departman; // 0: any department
     const char *ad;
 };
-const Pozisyon kPozisyonlar[] = {{1, 1, "Genel Müdür"},     {2, 2, "Muhasebe Uzmanı"}, {3, 2, "Finans Sorumlusu"},
-                                 {4, 3, "Satış Temsilcisi"}, {5, 3, "Bölge Müdürü"},    {6, 4, "Depo Sorumlusu"},
-                                 {7, 4, "Sevkiyat Elemanı"}, {8, 5, "Üretim Şefi"},     {9, 0, "Stajyer"}};
+const Pozisyon kPozisyonlar[] = {
+    {1, 1, "Genel Müdür"},      {2, 2, "Muhasebe Uzmanı"}, {3, 2, "Finans Sorumlusu"},
+    {4, 3, "Satış Temsilcisi"}, {5, 3, "Bölge Müdürü"},    {6, 4, "Depo Sorumlusu"},
+    {7, 4, "Sevkiyat Elemanı"}, {8, 5, "Üretim Şefi"},     {9, 0, "Stajyer"}};
 
 // The rights catalogue: 25 modules, 4 to 8 rights each, ids counted up from 1.
 struct KatalogModulu {
     const char *kod;
     const char *ad;
 };
-const KatalogModulu kModuller[] = {
-    {"sales", "Satış"},          {"invoices", "Faturalar"},   {"accounts", "Cariler"},
-    {"stock", "Stok"},           {"warehouse", "Depo"},       {"pos", "Perakende Kasa"},
-    {"cafe", "Kafe"},            {"marketplace", "Pazaryeri"}, {"webstore", "E-Ticaret"},
-    {"shipping", "Kargo"},       {"packing", "Paketleme"},    {"cash", "Kasa ve Banka"},
-    {"cheques", "Çek ve Senet"}, {"expenses", "Masraflar"},   {"accounting", "Muhasebe"},
-    {"reports", "Raporlar"},     {"quotes", "Teklifler"},     {"contracts", "Sözleşmeler"},
-    {"production", "Üretim"},    {"staff", "Personel"},       {"calendar", "Takvim"},
-    {"agency", "Dijital Ajans"}, {"support", "Destek"},       {"teams", "Ekip"},
-    {"settings", "Ayarlar"}};
-const char *const kEylemler[][2] = {{"view", "Görüntüle"}, {"create", "Oluştur"},   {"edit", "Düzenle"},
+const KatalogModulu kModuller[] = {{"sales", "Satış"},
+                                   {"invoices", "Faturalar"},
+                                   {"accounts", "Cariler"},
+                                   {"stock", "Stok"},
+                                   {"warehouse", "Depo"},
+                                   {"pos", "Perakende Kasa"},
+                                   {"cafe", "Kafe"},
+                                   {"marketplace", "Pazaryeri"},
+                                   {"webstore", "E-Ticaret"},
+                                   {"shipping", "Kargo"},
+                                   {"packing", "Paketleme"},
+                                   {"cash", "Kasa ve Banka"},
+                                   {"cheques", "Çek ve Senet"},
+                                   {"expenses", "Masraflar"},
+                                   {"accounting", "Muhasebe"},
+                                   {"reports", "Raporlar"},
+                                   {"quotes", "Teklifler"},
+                                   {"contracts", "Sözleşmeler"},
+                                   {"production", "Üretim"},
+                                   {"staff", "Personel"},
+                                   {"calendar", "Takvim"},
+                                   {"agency", "Dijital Ajans"},
+                                   {"support", "Destek"},
+                                   {"teams", "Ekip"},
+                                   {"settings", "Ayarlar"}};
+const char *const kEylemler[][2] = {{"view", "Görüntüle"}, {"create", "Oluştur"},    {"edit", "Düzenle"},
                                     {"delete", "Sil"},     {"export", "Dışa aktar"}, {"approve", "Onayla"},
                                     {"print", "Yazdır"},   {"manage", "Yönet"}};
 
@@ -90,12 +106,14 @@ Json katalog() {
         Json yetkiler = Json::array();
         const int n = 4 + (m * 3) % 5; // 4 to 8
         for (int e = 0; e < n; ++e)
-            yetkiler.push_back(Json{{"id", ++id},
-                                    {"action", (kod + u'.' + QString::fromLatin1(kEylemler[e][0])).toStdString()},
-                                    {"label", kEylemler[e][1]}});
+            yetkiler.push_back(
+                Json{{"id", ++id},
+                     {"action", (kod + u'.' + QString::fromLatin1(kEylemler[e][0])).toStdString()},
+                     {"label", kEylemler[e][1]}});
         // The settings module names the users' right as the server checks it.
         if (kod == u"settings")
-            yetkiler.push_back(Json{{"id", ++id}, {"action", "settings.manage_users"}, {"label", "Kullanıcıları yönet"}});
+            yetkiler.push_back(
+                Json{{"id", ++id}, {"action", "settings.manage_users"}, {"label", "Kullanıcıları yönet"}});
         liste.push_back(Json{{"module", km.kod}, {"label", km.ad}, {"permissions", std::move(yetkiler)}});
         ++m;
     }
@@ -188,7 +206,8 @@ void listeyiHazirla(Kullanicilar &k) {
                                          : simdi.addSecs(-qint64(n) * n * 3607)
                                                .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
                                                .toStdString();
-        j["phone"] = QStringLiteral("0532 %1 %2 %3").arg(100 + n).arg(10 + n % 90).arg(20 + n % 80).toStdString();
+        j["phone"] =
+            QStringLiteral("0532 %1 %2 %3").arg(100 + n).arg(10 + n % 90).arg(20 + n % 80).toStdString();
         if (j.contains("department_id")) {
             for (const Pozisyon &p : kPozisyonlar)
                 if (p.departman == dp.id) {
@@ -199,7 +218,8 @@ void listeyiHazirla(Kullanicilar &k) {
         j["hire_date"] = simdi.date().addDays(-30 - n * 41).toString(Qt::ISODate).toStdString();
         // Some carry the protected personal data.
         if (n % 4 == 1) {
-            j["birth_date"] = QDate(1980 + n % 20, 1 + n % 12, 1 + n % 27).toString(Qt::ISODate).toStdString();
+            j["birth_date"] =
+                QDate(1980 + n % 20, 1 + n % 12, 1 + n % 27).toString(Qt::ISODate).toStdString();
             j["tc_kimlik"] = "10000000146";
             j["iban"] = "TR330006100519786457841326";
             j["address"] = "Atatürk Cad. No: 12, Kadıköy / İstanbul";
@@ -213,8 +233,10 @@ void listeyiHazirla(Kullanicilar &k) {
         ++n;
     }
     // The large set: generated users after the demo company's own.
-    static const char *const adlar[] = {"Ahmet", "Ayşe", "Mehmet", "Fatma", "İsmail", "Işıl", "Özge", "Çağrı"};
-    static const char *const soyadlar[] = {"Yılmaz", "Kaya", "Demir", "Şahin", "Çelik", "Öztürk", "Aydın", "Arslan"};
+    static const char *const adlar[] = {"Ahmet",  "Ayşe", "Mehmet", "Fatma",
+                                        "İsmail", "Işıl", "Özge",   "Çağrı"};
+    static const char *const soyadlar[] = {"Yılmaz", "Kaya",   "Demir", "Şahin",
+                                           "Çelik",  "Öztürk", "Aydın", "Arslan"};
     for (int e = 0; e < k.sunucu->ayarlar().ayarlarKullanici; ++e, ++n) {
         const AdliKimlik &g = kGruplar[n % 8];
         const AdliKimlik &dp = kDepartmanlar[n % 5];
@@ -386,8 +408,14 @@ Json secilenYetkiler(const DemoIstek &i) {
 }
 
 DemoYanit grupYaz(Kullanicilar &k, const DemoIstek &i, bool yeni) {
-    const QString ad = QString::fromStdString(i.alan("display_name").is_string() ? i.alan("display_name").get<std::string>() : std::string()).trimmed();
-    const QString aciklama = QString::fromStdString(i.alan("description").is_string() ? i.alan("description").get<std::string>() : std::string()).trimmed();
+    const QString ad =
+        QString::fromStdString(i.alan("display_name").is_string() ? i.alan("display_name").get<std::string>()
+                                                                  : std::string())
+            .trimmed();
+    const QString aciklama =
+        QString::fromStdString(i.alan("description").is_string() ? i.alan("description").get<std::string>()
+                                                                 : std::string())
+            .trimmed();
     Json *g = nullptr;
     if (!yeni) {
         g = grupBul(k, kimlikOku(i.alan("id")));
@@ -396,9 +424,11 @@ DemoYanit grupYaz(Kullanicilar &k, const DemoIstek &i, bool yeni) {
     }
     const bool sistem = g && sistemGrubu(*g);
     if (!sistem && ad.isEmpty())
-        return zarfHata(422, QStringLiteral("Grup adı zorunludur."), Json{{"data", {{"alan", "display_name"}}}});
+        return zarfHata(422, QStringLiteral("Grup adı zorunludur."),
+                        Json{{"data", {{"alan", "display_name"}}}});
     for (const Json &d : k.gruplar)
-        if (&d != g && QString::fromStdString(d.value("name", "")).compare(ad, Qt::CaseInsensitive) == 0 && !sistem)
+        if (&d != g && QString::fromStdString(d.value("name", "")).compare(ad, Qt::CaseInsensitive) == 0 &&
+            !sistem)
             return zarfHata(422, QStringLiteral("Bu adla bir kullanıcı grubu zaten var."),
                             Json{{"data", {{"alan", "name"}}}});
     if (yeni) {
@@ -412,8 +442,8 @@ DemoYanit grupYaz(Kullanicilar &k, const DemoIstek &i, bool yeni) {
     for (Json &u : k.liste)
         if (kimlikOku(u.value("role_id", Json())) == kimlikOku(g->value("id", Json())))
             u["role_name"] = g->value("name", "");
-    return zarfBasari(Json{{"id", g->value("id", 0)}},
-                      yeni ? QStringLiteral("Kullanıcı grubu oluşturuldu.") : QStringLiteral("Kullanıcı grubu güncellendi."));
+    return zarfBasari(Json{{"id", g->value("id", 0)}}, yeni ? QStringLiteral("Kullanıcı grubu oluşturuldu.")
+                                                            : QStringLiteral("Kullanıcı grubu güncellendi."));
 }
 
 // The caller sees protected personal data: the owner.
@@ -431,7 +461,9 @@ Json rolHaritasi(const Kullanicilar &k) {
 Json secenekler(const Kullanicilar &k, const DemoIstek &i) {
     Json roller = Json::array();
     for (const Json &g : k.gruplar)
-        roller.push_back(Json{{"id", g.value("id", 0)}, {"name", g.value("name", "")}, {"description", g.value("description", "")}});
+        roller.push_back(Json{{"id", g.value("id", 0)},
+                              {"name", g.value("name", "")},
+                              {"description", g.value("description", "")}});
     Json departmanlar = Json::array();
     for (const AdliKimlik &d : kDepartmanlar)
         departmanlar.push_back(Json{{"id", d.id}, {"name", d.ad}});
@@ -497,7 +529,8 @@ std::optional<DemoYanit> kullaniciyaYaz(Kullanicilar &k, const DemoIstek &i, Jso
         if (!sifre.is_string() || QString::fromStdString(sifre.get<std::string>()).size() < 8)
             return alanHatasi("password", QStringLiteral("Şifre en az 8 karakter olmalıdır."));
         if (!yeni && u.value("is_owner", false) && !kendisi(i, u))
-            return std::optional<DemoYanit>(reddet(QStringLiteral("Şirket sahibinin şifresini yalnız kendisi değiştirebilir.")));
+            return std::optional<DemoYanit>(
+                reddet(QStringLiteral("Şirket sahibinin şifresini yalnız kendisi değiştirebilir.")));
     }
     const bool gorur = kvkkGorur(i);
     if (gorur) {
@@ -546,7 +579,8 @@ std::optional<DemoYanit> kullaniciyaYaz(Kullanicilar &k, const DemoIstek &i, Jso
                 if (!anahtar.startsWith(QLatin1String("overrides[")) || !anahtar.endsWith(u']'))
                     continue;
                 const qint64 id = anahtar.mid(10, anahtar.size() - 11).toLongLong();
-                const std::string deger = it.value().is_string() ? it.value().get<std::string>() : std::string();
+                const std::string deger =
+                    it.value().is_string() ? it.value().get<std::string>() : std::string();
                 if (id > 0 && (deger == "grant" || deger == "block"))
                     o[std::to_string(id)] = deger;
             }

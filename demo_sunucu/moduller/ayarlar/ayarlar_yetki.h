@@ -18,7 +18,8 @@ bool yetkili(const DemoIstek &i);
 DemoYanit yetkiYok();
 // The write of kind tur carried out once per "X-Istek-Kimligi": the same id with the same body
 // answers its first result, with another body 409; without an id it simply runs.
-DemoYanit tekrarsiz(DemoSunucu &s, const DemoIstek &i, const QString &tur, const std::function<DemoYanit()> &is);
+DemoYanit tekrarsiz(DemoSunucu &s, const DemoIstek &i, const QString &tur,
+                    const std::function<DemoYanit()> &is);
 
 // The users' list and its writes: GET "/settings/users", POST "/settings/user/deactivate",
 // "/settings/user/remove" and "/settings/user/password"; the groups, GET "/settings/groups" and

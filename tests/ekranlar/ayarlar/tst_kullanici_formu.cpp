@@ -101,12 +101,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sifre");
         QTest::addColumn<QString>("alan");
         QTest::addColumn<int>("sekme");
-        QTest::newRow("ad boş") << true << "  " << "a@b.co" << "abcdefgh" << "first_name" << 0;
-        QTest::newRow("e-posta bozuk") << true << "Ali" << "a@b" << "abcdefgh" << "email" << 0;
-        QTest::newRow("yeni şifresiz") << true << "Ali" << "a@b.co" << "" << "password" << 0;
-        QTest::newRow("yedi harf ve boşluk geçer") << true << "Ali" << "a@b.co" << "abcdefg " << "" << -1;
-        QTest::newRow("düzenlemede boş şifre geçer") << false << "Ali" << "a@b.co" << "" << "" << -1;
-        QTest::newRow("düzenlemede kısa şifre") << false << "Ali" << "a@b.co" << "1234567" << "password" << 0;
+        QTest::newRow("ad boş") << true << "  "
+                                << "a@b.co"
+                                << "abcdefgh"
+                                << "first_name" << 0;
+        QTest::newRow("e-posta bozuk") << true << "Ali"
+                                       << "a@b"
+                                       << "abcdefgh"
+                                       << "email" << 0;
+        QTest::newRow("yeni şifresiz") << true << "Ali"
+                                       << "a@b.co"
+                                       << ""
+                                       << "password" << 0;
+        QTest::newRow("yedi harf ve boşluk geçer") << true << "Ali"
+                                                   << "a@b.co"
+                                                   << "abcdefg "
+                                                   << "" << -1;
+        QTest::newRow("düzenlemede boş şifre geçer") << false << "Ali"
+                                                     << "a@b.co"
+                                                     << ""
+                                                     << "" << -1;
+        QTest::newRow("düzenlemede kısa şifre") << false << "Ali"
+                                                << "a@b.co"
+                                                << "1234567"
+                                                << "password" << 0;
     }
     void denetim() {
         QFETCH(bool, yeni);
@@ -117,7 +135,8 @@ private Q_SLOTS:
         QFETCH(int, sekme);
         const KullaniciFormuPenceresiState d = yeni ? KullaniciFormuPenceresiState::yeni(secenekler())
                                                     : KullaniciFormuPenceresiState::duzenle(secenekler(), {});
-        const auto h = d.denetle({.ad = ad, .soyad = QStringLiteral("Kaya"), .eposta = eposta, .sifre = sifre});
+        const auto h =
+            d.denetle({.ad = ad, .soyad = QStringLiteral("Kaya"), .eposta = eposta, .sifre = sifre});
         QCOMPARE(h ? h->first : QString(), alan);
         if (h)
             QCOMPARE(KullaniciFormuPenceresiState::alanSekmesi(h->first), sekme);
@@ -147,26 +166,34 @@ private Q_SLOTS:
         yeni.ozelAyarla(3, QStringLiteral("grant"));
         yeni.ozelAyarla(5, QStringLiteral("grant"));
         yeni.ozelAyarla(5, QStringLiteral("inherit"));
-        const AyKullaniciMetinleri m{.ad = QStringLiteral(" Ali "), .soyad = QStringLiteral("Kaya"),
-                                     .eposta = QStringLiteral("ali@firma.com.tr"), .sifre = QStringLiteral("abc12345 "),
-                                     .tcKimlik = QStringLiteral("10000000146"), .iban = QStringLiteral("TR33 0006 1005")};
+        const AyKullaniciMetinleri m{.ad = QStringLiteral(" Ali "),
+                                     .soyad = QStringLiteral("Kaya"),
+                                     .eposta = QStringLiteral("ali@firma.com.tr"),
+                                     .sifre = QStringLiteral("abc12345 "),
+                                     .tcKimlik = QStringLiteral("10000000146"),
+                                     .iban = QStringLiteral("TR33 0006 1005")};
         const auto g = yeni.kayit(m).govde();
-        QCOMPARE(anahtarlar(g), QStringLiteral("first_name,last_name,email,phone,password,status,role_id,department_id,"
-                                               "position_id,employee_no,hire_date,emergency_contact,notes,"
-                                               "overrides[3],overrides[12]"));
+        QCOMPARE(anahtarlar(g),
+                 QStringLiteral("first_name,last_name,email,phone,password,status,role_id,department_id,"
+                                "position_id,employee_no,hire_date,emergency_contact,notes,"
+                                "overrides[3],overrides[12]"));
         QCOMPARE(deger(g, QStringLiteral("password")), QStringLiteral("abc12345 "));
         QCOMPARE(deger(g, QStringLiteral("first_name")), QStringLiteral("Ali"));
 
-        AyKullaniciDetay d = AyKullaniciDetay::json(Json{{"id", 9}, {"kvkk_gorur", true}, {"overrides", Json{{"11", "grant"}}},
-                                                         {"birth_date", "1990-05-04"}, {"iban", "TR1"}});
+        AyKullaniciDetay d = AyKullaniciDetay::json(Json{{"id", 9},
+                                                         {"kvkk_gorur", true},
+                                                         {"overrides", Json{{"11", "grant"}}},
+                                                         {"birth_date", "1990-05-04"},
+                                                         {"iban", "TR1"}});
         KullaniciFormuPenceresiState duz = KullaniciFormuPenceresiState::duzenle(secenekler(), d);
         duz.ozelAyarla(11, QStringLiteral("inherit"));
         AyKullaniciMetinleri dm = duz.ilkMetinler();
         dm.iban = QStringLiteral("TR33 0006 1005 ");
         const auto dg = duz.kayit(dm).govde();
-        QCOMPARE(anahtarlar(dg), QStringLiteral("id,first_name,last_name,email,phone,status,role_id,department_id,"
-                                                "position_id,employee_no,hire_date,birth_date,tc_kimlik,iban,address,"
-                                                "emergency_contact,notes"));
+        QCOMPARE(anahtarlar(dg),
+                 QStringLiteral("id,first_name,last_name,email,phone,status,role_id,department_id,"
+                                "position_id,employee_no,hire_date,birth_date,tc_kimlik,iban,address,"
+                                "emergency_contact,notes"));
         QCOMPARE(deger(dg, QStringLiteral("iban")), QStringLiteral("TR3300061005"));
         QCOMPARE(deger(dg, QStringLiteral("birth_date")), QStringLiteral("1990-05-04"));
 
@@ -175,7 +202,8 @@ private Q_SLOTS:
         d.tcKimlik = QStringLiteral("10000000146");
         const KullaniciFormuPenceresiState gizli = KullaniciFormuPenceresiState::duzenle(secenekler(), d);
         QVERIFY(gizli.ilkMetinler().tcKimlik.isEmpty());
-        QCOMPARE(deger(gizli.kayit(gizli.ilkMetinler()).govde(), QStringLiteral("tc_kimlik")), QStringLiteral("<yok>"));
+        QCOMPARE(deger(gizli.kayit(gizli.ilkMetinler()).govde(), QStringLiteral("tc_kimlik")),
+                 QStringLiteral("<yok>"));
     }
 
     // The rights a group gives, the detail's when the lookups have none for its group, and the
@@ -191,8 +219,8 @@ private Q_SLOTS:
         QCOMPARE(d.verilen(), 1);
         QCOMPARE(d.engellenen(), 1);
 
-        const AyKullaniciDetay det =
-            AyKullaniciDetay::json(Json{{"id", 5}, {"role_id", 4}, {"role_permission_ids", Json::array({12})}});
+        const AyKullaniciDetay det = AyKullaniciDetay::json(
+            Json{{"id", 5}, {"role_id", 4}, {"role_permission_ids", Json::array({12})}});
         KullaniciFormuPenceresiState e = KullaniciFormuPenceresiState::duzenle(secenekler(), det);
         QCOMPARE(e.roldenGelen(), QSet<qint64>({12}));
         e.rolId = 3;
@@ -231,8 +259,8 @@ private Q_SLOTS:
 
         DemoOturumu sahip;
         QVERIFY(sahip.kur(kSahip));
-        KullaniciFormuPenceresi q(*sahip.oturum,
-                                  KullaniciFormuPenceresiState::yeni(bekle(ayarlarIstemciProvider(*sahip.oturum).secenekler())));
+        KullaniciFormuPenceresi q(*sahip.oturum, KullaniciFormuPenceresiState::yeni(bekle(
+                                                     ayarlarIstemciProvider(*sahip.oturum).secenekler())));
         doldur(q, QStringLiteral("yeni.kisi@tarvix.local"));
         q.girdi(QStringLiteral("tc_kimlik"))->setMetin(QStringLiteral("12345678901"));
         bekle(q.kaydet());
@@ -248,7 +276,8 @@ private Q_SLOTS:
         for (const AyKullanici &k : l)
             if (k.eposta == u"yeni.kisi@tarvix.local")
                 id = k.id;
-        QCOMPARE(bekle(ayarlarIstemciProvider(*sahip.oturum).kullanici(id)).tcKimlik, QStringLiteral("10000000146"));
+        QCOMPARE(bekle(ayarlarIstemciProvider(*sahip.oturum).kullanici(id)).tcKimlik,
+                 QStringLiteral("10000000146"));
     }
 
     // An edit of another user's exceptions goes as the full set; one's own record is locked.
@@ -286,8 +315,10 @@ private Q_SLOTS:
         {
             KullaniciFormuPenceresi p(*o.oturum, KullaniciFormuPenceresiState::yeni(s));
             doldur(p, eposta);
-            anahtar(o, Json{{"yaz_ve_dusur", {{"deger", true}, {"yol_oneki", "/settings/user/create"}, {"kalan", 1}}},
-                            {"hata_durumu", {{"deger", 503}, {"yol_oneki", "/settings/users"}, {"kalan", 1}}}});
+            anahtar(o,
+                    Json{{"yaz_ve_dusur",
+                          {{"deger", true}, {"yol_oneki", "/settings/user/create"}, {"kalan", 1}}},
+                         {"hata_durumu", {{"deger", 503}, {"yol_oneki", "/settings/users"}, {"kalan", 1}}}});
             bekle(p.kaydet());
             QVERIFY(p.belirsiz());
             QVERIFY(!p.sonuc());
@@ -307,8 +338,10 @@ private Q_SLOTS:
         DemoOturumu o;
         QVERIFY(o.kur(kCalisan));
         AyarlarIstemci &i = ayarlarIstemciProvider(*o.oturum);
-        const AyKullaniciKaydi k{.ad = QStringLiteral("A"), .soyad = QStringLiteral("B"),
-                                 .eposta = QStringLiteral("x@tarvix.local"), .sifre = QStringLiteral("abcdefgh")};
+        const AyKullaniciKaydi k{.ad = QStringLiteral("A"),
+                                 .soyad = QStringLiteral("B"),
+                                 .eposta = QStringLiteral("x@tarvix.local"),
+                                 .sifre = QStringLiteral("abcdefgh")};
         const std::optional<AyarHata> h = istisna<AyarHata>(bekle(hatasi(i.kullaniciKaydet(k))));
         QCOMPARE(h ? h->kod() : std::optional<int>(), std::optional<int>(403));
         QCOMPARE(kodu(i.grupOlustur(QStringLiteral("X"), {}, {})), std::optional<int>(403));
@@ -319,8 +352,11 @@ private Q_SLOTS:
         AyarlarIstemci &yi = ayarlarIstemciProvider(*y.oturum);
         // The own connection is never cut off; the owner's password never set by another.
         QCOMPARE(kodu(yi.cihazKes(QStringLiteral("mobil"), 9000 + kYonetici)), std::optional<int>(403));
-        AyKullaniciKaydi sahip{.id = kSahip, .ad = QStringLiteral("Demo"), .soyad = QStringLiteral("Sahip"),
-                               .eposta = QStringLiteral("demo@tarvix.local"), .sifre = QStringLiteral("yenisifre1")};
+        AyKullaniciKaydi sahip{.id = kSahip,
+                               .ad = QStringLiteral("Demo"),
+                               .soyad = QStringLiteral("Sahip"),
+                               .eposta = QStringLiteral("demo@tarvix.local"),
+                               .sifre = QStringLiteral("yenisifre1")};
         const std::optional<AyarHata> hs = istisna<AyarHata>(bekle(hatasi(yi.kullaniciKaydet(sahip))));
         QCOMPARE(hs ? hs->kod() : std::optional<int>(), std::optional<int>(403));
     }
@@ -358,8 +394,10 @@ private Q_SLOTS:
         QVERIFY(p.modulTamami(ilk.modulKodu));
         p.yetkiSec(ilk.yetkiler.first().id, false);
         QVERIFY(!p.modulTamami(ilk.modulKodu));
-        QCOMPARE(p.modulBasligi(ilk.modulKodu),
-                 QStringLiteral("%1  ·  %2 / %3").arg(ilk.etiket).arg(ilk.yetkiler.size() - 1).arg(ilk.yetkiler.size()));
+        QCOMPARE(p.modulBasligi(ilk.modulKodu), QStringLiteral("%1  ·  %2 / %3")
+                                                    .arg(ilk.etiket)
+                                                    .arg(ilk.yetkiler.size() - 1)
+                                                    .arg(ilk.yetkiler.size()));
         p.moduluSec(ilk.modulKodu, true);
         QVERIFY(p.modulTamami(ilk.modulKodu));
         p.moduluSec(katalog.at(1).modulKodu, true);
@@ -382,7 +420,8 @@ private Q_SLOTS:
         const QList<AyYetkiModulu> katalog = bekle(i.katalog());
         GrupPenceresi p(*o.oturum, std::nullopt, katalog, {});
         bekle(p.kaydet());
-        QCOMPARE(p.alanHatasi(QStringLiteral("name")), std::optional<QString>(QStringLiteral("Grup adı zorunludur.")));
+        QCOMPARE(p.alanHatasi(QStringLiteral("name")),
+                 std::optional<QString>(QStringLiteral("Grup adı zorunludur.")));
         p.adGirdisi()->setMetin(QStringLiteral("Depo Ekibi"));
         p.moduluSec(katalog.first().modulKodu, true);
         anahtar(o, Json{{"yaz_ve_dusur", {{"deger", true}, {"yol_oneki", "/settings/roles"}, {"kalan", 1}}}});
@@ -397,17 +436,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("son");
         QTest::addColumn<QString>("durum");
         QTest::addColumn<bool>("aktif");
-        QTest::newRow("9 dk") << "2027-12-31 23:50:30" << "aktif" << true;
-        QTest::newRow("tam 10 dk") << "2027-12-31 23:49:30" << "aktif" << true;
-        QTest::newRow("11 dk") << "2027-12-31 23:48:30" << "aktif" << false;
-        QTest::newRow("süresi doldu") << "2027-12-31 23:59:00" << "suresi_doldu" << false;
-        QTest::newRow("0000") << "0000-00-00 00:00:00" << "aktif" << false;
+        QTest::newRow("9 dk") << "2027-12-31 23:50:30"
+                              << "aktif" << true;
+        QTest::newRow("tam 10 dk") << "2027-12-31 23:49:30"
+                                   << "aktif" << true;
+        QTest::newRow("11 dk") << "2027-12-31 23:48:30"
+                               << "aktif" << false;
+        QTest::newRow("süresi doldu") << "2027-12-31 23:59:00"
+                                      << "suresi_doldu" << false;
+        QTest::newRow("0000") << "0000-00-00 00:00:00"
+                              << "aktif" << false;
     }
     void simdiAktif() {
         QFETCH(QString, son);
         QFETCH(QString, durum);
         QFETCH(bool, aktif);
-        const AyCihaz c = AyCihaz::json(Json{{"last_seen_at", son.toStdString()}, {"durum", durum.toStdString()}});
+        const AyCihaz c =
+            AyCihaz::json(Json{{"last_seen_at", son.toStdString()}, {"durum", durum.toStdString()}});
         QCOMPARE(c.simdiAktif(QDateTime(QDate(2027, 12, 31), QTime(23, 59, 30))), aktif);
     }
 
@@ -417,7 +462,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("mesgul");
         QTest::addColumn<int>("eylem");
         QTest::newRow("bu cihaz aktif") << true << "aktif" << false << int(AyCihazEylemi::buCihaz);
-        QTest::newRow("bu cihaz süresi dolmuş") << true << "suresi_doldu" << false << int(AyCihazEylemi::buCihaz);
+        QTest::newRow("bu cihaz süresi dolmuş")
+            << true << "suresi_doldu" << false << int(AyCihazEylemi::buCihaz);
         QTest::newRow("kesiliyor") << false << "aktif" << true << int(AyCihazEylemi::mesgul);
         QTest::newRow("aktif") << false << "aktif" << false << int(AyCihazEylemi::kes);
         QTest::newRow("kesilmiş") << false << "iptal" << false << int(AyCihazEylemi::yok);

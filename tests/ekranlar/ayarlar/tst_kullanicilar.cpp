@@ -297,10 +297,9 @@ private Q_SLOTS:
 
         // The owner's row offers nothing to deactivate or remove.
         QCOMPARE(satirDugmeleri(e, QStringLiteral("demo@tarvix.local")), QStringList());
-        QCOMPARE(
-            satirDugmeleri(e, QStringLiteral("kasa@tarvix.local")),
-            QStringList({QStringLiteral("Düzenle"), QStringLiteral("Şifre"), QStringLiteral("Pasifleştir"),
-                         QStringLiteral("Kaldır")}));
+        QCOMPARE(satirDugmeleri(e, QStringLiteral("kasa@tarvix.local")),
+                 QStringList({QStringLiteral("Düzenle"), QStringLiteral("Şifre"),
+                              QStringLiteral("Pasifleştir"), QStringLiteral("Kaldır")}));
 
         bekle(e.pasiflestir(2));
         QCOMPARE(sorulan, QStringList({QStringLiteral("Kullanıcı pasifleştirilsin mi?")}));

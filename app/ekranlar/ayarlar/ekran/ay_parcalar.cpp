@@ -81,11 +81,13 @@ DpxGirdi *aySifreGirdisi(DpxGirdi::Ayar ayar, QWidget *ust) {
 AyHataKutusu::AyHataKutusu(QWidget *ust) : QWidget(ust) {
     setObjectName(QStringLiteral("ay-hata-kutusu"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#ay-hata-kutusu { background: %1; border: 1px solid %2; border-radius: 10px; }")
-                      .arg(Tema::stilRengi(Tema::Palet::kirmizi50), Tema::stilRengi(Tema::Palet::kirmizi200)));
+    setStyleSheet(
+        QStringLiteral("#ay-hata-kutusu { background: %1; border: 1px solid %2; border-radius: 10px; }")
+            .arg(Tema::stilRengi(Tema::Palet::kirmizi50), Tema::stilRengi(Tema::Palet::kirmizi200)));
     auto *satir = new QHBoxLayout(this);
     satir->setContentsMargins(12, 9, 12, 9);
-    satir->addWidget(new IkonEtiketi(Ikon{0xf071}, 12, QColor(Tema::Palet::kirmizi700), this), 0, Qt::AlignTop);
+    satir->addWidget(new IkonEtiketi(Ikon{0xf071}, 12, QColor(Tema::Palet::kirmizi700), this), 0,
+                     Qt::AlignTop);
     metin_ = new QLabel(this);
     metin_->setTextFormat(Qt::PlainText);
     metin_->setWordWrap(true);
@@ -148,7 +150,8 @@ void AyTarihAlani::paintEvent(QPaintEvent *) {
     p.fillPath(yol, QColor(Tema::Palet::beyaz));
     p.setPen(QColor(hasFocus() ? Tema::Palet::mavi600 : Tema::Palet::gri200));
     p.drawPath(yol);
-    const QString metin = tarih_ ? tarih_->toString(QStringLiteral("dd.MM.yyyy")) : QStringLiteral("Tarih seçin");
+    const QString metin =
+        tarih_ ? tarih_->toString(QStringLiteral("dd.MM.yyyy")) : QStringLiteral("Tarih seçin");
     p.setPen(QColor(tarih_ ? Tema::Palet::gri700 : Tema::Palet::gri400));
     p.drawText(rect().adjusted(12, 0, -40, 0), Qt::AlignVCenter | Qt::AlignLeft, metin);
 }
@@ -160,10 +163,11 @@ AyCokSatirGirdi::AyCokSatirGirdi(const QString &metin, QWidget *ust) : QWidget(u
     alan_ = new QPlainTextEdit(this);
     alan_->setObjectName(QStringLiteral("ay-cok-satir"));
     alan_->setTabChangesFocus(true);
-    alan_->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; border: 1px solid %2; border-radius: 10px; "
-                                        "padding: 6px 8px; } QPlainTextEdit:focus { border-color: %3; }")
-                             .arg(Tema::stilRengi(Tema::Palet::beyaz), Tema::stilRengi(Tema::Palet::gri200),
-                                  Tema::stilRengi(Tema::Palet::mavi600)));
+    alan_->setStyleSheet(
+        QStringLiteral("QPlainTextEdit { background: %1; border: 1px solid %2; border-radius: 10px; "
+                       "padding: 6px 8px; } QPlainTextEdit:focus { border-color: %3; }")
+            .arg(Tema::stilRengi(Tema::Palet::beyaz), Tema::stilRengi(Tema::Palet::gri200),
+                 Tema::stilRengi(Tema::Palet::mavi600)));
     const int satir = alan_->fontMetrics().lineSpacing();
     alan_->setMinimumHeight(2 * satir + 20);
     alan_->setMaximumHeight(5 * satir + 20);

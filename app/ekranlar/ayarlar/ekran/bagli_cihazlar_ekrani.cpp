@@ -33,7 +33,7 @@ namespace {
 constexpr Ikon kCihazlar{0xf3fa};
 constexpr Ikon kMasaustu{0xf108};
 constexpr Ikon kTelefon{0xf3cd};
-constexpr Ikon kTarayici{0xf268};
+constexpr Ikon kTarayici{0xf0ac}; // the globe: the icon font carries no browser logos
 constexpr Ikon kYazici{0xf02f};
 constexpr Ikon kFis{0xf1e6};
 constexpr Ikon kAraSimge{0xf002};
@@ -119,7 +119,8 @@ private:
         const int n = BagliCihazlarEkrani::kutuSayisi(w, int(kutular_.size()));
         const qreal gen = (w - (n - 1) * 12.0) / n;
         for (int i = 0; i < kutular_.size(); ++i)
-            kutular_[i]->setGeometry(qRound((i % n) * (gen + 12)), (i / n) * (tek() + 12), qRound(gen), tek());
+            kutular_[i]->setGeometry(qRound((i % n) * (gen + 12)), (i / n) * (tek() + 12), qRound(gen),
+                                     tek());
         setFixedHeight(heightForWidth(w));
     }
     int tek() const { return kutular_.isEmpty() ? 0 : kutular_.first()->sizeHint().height(); }
@@ -170,14 +171,14 @@ BagliCihazlarEkrani::BagliCihazlarEkrani(Kapsayici &oturum, QWidget *ust)
         eylemler << yenile_;
     }
     liste_->baslikKoy(new DpxModulBaslik(
-        DpxModulBaslik::Ayar{.simge = kCihazlar,
-                             .baslik = QStringLiteral("Bağlı Cihazlar"),
-                             .altBaslik = QStringLiteral(
-                                 "Uygulama, masaüstü, Chrome eklentisi ve yazıcı ajanı bağlantıları."),
-                             .eylemler = eylemler,
-                             .sekmeler = kullaniciSekmeleri(),
-                             .seciliAnahtar = QStringLiteral("cihazlar"),
-                             .sekmeSecildi = modulSekmesineGit(oturum)},
+        DpxModulBaslik::Ayar{
+            .simge = kCihazlar,
+            .baslik = QStringLiteral("Bağlı Cihazlar"),
+            .altBaslik = QStringLiteral("Uygulama, masaüstü, Chrome eklentisi ve yazıcı ajanı bağlantıları."),
+            .eylemler = eylemler,
+            .sekmeler = kullaniciSekmeleri(),
+            .seciliAnahtar = QStringLiteral("cihazlar"),
+            .sekmeSecildi = modulSekmesineGit(oturum)},
         nullptr));
     if (!yetkili_) {
         liste_->ustuneEkle(ayYetkisizKart(kullaniciYonetimiYetkisiz()));
@@ -200,7 +201,9 @@ BagliCihazlarEkrani::BagliCihazlarEkrani(Kapsayici &oturum, QWidget *ust)
     satir->setSpacing(8);
     ara_ = new DpxGirdi({.ipucu = QStringLiteral("Cihaz, kullanıcı, IP…"),
                          .onEk = new IkonEtiketi(kAraSimge, 12, QColor(Tema::Palet::gri400)),
-                         .degisti = [this](const QString &) { aramaBekleme_->start(); }});
+                         .degisti = [this](const QString &) {
+                             aramaBekleme_->start();
+                         }});
     ara_->setObjectName(QStringLiteral("bc-arama"));
     ara_->setFixedWidth(280);
     aramaBekleme_ = new QTimer(this);
@@ -241,9 +244,10 @@ void BagliCihazlarEkrani::kutulariKur() {
     QList<DpxSecenek<QString>> secenekler{{QString(), QStringLiteral("Tüm türler")}};
     for (const auto &[kod, ad] : sonListe_->turler) {
         const QString k = kod;
-        auto *kutu = new DpxKpi({.simge = turIkonu(kod), .ton = cihazTonu(kod), .baslik = ad, .dokun = [this, k] {
-                                     kutuTikla(k);
-                                 }});
+        auto *kutu =
+            new DpxKpi({.simge = turIkonu(kod), .ton = cihazTonu(kod), .baslik = ad, .dokun = [this, k] {
+                            kutuTikla(k);
+                        }});
         kutu->setObjectName(QStringLiteral("bc-kutu-") + kod);
         kutular_ << kutu;
         secenekler.append({kod, ad});
@@ -284,7 +288,8 @@ void BagliCihazlarEkrani::ciz() {
     }
     for (int i = 0; i < kutular_.size() && i < sonListe_->turler.size(); ++i) {
         const QString &kod = sonListe_->turler.at(i).first;
-        kutular_[i]->degerAyarla(QString::number(sonListe_->aktifSayilar.value(kod, 0)), QStringLiteral("aktif"));
+        kutular_[i]->degerAyarla(QString::number(sonListe_->aktifSayilar.value(kod, 0)),
+                                 QStringLiteral("aktif"));
     }
     if (!d.yukleniyor && d.hata)
         g.yenilemeHatasi = QStringLiteral("Güncel liste alınamadı: ") + AyarHata::den(d.hata).message();
@@ -318,15 +323,17 @@ void BagliCihazlarEkrani::ciz() {
             {DpxParca::metin(c.cihaz.isEmpty() ? QStringLiteral("—") : c.cihaz, {.agirlik = QFont::Bold})}};
         if (!c.detay.isEmpty())
             cihaz << DpxHucreSatiri{DpxParca::metin(c.detay, {.boyut = 11, .renk = gri})};
-        QList<DpxHucreSatiri> kisi{{DpxParca::metin(c.kullanici.isEmpty() ? QStringLiteral("—") : c.kullanici)}};
+        QList<DpxHucreSatiri> kisi{
+            {DpxParca::metin(c.kullanici.isEmpty() ? QStringLiteral("—") : c.kullanici)}};
         if (!c.eposta.isEmpty())
             kisi << DpxHucreSatiri{DpxParca::metin(c.eposta, {.boyut = 11, .renk = gri})};
         QList<DpxHucreSatiri> son{{DpxParca::metin(crTarihSaat(c.sonGorulme), {.boyut = 11.5})}};
         if (c.simdiAktif(simdi))
             son << DpxHucreSatiri{DpxParca::pill(pil(QStringLiteral("Şimdi aktif"), DpxRenk::yesil))};
-        const DpxPill::Veri durum = c.durum == u"aktif"          ? pil(QStringLiteral("Aktif"), DpxRenk::yesil)
-                                    : c.durum == u"suresi_doldu" ? pil(QStringLiteral("Süresi doldu"), DpxRenk::amber)
-                                                                 : pil(QStringLiteral("Kesildi"), DpxRenk::gri);
+        const DpxPill::Veri durum = c.durum == u"aktif" ? pil(QStringLiteral("Aktif"), DpxRenk::yesil)
+                                    : c.durum == u"suresi_doldu"
+                                        ? pil(QStringLiteral("Süresi doldu"), DpxRenk::amber)
+                                        : pil(QStringLiteral("Kesildi"), DpxRenk::gri);
         DpxHucreSatiri eylemSatiri;
         switch (eylem(c, mesgul_.contains(c.anahtar()))) {
         case AyCihazEylemi::buCihaz: {
@@ -353,7 +360,8 @@ void BagliCihazlarEkrani::ciz() {
             break;
         }
         satirlar.append({DpxHucre::satirlar({tur}), DpxHucre::satirlar(cihaz), DpxHucre::satirlar(kisi),
-                         DpxHucre::satirlar(son), DpxHucre::metin(c.sonIp.isEmpty() ? QStringLiteral("—") : c.sonIp, {.mono = true}),
+                         DpxHucre::satirlar(son),
+                         DpxHucre::metin(c.sonIp.isEmpty() ? QStringLiteral("—") : c.sonIp, {.mono = true}),
                          DpxHucre::pill(durum), DpxHucre::satirlar({eylemSatiri})});
         opakliklar << (c.durum == u"aktif" ? 1.0 : 0.72);
     }
@@ -404,8 +412,8 @@ QCoro::Task<> BagliCihazlarEkrani::kes(const QString &anahtar) {
     QPointer<BagliCihazlarEkrani> bekci(this);
     const KullaniciOnayi onay = onay_;
     DpxOnayAyari ayar{.metin = aciklama, .maddeler = kesmeMaddeleri(*cihaz), .tehlike = true};
-    const bool evet = co_await onay(this, QStringLiteral("Bağlantı kesilsin mi?"), QStringLiteral("Bağlantıyı kes"),
-                                    std::move(ayar));
+    const bool evet = co_await onay(this, QStringLiteral("Bağlantı kesilsin mi?"),
+                                    QStringLiteral("Bağlantıyı kes"), std::move(ayar));
     if (!evet || !bekci)
         co_return;
     mesgul_.insert(anahtar);
@@ -424,7 +432,8 @@ QCoro::Task<> BagliCihazlarEkrani::kes(const QString &anahtar) {
     mesgul_.remove(anahtar);
     if (hata) {
         ciz();
-        dpxBildirim(this, QStringLiteral("Bağlantı kesilemedi"), {.alt = AyarHata::den(hata).message(), .hata = true});
+        dpxBildirim(this, QStringLiteral("Bağlantı kesilemedi"),
+                    {.alt = AyarHata::den(hata).message(), .hata = true});
         co_return;
     }
     ayCihazlarProvider(oturum_).yenile();

@@ -19,6 +19,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -73,12 +74,38 @@ private:
     QList<QWidget *> ogeler_;
 };
 
+// A module's block: a rounded grey frame, painted (a style sheet per block costs more than the
+// whole matrix's checkboxes).
+class GrupBlogu : public QWidget {
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QColor(Tema::Palet::gri200));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    }
+};
+
+QLabel *gpBaslik() {
+    auto *l = new QLabel;
+    l->setTextFormat(Qt::PlainText);
+    QFont f = l->font();
+    f.setBold(true);
+    f.setPixelSize(13);
+    l->setFont(f);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, QColor(Tema::Palet::gri800));
+    l->setPalette(pal);
+    return l;
+}
+
 std::shared_ptr<BekleyenYazmalar> gpBekleyenYazmalar(Kapsayici &oturum) {
     AuthNotifier *auth = oturum.bul<AuthNotifier>();
     const std::optional<OturumKimligi> kimlik = auth ? OturumKimligi::durumdan(auth->state()) : std::nullopt;
     if (!kimlik)
         return nullptr;
-    return std::make_shared<BekleyenYazmalar>(QStringLiteral("ayarlar"), kimlik->firmaId, kimlik->kullaniciId);
+    return std::make_shared<BekleyenYazmalar>(QStringLiteral("ayarlar"), kimlik->firmaId,
+                                              kimlik->kullaniciId);
 }
 
 Json grupGovdesiJson(const QString &ad, const QString &aciklama, const QSet<qint64> &secili) {
@@ -87,7 +114,8 @@ Json grupGovdesiJson(const QString &ad, const QString &aciklama, const QSet<qint
     Json l = Json::array();
     for (qint64 id : s)
         l.push_back(id);
-    return Json{{"ad", ad.trimmed().toStdString()}, {"aciklama", aciklama.trimmed().toStdString()}, {"secili", l}};
+    return Json{
+        {"ad", ad.trimmed().toStdString()}, {"aciklama", aciklama.trimmed().toStdString()}, {"secili", l}};
 }
 
 // The read-back of an open create: the groups hold one of that name.
@@ -143,18 +171,21 @@ GrupPenceresi::GrupPenceresi(Kapsayici &oturum, std::optional<AyGrup> grup, QLis
     ad_->alan()->setMaxLength(100);
     if (sistem()) {
         ad_->hide();
-        adKutusu = new AyKilitliAlan(grup_->ad, QStringLiteral("Sistem grubu: adı değiştirilemez, silinemez."));
+        adKutusu =
+            new AyKilitliAlan(grup_->ad, QStringLiteral("Sistem grubu: adı değiştirilemez, silinemez."));
         adKutusu->setObjectName(QStringLiteral("gf-ad"));
         ad_->setParent(adKutusu);
     } else {
         adKutusu = ad_;
     }
-    adAlani_ = new DpxAlan(QStringLiteral("Grup adı"), !sistem(), adKutusu,
-                           sistem() ? QStringLiteral("Sistem grubunun adı değiştirilemez; yetkileri ve açıklaması "
-                                                     "düzenlenebilir.")
-                                    : QString());
+    adAlani_ =
+        new DpxAlan(QStringLiteral("Grup adı"), !sistem(), adKutusu,
+                    sistem() ? QStringLiteral("Sistem grubunun adı değiştirilemez; yetkileri ve açıklaması "
+                                              "düzenlenebilir.")
+                             : QString());
     alanKaydet(QStringLiteral("name"), adAlani_);
-    aciklama_ = new DpxGirdi({.metin = grup_ ? grup_->aciklama : QString(), .ipucu = QStringLiteral("İsteğe bağlı")});
+    aciklama_ =
+        new DpxGirdi({.metin = grup_ ? grup_->aciklama : QString(), .ipucu = QStringLiteral("İsteğe bağlı")});
     aciklama_->setObjectName(QStringLiteral("gf-aciklama"));
     dizi->addWidget(new DpxIkili(adAlani_, new DpxAlan(QStringLiteral("Açıklama"), false, aciklama_)));
 
@@ -168,16 +199,13 @@ GrupPenceresi::GrupPenceresi(Kapsayici &oturum, std::optional<AyGrup> grup, QLis
         dizi->addWidget(gpEtiket(QStringLiteral("Yetki kataloğu boş."), Tema::Palet::gri500, 12.5));
     for (const AyYetkiModulu &m : katalog_) {
         auto *b = new Blok{.kod = m.modulKodu, .etiket = m.etiket};
-        auto *kutu = new QWidget;
+        auto *kutu = new GrupBlogu;
         kutu->setObjectName(QStringLiteral("gf-modul-") + m.modulKodu);
-        kutu->setAttribute(Qt::WA_StyledBackground);
-        kutu->setStyleSheet(QStringLiteral("#%1 { border: 1px solid %2; border-radius: 10px; }")
-                                .arg(kutu->objectName(), Tema::stilRengi(Tema::Palet::gri200)));
         auto *kd = new QVBoxLayout(kutu);
         kd->setContentsMargins(12, 8, 12, 10);
         kd->setSpacing(8);
         auto *bas = new QHBoxLayout;
-        b->baslik = gpEtiket({}, Tema::Palet::gri800, 12.5, true);
+        b->baslik = gpBaslik();
         bas->addWidget(b->baslik, 1);
         const QString kod = m.modulKodu;
         b->tumu = new DpxOnayKutusu(false, QStringLiteral("Tümünü seç"), {},
@@ -205,7 +233,9 @@ GrupPenceresi::GrupPenceresi(Kapsayici &oturum, std::optional<AyGrup> grup, QLis
     bant->setContentsMargins(0, 0, 0, 0);
     belirsizMetni_ = gpEtiket({}, Tema::Palet::amber800, 12.5);
     bant->addWidget(belirsizMetni_);
-    auto *say = new DpxDugme({.etiket = QStringLiteral("Kaydedildi say"), .eylem = [this] { kaydedildiSay(); }});
+    auto *say = new DpxDugme({.etiket = QStringLiteral("Kaydedildi say"), .eylem = [this] {
+                                  kaydedildiSay();
+                              }});
     say->setObjectName(QStringLiteral("gf-kaydedildi-say"));
     bant->addWidget(say, 0, Qt::AlignLeft);
     belirsizBandi_->hide();
@@ -319,9 +349,9 @@ void GrupPenceresi::guncelle() {
         birincilAyarla(acik ? QStringLiteral("Tekrar dene") : QStringLiteral("Oluştur"),
                        [this] { Q_EMIT kaydetIstendi(); });
     if (acik && belirsizMetni_->text().isEmpty())
-        belirsizMetni_->setText(QStringLiteral(
-            "Grubun kaydedilip kaydedilmediği belli değil. Listede varsa \"Kaydedildi say\"; yoksa \"Tekrar dene\" "
-            "aynı kaydı aynı işlem numarasıyla gönderir."));
+        belirsizMetni_->setText(QStringLiteral("Grubun kaydedilip kaydedilmediği belli değil. Listede varsa "
+                                               "\"Kaydedildi say\"; yoksa \"Tekrar dene\" "
+                                               "aynı kaydı aynı işlem numarasıyla gönderir."));
 }
 
 void GrupPenceresi::hataGoster(const QString &mesaj, bool adHatasi) {
@@ -414,7 +444,8 @@ QCoro::Task<> GrupPenceresi::kaydedildiSay() {
     bitir(true);
 }
 
-QCoro::Task<std::optional<QString>> GrupPenceresi::ac(QWidget *baglam, Kapsayici &oturum, std::optional<AyGrup> grup,
+QCoro::Task<std::optional<QString>> GrupPenceresi::ac(QWidget *baglam, Kapsayici &oturum,
+                                                      std::optional<AyGrup> grup,
                                                       QList<AyYetkiModulu> katalog, QSet<qint64> secili) {
     auto *p = new GrupPenceresi(oturum, std::move(grup), std::move(katalog), std::move(secili));
     QPointer<GrupPenceresi> bekci(p);

@@ -35,8 +35,8 @@ template <class T, class E> class YazmaAkisi;
 class GrupPenceresi : public DpxFormPenceresi {
     Q_OBJECT
 public:
-    GrupPenceresi(Kapsayici &oturum, std::optional<AyGrup> grup, QList<AyYetkiModulu> katalog, QSet<qint64> secili,
-                  QWidget *ust = nullptr);
+    GrupPenceresi(Kapsayici &oturum, std::optional<AyGrup> grup, QList<AyYetkiModulu> katalog,
+                  QSet<qint64> secili, QWidget *ust = nullptr);
     ~GrupPenceresi() override;
 
     // Columns of the matrix for an available width: one per 240 px, 1 to 4.
@@ -59,8 +59,9 @@ public:
     QCoro::Task<> kaydet();
     QCoro::Task<> kaydedildiSay();
 
-    static QCoro::Task<std::optional<QString>> ac(QWidget *baglam, Kapsayici &oturum, std::optional<AyGrup> grup,
-                                                  QList<AyYetkiModulu> katalog, QSet<qint64> secili);
+    static QCoro::Task<std::optional<QString>> ac(QWidget *baglam, Kapsayici &oturum,
+                                                  std::optional<AyGrup> grup, QList<AyYetkiModulu> katalog,
+                                                  QSet<qint64> secili);
 
 private:
     struct Blok;

@@ -41,8 +41,13 @@ AyKullaniciMetinleri KullaniciFormuPenceresiState::ilkMetinler() const {
     if (!detay)
         return m;
     const AyKullaniciDetay &d = *detay;
-    m = {.ad = d.ad, .soyad = d.soyad, .eposta = d.eposta, .telefon = d.telefon, .sicilNo = d.sicilNo,
-         .acilKisi = d.acilKisi, .notlar = d.notlar};
+    m = {.ad = d.ad,
+         .soyad = d.soyad,
+         .eposta = d.eposta,
+         .telefon = d.telefon,
+         .sicilNo = d.sicilNo,
+         .acilKisi = d.acilKisi,
+         .notlar = d.notlar};
     if (kvkk()) {
         m.tcKimlik = d.tcKimlik;
         m.iban = d.iban;
@@ -95,9 +100,9 @@ int KullaniciFormuPenceresiState::alanSekmesi(const QString &alan) {
     if (alan.startsWith(QLatin1String("overrides")) || alan == u"role_id")
         return 2;
     static const QSet<QString> calisan{
-        QStringLiteral("department_id"), QStringLiteral("position_id"),  QStringLiteral("employee_no"),
-        QStringLiteral("hire_date"),     QStringLiteral("birth_date"),   QStringLiteral("tc_kimlik"),
-        QStringLiteral("iban"),          QStringLiteral("address"),      QStringLiteral("emergency_contact"),
+        QStringLiteral("department_id"), QStringLiteral("position_id"), QStringLiteral("employee_no"),
+        QStringLiteral("hire_date"),     QStringLiteral("birth_date"),  QStringLiteral("tc_kimlik"),
+        QStringLiteral("iban"),          QStringLiteral("address"),     QStringLiteral("emergency_contact"),
         QStringLiteral("notes")};
     return calisan.contains(alan) ? 1 : 0;
 }

@@ -37,7 +37,8 @@ namespace {
 
 using Akis = YazmaAkisi<AyKayitSonucu, AyarHata>;
 
-const QString kKilitNedeni = QStringLiteral("Kendi rolünüzü, durumunuzu ve özel yetkilerinizi değiştiremezsiniz.");
+const QString kKilitNedeni =
+    QStringLiteral("Kendi rolünüzü, durumunuzu ve özel yetkilerinizi değiştiremezsiniz.");
 const QString kKvkkNedeni = QStringLiteral("KVKK: bu alanı görme yetkiniz yok.");
 constexpr Ikon kOnay{0xf058};
 constexpr Ikon kEksi{0xf056};
@@ -115,7 +116,8 @@ std::shared_ptr<BekleyenYazmalar> ayBekleyenYazmalar(Kapsayici &oturum) {
     const std::optional<OturumKimligi> kimlik = auth ? OturumKimligi::durumdan(auth->state()) : std::nullopt;
     if (!kimlik)
         return nullptr;
-    return std::make_shared<BekleyenYazmalar>(QStringLiteral("ayarlar"), kimlik->firmaId, kimlik->kullaniciId);
+    return std::make_shared<BekleyenYazmalar>(QStringLiteral("ayarlar"), kimlik->firmaId,
+                                              kimlik->kullaniciId);
 }
 
 } // namespace
@@ -128,19 +130,20 @@ struct KullaniciFormuPenceresi::YetkiSatiri {
     QLabel *kilitli = nullptr;
 };
 
-KullaniciFormuPenceresi::KullaniciFormuPenceresi(Kapsayici &oturum, KullaniciFormuPenceresiState durum, QWidget *ust)
+KullaniciFormuPenceresi::KullaniciFormuPenceresi(Kapsayici &oturum, KullaniciFormuPenceresiState durum,
+                                                 QWidget *ust)
     : KullaniciFormuPenceresi(oturum, std::move(durum), ust, new QWidget) {}
 
-KullaniciFormuPenceresi::KullaniciFormuPenceresi(Kapsayici &oturum, KullaniciFormuPenceresiState durum, QWidget *ust,
-                                                 QWidget *govde)
-    : DpxFormPenceresi({.baslik = durum.yeniMi()
-                                      ? QStringLiteral("Yeni Kullanıcı")
-                                      : QStringLiteral("Kullanıcıyı Düzenle · ") + durum.detay->adSoyad(),
-                        .govde = govde,
-                        .enFazlaGenislik = 920,
-                        .birincilEtiket = durum.yeniMi() ? QStringLiteral("Oluştur") : QStringLiteral("Kaydet"),
-                        .mesgulEtiket = QStringLiteral("Kaydediliyor")},
-                       ust),
+KullaniciFormuPenceresi::KullaniciFormuPenceresi(Kapsayici &oturum, KullaniciFormuPenceresiState durum,
+                                                 QWidget *ust, QWidget *govde)
+    : DpxFormPenceresi(
+          {.baslik = durum.yeniMi() ? QStringLiteral("Yeni Kullanıcı")
+                                    : QStringLiteral("Kullanıcıyı Düzenle · ") + durum.detay->adSoyad(),
+           .govde = govde,
+           .enFazlaGenislik = 920,
+           .birincilEtiket = durum.yeniMi() ? QStringLiteral("Oluştur") : QStringLiteral("Kaydet"),
+           .mesgulEtiket = QStringLiteral("Kaydediliyor")},
+          ust),
       oturum_(oturum), d_(std::move(durum)) {
     setObjectName(QStringLiteral("KullaniciFormuPenceresi"));
     ilk_ = d_.ilkMetinler();
@@ -167,7 +170,9 @@ KullaniciFormuPenceresi::KullaniciFormuPenceresi(Kapsayici &oturum, KullaniciFor
     belirsizMetni_->setObjectName(QStringLiteral("kf-belirsiz-metni"));
     bant->addWidget(belirsizMetni_);
     auto *dugmeler = new QHBoxLayout;
-    auto *say = new DpxDugme({.etiket = QStringLiteral("Kaydedildi say"), .eylem = [this] { kaydedildiSay(); }});
+    auto *say = new DpxDugme({.etiket = QStringLiteral("Kaydedildi say"), .eylem = [this] {
+                                  kaydedildiSay();
+                              }});
     say->setObjectName(QStringLiteral("kf-kaydedildi-say"));
     dugmeler->addWidget(say);
     dugmeler->addStretch(1);
@@ -184,8 +189,9 @@ KullaniciFormuPenceresi::KullaniciFormuPenceresi(Kapsayici &oturum, KullaniciFor
         const AyarlarIstemci *istemci = &ayarlarIstemciProvider(oturum_);
         QPointer<KullaniciFormuPenceresi> ben(this);
         Akis::Sonuclandirma geriOku = [istemci, ben](QString) {
-            const QString eposta =
-                ben && ben->akis_->govde() ? govdeDegeri(*ben->akis_->govde(), QStringLiteral("email")) : QString();
+            const QString eposta = ben && ben->akis_->govde()
+                                       ? govdeDegeri(*ben->akis_->govde(), QStringLiteral("email"))
+                                       : QString();
             return epostaylaBul(istemci, eposta);
         };
         akis_ = new Akis({}, std::move(geriOku), YazmaAkisiAyari{.otomatikTekrar = 0}, this);
@@ -201,9 +207,14 @@ KullaniciFormuPenceresi::KullaniciFormuPenceresi(Kapsayici &oturum, KullaniciFor
         if (geldi && akis_->govde()) {
             const Json &g = *akis_->govde();
             const std::pair<const char *, const char *> alanlar[] = {
-                {"first_name", "first_name"}, {"last_name", "last_name"}, {"email", "email"},
-                {"phone", "phone"},           {"employee_no", "employee_no"}, {"tc_kimlik", "tc_kimlik"},
-                {"iban", "iban"},             {"emergency_contact", "emergency_contact"}};
+                {"first_name", "first_name"},
+                {"last_name", "last_name"},
+                {"email", "email"},
+                {"phone", "phone"},
+                {"employee_no", "employee_no"},
+                {"tc_kimlik", "tc_kimlik"},
+                {"iban", "iban"},
+                {"emergency_contact", "emergency_contact"}};
             for (const auto &[a, anahtar] : alanlar)
                 if (DpxGirdi *girdi = girdiler_.value(QString::fromLatin1(anahtar)))
                     girdi->setMetin(govdeDegeri(g, QString::fromLatin1(a)));
@@ -213,7 +224,8 @@ KullaniciFormuPenceresi::KullaniciFormuPenceresi(Kapsayici &oturum, KullaniciFor
             sifreYenidenGerekli_ = true;
             belirsizMetni_->setText(QStringLiteral(
                 "Önceki oturumda başlatılan kullanıcı kaydının sonucu belli değil. Kullanıcı listede "
-                "varsa \"Kaydedildi say\"; yoksa şifreyi yeniden yazıp \"Tekrar dene\" ile aynı kaydı gönderin."));
+                "varsa \"Kaydedildi say\"; yoksa şifreyi yeniden yazıp \"Tekrar dene\" ile aynı kaydı "
+                "gönderin."));
         }
         connect(akis_, &YazmaAkisiTemeli::degisti, this, &KullaniciFormuPenceresi::belirsizCiz);
         belirsizCiz();
@@ -221,31 +233,31 @@ KullaniciFormuPenceresi::KullaniciFormuPenceresi(Kapsayici &oturum, KullaniciFor
     kirliIslevAyarla([this] {
         const AyKullaniciMetinleri m = metinler();
         const AyKullaniciMetinleri &i = ilk_;
-        const bool metin = m.ad != i.ad || m.soyad != i.soyad || m.eposta != i.eposta || m.telefon != i.telefon ||
-                           !m.sifre.isEmpty() || m.sicilNo != i.sicilNo || m.tcKimlik != i.tcKimlik ||
-                           m.iban != i.iban || m.adres != i.adres || m.acilKisi != i.acilKisi ||
-                           m.notlar != i.notlar;
+        const bool metin = m.ad != i.ad || m.soyad != i.soyad || m.eposta != i.eposta ||
+                           m.telefon != i.telefon || !m.sifre.isEmpty() || m.sicilNo != i.sicilNo ||
+                           m.tcKimlik != i.tcKimlik || m.iban != i.iban || m.adres != i.adres ||
+                           m.acilKisi != i.acilKisi || m.notlar != i.notlar;
         const KullaniciFormuPenceresiState bas =
             d_.detay ? KullaniciFormuPenceresiState::duzenle(d_.secenekler, *d_.detay)
                      : KullaniciFormuPenceresiState::yeni(d_.secenekler);
         return metin || belirsiz() || d_.durum != bas.durum || d_.rolId != bas.rolId ||
-               d_.departmanId != bas.departmanId || d_.pozisyonId != bas.pozisyonId || d_.iseGiris != bas.iseGiris ||
-               d_.dogumTarihi != bas.dogumTarihi || d_.ozel != bas.ozel;
+               d_.departmanId != bas.departmanId || d_.pozisyonId != bas.pozisyonId ||
+               d_.iseGiris != bas.iseGiris || d_.dogumTarihi != bas.dogumTarihi || d_.ozel != bas.ozel;
     });
     connect(this, &DpxFormPenceresi::kaydetIstendi, this, [this] { kaydet(); });
 }
 
 KullaniciFormuPenceresi::~KullaniciFormuPenceresi() = default;
 
-DpxAlan *KullaniciFormuPenceresi::alan(const QString &anahtar, const QString &baslik, bool zorunlu, QWidget *girdi,
-                                       const QString &not_) {
+DpxAlan *KullaniciFormuPenceresi::alan(const QString &anahtar, const QString &baslik, bool zorunlu,
+                                       QWidget *girdi, const QString &not_) {
     auto *a = new DpxAlan(baslik, zorunlu, girdi, not_);
     alanKaydet(anahtar, a);
     return a;
 }
 
-DpxGirdi *KullaniciFormuPenceresi::metinGirdisi(const QString &anahtar, const QString &metin, const QString &ipucu,
-                                                bool sayisal, bool mono) {
+DpxGirdi *KullaniciFormuPenceresi::metinGirdisi(const QString &anahtar, const QString &metin,
+                                                const QString &ipucu, bool sayisal, bool mono) {
     auto *g = new DpxGirdi({.metin = metin, .ipucu = ipucu, .sayisal = sayisal, .esAralikli = mono});
     g->setObjectName(QStringLiteral("kf-") + anahtar);
     girdiler_.insert(anahtar, g);
@@ -271,7 +283,8 @@ QWidget *KullaniciFormuPenceresi::hesapSayfasi() {
              QStringLiteral("Giriş için kullanılır; tüm sistemde tek olmalıdır.")),
         alan(QStringLiteral("phone"), QStringLiteral("Telefon"), false,
              metinGirdisi(QStringLiteral("phone"), ilk_.telefon, QStringLiteral("05xx xxx xx xx")))));
-    sifre_ = aySifreGirdisi({.ipucu = yeni ? QStringLiteral("En az 8 karakter") : QStringLiteral("Boş bırakın = değişmez")});
+    sifre_ = aySifreGirdisi(
+        {.ipucu = yeni ? QStringLiteral("En az 8 karakter") : QStringLiteral("Boş bırakın = değişmez")});
     sifre_->setObjectName(QStringLiteral("kf-password"));
     QWidget *durum = nullptr;
     if (d_.kilitli()) {
@@ -297,8 +310,8 @@ QWidget *KullaniciFormuPenceresi::hesapSayfasi() {
     if (!yeni) {
         const QString kod = d_.detay->kullaniciKodu.isEmpty() ? QStringLiteral("—") : d_.detay->kullaniciKodu;
         d->addWidget(kfEtiket(QStringLiteral("Kullanıcı ID: ") + kod + QStringLiteral(" · Son giriş: ") +
-                                crTarihSaat(d_.detay->sonGiris),
-                            Tema::Palet::gri500, 11.5));
+                                  crTarihSaat(d_.detay->sonGiris),
+                              Tema::Palet::gri500, 11.5));
     }
     d->addStretch(1);
     return s;
@@ -312,51 +325,58 @@ QWidget *KullaniciFormuPenceresi::calisanSayfasi() {
     QList<DpxSecenek<qint64>> departmanlar{{0, QStringLiteral("— Seçilmedi —")}};
     for (const AyDepartman &dp : d_.secenekler.departmanlar)
         departmanlar.append({dp.id, dp.ad});
-    auto *departman = new DpxSecici<qint64>(d_.departmanId.value_or(0), departmanlar, [this](const qint64 &id) {
-        d_.departmanSec(id > 0 ? std::optional<qint64>(id) : std::nullopt);
-        pozisyonlariKur();
-    });
+    auto *departman =
+        new DpxSecici<qint64>(d_.departmanId.value_or(0), departmanlar, [this](const qint64 &id) {
+            d_.departmanSec(id > 0 ? std::optional<qint64>(id) : std::nullopt);
+            pozisyonlariKur();
+        });
     departman->setObjectName(QStringLiteral("kf-department_id"));
     pozisyonSecici_ = new DpxSecici<qint64>(d_.pozisyonId.value_or(0), {}, [this](const qint64 &id) {
         d_.pozisyonId = id > 0 ? std::optional<qint64>(id) : std::nullopt;
     });
     pozisyonSecici_->setObjectName(QStringLiteral("kf-position_id"));
     pozisyonAlani_ = alan(QStringLiteral("position_id"), QStringLiteral("Pozisyon"), false, pozisyonSecici_);
-    d->addWidget(new DpxIkili(alan(QStringLiteral("department_id"), QStringLiteral("Departman"), false, departman),
-                              pozisyonAlani_));
+    d->addWidget(
+        new DpxIkili(alan(QStringLiteral("department_id"), QStringLiteral("Departman"), false, departman),
+                     pozisyonAlani_));
     pozisyonlariKur();
     auto *iseGiris = new AyTarihAlani(d_.iseGiris, [this](std::optional<QDate> t) { d_.iseGiris = t; });
     iseGiris->setObjectName(QStringLiteral("kf-hire_date"));
-    d->addWidget(new DpxIkili(alan(QStringLiteral("employee_no"), QStringLiteral("Sicil No"), false,
-                                   metinGirdisi(QStringLiteral("employee_no"), ilk_.sicilNo)),
-                              alan(QStringLiteral("hire_date"), QStringLiteral("İşe Giriş"), false, iseGiris)));
+    d->addWidget(
+        new DpxIkili(alan(QStringLiteral("employee_no"), QStringLiteral("Sicil No"), false,
+                          metinGirdisi(QStringLiteral("employee_no"), ilk_.sicilNo)),
+                     alan(QStringLiteral("hire_date"), QStringLiteral("İşe Giriş"), false, iseGiris)));
     d->addWidget(kfBolumBasligi(QStringLiteral("Kişisel bilgiler (KVKK)")));
     const bool kvkk = d_.kvkk();
     const auto kilit = [this](const QString &deger) {
         // Only whether a value is stored shows; the value itself never reaches this window.
-        return new AyKilitliAlan(deger.isEmpty() ? QStringLiteral("—") : QStringLiteral("••••••"), kKvkkNedeni);
+        return new AyKilitliAlan(deger.isEmpty() ? QStringLiteral("—") : QStringLiteral("••••••"),
+                                 kKvkkNedeni);
     };
     const AyKullaniciDetay bos;
     const AyKullaniciDetay &det = d_.detay ? *d_.detay : bos;
     if (!kvkk) {
-        d->addWidget(new AySerit(QStringLiteral("Kişisel verileri (doğum tarihi, T.C. kimlik, IBAN, adres) görme "
-                                                "yetkiniz yok; kayıtlı değerler korunur."),
-                                 Ikon{0xf05a}, false));
-        d->addWidget(new DpxIkili(alan(QStringLiteral("birth_date"), QStringLiteral("Doğum Tarihi"), false,
-                                       kilit(det.dogumTarihi)),
-                                  alan(QStringLiteral("tc_kimlik"), QStringLiteral("T.C. Kimlik No"), false,
-                                       kilit(det.tcKimlik))));
+        d->addWidget(
+            new AySerit(QStringLiteral("Kişisel verileri (doğum tarihi, T.C. kimlik, IBAN, adres) görme "
+                                       "yetkiniz yok; kayıtlı değerler korunur."),
+                        Ikon{0xf05a}, false));
+        d->addWidget(new DpxIkili(
+            alan(QStringLiteral("birth_date"), QStringLiteral("Doğum Tarihi"), false, kilit(det.dogumTarihi)),
+            alan(QStringLiteral("tc_kimlik"), QStringLiteral("T.C. Kimlik No"), false, kilit(det.tcKimlik))));
         d->addWidget(alan(QStringLiteral("iban"), QStringLiteral("IBAN"), false, kilit(det.iban)));
         d->addWidget(alan(QStringLiteral("address"), QStringLiteral("Adres"), false, kilit(det.adres)));
     } else {
-        auto *dogum = new AyTarihAlani(d_.dogumTarihi, [this](std::optional<QDate> t) { d_.dogumTarihi = t; });
+        auto *dogum =
+            new AyTarihAlani(d_.dogumTarihi, [this](std::optional<QDate> t) { d_.dogumTarihi = t; });
         dogum->setObjectName(QStringLiteral("kf-birth_date"));
         DpxGirdi *tc = metinGirdisi(QStringLiteral("tc_kimlik"), ilk_.tcKimlik, {}, true);
         tc->alan()->setMaxLength(14);
-        d->addWidget(new DpxIkili(alan(QStringLiteral("birth_date"), QStringLiteral("Doğum Tarihi"), false, dogum),
-                                  alan(QStringLiteral("tc_kimlik"), QStringLiteral("T.C. Kimlik No"), false, tc)));
-        d->addWidget(alan(QStringLiteral("iban"), QStringLiteral("IBAN"), false,
-                          metinGirdisi(QStringLiteral("iban"), ilk_.iban, QStringLiteral("TR.."), false, true)));
+        d->addWidget(
+            new DpxIkili(alan(QStringLiteral("birth_date"), QStringLiteral("Doğum Tarihi"), false, dogum),
+                         alan(QStringLiteral("tc_kimlik"), QStringLiteral("T.C. Kimlik No"), false, tc)));
+        d->addWidget(
+            alan(QStringLiteral("iban"), QStringLiteral("IBAN"), false,
+                 metinGirdisi(QStringLiteral("iban"), ilk_.iban, QStringLiteral("TR.."), false, true)));
         adres_ = new AyCokSatirGirdi(ilk_.adres);
         adres_->setObjectName(QStringLiteral("kf-address"));
         d->addWidget(alan(QStringLiteral("address"), QStringLiteral("Adres"), false, adres_));
@@ -390,7 +410,8 @@ QWidget *KullaniciFormuPenceresi::grupSayfasi() {
     d->setSpacing(10);
     const auto rolNotu = [this] {
         const std::optional<AyRol> r = d_.secenekler.rol(d_.rolId);
-        return r && !r->aciklama.isEmpty() ? r->aciklama : QStringLiteral("Kullanıcının yetkileri grubundan gelir.");
+        return r && !r->aciklama.isEmpty() ? r->aciklama
+                                           : QStringLiteral("Kullanıcının yetkileri grubundan gelir.");
     };
     QWidget *grup = nullptr;
     if (d_.kilitli()) {
@@ -415,9 +436,10 @@ QWidget *KullaniciFormuPenceresi::grupSayfasi() {
     ozet_ = kfEtiket({}, Tema::Palet::gri800, 12.5, true);
     ozet_->setObjectName(QStringLiteral("kf-ozet"));
     d->addWidget(ozet_);
-    d->addWidget(kfEtiket(QStringLiteral("Devral: grubun yetkisi geçerli · Ver: grup vermese de açık · Engelle: grup "
-                                       "verse de kapalı."),
-                        Tema::Palet::gri500, 11.5));
+    d->addWidget(
+        kfEtiket(QStringLiteral("Devral: grubun yetkisi geçerli · Ver: grup vermese de açık · Engelle: grup "
+                                "verse de kapalı."),
+                 Tema::Palet::gri500, 11.5));
     if (d_.secenekler.katalog.isEmpty()) {
         d->addWidget(new DpxBos({.simge = Ikon{0xf505}, .baslik = QStringLiteral("Yetki kataloğu boş.")}));
         return s;
@@ -462,12 +484,12 @@ QWidget *KullaniciFormuPenceresi::grupSayfasi() {
                 sd->addWidget(satir->kilitli);
             } else {
                 const qint64 id = y.id;
-                satir->secim = new DpxMiniSecim<QString>(
-                    QStringLiteral("inherit"),
-                    {{QStringLiteral("inherit"), QStringLiteral("Devral")},
-                     {QStringLiteral("grant"), QStringLiteral("Ver")},
-                     {QStringLiteral("block"), QStringLiteral("Engelle")}},
-                    [this, id](const QString &deger) { ozelSec(id, deger); });
+                satir->secim =
+                    new DpxMiniSecim<QString>(QStringLiteral("inherit"),
+                                              {{QStringLiteral("inherit"), QStringLiteral("Devral")},
+                                               {QStringLiteral("grant"), QStringLiteral("Ver")},
+                                               {QStringLiteral("block"), QStringLiteral("Engelle")}},
+                                              [this, id](const QString &deger) { ozelSec(id, deger); });
                 satir->secim->setObjectName(QStringLiteral("kf-yetki-") + QString::number(y.id));
                 sd->addWidget(satir->secim, 0, Qt::AlignRight);
             }
@@ -504,8 +526,9 @@ void KullaniciFormuPenceresi::yetkileriGuncelle() {
         s->gosterge->simgeAyarla(etkin ? kOnay : kEksi);
         s->gosterge->renkAyarla(QColor(etkin ? Tema::Palet::yesil600 : Tema::Palet::gri400));
         s->rolden->setText(rolden.contains(s->id) ? QStringLiteral("✓") : QStringLiteral("—"));
-        s->rolden->setStyleSheet(QStringLiteral("color: %1;").arg(
-            Tema::stilRengi(rolden.contains(s->id) ? Tema::Palet::yesil600 : Tema::Palet::gri400)));
+        s->rolden->setStyleSheet(
+            QStringLiteral("color: %1;")
+                .arg(Tema::stilRengi(rolden.contains(s->id) ? Tema::Palet::yesil600 : Tema::Palet::gri400)));
         const QString o = d_.ozel.value(s->id, QStringLiteral("inherit"));
         if (s->secim)
             s->secim->setDeger(o);
@@ -527,14 +550,25 @@ QWidget *KullaniciFormuPenceresi::sayfa(int i) const {
 void KullaniciFormuPenceresi::sekmeSec(int sekme) {
     d_.sekme = std::clamp(sekme, 0, 2);
     sayfalar_->setCurrentIndex(d_.sekme);
+    // The window is as tall as the tab shown, not the tallest one.
+    for (int i = 0; i < sayfalar_->count(); ++i)
+        sayfalar_->widget(i)->setSizePolicy(QSizePolicy::Preferred,
+                                            i == d_.sekme ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    sayfalar_->updateGeometry();
     sekmeleriCiz();
 }
 
 void KullaniciFormuPenceresi::sekmeleriCiz() {
-    const int isaretli = d_.hataAlani.isEmpty() ? -1 : KullaniciFormuPenceresiState::alanSekmesi(d_.hataAlani);
-    QList<DpxSekme> l{{.etiket = QStringLiteral("Hesap"), .simge = Ikon{0xf007}, .anahtar = QStringLiteral("hesap")},
-                      {.etiket = QStringLiteral("Çalışan Bilgileri"), .simge = Ikon{0xf2c2}, .anahtar = QStringLiteral("calisan")},
-                      {.etiket = QStringLiteral("Grup & Yetkiler"), .simge = Ikon{0xf505}, .anahtar = QStringLiteral("grup")}};
+    const int isaretli =
+        d_.hataAlani.isEmpty() ? -1 : KullaniciFormuPenceresiState::alanSekmesi(d_.hataAlani);
+    QList<DpxSekme> l{
+        {.etiket = QStringLiteral("Hesap"), .simge = Ikon{0xf007}, .anahtar = QStringLiteral("hesap")},
+        {.etiket = QStringLiteral("Çalışan Bilgileri"),
+         .simge = Ikon{0xf2c2},
+         .anahtar = QStringLiteral("calisan")},
+        {.etiket = QStringLiteral("Grup & Yetkiler"),
+         .simge = Ikon{0xf505},
+         .anahtar = QStringLiteral("grup")}};
     if (isaretli >= 0)
         l[isaretli].hataSayisi = 1;
     seridi_->sekmeleriAyarla(l);
@@ -579,9 +613,11 @@ bool KullaniciFormuPenceresi::belirsiz() const {
 void KullaniciFormuPenceresi::belirsizCiz() {
     const bool acik = belirsiz();
     belirsizBandi_->setVisible(acik);
-    birincilAyarla(acik ? QStringLiteral("Tekrar dene") : QStringLiteral("Oluştur"), [this] { Q_EMIT kaydetIstendi(); });
+    birincilAyarla(acik ? QStringLiteral("Tekrar dene") : QStringLiteral("Oluştur"),
+                   [this] { Q_EMIT kaydetIstendi(); });
     if (acik && belirsizMetni_->text().isEmpty())
-        belirsizMetni_->setText(akis_->hata() ? akis_->hata()->message() : yazmaBelirsizMetni(AyarHata::kurallar()));
+        belirsizMetni_->setText(akis_->hata() ? akis_->hata()->message()
+                                              : yazmaBelirsizMetni(AyarHata::kurallar()));
     if (!acik)
         belirsizMetni_->clear();
 }
@@ -597,8 +633,9 @@ QCoro::Task<> KullaniciFormuPenceresi::kaydet() {
     if (belirsiz()) {
         // Only the same create goes again, under its id.
         if (sifreYenidenGerekli_ && m.sifre.size() < 8) {
-            hataGoster(QStringLiteral("Aynı kaydı yeniden göndermek için şifreyi yeniden yazın (en az 8 karakter)."),
-                       QStringLiteral("password"));
+            hataGoster(
+                QStringLiteral("Aynı kaydı yeniden göndermek için şifreyi yeniden yazın (en az 8 karakter)."),
+                QStringLiteral("password"));
             co_return;
         }
         hataGoster({}, {});
@@ -626,7 +663,9 @@ QCoro::Task<> KullaniciFormuPenceresi::kaydet() {
     try {
         if (akis_) {
             const AyarlarIstemci *i = &istemci;
-            Akis::Gonderim gonderim = [i, kayit](QString kimlik) { return i->kullaniciKaydet(kayit, std::move(kimlik)); };
+            Akis::Gonderim gonderim = [i, kayit](QString kimlik) {
+                return i->kullaniciKaydet(kayit, std::move(kimlik));
+            };
             const Json govde = kayitGovdesi(kayit.govde());
             sonuc = co_await akis_->yaz(govde, std::move(gonderim));
         } else {
@@ -649,7 +688,8 @@ QCoro::Task<> KullaniciFormuPenceresi::kaydet() {
     co_await sonucuIsle(std::move(sonuc), std::move(hata));
 }
 
-QCoro::Task<> KullaniciFormuPenceresi::sonucuIsle(std::optional<AyKayitSonucu> sonuc, std::optional<AyarHata> hata) {
+QCoro::Task<> KullaniciFormuPenceresi::sonucuIsle(std::optional<AyKayitSonucu> sonuc,
+                                                  std::optional<AyarHata> hata) {
     QPointer<KullaniciFormuPenceresi> ben(this);
     if (!sonuc && !hata && akis_ && akis_->hata())
         hata = *akis_->hata();
@@ -665,10 +705,12 @@ QCoro::Task<> KullaniciFormuPenceresi::sonucuIsle(std::optional<AyKayitSonucu> s
         else
             belirsizMetni_->setText(
                 bulunan == YazmaSorgusu::yok
-                    ? QStringLiteral("Kaydın sonucu belli değil ve kullanıcı listede görünmüyor. \"Tekrar dene\" aynı "
-                                     "kaydı aynı işlem numarasıyla gönderir; ikinci bir kullanıcı oluşmaz.")
-                    : QStringLiteral("Kaydın sonucu belli değil; kullanıcı listesi de okunamadı. Listeye bakıp "
-                                     "\"Kaydedildi say\" ya da \"Tekrar dene\" seçin."));
+                    ? QStringLiteral(
+                          "Kaydın sonucu belli değil ve kullanıcı listede görünmüyor. \"Tekrar dene\" aynı "
+                          "kaydı aynı işlem numarasıyla gönderir; ikinci bir kullanıcı oluşmaz.")
+                    : QStringLiteral(
+                          "Kaydın sonucu belli değil; kullanıcı listesi de okunamadı. Listeye bakıp "
+                          "\"Kaydedildi say\" ya da \"Tekrar dene\" seçin."));
     }
     mesgul_ = false;
     mesgulAyarla(false);
@@ -706,8 +748,8 @@ QCoro::Task<> KullaniciFormuPenceresi::kaydedildiSay() {
     bitir(true);
 }
 
-QCoro::Task<std::optional<AyKullaniciFormuSonucu>> KullaniciFormuPenceresi::ac(QWidget *baglam, Kapsayici &oturum,
-                                                                                KullaniciFormuPenceresiState durum) {
+QCoro::Task<std::optional<AyKullaniciFormuSonucu>>
+KullaniciFormuPenceresi::ac(QWidget *baglam, Kapsayici &oturum, KullaniciFormuPenceresiState durum) {
     auto *p = new KullaniciFormuPenceresi(oturum, std::move(durum));
     QPointer<KullaniciFormuPenceresi> bekci(p);
     const QVariant son = co_await formPenceresiAc(baglam, p);

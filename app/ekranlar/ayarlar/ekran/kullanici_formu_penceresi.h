@@ -74,7 +74,8 @@ public:
 
 private:
     struct YetkiSatiri;
-    KullaniciFormuPenceresi(Kapsayici &oturum, KullaniciFormuPenceresiState durum, QWidget *ust, QWidget *govde);
+    KullaniciFormuPenceresi(Kapsayici &oturum, KullaniciFormuPenceresiState durum, QWidget *ust,
+                            QWidget *govde);
     QWidget *hesapSayfasi();
     QWidget *calisanSayfasi();
     QWidget *grupSayfasi();

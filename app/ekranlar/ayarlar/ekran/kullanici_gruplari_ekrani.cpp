@@ -58,10 +58,10 @@ KullaniciGruplariEkrani::KullaniciGruplariEkrani(Kapsayici &oturum, QWidget *ust
                                     tazele();
                                 }});
         yenile_->setObjectName(QStringLiteral("gruplar-yenile"));
-        yeniDugme_ = new DpxDugme({.etiket = QStringLiteral("Yeni Grup"),
-                                   .simge = Ikon{0xf067},
-                                   .birincil = true,
-                                   .eylem = [this] { pencere(std::nullopt); }});
+        yeniDugme_ = new DpxDugme(
+            {.etiket = QStringLiteral("Yeni Grup"), .simge = Ikon{0xf067}, .birincil = true, .eylem = [this] {
+                 pencere(std::nullopt);
+             }});
         yeniDugme_->setObjectName(QStringLiteral("gruplar-yeni"));
         eylemler << yenile_ << yeniDugme_;
     }

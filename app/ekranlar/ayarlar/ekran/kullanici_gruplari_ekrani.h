@@ -18,10 +18,10 @@ class DpxListeKarti;
 class Kapsayici;
 
 // "/ayarlar/roller": the company's user groups (a group is a template of rights) with their users'
-// counts. "Yeni Grup" and a row's edit open the group window with the rights matrix. System groups are marked and never offered for deletion; deleting another asks first,
-// its row busy while the request runs, and the groups and users are read again after it. Without
-// the right to manage users only the no-permission card shows and nothing is fetched. The last
-// list stays through reloads and failed reloads.
+// counts. "Yeni Grup" and a row's edit open the group window with the rights matrix. System groups are marked
+// and never offered for deletion; deleting another asks first, its row busy while the request runs, and the
+// groups and users are read again after it. Without the right to manage users only the no-permission card
+// shows and nothing is fetched. The last list stays through reloads and failed reloads.
 class KullaniciGruplariEkrani : public QWidget {
     Q_OBJECT
 public:

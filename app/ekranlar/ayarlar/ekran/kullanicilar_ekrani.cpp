@@ -196,7 +196,9 @@ KullanicilarEkrani::KullanicilarEkrani(Kapsayici &oturum, QWidget *ust)
         yeniDugme_ = new DpxDugme({.etiket = QStringLiteral("Yeni Kullanıcı"),
                                    .simge = Ikon{0xf234},
                                    .birincil = true,
-                                   .eylem = [this] { yeni(); }});
+                                   .eylem = [this] {
+                                       yeni();
+                                   }});
         yeniDugme_->setObjectName(QStringLiteral("kullanicilar-yeni"));
         eylemler << yenile_ << yeniDugme_;
     }
@@ -376,67 +378,71 @@ void KullanicilarEkrani::ciz() {
     }
     g.hal = DpxListeKarti::Hal::liste;
     kart_->ayarla(std::move(g));
-    QList<DpxSatir> satirlar;
-    const QColor gri(Tema::Palet::gri500);
-    for (const AyKullanici &k : gosterilen) {
-        const QString ad = k.adSoyad();
-        DpxHucreSatiri adSatiri{
-            DpxParca::metin(ad.isEmpty() ? QStringLiteral("—") : ad, {.agirlik = QFont::Bold})};
-        if (k.sahip)
-            adSatiri << DpxParca::pill({.metin = QStringLiteral("Sahip"),
-                                        .arka = DpxRenk(DpxRenk::amber).acik(),
-                                        .yazi = DpxRenk(DpxRenk::amber).koyu(),
-                                        .ikon = kTac});
-        QList<DpxHucreSatiri> adSatirlari{adSatiri};
-        if (!k.sicilNo.isEmpty())
-            adSatirlari << DpxHucreSatiri{
-                DpxParca::metin(QStringLiteral("Sicil: ") + k.sicilNo, {.boyut = 11, .renk = gri})};
-        QList<DpxHucreSatiri> hucre;
-        hucre << (DpxHucreSatiri{avatar(ad.isEmpty() ? k.eposta : ad)} + adSatiri);
-        // The employee number under the name: an empty square the avatar's width stands first.
-        if (adSatirlari.size() > 1)
-            hucre << (DpxHucreSatiri{DpxParca::ozel(QSizeF(30, 1), [](QPainter &, const QRectF &) {})} +
-                      adSatirlari.at(1));
-        DpxHucreSatiri eylemler;
-        if (durum_.mesgul.contains(k.id)) {
-            eylemler << donenDaire();
-        } else {
-            const AySatirEylemleri e = aySatirEylemleri(k, benimId_);
-            const qint64 kimlik = k.id;
-            const auto sifreAc = [this, kimlik] {
-                sifre(kimlik);
-            };
-            const auto duzenleAc = [this, kimlik] {
-                duzenle(kimlik);
-            };
-            eylemler << ikonDugme(kKalem, e.duzenleIpucu,
-                                  !e.duzenleEtkin          ? std::function<void()>()
-                                  : e.duzenleSifreyiAcar ? std::function<void()>(sifreAc)
-                                                         : std::function<void()>(duzenleAc));
-            eylemler << ikonDugme(kAnahtar, e.sifreIpucu,
-                                  e.sifreEtkin ? std::function<void()>(sifreAc) : std::function<void()>());
-            if (e.pasiflestir) {
-                const qint64 id = k.id;
-                eylemler << ikonDugme(
-                    kPasif, QStringLiteral("Pasifleştir"), [this, id] { pasiflestir(id); },
-                    DpxRenk(DpxRenk::amber).koyu());
-            }
-            if (e.kaldir) {
-                const qint64 id = k.id;
-                eylemler << ikonDugme(
-                    kCop, QStringLiteral("Kaldır"), [this, id] { kaldir(id); },
-                    DpxRenk(DpxRenk::kirmizi).koyu());
-            }
-        }
-        satirlar.append({DpxHucre::satirlar(hucre),
-                         DpxHucre::metin(k.kullaniciKodu.isEmpty() ? QStringLiteral("—") : k.kullaniciKodu,
-                                         {.mono = true}),
-                         DpxHucre(k.eposta), DpxHucre(k.grupAdi), DpxHucre(k.departmanAdi),
-                         DpxHucre::metin(crTarihSaat(k.sonGiris), {.boyut = 11.5, .renk = gri}),
-                         DpxHucre::pill(durumPili(k.durum)), DpxHucre::satirlar({eylemler})});
-    }
-    kart_->tablo()->satirlariAyarla(std::move(satirlar));
+    // Rows are made as they come into view: a thousand users cost no more than a screenful.
+    kart_->tablo()->satirKurucuAyarla(int(gosterilen.size()),
+                                      [this, gosterilen](int i) { return satirYap(gosterilen.at(i)); });
     liste_->yerlesimiTamamla();
+}
+
+DpxSatir KullanicilarEkrani::satirYap(const AyKullanici &k) {
+    const QColor gri(Tema::Palet::gri500);
+    const QString ad = k.adSoyad();
+    DpxHucreSatiri adSatiri{
+        DpxParca::metin(ad.isEmpty() ? QStringLiteral("—") : ad, {.agirlik = QFont::Bold})};
+    if (k.sahip)
+        adSatiri << DpxParca::pill({.metin = QStringLiteral("Sahip"),
+                                    .arka = DpxRenk(DpxRenk::amber).acik(),
+                                    .yazi = DpxRenk(DpxRenk::amber).koyu(),
+                                    .ikon = kTac});
+    QList<DpxHucreSatiri> adSatirlari{adSatiri};
+    if (!k.sicilNo.isEmpty())
+        adSatirlari << DpxHucreSatiri{
+            DpxParca::metin(QStringLiteral("Sicil: ") + k.sicilNo, {.boyut = 11, .renk = gri})};
+    QList<DpxHucreSatiri> hucre;
+    hucre << (DpxHucreSatiri{avatar(ad.isEmpty() ? k.eposta : ad)} + adSatiri);
+    // The employee number under the name: an empty square the avatar's width stands first.
+    if (adSatirlari.size() > 1)
+        hucre << (DpxHucreSatiri{DpxParca::ozel(QSizeF(30, 1), [](QPainter &, const QRectF &) {})} +
+                  adSatirlari.at(1));
+    DpxHucreSatiri eylemler;
+    if (durum_.mesgul.contains(k.id)) {
+        eylemler << donenDaire();
+    } else {
+        const AySatirEylemleri e = aySatirEylemleri(k, benimId_);
+        const qint64 kimlik = k.id;
+        const auto sifreAc = [this, kimlik] {
+            sifre(kimlik);
+        };
+        const auto duzenleAc = [this, kimlik] {
+            duzenle(kimlik);
+        };
+        eylemler << ikonDugme(kKalem, e.duzenleIpucu,
+                              !e.duzenleEtkin        ? std::function<void()>()
+                              : e.duzenleSifreyiAcar ? std::function<void()>(sifreAc)
+                                                     : std::function<void()>(duzenleAc));
+        eylemler << ikonDugme(kAnahtar, e.sifreIpucu,
+                              e.sifreEtkin ? std::function<void()>(sifreAc) : std::function<void()>());
+        if (e.pasiflestir) {
+            const qint64 id = k.id;
+            eylemler << ikonDugme(
+                kPasif, QStringLiteral("Pasifleştir"), [this, id] { pasiflestir(id); },
+                DpxRenk(DpxRenk::amber).koyu());
+        }
+        if (e.kaldir) {
+            const qint64 id = k.id;
+            eylemler << ikonDugme(
+                kCop, QStringLiteral("Kaldır"), [this, id] { kaldir(id); }, DpxRenk(DpxRenk::kirmizi).koyu());
+        }
+    }
+    return {
+        DpxHucre::satirlar(hucre),
+        DpxHucre::metin(k.kullaniciKodu.isEmpty() ? QStringLiteral("—") : k.kullaniciKodu, {.mono = true}),
+        DpxHucre(k.eposta),
+        DpxHucre(k.grupAdi),
+        DpxHucre(k.departmanAdi),
+        DpxHucre::metin(crTarihSaat(k.sonGiris), {.boyut = 11.5, .renk = gri}),
+        DpxHucre::pill(durumPili(k.durum)),
+        DpxHucre::satirlar({eylemler})};
 }
 
 void KullanicilarEkrani::aramaAyarla(const QString &metin) {

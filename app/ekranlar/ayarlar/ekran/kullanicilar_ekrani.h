@@ -20,6 +20,7 @@ namespace tarvix {
 
 class DpxDugme;
 class DpxGirdi;
+class DpxHucre;
 class DpxKpi;
 class DpxListeEkrani;
 class DpxListeKarti;
@@ -40,8 +41,9 @@ bool kullaniciYonetebilir(Kapsayici &oturum);
 // name, user id and e-mail with Turkish letters folded, group, department, status) and the table.
 // Without the right to manage users only the no-permission card shows and nothing is fetched.
 // "Yeni Kullanıcı" and a row's edit open the user form; a row's password button opens the password
-// window (for the owner's row only the owner themselves, whose edit opens it too). Deactivating and removing ask first; the row is busy while its request runs, and the list is
-// read again after a success. The last list stays on show through reloads and failed reloads.
+// window (for the owner's row only the owner themselves, whose edit opens it too). Deactivating and removing
+// ask first; the row is busy while its request runs, and the list is read again after a success. The last
+// list stays on show through reloads and failed reloads.
 class KullanicilarEkrani : public QWidget {
     Q_OBJECT
 public:
@@ -78,6 +80,7 @@ private:
     void ciz();
     void secenekleriKur();
     void figurleriCiz();
+    QList<DpxHucre> satirYap(const AyKullanici &k);
     const AyKullanici *bul(qint64 id) const;
 
     Kapsayici &oturum_;

@@ -167,7 +167,9 @@ AyKullaniciDetay AyKullaniciDetay::json(const Json &j) {
 
 QList<std::pair<QString, QString>> AyKullaniciKaydi::govde() const {
     QList<std::pair<QString, QString>> g;
-    const auto ekle = [&g](const char *a, QString d) { g.append({QString::fromLatin1(a), std::move(d)}); };
+    const auto ekle = [&g](const char *a, QString d) {
+        g.append({QString::fromLatin1(a), std::move(d)});
+    };
     if (id > 0)
         ekle("id", QString::number(id));
     ekle("first_name", ad.trimmed());

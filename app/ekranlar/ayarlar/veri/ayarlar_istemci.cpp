@@ -172,15 +172,18 @@ QCoro::Task<AyKullaniciSecenekleri> AyarlarIstemci::secenekler() const {
     co_return AyKullaniciSecenekleri::json(veri);
 }
 
-QCoro::Task<AyKayitSonucu> AyarlarIstemci::kullaniciKaydet(AyKullaniciKaydi kayit, QString istekKimligi) const {
+QCoro::Task<AyKayitSonucu> AyarlarIstemci::kullaniciKaydet(AyKullaniciKaydi kayit,
+                                                           QString istekKimligi) const {
     return kullaniciGonder(kayit.id < 1, kayit.govde(), std::move(istekKimligi));
 }
 
-QCoro::Task<AyKayitSonucu> AyarlarIstemci::kullaniciGonder(bool yeni, QList<std::pair<QString, QString>> govde,
+QCoro::Task<AyKayitSonucu> AyarlarIstemci::kullaniciGonder(bool yeni,
+                                                           QList<std::pair<QString, QString>> govde,
                                                            QString istekKimligi) const {
     const ModulAktarim aktarim = aktarim_;
     ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
-                      .yol = yeni ? QStringLiteral("/settings/user/create") : QStringLiteral("/settings/user/save"),
+                      .yol = yeni ? QStringLiteral("/settings/user/create")
+                                  : QStringLiteral("/settings/user/save"),
                       .govde = HttpForm{std::move(govde)},
                       .kimlik = istekKimligi.isEmpty() ? ayIstekKimligi() : istekKimligi};
     const Json zarf = co_await aktarim.zarf(std::move(istek));

@@ -85,8 +85,8 @@ public:
     static HttpCokParca firmaParcalari(const AyFirmaKaydi &kayit);
 
 private:
-    QCoro::Task<QString> yaz(QString yol, QList<std::pair<QString, QString>> alanlar,
-                             QString varsayilan, QString kimlik = {}) const;
+    QCoro::Task<QString> yaz(QString yol, QList<std::pair<QString, QString>> alanlar, QString varsayilan,
+                             QString kimlik = {}) const;
 
     ModulAktarim aktarim_;
 };
