@@ -333,6 +333,49 @@ private Q_SLOTS:
         QCOMPARE(o.istekler.filter(QStringLiteral("POST /api/mobile/settings/user/create")).size(), 2);
     }
 
+    // A create left open when its window closed comes back open in the next window, its fields
+    // filled and its password asked again (it was never stored); the same create then makes one user.
+    void acikKayitGeriGelir() {
+        DemoOturumu o;
+        QVERIFY(o.kur(kYonetici));
+        const AyKullaniciSecenekleri s = bekle(ayarlarIstemciProvider(*o.oturum).secenekler());
+        const QString eposta = QStringLiteral("yarim.kalan@tarvix.local");
+        {
+            KullaniciFormuPenceresi p(*o.oturum, KullaniciFormuPenceresiState::yeni(s));
+            doldur(p, eposta);
+            anahtar(o, Json{{"yaz_ve_dusur", {{"deger", true}, {"yol_oneki", "/settings/user/create"}, {"kalan", 1}}},
+                            {"hata_durumu", {{"deger", 503}, {"yol_oneki", "/settings/users"}, {"kalan", 1}}}});
+            bekle(p.kaydet());
+            QVERIFY(p.belirsiz());
+        }
+        KullaniciFormuPenceresi q(*o.oturum, KullaniciFormuPenceresiState::yeni(s));
+        QVERIFY(q.belirsiz());
+        QCOMPARE(q.girdi(QStringLiteral("email"))->metin(), eposta);
+        QCOMPARE(q.girdi(QStringLiteral("first_name"))->metin(), QStringLiteral("Işıl"));
+        bekle(q.kaydet());
+        QCOMPARE(q.durum().hataAlani, QStringLiteral("password"));
+        QCOMPARE(o.istekler.filter(QStringLiteral("POST /api/mobile/settings/user/create")).size(), 1);
+        q.findChild<DpxGirdi *>(QStringLiteral("kf-password"))->setMetin(QStringLiteral("abc12345 "));
+        bekle(q.kaydet());
+        QVERIFY(q.sonuc());
+        QCOMPARE(epostaSayisi(o, eposta), 1);
+        // Settled: the next window starts empty.
+        KullaniciFormuPenceresi r(*o.oturum, KullaniciFormuPenceresiState::yeni(s));
+        QVERIFY(!r.belirsiz());
+    }
+
+    // Without the right: the no-permission card on the devices page, and no request.
+    void cihazlarYetkisiz() {
+        DemoOturumu o;
+        QVERIFY(o.kur(kCalisan));
+        BagliCihazlarEkrani e(*o.oturum);
+        e.show();
+        QTest::qWait(100);
+        QVERIFY(!e.yetkili());
+        QVERIFY(!e.kart());
+        QVERIFY(o.istekler.filter(QStringLiteral("/settings/")).isEmpty());
+    }
+
     // The server keeps its rules when a client skips its gates.
     void zorlananIstekler() {
         DemoOturumu o;

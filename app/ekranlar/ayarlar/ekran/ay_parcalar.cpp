@@ -46,7 +46,7 @@ AyKilitliAlan::AyKilitliAlan(const QString &metin, const QString &neden, QWidget
     setMinimumHeight(38);
     auto *satir = new QHBoxLayout(this);
     satir->setContentsMargins(12, 0, 10, 0);
-    metin_ = new QLabel(metin, this);
+    metin_ = new QLabel(metin.isEmpty() ? QStringLiteral("—") : metin, this);
     metin_->setTextFormat(Qt::PlainText);
     metin_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri700)));
     satir->addWidget(metin_, 1);
