@@ -343,8 +343,10 @@ private Q_SLOTS:
         {
             KullaniciFormuPenceresi p(*o.oturum, KullaniciFormuPenceresiState::yeni(s));
             doldur(p, eposta);
-            anahtar(o, Json{{"yaz_ve_dusur", {{"deger", true}, {"yol_oneki", "/settings/user/create"}, {"kalan", 1}}},
-                            {"hata_durumu", {{"deger", 503}, {"yol_oneki", "/settings/users"}, {"kalan", 1}}}});
+            anahtar(o,
+                    Json{{"yaz_ve_dusur",
+                          {{"deger", true}, {"yol_oneki", "/settings/user/create"}, {"kalan", 1}}},
+                         {"hata_durumu", {{"deger", 503}, {"yol_oneki", "/settings/users"}, {"kalan", 1}}}});
             bekle(p.kaydet());
             QVERIFY(p.belirsiz());
         }
