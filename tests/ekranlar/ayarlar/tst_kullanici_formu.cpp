@@ -18,6 +18,7 @@
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/yakalanan_hata.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <nlohmann/json.hpp>
@@ -364,6 +365,41 @@ private Q_SLOTS:
         // Settled: the next window starts empty.
         KullaniciFormuPenceresi r(*o.oturum, KullaniciFormuPenceresiState::yeni(s));
         QVERIFY(!r.belirsiz());
+    }
+
+    // The users page opens the form with the user's record after the lookups; a close without
+    // a save refreshes nothing.
+    void sayfadanDuzenleme() {
+        DemoOturumu o;
+        QVERIFY(o.kur(kYonetici));
+        KullanicilarEkrani e(*o.oturum);
+        e.resize(1400, 860);
+        e.show();
+        QTRY_VERIFY(e.durum().sonListe.has_value());
+        QString baslik;
+        bool mesguldu = false;
+        QTimer t;
+        t.setInterval(20);
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *p = qobject_cast<KullaniciFormuPenceresi *>(w);
+                if (!p)
+                    p = w->findChild<KullaniciFormuPenceresi *>();
+                if (p && baslik.isEmpty()) {
+                    baslik = p->baslik();
+                    mesguldu = e.durum().mesgul.contains(2);
+                    p->kapatIste();
+                }
+            }
+        });
+        t.start();
+        const int okuma = int(o.istekler.filter(QStringLiteral("GET /api/mobile/settings/users")).size());
+        QVERIFY(bekle(e.duzenle(2)));
+        QVERIFY(baslik.startsWith(QStringLiteral("Kullanıcıyı Düzenle · ")));
+        QVERIFY(!mesguldu);
+        const QRegularExpression kayit(QStringLiteral("^GET /api/mobile/settings/user(\\?.*)?$"));
+        QCOMPARE(o.istekler.filter(kayit).size(), 1);
+        QCOMPARE(int(o.istekler.filter(QStringLiteral("GET /api/mobile/settings/users")).size()), okuma);
     }
 
     // Without the right: the no-permission card on the devices page, and no request.

@@ -274,6 +274,8 @@ KullanicilarEkrani::KullanicilarEkrani(Kapsayici &oturum, QWidget *ust)
     kart_->ustKoy(cubuk);
     liste_->kartKoy(kart_);
 
+    // The user form's lookups, read once and kept while the page is open (again after each write).
+    secenekIzleme_ = aySeceneklerProvider(oturum).izle(0);
     izleme_ = ayKullanicilarProvider(oturum).izle(0);
     connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &KullanicilarEkrani::izleyiciDegisti);
     izleyiciDegisti();
@@ -534,8 +536,12 @@ QCoro::Task<> KullanicilarEkrani::formAc(std::optional<qint64> id) {
     std::optional<KullaniciFormuPenceresiState> durum;
     std::exception_ptr hata;
     try {
-        QCoro::Task<AyKullaniciSecenekleri> s = istemci.secenekler();
-        AyKullaniciSecenekleri secenekler = co_await s;
+        std::optional<AyKullaniciSecenekleri> hazir = secenekIzleme_.durum().deger;
+        if (secenekIzleme_.durum().yukleniyor || !hazir) {
+            QCoro::Task<AyKullaniciSecenekleri> s = istemci.secenekler();
+            hazir = co_await s;
+        }
+        AyKullaniciSecenekleri secenekler = std::move(*hazir);
         if (id) {
             QCoro::Task<AyKullaniciDetay> d = istemci.kullanici(*id);
             AyKullaniciDetay detay = co_await d;

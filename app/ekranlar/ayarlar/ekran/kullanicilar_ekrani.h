@@ -88,6 +88,7 @@ private:
     qint64 benimId_ = 0;
     KullanicilarEkraniState durum_;
     AyKullanicilarSaglayici::Izleme izleme_;
+    AySeceneklerSaglayici::Izleme secenekIzleme_;
     DpxListeEkrani *liste_ = nullptr;
     DpxListeKarti *kart_ = nullptr;
     QWidget *figurSirasi_ = nullptr;
