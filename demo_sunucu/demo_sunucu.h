@@ -70,6 +70,10 @@ struct DemoSunucuAyarlari {
     // first contract (the contract benchmarks); 0: 40 contracts and about 80 clauses.
     int teklifSozlesme = 0;
 
+    // The settings' user list (moduller/ayarlar): this many generated users besides the demo
+    // company's own (the large set of the users page).
+    int ayarlarKullanici = 0;
+
     // The web store's orders (moduller/eticaret): how many in all (0: about 250 a month), and
     // whether the store answers as not set up.
     int eticaretSiparisSayisi = 0;

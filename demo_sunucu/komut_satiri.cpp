@@ -212,6 +212,11 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
             "N sözleşme, 2.000 maddelik kütüphane ve ilk sözleşmede 150 madde üretir (en çok 5.000)."),
         QStringLiteral("N"));
     ayristirici.addOption(teklifSozlesme);
+    const QCommandLineOption ayarlarKullanici(
+        QStringLiteral("ayarlar-kullanici"),
+        QStringLiteral("Ayarlar'ın kullanıcı listesine N üretilmiş kullanıcı ekler (en çok 20.000)."),
+        QStringLiteral("N"));
+    ayristirici.addOption(ayarlarKullanici);
     ayristirici.addOptions({finansHareket, finansCek, finansEski, finansMasraf});
     ayristirici.addOptions({beyannameSayisi, muhasebeEski, raporlarYalin});
     ayristirici.addOptions({takvimEtkinlik, takvimEski});
@@ -313,6 +318,11 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     }
     k.ayarlar.takvimEskiSunucu = ayristirici.isSet(takvimEski);
     k.ayarlar.teklifBaglantisiz = ayristirici.isSet(teklifBaglantisiz);
+    if (ayristirici.isSet(ayarlarKullanici)) {
+        if (!sayiOku(ayristirici.value(ayarlarKullanici), 1, 20000, sayi))
+            return hata(QStringLiteral("--ayarlar-kullanici 1 ile 20000 arasında olmalı."));
+        k.ayarlar.ayarlarKullanici = int(sayi);
+    }
     if (ayristirici.isSet(teklifSozlesme)) {
         if (!sayiOku(ayristirici.value(teklifSozlesme), 1, 5000, sayi))
             return hata(QStringLiteral("--teklif-sozlesme 1 ile 5000 arasında olmalı."));

@@ -1,4 +1,5 @@
 #include "app/ekranlar/ayarlar/ekran/ayar_durum_ekranlari.h"
+#include "app/ekranlar/ayarlar/ekran/bagli_cihazlar_ekrani.h"
 #include "app/ekranlar/ayarlar/ekran/firma_bilgileri_ekrani.h"
 #include "app/ekranlar/ayarlar/ekran/kullanici_gruplari_ekrani.h"
 #include "app/ekranlar/ayarlar/ekran/kullanicilar_ekrani.h"
@@ -18,7 +19,7 @@ template <class T> EkranKurucu ekran() {
 
 } // namespace
 
-// The company settings: the company information, the users and their groups, the
+// The company settings: the company information, the users, their groups and connected devices, the
 // definitions and the integration
 // status pages
 // answer their
@@ -32,6 +33,8 @@ ModulKaydi ayarlarKaydi() {
                       [](const RotaParcalari &) { return ekran<KullanicilarEkrani>(); });
                 t.yol({QStringLiteral("/ayarlar/roller")},
                       [](const RotaParcalari &) { return ekran<KullaniciGruplariEkrani>(); });
+                t.yol({QStringLiteral("/ayarlar/bagli-cihazlar")},
+                      [](const RotaParcalari &) { return ekran<BagliCihazlarEkrani>(); });
                 t.yol({QStringLiteral("/ayarlar/tanimlar")},
                       [](const RotaParcalari &) { return ekran<TanimlarEkrani>(); });
                 t.yol({QStringLiteral("/ayarlar/e-fatura")},

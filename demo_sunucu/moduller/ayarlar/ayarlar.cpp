@@ -277,6 +277,18 @@ DemoIsleyici yazma(D d, const QString &tur, Is is) {
 
 } // namespace
 
+DemoYanit tekrarsiz(DemoSunucu &s, const DemoIstek &i, const QString &tur,
+                    const std::function<DemoYanit()> &is) {
+    const QString kimlik = QString::fromLatin1(i.baslik("X-Istek-Kimligi")).trimmed();
+    if (kimlik.isEmpty())
+        return is();
+    // The raw body too: repeated keys ("permission_ids[]") keep only their last value as fields.
+    DemoIstek k = i;
+    if (k.govdeJson.is_object())
+        k.govdeJson["_govde"] = i.govde.toStdString();
+    return tekrarsizYaz(s.veri(), kIstekler, tur, kimlik, k, QString(), is);
+}
+
 bool sahip(const DemoIstek &i) {
     return i.kullanici.is_object() && i.kullanici.value("access", Json::object()).value("is_owner", false);
 }
@@ -292,6 +304,7 @@ DemoYanit yetkiYok() {
 
 void kaydet(DemoSunucu &s) {
     kullaniciYollari(s);
+    cihazYollari(s);
     auto d = std::make_shared<Durum>();
     d->sunucu = &s;
     s.yol("GET", "/settings/company",

@@ -5,6 +5,8 @@
 #include "demo_sunucu/demo_istek.h"
 #include "demo_sunucu/demo_yanit.h"
 
+#include <functional>
+
 namespace tarvix::demo {
 class DemoSunucu;
 }
@@ -14,10 +16,16 @@ namespace tarvix::demo::ayarlar {
 bool sahip(const DemoIstek &i);
 bool yetkili(const DemoIstek &i);
 DemoYanit yetkiYok();
+// The write of kind tur carried out once per "X-Istek-Kimligi": the same id with the same body
+// answers its first result, with another body 409; without an id it simply runs.
+DemoYanit tekrarsiz(DemoSunucu &s, const DemoIstek &i, const QString &tur,
+                    const std::function<DemoYanit()> &is);
 
 // The users' list and its writes: GET "/settings/users", POST "/settings/user/deactivate",
 // "/settings/user/remove" and "/settings/user/password"; the groups, GET "/settings/groups" and
 // POST "/settings/roles/delete".
 void kullaniciYollari(DemoSunucu &s);
+// The connections: GET "/settings/devices" and POST "/settings/devices/revoke".
+void cihazYollari(DemoSunucu &s);
 
 } // namespace tarvix::demo::ayarlar

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QShortcut>
 #include <QTemporaryDir>
+#include <QGridLayout>
 #include <QtTest>
 
 #include <nlohmann/json.hpp>
@@ -95,8 +96,8 @@ private Q_SLOTS:
                                       << "KullanicilarEkrani";
         QTest::newRow("gruplar") << "/ayarlar/roller"
                                  << "KullaniciGruplariEkrani";
-        QTest::newRow("cihazlar henüz değil") << "/ayarlar/bagli-cihazlar"
-                                              << "";
+        QTest::newRow("cihazlar") << "/ayarlar/bagli-cihazlar"
+                                  << "BagliCihazlarEkrani";
     }
     void rotalar() {
         QFETCH(QString, rota);
@@ -341,6 +342,37 @@ private Q_SLOTS:
 
     // The logo card: a file at the limit is taken, one byte more is refused; an address after a
     // file drops the file; removing a saved logo is pending until "Geri al".
+    // Below 720 points a row's cells stand one under the other; at 720 side by side.
+    void darGenislik_data() {
+        QTest::addColumn<int>("genislik");
+        QTest::addColumn<bool>("yanYana");
+        QTest::newRow("719") << 719 << false;
+        QTest::newRow("720") << 720 << true;
+    }
+    void darGenislik() {
+        QFETCH(int, genislik);
+        QFETCH(bool, yanYana);
+        Ortam o;
+        QVERIFY(o.ac());
+        QWidget *vergi = o.ekran->girdi(QStringLiteral("tax_number"));
+        QVERIFY(vergi);
+        QWidget *satir = vergi;
+        while (satir && satir->objectName() != u"firma-satiri")
+            satir = satir->parentWidget();
+        QVERIFY(satir);
+        auto *izgara = qobject_cast<QGridLayout *>(satir->layout());
+        QVERIFY(izgara);
+        satir->resize(genislik, satir->height());
+        QSet<int> satirlar;
+        for (int i = 0; i < izgara->count(); ++i) {
+            int r = 0, c = 0, rs = 0, cs = 0;
+            izgara->getItemPosition(i, &r, &c, &rs, &cs);
+            satirlar.insert(r);
+        }
+        QCOMPARE(satirlar.size() == 1, yanYana);
+        QCOMPARE(satirlar.size(), yanYana ? 1 : izgara->count());
+    }
+
     void logo() {
         Ortam o;
         QVERIFY(o.ac());

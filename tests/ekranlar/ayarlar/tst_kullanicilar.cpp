@@ -283,7 +283,7 @@ private Q_SLOTS:
         e.aramaAyarla(QStringLiteral("FİRMA YÖNETİCİSİ"));
         QCOMPARE(e.kart()->baslik()->altBaslik(), QStringLiteral("1 / ") + toplam + QStringLiteral(" kayıt"));
         QCOMPARE(satirDugmeleri(e, QStringLiteral("yonetici@tarvix.local")),
-                 QStringList({QStringLiteral("Şifre")}));
+                 QStringList({QStringLiteral("Düzenle"), QStringLiteral("Şifre")}));
         e.aramaAyarla(QStringLiteral("kimsebulunmaz"));
         QCOMPARE(e.kart()->hal(), DpxListeKarti::Hal::bos);
         QCOMPARE(e.kart()->baslik()->altBaslik(), QStringLiteral("0 / ") + toplam + QStringLiteral(" kayıt"));
@@ -297,9 +297,9 @@ private Q_SLOTS:
 
         // The owner's row offers nothing to deactivate or remove.
         QCOMPARE(satirDugmeleri(e, QStringLiteral("demo@tarvix.local")), QStringList());
-        QCOMPARE(
-            satirDugmeleri(e, QStringLiteral("kasa@tarvix.local")),
-            QStringList({QStringLiteral("Şifre"), QStringLiteral("Pasifleştir"), QStringLiteral("Kaldır")}));
+        QCOMPARE(satirDugmeleri(e, QStringLiteral("kasa@tarvix.local")),
+                 QStringList({QStringLiteral("Düzenle"), QStringLiteral("Şifre"),
+                              QStringLiteral("Pasifleştir"), QStringLiteral("Kaldır")}));
 
         bekle(e.pasiflestir(2));
         QCOMPARE(sorulan, QStringList({QStringLiteral("Kullanıcı pasifleştirilsin mi?")}));
@@ -311,7 +311,7 @@ private Q_SLOTS:
         }());
         QVERIFY(e.durum().mesgul.isEmpty());
         QCOMPARE(satirDugmeleri(e, QStringLiteral("kasa@tarvix.local")),
-                 QStringList({QStringLiteral("Şifre"), QStringLiteral("Kaldır")}));
+                 QStringList({QStringLiteral("Düzenle"), QStringLiteral("Şifre"), QStringLiteral("Kaldır")}));
 
         bekle(e.kaldir(2));
         QTRY_COMPARE(e.durum().sonListe->size(), liste.size() - 1);

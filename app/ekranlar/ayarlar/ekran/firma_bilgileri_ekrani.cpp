@@ -66,21 +66,58 @@ QString ipucu(const QString &a) {
     return {};
 }
 
-// A row of cells on twelve columns, 12 points apart.
-QWidget *satir(QList<std::pair<QWidget *, int>> hucreler) {
-    auto *w = new QWidget;
-    auto *g = new QGridLayout(w);
-    g->setContentsMargins(0, 0, 0, 0);
-    g->setHorizontalSpacing(12);
-    for (int i = 0; i < 12; ++i)
-        g->setColumnStretch(i, 1);
-    int sutun = 0;
-    for (const auto &[hucre, genislik] : hucreler) {
-        if (hucre)
-            g->addWidget(hucre, 0, sutun, 1, genislik, Qt::AlignTop);
-        sutun += genislik;
+// A row of cells on twelve columns, 12 points apart; below 720 points wide its cells stand one
+// under the other.
+class FirmaSatiri : public QWidget {
+public:
+    static constexpr int kDarSinir = 720;
+
+    explicit FirmaSatiri(QList<std::pair<QWidget *, int>> hucreler) : hucreler_(std::move(hucreler)) {
+        setObjectName(QStringLiteral("firma-satiri"));
+        izgara_ = new QGridLayout(this);
+        izgara_->setContentsMargins(0, 0, 0, 0);
+        izgara_->setHorizontalSpacing(12);
+        izgara_->setVerticalSpacing(12);
+        for (const auto &[hucre, genislik] : hucreler_)
+            if (hucre)
+                hucre->setParent(this);
+        yerlestir(false);
     }
-    return w;
+
+protected:
+    void resizeEvent(QResizeEvent *olay) override {
+        QWidget::resizeEvent(olay);
+        const bool dar = width() < kDarSinir;
+        if (dar != dar_)
+            yerlestir(dar);
+    }
+
+private:
+    void yerlestir(bool dar) {
+        dar_ = dar;
+        for (const auto &[hucre, genislik] : hucreler_)
+            if (hucre)
+                izgara_->removeWidget(hucre);
+        for (int i = 0; i < 12; ++i)
+            izgara_->setColumnStretch(i, 1);
+        int sutun = 0;
+        int satir = 0;
+        for (const auto &[hucre, genislik] : hucreler_) {
+            if (hucre && dar)
+                izgara_->addWidget(hucre, satir++, 0, 1, 12, Qt::AlignTop);
+            else if (hucre)
+                izgara_->addWidget(hucre, 0, sutun, 1, genislik, Qt::AlignTop);
+            sutun += genislik;
+        }
+    }
+
+    QList<std::pair<QWidget *, int>> hucreler_;
+    QGridLayout *izgara_;
+    bool dar_ = false;
+};
+
+QWidget *satir(QList<std::pair<QWidget *, int>> hucreler) {
+    return new FirmaSatiri(std::move(hucreler));
 }
 
 QWidget *kart(Ikon simge, DpxRenk ton, const QString &baslik, QList<QWidget *> satirlar) {
@@ -144,6 +181,10 @@ FirmaBilgileriEkrani::FirmaBilgileriEkrani(Kapsayici &oturum, QWidget *ust)
     izleme_ = ayFirmaProvider(oturum).izle(0);
     connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &FirmaBilgileriEkrani::izleyiciDegisti);
     izleyiciDegisti();
+}
+
+DpxFormCercevesi *FirmaBilgileriEkrani::cerceve() const {
+    return cerceve_;
 }
 
 FirmaBilgileriEkrani::~FirmaBilgileriEkrani() = default;

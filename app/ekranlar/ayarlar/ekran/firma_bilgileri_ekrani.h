@@ -49,7 +49,7 @@ public:
 
     // What tests and the frame reach.
     bool yetkili() const { return yetkili_; }
-    DpxFormCercevesi *cerceve() const { return cerceve_; }
+    DpxFormCercevesi *cerceve() const;
     FormBekcisi *bekci() const { return bekci_; }
     FirmaLogoKarti *logo() const { return logo_; }
     QWidget *girdi(const QString &anahtar) const;

@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/ayarlar/ekran/ayarlar_ortak.h"
+#include "app/ekranlar/ayarlar/ekran/grup_penceresi.h"
 #include "app/ekranlar/ayarlar/veri/ayar_hata.h"
 #include "app/ekranlar/ayarlar/veri/ayarlar_istemci.h"
 #include "app/ekranlar/ortak/modul_sekmesi.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr Ikon kGruplar{0xf505};
 constexpr Ikon kKilit{0xf023};
 constexpr Ikon kCop{0xf1f8};
+constexpr Ikon kKalem{0xf304};
 
 QCoro::Task<bool> kitOnayi(QWidget *baglam, QString baslik, QString dugme, DpxOnayAyari ayar) {
     const bool tamam = co_await dpxOnay(baglam, std::move(baslik), std::move(dugme), std::move(ayar));
@@ -56,7 +58,12 @@ KullaniciGruplariEkrani::KullaniciGruplariEkrani(Kapsayici &oturum, QWidget *ust
                                     tazele();
                                 }});
         yenile_->setObjectName(QStringLiteral("gruplar-yenile"));
-        eylemler << yenile_;
+        yeniDugme_ = new DpxDugme(
+            {.etiket = QStringLiteral("Yeni Grup"), .simge = Ikon{0xf067}, .birincil = true, .eylem = [this] {
+                 pencere(std::nullopt);
+             }});
+        yeniDugme_->setObjectName(QStringLiteral("gruplar-yeni"));
+        eylemler << yenile_ << yeniDugme_;
     }
     liste_->baslikKoy(new DpxModulBaslik(
         DpxModulBaslik::Ayar{.simge = kGruplar,
@@ -141,7 +148,14 @@ void KullaniciGruplariEkrani::ciz() {
         DpxHucreSatiri eylemler;
         if (mesgul_.contains(grup.id)) {
             eylemler << donenDaire();
-        } else if (!grup.sistem) {
+        } else {
+            const AyGrup kopya = grup;
+            eylemler << DpxParca::dugme({.simge = kKalem,
+                                         .eylem = [this, kopya] { pencere(kopya); },
+                                         .ipucu = QStringLiteral("Düzenle"),
+                                         .ic = QMargins(7, 6, 7, 6)});
+        }
+        if (!mesgul_.contains(grup.id) && !grup.sistem) {
             const qint64 id = grup.id;
             eylemler << DpxParca::dugme({.simge = kCop,
                                          .eylem = [this, id] { sil(id); },
@@ -162,6 +176,53 @@ void KullaniciGruplariEkrani::ciz() {
 void KullaniciGruplariEkrani::tazele() {
     if (yetkili_)
         ayGruplarProvider(oturum_).yenile();
+}
+
+QCoro::Task<> KullaniciGruplariEkrani::pencere(std::optional<AyGrup> grup) {
+    if (!yetkili_ || (grup ? mesgul_.contains(grup->id) : hazirlaniyor_))
+        co_return;
+    QPointer<KullaniciGruplariEkrani> bekci(this);
+    if (grup)
+        mesgul_.insert(grup->id);
+    else
+        hazirlaniyor_ = true;
+    yeniDugme_->setEnabled(!hazirlaniyor_);
+    ciz();
+    const AyarlarIstemci &istemci = ayarlarIstemciProvider(oturum_);
+    std::optional<QList<AyYetkiModulu>> katalog;
+    QSet<qint64> secili;
+    std::exception_ptr hata;
+    try {
+        QCoro::Task<QList<AyYetkiModulu>> k = istemci.katalog();
+        QList<AyYetkiModulu> okunan = co_await k;
+        if (grup) {
+            QCoro::Task<QSet<qint64>> y = istemci.grupYetkileri(grup->id);
+            secili = co_await y;
+        }
+        katalog = std::move(okunan);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!bekci)
+        co_return;
+    if (grup)
+        mesgul_.remove(grup->id);
+    else
+        hazirlaniyor_ = false;
+    yeniDugme_->setEnabled(true);
+    ciz();
+    if (hata) {
+        const QString detay = AyarHata::den(hata).message();
+        co_await dpxHata(this, QStringLiteral("Grup açılamadı"), detay);
+        co_return;
+    }
+    const std::optional<QString> mesaj =
+        co_await GrupPenceresi::ac(this, oturum_, std::move(grup), std::move(*katalog), std::move(secili));
+    if (!bekci || !mesaj)
+        co_return;
+    ayGruplarProvider(oturum_).yenile();
+    aySeceneklerProvider(oturum_).yenile();
+    dpxBildirim(this, *mesaj);
 }
 
 QStringList KullaniciGruplariEkrani::silmeMaddeleri(const AyGrup &g) {
@@ -208,6 +269,7 @@ QCoro::Task<> KullaniciGruplariEkrani::sil(qint64 id) {
         co_return;
     }
     ayGruplarProvider(oturum_).yenile();
+    aySeceneklerProvider(oturum_).yenile();
     ayKullanicilarProvider(oturum_).yenile();
     ciz();
     dpxBildirim(this, mesaj, {.alt = grup->ad});

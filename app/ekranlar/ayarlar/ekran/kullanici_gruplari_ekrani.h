@@ -18,10 +18,10 @@ class DpxListeKarti;
 class Kapsayici;
 
 // "/ayarlar/roller": the company's user groups (a group is a template of rights) with their users'
-// counts. System groups are marked and never offered for deletion; deleting another asks first,
-// its row busy while the request runs, and the groups and users are read again after it. Without
-// the right to manage users only the no-permission card shows and nothing is fetched. The last
-// list stays through reloads and failed reloads.
+// counts. "Yeni Grup" and a row's edit open the group window with the rights matrix. System groups are marked
+// and never offered for deletion; deleting another asks first, its row busy while the request runs, and the
+// groups and users are read again after it. Without the right to manage users only the no-permission card
+// shows and nothing is fetched. The last list stays through reloads and failed reloads.
 class KullaniciGruplariEkrani : public QWidget {
     Q_OBJECT
 public:
@@ -35,6 +35,9 @@ public:
 
     void tazele();
     QCoro::Task<> sil(qint64 id);
+    // The group window for a group (its rights read first) or a new one, after the catalogue.
+    QCoro::Task<> pencere(std::optional<AyGrup> grup);
+    bool hazirlaniyor() const { return hazirlaniyor_; }
     void onayAyarla(KullaniciOnayi onay) { onay_ = std::move(onay); }
 
     // The delete question's lines for a group.
@@ -52,6 +55,8 @@ private:
     DpxListeEkrani *liste_ = nullptr;
     DpxListeKarti *kart_ = nullptr;
     DpxDugme *yenile_ = nullptr;
+    DpxDugme *yeniDugme_ = nullptr;
+    bool hazirlaniyor_ = false;
     KullaniciOnayi onay_;
 };
 

@@ -3,11 +3,13 @@
 #include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/ayarlar/ekran/ayarlar_ortak.h"
+#include "app/ekranlar/ayarlar/ekran/kullanici_formu_penceresi.h"
 #include "app/ekranlar/ayarlar/ekran/sifre_penceresi.h"
 #include "app/ekranlar/ayarlar/veri/ay_kurallari.h"
 #include "app/ekranlar/ayarlar/veri/ayar_hata.h"
 #include "app/ekranlar/ayarlar/veri/ayarlar_istemci.h"
 #include "app/ekranlar/ortak/modul_sekmesi.h"
+#include "app/ekranlar/ortak/sayfali_liste.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_durum_karti.h"
@@ -28,6 +30,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -190,7 +193,14 @@ KullanicilarEkrani::KullanicilarEkrani(Kapsayici &oturum, QWidget *ust)
                                     tazele();
                                 }});
         yenile_->setObjectName(QStringLiteral("kullanicilar-yenile"));
-        eylemler << yenile_;
+        yeniDugme_ = new DpxDugme({.etiket = QStringLiteral("Yeni Kullanıcı"),
+                                   .simge = Ikon{0xf234},
+                                   .birincil = true,
+                                   .eylem = [this] {
+                                       yeni();
+                                   }});
+        yeniDugme_->setObjectName(QStringLiteral("kullanicilar-yeni"));
+        eylemler << yenile_ << yeniDugme_;
     }
     liste_->baslikKoy(new DpxModulBaslik(
         DpxModulBaslik::Ayar{.simge = kKullanicilar,
@@ -230,10 +240,15 @@ KullanicilarEkrani::KullanicilarEkrani(Kapsayici &oturum, QWidget *ust)
     satir->setSpacing(8);
     ara_ = new DpxGirdi({.ipucu = QStringLiteral("Ad, soyad, kullanıcı ID, e-posta…"),
                          .onEk = new IkonEtiketi(kAra, 12, QColor(Tema::Palet::gri400)),
-                         .degisti = [this](const QString &m) {
-                             aramaAyarla(m);
+                         .degisti = [this](const QString &) {
+                             aramaBekleme_->start();
                          }});
     ara_->setObjectName(QStringLiteral("kullanici-ara"));
+    // The list frame's pause: the table is filtered once typing rests.
+    aramaBekleme_ = new QTimer(this);
+    aramaBekleme_->setSingleShot(true);
+    aramaBekleme_->setInterval(SayfaliListeTemeli::kAramaBeklemesi);
+    connect(aramaBekleme_, &QTimer::timeout, this, [this] { aramaAyarla(ara_->metin()); });
     ara_->setFixedWidth(280);
     satir->addWidget(ara_);
     grupSecici_ = new DpxSecici<qint64>(0, {}, [this](const qint64 &g) { grupSuzgeci(g); });
@@ -259,6 +274,8 @@ KullanicilarEkrani::KullanicilarEkrani(Kapsayici &oturum, QWidget *ust)
     kart_->ustKoy(cubuk);
     liste_->kartKoy(kart_);
 
+    // The user form's lookups, read once and kept while the page is open (again after each write).
+    secenekIzleme_ = aySeceneklerProvider(oturum).izle(0);
     izleme_ = ayKullanicilarProvider(oturum).izle(0);
     connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &KullanicilarEkrani::izleyiciDegisti);
     izleyiciDegisti();
@@ -363,64 +380,71 @@ void KullanicilarEkrani::ciz() {
     }
     g.hal = DpxListeKarti::Hal::liste;
     kart_->ayarla(std::move(g));
-    QList<DpxSatir> satirlar;
-    const QColor gri(Tema::Palet::gri500);
-    for (const AyKullanici &k : gosterilen) {
-        const QString ad = k.adSoyad();
-        DpxHucreSatiri adSatiri{
-            DpxParca::metin(ad.isEmpty() ? QStringLiteral("—") : ad, {.agirlik = QFont::Bold})};
-        if (k.sahip)
-            adSatiri << DpxParca::pill({.metin = QStringLiteral("Sahip"),
-                                        .arka = DpxRenk(DpxRenk::amber).acik(),
-                                        .yazi = DpxRenk(DpxRenk::amber).koyu(),
-                                        .ikon = kTac});
-        QList<DpxHucreSatiri> adSatirlari{adSatiri};
-        if (!k.sicilNo.isEmpty())
-            adSatirlari << DpxHucreSatiri{
-                DpxParca::metin(QStringLiteral("Sicil: ") + k.sicilNo, {.boyut = 11, .renk = gri})};
-        QList<DpxHucreSatiri> hucre;
-        hucre << (DpxHucreSatiri{avatar(ad.isEmpty() ? k.eposta : ad)} + adSatiri);
-        // The employee number under the name: an empty square the avatar's width stands first.
-        if (adSatirlari.size() > 1)
-            hucre << (DpxHucreSatiri{DpxParca::ozel(QSizeF(30, 1), [](QPainter &, const QRectF &) {})} +
-                      adSatirlari.at(1));
-        DpxHucreSatiri eylemler;
-        if (durum_.mesgul.contains(k.id)) {
-            eylemler << donenDaire();
-        } else {
-            const AySatirEylemleri e = aySatirEylemleri(k, benimId_);
-            const qint64 kimlik = k.id;
-            const auto sifreAc = [this, kimlik] {
-                sifre(kimlik);
-            };
-            if (e.duzenleSifreyiAcar || !e.duzenleEtkin)
-                eylemler << ikonDugme(kKalem, e.duzenleIpucu,
-                                      e.duzenleEtkin ? std::function<void()>(sifreAc)
-                                                     : std::function<void()>());
-            eylemler << ikonDugme(kAnahtar, e.sifreIpucu,
-                                  e.sifreEtkin ? std::function<void()>(sifreAc) : std::function<void()>());
-            if (e.pasiflestir) {
-                const qint64 id = k.id;
-                eylemler << ikonDugme(
-                    kPasif, QStringLiteral("Pasifleştir"), [this, id] { pasiflestir(id); },
-                    DpxRenk(DpxRenk::amber).koyu());
-            }
-            if (e.kaldir) {
-                const qint64 id = k.id;
-                eylemler << ikonDugme(
-                    kCop, QStringLiteral("Kaldır"), [this, id] { kaldir(id); },
-                    DpxRenk(DpxRenk::kirmizi).koyu());
-            }
-        }
-        satirlar.append({DpxHucre::satirlar(hucre),
-                         DpxHucre::metin(k.kullaniciKodu.isEmpty() ? QStringLiteral("—") : k.kullaniciKodu,
-                                         {.mono = true}),
-                         DpxHucre(k.eposta), DpxHucre(k.grupAdi), DpxHucre(k.departmanAdi),
-                         DpxHucre::metin(crTarihSaat(k.sonGiris), {.boyut = 11.5, .renk = gri}),
-                         DpxHucre::pill(durumPili(k.durum)), DpxHucre::satirlar({eylemler})});
-    }
-    kart_->tablo()->satirlariAyarla(std::move(satirlar));
+    // Rows are made as they come into view: a thousand users cost no more than a screenful.
+    kart_->tablo()->satirKurucuAyarla(int(gosterilen.size()),
+                                      [this, gosterilen](int i) { return satirYap(gosterilen.at(i)); });
     liste_->yerlesimiTamamla();
+}
+
+DpxSatir KullanicilarEkrani::satirYap(const AyKullanici &k) {
+    const QColor gri(Tema::Palet::gri500);
+    const QString ad = k.adSoyad();
+    DpxHucreSatiri adSatiri{
+        DpxParca::metin(ad.isEmpty() ? QStringLiteral("—") : ad, {.agirlik = QFont::Bold})};
+    if (k.sahip)
+        adSatiri << DpxParca::pill({.metin = QStringLiteral("Sahip"),
+                                    .arka = DpxRenk(DpxRenk::amber).acik(),
+                                    .yazi = DpxRenk(DpxRenk::amber).koyu(),
+                                    .ikon = kTac});
+    QList<DpxHucreSatiri> adSatirlari{adSatiri};
+    if (!k.sicilNo.isEmpty())
+        adSatirlari << DpxHucreSatiri{
+            DpxParca::metin(QStringLiteral("Sicil: ") + k.sicilNo, {.boyut = 11, .renk = gri})};
+    QList<DpxHucreSatiri> hucre;
+    hucre << (DpxHucreSatiri{avatar(ad.isEmpty() ? k.eposta : ad)} + adSatiri);
+    // The employee number under the name: an empty square the avatar's width stands first.
+    if (adSatirlari.size() > 1)
+        hucre << (DpxHucreSatiri{DpxParca::ozel(QSizeF(30, 1), [](QPainter &, const QRectF &) {})} +
+                  adSatirlari.at(1));
+    DpxHucreSatiri eylemler;
+    if (durum_.mesgul.contains(k.id)) {
+        eylemler << donenDaire();
+    } else {
+        const AySatirEylemleri e = aySatirEylemleri(k, benimId_);
+        const qint64 kimlik = k.id;
+        const auto sifreAc = [this, kimlik] {
+            sifre(kimlik);
+        };
+        const auto duzenleAc = [this, kimlik] {
+            duzenle(kimlik);
+        };
+        eylemler << ikonDugme(kKalem, e.duzenleIpucu,
+                              !e.duzenleEtkin        ? std::function<void()>()
+                              : e.duzenleSifreyiAcar ? std::function<void()>(sifreAc)
+                                                     : std::function<void()>(duzenleAc));
+        eylemler << ikonDugme(kAnahtar, e.sifreIpucu,
+                              e.sifreEtkin ? std::function<void()>(sifreAc) : std::function<void()>());
+        if (e.pasiflestir) {
+            const qint64 id = k.id;
+            eylemler << ikonDugme(
+                kPasif, QStringLiteral("Pasifleştir"), [this, id] { pasiflestir(id); },
+                DpxRenk(DpxRenk::amber).koyu());
+        }
+        if (e.kaldir) {
+            const qint64 id = k.id;
+            eylemler << ikonDugme(
+                kCop, QStringLiteral("Kaldır"), [this, id] { kaldir(id); }, DpxRenk(DpxRenk::kirmizi).koyu());
+        }
+    }
+    return {
+        DpxHucre::satirlar(hucre),
+        DpxHucre::metin(k.kullaniciKodu.isEmpty() ? QStringLiteral("—") : k.kullaniciKodu, {.mono = true}),
+        DpxHucre(k.eposta),
+        DpxHucre(k.grupAdi),
+        DpxHucre(k.departmanAdi),
+        DpxHucre::metin(crTarihSaat(k.sonGiris), {.boyut = 11.5, .renk = gri}),
+        DpxHucre::pill(durumPili(k.durum)),
+        DpxHucre::satirlar({eylemler})};
 }
 
 void KullanicilarEkrani::aramaAyarla(const QString &metin) {
@@ -477,6 +501,77 @@ QCoro::Task<> KullanicilarEkrani::sifre(qint64 id) {
     const std::optional<AySifreSonucu> sonuc = co_await SifrePenceresi::ac(this, oturum_, *k, k->sahip);
     if (!sonuc || !bekci)
         co_return;
+    dpxBildirim(this, sonuc->mesaj, {.alt = sonuc->alt});
+}
+
+QCoro::Task<> KullanicilarEkrani::yeni() {
+    co_await formAc(std::nullopt);
+}
+
+QCoro::Task<> KullanicilarEkrani::duzenle(qint64 id) {
+    const AyKullanici *k = bul(id);
+    if (!k)
+        co_return;
+    if (aySatirEylemleri(*k, benimId_).duzenleSifreyiAcar) {
+        co_await sifre(id);
+        co_return;
+    }
+    if (!aySatirEylemleri(*k, benimId_).duzenleEtkin)
+        co_return;
+    co_await formAc(id);
+}
+
+QCoro::Task<> KullanicilarEkrani::formAc(std::optional<qint64> id) {
+    if (!yetkili_ || (id ? durum_.mesgul.contains(*id) : hazirlaniyor_))
+        co_return;
+    QPointer<KullanicilarEkrani> bekci(this);
+    if (id)
+        durum_.mesgul.insert(*id);
+    else
+        hazirlaniyor_ = true;
+    if (yeniDugme_)
+        yeniDugme_->setEnabled(!hazirlaniyor_);
+    ciz();
+    const AyarlarIstemci &istemci = ayarlarIstemciProvider(oturum_);
+    std::optional<KullaniciFormuPenceresiState> durum;
+    std::exception_ptr hata;
+    try {
+        std::optional<AyKullaniciSecenekleri> hazir = secenekIzleme_.durum().deger;
+        if (secenekIzleme_.durum().yukleniyor || !hazir) {
+            QCoro::Task<AyKullaniciSecenekleri> s = istemci.secenekler();
+            hazir = co_await s;
+        }
+        AyKullaniciSecenekleri secenekler = std::move(*hazir);
+        if (id) {
+            QCoro::Task<AyKullaniciDetay> d = istemci.kullanici(*id);
+            AyKullaniciDetay detay = co_await d;
+            durum = KullaniciFormuPenceresiState::duzenle(std::move(secenekler), std::move(detay));
+        } else {
+            durum = KullaniciFormuPenceresiState::yeni(std::move(secenekler));
+        }
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!bekci)
+        co_return;
+    if (id)
+        durum_.mesgul.remove(*id);
+    else
+        hazirlaniyor_ = false;
+    if (yeniDugme_)
+        yeniDugme_->setEnabled(true);
+    ciz();
+    if (hata) {
+        const QString detay = AyarHata::den(hata).message();
+        co_await dpxHata(this, QStringLiteral("Kullanıcı formu açılamadı"), detay);
+        co_return;
+    }
+    const std::optional<AyKullaniciFormuSonucu> sonuc =
+        co_await KullaniciFormuPenceresi::ac(this, oturum_, std::move(*durum));
+    if (!bekci || !sonuc)
+        co_return;
+    ayKullanicilarProvider(oturum_).yenile();
+    aySeceneklerProvider(oturum_).yenile();
     dpxBildirim(this, sonuc->mesaj, {.alt = sonuc->alt});
 }
 
@@ -540,6 +635,7 @@ QCoro::Task<> KullanicilarEkrani::eylemYap(qint64 id, const Eylem &eylem) {
         co_return;
     }
     ayKullanicilarProvider(oturum_).yenile();
+    aySeceneklerProvider(oturum_).yenile();
     ciz();
     dpxBildirim(this, mesaj, {.alt = ad});
 }

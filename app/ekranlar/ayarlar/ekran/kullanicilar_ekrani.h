@@ -12,11 +12,15 @@
 #include <qcoro/qcorotask.h>
 
 #include <functional>
+#include <optional>
+
+class QTimer;
 
 namespace tarvix {
 
 class DpxDugme;
 class DpxGirdi;
+class DpxHucre;
 class DpxKpi;
 class DpxListeEkrani;
 class DpxListeKarti;
@@ -36,9 +40,10 @@ bool kullaniciYonetebilir(Kapsayici &oturum);
 // "/ayarlar/kullanicilar": the company's users with four figures, the filter bar (search over
 // name, user id and e-mail with Turkish letters folded, group, department, status) and the table.
 // Without the right to manage users only the no-permission card shows and nothing is fetched.
-// A row's password button opens the password window (for the owner's row only the owner
-// themselves). Deactivating and removing ask first; the row is busy while its request runs, and the list is
-// read again after a success. The last list stays on show through reloads and failed reloads.
+// "Yeni Kullanıcı" and a row's edit open the user form; a row's password button opens the password
+// window (for the owner's row only the owner themselves, whose edit opens it too). Deactivating and removing
+// ask first; the row is busy while its request runs, and the list is read again after a success. The last
+// list stays on show through reloads and failed reloads.
 class KullanicilarEkrani : public QWidget {
     Q_OBJECT
 public:
@@ -59,6 +64,10 @@ public:
 
     // The password window for that user's row; the owner's own asks for the current one.
     QCoro::Task<> sifre(qint64 id);
+    // The user form: a new user, or one user's record (the lookups and the detail read first).
+    QCoro::Task<> yeni();
+    QCoro::Task<> duzenle(qint64 id);
+    bool hazirlaniyor() const { return hazirlaniyor_; }
     QCoro::Task<> pasiflestir(qint64 id);
     QCoro::Task<> kaldir(qint64 id);
     void onayAyarla(KullaniciOnayi onay) { onay_ = std::move(onay); }
@@ -66,10 +75,12 @@ public:
 private:
     struct Eylem;
     QCoro::Task<> eylemYap(qint64 id, const Eylem &eylem);
+    QCoro::Task<> formAc(std::optional<qint64> id);
     void izleyiciDegisti();
     void ciz();
     void secenekleriKur();
     void figurleriCiz();
+    QList<DpxHucre> satirYap(const AyKullanici &k);
     const AyKullanici *bul(qint64 id) const;
 
     Kapsayici &oturum_;
@@ -77,6 +88,7 @@ private:
     qint64 benimId_ = 0;
     KullanicilarEkraniState durum_;
     AyKullanicilarSaglayici::Izleme izleme_;
+    AySeceneklerSaglayici::Izleme secenekIzleme_;
     DpxListeEkrani *liste_ = nullptr;
     DpxListeKarti *kart_ = nullptr;
     QWidget *figurSirasi_ = nullptr;
@@ -87,6 +99,9 @@ private:
     DpxSeciciTaban *durumSecici_ = nullptr;
     DpxDugme *temizle_ = nullptr;
     DpxDugme *yenile_ = nullptr;
+    DpxDugme *yeniDugme_ = nullptr;
+    QTimer *aramaBekleme_ = nullptr;
+    bool hazirlaniyor_ = false;
     KullaniciOnayi onay_;
 };
 

@@ -37,6 +37,18 @@ AyKullanicilarSaglayici::AyKullanicilarSaglayici(Kapsayici &oturum, YenidenDenem
     tazelemeyeBagla(oturum, this);
 }
 
+AySeceneklerSaglayici::AySeceneklerSaglayici(Kapsayici &oturum, YenidenDenemeKurali kural)
+    : SaglayiciAilesi([i = &ayarlarIstemciProvider(oturum)](int) { return i->secenekler(); },
+                      kuralVeya(std::move(kural))) {
+    tazelemeyeBagla(oturum, this);
+}
+
+AyCihazlarSaglayici::AyCihazlarSaglayici(Kapsayici &oturum, YenidenDenemeKurali kural)
+    : SaglayiciAilesi([i = &ayarlarIstemciProvider(oturum)](int) { return i->cihazlar(); },
+                      kuralVeya(std::move(kural))) {
+    tazelemeyeBagla(oturum, this);
+}
+
 AyarlarTazeleme &ayarlarTazelemeProvider(Kapsayici &oturum) {
     return oturum.al<AyarlarTazeleme>();
 }
@@ -51,6 +63,18 @@ AyGruplarSaglayici &ayGruplarProvider(Kapsayici &oturum) {
 
 AyKullanicilarSaglayici &ayKullanicilarProvider(Kapsayici &oturum) {
     return oturum.al<AyKullanicilarSaglayici>();
+}
+
+} // namespace tarvix
+
+namespace tarvix {
+
+AySeceneklerSaglayici &aySeceneklerProvider(Kapsayici &oturum) {
+    return oturum.al<AySeceneklerSaglayici>();
+}
+
+AyCihazlarSaglayici &ayCihazlarProvider(Kapsayici &oturum) {
+    return oturum.al<AyCihazlarSaglayici>();
 }
 
 } // namespace tarvix

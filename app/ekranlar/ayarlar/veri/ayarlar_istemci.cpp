@@ -138,19 +138,66 @@ QList<std::pair<QString, QString>> AyarlarIstemci::grupGovdesi(const QString &ad
 }
 
 QCoro::Task<QString> AyarlarIstemci::yaz(QString yol, QList<std::pair<QString, QString>> alanlar,
-                                         QString varsayilan) const {
+                                         QString varsayilan, QString kimlik) const {
     const ModulAktarim aktarim = aktarim_;
     ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
                       .yol = std::move(yol),
                       .govde = HttpForm{std::move(alanlar)},
-                      .kimlik = ayIstekKimligi()};
+                      .kimlik = kimlik.isEmpty() ? ayIstekKimligi() : kimlik};
     const Json zarf = co_await aktarim.zarf(std::move(istek));
     co_return mesajVeya(zarf, varsayilan);
 }
 
-QCoro::Task<QString> AyarlarIstemci::grupOlustur(QString ad, QString aciklama, QSet<qint64> secili) const {
+QCoro::Task<QString> AyarlarIstemci::grupOlustur(QString ad, QString aciklama, QSet<qint64> secili,
+                                                 QString istekKimligi) const {
     return yaz(QStringLiteral("/settings/roles"), grupGovdesi(ad, aciklama, secili),
-               QStringLiteral("Kullanıcı grubu oluşturuldu."));
+               QStringLiteral("Kullanıcı grubu oluşturuldu."), std::move(istekKimligi));
+}
+
+QCoro::Task<QList<AyYetkiModulu>> AyarlarIstemci::katalog() const {
+    ModulIstegi istek{.yol = QStringLiteral("/settings/catalog")};
+    const Json zarf = co_await aktarim_.zarf(std::move(istek));
+    co_return AyYetkiModulu::liste(azAlan(zarf, "data"));
+}
+
+QCoro::Task<AyKullaniciDetay> AyarlarIstemci::kullanici(qint64 id) const {
+    ModulIstegi istek{.yol = QStringLiteral("/settings/user"), .sorgu = {{QStringLiteral("id"), sayi(id)}}};
+    const Json veri = co_await aktarim_.veri(std::move(istek));
+    co_return AyKullaniciDetay::json(veri);
+}
+
+QCoro::Task<AyKullaniciSecenekleri> AyarlarIstemci::secenekler() const {
+    ModulIstegi istek{.yol = QStringLiteral("/settings/user/lookups")};
+    const Json veri = co_await aktarim_.veri(std::move(istek));
+    co_return AyKullaniciSecenekleri::json(veri);
+}
+
+QCoro::Task<AyKayitSonucu> AyarlarIstemci::kullaniciKaydet(AyKullaniciKaydi kayit,
+                                                           QString istekKimligi) const {
+    return kullaniciGonder(kayit.id < 1, kayit.govde(), std::move(istekKimligi));
+}
+
+QCoro::Task<AyKayitSonucu> AyarlarIstemci::kullaniciGonder(bool yeni,
+                                                           QList<std::pair<QString, QString>> govde,
+                                                           QString istekKimligi) const {
+    const ModulAktarim aktarim = aktarim_;
+    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
+                      .yol = yeni ? QStringLiteral("/settings/user/create")
+                                  : QStringLiteral("/settings/user/save"),
+                      .govde = HttpForm{std::move(govde)},
+                      .kimlik = istekKimligi.isEmpty() ? ayIstekKimligi() : istekKimligi};
+    const Json zarf = co_await aktarim.zarf(std::move(istek));
+    const Json &veri = azAlan(zarf, "data");
+    co_return AyKayitSonucu{.mesaj = mesajVeya(zarf, yeni ? QStringLiteral("Kullanıcı oluşturuldu.")
+                                                          : QStringLiteral("Kullanıcı güncellendi.")),
+                            .kullaniciKodu = crS(azAlan(veri, "user_login_id")),
+                            .personelIpucu = crS(azAlan(veri, "personel_ipucu"))};
+}
+
+QCoro::Task<AyCihazListesi> AyarlarIstemci::cihazlar() const {
+    ModulIstegi istek{.yol = QStringLiteral("/settings/devices")};
+    const Json veri = co_await aktarim_.veri(std::move(istek));
+    co_return AyCihazListesi::json(veri);
 }
 
 QCoro::Task<QString> AyarlarIstemci::grupGuncelle(qint64 id, QString ad, QString aciklama,

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/ekranlar/ayarlar/veri/ay_kayitlari.h"
+#include "app/ekranlar/ayarlar/veri/ay_cihaz.h"
 #include "app/ekranlar/ayarlar/veri/ay_kullanici.h"
+#include "app/ekranlar/ayarlar/veri/ay_yetkiler.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
 
 #include <QByteArray>
@@ -55,7 +57,19 @@ public:
     QCoro::Task<QList<AyKullanici>> kullanicilar() const;
     QCoro::Task<QList<AyGrup>> gruplar() const;
     QCoro::Task<QSet<qint64>> grupYetkileri(qint64 id) const;
-    QCoro::Task<QString> grupOlustur(QString ad, QString aciklama, QSet<qint64> secili) const;
+    QCoro::Task<QList<AyYetkiModulu>> katalog() const;
+    QCoro::Task<AyKullaniciDetay> kullanici(qint64 id) const;
+    QCoro::Task<AyKullaniciSecenekleri> secenekler() const;
+    // A new user (id below 1) to "/settings/user/create" under istekKimligi, which the caller
+    // keeps while the input is unchanged; an edit to "/settings/user/save" with a fresh one.
+    QCoro::Task<AyKayitSonucu> kullaniciKaydet(AyKullaniciKaydi kayit, QString istekKimligi = {}) const;
+    // The same send from a body already made (a create taken up again from the pending file).
+    QCoro::Task<AyKayitSonucu> kullaniciGonder(bool yeni, QList<std::pair<QString, QString>> govde,
+                                               QString istekKimligi) const;
+    // A new group under istekKimligi (kept by the caller as above; a fresh one when empty).
+    QCoro::Task<QString> grupOlustur(QString ad, QString aciklama, QSet<qint64> secili,
+                                     QString istekKimligi = {}) const;
+    QCoro::Task<AyCihazListesi> cihazlar() const;
     QCoro::Task<QString> grupGuncelle(qint64 id, QString ad, QString aciklama, QSet<qint64> secili) const;
     QCoro::Task<QString> grupSil(qint64 id) const;
     QCoro::Task<QString> sifreBelirle(qint64 id, QString yeni, QString tekrar,
@@ -71,8 +85,8 @@ public:
     static HttpCokParca firmaParcalari(const AyFirmaKaydi &kayit);
 
 private:
-    QCoro::Task<QString> yaz(QString yol, QList<std::pair<QString, QString>> alanlar,
-                             QString varsayilan) const;
+    QCoro::Task<QString> yaz(QString yol, QList<std::pair<QString, QString>> alanlar, QString varsayilan,
+                             QString kimlik = {}) const;
 
     ModulAktarim aktarim_;
 };
