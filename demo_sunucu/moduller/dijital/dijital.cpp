@@ -280,8 +280,24 @@ DemoYanit dashboard(Durum &d, const DemoIstek &) {
         onayBekleyen += durum == "onay_bekliyor" || durum == "ai_onay_bekliyor";
     }
     int aktifReklam = 0, bagliHesap = 0, dolanHesap = 0;
-    for (const Json &r : d.reklamlar)
+    double aktifButce = 0, buAyButce = 0;
+    for (const Json &r : d.reklamlar) {
         aktifReklam += r["durum"] == "aktif";
+        if (r["durum"] == "aktif")
+            aktifButce += ondalik(r["reklam_butcesi"]);
+        if (buAy(q(r.value("baslangic_tarihi", Json())), bugun))
+            buAyButce += ondalik(r["reklam_butcesi"]);
+    }
+    int gecikenIs = 0;
+    const QString haftaSonu = QString::fromStdString(gun(bugun.addDays(7)));
+    const QString bugunMetni = QString::fromStdString(gun(bugun));
+    std::vector<const Json *> yakinIsler;
+    for (const Json &g : d.gorevler) {
+        gecikenIs += g.value("gecikti", false) && !g.value("arsiv", false);
+        const QString teslim = q(g["teslim_tarihi"]);
+        if (g["durum"] != "tamamlandi" && teslim >= bugunMetni && teslim <= haftaSonu)
+            yakinIsler.push_back(&g);
+    }
     for (const Json &h : d.hesaplar) {
         bagliHesap += h["durum"] == "bagli";
         dolanHesap += tam(h["kalan_gun"]) <= 7;
@@ -294,12 +310,22 @@ DemoYanit dashboard(Durum &d, const DemoIstek &) {
     std::sort(yakin.begin(), yakin.end(), [](const Json *a, const Json *b) {
         return q((*a)["planlanan_zaman"]) < q((*b)["planlanan_zaman"]);
     });
+    // The coming week: tasks due and posts planned, the posts with their id, platform and state
+    // so the overview can open them.
     Json yaklasan = Json::array();
+    for (size_t k = 0; k < std::min<size_t>(6, yakinIsler.size()); ++k)
+        yaklasan.push_back({{"tip", "gorev"},
+                            {"baslik", (*yakinIsler[k])["baslik"]},
+                            {"tarih", (*yakinIsler[k])["teslim_tarihi"]},
+                            {"cari_adi", (*yakinIsler[k])["cari_adi"]}});
+    Json yaklasanGonderiler = Json::array();
     for (size_t k = 0; k < std::min<size_t>(8, yakin.size()); ++k)
-        yaklasan.push_back({{"tip", "gonderi"},
-                            {"baslik", q((*yakin[k])["metin"]).left(60).toStdString()},
-                            {"tarih", (*yakin[k])["planlanan_zaman"]},
-                            {"cari_adi", (*yakin[k])["cari_adi"]}});
+        yaklasanGonderiler.push_back({{"id", (*yakin[k])["id"]},
+                                      {"baslik", q((*yakin[k])["metin"]).left(60).toStdString()},
+                                      {"zaman", (*yakin[k])["planlanan_zaman"]},
+                                      {"cari_adi", (*yakin[k])["cari_adi"]},
+                                      {"platform", (*yakin[k]).value("platform", Json())},
+                                      {"durum", (*yakin[k])["durum"]}});
     // Each client's month and payment state in one walk over the posts and one over the payments,
     // so the big run's 20,000 posts are read once, not once a card.
     struct Kart {
@@ -345,10 +371,18 @@ DemoYanit dashboard(Durum &d, const DemoIstek &) {
                              {"bekleyen_tahsilat", bekleyen},
                              {"geciken_tahsilat", geciken},
                              {"aktif_reklam", aktifReklam},
+                             {"aktif_kampanya", aktifReklam},
+                             {"aktif_kampanya_butcesi", aktifButce},
+                             {"bu_ay_reklam_butcesi", buAyButce},
+                             {"geciken_is", gecikenIs},
+                             {"bu_ay_planlanan", planlanan},
+                             {"yayinlanan_icerik", yayinlanan},
+                             {"bekleyen_onay", onayBekleyen},
                              {"bagli_hesap", bagliHesap},
                              {"suresi_dolan_hesap", dolanHesap}}},
                            {"sosyal", sosyal},
                            {"yaklasan", yaklasan},
+                           {"yaklasan_gonderiler", yaklasanGonderiler},
                            {"musteri_kartlari", kartListesi},
                            {"gonderi_sayaclari",
                             {{"bu_ay_planlanan", planlanan},
@@ -783,10 +817,20 @@ void kaydet(DemoSunucu &s) {
               Json *o = bul(d.odemeler, tam(i.alan("id")));
               if (!o)
                   return yok(QStringLiteral("Ödeme"));
-              ++d.odemeSurumu;
               const QString tarih = q(i.alan("tahsilat_tarihi"));
-              if (!tarih.isEmpty() && !QDate::fromString(tarih, Qt::ISODate).isValid())
+              const QDate gunu = QDate::fromString(tarih, Qt::ISODate);
+              if (!tarih.isEmpty() && !gunu.isValid())
                   return alanHatasi("tahsilat_tarihi", QStringLiteral("Tahsilat tarihi geçersiz."));
+              // Money comes in once: a day still to come, a payment collected or cancelled before
+              // are refused, and a repeat of the same request gets its first answer (tekrarsizYaz).
+              if (gunu.isValid() && gunu > demoBugun())
+                  return alanHatasi("tahsilat_tarihi",
+                                    QStringLiteral("Tahsilat tarihi bugünden sonra olamaz."));
+              if (q((*o)["durum"]) == u"tahsil_edildi")
+                  return zarfHata(409, QStringLiteral("Bu ödeme zaten tahsil edilmiş."));
+              if (q((*o)["durum"]) == u"iptal")
+                  return zarfHata(409, QStringLiteral("İptal edilmiş ödeme tahsil edilemez."));
+              ++d.odemeSurumu;
               (*o)["durum"] = "tahsil_edildi";
               (*o)["tahsilat_tarihi"] = tarih.isEmpty() ? gun(demoBugun()) : s8(tarih);
               return zarfBasari(Json{{"id", (*o)["id"]}, {"tahsilat_tarihi", (*o)["tahsilat_tarihi"]}},
