@@ -10,7 +10,10 @@
 #include "app/ekranlar/dijital/dj_ai_kayitlari.h"
 #include "app/ekranlar/dijital/dj_ajans_kayitlari.h"
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
+#include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_yetki.h"
+#include "app/ekranlar/dijital/odeme/dj_odeme_yazmalari.h"
+#include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "tests/destek/bekle.h"
@@ -130,6 +133,68 @@ private Q_SLOTS:
         const auto b =
             istisna<DjHata>(bekle(hatasi(o.istemci().odemeKaydet(odeme(cari, 10), modulIslemIdUret()))));
         QVERIFY(b && b->belirsiz());
+    }
+
+    // The payment flows with the stand-in dropping the replies of "/dijital/odemeler/": a save,
+    // a collection and a delete each tried again after the loss make one record, collect it once
+    // and delete it once; a collection left open comes back at the next sign-in and its
+    // read-back settles it; a day after today and a second collection are refused.
+    void odemeAkislariDusenYanit() {
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        const qint64 cari = bekle(o.istemci().musteriler(QString(), 1, QString())).satirlar[1].cariId;
+        const qint64 once = o.odemeSayisi(cari);
+        const Json dusur{{"yaz_ve_dusur", true}, {"yol_oneki", "/dijital/odemeler/"}, {"kalan", 1}};
+        Json govde = odeme(cari, 777.25);
+        govde.update(Json{{"durum", "bekliyor"}, {"fatura_kesildi_mi", 0}, {"tahsilat_notlari", "tek"}});
+        qint64 id = 0;
+        {
+            DijitalOdemeYazmalari::Akis &kayit =
+                dijitalOdemeYazmalari(*o.oturum).akis(DjOdemeAnahtari::kayit(0));
+            o.anahtar(dusur);
+            bekle(kayit.yaz(govde,
+                            DijitalOdemeYazmalari::gonderim(o.istemci(), DjOdemeYazmaTuru::kaydet, govde)));
+            QCOMPARE(kayit.asama(), YazmaAsamasi::belirsiz);
+            QVERIFY(kayit.kayitli());
+            bekle(kayit.tekrarDene());
+            QCOMPARE(kayit.asama(), YazmaAsamasi::basarili);
+            id = kayit.sonuc()->veri.value("id", qint64(0));
+        }
+        QVERIFY(id > 0);
+        QCOMPARE(o.odemeSayisi(cari), once + 1);
+
+        const QDate bugun = demo::demoBugun();
+        const auto gelecek = istisna<DjHata>(bekle(hatasi(
+            o.istemci().odemeDurum(id, dijital::tarihAnahtari(bugun.addDays(1)), modulIslemIdUret()))));
+        QVERIFY(gelecek && gelecek->kod() == std::optional<int>(422));
+        {
+            DijitalOdemeYazmalari::Akis &tahsil =
+                dijitalOdemeYazmalari(*o.oturum).akis(DjOdemeAnahtari::tahsil(id));
+            const Json tg{{"id", id}, {"tahsilat_tarihi", dijital::tarihAnahtari(bugun).toStdString()}};
+            o.anahtar(dusur);
+            bekle(tahsil.yaz(tg, DijitalOdemeYazmalari::gonderim(o.istemci(), DjOdemeYazmaTuru::tahsil, tg),
+                             Json{{"cari_id", cari}}));
+            QCOMPARE(tahsil.asama(), YazmaAsamasi::belirsiz);
+        }
+        // The next sign-in finds the collection open on disk; its read-back finds it collected.
+        QVERIFY(o.girisYap(kSahip));
+        DijitalOdemeYazmalari &y = dijitalOdemeYazmalari(*o.oturum);
+        QVERIFY(y.acikAnahtarlar().contains(QStringLiteral("tahsil:%1").arg(id)));
+        QCOMPARE(bekle(y.akis(DjOdemeAnahtari::tahsil(id)).durumuSor()), YazmaSorgusu::tamamlandi);
+        QVERIFY(y.acikAnahtarlar().isEmpty());
+        const auto ikinci = istisna<DjHata>(
+            bekle(hatasi(o.istemci().odemeDurum(id, dijital::tarihAnahtari(bugun), modulIslemIdUret()))));
+        QVERIFY(ikinci && ikinci->kod() == std::optional<int>(409));
+
+        DijitalOdemeYazmalari::Akis &sil = y.akis(DjOdemeAnahtari::sil(id));
+        const Json sg{{"id", id}};
+        o.anahtar(dusur);
+        bekle(sil.yaz(sg, DijitalOdemeYazmalari::gonderim(o.istemci(), DjOdemeYazmaTuru::sil, sg),
+                      Json{{"cari_id", cari}}));
+        QCOMPARE(sil.asama(), YazmaAsamasi::belirsiz);
+        bekle(sil.tekrarDene());
+        QCOMPARE(sil.asama(), YazmaAsamasi::basarili);
+        QCOMPARE(o.odemeSayisi(cari), once);
     }
 
     // A new customer account and a new profile whose replies were lost, sent again under their

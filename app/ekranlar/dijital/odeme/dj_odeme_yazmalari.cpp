@@ -213,7 +213,9 @@ QStringList DijitalOdemeYazmalari::acikAnahtarlar() {
                 akis(*a);
     QStringList l;
     for (auto it = akislar_.cbegin(); it != akislar_.cend(); ++it)
-        if ((*it)->asama() == YazmaAsamasi::belirsiz)
+        // One sent again stays listed (busy) until its answer settles it.
+        if ((*it)->asama() == YazmaAsamasi::belirsiz ||
+            ((*it)->asama() == YazmaAsamasi::gonderiliyor && (*it)->oncedenGonderildi()))
             l << it.key();
     l.sort();
     return l;

@@ -61,7 +61,8 @@ public:
     ~DijitalOdemeYazmalari() override;
 
     Akis &akis(const DjOdemeAnahtari &anahtar);
-    // The keys whose write is open: the flows' and those the pending file holds (taken up here).
+    // The keys whose write is open (or is being sent again after an open outcome): the flows'
+    // and those the pending file holds (taken up here).
     QStringList acikAnahtarlar();
     // What the key's write was about, for the screen's band ("Ada Kafe · 1.250 ₺").
     QString aciklama(const QString &anahtar);
