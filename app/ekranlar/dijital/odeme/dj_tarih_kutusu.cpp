@@ -12,9 +12,11 @@ DjTarihKutusu::DjTarihKutusu(QString bosMetin, std::function<void()> sec, std::f
     auto *s = new QHBoxLayout(this);
     s->setContentsMargins(0, 0, 0, 0);
     s->setSpacing(6);
+    const bool secilebilir = bool(sec);
     dugme_ = new DpxDugme({.etiket = bosMetin_, .simge = Ikon{0xf073}, .eylem = std::move(sec)}, this);
     dugme_->setFixedHeight(38);
-    dugme_->setEnabled(bool(sec));
+    dugme_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    dugme_->setEnabled(secilebilir);
     s->addWidget(dugme_, 1);
     if (temizle) {
         temizle_ = new DpxDugme({.simge = Ikon{0xf00d},
