@@ -87,8 +87,9 @@ QCoro::Task<bool> formAc(Ortam *o, DijitalOdemeFormu **f, std::optional<DjOdeme>
     a.acildi = [f](DijitalOdemeFormu *g) {
         *f = g;
     };
-    co_return co_await dijitalOdemePenceresi(&o->pencere, o->k(), {}, {}, kMusteriler, 42, std::move(mevcut),
-                                             std::move(a));
+    const DjSozluk bos;
+    co_return co_await dijitalOdemePenceresi(&o->pencere, o->k(), bos, bos, kMusteriler, 42,
+                                             std::move(mevcut), std::move(a));
 }
 
 QCoro::Task<bool> tahsilAc(Ortam *o, DijitalTahsilPenceresi **p, DjOdeme kayit) {

@@ -74,8 +74,8 @@ void DjDurumKutusu::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal t = uzerinde_->currentValue().isValid() ? uzerinde_->currentValue().toReal() : 0.0;
-    const QColor zemin = QColor::fromRgba(0xFFF8FAFC);
-    const QColor kenar = QColor::fromRgba(0xFFEEF0F4);
+    const QColor zemin = QColor::fromRgba(Tema::Palet::gri50);
+    const QColor kenar = QColor::fromRgba(Tema::kartKenari);
     const auto karisim = [t](const QColor &a, const QColor &b) {
         return QColor::fromRgbF(
             a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
@@ -97,7 +97,7 @@ void DjDurumKutusu::paintEvent(QPaintEvent *) {
     f.setPixelSize(22);
     f.setBold(true);
     p.setFont(f);
-    p.setPen(adet_ == 0 ? QColor::fromRgba(0xFF94A3B8) : renk_);
+    p.setPen(adet_ == 0 ? QColor::fromRgba(Tema::Palet::gri400) : renk_);
     p.drawText(QRectF(0, 8, width(), 30), Qt::AlignHCenter | Qt::AlignVCenter, QString::number(adet_));
     QFont k = font();
     k.setPixelSize(12);
@@ -246,10 +246,10 @@ void DijitalGenelBakisEkrani::kur(const DjDashboard &d) {
 
 QWidget *DijitalGenelBakisEkrani::sosyalKarti(const DjDashboard &d) {
     const std::pair<const char *, QRgb> durumlar[] = {
-        {"onay_bekliyor", 0xFFD97706}, {"ai_onay_bekliyor", 0},
-        {"beklemede", 0xFF2563EB},     {"isleniyor", 0},
-        {"yayinlandi", 0xFF15803D},    {"reddedildi", 0xFFDC2626},
-        {"hata", 0xFFDC2626},          {"iptal", 0xFF64748B}};
+        {"onay_bekliyor", Tema::Palet::amber600}, {"ai_onay_bekliyor", 0},
+        {"beklemede", Tema::Palet::mavi600},      {"isleniyor", 0},
+        {"yayinlandi", Tema::Palet::yesil700},    {"reddedildi", Tema::Palet::kirmizi600},
+        {"hata", Tema::Palet::kirmizi600},        {"iptal", Tema::Palet::gri500}};
     auto *izgara = new DjIzgara(120, 10);
     const QPointer<DijitalGenelBakisEkrani> ben(this);
     for (const auto &[kod, renk] : durumlar) {
@@ -268,7 +268,8 @@ QWidget *DijitalGenelBakisEkrani::sosyalKarti(const DjDashboard &d) {
     auto *g = new QVBoxLayout(govde);
     g->setContentsMargins(14, 4, 14, 14);
     g->addWidget(izgara);
-    return bolumKarti(Ikon{0xf1e0}, 0xFF6D28D9, QStringLiteral("Sosyal Gönderi Durumu"), {}, nullptr, govde);
+    return bolumKarti(Ikon{0xf1e0}, Tema::Palet::mor700, QStringLiteral("Sosyal Gönderi Durumu"), {}, nullptr,
+                      govde);
 }
 
 QWidget *DijitalGenelBakisEkrani::yaklasanKarti(const DjDashboard &d) {
@@ -315,12 +316,12 @@ QWidget *DijitalGenelBakisEkrani::yaklasanKarti(const DjDashboard &d) {
                 ipucu = p.join(QStringLiteral(" · "));
             } else if (s.tip == u"gorev") {
                 pill = {.metin = QStringLiteral("Görev"),
-                        .arka = QColor::fromRgba(0xFFFFF7ED),
-                        .yazi = QColor::fromRgba(0xFFC2410C)};
+                        .arka = QColor::fromRgba(Tema::Palet::turuncu50),
+                        .yazi = QColor::fromRgba(Tema::Palet::turuncu700)};
             } else {
                 pill = {.metin = QStringLiteral("İçerik"),
-                        .arka = QColor::fromRgba(0xFFEFF6FF),
-                        .yazi = QColor::fromRgba(0xFF1D4ED8)};
+                        .arka = QColor::fromRgba(Tema::Palet::mavi50),
+                        .yazi = QColor::fromRgba(Tema::Palet::mavi700)};
             }
             DpxParca pp = DpxParca::pill(pill);
             std::get<DpxParca::Pill>(pp.icerik).ipucu = ipucu;
@@ -330,8 +331,8 @@ QWidget *DijitalGenelBakisEkrani::yaklasanKarti(const DjDashboard &d) {
         yaklasan_->satirlariAyarla(std::move(tablo));
         govde = yaklasan_;
     }
-    return bolumKarti(Ikon{0xf274}, 0xFF2563EB, QStringLiteral("Yaklaşan İçerik ve İşler"), {}, baglanti,
-                      govde);
+    return bolumKarti(Ikon{0xf274}, Tema::Palet::mavi600, QStringLiteral("Yaklaşan İçerik ve İşler"), {},
+                      baglanti, govde);
 }
 
 QWidget *DijitalGenelBakisEkrani::musteriKarti(const DjDashboard &d) {
@@ -341,8 +342,8 @@ QWidget *DijitalGenelBakisEkrani::musteriKarti(const DjDashboard &d) {
     });
     musteriler_ = nullptr;
     if (d.musteriKartlari.isEmpty())
-        return bolumKarti(Ikon{0xf0c0}, 0xFF0F766E, QStringLiteral("Müşteri Durumu"), {}, baglanti,
-                          new DpxBos(Ikon{0xf0c0}, QStringLiteral("Aktif dijital müşteri yok.")));
+        return bolumKarti(Ikon{0xf0c0}, Tema::Palet::camgobegi700, QStringLiteral("Müşteri Durumu"), {},
+                          baglanti, new DpxBos(Ikon{0xf0c0}, QStringLiteral("Aktif dijital müşteri yok.")));
     musteriler_ = new DpxTablo(
         {DpxSutun::esnek(QStringLiteral("Müşteri"), 34), DpxSutun::sabit(QStringLiteral("Bu Ay"), 210),
          DpxSutun::sabit(QStringLiteral("Sıradaki"), 130), DpxSutun::sabit(QStringLiteral("Ödeme"), 110)},
@@ -377,7 +378,8 @@ QWidget *DijitalGenelBakisEkrani::musteriKarti(const DjDashboard &d) {
             m.stil = kucukGri();
         } else {
             m.stil = {.agirlik = QFont::Bold,
-                      .renk = QColor::fromRgba(yapilan >= hedef ? 0xFF15803D : 0xFF0F172A)};
+                      .renk =
+                          QColor::fromRgba(yapilan >= hedef ? Tema::Palet::yesil700 : Tema::Palet::gri900)};
             m.ipucu = QStringLiteral("Bu ay yayınlanan %1 / aylık hedef %2").arg(yapilan).arg(hedef);
         }
         ilerleme << metin;
@@ -395,8 +397,8 @@ QWidget *DijitalGenelBakisEkrani::musteriKarti(const DjDashboard &d) {
                               k.odemeDurumu.isEmpty() ? QStringLiteral("yok") : k.odemeDurumu, odemeAd))};
     }
     musteriler_->satirlariAyarla(std::move(tablo));
-    return bolumKarti(Ikon{0xf0c0}, 0xFF0F766E, QStringLiteral("Müşteri Durumu"), QStringLiteral("(bu ay)"),
-                      baglanti, musteriler_);
+    return bolumKarti(Ikon{0xf0c0}, Tema::Palet::camgobegi700, QStringLiteral("Müşteri Durumu"),
+                      QStringLiteral("(bu ay)"), baglanti, musteriler_);
 }
 
 QCoro::Task<> DijitalGenelBakisEkrani::musteriAc(qint64 id) {

@@ -57,7 +57,7 @@ DpxHucre tire() {
     return DpxHucre::metin(QStringLiteral("—"), kucukGri());
 }
 
-const QColor kKirmizi = QColor::fromRgba(0xFFDC2626);
+const QColor kKirmizi = QColor::fromRgba(Tema::Palet::kirmizi600);
 
 QString kisaNot(const QString &m) {
     static const QRegularExpression kBosluk(QStringLiteral("\\s+"));
@@ -181,15 +181,9 @@ void DijitalOdemelerEkrani::yenile() {
                          : DpxBos::Ayar{.simge = Ikon{0xf543},
                                         .metin = QStringLiteral(
                                             "Henüz ödeme kaydı yok.\n\"Yeni Ödeme\" ile ilk kaydı açın.")},
-         .bosAdi = QStringLiteral("odemeYok"),
-         .sayfaMetni =
-             [this](const DpxSayfaHesabi &h) {
-                 return QStringLiteral("Sayfa %1 / %2")
-                     .arg(denetleyici_->gosterilenSayfa())
-                     .arg(h.sayfaSayisi);
-             }});
-    kart_->baslikAyarla(Ikon{0xf53a}, QColor::fromRgba(0xFF15803D), QStringLiteral("Ödeme ve Tahsilat"),
-                        d.sonSayfa() ? d.kayitMetni() : QString());
+         .bosAdi = QStringLiteral("odemeYok")});
+    kart_->baslikAyarla(Ikon{0xf53a}, QColor::fromRgba(Tema::Palet::yesil700),
+                        QStringLiteral("Ödeme ve Tahsilat"), d.sonSayfa() ? d.kayitMetni() : QString());
     kart_->ayarla(std::move(g));
     if (kart_->hal() == DpxListeKarti::Hal::liste)
         tabloyuYenile();
@@ -217,10 +211,11 @@ void DijitalOdemelerEkrani::kutucuklariYenile() {
         QRgb renk;
         const char *durum;
     };
-    const Kutu kutular[] = {{Ikon{0xf017}, DpxRenk::amber, "Bekleyen", t.bekleyen, 0xFFD97706, "bekliyor"},
-                            {Ikon{0xf071}, DpxRenk::kirmizi, "Geciken", t.geciken, 0xFFDC2626, "gecikti"},
-                            {Ikon{0xf058}, DpxRenk::yesil, "Bu Ay Tahsil Edilen", t.tahsilEdilenBuAy,
-                             0xFF15803D, "tahsil_edildi"}};
+    const Kutu kutular[] = {
+        {Ikon{0xf017}, DpxRenk::amber, "Bekleyen", t.bekleyen, Tema::Palet::amber600, "bekliyor"},
+        {Ikon{0xf071}, DpxRenk::kirmizi, "Geciken", t.geciken, Tema::Palet::kirmizi600, "gecikti"},
+        {Ikon{0xf058}, DpxRenk::yesil, "Bu Ay Tahsil Edilen", t.tahsilEdilenBuAy, Tema::Palet::yesil700,
+         "tahsil_edildi"}};
     QString imza = secili + (s ? QString() : QStringLiteral("?"));
     for (const Kutu &k : kutular)
         imza += QLatin1Char('|') + QString::number(k.deger, 'f', 2);
@@ -312,7 +307,7 @@ void DijitalOdemelerEkrani::tabloyuYenile() {
         DpxHucre fatura = tire();
         if (o.faturaKesildi) {
             fatura = DpxHucre::metin(QStringLiteral("\uf058"));
-            DpxParca p = DpxParca::simge(Ikon{0xf058}, QColor::fromRgba(0xFF15803D), 13);
+            DpxParca p = DpxParca::simge(Ikon{0xf058}, QColor::fromRgba(Tema::Palet::yesil700), 13);
             fatura = DpxHucre::satirlar({DpxHucreSatiri{p}});
         }
         QString etiket = o.durumAd;
@@ -522,8 +517,10 @@ QCoro::Task<> DijitalOdemelerEkrani::sil(DjOdeme odeme) {
             .ikinciOnayEtiketi = QStringLiteral("Evet, sil")};
         evet = co_await djTehlikeliOnay(this, std::move(a));
     } else {
-        evet = co_await dpxOnay(this, QStringLiteral("Ödeme kaydı silinsin mi?"), QStringLiteral("Sil"),
-                                {.metin = metin, .maddeler = maddeler, .tehlike = true});
+        const DpxOnayAyari ayar{.metin = metin, .maddeler = maddeler, .tehlike = true};
+        const QString baslik = QStringLiteral("Ödeme kaydı silinsin mi?");
+        const QString onay = QStringLiteral("Sil");
+        evet = co_await dpxOnay(this, baslik, onay, ayar);
     }
     if (!ben || !evet)
         co_return;

@@ -76,10 +76,11 @@ DijitalTahsilPenceresi::DijitalTahsilPenceresi(Kapsayici &oturum, DjOdeme odeme,
     daire->setObjectName(QStringLiteral("tahsilSimgesi"));
     daire->setFixedSize(52, 52);
     daire->setStyleSheet(QStringLiteral("QFrame#tahsilSimgesi { background: %1; border-radius: 26px; }")
-                             .arg(Tema::stilRengi(0xFFF0FDF4)));
+                             .arg(Tema::stilRengi(Tema::Palet::yesil50)));
     auto *ds = new QHBoxLayout(daire);
     ds->setContentsMargins(0, 0, 0, 0);
-    ds->addWidget(new IkonEtiketi(Ikon{0xf53a}, 22, QColor::fromRgba(0xFF15803D), daire), 0, Qt::AlignCenter);
+    ds->addWidget(new IkonEtiketi(Ikon{0xf53a}, 22, QColor::fromRgba(Tema::Palet::yesil700), daire), 0,
+                  Qt::AlignCenter);
     dikey->addWidget(daire, 0, Qt::AlignHCenter);
     auto *soru = etiket(tl(odeme_.tutar) + QStringLiteral(" tahsil edildi olarak işaretlensin mi?"),
                         Tema::Palet::gri900, this);
@@ -107,8 +108,9 @@ DijitalTahsilPenceresi::DijitalTahsilPenceresi(Kapsayici &oturum, DjOdeme odeme,
     hata_->setObjectName(QStringLiteral("tahsilHatasi"));
     hata_->setTextFormat(Qt::PlainText);
     hata_->setWordWrap(true);
-    hata_->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 8px; padding: 8px 10px;")
-                             .arg(Tema::stilRengi(0xFFB91C1C), Tema::stilRengi(0xFFFEF2F2)));
+    hata_->setStyleSheet(
+        QStringLiteral("color: %1; background: %2; border-radius: 8px; padding: 8px 10px;")
+            .arg(Tema::stilRengi(Tema::Palet::kirmizi700), Tema::stilRengi(Tema::Palet::kirmizi50)));
     hata_->hide();
     dikey->addWidget(hata_);
 
