@@ -352,7 +352,8 @@ DemoYanit dashboard(Durum &d, const DemoIstek &) {
     }
     Json kartListesi = Json::array();
     for (const Json &p : d.profiller) {
-        if (p["durum"] != "aktif" || kartListesi.size() >= 12)
+        // The big run lists every active client, as a large agency's overview would.
+        if (p["durum"] != "aktif" || (!d.buyuk && kartListesi.size() >= 12))
             continue;
         const Kart k = kartlar.value(tam(p["cari_id"]));
         kartListesi.push_back({{"id", p["id"]},
