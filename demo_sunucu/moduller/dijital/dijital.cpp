@@ -110,7 +110,50 @@ DemoYanit yetkiYok(const char *yetki) {
 }
 
 DemoYanit alanHatasi(const char *alan, const QString &mesaj) {
-    return zarfHata(422, mesaj, Json{{"errors", {{alan, Json::array({s8(mesaj)})}}}});
+    // The field's error under "data" too, where the agency client reads a refusal's details.
+    const Json hatalar{{alan, Json::array({s8(mesaj)})}};
+    return zarfHata(422, mesaj, Json{{"errors", hatalar}, {"data", {{"errors", hatalar}}}});
+}
+
+// A flag as the client sends it: true, or a number other than 0 ("1" too).
+bool bayrak(const Json &v) {
+    if (v.is_boolean())
+        return v.get<bool>();
+    return tam(v) != 0;
+}
+
+// The dates of an agreement or a campaign: each blank or a day ("0000…" counts as blank), and the
+// end not before the start.
+std::optional<DemoYanit> tarihDenetle(const Json &g) {
+    QDate gunler[2];
+    const char *const alanlar[] = {"baslangic_tarihi", "bitis_tarihi"};
+    for (int k = 0; k < 2; ++k) {
+        const QString m = q(g.value(alanlar[k], Json())).trimmed();
+        if (m.isEmpty() || m.startsWith(QLatin1String("0000")))
+            continue;
+        gunler[k] = QDate::fromString(m.left(10), Qt::ISODate);
+        if (!gunler[k].isValid())
+            return alanHatasi(alanlar[k], QStringLiteral("Tarih okunamadı (YYYY-AA-GG)."));
+    }
+    if (gunler[0].isValid() && gunler[1].isValid() && gunler[1] < gunler[0])
+        return alanHatasi("bitis_tarihi", QStringLiteral("Bitiş tarihi başlangıçtan önce olamaz."));
+    return std::nullopt;
+}
+
+// An amount that is not below 0 and a count that is a whole number not below 0, when given.
+std::optional<DemoYanit> sayiDenetle(const Json &g, std::initializer_list<const char *> tutarlar,
+                                     std::initializer_list<const char *> adetler) {
+    for (const char *t : tutarlar)
+        if (g.contains(t) && ondalik(g[t]) < 0)
+            return alanHatasi(t, QStringLiteral("Tutar eksi olamaz."));
+    for (const char *a : adetler) {
+        if (!g.contains(a) || g[a].is_null())
+            continue;
+        const double n = ondalik(g[a]);
+        if (n < 0 || n != std::floor(n))
+            return alanHatasi(a, QStringLiteral("Tam sayı girin."));
+    }
+    return std::nullopt;
 }
 
 DemoYanit yok(const QString &ne) {
@@ -785,24 +828,42 @@ void kaydet(DemoSunucu &s) {
     s.yol("GET", "/dijital/paketler", sar(d, [](Durum &d, const DemoIstek &i) {
               Json paketler = Json::array(), sablonlar = Json::array();
               for (const Json &p : d.paketler)
-                  if (p.value("is_sablon", false))
+                  if (bayrak(p.value("is_sablon", Json())))
                       sablonlar.push_back(p);
                   else if (cariUyar(p, i))
                       paketler.push_back(p);
-              return zarfBasari(
-                  Json{{"items", paketler}, {"sablonlar", sablonlar}, {"musteriler", musteriSecenekleri(d)}});
+              return zarfBasari(Json{{"items", paketler},
+                                     {"anlasmalar", paketler},
+                                     {"sablonlar", sablonlar},
+                                     {"tahsilat_durumlari",
+                                      {{"bekliyor", "Bekliyor"},
+                                       {"kismi", "Kısmi"},
+                                       {"tahsil_edildi", "Tahsil Edildi"},
+                                       {"gecikti", "Gecikti"}}},
+                                     {"musteriler", musteriSecenekleri(d)},
+                                     {"cariler", musteriSecenekleri(d)}});
           }));
     s.yol("POST", "/dijital/paketler/kaydet", yazma(d, [](Durum &d, const DemoIstek &i) {
               return kayitKaydet(d, d.paketler, i, QStringLiteral("Anlaşma"),
                                  [](const Json &g) -> std::optional<DemoYanit> {
-                                     if (q(g.value("paket_adi", Json())).isEmpty())
+                                     if (q(g.value("paket_adi", Json())).trimmed().isEmpty())
                                          return alanHatasi("paket_adi", QStringLiteral("Paket adını yazın."));
-                                     if (!g.value("is_sablon", false) && tam(g.value("cari_id", Json())) <= 0)
+                                     const bool sablon = bayrak(g.value("is_sablon", Json()));
+                                     if (!sablon && tam(g.value("cari_id", Json())) <= 0)
                                          return alanHatasi("cari_id", QStringLiteral("Müşteri seçin."));
-                                     return std::nullopt;
+                                     if (auto h = sayiDenetle(g, {"aylik_ucret"}, {"icerik_limiti"}))
+                                         return h;
+                                     return sablon ? std::nullopt : tarihDenetle(g);
                                  });
           }));
     s.yol("POST", "/dijital/paketler/sil", yazma(d, [](Durum &d, const DemoIstek &i) {
+              // An agreement whose client has paid is part of the books: its record stays.
+              const Json *p = bul(d.paketler, tam(i.alan("id")));
+              if (p && !bayrak(p->value("is_sablon", Json())))
+                  for (const Json &o : d.odemeler)
+                      if (tam(o["cari_id"]) == tam((*p)["cari_id"]) && o["durum"] == "tahsil_edildi")
+                          return zarfHata(409, QStringLiteral("Tahsilatı yapılmış ödemeleri olan anlaşma "
+                                                              "silinemez; durumunu \"İptal\" yapın."));
               return sil(d.paketler, i, QStringLiteral("Anlaşma"));
           }));
 
@@ -863,15 +924,18 @@ void kaydet(DemoSunucu &s) {
                                        {"gosterim", gosterim}}}});
           }));
     s.yol("POST", "/dijital/reklamlar/kaydet", yazma(d, [](Durum &d, const DemoIstek &i) {
-              return kayitKaydet(d, d.reklamlar, i, QStringLiteral("Reklam kaydı"),
-                                 [](const Json &g) -> std::optional<DemoYanit> {
-                                     if (tam(g.value("cari_id", Json())) <= 0)
-                                         return alanHatasi("cari_id", QStringLiteral("Müşteri seçin."));
-                                     if (q(g.value("kampanya_adi", Json())).isEmpty())
-                                         return alanHatasi("kampanya_adi",
-                                                           QStringLiteral("Kampanya adını yazın."));
-                                     return std::nullopt;
-                                 });
+              return kayitKaydet(
+                  d, d.reklamlar, i, QStringLiteral("Reklam kaydı"),
+                  [](const Json &g) -> std::optional<DemoYanit> {
+                      if (tam(g.value("cari_id", Json())) <= 0)
+                          return alanHatasi("cari_id", QStringLiteral("Müşteri seçin."));
+                      if (q(g.value("kampanya_adi", Json())).trimmed().isEmpty())
+                          return alanHatasi("kampanya_adi", QStringLiteral("Kampanya adını yazın."));
+                      if (auto h = sayiDenetle(g, {"reklam_butcesi", "harcanan_butce", "yonetim_ucreti"},
+                                               {"tiklama", "gosterim", "donusum"}))
+                          return h;
+                      return tarihDenetle(g);
+                  });
           }));
     s.yol("POST", "/dijital/reklamlar/sil", yazma(d, [](Durum &d, const DemoIstek &i) {
               return sil(d.reklamlar, i, QStringLiteral("Reklam kaydı"));

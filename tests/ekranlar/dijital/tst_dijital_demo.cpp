@@ -12,7 +12,10 @@
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_yetki.h"
+#include "app/ekranlar/dijital/odeme/dj_odeme.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme_yazmalari.h"
+#include "app/ekranlar/dijital/paket/dj_paket_verisi.h"
+#include "app/ekranlar/ortak/alan_hatalari.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
@@ -195,6 +198,80 @@ private Q_SLOTS:
         bekle(sil.tekrarDene());
         QCOMPARE(sil.asama(), YazmaAsamasi::basarili);
         QCOMPARE(o.odemeSayisi(cari), once);
+    }
+
+    // Agreements and ads: a refused field is named by its key (a missing name, an end before
+    // the start, a count that is no whole number); a template needs no client; a save whose
+    // reply was lost, sent again under its id, is stored once; an agreement whose client has
+    // paid is not deleted.
+    void paketVeReklamKurallari() {
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        DijitalIstemci &c = o.istemci();
+        const DjPaketVerisi v = bekle(paketVerisi(c));
+        QVERIFY(!v.liste.anlasmalar.isEmpty() && !v.liste.sablonlar.isEmpty() && !v.cariler.isEmpty());
+        const qint64 cari = v.cariler[0].second;
+        const auto alanHatasi = [&](const char *yol, const Json &govde) {
+            const QString y = QString::fromLatin1(yol);
+            const auto h = istisna<DjHata>(
+                bekle(hatasi(y.contains(u"paket") ? c.paketKaydet(govde, modulIslemIdUret())
+                                                  : c.reklamKaydet(govde, modulIslemIdUret()))));
+            if (!h || h->kod() != std::optional<int>(422) || modulAlanHatalari(*h).isEmpty())
+                return QString();
+            return modulAlanHatalari(*h).first().first;
+        };
+        const Json anlasma{{"cari_id", cari},
+                           {"paket_adi", "Yeni"},
+                           {"baslangic_tarihi", "2027-01-10"},
+                           {"bitis_tarihi", "2027-06-10"},
+                           {"icerik_limiti", 12},
+                           {"is_sablon", 0}};
+        Json eksik = anlasma;
+        eksik["paket_adi"] = " ";
+        QCOMPARE(alanHatasi("paket", eksik), QStringLiteral("paket_adi"));
+        Json ters = anlasma;
+        ters["bitis_tarihi"] = "2027-01-09";
+        QCOMPARE(alanHatasi("paket", ters), QStringLiteral("bitis_tarihi"));
+        Json kesirli = anlasma;
+        kesirli["icerik_limiti"] = 12.5;
+        QCOMPARE(alanHatasi("paket", kesirli), QStringLiteral("icerik_limiti"));
+        const Json sablon{{"paket_adi", "Şablon"}, {"is_sablon", 1}, {"cari_id", 0}};
+        QVERIFY(!bekle(c.paketKaydet(sablon, modulIslemIdUret())).veri.empty());
+
+        const auto sayi = [&] {
+            return bekle(paketVerisi(c)).liste.anlasmalar.size();
+        };
+        const qsizetype once = sayi();
+        o.anahtar(Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/dijital/paketler/kaydet"}, {"kalan", 1}});
+        const QString id = modulIslemIdUret();
+        const auto kayip = istisna<DjHata>(bekle(hatasi(c.paketKaydet(anlasma, id))));
+        QVERIFY(kayip && kayip->belirsiz());
+        QVERIFY(bekle(c.paketKaydet(anlasma, id)).veri.value("tekrar", false));
+        QCOMPARE(sayi(), once + 1);
+
+        qint64 odenmis = 0;
+        for (const DjPaket &p : v.liste.anlasmalar)
+            if (bekle(odemeSayfasi(c, p.cariId, QStringLiteral("tahsil_edildi"), 1)).kayitSayisi > 0) {
+                odenmis = p.id;
+                break;
+            }
+        QVERIFY(odenmis > 0);
+        const auto sil = istisna<DjHata>(bekle(hatasi(c.paketSil(odenmis, modulIslemIdUret()))));
+        QVERIFY(sil && sil->kod() == std::optional<int>(409));
+
+        const Json reklam{{"cari_id", cari},        {"kampanya_adi", "Kış"}, {"platform", "google"},
+                          {"reklam_butcesi", 5000}, {"tiklama", 120},        {"gosterim", 9000}};
+        Json kesirliTik = reklam;
+        kesirliTik["tiklama"] = 1.25;
+        QCOMPARE(alanHatasi("reklam", kesirliTik), QStringLiteral("tiklama"));
+        Json eksiButce = reklam;
+        eksiButce["reklam_butcesi"] = -1;
+        QCOMPARE(alanHatasi("reklam", eksiButce), QStringLiteral("reklam_butcesi"));
+        o.anahtar(Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/dijital/reklamlar/kaydet"}, {"kalan", 1}});
+        const QString rid = modulIslemIdUret();
+        QVERIFY(istisna<DjHata>(bekle(hatasi(c.reklamKaydet(reklam, rid)))));
+        const DjKayit r = bekle(c.reklamKaydet(reklam, rid));
+        QVERIFY(r.veri.value("tekrar", false));
     }
 
     // A new customer account and a new profile whose replies were lost, sent again under their
