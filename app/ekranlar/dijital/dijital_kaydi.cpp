@@ -4,6 +4,7 @@
 #include "app/ekranlar/dijital/dj_toplu_on_doldurma.h"
 #include "app/ekranlar/dijital/genel/dijital_genel_bakis_ekrani.h"
 #include "app/ekranlar/dijital/odeme/dijital_odemeler_ekrani.h"
+#include "app/ekranlar/dijital/paket/dijital_paketler_ekrani.h"
 #include "app/ekranlar/ekran_tablosu.h"
 #include "app/ekranlar/rota_satirlari.h"
 
@@ -68,7 +69,11 @@ void rotalar(EkranTablosu &t) {
         return hazirlanan(r, QStringLiteral("DijitalDosyalarEkrani"), kDijital,
                           {a("cariId", sayi(r, "cari_id"))});
     });
-    t.yol({QStringLiteral("/dijital-operasyonlar/paketler")}, yalinSatir("DijitalPaketlerEkrani", kDijital));
+    t.yol({QStringLiteral("/dijital-operasyonlar/paketler")}, [](const RotaParcalari &) {
+        return EkranKurucu{[](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
+            return new DijitalPaketlerEkrani(kapsayici, ust);
+        }};
+    });
     t.yol({QStringLiteral("/dijital-operasyonlar/reklamlar")}, [](const RotaParcalari &r) {
         return hazirlanan(r, QStringLiteral("DijitalReklamlarEkrani"), kDijital,
                           {a("cariId", sayi(r, "cari_id"))});

@@ -14,6 +14,7 @@
 #include "app/ekranlar/dijital/dj_yetki.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme_yazmalari.h"
+#include "app/ekranlar/dijital/paket/dijital_paketler_ekrani.h"
 #include "app/ekranlar/dijital/paket/dj_paket_verisi.h"
 #include "app/ekranlar/ortak/alan_hatalari.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
@@ -26,6 +27,7 @@
 #include <QNetworkAccessManager>
 #include <QPlainTextEdit>
 #include <QNetworkReply>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace tarvix;
@@ -272,6 +274,46 @@ private Q_SLOTS:
         QVERIFY(istisna<DjHata>(bekle(hatasi(c.reklamKaydet(reklam, rid)))));
         const DjKayit r = bekle(c.reklamKaydet(reklam, rid));
         QVERIFY(r.veri.value("tekrar", false));
+    }
+
+    // The agreements screen lists the seeded agreements and templates; a state changed on a
+    // card whose reply was lost is read back from the list and counted done, the card busy
+    // until then; a declined question changes nothing.
+    void paketlerEkrani() {
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        QWidget pencere;
+        pencere.resize(1400, 860);
+        auto *l = new QVBoxLayout(&pencere);
+        auto *e = new DijitalPaketlerEkrani(*o.oturum);
+        l->addWidget(e);
+        pencere.show();
+        QTRY_VERIFY(e->findChild<QWidget *>(QStringLiteral("anlasmalar")));
+        QVERIFY(e->findChild<QWidget *>(QStringLiteral("sablonlar")));
+        const DjPaketVerisi v = bekle(paketVerisi(o.istemci()));
+        DjPaket aktif;
+        for (const DjPaket &p : v.liste.anlasmalar)
+            if (p.durum == u"aktif") {
+                aktif = p;
+                break;
+            }
+        QVERIFY(aktif.id > 0);
+        e->onaySorusuAyarla([](bool) -> QCoro::Task<bool> { co_return false; });
+        bekle(e->durumDegistir(aktif, QStringLiteral("pasif")));
+        QVERIFY(!o.istekler.contains(QStringLiteral("POST /api/mobile/dijital/paketler/kaydet")));
+
+        e->onaySorusuAyarla([](bool) -> QCoro::Task<bool> { co_return true; });
+        o.anahtar(Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/dijital/paketler/kaydet"}, {"kalan", 1}});
+        QCoro::Task<> gorev = e->durumDegistir(aktif, QStringLiteral("pasif"));
+        QTRY_VERIFY(e->mesgul(aktif.id));
+        QTRY_VERIFY(gorev.isReady());
+        QVERIFY(!e->mesgul(aktif.id));
+        const DjPaketVerisi sonra = bekle(paketVerisi(o.istemci()));
+        QCOMPARE(sonra.liste.anlasmalar.size(), v.liste.anlasmalar.size());
+        for (const DjPaket &p : sonra.liste.anlasmalar)
+            if (p.id == aktif.id)
+                QCOMPARE(p.durum, QStringLiteral("pasif"));
+        QCOMPARE(o.istekler.count(QStringLiteral("POST /api/mobile/dijital/paketler/kaydet")), 1);
     }
 
     // A new customer account and a new profile whose replies were lost, sent again under their
