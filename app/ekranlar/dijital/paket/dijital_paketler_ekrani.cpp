@@ -93,7 +93,7 @@ QFrame *kartCercevesi(QWidget *ust) {
     auto *f = new QFrame(ust);
     f->setObjectName(QStringLiteral("paketKarti"));
     f->setStyleSheet(
-        QStringLiteral("QFrame#paketKarti { background: white; border: 1px solid %1; border-radius: 12px; }")
+        QStringLiteral("QFrame#paketKarti { background: %1; border: 1px solid %2; border-radius: 12px; }")
             .arg(Tema::stilRengi(Tema::kartKenari)));
     return f;
 }
