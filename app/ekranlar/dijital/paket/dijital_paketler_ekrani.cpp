@@ -94,7 +94,7 @@ QFrame *kartCercevesi(QWidget *ust) {
     f->setObjectName(QStringLiteral("paketKarti"));
     f->setStyleSheet(
         QStringLiteral("QFrame#paketKarti { background: %1; border: 1px solid %2; border-radius: 12px; }")
-            .arg(Tema::stilRengi(Tema::kartKenari)));
+            .arg(Tema::stilRengi(Tema::yuzey), Tema::stilRengi(Tema::kartKenari)));
     return f;
 }
 
