@@ -152,7 +152,7 @@ void TstEkranCoz::tablo_data() {
     QTest::newRow("sosyal hesaplar") << "/dijital-operasyonlar/sosyal-hesaplar"
                                      << "DijitalSosyalHesaplarEkrani" << QStringList{"cariId=0"};
     QTest::newRow("ödemeler") << "/dijital-operasyonlar/odemeler?durum=bekliyor&cari_id=3"
-                              << "DijitalOdemelerEkrani" << QStringList{"durum=bekliyor", "cariId=3"};
+                              << "DijitalOdemelerEkrani" << yok;
     QTest::newRow("dijital raporlar") << "/dijital-operasyonlar/raporlar"
                                       << "DijitalRaporlarEkrani" << yok;
     QTest::newRow("dosyalar") << "/dijital-operasyonlar/dosyalar?cari_id=1"

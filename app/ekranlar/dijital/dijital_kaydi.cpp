@@ -2,6 +2,9 @@
 
 #include "app/ekranlar/dijital/dijital_musteriler_ekrani.h"
 #include "app/ekranlar/dijital/dj_toplu_on_doldurma.h"
+#include "app/ekranlar/dijital/genel/dijital_genel_bakis_ekrani.h"
+#include "app/ekranlar/dijital/odeme/dijital_odemeler_ekrani.h"
+#include "app/ekranlar/dijital/paket/dijital_paketler_ekrani.h"
 #include "app/ekranlar/ekran_tablosu.h"
 #include "app/ekranlar/rota_satirlari.h"
 
@@ -14,7 +17,11 @@ using namespace rota_satirlari;
 const QString kDijital = QStringLiteral("Dijital Operasyonlar");
 
 void rotalar(EkranTablosu &t) {
-    t.yol({QStringLiteral("/dijital-operasyonlar")}, yalinSatir("DijitalGenelBakisEkrani", kDijital));
+    t.yol({QStringLiteral("/dijital-operasyonlar")}, [](const RotaParcalari &) {
+        return EkranKurucu{[](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
+            return new DijitalGenelBakisEkrani(kapsayici, ust);
+        }};
+    });
     t.yol({QStringLiteral("/dijital-operasyonlar/musteriler")}, [](const RotaParcalari &r) {
         const QString durum = metin(r, "durum");
         return EkranKurucu{[durum](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
@@ -51,15 +58,22 @@ void rotalar(EkranTablosu &t) {
                           {a("cariId", sayi(r, "cari_id"))});
     });
     t.yol({QStringLiteral("/dijital-operasyonlar/odemeler")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("DijitalOdemelerEkrani"), kDijital,
-                          {a("durum", metin(r, "durum")), a("cariId", sayi(r, "cari_id"))});
+        const QString durum = metin(r, "durum");
+        const qint64 cariId = sayi(r, "cari_id");
+        return EkranKurucu{[durum, cariId](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
+            return new DijitalOdemelerEkrani(kapsayici, durum, cariId, ust);
+        }};
     });
     t.yol({QStringLiteral("/dijital-operasyonlar/raporlar")}, yalinSatir("DijitalRaporlarEkrani", kDijital));
     t.yol({QStringLiteral("/dijital-operasyonlar/dosyalar")}, [](const RotaParcalari &r) {
         return hazirlanan(r, QStringLiteral("DijitalDosyalarEkrani"), kDijital,
                           {a("cariId", sayi(r, "cari_id"))});
     });
-    t.yol({QStringLiteral("/dijital-operasyonlar/paketler")}, yalinSatir("DijitalPaketlerEkrani", kDijital));
+    t.yol({QStringLiteral("/dijital-operasyonlar/paketler")}, [](const RotaParcalari &) {
+        return EkranKurucu{[](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
+            return new DijitalPaketlerEkrani(kapsayici, ust);
+        }};
+    });
     t.yol({QStringLiteral("/dijital-operasyonlar/reklamlar")}, [](const RotaParcalari &r) {
         return hazirlanan(r, QStringLiteral("DijitalReklamlarEkrani"), kDijital,
                           {a("cariId", sayi(r, "cari_id"))});

@@ -110,7 +110,50 @@ DemoYanit yetkiYok(const char *yetki) {
 }
 
 DemoYanit alanHatasi(const char *alan, const QString &mesaj) {
-    return zarfHata(422, mesaj, Json{{"errors", {{alan, Json::array({s8(mesaj)})}}}});
+    // The field's error under "data" too, where the agency client reads a refusal's details.
+    const Json hatalar{{alan, Json::array({s8(mesaj)})}};
+    return zarfHata(422, mesaj, Json{{"errors", hatalar}, {"data", {{"errors", hatalar}}}});
+}
+
+// A flag as the client sends it: true, or a number other than 0 ("1" too).
+bool bayrak(const Json &v) {
+    if (v.is_boolean())
+        return v.get<bool>();
+    return tam(v) != 0;
+}
+
+// The dates of an agreement or a campaign: each blank or a day ("0000…" counts as blank), and the
+// end not before the start.
+std::optional<DemoYanit> tarihDenetle(const Json &g) {
+    QDate gunler[2];
+    const char *const alanlar[] = {"baslangic_tarihi", "bitis_tarihi"};
+    for (int k = 0; k < 2; ++k) {
+        const QString m = q(g.value(alanlar[k], Json())).trimmed();
+        if (m.isEmpty() || m.startsWith(QLatin1String("0000")))
+            continue;
+        gunler[k] = QDate::fromString(m.left(10), Qt::ISODate);
+        if (!gunler[k].isValid())
+            return alanHatasi(alanlar[k], QStringLiteral("Tarih okunamadı (YYYY-AA-GG)."));
+    }
+    if (gunler[0].isValid() && gunler[1].isValid() && gunler[1] < gunler[0])
+        return alanHatasi("bitis_tarihi", QStringLiteral("Bitiş tarihi başlangıçtan önce olamaz."));
+    return std::nullopt;
+}
+
+// An amount that is not below 0 and a count that is a whole number not below 0, when given.
+std::optional<DemoYanit> sayiDenetle(const Json &g, std::initializer_list<const char *> tutarlar,
+                                     std::initializer_list<const char *> adetler) {
+    for (const char *t : tutarlar)
+        if (g.contains(t) && ondalik(g[t]) < 0)
+            return alanHatasi(t, QStringLiteral("Tutar eksi olamaz."));
+    for (const char *a : adetler) {
+        if (!g.contains(a) || g[a].is_null())
+            continue;
+        const double n = ondalik(g[a]);
+        if (n < 0 || n != std::floor(n))
+            return alanHatasi(a, QStringLiteral("Tam sayı girin."));
+    }
+    return std::nullopt;
 }
 
 DemoYanit yok(const QString &ne) {
@@ -280,8 +323,24 @@ DemoYanit dashboard(Durum &d, const DemoIstek &) {
         onayBekleyen += durum == "onay_bekliyor" || durum == "ai_onay_bekliyor";
     }
     int aktifReklam = 0, bagliHesap = 0, dolanHesap = 0;
-    for (const Json &r : d.reklamlar)
+    double aktifButce = 0, buAyButce = 0;
+    for (const Json &r : d.reklamlar) {
         aktifReklam += r["durum"] == "aktif";
+        if (r["durum"] == "aktif")
+            aktifButce += ondalik(r["reklam_butcesi"]);
+        if (buAy(q(r.value("baslangic_tarihi", Json())), bugun))
+            buAyButce += ondalik(r["reklam_butcesi"]);
+    }
+    int gecikenIs = 0;
+    const QString haftaSonu = QString::fromStdString(gun(bugun.addDays(7)));
+    const QString bugunMetni = QString::fromStdString(gun(bugun));
+    std::vector<const Json *> yakinIsler;
+    for (const Json &g : d.gorevler) {
+        gecikenIs += g.value("gecikti", false) && !g.value("arsiv", false);
+        const QString teslim = q(g["teslim_tarihi"]);
+        if (g["durum"] != "tamamlandi" && teslim >= bugunMetni && teslim <= haftaSonu)
+            yakinIsler.push_back(&g);
+    }
     for (const Json &h : d.hesaplar) {
         bagliHesap += h["durum"] == "bagli";
         dolanHesap += tam(h["kalan_gun"]) <= 7;
@@ -294,12 +353,22 @@ DemoYanit dashboard(Durum &d, const DemoIstek &) {
     std::sort(yakin.begin(), yakin.end(), [](const Json *a, const Json *b) {
         return q((*a)["planlanan_zaman"]) < q((*b)["planlanan_zaman"]);
     });
+    // The coming week: tasks due and posts planned, the posts with their id, platform and state
+    // so the overview can open them.
     Json yaklasan = Json::array();
+    for (size_t k = 0; k < std::min<size_t>(6, yakinIsler.size()); ++k)
+        yaklasan.push_back({{"tip", "gorev"},
+                            {"baslik", (*yakinIsler[k])["baslik"]},
+                            {"tarih", (*yakinIsler[k])["teslim_tarihi"]},
+                            {"cari_adi", (*yakinIsler[k])["cari_adi"]}});
+    Json yaklasanGonderiler = Json::array();
     for (size_t k = 0; k < std::min<size_t>(8, yakin.size()); ++k)
-        yaklasan.push_back({{"tip", "gonderi"},
-                            {"baslik", q((*yakin[k])["metin"]).left(60).toStdString()},
-                            {"tarih", (*yakin[k])["planlanan_zaman"]},
-                            {"cari_adi", (*yakin[k])["cari_adi"]}});
+        yaklasanGonderiler.push_back({{"id", (*yakin[k])["id"]},
+                                      {"baslik", q((*yakin[k])["metin"]).left(60).toStdString()},
+                                      {"zaman", (*yakin[k])["planlanan_zaman"]},
+                                      {"cari_adi", (*yakin[k])["cari_adi"]},
+                                      {"platform", (*yakin[k]).value("platform", Json())},
+                                      {"durum", (*yakin[k])["durum"]}});
     // Each client's month and payment state in one walk over the posts and one over the payments,
     // so the big run's 20,000 posts are read once, not once a card.
     struct Kart {
@@ -326,7 +395,8 @@ DemoYanit dashboard(Durum &d, const DemoIstek &) {
     }
     Json kartListesi = Json::array();
     for (const Json &p : d.profiller) {
-        if (p["durum"] != "aktif" || kartListesi.size() >= 12)
+        // The big run lists every active client, as a large agency's overview would.
+        if (p["durum"] != "aktif" || (!d.buyuk && kartListesi.size() >= 12))
             continue;
         const Kart k = kartlar.value(tam(p["cari_id"]));
         kartListesi.push_back({{"id", p["id"]},
@@ -345,10 +415,18 @@ DemoYanit dashboard(Durum &d, const DemoIstek &) {
                              {"bekleyen_tahsilat", bekleyen},
                              {"geciken_tahsilat", geciken},
                              {"aktif_reklam", aktifReklam},
+                             {"aktif_kampanya", aktifReklam},
+                             {"aktif_kampanya_butcesi", aktifButce},
+                             {"bu_ay_reklam_butcesi", buAyButce},
+                             {"geciken_is", gecikenIs},
+                             {"bu_ay_planlanan", planlanan},
+                             {"yayinlanan_icerik", yayinlanan},
+                             {"bekleyen_onay", onayBekleyen},
                              {"bagli_hesap", bagliHesap},
                              {"suresi_dolan_hesap", dolanHesap}}},
                            {"sosyal", sosyal},
                            {"yaklasan", yaklasan},
+                           {"yaklasan_gonderiler", yaklasanGonderiler},
                            {"musteri_kartlari", kartListesi},
                            {"gonderi_sayaclari",
                             {{"bu_ay_planlanan", planlanan},
@@ -750,24 +828,42 @@ void kaydet(DemoSunucu &s) {
     s.yol("GET", "/dijital/paketler", sar(d, [](Durum &d, const DemoIstek &i) {
               Json paketler = Json::array(), sablonlar = Json::array();
               for (const Json &p : d.paketler)
-                  if (p.value("is_sablon", false))
+                  if (bayrak(p.value("is_sablon", Json())))
                       sablonlar.push_back(p);
                   else if (cariUyar(p, i))
                       paketler.push_back(p);
-              return zarfBasari(
-                  Json{{"items", paketler}, {"sablonlar", sablonlar}, {"musteriler", musteriSecenekleri(d)}});
+              return zarfBasari(Json{{"items", paketler},
+                                     {"anlasmalar", paketler},
+                                     {"sablonlar", sablonlar},
+                                     {"tahsilat_durumlari",
+                                      {{"bekliyor", "Bekliyor"},
+                                       {"kismi", "Kısmi"},
+                                       {"tahsil_edildi", "Tahsil Edildi"},
+                                       {"gecikti", "Gecikti"}}},
+                                     {"musteriler", musteriSecenekleri(d)},
+                                     {"cariler", musteriSecenekleri(d)}});
           }));
     s.yol("POST", "/dijital/paketler/kaydet", yazma(d, [](Durum &d, const DemoIstek &i) {
               return kayitKaydet(d, d.paketler, i, QStringLiteral("Anlaşma"),
                                  [](const Json &g) -> std::optional<DemoYanit> {
-                                     if (q(g.value("paket_adi", Json())).isEmpty())
+                                     if (q(g.value("paket_adi", Json())).trimmed().isEmpty())
                                          return alanHatasi("paket_adi", QStringLiteral("Paket adını yazın."));
-                                     if (!g.value("is_sablon", false) && tam(g.value("cari_id", Json())) <= 0)
+                                     const bool sablon = bayrak(g.value("is_sablon", Json()));
+                                     if (!sablon && tam(g.value("cari_id", Json())) <= 0)
                                          return alanHatasi("cari_id", QStringLiteral("Müşteri seçin."));
-                                     return std::nullopt;
+                                     if (auto h = sayiDenetle(g, {"aylik_ucret"}, {"icerik_limiti"}))
+                                         return h;
+                                     return sablon ? std::nullopt : tarihDenetle(g);
                                  });
           }));
     s.yol("POST", "/dijital/paketler/sil", yazma(d, [](Durum &d, const DemoIstek &i) {
+              // An agreement whose client has paid is part of the books: its record stays.
+              const Json *p = bul(d.paketler, tam(i.alan("id")));
+              if (p && !bayrak(p->value("is_sablon", Json())))
+                  for (const Json &o : d.odemeler)
+                      if (tam(o["cari_id"]) == tam((*p)["cari_id"]) && o["durum"] == "tahsil_edildi")
+                          return zarfHata(409, QStringLiteral("Tahsilatı yapılmış ödemeleri olan anlaşma "
+                                                              "silinemez; durumunu \"İptal\" yapın."));
               return sil(d.paketler, i, QStringLiteral("Anlaşma"));
           }));
 
@@ -783,10 +879,20 @@ void kaydet(DemoSunucu &s) {
               Json *o = bul(d.odemeler, tam(i.alan("id")));
               if (!o)
                   return yok(QStringLiteral("Ödeme"));
-              ++d.odemeSurumu;
               const QString tarih = q(i.alan("tahsilat_tarihi"));
-              if (!tarih.isEmpty() && !QDate::fromString(tarih, Qt::ISODate).isValid())
+              const QDate gunu = QDate::fromString(tarih, Qt::ISODate);
+              if (!tarih.isEmpty() && !gunu.isValid())
                   return alanHatasi("tahsilat_tarihi", QStringLiteral("Tahsilat tarihi geçersiz."));
+              // Money comes in once: a day still to come, a payment collected or cancelled before
+              // are refused, and a repeat of the same request gets its first answer (tekrarsizYaz).
+              if (gunu.isValid() && gunu > demoBugun())
+                  return alanHatasi("tahsilat_tarihi",
+                                    QStringLiteral("Tahsilat tarihi bugünden sonra olamaz."));
+              if (q((*o)["durum"]) == u"tahsil_edildi")
+                  return zarfHata(409, QStringLiteral("Bu ödeme zaten tahsil edilmiş."));
+              if (q((*o)["durum"]) == u"iptal")
+                  return zarfHata(409, QStringLiteral("İptal edilmiş ödeme tahsil edilemez."));
+              ++d.odemeSurumu;
               (*o)["durum"] = "tahsil_edildi";
               (*o)["tahsilat_tarihi"] = tarih.isEmpty() ? gun(demoBugun()) : s8(tarih);
               return zarfBasari(Json{{"id", (*o)["id"]}, {"tahsilat_tarihi", (*o)["tahsilat_tarihi"]}},
@@ -818,15 +924,18 @@ void kaydet(DemoSunucu &s) {
                                        {"gosterim", gosterim}}}});
           }));
     s.yol("POST", "/dijital/reklamlar/kaydet", yazma(d, [](Durum &d, const DemoIstek &i) {
-              return kayitKaydet(d, d.reklamlar, i, QStringLiteral("Reklam kaydı"),
-                                 [](const Json &g) -> std::optional<DemoYanit> {
-                                     if (tam(g.value("cari_id", Json())) <= 0)
-                                         return alanHatasi("cari_id", QStringLiteral("Müşteri seçin."));
-                                     if (q(g.value("kampanya_adi", Json())).isEmpty())
-                                         return alanHatasi("kampanya_adi",
-                                                           QStringLiteral("Kampanya adını yazın."));
-                                     return std::nullopt;
-                                 });
+              return kayitKaydet(
+                  d, d.reklamlar, i, QStringLiteral("Reklam kaydı"),
+                  [](const Json &g) -> std::optional<DemoYanit> {
+                      if (tam(g.value("cari_id", Json())) <= 0)
+                          return alanHatasi("cari_id", QStringLiteral("Müşteri seçin."));
+                      if (q(g.value("kampanya_adi", Json())).trimmed().isEmpty())
+                          return alanHatasi("kampanya_adi", QStringLiteral("Kampanya adını yazın."));
+                      if (auto h = sayiDenetle(g, {"reklam_butcesi", "harcanan_butce", "yonetim_ucreti"},
+                                               {"tiklama", "gosterim", "donusum"}))
+                          return h;
+                      return tarihDenetle(g);
+                  });
           }));
     s.yol("POST", "/dijital/reklamlar/sil", yazma(d, [](Durum &d, const DemoIstek &i) {
               return sil(d.reklamlar, i, QStringLiteral("Reklam kaydı"));

@@ -10,7 +10,14 @@
 #include "app/ekranlar/dijital/dj_ai_kayitlari.h"
 #include "app/ekranlar/dijital/dj_ajans_kayitlari.h"
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
+#include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_yetki.h"
+#include "app/ekranlar/dijital/odeme/dj_odeme.h"
+#include "app/ekranlar/dijital/odeme/dj_odeme_yazmalari.h"
+#include "app/ekranlar/dijital/paket/dijital_paketler_ekrani.h"
+#include "app/ekranlar/dijital/paket/dj_paket_verisi.h"
+#include "app/ekranlar/ortak/alan_hatalari.h"
+#include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "tests/destek/bekle.h"
@@ -20,6 +27,7 @@
 #include <QNetworkAccessManager>
 #include <QPlainTextEdit>
 #include <QNetworkReply>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace tarvix;
@@ -130,6 +138,182 @@ private Q_SLOTS:
         const auto b =
             istisna<DjHata>(bekle(hatasi(o.istemci().odemeKaydet(odeme(cari, 10), modulIslemIdUret()))));
         QVERIFY(b && b->belirsiz());
+    }
+
+    // The payment flows with the stand-in dropping the replies of "/dijital/odemeler/": a save,
+    // a collection and a delete each tried again after the loss make one record, collect it once
+    // and delete it once; a collection left open comes back at the next sign-in and its
+    // read-back settles it; a day after today and a second collection are refused.
+    void odemeAkislariDusenYanit() {
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        const qint64 cari = bekle(o.istemci().musteriler(QString(), 1, QString())).satirlar[1].cariId;
+        const qint64 once = o.odemeSayisi(cari);
+        const Json dusur{{"yaz_ve_dusur", true}, {"yol_oneki", "/dijital/odemeler/"}, {"kalan", 1}};
+        Json govde = odeme(cari, 777.25);
+        govde.update(Json{{"durum", "bekliyor"}, {"fatura_kesildi_mi", 0}, {"tahsilat_notlari", "tek"}});
+        qint64 id = 0;
+        {
+            DijitalOdemeYazmalari::Akis &kayit =
+                dijitalOdemeYazmalari(*o.oturum).akis(DjOdemeAnahtari::kayit(0));
+            o.anahtar(dusur);
+            bekle(kayit.yaz(govde,
+                            DijitalOdemeYazmalari::gonderim(o.istemci(), DjOdemeYazmaTuru::kaydet, govde)));
+            QCOMPARE(kayit.asama(), YazmaAsamasi::belirsiz);
+            QVERIFY(kayit.kayitli());
+            bekle(kayit.tekrarDene());
+            QCOMPARE(kayit.asama(), YazmaAsamasi::basarili);
+            id = kayit.sonuc()->veri.value("id", qint64(0));
+        }
+        QVERIFY(id > 0);
+        QCOMPARE(o.odemeSayisi(cari), once + 1);
+
+        const QDate bugun = demo::demoBugun();
+        const auto gelecek = istisna<DjHata>(bekle(hatasi(
+            o.istemci().odemeDurum(id, dijital::tarihAnahtari(bugun.addDays(1)), modulIslemIdUret()))));
+        QVERIFY(gelecek && gelecek->kod() == std::optional<int>(422));
+        {
+            DijitalOdemeYazmalari::Akis &tahsil =
+                dijitalOdemeYazmalari(*o.oturum).akis(DjOdemeAnahtari::tahsil(id));
+            const Json tg{{"id", id}, {"tahsilat_tarihi", dijital::tarihAnahtari(bugun).toStdString()}};
+            o.anahtar(dusur);
+            bekle(tahsil.yaz(tg, DijitalOdemeYazmalari::gonderim(o.istemci(), DjOdemeYazmaTuru::tahsil, tg),
+                             Json{{"cari_id", cari}}));
+            QCOMPARE(tahsil.asama(), YazmaAsamasi::belirsiz);
+        }
+        // The next sign-in finds the collection open on disk; its read-back finds it collected.
+        QVERIFY(o.girisYap(kSahip));
+        DijitalOdemeYazmalari &y = dijitalOdemeYazmalari(*o.oturum);
+        QVERIFY(y.acikAnahtarlar().contains(QStringLiteral("tahsil:%1").arg(id)));
+        QCOMPARE(bekle(y.akis(DjOdemeAnahtari::tahsil(id)).durumuSor()), YazmaSorgusu::tamamlandi);
+        QVERIFY(y.acikAnahtarlar().isEmpty());
+        const auto ikinci = istisna<DjHata>(
+            bekle(hatasi(o.istemci().odemeDurum(id, dijital::tarihAnahtari(bugun), modulIslemIdUret()))));
+        QVERIFY(ikinci && ikinci->kod() == std::optional<int>(409));
+
+        DijitalOdemeYazmalari::Akis &sil = y.akis(DjOdemeAnahtari::sil(id));
+        const Json sg{{"id", id}};
+        o.anahtar(dusur);
+        bekle(sil.yaz(sg, DijitalOdemeYazmalari::gonderim(o.istemci(), DjOdemeYazmaTuru::sil, sg),
+                      Json{{"cari_id", cari}}));
+        QCOMPARE(sil.asama(), YazmaAsamasi::belirsiz);
+        bekle(sil.tekrarDene());
+        QCOMPARE(sil.asama(), YazmaAsamasi::basarili);
+        QCOMPARE(o.odemeSayisi(cari), once);
+    }
+
+    // Agreements and ads: a refused field is named by its key (a missing name, an end before
+    // the start, a count that is no whole number); a template needs no client; a save whose
+    // reply was lost, sent again under its id, is stored once; an agreement whose client has
+    // paid is not deleted.
+    void paketVeReklamKurallari() {
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        DijitalIstemci &c = o.istemci();
+        const DjPaketVerisi v = bekle(paketVerisi(c));
+        QVERIFY(!v.liste.anlasmalar.isEmpty() && !v.liste.sablonlar.isEmpty() && !v.cariler.isEmpty());
+        const qint64 cari = v.cariler[0].second;
+        const auto alanHatasi = [&](const char *yol, const Json &govde) {
+            const QString y = QString::fromLatin1(yol);
+            const auto h = istisna<DjHata>(
+                bekle(hatasi(y.contains(u"paket") ? c.paketKaydet(govde, modulIslemIdUret())
+                                                  : c.reklamKaydet(govde, modulIslemIdUret()))));
+            if (!h || h->kod() != std::optional<int>(422) || modulAlanHatalari(*h).isEmpty())
+                return QString();
+            return modulAlanHatalari(*h).first().first;
+        };
+        const Json anlasma{{"cari_id", cari},
+                           {"paket_adi", "Yeni"},
+                           {"baslangic_tarihi", "2027-01-10"},
+                           {"bitis_tarihi", "2027-06-10"},
+                           {"icerik_limiti", 12},
+                           {"is_sablon", 0}};
+        Json eksik = anlasma;
+        eksik["paket_adi"] = " ";
+        QCOMPARE(alanHatasi("paket", eksik), QStringLiteral("paket_adi"));
+        Json ters = anlasma;
+        ters["bitis_tarihi"] = "2027-01-09";
+        QCOMPARE(alanHatasi("paket", ters), QStringLiteral("bitis_tarihi"));
+        Json kesirli = anlasma;
+        kesirli["icerik_limiti"] = 12.5;
+        QCOMPARE(alanHatasi("paket", kesirli), QStringLiteral("icerik_limiti"));
+        const Json sablon{{"paket_adi", "Şablon"}, {"is_sablon", 1}, {"cari_id", 0}};
+        QVERIFY(!bekle(c.paketKaydet(sablon, modulIslemIdUret())).veri.empty());
+
+        const auto sayi = [&] {
+            return bekle(paketVerisi(c)).liste.anlasmalar.size();
+        };
+        const qsizetype once = sayi();
+        o.anahtar(Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/dijital/paketler/kaydet"}, {"kalan", 1}});
+        const QString id = modulIslemIdUret();
+        const auto kayip = istisna<DjHata>(bekle(hatasi(c.paketKaydet(anlasma, id))));
+        QVERIFY(kayip && kayip->belirsiz());
+        QVERIFY(bekle(c.paketKaydet(anlasma, id)).veri.value("tekrar", false));
+        QCOMPARE(sayi(), once + 1);
+
+        qint64 odenmis = 0;
+        for (const DjPaket &p : v.liste.anlasmalar)
+            if (bekle(odemeSayfasi(c, p.cariId, QStringLiteral("tahsil_edildi"), 1)).kayitSayisi > 0) {
+                odenmis = p.id;
+                break;
+            }
+        QVERIFY(odenmis > 0);
+        const auto sil = istisna<DjHata>(bekle(hatasi(c.paketSil(odenmis, modulIslemIdUret()))));
+        QVERIFY(sil && sil->kod() == std::optional<int>(409));
+
+        const Json reklam{{"cari_id", cari},        {"kampanya_adi", "Kış"}, {"platform", "google"},
+                          {"reklam_butcesi", 5000}, {"tiklama", 120},        {"gosterim", 9000}};
+        Json kesirliTik = reklam;
+        kesirliTik["tiklama"] = 1.25;
+        QCOMPARE(alanHatasi("reklam", kesirliTik), QStringLiteral("tiklama"));
+        Json eksiButce = reklam;
+        eksiButce["reklam_butcesi"] = -1;
+        QCOMPARE(alanHatasi("reklam", eksiButce), QStringLiteral("reklam_butcesi"));
+        o.anahtar(Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/dijital/reklamlar/kaydet"}, {"kalan", 1}});
+        const QString rid = modulIslemIdUret();
+        QVERIFY(istisna<DjHata>(bekle(hatasi(c.reklamKaydet(reklam, rid)))));
+        const DjKayit r = bekle(c.reklamKaydet(reklam, rid));
+        QVERIFY(r.veri.value("tekrar", false));
+    }
+
+    // The agreements screen lists the seeded agreements and templates; a state changed on a
+    // card whose reply was lost is read back from the list and counted done, the card busy
+    // until then; a declined question changes nothing.
+    void paketlerEkrani() {
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        QWidget pencere;
+        pencere.resize(1400, 860);
+        auto *l = new QVBoxLayout(&pencere);
+        auto *e = new DijitalPaketlerEkrani(*o.oturum);
+        l->addWidget(e);
+        pencere.show();
+        QTRY_VERIFY(e->findChild<QWidget *>(QStringLiteral("anlasmalar")));
+        QVERIFY(e->findChild<QWidget *>(QStringLiteral("sablonlar")));
+        const DjPaketVerisi v = bekle(paketVerisi(o.istemci()));
+        DjPaket aktif;
+        for (const DjPaket &p : v.liste.anlasmalar)
+            if (p.durum == u"aktif") {
+                aktif = p;
+                break;
+            }
+        QVERIFY(aktif.id > 0);
+        e->onaySorusuAyarla([](bool) -> QCoro::Task<bool> { co_return false; });
+        bekle(e->durumDegistir(aktif, QStringLiteral("pasif")));
+        QVERIFY(!o.istekler.contains(QStringLiteral("POST /api/mobile/dijital/paketler/kaydet")));
+
+        e->onaySorusuAyarla([](bool) -> QCoro::Task<bool> { co_return true; });
+        o.anahtar(Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/dijital/paketler/kaydet"}, {"kalan", 1}});
+        QCoro::Task<> gorev = e->durumDegistir(aktif, QStringLiteral("pasif"));
+        QTRY_VERIFY(e->mesgul(aktif.id));
+        QTRY_VERIFY(gorev.isReady());
+        QVERIFY(!e->mesgul(aktif.id));
+        const DjPaketVerisi sonra = bekle(paketVerisi(o.istemci()));
+        QCOMPARE(sonra.liste.anlasmalar.size(), v.liste.anlasmalar.size());
+        for (const DjPaket &p : sonra.liste.anlasmalar)
+            if (p.id == aktif.id)
+                QCOMPARE(p.durum, QStringLiteral("pasif"));
+        QCOMPARE(o.istekler.count(QStringLiteral("POST /api/mobile/dijital/paketler/kaydet")), 1);
     }
 
     // A new customer account and a new profile whose replies were lost, sent again under their

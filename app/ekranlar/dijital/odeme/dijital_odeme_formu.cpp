@@ -1,0 +1,479 @@
+#include "app/ekranlar/dijital/odeme/dijital_odeme_formu.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/dijital/dijital_istemci.h"
+#include "app/ekranlar/dijital/dijital_repository.h"
+#include "app/ekranlar/dijital/dj_gorunum.h"
+#include "app/ekranlar/dijital/dj_hata.h"
+#include "app/ekranlar/dijital/odeme/dj_odeme_yazmalari.h"
+#include "app/ekranlar/dijital/odeme/dj_tarih_kutusu.h"
+#include "app/ekranlar/ortak/alan_hatalari.h"
+#include "app/ekranlar/ortak/yazma_akisi.h"
+#include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_anahtar.h"
+#include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_form_penceresi.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_tarih_sor.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QFrame>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+using namespace tarvix::dijital;
+
+namespace {
+
+using Akis = YazmaAkisi<DjKayit, DjHata>;
+
+const char *const kAylar[] = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
+                              "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
+
+QLabel *notEtiketi(QRgb renk, QWidget *ust) {
+    auto *l = new QLabel(ust);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    l->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(renk)));
+    return l;
+}
+
+template <class T> QList<DpxSecenek<T>> secenekler(const QList<std::pair<T, QString>> &l) {
+    QList<DpxSecenek<T>> s;
+    for (const auto &[deger, etiket] : l)
+        s << DpxSecenek<T>{deger, etiket};
+    return s;
+}
+
+QWidget *ikili(QWidget *a, QWidget *b) {
+    auto *w = new QWidget;
+    auto *s = new QHBoxLayout(w);
+    s->setContentsMargins(0, 0, 0, 0);
+    s->setSpacing(12);
+    // A field that shows its error grows; its neighbour stays at the top.
+    s->addWidget(a, 1, Qt::AlignTop);
+    s->addWidget(b, 1, Qt::AlignTop);
+    return w;
+}
+
+} // namespace
+
+DijitalOdemeFormu::DijitalOdemeFormu(Kapsayici &oturum, DjOdemeFormuDurumu durum, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), d_(std::move(durum)), bugun_([] { return QDate::currentDate(); }),
+      akis_(&dijitalOdemeYazmalari(oturum).akis(DjOdemeAnahtari::kayit(d_.mevcut ? d_.mevcut->id : 0))) {
+    setObjectName(QStringLiteral("djOdemeFormu"));
+    // A save of this payment still open (from a window left, or the last run) comes back with
+    // what it sent in the fields, to be settled before anything else goes.
+    if (akis_->asama() == YazmaAsamasi::belirsiz && akis_->govde())
+        d_.govdedenDoldur(*akis_->govde());
+    ilk_ = d_;
+    const QPointer<DijitalOdemeFormu> ben(this);
+    auto *dikey = new QVBoxLayout(this);
+    dikey->setContentsMargins(0, 0, 0, 0);
+    dikey->setSpacing(12);
+
+    auto *bant = new QFrame(this);
+    bant->setObjectName(QStringLiteral("belirsizBandi"));
+    bant->setStyleSheet(
+        QStringLiteral("QFrame#belirsizBandi { background: %1; border: 1px solid %2; border-radius: 10px; }")
+            .arg(Tema::stilRengi(Tema::Palet::amber50), Tema::stilRengi(Tema::Palet::amber200)));
+    belirsizBandi_ = bant;
+    auto *bd = new QVBoxLayout(bant);
+    bd->setContentsMargins(14, 10, 14, 10);
+    belirsizMetni_ = notEtiketi(Tema::Palet::amber800, bant);
+    belirsizMetni_->setObjectName(QStringLiteral("belirsizMetni"));
+    bd->addWidget(belirsizMetni_);
+    auto *bs = new QHBoxLayout;
+    const auto bantDugmesi = [&](const char *ad, const char *isim, std::function<void()> eylem) {
+        auto *b = new DpxDugme({.etiket = QString::fromUtf8(ad), .eylem = std::move(eylem)}, bant);
+        b->setObjectName(QString::fromLatin1(isim));
+        bs->addWidget(b);
+    };
+    bantDugmesi("Durumu sorgula", "durumuSorgula", [ben] {
+        if (ben)
+            ben->durumuSor();
+    });
+    bantDugmesi("Kaydedildi say", "kaydedildiSay", [ben] {
+        if (ben)
+            ben->kaydedildiSay();
+    });
+    bantDugmesi("Tekrar dene", "tekrarDene", [ben] {
+        if (ben)
+            ben->tekrarDene();
+    });
+    bs->addStretch(1);
+    bd->addLayout(bs);
+    dikey->addWidget(bant);
+
+    musteri_ = new DpxSecici<qint64>(d_.cariId, secenekler(d_.musteriSecenekleri()), [ben](const qint64 &id) {
+        if (ben)
+            ben->d_.cariId = id;
+    });
+    musteri_->setObjectName(QStringLiteral("musteri"));
+    musteriAlani_ = new DpxAlan(QStringLiteral("Müşteri"), true, musteri_);
+    if (d_.musteriSecenekleri().size() < 2)
+        musteriAlani_->setIpucu(QStringLiteral(
+            "Listede müşteri yok. Önce Müşteri Operasyonları'ndan dijital müşteri profili açın."));
+    dikey->addWidget(musteriAlani_);
+
+    kalem_ = new DpxSecici<QString>(d_.kalem, secenekler(d_.kalemler), [ben](const QString &k) {
+        if (ben)
+            ben->d_.kalem = k;
+    });
+    kalem_->setObjectName(QStringLiteral("kalem"));
+    auto *birim = new QLabel(QStringLiteral("₺"));
+    birim->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri500)));
+    tutar_ = new DpxGirdi({.metin = d_.tutar,
+                           .ipucu = QStringLiteral("0,00"),
+                           .sayisal = true,
+                           .sonEk = birim,
+                           .otomatikOdak = d_.yeniMi()});
+    tutar_->setObjectName(QStringLiteral("tutar"));
+    tutarAlani_ = new DpxAlan(QStringLiteral("Tutar"), true, tutar_);
+    // What will be stored, read by the field's own rule, under the field before saving.
+    tutar_->setDegisti([alan = QPointer<DpxAlan>(tutarAlani_)](const QString &metin) {
+        if (alan)
+            alan->setIpucu(DjOdemeFormuDurumu::tutarOkunusu(metin));
+    });
+    tutarAlani_->setIpucu(DjOdemeFormuDurumu::tutarOkunusu(d_.tutar));
+    dikey->addWidget(ikili(new DpxAlan(QStringLiteral("Ödeme Kalemi"), false, kalem_), tutarAlani_));
+
+    QList<DpxSecenek<int>> aylar{{0, QStringLiteral("Dönem yok")}};
+    for (int a = 1; a <= 12; ++a)
+        aylar << DpxSecenek<int>{a, QString::fromUtf8(kAylar[a - 1])};
+    donem_ = new DpxSecici<int>(d_.donemAy, aylar, [ben](const int &a) {
+        if (!ben)
+            return;
+        ben->d_.donemAy = a;
+        ben->ciz();
+    });
+    donem_->setObjectName(QStringLiteral("donem"));
+    yil_ = new DpxSecici<int>(d_.donemYil, {}, [ben](const int &y) {
+        if (ben)
+            ben->d_.donemYil = y;
+    });
+    yil_->setObjectName(QStringLiteral("donemYili"));
+    auto *yilAlani = new DpxAlan(QStringLiteral("Dönem Yılı"), false, yil_);
+    yilAlani_ = yilAlani;
+    yilAlani->setGraphicsEffect(new QGraphicsOpacityEffect(yilAlani));
+    dikey->addWidget(ikili(new DpxAlan(QStringLiteral("Dönem"), false, donem_), yilAlani));
+
+    vade_ = new DjTarihKutusu(
+        QStringLiteral("Belirtilmedi"),
+        [ben] {
+            if (ben)
+                ben->tarihSec(false);
+        },
+        [ben] {
+            if (!ben)
+                return;
+            ben->d_.vade.reset();
+            ben->ciz();
+        });
+    vade_->setObjectName(QStringLiteral("vade"));
+    durumSecici_ = new DpxSecici<QString>(d_.durum, secenekler(d_.durumlar), [ben](const QString &k) {
+        if (!ben)
+            return;
+        ben->d_.durum = k;
+        ben->ciz();
+    });
+    durumSecici_->setObjectName(QStringLiteral("durum"));
+    auto *vadeAlani = new DpxAlan(QStringLiteral("Vade Tarihi"), false, vade_);
+    dikey->addWidget(ikili(vadeAlani, new DpxAlan(QStringLiteral("Durum"), false, durumSecici_)));
+
+    tahsilat_ = new DjTarihKutusu(QString(), [ben] {
+        if (ben)
+            ben->tarihSec(true);
+    });
+    tahsilat_->setObjectName(QStringLiteral("tahsilatTarihi"));
+    tahsilatAlani_ = new DpxAlan(QStringLiteral("Tahsilat Tarihi"), false, tahsilat_,
+                                 QStringLiteral("Paranın alındığı gün."));
+    dikey->addWidget(tahsilatAlani_);
+
+    auto *faturaKutusu = new QWidget(this);
+    auto *fk = new QHBoxLayout(faturaKutusu);
+    fk->setContentsMargins(0, 0, 0, 0);
+    fatura_ = new DpxAnahtar(d_.fatura, [ben](bool v) {
+        if (ben)
+            ben->d_.fatura = v;
+    });
+    fatura_->setObjectName(QStringLiteral("fatura"));
+    auto *faturaMetni = new QLabel(QStringLiteral("Fatura kesildi"), faturaKutusu);
+    fk->addWidget(fatura_);
+    fk->addWidget(faturaMetni);
+    fk->addStretch(1);
+    dikey->addWidget(
+        new DpxAlan(QString(), false, faturaKutusu,
+                    QStringLiteral("Bu ödeme için fatura düzenlendiyse açın (yalnız işaret; fatura "
+                                   "oluşturmaz).")));
+
+    notlar_ = new QPlainTextEdit(d_.notlar, this);
+    notlar_->setPlaceholderText(QStringLiteral("İsteğe bağlı"));
+    notlar_->setObjectName(QStringLiteral("notlar"));
+    const int satir = notlar_->fontMetrics().lineSpacing();
+    notlar_->setMinimumHeight(2 * satir + 14);
+    notlar_->setMaximumHeight(4 * satir + 14);
+    dikey->addWidget(new DpxAlan(QStringLiteral("Tahsilat Notları"), false, notlar_));
+
+    connect(akis_, &YazmaAkisiTemeli::degisti, this, &DijitalOdemeFormu::ciz);
+    ciz();
+}
+
+DijitalOdemeFormu::~DijitalOdemeFormu() = default;
+
+void DijitalOdemeFormu::pencereAyarla(DpxFormPenceresi *pencere) {
+    pencere_ = pencere;
+    pencere->alanKaydet(QStringLiteral("cari_id"), musteriAlani_);
+    pencere->alanKaydet(QStringLiteral("tutar"), tutarAlani_);
+    pencere->alanKaydet(QStringLiteral("tahsilat_tarihi"), tahsilatAlani_);
+    pencere->kirliIslevAyarla([ben = QPointer<DijitalOdemeFormu>(this)] { return ben && ben->kirli(); });
+}
+
+void DijitalOdemeFormu::oku() {
+    d_.tutar = tutar_->metin();
+    d_.notlar = notlar_->toPlainText();
+}
+
+bool DijitalOdemeFormu::kirli() const {
+    DjOdemeFormuDurumu d = d_;
+    d.tutar = tutar_->metin();
+    d.notlar = notlar_->toPlainText();
+    // The amount as typed counts too: a text that does not read yet is input all the same.
+    return d.tutar.trimmed() != ilk_.tutar.trimmed() || d.govde() != ilk_.govde();
+}
+
+bool DijitalOdemeFormu::belirsiz() const {
+    return akis_->asama() == YazmaAsamasi::belirsiz;
+}
+
+void DijitalOdemeFormu::ciz() {
+    const bool acik = belirsiz();
+    belirsizBandi_->setVisible(acik);
+    if (acik && belirsizMetni_->text().isEmpty())
+        belirsizMetni_->setText(akis_->hata() ? akis_->hata()->message()
+                                              : yazmaBelirsizMetni(DjHata::kurallar()));
+    if (!acik)
+        belirsizMetni_->clear();
+    const bool mesgul = akis_->sorguluyor() || akis_->asama() == YazmaAsamasi::gonderiliyor;
+    for (DpxDugme *b : belirsizBandi_->findChildren<DpxDugme *>())
+        b->setEnabled(!mesgul);
+    musteri_->setDeger(d_.cariId);
+    kalem_->setOgeler(secenekler(d_.kalemler));
+    kalem_->setDeger(d_.kalem);
+    donem_->setDeger(d_.donemAy);
+    QList<DpxSecenek<int>> yillar;
+    for (int y : d_.yillar())
+        yillar << DpxSecenek<int>{y, QString::number(y)};
+    yil_->setOgeler(yillar);
+    yil_->setDeger(d_.donemYil);
+    // Without a period the year means nothing: faded and inert.
+    const bool donemli = d_.donemAy > 0;
+    yil_->setEnabled(donemli);
+    if (auto *solgun = qobject_cast<QGraphicsOpacityEffect *>(yilAlani_->graphicsEffect()))
+        solgun->setOpacity(donemli ? 1.0 : 0.45);
+    vade_->gunAyarla(d_.vade);
+    durumSecici_->setDeger(d_.durum);
+    tahsilatAlani_->setVisible(d_.tahsilMi());
+    tahsilat_->gunAyarla(d_.tahsilat);
+    fatura_->setDeger(d_.fatura);
+}
+
+QCoro::Task<> DijitalOdemeFormu::tarihSec(bool tahsil) {
+    const QPointer<DijitalOdemeFormu> ben(this);
+    // The limit is read as the picker opens: a window left open over midnight offers the new day.
+    d_.bugun = bugun_();
+    const auto [enAz, enFazla] = djOdemeTarihAraligi(d_.bugun, tahsil);
+    QDate baslangic = tahsil ? d_.tahsilat : d_.vade.value_or(d_.bugun);
+    if (baslangic > enFazla)
+        baslangic = enFazla;
+    const std::optional<QDate> gun = co_await dpxTarihSor(this, baslangic, enAz, enFazla);
+    if (!ben || !gun)
+        co_return;
+    if (tahsil)
+        d_.tahsilat = *gun;
+    else
+        d_.vade = *gun;
+    ciz();
+}
+
+QString DijitalOdemeFormu::aciklama() const {
+    QStringList p;
+    for (const auto &[id, ad] : d_.musteriSecenekleri())
+        if (id == d_.cariId && id > 0)
+            p << ad;
+    p << d_.kalemAdi();
+    if (const std::optional<double> t = DjOdemeFormuDurumu::tutarOku(d_.tutar))
+        p << tl(*t);
+    return p.join(QStringLiteral(" · "));
+}
+
+void DijitalOdemeFormu::listeleriTazele() {
+    dijitalOdemelerProvider(oturum_).yenile();
+    dijitalDashboardProvider(oturum_).yenile();
+}
+
+QCoro::Task<> DijitalOdemeFormu::kaydet() {
+    if (!pencere_ || pencere_->mesgul() || akis_->sorguluyor())
+        co_return;
+    const QPointer<DijitalOdemeFormu> ben(this);
+    oku();
+    d_.bugun = bugun_();
+    const QList<std::pair<QString, QString>> hatalar = d_.hatalar();
+    pencere_->alanHatalariAyarla(hatalar);
+    if (!hatalar.isEmpty())
+        co_return;
+    const Json govde = d_.govde();
+    pencere_->mesgulAyarla(true);
+    ciz();
+    const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
+    Akis::Gonderim gonderim = DijitalOdemeYazmalari::gonderim(istemci, DjOdemeYazmaTuru::kaydet, govde);
+    Json ek{{"cari_id", d_.cariId}, {"aciklama", aciklama().toStdString()}};
+    std::optional<DjKayit> sonuc;
+    std::optional<DjHata> hata;
+    QString durumHatasi;
+    try {
+        sonuc = co_await akis_->yaz(govde, std::move(gonderim), std::move(ek));
+    } catch (const std::logic_error &e) {
+        durumHatasi = QString::fromUtf8(e.what());
+    } catch (const std::exception &e) {
+        hata = DjHata::den(e);
+    }
+    if (!ben)
+        co_return;
+    pencere_->mesgulAyarla(false);
+    if (!durumHatasi.isEmpty()) {
+        // The earlier save's outcome is still open (or was found stored): the change waits.
+        if (akis_->asama() == YazmaAsamasi::basarili) {
+            listeleriTazele();
+            belirsizMetni_->clear();
+        } else {
+            belirsizMetni_->setText(QStringLiteral(
+                "Önceki kayıt sunucuda saklanmış olabilir; değişiklik gönderilmedi. Önce "
+                "\"Durumu sorgula\" ile bakın, \"Kaydedildi say\" deyin ya da \"Tekrar dene\" ile "
+                "önceki kaydı aynı işlem numarasıyla gönderin."));
+        }
+        ciz();
+        co_await dpxHata(this, QStringLiteral("Kaydedilemedi"), durumHatasi);
+        co_return;
+    }
+    if (!sonuc && !hata && akis_->hata())
+        hata = *akis_->hata();
+    sonucuUygula(sonuc, hata);
+}
+
+void DijitalOdemeFormu::sonucuUygula(const std::optional<DjKayit> &sonuc, const std::optional<DjHata> &hata) {
+    if (sonuc || akis_->asama() == YazmaAsamasi::basarili) {
+        listeleriTazele();
+        QString mesaj = sonuc ? sonuc->mesaj : QString();
+        if (mesaj.isEmpty())
+            mesaj = d_.yeniMi() ? QStringLiteral("Ödeme kaydı oluşturuldu")
+                                : QStringLiteral("Ödeme kaydı güncellendi");
+        const QString alt =
+            tl(DjOdemeFormuDurumu::tutarOku(d_.tutar).value_or(0)) + QStringLiteral(" · ") + d_.kalemAdi();
+        dpxBildirim(window(), mesaj, {.alt = alt});
+        pencere_->bitir(true);
+        return;
+    }
+    belirsizMetni_->clear();
+    ciz();
+    if (belirsiz()) {
+        // Nobody knows whether it was stored: the list and the totals show what the server has.
+        listeleriTazele();
+        return;
+    }
+    if (!hata)
+        return;
+    const QList<std::pair<QString, QString>> alanlar = modulAlanHatalari(*hata);
+    const QList<std::pair<QString, QString>> kalan = pencere_->alanHatalariAyarla(alanlar);
+    if (!alanlar.isEmpty() && kalan.isEmpty())
+        return;
+    [](QPointer<DijitalOdemeFormu> f, QString metin) -> QCoro::Task<> {
+        if (f)
+            co_await dpxHata(f, QStringLiteral("Kaydedilemedi"), metin);
+    }(this, djHataMetni(*hata));
+}
+
+QCoro::Task<> DijitalOdemeFormu::durumuSor() {
+    const QPointer<DijitalOdemeFormu> ben(this);
+    const YazmaSorgusu s = co_await akis_->durumuSor();
+    if (!ben)
+        co_return;
+    if (s == YazmaSorgusu::tamamlandi) {
+        sonucuUygula(akis_->sonuc(), std::nullopt);
+        co_return;
+    }
+    belirsizMetni_->setText(
+        s == YazmaSorgusu::yok
+            ? QStringLiteral(
+                  "Sunucuda bu kayıt bulunamadı. \"Tekrar dene\" aynı kaydı aynı işlem numarasıyla "
+                  "gönderir; ikinci bir ödeme oluşmaz. Ya da alanları değiştirip yeniden kaydedin.")
+            : QStringLiteral("Kaydın durumu öğrenilemedi. Bağlantıyı kontrol edip yeniden sorgulayın."));
+    ciz();
+}
+
+QCoro::Task<> DijitalOdemeFormu::kaydedildiSay() {
+    const QPointer<DijitalOdemeFormu> ben(this);
+    co_await akis_->kaydedildiSay();
+    if (!ben || !pencere_)
+        co_return;
+    listeleriTazele();
+    pencere_->bitir(true);
+}
+
+QCoro::Task<> DijitalOdemeFormu::tekrarDene() {
+    if (!pencere_ || pencere_->mesgul())
+        co_return;
+    const QPointer<DijitalOdemeFormu> ben(this);
+    pencere_->mesgulAyarla(true);
+    std::optional<DjKayit> sonuc;
+    std::optional<DjHata> hata;
+    try {
+        sonuc = co_await akis_->tekrarDene();
+    } catch (const std::exception &e) {
+        hata = DjHata::den(e);
+    }
+    if (!ben)
+        co_return;
+    pencere_->mesgulAyarla(false);
+    if (!sonuc && !hata && akis_->hata())
+        hata = *akis_->hata();
+    sonucuUygula(sonuc, hata);
+}
+
+QCoro::Task<bool> dijitalOdemePenceresi(QWidget *baglam, Kapsayici &oturum, DjSozluk durumlar,
+                                        DjSozluk kalemler, QList<DjCariSecenek> musteriler, qint64 cariId,
+                                        std::optional<DjOdeme> mevcut, DjOdemeFormuAyari ayar) {
+    const QDate bugun = QDate::currentDate();
+    DjOdemeFormuDurumu d = mevcut ? DjOdemeFormuDurumu::duzenlenen(std::move(durumlar), std::move(kalemler),
+                                                                   std::move(musteriler), *mevcut, bugun)
+                                  : DjOdemeFormuDurumu::yeni(std::move(durumlar), std::move(kalemler),
+                                                             std::move(musteriler), cariId, bugun);
+    const bool yeni = d.yeniMi();
+    auto *govde = new DijitalOdemeFormu(oturum, std::move(d));
+    auto *pencere = new DpxFormPenceresi(
+        {.baslik = yeni ? QStringLiteral("Yeni Ödeme Kaydı") : QStringLiteral("Ödeme Kaydını Düzenle"),
+         .govde = govde,
+         .enFazlaGenislik = 620,
+         .mesgulEtiket = QStringLiteral("Kaydediliyor")});
+    govde->pencereAyarla(pencere);
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [g = QPointer(govde)] {
+        if (g)
+            g->kaydet();
+    });
+    if (ayar.acildi)
+        ayar.acildi(govde);
+    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere, ayar.pencere);
+    co_return sonuc.isValid() && sonuc.toBool();
+}
+
+} // namespace tarvix

@@ -1,0 +1,563 @@
+#include "app/ekranlar/dijital/odeme/dijital_odemeler_ekrani.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/dijital/dijital_baslik.h"
+#include "app/ekranlar/dijital/dijital_istemci.h"
+#include "app/ekranlar/dijital/dijital_repository.h"
+#include "app/ekranlar/dijital/dj_gorunum.h"
+#include "app/ekranlar/dijital/dj_hata.h"
+#include "app/ekranlar/dijital/dj_izgara.h"
+#include "app/ekranlar/dijital/dj_yetkili_dugme.h"
+#include "app/ekranlar/dijital/odeme/dijital_odeme_formu.h"
+#include "app/ekranlar/dijital/odeme/dijital_tahsil_penceresi.h"
+#include "app/ekranlar/dijital/odeme/dj_odeme_yazmalari.h"
+#include "app/ekranlar/ortak/liste_gorunumu.h"
+#include "app/ekranlar/ortak/yazma_akisi.h"
+#include "app/kit/dpx_baglanti.h"
+#include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_kpi.h"
+#include "app/kit/dpx_liste_karti.h"
+#include "app/kit/dpx_onay.h"
+#include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_tablo.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+using namespace tarvix::dijital;
+
+namespace {
+
+using Akis = YazmaAkisi<DjKayit, DjHata>;
+
+QList<DpxSutun> sutunlar() {
+    return {
+        DpxSutun::esnek(QStringLiteral("Müşteri"), 28), DpxSutun::esnek(QStringLiteral("Kalem"), 18),
+        DpxSutun::sabit(QStringLiteral("Dönem"), 82),   DpxSutun::sabit(QStringLiteral("Tutar"), 116, true),
+        DpxSutun::sabit(QStringLiteral("Vade"), 112),   DpxSutun::sabit(QStringLiteral("Fatura"), 60),
+        DpxSutun::sabit(QStringLiteral("Durum"), 116),  DpxSutun::sabit(QString(), 190, true)};
+}
+
+DpxYaziStili kucukGri() {
+    return {.boyut = 11.5, .renk = QColor::fromRgba(Tema::Palet::gri400)};
+}
+
+DpxHucre tire() {
+    return DpxHucre::metin(QStringLiteral("—"), kucukGri());
+}
+
+const QColor kKirmizi = QColor::fromRgba(Tema::Palet::kirmizi600);
+
+QString kisaNot(const QString &m) {
+    static const QRegularExpression kBosluk(QStringLiteral("\\s+"));
+    return m.trimmed().replace(kBosluk, QStringLiteral(" "));
+}
+
+} // namespace
+
+DijitalOdemelerEkrani::DijitalOdemelerEkrani(Kapsayici &oturum, const QString &durum, qint64 cariId,
+                                             QWidget *ust)
+    : DpxListeEkrani(ust), oturum_(oturum),
+      denetleyici_(
+          new DijitalOdemelerDenetleyici(oturum, DijitalOdemelerDenetleyici::rotadan(durum, cariId), this)),
+      yetki_(dijitalYetkiProvider(oturum).izle(0)), bugun_([] { return QDate::currentDate(); }) {
+    setObjectName(QStringLiteral("DijitalOdemelerEkrani"));
+    setFocusPolicy(Qt::StrongFocus);
+    DijitalOdemelerDenetleyici *d = denetleyici_;
+    const QPointer<DijitalOdemelerEkrani> ben(this);
+
+    // The writes whose outcome stayed open, above everything they may have changed.
+    auto *bant = new QFrame(sayfa());
+    bant->setObjectName(QStringLiteral("odemeBelirsizBandi"));
+    bant->setStyleSheet(
+        QStringLiteral(
+            "QFrame#odemeBelirsizBandi { background: %1; border: 1px solid %2; border-radius: 12px; }")
+            .arg(Tema::stilRengi(Tema::Palet::amber50), Tema::stilRengi(Tema::Palet::amber200)));
+    bant_ = bant;
+    bantSatirlari_ = new QVBoxLayout(bant);
+    bantSatirlari_->setContentsMargins(14, 10, 14, 10);
+    bantSatirlari_->setSpacing(6);
+    bant->hide();
+    ustuneEkle(bant);
+
+    kutuYeri_ = new QWidget(sayfa());
+    auto *ky = new QVBoxLayout(kutuYeri_);
+    ky->setContentsMargins(0, 0, 0, 0);
+    ustuneEkle(kutuYeri_);
+
+    kart_ = new DpxListeKarti(sutunlar(), 980);
+    kartKoy(kart_);
+    auto *filtre = new QWidget;
+    auto *satir = new QHBoxLayout(filtre);
+    satir->setContentsMargins(16, 8, 16, 8);
+    satir->setSpacing(10);
+    musteri_ = new DpxSecici<qint64>(d->sorgu().cariId, {}, [d](const qint64 &id) { d->musteriSec(id); });
+    musteri_->setObjectName(QStringLiteral("odemeMusteri"));
+    musteri_->setFixedWidth(280);
+    durum_ = new DpxSecici<QString>(d->sorgu().durum, {}, [d](const QString &k) { d->durumSec(k); });
+    durum_->setObjectName(QStringLiteral("odemeDurum"));
+    durum_->setFixedWidth(210);
+    temizle_ = new DpxBaglanti(QStringLiteral("Süzgeçleri temizle"), [d] { d->suzgecleriTemizle(); });
+    temizle_->setObjectName(QStringLiteral("suzgecleriTemizle"));
+    satir->addWidget(musteri_);
+    satir->addWidget(durum_);
+    satir->addWidget(temizle_);
+    satir->addStretch(1);
+    kart_->ustKoy(filtre);
+
+    tazelemeAyarla([d] { d->tazele(); });
+    connect(d, &DijitalOdemelerDenetleyici::degisti, this, &DijitalOdemelerEkrani::yenile);
+    connect(&yetki_.sinyal(), &SaglayiciSinyali::degisti, this, &DijitalOdemelerEkrani::yenile);
+    DijitalOdemeYazmalari &yazmalar = dijitalOdemeYazmalari(oturum_);
+    connect(&yazmalar, &DijitalOdemeYazmalari::degisti, this, &DijitalOdemelerEkrani::bandiYenile);
+    auto *yeni = new DjYetkiliDugme(
+        oturum_, QStringLiteral("edit"),
+        {.etiket = QStringLiteral("Yeni Ödeme"), .simge = Ikon{0x2b}, .birincil = true, .eylem = [ben] {
+             if (ben)
+                 ben->yeniOdeme();
+         }});
+    yeni->setObjectName(QStringLiteral("yeniOdeme"));
+    baslikKoy(new DijitalBaslik(oturum_, QStringLiteral("odemeler"), {yeni}));
+
+    // A payment write left open (in a window since closed, or at the last exit) comes back open;
+    // each is read back once now, and settles by itself when the server shows it.
+    for (const QString &anahtar : yazmalar.acikAnahtarlar())
+        if (const std::optional<DjOdemeAnahtari> a = DjOdemeAnahtari::oku(anahtar))
+            yazmalar.akis(*a).durumuSor();
+    bandiYenile();
+    yenile();
+}
+
+DijitalOdemelerEkrani::~DijitalOdemelerEkrani() = default;
+
+void DijitalOdemelerEkrani::showEvent(QShowEvent *olay) {
+    DpxListeEkrani::showEvent(olay);
+    setFocus();
+}
+
+QList<DpxKpi *> DijitalOdemelerEkrani::kutucuklar() const {
+    return kutular_ ? kutular_->findChildren<DpxKpi *>() : QList<DpxKpi *>{};
+}
+
+QStringList DijitalOdemelerEkrani::satirEylemleri(const DjOdeme &o) const {
+    QStringList l;
+    const bool duzenler = djYazmaYetkisiVar(yetki_.durum(), QStringLiteral("edit"));
+    if (duzenler && o.durum != u"tahsil_edildi" && o.durum != u"iptal")
+        l << QStringLiteral("tahsil");
+    if (duzenler)
+        l << QStringLiteral("duzenle");
+    if (djYazmaYetkisiVar(yetki_.durum(), QStringLiteral("delete")))
+        l << QStringLiteral("sil");
+    return l;
+}
+
+void DijitalOdemelerEkrani::listeleriTazele() {
+    denetleyici_->tumSayfalariTazele();
+    dijitalDashboardProvider(oturum_).yenile();
+}
+
+void DijitalOdemelerEkrani::yenile() {
+    const DijitalOdemelerDenetleyici &d = *denetleyici_;
+    yenileniyorAyarla(d.yukleniyor() && d.sonSayfa().has_value());
+    kutucuklariYenile();
+    suzgecleriYenile();
+    const bool suzgecli = d.suzgecVar();
+    DpxListeKarti::Gorunum g = listeGorunumu(
+        *denetleyici_,
+        {.hataMetni = [](std::exception_ptr h) { return djHataMetni(h); },
+         .bos = suzgecli ? DpxBos::Ayar{.simge = Ikon{0xf543},
+                                        .metin = QStringLiteral("Bu süzgeçlere uyan ödeme kaydı yok.")}
+                         : DpxBos::Ayar{.simge = Ikon{0xf543},
+                                        .metin = QStringLiteral(
+                                            "Henüz ödeme kaydı yok.\n\"Yeni Ödeme\" ile ilk kaydı açın.")},
+         .bosAdi = QStringLiteral("odemeYok")});
+    kart_->baslikAyarla(Ikon{0xf53a}, QColor::fromRgba(Tema::Palet::yesil700),
+                        QStringLiteral("Ödeme ve Tahsilat"), d.sonSayfa() ? d.kayitMetni() : QString());
+    kart_->ayarla(std::move(g));
+    if (kart_->hal() == DpxListeKarti::Hal::liste)
+        tabloyuYenile();
+    yerlesimiTamamla();
+    // A page past the end after a delete: the last page, once this frame is drawn.
+    if (d.sayfaDuzeltmesi() && !duzeltmeBekliyor_) {
+        duzeltmeBekliyor_ = true;
+        QTimer::singleShot(0, this, [this] {
+            duzeltmeBekliyor_ = false;
+            if (const std::optional<int> s = denetleyici_->sayfaDuzeltmesi())
+                denetleyici_->sayfayaGit(*s);
+        });
+    }
+}
+
+void DijitalOdemelerEkrani::kutucuklariYenile() {
+    const std::optional<DjOdemeSayfasi> &s = denetleyici_->sonSayfa();
+    const DjOdemeToplam t = s ? s->liste.toplam : DjOdemeToplam{};
+    const QString secili = denetleyici_->sorgu().durum;
+    struct Kutu {
+        Ikon simge;
+        DpxRenk ton;
+        const char *baslik;
+        double deger;
+        QRgb renk;
+        const char *durum;
+    };
+    const Kutu kutular[] = {
+        {Ikon{0xf017}, DpxRenk::amber, "Bekleyen", t.bekleyen, Tema::Palet::amber600, "bekliyor"},
+        {Ikon{0xf071}, DpxRenk::kirmizi, "Geciken", t.geciken, Tema::Palet::kirmizi600, "gecikti"},
+        {Ikon{0xf058}, DpxRenk::yesil, "Bu Ay Tahsil Edilen", t.tahsilEdilenBuAy, Tema::Palet::yesil700,
+         "tahsil_edildi"}};
+    QString imza = secili + (s ? QString() : QStringLiteral("?"));
+    for (const Kutu &k : kutular)
+        imza += QLatin1Char('|') + QString::number(k.deger, 'f', 2);
+    if (imza == kutuImzasi_ && kutular_)
+        return;
+    kutuImzasi_ = imza;
+    // The tiles are made again only when a figure or the filter changed: three small widgets.
+    auto *izgara = new DjIzgara(230, 12);
+    izgara->setObjectName(QStringLiteral("odemeKutulari"));
+    DijitalOdemelerDenetleyici *d = denetleyici_;
+    for (const Kutu &k : kutular) {
+        const QString durum = QString::fromLatin1(k.durum);
+        const bool bu = secili == durum;
+        auto *kpi = new DpxKpi(
+            {.simge = k.simge,
+             .ton = k.ton,
+             .baslik = QString::fromUtf8(k.baslik),
+             .deger = s ? tl(k.deger) : QStringLiteral("—"),
+             .degerRengi = k.deger > 0 ? std::optional<QColor>(QColor::fromRgba(k.renk)) : std::nullopt,
+             .dokun = [d, durum] { d->kutucukSec(durum); },
+             .secili = bu});
+        kpi->setObjectName(QStringLiteral("kutu_") + durum);
+        kpi->setToolTip(bu ? QStringLiteral("Süzgeci kaldır")
+                           : QStringLiteral("Yalnız bu durumdakileri göster"));
+        izgara->ekle(kpi);
+    }
+    if (kutular_)
+        kutular_->deleteLater();
+    kutular_ = izgara;
+    kutuYeri_->layout()->addWidget(izgara);
+}
+
+void DijitalOdemelerEkrani::suzgecleriYenile() {
+    const DijitalOdemelerDenetleyici &d = *denetleyici_;
+    QList<DpxSecenek<qint64>> m;
+    for (const auto &[id, ad] : d.musteriSecenekleri())
+        m << DpxSecenek<qint64>{id, ad};
+    musteri_->setOgeler(m);
+    musteri_->setDeger(d.sorgu().cariId);
+    QList<DpxSecenek<QString>> s;
+    for (const auto &[kod, ad] : d.durumSecenekleri())
+        s << DpxSecenek<QString>{kod, ad};
+    durum_->setOgeler(s);
+    durum_->setDeger(d.sorgu().durum);
+    temizle_->setVisible(d.suzgecVar());
+}
+
+void DijitalOdemelerEkrani::tabloyuYenile() {
+    const std::optional<DjOdemeSayfasi> &s = denetleyici_->sonSayfa();
+    if (!s)
+        return;
+    const DjOdemeListesi &l = s->liste;
+    const QDate bugun = bugun_();
+    const bool adBaglanti = djYetkiVar(yetki_.durum(), QStringLiteral("edit"));
+    const QPointer<DijitalOdemelerEkrani> ben(this);
+    QList<DpxSatir> tablo;
+    QList<double> opaklik;
+    tablo.reserve(l.odemeler.size());
+    for (const DjOdeme &o : l.odemeler) {
+        const QString ad = o.cariAdi.trimmed().isEmpty() ? QStringLiteral("—") : o.cariAdi.trimmed();
+        QList<DpxHucreSatiri> musteri;
+        if (adBaglanti)
+            musteri << DpxHucreSatiri{DpxParca::ad(
+                ad,
+                [ben, o] {
+                    if (ben)
+                        ben->duzenle(o);
+                },
+                QFont::Bold)};
+        else
+            musteri << DpxHucreSatiri{DpxParca::metin(ad, {.agirlik = QFont::Bold})};
+        if (const QString not_ = kisaNot(o.tahsilatNotlari); !not_.isEmpty()) {
+            DpxParca p = DpxParca::metin(not_, kucukGri());
+            std::get<DpxParca::Metin>(p.icerik).ipucu = o.tahsilatNotlari.trimmed();
+            musteri << DpxHucreSatiri{p};
+        }
+        const bool gecikti = o.efektifDurum == u"gecikti";
+        DpxHucre vade = tire();
+        if (!o.vadeTarihi.trimmed().isEmpty()) {
+            QList<DpxHucreSatiri> v{DpxHucreSatiri{DpxParca::metin(
+                tarihSaat(o.vadeTarihi),
+                gecikti ? DpxYaziStili{.agirlik = QFont::Bold, .renk = kKirmizi} : DpxYaziStili{})}};
+            if (const qint64 gun = DijitalOdemelerDenetleyici::gecikmeGunu(o.vadeTarihi, bugun);
+                gecikti && gun > 0)
+                v << DpxHucreSatiri{DpxParca::metin(QStringLiteral("%1 gün gecikti").arg(gun),
+                                                    {.boyut = 11.5, .renk = kKirmizi})};
+            vade = DpxHucre::satirlar(v);
+        }
+        DpxHucre fatura = tire();
+        if (o.faturaKesildi) {
+            fatura = DpxHucre::metin(QStringLiteral("\uf058"));
+            DpxParca p = DpxParca::simge(Ikon{0xf058}, QColor::fromRgba(Tema::Palet::yesil700), 13);
+            fatura = DpxHucre::satirlar({DpxHucreSatiri{p}});
+        }
+        QString etiket = o.durumAd;
+        if (etiket.trimmed().isEmpty())
+            for (const auto &[kod, ad2] : l.durumlar)
+                if (kod == o.efektifDurum)
+                    etiket = ad2;
+        QList<DpxHucreSatiri> durum{
+            DpxHucreSatiri{DpxParca::pill(djOdemeDurumPiliVerisi(o.efektifDurum, etiket))}};
+        if (o.durum == u"tahsil_edildi" && !o.tahsilatTarihi.trimmed().isEmpty())
+            durum << DpxHucreSatiri{DpxParca::metin(tarihSaat(o.tahsilatTarihi), kucukGri())};
+        const bool mesgul = mesgul_.contains(o.id);
+        DpxHucreSatiri eylemler;
+        for (const QString &e : satirEylemleri(o)) {
+            DpxParca::Dugme b;
+            if (e == u"tahsil") {
+                b = {.etiket = QStringLiteral("Tahsil et"), .simge = Ikon{0xf00c}, .ic = {10, 5, 10, 5}};
+                if (!mesgul)
+                    b.eylem = [ben, o] {
+                        if (ben)
+                            ben->tahsilEt(o);
+                    };
+            } else if (e == u"duzenle") {
+                b = {.simge = Ikon{0xf303}, .ipucu = QStringLiteral("Düzenle"), .ic = {8, 5, 8, 5}};
+                if (!mesgul)
+                    b.eylem = [ben, o] {
+                        if (ben)
+                            ben->duzenle(o);
+                    };
+            } else {
+                b = {.simge = mesgul ? Ikon{0xf110} : Ikon{0xf1f8},
+                     .ipucu = QStringLiteral("Sil"),
+                     .ic = {8, 5, 8, 5}};
+                if (!mesgul)
+                    b.eylem = [ben, o] {
+                        if (ben)
+                            ben->sil(o);
+                    };
+            }
+            eylemler << DpxParca::dugme(std::move(b));
+        }
+        tablo << DpxSatir{DpxHucre::satirlar(musteri),
+                          DpxHucre::metin(djOdemeKalemAdi(o, l.kalemler)),
+                          o.donemAy >= 1 ? DpxHucre::metin(o.donemMetni()) : tire(),
+                          DpxHucre::metin(tl(o.tutar), {.agirlik = QFont::Bold,
+                                                        .renk = QColor::fromRgba(Tema::Palet::gri900)}),
+                          vade,
+                          fatura,
+                          DpxHucre::satirlar(durum),
+                          DpxHucre::satirlar({eylemler})};
+        opaklik << (o.durum == u"iptal" ? 0.55 : 1.0);
+    }
+    kart_->tablo()->satirlariAyarla(std::move(tablo), std::nullopt, std::move(opaklik));
+}
+
+void DijitalOdemelerEkrani::bandiYenile() {
+    DijitalOdemeYazmalari &y = dijitalOdemeYazmalari(oturum_);
+    while (QLayoutItem *i = bantSatirlari_->takeAt(0)) {
+        if (QWidget *w = i->widget())
+            w->deleteLater();
+        delete i;
+    }
+    QStringList acik;
+    for (const QString &a : y.acikAnahtarlar())
+        acik << a;
+    bant_->setVisible(!acik.isEmpty());
+    if (acik.isEmpty())
+        return;
+    auto *baslik =
+        new QLabel(QStringLiteral("Sonucu belirsiz ödeme işlemleri: sunucuya ulaşmış olabilirler. Önce "
+                                  "durumlarını sorgulayın; \"Tekrar dene\" aynı işlem numarasıyla "
+                                  "gönderir, çift kayıt oluşmaz."),
+                   bant_);
+    baslik->setWordWrap(true);
+    baslik->setStyleSheet(
+        QStringLiteral("color: %1; font-weight: 600;").arg(Tema::stilRengi(Tema::Palet::amber800)));
+    bantSatirlari_->addWidget(baslik);
+    const QPointer<DijitalOdemelerEkrani> ben(this);
+    for (const QString &anahtar : acik) {
+        const std::optional<DjOdemeAnahtari> a = DjOdemeAnahtari::oku(anahtar);
+        if (!a)
+            continue;
+        const Akis &f = y.akis(*a);
+        auto *satir = new QWidget(bant_);
+        satir->setObjectName(QStringLiteral("belirsiz_") + anahtar);
+        auto *s = new QHBoxLayout(satir);
+        s->setContentsMargins(0, 0, 0, 0);
+        auto *metin = new QLabel(y.aciklama(anahtar), satir);
+        metin->setTextFormat(Qt::PlainText);
+        metin->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::amber800)));
+        s->addWidget(metin, 1);
+        const bool mesgul = f.sorguluyor() || f.asama() == YazmaAsamasi::gonderiliyor;
+        const std::pair<const char *, const char *> dugmeler[] = {{"Durumu sorgula", "durumuSorgula"},
+                                                                  {"Kaydedildi say", "kaydedildiSay"},
+                                                                  {"Tekrar dene", "tekrarDene"}};
+        for (int i = 0; i < 3; ++i) {
+            auto *b = new DpxDugme({.etiket = QString::fromUtf8(dugmeler[i].first),
+                                    .eylem =
+                                        [ben, anahtar, i] {
+                                            if (ben)
+                                                ben->bantEylemi(anahtar, i);
+                                        },
+                                    .ic = {10, 5, 10, 5}},
+                                   satir);
+            b->setObjectName(QString::fromLatin1(dugmeler[i].second));
+            b->setEnabled(!mesgul);
+            s->addWidget(b);
+        }
+        bantSatirlari_->addWidget(satir);
+    }
+}
+
+QCoro::Task<> DijitalOdemelerEkrani::bantEylemi(QString anahtar, int eylem) {
+    const std::optional<DjOdemeAnahtari> a = DjOdemeAnahtari::oku(anahtar);
+    if (!a)
+        co_return;
+    const QPointer<DijitalOdemelerEkrani> ben(this);
+    Akis &f = dijitalOdemeYazmalari(oturum_).akis(*a);
+    QString hata;
+    try {
+        if (eylem == 0) {
+            const YazmaSorgusu s = co_await f.durumuSor();
+            if (s == YazmaSorgusu::yok)
+                hata = QStringLiteral(
+                    "Sunucuda bu işlemin izi yok. \"Tekrar dene\" aynı işlem numarasıyla gönderir.");
+            else if (s == YazmaSorgusu::ulasilamadi)
+                hata = QStringLiteral(
+                    "İşlemin durumu öğrenilemedi. Bağlantıyı kontrol edip yeniden sorgulayın.");
+        } else if (eylem == 1) {
+            co_await f.kaydedildiSay();
+        } else {
+            co_await f.tekrarDene();
+            if (f.asama() == YazmaAsamasi::hata && f.hata())
+                hata = djHataMetni(*f.hata());
+        }
+    } catch (const std::exception &e) {
+        hata = djHataMetni(e);
+    }
+    if (!ben)
+        co_return;
+    listeleriTazele();
+    if (f.asama() == YazmaAsamasi::basarili)
+        dpxBildirim(window(), QStringLiteral("İşlem sonuçlandı"),
+                    {.alt = dijitalOdemeYazmalari(oturum_).aciklama(anahtar)});
+    else if (!hata.isEmpty())
+        dpxBildirim(window(), hata, {.hata = true});
+}
+
+QCoro::Task<> DijitalOdemelerEkrani::yeniOdeme() {
+    const std::optional<DjOdemeSayfasi> s = denetleyici_->sonSayfa();
+    // The window needs the list's client choices and dictionaries.
+    if (!s)
+        co_return;
+    const QPointer<DijitalOdemelerEkrani> ben(this);
+    const bool kaydedildi =
+        co_await dijitalOdemePenceresi(this, oturum_, s->liste.durumlar, s->liste.kalemler,
+                                       s->liste.musteriler, denetleyici_->sorgu().cariId);
+    if (ben && kaydedildi)
+        listeleriTazele();
+}
+
+QCoro::Task<> DijitalOdemelerEkrani::duzenle(DjOdeme odeme) {
+    const std::optional<DjOdemeSayfasi> s = denetleyici_->sonSayfa();
+    if (!s)
+        co_return;
+    const QPointer<DijitalOdemelerEkrani> ben(this);
+    const bool kaydedildi = co_await dijitalOdemePenceresi(this, oturum_, s->liste.durumlar,
+                                                           s->liste.kalemler, s->liste.musteriler, 0, odeme);
+    if (ben && kaydedildi)
+        listeleriTazele();
+}
+
+QCoro::Task<> DijitalOdemelerEkrani::tahsilEt(DjOdeme odeme) {
+    const std::optional<DjOdemeSayfasi> s = denetleyici_->sonSayfa();
+    const QString kalem = djOdemeKalemAdi(odeme, s ? s->liste.kalemler : DjSozluk{});
+    const QPointer<DijitalOdemelerEkrani> ben(this);
+    const bool tamam = co_await dijitalTahsilEt(this, oturum_, odeme, kalem);
+    if (ben && tamam)
+        listeleriTazele();
+}
+
+QCoro::Task<> DijitalOdemelerEkrani::sil(DjOdeme odeme) {
+    if (mesgul_.contains(odeme.id))
+        co_return;
+    const QPointer<DijitalOdemelerEkrani> ben(this);
+    const std::optional<DjOdemeSayfasi> s = denetleyici_->sonSayfa();
+    const QString kalem = djOdemeKalemAdi(odeme, s ? s->liste.kalemler : DjSozluk{});
+    QStringList p;
+    if (const QString ad = odeme.cariAdi.trimmed(); !ad.isEmpty())
+        p << ad;
+    p << kalem << tl(odeme.tutar);
+    const QString metin = p.join(QStringLiteral(" · "));
+    const QStringList maddeler{QStringLiteral("Kayıt ödeme listesinden ve raporlardan kaldırılır."),
+                               QStringLiteral("Cari hesap, kasa ya da faturada değişiklik olmaz.")};
+    // A collected payment is money already in the books: its record goes only after two questions.
+    const bool tahsilli = odeme.durum == u"tahsil_edildi";
+    bool evet = false;
+    if (onay_) {
+        evet = co_await onay_(tahsilli);
+    } else if (tahsilli) {
+        DjTehlikeliOnay a{
+            .baslik = QStringLiteral("Ödeme kaydı silinsin mi?"),
+            .metin = metin,
+            .maddeler = maddeler,
+            .onayEtiketi = QStringLiteral("Sil"),
+            .ikinciMetin = QStringLiteral("Bu ödeme tahsil edilmiş. Kaydı yine de silmek istiyor musunuz?"),
+            .ikinciOnayEtiketi = QStringLiteral("Evet, sil")};
+        evet = co_await djTehlikeliOnay(this, std::move(a));
+    } else {
+        const DpxOnayAyari ayar{.metin = metin, .maddeler = maddeler, .tehlike = true};
+        const QString baslik = QStringLiteral("Ödeme kaydı silinsin mi?");
+        const QString onay = QStringLiteral("Sil");
+        evet = co_await dpxOnay(this, baslik, onay, ayar);
+    }
+    if (!ben || !evet)
+        co_return;
+    Akis &f = dijitalOdemeYazmalari(oturum_).akis(DjOdemeAnahtari::sil(odeme.id));
+    const Json govde{{"id", odeme.id}};
+    Json ek{{"cari_id", odeme.cariId}, {"aciklama", metin.toStdString()}};
+    const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
+    Akis::Gonderim gonderim = DijitalOdemeYazmalari::gonderim(istemci, DjOdemeYazmaTuru::sil, govde);
+    mesgul_.insert(odeme.id);
+    tabloyuYenile();
+    std::optional<DjKayit> sonuc;
+    QString hata;
+    try {
+        sonuc = co_await f.yaz(govde, std::move(gonderim), std::move(ek));
+    } catch (const std::exception &e) {
+        hata = djHataMetni(e);
+    }
+    if (!ben)
+        co_return;
+    mesgul_.remove(odeme.id);
+    if (kart_->hal() == DpxListeKarti::Hal::liste)
+        tabloyuYenile();
+    if (sonuc || f.asama() == YazmaAsamasi::basarili) {
+        const QString mesaj =
+            sonuc && !sonuc->mesaj.isEmpty() ? sonuc->mesaj : QStringLiteral("Ödeme kaydı silindi");
+        dpxBildirim(window(), mesaj, {.alt = tl(odeme.tutar)});
+        listeleriTazele();
+        co_return;
+    }
+    if (f.asama() == YazmaAsamasi::belirsiz) {
+        // Nobody knows whether it went: the list shows what the server has, the band the write.
+        listeleriTazele();
+        co_return;
+    }
+    if (hata.isEmpty() && f.hata())
+        hata = djHataMetni(*f.hata());
+    co_await dpxHata(this, QStringLiteral("Silinemedi"), hata);
+}
+
+} // namespace tarvix

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/ekranlar/dijital/dj_yetki.h"
+#include "app/ekranlar/dijital/odeme/dijital_odemeler_denetleyici.h"
+#include "app/kit/dpx_liste_ekrani.h"
+
+#include <QDate>
+#include <QSet>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+
+class QVBoxLayout;
+
+namespace tarvix {
+
+class DpxBaglanti;
+class DpxKpi;
+class DpxListeKarti;
+template <class T> class DpxSecici;
+
+// "Ödeme ve Tahsilat": the payments the agency expects from its clients under the module
+// header, the three totals that filter by state, the client and state choices, the table with
+// its row actions (collect, edit, delete with confirmation), the numbered pager, and a band of
+// the payment writes whose outcome is still open, each settled there by reading it back,
+// counting it stored or sending it again under its id.
+class DijitalOdemelerEkrani : public DpxListeEkrani {
+    Q_OBJECT
+public:
+    DijitalOdemelerEkrani(Kapsayici &oturum, const QString &durum, qint64 cariId, QWidget *ust = nullptr);
+    ~DijitalOdemelerEkrani() override;
+
+    DijitalOdemelerDenetleyici &denetleyici() const { return *denetleyici_; }
+    QList<DpxKpi *> kutucuklar() const;
+    DpxSecici<qint64> *musteriSecici() const { return musteri_; }
+    DpxSecici<QString> *durumSecici() const { return durum_; }
+    DpxBaglanti *temizle() const { return temizle_; }
+    QWidget *belirsizBandi() const { return bant_; }
+    void bugunAyarla(std::function<QDate()> bugun) { bugun_ = std::move(bugun); }
+    // The actions a row offers now, by key ("tahsil", "duzenle", "sil").
+    QStringList satirEylemleri(const DjOdeme &odeme) const;
+    bool satirMesgul(qint64 id) const { return mesgul_.contains(id); }
+
+    QCoro::Task<> yeniOdeme();
+    QCoro::Task<> duzenle(DjOdeme odeme);
+    QCoro::Task<> tahsilEt(DjOdeme odeme);
+    QCoro::Task<> sil(DjOdeme odeme);
+    // For tests: another question in place of the kit's confirmations before a delete.
+    void onaySorusuAyarla(std::function<QCoro::Task<bool>(bool ikiKez)> soru) { onay_ = std::move(soru); }
+
+protected:
+    void showEvent(QShowEvent *olay) override;
+
+private:
+    void yenile();
+    void kutucuklariYenile();
+    void suzgecleriYenile();
+    void tabloyuYenile();
+    void bandiYenile();
+    void listeleriTazele();
+    QCoro::Task<> bantEylemi(QString anahtar, int eylem);
+
+    Kapsayici &oturum_;
+    DijitalOdemelerDenetleyici *denetleyici_;
+    DijitalYetkiSaglayici::Izleme yetki_;
+    std::function<QDate()> bugun_;
+    std::function<QCoro::Task<bool>(bool)> onay_;
+    DpxListeKarti *kart_ = nullptr;
+    QWidget *kutuYeri_ = nullptr;
+    QWidget *kutular_ = nullptr;
+    QString kutuImzasi_;
+    DpxSecici<qint64> *musteri_ = nullptr;
+    DpxSecici<QString> *durum_ = nullptr;
+    DpxBaglanti *temizle_ = nullptr;
+    QWidget *bant_ = nullptr;
+    QVBoxLayout *bantSatirlari_ = nullptr;
+    QSet<qint64> mesgul_;
+    bool duzeltmeBekliyor_ = false;
+};
+
+} // namespace tarvix

@@ -1,0 +1,337 @@
+#include "app/ekranlar/dijital/odeme/dijital_tahsil_penceresi.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/dijital/dijital_istemci.h"
+#include "app/ekranlar/dijital/dijital_repository.h"
+#include "app/ekranlar/dijital/dj_gorunum.h"
+#include "app/ekranlar/dijital/dj_hata.h"
+#include "app/ekranlar/dijital/odeme/dj_odeme_formu_durumu.h"
+#include "app/ekranlar/dijital/odeme/dj_odeme_yazmalari.h"
+#include "app/ekranlar/dijital/odeme/dj_tarih_kutusu.h"
+#include "app/ekranlar/ortak/yazma_akisi.h"
+#include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_form_penceresi.h"
+#include "app/kit/dpx_tarih_sor.h"
+#include "app/kit/ikon_etiketi.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+using namespace tarvix::dijital;
+
+namespace {
+
+using Akis = YazmaAkisi<DjKayit, DjHata>;
+
+QLabel *etiket(const QString &metin, QRgb renk, QWidget *ust) {
+    auto *l = new QLabel(metin, ust);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignHCenter);
+    l->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(renk)));
+    return l;
+}
+
+QString altSatir(const DjOdeme &o, const QString &kalem) {
+    QStringList p;
+    if (const QString ad = o.cariAdi.trimmed(); !ad.isEmpty())
+        p << ad;
+    if (const QString k = kalem.trimmed(); !k.isEmpty())
+        p << k;
+    if (o.donemAy > 0)
+        p << QStringLiteral("Dönem ") + o.donemMetni();
+    return p.join(QStringLiteral(" · "));
+}
+
+} // namespace
+
+DijitalTahsilPenceresi::DijitalTahsilPenceresi(Kapsayici &oturum, DjOdeme odeme, QString kalemAdi,
+                                               QWidget *ust)
+    : QWidget(ust), oturum_(oturum), odeme_(std::move(odeme)), kalemAdi_(std::move(kalemAdi)),
+      gun_(QDate::currentDate()), bugun_([] { return QDate::currentDate(); }),
+      akis_(&dijitalOdemeYazmalari(oturum).akis(DjOdemeAnahtari::tahsil(odeme_.id))) {
+    setObjectName(QStringLiteral("djTahsilPenceresi"));
+    // An open collection of this payment comes back with the day it sent.
+    if (akis_->asama() == YazmaAsamasi::belirsiz && akis_->govde()) {
+        const QDate g = QDate::fromString(
+            QString::fromStdString(akis_->govde()->value("tahsilat_tarihi", std::string())), Qt::ISODate);
+        if (g.isValid())
+            gun_ = g;
+    }
+    const QPointer<DijitalTahsilPenceresi> ben(this);
+    auto *dikey = new QVBoxLayout(this);
+    dikey->setContentsMargins(0, 0, 0, 0);
+    dikey->setSpacing(10);
+
+    auto *daire = new QFrame(this);
+    daire->setObjectName(QStringLiteral("tahsilSimgesi"));
+    daire->setFixedSize(52, 52);
+    daire->setStyleSheet(QStringLiteral("QFrame#tahsilSimgesi { background: %1; border-radius: 26px; }")
+                             .arg(Tema::stilRengi(Tema::Palet::yesil50)));
+    auto *ds = new QHBoxLayout(daire);
+    ds->setContentsMargins(0, 0, 0, 0);
+    ds->addWidget(new IkonEtiketi(Ikon{0xf53a}, 22, QColor::fromRgba(Tema::Palet::yesil700), daire), 0,
+                  Qt::AlignCenter);
+    dikey->addWidget(daire, 0, Qt::AlignHCenter);
+    auto *soru = etiket(tl(odeme_.tutar) + QStringLiteral(" tahsil edildi olarak işaretlensin mi?"),
+                        Tema::Palet::gri900, this);
+    soru->setObjectName(QStringLiteral("tahsilSorusu"));
+    QFont kalin = soru->font();
+    kalin.setBold(true);
+    soru->setFont(kalin);
+    dikey->addWidget(soru);
+    if (const QString alt = altSatir(odeme_, kalemAdi_); !alt.isEmpty()) {
+        auto *a = etiket(alt, Tema::Palet::gri500, this);
+        a->setObjectName(QStringLiteral("tahsilAltSatiri"));
+        dikey->addWidget(a);
+    }
+
+    tarih_ = new DjTarihKutusu(QString(), [ben] {
+        if (ben)
+            ben->tarihSec();
+    });
+    tarih_->setObjectName(QStringLiteral("tahsilatTarihi"));
+    dikey->addWidget(
+        new DpxAlan(QStringLiteral("Tahsilat Tarihi"), false, tarih_,
+                    QStringLiteral("Yalnız ödeme kaydı işaretlenir; cari hesap ve kasa değişmez.")));
+
+    hata_ = new QLabel(this);
+    hata_->setObjectName(QStringLiteral("tahsilHatasi"));
+    hata_->setTextFormat(Qt::PlainText);
+    hata_->setWordWrap(true);
+    hata_->setStyleSheet(
+        QStringLiteral("color: %1; background: %2; border-radius: 8px; padding: 8px 10px;")
+            .arg(Tema::stilRengi(Tema::Palet::kirmizi700), Tema::stilRengi(Tema::Palet::kirmizi50)));
+    hata_->hide();
+    dikey->addWidget(hata_);
+
+    auto *bant = new QFrame(this);
+    bant->setObjectName(QStringLiteral("belirsizBandi"));
+    bant->setStyleSheet(
+        QStringLiteral("QFrame#belirsizBandi { background: %1; border: 1px solid %2; border-radius: 10px; }")
+            .arg(Tema::stilRengi(Tema::Palet::amber50), Tema::stilRengi(Tema::Palet::amber200)));
+    belirsizBandi_ = bant;
+    auto *bd = new QVBoxLayout(bant);
+    bd->setContentsMargins(14, 10, 14, 10);
+    belirsizMetni_ = new QLabel(bant);
+    belirsizMetni_->setObjectName(QStringLiteral("belirsizMetni"));
+    belirsizMetni_->setTextFormat(Qt::PlainText);
+    belirsizMetni_->setWordWrap(true);
+    belirsizMetni_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::amber800)));
+    bd->addWidget(belirsizMetni_);
+    auto *bs = new QHBoxLayout;
+    const auto bantDugmesi = [&](const char *ad, const char *isim, std::function<void()> eylem) {
+        auto *b = new DpxDugme({.etiket = QString::fromUtf8(ad), .eylem = std::move(eylem)}, bant);
+        b->setObjectName(QString::fromLatin1(isim));
+        bs->addWidget(b);
+    };
+    bantDugmesi("Durumu sorgula", "durumuSorgula", [ben] {
+        if (ben)
+            ben->durumuSor();
+    });
+    bantDugmesi("Kaydedildi say", "kaydedildiSay", [ben] {
+        if (ben)
+            ben->kaydedildiSay();
+    });
+    bantDugmesi("Tekrar dene", "tekrarDene", [ben] {
+        if (ben)
+            ben->tekrarDene();
+    });
+    bs->addStretch(1);
+    bd->addLayout(bs);
+    dikey->addWidget(bant);
+
+    connect(akis_, &YazmaAkisiTemeli::degisti, this, &DijitalTahsilPenceresi::ciz);
+    ciz();
+}
+
+DijitalTahsilPenceresi::~DijitalTahsilPenceresi() = default;
+
+QString DijitalTahsilPenceresi::hataMetni() const {
+    return hata_->isHidden() ? QString() : hata_->text();
+}
+
+bool DijitalTahsilPenceresi::belirsiz() const {
+    return akis_->asama() == YazmaAsamasi::belirsiz;
+}
+
+void DijitalTahsilPenceresi::gunAyarla(const QDate &gun) {
+    gun_ = gun;
+    ciz();
+}
+
+void DijitalTahsilPenceresi::ciz() {
+    tarih_->gunAyarla(gun_);
+    const bool mesgul = akis_->sorguluyor() || akis_->asama() == YazmaAsamasi::gonderiliyor;
+    tarih_->etkinAyarla(!mesgul);
+    const bool acik = belirsiz();
+    belirsizBandi_->setVisible(acik);
+    if (acik && belirsizMetni_->text().isEmpty())
+        belirsizMetni_->setText(akis_->hata() ? akis_->hata()->message()
+                                              : yazmaBelirsizMetni(DjHata::kurallar()));
+    if (!acik)
+        belirsizMetni_->clear();
+    for (DpxDugme *b : belirsizBandi_->findChildren<DpxDugme *>())
+        b->setEnabled(!mesgul);
+}
+
+QCoro::Task<> DijitalTahsilPenceresi::tarihSec() {
+    const QPointer<DijitalTahsilPenceresi> ben(this);
+    // Today is read as the picker opens: a window left open over midnight offers the new day.
+    const auto [enAz, enFazla] = djOdemeTarihAraligi(bugun_(), true);
+    const QDate baslangic = gun_ > enFazla ? enFazla : gun_;
+    const std::optional<QDate> gun = co_await dpxTarihSor(this, baslangic, enAz, enFazla);
+    if (ben && gun)
+        gunAyarla(*gun);
+}
+
+QCoro::Task<> DijitalTahsilPenceresi::onayla() {
+    if (!pencere_ || pencere_->mesgul() || akis_->sorguluyor())
+        co_return;
+    const QPointer<DijitalTahsilPenceresi> ben(this);
+    hata_->clear();
+    hata_->hide();
+    // Never after today, also when the day changed while the window stood open.
+    if (!gun_.isValid() || gun_ > bugun_()) {
+        hata_->setText(QStringLiteral("Tahsilat tarihi bugünden sonra olamaz."));
+        hata_->show();
+        co_return;
+    }
+    const Json govde{{"id", odeme_.id}, {"tahsilat_tarihi", tarihAnahtari(gun_).toStdString()}};
+    Json ek{{"cari_id", odeme_.cariId},
+            {"aciklama",
+             (odeme_.cariAdi.trimmed().isEmpty() ? kalemAdi_ : odeme_.cariAdi.trimmed()).toStdString() +
+                 " · " + tl(odeme_.tutar).toStdString()}};
+    const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
+    Akis::Gonderim gonderim = DijitalOdemeYazmalari::gonderim(istemci, DjOdemeYazmaTuru::tahsil, govde);
+    pencere_->mesgulAyarla(true);
+    ciz();
+    std::optional<DjKayit> sonuc;
+    std::optional<DjHata> hata;
+    QString durumHatasi;
+    try {
+        sonuc = co_await akis_->yaz(govde, std::move(gonderim), std::move(ek));
+    } catch (const std::logic_error &e) {
+        durumHatasi = QString::fromUtf8(e.what());
+    } catch (const std::exception &e) {
+        hata = DjHata::den(e);
+    }
+    if (!ben)
+        co_return;
+    pencere_->mesgulAyarla(false);
+    if (!durumHatasi.isEmpty()) {
+        if (akis_->asama() == YazmaAsamasi::basarili) {
+            sonucuUygula(akis_->sonuc(), std::nullopt);
+            co_return;
+        }
+        hata_->setText(durumHatasi + QStringLiteral("\nÖnceki tahsilat sunucuda kaydedilmiş olabilir."));
+        hata_->show();
+        ciz();
+        co_return;
+    }
+    if (!sonuc && !hata && akis_->hata())
+        hata = *akis_->hata();
+    sonucuUygula(sonuc, hata);
+}
+
+void DijitalTahsilPenceresi::sonucuUygula(const std::optional<DjKayit> &sonuc,
+                                          const std::optional<DjHata> &hata) {
+    if (sonuc || akis_->asama() == YazmaAsamasi::basarili) {
+        dijitalOdemelerProvider(oturum_).yenile();
+        dijitalDashboardProvider(oturum_).yenile();
+        const QString sunucudan = sonuc ? sonuc->tahsilatTarihi() : QString();
+        const QString gun = sunucudan.isEmpty() ? tarihAnahtari(gun_) : sunucudan;
+        dpxBildirim(window(), QStringLiteral("Tahsilat kaydedildi"),
+                    {.alt = tl(odeme_.tutar) + QStringLiteral(" · ") + tarihSaat(gun)});
+        pencere_->bitir(true);
+        return;
+    }
+    belirsizMetni_->clear();
+    ciz();
+    if (belirsiz()) {
+        dijitalOdemelerProvider(oturum_).yenile();
+        dijitalDashboardProvider(oturum_).yenile();
+        return;
+    }
+    if (hata) {
+        hata_->setText(djHataMetni(*hata));
+        hata_->show();
+    }
+}
+
+QCoro::Task<> DijitalTahsilPenceresi::durumuSor() {
+    const QPointer<DijitalTahsilPenceresi> ben(this);
+    const YazmaSorgusu s = co_await akis_->durumuSor();
+    if (!ben)
+        co_return;
+    if (s == YazmaSorgusu::tamamlandi) {
+        sonucuUygula(akis_->sonuc(), std::nullopt);
+        co_return;
+    }
+    belirsizMetni_->setText(
+        s == YazmaSorgusu::yok
+            ? QStringLiteral("Ödeme hâlâ tahsil edilmemiş görünüyor. \"Tekrar dene\" aynı işlem numarasıyla "
+                             "gönderir; ikinci kez tahsil edilmez.")
+            : QStringLiteral("Tahsilatın durumu öğrenilemedi. Bağlantıyı kontrol edip yeniden sorgulayın."));
+    ciz();
+}
+
+QCoro::Task<> DijitalTahsilPenceresi::kaydedildiSay() {
+    const QPointer<DijitalTahsilPenceresi> ben(this);
+    co_await akis_->kaydedildiSay();
+    if (!ben || !pencere_)
+        co_return;
+    dijitalOdemelerProvider(oturum_).yenile();
+    dijitalDashboardProvider(oturum_).yenile();
+    pencere_->bitir(true);
+}
+
+QCoro::Task<> DijitalTahsilPenceresi::tekrarDene() {
+    if (!pencere_ || pencere_->mesgul())
+        co_return;
+    const QPointer<DijitalTahsilPenceresi> ben(this);
+    pencere_->mesgulAyarla(true);
+    std::optional<DjKayit> sonuc;
+    std::optional<DjHata> hata;
+    try {
+        sonuc = co_await akis_->tekrarDene();
+    } catch (const std::exception &e) {
+        hata = DjHata::den(e);
+    }
+    if (!ben)
+        co_return;
+    pencere_->mesgulAyarla(false);
+    if (!sonuc && !hata && akis_->hata())
+        hata = *akis_->hata();
+    sonucuUygula(sonuc, hata);
+}
+
+QCoro::Task<bool> dijitalTahsilEt(QWidget *baglam, Kapsayici &oturum, DjOdeme odeme, QString kalemAdi,
+                                  DjTahsilAyari ayar) {
+    auto *govde = new DijitalTahsilPenceresi(oturum, std::move(odeme), std::move(kalemAdi));
+    auto *pencere = new DpxFormPenceresi({.baslik = QStringLiteral("Tahsilat"),
+                                          .govde = govde,
+                                          .enFazlaGenislik = 420,
+                                          .birincilEtiket = QStringLiteral("Tahsil edildi"),
+                                          .mesgulEtiket = QStringLiteral("Kaydediliyor")});
+    govde->pencereAyarla(pencere);
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [g = QPointer(govde)] {
+        if (g)
+            g->onayla();
+    });
+    if (ayar.acildi)
+        ayar.acildi(govde);
+    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere, ayar.pencere);
+    co_return sonuc.isValid() && sonuc.toBool();
+}
+
+} // namespace tarvix

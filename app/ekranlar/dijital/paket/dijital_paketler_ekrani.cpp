@@ -1,0 +1,557 @@
+#include "app/ekranlar/dijital/paket/dijital_paketler_ekrani.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/dijital/dijital_baslik.h"
+#include "app/ekranlar/dijital/dijital_istemci.h"
+#include "app/ekranlar/dijital/dj_bekleyen.h"
+#include "app/ekranlar/dijital/dj_durum_karti.h"
+#include "app/ekranlar/dijital/dj_gorunum.h"
+#include "app/ekranlar/dijital/dj_hata.h"
+#include "app/ekranlar/dijital/dj_izgara.h"
+#include "app/ekranlar/dijital/odeme/dj_odeme.h"
+#include "app/ekranlar/ortak/yazma_akisi.h"
+#include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_bos.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kart_basligi.h"
+#include "app/kit/dpx_kpi.h"
+#include "app/kit/dpx_mini_secim.h"
+#include "app/kit/dpx_onay.h"
+#include "app/kit/dpx_pill.h"
+#include "app/kit/dpx_secici.h"
+#include "app/kit/ikon_etiketi.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QFrame>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+using namespace tarvix::dijital;
+
+namespace {
+
+using Akis = YazmaAkisi<DjKayit, DjHata>;
+
+QLabel *yazi(const QString &metin, QRgb renk, qreal boyut, bool kalin, QWidget *ust) {
+    auto *l = new QLabel(metin, ust);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    QFont f = l->font();
+    f.setPixelSize(int(boyut));
+    f.setBold(kalin);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(renk)));
+    return l;
+}
+
+DpxPill *pil(const QString &metin, const QString &anahtar, QWidget *ust) {
+    const auto [arka, yazi] = DpxPill::pillRenkleri(anahtar);
+    return new DpxPill(metin, arka, yazi, {}, ust);
+}
+
+QString etiketi(const DjSozluk &s, const QString &kod) {
+    const QString e = djEtiket(s, kod);
+    return e.isEmpty() ? kod : e;
+}
+
+// The fee, the content limit and what the package includes.
+void ucretVeEtiketler(QVBoxLayout *d, const DjPaket &p, QWidget *ust) {
+    const QString limit = p.icerikLimiti >= 1 ? QStringLiteral("   ·   %1 içerik").arg(p.icerikLimiti)
+                                              : QStringLiteral("   ·   içerik limiti yok");
+    auto *satir = new QHBoxLayout;
+    satir->setSpacing(0);
+    satir->addWidget(yazi(tl(p.aylikUcret), Tema::Palet::gri900, 18, true, ust));
+    satir->addWidget(yazi(QStringLiteral(" / ay") + limit, Tema::Palet::gri500, 12, false, ust));
+    satir->addStretch(1);
+    d->addLayout(satir);
+    QStringList dahil;
+    if (p.reklamYonetimiDahil)
+        dahil << QStringLiteral("Reklam yönetimi dahil");
+    if (p.raporlamaDahil)
+        dahil << QStringLiteral("Raporlama dahil");
+    if (p.otomatikYenilensin)
+        dahil << QStringLiteral("Otomatik yenilenir");
+    if (dahil.isEmpty())
+        return;
+    auto *cipler = new QHBoxLayout;
+    cipler->setSpacing(6);
+    for (const QString &e : dahil)
+        cipler->addWidget(pil(e, QStringLiteral("muted"), ust));
+    cipler->addStretch(1);
+    d->addLayout(cipler);
+}
+
+QFrame *kartCercevesi(QWidget *ust) {
+    auto *f = new QFrame(ust);
+    f->setObjectName(QStringLiteral("paketKarti"));
+    f->setStyleSheet(
+        QStringLiteral("QFrame#paketKarti { background: %1; border: 1px solid %2; border-radius: 12px; }")
+            .arg(Tema::stilRengi(Tema::yuzey), Tema::stilRengi(Tema::kartKenari)));
+    return f;
+}
+
+void solgun(QWidget *w, qreal opaklik) {
+    if (opaklik >= 1)
+        return;
+    auto *e = new QGraphicsOpacityEffect(w);
+    e->setOpacity(opaklik);
+    w->setGraphicsEffect(e);
+}
+
+} // namespace
+
+DijitalPaketlerEkrani::DijitalPaketlerEkrani(Kapsayici &oturum, QWidget *ust)
+    : DpxListeEkrani(ust), oturum_(oturum), izleme_(dijitalPaketProvider(oturum).izle(0)),
+      yetki_(dijitalYetkiProvider(oturum).izle(0)), bugun_([] { return QDate::currentDate(); }) {
+    setObjectName(QStringLiteral("DijitalPaketlerEkrani"));
+    setFocusPolicy(Qt::StrongFocus);
+    baslikKoy(new DijitalBaslik(oturum_, QStringLiteral("paketler")));
+    tazelemeAyarla([this] { tazele(); });
+    connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &DijitalPaketlerEkrani::yenile);
+    connect(&yetki_.sinyal(), &SaglayiciSinyali::degisti, this, &DijitalPaketlerEkrani::yenile);
+    yenile();
+}
+
+DijitalPaketlerEkrani::~DijitalPaketlerEkrani() = default;
+
+void DijitalPaketlerEkrani::showEvent(QShowEvent *olay) {
+    DpxListeEkrani::showEvent(olay);
+    setFocus();
+}
+
+void DijitalPaketlerEkrani::tazele() {
+    dijitalPaketProvider(oturum_).yenile(0);
+}
+
+void DijitalPaketlerEkrani::filtreSec(const QString &durum) {
+    filtre_ = durum;
+    yenile();
+}
+
+Akis &DijitalPaketlerEkrani::akis(qint64 id) {
+    if (Akis *f = akislar_.value(id))
+        return *f;
+    const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
+    auto yer = std::make_shared<QPointer<Akis>>();
+    // The read-back: the list shows the agreement in the state sent.
+    Akis::Sonuclandirma sorgu = [istemci, yer, id](QString) -> QCoro::Task<std::optional<DjKayit>> {
+        Akis *f = yer->data();
+        const QString durum =
+            f && f->govde() ? QString::fromStdString(f->govde()->value("durum", std::string())) : QString();
+        return [](DijitalIstemci c, qint64 kimlik, QString beklenen) -> QCoro::Task<std::optional<DjKayit>> {
+            const DjPaketVerisi v = co_await paketVerisi(c);
+            for (const DjPaket &p : v.liste.anlasmalar)
+                if (p.id == kimlik && p.durum == beklenen)
+                    co_return DjKayit{};
+            co_return std::nullopt;
+        }(istemci, id, durum);
+    };
+    auto *f = new Akis({}, std::move(sorgu), dijitalAkisAyari(), this);
+    *yer = f;
+    f->bekleyenDosyasiAyarla(dijitalBekleyenYazmalar(oturum_), QStringLiteral("paket:%1").arg(id));
+    f->bekleyeniGeriYukle([istemci](const Json &govde) {
+        return istemci.gonderim<DjKayit>([govde](const DijitalIstemci &c, QString kimlik) {
+            return c.paketKaydet(govde, std::move(kimlik));
+        });
+    });
+    akislar_.insert(id, f);
+    return *f;
+}
+
+void DijitalPaketlerEkrani::yenile() {
+    const SaglayiciDurumu<DjPaketVerisi> &d = izleme_.durum();
+    yenileniyorAyarla(d.yukleniyor && d.deger.has_value());
+    if (icerik_) {
+        icerik_->deleteLater();
+        icerik_ = nullptr;
+    }
+    if (durumKarti_) {
+        durumKarti_->deleteLater();
+        durumKarti_ = nullptr;
+    }
+    if (!d.deger) {
+        durumKarti_ = new DjDurumKarti(d.yukleniyor ? nullptr : d.hata, [this] { tazele(); });
+        ustuneEkle(durumKarti_);
+        return;
+    }
+    kur(*d.deger);
+    if (d.hata && !d.yukleniyor) {
+        // A failed reload: its note over the figures still shown.
+        auto *bant = new QFrame(icerik_);
+        bant->setObjectName(QStringLiteral("paketHataBandi"));
+        bant->setStyleSheet(
+            QStringLiteral("QFrame#paketHataBandi { background: %1; border: 1px solid %2; "
+                           "border-radius: 10px; }")
+                .arg(Tema::stilRengi(Tema::Palet::kirmizi50), Tema::stilRengi(Tema::Palet::kirmizi200)));
+        auto *s = new QHBoxLayout(bant);
+        s->setContentsMargins(12, 8, 12, 8);
+        s->addWidget(new IkonEtiketi(Ikon{0xf071}, 13, QColor::fromRgba(Tema::Palet::kirmizi600), bant));
+        s->addWidget(yazi(djHataMetni(d.hata), Tema::Palet::kirmizi700, 13, false, bant), 1);
+        s->addWidget(new DpxDugme({.etiket = QStringLiteral("Tekrar dene"),
+                                   .eylem =
+                                       [this] {
+                                           tazele();
+                                       }},
+                                  bant));
+        static_cast<QVBoxLayout *>(icerik_->layout())->insertWidget(0, bant);
+    }
+}
+
+void DijitalPaketlerEkrani::kur(const DjPaketVerisi &v) {
+    icerik_ = new QWidget(sayfa());
+    icerik_->setObjectName(QStringLiteral("paketIcerik"));
+    auto *dikey = new QVBoxLayout(icerik_);
+    dikey->setContentsMargins(0, 0, 0, 0);
+    dikey->setSpacing(14);
+
+    const DjPaketOzeti o = DjPaketOzeti::hesapla(v.liste.anlasmalar);
+    auto *ozet = new DjIzgara(220, 12);
+    ozet->setObjectName(QStringLiteral("paketOzeti"));
+    ozet->ekle(new DpxKpi({.simge = Ikon{0xf56c},
+                           .ton = DpxRenk::mavi,
+                           .baslik = QStringLiteral("Aktif Anlaşma"),
+                           .deger = QString::number(o.aktif),
+                           .birim = QStringLiteral("anlaşma")}));
+    ozet->ekle(new DpxKpi({.simge = Ikon{0xf53a},
+                           .ton = DpxRenk::yesil,
+                           .baslik = QStringLiteral("Aylık Toplam"),
+                           .deger = tl(o.aylik),
+                           .birim = QStringLiteral("/ ay"),
+                           .degerRengi = QColor::fromRgba(Tema::Palet::yesil700)}));
+    ozet->ekle(new DpxKpi(
+        {.simge = Ikon{0xf017},
+         .ton = o.geciken > 0 ? DpxRenk::kirmizi : DpxRenk::amber,
+         .baslik = QStringLiteral("Tahsilatı Açık"),
+         .deger = QString::number(o.acik),
+         .birim = o.acikBirimi(),
+         .degerRengi = o.geciken > 0 ? std::optional<QColor>(QColor::fromRgba(Tema::Palet::kirmizi600))
+                                     : std::nullopt}));
+    dikey->addWidget(ozet);
+
+    // The agreements, filtered by state.
+    auto *govde = new QWidget;
+    auto *g = new QVBoxLayout(govde);
+    g->setContentsMargins(14, 6, 14, 14);
+    g->setSpacing(12);
+    const QPointer<DijitalPaketlerEkrani> ben(this);
+    if (!v.liste.anlasmalar.isEmpty()) {
+        QList<DpxSecenek<QString>> s;
+        for (const auto &[kod, ad] : djPaketSuzgecleri(v.liste.anlasmalar))
+            s << DpxSecenek<QString>{kod, ad};
+        auto *secim = new DpxMiniSecim<QString>(filtre_, s, [ben](const QString &k) {
+            if (ben)
+                ben->filtreSec(k);
+        });
+        secim->setObjectName(QStringLiteral("paketSuzgeci"));
+        g->addWidget(secim, 0, Qt::AlignLeft);
+    }
+    auto *izgara = new DjIzgara(290, 12);
+    izgara->setObjectName(QStringLiteral("anlasmalar"));
+    for (const DjPaket &p : v.liste.anlasmalar)
+        if (filtre_.isEmpty() || p.durum == filtre_)
+            izgara->ekle(anlasmaKarti(p, v));
+    if (izgara->karolar().isEmpty()) {
+        delete izgara;
+        g->addWidget(new DpxBos(Ikon{0xf56c}, v.liste.anlasmalar.isEmpty()
+                                                  ? QStringLiteral("Henüz bir müşteri anlaşması eklenmemiş.")
+                                                  : QStringLiteral("Bu durumda anlaşma yok.")));
+    } else {
+        g->addWidget(izgara);
+    }
+    dikey->addWidget(
+        new DpxKart(new DpxKartBasligi(Ikon{0xf56c}, QColor::fromRgba(Tema::Palet::mavi600),
+                                       QStringLiteral("Müşteri Anlaşmaları"),
+                                       QStringLiteral("%1 anlaşma").arg(v.liste.anlasmalar.size())),
+                    govde));
+
+    auto *sGovde = new QWidget;
+    auto *sg = new QVBoxLayout(sGovde);
+    sg->setContentsMargins(14, 6, 14, 14);
+    if (v.liste.sablonlar.isEmpty()) {
+        sg->addWidget(
+            new DpxBos(Ikon{0xf24d}, QStringLiteral("Henüz şablon eklenmemiş.\nSık kullandığınız paketleri "
+                                                    "şablon olarak kaydedin.")));
+    } else {
+        auto *si = new DjIzgara(250, 12);
+        si->setObjectName(QStringLiteral("sablonlar"));
+        for (const DjPaket &p : v.liste.sablonlar)
+            si->ekle(sablonKarti(p));
+        sg->addWidget(si);
+    }
+    dikey->addWidget(
+        new DpxKart(new DpxKartBasligi(Ikon{0xf24d}, QColor::fromRgba(Tema::Palet::mor700),
+                                       QStringLiteral("Paket Şablonları"),
+                                       QStringLiteral("%1 şablon").arg(v.liste.sablonlar.size())),
+                    sGovde));
+    ustuneEkle(icerik_);
+    yerlesimiTamamla();
+}
+
+QWidget *DijitalPaketlerEkrani::anlasmaKarti(const DjPaket &p, const DjPaketVerisi &v) {
+    auto *kart = kartCercevesi(nullptr);
+    kart->setProperty("paketId", p.id);
+    auto *d = new QVBoxLayout(kart);
+    d->setContentsMargins(14, 12, 14, 12);
+    d->setSpacing(8);
+    auto *ust = new QHBoxLayout;
+    auto *adlar = new QVBoxLayout;
+    adlar->addWidget(yazi(p.paketAdi.isEmpty() ? QStringLiteral("(adsız paket)") : p.paketAdi,
+                          Tema::Palet::gri900, 14, true, kart));
+    adlar->addWidget(yazi(p.cariAdi.trimmed().isEmpty() ? QStringLiteral("—") : p.cariAdi.trimmed(),
+                          Tema::Palet::gri500, 12, false, kart));
+    ust->addLayout(adlar, 1);
+    auto *tahsil = pil(p.tahsilatDurumu.isEmpty() ? QStringLiteral("—")
+                                                  : etiketi(v.tahsilatEtiketleri, p.tahsilatDurumu),
+                       djTahsilatPilAnahtari(p.tahsilatDurumu), kart);
+    tahsil->setToolTip(QStringLiteral("Tahsilat durumu"));
+    ust->addWidget(tahsil, 0, Qt::AlignTop);
+    d->addLayout(ust);
+    ucretVeEtiketler(d, p, kart);
+    const std::optional<QDate> bas = djPaketTarihi(p.baslangicTarihi), bit = djPaketTarihi(p.bitisTarihi);
+    if (bas || bit) {
+        auto *tarih = new QHBoxLayout;
+        tarih->addWidget(new IkonEtiketi(Ikon{0xf073}, 11, QColor::fromRgba(Tema::Palet::gri400), kart));
+        tarih->addWidget(yazi((bas ? djPaketGun(p.baslangicTarihi) : QStringLiteral("—")) +
+                                  QStringLiteral("  →  ") +
+                                  (bit ? djPaketGun(p.bitisTarihi) : QStringLiteral("süresiz")),
+                              Tema::Palet::gri500, 12, false, kart));
+        if (djPaketSuresiDoldu(p, bugun_()))
+            tarih->addWidget(yazi(QStringLiteral("Süresi doldu"), Tema::Palet::amber600, 12, true, kart));
+        tarih->addStretch(1);
+        d->addLayout(tarih);
+    }
+    auto *cizgi = new QFrame(kart);
+    cizgi->setFrameShape(QFrame::HLine);
+    cizgi->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::kartKenari)));
+    d->addWidget(cizgi);
+    auto *eylem = new QHBoxLayout;
+    const bool mesgul = mesgul_.contains(p.id);
+    const QPointer<DijitalPaketlerEkrani> ben(this);
+    if (djYazmaYetkisiVar(yetki_.durum(), QStringLiteral("edit"))) {
+        QList<DpxSecenek<QString>> s;
+        bool bilinen = false;
+        for (const auto &[kod, ad] : djAnlasmaDurumlari())
+            bilinen = bilinen || kod == p.durum;
+        if (!bilinen)
+            s << DpxSecenek<QString>{p.durum, p.durum};
+        for (const auto &[kod, ad] : djAnlasmaDurumlari())
+            s << DpxSecenek<QString>{kod, ad};
+        auto *secici = new DpxSecici<QString>(p.durum, s, [ben, p](const QString &yeni) {
+            if (ben)
+                ben->durumDegistir(p, yeni);
+        });
+        secici->setObjectName(QStringLiteral("anlasmaDurumu"));
+        secici->setFixedWidth(130);
+        secici->setEnabled(!mesgul);
+        eylem->addWidget(secici);
+    } else {
+        eylem->addWidget(pil(etiketi(djAnlasmaDurumlari(), p.durum), djAnlasmaPilAnahtari(p.durum), kart));
+    }
+    if (mesgul) {
+        auto *donen = new IkonEtiketi(Ikon{0xf110}, 12, QColor::fromRgba(Tema::Palet::gri400), kart);
+        donen->setObjectName(QStringLiteral("paketMesgul"));
+        eylem->addWidget(donen);
+    }
+    eylem->addStretch(1);
+    if (djYazmaYetkisiVar(yetki_.durum(), QStringLiteral("delete"))) {
+        auto *silDugmesi = new DpxDugme({.simge = Ikon{0xf1f8},
+                                         .eylem =
+                                             [ben, p] {
+                                                 if (ben)
+                                                     ben->sil(p);
+                                             },
+                                         .ipucu = QStringLiteral("Sil"),
+                                         .ic = {8, 5, 8, 5}},
+                                        kart);
+        silDugmesi->setObjectName(QStringLiteral("paketSil"));
+        silDugmesi->setEnabled(!mesgul);
+        eylem->addWidget(silDugmesi);
+    }
+    d->addLayout(eylem);
+    solgun(kart, p.durum == u"aktif" ? 1.0 : 0.65);
+    return kart;
+}
+
+QWidget *DijitalPaketlerEkrani::sablonKarti(const DjPaket &p) {
+    auto *kart = kartCercevesi(nullptr);
+    kart->setProperty("paketId", p.id);
+    auto *d = new QVBoxLayout(kart);
+    d->setContentsMargins(14, 12, 14, 12);
+    d->setSpacing(8);
+    d->addWidget(yazi(p.paketAdi.isEmpty() ? QStringLiteral("(adsız şablon)") : p.paketAdi,
+                      Tema::Palet::gri900, 14, true, kart));
+    ucretVeEtiketler(d, p, kart);
+    const bool mesgul = mesgul_.contains(p.id);
+    if (djYazmaYetkisiVar(yetki_.durum(), QStringLiteral("delete"))) {
+        auto *eylem = new QHBoxLayout;
+        eylem->addStretch(1);
+        const QPointer<DijitalPaketlerEkrani> ben(this);
+        auto *silDugmesi = new DpxDugme({.simge = Ikon{0xf1f8},
+                                         .eylem =
+                                             [ben, p] {
+                                                 if (ben)
+                                                     ben->sil(p);
+                                             },
+                                         .ipucu = QStringLiteral("Sil"),
+                                         .ic = {8, 5, 8, 5}},
+                                        kart);
+        silDugmesi->setEnabled(!mesgul);
+        eylem->addWidget(silDugmesi);
+        d->addLayout(eylem);
+    }
+    solgun(kart, mesgul ? 0.5 : 1.0);
+    return kart;
+}
+
+QCoro::Task<bool> DijitalPaketlerEkrani::sor(bool ikiKez, QString baslik, QString metin, QStringList maddeler,
+                                             QString onay, bool tehlike) {
+    if (onay_)
+        co_return co_await onay_(ikiKez);
+    if (ikiKez) {
+        DjTehlikeliOnay a{.baslik = baslik,
+                          .metin = metin,
+                          .maddeler = maddeler,
+                          .onayEtiketi = onay,
+                          .ikinciMetin =
+                              QStringLiteral("Bu anlaşmanın müşterisine ait ödeme kayıtları var. Anlaşmayı "
+                                             "yine de silmek istiyor musunuz?"),
+                          .ikinciOnayEtiketi = QStringLiteral("Evet, sil")};
+        co_return co_await djTehlikeliOnay(this, std::move(a));
+    }
+    const DpxOnayAyari ayar{.metin = metin, .maddeler = maddeler, .tehlike = tehlike};
+    co_return co_await dpxOnay(this, baslik, onay, ayar);
+}
+
+QCoro::Task<> DijitalPaketlerEkrani::durumDegistir(DjPaket paket, QString yeni) {
+    if (yeni == paket.durum || mesgul_.contains(paket.id))
+        co_return;
+    const QPointer<DijitalPaketlerEkrani> ben(this);
+    QString metin = paket.paketAdi;
+    if (const QString c = paket.cariAdi.trimmed(); !c.isEmpty())
+        metin += QStringLiteral(" — ") + c;
+    const QStringList maddeler{
+        QStringLiteral("Durum: %1 → %2")
+            .arg(etiketi(djAnlasmaDurumlari(), paket.durum), etiketi(djAnlasmaDurumlari(), yeni)),
+        QStringLiteral("Yalnız anlaşma kaydı güncellenir; ödeme ve içerik kayıtları değişmez.")};
+    const bool evet = co_await sor(false, QStringLiteral("Anlaşma durumu değişsin mi?"), metin, maddeler,
+                                   QStringLiteral("Değiştir"), yeni == u"iptal");
+    if (!ben)
+        co_return;
+    if (!evet) {
+        yenile(); // the selector shows the stored state again
+        co_return;
+    }
+    Akis &f = akis(paket.id);
+    const Json govde = djPaketGovdesi(paket, yeni);
+    const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
+    Akis::Gonderim gonderim = istemci.gonderim<DjKayit>(
+        [govde](const DijitalIstemci &c, QString kimlik) { return c.paketKaydet(govde, std::move(kimlik)); });
+    mesgul_.insert(paket.id);
+    yenile();
+    std::optional<DjKayit> sonuc;
+    QString hata;
+    try {
+        sonuc = co_await f.yaz(govde, std::move(gonderim));
+    } catch (const std::exception &e) {
+        hata = djHataMetni(e);
+    }
+    if (!ben)
+        co_return;
+    if (!sonuc && f.asama() == YazmaAsamasi::belirsiz) {
+        // Nobody knows whether it went: the list read again settles it before the card is free.
+        const YazmaSorgusu s = co_await f.durumuSor();
+        if (!ben)
+            co_return;
+        if (s == YazmaSorgusu::yok)
+            co_await f.birak();
+        if (!ben)
+            co_return;
+        if (s == YazmaSorgusu::tamamlandi)
+            sonuc = DjKayit{};
+        else
+            hata = s == YazmaSorgusu::yok
+                       ? QStringLiteral("Sunucu anlaşma durumunu değiştirmedi.")
+                       : QStringLiteral("Durum değişikliğinin sonucu öğrenilemedi; liste yeniden "
+                                        "okunduğunda kartı tekrar deneyin.");
+    }
+    if (!sonuc && hata.isEmpty() && f.hata())
+        hata = djHataMetni(*f.hata());
+    mesgul_.remove(paket.id);
+    if (sonuc) {
+        dpxBildirim(window(), QStringLiteral("Anlaşma durumu güncellendi"),
+                    {.alt = paket.paketAdi + QStringLiteral(": ") + etiketi(djAnlasmaDurumlari(), yeni)});
+    }
+    tazele();
+    yenile();
+    if (!sonuc)
+        co_await dpxHata(this, QStringLiteral("Durum değiştirilemedi"), hata);
+}
+
+QCoro::Task<> DijitalPaketlerEkrani::sil(DjPaket paket) {
+    if (mesgul_.contains(paket.id))
+        co_return;
+    const QPointer<DijitalPaketlerEkrani> ben(this);
+    bool odemeli = false;
+    if (!paket.isSablon && paket.cariId > 0) {
+        // An agreement whose client still has payment records asks twice.
+        try {
+            const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
+            const QString durum;
+            const DjOdemeSayfasi s = co_await odemeSayfasi(istemci, paket.cariId, durum, 1);
+            odemeli = s.kayitSayisi > 0 || !s.liste.odemeler.isEmpty();
+        } catch (...) {
+            odemeli = true; // not known: ask as if it had
+        }
+        if (!ben)
+            co_return;
+    }
+    QString metin = paket.paketAdi;
+    if (const QString c = paket.cariAdi.trimmed(); !paket.isSablon && !c.isEmpty())
+        metin += QStringLiteral(" — ") + c;
+    const QStringList maddeler =
+        paket.isSablon
+            ? QStringList{QStringLiteral("Şablon listeden kaldırılır; bu şablondan doldurulmuş anlaşmalar "
+                                         "etkilenmez.")}
+            : QStringList{QStringLiteral("Anlaşma listeden kaldırılır."),
+                          QStringLiteral("Müşteri profili, ödeme ve içerik kayıtları değişmez.")};
+    const bool evet = co_await sor(odemeli,
+                                   paket.isSablon ? QStringLiteral("Şablon silinsin mi?")
+                                                  : QStringLiteral("Anlaşma silinsin mi?"),
+                                   metin, maddeler, QStringLiteral("Sil"), true);
+    if (!ben || !evet)
+        co_return;
+    mesgul_.insert(paket.id);
+    yenile();
+    std::optional<DjKayit> sonuc;
+    QString hata;
+    try {
+        const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
+        sonuc = co_await istemci.paketSil(paket.id);
+    } catch (const std::exception &e) {
+        hata = djHataMetni(e);
+    }
+    if (!ben)
+        co_return;
+    mesgul_.remove(paket.id);
+    if (sonuc) {
+        const QString mesaj = !sonuc->mesaj.isEmpty() ? sonuc->mesaj
+                              : paket.isSablon        ? QStringLiteral("Şablon silindi")
+                                                      : QStringLiteral("Anlaşma silindi");
+        dpxBildirim(window(), mesaj, {.alt = paket.paketAdi});
+        tazele();
+        yenile();
+        co_return;
+    }
+    yenile();
+    co_await dpxHata(this, QStringLiteral("Silinemedi"), hata);
+}
+
+} // namespace tarvix

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/ekranlar/dijital/dj_yetki.h"
+#include "app/ekranlar/dijital/paket/dj_paket_verisi.h"
+#include "app/kit/dpx_liste_ekrani.h"
+
+#include <QDate>
+#include <QHash>
+#include <QSet>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+
+namespace tarvix {
+
+struct DjHata;
+struct DjKayit;
+template <class T, class E> class YazmaAkisi;
+
+// "Anlaşmalar": the agency's client agreements and package templates under the module header,
+// the summary over the active agreements, the state filter, each agreement's card with its state
+// changed in place and each record's delete behind its questions. A state change is a write per
+// card on the module's write flow ("paket:<id>": pending file, never resent by itself); the card
+// stays busy until the answer, and an open answer reads the list again, which settles it, before
+// the card can be changed again.
+class DijitalPaketlerEkrani : public DpxListeEkrani {
+    Q_OBJECT
+public:
+    explicit DijitalPaketlerEkrani(Kapsayici &oturum, QWidget *ust = nullptr);
+    ~DijitalPaketlerEkrani() override;
+
+    const QString &filtre() const { return filtre_; }
+    void filtreSec(const QString &durum);
+    bool mesgul(qint64 id) const { return mesgul_.contains(id); }
+    void bugunAyarla(std::function<QDate()> bugun) { bugun_ = std::move(bugun); }
+    // For tests: another question in place of the kit's confirmations (ikiKez: the danger pair).
+    void onaySorusuAyarla(std::function<QCoro::Task<bool>(bool ikiKez)> soru) { onay_ = std::move(soru); }
+
+    QCoro::Task<> durumDegistir(DjPaket paket, QString yeni);
+    QCoro::Task<> sil(DjPaket paket);
+
+protected:
+    void showEvent(QShowEvent *olay) override;
+
+private:
+    void yenile();
+    void kur(const DjPaketVerisi &v);
+    QWidget *anlasmaKarti(const DjPaket &p, const DjPaketVerisi &v);
+    QWidget *sablonKarti(const DjPaket &p);
+    YazmaAkisi<DjKayit, DjHata> &akis(qint64 id);
+    QCoro::Task<bool> sor(bool ikiKez, QString baslik, QString metin, QStringList maddeler, QString onay,
+                          bool tehlike);
+    void tazele();
+
+    Kapsayici &oturum_;
+    DijitalPaketSaglayici::Izleme izleme_;
+    DijitalYetkiSaglayici::Izleme yetki_;
+    std::function<QDate()> bugun_;
+    std::function<QCoro::Task<bool>(bool)> onay_;
+    QString filtre_;
+    QSet<qint64> mesgul_;
+    QHash<qint64, YazmaAkisi<DjKayit, DjHata> *> akislar_;
+    QWidget *icerik_ = nullptr;
+    QWidget *durumKarti_ = nullptr;
+};
+
+} // namespace tarvix
