@@ -8,6 +8,7 @@
 #include "app/ekranlar/teklif/ek/rapor_ekrani.h"
 #include "app/ekranlar/teklif/ek/sablon_ekrani.h"
 #include "app/ekranlar/teklif/ek/sozlesme_ekrani.h"
+#include "app/ekranlar/teklif/ek/tanimlar_ekrani.h"
 #include "app/ekranlar/teklif/gonder/teklif_gonderim_ekrani.h"
 #include "app/ekranlar/teklif/liste/teklif_liste_ekrani.h"
 #include "app/ekranlar/teklif/sihirbaz/teklif_sihirbazi.h"
@@ -88,6 +89,18 @@ EkranKurucu teklifEkraniUret(const RotaParcalari &rota) {
     if (yol == u"/teklif/raporlar")
         return {[](Kapsayici &k, QWidget *ust) -> QWidget * {
             return new TeklifRaporlarEkrani(k, ust);
+        }};
+    if (yol == u"/teklif/odeme_plani") {
+        std::optional<QString> tab;
+        if (const auto it = rota.sorgu.constFind(QStringLiteral("tab")); it != rota.sorgu.constEnd())
+            tab = *it;
+        return {[tab](Kapsayici &k, QWidget *ust) -> QWidget * {
+            return new TeklifTanimlarEkrani(k, TeklifTanimBolumu::tanimlar, tab, ust);
+        }};
+    }
+    if (yol == u"/teklif/banka_bilgileri")
+        return {[](Kapsayici &k, QWidget *ust) -> QWidget * {
+            return new TeklifTanimlarEkrani(k, TeklifTanimBolumu::banka, std::nullopt, ust);
         }};
     if (yol == u"/teklif/tasarim") {
         const qint64 id = kimlik(rota);

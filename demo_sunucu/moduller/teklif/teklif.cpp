@@ -376,6 +376,7 @@ void kaydet(DemoSunucu &s) {
     s.teklifKoy(std::make_shared<CariTeklifleri>(b));
     sozlesmeleriKaydet(s, d);
     sablonlariKaydet(s, d);
+    tanimlariKaydet(s, d);
 
     s.yol("GET", "/teklif/belgeler", rota(b, "quotes.view", [b](Durum &d, const DemoIstek &i) {
               return zarfBasari(listeSayfasi(

@@ -74,6 +74,7 @@ struct Durum {
     QHash<QString, QByteArray> gorseller;
     qint64 sonGorsel = 0;
     Json secenekler = Json::object();
+    bool tanimlarHazir = false; // the definitions' shared texts and third bank added (teklif_tanimlar.cpp)
     Json varsayilanGorunum = Json::object();
     // Moved on by every write route: the list's index below is made again after one.
     qint64 listeSurumu = 0;
@@ -141,6 +142,8 @@ bool teklifYetkili(const DemoIstek &i, const char *hak);
 void sozlesmeleriKaydet(DemoSunucu &s, std::shared_ptr<Durum> d);
 // The document templates under "/teklif-ek/sablon" (teklif_sablon.cpp).
 void sablonlariKaydet(DemoSunucu &s, std::shared_ptr<Durum> d);
+// The definitions under "/teklif-ek/tanimlar" (teklif_tanimlar.cpp): text templates and banks.
+void tanimlariKaydet(DemoSunucu &s, std::shared_ptr<Durum> d);
 
 // GET "/teklif/katalog/ara" (teklif_katalog.cpp): the catalogue and, with the warehouse right,
 // the stock cards; each source cut at 50 with its "kesildi" flag.
