@@ -102,6 +102,10 @@ EkranKurucu teklifEkraniUret(const RotaParcalari &rota) {
         return {[](Kapsayici &k, QWidget *ust) -> QWidget * {
             return new TeklifTanimlarEkrani(k, TeklifTanimBolumu::banka, std::nullopt, ust);
         }};
+    if (yol == u"/teklif/firma_banner")
+        return {[](Kapsayici &k, QWidget *ust) -> QWidget * {
+            return new TeklifTanimlarEkrani(k, TeklifTanimBolumu::baslik, std::nullopt, ust);
+        }};
     if (yol == u"/teklif/tasarim") {
         const qint64 id = kimlik(rota);
         return {[id](Kapsayici &k, QWidget *ust) -> QWidget * {

@@ -1,9 +1,11 @@
 // The quote stand-in's definitions under "/teklif-ek/tanimlar/": the text templates by kind, the
-// bank accounts and the PDF header templates. They are the very lists the editor's presets and
-// pickers read ("secenekler"), so what is saved here is offered there at once. Reading needs the
-// quote view right; the lists carry "ayar_yetkisi" 1 for the holders of the quote-settings right,
-// and only they may write (403 otherwise). Writes are carried out once per "X-Istek-Kimligi": the
-// same id answers the first result, another body under a used id is refused with 409.
+// bank accounts and the PDF header templates (the editor's banners, with two logos and a watermark
+// served from "/demo/teklif-gorsel/"; a picture the save cannot decode comes back "reddedilen"). They are the
+// very lists the editor's presets and pickers read ("secenekler"), so what is saved here is offered there at
+// once. Reading needs the quote view right; the lists carry "ayar_yetkisi" 1 for the holders of the
+// quote-settings right, and only they may write (403 otherwise). Writes are carried out once per
+// "X-Istek-Kimligi": the same id answers the first result, another body under a used id is refused with 409.
+#include "demo_sunucu/demo_cok_parca.h"
 #include "demo_sunucu/demo_istek.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/demo_tekrar.h"
@@ -80,6 +82,13 @@ std::string duzMetin(const std::string &html) {
     return s.trimmed().toStdString();
 }
 
+Json *kayitBul(Json &liste, qint64 id) {
+    for (Json &e : liste)
+        if (e.is_object() && tamAlan(e, "id") == id)
+            return &e;
+    return nullptr;
+}
+
 // Definitions shared by every company, which no company changes.
 void sistemTanimlariniEkle(Durum &d) {
     if (d.tanimlarHazir)
@@ -121,6 +130,32 @@ void sistemTanimlariniEkle(Durum &d) {
     if (!bankalar.empty() &&
         std::none_of(bankalar.begin(), bankalar.end(), [](const Json &b) { return bayrak(b, "secili"); }))
         bankalar[0]["secili"] = 1;
+    // The banners the editor offers become header templates: colours, margins, logos.
+    Json &bannerlar = s["bannerlar"];
+    if (!bannerlar.is_array())
+        bannerlar = Json::array();
+    for (const auto &[id, ad] : {std::pair<qint64, const char *>{53, "Koyu bant"}, {54, "Filigranlı"}})
+        if (!kayitBul(bannerlar, id))
+            bannerlar.push_back({{"id", id}, {"baslik", ad}});
+    static const char *const kBant[] = {"#2563EB", "#D97706", "#0F172A", "0F766E"};
+    static const char *const kZemin[] = {"#ffffff", "#FFFBEB", "#F1F5F9", "#ffffff"};
+    int n = 0;
+    for (Json &b : bannerlar) {
+        const std::string id = std::to_string(tamAlan(b, "id"));
+        b["bant_rengi"] = kBant[n % 4];
+        b["renk"] = kZemin[n % 4];
+        b["header_aciklama"] =
+            "Tarvix Demo Ticaret A.Ş.\nAtatürk Cad. No: 12, Kadıköy / İstanbul\n0216 555 01 02";
+        b["margin_top"] = 51 - n * 5;
+        b["margin_bottom"] = 20;
+        b["margin_left"] = 10 + (n % 2) * 5;
+        b["margin_right"] = 10 + (n % 2) * 5;
+        b["logo1_url"] = "/demo/teklif-gorsel/baslik-" + id + "-logo1.png";
+        b["logo2_url"] = n % 2 == 0 ? "/demo/teklif-gorsel/baslik-" + id + "-logo2.png" : "";
+        b["filigran_url"] = n >= 2 ? "/demo/teklif-gorsel/baslik-" + id + "-filigran.png" : "";
+        b["filigran"] = n >= 2 ? "filigran.png" : "";
+        ++n;
+    }
 }
 
 qint64 yeniId(const Json &s) {
@@ -156,13 +191,6 @@ Json tanimListesi(Durum &d, bool yazabilir) {
         tanimlar[t.tur] = std::move(l);
     }
     return {{"turler", turler}, {"tanimlar", tanimlar}, {"ayar_yetkisi", yazabilir ? 1 : 0}};
-}
-
-Json *kayitBul(Json &liste, qint64 id) {
-    for (Json &e : liste)
-        if (e.is_object() && tamAlan(e, "id") == id)
-            return &e;
-    return nullptr;
 }
 
 DemoYanit tanimKaydet(Durum &d, const Json &g) {
@@ -278,6 +306,120 @@ DemoYanit bankaSil(Durum &d, const Json &g) {
     return zarfHata(404, QStringLiteral("Banka bulunamadı."));
 }
 
+constexpr const char *kSlotlar[][2] = {
+    {"logo1", "Logo 1 (sol)"}, {"logo2", "Logo 2 (sağ)"}, {"filigran", "Filigran"}};
+
+bool renkDogru(const QString &metin) {
+    static const QRegularExpression kRenk(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
+    return kRenk.match(metin.trimmed()).hasMatch();
+}
+
+Json baslikSablonListesi(Durum &d, bool yazabilir) {
+    sistemTanimlariniEkle(d);
+    Json l = Json::array();
+    for (const Json &b : d.secenekler.value("bannerlar", Json::array())) {
+        Json k = b;
+        k["id"] = tamAlan(b, "id");
+        k["varsayilan"] = bayrak(b, "varsayilan") ? 1 : 0;
+        l.push_back(std::move(k));
+    }
+    return {{"sablonlar", l}, {"ayar_yetkisi", yazabilir ? 1 : 0}};
+}
+
+DemoYanit baslikSablonKaydet(Durum &d, const DemoIstek &i) {
+    sistemTanimlariniEkle(d);
+    const std::optional<QList<DemoParca>> parcalar = cokParca(i);
+    if (!parcalar)
+        return zarfHata(422, QStringLiteral("Form çok parçalı gönderilmeli."));
+    QHash<QString, QString> alan;
+    QHash<QString, const DemoParca *> dosya;
+    for (const DemoParca &p : *parcalar) {
+        if (p.dosyaAdi)
+            dosya.insert(p.ad, &p);
+        else
+            alan.insert(p.ad, QString::fromUtf8(p.veri));
+    }
+    const QString baslik = alan.value(QStringLiteral("baslik")).trimmed();
+    if (baslik.isEmpty())
+        return zarfHata(422, QStringLiteral("Şablon adı zorunludur."));
+    if (!renkDogru(alan.value(QStringLiteral("bant_rengi"))) ||
+        !renkDogru(alan.value(QStringLiteral("renk"))))
+        return zarfHata(422, QStringLiteral("Renkler #RRGGBB biçiminde olmalıdır."));
+    Json &liste = d.secenekler["bannerlar"];
+    const qint64 id = alan.value(QStringLiteral("id")).toLongLong();
+    Json *b = nullptr;
+    if (id > 0) {
+        b = kayitBul(liste, id);
+        if (!b)
+            return zarfHata(404, QStringLiteral("Şablon bulunamadı."));
+    } else {
+        liste.push_back({{"id", yeniId(d.secenekler)},
+                         {"logo1_url", ""},
+                         {"logo2_url", ""},
+                         {"filigran_url", ""},
+                         {"filigran", ""}});
+        b = &liste.back();
+    }
+    (*b)["baslik"] = std8(baslik);
+    (*b)["bant_rengi"] = std8(alan.value(QStringLiteral("bant_rengi")).trimmed());
+    (*b)["renk"] = std8(alan.value(QStringLiteral("renk")).trimmed());
+    (*b)["header_aciklama"] = std8(alan.value(QStringLiteral("header_aciklama")));
+    for (const char *m : {"margin_top", "margin_bottom", "margin_left", "margin_right"})
+        (*b)[m] = alan.value(QLatin1String(m)).toLongLong();
+    const bool varsayilan = alan.value(QStringLiteral("varsayilan")) == u"1";
+    if (varsayilan)
+        for (Json &o : liste)
+            o["varsayilan"] = false;
+    (*b)["varsayilan"] = varsayilan || bayrak(*b, "varsayilan");
+    Json reddedilen = Json::array();
+    const std::string kimlik = std::to_string(tamAlan(*b, "id"));
+    for (const auto &slot : kSlotlar) {
+        const DemoParca *p = dosya.value(QLatin1String(slot[0]));
+        if (!p)
+            continue;
+        const QByteArray tur = resimTuru(p->veri);
+        if (tur.isEmpty() || tur == "image/gif" || p->veri.size() > 5 * 1024 * 1024) {
+            reddedilen.push_back({{"etiket", slot[1]}, {"neden", "Görsel çözülemedi."}});
+            continue;
+        }
+        const QString ad =
+            QStringLiteral("baslik-%1-%2-%3.%4")
+                .arg(QString::fromStdString(kimlik), QLatin1String(slot[0]))
+                .arg(++d.sonGorsel)
+                .arg(tur == "image/jpeg" ? QStringLiteral("jpg") : QString::fromLatin1(tur.mid(6)));
+        d.gorseller.insert(ad, p->veri);
+        (*b)[std::string(slot[0]) + "_url"] = "/demo/teklif-gorsel/" + std8(ad);
+        if (std::string(slot[0]) == "filigran")
+            (*b)["filigran"] = std8(*p->dosyaAdi);
+    }
+    return zarfBasari({{"id", tamAlan(*b, "id")}, {"reddedilen", reddedilen}},
+                      id > 0 ? QStringLiteral("Şablon güncellendi.") : QStringLiteral("Şablon eklendi."));
+}
+
+DemoYanit baslikSablonSil(Durum &d, const Json &g) {
+    sistemTanimlariniEkle(d);
+    Json &liste = d.secenekler["bannerlar"];
+    const qint64 id = tamAlan(g, "id");
+    for (auto it = liste.begin(); it != liste.end(); ++it)
+        if (tamAlan(*it, "id") == id) {
+            liste.erase(it);
+            return zarfBasari(Json::object(), QStringLiteral("Şablon silindi."));
+        }
+    return zarfHata(404, QStringLiteral("Şablon bulunamadı."));
+}
+
+DemoYanit baslikSablonVarsayilan(Durum &d, const Json &g) {
+    sistemTanimlariniEkle(d);
+    Json &liste = d.secenekler["bannerlar"];
+    Json *b = kayitBul(liste, tamAlan(g, "id"));
+    if (!b)
+        return zarfHata(404, QStringLiteral("Şablon bulunamadı."));
+    for (Json &o : liste)
+        o["varsayilan"] = false;
+    (*b)["varsayilan"] = true;
+    return zarfBasari(Json::object(), QStringLiteral("Varsayılan şablon güncellendi."));
+}
+
 } // namespace
 
 void tanimlariKaydet(DemoSunucu &s, std::shared_ptr<Durum> d) {
@@ -301,6 +443,20 @@ void tanimlariKaydet(DemoSunucu &s, std::shared_ptr<Durum> d) {
     s.yol("GET", "/teklif-ek/tanimlar/banka-liste", okuma(bankaListesi));
     s.yol("POST", "/teklif-ek/tanimlar/banka-kaydet", yazma("banka-kaydet", bankaKaydet));
     s.yol("POST", "/teklif-ek/tanimlar/banka-sil", yazma("banka-sil", bankaSil));
+    s.yol("GET", "/teklif-ek/tanimlar/baslik-sablon-liste", okuma(baslikSablonListesi));
+    // The multipart save is compared by its parts when its request id comes again.
+    s.yol("POST", "/teklif-ek/tanimlar/baslik-sablon-kaydet",
+          teklifRotasi(s, d, kAyarHakki, [sunucu = &s](Durum &d, const DemoIstek &i) {
+              const QString kimlik = QString::fromLatin1(i.baslik("X-Istek-Kimligi")).trimmed();
+              if (kimlik.isEmpty())
+                  return baslikSablonKaydet(d, i);
+              return tekrarsizYaz(sunucu->veri(), kTanimIstekleri, QStringLiteral("baslik-sablon-kaydet"),
+                                  kimlik, tekrarKarsilastirmasi(i), QString(),
+                                  [&] { return baslikSablonKaydet(d, i); });
+          }));
+    s.yol("POST", "/teklif-ek/tanimlar/baslik-sablon-sil", yazma("baslik-sablon-sil", baslikSablonSil));
+    s.yol("POST", "/teklif-ek/tanimlar/baslik-sablon-varsayilan",
+          yazma("baslik-sablon-varsayilan", baslikSablonVarsayilan));
 }
 
 } // namespace tarvix::demo::teklif

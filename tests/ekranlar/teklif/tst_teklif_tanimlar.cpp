@@ -4,7 +4,9 @@
 // request id, an overtaken read dropped, a cancelled and a failed delete; then the stand-in: a
 // payment plan made default and a bank saved here are what the quote editor offers, the viewer
 // reads without the right and is refused a write.
+#include "app/ekranlar/teklif/ek/baslik_sablon_penceresi.h"
 #include "app/ekranlar/teklif/ek/sz_akis.h"
+#include "app/ekranlar/teklif/ek/tkl_baslik_sablonu.h"
 #include "app/ekranlar/teklif/ek/sz_cerceve.h"
 #include "app/ekranlar/teklif/ek/tanim_pencereleri.h"
 #include "app/ekranlar/teklif/ek/tanimlar_ekrani.h"
@@ -16,6 +18,7 @@
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/tarvix_shared/core/api/http_istek.h"
 #include "app/tarvix_shared/core/json.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/core/utils/rota_parcalari.h"
@@ -25,7 +28,10 @@
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QtTest>
 
@@ -116,6 +122,28 @@ QStringList hucreParcalari(DpxTablo *t, int satir, int sutun) {
 QCoro::Task<> arkada(QCoro::Task<> is, std::shared_ptr<bool> bitti) {
     co_await std::move(is);
     *bitti = true;
+}
+
+QByteArray png() {
+    QImage r(8, 8, QImage::Format_ARGB32);
+    r.fill(Qt::red);
+    QByteArray b;
+    QBuffer t(&b);
+    t.open(QIODevice::WriteOnly);
+    r.save(&t, "PNG");
+    return b;
+}
+
+// The names of a multipart body's parts in order, a file's as "name=file".
+QStringList parcaAdlari(const QByteArray &govde) {
+    static const QRegularExpression kAd(QStringLiteral("name=\"([^\"]*)\"(; filename=\"([^\"]*)\")?"));
+    QStringList l;
+    auto it = kAd.globalMatch(QString::fromLatin1(govde));
+    while (it.hasNext()) {
+        const QRegularExpressionMatch e = it.next();
+        l << (e.captured(3).isEmpty() ? e.captured(1) : e.captured(1) + u'=' + e.captured(3));
+    }
+    return l;
 }
 
 QCoro::Task<QString> kaydiTut(std::shared_ptr<QList<Json>> gelen, Json govde) {
@@ -400,6 +428,235 @@ private Q_SLOTS:
         QVERIFY(o.olaylar.contains(QStringLiteral("hata:İşlem yapılamadı|Kullanımda.")));
     }
 
+    void renkler_data() {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<bool>("dogru");
+        QTest::newRow("altı hane") << "#abcDEF" << true;
+        QTest::newRow("boşluklu") << "  #0F766E " << true;
+        QTest::newRow("beş hane") << "#12345" << false;
+        QTest::newRow("sekiz hane") << "#12345678" << false;
+        QTest::newRow("üç hane") << "#fff" << false;
+        QTest::newRow("diyezsiz") << "8C8C8C" << false;
+        QTest::newRow("başka harf") << "#12G456" << false;
+    }
+    void renkler() {
+        QFETCH(QString, metin);
+        QFETCH(bool, dogru);
+        QCOMPARE(tanim::renkDogru(metin.trimmed()), dogru);
+        QCOMPARE(tanim::renkGecerli(metin, QStringLiteral("#8C8C8C")),
+                 dogru ? metin.trimmed() : QStringLiteral("#8C8C8C"));
+        QCOMPARE(tanim::renk(metin, Qt::transparent).isValid() &&
+                     tanim::renk(metin, Qt::transparent).alpha() == 255,
+                 dogru);
+    }
+
+    // A slot's pick: by the name's type and the size; a refusal keeps the earlier pick, a removal
+    // in the image area clears it.
+    void gorselKoy_data() {
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<int>("boyut");
+        QTest::addColumn<bool>("alinir");
+        QTest::addColumn<QString>("neden");
+        QTest::newRow("png") << "logo.PNG" << 100 << true << "";
+        QTest::newRow("tam 5 MB") << "a.webp" << 5242880 << true << "";
+        QTest::newRow("5 MB üstü") << "b.jpg" << 5242881 << false << "b.jpg: 5 MB üstü";
+        QTest::newRow("gif") << "c.gif" << 100 << false << "c.gif: yalnız JPG, PNG, WEBP";
+        QTest::newRow("uzantısız") << "logo" << 100 << false << "logo: yalnız JPG, PNG, WEBP";
+    }
+    void gorselKoy() {
+        QFETCH(QString, ad);
+        QFETCH(int, boyut);
+        QFETCH(bool, alinir);
+        const YuklenecekGorseller onceki{{QStringLiteral("eski.png"), QByteArray("x")}};
+        const YuklenecekGorseller gelen{{ad, QByteArray(boyut, 'a')}};
+        QStringList retler;
+        const YuklenecekGorseller sonuc = tanim::gorselKoy(onceki, gelen, &retler);
+        QCOMPARE(sonuc, alinir ? gelen : onceki);
+        QTEST(retler.join(u'|'), "neden");
+        QCOMPARE(tanim::gorselKoy(onceki, {}, &retler), YuklenecekGorseller());
+    }
+
+    // The window: start values for a new template and for a record with a band colour lacking
+    // its "#"; the checks in order; the form's fields in the server's order and the files only
+    // of the slots picked.
+    void baslikPenceresi() {
+        Ortam o;
+        TklBaslikSablonPenceresi yeni(o.k(), std::nullopt);
+        QCOMPARE(yeni.renkAlani(0)->metin(), QStringLiteral("#8C8C8C"));
+        QCOMPARE(yeni.renkAlani(1)->metin(), QStringLiteral("#ffffff"));
+        QStringList kenarlar;
+        for (int i = 0; i < 4; ++i)
+            kenarlar << yeni.kenarGirdisi(i)->metin();
+        QCOMPARE(kenarlar, (QStringList{"51", "20", "10", "10"}));
+        yeni.renkAlani(0)->girdi()->setMetin(QStringLiteral("#12345"));
+        bekle(yeni.kaydet());
+        QCOMPARE(yeni.uyari(), QStringLiteral("Şablon adı zorunludur."));
+        yeni.adGirdisi()->setMetin(QStringLiteral(" Kurumsal "));
+        bekle(yeni.kaydet());
+        QCOMPARE(yeni.uyari(), QStringLiteral("Renkler #RRGGBB biçiminde olmalıdır."));
+        QCOMPARE(o.sunucu.istekSayisi(), 0);
+        yeni.renkAlani(0)->paletSec(5);
+        QCOMPARE(yeni.renkAlani(0)->metin(), QStringLiteral("#2563EB"));
+        QCOMPARE(yeni.renkAlani(0)->ornekRengi(), QColor(QStringLiteral("#2563EB")));
+        yeni.kenarGirdisi(0)->setMetin(QStringLiteral("12,5"));
+        yeni.kenarGirdisi(3)->setMetin(QString());
+        tarvix::tanim::BaslikFormu f = yeni.form();
+        QCOMPARE(parcaAdlari(QByteArray()), QStringList());
+        QStringList alanlar;
+        for (const HttpParca &p : tanim::cokParcaliForm(f).parcalar)
+            alanlar << p.ad + u'=' + (p.dosyaAdi ? *p.dosyaAdi : QString::fromUtf8(p.veri));
+        QCOMPARE(alanlar, (QStringList{"id=0", "baslik=Kurumsal", "bant_rengi=#2563EB", "renk=#ffffff",
+                                       "header_aciklama=", "margin_top=12", "margin_bottom=20",
+                                       "margin_left=10", "margin_right=0", "varsayilan=0"}));
+        yeni.gorselKoy(2, {{QStringLiteral("su.png"), png()}});
+        yeni.gorselKoy(0, {{QStringLiteral("sol.jpg"), png()}});
+        yeni.gorselKoy(0, {{QStringLiteral("hareketli.gif"), png()}});
+        QCOMPARE(yeni.secilen(0).at(0).ad, QStringLiteral("sol.jpg"));
+        QStringList dosyalar;
+        for (const HttpParca &p : tanim::cokParcaliForm(yeni.form()).parcalar)
+            if (p.dosyaAdi)
+                dosyalar << p.ad + u'=' + *p.dosyaAdi;
+        QCOMPARE(dosyalar, (QStringList{"logo1=sol.jpg", "filigran=su.png"}));
+
+        const Json kayit{
+            {"id", 4},          {"baslik", "Eski"}, {"bant_rengi", "8C8C8C"}, {"renk", " #0F172A "},
+            {"margin_top", 30}, {"varsayilan", 1},  {"logo1_url", "/x.png"}};
+        TklBaslikSablonPenceresi eski(o.k(), kayit);
+        QCOMPARE(eski.renkAlani(0)->metin(), QStringLiteral("#8C8C8C"));
+        QCOMPARE(eski.renkAlani(1)->metin(), QStringLiteral("#0F172A"));
+        QCOMPARE(eski.kenarGirdisi(1)->metin(), QStringLiteral("0"));
+        QVERIFY(eski.varsayilanKutusu()->deger());
+        QVERIFY(var(&eski, QStringLiteral("sf-mevcut-logo1")));
+        QVERIFY(!var(&eski, QStringLiteral("sf-mevcut-logo2")));
+        QVERIFY(!eski.kirli());
+    }
+
+    // A save: the lost answer, then the same input under the same id; the refused images listed
+    // before the window closes with the message; a changed input goes under a new id.
+    void baslikKaydi() {
+        Ortam o;
+        Json ret{{"id", 8}};
+        ret["reddedilen"] = Json::array(
+            {Json{{"etiket", "Logo 2 (sağ)"}, {"neden", "Görsel çözülemedi."}}, Json{{"neden", "Bozuk"}}});
+        o.sunucu.yanitla("POST", yol("/baslik-sablon-kaydet"),
+                         QList<Yanit>{Yanit::dusur(), Yanit::json(200, zarf(ret, "Şablon eklendi.")),
+                                      Yanit::json(200, zarf(Json::object(), "Şablon eklendi."))});
+        auto belirsiz = std::make_shared<bool>(false);
+        TklBaslikSablonPenceresi p(o.k(), std::nullopt);
+        p.belirsizBayragiAyarla(belirsiz);
+        p.adGirdisi()->setMetin(QStringLiteral("Yeni"));
+        p.gorselKoy(1, {{QStringLiteral("sag.png"), png()}});
+        bekle(p.kaydet());
+        QVERIFY(*belirsiz);
+        QVERIFY(!p.sonuc());
+        QVERIFY(o.olaylar.filter(QStringLiteral("hata:İşlemin sonucu bilinmiyor")).size() == 1);
+        bekle(p.kaydet());
+        QCOMPARE(p.sonuc()->toString(), QStringLiteral("Şablon eklendi."));
+        QVERIFY(o.olaylar.contains(
+            QStringLiteral("hata:Bazı görseller yüklenmedi|Logo 2 (sağ): Görsel çözülemedi.\n: Bozuk")));
+        const QList<AlinanIstek> i = o.sunucu.istekler("POST", yol("/baslik-sablon-kaydet"));
+        QCOMPARE(i.size(), 2);
+        QCOMPARE(i.at(0).baslik("X-Istek-Kimligi"), i.at(1).baslik("X-Istek-Kimligi"));
+        QCOMPARE(
+            parcaAdlari(i.at(1).govde),
+            (QStringList{"id", "baslik", "bant_rengi", "renk", "header_aciklama", "margin_top",
+                         "margin_bottom", "margin_left", "margin_right", "varsayilan", "logo2=sag.png"}));
+
+        TklBaslikSablonPenceresi ikinci(o.k(), std::nullopt);
+        ikinci.adGirdisi()->setMetin(QStringLiteral("Başka"));
+        bekle(ikinci.kaydet());
+        QVERIFY(o.sunucu.sonIstek().baslik("X-Istek-Kimligi") != i.at(0).baslik("X-Istek-Kimligi"));
+        QCOMPARE(parcaAdlari(o.sunucu.sonIstek().govde).size(), 10);
+    }
+
+    // A stored logo comes from its address without the session's token; an address that fails
+    // shows the grey icon.
+    void logoTokensiz() {
+        Ortam o;
+        o.sunucu.yanitla("GET", QStringLiteral("/demo/logo.png"),
+                         Yanit::ham(200, png(), {{"Content-Type", "image/png"}}));
+        TklSablonLogo logo(o.k(), QStringLiteral("/demo/logo.png"), 34);
+        QTRY_VERIFY(logo.yuklendi());
+        const AlinanIstek istek = o.sunucu.istekler("GET", QStringLiteral("/demo/logo.png")).at(0);
+        QVERIFY(!istek.baslikVar("Authorization"));
+        QVERIFY(logo.width() <= 130);
+        TklSablonLogo yok(o.k(), QStringLiteral("/demo/yok.png"), 34);
+        QTRY_VERIFY(yok.yok());
+        TklSablonLogo dosya(o.k(), QStringLiteral("file:///etc/passwd"), 34);
+        QVERIFY(dosya.yok());
+    }
+
+    // The cards: the default without "Varsayılan yap", a band colour without "#" shown as typed
+    // over the grey bar; "Varsayılan yap" posts the id and reads again.
+    void baslikKartlari() {
+        Ortam o;
+        Json v{{"ayar_yetkisi", 1}};
+        v["sablonlar"] =
+            Json::array({Json{{"id", 1},
+                              {"baslik", "Kurumsal"},
+                              {"varsayilan", 1},
+                              {"bant_rengi", "#2563EB"},
+                              {"renk", "#ffffff"},
+                              {"margin_top", 51},
+                              {"margin_bottom", 20},
+                              {"margin_left", 10},
+                              {"margin_right", 10}},
+                         Json{{"id", 2}, {"baslik", ""}, {"bant_rengi", "0F766E"}, {"filigran", "su.png"}}});
+        o.sunucu.jsonYanitla("GET", yol("/baslik-sablon-liste"), 200, zarf(v));
+        o.sunucu.jsonYanitla("POST", yol("/baslik-sablon-varsayilan"), 200,
+                             zarf(Json::object(), "Varsayılan oldu."));
+        TeklifTanimlarEkrani e(o.k(), TeklifTanimBolumu::baslik, std::nullopt);
+        QVERIFY(hazir(e));
+        QVERIFY(var(&e, QStringLiteral("ts-yeni")));
+        QVERIFY(!var(&e, QStringLiteral("ts-varsayilan-1")));
+        QVERIFY(var(&e, QStringLiteral("ts-varsayilan-2")));
+        QCOMPARE(e.findChild<QLabel *>(QStringLiteral("ts-bilgi-1"))->text(),
+                 QStringLiteral("Bant: #2563EB   Margin: 51/20/10/10"));
+        QCOMPARE(e.findChild<QLabel *>(QStringLiteral("ts-bilgi-2"))->text(),
+                 QStringLiteral("Bant: 0F766E   Filigran ✓   Margin: 0/0/0/0"));
+        QVERIFY(e.findChild<QWidget *>(QStringLiteral("ts-bant-2"))
+                    ->styleSheet()
+                    .contains(QStringLiteral("#8c8c8c")));
+        bekle(e.varsayilanYap(e.kayitlar().at(1)));
+        QVERIFY(hazir(e));
+        QCOMPARE(o.sunucu.istekler("POST", yol("/baslik-sablon-varsayilan")).at(0).json().dump(),
+                 std::string(R"({"id":2})"));
+        QVERIFY(o.olaylar.contains(QStringLiteral("bildirim:Varsayılan oldu.")));
+        QCOMPARE(o.sunucu.istekSayisi("GET", yol("/baslik-sablon-liste")), 2);
+    }
+
+    // The stand-in: a header template saved with two logos and a watermark shows their addresses;
+    // a GIF is refused by name and the rest is saved.
+    void demoBaslikSablonu() {
+        DemoOturumu d;
+        QVERIFY(d.kur(1));
+        TeklifIstemci &c = teklifIstemciProvider(*d.oturum);
+        tanim::BaslikFormu f;
+        f.baslik = QStringLiteral("Demo başlık");
+        f.bantRengi = QStringLiteral("#0F766E");
+        f.renk = QStringLiteral("#ffffff");
+        f.kenarlar[0] = QStringLiteral("40");
+        f.gorseller[0] = {{QStringLiteral("sol.png"), png()}};
+        f.gorseller[1] = {{QStringLiteral("sag.png"), QByteArray("GIF89a-----")}};
+        f.gorseller[2] = {{QStringLiteral("su.png"), png()}};
+        const QString yol_ = QStringLiteral("/teklif-ek/tanimlar/baslik-sablon-kaydet");
+        const HttpYanit y = bekle(c.post(yol_, HttpGovde(tanim::cokParcaliForm(f)), std::nullopt, QString()));
+        const Json z = c.zarf(yol_, QByteArrayLiteral("POST"), y, Json::object(), true);
+        QCOMPARE(tanim::reddedilenler(z), QStringList{QStringLiteral("Logo 2 (sağ): Görsel çözülemedi.")});
+        const Json liste =
+            azM(azAlan(bekle(c.getir(QStringLiteral("/teklif-ek/tanimlar/baslik-sablon-liste"))), "data"));
+        Json kayit;
+        for (const Json &s2 : azL(azAlan(liste, "sablonlar")))
+            if (azS(azAlan(s2, "baslik")) == u"Demo başlık")
+                kayit = s2;
+        QVERIFY(kayit.is_object());
+        QVERIFY(azS(azAlan(kayit, "logo1_url")).startsWith(QStringLiteral("/demo/teklif-gorsel/")));
+        QVERIFY(azS(azAlan(kayit, "filigran_url")).startsWith(QStringLiteral("/demo/teklif-gorsel/")));
+        QCOMPARE(azS(azAlan(kayit, "logo2_url")), QString());
+        QCOMPARE(azI(azAlan(kayit, "margin_top")), qint64(40));
+        QVERIFY(azL(azAlan(liste, "sablonlar")).size() >= 5);
+    }
+
     // The stand-in: a payment plan made default and a bank with three IBANs saved here are what
     // the editor offers; the same request id makes one; the viewer reads without the right and is
     // refused a write.
@@ -417,7 +674,21 @@ private Q_SLOTS:
         bekle(c.yaz(QStringLiteral("/teklif-ek/tanimlar/kaydet"), govde, std::nullopt, kimlik));
         const Json banka = Json::parse(R"({"id": 0, "baslik": "Vakıfbank", "tl_iban": "TR01 0001",
             "euro_iban": "TR02 0002", "dolar_iban": "TR03 0003", "secili": 0})");
-        bekle(c.yaz(QStringLiteral("/teklif-ek/tanimlar/banka-kaydet"), banka, std::nullopt, QString()));
+        // The stand-in stores the bank and drops the answer: open, and the same id again makes one.
+        QString hata;
+        QVERIFY(d.sunucu.anahtarlar().guncelle(
+            Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/teklif-ek/tanimlar/banka-kaydet"}, {"kalan", 1}},
+            &hata));
+        const QString bankaKimligi = QStringLiteral("banka-test-1");
+        bool belirsiz = false;
+        try {
+            bekle(
+                c.yaz(QStringLiteral("/teklif-ek/tanimlar/banka-kaydet"), banka, std::nullopt, bankaKimligi));
+        } catch (...) {
+            belirsiz = szBelirsiz(std::current_exception());
+        }
+        QVERIFY(belirsiz);
+        bekle(c.yaz(QStringLiteral("/teklif-ek/tanimlar/banka-kaydet"), banka, std::nullopt, bankaKimligi));
 
         const TklGonderimSayfasi gecmis = bekle(tklGonderimGecmisi(c, 1));
         QVERIFY(!gecmis.kayitlar.isEmpty());

@@ -2,8 +2,10 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/ortak/modul_sekmesi.h"
+#include "app/ekranlar/teklif/ek/baslik_sablon_penceresi.h"
 #include "app/ekranlar/teklif/ek/sz_akis.h"
 #include "app/ekranlar/teklif/ek/sz_cerceve.h"
+#include "app/ekranlar/teklif/ek/tkl_baslik_sablonu.h"
 #include "app/ekranlar/teklif/ek/tanim_pencereleri.h"
 #include "app/ekranlar/teklif/teklif_modul_basligi.h"
 #include "app/kit/dpx_bos.h"
@@ -13,14 +15,17 @@
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/sarmali_duzen.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -118,6 +123,25 @@ private:
     }
 };
 
+// The cards' flowing rows inside a card: as tall as its rows at the width it has, asked again
+// whenever that width changes (the card around it does not pass the question on).
+class SarmaliKutu : public QWidget {
+public:
+    SarmaliKutu() { setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed); }
+    QSize sizeHint() const override { return {340, boy()}; }
+    QSize minimumSizeHint() const override { return {340, boy()}; }
+
+protected:
+    void resizeEvent(QResizeEvent *olay) override {
+        QWidget::resizeEvent(olay);
+        if (olay->oldSize().width() != olay->size().width())
+            updateGeometry();
+    }
+
+private:
+    int boy() const { return layout() ? layout()->heightForWidth(std::max(width(), 340)) : 0; }
+};
+
 QCoro::Task<QString> kaydiGonder(SzAkis::Kayit kaydet, QString yol, Json govde) {
     co_return co_await kaydet(std::move(yol), std::move(govde));
 }
@@ -160,6 +184,7 @@ TeklifTanimlarEkrani::TeklifTanimlarEkrani(Kapsayici &oturum, TeklifTanimBolumu 
             icerik_ = new QWidget;
             auto *d = new QVBoxLayout(icerik_);
             d->setContentsMargins(0, 0, 0, 0);
+            d->addStretch(1);
             return icerik_;
         },
         this);
@@ -229,8 +254,10 @@ void TeklifTanimlarEkrani::kartKur() {
     if (kart_)
         szKaldir(kart_);
     tablo_ = nullptr;
-    kart_ = bolum_ == TeklifTanimBolumu::banka ? bankaKarti() : tanimKarti();
-    icerik_->layout()->addWidget(kart_);
+    kart_ = bolum_ == TeklifTanimBolumu::banka    ? bankaKarti()
+            : bolum_ == TeklifTanimBolumu::baslik ? sablonKarti()
+                                                  : tanimKarti();
+    static_cast<QVBoxLayout *>(icerik_->layout())->insertWidget(0, kart_);
 }
 
 QWidget *TeklifTanimlarEkrani::kartBasligi(const QString &baslik, const QString &yeniEtiketi,
@@ -459,9 +486,150 @@ QWidget *TeklifTanimlarEkrani::bankaKarti() {
     return k;
 }
 
+// A header template's card: name and default pill, the header preview with its logos, the band,
+// the small texts and, with the right, its buttons.
+QWidget *TeklifTanimlarEkrani::kart(const Json &sb, bool yazar, bool mesgul) {
+    const QString id = QString::number(azI(azAlan(sb, "id")));
+    const bool varsayilan = tanim::bayrak(sb, "varsayilan") == 1;
+    auto *k = new QFrame;
+    k->setObjectName(QStringLiteral("ts-kart-") + id);
+    k->setFixedWidth(340);
+    k->setStyleSheet(
+        QStringLiteral("QFrame#ts-kart-%1 { background: %4; border: %2px solid %3; border-radius: 10px; }")
+            .arg(id, varsayilan ? QStringLiteral("1.6") : QStringLiteral("1"),
+                 Tema::stilRengi(varsayilan ? mavi600 : gri200), Tema::stilRengi(beyaz)));
+    auto *d = new QVBoxLayout(k);
+    d->setContentsMargins(14, 12, 14, 12);
+    d->setSpacing(8);
+    auto *ust = new QHBoxLayout;
+    const QString ad = m(sb, "baslik").isEmpty() ? QStringLiteral("Şablon") : m(sb, "baslik");
+    QLabel *adl = etiket(ad, 13.5, gri900, QFont::Bold);
+    adl->setText(adl->fontMetrics().elidedText(ad, Qt::ElideRight, varsayilan ? 200 : 300));
+    ust->addWidget(adl, 1);
+    if (varsayilan) {
+        const auto [arka, yazi] = DpxPill::pillRenkleri(QStringLiteral("transfer"));
+        ust->addWidget(new DpxPill(QStringLiteral("Varsayılan"), arka, yazi));
+    }
+    d->addLayout(ust);
+    auto *onizleme = new QFrame;
+    onizleme->setObjectName(QStringLiteral("ts-onizleme-") + id);
+    onizleme->setMinimumHeight(44);
+    onizleme->setStyleSheet(QStringLiteral("QFrame#ts-onizleme-%1 { background: %2; border: none; }")
+                                .arg(id, tanim::renk(m(sb, "renk"), QColor::fromRgba(beyaz)).name()));
+    auto *od = new QHBoxLayout(onizleme);
+    od->setContentsMargins(6, 5, 6, 5);
+    if (!m(sb, "logo1_url").isEmpty())
+        od->addWidget(new TklSablonLogo(oturum_, m(sb, "logo1_url"), 34));
+    od->addStretch(1);
+    if (!m(sb, "logo2_url").isEmpty())
+        od->addWidget(new TklSablonLogo(oturum_, m(sb, "logo2_url"), 34));
+    d->addWidget(onizleme);
+    auto *bant = new QFrame;
+    bant->setObjectName(QStringLiteral("ts-bant-") + id);
+    bant->setFixedHeight(6);
+    bant->setStyleSheet(
+        QStringLiteral("QFrame#ts-bant-%1 { background: %2; border: none; }")
+            .arg(id, tanim::renk(m(sb, "bant_rengi"), QColor(tanim::kBantVarsayilan)).name()));
+    d->addWidget(bant);
+    QStringList kucuk{QStringLiteral("Bant: ") + m(sb, "bant_rengi")};
+    if (!m(sb, "filigran").isEmpty())
+        kucuk << QStringLiteral("Filigran ✓");
+    kucuk << QStringLiteral("Margin: %1/%2/%3/%4")
+                 .arg(azI(azAlan(sb, "margin_top")))
+                 .arg(azI(azAlan(sb, "margin_bottom")))
+                 .arg(azI(azAlan(sb, "margin_left")))
+                 .arg(azI(azAlan(sb, "margin_right")));
+    QLabel *bilgi = etiket(kucuk.join(QStringLiteral("   ")), 11.2, gri500);
+    bilgi->setObjectName(QStringLiteral("ts-bilgi-") + id);
+    d->addWidget(bilgi);
+    if (yazar) {
+        auto *dugmeler = new QHBoxLayout;
+        dugmeler->setSpacing(6);
+        QPointer<TeklifTanimlarEkrani> ben = this;
+        const auto dugme = [&](const char *onek, const QString &etiketi,
+                               std::function<QCoro::Task<>(TeklifTanimlarEkrani *)> is) {
+            auto *b = new DpxDugme({.etiket = etiketi,
+                                    .eylem =
+                                        [ben, is] {
+                                            if (!ben)
+                                                return;
+                                            QCoro::Task<> t = is(ben);
+                                            Q_UNUSED(t);
+                                        },
+                                    .ic = QMargins(10, 4, 10, 4)});
+            b->setObjectName(QLatin1String(onek) + id);
+            b->setEnabled(!mesgul);
+            dugmeler->addWidget(b);
+        };
+        dugme("ts-duzenle-", QStringLiteral("Düzenle"),
+              [sb](TeklifTanimlarEkrani *e) { return e->pencere(sb); });
+        if (!varsayilan)
+            dugme("ts-varsayilan-", QStringLiteral("Varsayılan yap"),
+                  [sb](TeklifTanimlarEkrani *e) { return e->varsayilanYap(sb); });
+        dugme("ts-sil-", QStringLiteral("Sil"), [sb](TeklifTanimlarEkrani *e) { return e->sil(sb); });
+        dugmeler->addStretch(1);
+        d->addLayout(dugmeler);
+    }
+    d->addStretch(1);
+    return k;
+}
+
+QWidget *TeklifTanimlarEkrani::sablonKarti() {
+    auto *govde = new QWidget;
+    auto *dizi = new QVBoxLayout(govde);
+    dizi->setContentsMargins(16, 4, 16, 16);
+    const QList<Json> sablonlar = kayitlar();
+    if (sablonlar.isEmpty()) {
+        auto *bos =
+            new DpxBos(Ikon{0xf03e}, QStringLiteral("Henüz başlık şablonu yok. Teklif PDF'lerinde logo ve "
+                                                    "başlık göstermek için buradan bir şablon oluşturun."));
+        bos->setObjectName(QStringLiteral("ts-bos"));
+        dizi->addWidget(bos);
+    } else {
+        auto *kartlar = new SarmaliKutu;
+        kartlar->setObjectName(QStringLiteral("ts-akis"));
+        auto *sar = new SarmaliDuzen(12, 12, false, kartlar);
+        sar->setContentsMargins(0, 0, 0, 0);
+        const bool yazar = yazabilir();
+        const bool mesgul = akis_->mesgul();
+        for (const Json &sb : sablonlar)
+            sar->addWidget(kart(sb, yazar, mesgul));
+        dizi->addWidget(kartlar);
+    }
+    auto *k = new DpxKart(kartBasligi(QStringLiteral("Başlık şablonları"), QStringLiteral("Yeni Şablon"),
+                                      QStringLiteral("ts-yeni")),
+                          govde);
+    k->setObjectName(QStringLiteral("ts-kartlar"));
+    return k;
+}
+
+QCoro::Task<> TeklifTanimlarEkrani::varsayilanYap(Json kayit) {
+    TeklifIstemci *istemci = &akis_->istemci();
+    const Json g{{"id", azI(azAlan(kayit, "id"))}};
+    SzAkis::Yazma yazma = [istemci, g]() {
+        return SzAkis::postMesaji(istemci, QStringLiteral("/teklif-ek/tanimlar/baslik-sablon-varsayilan"), g);
+    };
+    co_await akis_->calistir(std::move(yazma));
+}
+
 QCoro::Task<> TeklifTanimlarEkrani::pencere(std::optional<Json> kayit) {
     if (!akis_->veri() || akis_->mesgul())
         co_return;
+    if (bolum_ == TeklifTanimBolumu::baslik) {
+        QPointer<TeklifTanimlarEkrani> ben = this;
+        Kapsayici *oturum = &oturum_;
+        auto belirsiz = std::make_shared<bool>(false);
+        // The window saves its multipart form itself; the opener's save is not used.
+        SzAkis::Pencere p = [ben, oturum, kayit, belirsiz](SzAkis::Kayit) {
+            return tklBaslikSablonPenceresiAc(ben.data(), oturum, kayit, belirsiz);
+        };
+        const QString niyetsiz;
+        co_await akis_->pencereAc(std::move(p), niyetsiz);
+        // Closed after an open outcome: the list shows whether it was saved.
+        if (ben && *belirsiz)
+            co_await ben->akis_->yukle();
+        co_return;
+    }
     SzSorular *s = &akis_->sorular();
     QPointer<QWidget> ben = this;
     SzAkis::Pencere p;

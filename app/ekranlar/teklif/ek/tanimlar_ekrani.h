@@ -50,12 +50,16 @@ public:
 
     QCoro::Task<> pencere(std::optional<Json> kayit);
     QCoro::Task<> sil(Json kayit);
+    // A header template made the default, at once.
+    QCoro::Task<> varsayilanYap(Json kayit);
 
 private:
     void ciz();
     void kartKur();
     QWidget *tanimKarti();
     QWidget *bankaKarti();
+    QWidget *sablonKarti();
+    QWidget *kart(const Json &sablon, bool yazar, bool mesgul);
     QWidget *kartBasligi(const QString &baslik, const QString &yeniEtiketi, const QString &yeniAnahtari);
 
     Kapsayici &oturum_;
