@@ -5,6 +5,7 @@
 #include "app/ekranlar/secili_rota.h"
 #include "app/ekranlar/teklif/editor/ekran/teklif_editor_ekrani.h"
 #include "app/ekranlar/teklif/ek/gonderim_gecmisi_ekrani.h"
+#include "app/ekranlar/teklif/ek/katalog_ekrani.h"
 #include "app/ekranlar/teklif/ek/rapor_ekrani.h"
 #include "app/ekranlar/teklif/ek/sablon_ekrani.h"
 #include "app/ekranlar/teklif/ek/sozlesme_ekrani.h"
@@ -102,6 +103,14 @@ EkranKurucu teklifEkraniUret(const RotaParcalari &rota) {
         return {[](Kapsayici &k, QWidget *ust) -> QWidget * {
             return new TeklifTanimlarEkrani(k, TeklifTanimBolumu::banka, std::nullopt, ust);
         }};
+    if (yol == u"/teklif/katalog") {
+        std::optional<QString> sekme;
+        if (const auto it = rota.sorgu.constFind(QStringLiteral("sekme")); it != rota.sorgu.constEnd())
+            sekme = *it;
+        return {[sekme](Kapsayici &k, QWidget *ust) -> QWidget * {
+            return new TeklifKatalogEkrani(k, sekme, ust);
+        }};
+    }
     if (yol == u"/teklif/firma_banner")
         return {[](Kapsayici &k, QWidget *ust) -> QWidget * {
             return new TeklifTanimlarEkrani(k, TeklifTanimBolumu::baslik, std::nullopt, ust);
