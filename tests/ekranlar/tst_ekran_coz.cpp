@@ -178,7 +178,7 @@ void TstEkranCoz::tablo_data() {
     QTest::newRow("teklif") << "/teklif/tanimlar?id=3"
                             << "teklifEkraniUret" << QStringList{"id=3"};
     QTest::newRow("teklif kataloğu") << "/teklif/katalog/"
-                                     << "teklifEkraniUret" << yok;
+                                     << "teklif-katalog-" << yok;
 
     // The further table.
     QTest::newRow("yapay zeka") << "/ayarlar/yapay-zeka"

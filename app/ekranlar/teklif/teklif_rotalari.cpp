@@ -5,9 +5,11 @@
 #include "app/ekranlar/secili_rota.h"
 #include "app/ekranlar/teklif/editor/ekran/teklif_editor_ekrani.h"
 #include "app/ekranlar/teklif/ek/gonderim_gecmisi_ekrani.h"
+#include "app/ekranlar/teklif/ek/katalog_ekrani.h"
 #include "app/ekranlar/teklif/ek/rapor_ekrani.h"
 #include "app/ekranlar/teklif/ek/sablon_ekrani.h"
 #include "app/ekranlar/teklif/ek/sozlesme_ekrani.h"
+#include "app/ekranlar/teklif/ek/tanimlar_ekrani.h"
 #include "app/ekranlar/teklif/gonder/teklif_gonderim_ekrani.h"
 #include "app/ekranlar/teklif/liste/teklif_liste_ekrani.h"
 #include "app/ekranlar/teklif/sihirbaz/teklif_sihirbazi.h"
@@ -88,6 +90,30 @@ EkranKurucu teklifEkraniUret(const RotaParcalari &rota) {
     if (yol == u"/teklif/raporlar")
         return {[](Kapsayici &k, QWidget *ust) -> QWidget * {
             return new TeklifRaporlarEkrani(k, ust);
+        }};
+    if (yol == u"/teklif/odeme_plani") {
+        std::optional<QString> tab;
+        if (const auto it = rota.sorgu.constFind(QStringLiteral("tab")); it != rota.sorgu.constEnd())
+            tab = *it;
+        return {[tab](Kapsayici &k, QWidget *ust) -> QWidget * {
+            return new TeklifTanimlarEkrani(k, TeklifTanimBolumu::tanimlar, tab, ust);
+        }};
+    }
+    if (yol == u"/teklif/banka_bilgileri")
+        return {[](Kapsayici &k, QWidget *ust) -> QWidget * {
+            return new TeklifTanimlarEkrani(k, TeklifTanimBolumu::banka, std::nullopt, ust);
+        }};
+    if (yol == u"/teklif/katalog") {
+        std::optional<QString> sekme;
+        if (const auto it = rota.sorgu.constFind(QStringLiteral("sekme")); it != rota.sorgu.constEnd())
+            sekme = *it;
+        return {[sekme](Kapsayici &k, QWidget *ust) -> QWidget * {
+            return new TeklifKatalogEkrani(k, sekme, ust);
+        }};
+    }
+    if (yol == u"/teklif/firma_banner")
+        return {[](Kapsayici &k, QWidget *ust) -> QWidget * {
+            return new TeklifTanimlarEkrani(k, TeklifTanimBolumu::baslik, std::nullopt, ust);
         }};
     if (yol == u"/teklif/tasarim") {
         const qint64 id = kimlik(rota);

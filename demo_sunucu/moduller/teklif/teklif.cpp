@@ -376,6 +376,8 @@ void kaydet(DemoSunucu &s) {
     s.teklifKoy(std::make_shared<CariTeklifleri>(b));
     sozlesmeleriKaydet(s, d);
     sablonlariKaydet(s, d);
+    tanimlariKaydet(s, d);
+    katalogEkraniniKaydet(s, d);
 
     s.yol("GET", "/teklif/belgeler", rota(b, "quotes.view", [b](Durum &d, const DemoIstek &i) {
               return zarfBasari(listeSayfasi(
@@ -606,8 +608,8 @@ void kaydet(DemoSunucu &s) {
             return DemoYanit::ham("yok", "text/plain", 404);
         return DemoYanit::ham(otomatikGorsel(ad), "image/png");
     });
-    s.yol("GET", "/teklif/katalog/ara", rota(b, "quotes.view", [b](Durum &, const DemoIstek &i) {
-              return katalogAra(b.sunucu->stok(), i, yetkili(i, "depo.view"));
+    s.yol("GET", "/teklif/katalog/ara", rota(b, "quotes.view", [b](Durum &d, const DemoIstek &i) {
+              return katalogAra(d, b.sunucu->stok(), i, yetkili(i, "depo.view"));
           }));
 
     s.yol("POST", "/teklif/belgeler/:id/kalemler/sirala",

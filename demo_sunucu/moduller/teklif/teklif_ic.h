@@ -73,7 +73,15 @@ struct Durum {
     // Pictures uploaded to lines, by the name they are served under (teklif_katalog.cpp).
     QHash<QString, QByteArray> gorseller;
     qint64 sonGorsel = 0;
+    // The quote catalogue (teklif_katalog.cpp), made on first use: products in the catalogue
+    // screen's shape, brands, categories two levels deep; searched by the editor's picker too.
+    struct Katalog {
+        bool hazir = false;
+        std::vector<Json> urunler, markalar, kategoriler;
+        qint64 sonUrun = 0, sonMarka = 0, sonKategori = 0;
+    } katalog;
     Json secenekler = Json::object();
+    bool tanimlarHazir = false; // the definitions' shared texts and third bank added (teklif_tanimlar.cpp)
     Json varsayilanGorunum = Json::object();
     // Moved on by every write route: the list's index below is made again after one.
     qint64 listeSurumu = 0;
@@ -141,10 +149,16 @@ bool teklifYetkili(const DemoIstek &i, const char *hak);
 void sozlesmeleriKaydet(DemoSunucu &s, std::shared_ptr<Durum> d);
 // The document templates under "/teklif-ek/sablon" (teklif_sablon.cpp).
 void sablonlariKaydet(DemoSunucu &s, std::shared_ptr<Durum> d);
+// The definitions under "/teklif-ek/tanimlar" (teklif_tanimlar.cpp): text templates and banks.
+void tanimlariKaydet(DemoSunucu &s, std::shared_ptr<Durum> d);
 
 // GET "/teklif/katalog/ara" (teklif_katalog.cpp): the catalogue and, with the warehouse right,
 // the stock cards; each source cut at 50 with its "kesildi" flag.
-DemoYanit katalogAra(DemoStok *stok, const DemoIstek &i, bool stokYetkili);
+DemoYanit katalogAra(Durum &d, DemoStok *stok, const DemoIstek &i, bool stokYetkili);
+// The catalogue made once per stand-in (the same 300 entries from the same seed).
+void katalogHazirla(Durum &d);
+// The catalogue screen's routes under "/teklif-ek/katalog" (teklif_katalog_ekrani.cpp).
+void katalogEkraniniKaydet(DemoSunucu &s, std::shared_ptr<Durum> d);
 // A card's automatic picture, drawn from its name (a PNG).
 QByteArray otomatikGorsel(const QString &ad);
 

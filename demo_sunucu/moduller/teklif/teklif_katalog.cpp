@@ -66,51 +66,60 @@ double yuvarla(double x) {
     return std::round(x * 100.0) / 100.0;
 }
 
-struct KatalogOgesi {
-    Json json;
-    QString aranan; // folded name, code, barcode, brand and category
-};
+// Further brands of the catalogue screen, after the twelve the generated entries carry.
+const std::array<const char *, 18> kEkMarkalar{"Akdeniz", "Bilge",  "Doruk", "Efes",   "Gökçe",  "Hisar",
+                                               "İnci",    "Kale",   "Lale",  "Meltem", "Nur",    "Orkide",
+                                               "Poyraz",  "Rüzgar", "Sedir", "Tuna",   "Uludağ", "Zirve"};
+// The top categories by the bases' own names, each with two subcategories.
+const std::array<std::array<const char *, 3>, 6> kKategoriler{{{"Donanım", "Yazıcılar", "Ekranlar"},
+                                                               {"Mağaza donanımı", "Raflar", "Dolaplar"},
+                                                               {"Sarf malzemesi", "Etiketler", "Ambalaj"},
+                                                               {"Güvenlik", "Kameralar", "Antenler"},
+                                                               {"Ağ", "Anahtarlar", "Kablosuz"},
+                                                               {"Hizmet", "Kurulum", "Destek"}}};
 
-const std::vector<KatalogOgesi> &katalog() {
-    static const std::vector<KatalogOgesi> l = [] {
-        std::vector<KatalogOgesi> v;
-        std::mt19937 rng(126);
-        const auto arada = [&rng](int a, int b) {
-            return std::uniform_int_distribution<int>(a, b)(rng);
-        };
-        qint64 id = 0;
-        for (size_t t = 0; t < kTabanlar.size(); ++t)
-            for (size_t m = 0; m < kMarkalar.size(); ++m) {
-                const Taban &b = kTabanlar[t];
-                const std::string marka = kMarkalar[m];
-                const std::string ad = b.hizmet ? std::string(b.ad) + " (" + marka + ")" : marka + ' ' + b.ad;
-                const int zar = arada(0, 9);
-                const std::string para = zar < 6 ? "TRY" : zar < 8 ? "USD" : "EUR";
-                const double oran = para == "TRY" ? 1.0 : para == "USD" ? 1.0 / 35.0 : 1.0 / 38.0;
-                const double fiyat = yuvarla(b.fiyat * (0.8 + 0.05 * arada(0, 8)) * oran);
-                ++id;
-                const std::string kod = (b.hizmet ? "HZ-" : "KT-") + std::to_string(1000 + id);
-                Json o{{"id", id},
-                       {"kaynak", "katalog"},
-                       {"ad", ad},
-                       {"kod", kod},
-                       {"barkod", b.hizmet ? std::string() : "8690" + std::to_string(100000000 + id * 7919)},
-                       {"birim", b.birim},
-                       {"para", para},
-                       {"fiyat", fiyat},
-                       {"iskonto", arada(0, 5) == 0 ? 5 : 0},
-                       {"kdv", b.hizmet || arada(0, 6) != 0 ? 20 : 10},
-                       {"aciklama", b.hizmet ? "" : std::string(b.kategori) + ", " + marka + " garantili"},
-                       {"etiket", marka + " · " + b.kategori},
-                       {"gorsel_url", "/demo/teklif-gorsel/" + kod + ".png"}};
-                const QString aranan =
-                    katla(QString::fromStdString(ad + ' ' + kod + ' ' + o["barkod"].get<std::string>() + ' ' +
-                                                 o["etiket"].get<std::string>()));
-                v.push_back({std::move(o), aranan});
-            }
-        return v;
-    }();
-    return l;
+qint64 kategoriId(const char *ad) {
+    for (size_t k = 0; k < kKategoriler.size(); ++k)
+        if (std::string(ad) == kKategoriler[k][0])
+            return qint64(k * 3 + 1);
+    return 0;
+}
+
+const Json *bul(const std::vector<Json> &l, qint64 id) {
+    for (const Json &e : l)
+        if (e.value("id", 0) == id)
+            return &e;
+    return nullptr;
+}
+
+// A product as the editor's picker reads it.
+Json secimOgesi(const Durum &d, const Json &u) {
+    const Json *m = bul(d.katalog.markalar, u.value("marka_id", 0));
+    const Json *k = bul(d.katalog.kategoriler, u.value("kategori_id", 0));
+    const std::string marka = m ? m->value("baslik", "") : "";
+    const std::string kategori = k ? k->value("baslik", "") : "";
+    std::string etiket = marka;
+    if (!kategori.empty())
+        etiket += (etiket.empty() ? "" : " · ") + kategori;
+    return {{"id", u.value("id", 0)},
+            {"kaynak", "katalog"},
+            {"ad", u.value("baslik", "")},
+            {"kod", u.value("kod", "")},
+            {"barkod", u.value("barkod", "")},
+            {"birim", u.value("birim", "")},
+            {"para", u.value("para_birimi", "TRY")},
+            {"fiyat", u.value("fiyat", 0.0)},
+            {"iskonto", u.contains("iskonto_orani") ? u["iskonto_orani"] : Json(0)},
+            {"kdv", u.contains("kdv_orani") ? u["kdv_orani"] : Json(20)},
+            {"aciklama", u.value("aciklama", "")},
+            {"etiket", etiket},
+            {"gorsel_url", u.value("gorsel_url", "")}};
+}
+
+QString arananMetin(const Durum &d, const Json &u) {
+    const Json o = secimOgesi(d, u);
+    return katla(QString::fromStdString(o.value("ad", "") + ' ' + o.value("kod", "") + ' ' +
+                                        o.value("barkod", "") + ' ' + o.value("etiket", "")));
 }
 
 bool hepsiVar(const QString &aranan, const QStringList &kelimeler) {
@@ -139,7 +148,64 @@ Json stokOgesi(const Json &kart) {
 
 } // namespace
 
-DemoYanit katalogAra(DemoStok *stok, const DemoIstek &i, bool stokYetkili) {
+void katalogHazirla(Durum &d) {
+    Durum::Katalog &c = d.katalog;
+    if (c.hazir)
+        return;
+    c.hazir = true;
+    for (size_t m = 0; m < kMarkalar.size(); ++m)
+        c.markalar.push_back({{"id", qint64(m + 1)}, {"baslik", kMarkalar[m]}, {"sira", qint64(m + 1)}});
+    for (size_t m = 0; m < kEkMarkalar.size(); ++m)
+        c.markalar.push_back({{"id", qint64(kMarkalar.size() + m + 1)},
+                              {"baslik", kEkMarkalar[m]},
+                              {"sira", qint64(kMarkalar.size() + m + 1)}});
+    c.sonMarka = qint64(c.markalar.size());
+    for (size_t k = 0; k < kKategoriler.size(); ++k)
+        for (int a = 0; a < 3; ++a)
+            c.kategoriler.push_back({{"id", qint64(k * 3 + a + 1)},
+                                     {"baslik", kKategoriler[k][a]},
+                                     {"ust_id", a == 0 ? 0 : qint64(k * 3 + 1)},
+                                     {"sira", a}});
+    c.sonKategori = qint64(c.kategoriler.size());
+    std::mt19937 rng(126);
+    const auto arada = [&rng](int a, int b) {
+        return std::uniform_int_distribution<int>(a, b)(rng);
+    };
+    qint64 id = 0;
+    for (size_t t = 0; t < kTabanlar.size(); ++t)
+        for (size_t m = 0; m < kMarkalar.size(); ++m) {
+            const Taban &b = kTabanlar[t];
+            const std::string marka = kMarkalar[m];
+            const std::string ad = b.hizmet ? std::string(b.ad) + " (" + marka + ")" : marka + ' ' + b.ad;
+            const int zar = arada(0, 9);
+            const std::string para = zar < 6 ? "TRY" : zar < 8 ? "USD" : "EUR";
+            const double oran = para == "TRY" ? 1.0 : para == "USD" ? 1.0 / 35.0 : 1.0 / 38.0;
+            const double fiyat = yuvarla(b.fiyat * (0.8 + 0.05 * arada(0, 8)) * oran);
+            ++id;
+            const std::string kod = (b.hizmet ? "HZ-" : "KT-") + std::to_string(1000 + id);
+            const int iskonto = arada(0, 5) == 0 ? 5 : 0;
+            const int kdv = b.hizmet || arada(0, 6) != 0 ? 20 : 10;
+            c.urunler.push_back(
+                {{"id", id},
+                 {"baslik", ad},
+                 {"kod", kod},
+                 {"barkod", b.hizmet ? std::string() : "8690" + std::to_string(100000000 + id * 7919)},
+                 {"kategori_id", kategoriId(b.kategori)},
+                 {"marka_id", qint64(m + 1)},
+                 {"birim", b.birim},
+                 {"fiyat", fiyat},
+                 {"para_birimi", para},
+                 {"iskonto_orani", iskonto},
+                 {"kdv_orani", kdv},
+                 {"sira", id},
+                 {"aciklama", b.hizmet ? "" : std::string(b.kategori) + ", " + marka + " garantili"},
+                 {"gorsel_url", "/demo/teklif-gorsel/" + kod + ".png"}});
+        }
+    c.sonUrun = id;
+}
+
+DemoYanit katalogAra(Durum &d, DemoStok *stok, const DemoIstek &i, bool stokYetkili) {
+    katalogHazirla(d);
     const QString q = i.sorguDegeri(QStringLiteral("q")).trimmed();
     QString kaynak = i.sorguDegeri(QStringLiteral("kaynak")).trimmed();
     if (kaynak != u"katalog" && kaynak != u"stok")
@@ -149,13 +215,13 @@ DemoYanit katalogAra(DemoStok *stok, const DemoIstek &i, bool stokYetkili) {
     bool katalogKesildi = false, stokKesildi = false, stokAtlandi = false;
     if (kaynak != u"stok") {
         int n = 0;
-        for (const KatalogOgesi &o : katalog())
-            if (hepsiVar(o.aranan, kelimeler)) {
+        for (const Json &u : d.katalog.urunler)
+            if (hepsiVar(arananMetin(d, u), kelimeler)) {
                 if (++n > kEnFazla) {
                     katalogKesildi = true;
                     break;
                 }
-                ogeler.push_back(o.json);
+                ogeler.push_back(secimOgesi(d, u));
             }
     }
     if (kaynak != u"katalog") {

@@ -323,7 +323,8 @@ private Q_SLOTS:
         QTest::newRow("şablonlar") << "/teklif/sablonlar" << true;
         QTest::newRow("gönderim geçmişi") << "/teklif/gonderimler" << true;
         QTest::newRow("raporlar") << "/teklif/raporlar/" << true;
-        QTest::newRow("katalog") << "/teklif/katalog" << false;
+        QTest::newRow("katalog") << "/teklif/katalog?sekme=markalar" << true;
+        QTest::newRow("tanımlar") << "/teklif/odeme_plani/" << true;
         QTest::newRow("yeni") << "/teklif/yeni?cari_id=3" << true;
         QTest::newRow("başka") << "/teklifx" << false;
     }

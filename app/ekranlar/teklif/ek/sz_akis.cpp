@@ -98,6 +98,13 @@ void SzAkis::veriAyarla(Json veri) {
     Q_EMIT degisti();
 }
 
+void SzAkis::veriBirak() {
+    veri_.reset();
+    hata_.reset();
+    ++veriSurumu_;
+    Q_EMIT degisti();
+}
+
 bool SzAkis::izin(const Json &veri, const char *anahtar) {
     const Json &izinler = azAlan(veri, "izinler");
     return izinler.is_object() && azAlan(izinler, anahtar) == Json(true);

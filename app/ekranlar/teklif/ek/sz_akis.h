@@ -82,6 +82,8 @@ public:
     int veriSurumu() const { return veriSurumu_; }
     // The data shown in place of the loaded one until the next load (an optimistic order).
     void veriAyarla(Json veri);
+    // Drops the data shown, so the spinner stands until the next load answers (another tab).
+    void veriBirak();
 
     Kapsayici &oturum() const { return oturum_; }
     TeklifIstemci &istemci() const;

@@ -1,0 +1,365 @@
+#include "app/ekranlar/teklif/ek/katalog_ekrani.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/teklif/ek/katalog_pencereleri.h"
+#include "app/ekranlar/teklif/ek/sz_akis.h"
+#include "app/ekranlar/teklif/ek/sz_cerceve.h"
+#include "app/ekranlar/teklif/ek/tkl_katalog_ek.h"
+#include "app/ekranlar/teklif/teklif_modul_basligi.h"
+#include "app/kit/dpx_bos.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_tablo.h"
+#include "app/kit/dpx_yazi.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+using namespace Tema::Palet;
+
+namespace {
+
+const QString kYol = QStringLiteral("/teklif-ek/katalog");
+
+QString m(const Json &j, const char *a) {
+    return azS(azAlan(j, a));
+}
+
+QLabel *etiket(const QString &metin, qreal boyut, QRgb renk, QFont::Weight agirlik = QFont::Normal) {
+    QLabel *l = dpxDuzEtiket(metin);
+    l->setFont(dpxYazi(boyut, agirlik));
+    l->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(renk)));
+    return l;
+}
+
+QCoro::Task<QString> kaydiGonder(SzAkis::Kayit kaydet, QString yol, Json govde) {
+    co_return co_await kaydet(std::move(yol), std::move(govde));
+}
+
+struct Sekme {
+    const char *anahtar, *etiket;
+};
+constexpr Sekme kSekmeler[] = {
+    {"urunler", "Ürünler"}, {"kategoriler", "Kategoriler"}, {"markalar", "Markalar"}};
+
+} // namespace
+
+TeklifKatalogEkrani::TeklifKatalogEkrani(Kapsayici &oturum, std::optional<QString> sekme, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), sekme_(katalog::sekme(sekme)) {
+    setObjectName(QStringLiteral("teklif-katalog-") + sekme.value_or(QString()));
+    arama_ = new DpxGirdi({.ipucu = QStringLiteral("Ürün ara..."), .enter = [this] {
+                               ara();
+                           }});
+    arama_->setObjectName(QStringLiteral("kt-ara"));
+    arama_->setFixedWidth(280);
+    // Each read takes the tab and the search text of the moment it starts.
+    akis_ = new SzAkis(this, oturum,
+                       [this]() { return akis_->veriGetir(kYol, katalog::sorgu(sekme_, arama_->metin())); });
+    cerceve_ = new SzCerceve(
+        akis_,
+        [this] {
+            icerik_ = new QWidget;
+            cizilen_.clear();
+            auto *d = new QVBoxLayout(icerik_);
+            d->setContentsMargins(0, 0, 0, 0);
+            d->addStretch(1);
+            return icerik_;
+        },
+        this);
+
+    auto *bas = new QWidget;
+    auto *bd = new QVBoxLayout(bas);
+    bd->setContentsMargins(0, 0, 0, 0);
+    bd->setSpacing(12);
+    auto *modul = new TeklifModulBasligi(oturum, QStringLiteral("Ürün Kataloğu"));
+    modul->seciliAnahtarAyarla(QStringLiteral("katalog"));
+    bd->addWidget(modul);
+    sekmeler_ = new QWidget;
+    auto *sd = new QHBoxLayout(sekmeler_);
+    sd->setContentsMargins(0, 0, 0, 0);
+    sd->setSpacing(6);
+    sd->addStretch(1);
+    bd->addWidget(sekmeler_);
+    aramaSatiri_ = new QWidget;
+    auto *ad = new QHBoxLayout(aramaSatiri_);
+    ad->setContentsMargins(0, 0, 0, 0);
+    ad->setSpacing(8);
+    ad->addWidget(arama_);
+    auto *araDugmesi = new DpxDugme({.etiket = QStringLiteral("Ara"), .simge = Ikon{0xf002}, .eylem = [this] {
+                                         ara();
+                                     }});
+    araDugmesi->setObjectName(QStringLiteral("kt-ara-dugmesi"));
+    ad->addWidget(araDugmesi);
+    ad->addStretch(1);
+    bd->addWidget(aramaSatiri_);
+    cerceve_->basligiAyarla(bas);
+
+    auto *dizi = new QVBoxLayout(this);
+    dizi->setContentsMargins(0, 0, 0, 0);
+    dizi->addWidget(cerceve_);
+    connect(akis_, &SzAkis::degisti, this, [this] { ciz(); });
+    ciz();
+    akis_->yenile();
+}
+
+DpxTablo *TeklifKatalogEkrani::tablo() const {
+    return static_cast<DpxTablo *>(tablo_.data());
+}
+
+bool TeklifKatalogEkrani::yazabilir() const {
+    return akis_->izin("settings");
+}
+
+void TeklifKatalogEkrani::sekmeSec(const QString &sekme) {
+    if (sekme == sekme_)
+        return;
+    sekme_ = sekme;
+    akis_->veriBirak();
+    akis_->yenile();
+}
+
+void TeklifKatalogEkrani::ara() {
+    akis_->yenile();
+}
+
+QList<Json> TeklifKatalogEkrani::satirlar() const {
+    if (!akis_->veri())
+        return {};
+    return azL(azAlan(*akis_->veri(), sekme_.toStdString()));
+}
+
+void TeklifKatalogEkrani::ciz() {
+    // The tab buttons: the current one primary.
+    auto *sd = static_cast<QHBoxLayout *>(sekmeler_->layout());
+    while (sd->count() > 1) {
+        QLayoutItem *o = sd->takeAt(0);
+        if (QWidget *w = o->widget())
+            szKaldir(w);
+        delete o;
+    }
+    int i = 0;
+    QPointer<TeklifKatalogEkrani> ben = this;
+    for (const Sekme &s : kSekmeler) {
+        const QString anahtar = QLatin1String(s.anahtar);
+        auto *d = new DpxDugme({.etiket = QString::fromUtf8(s.etiket),
+                                .birincil = anahtar == sekme_,
+                                .eylem =
+                                    [ben, anahtar] {
+                                        if (ben)
+                                            ben->sekmeSec(anahtar);
+                                    },
+                                .ic = QMargins(14, 6, 14, 6)});
+        d->setObjectName(QStringLiteral("kt-sekme-") + anahtar);
+        sd->insertWidget(i++, d);
+    }
+    aramaSatiri_->setVisible(sekme_ == u"urunler");
+    cerceve_->guncelle();
+    if (!icerik_ || !akis_->veri())
+        return;
+    const QString iz =
+        QString::number(akis_->veriSurumu()) + u'|' + sekme_ + u'|' + (akis_->mesgul() ? u'1' : u'0');
+    if (iz == cizilen_)
+        return;
+    cizilen_ = iz;
+    kartKur();
+}
+
+void TeklifKatalogEkrani::kartKur() {
+    if (kart_)
+        szKaldir(kart_);
+    kart_ = nullptr;
+    tablo_ = nullptr;
+    const Json &v = *akis_->veri();
+    const bool yazar = yazabilir();
+    const bool mesgul = akis_->mesgul();
+    const bool urunler = sekme_ == u"urunler";
+    const bool kategoriler = sekme_ == u"kategoriler";
+    QPointer<TeklifKatalogEkrani> ben = this;
+
+    auto *baslik = new QWidget;
+    auto *bd = new QHBoxLayout(baslik);
+    bd->setContentsMargins(16, 14, 16, 4);
+    bd->addWidget(etiket(urunler       ? QStringLiteral("Ürünler")
+                         : kategoriler ? QStringLiteral("Kategoriler")
+                                       : QStringLiteral("Markalar"),
+                         15, gri900, QFont::Bold),
+                  1);
+    if (yazar) {
+        auto *yeni = new DpxDugme({.etiket = urunler ? QStringLiteral("Yeni Ürün") : QStringLiteral("Yeni"),
+                                   .simge = Ikon{0x2b},
+                                   .birincil = true,
+                                   .eylem = [ben, urunler, kategoriler] {
+                                       if (!ben)
+                                           return;
+                                       QCoro::Task<> is =
+                                           urunler ? ben->urunPenceresi(std::nullopt)
+                                                   : ben->sinifPenceresi(kategoriler, std::nullopt);
+                                       Q_UNUSED(is);
+                                   }});
+        yeni->setObjectName(QStringLiteral("kt-yeni"));
+        yeni->setEnabled(!mesgul);
+        bd->addWidget(yeni);
+    }
+    auto *govde = new QWidget;
+    auto *dizi = new QVBoxLayout(govde);
+    dizi->setContentsMargins(16, 4, 16, 16);
+    dizi->setSpacing(10);
+    if (urunler && azAlan(v, "kesildi") == Json(true)) {
+        QLabel *not_ = etiket(QStringLiteral("İlk 500 ürün gösteriliyor. Aramayı daraltın."), 12, amber700);
+        not_->setObjectName(QStringLiteral("kt-kesildi"));
+        dizi->addWidget(not_);
+    }
+    const QList<Json> satirlar_ = satirlar();
+    if (satirlar_.isEmpty()) {
+        const QString metin =
+            urunler       ? QStringLiteral("Katalogda ürün yok. Teklif oluştururken sağ editörden \"+ "
+                                                 "Yeni\" ile de ekleyebilirsiniz.")
+            : kategoriler ? QStringLiteral("Kategori yok.")
+                          : QStringLiteral("Marka yok.");
+        auto *bos = new DpxBos(Ikon{0xf468}, metin);
+        bos->setObjectName(QStringLiteral("kt-bos"));
+        dizi->addWidget(bos);
+    } else {
+        QList<DpxSutun> sutunlar;
+        if (urunler)
+            sutunlar = {DpxSutun::esnek(QStringLiteral("Ürün"), 3),
+                        DpxSutun::esnek(QStringLiteral("Kod"), 1),
+                        DpxSutun::esnek(QStringLiteral("Kategori"), 1),
+                        DpxSutun::esnek(QStringLiteral("Marka"), 1),
+                        DpxSutun::sabit(QStringLiteral("Fiyat"), 130, true),
+                        DpxSutun::sabit(QStringLiteral("Birim"), 70)};
+        else if (kategoriler)
+            sutunlar = {DpxSutun::esnek(QStringLiteral("Kategori"), 2),
+                        DpxSutun::esnek(QStringLiteral("Üst"), 2)};
+        else
+            sutunlar = {DpxSutun::esnek(QStringLiteral("Marka"), 3)};
+        if (yazar)
+            sutunlar << DpxSutun::sabit(QString(), 180);
+        auto *tablo = new DpxTablo(sutunlar, urunler ? 900 : 0);
+        tablo->setObjectName(QStringLiteral("kt-tablo"));
+        tablo_ = tablo;
+        QHash<qint64, QString> adlar;
+        for (const Json &k : azL(azAlan(v, "kategoriler")))
+            adlar.insert(katalog::kimlik(azAlan(k, "id")), azS(azAlan(k, "baslik")));
+        const QString silYolu = urunler       ? QStringLiteral("urun-sil")
+                                : kategoriler ? QStringLiteral("kategori-sil")
+                                              : QStringLiteral("marka-sil");
+        QList<DpxSatir> satirlar;
+        for (const Json &r : satirlar_) {
+            DpxSatir s;
+            if (urunler) {
+                s << DpxHucre::metin(m(r, "baslik"), {.agirlik = QFont::Bold})
+                  << DpxHucre::metin(m(r, "kod"), {.boyut = 11.5, .renk = QColor::fromRgba(gri500)})
+                  << m(r, "kategori_ad") << m(r, "marka_ad")
+                  << katalog::fiyatMetni(m(r, "para_birimi"), katalog::fiyat(azAlan(r, "fiyat")))
+                  << m(r, "birim");
+            } else if (kategoriler) {
+                s << m(r, "baslik")
+                  << DpxHucre::metin(adlar.value(katalog::kimlik(azAlan(r, "ust_id"))),
+                                     {.boyut = 11.5, .renk = QColor::fromRgba(gri500)});
+            } else {
+                s << m(r, "baslik");
+            }
+            if (yazar) {
+                const std::function<void()> duzenle =
+                    mesgul ? std::function<void()>() : std::function<void()>([ben, r, urunler, kategoriler] {
+                        if (!ben)
+                            return;
+                        QCoro::Task<> is =
+                            urunler ? ben->urunPenceresi(r) : ben->sinifPenceresi(kategoriler, r);
+                        Q_UNUSED(is);
+                    });
+                const std::function<void()> sil =
+                    mesgul ? std::function<void()>() : std::function<void()>([ben, r, silYolu] {
+                        if (!ben)
+                            return;
+                        QCoro::Task<> is = ben->sil(silYolu, r);
+                        Q_UNUSED(is);
+                    });
+                s << DpxHucre::satirlar({DpxHucreSatiri{DpxParca::dugme({.etiket = QStringLiteral("Düzenle"),
+                                                                         .eylem = duzenle,
+                                                                         .ic = QMargins(10, 4, 10, 4)}),
+                                                        DpxParca::dugme({.etiket = QStringLiteral("Sil"),
+                                                                         .eylem = sil,
+                                                                         .renk = QColor::fromRgba(kirmizi600),
+                                                                         .ic = QMargins(10, 4, 10, 4)})}});
+            }
+            satirlar << s;
+        }
+        tablo->satirlariAyarla(std::move(satirlar));
+        dizi->addWidget(tablo);
+    }
+    kart_ = new DpxKart(baslik, govde);
+    kart_->setObjectName(QStringLiteral("kt-kart"));
+    static_cast<QVBoxLayout *>(icerik_->layout())->insertWidget(0, kart_);
+}
+
+QCoro::Task<> TeklifKatalogEkrani::urunPenceresi(std::optional<Json> satir) {
+    if (!akis_->veri() || akis_->mesgul())
+        co_return;
+    SzSorular *s = &akis_->sorular();
+    QPointer<QWidget> ben = this;
+    const QList<Json> kategoriler = azL(azAlan(*akis_->veri(), "kategoriler"));
+    const QList<Json> markalar = azL(azAlan(*akis_->veri(), "markalar"));
+    const QString yol = kYol + QStringLiteral("/urun-kaydet");
+    SzAkis::Pencere p = [ben, s, satir, kategoriler, markalar, yol](SzAkis::Kayit kaydet) {
+        return tklUrunPenceresiAc(ben, s, satir, kategoriler, markalar,
+                                  [kaydet, yol](Json g) { return kaydiGonder(kaydet, yol, std::move(g)); });
+    };
+    const QString niyet = satir ? QString() : QStringLiteral("katalog:urun:yeni");
+    co_await akis_->pencereAc(std::move(p), niyet);
+}
+
+QCoro::Task<> TeklifKatalogEkrani::sinifPenceresi(bool kategori, std::optional<Json> satir) {
+    if (!akis_->veri() || akis_->mesgul())
+        co_return;
+    SzSorular *s = &akis_->sorular();
+    QPointer<QWidget> ben = this;
+    const std::optional<QList<Json>> kategoriler =
+        kategori ? std::optional<QList<Json>>(azL(azAlan(*akis_->veri(), "kategoriler"))) : std::nullopt;
+    const QString isim = kategori ? QStringLiteral("Kategori") : QStringLiteral("Marka");
+    const QString adEtiketi = kategori ? QStringLiteral("Kategori Adı") : QStringLiteral("Marka Adı");
+    const QString yol =
+        kYol + (kategori ? QStringLiteral("/kategori-kaydet") : QStringLiteral("/marka-kaydet"));
+    SzAkis::Pencere p = [ben, s, satir, isim, adEtiketi, kategoriler, yol](SzAkis::Kayit kaydet) {
+        return tklSinifPenceresiAc(ben, s, satir, isim, adEtiketi, kategoriler,
+                                   [kaydet, yol](Json g) { return kaydiGonder(kaydet, yol, std::move(g)); });
+    };
+    const QString niyet =
+        satir ? QString()
+              : (kategori ? QStringLiteral("katalog:kategori:yeni") : QStringLiteral("katalog:marka:yeni"));
+    co_await akis_->pencereAc(std::move(p), niyet);
+}
+
+QCoro::Task<> TeklifKatalogEkrani::sil(QString yol, Json satir) {
+    if (akis_->mesgul())
+        co_return;
+    QPointer<TeklifKatalogEkrani> ben = this;
+    QStringList maddeler;
+    if (yol == u"marka-sil")
+        maddeler << QStringLiteral("Bu markadaki ürünlerin markası boşalır.");
+    else if (yol == u"kategori-sil")
+        maddeler << QStringLiteral("Bu kategorideki ürünlerin kategorisi boşalır.");
+    auto onay = akis_->sorular().onay;
+    const QString baslik = QStringLiteral("Silinsin mi?");
+    const QString sil = QStringLiteral("Sil");
+    const QString metin = m(satir, "baslik");
+    const bool tamam = co_await onay(this, baslik, sil, metin, maddeler, true);
+    if (!ben || !tamam)
+        co_return;
+    TeklifIstemci *istemci = &akis_->istemci();
+    const Json govde{{"id", katalog::kimlik(azAlan(satir, "id"))}};
+    const QString tamYol = kYol + u'/' + yol;
+    SzAkis::Yazma yazma = [istemci, tamYol, govde]() {
+        return SzAkis::postMesaji(istemci, tamYol, govde);
+    };
+    co_await akis_->calistir(std::move(yazma));
+}
+
+} // namespace tarvix

@@ -1,0 +1,66 @@
+#pragma once
+
+// "/teklif/katalog" ("sekme" the tab it opens on): the quote catalogue's products (searched on the
+// server, the first 500 with a note), brands and categories, one tab at a time. Only the newest
+// read sets the data, the error and the loading flag; a tab change drops the rows at once. With
+// "izinler"."settings" true it creates, edits and deletes; a new product, brand or category is a
+// create on the module's uncertain-write flow, so saving the same input again after a lost answer
+// makes it once.
+
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QPointer>
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+namespace tarvix {
+
+class DpxGirdi;
+class DpxTablo;
+class Kapsayici;
+class SzAkis;
+class SzCerceve;
+
+class TeklifKatalogEkrani final : public QWidget {
+    Q_OBJECT
+public:
+    TeklifKatalogEkrani(Kapsayici &oturum, std::optional<QString> sekme, QWidget *ust = nullptr);
+
+    SzAkis *akis() const { return akis_; }
+    SzCerceve *cerceve() const { return cerceve_; }
+    const QString &sekme() const { return sekme_; }
+    void sekmeSec(const QString &sekme);
+    DpxGirdi *aramaGirdisi() const { return arama_; }
+    void ara();
+    bool yazabilir() const;
+    DpxTablo *tablo() const;
+    QList<Json> satirlar() const;
+
+    QCoro::Task<> urunPenceresi(std::optional<Json> satir);
+    QCoro::Task<> sinifPenceresi(bool kategori, std::optional<Json> satir);
+    QCoro::Task<> sil(QString yol, Json satir);
+
+private:
+    void ciz();
+    void kartKur();
+
+    Kapsayici &oturum_;
+    QString sekme_;
+    SzAkis *akis_;
+    SzCerceve *cerceve_;
+    // The frame makes the content again after the data was dropped (a tab change).
+    QPointer<QWidget> icerik_;
+    QWidget *sekmeler_ = nullptr;
+    QWidget *aramaSatiri_ = nullptr;
+    DpxGirdi *arama_ = nullptr;
+    QPointer<QWidget> kart_;
+    QPointer<QWidget> tablo_;
+    QString cizilen_;
+};
+
+} // namespace tarvix

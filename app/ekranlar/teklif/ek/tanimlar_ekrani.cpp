@@ -1,0 +1,687 @@
+#include "app/ekranlar/teklif/ek/tanimlar_ekrani.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/ortak/modul_sekmesi.h"
+#include "app/ekranlar/teklif/ek/baslik_sablon_penceresi.h"
+#include "app/ekranlar/teklif/ek/sz_akis.h"
+#include "app/ekranlar/teklif/ek/sz_cerceve.h"
+#include "app/ekranlar/teklif/ek/tkl_baslik_sablonu.h"
+#include "app/ekranlar/teklif/ek/tanim_pencereleri.h"
+#include "app/ekranlar/teklif/teklif_modul_basligi.h"
+#include "app/kit/dpx_bos.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_modul_baslik.h"
+#include "app/kit/dpx_pill.h"
+#include "app/kit/dpx_tablo.h"
+#include "app/kit/dpx_yazi.h"
+#include "app/kit/sarmali_duzen.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tarvix {
+
+using namespace Tema::Palet;
+
+namespace {
+
+QString m(const Json &j, const char *a) {
+    return azS(azAlan(j, a));
+}
+
+struct Bolum {
+    const char *sekme, *baslik, *altBaslik, *silYolu, *silBasligi;
+};
+
+Bolum bolumBilgisi(TeklifTanimBolumu b) {
+    switch (b) {
+    case TeklifTanimBolumu::tanimlar:
+        return {"tanimlar", "Teklif Tanımları",
+                "Teklif oluştururken kullanılan ödeme planı, teslim şekli, ticari koşul, geçerlilik ve not "
+                "şablonları",
+                "/teklif-ek/tanimlar/sil", "Bu tanım silinsin mi?"};
+    case TeklifTanimBolumu::banka:
+        return {"banka", "Banka Bilgileri",
+                "Teklif belgelerinde gösterilecek banka hesapları (TL / EUR / USD IBAN)",
+                "/teklif-ek/tanimlar/banka-sil", "Bu banka silinsin mi?"};
+    case TeklifTanimBolumu::baslik:
+        break;
+    }
+    return {"banner", "Teklif Başlık Şablonları",
+            "Teklif PDF üst başlığı: 2 logo, filigran (su damgası), bant rengi ve sayfa kenar boşlukları. "
+            "Varsayılan şablon yeni tekliflerde otomatik kullanılır.",
+            "/teklif-ek/tanimlar/baslik-sablon-sil", "Bu şablon silinsin mi?"};
+}
+
+DpxPill::Veri varsayilanPili() {
+    const auto [arka, yazi] = DpxPill::pillRenkleri(QStringLiteral("giris"));
+    return {.metin = QStringLiteral("Varsayılan"), .arka = arka, .yazi = yazi};
+}
+
+QLabel *etiket(const QString &metin, qreal boyut, QRgb renk, QFont::Weight agirlik = QFont::Normal) {
+    QLabel *l = dpxDuzEtiket(metin);
+    l->setFont(dpxYazi(boyut, agirlik));
+    l->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(renk)));
+    return l;
+}
+
+// The bank table's sideways scroll: as tall as the table at the width it is laid out in, with
+// room for the scroll bar while it shows.
+class YanKaydirma : public QScrollArea {
+public:
+    explicit YanKaydirma(QWidget *tablo) {
+        setObjectName(QStringLiteral("tb-kaydirma"));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+        viewport()->setAutoFillBackground(false);
+        setWidget(tablo);
+        tablo->setAutoFillBackground(false);
+        tablo->installEventFilter(this);
+        boyla();
+    }
+
+protected:
+    bool eventFilter(QObject *nesne, QEvent *olay) override {
+        if (olay->type() == QEvent::Resize || olay->type() == QEvent::LayoutRequest)
+            boyla();
+        return QScrollArea::eventFilter(nesne, olay);
+    }
+    void resizeEvent(QResizeEvent *olay) override {
+        QScrollArea::resizeEvent(olay);
+        boyla();
+    }
+
+private:
+    void boyla() {
+        QWidget *t = widget();
+        if (!t)
+            return;
+        const int en = std::max(t->minimumSizeHint().width(), viewport()->width());
+        int boy = t->hasHeightForWidth() ? t->heightForWidth(en) : -1;
+        if (boy < 0)
+            boy = t->sizeHint().height();
+        const bool cubuk = en > viewport()->width();
+        const int yeni = boy + (cubuk ? horizontalScrollBar()->sizeHint().height() + 8 : 0);
+        if (height() != yeni)
+            setFixedHeight(yeni);
+    }
+};
+
+// The cards' flowing rows inside a card: as tall as its rows at the width it has, asked again
+// whenever that width changes (the card around it does not pass the question on).
+class SarmaliKutu : public QWidget {
+public:
+    SarmaliKutu() { setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed); }
+    QSize sizeHint() const override { return {340, boy()}; }
+    QSize minimumSizeHint() const override { return {340, boy()}; }
+
+protected:
+    void resizeEvent(QResizeEvent *olay) override {
+        QWidget::resizeEvent(olay);
+        if (olay->oldSize().width() != olay->size().width())
+            updateGeometry();
+    }
+
+private:
+    int boy() const { return layout() ? layout()->heightForWidth(std::max(width(), 340)) : 0; }
+};
+
+QCoro::Task<QString> kaydiGonder(SzAkis::Kayit kaydet, QString yol, Json govde) {
+    co_return co_await kaydet(std::move(yol), std::move(govde));
+}
+
+} // namespace
+
+QString TeklifTanimlarEkrani::listeYolu(TeklifTanimBolumu bolum) {
+    switch (bolum) {
+    case TeklifTanimBolumu::tanimlar:
+        return QStringLiteral("/teklif-ek/tanimlar/liste");
+    case TeklifTanimBolumu::banka:
+        return QStringLiteral("/teklif-ek/tanimlar/banka-liste");
+    case TeklifTanimBolumu::baslik:
+        break;
+    }
+    return QStringLiteral("/teklif-ek/tanimlar/baslik-sablon-liste");
+}
+
+QString TeklifTanimlarEkrani::kimlikAnahtari(TeklifTanimBolumu bolum, const std::optional<QString> &tab) {
+    switch (bolum) {
+    case TeklifTanimBolumu::tanimlar:
+        return QStringLiteral("teklif-tanimlar-") + tab.value_or(QString());
+    case TeklifTanimBolumu::banka:
+        return QStringLiteral("teklif-banka");
+    case TeklifTanimBolumu::baslik:
+        break;
+    }
+    return QStringLiteral("teklif-banner");
+}
+
+TeklifTanimlarEkrani::TeklifTanimlarEkrani(Kapsayici &oturum, TeklifTanimBolumu bolum,
+                                           std::optional<QString> tab, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), bolum_(bolum), tur_(tab.value_or(QStringLiteral("odeme_plani"))) {
+    setObjectName(kimlikAnahtari(bolum, tab));
+    const QString yol = listeYolu(bolum);
+    akis_ = new SzAkis(this, oturum, [this, yol]() { return akis_->veriGetir(yol); });
+    cerceve_ = new SzCerceve(
+        akis_,
+        [this] {
+            icerik_ = new QWidget;
+            auto *d = new QVBoxLayout(icerik_);
+            d->setContentsMargins(0, 0, 0, 0);
+            d->addStretch(1);
+            return icerik_;
+        },
+        this);
+    const Bolum b = bolumBilgisi(bolum);
+    DpxModulBaslik::Ayar ayar;
+    ayar.simge = Ikon{0xf573};
+    ayar.baslik = QString::fromUtf8(b.baslik);
+    ayar.altBaslik = QString::fromUtf8(b.altBaslik);
+    ayar.sekmeler = TeklifModulBasligi::sekmeler();
+    ayar.seciliAnahtar = QString::fromUtf8(b.sekme);
+    ayar.sekmeSecildi = [git = modulSekmesineGit(oturum)](const DpxSekme &s) {
+        git(s);
+    };
+    cerceve_->basligiAyarla(new DpxModulBaslik(std::move(ayar)));
+    auto *dizi = new QVBoxLayout(this);
+    dizi->setContentsMargins(0, 0, 0, 0);
+    dizi->addWidget(cerceve_);
+    connect(akis_, &SzAkis::degisti, this, [this] { ciz(); });
+    ciz();
+    akis_->yenile();
+}
+
+bool TeklifTanimlarEkrani::yazabilir() const {
+    return akis_->veri() && tanim::yazabilir(*akis_->veri());
+}
+
+tanim::Tur TeklifTanimlarEkrani::gosterilenTur() const {
+    if (!akis_->veri())
+        return {};
+    return tanim::gosterilenTur(azL(azAlan(*akis_->veri(), "turler")), tur_);
+}
+
+void TeklifTanimlarEkrani::turSec(const QString &tur) {
+    tur_ = tur;
+    ciz();
+}
+
+QList<Json> TeklifTanimlarEkrani::kayitlar() const {
+    if (!akis_->veri())
+        return {};
+    const Json &v = *akis_->veri();
+    switch (bolum_) {
+    case TeklifTanimBolumu::tanimlar:
+        return azL(azAlan(azAlan(v, "tanimlar"), gosterilenTur().anahtar.toStdString()));
+    case TeklifTanimBolumu::banka:
+        return azL(azAlan(v, "bankalar"));
+    case TeklifTanimBolumu::baslik:
+        break;
+    }
+    return azL(azAlan(v, "sablonlar"));
+}
+
+void TeklifTanimlarEkrani::ciz() {
+    cerceve_->guncelle();
+    if (!icerik_ || !akis_->veri())
+        return;
+    // Made again for new data, another kind or the busy flag: the lists are short.
+    const QString iz =
+        QString::number(akis_->veriSurumu()) + u'|' + tur_ + u'|' + (akis_->mesgul() ? u'1' : u'0');
+    if (iz == cizilen_)
+        return;
+    cizilen_ = iz;
+    kartKur();
+}
+
+void TeklifTanimlarEkrani::kartKur() {
+    if (kart_)
+        szKaldir(kart_);
+    tablo_ = nullptr;
+    kart_ = bolum_ == TeklifTanimBolumu::banka    ? bankaKarti()
+            : bolum_ == TeklifTanimBolumu::baslik ? sablonKarti()
+                                                  : tanimKarti();
+    static_cast<QVBoxLayout *>(icerik_->layout())->insertWidget(0, kart_);
+}
+
+QWidget *TeklifTanimlarEkrani::kartBasligi(const QString &baslik, const QString &yeniEtiketi,
+                                           const QString &yeniAnahtari) {
+    auto *w = new QWidget;
+    auto *d = new QHBoxLayout(w);
+    d->setContentsMargins(16, 14, 16, 4);
+    QLabel *b = etiket(baslik, 15, gri900, QFont::Bold);
+    b->setObjectName(QStringLiteral("tanim-kart-basligi"));
+    d->addWidget(b, 1);
+    if (yazabilir()) {
+        QPointer<TeklifTanimlarEkrani> ben = this;
+        auto *yeni =
+            new DpxDugme({.etiket = yeniEtiketi, .simge = Ikon{0x2b}, .birincil = true, .eylem = [ben] {
+                              if (!ben)
+                                  return;
+                              QCoro::Task<> is = ben->pencere(std::nullopt);
+                              Q_UNUSED(is);
+                          }});
+        yeni->setObjectName(yeniAnahtari);
+        yeni->setEnabled(!akis_->mesgul());
+        d->addWidget(yeni);
+    }
+    return w;
+}
+
+QWidget *TeklifTanimlarEkrani::tanimKarti() {
+    const tanim::Tur tur = gosterilenTur();
+    auto *govde = new QWidget;
+    auto *dizi = new QVBoxLayout(govde);
+    dizi->setContentsMargins(16, 4, 16, 16);
+    dizi->setSpacing(12);
+
+    const QList<Json> turler = azL(azAlan(*akis_->veri(), "turler"));
+    if (!turler.isEmpty()) {
+        auto *cipler = new QWidget;
+        auto *sira = new QHBoxLayout(cipler);
+        sira->setContentsMargins(0, 0, 0, 0);
+        sira->setSpacing(6);
+        QPointer<TeklifTanimlarEkrani> ben = this;
+        for (const Json &t : turler) {
+            const QString anahtar = m(t, "tur");
+            auto *cip = new DpxDugme({.etiket = m(t, "etiket"),
+                                      .birincil = anahtar == tur.anahtar,
+                                      .eylem =
+                                          [ben, anahtar] {
+                                              if (ben)
+                                                  ben->turSec(anahtar);
+                                          },
+                                      .ic = QMargins(12, 5, 12, 5)});
+            cip->setObjectName(QStringLiteral("tt-tur-") + anahtar);
+            sira->addWidget(cip);
+        }
+        sira->addStretch(1);
+        dizi->addWidget(cipler);
+    }
+
+    const QList<Json> tanimlar = kayitlar();
+    if (tanimlar.isEmpty()) {
+        auto *bos = new DpxBos(Ikon{0xf0ae}, tanim::bosMetni(tur.etiket));
+        bos->setObjectName(QStringLiteral("tt-bos"));
+        dizi->addWidget(bos);
+    } else {
+        QList<DpxSutun> sutunlar{DpxSutun::sabit(QStringLiteral("Sıra"), 60),
+                                 DpxSutun::esnek(QStringLiteral("Başlık"), 2),
+                                 DpxSutun::esnek(QStringLiteral("Açıklama"), 4)};
+        if (tur.seciliVar)
+            sutunlar << DpxSutun::sabit(QStringLiteral("Varsayılan"), 150);
+        sutunlar << DpxSutun::sabit(QString(), 170);
+        tablo_ = new DpxTablo(sutunlar, 860);
+        tablo_->setObjectName(QStringLiteral("tt-tablo"));
+        const bool yazar = yazabilir();
+        const bool mesgul = akis_->mesgul();
+        QPointer<TeklifTanimlarEkrani> ben = this;
+        QList<DpxSatir> satirlar;
+        for (const Json &k : tanimlar) {
+            DpxSatir s;
+            s << QString::number(azI(azAlan(k, "sira")));
+            s << DpxHucre::metin(m(k, "baslik"), {.agirlik = QFont::Bold, .enFazlaSatir = 2});
+            // One paragraph in the table: the lines of a text run on with a space.
+            const QString aciklama = m(k, "aciklama");
+            DpxParca ac =
+                DpxParca::metin(tanim::kisa(aciklama).simplified(),
+                                {.boyut = 11.5, .renk = QColor::fromRgba(gri500), .enFazlaSatir = 3});
+            if (aciklama.size() > 140)
+                std::get<DpxParca::Metin>(ac.icerik).ipucu = aciklama;
+            s << DpxHucre::parca(std::move(ac));
+            if (tur.seciliVar)
+                s << (tanim::bayrak(k, "secili") == 1 ? DpxHucre::pill(varsayilanPili()) : DpxHucre());
+            if (tanim::bayrak(k, "sistem") == 1) {
+                DpxParca p = DpxParca::pill({.metin = QStringLiteral("Sistem"),
+                                             .arka = QColor::fromRgba(gri100),
+                                             .yazi = QColor::fromRgba(gri600)});
+                std::get<DpxParca::Pill>(p.icerik).ipucu =
+                    QStringLiteral("Tüm firmalarda ortak tanım; değiştirilemez.");
+                s << DpxHucre::parca(std::move(p));
+            } else if (yazar) {
+                const auto eylem = [ben, k](bool silme) {
+                    return [ben, k, silme] {
+                        if (!ben)
+                            return;
+                        QCoro::Task<> is = silme ? ben->sil(k) : ben->pencere(k);
+                        Q_UNUSED(is);
+                    };
+                };
+                DpxHucreSatiri satir{
+                    DpxParca::dugme({.etiket = QStringLiteral("Düzenle"),
+                                     .eylem = mesgul ? std::function<void()>() : eylem(false),
+                                     .ic = QMargins(10, 4, 10, 4)}),
+                    DpxParca::dugme({.etiket = QStringLiteral("Sil"),
+                                     .eylem = mesgul ? std::function<void()>() : eylem(true),
+                                     .renk = QColor::fromRgba(kirmizi600),
+                                     .ic = QMargins(10, 4, 10, 4)})};
+                s << DpxHucre::satirlar({satir});
+            } else {
+                s << DpxHucre();
+            }
+            satirlar << s;
+        }
+        tablo_->satirlariAyarla(std::move(satirlar));
+        dizi->addWidget(tablo_);
+    }
+    auto *k = new DpxKart(
+        kartBasligi(tur.etiket, QStringLiteral("Yeni ") + tur.etiket, QStringLiteral("tt-yeni")), govde);
+    k->setObjectName(QStringLiteral("tt-kart"));
+    return k;
+}
+
+QWidget *TeklifTanimlarEkrani::bankaKarti() {
+    auto *govde = new QWidget;
+    auto *dizi = new QVBoxLayout(govde);
+    dizi->setContentsMargins(16, 4, 16, 16);
+    const QList<Json> bankalar = kayitlar();
+    if (bankalar.isEmpty()) {
+        auto *bos =
+            new DpxBos(Ikon{0xf19c}, QStringLiteral("Henüz banka tanımı yok. Teklif oluştururken IBAN "
+                                                    "bloğu için buradan banka ekleyin."));
+        bos->setObjectName(QStringLiteral("tb-bos"));
+        dizi->addWidget(bos);
+    } else {
+        // The IBANs are labels the user can select and copy, so the table is made of widgets;
+        // below 1100 px it scrolls sideways instead of squeezing them.
+        auto *tablo = new QWidget;
+        tablo->setObjectName(QStringLiteral("tb-tablo"));
+        auto *izgara = new QGridLayout(tablo);
+        izgara->setContentsMargins(0, 0, 0, 10);
+        izgara->setHorizontalSpacing(12);
+        izgara->setVerticalSpacing(10);
+        static const char *const kBasliklar[] = {"BAŞLIK",   "TL IBAN",    "EUR IBAN",
+                                                 "USD IBAN", "VARSAYILAN", ""};
+        for (int c = 0; c < 6; ++c)
+            izgara->addWidget(etiket(QString::fromUtf8(kBasliklar[c]), 11, gri500, QFont::DemiBold), 0, c);
+        for (int c = 0; c < 4; ++c)
+            izgara->setColumnStretch(c, 2);
+        // At least 1100 px in all (150 + 3 × 190 + 150 + 170 and the gaps); a long IBAN widens its column.
+        izgara->setColumnMinimumWidth(0, 150);
+        for (int c = 1; c < 4; ++c)
+            izgara->setColumnMinimumWidth(c, 190);
+        izgara->setColumnMinimumWidth(4, 150);
+        izgara->setColumnMinimumWidth(5, 170);
+        const bool yazar = yazabilir();
+        const bool mesgul = akis_->mesgul();
+        QPointer<TeklifTanimlarEkrani> ben = this;
+        int r = 1;
+        for (const Json &b : bankalar) {
+            const QString id = QString::number(azI(azAlan(b, "id")));
+            QLabel *ad = etiket(m(b, "baslik"), 13, gri900, QFont::Bold);
+            ad->setMinimumWidth(std::min(QFontMetrics(ad->font()).horizontalAdvance(ad->text()) + 6, 320));
+            izgara->addWidget(ad, r, 0);
+            static const char *const kIbanlar[] = {"tl_iban", "euro_iban", "dolar_iban"};
+            for (int c = 0; c < 3; ++c) {
+                QLabel *iban = dpxDuzEtiket(m(b, kIbanlar[c]));
+                QFont f = dpxYazi(11.5);
+                f.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("monospace")});
+                f.setStyleHint(QFont::Monospace);
+                iban->setFont(f);
+                // A whole IBAN always shows: the table grows and scrolls rather than cutting it.
+                iban->setMinimumWidth(QFontMetrics(f).horizontalAdvance(iban->text()) + 6);
+                iban->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+                iban->setCursor(Qt::IBeamCursor);
+                iban->setObjectName(QStringLiteral("tb-iban-%1-%2").arg(id).arg(c));
+                izgara->addWidget(iban, r, c + 1);
+            }
+            if (tanim::bayrak(b, "secili") == 1)
+                izgara->addWidget(new DpxPill(varsayilanPili()), r, 4, Qt::AlignLeft);
+            if (yazar) {
+                auto *eylemler = new QWidget;
+                auto *ed = new QHBoxLayout(eylemler);
+                ed->setContentsMargins(0, 0, 0, 0);
+                ed->setSpacing(6);
+                auto *duzenle = new DpxDugme({.etiket = QStringLiteral("Düzenle"),
+                                              .eylem =
+                                                  [ben, b] {
+                                                      if (!ben)
+                                                          return;
+                                                      QCoro::Task<> is = ben->pencere(b);
+                                                      Q_UNUSED(is);
+                                                  },
+                                              .ic = QMargins(10, 4, 10, 4)});
+                duzenle->setObjectName(QStringLiteral("tb-duzenle-") + id);
+                duzenle->setEnabled(!mesgul);
+                auto *sil = new DpxDugme({.etiket = QStringLiteral("Sil"),
+                                          .eylem =
+                                              [ben, b] {
+                                                  if (!ben)
+                                                      return;
+                                                  QCoro::Task<> is = ben->sil(b);
+                                                  Q_UNUSED(is);
+                                              },
+                                          .ic = QMargins(10, 4, 10, 4)});
+                sil->setObjectName(QStringLiteral("tb-sil-") + id);
+                sil->setEnabled(!mesgul);
+                ed->addWidget(duzenle);
+                ed->addWidget(sil);
+                ed->addStretch(1);
+                izgara->addWidget(eylemler, r, 5);
+            }
+            ++r;
+        }
+        dizi->addWidget(new YanKaydirma(tablo));
+    }
+    auto *k = new DpxKart(kartBasligi(QStringLiteral("Banka hesapları"), QStringLiteral("Yeni Banka"),
+                                      QStringLiteral("tb-yeni")),
+                          govde);
+    k->setObjectName(QStringLiteral("tb-kart"));
+    return k;
+}
+
+// A header template's card: name and default pill, the header preview with its logos, the band,
+// the small texts and, with the right, its buttons.
+QWidget *TeklifTanimlarEkrani::kart(const Json &sb, bool yazar, bool mesgul) {
+    const QString id = QString::number(azI(azAlan(sb, "id")));
+    const bool varsayilan = tanim::bayrak(sb, "varsayilan") == 1;
+    auto *k = new QFrame;
+    k->setObjectName(QStringLiteral("ts-kart-") + id);
+    k->setFixedWidth(340);
+    k->setStyleSheet(
+        QStringLiteral("QFrame#ts-kart-%1 { background: %4; border: %2px solid %3; border-radius: 10px; }")
+            .arg(id, varsayilan ? QStringLiteral("1.6") : QStringLiteral("1"),
+                 Tema::stilRengi(varsayilan ? mavi600 : gri200), Tema::stilRengi(beyaz)));
+    auto *d = new QVBoxLayout(k);
+    d->setContentsMargins(14, 12, 14, 12);
+    d->setSpacing(8);
+    auto *ust = new QHBoxLayout;
+    const QString ad = m(sb, "baslik").isEmpty() ? QStringLiteral("Şablon") : m(sb, "baslik");
+    QLabel *adl = etiket(ad, 13.5, gri900, QFont::Bold);
+    adl->setText(adl->fontMetrics().elidedText(ad, Qt::ElideRight, varsayilan ? 200 : 300));
+    ust->addWidget(adl, 1);
+    if (varsayilan) {
+        const auto [arka, yazi] = DpxPill::pillRenkleri(QStringLiteral("transfer"));
+        ust->addWidget(new DpxPill(QStringLiteral("Varsayılan"), arka, yazi));
+    }
+    d->addLayout(ust);
+    auto *onizleme = new QFrame;
+    onizleme->setObjectName(QStringLiteral("ts-onizleme-") + id);
+    onizleme->setMinimumHeight(44);
+    onizleme->setStyleSheet(QStringLiteral("QFrame#ts-onizleme-%1 { background: %2; border: none; }")
+                                .arg(id, tanim::renk(m(sb, "renk"), QColor::fromRgba(beyaz)).name()));
+    auto *od = new QHBoxLayout(onizleme);
+    od->setContentsMargins(6, 5, 6, 5);
+    if (!m(sb, "logo1_url").isEmpty())
+        od->addWidget(new TklSablonLogo(oturum_, m(sb, "logo1_url"), 34));
+    od->addStretch(1);
+    if (!m(sb, "logo2_url").isEmpty())
+        od->addWidget(new TklSablonLogo(oturum_, m(sb, "logo2_url"), 34));
+    d->addWidget(onizleme);
+    auto *bant = new QFrame;
+    bant->setObjectName(QStringLiteral("ts-bant-") + id);
+    bant->setFixedHeight(6);
+    bant->setStyleSheet(
+        QStringLiteral("QFrame#ts-bant-%1 { background: %2; border: none; }")
+            .arg(id, tanim::renk(m(sb, "bant_rengi"), QColor(tanim::kBantVarsayilan)).name()));
+    d->addWidget(bant);
+    QStringList kucuk{QStringLiteral("Bant: ") + m(sb, "bant_rengi")};
+    if (!m(sb, "filigran").isEmpty())
+        kucuk << QStringLiteral("Filigran ✓");
+    kucuk << QStringLiteral("Margin: %1/%2/%3/%4")
+                 .arg(azI(azAlan(sb, "margin_top")))
+                 .arg(azI(azAlan(sb, "margin_bottom")))
+                 .arg(azI(azAlan(sb, "margin_left")))
+                 .arg(azI(azAlan(sb, "margin_right")));
+    QLabel *bilgi = etiket(kucuk.join(QStringLiteral("   ")), 11.2, gri500);
+    bilgi->setObjectName(QStringLiteral("ts-bilgi-") + id);
+    d->addWidget(bilgi);
+    if (yazar) {
+        auto *dugmeler = new QHBoxLayout;
+        dugmeler->setSpacing(6);
+        QPointer<TeklifTanimlarEkrani> ben = this;
+        const auto dugme = [&](const char *onek, const QString &etiketi,
+                               std::function<QCoro::Task<>(TeklifTanimlarEkrani *)> is) {
+            auto *b = new DpxDugme({.etiket = etiketi,
+                                    .eylem =
+                                        [ben, is] {
+                                            if (!ben)
+                                                return;
+                                            QCoro::Task<> t = is(ben);
+                                            Q_UNUSED(t);
+                                        },
+                                    .ic = QMargins(10, 4, 10, 4)});
+            b->setObjectName(QLatin1String(onek) + id);
+            b->setEnabled(!mesgul);
+            dugmeler->addWidget(b);
+        };
+        dugme("ts-duzenle-", QStringLiteral("Düzenle"),
+              [sb](TeklifTanimlarEkrani *e) { return e->pencere(sb); });
+        if (!varsayilan)
+            dugme("ts-varsayilan-", QStringLiteral("Varsayılan yap"),
+                  [sb](TeklifTanimlarEkrani *e) { return e->varsayilanYap(sb); });
+        dugme("ts-sil-", QStringLiteral("Sil"), [sb](TeklifTanimlarEkrani *e) { return e->sil(sb); });
+        dugmeler->addStretch(1);
+        d->addLayout(dugmeler);
+    }
+    d->addStretch(1);
+    return k;
+}
+
+QWidget *TeklifTanimlarEkrani::sablonKarti() {
+    auto *govde = new QWidget;
+    auto *dizi = new QVBoxLayout(govde);
+    dizi->setContentsMargins(16, 4, 16, 16);
+    const QList<Json> sablonlar = kayitlar();
+    if (sablonlar.isEmpty()) {
+        auto *bos =
+            new DpxBos(Ikon{0xf03e}, QStringLiteral("Henüz başlık şablonu yok. Teklif PDF'lerinde logo ve "
+                                                    "başlık göstermek için buradan bir şablon oluşturun."));
+        bos->setObjectName(QStringLiteral("ts-bos"));
+        dizi->addWidget(bos);
+    } else {
+        auto *kartlar = new SarmaliKutu;
+        kartlar->setObjectName(QStringLiteral("ts-akis"));
+        auto *sar = new SarmaliDuzen(12, 12, false, kartlar);
+        sar->setContentsMargins(0, 0, 0, 0);
+        const bool yazar = yazabilir();
+        const bool mesgul = akis_->mesgul();
+        for (const Json &sb : sablonlar)
+            sar->addWidget(kart(sb, yazar, mesgul));
+        dizi->addWidget(kartlar);
+    }
+    auto *k = new DpxKart(kartBasligi(QStringLiteral("Başlık şablonları"), QStringLiteral("Yeni Şablon"),
+                                      QStringLiteral("ts-yeni")),
+                          govde);
+    k->setObjectName(QStringLiteral("ts-kartlar"));
+    return k;
+}
+
+QCoro::Task<> TeklifTanimlarEkrani::varsayilanYap(Json kayit) {
+    TeklifIstemci *istemci = &akis_->istemci();
+    const Json g{{"id", azI(azAlan(kayit, "id"))}};
+    SzAkis::Yazma yazma = [istemci, g]() {
+        return SzAkis::postMesaji(istemci, QStringLiteral("/teklif-ek/tanimlar/baslik-sablon-varsayilan"), g);
+    };
+    co_await akis_->calistir(std::move(yazma));
+}
+
+QCoro::Task<> TeklifTanimlarEkrani::pencere(std::optional<Json> kayit) {
+    if (!akis_->veri() || akis_->mesgul())
+        co_return;
+    if (bolum_ == TeklifTanimBolumu::baslik) {
+        QPointer<TeklifTanimlarEkrani> ben = this;
+        Kapsayici *oturum = &oturum_;
+        auto belirsiz = std::make_shared<bool>(false);
+        // The window saves its multipart form itself; the opener's save is not used.
+        SzAkis::Pencere p = [ben, oturum, kayit, belirsiz](SzAkis::Kayit) {
+            return tklBaslikSablonPenceresiAc(ben.data(), oturum, kayit, belirsiz);
+        };
+        const QString niyetsiz;
+        co_await akis_->pencereAc(std::move(p), niyetsiz);
+        // Closed after an open outcome: the list shows whether it was saved.
+        if (ben && *belirsiz)
+            co_await ben->akis_->yukle();
+        co_return;
+    }
+    SzSorular *s = &akis_->sorular();
+    QPointer<QWidget> ben = this;
+    SzAkis::Pencere p;
+    QString niyet;
+    if (bolum_ == TeklifTanimBolumu::banka) {
+        const QString yol = QStringLiteral("/teklif-ek/tanimlar/banka-kaydet");
+        p = [ben, s, kayit, yol](SzAkis::Kayit kaydet) {
+            return tklBankaPenceresiAc(ben, s, kayit, [kaydet, yol](Json govde) {
+                return kaydiGonder(kaydet, yol, std::move(govde));
+            });
+        };
+        niyet = QStringLiteral("tanim:banka:yeni");
+    } else {
+        const tanim::Tur tur = gosterilenTur();
+        const QString yol = QStringLiteral("/teklif-ek/tanimlar/kaydet");
+        p = [ben, s, kayit, yol, tur](SzAkis::Kayit kaydet) {
+            return tklTanimPenceresiAc(
+                ben, s, tur.anahtar, tur.etiket, tur.seciliVar, kayit,
+                [kaydet, yol](Json govde) { return kaydiGonder(kaydet, yol, std::move(govde)); });
+        };
+        niyet = QStringLiteral("tanim:metin:yeni:") + tur.anahtar;
+    }
+    // A new definition goes on the uncertain-write flow: the same input saved again after a lost
+    // answer keeps its request id, so the server makes it once.
+    const QString akisNiyeti = kayit ? QString() : niyet;
+    co_await akis_->pencereAc(std::move(p), akisNiyeti);
+}
+
+QCoro::Task<> TeklifTanimlarEkrani::sil(Json kayit) {
+    if (akis_->mesgul())
+        co_return;
+    QPointer<TeklifTanimlarEkrani> ben = this;
+    const Bolum b = bolumBilgisi(bolum_);
+    auto onay = akis_->sorular().onay;
+    const QStringList bos;
+    const QString baslik = QString::fromUtf8(b.silBasligi);
+    const QString sil = QStringLiteral("Sil");
+    const QString metin;
+    const bool tamam = co_await onay(this, baslik, sil, metin, bos, true);
+    if (!ben || !tamam)
+        co_return;
+    Json govde = Json::object();
+    // The text templates are deleted under the kind shown.
+    if (bolum_ == TeklifTanimBolumu::tanimlar)
+        govde["tur"] = gosterilenTur().anahtar.toStdString();
+    govde["id"] = azI(azAlan(kayit, "id"));
+    TeklifIstemci *istemci = &akis_->istemci();
+    const QString yol = QString::fromUtf8(b.silYolu);
+    SzAkis::Yazma yazma = [istemci, yol, govde]() {
+        return SzAkis::postMesaji(istemci, yol, govde);
+    };
+    co_await akis_->calistir(std::move(yazma));
+}
+
+} // namespace tarvix

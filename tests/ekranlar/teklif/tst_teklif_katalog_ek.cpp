@@ -1,0 +1,307 @@
+// The catalogue screen: its rules (tab, query, prices, the number and order fields, the parent
+// choices without the category's own descendants), the windows' start values and bodies, the
+// query of each tab, the read-only rights, an overtaken read dropped; then the stand-in: a product
+// saved here is found by the editor's picker, a category is refused as its own ancestor, the
+// viewer reads without the right and is refused a write.
+#include "app/ekranlar/teklif/ek/katalog_ekrani.h"
+#include "app/ekranlar/teklif/ek/katalog_pencereleri.h"
+#include "app/ekranlar/teklif/ek/sz_akis.h"
+#include "app/ekranlar/teklif/ek/tkl_katalog_ek.h"
+#include "app/ekranlar/teklif/teklif_istemci.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_tablo.h"
+#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
+#include "tests/destek/auth_ortami.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/betikli_sunucu.h"
+#include "tests/destek/demo_oturumu.h"
+#include "tests/destek/gecici_veri_klasoru.h"
+
+#include <QPlainTextEdit>
+#include <QtTest>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace tst_teklif_katalog_ek {
+
+namespace {
+
+const QString kYol = QStringLiteral("/api/mobile/teklif-ek/katalog");
+
+Json veri(const Json &ayar) {
+    Json v = Json::parse(R"({
+      "urunler": [{"id": 1, "baslik": "Raf", "kod": "KT-1", "fiyat": "12,50", "para_birimi": "TRY"}],
+      "markalar": [{"id": 3, "baslik": "Anadolu"}],
+      "kategoriler": [{"id": 1, "baslik": "Donanım", "ust_id": 0}, {"id": 2, "baslik": "Yazıcılar", "ust_id": 1},
+                      {"id": 5, "baslik": "Yetim", "ust_id": 99}]})");
+    v["izinler"] = {{"settings", ayar}};
+    return v;
+}
+
+Json zarf(Json v) {
+    return Json{{"success", true}, {"message", "Tamam."}, {"data", std::move(v)}};
+}
+
+struct Ortam {
+    GeciciVeriKlasoru gecici;
+    BetikliSunucu sunucu;
+    AuthOrtami auth{sunucu.url(QStringLiteral("/api/mobile"))};
+    Ortam() {
+        SzSorular &s = auth.kapsayici.koy(std::make_unique<SzSorular>());
+        s.bildirim = [](QWidget *, QString) {
+        };
+        s.git = [](QString) {
+        };
+    }
+    Kapsayici &k() { return auth.kapsayici; }
+};
+
+bool hazir(TeklifKatalogEkrani &e) {
+    return QTest::qWaitFor([&] { return e.akis()->veri() && !e.akis()->yukleniyor() && !e.akis()->mesgul(); },
+                           5000);
+}
+
+QCoro::Task<QString> bosKayit(Json) {
+    co_return QString();
+}
+
+QString sorguMetni(const AlinanIstek &i) {
+    return i.sorgu.toString(QUrl::FullyDecoded);
+}
+
+} // namespace
+
+class TstTeklifKatalogEk : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void kurallar() {
+        QCOMPARE(katalog::sekme(QStringLiteral("markalar")), QStringLiteral("markalar"));
+        QCOMPARE(katalog::sekme(QStringLiteral("garip")), QStringLiteral("urunler"));
+        QCOMPARE(katalog::sekme(std::nullopt), QStringLiteral("urunler"));
+        QCOMPARE(katalog::sorgu(QStringLiteral("urunler"), QStringLiteral("  raf ")).size(), 2);
+        QCOMPARE(katalog::sorgu(QStringLiteral("urunler"), QStringLiteral("   ")).size(), 1);
+        QCOMPARE(katalog::sorgu(QStringLiteral("markalar"), QStringLiteral("raf")).size(), 1);
+        QCOMPARE(katalog::fiyatMetni(QStringLiteral("EUR"), 1234.5), QStringLiteral("1.234,50 EUR"));
+        QCOMPARE(katalog::fiyat(Json("12.50")), 12.5);
+        // A stored text with a decimal comma is read with the comma as the decimal mark.
+        QCOMPARE(katalog::fiyat(Json("12,50")), 12.5);
+        QCOMPARE(katalog::kimlik(Json("7")), qint64(7));
+    }
+
+    void sayilar_data() {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<QString>("gonderilen");
+        QTest::addColumn<QString>("ayrilinca");
+        QTest::newRow("virgüllü binlik") << "1.234,5"
+                                         << "1234.5"
+                                         << "1.234,5";
+        QTest::newRow("virgülsüz nokta") << "1.234"
+                                         << "1.234"
+                                         << "1,234";
+        QTest::newRow("dört ondalık") << "0,123456"
+                                      << "0.1235"
+                                      << "0,1235";
+        QTest::newRow("boş") << ""
+                             << "0"
+                             << "";
+        QTest::newRow("okunmaz") << "1,2,3"
+                                 << "-"
+                                 << "1,2,3";
+    }
+    void sayilar() {
+        QFETCH(QString, yazilan);
+        const std::optional<QString> s = katalog::sayiMetni(yazilan);
+        QTEST(s.value_or(QStringLiteral("-")), "gonderilen");
+        QTEST(katalog::ayrilinca(yazilan), "ayrilinca");
+    }
+
+    void sira_data() {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<qint64>("sonuc"); // -1000: invalid
+        QTest::newRow("boş") << "" << qint64(0);
+        QTest::newRow("boşluklu") << " 7 " << qint64(7);
+        QTest::newRow("eksi") << "-3" << qint64(-3);
+        QTest::newRow("ondalık") << "2,5" << qint64(-1000);
+    }
+    void sira() {
+        QFETCH(QString, metin);
+        QTEST(katalog::siraOku(metin).value_or(-1000), "sonuc");
+    }
+
+    // The parent choices leave out the category and everything under it.
+    void ustSecenekleri_data() {
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<QList<qint64>>("olan");
+        QTest::newRow("yeni") << qint64(0) << QList<qint64>{0, 1, 2, 3, 4};
+        QTest::newRow("kök") << qint64(1) << QList<qint64>{0, 4};
+        QTest::newRow("orta") << qint64(2) << QList<qint64>{0, 1, 4};
+        QTest::newRow("yaprak") << qint64(3) << QList<qint64>{0, 1, 2, 4};
+    }
+    void ustSecenekleri() {
+        QFETCH(qint64, id);
+        const QList<Json> k{
+            Json{{"id", 1}, {"baslik", "A"}, {"ust_id", 0}}, Json{{"id", 2}, {"baslik", "B"}, {"ust_id", 1}},
+            Json{{"id", 3}, {"baslik", "C"}, {"ust_id", 2}}, Json{{"id", 4}, {"baslik", "D"}, {"ust_id", 0}}};
+        QList<qint64> olan;
+        for (const katalog::Secenek &s : katalog::ustSecenekleri(k, id))
+            olan << s.first;
+        QTEST(olan, "olan");
+    }
+
+    // The product window: a new one's start values, a row's unknown currency, category and VAT 0,
+    // and the body of the typed numbers; the number check before anything is sent.
+    void urunPenceresi() {
+        Ortam o;
+        SzSorular &s = szSorular(o.k());
+        const QList<Json> kat = azL(azAlan(veri(true), "kategoriler"));
+        const QList<Json> marka = azL(azAlan(veri(true), "markalar"));
+        TklUrunPenceresi yeni(s, std::nullopt, kat, marka, bosKayit);
+        QCOMPARE(yeni.girdi("birim")->metin(), QStringLiteral("Adet"));
+        QCOMPARE(yeni.girdi("sira")->metin(), QStringLiteral("0"));
+        QCOMPARE(yeni.girdi("fiyat")->metin(), QStringLiteral("0"));
+        QCOMPARE(yeni.girdi("kdv_orani")->metin(), QStringLiteral("20"));
+        QCOMPARE(yeni.para(), QStringLiteral("TRY"));
+        QCOMPARE(yeni.kategori(), qint64(0));
+        yeni.girdi("baslik")->setMetin(QStringLiteral(" Terazi "));
+        yeni.girdi("fiyat")->setMetin(QStringLiteral("1.234,5"));
+        yeni.girdi("iskonto_orani")->setMetin(QString());
+        yeni.girdi("sira")->setMetin(QStringLiteral(" 7 "));
+        yeni.girdi("birim")->setMetin(QString());
+        yeni.markaSec(3);
+        QCOMPARE(yeni.govde()->dump(), Json::parse(R"({"id": 0, "baslik": "Terazi", "kod": "", "barkod": "",
+            "kategori_id": 0, "marka_id": 3, "birim": "", "sira": 7, "fiyat": "1234.5", "para_birimi": "TRY",
+            "iskonto_orani": "0", "kdv_orani": "20", "aciklama": ""})")
+                                           .dump());
+        yeni.girdi("sira")->setMetin(QStringLiteral("2,5"));
+        QVERIFY(!yeni.govde());
+
+        const Json satir{{"id", 9},
+                         {"baslik", "Eski"},
+                         {"kategori_id", 77},
+                         {"marka_id", 3},
+                         {"para_birimi", "GBP"},
+                         {"kdv_orani", 0},
+                         {"fiyat", 12.5},
+                         {"sira", 4}};
+        TklUrunPenceresi eski(s, satir, kat, marka, bosKayit);
+        QCOMPARE(eski.kategori(), qint64(0));
+        QCOMPARE(eski.marka(), qint64(3));
+        QCOMPARE(eski.para(), QStringLiteral("TRY"));
+        QCOMPARE(eski.girdi("kdv_orani")->metin(), QStringLiteral("0"));
+        QCOMPARE(eski.girdi("fiyat")->metin(), QStringLiteral("12.5"));
+        QVERIFY(!eski.kirli());
+    }
+
+    // The brand window has no parent; a category pointing at itself opens at the top level.
+    void sinifPenceresi() {
+        Ortam o;
+        SzSorular &s = szSorular(o.k());
+        TklSinifPenceresi marka(s, std::nullopt, QStringLiteral("Marka"), QStringLiteral("Marka Adı"),
+                                std::nullopt, bosKayit);
+        marka.adGirdisi()->setMetin(QStringLiteral("Yeni"));
+        marka.siraGirdisi()->setMetin(QString());
+        QCOMPARE(marka.govde()->dump(), std::string(R"({"id":0,"baslik":"Yeni","sira":0})"));
+        QCOMPARE(TklSinifPenceresi::baslik(QStringLiteral("Kategori"), true),
+                 QStringLiteral("Yeni Kategori"));
+        const QList<Json> kat = azL(azAlan(veri(true), "kategoriler"));
+        TklSinifPenceresi kendi(s, Json{{"id", 2}, {"baslik", "Yazıcılar"}, {"ust_id", 2}},
+                                QStringLiteral("Kategori"), QStringLiteral("Kategori Adı"), kat, bosKayit);
+        QCOMPARE(kendi.ust(), qint64(0));
+        QCOMPARE(kendi.ustler().size(), 3); // "— (Ana)", Donanım, Yetim
+        QCOMPARE(kendi.govde()->dump(), std::string(R"({"id":2,"baslik":"Yazıcılar","ust_id":0,"sira":0})"));
+    }
+
+    // "q" only on the products tab, sent again on coming back; the tab change drops the rows; the
+    // right only by the boolean true; a slow older read is dropped.
+    void sekmelerVeHaklar() {
+        Ortam o;
+        o.sunucu.yanitla("GET", kYol,
+                         QList<Yanit>{Yanit::json(200, zarf(veri("true"))), Yanit::json(200, zarf(veri(1))),
+                                      Yanit::json(200, zarf(veri(true))).gecikmeli(400),
+                                      Yanit::json(200, zarf(veri(false)))});
+        TeklifKatalogEkrani e(o.k(), std::nullopt);
+        QVERIFY(hazir(e));
+        QVERIFY(!e.yazabilir());
+        QCOMPARE(e.tablo()->tabloModeli()->hucre(0, 4).duzMetin(), QStringLiteral("12,50 TRY"));
+        e.aramaGirdisi()->setMetin(QStringLiteral("raf"));
+        e.sekmeSec(QStringLiteral("markalar"));
+        QVERIFY(!e.akis()->veri());
+        QVERIFY(hazir(e));
+        QVERIFY(!e.yazabilir());
+        e.sekmeSec(QStringLiteral("urunler"));
+        QVERIFY(o.sunucu.istekBekle(3));
+        e.ara();
+        QVERIFY(o.sunucu.istekBekle(4));
+        QTest::qWait(600);
+        QVERIFY(!e.akis()->yukleniyor());
+        // The newest answer (no right) stands, not the slower one with it.
+        QVERIFY(!e.yazabilir());
+        const QList<AlinanIstek> i = o.sunucu.istekler("GET", kYol);
+        QCOMPARE(sorguMetni(i.at(0)), QStringLiteral("sekme=urunler"));
+        QCOMPARE(sorguMetni(i.at(1)), QStringLiteral("sekme=markalar"));
+        QCOMPARE(sorguMetni(i.at(2)), QStringLiteral("sekme=urunler&q=raf"));
+    }
+
+    // The stand-in: a product saved here is found by the editor's picker; a category is refused as
+    // its own ancestor; the viewer has no right and is refused a write.
+    void demoKatalog() {
+        DemoOturumu d;
+        QVERIFY(d.kur(1));
+        TeklifIstemci &c = teklifIstemciProvider(*d.oturum);
+        const TeklifIstemci::Sorgu s{{QStringLiteral("sekme"), QStringLiteral("urunler")}};
+        const Json v = azM(azAlan(bekle(c.getir(QStringLiteral("/teklif-ek/katalog"), s)), "data"));
+        QCOMPARE(azAlan(azAlan(v, "izinler"), "settings"), Json(true));
+        QCOMPARE(azL(azAlan(v, "urunler")).size(), 300);
+        QCOMPARE(azL(azAlan(v, "markalar")).size(), 30);
+        const Json urun =
+            Json::parse(R"({"id": 0, "baslik": "Zümrüt Kasa Terazisi", "kod": "ZK-1", "barkod": "",
+            "kategori_id": 1, "marka_id": 13, "birim": "Adet", "sira": 0, "fiyat": "1234.5", "para_birimi": "EUR",
+            "iskonto_orani": "0", "kdv_orani": "20", "aciklama": ""})");
+        bekle(c.yaz(QStringLiteral("/teklif-ek/katalog/urun-kaydet"), urun, std::nullopt,
+                    QStringLiteral("u-1")));
+        bekle(c.yaz(QStringLiteral("/teklif-ek/katalog/urun-kaydet"), urun, std::nullopt,
+                    QStringLiteral("u-1")));
+        const TeklifIstemci::Sorgu ara{{QStringLiteral("q"), QStringLiteral("zümrüt kasa")}};
+        const Json bulunan = azM(azAlan(bekle(c.getir(QStringLiteral("/teklif/katalog/ara"), ara)), "data"));
+        int adet = 0;
+        for (const Json &o : azL(azAlan(bulunan, "items")))
+            if (azS(azAlan(o, "ad")) == u"Zümrüt Kasa Terazisi") {
+                ++adet;
+                QCOMPARE(azS(azAlan(o, "para")), QStringLiteral("EUR"));
+                QCOMPARE(azD(azAlan(o, "fiyat")), 1234.5);
+            }
+        QCOMPARE(adet, 1);
+        // Donanım (1) under its own subcategory Yazıcılar (2).
+        int durum = 0;
+        try {
+            bekle(c.yaz(QStringLiteral("/teklif-ek/katalog/kategori-kaydet"),
+                        Json{{"id", 1}, {"baslik", "Donanım"}, {"ust_id", 2}, {"sira", 0}}));
+        } catch (const ApiException &h) {
+            durum = h.kod().value_or(0);
+        }
+        QCOMPARE(durum, 422);
+        bekle(c.yaz(QStringLiteral("/teklif-ek/katalog/kategori-kaydet"),
+                    Json{{"id", 2}, {"baslik", "Yazıcılar"}, {"ust_id", 4}, {"sira", 0}}));
+
+        QVERIFY(d.girisYap(10));
+        TeklifIstemci &izleyici = teklifIstemciProvider(*d.oturum);
+        const Json iv = azM(azAlan(bekle(izleyici.getir(QStringLiteral("/teklif-ek/katalog"), s)), "data"));
+        QCOMPARE(azAlan(azAlan(iv, "izinler"), "settings"), Json(false));
+        durum = 0;
+        try {
+            bekle(izleyici.yaz(QStringLiteral("/teklif-ek/katalog/marka-sil"), Json{{"id", 1}}));
+        } catch (const ApiException &h) {
+            durum = h.kod().value_or(0);
+        }
+        QCOMPARE(durum, 403);
+    }
+};
+
+} // namespace tst_teklif_katalog_ek
+
+#include "tests/destek/test_kaydi.h"
+QTEST_MAIN(tst_teklif_katalog_ek::TstTeklifKatalogEk)
+#include "tst_teklif_katalog_ek.moc"
