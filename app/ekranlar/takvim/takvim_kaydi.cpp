@@ -6,6 +6,7 @@
 #include "app/ekranlar/takvim/rapor/bildirim_gecmisi_ekrani.h"
 #include "app/ekranlar/takvim/rapor/hatirlaticilar_ekrani.h"
 #include "app/ekranlar/takvim/hatirlatma_servisi.h"
+#include "app/ekranlar/takvim/ozel_gunler/ozel_gunler_ekrani.h"
 #include "app/ekranlar/takvim/takvim_ekrani.h"
 #include "app/ekranlar/takvim/tepsi_hatirlatma_baglantisi.h"
 #include "app/ekranlar/takvim/tepsi_hatirlatma_katkisi.h"
@@ -21,8 +22,6 @@ namespace {
 
 using namespace rota_satirlari;
 
-const QString kTakvim = QStringLiteral("Takvim & Hatırlatma");
-
 // "tarih" as a day only when written as four, two and two ASCII digits and not of year 0000.
 std::optional<QDate> takvimTarihi(const QString &tarih) {
     if (tarih.size() != 10 || tarih[4] != u'-' || tarih[7] != u'-')
@@ -36,8 +35,7 @@ std::optional<QDate> takvimTarihi(const QString &tarih) {
     return gun.isValid() ? std::optional<QDate>(gun) : std::nullopt;
 }
 
-// The calendar itself, its report tabs and its settings tab; the special days are not written yet
-// and give the stand-in.
+// The calendar itself, its report tabs, its special days and its settings tab.
 void rotalar(EkranTablosu &t) {
     t.yol({QStringLiteral("/takvim"), QStringLiteral("/takvim/etkinlikler")}, [](const RotaParcalari &r) {
         const std::optional<QDate> tarih = takvimTarihi(metin(r, "tarih"));
@@ -51,7 +49,11 @@ void rotalar(EkranTablosu &t) {
             return new HatirlaticilarEkrani(oturum, ust);
         }};
     });
-    t.yol({QStringLiteral("/takvim/ozel-gunler")}, yalinSatir("OzelGunlerEkrani", kTakvim));
+    t.yol({QStringLiteral("/takvim/ozel-gunler")}, [](const RotaParcalari &) {
+        return EkranKurucu{[](Kapsayici &oturum, QWidget *ust) -> QWidget * {
+            return new OzelGunlerEkrani(oturum, ust);
+        }};
+    });
     t.yol({QStringLiteral("/takvim/bildirim-gecmisi"), QStringLiteral("/takvim/sms-hatirlatmalari")},
           [](const RotaParcalari &) {
               return EkranKurucu{[](Kapsayici &oturum, QWidget *ust) -> QWidget * {

@@ -348,6 +348,7 @@ template <class T> Json sayfa(const std::vector<T> &l, const Suzgec &s, const st
 } // namespace
 
 void raporYollariniKaydet(DemoSunucu &sunucu, std::shared_ptr<Takvim> t) {
+    const DemoIsleyici ozelGunler = ozelGunIhraci();
     std::shared_ptr<Raporlar> r = raporlariUret(*t, demoBugun(), sunucu.ayarlar().takvimRaporBuyuk);
 
     takvimYolu(sunucu, t, "GET", "/calendar/report/reminders", [t, r](const DemoIstek &i) {
@@ -393,7 +394,7 @@ void raporYollariniKaydet(DemoSunucu &sunucu, std::shared_ptr<Takvim> t) {
         return zarfHata(404, QStringLiteral("Bildirim bulunamadı."));
     });
 
-    takvimYolu(sunucu, t, "GET", "/calendar/report/export", [t, r](const DemoIstek &i) {
+    takvimYolu(sunucu, t, "GET", "/calendar/report/export", [t, r, ozelGunler](const DemoIstek &i) {
         if (!demoYetkili(i, "calendar.export"))
             return zarfHata(403, QStringLiteral("Takvim raporlarını dışa aktarma yetkiniz yok."));
         const Suzgec s = Suzgec::oku(i);
@@ -445,6 +446,8 @@ void raporYollariniKaydet(DemoSunucu &sunucu, std::shared_ptr<Takvim> t) {
                 QStringLiteral("#;Etkinlik;Tür;Kanal;Planlanma;Gönderim;Okunma;Durum;Erteleme;Hata"),
                 satirlar, eslesen, QStringLiteral("bildirim_gecmisi_%1.csv").arg(gun));
         }
+        if (tur == u"holidays")
+            return ozelGunler(i);
         return zarfHata(422, QStringLiteral("Bilinmeyen rapor türü."));
     });
 }

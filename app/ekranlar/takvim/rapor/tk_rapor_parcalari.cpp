@@ -121,6 +121,20 @@ void TkSecimSuzgeci::degerAyarla(const QString &deger) {
     secici_->setDeger(deger);
 }
 
+void TkSecimSuzgeci::seceneklerAyarla(const Secenekler &secenekler, const QString &deger) {
+    QList<DpxSecenek<QString>> ogeler{{QString(), QStringLiteral("Tümü")}};
+    for (const auto &[d, e] : secenekler)
+        ogeler.append({d, e});
+    if (ogeler.size() == secici_->ogeler().size() &&
+        std::equal(ogeler.cbegin(), ogeler.cend(), secici_->ogeler().cbegin(),
+                   [](const auto &a, const auto &b) { return a.deger == b.deger && a.etiket == b.etiket; })) {
+        secici_->setDeger(deger);
+        return;
+    }
+    secici_->setDeger(deger);
+    secici_->setOgeler(std::move(ogeler));
+}
+
 DpxSeciciTaban *TkSecimSuzgeci::secici() const {
     return secici_;
 }
@@ -213,6 +227,7 @@ TkRaporBasligi::TkRaporBasligi(Ikon simge, quint32 renk, const QString &baslik, 
     : QWidget(ust) {
     setObjectName(QStringLiteral("tk-rapor-basligi"));
     auto *d = new QHBoxLayout(this);
+    duzen_ = d;
     d->setContentsMargins(16, 14, 16, 4);
     d->setSpacing(7);
     d->addWidget(new IkonEtiketi(simge, 13, QColor::fromRgba(renk), this));
@@ -246,6 +261,15 @@ void TkRaporBasligi::ayarla(std::optional<qint64> toplam, int boyut) {
     sayim_->setText(toplam ? QString::number(*toplam) + QStringLiteral(" kayıt")
                            : QStringLiteral("yükleniyor…"));
     boyu_->setDeger(boyut);
+}
+
+void TkRaporBasligi::ekleriKoy(const QList<QWidget *> &ekler) {
+    int yer = duzen_->indexOf(sayim_);
+    for (QWidget *e : ekler) {
+        e->setParent(this);
+        duzen_->insertWidget(yer++, e);
+        duzen_->insertSpacing(yer++, 12);
+    }
 }
 
 DpxMiniSecimTaban *TkRaporBasligi::sayfaBoyu() const {

@@ -21,6 +21,7 @@
 
 class QLabel;
 class QGridLayout;
+class QHBoxLayout;
 class QTimer;
 
 namespace tarvix {
@@ -59,6 +60,8 @@ public:
     TkSecimSuzgeci(const QString &etiket, const QString &deger, const Secenekler &secenekler,
                    std::function<void(const QString &)> degisti, int genislik, QWidget *ust = nullptr);
     void degerAyarla(const QString &deger);
+    // Other options (after "Tümü"), with the value shown.
+    void seceneklerAyarla(const Secenekler &secenekler, const QString &deger);
     DpxSeciciTaban *secici() const;
 
 private:
@@ -108,11 +111,14 @@ public:
     TkRaporBasligi(Ikon simge, quint32 renk, const QString &baslik, const QString &altBaslik,
                    std::function<void(int)> boyutDegisti, QWidget *ust = nullptr);
     void ayarla(std::optional<qint64> toplam, int boyut);
+    // Extra items before the count (a view choice), 12 px apart.
+    void ekleriKoy(const QList<QWidget *> &ekler);
     QLabel *sayim() const { return sayim_; }
     DpxMiniSecimTaban *sayfaBoyu() const;
 
 private:
     class Boyu;
+    QHBoxLayout *duzen_;
     QLabel *sayim_;
     Boyu *boyu_;
 };
