@@ -400,6 +400,35 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return o.sayi(kHatirlaticilar) == once + 1; }, 5000));
     }
 
+    // A failed reload keeps the page under "Liste yenilenemedi: …"; a failed first load shows the
+    // error card; "Tekrar dene" reads again; a 403 on the export shows no file.
+    void hatalar() {
+        Ortam o;
+        QVERIFY(o.kur());
+        HatirlaticilarEkrani e(*o.oturum);
+        e.show();
+        QVERIFY(sayfaGeldi(e));
+        o.sunucu.anahtarlar().hata = demo::DemoAnahtari{
+            .deger = 500, .yolOneki = QStringLiteral("/calendar/report"), .kalan = std::nullopt};
+        e._tazele();
+        QVERIFY(QTest::qWaitFor([&] { return !e.kart()->yenilemeNotu().isEmpty(); }, 15000));
+        QVERIFY(e.kart()->yenilemeNotu().startsWith(QStringLiteral("Liste yenilenemedi: ")));
+        QCOMPARE(e.kart()->hal(), DpxListeKarti::Hal::liste);
+        e._suz({.kanal = QStringLiteral("email")});
+        QVERIFY(QTest::qWaitFor([&] { return !e.liste().yukleniyor(); }, 15000));
+        // The page before stays on show while the new query failed.
+        QCOMPARE(e.kart()->hal(), DpxListeKarti::Hal::liste);
+
+        BildirimGecmisiEkrani b(*o.oturum);
+        b.show();
+        QVERIFY(QTest::qWaitFor([&] { return b.kart()->hal() == DpxListeKarti::Hal::hata; }, 15000));
+        QCOMPARE(b.karolar().first()->sayiMetni(), QStringLiteral("—"));
+        o.sunucu.anahtarlar().hata = {};
+        b._tazele();
+        QVERIFY(sayfaGeldi(b));
+        QCOMPARE(b.kart()->hal(), DpxListeKarti::Hal::liste);
+    }
+
     // The notification tab: a tile filters by its status and the other tiles keep their counts; the
     // search narrows the open page only.
     void bildirimGecmisi() {

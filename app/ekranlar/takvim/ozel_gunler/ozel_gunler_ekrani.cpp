@@ -329,6 +329,8 @@ void OzelGunlerEkrani::ciz() {
          .bos = {.simge = Ikon{0xf005}, .metin = QStringLiteral("Bu süzgeçlere uygun kayıt bulunamadı.")},
          .bosAdi = QStringLiteral("tk-ozel-gun-bos"),
          .etiketli = false});
+    if (!g.yenilemeHatasi.isEmpty())
+        g.yenilemeHatasi = tkYenilemeHatasi(liste_->yenilemeHatasi());
     if (g.sayfalama && sayfaVar)
         tkSayfalamaUygula(*g.sayfalama, liste_->sorgu().sayfa, boyut_, (*sayfa)->toplam);
     const QList<TkOzelGun> gunler = sayfaVar ? (*sayfa)->satirlar : QList<TkOzelGun>{};

@@ -356,6 +356,8 @@ void BildirimGecmisiEkrani::ciz() {
          .bos = {.simge = Ikon{0xf1da}, .metin = QStringLiteral("Bu süzgeçlere uyan bildirim bulunamadı.")},
          .bosAdi = QStringLiteral("tk-bildirim-bos"),
          .etiketli = false});
+    if (!g.yenilemeHatasi.isEmpty())
+        g.yenilemeHatasi = tkYenilemeHatasi(liste_->yenilemeHatasi());
     if (g.sayfalama && sayfa)
         tkSayfalamaUygula(*g.sayfalama, q.sayfa, q.boyut, sayfa->toplam);
     QList<TkBildirimSatiri> uyanlar;

@@ -226,6 +226,8 @@ void HatirlaticilarEkrani::ciz() {
                           .metin = QStringLiteral("Bu süzgeçlere uyan hatırlatıcı bulunamadı.")},
                   .bosAdi = QStringLiteral("tk-hatirlatici-bos"),
                   .etiketli = false});
+    if (!g.yenilemeHatasi.isEmpty())
+        g.yenilemeHatasi = tkYenilemeHatasi(liste_->yenilemeHatasi());
     if (g.sayfalama && sayfa)
         tkSayfalamaUygula(*g.sayfalama, q.sayfa, q.boyut, sayfa->toplam);
     kart()->ayarla(std::move(g));

@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/takvim/ortak/tk_yardimcilar.h"
 #include "app/ekranlar/takvim/rapor/tk_rapor.h"
+#include "app/ekranlar/takvim/tk_hata.h"
 #include "app/ekranlar/ortak/sayfali_liste.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
@@ -274,6 +275,10 @@ void TkRaporBasligi::ekleriKoy(const QList<QWidget *> &ekler) {
 
 DpxMiniSecimTaban *TkRaporBasligi::sayfaBoyu() const {
     return boyu_;
+}
+
+QString tkYenilemeHatasi(std::exception_ptr hata) {
+    return QStringLiteral("Liste yenilenemedi: ") + tkHataMetni(hata);
 }
 
 void tkSayfalamaUygula(DpxSayfalama::Ayar &ayar, qint64 sayfa, qint64 sayfaBasina, qint64 toplam) {

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <exception>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -122,6 +123,9 @@ private:
     QLabel *sayim_;
     Boyu *boyu_;
 };
+
+// The calendar's words over a page still shown after its reload failed.
+QString tkYenilemeHatasi(std::exception_ptr hata);
 
 // The pager of a report page: its range text and the window of page numbers around the page.
 void tkSayfalamaUygula(DpxSayfalama::Ayar &ayar, qint64 sayfa, qint64 sayfaBasina, qint64 toplam);
