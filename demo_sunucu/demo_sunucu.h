@@ -113,6 +113,8 @@ struct DemoSunucuAyarlari {
     // 400, up to 20,000), and whether every calendar path answers as a server without it.
     int takvimEtkinlikSayisi = 0;
     bool takvimEskiSunucu = false;
+    // The calendar's reports hold 30,000 reminder definitions and 200,000 notifications.
+    bool takvimRaporBuyuk = false;
     // The staff register (moduller/personel): how many people (0: about 85, up to 5,000, with
     // twenty records each), and whether every staff path answers as a server without the module.
     int personelSayisi = 0;

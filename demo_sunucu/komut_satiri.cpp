@@ -175,6 +175,9 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     const QCommandLineOption takvimEski(
         QStringLiteral("takvim-eski-sunucu"),
         QStringLiteral("Takvim uçlarını takvim modülü olmayan sunucu gibi yanıtlar."));
+    const QCommandLineOption takvimRaporBuyuk(
+        QStringLiteral("takvim-rapor-buyuk"),
+        QStringLiteral("Takvim raporlarında 30.000 hatırlatıcı ve 200.000 bildirim üretir."));
     const QCommandLineOption dijitalBuyuk(
         QStringLiteral("dijital-buyuk"),
         QStringLiteral("Dijital ajansı 200 müşteri, 20.000 gönderi ve 5.000 ödemeyle doldurur."));
@@ -219,7 +222,7 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     ayristirici.addOption(ayarlarKullanici);
     ayristirici.addOptions({finansHareket, finansCek, finansEski, finansMasraf});
     ayristirici.addOptions({beyannameSayisi, muhasebeEski, raporlarYalin});
-    ayristirici.addOptions({takvimEtkinlik, takvimEski});
+    ayristirici.addOptions({takvimEtkinlik, takvimEski, takvimRaporBuyuk});
     ayristirici.addOptions({dijitalBuyuk, dijitalEski});
     ayristirici.addOptions({personelSayisi, personelEski, personelEskiZimmet});
     ayristirici.addOptions({uretimBuyuk, uretimEski});
@@ -317,6 +320,7 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         k.ayarlar.takvimEtkinlikSayisi = int(sayi);
     }
     k.ayarlar.takvimEskiSunucu = ayristirici.isSet(takvimEski);
+    k.ayarlar.takvimRaporBuyuk = ayristirici.isSet(takvimRaporBuyuk);
     k.ayarlar.teklifBaglantisiz = ayristirici.isSet(teklifBaglantisiz);
     if (ayristirici.isSet(ayarlarKullanici)) {
         if (!sayiOku(ayristirici.value(ayarlarKullanici), 1, 20000, sayi))

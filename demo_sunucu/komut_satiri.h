@@ -27,7 +27,7 @@ struct KomutSatiri {
 //                    [--eticaret-siparis N] [--eticaret-kurulu-degil]
 //                    [--eticaret-kategori N] [--eticaret-marka N] [--eticaret-katalog-eski]
 //                    [--eticaret-kupon N]
-//                    [--takvim-etkinlik N] [--takvim-eski-sunucu]
+//                    [--takvim-etkinlik N] [--takvim-eski-sunucu] [--takvim-rapor-buyuk]
 //                    [--guncelleme yok|istege-bagli|zorunlu|bozuk-ozet|bozuk-imza]
 //                    [--bugun YYYY-MM-DD[THH:MM]]
 // The switches given here apply to every request until changed at run time.

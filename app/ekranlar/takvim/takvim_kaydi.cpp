@@ -3,7 +3,10 @@
 #include "app/ekranlar/ekran_tablosu.h"
 #include "app/ekranlar/rota_satirlari.h"
 #include "app/ekranlar/takvim/ayarlar/takvim_ayarlari_ekrani.h"
+#include "app/ekranlar/takvim/rapor/bildirim_gecmisi_ekrani.h"
+#include "app/ekranlar/takvim/rapor/hatirlaticilar_ekrani.h"
 #include "app/ekranlar/takvim/hatirlatma_servisi.h"
+#include "app/ekranlar/takvim/ozel_gunler/ozel_gunler_ekrani.h"
 #include "app/ekranlar/takvim/takvim_ekrani.h"
 #include "app/ekranlar/takvim/tepsi_hatirlatma_baglantisi.h"
 #include "app/ekranlar/takvim/tepsi_hatirlatma_katkisi.h"
@@ -19,8 +22,6 @@ namespace {
 
 using namespace rota_satirlari;
 
-const QString kTakvim = QStringLiteral("Takvim & Hatırlatma");
-
 // "tarih" as a day only when written as four, two and two ASCII digits and not of year 0000.
 std::optional<QDate> takvimTarihi(const QString &tarih) {
     if (tarih.size() != 10 || tarih[4] != u'-' || tarih[7] != u'-')
@@ -34,8 +35,7 @@ std::optional<QDate> takvimTarihi(const QString &tarih) {
     return gun.isValid() ? std::optional<QDate>(gun) : std::nullopt;
 }
 
-// The calendar itself and its settings tab; its report and special-day tabs are not written yet
-// and give the stand-ins.
+// The calendar itself, its report tabs, its special days and its settings tab.
 void rotalar(EkranTablosu &t) {
     t.yol({QStringLiteral("/takvim"), QStringLiteral("/takvim/etkinlikler")}, [](const RotaParcalari &r) {
         const std::optional<QDate> tarih = takvimTarihi(metin(r, "tarih"));
@@ -44,10 +44,22 @@ void rotalar(EkranTablosu &t) {
             return new TakvimEkrani(oturum, tur, tarih, ust);
         }};
     });
-    t.yol({QStringLiteral("/takvim/hatirlaticilar")}, yalinSatir("HatirlaticilarEkrani", kTakvim));
-    t.yol({QStringLiteral("/takvim/ozel-gunler")}, yalinSatir("OzelGunlerEkrani", kTakvim));
+    t.yol({QStringLiteral("/takvim/hatirlaticilar")}, [](const RotaParcalari &) {
+        return EkranKurucu{[](Kapsayici &oturum, QWidget *ust) -> QWidget * {
+            return new HatirlaticilarEkrani(oturum, ust);
+        }};
+    });
+    t.yol({QStringLiteral("/takvim/ozel-gunler")}, [](const RotaParcalari &) {
+        return EkranKurucu{[](Kapsayici &oturum, QWidget *ust) -> QWidget * {
+            return new OzelGunlerEkrani(oturum, ust);
+        }};
+    });
     t.yol({QStringLiteral("/takvim/bildirim-gecmisi"), QStringLiteral("/takvim/sms-hatirlatmalari")},
-          yalinSatir("BildirimGecmisiEkrani", kTakvim));
+          [](const RotaParcalari &) {
+              return EkranKurucu{[](Kapsayici &oturum, QWidget *ust) -> QWidget * {
+                  return new BildirimGecmisiEkrani(oturum, ust);
+              }};
+          });
     t.yol({QStringLiteral("/takvim/ayarlar")}, [](const RotaParcalari &) {
         return EkranKurucu{[](Kapsayici &oturum, QWidget *ust) -> QWidget * {
             return new TakvimAyarlariEkrani(oturum, ust);

@@ -1,9 +1,39 @@
 #include "app/ekranlar/takvim/tk_kayitlar.h"
 
+#include "app/ekranlar/takvim/ortak/tk_bicim.h"
 #include "app/ekranlar/takvim/ortak/tk_yardimcilar.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
+#include <QDate>
+
 namespace tarvix {
+
+namespace {
+
+QString kirp(const Json &j, const char *ad) {
+    return tkMetin(azAlan(j, ad)).trimmed();
+}
+
+QString yoksa(QString m, const char *varsayilan) {
+    return m.isEmpty() ? QString::fromLatin1(varsayilan) : m;
+}
+
+// The day of a date text only when it begins with yyyy-MM-dd and holds more than the day's digits.
+QString gunKismi(const Json &j, const char *ad) {
+    const QString m = kirp(j, ad);
+    if (m.size() <= 9)
+        return {};
+    const QString gun = m.left(10);
+    return QDate::fromString(gun, QStringLiteral("yyyy-MM-dd")).isValid() ? gun : QString();
+}
+
+QString refYazisi(const QString &modul, qint64 id) {
+    if (modul.isEmpty())
+        return {};
+    return id < 1 ? modul : modul + QStringLiteral(" #") + QString::number(id);
+}
+
+} // namespace
 
 Json tkVeri(const Json &zarf) {
     return tkM(azAlan(zarf, "data"));
@@ -60,6 +90,172 @@ TkSayfaBasi TkSayfaBasi::oku(const Json &veri) {
         for (auto it = ozet.begin(); it != ozet.end(); ++it)
             b.ozet.insert(QString::fromStdString(it.key()), tkSayi(it.value()));
     return b;
+}
+
+qint64 TkHatirlaticiSatiri::etkinlikId() const {
+    return tkSayi(azAlan(json_, "event_id"));
+}
+QString TkHatirlaticiSatiri::etkinlikBasligi() const {
+    return kirp(json_, "event_title");
+}
+QString TkHatirlaticiSatiri::tur() const {
+    return yoksa(kirp(json_, "event_type"), "reminder");
+}
+QString TkHatirlaticiSatiri::kanal() const {
+    return yoksa(kirp(json_, "channel"), "panel");
+}
+qint64 TkHatirlaticiSatiri::dakikaOnce() const {
+    return tkSayi(azAlan(json_, "minutes_before"));
+}
+QString TkHatirlaticiSatiri::dakikaEtiketi() const {
+    return tkHatirlatmaEtiketi(dakikaOnce());
+}
+QString TkHatirlaticiSatiri::olusturanAdi() const {
+    return kirp(json_, "created_by_name");
+}
+QString TkHatirlaticiSatiri::baslangicTarihi() const {
+    return gunKismi(json_, "start_date");
+}
+QString TkHatirlaticiSatiri::baslangicSaati() const {
+    return tkSaatKes(tkMetin(azAlan(json_, "start_time")));
+}
+qint64 TkHatirlaticiSatiri::bildirimSayisi() const {
+    return tkSayi(azAlan(json_, "notification_count"));
+}
+qint64 TkHatirlaticiSatiri::ertelemeSayisi() const {
+    return tkSayi(azAlan(json_, "snooze_count"));
+}
+bool TkHatirlaticiSatiri::aktif() const {
+    return tkBayrak(azAlan(json_, "is_active"), true);
+}
+QString TkHatirlaticiSatiri::etkinlikDurumu() const {
+    return yoksa(kirp(json_, "event_status"), "active");
+}
+QString TkHatirlaticiSatiri::gorunurluk() const {
+    return yoksa(kirp(json_, "visibility"), "company");
+}
+QString TkHatirlaticiSatiri::renkHam() const {
+    return kirp(json_, "color");
+}
+quint32 TkHatirlaticiSatiri::renk() const {
+    return tkRenkVeyaTur(renkHam(), tur());
+}
+QString TkHatirlaticiSatiri::refModul() const {
+    return kirp(json_, "ref_module");
+}
+qint64 TkHatirlaticiSatiri::refId() const {
+    return tkSayi(azAlan(json_, "ref_id"));
+}
+QString TkHatirlaticiSatiri::refMetni() const {
+    return refYazisi(refModul(), refId());
+}
+
+qint64 TkBildirimSatiri::etkinlikId() const {
+    return tkSayi(azAlan(json_, "event_id"));
+}
+QString TkBildirimSatiri::etkinlikBasligi() const {
+    return kirp(json_, "event_title");
+}
+QString TkBildirimSatiri::baslikAnlik() const {
+    return kirp(json_, "title_snapshot");
+}
+QString TkBildirimSatiri::gorunenBaslik() const {
+    const QString b = baslikAnlik();
+    return b.isEmpty() ? etkinlikBasligi() : b;
+}
+QString TkBildirimSatiri::tur() const {
+    return yoksa(kirp(json_, "event_type"), "reminder");
+}
+QString TkBildirimSatiri::turAdi() const {
+    return tkTurAdi(tur());
+}
+QString TkBildirimSatiri::kanal() const {
+    return yoksa(kirp(json_, "channel"), "panel");
+}
+QString TkBildirimSatiri::kanalAdi() const {
+    return tkKanalAdi(kanal());
+}
+QString TkBildirimSatiri::durum() const {
+    return yoksa(kirp(json_, "status"), "pending");
+}
+QString TkBildirimSatiri::durumAdi() const {
+    return tkBildirimDurumAdi(durum());
+}
+QString TkBildirimSatiri::planlanan() const {
+    return tkMetin(azAlan(json_, "scheduled_at"));
+}
+QString TkBildirimSatiri::gonderilme() const {
+    return tkMetin(azAlan(json_, "sent_at"));
+}
+QString TkBildirimSatiri::okunma() const {
+    return tkMetin(azAlan(json_, "read_at"));
+}
+qint64 TkBildirimSatiri::ertelemeSayisi() const {
+    return tkSayi(azAlan(json_, "snooze_count"));
+}
+QString TkBildirimSatiri::sonErteleme() const {
+    return tkMetin(azAlan(json_, "last_snooze_at"));
+}
+QString TkBildirimSatiri::hata() const {
+    return kirp(json_, "error_message");
+}
+QString TkBildirimSatiri::refModul() const {
+    return kirp(json_, "ref_module");
+}
+qint64 TkBildirimSatiri::refId() const {
+    return tkSayi(azAlan(json_, "ref_id"));
+}
+QString TkBildirimSatiri::refMetni() const {
+    return refYazisi(refModul(), refId());
+}
+quint32 TkBildirimSatiri::renk() const {
+    return tkRenkVeyaTur(kirp(json_, "color"), tur());
+}
+QString TkBildirimSatiri::baslangicTarihi() const {
+    return gunKismi(json_, "start_date");
+}
+QString TkBildirimSatiri::baslangicSaati() const {
+    return tkSaatKes(tkMetin(azAlan(json_, "start_time")));
+}
+QString TkBildirimSatiri::aciklama() const {
+    return tkMetin(azAlan(json_, "description"));
+}
+QString TkBildirimSatiri::konum() const {
+    return kirp(json_, "location");
+}
+QString TkBildirimSatiri::govdeAnlik() const {
+    return tkMetin(azAlan(json_, "body_snapshot"));
+}
+QString TkBildirimSatiri::kullaniciAdi() const {
+    return kirp(json_, "user_name");
+}
+QString TkBildirimSatiri::kullaniciEposta() const {
+    return kirp(json_, "user_email");
+}
+QString TkBildirimSatiri::kullaniciTelefon() const {
+    return kirp(json_, "user_phone");
+}
+QString TkBildirimSatiri::olusturma() const {
+    return tkMetin(azAlan(json_, "created_at"));
+}
+QString TkBildirimSatiri::guncelleme() const {
+    return tkMetin(azAlan(json_, "updated_at"));
+}
+qint64 TkBildirimSatiri::denemeSayisi() const {
+    return tkSayi(azAlan(json_, "retry_count"));
+}
+
+QString TkErtelemeKaydi::eskiZaman() const {
+    return tkMetin(azAlan(json_, "original_scheduled"));
+}
+QString TkErtelemeKaydi::yeniZaman() const {
+    return tkMetin(azAlan(json_, "new_scheduled_at"));
+}
+QString TkErtelemeKaydi::olusturma() const {
+    return tkMetin(azAlan(json_, "created_at"));
+}
+qint64 TkErtelemeKaydi::dakika() const {
+    return tkSayi(azAlan(json_, "snooze_minutes"));
 }
 
 } // namespace tarvix

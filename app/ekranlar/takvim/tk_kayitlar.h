@@ -36,22 +36,84 @@ protected:
     Json json_;
 };
 
-// A row of the reminder report.
+// A row of the reminder report: texts trimmed ("" when missing), integers lenient (0).
 class TkHatirlaticiSatiri : public TkSarili {
 public:
     using TkSarili::TkSarili;
+    qint64 etkinlikId() const;
+    QString etkinlikBasligi() const;
+    // "reminder" and "panel" when blank.
+    QString tur() const;
+    QString kanal() const;
+    qint64 dakikaOnce() const;
+    QString dakikaEtiketi() const;
+    QString olusturanAdi() const;
+    // The day part of "start_date" when it begins with a yyyy-MM-dd date, else "".
+    QString baslangicTarihi() const;
+    QString baslangicSaati() const;
+    qint64 bildirimSayisi() const;
+    qint64 ertelemeSayisi() const;
+    // Active unless the server says otherwise.
+    bool aktif() const;
+    // "active" and "company" when blank.
+    QString etkinlikDurumu() const;
+    QString gorunurluk() const;
+    QString renkHam() const;
+    quint32 renk() const;
+    QString refModul() const;
+    qint64 refId() const;
+    // "", the module alone for no id, else "<module> #<id>".
+    QString refMetni() const;
 };
 
 // A sent notification: a row of the notification history and the detail's "notification".
 class TkBildirimSatiri : public TkSarili {
 public:
     using TkSarili::TkSarili;
+    qint64 etkinlikId() const;
+    QString etkinlikBasligi() const;
+    QString baslikAnlik() const;
+    // The title as it was sent, else the event's current one.
+    QString gorunenBaslik() const;
+    QString tur() const;
+    QString turAdi() const;
+    QString kanal() const;
+    QString kanalAdi() const;
+    // "pending" when blank.
+    QString durum() const;
+    QString durumAdi() const;
+    QString planlanan() const;
+    QString gonderilme() const;
+    QString okunma() const;
+    qint64 ertelemeSayisi() const;
+    QString sonErteleme() const;
+    QString hata() const;
+    QString refModul() const;
+    qint64 refId() const;
+    QString refMetni() const;
+    quint32 renk() const;
+    QString baslangicTarihi() const;
+    QString baslangicSaati() const;
+    // Untrimmed.
+    QString aciklama() const;
+    QString konum() const;
+    QString govdeAnlik() const;
+    QString kullaniciAdi() const;
+    QString kullaniciEposta() const;
+    QString kullaniciTelefon() const;
+    QString olusturma() const;
+    QString guncelleme() const;
+    qint64 denemeSayisi() const;
 };
 
 // One snooze of a sent notification.
 class TkErtelemeKaydi : public TkSarili {
 public:
     using TkSarili::TkSarili;
+    QString eskiZaman() const;
+    QString yeniZaman() const;
+    QString olusturma() const;
+    qint64 dakika() const;
 };
 
 // A sent notification with its snoozes.
@@ -101,6 +163,12 @@ template <typename T> struct TkSayfa {
     qint64 sayfaSayisi() const { return toplam <= 0 ? 1 : (toplam + sayfaBasina - 1) / sayfaBasina; }
     bool sonrakiVar() const { return sayfa < sayfaSayisi(); }
 };
+
+// The page lies past the last one (the rows shrank since the page was chosen): no rows, records
+// left, and fewer pages than its number.
+template <typename T> bool tkSayfaTasti(const TkSayfa<T> &s) {
+    return s.satirlar.isEmpty() && s.toplam > 0 && s.sayfaSayisi() < s.sayfa;
+}
 
 // The page fields of a report's "data" (rows aside).
 struct TkSayfaBasi {

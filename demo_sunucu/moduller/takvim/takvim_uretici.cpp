@@ -142,10 +142,4 @@ Json tatiller(const QDate &bas, const QDate &son) {
     return liste;
 }
 
-Json ulkeler() {
-    return Json{{"countries", Json::array({Json{{"code", "TR"}, {"name", "Türkiye"}},
-                                           Json{{"code", "DE"}, {"name", "Almanya"}},
-                                           Json{{"code", "GB"}, {"name", "Birleşik Krallık"}}})}};
-}
-
 } // namespace tarvix::demo::takvim

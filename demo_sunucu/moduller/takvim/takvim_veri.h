@@ -189,6 +189,11 @@ void takvimYolu(DemoSunucu &sunucu, const std::shared_ptr<Takvim> &t, const char
                 DemoIsleyici is);
 // The settings routes (takvim_ayar.cpp).
 void ayarYollariniKaydet(DemoSunucu &sunucu, std::shared_ptr<Takvim> t);
+// The report routes over definitions and notifications made from the events (takvim_rapor.cpp).
+void raporYollariniKaydet(DemoSunucu &sunucu, std::shared_ptr<Takvim> t);
+// The special days' report and its export (takvim_ozel_gun.cpp).
+void ozelGunYollariniKaydet(DemoSunucu &sunucu, std::shared_ptr<Takvim> t);
+DemoIsleyici ozelGunIhraci();
 // The signed-in user's id of a request (0 without one).
 qint64 kullaniciNo(const DemoIstek &istek);
 // The keys of a create's or an update's body onto e (an update sends only its changed keys; a
