@@ -86,7 +86,8 @@ void AsistanCipDugmesi::etkinAyarla(bool etkin) {
 QSize AsistanCipDugmesi::sizeHint() const {
     const QFontMetrics fm(font());
     const QString m = adresli_ ? etiket_ + QStringLiteral("  →") : etiket_;
-    return {std::min(fm.horizontalAdvance(m) + 22, 300), fm.height() + 10};
+    // Some room beyond the measure: the arrow may come from a fallback face.
+    return {std::min(fm.horizontalAdvance(m) + 30, 300), fm.height() + 10};
 }
 
 void AsistanCipDugmesi::paintEvent(QPaintEvent *) {
@@ -101,8 +102,8 @@ void AsistanCipDugmesi::paintEvent(QPaintEvent *) {
         yazi.setAlphaF(0.5f);
     p.setPen(yazi);
     const QString m = adresli_ ? etiket_ + QStringLiteral("  →") : etiket_;
-    p.drawText(rect().adjusted(11, 0, -11, 0), Qt::AlignCenter,
-               QFontMetrics(font()).elidedText(m, Qt::ElideRight, width() - 22));
+    p.drawText(rect().adjusted(8, 0, -8, 0), Qt::AlignCenter,
+               QFontMetrics(font()).elidedText(m, Qt::ElideRight, width() - 16));
 }
 
 void AsistanCipDugmesi::enterEvent(QEnterEvent *olay) {
@@ -197,7 +198,10 @@ AsistanBalonu::AsistanBalonu(const AsistanMesaj &mesaj, std::function<void(const
         int enGenis = 0;
         for (const QString &s : mesaj.metin.split(QLatin1Char('\n')))
             enGenis = std::max(enGenis, fm.horizontalAdvance(s));
-        yazi->setFixedWidth(std::min(enGenis + 2, 300 - 24));
+        const int genislik = std::min(enGenis + 2, 300 - 24);
+        yazi->setFixedSize(
+            genislik,
+            fm.boundingRect(QRect(0, 0, genislik, 100000), Qt::TextWordWrap, mesaj.metin).height() + 2);
         ic->addWidget(yazi);
     }
     sutun->addWidget(govde, 0, mesaj.kullanicidan ? Qt::AlignRight : Qt::AlignLeft);

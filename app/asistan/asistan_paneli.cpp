@@ -245,18 +245,18 @@ void AsistanPaneli::showEvent(QShowEvent *olay) {
     if (!ilkGosterim_)
         return;
     ilkGosterim_ = false;
-    // After the first frame: the input takes the focus and the list stands at its end.
-    QTimer::singleShot(0, this, [this] {
-        girdi_->setFocus(Qt::OtherFocusReason);
-        sonaKaydir(false);
-    });
+    // The input takes the focus as the panel opens (a later take could land after an Esc that
+    // already closed it); the list stands at its end once laid out.
+    girdi_->setFocus(Qt::OtherFocusReason);
+    QTimer::singleShot(0, this, [this] { sonaKaydir(false); });
 }
 
 void AsistanPaneli::sohbetDegisti() {
     const QList<AsistanMesaj> &mesajlar = sohbet_.mesajlar();
     QScrollBar *kaydirici = liste_->verticalScrollBar();
     // Only a reader at the end follows the conversation; one who scrolled back keeps their place.
-    const bool sondaydi = kaydirici->value() >= kaydirici->maximum() - 24;
+    const bool sondaydi =
+        kaydirma_->state() == QAbstractAnimation::Running || kaydirici->value() >= kaydirici->maximum() - 24;
     // The bubbles that still show their message stay; the rest go and the new ones are added, so
     // an answer costs one bubble, however long the conversation.
     qsizetype ortak = 0;
