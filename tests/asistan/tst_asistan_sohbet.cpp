@@ -2,6 +2,7 @@
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
+#include "tests/destek/demo_oturumu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/meta_tipleri.h"
 
@@ -175,6 +176,58 @@ private Q_SLOTS:
         QCOMPARE(o.son(), (AsistanMesaj{.metin = metin, .hata = true}));
         QCOMPARE(o.sohbet.mesajlar().at(1).metin, QStringLiteral("soru"));
         QVERIFY(!o.sohbet.mesgul());
+    }
+
+    // The stand-in answers the quick questions and the summary cards' questions from its data,
+    // with chips; a reply cut on its way and asked for again under its id is the first answer.
+    void demoSunucu_data() {
+        QTest::addColumn<QString>("soru");
+        QTest::addColumn<QString>("icerir");
+        QTest::newRow("siparişler") << "Bugünkü siparişler"
+                                    << "sipariş geldi";
+        QTest::newRow("kargo") << "Kargo bekleyen siparişler"
+                               << "bekleyen";
+        QTest::newRow("stok") << "Stoğu biten ürünler"
+                              << "Stoğu biten";
+        QTest::newRow("faturalar") << "Yanıt bekleyen faturalar"
+                                   << "fatura";
+        QTest::newRow("gündem") << "Bugünün gündemi"
+                                << "hatırlatıcı";
+        QTest::newRow("bilinmeyen") << "hava nasıl?"
+                                    << "yanıtlayamıyorum";
+    }
+    void demoSunucu() {
+        QFETCH(QString, soru);
+        QFETCH(QString, icerir);
+        DemoOturumu d;
+        QVERIFY(d.kur());
+        AsistanSohbet &sohbet = asistanSohbetProvider(*d.oturum);
+        QVERIFY(bekle(sohbet.gonder(soru)));
+        const AsistanMesaj cevap = sohbet.mesajlar().last();
+        QVERIFY2(!cevap.hata && cevap.metin.contains(icerir), qPrintable(cevap.metin));
+        QVERIFY(!cevap.metin.contains(QLatin1Char('<')) || cevap.metin.contains(QStringLiteral("<Takvim>")));
+        QVERIFY(!cevap.cipler.isEmpty());
+    }
+    void demoSunucuKesilenYanit() {
+        DemoOturumu d;
+        QVERIFY(d.kur());
+        d.sunucu.anahtarlar().yazVeYarimKes = {
+            .deger = 1, .yolOneki = QStringLiteral("/asistan/chat"), .kalan = 1};
+        AsistanIstemci &istemci = d.oturum->al<AsistanIstemci>();
+        const QString kimlik = modulIslemIdUret();
+        try {
+            (void)bekle(istemci.sor(QStringLiteral("Kargo bekleyen"), QStringLiteral("[]"), kimlik));
+            QFAIL("the cut reply was read");
+        } catch (const ModulHatasi &e) {
+            QVERIFY(e.belirsiz());
+        }
+        const Json tekrar =
+            bekle(istemci.sor(QStringLiteral("Kargo bekleyen"), QStringLiteral("[]"), kimlik));
+        QVERIFY(tekrar["data"].value("tekrar", false));
+        const Json yeni =
+            bekle(istemci.sor(QStringLiteral("Kargo bekleyen"), QStringLiteral("[]"), modulIslemIdUret()));
+        QVERIFY(!yeni["data"].value("tekrar", false));
+        QVERIFY(yeni["data"]["reply"] == tekrar["data"]["reply"]);
     }
 
     // A reply lost on its way: the same question asked again goes under the same id (a server

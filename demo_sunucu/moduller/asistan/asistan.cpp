@@ -6,7 +6,7 @@
 //
 // GET "/asistan/ozet"; POST "/asistan/chat" (form "message", "history"). Reads only: a question
 // asked again under its "X-Istek-Kimligi" gets the first answer again, so a reply lost on the way
-// and asked for again is not answered twice.
+// and asked for again is not answered twice (the repeated answer's data carries "tekrar": true).
 #include "demo_sunucu/demo_istek.h"
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_stok.h"
@@ -181,8 +181,11 @@ void kaydet(DemoSunucu &sunucu) {
             return zarfHata(422, QStringLiteral("Sohbet geçmişi okunamadı."));
         const QString kimlik = QString::fromLatin1(i.baslik("X-Istek-Kimligi")).trimmed();
         if (!kimlik.isEmpty())
-            if (const auto it = sohbet->yanitlar.constFind(kimlik); it != sohbet->yanitlar.constEnd())
-                return zarfBasari(*it);
+            if (const auto it = sohbet->yanitlar.constFind(kimlik); it != sohbet->yanitlar.constEnd()) {
+                Json tekrar = *it;
+                tekrar["tekrar"] = true;
+                return zarfBasari(std::move(tekrar));
+            }
         Json veri = yanitla(*sohbet, soru);
         if (!kimlik.isEmpty())
             sohbet->yanitlar.insert(kimlik, veri);
