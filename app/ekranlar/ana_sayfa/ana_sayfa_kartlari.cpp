@@ -96,10 +96,10 @@ QWidget *kanalKarti(Kapsayici &oturum, const AnaKanalTanimi &t, const AnaKanal &
     d->setSpacing(6);
     auto *ilk = new QHBoxLayout;
     ilk->setSpacing(6);
-    if (const QPixmap resim = pazaryeriLogosu(t.kod, 20, kart->devicePixelRatioF()); !resim.isNull()) {
+    if (const QPixmap resim = pazaryeriLogosu(t.kod, 16, kart->devicePixelRatioF()); !resim.isNull()) {
         auto *logo = new QLabel(kart);
         logo->setObjectName(QStringLiteral("logo"));
-        logo->setFixedSize(20, 20);
+        logo->setFixedSize(16, 16);
         logo->setPixmap(resim);
         ilk->addWidget(logo);
     }
