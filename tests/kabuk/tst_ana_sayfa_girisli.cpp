@@ -53,7 +53,7 @@ private Q_SLOTS:
         const QString ilkAd = v.kullaniciAd.section(QLatin1Char(' '), 0, 0);
         QVERIFY(!ilkAd.isEmpty());
         QVERIFY(pano->findChild<QLabel *>(QStringLiteral("selam"))->text().contains(ilkAd));
-        QVERIFY2(kpiVar(pano, ana_sayfa::_tl(v.finans.ciro)), qPrintable(ana_sayfa::_tl(v.finans.ciro)));
+        QTRY_VERIFY2(kpiVar(pano, ana_sayfa::_tl(v.finans.ciro)), qPrintable(ana_sayfa::_tl(v.finans.ciro)));
         QVERIFY(pano->findChild<QWidget *>(QStringLiteral("kanal_trendyol")));
 
         // Ctrl+J: the assistant with the day's summary, and an answer with chips to a question.
