@@ -218,6 +218,10 @@ AsistanBalonu::AsistanBalonu(const AsistanMesaj &mesaj, std::function<void(const
             sarmal->addWidget(d);
             cipler_.append(d);
         }
+        // The chips wrap within the bubble's width; their height is fixed once, so a long
+        // conversation's layout never asks 200 rows of chips for their height again.
+        kap->setFixedWidth(300);
+        kap->setFixedHeight(sarmal->heightForWidth(300));
         sutun->addWidget(kap);
     }
     satir->addLayout(sutun, mesaj.kullanicidan ? 0 : 1);
