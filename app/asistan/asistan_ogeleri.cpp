@@ -344,7 +344,8 @@ void AsistanOzetSeridi::goster(const SaglayiciDurumu<AsistanOzet> &durum) {
     delete icerik_;
     if (hal != 2) {
         icerik_ = new QWidget(this);
-        icerik_->setFixedHeight(76);
+        // As high as the cards' row, so the conversation under it does not move when they come.
+        icerik_->setFixedHeight(104);
         auto *y = new QHBoxLayout(icerik_);
         if (hal == 0) {
             icerik_->setObjectName(QStringLiteral("asistanOzetBekliyor"));
