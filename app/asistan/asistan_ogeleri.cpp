@@ -25,6 +25,34 @@ namespace tarvix {
 
 namespace P = Tema::Palet;
 
+QVariantAnimation *asistanUzerindeGecisi(QWidget *sahip, int ms) {
+    auto *g = new QVariantAnimation(sahip);
+    g->setDuration(ms);
+    g->setStartValue(0.0);
+    g->setEndValue(1.0);
+    QObject::connect(g, &QVariantAnimation::valueChanged, sahip, qOverload<>(&QWidget::update));
+    return g;
+}
+
+void asistanUzerindeyeGec(QVariantAnimation *gecis, bool uzerinde) {
+    const qreal simdi = gecis->currentValue().toReal();
+    gecis->stop();
+    gecis->setStartValue(simdi);
+    gecis->setEndValue(uzerinde ? 1.0 : 0.0);
+    gecis->start();
+}
+
+namespace {
+
+QColor karisim(QRgb a, QRgb b, qreal t) {
+    const QColor x(a), y(b);
+    return QColor::fromRgbF(float(x.redF() + (y.redF() - x.redF()) * t),
+                            float(x.greenF() + (y.greenF() - x.greenF()) * t),
+                            float(x.blueF() + (y.blueF() - x.blueF()) * t));
+}
+
+} // namespace
+
 // ---- typing dots ----
 
 AsistanYaziyor::AsistanYaziyor(QWidget *ust) : QWidget(ust), dongu_(new QVariantAnimation(this)) {
@@ -68,7 +96,8 @@ void AsistanYaziyor::hideEvent(QHideEvent *olay) {
 // ---- chip ----
 
 AsistanCipDugmesi::AsistanCipDugmesi(QString etiket, bool adresli, QWidget *ust)
-    : QAbstractButton(ust), etiket_(std::move(etiket)), adresli_(adresli) {
+    : QAbstractButton(ust), etiket_(std::move(etiket)), adresli_(adresli),
+      gecis_(asistanUzerindeGecisi(this, 140)) {
     setObjectName(QStringLiteral("asistanCip"));
     setFont(dpxYazi(12, QFont::DemiBold));
     setFocusPolicy(Qt::TabFocus);
@@ -94,8 +123,9 @@ void AsistanCipDugmesi::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    p.setPen(QColor(etkin_ && uzerinde_ ? P::mavi300 : P::mavi200));
-    p.setBrush(QColor(etkin_ && uzerinde_ ? P::mavi100 : P::mavi50));
+    const qreal t = etkin_ ? gecis_->currentValue().toReal() : 0.0;
+    p.setPen(karisim(P::mavi200, P::mavi300, t));
+    p.setBrush(karisim(P::mavi50, P::mavi100, t));
     p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
     QColor yazi(P::mavi700);
     if (!etkin_)
@@ -107,14 +137,13 @@ void AsistanCipDugmesi::paintEvent(QPaintEvent *) {
 }
 
 void AsistanCipDugmesi::enterEvent(QEnterEvent *olay) {
-    uzerinde_ = true;
-    update();
+    if (etkin_)
+        asistanUzerindeyeGec(gecis_, true);
     QAbstractButton::enterEvent(olay);
 }
 
 void AsistanCipDugmesi::leaveEvent(QEvent *olay) {
-    uzerinde_ = false;
-    update();
+    asistanUzerindeyeGec(gecis_, false);
     QAbstractButton::leaveEvent(olay);
 }
 
@@ -271,7 +300,7 @@ QString tonSimgesi(AsistanOzetKarti::Ton ton) {
 } // namespace
 
 AsistanOzetKartWidget::AsistanOzetKartWidget(AsistanOzetKarti kart, QWidget *ust)
-    : QAbstractButton(ust), kart_(std::move(kart)) {
+    : QAbstractButton(ust), kart_(std::move(kart)), gecis_(asistanUzerindeGecisi(this, 150)) {
     setObjectName(QStringLiteral("asistanOzetKarti"));
     setFixedSize(sizeHint());
     setFocusPolicy(kart_.soru.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
@@ -285,7 +314,7 @@ void AsistanOzetKartWidget::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const bool etkin = !kart_.soru.isEmpty();
-    p.setPen(QPen(QColor(etkin && uzerinde_ ? r.koyuKenar : r.kenar), 1));
+    p.setPen(QPen(karisim(r.kenar, r.koyuKenar, etkin ? gecis_->currentValue().toReal() : 0.0), 1));
     p.setBrush(QColor(r.zemin));
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
     const QRect ic = rect().adjusted(12, 10, -12, -10);
@@ -310,16 +339,14 @@ void AsistanOzetKartWidget::paintEvent(QPaintEvent *) {
 }
 
 void AsistanOzetKartWidget::enterEvent(QEnterEvent *olay) {
-    uzerinde_ = true;
     if (!kart_.soru.isEmpty())
-        update();
+        asistanUzerindeyeGec(gecis_, true);
     QAbstractButton::enterEvent(olay);
 }
 
 void AsistanOzetKartWidget::leaveEvent(QEvent *olay) {
-    uzerinde_ = false;
     if (!kart_.soru.isEmpty())
-        update();
+        asistanUzerindeyeGec(gecis_, false);
     QAbstractButton::leaveEvent(olay);
 }
 

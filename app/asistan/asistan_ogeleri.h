@@ -17,6 +17,10 @@ namespace tarvix {
 
 class Kapsayici;
 
+// A hover transition of so many milliseconds: 0 idle … 1 under the mouse, repainting the owner.
+QVariantAnimation *asistanUzerindeGecisi(QWidget *sahip, int ms);
+void asistanUzerindeyeGec(QVariantAnimation *gecis, bool uzerinde);
+
 // Three grey dots a brightness runs along, on a 900 ms loop, while shown.
 class AsistanYaziyor : public QWidget {
     Q_OBJECT
@@ -38,7 +42,8 @@ private:
 };
 
 // A pill with its label in bold blue, and an arrow when it leads to an address. Clickable only
-// while it has an action; without one its label shows at half strength.
+// while it has an action (its tint deepens under the mouse); without one its label shows at half
+// strength.
 class AsistanCipDugmesi : public QAbstractButton {
     Q_OBJECT
 public:
@@ -58,7 +63,7 @@ private:
     QString etiket_;
     bool adresli_;
     bool etkin_ = true;
-    bool uzerinde_ = false;
+    QVariantAnimation *gecis_; // 0 idle … 1 under the mouse, over 140 ms
 };
 
 // One message: the user's on the right in blue, the assistant's on the left behind a small orb
@@ -96,7 +101,7 @@ protected:
 
 private:
     AsistanOzetKarti kart_;
-    bool uzerinde_ = false;
+    QVariantAnimation *gecis_; // 0 idle … 1 under the mouse, over 150 ms
 };
 
 // The strip under the header: a spinner until the first summary, "Özet alınamadı" when none could
