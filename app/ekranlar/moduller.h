@@ -36,7 +36,8 @@
     M(ayarlar)                                                                                               \
     M(pazaryeri_bildirim)                                                                                    \
     M(oto_baski)                                                                                             \
-    M(araclar)
+    M(araclar)                                                                                               \
+    M(asistan)
 
 namespace tarvix {
 

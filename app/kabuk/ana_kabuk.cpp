@@ -88,6 +88,7 @@ AnaKabuk::AnaKabuk(Kapsayici &kapsayici, QWidget *ust, SagPanelBolgesi::PanelKur
     auto &panel = kapsayici.al<SagPanelDurumu>();
     connect(&panel, &SagPanelDurumu::degisti, sagPanel_, &SagPanelBolgesi::ayarla);
     sagPanel_->ayarla(panel.deger());
+    asistanAcmaIstekleriniIzle(kapsayici, this);
     teamsGenisIzle(kapsayici, sagPanel_, [this] { sagPanel_->genislikDegisti(); });
 
     auto &menu = kapsayici.al<MenuDurumu>();

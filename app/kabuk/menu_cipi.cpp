@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/pazaryeri_logosu.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -29,7 +30,7 @@ constexpr QRgb kSimgeRengi = Tema::Palet::kul800;
 MenuCipi::MenuCipi(std::optional<QString> pazaryeri, QString ikon, QWidget *ust) : QWidget(ust) {
     setFixedSize(kBoyut);
     if (bilinenPazaryeri(pazaryeri))
-        logo_.load(QStringLiteral(":/assets/images/marketplaces/%1.jpg").arg(*pazaryeri));
+        logo_.load(pazaryeriLogoYolu(*pazaryeri));
     // A logo that cannot be loaded leaves the chip to the glyph, so it is never blank.
     if (logo_.isNull())
         simge_ = biKarsiligi(ikon);

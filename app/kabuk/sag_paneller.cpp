@@ -1,5 +1,7 @@
 #include "app/kabuk/sag_paneller.h"
 
+#include "app/asistan/asistan_paneli.h"
+#include "app/asistan/asistan_paneli_acici.h"
 #include "app/core/tema.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/teams/teams_genis.h"
@@ -13,8 +15,8 @@ namespace tarvix {
 
 namespace {
 
-// Until the assistant and the team workspace are built, each panel is its header with the close
-// button over an empty state.
+// Until the team workspace is built, its panel is its header with the close button over an empty
+// state.
 QWidget *panel(Kapsayici &kapsayici, const QString &ad, const QString &baslik, const QString &aciklama,
                QWidget *ust) {
     auto *kok = new QWidget(ust);
@@ -51,8 +53,17 @@ QWidget *sagPanelKur(Kapsayici &kapsayici, SagPanel hangisi, QWidget *ust) {
     if (hangisi == SagPanel::teams)
         return panel(kapsayici, QStringLiteral("TeamsPaneli"), QStringLiteral("Ekip"),
                      QStringLiteral("Ekip çalışma alanı bu sürümde masaüstünde yok."), ust);
-    return panel(kapsayici, QStringLiteral("AsistanPaneli"), QStringLiteral("Asistan"),
-                 QStringLiteral("Asistan bu sürümde masaüstünde yok."), ust);
+    return new AsistanPaneli(
+        kapsayici, [&kapsayici] { kapsayici.al<SagPanelDurumu>().kapat(); }, ust);
+}
+
+void asistanAcmaIstekleriniIzle(Kapsayici &kapsayici, QObject *baglam) {
+    QObject::connect(&kapsayici.al<AsistanPaneliAcici>(), &AsistanPaneliAcici::acIstendi, baglam,
+                     [&kapsayici] {
+                         SagPanelDurumu &durum = kapsayici.al<SagPanelDurumu>();
+                         if (durum.deger() != SagPanel::asistan)
+                             durum.degistir(SagPanel::asistan);
+                     });
 }
 
 bool teamsGenisMi(Kapsayici &kapsayici) {

@@ -1,3 +1,5 @@
+#include "app/asistan/asistan_paneli.h"
+#include "app/asistan/asistan_paneli_acici.h"
 #include "app/bildirim/py_yerli_rota.h"
 #include "app/ekranlar/ekran_coz.h"
 #include "app/ekranlar/modul_listesi.h"
@@ -138,6 +140,7 @@ private Q_SLOTS:
     void ustCubukAcilirlari_data();
     void ustCubukAcilirlari();
     void odakKabugaDoner();
+    void asistanIstegiPaneliAcar();
     void modalAcikkenRotaBekler_data();
     void modalAcikkenRotaBekler();
     void kenaraKonanKabukBasligaDokunmaz();
@@ -451,6 +454,20 @@ void TstAnaKabuk::odakKabugaDoner() {
     QCOMPARE(panel.deger(), SagPanel::teams);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
     QVERIFY(girdi->hasFocus());
+}
+
+// A question another module hands the assistant opens its panel, and keeps it open when it is.
+void TstAnaKabuk::asistanIstegiPaneliAcar() {
+    AnaKabukOrtami o;
+    AnaKabuk kabuk(o.kapsayici);
+    kabuk.resize(1100, 700);
+    kabuk.show();
+    auto &panel = o.kapsayici.al<SagPanelDurumu>();
+    for (int i = 0; i < 2; ++i) {
+        o.kapsayici.al<AsistanPaneliAcici>().ac();
+        QCOMPARE(panel.deger(), SagPanel::asistan);
+    }
+    QTRY_VERIFY(kabuk.findChild<AsistanPaneli *>());
 }
 
 void TstAnaKabuk::modalAcikkenRotaBekler_data() {

@@ -7,8 +7,11 @@
 //
 // With "--ekran METIN" (repeatable) the palette's first result for the text is opened at each size
 // and the shell drawn showing it ("kabuk_ekran_<n>_<W>x<H>.png"), the way a user reaches a screen.
+// With "--asistana-sor METIN" (repeatable) the assistant's panel is opened (Ctrl+J) when it is
+// not, the question typed and sent with Enter, and the shell drawn once it is answered
+// ("kabuk_asistan_<n>_<W>x<H>.png").
 //
-//   kabuk_galerisi --png-klasoru DIR [--sorgu METIN] [--ekran METIN]...
+//   kabuk_galerisi --png-klasoru DIR [--sorgu METIN] [--ekran METIN]... [--asistana-sor METIN]...
 #include "tests/destek/demo_sunucu_sureci.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/gorunen_ogeler.h"
@@ -17,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <cstdio>
@@ -129,7 +133,26 @@ bool ekranaGec(UygulamaBaslatici &uygulama, const QString &metin) {
     return true;
 }
 
-int resimleriYaz(const QString &klasor, const QString &sorgu, const QStringList &ekranlar) {
+// The question typed into the assistant's input and sent with Enter; the panel opened first.
+bool asistanaSor(UygulamaBaslatici &uygulama, const QString &soru) {
+    QWidget *kabuk = gorunenSinif(uygulama.kok(), "tarvix::AnaKabuk");
+    if (!gorunenAd(uygulama.kok(), QStringLiteral("asistanGirdi"))) {
+        kabuk->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(kabuk, Qt::Key_J, Qt::ControlModifier);
+    }
+    if (!QTest::qWaitFor([&] { return gorunenAd(uygulama.kok(), QStringLiteral("asistanGirdi")) != nullptr; },
+                         3000))
+        return hata("Ctrl+J did not open the assistant");
+    auto *girdi = qobject_cast<QPlainTextEdit *>(gorunenAd(uygulama.kok(), QStringLiteral("asistanGirdi")));
+    girdi->setPlainText(soru);
+    QTest::keyClick(girdi, Qt::Key_Return);
+    // Past the answer and the list's scroll to its end.
+    QTest::qWait(1500);
+    return true;
+}
+
+int resimleriYaz(const QString &klasor, const QString &sorgu, const QStringList &ekranlar,
+                 const QStringList &sorular) {
     if (!QDir().mkpath(klasor)) {
         std::fprintf(stderr, "kabuk_galerisi: could not make %s\n", qPrintable(klasor));
         return 1;
@@ -171,6 +194,12 @@ int resimleriYaz(const QString &klasor, const QString &sorgu, const QStringList 
             else
                 tamam = false;
         }
+        for (int i = 0; i < sorular.size(); ++i) {
+            if (asistanaSor(uygulama, sorular.at(i)))
+                tamam &= kaydet(pencere, klasor, QStringLiteral("kabuk_asistan_%1_").arg(i + 1) + ek);
+            else
+                tamam = false;
+        }
     }
     uygulama.kapat();
     return tamam ? 0 : 1;
@@ -184,7 +213,8 @@ int main(int argc, char *argv[]) {
         argumanlar << QString::fromLocal8Bit(argv[i]);
     const QString klasor = secenek(argumanlar, QStringLiteral("--png-klasoru"));
     if (klasor.isEmpty()) {
-        std::fprintf(stderr, "usage: kabuk_galerisi --png-klasoru DIR [--sorgu TEXT] [--ekran TEXT]...\n");
+        std::fprintf(stderr, "usage: kabuk_galerisi --png-klasoru DIR [--sorgu TEXT] [--ekran TEXT]... "
+                             "[--asistana-sor TEXT]...\n");
         return 2;
     }
     QString sorgu = secenek(argumanlar, QStringLiteral("--sorgu"));
@@ -200,9 +230,12 @@ int main(int argc, char *argv[]) {
     const QString cikti = QDir(klasor).absolutePath();
 
     QApplication uygulama(argc, argv);
-    QStringList ekranlar;
-    for (qsizetype i = 0; i + 1 < argumanlar.size(); ++i)
+    QStringList ekranlar, sorular;
+    for (qsizetype i = 0; i + 1 < argumanlar.size(); ++i) {
         if (argumanlar.at(i) == u"--ekran")
             ekranlar << argumanlar.at(i + 1);
-    return resimleriYaz(cikti, sorgu, ekranlar);
+        else if (argumanlar.at(i) == u"--asistana-sor")
+            sorular << argumanlar.at(i + 1);
+    }
+    return resimleriYaz(cikti, sorgu, ekranlar, sorular);
 }

@@ -64,12 +64,6 @@ AnaSayfaEkrani::AnaSayfaEkrani(Kapsayici &oturum, Ayar ayar, QWidget *ust)
     auto *dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
     dis->setSpacing(0);
-    ilerleme_ = new QProgressBar(this);
-    ilerleme_->setFixedHeight(2);
-    ilerleme_->setRange(0, 0);
-    ilerleme_->setTextVisible(false);
-    ilerleme_->hide();
-    dis->addWidget(ilerleme_);
     kaydirma_ = new QScrollArea(this);
     kaydirma_->setWidgetResizable(true);
     kaydirma_->setFrameShape(QFrame::NoFrame);
@@ -81,6 +75,24 @@ AnaSayfaEkrani::AnaSayfaEkrani(Kapsayici &oturum, Ayar ayar, QWidget *ust)
     icerikDuzeni_->setSpacing(kAra);
     kaydirma_->setWidget(icerik);
     dis->addWidget(kaydirma_);
+    // The line of a reload lies over the page's top edge rather than above it, so nothing moves
+    // when it shows, and it shows only once a reload has taken 200 ms: a quick reload whose data
+    // did not change paints nothing at all.
+    ilerleme_ = new QProgressBar(this);
+    ilerleme_->setFixedHeight(2);
+    ilerleme_->setRange(0, 0);
+    ilerleme_->setTextVisible(false);
+    ilerleme_->hide();
+    ilerlemeBeklemesi_.setSingleShot(true);
+    ilerlemeBeklemesi_.setInterval(200);
+    connect(&ilerlemeBeklemesi_, &QTimer::timeout, this, [this] {
+        const auto &d = izleme_.durum();
+        if (d.yukleniyor && d.deger) {
+            ilerleme_->setGeometry(0, 0, width(), 2);
+            ilerleme_->raise();
+            ilerleme_->show();
+        }
+    });
 
     izleme_ = anaSayfaProvider(oturum_).izle(0);
     connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &AnaSayfaEkrani::ciz);
@@ -120,7 +132,13 @@ void AnaSayfaEkrani::stokSekmesiSec(const QString &anahtar) {
 
 void AnaSayfaEkrani::ciz() {
     const auto &d = izleme_.durum();
-    ilerleme_->setVisible(d.yukleniyor && d.deger);
+    if (d.yukleniyor && d.deger) {
+        if (!ilerleme_->isVisible() && !ilerlemeBeklemesi_.isActive())
+            ilerlemeBeklemesi_.start();
+    } else {
+        ilerlemeBeklemesi_.stop();
+        ilerleme_->hide();
+    }
     if (d.deger) {
         if (durum_)
             delete durum_;
@@ -320,6 +338,7 @@ void AnaSayfaEkrani::yerlesimiAyarla() {
 
 void AnaSayfaEkrani::resizeEvent(QResizeEvent *olay) {
     QWidget::resizeEvent(olay);
+    ilerleme_->setGeometry(0, 0, width(), 2);
     yerlesimiAyarla();
 }
 

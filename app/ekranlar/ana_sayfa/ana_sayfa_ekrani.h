@@ -69,6 +69,7 @@ private:
     QTimer zaman_;
     QScrollArea *kaydirma_ = nullptr;
     QProgressBar *ilerleme_ = nullptr;
+    QTimer ilerlemeBeklemesi_;
     QVBoxLayout *icerikDuzeni_ = nullptr;
     QPointer<QWidget> durum_;
     QPointer<QWidget> govde_;

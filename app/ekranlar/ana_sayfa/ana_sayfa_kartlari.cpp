@@ -10,6 +10,7 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_sekme_seridi.h"
 #include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/pazaryeri_logosu.h"
 #include "app/kit/sarmali_duzen.h"
 #include "app/tarvix_shared/core/utils/format.h"
 
@@ -94,6 +95,14 @@ QWidget *kanalKarti(Kapsayici &oturum, const AnaKanalTanimi &t, const AnaKanal &
     d->setContentsMargins(12, 10, 12, 10);
     d->setSpacing(6);
     auto *ilk = new QHBoxLayout;
+    ilk->setSpacing(6);
+    if (const QPixmap resim = pazaryeriLogosu(t.kod, 16, kart->devicePixelRatioF()); !resim.isNull()) {
+        auto *logo = new QLabel(kart);
+        logo->setObjectName(QStringLiteral("logo"));
+        logo->setFixedSize(16, 16);
+        logo->setPixmap(resim);
+        ilk->addWidget(logo);
+    }
     ilk->addWidget(etiket(t.etiket, gri900, 14, true, kart), 1);
     const QString halMetni = hal == AnaKanalHali::kritik     ? QStringLiteral("Kritik")
                              : hal == AnaKanalHali::bekliyor ? QStringLiteral("İşlem bekliyor")

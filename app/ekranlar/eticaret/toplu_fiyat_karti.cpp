@@ -6,6 +6,7 @@
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/kit/pazaryeri_logosu.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -44,7 +45,7 @@ QLabel *yazi(const QString &m, int px, int agirlik, QRgb renk) {
 QLabel *logo(const QString &kod) {
     auto *l = new QLabel;
     l->setFixedSize(16, 16);
-    const QPixmap p(QStringLiteral(":/assets/images/marketplaces/%1.jpg").arg(kod));
+    const QPixmap p(pazaryeriLogoYolu(kod));
     if (!p.isNull())
         l->setPixmap(p.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     return l;

@@ -21,7 +21,7 @@ namespace tst_asistan_ozet {
 
 namespace {
 
-using Kaynaklar = QMap<QString, qint64>;
+using Kaynaklar = AsistanKaynaklari;
 
 struct Ortam {
     Kapsayici kapsayici;
@@ -77,6 +77,7 @@ private Q_SLOTS:
         QCOMPARE(o.pendingFat, 3);
         QCOMPARE(o.activeNotif, 2);
         QCOMPARE(o.kargoKaynaklari, (Kaynaklar{{"trendyol", 4}}));
+        // In the server's order, not sorted: the card lists the sources as they came.
         QCOMPARE(o.bugunKaynaklari, (Kaynaklar{{"trendyol", 9}, {"hepsiburada", 4}}));
         QVERIFY(o.eticaretAktif);
     }
@@ -191,8 +192,8 @@ private Q_SLOTS:
         QVERIFY(!s.ozet->gun.isEmpty());
         QVERIFY(s.ozet->bugun > 0);
         QVERIFY(!s.ozet->kargoKaynaklari.isEmpty());
-        for (qint64 adet : s.ozet->kargoKaynaklari)
-            QVERIFY(adet > 0);
+        for (const auto &[kaynak, adet] : s.ozet->kargoKaynaklari)
+            QVERIFY2(adet > 0, qPrintable(kaynak));
     }
 };
 

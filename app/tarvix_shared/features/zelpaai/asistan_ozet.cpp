@@ -48,8 +48,8 @@ qint64 sayac(const Json &json, const char *ad) {
     return deger ? tamSayi(*deger, QLatin1String(ad)) : 0;
 }
 
-QMap<QString, qint64> kaynaklar(const Json &json, const char *ad) {
-    QMap<QString, qint64> sonuc;
+AsistanKaynaklari kaynaklar(const Json &json, const char *ad) {
+    AsistanKaynaklari sonuc;
     const Json *deger = alan(json, ad);
     if (!deger || !deger->is_object())
         return sonuc;
@@ -59,7 +59,7 @@ QMap<QString, qint64> kaynaklar(const Json &json, const char *ad) {
         const QString kaynak = QString::fromStdString(anahtar);
         const qint64 adet = tamSayi(sayi, QLatin1String(ad) + QLatin1Char('.') + kaynak);
         if (adet > 0)
-            sonuc.insert(kaynak, adet);
+            sonuc.append({kaynak, adet});
     }
     return sonuc;
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+namespace tarvix {
+
+// The sales channels' logos the kit holds, by channel code: the marketplaces' own pictures
+// (trendyol, hepsiburada, n11, pttavm, trendruum, pazarama) and the program's own marks for the
+// web store ("web"), idefix and Shopier.
+bool pazaryeriLogosuVar(const QString &kod);
+
+// The logo's picture file in the kit's resources, for a caller that draws it its own way; empty
+// for a code without one.
+QString pazaryeriLogoYolu(const QString &kod);
+
+// The logo of a channel as a square picture of that many logical pixels at the pixel ratio,
+// cut to rounded corners; null for a code without one.
+QPixmap pazaryeriLogosu(const QString &kod, int boyut, qreal oran);
+
+} // namespace tarvix

@@ -1,0 +1,44 @@
+#include "app/kit/pazaryeri_logosu.h"
+
+#include <QImage>
+#include <QtTest>
+
+using namespace tarvix;
+
+namespace tst_pazaryeri_logosu {
+
+class TstPazaryeriLogosu : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void logolar_data() {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<bool>("var");
+        for (const char *kod : {"trendyol", "hepsiburada", "n11", "pttavm", "trendruum", "pazarama", "web",
+                                "idefix", "shopier"})
+            QTest::newRow(kod) << QString::fromLatin1(kod) << true;
+        QTest::newRow("bilinmeyen") << "ciceksepeti" << false;
+        QTest::newRow("boş") << "" << false;
+    }
+    // Every channel the dashboard and the menu name has a picture at the asked size and ratio,
+    // with transparent rounded corners; any other code has none.
+    void logolar() {
+        QFETCH(QString, kod);
+        QFETCH(bool, var);
+        QCOMPARE(pazaryeriLogosuVar(kod), var);
+        const QPixmap p = pazaryeriLogosu(kod, 20, 2.0);
+        QCOMPARE(p.isNull(), !var);
+        if (!var)
+            return;
+        QCOMPARE(p.size(), QSize(40, 40));
+        QCOMPARE(p.devicePixelRatio(), 2.0);
+        const QImage r = p.toImage();
+        QCOMPARE(qAlpha(r.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(r.pixel(20, 20)), 255);
+    }
+};
+
+} // namespace tst_pazaryeri_logosu
+
+#include "tests/destek/test_kaydi.h"
+QTEST_MAIN(tst_pazaryeri_logosu::TstPazaryeriLogosu)
+#include "tst_pazaryeri_logosu.moc"
