@@ -169,6 +169,32 @@ QCoro::Task<> ZimmetTarihAlani::sec() {
 
 // ---- new assignment
 
+// The uncertain band's answers, alike in each body. "Kaydedildi": the earlier write counts as
+// stored. "Yeniden gönder": the same body again under the same id, read back while the outcome
+// stays uncertain. Neither runs while the body is busy or once the write is settled.
+template <class G> QCoro::Task<> zimmetKaydedildiSay(G *govde) {
+    if (govde->mesgul_ || !govde->belirsiz())
+        co_return;
+    QPointer<G> ben(govde);
+    co_await govde->akis_->kaydedildiSay();
+    if (ben)
+        ben->adimBitti();
+}
+
+template <class G> QCoro::Task<> zimmetYenidenGonder(G *govde) {
+    if (govde->mesgul_ || !govde->belirsiz())
+        co_return;
+    QPointer<G> ben(govde);
+    govde->mesgulAyarla(true);
+    co_await govde->akis_->tekrarDene();
+    if (ben && ben->belirsiz())
+        co_await ben->akis_->durumuSor();
+    if (!ben)
+        co_return;
+    ben->mesgulAyarla(false);
+    ben->adimBitti();
+}
+
 YeniZimmetGovdesi::YeniZimmetGovdesi(Kapsayici &oturum, QList<IdAd> depolar, QList<Personel> personeller,
                                      ZimmetPencereSorulari sorular, QWidget *ust)
     : QWidget(ust), oturum_(oturum), depolar_(std::move(depolar)), sorular_(std::move(sorular)) {
@@ -355,26 +381,11 @@ void YeniZimmetGovdesi::adimBitti() {
 }
 
 QCoro::Task<> YeniZimmetGovdesi::kaydedildiSay() {
-    if (mesgul_ || !belirsiz())
-        co_return;
-    QPointer<YeniZimmetGovdesi> ben(this);
-    co_await akis_->kaydedildiSay();
-    if (ben)
-        adimBitti();
+    return zimmetKaydedildiSay(this);
 }
 
 QCoro::Task<> YeniZimmetGovdesi::yenidenGonder() {
-    if (mesgul_ || !belirsiz())
-        co_return;
-    QPointer<YeniZimmetGovdesi> ben(this);
-    mesgulAyarla(true);
-    co_await akis_->tekrarDene();
-    if (ben && belirsiz())
-        co_await akis_->durumuSor();
-    if (!ben)
-        co_return;
-    mesgulAyarla(false);
-    adimBitti();
+    return zimmetYenidenGonder(this);
 }
 
 void YeniZimmetGovdesi::showEvent(QShowEvent *olay) {
@@ -710,26 +721,11 @@ void IadeAlGovdesi::adimBitti() {
 }
 
 QCoro::Task<> IadeAlGovdesi::kaydedildiSay() {
-    if (mesgul_ || !belirsiz())
-        co_return;
-    QPointer<IadeAlGovdesi> ben(this);
-    co_await akis_->kaydedildiSay();
-    if (ben)
-        adimBitti();
+    return zimmetKaydedildiSay(this);
 }
 
 QCoro::Task<> IadeAlGovdesi::yenidenGonder() {
-    if (mesgul_ || !belirsiz())
-        co_return;
-    QPointer<IadeAlGovdesi> ben(this);
-    mesgulAyarla(true);
-    co_await akis_->tekrarDene();
-    if (ben && belirsiz())
-        co_await akis_->durumuSor();
-    if (!ben)
-        co_return;
-    mesgulAyarla(false);
-    adimBitti();
+    return zimmetYenidenGonder(this);
 }
 
 QCoro::Task<> IadeAlGovdesi::kaydet() {
@@ -992,12 +988,7 @@ void IadeBarkodGovdesi::adimBitti() {
 }
 
 QCoro::Task<> IadeBarkodGovdesi::kaydedildiSay() {
-    if (mesgul_ || !belirsiz())
-        co_return;
-    QPointer<IadeBarkodGovdesi> ben(this);
-    co_await akis_->kaydedildiSay();
-    if (ben)
-        adimBitti();
+    return zimmetKaydedildiSay(this);
 }
 
 QCoro::Task<> IadeBarkodGovdesi::yenidenGonder() {

@@ -116,6 +116,9 @@ protected:
     void showEvent(QShowEvent *olay) override;
 
 private:
+    // The uncertain band's answers, written once for the three bodies.
+    template <class G> friend QCoro::Task<> zimmetKaydedildiSay(G *govde);
+    template <class G> friend QCoro::Task<> zimmetYenidenGonder(G *govde);
     void seciliYenile();
     void mesgulAyarla(bool mesgul);
     void bantYenile();
@@ -170,6 +173,9 @@ public:
     QCoro::Task<> yenidenGonder();
 
 private:
+    // The uncertain band's answers, written once for the three bodies.
+    template <class G> friend QCoro::Task<> zimmetKaydedildiSay(G *govde);
+    template <class G> friend QCoro::Task<> zimmetYenidenGonder(G *govde);
     void mesgulAyarla(bool mesgul);
     void bantYenile();
     QCoro::Task<> bekleyeniAl();
@@ -222,6 +228,8 @@ public:
     void beklemeAyarla(YazmaAkisiTemeli::Bekleme bekleme) { bekleme_ = std::move(bekleme); }
 
 private:
+    // The uncertain band's answers, written once for the three bodies.
+    template <class G> friend QCoro::Task<> zimmetKaydedildiSay(G *govde);
     void yenile();
     void bantYenile();
     IadeAlGovdesi::Akis *akisKur(const AktifZimmet &z);
