@@ -181,6 +181,35 @@ template <class G> QCoro::Task<> zimmetKaydedildiSay(G *govde) {
         ben->adimBitti();
 }
 
+// A step of the write done, alike in the hand-out and the return: the success as the body
+// takes it (basarili); an uncertain outcome on the band, the page behind read again; a refusal
+// reported (hataMetni when the server gave none) and the flow cleared for another try.
+template <class G>
+void zimmetAdimBitti(G *govde, const QString &hataMetni, const std::function<void()> &basarili) {
+    switch (govde->akis_->asama()) {
+    case YazmaAsamasi::basarili:
+        basarili();
+        return;
+    case YazmaAsamasi::belirsiz:
+        if (govde->sorular_.belirsiz)
+            govde->sorular_.belirsiz();
+        govde->bantYenile();
+        return;
+    case YazmaAsamasi::hata: {
+        const QString mesaj = govde->akis_->hata() ? govde->akis_->hata()->message() : hataMetni;
+        govde->akis_->sifirla();
+        govde->geriYuklendi_ = false;
+        if (govde->sorular_.hata)
+            govde->sorular_.hata(mesaj, QString());
+        return;
+    }
+    case YazmaAsamasi::bos:
+    case YazmaAsamasi::gonderiliyor:
+        govde->bantYenile();
+        return;
+    }
+}
+
 template <class G> QCoro::Task<> zimmetYenidenGonder(G *govde) {
     if (govde->mesgul_ || !govde->belirsiz())
         co_return;
@@ -338,8 +367,7 @@ QCoro::Task<> YeniZimmetGovdesi::bekleyeniAl() {
 }
 
 void YeniZimmetGovdesi::adimBitti() {
-    switch (akis_->asama()) {
-    case YazmaAsamasi::basarili: {
+    zimmetAdimBitti(this, QStringLiteral("Zimmet kaydedilemedi."), [this] {
         const std::optional<ZimmetVerSonucu> &sonuc = akis_->sonuc();
         const QString mesaj =
             sonuc && !sonuc->mesaj.isEmpty() ? sonuc->mesaj : QStringLiteral("Zimmet kaydedildi");
@@ -357,27 +385,7 @@ void YeniZimmetGovdesi::adimBitti() {
             sorular_.bildirim(mesaj);
         if (sorular_.bitti)
             sorular_.bitti(true);
-        return;
-    }
-    case YazmaAsamasi::belirsiz:
-        if (sorular_.belirsiz)
-            sorular_.belirsiz();
-        bantYenile();
-        return;
-    case YazmaAsamasi::hata: {
-        const QString mesaj =
-            akis_->hata() ? akis_->hata()->message() : QStringLiteral("Zimmet kaydedilemedi.");
-        akis_->sifirla();
-        geriYuklendi_ = false;
-        if (sorular_.hata)
-            sorular_.hata(mesaj, QString());
-        return;
-    }
-    case YazmaAsamasi::bos:
-    case YazmaAsamasi::gonderiliyor:
-        bantYenile();
-        return;
-    }
+    });
 }
 
 QCoro::Task<> YeniZimmetGovdesi::kaydedildiSay() {
@@ -687,8 +695,7 @@ QCoro::Task<> IadeAlGovdesi::bekleyeniAl() {
 }
 
 void IadeAlGovdesi::adimBitti() {
-    switch (akis_->asama()) {
-    case YazmaAsamasi::basarili: {
+    zimmetAdimBitti(this, QStringLiteral("İade alınamadı."), [this] {
         const QString mesaj =
             akis_->sonuc() && !akis_->sonuc()->isEmpty() ? *akis_->sonuc() : QStringLiteral("İade alındı");
         akis_->sifirla();
@@ -698,26 +705,7 @@ void IadeAlGovdesi::adimBitti() {
             sorular_.bildirim(mesaj);
         if (sorular_.bitti)
             sorular_.bitti(true);
-        return;
-    }
-    case YazmaAsamasi::belirsiz:
-        if (sorular_.belirsiz)
-            sorular_.belirsiz();
-        bantYenile();
-        return;
-    case YazmaAsamasi::hata: {
-        const QString mesaj = akis_->hata() ? akis_->hata()->message() : QStringLiteral("İade alınamadı.");
-        akis_->sifirla();
-        geriYuklendi_ = false;
-        if (sorular_.hata)
-            sorular_.hata(mesaj, QString());
-        return;
-    }
-    case YazmaAsamasi::bos:
-    case YazmaAsamasi::gonderiliyor:
-        bantYenile();
-        return;
-    }
+    });
 }
 
 QCoro::Task<> IadeAlGovdesi::kaydedildiSay() {

@@ -119,6 +119,8 @@ private:
     // The uncertain band's answers, written once for the three bodies.
     template <class G> friend QCoro::Task<> zimmetKaydedildiSay(G *govde);
     template <class G> friend QCoro::Task<> zimmetYenidenGonder(G *govde);
+    template <class G>
+    friend void zimmetAdimBitti(G *govde, const QString &hataMetni, const std::function<void()> &basarili);
     void seciliYenile();
     void mesgulAyarla(bool mesgul);
     void bantYenile();
@@ -176,6 +178,8 @@ private:
     // The uncertain band's answers, written once for the three bodies.
     template <class G> friend QCoro::Task<> zimmetKaydedildiSay(G *govde);
     template <class G> friend QCoro::Task<> zimmetYenidenGonder(G *govde);
+    template <class G>
+    friend void zimmetAdimBitti(G *govde, const QString &hataMetni, const std::function<void()> &basarili);
     void mesgulAyarla(bool mesgul);
     void bantYenile();
     QCoro::Task<> bekleyeniAl();
