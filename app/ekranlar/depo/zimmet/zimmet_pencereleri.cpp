@@ -210,6 +210,43 @@ void zimmetAdimBitti(G *govde, const QString &hataMetni, const std::function<voi
     }
 }
 
+// A changed body while the earlier write's outcome is uncertain: the earlier one read back
+// first, the user asked before the changed one goes (a new write under an id of its own). True:
+// send the changed body now. False: this step is over, the earlier one proved stored and settled,
+// or still uncertain (hata says so when no question was asked), or the body gone.
+template <class G>
+QCoro::Task<bool> zimmetDegisikGitsinMi(G *govde, ZimmetDegisiklikMetni metin,
+                                        std::function<void(const QString &, const QString &)> hata) {
+    QPointer<G> ben(govde);
+    const auto sor = govde->sorular_.onay;
+    auto soruldu = std::make_shared<bool>(false);
+    std::function<QCoro::Task<bool>()> onay;
+    if (sor)
+        onay = [sor, soruldu, metin] {
+            *soruldu = true;
+            DpxOnayAyari ayar;
+            ayar.metin = metin.soru;
+            return sor(metin.baslik, metin.dugme, std::move(ayar));
+        };
+    govde->mesgulAyarla(true);
+    const DepoDuzenleme karar = co_await govde->akis_->duzenlemeyiSor(std::move(onay));
+    if (!ben)
+        co_return false;
+    ben->mesgulAyarla(false);
+    if (karar == DepoDuzenleme::kaydedilmis) {
+        ben->geriYuklendi_ = false;
+        ben->adimBitti();
+        co_return false;
+    }
+    if (karar == DepoDuzenleme::bekliyor) {
+        if (!*soruldu && ben->belirsiz() && hata)
+            hata(metin.okunamadi, metin.gonderilmedi);
+        co_return false;
+    }
+    ben->geriYuklendi_ = false;
+    co_return true;
+}
+
 template <class G> QCoro::Task<> zimmetYenidenGonder(G *govde) {
     if (govde->mesgul_ || !govde->belirsiz())
         co_return;
@@ -487,38 +524,18 @@ QCoro::Task<> YeniZimmetGovdesi::kaydet() {
             body["negatif_onay"] = "1";
         if (belirsiz() && akis_->govde() != body) {
             // Another hand-out while the earlier may be stored: read back first, ask before sending.
-            const auto sor = sorular_.onay;
-            auto soruldu = std::make_shared<bool>(false);
-            std::function<QCoro::Task<bool>()> onay;
-            if (sor)
-                onay = [sor, soruldu] {
-                    *soruldu = true;
-                    DpxOnayAyari ayar;
-                    ayar.metin = QStringLiteral(
-                        "Girdiyi değiştirdiniz, ama önceki zimmetin sonucu belirsiz: listede "
-                        "görünmüyor, yine de kaydedilmiş olabilir. Değiştirilmiş zimmet ayrı bir "
-                        "zimmet olarak gönderilsin mi?");
-                    return sor(QStringLiteral("Önceki zimmet kaydedilmiş olabilir"),
-                               QStringLiteral("Yeni zimmet olarak gönder"), std::move(ayar));
-                };
-            mesgulAyarla(true);
-            const DepoDuzenleme karar = co_await akis_->duzenlemeyiSor(std::move(onay));
-            if (!ben)
+            ZimmetDegisiklikMetni metin{
+                .soru = QStringLiteral("Girdiyi değiştirdiniz, ama önceki zimmetin sonucu belirsiz: listede "
+                                       "görünmüyor, yine de kaydedilmiş olabilir. Değiştirilmiş zimmet ayrı "
+                                       "bir zimmet olarak gönderilsin mi?"),
+                .baslik = QStringLiteral("Önceki zimmet kaydedilmiş olabilir"),
+                .dugme = QStringLiteral("Yeni zimmet olarak gönder"),
+                .okunamadi = QStringLiteral("Önceki zimmetin sonucu okunamadı"),
+                .gonderilmedi =
+                    QStringLiteral("Değiştirilmiş zimmet gönderilmedi. Zimmet listesinden kontrol edin.")};
+            const bool gonder = co_await zimmetDegisikGitsinMi(this, std::move(metin), hata);
+            if (!ben || !gonder)
                 co_return;
-            mesgulAyarla(false);
-            if (karar == DepoDuzenleme::kaydedilmis) {
-                geriYuklendi_ = false;
-                adimBitti();
-                co_return;
-            }
-            if (karar == DepoDuzenleme::bekliyor) {
-                if (!*soruldu && belirsiz() && hata)
-                    hata(QStringLiteral("Önceki zimmetin sonucu okunamadı"),
-                         QStringLiteral(
-                             "Değiştirilmiş zimmet gönderilmedi. Zimmet listesinden kontrol edin."));
-                co_return;
-            }
-            geriYuklendi_ = false;
         }
         mesgulAyarla(true);
         Json ek{{"ozet", ozet.toStdString()}};
@@ -724,38 +741,19 @@ QCoro::Task<> IadeAlGovdesi::kaydet() {
     if (belirsiz() && akis_->govde() != govde) {
         // Another depot or note while the earlier return may be stored: read back first, ask
         // before the changed one goes.
-        const auto sor = sorular_.onay;
-        auto soruldu = std::make_shared<bool>(false);
-        std::function<QCoro::Task<bool>()> onay;
-        if (sor)
-            onay = [sor, soruldu] {
-                *soruldu = true;
-                DpxOnayAyari ayar;
-                ayar.metin =
-                    QStringLiteral("Girdiyi değiştirdiniz, ama önceki iadenin sonucu belirsiz: listede "
+        ZimmetDegisiklikMetni metin{
+            .soru = QStringLiteral("Girdiyi değiştirdiniz, ama önceki iadenin sonucu belirsiz: listede "
                                    "görünmüyor, yine de kaydedilmiş olabilir. Değiştirilmiş iade "
-                                   "gönderilsin mi?");
-                return sor(QStringLiteral("Önceki iade kaydedilmiş olabilir"),
-                           QStringLiteral("Değiştirilmiş iadeyi gönder"), std::move(ayar));
-            };
-        mesgulAyarla(true);
-        const DepoDuzenleme karar = co_await akis_->duzenlemeyiSor(std::move(onay));
-        if (!ben)
+                                   "gönderilsin mi?"),
+            .baslik = QStringLiteral("Önceki iade kaydedilmiş olabilir"),
+            .dugme = QStringLiteral("Değiştirilmiş iadeyi gönder"),
+            .okunamadi = QStringLiteral("Önceki iadenin sonucu okunamadı"),
+            .gonderilmedi =
+                QStringLiteral("Değiştirilmiş iade gönderilmedi. Zimmet listesinden kontrol edin.")};
+        const auto hata = sorular_.hata;
+        const bool gonder = co_await zimmetDegisikGitsinMi(this, std::move(metin), hata);
+        if (!ben || !gonder)
             co_return;
-        mesgulAyarla(false);
-        if (karar == DepoDuzenleme::kaydedilmis) {
-            geriYuklendi_ = false;
-            adimBitti();
-            co_return;
-        }
-        if (karar == DepoDuzenleme::bekliyor) {
-            if (!*soruldu && belirsiz() && sorular_.hata)
-                sorular_.hata(
-                    QStringLiteral("Önceki iadenin sonucu okunamadı"),
-                    QStringLiteral("Değiştirilmiş iade gönderilmedi. Zimmet listesinden kontrol edin."));
-            co_return;
-        }
-        geriYuklendi_ = false;
     }
     mesgulAyarla(true);
     Akis::Gonderim gonderim = iadeGonderimi(&depoZimmetIstemciProvider(oturum_), govde);

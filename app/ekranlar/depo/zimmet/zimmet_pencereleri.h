@@ -76,6 +76,12 @@ private:
     QWidget *temizle_;
 };
 
+// The words of the question a changed body asks while the earlier write is uncertain, and of the
+// note when the earlier one could not be read back.
+struct ZimmetDegisiklikMetni {
+    QString soru, baslik, dugme, okunamadi, gonderilmedi;
+};
+
 // The new-assignment dialog's body (public for tests). "Zimmetle" is a warehouse write flow under
 // the pending key "zimmet": an open outcome is read back from the newest records, and until it is
 // settled the band offers only "Kaydedilmiş" or the same hand-out again under the same id; an
@@ -119,6 +125,10 @@ private:
     // The uncertain band's answers, written once for the three bodies.
     template <class G> friend QCoro::Task<> zimmetKaydedildiSay(G *govde);
     template <class G> friend QCoro::Task<> zimmetYenidenGonder(G *govde);
+    template <class G>
+    friend QCoro::Task<bool>
+    zimmetDegisikGitsinMi(G *govde, ZimmetDegisiklikMetni metin,
+                          std::function<void(const QString &, const QString &)> hata);
     template <class G>
     friend void zimmetAdimBitti(G *govde, const QString &hataMetni, const std::function<void()> &basarili);
     void seciliYenile();
@@ -178,6 +188,10 @@ private:
     // The uncertain band's answers, written once for the three bodies.
     template <class G> friend QCoro::Task<> zimmetKaydedildiSay(G *govde);
     template <class G> friend QCoro::Task<> zimmetYenidenGonder(G *govde);
+    template <class G>
+    friend QCoro::Task<bool>
+    zimmetDegisikGitsinMi(G *govde, ZimmetDegisiklikMetni metin,
+                          std::function<void(const QString &, const QString &)> hata);
     template <class G>
     friend void zimmetAdimBitti(G *govde, const QString &hataMetni, const std::function<void()> &basarili);
     void mesgulAyarla(bool mesgul);
