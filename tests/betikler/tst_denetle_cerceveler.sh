@@ -3,7 +3,8 @@
 # pass, and so do comments and a module's galleries; a planted hand-built editor window, editing
 # page and list controller fail with their lines; a listed file or finding passes, and a listed one
 # that is gone fails; the project's own tree passes. A drawer or an invoice dialog that asks
-# through the editor's guard passes; the invoice dialog not declared an editor fails.
+# through the editor's guard passes, as does a box with a frame of its own opened by formKutusuAc;
+# the invoice dialog not declared an editor fails.
 set -uo pipefail
 betik="$1"
 kok="$(mktemp -d)"
@@ -43,6 +44,13 @@ FatNotPenceresi::FatNotPenceresi() : FatYazmaPenceresi(oturum, {.etiket = QStrin
     alan_ = new FatNotAlani(azami_, 4, 10);
 }
 const QVariant sonuc = co_await FatYazmaPenceresi::ac(baglam, p);
+KOD
+# A box with a frame of its own (a module kit's) opened with the editor window's ways.
+yaz app/ekranlar/kafe/masa_penceresi.cpp <<'KOD'
+auto *g = new QLineEdit(icerik);
+auto *k = new KfDugme({.etiket = QStringLiteral("Kaydet")});
+const QVariant onay = co_await dpxDiyalogAc(baglam, soru);
+const QVariant sonuc = co_await formKutusuAc(baglam, pencere, ayar);
 KOD
 yaz app/ekranlar/cari/araclar/galeri/main.cpp <<'KOD'
 auto *p = new DpxPencere({.birincilEtiket = QStringLiteral("Kaydet")});

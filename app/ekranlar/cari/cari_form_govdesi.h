@@ -14,6 +14,7 @@
 #include "app/ekranlar/cari/cari_yetki.h"
 #include "app/kit/dpx_form_alt_cubugu.h"
 #include "app/kit/dpx_form_cercevesi.h"
+#include "app/kit/ikon.h"
 
 #include <QHash>
 #include <QList>
@@ -24,6 +25,7 @@
 
 #include <exception>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 class QLabel;
@@ -141,6 +143,23 @@ private:
     QWidget *yetkiSekmesi();
     QWidget *subeSekmesi();
 
+    // A repeated list's section of a tab: its heading with the add button (adding a row is an
+    // edit), a note, its error lines, its "none yet" line and its rows.
+    struct TekrarListesi {
+        QString baslik, dugme;
+        Ikon simge;
+        QString dugmeAdi;
+        std::function<void()> ekle;
+        QString bos;
+        QWidget *bilgi = nullptr;
+    };
+    void tekrarListesi(QVBoxLayout *dizi, TekrarListesi liste, QVBoxLayout *&hata, QLabel *&yok,
+                       QVBoxLayout *&satirlar);
+    // A repeated row's card (a bank account, a contact, a branch) around icerik, with its remove
+    // button and its fields' typing reported as edits; kept in liste, shown in dizi.
+    template <class Satir>
+    void satirKartiKur(Satir *s, QList<Satir *> &liste, QVBoxLayout *dizi, QWidget *icerik,
+                       std::initializer_list<CariMetinKutusu *> kutular);
     void bankaEkle(const CariBanka &banka);
     void kisiEkle(const CariIletisimKisisi &kisi);
     void subeEkle(const CariSube &sube);

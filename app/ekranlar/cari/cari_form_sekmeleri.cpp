@@ -59,13 +59,16 @@ DpxDugme *ekleDugmesi(const QString &etiket, Ikon simge, std::function<void()> e
     return d;
 }
 
-// A row field: no key, so it never shows an error of its own.
-CariMetinKutusu *satirKutusu(const QString &ipucu, int satir = 1, QValidator *suzgec = nullptr) {
+// A row field showing metin: no key, so it never shows an error of its own.
+CariMetinKutusu *satirKutusu(const QString &ipucu, const QString &metin, int satir = 1,
+                             QValidator *suzgec = nullptr) {
     CariMetinKutusu::Ayar a;
     a.ipucu = ipucu;
     a.satir = satir;
     a.suzgec = suzgec;
-    return new CariMetinKutusu(a);
+    auto *k = new CariMetinKutusu(a);
+    k->metinAyarla(metin);
+    return k;
 }
 
 void temizle(QLayout *duzen) {
@@ -81,7 +84,65 @@ void temizle(QLayout *duzen) {
     }
 }
 
+// A repeated row's card content: its field rows one under another.
+QWidget *kartIcerigi(QVBoxLayout *&d) {
+    auto *icerik = new QWidget;
+    d = new QVBoxLayout(icerik);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(10);
+    return icerik;
+}
+
 } // namespace
+
+void CariFormGovdesi::tekrarListesi(QVBoxLayout *dizi, TekrarListesi liste, QVBoxLayout *&hata, QLabel *&yok,
+                                    QVBoxLayout *&satirlar) {
+    QPointer<CariFormGovdesi> ben = this;
+    dizi->addWidget(cariBolumBasligi(liste.baslik, ekleDugmesi(
+                                                       liste.dugme, liste.simge,
+                                                       [ben, ekle = std::move(liste.ekle)] {
+                                                           if (ben)
+                                                               ben->degistir(ekle);
+                                                       },
+                                                       liste.dugmeAdi)));
+    if (liste.bilgi)
+        dizi->addWidget(liste.bilgi);
+    hata = new QVBoxLayout;
+    dizi->addLayout(hata);
+    yok = griSatir(liste.bos);
+    dizi->addWidget(yok);
+    satirlar = new QVBoxLayout;
+    satirlar->setSpacing(12);
+    dizi->addLayout(satirlar);
+}
+
+template <class Satir>
+void CariFormGovdesi::satirKartiKur(Satir *s, QList<Satir *> &liste, QVBoxLayout *dizi, QWidget *icerik,
+                                    std::initializer_list<CariMetinKutusu *> kutular) {
+    QPointer<CariFormGovdesi> ben = this;
+    QList<Satir *> *l = &liste;
+    s->kart = new CariTekrarKarti(QString(), {}, icerik);
+    s->kart->kaldirDugmesi()->eylemAyarla([ben, l, s] {
+        if (!ben)
+            return;
+        ben->degistir([ben, l, s] {
+            l->removeOne(s);
+            s->kart->hide();
+            s->kart->deleteLater();
+            s->kart = nullptr;
+            delete s;
+            ben->satirlariNumarala();
+        });
+    });
+    for (CariMetinKutusu *k : kutular)
+        connect(k, &CariMetinKutusu::duzenlendi, this, [this] {
+            if (!gosteriliyor_)
+                Q_EMIT duzenlendi();
+        });
+    liste.append(s);
+    dizi->addWidget(s->kart);
+    satirlariNumarala();
+}
 
 CariAlanBlogu *CariFormGovdesi::alanYapIle(const QString &anahtar, const QString &baslik,
                                            CariMetinKutusuAyari ayar, bool zorunlu, QString notMetni) {
@@ -248,34 +309,22 @@ QWidget *CariFormGovdesi::cariSekmesi() {
     dizi->addWidget(acilis);
     dizi->addSpacing(22);
 
-    dizi->addWidget(cariBolumBasligi(QStringLiteral("Banka Hesapları"),
-                                     ekleDugmesi(
-                                         QStringLiteral("Hesap Ekle"), kArti,
-                                         [ben] {
-                                             if (ben)
-                                                 ben->degistir([ben] { ben->bankaEkle({}); });
-                                         },
-                                         QStringLiteral("hesapEkle"))));
-    bankaHata_ = new QVBoxLayout;
+    tekrarListesi(dizi,
+                  {QStringLiteral("Banka Hesapları"), QStringLiteral("Hesap Ekle"), kArti,
+                   QStringLiteral("hesapEkle"), [this] { bankaEkle({}); },
+                   QStringLiteral("Banka hesabı eklenmedi.")},
+                  bankaHata_, bankaYok_, bankaDizisi_);
     bankaHata_->setSpacing(0);
-    dizi->addLayout(bankaHata_);
-    bankaYok_ = griSatir(QStringLiteral("Banka hesabı eklenmedi."));
-    dizi->addWidget(bankaYok_);
-    bankaDizisi_ = new QVBoxLayout;
-    bankaDizisi_->setSpacing(12);
-    dizi->addLayout(bankaDizisi_);
     dizi->addStretch(1);
     return w;
 }
 
 void CariFormGovdesi::bankaEkle(const CariBanka &banka) {
     auto *s = new BankaSatiri;
-    s->ad = satirKutusu(QStringLiteral("Ziraat, Garanti, İş …"));
-    s->iban = satirKutusu(QStringLiteral("TR00 0000 0000 0000 0000 0000 00"), 1, new CariIbanSuzgeci);
-    s->sahip = satirKutusu(QStringLiteral("Ad Soyad veya Firma Ünvanı"));
-    s->ad->metinAyarla(banka.bankaAdi);
-    s->iban->metinAyarla(banka.iban.isEmpty() ? QString() : ibanGoster(banka.iban));
-    s->sahip->metinAyarla(banka.hesapSahibi);
+    s->ad = satirKutusu(QStringLiteral("Ziraat, Garanti, İş …"), banka.bankaAdi);
+    s->iban = satirKutusu(QStringLiteral("TR00 0000 0000 0000 0000 0000 00"),
+                          banka.iban.isEmpty() ? QString() : ibanGoster(banka.iban), 1, new CariIbanSuzgeci);
+    s->sahip = satirKutusu(QStringLiteral("Ad Soyad veya Firma Ünvanı"), banka.hesapSahibi);
     s->ad->editor()->setObjectName(QStringLiteral("banka_adi"));
     s->iban->editor()->setObjectName(QStringLiteral("iban"));
     s->sahip->editor()->setObjectName(QStringLiteral("hesap_sahibi"));
@@ -283,28 +332,7 @@ void CariFormGovdesi::bankaEkle(const CariBanka &banka) {
                                  new CariAlanBlogu(QStringLiteral("IBAN"), s->iban),
                                  new CariAlanBlogu(QStringLiteral("Hesap Sahibi"), s->sahip)},
                                 200);
-    QPointer<CariFormGovdesi> ben = this;
-    s->kart = new CariTekrarKarti(QString(), {}, icerik);
-    s->kart->kaldirDugmesi()->eylemAyarla([ben, s] {
-        if (!ben)
-            return;
-        ben->degistir([ben, s] {
-            ben->bankalar_.removeOne(s);
-            s->kart->hide();
-            s->kart->deleteLater();
-            s->kart = nullptr;
-            delete s;
-            ben->satirlariNumarala();
-        });
-    });
-    for (CariMetinKutusu *k : {s->ad, s->iban, s->sahip})
-        connect(k, &CariMetinKutusu::duzenlendi, this, [this] {
-            if (!gosteriliyor_)
-                Q_EMIT duzenlendi();
-        });
-    bankalar_.append(s);
-    bankaDizisi_->addWidget(s->kart);
-    satirlariNumarala();
+    satirKartiKur(s, bankalar_, bankaDizisi_, icerik, {s->ad, s->iban, s->sahip});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -358,21 +386,11 @@ QWidget *CariFormGovdesi::iletisimSekmesi() {
     dizi->addLayout(alanlar);
     dizi->addSpacing(22);
 
-    dizi->addWidget(cariBolumBasligi(QStringLiteral("İletişim Kurulacak Kişiler"),
-                                     ekleDugmesi(
-                                         QStringLiteral("Kişi Ekle"), kArtiliKisi,
-                                         [ben] {
-                                             if (ben)
-                                                 ben->degistir([ben] { ben->kisiEkle({}); });
-                                         },
-                                         QStringLiteral("kisiEkle"))));
-    kisiHata_ = new QVBoxLayout;
-    dizi->addLayout(kisiHata_);
-    kisiYok_ = griSatir(QStringLiteral("İletişim kişisi eklenmedi."));
-    dizi->addWidget(kisiYok_);
-    kisiDizisi_ = new QVBoxLayout;
-    kisiDizisi_->setSpacing(12);
-    dizi->addLayout(kisiDizisi_);
+    tekrarListesi(dizi,
+                  {QStringLiteral("İletişim Kurulacak Kişiler"), QStringLiteral("Kişi Ekle"), kArtiliKisi,
+                   QStringLiteral("kisiEkle"), [this] { kisiEkle({}); },
+                   QStringLiteral("İletişim kişisi eklenmedi.")},
+                  kisiHata_, kisiYok_, kisiDizisi_);
     dizi->addStretch(1);
     return w;
 }
@@ -381,22 +399,14 @@ void CariFormGovdesi::kisiEkle(const CariIletisimKisisi &kisi) {
     auto *s = new KisiSatiri;
     s->id = kisi.id;
     const QString cep = QStringLiteral("+90 5XX XXX XX XX");
-    s->adSoyad = satirKutusu(QStringLiteral("Örn: Ayşe Yılmaz"));
-    s->gorev = satirKutusu(QStringLiteral("Satınalma Müdürü"));
-    s->eposta = satirKutusu(QStringLiteral("ayse@firma.com.tr"));
-    s->telefon = satirKutusu(cep);
-    s->telefon2 = satirKutusu(cep);
-    s->notlar = satirKutusu(QStringLiteral("Bu kişiyle ilgili kısa not"), 2);
-    s->adSoyad->metinAyarla(kisi.adSoyad);
-    s->gorev->metinAyarla(kisi.gorev);
-    s->eposta->metinAyarla(kisi.eposta);
-    s->telefon->metinAyarla(kisi.telefon);
-    s->telefon2->metinAyarla(kisi.telefon2);
-    s->notlar->metinAyarla(kisi.notlar);
-    auto *icerik = new QWidget;
-    auto *d = new QVBoxLayout(icerik);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
+    s->adSoyad = satirKutusu(QStringLiteral("Örn: Ayşe Yılmaz"), kisi.adSoyad);
+    s->gorev = satirKutusu(QStringLiteral("Satınalma Müdürü"), kisi.gorev);
+    s->eposta = satirKutusu(QStringLiteral("ayse@firma.com.tr"), kisi.eposta);
+    s->telefon = satirKutusu(cep, kisi.telefon);
+    s->telefon2 = satirKutusu(cep, kisi.telefon2);
+    s->notlar = satirKutusu(QStringLiteral("Bu kişiyle ilgili kısa not"), kisi.notlar, 2);
+    QVBoxLayout *d = nullptr;
+    QWidget *icerik = kartIcerigi(d);
     d->addWidget(cariSatir({new CariAlanBlogu(QStringLiteral("Ad Soyad"), s->adSoyad),
                             new CariAlanBlogu(QStringLiteral("Görev / Ünvan"), s->gorev),
                             new CariAlanBlogu(QStringLiteral("E-Posta"), s->eposta)},
@@ -405,28 +415,8 @@ void CariFormGovdesi::kisiEkle(const CariIletisimKisisi &kisi) {
                             new CariAlanBlogu(QStringLiteral("Telefon 2"), s->telefon2)},
                            200));
     d->addWidget(new CariAlanBlogu(QStringLiteral("Not"), s->notlar));
-    QPointer<CariFormGovdesi> ben = this;
-    s->kart = new CariTekrarKarti(QString(), {}, icerik);
-    s->kart->kaldirDugmesi()->eylemAyarla([ben, s] {
-        if (!ben)
-            return;
-        ben->degistir([ben, s] {
-            ben->kisiler_.removeOne(s);
-            s->kart->hide();
-            s->kart->deleteLater();
-            s->kart = nullptr;
-            delete s;
-            ben->satirlariNumarala();
-        });
-    });
-    for (CariMetinKutusu *k : {s->adSoyad, s->gorev, s->eposta, s->telefon, s->telefon2, s->notlar})
-        connect(k, &CariMetinKutusu::duzenlendi, this, [this] {
-            if (!gosteriliyor_)
-                Q_EMIT duzenlendi();
-        });
-    kisiler_.append(s);
-    kisiDizisi_->addWidget(s->kart);
-    satirlariNumarala();
+    satirKartiKur(s, kisiler_, kisiDizisi_, icerik,
+                  {s->adSoyad, s->gorev, s->eposta, s->telefon, s->telefon2, s->notlar});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -667,26 +657,14 @@ QWidget *CariFormGovdesi::subeSekmesi() {
     QVBoxLayout *dizi = nullptr;
     QWidget *w = sayfa(dizi);
     w->setObjectName(QStringLiteral("sekme-subeler"));
-    QPointer<CariFormGovdesi> ben = this;
-    dizi->addWidget(cariBolumBasligi(QStringLiteral("Şube Bilgileri (Opsiyonel)"),
-                                     ekleDugmesi(
-                                         QStringLiteral("Şube Ekle"), kArti,
-                                         [ben] {
-                                             if (ben)
-                                                 ben->degistir([ben] { ben->subeEkle({}); });
-                                         },
-                                         QStringLiteral("subeEkle"))));
-    dizi->addWidget(
-        cariBilgiKutusu(QStringLiteral("Bu carinin birden fazla şubesi varsa her şube adresini ayrı "
-                                       "ekleyebilirsiniz. Şubelere yapılan satışların "
-                                       "carisi bu kayda yansır. Mevcut şubelerin kimliği korunur.")));
-    subeHata_ = new QVBoxLayout;
-    dizi->addLayout(subeHata_);
-    subeYok_ = griSatir(QStringLiteral("Şube eklenmedi."));
-    dizi->addWidget(subeYok_);
-    subeDizisi_ = new QVBoxLayout;
-    subeDizisi_->setSpacing(12);
-    dizi->addLayout(subeDizisi_);
+    tekrarListesi(
+        dizi,
+        {QStringLiteral("Şube Bilgileri (Opsiyonel)"), QStringLiteral("Şube Ekle"), kArti,
+         QStringLiteral("subeEkle"), [this] { subeEkle({}); }, QStringLiteral("Şube eklenmedi."),
+         cariBilgiKutusu(QStringLiteral("Bu carinin birden fazla şubesi varsa her şube adresini ayrı "
+                                        "ekleyebilirsiniz. Şubelere yapılan satışların "
+                                        "carisi bu kayda yansır. Mevcut şubelerin kimliği korunur."))},
+        subeHata_, subeYok_, subeDizisi_);
     dizi->addStretch(1);
     return w;
 }
@@ -694,28 +672,17 @@ QWidget *CariFormGovdesi::subeSekmesi() {
 void CariFormGovdesi::subeEkle(const CariSube &sube) {
     auto *s = new SubeSatiri;
     s->id = sube.id;
-    s->subeAdi = satirKutusu(QStringLiteral("Merkez, İstanbul Şube …"));
-    s->subeKodu = satirKutusu(QStringLiteral("SUB-001"));
-    s->yetkiliKisi = satirKutusu(QString());
-    s->telefon = satirKutusu(QStringLiteral("+90 5XX XXX XX XX"));
-    s->eposta = satirKutusu(QString());
-    s->postaKodu = satirKutusu(QString());
-    s->sehir = satirKutusu(QString());
-    s->ilce = satirKutusu(QString());
-    s->adres = satirKutusu(QString(), 2);
-    s->subeAdi->metinAyarla(sube.subeAdi);
-    s->subeKodu->metinAyarla(sube.subeKodu);
-    s->yetkiliKisi->metinAyarla(sube.yetkiliKisi);
-    s->telefon->metinAyarla(sube.telefon);
-    s->eposta->metinAyarla(sube.eposta);
-    s->postaKodu->metinAyarla(sube.postaKodu);
-    s->sehir->metinAyarla(sube.sehir);
-    s->ilce->metinAyarla(sube.ilce);
-    s->adres->metinAyarla(sube.adres);
-    auto *icerik = new QWidget;
-    auto *d = new QVBoxLayout(icerik);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
+    s->subeAdi = satirKutusu(QStringLiteral("Merkez, İstanbul Şube …"), sube.subeAdi);
+    s->subeKodu = satirKutusu(QStringLiteral("SUB-001"), sube.subeKodu);
+    s->yetkiliKisi = satirKutusu(QString(), sube.yetkiliKisi);
+    s->telefon = satirKutusu(QStringLiteral("+90 5XX XXX XX XX"), sube.telefon);
+    s->eposta = satirKutusu(QString(), sube.eposta);
+    s->postaKodu = satirKutusu(QString(), sube.postaKodu);
+    s->sehir = satirKutusu(QString(), sube.sehir);
+    s->ilce = satirKutusu(QString(), sube.ilce);
+    s->adres = satirKutusu(QString(), sube.adres, 2);
+    QVBoxLayout *d = nullptr;
+    QWidget *icerik = kartIcerigi(d);
     d->addWidget(cariSatir({new CariAlanBlogu(QStringLiteral("Şube Adı"), s->subeAdi),
                             new CariAlanBlogu(QStringLiteral("Şube Kodu"), s->subeKodu),
                             new CariAlanBlogu(QStringLiteral("Yetkili Kişi"), s->yetkiliKisi)},
@@ -728,29 +695,9 @@ void CariFormGovdesi::subeEkle(const CariSube &sube) {
                             new CariAlanBlogu(QStringLiteral("İlçe"), s->ilce)},
                            200));
     d->addWidget(new CariAlanBlogu(QStringLiteral("Adres"), s->adres));
-    QPointer<CariFormGovdesi> ben = this;
-    s->kart = new CariTekrarKarti(QString(), {}, icerik);
-    s->kart->kaldirDugmesi()->eylemAyarla([ben, s] {
-        if (!ben)
-            return;
-        ben->degistir([ben, s] {
-            ben->subeler_.removeOne(s);
-            s->kart->hide();
-            s->kart->deleteLater();
-            s->kart = nullptr;
-            delete s;
-            ben->satirlariNumarala();
-        });
-    });
-    for (CariMetinKutusu *k : {s->subeAdi, s->subeKodu, s->yetkiliKisi, s->telefon, s->eposta, s->postaKodu,
-                               s->sehir, s->ilce, s->adres})
-        connect(k, &CariMetinKutusu::duzenlendi, this, [this] {
-            if (!gosteriliyor_)
-                Q_EMIT duzenlendi();
-        });
-    subeler_.append(s);
-    subeDizisi_->addWidget(s->kart);
-    satirlariNumarala();
+    satirKartiKur(s, subeler_, subeDizisi_, icerik,
+                  {s->subeAdi, s->subeKodu, s->yetkiliKisi, s->telefon, s->eposta, s->postaKodu, s->sehir,
+                   s->ilce, s->adres});
 }
 
 } // namespace tarvix

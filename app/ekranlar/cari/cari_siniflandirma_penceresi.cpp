@@ -6,6 +6,7 @@
 #include "app/ekranlar/cari/cari_istemci.h"
 #include "app/ekranlar/cari/cari_pencere_yazimlari.h"
 #include "app/ekranlar/cari/cari_yetki.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_diyalog.h"
@@ -79,7 +80,7 @@ CariSiniflandirmaPenceresi::CariSiniflandirmaPenceresi(Kapsayici &oturum, int ti
         QStringLiteral("Kapat"), Ikon{0xf00d}, Tema::Palet::gri500,
         [ben] {
             if (ben)
-                dpxDiyalogKapat(ben, ben->degisti_);
+                formKutusuKapatIste(ben, ben->degisti_);
         },
         QStringLiteral("cari-siniflandirma-kapat"));
     baslik->addWidget(kapat);
@@ -162,6 +163,28 @@ void CariSiniflandirmaPenceresi::adlandirmayaBasla(const SiniflandirmaSatiri &sa
     adTaslagi_ = satir.baslik;
     hata_.clear();
     ciz();
+}
+
+bool CariSiniflandirmaPenceresi::kirli() const {
+    if (ekleAlani_ && !ekleAlani_->metin().trimmed().isEmpty())
+        return true;
+    for (const SiniflandirmaSatiri &s : satirlar())
+        if (adlandirilan_ && s.id == adlandirilan_)
+            return adTaslagi_.trimmed() != s.baslik;
+    return false;
+}
+
+void CariSiniflandirmaPenceresi::kaydetIste() {
+    if (ekleniyor_ || suren_)
+        return;
+    if (adlandirilan_) {
+        for (const SiniflandirmaSatiri &s : satirlar())
+            if (s.id == adlandirilan_)
+                adlandir(s);
+        return;
+    }
+    if (ekleAlani_)
+        ekle();
 }
 
 void CariSiniflandirmaPenceresi::adlandirmadanCik() {
@@ -434,7 +457,18 @@ void CariSiniflandirmaPenceresi::paintEvent(QPaintEvent *) {
 
 QCoro::Task<bool> siniflandirmaYonetimi(QWidget *baglam, Kapsayici &oturum, int tip) {
     auto *pencere = new CariSiniflandirmaPenceresi(oturum, tip);
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere);
+    const QPointer<CariSiniflandirmaPenceresi> p(pencere);
+    FormKutusuAyari ayar{.kirli = [p] { return p && p->kirli(); },
+                         .kaydet =
+                             [p] {
+                                 if (p)
+                                     p->kaydetIste();
+                             },
+                         .mesgul =
+                             [p] {
+                                 return p && (p->ekleniyor() || p->suren());
+                             }};
+    const QVariant sonuc = co_await formKutusuAc(baglam, pencere, std::move(ayar));
     co_return sonuc.isValid() && sonuc.toBool();
 }
 

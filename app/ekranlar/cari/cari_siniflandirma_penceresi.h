@@ -19,7 +19,9 @@ class Kapsayici;
 
 // Opens the classification window over baglam's window for classification tip (1 or 2; any
 // other number shows 1). Completes with true only when the window was closed with its close icon
-// after at least one change; Esc or a click outside give false, even after a change.
+// after at least one change; Esc gives false, even after a change. A name typed and not sent (to
+// add, or a rename) is asked about before the window closes; nothing closes it while a request
+// runs, and Ctrl+S sends what is typed.
 QCoro::Task<bool> siniflandirmaYonetimi(QWidget *baglam, Kapsayici &oturum, int tip);
 
 // The window: one classification's names, with adding, renaming in place and deleting for a
@@ -41,6 +43,10 @@ public:
     void tipAyarla(int tip);
     void adlandirmayaBasla(const SiniflandirmaSatiri &satir);
     void adlandirmadanCik();
+    // A name typed and not sent: in the add field, or a rename that differs from the row's.
+    bool kirli() const;
+    // Sends what is typed: the rename when one is open, else the add field.
+    void kaydetIste();
     // The rows of the shown classification (empty until loaded).
     QList<SiniflandirmaSatiri> satirlar() const;
 

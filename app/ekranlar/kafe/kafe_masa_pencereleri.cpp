@@ -5,6 +5,7 @@
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_palet.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -131,7 +132,7 @@ MasaPenceresi::MasaPenceresi(std::optional<KafeMasa> masa, qint64 sonrakiNo, QWi
     dizi->addWidget(hataYazisi_);
     haplariYenile();
     dugmeler_ << new KfDugme({.etiket = QStringLiteral("Vazgeç"),
-                              .eylem = [this] { dpxDiyalogKapat(this); },
+                              .eylem = [this] { formKutusuKapatIste(this); },
                               .tur = KfDugmeTuru::ikincil})
               << new KfDugme({.etiket = QStringLiteral("Kaydet"), .eylem = [this] {
                                   kaydetVeKapat();
@@ -247,14 +248,12 @@ KafeTopluMasaPenceresi::KafeTopluMasaPenceresi(qint64 baslangic, QString salonAd
     hataYazisi_ = hataYazisi(this);
     dizi->addWidget(hataYazisi_);
     yenile();
-    auto *ekle =
-        new KfDugme({.etiket = QStringLiteral("Ekle"), .eylem = [this] {
-                         if (const auto g = kaydet())
-                             dpxDiyalogKapat(this, QVariantList{g->adet, g->onek, g->baslangic, g->kapasite});
-                     }});
+    auto *ekle = new KfDugme({.etiket = QStringLiteral("Ekle"), .eylem = [this] {
+                                  kaydetVeKapat();
+                              }});
     ekle->setObjectName(QStringLiteral("kafe-toplu-ekle"));
     dugmeler_ << new KfDugme({.etiket = QStringLiteral("Vazgeç"),
-                              .eylem = [this] { dpxDiyalogKapat(this); },
+                              .eylem = [this] { formKutusuKapatIste(this); },
                               .tur = KfDugmeTuru::ikincil})
               << ekle;
     izler_ = kafeDugmeIzleri(dugmeler_);
@@ -299,6 +298,11 @@ void KafeTopluMasaPenceresi::yenile() {
     }
 }
 
+void KafeTopluMasaPenceresi::kaydetVeKapat() {
+    if (const auto g = kaydet())
+        dpxDiyalogKapat(this, QVariantList{g->adet, g->onek, g->baslangic, g->kapasite});
+}
+
 std::optional<KafeTopluMasaGirdisi> KafeTopluMasaPenceresi::kaydet() {
     const qint64 adet = kafeTamSayi(adet_->metin()).value_or(0);
     const qint64 bas = kafeTamSayi(baslangic_->metin()).value_or(1);
@@ -314,6 +318,22 @@ std::optional<KafeTopluMasaGirdisi> KafeTopluMasaPenceresi::kaydet() {
     return KafeTopluMasaGirdisi{int(adet), onek_->metin().trimmed(), int(bas >= 1 ? bas : 1), int(kapasite)};
 }
 
+namespace {
+
+// The table windows as editors: the input against what they opened with, Ctrl+S as their save.
+template <class Govde> FormKutusuAyari kafeMasaFormu(Govde *govde) {
+    const QPointer<Govde> g(govde);
+    const QStringList ilk = formAlanDegerleri(govde);
+    return {.kirli = [g, ilk] { return g && formAlanDegerleri(g) != ilk; },
+            .kaydet =
+                [g] {
+                    if (g)
+                        g->kaydetVeKapat();
+                }};
+}
+
+} // namespace
+
 QCoro::Task<std::optional<KafeMasaGirdisi>> kafeMasaPenceresiAc(QWidget *baglam, std::optional<KafeMasa> masa,
                                                                 qint64 sonrakiNo, QString salonAdi) {
     auto *icerik = new kafe::MasaPenceresi(masa, sonrakiNo);
@@ -326,7 +346,7 @@ QCoro::Task<std::optional<KafeMasaGirdisi>> kafeMasaPenceresiAc(QWidget *baglam,
                        .eylemler = icerik->dugmeler(),
                        .enGenis = 480});
     pencere->setObjectName(QStringLiteral("kafe-masa-penceresi"));
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere);
+    const QVariant sonuc = co_await formKutusuAc(baglam, pencere, kafeMasaFormu(icerik));
     const QVariantList l = sonuc.toList();
     if (l.size() != 3)
         co_return std::nullopt;
@@ -347,7 +367,7 @@ kafeTopluMasaPenceresiAc(QWidget *baglam, qint64 baslangic, QString salonAdi,
          .eylemler = icerik->dugmeler(),
          .enGenis = 560});
     pencere->setObjectName(QStringLiteral("kafe-toplu-masa-penceresi"));
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere);
+    const QVariant sonuc = co_await formKutusuAc(baglam, pencere, kafeMasaFormu(icerik));
     const QVariantList l = sonuc.toList();
     if (l.size() != 4)
         co_return std::nullopt;

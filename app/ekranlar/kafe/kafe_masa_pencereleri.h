@@ -2,6 +2,8 @@
 
 // The two table windows of the halls screen: one table (new or edited) and many tables at once.
 // They only gather and check their input and close with it; the screen hands it to the notifier.
+// They open as editors (formKutusuAc): Ctrl+S saves, and input changed since they opened is asked
+// about before "Vazgeç" or Esc drop it.
 
 #include "app/ekranlar/kafe/kafe_masa.h"
 
@@ -79,6 +81,8 @@ public:
     ~KafeTopluMasaPenceresi() override;
 
     std::optional<KafeTopluMasaGirdisi> kaydet();
+    // Closes its dialog with the input when it passes the checks.
+    void kaydetVeKapat();
     const QString &hata() const { return hata_; }
     QList<QWidget *> dugmeler() const { return dugmeler_; }
     // The preview's summary line and its name badges.

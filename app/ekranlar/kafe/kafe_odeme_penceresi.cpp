@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
 
 namespace tarvix {
@@ -108,6 +109,28 @@ QCoro::Task<QList<KafeCari>> cariAra(Kapsayici *oturum, QString metin) {
     for (const CariAday &a : adaylar)
         sonuc << KafeCari{a.id, a.ad};
     co_return sonuc;
+}
+
+// The amounts strip: with the whole bill on the house nothing is left and no change is due.
+KafeOdemeSeridi *seritCiz(const KafeOdemeFormu &f) {
+    return new KafeOdemeSeridi(f.odenecek(), f.tamamiIkram() ? 0 : f.kalan(),
+                               f.tamamiIkram() ? 0 : f.paraUstuTahmini(), f.tamamiIkram());
+}
+
+// A button's action: the window's f, while the window lives.
+template <class F> std::function<void()> yasarken(QPointer<KafeOdemePenceresi> ben, F f) {
+    return [ben, f] {
+        if (ben)
+            std::invoke(f, ben.data());
+    };
+}
+
+// Puts yeni where eski stands in ust; eski goes away.
+void yerineKoy(QLayout *ust, QWidget *&eski, QWidget *yeni) {
+    delete ust->replaceWidget(eski, yeni);
+    eski->hide();
+    eski->deleteLater();
+    eski = yeni;
 }
 
 QCoro::Task<bool> odemeOnayi(QWidget *b, QString baslik, QString mesaj, QString onay, bool tehlike) {
@@ -605,25 +628,21 @@ void KafeOdemePenceresi::ciz(bool alanlariKoru) {
     tusPaneli_ = nullptr;
     altlik_ = nullptr;
     serit_ = nullptr;
+    setMaximumWidth(g == KafeOdemeGorunumu::form ? kFormGenisligi : kGorunumGenisligi);
     switch (g) {
     case KafeOdemeGorunumu::form:
-        setMaximumWidth(kFormGenisligi);
         icerik_ = formCiz();
         break;
     case KafeOdemeGorunumu::gonderiliyor:
-        setMaximumWidth(kGorunumGenisligi);
         icerik_ = bekliyorCiz();
         break;
     case KafeOdemeGorunumu::sonuc:
-        setMaximumWidth(kGorunumGenisligi);
         icerik_ = sonucCiz();
         break;
     case KafeOdemeGorunumu::belirsiz:
-        setMaximumWidth(kGorunumGenisligi);
         icerik_ = belirsizCiz();
         break;
     case KafeOdemeGorunumu::digerBelirsiz:
-        setMaximumWidth(kGorunumGenisligi);
         icerik_ = digerCiz();
         break;
     }
@@ -639,31 +658,12 @@ void KafeOdemePenceresi::ciz(bool alanlariKoru) {
 
 void KafeOdemePenceresi::alanlariGuncelle() {
     // Typing keeps the keypad panel and its fields; what depends on the amounts is drawn again.
-    if (serit_) {
-        auto *yeni =
-            new KafeOdemeSeridi(form_.odenecek(), form_.tamamiIkram() ? 0 : form_.kalan(),
-                                form_.tamamiIkram() ? 0 : form_.paraUstuTahmini(), form_.tamamiIkram());
-        delete formSag_->replaceWidget(serit_, yeni);
-        serit_->hide();
-        serit_->deleteLater();
-        serit_ = yeni;
-    }
-    if (girdiAlani_) {
-        QWidget *yeni = girdiAlaniCiz();
-        QLayout *ust = girdiAlani_->parentWidget()->layout();
-        delete ust->replaceWidget(girdiAlani_, yeni);
-        girdiAlani_->hide();
-        girdiAlani_->deleteLater();
-        girdiAlani_ = yeni;
-    }
-    if (altlik_) {
-        QWidget *yeni = altlikCiz();
-        QLayout *ust = altlik_->parentWidget()->layout();
-        delete ust->replaceWidget(altlik_, yeni);
-        altlik_->hide();
-        altlik_->deleteLater();
-        altlik_ = yeni;
-    }
+    if (serit_)
+        yerineKoy(formSag_, serit_, seritCiz(form_));
+    if (girdiAlani_)
+        yerineKoy(girdiAlani_->parentWidget()->layout(), girdiAlani_, girdiAlaniCiz());
+    if (altlik_)
+        yerineKoy(altlik_->parentWidget()->layout(), altlik_, altlikCiz());
 }
 
 QWidget *KafeOdemePenceresi::formCiz() {
@@ -684,8 +684,7 @@ QWidget *KafeOdemePenceresi::formCiz() {
     formSag_ = new QVBoxLayout(sag);
     formSag_->setContentsMargins(0, 0, 0, 0);
     formSag_->setSpacing(12);
-    serit_ = new KafeOdemeSeridi(form_.odenecek(), form_.tamamiIkram() ? 0 : form_.kalan(),
-                                 form_.tamamiIkram() ? 0 : form_.paraUstuTahmini(), form_.tamamiIkram());
+    serit_ = seritCiz(form_);
     formSag_->addWidget(serit_);
     if (digerMesaji_) {
         auto *b = new KafeBant(*digerMesaji_, kfTonBilgi, kBilgi);
@@ -734,11 +733,7 @@ QWidget *KafeOdemePenceresi::formCiz() {
                                             .ton = kfTonBasari,
                                             .govde = govde,
                                             .altlik = altKap,
-                                            .kapat =
-                                                [ben] {
-                                                    if (ben)
-                                                        ben->kapat();
-                                                },
+                                            .kapat = yasarken(ben, &KafeOdemePenceresi::kapat),
                                             .kapatEtiketi = QStringLiteral("Vazgeç (Esc)"),
                                             .genislik = kFormGenisligi,
                                             .yukseklik = kFormYuksekligi});
@@ -911,11 +906,7 @@ QWidget *KafeOdemePenceresi::tusPaneliCiz() {
         auto *girdi = new KfGirdi({.metin = metin,
                                    .ipucu = ipucu,
                                    .sayisal = true,
-                                   .gonder =
-                                       [ben] {
-                                           if (ben)
-                                               ben->gonder();
-                                       },
+                                   .gonder = yasarken(ben, &KafeOdemePenceresi::gonder),
                                    .degisti = std::move(yazildi),
                                    .sonEk = QStringLiteral(" ₺"),
                                    .hiza = Qt::AlignRight,
@@ -978,11 +969,7 @@ QWidget *KafeOdemePenceresi::altlikCiz() {
         const bool kasa = !form_.hata() && akis_ && akis_->hata() && akis_->hata()->kasaAyariGerekli();
         if (kasa && ortam_.yetki.yonetici && ortam_.kasaAyar) {
             auto *b = new KfDugme({.etiket = QStringLiteral("Kafe kasasını ayarla"),
-                                   .eylem =
-                                       [ben] {
-                                           if (ben)
-                                               ben->kasaAyarla();
-                                       },
+                                   .eylem = yasarken(ben, &KafeOdemePenceresi::kasaAyarla),
                                    .tur = KfDugmeTuru::ikincil});
             b->setObjectName(QStringLiteral("kafe-odeme-kasa-ayar"));
             dugme = b;
@@ -1003,11 +990,7 @@ QWidget *KafeOdemePenceresi::altlikCiz() {
     }
     auto *satir = new QHBoxLayout;
     auto *vazgec = new KfDugme({.etiket = QStringLiteral("Vazgeç"),
-                                .eylem =
-                                    [ben] {
-                                        if (ben)
-                                            ben->kapat();
-                                    },
+                                .eylem = yasarken(ben, &KafeOdemePenceresi::kapat),
                                 .tur = KfDugmeTuru::ikincil,
                                 .yukseklik = 52});
     vazgec->setObjectName(QStringLiteral("kafe-odeme-vazgec"));
@@ -1016,10 +999,7 @@ QWidget *KafeOdemePenceresi::altlikCiz() {
     const bool ikram = form_.tamamiIkram();
     std::function<void()> gonder;
     if (gonderilebilir())
-        gonder = [ben] {
-            if (ben)
-                ben->gonder();
-        };
+        gonder = yasarken(ben, &KafeOdemePenceresi::gonder);
     auto *onay = new KafeOnayDugmesi(ikram ? QStringLiteral("Tamamı ikram — adisyonu kapat")
                                            : QStringLiteral("Ödemeyi al ve adisyonu kapat"),
                                      ikram ? kHediye : kTamam, gonder,
@@ -1097,20 +1077,12 @@ QWidget *KafeOdemePenceresi::sonucCiz() {
     auto *dugmeler = new QHBoxLayout;
     auto *fis = new KfDugme({.etiket = QStringLiteral("Fişi yazdır"),
                              .simge = kYazici,
-                             .eylem =
-                                 [ben] {
-                                     if (ben)
-                                         ben->fisYazdir();
-                                 },
+                             .eylem = yasarken(ben, &KafeOdemePenceresi::fisYazdir),
                              .tur = KfDugmeTuru::ikincil,
                              .yukseklik = 52});
     fis->setObjectName(QStringLiteral("kafe-odeme-fis"));
     auto *tamam = new KfDugme({.etiket = QStringLiteral("Tamam"),
-                               .eylem =
-                                   [ben] {
-                                       if (ben)
-                                           ben->kapat();
-                                   },
+                               .eylem = yasarken(ben, &KafeOdemePenceresi::kapat),
                                .yukseklik = 52,
                                .tusIpucu = QStringLiteral("↵")});
     tamam->setObjectName(QStringLiteral("kafe-odeme-kapat"));
@@ -1136,13 +1108,8 @@ QWidget *KafeOdemePenceresi::belirsizCiz() {
         no->setObjectName(QStringLiteral("kafe-belirsiz-islem-no"));
         d->addWidget(no);
     }
-    auto *tekrar = new KafeOnayDugmesi(
-        QStringLiteral("Aynı işlemle tekrar dene"), kafe::odeme::kSoru,
-        [ben] {
-            if (ben)
-                ben->ayniIstekleTekrar();
-        },
-        kfTonUyari.on);
+    auto *tekrar = new KafeOnayDugmesi(QStringLiteral("Aynı işlemle tekrar dene"), kafe::odeme::kSoru,
+                                       yasarken(ben, &KafeOdemePenceresi::ayniIstekleTekrar), kfTonUyari.on);
     tekrar->setObjectName(QStringLiteral("kafe-ayni-istekle-tekrar"));
     d->addWidget(tekrar);
     d->addWidget(
@@ -1150,11 +1117,7 @@ QWidget *KafeOdemePenceresi::belirsizCiz() {
                                 "geçmediyse aynı işlem numarasıyla yeniden deneyebilirsiniz."),
                  dpxYazi(12.5), KfPalet::silik, Qt::AlignHCenter));
     auto *kapat = new KfDugme({.etiket = QStringLiteral("Kapat"),
-                               .eylem =
-                                   [ben] {
-                                       if (ben)
-                                           ben->kapat();
-                                   },
+                               .eylem = yasarken(ben, &KafeOdemePenceresi::kapat),
                                .tur = KfDugmeTuru::ikincil,
                                .tamGenislik = true});
     kapat->setObjectName(QStringLiteral("kafe-belirsiz-kapat"));
@@ -1186,31 +1149,19 @@ QWidget *KafeOdemePenceresi::digerCiz() {
     d->addWidget(m);
     if (akis_ && akis_->hata())
         d->addWidget(kfEtiket(akis_->hata()->mesaj(), dpxYazi(12), KfPalet::silik, Qt::AlignHCenter));
-    auto *tekrar = new KafeOnayDugmesi(
-        QStringLiteral("Önceki ödemeyi aynı işlemle tekrar dene"), kafe::odeme::kSoru,
-        [ben] {
-            if (ben)
-                ben->digeriTekrarDene();
-        },
-        kfTonUyari.on);
+    auto *tekrar =
+        new KafeOnayDugmesi(QStringLiteral("Önceki ödemeyi aynı işlemle tekrar dene"), kafe::odeme::kSoru,
+                            yasarken(ben, &KafeOdemePenceresi::digeriTekrarDene), kfTonUyari.on);
     tekrar->setObjectName(QStringLiteral("kafe-diger-ayni-istekle-tekrar"));
     d->addWidget(tekrar);
     auto *birak = new KfDugme({.etiket = QStringLiteral("Belirsiz ödemeyi bırak"),
-                               .eylem =
-                                   [ben] {
-                                       if (ben)
-                                           ben->digeriBirak();
-                                   },
+                               .eylem = yasarken(ben, &KafeOdemePenceresi::digeriBirak),
                                .tur = KfDugmeTuru::tehlike,
                                .tamGenislik = true});
     birak->setObjectName(QStringLiteral("kafe-belirsizi-birak"));
     d->addWidget(birak);
     auto *kapat = new KfDugme({.etiket = QStringLiteral("Kapat"),
-                               .eylem =
-                                   [ben] {
-                                       if (ben)
-                                           ben->kapat();
-                                   },
+                               .eylem = yasarken(ben, &KafeOdemePenceresi::kapat),
                                .tur = KfDugmeTuru::ikincil,
                                .tamGenislik = true});
     kapat->setObjectName(QStringLiteral("kafe-diger-kapat"));

@@ -5,6 +5,7 @@
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -115,7 +116,7 @@ KfDugme *vazgecDugmesi(QWidget *sahip, const QString &anahtar, qreal yukseklik) 
                            .eylem =
                                [p] {
                                    if (p)
-                                       dpxDiyalogKapat(p);
+                                       formKutusuKapatIste(p);
                                },
                            .tur = KfDugmeTuru::ikincil,
                            .yukseklik = yukseklik});
@@ -200,7 +201,7 @@ private:
 
 class MetinIcerigi : public PencereIcerigi {
 public:
-    MetinIcerigi(const QString &ilk, QStringList oneriler) : oneriler_(std::move(oneriler)) {
+    MetinIcerigi(const QString &ilk, QStringList oneriler) : oneriler_(std::move(oneriler)), ilk_(ilk) {
         alan_ = new KfGirdi({.metin = ilk,
                              .ipucu = QStringLiteral("Ör. Bahçe, Teras, İç Salon"),
                              .otomatikOdak = true,
@@ -229,16 +230,7 @@ public:
         tamam_->setObjectName(QStringLiteral("kf-metin-tamam"));
     }
     QList<QWidget *> dugmeler() const { return {vazgec_, tamam_}; }
-
-private:
-    void haplariKur() {
-        if (!haplar_)
-            return;
-        bosalt(haplar_);
-        haplar_->addWidget(hazirHaplar(
-            oneriler_, alan_->metin().trimmed(), [this](const QString &s) { alan_->metinAyarla(s); },
-            QStringLiteral("kf-metin-oneri-")));
-    }
+    bool kirli() const { return alan_->metin() != ilk_; }
     void onayla() {
         const QString metin = alan_->metin().trimmed();
         if (!metin.isEmpty()) {
@@ -249,7 +241,17 @@ private:
         hata_->show();
     }
 
+private:
+    void haplariKur() {
+        if (!haplar_)
+            return;
+        bosalt(haplar_);
+        haplar_->addWidget(hazirHaplar(
+            oneriler_, alan_->metin().trimmed(), [this](const QString &s) { alan_->metinAyarla(s); },
+            QStringLiteral("kf-metin-oneri-")));
+    }
     QStringList oneriler_;
+    QString ilk_;
     KfGirdi *alan_;
     QVBoxLayout *haplar_ = nullptr;
     QLabel *hata_;
@@ -264,20 +266,22 @@ public:
     static constexpr int kEnAz = 1;
     static constexpr int kEnCok = 500;
 
-    explicit MisafirIcerigi(int sayi) : sayi_(std::clamp(sayi, kEnAz, kEnCok)) {
+    explicit MisafirIcerigi(int sayi) : sayi_(std::clamp(sayi, kEnAz, kEnCok)), ilk_(sayi_) {
         parca_ = new QVBoxLayout;
         parca_->setSpacing(14);
         dizi()->addLayout(parca_);
         vazgec_ = vazgecDugmesi(this, QStringLiteral("kafe-misafir-vazgec"), 52);
         auto *kaydet = new KfDugme({.etiket = QStringLiteral("Kaydet"),
                                     .simge = kTamam,
-                                    .eylem = [this] { kapat(sayi_); },
+                                    .eylem = [this] { onayla(); },
                                     .yukseklik = 52});
         kaydet->setObjectName(QStringLiteral("kafe-misafir-kaydet"));
         kaydet_ = kaydet;
         kur();
     }
     QList<QWidget *> dugmeler() const { return {vazgec_, kaydet_}; }
+    bool kirli() const { return sayi_ != ilk_; }
+    void onayla() { kapat(sayi_); }
 
 private:
     void ayarla(int sayi) {
@@ -318,10 +322,23 @@ private:
     }
 
     int sayi_;
+    int ilk_;
     QVBoxLayout *parca_;
     KfDugme *vazgec_;
     KfDugme *kaydet_;
 };
+
+// The windows that edit a value open as editors: Ctrl+S answers, a changed value is asked about
+// before "Vazgeç" or Esc drop it.
+template <class Icerik> FormKutusuAyari duzenleyiciAyari(Icerik *icerik) {
+    const QPointer<QWidget> g(icerik);
+    return {.kirli = [g, icerik] { return g && icerik->kirli(); },
+            .kaydet =
+                [g, icerik] {
+                    if (g)
+                        icerik->onayla();
+                }};
+}
 
 } // namespace
 
@@ -386,7 +403,7 @@ QCoro::Task<std::optional<QString>> kfMetinIste(QWidget *baglam, QString altBasl
                                    .eylemler = icerik->dugmeler(),
                                    .enGenis = 440});
     pencere->setObjectName(QStringLiteral("kf-metin-penceresi"));
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere);
+    const QVariant sonuc = co_await formKutusuAc(baglam, pencere, kafe::duzenleyiciAyari(icerik));
     if (!sonuc.isValid())
         co_return std::nullopt;
     co_return sonuc.toString();
@@ -404,7 +421,7 @@ QCoro::Task<std::optional<int>> kafeMisafirIste(QWidget *baglam, int sayi) {
          .eylemler = icerik->dugmeler(),
          .enGenis = 460});
     pencere->setObjectName(QStringLiteral("kafe-misafir-penceresi"));
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere);
+    const QVariant sonuc = co_await formKutusuAc(baglam, pencere, kafe::duzenleyiciAyari(icerik));
     if (!sonuc.isValid())
         co_return std::nullopt;
     co_return sonuc.toInt();

@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <memory>
+
 namespace tarvix {
 
 namespace {
@@ -144,13 +146,7 @@ void KafeSalonYonetim::salonSec(qint64 salonId) {
 }
 
 QCoro::Task<> KafeSalonYonetim::salonKaydet(std::optional<qint64> salonId, QString ad) {
-    QPointer<KafeSalonYonetim> ben(this);
-    const quint64 nesil = nesil_;
     KafeIstemci *istemci = &istemci_;
-    const std::chrono::milliseconds gecikme = gecikme_;
-    const std::optional<QString> yok;
-    islemBasla();
-    std::exception_ptr hata;
     QString aciklama;
     std::optional<qint64> sira;
     if (salonId) {
@@ -160,21 +156,17 @@ QCoro::Task<> KafeSalonYonetim::salonKaydet(std::optional<qint64> salonId, QStri
     } else {
         sira = durum_.salonlar.size();
     }
-    qint64 yeniId = 0;
-    Yazma yazma = [istemci, aciklama, ad, salonId, sira, &yeniId](QString istekId) {
-        return salonYaz(istemci, aciklama, ad, salonId, std::move(istekId), sira, &yeniId);
+    auto yeniId = std::make_shared<qint64>(0);
+    Yazma yazma = [istemci, aciklama, ad, salonId, sira, yeniId](QString istekId) {
+        return salonYaz(istemci, aciklama, ad, salonId, std::move(istekId), sira, yeniId.get());
     };
-    try {
-        co_await kafeYaz<bool>(yazma, yok, gecikme);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (ben && ben->nesil_ == nesil && !salonId && yeniId > 0) {
-        KafeSalonYonetimDurumu d = ben->durum_;
-        d.seciliSalonId = yeniId;
-        ben->ayarla(std::move(d));
-    }
-    co_await bitir(ben, nesil, hata);
+    // A new hall is the one shown once it is written.
+    std::function<void(KafeSalonYonetim *)> sonra = [salonId, yeniId](KafeSalonYonetim *y) {
+        if (!salonId && *yeniId > 0)
+            y->salonSec(*yeniId);
+    };
+    QString ilerleme;
+    co_await yaz(std::move(yazma), std::move(ilerleme), std::move(sonra));
 }
 
 QCoro::Task<> KafeSalonYonetim::salonSirala(QList<KafeSalon> yeniSira) {
@@ -215,88 +207,70 @@ QCoro::Task<> KafeSalonYonetim::salonSirala(QList<KafeSalon> yeniSira) {
 }
 
 QCoro::Task<> KafeSalonYonetim::salonSil(qint64 salonId) {
-    QPointer<KafeSalonYonetim> ben(this);
-    const quint64 nesil = nesil_;
     KafeIstemci *istemci = &istemci_;
-    const std::chrono::milliseconds gecikme = gecikme_;
-    const std::optional<QString> yok;
-    islemBasla();
-    std::exception_ptr hata;
     Yazma yazma = [istemci, salonId](QString istekId) {
         return bosSonuc(istemci->salonSil(salonId, std::move(istekId)));
     };
-    try {
-        co_await kafeYaz<bool>(yazma, yok, gecikme);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    co_await bitir(ben, nesil, hata);
+    QString ilerleme;
+    std::function<void(KafeSalonYonetim *)> sonra;
+    co_await yaz(std::move(yazma), std::move(ilerleme), std::move(sonra));
 }
 
 QCoro::Task<> KafeSalonYonetim::masaKaydet(qint64 salonId, std::optional<qint64> masaId, QString ad,
                                            QString kod, qint64 kapasite) {
-    QPointer<KafeSalonYonetim> ben(this);
-    const quint64 nesil = nesil_;
     KafeIstemci *istemci = &istemci_;
-    const std::chrono::milliseconds gecikme = gecikme_;
-    const std::optional<QString> yok;
-    islemBasla();
-    std::exception_ptr hata;
     Yazma yazma = [istemci, salonId, masaId, ad, kod, kapasite](QString istekId) {
         return masaYaz(istemci, ad, masaId, std::move(istekId), kapasite, kod, salonId);
     };
-    try {
-        co_await kafeYaz<bool>(yazma, yok, gecikme);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    co_await bitir(ben, nesil, hata);
+    QString ilerleme;
+    std::function<void(KafeSalonYonetim *)> sonra;
+    co_await yaz(std::move(yazma), std::move(ilerleme), std::move(sonra));
 }
 
 QCoro::Task<> KafeSalonYonetim::masaSil(qint64 masaId) {
-    QPointer<KafeSalonYonetim> ben(this);
-    const quint64 nesil = nesil_;
     KafeIstemci *istemci = &istemci_;
-    const std::chrono::milliseconds gecikme = gecikme_;
-    const std::optional<QString> yok;
-    islemBasla();
-    std::exception_ptr hata;
     Yazma yazma = [istemci, masaId](QString istekId) {
         return bosSonuc(istemci->masaSil(masaId, std::move(istekId)));
     };
-    try {
-        co_await kafeYaz<bool>(yazma, yok, gecikme);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    co_await bitir(ben, nesil, hata);
+    QString ilerleme;
+    std::function<void(KafeSalonYonetim *)> sonra;
+    co_await yaz(std::move(yazma), std::move(ilerleme), std::move(sonra));
 }
 
 QCoro::Task<int> KafeSalonYonetim::topluEkle(qint64 salonId, int adet, QString onek, int baslangic,
                                              int kapasite) {
-    QPointer<KafeSalonYonetim> ben(this);
-    const quint64 nesil = nesil_;
     KafeIstemci *istemci = &istemci_;
-    const std::chrono::milliseconds gecikme = gecikme_;
-    const std::optional<QString> yok;
-    islemBasla();
-    std::exception_ptr hata;
-    {
-        KafeSalonYonetimDurumu d = durum_;
-        d.ilerleme = QString::number(adet) + QStringLiteral(" masa");
-        ayarla(std::move(d));
-    }
     int eklenen = adet;
     Yazma yazma = [istemci, salonId, adet, onek, baslangic, kapasite, &eklenen](QString istekId) {
         return topluYaz(istemci, adet, baslangic, std::move(istekId), kapasite, onek, salonId, &eklenen);
     };
+    QString ilerleme = QString::number(adet) + QStringLiteral(" masa");
+    std::function<void(KafeSalonYonetim *)> sonra;
+    co_await yaz(std::move(yazma), std::move(ilerleme), std::move(sonra));
+    co_return eklenen;
+}
+
+QCoro::Task<> KafeSalonYonetim::yaz(std::function<QCoro::Task<bool>(QString)> yazma, QString ilerleme,
+                                    std::function<void(KafeSalonYonetim *)> sonra) {
+    QPointer<KafeSalonYonetim> ben(this);
+    const quint64 nesil = nesil_;
+    const std::chrono::milliseconds gecikme = gecikme_;
+    const std::optional<QString> yok;
+    islemBasla();
+    std::exception_ptr hata;
+    if (!ilerleme.isEmpty()) {
+        KafeSalonYonetimDurumu d = durum_;
+        d.ilerleme = std::move(ilerleme);
+        ayarla(std::move(d));
+    }
     try {
         co_await kafeYaz<bool>(yazma, yok, gecikme);
     } catch (...) {
         hata = std::current_exception();
     }
+    if (sonra && ben && ben->nesil_ == nesil)
+        sonra(ben.data());
     co_await bitir(ben, nesil, hata);
-    co_return eklenen;
 }
 
 // The guarded write: islemde while the writes run, then the reload, then the failure.

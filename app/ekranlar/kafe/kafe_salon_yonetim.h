@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <exception>
+#include <functional>
 #include <optional>
 
 namespace tarvix {
@@ -75,6 +76,11 @@ Q_SIGNALS:
 private:
     void sifirla();
     void ayarla(KafeSalonYonetimDurumu yeni);
+    // One write on the cafe's write flow (kafeYaz), guarded: islemde while it runs (with the
+    // progress text when given); then sonra, while the state is still this one; then the reload;
+    // then the failure, thrown.
+    QCoro::Task<> yaz(std::function<QCoro::Task<bool>(QString)> yazma, QString ilerleme,
+                      std::function<void(KafeSalonYonetim *)> sonra);
     void islemBasla();
     // After a write: islemde off, the reload, then the write's failure, rethrown.
     static QCoro::Task<> bitir(QPointer<KafeSalonYonetim> ben, quint64 nesil, std::exception_ptr hata);

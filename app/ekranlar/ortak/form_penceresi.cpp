@@ -8,9 +8,93 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QShortcut>
 #include <QTextEdit>
 
 namespace tarvix {
+
+namespace {
+
+// Kept on a box formKutusuAc opened: its leave guard and whether a save runs.
+class FormKutusuKapisi : public QObject {
+public:
+    FormKutusuKapisi(QWidget *kutu, FormKutusuAyari ayar)
+        : QObject(kutu), kutu_(kutu), mesgul_(std::move(ayar.mesgul)), kaydet_(std::move(ayar.kaydet)) {
+        setObjectName(QStringLiteral("formKutusuKapisi"));
+        std::function<bool()> kirli = ayar.kirli ? std::move(ayar.kirli) : [] {
+            return false;
+        };
+        bekci_ = formPenceresiBekcisi(kutu, std::move(kirli), std::move(ayar.soru));
+    }
+
+    // Ctrl+S anywhere in the dialog that holds the box: a click beside a field, or on a control
+    // drawn again, leaves the focus on the dialog's layer rather than in the box.
+    void tusKur() {
+        QWidget *yer = kutu_->parentWidget() ? kutu_->parentWidget() : kutu_.data();
+        auto *k = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), yer);
+        k->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(k, &QShortcut::activated, this, [this] {
+            if (kaydet_ && !mesgulMu())
+                kaydet_();
+        });
+    }
+
+    bool mesgulMu() const { return mesgul_ && mesgul_(); }
+
+    // sonuc: what the box closes with once the user agreed later.
+    bool izin(const QVariant &sonuc = {}) {
+        if (mesgulMu())
+            return false;
+        const QPointer<FormKutusuKapisi> ben(this);
+        return bekci_->kapatmaIzni([ben, sonuc] {
+            if (ben && ben->kutu_ && !ben->mesgulMu())
+                dpxDiyalogKapat(ben->kutu_, sonuc);
+        });
+    }
+
+    void kapatIste(const QVariant &sonuc) {
+        if (izin(sonuc))
+            dpxDiyalogKapat(kutu_, sonuc);
+    }
+
+private:
+    QPointer<QWidget> kutu_;
+    std::function<bool()> mesgul_;
+    std::function<void()> kaydet_;
+    FormBekcisi *bekci_ = nullptr;
+};
+
+FormKutusuKapisi *kapisi(QWidget *w) {
+    for (QWidget *p = w; p; p = p->parentWidget())
+        if (auto *k = p->findChild<FormKutusuKapisi *>(QStringLiteral("formKutusuKapisi"),
+                                                       Qt::FindDirectChildrenOnly))
+            return k;
+    return nullptr;
+}
+
+} // namespace
+
+QCoro::Task<QVariant> formKutusuAc(QWidget *baglam, QWidget *kutu, FormKutusuAyari ayar) {
+    const bool escKapatir = ayar.soru.escKapatir;
+    const QPointer<FormKutusuKapisi> k(new FormKutusuKapisi(kutu, std::move(ayar)));
+    DpxDiyalogAyari diyalog;
+    diyalog.disariTiklaKapatir = false;
+    diyalog.escKapatir = escKapatir;
+    diyalog.kapatmaIzni = [k] {
+        return !k || k->izin();
+    };
+    QCoro::Task<QVariant> acik = dpxDiyalogAc(baglam, kutu, std::move(diyalog));
+    if (k) // still there: the box is in its dialog now
+        k->tusKur();
+    co_return co_await std::move(acik);
+}
+
+void formKutusuKapatIste(QWidget *w, const QVariant &sonuc) {
+    if (FormKutusuKapisi *k = kapisi(w))
+        k->kapatIste(sonuc);
+    else
+        dpxDiyalogKapat(w, sonuc);
+}
 
 FormBekcisi *formPenceresiBekcisi(QWidget *pencere, std::function<bool()> kirli, FormPenceresiAyari ayar) {
     // The window stands over its screen, which keeps the route: only its own ways out are guarded.

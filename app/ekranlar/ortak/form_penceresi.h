@@ -50,4 +50,22 @@ QStringList formAlanDegerleri(const QWidget *govde);
 FormBekcisi *formPenceresiBekcisi(QWidget *pencere, std::function<bool()> kirli,
                                   FormPenceresiAyari ayar = {});
 
+// An editor box that keeps a frame of its own (the till's and the cafe's dialog frames, with their
+// icon headings and module kit) opened with the editor window's ways: Ctrl+S anywhere in it asks
+// kaydet (unless mesgul), and Esc, a "Vazgeç" that calls formKutusuKapatIste and an outside click
+// (off) go through the leave guard while kirli says so; nothing closes it while mesgul says so.
+// Ends with the value given to dpxDiyalogKapat, none when it closed without one.
+struct FormKutusuAyari {
+    std::function<bool()> kirli{};
+    std::function<void()> kaydet{};
+    std::function<bool()> mesgul{};
+    FormPenceresiAyari soru{};
+};
+
+QCoro::Task<QVariant> formKutusuAc(QWidget *baglam, QWidget *kutu, FormKutusuAyari ayar);
+
+// The way out of such a box for its "Vazgeç" (w: the button or anything in the box): asks as Esc
+// does, and closes with sonuc once it may; a box not opened by formKutusuAc closes at once.
+void formKutusuKapatIste(QWidget *w, const QVariant &sonuc = {});
+
 } // namespace tarvix

@@ -3,6 +3,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_girdi.h"
 #include "demo_sunucu/demo_sunucu.h"
+#include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/demo_oturumu.h"
 
 #include <QAbstractButton>
@@ -183,6 +184,48 @@ private Q_SLOTS:
         }
         QTRY_VERIFY(bitis->deger.has_value());
         QCOMPARE(*bitis->deger, sonuc);
+    }
+
+    // A name typed and not sent is asked about before the window goes (Esc or its close icon),
+    // "Vazgeç" keeping it; Ctrl+S sends it, and the window then closes without a question.
+    void yazilanAdSorulur_data() {
+        QTest::addColumn<bool>("ikonla");
+        QTest::newRow("Esc") << false;
+        QTest::newRow("kapat ikonu") << true;
+    }
+    void yazilanAdSorulur() {
+        QFETCH(bool, ikonla);
+        Ortam o;
+        QVERIFY(o.kur());
+        std::shared_ptr<Bitis> bitis;
+        CariSiniflandirmaPenceresi *p = ac(o, bitis, 2);
+        QVERIFY(p);
+        QLineEdit *alan = p->ekleAlani()->alan();
+        QTest::keyClicks(alan, QStringLiteral("Ege"));
+        const QString kalan = ayrilmaSorusunuDene(
+            &o.ekran,
+            [&] {
+                if (ikonla)
+                    p->findChild<QAbstractButton *>(QStringLiteral("cari-siniflandirma-kapat"))->click();
+                else
+                    QTest::keyClick(alan, Qt::Key_Escape);
+            },
+            [&] { return !bitis->deger && p->ekleAlani()->metin() == QStringLiteral("Ege"); },
+            [&] { return bitis->deger == std::optional<bool>(false); });
+        QVERIFY2(kalan.isEmpty(), qPrintable(kalan));
+        QTRY_VERIFY(!o.ekran.findChild<CariSiniflandirmaPenceresi *>());
+
+        p = ac(o, bitis, 2);
+        QVERIFY(p);
+        const qsizetype once = o.siniflandirma()["tip2"].size();
+        alan = p->ekleAlani()->alan();
+        QTest::keyClicks(alan, QStringLiteral("Trakya"));
+        QTest::keyClick(alan, Qt::Key_S, Qt::ControlModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(qsizetype(o.siniflandirma()["tip2"].size()), once + 1, 5000);
+        QTRY_VERIFY(!p->ekleniyor());
+        p->findChild<QAbstractButton *>(QStringLiteral("cari-siniflandirma-kapat"))->click();
+        QTRY_COMPARE(bitis->deger, std::optional<bool>(true));
+        QVERIFY(!gorunenSoru(&o.ekran));
     }
 
     // An empty name is refused without a request; a rename in place: Esc leaves the rename mode

@@ -518,6 +518,66 @@ private Q_SLOTS:
         QVERIFY(giden[3].baslik("X-Istek-Kimligi") != giden[2].baslik("X-Istek-Kimligi"));
     }
 
+    // The input changed while the earlier hand-out is uncertain: the list is read back first;
+    // stored, it is settled and nothing new goes; not found, the user is asked and only a yes
+    // sends the changed one, under an id of its own; unreadable, nothing goes and the user is told.
+    void degisenZimmet_data() {
+        QTest::addColumn<QString>("okuma"); // "yok", "kayitli", "hata"
+        QTest::addColumn<bool>("evet");
+        QTest::addColumn<QStringList>("sorular");
+        QTest::addColumn<int>("giden");
+        QTest::addColumn<QStringList>("hatalar");
+        QTest::addColumn<bool>("bitti");
+        const QStringList soru{QStringLiteral("Önceki zimmet kaydedilmiş olabilir")};
+        QTest::newRow("bulunamadı, evet") << "yok" << true << soru << 2 << QStringList() << true;
+        QTest::newRow("bulunamadı, hayır") << "yok" << false << soru << 1 << QStringList() << false;
+        QTest::newRow("kaydedilmiş") << "kayitli" << true << QStringList() << 1 << QStringList() << true;
+        QTest::newRow("okunamadı") << "hata" << true << QStringList() << 1
+                                   << QStringList{QStringLiteral("Önceki zimmetin sonucu okunamadı")}
+                                   << false;
+    }
+    void degisenZimmet() {
+        QFETCH(QString, okuma);
+        QFETCH(bool, evet);
+        QFETCH(QStringList, sorular);
+        QFETCH(int, giden);
+        QFETCH(QStringList, hatalar);
+        QFETCH(bool, bitti);
+        Ortam o;
+        o.sunucu.yanitla("POST", kSayfa, QList<Yanit>{Yanit::dusur(), Yanit::zarf(200, true, QString())});
+        YeniZimmetGovdesi g(o.auth.kapsayici, {}, {}, o.pencere());
+        g.akis().beklemeAyarla([](std::chrono::milliseconds) { return cevapsizBekle(); });
+        DepoKarti kart;
+        kart.id = 11;
+        g.urunSec(kart);
+        g.kisiAdiAlani()->setMetin(QStringLiteral("Ali"));
+        bekle(g.kaydet());
+        QVERIFY(g.belirsiz());
+        if (okuma == u"hata") {
+            o.sunucu.zarfYanitla("GET", kSayfa, 500, false, QStringLiteral("Sunucu hatası."));
+        } else if (okuma == u"kayitli") {
+            BetikliSunucu *sunucu = &o.sunucu;
+            o.sunucu.isle("GET", kSayfa, [sunucu](const AlinanIstek &) {
+                Json s = sayfa();
+                const QByteArray id = sunucu->istekler("POST", kSayfa).first().baslik("X-Istek-Kimligi");
+                s["zimmetler"] = Json::array({{{"islem_id", id.toStdString()}, {"zimmet_no", "ZM-7"}}});
+                return Yanit::zarf(200, true, QString(), s);
+            });
+        }
+        o.cevaplar = {evet};
+        g.miktarAlani()->setMetin(QStringLiteral("2"));
+        bekle(g.kaydet());
+        QCOMPARE(o.sorular, sorular);
+        QCOMPARE(o.hatalar, hatalar);
+        const QList<AlinanIstek> posts = o.sunucu.istekler("POST", kSayfa);
+        QCOMPARE(posts.size(), giden);
+        if (giden == 2) {
+            QVERIFY(posts[1].baslik("X-Istek-Kimligi") != posts[0].baslik("X-Istek-Kimligi"));
+            QCOMPARE(posts[1].json().value("miktar", std::string()), std::string("2"));
+        }
+        QCOMPARE(o.bitti.value_or(false), bitti);
+    }
+
     void formHatalari_data() {
         QTest::addColumn<bool>("urun");
         QTest::addColumn<bool>("sonraYazilir");

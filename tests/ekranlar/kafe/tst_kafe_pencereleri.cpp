@@ -2,11 +2,13 @@
 #include "app/ekranlar/kafe/kafe_adisyon.h"
 #include "app/ekranlar/kafe/kafe_durum_kartlari.h"
 #include "app/ekranlar/kafe/kafe_hata.h"
+#include "app/ekranlar/kafe/kafe_masa_pencereleri.h"
 #include "app/ekranlar/kafe/kafe_pencereleri.h"
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/kit/dpx_diyalog.h"
+#include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/bekle.h"
 
 #include <QDesktopServices>
@@ -39,6 +41,42 @@ KafeAdisyon adisyon(double brut, double ikram, double indirim = 0, QString masa 
     a.ikram = ikram;
     a.indirim = indirim;
     return a;
+}
+
+// What an editor window closed with: deger empty when it closed with none.
+struct Cevap {
+    bool geldi = false;
+    QString deger;
+};
+
+// The four editor windows, each opened over p with fixed input, its answer written as text.
+QCoro::Task<> duzenleyiciAc(int tur, QWidget *p, std::shared_ptr<Cevap> c) {
+    const QString salon = QStringLiteral("Salon");
+    if (tur == 0) {
+        const QString alt, ilk = QStringLiteral("Bahçe"), baslik = QStringLiteral("Salonu yeniden adlandır");
+        const QStringList oneriler;
+        const std::optional<QString> s = co_await kfMetinIste(p, alt, ilk, baslik, oneriler);
+        c->deger = s.value_or(QString());
+    } else if (tur == 1) {
+        const int sayi = 3;
+        const std::optional<int> s = co_await kafeMisafirIste(p, sayi);
+        c->deger = s ? QString::number(*s) : QString();
+    } else if (tur == 2) {
+        const std::optional<KafeMasa> masa;
+        const qint64 no = 5;
+        const std::optional<KafeMasaGirdisi> s = co_await kafeMasaPenceresiAc(p, masa, no, salon);
+        if (s)
+            c->deger = s->ad + u'|' + s->kod + u'|' + QString::number(s->kapasite);
+    } else {
+        const qint64 bas = 1;
+        const std::function<qint64(QString)> sonrakiNo;
+        const std::optional<KafeTopluMasaGirdisi> s =
+            co_await kafeTopluMasaPenceresiAc(p, bas, salon, sonrakiNo);
+        if (s)
+            c->deger = QString::number(s->adet) + u'|' + s->onek + u'|' + QString::number(s->baslangic) +
+                       u'|' + QString::number(s->kapasite);
+    }
+    c->geldi = true;
 }
 
 class TstKafePencereleri : public QObject {
@@ -202,6 +240,68 @@ private Q_SLOTS:
         QCOMPARE(parca<KfGirdi>(QStringLiteral("kafe-salon-ad"))->metin(), QStringLiteral("Bahçe"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QCOMPARE(test::bekle(std::move(yeniden), 2000), std::optional<QString>());
+    }
+
+    // ---- The editor windows' ways out ----
+    // Unchanged, Esc closes at once; changed, Esc asks and "Vazgeç" keeps the input; Ctrl+S
+    // saves what is typed.
+    void duzenleyiciKapanis_data() {
+        QTest::addColumn<int>("tur");
+        QTest::addColumn<QString>("alan"); // typed into; empty: the guest count's plus
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("kaydedilen");
+        QTest::newRow("salon adı") << 0 << "kafe-salon-ad"
+                                   << "2"
+                                   << "Bahçe2";
+        QTest::newRow("misafir") << 1 << ""
+                                 << ""
+                                 << "4";
+        QTest::newRow("masa") << 2 << "kafe-masa-kod"
+                              << "B5"
+                              << "Masa 5|B5|4";
+        QTest::newRow("toplu masa") << 3 << "kafe-toplu-onek"
+                                    << "B"
+                                    << "10|MasaB|1|4";
+    }
+    void duzenleyiciKapanis() {
+        QFETCH(int, tur);
+        QFETCH(QString, alan);
+        QFETCH(QString, metin);
+        QFETCH(QString, kaydedilen);
+        const auto degistir = [&] {
+            if (alan.isEmpty())
+                bas(QStringLiteral("kafe-misafir-arti"));
+            else
+                yaz(alan, metin);
+        };
+        const auto esc = [this] {
+            QWidget *odak = QApplication::focusWidget();
+            QTest::keyClick(odak ? odak : kutu(), Qt::Key_Escape);
+        };
+        auto c = std::make_shared<Cevap>();
+        duzenleyiciAc(tur, pencere_.get(), c);
+        QTRY_VERIFY(kutu());
+        esc();
+        QTRY_VERIFY(c->geldi);
+        QCOMPARE(c->deger, QString());
+        QVERIFY(!test::gorunenSoru(pencere_.get()));
+
+        c = std::make_shared<Cevap>();
+        duzenleyiciAc(tur, pencere_.get(), c);
+        QTRY_VERIFY(kutu());
+        degistir();
+        const QString kalan = test::ayrilmaSorusunuDene(
+            pencere_.get(), esc, [&] { return !c->geldi; }, [&] { return c->geldi && c->deger.isEmpty(); });
+        QVERIFY2(kalan.isEmpty(), qPrintable(kalan));
+
+        c = std::make_shared<Cevap>();
+        duzenleyiciAc(tur, pencere_.get(), c);
+        QTRY_VERIFY(kutu());
+        degistir();
+        QWidget *odak = QApplication::focusWidget();
+        QTest::keyClick(odak ? odak : kutu(), Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(c->geldi);
+        QCOMPARE(c->deger, kaydedilen);
     }
 
     // ---- Discount ----

@@ -80,6 +80,16 @@ QCoro::Task<QString> siralaHatasi(KafeSalonYonetim *y, QList<KafeSalon> sira, bo
     co_return QString();
 }
 
+QCoro::Task<QString> masaSilHatasi(KafeSalonYonetim *y, qint64 masaId, bool *islemde) {
+    try {
+        co_await y->masaSil(masaId);
+    } catch (const KafeHata &h) {
+        *islemde = y->durum().islemde;
+        co_return h.mesaj();
+    }
+    co_return QString();
+}
+
 } // namespace
 
 class TstKafeSalon : public QObject {
@@ -191,6 +201,44 @@ private Q_SLOTS:
         const Json govde = o.sunucu.istekler("POST", o.yol(QStringLiteral("salon/2"))).first().json();
         QVERIFY(!govde.contains("sira"));
         QCOMPARE(govde.value("aciklama", std::string("?")), std::string());
+    }
+
+    // Every write goes the same guarded way: a new hall read back becomes the shown one; the bulk
+    // add shows its count while it runs and gives the tables the server made; a refused delete
+    // reaches the caller only after the list was read again, nothing left busy.
+    void korunanYazmalar() {
+        Ortam o;
+        o.salonlar(0, 1, 2);
+        KafeSalonYonetim y(o.istemci, std::chrono::milliseconds(0));
+        QVERIFY(QTest::qWaitFor([&] { return !y.durum().yukleniyor; }, 5000));
+        const QString liste = o.yol(QStringLiteral("salonlar"));
+        o.sunucu.zarfYanitla("GET", liste, 200, true, {},
+                             Json{{"salonlar", Json::array({salonJson(1, "A", 0), salonJson(2, "B", 1),
+                                                            salonJson(3, "C", 2), salonJson(9, "D", 3)})}});
+        o.sunucu.zarfYanitla("POST", o.yol(QStringLiteral("salon")), 200, true, {},
+                             Json{{"salon", salonJson(9, "D", 3)}});
+        QVERIFY(sinirliBekle(y.salonKaydet(std::nullopt, QStringLiteral("D")), 5000));
+        QCOMPARE(y.durum().seciliSalonId, qint64(9));
+
+        o.sunucu.zarfYanitla("POST", o.yol(QStringLiteral("masa/toplu")), 200, true, {},
+                             Json{{"masalar", Json::array({Json{{"id", 31}, {"ad", "Masa 1"}},
+                                                           Json{{"id", 32}, {"ad", "Masa 2"}}})}});
+        QStringList gorulen;
+        connect(&y, &KafeSalonYonetim::degisti, &y, [&] {
+            if (gorulen.isEmpty() || gorulen.last() != y.durum().ilerleme)
+                gorulen << y.durum().ilerleme;
+        });
+        QCOMPARE(sinirliBekle(y.topluEkle(9, 5, QStringLiteral("Masa"), 1, 4), 5000), std::optional<int>(2));
+        QCOMPARE(gorulen, (QStringList{QString(), QStringLiteral("5 masa"), QString()}));
+
+        o.sunucu.zarfYanitla("POST", o.yol(QStringLiteral("masa/31/sil")), 422, false,
+                             QStringLiteral("Masada açık adisyon var."));
+        const int okumalar = o.sunucu.istekSayisi("GET", liste);
+        bool islemdeyken = true;
+        QCOMPARE(sinirliBekle(masaSilHatasi(&y, 31, &islemdeyken), 5000),
+                 std::optional(QStringLiteral("Masada açık adisyon var.")));
+        QVERIFY(!islemdeyken);
+        QCOMPARE(o.sunucu.istekSayisi("GET", liste), okumalar + 1);
     }
 
     // The table window's checks: the name first, then the capacity, both ends inclusive.

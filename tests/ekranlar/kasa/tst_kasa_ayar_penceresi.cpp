@@ -10,6 +10,7 @@
 #include "app/kit/dpx_secici.h"
 #include "platform/kayitli_yazici_sistemi.h"
 #include "tests/destek/auth_ortami.h"
+#include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
@@ -144,11 +145,32 @@ private Q_SLOTS:
         QVERIFY(!p->calisma().ses());
         p->temaSecimi()->dugme(1)->click();
         QVERIFY(o.ayar().deger().koyuTema());
-        p->vazgecDugmesi()->click();
-        QTRY_VERIFY(*o.kapandi);
+        // The edits not stored are asked about; "Vazgeç" on the question keeps them.
+        const QString kalan = ayrilmaSorusunuDene(
+            &o.pencere, [p] { p->vazgecDugmesi()->click(); },
+            [&] { return !*o.kapandi && !p->calisma().ses(); }, [&] { return *o.kapandi; });
+        QVERIFY2(kalan.isEmpty(), qPrintable(kalan));
         KasaAyar::Degisiklik d;
         d.koyuTema = true;
         QCOMPARE(o.ayar().deger(), KasaAyar().copyWith(d));
+    }
+
+    // Unchanged, Esc closes with no question; Ctrl+S stores the edits and closes.
+    void kapanis() {
+        Ortam o;
+        KasaAyarPenceresi *p = o.ac();
+        QVERIFY(p);
+        QTest::keyClick(p, Qt::Key_Escape);
+        QTRY_VERIFY(*o.kapandi);
+        QVERIFY(!gorunenSoru(&o.pencere));
+        QTRY_VERIFY(!o.pencere.findChild<KasaAyarPenceresi *>());
+
+        p = o.ac();
+        QVERIFY(p);
+        QTest::mouseClick(p->sesAnahtari(), Qt::LeftButton);
+        QTest::keyClick(p, Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(*o.kapandi);
+        QVERIFY(!o.ayar().deger().ses());
     }
 
     // Values the lists lack: an idle lock of 60 minutes shows as 5 and is saved as 60, a printer

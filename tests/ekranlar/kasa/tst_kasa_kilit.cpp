@@ -10,11 +10,13 @@
 #include "app/ekranlar/kasa/kilit/ks_pin_tanimla.h"
 #include "app/guncelleme/masaustu_surum_interceptor.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/tarvix_shared/core/api/token_storage.h"
 #include "app/tarvix_shared/core/api/unauthorized_signal.h"
 #include "app/tarvix_shared/features/auth/auth_state.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/auth_ortami.h"
+#include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/demo_oturumu.h"
@@ -400,8 +402,50 @@ private Q_SLOTS:
         QCOMPARE(a->text(), yeni);
         QCOMPARE(b->text(), tekrar);
         QVERIFY(!cevap);
+        // The digits typed are input: Esc asks before they go, "Vazgeç" keeps them.
+        const QString kalan = ayrilmaSorusunuDene(
+            &pencere, [b] { QTest::keyClick(b, Qt::Key_Escape); },
+            [&] { return !cevap && a->text() == yeni && b->text() == tekrar; },
+            [&] { return cevap == std::optional<bool>(false); });
+        QVERIFY2(kalan.isEmpty(), qPrintable(kalan));
+    }
+
+    // The window's ways out: clean, Esc closes at once with false; Ctrl+S saves; while the request
+    // runs neither Esc nor the × closes it, and the saved PIN answers true once.
+    void pinPenceresiKapanis() {
+        Ortam o;
+        const QString yol = QStringLiteral("/api/mobile/kasa/pin");
+        o.sunucu.yanitla("POST", yol, Yanit::zarf(200, true, QString()).gecikmeli(400));
+        QWidget pencere;
+        pencere.resize(900, 700);
+        pencere.show();
+        auto gorev = [](QWidget *p, KasaIstemci *i, std::shared_ptr<QList<bool>> c) -> QCoro::Task<> {
+            c->append(co_await ksPinTanimla(p, *i));
+        };
+        auto cevaplar = std::make_shared<QList<bool>>();
+        gorev(&pencere, &o.istemci, cevaplar);
+        QLineEdit *a = nullptr;
+        QTRY_VERIFY((a = pencere.findChild<QLineEdit *>(QStringLiteral("ks-pin-yeni"))));
+        QTest::keyClick(a, Qt::Key_Escape);
+        QTRY_COMPARE(*cevaplar, QList<bool>{false});
+        QVERIFY(!gorunenSoru(&pencere));
+
+        gorev(&pencere, &o.istemci, cevaplar);
+        QTRY_VERIFY((a = pencere.findChild<QLineEdit *>(QStringLiteral("ks-pin-yeni"))));
+        auto *b = pencere.findChild<QLineEdit *>(QStringLiteral("ks-pin-tekrar"));
+        a->setText(QStringLiteral("246810"));
+        b->setText(QStringLiteral("246810"));
+        QTest::keyClick(a, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(o.sunucu.istekBekle(1));
         QTest::keyClick(b, Qt::Key_Escape);
-        QTRY_COMPARE(cevap, std::optional<bool>(false));
+        auto *form = pencere.findChild<DpxFormPenceresi *>(QStringLiteral("ks-pin-penceresi"));
+        QVERIFY(form && form->mesgul());
+        QVERIFY(tiklandi(form->findChild<QWidget *>(QStringLiteral("kapat"))));
+        QTest::qWait(50);
+        QVERIFY(!gorunenSoru(&pencere));
+        QCOMPARE(cevaplar->size(), 1);
+        QTRY_COMPARE(*cevaplar, (QList<bool>{false, true}));
+        QCOMPARE(o.sunucu.istekSayisi("POST", yol), 1);
     }
 
     // The cashier-only demo user has a PIN: a minute without input locks the till, and the demo

@@ -169,6 +169,98 @@ QCoro::Task<> ZimmetTarihAlani::sec() {
 
 // ---- new assignment
 
+// The uncertain band's answers, alike in each body. "Kaydedildi": the earlier write counts as
+// stored. "Yeniden gönder": the same body again under the same id, read back while the outcome
+// stays uncertain. Neither runs while the body is busy or once the write is settled.
+template <class G> QCoro::Task<> zimmetKaydedildiSay(G *govde) {
+    if (govde->mesgul_ || !govde->belirsiz())
+        co_return;
+    QPointer<G> ben(govde);
+    co_await govde->akis_->kaydedildiSay();
+    if (ben)
+        ben->adimBitti();
+}
+
+// A step of the write done, alike in the hand-out and the return: the success as the body
+// takes it (basarili); an uncertain outcome on the band, the page behind read again; a refusal
+// reported (hataMetni when the server gave none) and the flow cleared for another try.
+template <class G>
+void zimmetAdimBitti(G *govde, const QString &hataMetni, const std::function<void()> &basarili) {
+    switch (govde->akis_->asama()) {
+    case YazmaAsamasi::basarili:
+        basarili();
+        return;
+    case YazmaAsamasi::belirsiz:
+        if (govde->sorular_.belirsiz)
+            govde->sorular_.belirsiz();
+        govde->bantYenile();
+        return;
+    case YazmaAsamasi::hata: {
+        const QString mesaj = govde->akis_->hata() ? govde->akis_->hata()->message() : hataMetni;
+        govde->akis_->sifirla();
+        govde->geriYuklendi_ = false;
+        if (govde->sorular_.hata)
+            govde->sorular_.hata(mesaj, QString());
+        return;
+    }
+    case YazmaAsamasi::bos:
+    case YazmaAsamasi::gonderiliyor:
+        govde->bantYenile();
+        return;
+    }
+}
+
+// A changed body while the earlier write's outcome is uncertain: the earlier one read back
+// first, the user asked before the changed one goes (a new write under an id of its own). True:
+// send the changed body now. False: this step is over, the earlier one proved stored and settled,
+// or still uncertain (hata says so when no question was asked), or the body gone.
+template <class G>
+QCoro::Task<bool> zimmetDegisikGitsinMi(G *govde, ZimmetDegisiklikMetni metin,
+                                        std::function<void(const QString &, const QString &)> hata) {
+    QPointer<G> ben(govde);
+    const auto sor = govde->sorular_.onay;
+    auto soruldu = std::make_shared<bool>(false);
+    std::function<QCoro::Task<bool>()> onay;
+    if (sor)
+        onay = [sor, soruldu, metin] {
+            *soruldu = true;
+            DpxOnayAyari ayar;
+            ayar.metin = metin.soru;
+            return sor(metin.baslik, metin.dugme, std::move(ayar));
+        };
+    govde->mesgulAyarla(true);
+    const DepoDuzenleme karar = co_await govde->akis_->duzenlemeyiSor(std::move(onay));
+    if (!ben)
+        co_return false;
+    ben->mesgulAyarla(false);
+    if (karar == DepoDuzenleme::kaydedilmis) {
+        ben->geriYuklendi_ = false;
+        ben->adimBitti();
+        co_return false;
+    }
+    if (karar == DepoDuzenleme::bekliyor) {
+        if (!*soruldu && ben->belirsiz() && hata)
+            hata(metin.okunamadi, metin.gonderilmedi);
+        co_return false;
+    }
+    ben->geriYuklendi_ = false;
+    co_return true;
+}
+
+template <class G> QCoro::Task<> zimmetYenidenGonder(G *govde) {
+    if (govde->mesgul_ || !govde->belirsiz())
+        co_return;
+    QPointer<G> ben(govde);
+    govde->mesgulAyarla(true);
+    co_await govde->akis_->tekrarDene();
+    if (ben && ben->belirsiz())
+        co_await ben->akis_->durumuSor();
+    if (!ben)
+        co_return;
+    ben->mesgulAyarla(false);
+    ben->adimBitti();
+}
+
 YeniZimmetGovdesi::YeniZimmetGovdesi(Kapsayici &oturum, QList<IdAd> depolar, QList<Personel> personeller,
                                      ZimmetPencereSorulari sorular, QWidget *ust)
     : QWidget(ust), oturum_(oturum), depolar_(std::move(depolar)), sorular_(std::move(sorular)) {
@@ -312,8 +404,7 @@ QCoro::Task<> YeniZimmetGovdesi::bekleyeniAl() {
 }
 
 void YeniZimmetGovdesi::adimBitti() {
-    switch (akis_->asama()) {
-    case YazmaAsamasi::basarili: {
+    zimmetAdimBitti(this, QStringLiteral("Zimmet kaydedilemedi."), [this] {
         const std::optional<ZimmetVerSonucu> &sonuc = akis_->sonuc();
         const QString mesaj =
             sonuc && !sonuc->mesaj.isEmpty() ? sonuc->mesaj : QStringLiteral("Zimmet kaydedildi");
@@ -331,50 +422,15 @@ void YeniZimmetGovdesi::adimBitti() {
             sorular_.bildirim(mesaj);
         if (sorular_.bitti)
             sorular_.bitti(true);
-        return;
-    }
-    case YazmaAsamasi::belirsiz:
-        if (sorular_.belirsiz)
-            sorular_.belirsiz();
-        bantYenile();
-        return;
-    case YazmaAsamasi::hata: {
-        const QString mesaj =
-            akis_->hata() ? akis_->hata()->message() : QStringLiteral("Zimmet kaydedilemedi.");
-        akis_->sifirla();
-        geriYuklendi_ = false;
-        if (sorular_.hata)
-            sorular_.hata(mesaj, QString());
-        return;
-    }
-    case YazmaAsamasi::bos:
-    case YazmaAsamasi::gonderiliyor:
-        bantYenile();
-        return;
-    }
+    });
 }
 
 QCoro::Task<> YeniZimmetGovdesi::kaydedildiSay() {
-    if (mesgul_ || !belirsiz())
-        co_return;
-    QPointer<YeniZimmetGovdesi> ben(this);
-    co_await akis_->kaydedildiSay();
-    if (ben)
-        adimBitti();
+    return zimmetKaydedildiSay(this);
 }
 
 QCoro::Task<> YeniZimmetGovdesi::yenidenGonder() {
-    if (mesgul_ || !belirsiz())
-        co_return;
-    QPointer<YeniZimmetGovdesi> ben(this);
-    mesgulAyarla(true);
-    co_await akis_->tekrarDene();
-    if (ben && belirsiz())
-        co_await akis_->durumuSor();
-    if (!ben)
-        co_return;
-    mesgulAyarla(false);
-    adimBitti();
+    return zimmetYenidenGonder(this);
 }
 
 void YeniZimmetGovdesi::showEvent(QShowEvent *olay) {
@@ -468,38 +524,18 @@ QCoro::Task<> YeniZimmetGovdesi::kaydet() {
             body["negatif_onay"] = "1";
         if (belirsiz() && akis_->govde() != body) {
             // Another hand-out while the earlier may be stored: read back first, ask before sending.
-            const auto sor = sorular_.onay;
-            auto soruldu = std::make_shared<bool>(false);
-            std::function<QCoro::Task<bool>()> onay;
-            if (sor)
-                onay = [sor, soruldu] {
-                    *soruldu = true;
-                    DpxOnayAyari ayar;
-                    ayar.metin = QStringLiteral(
-                        "Girdiyi değiştirdiniz, ama önceki zimmetin sonucu belirsiz: listede "
-                        "görünmüyor, yine de kaydedilmiş olabilir. Değiştirilmiş zimmet ayrı bir "
-                        "zimmet olarak gönderilsin mi?");
-                    return sor(QStringLiteral("Önceki zimmet kaydedilmiş olabilir"),
-                               QStringLiteral("Yeni zimmet olarak gönder"), std::move(ayar));
-                };
-            mesgulAyarla(true);
-            const DepoDuzenleme karar = co_await akis_->duzenlemeyiSor(std::move(onay));
-            if (!ben)
+            ZimmetDegisiklikMetni metin{
+                .soru = QStringLiteral("Girdiyi değiştirdiniz, ama önceki zimmetin sonucu belirsiz: listede "
+                                       "görünmüyor, yine de kaydedilmiş olabilir. Değiştirilmiş zimmet ayrı "
+                                       "bir zimmet olarak gönderilsin mi?"),
+                .baslik = QStringLiteral("Önceki zimmet kaydedilmiş olabilir"),
+                .dugme = QStringLiteral("Yeni zimmet olarak gönder"),
+                .okunamadi = QStringLiteral("Önceki zimmetin sonucu okunamadı"),
+                .gonderilmedi =
+                    QStringLiteral("Değiştirilmiş zimmet gönderilmedi. Zimmet listesinden kontrol edin.")};
+            const bool gonder = co_await zimmetDegisikGitsinMi(this, std::move(metin), hata);
+            if (!ben || !gonder)
                 co_return;
-            mesgulAyarla(false);
-            if (karar == DepoDuzenleme::kaydedilmis) {
-                geriYuklendi_ = false;
-                adimBitti();
-                co_return;
-            }
-            if (karar == DepoDuzenleme::bekliyor) {
-                if (!*soruldu && belirsiz() && hata)
-                    hata(QStringLiteral("Önceki zimmetin sonucu okunamadı"),
-                         QStringLiteral(
-                             "Değiştirilmiş zimmet gönderilmedi. Zimmet listesinden kontrol edin."));
-                co_return;
-            }
-            geriYuklendi_ = false;
         }
         mesgulAyarla(true);
         Json ek{{"ozet", ozet.toStdString()}};
@@ -676,8 +712,7 @@ QCoro::Task<> IadeAlGovdesi::bekleyeniAl() {
 }
 
 void IadeAlGovdesi::adimBitti() {
-    switch (akis_->asama()) {
-    case YazmaAsamasi::basarili: {
+    zimmetAdimBitti(this, QStringLiteral("İade alınamadı."), [this] {
         const QString mesaj =
             akis_->sonuc() && !akis_->sonuc()->isEmpty() ? *akis_->sonuc() : QStringLiteral("İade alındı");
         akis_->sifirla();
@@ -687,49 +722,15 @@ void IadeAlGovdesi::adimBitti() {
             sorular_.bildirim(mesaj);
         if (sorular_.bitti)
             sorular_.bitti(true);
-        return;
-    }
-    case YazmaAsamasi::belirsiz:
-        if (sorular_.belirsiz)
-            sorular_.belirsiz();
-        bantYenile();
-        return;
-    case YazmaAsamasi::hata: {
-        const QString mesaj = akis_->hata() ? akis_->hata()->message() : QStringLiteral("İade alınamadı.");
-        akis_->sifirla();
-        geriYuklendi_ = false;
-        if (sorular_.hata)
-            sorular_.hata(mesaj, QString());
-        return;
-    }
-    case YazmaAsamasi::bos:
-    case YazmaAsamasi::gonderiliyor:
-        bantYenile();
-        return;
-    }
+    });
 }
 
 QCoro::Task<> IadeAlGovdesi::kaydedildiSay() {
-    if (mesgul_ || !belirsiz())
-        co_return;
-    QPointer<IadeAlGovdesi> ben(this);
-    co_await akis_->kaydedildiSay();
-    if (ben)
-        adimBitti();
+    return zimmetKaydedildiSay(this);
 }
 
 QCoro::Task<> IadeAlGovdesi::yenidenGonder() {
-    if (mesgul_ || !belirsiz())
-        co_return;
-    QPointer<IadeAlGovdesi> ben(this);
-    mesgulAyarla(true);
-    co_await akis_->tekrarDene();
-    if (ben && belirsiz())
-        co_await akis_->durumuSor();
-    if (!ben)
-        co_return;
-    mesgulAyarla(false);
-    adimBitti();
+    return zimmetYenidenGonder(this);
 }
 
 QCoro::Task<> IadeAlGovdesi::kaydet() {
@@ -740,38 +741,19 @@ QCoro::Task<> IadeAlGovdesi::kaydet() {
     if (belirsiz() && akis_->govde() != govde) {
         // Another depot or note while the earlier return may be stored: read back first, ask
         // before the changed one goes.
-        const auto sor = sorular_.onay;
-        auto soruldu = std::make_shared<bool>(false);
-        std::function<QCoro::Task<bool>()> onay;
-        if (sor)
-            onay = [sor, soruldu] {
-                *soruldu = true;
-                DpxOnayAyari ayar;
-                ayar.metin =
-                    QStringLiteral("Girdiyi değiştirdiniz, ama önceki iadenin sonucu belirsiz: listede "
+        ZimmetDegisiklikMetni metin{
+            .soru = QStringLiteral("Girdiyi değiştirdiniz, ama önceki iadenin sonucu belirsiz: listede "
                                    "görünmüyor, yine de kaydedilmiş olabilir. Değiştirilmiş iade "
-                                   "gönderilsin mi?");
-                return sor(QStringLiteral("Önceki iade kaydedilmiş olabilir"),
-                           QStringLiteral("Değiştirilmiş iadeyi gönder"), std::move(ayar));
-            };
-        mesgulAyarla(true);
-        const DepoDuzenleme karar = co_await akis_->duzenlemeyiSor(std::move(onay));
-        if (!ben)
+                                   "gönderilsin mi?"),
+            .baslik = QStringLiteral("Önceki iade kaydedilmiş olabilir"),
+            .dugme = QStringLiteral("Değiştirilmiş iadeyi gönder"),
+            .okunamadi = QStringLiteral("Önceki iadenin sonucu okunamadı"),
+            .gonderilmedi =
+                QStringLiteral("Değiştirilmiş iade gönderilmedi. Zimmet listesinden kontrol edin.")};
+        const auto hata = sorular_.hata;
+        const bool gonder = co_await zimmetDegisikGitsinMi(this, std::move(metin), hata);
+        if (!ben || !gonder)
             co_return;
-        mesgulAyarla(false);
-        if (karar == DepoDuzenleme::kaydedilmis) {
-            geriYuklendi_ = false;
-            adimBitti();
-            co_return;
-        }
-        if (karar == DepoDuzenleme::bekliyor) {
-            if (!*soruldu && belirsiz() && sorular_.hata)
-                sorular_.hata(
-                    QStringLiteral("Önceki iadenin sonucu okunamadı"),
-                    QStringLiteral("Değiştirilmiş iade gönderilmedi. Zimmet listesinden kontrol edin."));
-            co_return;
-        }
-        geriYuklendi_ = false;
     }
     mesgulAyarla(true);
     Akis::Gonderim gonderim = iadeGonderimi(&depoZimmetIstemciProvider(oturum_), govde);
@@ -992,12 +974,7 @@ void IadeBarkodGovdesi::adimBitti() {
 }
 
 QCoro::Task<> IadeBarkodGovdesi::kaydedildiSay() {
-    if (mesgul_ || !belirsiz())
-        co_return;
-    QPointer<IadeBarkodGovdesi> ben(this);
-    co_await akis_->kaydedildiSay();
-    if (ben)
-        adimBitti();
+    return zimmetKaydedildiSay(this);
 }
 
 QCoro::Task<> IadeBarkodGovdesi::yenidenGonder() {

@@ -76,6 +76,12 @@ private:
     QWidget *temizle_;
 };
 
+// The words of the question a changed body asks while the earlier write is uncertain, and of the
+// note when the earlier one could not be read back.
+struct ZimmetDegisiklikMetni {
+    QString soru, baslik, dugme, okunamadi, gonderilmedi;
+};
+
 // The new-assignment dialog's body (public for tests). "Zimmetle" is a warehouse write flow under
 // the pending key "zimmet": an open outcome is read back from the newest records, and until it is
 // settled the band offers only "Kaydedilmiş" or the same hand-out again under the same id; an
@@ -116,6 +122,15 @@ protected:
     void showEvent(QShowEvent *olay) override;
 
 private:
+    // The uncertain band's answers, written once for the three bodies.
+    template <class G> friend QCoro::Task<> zimmetKaydedildiSay(G *govde);
+    template <class G> friend QCoro::Task<> zimmetYenidenGonder(G *govde);
+    template <class G>
+    friend QCoro::Task<bool>
+    zimmetDegisikGitsinMi(G *govde, ZimmetDegisiklikMetni metin,
+                          std::function<void(const QString &, const QString &)> hata);
+    template <class G>
+    friend void zimmetAdimBitti(G *govde, const QString &hataMetni, const std::function<void()> &basarili);
     void seciliYenile();
     void mesgulAyarla(bool mesgul);
     void bantYenile();
@@ -170,6 +185,15 @@ public:
     QCoro::Task<> yenidenGonder();
 
 private:
+    // The uncertain band's answers, written once for the three bodies.
+    template <class G> friend QCoro::Task<> zimmetKaydedildiSay(G *govde);
+    template <class G> friend QCoro::Task<> zimmetYenidenGonder(G *govde);
+    template <class G>
+    friend QCoro::Task<bool>
+    zimmetDegisikGitsinMi(G *govde, ZimmetDegisiklikMetni metin,
+                          std::function<void(const QString &, const QString &)> hata);
+    template <class G>
+    friend void zimmetAdimBitti(G *govde, const QString &hataMetni, const std::function<void()> &basarili);
     void mesgulAyarla(bool mesgul);
     void bantYenile();
     QCoro::Task<> bekleyeniAl();
@@ -222,6 +246,8 @@ public:
     void beklemeAyarla(YazmaAkisiTemeli::Bekleme bekleme) { bekleme_ = std::move(bekleme); }
 
 private:
+    // The uncertain band's answers, written once for the three bodies.
+    template <class G> friend QCoro::Task<> zimmetKaydedildiSay(G *govde);
     void yenile();
     void bantYenile();
     IadeAlGovdesi::Akis *akisKur(const AktifZimmet &z);

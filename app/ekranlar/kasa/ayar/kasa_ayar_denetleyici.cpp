@@ -73,6 +73,10 @@ void KasaAyarDenetleyici::temaSec(bool koyu) {
     kasaAyarProvider(oturum_).temaSec(koyu);
 }
 
+bool KasaAyarDenetleyici::kirli() const {
+    return calisma_ != kasaAyarProvider(oturum_).deger();
+}
+
 QCoro::Task<> KasaAyarDenetleyici::kaydet() {
     QPointer<KasaAyarDenetleyici> ben(this);
     KasaAyarNotifier &ayar = kasaAyarProvider(oturum_);

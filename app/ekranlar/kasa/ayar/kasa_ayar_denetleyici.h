@@ -27,6 +27,8 @@ public:
     KasaAyarDenetleyici(Kapsayici &oturum, QList<KasaTanim> kasalar, QObject *ust = nullptr);
 
     const KasaAyar &calisma() const { return calisma_; }
+    // The working copy differs from the stored settings (the theme is stored when picked).
+    bool kirli() const;
     const QList<KasaTanim> &kasalar() const { return kasalar_; }
     qint64 firma() const { return firma_; }
     // The stored till of the firm when it is one of the list, else 0.

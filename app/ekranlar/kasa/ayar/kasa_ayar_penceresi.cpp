@@ -3,10 +3,11 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/kasa/ayar/kasa_ayar_denetleyici.h"
 #include "app/ekranlar/kasa/kasa_okuyucu_seridi.h"
-#include "app/ekranlar/kasa/ks_pencere.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_yazi.h"
 
@@ -15,16 +16,13 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace tarvix {
 
 namespace {
 
-constexpr Ikon kDisli{0xF013, IkonStili::Dolu};
 constexpr Ikon kYazici{0xF02F, IkonStili::Dolu};
-constexpr Ikon kOnay{0xF00C, IkonStili::Dolu};
 
 const QString kVarsayilanYazici = QStringLiteral("Bu bilgisayarın varsayılan yazıcısı");
 
@@ -129,20 +127,10 @@ KasaAyarPenceresi::KasaAyarPenceresi(Kapsayici &oturum, QList<KasaTanim> kasalar
     KasaAyarDenetleyici *dn = denetleyici_;
     const KasaAyar &calisma = dn->calisma();
     setObjectName(QStringLiteral("kasa-ayar-penceresi"));
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    dis->addWidget(kaydirma);
-    auto *icerik = new QWidget;
-    icerik->setObjectName(QStringLiteral("kasa-ayar-icerik"));
-    icerik->setStyleSheet(
-        QStringLiteral("#kasa-ayar-icerik { background: %1; }").arg(Tema::stilRengi(Tema::Palet::beyaz)));
-    kaydirma->setWidget(icerik);
-    auto *d = new QVBoxLayout(icerik);
-    d->setContentsMargins(20, 16, 20, 16);
+    // The window's frame scrolls the body; its footer holds "Vazgeç" and "Kaydet".
+    QWidget *icerik = this;
+    auto *d = new QVBoxLayout(this);
+    d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(8);
 
     // 1. The till of this computer, when the company has more than one.
@@ -283,18 +271,7 @@ KasaAyarPenceresi::KasaAyarPenceresi(Kapsayici &oturum, QList<KasaTanim> kasalar
                          icerik);
     test_->setObjectName(QStringLiteral("kasa-ayar-test"));
     d->addWidget(test_, 0, Qt::AlignLeft);
-    d->addStretch(1);
 
-    vazgec_ = new DpxDugme(DpxDugmeAyari{.etiket = QStringLiteral("Vazgeç"), .eylem = [this] {
-                                             dpxDiyalogKapat(this);
-                                         }});
-    vazgec_->setObjectName(QStringLiteral("kasa-ayar-vazgec"));
-    kaydetDugme_ = new DpxDugme(
-        DpxDugmeAyari{.etiket = QStringLiteral("Kaydet"), .simge = kOnay, .birincil = true, .eylem = [dn] {
-                          dn->kaydet();
-                      }});
-    kaydetDugme_->setObjectName(QStringLiteral("kasa-ayar-kaydet"));
-    connect(dn, &KasaAyarDenetleyici::kaydedildi, this, [this] { dpxDiyalogKapat(this, true); });
     connect(dn, &KasaAyarDenetleyici::mesgulDegisti, this, &KasaAyarPenceresi::mesgulGoster);
     connect(dn, &KasaAyarDenetleyici::bildirim, this,
             [this](const QString &baslik, const QString &alt, bool hata) {
@@ -339,19 +316,26 @@ void KasaAyarPenceresi::mesgulGoster() {
     testSayfasi_->setEtiket(sayfa ? QStringLiteral("Gönderiliyor…") : QStringLiteral("Test sayfası yazdır"));
 }
 
+DpxDugme *KasaAyarPenceresi::vazgecDugmesi() const {
+    return pencere_ ? pencere_->findChild<DpxDugme *>(QStringLiteral("vazgec")) : nullptr;
+}
+
+DpxDugme *KasaAyarPenceresi::kaydetDugmesi() const {
+    return pencere_ ? pencere_->findChild<DpxDugme *>(QStringLiteral("birincil")) : nullptr;
+}
+
 QCoro::Task<> ksAyarAc(QWidget *baglam, Kapsayici &oturum, QList<KasaTanim> kasalar) {
     auto *govde = new KasaAyarPenceresi(oturum, std::move(kasalar));
-    KsPencere::Ayar ayar;
-    ayar.baslik = QStringLiteral("Kasa ayarları (bu bilgisayar)");
-    ayar.simge = kDisli;
-    ayar.govde = govde;
-    ayar.genislik = 520;
-    ayar.yukseklik = 720;
-    ayar.eylemler = {govde->vazgecDugmesi(), govde->kaydetDugmesi()};
-    auto *pencere = new KsPencere(std::move(ayar));
+    KasaAyarDenetleyici *dn = govde->denetleyici();
+    auto *pencere = new DpxFormPenceresi(
+        {.baslik = QStringLiteral("Kasa ayarları (bu bilgisayar)"), .govde = govde, .enFazlaGenislik = 520});
     pencere->setObjectName(QStringLiteral("kasa-ayar-cercevesi"));
-    DpxDiyalogAyari diyalog;
-    co_await dpxDiyalogAc(baglam, pencere, std::move(diyalog));
+    govde->pencereAyarla(pencere);
+    const QPointer<KasaAyarDenetleyici> izle(dn);
+    pencere->kirliIslevAyarla([izle] { return izle && izle->kirli(); });
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, dn, [dn] { dn->kaydet(); });
+    QObject::connect(dn, &KasaAyarDenetleyici::kaydedildi, pencere, [pencere] { pencere->bitir(true); });
+    co_await formPenceresiAc(baglam, pencere);
 }
 
 } // namespace tarvix

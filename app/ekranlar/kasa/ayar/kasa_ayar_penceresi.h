@@ -4,6 +4,7 @@
 #include "app/ekranlar/kasa/cekirdek/kasa_kayitlari.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <qcoro/qcorotask.h>
@@ -41,6 +42,8 @@ private:
 // printer and how it prints, the paper, the cut, automatic printing, theme, sounds and idle
 // lock. It draws KasaAyarDenetleyici's working copy and hands every control's change to it;
 // "Kaydet", the theme, "Test fişi yazdır" and the printer's "Test sayfası yazdır" are its actions.
+// It is the body of an editor window: the frame's "Kaydet" (and Ctrl+S) store the copy, and
+// "Vazgeç", Esc or the × ask before edits not stored are dropped.
 class KasaAyarPenceresi : public QWidget {
     Q_OBJECT
 public:
@@ -62,8 +65,10 @@ public:
     DpxSecici<int> *bostaSecici() const { return bosta_; }
     DpxDugme *testDugmesi() const { return test_; }
     DpxDugme *testSayfasiDugmesi() const { return testSayfasi_; }
-    DpxDugme *vazgecDugmesi() const { return vazgec_; }
-    DpxDugme *kaydetDugmesi() const { return kaydetDugme_; }
+    // The window frame's "Vazgeç" and "Kaydet" once ksAyarAc put the body in its window.
+    DpxDugme *vazgecDugmesi() const;
+    DpxDugme *kaydetDugmesi() const;
+    void pencereAyarla(QWidget *pencere) { pencere_ = pencere; }
 
 private:
     void kasalariKur();
@@ -84,11 +89,10 @@ private:
     DpxSecici<int> *bosta_ = nullptr;
     DpxDugme *test_ = nullptr;
     DpxDugme *testSayfasi_ = nullptr;
-    DpxDugme *vazgec_ = nullptr;
-    DpxDugme *kaydetDugme_ = nullptr;
+    QPointer<QWidget> pencere_; // the editor window around it
 };
 
-// Opens the settings of this computer as a modal till window; completes when it closes.
+// Opens the settings of this computer as a modal editor window; completes when it closes.
 QCoro::Task<> ksAyarAc(QWidget *baglam, Kapsayici &oturum, QList<KasaTanim> kasalar);
 
 } // namespace tarvix

@@ -4,24 +4,19 @@
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kilit/kasa_pin_tanimi.h"
 #include "app/ekranlar/kasa/ks_diyalog_parcalari.h"
-#include "app/ekranlar/kasa/ks_pencere.h"
-#include "app/kit/dpx_diyalog.h"
-#include "app/kit/dpx_dugme.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpressionValidator>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tarvix {
 
 namespace {
-
-constexpr Ikon kAnahtar{0xF084, IkonStili::Dolu};
-constexpr Ikon kKilit{0xF023, IkonStili::Dolu};
 
 QLineEdit *pinAlani(const QString &ad, const QString &etiket, QWidget *ust, QVBoxLayout *dizi) {
     auto *baslik = new QLabel(etiket, ust);
@@ -41,12 +36,14 @@ QLineEdit *pinAlani(const QString &ad, const QString &etiket, QWidget *ust, QVBo
     return alan;
 }
 
+// The two entries and the error line; the window around it (DpxFormPenceresi) holds the save
+// button, its busy label, Ctrl+S and the leave guard.
 class PinGovdesi : public QWidget {
 public:
     PinGovdesi(KasaIstemci &istemci, QWidget *ust = nullptr)
         : QWidget(ust), tanim_(new KasaPinTanimi(istemci.aktarim(), this)) {
         auto *d = new QVBoxLayout(this);
-        d->setContentsMargins(20, 16, 20, 16);
+        d->setContentsMargins(0, 0, 0, 0);
         d->setSpacing(8);
         auto *metin =
             new QLabel(QStringLiteral("Kasayı kilitlemek için önce kendinize 6 haneli bir kasa PIN'i "
@@ -59,44 +56,20 @@ public:
         d->addSpacing(6);
         yeni_ = pinAlani(QStringLiteral("ks-pin-yeni"), QStringLiteral("Yeni PIN"), this, d);
         tekrar_ = pinAlani(QStringLiteral("ks-pin-tekrar"), QStringLiteral("PIN tekrar"), this, d);
-        connect(tekrar_, &QLineEdit::returnPressed, this, [this] { kaydet(); });
         hata_ = ksHataSatiri(this);
         connect(tanim_, &KasaPinTanimi::hataDegisti, this,
                 [this](const QString &metin) { ksHataGoster(hata_, metin); });
-        connect(tanim_, &KasaPinTanimi::kaydediyorDegisti, this,
-                [this](bool acik) { kaydediyorAyarla(acik); });
-        connect(tanim_, &KasaPinTanimi::tanimlandi, this, [this] { dpxDiyalogKapat(this, true); });
         d->addWidget(hata_);
         setFocusProxy(yeni_);
-
-        vazgec_ = new DpxDugme(DpxDugmeAyari{.etiket = QStringLiteral("Vazgeç"), .eylem = [this] {
-                                                 if (!kaydediyor_)
-                                                     dpxDiyalogKapat(this, false);
-                                             }});
-        vazgec_->setObjectName(QStringLiteral("ks-pin-vazgec"));
-        tanimla_ = new DpxDugme(DpxDugmeAyari{.etiket = QStringLiteral("Tanımla ve kilitle"),
-                                              .simge = kKilit,
-                                              .birincil = true,
-                                              .eylem = [this] {
-                                                  kaydet();
-                                              }});
-        tanimla_->setObjectName(QStringLiteral("ks-pin-tanimla"));
     }
 
-    DpxDugme *vazgec_ = nullptr;
-    DpxDugme *tanimla_ = nullptr;
-    bool kaydediyor_ = false;
+    KasaPinTanimi *tanim() const { return tanim_; }
+    QLineEdit *tekrar() const { return tekrar_; }
+    void kaydet() { tanim_->tanimla(yeni_->text(), tekrar_->text()); }
+    // Typed digits count as input the leave guard asks about.
+    bool kirli() const { return !yeni_->text().isEmpty() || !tekrar_->text().isEmpty(); }
 
 private:
-    void kaydet() { tanim_->tanimla(yeni_->text(), tekrar_->text()); }
-
-    void kaydediyorAyarla(bool acik) {
-        kaydediyor_ = acik;
-        vazgec_->setEnabled(!acik);
-        tanimla_->setEnabled(!acik);
-        tanimla_->setEtiket(acik ? QStringLiteral("Kaydediliyor…") : QStringLiteral("Tanımla ve kilitle"));
-    }
-
     KasaPinTanimi *tanim_;
     QLineEdit *yeni_ = nullptr;
     QLineEdit *tekrar_ = nullptr;
@@ -107,22 +80,25 @@ private:
 
 QCoro::Task<bool> ksPinTanimla(QWidget *baglam, KasaIstemci &istemci) {
     auto *govde = new PinGovdesi(istemci);
-    KsPencere::Ayar ayar;
-    ayar.baslik = QStringLiteral("Kasa PIN'i tanımlayın");
-    ayar.simge = kAnahtar;
-    ayar.govde = govde;
-    ayar.genislik = 400;
-    ayar.eylemler = {govde->vazgec_, govde->tanimla_};
-    auto *pencere = new KsPencere(std::move(ayar));
+    auto *pencere = new DpxFormPenceresi({.baslik = QStringLiteral("Kasa PIN'i tanımlayın"),
+                                          .govde = govde,
+                                          .enFazlaGenislik = 400,
+                                          .birincilEtiket = QStringLiteral("Tanımla ve kilitle")});
     pencere->setObjectName(QStringLiteral("ks-pin-penceresi"));
     pencere->setFocusProxy(govde);
-    QPointer<PinGovdesi> izle(govde);
-    DpxDiyalogAyari diyalog;
-    diyalog.disariTiklaKapatir = false;
-    diyalog.kapatmaIzni = [izle] {
-        return !izle || !izle->kaydediyor_;
-    };
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere, std::move(diyalog));
+    const QPointer<PinGovdesi> g(govde);
+    pencere->kirliIslevAyarla([g] { return g && g->kirli(); });
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [g] { g->kaydet(); });
+    // Enter on the second entry saves, as the cashier expects after typing it.
+    QObject::connect(govde->tekrar(), &QLineEdit::returnPressed, pencere, [pencere] {
+        if (!pencere->mesgul())
+            Q_EMIT pencere->kaydetIstendi();
+    });
+    QObject::connect(govde->tanim(), &KasaPinTanimi::kaydediyorDegisti, pencere,
+                     [pencere](bool acik) { pencere->mesgulAyarla(acik); });
+    QObject::connect(govde->tanim(), &KasaPinTanimi::tanimlandi, pencere,
+                     [pencere] { pencere->bitir(true); });
+    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere);
     co_return sonuc.typeId() == QMetaType::Bool &&sonuc.toBool();
 }
 
