@@ -292,7 +292,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return satirlar->ayarlamaSayisi() > verilen; }, 5000));
         QCOMPARE(satirlar->talepler().constFirst().konu, QStringLiteral("Başka konu"));
         QCOMPARE(satirlar->talepler().size(), adet);
-        QCOMPARE(satirlar->model()->index(0, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("Başka konu"));
+        QCOMPARE(satirlar->model()->index(0, 0).data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("Başka konu"));
         // A click on a row selects its ticket.
         e.resize(1300, 800);
         e.show();

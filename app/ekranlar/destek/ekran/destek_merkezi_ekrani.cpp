@@ -519,8 +519,9 @@ void DestekMerkeziEkrani::ciz() {
         QWidget *k = sayacKartlari_[i];
         const auto etiketler = k->findChildren<QLabel *>();
         etiketler[0]->setText(QString::number(n));
-        stilAyarla(etiketler[0],
-                   QStringLiteral("font-size: 20px; font-weight: 700; color: %1;").arg(Tema::stilRengi(renk)));
+        stilAyarla(
+            etiketler[0],
+            QStringLiteral("font-size: 20px; font-weight: 700; color: %1;").arg(Tema::stilRengi(renk)));
         etiketler[1]->setText(etiket);
         const bool isaretli = q.durum == v;
         stilAyarla(k, QStringLiteral("#%1 { background: %2; border: %3 solid %4; border-radius: 10px; }")
