@@ -410,8 +410,9 @@ private Q_SLOTS:
         QVERIFY(!p.yenidenAcKarti());
     }
 
-    // A picture's bytes are decoded into its thumbnail and kept after the view goes, so the same
-    // ticket opened again downloads nothing; a failed download is tried again by the next view.
+    // A picture's bytes are downloaded once its thumbnail comes into view, decoded into it and
+    // kept after the view goes, so the same ticket opened again downloads nothing; a failed
+    // download is tried again by the next view.
     void ekBaytlari() {
         Ortam o;
         QImage resim(400, 300, QImage::Format_RGB32);
@@ -428,18 +429,27 @@ private Q_SLOTS:
         ek.id = 5;
         ek.gorselMi = true;
         {
+            // Not on view: nothing is downloaded.
             DestekEkGorunumu g(o.k(), ek);
+            QTest::qWait(50);
+            QCOMPARE(o.sunucu.istekSayisi("GET", yol), 0);
+        }
+        {
+            DestekEkGorunumu g(o.k(), ek);
+            g.show();
             QVERIFY(QTest::qWaitFor([&] { return g.resimVar(); }, 5000));
         }
         QTest::qWait(20);
         {
             DestekEkGorunumu g(o.k(), ek);
+            g.show();
             QVERIFY(QTest::qWaitFor([&] { return g.resimVar(); }, 5000));
         }
         QCOMPARE(o.sunucu.istekSayisi("GET", yol), 1);
         ek.id = 6;
         {
             DestekEkGorunumu g(o.k(), ek);
+            g.show();
             QVERIFY(QTest::qWaitFor(
                 [&] {
                     return !g.toolTip().isEmpty() &&
@@ -451,6 +461,7 @@ private Q_SLOTS:
         QTest::qWait(20);
         {
             DestekEkGorunumu g(o.k(), ek);
+            g.show();
             QVERIFY(QTest::qWaitFor(
                 [&] { return o.sunucu.istekSayisi("GET", o.yol(QStringLiteral("/destek/ek/6"))) == 2; },
                 5000));
