@@ -1,7 +1,8 @@
 // The demo company's support tickets: every status, category and priority over the last 120
 // days, each with 1 to 25 messages of the staff, the support team and the system, about one
 // message in five with files (drawn PNG and JPEG pictures, small WEBP and GIF pictures, PDFs, a
-// file of no known type and one 9 MB picture).
+// file of no known type and one 9 MB picture); a set of a thousand or more adds one long
+// conversation of 200 messages twice, with 40 pictures and without.
 #include "demo_sunucu/demo_cok_parca.h"
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/moduller/destek/destek_ic.h"
@@ -331,6 +332,45 @@ void uret(Durum &d) {
         m.ekler.push_back(buyuk.id);
         d.ekler.insert(buyuk.id, buyuk);
         t.mesajlar.push_back(std::move(m));
+    }
+    // The large set carries a long conversation twice, the owner's, of the last days: once with a
+    // picture in every fifth message (40 in 200) and once the same words without any.
+    if (d.sayi >= 1000) {
+        for (const bool gorselli : {false, true}) {
+            Talep t;
+            t.id = d.sonrakiTalep++;
+            t.no = QStringLiteral("DST-%1").arg(100000 + t.id);
+            t.konu = gorselli ? QStringLiteral("Uzun yazışma: kasa ekranı donuyor (görselli)")
+                              : QStringLiteral("Uzun yazışma: kasa ekranı donuyor");
+            t.kategori = QStringLiteral("teknik");
+            t.durum = QStringLiteral("beklemede");
+            t.acanId = kKisiler[0].id;
+            t.acanAd = QString::fromUtf8(kKisiler[0].ad);
+            t.olusma = simdi.addSecs(-3 * 86400);
+            for (int i = 0; i < 200; ++i) {
+                const bool destekci = i % 2 == 1;
+                const QDateTime an = t.olusma.addSecs(qint64(i) * 1200);
+                Mesaj m = destekci ? mesaj(d, "admin", QString::fromUtf8(kDestekciler[size_t(i / 2 % 2)]),
+                                           QString::fromUtf8(kDestekYanitlari[size_t(i % 6)]), an)
+                                   : mesaj(d, "kullanici", t.acanAd,
+                                           QString::fromUtf8(kKullaniciYanitlari[size_t(i % 6)]), an);
+                if (gorselli && i % 5 == 0) {
+                    // The screen-like pictures, the PNGs and JPEGs in turn.
+                    const Ornek &o = orn[size_t(i / 5 % 7)];
+                    Ek e{.id = d.sonrakiEk++,
+                         .ad = o.ad,
+                         .mime = o.mime,
+                         .bayt = o.bayt,
+                         .boyut = o.bayt.size(),
+                         .gorsel = true,
+                         .talepId = t.id};
+                    m.ekler.push_back(e.id);
+                    d.ekler.insert(e.id, e);
+                }
+                t.mesajlar.push_back(std::move(m));
+            }
+            d.talepler.push_back(std::move(t));
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/ekranlar/destek/ekran/destek_ek_gorunumu.h"
 #include "app/ekranlar/destek/ekran/destek_kapat_penceresi.h"
 #include "app/ekranlar/destek/ekran/destek_merkezi_ekrani.h"
+#include "app/ekranlar/destek/ekran/destek_talep_listesi.h"
 #include "app/ekranlar/destek/ekran/destek_yanit_kutusu.h"
 #include "app/ekranlar/destek/veri/destek_repository.h"
 #include "app/ekranlar/ortak/form_bekcisi.h"
@@ -272,25 +273,37 @@ private Q_SLOTS:
         DestekMerkeziEkrani e(o.k(), {.onPlan = &o.onPlan, .periyot = std::chrono::hours(1)});
         QVERIFY(listeGeldi(e));
         QTest::qWait(20);
-        QCOMPARE(e.findChild<QWidget *>(QStringLiteral("destek-son-300")) != nullptr, adet >= 300);
-        // A reload that brings the same rows rebuilds none of them (a 60 s refresh of 300 rows
+        QCOMPARE(e.findChild<QWidget *>(QStringLiteral("destek-son-300"))->isVisibleTo(&e), adet >= 300);
+        // A reload that brings the same rows hands the view nothing (a 60 s refresh of 300 rows
         // must not stall the window); a selection only moves the mark.
-        QWidget *ilkSatir = e.findChild<QWidget *>(QStringLiteral("destek-satir-1"));
-        QVERIFY(ilkSatir);
+        DestekTalepListesi *satirlar = e.satirlar();
+        QVERIFY(satirlar->isVisibleTo(&e));
+        QCOMPARE(satirlar->talepler().size(), adet);
+        const int verilen = satirlar->ayarlamaSayisi();
         e.listeyiTazele();
         QVERIFY(listeGeldi(e));
         e.sec(1);
         QTest::qWait(20);
-        QCOMPARE(e.findChild<QWidget *>(QStringLiteral("destek-satir-1")), ilkSatir);
-        // Other rows are drawn anew, the last of them a few turns later.
+        QCOMPARE(satirlar->ayarlamaSayisi(), verilen);
+        // Other rows reach the same view, every one of them at once.
         items[0]["konu"] = "Başka konu";
         o.liste(items);
         e.listeyiTazele();
-        QVERIFY(QTest::qWaitFor(
-            [&] { return e.findChild<QWidget *>(QStringLiteral("destek-satir-1")) != ilkSatir; }, 5000));
-        QVERIFY(QTest::qWaitFor(
-            [&] { return e.findChild<QWidget *>(QStringLiteral("destek-satir-%1").arg(adet)) != nullptr; },
-            5000));
+        QVERIFY(QTest::qWaitFor([&] { return satirlar->ayarlamaSayisi() > verilen; }, 5000));
+        QCOMPARE(satirlar->talepler().constFirst().konu, QStringLiteral("Başka konu"));
+        QCOMPARE(satirlar->talepler().size(), adet);
+        QCOMPARE(satirlar->model()->index(0, 0).data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("Başka konu"));
+        // A click on a row selects its ticket.
+        e.resize(1300, 800);
+        e.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        e.sec(std::nullopt);
+        QTest::qWait(20);
+        const QRect alan = satirlar->satirAlani(2);
+        QVERIFY(alan.isValid());
+        QTest::mouseClick(satirlar->viewport(), Qt::LeftButton, {}, alan.center());
+        QVERIFY(QTest::qWaitFor([&] { return e.secili() == 2; }, 3000));
     }
 
     // A reply whose answer is lost keeps its text, reloads the ticket and asks before the next
@@ -397,8 +410,9 @@ private Q_SLOTS:
         QVERIFY(!p.yenidenAcKarti());
     }
 
-    // A picture's bytes are decoded into its thumbnail and kept after the view goes, so the same
-    // ticket opened again downloads nothing; a failed download is tried again by the next view.
+    // A picture's bytes are downloaded once its thumbnail comes into view, decoded into it and
+    // kept after the view goes, so the same ticket opened again downloads nothing; a failed
+    // download is tried again by the next view.
     void ekBaytlari() {
         Ortam o;
         QImage resim(400, 300, QImage::Format_RGB32);
@@ -415,18 +429,27 @@ private Q_SLOTS:
         ek.id = 5;
         ek.gorselMi = true;
         {
+            // Not on view: nothing is downloaded.
             DestekEkGorunumu g(o.k(), ek);
+            QTest::qWait(50);
+            QCOMPARE(o.sunucu.istekSayisi("GET", yol), 0);
+        }
+        {
+            DestekEkGorunumu g(o.k(), ek);
+            g.show();
             QVERIFY(QTest::qWaitFor([&] { return g.resimVar(); }, 5000));
         }
         QTest::qWait(20);
         {
             DestekEkGorunumu g(o.k(), ek);
+            g.show();
             QVERIFY(QTest::qWaitFor([&] { return g.resimVar(); }, 5000));
         }
         QCOMPARE(o.sunucu.istekSayisi("GET", yol), 1);
         ek.id = 6;
         {
             DestekEkGorunumu g(o.k(), ek);
+            g.show();
             QVERIFY(QTest::qWaitFor(
                 [&] {
                     return !g.toolTip().isEmpty() &&
@@ -438,6 +461,7 @@ private Q_SLOTS:
         QTest::qWait(20);
         {
             DestekEkGorunumu g(o.k(), ek);
+            g.show();
             QVERIFY(QTest::qWaitFor(
                 [&] { return o.sunucu.istekSayisi("GET", o.yol(QStringLiteral("/destek/ek/6"))) == 2; },
                 5000));

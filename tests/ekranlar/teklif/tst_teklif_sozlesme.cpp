@@ -681,7 +681,8 @@ private Q_SLOTS:
     }
 
     // The parties and terms save through the form's save row: its mark follows the input, its
-    // button saves what is typed, "Vazgeç" asks and then brings back what the server holds.
+    // button and Ctrl+S save what is typed, "Vazgeç" asks and then brings back what the server
+    // holds.
     void formKaydetSatiri() {
         Ortam o;
         o.sunucu.jsonYanitla("GET", yol("/detay"), 200, zarf(detayVerisi()));
@@ -719,6 +720,20 @@ private Q_SLOTS:
         QCOMPARE(
             QString::fromStdString(o.yazilanlar("/kaydet").constFirst()["taraf_a_unvan"].get<std::string>()),
             QStringLiteral("Kisayolla"));
+        QVERIFY(kosulBekle([&] { return !e.akis()->mesgul() && !e.form()->kirli(); }, 5000));
+
+        // Ctrl+S in a field of the card saves what is typed (a shortcut acts in the active
+        // window only: the window is made active first).
+        e.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&e));
+        satir->setFocus();
+        yaz(QStringLiteral("Ctrl ile"));
+        QVERIFY(e.form()->kirli());
+        QTest::keyClick(satir, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(kosulBekle([&] { return o.sunucu.istekSayisi("POST", yol("/kaydet")) == 2; }, 5000));
+        QCOMPARE(
+            QString::fromStdString(o.yazilanlar("/kaydet").constLast()["taraf_a_unvan"].get<std::string>()),
+            QStringLiteral("Ctrl ile"));
         QVERIFY(kosulBekle([&] { return !e.akis()->mesgul() && !e.form()->kirli(); }, 5000));
     }
 
@@ -895,6 +910,72 @@ private Q_SLOTS:
         for (const Json &m : azL(azAlan(*e.akis()->veri(), "maddeler")))
             gosterilen << azI(m["id"]);
         QCOMPARE(gosterilen, (QList<qint64>{11, 12, 13}));
+    }
+
+    // A long contract shows its first cards and makes the rest after its first paint (or when
+    // one is asked for); a move puts the same cards in the new order, labels and arrows following,
+    // and makes none anew.
+    void uzunSozlesme() {
+        const auto veri = [](QList<int> sira) {
+            Json v = detayVerisi();
+            v["maddeler"] = Json::array();
+            for (const int i : sira)
+                v["maddeler"].push_back({{"id", 100 + i},
+                                         {"alt", false},
+                                         {"baslik", "Madde " + std::to_string(i)},
+                                         {"icerik", "<p>Metin</p>"},
+                                         {"hukuki_onay", true}});
+            return v;
+        };
+        QList<int> sira;
+        for (int i = 0; i < 40; ++i)
+            sira << i;
+        QList<int> tasinmis = sira;
+        tasinmis.move(0, 1);
+        Ortam o;
+        o.sunucu.yanitla("GET", yol("/detay"),
+                         QList<Yanit>{Yanit::json(200, zarf(veri(sira))), Yanit::json(200, zarf(veri(sira))),
+                                      Yanit::json(200, zarf(veri(tasinmis)))});
+        o.sunucu.zarfYanitla("POST", yol("/madde/sirala"), 200, true, QStringLiteral("Sıra kaydedildi."));
+        {
+            // Not on view: a card asked for is made with those before it.
+            SozlesmeDetayEkrani e(o.k(), 5);
+            QVERIFY(yuklendi(e.akis()));
+            SzMaddeListesi *l = e.maddeListesi();
+            QCOMPARE(l->adet(), 40);
+            QVERIFY(l->kart(39));
+            QCOMPARE(l->kurulanKart(), 40);
+        }
+        SozlesmeDetayEkrani e(o.k(), 5);
+        e.resize(1300, 900);
+        e.show();
+        QVERIFY(yuklendi(e.akis()));
+        SzMaddeListesi *l = e.maddeListesi();
+        QVERIFY(kosulBekle([&] { return l->kurulanKart() == 40; }, 5000));
+        QList<QWidget *> kartlar;
+        for (int i = 0; i < 40; ++i)
+            kartlar << l->kart(i);
+        static_cast<QAbstractButton *>(bul(&e, QStringLiteral("sz-asagi-100")))->click();
+        QVERIFY(kosulBekle([&] { return o.sunucu.istekSayisi("POST", yol("/madde/sirala")) == 1; }, 5000));
+        QVERIFY(kosulBekle(
+            [&] { return !e.akis()->mesgul() && o.sunucu.istekSayisi("GET", yol("/detay")) >= 3; }, 5000));
+        QTest::qWait(20);
+        QCOMPARE(l->kart(0), kartlar.at(1));
+        QCOMPARE(l->kart(1), kartlar.at(0));
+        for (int i = 2; i < 40; ++i)
+            QCOMPARE(l->kart(i), kartlar.at(i));
+        QCOMPARE(bul<QLabel>(&e, QStringLiteral("sz-etiket-101"))->text(), QStringLiteral("MADDE 1"));
+        QCOMPARE(bul<QLabel>(&e, QStringLiteral("sz-etiket-100"))->text(), QStringLiteral("MADDE 2"));
+        QVERIFY(!bul(&e, QStringLiteral("sz-yukari-101"))->isEnabled());
+        QVERIFY(bul(&e, QStringLiteral("sz-yukari-100"))->isEnabled());
+        // The arrow of the moved card acts from its new place.
+        static_cast<QAbstractButton *>(bul(&e, QStringLiteral("sz-asagi-100")))->click();
+        QVERIFY(kosulBekle([&] { return o.sunucu.istekSayisi("POST", yol("/madde/sirala")) == 2; }, 5000));
+        const Json ikinci = o.yazilanlar("/madde/sirala").constLast()["sira"];
+        QCOMPARE(ikinci[0], Json(101));
+        QCOMPARE(ikinci[1], Json(102));
+        QCOMPARE(ikinci[2], Json(100));
+        QVERIFY(kosulBekle([&] { return !e.akis()->mesgul(); }, 5000));
     }
 
     // The arrows: the first has no "Yukarı", the last no "Aşağı"; a move outside the list or in

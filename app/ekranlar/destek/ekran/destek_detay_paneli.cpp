@@ -12,12 +12,14 @@
 #include "app/ekranlar/ortak/api_zarf.h"
 #include "app/ekranlar/ortak/form_bekcisi.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_sarmali_etiket.h"
 #include "app/kit/sarmali_duzen.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -42,6 +44,44 @@ QLabel *yazi(const QString &t, int boyut, int kalinlik, QRgb renk, int satir = 0
         l->setMaximumHeight(l->fontMetrics().lineSpacing() * satir + 4);
     return l;
 }
+
+// A message's line without a style sheet of its own: a conversation of hundreds of messages
+// parses none for them.
+// A wrapped one keeps its height per width: the page's layout asks each many times.
+QLabel *mesajYazisi(const QString &t, int boyut, QFont::Weight kalinlik, QRgb renk, int satir = 0) {
+    QLabel *l = satir == 1 ? new QLabel(t) : new DpxSarmaliEtiket(t);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(satir != 1);
+    QFont f = l->font();
+    f.setPixelSize(boyut);
+    f.setWeight(kalinlik);
+    l->setFont(f);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, QColor::fromRgb(renk));
+    l->setPalette(pal);
+    if (satir > 0)
+        l->setMaximumHeight(l->fontMetrics().lineSpacing() * satir + 4);
+    return l;
+}
+
+// A message's bubble, drawn by itself for the same reason.
+class MesajBalonu : public QFrame {
+public:
+    MesajBalonu(QRgb zemin, QRgb kenar) : zemin_(zemin), kenar_(kenar) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor::fromRgb(kenar_), 1));
+        p.setBrush(QColor::fromRgb(zemin_));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+    }
+
+private:
+    QRgb zemin_;
+    QRgb kenar_;
+};
 
 QString yildizlar(qint64 puan) {
     QString s;
@@ -252,7 +292,12 @@ QWidget *DestekDetayPaneli::mesajlar(const DestekDetay &d) {
     alan->setFrameShape(QFrame::NoFrame);
     auto *ic = new QWidget;
     ic->setObjectName(QStringLiteral("destekMesajlar"));
-    ic->setStyleSheet(QStringLiteral("#destekMesajlar { background: %1; }").arg(Tema::stilRengi(P::gri50)));
+    // The background by palette: a style sheet here would polish every widget of every message
+    // through the style sheet's rules.
+    ic->setAutoFillBackground(true);
+    QPalette zemin = ic->palette();
+    zemin.setColor(QPalette::Window, QColor::fromRgb(P::gri50));
+    ic->setPalette(zemin);
     auto *l = new QVBoxLayout(ic);
     l->setContentsMargins(16, 12, 16, 12);
     l->setSpacing(10);
@@ -271,14 +316,9 @@ QWidget *DestekDetayPaneli::mesajlar(const DestekDetay &d) {
             continue;
         }
         const bool admin = m.adminMi();
-        auto *balon = new QFrame;
+        auto *balon = new MesajBalonu(admin ? P::beyaz : P::mavi50, admin ? P::mor300 : P::mavi100);
         balon->setObjectName(QStringLiteral("m%1").arg(m.id));
         balon->setMaximumWidth(640);
-        balon->setStyleSheet(
-            QStringLiteral("#m%1 { background: %2; border: 1px solid %3; border-radius: 12px; }")
-                .arg(m.id)
-                .arg(Tema::stilRengi(admin ? P::beyaz : P::mavi50),
-                     Tema::stilRengi(admin ? P::mor300 : P::mavi100)));
         auto *bd = new QVBoxLayout(balon);
         bd->setContentsMargins(12, 8, 12, 10);
         bd->setSpacing(4);
@@ -287,10 +327,10 @@ QWidget *DestekDetayPaneli::mesajlar(const DestekDetay &d) {
                          : m.gonderenAd;
         if (!m.createdAt.isEmpty())
             ad += QStringLiteral("  ·  ") + destekTarih(m.createdAt);
-        bd->addWidget(yazi((admin ? QStringLiteral("🎧 ") : QString()) + ad, 11, 600,
-                           admin ? Tema::hatirlatmaVurgusu : P::gri600, 1));
+        bd->addWidget(mesajYazisi((admin ? QStringLiteral("🎧 ") : QString()) + ad, 11, QFont::DemiBold,
+                                  admin ? Tema::hatirlatmaVurgusu : P::gri600, 1));
         if (!m.mesaj.isEmpty()) {
-            auto *govde = yazi(m.mesaj, 13, 400, P::gri900);
+            auto *govde = mesajYazisi(m.mesaj, 13, QFont::Normal, P::gri900);
             govde->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
             bd->addWidget(govde);
         }

@@ -22,8 +22,11 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QSaveFile>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -63,17 +66,9 @@ DestekEkGorunumu::DestekEkGorunumu(Kapsayici &oturum, DestekEk ek, QWidget *ust)
     setCursor(Qt::PointingHandCursor);
     if (ek_.gorselMi) {
         setFixedSize(kKucukResim);
-        setStyleSheet(
-            QStringLiteral("#destekEk { background: %1; border: 1px solid %2; border-radius: 8px; }")
-                .arg(Tema::stilRengi(P::gri100), Tema::stilRengi(P::gri200)));
-        auto *d = new QVBoxLayout(this);
-        d->setContentsMargins(1, 1, 1, 1);
-        resim_ = new QLabel;
-        resim_->setAlignment(Qt::AlignCenter);
-        d->addWidget(resim_);
-        izleme_ = destekEkBaytProvider(oturum_).izle(ek_.id);
-        connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &DestekEkGorunumu::ciz);
-        ciz();
+        // The bytes are asked for once the thumbnail first comes into view: a conversation with
+        // dozens of pictures opens without downloading and decoding those far above the newest.
+        resimYazisi_ = QStringLiteral("…");
         return;
     }
     setMaximumWidth(280);
@@ -118,14 +113,14 @@ QImage kucukResim(const QByteArray &bayt) {
     tampon.setData(bayt);
     tampon.open(QIODevice::ReadOnly);
     QImageReader okuyucu(&tampon);
+    const QSize hedef = kKucukResim - QSize(2, 2);
     const QSize boy = okuyucu.size();
-    if (boy.isValid() && boy.width() > 0)
-        okuyucu.setScaledSize(
-            boy.scaled(320, std::max(1, 320 * boy.height() / boy.width()), Qt::KeepAspectRatio));
+    // Read straight at the size that fills the thumbnail (a picture smaller than it as it is).
+    if (boy.isValid() && boy.width() > hedef.width() && boy.height() > hedef.height())
+        okuyucu.setScaledSize(boy.scaled(hedef, Qt::KeepAspectRatioByExpanding));
     const QImage resim = okuyucu.read();
     if (resim.isNull())
         return {};
-    const QSize hedef = kKucukResim - QSize(2, 2);
     const QImage dolu = resim.scaled(hedef, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     return dolu.copy((dolu.width() - hedef.width()) / 2, (dolu.height() - hedef.height()) / 2, hedef.width(),
                      hedef.height());
@@ -133,35 +128,77 @@ QImage kucukResim(const QByteArray &bayt) {
 
 } // namespace
 
+void DestekEkGorunumu::yaziAyarla(const QString &metin) {
+    if (resimYazisi_ == metin)
+        return;
+    resimYazisi_ = metin;
+    update();
+}
+
 void DestekEkGorunumu::ciz() {
     const SaglayiciDurumu<QByteArray> &d = izleme_.durum();
     if (d.deger) {
         if (resimVar_)
             return;
-        resim_->setText(QStringLiteral("…"));
+        yaziAyarla(QStringLiteral("…"));
         auto *izleyici = new QFutureWatcher<QImage>(this);
         connect(izleyici, &QFutureWatcherBase::finished, this, [this, izleyici] {
             const QImage resim = izleyici->result();
             izleyici->deleteLater();
             if (resim.isNull()) {
-                resim_->setText(QStringLiteral("Görsel"));
+                yaziAyarla(QStringLiteral("Görsel"));
                 return;
             }
-            resim_->setPixmap(QPixmap::fromImage(resim));
+            resim_ = QPixmap::fromImage(resim);
             resimVar_ = true;
+            update();
         });
         izleyici->setFuture(QtConcurrent::run(arkaPlanHavuzu(), kucukResim, *d.deger));
         return;
     }
     resimVar_ = false;
-    resim_->setPixmap({});
+    resim_ = QPixmap();
     if (d.yukleniyor) {
-        resim_->setText(QStringLiteral("…"));
+        yaziAyarla(QStringLiteral("…"));
         return;
     }
-    resim_->setText(d.hata ? QStringLiteral("⚠") : QStringLiteral("Görsel"));
+    yaziAyarla(d.hata ? QStringLiteral("⚠") : QStringLiteral("Görsel"));
     if (d.hata)
-        resim_->setToolTip(destekHataMetni(d.hata));
+        setToolTip(destekHataMetni(d.hata));
+}
+
+void DestekEkGorunumu::paintEvent(QPaintEvent *olay) {
+    if (!ek_.gorselMi) {
+        QFrame::paintEvent(olay);
+        return;
+    }
+    if (!izleme_.gecerli() && !istendi_) {
+        istendi_ = true;
+        // After this paint: a cached answer would change what is being drawn.
+        QTimer::singleShot(0, this, [this] {
+            izleme_ = destekEkBaytProvider(oturum_).izle(ek_.id);
+            connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &DestekEkGorunumu::ciz);
+            ciz();
+        });
+    }
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF dis = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath yol;
+    yol.addRoundedRect(dis, 8, 8);
+    p.fillPath(yol, QColor::fromRgb(P::gri100));
+    if (resimVar_) {
+        p.save();
+        p.setClipPath(yol);
+        p.drawPixmap(QPoint(1, 1), resim_);
+        p.restore();
+    } else {
+        p.setPen(QColor::fromRgb(P::gri500));
+        p.drawText(rect(), Qt::AlignCenter, resimYazisi_);
+    }
+    p.setPen(QPen(QColor::fromRgb(P::gri200), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(yol);
 }
 
 void DestekEkGorunumu::mouseReleaseEvent(QMouseEvent *olay) {

@@ -8,6 +8,7 @@
 #include "app/ekranlar/destek/veri/destek_saglayicilar.h"
 
 #include <QFrame>
+#include <QPixmap>
 
 #include <qcoro/qcorotask.h>
 
@@ -32,15 +33,21 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *olay) override;
+    void paintEvent(QPaintEvent *olay) override;
 
 private:
     void ciz();
+    void yaziAyarla(const QString &metin);
 
     Kapsayici &oturum_;
     DestekEk ek_;
     DestekEkBaytSaglayici::Izleme izleme_;
-    QLabel *resim_ = nullptr;
+    // A picture's thumbnail draws itself (no label, no style sheet): a long conversation holds
+    // dozens of them. The picture once decoded, else the word in its place.
+    QPixmap resim_;
+    QString resimYazisi_;
     bool resimVar_ = false;
+    bool istendi_ = false;
 };
 
 // Opens the attachment in the desktop's viewer through a fresh private copy; the bytes are

@@ -4,6 +4,7 @@
 #include "app/ekranlar/destek/destek_okunmamis_canli.h"
 #include "app/ekranlar/destek/ekran/destek_detay_paneli.h"
 #include "app/ekranlar/destek/ekran/destek_parcalari.h"
+#include "app/ekranlar/destek/ekran/destek_talep_listesi.h"
 #include "app/ekranlar/destek/veri/destek_hata.h"
 #include "app/ekranlar/destek/veri/destek_kurallari.h"
 #include "app/ekranlar/destek/veri/destek_saglayicilar.h"
@@ -46,64 +47,12 @@ QLabel *yazi(const QString &t, int boyut, int kalinlik, QRgb renk) {
     return l;
 }
 
-// A label without a style sheet of its own: a list of 300 rows parses none.
-QLabel *hizliYazi(const QString &t, int boyut, QFont::Weight kalinlik, QRgb renk) {
-    auto *l = new QLabel(t);
-    l->setTextFormat(Qt::PlainText);
-    QFont f = l->font();
-    f.setPixelSize(boyut);
-    f.setWeight(kalinlik);
-    l->setFont(f);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor::fromRgb(renk));
-    l->setPalette(p);
-    return l;
+// A style sheet set only when it changes: each one set is parsed and the widget polished anew,
+// and the counters are drawn again on every answer.
+void stilAyarla(QWidget *w, const QString &stil) {
+    if (w->styleSheet() != stil)
+        w->setStyleSheet(stil);
 }
-
-// One ticket of the list, drawn by itself (background by state, the left bar); a click anywhere
-// selects it.
-class _TalepSatiri : public QWidget {
-public:
-    _TalepSatiri(qint64 id, bool okunmamis, std::function<void()> eylem)
-        : id_(id), okunmamis_(okunmamis), eylem_(std::move(eylem)) {
-        setCursor(Qt::PointingHandCursor);
-        setAttribute(Qt::WA_Hover);
-        setObjectName(QStringLiteral("destek-satir-%1").arg(id));
-    }
-    qint64 id() const { return id_; }
-    void seciliAyarla(bool secili) {
-        if (secili == secili_)
-            return;
-        secili_ = secili;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter p(this);
-        const bool uzerinde = underMouse();
-        const QRgb zemin = secili_ ? P::mavi50 : uzerinde ? P::gri50 : okunmamis_ ? P::gri50 : P::beyaz;
-        p.fillRect(rect(), QColor::fromRgb(zemin));
-        if (secili_ || okunmamis_)
-            p.fillRect(QRect(0, 0, 3, height()), QColor::fromRgb(secili_ ? P::mavi600 : P::kirmizi600));
-        p.fillRect(QRect(0, height() - 1, width(), 1), QColor::fromRgb(P::gri100));
-    }
-    bool event(QEvent *olay) override {
-        if (olay->type() == QEvent::HoverEnter || olay->type() == QEvent::HoverLeave)
-            update();
-        return QWidget::event(olay);
-    }
-    void mouseReleaseEvent(QMouseEvent *olay) override {
-        if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint()) && eylem_)
-            eylem_();
-    }
-
-private:
-    qint64 id_;
-    bool okunmamis_;
-    bool secili_ = false;
-    std::function<void()> eylem_;
-};
 
 // A frame that runs its action on a click anywhere in it.
 class Tiklanir : public QFrame {
@@ -121,8 +70,6 @@ protected:
 private:
     std::function<void()> eylem_;
 };
-
-constexpr int kSatirDilimi = 30;
 
 const char *const kDurumSirasi[] = {"", "acik", "yanitlandi", "beklemede", "cozuldu", "kapali"};
 
@@ -279,6 +226,26 @@ DestekMerkeziEkrani::DestekMerkeziEkrani(Kapsayici &oturum, Ayar ayar, QWidget *
     kaydirma_->setWidgetResizable(true);
     kaydirma_->setFrameShape(QFrame::NoFrame);
     listeDuzeni_->addWidget(kaydirma_, 1);
+    satirGovdesi_ = new QWidget;
+    auto *sg = new QVBoxLayout(satirGovdesi_);
+    sg->setContentsMargins(0, 0, 0, 0);
+    sg->setSpacing(0);
+    yenilemeSeridi_ = new DestekSerit(QString(), true);
+    yenilemeSeridi_->hide();
+    sg->addWidget(yenilemeSeridi_);
+    satirlar_ = new DestekTalepListesi;
+    connect(satirlar_, &DestekTalepListesi::secildi, this, [this](qint64 id) { secVeSor(id); });
+    sg->addWidget(satirlar_, 1);
+    son300_ = yazi(QStringLiteral("En son 300 talep gösteriliyor. Daha eskileri için talep no ya da konu ile "
+                                  "arayın."),
+                   11, 400, P::gri500);
+    son300_->setObjectName(QStringLiteral("destek-son-300"));
+    son300_->setWordWrap(true);
+    son300_->setContentsMargins(12, 10, 12, 10);
+    son300_->hide();
+    sg->addWidget(son300_);
+    satirGovdesi_->hide();
+    listeDuzeni_->addWidget(satirGovdesi_, 1);
     govde->addWidget(listePaneli_);
     detayAlani_ = new QWidget;
     detayDuzeni_ = new QVBoxLayout(detayAlani_);
@@ -505,46 +472,6 @@ void DestekMerkeziEkrani::yerlesimiKur() {
     suzgecSatiri_->setVisible(!secili_);
 }
 
-QWidget *DestekMerkeziEkrani::satir(const DestekTalep &t, bool firma) {
-    const bool okunmamis = t.kullaniciOkunmamis > 0;
-    auto *s = new _TalepSatiri(t.id, okunmamis, [this, id = t.id] { secVeSor(id); });
-    s->seciliAyarla(secili_ == t.id);
-    auto *d = new QHBoxLayout(s);
-    d->setContentsMargins(12, 10, 12, 10);
-    d->setSpacing(10);
-    d->addWidget(new IkonEtiketi(destekKategoriFaIkonu(t.kategori), 16, QColor::fromRgb(P::gri500)), 0,
-                 Qt::AlignTop);
-    auto *orta = new QVBoxLayout;
-    orta->setSpacing(2);
-    auto *konu = hizliYazi(QString(), 13, okunmamis ? QFont::Bold : QFont::Medium, P::gri900);
-    konu->setText(konu->fontMetrics().elidedText(t.konu, Qt::ElideRight, 260));
-    konu->setToolTip(t.konu);
-    orta->addWidget(konu);
-    QStringList parcalar{t.talepNo};
-    if (!t.kategoriEtiket.isEmpty())
-        parcalar << t.kategoriEtiket;
-    if (firma && !t.acan.isEmpty())
-        parcalar << t.acan;
-    parcalar << QString::number(t.mesajSayisi) + QStringLiteral(" mesaj");
-    parcalar << destekKisaTarih(t.sonMesajAt.isEmpty() ? t.createdAt : t.sonMesajAt, cizimAni_);
-    auto *ikinci = hizliYazi(parcalar.join(QStringLiteral(" · ")), 11, QFont::Normal, P::gri500);
-    ikinci->setWordWrap(true);
-    orta->addWidget(ikinci);
-    d->addLayout(orta, 1);
-    auto *sag = new QVBoxLayout;
-    sag->setSpacing(4);
-    sag->addWidget(DestekRozet::durum(t.durum, t.durumEtiket), 0, Qt::AlignRight);
-    if (okunmamis)
-        sag->addWidget(DestekRozet::yeni(t.kullaniciOkunmamis), 0, Qt::AlignRight);
-    else if (t.oncelik != u"normal")
-        sag->addWidget(DestekRozet::oncelik(t.oncelik, t.oncelikEtiket), 0, Qt::AlignRight);
-    auto *sagK = new QWidget;
-    sagK->setMaximumWidth(118);
-    sagK->setLayout(sag);
-    d->addWidget(sagK);
-    return s;
-}
-
 void DestekMerkeziEkrani::ciz() {
     const std::optional<DestekListe> &sayfa = liste_->sonSayfa();
     const DestekSorgusu &q = liste_->sorgu();
@@ -592,14 +519,15 @@ void DestekMerkeziEkrani::ciz() {
         QWidget *k = sayacKartlari_[i];
         const auto etiketler = k->findChildren<QLabel *>();
         etiketler[0]->setText(QString::number(n));
-        etiketler[0]->setStyleSheet(
+        stilAyarla(
+            etiketler[0],
             QStringLiteral("font-size: 20px; font-weight: 700; color: %1;").arg(Tema::stilRengi(renk)));
         etiketler[1]->setText(etiket);
         const bool isaretli = q.durum == v;
-        k->setStyleSheet(QStringLiteral("#%1 { background: %2; border: %3 solid %4; border-radius: 10px; }")
-                             .arg(k->objectName(), Tema::stilRengi(isaretli ? P::mavi50 : P::beyaz),
-                                  isaretli ? QStringLiteral("1.4px") : QStringLiteral("1px"),
-                                  Tema::stilRengi(isaretli ? P::mavi600 : P::gri200)));
+        stilAyarla(k, QStringLiteral("#%1 { background: %2; border: %3 solid %4; border-radius: 10px; }")
+                          .arg(k->objectName(), Tema::stilRengi(isaretli ? P::mavi50 : P::beyaz),
+                               isaretli ? QStringLiteral("1.4px") : QStringLiteral("1px"),
+                               Tema::stilRengi(isaretli ? P::mavi600 : P::gri200)));
     }
 
     {
@@ -620,21 +548,36 @@ void DestekMerkeziEkrani::ciz() {
 
     // A reload that brought the same rows changes nothing on view: only the selection's mark moves.
     const std::exception_ptr yenileme = liste_->yenilemeHatasi();
+    satirlar_->seciliAyarla(secili_);
     // (The empty state follows the filter, and "Bugün" and "Dün" the day: those are drawn anew.)
     if (sayfa && !sayfa->items.isEmpty() && cizilen_ && cizilen_->first == sayfa->items &&
-        cizilen_->second == firma && !yenileme && !cizilenHata_ && satirlar_ &&
-        cizimAni_.date() == QDate::currentDate()) {
-        // The row class has no meta object of its own: found by name, cast by the language.
-        for (QWidget *w : satirlar_->findChildren<QWidget *>())
-            if (auto *s = dynamic_cast<_TalepSatiri *>(w))
-                s->seciliAyarla(secili_ == s->id());
+        cizilen_->second == firma && !yenileme && !cizilenHata_ && satirGovdesi_->isVisibleTo(listePaneli_) &&
+        cizimAni_.date() == QDate::currentDate())
         return;
-    }
     cizilen_ = sayfa ? std::optional(std::pair(sayfa->items, firma)) : std::nullopt;
     cizilenHata_ = bool(yenileme);
     cizimAni_ = QDateTime::currentDateTime();
 
-    // The body: the status card before any rows, the rows, or the empty state.
+    if (sayfa && !sayfa->items.isEmpty()) {
+        // The rows: the view is handed the answer's list; no row is a widget of its own.
+        yenilemeSeridi_->setVisible(bool(yenileme));
+        if (yenileme)
+            yenilemeSeridi_->metinAyarla(QStringLiteral("Liste yenilenemedi: ") + destekHataMetni(yenileme));
+        son300_->setVisible(sayfa->items.size() >= gosterilenEnFazla());
+        if (QWidget *eski = kaydirma_->takeWidget())
+            eski->deleteLater();
+        // Shown before it is given the rows: a hidden view would measure them at a width of its
+        // own and again once shown.
+        kaydirma_->hide();
+        satirGovdesi_->show();
+        satirlar_->ayarla(sayfa->items, firma, cizimAni_);
+        return;
+    }
+    satirGovdesi_->hide();
+    satirlar_->ayarla({}, firma, cizimAni_);
+    kaydirma_->show();
+
+    // The body: the status card before any rows, or the empty state.
     auto *yeni = new QWidget;
     auto *yd = new QVBoxLayout(yeni);
     yd->setContentsMargins(0, 0, 0, 0);
@@ -647,7 +590,7 @@ void DestekMerkeziEkrani::ciz() {
                           liste_->yukleniyor() ? nullptr : hata, [this] { listeyiTazele(); }, nullptr,
                           QStringLiteral("/destek")),
                       1);
-    } else if (sayfa->items.isEmpty()) {
+    } else {
         auto *bos = new QWidget;
         auto *bd = new QVBoxLayout(bos);
         bd->setContentsMargins(24, 32, 24, 32);
@@ -674,62 +617,11 @@ void DestekMerkeziEkrani::ciz() {
                           0, Qt::AlignCenter);
         yd->addWidget(bos);
         yd->addStretch();
-    } else {
-        // The first rows at once, the rest a batch per turn of the event loop: 300 rows never hold
-        // a frame up; a newer list stops the batches of an older one.
-        const int nesil = ++satirNesli_;
-        const QList<DestekTalep> items = sayfa->items;
-        const int ilk = std::min<int>(kSatirDilimi, int(items.size()));
-        for (int i = 0; i < ilk; ++i)
-            yd->addWidget(satir(items[i], firma));
-        auto *devami = new QWidget;
-        auto *dd = new QVBoxLayout(devami);
-        dd->setContentsMargins(0, 0, 0, 0);
-        dd->setSpacing(0);
-        yd->addWidget(devami);
-        const QPointer<QWidget> devamK(devami);
-        // The next batch's timer holds the step; the step itself only a weak hold, so a chain cut
-        // short (the rows gone, a newer list) leaves nothing behind.
-        auto ekle = std::make_shared<std::function<void(int)>>();
-        const std::weak_ptr<std::function<void(int)>> zayif = ekle;
-        *ekle = [this, nesil, items, firma, devamK, dd, zayif](int bas) {
-            if (!devamK || nesil != satirNesli_)
-                return;
-            const int son = std::min<int>(bas + kSatirDilimi, int(items.size()));
-            // A batch is made in a holder of its own that joins the shown list once: a row added
-            // to the shown list is shown on its own later and lays out the whole page again.
-            auto *parti = new QWidget;
-            auto *pd = new QVBoxLayout(parti);
-            pd->setContentsMargins(0, 0, 0, 0);
-            pd->setSpacing(0);
-            for (int i = bas; i < son; ++i)
-                pd->addWidget(satir(items[i], firma));
-            dd->addWidget(parti);
-            if (son < items.size())
-                if (const auto e = zayif.lock())
-                    QTimer::singleShot(0, devamK, [e, son] { (*e)(son); });
-        };
-        if (ilk < items.size())
-            QTimer::singleShot(0, devami, [ekle, ilk] { (*ekle)(ilk); });
-        if (sayfa->items.size() >= gosterilenEnFazla()) {
-            auto *not_ = yazi(
-                QStringLiteral("En son 300 talep gösteriliyor. Daha eskileri için talep no ya da konu ile "
-                               "arayın."),
-                11, 400, P::gri500);
-            not_->setObjectName(QStringLiteral("destek-son-300"));
-            not_->setWordWrap(true);
-            not_->setContentsMargins(12, 10, 12, 10);
-            yd->addWidget(not_);
-        }
-        yd->addStretch();
     }
-    const int konum = kaydirma_->verticalScrollBar() ? kaydirma_->verticalScrollBar()->value() : 0;
     QWidget *eski = kaydirma_->takeWidget();
     kaydirma_->setWidget(yeni);
-    satirlar_ = yeni;
     if (eski)
         eski->deleteLater();
-    kaydirma_->verticalScrollBar()->setValue(konum);
 }
 
 } // namespace tarvix

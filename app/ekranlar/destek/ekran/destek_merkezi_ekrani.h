@@ -28,6 +28,8 @@ class QVBoxLayout;
 namespace tarvix {
 
 class DestekDetayPaneli;
+class DestekSerit;
+class DestekTalepListesi;
 class DpxDugme;
 class Kapsayici;
 
@@ -75,6 +77,7 @@ public:
     const DestekSorgusu &sorgu() const { return liste_->sorgu(); }
     std::optional<qint64> secili() const { return secili_; }
     DestekListeDenetleyici &liste() const { return *liste_; }
+    DestekTalepListesi *satirlar() const { return satirlar_; }
     DestekDetayPaneli *detay() const;
     bool kacanVar() const { return kacan_; }
 
@@ -99,7 +102,6 @@ private:
     void listeGeldi();
     void ciz();
     void yerlesimiKur();
-    QWidget *satir(const DestekTalep &t, bool firma);
     QCoro::Task<> secVeSor(qint64 id);
     // Back to the list (the narrow layout), asking first while a reply is unsent.
     QCoro::Task<> secVeBirak();
@@ -123,13 +125,17 @@ private:
     DpxDugme *temizle_;
     QWidget *listePaneli_;
     QVBoxLayout *listeDuzeni_;
-    QWidget *satirlar_ = nullptr;
+    // The rows' view with the refresh error above it and the line about the newest 300 below;
+    // the scroll area holds the other states (loading, failed, empty).
+    QWidget *satirGovdesi_;
+    DestekTalepListesi *satirlar_;
+    DestekSerit *yenilemeSeridi_;
+    QLabel *son300_;
     // The rows on view and whether they came with the company-wide flag: a reload that brings the
     // same ones rebuilds nothing.
     std::optional<std::pair<QList<DestekTalep>, bool>> cizilen_;
     bool cizilenHata_ = false;
     QDateTime cizimAni_;
-    int satirNesli_ = 0;
     QScrollArea *kaydirma_;
     QWidget *mesgulCizgi_;
     QWidget *detayAlani_;

@@ -612,6 +612,12 @@ void SozlesmeDetayEkrani::maddeleriKur() {
         maddeler_->mesgulAyarla(akis_->mesgul());
         return;
     }
+    // A move brings the same clauses in another order: the cards change places.
+    if (maddeIzi_ == (acik ? u"a" : u"k") && maddeler_->yenidenSirala(maddeler)) {
+        maddeVerisi_ = ham;
+        maddeler_->mesgulAyarla(akis_->mesgul());
+        return;
+    }
     maddeIzi_ = acik ? QStringLiteral("a") : QStringLiteral("k");
     maddeVerisi_ = ham;
     maddeBos_->setVisible(maddeler.isEmpty());

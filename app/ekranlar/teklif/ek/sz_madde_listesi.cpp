@@ -9,10 +9,12 @@
 #include "app/kit/ikon_etiketi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -69,6 +71,7 @@ void SzMaddeListesi::ayarla(const QList<Json> &maddeler, bool duzenlenebilir, bo
     eylemler_ = std::move(eylemler);
     surukle_ = -1;
     birakmaY_ = -1;
+    ++nesil_;
     // The old cards go after this turn: a card's own button or grip may be what asked.
     for (QWidget *k : std::as_const(kartlar_)) {
         dizi_->removeWidget(k);
@@ -82,16 +85,73 @@ void SzMaddeListesi::ayarla(const QList<Json> &maddeler, bool duzenlenebilir, bo
     kartlar_.clear();
     tutamaklar_.clear();
     dugmeler_.clear();
+    oklar_.clear();
+    maddeler_ = maddeler;
+    etiketler_ = etiketler(maddeler);
+    duzenlenebilir_ = duzenlenebilir;
+    mesgul_ = mesgul;
     // The cards are made while the list is hidden and shown with it at once: a card added to a
-    // shown list is shown later on its own, and a contract of 150 clauses paid for each.
+    // shown list is shown later on its own, and a contract of 150 clauses paid for each. The
+    // first of them show at once; the rest, below the view, follow a batch per turn, so the
+    // contract's first frame does not wait for cards nobody sees yet.
+    partiKur(std::min<int>(kIlk, int(maddeler_.size())));
+    // The rest once the list has painted its first cards (the first frame waits for nothing
+    // more), or a while later when it is not on view to paint.
+    if (kartlar_.size() < maddeler_.size()) {
+        const int nesil = nesil_;
+        QTimer::singleShot(250, this, [this, nesil] { zinciriBaslat(nesil); });
+    }
+    update();
+}
+
+void SzMaddeListesi::partiKur(int bitis) {
+    if (kartlar_.size() >= bitis)
+        return;
+    // Made while the list is hidden, within this turn: the list shows them at once, and a card
+    // stays where it was made (one moved into another parent would be polished anew).
     const DpxTopluKurulum toplu(this);
-    const QStringList et = etiketler(maddeler);
-    for (int i = 0; i < maddeler.size(); ++i) {
-        QWidget *k = kartKur(maddeler.at(i), et.at(i), i, int(maddeler.size()), duzenlenebilir, mesgul);
+    for (int i = int(kartlar_.size()); i < bitis; ++i) {
+        QWidget *k =
+            kartKur(maddeler_.at(i), etiketler_.at(i), i, int(maddeler_.size()), duzenlenebilir_, mesgul_);
         kartlar_ << k;
         dizi_->addWidget(k);
     }
-    update();
+}
+
+void SzMaddeListesi::zinciriBaslat(int nesil) {
+    if (nesil != nesil_ || zincirNesli_ == nesil)
+        return;
+    zincirNesli_ = nesil;
+    QTimer::singleShot(0, this, [this, nesil] { devamEt(nesil); });
+}
+
+void SzMaddeListesi::devamEt(int nesil) {
+    if (nesil != nesil_ || kartlar_.size() >= maddeler_.size())
+        return;
+    partiKur(std::min<int>(int(kartlar_.size()) + kParti, int(maddeler_.size())));
+    if (kartlar_.size() < maddeler_.size())
+        QTimer::singleShot(0, this, [this, nesil] { devamEt(nesil); });
+}
+
+void SzMaddeListesi::tamamla() {
+    partiKur(int(maddeler_.size()));
+}
+
+QWidget *SzMaddeListesi::kart(int sira) const {
+    if (sira >= kartlar_.size() && sira < maddeler_.size())
+        const_cast<SzMaddeListesi *>(this)->tamamla();
+    return kartlar_.value(sira);
+}
+
+QWidget *SzMaddeListesi::tutamak(int sira) const {
+    if (sira >= tutamaklar_.size() && sira < maddeler_.size())
+        const_cast<SzMaddeListesi *>(this)->tamamla();
+    return tutamaklar_.value(sira);
+}
+
+QRect SzMaddeListesi::kartAlani(int sira) const {
+    const QWidget *k = kartlar_.value(sira);
+    return k ? k->geometry() : QRect();
 }
 
 QWidget *SzMaddeListesi::kartKur(const Json &madde, const QString &etiket, int sira, int adet,
@@ -100,6 +160,7 @@ QWidget *SzMaddeListesi::kartKur(const Json &madde, const QString &etiket, int s
     const bool onayli = azAlan(madde, "hukuki_onay") == Json(true);
     auto *kart = new MaddeKarti(onayli, this);
     kart->setObjectName(QStringLiteral("sz-madde-%1").arg(id));
+    kart->setProperty("maddeId", id);
     kart->setProperty("onayli", onayli);
     auto *dizi = new QVBoxLayout(kart);
     dizi->setContentsMargins(10, 8, 10, 10);
@@ -116,6 +177,8 @@ QWidget *SzMaddeListesi::kartKur(const Json &madde, const QString &etiket, int s
         ust->addWidget(tutamak);
     }
     tutamaklar_ << tutamak;
+    if (!duzenlenebilir)
+        oklar_.append(std::pair<QPointer<QWidget>, QPointer<QWidget>>());
     QLabel *et = renkliEtiket(etiket, Tema::Palet::mavi700, kart);
     et->setObjectName(QStringLiteral("sz-etiket-%1").arg(id));
     et->setFont(dpxYazi(12, QFont::Bold));
@@ -135,10 +198,27 @@ QWidget *SzMaddeListesi::kartKur(const Json &madde, const QString &etiket, int s
         };
         const Eylemler e = eylemler_;
         const Json m = madde;
-        dugme(Ikon{0xf062}, QStringLiteral("Yukarı"), QStringLiteral("sz-yukari-"), sira > 0,
-              [e, sira] { e.tasi(sira, sira - 1); });
-        dugme(Ikon{0xf063}, QStringLiteral("Aşağı"), QStringLiteral("sz-asagi-"), sira < adet - 1,
-              [e, sira] { e.tasi(sira, sira + 1); });
+        // The arrows find the card's place when pressed: a move puts the cards in a new order
+        // without making them anew.
+        QPointer<SzMaddeListesi> liste = this;
+        const auto ok = [&](Ikon simge, const QString &ipucu, const QString &ad, bool olasi, int yon) {
+            TklSimgeDugme *d = sz::ikonDugme(simge, ipucu, [liste, e, id, yon] {
+                if (!liste)
+                    return;
+                const int s = liste->siraBul(id);
+                if (s >= 0)
+                    e.tasi(s, s + yon);
+            });
+            d->setEnabled(olasi && !mesgul);
+            d->setObjectName(ad + QString::number(id));
+            ust->addWidget(d);
+            return d;
+        };
+        QWidget *yukari =
+            ok(Ikon{0xf062}, QStringLiteral("Yukarı"), QStringLiteral("sz-yukari-"), sira > 0, -1);
+        QWidget *asagi =
+            ok(Ikon{0xf063}, QStringLiteral("Aşağı"), QStringLiteral("sz-asagi-"), sira < adet - 1, +1);
+        oklar_.append({QPointer<QWidget>(yukari), QPointer<QWidget>(asagi)});
         if (!onayli)
             dugme(
                 Ikon{0xf00c}, QStringLiteral("Gözden geçirdim, onaylıyorum"), QStringLiteral("sz-onayla-"),
@@ -166,19 +246,85 @@ QWidget *SzMaddeListesi::kartKur(const Json &madde, const QString &etiket, int s
 }
 
 void SzMaddeListesi::mesgulAyarla(bool mesgul) {
+    mesgul_ = mesgul;
     for (const auto &[d, olasi] : std::as_const(dugmeler_))
         if (d)
             d->setEnabled(olasi && !mesgul);
+    oklariAyarla();
+}
+
+void SzMaddeListesi::oklariAyarla() {
+    for (int i = 0; i < oklar_.size(); ++i) {
+        const auto &[yukari, asagi] = oklar_.at(i);
+        if (yukari)
+            yukari->setEnabled(i > 0 && !mesgul_);
+        if (asagi)
+            asagi->setEnabled(i < maddeler_.size() - 1 && !mesgul_);
+    }
+}
+
+int SzMaddeListesi::siraBul(qint64 id) const {
+    for (int i = 0; i < maddeler_.size(); ++i)
+        if (azI(azAlan(maddeler_.at(i), "id")) == id)
+            return i;
+    return -1;
+}
+
+bool SzMaddeListesi::yenidenSirala(const QList<Json> &maddeler) {
+    if (maddeler.size() != maddeler_.size())
+        return false;
+    QHash<qint64, int> eski;
+    for (int i = 0; i < maddeler_.size(); ++i)
+        eski.insert(azI(azAlan(maddeler_.at(i), "id")), i);
+    QList<int> yeniSira;
+    for (const Json &m : maddeler) {
+        const int i = eski.value(azI(azAlan(m, "id")), -1);
+        if (i < 0 || maddeler_.at(i) != m || yeniSira.contains(i))
+            return false;
+        yeniSira << i;
+    }
+    tamamla();
+    surukle_ = -1;
+    birakmaY_ = -1;
+    QList<QWidget *> kartlar, tutamaklar;
+    QList<std::pair<QPointer<QWidget>, QPointer<QWidget>>> oklar;
+    for (const int i : std::as_const(yeniSira)) {
+        kartlar << kartlar_.at(i);
+        tutamaklar << tutamaklar_.at(i);
+        oklar << oklar_.at(i);
+    }
+    {
+        // Hidden while the cards change places: one layout and one paint afterwards.
+        const DpxTopluKurulum toplu(this);
+        for (QWidget *k : std::as_const(kartlar_))
+            dizi_->removeWidget(k);
+        for (QWidget *k : std::as_const(kartlar))
+            dizi_->addWidget(k);
+    }
+    kartlar_ = kartlar;
+    tutamaklar_ = tutamaklar;
+    oklar_ = oklar;
+    maddeler_ = maddeler;
+    etiketler_ = etiketler(maddeler);
+    for (int i = 0; i < kartlar_.size(); ++i)
+        if (auto *et = kartlar_.at(i)->findChild<QLabel *>(
+                QStringLiteral("sz-etiket-%1").arg(kartlar_.at(i)->property("maddeId").toLongLong())))
+            et->setText(etiketler_.at(i));
+    oklariAyarla();
+    update();
+    return true;
 }
 
 int SzMaddeListesi::hedefSira(int from, int y) const {
-    // The cards' places as laid out now (a list just rebuilt has not been laid out yet).
+    // The cards' places as laid out now (a list just rebuilt has not been laid out yet); a drag
+    // among cards not made yet makes them first.
+    const_cast<SzMaddeListesi *>(this)->tamamla();
     dizi_->activate();
     int sira = 0;
     for (int i = 0; i < kartlar_.size(); ++i) {
         if (i == from)
             continue;
-        if (kartlar_.at(i)->geometry().center().y() < y)
+        if (kartAlani(i).center().y() < y)
             ++sira;
     }
     return sira;
@@ -203,12 +349,14 @@ bool SzMaddeListesi::eventFilter(QObject *nesne, QEvent *olay) {
             const int hedef = hedefSira(surukle_, p.y());
             // The line stands where the card would go.
             int y = 0;
-            QList<QWidget *> digerleri = kartlar_;
-            digerleri.removeAt(surukle_);
+            QList<QRect> digerleri;
+            for (int i = 0; i < kartlar_.size(); ++i)
+                if (i != surukle_)
+                    digerleri << kartAlani(i);
             if (hedef < digerleri.size())
-                y = digerleri.at(hedef)->geometry().top() - 4;
+                y = digerleri.at(hedef).top() - 4;
             else if (!digerleri.isEmpty())
-                y = digerleri.constLast()->geometry().bottom() + 4;
+                y = digerleri.constLast().bottom() + 4;
             birakmaY_ = y;
             update();
             return true;
@@ -238,6 +386,8 @@ bool SzMaddeListesi::eventFilter(QObject *nesne, QEvent *olay) {
 
 void SzMaddeListesi::paintEvent(QPaintEvent *olay) {
     QWidget::paintEvent(olay);
+    if (kartlar_.size() < maddeler_.size())
+        zinciriBaslat(nesil_);
     if (surukle_ < 0 || birakmaY_ < 0)
         return;
     QPainter p(this);

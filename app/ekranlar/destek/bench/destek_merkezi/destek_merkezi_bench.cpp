@@ -3,9 +3,14 @@
 // five rounds each, against a bare QListView given the same rows' texts after the same request in
 // the same run (the aim: within one frame of it, median and worst):
 // - the list: from making the screen until the first frame that shows its rows;
-// - a search: from Enter in the search box until the first frame after its answer has arrived.
-// Runs without a display: QT_QPA_PLATFORM=offscreen.
+// - a search: from Enter in the search box until the first frame after its answer has arrived;
+// - the ticket of 200 messages with 40 pictures: from making its conversation until the first
+//   frame that shows it, against the same ticket without pictures (the aim: within two frames),
+//   and how long until the 40 thumbnails are drawn.
+// Runs without a display: QT_QPA_PLATFORM=offscreen. Given "liste" or "talep" it measures only
+// that part (for a profiler).
 #include "app/ekranlar/destek/ekran/destek_detay_paneli.h"
+#include "app/ekranlar/destek/ekran/destek_ek_gorunumu.h"
 #include "app/ekranlar/destek/ekran/destek_merkezi_ekrani.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
@@ -20,6 +25,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QStringListModel>
+#include <QVBoxLayout>
 #include <QTest>
 
 #include <algorithm>
@@ -89,9 +95,10 @@ void dinlen(int ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
 }
 
-bool satirYaz(const char *ad, const std::vector<double> &v, const std::vector<double> &yalin) {
-    const bool tamam = ortanca(v) - ortanca(yalin) <= kKare && enKotu(v) - enKotu(yalin) <= kKare;
-    std::printf("%-26s %7.1f / %7.1f ms   yalın liste %7.1f / %7.1f ms   %s\n", ad, ortanca(v), enKotu(v),
+bool satirYaz(const char *ad, const std::vector<double> &v, const std::vector<double> &yalin,
+              double pay = kKare, const char *karsi = "yalın liste") {
+    const bool tamam = ortanca(v) - ortanca(yalin) <= pay && enKotu(v) - enKotu(yalin) <= pay;
+    std::printf("%-26s %7.1f / %7.1f ms   %s %7.1f / %7.1f ms   %s\n", ad, ortanca(v), enKotu(v), karsi,
                 ortanca(yalin), enKotu(yalin), tamam ? "karşılandı" : "KARŞILANMADI");
     std::fflush(stdout);
     return tamam;
@@ -106,6 +113,65 @@ QCoro::Task<QStringList> satirlar(HttpClient *c, QString q) {
     for (const Json &t : azL(azAlan(azAlan(y.govde, "data"), "items")))
         l << azS(azAlan(t, "konu")) + u'\n' + azS(azAlan(t, "talep_no"));
     co_return l;
+}
+
+// The two long tickets' ids: without pictures, with them.
+QCoro::Task<std::pair<qint64, qint64>> uzunTalepler(HttpClient *c) {
+    HttpIstek istek{.yol = QStringLiteral("/destek")};
+    istek.sorgu = {{QStringLiteral("q"), QStringLiteral("Uzun yazışma")}};
+    const HttpYanit y = co_await c->gonder(std::move(istek));
+    std::pair<qint64, qint64> ids{0, 0};
+    for (const Json &t : azL(azAlan(azAlan(y.govde, "data"), "items")))
+        (azS(azAlan(t, "konu")).contains(QStringLiteral("görselli")) ? ids.second : ids.first) =
+            azI(azAlan(t, "id"));
+    co_return ids;
+}
+
+struct TalepOlcumu {
+    double acilis = -1;
+    double resimler = -1;
+    int pencereOgesi = 0; // widgets of the conversation at its first frame
+    int istenen = 0;      // thumbnails that asked for their bytes by then
+};
+
+// A ticket's conversation in a window of its own, each time in a session of its own (nothing
+// cached): until its first frame with the messages, and until every thumbnail is drawn.
+TalepOlcumu talepAc(AuthOrtami &auth, qint64 id, int resim) {
+    TalepOlcumu o;
+    const double bas = simdi();
+    Kapsayici tur(auth.kapsayici, nullptr);
+    QWidget pencere;
+    pencere.resize(1400, 860);
+    KareGozcusu gozcu(&pencere);
+    auto *d = new QVBoxLayout(&pencere);
+    auto *panel = new DestekDetayPaneli(tur, id, nullptr, nullptr);
+    d->addWidget(panel);
+    pencere.show();
+    o.acilis = kosuldanSonraKare(gozcu, bas, [panel] {
+        return panel->findChild<QWidget *>(QStringLiteral("destekMesajlar")) != nullptr;
+    });
+    if (o.acilis < 0)
+        return o;
+    o.pencereOgesi = int(panel->findChildren<QWidget *>().size());
+    // The thumbnails on view (the conversation opens at its newest message) are drawn.
+    dinlen(100);
+    QList<DestekEkGorunumu *> gorunen;
+    for (DestekEkGorunumu *e : panel->findChildren<DestekEkGorunumu *>())
+        if (!e->visibleRegion().isEmpty())
+            gorunen << e;
+    o.istenen = int(gorunen.size());
+    const auto hepsi = [gorunen, resim] {
+        Q_UNUSED(resim);
+        for (const DestekEkGorunumu *e : gorunen)
+            if (!e->resimVar())
+                return false;
+        return true;
+    };
+    while (!hepsi() && simdi() - bas < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    if (hepsi())
+        o.resimler = simdi() - bas;
+    return o;
 }
 
 // The request, then a bare list view over its rows until its first frame.
@@ -147,13 +213,17 @@ int main(int argc, char **argv) {
     }
     Kapsayici oturum(auth.kapsayici, nullptr);
     HttpClient *c = auth.client;
+    const QString yalniz = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const auto olc = [&yalniz](const char *bolum) {
+        return yalniz.isEmpty() || yalniz == QLatin1String(bolum);
+    };
     int adet = 0;
     yalinListe(c, {}, &adet); // the stand-in makes its set on the first request
     const QString arama = QStringLiteral("a");
 
     std::vector<double> liste, yalin, ara, yalinAra;
     int aranan = 0;
-    for (int tur = 0; tur < 5; ++tur) {
+    for (int tur = 0; tur < (olc("liste") ? 5 : 0); ++tur) {
         {
             const double bas = simdi();
             // Each round a session of its own: the list's cached read would answer at once.
@@ -190,8 +260,42 @@ int main(int argc, char **argv) {
         yalinAra.push_back(yalinListe(c, arama, &aranan));
         dinlen(300);
     }
-    std::printf("liste: %d talep, arama \"%s\": %d talep\n", adet, qPrintable(arama), aranan);
-    bool tamam = satirYaz("liste (300 talep)", liste, yalin);
-    tamam &= satirYaz("arama: Enter'dan kareye", ara, yalinAra);
+    bool tamam = true;
+    if (olc("liste")) {
+        std::printf("liste: %d talep, arama \"%s\": %d talep\n", adet, qPrintable(arama), aranan);
+        tamam &= satirYaz("liste (300 talep)", liste, yalin);
+        tamam &= satirYaz("arama: Enter'dan kareye", ara, yalinAra);
+    }
+    if (olc("talep")) {
+        const auto [duz, gorselli] = tarvix::test::bekle(uzunTalepler(c), 20000);
+        if (!duz || !gorselli) {
+            std::fprintf(stderr, "uzun yazışmalı talepler yok\n");
+            return 1;
+        }
+        std::vector<double> resimli, resimsiz, resimler;
+        int ogeResimli = 0, ogeResimsiz = 0, gorunen = 0;
+        for (int tur = 0; tur < 5; ++tur) {
+            const TalepOlcumu r = talepAc(auth, gorselli, 40);
+            dinlen(200);
+            const TalepOlcumu y = talepAc(auth, duz, 0);
+            dinlen(200);
+            if (r.acilis < 0 || y.acilis < 0) {
+                std::fprintf(stderr, "talep açılmadı\n");
+                return 1;
+            }
+            resimli.push_back(r.acilis);
+            resimsiz.push_back(y.acilis);
+            if (r.resimler >= 0)
+                resimler.push_back(r.resimler);
+            ogeResimli = r.pencereOgesi;
+            ogeResimsiz = y.pencereOgesi;
+            gorunen = r.istenen;
+        }
+        tamam &= satirYaz("talep (200 mesaj, 40 resim)", resimli, resimsiz, 2 * kKare, "resimsiz   ");
+        std::printf("%-26s %7.1f / %7.1f ms   (görünen %d küçük resim, %zu/5 turda hepsi)\n",
+                    "görünen resimler çizildi", ortanca(resimler), enKotu(resimler), gorunen,
+                    resimler.size());
+        std::printf("ilk karede pencere öğesi: resimli %d, resimsiz %d\n", ogeResimli, ogeResimsiz);
+    }
     return tamam ? 0 : 2;
 }

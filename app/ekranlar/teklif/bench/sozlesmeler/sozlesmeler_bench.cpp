@@ -5,7 +5,8 @@
 //   aim: within one frame of it);
 // - a contract of 150 clauses: opened until the first frame with its clauses (the aim: within two
 //   frames of the bare table over the clauses), and a clause moved by one place: from the server's
-//   answer to the frame that shows the reloaded list (the aim: two frames);
+//   answer to the frame that shows the reloaded list (the aim: two frames), with the widgets
+//   polished (made and first shown) until the opening's first frame and in a move;
 // - the clause library of 2,000: the cards made after the first frame and after scrolling to the
 //   end once (the aim: no card made that is not near the view).
 // Runs without a display: QT_QPA_PLATFORM=offscreen. Given "liste", "sozlesme" or "kutuphane" it
@@ -78,6 +79,19 @@ public:
 private:
     QWidget *pencere_;
     bool icinde_ = false;
+};
+
+// Counts the widgets polished (each once, before it first shows): the work a frame paid for in
+// widgets, steadier than time on a shared machine.
+class CilaSayaci : public QObject {
+public:
+    CilaSayaci() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject *nesne, QEvent *olay) override {
+        if (olay->type() == QEvent::Polish && nesne->isWidgetType())
+            ++sayi;
+        return false;
+    }
+    int sayi = 0;
 };
 
 bool bekleKadar(const std::function<bool()> &kosul, int ms) {
@@ -228,9 +242,12 @@ int main(int argc, char **argv) {
         }
     }
     std::vector<double> acilis, yalinAcilis, tasima;
+    CilaSayaci cila;
+    int acilisCilasi = 0, tasimaCilasi = 0;
     for (int tur = 0; tur < (olc("sozlesme") ? 3 : 0); ++tur) {
         std::fprintf(stderr, "[bench] sözleşme %d\n", tur);
         const double bas = simdi();
+        const int cilaBas = cila.sayi;
         auto e = std::make_unique<SozlesmeDetayEkrani>(oturum, buyuk);
         KareGozcusu gozcu(e.get());
         e->resize(1400, 860);
@@ -242,10 +259,12 @@ int main(int argc, char **argv) {
             return 1;
         }
         acilis.push_back(sure);
+        acilisCilasi = cila.sayi - cilaBas;
         bekleKadar([] { return false; }, 200);
         for (int adim = 0; adim < 3; ++adim) {
             std::fprintf(stderr, "[bench] taşıma %d\n", adim);
             const int surum = e->akis()->veriSurumu();
+            const int tasimaBas = cila.sayi;
             e->tasi(adim, adim + 1);
             // The answer: the optimistic order, then the write, then the reload's data.
             bekleKadar([&] { return e->akis()->veriSurumu() > surum + 1 || !e->akis()->mesgul(); }, 20000);
@@ -254,6 +273,7 @@ int main(int argc, char **argv) {
             bekleKadar([&] { return !e->akis()->mesgul(); }, 20000);
             if (t >= 0)
                 tasima.push_back(t);
+            tasimaCilasi = std::max(tasimaCilasi, cila.sayi - tasimaBas);
         }
         const Json d = tarvix::test::bekle(veriGetir(istemci, QStringLiteral("/teklif-ek/sozlesme/detay"),
                                                      {{QStringLiteral("id"), QString::number(buyuk)}}),
@@ -268,6 +288,8 @@ int main(int argc, char **argv) {
     if (olc("sozlesme")) {
         satirYaz("sözleşme (150 madde)", acilis, yalinAcilis, 2 * kKare);
         satirYaz("madde taşıma: cevaptan kareye", tasima, {}, 2 * kKare);
+        std::printf("cilalanan pencere öğesi: açılışın ilk karesine dek %d, bir taşımada en çok %d\n",
+                    acilisCilasi, tasimaCilasi);
     }
 
     // The library of 2,000.
