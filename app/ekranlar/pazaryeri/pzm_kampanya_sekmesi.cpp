@@ -29,7 +29,6 @@
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -238,6 +237,8 @@ PzmKampanyaSekmesi::PzmKampanyaSekmesi(Kapsayici &oturum, PzmKanal kanal, PzmIzi
     d->addLayout(govde_);
     d->addStretch(1);
 
+    // The user's own scrolling (wheel, keys, the bar) ends the wait for the old position.
+    connect(kaydir_->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { hedefKonum_ = -1; });
     connect(kaydir_->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int enCok) {
         if (hedefKonum_ < 0)
             return;
@@ -292,11 +293,10 @@ void PzmKampanyaSekmesi::ciz() {
     // area bringing the next focusable widget (the selector at the top) into view, the new
     // content goes in before the old goes, and the position comes back once it is laid out.
     QScrollBar *cubuk = kaydir_->verticalScrollBar();
-    if (hedefKonum_ < 0 && cubuk->value() > 0) {
+    // Kept until the new content is long enough or the user scrolls, not for a time: on a busy
+    // computer the next answer and its layout may come later than any fixed wait.
+    if (hedefKonum_ < 0 && cubuk->value() > 0)
         hedefKonum_ = cubuk->value();
-        // Kept only while the new content settles, never against the user's own scrolling later.
-        QTimer::singleShot(800, this, [this] { hedefKonum_ = -1; });
-    }
     if (icerik_ && icerik_->isAncestorOf(QApplication::focusWidget()))
         setFocus(Qt::OtherFocusReason);
     QPointer<QWidget> eski = icerik_;

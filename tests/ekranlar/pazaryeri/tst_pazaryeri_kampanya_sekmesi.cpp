@@ -390,7 +390,7 @@ private Q_SLOTS:
         QCOMPARE(c->value(), konum);
         bekle(s.denetleyici().sil(2));
         QTest::qWait(300);
-        QCOMPARE(c->value(), konum);
+        QTRY_COMPARE(c->value(), konum);
     }
 };
 
