@@ -26,6 +26,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
+
+#include <nlohmann/json.hpp>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -199,9 +201,18 @@ public:
 
         // A change of this record still open (a lost answer, also in an earlier run of the
         // program) is settled before anything else goes.
+        // Another change of the record left open (a payout, when this is its cancel) is settled in
+        // its own window first: this one sends nothing meanwhile.
         PrYazmaAkisi &akis = personelYazmalarProvider(oturum_).akis(yol_);
-        if (akis.asama() == YazmaAsamasi::belirsiz)
-            kontrolEt(PersonelHata::kBelirsizMetin);
+        if (akis.asama() == YazmaAsamasi::belirsiz) {
+            const std::optional<Json> &g = akis.govde();
+            if (g && g->value("durum", std::string()) == gecis_.hedef.toStdString()) {
+                kontrolEt(PersonelHata::kBelirsizMetin);
+            } else {
+                engelli_ = true;
+                hataGoster(YazmaAkisiTemeli::kSurenIslem);
+            }
+        }
         durumuGoster();
     }
 
@@ -216,7 +227,7 @@ private:
         // The account list may answer while the window is still being built.
         if (!onay_)
             return;
-        onay_->setEnabled(kontrol_ || hazir());
+        onay_->setEnabled(!engelli_ && (kontrol_ || hazir()));
         onay_->setEtiket(gonderiliyor_ ? QStringLiteral("Gönderiliyor")
                          : kontrol_    ? QStringLiteral("Tekrar dene")
                                        : gecis_.etiket);
@@ -277,7 +288,7 @@ private:
     }
 
     void gonder() {
-        if (gonderiliyor_)
+        if (gonderiliyor_ || engelli_)
             return;
         if (kontrol_) {
             gonderim(true);
@@ -426,6 +437,8 @@ private:
     bool gonderiliyor_ = false;
     // The last change's outcome is open: only its resend or taking it as stored remain.
     bool kontrol_ = false;
+    // Another change of this record is open: nothing goes from this window.
+    bool engelli_ = false;
 };
 
 } // namespace

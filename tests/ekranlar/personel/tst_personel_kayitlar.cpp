@@ -609,6 +609,14 @@ private Q_SLOTS:
         QVERIFY(d.girisYap(kIk));
         Ekran e(d, QStringLiteral("/personel/avans?durum=approved"));
         QVERIFY(e.hazir());
+        // Its cancel sends nothing while the payout is open.
+        QVERIFY(e.ekran->eylemCalistir(QStringLiteral("gecis-%1-cancelled").arg(ikinci.id)));
+        QWidget *iptal = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (iptal = e.durumPenceresi()); }));
+        QVERIFY(!iptal->findChild<DpxDugme *>("durum-onayla")->isEnabled());
+        QVERIFY(iptal->findChild<QWidget *>("durum-hatasi"));
+        QVERIFY(tiklandi(iptal->findChild<DpxDugme *>("durum-vazgec")));
+        QTRY_VERIFY(!e.durumPenceresi());
         QVERIFY(e.ekran->eylemCalistir(QStringLiteral("gecis-%1-paid").arg(ikinci.id)));
         QWidget *p = nullptr;
         QVERIFY(QTest::qWaitFor([&] { return (p = e.durumPenceresi()); }));

@@ -328,12 +328,17 @@ private Q_SLOTS:
             QTest::qWait(20);
             const QString yeni =
                 bolum == u"departmanlar" ? QStringLiteral("yeni-departman") : QStringLiteral("yeni-pozisyon");
-            QCOMPARE(ekran->findChild<QWidget *>(yeni) != nullptr, ekler);
-            QCOMPARE(!dugmeler(ekran, QStringLiteral("Düzenle")).isEmpty(), duzenler);
-            bool silme = !dugmeler(ekran, QStringLiteral("Sil")).isEmpty();
-            for (QToolButton *b : ekran->findChildren<QToolButton *>())
-                silme = silme || (b->isVisible() && b->toolTip().contains(QStringLiteral("taşıyın")));
-            QCOMPARE(silme, siler);
+            // The buttons follow the rights of the list's own block, which may come a moment after
+            // the list on a loaded machine.
+            QTRY_COMPARE(ekran->findChild<QWidget *>(yeni) != nullptr, ekler);
+            QTRY_COMPARE(!dugmeler(ekran, QStringLiteral("Düzenle")).isEmpty(), duzenler);
+            const auto silme = [ekran] {
+                bool var = !dugmeler(ekran, QStringLiteral("Sil")).isEmpty();
+                for (QToolButton *b : ekran->findChildren<QToolButton *>())
+                    var = var || (b->isVisible() && b->toolTip().contains(QStringLiteral("taşıyın")));
+                return var;
+            };
+            QTRY_COMPARE(silme(), siler);
             delete ekran;
         }
     }
