@@ -512,6 +512,34 @@ private Q_SLOTS:
         QCOMPARE(std::count_if(g.begin(), g.end(), [](const AyGrup &x) { return x.ad == u"Depo Ekibi"; }), 1);
     }
 
+    // A group create left open comes back open in the next window with its name and rights, and
+    // "Tekrar dene" makes one group.
+    void grupAcikKayit() {
+        DemoOturumu o;
+        QVERIFY(o.kur(kYonetici));
+        AyarlarIstemci &i = ayarlarIstemciProvider(*o.oturum);
+        const QList<AyYetkiModulu> katalog = bekle(i.katalog());
+        {
+            GrupPenceresi p(*o.oturum, std::nullopt, katalog, {});
+            p.adGirdisi()->setMetin(QStringLiteral("Gece Vardiyası"));
+            p.moduluSec(katalog.at(2).modulKodu, true);
+            anahtar(o,
+                    Json{{"yaz_ve_dusur", {{"deger", true}, {"yol_oneki", "/settings/roles"}, {"kalan", 1}}},
+                         {"hata_durumu", {{"deger", 503}, {"yol_oneki", "/settings/groups"}, {"kalan", 1}}}});
+            bekle(p.kaydet());
+            QVERIFY(p.belirsiz());
+        }
+        GrupPenceresi q(*o.oturum, std::nullopt, katalog, {});
+        QVERIFY(q.belirsiz());
+        QCOMPARE(q.adGirdisi()->metin(), QStringLiteral("Gece Vardiyası"));
+        QVERIFY(q.modulTamami(katalog.at(2).modulKodu));
+        bekle(q.kaydet());
+        QVERIFY(q.sonuc());
+        const QList<AyGrup> g = bekle(i.gruplar());
+        QCOMPARE(std::count_if(g.begin(), g.end(), [](const AyGrup &x) { return x.ad == u"Gece Vardiyası"; }),
+                 1);
+    }
+
     // Ten minutes either side of the clock, and the status.
     void simdiAktif_data() {
         QTest::addColumn<QString>("son");
