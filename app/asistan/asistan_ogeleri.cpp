@@ -253,7 +253,11 @@ AsistanBalonu::AsistanBalonu(const AsistanMesaj &mesaj, std::function<void(const
         kap->setFixedHeight(sarmal->heightForWidth(300));
         sutun->addWidget(kap);
     }
-    satir->addLayout(sutun, mesaj.kullanicidan ? 0 : 1);
+    satir->addLayout(sutun);
+    // The column is no wider than its bubble and chips: the row's free room lies beyond it, so
+    // every assistant bubble stands at the same left edge.
+    if (!mesaj.kullanicidan)
+        satir->addStretch(1);
 }
 
 void AsistanBalonu::mesgulAyarla(bool mesgul) {

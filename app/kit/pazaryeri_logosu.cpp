@@ -33,34 +33,35 @@ QString pazaryeriLogoYolu(const QString &kod) {
     return dosyalar().value(kod);
 }
 
-QPixmap pazaryeriLogosu(const QString &kod, int boyut, qreal oran) {
+QPixmap pazaryeriLogosu(const QString &kod, int yukseklik, qreal oran) {
     const auto it = dosyalar().constFind(kod);
-    if (it == dosyalar().constEnd() || boyut <= 0)
+    if (it == dosyalar().constEnd() || yukseklik <= 0)
         return {};
-    const int piksel = qRound(boyut * oran);
+    const int h = qRound(yukseklik * oran);
     QImage kaynak;
     if (it->endsWith(QLatin1String(".svg"))) {
         QSvgRenderer svg(*it);
         if (!svg.isValid())
             return {};
-        kaynak = QImage(piksel, piksel, QImage::Format_ARGB32_Premultiplied);
+        kaynak = QImage(h, h, QImage::Format_ARGB32_Premultiplied);
         kaynak.fill(Qt::transparent);
         QPainter p(&kaynak);
-        svg.render(&p, QRectF(0, 0, piksel, piksel));
-    } else if (!kaynak.load(*it)) {
+        svg.render(&p, QRectF(0, 0, h, h));
+    } else if (!kaynak.load(*it) || kaynak.height() <= 0) {
         return {};
     } else {
-        kaynak = kaynak.scaled(piksel, piksel, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const int genislik = qRound(yukseklik * qreal(kaynak.width()) / kaynak.height());
+        kaynak = kaynak.scaled(qRound(genislik * oran), h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    QImage resim(piksel, piksel, QImage::Format_ARGB32_Premultiplied);
+    QImage resim(kaynak.size(), QImage::Format_ARGB32_Premultiplied);
     resim.fill(Qt::transparent);
     {
         QPainter p(&resim);
         p.setRenderHint(QPainter::Antialiasing);
         QPainterPath kose;
-        kose.addRoundedRect(QRectF(0, 0, piksel, piksel), piksel * 0.2, piksel * 0.2);
+        kose.addRoundedRect(QRectF(resim.rect()), h * 0.2, h * 0.2);
         p.setClipPath(kose);
-        p.drawImage(QPointF((piksel - kaynak.width()) / 2.0, (piksel - kaynak.height()) / 2.0), kaynak);
+        p.drawImage(QPointF(0, 0), kaynak);
     }
     QPixmap sonuc = QPixmap::fromImage(resim);
     sonuc.setDevicePixelRatio(oran);

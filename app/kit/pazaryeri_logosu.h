@@ -14,8 +14,9 @@ bool pazaryeriLogosuVar(const QString &kod);
 // for a code without one.
 QString pazaryeriLogoYolu(const QString &kod);
 
-// The logo of a channel as a square picture of that many logical pixels at the pixel ratio,
-// cut to rounded corners; null for a code without one.
-QPixmap pazaryeriLogosu(const QString &kod, int boyut, qreal oran);
+// The logo of a channel that many logical pixels high at the pixel ratio, as wide as its picture
+// is for that height (the marketplaces' pictures are wider than high, the program's own marks
+// square), cut to rounded corners; null for a code without one.
+QPixmap pazaryeriLogosu(const QString &kod, int yukseklik, qreal oran);
 
 } // namespace tarvix

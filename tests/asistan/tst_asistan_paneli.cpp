@@ -135,6 +135,21 @@ private Q_SLOTS:
                      QStringLiteral("3 sipariş bekliyor"));
     }
 
+    // "Özeti yenile" reads the day again; when that read fails the last summary stays.
+    void ozetiYenile() {
+        Ortam o;
+        auto p = o.panel();
+        QTRY_VERIFY(!p->findChildren<AsistanOzetKartWidget *>().isEmpty());
+        o.sunucu.zarfYanitla("GET", kOzet, 500, false, QStringLiteral("Hata"));
+        QTest::mouseClick(p->findChild<QWidget *>(QStringLiteral("asistanOzetiYenile")), Qt::LeftButton);
+        QTRY_COMPARE(o.sunucu.istekSayisi("GET", kOzet), 2);
+        QTest::qWait(100);
+        QVERIFY(!gorunen(p.get(), QStringLiteral("asistanOzetHatasi")));
+        QVERIFY(!p->findChildren<AsistanOzetKartWidget *>().isEmpty());
+        QCOMPARE(p->findChild<QLabel *>(QStringLiteral("asistanAltBaslik"))->text(),
+                 QStringLiteral("Günlük Özet · Salı, 29.12.2026"));
+    }
+
     void ozetAlinamadi() {
         GeciciVeriKlasoru gecici;
         BetikliSunucu sunucu;

@@ -19,7 +19,7 @@ private Q_SLOTS:
         QTest::newRow("bilinmeyen") << "ciceksepeti" << false;
         QTest::newRow("boş") << "" << false;
     }
-    // Every channel the dashboard and the menu name has a picture at the asked size and ratio,
+    // Every channel the dashboard and the menu name has a picture at the asked height and ratio,
     // with transparent rounded corners; any other code has none.
     void logolar() {
         QFETCH(QString, kod);
@@ -29,7 +29,9 @@ private Q_SLOTS:
         QCOMPARE(p.isNull(), !var);
         if (!var)
             return;
-        QCOMPARE(p.size(), QSize(40, 40));
+        // 20 high, as wide as the picture: the marketplaces' 5 : 3, the program's own square.
+        QCOMPARE(p.height(), 40);
+        QCOMPARE(p.width(), kod.size() && QStringList({"web", "idefix", "shopier"}).contains(kod) ? 40 : 66);
         QCOMPARE(p.devicePixelRatio(), 2.0);
         const QImage r = p.toImage();
         QCOMPARE(qAlpha(r.pixel(0, 0)), 0);

@@ -96,14 +96,20 @@ QWidget *kanalKarti(Kapsayici &oturum, const AnaKanalTanimi &t, const AnaKanal &
     d->setSpacing(6);
     auto *ilk = new QHBoxLayout;
     ilk->setSpacing(6);
-    if (const QPixmap resim = pazaryeriLogosu(t.kod, 16, kart->devicePixelRatioF()); !resim.isNull()) {
+    // A marketplace's own picture, 22 high, stands for its name (kept as the tooltip); the
+    // program's square marks stand beside it.
+    const QPixmap resim = pazaryeriLogosu(t.kod, 22, kart->devicePixelRatioF());
+    const bool adYerine = !resim.isNull() && resim.width() > resim.height();
+    if (!resim.isNull()) {
         auto *logo = new QLabel(kart);
         logo->setObjectName(QStringLiteral("logo"));
-        logo->setFixedSize(16, 16);
+        logo->setFixedSize(resim.deviceIndependentSize().toSize());
         logo->setPixmap(resim);
-        ilk->addWidget(logo);
+        logo->setToolTip(t.etiket);
+        ilk->addWidget(logo, adYerine ? 1 : 0, Qt::AlignLeft | Qt::AlignVCenter);
     }
-    ilk->addWidget(etiket(t.etiket, gri900, 14, true, kart), 1);
+    if (!adYerine)
+        ilk->addWidget(etiket(t.etiket, gri900, 14, true, kart), 1);
     const QString halMetni = hal == AnaKanalHali::kritik     ? QStringLiteral("Kritik")
                              : hal == AnaKanalHali::bekliyor ? QStringLiteral("İşlem bekliyor")
                                                              : QStringLiteral("Normal");
