@@ -1,7 +1,10 @@
 #pragma once
 
-// What the cafe's dialogs share: emptying a part to fill it again, the row of ready-made pills.
+// What the cafe's dialogs share: emptying a part to fill it again, a text of the kit, the row of
+// ready-made pills.
 
+#include <QColor>
+#include <QFont>
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
@@ -14,7 +17,8 @@ class QVBoxLayout;
 
 namespace tarvix {
 class KfDugme;
-}
+class KfYazi;
+} // namespace tarvix
 
 namespace tarvix::kafe {
 
@@ -30,12 +34,19 @@ private:
     QVBoxLayout *dizi_;
 };
 
-// "Vazgeç", the secondary button that closes sahip's dialog with nothing.
+// "Vazgeç", the secondary button that closes sahip's dialog with nothing (asking first when the
+// dialog is an editor opened by formKutusuAc and its input changed).
 KfDugme *vazgecDugmesi(QWidget *sahip, const QString &anahtar, qreal yukseklik);
 
 // Empties the layout so a part of a dialog can be built again: its widgets are hidden at once and
 // deleted at the next turn of the event loop (a part is often emptied from one of its own clicks).
 void bosalt(QLayout *duzen);
+// Empties the layout at once, nested layouts too: for a part built again from outside its own
+// clicks (the reservation book and its form).
+void hemenBosalt(QLayout *duzen);
+
+// A text of the cafe's kit in the kit's font of that size and weight, in a palette colour.
+KfYazi *kfYaziYap(const QString &metin, qreal boy, QFont::Weight kalinlik, QRgb renk);
 
 // The ready-made texts as pills 8 apart, wrapping, the one equal to secili selected; a tap hands
 // its text to sec. Pill i is keyed anahtarOneki + i when a prefix is given.

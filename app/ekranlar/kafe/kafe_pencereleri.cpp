@@ -4,6 +4,7 @@
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
+#include "app/ekranlar/kafe/kit/kf_palet.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_diyalog.h"
@@ -34,6 +35,19 @@ void bosalt(QLayout *duzen) {
             bosalt(alt);
         delete oge;
     }
+}
+
+void hemenBosalt(QLayout *duzen) {
+    while (QLayoutItem *o = duzen->takeAt(0)) {
+        if (o->layout())
+            hemenBosalt(o->layout());
+        delete o->widget();
+        delete o;
+    }
+}
+
+KfYazi *kfYaziYap(const QString &metin, qreal boy, QFont::Weight kalinlik, QRgb renk) {
+    return new KfYazi(metin, dpxYazi(boy, kalinlik), kfRenk(renk));
 }
 
 QWidget *hazirHaplar(const QStringList &metinler, const QString &secili,

@@ -4,6 +4,7 @@
 #include "app/ekranlar/kafe/kafe_rez_istemci.h"
 #include "app/ekranlar/kafe/kafe_rez_metin.h"
 #include "app/ekranlar/kafe/kafe_rez_pencereleri.h"
+#include "app/ekranlar/kafe/kafe_pencere_parcalari.h"
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
@@ -30,19 +31,6 @@ namespace {
 
 const QStringList kHizliSaatler = {"12:00", "12:30", "13:00", "13:30", "18:00", "18:30",
                                    "19:00", "19:30", "20:00", "20:30", "21:00"};
-
-void temizle(QLayout *d) {
-    while (QLayoutItem *o = d->takeAt(0)) {
-        if (o->layout())
-            temizle(o->layout());
-        delete o->widget();
-        delete o;
-    }
-}
-
-KfYazi *yazi(const QString &metin, qreal boy, QFont::Weight kalinlik, QRgb renk) {
-    return new KfYazi(metin, dpxYazi(boy, kalinlik), kfRenk(renk));
-}
 
 QWidget *satirKutusu(QHBoxLayout **d) {
     auto *w = new QWidget;
@@ -92,7 +80,7 @@ KafeRezervasyonFormu::KafeRezervasyonFormu(KafeRezervasyonIstemci &istemci, Gird
     solAlan->setWidget(sol);
     const auto alan = [&](const QString &baslik, QWidget *w, const QString &anahtar, bool zorunlu = false) {
         sd->addWidget(new KfAlan({.baslik = baslik, .alan = w, .zorunlu = zorunlu}));
-        auto *h = yazi({}, 12, QFont::DemiBold, kfTonTehlike.on);
+        auto *h = kafe::kfYaziYap({}, 12, QFont::DemiBold, kfTonTehlike.on);
         h->setObjectName(QStringLiteral("rez-form-hata-") + anahtar);
         h->hide();
         hataYazilari_.insert(anahtar, h);
@@ -177,7 +165,7 @@ KafeRezervasyonFormu::KafeRezervasyonFormu(KafeRezervasyonIstemci &istemci, Gird
     sag_->layout()->setContentsMargins(0, 0, 0, 0);
     iki->addWidget(sag_, 54);
 
-    genelHataYazisi_ = yazi({}, 13, QFont::DemiBold, kfTonTehlike.on);
+    genelHataYazisi_ = kafe::kfYaziYap({}, 13, QFont::DemiBold, kfTonTehlike.on);
     genelHataYazisi_->setObjectName(QStringLiteral("rez-form-hata"));
     genelHataYazisi_->hide();
     dizi->addWidget(genelHataYazisi_);
@@ -325,7 +313,7 @@ void KafeRezervasyonFormu::solCiz() {
         it.value()->setVisible(!m.isEmpty());
     }
     // The day pills.
-    temizle(tarihKutusu_->layout());
+    kafe::hemenBosalt(tarihKutusu_->layout());
     QHBoxLayout *td = nullptr;
     QWidget *tarihSatiri = satirKutusu(&td);
     const QString bugun = kfRezGun(bugunTarihi());
@@ -375,10 +363,11 @@ void KafeRezervasyonFormu::solCiz() {
     td->addStretch(1);
     tarihKutusu_->layout()->addWidget(tarihSatiri);
     if (!baska)
-        tarihKutusu_->layout()->addWidget(yazi(kfRezGunUzun(tarih_), 12, QFont::Normal, KfPalet::silik));
+        tarihKutusu_->layout()->addWidget(
+            kafe::kfYaziYap(kfRezGunUzun(tarih_), 12, QFont::Normal, KfPalet::silik));
 
     // The quick times.
-    temizle(saatHaplari_->layout());
+    kafe::hemenBosalt(saatHaplari_->layout());
     const std::optional<QString> normal = kfSaatNormalle(saat_->metin());
     for (const QString &s : hizliSaatler()) {
         auto *h = new KfHap({.etiket = s,
@@ -394,7 +383,7 @@ void KafeRezervasyonFormu::solCiz() {
     }
 
     // The guest count.
-    temizle(kisiKutusu_->layout());
+    kafe::hemenBosalt(kisiKutusu_->layout());
     auto *sayac = new KfAdetSecici({.deger = double(kisi_),
                                     .eksi =
                                         [ben] {
@@ -425,7 +414,7 @@ void KafeRezervasyonFormu::solCiz() {
     static_cast<QHBoxLayout *>(kisiKutusu_->layout())->addStretch(1);
 
     if (durumKutusu_) {
-        temizle(durumKutusu_->layout());
+        kafe::hemenBosalt(durumKutusu_->layout());
         for (const auto &[d, etiket, ton] :
              {std::tuple{KafeRezDurum::onaylandi, QStringLiteral("Onaylandı"), kfTonBilgi},
               std::tuple{KafeRezDurum::bekliyor, QStringLiteral("Bekliyor (teyit edilecek)"), kfTonUyari}}) {
@@ -451,11 +440,11 @@ void KafeRezervasyonFormu::solCiz() {
 void KafeRezervasyonFormu::sagCiz() {
     QPointer<KafeRezervasyonFormu> ben(this);
     QLayout *d = sag_->layout();
-    temizle(d);
+    kafe::hemenBosalt(d);
     d->setSpacing(8);
     QHBoxLayout *bd = nullptr;
     QWidget *baslik = satirKutusu(&bd);
-    bd->addWidget(yazi(QStringLiteral("MASA"), 12, QFont::Bold, KfPalet::silik));
+    bd->addWidget(kafe::kfYaziYap(QStringLiteral("MASA"), 12, QFont::Bold, KfPalet::silik));
     QString ozet;
     if (masaId_ == 0)
         ozet = QStringLiteral("Masa seçilmedi — sonra da atanabilir");
@@ -465,11 +454,11 @@ void KafeRezervasyonFormu::sagCiz() {
                 ozet = m.ad + QStringLiteral(" · %1 kişilik").arg(m.kapasite);
     if (ozet.isEmpty())
         ozet = girdi_.mevcut && girdi_.mevcut->masa ? girdi_.mevcut->masa->ad : QStringLiteral("Seçili masa");
-    auto *oz = yazi(ozet, 13, QFont::DemiBold, KfPalet::murekkep);
+    auto *oz = kafe::kfYaziYap(ozet, 13, QFont::DemiBold, KfPalet::murekkep);
     oz->setObjectName(QStringLiteral("rez-form-masa-ozet"));
     bd->addWidget(oz, 1);
     if (!gunler_.contains(tarih_) && !gunHatalari_.contains(tarih_))
-        bd->addWidget(yazi(QStringLiteral("…"), 13, QFont::Bold, KfPalet::silik));
+        bd->addWidget(kafe::kfYaziYap(QStringLiteral("…"), 13, QFont::Bold, KfPalet::silik));
     d->addWidget(baslik);
     if (girdi_.salonlar.isEmpty()) {
         d->addWidget(new KfBos(
@@ -496,8 +485,9 @@ void KafeRezervasyonFormu::sagCiz() {
     hd->addStretch(1);
     d->addWidget(haplar);
     if (gunHatalari_.contains(tarih_))
-        d->addWidget(yazi(QStringLiteral("O günün rezervasyonları okunamadı: ") + gunHatalari_.value(tarih_),
-                          12.5, QFont::DemiBold, kfTonUyari.on));
+        d->addWidget(kafe::kfYaziYap(QStringLiteral("O günün rezervasyonları okunamadı: ") +
+                                         gunHatalari_.value(tarih_),
+                                     12.5, QFont::DemiBold, kfTonUyari.on));
     auto *alan = new QScrollArea;
     alan->setWidgetResizable(true);
     alan->setFrameShape(QFrame::NoFrame);
@@ -557,7 +547,7 @@ void KafeRezervasyonFormu::sagCiz() {
     d->addWidget(lejant);
     const QString masaHatasi = alanHatalari_.value(QStringLiteral("masa_id"));
     if (!masaHatasi.isEmpty()) {
-        auto *h = yazi(masaHatasi, 12, QFont::DemiBold, kfTonTehlike.on);
+        auto *h = kafe::kfYaziYap(masaHatasi, 12, QFont::DemiBold, kfTonTehlike.on);
         h->setObjectName(QStringLiteral("rez-form-hata-masa_id"));
         d->addWidget(h);
     }

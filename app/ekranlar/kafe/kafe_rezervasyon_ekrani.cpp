@@ -14,6 +14,7 @@
 #include "app/ekranlar/kafe/kafe_rez_istemci.h"
 #include "app/ekranlar/kafe/kafe_rez_liste.h"
 #include "app/ekranlar/kafe/kafe_rez_metin.h"
+#include "app/ekranlar/kafe/kafe_pencere_parcalari.h"
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
@@ -44,19 +45,6 @@ constexpr Ikon kYenile{0xF2F1};
 constexpr Ikon kArti{0x2B};
 constexpr Ikon kTakvim{0xF133};
 
-void temizle(QLayout *d) {
-    while (QLayoutItem *o = d->takeAt(0)) {
-        if (o->layout())
-            temizle(o->layout());
-        delete o->widget();
-        delete o;
-    }
-}
-
-KfYazi *yazi(const QString &metin, qreal boy, QFont::Weight kalinlik, QRgb renk) {
-    return new KfYazi(metin, dpxYazi(boy, kalinlik), kfRenk(renk));
-}
-
 // A notice line: an icon, the text in the tone, and "Kapat" when it can be dismissed.
 QWidget *bantKur(const QString &metin, bool uyari, std::function<void()> kapat, const QString &anahtar) {
     const KfTon ton = uyari ? kfTonUyari : kfTonTehlike;
@@ -69,9 +57,9 @@ QWidget *bantKur(const QString &metin, bool uyari, std::function<void()> kapat, 
     w->setMinimumHeight(44);
     auto *d = new QHBoxLayout(w);
     d->setContentsMargins(16, 4, 8, 4);
-    d->addWidget(
-        yazi((uyari ? QStringLiteral("ⓘ  ") : QStringLiteral("⚠  ")) + metin, 13, QFont::DemiBold, ton.on),
-        1);
+    d->addWidget(kafe::kfYaziYap((uyari ? QStringLiteral("ⓘ  ") : QStringLiteral("⚠  ")) + metin, 13,
+                                 QFont::DemiBold, ton.on),
+                 1);
     if (kapat) {
         auto *b = new KfIkonDugme(
             {.simge = Ikon{0xF00D}, .ipucu = QStringLiteral("Kapat"), .eylem = std::move(kapat)});
@@ -408,7 +396,7 @@ void KafeRezervasyonEkrani::ciz() {
         };
     }
     kabuk_->eylemlerAyarla(eylemler);
-    temizle(bantYeri_->layout());
+    kafe::hemenBosalt(bantYeri_->layout());
     if (!bant_.isEmpty())
         bantYeri_->layout()->addWidget(bantKur(
             bant_, false,
@@ -436,7 +424,7 @@ void KafeRezervasyonEkrani::govdeCiz() {
     const OdakKoruma odak(arama_);
     if (arama_->parentWidget())
         arama_->setParent(nullptr);
-    temizle(d);
+    kafe::hemenBosalt(d);
     QPointer<KafeRezervasyonEkrani> ben(this);
     if (!liste_ && yuklemeHatasi_) {
         d->addWidget(kafeDurumKarti(
@@ -690,7 +678,8 @@ QWidget *KafeRezervasyonEkrani::icerik() {
                             kisi += r.kisi;
                     }
                 auto *bas = new QHBoxLayout;
-                bas->addWidget(yazi((g == bugun_ ? QStringLiteral("Bugün · ") : QString()) + kfRezGunUzun(g),
+                bas->addWidget(
+                    kafe::kfYaziYap((g == bugun_ ? QStringLiteral("Bugün · ") : QString()) + kfRezGunUzun(g),
                                     15, QFont::Bold, KfPalet::murekkep));
                 bas->addWidget(
                     new KfRozet({.metin = QStringLiteral("%1 rezervasyon · %2 kişi").arg(n).arg(kisi)}));

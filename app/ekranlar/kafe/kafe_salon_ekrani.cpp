@@ -499,13 +499,9 @@ QCoro::Task<> KafeSalonEkrani::salonAdi(std::optional<qint64> salonId) {
     const std::optional<QString> ad = co_await kfMetinIste(this, altBaslik, ilk, baslik, oneriler);
     if (!ben || !ad)
         co_return;
-    KafeSalonYonetim *y = yonetim_;
-    try {
-        co_await y->salonKaydet(salonId, *ad);
-    } catch (...) {
-        if (ben)
-            ben->hataBildir(QStringLiteral("Kaydedilemedi"), std::current_exception());
-    }
+    QCoro::Task<> yazma = yonetim_->salonKaydet(salonId, *ad);
+    QString hataBasligi = QStringLiteral("Kaydedilemedi");
+    co_await bildirerek(std::move(hataBasligi), std::move(yazma));
 }
 
 QCoro::Task<> KafeSalonEkrani::sirala(qint64 salonId, int yeniYer) {
@@ -520,13 +516,27 @@ QCoro::Task<> KafeSalonEkrani::sirala(qint64 salonId, int yeniYer) {
     if (eski < 0 || yeniYer < 0 || yeniYer >= l.size() || yeniYer == eski)
         co_return;
     l.move(eski, yeniYer);
-    KafeSalonYonetim *y = yonetim_;
+    QCoro::Task<> yazma = yonetim_->salonSirala(l);
+    QString hataBasligi = QStringLiteral("Sıra kaydedilemedi");
+    co_await bildirerek(std::move(hataBasligi), std::move(yazma));
+}
+
+QCoro::Task<> KafeSalonEkrani::bildirerek(QString baslik, QCoro::Task<> yazma) {
+    QPointer<KafeSalonEkrani> ben(this);
     try {
-        co_await y->salonSirala(l);
+        co_await std::move(yazma);
     } catch (...) {
         if (ben)
-            ben->hataBildir(QStringLiteral("Sıra kaydedilemedi"), std::current_exception());
+            ben->hataBildir(baslik, std::current_exception());
     }
+}
+
+QCoro::Task<bool> KafeSalonEkrani::silinsinMi(QString ad, QString metin) {
+    const QString baslik = QLatin1Char('"') + ad + QStringLiteral("\" silinsin mi?");
+    const QString sil = QStringLiteral("Sil");
+    const Ikon ikon;
+    const bool onay = co_await kfOnayIste(this, baslik, metin, sil, ikon, true);
+    co_return onay;
 }
 
 QCoro::Task<> KafeSalonEkrani::salonSil(qint64 salonId) {
@@ -543,19 +553,13 @@ QCoro::Task<> KafeSalonEkrani::salonSil(qint64 salonId) {
             : QStringLiteral("Salondaki %1 masa da kaldırılır (QR kodları pasif olur). Açık adisyonlu "
                              "masası olan salon silinemez.")
                   .arg(s->masalar.size());
-    const QString baslik = QLatin1Char('"') + s->ad + QStringLiteral("\" silinsin mi?");
-    const QString sil = QStringLiteral("Sil");
-    const Ikon ikon;
-    const bool onay = co_await kfOnayIste(this, baslik, metin, sil, ikon, true);
+    const QString ad = s->ad;
+    const bool onay = co_await silinsinMi(ad, metin);
     if (!ben || !onay)
         co_return;
-    KafeSalonYonetim *y = yonetim_;
-    try {
-        co_await y->salonSil(salonId);
-    } catch (...) {
-        if (ben)
-            ben->hataBildir(QStringLiteral("Silinemedi"), std::current_exception());
-    }
+    QCoro::Task<> yazma = yonetim_->salonSil(salonId);
+    QString hataBasligi = QStringLiteral("Silinemedi");
+    co_await bildirerek(std::move(hataBasligi), std::move(yazma));
 }
 
 QCoro::Task<> KafeSalonEkrani::masaDuzenle(std::optional<qint64> masaId) {
@@ -571,14 +575,10 @@ QCoro::Task<> KafeSalonEkrani::masaDuzenle(std::optional<qint64> masaId) {
     const std::optional<KafeMasaGirdisi> g = co_await kafeMasaPenceresiAc(this, masa, sonraki, s->ad);
     if (!ben || !g)
         co_return;
-    KafeSalonYonetim *y = yonetim_;
     const std::optional<qint64> id = masa ? std::optional(masa->id) : std::nullopt;
-    try {
-        co_await y->masaKaydet(s->id, id, g->ad, g->kod, g->kapasite);
-    } catch (...) {
-        if (ben)
-            ben->hataBildir(QStringLiteral("Kaydedilemedi"), std::current_exception());
-    }
+    QCoro::Task<> yazma = yonetim_->masaKaydet(s->id, id, g->ad, g->kod, g->kapasite);
+    QString hataBasligi = QStringLiteral("Kaydedilemedi");
+    co_await bildirerek(std::move(hataBasligi), std::move(yazma));
 }
 
 QCoro::Task<> KafeSalonEkrani::masaSil(qint64 masaId) {
@@ -588,20 +588,13 @@ QCoro::Task<> KafeSalonEkrani::masaSil(qint64 masaId) {
         for (const KafeMasa &m : s->masalar)
             if (m.id == masaId)
                 ad = m.ad;
-    const QString baslik = QLatin1Char('"') + ad + QStringLiteral("\" silinsin mi?");
     const QString metin = QStringLiteral("Masanın QR kodu da pasif olur. Geçmiş adisyonlar korunur.");
-    const QString sil = QStringLiteral("Sil");
-    const Ikon ikon;
-    const bool onay = co_await kfOnayIste(this, baslik, metin, sil, ikon, true);
+    const bool onay = co_await silinsinMi(ad, metin);
     if (!ben || !onay)
         co_return;
-    KafeSalonYonetim *y = yonetim_;
-    try {
-        co_await y->masaSil(masaId);
-    } catch (...) {
-        if (ben)
-            ben->hataBildir(QStringLiteral("Silinemedi"), std::current_exception());
-    }
+    QCoro::Task<> yazma = yonetim_->masaSil(masaId);
+    QString hataBasligi = QStringLiteral("Silinemedi");
+    co_await bildirerek(std::move(hataBasligi), std::move(yazma));
 }
 
 QCoro::Task<> KafeSalonEkrani::toplu() {

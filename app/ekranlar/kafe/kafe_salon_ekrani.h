@@ -35,6 +35,11 @@ private:
     QWidget *masalar();
     QWidget *masaKarti(const KafeMasa &masa);
     void hataBildir(const QString &baslik, std::exception_ptr hata);
+    // A write of the halls controller awaited; its failure a toast under baslik while the screen
+    // lives.
+    QCoro::Task<> bildirerek(QString baslik, QCoro::Task<> yazma);
+    // The delete's question ("ad" silinsin mi?) with what it takes along.
+    QCoro::Task<bool> silinsinMi(QString ad, QString metin);
 
     Kapsayici &oturum_;
     KafeSalonYonetim *yonetim_ = nullptr;

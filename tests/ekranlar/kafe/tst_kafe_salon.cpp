@@ -8,6 +8,7 @@
 #include "app/ekranlar/kafe/kafe_salon_ekrani.h"
 #include "app/ekranlar/kafe/kafe_salon_yonetim.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
+#include "app/kit/toast_yuvasi.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
@@ -371,6 +372,35 @@ private Q_SLOTS:
         QCOMPARE(p.baslangicAlani()->metin(), QStringLiteral("5"));
         KafeTopluMasaPenceresi uzun(1, QStringLiteral("Arka Bahçe Kısm"), {});
         QCOMPARE(uzun.onekHaplari().size(), 1);
+    }
+
+    // A delete asks first, naming the table; a refused write is told in a toast with the
+    // server's words, and nothing else changes.
+    void ekranSilmeReddi() {
+        DemoOturumu o;
+        QVERIFY(o.kur(1));
+        KafeSalonEkrani e(*o.oturum);
+        e.resize(1400, 860);
+        e.show();
+        KafeSalonYonetim &y = kafeSalonYonetimProvider(*o.oturum);
+        QVERIFY(
+            QTest::qWaitFor([&] { return !y.durum().yukleniyor && y.durum().salonlar.size() == 3; }, 8000));
+        auto bitti = std::make_shared<bool>(false);
+        [](KafeSalonEkrani *ekran, std::shared_ptr<bool> b) -> QCoro::Task<> {
+            co_await ekran->masaSil(987654);
+            *b = true;
+        }(&e, bitti);
+        QWidget *tamam = nullptr;
+        QTRY_VERIFY((tamam = e.findChild<QWidget *>(QStringLiteral("kf-onay-tamam"))));
+        QTest::mouseClick(tamam, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(*bitti, 8000);
+        QVERIFY(!ToastYuvasi::ornek().liste().isEmpty());
+        const ToastYuvasi::Toast son = ToastYuvasi::ornek().liste().last();
+        QCOMPARE(son.mesaj, QStringLiteral("Silinemedi"));
+        QVERIFY2(son.alt.contains(QStringLiteral("bulunamadı")), qPrintable(son.alt));
+        QVERIFY(son.hata);
+        QVERIFY(!y.durum().islemde);
+        QCOMPARE(y.durum().salonlar.size(), 3);
     }
 
     // On the stand-in as the owner: a hall moved to another row's place is saved in that order,
