@@ -290,11 +290,14 @@ PersonelIstemci::kayitOku(QString tur, std::optional<qint64> personelId, qint64 
     KayitSorgusu sorgu;
     sorgu.tur = tur;
     sorgu.personelId = personelId.value_or(0);
+    // The client may go with its session between two pages: the pages are read through a copy
+    // that lives in this frame.
+    PersonelIstemci istemci = *this;
     // A person's records of one type fit in a few pages; the read stops at the last one.
     for (int sayfa = 1; sayfa <= 20; ++sayfa) {
         sorgu.sayfa = sayfa;
         Sorgu parametreler = sorgu.sorgu();
-        const Json zarf = co_await _al(QStringLiteral("/personel/kayitlar"), std::move(parametreler));
+        const Json zarf = co_await istemci._al(QStringLiteral("/personel/kayitlar"), std::move(parametreler));
         const KayitListesi l = KayitListesi::json(_veri(zarf));
         for (const KayitSatiri &k : l.items)
             if (k.id == id)

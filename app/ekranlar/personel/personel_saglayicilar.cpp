@@ -8,17 +8,18 @@ namespace tarvix {
 namespace {
 
 // The payment accounts: those the staff options carry, even none; else the account module's
-// form options. A failure of the options is passed over.
-QCoro::Task<QList<OdemeHesabi>> odemeHesaplari(PersonelIstemci *istemci) {
+// form options. A failure of the options is passed over. The client is a copy: the session's may
+// go between the two reads (a sign-out), and this one goes with the frame.
+QCoro::Task<QList<OdemeHesabi>> odemeHesaplari(PersonelIstemci istemci) {
     std::optional<QList<OdemeHesabi>> secenektekiler;
     try {
-        const PersonelSecenekleri s = co_await istemci->secenekler();
+        const PersonelSecenekleri s = co_await istemci.secenekler();
         secenektekiler = s.odemeHesaplari;
     } catch (...) {
     }
     if (secenektekiler)
         co_return *secenektekiler;
-    QList<OdemeHesabi> hesaplar = co_await istemci->cariHesaplari();
+    QList<OdemeHesabi> hesaplar = co_await istemci.cariHesaplari();
     co_return hesaplar;
 }
 
@@ -43,7 +44,7 @@ std::optional<std::chrono::milliseconds> prYenidenDene(int deneme, std::exceptio
 
 TARVIX_PERSONEL_AILESI_KUR(PersonelSecenekSaglayici, int, c->secenekler(), personelSecenekProvider)
 TARVIX_PERSONEL_AILESI_KUR(DepartmanListesiSaglayici, int, c->departmanlar(), departmanListesiProvider)
-TARVIX_PERSONEL_AILESI_KUR(OdemeHesaplariSaglayici, int, odemeHesaplari(c), odemeHesaplariProvider)
+TARVIX_PERSONEL_AILESI_KUR(OdemeHesaplariSaglayici, int, odemeHesaplari(*c), odemeHesaplariProvider)
 TARVIX_PERSONEL_AILESI_KUR(PersonelOzetSaglayici, int, c->ozet(), personelOzetProvider)
 TARVIX_PERSONEL_AILESI_KUR(PersonelListesiSaglayici, PersonelSorgusu, c->personeller(std::move(a)),
                            personelListesiProvider)

@@ -138,6 +138,27 @@ private Q_SLOTS:
         QCOMPARE(i.durum().deger->size(), 1);
         QCOMPARE(i.durum().deger->at(0).id, 3);
     }
+
+    // A sign-out while the options are read: the session's client and the family go, and the
+    // read goes on to the account module's options through its own copy of the client (under the
+    // sanitizers a use of the dead client fails here).
+    void odemeHesaplariOturumGiderken() {
+        Ortam o;
+        Yanit gec = Yanit::ham(404, QByteArray("<html/>"), {{"Content-Type", "text/html"}});
+        gec.gecikmeMs = 150;
+        o.sunucu.yanitla("GET", o.yol("/personel/secenekler"), gec);
+        o.sunucu.zarfYanitla("GET", o.yol("/cari/form-secenekleri"), 200, true, QString(),
+                             Json{{"finans_hesaplar", Json::array()}});
+        auto oturum = std::make_unique<Kapsayici>();
+        oturum->koy(std::make_unique<PersonelIstemci>(*o.auth.client));
+        {
+            auto i = odemeHesaplariProvider(*oturum).izle(0);
+            QTRY_COMPARE(o.sunucu.istekSayisi("GET", o.yol("/personel/secenekler")), 1);
+        }
+        oturum.reset();
+        QTRY_COMPARE(o.sunucu.istekSayisi("GET", o.yol("/cari/form-secenekleri")), 1);
+        QTest::qWait(50);
+    }
 };
 
 } // namespace tst_personel_saglayicilar
