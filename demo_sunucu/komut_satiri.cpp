@@ -212,6 +212,10 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
             "N sözleşme, 2.000 maddelik kütüphane ve ilk sözleşmede 150 madde üretir (en çok 5.000)."),
         QStringLiteral("N"));
     ayristirici.addOption(teklifSozlesme);
+    const QCommandLineOption teklifKatalog(
+        QStringLiteral("teklif-katalog"),
+        QStringLiteral("Teklif kataloğunu N ürünle doldurur (300 ile 20.000 arası)."), QStringLiteral("N"));
+    ayristirici.addOption(teklifKatalog);
     ayristirici.addOptions({finansHareket, finansCek, finansEski, finansMasraf});
     ayristirici.addOptions({beyannameSayisi, muhasebeEski, raporlarYalin});
     ayristirici.addOptions({takvimEtkinlik, takvimEski});
@@ -313,6 +317,11 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     }
     k.ayarlar.takvimEskiSunucu = ayristirici.isSet(takvimEski);
     k.ayarlar.teklifBaglantisiz = ayristirici.isSet(teklifBaglantisiz);
+    if (ayristirici.isSet(teklifKatalog)) {
+        if (!sayiOku(ayristirici.value(teklifKatalog), 300, 20000, sayi))
+            return hata(QStringLiteral("--teklif-katalog 300 ile 20000 arasında olmalı."));
+        k.ayarlar.teklifKatalog = int(sayi);
+    }
     if (ayristirici.isSet(teklifSozlesme)) {
         if (!sayiOku(ayristirici.value(teklifSozlesme), 1, 5000, sayi))
             return hata(QStringLiteral("--teklif-sozlesme 1 ile 5000 arasında olmalı."));

@@ -245,6 +245,24 @@ private Q_SLOTS:
         QCOMPARE(sorguMetni(i.at(2)), QStringLiteral("sekme=urunler&q=raf"));
     }
 
+    // The large catalogue: the products tab is cut at 500 with "kesildi"; a search reaches the last.
+    void buyukKatalog() {
+        demo::DemoSunucuAyarlari a = DemoOturumu::sessizAyarlar();
+        a.teklifKatalog = 20000;
+        DemoOturumu d(a);
+        QVERIFY(d.kur(1));
+        TeklifIstemci &c = teklifIstemciProvider(*d.oturum);
+        const TeklifIstemci::Sorgu s{{QStringLiteral("sekme"), QStringLiteral("urunler")}};
+        const Json v = azM(azAlan(bekle(c.getir(QStringLiteral("/teklif-ek/katalog"), s)), "data"));
+        QCOMPARE(azL(azAlan(v, "urunler")).size(), 500);
+        QCOMPARE(azAlan(v, "kesildi"), Json(true));
+        const TeklifIstemci::Sorgu ara{{QStringLiteral("sekme"), QStringLiteral("urunler")},
+                                       {QStringLiteral("q"), QStringLiteral("HZ-21000")}};
+        const Json b = azM(azAlan(bekle(c.getir(QStringLiteral("/teklif-ek/katalog"), ara)), "data"));
+        QCOMPARE(azL(azAlan(b, "urunler")).size(), 1);
+        QCOMPARE(azAlan(b, "kesildi"), Json(false));
+    }
+
     // The stand-in: a product saved here is found by the editor's picker; a category is refused as
     // its own ancestor; the viewer has no right and is refused a write.
     void demoKatalog() {
