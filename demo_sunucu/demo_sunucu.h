@@ -69,6 +69,8 @@ struct DemoSunucuAyarlari {
     // Above 0: this many generated contracts, a clause library of 2,000 and 150 clauses on the
     // first contract (the contract benchmarks); 0: 40 contracts and about 80 clauses.
     int teklifSozlesme = 0;
+    // Above 300: the quote catalogue holds this many products (the catalogue benchmarks).
+    int teklifKatalog = 0;
 
     // The settings' user list (moduller/ayarlar): this many generated users besides the demo
     // company's own (the large set of the users page).

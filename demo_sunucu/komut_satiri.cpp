@@ -220,6 +220,10 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         QStringLiteral("Ayarlar'ın kullanıcı listesine N üretilmiş kullanıcı ekler (en çok 20.000)."),
         QStringLiteral("N"));
     ayristirici.addOption(ayarlarKullanici);
+    const QCommandLineOption teklifKatalog(
+        QStringLiteral("teklif-katalog"),
+        QStringLiteral("Teklif kataloğunu N ürünle doldurur (300 ile 20.000 arası)."), QStringLiteral("N"));
+    ayristirici.addOption(teklifKatalog);
     ayristirici.addOptions({finansHareket, finansCek, finansEski, finansMasraf});
     ayristirici.addOptions({beyannameSayisi, muhasebeEski, raporlarYalin});
     ayristirici.addOptions({takvimEtkinlik, takvimEski, takvimRaporBuyuk});
@@ -326,6 +330,11 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         if (!sayiOku(ayristirici.value(ayarlarKullanici), 1, 20000, sayi))
             return hata(QStringLiteral("--ayarlar-kullanici 1 ile 20000 arasında olmalı."));
         k.ayarlar.ayarlarKullanici = int(sayi);
+    }
+    if (ayristirici.isSet(teklifKatalog)) {
+        if (!sayiOku(ayristirici.value(teklifKatalog), 300, 20000, sayi))
+            return hata(QStringLiteral("--teklif-katalog 300 ile 20000 arasında olmalı."));
+        k.ayarlar.teklifKatalog = int(sayi);
     }
     if (ayristirici.isSet(teklifSozlesme)) {
         if (!sayiOku(ayristirici.value(teklifSozlesme), 1, 5000, sayi))

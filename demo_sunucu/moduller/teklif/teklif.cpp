@@ -370,6 +370,7 @@ void kaydet(DemoSunucu &s) {
         d->kutuphaneAdedi = 2000;
     }
     d->ekKalem = s.ayarlar().teklifKalem;
+    d->katalog.adet = s.ayarlar().teklifKatalog;
     d->eskiSunucu = s.ayarlar().teklifEskiSunucu;
     d->baglantiYok = s.ayarlar().teklifBaglantisiz;
     const Baglam b{&s, d};

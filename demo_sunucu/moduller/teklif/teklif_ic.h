@@ -79,6 +79,10 @@ struct Durum {
         bool hazir = false;
         std::vector<Json> urunler, markalar, kategoriler;
         qint64 sonUrun = 0, sonMarka = 0, sonKategori = 0;
+        int adet = 0; // above 300: the products made
+        // The products' folded search texts, in their order; made again after a write.
+        std::vector<QString> aranan;
+        bool dizinGecerli = false;
     } katalog;
     Json secenekler = Json::object();
     bool tanimlarHazir = false; // the definitions' shared texts and third bank added (teklif_tanimlar.cpp)
@@ -157,6 +161,9 @@ void tanimlariKaydet(DemoSunucu &s, std::shared_ptr<Durum> d);
 DemoYanit katalogAra(Durum &d, DemoStok *stok, const DemoIstek &i, bool stokYetkili);
 // The catalogue made once per stand-in (the same 300 entries from the same seed).
 void katalogHazirla(Durum &d);
+// The products' folded search texts (name, code, barcode, brand and category), made again after
+// a write changed the catalogue.
+const std::vector<QString> &katalogDizini(Durum &d);
 // The catalogue screen's routes under "/teklif-ek/katalog" (teklif_katalog_ekrani.cpp).
 void katalogEkraniniKaydet(DemoSunucu &s, std::shared_ptr<Durum> d);
 // A card's automatic picture, drawn from its name (a PNG).

@@ -201,7 +201,41 @@ void katalogHazirla(Durum &d) {
                  {"aciklama", b.hizmet ? "" : std::string(b.kategori) + ", " + marka + " garantili"},
                  {"gorsel_url", "/demo/teklif-gorsel/" + kod + ".png"}});
         }
+    // The large catalogue: further products over every brand and base, numbered on.
+    for (qint64 n = 0; id < c.adet; ++n) {
+        const Taban &b = kTabanlar[size_t(n) % kTabanlar.size()];
+        const Json &marka = c.markalar[size_t(n / qint64(kTabanlar.size())) % c.markalar.size()];
+        ++id;
+        const std::string kod = (b.hizmet ? "HZ-" : "KT-") + std::to_string(1000 + id);
+        c.urunler.push_back(
+            {{"id", id},
+             {"baslik", marka.value("baslik", "") + ' ' + b.ad + " " + std::to_string(id)},
+             {"kod", kod},
+             {"barkod", b.hizmet ? std::string() : "8691" + std::to_string(100000000 + id * 7919)},
+             {"kategori_id", kategoriId(b.kategori)},
+             {"marka_id", marka.value("id", 0)},
+             {"birim", b.birim},
+             {"fiyat", yuvarla(b.fiyat * (0.9 + 0.01 * double(id % 20)))},
+             {"para_birimi", "TRY"},
+             {"iskonto_orani", 0},
+             {"kdv_orani", 20},
+             {"sira", id},
+             {"aciklama", ""},
+             {"gorsel_url", ""}});
+    }
     c.sonUrun = id;
+}
+
+const std::vector<QString> &katalogDizini(Durum &d) {
+    Durum::Katalog &c = d.katalog;
+    if (!c.dizinGecerli) {
+        c.aranan.clear();
+        c.aranan.reserve(c.urunler.size());
+        for (const Json &u : c.urunler)
+            c.aranan.push_back(arananMetin(d, u));
+        c.dizinGecerli = true;
+    }
+    return c.aranan;
 }
 
 DemoYanit katalogAra(Durum &d, DemoStok *stok, const DemoIstek &i, bool stokYetkili) {
@@ -215,8 +249,9 @@ DemoYanit katalogAra(Durum &d, DemoStok *stok, const DemoIstek &i, bool stokYetk
     bool katalogKesildi = false, stokKesildi = false, stokAtlandi = false;
     if (kaynak != u"stok") {
         int n = 0;
-        for (const Json &u : d.katalog.urunler)
-            if (hepsiVar(arananMetin(d, u), kelimeler)) {
+        const std::vector<QString> &dizin = katalogDizini(d);
+        for (size_t k = 0; k < d.katalog.urunler.size(); ++k)
+            if (const Json &u = d.katalog.urunler[k]; hepsiVar(dizin[k], kelimeler)) {
                 if (++n > kEnFazla) {
                     katalogKesildi = true;
                     break;

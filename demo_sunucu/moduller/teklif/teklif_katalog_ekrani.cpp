@@ -205,6 +205,8 @@ void katalogEkraniniKaydet(DemoSunucu &s, std::shared_ptr<Durum> d) {
           }));
     const auto yazma = [&s, d](const char *tur, std::function<DemoYanit(Durum &, const Json &)> is) {
         return teklifRotasi(s, d, "quotes.settings", [sunucu = &s, tur, is](Durum &d, const DemoIstek &i) {
+            // Any write may change a name the search reads.
+            d.katalog.dizinGecerli = false;
             const QString kimlik = QString::fromLatin1(i.baslik("X-Istek-Kimligi")).trimmed();
             if (kimlik.isEmpty())
                 return is(d, i.govdeJson);

@@ -19,6 +19,7 @@
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QtTest>
 
@@ -243,6 +244,62 @@ private Q_SLOTS:
         QCOMPARE(sorguMetni(i.at(0)), QStringLiteral("sekme=urunler"));
         QCOMPARE(sorguMetni(i.at(1)), QStringLiteral("sekme=markalar"));
         QCOMPARE(sorguMetni(i.at(2)), QStringLiteral("sekme=urunler&q=raf"));
+    }
+
+    // A brand's delete asks with its consequence and, refused, says "Silinemedi"; a number field
+    // left shows the number it will send.
+    void silmeVeAyrilma() {
+        Ortam o;
+        QStringList olaylar;
+        SzSorular &s = szSorular(o.k());
+        s.onay = [&olaylar](QWidget *, QString baslik, QString, QString metin, QStringList maddeler,
+                            bool) -> QCoro::Task<bool> {
+            olaylar << baslik + u'|' + metin + u'|' + maddeler.join(u';');
+            co_return true;
+        };
+        s.hata = [&olaylar](QWidget *, QString baslik, QString detay) -> QCoro::Task<> {
+            olaylar << baslik + u'|' + detay;
+            co_return;
+        };
+        o.sunucu.jsonYanitla("GET", kYol, 200, zarf(veri(true)));
+        o.sunucu.zarfYanitla("POST", kYol + QStringLiteral("/marka-sil"), 422, false,
+                             QStringLiteral("Kullanımda."));
+        TeklifKatalogEkrani e(o.k(), QStringLiteral("markalar"));
+        QVERIFY(hazir(e));
+        QVERIFY(e.yazabilir());
+        bekle(e.sil(QStringLiteral("marka-sil"), e.satirlar().at(0)));
+        QVERIFY(hazir(e));
+        QCOMPARE(olaylar,
+                 (QStringList{QStringLiteral("Silinsin mi?|Anadolu|Bu markadaki ürünlerin markası boşalır."),
+                              QStringLiteral("Silinemedi|Kullanımda.")}));
+
+        QWidget pencere;
+        auto *p = new TklUrunPenceresi(s, std::nullopt, {}, {}, bosKayit, &pencere);
+        pencere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+        p->girdi("fiyat")->alan()->setFocus();
+        p->girdi("fiyat")->setMetin(QStringLiteral("1.234"));
+        p->girdi("kod")->alan()->setFocus();
+        QTRY_COMPARE(p->girdi("fiyat")->metin(), QStringLiteral("1,234"));
+        QCOMPARE(p->govde()->value("fiyat", std::string()), std::string("1.234"));
+    }
+
+    // The large catalogue: the products tab is cut at 500 with "kesildi"; a search reaches the last.
+    void buyukKatalog() {
+        demo::DemoSunucuAyarlari a = DemoOturumu::sessizAyarlar();
+        a.teklifKatalog = 20000;
+        DemoOturumu d(a);
+        QVERIFY(d.kur(1));
+        TeklifIstemci &c = teklifIstemciProvider(*d.oturum);
+        const TeklifIstemci::Sorgu s{{QStringLiteral("sekme"), QStringLiteral("urunler")}};
+        const Json v = azM(azAlan(bekle(c.getir(QStringLiteral("/teklif-ek/katalog"), s)), "data"));
+        QCOMPARE(azL(azAlan(v, "urunler")).size(), 500);
+        QCOMPARE(azAlan(v, "kesildi"), Json(true));
+        const TeklifIstemci::Sorgu ara{{QStringLiteral("sekme"), QStringLiteral("urunler")},
+                                       {QStringLiteral("q"), QStringLiteral("HZ-21000")}};
+        const Json b = azM(azAlan(bekle(c.getir(QStringLiteral("/teklif-ek/katalog"), ara)), "data"));
+        QCOMPARE(azL(azAlan(b, "urunler")).size(), 1);
+        QCOMPARE(azAlan(b, "kesildi"), Json(false));
     }
 
     // The stand-in: a product saved here is found by the editor's picker; a category is refused as

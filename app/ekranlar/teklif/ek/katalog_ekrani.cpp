@@ -359,7 +359,8 @@ QCoro::Task<> TeklifKatalogEkrani::sil(QString yol, Json satir) {
     SzAkis::Yazma yazma = [istemci, tamYol, govde]() {
         return SzAkis::postMesaji(istemci, tamYol, govde);
     };
-    co_await akis_->calistir(std::move(yazma));
+    const QString hataBasligi = QStringLiteral("Silinemedi");
+    co_await akis_->calistir(std::move(yazma), hataBasligi);
 }
 
 } // namespace tarvix

@@ -158,7 +158,7 @@ QCoro::Task<> SzAkis::yukle() {
     Q_EMIT degisti();
 }
 
-QCoro::Task<> SzAkis::calistir(Yazma yazma) {
+QCoro::Task<> SzAkis::calistir(Yazma yazma, QString hataBasligi) {
     if (mesgul_)
         co_return;
     QPointer<SzAkis> ben(this);
@@ -180,7 +180,7 @@ QCoro::Task<> SzAkis::calistir(Yazma yazma) {
         // An open outcome is told as such: the write may have been stored.
         const bool belirsiz = szBelirsiz(hata);
         auto soru = sorular().hata;
-        const QString baslik = belirsiz ? kSzBelirsizBaslik : QStringLiteral("İşlem yapılamadı");
+        const QString baslik = belirsiz ? kSzBelirsizBaslik : hataBasligi;
         const QString detay = szHataMetni(hata);
         co_await soru(ekran_, baslik, detay);
         if (!ben || !ekran_)

@@ -98,7 +98,8 @@ public:
     QCoro::Task<> yukle();
     // Starts a load and returns at once (the screens' retry links).
     void yenile();
-    QCoro::Task<> calistir(Yazma yazma);
+    // hataBasligi: the refusal's dialog title ("İşlem yapılamadı" unless a screen names its own).
+    QCoro::Task<> calistir(Yazma yazma, QString hataBasligi = QStringLiteral("İşlem yapılamadı"));
     // niyet: the window's save is a create on the uncertain-write flow under that intent
     // (SzYazmalar), so a second save after a lost answer goes under the same request id.
     QCoro::Task<> pencereAc(Pencere pencere, QString niyet = {});
