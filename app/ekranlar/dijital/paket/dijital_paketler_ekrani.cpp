@@ -81,12 +81,14 @@ void ucretVeEtiketler(QVBoxLayout *d, const DjPaket &p, QWidget *ust) {
         dahil << QStringLiteral("Otomatik yenilenir");
     if (dahil.isEmpty())
         return;
-    auto *cipler = new QHBoxLayout;
-    cipler->setSpacing(6);
-    for (const QString &e : dahil)
-        cipler->addWidget(pil(e, QStringLiteral("muted"), ust));
-    cipler->addStretch(1);
-    d->addLayout(cipler);
+    // One wrapping line rather than a row of chips, so a narrow card cuts none of them; an item
+    // keeps its words together.
+    for (QString &e : dahil)
+        e.replace(u' ', QChar(0x00A0));
+    auto *dahilMetni =
+        yazi(QStringLiteral("✓ ") + dahil.join(QStringLiteral("   ✓ ")), Tema::Palet::gri500, 12, false, ust);
+    dahilMetni->setObjectName(QStringLiteral("paketDahil"));
+    d->addWidget(dahilMetni);
 }
 
 QFrame *kartCercevesi(QWidget *ust) {
