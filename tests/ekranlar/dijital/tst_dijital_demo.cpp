@@ -1,7 +1,9 @@
 // The agency client against the stand-in's digital agency: the reads answer in Turkish for the
 // demo users, a payment whose reply was lost and that is sent again under its id is stored once,
 // another body under a used id is refused, the view-only user's writes and the editor's deletes
-// are refused naming the right, the connect link connects, and an old server has no agency.
+// are refused naming the right, the connect link connects, and an old server has no agency; the
+// payment flows settle lost and 5xx answers once, the agreement and ad rules refuse by field, and
+// the agreements screen reads a lost state change back.
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dijital_musteri_formu.h"
 #include "app/ekranlar/dijital/dijital_musteriler_ekrani.h"
@@ -200,6 +202,44 @@ private Q_SLOTS:
         bekle(sil.tekrarDene());
         QCOMPARE(sil.asama(), YazmaAsamasi::basarili);
         QCOMPARE(o.odemeSayisi(cari), once);
+    }
+
+    // A collection answered by a 5xx is open, never a failure: stored before the error, the
+    // read-back finds it collected; refused before the handler ran, the read-back finds nothing
+    // and "Tekrar dene" collects it, once.
+    void tahsilSunucuHatasi_data() {
+        QTest::addColumn<QString>("anahtar");
+        QTest::addColumn<bool>("yazilmis");
+        QTest::newRow("stored, then 500") << "yaz_ve_hata" << true;
+        QTest::newRow("503 before storing") << "hata_durumu" << false;
+    }
+    void tahsilSunucuHatasi() {
+        QFETCH(QString, anahtar);
+        QFETCH(bool, yazilmis);
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        const qint64 cari = bekle(o.istemci().musteriler(QString(), 1, QString())).satirlar[2].cariId;
+        const DjOdemeSayfasi s = bekle(odemeSayfasi(o.istemci(), cari, QStringLiteral("bekliyor"), 1));
+        QVERIFY(!s.liste.odemeler.isEmpty());
+        const qint64 id = s.liste.odemeler[0].id;
+        DijitalOdemeYazmalari::Akis &f = dijitalOdemeYazmalari(*o.oturum).akis(DjOdemeAnahtari::tahsil(id));
+        const Json govde{{"id", id},
+                         {"tahsilat_tarihi", dijital::tarihAnahtari(demo::demoBugun()).toStdString()}};
+        o.anahtar(Json{{anahtar.toStdString(), anahtar == u"yaz_ve_hata" ? 500 : 503},
+                       {"yol_oneki", "/dijital/odemeler/durum"},
+                       {"kalan", 1}});
+        bekle(f.yaz(govde, DijitalOdemeYazmalari::gonderim(o.istemci(), DjOdemeYazmaTuru::tahsil, govde),
+                    Json{{"cari_id", cari}}));
+        QCOMPARE(f.asama(), YazmaAsamasi::belirsiz);
+        const YazmaSorgusu bulunan = bekle(f.durumuSor());
+        QCOMPARE(bulunan, yazilmis ? YazmaSorgusu::tamamlandi : YazmaSorgusu::yok);
+        if (!yazilmis) {
+            bekle(f.tekrarDene());
+            QCOMPARE(f.asama(), YazmaAsamasi::basarili);
+        }
+        const auto ikinci = istisna<DjHata>(bekle(hatasi(
+            o.istemci().odemeDurum(id, dijital::tarihAnahtari(demo::demoBugun()), modulIslemIdUret()))));
+        QVERIFY(ikinci && ikinci->kod() == std::optional<int>(409));
     }
 
     // Agreements and ads: a refused field is named by its key (a missing name, an end before
