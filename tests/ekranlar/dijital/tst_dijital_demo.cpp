@@ -14,6 +14,7 @@
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_yetki.h"
+#include "app/ekranlar/dijital/odeme/dijital_odemeler_ekrani.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme_yazmalari.h"
 #include "app/ekranlar/dijital/paket/dijital_paketler_ekrani.h"
@@ -240,6 +241,33 @@ private Q_SLOTS:
         const auto ikinci = istisna<DjHata>(bekle(hatasi(
             o.istemci().odemeDurum(id, dijital::tarihAnahtari(demo::demoBugun()), modulIslemIdUret()))));
         QVERIFY(ikinci && ikinci->kod() == std::optional<int>(409));
+    }
+
+    // The payments screen offers each user only the writes their rights hold.
+    void odemeHaklari_data() {
+        QTest::addColumn<qint64>("kullanici");
+        QTest::addColumn<QStringList>("eylemler");
+        QTest::addColumn<bool>("yeni");
+        QTest::newRow("owner") << kSahip << QStringList{"tahsil", "duzenle", "sil"} << true;
+        QTest::newRow("editor") << kEditor << QStringList{"tahsil", "duzenle"} << true;
+        QTest::newRow("viewer") << kIzleyici << QStringList{} << false;
+    }
+    void odemeHaklari() {
+        QFETCH(qint64, kullanici);
+        QFETCH(QStringList, eylemler);
+        QFETCH(bool, yeni);
+        Ortam o;
+        QVERIFY(o.kur(kullanici));
+        QWidget pencere;
+        pencere.resize(1400, 860);
+        auto *l = new QVBoxLayout(&pencere);
+        auto *e = new DijitalOdemelerEkrani(*o.oturum, QStringLiteral("bekliyor"), 0);
+        l->addWidget(e);
+        pencere.show();
+        QTRY_VERIFY(e->denetleyici().guncel() && !e->denetleyici().sonSayfa()->liste.odemeler.isEmpty());
+        QTRY_VERIFY(dijitalYetkiProvider(*o.oturum).izle(0).durum().deger.has_value());
+        QCOMPARE(e->satirEylemleri(e->denetleyici().sonSayfa()->liste.odemeler[0]), eylemler);
+        QTRY_COMPARE(e->findChild<QWidget *>(QStringLiteral("yeniOdeme"))->isVisibleTo(e), yeni);
     }
 
     // Agreements and ads: a refused field is named by its key (a missing name, an end before
