@@ -143,10 +143,11 @@ private Q_SLOTS:
             << "12" << 99 << ""
             << R"({"paket_adi":"Pro","aylik_ucret":1250.5,"icerik_limiti":12,
                                                        "baslangic_tarihi":"2027-12-31","bitis_tarihi":"","durum":"aktif"})";
-        QTest::newRow("blanks are 0") << false << qint64(7) << "A"
-                                      << ""
-                                      << "" << 0 << ""
-                                      << R"({"aylik_ucret":0.0,"icerik_limiti":0,"bitis_tarihi":"2027-12-31"})";
+        QTest::newRow("blanks are 0")
+            << false << qint64(7) << "A"
+            << ""
+            << "" << 0 << ""
+            << R"({"aylik_ucret":0.0,"icerik_limiti":0,"bitis_tarihi":"2027-12-31"})";
         QTest::newRow("a new template keeps no dates") << true << qint64(7) << "Ş"
                                                        << "10"
                                                        << "" << 5 << ""
@@ -190,7 +191,8 @@ private Q_SLOTS:
         QFETCH(int, bitisGunu);
         QFETCH(QString, red);
         QFETCH(QString, beklenen);
-        DjPaketFormuDurumu d = DjPaketFormuDurumu::ac(ornekVeri(), std::nullopt, sablon, std::nullopt, kBugun);
+        DjPaketFormuDurumu d =
+            DjPaketFormuDurumu::ac(ornekVeri(), std::nullopt, sablon, std::nullopt, kBugun);
         d.cariId = cari;
         d.ad = ad;
         d.ucret = ucret;
