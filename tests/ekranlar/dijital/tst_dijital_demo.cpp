@@ -17,7 +17,10 @@
 #include "app/ekranlar/dijital/odeme/dijital_odemeler_ekrani.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme_yazmalari.h"
+#include "app/ekranlar/dijital/dj_bekleyen.h"
+#include "app/ekranlar/dijital/paket/dijital_paket_formu.h"
 #include "app/ekranlar/dijital/paket/dijital_paketler_ekrani.h"
+#include "app/kit/dpx_girdi.h"
 #include "app/ekranlar/dijital/paket/dj_paket_verisi.h"
 #include "app/ekranlar/ortak/alan_hatalari.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
@@ -382,6 +385,43 @@ private Q_SLOTS:
             if (p.id == aktif.id)
                 QCOMPARE(p.durum, QStringLiteral("pasif"));
         QCOMPARE(o.istekler.count(QStringLiteral("POST /api/mobile/dijital/paketler/kaydet")), 1);
+    }
+
+    // An agreement made from a template in the form window, its reply lost: the window stays
+    // open with its three ways and "Tekrar dene" stores it once.
+    void paketFormuSablondan() {
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        QWidget pencere;
+        pencere.resize(1400, 860);
+        pencere.show();
+        const DjPaketVerisi v = bekle(paketVerisi(o.istemci()));
+        QVERIFY(!v.liste.sablonlar.isEmpty() && !v.cariler.isEmpty());
+        DjPaketFormuDurumu d =
+            DjPaketFormuDurumu::ac(v, std::nullopt, false, v.liste.sablonlar[0], demo::demoBugun());
+        d.cariId = v.cariler[0].second;
+        YazmaAkisi<DjKayit, DjHata> akis({}, {}, dijitalAkisAyari());
+        DijitalPaketFormu *f = nullptr;
+        DjPaketFormuAyari a;
+        a.ayrilmaSorusu = []() -> QCoro::Task<bool> {
+            co_return true;
+        };
+        a.acildi = [&f](DijitalPaketFormu *g) {
+            f = g;
+        };
+        QCoro::Task<bool> gorev = dijitalPaketFormu(&pencere, *o.oturum, std::move(d), &akis, std::move(a));
+        QVERIFY(f);
+        QCOMPARE(f->findChild<DpxGirdi *>(QStringLiteral("paketAdi"))->metin(),
+                 v.liste.sablonlar[0].paketAdi);
+        o.anahtar(Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/dijital/paketler/kaydet"}, {"kalan", 1}});
+        f->kaydet();
+        QTRY_VERIFY(f->belirsiz());
+        QVERIFY(!gorev.isReady());
+        f->tekrarDene();
+        QTRY_VERIFY(gorev.isReady());
+        QVERIFY(bekle(std::move(gorev)));
+        QCOMPARE(bekle(paketVerisi(o.istemci())).liste.anlasmalar.size(), v.liste.anlasmalar.size() + 1);
+        QCOMPARE(o.istekler.count(QStringLiteral("POST /api/mobile/dijital/paketler/kaydet")), 2);
     }
 
     // A new customer account and a new profile whose replies were lost, sent again under their

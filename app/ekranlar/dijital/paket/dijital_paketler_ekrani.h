@@ -38,6 +38,8 @@ public:
     void onaySorusuAyarla(std::function<QCoro::Task<bool>(bool ikiKez)> soru) { onay_ = std::move(soru); }
 
     QCoro::Task<> durumDegistir(DjPaket paket, QString yeni);
+    // The form: a new agreement or template, an edit, or a new agreement from a template.
+    QCoro::Task<> form(std::optional<DjPaket> mevcut, bool sablon, std::optional<DjPaket> kaynak);
     QCoro::Task<> sil(DjPaket paket);
 
 protected:

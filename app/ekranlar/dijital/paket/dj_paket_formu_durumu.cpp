@@ -147,6 +147,34 @@ Json DjPaketFormuDurumu::govde() const {
     return g;
 }
 
+void DjPaketFormuDurumu::govdedenDoldur(const Json &g) {
+    if (!g.is_object())
+        return;
+    const auto metin = [&g](const char *k) {
+        const auto it = g.find(k);
+        return it != g.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
+    };
+    const auto sayi = [&g](const char *k) {
+        const auto it = g.find(k);
+        return it != g.end() && it->is_number() ? it->get<double>() : 0.0;
+    };
+    ad = metin("paket_adi");
+    cariId = qint64(sayi("cari_id"));
+    ucret = sayi("aylik_ucret") > 0 ? dpxSayiYaz(sayi("aylik_ucret")) : QString();
+    limit = sayi("icerik_limiti") >= 1 ? QString::number(qint64(sayi("icerik_limiti"))) : QString();
+    reklam = sayi("reklam_yonetimi_dahil") != 0;
+    rapor = sayi("raporlama_dahil") != 0;
+    oto = sayi("otomatik_yenilensin") != 0;
+    if (!sablon) {
+        baslangic = djPaketTarihi(metin("baslangic_tarihi"));
+        bitis = djPaketTarihi(metin("bitis_tarihi"));
+        if (const QString t = metin("tahsilat_durumu"); !t.isEmpty())
+            tahsilat = t;
+    }
+    if (const QString d = metin("durum"); !d.isEmpty())
+        durum = d;
+}
+
 bool DjPaketFormuDurumu::durumDegisiyor() const {
     return mevcut && !sablon && durum != mevcut->durum;
 }

@@ -48,6 +48,8 @@ struct DjPaketFormuDurumu {
     std::optional<Red> denetle() const;
     // The body a save sends (call only without a refusal).
     Json govde() const;
+    // The values of a body a save sent (a save taken up from the pending file).
+    void govdedenDoldur(const Json &govde);
     // An edit that changes the agreement's state asks first.
     bool durumDegisiyor() const;
 };
