@@ -12,6 +12,7 @@
 #include "app/ekranlar/dijital/odeme/dj_odeme.h"
 #include "app/ekranlar/dijital/paket/dijital_paket_formu.h"
 #include "app/ekranlar/secili_rota.h"
+#include "app/ekranlar/ortak/bekleyen_yazmalar.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
@@ -205,6 +206,21 @@ void DijitalPaketlerEkrani::yenile() {
         return;
     }
     kur(*d.deger);
+    if (!bekleyenlerSoruldu_ && !d.yukleniyor) {
+        // An agreement save left open (the last run ended before its answer) is taken up once the
+        // list is read, and read back: shown stored, it settles; else its form brings it back.
+        bekleyenlerSoruldu_ = true;
+        if (const std::shared_ptr<BekleyenYazmalar> dosya = dijitalBekleyenYazmalar(oturum_))
+            for (const auto &[anahtar, kayit] : dosya->hepsi()) {
+                if (!anahtar.startsWith(QLatin1String("paket:")))
+                    continue;
+                const QString kalan = anahtar.mid(6);
+                bool tamam = false;
+                const qint64 id = kalan == u"yeni" ? 0 : kalan.toLongLong(&tamam);
+                if (kalan == u"yeni" || (tamam && id > 0))
+                    akis(id).durumuSor();
+            }
+    }
     if (d.hata && !d.yukleniyor) {
         // A failed reload: its note over the figures still shown.
         auto *bant = new QFrame(icerik_);

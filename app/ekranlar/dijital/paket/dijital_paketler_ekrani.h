@@ -65,6 +65,7 @@ private:
     QHash<qint64, YazmaAkisi<DjKayit, DjHata> *> akislar_;
     QWidget *icerik_ = nullptr;
     QWidget *durumKarti_ = nullptr;
+    bool bekleyenlerSoruldu_ = false;
 };
 
 } // namespace tarvix
