@@ -1,7 +1,9 @@
 // The agency client against the stand-in's digital agency: the reads answer in Turkish for the
 // demo users, a payment whose reply was lost and that is sent again under its id is stored once,
 // another body under a used id is refused, the view-only user's writes and the editor's deletes
-// are refused naming the right, the connect link connects, and an old server has no agency.
+// are refused naming the right, the connect link connects, and an old server has no agency; the
+// payment flows settle lost and 5xx answers once, the agreement and ad rules refuse by field, and
+// the agreements screen reads a lost state change back.
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dijital_musteri_formu.h"
 #include "app/ekranlar/dijital/dijital_musteriler_ekrani.h"
@@ -12,9 +14,13 @@
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_yetki.h"
+#include "app/ekranlar/dijital/odeme/dijital_odemeler_ekrani.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme_yazmalari.h"
+#include "app/ekranlar/dijital/dj_bekleyen.h"
+#include "app/ekranlar/dijital/paket/dijital_paket_formu.h"
 #include "app/ekranlar/dijital/paket/dijital_paketler_ekrani.h"
+#include "app/kit/dpx_girdi.h"
 #include "app/ekranlar/dijital/paket/dj_paket_verisi.h"
 #include "app/ekranlar/ortak/alan_hatalari.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
@@ -202,6 +208,71 @@ private Q_SLOTS:
         QCOMPARE(o.odemeSayisi(cari), once);
     }
 
+    // A collection answered by a 5xx is open, never a failure: stored before the error, the
+    // read-back finds it collected; refused before the handler ran, the read-back finds nothing
+    // and "Tekrar dene" collects it, once.
+    void tahsilSunucuHatasi_data() {
+        QTest::addColumn<QString>("anahtar");
+        QTest::addColumn<bool>("yazilmis");
+        QTest::newRow("stored, then 500") << "yaz_ve_hata" << true;
+        QTest::newRow("503 before storing") << "hata_durumu" << false;
+    }
+    void tahsilSunucuHatasi() {
+        QFETCH(QString, anahtar);
+        QFETCH(bool, yazilmis);
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        const qint64 cari = bekle(o.istemci().musteriler(QString(), 1, QString())).satirlar[2].cariId;
+        const DjOdemeSayfasi s = bekle(odemeSayfasi(o.istemci(), cari, QStringLiteral("bekliyor"), 1));
+        QVERIFY(!s.liste.odemeler.isEmpty());
+        const qint64 id = s.liste.odemeler[0].id;
+        DijitalOdemeYazmalari::Akis &f = dijitalOdemeYazmalari(*o.oturum).akis(DjOdemeAnahtari::tahsil(id));
+        const Json govde{{"id", id},
+                         {"tahsilat_tarihi", dijital::tarihAnahtari(demo::demoBugun()).toStdString()}};
+        o.anahtar(Json{{anahtar.toStdString(), anahtar == u"yaz_ve_hata" ? 500 : 503},
+                       {"yol_oneki", "/dijital/odemeler/durum"},
+                       {"kalan", 1}});
+        bekle(f.yaz(govde, DijitalOdemeYazmalari::gonderim(o.istemci(), DjOdemeYazmaTuru::tahsil, govde),
+                    Json{{"cari_id", cari}}));
+        QCOMPARE(f.asama(), YazmaAsamasi::belirsiz);
+        const YazmaSorgusu bulunan = bekle(f.durumuSor());
+        QCOMPARE(bulunan, yazilmis ? YazmaSorgusu::tamamlandi : YazmaSorgusu::yok);
+        if (!yazilmis) {
+            bekle(f.tekrarDene());
+            QCOMPARE(f.asama(), YazmaAsamasi::basarili);
+        }
+        const auto ikinci = istisna<DjHata>(bekle(hatasi(
+            o.istemci().odemeDurum(id, dijital::tarihAnahtari(demo::demoBugun()), modulIslemIdUret()))));
+        QVERIFY(ikinci && ikinci->kod() == std::optional<int>(409));
+    }
+
+    // The payments screen offers each user only the writes their rights hold.
+    void odemeHaklari_data() {
+        QTest::addColumn<qint64>("kullanici");
+        QTest::addColumn<QStringList>("eylemler");
+        QTest::addColumn<bool>("yeni");
+        QTest::newRow("owner") << kSahip << QStringList{"tahsil", "duzenle", "sil"} << true;
+        QTest::newRow("editor") << kEditor << QStringList{"tahsil", "duzenle"} << true;
+        QTest::newRow("viewer") << kIzleyici << QStringList{} << false;
+    }
+    void odemeHaklari() {
+        QFETCH(qint64, kullanici);
+        QFETCH(QStringList, eylemler);
+        QFETCH(bool, yeni);
+        Ortam o;
+        QVERIFY(o.kur(kullanici));
+        QWidget pencere;
+        pencere.resize(1400, 860);
+        auto *l = new QVBoxLayout(&pencere);
+        auto *e = new DijitalOdemelerEkrani(*o.oturum, QStringLiteral("bekliyor"), 0);
+        l->addWidget(e);
+        pencere.show();
+        QTRY_VERIFY(e->denetleyici().guncel() && !e->denetleyici().sonSayfa()->liste.odemeler.isEmpty());
+        QTRY_VERIFY(dijitalYetkiProvider(*o.oturum).izle(0).durum().deger.has_value());
+        QCOMPARE(e->satirEylemleri(e->denetleyici().sonSayfa()->liste.odemeler[0]), eylemler);
+        QTRY_COMPARE(e->findChild<QWidget *>(QStringLiteral("yeniOdeme"))->isVisibleTo(e), yeni);
+    }
+
     // Agreements and ads: a refused field is named by its key (a missing name, an end before
     // the start, a count that is no whole number); a template needs no client; a save whose
     // reply was lost, sent again under its id, is stored once; an agreement whose client has
@@ -314,6 +385,43 @@ private Q_SLOTS:
             if (p.id == aktif.id)
                 QCOMPARE(p.durum, QStringLiteral("pasif"));
         QCOMPARE(o.istekler.count(QStringLiteral("POST /api/mobile/dijital/paketler/kaydet")), 1);
+    }
+
+    // An agreement made from a template in the form window, its reply lost: the window stays
+    // open with its three ways and "Tekrar dene" stores it once.
+    void paketFormuSablondan() {
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        QWidget pencere;
+        pencere.resize(1400, 860);
+        pencere.show();
+        const DjPaketVerisi v = bekle(paketVerisi(o.istemci()));
+        QVERIFY(!v.liste.sablonlar.isEmpty() && !v.cariler.isEmpty());
+        DjPaketFormuDurumu d =
+            DjPaketFormuDurumu::ac(v, std::nullopt, false, v.liste.sablonlar[0], demo::demoBugun());
+        d.cariId = v.cariler[0].second;
+        YazmaAkisi<DjKayit, DjHata> akis({}, {}, dijitalAkisAyari());
+        DijitalPaketFormu *f = nullptr;
+        DjPaketFormuAyari a;
+        a.ayrilmaSorusu = []() -> QCoro::Task<bool> {
+            co_return true;
+        };
+        a.acildi = [&f](DijitalPaketFormu *g) {
+            f = g;
+        };
+        QCoro::Task<bool> gorev = dijitalPaketFormu(&pencere, *o.oturum, std::move(d), &akis, std::move(a));
+        QVERIFY(f);
+        QCOMPARE(f->findChild<DpxGirdi *>(QStringLiteral("paketAdi"))->metin(),
+                 v.liste.sablonlar[0].paketAdi);
+        o.anahtar(Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/dijital/paketler/kaydet"}, {"kalan", 1}});
+        f->kaydet();
+        QTRY_VERIFY(f->belirsiz());
+        QVERIFY(!gorev.isReady());
+        f->tekrarDene();
+        QTRY_VERIFY(gorev.isReady());
+        QVERIFY(bekle(std::move(gorev)));
+        QCOMPARE(bekle(paketVerisi(o.istemci())).liste.anlasmalar.size(), v.liste.anlasmalar.size() + 1);
+        QCOMPARE(o.istekler.count(QStringLiteral("POST /api/mobile/dijital/paketler/kaydet")), 2);
     }
 
     // A new customer account and a new profile whose replies were lost, sent again under their

@@ -2,6 +2,7 @@
 // several keys, the collection labels' fallback), the summary over the active agreements, the
 // filter's counts, the dates (blank, "0000…", expired only when active and before today) and the
 // body a state change sends again.
+#include "app/ekranlar/dijital/paket/dj_paket_formu_durumu.h"
 #include "app/ekranlar/dijital/paket/dj_paket_verisi.h"
 
 #include <QtTest>
@@ -16,6 +17,14 @@ namespace {
 
 DjPaket paket(const char *json) {
     return DjPaket::json(Json::parse(json));
+}
+
+const QDate kBugun(2027, 12, 31);
+
+DjPaketVerisi ornekVeri() {
+    return DjPaketVerisi::json(Json::parse(R"({"cariler":[{"cari_id":7,"cari_adi":"Ada"}],
+        "sablonlar":[{"id":30,"is_sablon":1,"paket_adi":"Pro","aylik_ucret":1500,"icerik_limiti":20,
+        "reklam_yonetimi_dahil":1,"raporlama_dahil":0,"otomatik_yenilensin":1}]})"));
 }
 
 } // namespace
@@ -116,6 +125,122 @@ private Q_SLOTS:
         s.isSablon = true;
         QCOMPARE(djPaketGovdesi(s, QStringLiteral("aktif"))["cari_id"].get<qint64>(), qint64(0));
         QCOMPARE(djPaketGovdesi(s, QStringLiteral("aktif"))["is_sablon"].get<int>(), 1);
+    }
+
+    // (fields) → the first refusal in the form's order, or the body's values.
+    void form_data() {
+        QTest::addColumn<bool>("sablon");
+        QTest::addColumn<qint64>("cari");
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<QString>("ucret");
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<int>("bitisGunu"); // days after the start; 99: none
+        QTest::addColumn<QString>("red");   // the refusal's title, else empty
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("thousands and decimals")
+            << false << qint64(7) << " Pro "
+            << "1.250,50"
+            << "12" << 99 << ""
+            << R"({"paket_adi":"Pro","aylik_ucret":1250.5,"icerik_limiti":12,
+                                                       "baslangic_tarihi":"2027-12-31","bitis_tarihi":"","durum":"aktif"})";
+        QTest::newRow("blanks are 0")
+            << false << qint64(7) << "A"
+            << ""
+            << "" << 0 << ""
+            << R"({"aylik_ucret":0.0,"icerik_limiti":0,"bitis_tarihi":"2027-12-31"})";
+        QTest::newRow("a new template keeps no dates") << true << qint64(7) << "Ş"
+                                                       << "10"
+                                                       << "" << 5 << ""
+                                                       << R"({"is_sablon":1,"cari_id":0,"baslangic_tarihi":"",
+                                                              "bitis_tarihi":"","tahsilat_durumu":"bekliyor"})";
+        QTest::newRow("no name first") << false << qint64(0) << " "
+                                       << "x"
+                                       << "1,5" << -1 << "Paket adı boş"
+                                       << "";
+        QTest::newRow("no client") << false << qint64(0) << "A"
+                                   << "x"
+                                   << "1,5" << -1 << "Müşteri seçilmedi"
+                                   << "";
+        QTest::newRow("unreadable fee") << false << qint64(7) << "A"
+                                        << "1.2.3"
+                                        << "1,5" << -1 << "Geçersiz ücret"
+                                        << "";
+        QTest::newRow("negative fee") << false << qint64(7) << "A"
+                                      << "-5"
+                                      << "" << 99 << "Geçersiz ücret"
+                                      << "";
+        QTest::newRow("a fraction is no limit") << false << qint64(7) << "A"
+                                                << "10"
+                                                << "12,5" << 99 << "Geçersiz içerik limiti"
+                                                << "";
+        QTest::newRow("thousands are no limit") << false << qint64(7) << "A"
+                                                << "10"
+                                                << "1.000" << 99 << "Geçersiz içerik limiti"
+                                                << "";
+        QTest::newRow("end before start") << false << qint64(7) << "A"
+                                          << "10"
+                                          << "" << -1 << "Geçersiz tarih"
+                                          << "";
+    }
+    void form() {
+        QFETCH(bool, sablon);
+        QFETCH(qint64, cari);
+        QFETCH(QString, ad);
+        QFETCH(QString, ucret);
+        QFETCH(QString, limit);
+        QFETCH(int, bitisGunu);
+        QFETCH(QString, red);
+        QFETCH(QString, beklenen);
+        DjPaketFormuDurumu d =
+            DjPaketFormuDurumu::ac(ornekVeri(), std::nullopt, sablon, std::nullopt, kBugun);
+        d.cariId = cari;
+        d.ad = ad;
+        d.ucret = ucret;
+        d.limit = limit;
+        if (bitisGunu != 99)
+            d.bitis = kBugun.addDays(bitisGunu);
+        const std::optional<DjPaketFormuDurumu::Red> r = d.denetle();
+        QCOMPARE(r ? r->baslik : QString(), red);
+        if (r)
+            return;
+        const Json g = d.govde();
+        const Json b = Json::parse(beklenen.toStdString());
+        for (const auto &[anahtar, deger] : b.items())
+            QCOMPARE(QString::fromStdString(g[anahtar].dump()), QString::fromStdString(deger.dump()));
+        QVERIFY(!g.contains("id"));
+    }
+
+    // A template fills a new agreement; "no template" afterwards keeps what it wrote. An edited
+    // agreement keeps its client when the list lacks it, and a changed state asks.
+    void sablonVeDuzenleme() {
+        const DjPaketVerisi v = ornekVeri();
+        DjPaketFormuDurumu d = DjPaketFormuDurumu::ac(v, std::nullopt, false, v.liste.sablonlar[0], kBugun);
+        QCOMPARE(d.sablonId, qint64(30));
+        QCOMPARE(d.ad, QStringLiteral("Pro"));
+        QCOMPARE(d.ucret, QStringLiteral("1500"));
+        QCOMPARE(d.limit, QStringLiteral("20"));
+        QVERIFY(d.reklam && !d.rapor && d.oto);
+        d.sablonId = 0;
+        QCOMPARE(d.ad, QStringLiteral("Pro"));
+        QCOMPARE(d.sablonSecenekleri().value(1).second, QStringLiteral("Pro · 1.500 ₺/ay"));
+        QCOMPARE(d.baslik(), QStringLiteral("Yeni Anlaşma"));
+
+        const DjPaket m = paket(R"({"id":9,"cari_id":44,"cari_adi":"","paket_adi":"Eski","durum":"pasif",
+            "baslangic_tarihi":"0000-00-00","tahsilat_durumu":"kismi"})");
+        DjPaketFormuDurumu e = DjPaketFormuDurumu::ac(v, m, true, std::nullopt, kBugun);
+        QVERIFY(!e.sablon);
+        QCOMPARE(e.baslik(), QStringLiteral("Anlaşmayı Düzenle"));
+        QCOMPARE(e.musteriSecenekleri().value(1).first, qint64(44));
+        QCOMPARE(e.musteriSecenekleri().value(1).second, QStringLiteral("Müşteri #44"));
+        QVERIFY(!e.baslangic);
+        QVERIFY(!e.durumDegisiyor());
+        e.durum = QStringLiteral("iptal");
+        QVERIFY(e.durumDegisiyor());
+        const Json g = e.govde();
+        QCOMPARE(g["id"].get<qint64>(), qint64(9));
+        QCOMPARE(QString::fromStdString(g["durum"].get<std::string>()), QStringLiteral("iptal"));
+        QCOMPARE(QString::fromStdString(g["tahsilat_durumu"].get<std::string>()), QStringLiteral("kismi"));
+        QCOMPARE(QString::fromStdString(g["baslangic_tarihi"].get<std::string>()), QString());
     }
 
     void pilAnahtarlari() {

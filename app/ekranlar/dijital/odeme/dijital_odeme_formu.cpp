@@ -330,8 +330,16 @@ QCoro::Task<> DijitalOdemeFormu::kaydet() {
     d_.bugun = bugun_();
     const QList<std::pair<QString, QString>> hatalar = d_.hatalar();
     pencere_->alanHatalariAyarla(hatalar);
-    if (!hatalar.isEmpty())
+    if (!hatalar.isEmpty()) {
+        // The first refusal in the kit's warning too, besides every field's own.
+        const QString &alan = hatalar.first().first;
+        const QString baslik = alan == u"cari_id" ? QStringLiteral("Müşteri seçilmedi")
+                               : alan == u"tutar" ? QStringLiteral("Geçersiz tutar")
+                                                  : QStringLiteral("Geçersiz tarih");
+        const QString metin = hatalar.first().second;
+        co_await dpxHata(this, baslik, metin);
         co_return;
+    }
     const Json govde = d_.govde();
     pencere_->mesgulAyarla(true);
     ciz();

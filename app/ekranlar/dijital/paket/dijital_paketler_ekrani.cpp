@@ -8,7 +8,11 @@
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/dj_izgara.h"
+#include "app/ekranlar/dijital/dj_yetkili_dugme.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme.h"
+#include "app/ekranlar/dijital/paket/dijital_paket_formu.h"
+#include "app/ekranlar/secili_rota.h"
+#include "app/ekranlar/ortak/bekleyen_yazmalar.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
@@ -81,12 +85,14 @@ void ucretVeEtiketler(QVBoxLayout *d, const DjPaket &p, QWidget *ust) {
         dahil << QStringLiteral("Otomatik yenilenir");
     if (dahil.isEmpty())
         return;
-    auto *cipler = new QHBoxLayout;
-    cipler->setSpacing(6);
-    for (const QString &e : dahil)
-        cipler->addWidget(pil(e, QStringLiteral("muted"), ust));
-    cipler->addStretch(1);
-    d->addLayout(cipler);
+    // One wrapping line rather than a row of chips, so a narrow card cuts none of them; an item
+    // keeps its words together.
+    for (QString &e : dahil)
+        e.replace(u' ', QChar(0x00A0));
+    auto *dahilMetni =
+        yazi(QStringLiteral("✓ ") + dahil.join(QStringLiteral("   ✓ ")), Tema::Palet::gri500, 12, false, ust);
+    dahilMetni->setObjectName(QStringLiteral("paketDahil"));
+    d->addWidget(dahilMetni);
 }
 
 QFrame *kartCercevesi(QWidget *ust) {
@@ -113,7 +119,22 @@ DijitalPaketlerEkrani::DijitalPaketlerEkrani(Kapsayici &oturum, QWidget *ust)
       yetki_(dijitalYetkiProvider(oturum).izle(0)), bugun_([] { return QDate::currentDate(); }) {
     setObjectName(QStringLiteral("DijitalPaketlerEkrani"));
     setFocusPolicy(Qt::StrongFocus);
-    baslikKoy(new DijitalBaslik(oturum_, QStringLiteral("paketler")));
+    const QPointer<DijitalPaketlerEkrani> ben(this);
+    auto *sablon =
+        new DjYetkiliDugme(oturum_, QStringLiteral("edit"),
+                           {.etiket = QStringLiteral("Yeni Şablon"), .simge = Ikon{0x2b}, .eylem = [ben] {
+                                if (ben)
+                                    ben->form(std::nullopt, true, std::nullopt);
+                            }});
+    sablon->setObjectName(QStringLiteral("yeniSablon"));
+    auto *anlasma = new DjYetkiliDugme(
+        oturum_, QStringLiteral("edit"),
+        {.etiket = QStringLiteral("Yeni Anlaşma"), .simge = Ikon{0x2b}, .birincil = true, .eylem = [ben] {
+             if (ben)
+                 ben->form(std::nullopt, false, std::nullopt);
+         }});
+    anlasma->setObjectName(QStringLiteral("yeniAnlasma"));
+    baslikKoy(new DijitalBaslik(oturum_, QStringLiteral("paketler"), {sablon, anlasma}));
     tazelemeAyarla([this] { tazele(); });
     connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &DijitalPaketlerEkrani::yenile);
     connect(&yetki_.sinyal(), &SaglayiciSinyali::degisti, this, &DijitalPaketlerEkrani::yenile);
@@ -141,22 +162,24 @@ Akis &DijitalPaketlerEkrani::akis(qint64 id) {
         return *f;
     const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
     auto yer = std::make_shared<QPointer<Akis>>();
-    // The read-back: the list shows the agreement in the state sent.
+    // The read-back: the list shows a record holding what was sent (an edit: the record of its
+    // id; a new one: any with that name, client, fee, limit and state).
     Akis::Sonuclandirma sorgu = [istemci, yer, id](QString) -> QCoro::Task<std::optional<DjKayit>> {
         Akis *f = yer->data();
-        const QString durum =
-            f && f->govde() ? QString::fromStdString(f->govde()->value("durum", std::string())) : QString();
-        return [](DijitalIstemci c, qint64 kimlik, QString beklenen) -> QCoro::Task<std::optional<DjKayit>> {
+        const Json govde = f && f->govde() ? *f->govde() : Json::object();
+        return [](DijitalIstemci c, qint64 kimlik, Json g) -> QCoro::Task<std::optional<DjKayit>> {
             const DjPaketVerisi v = co_await paketVerisi(c);
-            for (const DjPaket &p : v.liste.anlasmalar)
-                if (p.id == kimlik && p.durum == beklenen)
-                    co_return DjKayit{};
+            for (const QList<DjPaket> *l : {&v.liste.anlasmalar, &v.liste.sablonlar})
+                for (const DjPaket &p : *l)
+                    if ((kimlik <= 0 || p.id == kimlik) && djPaketGovdeyeUyar(g, p))
+                        co_return DjKayit{};
             co_return std::nullopt;
-        }(istemci, id, durum);
+        }(istemci, id, govde);
     };
     auto *f = new Akis({}, std::move(sorgu), dijitalAkisAyari(), this);
     *yer = f;
-    f->bekleyenDosyasiAyarla(dijitalBekleyenYazmalar(oturum_), QStringLiteral("paket:%1").arg(id));
+    f->bekleyenDosyasiAyarla(dijitalBekleyenYazmalar(oturum_),
+                             id > 0 ? QStringLiteral("paket:%1").arg(id) : QStringLiteral("paket:yeni"));
     f->bekleyeniGeriYukle([istemci](const Json &govde) {
         return istemci.gonderim<DjKayit>([govde](const DijitalIstemci &c, QString kimlik) {
             return c.paketKaydet(govde, std::move(kimlik));
@@ -183,6 +206,21 @@ void DijitalPaketlerEkrani::yenile() {
         return;
     }
     kur(*d.deger);
+    if (!bekleyenlerSoruldu_ && !d.yukleniyor) {
+        // An agreement save left open (the last run ended before its answer) is taken up once the
+        // list is read, and read back: shown stored, it settles; else its form brings it back.
+        bekleyenlerSoruldu_ = true;
+        if (const std::shared_ptr<BekleyenYazmalar> dosya = dijitalBekleyenYazmalar(oturum_))
+            for (const auto &[anahtar, kayit] : dosya->hepsi()) {
+                if (!anahtar.startsWith(QLatin1String("paket:")))
+                    continue;
+                const QString kalan = anahtar.mid(6);
+                bool tamam = false;
+                const qint64 id = kalan == u"yeni" ? 0 : kalan.toLongLong(&tamam);
+                if (kalan == u"yeni" || (tamam && id > 0))
+                    akis(id).durumuSor();
+            }
+    }
     if (d.hata && !d.yukleniyor) {
         // A failed reload: its note over the figures still shown.
         auto *bant = new QFrame(icerik_);
@@ -361,6 +399,20 @@ QWidget *DijitalPaketlerEkrani::anlasmaKarti(const DjPaket &p, const DjPaketVeri
         eylem->addWidget(donen);
     }
     eylem->addStretch(1);
+    if (djYazmaYetkisiVar(yetki_.durum(), QStringLiteral("edit"))) {
+        auto *duzenle = new DpxDugme({.simge = Ikon{0xf303},
+                                      .eylem =
+                                          [ben, p] {
+                                              if (ben)
+                                                  ben->form(p, false, std::nullopt);
+                                          },
+                                      .ipucu = QStringLiteral("Düzenle"),
+                                      .ic = {8, 5, 8, 5}},
+                                     kart);
+        duzenle->setObjectName(QStringLiteral("paketDuzenle"));
+        duzenle->setEnabled(!mesgul);
+        eylem->addWidget(duzenle);
+    }
     if (djYazmaYetkisiVar(yetki_.durum(), QStringLiteral("delete"))) {
         auto *silDugmesi = new DpxDugme({.simge = Ikon{0xf1f8},
                                          .eylem =
@@ -390,23 +442,45 @@ QWidget *DijitalPaketlerEkrani::sablonKarti(const DjPaket &p) {
                       Tema::Palet::gri900, 14, true, kart));
     ucretVeEtiketler(d, p, kart);
     const bool mesgul = mesgul_.contains(p.id);
-    if (djYazmaYetkisiVar(yetki_.durum(), QStringLiteral("delete"))) {
-        auto *eylem = new QHBoxLayout;
-        eylem->addStretch(1);
-        const QPointer<DijitalPaketlerEkrani> ben(this);
-        auto *silDugmesi = new DpxDugme({.simge = Ikon{0xf1f8},
-                                         .eylem =
-                                             [ben, p] {
-                                                 if (ben)
-                                                     ben->sil(p);
-                                             },
-                                         .ipucu = QStringLiteral("Sil"),
-                                         .ic = {8, 5, 8, 5}},
-                                        kart);
-        silDugmesi->setEnabled(!mesgul);
-        eylem->addWidget(silDugmesi);
-        d->addLayout(eylem);
+    const QPointer<DijitalPaketlerEkrani> ben(this);
+    auto *eylem = new QHBoxLayout;
+    const bool duzenler = djYazmaYetkisiVar(yetki_.durum(), QStringLiteral("edit"));
+    const bool musteriVar = izleme_.durum().deger && !izleme_.durum().deger->cariler.isEmpty();
+    if (duzenler && musteriVar) {
+        auto *ac = new DpxDugme({.etiket = QStringLiteral("Anlaşma aç"),
+                                 .eylem =
+                                     [ben, p] {
+                                         if (ben)
+                                             ben->form(std::nullopt, false, p);
+                                     },
+                                 .ic = {10, 5, 10, 5}},
+                                kart);
+        ac->setObjectName(QStringLiteral("anlasmaAc"));
+        ac->setEnabled(!mesgul);
+        eylem->addWidget(ac);
     }
+    eylem->addStretch(1);
+    const auto ikon = [&](Ikon simge, const char *ipucu, const char *ad, std::function<void()> eylemi) {
+        auto *b = new DpxDugme({.simge = simge,
+                                .eylem = std::move(eylemi),
+                                .ipucu = QString::fromUtf8(ipucu),
+                                .ic = {8, 5, 8, 5}},
+                               kart);
+        b->setObjectName(QString::fromLatin1(ad));
+        b->setEnabled(!mesgul);
+        eylem->addWidget(b);
+    };
+    if (duzenler)
+        ikon(Ikon{0xf303}, "Düzenle", "sablonDuzenle", [ben, p] {
+            if (ben)
+                ben->form(p, true, std::nullopt);
+        });
+    if (djYazmaYetkisiVar(yetki_.durum(), QStringLiteral("delete")))
+        ikon(Ikon{0xf1f8}, "Sil", "sablonSil", [ben, p] {
+            if (ben)
+                ben->sil(p);
+        });
+    d->addLayout(eylem);
     solgun(kart, mesgul ? 0.5 : 1.0);
     return kart;
 }
@@ -428,6 +502,34 @@ QCoro::Task<bool> DijitalPaketlerEkrani::sor(bool ikiKez, QString baslik, QStrin
     }
     const DpxOnayAyari ayar{.metin = metin, .maddeler = maddeler, .tehlike = tehlike};
     co_return co_await dpxOnay(this, baslik, onay, ayar);
+}
+
+QCoro::Task<> DijitalPaketlerEkrani::form(std::optional<DjPaket> mevcut, bool sablon,
+                                          std::optional<DjPaket> kaynak) {
+    const std::optional<DjPaketVerisi> veri = izleme_.durum().deger;
+    // The window needs the list's clients and templates.
+    if (!veri)
+        co_return;
+    const QPointer<DijitalPaketlerEkrani> ben(this);
+    if (!mevcut && !sablon && veri->cariler.isEmpty()) {
+        const DpxOnayAyari ayar{
+            .metin = QStringLiteral("Anlaşma bir dijital müşteriye bağlanır. Müşteri Operasyonları "
+                                    "ekranından profil açabilirsiniz.")};
+        const QString baslik = QStringLiteral("Önce müşteri profili açın");
+        const QString onay = QStringLiteral("Müşterilere git");
+        const bool git = co_await dpxOnay(this, baslik, onay, ayar);
+        if (ben && git)
+            ekranaGit(oturum_, QStringLiteral("/dijital-operasyonlar/musteriler"));
+        co_return;
+    }
+    Akis *f = &akis(mevcut ? mevcut->id : 0);
+    DjPaketFormuDurumu d = DjPaketFormuDurumu::ac(*veri, mevcut, sablon, kaynak, bugun_());
+    // A save of this record still open comes back with what it sent, to be settled first.
+    if (f->asama() == YazmaAsamasi::belirsiz && f->govde())
+        d.govdedenDoldur(*f->govde());
+    const bool kaydedildi = co_await dijitalPaketFormu(this, oturum_, std::move(d), f);
+    if (ben && kaydedildi)
+        tazele();
 }
 
 QCoro::Task<> DijitalPaketlerEkrani::durumDegistir(DjPaket paket, QString yeni) {

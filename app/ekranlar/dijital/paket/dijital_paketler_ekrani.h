@@ -38,6 +38,8 @@ public:
     void onaySorusuAyarla(std::function<QCoro::Task<bool>(bool ikiKez)> soru) { onay_ = std::move(soru); }
 
     QCoro::Task<> durumDegistir(DjPaket paket, QString yeni);
+    // The form: a new agreement or template, an edit, or a new agreement from a template.
+    QCoro::Task<> form(std::optional<DjPaket> mevcut, bool sablon, std::optional<DjPaket> kaynak);
     QCoro::Task<> sil(DjPaket paket);
 
 protected:
@@ -63,6 +65,7 @@ private:
     QHash<qint64, YazmaAkisi<DjKayit, DjHata> *> akislar_;
     QWidget *icerik_ = nullptr;
     QWidget *durumKarti_ = nullptr;
+    bool bekleyenlerSoruldu_ = false;
 };
 
 } // namespace tarvix

@@ -163,6 +163,20 @@ Json djPaketGovdesi(const DjPaket &p, const QString &durum) {
                 {"durum", durum.toStdString()}};
 }
 
+bool djPaketGovdeyeUyar(const Json &g, const DjPaket &p) {
+    const auto metin = [&g](const char *k) {
+        const Json &v = alan(g, k);
+        return v.is_string() ? QString::fromStdString(v.get<std::string>()) : QString();
+    };
+    const auto sayi = [&g](const char *k) {
+        const Json &v = alan(g, k);
+        return v.is_number() ? v.get<double>() : 0.0;
+    };
+    return p.paketAdi.trimmed() == metin("paket_adi") && p.cariId == qint64(sayi("cari_id")) &&
+           qAbs(p.aylikUcret - sayi("aylik_ucret")) < 0.005 &&
+           p.icerikLimiti == qint64(sayi("icerik_limiti")) && p.durum == metin("durum");
+}
+
 QCoro::Task<DjPaketVerisi> paketVerisi(const DijitalIstemci &istemci) {
     const DijitalIstemci c = istemci;
     QString yol = QStringLiteral("/dijital/paketler");

@@ -64,6 +64,9 @@ bool djPaketSuresiDoldu(const DjPaket &paket, const QDate &bugun);
 // The whole record sent again with another state (every key present, dates re-written).
 Json djPaketGovdesi(const DjPaket &paket, const QString &durum);
 
+// A record holds what a save sent: the same name, client, fee, limit and state.
+bool djPaketGovdeyeUyar(const Json &govde, const DjPaket &paket);
+
 // GET "/dijital/paketler" read into the screen's data; failures are the client's DjHata.
 QCoro::Task<DjPaketVerisi> paketVerisi(const DijitalIstemci &istemci);
 

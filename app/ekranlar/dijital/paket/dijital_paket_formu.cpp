@@ -1,0 +1,469 @@
+#include "app/ekranlar/dijital/paket/dijital_paket_formu.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/dijital/dijital_istemci.h"
+#include "app/ekranlar/dijital/dj_gorunum.h"
+#include "app/ekranlar/dijital/dj_hata.h"
+#include "app/ekranlar/dijital/odeme/dj_odeme_formu_durumu.h"
+#include "app/ekranlar/dijital/odeme/dj_tarih_kutusu.h"
+#include "app/ekranlar/ortak/alan_hatalari.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
+#include "app/ekranlar/ortak/yazma_akisi.h"
+#include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_form_penceresi.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_onay.h"
+#include "app/kit/dpx_onay_kutusu.h"
+#include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_tarih_sor.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+using namespace tarvix::dijital;
+
+namespace {
+
+using Akis = YazmaAkisi<DjKayit, DjHata>;
+
+template <class T> QList<DpxSecenek<T>> secenekler(const QList<std::pair<T, QString>> &l) {
+    QList<DpxSecenek<T>> s;
+    for (const auto &[deger, etiket] : l)
+        s << DpxSecenek<T>{deger, etiket};
+    return s;
+}
+
+QWidget *ikili(QWidget *a, QWidget *b) {
+    auto *w = new QWidget;
+    auto *s = new QHBoxLayout(w);
+    s->setContentsMargins(0, 0, 0, 0);
+    s->setSpacing(12);
+    s->addWidget(a, 1, Qt::AlignTop);
+    s->addWidget(b, 1, Qt::AlignTop);
+    return w;
+}
+
+QList<std::pair<QString, QString>> durumSecenekleri(const QString &durum) {
+    QList<std::pair<QString, QString>> l;
+    bool bilinen = false;
+    for (const auto &[kod, ad] : djAnlasmaDurumlari())
+        bilinen = bilinen || kod == durum;
+    if (!bilinen)
+        l.append({durum, durum});
+    for (const auto &[kod, ad] : djAnlasmaDurumlari())
+        l.append({kod, ad});
+    return l;
+}
+
+} // namespace
+
+DijitalPaketFormu::DijitalPaketFormu(Kapsayici &oturum, DjPaketFormuDurumu durum, Akis &akis, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), d_(std::move(durum)), akis_(&akis) {
+    setObjectName(QStringLiteral("djPaketFormu"));
+    ilk_ = d_;
+    const QPointer<DijitalPaketFormu> ben(this);
+    auto *dikey = new QVBoxLayout(this);
+    dikey->setContentsMargins(0, 0, 0, 0);
+    dikey->setSpacing(12);
+
+    auto *bant = new QFrame(this);
+    bant->setObjectName(QStringLiteral("belirsizBandi"));
+    bant->setStyleSheet(
+        QStringLiteral("QFrame#belirsizBandi { background: %1; border: 1px solid %2; border-radius: 10px; }")
+            .arg(Tema::stilRengi(Tema::Palet::amber50), Tema::stilRengi(Tema::Palet::amber200)));
+    belirsizBandi_ = bant;
+    auto *bd = new QVBoxLayout(bant);
+    bd->setContentsMargins(14, 10, 14, 10);
+    belirsizMetni_ = new QLabel(bant);
+    belirsizMetni_->setObjectName(QStringLiteral("belirsizMetni"));
+    belirsizMetni_->setTextFormat(Qt::PlainText);
+    belirsizMetni_->setWordWrap(true);
+    belirsizMetni_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::amber800)));
+    bd->addWidget(belirsizMetni_);
+    auto *bs = new QHBoxLayout;
+    const auto bantDugmesi = [&](const char *ad, const char *isim, std::function<void()> eylem) {
+        auto *b = new DpxDugme({.etiket = QString::fromUtf8(ad), .eylem = std::move(eylem)}, bant);
+        b->setObjectName(QString::fromLatin1(isim));
+        bs->addWidget(b);
+    };
+    bantDugmesi("Durumu sorgula", "durumuSorgula", [ben] {
+        if (ben)
+            ben->durumuSor();
+    });
+    bantDugmesi("Kaydedildi say", "kaydedildiSay", [ben] {
+        if (ben)
+            ben->kaydedildiSay();
+    });
+    bantDugmesi("Tekrar dene", "tekrarDene", [ben] {
+        if (ben)
+            ben->tekrarDene();
+    });
+    bs->addStretch(1);
+    bd->addLayout(bs);
+    dikey->addWidget(bant);
+
+    const auto alan = [this](const char *anahtar, DpxAlan *a) {
+        alanlar_.append({QString::fromLatin1(anahtar), a});
+        return a;
+    };
+    if (d_.yeniMi() && !d_.sablon && !d_.veri.liste.sablonlar.isEmpty()) {
+        auto *sablon =
+            new DpxSecici<qint64>(d_.sablonId, secenekler(d_.sablonSecenekleri()), [ben](const qint64 &id) {
+                if (!ben)
+                    return;
+                ben->oku();
+                ben->d_.sablonId = id;
+                for (const DjPaket &t : ben->d_.veri.liste.sablonlar)
+                    if (t.id == id) {
+                        // The template's values go into the fields; "no template" leaves them.
+                        ben->d_.uygula(t);
+                        ben->ad_->setMetin(ben->d_.ad);
+                        ben->ucret_->setMetin(ben->d_.ucret);
+                        ben->limit_->setMetin(ben->d_.limit);
+                    }
+                ben->ciz();
+            });
+        sablon->setObjectName(QStringLiteral("sablonSec"));
+        dikey->addWidget(
+            new DpxAlan(QStringLiteral("Şablondan doldur"), false, sablon,
+                        QStringLiteral("Seçilen şablonun adı, ücreti, limiti ve dahil hizmetleri forma "
+                                       "yazılır.")));
+    }
+    if (!d_.sablon) {
+        auto *musteri =
+            new DpxSecici<qint64>(d_.cariId, secenekler(d_.musteriSecenekleri()), [ben](const qint64 &id) {
+                if (ben)
+                    ben->d_.cariId = id;
+            });
+        musteri->setObjectName(QStringLiteral("musteri"));
+        dikey->addWidget(alan("cari_id", new DpxAlan(QStringLiteral("Müşteri"), true, musteri)));
+    }
+    ad_ = new DpxGirdi({.metin = d_.ad,
+                        .ipucu = QStringLiteral("Örn: Sosyal Medya Pro Paketi"),
+                        .otomatikOdak = d_.yeniMi()});
+    ad_->setObjectName(QStringLiteral("paketAdi"));
+    dikey->addWidget(alan("paket_adi", new DpxAlan(QStringLiteral("Paket adı"), true, ad_)));
+    ucret_ = new DpxGirdi({.metin = d_.ucret, .ipucu = QStringLiteral("0"), .sayisal = true});
+    ucret_->setObjectName(QStringLiteral("ucret"));
+    limit_ = new DpxGirdi({.metin = d_.limit, .ipucu = QStringLiteral("0"), .sayisal = true});
+    limit_->setObjectName(QStringLiteral("limit"));
+    auto *ucretAlani = alan("aylik_ucret", new DpxAlan(QStringLiteral("Aylık ücret (₺)"), false, ucret_));
+    // What the fee will be stored as, by the field's own rule, before saving.
+    ucret_->setDegisti([a = QPointer<DpxAlan>(ucretAlani)](const QString &m) {
+        if (a)
+            a->setIpucu(DjOdemeFormuDurumu::tutarOkunusu(m));
+    });
+    ucretAlani->setIpucu(DjOdemeFormuDurumu::tutarOkunusu(d_.ucret));
+    dikey->addWidget(
+        ikili(ucretAlani, alan("icerik_limiti", new DpxAlan(QStringLiteral("İçerik limiti"), false, limit_,
+                                                            QStringLiteral("Aylık içerik adedi; 0 = limit "
+                                                                           "yok")))));
+    auto *kutular = new QHBoxLayout;
+    const std::pair<const char *, bool DjPaketFormuDurumu::*> bayraklar[] = {
+        {"Reklam yönetimi dahil", &DjPaketFormuDurumu::reklam},
+        {"Raporlama dahil", &DjPaketFormuDurumu::rapor},
+        {"Otomatik yenilensin", &DjPaketFormuDurumu::oto}};
+    for (const auto &[etiket, uye] : bayraklar) {
+        auto *k = new DpxOnayKutusu(d_.*uye, QString::fromUtf8(etiket), QString(), [ben, u = uye](bool v) {
+            if (ben)
+                ben->d_.*u = v;
+        });
+        kutular->addWidget(k);
+    }
+    kutular->addStretch(1);
+    dikey->addLayout(kutular);
+
+    if (!d_.sablon) {
+        baslangic_ = new DjTarihKutusu(
+            QStringLiteral("Seçilmedi"),
+            [ben] {
+                if (ben)
+                    ben->tarihSec(false);
+            },
+            [ben] {
+                if (!ben)
+                    return;
+                ben->d_.baslangic.reset();
+                ben->ciz();
+            });
+        bitis_ = new DjTarihKutusu(
+            QStringLiteral("Seçilmedi"),
+            [ben] {
+                if (ben)
+                    ben->tarihSec(true);
+            },
+            [ben] {
+                if (!ben)
+                    return;
+                ben->d_.bitis.reset();
+                ben->ciz();
+            });
+        dikey->addWidget(ikili(
+            alan("baslangic_tarihi", new DpxAlan(QStringLiteral("Başlangıç tarihi"), false, baslangic_)),
+            alan("bitis_tarihi", new DpxAlan(QStringLiteral("Bitiş tarihi"), false, bitis_,
+                                             QStringLiteral("Boş = süresiz")))));
+        QList<std::pair<QString, QString>> t;
+        bool var = false;
+        for (const auto &[kod, ad] : d_.veri.tahsilatEtiketleri)
+            var = var || kod == d_.tahsilat;
+        if (!var)
+            t.append({d_.tahsilat, d_.tahsilat});
+        t << d_.veri.tahsilatEtiketleri;
+        auto *tahsilat = new DpxSecici<QString>(d_.tahsilat, secenekler(t), [ben](const QString &k) {
+            if (ben)
+                ben->d_.tahsilat = k;
+        });
+        QWidget *durumGirdisi = nullptr;
+        if (d_.yeniMi()) {
+            auto *sabit = new DpxGirdi({.metin = QStringLiteral("Aktif"), .saltOkunur = true});
+            durumGirdisi = new DpxAlan(QStringLiteral("Durum"), false, sabit,
+                                       QStringLiteral("Yeni anlaşma \"Aktif\" açılır."));
+        } else {
+            auto *durumSecici = new DpxSecici<QString>(d_.durum, secenekler(durumSecenekleri(d_.durum)),
+                                                       [ben](const QString &k) {
+                                                           if (ben)
+                                                               ben->d_.durum = k;
+                                                       });
+            durumSecici->setObjectName(QStringLiteral("durum"));
+            durumGirdisi = new DpxAlan(QStringLiteral("Durum"), false, durumSecici);
+        }
+        dikey->addWidget(
+            ikili(new DpxAlan(QStringLiteral("Tahsilat durumu"), false, tahsilat), durumGirdisi));
+    }
+    connect(akis_, &YazmaAkisiTemeli::degisti, this, &DijitalPaketFormu::ciz);
+    ciz();
+}
+
+DijitalPaketFormu::~DijitalPaketFormu() = default;
+
+void DijitalPaketFormu::pencereAyarla(DpxFormPenceresi *pencere) {
+    pencere_ = pencere;
+    for (const auto &[anahtar, a] : alanlar_)
+        pencere->alanKaydet(anahtar, a);
+    pencere->kirliIslevAyarla([ben = QPointer<DijitalPaketFormu>(this)] { return ben && ben->kirli(); });
+}
+
+void DijitalPaketFormu::oku() {
+    d_.ad = ad_->metin();
+    d_.ucret = ucret_->metin();
+    d_.limit = limit_->metin();
+}
+
+bool DijitalPaketFormu::kirli() const {
+    DjPaketFormuDurumu d = d_;
+    d.ad = ad_->metin();
+    d.ucret = ucret_->metin();
+    d.limit = limit_->metin();
+    return d.ad.trimmed() != ilk_.ad.trimmed() || d.ucret.trimmed() != ilk_.ucret.trimmed() ||
+           d.limit.trimmed() != ilk_.limit.trimmed() || d.govde() != ilk_.govde();
+}
+
+bool DijitalPaketFormu::belirsiz() const {
+    return akis_->asama() == YazmaAsamasi::belirsiz;
+}
+
+void DijitalPaketFormu::ciz() {
+    const bool acik = belirsiz();
+    belirsizBandi_->setVisible(acik);
+    if (acik && belirsizMetni_->text().isEmpty())
+        belirsizMetni_->setText(akis_->hata() ? akis_->hata()->message()
+                                              : yazmaBelirsizMetni(DjHata::kurallar()));
+    if (!acik)
+        belirsizMetni_->clear();
+    const bool mesgul = akis_->sorguluyor() || akis_->asama() == YazmaAsamasi::gonderiliyor;
+    for (DpxDugme *b : belirsizBandi_->findChildren<DpxDugme *>())
+        b->setEnabled(!mesgul);
+    if (baslangic_)
+        baslangic_->gunAyarla(d_.baslangic);
+    if (bitis_)
+        bitis_->gunAyarla(d_.bitis);
+}
+
+QCoro::Task<> DijitalPaketFormu::tarihSec(bool bitis) {
+    const QPointer<DijitalPaketFormu> ben(this);
+    oku();
+    const QDate bugun = QDate::currentDate();
+    const std::optional<QDate> ilk = bitis && d_.bitis ? d_.bitis : d_.baslangic;
+    const QDate baslangic = ilk.value_or(bugun);
+    const QDate enAz(bugun.year() - 10, 1, 1), enFazla(bugun.year() + 10, 1, 1);
+    const std::optional<QDate> gun = co_await dpxTarihSor(this, baslangic, enAz, enFazla);
+    if (!ben || !gun)
+        co_return;
+    if (bitis)
+        d_.bitis = *gun;
+    else
+        d_.baslangic = *gun;
+    ciz();
+}
+
+QCoro::Task<> DijitalPaketFormu::kaydet() {
+    if (!pencere_ || pencere_->mesgul() || akis_->sorguluyor())
+        co_return;
+    const QPointer<DijitalPaketFormu> ben(this);
+    oku();
+    if (const std::optional<DjPaketFormuDurumu::Red> red = d_.denetle()) {
+        pencere_->alanHatalariAyarla({{red->alan, red->metin}});
+        co_await dpxHata(this, red->baslik, red->metin);
+        co_return;
+    }
+    pencere_->alanHatalariAyarla({});
+    const Json govde = d_.govde();
+    if (d_.durumDegisiyor()) {
+        bool evet = false;
+        if (onay_) {
+            evet = co_await onay_();
+        } else {
+            const QString eski = djEtiket(djAnlasmaDurumlari(), d_.mevcut->durum);
+            const QString yeni = djEtiket(djAnlasmaDurumlari(), d_.durum);
+            const DpxOnayAyari ayar{.metin = d_.ad.trimmed(),
+                                    .maddeler = {QStringLiteral("Durum: %1 → %2")
+                                                     .arg(eski.isEmpty() ? d_.mevcut->durum : eski,
+                                                          yeni.isEmpty() ? d_.durum : yeni)},
+                                    .tehlike = d_.durum == u"iptal"};
+            const QString baslik = QStringLiteral("Anlaşma durumu değişsin mi?");
+            const QString onay = QStringLiteral("Kaydet");
+            evet = co_await dpxOnay(this, baslik, onay, ayar);
+        }
+        if (!ben || !evet)
+            co_return;
+    }
+    pencere_->mesgulAyarla(true);
+    ciz();
+    const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
+    Akis::Gonderim gonderim = istemci.gonderim<DjKayit>(
+        [govde](const DijitalIstemci &c, QString kimlik) { return c.paketKaydet(govde, std::move(kimlik)); });
+    std::optional<DjKayit> sonuc;
+    std::optional<DjHata> hata;
+    QString durumHatasi;
+    try {
+        sonuc = co_await akis_->yaz(govde, std::move(gonderim));
+    } catch (const std::logic_error &e) {
+        durumHatasi = QString::fromUtf8(e.what());
+    } catch (const std::exception &e) {
+        hata = DjHata::den(e);
+    }
+    if (!ben)
+        co_return;
+    pencere_->mesgulAyarla(false);
+    if (!durumHatasi.isEmpty()) {
+        if (akis_->asama() != YazmaAsamasi::basarili)
+            belirsizMetni_->setText(
+                QStringLiteral("Önceki kayıt sunucuda saklanmış olabilir; değişiklik gönderilmedi. "
+                               "Önce \"Durumu sorgula\" ile bakın."));
+        ciz();
+        co_await dpxHata(this, QStringLiteral("Kaydedilemedi"), durumHatasi);
+        co_return;
+    }
+    if (!sonuc && !hata && akis_->hata())
+        hata = *akis_->hata();
+    sonucuUygula(sonuc, hata);
+}
+
+void DijitalPaketFormu::sonucuUygula(const std::optional<DjKayit> &sonuc, const std::optional<DjHata> &hata) {
+    if (sonuc || akis_->asama() == YazmaAsamasi::basarili) {
+        dijitalPaketProvider(oturum_).yenile(0);
+        QString mesaj = sonuc ? sonuc->mesaj : QString();
+        if (mesaj.isEmpty())
+            mesaj = d_.sablon ? (d_.yeniMi() ? QStringLiteral("Şablon oluşturuldu")
+                                             : QStringLiteral("Şablon güncellendi"))
+                              : (d_.yeniMi() ? QStringLiteral("Anlaşma oluşturuldu")
+                                             : QStringLiteral("Anlaşma güncellendi"));
+        dpxBildirim(window(), mesaj, {.alt = d_.ad.trimmed()});
+        pencere_->bitir(true);
+        return;
+    }
+    belirsizMetni_->clear();
+    ciz();
+    if (belirsiz()) {
+        dijitalPaketProvider(oturum_).yenile(0);
+        return;
+    }
+    if (!hata)
+        return;
+    const QList<std::pair<QString, QString>> alanlar = modulAlanHatalari(*hata);
+    if (!alanlar.isEmpty() && pencere_->alanHatalariAyarla(alanlar).isEmpty())
+        return;
+    [](QPointer<DijitalPaketFormu> f, QString metin) -> QCoro::Task<> {
+        if (f)
+            co_await dpxHata(f, QStringLiteral("Kaydedilemedi"), metin);
+    }(this, djHataMetni(*hata));
+}
+
+QCoro::Task<> DijitalPaketFormu::durumuSor() {
+    const QPointer<DijitalPaketFormu> ben(this);
+    const YazmaSorgusu s = co_await akis_->durumuSor();
+    if (!ben)
+        co_return;
+    if (s == YazmaSorgusu::tamamlandi) {
+        sonucuUygula(akis_->sonuc(), std::nullopt);
+        co_return;
+    }
+    belirsizMetni_->setText(
+        s == YazmaSorgusu::yok
+            ? QStringLiteral("Sunucuda bu kayıt bulunamadı. \"Tekrar dene\" aynı kaydı aynı işlem "
+                             "numarasıyla gönderir; ikinci bir kayıt oluşmaz.")
+            : QStringLiteral("Kaydın durumu öğrenilemedi. Bağlantıyı kontrol edip yeniden sorgulayın."));
+    ciz();
+}
+
+QCoro::Task<> DijitalPaketFormu::kaydedildiSay() {
+    const QPointer<DijitalPaketFormu> ben(this);
+    co_await akis_->kaydedildiSay();
+    if (!ben || !pencere_)
+        co_return;
+    dijitalPaketProvider(oturum_).yenile(0);
+    pencere_->bitir(true);
+}
+
+QCoro::Task<> DijitalPaketFormu::tekrarDene() {
+    if (!pencere_ || pencere_->mesgul())
+        co_return;
+    const QPointer<DijitalPaketFormu> ben(this);
+    pencere_->mesgulAyarla(true);
+    std::optional<DjKayit> sonuc;
+    std::optional<DjHata> hata;
+    try {
+        sonuc = co_await akis_->tekrarDene();
+    } catch (const std::exception &e) {
+        hata = DjHata::den(e);
+    }
+    if (!ben)
+        co_return;
+    pencere_->mesgulAyarla(false);
+    if (!sonuc && !hata && akis_->hata())
+        hata = *akis_->hata();
+    sonucuUygula(sonuc, hata);
+}
+
+QCoro::Task<bool> dijitalPaketFormu(QWidget *baglam, Kapsayici &oturum, DjPaketFormuDurumu durum, Akis *akis,
+                                    DjPaketFormuAyari ayar) {
+    const QString baslik = durum.baslik();
+    auto *govde = new DijitalPaketFormu(oturum, std::move(durum), *akis);
+    auto *pencere = new DpxFormPenceresi({.baslik = baslik,
+                                          .govde = govde,
+                                          .enFazlaGenislik = 620,
+                                          .mesgulEtiket = QStringLiteral("Kaydediliyor")});
+    govde->pencereAyarla(pencere);
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [g = QPointer(govde)] {
+        if (g)
+            g->kaydet();
+    });
+    if (ayar.acildi)
+        ayar.acildi(govde);
+    FormPenceresiAyari p;
+    p.soru = std::move(ayar.ayrilmaSorusu);
+    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere, std::move(p));
+    co_return sonuc.isValid() && sonuc.toBool();
+}
+
+} // namespace tarvix

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "app/ekranlar/dijital/paket/dj_paket_formu_durumu.h"
+
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+
+class QLabel;
+
+namespace tarvix {
+
+class DjTarihKutusu;
+class DpxAlan;
+class DpxFormPenceresi;
+class DpxGirdi;
+class Kapsayici;
+struct DjHata;
+struct DjKayit;
+template <class T, class E> class YazmaAkisi;
+
+// The agreement and template form's body on the window frame: the template to fill from, the
+// client, name, fee (with what will be stored under it), content limit, what is included, and
+// for an agreement its dates and states. The save runs on the record's write flow ("paket:<id>",
+// a new one "paket:yeni"): pending file, never resent by itself; an open outcome keeps the window
+// with its input and offers only "Durumu sorgula", "Kaydedildi say" and "Tekrar dene".
+class DijitalPaketFormu : public QWidget {
+    Q_OBJECT
+public:
+    DijitalPaketFormu(Kapsayici &oturum, DjPaketFormuDurumu durum, YazmaAkisi<DjKayit, DjHata> &akis,
+                      QWidget *ust = nullptr);
+    ~DijitalPaketFormu() override;
+
+    void pencereAyarla(DpxFormPenceresi *pencere);
+    DjPaketFormuDurumu &durum() { return d_; }
+    void oku();
+    void ciz();
+    bool kirli() const;
+    bool belirsiz() const;
+    // For tests: another question in place of the kit's confirmation of a state change.
+    void onaySorusuAyarla(std::function<QCoro::Task<bool>()> soru) { onay_ = std::move(soru); }
+
+    QCoro::Task<> kaydet();
+    QCoro::Task<> durumuSor();
+    QCoro::Task<> kaydedildiSay();
+    QCoro::Task<> tekrarDene();
+
+private:
+    QCoro::Task<> tarihSec(bool bitis);
+    void sonucuUygula(const std::optional<DjKayit> &sonuc, const std::optional<DjHata> &hata);
+
+    Kapsayici &oturum_;
+    DjPaketFormuDurumu d_;
+    DjPaketFormuDurumu ilk_;
+    YazmaAkisi<DjKayit, DjHata> *akis_;
+    std::function<QCoro::Task<bool>()> onay_;
+    DpxFormPenceresi *pencere_ = nullptr;
+    QWidget *belirsizBandi_ = nullptr;
+    QLabel *belirsizMetni_ = nullptr;
+    DpxGirdi *ad_ = nullptr;
+    DpxGirdi *ucret_ = nullptr;
+    DpxGirdi *limit_ = nullptr;
+    QList<std::pair<QString, DpxAlan *>> alanlar_;
+    DjTarihKutusu *baslangic_ = nullptr;
+    DjTarihKutusu *bitis_ = nullptr;
+    std::function<void()> yenidenCiz_;
+};
+
+struct DjPaketFormuAyari {
+    std::function<QCoro::Task<bool>()> ayrilmaSorusu{};
+    std::function<void(DijitalPaketFormu *)> acildi{};
+};
+
+// The form in the kit's window over baglam with the leave guard; true after a save.
+QCoro::Task<bool> dijitalPaketFormu(QWidget *baglam, Kapsayici &oturum, DjPaketFormuDurumu durum,
+                                    YazmaAkisi<DjKayit, DjHata> *akis, DjPaketFormuAyari ayar = {});
+
+} // namespace tarvix
