@@ -154,7 +154,7 @@ struct TkAiSonuc {
 // One page of a calendar report: rows, total (the row count when missing), page (≥ 1), per page
 // (25 when not positive) and the per-code summary.
 template <typename T> struct TkSayfa {
-    QList<T> satirlar;
+    QList<T> satirlar{};
     qint64 toplam = 0;
     qint64 sayfa = 1;
     qint64 sayfaBasina = 25;
