@@ -75,6 +75,7 @@ QCoro::Task<> PyDosyaDeposu::oku() {
     if (!okuma.hata.isEmpty())
         logla(QStringLiteral("durum dosyası okunamadı (varsayılanla devam): ") + okuma.hata);
     icerik_ = okuma.icerik ? std::move(*okuma.icerik) : Json::object();
+    yazilanTercihler_ = alt("tercihler");
     okuma_ = Okuma::bitti;
     Q_EMIT okumaBitti();
 }
@@ -105,8 +106,12 @@ QCoro::Task<> PyDosyaDeposu::kaydet() {
         ++yazimSayisi_;
         if (!tamam) {
             logla(QStringLiteral("durum dosyası yazılamadı: ") + yol_);
-            break;
+            alt("tercihler") = yazilanTercihler_;
+            yaziliyor_ = false;
+            Q_EMIT tercihYazilamadi();
+            co_return;
         }
+        yazilanTercihler_ = alt("tercihler");
     }
     yaziliyor_ = false;
 }

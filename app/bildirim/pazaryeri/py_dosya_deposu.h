@@ -54,6 +54,9 @@ public:
 
 Q_SIGNALS:
     void okumaBitti();
+    // A write of the file failed: the preferences in memory went back to the last ones on disk
+    // (the watermarks stay, so nothing already shown is shown again in this run).
+    void tercihYazilamadi();
 
 private:
     enum class Okuma { yok, suruyor, bitti };
@@ -68,6 +71,8 @@ private:
     QFuture<PyDosyaOkumasi> okumaIsi_;
     bool yaziliyor_ = false;
     bool kirli_ = false;
+    // The preferences as the file last held them (read or written).
+    Json yazilanTercihler_ = Json::object();
     int yazimSayisi_ = 0;
 };
 

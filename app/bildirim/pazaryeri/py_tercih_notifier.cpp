@@ -9,7 +9,16 @@
 
 namespace tarvix {
 
-PyTercihNotifier::PyTercihNotifier(PyDosyaDeposu &depo, QObject *ust) : QObject(ust), depo_(depo) {}
+PyTercihNotifier::PyTercihNotifier(PyDosyaDeposu &depo, QObject *ust) : QObject(ust), depo_(depo) {
+    connect(&depo_, &PyDosyaDeposu::tercihYazilamadi, this, [this] {
+        if (!kullaniciId_)
+            return;
+        // What the file holds wins again over the choice that could not be stored.
+        elleDegisti_ = false;
+        yukle(*kullaniciId_, ++nesil_);
+        Q_EMIT kaydedilemedi();
+    });
+}
 
 PyTercihNotifier::PyTercihNotifier(Kapsayici &kapsayici)
     : PyTercihNotifier(pyDosyaDeposuProvider(kapsayici)) {

@@ -38,6 +38,8 @@ public:
 
 Q_SIGNALS:
     void degisti(const tarvix::PyTercih &tercih);
+    // A choice could not be stored; the preferences shown are the stored ones again.
+    void kaydedilemedi();
 
 private:
     void authDegisti(const AuthState &durum);

@@ -61,6 +61,82 @@ QString TkAiOneri::baslik() const {
     return tkMetin(azAlan(json_, "title")).trimmed();
 }
 
+QString TkAiOneri::aciklama() const {
+    return kirp(json_, "description");
+}
+
+QString TkAiOneri::oncelik() const {
+    return yoksa(kirp(json_, "priority"), "normal");
+}
+
+Json TkAiOneri::yuk() const {
+    const Json &y = azAlan(json_, "action_payload");
+    return y.is_object() ? y : tkM(azAlan(json_, "payload"));
+}
+
+bool TkAiOneri::yoksayildi() const {
+    return tkBayrak(azAlan(json_, "is_dismissed"));
+}
+
+QString TkAiOneri::turAdi() const {
+    static const std::pair<const char *, const char16_t *> kAdlar[] = {
+        {"busy_day", u"Yoğun Gün"},
+        {"conflict", u"Çakışma"},
+        {"payment_due", u"Ödeme Vadesi"},
+        {"overdue_task", u"Geciken Görev"},
+        {"free_time", u"Boş Zaman"},
+        {"focus_time", u"Odak Zamanı"},
+        {"holiday_prepare", u"Tatil Hazırlık"}};
+    const QString t = tur();
+    for (const auto &[kod, ad] : kAdlar)
+        if (t == QLatin1String(kod))
+            return QString::fromUtf16(ad);
+    return t.isEmpty() ? QStringLiteral("Öneri") : t;
+}
+
+QString TkAiOneri::oncelikAdi() const {
+    const QString o = oncelik();
+    if (o == u"low")
+        return QStringLiteral("Düşük");
+    if (o == u"normal")
+        return QStringLiteral("Normal");
+    if (o == u"high")
+        return QStringLiteral("Yüksek");
+    if (o == u"critical")
+        return QStringLiteral("Kritik");
+    return o;
+}
+
+bool TkAiOneri::tarihSecimiGerekir() const {
+    return tur() == u"overdue_task";
+}
+
+QString TkAiOneri::ilgiliTarihMetni() const {
+    const Json y = yuk();
+    for (const char *ad : {"date", "holiday_date", "week_start"}) {
+        const QString m = tkMetin(azAlan(y, ad)).trimmed();
+        if (!m.isEmpty())
+            return m;
+    }
+    return {};
+}
+
+std::optional<QDate> TkAiOneri::ilgiliTarih() const {
+    const QString m = ilgiliTarihMetni();
+    // Four, two and two ASCII digits first; what follows must make an ISO date-time.
+    if (m.size() < 10 || m[4] != u'-' || m[7] != u'-')
+        return std::nullopt;
+    for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (m[i] < u'0' || m[i] > u'9')
+            return std::nullopt;
+    if (m.size() > 10 && m[10] != u'T' && m[10] != u' ')
+        return std::nullopt;
+    const QDate g = QDate::fromString(m.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (!g.isValid() || g.year() == 0)
+        return std::nullopt;
+    return g;
+}
+
 QString TkAiSonuc::eylem() const {
     return tkMetin(azAlan(veri, "action"));
 }
@@ -74,6 +150,26 @@ std::optional<TkEtkinlik> TkAiSonuc::etkinlik() const {
 
 QString TkAiSonuc::tarih() const {
     return tkGunMetni(tkMetin(azAlan(veri, "date")));
+}
+
+QString TkAiSonuc::bitisTarihi() const {
+    return tkGunMetni(tkMetin(azAlan(veri, "end_date")));
+}
+
+Json TkAiSonuc::form() const {
+    return tkM(azAlan(veri, "form"));
+}
+
+QList<TkEtkinlik> TkAiSonuc::cakisanlar() const {
+    QList<TkEtkinlik> l;
+    for (Json &e : tkL(azAlan(veri, "events")))
+        l << TkEtkinlik(std::move(e));
+    return l;
+}
+
+bool TkAiSonuc::takvimDegisti() const {
+    const QString e = eylem();
+    return e == u"reminder_added" || e == u"event_created" || e == u"task_rescheduled";
 }
 
 TkSayfaBasi TkSayfaBasi::oku(const Json &veri) {

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <QByteArray>
+#include <QDate>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -138,6 +139,22 @@ public:
     // "suggestion_type", else "type".
     QString tur() const;
     QString baslik() const;
+    QString aciklama() const;
+    // "normal" when blank.
+    QString oncelik() const;
+    // "action_payload", else "payload", as an object.
+    Json yuk() const;
+    bool yoksayildi() const;
+    // The type's and the priority's Turkish names; an unknown code shows itself ("Öneri" for none).
+    QString turAdi() const;
+    QString oncelikAdi() const;
+    // An overdue task asks for a new date instead of a confirmation.
+    bool tarihSecimiGerekir() const;
+    // The payload's "date", else "holiday_date", else "week_start", only when it reads strictly as
+    // yyyy-MM-dd or an ISO date-time; a day written in another order is never guessed.
+    std::optional<QDate> ilgiliTarih() const;
+    // The same value as the server wrote it, for showing a day that did not read.
+    QString ilgiliTarihMetni() const;
 };
 
 // What the assistant's apply did.
@@ -149,12 +166,22 @@ struct TkAiSonuc {
     std::optional<TkEtkinlik> etkinlik() const;
     // The day part of data "date", or "".
     QString tarih() const;
+    // The day part of data "end_date" (a moved task's new due day), or "".
+    QString bitisTarihi() const;
+    // The prefill of a new event.
+    Json form() const;
+    // The conflicting events; items that are no object are left out.
+    QList<TkEtkinlik> cakisanlar() const;
+    bool tarihSec() const { return eylem() == u"open_reschedule_modal"; }
+    bool formAc() const { return eylem() == u"open_event_form"; }
+    bool cakismalariGoster() const { return eylem() == u"show_conflicts"; }
+    bool takvimDegisti() const;
 };
 
 // One page of a calendar report: rows, total (the row count when missing), page (≥ 1), per page
 // (25 when not positive) and the per-code summary.
 template <typename T> struct TkSayfa {
-    QList<T> satirlar;
+    QList<T> satirlar{};
     qint64 toplam = 0;
     qint64 sayfa = 1;
     qint64 sayfaBasina = 25;

@@ -193,6 +193,24 @@ private Q_SLOTS:
         QCOMPARE(degisti.size(), 3);
     }
 
+    // A choice the file cannot take (a folder stands in its place) is reported, and the stored
+    // preferences come back.
+    void yazilamayanSecimGeriDoner() {
+        GeciciVeriKlasoru g;
+        const QString yol = dosyaYolu(g);
+        QVERIFY(QDir().mkpath(yol));
+        PyDosyaDeposu depo(yol);
+        PyTercihNotifier n(depo);
+        n.kullaniciDegisti(7);
+        QVERIFY(QTest::qWaitFor([&] { return depo.icerik().has_value(); }));
+        QSignalSpy kaydedilemedi(&n, &PyTercihNotifier::kaydedilemedi);
+        n.siparisAyarla(false);
+        QCOMPARE(n.deger().siparis, false);
+        QVERIFY(kaydedilemedi.wait(5000));
+        QVERIFY(QTest::qWaitFor([&] { return n.deger().siparis; }));
+        QCOMPARE(bekle(depo.tercih(7)), PyTercih{});
+    }
+
     // The user switches questions off while the file is still being read: the choice stays.
     void okumaSirasindakiSecimKazanir() {
         GeciciVeriKlasoru g;

@@ -3,6 +3,7 @@
 #include "app/bildirim/pazaryeri/py_tercih_notifier.h"
 #include "app/bildirim/pazaryeri/siparis_bildirim_servisi.h"
 #include "app/core/tema.h"
+#include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_anahtar.h"
 
@@ -47,6 +48,12 @@ PazaryeriBildirimBolumu::PazaryeriBildirimBolumu(Kapsayici &oturum, QWidget *ust
         new DpxAlan(QStringLiteral("Müşteri soruları"), false, soru_,
                     QStringLiteral("Trendyol ürün soruları (cevaplanmayan soru satıcı puanını düşürür).")));
     connect(&tercih, &PyTercihNotifier::degisti, this, [this] { ciz(); });
+    connect(&tercih, &PyTercihNotifier::kaydedilemedi, this, [this] {
+        dpxBildirim(
+            this, QStringLiteral("Bildirim tercihi kaydedilemedi"),
+            {.alt = QStringLiteral("Bu bilgisayardaki ayar dosyası yazılamadı; kayıtlı seçim geçerli."),
+             .hata = true});
+    });
     ciz();
 }
 

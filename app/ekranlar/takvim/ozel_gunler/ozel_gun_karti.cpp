@@ -8,13 +8,16 @@
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
-#include "app/kit/sarmali_duzen.h"
+
+#include "app/core/duz_metin.h"
+#include "app/kit/ikon_yazi_tipi.h"
 
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QVBoxLayout>
+#include <QToolTip>
 
 namespace tarvix {
 
@@ -96,54 +99,49 @@ UlkeRozeti::UlkeRozeti(const QString &kod, const std::optional<QString> &ad, QWi
 
 OzelGunKarti::OzelGunKarti(const TkOzelGun &g, const std::optional<QString> &ulkeAdi, const QDate &bugun,
                            QWidget *ust)
-    : QWidget(ust), renk_(tkOzelGunRengi(g)) {
+    : QWidget(ust), gun_(g), ulkeAdi_(ulkeAdi), renk_(tkOzelGunRengi(g)), aralik_(_aralik(g)),
+      haftaGunu_(tkOzelGunHaftaGunu(g)), kalan_(_kalan(g, bugun)) {
     setObjectName(QStringLiteral("tk-ozel-gun-karti"));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(16, 12, 12, 12);
-    d->setSpacing(6);
-    auto *ust1 = new QHBoxLayout;
-    auto *tarih = new QVBoxLayout;
-    tarih->setSpacing(1);
-    tarih->addWidget(etiket(_aralik(g), 13, gri900, QFont::Bold));
-    const QString gun = tkOzelGunHaftaGunu(g);
-    if (!gun.isEmpty())
-        tarih->addWidget(etiket(gun, 10.4, gri400, QFont::Bold));
-    ust1->addLayout(tarih, 1);
-    ust1->addWidget(new UlkeRozeti(g.ulke(), ulkeAdi), 0, Qt::AlignTop);
-    d->addLayout(ust1);
-    QLabel *baslik =
-        etiket(g.baslik().isEmpty() ? QStringLiteral("—") : g.baslik(), 13.2, gri900, QFont::Bold);
-    baslik->setWordWrap(true);
-    baslik->setMaximumHeight(baslik->fontMetrics().lineSpacing() * 2 + 2);
-    d->addWidget(baslik);
-    if (!g.ingilizce().isEmpty())
-        d->addWidget(etiket(g.ingilizce(), 11, gri400));
-    auto *piller = new QWidget;
-    auto *pd = new SarmaliDuzen(6, 6, false, piller);
-    pd->setContentsMargins(0, 0, 0, 0);
-    pd->addWidget(new DpxPill(tkTatilTurPili(g.tur())));
-    pd->addWidget(new DpxPill(tkKaynakPili(g.kaynak())));
+    piller_ << tkTatilTurPili(g.tur()) << tkKaynakPili(g.kaynak());
     if (g.yillikTekrar())
-        pd->addWidget(new DpxPill({.metin = QStringLiteral("Yıllık"),
-                                   .arka = QColor::fromRgba(Tema::saydam(zumrut500, 0x1A)),
-                                   .yazi = QColor::fromRgba(zumrut500),
-                                   .ikon = Ikon{0xf01e}}));
+        piller_ << DpxPill::Veri{.metin = QStringLiteral("Yıllık"),
+                                 .arka = QColor::fromRgba(Tema::saydam(zumrut500, 0x1A)),
+                                 .yazi = QColor::fromRgba(zumrut500),
+                                 .ikon = Ikon{0xf01e}};
     if (!g.aktif())
-        pd->addWidget(new DpxPill({.metin = QStringLiteral("Pasif"),
-                                   .arka = QColor::fromRgba(gri100),
-                                   .yazi = QColor::fromRgba(gri400)}));
-    d->addWidget(piller);
-    const auto [kalan, renk] = _kalan(g, bugun);
-    if (!kalan.isEmpty()) {
-        auto *satir = new QHBoxLayout;
-        satir->setSpacing(5);
-        satir->addWidget(new IkonEtiketi(Ikon{0xf017}, 10.5, QColor::fromRgba(renk)));
-        QLabel *k = etiket(kalan, 11.5, renk, QFont::DemiBold);
-        k->setObjectName(QStringLiteral("tk-kalan"));
-        satir->addWidget(k, 1);
-        d->addLayout(satir);
+        piller_ << DpxPill::Veri{.metin = QStringLiteral("Pasif"),
+                                 .arka = QColor::fromRgba(gri100),
+                                 .yazi = QColor::fromRgba(gri400)};
+    setMinimumHeight(158);
+}
+
+QStringList OzelGunKarti::metinler() const {
+    QStringList l{aralik_, haftaGunu_, gun_.ulke().isEmpty() ? QStringLiteral("—") : gun_.ulke(),
+                  gun_.baslik().isEmpty() ? QStringLiteral("—") : gun_.baslik(), gun_.ingilizce()};
+    for (const DpxPill::Veri &p : piller_)
+        l << p.metin;
+    l << kalan_.first;
+    l.removeAll(QString());
+    return l;
+}
+
+QRectF OzelGunKarti::rozetAlani() const {
+    QFont f = dpxYazi(11, QFont::Bold);
+    const QString kod = gun_.ulke().isEmpty() ? QStringLiteral("—") : gun_.ulke();
+    const qreal w = QFontMetricsF(f).horizontalAdvance(kod) + 14;
+    return QRectF(width() - 12 - w, 12, w, 20);
+}
+
+bool OzelGunKarti::event(QEvent *olay) {
+    if (olay->type() == QEvent::ToolTip) {
+        auto *y = static_cast<QHelpEvent *>(olay);
+        if (ulkeAdi_ && !ulkeAdi_->isEmpty() && rozetAlani().contains(y->pos()))
+            QToolTip::showText(y->globalPos(), duzIpucu(*ulkeAdi_), this);
+        else
+            QToolTip::hideText();
+        return true;
     }
-    d->addStretch(1);
+    return QWidget::event(olay);
 }
 
 void OzelGunKarti::paintEvent(QPaintEvent *) {
@@ -155,8 +153,73 @@ void OzelGunKarti::paintEvent(QPaintEvent *) {
     p.setPen(QPen(QColor::fromRgba(Tema::kartKenari), 1));
     p.setBrush(QColor::fromRgba(beyaz));
     p.drawPath(yol);
+    p.save();
     p.setClipPath(yol);
     p.fillRect(QRectF(r.left(), r.top(), 4, r.height()), QColor::fromRgba(renk_));
+    p.restore();
+
+    const qreal x = 16;
+    const qreal sag = width() - 12;
+    const QRectF rozet = rozetAlani();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromRgba(gri100));
+    p.drawRoundedRect(rozet, 6, 6);
+    p.setFont(dpxYazi(11, QFont::Bold));
+    p.setPen(QColor::fromRgba(gri600));
+    p.drawText(rozet, Qt::AlignCenter, gun_.ulke().isEmpty() ? QStringLiteral("—") : gun_.ulke());
+
+    qreal y = 12;
+    const auto satir = [&](const QString &m, const QFont &f, QRgb renk, qreal genislik, int satirSayisi = 1) {
+        p.setFont(f);
+        p.setPen(QColor::fromRgba(renk));
+        const QFontMetricsF fm(f);
+        QString kalan = m;
+        for (int n = 0; n < satirSayisi && !kalan.isEmpty(); ++n) {
+            QString parca = kalan;
+            if (n + 1 < satirSayisi && fm.horizontalAdvance(kalan) > genislik) {
+                // Wrap at the last blank that fits; the rest goes on the next line.
+                int kes = int(kalan.size());
+                while (kes > 0 && fm.horizontalAdvance(kalan.left(kes)) > genislik)
+                    kes = int(kalan.lastIndexOf(u' ', kes - 1));
+                if (kes <= 0)
+                    kes = int(kalan.size());
+                parca = kalan.left(kes);
+                kalan = kalan.mid(kes).trimmed();
+            } else {
+                kalan.clear();
+            }
+            p.drawText(QRectF(x, y, genislik, fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                       fm.elidedText(parca, Qt::ElideRight, genislik));
+            y += fm.lineSpacing();
+        }
+    };
+    satir(aralik_, dpxYazi(13, QFont::Bold), gri900, rozet.left() - x - 8);
+    if (!haftaGunu_.isEmpty())
+        satir(haftaGunu_, dpxYazi(10.4, QFont::Bold), gri400, rozet.left() - x - 8);
+    y += 4;
+    satir(gun_.baslik().isEmpty() ? QStringLiteral("—") : gun_.baslik(), dpxYazi(13.2, QFont::Bold), gri900,
+          sag - x, 2);
+    if (!gun_.ingilizce().isEmpty())
+        satir(gun_.ingilizce(), dpxYazi(11), gri400, sag - x);
+    y += 4;
+    qreal px = x;
+    for (const DpxPill::Veri &v : piller_) {
+        const QSizeF b = DpxPill::boyut(v);
+        if (px + b.width() > sag && px > x) {
+            px = x;
+            y += DpxPill::yukseklik() + 6;
+        }
+        DpxPill::ciz(p, QPointF(px, y), v);
+        px += b.width() + 6;
+    }
+    y += DpxPill::yukseklik() + 6;
+    if (!kalan_.first.isEmpty()) {
+        const QColor renk = QColor::fromRgba(kalan_.second);
+        ikonCiz(p, QRectF(x, y, 12, 16), Ikon{0xf017}, 10.5, renk);
+        p.setFont(dpxYazi(11.5, QFont::DemiBold));
+        p.setPen(renk);
+        p.drawText(QRectF(x + 17, y, sag - x - 17, 16), Qt::AlignLeft | Qt::AlignVCenter, kalan_.first);
+    }
 }
 
 } // namespace tarvix

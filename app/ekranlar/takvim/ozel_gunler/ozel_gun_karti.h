@@ -5,10 +5,12 @@
 // shares with it.
 
 #include "app/ekranlar/takvim/ortak/tk_etkinlik.h"
+#include "app/kit/dpx_pill.h"
 
 #include <QDate>
 #include <QRgb>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
@@ -41,11 +43,25 @@ public:
     // when the date cannot be read.
     static std::pair<QString, QRgb> _kalan(const TkOzelGun &g, const QDate &bugun);
 
+    QSize sizeHint() const override { return {260, 158}; }
+    QSize minimumSizeHint() const override { return {200, 158}; }
+    // The texts drawn, in their order (for a look without painting).
+    QStringList metinler() const;
+
 protected:
+    // One widget draws the whole card, so a page of a hundred cards is a hundred widgets.
     void paintEvent(QPaintEvent *olay) override;
+    bool event(QEvent *olay) override;
 
 private:
+    QRectF rozetAlani() const;
+
+    TkOzelGun gun_;
+    std::optional<QString> ulkeAdi_;
     QRgb renk_;
+    QString aralik_, haftaGunu_;
+    std::pair<QString, QRgb> kalan_;
+    QList<DpxPill::Veri> piller_;
 };
 
 } // namespace tarvix
