@@ -324,14 +324,20 @@ QWidget *MaddeKutuphanesiEkrani::kartKur(const Json &kayit, bool duzenlenir) {
     icerik->setFont(dpxYazi(11.5));
     sz::yaziRengi(icerik, Tema::Palet::gri600);
     icerik->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto *kutu = new QScrollArea(govde);
-    kutu->setWidgetResizable(true);
-    kutu->setFrameShape(QFrame::NoFrame);
-    kutu->viewport()->setAutoFillBackground(false);
-    kutu->setWidget(icerik);
-    // As tall as a short text, at most 120 px; a longer one scrolls.
-    kutu->setFixedHeight(std::min(120, icerik->heightForWidth(440) + 4));
-    dizi->addWidget(kutu);
+    // As tall as a short text, at most 120 px; only a longer one sits in a box of its own that
+    // scrolls (a scroll area with its bars is the dearest part of a card, and most texts fit).
+    const int boy = icerik->heightForWidth(440) + 4;
+    if (boy <= 120) {
+        dizi->addWidget(icerik);
+    } else {
+        auto *kutu = new QScrollArea(govde);
+        kutu->setWidgetResizable(true);
+        kutu->setFrameShape(QFrame::NoFrame);
+        kutu->viewport()->setAutoFillBackground(false);
+        kutu->setWidget(icerik);
+        kutu->setFixedHeight(120);
+        dizi->addWidget(kutu);
+    }
     const QString risk = metin(kayit, "risk_notu");
     if (!risk.isEmpty()) {
         auto *r = new DpxSarmaliEtiket(risk, govde);
