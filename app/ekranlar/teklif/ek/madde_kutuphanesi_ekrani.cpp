@@ -328,6 +328,10 @@ QWidget *MaddeKutuphanesiEkrani::kartKur(const Json &kayit, bool duzenlenir) {
     // scrolls (a scroll area with its bars is the dearest part of a card, and most texts fit).
     const int boy = icerik->heightForWidth(440) + 4;
     if (boy <= 120) {
+        // As tall as its text, as the box was: a taller neighbour in the row does not stretch it.
+        QSizePolicy kural = icerik->sizePolicy(); // keeps its height-for-width
+        kural.setVerticalPolicy(QSizePolicy::Fixed);
+        icerik->setSizePolicy(kural);
         dizi->addWidget(icerik);
     } else {
         auto *kutu = new QScrollArea(govde);

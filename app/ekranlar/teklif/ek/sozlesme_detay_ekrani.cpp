@@ -267,6 +267,7 @@ QWidget *SozlesmeDetayEkrani::icerikKur() {
     kutuphaneDizisi_->setSpacing(0);
     kutuphaneDizisi_->addStretch(1);
     kaydirma->setWidget(liste);
+    liste->setAutoFillBackground(false); // the scroll area turned it on
     kDizi->addWidget(kaydirma);
     kutuphaneKaydirma_ = kaydirma;
     connect(kaydirma->verticalScrollBar(), &QScrollBar::valueChanged, this, [ben] {

@@ -240,6 +240,7 @@ int main(int argc, char **argv) {
             std::fprintf(stderr, "150 maddelik sözleşme yok (en çok %d)\n", enCok);
             return 1;
         }
+        std::fprintf(stderr, "[bench] 150 maddelik sözleşme: %lld\n", buyuk);
     }
     std::vector<double> acilis, yalinAcilis, tasima;
     CilaSayaci cila;
