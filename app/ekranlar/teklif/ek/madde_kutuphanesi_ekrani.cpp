@@ -231,6 +231,13 @@ void MaddeKutuphanesiEkrani::kartlariDoldur() {
     partiler_ << yer;
     partiyiYerlestir(yer);
     izgara_->addWidget(yer);
+    // Shown and laid out now, within the scroll that asked: the scroll's own frame then shows the
+    // batch, where a batch shown later cost a second frame and a second pass over the page.
+    if (izgaraYeri_->isVisible()) {
+        yer->show();
+        if (icerik_ && icerik_->layout())
+            icerik_->layout()->activate();
+    }
 }
 
 void MaddeKutuphanesiEkrani::partiyiYerlestir(QWidget *parti) {
