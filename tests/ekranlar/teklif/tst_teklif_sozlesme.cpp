@@ -1346,11 +1346,15 @@ private Q_SLOTS:
     void kutuphaneKartlari() {
         Ortam o;
         Json maddeler = Json::array();
+        std::string uzun = "<p>";
+        for (int i = 0; i < 150; ++i)
+            uzun += "uzun bir madde metni ";
+        uzun += "</p>";
         for (int i = 1; i <= 600; ++i)
             maddeler.push_back({{"id", i},
                                 {"baslik", "Madde " + std::to_string(i)},
                                 {"kategori", "Genel"},
-                                {"icerik", "<p>Metin</p>"},
+                                {"icerik", i == 3 ? uzun : std::string("<p>Metin</p>")},
                                 {"risk_notu", i == 1 ? "Avukata sor" : ""},
                                 {"zorunlu", i == 1},
                                 {"varsayilan_ekli", i == 2},
@@ -1374,6 +1378,14 @@ private Q_SLOTS:
         QVERIFY(bul(&m, QStringLiteral("mk-zorunlu-1")));
         QVERIFY(bul(&m, QStringLiteral("mk-otomatik-2")));
         QVERIFY(bul(&m, QStringLiteral("mk-yeni")));
+        // A text taller than 120 px scrolls in a box of its own; a short one needs none.
+        const auto kutuda = [&](const char *ad) {
+            QWidget *w = bul(&m, QString::fromLatin1(ad));
+            return w && qobject_cast<QScrollArea *>(w->parentWidget() ? w->parentWidget()->parentWidget()
+                                                                      : nullptr);
+        };
+        QVERIFY(kutuda("mk-metin-3"));
+        QVERIFY(!kutuda("mk-metin-2"));
         QCOMPARE(m.sutunSayisi(), 2);
         m.resize(1000, 860);
         QVERIFY(kosulBekle([&] { return m.sutunSayisi() == 1; }, 2000));

@@ -135,7 +135,8 @@ public:
 
     Yerlesim yerlestir(const DestekTalep &t, const QFont &taban, int genislik) const {
         Yerlesim y;
-        const QFontMetrics rf(rozetYazisi(taban));
+        const Olculer &o = olculer(taban);
+        const QFontMetrics &rf = o.rozet;
         QList<QSize> boylar{rozetBoyu(rf, durumRozeti(t))};
         if (const auto r = ikinciRozet(t))
             boylar << rozetBoyu(rf, *r);
@@ -146,10 +147,13 @@ public:
         }
         const int solX = kKenar + kIkon + kAra;
         const int ortaGenislik = std::max(40, genislik - solX - kAra - sag - kKenar);
-        const QFontMetrics kf(konuYazisi(taban, t));
-        const QFontMetrics bf(bilgiYazisi(taban));
-        const QRect bilgi =
-            bf.boundingRect(QRect(0, 0, ortaGenislik, 10000), Qt::TextWordWrap, model_->bilgi(t));
+        const QFontMetrics &kf = t.kullaniciOkunmamis > 0 ? o.kalinKonu : o.konu;
+        const QFontMetrics &bf = o.bilgi;
+        // Wrapped only when it does not fit on one line (laying words out is the dear part).
+        const QString satir = model_->bilgi(t);
+        const QRect bilgi = bf.horizontalAdvance(satir) <= ortaGenislik
+                                ? QRect(0, 0, ortaGenislik, bf.height())
+                                : bf.boundingRect(QRect(0, 0, ortaGenislik, 10000), Qt::TextWordWrap, satir);
         y.konu = QRect(solX, kDikey, ortaGenislik, kf.height());
         y.bilgi = QRect(solX, y.konu.bottom() + 1 + 2, ortaGenislik, bilgi.height());
         const int orta = y.konu.height() + 2 + bilgi.height();
@@ -210,6 +214,24 @@ public:
     }
 
 private:
+    // The three fonts' metrics, made once per font of the view: 300 rows are measured on every
+    // answer.
+    struct Olculer {
+        QFont taban;
+        QFontMetrics konu, kalinKonu, bilgi, rozet;
+    };
+    const Olculer &olculer(const QFont &taban) const {
+        if (!olculer_ || olculer_->taban != taban) {
+            DestekTalep okunmamis;
+            okunmamis.kullaniciOkunmamis = 1;
+            olculer_.emplace(Olculer{taban, QFontMetrics(konuYazisi(taban, DestekTalep{})),
+                                     QFontMetrics(konuYazisi(taban, okunmamis)),
+                                     QFontMetrics(bilgiYazisi(taban)), QFontMetrics(rozetYazisi(taban))});
+        }
+        return *olculer_;
+    }
+    mutable std::optional<Olculer> olculer_;
+
     static QFont konuYazisi(const QFont &taban, const DestekTalep &t) {
         return yaziTipi(taban, 13, t.kullaniciOkunmamis > 0 ? QFont::Bold : QFont::Medium);
     }

@@ -231,6 +231,13 @@ void MaddeKutuphanesiEkrani::kartlariDoldur() {
     partiler_ << yer;
     partiyiYerlestir(yer);
     izgara_->addWidget(yer);
+    // Shown and laid out now, within the scroll that asked: the scroll's own frame then shows the
+    // batch, where a batch shown later cost a second frame and a second pass over the page.
+    if (izgaraYeri_->isVisible()) {
+        yer->show();
+        if (icerik_ && icerik_->layout())
+            icerik_->layout()->activate();
+    }
 }
 
 void MaddeKutuphanesiEkrani::partiyiYerlestir(QWidget *parti) {
@@ -324,14 +331,24 @@ QWidget *MaddeKutuphanesiEkrani::kartKur(const Json &kayit, bool duzenlenir) {
     icerik->setFont(dpxYazi(11.5));
     sz::yaziRengi(icerik, Tema::Palet::gri600);
     icerik->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto *kutu = new QScrollArea(govde);
-    kutu->setWidgetResizable(true);
-    kutu->setFrameShape(QFrame::NoFrame);
-    kutu->viewport()->setAutoFillBackground(false);
-    kutu->setWidget(icerik);
-    // As tall as a short text, at most 120 px; a longer one scrolls.
-    kutu->setFixedHeight(std::min(120, icerik->heightForWidth(440) + 4));
-    dizi->addWidget(kutu);
+    // As tall as a short text, at most 120 px; only a longer one sits in a box of its own that
+    // scrolls (a scroll area with its bars is the dearest part of a card, and most texts fit).
+    const int boy = icerik->heightForWidth(440) + 4;
+    if (boy <= 120) {
+        // As tall as its text, as the box was: a taller neighbour in the row does not stretch it.
+        QSizePolicy kural = icerik->sizePolicy(); // keeps its height-for-width
+        kural.setVerticalPolicy(QSizePolicy::Fixed);
+        icerik->setSizePolicy(kural);
+        dizi->addWidget(icerik);
+    } else {
+        auto *kutu = new QScrollArea(govde);
+        kutu->setWidgetResizable(true);
+        kutu->setFrameShape(QFrame::NoFrame);
+        kutu->viewport()->setAutoFillBackground(false);
+        kutu->setWidget(icerik);
+        kutu->setFixedHeight(120);
+        dizi->addWidget(kutu);
+    }
     const QString risk = metin(kayit, "risk_notu");
     if (!risk.isEmpty()) {
         auto *r = new DpxSarmaliEtiket(risk, govde);

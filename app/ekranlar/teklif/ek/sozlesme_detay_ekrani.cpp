@@ -258,14 +258,16 @@ QWidget *SozlesmeDetayEkrani::icerikKur() {
     kaydirma->setWidgetResizable(true);
     kaydirma->setFrameShape(QFrame::NoFrame);
     kaydirma->setMaximumHeight(280);
-    kaydirma->setStyleSheet(
-        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    // Transparent by its viewport, not a style sheet: a style sheet here would polish every entry
+    // through its rules.
+    kaydirma->viewport()->setAutoFillBackground(false);
     auto *liste = new QWidget;
     kutuphaneDizisi_ = new QVBoxLayout(liste);
     kutuphaneDizisi_->setContentsMargins(0, 0, 0, 0);
     kutuphaneDizisi_->setSpacing(0);
     kutuphaneDizisi_->addStretch(1);
     kaydirma->setWidget(liste);
+    liste->setAutoFillBackground(false); // the scroll area turned it on
     kDizi->addWidget(kaydirma);
     kutuphaneKaydirma_ = kaydirma;
     connect(kaydirma->verticalScrollBar(), &QScrollBar::valueChanged, this, [ben] {
@@ -696,7 +698,8 @@ void SozlesmeDetayEkrani::kutuphaneDoldur() {
     }
     const bool duzenle = akis_->izin("edit");
     QPointer<SozlesmeDetayEkrani> ben = this;
-    const int bitis = std::min<int>(int(kutuphaneGorunen_.size()), kutuphaneKurulan_ + 40);
+    // The first batch fills the box (280 px) twice over.
+    const int bitis = std::min<int>(int(kutuphaneGorunen_.size()), kutuphaneKurulan_ + 20);
     const DpxTopluKurulum toplu(kutuphaneKaydirma_ ? kutuphaneKaydirma_->widget() : nullptr);
     for (; kutuphaneKurulan_ < bitis; ++kutuphaneKurulan_) {
         const Json &o = kutuphaneGorunen_.at(kutuphaneKurulan_);

@@ -4,9 +4,9 @@
 //   rows, against a bare QTableView given the same rows' texts after the same list request (the
 //   aim: within one frame of it);
 // - a contract of 150 clauses: opened until the first frame with its clauses (the aim: within two
-//   frames of the bare table over the clauses), and a clause moved by one place: from the server's
-//   answer to the frame that shows the reloaded list (the aim: two frames), with the widgets
-//   polished (made and first shown) until the opening's first frame and in a move;
+//   frames of the bare table over the clauses after the same detail request), and a clause moved by one
+//   place: from the server's answer to the frame that shows the reloaded list (the aim: two frames), with the
+//   widgets polished (made and first shown) until the opening's first frame and in a move;
 // - the clause library of 2,000: the cards made after the first frame and after scrolling to the
 //   end once (the aim: no card made that is not near the view).
 // Runs without a display: QT_QPA_PLATFORM=offscreen. Given "liste", "sozlesme" or "kutuphane" it
@@ -240,6 +240,7 @@ int main(int argc, char **argv) {
             std::fprintf(stderr, "150 maddelik sözleşme yok (en çok %d)\n", enCok);
             return 1;
         }
+        std::fprintf(stderr, "[bench] 150 maddelik sözleşme: %lld\n", buyuk);
     }
     std::vector<double> acilis, yalinAcilis, tasima;
     CilaSayaci cila;
@@ -260,6 +261,8 @@ int main(int argc, char **argv) {
         }
         acilis.push_back(sure);
         acilisCilasi = cila.sayi - cilaBas;
+        // The moves measured once the cards below the view are made too.
+        bekleKadar([&] { return e->maddeListesi()->kurulanKart() >= e->maddeListesi()->adet(); }, 5000);
         bekleKadar([] { return false; }, 200);
         for (int adim = 0; adim < 3; ++adim) {
             std::fprintf(stderr, "[bench] taşıma %d\n", adim);
@@ -275,14 +278,16 @@ int main(int argc, char **argv) {
                 tasima.push_back(t);
             tasimaCilasi = std::max(tasimaCilasi, cila.sayi - tasimaBas);
         }
+        // The bare table after the same request, as the list's: the screen's time holds it too.
+        const double okumaBas = simdi();
         const Json d = tarvix::test::bekle(veriGetir(istemci, QStringLiteral("/teklif-ek/sozlesme/detay"),
                                                      {{QStringLiteral("id"), QString::number(buyuk)}}),
                                            20000);
-        const double okumaBas = simdi();
         QList<QStringList> satirlar;
         for (const Json &m : azL(azAlan(d, "maddeler")))
             satirlar << QStringList{azS(m["baslik"]), azS(m["icerik"])};
-        yalinAcilis.push_back(yalinTablo(satirlar) + (simdi() - okumaBas) + (sure > 0 ? 0 : 0));
+        const double okuma = simdi() - okumaBas;
+        yalinAcilis.push_back(yalinTablo(satirlar) + okuma);
         bekleKadar([] { return false; }, 300);
     }
     if (olc("sozlesme")) {
