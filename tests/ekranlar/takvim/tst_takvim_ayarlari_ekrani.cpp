@@ -12,6 +12,8 @@
 #include "app/ekranlar/takvim/ayarlar/takvim_ayar_denetleyici.h"
 #include "app/ekranlar/takvim/ayarlar/takvim_ayarlari_ekrani.h"
 #include "app/ekranlar/takvim/ayarlar/takvim_renk_secici.h"
+#include "app/ekranlar/takvim/ayarlar/takvim_ayar_paleti.h"
+#include "app/ekranlar/takvim/ayarlar/takvim_ayar_bicim.h"
 #include "app/bildirim/bildirim_merkezi.h"
 #include "app/kit/toast_yuvasi.h"
 #include "tests/bildirim/bildirim_test_ortami.h"
@@ -349,6 +351,57 @@ private Q_SLOTS:
         bekle(merkez->eylemIsle(QStringLiteral("deneme:hatirlatma"), QStringLiteral("tm"), Json::object()));
         QTest::qWait(50);
         QCOMPARE(toastlar(), QStringList());
+    }
+
+    // Ctrl+K finds a section by its titles and its settings' captions, as typed in any case.
+    void paletSatirlari_data() {
+        QTest::addColumn<QString>("q");
+        QTest::addColumn<QStringList>("bolumler");
+        QTest::newRow("kisa baslik") << QStringLiteral("renk tem") << QStringList{QStringLiteral("renk")};
+        QTest::newRow("buyuk harf ve ayar adi")
+            << QStringLiteral("ÇALIŞMA BİTİŞİ") << QStringList{QStringLiteral("calisma")};
+        QTest::newRow("birden cok bolum")
+            << QStringLiteral("bildirim")
+            << QStringList{QStringLiteral("bildirim"), QStringLiteral("ses"), QStringLiteral("pazaryeri")};
+        QTest::newRow("ayar adi") << QStringLiteral("tatil ülkesi") << QStringList{QStringLiteral("ozel")};
+        QTest::newRow("yok") << QStringLiteral("fatura") << QStringList();
+        QTest::newRow("bos") << QStringLiteral("  ") << QStringList();
+    }
+    void paletSatirlari() {
+        QFETCH(QString, q);
+        QFETCH(QStringList, bolumler);
+        QStringList bulunan;
+        for (const PaletSatiri &s : tkAyarPaletSatirlari(q))
+            bulunan << tkAyarBolumleri().at(s.id - 1).anahtar;
+        QCOMPARE(bulunan, bolumler);
+    }
+
+    // A palette row goes to the settings with its section in front, whether the tab opens then or
+    // is open already.
+    void palettenBolumeGit() {
+        DemoOturumu o;
+        QVERIFY(o.kur());
+        SeciliRota &rota = o.oturum->al<SeciliRota>();
+        rota.git(QStringLiteral("/stok"));
+        const PaletKaynagi kaynak = tkAyarPaletKaynagi();
+        const auto ac = [&](const QString &q) {
+            const QList<PaletSatiri> s = tkAyarPaletSatirlari(q);
+            QCOMPARE(int(s.size()), 1);
+            kaynak.ac(*o.oturum, nullptr, s.first().id);
+        };
+        const auto secili = [](TakvimAyarlariEkrani &e) {
+            return e.cerceve()->sekmeler().at(e.cerceve()->seciliSayfa()).anahtar;
+        };
+        ac(QStringLiteral("renk tem"));
+        QCOMPARE(rota.deger(), QStringLiteral("/takvim/ayarlar"));
+        TakvimAyarlariEkrani e(*o.oturum);
+        e.resize(1100, 700);
+        e.show();
+        QTRY_VERIFY(e.cerceve());
+        QCOMPARE(secili(e), QStringLiteral("renk"));
+        ac(QStringLiteral("çalışma saat"));
+        QCOMPARE(secili(e), QStringLiteral("calisma"));
+        QCOMPARE(rota.deger(), QStringLiteral("/takvim/ayarlar"));
     }
 
     void saltOkunur() {

@@ -6,6 +6,7 @@
 #include "app/ekranlar/takvim/ayarlar/pazaryeri_bildirim_bolumu.h"
 #include "app/ekranlar/takvim/ayarlar/takvim_ayar_bicim.h"
 #include "app/ekranlar/takvim/ayarlar/takvim_ayar_denetleyici.h"
+#include "app/ekranlar/takvim/ayarlar/takvim_ayar_paleti.h"
 #include "app/ekranlar/takvim/ayarlar/takvim_renk_secici.h"
 #include "app/ekranlar/takvim/ortak/tk_yardimcilar.h"
 #include "app/ekranlar/takvim/takvim_baslik.h"
@@ -88,6 +89,9 @@ TakvimAyarlariEkrani::TakvimAyarlariEkrani(Kapsayici &oturum, QWidget *ust)
             kur();
         ciz();
     });
+    // A section asked for from Ctrl+K comes to the front, now or once the form is built.
+    connect(&oturum_.al<TakvimAyarBolumuIstegi>(), &TakvimAyarBolumuIstegi::istendi, this,
+            [this] { bolumIsteginiUygula(); });
     kart_ = tkDurumKarti(nullptr, {}, this);
     duzen_->addWidget(kart_, 1);
     QPointer<TakvimAyarlariEkrani> ben(this);
@@ -325,6 +329,19 @@ void TakvimAyarlariEkrani::kur() {
         satir(d, r.anahtar, r.etiket, QString(), secici);
     }
     d->addStretch();
+    bolumIsteginiUygula();
+}
+
+void TakvimAyarlariEkrani::bolumIsteginiUygula() {
+    if (!cerceve_)
+        return;
+    const std::optional<QString> bolum = oturum_.al<TakvimAyarBolumuIstegi>().al();
+    if (!bolum)
+        return;
+    const QList<DpxSekme> s = cerceve_->sekmeler();
+    for (int i = 0; i < s.size(); ++i)
+        if (s[i].anahtar == *bolum)
+            cerceve_->sayfaSec(i);
 }
 
 void TakvimAyarlariEkrani::ciz() {
