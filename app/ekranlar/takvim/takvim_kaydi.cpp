@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/ekran_tablosu.h"
 #include "app/ekranlar/rota_satirlari.h"
+#include "app/ekranlar/takvim/ayarlar/takvim_ayar_paleti.h"
 #include "app/ekranlar/takvim/ayarlar/takvim_ayarlari_ekrani.h"
 #include "app/ekranlar/takvim/rapor/bildirim_gecmisi_ekrani.h"
 #include "app/ekranlar/takvim/rapor/hatirlaticilar_ekrani.h"
@@ -71,7 +72,7 @@ void rotalar(EkranTablosu &t) {
 
 // The company calendar: its client, rights and reminders, its screen and its tabs' stand-ins. The reminder
 // service, and what the tray shows of the reminders, run while the main shell is up; the top bar
-// shows the mini calendar's button and the reminder bell.
+// shows the mini calendar's button and the reminder bell; Ctrl+K reaches the settings' sections.
 ModulKaydi takvimKaydi() {
     return {
         .ad = QStringLiteral("takvim"),
@@ -89,6 +90,8 @@ ModulKaydi takvimKaydi() {
                           QObject::connect(&oturum.al<TepsiHatirlatmalari>(), &TepsiHatirlatmalari::degisti,
                                            baglam, std::move(degisti));
                       }},
+        // The settings' sections by their titles and captions.
+        .paletKaynaklari = {tkAyarPaletKaynagi()},
         .ustCubukDugmeleri =
             [](Kapsayici &oturum, QWidget *ust) {
                 return QList<QWidget *>{new MiniTakvimDugmesi(oturum, ust), new HatirlatmaZili(oturum, ust)};

@@ -11,6 +11,13 @@
 #include "app/ekranlar/secili_rota.h"
 #include "app/ekranlar/takvim/ayarlar/takvim_ayar_denetleyici.h"
 #include "app/ekranlar/takvim/ayarlar/takvim_ayarlari_ekrani.h"
+#include "app/ekranlar/takvim/ayarlar/takvim_renk_secici.h"
+#include "app/ekranlar/takvim/ayarlar/takvim_ayar_paleti.h"
+#include "app/ekranlar/takvim/ayarlar/takvim_ayar_bicim.h"
+#include "app/bildirim/bildirim_merkezi.h"
+#include "app/kit/toast_yuvasi.h"
+#include "tests/bildirim/bildirim_test_ortami.h"
+#include "tests/destek/sessiz_bildirim_merkezi.h"
 #include "app/ekranlar/takvim/takvim_istemci.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_form_alt_cubugu.h"
@@ -52,6 +59,28 @@ std::optional<QString> rozet(DpxFormCercevesi *c, const QString &anahtar) {
         if (s.anahtar == anahtar)
             return s.rozet;
     return std::nullopt;
+}
+
+void toastlariKaldir() {
+    const QList<ToastYuvasi::Toast> l = ToastYuvasi::ornek().liste();
+    for (const ToastYuvasi::Toast &t : l)
+        ToastYuvasi::ornek().kaldir(t.anahtar);
+}
+
+QStringList toastlar() {
+    QStringList l;
+    for (const ToastYuvasi::Toast &t : ToastYuvasi::ornek().liste())
+        l << (t.hata ? QStringLiteral("!") : QString()) + t.mesaj;
+    return l;
+}
+
+// The ticked swatches' tooltips.
+QStringList isaretliler(TkRenkSecici *s) {
+    QStringList l;
+    for (TkRenkYuvarlagi *y : s->yuvarlaklar())
+        if (y->isChecked())
+            l << y->toolTip();
+    return l;
 }
 
 } // namespace
@@ -215,6 +244,166 @@ private Q_SLOTS:
         QVERIFY(!e.cerceve()->kirli());
     }
 
+    // The meeting colour's chooser: a ready swatch, a colour of the user's own (an eleventh
+    // swatch), a typed text that is no colour (nothing ticked, the last good colour kept) and the
+    // preview pill on the chosen colour.
+    void renkSecici_data() {
+        QTest::addColumn<QString>("tiklanan"); // a ready swatch's tooltip, else empty
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<QStringList>("isaretli");
+        QTest::addColumn<int>("yuvarlak");
+        QTest::addColumn<QString>("deger");
+        QTest::addColumn<bool>("gecersiz");
+        // The meeting's default colour is none of the ten: it gets a swatch of its own.
+        QTest::newRow("varsayilan") << QString() << QString() << QStringList{QStringLiteral("Özel renk")}
+                                    << 11 << QStringLiteral("#2ecc71") << false;
+        QTest::newRow("hazir renk") << QStringLiteral("#EC4899") << QString()
+                                    << QStringList{QStringLiteral("#EC4899")} << 10
+                                    << QStringLiteral("#ec4899") << false;
+        QTest::newRow("kisa yazilan hazir renk")
+            << QString() << QStringLiteral("#F59E0B") << QStringList{QStringLiteral("#F59E0B")} << 10
+            << QStringLiteral("#f59e0b") << false;
+        QTest::newRow("ozel renk") << QString() << QStringLiteral("abc")
+                                   << QStringList{QStringLiteral("Özel renk")} << 11
+                                   << QStringLiteral("#aabbcc") << false;
+        QTest::newRow("gecersiz") << QString() << QStringLiteral("#12345g") << QStringList() << 10
+                                  << QStringLiteral("#2ecc71") << true;
+    }
+    void renkSecici() {
+        QFETCH(QString, tiklanan);
+        QFETCH(QString, yazilan);
+        QFETCH(QStringList, isaretli);
+        QFETCH(int, yuvarlak);
+        QFETCH(QString, deger);
+        QFETCH(bool, gecersiz);
+        DemoOturumu o;
+        QVERIFY(o.kur());
+        TakvimAyarlariEkrani e(*o.oturum);
+        e.resize(1400, 860);
+        e.show();
+        QTRY_VERIFY(e.cerceve());
+        auto *s = e.findChild<TkRenkSecici *>(QStringLiteral("renk-secici-color_meeting"));
+        QVERIFY(s);
+        QCOMPARE(s->pil()->metin(), QStringLiteral("Toplantı"));
+        const QString anahtar = QStringLiteral("color_meeting");
+        const bool varsayilan = tiklanan.isEmpty() && yazilan.isEmpty();
+        for (TkRenkYuvarlagi *y : s->yuvarlaklar())
+            if (y->toolTip() == tiklanan)
+                QTest::mouseClick(y, Qt::LeftButton);
+        if (!yazilan.isEmpty()) {
+            s->kutu()->setText(yazilan);
+            Q_EMIT s->kutu()->textEdited(yazilan);
+        }
+        QCOMPARE(isaretliler(s), isaretli);
+        QCOMPARE(int(s->yuvarlaklar().size()), yuvarlak);
+        QCOMPARE(QString::fromStdString(e.denetleyici().guncel()[anahtar.toStdString()].get<std::string>())
+                     .toLower(),
+                 deger);
+        QCOMPARE(e.denetleyici().gecersizRenkler().contains(anahtar), gecersiz);
+        QCOMPARE(s->pil()->renk(), QColor(deger).rgba());
+        QCOMPARE(e.cerceve()->kirli(), !varsayilan);
+    }
+
+    // The sample cards: the reminder with the calendar sound and the order card reach the
+    // notification centre as the source "deneme"; their actions give a toast and send nothing;
+    // a card nobody could show says so; once the page is gone the actions reach no handler.
+    void denemeKartlari() {
+        toastlariKaldir();
+        PencereUcu pencere; // before the session: the centre goes first
+        DemoOturumu o;
+        BildirimMerkezi *merkez = nullptr;
+        QVERIFY(o.kur(1, [&](Kapsayici &k) { merkez = &sessizBildirimMerkezi(k); }));
+        merkez->haberciAta(pencere.uygulama.get());
+        const auto kart = [merkez](const QString &id) {
+            for (const ZelpaBildirim &k : merkez->yigin().hepsi())
+                if (k.id == id)
+                    return std::optional(k);
+            return std::optional<ZelpaBildirim>();
+        };
+        auto *e = new TakvimAyarlariEkrani(*o.oturum);
+        e->resize(1100, 700);
+        e->show();
+        QTRY_VERIFY(e->cerceve());
+        auto *ses = e->findChild<BildirimSesiBolumu *>();
+        QTRY_VERIFY(ses->findChild<QPushButton *>(QStringLiteral("ses-nazik")));
+        const int istekler = int(o.istekler.size());
+        ses->findChild<QPushButton *>(QStringLiteral("deneme-bildirimi"))->click();
+        QTRY_VERIFY(kart(QStringLiteral("deneme:hatirlatma")));
+        QCOMPARE(kart(QStringLiteral("deneme:hatirlatma"))->kaynak, QStringLiteral("deneme"));
+        QCOMPARE(kart(QStringLiteral("deneme:hatirlatma"))->ses,
+                 std::optional<QString>(QStringLiteral("nazik")));
+        e->findChild<QPushButton *>(QStringLiteral("ornek-siparis"))->click();
+        QTRY_VERIFY(kart(QStringLiteral("deneme:siparis")));
+        QCOMPARE(kart(QStringLiteral("deneme:siparis"))->kaynak, QStringLiteral("deneme"));
+        bekle(merkez->eylemIsle(QStringLiteral("deneme:hatirlatma"), QStringLiteral("er"), Json{{"dk", 0}}));
+        QTRY_VERIFY2(toastlar().contains(QStringLiteral("Deneme bildirimi: Ertele · 10 dk")),
+                     qPrintable(toastlar().join(u'|')));
+        bekle(merkez->eylemIsle(QStringLiteral("deneme:siparis"), QStringLiteral("ok"), Json::object()));
+        QTRY_VERIFY(toastlar().contains(QStringLiteral("Deneme bildirimi: Okundu")));
+        QCOMPARE(int(o.istekler.size()), istekler);
+        pencere.alir = false;
+        ses->deneme();
+        QTRY_VERIFY(toastlar().contains(QStringLiteral("!Deneme bildirimi gösterilemedi")));
+        delete e;
+        toastlariKaldir();
+        pencere.alir = true;
+        QVERIFY(bekle(merkez->goster(merkez->denemeHatirlatmasi())));
+        bekle(merkez->eylemIsle(QStringLiteral("deneme:hatirlatma"), QStringLiteral("tm"), Json::object()));
+        QTest::qWait(50);
+        QCOMPARE(toastlar(), QStringList());
+    }
+
+    // Ctrl+K finds a section by its titles and its settings' captions, as typed in any case.
+    void paletSatirlari_data() {
+        QTest::addColumn<QString>("q");
+        QTest::addColumn<QStringList>("bolumler");
+        QTest::newRow("kisa baslik") << QStringLiteral("renk tem") << QStringList{QStringLiteral("renk")};
+        QTest::newRow("buyuk harf ve ayar adi")
+            << QStringLiteral("ÇALIŞMA BİTİŞİ") << QStringList{QStringLiteral("calisma")};
+        QTest::newRow("birden cok bolum")
+            << QStringLiteral("bildirim")
+            << QStringList{QStringLiteral("bildirim"), QStringLiteral("ses"), QStringLiteral("pazaryeri")};
+        QTest::newRow("ayar adi") << QStringLiteral("tatil ülkesi") << QStringList{QStringLiteral("ozel")};
+        QTest::newRow("yok") << QStringLiteral("fatura") << QStringList();
+        QTest::newRow("bos") << QStringLiteral("  ") << QStringList();
+    }
+    void paletSatirlari() {
+        QFETCH(QString, q);
+        QFETCH(QStringList, bolumler);
+        QStringList bulunan;
+        for (const PaletSatiri &s : tkAyarPaletSatirlari(q))
+            bulunan << tkAyarBolumleri().at(s.id - 1).anahtar;
+        QCOMPARE(bulunan, bolumler);
+    }
+
+    // A palette row goes to the settings with its section in front, whether the tab opens then or
+    // is open already.
+    void palettenBolumeGit() {
+        DemoOturumu o;
+        QVERIFY(o.kur());
+        SeciliRota &rota = o.oturum->al<SeciliRota>();
+        rota.git(QStringLiteral("/stok"));
+        const PaletKaynagi kaynak = tkAyarPaletKaynagi();
+        const auto ac = [&](const QString &q) {
+            const QList<PaletSatiri> s = tkAyarPaletSatirlari(q);
+            QCOMPARE(int(s.size()), 1);
+            kaynak.ac(*o.oturum, nullptr, s.first().id);
+        };
+        const auto secili = [](TakvimAyarlariEkrani &e) {
+            return e.cerceve()->sekmeler().at(e.cerceve()->seciliSayfa()).anahtar;
+        };
+        ac(QStringLiteral("renk tem"));
+        QCOMPARE(rota.deger(), QStringLiteral("/takvim/ayarlar"));
+        TakvimAyarlariEkrani e(*o.oturum);
+        e.resize(1100, 700);
+        e.show();
+        QTRY_VERIFY(e.cerceve());
+        QCOMPARE(secili(e), QStringLiteral("renk"));
+        ac(QStringLiteral("çalışma saat"));
+        QCOMPARE(secili(e), QStringLiteral("calisma"));
+        QCOMPARE(rota.deger(), QStringLiteral("/takvim/ayarlar"));
+    }
+
     void saltOkunur() {
         DemoOturumu o;
         QVERIFY(o.kur(159));
@@ -229,6 +418,8 @@ private Q_SLOTS:
         QVERIFY(!e.cerceve()->kirli());
         QVERIFY(!e.cerceve()->altCubuk()->isVisible());
         QCOMPARE(rozet(e.cerceve(), QStringLiteral("gorunum")), std::nullopt);
+        for (TkRenkYuvarlagi *y : e.findChild<TkRenkSecici *>()->yuvarlaklar())
+            QVERIFY(!y->isEnabled());
     }
 };
 

@@ -1,9 +1,12 @@
 #include "app/ekranlar/takvim/ayarlar/bildirim_sesi_bolumu.h"
 
+#include "app/bildirim/bildirim_merkezi.h"
 #include "app/bildirim/bildirim_sesi.h"
+#include "app/bildirim/masaustu_yardimcilari.h"
 #include "app/bildirim/bildirim_tercih_hatasi.h"
 #include "app/bildirim/bildirim_tercihleri_notifier.h"
 #include "app/core/tema.h"
+#include "app/ekranlar/takvim/tk_bildirim.h"
 #include "app/kit/dpx_bildirim.h"
 
 #include <QGridLayout>
@@ -71,9 +74,70 @@ BildirimSesiBolumu::BildirimSesiBolumu(Kapsayici &oturum, QWidget *ust)
     izgara_->setContentsMargins(0, 0, 0, 0);
     izgara_->setSpacing(8);
     d->addWidget(kutular_);
+    auto *denemeSirasi = new QHBoxLayout;
+    denemeSirasi->setContentsMargins(0, 4, 0, 0);
+    denemeSirasi->setSpacing(12);
+    auto *denemeDugmesi = new QPushButton(QStringLiteral("Deneme bildirimi göster"), this);
+    denemeDugmesi->setObjectName(QStringLiteral("deneme-bildirimi"));
+    connect(denemeDugmesi, &QPushButton::clicked, this, &BildirimSesiBolumu::deneme);
+    denemeSirasi->addWidget(denemeDugmesi);
+    auto *denemeAciklamasi =
+        new QLabel(QStringLiteral("Ekranın sağ altında örnek bir hatırlatma kartı açılır; düğmeleri sunucuya "
+                                  "bir şey göndermez."),
+                   this);
+    denemeAciklamasi->setWordWrap(true);
+    denemeSirasi->addWidget(denemeAciklamasi, 1);
+    d->addLayout(denemeSirasi);
+    // The sample cards' actions come here while the card is open, and reach nothing after.
+    denemeKaydi_ = bildirimMerkeziProvider(oturum_).isleyiciKaydet(
+        QString::fromLatin1(kDenemeKaynagi), [this](BildirimOlayi o) { return denemeOlayi(std::move(o)); });
     connect(&bildirimTercihleriProvider(oturum_), &BildirimTercihleriNotifier::degisti, this,
             &BildirimSesiBolumu::ciz);
     ciz();
+}
+
+BildirimSesiBolumu::~BildirimSesiBolumu() {
+    bildirimMerkeziProvider(oturum_).isleyiciBirak(QString::fromLatin1(kDenemeKaynagi), denemeKaydi_);
+}
+
+void BildirimSesiBolumu::deneme() {
+    const BildirimTercihleri tercih =
+        bildirimTercihleriProvider(oturum_).deger().value_or(BildirimTercihleri{});
+    const QString ses = tur_ == kTakvimSesiTuru ? tercih.takvimSesi : tercih.sesi(tur_);
+    BildirimMerkezi &merkez = bildirimMerkeziProvider(oturum_);
+    ZelpaBildirim kart = merkez.denemeHatirlatmasi(
+        {.ertelemeSecenekleri = hatirlatmaErtelemeSecenekleri(), .ses = std::optional<QString>(ses)});
+    QPointer<BildirimSesiBolumu> ben(this);
+    [](QPointer<BildirimSesiBolumu> ben, BildirimMerkezi *merkez, ZelpaBildirim kart) -> QCoro::Task<> {
+        const bool gosterildi = co_await merkez->goster(std::move(kart));
+        if (ben && !gosterildi)
+            dpxBildirim(ben->window(), QStringLiteral("Deneme bildirimi gösterilemedi"),
+                        {.alt = QStringLiteral("Bildirim penceresi açılamadı."), .hata = true});
+    }(ben, &merkez, std::move(kart));
+}
+
+QCoro::Task<> BildirimSesiBolumu::denemeOlayi(BildirimOlayi olay) {
+    const QString e = olay.eylem;
+    if (e == u"kapat" || e == u"zaman")
+        co_return;
+    QPointer<BildirimSesiBolumu> ben(this);
+    Kapsayici &oturum = oturum_;
+    if (e == u"ac")
+        co_await hatirlatmaPenceresiniOneGetir(oturum);
+    if (!ben)
+        co_return;
+    QString metin = e;
+    if (e == u"ac")
+        metin = QStringLiteral("Karta tıklandı (Aç)");
+    else if (e == u"ok")
+        metin = QStringLiteral("Okundu");
+    else if (e == u"tm")
+        metin = QStringLiteral("Tamamla");
+    else if (e == u"er")
+        metin =
+            QStringLiteral("Ertele · ") + QString::number(olay.ertelemeDakikasi()) + QStringLiteral(" dk");
+    dpxBildirim(ben->window(), QStringLiteral("Deneme bildirimi: ") + metin,
+                {.alt = QStringLiteral("Deneme kartı sunucuya bir şey göndermez.")});
 }
 
 QString BildirimSesiBolumu::uyari() const {

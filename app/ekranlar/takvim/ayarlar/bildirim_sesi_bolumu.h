@@ -4,6 +4,9 @@
 // saved at once on the server when chosen (never with the company's form), played as it is
 // chosen; a warning while the stored choice could not be read.
 
+#include "app/bildirim/bildirim_olayi.h"
+
+#include <qcoro/qcorotask.h>
 #include <QString>
 #include <QWidget>
 
@@ -19,6 +22,7 @@ class BildirimSesiBolumu : public QWidget {
     Q_OBJECT
 public:
     explicit BildirimSesiBolumu(Kapsayici &oturum, QWidget *ust = nullptr);
+    ~BildirimSesiBolumu() override;
 
     QString seciliTur() const { return tur_; }
     void turSec(const QString &tur);
@@ -27,9 +31,14 @@ public:
     bool kaydediyor() const { return !kaydedilen_.isEmpty(); }
     // The warning strip as shown (empty when hidden).
     QString uyari() const;
+    // The sample reminder card with the sound that really plays for the selected kind.
+    void deneme();
+    // The source of the sample cards, whose actions come back to this card's handler.
+    static constexpr const char *kDenemeKaynagi = "deneme";
 
 private:
     void ciz();
+    QCoro::Task<> denemeOlayi(BildirimOlayi olay);
 
     Kapsayici &oturum_;
     QString tur_;
@@ -40,6 +49,7 @@ private:
     QList<QPushButton *> turDugmeleri_;
     QWidget *kutular_;
     QGridLayout *izgara_;
+    quint64 denemeKaydi_ = 0;
 };
 
 } // namespace tarvix

@@ -1,5 +1,8 @@
 #include "app/ekranlar/takvim/ayarlar/pazaryeri_bildirim_bolumu.h"
 
+#include "app/bildirim/bildirim_merkezi.h"
+#include "app/bildirim/bildirim_tercihleri_notifier.h"
+#include "app/bildirim/pazaryeri/py_kartlari.h"
 #include "app/bildirim/pazaryeri/py_tercih_notifier.h"
 #include "app/bildirim/pazaryeri/siparis_bildirim_servisi.h"
 #include "app/core/tema.h"
@@ -7,7 +10,10 @@
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_anahtar.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -47,6 +53,15 @@ PazaryeriBildirimBolumu::PazaryeriBildirimBolumu(Kapsayici &oturum, QWidget *ust
     d->addWidget(
         new DpxAlan(QStringLiteral("Müşteri soruları"), false, soru_,
                     QStringLiteral("Trendyol ürün soruları (cevaplanmayan soru satıcı puanını düşürür).")));
+    auto *ornekSirasi = new QHBoxLayout;
+    ornekSirasi->setContentsMargins(0, 4, 0, 0);
+    ornekSirasi->setSpacing(12);
+    auto *ornek = new QPushButton(QStringLiteral("Örnek sipariş bildirimi göster"), this);
+    ornek->setObjectName(QStringLiteral("ornek-siparis"));
+    connect(ornek, &QPushButton::clicked, this, &PazaryeriBildirimBolumu::ornekGoster);
+    ornekSirasi->addWidget(ornek);
+    ornekSirasi->addWidget(new QLabel(QStringLiteral("Düğmeleri sunucuya bir şey göndermez."), this), 1);
+    d->addLayout(ornekSirasi);
     connect(&tercih, &PyTercihNotifier::degisti, this, [this] { ciz(); });
     connect(&tercih, &PyTercihNotifier::kaydedilemedi, this, [this] {
         dpxBildirim(
@@ -59,6 +74,18 @@ PazaryeriBildirimBolumu::PazaryeriBildirimBolumu(Kapsayici &oturum, QWidget *ust
 
 QString PazaryeriBildirimBolumu::not_() const {
     return not__->isHidden() ? QString() : not__->text();
+}
+
+void PazaryeriBildirimBolumu::ornekGoster() {
+    const std::optional<BildirimTercihleri> &t = bildirimTercihleriProvider(oturum_).deger();
+    const QString ses = t ? t->sesi(QStringLiteral("siparis_sesi")) : QStringLiteral("nazik");
+    QPointer<PazaryeriBildirimBolumu> ben(this);
+    [](QPointer<PazaryeriBildirimBolumu> ben, BildirimMerkezi *merkez, ZelpaBildirim kart) -> QCoro::Task<> {
+        const bool gosterildi = co_await merkez->goster(std::move(kart));
+        if (ben && !gosterildi)
+            dpxBildirim(ben->window(), QStringLiteral("Örnek bildirim gösterilemedi"),
+                        {.alt = QStringLiteral("Bildirim penceresi açılamadı."), .hata = true});
+    }(ben, &bildirimMerkeziProvider(oturum_), pyOrnekKart(ses));
 }
 
 // The alert service comes and goes with the shell and the user's rights: read again when shown.

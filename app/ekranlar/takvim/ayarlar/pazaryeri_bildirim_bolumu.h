@@ -22,6 +22,9 @@ public:
     DpxAnahtar *soru() const { return soru_; }
     // The note as shown (empty when hidden).
     QString not_() const;
+    // The sample order card, with the sound the user's order alerts play; it works without the
+    // right to view orders too.
+    void ornekGoster();
 
 protected:
     void showEvent(QShowEvent *olay) override;

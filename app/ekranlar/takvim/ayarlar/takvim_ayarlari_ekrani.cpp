@@ -6,6 +6,8 @@
 #include "app/ekranlar/takvim/ayarlar/pazaryeri_bildirim_bolumu.h"
 #include "app/ekranlar/takvim/ayarlar/takvim_ayar_bicim.h"
 #include "app/ekranlar/takvim/ayarlar/takvim_ayar_denetleyici.h"
+#include "app/ekranlar/takvim/ayarlar/takvim_ayar_paleti.h"
+#include "app/ekranlar/takvim/ayarlar/takvim_renk_secici.h"
 #include "app/ekranlar/takvim/ortak/tk_yardimcilar.h"
 #include "app/ekranlar/takvim/takvim_baslik.h"
 #include "app/ekranlar/takvim/takvim_istemci.h"
@@ -87,6 +89,9 @@ TakvimAyarlariEkrani::TakvimAyarlariEkrani(Kapsayici &oturum, QWidget *ust)
             kur();
         ciz();
     });
+    // A section asked for from Ctrl+K comes to the front, now or once the form is built.
+    connect(&oturum_.al<TakvimAyarBolumuIstegi>(), &TakvimAyarBolumuIstegi::istendi, this,
+            [this] { bolumIsteginiUygula(); });
     kart_ = tkDurumKarti(nullptr, {}, this);
     duzen_->addWidget(kart_, 1);
     QPointer<TakvimAyarlariEkrani> ben(this);
@@ -308,37 +313,35 @@ void TakvimAyarlariEkrani::kur() {
                                 "resmî tatil günlerini boyar."),
                  this));
     for (const TkAyarRengi &r : tkAyarRenkleri()) {
-        auto *satirW = new QWidget(this);
-        auto *h = new QHBoxLayout(satirW);
-        h->setContentsMargins(0, 0, 0, 0);
-        auto *ornek = new QLabel(satirW);
-        ornek->setFixedSize(22, 22);
-        auto *kutu = new QLineEdit(satirW);
-        kutu->setObjectName(r.anahtar);
-        kutu->setPlaceholderText(tkAyarRenkleri().first().varsayilan.toUpper());
-        kutu->setFixedWidth(150);
+        auto *secici = new TkRenkSecici(r.anahtar, r.tur, this);
         const QString k = r.anahtar;
-        connect(kutu, &QLineEdit::textEdited, this, [a, k](const QString &s) { a->renkYazildi(k, s); });
-        h->addWidget(ornek);
-        h->addWidget(kutu);
-        h->addStretch();
+        connect(secici, &TkRenkSecici::yazildi, this, [a, k](const QString &s) { a->renkYazildi(k, s); });
+        connect(secici, &TkRenkSecici::secildi, this, [a, k](const QString &s) { a->renkSec(k, s); });
         const QString varsayilan = r.varsayilan;
-        ic_->yenileyiciler << [a, k, kutu, ornek, varsayilan] {
-            const bool gecersiz = a->gecersizRenkler().contains(k);
+        const QRgb turRengi = tkTurBul(r.tur).renk;
+        ic_->yenileyiciler << [a, k, secici, varsayilan, turRengi] {
             const auto renk = tkHexDuzelt(tkMetin(a->guncel().value(k.toStdString(), Json())));
-            const QString gosterilen = renk.value_or(varsayilan);
-            if (!kutu->hasFocus() && !gecersiz)
-                kutu->setText(gosterilen.toUpper());
-            kutu->setReadOnly(!a->duzenleyebilir());
-            ornek->setStyleSheet(gecersiz
-                                     ? QStringLiteral("QLabel { border: 2px solid %1; border-radius: 5px; }")
-                                           .arg(Tema::stilRengi(Tema::Palet::kirmizi500))
-                                     : QStringLiteral("QLabel { background: %1; border-radius: 5px; }")
-                                           .arg(Tema::stilRengi(QColor(gosterilen).rgba())));
+            const std::optional<QString> secili =
+                a->gecersizRenkler().contains(k) ? std::nullopt : std::optional(renk.value_or(varsayilan));
+            const QColor onizleme(renk.value_or(varsayilan));
+            secici->goster(secili, onizleme.isValid() ? onizleme.rgba() : turRengi, a->duzenleyebilir());
         };
-        satir(d, r.anahtar, r.etiket, QString(), satirW);
+        satir(d, r.anahtar, r.etiket, QString(), secici);
     }
     d->addStretch();
+    bolumIsteginiUygula();
+}
+
+void TakvimAyarlariEkrani::bolumIsteginiUygula() {
+    if (!cerceve_)
+        return;
+    const std::optional<QString> bolum = oturum_.al<TakvimAyarBolumuIstegi>().al();
+    if (!bolum)
+        return;
+    const QList<DpxSekme> s = cerceve_->sekmeler();
+    for (int i = 0; i < s.size(); ++i)
+        if (s[i].anahtar == *bolum)
+            cerceve_->sayfaSec(i);
 }
 
 void TakvimAyarlariEkrani::ciz() {

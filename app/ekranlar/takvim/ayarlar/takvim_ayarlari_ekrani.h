@@ -30,6 +30,7 @@ private:
     void kur();
     void ciz();
     void kaydet();
+    void bolumIsteginiUygula();
 
     struct Ic;
     Kapsayici &oturum_;

@@ -7,6 +7,8 @@
 
 #include <QRgb>
 
+#include <array>
+
 namespace tarvix::TkPalet {
 
 inline constexpr QRgb egitimKoyu = 0xFF4338CA;
@@ -35,5 +37,10 @@ inline constexpr QRgb dilimCizgisi = 0xFFF3F4F7;
 inline constexpr QRgb mesaiDisi = 0xFFF6F8FB;
 inline constexpr QRgb bugunZemin = 0xFFF5F8FF;
 inline constexpr QRgb ayDisiZemin = 0xFFFAFBFC;
+
+// The ready colours the settings offer for an event type, in their order.
+inline constexpr std::array<QRgb, 10> renkOrnekleri{0xFF5B4AF5, 0xFF3B82F6, 0xFF10B981, 0xFFF59E0B,
+                                                    0xFFEF4444, 0xFFEC4899, 0xFF14B8A6, 0xFF8B5CF6,
+                                                    0xFF64748B, 0xFF1E2A4A};
 
 } // namespace tarvix::TkPalet
