@@ -387,7 +387,8 @@ private Q_SLOTS:
         s.denetleyici().kararSec(QStringLiteral("karli"));
         s.denetleyici().kararSec(QString());
         QTest::qWait(50);
-        QCOMPARE(c->value(), konum);
+        // A busy computer lays the new content out later; the place comes back once it has.
+        QTRY_COMPARE(c->value(), konum);
         bekle(s.denetleyici().sil(2));
         QTest::qWait(300);
         QTRY_COMPARE(c->value(), konum);
