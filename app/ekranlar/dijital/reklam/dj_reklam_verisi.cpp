@@ -1,6 +1,8 @@
 #include "app/ekranlar/dijital/reklam/dj_reklam_verisi.h"
 
+#include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <nlohmann/json.hpp>
 
@@ -167,6 +169,33 @@ QString djReklamTarihAraligi(const DjReklam &r) {
         return g.toString(QStringLiteral("dd.MM.yyyy"));
     };
     return (b ? gun(*b) : QStringLiteral("—")) + QStringLiteral(" → ") + (e ? gun(*e) : QStringLiteral("…"));
+}
+
+bool djReklamGovdeyeUyar(const Json &g, const DjReklam &r) {
+    const DjReklam b = DjReklam::json(g);
+    return b.cariId == r.cariId && b.platformId == r.platformId &&
+           b.kampanyaAdi.trimmed() == r.kampanyaAdi.trimmed() &&
+           qAbs(b.reklamButcesi - r.reklamButcesi) < 0.005 &&
+           qAbs(b.harcananButce - r.harcananButce) < 0.005 && b.tiklama == r.tiklama && b.durum == r.durum;
+}
+
+QCoro::Task<DjReklamVerisi> reklamVerisi(const DijitalIstemci &istemci, qint64 cariId) {
+    const DijitalIstemci c = istemci;
+    QString yol = QStringLiteral("/dijital/reklamlar");
+    DijitalIstemci::Sorgu sorgu;
+    if (cariId > 0)
+        sorgu.append({QStringLiteral("cari_id"), QString::number(cariId)});
+    const Json zarf = co_await c.getir(std::move(yol), std::move(sorgu));
+    co_return DjReklamVerisi::json(alan(zarf, "data"));
+}
+
+DijitalReklamSaglayici::DijitalReklamSaglayici(Kapsayici &oturum)
+    : SaglayiciAilesi<qint64, DjReklamVerisi>(
+          [&oturum](qint64 cariId) { return reklamVerisi(dijitalIstemciProvider(oturum), cariId); },
+          &djYenidenDene) {}
+
+DijitalReklamSaglayici &dijitalReklamProvider(Kapsayici &oturum) {
+    return oturum.al<DijitalReklamSaglayici>();
 }
 
 } // namespace tarvix

@@ -3,16 +3,22 @@
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
 #include "app/ekranlar/dijital/dj_okuyucular.h"
 #include "app/tarvix_shared/core/json_fwd.h"
+#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
 
 #include <QColor>
 #include <QDate>
 #include <QList>
 #include <QString>
 
+#include <qcoro/qcorotask.h>
+
 #include <optional>
 #include <utility>
 
 namespace tarvix {
+
+class DijitalIstemci;
+class Kapsayici;
 
 // One ad campaign record the agency keeps of a client's campaign on an ad platform.
 struct DjReklam {
@@ -64,5 +70,19 @@ std::optional<QDate> djReklamTarihi(const QString &metin);
 QString djReklamSayi(qint64 n);
 // "05.03.2025 → …", "— → 05.03.2025", empty without either date.
 QString djReklamTarihAraligi(const DjReklam &r);
+
+// A record holds what a save sent: the same client, platform, name, budget, spend and clicks.
+bool djReklamGovdeyeUyar(const Json &govde, const DjReklam &reklam);
+
+// GET "/dijital/reklamlar" ("cari_id" only above 0) read into the screen's data.
+QCoro::Task<DjReklamVerisi> reklamVerisi(const DijitalIstemci &istemci, qint64 cariId);
+
+// The session's ads read per client filter, dropped when no screen watches it.
+class DijitalReklamSaglayici : public SaglayiciAilesi<qint64, DjReklamVerisi> {
+public:
+    static constexpr bool kOturumaAit = true;
+    explicit DijitalReklamSaglayici(Kapsayici &oturum);
+};
+DijitalReklamSaglayici &dijitalReklamProvider(Kapsayici &oturum);
 
 } // namespace tarvix
