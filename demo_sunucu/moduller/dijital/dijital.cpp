@@ -941,8 +941,6 @@ void kaydet(DemoSunucu &s) {
                   [](const Json &g) -> std::optional<DemoYanit> {
                       if (tam(g.value("cari_id", Json())) <= 0)
                           return alanHatasi("cari_id", QStringLiteral("Müşteri seçin."));
-                      if (tam(g.value("platform_id", Json())) <= 0)
-                          return alanHatasi("platform_id", QStringLiteral("Platform seçin."));
                       if (q(g.value("kampanya_adi", Json())).trimmed().isEmpty())
                           return alanHatasi("kampanya_adi", QStringLiteral("Kampanya adını yazın."));
                       if (auto h = sayiDenetle(g, {"reklam_butcesi", "harcanan_butce", "yonetim_ucreti"},

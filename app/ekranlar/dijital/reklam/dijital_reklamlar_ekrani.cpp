@@ -47,9 +47,9 @@ namespace {
 
 using Akis = YazmaAkisi<DjKayit, DjHata>;
 
-const QColor kMavi = QColor::fromRgba(0xFF2563EB);
-const QColor kKirmizi = QColor::fromRgba(0xFFDC2626);
-const QColor kGri = QColor::fromRgba(0xFF94A3B8);
+const QColor kMavi = QColor::fromRgba(Tema::Palet::mavi600);
+const QColor kKirmizi = QColor::fromRgba(Tema::Palet::kirmizi600);
+const QColor kGri = QColor::fromRgba(Tema::Palet::gri400);
 
 DpxYaziStili kucukGri() {
     return {.boyut = 11.5, .renk = QColor::fromRgba(Tema::Palet::gri400)};

@@ -1,5 +1,6 @@
 #include "app/ekranlar/dijital/reklam/dj_reklam_verisi.h"
 
+#include "app/core/tema.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -68,7 +69,7 @@ DjReklam DjReklam::json(const Json &v) {
 }
 
 QColor DjReklam::platformRengi() const {
-    return djRenk(platformRenk).value_or(QColor::fromRgba(0xFF2563EB));
+    return djRenk(platformRenk).value_or(QColor::fromRgba(Tema::Palet::mavi600));
 }
 
 double DjReklam::harcamaOrani() const {
