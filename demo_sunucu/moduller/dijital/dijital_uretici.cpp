@@ -256,6 +256,7 @@ void uret(Durum &d) {
         const bool pasif = i % 25 == 7;
         const double butce = 2000 + 500 * r.bounded(30);
         const int gosterim = 5000 + r.bounded(200000);
+        const QDate baslangic = bugun.addDays(-r.bounded(180));
         d.reklamlar.push_back(Json{
             {"id", d.sonrakiId++},
             {"cari_id", p["cari_id"]},
@@ -283,8 +284,8 @@ void uret(Durum &d) {
             {"gosterim", gosterim},
             {"tiklama", gosterim / (20 + r.bounded(60))},
             {"donusum", r.bounded(120)},
-            {"baslangic_tarihi", gun(bugun.addDays(-r.bounded(180)))},
-            {"bitis_tarihi", gun(bugun.addDays(r.bounded(90) - 30))},
+            {"baslangic_tarihi", gun(baslangic)},
+            {"bitis_tarihi", gun(baslangic.addDays(7 + r.bounded(90)))},
             {"durum", kReklamDurum[i % 6]}});
     }
 
