@@ -317,9 +317,14 @@ void DijitalReklamFormu::tikUygula() {
     const std::optional<double> v = d_.hesaplananTik();
     if (!v)
         return;
+    const QString metin = DjReklamFormuDurumu::alanYazisi(*v);
     for (const auto &[uye, g] : girdiler_)
         if (uye == &DjReklamFormuDurumu::ortTik)
-            g->setMetin(DjReklamFormuDurumu::alanYazisi(*v));
+            g->setMetin(metin);
+    // The field was written, not typed: its reading is shown by hand.
+    for (const auto &[anahtar, a] : alanlar_)
+        if (anahtar == u"ort_tiklama_maliyeti")
+            a->setIpucu(DjOdemeFormuDurumu::tutarOkunusu(metin));
     oku();
 }
 
