@@ -160,7 +160,7 @@ void TstEkranCoz::tablo_data() {
     QTest::newRow("paketler") << "/dijital-operasyonlar/paketler"
                               << "DijitalPaketlerEkrani" << yok;
     QTest::newRow("reklamlar") << "/dijital-operasyonlar/reklamlar?cari_id=6"
-                               << "DijitalReklamlarEkrani" << QStringList{"cariId=6"};
+                               << "DijitalReklamlarEkrani" << yok;
     QTest::newRow("kullanıcılar") << "/ayarlar/kullanicilar"
                                   << "KullanicilarEkrani" << yok;
     QTest::newRow("roller") << "/ayarlar/roller"

@@ -5,6 +5,7 @@
 #include "app/ekranlar/dijital/genel/dijital_genel_bakis_ekrani.h"
 #include "app/ekranlar/dijital/odeme/dijital_odemeler_ekrani.h"
 #include "app/ekranlar/dijital/paket/dijital_paketler_ekrani.h"
+#include "app/ekranlar/dijital/reklam/dijital_reklamlar_ekrani.h"
 #include "app/ekranlar/ekran_tablosu.h"
 #include "app/ekranlar/rota_satirlari.h"
 
@@ -75,8 +76,10 @@ void rotalar(EkranTablosu &t) {
         }};
     });
     t.yol({QStringLiteral("/dijital-operasyonlar/reklamlar")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("DijitalReklamlarEkrani"), kDijital,
-                          {a("cariId", sayi(r, "cari_id"))});
+        const qint64 cariId = sayi(r, "cari_id");
+        return EkranKurucu{[cariId](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
+            return new DijitalReklamlarEkrani(kapsayici, cariId, ust);
+        }};
     });
 }
 

@@ -274,6 +274,15 @@ Json odemeJson(const Json &o) {
     return k;
 }
 
+// The company's ad platforms: Google and Meta in use, a third one no longer.
+const Json &reklamPlatformlari() {
+    static const Json l = Json::array(
+        {{{"id", 1}, {"ad", "Google Ads"}, {"ikon", "G"}, {"renk", "#2563EB"}, {"aktif", true}},
+         {{"id", 2}, {"ad", "Meta Reklamları"}, {"ikon", "M"}, {"renk", "#7C3AED"}, {"aktif", true}},
+         {{"id", 3}, {"ad", "TikTok Ads"}, {"ikon", "T"}, {"renk", "#0F172A"}, {"aktif", false}}});
+    return l;
+}
+
 Json musteriSecenekleri(const Durum &d) {
     Json l = Json::array();
     for (const Json &p : d.profiller)
@@ -916,6 +925,9 @@ void kaydet(DemoSunucu &s) {
                       gosterim += tam(r["gosterim"]);
                   }
               return zarfBasari(Json{{"items", l},
+                                     {"kampanyalar", l},
+                                     {"platformlar", reklamPlatformlari()},
+                                     {"cariler", musteriSecenekleri(d)},
                                      {"musteriler", musteriSecenekleri(d)},
                                      {"toplam",
                                       {{"reklam_butcesi", butce},
@@ -935,6 +947,13 @@ void kaydet(DemoSunucu &s) {
                                                {"tiklama", "gosterim", "donusum"}))
                           return h;
                       return tarihDenetle(g);
+                  },
+                  [](Json &k) {
+                      for (const Json &p : reklamPlatformlari())
+                          if (tam(p["id"]) == tam(k["platform_id"])) {
+                              k["platform_adi"] = p["ad"];
+                              k["platform_renk"] = p["renk"];
+                          }
                   });
           }));
     s.yol("POST", "/dijital/reklamlar/sil", yazma(d, [](Durum &d, const DemoIstek &i) {

@@ -246,18 +246,37 @@ void uret(Durum &d) {
         }
 
     // Ad campaigns on Google and Meta.
-    static const char *const kReklamDurum[] = {"aktif", "tamamlandi", "duraklatildi", "taslak"};
+    // A few run on a platform the company no longer uses.
+    static const char *const kReklamDurum[] = {"aktif",  "tamamlandi", "duraklatildi",
+                                               "taslak", "aktif",      "iptal"};
+    static const char *const kHedef[] = {"trafik", "donusum", "arama", "form", "satis", "marka_bilinirligi"};
     for (int i = 0; i < 150; ++i) {
         const Json &p = d.profiller[size_t(i * 7) % d.profiller.size()];
         const bool google = i % 2 == 0;
+        const bool pasif = i % 25 == 7;
         const double butce = 2000 + 500 * r.bounded(30);
         const int gosterim = 5000 + r.bounded(200000);
+        const QDate baslangic = bugun.addDays(-r.bounded(180));
         d.reklamlar.push_back(Json{
             {"id", d.sonrakiId++},
             {"cari_id", p["cari_id"]},
             {"cari_adi", p["cari_adi"]},
-            {"platform", google ? "google" : "meta"},
-            {"platform_adi", google ? "Google Ads" : "Meta Reklamları"},
+            {"platform", pasif    ? "tiktok"
+                         : google ? "google"
+                                  : "meta"},
+            {"platform_id", pasif    ? 3
+                            : google ? 1
+                                     : 2},
+            {"platform_adi", pasif    ? "TikTok Ads"
+                             : google ? "Google Ads"
+                                      : "Meta Reklamları"},
+            {"platform_renk", pasif    ? "#0F172A"
+                              : google ? "#2563EB"
+                                       : "#7C3AED"},
+            {"hedef", kHedef[i % 6]},
+            {"yonetim_ucreti", i % 3 == 0 ? 0.0 : 750.0 + 250 * (i % 4)},
+            {"odeme_alindi_mi", i % 3 != 1},
+            {"reklam_butcesi_tahsil_edildi_mi", i % 5 != 2},
             {"kampanya_adi",
              s8(QStringLiteral("%1 – %2").arg(QString::fromStdString(p["cari_adi"]), sec(r, s["konular"])))},
             {"reklam_butcesi", butce},
@@ -265,9 +284,9 @@ void uret(Durum &d) {
             {"gosterim", gosterim},
             {"tiklama", gosterim / (20 + r.bounded(60))},
             {"donusum", r.bounded(120)},
-            {"baslangic_tarihi", gun(bugun.addDays(-r.bounded(180)))},
-            {"bitis_tarihi", gun(bugun.addDays(r.bounded(90) - 30))},
-            {"durum", kReklamDurum[i % 4]}});
+            {"baslangic_tarihi", gun(baslangic)},
+            {"bitis_tarihi", gun(baslangic.addDays(7 + r.bounded(90)))},
+            {"durum", kReklamDurum[i % 6]}});
     }
 
     // Social accounts: the brand's own and the clients'; some expiring, some expired.

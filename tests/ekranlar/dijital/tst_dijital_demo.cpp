@@ -22,6 +22,10 @@
 #include "app/ekranlar/dijital/paket/dijital_paketler_ekrani.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/ekranlar/dijital/paket/dj_paket_verisi.h"
+#include "app/ekranlar/dijital/reklam/dijital_reklam_formu.h"
+#include "app/ekranlar/dijital/reklam/dijital_reklamlar_ekrani.h"
+#include "app/kit/dpx_tablo.h"
+#include "app/kit/dpx_tablo_modeli.h"
 #include "app/ekranlar/ortak/alan_hatalari.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
@@ -30,6 +34,7 @@
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/yakalanan_hata.h"
 
+#include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QPlainTextEdit>
 #include <QNetworkReply>
@@ -422,6 +427,104 @@ private Q_SLOTS:
         QVERIFY(bekle(std::move(gorev)));
         QCOMPARE(bekle(paketVerisi(o.istemci())).liste.anlasmalar.size(), v.liste.anlasmalar.size() + 1);
         QCOMPARE(o.istekler.count(QStringLiteral("POST /api/mobile/dijital/paketler/kaydet")), 2);
+    }
+
+    // A campaign typed with budget, fee and counts takes its cost per click from the link; its
+    // save whose reply was lost stays open and, sent again under its id, is stored once.
+    void reklamFormuKayipYanit() {
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        QWidget pencere;
+        pencere.resize(1400, 860);
+        pencere.show();
+        const DjReklamVerisi v = bekle(reklamVerisi(o.istemci(), 0));
+        QVERIFY(!v.cariler.isEmpty() && !v.aktifPlatformlar().isEmpty());
+        const qint64 cari = v.cariler[0].second;
+        DjReklamFormuDurumu d = DjReklamFormuDurumu::ac(v, std::nullopt, cari, demo::demoBugun());
+        QCOMPARE(d.cariId, cari);
+        YazmaAkisi<DjKayit, DjHata> akis({}, {}, dijitalAkisAyari());
+        DijitalReklamFormu *f = nullptr;
+        DjReklamFormuAyari a;
+        a.ayrilmaSorusu = []() -> QCoro::Task<bool> {
+            co_return true;
+        };
+        a.acildi = [&f](DijitalReklamFormu *g) {
+            f = g;
+        };
+        QCoro::Task<bool> gorev = dijitalReklamFormu(&pencere, *o.oturum, std::move(d), &akis, std::move(a));
+        QVERIFY(f);
+        const auto girdi = [f](const char *ad) {
+            return f->findChild<DpxGirdi *>(QString::fromLatin1(ad));
+        };
+        girdi("kampanyaAdi")->setMetin(QStringLiteral("Kış kampanyası"));
+        girdi("reklam_butcesi")->setMetin(QStringLiteral("1.250,50"));
+        girdi("yonetim_ucreti")->setMetin(QStringLiteral("500"));
+        // Typed, as the link follows what the user types.
+        QTest::keyClicks(girdi("harcanan_butce")->findChild<QLineEdit *>(), QStringLiteral("100"));
+        QVERIFY(f->tikBaglantisi().isEmpty());
+        QTest::keyClicks(girdi("tiklama")->findChild<QLineEdit *>(), QStringLiteral("40"));
+        QCOMPARE(f->tikBaglantisi(),
+                 QStringLiteral("Harcanan ÷ tıklama = ") + dijital::tl(2.5) + QStringLiteral(" · uygula"));
+        f->tikUygula();
+        QCOMPARE(girdi("ort_tiklama_maliyeti")->metin(), QStringLiteral("2,5"));
+        QVERIFY(f->kirli());
+        const qsizetype once = bekle(reklamVerisi(o.istemci(), cari)).liste.kampanyalar.size();
+        o.anahtar(Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/dijital/reklamlar/kaydet"}, {"kalan", 1}});
+        f->kaydet();
+        QTRY_VERIFY(f->belirsiz());
+        QVERIFY(!gorev.isReady());
+        f->tekrarDene();
+        QTRY_VERIFY(gorev.isReady());
+        QVERIFY(bekle(std::move(gorev)));
+        const DjReklamVerisi sonra = bekle(reklamVerisi(o.istemci(), cari));
+        QCOMPARE(sonra.liste.kampanyalar.size(), once + 1);
+        qsizetype bulunan = 0;
+        for (const DjReklam &r : sonra.liste.kampanyalar)
+            if (r.kampanyaAdi == u"Kış kampanyası") {
+                ++bulunan;
+                QCOMPARE(r.reklamButcesi, 1250.5);
+                QCOMPARE(r.tiklama, qint64(40));
+                QCOMPARE(r.ortTiklamaMaliyeti, 2.5);
+                QVERIFY(!r.platformAdi.isEmpty());
+            }
+        QCOMPARE(bulunan, qsizetype(1));
+        QCOMPARE(o.istekler.count(QStringLiteral("POST /api/mobile/dijital/reklamlar/kaydet")), 2);
+    }
+
+    // The screen on a client's route lists only that client's campaigns, the status filter
+    // narrows the table without a read, and a client the options lack still shows as selected.
+    void reklamlarEkrani() {
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        const DjReklamVerisi v = bekle(reklamVerisi(o.istemci(), 0));
+        QVERIFY(!v.liste.kampanyalar.isEmpty());
+        const qint64 cari = v.liste.kampanyalar[0].cariId;
+        qsizetype beklenen = 0, aktif = 0;
+        for (const DjReklam &r : v.liste.kampanyalar)
+            if (r.cariId == cari) {
+                ++beklenen;
+                aktif += r.durum == u"aktif";
+            }
+        auto *e = new DijitalReklamlarEkrani(*o.oturum, cari);
+        e->resize(1400, 860);
+        e->show();
+        QTRY_VERIFY(e->tablo());
+        QCOMPARE(e->tablo()->tabloModeli()->rowCount(), int(beklenen));
+        const auto okumalar = [&o] {
+            return o.istekler.filter(QStringLiteral("GET /api/mobile/dijital/reklamlar")).size();
+        };
+        const qsizetype okuma = okumalar();
+        e->durumSec(QStringLiteral("aktif"));
+        if (aktif > 0) {
+            QTRY_VERIFY(e->tablo());
+            QCOMPARE(e->tablo()->tabloModeli()->rowCount(), int(aktif));
+        }
+        QCOMPARE(okumalar(), okuma);
+        e->cariSec(0);
+        e->durumSec(QString());
+        QTRY_COMPARE(e->tablo() ? e->tablo()->tabloModeli()->rowCount() : -1,
+                     int(v.liste.kampanyalar.size()));
+        delete e;
     }
 
     // A new customer account and a new profile whose replies were lost, sent again under their

@@ -1,0 +1,504 @@
+#include "app/ekranlar/dijital/reklam/dijital_reklam_formu.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/dijital/dijital_istemci.h"
+#include "app/ekranlar/dijital/dj_gorunum.h"
+#include "app/ekranlar/dijital/dj_hata.h"
+#include "app/ekranlar/dijital/odeme/dj_odeme_formu_durumu.h"
+#include "app/ekranlar/dijital/odeme/dj_tarih_kutusu.h"
+#include "app/ekranlar/ortak/alan_hatalari.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
+#include "app/ekranlar/ortak/yazma_akisi.h"
+#include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_baglanti.h"
+#include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_form_penceresi.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_onay_kutusu.h"
+#include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_tarih_sor.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+using namespace tarvix::dijital;
+
+namespace {
+
+using Akis = YazmaAkisi<DjKayit, DjHata>;
+
+template <class T> QList<DpxSecenek<T>> secenekler(const QList<std::pair<T, QString>> &l) {
+    QList<DpxSecenek<T>> s;
+    for (const auto &[deger, etiket] : l)
+        s << DpxSecenek<T>{deger, etiket};
+    return s;
+}
+
+QWidget *yanYana(QList<QWidget *> l) {
+    auto *w = new QWidget;
+    auto *s = new QHBoxLayout(w);
+    s->setContentsMargins(0, 0, 0, 0);
+    s->setSpacing(12);
+    for (QWidget *a : l)
+        s->addWidget(a, 1, Qt::AlignTop);
+    return w;
+}
+
+// A section's title in bold with a thin rule after it.
+QWidget *bolum(const QString &baslik) {
+    auto *w = new QWidget;
+    auto *s = new QHBoxLayout(w);
+    s->setContentsMargins(0, 6, 0, 0);
+    s->setSpacing(10);
+    auto *l = new QLabel(baslik, w);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri800)));
+    s->addWidget(l);
+    auto *cizgi = new QFrame(w);
+    cizgi->setFrameShape(QFrame::HLine);
+    cizgi->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::kartKenari)));
+    s->addWidget(cizgi, 1);
+    return w;
+}
+
+} // namespace
+
+DijitalReklamFormu::DijitalReklamFormu(Kapsayici &oturum, DjReklamFormuDurumu durum, Akis &akis, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), d_(std::move(durum)), akis_(&akis) {
+    setObjectName(QStringLiteral("djReklamFormu"));
+    ilk_ = d_;
+    const QPointer<DijitalReklamFormu> ben(this);
+    auto *dikey = new QVBoxLayout(this);
+    dikey->setContentsMargins(0, 0, 0, 0);
+    dikey->setSpacing(12);
+
+    auto *bant = new QFrame(this);
+    bant->setObjectName(QStringLiteral("belirsizBandi"));
+    bant->setStyleSheet(
+        QStringLiteral("QFrame#belirsizBandi { background: %1; border: 1px solid %2; border-radius: 10px; }")
+            .arg(Tema::stilRengi(Tema::Palet::amber50), Tema::stilRengi(Tema::Palet::amber200)));
+    belirsizBandi_ = bant;
+    auto *bd = new QVBoxLayout(bant);
+    bd->setContentsMargins(14, 10, 14, 10);
+    belirsizMetni_ = new QLabel(bant);
+    belirsizMetni_->setObjectName(QStringLiteral("belirsizMetni"));
+    belirsizMetni_->setTextFormat(Qt::PlainText);
+    belirsizMetni_->setWordWrap(true);
+    belirsizMetni_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::amber800)));
+    bd->addWidget(belirsizMetni_);
+    auto *bs = new QHBoxLayout;
+    const auto bantDugmesi = [&](const char *ad, const char *isim, std::function<void()> eylem) {
+        auto *b = new DpxDugme({.etiket = QString::fromUtf8(ad), .eylem = std::move(eylem)}, bant);
+        b->setObjectName(QString::fromLatin1(isim));
+        bs->addWidget(b);
+    };
+    bantDugmesi("Durumu sorgula", "durumuSorgula", [ben] {
+        if (ben)
+            ben->durumuSor();
+    });
+    bantDugmesi("Kaydedildi say", "kaydedildiSay", [ben] {
+        if (ben)
+            ben->kaydedildiSay();
+    });
+    bantDugmesi("Tekrar dene", "tekrarDene", [ben] {
+        if (ben)
+            ben->tekrarDene();
+    });
+    bs->addStretch(1);
+    bd->addLayout(bs);
+    dikey->addWidget(bant);
+
+    if (d_.platformYok()) {
+        auto *uyari = new QLabel(QStringLiteral("Firmada aktif platform yok."), this);
+        uyari->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::kirmizi600)));
+        dikey->addWidget(uyari);
+    }
+
+    const auto alan = [this](const char *anahtar, DpxAlan *a) {
+        alanlar_.append({QString::fromLatin1(anahtar), a});
+        return a;
+    };
+    auto *musteri =
+        new DpxSecici<qint64>(d_.cariId, secenekler(d_.musteriSecenekleri()), [ben](const qint64 &id) {
+            if (ben)
+                ben->d_.cariId = id;
+        });
+    musteri->setObjectName(QStringLiteral("musteri"));
+    auto *platform =
+        new DpxSecici<qint64>(d_.platformId, secenekler(d_.platformSecenekleri()), [ben](const qint64 &id) {
+            if (ben)
+                ben->d_.platformId = id;
+        });
+    platform->setObjectName(QStringLiteral("platform"));
+    dikey->addWidget(yanYana({alan("cari_id", new DpxAlan(QStringLiteral("Müşteri"), true, musteri)),
+                              alan("platform_id", new DpxAlan(QStringLiteral("Platform"), true, platform))}));
+
+    ad_ = new DpxGirdi({.metin = d_.ad,
+                        .ipucu = QStringLiteral("Örn: Eylül yeniden hedefleme"),
+                        .otomatikOdak = d_.yeniMi()});
+    ad_->setObjectName(QStringLiteral("kampanyaAdi"));
+    dikey->addWidget(alan("kampanya_adi", new DpxAlan(QStringLiteral("Kampanya adı"), true, ad_)));
+
+    auto *hedef =
+        new DpxSecici<QString>(d_.hedef, secenekler(d_.hedefSecenekleri()), [ben](const QString &k) {
+            if (ben)
+                ben->d_.hedef = k;
+        });
+    hedef->setObjectName(QStringLiteral("hedef"));
+    auto *durumSecici =
+        new DpxSecici<QString>(d_.durum, secenekler(d_.durumSecenekleri()), [ben](const QString &k) {
+            if (ben)
+                ben->d_.durum = k;
+        });
+    durumSecici->setObjectName(QStringLiteral("durum"));
+    dikey->addWidget(yanYana({new DpxAlan(QStringLiteral("Hedef"), false, hedef),
+                              new DpxAlan(QStringLiteral("Durum"), false, durumSecici)}));
+
+    baslangic_ = new DjTarihKutusu(QStringLiteral("Seçilmedi"),
+                                   [ben] {
+                                       if (ben)
+                                           ben->tarihSec(false);
+                                   },
+                                   {});
+    bitis_ = new DjTarihKutusu(
+        QStringLiteral("Seçilmedi"),
+        [ben] {
+            if (ben)
+                ben->tarihSec(true);
+        },
+        [ben] {
+            if (!ben)
+                return;
+            ben->d_.bitis.reset();
+            ben->ciz();
+        });
+    dikey->addWidget(
+        yanYana({alan("baslangic_tarihi", new DpxAlan(QStringLiteral("Başlangıç tarihi"), true, baslangic_)),
+                 alan("bitis_tarihi", new DpxAlan(QStringLiteral("Bitiş tarihi"), false, bitis_,
+                                                  QStringLiteral("Boş = süresiz")))}));
+
+    // An amount or count field; an amount shows what will be stored under it as it is typed.
+    const auto sayiAlani = [&](QString DjReklamFormuDurumu::*uye, const char *anahtar, const char *etiket,
+                               bool tutar) {
+        auto *g = new DpxGirdi({.metin = d_.*uye, .ipucu = QStringLiteral("0"), .sayisal = true});
+        g->setObjectName(QString::fromLatin1(anahtar));
+        girdiler_.append({uye, g});
+        auto *a = alan(anahtar, new DpxAlan(QString::fromUtf8(etiket), false, g));
+        g->setDegisti([ben, a = QPointer<DpxAlan>(a), tutar](const QString &m) {
+            if (a && tutar)
+                a->setIpucu(DjOdemeFormuDurumu::tutarOkunusu(m));
+            if (ben)
+                ben->tikCiz();
+        });
+        if (tutar)
+            a->setIpucu(DjOdemeFormuDurumu::tutarOkunusu(d_.*uye));
+        return a;
+    };
+    dikey->addWidget(bolum(QStringLiteral("Bütçe")));
+    dikey->addWidget(
+        yanYana({sayiAlani(&DjReklamFormuDurumu::butce, "reklam_butcesi", "Reklam bütçesi (₺)", true),
+                 sayiAlani(&DjReklamFormuDurumu::yonetim, "yonetim_ucreti", "Yönetim ücreti (₺)", true)}));
+    dikey->addWidget(
+        yanYana({sayiAlani(&DjReklamFormuDurumu::harcanan, "harcanan_butce", "Harcanan bütçe (₺)", true),
+                 sayiAlani(&DjReklamFormuDurumu::ortTik, "ort_tiklama_maliyeti", "Ort. tıklama maliyeti (₺)",
+                           true)}));
+    tikYeri_ = new QHBoxLayout;
+    tikYeri_->addStretch(1);
+    dikey->addLayout(tikYeri_);
+    dikey->addWidget(bolum(QStringLiteral("Performans")));
+    dikey->addWidget(yanYana({sayiAlani(&DjReklamFormuDurumu::tiklama, "tiklama", "Tıklama", false),
+                              sayiAlani(&DjReklamFormuDurumu::gosterim, "gosterim", "Gösterim", false),
+                              sayiAlani(&DjReklamFormuDurumu::donusum, "donusum", "Dönüşüm", false)}));
+    dikey->addWidget(bolum(QStringLiteral("Tahsilat")));
+    auto *kutular = new QHBoxLayout;
+    const std::pair<const char *, bool DjReklamFormuDurumu::*> bayraklar[] = {
+        {"Yönetim ücreti ödendi", &DjReklamFormuDurumu::odemeAlindi},
+        {"Reklam bütçesi tahsil edildi", &DjReklamFormuDurumu::butceTahsil}};
+    for (const auto &[etiket, uye] : bayraklar)
+        kutular->addWidget(
+            new DpxOnayKutusu(d_.*uye, QString::fromUtf8(etiket), QString(), [ben, u = uye](bool v) {
+                if (ben)
+                    ben->d_.*u = v;
+            }));
+    kutular->addStretch(1);
+    dikey->addLayout(kutular);
+
+    notlar_ = new QPlainTextEdit(d_.notlar, this);
+    notlar_->setPlaceholderText(QStringLiteral("Kampanyayla ilgili notlar…"));
+    notlar_->setObjectName(QStringLiteral("notlar"));
+    const int satir = notlar_->fontMetrics().lineSpacing();
+    notlar_->setMinimumHeight(2 * satir + 14);
+    notlar_->setMaximumHeight(6 * satir + 14);
+    dikey->addWidget(new DpxAlan(QStringLiteral("Notlar"), false, notlar_));
+
+    connect(akis_, &YazmaAkisiTemeli::degisti, this, &DijitalReklamFormu::ciz);
+    ciz();
+    tikCiz();
+}
+
+DijitalReklamFormu::~DijitalReklamFormu() = default;
+
+void DijitalReklamFormu::pencereAyarla(DpxFormPenceresi *pencere) {
+    pencere_ = pencere;
+    for (const auto &[anahtar, a] : alanlar_)
+        pencere->alanKaydet(anahtar, a);
+    pencere->kirliIslevAyarla([ben = QPointer<DijitalReklamFormu>(this)] { return ben && ben->kirli(); });
+}
+
+void DijitalReklamFormu::oku() {
+    d_.ad = ad_->metin();
+    for (const auto &[uye, g] : girdiler_)
+        d_.*uye = g->metin();
+    d_.notlar = notlar_->toPlainText();
+}
+
+bool DijitalReklamFormu::kirli() const {
+    DjReklamFormuDurumu d = d_;
+    d.ad = ad_->metin();
+    for (const auto &[uye, g] : girdiler_)
+        d.*uye = g->metin();
+    d.notlar = notlar_->toPlainText();
+    if (d.ad.trimmed() != ilk_.ad.trimmed() || d.notlar.trimmed() != ilk_.notlar.trimmed())
+        return true;
+    for (const auto &[uye, g] : girdiler_)
+        if ((d.*uye).trimmed() != (ilk_.*uye).trimmed())
+            return true;
+    return d.cariId != ilk_.cariId || d.platformId != ilk_.platformId || d.hedef != ilk_.hedef ||
+           d.durum != ilk_.durum || d.baslangic != ilk_.baslangic || d.bitis != ilk_.bitis ||
+           d.odemeAlindi != ilk_.odemeAlindi || d.butceTahsil != ilk_.butceTahsil;
+}
+
+bool DijitalReklamFormu::belirsiz() const {
+    return akis_->asama() == YazmaAsamasi::belirsiz;
+}
+
+QString DijitalReklamFormu::tikBaglantisi() const {
+    return tik_ ? tikMetni_ : QString();
+}
+
+void DijitalReklamFormu::tikCiz() {
+    oku();
+    const std::optional<double> v = d_.hesaplananTik();
+    const QString metin =
+        v ? QStringLiteral("Harcanan ÷ tıklama = ") + tl(*v) + QStringLiteral(" · uygula") : QString();
+    if (metin == tikMetni_ && (tik_ != nullptr) == v.has_value())
+        return;
+    if (tik_) {
+        tik_->deleteLater();
+        tik_ = nullptr;
+    }
+    tikMetni_ = metin;
+    if (!v)
+        return;
+    const QPointer<DijitalReklamFormu> ben(this);
+    auto *b = new DpxBaglanti(metin, [ben] {
+        if (ben)
+            ben->tikUygula();
+    });
+    b->setObjectName(QStringLiteral("hesaplananTik"));
+    tikYeri_->addWidget(b);
+    tik_ = b;
+}
+
+void DijitalReklamFormu::tikUygula() {
+    oku();
+    const std::optional<double> v = d_.hesaplananTik();
+    if (!v)
+        return;
+    const QString metin = DjReklamFormuDurumu::alanYazisi(*v);
+    for (const auto &[uye, g] : girdiler_)
+        if (uye == &DjReklamFormuDurumu::ortTik)
+            g->setMetin(metin);
+    // The field was written, not typed: its reading is shown by hand.
+    for (const auto &[anahtar, a] : alanlar_)
+        if (anahtar == u"ort_tiklama_maliyeti")
+            a->setIpucu(DjOdemeFormuDurumu::tutarOkunusu(metin));
+    oku();
+}
+
+void DijitalReklamFormu::ciz() {
+    const bool acik = belirsiz();
+    belirsizBandi_->setVisible(acik);
+    if (acik && belirsizMetni_->text().isEmpty())
+        belirsizMetni_->setText(akis_->hata() ? akis_->hata()->message()
+                                              : yazmaBelirsizMetni(DjHata::kurallar()));
+    if (!acik)
+        belirsizMetni_->clear();
+    const bool mesgul = akis_->sorguluyor() || akis_->asama() == YazmaAsamasi::gonderiliyor;
+    for (DpxDugme *b : belirsizBandi_->findChildren<DpxDugme *>())
+        b->setEnabled(!mesgul);
+    baslangic_->gunAyarla(d_.baslangic);
+    bitis_->gunAyarla(d_.bitis);
+}
+
+QCoro::Task<> DijitalReklamFormu::tarihSec(bool bitis) {
+    const QPointer<DijitalReklamFormu> ben(this);
+    oku();
+    const QDate bugun = QDate::currentDate();
+    const std::optional<QDate> ilk = bitis && d_.bitis ? d_.bitis : d_.baslangic;
+    const QDate baslangic = ilk.value_or(bugun);
+    const QDate enAz(bugun.year() - 10, 1, 1), enFazla(bugun.year() + 10, 1, 1);
+    const std::optional<QDate> gun = co_await dpxTarihSor(this, baslangic, enAz, enFazla);
+    if (!ben || !gun)
+        co_return;
+    if (bitis)
+        d_.bitis = *gun;
+    else
+        d_.baslangic = *gun;
+    ciz();
+}
+
+QCoro::Task<> DijitalReklamFormu::kaydet() {
+    if (!pencere_ || pencere_->mesgul() || akis_->sorguluyor())
+        co_return;
+    const QPointer<DijitalReklamFormu> ben(this);
+    oku();
+    if (const std::optional<DjReklamFormuDurumu::Red> red = d_.denetle()) {
+        pencere_->alanHatalariAyarla({{red->alan, red->metin}});
+        co_await dpxHata(this, red->baslik, red->metin);
+        co_return;
+    }
+    pencere_->alanHatalariAyarla({});
+    const Json govde = d_.govde();
+    pencere_->mesgulAyarla(true);
+    ciz();
+    const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
+    Akis::Gonderim gonderim = istemci.gonderim<DjKayit>([govde](const DijitalIstemci &c, QString kimlik) {
+        return c.reklamKaydet(govde, std::move(kimlik));
+    });
+    std::optional<DjKayit> sonuc;
+    std::optional<DjHata> hata;
+    QString durumHatasi;
+    try {
+        sonuc = co_await akis_->yaz(govde, std::move(gonderim));
+    } catch (const std::logic_error &e) {
+        durumHatasi = QString::fromUtf8(e.what());
+    } catch (const std::exception &e) {
+        hata = DjHata::den(e);
+    }
+    if (!ben)
+        co_return;
+    pencere_->mesgulAyarla(false);
+    if (!durumHatasi.isEmpty()) {
+        if (akis_->asama() != YazmaAsamasi::basarili)
+            belirsizMetni_->setText(
+                QStringLiteral("Önceki kayıt sunucuda saklanmış olabilir; değişiklik gönderilmedi. "
+                               "Önce \"Durumu sorgula\" ile bakın."));
+        ciz();
+        co_await dpxHata(this, QStringLiteral("Kaydedilemedi"), durumHatasi);
+        co_return;
+    }
+    if (!sonuc && !hata && akis_->hata())
+        hata = *akis_->hata();
+    sonucuUygula(sonuc, hata);
+}
+
+void DijitalReklamFormu::sonucuUygula(const std::optional<DjKayit> &sonuc,
+                                      const std::optional<DjHata> &hata) {
+    if (sonuc || akis_->asama() == YazmaAsamasi::basarili) {
+        dijitalReklamProvider(oturum_).yenile();
+        QString mesaj = sonuc ? sonuc->mesaj : QString();
+        if (mesaj.isEmpty())
+            mesaj =
+                d_.yeniMi() ? QStringLiteral("Kampanya oluşturuldu") : QStringLiteral("Kampanya güncellendi");
+        dpxBildirim(window(), mesaj, {.alt = d_.ad.trimmed()});
+        pencere_->bitir(true);
+        return;
+    }
+    belirsizMetni_->clear();
+    ciz();
+    if (belirsiz()) {
+        dijitalReklamProvider(oturum_).yenile();
+        return;
+    }
+    if (!hata)
+        return;
+    const QList<std::pair<QString, QString>> alanlar = modulAlanHatalari(*hata);
+    if (!alanlar.isEmpty() && pencere_->alanHatalariAyarla(alanlar).isEmpty())
+        return;
+    [](QPointer<DijitalReklamFormu> f, QString metin) -> QCoro::Task<> {
+        if (f)
+            co_await dpxHata(f, QStringLiteral("Kaydedilemedi"), metin);
+    }(this, djHataMetni(*hata));
+}
+
+QCoro::Task<> DijitalReklamFormu::durumuSor() {
+    const QPointer<DijitalReklamFormu> ben(this);
+    const YazmaSorgusu s = co_await akis_->durumuSor();
+    if (!ben)
+        co_return;
+    if (s == YazmaSorgusu::tamamlandi) {
+        sonucuUygula(akis_->sonuc(), std::nullopt);
+        co_return;
+    }
+    belirsizMetni_->setText(
+        s == YazmaSorgusu::yok
+            ? QStringLiteral("Sunucuda bu kayıt bulunamadı. \"Tekrar dene\" aynı kaydı aynı işlem "
+                             "numarasıyla gönderir; ikinci bir kayıt oluşmaz.")
+            : QStringLiteral("Kaydın durumu öğrenilemedi. Bağlantıyı kontrol edip yeniden sorgulayın."));
+    ciz();
+}
+
+QCoro::Task<> DijitalReklamFormu::kaydedildiSay() {
+    const QPointer<DijitalReklamFormu> ben(this);
+    co_await akis_->kaydedildiSay();
+    if (!ben || !pencere_)
+        co_return;
+    dijitalReklamProvider(oturum_).yenile();
+    pencere_->bitir(true);
+}
+
+QCoro::Task<> DijitalReklamFormu::tekrarDene() {
+    if (!pencere_ || pencere_->mesgul())
+        co_return;
+    const QPointer<DijitalReklamFormu> ben(this);
+    pencere_->mesgulAyarla(true);
+    std::optional<DjKayit> sonuc;
+    std::optional<DjHata> hata;
+    try {
+        sonuc = co_await akis_->tekrarDene();
+    } catch (const std::exception &e) {
+        hata = DjHata::den(e);
+    }
+    if (!ben)
+        co_return;
+    pencere_->mesgulAyarla(false);
+    if (!sonuc && !hata && akis_->hata())
+        hata = *akis_->hata();
+    sonucuUygula(sonuc, hata);
+}
+
+QCoro::Task<bool> dijitalReklamFormu(QWidget *baglam, Kapsayici &oturum, DjReklamFormuDurumu durum,
+                                     Akis *akis, DjReklamFormuAyari ayar) {
+    const QString baslik = durum.baslik();
+    auto *govde = new DijitalReklamFormu(oturum, std::move(durum), *akis);
+    auto *pencere = new DpxFormPenceresi({.baslik = baslik,
+                                          .govde = govde,
+                                          .enFazlaGenislik = 720,
+                                          .mesgulEtiket = QStringLiteral("Kaydediliyor")});
+    govde->pencereAyarla(pencere);
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [g = QPointer(govde)] {
+        if (g)
+            g->kaydet();
+    });
+    if (ayar.acildi)
+        ayar.acildi(govde);
+    FormPenceresiAyari p;
+    p.soru = std::move(ayar.ayrilmaSorusu);
+    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere, std::move(p));
+    co_return sonuc.isValid() && sonuc.toBool();
+}
+
+} // namespace tarvix
