@@ -103,6 +103,16 @@ DpxDiyalogKatmani::DpxDiyalogKatmani(QWidget *pencere, QWidget *kutu, DpxDiyalog
         odak->setFocus(Qt::OtherFocusReason);
     else
         setFocus(Qt::OtherFocusReason);
+    // A control deleted while it had the focus leaves the window with none, and the keys then
+    // reach no widget: neither Esc here nor the box's shortcuts. The top layer takes it back.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *simdiki) {
+        if (!simdiki)
+            QTimer::singleShot(0, this, [this] {
+                if (!QApplication::focusWidget() && !kapandi() && isVisible() && window()->isActiveWindow() &&
+                    enUstteki(window()) == this)
+                    setFocus(Qt::OtherFocusReason);
+            });
+    });
 }
 
 DpxDiyalogKatmani::~DpxDiyalogKatmani() {

@@ -2,6 +2,7 @@
 
 #include "app/kit/dpx_diyalog.h"
 
+#include <QEvent>
 #include <QPointer>
 #include <QShortcut>
 
@@ -28,19 +29,45 @@ DpxPencere::Ayar pencereAyari(DpxFormPenceresi::Ayar &a, DpxFormPenceresi *form)
 
 } // namespace
 
-DpxFormPenceresi::DpxFormPenceresi(Ayar ayar, QWidget *ust) : DpxPencere(pencereAyari(ayar, this), ust) {
+DpxFormPenceresi::DpxFormPenceresi(Ayar ayar, QWidget *ust)
+    : DpxPencere(pencereAyari(ayar, this), ust), ctrlEnterKaydeder_(ayar.ctrlEnterKaydeder) {
+    tuslariKur();
+}
+
+DpxFormPenceresi::~DpxFormPenceresi() {
+    // Keys left on a dialog layer would outlive the window they save.
+    for (const QPointer<QShortcut> &k : std::as_const(tuslar_))
+        delete k.data();
+}
+
+bool DpxFormPenceresi::event(QEvent *olay) {
+    const bool sonuc = DpxPencere::event(olay);
+    if (olay->type() == QEvent::ParentChange)
+        tuslariKur();
+    return sonuc;
+}
+
+void DpxFormPenceresi::tuslariKur() {
+    // A control drawn again (hidden or replaced while it had the focus) leaves the focus on the
+    // dialog's layer, outside the window: the keys belong to the layer, which holds this window
+    // alone, so they cover the window and the layer with one shortcut each and never two.
+    QWidget *yer = qobject_cast<DpxDiyalogKatmani *>(parentWidget()) ? parentWidget() : this;
+    if (!tuslar_.isEmpty() && tuslar_.constFirst() && tuslar_.constFirst()->parent() == yer)
+        return;
+    for (const QPointer<QShortcut> &k : std::as_const(tuslar_))
+        delete k.data();
+    tuslar_.clear();
     QList<QKeySequence> tuslar{QKeySequence(Qt::CTRL | Qt::Key_S)};
-    if (ayar.ctrlEnterKaydeder)
+    if (ctrlEnterKaydeder_)
         tuslar << QKeySequence(Qt::CTRL | Qt::Key_Return) << QKeySequence(Qt::CTRL | Qt::Key_Enter);
     for (const QKeySequence &tus : tuslar) {
         // Anywhere in the window: a click beside a field leaves the focus on the frame.
-        auto *k = new QShortcut(tus, this);
+        auto *k = new QShortcut(tus, yer);
         k->setContext(Qt::WidgetWithChildrenShortcut);
         connect(k, &QShortcut::activated, this, [this] { kaydetIste(); });
+        tuslar_ << k;
     }
 }
-
-DpxFormPenceresi::~DpxFormPenceresi() = default;
 
 void DpxFormPenceresi::kaydetIste() {
     if (!mesgul() && !bitti_)

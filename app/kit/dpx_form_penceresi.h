@@ -4,6 +4,7 @@
 #include "app/kit/dpx_pencere.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 
@@ -11,17 +12,21 @@
 #include <optional>
 #include <utility>
 
+class QShortcut;
+
 namespace tarvix {
 
 // An editor in a window, the window's counterpart of a page's DpxFormCercevesi: the window frame
 // (title, ×, the body, "Vazgeç" and the primary action with its busy label) with the form's
 // state. The fields by key show a refused save's errors (alanHatalariAyarla, fed from
 // modulAlanHatalari); Ctrl+S anywhere in the window (and Ctrl+Enter where asked) and the primary
-// action ask for the save unless one runs; the × and "Vazgeç" ask to close. Closing (Esc too,
-// through kapatmaIzni as the dialog's close permission) is refused while a save runs and, while
-// the form is dirty, goes through the close guard the opener set (the leave guard's question:
-// formPenceresiAc in app/ekranlar/ortak/form_penceresi.h). bitir hands the result back once;
-// the caller's coroutine gets it from the dialog.
+// action ask for the save unless one runs. In a dialog the keys sit on its layer, which holds
+// this window alone: they still work once the focus has fallen there from a control drawn again.
+// The × and "Vazgeç" ask to close. Closing (Esc too, through kapatmaIzni as the dialog's close
+// permission) is refused while a save runs and, while the form is dirty, goes through the close
+// guard the opener set (the leave guard's question: formPenceresiAc in
+// app/ekranlar/ortak/form_penceresi.h). bitir hands the result back once; the caller's coroutine
+// gets it from the dialog.
 class DpxFormPenceresi : public DpxPencere {
     Q_OBJECT
 public:
@@ -70,8 +75,16 @@ public:
 Q_SIGNALS:
     void kaydetIstendi();
 
+protected:
+    bool event(QEvent *olay) override;
+
 private:
     void kaydetIste();
+    void tuslariKur();
+
+    bool ctrlEnterKaydeder_ = false;
+    // The save keys, on the dialog layer that holds the window, else on the window itself.
+    QList<QPointer<QShortcut>> tuslar_;
 
     DpxFormAlanlari alanlar_;
     bool kirli_ = false;

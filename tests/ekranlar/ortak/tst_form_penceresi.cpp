@@ -8,6 +8,7 @@
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_form_cercevesi.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -50,9 +52,10 @@ struct Ortam {
     DpxAlan *tutar;
     DpxAlan *not_;
     QLineEdit *tutarGirdisi;
+    QPushButton *dugmeAlani; // a control the body draws again (hides or replaces)
     std::shared_ptr<Sonuc> sonuc = std::make_shared<Sonuc>();
 
-    Ortam() {
+    explicit Ortam(bool ctrlEnter = false) {
         ekran.resize(900, 600);
         ekran.show();
         auto *govde = new QWidget;
@@ -63,7 +66,10 @@ struct Ortam {
         not_ = new DpxAlan(QStringLiteral("Not"), false, new DpxGirdi());
         d->addWidget(tutar);
         d->addWidget(not_);
-        pencere = new DpxFormPenceresi({.baslik = QStringLiteral("Hareket"), .govde = govde});
+        dugmeAlani = new QPushButton(QStringLiteral("Sorgula"));
+        d->addWidget(dugmeAlani);
+        pencere = new DpxFormPenceresi(
+            {.baslik = QStringLiteral("Hareket"), .govde = govde, .ctrlEnterKaydeder = ctrlEnter});
         pencere->alanKaydet(QStringLiteral("tutar"), tutar);
         pencere->alanKaydet(QStringLiteral("aciklama"), not_);
         QLineEdit *g = tutarGirdisi;
@@ -236,6 +242,85 @@ private Q_SLOTS:
         QCOMPARE(kaydet.size(), 2);
         QCOMPARE(o.pencere->findChild<DpxDugme *>(QStringLiteral("birincil"))->etiket(),
                  QStringLiteral("Kaydediliyor…"));
+    }
+
+    // The save keys still work once the control that had the focus is drawn again (hidden or
+    // deleted) and the focus has fallen to the dialog's layer or out of every widget, and a
+    // key asks for exactly one save: no second shortcut makes it ambiguous. Esc still closes.
+    void tusOdakDusunce_data() {
+        QTest::addColumn<QString>("olay");
+        QTest::addColumn<int>("tus");
+        for (const char *olay : {"hidden", "deleted", "layer"}) {
+            QTest::newRow(QByteArray(QByteArray(olay) + " ctrl+s").constData())
+                << QString::fromLatin1(olay) << int(Qt::Key_S);
+            QTest::newRow(QByteArray(QByteArray(olay) + " ctrl+enter").constData())
+                << QString::fromLatin1(olay) << int(Qt::Key_Return);
+        }
+    }
+    void tusOdakDusunce() {
+        QFETCH(QString, olay);
+        QFETCH(int, tus);
+        Ortam o(true);
+        o.ekran.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&o.ekran));
+        QTRY_VERIFY(o.pencere->isVisible());
+        QSignalSpy kaydet(o.pencere.data(), &DpxFormPenceresi::kaydetIstendi);
+        QList<QShortcut *> tuslar = o.ekran.findChildren<QShortcut *>();
+        int belirsizSayisi = 0;
+        for (QShortcut *k : tuslar)
+            connect(k, &QShortcut::activatedAmbiguously, this, [&belirsizSayisi] { ++belirsizSayisi; });
+        tikla(o.dugmeAlani);
+        QTRY_VERIFY(o.dugmeAlani->hasFocus());
+        if (olay == u"hidden")
+            o.dugmeAlani->hide();
+        else if (olay == u"deleted")
+            delete o.dugmeAlani;
+        else
+            DpxDiyalogKatmani::bul(o.pencere)->setFocus();
+        // Some widget of the window holds the focus again, or no key reaches anything.
+        QTRY_VERIFY(QApplication::focusWidget());
+        QWidget *odak = QApplication::focusWidget();
+        QVERIFY(o.ekran.isAncestorOf(odak));
+        QTest::keyClick(odak, Qt::Key(tus), Qt::ControlModifier);
+        QCOMPARE(belirsizSayisi, 0);
+        QCOMPARE(kaydet.size(), 1);
+        // Esc reaches the dialog as well: the clean form closes.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(o.sonuc->bitti);
+    }
+
+    // A window opened over a page whose form has its own Ctrl+S: the key saves the window once,
+    // never the page beneath, whether the focus is in a field or on the layer.
+    void sayfaFormuUstunde_data() {
+        QTest::addColumn<bool>("katmanda");
+        QTest::newRow("field") << false;
+        QTest::newRow("layer") << true;
+    }
+    void sayfaFormuUstunde() {
+        QFETCH(bool, katmanda);
+        Ortam o;
+        auto *sayfa = new DpxFormCercevesi({.ad = QStringLiteral("sayfa")}, &o.ekran);
+        QSignalSpy sayfaKaydet(sayfa, &DpxFormCercevesi::kaydetIstendi);
+        sayfa->setGeometry(o.ekran.rect());
+        sayfa->show();
+        sayfa->stackUnder(DpxDiyalogKatmani::bul(o.pencere));
+        o.ekran.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&o.ekran));
+        QTRY_VERIFY(o.pencere->isVisible());
+        QSignalSpy kaydet(o.pencere.data(), &DpxFormPenceresi::kaydetIstendi);
+        QWidget *odak = katmanda ? static_cast<QWidget *>(DpxDiyalogKatmani::bul(o.pencere)) : o.tutarGirdisi;
+        odak->setFocus();
+        QTRY_VERIFY(odak->hasFocus());
+        QTest::keyClick(odak, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(kaydet.size(), 1);
+        QCOMPARE(sayfaKaydet.size(), 0);
+        // The page's own key is alive: once the window is gone it saves the page.
+        o.pencere->bitir();
+        QTRY_VERIFY(!o.pencere);
+        sayfa->setFocus();
+        QTRY_VERIFY(sayfa->hasFocus());
+        QTest::keyClick(sayfa, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(sayfaKaydet.size(), 1);
     }
 
     // The result reaches the caller once: a second bitir (a late answer) and a close after it
