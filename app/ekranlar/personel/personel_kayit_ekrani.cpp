@@ -459,7 +459,7 @@ void PersonelKayitEkrani::hapSatiriKur() {
     QWidget *yeni = prSuzgecSeridi(haplar);
     auto *kd = static_cast<QVBoxLayout *>(suzgecler_->layout());
     if (hapSatiri_) {
-        kd->replaceWidget(hapSatiri_, yeni);
+        delete kd->replaceWidget(hapSatiri_, yeni); // the layout hands back the old item: ours to delete
         hapSatiri_->deleteLater();
     } else {
         kd->insertWidget(0, yeni);
@@ -537,7 +537,7 @@ void PersonelKayitEkrani::suzgecSatiriKur() {
     QWidget *yeni = prSuzgecSeridi(icerik);
     auto *kd = static_cast<QVBoxLayout *>(suzgecler_->layout());
     if (suzgecSatiri_) {
-        kd->replaceWidget(suzgecSatiri_, yeni);
+        delete kd->replaceWidget(suzgecSatiri_, yeni);
         suzgecSatiri_->deleteLater();
     } else {
         kd->addWidget(yeni);

@@ -342,9 +342,11 @@ private Q_SLOTS:
         QVERIFY(d.kur(kIk));
         Ekran e(d, {genislik, 860});
         QVERIFY(e.hazir());
-        auto *s = e.bul<DpxIkiSutun>("panel-sutunlari");
-        QVERIFY(s);
-        QTRY_COMPARE(s->yanYana(), yanYana);
+        // Looked up at every try: a reload lays the page out anew and the columns with it.
+        QTRY_VERIFY([&] {
+            auto *s = e.bul<DpxIkiSutun>("panel-sutunlari");
+            return s && s->yanYana() == yanYana;
+        }());
     }
 };
 
