@@ -247,7 +247,10 @@ KullaniciFormuPenceresi::KullaniciFormuPenceresi(Kapsayici &oturum, KullaniciFor
     connect(this, &DpxFormPenceresi::kaydetIstendi, this, [this] { kaydet(); });
 }
 
-KullaniciFormuPenceresi::~KullaniciFormuPenceresi() = default;
+// The rows' records are ours; their widgets belong to the page.
+KullaniciFormuPenceresi::~KullaniciFormuPenceresi() {
+    qDeleteAll(satirlar_);
+}
 
 DpxAlan *KullaniciFormuPenceresi::alan(const QString &anahtar, const QString &baslik, bool zorunlu,
                                        QWidget *girdi, const QString &not_) {
