@@ -211,11 +211,12 @@ private Q_SLOTS:
     void yeniFormAcilisi() {
         DemoOturumu d;
         QVERIFY(d.kur());
+        // Declared before the window's parent: closing with it writes the result here.
+        std::optional<bool> sonuc;
         QWidget ana;
         ana.resize(1100, 700);
         ana.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ana));
-        std::optional<bool> sonuc;
         DpxFormPenceresi *p = yeniAc(&ana, *d.oturum, &sonuc);
         QVERIFY(p);
         QLineEdit *baslik = baslikKutusu(p);
@@ -235,11 +236,12 @@ private Q_SLOTS:
         QVERIFY(d.kur());
         Json ayar{{"default_reminder_minutes", 60}, {"color_meeting", "#123456"}};
         bekle(takvimIstemciProvider(*d.oturum).ayarKaydet(ayar, QStringLiteral("tk-ayar-1")));
+        // Declared before the window's parent: closing with it writes the result here.
+        std::optional<bool> sonuc;
         QWidget ana;
         ana.resize(1100, 700);
         ana.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ana));
-        std::optional<bool> sonuc;
         DpxFormPenceresi *p = yeniAc(&ana, *d.oturum, &sonuc);
         QVERIFY(p);
         const auto secili = [p](const QString &metin) {
@@ -276,11 +278,12 @@ private Q_SLOTS:
         const qint64 id = var ? tkSayi(k.veri.value("id", Json(0))) : 987654;
         demoAyari(d,
                   Json{{"gecikme_ms", Json{{"deger", 400}, {"yol_oneki", "/calendar/event"}, {"kalan", 1}}}});
+        // Declared before the window's parent: closing with it writes the result here.
+        std::optional<bool> sonuc;
         QWidget ana;
         ana.resize(1100, 700);
         ana.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ana));
-        std::optional<bool> sonuc;
         DpxFormPenceresi *p = yeniAc(&ana, *d.oturum, &sonuc, {.id = id});
         QVERIFY(p);
         QVERIFY(!baslikKutusu(p));
@@ -308,11 +311,12 @@ private Q_SLOTS:
     void degisenGovdeSorar() {
         DemoOturumu d;
         QVERIFY(d.kur());
+        // Declared before the window's parent: closing with it writes the result here.
+        std::optional<bool> sonuc;
         QWidget ana;
         ana.resize(1100, 700);
         ana.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ana));
-        std::optional<bool> sonuc;
         DpxFormPenceresi *p = yeniAc(&ana, *d.oturum, &sonuc);
         QVERIFY(p);
         QTest::keyClicks(baslikKutusu(p), QStringLiteral("Ilk hali"));
@@ -350,14 +354,15 @@ private Q_SLOTS:
         QFETCH(QString, ariza);
         DemoOturumu d;
         QVERIFY(d.kur());
+        // Declared before the window's parent: closing with it writes the result here.
+        std::optional<bool> ilk, sonuc;
         QWidget ana;
         ana.resize(1100, 700);
         ana.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ana));
         const QString ad = QStringLiteral("Yarim kalan ") + ariza;
         {
-            std::optional<bool> sonuc;
-            DpxFormPenceresi *p = yeniAc(&ana, *d.oturum, &sonuc);
+            DpxFormPenceresi *p = yeniAc(&ana, *d.oturum, &ilk);
             QTest::keyClicks(baslikKutusu(p), ad);
             arizaKur(d, ariza);
             Q_EMIT p->kaydetIstendi();
@@ -365,10 +370,9 @@ private Q_SLOTS:
             DpxDiyalogKatmani::enUstteki(&ana)->kapat({});
             // The window goes without an answer, as when the program is closed.
             DpxDiyalogKatmani::enUstteki(&ana)->kapat({});
-            QTRY_VERIFY(sonuc.has_value() || !p);
+            QTRY_VERIFY(ilk.has_value() || !p);
         }
         QTest::qWait(100);
-        std::optional<bool> sonuc;
         DpxFormPenceresi *p = yeniAc(&ana, *d.oturum, &sonuc);
         QVERIFY(p);
         const int once = d.istekler.filter(QStringLiteral("POST")).size();
@@ -426,11 +430,12 @@ private Q_SLOTS:
         QFETCH(QString, ariza);
         DemoOturumu d;
         QVERIFY(d.kur());
+        // Declared before the window's parent: closing with it writes the result here.
+        std::optional<bool> sonuc;
         QWidget ana;
         ana.resize(1100, 700);
         ana.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ana));
-        std::optional<bool> sonuc;
         auto ac = [](QWidget *b, Kapsayici &k, std::optional<bool> *s) -> QCoro::Task<> {
             EtkinlikFormuAcilisi a{.tarih = QDateTime(kGun, QTime(10, 0))};
             *s = co_await etkinlikFormuPenceresi(b, k, std::move(a));
