@@ -19,6 +19,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace tarvix {
 
 using namespace Tema::Palet;
@@ -170,6 +172,50 @@ void TeklifKatalogEkrani::ciz() {
     kartKur();
 }
 
+namespace {
+
+// One row of the tab's table; its buttons reach the screen only while it lives.
+DpxSatir katalogSatiri(QPointer<TeklifKatalogEkrani> ben, const Json &r, const QHash<qint64, QString> &adlar,
+                       const QString &silYolu, bool urunler, bool kategoriler, bool yazar, bool mesgul) {
+    DpxSatir s;
+    if (urunler) {
+        s << DpxHucre::metin(m(r, "baslik"), {.agirlik = QFont::Bold})
+          << DpxHucre::metin(m(r, "kod"), {.boyut = 11.5, .renk = QColor::fromRgba(gri500)})
+          << m(r, "kategori_ad") << m(r, "marka_ad")
+          << katalog::fiyatMetni(m(r, "para_birimi"), katalog::fiyat(azAlan(r, "fiyat"))) << m(r, "birim");
+    } else if (kategoriler) {
+        s << m(r, "baslik")
+          << DpxHucre::metin(adlar.value(katalog::kimlik(azAlan(r, "ust_id"))),
+                             {.boyut = 11.5, .renk = QColor::fromRgba(gri500)});
+    } else {
+        s << m(r, "baslik");
+    }
+    if (!yazar)
+        return s;
+    const std::function<void()> duzenle =
+        mesgul ? std::function<void()>() : std::function<void()>([ben, r, urunler, kategoriler] {
+            if (!ben)
+                return;
+            QCoro::Task<> is = urunler ? ben->urunPenceresi(r) : ben->sinifPenceresi(kategoriler, r);
+            Q_UNUSED(is);
+        });
+    const std::function<void()> sil = mesgul ? std::function<void()>() : std::function<void()>([ben, r, silYolu] {
+        if (!ben)
+            return;
+        QCoro::Task<> is = ben->sil(silYolu, r);
+        Q_UNUSED(is);
+    });
+    s << DpxHucre::satirlar({DpxHucreSatiri{
+        DpxParca::dugme({.etiket = QStringLiteral("Düzenle"), .eylem = duzenle, .ic = QMargins(10, 4, 10, 4)}),
+        DpxParca::dugme({.etiket = QStringLiteral("Sil"),
+                         .eylem = sil,
+                         .renk = QColor::fromRgba(kirmizi600),
+                         .ic = QMargins(10, 4, 10, 4)})}});
+    return s;
+}
+
+} // namespace
+
 void TeklifKatalogEkrani::kartKur() {
     if (kart_)
         szKaldir(kart_);
@@ -250,49 +296,12 @@ void TeklifKatalogEkrani::kartKur() {
         const QString silYolu = urunler       ? QStringLiteral("urun-sil")
                                 : kategoriler ? QStringLiteral("kategori-sil")
                                               : QStringLiteral("marka-sil");
-        QList<DpxSatir> satirlar;
-        for (const Json &r : satirlar_) {
-            DpxSatir s;
-            if (urunler) {
-                s << DpxHucre::metin(m(r, "baslik"), {.agirlik = QFont::Bold})
-                  << DpxHucre::metin(m(r, "kod"), {.boyut = 11.5, .renk = QColor::fromRgba(gri500)})
-                  << m(r, "kategori_ad") << m(r, "marka_ad")
-                  << katalog::fiyatMetni(m(r, "para_birimi"), katalog::fiyat(azAlan(r, "fiyat")))
-                  << m(r, "birim");
-            } else if (kategoriler) {
-                s << m(r, "baslik")
-                  << DpxHucre::metin(adlar.value(katalog::kimlik(azAlan(r, "ust_id"))),
-                                     {.boyut = 11.5, .renk = QColor::fromRgba(gri500)});
-            } else {
-                s << m(r, "baslik");
-            }
-            if (yazar) {
-                const std::function<void()> duzenle =
-                    mesgul ? std::function<void()>() : std::function<void()>([ben, r, urunler, kategoriler] {
-                        if (!ben)
-                            return;
-                        QCoro::Task<> is =
-                            urunler ? ben->urunPenceresi(r) : ben->sinifPenceresi(kategoriler, r);
-                        Q_UNUSED(is);
-                    });
-                const std::function<void()> sil =
-                    mesgul ? std::function<void()>() : std::function<void()>([ben, r, silYolu] {
-                        if (!ben)
-                            return;
-                        QCoro::Task<> is = ben->sil(silYolu, r);
-                        Q_UNUSED(is);
-                    });
-                s << DpxHucre::satirlar({DpxHucreSatiri{DpxParca::dugme({.etiket = QStringLiteral("Düzenle"),
-                                                                         .eylem = duzenle,
-                                                                         .ic = QMargins(10, 4, 10, 4)}),
-                                                        DpxParca::dugme({.etiket = QStringLiteral("Sil"),
-                                                                         .eylem = sil,
-                                                                         .renk = QColor::fromRgba(kirmizi600),
-                                                                         .ic = QMargins(10, 4, 10, 4)})}});
-            }
-            satirlar << s;
-        }
-        tablo->satirlariAyarla(std::move(satirlar));
+        // Up to 500 products: a row's cells and buttons are made when it first comes into view.
+        auto liste = std::make_shared<const QList<Json>>(satirlar_);
+        tablo->satirKurucuAyarla(
+            int(liste->size()), [ben, liste, adlar, silYolu, urunler, kategoriler, yazar, mesgul](int i) {
+                return katalogSatiri(ben, (*liste)[i], adlar, silYolu, urunler, kategoriler, yazar, mesgul);
+            });
         dizi->addWidget(tablo);
     }
     kart_ = new DpxKart(baslik, govde);

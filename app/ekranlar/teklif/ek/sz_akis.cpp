@@ -112,8 +112,14 @@ bool SzAkis::izin(const Json &veri, const char *anahtar) {
 
 QCoro::Task<Json> SzAkis::veriGetir(QString yol, QList<std::pair<QString, QString>> sorgu) const {
     TeklifIstemci *istemci = &this->istemci();
-    const Json zarf = co_await istemci->getir(std::move(yol), std::move(sorgu));
-    co_return azM(azAlan(zarf, "data"));
+    Json zarf = co_await istemci->getir(std::move(yol), std::move(sorgu));
+    // Moved out, not copied: a catalogue page is 500 products.
+    if (zarf.is_object()) {
+        const auto it = zarf.find("data");
+        if (it != zarf.end() && it->is_object())
+            co_return std::move(*it);
+    }
+    co_return Json::object();
 }
 
 void SzAkis::mesgulAyarla(bool mesgul) {

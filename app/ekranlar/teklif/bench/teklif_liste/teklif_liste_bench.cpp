@@ -29,6 +29,7 @@
 #include "tests/destek/demo_sunucu_sureci.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "bench/olcum.h"
+#include "bench/ortak/cevap_saati.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -62,47 +63,6 @@ namespace {
 constexpr double kKare = 16.7;
 constexpr double kHedefOran = 1.5;
 constexpr int kCevirme = 100;
-
-// One clock for the replies and the frames.
-// The moment the last reply of the list's path finished, before the client reads it: the
-// manager's signal comes before the reply's awaiting reader resumes.
-class CevapSaati : public QObject {
-public:
-    explicit CevapSaati(QNetworkAccessManager *ag) {
-        connect(ag, &QNetworkAccessManager::finished, this, [this](QNetworkReply *r) {
-            if (r->url().path().endsWith(QLatin1String("/teklif/belgeler")))
-                an = simdi();
-        });
-    }
-    double an = -1;
-};
-
-// Runs the event loop without naps after the change until the frames after it have settled (no
-// frame for 30 ms after the last one, or 1 s) and hazir holds; the time from the start, or from
-// the reply when one is awaited, until the last frame was done. -1 when nothing was painted.
-double yerlesene(KareGozcusu &gozcu, const std::function<void()> &degistir, CevapSaati *cevap = nullptr,
-                 const std::function<bool()> &hazir = {}) {
-    if (cevap)
-        cevap->an = -1;
-    const double bas = simdi();
-    degistir();
-    if (cevap) {
-        QElapsedTimer bekleme;
-        bekleme.start();
-        while (cevap->an < 0 && bekleme.elapsed() < 20000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-        if (cevap->an < 0)
-            return -1;
-    }
-    const double kok = cevap ? cevap->an : bas;
-    while (simdi() - kok < 1000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (gozcu.sonKare > kok && simdi() - gozcu.sonKare > 30 && (!hazir || hazir()))
-            break;
-    }
-    return gozcu.sonKare > kok ? gozcu.sonKare - kok : -1;
-}
 
 // The bare reference: a search box over a QTableView in a window of the given size; a turn sets
 // every cell's text.
@@ -196,7 +156,8 @@ int olc(Kapsayici &kapsayici, const QString &resim) {
         return 1;
     }
     std::printf("stand-in: %d quotes in the list, 100 a page\n", d.sonSayfa()->toplam);
-    CevapSaati cevap(kapsayici.al<HttpClient>().findChild<QNetworkAccessManager *>());
+    CevapSaati cevap(kapsayici.al<HttpClient>().findChild<QNetworkAccessManager *>(),
+                     QStringLiteral("/teklif/belgeler"));
     KareGozcusu gozcu(e);
     YalinTablo yalin(e->size(), 8);
     yalin.doldur(tabloMetinleri(e->kart()->tablo()));
