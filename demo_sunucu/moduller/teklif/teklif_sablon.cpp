@@ -105,8 +105,11 @@ std::vector<Json> &sablonlar(Durum &d) {
         {"Sözleşme Eski", "sozlesme", ""},
         {"Ürün Kampanya", "urun_teklifi", "Kampanya dönemleri için"}};
     qint64 id = 70;
-    for (const auto &e : kEk)
-        d.sablonlar.push_back(yeniSablon(++id, e[0], e[1], e[2], int(id % 9) * 3));
+    for (const auto &e : kEk) {
+        // The use count from the id before the step: the figures the seeded data has always had.
+        const int kullanim = int(id % 9) * 3;
+        d.sablonlar.push_back(yeniSablon(++id, e[0], e[1], e[2], kullanim));
+    }
     // One default per type; the old ones archived.
     for (Json &t : d.sablonlar) {
         const std::string ad = metinAlani(t, "ad");
