@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QtTest>
 
 using namespace tarvix;
@@ -93,7 +94,11 @@ QString sayac(QWidget *ust, int sira) {
 DpxFormPenceresi *yeniAc(QWidget *ana, Kapsayici &k, std::optional<bool> *sonuc,
                          EtkinlikFormuAcilisi a = {.tarih = QDateTime(kGun, QTime(10, 0))}) {
     [](QWidget *b, Kapsayici &k, std::optional<bool> *s, EtkinlikFormuAcilisi a) -> QCoro::Task<> {
-        *s = co_await etkinlikFormuPenceresi(b, k, std::move(a));
+        const QPointer<QWidget> bekci = b;
+        const auto r = co_await etkinlikFormuPenceresi(b, k, std::move(a));
+        // A window closed with its parent finishes on a later turn, after the test returned.
+        if (bekci)
+            *s = r;
     }(ana, k, sonuc, std::move(a));
     DpxFormPenceresi *p = nullptr;
     for (DpxFormPenceresi *f : ana->findChildren<DpxFormPenceresi *>())
@@ -211,7 +216,6 @@ private Q_SLOTS:
     void yeniFormAcilisi() {
         DemoOturumu d;
         QVERIFY(d.kur());
-        // Declared before the window's parent: closing with it writes the result here.
         std::optional<bool> sonuc;
         QWidget ana;
         ana.resize(1100, 700);
@@ -236,7 +240,6 @@ private Q_SLOTS:
         QVERIFY(d.kur());
         Json ayar{{"default_reminder_minutes", 60}, {"color_meeting", "#123456"}};
         bekle(takvimIstemciProvider(*d.oturum).ayarKaydet(ayar, QStringLiteral("tk-ayar-1")));
-        // Declared before the window's parent: closing with it writes the result here.
         std::optional<bool> sonuc;
         QWidget ana;
         ana.resize(1100, 700);
@@ -278,7 +281,6 @@ private Q_SLOTS:
         const qint64 id = var ? tkSayi(k.veri.value("id", Json(0))) : 987654;
         demoAyari(d,
                   Json{{"gecikme_ms", Json{{"deger", 400}, {"yol_oneki", "/calendar/event"}, {"kalan", 1}}}});
-        // Declared before the window's parent: closing with it writes the result here.
         std::optional<bool> sonuc;
         QWidget ana;
         ana.resize(1100, 700);
@@ -311,7 +313,6 @@ private Q_SLOTS:
     void degisenGovdeSorar() {
         DemoOturumu d;
         QVERIFY(d.kur());
-        // Declared before the window's parent: closing with it writes the result here.
         std::optional<bool> sonuc;
         QWidget ana;
         ana.resize(1100, 700);
@@ -354,7 +355,6 @@ private Q_SLOTS:
         QFETCH(QString, ariza);
         DemoOturumu d;
         QVERIFY(d.kur());
-        // Declared before the window's parent: closing with it writes the result here.
         std::optional<bool> ilk, sonuc;
         QWidget ana;
         ana.resize(1100, 700);
@@ -430,15 +430,17 @@ private Q_SLOTS:
         QFETCH(QString, ariza);
         DemoOturumu d;
         QVERIFY(d.kur());
-        // Declared before the window's parent: closing with it writes the result here.
         std::optional<bool> sonuc;
         QWidget ana;
         ana.resize(1100, 700);
         ana.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ana));
         auto ac = [](QWidget *b, Kapsayici &k, std::optional<bool> *s) -> QCoro::Task<> {
+            const QPointer<QWidget> bekci = b;
             EtkinlikFormuAcilisi a{.tarih = QDateTime(kGun, QTime(10, 0))};
-            *s = co_await etkinlikFormuPenceresi(b, k, std::move(a));
+            const auto r = co_await etkinlikFormuPenceresi(b, k, std::move(a));
+            if (bekci)
+                *s = r;
         };
         ac(&ana, *d.oturum, &sonuc);
         DpxFormPenceresi *p = nullptr;
