@@ -222,7 +222,8 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     ayristirici.addOption(ayarlarKullanici);
     const QCommandLineOption moderasyonKayit(
         QStringLiteral("moderasyon-kayit"),
-        QStringLiteral("Moderasyon'a 150 yerine N bildirilmiş Teams mesajı koyar (en çok 50.000)."), QStringLiteral("N"));
+        QStringLiteral("Moderasyon'a 150 yerine N bildirilmiş Teams mesajı koyar (en çok 50.000)."),
+        QStringLiteral("N"));
     ayristirici.addOption(moderasyonKayit);
     const QCommandLineOption teklifKatalog(
         QStringLiteral("teklif-katalog"),

@@ -193,9 +193,8 @@ void TstEkranCoz::tablo_data() {
                                 << "WebServisEkrani" << yok;
     QTest::newRow("moderasyon sorgusuz") << "/moderasyon"
                                          << "ModerasyonEkrani" << yok;
-    QTest::newRow("moderasyon sekmeli")
-        << "/moderasyon?sekme=engel&durum=yeni"
-        << "ModerasyonEkrani" << yok;
+    QTest::newRow("moderasyon sekmeli") << "/moderasyon?sekme=engel&durum=yeni"
+                                        << "ModerasyonEkrani" << yok;
 
     // Everything else is the placeholder.
     QTest::newRow("sondaki eğik çizgi") << "/dashboard/"

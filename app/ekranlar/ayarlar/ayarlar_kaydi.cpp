@@ -55,7 +55,8 @@ ModulKaydi ayarlarKaydi() {
                     const QString sekme = r.sorgu.value(QStringLiteral("sekme"));
                     const QString durum = r.sorgu.value(QStringLiteral("durum"));
                     return EkranKurucu{[sekme, durum](Kapsayici &oturum, QWidget *ust) -> QWidget * {
-                        return new ModerasyonEkrani(oturum, sekme.isEmpty() ? QStringLiteral("teams") : sekme, durum, ust);
+                        return new ModerasyonEkrani(oturum, sekme.isEmpty() ? QStringLiteral("teams") : sekme,
+                                                    durum, ust);
                     }};
                 });
             }};

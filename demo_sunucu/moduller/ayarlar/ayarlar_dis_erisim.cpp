@@ -43,9 +43,8 @@ std::string zaman(qint64 saniyeOnce) {
     return demoSimdi().addSecs(-saniyeOnce).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
 }
 
-const char *const kKisiler[] = {"Ayşe Yılmaz", "Mehmet Kaya",  "Zeynep Demir", "Ali Çelik",
-                                "Fatma Şahin", "Emre Aydın",   "Elif Koç",     "Burak Öztürk",
-                                "Selin Arslan", "Caner Doğan"};
+const char *const kKisiler[] = {"Ayşe Yılmaz", "Mehmet Kaya", "Zeynep Demir", "Ali Çelik",    "Fatma Şahin",
+                                "Emre Aydın",  "Elif Koç",    "Burak Öztürk", "Selin Arslan", "Caner Doğan"};
 
 // ---- AI connections
 
@@ -83,19 +82,22 @@ void hazirla(YapayZeka &y) {
                                      {"son_kullanim_at", zaman(900 * id * id)},
                                      {"durum", u.durum}});
     }
-    static const char *const araclar[] = {"teklif_olustur", "cari_guncelle", "stok_hareketi", "siparis_notu", ""};
+    static const char *const araclar[] = {"teklif_olustur", "cari_guncelle", "stok_hareketi", "siparis_notu",
+                                          ""};
     static const char *const ozetler[] = {"12 kalemli teklif hazırlandı", "", "Depo sayım farkı işlendi",
-                                          "Siparişe teslim notu eklendi", "Cari iletişim bilgisi güncellendi"};
+                                          "Siparişe teslim notu eklendi",
+                                          "Cari iletişim bilgisi güncellendi"};
     static const char *const durumlar[] = {"tamam", "tamam", "isleniyor", "hata", ""};
     static const char *const metotlar[] = {"tools/call", "tools/list", "resources/read", "tools/call"};
     for (int i = 0; i < 200; ++i) {
         const Json &b = y.baglantilar[i % 4];
-        y.degisiklikler.push_back(Json{{"created_at", zaman(1800 * (i + 1))},
-                                       {"uygulama", i % 17 == 5 ? "" : b["uygulama"]},
-                                       {"kullanici", b["kullanici"]},
-                                       {"ozet", ozetler[i % 5]},
-                                       {"arac", araclar[(i + 1) % 5][0] ? araclar[(i + 1) % 5] : "cari_guncelle"},
-                                       {"durum", durumlar[i % 5]}});
+        y.degisiklikler.push_back(
+            Json{{"created_at", zaman(1800 * (i + 1))},
+                 {"uygulama", i % 17 == 5 ? "" : b["uygulama"]},
+                 {"kullanici", b["kullanici"]},
+                 {"ozet", ozetler[i % 5]},
+                 {"arac", araclar[(i + 1) % 5][0] ? araclar[(i + 1) % 5] : "cari_guncelle"},
+                 {"durum", durumlar[i % 5]}});
         y.kayitlar.push_back(Json{{"created_at", zaman(600 * (i + 1))},
                                   {"uygulama", b["uygulama"]},
                                   {"kullanici", b["kullanici"]},
@@ -135,11 +137,10 @@ void hazirla(Moderasyon &m, int teamsSayisi) {
     m.hazir = true;
     static const char *const sebepler[] = {"spam", "hakaret", "taciz", "uygunsuz", "diger"};
     static const char *const durumlar[] = {"yeni", "yeni", "incelendi", "islem_yapildi", "yeni"};
-    static const char *const mesajlar[] = {"Toplantı linkini herkese gönderiyorum, tıklayın kazanın!",
-                                           "Bu raporu kim hazırladıysa hiçbir şey bilmiyor.",
-                                           "Akşam bana yazmazsan görürsün.",
-                                           "Yarınki sevkiyat saat 10'da çıkacak.",
-                                           "Uygunsuz görsel paylaşıldı."};
+    static const char *const mesajlar[] = {
+        "Toplantı linkini herkese gönderiyorum, tıklayın kazanın!",
+        "Bu raporu kim hazırladıysa hiçbir şey bilmiyor.", "Akşam bana yazmazsan görürsün.",
+        "Yarınki sevkiyat saat 10'da çıkacak.", "Uygunsuz görsel paylaşıldı."};
     for (int i = 0; i < teamsSayisi; ++i)
         m.teams.push_back(Json{{"id", 5000 + i},
                                {"created_at", zaman(2400 * (i + 1))},
@@ -151,12 +152,13 @@ void hazirla(Moderasyon &m, int teamsSayisi) {
                                {"note", i % 4 == 0 ? "Tekrarlayan bildirim" : ""},
                                {"durum", durumlar[i % 5]}});
     for (int i = 0; i < 40; ++i)
-        m.ai.push_back(Json{{"id", 8000 + i},
-                            {"created_at", zaman(5000 * (i + 1))},
-                            {"bildiren", kKisiler[i % 10]},
-                            {"reason", sebepler[(i + 2) % 5]},
-                            {"content", "Yapay zekâ yanıtı: stok raporu özetinde yanlış ürün adları listelendi ve "
-                                        "müşteri adı hatalı yazıldı. Ayrıntılar ekte."}});
+        m.ai.push_back(
+            Json{{"id", 8000 + i},
+                 {"created_at", zaman(5000 * (i + 1))},
+                 {"bildiren", kKisiler[i % 10]},
+                 {"reason", sebepler[(i + 2) % 5]},
+                 {"content", "Yapay zekâ yanıtı: stok raporu özetinde yanlış ürün adları listelendi ve "
+                             "müşteri adı hatalı yazıldı. Ayrıntılar ekte."}});
     for (int i = 0; i < 30; ++i)
         m.engel.push_back(Json{{"id", 9000 + i},
                                {"created_at", zaman(7000 * (i + 1))},
@@ -165,15 +167,17 @@ void hazirla(Moderasyon &m, int teamsSayisi) {
 }
 
 Json modGorunum(Moderasyon &m, const DemoIstek &i) {
-    const QString sekme = i.sorguDegeri(QStringLiteral("sekme")).isEmpty() ? QStringLiteral("teams")
-                                                                           : i.sorguDegeri(QStringLiteral("sekme"));
+    const QString sekme = i.sorguDegeri(QStringLiteral("sekme")).isEmpty()
+                              ? QStringLiteral("teams")
+                              : i.sorguDegeri(QStringLiteral("sekme"));
     const QString durum = i.sorguDegeri(QStringLiteral("durum"));
     const int sayfa = std::max(1, i.sorguDegeri(QStringLiteral("sayfa")).toInt());
     const int boyut = 20;
     const Json &kaynak = sekme == u"ai" ? m.ai : (sekme == u"engel" ? m.engel : m.teams);
     Json secilen = Json::array();
     for (const Json &k : kaynak)
-        if (sekme != u"teams" || durum.isEmpty() || QString::fromStdString(k.value("durum", std::string())) == durum)
+        if (sekme != u"teams" || durum.isEmpty() ||
+            QString::fromStdString(k.value("durum", std::string())) == durum)
             secilen.push_back(k);
     Json sayfaKayitlari = Json::array();
     // Blocks come on one page.
@@ -184,15 +188,20 @@ Json modGorunum(Moderasyon &m, const DemoIstek &i) {
     int yeni = 0;
     for (const Json &k : m.teams)
         yeni += k.value("durum", std::string()) == "yeni";
-    return Json{{"sekme", sekme.toStdString()},
-                {"sayaclar", {{"teams_yeni", yeni}, {"ai", m.ai.size()}, {"engel", m.engel.size()}}},
-                {"durumlar", {{"yeni", "Yeni"}, {"incelendi", "İncelendi"}, {"islem_yapildi", "İşlem yapıldı"}}},
-                {"sebepler",
-                 {{"spam", "Spam"}, {"hakaret", "Hakaret"}, {"taciz", "Taciz"}, {"uygunsuz", "Uygunsuz içerik"}, {"diger", "Diğer"}}},
-                {"kayitlar", sayfaKayitlari},
-                {"toplam", secilen.size()},
-                {"sayfa", sayfa},
-                {"sayfa_boyutu", boyut}};
+    return Json{
+        {"sekme", sekme.toStdString()},
+        {"sayaclar", {{"teams_yeni", yeni}, {"ai", m.ai.size()}, {"engel", m.engel.size()}}},
+        {"durumlar", {{"yeni", "Yeni"}, {"incelendi", "İncelendi"}, {"islem_yapildi", "İşlem yapıldı"}}},
+        {"sebepler",
+         {{"spam", "Spam"},
+          {"hakaret", "Hakaret"},
+          {"taciz", "Taciz"},
+          {"uygunsuz", "Uygunsuz içerik"},
+          {"diger", "Diğer"}}},
+        {"kayitlar", sayfaKayitlari},
+        {"toplam", secilen.size()},
+        {"sayfa", sayfa},
+        {"sayfa_boyutu", boyut}};
 }
 
 // ---- business partners
@@ -209,12 +218,9 @@ struct IsOrtaklari {
 };
 
 Json moduller() {
-    return Json{{"satis", "Satış"},
-                {"stok", {{"label", "Stok ve Depo"}}},
-                {"cari", {{"ad", "Cari Hesaplar"}}},
-                {"fatura", "Faturalar"},
-                {"finans", "Kasa ve Banka"},
-                {"rapor", "Raporlar"}};
+    return Json{
+        {"satis", "Satış"},      {"stok", {{"label", "Stok ve Depo"}}}, {"cari", {{"ad", "Cari Hesaplar"}}},
+        {"fatura", "Faturalar"}, {"finans", "Kasa ve Banka"},           {"rapor", "Raporlar"}};
 }
 
 Json izinYap(std::initializer_list<std::pair<const char *, std::array<int, 5>>> l) {
@@ -240,13 +246,17 @@ void hazirla(IsOrtaklari &o) {
         const char *not_;
         const char *status;
         const char *erisim;
-    } talepler[] = {{"Mali Müşavir Hasan Er", "hasan@ermusavirlik.com", "0532 111 22 33", "Aylık beyannameler için erişim rica ederim.", "pending", ""},
-                    {"Defter Muhasebe Ltd.", "", "0216 444 55 66", "", "pending", ""},
-                    {"SMMM Gül Aksoy", "gul@aksoy.com.tr", "", "KDV beyannamesi ve e-defter.", "approved", "active"},
-                    {"Yıldız Danışmanlık", "info@yildizdanismanlik.com", "0312 222 33 44", "Yıl sonu kapanış.", "approved", "active"},
-                    {"Kemal Usta Muhasebe", "", "", "Eski muhasebecimiz.", "approved", "passive"},
-                    {"Net Denetim A.Ş.", "denetim@net.com.tr", "0212 999 88 77", "Bağımsız denetim.", "approved", "active"},
-                    {"Bilinmeyen Büro", "buro@ornek.com", "", "Lütfen onaylayın.", "rejected", ""}};
+    } talepler[] = {
+        {"Mali Müşavir Hasan Er", "hasan@ermusavirlik.com", "0532 111 22 33",
+         "Aylık beyannameler için erişim rica ederim.", "pending", ""},
+        {"Defter Muhasebe Ltd.", "", "0216 444 55 66", "", "pending", ""},
+        {"SMMM Gül Aksoy", "gul@aksoy.com.tr", "", "KDV beyannamesi ve e-defter.", "approved", "active"},
+        {"Yıldız Danışmanlık", "info@yildizdanismanlik.com", "0312 222 33 44", "Yıl sonu kapanış.",
+         "approved", "active"},
+        {"Kemal Usta Muhasebe", "", "", "Eski muhasebecimiz.", "approved", "passive"},
+        {"Net Denetim A.Ş.", "denetim@net.com.tr", "0212 999 88 77", "Bağımsız denetim.", "approved",
+         "active"},
+        {"Bilinmeyen Büro", "buro@ornek.com", "", "Lütfen onaylayın.", "rejected", ""}};
     int id = 0;
     for (const auto &t : talepler) {
         ++id;
@@ -260,7 +270,8 @@ void hazirla(IsOrtaklari &o) {
                                   {"status", t.status},
                                   {"erisim", t.erisim}});
     }
-    o.izinler.insert(303, izinYap({{"fatura", {1, 1, 1, 1, 1}}, {"cari", {1, 0, 0, 0, 0}}, {"rapor", {1, 0, 0, 0, 0}}}));
+    o.izinler.insert(
+        303, izinYap({{"fatura", {1, 1, 1, 1, 1}}, {"cari", {1, 0, 0, 0, 0}}, {"rapor", {1, 0, 0, 0, 0}}}));
     o.izinler.insert(304, izinYap({{"finans", {1, 1, 0, 0, 0}}, {"rapor", {1, 0, 0, 0, 0}}}));
     o.izinler.insert(305, izinYap({{"satis", {1, 0, 0, 0, 0}}}));
     o.izinler.insert(306, izinYap({{"fatura", {1, 0, 0, 0, 0}}, {"stok", {1, 0, 1, 0, 0}}}));
@@ -318,15 +329,17 @@ template <class T, class Is> DemoIsleyici yetkiyle(std::shared_ptr<T> d, Is is) 
 
 void disErisimYollari(DemoSunucu &s) {
     auto y = std::make_shared<YapayZeka>();
-    s.yol("GET", "/yapay-zeka", yetkiyle(y, [](YapayZeka &yy, const DemoIstek &i) { return zarfBasari(yzGorunum(yy, i)); }));
+    s.yol("GET", "/yapay-zeka",
+          yetkiyle(y, [](YapayZeka &yy, const DemoIstek &i) { return zarfBasari(yzGorunum(yy, i)); }));
     s.yol("POST", "/yapay-zeka/iptal", yetkiyle(y, [](YapayZeka &yy, const DemoIstek &i) {
               hazirla(yy);
               const qint64 id = sayi(i.alan("id"));
               for (Json &b : yy.baglantilar)
                   if (b.value("id", qint64(0)) == id) {
                       b["durum"] = "kapali";
-                      return zarfBasari(Json::object(), QString::fromStdString(b.value("uygulama", std::string())) +
-                                                            QStringLiteral(" bağlantısı iptal edildi."));
+                      return zarfBasari(Json::object(),
+                                        QString::fromStdString(b.value("uygulama", std::string())) +
+                                            QStringLiteral(" bağlantısı iptal edildi."));
                   }
               return zarfHata(404, QStringLiteral("Bağlantı bulunamadı."));
           }));
@@ -354,7 +367,8 @@ void disErisimYollari(DemoSunucu &s) {
     auto o = std::make_shared<IsOrtaklari>();
     s.yol("GET", "/is-ortaklari", yetkiyle(o, [](IsOrtaklari &oo, const DemoIstek &) {
               hazirla(oo);
-              return zarfBasari(Json{{"firma_kodu", "TRX-7F3A-2026"}, {"moduller", moduller()}, {"talepler", oo.talepler}});
+              return zarfBasari(
+                  Json{{"firma_kodu", "TRX-7F3A-2026"}, {"moduller", moduller()}, {"talepler", oo.talepler}});
           }));
     s.yol("POST", "/is-ortaklari/karar", yetkiyle(o, [](IsOrtaklari &oo, const DemoIstek &i) {
               hazirla(oo);

@@ -100,16 +100,18 @@ void hazirla(WebServis &w) {
         for (const char *s : kapsamlar[i])
             if (*s)
                 k.push_back(s);
-        w.kullanicilar.push_back(Json{
-            {"id", id},
-            {"ad", adlar[i][0]},
-            {"eposta", adlar[i][1]},
-            {"client_id", "ws_" + QString::number(id * 7919, 16).toStdString() + "a1"},
-            {"kapsamlar", k},
-            {"son_kullanim_at", i % 3 == 2 ? std::string()
-                                          : simdi.addSecs(-3600 * (i * 7 + 1)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString()},
-            {"aktif", i == 3 || i == 6 ? 0 : 1},
-            {"ip_listesi", i == 0 ? "185.12.40.0/24\n88.241.3.17" : (i == 4 ? "10.0.0.0/8" : "")}});
+        w.kullanicilar.push_back(
+            Json{{"id", id},
+                 {"ad", adlar[i][0]},
+                 {"eposta", adlar[i][1]},
+                 {"client_id", "ws_" + QString::number(id * 7919, 16).toStdString() + "a1"},
+                 {"kapsamlar", k},
+                 {"son_kullanim_at", i % 3 == 2 ? std::string()
+                                                : simdi.addSecs(-3600 * (i * 7 + 1))
+                                                      .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                                      .toStdString()},
+                 {"aktif", i == 3 || i == 6 ? 0 : 1},
+                 {"ip_listesi", i == 0 ? "185.12.40.0/24\n88.241.3.17" : (i == 4 ? "10.0.0.0/8" : "")}});
     }
     // Endpoints in every state: delivering, paused by the user, paused by the server after failures.
     const struct {
@@ -160,17 +162,18 @@ Json gorunum(WebServis &w) {
         s["webhook"] = {{"toplam", n}};
         liste.push_back(s);
     }
-    return Json{{"sozlesme",
-                 {{"onay", w.onay.isEmpty() ? Json() : Json(w.onay.toStdString())},
-                  {"metin",
-                   "<h3>API Kullanım Sözleşmesi</h3><p>Bu sözleşme firmanızın verilerine web servis üzerinden "
-                   "erişimin koşullarını belirler.</p><ol><li>Anahtarlar gizli tutulur ve üçüncü kişilerle "
-                   "paylaşılmaz.</li><li>Erişim yalnız izin verilen kapsamlarla sınırlıdır.</li><li>Kötüye "
-                   "kullanımda erişim&nbsp;kapatılır.</li></ol><p>Tarvix &amp; firmanız arasında geçerlidir.</p>"},
-                  {"surum", kSurum}}},
-                {"firma_id", "anadolu-gida-7f3a"},
-                {"kullanicilar", liste},
-                {"kapsam_gruplari", kapsamGruplari()}};
+    return Json{
+        {"sozlesme",
+         {{"onay", w.onay.isEmpty() ? Json() : Json(w.onay.toStdString())},
+          {"metin",
+           "<h3>API Kullanım Sözleşmesi</h3><p>Bu sözleşme firmanızın verilerine web servis üzerinden "
+           "erişimin koşullarını belirler.</p><ol><li>Anahtarlar gizli tutulur ve üçüncü kişilerle "
+           "paylaşılmaz.</li><li>Erişim yalnız izin verilen kapsamlarla sınırlıdır.</li><li>Kötüye "
+           "kullanımda erişim&nbsp;kapatılır.</li></ol><p>Tarvix &amp; firmanız arasında geçerlidir.</p>"},
+          {"surum", kSurum}}},
+        {"firma_id", "anadolu-gida-7f3a"},
+        {"kullanicilar", liste},
+        {"kapsam_gruplari", kapsamGruplari()}};
 }
 
 // A new pair for the user: the secret answered now and kept only as its hash.
@@ -184,7 +187,8 @@ Json anahtarYap(WebServis &w, Json &k) {
 }
 
 // The write under its id: once; again with the same body its first answer without the secret.
-DemoYanit tekSefer(WebServis &w, const DemoIstek &i, const std::function<DemoYanit(QString &mesaj, Json &veri)> &is) {
+DemoYanit tekSefer(WebServis &w, const DemoIstek &i,
+                   const std::function<DemoYanit(QString &mesaj, Json &veri)> &is) {
     const QString kimlik = QString::fromLatin1(i.baslik("X-Istek-Kimligi")).trimmed();
     const std::string govde = i.govdeJson.dump();
     if (!kimlik.isEmpty() && w.kimlikler.contains(kimlik)) {
@@ -238,18 +242,20 @@ DemoYanit kaydet(WebServis &w, const DemoIstek &i) {
             (*k)["kapsamlar"] = kapsam;
             (*k)["ip_listesi"] = metin(i.alan("ip_listesi")).trimmed().toStdString();
             mesaj = QStringLiteral("Kullanıcı güncellendi.");
-            veri = Json{{"company_id", "anadolu-gida-7f3a"}, {"client_id", k->value("client_id", std::string())}};
+            veri = Json{{"company_id", "anadolu-gida-7f3a"},
+                        {"client_id", k->value("client_id", std::string())}};
             return zarfBasari();
         }
         const qint64 yeni = ++w.sonId;
-        w.kullanicilar.push_back(Json{{"id", yeni},
-                                      {"ad", ad.toStdString()},
-                                      {"eposta", metin(i.alan("eposta")).trimmed().toStdString()},
-                                      {"client_id", "ws_" + QString::number(yeni * 7919, 16).toStdString() + "b2"},
-                                      {"kapsamlar", kapsam},
-                                      {"son_kullanim_at", ""},
-                                      {"aktif", 1},
-                                      {"ip_listesi", metin(i.alan("ip_listesi")).trimmed().toStdString()}});
+        w.kullanicilar.push_back(
+            Json{{"id", yeni},
+                 {"ad", ad.toStdString()},
+                 {"eposta", metin(i.alan("eposta")).trimmed().toStdString()},
+                 {"client_id", "ws_" + QString::number(yeni * 7919, 16).toStdString() + "b2"},
+                 {"kapsamlar", kapsam},
+                 {"son_kullanim_at", ""},
+                 {"aktif", 1},
+                 {"ip_listesi", metin(i.alan("ip_listesi")).trimmed().toStdString()}});
         mesaj = QStringLiteral("Web servis kullanıcısı oluşturuldu.");
         veri = anahtarYap(w, w.kullanicilar.back());
         return zarfBasari();
@@ -273,7 +279,8 @@ DemoYanit anahtar(WebServis &w, const DemoIstek &i) {
 
 void webServisYollari(DemoSunucu &s) {
     auto w = std::make_shared<WebServis>();
-    s.yol("GET", "/web-servis", yetkiyle(w, [](WebServis &ww, const DemoIstek &) { return zarfBasari(gorunum(ww)); }));
+    s.yol("GET", "/web-servis",
+          yetkiyle(w, [](WebServis &ww, const DemoIstek &) { return zarfBasari(gorunum(ww)); }));
     s.yol("POST", "/web-servis/sozlesme-onay", yetkiyle(w, [](WebServis &ww, const DemoIstek &i) {
               if (metin(i.alan("kabul")) != u"1" || metin(i.alan("surum")) != QLatin1String(kSurum))
                   return zarfHata(422, QStringLiteral("Sözleşmenin güncel sürümünü onaylayın."));
@@ -324,7 +331,8 @@ void webServisYollari(DemoSunucu &s) {
                   (*u)["ardisik_hata"] = 0;
                   (*u)["pasif_nedeni"] = "";
               }
-              return zarfBasari(Json::object(), aktif ? QStringLiteral("Uç nokta açıldı.") : QStringLiteral("Uç nokta durduruldu."));
+              return zarfBasari(Json::object(), aktif ? QStringLiteral("Uç nokta açıldı.")
+                                                      : QStringLiteral("Uç nokta durduruldu."));
           }));
     s.yol("POST", "/web-servis/webhook-dene", yetkiyle(w, [](WebServis &ww, const DemoIstek &i) {
               Json *u = uc(ww, sayi(i.alan("uc_id")));
@@ -341,7 +349,8 @@ void webServisYollari(DemoSunucu &s) {
               for (auto it = ww.uclar.begin(); it != ww.uclar.end(); ++it)
                   if (it->value("id", qint64(0)) == id) {
                       ww.uclar.erase(it);
-                      return zarfBasari(Json::object(), QStringLiteral("Uç nokta ve teslim geçmişi silindi."));
+                      return zarfBasari(Json::object(),
+                                        QStringLiteral("Uç nokta ve teslim geçmişi silindi."));
                   }
               return zarfHata(404, QStringLiteral("Uç nokta bulunamadı."));
           }));

@@ -60,7 +60,8 @@ QCoro::Task<bool> evet(QWidget *, QString, QString, DpxOnayAyari) {
     co_return true;
 }
 
-QCoro::Task<std::optional<IoIzinSonucu>> satisTam(QWidget *, QString, QString, Json moduller, Json mevcut, bool) {
+QCoro::Task<std::optional<IoIzinSonucu>> satisTam(QWidget *, QString, QString, Json moduller, Json mevcut,
+                                                  bool) {
     IoIzinler iz(moduller, mevcut);
     iz.ayarla(QStringLiteral("satis"), QStringLiteral("full_access"), true);
     co_return IoIzinSonucu{.izinler = iz.govde(), .not_ = QStringLiteral("Hoş geldiniz")};
@@ -95,11 +96,16 @@ private Q_SLOTS:
     void sozlesmeMetni_data() {
         QTest::addColumn<QString>("html");
         QTest::addColumn<QString>("metin");
-        QTest::newRow("varlıklar bir kez") << "a&amp;nbsp;b&nbsp;c" << "a&nbsp;b c";
-        QTest::newRow("büyük harfli kapanış") << "<P>bir</P>iki" << "bir\niki";
-        QTest::newRow("art arda iki kırılma") << "bir<br/><br >iki" << "bir\n\niki";
-        QTest::newRow("baştaki ve sondaki") << "<br><b>orta</b></li>" << "orta";
-        QTest::newRow("başlık ve satır") << "<h2>Başlık</h2><tr>x</TR>" << "Başlık\nx";
+        QTest::newRow("varlıklar bir kez") << "a&amp;nbsp;b&nbsp;c"
+                                           << "a&nbsp;b c";
+        QTest::newRow("büyük harfli kapanış") << "<P>bir</P>iki"
+                                              << "bir\niki";
+        QTest::newRow("art arda iki kırılma") << "bir<br/><br >iki"
+                                              << "bir\n\niki";
+        QTest::newRow("baştaki ve sondaki") << "<br><b>orta</b></li>"
+                                            << "orta";
+        QTest::newRow("başlık ve satır") << "<h2>Başlık</h2><tr>x</TR>"
+                                         << "Başlık\nx";
     }
     void sozlesmeMetni() {
         QFETCH(QString, html);
@@ -112,10 +118,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("eposta");
         QTest::addColumn<QStringList>("kapsamlar");
         QTest::addColumn<QString>("hata");
-        QTest::newRow("boşluklu ad") << "   " << "" << QStringList{"a"} << "Ad zorunlu.";
-        QTest::newRow("izinsiz") << "Ad" << "" << QStringList{} << "En az bir izin seçin.";
-        QTest::newRow("bozuk e-posta") << "Ad" << "x@" << QStringList{"a"} << "Geçerli bir e-posta adresi girin.";
-        QTest::newRow("tamam") << "Ad" << "a@b.co" << QStringList{"a"} << "";
+        QTest::newRow("boşluklu ad") << "   "
+                                     << "" << QStringList{"a"} << "Ad zorunlu.";
+        QTest::newRow("izinsiz") << "Ad"
+                                 << "" << QStringList{} << "En az bir izin seçin.";
+        QTest::newRow("bozuk e-posta") << "Ad"
+                                       << "x@" << QStringList{"a"} << "Geçerli bir e-posta adresi girin.";
+        QTest::newRow("tamam") << "Ad"
+                               << "a@b.co" << QStringList{"a"} << "";
     }
     void kullaniciDenetimi() {
         QFETCH(QString, ad);
@@ -123,7 +133,8 @@ private Q_SLOTS:
         QFETCH(QStringList, kapsamlar);
         QFETCH(QString, hata);
         QCOMPARE(wsKullaniciDenetle(ad, eposta, kapsamlar).value_or(QString()), hata);
-        const Json yeni = wsKullaniciGovdesi(std::nullopt, QStringLiteral(" Ad "), {}, {QStringLiteral("x")}, {});
+        const Json yeni =
+            wsKullaniciGovdesi(std::nullopt, QStringLiteral(" Ad "), {}, {QStringLiteral("x")}, {});
         QVERIFY(!yeni.contains("id"));
         QCOMPARE(QString::fromStdString(yeni["ad"].get<std::string>()), QStringLiteral("Ad"));
         QCOMPARE(wsKullaniciGovdesi(7, ad, eposta, kapsamlar, {})["id"].get<qint64>(), 7);
@@ -153,11 +164,13 @@ private Q_SLOTS:
         QTest::addColumn<Kayit>("uc");
         QTest::addColumn<QString>("alt");
         QTest::addColumn<bool>("aktif");
-        QTest::newRow("aktif, hata, neden") << Json{{"aktif", 1}, {"ardisik_hata", 2}, {"pasif_nedeni", "Zaman aşımı"}}
-                                            << "Aktif · 2 ardışık hata · Zaman aşımı" << true;
+        QTest::newRow("aktif, hata, neden")
+            << Json{{"aktif", 1}, {"ardisik_hata", 2}, {"pasif_nedeni", "Zaman aşımı"}}
+            << "Aktif · 2 ardışık hata · Zaman aşımı" << true;
         QTest::newRow("durmuş") << Json{{"aktif", 0}, {"ardisik_hata", 0}} << "Durduruldu" << false;
         QTest::newRow("metin 1") << Json{{"aktif", "1"}} << "Aktif" << true;
-        QTest::newRow("true aktif değil") << Json{{"aktif", true}, {"ardisik_hata", -3}} << "Durduruldu" << false;
+        QTest::newRow("true aktif değil")
+            << Json{{"aktif", true}, {"ardisik_hata", -3}} << "Durduruldu" << false;
         QTest::newRow("sayı olmayan hata") << Json{{"aktif", 1}, {"ardisik_hata", "çok"}} << "Aktif" << true;
     }
     void ucSatiri() {
@@ -188,10 +201,14 @@ private Q_SLOTS:
         QVERIFY(yzYonetici(Json{{"yonetici", true}}));
         QVERIFY(!yzYonetici(Json{{"yonetici", 1}}));
         QVERIFY(!yzYonetici(Json{{"yonetici", "true"}}));
-        QCOMPARE(yzAktifSayisi(Json{{"baglantilar", {{{"durum", "aktif"}}, {{"durum", "AKTIF"}}, {{"durum", "kapali"}}}}}), 1);
+        QCOMPARE(yzAktifSayisi(Json{
+                     {"baglantilar", {{{"durum", "aktif"}}, {{"durum", "AKTIF"}}, {{"durum", "kapali"}}}}}),
+                 1);
         QCOMPARE(yzAktifSayisi(Json::object()), 0);
-        QCOMPARE(yzGuvenlikIslemi(Json{{"jsonrpc_metot", "tools/call"}, {"arac", ""}}), QStringLiteral("tools/call"));
-        QCOMPARE(yzGuvenlikIslemi(Json{{"jsonrpc_metot", "tools/call"}, {"arac", "x"}}), QStringLiteral("tools/call: x"));
+        QCOMPARE(yzGuvenlikIslemi(Json{{"jsonrpc_metot", "tools/call"}, {"arac", ""}}),
+                 QStringLiteral("tools/call"));
+        QCOMPARE(yzGuvenlikIslemi(Json{{"jsonrpc_metot", "tools/call"}, {"arac", "x"}}),
+                 QStringLiteral("tools/call: x"));
         QCOMPARE(yzDegisiklikIslemi(Json{{"ozet", ""}, {"arac", "cari"}}), QStringLiteral("cari"));
         QCOMPARE(yzDegisiklikSonucu(Json{{"durum", "tamam"}}), QStringLiteral("Yapıldı"));
         QCOMPARE(yzDegisiklikSonucu(Json{{"durum", "isleniyor"}}), QStringLiteral("Sürüyor"));
@@ -245,7 +262,8 @@ private Q_SLOTS:
 
     void moderasyonEylemleri() {
         QVERIFY(modIncelenebilir(QStringLiteral("yeni")) && modIslemYapilabilir(QStringLiteral("yeni")));
-        QVERIFY(!modIncelenebilir(QStringLiteral("incelendi")) && modIslemYapilabilir(QStringLiteral("incelendi")));
+        QVERIFY(!modIncelenebilir(QStringLiteral("incelendi")) &&
+                modIslemYapilabilir(QStringLiteral("incelendi")));
         QVERIFY(!modIslemYapilabilir(QStringLiteral("islem_yapildi")));
         QCOMPARE(modEtiket(Json{{"spam", "Spam"}}, QStringLiteral("spam")), QStringLiteral("Spam"));
         QCOMPARE(modEtiket(Json{{"spam", "Spam"}}, QStringLiteral("x")), QStringLiteral("x"));
@@ -256,12 +274,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("metin");
         QTest::addColumn<QString>("ton");
         QTest::addColumn<QString>("iletisim");
-        QTest::newRow("bekliyor") << Json{{"status", "pending"}, {"eposta", "a@b"}, {"telefon", "1"}} << "Bekliyor"
-                                  << "sayim" << "a@b · 1";
-        QTest::newRow("aktif") << Json{{"status", "approved"}, {"erisim", "active"}, {"telefon", "1"}} << "Aktif"
-                               << "giris" << "1";
-        QTest::newRow("pasif") << Json{{"status", "approved"}} << "Pasif" << "" << "";
-        QTest::newRow("reddedildi") << Json{{"status", "x"}} << "Reddedildi" << "cikis" << "";
+        QTest::newRow("bekliyor") << Json{{"status", "pending"}, {"eposta", "a@b"}, {"telefon", "1"}}
+                                  << "Bekliyor"
+                                  << "sayim"
+                                  << "a@b · 1";
+        QTest::newRow("aktif") << Json{{"status", "approved"}, {"erisim", "active"}, {"telefon", "1"}}
+                               << "Aktif"
+                               << "giris"
+                               << "1";
+        QTest::newRow("pasif") << Json{{"status", "approved"}} << "Pasif"
+                               << ""
+                               << "";
+        QTest::newRow("reddedildi") << Json{{"status", "x"}} << "Reddedildi"
+                                    << "cikis"
+                                    << "";
     }
     void ortakDurumlari() {
         QFETCH(Kayit, talep);
@@ -298,7 +324,10 @@ private Q_SLOTS:
         QVERIFY(!iz.acik(QStringLiteral("cari"), QStringLiteral("full_access")));
         const Json g = iz.govde();
         QCOMPARE(g.size(), size_t(3));
-        QCOMPARE(g["stok"].dump(), Json({{"can_view", 0}, {"can_create", 1}, {"can_update", 1}, {"can_delete", 0},
+        QCOMPARE(g["stok"].dump(), Json({{"can_view", 0},
+                                         {"can_create", 1},
+                                         {"can_update", 1},
+                                         {"can_delete", 0},
                                          {"full_access", 0}})
                                        .dump());
     }
@@ -320,7 +349,8 @@ private Q_SLOTS:
         p->yukle();
         QTRY_VERIFY(!p->hata() && p->uclar());
         QTRY_VERIFY(ust.findChild<QWidget *>(QStringLiteral("wh-uc-1")));
-        QTRY_COMPARE(ust.findChild<QLabel *>(QStringLiteral("wh-alt-1"))->text(), QStringLiteral("Durduruldu"));
+        QTRY_COMPARE(ust.findChild<QLabel *>(QStringLiteral("wh-alt-1"))->text(),
+                     QStringLiteral("Durduruldu"));
     }
 
     // A second click while a row's write runs sends nothing, on every page.
@@ -449,7 +479,8 @@ private Q_SLOTS:
         bekle(e.onayla(1));
         QTRY_VERIFY(!e.yukleniyor());
         AzIstemci &az = o.oturum->al<AzIstemci>();
-        const Json iz = bekle(az.get(QStringLiteral("/is-ortaklari/izinler"), {{QStringLiteral("accountant_id"), QStringLiteral("301")}}));
+        const Json iz = bekle(az.get(QStringLiteral("/is-ortaklari/izinler"),
+                                     {{QStringLiteral("accountant_id"), QStringLiteral("301")}}));
         QCOMPARE(iz["izinler"]["satis"]["full_access"], Json(1));
         QCOMPARE(iz["izinler"]["rapor"]["can_view"], Json(0));
         bekle(e.reddet(2));
@@ -468,7 +499,8 @@ private Q_SLOTS:
         bekle(e.erisim(1));
         QTRY_VERIFY(!e.yukleniyor());
         QCOMPARE(durum(1), QStringLiteral("Aktif"));
-        const Json iz2 = bekle(az.get(QStringLiteral("/is-ortaklari/izinler"), {{QStringLiteral("accountant_id"), QStringLiteral("301")}}));
+        const Json iz2 = bekle(az.get(QStringLiteral("/is-ortaklari/izinler"),
+                                      {{QStringLiteral("accountant_id"), QStringLiteral("301")}}));
         QCOMPARE(iz2["izinler"], iz["izinler"]);
     }
 

@@ -84,7 +84,8 @@ QCoro::Task<> DisSayfa::yukle() {
     ciz();
 }
 
-QCoro::Task<bool> DisSayfa::calistir(QString yol, Json govde, QString hataBasligi, std::optional<qint64> satir) {
+QCoro::Task<bool> DisSayfa::calistir(QString yol, Json govde, QString hataBasligi,
+                                     std::optional<qint64> satir) {
     if (satir) {
         if (mesgul_.contains(*satir))
             co_return false;
@@ -158,7 +159,8 @@ DpxYaziStili mono() {
 }
 
 QWidget *kart(Ikon simge, const QString &baslik, QWidget *govde, QWidget *sag) {
-    return new DpxKart(new DpxKartBasligi(simge, DpxRenk(DpxRenk::mavi).koyu(), baslik, QString(), sag), govde);
+    return new DpxKart(new DpxKartBasligi(simge, DpxRenk(DpxRenk::mavi).koyu(), baslik, QString(), sag),
+                       govde);
 }
 
 QLabel *metin(const QString &m, bool mono, bool secilebilir) {
@@ -189,7 +191,8 @@ std::shared_ptr<BekleyenYazmalar> bekleyenler(Kapsayici &oturum) {
     const std::optional<OturumKimligi> kimlik = auth ? OturumKimligi::durumdan(auth->state()) : std::nullopt;
     if (!kimlik)
         return nullptr;
-    return std::make_shared<BekleyenYazmalar>(QStringLiteral("ayarlar"), kimlik->firmaId, kimlik->kullaniciId);
+    return std::make_shared<BekleyenYazmalar>(QStringLiteral("ayarlar"), kimlik->firmaId,
+                                              kimlik->kullaniciId);
 }
 
 } // namespace dis

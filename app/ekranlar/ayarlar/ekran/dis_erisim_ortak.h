@@ -46,8 +46,10 @@ public:
 QCoro::Task<Json> disZarfGonder(ModulAktarim aktarim, QString yol, Json govde, QString kimlik);
 
 // The confirmation and the one-line prompt, replaceable by tests.
-using DisOnay = std::function<QCoro::Task<bool>(QWidget *baglam, QString baslik, QString dugme, DpxOnayAyari ayar)>;
-using DisSor = std::function<QCoro::Task<std::optional<QString>>(QWidget *baglam, QString baslik, QString ipucu)>;
+using DisOnay =
+    std::function<QCoro::Task<bool>(QWidget *baglam, QString baslik, QString dugme, DpxOnayAyari ayar)>;
+using DisSor =
+    std::function<QCoro::Task<std::optional<QString>>(QWidget *baglam, QString baslik, QString ipucu)>;
 
 class DisSayfa : public AyarlarIskelet {
     Q_OBJECT

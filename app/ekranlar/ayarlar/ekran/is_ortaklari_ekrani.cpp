@@ -28,18 +28,20 @@ namespace {
 const QString kYapilamadi = QStringLiteral("İşlem yapılamadı");
 
 DpxParca dugme(const QString &etiket, std::function<void()> eylem, bool birincil = false) {
-    return DpxParca::dugme({.etiket = etiket, .birincil = birincil, .eylem = std::move(eylem), .ic = QMargins(9, 5, 9, 5)});
+    return DpxParca::dugme(
+        {.etiket = etiket, .birincil = birincil, .eylem = std::move(eylem), .ic = QMargins(9, 5, 9, 5)});
 }
 
 } // namespace
 
-IzinPenceresi::IzinPenceresi(const QString &baslik, const QString &onayEtiketi, const Json &moduller, const Json &mevcut,
-                             bool notVar, QWidget *ust)
+IzinPenceresi::IzinPenceresi(const QString &baslik, const QString &onayEtiketi, const Json &moduller,
+                             const Json &mevcut, bool notVar, QWidget *ust)
     : IzinPenceresi(baslik, onayEtiketi, moduller, mevcut, notVar, ust, new QWidget) {}
 
-IzinPenceresi::IzinPenceresi(const QString &baslik, const QString &onayEtiketi, const Json &moduller, const Json &mevcut,
-                             bool notVar, QWidget *ust, QWidget *govde)
-    : DpxFormPenceresi({.baslik = baslik, .govde = govde, .enFazlaGenislik = 640, .birincilEtiket = onayEtiketi}, ust),
+IzinPenceresi::IzinPenceresi(const QString &baslik, const QString &onayEtiketi, const Json &moduller,
+                             const Json &mevcut, bool notVar, QWidget *ust, QWidget *govde)
+    : DpxFormPenceresi(
+          {.baslik = baslik, .govde = govde, .enFazlaGenislik = 640, .birincilEtiket = onayEtiketi}, ust),
       izinler_(moduller, mevcut), ilk_(izinler_) {
     setObjectName(QStringLiteral("IzinPenceresi"));
     auto *d = new QVBoxLayout(govde);
@@ -99,8 +101,9 @@ IoIzinSonucu IzinPenceresi::sonuc() const {
     return {.izinler = izinler_.govde(), .not_ = not_ ? not_->metin().trimmed() : QString()};
 }
 
-QCoro::Task<std::optional<IoIzinSonucu>> IzinPenceresi::ac(QWidget *baglam, QString baslik, QString onayEtiketi,
-                                                          Json moduller, Json mevcut, bool notVar) {
+QCoro::Task<std::optional<IoIzinSonucu>> IzinPenceresi::ac(QWidget *baglam, QString baslik,
+                                                           QString onayEtiketi, Json moduller, Json mevcut,
+                                                           bool notVar) {
     auto *p = new IzinPenceresi(baslik, onayEtiketi, moduller, mevcut, notVar);
     QPointer<IzinPenceresi> bekci(p);
     const QVariant son = co_await formPenceresiAc(baglam, p);
@@ -149,7 +152,9 @@ QWidget *IsOrtaklariEkrani::icerik(const Json &veri) {
     auto *not_ = dis::metin(QStringLiteral("Muhasebeciniz erişim talebini bu kodla gönderir."));
     not_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri500)));
     kd->addWidget(not_, 1, 0);
-    auto *kopya = new DpxDugme({.etiket = QStringLiteral("Kopyala"), .simge = Ikon{0xf0c5}, .eylem = [this] { koduKopyala(); }});
+    auto *kopya = new DpxDugme({.etiket = QStringLiteral("Kopyala"), .simge = Ikon{0xf0c5}, .eylem = [this] {
+                                    koduKopyala();
+                                }});
     kopya->setObjectName(QStringLiteral("io-kopyala"));
     kd->addWidget(kopya, 0, 1, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
     kd->setColumnStretch(0, 1);
@@ -161,10 +166,11 @@ QWidget *IsOrtaklariEkrani::icerik(const Json &veri) {
                                dis::bos(Ikon{0xf0c0}, QStringLiteral("Henüz muhasebeci talebi yok."))));
         return w;
     }
-    auto *tablo = new DpxTablo({DpxSutun::esnek(QStringLiteral("Muhasebeci"), 3), DpxSutun::esnek(QStringLiteral("Not"), 3),
-                                DpxSutun::sabit(QStringLiteral("Tarih"), 130), DpxSutun::sabit(QStringLiteral("Durum"), 140),
-                                DpxSutun::sabit(QString(), 240)},
-                               900);
+    auto *tablo = new DpxTablo(
+        {DpxSutun::esnek(QStringLiteral("Muhasebeci"), 3), DpxSutun::esnek(QStringLiteral("Not"), 3),
+         DpxSutun::sabit(QStringLiteral("Tarih"), 130), DpxSutun::sabit(QStringLiteral("Durum"), 140),
+         DpxSutun::sabit(QString(), 240)},
+        900);
     tablo->setObjectName(QStringLiteral("io-tablo"));
     QList<DpxSatir> satirlar;
     for (const Json &t : talepler) {
@@ -176,24 +182,30 @@ QWidget *IsOrtaklariEkrani::icerik(const Json &veri) {
         if (mesgulMu(id)) {
             eylem << dis::donen();
         } else if (acik_.contains(id)) {
-            eylem << dugme(QStringLiteral("Tekrar dene"), [this, id] { kararTekrar(id); }, true)
+            eylem << dugme(
+                         QStringLiteral("Tekrar dene"), [this, id] { kararTekrar(id); }, true)
                   << dugme(QStringLiteral("Kaydedildi say"), [this, id] { kararKaydedildiSay(id); });
         } else if (status == u"pending") {
-            eylem << dugme(QStringLiteral("Onayla"), [this, id] { onayla(id); }, true)
+            eylem << dugme(
+                         QStringLiteral("Onayla"), [this, id] { onayla(id); }, true)
                   << dugme(QStringLiteral("Reddet"), [this, id] { reddet(id); });
         } else if (status == u"approved") {
             eylem << dugme(QStringLiteral("İzinler"), [this, id] { izinler(id); })
-                  << dugme(azS(azAlan(t, "erisim")) == u"active" ? QStringLiteral("Kapat") : QStringLiteral("Aç"),
+                  << dugme(azS(azAlan(t, "erisim")) == u"active" ? QStringLiteral("Kapat")
+                                                                 : QStringLiteral("Aç"),
                            [this, id] { erisim(id); });
         }
-        QList<DpxHucreSatiri> durumSatirlari{{DpxParca::pill({.metin = durum.metin, .arka = arka, .yazi = yazi})}};
+        QList<DpxHucreSatiri> durumSatirlari{
+            {DpxParca::pill({.metin = durum.metin, .arka = arka, .yazi = yazi})}};
         if (acik_.contains(id))
-            durumSatirlari.append({DpxParca::metin(QStringLiteral("Sonuç belirsiz"), {.renk = QColor::fromRgba(Tema::Palet::amber800)})});
-        satirlar.append({DpxHucre::satirlar({{DpxParca::metin(azS(azAlan(t, "ad")), {.agirlik = QFont::DemiBold})},
-                                             {DpxParca::metin(ioIletisim(t), dis::soluk())}}),
-                         DpxHucre::metin(azS(azAlan(t, "request_note")), {.enFazlaSatir = 2}),
-                         azTarih(azS(azAlan(t, "requested_at"))), DpxHucre::satirlar(durumSatirlari),
-                         DpxHucre::satirlar({eylem})});
+            durumSatirlari.append({DpxParca::metin(QStringLiteral("Sonuç belirsiz"),
+                                                   {.renk = QColor::fromRgba(Tema::Palet::amber800)})});
+        satirlar.append(
+            {DpxHucre::satirlar({{DpxParca::metin(azS(azAlan(t, "ad")), {.agirlik = QFont::DemiBold})},
+                                 {DpxParca::metin(ioIletisim(t), dis::soluk())}}),
+             DpxHucre::metin(azS(azAlan(t, "request_note")), {.enFazlaSatir = 2}),
+             azTarih(azS(azAlan(t, "requested_at"))), DpxHucre::satirlar(durumSatirlari),
+             DpxHucre::satirlar({eylem})});
     }
     tablo->satirlariAyarla(satirlar);
     auto *tg = new QWidget;
@@ -211,11 +223,12 @@ void IsOrtaklariEkrani::koduKopyala() {
     dpxBildirim(this, QStringLiteral("Firma kodu kopyalandı"));
 }
 
-QCoro::Task<std::optional<IoIzinSonucu>> IsOrtaklariEkrani::izinPenceresi(QString baslik, QString onay, Json mevcut,
-                                                                         bool notVar) {
+QCoro::Task<std::optional<IoIzinSonucu>> IsOrtaklariEkrani::izinPenceresi(QString baslik, QString onay,
+                                                                          Json mevcut, bool notVar) {
     const Json moduller = veri() ? azAlan(*veri(), "moduller") : Json::object();
     IzinSor s = izinSor_ ? izinSor_ : IzinSor(IzinPenceresi::ac);
-    std::optional<IoIzinSonucu> r = co_await s(this, std::move(baslik), std::move(onay), moduller, std::move(mevcut), notVar);
+    std::optional<IoIzinSonucu> r =
+        co_await s(this, std::move(baslik), std::move(onay), moduller, std::move(mevcut), notVar);
     co_return r;
 }
 
@@ -230,7 +243,8 @@ QCoro::Task<> IsOrtaklariEkrani::onayla(qint64 id) {
     std::optional<IoIzinSonucu> s = co_await izinPenceresi(baslik, etiket, bos, true);
     if (!ben || !s)
         co_return;
-    Json govde{{"request_id", id}, {"karar", "approve"}, {"not", s->not_.toStdString()}, {"izinler", s->izinler}};
+    Json govde{
+        {"request_id", id}, {"karar", "approve"}, {"not", s->not_.toStdString()}, {"izinler", s->izinler}};
     co_await karar(id, std::move(govde));
 }
 
@@ -272,7 +286,8 @@ QCoro::Task<bool> IsOrtaklariEkrani::karar(qint64 id, Json govde) {
     if (modulBelirsiz(hata)) {
         // The list read again is the read-back; the row offers only the same decision again.
         acik_.insert(id, {govde, kimlik});
-        dpxBildirim(this, QStringLiteral("Kararın sonucu belli değil."), {.alt = disHataMetni(hata), .hata = true});
+        dpxBildirim(this, QStringLiteral("Kararın sonucu belli değil."),
+                    {.alt = disHataMetni(hata), .hata = true});
         yukle();
         co_return false;
     }
@@ -353,10 +368,12 @@ QCoro::Task<> IsOrtaklariEkrani::erisim(qint64 id) {
     const QString ad = azS(azAlan(*t, "ad"));
     const qint64 muhasebeci = azI(azAlan(*t, "accountant_id"));
     QPointer<IsOrtaklariEkrani> ben(this);
-    const QString baslik = acik ? QStringLiteral("Erişim kapatılsın mı?") : QStringLiteral("Erişim açılsın mı?");
+    const QString baslik =
+        acik ? QStringLiteral("Erişim kapatılsın mı?") : QStringLiteral("Erişim açılsın mı?");
     const QString etiket = acik ? QStringLiteral("Kapat") : QStringLiteral("Aç");
     const DpxOnayAyari ayar{.metin = acik ? ad + QStringLiteral(" firmanıza erişemeyecek. İzinleri silinmez.")
                                           : ad + QStringLiteral(" firmanıza izinleri kadar erişebilecek."),
+                            .maddeler = {},
                             .tehlike = acik};
     const bool tamam = co_await sor(baslik, etiket, ayar);
     if (!ben || !tamam)

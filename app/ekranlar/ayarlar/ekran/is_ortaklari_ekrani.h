@@ -38,7 +38,7 @@ public:
     IoIzinSonucu sonuc() const;
 
     static QCoro::Task<std::optional<IoIzinSonucu>> ac(QWidget *baglam, QString baslik, QString onayEtiketi,
-                                                        Json moduller, Json mevcut, bool notVar);
+                                                       Json moduller, Json mevcut, bool notVar);
 
 private:
     IzinPenceresi(const QString &baslik, const QString &onayEtiketi, const Json &moduller, const Json &mevcut,
@@ -69,8 +69,8 @@ public:
     bool kararAcik(qint64 talepId) const { return acik_.contains(talepId); }
 
     // The rights window's opening, replaceable by tests.
-    using IzinSor = std::function<QCoro::Task<std::optional<IoIzinSonucu>>(QWidget *, QString baslik, QString onay,
-                                                                           Json moduller, Json mevcut, bool notVar)>;
+    using IzinSor = std::function<QCoro::Task<std::optional<IoIzinSonucu>>(
+        QWidget *, QString baslik, QString onay, Json moduller, Json mevcut, bool notVar)>;
     void izinSorAyarla(IzinSor s) { izinSor_ = std::move(s); }
 
 protected:
@@ -78,7 +78,8 @@ protected:
 
 private:
     const Json *talep(qint64 id) const;
-    QCoro::Task<std::optional<IoIzinSonucu>> izinPenceresi(QString baslik, QString onay, Json mevcut, bool notVar);
+    QCoro::Task<std::optional<IoIzinSonucu>> izinPenceresi(QString baslik, QString onay, Json mevcut,
+                                                           bool notVar);
 
     struct Acik {
         Json govde;

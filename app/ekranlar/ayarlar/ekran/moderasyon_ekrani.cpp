@@ -80,9 +80,12 @@ QList<DpxSutun> ModerasyonEkrani::sutunlar(const QString &sekme) {
     if (sekme == u"engel")
         return {DpxSutun::sabit(QStringLiteral("Tarih"), 130), DpxSutun::esnek(QStringLiteral("Engelleyen")),
                 DpxSutun::esnek(QStringLiteral("Engellenen"))};
-    return {DpxSutun::sabit(QStringLiteral("Tarih"), 130), DpxSutun::esnek(QStringLiteral("Bildiren → Bildirilen"), 3),
-            DpxSutun::sabit(QStringLiteral("Neden"), 110), DpxSutun::esnek(QStringLiteral("Mesaj"), 5),
-            DpxSutun::sabit(QStringLiteral("Durum"), 110), DpxSutun::sabit(QString(), 230)};
+    return {DpxSutun::sabit(QStringLiteral("Tarih"), 130),
+            DpxSutun::esnek(QStringLiteral("Bildiren → Bildirilen"), 3),
+            DpxSutun::sabit(QStringLiteral("Neden"), 110),
+            DpxSutun::esnek(QStringLiteral("Mesaj"), 5),
+            DpxSutun::sabit(QStringLiteral("Durum"), 110),
+            DpxSutun::sabit(QString(), 230)};
 }
 
 DpxSatir ModerasyonEkrani::satir(const ModSayfa &p, const Json &k) const {
@@ -109,13 +112,19 @@ DpxSatir ModerasyonEkrani::satir(const ModSayfa &p, const Json &k) const {
     } else {
         if (modIncelenebilir(durum))
             eylem << DpxParca::dugme({.etiket = QStringLiteral("İncelendi"),
-                                      .eylem = [ben, id] { ben->isaretle(id, QStringLiteral("incelendi"), QStringLiteral("İncelendi")); },
+                                      .eylem =
+                                          [ben, id] {
+                                              ben->isaretle(id, QStringLiteral("incelendi"),
+                                                            QStringLiteral("İncelendi"));
+                                          },
                                       .ic = QMargins(9, 5, 9, 5)});
         if (modIslemYapilabilir(durum))
             eylem << DpxParca::dugme({.etiket = QStringLiteral("İşlem Yapıldı"),
-                                      .eylem = [ben, id] {
-                                          ben->isaretle(id, QStringLiteral("islem_yapildi"), QStringLiteral("İşlem Yapıldı"));
-                                      },
+                                      .eylem =
+                                          [ben, id] {
+                                              ben->isaretle(id, QStringLiteral("islem_yapildi"),
+                                                            QStringLiteral("İşlem Yapıldı"));
+                                          },
                                       .ic = QMargins(9, 5, 9, 5)});
     }
     return {tarih,
@@ -129,11 +138,13 @@ DpxSatir ModerasyonEkrani::satir(const ModSayfa &p, const Json &k) const {
 
 ModerasyonEkrani::ModerasyonEkrani(Kapsayici &oturum, QString sekme, QString durum, QWidget *ust)
     : DpxListeEkrani(ust), oturum_(oturum),
-      liste_(new ModerasyonListesi(oturum, {sekme.isEmpty() ? QStringLiteral("teams") : sekme, durum, 1}, this)) {
+      liste_(new ModerasyonListesi(oturum, {sekme.isEmpty() ? QStringLiteral("teams") : sekme, durum, 1},
+                                   this)) {
     setObjectName(QStringLiteral("ModerasyonEkrani"));
-    baslikKoy(new DpxModulBaslik({.simge = Ikon{0xf3ed},
-                                  .baslik = QStringLiteral("Moderasyon"),
-                                  .altBaslik = QStringLiteral("Kullanıcıların bildirdiği içerikler ve engeller")}));
+    baslikKoy(
+        new DpxModulBaslik({.simge = Ikon{0xf3ed},
+                            .baslik = QStringLiteral("Moderasyon"),
+                            .altBaslik = QStringLiteral("Kullanıcıların bildirdiği içerikler ve engeller")}));
     auto *kart = new DpxListeKarti(sutunlar(liste_->sorgu().sekme), 900);
     kart->setObjectName(QStringLiteral("mod-kart"));
     auto *suzgec = new QWidget;
@@ -148,7 +159,8 @@ ModerasyonEkrani::ModerasyonEkrani(Kapsayici &oturum, QString sekme, QString dur
         sd->addWidget(cip);
     }
     sd->addStretch(1);
-    durumSecici_ = new DpxSecici<QString>(liste_->sorgu().durum, {}, [this](const QString &d) { durumSec(d); });
+    durumSecici_ =
+        new DpxSecici<QString>(liste_->sorgu().durum, {}, [this](const QString &d) { durumSec(d); });
     durumSecici_->setObjectName(QStringLiteral("mod-durum"));
     durumSecici_->setFixedWidth(170);
     sd->addWidget(durumSecici_);
@@ -184,7 +196,8 @@ void ModerasyonEkrani::suzgeciCiz() {
         const QString a = QLatin1String(anahtar);
         const qint64 sayi = p ? azI(azAlan(azAlan(p->veri, "sayaclar"), sayacAnahtari(a).toStdString())) : 0;
         DpxDugme *cip = cipler_.value(a);
-        cip->setEtiket(QString::fromUtf8(baslik) + QStringLiteral(" (") + QString::number(sayi) + QLatin1Char(')'));
+        cip->setEtiket(QString::fromUtf8(baslik) + QStringLiteral(" (") + QString::number(sayi) +
+                       QLatin1Char(')'));
         cip->setBirincil(a == secili);
     }
     const bool durumlu = secili == u"teams" && p;
@@ -204,11 +217,14 @@ void ModerasyonEkrani::ciz() {
     const ModerasyonListesi &l = *liste_;
     yenileniyorAyarla(l.yukleniyor() && l.sonSayfa());
     suzgeciCiz();
-    DpxListeKarti::Gorunum g =
-        listeGorunumu(*liste_, {.hataMetni = [](std::exception_ptr h) { return disHataMetni(h); },
-                                .bos = {.simge = Ikon{0xf3ed}, .metin = QStringLiteral("Bu listede kayıt yok.")},
-                                .bosAdi = QStringLiteral("mod-bos"),
-                                .sayfaMetni = [](const DpxSayfaHesabi &h) { return modSayimMetni(h); }});
+    DpxListeKarti::Gorunum g = listeGorunumu(
+        *liste_, {.hataMetni = [](std::exception_ptr h) { return disHataMetni(h); },
+                  .bos = {.simge = Ikon{0xf3ed}, .metin = QStringLiteral("Bu listede kayıt yok.")},
+                  .bosAdi = QStringLiteral("mod-bos"),
+                  .sayfaMetni =
+                      [](const DpxSayfaHesabi &h) {
+                          return modSayimMetni(h);
+                      }});
     kart()->ayarla(std::move(g));
     if (kart()->hal() != DpxListeKarti::Hal::liste)
         return;
@@ -220,7 +236,8 @@ void ModerasyonEkrani::ciz() {
         kart()->tablo()->enAzGenislikAyarla(sekme == u"ai" ? 700 : (sekme == u"engel" ? 0 : 900));
     }
     ModerasyonEkrani *ben = this;
-    kart()->tablo()->satirKurucuAyarla(int(p.kayitlar.size()), [ben, p](int i) { return ben->satir(p, p.kayitlar.at(i)); });
+    kart()->tablo()->satirKurucuAyarla(int(p.kayitlar.size()),
+                                       [ben, p](int i) { return ben->satir(p, p.kayitlar.at(i)); });
     yerlesimiTamamla();
 }
 
@@ -228,7 +245,8 @@ QCoro::Task<bool> ModerasyonEkrani::isaretle(qint64 id, QString durum, QString e
     if (mesgul_.contains(id))
         co_return false;
     QPointer<ModerasyonEkrani> ben(this);
-    const QString baslik = QStringLiteral("Bildirim \"") + etiket + QStringLiteral("\" olarak işaretlensin mi?");
+    const QString baslik =
+        QStringLiteral("Bildirim \"") + etiket + QStringLiteral("\" olarak işaretlensin mi?");
     const DpxOnayAyari ayar;
     bool tamam = false;
     if (onay_) {

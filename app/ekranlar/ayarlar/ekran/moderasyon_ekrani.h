@@ -45,7 +45,9 @@ public:
     ModerasyonListesi(Kapsayici &oturum, ModSorgu sorgu, QObject *ust = nullptr);
 
 protected:
-    ModSorgu sayfayla(const ModSorgu &s, int sayfa) const override { return {s.sekme, s.durum, std::max(1, sayfa)}; }
+    ModSorgu sayfayla(const ModSorgu &s, int sayfa) const override {
+        return {s.sekme, s.durum, std::max(1, sayfa)};
+    }
     qsizetype satirSayisi(const ModSayfa &p) const override { return p.kayitlar.size(); }
     QList<qint64> kimlikler(const ModSayfa &p) const override;
     // Blocks come on one page: no pager.

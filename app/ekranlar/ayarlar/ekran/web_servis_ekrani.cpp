@@ -48,11 +48,13 @@ DpxParca anahtarCizimi(bool acik, std::function<void()> eylem) {
 }
 
 DpxParca dugme(const QString &etiket, std::function<void()> eylem, bool birincil = false) {
-    return DpxParca::dugme({.etiket = etiket, .birincil = birincil, .eylem = std::move(eylem), .ic = QMargins(9, 5, 9, 5)});
+    return DpxParca::dugme(
+        {.etiket = etiket, .birincil = birincil, .eylem = std::move(eylem), .ic = QMargins(9, 5, 9, 5)});
 }
 
 DpxDugme *yeniDugmesi() {
-    auto *d = new DpxDugme({.etiket = QStringLiteral("Yeni kullanıcı"), .simge = Ikon{0x2b}, .birincil = true});
+    auto *d =
+        new DpxDugme({.etiket = QStringLiteral("Yeni kullanıcı"), .simge = Ikon{0x2b}, .birincil = true});
     d->setObjectName(QStringLiteral("ws-yeni"));
     return d;
 }
@@ -72,7 +74,8 @@ WebServisEkrani::WebServisEkrani(Kapsayici &oturum, QWidget *ust)
     yeni_ = findChild<DpxDugme *>(QStringLiteral("ws-yeni"));
     yeni_->setEylem([this] { yeniKullanici(); });
     yeni_->hide();
-    connect(this, &DisSayfa::degisti, this, [this] { yeni_->setVisible(veri() && wsSozlesmeOnayli(*veri())); });
+    connect(this, &DisSayfa::degisti, this,
+            [this] { yeni_->setVisible(veri() && wsSozlesmeOnayli(*veri())); });
     yukle();
 }
 
@@ -118,8 +121,8 @@ QWidget *WebServisEkrani::sozlesmeKarti(const Json &veri) {
     kaydirma->setFrameShape(QFrame::NoFrame);
     kaydirma->setMaximumHeight(340);
     d->addWidget(kaydirma);
-    auto *kutu = new DpxOnayKutusu(tik_, QStringLiteral("Sözleşmeyi okudum, firma adına kabul ediyorum."), QString(),
-                                   [this](bool t) { sozlesmeTikAyarla(t); });
+    auto *kutu = new DpxOnayKutusu(tik_, QStringLiteral("Sözleşmeyi okudum, firma adına kabul ediyorum."),
+                                   QString(), [this](bool t) { sozlesmeTikAyarla(t); });
     kutu->setObjectName(QStringLiteral("ws-sozlesme-kabul"));
     d->addWidget(kutu);
     auto *onay = new DpxDugme({.etiket = QStringLiteral("Onayla ve API erişimini aç"), .birincil = true});
@@ -130,7 +133,8 @@ QWidget *WebServisEkrani::sozlesmeKarti(const Json &veri) {
         onay->setEylem([this] { sozlesmeOnayla(); });
     d->addWidget(onay, 0, Qt::AlignLeft);
     return dis::kart(Ikon{0xf15c},
-                     QStringLiteral("API Kullanım Sözleşmesi (sürüm ") + azS(azAlan(s, "surum")) + QLatin1Char(')'),
+                     QStringLiteral("API Kullanım Sözleşmesi (sürüm ") + azS(azAlan(s, "surum")) +
+                         QLatin1Char(')'),
                      govde);
 }
 
@@ -153,10 +157,11 @@ QWidget *WebServisEkrani::kullanicilar(const Json &veri) {
                                dis::bos(Ikon{0xf0c0}, QStringLiteral("Henüz web servis kullanıcısı yok."))));
         return w;
     }
-    tablo_ = new DpxTablo({DpxSutun::esnek(QStringLiteral("Ad"), 3), DpxSutun::esnek(QStringLiteral("İstemci kimliği"), 3),
+    tablo_ = new DpxTablo({DpxSutun::esnek(QStringLiteral("Ad"), 3),
+                           DpxSutun::esnek(QStringLiteral("İstemci kimliği"), 3),
                            DpxSutun::sabit(QStringLiteral("İzin"), 60, true),
-                           DpxSutun::sabit(QStringLiteral("Son kullanım"), 130), DpxSutun::sabit(QStringLiteral("Aktif"), 70),
-                           DpxSutun::sabit(QString(), 300)},
+                           DpxSutun::sabit(QStringLiteral("Son kullanım"), 130),
+                           DpxSutun::sabit(QStringLiteral("Aktif"), 70), DpxSutun::sabit(QString(), 300)},
                           980);
     tablo_->setObjectName(QStringLiteral("ws-tablo"));
     QList<DpxSatir> satirlar;
@@ -174,13 +179,15 @@ QWidget *WebServisEkrani::kullanicilar(const Json &veri) {
         if (mesgulMu(id)) {
             eylem << dis::donen();
         } else if (acik_.contains(id)) {
-            eylem << DpxParca::metin(QStringLiteral("Sonuç belirsiz"), {.renk = QColor::fromRgba(Tema::Palet::amber800)})
-                  << dugme(QStringLiteral("Tekrar dene"),
-                           [this, id] {
-                               const AcikYenileme a = acik_.value(id);
-                               anahtarIslemi(QStringLiteral("/web-servis/anahtar"), a.govde, a.kimlik, id);
-                           },
-                           true)
+            eylem << DpxParca::metin(QStringLiteral("Sonuç belirsiz"),
+                                     {.renk = QColor::fromRgba(Tema::Palet::amber800)})
+                  << dugme(
+                         QStringLiteral("Tekrar dene"),
+                         [this, id] {
+                             const AcikYenileme a = acik_.value(id);
+                             anahtarIslemi(QStringLiteral("/web-servis/anahtar"), a.govde, a.kimlik, id);
+                         },
+                         true)
                   << dugme(QStringLiteral("Kaydedildi say"), [this, id] { yenilemeKaydedildiSay(id); });
         } else {
             eylem << dugme(QStringLiteral("Düzenle"), [this, id] { duzenle(id); })
@@ -191,10 +198,12 @@ QWidget *WebServisEkrani::kullanicilar(const Json &veri) {
                                [this, id] { webhooklar(id); });
             eylem << dugme(QStringLiteral("Sil"), [this, id] { sil(id); });
         }
-        satirlar.append({DpxHucre::satirlar(ad), DpxHucre::metin(azS(azAlan(k, "client_id")), dis::mono()),
-                         QString::number(wsKapsamSayisi(k)), son.isEmpty() ? QStringLiteral("—") : azTarih(son),
-                         mesgulMu(id) ? DpxHucre() : DpxHucre::parca(anahtarCizimi(aktif, [this, id, aktif] { durum(id, !aktif); })),
-                         DpxHucre::satirlar({eylem})});
+        satirlar.append(
+            {DpxHucre::satirlar(ad), DpxHucre::metin(azS(azAlan(k, "client_id")), dis::mono()),
+             QString::number(wsKapsamSayisi(k)), son.isEmpty() ? QStringLiteral("—") : azTarih(son),
+             mesgulMu(id) ? DpxHucre()
+                          : DpxHucre::parca(anahtarCizimi(aktif, [this, id, aktif] { durum(id, !aktif); })),
+             DpxHucre::satirlar({eylem})});
     }
     tablo_->satirlariAyarla(satirlar);
     auto *kg = new QWidget;
@@ -241,8 +250,10 @@ QCoro::Task<> WebServisEkrani::yeniKullanici() {
     } else {
         // The secret was answered once, to a reply that never came: only a renewal makes a new one.
         anahtarGerekli_.insert(adAnahtari(s->ad, s->eposta));
-        dpxBildirim(this, s->zarf ? azS(azAlan(*s->zarf, "message")) : QStringLiteral("Kullanıcı kaydedildi sayıldı."),
-                    {.alt = QStringLiteral("Gizli anahtar gösterilemedi; kullanıcının anahtarını yenileyin.")});
+        dpxBildirim(
+            this,
+            s->zarf ? azS(azAlan(*s->zarf, "message")) : QStringLiteral("Kullanıcı kaydedildi sayıldı."),
+            {.alt = QStringLiteral("Gizli anahtar gösterilemedi; kullanıcının anahtarını yenileyin.")});
     }
     yukle();
 }
@@ -281,7 +292,8 @@ QCoro::Task<bool> WebServisEkrani::yenile(qint64 id, bool eskiyiKapat) {
     co_return t;
 }
 
-QCoro::Task<bool> WebServisEkrani::anahtarIslemi(QString yol, Json govde, QString kimlik, std::optional<qint64> satir) {
+QCoro::Task<bool> WebServisEkrani::anahtarIslemi(QString yol, Json govde, QString kimlik,
+                                                 std::optional<qint64> satir) {
     if (satir) {
         if (mesgul_.contains(*satir))
             co_return false;
@@ -315,7 +327,8 @@ QCoro::Task<bool> WebServisEkrani::anahtarIslemi(QString yol, Json govde, QStrin
         if (yenileme && modulBelirsiz(hata)) {
             // The list read again is the read-back; the row offers only the same renewal again
             // or to count it as done.
-            dpxBildirim(this, QStringLiteral("Anahtar yenilemenin sonucu belli değil."), {.alt = metin, .hata = true});
+            dpxBildirim(this, QStringLiteral("Anahtar yenilemenin sonucu belli değil."),
+                        {.alt = metin, .hata = true});
             yukle();
             co_return false;
         }
@@ -365,7 +378,8 @@ QCoro::Task<> WebServisEkrani::durum(qint64 id, bool aktif) {
         const DpxOnayAyari ayar;
         tamam = co_await sor(baslik, etiket, ayar);
     } else {
-        const DpxOnayAyari ayar{.metin = ad + QStringLiteral(" ile açık bağlantılar kesilir."), .tehlike = true};
+        const DpxOnayAyari ayar{
+            .metin = ad + QStringLiteral(" ile açık bağlantılar kesilir."), .maddeler = {}, .tehlike = true};
         const QString baslik = QStringLiteral("Kullanıcı pasife alınsın mı?");
         const QString etiket = QStringLiteral("Pasife al");
         tamam = co_await sor(baslik, etiket, ayar);
@@ -382,7 +396,9 @@ QCoro::Task<> WebServisEkrani::sil(qint64 id) {
     if (!k || mesgulMu(id))
         co_return;
     QPointer<WebServisEkrani> ben(this);
-    DpxOnayAyari ayar{.metin = QStringLiteral("Bağlantıları kesilir, anahtarı bir daha çalışmaz."), .tehlike = true};
+    DpxOnayAyari ayar{.metin = QStringLiteral("Bağlantıları kesilir, anahtarı bir daha çalışmaz."),
+                      .maddeler = {},
+                      .tehlike = true};
     const QString baslik = azS(azAlan(*k, "ad")) + QStringLiteral(" silinsin mi?");
     const QString etiket = QStringLiteral("Sil");
     const bool tamam = co_await sor(baslik, etiket, ayar);

@@ -54,7 +54,8 @@ QCoro::Task<std::optional<Json>> listedeBul(ModulAktarim aktarim, QString ad, QS
 
 } // namespace
 
-KullaniciPenceresi::KullaniciPenceresi(Kapsayici &oturum, Json gruplar, std::optional<Json> kullanici, QWidget *ust)
+KullaniciPenceresi::KullaniciPenceresi(Kapsayici &oturum, Json gruplar, std::optional<Json> kullanici,
+                                       QWidget *ust)
     : KullaniciPenceresi(oturum, std::move(gruplar), std::move(kullanici), ust, new QWidget) {}
 
 KullaniciPenceresi::KullaniciPenceresi(Kapsayici &oturum, Json gruplar, std::optional<Json> kullanici,
@@ -122,7 +123,9 @@ KullaniciPenceresi::KullaniciPenceresi(Kapsayici &oturum, Json gruplar, std::opt
     belirsizMetni_ = dis::metin({});
     belirsizMetni_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::amber800)));
     bant->addWidget(belirsizMetni_);
-    auto *say = new DpxDugme({.etiket = QStringLiteral("Kaydedildi say"), .eylem = [this] { kaydedildiSay(); }});
+    auto *say = new DpxDugme({.etiket = QStringLiteral("Kaydedildi say"), .eylem = [this] {
+                                  kaydedildiSay();
+                              }});
     say->setObjectName(QStringLiteral("ws-kaydedildi-say"));
     bant->addWidget(say, 0, Qt::AlignLeft);
     belirsizBandi_->hide();
@@ -244,7 +247,8 @@ QCoro::Task<> KullaniciPenceresi::kaydet() {
             zarf = co_await akis_->yaz(g, std::move(gonderim));
         } else {
             // An edit is repeat-safe: the same values again change nothing.
-            QCoro::Task<Json> gorev = disZarfGonder(aktarim, QStringLiteral("/web-servis/kaydet"), govde(), QString());
+            QCoro::Task<Json> gorev =
+                disZarfGonder(aktarim, QStringLiteral("/web-servis/kaydet"), govde(), QString());
             zarf = co_await std::move(gorev);
         }
     } catch (const std::logic_error &e) {
@@ -267,7 +271,8 @@ QCoro::Task<> KullaniciPenceresi::kaydet() {
     mesgul_ = false;
     mesgulAyarla(false);
     if (zarf) {
-        sonuc_ = WsKayitSonucu{.zarf = std::move(zarf), .ad = ad_->metin().trimmed(), .eposta = eposta_->metin().trimmed()};
+        sonuc_ = WsKayitSonucu{
+            .zarf = std::move(zarf), .ad = ad_->metin().trimmed(), .eposta = eposta_->metin().trimmed()};
         bitir(true);
         co_return;
     }
@@ -290,12 +295,14 @@ QCoro::Task<> KullaniciPenceresi::kaydedildiSay() {
     co_await akis_->kaydedildiSay();
     if (!ben)
         co_return;
-    sonuc_ = WsKayitSonucu{.zarf = std::nullopt, .ad = ad_->metin().trimmed(), .eposta = eposta_->metin().trimmed()};
+    sonuc_ = WsKayitSonucu{
+        .zarf = std::nullopt, .ad = ad_->metin().trimmed(), .eposta = eposta_->metin().trimmed()};
     bitir(true);
 }
 
 QCoro::Task<std::optional<WsKayitSonucu>> KullaniciPenceresi::ac(QWidget *baglam, Kapsayici &oturum,
-                                                                 Json kapsamGruplari, std::optional<Json> kullanici) {
+                                                                 Json kapsamGruplari,
+                                                                 std::optional<Json> kullanici) {
     auto *p = new KullaniciPenceresi(oturum, std::move(kapsamGruplari), std::move(kullanici));
     QPointer<KullaniciPenceresi> bekci(p);
     const QVariant son = co_await formPenceresiAc(baglam, p);
@@ -308,12 +315,14 @@ QCoro::Task<std::optional<bool>> wsYenilemeSor(QWidget *baglam) {
     auto *govde = new QWidget;
     auto *d = new QVBoxLayout(govde);
     d->setContentsMargins(0, 0, 0, 0);
-    d->addWidget(dis::metin(QStringLiteral("Eski anahtar 24 saat daha çalışabilir ya da hemen kapatılabilir.")));
+    d->addWidget(
+        dis::metin(QStringLiteral("Eski anahtar 24 saat daha çalışabilir ya da hemen kapatılabilir.")));
     auto *pencere = new DpxPencere({.baslik = QStringLiteral("Anahtar yenilensin mi?"),
                                     .govde = govde,
                                     .enFazlaGenislik = 480,
                                     .birincilEylem = [govde] { dpxDiyalogKapat(govde, false); },
-                                    .birincilEtiket = QStringLiteral("24 saat çalışsın")});
+                                    .birincilEtiket = QStringLiteral("24 saat çalışsın"),
+                                    .kapatIstendi = {}});
     if (QWidget *b = pencere->findChild<QWidget *>(QStringLiteral("birincil")))
         b->setObjectName(QStringLiteral("ws-yenile-24"));
     auto *hemen = new DpxDugme({.etiket = QStringLiteral("Eskiyi hemen kapat"),
@@ -321,14 +330,21 @@ QCoro::Task<std::optional<bool>> wsYenilemeSor(QWidget *baglam) {
                                 .tehlike = true});
     hemen->setObjectName(QStringLiteral("ws-yenile-hemen"));
     d->addWidget(hemen, 0, Qt::AlignRight);
-    const QVariant v = co_await dpxDiyalogAc(baglam, pencere, {.disariTiklaKapatir = false});
+    const DpxDiyalogAyari ayar{.disariTiklaKapatir = false, .kapatmaIzni = {}};
+    const QVariant v = co_await dpxDiyalogAc(baglam, pencere, ayar);
     if (!v.isValid())
         co_return std::nullopt;
     co_return v.toBool();
 }
 
 AnahtarPenceresi::AnahtarPenceresi(const QString &mesaj, const Json &data, QWidget *ust)
-    : DpxPencere({.baslik = mesaj, .govde = new QWidget, .enFazlaGenislik = 520}, ust) {
+    : DpxPencere({.baslik = mesaj,
+                  .govde = new QWidget,
+                  .enFazlaGenislik = 520,
+                  .birincilEylem = {},
+                  .birincilEtiket = {},
+                  .kapatIstendi = {}},
+                 ust) {
     setObjectName(QStringLiteral("AnahtarPenceresi"));
     birincilAyarla(QStringLiteral("Kaydettim, kapat"), [this] { dpxDiyalogKapat(this, true); });
     if (QWidget *b = findChild<QWidget *>(QStringLiteral("birincil")))
@@ -340,7 +356,8 @@ AnahtarPenceresi::AnahtarPenceresi(const QString &mesaj, const Json &data, QWidg
     auto *d = new QVBoxLayout(govde());
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(10);
-    d->addWidget(kirmizi(QStringLiteral("Gizli anahtar yalnız şimdi gösterilir. Kopyalayıp güvenli bir yere kaydedin.")));
+    d->addWidget(kirmizi(
+        QStringLiteral("Gizli anahtar yalnız şimdi gösterilir. Kopyalayıp güvenli bir yere kaydedin.")));
     for (const auto &[etiket, deger] : wsAnahtarSatirlari(data)) {
         auto *satir = new QWidget;
         auto *sd = new QHBoxLayout(satir);
@@ -354,7 +371,8 @@ AnahtarPenceresi::AnahtarPenceresi(const QString &mesaj, const Json &data, QWidg
         mono.setStyleHint(QFont::Monospace);
         alan->setFont(mono);
         sd->addWidget(alan, 1);
-        auto *kopya = new DpxDugme({.simge = Ikon{0xf0c5}, .eylem = [alan] { dis::kopyala(alan->text()); },
+        auto *kopya = new DpxDugme({.simge = Ikon{0xf0c5},
+                                    .eylem = [alan] { dis::kopyala(alan->text()); },
                                     .ipucu = QStringLiteral("Kopyala")});
         sd->addWidget(kopya);
         alanlar_.append({etiket, alan});
@@ -382,7 +400,8 @@ QCoro::Task<> AnahtarPenceresi::ac(QWidget *baglam, QString mesaj, Json data) {
         std::string &s = data["client_secret"].get_ref<std::string &>();
         std::fill(s.begin(), s.end(), '\0');
     }
-    co_await dpxDiyalogAc(baglam, p, {.disariTiklaKapatir = false, .escKapatir = false});
+    const DpxDiyalogAyari ayar{.disariTiklaKapatir = false, .escKapatir = false, .kapatmaIzni = {}};
+    co_await dpxDiyalogAc(baglam, p, ayar);
 }
 
 } // namespace tarvix

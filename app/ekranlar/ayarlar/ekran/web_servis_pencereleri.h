@@ -39,7 +39,8 @@ class KullaniciPenceresi : public DpxFormPenceresi {
     Q_OBJECT
 public:
     // kullanici: the edited user, none for a new one.
-    KullaniciPenceresi(Kapsayici &oturum, Json kapsamGruplari, std::optional<Json> kullanici, QWidget *ust = nullptr);
+    KullaniciPenceresi(Kapsayici &oturum, Json kapsamGruplari, std::optional<Json> kullanici,
+                       QWidget *ust = nullptr);
     ~KullaniciPenceresi() override;
 
     bool yeni() const { return !id_; }
@@ -56,8 +57,8 @@ public:
     QCoro::Task<> kaydet();
     QCoro::Task<> kaydedildiSay();
 
-    static QCoro::Task<std::optional<WsKayitSonucu>> ac(QWidget *baglam, Kapsayici &oturum, Json kapsamGruplari,
-                                                          std::optional<Json> kullanici);
+    static QCoro::Task<std::optional<WsKayitSonucu>> ac(QWidget *baglam, Kapsayici &oturum,
+                                                        Json kapsamGruplari, std::optional<Json> kullanici);
 
 private:
     KullaniciPenceresi(Kapsayici &oturum, Json kapsamGruplari, std::optional<Json> kullanici, QWidget *ust,

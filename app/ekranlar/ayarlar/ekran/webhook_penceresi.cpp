@@ -26,6 +26,9 @@ WebhookPenceresi::WebhookPenceresi(Kapsayici &oturum, qint64 kullaniciId, QWidge
     : DpxPencere({.baslik = QStringLiteral("Webhook uç noktaları"),
                   .govde = govde,
                   .enFazlaGenislik = 680,
+                  .birincilEylem = {},
+                  .birincilEtiket = {},
+                  .kapatIstendi = {},
                   .vazgecEtiketi = QStringLiteral("Kapat")},
                  ust),
       oturum_(oturum), kullaniciId_(kullaniciId), icerik_(govde) {
@@ -57,7 +60,9 @@ void WebhookPenceresi::ciz() {
         auto *b = new DpxBos(Ikon{0xf071}, *hata_);
         b->setObjectName(QStringLiteral("wh-hata"));
         d->addWidget(b);
-        auto *tekrar = new DpxDugme({.etiket = QStringLiteral("Yeniden dene"), .eylem = [this] { yukle(); }});
+        auto *tekrar = new DpxDugme({.etiket = QStringLiteral("Yeniden dene"), .eylem = [this] {
+                                         yukle();
+                                     }});
         tekrar->setObjectName(QStringLiteral("wh-yeniden"));
         d->addWidget(tekrar, 0, Qt::AlignHCenter);
     } else if (!uclar_) {
@@ -99,21 +104,26 @@ void WebhookPenceresi::ciz() {
             if (mesgul_.contains(id)) {
                 sd->addWidget(new DpxDonenSimge(14, Tema::Palet::gri500));
             } else {
-                auto *durum = new DpxDugme({.etiket = wsUcAktif(u) ? QStringLiteral("Durdur") : QStringLiteral("Aç"),
-                                            .eylem = [this, id] { durumDegistir(id); }});
+                auto *durum =
+                    new DpxDugme({.etiket = wsUcAktif(u) ? QStringLiteral("Durdur") : QStringLiteral("Aç"),
+                                  .eylem = [this, id] {
+                                      durumDegistir(id);
+                                  }});
                 durum->setObjectName(QStringLiteral("wh-durum-") + kimlik);
                 sd->addWidget(durum);
                 // A test delivery sends company data to the address: only to a web address.
                 const bool gecerli = wsWebhookAdresiGecerli(adres);
-                auto *dene = new DpxDugme({.etiket = QStringLiteral("Dene"),
-                                           .eylem = gecerli ? std::function<void()>([this, id] { this->dene(id); })
-                                                            : std::function<void()>(),
-                                           .ipucu = gecerli ? QString()
-                                                            : QStringLiteral("Adres http(s) bir web adresi değil")});
+                auto *dene = new DpxDugme(
+                    {.etiket = QStringLiteral("Dene"),
+                     .eylem = gecerli ? std::function<void()>([this, id] { this->dene(id); })
+                                      : std::function<void()>(),
+                     .ipucu = gecerli ? QString() : QStringLiteral("Adres http(s) bir web adresi değil")});
                 dene->setObjectName(QStringLiteral("wh-dene-") + kimlik);
                 dene->setEnabled(gecerli);
                 sd->addWidget(dene);
-                auto *sil = new DpxDugme({.etiket = QStringLiteral("Sil"), .eylem = [this, id] { this->sil(id); }});
+                auto *sil = new DpxDugme({.etiket = QStringLiteral("Sil"), .eylem = [this, id] {
+                                              this->sil(id);
+                                          }});
                 sil->setObjectName(QStringLiteral("wh-sil-") + kimlik);
                 sd->addWidget(sil);
             }
@@ -205,7 +215,7 @@ QCoro::Task<bool> WebhookPenceresi::sil(qint64 id) {
     if (!uc(id) || mesgul_.contains(id))
         co_return false;
     QPointer<WebhookPenceresi> ben(this);
-    DpxOnayAyari ayar{.metin = QStringLiteral("Teslim geçmişi de silinir."), .tehlike = true};
+    DpxOnayAyari ayar{.metin = QStringLiteral("Teslim geçmişi de silinir."), .maddeler = {}, .tehlike = true};
     const QString baslik = QStringLiteral("Webhook silinsin mi?");
     const QString dugme = QStringLiteral("Sil");
     bool tamam = false;

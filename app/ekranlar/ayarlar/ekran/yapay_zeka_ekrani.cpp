@@ -39,10 +39,12 @@ QWidget *sar(QWidget *w) {
 }
 
 // A log card: the changes or the security records.
-QWidget *kayitKarti(const QString &baslik, const QList<Json> &liste, bool yonetici, bool degisiklik, const QString &ad) {
+QWidget *kayitKarti(const QString &baslik, const QList<Json> &liste, bool yonetici, bool degisiklik,
+                    const QString &ad) {
     if (liste.isEmpty())
         return dis::kart(Ikon{0xf03a}, baslik, dis::bos(Ikon{0xf03a}, QStringLiteral("Kayıt yok.")));
-    QList<DpxSutun> s{DpxSutun::sabit(QStringLiteral("Tarih"), 130), DpxSutun::esnek(QStringLiteral("Uygulama"), 2)};
+    QList<DpxSutun> s{DpxSutun::sabit(QStringLiteral("Tarih"), 130),
+                      DpxSutun::esnek(QStringLiteral("Uygulama"), 2)};
     if (yonetici)
         s << DpxSutun::esnek(QStringLiteral("Kullanıcı"), 2);
     s << DpxSutun::esnek(QStringLiteral("İşlem"), 4) << DpxSutun::sabit(QStringLiteral("Sonuç"), 90);
@@ -65,7 +67,8 @@ YapayZekaEkrani::YapayZekaEkrani(Kapsayici &oturum, QWidget *ust)
     : DisSayfa(oturum,
                {.simge = Ikon{0xf544},
                 .baslik = QStringLiteral("Yapay Zekâ Entegrasyonları"),
-                .altBaslik = QStringLiteral("ChatGPT ve Claude bağlantıları, yapılan değişiklikler ve güvenlik kayıtları")},
+                .altBaslik = QStringLiteral(
+                    "ChatGPT ve Claude bağlantıları, yapılan değişiklikler ve güvenlik kayıtları")},
                QStringLiteral("/yapay-zeka"), ust) {
     setObjectName(QStringLiteral("YapayZekaEkrani"));
     yukle();
@@ -90,12 +93,18 @@ QWidget *YapayZekaEkrani::icerik(const Json &veri) {
         QString birim;
         Ikon simge;
         DpxRenk::Ton ton;
-    } kpiler[] = {
-        {"yz-aktif", QStringLiteral("Aktif bağlantı"), yzAktifSayisi(veri), QStringLiteral("uygulama"), Ikon{0xf1e6}, DpxRenk::yesil},
-        {"yz-cagri", QStringLiteral("Son 30 gün çağrı"), azI(azAlan(ozet, "cagri")), QStringLiteral("çağrı"), Ikon{0xf201}, DpxRenk::mavi},
-        {"yz-red", QStringLiteral("Reddedilen"), azI(azAlan(ozet, "red")), QStringLiteral("çağrı"), Ikon{0xf05e}, DpxRenk::kirmizi}};
+    } kpiler[] = {{"yz-aktif", QStringLiteral("Aktif bağlantı"), yzAktifSayisi(veri),
+                   QStringLiteral("uygulama"), Ikon{0xf1e6}, DpxRenk::yesil},
+                  {"yz-cagri", QStringLiteral("Son 30 gün çağrı"), azI(azAlan(ozet, "cagri")),
+                   QStringLiteral("çağrı"), Ikon{0xf201}, DpxRenk::mavi},
+                  {"yz-red", QStringLiteral("Reddedilen"), azI(azAlan(ozet, "red")), QStringLiteral("çağrı"),
+                   Ikon{0xf05e}, DpxRenk::kirmizi}};
     for (const auto &k : kpiler) {
-        auto *kpi = new DpxKpi({.simge = k.simge, .ton = k.ton, .baslik = k.baslik, .deger = QString::number(k.deger), .birim = k.birim});
+        auto *kpi = new DpxKpi({.simge = k.simge,
+                                .ton = k.ton,
+                                .baslik = k.baslik,
+                                .deger = QString::number(k.deger),
+                                .birim = k.birim});
         kpi->setObjectName(QLatin1String(k.ad));
         kpi->setFixedWidth(220);
         kd->addWidget(kpi);
@@ -108,7 +117,9 @@ QWidget *YapayZekaEkrani::icerik(const Json &veri) {
     auto *adres = dis::metin(azS(azAlan(veri, "mcp_adres")), true, true);
     adres->setObjectName(QStringLiteral("yz-adres"));
     ad->addWidget(adres, 1);
-    auto *kopya = new DpxDugme({.etiket = QStringLiteral("Kopyala"), .simge = Ikon{0xf0c5}, .eylem = [this] { adresiKopyala(); }});
+    auto *kopya = new DpxDugme({.etiket = QStringLiteral("Kopyala"), .simge = Ikon{0xf0c5}, .eylem = [this] {
+                                    adresiKopyala();
+                                }});
     kopya->setObjectName(QStringLiteral("yz-kopyala"));
     ad->addWidget(kopya);
     d->addWidget(dis::kart(Ikon{0xf0c1}, QStringLiteral("MCP bağlantı adresi"), adresGovde));
@@ -121,7 +132,8 @@ QWidget *YapayZekaEkrani::icerik(const Json &veri) {
         QList<DpxSutun> s{DpxSutun::esnek(QStringLiteral("Uygulama"), 2)};
         if (yonetici)
             s << DpxSutun::esnek(QStringLiteral("Kullanıcı"), 2);
-        s << DpxSutun::esnek(QStringLiteral("Yetkiler"), 4) << DpxSutun::sabit(QStringLiteral("Son kullanım"), 130)
+        s << DpxSutun::esnek(QStringLiteral("Yetkiler"), 4)
+          << DpxSutun::sabit(QStringLiteral("Son kullanım"), 130)
           << DpxSutun::sabit(QStringLiteral("Durum"), 80) << DpxSutun::sabit(QString(), 120);
         QList<DpxSatir> satirlar;
         for (const Json &b : baglantilar) {
@@ -136,7 +148,8 @@ QWidget *YapayZekaEkrani::icerik(const Json &veri) {
             if (yonetici)
                 r << azS(azAlan(b, "kullanici"));
             r << DpxHucre::metin(yetkiler.join(QStringLiteral(", ")), {.enFazlaSatir = 2})
-              << azTarih(azS(azAlan(b, "son_kullanim_at"))) << (aktif ? QStringLiteral("Aktif") : QStringLiteral("Kapalı"));
+              << azTarih(azS(azAlan(b, "son_kullanim_at")))
+              << (aktif ? QStringLiteral("Aktif") : QStringLiteral("Kapalı"));
             if (mesgulMu(id))
                 r << DpxHucre::parca(dis::donen());
             else if (aktif)
@@ -151,9 +164,10 @@ QWidget *YapayZekaEkrani::icerik(const Json &veri) {
                                sar(tablo(s, 760, satirlar, QStringLiteral("yz-baglantilar")))));
     }
     d->addWidget(kayitKarti(QStringLiteral("Yapay zekânın yaptığı değişiklikler (son 90 gün)"),
-                            azL(azAlan(veri, "degisiklikler")), yonetici, true, QStringLiteral("yz-degisiklikler")));
-    d->addWidget(kayitKarti(QStringLiteral("Güvenlik kayıtları (son 50)"), azL(azAlan(veri, "kayitlar")), yonetici,
-                            false, QStringLiteral("yz-kayitlar")));
+                            azL(azAlan(veri, "degisiklikler")), yonetici, true,
+                            QStringLiteral("yz-degisiklikler")));
+    d->addWidget(kayitKarti(QStringLiteral("Güvenlik kayıtları (son 50)"), azL(azAlan(veri, "kayitlar")),
+                            yonetici, false, QStringLiteral("yz-kayitlar")));
     return w;
 }
 
@@ -178,7 +192,9 @@ QCoro::Task<> YapayZekaEkrani::iptal(qint64 id) {
         co_return;
     QPointer<YapayZekaEkrani> ben(this);
     const DpxOnayAyari ayar{
-        .metin = uygulama + QStringLiteral(" artık Tarvix verilerinize erişemez. Yeniden bağlamak için onay gerekir."),
+        .metin = uygulama +
+                 QStringLiteral(" artık Tarvix verilerinize erişemez. Yeniden bağlamak için onay gerekir."),
+        .maddeler = {},
         .tehlike = true};
     const QString baslik = QStringLiteral("Bağlantı iptal edilsin mi?");
     const QString dugme = QStringLiteral("İptal et");

@@ -64,7 +64,8 @@ QList<std::pair<QString, QList<std::pair<QString, QString>>>> wsKapsamGruplari(c
     return l;
 }
 
-std::optional<QString> wsKullaniciDenetle(const QString &ad, const QString &eposta, const QStringList &kapsamlar) {
+std::optional<QString> wsKullaniciDenetle(const QString &ad, const QString &eposta,
+                                          const QStringList &kapsamlar) {
     if (ad.trimmed().isEmpty())
         return QStringLiteral("Ad zorunlu.");
     if (!eposta.trimmed().isEmpty() && !epostaGecerli(eposta))
@@ -205,8 +206,9 @@ IoDurum ioDurum(const Json &t) {
     if (s == u"pending")
         return {QStringLiteral("Bekliyor"), QStringLiteral("sayim")};
     if (s == u"approved")
-        return azS(azAlan(t, "erisim")) == u"active" ? IoDurum{QStringLiteral("Aktif"), QStringLiteral("giris")}
-                                                      : IoDurum{QStringLiteral("Pasif"), QString()};
+        return azS(azAlan(t, "erisim")) == u"active"
+                   ? IoDurum{QStringLiteral("Aktif"), QStringLiteral("giris")}
+                   : IoDurum{QStringLiteral("Pasif"), QString()};
     return {QStringLiteral("Reddedildi"), QStringLiteral("cikis")};
 }
 

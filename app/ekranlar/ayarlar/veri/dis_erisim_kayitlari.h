@@ -40,7 +40,8 @@ int wsKapsamSayisi(const Json &kullanici);
 QList<std::pair<QString, QList<std::pair<QString, QString>>>> wsKapsamGruplari(const Json &veri);
 
 // The user window's check, in order: the name, then the e-mail (when given), then one scope.
-std::optional<QString> wsKullaniciDenetle(const QString &ad, const QString &eposta, const QStringList &kapsamlar);
+std::optional<QString> wsKullaniciDenetle(const QString &ad, const QString &eposta,
+                                          const QStringList &kapsamlar);
 // The body of a user's save: "id" only when editing.
 Json wsKullaniciGovdesi(std::optional<qint64> id, const QString &ad, const QString &eposta,
                         const QStringList &kapsamlar, const QString &ipListesi);
