@@ -420,8 +420,10 @@ void TstEkranCoz::yerTutucuDugmeleri() {
     anaSayfa->click();
     QCOMPARE(secili.deger(), QStringLiteral("/dashboard"));
 
-    // The stand-in of a module not written yet offers the same ways out.
-    std::unique_ptr<QWidget> hazirlanan(ekranUret(*kapsayici_, QStringLiteral("/moderasyon?x=1")));
+    // The stand-in of a module not written yet offers the same ways out (the further table's own,
+    // since every module it stands in for has landed).
+    std::unique_ptr<QWidget> hazirlanan(
+        ekEkranUret(QStringLiteral("/moderasyon?x=1")).kur(*kapsayici_, nullptr));
     auto *hazirlananPanelde = hazirlanan->findChild<QPushButton *>(QStringLiteral("paneldeAcDugmesi"));
     QVERIFY(hazirlananPanelde);
     hazirlananPanelde->click();
@@ -461,7 +463,11 @@ void TstEkranCoz::yerTutucuGorunumu() {
     temayiUygula(&pencere); // the buttons' padding and type come from the theme
     pencere.resize(900, 620);
     auto *yerlesim = new QVBoxLayout(&pencere);
-    QWidget *ekran = ekranUret(*kapsayici_, rota, &pencere);
+    // The further table's stand-ins are built from it: their modules have all landed.
+    const EkranKurucu ek = ekEkranUret(rota);
+    QWidget *ekran = ek && rota.startsWith(QStringLiteral("/moderasyon"))
+                         ? ek.kur(*kapsayici_, &pencere)
+                         : ekranUret(*kapsayici_, rota, &pencere);
     yerlesim->addWidget(ekran);
     pencere.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pencere));
