@@ -75,6 +75,8 @@ struct DemoSunucuAyarlari {
     // The settings' user list (moduller/ayarlar): this many generated users besides the demo
     // company's own (the large set of the users page).
     int ayarlarKullanici = 0;
+    // Moderation (moduller/ayarlar): this many reported team messages instead of 150 (the large set).
+    int moderasyonKayit = 0;
 
     // The web store's orders (moduller/eticaret): how many in all (0: about 250 a month), and
     // whether the store answers as not set up.

@@ -220,6 +220,11 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         QStringLiteral("Ayarlar'ın kullanıcı listesine N üretilmiş kullanıcı ekler (en çok 20.000)."),
         QStringLiteral("N"));
     ayristirici.addOption(ayarlarKullanici);
+    const QCommandLineOption moderasyonKayit(
+        QStringLiteral("moderasyon-kayit"),
+        QStringLiteral("Moderasyon'a 150 yerine N bildirilmiş Teams mesajı koyar (en çok 50.000)."),
+        QStringLiteral("N"));
+    ayristirici.addOption(moderasyonKayit);
     const QCommandLineOption teklifKatalog(
         QStringLiteral("teklif-katalog"),
         QStringLiteral("Teklif kataloğunu N ürünle doldurur (300 ile 20.000 arası)."), QStringLiteral("N"));
@@ -330,6 +335,11 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         if (!sayiOku(ayristirici.value(ayarlarKullanici), 1, 20000, sayi))
             return hata(QStringLiteral("--ayarlar-kullanici 1 ile 20000 arasında olmalı."));
         k.ayarlar.ayarlarKullanici = int(sayi);
+    }
+    if (ayristirici.isSet(moderasyonKayit)) {
+        if (!sayiOku(ayristirici.value(moderasyonKayit), 1, 50000, sayi))
+            return hata(QStringLiteral("--moderasyon-kayit 1 ile 50000 arasında olmalı."));
+        k.ayarlar.moderasyonKayit = int(sayi);
     }
     if (ayristirici.isSet(teklifKatalog)) {
         if (!sayiOku(ayristirici.value(teklifKatalog), 300, 20000, sayi))

@@ -192,10 +192,9 @@ void TstEkranCoz::tablo_data() {
     QTest::newRow("web servis") << "/ayarlar/web-servis-kullanicilari"
                                 << "WebServisEkrani" << yok;
     QTest::newRow("moderasyon sorgusuz") << "/moderasyon"
-                                         << "ModerasyonEkrani" << QStringList{"sekme=teams", "durum="};
-    QTest::newRow("moderasyon sekmeli")
-        << "/moderasyon?sekme=yorumlar&durum=bekliyor"
-        << "ModerasyonEkrani" << QStringList{"sekme=yorumlar", "durum=bekliyor"};
+                                         << "ModerasyonEkrani" << yok;
+    QTest::newRow("moderasyon sekmeli") << "/moderasyon?sekme=engel&durum=yeni"
+                                        << "ModerasyonEkrani" << yok;
 
     // Everything else is the placeholder.
     QTest::newRow("sondaki eğik çizgi") << "/dashboard/"
@@ -245,14 +244,12 @@ void TstEkranCoz::tablo() {
 }
 
 void TstEkranCoz::ayniRotaEsitEkran() {
-    const QString rota = QStringLiteral("/moderasyon?sekme=yorumlar&durum=bekliyor");
+    const QString rota = QStringLiteral("/moderasyon?sekme=engel&durum=yeni");
     std::unique_ptr<QWidget> a(ekranUret(*kapsayici_, rota));
     std::unique_ptr<QWidget> b(ekranUret(*kapsayici_, rota));
     QVERIFY(a.get() != b.get()); // built afresh
-    auto *ha = qobject_cast<HazirlananEkran *>(a.get());
-    auto *hb = qobject_cast<HazirlananEkran *>(b.get());
-    QCOMPARE(ha->argumanlar(), hb->argumanlar());
-    QCOMPARE(ha->ekranTuru(), hb->ekranTuru());
+    QCOMPARE(a->objectName(), QStringLiteral("ModerasyonEkrani"));
+    QCOMPARE(a->objectName(), b->objectName());
 }
 
 void TstEkranCoz::masaustuEkrani_data() {
@@ -263,7 +260,7 @@ void TstEkranCoz::masaustuEkrani_data() {
     QTest::newRow("boş") << "" << false << int(RotaTuru::tasinmadi);
     // Stand-ins of modules not written yet are no desktop screen either: the web panel serves better.
     QTest::newRow("geri bildirim") << "/geri-bildirim/5" << true << int(RotaTuru::ekran);
-    QTest::newRow("yazılmamış ekran") << "/ayarlar/yapay-zeka" << false << int(RotaTuru::hazirlanan);
+    QTest::newRow("yapay zekâ ekranı") << "/ayarlar/yapay-zeka" << true << int(RotaTuru::ekran);
     QTest::newRow("kâr panosu") << "/eticaret/kar-panosu" << true << int(RotaTuru::ekran);
     QTest::newRow("döviz ekranı") << "/depo/doviz?kod=usd" << true << int(RotaTuru::ekran);
     QTest::newRow("idefix kanalı") << "/idefix" << true << int(RotaTuru::ekran);
@@ -423,8 +420,10 @@ void TstEkranCoz::yerTutucuDugmeleri() {
     anaSayfa->click();
     QCOMPARE(secili.deger(), QStringLiteral("/dashboard"));
 
-    // The stand-in of a module not written yet offers the same ways out.
-    std::unique_ptr<QWidget> hazirlanan(ekranUret(*kapsayici_, QStringLiteral("/moderasyon?x=1")));
+    // The stand-in of a module not written yet offers the same ways out (the further table's own,
+    // since every module it stands in for has landed).
+    std::unique_ptr<QWidget> hazirlanan(
+        ekEkranUret(QStringLiteral("/moderasyon?x=1")).kur(*kapsayici_, nullptr));
     auto *hazirlananPanelde = hazirlanan->findChild<QPushButton *>(QStringLiteral("paneldeAcDugmesi"));
     QVERIFY(hazirlananPanelde);
     hazirlananPanelde->click();
@@ -464,7 +463,11 @@ void TstEkranCoz::yerTutucuGorunumu() {
     temayiUygula(&pencere); // the buttons' padding and type come from the theme
     pencere.resize(900, 620);
     auto *yerlesim = new QVBoxLayout(&pencere);
-    QWidget *ekran = ekranUret(*kapsayici_, rota, &pencere);
+    // The further table's stand-ins are built from it: their modules have all landed.
+    const EkranKurucu ek = ekEkranUret(rota);
+    QWidget *ekran = ek && rota.startsWith(QStringLiteral("/moderasyon"))
+                         ? ek.kur(*kapsayici_, &pencere)
+                         : ekranUret(*kapsayici_, rota, &pencere);
     yerlesim->addWidget(ekran);
     pencere.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pencere));

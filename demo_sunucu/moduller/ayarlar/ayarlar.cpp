@@ -305,6 +305,8 @@ DemoYanit yetkiYok() {
 void kaydet(DemoSunucu &s) {
     kullaniciYollari(s);
     cihazYollari(s);
+    webServisYollari(s);
+    disErisimYollari(s);
     auto d = std::make_shared<Durum>();
     d->sunucu = &s;
     s.yol("GET", "/settings/company",

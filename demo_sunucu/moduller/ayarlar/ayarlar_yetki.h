@@ -27,5 +27,10 @@ DemoYanit tekrarsiz(DemoSunucu &s, const DemoIstek &i, const QString &tur,
 void kullaniciYollari(DemoSunucu &s);
 // The connections: GET "/settings/devices" and POST "/settings/devices/revoke".
 void cihazYollari(DemoSunucu &s);
+// The web service: GET "/web-servis" and its writes, the webhook endpoints, the agreement reset.
+void webServisYollari(DemoSunucu &s);
+// The AI connections ("/yapay-zeka"), moderation ("/moderasyon") and business partners
+// ("/is-ortaklari").
+void disErisimYollari(DemoSunucu &s);
 
 } // namespace tarvix::demo::ayarlar

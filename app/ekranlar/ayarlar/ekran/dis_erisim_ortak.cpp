@@ -1,0 +1,200 @@
+#include "app/ekranlar/ayarlar/ekran/dis_erisim_ortak.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/ayarlar/veri/dis_erisim_kayitlari.h"
+#include "app/ekranlar/ortak/az_istemci.h"
+#include "app/ekranlar/ortak/bekleyen_yazmalar.h"
+#include "app/ekranlar/oturum_kimligi.h"
+#include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_bos.h"
+#include "app/kit/dpx_durum_alani.h"
+#include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kart_basligi.h"
+#include "app/kit/dpx_renk.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "app/tarvix_shared/features/auth/auth_notifier.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+const ModulHataKurallari &DisHata::kurallar() {
+    return AzIstemci::kurallar();
+}
+
+QCoro::Task<Json> disZarfGonder(ModulAktarim aktarim, QString yol, Json govde, QString kimlik) {
+    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
+                      .yol = std::move(yol),
+                      .govde = std::move(govde),
+                      .kimlik = std::move(kimlik)};
+    std::optional<ModulHatasi> hata;
+    try {
+        Json zarf = co_await aktarim.zarf(std::move(istek));
+        co_return zarf;
+    } catch (const ModulHatasi &h) {
+        hata = h;
+    }
+    throw DisHata(std::move(*hata));
+}
+
+DisSayfa::DisSayfa(Kapsayici &oturum, Ayar ayar, QString yol, QWidget *ust)
+    : AyarlarIskelet(oturum, std::move(ayar), ust), oturum_(oturum), yol_(std::move(yol)) {
+    alan_ = new DpxDurumAlani([this]() -> QWidget * { return icerik(*veri_); }, [this] { yukle(); });
+    govdeAyarla(alan_);
+}
+
+DisSayfa::~DisSayfa() = default;
+
+void DisSayfa::ciz() {
+    mesgulAyarla(yukleniyor_ && veri_);
+    // A failed reload over a shown document keeps it; its error is not shown.
+    alan_->ayarla(veri_ ? std::nullopt : hata_, veri_.has_value());
+    Q_EMIT degisti();
+}
+
+QCoro::Task<> DisSayfa::yukle() {
+    QPointer<DisSayfa> ben(this);
+    yukleniyor_ = true;
+    hata_.reset();
+    mesgulAyarla(veri_.has_value());
+    if (!veri_)
+        alan_->ayarla(std::nullopt, false);
+    AzIstemci &istemci = oturum_.al<AzIstemci>();
+    std::optional<Json> veri;
+    std::exception_ptr hata;
+    try {
+        QCoro::Task<Json> gorev = istemci.get(yol_);
+        veri = co_await std::move(gorev);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben)
+        co_return;
+    if (veri)
+        veri_ = std::move(veri);
+    else
+        hata_ = disHataMetni(hata);
+    yukleniyor_ = false;
+    ciz();
+}
+
+QCoro::Task<bool> DisSayfa::calistir(QString yol, Json govde, QString hataBasligi,
+                                     std::optional<qint64> satir) {
+    if (satir) {
+        if (mesgul_.contains(*satir))
+            co_return false;
+        mesgul_.insert(*satir);
+        ciz();
+    }
+    QPointer<DisSayfa> ben(this);
+    AzIstemci &istemci = oturum_.al<AzIstemci>();
+    QString mesaj;
+    std::exception_ptr hata;
+    try {
+        QCoro::Task<QString> gorev = istemci.post(std::move(yol), std::move(govde));
+        mesaj = co_await std::move(gorev);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben)
+        co_return false;
+    if (satir) {
+        mesgul_.remove(*satir);
+        ciz();
+    }
+    if (hata) {
+        const QString metin = disHataMetni(hata);
+        co_await dpxHata(this, hataBasligi, metin);
+        co_return false;
+    }
+    dpxBildirim(this, mesaj);
+    yukle();
+    co_return true;
+}
+
+QCoro::Task<bool> DisSayfa::sor(QString baslik, QString dugme, DpxOnayAyari ayar) {
+    if (onay_) {
+        const DisOnay onay = onay_;
+        const bool t = co_await onay(this, std::move(baslik), std::move(dugme), std::move(ayar));
+        co_return t;
+    }
+    const bool t = co_await dpxOnay(this, std::move(baslik), std::move(dugme), std::move(ayar));
+    co_return t;
+}
+
+QCoro::Task<std::optional<QString>> DisSayfa::metinSor(QString baslik, QString ipucu) {
+    if (sor_) {
+        const DisSor s = sor_;
+        std::optional<QString> y = co_await s(this, std::move(baslik), std::move(ipucu));
+        co_return y;
+    }
+    std::optional<QString> y = co_await dpxSor(this, std::move(baslik), std::move(ipucu));
+    co_return y;
+}
+
+namespace dis {
+
+DpxParca donen() {
+    return DpxParca::ozel(QSizeF(16, 16), [](QPainter &p, const QRectF &r) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(DpxRenk(DpxRenk::mavi).koyu(), 2));
+        p.drawArc(r.adjusted(2, 2, -2, -2), 90 * 16, 270 * 16);
+        p.restore();
+    });
+}
+
+DpxYaziStili soluk(qreal boyut, int satir) {
+    return {.boyut = boyut, .renk = QColor::fromRgba(Tema::Palet::gri500), .enFazlaSatir = satir};
+}
+
+DpxYaziStili mono() {
+    return {.mono = true};
+}
+
+QWidget *kart(Ikon simge, const QString &baslik, QWidget *govde, QWidget *sag) {
+    return new DpxKart(new DpxKartBasligi(simge, DpxRenk(DpxRenk::mavi).koyu(), baslik, QString(), sag),
+                       govde);
+}
+
+QLabel *metin(const QString &m, bool mono, bool secilebilir) {
+    auto *l = new QLabel(m);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(!mono);
+    if (mono) {
+        QFont f(QStringLiteral("Consolas"));
+        f.setStyleHint(QFont::Monospace);
+        l->setFont(f);
+    }
+    if (secilebilir)
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    return l;
+}
+
+QWidget *bos(Ikon simge, const QString &metin) {
+    return new DpxBos(simge, metin);
+}
+
+void kopyala(const QString &metin) {
+    if (QClipboard *p = QApplication::clipboard())
+        p->setText(metin);
+}
+
+std::shared_ptr<BekleyenYazmalar> bekleyenler(Kapsayici &oturum) {
+    AuthNotifier *auth = oturum.bul<AuthNotifier>();
+    const std::optional<OturumKimligi> kimlik = auth ? OturumKimligi::durumdan(auth->state()) : std::nullopt;
+    if (!kimlik)
+        return nullptr;
+    return std::make_shared<BekleyenYazmalar>(QStringLiteral("ayarlar"), kimlik->firmaId,
+                                              kimlik->kullaniciId);
+}
+
+} // namespace dis
+
+} // namespace tarvix
