@@ -199,14 +199,16 @@ DpxSatir katalogSatiri(QPointer<TeklifKatalogEkrani> ben, const Json &r, const Q
             QCoro::Task<> is = urunler ? ben->urunPenceresi(r) : ben->sinifPenceresi(kategoriler, r);
             Q_UNUSED(is);
         });
-    const std::function<void()> sil = mesgul ? std::function<void()>() : std::function<void()>([ben, r, silYolu] {
-        if (!ben)
-            return;
-        QCoro::Task<> is = ben->sil(silYolu, r);
-        Q_UNUSED(is);
-    });
+    const std::function<void()> sil =
+        mesgul ? std::function<void()>() : std::function<void()>([ben, r, silYolu] {
+            if (!ben)
+                return;
+            QCoro::Task<> is = ben->sil(silYolu, r);
+            Q_UNUSED(is);
+        });
     s << DpxHucre::satirlar({DpxHucreSatiri{
-        DpxParca::dugme({.etiket = QStringLiteral("Düzenle"), .eylem = duzenle, .ic = QMargins(10, 4, 10, 4)}),
+        DpxParca::dugme(
+            {.etiket = QStringLiteral("Düzenle"), .eylem = duzenle, .ic = QMargins(10, 4, 10, 4)}),
         DpxParca::dugme({.etiket = QStringLiteral("Sil"),
                          .eylem = sil,
                          .renk = QColor::fromRgba(kirmizi600),
@@ -216,16 +218,47 @@ DpxSatir katalogSatiri(QPointer<TeklifKatalogEkrani> ben, const Json &r, const Q
 
 } // namespace
 
-void TeklifKatalogEkrani::kartKur() {
-    if (kart_)
-        szKaldir(kart_);
-    kart_ = nullptr;
-    tablo_ = nullptr;
+void TeklifKatalogEkrani::satirlariKur(DpxTablo *tablo, std::shared_ptr<const QList<Json>> liste) {
     const Json &v = *akis_->veri();
     const bool yazar = yazabilir();
     const bool mesgul = akis_->mesgul();
     const bool urunler = sekme_ == u"urunler";
     const bool kategoriler = sekme_ == u"kategoriler";
+    QPointer<TeklifKatalogEkrani> ben = this;
+    QHash<qint64, QString> adlar;
+    for (const Json &k : azL(azAlan(v, "kategoriler")))
+        adlar.insert(katalog::kimlik(azAlan(k, "id")), azS(azAlan(k, "baslik")));
+    const QString silYolu = urunler       ? QStringLiteral("urun-sil")
+                            : kategoriler ? QStringLiteral("kategori-sil")
+                                          : QStringLiteral("marka-sil");
+    // Up to 500 products: a row's cells and buttons are made when it first comes into view.
+    tablo->satirKurucuAyarla(
+        int(liste->size()), [ben, liste, adlar, silYolu, urunler, kategoriler, yazar, mesgul](int i) {
+            return katalogSatiri(ben, (*liste)[i], adlar, silYolu, urunler, kategoriler, yazar, mesgul);
+        });
+}
+
+void TeklifKatalogEkrani::kartKur() {
+    const Json &v = *akis_->veri();
+    const bool yazar = yazabilir();
+    const bool mesgul = akis_->mesgul();
+    const bool urunler = sekme_ == u"urunler";
+    const bool kategoriler = sekme_ == u"kategoriler";
+    const bool kesildi = urunler && azAlan(v, "kesildi") == Json(true);
+    auto liste = std::make_shared<const QList<Json>>(satirlar());
+    // A new answer of the same shape (a search, a reload) only hands the table its rows: making
+    // the card, its buttons and the table again cost more than the rows.
+    const QString yapi = sekme_ + QString::number(int(yazar) | int(mesgul) << 1 | int(kesildi) << 2 |
+                                                  int(liste->isEmpty()) << 3);
+    if (kart_ && tablo_ && yapi == yapi_) {
+        satirlariKur(tablo(), std::move(liste));
+        return;
+    }
+    yapi_ = yapi;
+    if (kart_)
+        szKaldir(kart_);
+    kart_ = nullptr;
+    tablo_ = nullptr;
     QPointer<TeklifKatalogEkrani> ben = this;
 
     auto *baslik = new QWidget;
@@ -256,13 +289,12 @@ void TeklifKatalogEkrani::kartKur() {
     auto *dizi = new QVBoxLayout(govde);
     dizi->setContentsMargins(16, 4, 16, 16);
     dizi->setSpacing(10);
-    if (urunler && azAlan(v, "kesildi") == Json(true)) {
+    if (kesildi) {
         QLabel *not_ = etiket(QStringLiteral("İlk 500 ürün gösteriliyor. Aramayı daraltın."), 12, amber700);
         not_->setObjectName(QStringLiteral("kt-kesildi"));
         dizi->addWidget(not_);
     }
-    const QList<Json> satirlar_ = satirlar();
-    if (satirlar_.isEmpty()) {
+    if (liste->isEmpty()) {
         const QString metin =
             urunler       ? QStringLiteral("Katalogda ürün yok. Teklif oluştururken sağ editörden \"+ "
                                                  "Yeni\" ile de ekleyebilirsiniz.")
@@ -290,18 +322,7 @@ void TeklifKatalogEkrani::kartKur() {
         auto *tablo = new DpxTablo(sutunlar, urunler ? 900 : 0);
         tablo->setObjectName(QStringLiteral("kt-tablo"));
         tablo_ = tablo;
-        QHash<qint64, QString> adlar;
-        for (const Json &k : azL(azAlan(v, "kategoriler")))
-            adlar.insert(katalog::kimlik(azAlan(k, "id")), azS(azAlan(k, "baslik")));
-        const QString silYolu = urunler       ? QStringLiteral("urun-sil")
-                                : kategoriler ? QStringLiteral("kategori-sil")
-                                              : QStringLiteral("marka-sil");
-        // Up to 500 products: a row's cells and buttons are made when it first comes into view.
-        auto liste = std::make_shared<const QList<Json>>(satirlar_);
-        tablo->satirKurucuAyarla(
-            int(liste->size()), [ben, liste, adlar, silYolu, urunler, kategoriler, yazar, mesgul](int i) {
-                return katalogSatiri(ben, (*liste)[i], adlar, silYolu, urunler, kategoriler, yazar, mesgul);
-            });
+        satirlariKur(tablo, std::move(liste));
         dizi->addWidget(tablo);
     }
     kart_ = new DpxKart(baslik, govde);

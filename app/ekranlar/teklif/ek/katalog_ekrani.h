@@ -16,6 +16,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <memory>
 #include <optional>
 
 namespace tarvix {
@@ -48,6 +49,7 @@ public:
 private:
     void ciz();
     void kartKur();
+    void satirlariKur(DpxTablo *tablo, std::shared_ptr<const QList<Json>> liste);
 
     Kapsayici &oturum_;
     QString sekme_;
@@ -61,6 +63,8 @@ private:
     QPointer<QWidget> kart_;
     QPointer<QWidget> tablo_;
     QString cizilen_;
+    // The shape the card was made for: the tab, the rights, busy, cut off, empty.
+    QString yapi_;
 };
 
 } // namespace tarvix
