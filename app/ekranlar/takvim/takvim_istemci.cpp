@@ -394,7 +394,8 @@ Json TakvimIstemci::aiUygulaGovdesi(qint64 id, const std::optional<QDate> &yeniT
 
 QCoro::Task<TkAiSonuc> TakvimIstemci::aiUygula(qint64 id, std::optional<QDate> yeniTarih, QString kimlik) {
     Json govde = aiUygulaGovdesi(id, yeniTarih);
-    const Json zarf = co_await yazZarf(QStringLiteral("/calendar/ai/apply"), std::move(govde), std::move(kimlik));
+    const Json zarf =
+        co_await yazZarf(QStringLiteral("/calendar/ai/apply"), std::move(govde), std::move(kimlik));
     co_return TkAiSonuc{.mesaj = tkMesaj(zarf), .veri = tkVeri(zarf)};
 }
 

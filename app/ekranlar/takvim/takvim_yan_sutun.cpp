@@ -168,6 +168,9 @@ TakvimYanSutun::TakvimYanSutun(Kapsayici &oturum, Eylemler eylemler, QWidget *us
     yakinGovde_->setContentsMargins(0, 0, 0, 0);
     yakinGovde_->setSpacing(6);
     kaydirma->setWidget(yakinListe_);
+    // The column is taller than the calendar beside it with the assistant under it: the page
+    // scrolls rather than the list being squeezed to a line.
+    kaydirma->setMinimumHeight(240);
     yk->addWidget(kaydirma);
     dikey->addWidget(yakinKart);
 

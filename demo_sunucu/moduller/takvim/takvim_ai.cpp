@@ -41,16 +41,17 @@ struct Oneri {
     QDateTime islem{};
 
     Json json() const {
-        return Json{{"id", id},
-                    {"suggestion_type", tur.toStdString()},
-                    {"title", baslik.toStdString()},
-                    {"description", aciklama.toStdString()},
-                    {"priority", oncelik.toStdString()},
-                    {"action_payload", yuk},
-                    {"is_dismissed", durum == u"dismissed"},
-                    {"is_applied", durum == u"applied"},
-                    {"created_at", olusturma.toString(kTarihSaat).toStdString()},
-                    {"processed_at", islem.isValid() ? Json(islem.toString(kTarihSaat).toStdString()) : Json()}};
+        return Json{
+            {"id", id},
+            {"suggestion_type", tur.toStdString()},
+            {"title", baslik.toStdString()},
+            {"description", aciklama.toStdString()},
+            {"priority", oncelik.toStdString()},
+            {"action_payload", yuk},
+            {"is_dismissed", durum == u"dismissed"},
+            {"is_applied", durum == u"applied"},
+            {"created_at", olusturma.toString(kTarihSaat).toStdString()},
+            {"processed_at", islem.isValid() ? Json(islem.toString(kTarihSaat).toStdString()) : Json()}};
     }
 };
 
@@ -103,8 +104,9 @@ QList<Oneri> hesapla(const Takvim &t, const QDate &bugun) {
     if (yogun.isValid())
         l << Oneri{.tur = QStringLiteral("busy_day"),
                    .baslik = QStringLiteral("%1 yoğun görünüyor").arg(trGun(yogun)),
-                   .aciklama = QStringLiteral("Bu günde %1 etkinlik var; bazılarını başka güne taşımayı düşünün.")
-                                   .arg(enCok),
+                   .aciklama =
+                       QStringLiteral("Bu günde %1 etkinlik var; bazılarını başka güne taşımayı düşünün.")
+                           .arg(enCok),
                    .oncelik = enCok > 4 ? QStringLiteral("high") : QStringLiteral("normal"),
                    .yuk = Json{{"date", gunYazisi(yogun)}, {"count", enCok}},
                    .konu = QStringLiteral("busy_day:") + yogun.toString(Qt::ISODate)};
@@ -116,17 +118,19 @@ QList<Oneri> hesapla(const Takvim &t, const QDate &bugun) {
             continue;
         const Etkinlik *b = nullptr;
         for (int j = i + 1; j < aktif.size() && !b; ++j)
-            if (!aktif[j]->tumGun && aktif[j]->baslangic < a->bitis && aktif[j]->baslangic.date() == a->baslangic.date())
+            if (!aktif[j]->tumGun && aktif[j]->baslangic < a->bitis &&
+                aktif[j]->baslangic.date() == a->baslangic.date())
                 b = aktif[j];
         if (!b)
             continue;
-        l << Oneri{.tur = QStringLiteral("conflict"),
-                   .baslik = QStringLiteral("%1 ile %2 çakışıyor").arg(a->baslik, b->baslik),
-                   .aciklama = QStringLiteral("%1 günü iki etkinliğin saatleri üst üste biniyor.")
-                                   .arg(trGun(a->baslangic.date())),
-                   .oncelik = QStringLiteral("critical"),
-                   .yuk = Json{{"date", gunYazisi(a->baslangic.date())}, {"event_ids", Json::array({a->id, b->id})}},
-                   .konu = QStringLiteral("conflict:%1:%2").arg(a->id).arg(b->id)};
+        l << Oneri{
+            .tur = QStringLiteral("conflict"),
+            .baslik = QStringLiteral("%1 ile %2 çakışıyor").arg(a->baslik, b->baslik),
+            .aciklama = QStringLiteral("%1 günü iki etkinliğin saatleri üst üste biniyor.")
+                            .arg(trGun(a->baslangic.date())),
+            .oncelik = QStringLiteral("critical"),
+            .yuk = Json{{"date", gunYazisi(a->baslangic.date())}, {"event_ids", Json::array({a->id, b->id})}},
+            .konu = QStringLiteral("conflict:%1:%2").arg(a->id).arg(b->id)};
         break;
     }
 
@@ -155,7 +159,8 @@ QList<Oneri> hesapla(const Takvim &t, const QDate &bugun) {
                    .aciklama = QStringLiteral("Bitiş tarihi %1 idi; yeni bir tarih belirleyin.")
                                    .arg(trGun(geciken->bitis.date())),
                    .oncelik = QStringLiteral("high"),
-                   .yuk = Json{{"event_id", geciken->id}, {"title", geciken->baslik.toStdString()},
+                   .yuk = Json{{"event_id", geciken->id},
+                               {"title", geciken->baslik.toStdString()},
                                {"date", gunYazisi(geciken->bitis.date())}},
                    .konu = QStringLiteral("overdue_task:%1").arg(geciken->id)};
 
@@ -188,7 +193,8 @@ QList<Oneri> hesapla(const Takvim &t, const QDate &bugun) {
     if (!gunler.empty()) {
         const Json &ilk = gunler.front();
         const QString ad = QString::fromStdString(ilk.value("title", std::string()));
-        const QDate gun = QDate::fromString(QString::fromStdString(ilk.value("date", std::string())), Qt::ISODate);
+        const QDate gun =
+            QDate::fromString(QString::fromStdString(ilk.value("date", std::string())), Qt::ISODate);
         l << Oneri{.tur = QStringLiteral("holiday_prepare"),
                    .baslik = QStringLiteral("%1 için hazırlık").arg(ad),
                    .aciklama = QStringLiteral("Kampanya ve stok planını tatilden önce gözden geçirin."),
@@ -203,7 +209,8 @@ QList<Oneri> hesapla(const Takvim &t, const QDate &bugun) {
 void uret(Asistan &a, const Takvim &t) {
     const QDateTime simdi = demoSimdi();
     for (Oneri o : hesapla(t, simdi.date())) {
-        if (std::any_of(a.oneriler.cbegin(), a.oneriler.cend(), [&](const Oneri &x) { return x.konu == o.konu; }))
+        if (std::any_of(a.oneriler.cbegin(), a.oneriler.cend(),
+                        [&](const Oneri &x) { return x.konu == o.konu; }))
             continue;
         o.id = ++a.sonId;
         o.olusturma = simdi;
@@ -287,16 +294,19 @@ DemoYanit uygula(Takvim &t, Oneri &o, const DemoIstek &istek) {
         e->bitis = QDateTime(gun, e->bitis.time());
         e->bitisVar = true;
         bitti();
-        return zarfBasari(Json{{"action", "task_rescheduled"}, {"event_id", e->id}, {"end_date", gunYazisi(gun)}},
-                          QStringLiteral("Görevin bitiş tarihi güncellendi."));
+        return zarfBasari(
+            Json{{"action", "task_rescheduled"}, {"event_id", e->id}, {"end_date", gunYazisi(gun)}},
+            QStringLiteral("Görevin bitiş tarihi güncellendi."));
     }
     if (o.tur == u"free_time" || o.tur == u"focus_time") {
         QDate gun;
         QTime bas(9, 0), son(10, 30);
         if (o.tur == u"free_time") {
             gun = QDate::fromString(QString::fromStdString(o.yuk.value("date", std::string())), Qt::ISODate);
-            bas = QTime::fromString(QString::fromStdString(o.yuk.value("start_time", std::string())), QStringLiteral("HH:mm"));
-            son = QTime::fromString(QString::fromStdString(o.yuk.value("end_time", std::string())), QStringLiteral("HH:mm"));
+            bas = QTime::fromString(QString::fromStdString(o.yuk.value("start_time", std::string())),
+                                    QStringLiteral("HH:mm"));
+            son = QTime::fromString(QString::fromStdString(o.yuk.value("end_time", std::string())),
+                                    QStringLiteral("HH:mm"));
         }
         // A slot gone by: the first work day of the next seven.
         if (!gun.isValid() || !bas.isValid() || !son.isValid() || QDateTime(gun, bas) < simdi) {
@@ -314,7 +324,8 @@ DemoYanit uygula(Takvim &t, Oneri &o, const DemoIstek &istek) {
                           QStringLiteral("Odak zamanı eklendi."));
     }
     if (o.tur == u"holiday_prepare") {
-        const QDate gun = QDate::fromString(QString::fromStdString(o.yuk.value("holiday_date", std::string())), Qt::ISODate);
+        const QDate gun = QDate::fromString(
+            QString::fromStdString(o.yuk.value("holiday_date", std::string())), Qt::ISODate);
         const QString ad = QString::fromStdString(o.yuk.value("title", std::string()));
         const QDate hazirlik = std::max(simdi.date(), gun.addDays(-7));
         bitti();
@@ -328,7 +339,8 @@ DemoYanit uygula(Takvim &t, Oneri &o, const DemoIstek &istek) {
                           QStringLiteral("Etkinlik formu hazırlandı."));
     }
     bitti();
-    return zarfBasari(Json{{"action", "marked_applied"}}, QStringLiteral("Öneri uygulandı olarak işaretlendi."));
+    return zarfBasari(Json{{"action", "marked_applied"}},
+                      QStringLiteral("Öneri uygulandı olarak işaretlendi."));
 }
 
 } // namespace
@@ -350,7 +362,8 @@ void aiYollariniKaydet(DemoSunucu &sunucu, std::shared_ptr<Takvim> t) {
         for (const Oneri &o : a->oneriler)
             if (o.durum != u"active")
                 l << &o;
-        std::stable_sort(l.begin(), l.end(), [](const Oneri *x, const Oneri *y) { return x->islem > y->islem; });
+        std::stable_sort(l.begin(), l.end(),
+                         [](const Oneri *x, const Oneri *y) { return x->islem > y->islem; });
         Json gecmis = Json::array();
         for (const Oneri *o : l)
             gecmis.push_back(o->json());
@@ -364,19 +377,20 @@ void aiYollariniKaydet(DemoSunucu &sunucu, std::shared_ptr<Takvim> t) {
         return zarfBasari(Json{{"suggestions", aktifler(*a)}}, QStringLiteral("Analiz tamamlandı."));
     });
 
-    takvimYolu(sunucu, t, "POST", "/calendar/ai/apply",
-               tekrarsizEtkinlikYazmasi(sunucu, "ai_uygula", "Öneri uygulandı.", [a, t](const DemoIstek &istek) {
-                   if (!demoYetkili(istek, "calendar.edit"))
-                       return zarfHata(403, kYetkiYok);
-                   Oneri *o = a->bul(idAl(istek));
-                   if (!o)
-                       return zarfHata(404, QStringLiteral("Öneri bulunamadı."));
-                   if (o->durum == u"applied")
-                       return zarfHata(409, QStringLiteral("Bu öneri zaten uygulanmış."));
-                   if (o->durum == u"dismissed")
-                       return zarfHata(409, QStringLiteral("Bu öneri yoksayılmış; önce geçmişten geri alın."));
-                   return uygula(*t, *o, istek);
-               }));
+    takvimYolu(
+        sunucu, t, "POST", "/calendar/ai/apply",
+        tekrarsizEtkinlikYazmasi(sunucu, "ai_uygula", "Öneri uygulandı.", [a, t](const DemoIstek &istek) {
+            if (!demoYetkili(istek, "calendar.edit"))
+                return zarfHata(403, kYetkiYok);
+            Oneri *o = a->bul(idAl(istek));
+            if (!o)
+                return zarfHata(404, QStringLiteral("Öneri bulunamadı."));
+            if (o->durum == u"applied")
+                return zarfHata(409, QStringLiteral("Bu öneri zaten uygulanmış."));
+            if (o->durum == u"dismissed")
+                return zarfHata(409, QStringLiteral("Bu öneri yoksayılmış; önce geçmişten geri alın."));
+            return uygula(*t, *o, istek);
+        }));
 
     takvimYolu(sunucu, t, "POST", "/calendar/ai/dismiss", [a](const DemoIstek &istek) {
         if (!demoYetkili(istek, "calendar.edit"))

@@ -30,7 +30,10 @@ const QString kUret = QStringLiteral("/api/mobile/calendar/ai/generate");
 const QString kUygula = QStringLiteral("/api/mobile/calendar/ai/apply");
 
 Json oneri(qint64 id, const char *tur, const char *baslik, Json yuk = Json::object()) {
-    return Json{{"id", id}, {"suggestion_type", tur}, {"title", baslik}, {"priority", "normal"},
+    return Json{{"id", id},
+                {"suggestion_type", tur},
+                {"title", baslik},
+                {"priority", "normal"},
                 {"action_payload", std::move(yuk)}};
 }
 
@@ -78,7 +81,9 @@ TakvimAiPencereleri kaydeden(Kayit *k) {
         k->olaylar << QStringLiteral("form:") + QString::fromStdString(form.value("title", std::string()));
         return hazir(k->formKaydedildi);
     };
-    p.bugun = [] { return QDate(2026, 3, 10); };
+    p.bugun = [] {
+        return QDate(2026, 3, 10);
+    };
     return p;
 }
 
@@ -140,28 +145,33 @@ private Q_SLOTS:
         QTest::addColumn<Json>("veri");
         QTest::addColumn<QStringList>("olaylar");
         QTest::addColumn<int>("takvimYenileme");
-        QTest::newRow("hatırlatıcı") << "payment_due" << Json{{"action", "reminder_added"}}
-                                     << QStringList{"onay:Öneri uygulansın mı?|Kira",
-                                                    "bildirim:Hatırlatıcı eklendi|Ödeme için panel hatırlatıcısı "
-                                                    "oluşturuldu."}
-                                     << 1;
-        QTest::newRow("odak tarihli") << "focus_time" << Json{{"action", "event_created"}, {"date", "2025-07-14"}}
-                                      << QStringList{"onay:Öneri uygulansın mı?|Kira",
-                                                     "bildirim:Odak zamanı eklendi|14.07.2025 tarihine eklendi."}
-                                      << 1;
-        QTest::newRow("odak tarihsiz") << "free_time" << Json{{"action", "event_created"}}
-                                       << QStringList{"onay:Öneri uygulansın mı?|Kira",
-                                                      "bildirim:Odak zamanı eklendi|Etkinlik takviminize eklendi."}
-                                       << 1;
+        QTest::newRow("hatırlatıcı")
+            << "payment_due" << Json{{"action", "reminder_added"}}
+            << QStringList{"onay:Öneri uygulansın mı?|Kira",
+                           "bildirim:Hatırlatıcı eklendi|Ödeme için panel hatırlatıcısı "
+                           "oluşturuldu."}
+            << 1;
+        QTest::newRow("odak tarihli")
+            << "focus_time" << Json{{"action", "event_created"}, {"date", "2025-07-14"}}
+            << QStringList{"onay:Öneri uygulansın mı?|Kira",
+                           "bildirim:Odak zamanı eklendi|14.07.2025 tarihine eklendi."}
+            << 1;
+        QTest::newRow("odak tarihsiz")
+            << "free_time" << Json{{"action", "event_created"}}
+            << QStringList{"onay:Öneri uygulansın mı?|Kira",
+                           "bildirim:Odak zamanı eklendi|Etkinlik takviminize eklendi."}
+            << 1;
         QTest::newRow("form, kaydedilmeden")
-            << "holiday_prepare" << Json{{"action", "open_event_form"}, {"form", {{"title", "Bayram hazırlığı"}}}}
+            << "holiday_prepare"
+            << Json{{"action", "open_event_form"}, {"form", {{"title", "Bayram hazırlığı"}}}}
             << QStringList{"onay:Öneri uygulansın mı?|Kira", "form:Bayram hazırlığı"} << 0;
         QTest::newRow("çakışmalar") << "conflict"
                                     << Json{{"action", "show_conflicts"},
                                             {"events", Json::array({Json{{"id", 4}, {"title", "A"}}, 5})}}
                                     << QStringList{"onay:Öneri uygulansın mı?|Kira", "cakisma:1"} << 0;
         QTest::newRow("işaretlendi") << "busy_day" << Json{{"action", "marked_applied"}}
-                                     << QStringList{"onay:Öneri uygulansın mı?|Kira", "bildirim:Öneri uygulandı|"}
+                                     << QStringList{"onay:Öneri uygulansın mı?|Kira",
+                                                    "bildirim:Öneri uygulandı|"}
                                      << 0;
     }
     void sonuc() {
@@ -171,8 +181,9 @@ private Q_SLOTS:
         QFETCH(int, takvimYenileme);
         Ortam o;
         QVERIFY(o.kur());
-        o.sunucu.zarfYanitla("GET", kOneriler, 200, true, {},
-                             Json{{"suggestions", Json::array({oneri(7, tur.toUtf8().constData(), "Kira")})}});
+        o.sunucu.zarfYanitla(
+            "GET", kOneriler, 200, true, {},
+            Json{{"suggestions", Json::array({oneri(7, tur.toUtf8().constData(), "Kira")})}});
         o.sunucu.zarfYanitla("POST", kUygula, 200, true, {}, veri);
         o.ac();
         QTRY_VERIFY(o.kartDugmesi(7, "aiUygula"));
@@ -209,13 +220,16 @@ private Q_SLOTS:
         o.kayit.tarih = secildi ? std::optional<QDate>(QDate(2026, 4, 20)) : std::nullopt;
         o.sunucu.zarfYanitla("GET", kOneriler, 200, true, {},
                              Json{{"suggestions", Json::array({oneri(9, "overdue_task", "Rapor gecikti")})}});
-        const Json etkinlik{{"id", 31}, {"title", "Rapor"}, {"start_date", baslangic.toStdString()},
+        const Json etkinlik{{"id", 31},
+                            {"title", "Rapor"},
+                            {"start_date", baslangic.toStdString()},
                             {"end_date", "2026-01-10 18:00:00"}};
-        o.sunucu.yanitla("POST", kUygula,
-                         QList<Yanit>{Yanit::zarf(200, true, {}, Json{{"action", "open_reschedule_modal"},
-                                                                       {"event", etkinlik}}),
-                                      Yanit::zarf(200, true, {}, Json{{"action", "task_rescheduled"},
-                                                                       {"end_date", "2026-04-20"}})});
+        o.sunucu.yanitla(
+            "POST", kUygula,
+            QList<Yanit>{
+                Yanit::zarf(200, true, {}, Json{{"action", "open_reschedule_modal"}, {"event", etkinlik}}),
+                Yanit::zarf(200, true, {},
+                            Json{{"action", "task_rescheduled"}, {"end_date", "2026-04-20"}})});
         o.ac();
         QTRY_VERIFY(o.kartDugmesi(9, "aiUygula"));
         const int yenileme = o.yenileme();
@@ -229,8 +243,9 @@ private Q_SLOTS:
             QCOMPARE(o.yenileme(), yenileme);
             return;
         }
-        QTRY_COMPARE(o.kayit.olaylar,
-                     (QStringList{tarih, QStringLiteral("bildirim:Tarih güncellendi|Yeni bitiş: 20.04.2026")}));
+        QTRY_COMPARE(
+            o.kayit.olaylar,
+            (QStringList{tarih, QStringLiteral("bildirim:Tarih güncellendi|Yeni bitiş: 20.04.2026")}));
         const QList<AlinanIstek> istekler = o.sunucu.istekler("POST", kUygula);
         QCOMPARE(istekler.size(), 2);
         QCOMPARE(istekler[1].json(), Json({{"id", 9}, {"yeni_tarih", "2026-04-20"}}));
@@ -245,13 +260,14 @@ private Q_SLOTS:
     void belirsizUygulama() {
         Ortam o;
         QVERIFY(o.kur());
-        o.sunucu.yanitla("GET", kOneriler,
-                         QList<Yanit>{Yanit::zarf(200, true, {},
-                                                  Json{{"suggestions", Json::array({oneri(7, "focus_time", "Odak")})}}),
-                                      Yanit::zarf(200, true, {}, Json{{"suggestions", Json::array()}})});
+        o.sunucu.yanitla(
+            "GET", kOneriler,
+            QList<Yanit>{Yanit::zarf(200, true, {},
+                                     Json{{"suggestions", Json::array({oneri(7, "focus_time", "Odak")})}}),
+                         Yanit::zarf(200, true, {}, Json{{"suggestions", Json::array()}})});
         o.sunucu.yanitla("POST", kUygula,
-                         QList<Yanit>{Yanit::dusur(),
-                                      Yanit::zarf(200, true, {}, Json{{"action", "event_created"},
+                         QList<Yanit>{Yanit::dusur(), Yanit::zarf(200, true, {},
+                                                                  Json{{"action", "event_created"},
                                                                        {"date", "2026-03-11"},
                                                                        {"tekrar", true}})});
         o.ac();
@@ -292,7 +308,8 @@ private Q_SLOTS:
                          QList<Yanit>{Yanit::zarf(200, true, {}, Json{{"suggestions", Json::array()}}),
                                       Yanit::zarf(504, false, QStringLiteral("Ağ geçidi"))});
         o.ac();
-        QTRY_COMPARE(o.durumMetni(), QStringLiteral("Aktif öneri yok. Takviminizi taratmak için «Analiz et»e basın."));
+        QTRY_COMPARE(o.durumMetni(),
+                     QStringLiteral("Aktif öneri yok. Takviminizi taratmak için «Analiz et»e basın."));
         QVERIFY(!o.kart(0));
         QWidget *dugme = o.panel->findChild<QWidget *>(QStringLiteral("aiAnalizEt"));
         QVERIFY(tiklandi(dugme));
@@ -312,9 +329,11 @@ private Q_SLOTS:
         QVERIFY(o.kur());
         o.sunucu.yanitla(
             "GET", kOneriler,
-            QList<Yanit>{Yanit::zarf(200, true, {}, Json{{"suggestions", Json::array({oneri(1, "busy_day", "Eski")})}})
-                             .gecikmeli(400),
-                         Yanit::zarf(200, true, {}, Json{{"suggestions", Json::array({oneri(2, "busy_day", "Yeni")})}})});
+            QList<Yanit>{
+                Yanit::zarf(200, true, {}, Json{{"suggestions", Json::array({oneri(1, "busy_day", "Eski")})}})
+                    .gecikmeli(400),
+                Yanit::zarf(200, true, {},
+                            Json{{"suggestions", Json::array({oneri(2, "busy_day", "Yeni")})}})});
         o.ac();
         QTRY_COMPARE(o.okumalar(), 1);
         o.panel->yukle();
@@ -359,7 +378,8 @@ private Q_SLOTS:
         const TkAiOneri hedef = o.kart(7)->oneri();
         o.panel->uygula(hedef);
         o.panel->analizEt();
-        QTRY_COMPARE(o.sunucu.istekSayisi("POST", kUret) + o.sunucu.istekSayisi("POST", kUygula), yazar ? 2 : 0);
+        QTRY_COMPARE(o.sunucu.istekSayisi("POST", kUret) + o.sunucu.istekSayisi("POST", kUygula),
+                     yazar ? 2 : 0);
     }
 
     // Against the stand-in: an apply dropped after the server carried it out, pressed again, makes
@@ -375,7 +395,8 @@ private Q_SLOTS:
                 id = x.id();
         QVERIFY(id > 0);
         demo::DemoAnahtarlari &a = o.demo.sunucu.anahtarlar();
-        a.yazVeDusur = demo::DemoAnahtari{.deger = 1, .yolOneki = QStringLiteral("/calendar/ai/apply"), .kalan = 1};
+        a.yazVeDusur =
+            demo::DemoAnahtari{.deger = 1, .yolOneki = QStringLiteral("/calendar/ai/apply"), .kalan = 1};
         QTRY_VERIFY(o.kartDugmesi(id, "aiUygula"));
         QVERIFY(tiklandi(o.kartDugmesi(id, "aiUygula")));
         QTRY_VERIFY(o.panel->belirsiz(id));
@@ -384,8 +405,8 @@ private Q_SLOTS:
         QTRY_VERIFY(o.kayit.olaylar.last().startsWith(QStringLiteral("bildirim:Odak zamanı eklendi")));
         TakvimIstemci istemci = takvimIstemciProvider(*o.demo.oturum);
         const QDate bugun = demo::demoBugun();
-        const QList<TkEtkinlik> liste = bekle(istemci.etkinlikler(QDateTime(bugun, QTime(0, 0)),
-                                                                  QDateTime(bugun.addDays(10), QTime(0, 0))));
+        const QList<TkEtkinlik> liste = bekle(
+            istemci.etkinlikler(QDateTime(bugun, QTime(0, 0)), QDateTime(bugun.addDays(10), QTime(0, 0))));
         QCOMPARE(std::count_if(liste.cbegin(), liste.cend(),
                                [](const TkEtkinlik &e) { return e.baslik() == u"Odak Zamanı"; }),
                  1);

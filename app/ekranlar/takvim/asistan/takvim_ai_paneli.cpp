@@ -66,6 +66,29 @@ private:
     std::function<void()> tik_;
 };
 
+// The panel's body: as tall as what it shows up to the limit, also as its minimum, so a page short
+// of room scrolls instead of squeezing the body to a line.
+class GovdeKaydirma : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override { return {QScrollArea::sizeHint().width(), yukseklik()}; }
+    QSize minimumSizeHint() const override { return {QScrollArea::minimumSizeHint().width(), yukseklik()}; }
+
+protected:
+    // The body's layout settled on a new height: the panel's layout asks again.
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (o == widget() && e->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(o, e);
+    }
+
+private:
+    int yukseklik() const {
+        const int icerik = widget() ? widget()->sizeHint().height() : 0;
+        return std::min(icerik, maximumHeight());
+    }
+};
+
 std::shared_ptr<BekleyenYazmalar> takvimBekleyenleri(Kapsayici &oturum) {
     AuthNotifier *auth = oturum.bul<AuthNotifier>();
     const std::optional<OturumKimligi> kimlik = auth ? OturumKimligi::durumdan(auth->state()) : std::nullopt;
@@ -76,7 +99,8 @@ std::shared_ptr<BekleyenYazmalar> takvimBekleyenleri(Kapsayici &oturum) {
 
 const QString kAnahtarOneki = QStringLiteral("ai:");
 
-QCoro::Task<TkAiSonuc> uygulamaGonder(TakvimIstemci istemci, qint64 id, std::optional<QDate> tarih, QString kimlik) {
+QCoro::Task<TkAiSonuc> uygulamaGonder(TakvimIstemci istemci, qint64 id, std::optional<QDate> tarih,
+                                      QString kimlik) {
     TkAiSonuc s = co_await istemci.aiUygula(id, tarih, kimlik);
     co_return s;
 }
@@ -93,7 +117,8 @@ QCoro::Task<std::optional<TkAiSonuc>> uygulamaGeriOku(TakvimIstemci istemci, qin
         if (o.id() == id) {
             if (o.yoksayildi())
                 co_return std::nullopt;
-            co_return TkAiSonuc{.mesaj = QStringLiteral("Sonucu belirsiz kalan uygulama sunucuda kaydedilmiş."),
+            co_return TkAiSonuc{.mesaj =
+                                    QStringLiteral("Sonucu belirsiz kalan uygulama sunucuda kaydedilmiş."),
                                 .veri = Json{{"action", "applied"}}};
         }
     throw std::runtime_error("the suggestion is neither active nor in the history");
@@ -122,8 +147,8 @@ QCoro::Task<bool> varsayilanForm(QWidget *baglam, Kapsayici *oturum, Json form) 
 
 } // namespace
 
-TakvimAiPaneli::TakvimAiPaneli(Kapsayici &oturum, std::function<void(const QDate &)> gunGit, int yukseklikSiniri,
-                               TakvimAiPencereleri pencereler, QWidget *ust)
+TakvimAiPaneli::TakvimAiPaneli(Kapsayici &oturum, std::function<void(const QDate &)> gunGit,
+                               int yukseklikSiniri, TakvimAiPencereleri pencereler, QWidget *ust)
     : QWidget(ust), oturum_(oturum), gunGit_(std::move(gunGit)), pencereler_(std::move(pencereler)) {
     Kapsayici *o = &oturum;
     if (!pencereler_.onay)
@@ -143,16 +168,23 @@ TakvimAiPaneli::TakvimAiPaneli(Kapsayici &oturum, std::function<void(const QDate
             return tkAiYeniTarihPenceresi(b, std::move(ad), std::move(mevcut), enErken);
         };
     if (!pencereler_.cakismalar)
-        pencereler_.cakismalar = [o](QWidget *b, QList<TkEtkinlik> l) { return tkAiCakismaPenceresi(b, *o, std::move(l)); };
+        pencereler_.cakismalar = [o](QWidget *b, QList<TkEtkinlik> l) {
+            return tkAiCakismaPenceresi(b, *o, std::move(l));
+        };
     if (!pencereler_.etkinlikFormu)
-        pencereler_.etkinlikFormu = [o](QWidget *b, Json form) { return varsayilanForm(b, o, std::move(form)); };
+        pencereler_.etkinlikFormu = [o](QWidget *b, Json form) {
+            return varsayilanForm(b, o, std::move(form));
+        };
     if (!pencereler_.bugun)
-        pencereler_.bugun = [] { return QDate::currentDate(); };
+        pencereler_.bugun = [] {
+            return QDate::currentDate();
+        };
 
     setObjectName(QStringLiteral("takvimAiPaneli"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#takvimAiPaneli { background: %1; border: 1px solid %2; border-radius: 14px; }")
-                      .arg(Tema::stilRengi(P::beyaz), Tema::stilRengi(P::gri200)));
+    setStyleSheet(
+        QStringLiteral("#takvimAiPaneli { background: %1; border: 1px solid %2; border-radius: 14px; }")
+            .arg(Tema::stilRengi(P::beyaz), Tema::stilRengi(P::gri200)));
     auto *dikey = new QVBoxLayout(this);
     dikey->setContentsMargins(14, 14, 14, 14);
     dikey->setSpacing(10);
@@ -161,8 +193,8 @@ TakvimAiPaneli::TakvimAiPaneli(Kapsayici &oturum, std::function<void(const QDate
     auto *kare = new QWidget(this);
     kare->setAttribute(Qt::WA_StyledBackground);
     kare->setFixedSize(32, 32);
-    kare->setStyleSheet(
-        QStringLiteral("background: %1; border-radius: 8px;").arg(Tema::stilRengi(Tema::saydam(P::mor600, 0x1A))));
+    kare->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px;")
+                            .arg(Tema::stilRengi(Tema::saydam(P::mor600, 0x1A))));
     auto *kh = new QHBoxLayout(kare);
     kh->setContentsMargins(0, 0, 0, 0);
     kh->addWidget(new IkonEtiketi(Ikon{0xf890}, 14, QColor::fromRgba(P::mor600), kare), 0, Qt::AlignCenter);
@@ -170,7 +202,8 @@ TakvimAiPaneli::TakvimAiPaneli(Kapsayici &oturum, std::function<void(const QDate
     auto *yazilar = new QVBoxLayout;
     yazilar->setSpacing(0);
     yazilar->addWidget(etiket(QStringLiteral("AI Takvim Asistanı"), 14, QFont::Bold, P::gri900, this));
-    auto *alt = etiket(QStringLiteral("Çakışma, yoğunluk ve gecikme önerileri"), 12, QFont::Normal, P::gri500, this);
+    auto *alt =
+        etiket(QStringLiteral("Çakışma, yoğunluk ve gecikme önerileri"), 12, QFont::Normal, P::gri500, this);
     alt->setWordWrap(true);
     yazilar->addWidget(alt);
     bas->addLayout(yazilar, 1);
@@ -184,17 +217,22 @@ TakvimAiPaneli::TakvimAiPaneli(Kapsayici &oturum, std::function<void(const QDate
     bas->addWidget(analiz, 0, Qt::AlignTop);
     dikey->addLayout(bas);
 
-    kaydirma_ = new QScrollArea(this);
+    kaydirma_ = new GovdeKaydirma(this);
     kaydirma_->setObjectName(QStringLiteral("aiGovde"));
     kaydirma_->setFrameShape(QFrame::NoFrame);
     kaydirma_->setWidgetResizable(true);
     kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma_->setMaximumHeight(yukseklikSiniri);
-    kaydirma_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    // White under the cards whatever the window's ground is.
+    QPalette beyaz = kaydirma_->viewport()->palette();
+    beyaz.setColor(QPalette::Window, QColor::fromRgba(P::beyaz));
+    kaydirma_->viewport()->setPalette(beyaz);
+    kaydirma_->viewport()->setAutoFillBackground(true);
     auto *icerik = new QWidget;
     govde_ = new QVBoxLayout(icerik);
     govde_->setContentsMargins(0, 0, 0, 0);
     govde_->setSpacing(10);
+    govde_->addStretch(1);
     kaydirma_->setWidget(icerik);
     dikey->addWidget(kaydirma_);
 
@@ -202,7 +240,8 @@ TakvimAiPaneli::TakvimAiPaneli(Kapsayici &oturum, std::function<void(const QDate
         if (!kendiTazelemesi_)
             yukle();
     });
-    connect(&takvimYetkiProvider(oturum_), &TkYetkiNotifier::degisti, this, [this](const TkYetki &) { ciz(); });
+    connect(&takvimYetkiProvider(oturum_), &TkYetkiNotifier::degisti, this,
+            [this](const TkYetki &) { ciz(); });
     bekleyenleriAl();
     ciz();
     yukle();
@@ -252,7 +291,9 @@ TakvimAiPaneli::Akis *TakvimAiPaneli::akis(qint64 id) {
     if (Akis *a = akislar_.value(id))
         return a;
     TakvimIstemci istemci = takvimIstemciProvider(oturum_);
-    Akis::Sonuclandirma geriOku = [istemci, id](QString) { return uygulamaGeriOku(istemci, id); };
+    Akis::Sonuclandirma geriOku = [istemci, id](QString) {
+        return uygulamaGeriOku(istemci, id);
+    };
     auto *a = new Akis({}, std::move(geriOku), {.otomatikTekrar = 0}, this);
     if (!dosyaAlindi_) {
         dosya_ = takvimBekleyenleri(oturum_);
@@ -381,7 +422,8 @@ QCoro::Task<> TakvimAiPaneli::analizIs() {
         analizEdildi_ = true;
         ciz();
         gecmisiEskit();
-        const qsizetype adet = std::count_if(liste->cbegin(), liste->cend(), [](const TkAiOneri &o) { return o.id() > 0; });
+        const qsizetype adet =
+            std::count_if(liste->cbegin(), liste->cend(), [](const TkAiOneri &o) { return o.id() > 0; });
         pencereler_.bildirim(this, QStringLiteral("Analiz tamamlandı"),
                              adet == 0 ? QStringLiteral("Takviminizde sorun bulunmadı.")
                                        : QString::number(adet) + QStringLiteral(" öneri bulundu."),
@@ -506,7 +548,8 @@ QCoro::Task<std::optional<TkAiSonuc>> TakvimAiPaneli::uygulaIstegi(TkAiOneri one
     co_return sonuc;
 }
 
-QCoro::Task<std::optional<QDate>> TakvimAiPaneli::yeniTarihSor(TkAiOneri oneri, std::optional<TkEtkinlik> etkinlik) {
+QCoro::Task<std::optional<QDate>> TakvimAiPaneli::yeniTarihSor(TkAiOneri oneri,
+                                                               std::optional<TkEtkinlik> etkinlik) {
     QDate enErken = pencereler_.bugun();
     if (etkinlik)
         if (const std::optional<QDateTime> bas = etkinlik->baslangicGunu(); bas && bas->date() > enErken)
@@ -573,7 +616,8 @@ QCoro::Task<> TakvimAiPaneli::sonucuIsle(TkAiSonuc sonuc) {
         co_return;
     }
     yukle();
-    pencereler_.bildirim(this, sonuc.mesaj.isEmpty() ? QStringLiteral("Öneri uygulandı") : sonuc.mesaj, {}, false);
+    pencereler_.bildirim(this, sonuc.mesaj.isEmpty() ? QStringLiteral("Öneri uygulandı") : sonuc.mesaj, {},
+                         false);
 }
 
 void TakvimAiPaneli::yoksay(const TkAiOneri &oneri) {
@@ -646,8 +690,8 @@ QCoro::Task<> TakvimAiPaneli::geriAlIs(TkAiOneri oneri) {
         ciz();
         yukle();
         gecmisYukle();
-        pencereler_.bildirim(this, QStringLiteral("Öneri geri alındı"), QStringLiteral("Öneri aktif listeye taşındı."),
-                             false);
+        pencereler_.bildirim(this, QStringLiteral("Öneri geri alındı"),
+                             QStringLiteral("Öneri aktif listeye taşındı."), false);
         co_return;
     }
     ciz();
@@ -718,7 +762,8 @@ void TakvimAiPaneli::ciz() {
     if (auto *d = qobject_cast<DpxDugme *>(analizDugmesi_)) {
         d->setVisible(duzenleyebilir());
         d->setEtiket(analizEdiliyor_ ? QStringLiteral("Analiz ediliyor…") : QStringLiteral("Analiz et"));
-        d->setEylem(analizEdiliyor_ ? std::function<void()>() : std::function<void()>([this] { analizEt(); }));
+        d->setEylem(analizEdiliyor_ ? std::function<void()>()
+                                    : std::function<void()>([this] { analizEt(); }));
         auto *soluk = qobject_cast<QGraphicsOpacityEffect *>(d->graphicsEffect());
         if (analizEdiliyor_ && !soluk) {
             soluk = new QGraphicsOpacityEffect(d);
@@ -728,23 +773,52 @@ void TakvimAiPaneli::ciz() {
             d->setGraphicsEffect(nullptr);
         }
     }
-    // The body is made again; the old one goes at the next turn, since the click that led here may
-    // still run inside one of its cards. The scroll position stays.
+    // A part is made again only when what it shows changed (a busy card leaves the history as it
+    // is); the old one goes at the next turn, since the click that led here may still run inside
+    // one of its cards. The scroll position stays.
     const int konum = kaydirma_->verticalScrollBar()->value();
-    while (QLayoutItem *o = govde_->takeAt(0)) {
-        if (QWidget *w = o->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete o;
-    }
     QWidget *kap = govde_->parentWidget();
-    govde_->addWidget(oneriBolumu(kap));
-    govde_->addWidget(gecmisBolumu(kap));
-    govde_->addStretch(1);
+    const auto degistir = [&](QPointer<QWidget> &eski, QWidget *yeni, int sira) {
+        if (eski) {
+            govde_->removeWidget(eski);
+            eski->hide();
+            eski->deleteLater();
+        }
+        eski = yeni;
+        govde_->insertWidget(sira, yeni);
+    };
+    if (const QString imza = oneriImzasi(); imza != oneriImzasi_ || !oneriBolumu_) {
+        oneriImzasi_ = imza;
+        degistir(oneriBolumu_, oneriBolumu(kap), 0);
+    }
+    if (const QString imza = gecmisImzasi(); imza != gecmisImzasi_ || !gecmisBolumu_) {
+        gecmisImzasi_ = imza;
+        degistir(gecmisBolumu_, gecmisBolumu(kap), 1);
+    }
     kaydirma_->updateGeometry();
     kaydirma_->verticalScrollBar()->setValue(konum);
     Q_EMIT cizildi();
+}
+
+// What each part shows, as one text: the part is made again when it differs.
+QString TakvimAiPaneli::oneriImzasi() const {
+    QStringList p{QString::number(analizEdiliyor_), QString::number(analizEdildi_),
+                  QString::number(bool(oneriler_)), hata_ ? tkHataMetni(hata_) : QString(),
+                  QString::number(duzenleyebilir())};
+    for (const TkAiOneri &o : gosterilenler())
+        p << QString::fromStdString(o.json().dump()) + QString::number(isleniyor_.contains(o.id())) +
+                 QString::number(belirsiz(o.id()));
+    return p.join(QChar(0x1f));
+}
+
+QString TakvimAiPaneli::gecmisImzasi() const {
+    QStringList p{QString::number(gecmisAcik_), QString::number(bool(gecmis_)),
+                  QString::number(gecmisYukleniyor_), gecmisHatasi_ ? tkHataMetni(gecmisHatasi_) : QString(),
+                  QString::number(duzenleyebilir())};
+    if (gecmis_)
+        for (const TkAiOneri &o : *gecmis_)
+            p << QString::fromStdString(o.json().dump()) + QString::number(isleniyor_.contains(o.id()));
+    return p.join(QChar(0x1f));
 }
 
 QWidget *TakvimAiPaneli::oneriBolumu(QWidget *ust) {
@@ -753,7 +827,13 @@ QWidget *TakvimAiPaneli::oneriBolumu(QWidget *ust) {
     if (!oneriler_ && !hata_)
         return new TkAiBosDurum({.metin = QStringLiteral("Yükleniyor…"), .yukleniyor = true}, ust);
     if (!oneriler_)
-        return new TkAiBosDurum({.metin = tkHataMetni(hata_), .hata = true, .yeniden = [this] { tekrarDene(); }}, ust);
+        return new TkAiBosDurum({.metin = tkHataMetni(hata_),
+                                 .hata = true,
+                                 .yeniden =
+                                     [this] {
+                                         tekrarDene();
+                                     }},
+                                ust);
     auto *w = new QWidget(ust);
     w->setObjectName(QStringLiteral("aiOneriler"));
     auto *v = new QVBoxLayout(w);
@@ -768,8 +848,9 @@ QWidget *TakvimAiPaneli::oneriBolumu(QWidget *ust) {
         e->setObjectName(QStringLiteral("aiTazelenemedi"));
         e->setWordWrap(true);
         h->addWidget(e, 1);
-        auto *d = new DpxDugme({.etiket = QStringLiteral("Tekrar dene"), .eylem = [this] { yukle(); }, .ic = {8, 3, 8, 3}},
-                               satir);
+        auto *d = new DpxDugme(
+            {.etiket = QStringLiteral("Tekrar dene"), .eylem = [this] { yukle(); }, .ic = {8, 3, 8, 3}},
+            satir);
         h->addWidget(d, 0, Qt::AlignTop);
         v->addWidget(satir);
     }
@@ -788,10 +869,12 @@ QWidget *TakvimAiPaneli::oneriBolumu(QWidget *ust) {
     }
     if (liste.isEmpty()) {
         if (analizEdildi_)
-            v->addWidget(new TkAiBosDurum({.metin = QStringLiteral("Harika! Takviminizde sorun yok."), .basari = true}, w));
+            v->addWidget(new TkAiBosDurum(
+                {.metin = QStringLiteral("Harika! Takviminizde sorun yok."), .basari = true}, w));
         else
             v->addWidget(new TkAiBosDurum(
-                {.metin = duzenler ? QStringLiteral("Aktif öneri yok. Takviminizi taratmak için «Analiz et»e basın.")
+                {.metin = duzenler ? QStringLiteral(
+                                         "Aktif öneri yok. Takviminizi taratmak için «Analiz et»e basın.")
                                    : QStringLiteral("Aktif öneri yok.")},
                 w));
     }
@@ -816,26 +899,35 @@ QWidget *TakvimAiPaneli::gecmisBolumu(QWidget *ust) {
     auto *b = etiket(baslik, 13, QFont::Bold, P::gri800, bas);
     b->setObjectName(QStringLiteral("aiGecmisBaslik"));
     h->addWidget(b);
-    auto *aciklama = etiket(QStringLiteral("Uygulanan ve yoksayılan öneriler"), 11.5, QFont::Normal, P::gri400, bas);
+    auto *aciklama =
+        etiket(QStringLiteral("Uygulanan ve yoksayılan öneriler"), 11.5, QFont::Normal, P::gri400, bas);
     aciklama->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     h->addWidget(aciklama, 1);
-    h->addWidget(new IkonEtiketi(gecmisAcik_ ? Ikon{0xf077} : Ikon{0xf078}, 11, QColor::fromRgba(P::gri400), bas));
+    h->addWidget(
+        new IkonEtiketi(gecmisAcik_ ? Ikon{0xf077} : Ikon{0xf078}, 11, QColor::fromRgba(P::gri400), bas));
     v->addWidget(bas);
     if (!gecmisAcik_)
         return w;
     if (!gecmis_ && gecmisYukleniyor_) {
         v->addWidget(new TkAiBosDurum({.metin = QStringLiteral("Yükleniyor…"), .yukleniyor = true}, w));
     } else if (!gecmis_ && gecmisHatasi_) {
-        v->addWidget(new TkAiBosDurum(
-            {.metin = tkHataMetni(gecmisHatasi_), .hata = true, .yeniden = [this] { gecmisYukle(); }}, w));
+        v->addWidget(new TkAiBosDurum({.metin = tkHataMetni(gecmisHatasi_),
+                                       .hata = true,
+                                       .yeniden =
+                                           [this] {
+                                               gecmisYukle();
+                                           }},
+                                      w));
     } else if (!gecmis_ || gecmis_->isEmpty()) {
-        v->addWidget(new TkAiBosDurum({.metin = QStringLiteral("Henüz uygulanmış veya yoksayılmış öneri yok.")}, w));
+        v->addWidget(
+            new TkAiBosDurum({.metin = QStringLiteral("Henüz uygulanmış veya yoksayılmış öneri yok.")}, w));
     } else {
         const bool duzenler = duzenleyebilir();
         for (const TkAiOneri &o : *gecmis_) {
             const qint64 id = o.id();
-            v->addWidget(new TkAiGecmisSatiri(o, isleniyor_.contains(id), duzenler && o.yoksayildi() && id > 0,
-                                              [this, o] { geriAl(o); }, w));
+            v->addWidget(new TkAiGecmisSatiri(
+                o, isleniyor_.contains(id), duzenler && o.yoksayildi() && id > 0, [this, o] { geriAl(o); },
+                w));
         }
     }
     return w;

@@ -37,10 +37,12 @@ template <class T, class E> class YazmaAkisi;
 
 // What the panel opens: the kit's boxes and the calendar's windows by default; tests record them.
 struct TakvimAiPencereleri {
-    std::function<QCoro::Task<bool>(QWidget *baglam, QString baslik, QString onayEtiketi, DpxOnayAyari ayar)> onay;
+    std::function<QCoro::Task<bool>(QWidget *baglam, QString baslik, QString onayEtiketi, DpxOnayAyari ayar)>
+        onay;
     std::function<QCoro::Task<>(QWidget *baglam, QString baslik, QString detay)> hata;
     std::function<void(QWidget *baglam, QString baslik, QString alt, bool hata)> bildirim;
-    std::function<QCoro::Task<std::optional<QDate>>(QWidget *baglam, QString ad, QString mevcutBitis, QDate enErken)>
+    std::function<QCoro::Task<std::optional<QDate>>(QWidget *baglam, QString ad, QString mevcutBitis,
+                                                    QDate enErken)>
         yeniTarih;
     std::function<QCoro::Task<>(QWidget *baglam, QList<TkEtkinlik> etkinlikler)> cakismalar;
     // The new-event form with the server's prefill; true when it was saved.
@@ -109,6 +111,8 @@ private:
     void ciz();
     QWidget *oneriBolumu(QWidget *ust);
     QWidget *gecmisBolumu(QWidget *ust);
+    QString oneriImzasi() const;
+    QString gecmisImzasi() const;
 
     Kapsayici &oturum_;
     std::function<void(const QDate &)> gunGit_;
@@ -137,7 +141,10 @@ private:
     QScrollArea *kaydirma_;
     QVBoxLayout *govde_;
     QWidget *analizDugmesi_;
-    bool cizimBekliyor_ = false;
+    QPointer<QWidget> oneriBolumu_;
+    QPointer<QWidget> gecmisBolumu_;
+    QString oneriImzasi_;
+    QString gecmisImzasi_;
 };
 
 } // namespace tarvix

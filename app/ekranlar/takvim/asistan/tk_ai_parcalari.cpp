@@ -56,6 +56,28 @@ private:
     std::function<void()> tik_;
 };
 
+// A filled rounded shape in one colour, painted rather than styled: a panel redraw makes dozens.
+class Boyali : public QWidget {
+public:
+    Boyali(QSize boyut, QRgb renk, qreal yaricap, QWidget *ust)
+        : QWidget(ust), renk_(renk), yaricap_(yaricap) {
+        setFixedSize(boyut);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor::fromRgba(renk_));
+        p.drawRoundedRect(QRectF(rect()), yaricap_, yaricap_);
+    }
+
+private:
+    QRgb renk_;
+    qreal yaricap_;
+};
+
 } // namespace
 
 QRgb tkAiOncelikRengi(const QString &oncelik) {
@@ -99,19 +121,23 @@ QStringList tkAiOnayMaddeleri(const TkAiOneri &oneri) {
         const Json yuk = oneri.yuk();
         const QString bas = tkMetin(azAlan(yuk, "start_time")).trimmed();
         const QString son = tkMetin(azAlan(yuk, "end_time")).trimmed();
-        QString ilk = QStringLiteral("Takviminize yalnız sizin göreceğiniz bir \"Odak Zamanı\" etkinliği eklenir");
+        QString ilk =
+            QStringLiteral("Takviminize yalnız sizin göreceğiniz bir \"Odak Zamanı\" etkinliği eklenir");
         if (!bas.isEmpty())
             ilk += QStringLiteral(" (") + bas + QStringLiteral("–") + son + QStringLiteral(")");
         ilk += QLatin1Char('.');
-        return {ilk, QStringLiteral("Aralık geçmişte kaldıysa önümüzdeki 7 gündeki ilk uygun boşluk kullanılır.")};
+        return {ilk,
+                QStringLiteral("Aralık geçmişte kaldıysa önümüzdeki 7 gündeki ilk uygun boşluk kullanılır.")};
     }
     if (tur == u"focus_time")
-        return {QStringLiteral("Önümüzdeki 7 gündeki ilk uygun iş günü boşluğuna yalnız sizin göreceğiniz bir "
-                               "\"Odak Zamanı\" etkinliği eklenir.")};
+        return {
+            QStringLiteral("Önümüzdeki 7 gündeki ilk uygun iş günü boşluğuna yalnız sizin göreceğiniz bir "
+                           "\"Odak Zamanı\" etkinliği eklenir.")};
     if (tur == u"holiday_prepare")
-        return {QStringLiteral("Tatil planı hatırlatması için etkinlik formu önceden doldurulmuş olarak açılır; "
-                               "kaydetmeden önce kontrol edebilirsiniz."),
-                QStringLiteral("Öneri uygulandı olarak işaretlenir.")};
+        return {
+            QStringLiteral("Tatil planı hatırlatması için etkinlik formu önceden doldurulmuş olarak açılır; "
+                           "kaydetmeden önce kontrol edebilirsiniz."),
+            QStringLiteral("Öneri uygulandı olarak işaretlenir.")};
     return {QStringLiteral("Öneri uygulandı olarak işaretlenir ve listeden kalkar.")};
 }
 
@@ -190,7 +216,9 @@ TkAiOneriKarti::TkAiOneriKarti(Ayar ayar, QWidget *ebeveyn) : QWidget(ebeveyn), 
 
     std::function<void()> git;
     if (gun && ayar_.gunGit)
-        git = [f = ayar_.gunGit, g = *gun] { f(g); };
+        git = [f = ayar_.gunGit, g = *gun] {
+            f(g);
+        };
     auto *ust = new TiklanirAlan(std::move(git), this);
     ust->setObjectName(QStringLiteral("aiKartGovdesi"));
     auto *uv = new QVBoxLayout(ust);
@@ -198,20 +226,14 @@ TkAiOneriKarti::TkAiOneriKarti(Ayar ayar, QWidget *ebeveyn) : QWidget(ebeveyn), 
     uv->setSpacing(5);
     auto *bas = new QHBoxLayout;
     bas->setSpacing(7);
-    auto *kare = new QWidget(ust);
-    kare->setAttribute(Qt::WA_StyledBackground);
-    kare->setFixedSize(22, 22);
-    kare->setStyleSheet(QStringLiteral("background: %1; border-radius: 6px;")
-                            .arg(Tema::stilRengi(Tema::saydam(oncelik, 0x1F))));
+    auto *kare = new Boyali({22, 22}, Tema::saydam(oncelik, 0x1F), 6, ust);
     auto *kh = new QHBoxLayout(kare);
     kh->setContentsMargins(0, 0, 0, 0);
-    kh->addWidget(new IkonEtiketi(tkAiIkon(o.tur()), 10.5, QColor::fromRgba(oncelik), kare), 0, Qt::AlignCenter);
+    kh->addWidget(new IkonEtiketi(tkAiIkon(o.tur()), 10.5, QColor::fromRgba(oncelik), kare), 0,
+                  Qt::AlignCenter);
     bas->addWidget(kare);
-    auto *nokta = new QWidget(ust);
+    auto *nokta = new Boyali({7, 7}, oncelik, 3.5, ust);
     nokta->setObjectName(QStringLiteral("aiOncelik"));
-    nokta->setAttribute(Qt::WA_StyledBackground);
-    nokta->setFixedSize(7, 7);
-    nokta->setStyleSheet(QStringLiteral("background: %1; border-radius: 3px;").arg(Tema::stilRengi(oncelik)));
     nokta->setToolTip(QStringLiteral("Öncelik: ") + o.oncelikAdi());
     bas->addWidget(nokta);
     auto *tur = etiket(buyukHarf(o.turAdi()), 10.5, QFont::Bold, P::gri500, ust);
@@ -226,7 +248,8 @@ TkAiOneriKarti::TkAiOneriKarti(Ayar ayar, QWidget *ebeveyn) : QWidget(ebeveyn), 
         gh->setContentsMargins(0, 0, 0, 0);
         gh->setSpacing(4);
         gh->addWidget(new IkonEtiketi(Ikon{0xf783}, 10, QColor::fromRgba(P::mavi600), gunAlani));
-        gh->addWidget(etiket(tkKisaTarih(QDateTime(*gun, QTime(0, 0))), 11.5, QFont::DemiBold, P::mavi600, gunAlani));
+        gh->addWidget(
+            etiket(tkKisaTarih(QDateTime(*gun, QTime(0, 0))), 11.5, QFont::DemiBold, P::mavi600, gunAlani));
         bas->addWidget(gunAlani);
     } else if (const QString metin = o.ilgiliTarihMetni(); !metin.isEmpty()) {
         // A day written in another order is shown as the server wrote it and leads nowhere.
@@ -257,10 +280,10 @@ TkAiOneriKarti::TkAiOneriKarti(Ayar ayar, QWidget *ebeveyn) : QWidget(ebeveyn), 
 
     if (!ayar_.duzenleyebilir)
         return;
-    auto *cizgi = new QWidget(this);
-    cizgi->setAttribute(Qt::WA_StyledBackground);
-    cizgi->setFixedHeight(1);
-    cizgi->setStyleSheet(QStringLiteral("background: %1;").arg(Tema::stilRengi(TkPalet::izgaraCizgisi)));
+    auto *cizgi = new Boyali({1, 1}, TkPalet::izgaraCizgisi, 0, this);
+    cizgi->setMinimumWidth(0);
+    cizgi->setMaximumWidth(QWIDGETSIZE_MAX);
+    cizgi->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     dikey->addWidget(cizgi);
     auto *alt = new QWidget(this);
     alt->setObjectName(QStringLiteral("aiAltCubuk"));
@@ -276,10 +299,7 @@ TkAiOneriKarti::TkAiOneriKarti(Ayar ayar, QWidget *ebeveyn) : QWidget(ebeveyn), 
                                      .eylem = mesgul ? std::function<void()>() : ayar_.uygula},
                                     alt);
     uygula->setObjectName(QStringLiteral("aiUygula"));
-    auto *ayrac = new QWidget(alt);
-    ayrac->setAttribute(Qt::WA_StyledBackground);
-    ayrac->setFixedSize(1, 30);
-    ayrac->setStyleSheet(QStringLiteral("background: %1;").arg(Tema::stilRengi(TkPalet::izgaraCizgisi)));
+    auto *ayrac = new Boyali({1, 30}, TkPalet::izgaraCizgisi, 0, alt);
     auto *yoksay = new TkAiAltDugme({.etiket = QStringLiteral("Yoksay"),
                                      .simge = Ikon{0xf00d},
                                      .renk = P::gri500,
@@ -396,7 +416,10 @@ TkAiBosDurum::TkAiBosDurum(Ayar ayar, QWidget *ust) : QWidget(ust) {
         simge = new IkonEtiketi(Ikon{0xf0eb, IkonStili::Cizgi}, 18, QColor::fromRgba(P::gri300), this);
     v->addWidget(simge, 0, Qt::AlignHCenter);
     metin_ = etiket(ayar.metin, 12.5, ayar.basari ? QFont::Bold : QFont::Normal,
-                    ayar.hata ? P::kirmizi600 : ayar.basari ? P::yesil700 : P::gri400, this);
+                    ayar.hata     ? P::kirmizi600
+                    : ayar.basari ? P::yesil700
+                                  : P::gri400,
+                    this);
     metin_->setObjectName(QStringLiteral("aiDurumMetni"));
     metin_->setAlignment(Qt::AlignCenter);
     metin_->setWordWrap(true);

@@ -32,13 +32,13 @@ class TkAiAltDugme : public QWidget {
     Q_OBJECT
 public:
     struct Ayar {
-        QString etiket;
-        Ikon simge;
-        QRgb renk;
+        QString etiket{};
+        Ikon simge{};
+        QRgb renk = 0;
         QRgb uzerindeRenk = 0; // 0: the colour stays
-        QRgb uzerindeZemin;
+        QRgb uzerindeZemin = 0;
         bool mesgul = false;
-        std::function<void()> eylem;
+        std::function<void()> eylem{};
     };
     explicit TkAiAltDugme(Ayar ayar, QWidget *ust = nullptr);
     bool eylemVar() const { return bool(ayar_.eylem); }
@@ -64,13 +64,13 @@ class TkAiOneriKarti : public QWidget {
     Q_OBJECT
 public:
     struct Ayar {
-        TkAiOneri oneri;
+        TkAiOneri oneri{};
         bool mesgul = false;
         bool duzenleyebilir = false;
         bool belirsiz = false;
-        std::function<void()> uygula;
-        std::function<void()> yoksay;
-        std::function<void(const QDate &)> gunGit;
+        std::function<void()> uygula{};
+        std::function<void()> yoksay{};
+        std::function<void(const QDate &)> gunGit{};
     };
     explicit TkAiOneriKarti(Ayar ayar, QWidget *ust = nullptr);
     const TkAiOneri &oneri() const { return ayar_.oneri; }
@@ -103,11 +103,11 @@ class TkAiBosDurum : public QWidget {
     Q_OBJECT
 public:
     struct Ayar {
-        QString metin;
+        QString metin{};
         bool yukleniyor = false;
         bool hata = false;
         bool basari = false;
-        std::function<void()> yeniden;
+        std::function<void()> yeniden{};
     };
     explicit TkAiBosDurum(Ayar ayar, QWidget *ust = nullptr);
     QString metin() const;

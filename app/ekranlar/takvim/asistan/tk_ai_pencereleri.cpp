@@ -39,8 +39,7 @@ QLabel *etiket(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb re
 // The new-date window's day box: the chosen day as a heading; a click opens the date picker.
 class GunKutusu : public QWidget {
 public:
-    GunKutusu(QDate secili, QDate enErken, QWidget *ust)
-        : QWidget(ust), secili_(secili), enErken_(enErken) {
+    GunKutusu(QDate secili, QDate enErken, QWidget *ust) : QWidget(ust), secili_(secili), enErken_(enErken) {
         setObjectName(QStringLiteral("aiYeniTarihKutusu"));
         setFixedHeight(38);
         setCursor(Qt::PointingHandCursor);
@@ -101,13 +100,14 @@ public:
         auto *cubuk = new QWidget(this);
         cubuk->setAttribute(Qt::WA_StyledBackground);
         cubuk->setFixedSize(4, 30);
-        cubuk->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(Tema::stilRengi(P::amber600)));
+        cubuk->setStyleSheet(
+            QStringLiteral("background: %1; border-radius: 2px;").arg(Tema::stilRengi(P::amber600)));
         h->addWidget(cubuk);
         auto *v = new QVBoxLayout;
         v->setSpacing(1);
         const QString baslik = e.baslik().trimmed();
-        v->addWidget(etiket(baslik.isEmpty() ? QStringLiteral("(başlıksız etkinlik)") : baslik, 13, QFont::Bold,
-                            P::gri900, this));
+        v->addWidget(etiket(baslik.isEmpty() ? QStringLiteral("(başlıksız etkinlik)") : baslik, 13,
+                            QFont::Bold, P::gri900, this));
         v->addWidget(etiket(tkEtkinlikTarihMetni(e) + QStringLiteral(" · ") + tkEtkinlikSaatMetni(e), 12,
                             QFont::Normal, P::gri500, this));
         h->addLayout(v, 1);
@@ -157,39 +157,41 @@ QDate tkAiSonTarih(const QDate &enErken) {
     return QDate(enErken.year() + 5, 12, 31);
 }
 
-QCoro::Task<std::optional<QDate>> tkAiYeniTarihPenceresi(QWidget *baglam, QString gorevAdi, QString mevcutBitis,
-                                                         QDate enErken) {
+QCoro::Task<std::optional<QDate>> tkAiYeniTarihPenceresi(QWidget *baglam, QString gorevAdi,
+                                                         QString mevcutBitis, QDate enErken) {
     auto *govde = new QWidget;
     govde->setObjectName(QStringLiteral("aiYeniTarih"));
     auto *v = new QVBoxLayout(govde);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(10);
     // Our own markup around the escaped title.
-    auto *cumle = new QLabel(QStringLiteral("<b>%1</b> için yeni bitiş tarihi seçin.").arg(gorevAdi.toHtmlEscaped()),
-                             govde);
+    auto *cumle = new QLabel(
+        QStringLiteral("<b>%1</b> için yeni bitiş tarihi seçin.").arg(gorevAdi.toHtmlEscaped()), govde);
     cumle->setTextFormat(Qt::RichText);
     cumle->setFont(dpxYazi(13));
     cumle->setWordWrap(true);
     v->addWidget(cumle);
     if (!mevcutBitis.trimmed().isEmpty())
-        v->addWidget(etiket(QStringLiteral("Mevcut bitiş: ") + tkTarih(mevcutBitis.trimmed()), 12.5, QFont::Normal,
-                            P::gri600, govde));
+        v->addWidget(etiket(QStringLiteral("Mevcut bitiş: ") + tkTarih(mevcutBitis.trimmed()), 12.5,
+                            QFont::Normal, P::gri600, govde));
     v->addWidget(etiket(QStringLiteral("Yeni bitiş tarihi"), 12, QFont::DemiBold, P::gri700, govde));
     auto *kutu = new GunKutusu(enErken, enErken, govde);
     v->addWidget(kutu);
     v->addWidget(etiket(QStringLiteral("En erken ") + enErken.toString(QStringLiteral("dd.MM.yyyy")) +
                             QStringLiteral(". Görevin hatırlatmaları değişmez."),
                         11.5, QFont::Normal, P::gri500, govde));
+    QPointer<GunKutusu> k(kutu);
     auto *pencere = new DpxPencere({.baslik = QStringLiteral("Yeni Tarih Belirle"),
                                     .govde = govde,
                                     .enFazlaGenislik = 430,
-                                    .birincilEtiket = QStringLiteral("Tarihi güncelle")});
+                                    .birincilEylem =
+                                        [k, enErken] {
+                                            if (k && k->secili() >= enErken)
+                                                dpxDiyalogKapat(k, k->secili());
+                                        },
+                                    .birincilEtiket = QStringLiteral("Tarihi güncelle"),
+                                    .kapatIstendi = {}});
     pencere->setObjectName(QStringLiteral("aiYeniTarihPenceresi"));
-    QPointer<GunKutusu> k(kutu);
-    pencere->birincilAyarla(QStringLiteral("Tarihi güncelle"), [k, enErken] {
-        if (k && k->secili() >= enErken)
-            dpxDiyalogKapat(k, k->secili());
-    });
     DpxDiyalogAyari ayar;
     const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere, ayar);
     if (!sonuc.isValid() || !sonuc.toDate().isValid())
@@ -230,20 +232,23 @@ QCoro::Task<> tkAiCakismaPenceresi(QWidget *baglam, Kapsayici &oturum, QList<TkE
     lv->setContentsMargins(0, 0, 0, 0);
     lv->setSpacing(4);
     if (etkinlikler.isEmpty()) {
-        auto *yok = etiket(QStringLiteral("Çakışan etkinlikler artık görüntülenemiyor (silinmiş ya da size kapalı "
-                                          "olabilir)."),
-                           12.5, QFont::Normal, P::gri500, liste);
+        auto *yok =
+            etiket(QStringLiteral("Çakışan etkinlikler artık görüntülenemiyor (silinmiş ya da size kapalı "
+                                  "olabilir)."),
+                   12.5, QFont::Normal, P::gri500, liste);
         yok->setObjectName(QStringLiteral("aiCakismaYok"));
         yok->setAlignment(Qt::AlignCenter);
         yok->setWordWrap(true);
         lv->addWidget(yok);
     } else {
-        lv->addWidget(etiket(QStringLiteral("Ayrıntı için etkinliğe tıklayın."), 12, QFont::Normal, P::gri500, liste));
+        lv->addWidget(
+            etiket(QStringLiteral("Ayrıntı için etkinliğe tıklayın."), 12, QFont::Normal, P::gri500, liste));
         QPointer<QWidget> b(kutu);
         Kapsayici *o = &oturum;
         for (const TkEtkinlik &e : etkinlikler) {
             const qint64 id = e.id();
-            lv->addWidget(new CakismaSatiri(e, [b, o, id] { detayAc(b, o, id); }, liste));
+            lv->addWidget(new CakismaSatiri(
+                e, [b, o, id] { detayAc(b, o, id); }, liste));
         }
     }
     lv->addStretch(1);
@@ -253,8 +258,13 @@ QCoro::Task<> tkAiCakismaPenceresi(QWidget *baglam, Kapsayici &oturum, QList<TkE
     v->addWidget(kaydirma, 1);
     auto *alt = new QHBoxLayout;
     alt->addStretch(1);
-    auto *tamam = new DpxDugme(
-        {.etiket = QStringLiteral("Tamam"), .birincil = true, .eylem = [kutu] { dpxDiyalogKapat(kutu); }}, kutu);
+    auto *tamam = new DpxDugme({.etiket = QStringLiteral("Tamam"),
+                                .birincil = true,
+                                .eylem =
+                                    [kutu] {
+                                        dpxDiyalogKapat(kutu);
+                                    }},
+                               kutu);
     tamam->setObjectName(QStringLiteral("aiCakismaTamam"));
     alt->addWidget(tamam);
     v->addLayout(alt);

@@ -24,8 +24,8 @@ QDate tkAiSonTarih(const QDate &enErken);
 
 // "Yeni Tarih Belirle": the task's title, its current end day when known, and a day from enErken
 // on (it starts there, not at the current end). The chosen day, or none when cancelled.
-QCoro::Task<std::optional<QDate>> tkAiYeniTarihPenceresi(QWidget *baglam, QString gorevAdi, QString mevcutBitis,
-                                                         QDate enErken);
+QCoro::Task<std::optional<QDate>> tkAiYeniTarihPenceresi(QWidget *baglam, QString gorevAdi,
+                                                         QString mevcutBitis, QDate enErken);
 
 // "Çakışan Etkinlikler": one row per event; a row with an id opens the event's detail.
 QCoro::Task<> tkAiCakismaPenceresi(QWidget *baglam, Kapsayici &oturum, QList<TkEtkinlik> etkinlikler);
