@@ -297,6 +297,49 @@ private Q_SLOTS:
         QTRY_VERIFY(!o.kart(7));
     }
 
+    // An apply left open by an earlier visit (the pending file holds it) is read back once the
+    // list has come: in the history as applied, it is settled without a send; still active, its
+    // card is marked and a press sends it under the stored id.
+    void oncekiZiyaret_data() {
+        QTest::addColumn<bool>("uygulanmis");
+        QTest::newRow("sunucuda kayıtlı") << true;
+        QTest::newRow("uygulanmamış") << false;
+    }
+    void oncekiZiyaret() {
+        QFETCH(bool, uygulanmis);
+        Ortam o;
+        QVERIFY(o.kur());
+        const QString id = QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e");
+        const Json kayitli = oneri(7, "focus_time", "Odak");
+        BekleyenYazmalar dosya(QStringLiteral("takvim"), 1, 1);
+        QVERIFY(dosya.koy(QStringLiteral("ai:7"), BekleyenYazma{.kimlik = id,
+                                                                .govde = Json{{"id", 7}},
+                                                                .zaman = QDateTime::currentDateTime(),
+                                                                .ek = Json{{"oneri", kayitli}}}));
+        Json gecmis = kayitli;
+        gecmis["is_dismissed"] = false;
+        o.sunucu.zarfYanitla("GET", kOneriler, 200, true, {},
+                             Json{{"suggestions", uygulanmis ? Json::array() : Json::array({kayitli})}});
+        o.sunucu.zarfYanitla("GET", kGecmis, 200, true, {},
+                             Json{{"history", uygulanmis ? Json::array({gecmis}) : Json::array()}});
+        o.sunucu.zarfYanitla("POST", kUygula, 200, true, {}, Json{{"action", "event_created"}});
+        o.ac();
+        if (uygulanmis) {
+            QTRY_VERIFY(o.kayit.olaylar.contains(QStringLiteral(
+                "bildirim:Önceki öneri uygulanmış|Sonucu belirsiz kalan uygulama sunucuda bulundu.")));
+            QTRY_VERIFY(!dosya.al(QStringLiteral("ai:7")));
+            QTRY_VERIFY(!o.kart(7));
+            QCOMPARE(o.sunucu.istekSayisi("POST", kUygula), 0);
+            return;
+        }
+        QTRY_VERIFY(o.kart(7) && o.kart(7)->findChild<QWidget *>(QStringLiteral("aiBelirsiz")));
+        QCOMPARE(o.panel->islemKimligi(7), id);
+        QVERIFY(tiklandi(o.kartDugmesi(7, "aiUygula")));
+        QTRY_COMPARE(o.sunucu.istekSayisi("POST", kUygula), 1);
+        QCOMPARE(o.sunucu.istekler("POST", kUygula).value(0).baslik("X-Istek-Kimligi"), id.toUtf8());
+        QTRY_VERIFY(!dosya.al(QStringLiteral("ai:7")));
+    }
+
     // Analysis: an empty answer is the all-clear with its toast line; a lost answer reads the list
     // again and says "Analiz yapılamadı"; a list of ids 0 only is no card.
     void analiz() {
