@@ -385,11 +385,17 @@ QCoro::Task<QList<TkAiOneri>> TakvimIstemci::aiUret() {
     co_return sar<TkAiOneri>(tkL(azAlan(tkVeri(zarf), "suggestions")));
 }
 
-QCoro::Task<TkAiSonuc> TakvimIstemci::aiUygula(qint64 id, std::optional<QDate> yeniTarih) {
+Json TakvimIstemci::aiUygulaGovdesi(qint64 id, const std::optional<QDate> &yeniTarih) {
     Json govde{{"id", id}};
     if (yeniTarih)
         govde["yeni_tarih"] = tkGunMetni(*yeniTarih).toStdString();
-    const Json zarf = co_await yazZarf(QStringLiteral("/calendar/ai/apply"), std::move(govde));
+    return govde;
+}
+
+QCoro::Task<TkAiSonuc> TakvimIstemci::aiUygula(qint64 id, std::optional<QDate> yeniTarih, QString kimlik) {
+    Json govde = aiUygulaGovdesi(id, yeniTarih);
+    const Json zarf =
+        co_await yazZarf(QStringLiteral("/calendar/ai/apply"), std::move(govde), std::move(kimlik));
     co_return TkAiSonuc{.mesaj = tkMesaj(zarf), .veri = tkVeri(zarf)};
 }
 

@@ -98,7 +98,12 @@ public:
     QCoro::Task<QList<TkAiOneri>> aiOneriler();
     QCoro::Task<QList<TkAiOneri>> aiGecmis();
     QCoro::Task<QList<TkAiOneri>> aiUret();
-    QCoro::Task<TkAiSonuc> aiUygula(qint64 id, std::optional<QDate> yeniTarih = std::nullopt);
+    // Under the caller's request id (kimlik), which it keeps while the same suggestion goes with the
+    // same date, so a lost answer sent again cannot apply it twice.
+    QCoro::Task<TkAiSonuc> aiUygula(qint64 id, std::optional<QDate> yeniTarih = std::nullopt,
+                                    QString kimlik = {});
+    // The body of that apply.
+    static Json aiUygulaGovdesi(qint64 id, const std::optional<QDate> &yeniTarih);
     QCoro::Task<TkKayit> aiYoksay(qint64 id);
     QCoro::Task<TkKayit> aiGeriAl(qint64 id);
 

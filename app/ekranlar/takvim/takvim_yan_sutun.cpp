@@ -3,6 +3,7 @@
 #include "app/core/metin.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/ortak/asistana_sor.h"
+#include "app/ekranlar/takvim/asistan/takvim_ai_paneli.h"
 #include "app/ekranlar/takvim/ortak/tk_bicim.h"
 #include "app/ekranlar/takvim/tk_hata.h"
 #include "app/kit/dpx_bildirim.h"
@@ -167,6 +168,9 @@ TakvimYanSutun::TakvimYanSutun(Kapsayici &oturum, Eylemler eylemler, QWidget *us
     yakinGovde_->setContentsMargins(0, 0, 0, 0);
     yakinGovde_->setSpacing(6);
     kaydirma->setWidget(yakinListe_);
+    // The column is taller than the calendar beside it with the assistant under it: the page
+    // scrolls rather than the list being squeezed to a line.
+    kaydirma->setMinimumHeight(240);
     yk->addWidget(kaydirma);
     dikey->addWidget(yakinKart);
 
@@ -209,6 +213,9 @@ TakvimYanSutun::TakvimYanSutun(Kapsayici &oturum, Eylemler eylemler, QWidget *us
     sorDugmesi_ = sor;
     ok->addWidget(altSatir);
     dikey->addWidget(ozelKart);
+    // The assistant at the foot: it lives as long as the column, so it loads afresh when shown again.
+    aiPaneli_ = new TakvimAiPaneli(oturum_, eylemler_.gunGit, 440, {}, this);
+    dikey->addWidget(aiPaneli_);
     dikey->addStretch();
 
     yakinIzleme_ = takvimYaklasanProvider(oturum_).izle(15);

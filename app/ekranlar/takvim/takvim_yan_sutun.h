@@ -14,10 +14,12 @@ class QVBoxLayout;
 namespace tarvix {
 
 class Kapsayici;
+class TakvimAiPaneli;
 
 // Beside the calendar: the upcoming events of the next 30 days (filtered by the selected
 // categories and their own search box at once) and the special days of the next 120, each card
-// with its loading, empty and failure states; "Asistana Sor" only while an assistant is there.
+// with its loading, empty and failure states; "Asistana Sor" only while an assistant is there; the
+// calendar assistant's panel under them.
 class TakvimYanSutun : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +35,7 @@ public:
     // The titles the upcoming card lists now, in order.
     QStringList yakinBasliklar() const;
     QLineEdit *aramaKutusu() const { return arama_; }
+    TakvimAiPaneli *aiPaneli() const { return aiPaneli_; }
 
 private:
     void yakinlariCiz();
@@ -50,6 +53,7 @@ private:
     QWidget *yakinListe_;
     QVBoxLayout *ozelGovde_;
     QWidget *sorDugmesi_;
+    TakvimAiPaneli *aiPaneli_;
     QStringList yakinBasliklar_;
     int listeYuksekligi_ = 420;
 };

@@ -112,12 +112,11 @@ bool TkAiOneri::tarihSecimiGerekir() const {
 }
 
 QString TkAiOneri::ilgiliTarihMetni() const {
+    // The first key the payload holds decides, even when its text is empty.
     const Json y = yuk();
-    for (const char *ad : {"date", "holiday_date", "week_start"}) {
-        const QString m = tkMetin(azAlan(y, ad)).trimmed();
-        if (!m.isEmpty())
-            return m;
-    }
+    for (const char *ad : {"date", "holiday_date", "week_start"})
+        if (const Json &v = azAlan(y, ad); !v.is_null())
+            return tkMetin(v).trimmed();
     return {};
 }
 

@@ -194,6 +194,8 @@ void raporYollariniKaydet(DemoSunucu &sunucu, std::shared_ptr<Takvim> t);
 // The special days' report and its export (takvim_ozel_gun.cpp).
 void ozelGunYollariniKaydet(DemoSunucu &sunucu, std::shared_ptr<Takvim> t);
 DemoIsleyici ozelGunIhraci();
+// The calendar assistant's suggestions, their history and their writes (takvim_ai.cpp).
+void aiYollariniKaydet(DemoSunucu &sunucu, std::shared_ptr<Takvim> t);
 // The signed-in user's id of a request (0 without one).
 qint64 kullaniciNo(const DemoIstek &istek);
 // The keys of a create's or an update's body onto e (an update sends only its changed keys; a

@@ -265,6 +265,7 @@ void etkinlikYollariniKaydet(DemoSunucu &sunucu, std::shared_ptr<Takvim> t) {
     ayarYollariniKaydet(sunucu, t);
     raporYollariniKaydet(sunucu, t);
     ozelGunYollariniKaydet(sunucu, t);
+    aiYollariniKaydet(sunucu, t);
 
     // {"eski_sunucu": true} makes every calendar path answer as a server without the calendar.
     sunucu.yol(

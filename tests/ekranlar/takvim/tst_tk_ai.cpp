@@ -40,6 +40,14 @@ private Q_SLOTS:
             << R"({"action_payload":{"week_start":"2025-04-21 00:00:00"}})"
             << "Öneri"
             << "Normal" << QDate(2025, 4, 21) << "2025-04-21 00:00:00" << false;
+        QTest::newRow("boş gün öbürlerine bakılmaz")
+            << R"({"action_payload":{"date":"","holiday_date":"2025-04-23"}})"
+            << "Öneri"
+            << "Normal" << QDate() << "" << false;
+        QTest::newRow("boş gün yerine tatil günü")
+            << R"({"action_payload":{"date":null,"holiday_date":"2025-04-23"}})"
+            << "Öneri"
+            << "Normal" << QDate(2025, 4, 23) << "2025-04-23" << false;
         QTest::newRow("geçersiz gün") << R"({"action_payload":{"date":"2025-02-30"}})"
                                       << "Öneri"
                                       << "Normal" << QDate() << "2025-02-30" << false;

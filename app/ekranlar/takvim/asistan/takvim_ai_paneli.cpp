@@ -1,0 +1,936 @@
+#include "app/ekranlar/takvim/asistan/takvim_ai_paneli.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/oturum_kimligi.h"
+#include "app/ekranlar/ortak/bekleyen_yazmalar.h"
+#include "app/ekranlar/ortak/yazma_akisi.h"
+#include "app/ekranlar/takvim/asistan/tk_ai_pencereleri.h"
+#include "app/ekranlar/takvim/asistan/tk_ai_parcalari.h"
+#include "app/ekranlar/takvim/etkinlik_formu_penceresi.h"
+#include "app/ekranlar/takvim/ortak/tk_yardimcilar.h"
+#include "app/ekranlar/takvim/takvim_istemci.h"
+#include "app/ekranlar/takvim/tk_hata.h"
+#include "app/ekranlar/takvim/tk_yetki.h"
+#include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_etiketi.h"
+#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
+#include "app/tarvix_shared/features/auth/auth_notifier.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace tarvix {
+
+namespace {
+
+namespace P = Tema::Palet;
+
+QLabel *etiket(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
+    auto *e = new QLabel(metin, ust);
+    e->setTextFormat(Qt::PlainText);
+    e->setFont(dpxYazi(boyut, agirlik));
+    QPalette p = e->palette();
+    p.setColor(QPalette::WindowText, QColor::fromRgba(renk));
+    e->setPalette(p);
+    return e;
+}
+
+class TiklanirSatir : public QWidget {
+public:
+    TiklanirSatir(std::function<void()> tik, QWidget *ust) : QWidget(ust), tik_(std::move(tik)) {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *e) override {
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) {
+            const auto tik = tik_;
+            tik();
+        }
+    }
+
+private:
+    std::function<void()> tik_;
+};
+
+// The panel's body: as tall as what it shows up to the limit, also as its minimum, so a page short
+// of room scrolls instead of squeezing the body to a line.
+class GovdeKaydirma : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override { return {QScrollArea::sizeHint().width(), yukseklik()}; }
+    QSize minimumSizeHint() const override { return {QScrollArea::minimumSizeHint().width(), yukseklik()}; }
+
+protected:
+    // The body's layout settled on a new height: the panel's layout asks again.
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (o == widget() && e->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(o, e);
+    }
+
+private:
+    int yukseklik() const {
+        const int icerik = widget() ? widget()->sizeHint().height() : 0;
+        return std::min(icerik, maximumHeight());
+    }
+};
+
+std::shared_ptr<BekleyenYazmalar> takvimBekleyenleri(Kapsayici &oturum) {
+    AuthNotifier *auth = oturum.bul<AuthNotifier>();
+    const std::optional<OturumKimligi> kimlik = auth ? OturumKimligi::durumdan(auth->state()) : std::nullopt;
+    if (!kimlik)
+        return nullptr;
+    return std::make_shared<BekleyenYazmalar>(QStringLiteral("takvim"), kimlik->firmaId, kimlik->kullaniciId);
+}
+
+const QString kAnahtarOneki = QStringLiteral("ai:");
+
+QCoro::Task<TkAiSonuc> uygulamaGonder(TakvimIstemci istemci, qint64 id, std::optional<QDate> tarih,
+                                      QString kimlik) {
+    TkAiSonuc s = co_await istemci.aiUygula(id, tarih, kimlik);
+    co_return s;
+}
+
+// The read-back of an apply whose answer was lost: still active, it was not applied; in the
+// history as applied, it was; dismissed since, it was not. Anywhere else nobody can tell.
+QCoro::Task<std::optional<TkAiSonuc>> uygulamaGeriOku(TakvimIstemci istemci, qint64 id) {
+    const QList<TkAiOneri> aktif = co_await istemci.aiOneriler();
+    for (const TkAiOneri &o : aktif)
+        if (o.id() == id)
+            co_return std::nullopt;
+    const QList<TkAiOneri> gecmis = co_await istemci.aiGecmis();
+    for (const TkAiOneri &o : gecmis)
+        if (o.id() == id) {
+            if (o.yoksayildi())
+                co_return std::nullopt;
+            co_return TkAiSonuc{.mesaj =
+                                    QStringLiteral("Sonucu belirsiz kalan uygulama sunucuda kaydedilmiş."),
+                                .veri = Json{{"action", "applied"}}};
+        }
+    throw std::runtime_error("the suggestion is neither active nor in the history");
+}
+
+std::optional<QDate> govdedekiTarih(const Json &govde) {
+    const QDate g = QDate::fromString(tkMetin(azAlan(govde, "yeni_tarih")), QStringLiteral("yyyy-MM-dd"));
+    return g.isValid() ? std::optional<QDate>(g) : std::nullopt;
+}
+
+QCoro::Task<bool> varsayilanOnay(QWidget *baglam, QString baslik, QString onayEtiketi, DpxOnayAyari ayar) {
+    const bool evet = co_await dpxOnay(baglam, std::move(baslik), std::move(onayEtiketi), std::move(ayar));
+    co_return evet;
+}
+
+QCoro::Task<> varsayilanHata(QWidget *baglam, QString baslik, QString detay) {
+    co_await dpxHata(baglam, std::move(baslik), std::move(detay));
+}
+
+QCoro::Task<bool> varsayilanForm(QWidget *baglam, Kapsayici *oturum, Json form) {
+    EtkinlikFormuAcilisi acilis;
+    acilis.onDoldur = std::move(form);
+    const bool kaydedildi = co_await etkinlikFormuPenceresi(baglam, *oturum, std::move(acilis));
+    co_return kaydedildi;
+}
+
+} // namespace
+
+TakvimAiPaneli::TakvimAiPaneli(Kapsayici &oturum, std::function<void(const QDate &)> gunGit,
+                               int yukseklikSiniri, TakvimAiPencereleri pencereler, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), gunGit_(std::move(gunGit)), pencereler_(std::move(pencereler)) {
+    Kapsayici *o = &oturum;
+    if (!pencereler_.onay)
+        pencereler_.onay = [](QWidget *b, QString baslik, QString onay, DpxOnayAyari ayar) {
+            return varsayilanOnay(b, std::move(baslik), std::move(onay), std::move(ayar));
+        };
+    if (!pencereler_.hata)
+        pencereler_.hata = [](QWidget *b, QString baslik, QString detay) {
+            return varsayilanHata(b, std::move(baslik), std::move(detay));
+        };
+    if (!pencereler_.bildirim)
+        pencereler_.bildirim = [](QWidget *b, QString baslik, QString alt, bool hata) {
+            dpxBildirim(b, baslik, {.alt = alt, .hata = hata});
+        };
+    if (!pencereler_.yeniTarih)
+        pencereler_.yeniTarih = [](QWidget *b, QString ad, QString mevcut, QDate enErken) {
+            return tkAiYeniTarihPenceresi(b, std::move(ad), std::move(mevcut), enErken);
+        };
+    if (!pencereler_.cakismalar)
+        pencereler_.cakismalar = [o](QWidget *b, QList<TkEtkinlik> l) {
+            return tkAiCakismaPenceresi(b, *o, std::move(l));
+        };
+    if (!pencereler_.etkinlikFormu)
+        pencereler_.etkinlikFormu = [o](QWidget *b, Json form) {
+            return varsayilanForm(b, o, std::move(form));
+        };
+    if (!pencereler_.bugun)
+        pencereler_.bugun = [] {
+            return QDate::currentDate();
+        };
+
+    setObjectName(QStringLiteral("takvimAiPaneli"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(
+        QStringLiteral("#takvimAiPaneli { background: %1; border: 1px solid %2; border-radius: 14px; }")
+            .arg(Tema::stilRengi(P::beyaz), Tema::stilRengi(P::gri200)));
+    auto *dikey = new QVBoxLayout(this);
+    dikey->setContentsMargins(14, 14, 14, 14);
+    dikey->setSpacing(10);
+    auto *bas = new QHBoxLayout;
+    bas->setSpacing(10);
+    auto *kare = new QWidget(this);
+    kare->setAttribute(Qt::WA_StyledBackground);
+    kare->setFixedSize(32, 32);
+    kare->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px;")
+                            .arg(Tema::stilRengi(Tema::saydam(P::mor600, 0x1A))));
+    auto *kh = new QHBoxLayout(kare);
+    kh->setContentsMargins(0, 0, 0, 0);
+    kh->addWidget(new IkonEtiketi(Ikon{0xf890}, 14, QColor::fromRgba(P::mor600), kare), 0, Qt::AlignCenter);
+    bas->addWidget(kare);
+    auto *yazilar = new QVBoxLayout;
+    yazilar->setSpacing(0);
+    yazilar->addWidget(etiket(QStringLiteral("AI Takvim Asistanı"), 14, QFont::Bold, P::gri900, this));
+    auto *alt =
+        etiket(QStringLiteral("Çakışma, yoğunluk ve gecikme önerileri"), 12, QFont::Normal, P::gri500, this);
+    alt->setWordWrap(true);
+    yazilar->addWidget(alt);
+    bas->addLayout(yazilar, 1);
+    auto *analiz = new DpxDugme({.etiket = QStringLiteral("Analiz et"),
+                                 .simge = Ikon{0xf002},
+                                 .ipucu = QStringLiteral("Takvimi tara ve öneri üret"),
+                                 .ic = {10, 6, 10, 6}},
+                                this);
+    analiz->setObjectName(QStringLiteral("aiAnalizEt"));
+    analizDugmesi_ = analiz;
+    bas->addWidget(analiz, 0, Qt::AlignTop);
+    dikey->addLayout(bas);
+
+    kaydirma_ = new GovdeKaydirma(this);
+    kaydirma_->setObjectName(QStringLiteral("aiGovde"));
+    kaydirma_->setFrameShape(QFrame::NoFrame);
+    kaydirma_->setWidgetResizable(true);
+    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kaydirma_->setMaximumHeight(yukseklikSiniri);
+    // White under the cards whatever the window's ground is.
+    QPalette beyaz = kaydirma_->viewport()->palette();
+    beyaz.setColor(QPalette::Window, QColor::fromRgba(P::beyaz));
+    kaydirma_->viewport()->setPalette(beyaz);
+    kaydirma_->viewport()->setAutoFillBackground(true);
+    auto *icerik = new QWidget;
+    govde_ = new QVBoxLayout(icerik);
+    govde_->setContentsMargins(0, 0, 0, 0);
+    govde_->setSpacing(10);
+    govde_->addStretch(1);
+    kaydirma_->setWidget(icerik);
+    dikey->addWidget(kaydirma_);
+
+    connect(&takvimYenileProvider(oturum_), &TazelemeSayaci::degisti, this, [this](int) {
+        if (!kendiTazelemesi_)
+            yukle();
+    });
+    connect(&takvimYetkiProvider(oturum_), &TkYetkiNotifier::degisti, this,
+            [this](const TkYetki &) { ciz(); });
+    bekleyenleriAl();
+    ciz();
+    yukle();
+}
+
+TakvimAiPaneli::~TakvimAiPaneli() {
+    // An open apply keeps its pending record for the next visit.
+    for (Akis *a : std::as_const(akislar_))
+        a->kapat();
+}
+
+bool TakvimAiPaneli::duzenleyebilir() const {
+    return takvimYetkiProvider(oturum_).deger().edit;
+}
+
+bool TakvimAiPaneli::belirsiz(qint64 id) const {
+    const Akis *a = akislar_.value(id);
+    return a && a->asama() == YazmaAsamasi::belirsiz;
+}
+
+QString TakvimAiPaneli::islemKimligi(qint64 id) const {
+    const Akis *a = akislar_.value(id);
+    return a && a->islemId() ? *a->islemId() : QString();
+}
+
+QList<TkAiOneri> TakvimAiPaneli::gosterilenler() const {
+    QList<TkAiOneri> l;
+    QSet<qint64> olanlar;
+    if (oneriler_)
+        for (const TkAiOneri &o : *oneriler_)
+            if (o.id() > 0 && !olanlar.contains(o.id())) {
+                l << o;
+                olanlar.insert(o.id());
+            }
+    // An apply without a known outcome keeps its card, so the user can send it again under its id
+    // even after the list dropped the suggestion.
+    for (auto it = akislar_.cbegin(); it != akislar_.cend(); ++it)
+        if (it.value()->asama() == YazmaAsamasi::belirsiz && !olanlar.contains(it.key())) {
+            const Json &oneri = azAlan(it.value()->ek(), "oneri");
+            if (oneri.is_object())
+                l << TkAiOneri(oneri);
+        }
+    return l;
+}
+
+TakvimAiPaneli::Akis *TakvimAiPaneli::akis(qint64 id) {
+    if (Akis *a = akislar_.value(id))
+        return a;
+    TakvimIstemci istemci = takvimIstemciProvider(oturum_);
+    Akis::Sonuclandirma geriOku = [istemci, id](QString) {
+        return uygulamaGeriOku(istemci, id);
+    };
+    auto *a = new Akis({}, std::move(geriOku), {.otomatikTekrar = 0}, this);
+    if (!dosyaAlindi_) {
+        dosya_ = takvimBekleyenleri(oturum_);
+        dosyaAlindi_ = true;
+    }
+    a->bekleyenDosyasiAyarla(dosya_, kAnahtarOneki + QString::number(id));
+    connect(a, &YazmaAkisiTemeli::degisti, this, &TakvimAiPaneli::ciz);
+    akislar_.insert(id, a);
+    return a;
+}
+
+void TakvimAiPaneli::bekleyenleriAl() {
+    dosya_ = takvimBekleyenleri(oturum_);
+    dosyaAlindi_ = true;
+    const std::shared_ptr<BekleyenYazmalar> dosya = dosya_;
+    if (!dosya)
+        return;
+    TakvimIstemci istemci = takvimIstemciProvider(oturum_);
+    for (const auto &[anahtar, kayit] : dosya->hepsi()) {
+        if (!anahtar.startsWith(kAnahtarOneki))
+            continue;
+        const qint64 id = anahtar.mid(kAnahtarOneki.size()).toLongLong();
+        if (id <= 0)
+            continue;
+        Akis *a = akis(id);
+        const bool alindi = a->bekleyeniGeriYukle([istemci, id](const Json &govde) {
+            const std::optional<QDate> tarih = govdedekiTarih(govde);
+            return Akis::Gonderim([istemci, id, tarih](QString kimlik) {
+                return uygulamaGonder(istemci, id, tarih, std::move(kimlik));
+            });
+        });
+        if (alindi)
+            geriYuklenen_.insert(id);
+    }
+}
+
+QCoro::Task<> TakvimAiPaneli::bekleyenleriSonuclandir() {
+    // A write left open by an earlier visit is read back once the list is known: found stored, it
+    // is settled without asking; otherwise its card stays marked and a press sends it again.
+    const QList<qint64> idler(geriYuklenen_.cbegin(), geriYuklenen_.cend());
+    geriYuklenen_.clear();
+    QPointer<TakvimAiPaneli> ben(this);
+    bool kaydedilen = false;
+    for (qint64 id : idler) {
+        QPointer<Akis> a(akislar_.value(id));
+        if (!a)
+            continue;
+        const YazmaSorgusu bulunan = co_await a->durumuSor();
+        if (!ben)
+            co_return;
+        if (bulunan == YazmaSorgusu::tamamlandi) {
+            a->sifirla();
+            kaydedilen = true;
+        }
+    }
+    if (!kaydedilen)
+        co_return;
+    pencereler_.bildirim(this, QStringLiteral("Önceki öneri uygulanmış"),
+                         QStringLiteral("Sonucu belirsiz kalan uygulama sunucuda bulundu."), false);
+    gecmisiEskit();
+    takvimiTazele();
+}
+
+void TakvimAiPaneli::yukle() {
+    yukleIs();
+}
+
+QCoro::Task<> TakvimAiPaneli::yukleIs() {
+    const int no = ++istekNo_;
+    QPointer<TakvimAiPaneli> ben(this);
+    TakvimIstemci istemci = takvimIstemciProvider(oturum_);
+    std::optional<QList<TkAiOneri>> liste;
+    std::exception_ptr hata;
+    try {
+        QList<TkAiOneri> l = co_await istemci.aiOneriler();
+        liste = std::move(l);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben || istekNo_ != no)
+        co_return;
+    if (liste) {
+        oneriler_ = std::move(liste);
+        hata_ = nullptr;
+    } else {
+        hata_ = hata;
+    }
+    ciz();
+    if (liste && !geriYuklenen_.isEmpty())
+        co_await bekleyenleriSonuclandir();
+}
+
+void TakvimAiPaneli::tekrarDene() {
+    oneriler_.reset();
+    hata_ = nullptr;
+    ciz();
+    yukle();
+}
+
+void TakvimAiPaneli::analizEt() {
+    analizIs();
+}
+
+QCoro::Task<> TakvimAiPaneli::analizIs() {
+    if (analizEdiliyor_ || !duzenleyebilir())
+        co_return;
+    analizEdiliyor_ = true;
+    ++istekNo_; // a suggestions load still on its way lands nowhere
+    ciz();
+    QPointer<TakvimAiPaneli> ben(this);
+    TakvimIstemci istemci = takvimIstemciProvider(oturum_);
+    std::optional<QList<TkAiOneri>> liste;
+    std::exception_ptr hata;
+    try {
+        QList<TkAiOneri> l = co_await istemci.aiUret();
+        liste = std::move(l);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben)
+        co_return;
+    analizEdiliyor_ = false;
+    if (liste) {
+        oneriler_ = liste;
+        hata_ = nullptr;
+        analizEdildi_ = true;
+        ciz();
+        gecmisiEskit();
+        const qsizetype adet =
+            std::count_if(liste->cbegin(), liste->cend(), [](const TkAiOneri &o) { return o.id() > 0; });
+        pencereler_.bildirim(this, QStringLiteral("Analiz tamamlandı"),
+                             adet == 0 ? QStringLiteral("Takviminizde sorun bulunmadı.")
+                                       : QString::number(adet) + QStringLiteral(" öneri bulundu."),
+                             false);
+        co_return;
+    }
+    const TkHata e = TkHata::den(hata);
+    // The server may have finished the analysis after the answer was lost.
+    if (e.belirsiz() || e.kind() == ApiErrorKind::timeout)
+        yukle();
+    ciz();
+    const QString baslik = QStringLiteral("Analiz yapılamadı");
+    co_await pencereler_.hata(this, baslik, e.message());
+}
+
+void TakvimAiPaneli::uygula(const TkAiOneri &oneri) {
+    uygulaIs(oneri);
+}
+
+QCoro::Task<> TakvimAiPaneli::uygulaIs(TkAiOneri oneri) {
+    const qint64 id = oneri.id();
+    if (id <= 0 || isleniyor_.contains(id) || !duzenleyebilir())
+        co_return;
+    QPointer<TakvimAiPaneli> ben(this);
+    // An apply whose outcome is open goes again with what it sent: a moved task with the date
+    // chosen then, so no second date is asked.
+    const bool acik = belirsiz(id);
+    if (!oneri.tarihSecimiGerekir() && !acik) {
+        isleniyor_.insert(id); // one question per suggestion
+        ciz();
+        DpxOnayAyari ayar{.metin = tkAiGorunenBaslik(oneri), .maddeler = tkAiOnayMaddeleri(oneri)};
+        const QString baslik = QStringLiteral("Öneri uygulansın mı?");
+        const QString onayEtiketi = QStringLiteral("Uygula");
+        const bool evet = co_await pencereler_.onay(this, baslik, onayEtiketi, std::move(ayar));
+        if (!ben)
+            co_return;
+        isleniyor_.remove(id);
+        ciz();
+        if (!evet)
+            co_return;
+    }
+    const std::optional<TkAiSonuc> sonuc = co_await uygulaIstegi(oneri);
+    if (!ben || !sonuc)
+        co_return;
+    co_await sonucuIsle(*sonuc);
+}
+
+QCoro::Task<std::optional<TkAiSonuc>> TakvimAiPaneli::gonder(TkAiOneri oneri, std::optional<QDate> tarih) {
+    const qint64 id = oneri.id();
+    QPointer<TakvimAiPaneli> ben(this);
+    QPointer<Akis> a(akis(id));
+    TakvimIstemci istemci = takvimIstemciProvider(oturum_);
+    Json govde = TakvimIstemci::aiUygulaGovdesi(id, tarih);
+    Json ek{{"oneri", oneri.json()}};
+    Akis::Gonderim gonderim = [istemci, id, tarih](QString kimlik) {
+        return uygulamaGonder(istemci, id, tarih, std::move(kimlik));
+    };
+    std::optional<TkAiSonuc> sonuc;
+    QString durumHatasi;
+    try {
+        std::optional<TkAiSonuc> s = co_await a->yaz(std::move(govde), std::move(gonderim), std::move(ek));
+        sonuc = std::move(s);
+    } catch (const std::exception &h) {
+        // The flow's own refusal: an earlier open apply of the suggestion could not be settled.
+        durumHatasi = QString::fromUtf8(h.what());
+    }
+    if (!ben || !a)
+        co_return std::nullopt;
+    isleniyor_.remove(id);
+    ciz();
+    if (sonuc) {
+        a->sifirla();
+        co_return sonuc;
+    }
+    if (!durumHatasi.isEmpty()) {
+        yukle();
+        const QString baslik = QStringLiteral("Öneri uygulanamadı");
+        co_await pencereler_.hata(this, baslik, durumHatasi);
+        co_return std::nullopt;
+    }
+    const std::optional<TkHata> &h = a->hata();
+    const bool belirsizSonuc = a->asama() == YazmaAsamasi::belirsiz;
+    const QString mesaj = h ? h->message() : ModulHatasi::kBeklenmeyen;
+    const int kod = h && h->kod() ? *h->kod() : 0;
+    if (belirsizSonuc) {
+        // The calendar may have changed: what may have changed is read again, and the card stays
+        // marked so that a press sends the same write under the same id.
+        takvimiTazele();
+    } else {
+        if (kod == 404 || kod == 409)
+            yukle();
+        a->sifirla();
+    }
+    const QString baslik =
+        belirsizSonuc ? QStringLiteral("İşlem durumu belirsiz") : QStringLiteral("Öneri uygulanamadı");
+    co_await pencereler_.hata(this, baslik, mesaj);
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<TkAiSonuc>> TakvimAiPaneli::uygulaIstegi(TkAiOneri oneri) {
+    const qint64 id = oneri.id();
+    QPointer<TakvimAiPaneli> ben(this);
+    std::optional<QDate> tarih;
+    if (Akis *a = akislar_.value(id); a && a->asama() == YazmaAsamasi::belirsiz && a->govde())
+        tarih = govdedekiTarih(*a->govde());
+    isleniyor_.insert(id);
+    ciz();
+    std::optional<TkAiSonuc> sonuc = co_await gonder(oneri, tarih);
+    if (!ben || !sonuc)
+        co_return std::nullopt;
+    if (sonuc->tarihSec()) {
+        const std::optional<QDate> gun = co_await yeniTarihSor(oneri, sonuc->etkinlik());
+        if (!ben || !gun)
+            co_return std::nullopt;
+        isleniyor_.insert(id);
+        ciz();
+        std::optional<TkAiSonuc> ikinci = co_await gonder(oneri, gun);
+        if (!ben || !ikinci)
+            co_return std::nullopt;
+        sonuc = std::move(ikinci);
+    }
+    co_return sonuc;
+}
+
+QCoro::Task<std::optional<QDate>> TakvimAiPaneli::yeniTarihSor(TkAiOneri oneri,
+                                                               std::optional<TkEtkinlik> etkinlik) {
+    QDate enErken = pencereler_.bugun();
+    if (etkinlik)
+        if (const std::optional<QDateTime> bas = etkinlik->baslangicGunu(); bas && bas->date() > enErken)
+            enErken = bas->date();
+    QString ad = etkinlik ? etkinlik->baslik().trimmed() : QString();
+    if (ad.isEmpty())
+        ad = tkMetin(azAlan(oneri.yuk(), "title")).trimmed();
+    if (ad.isEmpty())
+        ad = oneri.baslik();
+    QString mevcut;
+    if (etkinlik) {
+        const QString son = tkMetin(azAlan(etkinlik->json(), "end_date")).trimmed();
+        if (QDate::fromString(son.left(10), QStringLiteral("yyyy-MM-dd")).isValid())
+            mevcut = son.left(10);
+    }
+    QPointer<TakvimAiPaneli> ben(this);
+    const std::optional<QDate> gun = co_await pencereler_.yeniTarih(this, ad, mevcut, enErken);
+    if (!ben || !gun || *gun < enErken)
+        co_return std::nullopt;
+    co_return gun;
+}
+
+QCoro::Task<> TakvimAiPaneli::sonucuIsle(TkAiSonuc sonuc) {
+    gecmisiEskit();
+    QPointer<TakvimAiPaneli> ben(this);
+    if (sonuc.formAc()) {
+        yukle();
+        if (!takvimYetkiProvider(oturum_).deger().create) {
+            const QString baslik = QStringLiteral("Form açılamadı");
+            const QString detay = QStringLiteral("Etkinlik oluşturma yetkiniz yok.");
+            co_await pencereler_.hata(this, baslik, detay);
+            co_return;
+        }
+        const bool kaydedildi = co_await pencereler_.etkinlikFormu(this, sonuc.form());
+        if (ben && kaydedildi)
+            pencereler_.bildirim(this, QStringLiteral("Etkinlik oluşturuldu"),
+                                 QStringLiteral("AI önerisi takviminize eklendi."), false);
+        co_return;
+    }
+    if (sonuc.cakismalariGoster()) {
+        yukle();
+        co_await pencereler_.cakismalar(this, sonuc.cakisanlar());
+        co_return;
+    }
+    if (sonuc.takvimDegisti()) {
+        takvimiTazele();
+        const QString eylem = sonuc.eylem();
+        if (eylem == u"reminder_added") {
+            pencereler_.bildirim(this, QStringLiteral("Hatırlatıcı eklendi"),
+                                 QStringLiteral("Ödeme için panel hatırlatıcısı oluşturuldu."), false);
+        } else if (eylem == u"event_created") {
+            const QString t = sonuc.tarih();
+            pencereler_.bildirim(this, QStringLiteral("Odak zamanı eklendi"),
+                                 t.isEmpty() ? QStringLiteral("Etkinlik takviminize eklendi.")
+                                             : tkTarih(t) + QStringLiteral(" tarihine eklendi."),
+                                 false);
+        } else {
+            const QString t = sonuc.bitisTarihi();
+            pencereler_.bildirim(this, QStringLiteral("Tarih güncellendi"),
+                                 t.isEmpty() ? QStringLiteral("Görevin bitiş tarihi güncellendi.")
+                                             : QStringLiteral("Yeni bitiş: ") + tkTarih(t),
+                                 false);
+        }
+        co_return;
+    }
+    yukle();
+    pencereler_.bildirim(this, sonuc.mesaj.isEmpty() ? QStringLiteral("Öneri uygulandı") : sonuc.mesaj, {},
+                         false);
+}
+
+void TakvimAiPaneli::yoksay(const TkAiOneri &oneri) {
+    yoksayIs(oneri);
+}
+
+QCoro::Task<> TakvimAiPaneli::yoksayIs(TkAiOneri oneri) {
+    const qint64 id = oneri.id();
+    if (id <= 0 || isleniyor_.contains(id) || !duzenleyebilir())
+        co_return;
+    isleniyor_.insert(id);
+    ciz();
+    QPointer<TakvimAiPaneli> ben(this);
+    TakvimIstemci istemci = takvimIstemciProvider(oturum_);
+    bool tamam = false;
+    std::exception_ptr hata;
+    try {
+        co_await istemci.aiYoksay(id);
+        tamam = true;
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben)
+        co_return;
+    isleniyor_.remove(id);
+    if (tamam) {
+        if (oneriler_)
+            oneriler_->removeIf([id](const TkAiOneri &o) { return o.id() == id; });
+        ciz();
+        gecmisiEskit();
+        const bool kalmadi = !oneriler_ || std::none_of(oneriler_->cbegin(), oneriler_->cend(),
+                                                        [](const TkAiOneri &o) { return o.id() > 0; });
+        if (kalmadi)
+            yukle();
+        co_return;
+    }
+    ciz();
+    const TkHata e = TkHata::den(hata);
+    if (e.kod() == 404 || e.belirsiz())
+        yukle();
+    const QString baslik = QStringLiteral("Öneri yoksayılamadı");
+    co_await pencereler_.hata(this, baslik, e.message());
+}
+
+void TakvimAiPaneli::geriAl(const TkAiOneri &oneri) {
+    geriAlIs(oneri);
+}
+
+QCoro::Task<> TakvimAiPaneli::geriAlIs(TkAiOneri oneri) {
+    const qint64 id = oneri.id();
+    if (id <= 0 || isleniyor_.contains(id) || !duzenleyebilir())
+        co_return;
+    isleniyor_.insert(id);
+    ciz();
+    QPointer<TakvimAiPaneli> ben(this);
+    TakvimIstemci istemci = takvimIstemciProvider(oturum_);
+    bool tamam = false;
+    std::exception_ptr hata;
+    try {
+        co_await istemci.aiGeriAl(id);
+        tamam = true;
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben)
+        co_return;
+    isleniyor_.remove(id);
+    if (tamam) {
+        analizEdildi_ = false;
+        ciz();
+        yukle();
+        gecmisYukle();
+        pencereler_.bildirim(this, QStringLiteral("Öneri geri alındı"),
+                             QStringLiteral("Öneri aktif listeye taşındı."), false);
+        co_return;
+    }
+    ciz();
+    const TkHata e = TkHata::den(hata);
+    if (e.kod() == 404 || e.belirsiz())
+        gecmisYukle();
+    const QString baslik = QStringLiteral("Öneri geri alınamadı");
+    co_await pencereler_.hata(this, baslik, e.message());
+}
+
+void TakvimAiPaneli::gecmisDegistir() {
+    gecmisAcik_ = !gecmisAcik_;
+    ciz();
+    if (gecmisAcik_ && !gecmis_ && !gecmisYukleniyor_)
+        gecmisYukle();
+}
+
+void TakvimAiPaneli::gecmisYukle() {
+    gecmisIs();
+}
+
+QCoro::Task<> TakvimAiPaneli::gecmisIs() {
+    const int no = ++gecmisIstekNo_;
+    gecmisYukleniyor_ = true;
+    gecmisHatasi_ = nullptr;
+    ciz();
+    QPointer<TakvimAiPaneli> ben(this);
+    TakvimIstemci istemci = takvimIstemciProvider(oturum_);
+    std::optional<QList<TkAiOneri>> liste;
+    std::exception_ptr hata;
+    try {
+        QList<TkAiOneri> l = co_await istemci.aiGecmis();
+        liste = std::move(l);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben || gecmisIstekNo_ != no)
+        co_return;
+    if (liste)
+        gecmis_ = std::move(liste);
+    else
+        gecmisHatasi_ = hata;
+    gecmisYukleniyor_ = false;
+    ciz();
+}
+
+void TakvimAiPaneli::gecmisiEskit() {
+    if (gecmisAcik_) {
+        gecmisYukle();
+        return;
+    }
+    gecmis_.reset();
+    ++gecmisIstekNo_; // a load still on its way would bring the old history back
+    gecmisYukleniyor_ = false;
+}
+
+void TakvimAiPaneli::takvimiTazele() {
+    yukle();
+    kendiTazelemesi_ = true;
+    try {
+        takvimYenileProvider(oturum_).artir();
+    } catch (...) {
+    }
+    kendiTazelemesi_ = false;
+}
+
+void TakvimAiPaneli::ciz() {
+    if (auto *d = qobject_cast<DpxDugme *>(analizDugmesi_)) {
+        d->setVisible(duzenleyebilir());
+        d->setEtiket(analizEdiliyor_ ? QStringLiteral("Analiz ediliyor…") : QStringLiteral("Analiz et"));
+        d->setEylem(analizEdiliyor_ ? std::function<void()>()
+                                    : std::function<void()>([this] { analizEt(); }));
+        auto *soluk = qobject_cast<QGraphicsOpacityEffect *>(d->graphicsEffect());
+        if (analizEdiliyor_ && !soluk) {
+            soluk = new QGraphicsOpacityEffect(d);
+            soluk->setOpacity(0.6);
+            d->setGraphicsEffect(soluk);
+        } else if (!analizEdiliyor_ && soluk) {
+            d->setGraphicsEffect(nullptr);
+        }
+    }
+    // A part is made again only when what it shows changed (a busy card leaves the history as it
+    // is); the old one goes at the next turn, since the click that led here may still run inside
+    // one of its cards. The scroll position stays.
+    const int konum = kaydirma_->verticalScrollBar()->value();
+    QWidget *kap = govde_->parentWidget();
+    const auto degistir = [&](QPointer<QWidget> &eski, QWidget *yeni, int sira) {
+        if (eski) {
+            govde_->removeWidget(eski);
+            eski->hide();
+            eski->deleteLater();
+        }
+        eski = yeni;
+        govde_->insertWidget(sira, yeni);
+    };
+    if (const QString imza = oneriImzasi(); imza != oneriImzasi_ || !oneriBolumu_) {
+        oneriImzasi_ = imza;
+        degistir(oneriBolumu_, oneriBolumu(kap), 0);
+    }
+    if (const QString imza = gecmisImzasi(); imza != gecmisImzasi_ || !gecmisBolumu_) {
+        gecmisImzasi_ = imza;
+        degistir(gecmisBolumu_, gecmisBolumu(kap), 1);
+    }
+    kaydirma_->updateGeometry();
+    kaydirma_->verticalScrollBar()->setValue(konum);
+    Q_EMIT cizildi();
+}
+
+// What each part shows, as one text: the part is made again when it differs.
+QString TakvimAiPaneli::oneriImzasi() const {
+    QStringList p{QString::number(analizEdiliyor_), QString::number(analizEdildi_),
+                  QString::number(bool(oneriler_)), hata_ ? tkHataMetni(hata_) : QString(),
+                  QString::number(duzenleyebilir())};
+    for (const TkAiOneri &o : gosterilenler())
+        p << QString::fromStdString(o.json().dump()) + QString::number(isleniyor_.contains(o.id())) +
+                 QString::number(belirsiz(o.id()));
+    return p.join(QChar(0x1f));
+}
+
+QString TakvimAiPaneli::gecmisImzasi() const {
+    QStringList p{QString::number(gecmisAcik_), QString::number(bool(gecmis_)),
+                  QString::number(gecmisYukleniyor_), gecmisHatasi_ ? tkHataMetni(gecmisHatasi_) : QString(),
+                  QString::number(duzenleyebilir())};
+    if (gecmis_)
+        for (const TkAiOneri &o : *gecmis_)
+            p << QString::fromStdString(o.json().dump()) + QString::number(isleniyor_.contains(o.id()));
+    return p.join(QChar(0x1f));
+}
+
+QWidget *TakvimAiPaneli::oneriBolumu(QWidget *ust) {
+    if (analizEdiliyor_)
+        return new TkAiBosDurum({.metin = QStringLiteral("Analiz ediliyor…"), .yukleniyor = true}, ust);
+    if (!oneriler_ && !hata_)
+        return new TkAiBosDurum({.metin = QStringLiteral("Yükleniyor…"), .yukleniyor = true}, ust);
+    if (!oneriler_)
+        return new TkAiBosDurum({.metin = tkHataMetni(hata_),
+                                 .hata = true,
+                                 .yeniden =
+                                     [this] {
+                                         tekrarDene();
+                                     }},
+                                ust);
+    auto *w = new QWidget(ust);
+    w->setObjectName(QStringLiteral("aiOneriler"));
+    auto *v = new QVBoxLayout(w);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(8);
+    if (hata_) {
+        auto *satir = new QWidget(w);
+        auto *h = new QHBoxLayout(satir);
+        h->setContentsMargins(0, 0, 0, 0);
+        auto *e = etiket(QStringLiteral("Öneriler tazelenemedi: ") + tkHataMetni(hata_), 12, QFont::Medium,
+                         P::kirmizi600, satir);
+        e->setObjectName(QStringLiteral("aiTazelenemedi"));
+        e->setWordWrap(true);
+        h->addWidget(e, 1);
+        auto *d = new DpxDugme(
+            {.etiket = QStringLiteral("Tekrar dene"), .eylem = [this] { yukle(); }, .ic = {8, 3, 8, 3}},
+            satir);
+        h->addWidget(d, 0, Qt::AlignTop);
+        v->addWidget(satir);
+    }
+    const bool duzenler = duzenleyebilir();
+    const QList<TkAiOneri> liste = gosterilenler();
+    for (const TkAiOneri &o : liste) {
+        const qint64 id = o.id();
+        v->addWidget(new TkAiOneriKarti({.oneri = o,
+                                         .mesgul = isleniyor_.contains(id),
+                                         .duzenleyebilir = duzenler,
+                                         .belirsiz = belirsiz(id),
+                                         .uygula = [this, o] { uygula(o); },
+                                         .yoksay = [this, o] { yoksay(o); },
+                                         .gunGit = gunGit_},
+                                        w));
+    }
+    if (liste.isEmpty()) {
+        if (analizEdildi_)
+            v->addWidget(new TkAiBosDurum(
+                {.metin = QStringLiteral("Harika! Takviminizde sorun yok."), .basari = true}, w));
+        else
+            v->addWidget(new TkAiBosDurum(
+                {.metin = duzenler ? QStringLiteral(
+                                         "Aktif öneri yok. Takviminizi taratmak için «Analiz et»e basın.")
+                                   : QStringLiteral("Aktif öneri yok.")},
+                w));
+    }
+    return w;
+}
+
+QWidget *TakvimAiPaneli::gecmisBolumu(QWidget *ust) {
+    auto *w = new QWidget(ust);
+    w->setObjectName(QStringLiteral("aiGecmis"));
+    auto *v = new QVBoxLayout(w);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+    auto *bas = new TiklanirSatir([this] { gecmisDegistir(); }, w);
+    bas->setObjectName(QStringLiteral("aiGecmisBasligi"));
+    auto *h = new QHBoxLayout(bas);
+    h->setContentsMargins(2, 8, 2, 8);
+    h->setSpacing(6);
+    h->addWidget(new IkonEtiketi(Ikon{0xf1da}, 12, QColor::fromRgba(P::gri500), bas));
+    QString baslik = QStringLiteral("Geçmiş");
+    if (gecmis_)
+        baslik += QStringLiteral("  ") + QString::number(gecmis_->size());
+    auto *b = etiket(baslik, 13, QFont::Bold, P::gri800, bas);
+    b->setObjectName(QStringLiteral("aiGecmisBaslik"));
+    h->addWidget(b);
+    auto *aciklama =
+        etiket(QStringLiteral("Uygulanan ve yoksayılan öneriler"), 11.5, QFont::Normal, P::gri400, bas);
+    aciklama->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    h->addWidget(aciklama, 1);
+    h->addWidget(
+        new IkonEtiketi(gecmisAcik_ ? Ikon{0xf077} : Ikon{0xf078}, 11, QColor::fromRgba(P::gri400), bas));
+    v->addWidget(bas);
+    if (!gecmisAcik_)
+        return w;
+    if (!gecmis_ && gecmisYukleniyor_) {
+        v->addWidget(new TkAiBosDurum({.metin = QStringLiteral("Yükleniyor…"), .yukleniyor = true}, w));
+    } else if (!gecmis_ && gecmisHatasi_) {
+        v->addWidget(new TkAiBosDurum({.metin = tkHataMetni(gecmisHatasi_),
+                                       .hata = true,
+                                       .yeniden =
+                                           [this] {
+                                               gecmisYukle();
+                                           }},
+                                      w));
+    } else if (!gecmis_ || gecmis_->isEmpty()) {
+        v->addWidget(
+            new TkAiBosDurum({.metin = QStringLiteral("Henüz uygulanmış veya yoksayılmış öneri yok.")}, w));
+    } else {
+        const bool duzenler = duzenleyebilir();
+        for (const TkAiOneri &o : *gecmis_) {
+            const qint64 id = o.id();
+            v->addWidget(new TkAiGecmisSatiri(
+                o, isleniyor_.contains(id), duzenler && o.yoksayildi() && id > 0, [this, o] { geriAl(o); },
+                w));
+        }
+    }
+    return w;
+}
+
+} // namespace tarvix
