@@ -7,7 +7,6 @@
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
-#include "app/ekranlar/ortak/alan_hatalari.h"
 #include "app/ekranlar/ortak/belirsiz_bant_bagi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_alan.h"

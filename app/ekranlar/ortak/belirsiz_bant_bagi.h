@@ -28,6 +28,9 @@
 
 namespace tarvix {
 
+inline const QString kBelirsizBulunamadi = QStringLiteral(
+    "Sunucuda bu kayıt bulunamadı. \"Tekrar dene\" aynı kaydı aynı işlem numarasıyla gönderir; "
+    "ikinci bir kayıt oluşmaz.");
 inline const QString kBelirsizOgrenilemedi =
     QStringLiteral("Kaydın durumu öğrenilemedi. Bağlantıyı kontrol edip yeniden sorgulayın.");
 
@@ -49,7 +52,7 @@ public:
 
     struct Ayar {
         // The band's text when the read-back found no record of the write.
-        QString bulunamadi;
+        QString bulunamadi = kBelirsizBulunamadi;
         // When the read-back could not tell.
         QString ogrenilemedi = kBelirsizOgrenilemedi;
         // A settled step (the read-back's find, a resend's outcome): the window's own ending

@@ -7,13 +7,11 @@
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme_yazmalari.h"
 #include "app/ekranlar/dijital/odeme/dj_tarih_kutusu.h"
-#include "app/ekranlar/ortak/alan_hatalari.h"
 #include "app/ekranlar/ortak/belirsiz_bant_bagi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_bildirim.h"
-#include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
@@ -22,7 +20,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <QFrame>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,14 +38,6 @@ using Bagi = BelirsizBantBagi<DjKayit, DjHata>;
 
 const char *const kAylar[] = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
                               "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
-
-QLabel *notEtiketi(QRgb renk, QWidget *ust) {
-    auto *l = new QLabel(ust);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    l->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(renk)));
-    return l;
-}
 
 template <class T> QList<DpxSecenek<T>> secenekler(const QList<std::pair<T, QString>> &l) {
     QList<DpxSecenek<T>> s;

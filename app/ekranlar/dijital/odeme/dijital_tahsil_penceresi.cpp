@@ -12,7 +12,6 @@
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
-#include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_tarih_sor.h"
 #include "app/kit/ikon_etiketi.h"

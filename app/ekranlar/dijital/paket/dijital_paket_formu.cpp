@@ -6,13 +6,11 @@
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme_formu_durumu.h"
 #include "app/ekranlar/dijital/odeme/dj_tarih_kutusu.h"
-#include "app/ekranlar/ortak/alan_hatalari.h"
 #include "app/ekranlar/ortak/belirsiz_bant_bagi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
-#include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
@@ -23,7 +21,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -78,17 +75,14 @@ DijitalPaketFormu::DijitalPaketFormu(Kapsayici &oturum, DjPaketFormuDurumu durum
     dikey->setContentsMargins(0, 0, 0, 0);
     dikey->setSpacing(12);
 
-    bant_ = new Bagi(
-        *akis_,
-        {.bulunamadi = QStringLiteral("Sunucuda bu kayıt bulunamadı. \"Tekrar dene\" aynı kaydı aynı "
-                                      "işlem numarasıyla gönderir; ikinci bir kayıt oluşmaz."),
-         .uygula = [this](const std::optional<DjKayit> &sonuc,
-                          const std::optional<DjHata> &hata) { sonucuUygula(sonuc, hata); },
-         .kaydedildi =
-             [this] {
-                 dijitalPaketProvider(oturum_).yenile(0);
-             }},
-        this);
+    bant_ = new Bagi(*akis_,
+                     {.uygula = [this](const std::optional<DjKayit> &sonuc,
+                                       const std::optional<DjHata> &hata) { sonucuUygula(sonuc, hata); },
+                      .kaydedildi =
+                          [this] {
+                              dijitalPaketProvider(oturum_).yenile(0);
+                          }},
+                     this);
     dikey->addWidget(bant_->bant());
 
     const auto alan = [this](const char *anahtar, DpxAlan *a) {

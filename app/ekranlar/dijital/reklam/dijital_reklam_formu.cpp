@@ -6,14 +6,12 @@
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme_formu_durumu.h"
 #include "app/ekranlar/dijital/odeme/dj_tarih_kutusu.h"
-#include "app/ekranlar/ortak/alan_hatalari.h"
 #include "app/ekranlar/ortak/belirsiz_bant_bagi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_bildirim.h"
-#include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
@@ -86,17 +84,14 @@ DijitalReklamFormu::DijitalReklamFormu(Kapsayici &oturum, DjReklamFormuDurumu du
     dikey->setContentsMargins(0, 0, 0, 0);
     dikey->setSpacing(12);
 
-    bant_ = new Bagi(
-        *akis_,
-        {.bulunamadi = QStringLiteral("Sunucuda bu kayıt bulunamadı. \"Tekrar dene\" aynı kaydı aynı "
-                                      "işlem numarasıyla gönderir; ikinci bir kayıt oluşmaz."),
-         .uygula = [this](const std::optional<DjKayit> &sonuc,
-                          const std::optional<DjHata> &hata) { sonucuUygula(sonuc, hata); },
-         .kaydedildi =
-             [this] {
-                 dijitalReklamProvider(oturum_).yenile();
-             }},
-        this);
+    bant_ = new Bagi(*akis_,
+                     {.uygula = [this](const std::optional<DjKayit> &sonuc,
+                                       const std::optional<DjHata> &hata) { sonucuUygula(sonuc, hata); },
+                      .kaydedildi =
+                          [this] {
+                              dijitalReklamProvider(oturum_).yenile();
+                          }},
+                     this);
     dikey->addWidget(bant_->bant());
 
     if (d_.platformYok()) {
