@@ -1,19 +1,16 @@
 #pragma once
 
-#include <QFrame>
+#include "app/ekranlar/ortak/belirsiz_bant.h"
 
 #include <functional>
 
-class QLabel;
-
 namespace tarvix {
-
-class DpxDugme;
 
 // The band of a warehouse write whose outcome is open: "Sonuç belirsiz", the text that names
 // where to check, and the only two ways on: the user found it stored, or the same write again
-// under the same id. Hidden while there is nothing open; busy while a question or resend runs.
-class DepoBelirsizBandi : public QFrame {
+// under the same id (its busy mark while a question or resend runs). The modules' band with the
+// warehouse's texts.
+class DepoBelirsizBandi : public BelirsizBant {
     Q_OBJECT
 public:
     // yenidenEtiketi: the second way's label where the full one does not fit (the barcode
@@ -21,17 +18,8 @@ public:
     DepoBelirsizBandi(std::function<void()> kaydedilmis, std::function<void()> yenidenGonder,
                       QWidget *ust = nullptr, QString yenidenEtiketi = {});
 
-    // Empty text hides the band.
-    void goster(const QString &metin, bool mesgul);
-
-    DpxDugme *kaydedilmisDugmesi() const { return kaydedilmis_; }
-    DpxDugme *yenidenGonderDugmesi() const { return yenidenGonder_; }
-    QString metin() const;
-
-private:
-    QLabel *metin_ = nullptr;
-    DpxDugme *kaydedilmis_ = nullptr;
-    DpxDugme *yenidenGonder_ = nullptr;
+    DpxDugme *kaydedilmisDugmesi() const { return dugmeler().value(0); }
+    DpxDugme *yenidenGonderDugmesi() const { return dugmeler().value(1); }
 };
 
 } // namespace tarvix

@@ -7,7 +7,7 @@
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
-#include "app/ekranlar/ortak/alan_hatalari.h"
+#include "app/ekranlar/ortak/belirsiz_bant_bagi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_anahtar.h"
@@ -40,6 +40,7 @@ namespace {
 
 using Kayit = YazmaAkisi<DjMusteriKayit, DjHata>;
 using CariKaydi = YazmaAkisi<DjCari, DjHata>;
+using Bagi = BelirsizBantBagi<DjMusteriKayit, DjHata>;
 
 // The result that asks the opener to show the existing profile instead.
 constexpr const char *kMevcutOnEki = "mevcut:";
@@ -164,34 +165,16 @@ DijitalMusteriFormu::DijitalMusteriFormu(Kapsayici &oturum, DjMusteriFormuDurumu
     dikey->setSpacing(12);
 
     // The save whose outcome is open: its text and the only ways on.
-    auto *bant = kutu(Tema::Palet::amber50, Tema::Palet::amber200, this);
-    belirsizBandi_ = bant;
-    auto *bd = new QVBoxLayout(bant);
-    bd->setContentsMargins(14, 10, 14, 10);
-    belirsizMetni_ = notEtiketi(Tema::Palet::amber800, bant);
-    belirsizMetni_->setObjectName(QStringLiteral("belirsizMetni"));
-    bd->addWidget(belirsizMetni_);
-    auto *bs = new QHBoxLayout;
-    const auto bantDugmesi = [&](const char *ad, const char *isim, std::function<void()> eylem) {
-        auto *b = new DpxDugme({.etiket = QString::fromUtf8(ad), .eylem = std::move(eylem)}, bant);
-        b->setObjectName(QString::fromLatin1(isim));
-        bs->addWidget(b);
-    };
-    bantDugmesi("Durumu sorgula", "durumuSorgula", [ben] {
-        if (ben)
-            ben->durumuSor();
-    });
-    bantDugmesi("Kaydedildi say", "kaydedildiSay", [ben] {
-        if (ben)
-            ben->kaydedildiSay();
-    });
-    bantDugmesi("Tekrar dene", "tekrarDene", [ben] {
-        if (ben)
-            ben->tekrarDene();
-    });
-    bs->addStretch(1);
-    bd->addLayout(bs);
-    dikey->addWidget(bant);
+    bant_ = new Bagi(
+        *kayit_,
+        {.bulunamadi = QStringLiteral("Sunucuda bu kayıt bulunamadı. \"Tekrar dene\" aynı kaydı aynı "
+                                      "işlem numarasıyla gönderir; ikinci bir profil oluşmaz."),
+         .uygula =
+             [this](const std::optional<DjMusteriKayit> &sonuc, const std::optional<DjHata> &hata) {
+                 sonucuUygula(sonuc, hata);
+             }},
+        this);
+    dikey->addWidget(bant_->bant());
 
     // The duplicate a 409 brings, with the way to the profile that exists.
     auto *mk = kutu(Tema::Palet::turuncu50, Tema::Palet::turuncu200, this);
@@ -422,6 +405,7 @@ DijitalMusteriFormu::~DijitalMusteriFormu() = default;
 
 void DijitalMusteriFormu::pencereAyarla(DpxFormPenceresi *pencere) {
     pencere_ = pencere;
+    bant_->pencereAyarla(pencere);
     pencere->alanKaydet(QStringLiteral("cari_id"), cariAlani_);
     const std::pair<const char *, QWidget *> alanlar[] = {
         {"aylik_ucret", ucret_},  {"reklam_butcesi", butce_},       {"icerik_adedi", icerik_},
@@ -486,15 +470,7 @@ void DijitalMusteriFormu::ciz() {
         mevcutDugmesi_->setVisible(mevcut_->mevcutId >= 1 && mevcut_->mevcutId != d_.id);
     }
     mevcutKutusu_->setVisible(mevcut_.has_value());
-    const bool acik = belirsiz();
-    belirsizBandi_->setVisible(acik);
-    if (acik && belirsizMetni_->text().isEmpty())
-        belirsizMetni_->setText(kayit_->hata() ? kayit_->hata()->message()
-                                               : yazmaBelirsizMetni(DjHata::kurallar()));
-    if (!acik)
-        belirsizMetni_->clear();
-    for (DpxDugme *b : belirsizBandi_->findChildren<DpxDugme *>())
-        b->setEnabled(!kayit_->sorguluyor() && kayit_->asama() != YazmaAsamasi::gonderiliyor);
+    bant_->ciz();
     aktifMetni_->setText(d_.aktif ? QStringLiteral("Aktif") : QStringLiteral("Pasif"));
     aktifMetni_->setStyleSheet(
         QStringLiteral("color: %1; font-weight: 600;")
@@ -642,27 +618,17 @@ QCoro::Task<> DijitalMusteriFormu::kaydet() {
             return c.musteriKaydet(govde, std::move(kimlik));
         });
     Json ek{{"cari_adi", d_.cari ? d_.cari->ad.toStdString() : std::string()}};
-    std::optional<DjMusteriKayit> sonuc;
-    std::optional<DjHata> hata;
-    QString durumHatasi;
-    try {
-        sonuc = co_await kayit_->yaz(govde, std::move(gonderim), std::move(ek));
-    } catch (const std::logic_error &e) {
-        durumHatasi = QString::fromUtf8(e.what());
-    } catch (const std::exception &e) {
-        hata = DjHata::den(e);
-    }
+    Bagi::Gorev gorev = kayit_->yaz(govde, std::move(gonderim), std::move(ek));
+    const Bagi::Sonuc s = co_await bant_->calistir(std::move(gorev));
     if (!ben)
         co_return;
     pencere_->mesgulAyarla(false);
-    if (!durumHatasi.isEmpty()) {
+    if (!s.durumHatasi.isEmpty()) {
         ciz();
-        co_await dpxHata(this, QStringLiteral("Kaydedilemedi"), durumHatasi);
+        co_await dpxHata(this, QStringLiteral("Kaydedilemedi"), s.durumHatasi);
         co_return;
     }
-    if (!sonuc && !hata && kayit_->hata())
-        hata = *kayit_->hata();
-    sonucuUygula(sonuc, hata);
+    sonucuUygula(s.sonuc, s.hata);
 }
 
 void DijitalMusteriFormu::sonucuUygula(const std::optional<DjMusteriKayit> &sonuc,
@@ -681,62 +647,23 @@ void DijitalMusteriFormu::sonucuUygula(const std::optional<DjMusteriKayit> &sonu
         pencere_->bitir(true);
         return;
     }
-    belirsizMetni_->clear();
+    bant_->metniYenile();
     ciz();
     if (belirsiz() || !hata)
         return;
-    const QList<std::pair<QString, QString>> kalan = pencere_->alanHatalariAyarla(modulAlanHatalari(*hata));
-    if (kalan.size() < modulAlanHatalari(*hata).size() && kalan.isEmpty())
-        return;
-    [](QPointer<DijitalMusteriFormu> f, QString metin) -> QCoro::Task<> {
-        if (f)
-            co_await dpxHata(f, QStringLiteral("Kaydedilemedi"), metin);
-    }(this, hata->message());
+    bant_->reddiGoster(*hata, hata->message());
 }
 
 QCoro::Task<> DijitalMusteriFormu::durumuSor() {
-    const QPointer<DijitalMusteriFormu> ben(this);
-    const YazmaSorgusu s = co_await kayit_->durumuSor();
-    if (!ben)
-        co_return;
-    if (s == YazmaSorgusu::tamamlandi) {
-        sonucuUygula(kayit_->sonuc(), std::nullopt);
-        co_return;
-    }
-    belirsizMetni_->setText(
-        s == YazmaSorgusu::yok
-            ? QStringLiteral(
-                  "Sunucuda bu kayıt bulunamadı. \"Tekrar dene\" aynı kaydı aynı işlem numarasıyla gönderir; "
-                  "ikinci bir profil oluşmaz.")
-            : QStringLiteral("Kaydın durumu öğrenilemedi. Bağlantıyı kontrol edip yeniden sorgulayın."));
-    ciz();
+    return bant_->durumuSor();
 }
 
 QCoro::Task<> DijitalMusteriFormu::kaydedildiSay() {
-    const QPointer<DijitalMusteriFormu> ben(this);
-    co_await kayit_->kaydedildiSay();
-    if (ben && pencere_)
-        pencere_->bitir(true);
+    return bant_->kaydedildiSay();
 }
 
 QCoro::Task<> DijitalMusteriFormu::tekrarDene() {
-    if (!pencere_ || pencere_->mesgul())
-        co_return;
-    const QPointer<DijitalMusteriFormu> ben(this);
-    pencere_->mesgulAyarla(true);
-    std::optional<DjMusteriKayit> sonuc;
-    std::optional<DjHata> hata;
-    try {
-        sonuc = co_await kayit_->tekrarDene();
-    } catch (const std::exception &e) {
-        hata = DjHata::den(e);
-    }
-    if (!ben)
-        co_return;
-    pencere_->mesgulAyarla(false);
-    if (!sonuc && !hata && kayit_->hata())
-        hata = *kayit_->hata();
-    sonucuUygula(sonuc, hata);
+    return bant_->tekrarDene();
 }
 
 QCoro::Task<bool> dijitalMusteriFormu(QWidget *baglam, Kapsayici &oturum,

@@ -24,6 +24,7 @@ class Kapsayici;
 struct DjHata;
 template <class T> class DpxOtomatik;
 template <class T> class DpxSecici;
+template <class T, class E> class BelirsizBantBagi;
 template <class T, class E> class YazmaAkisi;
 
 // The body of the client form: the account (searched, or made on the spot), the service and its
@@ -84,8 +85,7 @@ private:
     QWidget *mevcutKutusu_ = nullptr;
     QLabel *mevcutMetni_ = nullptr;
     DpxDugme *mevcutDugmesi_ = nullptr;
-    QWidget *belirsizBandi_ = nullptr;
-    QLabel *belirsizMetni_ = nullptr;
+    BelirsizBantBagi<DjMusteriKayit, DjHata> *bant_ = nullptr;
     DpxOtomatik<DjCari> *cari_ = nullptr;
     DpxAlan *cariAlani_ = nullptr;
     DpxDugme *yeniCari_ = nullptr;

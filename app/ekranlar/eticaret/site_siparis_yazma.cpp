@@ -1,25 +1,17 @@
 #include "app/ekranlar/eticaret/site_siparis_yazma.h"
 
-#include "app/core/tema.h"
 #include "app/ekranlar/eticaret/site_siparis_istemci.h"
 #include "app/ekranlar/eticaret/site_siparis_parcalar.h"
 #include "app/kit/dpx_dugme.h"
-#include "app/kit/sarmali_duzen.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
-
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QVBoxLayout>
 
 #include <stdexcept>
 
 namespace tarvix {
 
 namespace {
-
-using namespace Tema::Palet;
 
 // Each send is a plain coroutine function, never a lambda.
 QCoro::Task<Json> gonder(const EtAktarim *aktarim, QString yol, Json govde, QString kimlik) {
@@ -116,38 +108,22 @@ QCoro::Task<SsYazmaSonucu> ssYaz(QPointer<SsYazmaAkisi> akis, Json govde, SsYazm
 }
 
 SsBelirsizBandi::SsBelirsizBandi(SsYazmaAkisi *akis, std::function<void()> sonra, QWidget *ust)
-    : QFrame(ust), akis_(akis), sonra_(std::move(sonra)) {
-    setObjectName(QStringLiteral("ssBelirsiz"));
-    setStyleSheet(QStringLiteral("QFrame#ssBelirsiz{background:%1;border:1px solid %2;border-radius:10px;}")
-                      .arg(Tema::stilRengi(amber50), Tema::stilRengi(amber200)));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(10, 8, 10, 8);
-    d->setSpacing(6);
-    metin_ = ssEtiket(QString(), 12, QFont::Medium, amber800);
-    metin_->setWordWrap(true);
-    d->addWidget(metin_);
-    // The buttons wrap in a narrow card or dialog.
-    auto *dugmeYeri = new QWidget;
-    auto *dugmeler = new SarmaliDuzen(6, 6, false, dugmeYeri);
-    sor_ = new DpxDugme({.etiket = QStringLiteral("Durumu sor"), .eylem = [this] {
+    : BelirsizBant(
+          {.ad = QStringLiteral("ssBelirsiz"),
+           .dugmeler = {{QStringLiteral("Durumu sor"), QStringLiteral("ssBelirsizSor"),
+                         [this] {
                              sor(akis_, sonra_);
-                         }});
-    kaydedildi_ = new DpxDugme({.etiket = QStringLiteral("Kaydedilmiş"), .eylem = [this] {
-                                    bekleyeniSil(akis_);
-                                    if (sonra_)
-                                        sonra_();
-                                }});
-    tekrar_ = new DpxDugme(
-        {.etiket = QStringLiteral("Aynı istekle tekrar gönder"), .birincil = true, .eylem = [this] {
-             tekrarla(akis_, sonra_);
-         }});
-    sor_->setObjectName(QStringLiteral("ssBelirsizSor"));
-    kaydedildi_->setObjectName(QStringLiteral("ssBelirsizKaydedildi"));
-    tekrar_->setObjectName(QStringLiteral("ssBelirsizTekrar"));
-    dugmeler->addWidget(sor_);
-    dugmeler->addWidget(kaydedildi_);
-    dugmeler->addWidget(tekrar_);
-    d->addWidget(dugmeYeri);
+                         }},
+                        {QStringLiteral("Kaydedilmiş"), QStringLiteral("ssBelirsizKaydedildi"),
+                         [this] {
+                             bekleyeniSil(akis_);
+                             if (sonra_)
+                                 sonra_();
+                         }},
+                        {QStringLiteral("Aynı istekle tekrar gönder"), QStringLiteral("ssBelirsizTekrar"),
+                         [this] { tekrarla(akis_, sonra_); }, true}}},
+          ust),
+      akis_(akis), sonra_(std::move(sonra)) {
     if (akis)
         connect(akis, &YazmaAkisiTemeli::degisti, this, &SsBelirsizBandi::yenile);
     yenile();
@@ -155,14 +131,13 @@ SsBelirsizBandi::SsBelirsizBandi(SsYazmaAkisi *akis, std::function<void()> sonra
 
 void SsBelirsizBandi::yenile() {
     const bool acik = akis_ && akis_->asama() == YazmaAsamasi::belirsiz;
-    setVisible(acik);
-    if (!acik)
+    if (!acik) {
+        goster(QString(), false);
         return;
-    metin_->setText(akis_->hata() ? akis_->hata()->message() : ModulHatasi::kBelirsiz);
+    }
     const bool mesgul = akis_->sorguluyor();
-    sor_->setEnabled(!mesgul);
-    kaydedildi_->setEnabled(!mesgul);
-    tekrar_->setEnabled(!mesgul && akis_->gonderimVar());
+    goster(akis_->hata() ? akis_->hata()->message() : ModulHatasi::kBelirsiz, mesgul);
+    tekrarDugmesi()->setEnabled(!mesgul && akis_->gonderimVar());
 }
 
 } // namespace tarvix

@@ -7,14 +7,11 @@
 // it, or the same body goes again under the same id. Nothing is resent by itself.
 
 #include "app/ekranlar/eticaret/et_ortak.h"
+#include "app/ekranlar/ortak/belirsiz_bant.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 
-#include <QFrame>
-
 #include <memory>
-
-class QLabel;
 
 namespace tarvix {
 
@@ -37,23 +34,20 @@ SsYazmaAkisi::Gonderim ssGonderim(const EtAktarim *aktarim, QString yol, Json go
 const EtAktarim &ssAktarim(Kapsayici &oturum);
 
 // The band of an open write: the flow's text and the only ways on (read back, confirm it was
-// stored, the same body again under its id). Hidden while nothing is open.
-class SsBelirsizBandi : public QFrame {
+// stored, the same body again under its id). Hidden while nothing is open. The modules' band over
+// one of these flows.
+class SsBelirsizBandi : public BelirsizBant {
     Q_OBJECT
 public:
     // sonra: after the write settled one way or the other (the owner reloads).
     SsBelirsizBandi(SsYazmaAkisi *akis, std::function<void()> sonra, QWidget *ust = nullptr);
     void yenile();
-    DpxDugme *tekrarDugmesi() const { return tekrar_; }
-    DpxDugme *kaydedildiDugmesi() const { return kaydedildi_; }
+    DpxDugme *tekrarDugmesi() const { return dugmeler().value(2); }
+    DpxDugme *kaydedildiDugmesi() const { return dugmeler().value(1); }
 
 private:
     QPointer<SsYazmaAkisi> akis_;
     std::function<void()> sonra_;
-    QLabel *metin_;
-    DpxDugme *sor_;
-    DpxDugme *kaydedildi_;
-    DpxDugme *tekrar_;
 };
 
 // What a write on its flow came to: stored (with the answer), open (the band tells it), or refused

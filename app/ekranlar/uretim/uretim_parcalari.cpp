@@ -235,37 +235,12 @@ QWidget *urHataGovdesi(const QString &metin) {
 }
 
 UrBelirsizBant::UrBelirsizBant(std::function<void()> yeniden, std::function<void()> vazgec, QWidget *ust)
-    : QFrame(ust) {
-    setObjectName(QStringLiteral("urBelirsiz"));
-    setStyleSheet(QStringLiteral("#urBelirsiz{background:%1;border:1px solid %2;border-radius:10px;}")
-                      .arg(Tema::stilRengi(Tema::Palet::amber50), Tema::stilRengi(Tema::Palet::amber200)));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(12, 10, 12, 10);
-    metin_ = urEtiket(QString(), 12.5, QFont::Medium, Tema::Palet::amber800);
-    metin_->setObjectName(QStringLiteral("urBelirsizMetni"));
-    metin_->setWordWrap(true);
-    d->addWidget(metin_);
-    dugmeler_ = new QWidget;
-    auto *h = new QHBoxLayout(dugmeler_);
-    h->setContentsMargins(0, 0, 0, 0);
-    auto *tekrar =
-        new DpxDugme({.etiket = QStringLiteral("Aynı işlemi tekrar gönder"), .eylem = std::move(yeniden)});
-    tekrar->setObjectName(QStringLiteral("urTekrarGonder"));
-    auto *birak =
-        new DpxDugme({.etiket = QStringLiteral("Kaydedilmemiş, vazgeç"), .eylem = std::move(vazgec)});
-    birak->setObjectName(QStringLiteral("urVazgec"));
-    h->addWidget(tekrar);
-    h->addWidget(birak);
-    h->addStretch();
-    d->addWidget(dugmeler_);
-    hide();
-}
-
-void UrBelirsizBant::goster(const QString &metin, bool mesgul) {
-    metin_->setText(metin);
-    dugmeler_->setEnabled(!mesgul);
-    setVisible(!metin.isEmpty());
-}
+    : BelirsizBant({.ad = QStringLiteral("urBelirsiz"),
+                    .dugmeler = {{QStringLiteral("Aynı işlemi tekrar gönder"),
+                                  QStringLiteral("urTekrarGonder"), std::move(yeniden)},
+                                 {QStringLiteral("Kaydedilmemiş, vazgeç"), QStringLiteral("urVazgec"),
+                                  std::move(vazgec)}}},
+                   ust) {}
 
 namespace {
 

@@ -3,6 +3,7 @@
 // The small pieces the production screen and windows share: the badge, a list tab's frame, a
 // caption over a value, a clickable list row, a section heading, the frame of the detail windows
 // and their write runner.
+#include "app/ekranlar/ortak/belirsiz_bant.h"
 #include "app/ekranlar/uretim/uretim_yazici.h"
 
 #include <QFrame>
@@ -109,15 +110,11 @@ QWidget *urHataGovdesi(const QString &metin);
 
 // The band of a write whose outcome is open: its text and the only ways on (the same write again
 // under its id, or letting it go once the user has looked).
-class UrBelirsizBant : public QFrame {
+// The modules' band with production's two ways on.
+class UrBelirsizBant : public BelirsizBant {
     Q_OBJECT
 public:
     UrBelirsizBant(std::function<void()> yeniden, std::function<void()> vazgec, QWidget *ust = nullptr);
-    void goster(const QString &metin, bool mesgul);
-
-private:
-    QLabel *metin_;
-    QWidget *dugmeler_;
 };
 
 class DpxGirdi;

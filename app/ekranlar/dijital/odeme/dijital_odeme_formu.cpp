@@ -7,12 +7,11 @@
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme_yazmalari.h"
 #include "app/ekranlar/dijital/odeme/dj_tarih_kutusu.h"
-#include "app/ekranlar/ortak/alan_hatalari.h"
+#include "app/ekranlar/ortak/belirsiz_bant_bagi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_bildirim.h"
-#include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
@@ -21,7 +20,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <QFrame>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,17 +34,10 @@ using namespace tarvix::dijital;
 namespace {
 
 using Akis = YazmaAkisi<DjKayit, DjHata>;
+using Bagi = BelirsizBantBagi<DjKayit, DjHata>;
 
 const char *const kAylar[] = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
                               "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
-
-QLabel *notEtiketi(QRgb renk, QWidget *ust) {
-    auto *l = new QLabel(ust);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    l->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(renk)));
-    return l;
-}
 
 template <class T> QList<DpxSecenek<T>> secenekler(const QList<std::pair<T, QString>> &l) {
     QList<DpxSecenek<T>> s;
@@ -82,38 +73,18 @@ DijitalOdemeFormu::DijitalOdemeFormu(Kapsayici &oturum, DjOdemeFormuDurumu durum
     dikey->setContentsMargins(0, 0, 0, 0);
     dikey->setSpacing(12);
 
-    auto *bant = new QFrame(this);
-    bant->setObjectName(QStringLiteral("belirsizBandi"));
-    bant->setStyleSheet(
-        QStringLiteral("QFrame#belirsizBandi { background: %1; border: 1px solid %2; border-radius: 10px; }")
-            .arg(Tema::stilRengi(Tema::Palet::amber50), Tema::stilRengi(Tema::Palet::amber200)));
-    belirsizBandi_ = bant;
-    auto *bd = new QVBoxLayout(bant);
-    bd->setContentsMargins(14, 10, 14, 10);
-    belirsizMetni_ = notEtiketi(Tema::Palet::amber800, bant);
-    belirsizMetni_->setObjectName(QStringLiteral("belirsizMetni"));
-    bd->addWidget(belirsizMetni_);
-    auto *bs = new QHBoxLayout;
-    const auto bantDugmesi = [&](const char *ad, const char *isim, std::function<void()> eylem) {
-        auto *b = new DpxDugme({.etiket = QString::fromUtf8(ad), .eylem = std::move(eylem)}, bant);
-        b->setObjectName(QString::fromLatin1(isim));
-        bs->addWidget(b);
-    };
-    bantDugmesi("Durumu sorgula", "durumuSorgula", [ben] {
-        if (ben)
-            ben->durumuSor();
-    });
-    bantDugmesi("Kaydedildi say", "kaydedildiSay", [ben] {
-        if (ben)
-            ben->kaydedildiSay();
-    });
-    bantDugmesi("Tekrar dene", "tekrarDene", [ben] {
-        if (ben)
-            ben->tekrarDene();
-    });
-    bs->addStretch(1);
-    bd->addLayout(bs);
-    dikey->addWidget(bant);
+    bant_ = new Bagi(*akis_,
+                     {.bulunamadi = QStringLiteral(
+                          "Sunucuda bu kayıt bulunamadı. \"Tekrar dene\" aynı kaydı aynı işlem numarasıyla "
+                          "gönderir; ikinci bir ödeme oluşmaz. Ya da alanları değiştirip yeniden kaydedin."),
+                      .uygula = [this](const std::optional<DjKayit> &sonuc,
+                                       const std::optional<DjHata> &hata) { sonucuUygula(sonuc, hata); },
+                      .kaydedildi =
+                          [this] {
+                              listeleriTazele();
+                          }},
+                     this);
+    dikey->addWidget(bant_->bant());
 
     musteri_ = new DpxSecici<qint64>(d_.cariId, secenekler(d_.musteriSecenekleri()), [ben](const qint64 &id) {
         if (ben)
@@ -233,6 +204,7 @@ DijitalOdemeFormu::~DijitalOdemeFormu() = default;
 
 void DijitalOdemeFormu::pencereAyarla(DpxFormPenceresi *pencere) {
     pencere_ = pencere;
+    bant_->pencereAyarla(pencere);
     pencere->alanKaydet(QStringLiteral("cari_id"), musteriAlani_);
     pencere->alanKaydet(QStringLiteral("tutar"), tutarAlani_);
     pencere->alanKaydet(QStringLiteral("tahsilat_tarihi"), tahsilatAlani_);
@@ -257,16 +229,7 @@ bool DijitalOdemeFormu::belirsiz() const {
 }
 
 void DijitalOdemeFormu::ciz() {
-    const bool acik = belirsiz();
-    belirsizBandi_->setVisible(acik);
-    if (acik && belirsizMetni_->text().isEmpty())
-        belirsizMetni_->setText(akis_->hata() ? akis_->hata()->message()
-                                              : yazmaBelirsizMetni(DjHata::kurallar()));
-    if (!acik)
-        belirsizMetni_->clear();
-    const bool mesgul = akis_->sorguluyor() || akis_->asama() == YazmaAsamasi::gonderiliyor;
-    for (DpxDugme *b : belirsizBandi_->findChildren<DpxDugme *>())
-        b->setEnabled(!mesgul);
+    bant_->ciz();
     musteri_->setDeger(d_.cariId);
     kalem_->setOgeler(secenekler(d_.kalemler));
     kalem_->setDeger(d_.kalem);
@@ -346,37 +309,27 @@ QCoro::Task<> DijitalOdemeFormu::kaydet() {
     const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
     Akis::Gonderim gonderim = DijitalOdemeYazmalari::gonderim(istemci, DjOdemeYazmaTuru::kaydet, govde);
     Json ek{{"cari_id", d_.cariId}, {"aciklama", aciklama().toStdString()}};
-    std::optional<DjKayit> sonuc;
-    std::optional<DjHata> hata;
-    QString durumHatasi;
-    try {
-        sonuc = co_await akis_->yaz(govde, std::move(gonderim), std::move(ek));
-    } catch (const std::logic_error &e) {
-        durumHatasi = QString::fromUtf8(e.what());
-    } catch (const std::exception &e) {
-        hata = DjHata::den(e);
-    }
+    Bagi::Gorev gorev = akis_->yaz(govde, std::move(gonderim), std::move(ek));
+    const Bagi::Sonuc s = co_await bant_->calistir(std::move(gorev));
     if (!ben)
         co_return;
     pencere_->mesgulAyarla(false);
-    if (!durumHatasi.isEmpty()) {
+    if (!s.durumHatasi.isEmpty()) {
         // The earlier save's outcome is still open (or was found stored): the change waits.
         if (akis_->asama() == YazmaAsamasi::basarili) {
             listeleriTazele();
-            belirsizMetni_->clear();
+            bant_->metniYenile();
         } else {
-            belirsizMetni_->setText(QStringLiteral(
+            bant_->metinAyarla(QStringLiteral(
                 "Önceki kayıt sunucuda saklanmış olabilir; değişiklik gönderilmedi. Önce "
                 "\"Durumu sorgula\" ile bakın, \"Kaydedildi say\" deyin ya da \"Tekrar dene\" ile "
                 "önceki kaydı aynı işlem numarasıyla gönderin."));
         }
         ciz();
-        co_await dpxHata(this, QStringLiteral("Kaydedilemedi"), durumHatasi);
+        co_await dpxHata(this, QStringLiteral("Kaydedilemedi"), s.durumHatasi);
         co_return;
     }
-    if (!sonuc && !hata && akis_->hata())
-        hata = *akis_->hata();
-    sonucuUygula(sonuc, hata);
+    sonucuUygula(s.sonuc, s.hata);
 }
 
 void DijitalOdemeFormu::sonucuUygula(const std::optional<DjKayit> &sonuc, const std::optional<DjHata> &hata) {
@@ -392,7 +345,7 @@ void DijitalOdemeFormu::sonucuUygula(const std::optional<DjKayit> &sonuc, const 
         pencere_->bitir(true);
         return;
     }
-    belirsizMetni_->clear();
+    bant_->metniYenile();
     ciz();
     if (belirsiz()) {
         // Nobody knows whether it was stored: the list and the totals show what the server has.
@@ -401,61 +354,19 @@ void DijitalOdemeFormu::sonucuUygula(const std::optional<DjKayit> &sonuc, const 
     }
     if (!hata)
         return;
-    const QList<std::pair<QString, QString>> alanlar = modulAlanHatalari(*hata);
-    const QList<std::pair<QString, QString>> kalan = pencere_->alanHatalariAyarla(alanlar);
-    if (!alanlar.isEmpty() && kalan.isEmpty())
-        return;
-    [](QPointer<DijitalOdemeFormu> f, QString metin) -> QCoro::Task<> {
-        if (f)
-            co_await dpxHata(f, QStringLiteral("Kaydedilemedi"), metin);
-    }(this, djHataMetni(*hata));
+    bant_->reddiGoster(*hata, djHataMetni(*hata));
 }
 
 QCoro::Task<> DijitalOdemeFormu::durumuSor() {
-    const QPointer<DijitalOdemeFormu> ben(this);
-    const YazmaSorgusu s = co_await akis_->durumuSor();
-    if (!ben)
-        co_return;
-    if (s == YazmaSorgusu::tamamlandi) {
-        sonucuUygula(akis_->sonuc(), std::nullopt);
-        co_return;
-    }
-    belirsizMetni_->setText(
-        s == YazmaSorgusu::yok
-            ? QStringLiteral(
-                  "Sunucuda bu kayıt bulunamadı. \"Tekrar dene\" aynı kaydı aynı işlem numarasıyla "
-                  "gönderir; ikinci bir ödeme oluşmaz. Ya da alanları değiştirip yeniden kaydedin.")
-            : QStringLiteral("Kaydın durumu öğrenilemedi. Bağlantıyı kontrol edip yeniden sorgulayın."));
-    ciz();
+    return bant_->durumuSor();
 }
 
 QCoro::Task<> DijitalOdemeFormu::kaydedildiSay() {
-    const QPointer<DijitalOdemeFormu> ben(this);
-    co_await akis_->kaydedildiSay();
-    if (!ben || !pencere_)
-        co_return;
-    listeleriTazele();
-    pencere_->bitir(true);
+    return bant_->kaydedildiSay();
 }
 
 QCoro::Task<> DijitalOdemeFormu::tekrarDene() {
-    if (!pencere_ || pencere_->mesgul())
-        co_return;
-    const QPointer<DijitalOdemeFormu> ben(this);
-    pencere_->mesgulAyarla(true);
-    std::optional<DjKayit> sonuc;
-    std::optional<DjHata> hata;
-    try {
-        sonuc = co_await akis_->tekrarDene();
-    } catch (const std::exception &e) {
-        hata = DjHata::den(e);
-    }
-    if (!ben)
-        co_return;
-    pencere_->mesgulAyarla(false);
-    if (!sonuc && !hata && akis_->hata())
-        hata = *akis_->hata();
-    sonucuUygula(sonuc, hata);
+    return bant_->tekrarDene();
 }
 
 QCoro::Task<bool> dijitalOdemePenceresi(QWidget *baglam, Kapsayici &oturum, DjSozluk durumlar,

@@ -24,6 +24,7 @@ class Kapsayici;
 struct DjHata;
 struct DjKayit;
 template <class T> class DpxSecici;
+template <class T, class E> class BelirsizBantBagi;
 template <class T, class E> class YazmaAkisi;
 
 // The payment form's body: client, item, amount (with what will be stored under it), period,
@@ -67,8 +68,7 @@ private:
     DpxFormPenceresi *pencere_ = nullptr;
     YazmaAkisi<DjKayit, DjHata> *akis_;
 
-    QWidget *belirsizBandi_ = nullptr;
-    QLabel *belirsizMetni_ = nullptr;
+    BelirsizBantBagi<DjKayit, DjHata> *bant_ = nullptr;
     DpxSecici<qint64> *musteri_ = nullptr;
     DpxAlan *musteriAlani_ = nullptr;
     DpxSecici<QString> *kalem_ = nullptr;

@@ -8,10 +8,10 @@
 #include "app/ekranlar/dijital/odeme/dj_odeme_formu_durumu.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme_yazmalari.h"
 #include "app/ekranlar/dijital/odeme/dj_tarih_kutusu.h"
+#include "app/ekranlar/ortak/belirsiz_bant_bagi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
-#include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_tarih_sor.h"
 #include "app/kit/ikon_etiketi.h"
@@ -31,6 +31,7 @@ using namespace tarvix::dijital;
 namespace {
 
 using Akis = YazmaAkisi<DjKayit, DjHata>;
+using Bagi = BelirsizBantBagi<DjKayit, DjHata>;
 
 QLabel *etiket(const QString &metin, QRgb renk, QWidget *ust) {
     auto *l = new QLabel(metin, ust);
@@ -114,47 +115,32 @@ DijitalTahsilPenceresi::DijitalTahsilPenceresi(Kapsayici &oturum, DjOdeme odeme,
     hata_->hide();
     dikey->addWidget(hata_);
 
-    auto *bant = new QFrame(this);
-    bant->setObjectName(QStringLiteral("belirsizBandi"));
-    bant->setStyleSheet(
-        QStringLiteral("QFrame#belirsizBandi { background: %1; border: 1px solid %2; border-radius: 10px; }")
-            .arg(Tema::stilRengi(Tema::Palet::amber50), Tema::stilRengi(Tema::Palet::amber200)));
-    belirsizBandi_ = bant;
-    auto *bd = new QVBoxLayout(bant);
-    bd->setContentsMargins(14, 10, 14, 10);
-    belirsizMetni_ = new QLabel(bant);
-    belirsizMetni_->setObjectName(QStringLiteral("belirsizMetni"));
-    belirsizMetni_->setTextFormat(Qt::PlainText);
-    belirsizMetni_->setWordWrap(true);
-    belirsizMetni_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::amber800)));
-    bd->addWidget(belirsizMetni_);
-    auto *bs = new QHBoxLayout;
-    const auto bantDugmesi = [&](const char *ad, const char *isim, std::function<void()> eylem) {
-        auto *b = new DpxDugme({.etiket = QString::fromUtf8(ad), .eylem = std::move(eylem)}, bant);
-        b->setObjectName(QString::fromLatin1(isim));
-        bs->addWidget(b);
+    const auto tazele = [this] {
+        dijitalOdemelerProvider(oturum_).yenile();
+        dijitalDashboardProvider(oturum_).yenile();
     };
-    bantDugmesi("Durumu sorgula", "durumuSorgula", [ben] {
-        if (ben)
-            ben->durumuSor();
-    });
-    bantDugmesi("Kaydedildi say", "kaydedildiSay", [ben] {
-        if (ben)
-            ben->kaydedildiSay();
-    });
-    bantDugmesi("Tekrar dene", "tekrarDene", [ben] {
-        if (ben)
-            ben->tekrarDene();
-    });
-    bs->addStretch(1);
-    bd->addLayout(bs);
-    dikey->addWidget(bant);
+    bant_ =
+        new Bagi(*akis_,
+                 {.bulunamadi = QStringLiteral("Ödeme hâlâ tahsil edilmemiş görünüyor. \"Tekrar dene\" aynı "
+                                               "işlem numarasıyla gönderir; ikinci kez tahsil edilmez."),
+                  .ogrenilemedi = QStringLiteral(
+                      "Tahsilatın durumu öğrenilemedi. Bağlantıyı kontrol edip yeniden sorgulayın."),
+                  .uygula = [this](const std::optional<DjKayit> &sonuc,
+                                   const std::optional<DjHata> &hata) { sonucuUygula(sonuc, hata); },
+                  .kaydedildi = tazele},
+                 this);
+    dikey->addWidget(bant_->bant());
 
     connect(akis_, &YazmaAkisiTemeli::degisti, this, &DijitalTahsilPenceresi::ciz);
     ciz();
 }
 
 DijitalTahsilPenceresi::~DijitalTahsilPenceresi() = default;
+
+void DijitalTahsilPenceresi::pencereAyarla(DpxFormPenceresi *pencere) {
+    pencere_ = pencere;
+    bant_->pencereAyarla(pencere);
+}
 
 QString DijitalTahsilPenceresi::hataMetni() const {
     return hata_->isHidden() ? QString() : hata_->text();
@@ -171,17 +157,8 @@ void DijitalTahsilPenceresi::gunAyarla(const QDate &gun) {
 
 void DijitalTahsilPenceresi::ciz() {
     tarih_->gunAyarla(gun_);
-    const bool mesgul = akis_->sorguluyor() || akis_->asama() == YazmaAsamasi::gonderiliyor;
-    tarih_->etkinAyarla(!mesgul);
-    const bool acik = belirsiz();
-    belirsizBandi_->setVisible(acik);
-    if (acik && belirsizMetni_->text().isEmpty())
-        belirsizMetni_->setText(akis_->hata() ? akis_->hata()->message()
-                                              : yazmaBelirsizMetni(DjHata::kurallar()));
-    if (!acik)
-        belirsizMetni_->clear();
-    for (DpxDugme *b : belirsizBandi_->findChildren<DpxDugme *>())
-        b->setEnabled(!mesgul);
+    tarih_->etkinAyarla(!bant_->mesgul());
+    bant_->ciz();
 }
 
 QCoro::Task<> DijitalTahsilPenceresi::tarihSec() {
@@ -215,32 +192,22 @@ QCoro::Task<> DijitalTahsilPenceresi::onayla() {
     Akis::Gonderim gonderim = DijitalOdemeYazmalari::gonderim(istemci, DjOdemeYazmaTuru::tahsil, govde);
     pencere_->mesgulAyarla(true);
     ciz();
-    std::optional<DjKayit> sonuc;
-    std::optional<DjHata> hata;
-    QString durumHatasi;
-    try {
-        sonuc = co_await akis_->yaz(govde, std::move(gonderim), std::move(ek));
-    } catch (const std::logic_error &e) {
-        durumHatasi = QString::fromUtf8(e.what());
-    } catch (const std::exception &e) {
-        hata = DjHata::den(e);
-    }
+    Bagi::Gorev gorev = akis_->yaz(govde, std::move(gonderim), std::move(ek));
+    const Bagi::Sonuc s = co_await bant_->calistir(std::move(gorev));
     if (!ben)
         co_return;
     pencere_->mesgulAyarla(false);
-    if (!durumHatasi.isEmpty()) {
+    if (!s.durumHatasi.isEmpty()) {
         if (akis_->asama() == YazmaAsamasi::basarili) {
             sonucuUygula(akis_->sonuc(), std::nullopt);
             co_return;
         }
-        hata_->setText(durumHatasi + QStringLiteral("\nÖnceki tahsilat sunucuda kaydedilmiş olabilir."));
+        hata_->setText(s.durumHatasi + QStringLiteral("\nÖnceki tahsilat sunucuda kaydedilmiş olabilir."));
         hata_->show();
         ciz();
         co_return;
     }
-    if (!sonuc && !hata && akis_->hata())
-        hata = *akis_->hata();
-    sonucuUygula(sonuc, hata);
+    sonucuUygula(s.sonuc, s.hata);
 }
 
 void DijitalTahsilPenceresi::sonucuUygula(const std::optional<DjKayit> &sonuc,
@@ -255,7 +222,7 @@ void DijitalTahsilPenceresi::sonucuUygula(const std::optional<DjKayit> &sonuc,
         pencere_->bitir(true);
         return;
     }
-    belirsizMetni_->clear();
+    bant_->metniYenile();
     ciz();
     if (belirsiz()) {
         dijitalOdemelerProvider(oturum_).yenile();
@@ -269,50 +236,15 @@ void DijitalTahsilPenceresi::sonucuUygula(const std::optional<DjKayit> &sonuc,
 }
 
 QCoro::Task<> DijitalTahsilPenceresi::durumuSor() {
-    const QPointer<DijitalTahsilPenceresi> ben(this);
-    const YazmaSorgusu s = co_await akis_->durumuSor();
-    if (!ben)
-        co_return;
-    if (s == YazmaSorgusu::tamamlandi) {
-        sonucuUygula(akis_->sonuc(), std::nullopt);
-        co_return;
-    }
-    belirsizMetni_->setText(
-        s == YazmaSorgusu::yok
-            ? QStringLiteral("Ödeme hâlâ tahsil edilmemiş görünüyor. \"Tekrar dene\" aynı işlem numarasıyla "
-                             "gönderir; ikinci kez tahsil edilmez.")
-            : QStringLiteral("Tahsilatın durumu öğrenilemedi. Bağlantıyı kontrol edip yeniden sorgulayın."));
-    ciz();
+    return bant_->durumuSor();
 }
 
 QCoro::Task<> DijitalTahsilPenceresi::kaydedildiSay() {
-    const QPointer<DijitalTahsilPenceresi> ben(this);
-    co_await akis_->kaydedildiSay();
-    if (!ben || !pencere_)
-        co_return;
-    dijitalOdemelerProvider(oturum_).yenile();
-    dijitalDashboardProvider(oturum_).yenile();
-    pencere_->bitir(true);
+    return bant_->kaydedildiSay();
 }
 
 QCoro::Task<> DijitalTahsilPenceresi::tekrarDene() {
-    if (!pencere_ || pencere_->mesgul())
-        co_return;
-    const QPointer<DijitalTahsilPenceresi> ben(this);
-    pencere_->mesgulAyarla(true);
-    std::optional<DjKayit> sonuc;
-    std::optional<DjHata> hata;
-    try {
-        sonuc = co_await akis_->tekrarDene();
-    } catch (const std::exception &e) {
-        hata = DjHata::den(e);
-    }
-    if (!ben)
-        co_return;
-    pencere_->mesgulAyarla(false);
-    if (!sonuc && !hata && akis_->hata())
-        hata = *akis_->hata();
-    sonucuUygula(sonuc, hata);
+    return bant_->tekrarDene();
 }
 
 QCoro::Task<bool> dijitalTahsilEt(QWidget *baglam, Kapsayici &oturum, DjOdeme odeme, QString kalemAdi,

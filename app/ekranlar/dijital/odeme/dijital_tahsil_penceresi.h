@@ -20,6 +20,7 @@ class DpxFormPenceresi;
 class Kapsayici;
 struct DjHata;
 struct DjKayit;
+template <class T, class E> class BelirsizBantBagi;
 template <class T, class E> class YazmaAkisi;
 
 // The collection window's body: the amount asked about, the client, item and period, the day
@@ -33,7 +34,7 @@ public:
     DijitalTahsilPenceresi(Kapsayici &oturum, DjOdeme odeme, QString kalemAdi, QWidget *ust = nullptr);
     ~DijitalTahsilPenceresi() override;
 
-    void pencereAyarla(DpxFormPenceresi *pencere) { pencere_ = pencere; }
+    void pencereAyarla(DpxFormPenceresi *pencere);
     const QDate &gun() const { return gun_; }
     void gunAyarla(const QDate &gun);
     void bugunAyarla(std::function<QDate()> bugun) { bugun_ = std::move(bugun); }
@@ -60,8 +61,7 @@ private:
     YazmaAkisi<DjKayit, DjHata> *akis_;
     DjTarihKutusu *tarih_ = nullptr;
     QLabel *hata_ = nullptr;
-    QWidget *belirsizBandi_ = nullptr;
-    QLabel *belirsizMetni_ = nullptr;
+    BelirsizBantBagi<DjKayit, DjHata> *bant_ = nullptr;
 };
 
 struct DjTahsilAyari {

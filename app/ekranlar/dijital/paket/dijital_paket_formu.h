@@ -19,6 +19,7 @@ class DpxGirdi;
 class Kapsayici;
 struct DjHata;
 struct DjKayit;
+template <class T, class E> class BelirsizBantBagi;
 template <class T, class E> class YazmaAkisi;
 
 // The agreement and template form's body on the window frame: the template to fill from, the
@@ -57,8 +58,7 @@ private:
     YazmaAkisi<DjKayit, DjHata> *akis_;
     std::function<QCoro::Task<bool>()> onay_;
     DpxFormPenceresi *pencere_ = nullptr;
-    QWidget *belirsizBandi_ = nullptr;
-    QLabel *belirsizMetni_ = nullptr;
+    BelirsizBantBagi<DjKayit, DjHata> *bant_ = nullptr;
     DpxGirdi *ad_ = nullptr;
     DpxGirdi *ucret_ = nullptr;
     DpxGirdi *limit_ = nullptr;

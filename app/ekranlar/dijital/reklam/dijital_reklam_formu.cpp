@@ -6,13 +6,12 @@
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme_formu_durumu.h"
 #include "app/ekranlar/dijital/odeme/dj_tarih_kutusu.h"
-#include "app/ekranlar/ortak/alan_hatalari.h"
+#include "app/ekranlar/ortak/belirsiz_bant_bagi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_bildirim.h"
-#include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
@@ -36,6 +35,7 @@ using namespace tarvix::dijital;
 namespace {
 
 using Akis = YazmaAkisi<DjKayit, DjHata>;
+using Bagi = BelirsizBantBagi<DjKayit, DjHata>;
 
 template <class T> QList<DpxSecenek<T>> secenekler(const QList<std::pair<T, QString>> &l) {
     QList<DpxSecenek<T>> s;
@@ -84,41 +84,15 @@ DijitalReklamFormu::DijitalReklamFormu(Kapsayici &oturum, DjReklamFormuDurumu du
     dikey->setContentsMargins(0, 0, 0, 0);
     dikey->setSpacing(12);
 
-    auto *bant = new QFrame(this);
-    bant->setObjectName(QStringLiteral("belirsizBandi"));
-    bant->setStyleSheet(
-        QStringLiteral("QFrame#belirsizBandi { background: %1; border: 1px solid %2; border-radius: 10px; }")
-            .arg(Tema::stilRengi(Tema::Palet::amber50), Tema::stilRengi(Tema::Palet::amber200)));
-    belirsizBandi_ = bant;
-    auto *bd = new QVBoxLayout(bant);
-    bd->setContentsMargins(14, 10, 14, 10);
-    belirsizMetni_ = new QLabel(bant);
-    belirsizMetni_->setObjectName(QStringLiteral("belirsizMetni"));
-    belirsizMetni_->setTextFormat(Qt::PlainText);
-    belirsizMetni_->setWordWrap(true);
-    belirsizMetni_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::amber800)));
-    bd->addWidget(belirsizMetni_);
-    auto *bs = new QHBoxLayout;
-    const auto bantDugmesi = [&](const char *ad, const char *isim, std::function<void()> eylem) {
-        auto *b = new DpxDugme({.etiket = QString::fromUtf8(ad), .eylem = std::move(eylem)}, bant);
-        b->setObjectName(QString::fromLatin1(isim));
-        bs->addWidget(b);
-    };
-    bantDugmesi("Durumu sorgula", "durumuSorgula", [ben] {
-        if (ben)
-            ben->durumuSor();
-    });
-    bantDugmesi("Kaydedildi say", "kaydedildiSay", [ben] {
-        if (ben)
-            ben->kaydedildiSay();
-    });
-    bantDugmesi("Tekrar dene", "tekrarDene", [ben] {
-        if (ben)
-            ben->tekrarDene();
-    });
-    bs->addStretch(1);
-    bd->addLayout(bs);
-    dikey->addWidget(bant);
+    bant_ = new Bagi(*akis_,
+                     {.uygula = [this](const std::optional<DjKayit> &sonuc,
+                                       const std::optional<DjHata> &hata) { sonucuUygula(sonuc, hata); },
+                      .kaydedildi =
+                          [this] {
+                              dijitalReklamProvider(oturum_).yenile();
+                          }},
+                     this);
+    dikey->addWidget(bant_->bant());
 
     if (d_.platformYok()) {
         auto *uyari = new QLabel(QStringLiteral("Firmada aktif platform yok."), this);
@@ -252,6 +226,7 @@ DijitalReklamFormu::~DijitalReklamFormu() = default;
 
 void DijitalReklamFormu::pencereAyarla(DpxFormPenceresi *pencere) {
     pencere_ = pencere;
+    bant_->pencereAyarla(pencere);
     for (const auto &[anahtar, a] : alanlar_)
         pencere->alanKaydet(anahtar, a);
     pencere->kirliIslevAyarla([ben = QPointer<DijitalReklamFormu>(this)] { return ben && ben->kirli(); });
@@ -329,16 +304,7 @@ void DijitalReklamFormu::tikUygula() {
 }
 
 void DijitalReklamFormu::ciz() {
-    const bool acik = belirsiz();
-    belirsizBandi_->setVisible(acik);
-    if (acik && belirsizMetni_->text().isEmpty())
-        belirsizMetni_->setText(akis_->hata() ? akis_->hata()->message()
-                                              : yazmaBelirsizMetni(DjHata::kurallar()));
-    if (!acik)
-        belirsizMetni_->clear();
-    const bool mesgul = akis_->sorguluyor() || akis_->asama() == YazmaAsamasi::gonderiliyor;
-    for (DpxDugme *b : belirsizBandi_->findChildren<DpxDugme *>())
-        b->setEnabled(!mesgul);
+    bant_->ciz();
     baslangic_->gunAyarla(d_.baslangic);
     bitis_->gunAyarla(d_.bitis);
 }
@@ -378,31 +344,21 @@ QCoro::Task<> DijitalReklamFormu::kaydet() {
     Akis::Gonderim gonderim = istemci.gonderim<DjKayit>([govde](const DijitalIstemci &c, QString kimlik) {
         return c.reklamKaydet(govde, std::move(kimlik));
     });
-    std::optional<DjKayit> sonuc;
-    std::optional<DjHata> hata;
-    QString durumHatasi;
-    try {
-        sonuc = co_await akis_->yaz(govde, std::move(gonderim));
-    } catch (const std::logic_error &e) {
-        durumHatasi = QString::fromUtf8(e.what());
-    } catch (const std::exception &e) {
-        hata = DjHata::den(e);
-    }
+    Bagi::Gorev gorev = akis_->yaz(govde, std::move(gonderim));
+    const Bagi::Sonuc s = co_await bant_->calistir(std::move(gorev));
     if (!ben)
         co_return;
     pencere_->mesgulAyarla(false);
-    if (!durumHatasi.isEmpty()) {
+    if (!s.durumHatasi.isEmpty()) {
         if (akis_->asama() != YazmaAsamasi::basarili)
-            belirsizMetni_->setText(
+            bant_->metinAyarla(
                 QStringLiteral("Önceki kayıt sunucuda saklanmış olabilir; değişiklik gönderilmedi. "
                                "Önce \"Durumu sorgula\" ile bakın."));
         ciz();
-        co_await dpxHata(this, QStringLiteral("Kaydedilemedi"), durumHatasi);
+        co_await dpxHata(this, QStringLiteral("Kaydedilemedi"), s.durumHatasi);
         co_return;
     }
-    if (!sonuc && !hata && akis_->hata())
-        hata = *akis_->hata();
-    sonucuUygula(sonuc, hata);
+    sonucuUygula(s.sonuc, s.hata);
 }
 
 void DijitalReklamFormu::sonucuUygula(const std::optional<DjKayit> &sonuc,
@@ -417,7 +373,7 @@ void DijitalReklamFormu::sonucuUygula(const std::optional<DjKayit> &sonuc,
         pencere_->bitir(true);
         return;
     }
-    belirsizMetni_->clear();
+    bant_->metniYenile();
     ciz();
     if (belirsiz()) {
         dijitalReklamProvider(oturum_).yenile();
@@ -425,59 +381,19 @@ void DijitalReklamFormu::sonucuUygula(const std::optional<DjKayit> &sonuc,
     }
     if (!hata)
         return;
-    const QList<std::pair<QString, QString>> alanlar = modulAlanHatalari(*hata);
-    if (!alanlar.isEmpty() && pencere_->alanHatalariAyarla(alanlar).isEmpty())
-        return;
-    [](QPointer<DijitalReklamFormu> f, QString metin) -> QCoro::Task<> {
-        if (f)
-            co_await dpxHata(f, QStringLiteral("Kaydedilemedi"), metin);
-    }(this, djHataMetni(*hata));
+    bant_->reddiGoster(*hata, djHataMetni(*hata));
 }
 
 QCoro::Task<> DijitalReklamFormu::durumuSor() {
-    const QPointer<DijitalReklamFormu> ben(this);
-    const YazmaSorgusu s = co_await akis_->durumuSor();
-    if (!ben)
-        co_return;
-    if (s == YazmaSorgusu::tamamlandi) {
-        sonucuUygula(akis_->sonuc(), std::nullopt);
-        co_return;
-    }
-    belirsizMetni_->setText(
-        s == YazmaSorgusu::yok
-            ? QStringLiteral("Sunucuda bu kayıt bulunamadı. \"Tekrar dene\" aynı kaydı aynı işlem "
-                             "numarasıyla gönderir; ikinci bir kayıt oluşmaz.")
-            : QStringLiteral("Kaydın durumu öğrenilemedi. Bağlantıyı kontrol edip yeniden sorgulayın."));
-    ciz();
+    return bant_->durumuSor();
 }
 
 QCoro::Task<> DijitalReklamFormu::kaydedildiSay() {
-    const QPointer<DijitalReklamFormu> ben(this);
-    co_await akis_->kaydedildiSay();
-    if (!ben || !pencere_)
-        co_return;
-    dijitalReklamProvider(oturum_).yenile();
-    pencere_->bitir(true);
+    return bant_->kaydedildiSay();
 }
 
 QCoro::Task<> DijitalReklamFormu::tekrarDene() {
-    if (!pencere_ || pencere_->mesgul())
-        co_return;
-    const QPointer<DijitalReklamFormu> ben(this);
-    pencere_->mesgulAyarla(true);
-    std::optional<DjKayit> sonuc;
-    std::optional<DjHata> hata;
-    try {
-        sonuc = co_await akis_->tekrarDene();
-    } catch (const std::exception &e) {
-        hata = DjHata::den(e);
-    }
-    if (!ben)
-        co_return;
-    pencere_->mesgulAyarla(false);
-    if (!sonuc && !hata && akis_->hata())
-        hata = *akis_->hata();
-    sonucuUygula(sonuc, hata);
+    return bant_->tekrarDene();
 }
 
 QCoro::Task<bool> dijitalReklamFormu(QWidget *baglam, Kapsayici &oturum, DjReklamFormuDurumu durum,

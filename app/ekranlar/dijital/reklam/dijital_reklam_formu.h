@@ -21,6 +21,7 @@ class DpxGirdi;
 class Kapsayici;
 struct DjHata;
 struct DjKayit;
+template <class T, class E> class BelirsizBantBagi;
 template <class T, class E> class YazmaAkisi;
 
 // The ad campaign form's body on the window frame: client, platform, name, goal, state, dates,
@@ -61,8 +62,7 @@ private:
     DjReklamFormuDurumu ilk_;
     YazmaAkisi<DjKayit, DjHata> *akis_;
     DpxFormPenceresi *pencere_ = nullptr;
-    QWidget *belirsizBandi_ = nullptr;
-    QLabel *belirsizMetni_ = nullptr;
+    BelirsizBantBagi<DjKayit, DjHata> *bant_ = nullptr;
     DpxGirdi *ad_ = nullptr;
     QList<std::pair<QString DjReklamFormuDurumu::*, DpxGirdi *>> girdiler_;
     QPlainTextEdit *notlar_ = nullptr;

@@ -17,170 +17,23 @@
 #include "app/kit/dpx_tablo_modeli.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "bench/ortak/kare_olcumu.h"
 #include "tests/destek/demo_oturumu.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QHeaderView>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <QTest>
-#include <QVBoxLayout>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <malloc.h>
-#include <memory>
 #include <vector>
 
 using namespace tarvix;
 using namespace tarvix::test;
-
-namespace {
-
-constexpr double kKare = 16.7;
-QElapsedTimer saat;
-
-double simdi() {
-    return double(saat.nsecsElapsed()) / 1e6;
-}
-
-double ortanca(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-double enKotu(const std::vector<double> &v) {
-    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
-}
-
-double ayrilanBayt() {
-    malloc_trim(0);
-    const struct mallinfo2 m = mallinfo2();
-    return double(m.uordblks) + double(m.hblkhd);
-}
-
-// Notes when the window it watches has finished painting a frame.
-class KareGozcusu : public QObject {
-public:
-    explicit KareGozcusu(QWidget *pencere) : pencere_(pencere) { pencere->installEventFilter(this); }
-    bool eventFilter(QObject *nesne, QEvent *olay) override {
-        if (nesne == pencere_ && olay->type() == QEvent::UpdateRequest && !icinde_) {
-            icinde_ = true;
-            const bool sonuc = QCoreApplication::instance()->notify(nesne, olay);
-            icinde_ = false;
-            sonKare = simdi();
-            return sonuc;
-        }
-        return false;
-    }
-    double sonKare = -1;
-
-private:
-    QWidget *pencere_;
-    bool icinde_ = false;
-};
-
-// The moment the last reply of the client list finished, before the client reads it.
-class CevapSaati : public QObject {
-public:
-    explicit CevapSaati(QNetworkAccessManager *ag) {
-        connect(ag, &QNetworkAccessManager::finished, this, [this](QNetworkReply *r) {
-            if (r->url().path().endsWith(QLatin1String("/dijital/musteriler")))
-                an = simdi();
-        });
-    }
-    double an = -1;
-};
-
-// Runs the event loop after the change until the frames have settled (none for 30 ms) and hazir
-// holds; the time from the reply (when one is awaited) or the start until the last frame.
-double yerlesene(KareGozcusu &gozcu, const std::function<void()> &degistir, CevapSaati *cevap = nullptr,
-                 const std::function<bool()> &hazir = {}) {
-    if (cevap)
-        cevap->an = -1;
-    const double bas = simdi();
-    degistir();
-    if (cevap) {
-        QElapsedTimer bekleme;
-        bekleme.start();
-        while (cevap->an < 0 && bekleme.elapsed() < 20000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-        if (cevap->an < 0)
-            return -1;
-    }
-    const double kok = cevap ? cevap->an : bas;
-    while (simdi() - kok < 2000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (gozcu.sonKare > kok && simdi() - gozcu.sonKare > 30 && (!hazir || hazir()))
-            break;
-    }
-    return gozcu.sonKare > kok ? gozcu.sonKare - kok : -1;
-}
-
-// The bare reference: a QTableView in a window of the given size.
-class YalinTablo {
-public:
-    YalinTablo(QSize boyut, int sutunlar) : model_(0, sutunlar) {
-        auto *duzen = new QVBoxLayout(&pencere_);
-        duzen->setContentsMargins(0, 0, 0, 0);
-        gorunum_.setModel(&model_);
-        gorunum_.verticalHeader()->hide();
-        gorunum_.horizontalHeader()->setStretchLastSection(true);
-        duzen->addWidget(&gorunum_);
-        pencere_.resize(boyut);
-        pencere_.show();
-        gozcu_ = std::make_unique<KareGozcusu>(&pencere_);
-    }
-    // The rows from ilk on are set (appended when the table had fewer).
-    double doldur(const std::vector<QStringList> &satirlar, int ilk = 0) {
-        return yerlesene(*gozcu_, [&] {
-            model_.setRowCount(int(satirlar.size()));
-            for (int r = ilk; r < int(satirlar.size()); ++r)
-                for (int c = 0; c < satirlar[size_t(r)].size() && c < model_.columnCount(); ++c)
-                    model_.setData(model_.index(r, c), satirlar[size_t(r)][c]);
-        });
-    }
-
-private:
-    QWidget pencere_;
-    QTableView gorunum_;
-    QStandardItemModel model_;
-    std::unique_ptr<KareGozcusu> gozcu_;
-};
-
-std::vector<QStringList> tabloMetinleri(DpxTablo *tablo) {
-    const DpxTabloModeli *m = tablo->tabloModeli();
-    std::vector<QStringList> satirlar;
-    for (int r = 0; r < m->veriSatiriSayisi(); ++r) {
-        QStringList hucreler;
-        for (int c = 0; c < m->columnCount(); ++c)
-            hucreler << m->hucre(r, c).metinHali();
-        satirlar.push_back(hucreler);
-    }
-    return satirlar;
-}
-
-bool satirYaz(const char *ad, const std::vector<double> &liste, const std::vector<double> &yalin) {
-    const bool tamam = ortanca(liste) - ortanca(yalin) <= kKare && enKotu(liste) - enKotu(yalin) <= kKare;
-    std::printf("%-28s median %6.2f ms, worst %6.2f ms   bare QTableView median %6.2f ms, worst %6.2f ms"
-                "   [aim: within %.1f ms] %s\n",
-                ad, ortanca(liste), enKotu(liste), ortanca(yalin), enKotu(yalin), kKare,
-                tamam ? "met" : "NOT MET");
-    std::fflush(stdout);
-    return tamam;
-}
-
-} // namespace
+using namespace tarvix::bench;
 
 int main(int argc, char *argv[]) {
     QApplication uygulama(argc, argv);
     YerelAyar::instance().yukle();
-    saat.start();
     demo::DemoSunucuAyarlari ayar = DemoOturumu::sessizAyarlar();
     ayar.dijitalBuyuk = true;
     DemoOturumu o(ayar);
@@ -188,7 +41,8 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "the stand-in did not start\n");
         return 1;
     }
-    CevapSaati cevap(o.oturum->al<HttpClient>().findChild<QNetworkAccessManager *>());
+    CevapSaati cevap(o.oturum->al<HttpClient>().findChild<QNetworkAccessManager *>(),
+                     QStringLiteral("/dijital/musteriler"));
 
     std::vector<double> ilk, yalinIlk, ekleme, yalinEkleme;
     double once = 0, sonra = 0;
@@ -202,7 +56,7 @@ int main(int argc, char *argv[]) {
         const auto liste = [&] {
             return e->kart()->hal() == DpxListeKarti::Hal::liste && !d.yukleniyor();
         };
-        const double t = yerlesene(
+        const double t = cevaptanYerlesene(
             gozcu, [&] { pencere.show(); }, &cevap, liste);
         if (t < 0) {
             std::fprintf(stderr, "the first page was not painted\n");
@@ -219,7 +73,7 @@ int main(int argc, char *argv[]) {
         once = ayrilanBayt();
         for (int i = 0; i < 10 && e->dahaDugmesi()->isVisibleTo(e); ++i) {
             const int onceki = int(metinler.size());
-            const double a = yerlesene(
+            const double a = cevaptanYerlesene(
                 gozcu, [&] { e->dahaDugmesi()->click(); }, &cevap,
                 [&] {
                     return !d.dahaYukleniyor() &&
@@ -238,8 +92,8 @@ int main(int argc, char *argv[]) {
         std::printf("stand-in: %lld clients, %d rows on screen after %zu appends\n", qlonglong(d.toplam()),
                     int(metinler.size()), ekleme.size());
     }
-    bool tamam = satirYaz("first page, reply to rows", ilk, yalinIlk);
-    tamam = satirYaz("Daha fazla, reply to rows", ekleme, yalinEkleme) && tamam;
+    bool tamam = kareSatiriYaz("first page, reply to rows", ilk, yalinIlk);
+    tamam = kareSatiriYaz("Daha fazla, reply to rows", ekleme, yalinEkleme) && tamam;
     const bool bellek = sonra <= once * 1.10;
     std::printf("memory after the appends: %.1f MiB against %.1f MiB after the first page (%+.1f %%)   "
                 "[aim: within 10 %%] %s\n",
