@@ -38,6 +38,8 @@ using namespace tarvix::dijital;
 
 namespace {
 
+constexpr qsizetype kUzunRapor = 200;
+
 QCoro::Task<DjRapor> raporOku(DijitalIstemci istemci, std::pair<QString, QString> sorgu) {
     QString ay = sorgu.first.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyy-MM")) : sorgu.first;
     QString tur = sorgu.second;
@@ -138,6 +140,9 @@ DijitalRaporSaglayici::DijitalRaporSaglayici(Kapsayici &oturum)
           [&oturum](std::pair<QString, QString> sorgu) { return raporOku(dijitalIstemciProvider(oturum), sorgu); },
           &djYenidenDene) {}
 
+DijitalRaporSaglayici::DijitalRaporSaglayici(Yukleyici yukleyici)
+    : SaglayiciAilesi<std::pair<QString, QString>, DjRapor>(std::move(yukleyici), &djYenidenDene) {}
+
 DijitalRaporSaglayici &dijitalRaporProvider(Kapsayici &oturum) {
     return oturum.al<DijitalRaporSaglayici>();
 }
@@ -189,13 +194,12 @@ std::pair<QString, QString> DijitalRaporlarEkrani::sorgu() const {
 
 void DijitalRaporlarEkrani::izle() {
     const std::pair<QString, QString> s = sorgu();
-    if (izleme_.gecerli()) {
-        if (izleme_.anahtar() == s)
-            return;
-        disconnect(&izleme_.sinyal(), nullptr, this, nullptr);
+    if (!izleme_.gecerli() || izleme_.anahtar() != s) {
+        if (izleme_.gecerli())
+            disconnect(&izleme_.sinyal(), nullptr, this, nullptr);
+        izleme_ = dijitalRaporProvider(oturum_).izle(s);
+        connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &DijitalRaporlarEkrani::ciz);
     }
-    izleme_ = dijitalRaporProvider(oturum_).izle(s);
-    connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &DijitalRaporlarEkrani::ciz);
     ciz();
 }
 
@@ -204,7 +208,6 @@ void DijitalRaporlarEkrani::turSec(const QString &tur) {
         return;
     tur_ = tur;
     izle();
-    ciz();
 }
 
 void DijitalRaporlarEkrani::aySec(const QString &ay) {
@@ -212,7 +215,6 @@ void DijitalRaporlarEkrani::aySec(const QString &ay) {
         return;
     ay_ = ay;
     izle();
-    ciz();
 }
 
 void DijitalRaporlarEkrani::tazele() {
@@ -234,9 +236,14 @@ void DijitalRaporlarEkrani::ciz() {
             QTimer::singleShot(0, this, [ben, kume = *yeni] {
                 if (!ben || ben->bagimsizlar_ == kume)
                     return;
+                const std::pair<QString, QString> onceki = ben->sorgu();
                 ben->bagimsizlar_ = kume;
-                ben->izle();
-                ben->ciz();
+                // The same query keeps its card (a long report is not laid out again); only the
+                // tabs' pills and the month selector change.
+                if (ben->sorgu() == onceki)
+                    ben->ustuKur();
+                else
+                    ben->izle();
             });
         }
     }
@@ -245,6 +252,7 @@ void DijitalRaporlarEkrani::ciz() {
     if (icerik_) {
         icerik_->deleteLater();
         icerik_ = nullptr;
+        ustYeri_ = nullptr;
         tablo_ = nullptr;
     }
     icerik_ = new QWidget(sayfa());
@@ -252,8 +260,12 @@ void DijitalRaporlarEkrani::ciz() {
     auto *dikey = new QVBoxLayout(icerik_);
     dikey->setContentsMargins(0, 0, 0, 0);
     dikey->setSpacing(14);
-    dikey->addWidget(aySecici(tumZamanlar(rapor)));
-    dikey->addWidget(sekmeler());
+    ustYeri_ = new QWidget(icerik_);
+    auto *ust = new QVBoxLayout(ustYeri_);
+    ust->setContentsMargins(0, 0, 0, 0);
+    ust->setSpacing(14);
+    dikey->addWidget(ustYeri_);
+    ustuKur();
     if (!rapor) {
         const QPointer<DijitalRaporlarEkrani> ben(this);
         dikey->addWidget(new DjDurumKarti(d.yukleniyor ? nullptr : d.hata, [ben] {
@@ -265,6 +277,16 @@ void DijitalRaporlarEkrani::ciz() {
     }
     ustuneEkle(icerik_);
     yerlesimiTamamla();
+}
+
+void DijitalRaporlarEkrani::ustuKur() {
+    if (!ustYeri_)
+        return;
+    for (QWidget *w : ustYeri_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        w->deleteLater();
+    const SaglayiciDurumu<DjRapor> &d = izleme_.durum();
+    ustYeri_->layout()->addWidget(aySecici(tumZamanlar(d.deger ? &*d.deger : nullptr)));
+    ustYeri_->layout()->addWidget(sekmeler());
 }
 
 QWidget *DijitalRaporlarEkrani::aySecici(bool tumZaman) {
@@ -450,6 +472,12 @@ QWidget *DijitalRaporlarEkrani::raporKarti(const DjRapor &rapor) {
                 return s;
             },
             alt);
+        // A long report scrolls inside its card: a table as tall as all its rows would make and
+        // measure every row at once, where this one makes only those that come into view.
+        if (satirlar.size() > kUzunRapor) {
+            tablo_->kendiKaydirirAyarla(true);
+            tablo_->setMinimumHeight(600);
+        }
         g->addWidget(tablo_);
     } else {
         auto *bos = new DpxBos(djRaporIkonu(rapor.tur), djRaporBosMetni(rapor.tur, tumZaman));

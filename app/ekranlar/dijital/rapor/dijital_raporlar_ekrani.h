@@ -26,6 +26,8 @@ class DijitalRaporSaglayici : public SaglayiciAilesi<std::pair<QString, QString>
 public:
     static constexpr bool kOturumaAit = true;
     explicit DijitalRaporSaglayici(Kapsayici &oturum);
+    // Another reader (a benchmark's), put into the session before the screen opens.
+    explicit DijitalRaporSaglayici(Yukleyici yukleyici);
 };
 DijitalRaporSaglayici &dijitalRaporProvider(Kapsayici &oturum);
 
@@ -64,6 +66,7 @@ protected:
 private:
     void izle();
     void ciz();
+    void ustuKur();
     bool tumZamanlar(const DjRapor *rapor) const;
     QString buAy() const;
     QWidget *aySecici(bool tumZaman);
@@ -81,6 +84,7 @@ private:
     std::function<QString(QString)> yolSor_;
     std::function<void(QString, QString)> hata_;
     QWidget *icerik_ = nullptr;
+    QWidget *ustYeri_ = nullptr;
     DpxTablo *tablo_ = nullptr;
     DpxDugme *csv_ = nullptr;
 };

@@ -12,6 +12,9 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace tarvix::dijital {
 
@@ -137,15 +140,134 @@ const QHash<QString, QString> &bilinenEtiketler() {
     return k;
 }
 
+// Not null and not blank as text; a number or a flag always has a text, and a plain text is
+// looked at in its bytes (only one with other than ASCII characters is read as a QString).
 bool dolu(const Json &v) {
-    return !v.is_null() && !crMetin(v).trimmed().isEmpty();
+    if (v.is_null())
+        return false;
+    if (v.is_number() || v.is_boolean())
+        return true;
+    if (v.is_string()) {
+        for (const char c : v.get_ref<const std::string &>()) {
+            const auto b = static_cast<unsigned char>(c);
+            if (b >= 0x80)
+                return !crMetin(v).trimmed().isEmpty();
+            if (b != ' ' && (b < '\t' || b > '\r'))
+                return true;
+        }
+        return false;
+    }
+    return !crMetin(v).trimmed().isEmpty();
+}
+
+const Json *deger(const Json &satir, const std::string &anahtar) {
+    if (!satir.is_object())
+        return nullptr;
+    const auto it = satir.find(anahtar);
+    return it == satir.end() ? nullptr : &*it;
 }
 
 const Json *deger(const Json &satir, const QString &anahtar) {
-    if (!satir.is_object())
-        return nullptr;
-    const auto it = satir.find(anahtar.toStdString());
-    return it == satir.end() ? nullptr : &*it;
+    return deger(satir, anahtar.toStdString());
+}
+
+using Anahtarlar = std::vector<std::string>;
+
+Anahtarlar anahtarlari(const DjRaporKolonu &k) {
+    Anahtarlar a;
+    a.reserve(size_t(k.anahtarlar.size()));
+    for (const QString &s : k.anahtarlar)
+        a.push_back(s.toStdString());
+    return a;
+}
+
+const Json *ham(const Json &satir, const Anahtarlar &anahtarlar) {
+    for (const std::string &a : anahtarlar)
+        if (const Json *v = deger(satir, a); v && dolu(*v))
+            return v;
+    return nullptr;
+}
+
+QString metin(const Json &satir, const Anahtarlar &anahtarlar, const DjRaporKolonu &kolon) {
+    for (size_t i = 0; i < anahtarlar.size(); ++i) {
+        const Json *v = deger(satir, anahtarlar[i]);
+        if (!v || v->is_null())
+            continue;
+        if (v->is_boolean())
+            return v->get<bool>() ? QStringLiteral("Evet") : QStringLiteral("Hayır");
+        const QString t = crMetin(*v).trimmed();
+        if (t.isEmpty())
+            continue;
+        return i > 0 && kolon.bicim ? kolon.bicim(t) : t;
+    }
+    return {};
+}
+
+bool kodGibi(const QString &t) {
+    for (const QChar c : t)
+        if (!((c >= u'a' && c <= u'z') || c == u'_'))
+            return false;
+    return !t.isEmpty();
+}
+
+QString durumEtiketi(const Json &satir, const Anahtarlar &anahtarlar, const DjRaporKolonu &kolon) {
+    const QString etiket = metin(satir, anahtarlar, kolon);
+    const QString kod = djDurumKodu(satir);
+    // A server's own label (capitals, spaces, Turkish letters) is shown as it came; a code is named.
+    if (!etiket.isEmpty() && etiket != kod && !kodGibi(etiket))
+        return etiket;
+    const QString ad = etiket.isEmpty() ? kod : etiket;
+    return ad.isEmpty() ? QString() : djEnumAdi(ad);
+}
+
+int rakamlar(QStringView t, qsizetype bas, qsizetype adet) {
+    int n = 0;
+    for (qsizetype i = bas; i < bas + adet; ++i) {
+        const char16_t c = t[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        n = n * 10 + (c - u'0');
+    }
+    return n;
+}
+
+// tarihSaat for the server's two plain forms, "2026-03-05" and "2026-03-05 14:07:00", read
+// without a date-time parse (a report writes thousands); any other text goes to tarihSaat.
+QString csvTarihi(const QString &metin) {
+    const QString t = metin.trimmed();
+    if (t.size() == 10 || t.size() == 19) {
+        const int y = rakamlar(t, 0, 4), a = rakamlar(t, 5, 2), g = rakamlar(t, 8, 2);
+        const bool ayrac = t[4] == u'-' && t[7] == u'-';
+        int sa = 0, dk = 0, sn = 0;
+        bool saatli = t.size() == 19;
+        if (saatli && (t[10] != u' ' || t[13] != u':' || t[16] != u':' ||
+                       (sa = rakamlar(t, 11, 2)) < 0 || (dk = rakamlar(t, 14, 2)) < 0 || (sn = rakamlar(t, 17, 2)) < 0))
+            return tarihSaat(metin);
+        if (ayrac && y >= 1000 && a >= 0 && g >= 0 && QDate::isValid(y, a, g) && QTime::isValid(sa, dk, sn)) {
+            // "dd.MM.yyyy", and " HH:mm" unless the time is midnight: tarihSaat's text.
+            QChar b[16];
+            const auto iki = [&b](int i, int n) {
+                b[i] = QChar(u'0' + n / 10);
+                b[i + 1] = QChar(u'0' + n % 10);
+            };
+            iki(0, g);
+            b[2] = u'.';
+            iki(3, a);
+            b[5] = u'.';
+            iki(6, y / 100);
+            iki(8, y % 100);
+            qsizetype n = 10;
+            if (sa != 0 || dk != 0 || sn != 0) {
+                b[10] = u' ';
+                iki(11, sa);
+                b[13] = u':';
+                iki(14, dk);
+                n = 16;
+            }
+            return QString(b, n);
+        }
+    }
+    return tarihSaat(metin);
 }
 
 } // namespace
@@ -251,21 +373,30 @@ QString djInsanlastir(const QString &anahtar) {
 }
 
 QList<DjRaporKolonu> djRaporKolonlari(const QString &tur, const QList<Json> &satirlar) {
-    QStringList gorulen;
-    QSet<QString> gorulenKume;
-    QHash<QString, Json> ornekler;
+    // The keys as they come (a long report repeats the same few thousands of times): a key is
+    // made a QString only when first seen, and a value is looked at only until its key has a sample.
+    std::vector<std::string> sirali;
+    std::unordered_map<std::string, const Json *> ornekMap;
     for (const Json &s : satirlar) {
         if (!s.is_object())
             continue;
         for (auto it = s.begin(); it != s.end(); ++it) {
-            const QString a = QString::fromStdString(it.key());
-            if (!gorulenKume.contains(a)) {
-                gorulenKume.insert(a);
-                gorulen << a;
-            }
-            if (!ornekler.contains(a) && dolu(it.value()))
-                ornekler.insert(a, it.value());
+            auto [yer, yeni] = ornekMap.try_emplace(it.key(), nullptr);
+            if (yeni)
+                sirali.push_back(it.key());
+            if (!yer->second && dolu(it.value()))
+                yer->second = &it.value();
         }
+    }
+    QStringList gorulen;
+    QSet<QString> gorulenKume;
+    QHash<QString, Json> ornekler;
+    for (const std::string &a : sirali) {
+        const QString k = QString::fromStdString(a);
+        gorulen << k;
+        gorulenKume.insert(k);
+        if (const Json *o = ornekMap.at(a))
+            ornekler.insert(k, *o);
     }
     QList<DjRaporKolonu> sonuc;
     QSet<QString> kullanilan;
@@ -321,25 +452,13 @@ QList<DjRaporKolonu> djRaporKolonlari(const QString &tur, const QList<Json> &sat
 }
 
 std::optional<Json> djHam(const Json &satir, const DjRaporKolonu &kolon) {
-    for (const QString &a : kolon.anahtarlar)
-        if (const Json *v = deger(satir, a); v && dolu(*v))
-            return *v;
+    if (const Json *v = ham(satir, anahtarlari(kolon)))
+        return *v;
     return std::nullopt;
 }
 
 QString djMetin(const Json &satir, const DjRaporKolonu &kolon) {
-    for (qsizetype i = 0; i < kolon.anahtarlar.size(); ++i) {
-        const Json *v = deger(satir, kolon.anahtarlar.at(i));
-        if (!v || v->is_null())
-            continue;
-        if (v->is_boolean())
-            return v->get<bool>() ? QStringLiteral("Evet") : QStringLiteral("Hayır");
-        const QString t = crMetin(*v).trimmed();
-        if (t.isEmpty())
-            continue;
-        return i > 0 && kolon.bicim ? kolon.bicim(t) : t;
-    }
-    return {};
+    return metin(satir, anahtarlari(kolon), kolon);
 }
 
 QString djDurumKodu(const Json &satir) {
@@ -351,13 +470,7 @@ QString djDurumKodu(const Json &satir) {
 }
 
 QString djDurumEtiketi(const Json &satir, const DjRaporKolonu &kolon) {
-    const QString etiket = djMetin(satir, kolon);
-    const QString kod = djDurumKodu(satir);
-    static const QRegularExpression kKod(QStringLiteral("^[a-z_]+$"));
-    if (!etiket.isEmpty() && etiket != kod && !kKod.match(etiket).hasMatch())
-        return etiket;
-    const QString ad = etiket.isEmpty() ? kod : etiket;
-    return ad.isEmpty() ? QString() : djEnumAdi(ad);
+    return durumEtiketi(satir, anahtarlari(kolon), kolon);
 }
 
 Json djToplamlar(const DjRapor &rapor) {
@@ -431,63 +544,67 @@ QString djCsvUzantili(const QString &yol) {
 }
 
 QString djRaporCsvMetni(const DjRapor &rapor, const QList<DjRaporKolonu> &kolonlar) {
-    QStringList basliklar;
-    QSet<int> sayilar;
-    for (int j = 0; j < kolonlar.size(); ++j) {
-        basliklar << kolonlar.at(j).etiket;
-        if (kolonlar.at(j).sayisal())
-            sayilar.insert(j);
-    }
-    QList<QStringList> satirlar;
-    satirlar.reserve(rapor.satirlar.size() + 1);
+    // The core's format (crCsvMetni: the mark, ";", CR LF after every line) written straight into
+    // one text, every cell through the core's crCsvHucre: no list of rows is kept on the way.
+    QString sonuc(QChar(0xFEFF));
+    sonuc.reserve(qsizetype(rapor.satirlar.size() + 2) * kolonlar.size() * 16);
+    const auto hucre = [&sonuc](int j, const QString &m, bool sayi) {
+        if (j > 0)
+            sonuc += u';';
+        sonuc += crCsvHucre(m, sayi);
+    };
+    for (int j = 0; j < kolonlar.size(); ++j)
+        hucre(j, kolonlar.at(j).etiket, false);
+    sonuc += QStringLiteral("\r\n");
+    std::vector<Anahtarlar> anahtarlar;
+    for (const DjRaporKolonu &k : kolonlar)
+        anahtarlar.push_back(anahtarlari(k));
     for (const Json &s : rapor.satirlar) {
-        QStringList hucreler;
-        hucreler.reserve(kolonlar.size());
-        for (const DjRaporKolonu &k : kolonlar) {
+        for (int j = 0; j < kolonlar.size(); ++j) {
+            const DjRaporKolonu &k = kolonlar.at(j);
+            const Anahtarlar &a = anahtarlar[size_t(j)];
             switch (k.tip) {
             case T::tutar:
             case T::sayi: {
-                const std::optional<Json> h = djHam(s, k);
-                hucreler << (h ? djCsvSayi(crD(*h)) : QString());
+                const Json *h = ham(s, a);
+                hucre(j, h ? djCsvSayi(crD(*h)) : QString(), true);
                 break;
             }
             case T::tarih: {
-                const QString m = djMetin(s, k);
-                hucreler << (m.isEmpty() ? QString() : tarihSaat(m));
+                const QString m = metin(s, a, k);
+                hucre(j, m.isEmpty() ? QString() : csvTarihi(m), false);
                 break;
             }
             case T::durum:
-                hucreler << djDurumEtiketi(s, k);
+                hucre(j, durumEtiketi(s, a, k), false);
                 break;
             case T::metin:
-                hucreler << djMetin(s, k);
+                hucre(j, metin(s, a, k), false);
                 break;
             }
         }
-        satirlar << hucreler;
+        sonuc += QStringLiteral("\r\n");
     }
     const bool toplamVar =
         !rapor.satirlar.isEmpty() && std::any_of(kolonlar.begin(), kolonlar.end(), [](const DjRaporKolonu &k) {
             return k.toplanir;
         });
     if (toplamVar) {
-        QStringList hucreler;
         bool etiketli = false;
-        for (const DjRaporKolonu &k : kolonlar) {
+        for (int j = 0; j < kolonlar.size(); ++j) {
+            const DjRaporKolonu &k = kolonlar.at(j);
             if (k.toplanir) {
-                hucreler << djCsvSayi(djToplamDeger(rapor, k));
+                hucre(j, djCsvSayi(djToplamDeger(rapor, k)), true);
             } else if (!etiketli) {
-                hucreler << QStringLiteral("Toplam");
+                hucre(j, QStringLiteral("Toplam"), false);
                 etiketli = true;
             } else {
-                hucreler << QString();
+                hucre(j, QString(), false);
             }
         }
-        satirlar << hucreler;
+        sonuc += QStringLiteral("\r\n");
     }
-    // The core's writer guards every text against formulas and quotes it; the number columns'
-    // Turkish figures stay numbers.
-    return crCsvMetni(basliklar, satirlar, sayilar);
+    return sonuc;
 }
 
 } // namespace tarvix::dijital
