@@ -339,7 +339,9 @@ QString crCsvHucre(const QString &metin, bool sayi) {
     static const QRegularExpression kTurkceSayi(QStringLiteral("^-?(\\d{1,3}(\\.\\d{3})+|\\d+)(,\\d+)?$"));
     // Most cells begin with a plain character and hold no quote or line break: they are only
     // enclosed (a report of thousands of rows writes tens of thousands of them).
-    const auto sade = [](QChar c) { return !c.isSpace() && c != u'=' && c != u'+' && c != u'-' && c != u'@'; };
+    const auto sade = [](QChar c) {
+        return !c.isSpace() && c != u'=' && c != u'+' && c != u'-' && c != u'@';
+    };
     if (metin.isEmpty() || sade(metin.front())) {
         bool ozel = false;
         for (const QChar c : metin)

@@ -310,7 +310,7 @@ void uret(Durum &d) {
                  {"kalan_gun", kalan},
                  {"oto_yenileme", std::string(platform) == "instagram" && i % 2 == 0},
                  // Only Instagram's access renews itself; LinkedIn's is connected again.
-                 {"yenilenebilir", std::string(platform) != "linkedin"},
+                 {"yenilenebilir", std::string(platform) == "instagram"},
                  {"oto_yenileme_destekli", std::string(platform) == "instagram"},
                  {"son_hata", kalan < 0 ? "Erişim süresi doldu; hesabı yeniden bağlayın." : ""},
                  {"son_yenileme_at", gun(bugun.addDays(-(i % 30)))}});

@@ -739,7 +739,8 @@ private Q_SLOTS:
             if (h.cariId <= 0 || h.platform != u"instagram" || !h.bagli())
                 continue;
             const DjHesapListesi l = bekle(c.hesaplar(h.cariId));
-            if (std::any_of(l.hesaplar.begin(), l.hesaplar.end(), [](const DjHesap &x) { return x.platform == u"linkedin"; }))
+            if (std::any_of(l.hesaplar.begin(), l.hesaplar.end(),
+                            [](const DjHesap &x) { return x.platform == u"linkedin"; }))
                 continue;
             const std::optional<qint64> n = bekle(c.hesapBekleyen(h.id));
             if (n && *n > 0) {
@@ -759,7 +760,9 @@ private Q_SLOTS:
         auto *e = new DijitalSosyalHesaplarEkrani(*o.oturum, cari);
         e->soruAyarla([&sorular](QString b, QString m) {
             sorular << b + QStringLiteral(" | ") + m;
-            return []() -> QCoro::Task<bool> { co_return true; }();
+            return []() -> QCoro::Task<bool> {
+                co_return true;
+            }();
         });
         QStringList hatalar;
         e->hataAyarla([&hatalar](QString b, QString m) { hatalar << b + QStringLiteral(" | ") + m; });
@@ -786,7 +789,8 @@ private Q_SLOTS:
         // try under the same id cancels the waiting posts once.
         o.anahtar(Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/dijital/hesaplar/sil"}, {"kalan", 1}});
         bekle(e->kaldir(instagram));
-        QVERIFY2(sorular.size() >= 3 && sorular[sorular.size() - 2].contains(QStringLiteral("bekleyen %1 gönderi").arg(bekleyen)),
+        QVERIFY2(sorular.size() >= 3 && sorular[sorular.size() - 2].contains(
+                                            QStringLiteral("bekleyen %1 gönderi").arg(bekleyen)),
                  qPrintable(sorular.join(u'\n')));
         QCOMPARE(hatalar.size(), 1);
         const QString kimlik = e->silmeKimligi(instagram.id);

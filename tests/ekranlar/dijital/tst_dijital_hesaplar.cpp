@@ -53,13 +53,19 @@ public Q_SLOTS:
 };
 
 nlohmann::ordered_json hesapJson(int id, const char *platform, const char *durum = "bagli") {
-    return {{"id", id},         {"cari_id", 0},          {"platform", platform},
-            {"durum", durum},   {"kullanici_adi", "@h" + std::to_string(id)},
-            {"kalan_gun", 30},  {"yenilenebilir", true}, {"oto_yenileme_destekli", true}};
+    return {{"id", id},
+            {"cari_id", 0},
+            {"platform", platform},
+            {"durum", durum},
+            {"kullanici_adi", "@h" + std::to_string(id)},
+            {"kalan_gun", 30},
+            {"yenilenebilir", true},
+            {"oto_yenileme_destekli", true}};
 }
 
 nlohmann::ordered_json liste(nlohmann::ordered_json hesaplar) {
-    return {{"hesaplar", std::move(hesaplar)}, {"config", {{"meta_configured", true}, {"linkedin_configured", true}}}};
+    return {{"hesaplar", std::move(hesaplar)},
+            {"config", {{"meta_configured", true}, {"linkedin_configured", true}}}};
 }
 
 struct Ortam {
@@ -85,9 +91,12 @@ struct Ortam {
         ekran->saatAyarla([this] { return simdi; });
         ekran->soruAyarla([this](QString baslik, QString metin) -> QCoro::Task<bool> {
             sorular << baslik + QStringLiteral(" | ") + metin;
-            return [](bool c) -> QCoro::Task<bool> { co_return c; }(cevaplar.isEmpty() ? true : cevaplar.takeFirst());
+            return [](bool c) -> QCoro::Task<bool> {
+                co_return c;
+            }(cevaplar.isEmpty() ? true : cevaplar.takeFirst());
         });
-        ekran->hataAyarla([this](QString baslik, QString metin) { hatalar << baslik + QStringLiteral(" | ") + metin; });
+        ekran->hataAyarla(
+            [this](QString baslik, QString metin) { hatalar << baslik + QStringLiteral(" | ") + metin; });
         ekran->resize(1400, 860);
         ekran->show();
         return QTest::qWaitFor([this] { return ekran->tablo() != nullptr; }, 5000);
@@ -105,10 +114,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("dis");
         QTest::addColumn<QString>("ad");
         QTest::addColumn<QString>("beklenen");
-        QTest::newRow("at-signs folded into one") << "@@@ada" << "" << "" << "@ada";
-        QTest::newRow("only at-signs: the external id, even with a name") << "@@" << "123" << "Ada" << "123";
-        QTest::newRow("the name") << "  " << " " << " Ada Kafe " << "Ada Kafe";
-        QTest::newRow("nothing: the id") << "" << "" << "" << "Hesap #12";
+        QTest::newRow("at-signs folded into one") << "@@@ada"
+                                                  << ""
+                                                  << ""
+                                                  << "@ada";
+        QTest::newRow("only at-signs: the external id, even with a name") << "@@"
+                                                                          << "123"
+                                                                          << "Ada"
+                                                                          << "123";
+        QTest::newRow("the name") << "  "
+                                  << " "
+                                  << " Ada Kafe "
+                                  << "Ada Kafe";
+        QTest::newRow("nothing: the id") << ""
+                                         << ""
+                                         << ""
+                                         << "Hesap #12";
     }
     void adlar() {
         QFETCH(QString, kullanici);
@@ -142,37 +163,51 @@ private Q_SLOTS:
         QTest::addColumn<QString>("durum");
         QTest::addColumn<QString>("ton");
         QTest::addColumn<bool>("yenidenBagla");
-        const auto j = [](const nlohmann::ordered_json &v) { return QByteArray::fromStdString(v.dump()); };
-        QTest::newRow("server's 0 wins over the end date")
-            << j({{"platform", "instagram"}, {"durum", "bagli"}, {"kalan_gun", 0}, {"token_bitis", "2026-05-01"}})
-            << "Bugün doluyor" << QRgb(0xFFD97706) << "Bağlı" << "giris" << false;
+        const auto j = [](const nlohmann::ordered_json &v) {
+            return QByteArray::fromStdString(v.dump());
+        };
+        QTest::newRow("server's 0 wins over the end date") << j({{"platform", "instagram"},
+                                                                 {"durum", "bagli"},
+                                                                 {"kalan_gun", 0},
+                                                                 {"token_bitis", "2026-05-01"}})
+                                                           << "Bugün doluyor" << QRgb(0xFFD97706) << "Bağlı"
+                                                           << "giris" << false;
         QTest::newRow("ended earlier today")
             << j({{"platform", "instagram"}, {"durum", "bagli"}, {"token_bitis", "2026-03-10 09:00:00"}})
-            << "Süresi doldu, yeniden bağlayın" << QRgb(0xFFDC2626) << "Bağlı" << "giris" << true;
+            << "Süresi doldu, yeniden bağlayın" << QRgb(0xFFDC2626) << "Bağlı"
+            << "giris" << true;
         QTest::newRow("ends later today")
             << j({{"platform", "instagram"}, {"durum", "bagli"}, {"token_bitis", "2026-03-10 18:00:00"}})
-            << "Bugün doluyor" << QRgb(0xFFD97706) << "Bağlı" << "giris" << false;
+            << "Bugün doluyor" << QRgb(0xFFD97706) << "Bağlı"
+            << "giris" << false;
         QTest::newRow("tomorrow at any hour is one day")
             << j({{"platform", "linkedin"}, {"durum", "bagli"}, {"token_bitis", "2026-03-11 01:00:00"}})
-            << "1 gün kaldı" << QRgb(0xFFD97706) << "Bağlı" << "giris" << false;
+            << "1 gün kaldı" << QRgb(0xFFD97706) << "Bağlı"
+            << "giris" << false;
         QTest::newRow("eleven days: green")
             << j({{"platform", "instagram"}, {"durum", "bagli"}, {"token_bitis", "2026-03-21"}}) << "11 gün"
-            << QRgb(0xFF15803D) << "Bağlı" << "giris" << false;
+            << QRgb(0xFF15803D) << "Bağlı"
+            << "giris" << false;
         QTest::newRow("unreadable end")
             << j({{"platform", "instagram"}, {"durum", "bagli"}, {"token_bitis", "yakında"}}) << "—"
-            << QRgb(0xFF94A3B8) << "Bağlı" << "giris" << false;
+            << QRgb(0xFF94A3B8) << "Bağlı"
+            << "giris" << false;
         QTest::newRow("Facebook never runs out")
-            << j({{"platform", "facebook"}, {"durum", "bagli"}, {"kalan_gun", -4}}) << "Süresiz" << QRgb(0xFF15803D)
-            << "Bağlı" << "giris" << false;
+            << j({{"platform", "facebook"}, {"durum", "bagli"}, {"kalan_gun", -4}}) << "Süresiz"
+            << QRgb(0xFF15803D) << "Bağlı"
+            << "giris" << false;
         QTest::newRow("error but renewable: renew, not connect")
             << j({{"platform", "instagram"}, {"durum", "hata"}, {"kalan_gun", 5}}) << "5 gün kaldı"
-            << QRgb(0xFFD97706) << "Hata" << "cikis" << false;
+            << QRgb(0xFFD97706) << "Hata"
+            << "cikis" << false;
         QTest::newRow("LinkedIn disconnected: connect again")
             << j({{"platform", "linkedin"}, {"durum", "pasif"}, {"kalan_gun", 20}}) << "20 gün"
-            << QRgb(0xFF15803D) << "Bağlantı Yok" << "muted" << true;
+            << QRgb(0xFF15803D) << "Bağlantı Yok"
+            << "muted" << true;
         QTest::newRow("Bagli with a capital is another code")
             << j({{"platform", "instagram"}, {"durum", "Bagli"}, {"kalan_gun", 20}}) << "20 gün"
-            << QRgb(0xFF15803D) << "Bagli" << "fire" << false;
+            << QRgb(0xFF15803D) << "Bagli"
+            << "fire" << false;
     }
     void hucreler() {
         QFETCH(QByteArray, hesapJson);
@@ -195,7 +230,8 @@ private Q_SLOTS:
 
     void sonHataIpucu() {
         const QString uzun(401, u'e');
-        const DjHesapDurumu d = hesapDurumu(hesap({{"durum", "hata"}, {"son_hata", ("  " + uzun + " ").toStdString()}}));
+        const DjHesapDurumu d =
+            hesapDurumu(hesap({{"durum", "hata"}, {"son_hata", ("  " + uzun + " ").toStdString()}}));
         QCOMPARE(d.ipucu, QStringLiteral("Son hata: ") + QString(400, u'e') + QStringLiteral("…"));
     }
 
@@ -208,9 +244,10 @@ private Q_SLOTS:
             idler << h.id;
         QCOMPARE(idler, (QList<qint64>{2, 3}));
         // A passive client (42) the active list lacks is still offered, named by its accounts.
-        const QList<DjHesap> gorunen = suz({hesap({{"id", 5}, {"cari_id", 42}, {"cari_adi", " "}}),
-                                            hesap({{"id", 6}, {"cari_id", 42}, {"cari_adi", "Eski Müşteri"}})},
-                                           42);
+        const QList<DjHesap> gorunen =
+            suz({hesap({{"id", 5}, {"cari_id", 42}, {"cari_adi", " "}}),
+                 hesap({{"id", 6}, {"cari_id", 42}, {"cari_adi", "Eski Müşteri"}})},
+                42);
         const QList<DjSecenek> s = markaSecenekleri({{.id = 7, .ad = QStringLiteral("Ada")}}, 42, gorunen);
         QCOMPARE(s.size(), 3);
         QCOMPARE(s.last().ad, QStringLiteral("Eski Müşteri"));
@@ -241,7 +278,8 @@ private Q_SLOTS:
         QFETCH(int, baglamadanSaniye);
         QFETCH(int, tazelemedenMs);
         QFETCH(bool, okur);
-        QCOMPARE(donusteTazele(kSimdi.addSecs(-baglamadanSaniye), kSimdi.addMSecs(-tazelemedenMs), kSimdi), okur);
+        QCOMPARE(donusteTazele(kSimdi.addSecs(-baglamadanSaniye), kSimdi.addMSecs(-tazelemedenMs), kSimdi),
+                 okur);
         QVERIFY(!donusteTazele(std::nullopt, kSimdi.addDays(-1), kSimdi));
     }
 
@@ -249,25 +287,31 @@ private Q_SLOTS:
     void baglamaAdresleri_data() {
         QTest::addColumn<QString>("adres");
         QTest::addColumn<QString>("acilan");
-        QTest::newRow("https") << "https://baglan.ornek.com/oauth?x=1" << "https://baglan.ornek.com/oauth?x=1";
-        QTest::newRow("panel path") << " /_demo/dijital/baglan?platform=instagram " << "PANEL/_demo/dijital/baglan?platform=instagram";
-        QTest::newRow("plain http") << "http://baglan.ornek.com/oauth" << "";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("another scheme") << "javascript:alert(1)" << "";
+        QTest::newRow("https") << "https://baglan.ornek.com/oauth?x=1"
+                               << "https://baglan.ornek.com/oauth?x=1";
+        QTest::newRow("panel path") << " /_demo/dijital/baglan?platform=instagram "
+                                    << "PANEL/_demo/dijital/baglan?platform=instagram";
+        QTest::newRow("plain http") << "http://baglan.ornek.com/oauth"
+                                    << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("another scheme") << "javascript:alert(1)"
+                                        << "";
     }
     void baglamaAdresleri() {
         QFETCH(QString, adres);
         QFETCH(QString, acilan);
         Tarayici tarayici;
         Ortam o;
-        o.sunucu.zarfYanitla("GET", kApi + QStringLiteral("/dijital/hesaplar/baglan-url"), 200, true, QString(),
-                             {{"url", adres.toStdString()}});
+        o.sunucu.zarfYanitla("GET", kApi + QStringLiteral("/dijital/hesaplar/baglan-url"), 200, true,
+                             QString(), {{"url", adres.toStdString()}});
         QVERIFY(o.ac());
         bekle(o.ekran->bagla(QStringLiteral("instagram")));
         QVERIFY(!o.ekran->baglanan());
         if (acilan.isEmpty()) {
             QVERIFY(tarayici.acilanlar.isEmpty());
-            QCOMPARE(o.hatalar, QStringList{QStringLiteral("Bağlantı açılamadı | Sunucu geçerli bir bağlantı adresi döndürmedi.")});
+            QCOMPARE(o.hatalar, QStringList{QStringLiteral(
+                                    "Bağlantı açılamadı | Sunucu geçerli bir bağlantı adresi döndürmedi.")});
             QVERIFY(!o.ekran->baglamaZamani());
         } else {
             acilan.replace(QStringLiteral("PANEL"), o.sunucu.adres().toString());
@@ -283,14 +327,14 @@ private Q_SLOTS:
     void donusVeYeniHesap() {
         Tarayici tarayici;
         Ortam o;
-        o.sunucu.zarfYanitla("GET", kApi + QStringLiteral("/dijital/hesaplar/baglan-url"), 200, true, QString(),
-                             {{"url", "https://baglan.ornek.com/x"}});
+        o.sunucu.zarfYanitla("GET", kApi + QStringLiteral("/dijital/hesaplar/baglan-url"), 200, true,
+                             QString(), {{"url", "https://baglan.ornek.com/x"}});
         QVERIFY(o.ac());
         bekle(o.ekran->bagla(QStringLiteral("instagram")));
         const int okuma = o.listeOkumasi();
         o.sunucu.zarfYanitla("GET", kApi + QStringLiteral("/dijital/hesaplar"), 200, true, QString(),
-                             liste({hesapJson(1, "instagram"), hesapJson(2, "linkedin"), hesapJson(3, "instagram"),
-                                    hesapJson(4, "facebook")}));
+                             liste({hesapJson(1, "instagram"), hesapJson(2, "linkedin"),
+                                    hesapJson(3, "instagram"), hesapJson(4, "facebook")}));
         o.simdi = kSimdi.addSecs(21 * 60);
         o.ekran->uygulamaDurumu(Qt::ApplicationActive);
         QTest::qWait(50);
@@ -303,7 +347,8 @@ private Q_SLOTS:
         const auto [baslik, alt] = yeniHesapBildirimi(yeniHesaplar(o.ekran->gorunenHesaplar(), {1, 2}));
         QCOMPARE(baslik, QStringLiteral("2 hesap bağlandı"));
         QCOMPARE(alt, QStringLiteral("@h3, @h4"));
-        QCOMPARE(yeniHesapBildirimi({o.ekran->gorunenHesaplar().first()}).first, QStringLiteral("Hesap bağlandı"));
+        QCOMPARE(yeniHesapBildirimi({o.ekran->gorunenHesaplar().first()}).first,
+                 QStringLiteral("Hesap bağlandı"));
         // Within 2 s of that re-read: nothing; later a re-read reports nothing again.
         o.ekran->uygulamaDurumu(Qt::ApplicationActive);
         QTest::qWait(50);
@@ -319,15 +364,17 @@ private Q_SLOTS:
         Ortam o;
         o.sunucu.zarfYanitla("GET", kApi + QStringLiteral("/dijital/hesaplar/bekleyen"), 200, true, QString(),
                              {{"bekleyen", 5}});
-        o.sunucu.yanitla("POST", kApi + QStringLiteral("/dijital/hesaplar/sil"),
-                         QList<Yanit>{Yanit::zarf(404, false, QStringLiteral("Hesap yok.")), Yanit::dusur(),
-                                      Yanit::zarf(200, true, QStringLiteral("Silindi."), {{"iptal_edilen_gonderi", 5}})});
+        o.sunucu.yanitla(
+            "POST", kApi + QStringLiteral("/dijital/hesaplar/sil"),
+            QList<Yanit>{Yanit::zarf(404, false, QStringLiteral("Hesap yok.")), Yanit::dusur(),
+                         Yanit::zarf(200, true, QStringLiteral("Silindi."), {{"iptal_edilen_gonderi", 5}})});
         QVERIFY(o.ac());
         const DjHesap h = o.ekran->gorunenHesaplar().first();
         int okuma = o.listeOkumasi();
         bekle(o.ekran->kaldir(h));
         QCOMPARE(o.sorular.size(), 2);
-        QVERIFY2(o.sorular[0].contains(QStringLiteral("bekleyen 5 gönderi iptal edilecek")), qPrintable(o.sorular[0]));
+        QVERIFY2(o.sorular[0].contains(QStringLiteral("bekleyen 5 gönderi iptal edilecek")),
+                 qPrintable(o.sorular[0]));
         QVERIFY(o.sorular[1].startsWith(QStringLiteral("Bağlantıyı kaldırmak istediğinize emin misiniz?")));
         QCOMPARE(o.hatalar, QStringList{QStringLiteral("Bağlantı kaldırılamadı | Hesap bulunamadı; daha önce "
                                                        "kaldırılmış olabilir.")});
@@ -341,7 +388,8 @@ private Q_SLOTS:
         const QString kimlik = o.ekran->silmeKimligi(h.id);
         QVERIFY(!kimlik.isEmpty());
         bekle(o.ekran->kaldir(h));
-        const QList<AlinanIstek> siller = o.sunucu.istekler("POST", kApi + QStringLiteral("/dijital/hesaplar/sil"));
+        const QList<AlinanIstek> siller =
+            o.sunucu.istekler("POST", kApi + QStringLiteral("/dijital/hesaplar/sil"));
         QCOMPARE(siller.size(), 3);
         QVERIFY(siller[0].baslik("X-Istek-Kimligi") != siller[1].baslik("X-Istek-Kimligi"));
         QCOMPARE(QString::fromLatin1(siller[1].baslik("X-Istek-Kimligi")), kimlik);
@@ -349,7 +397,8 @@ private Q_SLOTS:
         QVERIFY(o.ekran->silmeKimligi(h.id).isEmpty());
 
         // A failed count asks with the general text; a declined second question sends nothing.
-        o.sunucu.zarfYanitla("GET", kApi + QStringLiteral("/dijital/hesaplar/bekleyen"), 500, false, QString());
+        o.sunucu.zarfYanitla("GET", kApi + QStringLiteral("/dijital/hesaplar/bekleyen"), 500, false,
+                             QString());
         o.sorular.clear();
         o.cevaplar = {true, false};
         bekle(o.ekran->kaldir(h));
@@ -374,8 +423,8 @@ private Q_SLOTS:
         QVERIFY(o.hatalar.isEmpty());
         QCOMPARE(o.listeOkumasi(), okuma + 1);
         QVERIFY(!o.ekran->yenileniyor(h.id));
-        o.sunucu.zarfYanitla("POST", kApi + QStringLiteral("/dijital/hesaplar/oto-yenileme"), 200, true, QString(),
-                             {{"oto_yenileme", false}});
+        o.sunucu.zarfYanitla("POST", kApi + QStringLiteral("/dijital/hesaplar/oto-yenileme"), 200, true,
+                             QString(), {{"oto_yenileme", false}});
         bekle(o.ekran->otoDegistir(h, true));
         QCOMPARE(o.ekran->otoDegerleri().value(h.id, true), false);
     }

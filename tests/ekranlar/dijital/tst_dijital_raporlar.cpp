@@ -41,7 +41,8 @@ QString kolonOzeti(const QList<DjRaporKolonu> &kolonlar) {
     QStringList s;
     for (const DjRaporKolonu &k : kolonlar) {
         static const char *const kTip[] = {"metin", "tutar", "sayi", "tarih", "durum"};
-        s << k.etiket + u':' + QLatin1String(kTip[int(k.tip)]) + (k.toplanir ? QStringLiteral("+") : QString()) +
+        s << k.etiket + u':' + QLatin1String(kTip[int(k.tip)]) +
+                 (k.toplanir ? QStringLiteral("+") : QString()) +
                  (k.vurgulu ? QStringLiteral("!") : QString());
     }
     return s.join(u' ');
@@ -56,7 +57,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tur");
         QTest::addColumn<QByteArray>("satirlar");
         QTest::addColumn<QString>("beklenen");
-        const auto j = [](const J &v) { return QByteArray::fromStdString(v.dump()); };
+        const auto j = [](const J &v) {
+            return QByteArray::fromStdString(v.dump());
+        };
         QTest::newRow("no defined keys: data columns, the first emphasised, only money summed")
             << "icerik"
             << j(J::array({{{"son_kontrol", "x"},
@@ -72,11 +75,13 @@ private Q_SLOTS:
             << "Son kontrol:metin! Harcama toplami:tutar+ Adet metni:metin Sayi:sayi";
         QTest::newRow("a status and its label: one column from the label")
             << "icerik"
-            << j(J::array({{{"cari_adi", "Ada"}, {"adet", 2}, {"durum", "musteri_onayi"}, {"durum_ad", "Onay"}}}))
+            << j(J::array(
+                   {{{"cari_adi", "Ada"}, {"adet", 2}, {"durum", "musteri_onayi"}, {"durum_ad", "Onay"}}}))
             << "Müşteri:metin! Planlanan:sayi+ Durum:durum";
         QTest::newRow("fixed columns by the keys seen, in table order")
             << "tahsilat"
-            << j(J::array({{{"tutar", 10}, {"cari_adi", "Ada"}, {"efektif_durum", "gecikti"}, {"vade_tarihi", ""}}}))
+            << j(J::array(
+                   {{{"tutar", 10}, {"cari_adi", "Ada"}, {"efektif_durum", "gecikti"}, {"vade_tarihi", ""}}}))
             << "Müşteri:metin! Tutar:tutar+ Vade:tarih Durum:durum";
         QTest::newRow("a blank sample stays text; a later number is the sample")
             << "x" << j(J::array({{{"puan", ""}}, {{"puan", 4}}, {{"guncelleme_at", "2026-01-01"}}}))
@@ -91,9 +96,10 @@ private Q_SLOTS:
     }
 
     void hucreler() {
-        const J satirlar = J::array({{{"platform", "instagram"}, {"cari_adi", "Ada"}, {"durum", "musteri_onayi"}},
-                                     {{"platform_adi", "Özel Ağ"}, {"durum_ad", "Onay bekliyor"}, {"durum", "x"}},
-                                     {{"durum", "tahsil_edildi"}, {"fatura_kesildi_mi", true}}});
+        const J satirlar =
+            J::array({{{"platform", "instagram"}, {"cari_adi", "Ada"}, {"durum", "musteri_onayi"}},
+                      {{"platform_adi", "Özel Ağ"}, {"durum_ad", "Onay bekliyor"}, {"durum", "x"}},
+                      {{"durum", "tahsil_edildi"}, {"fatura_kesildi_mi", true}}});
         const DjRapor r = rapor(QStringLiteral("icerik"), satirlar);
         const QList<DjRaporKolonu> k = djRaporKolonlari(r.tur, r.satirlar);
         const auto kolon = [&k](const QString &etiket) {
@@ -104,9 +110,12 @@ private Q_SLOTS:
         };
         QCOMPARE(djMetin(r.satirlar[0], kolon(QStringLiteral("Platform"))), QStringLiteral("Instagram"));
         QCOMPARE(djMetin(r.satirlar[1], kolon(QStringLiteral("Platform"))), QStringLiteral("Özel Ağ"));
-        QCOMPARE(djDurumEtiketi(r.satirlar[0], kolon(QStringLiteral("Durum"))), QStringLiteral("Müşteri Onayı"));
-        QCOMPARE(djDurumEtiketi(r.satirlar[1], kolon(QStringLiteral("Durum"))), QStringLiteral("Onay bekliyor"));
-        QCOMPARE(djDurumEtiketi(r.satirlar[2], kolon(QStringLiteral("Durum"))), QStringLiteral("Tahsil Edildi"));
+        QCOMPARE(djDurumEtiketi(r.satirlar[0], kolon(QStringLiteral("Durum"))),
+                 QStringLiteral("Müşteri Onayı"));
+        QCOMPARE(djDurumEtiketi(r.satirlar[1], kolon(QStringLiteral("Durum"))),
+                 QStringLiteral("Onay bekliyor"));
+        QCOMPARE(djDurumEtiketi(r.satirlar[2], kolon(QStringLiteral("Durum"))),
+                 QStringLiteral("Tahsil Edildi"));
         QCOMPARE(djMetin(r.satirlar[2], kolon(QStringLiteral("Fatura"))), QStringLiteral("Evet"));
         QVERIFY(!djHam(r.satirlar[1], kolon(QStringLiteral("Müşteri"))));
     }
@@ -114,7 +123,9 @@ private Q_SLOTS:
     void toplamlar_data() {
         QTest::addColumn<QByteArray>("toplamlar");
         QTest::addColumn<double>("beklenen");
-        const auto j = [](const J &v) { return QByteArray::fromStdString(v.dump()); };
+        const auto j = [](const J &v) {
+            return QByteArray::fromStdString(v.dump());
+        };
         QTest::newRow("a number") << j({{"tutar", 7}}) << 7.0;
         QTest::newRow("a text with a point") << j({{"tutar", "1234.50"}}) << 1234.5;
         QTest::newRow("a decimal comma: summed from the rows") << j({{"tutar", "1234,50"}}) << 30.25;
@@ -124,8 +135,9 @@ private Q_SLOTS:
     void toplamlar() {
         QFETCH(QByteArray, toplamlar);
         QFETCH(double, beklenen);
-        const DjRapor r = rapor(QStringLiteral("tahsilat"), J::array({{{"tutar", "10.25"}}, {{"tutar", 20}}, {{"x", 1}}}),
-                                J::parse(toplamlar.toStdString()));
+        const DjRapor r =
+            rapor(QStringLiteral("tahsilat"), J::array({{{"tutar", "10.25"}}, {{"tutar", 20}}, {{"x", 1}}}),
+                  J::parse(toplamlar.toStdString()));
         const QList<DjRaporKolonu> k = djRaporKolonlari(r.tur, r.satirlar);
         QCOMPARE(djToplamDeger(r, k.first()), beklenen);
     }
@@ -136,8 +148,10 @@ private Q_SLOTS:
         const QSet<QString> v = djVarsayilanBagimsizlar();
         QVERIFY(!djBagimsizlariOku(J{{"ay_bagimsiz", {{"icerik", false}}}}, v));
         QVERIFY(!djBagimsizlariOku(J{{"ay_bagimsiz", "evet"}}, v));
-        QCOMPARE(djBagimsizlariOku(J{{"ay_bagimsiz", {{"icerik", true}}}}, v), std::optional(QSet<QString>{"icerik"}));
-        QVERIFY(!djBagimsizlariOku(J{{"ay_bagimsiz", {{"reklam", 1}, {"geciken", "evet"}, {"personel", true}}}}, v));
+        QCOMPARE(djBagimsizlariOku(J{{"ay_bagimsiz", {{"icerik", true}}}}, v),
+                 std::optional(QSet<QString>{"icerik"}));
+        QVERIFY(!djBagimsizlariOku(
+            J{{"ay_bagimsiz", {{"reklam", 1}, {"geciken", "evet"}, {"personel", true}}}}, v));
         QCOMPARE(djRaporDosyaAdi(QStringLiteral("tahsilat"), false, QStringLiteral("2024-05")),
                  QStringLiteral("dijital-rapor-tahsilat-2024-05.csv"));
         QCOMPARE(djRaporDosyaAdi(QStringLiteral("reklam"), true, QStringLiteral("2024-05")),
@@ -153,12 +167,13 @@ private Q_SLOTS:
     // The file byte by byte: the mark, the header, formula guards, quotes, line breaks, an empty
     // missing amount, a status by its name, the totals line.
     void csv() {
-        const J satirlar = J::array({{{"cari_adi", "=SUM(A1)"},
-                                      {"odeme_kalemi", "diger"},
-                                      {"tutar", -12.5},
-                                      {"vade_tarihi", "2026-03-05 14:07:00"},
-                                      {"efektif_durum", "tahsil_edildi"}},
-                                     {{"cari_adi", "Ada; \"Kafe\"\r\nŞube"}, {"odeme_kalemi_ad", "@x"}, {"durum", "bekliyor"}}});
+        const J satirlar = J::array(
+            {{{"cari_adi", "=SUM(A1)"},
+              {"odeme_kalemi", "diger"},
+              {"tutar", -12.5},
+              {"vade_tarihi", "2026-03-05 14:07:00"},
+              {"efektif_durum", "tahsil_edildi"}},
+             {{"cari_adi", "Ada; \"Kafe\"\r\nŞube"}, {"odeme_kalemi_ad", "@x"}, {"durum", "bekliyor"}}});
         const DjRapor r = rapor(QStringLiteral("tahsilat"), satirlar);
         const QString metin = djRaporCsvMetni(r, djRaporKolonlari(r.tur, r.satirlar));
         const QByteArray bayt = metin.toUtf8();
@@ -166,7 +181,8 @@ private Q_SLOTS:
         const QStringList satir = metin.mid(1).split(QStringLiteral("\r\n"));
         QCOMPARE(satir.size(), 5); // header, two rows, totals, the empty after the last CR LF
         QCOMPARE(satir[0], QStringLiteral("\"Müşteri\";\"Kalem\";\"Tutar\";\"Vade\";\"Durum\""));
-        QCOMPARE(satir[1], QStringLiteral("\"'=SUM(A1)\";\"Diğer\";\"-12,50\";\"05.03.2026 14:07\";\"Tahsil Edildi\""));
+        QCOMPARE(satir[1],
+                 QStringLiteral("\"'=SUM(A1)\";\"Diğer\";\"-12,50\";\"05.03.2026 14:07\";\"Tahsil Edildi\""));
         // The core's cell rule: a CR LF pair becomes one space, as in the program's other files.
         QCOMPARE(satir[2], QStringLiteral("\"Ada; \"\"Kafe\"\" Şube\";\"'@x\";\"\";\"\";\"Bekliyor\""));
         QCOMPARE(satir[3], QStringLiteral("\"Toplam\";\"\";\"-12,50\";\"\";\"\""));
@@ -183,7 +199,8 @@ private Q_SLOTS:
         GeciciVeriKlasoru gecici;
         BetikliSunucu sunucu;
         AuthOrtami auth{sunucu.url(kApi)};
-        sunucu.zarfYanitla("GET", kApi + QStringLiteral("/dijital/yetkiler"), 200, true, QString(), {{"view", true}});
+        sunucu.zarfYanitla("GET", kApi + QStringLiteral("/dijital/yetkiler"), 200, true, QString(),
+                           {{"view", true}});
         sunucu.zarfYanitla("GET", kApi + QStringLiteral("/dijital/raporlar"), 200, true, QString(),
                            {{"icerik", J::array({{{"cari_adi", "Ada"}, {"adet", 2}, {"yayinlanan", 1}}})},
                             {"personel", J::array({{{"ad", "Ece"}, {"toplam", 3}}})},
@@ -205,7 +222,8 @@ private Q_SLOTS:
         QTRY_COMPARE(e.bagimsizlar(), (QSet<QString>{QStringLiteral("musteri")}));
         QCOMPARE(sunucu.sonIstek().sorguDegeri(QStringLiteral("ay")), QStringLiteral("2026-12"));
         e.turSec(QStringLiteral("personel"));
-        QCOMPARE(e.sorgu(), (std::pair<QString, QString>{QStringLiteral("2026-12"), QStringLiteral("personel")}));
+        QCOMPARE(e.sorgu(),
+                 (std::pair<QString, QString>{QStringLiteral("2026-12"), QStringLiteral("personel")}));
         QTRY_VERIFY(e.tablo());
         QTRY_COMPARE(sunucu.sonIstek().sorguDegeri(QStringLiteral("tur")), QStringLiteral("personel"));
         bekle(e.csvAktar());
@@ -213,7 +231,10 @@ private Q_SLOTS:
         QCOMPARE(onerilen, QStringLiteral("dijital-rapor-personel-2026-12.csv"));
         QFile f(klasor.filePath(QStringLiteral("rapor.csv")));
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("\xEF\xBB\xBF\"Personel\";\"Toplam G\xC3\xB6rev\"\r\n\"Ece\";\"3\"\r\n\"Toplam\";\"3\"\r\n"));
+        QCOMPARE(
+            f.readAll(),
+            QByteArray(
+                "\xEF\xBB\xBF\"Personel\";\"Toplam G\xC3\xB6rev\"\r\n\"Ece\";\"3\"\r\n\"Toplam\";\"3\"\r\n"));
         QVERIFY(!e.kaydediliyor());
         QVERIFY(e.csvDugmesi()->isEnabled());
         e.turSec(QStringLiteral("musteri"));

@@ -11,6 +11,7 @@
 #include "app/ekranlar/dijital/hesap/dj_hesap_gorunumu.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_anahtar.h"
+#include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
@@ -46,7 +47,8 @@ namespace {
 
 constexpr QRgb kKirmizi = Tema::Palet::kirmizi600;
 constexpr QRgb kGri = Tema::Palet::gri400;
-const QStringList kPlatformlar{QStringLiteral("instagram"), QStringLiteral("facebook"), QStringLiteral("linkedin")};
+const QStringList kPlatformlar{QStringLiteral("instagram"), QStringLiteral("facebook"),
+                               QStringLiteral("linkedin")};
 
 QLabel *yazi(const QString &metin, QRgb renk, QWidget *ust = nullptr, qreal boyut = 12.4) {
     auto *l = new QLabel(metin, ust);
@@ -58,7 +60,8 @@ QLabel *yazi(const QString &metin, QRgb renk, QWidget *ust = nullptr, qreal boyu
 
 QList<DpxSutun> sutunlar() {
     return {DpxSutun::esnek(QStringLiteral("Hesap"), 1), DpxSutun::sabit(QStringLiteral("Erişim"), 210),
-            DpxSutun::sabit(QStringLiteral("Durum"), 120), DpxSutun::sabit(QStringLiteral("Oto. Yenileme"), 118),
+            DpxSutun::sabit(QStringLiteral("Durum"), 120),
+            DpxSutun::sabit(QStringLiteral("Oto. Yenileme"), 118),
             DpxSutun::sabit(QStringLiteral("İşlemler"), 236)};
 }
 
@@ -71,10 +74,11 @@ DijitalSosyalHesaplarEkrani::DijitalSosyalHesaplarEkrani(Kapsayici &oturum, qint
     setObjectName(QStringLiteral("DijitalSosyalHesaplarEkrani"));
     setFocusPolicy(Qt::StrongFocus);
     const QPointer<DijitalSosyalHesaplarEkrani> ben(this);
-    auto *yenile = new DpxDugme({.etiket = QStringLiteral("Listeyi yenile"), .simge = Ikon{0xf2f1}, .eylem = [ben] {
-                                     if (ben)
-                                         ben->tazele();
-                                 }});
+    auto *yenile =
+        new DpxDugme({.etiket = QStringLiteral("Listeyi yenile"), .simge = Ikon{0xf2f1}, .eylem = [ben] {
+                          if (ben)
+                              ben->tazele();
+                      }});
     yenile->setObjectName(QStringLiteral("listeyiYenile"));
     baslikKoy(new DijitalBaslik(oturum_, QStringLiteral("hesaplar"), {yenile}));
     tazelemeAyarla([ben] {
@@ -167,7 +171,8 @@ void DijitalSosyalHesaplarEkrani::uygulamaDurumu(Qt::ApplicationState durum) {
         tazele();
 }
 
-QCoro::Task<bool> DijitalSosyalHesaplarEkrani::sor(QString baslik, QString onay, QString metin, bool tehlike) {
+QCoro::Task<bool> DijitalSosyalHesaplarEkrani::sor(QString baslik, QString onay, QString metin,
+                                                   bool tehlike) {
     if (soru_)
         co_return co_await soru_(baslik, metin);
     const DpxOnayAyari ayar{.metin = metin, .maddeler = {}, .tehlike = tehlike};
@@ -218,8 +223,9 @@ QCoro::Task<> DijitalSosyalHesaplarEkrani::bagla(QString platform) {
         } else {
             bilinenHesaplar_.reset();
         }
-        dpxBildirim(window(), platformAdi(platform) + QStringLiteral(" bağlantısı tarayıcıda açıldı"),
-                    {.alt = QStringLiteral("İzni verip bu pencereye dönünce liste kendiliğinden tazelenir.")});
+        dpxBildirim(
+            window(), platformAdi(platform) + QStringLiteral(" bağlantısı tarayıcıda açıldı"),
+            {.alt = QStringLiteral("İzni verip bu pencereye dönünce liste kendiliğinden tazelenir.")});
     } else {
         const QString baslik = QStringLiteral("Bağlantı açılamadı");
         co_await hataGoster(baslik, hata);
@@ -275,14 +281,15 @@ QCoro::Task<> DijitalSosyalHesaplarEkrani::otoDegistir(DjHesap hesap, bool aktif
         co_return;
     const QPointer<DijitalSosyalHesaplarEkrani> ben(this);
     const QString ad = hesapAdi(hesap);
-    const QString baslik =
-        aktif ? QStringLiteral("Otomatik yenileme açılsın mı?") : QStringLiteral("Otomatik yenileme kapatılsın mı?");
+    const QString baslik = aktif ? QStringLiteral("Otomatik yenileme açılsın mı?")
+                                 : QStringLiteral("Otomatik yenileme kapatılsın mı?");
     const QString onay = aktif ? QStringLiteral("Aç") : QStringLiteral("Kapat");
     const QString metin =
         aktif ? ad + QStringLiteral(" hesabının erişim süresi dolmadan otomatik olarak yenilenecek.")
-              : ad + QStringLiteral(" hesabının erişim süresi dolunca bağlantı kopar ve gönderiler yayınlanamaz. "
-                                    "Süre dolmadan \"Şimdi yenile\" ile uzatmanız ya da hesabı yeniden "
-                                    "bağlamanız gerekir.");
+              : ad + QStringLiteral(
+                         " hesabının erişim süresi dolunca bağlantı kopar ve gönderiler yayınlanamaz. "
+                         "Süre dolmadan \"Şimdi yenile\" ile uzatmanız ya da hesabı yeniden "
+                         "bağlamanız gerekir.");
     const bool evet = co_await sor(baslik, onay, metin, false);
     if (!ben || !evet)
         co_return;
@@ -298,7 +305,8 @@ QCoro::Task<> DijitalSosyalHesaplarEkrani::otoDegistir(DjHesap hesap, bool aktif
             co_return;
         otoDegerleri_.insert(hesap.id, kayitli);
         dpxBildirim(window(),
-                    kayitli ? QStringLiteral("Otomatik yenileme açıldı") : QStringLiteral("Otomatik yenileme kapatıldı"),
+                    kayitli ? QStringLiteral("Otomatik yenileme açıldı")
+                            : QStringLiteral("Otomatik yenileme kapatıldı"),
                     {.alt = ad});
     } catch (const std::exception &e) {
         hata = djHataMetni(e);
@@ -308,7 +316,8 @@ QCoro::Task<> DijitalSosyalHesaplarEkrani::otoDegistir(DjHesap hesap, bool aktif
         co_return;
     if (!hata.isEmpty()) {
         otoDegerleri_.remove(hesap.id);
-        dpxBildirim(window(), QStringLiteral("Otomatik yenileme değiştirilemedi"), {.alt = hata, .hata = true});
+        dpxBildirim(window(), QStringLiteral("Otomatik yenileme değiştirilemedi"),
+                    {.alt = hata, .hata = true});
         if (belirsiz)
             tazele();
     }
@@ -330,16 +339,18 @@ QCoro::Task<> DijitalSosyalHesaplarEkrani::kaldir(DjHesap hesap) {
     const QString ad = hesapAdi(hesap);
     DjTehlikeliOnay ayar{
         .baslik = platform + QStringLiteral(" bağlantısı kaldırılsın mı?"),
-        .metin = bekleyen ? QStringLiteral("Bağlantı kaldırılacak; bekleyen %1 gönderi iptal edilecek. Geri almak "
-                                           "için yeniden bağlanmak gerekir.")
-                                .arg(*bekleyen)
-                          : QStringLiteral("Bağlantı kaldırılacak; bu hesabın bekleyen gönderileri (planlı, onay "
-                                           "bekleyen, AI onayı bekleyen) iptal edilecek. Geri almak için yeniden "
-                                           "bağlanmak gerekir."),
+        .metin = bekleyen
+                     ? QStringLiteral("Bağlantı kaldırılacak; bekleyen %1 gönderi iptal edilecek. Geri almak "
+                                      "için yeniden bağlanmak gerekir.")
+                           .arg(*bekleyen)
+                     : QStringLiteral("Bağlantı kaldırılacak; bu hesabın bekleyen gönderileri (planlı, onay "
+                                      "bekleyen, AI onayı bekleyen) iptal edilecek. Geri almak için yeniden "
+                                      "bağlanmak gerekir."),
         .maddeler = {platform + QStringLiteral(" · ") + ad},
         .onayEtiketi = QStringLiteral("Kaldır"),
-        .ikinciMetin = QStringLiteral("Bu işlem geri alınamaz; hesabı yeniden kullanmak için baştan bağlamanız "
-                                      "gerekir."),
+        .ikinciMetin =
+            QStringLiteral("Bu işlem geri alınamaz; hesabı yeniden kullanmak için baştan bağlamanız "
+                           "gerekir."),
         .ikinciOnayEtiketi = QStringLiteral("Evet, kaldır"),
         .ikinciBaslik = QStringLiteral("Bağlantıyı kaldırmak istediğinize emin misiniz?")};
     if (const QString marka = hesap.cariAdi.trimmed(); !marka.isEmpty())
@@ -371,8 +382,9 @@ QCoro::Task<> DijitalSosyalHesaplarEkrani::kaldir(DjHesap hesap) {
             silmeKimlikleri_.remove(hesap.id);
             const qint64 iptal = k.iptalEdilenGonderi();
             dpxBildirim(window(), QStringLiteral("Bağlantı kaldırıldı"),
-                        {.alt = iptal >= 1 ? ad + QStringLiteral(" · %1 bekleyen gönderi iptal edildi.").arg(iptal)
-                                           : ad});
+                        {.alt = iptal >= 1
+                                    ? ad + QStringLiteral(" · %1 bekleyen gönderi iptal edildi.").arg(iptal)
+                                    : ad});
             co_await tazele();
         } catch (const std::exception &e) {
             const DjHata h = DjHata::den(e);
@@ -410,7 +422,8 @@ void DijitalSosyalHesaplarEkrani::avatarlariGetir(const QList<DjHesap> &gorunen)
         djGorselGetir(oturum_, adres, this, [ben, adres](const QImage &resim) {
             if (!ben || resim.isNull())
                 return;
-            ben->avatarlar_.insert(adres, resim.scaled(60, 60, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
+            ben->avatarlar_.insert(
+                adres, resim.scaled(60, 60, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
             ben->ciz();
         });
     }
@@ -432,15 +445,17 @@ void DijitalSosyalHesaplarEkrani::ciz() {
     dikey->addWidget(ustKart());
     const QList<DjHesap> gorunen = gorunenHesaplar();
     if (d.deger && !d.deger->config.metaConfigured)
-        dikey->addWidget(djSerit(DjSeritRengi::sari,
-                                 QStringLiteral("Meta (Instagram / Facebook) uygulaması sunucuda yapılandırılmamış; "
-                                                "Instagram ve Facebook hesabı bağlanamaz. Sistem yöneticisinin Meta "
-                                                "uygulama anahtarlarını girmesi gerekir.")));
+        dikey->addWidget(
+            djSerit(DjSeritRengi::sari,
+                    QStringLiteral("Meta (Instagram / Facebook) uygulaması sunucuda yapılandırılmamış; "
+                                   "Instagram ve Facebook hesabı bağlanamaz. Sistem yöneticisinin Meta "
+                                   "uygulama anahtarlarını girmesi gerekir.")));
     if (const int n = suresiDolmusSayisi(gorunen, simdi()); n > 0)
-        dikey->addWidget(djSerit(DjSeritRengi::kirmizi,
-                                 QString::number(n) +
-                                     QStringLiteral(" hesabın erişim süresi doldu; bu hesaplardan gönderi "
-                                                    "yayınlanamaz. \"Yeniden bağla\" ile bağlantıyı tazeleyin.")));
+        dikey->addWidget(
+            djSerit(DjSeritRengi::kirmizi,
+                    QString::number(n) +
+                        QStringLiteral(" hesabın erişim süresi doldu; bu hesaplardan gönderi "
+                                       "yayınlanamaz. \"Yeniden bağla\" ile bağlantıyı tazeleyin.")));
     if (!d.deger) {
         const QPointer<DijitalSosyalHesaplarEkrani> ben(this);
         dikey->addWidget(new DjDurumKarti(d.yukleniyor ? nullptr : d.hata, [ben] {
@@ -513,21 +528,23 @@ QWidget *DijitalSosyalHesaplarEkrani::ustKart() {
         auto *l = yazi(QStringLiteral("Müşteri listesi alınamadı: ") + djHataMetni(ms.hata), kKirmizi, h);
         l->setObjectName(QStringLiteral("musteriHatasi"));
         hs->addWidget(l, 1);
-        auto *tekrar = new QLabel(QStringLiteral("<a href=\"#\">Tekrar dene</a>"), h);
+        auto *tekrar = new DpxBaglanti(
+            QStringLiteral("Tekrar dene"), [this] { musterilerProvider(oturum_).yenile(0); }, h);
         tekrar->setObjectName(QStringLiteral("musteriTekrar"));
-        connect(tekrar, &QLabel::linkActivated, this, [this] { musterilerProvider(oturum_).yenile(0); });
         hs->addWidget(tekrar);
         g->addWidget(h);
     }
-    g->addWidget(djNot(0xf05a, QStringLiteral("Giriş ve izin sistem tarayıcısında yapılır; bu uygulamaya şifre "
-                                              "girilmez. Bağlama köprüsü tarayıcıdaki açık panel oturumunun yerine "
-                                              "geçebilir.")));
+    g->addWidget(
+        djNot(0xf05a, QStringLiteral("Giriş ve izin sistem tarayıcısında yapılır; bu uygulamaya şifre "
+                                     "girilmez. Bağlama köprüsü tarayıcıdaki açık panel oturumunun yerine "
+                                     "geçebilir.")));
     const std::optional<MobileUser> &kullanici = oturum_.al<AuthNotifier>().state().user;
     if (kullanici && kullanici->isSuperAdmin)
-        g->addWidget(djNot(0xf05a, QStringLiteral("Destek erişimiyle (\"Firmaya Gir\") açılan oturumda hesap bağlama "
-                                                  "çalışmayabilir: tarayıcı köprüsü süper yönetici hesabını kabul "
-                                                  "etmez ve \"Kullanıcı bulunamadı\" der. Hesabı firmanın kendi "
-                                                  "kullanıcısıyla bağlayın.")));
+        g->addWidget(
+            djNot(0xf05a, QStringLiteral("Destek erişimiyle (\"Firmaya Gir\") açılan oturumda hesap bağlama "
+                                         "çalışmayabilir: tarayıcı köprüsü süper yönetici hesabını kabul "
+                                         "etmez ve \"Kullanıcı bulunamadı\" der. Hesabı firmanın kendi "
+                                         "kullanıcısıyla bağlayın.")));
     auto *kart = new DpxKart(govde);
     kart->setObjectName(QStringLiteral("markaKarti"));
     return kart;
@@ -536,7 +553,8 @@ QWidget *DijitalSosyalHesaplarEkrani::ustKart() {
 DpxHucre DijitalSosyalHesaplarEkrani::otoHucresi(const DjHesap &h, bool yonetir) {
     if (!h.otoYenilemeDestekli) {
         DpxParca p = DpxParca::metin(QStringLiteral("—"), {.renk = QColor::fromRgba(kGri)});
-        std::get<DpxParca::Metin>(p.icerik).ipucu = QStringLiteral("Otomatik yenileme yalnız Instagram hesaplarında çalışır.");
+        std::get<DpxParca::Metin>(p.icerik).ipucu =
+            QStringLiteral("Otomatik yenileme yalnız Instagram hesaplarında çalışır.");
         return DpxHucre::parca(p);
     }
     const bool deger = otoDegerleri_.value(h.id, h.otoYenileme);
@@ -563,7 +581,7 @@ DpxHucre DijitalSosyalHesaplarEkrani::otoHucresi(const DjHesap &h, bool yonetir)
 }
 
 DpxHucre DijitalSosyalHesaplarEkrani::eylemHucresi(const DjHesap &h, bool yonetir, bool siler,
-                                                  const DjHesapConfig &ayar) {
+                                                   const DjHesapConfig &ayar) {
     const QPointer<DijitalSosyalHesaplarEkrani> ben(this);
     DpxHucreSatiri satir;
     if (yonetir && yenidenBaglanmali(h, simdi())) {
@@ -586,8 +604,9 @@ DpxHucre DijitalSosyalHesaplarEkrani::eylemHucresi(const DjHesap &h, bool yoneti
                 if (ben)
                     ben->simdiYenile(h);
             };
-        satir << kucukDugme(suruyor ? QStringLiteral("Yenileniyor…") : QStringLiteral("Şimdi yenile"), Ikon{0xf2f1},
-                            std::move(eylem), false, suruyor, QStringLiteral("Erişim süresini şimdi uzatır"));
+        satir << kucukDugme(suruyor ? QStringLiteral("Yenileniyor…") : QStringLiteral("Şimdi yenile"),
+                            Ikon{0xf2f1}, std::move(eylem), false, suruyor,
+                            QStringLiteral("Erişim süresini şimdi uzatır"));
     }
     if (siler) {
         std::function<void()> eylem;
@@ -619,9 +638,10 @@ QWidget *DijitalSosyalHesaplarEkrani::hesaplarKarti(const QList<DjHesap> &gorune
     const bool yonetir = djYetkiVar(yetki_.durum(), QStringLiteral("manage"));
     const bool siler = djYetkiVar(yetki_.durum(), QStringLiteral("delete"));
     if (gorunen.isEmpty()) {
-        const QString metin = marka + (yonetir ? QStringLiteral(" için bağlı sosyal hesap yok.\nYukarıdaki düğmelerle "
-                                                                "Instagram, Facebook ya da LinkedIn hesabı bağlayın.")
-                                               : QStringLiteral(" için bağlı sosyal hesap yok."));
+        const QString metin =
+            marka + (yonetir ? QStringLiteral(" için bağlı sosyal hesap yok.\nYukarıdaki düğmelerle "
+                                              "Instagram, Facebook ya da LinkedIn hesabı bağlayın.")
+                             : QStringLiteral(" için bağlı sosyal hesap yok."));
         auto *bos = new DpxBos(Ikon{0xf1e0}, metin);
         bos->setObjectName(QStringLiteral("hesapYok"));
         g->addWidget(bos);
@@ -632,7 +652,8 @@ QWidget *DijitalSosyalHesaplarEkrani::hesaplarKarti(const QList<DjHesap> &gorune
         QList<double> opaklik;
         for (const DjHesap &h : gorunen) {
             satirlar << DpxSatir{hesapHucresi(h, avatarlar_.value(h.avatarUrl)), erisimHucresi(h, an),
-                                 durumHucresi(h), otoHucresi(h, yonetir), eylemHucresi(h, yonetir, siler, ayar)};
+                                 durumHucresi(h), otoHucresi(h, yonetir),
+                                 eylemHucresi(h, yonetir, siler, ayar)};
             opaklik << (h.durum == u"pasif" ? 0.6 : 1.0);
         }
         tablo_ = new DpxTablo(sutunlar(), 920);
@@ -640,17 +661,17 @@ QWidget *DijitalSosyalHesaplarEkrani::hesaplarKarti(const QList<DjHesap> &gorune
         tablo_->satirlariAyarla(std::move(satirlar), std::nullopt, std::move(opaklik));
         g->addWidget(tablo_);
     }
-    QLabel *git = nullptr;
+    DpxBaglanti *git = nullptr;
     if (std::any_of(gorunen.begin(), gorunen.end(), [](const DjHesap &h) { return h.bagli(); })) {
-        const QString rota = cariId_ > 0
-                                 ? QStringLiteral("/dijital-operasyonlar/gonderi-hazirla?cari_id=%1").arg(cariId_)
-                                 : QStringLiteral("/dijital-operasyonlar/gonderi-hazirla");
-        git = new QLabel(QStringLiteral("<a href=\"#\" style=\"color:%1; text-decoration:none;\">Gönderi hazırla →</a>")
-                              .arg(Tema::stilRengi(Tema::Palet::mavi600)));
+        const QString rota =
+            cariId_ > 0 ? QStringLiteral("/dijital-operasyonlar/gonderi-hazirla?cari_id=%1").arg(cariId_)
+                        : QStringLiteral("/dijital-operasyonlar/gonderi-hazirla");
+        git =
+            new DpxBaglanti(QStringLiteral("Gönderi hazırla →"), [this, rota] { ekranaGit(oturum_, rota); });
         git->setObjectName(QStringLiteral("gonderiHazirla"));
-        connect(git, &QLabel::linkActivated, this, [this, rota] { ekranaGit(oturum_, rota); });
     }
-    auto *baslik = new DpxKartBasligi(Ikon{0xf1e0}, QColor::fromRgba(Tema::Palet::mavi600), QStringLiteral("Bağlı Sosyal Hesaplar"),
+    auto *baslik = new DpxKartBasligi(Ikon{0xf1e0}, QColor::fromRgba(Tema::Palet::mavi600),
+                                      QStringLiteral("Bağlı Sosyal Hesaplar"),
                                       QStringLiteral("%1 hesap · %2").arg(gorunen.size()).arg(marka), git);
     return new DpxKart(baslik, govde);
 }

@@ -106,8 +106,8 @@ void DjBaglaDugmesi::paintEvent(QPaintEvent *) {
     }
     p.setPen(renk);
     p.setFont(etiketYazisi());
-    p.drawText(QRectF(simge.right() + 7, 0, width() - simge.right() - 7, height()), Qt::AlignVCenter | Qt::AlignLeft,
-               text());
+    p.drawText(QRectF(simge.right() + 7, 0, width() - simge.right() - 7, height()),
+               Qt::AlignVCenter | Qt::AlignLeft, text());
 }
 
 QWidget *djNot(char32_t ikon, const QString &metin, QWidget *ust) {
@@ -133,8 +133,9 @@ QFrame *djSerit(DjSeritRengi renk, const QString &metin, QWidget *ust) {
     const QRgb yazi = sari ? Tema::Palet::amber800 : Tema::Palet::kirmizi700;
     auto *f = new QFrame(ust);
     f->setObjectName(sari ? QStringLiteral("seritSari") : QStringLiteral("seritKirmizi"));
-    f->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }")
-                         .arg(f->objectName(), Tema::stilRengi(arka), Tema::stilRengi(kenar)));
+    f->setStyleSheet(
+        QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }")
+            .arg(f->objectName(), Tema::stilRengi(arka), Tema::stilRengi(kenar)));
     auto *s = new QHBoxLayout(f);
     s->setContentsMargins(14, 10, 14, 10);
     s->setSpacing(10);

@@ -113,9 +113,10 @@ DjErisim erisimBilgisi(const DjHesap &h, const QDateTime &simdi) {
                                   "sütununda görünür.");
     } else {
         if (h.platform == u"instagram")
-            e.ipucu << QStringLiteral("Instagram erişimi yaklaşık 60 gün geçerlidir. Otomatik yenileme açıksa "
-                                      "süre dolmadan yenilenir; kapalıysa \"Şimdi yenile\" ile "
-                                      "uzatabilirsiniz.");
+            e.ipucu << QStringLiteral(
+                "Instagram erişimi yaklaşık 60 gün geçerlidir. Otomatik yenileme açıksa "
+                "süre dolmadan yenilenir; kapalıysa \"Şimdi yenile\" ile "
+                "uzatabilirsiniz.");
         else if (h.platform == u"linkedin")
             e.ipucu << QStringLiteral("LinkedIn erişimi yaklaşık 60 gün geçerlidir ve otomatik yenilenmez. "
                                       "Süre dolunca yeniden bağlayın.");
@@ -188,7 +189,8 @@ DpxHucre hesapHucresi(const DjHesap &h, const QImage &avatar) {
     QString alt = platformAdi(h.platform);
     if (const QString tur = hesapTuruAdi(h.hesapTuru); !tur.isEmpty())
         alt += QStringLiteral(" · ") + tur;
-    DpxHucreSatiri ad{rozet, DpxParca::metin(hesapAdi(h), {.agirlik = QFont::DemiBold, .renk = QColor::fromRgba(kKoyu)})};
+    DpxHucreSatiri ad{
+        rozet, DpxParca::metin(hesapAdi(h), {.agirlik = QFont::DemiBold, .renk = QColor::fromRgba(kKoyu)})};
     QList<DpxHucreSatiri> satirlar{ad, {DpxParca::ozel(QSizeF(30, 1), {}), DpxParca::metin(alt, kucukGri())}};
     if (h.platform == u"facebook")
         if (const QString p = h.isletmePortfoyAd.trimmed(); !p.isEmpty())
@@ -216,7 +218,8 @@ DpxHucre erisimHucresi(const DjHesap &h, const QDateTime &simdi) {
     });
     std::get<DpxParca::Ozel>(bilgi.icerik).ipucu = e.ipucu.join(u'\n');
     DpxParca deger = DpxParca::metin(
-        e.deger, {.boyut = 12.4, .agirlik = QFont::Bold, .renk = QColor::fromRgba(e.renk), .enFazlaSatir = 2});
+        e.deger,
+        {.boyut = 12.4, .agirlik = QFont::Bold, .renk = QColor::fromRgba(e.renk), .enFazlaSatir = 2});
     std::get<DpxParca::Metin>(deger.icerik).ipucu = e.ipucu.join(u'\n');
     QList<DpxHucreSatiri> satirlar{{deger, bilgi}};
     if (!e.tarih.isEmpty())

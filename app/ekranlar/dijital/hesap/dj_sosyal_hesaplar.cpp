@@ -32,7 +32,8 @@ DijitalHesaplarSaglayici &hesaplarProvider(Kapsayici &oturum) {
 
 DijitalMusteriSecenekleri::DijitalMusteriSecenekleri(Kapsayici &oturum)
     : SaglayiciAilesi<int, QList<DjSecenek>>(
-          [&oturum](int) { return dijital::musteriSecenekleri(dijitalIstemciProvider(oturum)); }, &djYenidenDene) {}
+          [&oturum](int) { return dijital::musteriSecenekleri(dijitalIstemciProvider(oturum)); },
+          &djYenidenDene) {}
 
 DijitalMusteriSecenekleri &musterilerProvider(Kapsayici &oturum) {
     return oturum.al<DijitalMusteriSecenekleri>();
@@ -47,7 +48,8 @@ QList<DjSecenek> sayfaSecenekleri(const DjMusteriSayfasi &sayfa, QSet<qint64> &a
             continue;
         alinan.insert(s.cariId);
         const QString ad = s.cariAdi.trimmed();
-        sonuc << DjSecenek{.id = s.cariId, .ad = ad.isEmpty() ? QStringLiteral("Müşteri #%1").arg(s.cariId) : ad};
+        sonuc << DjSecenek{.id = s.cariId,
+                           .ad = ad.isEmpty() ? QStringLiteral("Müşteri #%1").arg(s.cariId) : ad};
     }
     return sonuc;
 }
@@ -66,9 +68,8 @@ QCoro::Task<QList<DjSecenek>> musteriSecenekleri(DijitalIstemci istemci) {
             break;
     }
     // Plain character-code order of the lower-cased names, as the web panel sorts them.
-    std::stable_sort(sonuc.begin(), sonuc.end(), [](const DjSecenek &a, const DjSecenek &b) {
-        return a.ad.toLower() < b.ad.toLower();
-    });
+    std::stable_sort(sonuc.begin(), sonuc.end(),
+                     [](const DjSecenek &a, const DjSecenek &b) { return a.ad.toLower() < b.ad.toLower(); });
     co_return sonuc;
 }
 

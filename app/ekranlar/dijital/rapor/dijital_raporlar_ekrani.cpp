@@ -10,6 +10,7 @@
 #include "app/ekranlar/dijital/dj_okuyucular.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme.h"
 #include "app/ekranlar/secili_rota.h"
+#include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dosya_klasoru.h"
@@ -41,7 +42,8 @@ namespace {
 constexpr qsizetype kUzunRapor = 200;
 
 QCoro::Task<DjRapor> raporOku(DijitalIstemci istemci, std::pair<QString, QString> sorgu) {
-    QString ay = sorgu.first.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyy-MM")) : sorgu.first;
+    QString ay =
+        sorgu.first.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyy-MM")) : sorgu.first;
     QString tur = sorgu.second;
     co_return co_await istemci.raporlar(std::move(ay), std::move(tur));
 }
@@ -56,11 +58,8 @@ QLabel *yazi(const QString &metin, QRgb renk, qreal boyut = 12.4, bool kalin = f
     return l;
 }
 
-QLabel *baglanti(const QString &metin, std::function<void()> eylem, QObject *sahip) {
-    auto *l = new QLabel(QStringLiteral("<a href=\"#\" style=\"color:%1; text-decoration:none;\">%2</a>")
-                             .arg(Tema::stilRengi(Tema::Palet::mavi600), metin.toHtmlEscaped()));
-    QObject::connect(l, &QLabel::linkActivated, sahip, [eylem = std::move(eylem)] { eylem(); });
-    return l;
+QWidget *baglanti(const QString &metin, std::function<void()> eylem, QObject *) {
+    return new DpxBaglanti(metin, std::move(eylem));
 }
 
 DpxYaziStili soluk() {
@@ -68,26 +67,25 @@ DpxYaziStili soluk() {
 }
 
 QString tonu(const QString &kod) {
-    static const QHash<QString, QString> k{
-        {QStringLiteral("tahsil_edildi"), QStringLiteral("giris")},
-        {QStringLiteral("yayinlandi"), QStringLiteral("giris")},
-        {QStringLiteral("raporlandi"), QStringLiteral("giris")},
-        {QStringLiteral("aktif"), QStringLiteral("giris")},
-        {QStringLiteral("onaylandi"), QStringLiteral("giris")},
-        {QStringLiteral("gecikti"), QStringLiteral("cikis")},
-        {QStringLiteral("hata"), QStringLiteral("cikis")},
-        {QStringLiteral("reddedildi"), QStringLiteral("cikis")},
-        {QStringLiteral("bekliyor"), QStringLiteral("fire")},
-        {QStringLiteral("musteri_onayi"), QStringLiteral("fire")},
-        {QStringLiteral("musteri_onayinda"), QStringLiteral("fire")},
-        {QStringLiteral("duraklatildi"), QStringLiteral("fire")},
-        {QStringLiteral("ic_kontrol"), QStringLiteral("fire")},
-        {QStringLiteral("planlandi"), QStringLiteral("transfer")},
-        {QStringLiteral("tamamlandi"), QStringLiteral("transfer")},
-        {QStringLiteral("metin"), QStringLiteral("transfer")},
-        {QStringLiteral("tasarim"), QStringLiteral("transfer")},
-        {QStringLiteral("icerik_fikri"), QStringLiteral("transfer")},
-        {QStringLiteral("devam"), QStringLiteral("transfer")}};
+    static const QHash<QString, QString> k{{QStringLiteral("tahsil_edildi"), QStringLiteral("giris")},
+                                           {QStringLiteral("yayinlandi"), QStringLiteral("giris")},
+                                           {QStringLiteral("raporlandi"), QStringLiteral("giris")},
+                                           {QStringLiteral("aktif"), QStringLiteral("giris")},
+                                           {QStringLiteral("onaylandi"), QStringLiteral("giris")},
+                                           {QStringLiteral("gecikti"), QStringLiteral("cikis")},
+                                           {QStringLiteral("hata"), QStringLiteral("cikis")},
+                                           {QStringLiteral("reddedildi"), QStringLiteral("cikis")},
+                                           {QStringLiteral("bekliyor"), QStringLiteral("fire")},
+                                           {QStringLiteral("musteri_onayi"), QStringLiteral("fire")},
+                                           {QStringLiteral("musteri_onayinda"), QStringLiteral("fire")},
+                                           {QStringLiteral("duraklatildi"), QStringLiteral("fire")},
+                                           {QStringLiteral("ic_kontrol"), QStringLiteral("fire")},
+                                           {QStringLiteral("planlandi"), QStringLiteral("transfer")},
+                                           {QStringLiteral("tamamlandi"), QStringLiteral("transfer")},
+                                           {QStringLiteral("metin"), QStringLiteral("transfer")},
+                                           {QStringLiteral("tasarim"), QStringLiteral("transfer")},
+                                           {QStringLiteral("icerik_fikri"), QStringLiteral("transfer")},
+                                           {QStringLiteral("devam"), QStringLiteral("transfer")}};
     return k.value(kod, QStringLiteral("muted"));
 }
 
@@ -116,7 +114,8 @@ DpxHucre hucre(const Json &satir, const DjRaporKolonu &k, const QString &tur, bo
         if (m.isEmpty())
             return DpxHucre::metin(QStringLiteral("—"), soluk());
         if (k.isaretli)
-            return DpxHucre::metin(tarihSaat(m), {.agirlik = QFont::Bold, .renk = QColor::fromRgba(Tema::Palet::kirmizi600)});
+            return DpxHucre::metin(
+                tarihSaat(m), {.agirlik = QFont::Bold, .renk = QColor::fromRgba(Tema::Palet::kirmizi600)});
         return DpxHucre(tarihSaat(m));
     }
     case DjRaporTipi::durum: {
@@ -137,7 +136,9 @@ DpxHucre hucre(const Json &satir, const DjRaporKolonu &k, const QString &tur, bo
 
 DijitalRaporSaglayici::DijitalRaporSaglayici(Kapsayici &oturum)
     : SaglayiciAilesi<std::pair<QString, QString>, DjRapor>(
-          [&oturum](std::pair<QString, QString> sorgu) { return raporOku(dijitalIstemciProvider(oturum), sorgu); },
+          [&oturum](std::pair<QString, QString> sorgu) {
+              return raporOku(dijitalIstemciProvider(oturum), sorgu);
+          },
           &djYenidenDene) {}
 
 DijitalRaporSaglayici::DijitalRaporSaglayici(Yukleyici yukleyici)
@@ -347,7 +348,8 @@ QWidget *DijitalRaporlarEkrani::aySecici(bool tumZaman) {
     }
     s->addWidget(secici);
     if (tumZaman) {
-        auto *not_ = yazi(QStringLiteral("Bu rapor tüm zamanları kapsar; ay seçimi uygulanmaz."), Tema::Palet::gri500, 12);
+        auto *not_ = yazi(QStringLiteral("Bu rapor tüm zamanları kapsar; ay seçimi uygulanmaz."),
+                          Tema::Palet::gri500, 12);
         not_->setObjectName(QStringLiteral("tumZamanNotu"));
         s->addWidget(not_);
     }
@@ -386,9 +388,10 @@ QWidget *DijitalRaporlarEkrani::tahsilatOzeti(const DjRapor &rapor) {
         const char *etiket, *anahtar, *kod;
         QRgb renk;
     };
-    static const Kutu kKutular[] = {{"Tahsil edilen", "tahsil_edilen", "tahsil_edildi", Tema::Palet::yesil700},
-                                    {"Bekleyen", "bekleyen", "bekliyor", Tema::Palet::amber600},
-                                    {"Geciken", "geciken", "gecikti", Tema::Palet::kirmizi600}};
+    static const Kutu kKutular[] = {
+        {"Tahsil edilen", "tahsil_edilen", "tahsil_edildi", Tema::Palet::yesil700},
+        {"Bekleyen", "bekleyen", "bekliyor", Tema::Palet::amber600},
+        {"Geciken", "geciken", "gecikti", Tema::Palet::kirmizi600}};
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("tahsilatOzeti"));
     auto *s = new QHBoxLayout(w);
@@ -405,9 +408,10 @@ QWidget *DijitalRaporlarEkrani::tahsilatOzeti(const DjRapor &rapor) {
         }
         auto *kutu = new QFrame;
         kutu->setObjectName(QStringLiteral("ozet:") + QLatin1String(k.anahtar));
-        kutu->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 10px; }")
-                                .arg(kutu->objectName(), Tema::stilRengi(Tema::Palet::gri50),
-                                     Tema::stilRengi(Tema::Palet::gri200)));
+        kutu->setStyleSheet(
+            QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 10px; }")
+                .arg(kutu->objectName(), Tema::stilRengi(Tema::Palet::gri50),
+                     Tema::stilRengi(Tema::Palet::gri200)));
         auto *ks = new QVBoxLayout(kutu);
         ks->setContentsMargins(12, 8, 12, 8);
         ks->setSpacing(2);
@@ -442,7 +446,8 @@ QWidget *DijitalRaporlarEkrani::raporKarti(const DjRapor &rapor) {
             enAz += k.genislik.value_or(150) + 16;
         }
         std::optional<DpxSatir> alt;
-        if (std::any_of(kolonlar.begin(), kolonlar.end(), [](const DjRaporKolonu &k) { return k.toplanir; })) {
+        if (std::any_of(kolonlar.begin(), kolonlar.end(),
+                        [](const DjRaporKolonu &k) { return k.toplanir; })) {
             DpxSatir satir;
             bool etiketli = false;
             for (const DjRaporKolonu &k : kolonlar) {

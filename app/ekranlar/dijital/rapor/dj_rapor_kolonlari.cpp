@@ -69,13 +69,15 @@ const QHash<QString, QList<DjRaporKolonu>> &tanimlar() {
           esnek("Platform", T::metin, {"platform_adi", "platform"}, 14, false, platformBicimi),
           esnek("İçerik Türü", T::metin, {"icerik_turu_ad", "icerik_turu"}, 14, false, icerikBicimi),
           esnek("Kaynak", T::metin, {"kaynak_ad", "kaynak"}, 14, false, kaynakBicimi),
-          sabit("Planlanan", T::sayi, {"adet"}, 100, true), sabit("Yayınlanan", T::sayi, {"yayinlanan"}, 100, true)}},
+          sabit("Planlanan", T::sayi, {"adet"}, 100, true),
+          sabit("Yayınlanan", T::sayi, {"yayinlanan"}, 100, true)}},
         {QStringLiteral("reklam"),
-         {esnek("Kampanya", T::metin, {"kampanya_adi"}, 24, true), esnek("Müşteri", T::metin, {"cari_adi"}, 20),
-          esnek("Platform", T::metin, {"platform_adi"}, 12),
+         {esnek("Kampanya", T::metin, {"kampanya_adi"}, 24, true),
+          esnek("Müşteri", T::metin, {"cari_adi"}, 20), esnek("Platform", T::metin, {"platform_adi"}, 12),
           sabit("Bütçe", T::tutar, {"reklam_butcesi"}, 110, true),
-          sabit("Harcanan", T::tutar, {"harcanan_butce"}, 110, true), sabit("Tık", T::sayi, {"tiklama"}, 72, true),
-          sabit("Gösterim", T::sayi, {"gosterim"}, 88, true), sabit("Dönüşüm", T::sayi, {"donusum"}, 84, true),
+          sabit("Harcanan", T::tutar, {"harcanan_butce"}, 110, true),
+          sabit("Tık", T::sayi, {"tiklama"}, 72, true), sabit("Gösterim", T::sayi, {"gosterim"}, 88, true),
+          sabit("Dönüşüm", T::sayi, {"donusum"}, 84, true),
           sabit("Başlangıç", T::tarih, {"baslangic_tarihi"}, 96, false),
           sabit("Bitiş", T::tarih, {"bitis_tarihi"}, 96, false),
           sabit("Durum", T::durum, {"durum_ad", "durum"}, 110, false, enumBicimi)}},
@@ -92,13 +94,15 @@ const QHash<QString, QList<DjRaporKolonu>> &tanimlar() {
         {QStringLiteral("tahsilat"),
          {esnek("Müşteri", T::metin, {"cari_adi"}, 26, true),
           esnek("Kalem", T::metin, {"odeme_kalemi_ad", "odeme_kalemi"}, 18, false, kalemBicimi),
-          sabit("Tutar", T::tutar, {"tutar"}, 116, true), sabit("Vade", T::tarih, {"vade_tarihi"}, 100, false),
+          sabit("Tutar", T::tutar, {"tutar"}, 116, true),
+          sabit("Vade", T::tarih, {"vade_tarihi"}, 100, false),
           sabit("Tahsilat", T::tarih, {"tahsilat_tarihi"}, 100, false),
           sabit("Durum", T::durum, {"durum_ad", "efektif_durum", "durum"}, 116, false, enumBicimi)}},
         {QStringLiteral("personel"),
          {esnek("Personel", T::metin, {"ad", "sorumlu_ad", "personel_adi"}, 30, true),
           sabit("Toplam Görev", T::sayi, {"toplam"}, 120, true),
-          sabit("Tamamlanan", T::sayi, {"tamamlanan"}, 110, true), sabit("Geciken", T::sayi, {"geciken"}, 100, true)}},
+          sabit("Tamamlanan", T::sayi, {"tamamlanan"}, 110, true),
+          sabit("Geciken", T::sayi, {"geciken"}, 100, true)}},
         {QStringLiteral("musteri"),
          {esnek("Müşteri", T::metin, {"cari_adi"}, 26, true),
           esnek("Hizmet Tipi", T::metin, {"hizmet_tipi_ad", "hizmet_tipi"}, 18),
@@ -113,25 +117,60 @@ const QHash<QString, QList<DjRaporKolonu>> &tanimlar() {
 
 const QHash<QString, QString> &bilinenEtiketler() {
     static const QHash<QString, QString> k = [] {
-        static const char *const kCiftler[][2] = {
-            {"cari_adi", "Müşteri"}, {"platform_adi", "Platform"}, {"platform", "Platform"},
-            {"icerik_turu_ad", "İçerik Türü"}, {"icerik_turu", "İçerik Türü"}, {"kaynak_ad", "Kaynak"},
-            {"adet", "Adet"}, {"yayinlanan", "Yayınlanan"}, {"kampanya_adi", "Kampanya"},
-            {"reklam_butcesi", "Bütçe"}, {"harcanan_butce", "Harcanan"}, {"yonetim_ucreti", "Yönetim Ücreti"},
-            {"ort_tiklama_maliyeti", "Ort. Tık Maliyeti"}, {"tiklama", "Tık"}, {"gosterim", "Gösterim"},
-            {"donusum", "Dönüşüm"}, {"hedef_ad", "Hedef"}, {"hedef", "Hedef"}, {"durum_ad", "Durum"},
-            {"durum", "Durum"}, {"baslangic_tarihi", "Başlangıç"}, {"bitis_tarihi", "Bitiş"},
-            {"baslik", "Başlık"}, {"sorumlu_ad", "Sorumlu"}, {"tamamlanma", "Tamamlanma"},
-            {"teslim_tarihi", "Teslim Tarihi"}, {"oncelik_ad", "Öncelik"}, {"oncelik", "Öncelik"},
-            {"odeme_kalemi_ad", "Kalem"}, {"odeme_kalemi", "Kalem"}, {"tutar", "Tutar"},
-            {"vade_tarihi", "Vade"}, {"tahsilat_tarihi", "Tahsilat"}, {"donem_ay", "Dönem Ay"},
-            {"donem_yil", "Dönem Yıl"}, {"fatura_kesildi_mi", "Fatura"}, {"tahsilat_notlari", "Not"},
-            {"ad", "Ad"}, {"personel_adi", "Personel"}, {"toplam", "Toplam"}, {"tamamlanan", "Tamamlanan"},
-            {"geciken", "Geciken"}, {"hizmet_tipi_ad", "Hizmet Tipi"}, {"hizmet_tipi", "Hizmet Tipi"},
-            {"aylik_ucret", "Aylık Ücret"}, {"icerik_sayisi", "Bu Ay Plan"}, {"gonderi_sayisi", "Bu Ay Gönderi"},
-            {"acik_gorev", "Açık Görev"}, {"bekleyen_tutar", "Bekleyen Tahsilat"}, {"kullanici_adi", "Hesap"},
-            {"notlar", "Notlar"}, {"aciklama", "Açıklama"}, {"created_at", "Oluşturulma"},
-            {"updated_at", "Güncelleme"}};
+        static const char *const kCiftler[][2] = {{"cari_adi", "Müşteri"},
+                                                  {"platform_adi", "Platform"},
+                                                  {"platform", "Platform"},
+                                                  {"icerik_turu_ad", "İçerik Türü"},
+                                                  {"icerik_turu", "İçerik Türü"},
+                                                  {"kaynak_ad", "Kaynak"},
+                                                  {"adet", "Adet"},
+                                                  {"yayinlanan", "Yayınlanan"},
+                                                  {"kampanya_adi", "Kampanya"},
+                                                  {"reklam_butcesi", "Bütçe"},
+                                                  {"harcanan_butce", "Harcanan"},
+                                                  {"yonetim_ucreti", "Yönetim Ücreti"},
+                                                  {"ort_tiklama_maliyeti", "Ort. Tık Maliyeti"},
+                                                  {"tiklama", "Tık"},
+                                                  {"gosterim", "Gösterim"},
+                                                  {"donusum", "Dönüşüm"},
+                                                  {"hedef_ad", "Hedef"},
+                                                  {"hedef", "Hedef"},
+                                                  {"durum_ad", "Durum"},
+                                                  {"durum", "Durum"},
+                                                  {"baslangic_tarihi", "Başlangıç"},
+                                                  {"bitis_tarihi", "Bitiş"},
+                                                  {"baslik", "Başlık"},
+                                                  {"sorumlu_ad", "Sorumlu"},
+                                                  {"tamamlanma", "Tamamlanma"},
+                                                  {"teslim_tarihi", "Teslim Tarihi"},
+                                                  {"oncelik_ad", "Öncelik"},
+                                                  {"oncelik", "Öncelik"},
+                                                  {"odeme_kalemi_ad", "Kalem"},
+                                                  {"odeme_kalemi", "Kalem"},
+                                                  {"tutar", "Tutar"},
+                                                  {"vade_tarihi", "Vade"},
+                                                  {"tahsilat_tarihi", "Tahsilat"},
+                                                  {"donem_ay", "Dönem Ay"},
+                                                  {"donem_yil", "Dönem Yıl"},
+                                                  {"fatura_kesildi_mi", "Fatura"},
+                                                  {"tahsilat_notlari", "Not"},
+                                                  {"ad", "Ad"},
+                                                  {"personel_adi", "Personel"},
+                                                  {"toplam", "Toplam"},
+                                                  {"tamamlanan", "Tamamlanan"},
+                                                  {"geciken", "Geciken"},
+                                                  {"hizmet_tipi_ad", "Hizmet Tipi"},
+                                                  {"hizmet_tipi", "Hizmet Tipi"},
+                                                  {"aylik_ucret", "Aylık Ücret"},
+                                                  {"icerik_sayisi", "Bu Ay Plan"},
+                                                  {"gonderi_sayisi", "Bu Ay Gönderi"},
+                                                  {"acik_gorev", "Açık Görev"},
+                                                  {"bekleyen_tutar", "Bekleyen Tahsilat"},
+                                                  {"kullanici_adi", "Hesap"},
+                                                  {"notlar", "Notlar"},
+                                                  {"aciklama", "Açıklama"},
+                                                  {"created_at", "Oluşturulma"},
+                                                  {"updated_at", "Güncelleme"}};
         QHash<QString, QString> h;
         for (const auto &c : kCiftler)
             h.insert(QString::fromUtf8(c[0]), QString::fromUtf8(c[1]));
@@ -240,8 +279,8 @@ QString csvTarihi(const QString &metin) {
         const bool ayrac = t[4] == u'-' && t[7] == u'-';
         int sa = 0, dk = 0, sn = 0;
         bool saatli = t.size() == 19;
-        if (saatli && (t[10] != u' ' || t[13] != u':' || t[16] != u':' ||
-                       (sa = rakamlar(t, 11, 2)) < 0 || (dk = rakamlar(t, 14, 2)) < 0 || (sn = rakamlar(t, 17, 2)) < 0))
+        if (saatli && (t[10] != u' ' || t[13] != u':' || t[16] != u':' || (sa = rakamlar(t, 11, 2)) < 0 ||
+                       (dk = rakamlar(t, 14, 2)) < 0 || (sn = rakamlar(t, 17, 2)) < 0))
             return tarihSaat(metin);
         if (ayrac && y >= 1000 && a >= 0 && g >= 0 && QDate::isValid(y, a, g) && QTime::isValid(sa, dk, sn)) {
             // "dd.MM.yyyy", and " HH:mm" unless the time is midnight: tarihSaat's text.
@@ -277,19 +316,22 @@ const QList<DjRaporTuru> &djRaporTurleri() {
         {QStringLiteral("icerik"), QStringLiteral("İçerik Raporu"),
          QStringLiteral("Bu ay için içerik planı ya da sosyal gönderi yok."),
          QStringLiteral("İçerik planı ya da sosyal gönderi yok."), Ikon{0xf03e}},
-        {QStringLiteral("reklam"), QStringLiteral("Reklam Performansı"), QStringLiteral("Reklam kampanyası kaydı yok."),
-         QStringLiteral("Reklam kampanyası kaydı yok."), Ikon{0xf0a1}},
-        {QStringLiteral("tamamlanan"), QStringLiteral("Tamamlanan İşler"), QStringLiteral("Bu ay tamamlanan iş yok."),
-         QStringLiteral("Tamamlanan iş yok."), Ikon{0xf058}},
+        {QStringLiteral("reklam"), QStringLiteral("Reklam Performansı"),
+         QStringLiteral("Reklam kampanyası kaydı yok."), QStringLiteral("Reklam kampanyası kaydı yok."),
+         Ikon{0xf0a1}},
+        {QStringLiteral("tamamlanan"), QStringLiteral("Tamamlanan İşler"),
+         QStringLiteral("Bu ay tamamlanan iş yok."), QStringLiteral("Tamamlanan iş yok."), Ikon{0xf058}},
         {QStringLiteral("geciken"), QStringLiteral("Geciken İşler"), QStringLiteral("Geciken iş yok."),
          QStringLiteral("Geciken iş yok."), Ikon{0xf017}},
         {QStringLiteral("tahsilat"), QStringLiteral("Tahsilat"),
          QStringLiteral("Bu ay dönemli ya da vadeli ödeme kaydı yok."), QStringLiteral("Ödeme kaydı yok."),
          Ikon{0xf51e}},
         {QStringLiteral("personel"), QStringLiteral("Personel Performansı"),
-         QStringLiteral("Sorumlu atanmış görev yok."), QStringLiteral("Sorumlu atanmış görev yok."), Ikon{0xf0c0}},
-        {QStringLiteral("musteri"), QStringLiteral("Müşteri Özeti"), QStringLiteral("Aktif dijital müşteri yok."),
-         QStringLiteral("Aktif dijital müşteri yok."), Ikon{0xf2bb}},
+         QStringLiteral("Sorumlu atanmış görev yok."), QStringLiteral("Sorumlu atanmış görev yok."),
+         Ikon{0xf0c0}},
+        {QStringLiteral("musteri"), QStringLiteral("Müşteri Özeti"),
+         QStringLiteral("Aktif dijital müşteri yok."), QStringLiteral("Aktif dijital müşteri yok."),
+         Ikon{0xf2bb}},
     };
     return k;
 }
@@ -320,15 +362,16 @@ QSet<QString> djVarsayilanBagimsizlar() {
 }
 
 QString djEnumAdi(const QString &kod) {
-    static const QHash<QString, QString> k{{QStringLiteral("icerik_fikri"), QStringLiteral("İçerik Fikri")},
-                                           {QStringLiteral("metin"), QStringLiteral("Metin Yazılıyor")},
-                                           {QStringLiteral("tasarim"), QStringLiteral("Tasarım Hazırlanıyor")},
-                                           {QStringLiteral("ic_kontrol"), QStringLiteral("İç Kontrol")},
-                                           {QStringLiteral("musteri_onayi"), QStringLiteral("Müşteri Onayı")},
-                                           {QStringLiteral("duraklatildi"), QStringLiteral("Duraklatıldı")},
-                                           {QStringLiteral("tamamlandi"), QStringLiteral("Tamamlandı")},
-                                           {QStringLiteral("tahsil_edildi"), QStringLiteral("Tahsil Edildi")},
-                                           {QStringLiteral("gecikti"), QStringLiteral("Gecikti")}};
+    static const QHash<QString, QString> k{
+        {QStringLiteral("icerik_fikri"), QStringLiteral("İçerik Fikri")},
+        {QStringLiteral("metin"), QStringLiteral("Metin Yazılıyor")},
+        {QStringLiteral("tasarim"), QStringLiteral("Tasarım Hazırlanıyor")},
+        {QStringLiteral("ic_kontrol"), QStringLiteral("İç Kontrol")},
+        {QStringLiteral("musteri_onayi"), QStringLiteral("Müşteri Onayı")},
+        {QStringLiteral("duraklatildi"), QStringLiteral("Duraklatıldı")},
+        {QStringLiteral("tamamlandi"), QStringLiteral("Tamamlandı")},
+        {QStringLiteral("tahsil_edildi"), QStringLiteral("Tahsil Edildi")},
+        {QStringLiteral("gecikti"), QStringLiteral("Gecikti")}};
     const auto it = k.constFind(kod);
     return it != k.constEnd() ? *it : durumAdi(kod);
 }
@@ -419,7 +462,8 @@ QList<DjRaporKolonu> djRaporKolonlari(const QString &tur, const QList<Json> &sat
         const Json *ornek = o == ornekler.constEnd() ? nullptr : &*o;
         const bool gizli = a == u"id" || a.endsWith(QLatin1String("_id")) || a == u"efektif_durum" ||
                            gorulenKume.contains(a + QStringLiteral("_ad")) ||
-                           (ornek && (ornek->is_object() || ornek->is_array())) || !kTanimlayici.match(a).hasMatch();
+                           (ornek && (ornek->is_object() || ornek->is_array())) ||
+                           !kTanimlayici.match(a).hasMatch();
         if (gizli)
             continue;
         DjRaporKolonu k;
@@ -535,8 +579,8 @@ QString djCsvSayi(double x) {
 }
 
 QString djRaporDosyaAdi(const QString &tur, bool tumZamanlar, const QString &ay) {
-    return QStringLiteral("dijital-rapor-") + tur + u'-' + (tumZamanlar ? QStringLiteral("tum-zamanlar") : ay) +
-           QStringLiteral(".csv");
+    return QStringLiteral("dijital-rapor-") + tur + u'-' +
+           (tumZamanlar ? QStringLiteral("tum-zamanlar") : ay) + QStringLiteral(".csv");
 }
 
 QString djCsvUzantili(const QString &yol) {
@@ -586,9 +630,8 @@ QString djRaporCsvMetni(const DjRapor &rapor, const QList<DjRaporKolonu> &kolonl
         sonuc += QStringLiteral("\r\n");
     }
     const bool toplamVar =
-        !rapor.satirlar.isEmpty() && std::any_of(kolonlar.begin(), kolonlar.end(), [](const DjRaporKolonu &k) {
-            return k.toplanir;
-        });
+        !rapor.satirlar.isEmpty() &&
+        std::any_of(kolonlar.begin(), kolonlar.end(), [](const DjRaporKolonu &k) { return k.toplanir; });
     if (toplamVar) {
         bool etiketli = false;
         for (int j = 0; j < kolonlar.size(); ++j) {

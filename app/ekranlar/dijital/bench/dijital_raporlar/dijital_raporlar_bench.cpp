@@ -81,8 +81,8 @@ private:
 
 // Runs the event loop after the change until the frames have settled (none for 30 ms) and hazir
 // holds; the time from kok() (the answer's arrival, else the start) until the last frame.
-double yerlesene(KareGozcusu &gozcu, const std::function<void()> &degistir, const std::function<double()> &kok,
-                 const std::function<bool()> &hazir) {
+double yerlesene(KareGozcusu &gozcu, const std::function<void()> &degistir,
+                 const std::function<double()> &kok, const std::function<bool()> &hazir) {
     const double bas = simdi();
     degistir();
     QElapsedTimer bekleme;
