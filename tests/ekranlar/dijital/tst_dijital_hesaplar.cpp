@@ -256,11 +256,14 @@ private Q_SLOTS:
         QCOMPARE(hesapSorgusu(-5), (std::pair<qint64, QString>{0, QStringLiteral("kendi")}));
         QSet<qint64> alinan;
         DjMusteriSayfasi p;
-        p.satirlar = {DjMusteriSatiri{.cariId = 4, .cariAdi = QStringLiteral("  ")},
-                      DjMusteriSatiri{.cariId = 4, .cariAdi = QStringLiteral("Tekrar")},
-                      DjMusteriSatiri{.cariId = 0, .cariAdi = QStringLiteral("Yok")}};
-        p.satirlar << DjMusteriSatiri{.cariId = 9, .cariAdi = QStringLiteral("Pasif")};
-        p.satirlar.last().durum = QStringLiteral("pasif");
+        const auto satir = [](qint64 cari, const char *ad, const char *durum = "aktif") {
+            DjMusteriSatiri r;
+            r.cariId = cari;
+            r.cariAdi = QString::fromUtf8(ad);
+            r.durum = QString::fromUtf8(durum);
+            return r;
+        };
+        p.satirlar = {satir(4, "  "), satir(4, "Tekrar"), satir(0, "Yok"), satir(9, "Pasif", "pasif")};
         const QList<DjSecenek> secenek = sayfaSecenekleri(p, alinan);
         QCOMPARE(secenek.size(), 1);
         QCOMPARE(secenek[0].ad, QStringLiteral("Müşteri #4"));

@@ -538,7 +538,9 @@ QWidget *DijitalSosyalHesaplarEkrani::ustKart() {
         djNot(0xf05a, QStringLiteral("Giriş ve izin sistem tarayıcısında yapılır; bu uygulamaya şifre "
                                      "girilmez. Bağlama köprüsü tarayıcıdaki açık panel oturumunun yerine "
                                      "geçebilir.")));
-    const std::optional<MobileUser> &kullanici = oturum_.al<AuthNotifier>().state().user;
+    // The signed-in user as the session knows it; none where no sign-in runs (a test's session).
+    const AuthNotifier *giris = oturum_.bul<AuthNotifier>();
+    const std::optional<MobileUser> kullanici = giris ? giris->state().user : std::nullopt;
     if (kullanici && kullanici->isSuperAdmin)
         g->addWidget(
             djNot(0xf05a, QStringLiteral("Destek erişimiyle (\"Firmaya Gir\") açılan oturumda hesap bağlama "
