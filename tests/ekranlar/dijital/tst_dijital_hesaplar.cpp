@@ -359,6 +359,12 @@ private Q_SLOTS:
         o.ekran->markaSec(7);
         QVERIFY(!o.ekran->bilinenHesaplar());
         QCOMPARE(o.ekran->cariId(), qint64(7));
+        // Back to the own brand: its list is kept for the session and shows at once, unread.
+        QTRY_COMPARE(o.listeOkumasi(), okuma + 2);
+        o.ekran->markaSec(0);
+        QVERIFY(!o.ekran->gorunenHesaplar().isEmpty());
+        QTest::qWait(50);
+        QCOMPARE(o.listeOkumasi(), okuma + 2);
     }
 
     // The pending count in the first question; a 404 is told as already removed and re-reads;

@@ -103,6 +103,7 @@ void DijitalSosyalHesaplarEkrani::showEvent(QShowEvent *olay) {
 void DijitalSosyalHesaplarEkrani::izle() {
     if (izleme_.gecerli())
         disconnect(&izleme_.sinyal(), nullptr, this, nullptr);
+    hesaplarProvider(oturum_).tut(cariId_);
     izleme_ = hesaplarProvider(oturum_).izle(cariId_);
     connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &DijitalSosyalHesaplarEkrani::ciz);
     ciz();

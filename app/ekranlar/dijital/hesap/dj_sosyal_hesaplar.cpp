@@ -26,6 +26,16 @@ DijitalHesaplarSaglayici::DijitalHesaplarSaglayici(Kapsayici &oturum)
           [&oturum](qint64 cariId) { return hesapListesi(dijitalIstemciProvider(oturum), cariId); },
           &djYenidenDene) {}
 
+DijitalHesaplarSaglayici::~DijitalHesaplarSaglayici() {
+    // The held watches go while the family is whole.
+    tutulan_.clear();
+}
+
+void DijitalHesaplarSaglayici::tut(qint64 cariId) {
+    if (!tutulan_.contains(cariId))
+        tutulan_.emplace(cariId, izle(cariId));
+}
+
 DijitalHesaplarSaglayici &hesaplarProvider(Kapsayici &oturum) {
     return oturum.al<DijitalHesaplarSaglayici>();
 }

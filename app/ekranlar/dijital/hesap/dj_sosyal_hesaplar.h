@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 
+#include <map>
 #include <optional>
 
 namespace tarvix {
@@ -17,11 +18,18 @@ class DijitalIstemci;
 class Kapsayici;
 
 // A brand's connected accounts by its customer id (0: the agency's own brand, read with
-// kapsam "kendi"), per session.
+// kapsam "kendi"), per session. A brand's list once read is kept for the session (tut), so going
+// back to a brand shows its list at once (F5 reads it again).
 class DijitalHesaplarSaglayici : public SaglayiciAilesi<qint64, DjHesapListesi> {
 public:
     static constexpr bool kOturumaAit = true;
     explicit DijitalHesaplarSaglayici(Kapsayici &oturum);
+    ~DijitalHesaplarSaglayici() override;
+
+    void tut(qint64 cariId);
+
+private:
+    std::map<qint64, Izleme> tutulan_;
 };
 DijitalHesaplarSaglayici &hesaplarProvider(Kapsayici &oturum);
 
