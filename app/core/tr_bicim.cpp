@@ -337,6 +337,27 @@ QString tabloEtiketi(const QString &anahtar) {
 
 QString crCsvHucre(const QString &metin, bool sayi) {
     static const QRegularExpression kTurkceSayi(QStringLiteral("^-?(\\d{1,3}(\\.\\d{3})+|\\d+)(,\\d+)?$"));
+    // Most cells begin with a plain character and hold no quote or line break: they are only
+    // enclosed (a report of thousands of rows writes tens of thousands of them).
+    const auto sade = [](QChar c) {
+        return !c.isSpace() && c != u'=' && c != u'+' && c != u'-' && c != u'@';
+    };
+    if (metin.isEmpty() || sade(metin.front())) {
+        bool ozel = false;
+        for (const QChar c : metin)
+            if (c == u'"' || c == u'\r' || c == u'\n') {
+                ozel = true;
+                break;
+            }
+        if (!ozel) {
+            QString sonuc;
+            sonuc.reserve(metin.size() + 2);
+            sonuc += u'"';
+            sonuc += metin;
+            sonuc += u'"';
+            return sonuc;
+        }
+    }
     QString t = metin;
     if (!(sayi && kTurkceSayi.match(metin).hasMatch())) {
         qsizetype i = 0;

@@ -150,7 +150,7 @@ void TstEkranCoz::tablo_data() {
         << "/dijital-operasyonlar/gonderi-hazirla?cari_id=2&tarih=2024-06-01&duzenle=11"
         << "DijitalGonderiHazirlaEkrani" << QStringList{"cariId=2", "tarih=2024-06-01", "duzenle=11"};
     QTest::newRow("sosyal hesaplar") << "/dijital-operasyonlar/sosyal-hesaplar"
-                                     << "DijitalSosyalHesaplarEkrani" << QStringList{"cariId=0"};
+                                     << "DijitalSosyalHesaplarEkrani" << yok;
     QTest::newRow("ödemeler") << "/dijital-operasyonlar/odemeler?durum=bekliyor&cari_id=3"
                               << "DijitalOdemelerEkrani" << yok;
     QTest::newRow("dijital raporlar") << "/dijital-operasyonlar/raporlar"

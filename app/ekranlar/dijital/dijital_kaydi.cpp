@@ -3,8 +3,10 @@
 #include "app/ekranlar/dijital/dijital_musteriler_ekrani.h"
 #include "app/ekranlar/dijital/dj_toplu_on_doldurma.h"
 #include "app/ekranlar/dijital/genel/dijital_genel_bakis_ekrani.h"
+#include "app/ekranlar/dijital/hesap/dijital_sosyal_hesaplar_ekrani.h"
 #include "app/ekranlar/dijital/odeme/dijital_odemeler_ekrani.h"
 #include "app/ekranlar/dijital/paket/dijital_paketler_ekrani.h"
+#include "app/ekranlar/dijital/rapor/dijital_raporlar_ekrani.h"
 #include "app/ekranlar/dijital/reklam/dijital_reklamlar_ekrani.h"
 #include "app/ekranlar/ekran_tablosu.h"
 #include "app/ekranlar/rota_satirlari.h"
@@ -55,8 +57,10 @@ void rotalar(EkranTablosu &t) {
                            a("duzenle", sayi(r, "duzenle"))});
     });
     t.yol({QStringLiteral("/dijital-operasyonlar/sosyal-hesaplar")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("DijitalSosyalHesaplarEkrani"), kDijital,
-                          {a("cariId", sayi(r, "cari_id"))});
+        const qint64 cariId = sayi(r, "cari_id");
+        return EkranKurucu{[cariId](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
+            return new DijitalSosyalHesaplarEkrani(kapsayici, cariId, ust);
+        }};
     });
     t.yol({QStringLiteral("/dijital-operasyonlar/odemeler")}, [](const RotaParcalari &r) {
         const QString durum = metin(r, "durum");
@@ -65,7 +69,11 @@ void rotalar(EkranTablosu &t) {
             return new DijitalOdemelerEkrani(kapsayici, durum, cariId, ust);
         }};
     });
-    t.yol({QStringLiteral("/dijital-operasyonlar/raporlar")}, yalinSatir("DijitalRaporlarEkrani", kDijital));
+    t.yol({QStringLiteral("/dijital-operasyonlar/raporlar")}, [](const RotaParcalari &) {
+        return EkranKurucu{[](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
+            return new DijitalRaporlarEkrani(kapsayici, ust);
+        }};
+    });
     t.yol({QStringLiteral("/dijital-operasyonlar/dosyalar")}, [](const RotaParcalari &r) {
         return hazirlanan(r, QStringLiteral("DijitalDosyalarEkrani"), kDijital,
                           {a("cariId", sayi(r, "cari_id"))});

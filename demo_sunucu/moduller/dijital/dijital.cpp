@@ -581,7 +581,8 @@ std::optional<DemoYanit> odemeDenetle(const Json &g) {
 DemoYanit raporlar(Durum &d, const DemoIstek &i) {
     const QString tur = i.sorguDegeri(QStringLiteral("tur"));
     const QString ay = i.sorguDegeri(QStringLiteral("ay"));
-    const bool butun = ay.isEmpty();
+    // The reports the server keeps over all time ignore the month they are asked with.
+    const bool butun = ay.isEmpty() || tur == u"reklam" || tur == u"musteri" || tur == u"geciken";
     const auto ayda = [&](const Json &v) {
         return butun || q(v).left(7) == ay;
     };
@@ -595,7 +596,10 @@ DemoYanit raporlar(Durum &d, const DemoIstek &i) {
                 ++s.first;
                 s.second += g["durum"] == "yayinlandi";
             }
-        for (auto it = say.begin(); it != say.end(); ++it) {
+        QStringList anahtarlar = say.keys();
+        anahtarlar.sort(); // by client, then platform: the hash's order would change every run
+        for (const QString &anahtar : anahtarlar) {
+            const auto it = say.constFind(anahtar);
             const QStringList p = it.key().split(u'|');
             satirlar.push_back({{"cari_adi", s8(p[0])},
                                 {"platform", s8(p[1])},
@@ -614,7 +618,7 @@ DemoYanit raporlar(Durum &d, const DemoIstek &i) {
             }
         toplamlar = {{"reklam_butcesi", butce}, {"harcanan_butce", harcanan}};
     } else if (tur == u"tamamlanan" || tur == u"geciken" || tur == u"personel") {
-        QHash<QString, int> personel;
+        QHash<QString, int> personel, tamam, gec;
         for (const Json &g : d.gorevler) {
             if (!ayda(g["teslim_tarihi"]) && tur != u"geciken")
                 continue;
@@ -626,11 +630,17 @@ DemoYanit raporlar(Durum &d, const DemoIstek &i) {
                                         {"tamamlanma", g["teslim_tarihi"]}});
             else if (tur == u"geciken" && g.value("gecikti", false))
                 satirlar.push_back(g);
-            else if (tur == u"personel")
+            else if (tur == u"personel") {
                 ++personel[q(g["sorumlu_ad"])];
+                tamam[q(g["sorumlu_ad"])] += g["durum"] == "tamamlandi";
+                gec[q(g["sorumlu_ad"])] += g.value("gecikti", false);
+            }
         }
         for (auto it = personel.begin(); it != personel.end(); ++it)
-            satirlar.push_back({{"sorumlu_ad", s8(it.key())}, {"gorev", it.value()}});
+            satirlar.push_back({{"ad", s8(it.key())},
+                                {"toplam", it.value()},
+                                {"tamamlanan", tamam.value(it.key())},
+                                {"geciken", gec.value(it.key())}});
     } else if (tur == u"tahsilat") {
         double toplam = 0, tahsil = 0;
         for (const Json &o : d.odemeler)
@@ -649,7 +659,7 @@ DemoYanit raporlar(Durum &d, const DemoIstek &i) {
     }
     return zarfBasari(Json{{s8(tur), satirlar},
                            {"toplamlar", toplamlar},
-                           {"ay_bagimsiz", {{"musteri", true}, {"geciken", true}, {"personel", false}}}});
+                           {"ay_bagimsiz", {{"reklam", true}, {"musteri", true}, {"geciken", true}, {"personel", false}}}});
 }
 
 // The posts an account still has waiting.
@@ -962,7 +972,9 @@ void kaydet(DemoSunucu &s) {
     s.yol("GET", "/dijital/raporlar", sar(d, raporlar));
 
     s.yol("GET", "/dijital/hesaplar", sar(d, [](Durum &d, const DemoIstek &i) {
-              const bool marka = i.sorguDegeri(QStringLiteral("kapsam")) == u"marka";
+              // The own brand by its scope ("kendi"; older clients said "marka"), a client by id.
+              const QString kapsam = i.sorguDegeri(QStringLiteral("kapsam"));
+              const bool marka = kapsam == u"kendi" || kapsam == u"marka";
               const qint64 cari = i.sorguDegeri(QStringLiteral("cari_id")).toLongLong();
               Json l = Json::array();
               for (const Json &h : d.hesaplar)
@@ -970,14 +982,29 @@ void kaydet(DemoSunucu &s) {
                       (!marka && (cari <= 0 || tam(h["cari_id"]) == cari)))
                       l.push_back(h);
               return zarfBasari(Json{{"hesaplar", l},
-                                     {"config", {{"meta_configured", true}, {"linkedin_configured", true}}}});
+                                     {"config", {{"meta_configured", !d.metaYok}, {"linkedin_configured", true}}}});
           }));
     s.yol("GET", "/dijital/hesaplar/bekleyen", sar(d, [](Durum &d, const DemoIstek &i) {
               return zarfBasari(
                   Json{{"bekleyen", bekleyenSayisi(d, i.sorguDegeri(QStringLiteral("id")).toLongLong())}});
           }));
-    s.yol("POST", "/dijital/hesaplar/sil",
-          yazma(d, [](Durum &d, const DemoIstek &i) { return sil(d.hesaplar, i, QStringLiteral("Hesap")); }));
+    // Removing a connection cancels the posts still waiting on that account.
+    s.yol("POST", "/dijital/hesaplar/sil", yazma(d, [](Durum &d, const DemoIstek &i) {
+              const qint64 id = tam(i.alan("id"));
+              if (!bul(d.hesaplar, id))
+                  return yok(QStringLiteral("Hesap"));
+              int iptal = 0;
+              for (Json &g : d.gonderiler)
+                  if (tam(g["hesap_id"]) == id &&
+                      (g["durum"] == "beklemede" || g["durum"] == "onay_bekliyor" || g["durum"] == "ai_onay_bekliyor")) {
+                      g["durum"] = "iptal";
+                      g["eylemler"] = eylemler(QStringLiteral("iptal"));
+                      ++iptal;
+                  }
+              if (iptal > 0)
+                  ++d.gonderiSurumu;
+              return sil(d.hesaplar, i, QStringLiteral("Hesap"), Json{{"iptal_edilen_gonderi", iptal}});
+          }));
     s.yol("POST", "/dijital/hesaplar/yenile", yazma(d, [](Durum &d, const DemoIstek &i) {
               Json *h = bul(d.hesaplar, tam(i.alan("id")));
               if (!h)
@@ -988,7 +1015,10 @@ void kaydet(DemoSunucu &s) {
               (*h)["durum"] = "bagli";
               (*h)["son_hata"] = "";
               (*h)["son_yenileme_at"] = gun(demoBugun());
-              return zarfBasari(Json{{"gecerlilik", yeni}}, QStringLiteral("Erişim yenilendi."));
+              // The platform's token exchange takes a moment.
+              DemoYanit y = zarfBasari(Json{{"gecerlilik", yeni}}, QStringLiteral("Erişim yenilendi."));
+              y.gecikmeMs = 1200;
+              return y;
           }));
     s.yol("POST", "/dijital/hesaplar/oto-yenileme", yazma(d, [](Durum &d, const DemoIstek &i) {
               Json *h = bul(d.hesaplar, tam(i.alan("id")));
@@ -1063,9 +1093,13 @@ void kaydet(DemoSunucu &s) {
                 d->disBaglanti = g["dis_baglanti"] == Json(true);
             if (g.contains("ai_uzun"))
                 d->aiUzun = g["ai_uzun"] == Json(true);
+            if (g.contains("meta_yok"))
+                d->metaYok = g["meta_yok"] == Json(true);
         }
-        return zarfBasari(
-            Json{{"eski_sunucu", d->eskiSunucu}, {"dis_baglanti", d->disBaglanti}, {"ai_uzun", d->aiUzun}});
+        return zarfBasari(Json{{"eski_sunucu", d->eskiSunucu},
+                               {"dis_baglanti", d->disBaglanti},
+                               {"ai_uzun", d->aiUzun},
+                               {"meta_yok", d->metaYok}});
     });
 }
 

@@ -45,6 +45,7 @@ struct Durum {
     bool buyuk = false;       // 200 clients, 20,000 posts, 5,000 payments
     bool disBaglanti = false; // the connect link is an https address of another host
     bool aiUzun = false;      // the AI answers after a long wait
+    bool metaYok = false;     // the server has no Meta app: Instagram and Facebook cannot connect
     std::vector<Json> profiller, paketler, reklamlar, hesaplar, gonderiler, planlar, gorevler, dosyalar;
     // The payments, read through their index; every payment write moves odemeSurumu on.
     Json odemeler = Json::array();

@@ -309,6 +309,9 @@ void uret(Durum &d) {
                  {"token_bitis", gun(bugun.addDays(kalan))},
                  {"kalan_gun", kalan},
                  {"oto_yenileme", std::string(platform) == "instagram" && i % 2 == 0},
+                 // Only Instagram's access renews itself; LinkedIn's is connected again.
+                 {"yenilenebilir", std::string(platform) == "instagram"},
+                 {"oto_yenileme_destekli", std::string(platform) == "instagram"},
                  {"son_hata", kalan < 0 ? "Erişim süresi doldu; hesabı yeniden bağlayın." : ""},
                  {"son_yenileme_at", gun(bugun.addDays(-(i % 30)))}});
     };
@@ -321,6 +324,27 @@ void uret(Durum &d) {
         for (int k = 0; k < 1 + p["id"].get<int>() % 3; ++k)
             hesapEkle(p["cari_id"], p["cari_adi"], kPlatformlar[k], hi++);
     }
+    // The brand's own list shows every state: a page in a business portfolio, an account the
+    // platform disconnected, one that failed at its last renewal and one about to run out.
+    d.hesaplar[1]["isletme_portfoy_ad"] = "Tarvix Medya Portföyü";
+    hesapEkle(0, "Tarvix Ajans", "instagram", 1000 + hi++);
+    // Ids of their own, so the records made after them keep the numbers they always had.
+    --d.sonrakiId;
+    d.hesaplar.back()["id"] = 499990;
+    d.hesaplar.back()["kullanici_adi"] = "@tarvixajans.eski";
+    d.hesaplar.back()["durum"] = "pasif";
+    d.hesaplar.back()["kalan_gun"] = 12;
+    d.hesaplar.back()["token_bitis"] = gun(bugun.addDays(12));
+    d.hesaplar.back()["son_hata"] = "";
+    hesapEkle(0, "Tarvix Ajans", "instagram", 1000 + hi++);
+    --d.sonrakiId;
+    d.hesaplar.back()["id"] = 499991;
+    d.hesaplar.back()["kullanici_adi"] = "@tarvix.studio";
+    d.hesaplar.back()["durum"] = "hata";
+    d.hesaplar.back()["kalan_gun"] = 3;
+    d.hesaplar.back()["token_bitis"] = gun(bugun.addDays(3));
+    d.hesaplar.back()["oto_yenileme"] = true;
+    d.hesaplar.back()["son_hata"] = "Platform yenileme isteğini geçici olarak reddetti (kod 190).";
 
     // Posts over six months in every state: the past published (some failed, cancelled or
     // refused), the days ahead waiting for their time, the client or the AI's approval.

@@ -24,6 +24,9 @@
 #include "app/ekranlar/dijital/paket/dj_paket_verisi.h"
 #include "app/ekranlar/dijital/reklam/dijital_reklam_formu.h"
 #include "app/ekranlar/dijital/reklam/dijital_reklamlar_ekrani.h"
+#include "app/ekranlar/dijital/hesap/dijital_sosyal_hesaplar_ekrani.h"
+#include "app/ekranlar/dijital/hesap/dj_hesap_gorunumu.h"
+#include "app/ekranlar/dijital/rapor/dj_rapor_kolonlari.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/dpx_tablo_modeli.h"
 #include "app/ekranlar/ortak/alan_hatalari.h"
@@ -34,7 +37,9 @@
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/yakalanan_hata.h"
 
+#include <QDesktopServices>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QNetworkAccessManager>
 #include <QPlainTextEdit>
 #include <QNetworkReply>
@@ -75,6 +80,17 @@ Json odeme(qint64 cariId, double tutar) {
                 {"donem_ay", 3},     {"donem_yil", 2026}};
 }
 
+// The system's browser in the tests: opens what it is handed, as a user's browser would.
+class DemoTarayici : public QObject {
+    Q_OBJECT
+public:
+    QNetworkAccessManager *ag = nullptr;
+    std::vector<std::unique_ptr<QNetworkReply>> yanitlar;
+
+public Q_SLOTS:
+    void ac(const QUrl &url) { yanitlar.emplace_back(ag->get(QNetworkRequest(url))); }
+};
+
 } // namespace
 
 class TstDijitalDemo : public QObject {
@@ -109,8 +125,9 @@ private Q_SLOTS:
         const DjGonderiDetay g = bekle(c.detay(t.ogeler[0].id));
         QCOMPARE(g.id, t.ogeler[0].id);
         QVERIFY(g.eylemler.var);
-        const DjHesapListesi h = bekle(c.hesaplar(0, QStringLiteral("marka")));
-        QCOMPARE(h.hesaplar.size(), 3);
+        // The brand's own: one per platform, a disconnected one and one whose renewal failed.
+        const DjHesapListesi h = bekle(c.hesaplar(0, QStringLiteral("kendi")));
+        QCOMPARE(h.hesaplar.size(), 5);
         QCOMPARE(bekle(c.planlayiciMeta()).musteriler.size(), 40);
         QCOMPARE(bekle(c.gorevler()).size(), 4);
         const DjRapor r = bekle(c.raporlar(ay, QStringLiteral("tahsilat")));
@@ -704,6 +721,89 @@ private Q_SLOTS:
                     QByteArray(R"({"dis_baglanti":true})")));
         QVERIFY(QTest::qWaitFor([&] { return s->isFinished(); }, 5000));
         QVERIFY(bekle(c.baglanUrl(QStringLiteral("instagram"), 0)).startsWith(QStringLiteral("https:")));
+    }
+
+    // The accounts screen over the stand-in: a client's new LinkedIn account connected through the
+    // stand-in's page (the browser is the test) is named on return; renewing, switching
+    // auto-renewal and removing an account with waiting posts work, the removal cancelling them
+    // once, also when its reply was lost and it went again under its id.
+    void sosyalHesaplar() {
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        DijitalIstemci &c = o.istemci();
+        // A client with an Instagram account that has waiting posts and no LinkedIn account.
+        qint64 cari = 0;
+        DjHesap instagram;
+        qint64 bekleyen = 0;
+        for (const DjHesap &h : bekle(c.hesaplar(0)).hesaplar) {
+            if (h.cariId <= 0 || h.platform != u"instagram" || !h.bagli())
+                continue;
+            const DjHesapListesi l = bekle(c.hesaplar(h.cariId));
+            if (std::any_of(l.hesaplar.begin(), l.hesaplar.end(),
+                            [](const DjHesap &x) { return x.platform == u"linkedin"; }))
+                continue;
+            const std::optional<qint64> n = bekle(c.hesapBekleyen(h.id));
+            if (n && *n > 0) {
+                cari = h.cariId;
+                instagram = h;
+                bekleyen = *n;
+                break;
+            }
+        }
+        QVERIFY(cari > 0);
+        QNetworkAccessManager ag;
+        DemoTarayici tarayici;
+        tarayici.ag = &ag;
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &tarayici, "ac");
+        const auto kaldir = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("http")); });
+        QStringList sorular;
+        auto *e = new DijitalSosyalHesaplarEkrani(*o.oturum, cari);
+        e->soruAyarla([&sorular](QString b, QString m) {
+            sorular << b + QStringLiteral(" | ") + m;
+            return []() -> QCoro::Task<bool> {
+                co_return true;
+            }();
+        });
+        QStringList hatalar;
+        e->hataAyarla([&hatalar](QString b, QString m) { hatalar << b + QStringLiteral(" | ") + m; });
+        e->resize(1400, 860);
+        e->show();
+        QTRY_VERIFY(e->tablo());
+        const qsizetype once = e->gorunenHesaplar().size();
+        bekle(e->bagla(QStringLiteral("linkedin")));
+        QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join(u'\n')));
+        QTRY_VERIFY(!tarayici.yanitlar.empty() && tarayici.yanitlar.back()->isFinished());
+        e->uygulamaDurumu(Qt::ApplicationActive);
+        QTRY_COMPARE(e->gorunenHesaplar().size(), once + 1);
+        QTRY_COMPARE(e->bilinenHesaplar()->size(), once + 1);
+
+        bekle(e->simdiYenile(instagram));
+        QVERIFY(hatalar.isEmpty());
+        for (const DjHesap &h : e->gorunenHesaplar())
+            if (h.id == instagram.id)
+                QCOMPARE(h.kalanGun, std::optional<qint64>(60));
+        bekle(e->otoDegistir(instagram, !instagram.otoYenileme));
+        QCOMPARE(e->otoDegerleri().value(instagram.id), !instagram.otoYenileme);
+
+        // The removal's reply is lost once: the list is read again, the row stays, and the second
+        // try under the same id cancels the waiting posts once.
+        o.anahtar(Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/dijital/hesaplar/sil"}, {"kalan", 1}});
+        bekle(e->kaldir(instagram));
+        QVERIFY2(sorular.size() >= 3 && sorular[sorular.size() - 2].contains(
+                                            QStringLiteral("bekleyen %1 gönderi").arg(bekleyen)),
+                 qPrintable(sorular.join(u'\n')));
+        QCOMPARE(hatalar.size(), 1);
+        const QString kimlik = e->silmeKimligi(instagram.id);
+        QVERIFY(!kimlik.isEmpty());
+        const auto hesapVar = [e, &instagram] {
+            const QList<DjHesap> l = e->gorunenHesaplar();
+            return std::any_of(l.begin(), l.end(), [&](const DjHesap &h) { return h.id == instagram.id; });
+        };
+        QVERIFY(!hesapVar()); // the stand-in did remove it before the reply was lost
+        const DjKayit tekrar = bekle(c.hesapSil(instagram.id, kimlik));
+        QVERIFY(tekrar.veri.value("tekrar", false));
+        QCOMPARE(tekrar.iptalEdilenGonderi(), bekleyen);
+        delete e;
     }
 
     // The big run: 200 clients and 5,000 payments, paged from the index.
