@@ -183,7 +183,7 @@ QWidget *WebServisEkrani::kullanicilar(const Json &veri) {
         if (mesgulMu(id)) {
             eylem << dis::donen();
         } else if (acik_.contains(id)) {
-            eylem << DpxParca::metin(QStringLiteral("Sonuç belirsiz"),
+            eylem << DpxParca::metin(QStringLiteral("Belirsiz"),
                                      {.renk = QColor::fromRgba(Tema::Palet::amber800)})
                   << dugme(
                          QStringLiteral("Tekrar dene"),

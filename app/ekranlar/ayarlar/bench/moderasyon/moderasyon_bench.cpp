@@ -57,15 +57,20 @@ std::vector<QStringList> metinler(const Json &sayfa) {
 double sayfaDegisimi(KareGozcusu &gozcu, ModerasyonEkrani &e, int sayfa) {
     QElapsedTimer saat;
     saat.start();
-    e.liste().sayfayaGit(sayfa);
+    // The frames counted when the page arrived: the one after shows it.
     int geldigindeKare = -1;
+    const ModerasyonListesi &l = e.liste();
+    const QMetaObject::Connection baglanti =
+        QObject::connect(&l, &SayfaliListeTemeli::degisti, &l, [&] {
+            if (geldigindeKare < 0 && l.guncel() && !l.yukleniyor() && l.sonSayfa() &&
+                l.sonSayfa()->sayfa == sayfa)
+                geldigindeKare = gozcu.kareler;
+        });
+    e.liste().sayfayaGit(sayfa);
     qint64 son = -1;
     while (saat.elapsed() < 10000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const ModerasyonListesi &l = e.liste();
-        if (geldigindeKare < 0 && l.guncel() && !l.yukleniyor() && l.sonSayfa() && l.sonSayfa()->sayfa == sayfa)
-            geldigindeKare = gozcu.kareler;
         if (geldigindeKare >= 0 && gozcu.kareler > geldigindeKare) {
             if (son < 0 || gozcu.sonKare.elapsed() == 0)
                 son = saat.nsecsElapsed() - gozcu.sonKare.nsecsElapsed();
@@ -73,6 +78,7 @@ double sayfaDegisimi(KareGozcusu &gozcu, ModerasyonEkrani &e, int sayfa) {
                 break;
         }
     }
+    QObject::disconnect(baglanti);
     return son < 0 ? -1 : double(son) / 1e6;
 }
 
