@@ -48,7 +48,10 @@ std::vector<QStringList> metinler(const Json &sayfa) {
     for (const Json &k : azL(azAlan(sayfa, "kayitlar")))
         s.push_back({azS(azAlan(k, "created_at")),
                      azS(azAlan(k, "bildiren")) + QStringLiteral(" → ") + azS(azAlan(k, "bildirilen")),
-                     azS(azAlan(k, "reason")), azS(azAlan(k, "mesaj_metni")), azS(azAlan(k, "durum")), {}});
+                     azS(azAlan(k, "reason")),
+                     azS(azAlan(k, "mesaj_metni")),
+                     azS(azAlan(k, "durum")),
+                     {}});
     return s;
 }
 
@@ -60,12 +63,11 @@ double sayfaDegisimi(KareGozcusu &gozcu, ModerasyonEkrani &e, int sayfa) {
     // The frames counted when the page arrived: the one after shows it.
     int geldigindeKare = -1;
     const ModerasyonListesi &l = e.liste();
-    const QMetaObject::Connection baglanti =
-        QObject::connect(&l, &SayfaliListeTemeli::degisti, &l, [&] {
-            if (geldigindeKare < 0 && l.guncel() && !l.yukleniyor() && l.sonSayfa() &&
-                l.sonSayfa()->sayfa == sayfa)
-                geldigindeKare = gozcu.kareler;
-        });
+    const QMetaObject::Connection baglanti = QObject::connect(&l, &SayfaliListeTemeli::degisti, &l, [&] {
+        if (geldigindeKare < 0 && l.guncel() && !l.yukleniyor() && l.sonSayfa() &&
+            l.sonSayfa()->sayfa == sayfa)
+            geldigindeKare = gozcu.kareler;
+    });
     e.liste().sayfayaGit(sayfa);
     qint64 son = -1;
     while (saat.elapsed() < 10000) {
@@ -109,9 +111,10 @@ int moderasyon(Kapsayici &k) {
         ekran.push_back(t);
         QElapsedTimer saat;
         saat.start();
-        const Json veri = bekle(az.get(QStringLiteral("/moderasyon"), {{QStringLiteral("sekme"), QStringLiteral("teams")},
-                                                                       {QStringLiteral("sayfa"), QString::number(sayfa)}}),
-                                20000);
+        const Json veri =
+            bekle(az.get(QStringLiteral("/moderasyon"), {{QStringLiteral("sekme"), QStringLiteral("teams")},
+                                                         {QStringLiteral("sayfa"), QString::number(sayfa)}}),
+                  20000);
         const double okuma = double(saat.nsecsElapsed()) / 1e6;
         cipliak.push_back(okuma + yalin.cevir(metinler(veri)));
     }
@@ -122,8 +125,8 @@ int moderasyon(Kapsayici &k) {
 // The page's own drawing made public for the measure; its first read is left alone.
 class OlculenYapayZeka : public YapayZekaEkrani {
 public:
-    using YapayZekaEkrani::YapayZekaEkrani;
     using YapayZekaEkrani::icerik;
+    using YapayZekaEkrani::YapayZekaEkrani;
 };
 
 double yapayZekaCiz(OlculenYapayZeka &e, const Json &veri) {
