@@ -20,7 +20,8 @@ class DpxSorKutusu : public MesajKutusu {
 public:
     DpxSorKutusu(const QString &baslik, const QString &ipucu, const DpxSorAyari &ayar)
         // An empty text would show an empty error box: the default stands in for it.
-        : MesajKutusu(400), bosHata_(ayar.bosHata.isEmpty() ? DpxSorAyari().bosHata : ayar.bosHata) {
+        : MesajKutusu(400), bosHata_(ayar.bosHata.isEmpty() ? DpxSorAyari().bosHata : ayar.bosHata),
+          bosGecer_(ayar.bosGecer) {
         setObjectName(QStringLiteral("dpxSorKutusu"));
         QVBoxLayout *d = dizi();
         d->addWidget(baslikEtiketi(baslik, Qt::AlignLeft, this));
@@ -67,7 +68,8 @@ public:
         vazgec->setObjectName(QStringLiteral("vazgec"));
         connect(vazgec, &QAbstractButton::clicked, this, [this] { dpxDiyalogKapat(this); });
         satir->addWidget(vazgec);
-        auto *kaydet = new KutuDugmesi({QStringLiteral("Kaydet"), QColor(Tema::Palet::mavi600)}, this);
+        auto *kaydet = new KutuDugmesi(
+            {ayar.dugme.isEmpty() ? QStringLiteral("Kaydet") : ayar.dugme, QColor(Tema::Palet::mavi600)}, this);
         kaydet->setObjectName(QStringLiteral("kaydet"));
         connect(kaydet, &QAbstractButton::clicked, this, [this] { onayla(); });
         satir->addWidget(kaydet);
@@ -77,7 +79,7 @@ public:
 private:
     void onayla() {
         const QString cevap = girdi_->metin().trimmed();
-        if (cevap.isEmpty()) {
+        if (cevap.isEmpty() && !bosGecer_) {
             hata_->setText(bosHata_);
             hata_->show();
             return;
@@ -91,6 +93,7 @@ private:
     }
 
     QString bosHata_;
+    bool bosGecer_ = false;
     DpxGirdi *girdi_ = nullptr;
     QLabel *hata_ = nullptr;
 };

@@ -344,10 +344,12 @@ void TstMenuDurumu::demoSunucuMenusu() {
     QVERIFY(!agac.surum.isEmpty());
     QCOMPARE(agac.firma.ad, QStringLiteral("Anadolu Gıda"));
     QVERIFY(agac.moduller.size() >= 15);
+    // Every module of the demo company is open now that moderation has its screen; a closed one is
+    // read in tst_menu_agaci.
     int kapali = 0;
     for (const SunucuMenuModul &m : agac.moduller)
         kapali += m.acik ? 0 : 1;
-    QVERIFY(kapali > 0 && kapali < 4); // most modules are open
+    QVERIFY(kapali < 4); // most modules are open
     QVERIFY(QFile::exists(MenuOnbellegi(gecici.veriKlasoru()).dosyaYolu()));
 }
 

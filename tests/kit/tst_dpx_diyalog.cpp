@@ -72,6 +72,8 @@ private Q_SLOTS:
     void sorKirpilmisDoner();
     void sorDegerVermeden_data();
     void sorDegerVermeden();
+    void sorIstegeBagli_data();
+    void sorIstegeBagli();
     void hataKapanir_data();
     void hataKapanir();
     void hataDetayi();
@@ -272,6 +274,31 @@ void TstDpxDiyalog::sorDegerVermeden() {
     else
         disariTikla(pencere_.get());
     QCOMPARE(test::bekle(std::move(gorev), 2000), std::optional<QString>());
+}
+
+void TstDpxDiyalog::sorIstegeBagli_data() {
+    QTest::addColumn<QString>("yazilan");
+    QTest::addColumn<QString>("beklenen");
+    QTest::newRow("boş") << QString() << QString();
+    QTest::newRow("yalnız boşluk") << QStringLiteral("   ") << QString();
+    QTest::newRow("metin") << QStringLiteral(" Eksik belge ") << QStringLiteral("Eksik belge");
+}
+
+// An optional answer: a blank one is an answer (an empty text), no error shows, and the button
+// carries the box's own word.
+void TstDpxDiyalog::sorIstegeBagli() {
+    QFETCH(QString, yazilan);
+    QFETCH(QString, beklenen);
+    DpxSorAyari ayar{.bosGecer = true, .dugme = QStringLiteral("Reddet")};
+    auto gorev = dpxSor(pencere_.get(), QStringLiteral("Talep reddedilsin mi?"), QStringLiteral("Neden"), ayar);
+    auto *dugme = parca<QAbstractButton>(pencere_.get(), "kaydet");
+    QVERIFY(dugme);
+    QCOMPARE(dugme->accessibleName(), QStringLiteral("Reddet"));
+    QTest::keyClicks(parca<DpxGirdi>(pencere_.get(), "cevap")->alan(), yazilan);
+    QTest::mouseClick(dugme, Qt::LeftButton);
+    const std::optional<QString> cevap = test::bekle(std::move(gorev), 2000);
+    QVERIFY(cevap.has_value());
+    QCOMPARE(*cevap, beklenen);
 }
 
 void TstDpxDiyalog::hataKapanir_data() {

@@ -537,6 +537,10 @@ private Q_SLOTS:
         QTRY_VERIFY(!e.yukleniyor());
         QVERIFY(!e.veri());
         QVERIFY(e.hata());
+        // A refused right is the no-permission card: retrying cannot help.
+        QVERIFY(e.yetkisiz());
+        QTRY_VERIFY(e.findChild<QWidget *>(QStringLiteral("ay-yetkisiz")));
+        QVERIFY(!e.findChild<QWidget *>(QStringLiteral("ay-durum")));
         for (const char *yol : {"/web-servis", "/is-ortaklari", "/moderasyon"}) {
             bool reddedildi = false;
             try {

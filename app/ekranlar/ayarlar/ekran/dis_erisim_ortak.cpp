@@ -12,6 +12,7 @@
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
 #include "app/kit/dpx_renk.h"
+#include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 
@@ -45,7 +46,13 @@ QCoro::Task<Json> disZarfGonder(ModulAktarim aktarim, QString yol, Json govde, Q
 
 DisSayfa::DisSayfa(Kapsayici &oturum, Ayar ayar, QString yol, QWidget *ust)
     : AyarlarIskelet(oturum, std::move(ayar), ust), oturum_(oturum), yol_(std::move(yol)) {
-    alan_ = new DpxDurumAlani([this]() -> QWidget * { return icerik(*veri_); }, [this] { yukle(); });
+    alan_ = new DpxDurumAlani(
+        [this]() -> QWidget * {
+            if (!veri_)
+                return ayYetkisizKart(hata_.value_or(ModulHatasi::kYetkiYok));
+            return icerik(*veri_);
+        },
+        [this] { yukle(); });
     govdeAyarla(alan_);
 }
 
@@ -54,7 +61,8 @@ DisSayfa::~DisSayfa() = default;
 void DisSayfa::ciz() {
     mesgulAyarla(yukleniyor_ && veri_);
     // A failed reload over a shown document keeps it; its error is not shown.
-    alan_->ayarla(veri_ ? std::nullopt : hata_, veri_.has_value());
+    const bool icerikVar = veri_.has_value() || yetkisiz_;
+    alan_->ayarla(icerikVar ? std::nullopt : hata_, icerikVar);
     Q_EMIT degisti();
 }
 
@@ -76,10 +84,19 @@ QCoro::Task<> DisSayfa::yukle() {
     }
     if (!ben)
         co_return;
-    if (veri)
+    if (veri) {
         veri_ = std::move(veri);
-    else
+        yetkisiz_ = false;
+    } else {
         hata_ = disHataMetni(hata);
+        try {
+            std::rethrow_exception(hata);
+        } catch (const ApiException &h) {
+            yetkisiz_ = h.kod() == 403;
+        } catch (...) {
+            yetkisiz_ = false;
+        }
+    }
     yukleniyor_ = false;
     ciz();
 }
@@ -128,13 +145,13 @@ QCoro::Task<bool> DisSayfa::sor(QString baslik, QString dugme, DpxOnayAyari ayar
     co_return t;
 }
 
-QCoro::Task<std::optional<QString>> DisSayfa::metinSor(QString baslik, QString ipucu) {
+QCoro::Task<std::optional<QString>> DisSayfa::metinSor(QString baslik, QString ipucu, DpxSorAyari ayar) {
     if (sor_) {
         const DisSor s = sor_;
         std::optional<QString> y = co_await s(this, std::move(baslik), std::move(ipucu));
         co_return y;
     }
-    std::optional<QString> y = co_await dpxSor(this, std::move(baslik), std::move(ipucu));
+    std::optional<QString> y = co_await dpxSor(this, std::move(baslik), std::move(ipucu), std::move(ayar));
     co_return y;
 }
 

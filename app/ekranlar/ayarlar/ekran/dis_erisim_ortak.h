@@ -60,6 +60,7 @@ public:
     const std::optional<Json> &veri() const { return veri_; }
     const std::optional<QString> &hata() const { return hata_; }
     bool yukleniyor() const { return yukleniyor_; }
+    bool yetkisiz() const { return yetkisiz_ && !veri_; }
     DpxDurumAlani *alan() const { return alan_; }
 
     QCoro::Task<> yukle();
@@ -79,7 +80,7 @@ protected:
     // The content drawn again from the document (after a load or a busy change).
     void ciz();
     QCoro::Task<bool> sor(QString baslik, QString dugme, DpxOnayAyari ayar);
-    QCoro::Task<std::optional<QString>> metinSor(QString baslik, QString ipucu);
+    QCoro::Task<std::optional<QString>> metinSor(QString baslik, QString ipucu, DpxSorAyari ayar = {});
 
     Kapsayici &oturum_;
     QSet<qint64> mesgul_;
@@ -88,6 +89,8 @@ private:
     QString yol_;
     std::optional<Json> veri_;
     std::optional<QString> hata_;
+    // The first read was refused (403): the page shows the no-permission card, not a retry.
+    bool yetkisiz_ = false;
     bool yukleniyor_ = true;
     DpxDurumAlani *alan_;
     DisOnay onay_;

@@ -255,7 +255,9 @@ QCoro::Task<> IsOrtaklariEkrani::reddet(qint64 id) {
     QPointer<IsOrtaklariEkrani> ben(this);
     const QString baslik = azS(azAlan(*t, "ad")) + QStringLiteral(": talep reddedilsin mi?");
     const QString ipucu = QStringLiteral("Red nedeni (isteğe bağlı)");
-    const std::optional<QString> neden = co_await metinSor(baslik, ipucu);
+    // The reason is optional: a blank answer rejects without one.
+    DpxSorAyari ayar{.bosGecer = true, .dugme = QStringLiteral("Reddet")};
+    const std::optional<QString> neden = co_await metinSor(baslik, ipucu, std::move(ayar));
     if (!ben || !neden)
         co_return;
     Json govde{{"request_id", id}, {"karar", "reject"}, {"not", neden->toStdString()}};

@@ -22,6 +22,9 @@ namespace tarvix {
 
 namespace {
 
+// The reports' table fits the page at 1100 points wide, its row buttons in view.
+constexpr int kTeamsEnAz = 820;
+
 const std::pair<const char *, const char *> kSekmeler[] = {
     {"teams", "Teams bildirimleri"}, {"ai", "Zelpa AI"}, {"engel", "Engellenenler"}};
 
@@ -80,18 +83,18 @@ QList<DpxSutun> ModerasyonEkrani::sutunlar(const QString &sekme) {
     if (sekme == u"engel")
         return {DpxSutun::sabit(QStringLiteral("Tarih"), 130), DpxSutun::esnek(QStringLiteral("Engelleyen")),
                 DpxSutun::esnek(QStringLiteral("Engellenen"))};
-    return {DpxSutun::sabit(QStringLiteral("Tarih"), 130),
+    return {DpxSutun::sabit(QStringLiteral("Tarih"), 124),
             DpxSutun::esnek(QStringLiteral("Bildiren → Bildirilen"), 3),
-            DpxSutun::sabit(QStringLiteral("Neden"), 110),
+            DpxSutun::sabit(QStringLiteral("Neden"), 124),
             DpxSutun::esnek(QStringLiteral("Mesaj"), 5),
-            DpxSutun::sabit(QStringLiteral("Durum"), 110),
-            DpxSutun::sabit(QString(), 230)};
+            DpxSutun::sabit(QStringLiteral("Durum"), 100),
+            DpxSutun::sabit(QString(), 200)};
 }
 
 DpxSatir ModerasyonEkrani::satir(const ModSayfa &p, const Json &k) const {
     const QString tarih = azTarih(azS(azAlan(k, "created_at")));
     if (p.sekme == u"ai")
-        return {tarih, azS(azAlan(k, "bildiren")), azS(azAlan(k, "reason")),
+        return {tarih, azS(azAlan(k, "bildiren")), modEtiket(azAlan(p.veri, "sebepler"), azS(azAlan(k, "reason"))),
                 DpxHucre::metin(azS(azAlan(k, "content")), {.enFazlaSatir = 3})};
     if (p.sekme == u"engel")
         return {tarih, azS(azAlan(k, "engelleyen")), azS(azAlan(k, "engellenen"))};
@@ -145,7 +148,7 @@ ModerasyonEkrani::ModerasyonEkrani(Kapsayici &oturum, QString sekme, QString dur
         new DpxModulBaslik({.simge = Ikon{0xf3ed},
                             .baslik = QStringLiteral("Moderasyon"),
                             .altBaslik = QStringLiteral("Kullanıcıların bildirdiği içerikler ve engeller")}));
-    auto *kart = new DpxListeKarti(sutunlar(liste_->sorgu().sekme), 900);
+    auto *kart = new DpxListeKarti(sutunlar(liste_->sorgu().sekme), kTeamsEnAz);
     kart->setObjectName(QStringLiteral("mod-kart"));
     auto *suzgec = new QWidget;
     auto *sd = new QHBoxLayout(suzgec);
@@ -163,6 +166,11 @@ ModerasyonEkrani::ModerasyonEkrani(Kapsayici &oturum, QString sekme, QString dur
         new DpxSecici<QString>(liste_->sorgu().durum, {}, [this](const QString &d) { durumSec(d); });
     durumSecici_->setObjectName(QStringLiteral("mod-durum"));
     durumSecici_->setFixedWidth(170);
+    // The other tabs have no state filter; its place stays, so the tabs never move under the
+    // pointer that just pressed one.
+    QSizePolicy yer = durumSecici_->sizePolicy();
+    yer.setRetainSizeWhenHidden(true);
+    durumSecici_->setSizePolicy(yer);
     sd->addWidget(durumSecici_);
     kart->ustKoy(suzgec);
     kartKoy(kart);
@@ -233,7 +241,7 @@ void ModerasyonEkrani::ciz() {
     if (sekme != cizilenSekme_) {
         cizilenSekme_ = sekme;
         kart()->tablo()->sutunlariAyarla(sutunlar(sekme));
-        kart()->tablo()->enAzGenislikAyarla(sekme == u"ai" ? 700 : (sekme == u"engel" ? 0 : 900));
+        kart()->tablo()->enAzGenislikAyarla(sekme == u"ai" ? 700 : (sekme == u"engel" ? 0 : kTeamsEnAz));
     }
     ModerasyonEkrani *ben = this;
     kart()->tablo()->satirKurucuAyarla(int(p.kayitlar.size()),

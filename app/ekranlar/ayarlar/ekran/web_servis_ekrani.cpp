@@ -115,6 +115,9 @@ QWidget *WebServisEkrani::sozlesmeKarti(const Json &veri) {
     d->setSpacing(12);
     auto *metin = dis::metin(wsSozlesmeMetni(azS(azAlan(s, "metin"))), false, true);
     metin->setObjectName(QStringLiteral("ws-sozlesme-metni"));
+    // A short text starts at the top of its box, off its edges, not in the middle of it.
+    metin->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    metin->setContentsMargins(12, 10, 12, 10);
     auto *kaydirma = new QScrollArea;
     kaydirma->setWidget(metin);
     kaydirma->setWidgetResizable(true);
@@ -157,12 +160,13 @@ QWidget *WebServisEkrani::kullanicilar(const Json &veri) {
                                dis::bos(Ikon{0xf0c0}, QStringLiteral("Henüz web servis kullanıcısı yok."))));
         return w;
     }
+    // Narrow enough for the page at 1100 points wide: the row's buttons, "Sil" last, stay in view.
     tablo_ = new DpxTablo({DpxSutun::esnek(QStringLiteral("Ad"), 3),
-                           DpxSutun::esnek(QStringLiteral("İstemci kimliği"), 3),
-                           DpxSutun::sabit(QStringLiteral("İzin"), 60, true),
-                           DpxSutun::sabit(QStringLiteral("Son kullanım"), 130),
-                           DpxSutun::sabit(QStringLiteral("Aktif"), 70), DpxSutun::sabit(QString(), 300)},
-                          980);
+                           DpxSutun::esnek(QStringLiteral("İstemci kimliği"), 2),
+                           DpxSutun::sabit(QStringLiteral("İzin"), 50, true),
+                           DpxSutun::sabit(QStringLiteral("Son kullanım"), 124),
+                           DpxSutun::sabit(QStringLiteral("Aktif"), 56), DpxSutun::sabit(QString(), 300)},
+                          820);
     tablo_->setObjectName(QStringLiteral("ws-tablo"));
     QList<DpxSatir> satirlar;
     for (const Json &k : liste) {
@@ -179,7 +183,7 @@ QWidget *WebServisEkrani::kullanicilar(const Json &veri) {
         if (mesgulMu(id)) {
             eylem << dis::donen();
         } else if (acik_.contains(id)) {
-            eylem << DpxParca::metin(QStringLiteral("Sonuç belirsiz"),
+            eylem << DpxParca::metin(QStringLiteral("Belirsiz"),
                                      {.renk = QColor::fromRgba(Tema::Palet::amber800)})
                   << dugme(
                          QStringLiteral("Tekrar dene"),

@@ -340,7 +340,7 @@ QCoro::Task<std::optional<bool>> wsYenilemeSor(QWidget *baglam) {
 AnahtarPenceresi::AnahtarPenceresi(const QString &mesaj, const Json &data, QWidget *ust)
     : DpxPencere({.baslik = mesaj,
                   .govde = new QWidget,
-                  .enFazlaGenislik = 520,
+                  .enFazlaGenislik = 640,
                   .birincilEylem = {},
                   .birincilEtiket = {},
                   .kapatIstendi = {}},
@@ -365,12 +365,13 @@ AnahtarPenceresi::AnahtarPenceresi(const QString &mesaj, const Json &data, QWidg
         auto *e = dis::metin(etiket);
         e->setMinimumWidth(110);
         sd->addWidget(e);
-        auto *alan = new QLineEdit(deger);
+        // The kit's field has its height from the start, so the window is sized to its rows; the
+        // text stays selectable, and shows from its beginning.
+        auto *girdi = new DpxGirdi({.metin = deger, .esAralikli = true});
+        QLineEdit *alan = girdi->alan();
         alan->setReadOnly(true);
-        QFont mono(QStringLiteral("Consolas"));
-        mono.setStyleHint(QFont::Monospace);
-        alan->setFont(mono);
-        sd->addWidget(alan, 1);
+        alan->setCursorPosition(0);
+        sd->addWidget(girdi, 1);
         auto *kopya = new DpxDugme({.simge = Ikon{0xf0c5},
                                     .eylem = [alan] { dis::kopyala(alan->text()); },
                                     .ipucu = QStringLiteral("Kopyala")});
