@@ -69,7 +69,8 @@ public:
         connect(vazgec, &QAbstractButton::clicked, this, [this] { dpxDiyalogKapat(this); });
         satir->addWidget(vazgec);
         auto *kaydet = new KutuDugmesi(
-            {ayar.dugme.isEmpty() ? QStringLiteral("Kaydet") : ayar.dugme, QColor(Tema::Palet::mavi600)}, this);
+            {ayar.dugme.isEmpty() ? QStringLiteral("Kaydet") : ayar.dugme, QColor(Tema::Palet::mavi600)},
+            this);
         kaydet->setObjectName(QStringLiteral("kaydet"));
         connect(kaydet, &QAbstractButton::clicked, this, [this] { onayla(); });
         satir->addWidget(kaydet);

@@ -13,8 +13,8 @@ namespace tarvix {
 struct DpxSorAyari {
     QString metin;                                                // description under the title
     QString bosHata = QStringLiteral("Bu alan boş bırakılamaz."); // shown for a blank answer
-    QString ilkMetin{}; // the field's text at first (a name to change)
-    int enFazla = 0;    // the longest answer; 0: no limit
+    QString ilkMetin{};    // the field's text at first (a name to change)
+    int enFazla = 0;       // the longest answer; 0: no limit
     bool bosGecer = false; // an optional answer: a blank one is given back as an empty text
     QString dugme{};       // the answer button's label; empty: "Kaydet"
 };

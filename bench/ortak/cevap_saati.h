@@ -34,8 +34,8 @@ private:
 // Runs the event loop without naps after the change until the frames after it have settled (no
 // frame for 30 ms after the last one, or 1 s) and hazir holds; the time from the start, or from
 // the reply when one is awaited, until the last frame was done. -1 when nothing was painted.
-inline double yerlesene(KareGozcusu &gozcu, const std::function<void()> &degistir, CevapSaati *cevap = nullptr,
-                        const std::function<bool()> &hazir = {}) {
+inline double yerlesene(KareGozcusu &gozcu, const std::function<void()> &degistir,
+                        CevapSaati *cevap = nullptr, const std::function<bool()> &hazir = {}) {
     if (cevap)
         cevap->an = -1;
     const double bas = simdi();

@@ -290,7 +290,8 @@ void TstDpxDiyalog::sorIstegeBagli() {
     QFETCH(QString, yazilan);
     QFETCH(QString, beklenen);
     DpxSorAyari ayar{.bosGecer = true, .dugme = QStringLiteral("Reddet")};
-    auto gorev = dpxSor(pencere_.get(), QStringLiteral("Talep reddedilsin mi?"), QStringLiteral("Neden"), ayar);
+    auto gorev =
+        dpxSor(pencere_.get(), QStringLiteral("Talep reddedilsin mi?"), QStringLiteral("Neden"), ayar);
     auto *dugme = parca<QAbstractButton>(pencere_.get(), "kaydet");
     QVERIFY(dugme);
     QCOMPARE(dugme->accessibleName(), QStringLiteral("Reddet"));

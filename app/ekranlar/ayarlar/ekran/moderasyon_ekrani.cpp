@@ -94,7 +94,8 @@ QList<DpxSutun> ModerasyonEkrani::sutunlar(const QString &sekme) {
 DpxSatir ModerasyonEkrani::satir(const ModSayfa &p, const Json &k) const {
     const QString tarih = azTarih(azS(azAlan(k, "created_at")));
     if (p.sekme == u"ai")
-        return {tarih, azS(azAlan(k, "bildiren")), modEtiket(azAlan(p.veri, "sebepler"), azS(azAlan(k, "reason"))),
+        return {tarih, azS(azAlan(k, "bildiren")),
+                modEtiket(azAlan(p.veri, "sebepler"), azS(azAlan(k, "reason"))),
                 DpxHucre::metin(azS(azAlan(k, "content")), {.enFazlaSatir = 3})};
     if (p.sekme == u"engel")
         return {tarih, azS(azAlan(k, "engelleyen")), azS(azAlan(k, "engellenen"))};

@@ -427,9 +427,10 @@ QWidget *IdefixSiparisDetay::icerik() {
         t->kendiKaydirirAyarla(false);
         d->addWidget(t);
     }
-    d->addWidget(idxGri(QStringLiteral("Net kâr = satış − maliyet − komisyon − kargo (~") +
-                     azPara(azD(azAlan(ozet, "kargo"))) +
-                     QStringLiteral(") − ödenecek KDV − stopaj. Kargo idefix ayarlarındaki varsayılandır.")));
+    d->addWidget(
+        idxGri(QStringLiteral("Net kâr = satış − maliyet − komisyon − kargo (~") +
+               azPara(azD(azAlan(ozet, "kargo"))) +
+               QStringLiteral(") − ödenecek KDV − stopaj. Kargo idefix ayarlarındaki varsayılandır.")));
     const QList<Json> gecmis = azL(azAlan(v, "gecmis"));
     if (!gecmis.isEmpty()) {
         d->addWidget(dpxPikselEtiketi(QStringLiteral("Durum geçmişi"), 14, QFont::DemiBold,

@@ -105,7 +105,8 @@ bool farkYaz(const char *ad, const std::vector<double> &liste, const std::vector
     const bool tamam = ortanca(liste) - ortanca(yalin) <= pay && enKotu(liste) - enKotu(yalin) <= pay;
     std::printf("%-34s median %6.2f ms, worst %6.2f ms   bare QTableView median %6.2f ms, worst %6.2f ms"
                 "   [aim: within %.1f ms] %s\n",
-                ad, ortanca(liste), enKotu(liste), ortanca(yalin), enKotu(yalin), pay, tamam ? "met" : "NOT MET");
+                ad, ortanca(liste), enKotu(liste), ortanca(yalin), enKotu(yalin), pay,
+                tamam ? "met" : "NOT MET");
     std::fflush(stdout);
     return tamam;
 }
@@ -119,8 +120,8 @@ int olc(Kapsayici &kapsayici, const QString &resim) {
     e->show();
     SzAkis &a = *e->akis();
     const auto hazir = [&](const char *sekme) {
-        return !a.yukleniyor() && !a.mesgul() && a.veri() && e->sekme() == QLatin1String(sekme) && e->tablo() &&
-               e->tablo()->isVisible();
+        return !a.yukleniyor() && !a.mesgul() && a.veri() && e->sekme() == QLatin1String(sekme) &&
+               e->tablo() && e->tablo()->isVisible();
     };
     if (!QTest::qWaitFor([&] { return hazir("urunler"); }, 60000) || e->satirlar().size() != 500) {
         std::fprintf(stderr, "the products did not come (%lld rows)\n", qlonglong(e->satirlar().size()));
@@ -141,7 +142,8 @@ int olc(Kapsayici &kapsayici, const QString &resim) {
         const QString metin = i % 2 ? QString(QLatin1Char(harfler[i])) : QString();
         kutu->setText(metin);
         const double bas = simdi();
-        const double t = yerlesene(gozcu, [&] { e->ara(); }, &cevap, [&] { return hazir("urunler"); });
+        const double t = yerlesene(
+            gozcu, [&] { e->ara(); }, &cevap, [&] { return hazir("urunler"); });
         if (t < 0) {
             std::fprintf(stderr, "the products for \"%s\" were not painted\n", qPrintable(metin));
             return 1;
