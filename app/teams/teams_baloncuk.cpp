@@ -22,9 +22,9 @@ namespace {
 
 using namespace Tema::Palet;
 
-constexpr int kIc = 10;         // the bubble's inner margin, left and right
-constexpr int kIcDikey = 7;     // top and bottom
-constexpr int kMenuBoyu = 24;   // the dots button
+constexpr int kIc = 10;       // the bubble's inner margin, left and right
+constexpr int kIcDikey = 7;   // top and bottom
+constexpr int kMenuBoyu = 24; // the dots button
 constexpr int kGunYuksekligi = 30;
 constexpr int kKenar = 8; // the row's side margin
 
@@ -55,7 +55,7 @@ QString tikMetni(MsgReceipt r) {
 }
 
 void alintiCiz(QPainter &p, const QRect &r, const MesajBalonuGirdisi &g) {
-    const QColor zemin = g.benim ? QColor(255, 255, 255, 40) : QColor(mor50);
+    const QColor zemin = g.benim ? QColor::fromRgba(Tema::saydam(beyaz, 40)) : QColor(mor50);
     p.setPen(Qt::NoPen);
     p.setBrush(zemin);
     p.drawRoundedRect(r, 6, 6);
@@ -150,8 +150,9 @@ MesajBalonu::MesajBalonu(const MesajBalonuGirdisi &girdi, int genislik) : g_(gir
         const int metinH = satirYuksekligi(f, alintiMetni(m), icGenislik - 15, 2);
         const int h = 8 + (m.replyDeleted ? 0 : ad.height()) + metinH;
         alinti_ = QRect(kIc, by, icGenislik, h);
-        icerik = std::max(icerik, std::min(icGenislik, 15 + std::max(metinGenisligi(f, alintiMetni(m), icGenislik - 15),
-                                                                      ad.horizontalAdvance(g_.yanitGonderenAdi))));
+        icerik = std::max(
+            icerik, std::min(icGenislik, 15 + std::max(metinGenisligi(f, alintiMetni(m), icGenislik - 15),
+                                                       ad.horizontalAdvance(g_.yanitGonderenAdi))));
         by += h + 4;
     }
     if (m.hasAttachment()) {
@@ -190,7 +191,7 @@ MesajBalonu::MesajBalonu(const MesajBalonuGirdisi &girdi, int genislik) : g_(gir
     metaMetni_ = meta.join(QLatin1Char(' '));
     const QFontMetrics mf(balonYazisi(10));
     meta_ = QRect(kIc, by, icGenislik, mf.height());
-    icerik = std::max(icerik, mf.horizontalAdvance(metaMetni_) + 4);
+    icerik = std::max(icerik, mf.horizontalAdvance(metaMetni_) + 16);
     by += mf.height() + kIcDikey;
 
     const int balonGenislik = std::min(enFazla, icerik + 2 * kIc);
@@ -250,7 +251,7 @@ void MesajBalonu::ciz(QPainter &p, const QPoint &konum, bool uzerinde) const {
     yol.quadTo(b.left(), b.top(), b.left() + r, b.top());
     if (g_.vurgulu) {
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(Tema::saydam(amber400, 0x40)));
+        p.setBrush(QColor::fromRgba(Tema::saydam(amber400, 0x40)));
         p.drawRoundedRect(b.adjusted(-4, -4, 4, 4), 18, 18);
     }
     if (g_.benim) {
@@ -264,7 +265,7 @@ void MesajBalonu::ciz(QPainter &p, const QPoint &konum, bool uzerinde) const {
         p.setPen(g_.vurgulu ? QPen(QColor(amber500), 2) : QPen(QColor(gri200), 1));
     }
     p.drawPath(yol);
-    const QColor metaRengi = g_.benim ? QColor(255, 255, 255, 184) : QColor(gri500);
+    const QColor metaRengi = g_.benim ? QColor::fromRgba(Tema::saydam(beyaz, 184)) : QColor(gri500);
     if (!gonderen_.isNull()) {
         p.setFont(balonYazisi(12, QFont::DemiBold));
         p.setPen(QColor(teamsRenk(g_.renkTohumu)));
@@ -286,28 +287,32 @@ void MesajBalonu::ciz(QPainter &p, const QPoint &konum, bool uzerinde) const {
                 p.save();
                 p.setClipPath(kose);
                 const QImage &res = g_.resim;
-                const QRect kaynak((res.width() - ek_.width()) / 2, (res.height() - ek_.height()) / 2, ek_.width(),
-                                   ek_.height());
+                const QRect kaynak((res.width() - ek_.width()) / 2, (res.height() - ek_.height()) / 2,
+                                   ek_.width(), ek_.height());
                 p.drawImage(ek_, res, kaynak);
                 p.restore();
             } else {
                 p.setPen(Qt::NoPen);
-                p.setBrush(g_.benim ? QColor(255, 255, 255, 50) : QColor(gri100));
+                p.setBrush(g_.benim ? QColor::fromRgba(Tema::saydam(beyaz, 50)) : QColor(gri100));
                 p.drawPath(kose);
-                const Ikon simge = g_.resimDurumu == ResimDurumu::hatali ? Ikon{0xf1c5, IkonStili::Cizgi} : Ikon{0xf110};
+                const Ikon simge =
+                    g_.resimDurumu == ResimDurumu::hatali ? Ikon{0xf1c5, IkonStili::Cizgi} : Ikon{0xf110};
                 ikonCiz(p, QRectF(ek_), simge, 22, metaRengi);
             }
         } else {
             p.setPen(Qt::NoPen);
-            p.setBrush(g_.benim ? QColor(255, 255, 255, 46) : QColor(gri100));
+            p.setBrush(g_.benim ? QColor::fromRgba(Tema::saydam(beyaz, 46)) : QColor(gri100));
             p.drawRoundedRect(ek_, 10, 10);
-            const QString ad = m.attachmentName && !m.attachmentName->isEmpty() ? *m.attachmentName : QStringLiteral("Dosya");
-            ikonCiz(p, QRectF(ek_.left() + 6, ek_.top(), 30, ek_.height()), dosyaIkonu(m.attachmentName.value_or(QString())),
-                    18, g_.benim ? QColor(beyaz) : QColor(mor600));
+            const QString ad = m.attachmentName && !m.attachmentName->isEmpty() ? *m.attachmentName
+                                                                                : QStringLiteral("Dosya");
+            ikonCiz(p, QRectF(ek_.left() + 6, ek_.top(), 30, ek_.height()),
+                    dosyaIkonu(m.attachmentName.value_or(QString())), 18,
+                    g_.benim ? QColor(beyaz) : QColor(mor600));
             const QRect metin(ek_.left() + 40, ek_.top() + 6, ek_.width() - 72, ek_.height() - 12);
             p.setFont(balonYazisi(12, QFont::DemiBold));
             p.setPen(g_.benim ? QColor(beyaz) : QColor(gri800));
-            p.drawText(QRect(metin.left(), metin.top(), metin.width(), metin.height() / 2), Qt::AlignLeft | Qt::AlignVCenter,
+            p.drawText(QRect(metin.left(), metin.top(), metin.width(), metin.height() / 2),
+                       Qt::AlignLeft | Qt::AlignVCenter,
                        QFontMetrics(p.font()).elidedText(ad, Qt::ElideMiddle, metin.width()));
             p.setFont(balonYazisi(11));
             p.setPen(metaRengi);
@@ -324,15 +329,20 @@ void MesajBalonu::ciz(QPainter &p, const QPoint &konum, bool uzerinde) const {
     p.setFont(balonYazisi(10));
     p.setPen(metaRengi);
     const QFontMetrics mf(p.font());
-    int x = meta_.right() - mf.horizontalAdvance(metaMetni_);
+    // The pin is the icon font's (no colour emoji here), the rest the meta text.
+    const QString pim = QStringLiteral("📌 ");
+    const QString metin = m.pinnedAt && metaMetni_.startsWith(pim) ? metaMetni_.mid(pim.size()) : metaMetni_;
+    int x = meta_.right() - mf.horizontalAdvance(metin);
+    if (m.pinnedAt)
+        ikonCiz(p, QRectF(x - 14, meta_.top(), 12, meta_.height()), Ikon{0xf08d}, 9, metaRengi);
     // The read double tick in light blue, the rest in the meta colour.
     if (g_.benim && g_.isaret == MsgReceipt::read) {
-        const QString once = metaMetni_.left(metaMetni_.size() - 2);
+        const QString once = metin.left(metin.size() - 2);
         p.drawText(QPoint(x, meta_.top() + mf.ascent()), once);
         p.setPen(QColor(gok300));
         p.drawText(QPoint(x + mf.horizontalAdvance(once), meta_.top() + mf.ascent()), QStringLiteral("✓✓"));
     } else {
-        p.drawText(QPoint(x, meta_.top() + mf.ascent()), metaMetni_);
+        p.drawText(QPoint(x, meta_.top() + mf.ascent()), metin);
     }
     if (uzerinde) {
         p.setPen(Qt::NoPen);
@@ -377,8 +387,9 @@ QStringList MesajBalonu::parcalar() const {
             p << QStringLiteral("resim");
         else
             p << QStringLiteral("dosya:") +
-                     (g_.mesaj.attachmentName && !g_.mesaj.attachmentName->isEmpty() ? *g_.mesaj.attachmentName
-                                                                                     : QStringLiteral("Dosya")) +
+                     (g_.mesaj.attachmentName && !g_.mesaj.attachmentName->isEmpty()
+                          ? *g_.mesaj.attachmentName
+                          : QStringLiteral("Dosya")) +
                      QLatin1Char('|') + g_.mesaj.attachmentSizeLabel();
     }
     if (!g_.mesaj.body.isEmpty())
@@ -416,9 +427,8 @@ void TeamsSabitCubugu::paintEvent(QPaintEvent *) {
     p.fillRect(rect(), QColor(amber50));
     p.setPen(QColor(amber200));
     p.drawLine(0, height() - 1, width(), height() - 1);
+    ikonCiz(p, QRectF(8, 0, 24, height()), Ikon{0xf08d}, 13, QColor(amber700));
     p.setPen(QColor(amber700));
-    p.setFont(balonYazisi(14));
-    p.drawText(QRect(8, 0, 24, height()), Qt::AlignCenter, QStringLiteral("📌"));
     const int sag = katli_ ? 34 : 10;
     p.setFont(balonYazisi(12, QFont::DemiBold));
     p.drawText(QRect(38, 6, width() - 38 - sag, 16), Qt::AlignLeft | Qt::AlignVCenter, baslik_);

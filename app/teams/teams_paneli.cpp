@@ -13,6 +13,7 @@
 #include "app/teams/teams_genis.h"
 #include "app/teams/teams_ogeler.h"
 #include "app/teams/teams_ortak.h"
+#include "app/teams/teams_palet.h"
 #include "app/teams/teams_repository.h"
 #include "app/teams/teams_sohbet.h"
 
@@ -22,7 +23,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QIcon>
 #include <QPainter>
+#include <QPixmap>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -53,7 +56,8 @@ TeamsSohbetAkisi *direktAkisi(Kapsayici &kapsayici, qint64 kisi) {
     auto *a = teamsAkisi<TeamsConversation>(kapsayici, QStringLiteral("direkt:%1").arg(kisi), {}, &d.sahip);
     TeamsRepository *depo = &teamsRepositoryProvider(kapsayici);
     a->bekleyeniGeriYukle([depo, kisi](const Json &) {
-        return TeamsSohbetAkisi::Gonderim([depo, kisi](QString kimlik) { return depo->directConversation(kisi, kimlik); });
+        return TeamsSohbetAkisi::Gonderim(
+            [depo, kisi](QString kimlik) { return depo->directConversation(kisi, kimlik); });
     });
     d.akislar.insert(kisi, a);
     return a;
@@ -92,10 +96,10 @@ TeamsHedef grupHedefi(const TeamsConversation &grup) {
 
 const QList<DurumSecenegi> &durumSecenekleri() {
     static const QList<DurumSecenegi> l{
-        {QStringLiteral("online"), QStringLiteral("Online"), 0xFF22C55E},
-        {QStringLiteral("busy"), QStringLiteral("Meşgul"), 0xFFDC2626},
-        {QStringLiteral("working"), QStringLiteral("Çalışıyor"), 0xFFD97706},
-        {QStringLiteral("offline"), QStringLiteral("Çevrimdışı"), 0xFF94A3B8},
+        {QStringLiteral("online"), QStringLiteral("Online"), palet::kCevrimici},
+        {QStringLiteral("busy"), QStringLiteral("Meşgul"), palet::kMesgul},
+        {QStringLiteral("working"), QStringLiteral("Çalışıyor"), palet::kCalisiyor},
+        {QStringLiteral("offline"), QStringLiteral("Çevrimdışı"), palet::kDisarida},
     };
     return l;
 }
@@ -113,21 +117,23 @@ QRgb durumRengiTablodan(const QString &durum) {
     for (const DurumSecenegi &s : durumSecenekleri())
         if (s.deger == durum)
             return s.renk;
-    return 0xFF94A3B8;
+    return palet::kDisarida;
 }
 
 } // namespace
 
-BaslikDugmesi::BaslikDugmesi(Ikon simge, QString ipucu, std::function<void()> eylem, QWidget *ust) : QToolButton(ust) {
+BaslikDugmesi::BaslikDugmesi(Ikon simge, QString ipucu, std::function<void()> eylem, QWidget *ust)
+    : QToolButton(ust) {
     setAutoRaise(true);
     setCursor(Qt::PointingHandCursor);
     setFixedSize(30, 30);
     setFont(ikonYaziTipi(simge.stil, 13));
     setText(ikon(simge.kod));
     setToolTip(ipucu);
-    setStyleSheet(QStringLiteral("QToolButton{color:%1;border:none;border-radius:8px;}QToolButton:hover{background:%2;}"
-                                 "QToolButton:disabled{color:%3;}")
-                      .arg(Tema::stilRengi(gri600), Tema::stilRengi(gri100), Tema::stilRengi(gri300)));
+    setStyleSheet(
+        QStringLiteral("QToolButton{color:%1;border:none;border-radius:8px;}QToolButton:hover{background:%2;}"
+                       "QToolButton:disabled{color:%3;}")
+            .arg(Tema::stilRengi(gri600), Tema::stilRengi(gri100), Tema::stilRengi(gri300)));
     connect(this, &QToolButton::clicked, this, [eylem = std::move(eylem)] {
         if (eylem)
             eylem();
@@ -156,10 +162,11 @@ Baslik::Baslik(QWidget *ust) : QWidget(ust) {
     durum_->setPopupMode(QToolButton::InstantPopup);
     durum_->setToolTip(QStringLiteral("Durumunu değiştir"));
     durum_->setCursor(Qt::PointingHandCursor);
-    durum_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    durum_->setStyleSheet(QStringLiteral("QToolButton{border:none;padding:0;color:%1;font-size:12px;text-align:left;}"
-                                         "QToolButton::menu-indicator{image:none;}")
-                              .arg(Tema::stilRengi(gri600)));
+    durum_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    durum_->setStyleSheet(
+        QStringLiteral("QToolButton{border:none;padding:0;color:%1;font-size:12px;text-align:left;}"
+                       "QToolButton::menu-indicator{image:none;}")
+            .arg(Tema::stilRengi(gri600)));
     sutun->addWidget(durum_, 0, Qt::AlignLeft);
     d->addLayout(sutun, 1);
     yeniGrup_ = new BaslikDugmesi(Ikon{0xf234}, QStringLiteral("Yeni grup"), {}, this);
@@ -194,11 +201,21 @@ TeamsPaneli::TeamsPaneli(Kapsayici &kapsayici, std::function<void()> kapat, Team
     yatay->setSpacing(0);
     QPointer<TeamsPaneli> ben(this);
     ListeEylemleri e;
-    e.sekmeSecildi = [this](Sekme s) { sekmeSec(s); };
-    e.kisi = [this](const TeamsContact &k) { kisiAc(k); };
-    e.grup = [this](const TeamsConversation &g) { grupAc(g); };
-    e.favori = [this](const TeamsFavorite &f) { favoriAc(f); };
-    e.tekrarDene = [this] { teamsBootstrapProvider(kapsayici_).yenile(); };
+    e.sekmeSecildi = [this](Sekme s) {
+        sekmeSec(s);
+    };
+    e.kisi = [this](const TeamsContact &k) {
+        kisiAc(k);
+    };
+    e.grup = [this](const TeamsConversation &g) {
+        grupAc(g);
+    };
+    e.favori = [this](const TeamsFavorite &f) {
+        favoriAc(f);
+    };
+    e.tekrarDene = [this] {
+        teamsBootstrapProvider(kapsayici_).yenile();
+    };
     e.aramaTekrar = [this] {
         const QString q = aramaMetni_.trimmed();
         if (q.size() >= 2) {
@@ -208,7 +225,9 @@ TeamsPaneli::TeamsPaneli(Kapsayici &kapsayici, std::function<void()> kapat, Team
             ara(q);
         }
     };
-    e.aramaDegisti = [this](const QString &m) { aramaDegisti(m); };
+    e.aramaDegisti = [this](const QString &m) {
+        aramaDegisti(m);
+    };
     liste_ = new Liste(std::move(e), govde);
     yatay->addWidget(liste_);
     ayirici_ = new QWidget(govde);
@@ -218,15 +237,16 @@ TeamsPaneli::TeamsPaneli(Kapsayici &kapsayici, std::function<void()> kapat, Team
     sag_ = new QWidget(govde);
     new QVBoxLayout(sag_);
     sag_->layout()->setContentsMargins(0, 0, 0, 0);
-    bos_ = new TeamsBos(Ikon{0xf086, IkonStili::Cizgi}, QStringLiteral("Soldan bir kişi, grup, proje ya da toplantı seçin."),
-                        sag_);
+    bos_ = new TeamsBos(Ikon{0xf086, IkonStili::Cizgi},
+                        QStringLiteral("Soldan bir kişi, grup, proje ya da toplantı seçin."), sag_);
     bos_->setObjectName(QStringLiteral("secimYok"));
     sag_->layout()->addWidget(bos_);
     yatay->addWidget(sag_, 1);
     dikey->addWidget(govde, 1);
 
     connect(baslik_->yeniGrup_, &QToolButton::clicked, this, [this] { grupOlustur(); });
-    connect(baslik_->genislet_, &QToolButton::clicked, this, [this] { teamsGenisProvider(kapsayici_).degistir(); });
+    connect(baslik_->genislet_, &QToolButton::clicked, this,
+            [this] { teamsGenisProvider(kapsayici_).degistir(); });
     connect(baslik_->kapat_, &QToolButton::clicked, this, [this] {
         if (kapat_)
             kapat_();
@@ -290,12 +310,22 @@ void TeamsPaneli::basligiCiz() {
     const QString ad = b && b->user ? b->user->fullName() : QString();
     const QString metin = (ad.isEmpty() ? QString() : ad + QStringLiteral(" · ")) + durumEtiketi(durum);
     QToolButton *d = baslik_->durum_;
-    d->setText(QStringLiteral("● ") + metin + QStringLiteral(" ▾"));
+    d->setText(metin + QStringLiteral(" ▾"));
+    QPixmap nokta(QSize(16, 16) * d->devicePixelRatioF());
+    nokta.setDevicePixelRatio(d->devicePixelRatioF());
+    nokta.fill(Qt::transparent);
+    {
+        QPainter p(&nokta);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(durumRengiTablodan(durum)));
+        p.drawEllipse(QRectF(4, 4, 8, 8));
+    }
+    d->setIcon(QIcon(nokta));
+    d->setIconSize(QSize(16, 16));
     d->setStyleSheet(QStringLiteral("QToolButton{border:none;padding:0;color:%1;font-size:12px;}"
                                     "QToolButton::menu-indicator{image:none;}")
                          .arg(Tema::stilRengi(gri600)));
-    // The dot in the status colour through a palette-free rich label is not worth it: the text
-    // carries the label, the menu the colours.
     QMenu *menu = d->menu();
     if (!menu) {
         menu = new QMenu(d);
@@ -357,18 +387,20 @@ void TeamsPaneli::gosterileniKur() {
             const qint64 benim = b->user ? b->user->id : 0;
             QPointer<TeamsPaneli> ben(this);
             if (const auto *s = std::get_if<SohbetG>(&g)) {
-                gosterilen_ = new TeamsSohbet(kapsayici_, s->hedef, benim, b->nameById(),
-                                              [ben] {
-                                                  if (ben)
-                                                      QTimer::singleShot(0, ben, [ben] {
-                                                          if (ben)
-                                                              ben->geri();
-                                                      });
-                                              },
-                                              saat_, sag_);
+                gosterilen_ = new TeamsSohbet(
+                    kapsayici_, s->hedef, benim, b->nameById(),
+                    [ben] {
+                        if (ben)
+                            QTimer::singleShot(0, ben, [ben] {
+                                if (ben)
+                                    ben->geri();
+                            });
+                    },
+                    saat_, sag_);
             } else {
                 // Projects and meetings open in their own views, which come later.
-                gosterilen_ = new TeamsBos(Ikon{0xf542}, QStringLiteral("Bu görünüm masaüstünde henüz yok."), sag_);
+                gosterilen_ =
+                    new TeamsBos(Ikon{0xf542}, QStringLiteral("Bu görünüm masaüstünde henüz yok."), sag_);
             }
             sag_->layout()->addWidget(gosterilen_);
         }
@@ -424,7 +456,9 @@ QCoro::Task<> TeamsPaneli::kisiAc(TeamsContact kisi) {
     TeamsRepository *depo = &teamsRepositoryProvider(kapsayici_);
     const qint64 id = kisi.id;
     Json govde{{"user_id", id}};
-    TeamsSohbetAkisi::Gonderim gonderim = [depo, id](QString kimlik) { return depo->directConversation(id, kimlik); };
+    TeamsSohbetAkisi::Gonderim gonderim = [depo, id](QString kimlik) {
+        return depo->directConversation(id, kimlik);
+    };
     std::optional<TeamsConversation> sohbet;
     std::optional<QString> durumHatasi;
     try {
@@ -441,8 +475,9 @@ QCoro::Task<> TeamsPaneli::kisiAc(TeamsContact kisi) {
         bildir(this, *durumHatasi);
     } else if (a && a->hata()) {
         bildir(this, a->asama() == YazmaAsamasi::belirsiz
-                         ? QStringLiteral("Konuşma açılamadı: sunucunun yanıtı alınamadı. Kişiye yeniden tıklayın; aynı "
-                                          "istek tekrarlanır, ikinci bir konuşma açılmaz.")
+                         ? QStringLiteral(
+                               "Konuşma açılamadı: sunucunun yanıtı alınamadı. Kişiye yeniden tıklayın; aynı "
+                               "istek tekrarlanır, ikinci bir konuşma açılmaz.")
                          : hataMetni(*a->hata()));
     }
 }
@@ -579,8 +614,9 @@ GrupOlusturDialog::GrupOlusturDialog(Kapsayici &kapsayici, QList<TeamsContact> k
     auto *kaydirma = new QScrollArea(this);
     kaydirma->setWidgetResizable(true);
     kaydirma->setFixedSize(420, 320);
-    kaydirma->setStyleSheet(QStringLiteral("QScrollArea{border:1px solid %1;border-radius:8px;background:%2;}")
-                                .arg(Tema::stilRengi(gri200), Tema::stilRengi(beyaz)));
+    kaydirma->setStyleSheet(
+        QStringLiteral("QScrollArea{border:1px solid %1;border-radius:8px;background:%2;}")
+            .arg(Tema::stilRengi(gri200), Tema::stilRengi(beyaz)));
     auto *ic = new QWidget;
     auto *id = new QVBoxLayout(ic);
     id->setContentsMargins(4, 4, 4, 4);
@@ -593,8 +629,9 @@ GrupOlusturDialog::GrupOlusturDialog(Kapsayici &kapsayici, QList<TeamsContact> k
         s->setContentsMargins(6, 2, 6, 2);
         const QString ad = (k.firstName + QLatin1Char(' ') + k.lastName).trimmed();
         const qint64 kid = k.id;
-        auto *kutu = new DpxOnayKutusu(false, ad.isEmpty() ? k.email : ad, k.email,
-                                       [this, kid](bool secildi) { sec(kid, secildi); }, satir);
+        auto *kutu = new DpxOnayKutusu(
+            false, ad.isEmpty() ? k.email : ad, k.email, [this, kid](bool secildi) { sec(kid, secildi); },
+            satir);
         kutu->setObjectName(QStringLiteral("uye%1").arg(k.id));
         s->addWidget(kutu, 1);
         s->addWidget(new TeamsAvatar(ad, k.id, false, 30, std::nullopt, satir));
@@ -611,13 +648,21 @@ GrupOlusturDialog::GrupOlusturDialog(Kapsayici &kapsayici, QList<TeamsContact> k
     d->addSpacing(12);
     auto *satir = new QHBoxLayout;
     satir->addStretch(1);
-    vazgec_ = new DpxDugme({.etiket = QStringLiteral("Vazgeç"), .eylem = [this] {
-                               if (!kaydediliyor_)
-                                   dpxDiyalogKapat(this);
-                           }},
-                          this);
+    vazgec_ = new DpxDugme({.etiket = QStringLiteral("Vazgeç"),
+                            .eylem =
+                                [this] {
+                                    if (!kaydediliyor_)
+                                        dpxDiyalogKapat(this);
+                                }},
+                           this);
     vazgec_->setObjectName(QStringLiteral("vazgec"));
-    olustur_ = new DpxDugme({.etiket = QStringLiteral("Oluştur"), .birincil = true, .eylem = [this] { kaydet(); }}, this);
+    olustur_ = new DpxDugme({.etiket = QStringLiteral("Oluştur"),
+                             .birincil = true,
+                             .eylem =
+                                 [this] {
+                                     kaydet();
+                                 }},
+                            this);
     olustur_->setObjectName(QStringLiteral("olustur"));
     satir->addWidget(vazgec_);
     satir->addWidget(olustur_);
@@ -688,8 +733,9 @@ QCoro::Task<> GrupOlusturDialog::kaydet() {
     if (durumHatasi)
         hata_ = *durumHatasi;
     else if (akis->asama() == YazmaAsamasi::belirsiz)
-        hata_ = QStringLiteral("Grubun oluşturulup oluşturulmadığı belli değil. Aynı ad ve üyelerle “Oluştur” aynı "
-                               "numarayla yeniden dener; ikinci bir grup oluşmaz.");
+        hata_ = QStringLiteral(
+            "Grubun oluşturulup oluşturulmadığı belli değil. Aynı ad ve üyelerle “Oluştur” aynı "
+            "numarayla yeniden dener; ikinci bir grup oluşmaz.");
     else if (akis->hata())
         hata_ = hataMetni(*akis->hata());
     ciz();

@@ -89,7 +89,9 @@ class TembelModel : public QAbstractListModel {
 public:
     explicit TembelModel(QList<CizilenSatir> satirlar, QObject *ust)
         : QAbstractListModel(ust), satirlar_(std::move(satirlar)) {}
-    int rowCount(const QModelIndex &ust = {}) const override { return ust.isValid() ? 0 : int(satirlar_.size()); }
+    int rowCount(const QModelIndex &ust = {}) const override {
+        return ust.isValid() ? 0 : int(satirlar_.size());
+    }
     QVariant data(const QModelIndex &i, int rol) const override {
         if (!i.isValid())
             return {};
@@ -137,7 +139,8 @@ public:
         p->setFont(bf);
         p->setPen(QColor(gri900));
         const QFontMetrics bm(bf);
-        const int ust = r.alt.isEmpty() ? metin.center().y() - bm.height() / 2 : metin.center().y() - bm.height();
+        const int ust =
+            r.alt.isEmpty() ? metin.center().y() - bm.height() / 2 : metin.center().y() - bm.height();
         p->drawText(QRect(metin.left(), ust, metin.width(), bm.height()), Qt::AlignLeft | Qt::AlignVCenter,
                     bm.elidedText(r.baslik, Qt::ElideRight, metin.width()));
         if (!r.alt.isEmpty()) {
@@ -146,7 +149,8 @@ public:
             p->setPen(QColor(gri500));
             const QFontMetrics am(af);
             p->drawText(QRect(metin.left(), metin.center().y() + 1, metin.width(), am.height()),
-                        Qt::AlignLeft | Qt::AlignVCenter, am.elidedText(r.alt, Qt::ElideRight, metin.width()));
+                        Qt::AlignLeft | Qt::AlignVCenter,
+                        am.elidedText(r.alt, Qt::ElideRight, metin.width()));
         }
         if (r.rozet > 0)
             rozetCiz(*p, alan.adjusted(0, 0, -8, 0), r.rozet);
@@ -263,7 +267,8 @@ Satir::Satir(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(ayar)) {
     }
     auto *sutun = new QVBoxLayout;
     sutun->setSpacing(1);
-    auto *b = dpxPikselEtiketi(ayar_.baslik, 13, ayar_.rozet > 0 ? QFont::Bold : QFont::DemiBold, gri900, this);
+    auto *b =
+        dpxPikselEtiketi(ayar_.baslik, 13, ayar_.rozet > 0 ? QFont::Bold : QFont::DemiBold, gri900, this);
     b->setTextFormat(Qt::PlainText);
     b->setMinimumWidth(10);
     b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -318,44 +323,65 @@ void Satir::mouseReleaseEvent(QMouseEvent *olay) {
 
 SekmeDugmesi::SekmeDugmesi(QString etiket, qint64 sayi, bool secili, std::function<void()> dokun, Ikon simge,
                            QWidget *ust)
-    : QWidget(ust), etiket_(std::move(etiket)), sayi_(sayi), secili_(secili), dokun_(std::move(dokun)), simge_(simge) {
+    : QWidget(ust), etiket_(std::move(etiket)), sayi_(sayi), secili_(secili), dokun_(std::move(dokun)),
+      simge_(simge) {
     setCursor(Qt::PointingHandCursor);
     setFixedHeight(34);
+    if (simge_.bos())
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     if (!simge_.bos())
         setToolTip(etiket_);
     setAccessibleName(etiket_);
 }
 
 QSize SekmeDugmesi::sizeHint() const {
-    const int metin = simge_.bos() ? QFontMetrics(listeYazisi(12, QFont::Bold)).horizontalAdvance(etiket_) : 16;
-    return {metin + 16 + rozetGenisligi(sayi_), 34};
+    const int metin =
+        simge_.bos() ? QFontMetrics(listeYazisi(12, QFont::Bold)).horizontalAdvance(etiket_) : 16;
+    return {metin + 12, 34};
 }
 
+QSize SekmeDugmesi::minimumSizeHint() const {
+    return {simge_.bos() ? 40 : 34, 34};
+}
+
+// The count sits on the label's upper right corner, so that five tabs fit the 300 wide list.
 void SekmeDugmesi::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRect r = rect().adjusted(2, 3, -2, -3);
+    const QRect r = rect().adjusted(1, 3, -1, -3);
     if (secili_) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(mor50));
         p.drawRoundedRect(r, 8, 8);
     }
-    const int rg = rozetGenisligi(sayi_);
-    const int icerik = (simge_.bos() ? QFontMetrics(listeYazisi(12, secili_ ? QFont::Bold : QFont::Medium)).horizontalAdvance(etiket_) : 16) + rg;
-    int x = std::max(r.left() + 4, r.center().x() - icerik / 2);
+    int sag;
     if (simge_.bos()) {
-        p.setFont(listeYazisi(12, secili_ ? QFont::Bold : QFont::Medium));
+        const QFont f = listeYazisi(12, secili_ ? QFont::Bold : QFont::Medium);
+        p.setFont(f);
         p.setPen(QColor(secili_ ? mor600 : gri600));
-        const int w = std::min(r.right() - x - rg, QFontMetrics(p.font()).horizontalAdvance(etiket_));
-        p.drawText(QRect(x, r.top(), w, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   QFontMetrics(p.font()).elidedText(etiket_, Qt::ElideRight, w));
-        x += w;
+        const QFontMetrics fm(f);
+        const int w = std::min(r.width() - 4, fm.horizontalAdvance(etiket_));
+        const int x = r.center().x() - w / 2;
+        p.drawText(QRect(x, r.top() + 2, w, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                   fm.elidedText(etiket_, Qt::ElideRight, w));
+        sag = x + w;
     } else {
-        ikonCiz(p, QRectF(x, r.top(), 16, r.height()), simge_, 13, QColor(secili_ ? palet::kFavori : gri500));
-        x += 16;
+        ikonCiz(p, QRectF(r.center().x() - 8, r.top() + 2, 16, r.height()), simge_, 13,
+                QColor(secili_ ? palet::kFavori : gri500));
+        sag = r.center().x() + 8;
     }
-    if (sayi_ > 0)
-        rozetCiz(p, QRect(x + 4, r.top(), rg - 4, r.height()), sayi_);
+    if (sayi_ > 0) {
+        const QString metin = sayi_ > 99 ? QStringLiteral("99+") : QString::number(sayi_);
+        const QFont f = listeYazisi(9, QFont::Bold);
+        const int w = std::max(15, QFontMetrics(f).horizontalAdvance(metin) + 7);
+        const QRect pill(std::min(sag - 4, width() - w - 1), 1, w, 15);
+        p.setPen(QPen(QColor(beyaz), 1.5));
+        p.setBrush(QColor(palet::kRozet));
+        p.drawRoundedRect(pill, 7.5, 7.5);
+        p.setFont(f);
+        p.setPen(QColor(beyaz));
+        p.drawText(pill, Qt::AlignCenter, metin);
+    }
 }
 
 void SekmeDugmesi::mouseReleaseEvent(QMouseEvent *olay) {
@@ -423,12 +449,13 @@ void Liste::ayarla(ListeGirdisi girdi) {
     for (const auto &[sekme, ad] : tablo) {
         const qint64 sayi = girdi_.bootstrap ? sekmeSayisi(*girdi_.bootstrap, sekme) : 0;
         const Sekme s = sekme;
-        auto *b = new SekmeDugmesi(QString::fromUtf8(ad), sayi, girdi_.sekme == sekme,
-                                   [this, s] {
-                                       if (eylemler_.sekmeSecildi)
-                                           eylemler_.sekmeSecildi(s);
-                                   },
-                                   sekme == Sekme::favoriler ? Ikon{0xf005} : Ikon{}, sekmeSatiri_);
+        auto *b = new SekmeDugmesi(
+            QString::fromUtf8(ad), sayi, girdi_.sekme == sekme,
+            [this, s] {
+                if (eylemler_.sekmeSecildi)
+                    eylemler_.sekmeSecildi(s);
+            },
+            sekme == Sekme::favoriler ? Ikon{0xf005} : Ikon{}, sekmeSatiri_);
         b->setObjectName(QStringLiteral("sekme%1").arg(int(sekme)));
         static_cast<QHBoxLayout *>(sd)->addWidget(b, sekme == Sekme::favoriler ? 0 : 1);
         sekmeler_.append(b);
@@ -484,22 +511,27 @@ void Liste::icerigiKur() {
         case Sekme::gruplar: {
             const bool kisiler = girdi_.sekme == Sekme::kisiler;
             if (kisiler ? b.contacts.isEmpty() : b.groups.isEmpty()) {
-                yeni = kisiler ? bosDurum(Ikon{0xf0c0}, QStringLiteral("Firmanızda henüz başka kullanıcı yok."), nullptr)
-                               : bosDurum(Ikon{0xf0c0}, QStringLiteral("Henüz grup yok. Üstteki düğmeyle oluşturabilirsiniz."),
-                                          nullptr);
+                yeni = kisiler
+                           ? bosDurum(Ikon{0xf0c0}, QStringLiteral("Firmanızda henüz başka kullanıcı yok."),
+                                      nullptr)
+                           : bosDurum(Ikon{0xf0c0},
+                                      QStringLiteral("Henüz grup yok. Üstteki düğmeyle oluşturabilirsiniz."),
+                                      nullptr);
                 break;
             }
             QList<CizilenSatir> satirlar;
             if (kisiler) {
                 for (const TeamsContact &k : siraliKisiler(b.contacts))
-                    satirlar.append({k.fullName(), k.id, false, kisiBasligi(k), k.email, k.unreadCount, false, [this, k] {
-                                         if (eylemler_.kisi)
-                                             eylemler_.kisi(k);
-                                     }});
+                    satirlar.append(
+                        {k.fullName(), k.id, false, kisiBasligi(k), k.email, k.unreadCount, false, [this, k] {
+                             if (eylemler_.kisi)
+                                 eylemler_.kisi(k);
+                         }});
             } else {
                 for (const TeamsConversation &g : b.groups) {
-                    const QString alt = g.updatedAt ? QStringLiteral("Son etkinlik ") + kisaTarih(g.updatedAt, girdi_.simdi)
-                                                    : QStringLiteral("Grup");
+                    const QString alt =
+                        g.updatedAt ? QStringLiteral("Son etkinlik ") + kisaTarih(g.updatedAt, girdi_.simdi)
+                                    : QStringLiteral("Grup");
                     satirlar.append({g.displayTitle(), g.id, true, g.displayTitle(), alt, g.unreadCount,
                                      girdi_.seciliAnahtar == QStringLiteral("s%1").arg(g.id), [this, g] {
                                          if (eylemler_.grup)
@@ -524,10 +556,13 @@ void Liste::icerigiKur() {
             connect(l, &QListView::clicked, l, [model](const QModelIndex &i) {
                 // The tap may rebuild the list: run it after the click is over.
                 const std::function<void()> dokun = model->satir(i.row()).dokun;
-                QMetaObject::invokeMethod(model, [dokun] {
-                    if (dokun)
-                        dokun();
-                }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    model,
+                    [dokun] {
+                        if (dokun)
+                            dokun();
+                    },
+                    Qt::QueuedConnection);
             });
             tembel_ = l;
             yeni = l;
@@ -547,9 +582,10 @@ void Liste::icerigiKur() {
 
 QWidget *Liste::favoriler(const TeamsBootstrap &b) {
     if (b.favorites.isEmpty() && b.recent.isEmpty())
-        return bosDurum(Ikon{0xf005},
-                        QStringLiteral("Favori yok. Sohbet, proje ya da toplantı başlığındaki ☆ ile ekleyebilirsiniz."),
-                        nullptr);
+        return bosDurum(
+            Ikon{0xf005},
+            QStringLiteral("Favori yok. Sohbet, proje ya da toplantı başlığındaki ☆ ile ekleyebilirsiniz."),
+            nullptr);
     QList<QWidget *> satirlar;
     const auto satir = [this](const TeamsFavorite &f) -> QWidget * {
         QWidget *onde = nullptr;
@@ -585,7 +621,8 @@ QWidget *Liste::favoriler(const TeamsBootstrap &b) {
     };
     satirlar << new TeamsBolumBasligi(QStringLiteral("FAVORİLER"));
     if (b.favorites.isEmpty()) {
-        auto *ipucu = dpxPikselEtiketi(QStringLiteral("Başlıklardaki ☆ ile favori ekleyin."), 12, QFont::Normal, gri500, nullptr);
+        auto *ipucu = dpxPikselEtiketi(QStringLiteral("Başlıklardaki ☆ ile favori ekleyin."), 12,
+                                       QFont::Normal, gri500, nullptr);
         ipucu->setContentsMargins(14, 4, 14, 4);
         satirlar << ipucu;
     }
@@ -602,7 +639,8 @@ QWidget *Liste::favoriler(const TeamsBootstrap &b) {
 QWidget *Liste::projeler(const TeamsBootstrap &b) {
     QList<QWidget *> satirlar;
     if (eylemler_.projeOlustur)
-        satirlar << eylemSatiri(Ikon{0xf65e}, QStringLiteral("Proje oluştur"), eylemler_.projeOlustur, nullptr);
+        satirlar << eylemSatiri(Ikon{0xf65e}, QStringLiteral("Proje oluştur"), eylemler_.projeOlustur,
+                                nullptr);
     if (b.projects.isEmpty())
         satirlar << bosDurum(Ikon{0xf542}, QStringLiteral("Henüz proje yok."), nullptr, 160);
     for (const TeamsProject &p : siraliProjeler(b.projects)) {
@@ -628,8 +666,8 @@ QWidget *Liste::projeler(const TeamsBootstrap &b) {
 QWidget *Liste::toplantilar(const TeamsBootstrap &b) {
     QList<QWidget *> satirlar;
     if (eylemler_.toplantiPlanla)
-        satirlar << eylemSatiri(Ikon{0xf274, IkonStili::Cizgi}, QStringLiteral("Toplantı planla"), eylemler_.toplantiPlanla,
-                                nullptr);
+        satirlar << eylemSatiri(Ikon{0xf274, IkonStili::Cizgi}, QStringLiteral("Toplantı planla"),
+                                eylemler_.toplantiPlanla, nullptr);
     if (b.meetings.isEmpty())
         satirlar << bosDurum(Ikon{0xf03d}, QStringLiteral("Planlanmış toplantı yok."), nullptr, 160);
     const auto satir = [this](const TeamsMeeting &t) -> QWidget * {
@@ -653,7 +691,8 @@ QWidget *Liste::toplantilar(const TeamsBootstrap &b) {
                 katil->setToolTip(QStringLiteral("Toplantıya katıl"));
                 katil->setCursor(Qt::PointingHandCursor);
                 // A colleague typed the link: only http(s) without a user part opens.
-                QObject::connect(katil, &QToolButton::clicked, katil, [baglanti] { siteyiAc(toplantiBaglantisi(baglanti)); });
+                QObject::connect(katil, &QToolButton::clicked, katil,
+                                 [baglanti] { siteyiAc(toplantiBaglantisi(baglanti)); });
                 d->addWidget(katil);
             }
         }
@@ -670,7 +709,8 @@ QWidget *Liste::toplantilar(const TeamsBootstrap &b) {
                                   eylemler_.toplanti(id);
                           }});
     };
-    const QList<TeamsMeeting> yaklasan = yaklasanToplantilar(b.meetings), gecmis = gecmisToplantilar(b.meetings);
+    const QList<TeamsMeeting> yaklasan = yaklasanToplantilar(b.meetings),
+                              gecmis = gecmisToplantilar(b.meetings);
     if (!yaklasan.isEmpty()) {
         satirlar << new TeamsBolumBasligi(QStringLiteral("YAKLAŞAN"));
         for (const TeamsMeeting &t : yaklasan)

@@ -106,6 +106,7 @@ public:
     qint64 sayi() const { return sayi_; }
     bool secili() const { return secili_; }
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *olay) override;

@@ -42,6 +42,8 @@
 #include <QScrollBar>
 #include <QStackedLayout>
 #include <QStyledItemDelegate>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
@@ -76,10 +78,10 @@ QImage resimCoz(const QByteArray &bayt) {
     const QSize boy = okuyucu.size();
     if (boy.isValid() && !boy.isEmpty()) {
         // Scaled so that it fills 230 × 260 at most, then cropped by the row.
-        const double olcek =
-            std::min(1.0, std::max(double(MesajBalonu::kResimGenislik) / boy.width(),
-                                   double(MesajBalonu::kResimYukseklik) / boy.height()));
-        okuyucu.setScaledSize(QSize(std::max(1, int(boy.width() * olcek)), std::max(1, int(boy.height() * olcek))));
+        const double olcek = std::min(1.0, std::max(double(MesajBalonu::kResimGenislik) / boy.width(),
+                                                    double(MesajBalonu::kResimYukseklik) / boy.height()));
+        okuyucu.setScaledSize(
+            QSize(std::max(1, int(boy.width() * olcek)), std::max(1, int(boy.height() * olcek))));
     }
     return okuyucu.read();
 }
@@ -109,7 +111,9 @@ QCoro::Task<> resimOku(QPointer<TeamsSohbet> gorunum, Kapsayici *kapsayici, QUrl
 class SohbetModeli : public QAbstractListModel {
 public:
     explicit SohbetModeli(TeamsSohbet *v) : QAbstractListModel(v), v_(v) {}
-    int rowCount(const QModelIndex &ust = {}) const override { return ust.isValid() ? 0 : int(v_->ogeler_.size()); }
+    int rowCount(const QModelIndex &ust = {}) const override {
+        return ust.isValid() ? 0 : int(v_->ogeler_.size());
+    }
     QVariant data(const QModelIndex &i, int rol) const override {
         if (!i.isValid() || i.row() >= v_->ogeler_.size())
             return {};
@@ -165,13 +169,14 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &secenek, const QModelIndex &i) const override {
         const int genislik = v_->liste_->viewport()->width();
         const MesajBalonuGirdisi g = girdi(i.row());
-        const QString imza = QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
-                                 .arg(genislik)
-                                 .arg(g.mesaj.body, g.mesaj.editedAt.value_or(QString()),
-                                      g.mesaj.pinnedAt.value_or(QString()), g.gonderenEtiketi.value_or(QString()))
-                                 .arg(int(g.kompakt) + 2 * int(g.gun.has_value()) + 4 * int(g.resimDurumu) +
-                                      16 * int(g.isaret))
-                                 .arg(g.resim.width() * 10000 + g.resim.height());
+        const QString imza =
+            QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                .arg(genislik)
+                .arg(g.mesaj.body, g.mesaj.editedAt.value_or(QString()), g.mesaj.pinnedAt.value_or(QString()),
+                     g.gonderenEtiketi.value_or(QString()))
+                .arg(int(g.kompakt) + 2 * int(g.gun.has_value()) + 4 * int(g.resimDurumu) +
+                     16 * int(g.isaret))
+                .arg(g.resim.width() * 10000 + g.resim.height());
         auto it = olculer_.find(g.mesaj.id);
         if (it != olculer_.end() && it->first == imza)
             return {genislik, it->second};
@@ -183,7 +188,8 @@ public:
 
     void paint(QPainter *p, const QStyleOptionViewItem &secenek, const QModelIndex &i) const override {
         const MesajBalonuGirdisi g = girdi(i.row());
-        if (g.mesaj.hasAttachment() && g.mesaj.attachmentIsImage && !v_->resimler_.contains(*g.mesaj.attachmentPath))
+        if (g.mesaj.hasAttachment() && g.mesaj.attachmentIsImage &&
+            !v_->resimler_.contains(*g.mesaj.attachmentPath))
             v_->resimIste(g.mesaj);
         MesajBalonu(g, secenek.rect.width()).ciz(*p, secenek.rect.topLeft(), v_->uzerindeSatir_ == i.row());
     }
@@ -197,8 +203,9 @@ private:
 
 TeamsSohbet::TeamsSohbet(Kapsayici &kapsayici, TeamsHedef hedef, qint64 benim, QMap<qint64, QString> adlar,
                          std::function<void()> geri, TeamsSaat saat, QWidget *ust)
-    : QWidget(ust), kapsayici_(kapsayici), depo_(teamsRepositoryProvider(kapsayici)), hedef_(std::move(hedef)),
-      benim_(benim), adlar_(std::move(adlar)), geri_(std::move(geri)), saat_(std::move(saat)),
+    : QWidget(ust), kapsayici_(kapsayici), depo_(teamsRepositoryProvider(kapsayici)),
+      hedef_(std::move(hedef)), benim_(benim), adlar_(std::move(adlar)), geri_(std::move(geri)),
+      saat_(std::move(saat)),
       akislar_(std::make_unique<TeamsSohbetAkislari>(kapsayici, hedef_.conversationId, this)) {
     setObjectName(QStringLiteral("TeamsSohbet"));
     setAcceptDrops(true);
@@ -222,7 +229,8 @@ TeamsSohbet::TeamsSohbet(Kapsayici &kapsayici, TeamsHedef hedef, qint64 benim, Q
     const QString taslak = kapsayici_.al<TeamsTaslaklari>().metinler.take(sohbet);
     icDegisiklik_ = true;
     if (geriYuklendi && akislar_->mesaj().govde())
-        yazici_->setPlainText(QString::fromStdString(akislar_->mesaj().govde()->value("body", std::string())));
+        yazici_->setPlainText(
+            QString::fromStdString(akislar_->mesaj().govde()->value("body", std::string())));
     else if (!taslak.isEmpty())
         yazici_->setPlainText(taslak);
     icDegisiklik_ = false;
@@ -257,7 +265,9 @@ void TeamsSohbet::arayuzKur() {
     bs->setContentsMargins(8, 8, 12, 8);
     bs->setSpacing(10);
     if (geri_) {
-        auto *geri = new DpxDugme({.simge = Ikon{0xf060}, .eylem = [this] { geri_(); }, .ipucu = QStringLiteral("Geri"),
+        auto *geri = new DpxDugme({.simge = Ikon{0xf060},
+                                   .eylem = [this] { geri_(); },
+                                   .ipucu = QStringLiteral("Geri"),
                                    .ic = {8, 6, 8, 6}},
                                   baslik);
         geri->setObjectName(QStringLiteral("geri"));
@@ -300,8 +310,8 @@ void TeamsSohbet::arayuzKur() {
     hataSayfasi_ = new QWidget(govdeKutusu);
     new QVBoxLayout(hataSayfasi_);
     govde_->addWidget(hataSayfasi_);
-    bosSayfasi_ = new TeamsBos(Ikon{0xf086, IkonStili::Cizgi}, QStringLiteral("Henüz mesaj yok. İlk mesajı siz yazın."),
-                               govdeKutusu);
+    bosSayfasi_ = new TeamsBos(Ikon{0xf086, IkonStili::Cizgi},
+                               QStringLiteral("Henüz mesaj yok. İlk mesajı siz yazın."), govdeKutusu);
     bosSayfasi_->setObjectName(QStringLiteral("bos"));
     govde_->addWidget(bosSayfasi_);
     liste_ = new QListView(govdeKutusu);
@@ -349,44 +359,50 @@ void TeamsSohbet::arayuzKur() {
     belirsizMetni_->setWordWrap(true);
     sd->addWidget(belirsizMetni_);
     auto *sdugmeler = new QHBoxLayout;
-    auto *tekrar = new DpxDugme({.etiket = QStringLiteral("Tekrar dene"), .eylem = [this] {
-                                     const QList<TeamsMesajAkisi *> acik = akislar_->acik();
-                                     if (acik.isEmpty())
-                                         return;
-                                     [](QPointer<TeamsSohbet> ben, TeamsMesajAkisi *akis) -> QCoro::Task<> {
-                                         QPointer<TeamsMesajAkisi> a(akis);
-                                         const QString metin =
-                                             QString::fromStdString(akis->govde().value_or(Json::object()).value("body", std::string()));
-                                         const std::optional<TeamsMessage> m = co_await akis->tekrarDene();
-                                         if (!ben || !a)
-                                             co_return;
-                                         if (m)
-                                             ben->gonderildi(*m, metin);
-                                         else if (a->asama() == YazmaAsamasi::hata && a->hata())
-                                             bildir(ben, hataMetni(*a->hata()));
-                                     }(QPointer<TeamsSohbet>(this), acik.first());
-                                 }},
-                                belirsizSerit_);
+    auto *tekrar =
+        new DpxDugme({.etiket = QStringLiteral("Tekrar dene"),
+                      .eylem =
+                          [this] {
+                              const QList<TeamsMesajAkisi *> acik = akislar_->acik();
+                              if (acik.isEmpty())
+                                  return;
+                              [](QPointer<TeamsSohbet> ben, TeamsMesajAkisi *akis) -> QCoro::Task<> {
+                                  QPointer<TeamsMesajAkisi> a(akis);
+                                  const QString metin = QString::fromStdString(
+                                      akis->govde().value_or(Json::object()).value("body", std::string()));
+                                  const std::optional<TeamsMessage> m = co_await akis->tekrarDene();
+                                  if (!ben || !a)
+                                      co_return;
+                                  if (m)
+                                      ben->gonderildi(*m, metin);
+                                  else if (a->asama() == YazmaAsamasi::hata && a->hata())
+                                      bildir(ben, hataMetni(*a->hata()));
+                              }(QPointer<TeamsSohbet>(this), acik.first());
+                          }},
+                     belirsizSerit_);
     tekrar->setObjectName(QStringLiteral("tekrarDene"));
-    auto *say = new DpxDugme({.etiket = QStringLiteral("Kaydedildi say"), .eylem = [this] {
-                                  const QList<TeamsMesajAkisi *> acik = akislar_->acik();
-                                  if (acik.isEmpty())
-                                      return;
-                                  [](QPointer<TeamsSohbet> ben, TeamsMesajAkisi *akis) -> QCoro::Task<> {
-                                      const bool mesajMi = akis == &ben->akislar_->mesaj();
-                                      const QString metin = QString::fromStdString(
-                                          akis->govde().value_or(Json::object()).value("body", std::string()));
-                                      co_await akis->kaydedildiSay();
-                                      if (!ben)
-                                          co_return;
-                                      if (mesajMi && ben->yaziciMetni() == metin) {
-                                          ben->yaziciyiBosalt();
-                                          ben->yanit_.reset();
-                                      }
-                                      ben->ciz();
-                                  }(QPointer<TeamsSohbet>(this), acik.first());
-                              }},
-                             belirsizSerit_);
+    auto *say =
+        new DpxDugme({.etiket = QStringLiteral("Kaydedildi say"),
+                      .eylem =
+                          [this] {
+                              const QList<TeamsMesajAkisi *> acik = akislar_->acik();
+                              if (acik.isEmpty())
+                                  return;
+                              [](QPointer<TeamsSohbet> ben, TeamsMesajAkisi *akis) -> QCoro::Task<> {
+                                  const bool mesajMi = akis == &ben->akislar_->mesaj();
+                                  const QString metin = QString::fromStdString(
+                                      akis->govde().value_or(Json::object()).value("body", std::string()));
+                                  co_await akis->kaydedildiSay();
+                                  if (!ben)
+                                      co_return;
+                                  if (mesajMi && ben->yaziciMetni() == metin) {
+                                      ben->yaziciyiBosalt();
+                                      ben->yanit_.reset();
+                                  }
+                                  ben->ciz();
+                              }(QPointer<TeamsSohbet>(this), acik.first());
+                          }},
+                     belirsizSerit_);
     say->setObjectName(QStringLiteral("kaydedildiSay"));
     sdugmeler->addWidget(tekrar);
     sdugmeler->addWidget(say);
@@ -405,11 +421,12 @@ void TeamsSohbet::arayuzKur() {
     auto *ys = new QHBoxLayout(yazmaSatiri);
     ys->setContentsMargins(8, 8, 8, 8);
     ys->setSpacing(6);
-    auto *ek = new DpxDugme({.simge = Ikon{0xf0c6},
-                             .eylem = [this] { dosyaSec(); },
-                             .ipucu = QStringLiteral("Dosya ekle (en çok 10 MB) — sürükleyip bırakabilirsiniz"),
-                             .ic = {10, 8, 10, 8}},
-                            yazmaSatiri);
+    auto *ek =
+        new DpxDugme({.simge = Ikon{0xf0c6},
+                      .eylem = [this] { dosyaSec(); },
+                      .ipucu = QStringLiteral("Dosya ekle (en çok 10 MB) — sürükleyip bırakabilirsiniz"),
+                      .ic = {10, 8, 10, 8}},
+                     yazmaSatiri);
     ek->setObjectName(QStringLiteral("dosyaEkle"));
     ys->addWidget(ek, 0, Qt::AlignBottom);
     yazici_ = new QPlainTextEdit(yazmaSatiri);
@@ -417,8 +434,10 @@ void TeamsSohbet::arayuzKur() {
     yazici_->setPlaceholderText(QStringLiteral("Mesaj yazın…"));
     yazici_->setTabChangesFocus(true);
     yazici_->installEventFilter(this);
-    yazici_->setStyleSheet(QStringLiteral("QPlainTextEdit{border:1px solid %1;border-radius:10px;padding:4px 6px;background:%2;}")
-                               .arg(Tema::stilRengi(gri300), Tema::stilRengi(beyaz)));
+    yazici_->setStyleSheet(
+        QStringLiteral(
+            "QPlainTextEdit{border:1px solid %1;border-radius:10px;padding:4px 6px;background:%2;}")
+            .arg(Tema::stilRengi(gri300), Tema::stilRengi(beyaz)));
     connect(yazici_, &QPlainTextEdit::textChanged, this, [this] {
         const QString metin = yazici_->toPlainText();
         if (metin.size() > kEnFazlaMetin) {
@@ -426,16 +445,16 @@ void TeamsSohbet::arayuzKur() {
             yazici_->setPlainText(metin.left(kEnFazlaMetin));
             yazici_->moveCursor(QTextCursor::End);
         }
-        // 1 to 5 lines high.
-        const int satirlar = std::clamp(int(yazici_->document()->size().height()), 1, 5);
-        yazici_->setFixedHeight(satirlar * yazici_->fontMetrics().lineSpacing() + 18);
+        yaziciBoyu();
         if (!icDegisiklik_)
             yaziyorSinyali();
     });
-    yazici_->setFixedHeight(yazici_->fontMetrics().lineSpacing() + 18);
+    yazici_->document()->setDocumentMargin(2);
+    yaziciBoyu();
     ys->addWidget(yazici_, 1);
-    gonder_ = new DpxDugme({.simge = Ikon{0xf1d8}, .birincil = true, .eylem = [this] { gonder(); }, .ic = {0, 0, 0, 0}},
-                           yazmaSatiri);
+    gonder_ = new DpxDugme(
+        {.simge = Ikon{0xf1d8}, .birincil = true, .eylem = [this] { gonder(); }, .ic = {0, 0, 0, 0}},
+        yazmaSatiri);
     gonder_->setObjectName(QStringLiteral("gonder"));
     gonder_->setFixedSize(42, 42);
     ys->addWidget(gonder_, 0, Qt::AlignBottom);
@@ -444,20 +463,36 @@ void TeamsSohbet::arayuzKur() {
     surukleKatmani_ = new QWidget(this);
     surukleKatmani_->setObjectName(QStringLiteral("surukleKatmani"));
     surukleKatmani_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    surukleKatmani_->setStyleSheet(QStringLiteral("background:%1;border:2px dashed %2;border-radius:14px;")
-                                       .arg(Tema::stilRengi(Tema::saydam(mor50, 0xE0)), Tema::stilRengi(mor300)));
+    surukleKatmani_->setStyleSheet(
+        QStringLiteral("background:%1;border:2px dashed %2;border-radius:14px;")
+            .arg(Tema::stilRengi(Tema::saydam(mor50, 0xE0)), Tema::stilRengi(mor300)));
     auto *kd = new QVBoxLayout(surukleKatmani_);
     kd->addStretch(1);
     auto *kikon = new QLabel(surukleKatmani_);
     kikon->setFont(ikonYaziTipi(IkonStili::Dolu, 30));
     kikon->setText(ikon(0xf0ee));
-    kikon->setStyleSheet(QStringLiteral("color:%1;border:none;background:transparent;").arg(Tema::stilRengi(mor600)));
+    kikon->setStyleSheet(
+        QStringLiteral("color:%1;border:none;background:transparent;").arg(Tema::stilRengi(mor600)));
     kd->addWidget(kikon, 0, Qt::AlignCenter);
-    auto *kmetin = dpxPikselEtiketi(QStringLiteral("Göndermek için bırakın"), 14, QFont::DemiBold, mor700, surukleKatmani_);
-    kmetin->setStyleSheet(QStringLiteral("border:none;background:transparent;color:%1;").arg(Tema::stilRengi(mor700)));
+    auto *kmetin = dpxPikselEtiketi(QStringLiteral("Göndermek için bırakın"), 14, QFont::DemiBold, mor700,
+                                    surukleKatmani_);
+    kmetin->setStyleSheet(
+        QStringLiteral("border:none;background:transparent;color:%1;").arg(Tema::stilRengi(mor700)));
     kd->addWidget(kmetin, 0, Qt::AlignCenter);
     kd->addStretch(1);
     surukleKatmani_->hide();
+}
+
+// 1 to 5 lines high: the lines, the document's margin, the padding and the border.
+void TeamsSohbet::yaziciBoyu() {
+    int satirlar = 0;
+    for (QTextBlock b = yazici_->document()->begin(); b.isValid(); b = b.next())
+        satirlar += std::max(1, b.layout() ? b.layout()->lineCount() : 1);
+    satirlar = std::clamp(satirlar, 1, 5);
+    const int h = satirlar * yazici_->fontMetrics().lineSpacing() +
+                  2 * int(yazici_->document()->documentMargin()) + 8 + 2 + 2;
+    yazici_->setFixedHeight(std::max(40, h));
+    yazici_->setVerticalScrollBarPolicy(satirlar >= 5 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 QString TeamsSohbet::ad(std::optional<qint64> id) const {
@@ -514,13 +549,15 @@ void TeamsSohbet::listeyiKur(const QList<TeamsMessage> &yeni) {
     for (const SohbetOgesi &o : yeniOgeler)
         yeniIdler.append(yeni.at(o.indeks).id);
     const QList<TeamsMessage> eski = mesajlar_;
-    const auto eskiMesaj = [&](int satir) { return eski.at(ogeler_.at(satir).indeks); };
+    const auto eskiMesaj = [&](int satir) {
+        return eski.at(ogeler_.at(satir).indeks);
+    };
     if (eskiIdler == yeniIdler) {
         QList<int> degisen;
         for (int i = 0; i < yeniOgeler.size(); ++i) {
             const TeamsMessage &a = eskiMesaj(i), &b = yeni.at(yeniOgeler.at(i).indeks);
-            if (a.body != b.body || a.editedAt != b.editedAt || a.pinnedAt != b.pinnedAt || a.replyDeleted != b.replyDeleted ||
-                a.replySenderId != b.replySenderId)
+            if (a.body != b.body || a.editedAt != b.editedAt || a.pinnedAt != b.pinnedAt ||
+                a.replyDeleted != b.replyDeleted || a.replySenderId != b.replySenderId)
                 degisen.append(i);
         }
         mesajlar_ = yeni;
@@ -572,10 +609,13 @@ void TeamsSohbet::govdeyiCiz() {
             delete o;
         }
         QPointer<TeamsSohbet> ben(this);
-        auto *h = new TeamsHataGorunumu(*hata_, [ben] {
-            if (ben)
-                ben->yukle();
-        }, hataSayfasi_);
+        auto *h = new TeamsHataGorunumu(
+            *hata_,
+            [ben] {
+                if (ben)
+                    ben->yukle();
+            },
+            hataSayfasi_);
         h->setObjectName(QStringLiteral("hata"));
         d->addWidget(h);
         govde_->setCurrentWidget(hataSayfasi_);
@@ -594,7 +634,8 @@ void TeamsSohbet::ustCubuguCiz() {
         yanitCubugu_->ayarla(true, QStringLiteral("Mesajı düzenle"), duzenleme_->snippet());
         yanitCubugu_->show();
     } else if (yanit_) {
-        yanitCubugu_->ayarla(false, QStringLiteral("Yanıtlanıyor: ") + ad(yanit_->senderId), yanit_->snippet());
+        yanitCubugu_->ayarla(false, QStringLiteral("Yanıtlanıyor: ") + ad(yanit_->senderId),
+                             yanit_->snippet());
         yanitCubugu_->show();
     } else {
         yanitCubugu_->hide();
@@ -602,7 +643,8 @@ void TeamsSohbet::ustCubuguCiz() {
 }
 
 void TeamsSohbet::yaziciyiCiz() {
-    yazici_->setPlaceholderText(duzenleme_ ? QStringLiteral("Mesajı düzenleyin…") : QStringLiteral("Mesaj yazın…"));
+    yazici_->setPlaceholderText(duzenleme_ ? QStringLiteral("Mesajı düzenleyin…")
+                                           : QStringLiteral("Mesaj yazın…"));
     gonder_->setSimge(duzenleme_ ? Ikon{0xf00c} : Ikon{0xf1d8});
     gonder_->setMesgul(gonderiliyor_);
     gonder_->setEnabled(!gonderiliyor_);
@@ -614,7 +656,8 @@ void TeamsSohbet::altBasligiCiz() {
                             : (!hedef_.subtitle.isEmpty() ? hedef_.subtitle
                                : hedef_.isGroup           ? QStringLiteral("Grup sohbeti")
                                                           : QStringLiteral("Birebir sohbet"));
-    altBaslik_->setText(altBaslik_->fontMetrics().elidedText(metin, Qt::ElideRight, std::max(60, altBaslik_->width())));
+    altBaslik_->setText(
+        altBaslik_->fontMetrics().elidedText(metin, Qt::ElideRight, std::max(60, altBaslik_->width())));
     altBaslik_->setToolTip(metin);
     altBaslik_->setStyleSheet(QStringLiteral("color:%1;").arg(Tema::stilRengi(yaziyor ? yesil600 : gri500)));
 }
@@ -628,13 +671,15 @@ void TeamsSohbet::belirsiziCiz() {
     const Json govde = a->govde().value_or(Json::object());
     QString metin;
     if (a == &akislar_->mesaj())
-        metin = QStringLiteral("Mesajın sunucuya ulaşıp ulaşmadığı belli değil; metin yazı alanında duruyor. Sohbette "
-                               "görünürse uyarı kendiliğinden kalkar; görünmezse “Tekrar dene” aynı numarayla gönderir "
-                               "(çift mesaj oluşmaz).");
+        metin = QStringLiteral(
+            "Mesajın sunucuya ulaşıp ulaşmadığı belli değil; metin yazı alanında duruyor. Sohbette "
+            "görünürse uyarı kendiliğinden kalkar; görünmezse “Tekrar dene” aynı numarayla gönderir "
+            "(çift mesaj oluşmaz).");
     else
-        metin = QStringLiteral("“%1” dosyasının gönderilip gönderilmediği belli değil. Sohbette görünürse uyarı "
-                               "kendiliğinden kalkar; görünmezse “Tekrar dene” aynı numarayla gönderir.")
-                    .arg(QString::fromStdString(govde.value("ad", std::string())));
+        metin =
+            QStringLiteral("“%1” dosyasının gönderilip gönderilmediği belli değil. Sohbette görünürse uyarı "
+                           "kendiliğinden kalkar; görünmezse “Tekrar dene” aynı numarayla gönderir.")
+                .arg(QString::fromStdString(govde.value("ad", std::string())));
     if (acik.size() > 1)
         metin += QStringLiteral(" (%1 belirsiz gönderim)").arg(acik.size());
     belirsizMetni_->setText(metin);
@@ -722,7 +767,8 @@ QCoro::Task<> TeamsSohbet::yenile() {
     const bool altta = enAltta();
     listeyiKur(s.liste);
     const auto varMi = [this](qint64 id) {
-        return std::any_of(mesajlar_.cbegin(), mesajlar_.cend(), [id](const TeamsMessage &m) { return m.id == id; });
+        return std::any_of(mesajlar_.cbegin(), mesajlar_.cend(),
+                           [id](const TeamsMessage &m) { return m.id == id; });
     };
     if (yanit_ && !varMi(yanit_->id))
         yanit_.reset();
@@ -768,7 +814,8 @@ void TeamsSohbet::yoklamadaKapat(const QList<TeamsMessage> &yeniler) {
         if (!bulundu)
             continue;
         QPointer<TeamsSohbet> ben(this);
-        [](QPointer<TeamsSohbet> ben, QPointer<TeamsMesajAkisi> akis, bool mesajMi, QString metin) -> QCoro::Task<> {
+        [](QPointer<TeamsSohbet> ben, QPointer<TeamsMesajAkisi> akis, bool mesajMi,
+           QString metin) -> QCoro::Task<> {
             if (!akis)
                 co_return;
             co_await akis->kaydedildiSay();
@@ -812,7 +859,8 @@ QCoro::Task<> TeamsSohbet::eskileriYukle() {
     QScrollBar *c = liste_->verticalScrollBar();
     const QModelIndex ustteki = liste_->indexAt(QPoint(4, 1));
     const std::optional<qint64> capa =
-        ustteki.isValid() ? std::optional<qint64>(model_->data(ustteki, Qt::UserRole).toLongLong()) : std::nullopt;
+        ustteki.isValid() ? std::optional<qint64>(model_->data(ustteki, Qt::UserRole).toLongLong())
+                          : std::nullopt;
     const int capaUst = ustteki.isValid() ? liste_->visualRect(ustteki).top() : 0;
     const int oncekiDeger = c->value(), oncekiEnFazla = c->maximum();
     listeyiKur(eskileriEkle(mesajlar_, sayfa));
@@ -832,7 +880,8 @@ QCoro::Task<> TeamsSohbet::eskileriYukle() {
 QCoro::Task<> TeamsSohbet::mesajaGit(qint64 mesajId) {
     QPointer<TeamsSohbet> ben(this);
     const auto tumundeVar = [this, mesajId] {
-        return std::any_of(mesajlar_.cbegin(), mesajlar_.cend(), [mesajId](const TeamsMessage &m) { return m.id == mesajId; });
+        return std::any_of(mesajlar_.cbegin(), mesajlar_.cend(),
+                           [mesajId](const TeamsMessage &m) { return m.id == mesajId; });
     };
     int sayfalar = 0;
     while (!tumundeVar() && !basaUlasildi_ && sayfalar < kEskiSayfaSiniri) {
@@ -977,7 +1026,8 @@ void TeamsSohbet::gonderildi(const TeamsMessage &m, const QString &metin) {
     if (yaziciMetni() == metin)
         yaziciyiBosalt();
     yanit_.reset();
-    const bool var = std::any_of(mesajlar_.cbegin(), mesajlar_.cend(), [&m](const TeamsMessage &x) { return x.id == m.id; });
+    const bool var = std::any_of(mesajlar_.cbegin(), mesajlar_.cend(),
+                                 [&m](const TeamsMessage &x) { return x.id == m.id; });
     if (!var) {
         QList<TeamsMessage> yeni = mesajlar_;
         yeni.append(m);
@@ -1079,8 +1129,9 @@ void TeamsSohbet::engelle(qint64 kullaniciId) {
     ciz();
 }
 
-TeamsMessage TeamsSohbet::kopya(const TeamsMessage &mesaj, std::optional<QString> body, std::optional<QString> editedAt,
-                                std::optional<QString> pinnedAt, std::optional<bool> sabit) const {
+TeamsMessage TeamsSohbet::kopya(const TeamsMessage &mesaj, std::optional<QString> body,
+                                std::optional<QString> editedAt, std::optional<QString> pinnedAt,
+                                std::optional<bool> sabit) const {
     return mesajKopyasi(mesaj, body, editedAt, sabit, pinnedAt, saat_.simdi());
 }
 
@@ -1125,7 +1176,8 @@ QCoro::Task<> TeamsSohbet::dosyaSec() {
     for (const QString &u : dosyaUzantilari())
         uzantilar << QStringLiteral("*.") + u;
     const QString suzgec = QStringLiteral("Dosyalar (%1)").arg(uzantilar.join(QLatin1Char(' ')));
-    const QStringList yollar = QFileDialog::getOpenFileNames(this, QStringLiteral("Dosya ekle"), QString(), suzgec);
+    const QStringList yollar =
+        QFileDialog::getOpenFileNames(this, QStringLiteral("Dosya ekle"), QString(), suzgec);
     if (!ben || yollar.isEmpty())
         co_return;
     co_await dosyalariGonder(yollar);
@@ -1161,7 +1213,8 @@ QCoro::Task<> TeamsSohbet::dosyaGonder(QString ad, QByteArray icerik) {
     ++yuklemeler_;
     ustCubuguCiz();
     TeamsMesajAkisi *akis = &akislar_->dosya(ad, icerik.size());
-    connect(akis, &YazmaAkisiTemeli::degisti, this, [this] { belirsiziCiz(); }, Qt::UniqueConnection);
+    connect(
+        akis, &YazmaAkisiTemeli::degisti, this, [this] { belirsiziCiz(); }, Qt::UniqueConnection);
     QPointer<TeamsMesajAkisi> a(akis);
     const qint64 sohbet = hedef_.conversationId;
     qint64 enYuksek = 0;
@@ -1184,7 +1237,8 @@ QCoro::Task<> TeamsSohbet::dosyaGonder(QString ad, QByteArray icerik) {
         co_return;
     --yuklemeler_;
     if (m) {
-        if (!std::any_of(mesajlar_.cbegin(), mesajlar_.cend(), [&](const TeamsMessage &x) { return x.id == m->id; })) {
+        if (!std::any_of(mesajlar_.cbegin(), mesajlar_.cend(),
+                         [&](const TeamsMessage &x) { return x.id == m->id; })) {
             QList<TeamsMessage> yeni = mesajlar_;
             yeni.append(*m);
             listeyiKur(yeni);
@@ -1206,7 +1260,8 @@ QCoro::Task<> TeamsSohbet::mesajMenusu(TeamsMessage mesaj, QPoint konum) {
 bool TeamsSohbet::eventFilter(QObject *nesne, QEvent *olay) {
     if (nesne == yazici_ && olay->type() == QEvent::KeyPress) {
         auto *t = static_cast<QKeyEvent *>(olay);
-        if (t->isAutoRepeat() && (t->key() == Qt::Key_Return || t->key() == Qt::Key_Enter || t->key() == Qt::Key_Escape))
+        if (t->isAutoRepeat() &&
+            (t->key() == Qt::Key_Return || t->key() == Qt::Key_Enter || t->key() == Qt::Key_Escape))
             return true;
         if (t->key() == Qt::Key_Escape) {
             if (yanit_ || duzenleme_) {
@@ -1215,7 +1270,8 @@ bool TeamsSohbet::eventFilter(QObject *nesne, QEvent *olay) {
             }
             return false;
         }
-        if ((t->key() == Qt::Key_Return || t->key() == Qt::Key_Enter) && !(t->modifiers() & Qt::ShiftModifier)) {
+        if ((t->key() == Qt::Key_Return || t->key() == Qt::Key_Enter) &&
+            !(t->modifiers() & Qt::ShiftModifier)) {
             gonder();
             return true;
         }
@@ -1260,7 +1316,8 @@ bool TeamsSohbet::eventFilter(QObject *nesne, QEvent *olay) {
             if (olay->type() == QEvent::MouseButtonPress) {
                 // The dots act on press; a right click anywhere on the row opens the menu too.
                 if (f->button() == Qt::RightButton ||
-                    (f->button() == Qt::LeftButton && bolge == MesajBalonu::Bolge::menu && uzerindeSatir_ == i.row())) {
+                    (f->button() == Qt::LeftButton && bolge == MesajBalonu::Bolge::menu &&
+                     uzerindeSatir_ == i.row())) {
                     mesajMenusu(m, genel);
                     return true;
                 }

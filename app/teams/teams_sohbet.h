@@ -76,7 +76,8 @@ public:
     void mesajSil(qint64 mesajId);
     void engelle(qint64 kullaniciId);
     TeamsMessage kopya(const TeamsMessage &mesaj, std::optional<QString> body = std::nullopt,
-                       std::optional<QString> editedAt = std::nullopt, std::optional<QString> pinnedAt = std::nullopt,
+                       std::optional<QString> editedAt = std::nullopt,
+                       std::optional<QString> pinnedAt = std::nullopt,
                        std::optional<bool> sabit = std::nullopt) const;
     void yaziyorSinyali();
     void asagiKaydir(bool animasyonlu = true);
@@ -140,6 +141,7 @@ private:
     void gonderildi(const TeamsMessage &m, const QString &metin);
     void yoklamadaKapat(const QList<TeamsMessage> &yeniler);
     QString yaziciMetni() const;
+    void yaziciBoyu();
     void yaziciyiBosalt();
 
     Kapsayici &kapsayici_;

@@ -36,15 +36,17 @@ struct Ortam {
         if (!o.kur(kullanici))
             return false;
         pencere.resize(760, 700);
-        panel = new TeamsPaneli(*o.oturum, [this] { ++kapatildi; }, saat.saat(), &pencere);
+        panel = new TeamsPaneli(
+            *o.oturum, [this] { ++kapatildi; }, saat.saat(), &pencere);
         panel->resize(420, 700);
         pencere.show();
-        return QTest::qWaitFor([this] { return teamsBootstrapProvider(*o.oturum).izle().durum().deger.has_value(); },
-                               10000);
+        return QTest::qWaitFor(
+            [this] { return teamsBootstrapProvider(*o.oturum).izle().durum().deger.has_value(); }, 10000);
     }
     bool anahtar(const char *ad, Json deger, const QString &yol, int n = 1) {
         QString hata;
-        return o.sunucu.anahtarlar().guncelle(Json{{ad, deger}, {"yol_oneki", yol.toStdString()}, {"kalan", n}}, &hata);
+        return o.sunucu.anahtarlar().guncelle(
+            Json{{ad, deger}, {"yol_oneki", yol.toStdString()}, {"kalan", n}}, &hata);
     }
     TeamsBootstrap b() { return *teamsBootstrapProvider(*o.oturum).izle().durum().deger; }
 };
@@ -115,7 +117,8 @@ private Q_SLOTS:
         t.saat.tetikle(350);
         QTRY_VERIFY(t.panel->aramaHatasi().has_value());
         QVERIFY(!t.panel->aramaSonucu());
-        QTRY_VERIFY(t.panel->liste()->icerik() && t.panel->liste()->icerik()->objectName() == QStringLiteral("aramaHatasi"));
+        QTRY_VERIFY(t.panel->liste()->icerik() &&
+                    t.panel->liste()->icerik()->objectName() == QStringLiteral("aramaHatasi"));
         auto *tekrar = t.panel->liste()->icerik()->findChild<DpxDugme *>();
         QVERIFY(tekrar);
         QTest::mouseClick(tekrar, Qt::LeftButton);
@@ -205,8 +208,9 @@ private Q_SLOTS:
         const TeamsBootstrap b = t.b();
         const qint64 acik = b.groups.first().id;
         TeamsMessage m;
-        m.id = bekle(teamsRepositoryProvider(*t.o.oturum).postMessage(acik, QStringLiteral("iletilecek"), std::nullopt,
-                                                                      QStringLiteral("t-ilet")))
+        m.id = bekle(teamsRepositoryProvider(*t.o.oturum)
+                         .postMessage(acik, QStringLiteral("iletilecek"), std::nullopt,
+                                      QStringLiteral("t-ilet")))
                    .id;
         m.body = QStringLiteral("iletilecek");
         IletDialog d(*t.o.oturum, acik, m);
@@ -237,9 +241,12 @@ private Q_SLOTS:
         QPointer<TeamsSohbet> s = t.panel->sohbet();
         QTRY_VERIFY(!s->yukleniyor());
         QVERIFY(demoYaz(t.o, QStringLiteral("/_demo/teams/yaz"),
-                        Json{{"conversation_id", s->hedef().conversationId}, {"user_id", k.id}, {"body", "rahatsız edici"}}));
+                        Json{{"conversation_id", s->hedef().conversationId},
+                             {"user_id", k.id},
+                             {"body", "rahatsız edici"}}));
         t.saat.tetikle(3000);
-        QTRY_VERIFY(!s->mesajlar().isEmpty() && s->mesajlar().last().body == QStringLiteral("rahatsız edici"));
+        QTRY_VERIFY(!s->mesajlar().isEmpty() &&
+                    s->mesajlar().last().body == QStringLiteral("rahatsız edici"));
         const TeamsMessage m = s->mesajlar().last();
         // Report: the dialog answered by hand.
         mesajEylemi(s, m, QStringLiteral("bildir"));

@@ -50,19 +50,26 @@ struct Ortam {
     // The owner's conversation with a colleague (contact ci of the bootstrap).
     TeamsHedef birebir(int ci = 0) {
         const TeamsContact &k = b.contacts.at(ci);
-        const TeamsConversation c = bekle(depo().directConversation(k.id, QStringLiteral("t-direkt-%1").arg(k.id)), 10000);
-        return {.conversationId = c.id, .title = k.fullName(), .isGroup = false, .avatarId = k.id, .subtitle = k.email};
+        const TeamsConversation c =
+            bekle(depo().directConversation(k.id, QStringLiteral("t-direkt-%1").arg(k.id)), 10000);
+        TeamsHedef h;
+        h.conversationId = c.id;
+        h.title = k.fullName();
+        h.avatarId = k.id;
+        h.subtitle = k.email;
+        return h;
     }
     std::unique_ptr<TeamsSohbet> ac(const TeamsHedef &h, QWidget *ust = nullptr) {
-        auto s = std::make_unique<TeamsSohbet>(*o.oturum, h, b.user->id, b.nameById(), std::function<void()>{},
-                                               saat.saat(), ust);
+        auto s = std::make_unique<TeamsSohbet>(*o.oturum, h, b.user->id, b.nameById(),
+                                               std::function<void()>{}, saat.saat(), ust);
         s->resize(420, 640);
         return s;
     }
     // Sets a switch of "/_demo/ayar" for the next n requests under the path.
     bool anahtar(const char *ad, Json deger, const QString &yol, int n = 1) {
         QString hata;
-        return o.sunucu.anahtarlar().guncelle(Json{{ad, deger}, {"yol_oneki", yol.toStdString()}, {"kalan", n}}, &hata);
+        return o.sunucu.anahtarlar().guncelle(
+            Json{{ad, deger}, {"yol_oneki", yol.toStdString()}, {"kalan", n}}, &hata);
     }
     int sunucudaki(qint64 sohbet, const QString &govde) {
         int n = 0;
@@ -104,16 +111,17 @@ private Q_SLOTS:
         QCOMPARE(eklenen.size() + degisen.size() + sifirlanan.size(), 0);
 
         const qint64 kim = h.avatarId;
-        QVERIFY(demoYaz(t.o, QStringLiteral("/_demo/teams/yaz"),
-                        Json{{"conversation_id", h.conversationId}, {"user_id", kim}, {"body", "Depoya bakar mısın?"}}));
+        QVERIFY(demoYaz(
+            t.o, QStringLiteral("/_demo/teams/yaz"),
+            Json{{"conversation_id", h.conversationId}, {"user_id", kim}, {"body", "Depoya bakar mısın?"}}));
         t.saat.tetikle(3000);
         QTRY_COMPARE(s->ogeler().size(), once + 1);
         QCOMPARE(s->mesajlar().last().body, QStringLiteral("Depoya bakar mısın?"));
         QCOMPARE(s->mesajlar().last().senderId, kim);
 
         // The owner's own message, deleted on another computer.
-        const TeamsMessage benim =
-            bekle(t.depo().postMessage(h.conversationId, QStringLiteral("silinecek"), std::nullopt, QStringLiteral("t-sil")));
+        const TeamsMessage benim = bekle(t.depo().postMessage(h.conversationId, QStringLiteral("silinecek"),
+                                                              std::nullopt, QStringLiteral("t-sil")));
         t.saat.tetikle(3000);
         QTRY_VERIFY(s->satir(benim.id) >= 0);
         bekle(t.depo().deleteMessage(benim.id));
@@ -145,7 +153,8 @@ private Q_SLOTS:
         QTRY_COMPARE(y->toPlainText(), QString());
         QCOMPARE(s->mesajlar().last().body, QStringLiteral("ilk satir\nikinci"));
         QCOMPARE(t.sunucudaki(h.conversationId, QStringLiteral("ilk satir\nikinci")), 1);
-        QVERIFY(istekSayisi(t.o, QStringLiteral("POST /api/mobile/teams/conversations")) - postOnce <= 2); // the message, the typing
+        QVERIFY(istekSayisi(t.o, QStringLiteral("POST /api/mobile/teams/conversations")) - postOnce <=
+                2); // the message, the typing
         // Reply bar and Esc.
         const TeamsMessage hedef = s->mesajlar().first();
         s->yanitla(hedef);
@@ -181,7 +190,8 @@ private Q_SLOTS:
             auto s = t.ac(h);
             s->show();
             QVERIFY(yuklendi(*s));
-            QVERIFY(t.anahtar("gecikme_ms", 400, QStringLiteral("/teams/conversations/%1/messages").arg(h.conversationId)));
+            QVERIFY(t.anahtar("gecikme_ms", 400,
+                              QStringLiteral("/teams/conversations/%1/messages").arg(h.conversationId)));
             s->yazici()->setPlainText(QStringLiteral("kapanırken giden"));
             s->gonder();
             QVERIFY(s->gonderiliyor());
@@ -192,7 +202,8 @@ private Q_SLOTS:
         auto s = t.ac(h);
         s->show();
         QVERIFY(yuklendi(*s));
-        QVERIFY(t.anahtar("gecikme_ms", 300, QStringLiteral("/teams/conversations/%1/messages").arg(h.conversationId)));
+        QVERIFY(t.anahtar("gecikme_ms", 300,
+                          QStringLiteral("/teams/conversations/%1/messages").arg(h.conversationId)));
         s->yazici()->setPlainText(QStringLiteral("birinci"));
         s->gonder();
         QVERIFY(s->gonderiliyor());
@@ -259,7 +270,8 @@ private Q_SLOTS:
         {
             auto s = t.ac(h);
             QVERIFY(yuklendi(*s));
-            QVERIFY(t.anahtar("yaz_ve_dusur", true, QStringLiteral("/teams/conversations/%1/messages").arg(h.conversationId)));
+            QVERIFY(t.anahtar("yaz_ve_dusur", true,
+                              QStringLiteral("/teams/conversations/%1/messages").arg(h.conversationId)));
             s->yazici()->setPlainText(QStringLiteral("diskte kalan"));
             bekle(s->gonder());
             kimlik = s->akislar().mesaj().islemId().value_or(QString());
@@ -290,8 +302,12 @@ private Q_SLOTS:
             if (sayfa.size() < 50)
                 continue;
             const QList<TeamsMessage> eski = bekle(t.depo().messages(id, sayfa.last().id - 1500), 10000);
-            if (eski.size() == 50)
-                h = TeamsHedef{.conversationId = id, .title = QStringLiteral("Büyük"), .isGroup = false, .avatarId = 2};
+            if (eski.size() == 50) {
+                h = TeamsHedef();
+                h->conversationId = id;
+                h->title = QStringLiteral("Büyük");
+                h->avatarId = 2;
+            }
         }
         QVERIFY(h);
         auto s = t.ac(*h);
@@ -319,7 +335,8 @@ private Q_SLOTS:
         const qint64 enEski = s->mesajlar().first().id;
         const QList<TeamsMessage> geri = bekle(t.depo().messages(h->conversationId, enEski), 10000);
         const QList<TeamsMessage> geri2 = bekle(t.depo().messages(h->conversationId, geri.first().id), 10000);
-        const QList<TeamsMessage> geri3 = bekle(t.depo().messages(h->conversationId, geri2.first().id), 10000);
+        const QList<TeamsMessage> geri3 =
+            bekle(t.depo().messages(h->conversationId, geri2.first().id), 10000);
         const qint64 hedef = geri3.at(10).id;
         bekle(s->mesajaGit(hedef));
         QCOMPARE(s->mesajlar().size(), 250);

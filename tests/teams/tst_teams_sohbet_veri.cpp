@@ -69,7 +69,8 @@ QString kimlikler(const QList<TeamsMessage> &l) {
     QStringList s;
     for (const TeamsMessage &m : l)
         s << QString::number(m.id) + (m.editedAt ? QStringLiteral("e") : QString()) +
-                 (m.pinnedAt ? QStringLiteral("p") : QString()) + (m.replyDeleted ? QStringLiteral("x") : QString()) +
+                 (m.pinnedAt ? QStringLiteral("p") : QString()) +
+                 (m.replyDeleted ? QStringLiteral("x") : QString()) +
                  (m.body == QStringLiteral("başka") ? QStringLiteral("b") : QString());
     return s.join(u' ');
 }
@@ -87,30 +88,46 @@ private Q_SLOTS:
         QTest::addColumn<bool>("degisti");
         QTest::addColumn<int>("yeni");
         QTest::addColumn<bool>("sabitOku");
-        QTest::newRow("aynı") << "1 2 3" << "1 2 3" << 1 << "1 2 3" << false << 0 << false;
-        QTest::newRow("yeni mesaj") << "1 2 3" << "1 2 3 4" << 1 << "1 2 3 4" << false << 1 << false;
-        QTest::newRow("düzenlenen") << "1 2 3" << "1 2e 3" << 1 << "1 2e 3" << true << 0 << false;
-        QTest::newRow("başka metin") << "1 2 3" << "1 2b 3" << 1 << "1 2b 3" << true << 0 << false;
-        QTest::newRow("alıntısı silinen") << "1 2 3" << "1 2 3x" << 1 << "1 2 3x" << true << 0 << false;
-        QTest::newRow("sabitlenen") << "1 2 3" << "1 2p 3" << 1 << "1 2p 3" << true << 0 << true;
-        QTest::newRow("sabiti kalkan") << "1 2p 3" << "1 2 3" << 1 << "1 2 3" << true << 0 << true;
-        QTest::newRow("sabit yeni mesaj") << "1 2" << "1 2 3p" << 1 << "1 2 3p" << false << 1 << true;
-        QTest::newRow("silinen") << "1 2 3" << "1 3" << 1 << "1 3" << true << 0 << false;
-        QTest::newRow("sabit silinen") << "1 2p 3" << "1 3" << 1 << "1 3" << true << 0 << true;
+        QTest::newRow("aynı") << "1 2 3"
+                              << "1 2 3" << 1 << "1 2 3" << false << 0 << false;
+        QTest::newRow("yeni mesaj") << "1 2 3"
+                                    << "1 2 3 4" << 1 << "1 2 3 4" << false << 1 << false;
+        QTest::newRow("düzenlenen") << "1 2 3"
+                                    << "1 2e 3" << 1 << "1 2e 3" << true << 0 << false;
+        QTest::newRow("başka metin") << "1 2 3"
+                                     << "1 2b 3" << 1 << "1 2b 3" << true << 0 << false;
+        QTest::newRow("alıntısı silinen") << "1 2 3"
+                                          << "1 2 3x" << 1 << "1 2 3x" << true << 0 << false;
+        QTest::newRow("sabitlenen") << "1 2 3"
+                                    << "1 2p 3" << 1 << "1 2p 3" << true << 0 << true;
+        QTest::newRow("sabiti kalkan") << "1 2p 3"
+                                       << "1 2 3" << 1 << "1 2 3" << true << 0 << true;
+        QTest::newRow("sabit yeni mesaj") << "1 2"
+                                          << "1 2 3p" << 1 << "1 2 3p" << false << 1 << true;
+        QTest::newRow("silinen") << "1 2 3"
+                                 << "1 3" << 1 << "1 3" << true << 0 << false;
+        QTest::newRow("sabit silinen") << "1 2p 3"
+                                       << "1 3" << 1 << "1 3" << true << 0 << true;
         // A page below 50 is the whole conversation: an old message it lacks is gone too.
-        QTest::newRow("bütün sayfa eskisini siler") << "1 2 3" << "2 3" << 1 << "2 3" << true << 0 << false;
+        QTest::newRow("bütün sayfa eskisini siler") << "1 2 3"
+                                                    << "2 3" << 1 << "2 3" << true << 0 << false;
         // A full page covers only from its lowest id: older messages stay.
         QString tutulan = QStringLiteral("10 60 61");
         for (int id = 62; id <= 100; ++id)
             tutulan += QStringLiteral(" %1").arg(id);
-        QTest::newRow("tam sayfa eskiyi tutar") << "10 60 61" << "tam:100" << 1 << tutulan << false << 39 << false;
+        QTest::newRow("tam sayfa eskiyi tutar") << "10 60 61"
+                                                << "tam:100" << 1 << tutulan << false << 39 << false;
         QString kalan = QStringLiteral("40 55");
         for (int id = 57; id <= 100; ++id)
             kalan += QStringLiteral(" %1").arg(id);
-        QTest::newRow("tam sayfa içinde silinen") << "40 55 56" << "tam:100:-56 +50" << 1 << kalan << true << 44 << false;
-        QTest::newRow("boş sayfa") << "1 2" << "" << 1 << "1 2" << false << 0 << false;
-        QTest::newRow("beşinci yoklama") << "1 2" << "1 2" << 5 << "1 2" << false << 0 << true;
-        QTest::newRow("onuncu yoklama") << "1 2" << "1 2" << 10 << "1 2" << false << 0 << true;
+        QTest::newRow("tam sayfa içinde silinen") << "40 55 56"
+                                                  << "tam:100:-56 +50" << 1 << kalan << true << 44 << false;
+        QTest::newRow("boş sayfa") << "1 2"
+                                   << "" << 1 << "1 2" << false << 0 << false;
+        QTest::newRow("beşinci yoklama") << "1 2"
+                                         << "1 2" << 5 << "1 2" << false << 0 << true;
+        QTest::newRow("onuncu yoklama") << "1 2"
+                                        << "1 2" << 10 << "1 2" << false << 0 << true;
     }
     void yoklamaBirlesir() {
         QFETCH(QString, mevcut);
@@ -160,16 +177,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("ad");
         QTest::addColumn<qint64>("boyut");
         QTest::addColumn<QString>("red"); // empty: it goes
-        for (const char *u : {"jpg", "jpeg", "png", "gif", "webp", "heic", "pdf", "doc", "docx", "xls", "xlsx", "ppt",
-                              "pptx", "txt", "csv", "zip", "rar"})
-            QTest::addRow("%s", u) << QStringLiteral("dosya.") + QString::fromLatin1(u) << qint64(10) << QString();
+        for (const char *u : {"jpg", "jpeg", "png", "gif", "webp", "heic", "pdf", "doc", "docx", "xls",
+                              "xlsx", "ppt", "pptx", "txt", "csv", "zip", "rar"})
+            QTest::addRow("%s", u) << QStringLiteral("dosya.") + QString::fromLatin1(u) << qint64(10)
+                                   << QString();
         QTest::newRow("büyük harf") << "FOTO.JPG" << qint64(10) << QString();
         QTest::newRow("tam 10 MB") << "a.pdf" << kDosyaSiniri << QString();
-        QTest::newRow("bir bayt fazla") << "a.pdf" << kDosyaSiniri + 1 << "a.pdf: dosya 10 MB sınırını aşıyor.";
+        QTest::newRow("bir bayt fazla")
+            << "a.pdf" << kDosyaSiniri + 1 << "a.pdf: dosya 10 MB sınırını aşıyor.";
         QTest::newRow("noktasız") << "BENIOKU" << qint64(10) << "BENIOKU: bu dosya türü gönderilemez.";
         QTest::newRow("çalışan") << "kur.exe" << qint64(10) << "kur.exe: bu dosya türü gönderilemez.";
         QTest::newRow("sonda nokta") << "a." << qint64(10) << "a.: bu dosya türü gönderilemez.";
-        QTest::newRow("çift uzantı") << "fatura.pdf.sh" << qint64(10) << "fatura.pdf.sh: bu dosya türü gönderilemez.";
+        QTest::newRow("çift uzantı") << "fatura.pdf.sh" << qint64(10)
+                                     << "fatura.pdf.sh: bu dosya türü gönderilemez.";
     }
     void dosyalar() {
         QFETCH(QString, ad);
@@ -211,8 +231,11 @@ private Q_SLOTS:
     }
 
     void uyeAdlari() {
-        const TeamsHedef grup{.conversationId = 1, .title = QStringLiteral("Depo"), .isGroup = true};
-        const TeamsHedef birebir{.conversationId = 1, .title = QStringLiteral("Ali Kaya"), .isGroup = false};
+        TeamsHedef grup;
+        grup.title = QStringLiteral("Depo");
+        grup.isGroup = true;
+        TeamsHedef birebir;
+        birebir.title = QStringLiteral("Ali Kaya");
         const QMap<qint64, QString> adlar{{5, QStringLiteral("Ayşe")}};
         QCOMPARE(uyeAdi(std::nullopt, 1, adlar, grup), QStringLiteral("Sistem"));
         QCOMPARE(uyeAdi(1, 1, adlar, grup), QStringLiteral("Siz"));
@@ -230,13 +253,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("ogeler");
         QTest::newRow("kendi metni") << true << false << false << true << true
                                      << "yanitla ilet sabitle:Sabitle kopyala duzenle sil!";
-        QTest::newRow("kendi iletilmiş") << true << false << true << true << true << "yanitla ilet sabitle:Sabitle kopyala sil!";
-        QTest::newRow("kendi yalnız dosya") << true << false << false << false << true
-                                            << "yanitla ilet sabitle:Sabitle duzenle sil!";
-        QTest::newRow("başkasının") << false << false << false << true << true
-                                    << "yanitla ilet sabitle:Sabitle kopyala | bildir engelle!:Ali adlı kişiyi engelle";
-        QTest::newRow("sabit") << false << true << false << true << true
-                               << "yanitla ilet sabitle:Sabitlemeyi kaldır kopyala | bildir engelle!:Ali adlı kişiyi engelle";
+        QTest::newRow("kendi iletilmiş")
+            << true << false << true << true << true << "yanitla ilet sabitle:Sabitle kopyala sil!";
+        QTest::newRow("kendi yalnız dosya")
+            << true << false << false << false << true << "yanitla ilet sabitle:Sabitle duzenle sil!";
+        QTest::newRow("başkasının")
+            << false << false << false << true << true
+            << "yanitla ilet sabitle:Sabitle kopyala | bildir engelle!:Ali adlı kişiyi engelle";
+        QTest::newRow("sabit")
+            << false << true << false << true << true
+            << "yanitla ilet sabitle:Sabitlemeyi kaldır kopyala | bildir engelle!:Ali adlı kişiyi engelle";
         QTest::newRow("sistem") << false << false << false << true << false << "";
     }
     void menuOgeleri() {
@@ -296,7 +322,8 @@ private Q_SLOTS:
         const QStringList p = MesajBalonu(g, 400).parcalar();
         QVERIFY2(p.contains(QStringLiteral("alinti:|Silinmiş mesaj")), qPrintable(p.join(u',')));
         QVERIFY(p.contains(QStringLiteral("gonderen:Ayşe")));
-        QVERIFY(std::any_of(p.cbegin(), p.cend(), [](const QString &s) { return s.startsWith(QLatin1String("dosya:Dosya|")); }));
+        QVERIFY(std::any_of(p.cbegin(), p.cend(),
+                            [](const QString &s) { return s.startsWith(QLatin1String("dosya:Dosya|")); }));
         QVERIFY(p.last() == QStringLiteral("meta:📌 düzenlendi 10:00")); // no tick on others' messages
         g.mesaj.replyDeleted = false;
         g.mesaj.replyBody.reset();
@@ -317,8 +344,12 @@ private Q_SLOTS:
     void sabitCubugu() {
         TeamsSabitCubugu c({});
         QList<TeamsPinned> l;
-        for (int i = 1; i <= 3; ++i)
-            l << TeamsPinned{.id = i, .body = QStringLiteral("pin %1").arg(i)};
+        for (int i = 1; i <= 3; ++i) {
+            TeamsPinned p;
+            p.id = i;
+            p.body = QStringLiteral("pin %1").arg(i);
+            l << p;
+        }
         c.ayarla(l.mid(0, 1), 0);
         QCOMPARE(c.baslik(), QStringLiteral("Sabitlenen mesaj"));
         QVERIFY(!c.katli());
@@ -339,7 +370,8 @@ private Q_SLOTS:
             c.unreadCount = okunmamis;
             return c;
         };
-        k << kisi(1, "deniz", 0) << kisi(2, "Çetin", 0) << kisi(3, "Cem", 0) << kisi(4, "ali", 0) << kisi(5, "Zeki", 3);
+        k << kisi(1, "deniz", 0) << kisi(2, "Çetin", 0) << kisi(3, "Cem", 0) << kisi(4, "ali", 0)
+          << kisi(5, "Zeki", 3);
         QStringList adlar;
         for (const TeamsContact &c : siraliKisiler(k))
             adlar << c.firstName;
@@ -372,9 +404,10 @@ private Q_SLOTS:
             y << m.id;
         for (const TeamsMeeting &m : gecmisToplantilar(t))
             g << m.id;
-        QCOMPARE(y, QList<qint64>({2, 1})); // no start first
+        QCOMPARE(y, QList<qint64>({2, 1}));    // no start first
         QCOMPARE(g, QList<qint64>({5, 3, 4})); // and last among the past
-        QCOMPARE(toplantiBaglantisi(QStringLiteral(" meet.example.com/abc ")), QStringLiteral("https://meet.example.com/abc"));
+        QCOMPARE(toplantiBaglantisi(QStringLiteral(" meet.example.com/abc ")),
+                 QStringLiteral("https://meet.example.com/abc"));
         QCOMPARE(toplantiBaglantisi(QStringLiteral("http://x.test/a")), QStringLiteral("http://x.test/a"));
     }
 };
