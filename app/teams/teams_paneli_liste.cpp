@@ -360,7 +360,7 @@ void SekmeDugmesi::paintEvent(QPaintEvent *) {
         p.setFont(f);
         p.setPen(QColor(secili_ ? mor600 : gri600));
         const QFontMetrics fm(f);
-        const int w = std::min(r.width() - 4, fm.horizontalAdvance(etiket_));
+        const int w = std::min(r.width() - 4, fm.horizontalAdvance(etiket_) + 2);
         const int x = r.center().x() - w / 2;
         p.drawText(QRect(x, r.top() + 2, w, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
                    fm.elidedText(etiket_, Qt::ElideRight, w));

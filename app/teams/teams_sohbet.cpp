@@ -527,12 +527,15 @@ void TeamsSohbet::resimIste(const TeamsMessage &m) {
         if (!ben)
             return;
         ben->resimler_[anahtar] = {durum, std::move(resim)};
-        // The row grows to the picture; the message stays where it was.
+        // The row grows to the picture; a reader at the bottom stays at the bottom.
+        const bool altta = ben->enAltta();
         for (int i = 0; i < ben->ogeler_.size(); ++i) {
             const TeamsMessage &m = ben->mesajlar_.at(ben->ogeler_.at(i).indeks);
             if (m.attachmentPath == anahtar)
                 ben->model_->satirDegisti(i);
         }
+        if (altta)
+            ben->asagiKaydir(false);
     });
 }
 
@@ -729,6 +732,9 @@ QCoro::Task<> TeamsSohbet::yukle() {
         teamsOkunmamisProvider(kapsayici_).yenile();
         ciz();
         asagiKaydir(false);
+        // The member opened the conversation to write in it.
+        if (isVisible() && !yazici_->hasFocus())
+            yazici_->setFocus();
         durumYokla();
         sabitleriYukle();
         yoklamayiBaslat();
