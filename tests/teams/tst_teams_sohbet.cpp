@@ -210,6 +210,10 @@ private Q_SLOTS:
         s->yazici()->setPlainText(QStringLiteral("birinci ve ikinci"));
         QTRY_VERIFY(!s->gonderiliyor());
         QCOMPARE(s->yazici()->toPlainText(), QStringLiteral("birinci ve ikinci"));
+        // Leaving the conversation with it unsent keeps it for the next visit.
+        s.reset();
+        auto yeniden = t.ac(h);
+        QCOMPARE(yeniden->yazici()->toPlainText(), QStringLiteral("birinci ve ikinci"));
     }
 
     // A send whose answer was lost keeps the text with the warning; "Tekrar dene" goes under the
