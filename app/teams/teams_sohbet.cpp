@@ -1260,7 +1260,8 @@ QCoro::Task<> TeamsSohbet::dosyaGonder(QString ad, QByteArray icerik) {
 }
 
 QCoro::Task<> TeamsSohbet::mesajMenusu(TeamsMessage mesaj, QPoint konum) {
-    co_await mesajMenusuAc(QPointer<TeamsSohbet>(this), std::move(mesaj), konum);
+    QPointer<TeamsSohbet> ben(this);
+    co_await mesajMenusuAc(ben, std::move(mesaj), konum);
 }
 
 bool TeamsSohbet::eventFilter(QObject *nesne, QEvent *olay) {
