@@ -356,7 +356,10 @@ void SekmeDugmesi::paintEvent(QPaintEvent *) {
     }
     int sag;
     if (simge_.bos()) {
-        const QFont f = listeYazisi(12, secili_ ? QFont::Bold : QFont::Medium);
+        QFont f = listeYazisi(12, secili_ ? QFont::Bold : QFont::Medium);
+        // A label too long for its share of the wide list's 300 pixels goes a size down first.
+        if (QFontMetrics(f).horizontalAdvance(etiket_) + 2 > r.width() - 4)
+            f.setPixelSize(11);
         p.setFont(f);
         p.setPen(QColor(secili_ ? mor600 : gri600));
         const QFontMetrics fm(f);
