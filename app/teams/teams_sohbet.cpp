@@ -329,6 +329,14 @@ void TeamsSohbet::arayuzKur() {
     liste_->setModel(model_);
     liste_->setItemDelegate(new SohbetCizici(this));
     liste_->viewport()->installEventFilter(this);
+    // A reader at the bottom stays there while rows settle their heights (a picture read, the
+    // view's width found); one who scrolled up keeps the place.
+    connect(liste_->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int enFazla) {
+        if (altaYapisik_ && !eskiYukleniyor_)
+            liste_->verticalScrollBar()->setValue(enFazla);
+    });
+    connect(liste_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int deger) { altaYapisik_ = deger >= liste_->verticalScrollBar()->maximum() - 160; });
     connect(liste_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int deger) {
         if (deger <= 60 && !yukleniyor_ && !basaUlasildi_ && !eskiYukleniyor_ && !mesajlar_.isEmpty() &&
             liste_->verticalScrollBar()->maximum() > 0)
@@ -527,16 +535,34 @@ void TeamsSohbet::resimIste(const TeamsMessage &m) {
         if (!ben)
             return;
         ben->resimler_[anahtar] = {durum, std::move(resim)};
-        // The row grows to the picture; a reader at the bottom stays at the bottom.
-        const bool altta = ben->enAltta();
-        for (int i = 0; i < ben->ogeler_.size(); ++i) {
-            const TeamsMessage &m = ben->mesajlar_.at(ben->ogeler_.at(i).indeks);
-            if (m.attachmentPath == anahtar)
-                ben->model_->satirDegisti(i);
-        }
-        if (altta)
-            ben->asagiKaydir(false);
+        // The row grows to the picture; the message at the top of the view stays where it was,
+        // and a reader at the bottom stays at the bottom.
+        ben->capayiKoru([&ben, &anahtar] {
+            for (int i = 0; i < ben->ogeler_.size(); ++i) {
+                const TeamsMessage &m = ben->mesajlar_.at(ben->ogeler_.at(i).indeks);
+                if (m.attachmentPath == anahtar)
+                    ben->model_->satirDegisti(i);
+            }
+        });
     });
+}
+
+void TeamsSohbet::capayiKoru(const std::function<void()> &degisiklik) {
+    QScrollBar *c = liste_->verticalScrollBar();
+    const bool altta = altaYapisik_;
+    const QModelIndex ustteki = liste_->indexAt(QPoint(4, 1));
+    const std::optional<qint64> capa =
+        ustteki.isValid() ? std::optional<qint64>(model_->data(ustteki, Qt::UserRole).toLongLong())
+                          : std::nullopt;
+    const int capaUst = ustteki.isValid() ? liste_->visualRect(ustteki).top() : 0;
+    degisiklik();
+    liste_->doItemsLayout();
+    if (altta) {
+        c->setValue(c->maximum());
+        return;
+    }
+    if (const int s = capa ? satir(*capa) : -1; s >= 0)
+        c->setValue(c->value() + liste_->visualRect(model_->index(s)).top() - capaUst);
 }
 
 bool TeamsSohbet::enAltta() const {
@@ -1162,6 +1188,7 @@ void TeamsSohbet::asagiKaydir(bool animasyonlu) {
         if (!ben)
             return;
         QScrollBar *c = ben->liste_->verticalScrollBar();
+        ben->altaYapisik_ = true;
         ben->liste_->doItemsLayout();
         if (!animasyonlu || !ben->isVisible()) {
             c->setValue(c->maximum());

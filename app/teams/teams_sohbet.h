@@ -134,6 +134,8 @@ private:
     void altBasligiCiz();
     void yoklamayiBaslat();
     bool enAltta() const;
+    // Runs a change of row heights keeping the message at the top of the view at its pixel row.
+    void capayiKoru(const std::function<void()> &degisiklik);
     void resimIste(const TeamsMessage &m);
     QCoro::Task<> dosyalariGonder(QStringList yollar);
     QCoro::Task<> mesajGonder(QString metin);
@@ -172,6 +174,7 @@ private:
     std::optional<qint64> vurgulu_;
     std::function<void()> vurguDurdur_;
     bool icDegisiklik_ = false; // the view itself fills or empties the composer
+    bool altaYapisik_ = true;   // the reader is at the newest message
     struct ResimKaydi {
         ResimDurumu durum = ResimDurumu::yukleniyor;
         QImage resim;
