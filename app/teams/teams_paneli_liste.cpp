@@ -22,7 +22,10 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -485,7 +488,23 @@ QWidget *Liste::satirListesi(const QList<QWidget *> &satirlar) {
     return kaydirma;
 }
 
+// The scroll bar of a tab's content, whichever kind it is.
+static QScrollBar *kaydirmaCubugu(QWidget *icerik) {
+    auto *alan = qobject_cast<QAbstractScrollArea *>(icerik);
+    return alan ? alan->verticalScrollBar() : nullptr;
+}
+
 void Liste::icerigiKur() {
+    // A reload of the same tab keeps the place the member scrolled to.
+    const QString tur = QStringLiteral("%1|%2|%3")
+                            .arg(int(girdi_.sekme))
+                            .arg(girdi_.aramaModu)
+                            .arg(girdi_.bootstrap.has_value());
+    int yer = 0;
+    if (tur == icerikTuru_ && icerik_)
+        if (QScrollBar *c = kaydirmaCubugu(icerik_))
+            yer = c->value();
+    icerikTuru_ = tur;
     bosalt(icerikYeri_);
     tembel_ = nullptr;
     QWidget *yeni = nullptr;
@@ -581,6 +600,16 @@ void Liste::icerigiKur() {
     }
     icerik_ = yeni;
     icerikYeri_->addWidget(yeni);
+    if (yer > 0) {
+        QPointer<QWidget> w(yeni);
+        if (QScrollBar *c = kaydirmaCubugu(yeni))
+            c->setValue(yer);
+        // Its range is known once it is laid out.
+        QTimer::singleShot(0, yeni, [w, yer] {
+            if (QScrollBar *c = w ? kaydirmaCubugu(w) : nullptr)
+                c->setValue(yer);
+        });
+    }
 }
 
 QWidget *Liste::favoriler(const TeamsBootstrap &b) {

@@ -152,6 +152,7 @@ private:
     QList<SekmeDugmesi *> sekmeler_;
     QVBoxLayout *icerikYeri_ = nullptr;
     QWidget *icerik_ = nullptr;
+    QString icerikTuru_; // the tab and mode the content was built for
     QListView *tembel_ = nullptr;
 };
 

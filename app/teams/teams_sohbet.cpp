@@ -656,7 +656,15 @@ void TeamsSohbet::govdeyiCiz() {
 }
 
 void TeamsSohbet::ustCubuguCiz() {
-    sabitCubugu_->setVisible(!sabitler_.isEmpty());
+    // The pinned bar takes its height from the list: the messages in view stay where they are.
+    const bool sabitGorunur = !sabitler_.isEmpty();
+    if (sabitCubugu_->isVisibleTo(this) != sabitGorunur && isVisible() && govde_->currentWidget() == liste_)
+        capayiKoru([this, sabitGorunur] {
+            sabitCubugu_->setVisible(sabitGorunur);
+            layout()->activate();
+        });
+    else
+        sabitCubugu_->setVisible(sabitGorunur);
     sabitCubugu_->ayarla(sabitler_, sabitIndeks_);
     yuklemeCizgisi_->setVisible(yuklemeler_ > 0);
     if (duzenleme_) {

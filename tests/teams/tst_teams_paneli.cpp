@@ -14,6 +14,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QListView>
 #include <QtTest>
 
@@ -75,6 +76,15 @@ private Q_SLOTS:
         for (const TeamsContact &k : siraliKisiler(b.contacts))
             beklenen << (k.fullName().isEmpty() ? k.email : k.fullName());
         QCOMPARE(t.panel->liste()->basliklar(), beklenen);
+        // The 20 s reload keeps the place the member scrolled to.
+        QTRY_VERIFY(l->verticalScrollBar()->maximum() > 100);
+        l->verticalScrollBar()->setValue(100);
+        const int yuklemeler = istekSayisi(t.o, QStringLiteral("GET /api/mobile/teams/bootstrap"));
+        QCOMPARE(t.saat.tetikle(20000), 1);
+        QTRY_VERIFY(istekSayisi(t.o, QStringLiteral("GET /api/mobile/teams/bootstrap")) > yuklemeler);
+        QTRY_VERIFY(t.panel->liste()->tembelListe() != l &&
+                    !teamsBootstrapProvider(*t.o.oturum).izle().durum().yukleniyor);
+        QTRY_COMPARE(t.panel->liste()->tembelListe()->verticalScrollBar()->value(), 100);
         t.panel->sekmeSec(Sekme::gruplar);
         QCOMPARE(t.panel->liste()->basliklar().size(), b.groups.size());
         t.panel->sekmeSec(Sekme::toplantilar);

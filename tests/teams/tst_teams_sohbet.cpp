@@ -322,6 +322,11 @@ private Q_SLOTS:
         QListView *l = s->liste();
         QTRY_VERIFY(l->verticalScrollBar()->maximum() > 0);
         QTRY_COMPARE(l->verticalScrollBar()->value(), l->verticalScrollBar()->maximum());
+        // The pinned bar and the ticks settle first: the bar takes height from the list.
+        bekle(s->sabitleriYukle());
+        bekle(s->durumYokla());
+        QTRY_COMPARE(s->findChild<QWidget *>(QStringLiteral("sabitCubugu"))->isVisible(),
+                     !s->sabitler().isEmpty());
         // To the top: the message there stays at its pixel row while the page goes in front.
         l->verticalScrollBar()->setValue(200);
         QApplication::processEvents();
