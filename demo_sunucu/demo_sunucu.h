@@ -104,7 +104,7 @@ struct DemoSunucuAyarlari {
     // newest 300).
     int destekTalepSayisi = 60;
     // The team workspace (moduller/teams): this many messages in the owner's first direct
-    // conversation (0: 20 to 400 as in every other).
+    // conversation (0: 20 to 400 as in every other), and 1,000 colleagues in all with it.
     int teamsMesajSayisi = 0;
     // Product feedback records of the demo company ("--geri-bildirim-kayit").
     int geriBildirimKayitSayisi = 40;

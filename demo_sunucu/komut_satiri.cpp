@@ -145,7 +145,8 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     const QCommandLineOption teamsMesaj(
         QStringLiteral("teams-mesaj"),
         QStringLiteral(
-            "Ekip çalışma alanında sahibin ilk birebir sohbetine bu kadar mesaj üretir (en çok 50.000)."),
+            "Ekip çalışma alanında sahibin ilk birebir sohbetine bu kadar mesaj üretir (en çok 50.000) ve "
+            "kişi listesini 1.000 kişiye tamamlar."),
         QStringLiteral("N"));
     const QCommandLineOption geriBildirimKayit(
         QStringLiteral("geri-bildirim-kayit"),

@@ -5,7 +5,7 @@
 #include "app/ekranlar/cikis_yap.h"
 #include "app/ekranlar/menu_durumu.h"
 #include "app/ekranlar/modul_listesi.h"
-#include "app/kabuk/arama_normal.h"
+#include "app/core/arama_normal.h"
 #include "app/kabuk/kabuk_durumu.h"
 #include "app/kabuk/kabuk_ikonlari.h"
 #include "app/kabuk/menu_cipi.h"

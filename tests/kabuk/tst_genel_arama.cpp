@@ -1,7 +1,7 @@
 #include "app/ekranlar/modul_listesi.h"
 #include "app/ekranlar/moduller.h"
 #include "app/kabuk/arama_alani.h"
-#include "app/kabuk/arama_normal.h"
+#include "app/core/arama_normal.h"
 #include "app/kabuk/arama_state.h"
 #include "app/kabuk/genel_arama.h"
 #include "demo_sunucu/demo_sunucu.h"

@@ -126,6 +126,17 @@ void Teams::hazirla(const Json &kullanicilar) {
         uyeler.insert(u.id, u);
         meslektaslar << u.id;
     }
+    // The large set: a thousand colleagues in all, for the panel's long people tab. They take no
+    // draw of the generator, so the rest of the data stays as it is.
+    for (int i = 0; mesajSayisi > 0 && uyeler.size() < 1001; ++i) {
+        Uye u;
+        u.id = 6001 + i;
+        u.ad = s(kAdlar[i % 30]);
+        u.soyad = s(kSoyadlar[(i / 30) % 20]);
+        u.eposta = QStringLiteral("%1.%2@anadolugida.local").arg(u.id).arg(i);
+        u.durum = s(kDurumlar[i % 5]);
+        uyeler.insert(u.id, u);
+    }
     const qint64 sahip = 1;
     // The company's demo project manager and plain member, when the user list has them: they sign
     // in to try the role rules of projects and meetings from the other side.

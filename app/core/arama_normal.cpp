@@ -1,4 +1,4 @@
-#include "app/kabuk/arama_normal.h"
+#include "app/core/arama_normal.h"
 
 namespace tarvix {
 

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/ekranlar/ortak/yazma_akisi.h"
+#include "app/teams/teams_hata.h"
+#include "app/teams/teams_models.h"
+
+#include <QHash>
+#include <QString>
+
+#include <memory>
+
+namespace tarvix {
+class Kapsayici;
+}
+
+// The workspace's creates on the one uncertain-write flow: a message, a file, a new group, a
+// direct conversation. None is sent again by itself; an open outcome is settled by what the next
+// read shows, by "Tekrar dene" under the same id, or by the member's "Kaydedildi say".
+namespace tarvix::teams {
+
+using TeamsMesajAkisi = YazmaAkisi<TeamsMessage, TeamsHata>;
+using TeamsSohbetAkisi = YazmaAkisi<TeamsConversation, TeamsHata>;
+
+// The signed-in member's pending workspace writes ("bekleyen_teams_…"); none without a session.
+std::shared_ptr<BekleyenYazmalar> teamsBekleyenYazmalar(Kapsayici &kapsayici);
+
+// A flow made for the workspace: no automatic resend, the pending file under anahtar.
+template <class T>
+YazmaAkisi<T, TeamsHata> *teamsAkisi(Kapsayici &kapsayici, const QString &anahtar,
+                                     typename YazmaAkisi<T, TeamsHata>::Sonuclandirma geriOku, QObject *ust) {
+    YazmaAkisiAyari ayar;
+    ayar.otomatikTekrar = 0;
+    auto *akis = new YazmaAkisi<T, TeamsHata>({}, std::move(geriOku), ayar, ust);
+    if (auto dosya = teamsBekleyenYazmalar(kapsayici))
+        akis->bekleyenDosyasiAyarla(std::move(dosya), anahtar);
+    return akis;
+}
+
+// The open sends of one chat view: its message flow and one flow per file.
+class TeamsSohbetAkislari {
+public:
+    TeamsSohbetAkislari(Kapsayici &kapsayici, qint64 sohbetId, QObject *ust);
+
+    TeamsMesajAkisi &mesaj() { return *mesaj_; }
+    // The flow of a file by its name and size, made on first use.
+    TeamsMesajAkisi &dosya(const QString &ad, qint64 boyut);
+    // The open (uncertain) flows: the message first, then the files.
+    QList<TeamsMesajAkisi *> acik() const;
+    QList<TeamsMesajAkisi *> hepsi() const;
+
+    static QString mesajAnahtari(qint64 sohbetId);
+    static QString dosyaAnahtari(qint64 sohbetId, const QString &ad, qint64 boyut);
+
+private:
+    Kapsayici &kapsayici_;
+    qint64 sohbetId_;
+    QObject *ust_;
+    TeamsMesajAkisi *mesaj_;
+    QHash<QString, TeamsMesajAkisi *> dosyalar_;
+    QList<QString> dosyaSirasi_;
+};
+
+} // namespace tarvix::teams

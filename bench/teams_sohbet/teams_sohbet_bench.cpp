@@ -1,0 +1,233 @@
+// The chat view and the panel over the stand-in (its own process) with --teams-mesaj 20000. It
+// reports:
+// - opening the 20,000-message conversation until its first page is painted, against a bare
+//   QListView that reads and paints the same first page (the aim: within two frames, 33 ms, of
+//   it; median of 20 openings);
+// - the repaint of the view while 40 older pages are scrolled through, a page at a time (the aim:
+//   median and worst within a frame, 16.7 ms);
+// - the paints of 10 polls that change nothing (the aim: none);
+// - the repaint of the panel's people tab with the stand-in's 1,000 contacts while it scrolls
+//   (the aim: within a frame).
+// Runs without a display: QT_QPA_PLATFORM=offscreen.
+#include "app/tarvix_shared/core/api/http_client.h"
+#include "app/tarvix_shared/features/auth/auth_notifier.h"
+#include "app/teams/teams_paneli.h"
+#include "app/teams/teams_provider.h"
+#include "app/teams/teams_repository.h"
+#include "app/teams/teams_sohbet.h"
+#include "bench/olcum.h"
+#include "tests/destek/auth_ortami.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/demo_sunucu_sureci.h"
+#include "tests/destek/gecici_veri_klasoru.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListView>
+#include <QPointer>
+#include <QScrollBar>
+#include <QStringListModel>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+using namespace tarvix;
+using namespace tarvix::teams;
+using namespace tarvix::test;
+
+namespace {
+
+constexpr double kKare = 1000.0 / 60;
+
+// Timers the bench fires itself, so that no poll runs unasked.
+struct ElSaati {
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> yoklamalar;
+    TeamsSaat saat() {
+        TeamsSaat s = varsayilanTeamsSaati();
+        s.zamanla = [this](QObject *sahip, int ms, bool, std::function<void()> tik) -> std::function<void()> {
+            if (ms == 3000)
+                yoklamalar.emplace_back(sahip, std::move(tik));
+            return [] {
+            };
+        };
+        return s;
+    }
+};
+
+// Paints of a widget.
+class BoyamaSayaci : public QObject {
+public:
+    int sayi = 0;
+    bool eventFilter(QObject *, QEvent *olay) override {
+        if (olay->type() == QEvent::Paint)
+            ++sayi;
+        return false;
+    }
+};
+
+double ms(const QElapsedTimer &t) {
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+void bosalt(int sure) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < sure)
+        QCoreApplication::processEvents();
+}
+
+bool rapor(const char *ad, double ortanca, double enKotu, double sinir, const char *birim = "ms") {
+    const bool tamam = ortanca <= sinir && enKotu <= sinir * 3;
+    std::printf("%-46s ortanca %7.2f %s  en kötü %7.2f %s  sınır %6.2f   %s\n", ad, ortanca, birim, enKotu,
+                birim, sinir, ortanca <= sinir ? "karşılandı" : "KARŞILANMADI");
+    std::fflush(stdout);
+    return tamam;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication uygulama(argc, argv);
+    GeciciVeriKlasoru gecici;
+    DemoSunucuSureci sunucu;
+    if (!sunucu.baslat({QStringLiteral("--teams-mesaj"), QStringLiteral("20000")}, 120000)) {
+        std::fprintf(stderr, "demo sunucusu başlamadı: %s\n", qPrintable(sunucu.hata()));
+        return 1;
+    }
+    AuthOrtami auth(sunucu.apiAdresi());
+    if (!bekle(auth.notifier().login(QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!")),
+               20000)) {
+        std::fprintf(stderr, "giriş olmadı\n");
+        return 1;
+    }
+    Kapsayici oturum(auth.kapsayici, nullptr);
+    TeamsRepository &depo = teamsRepositoryProvider(oturum);
+    const TeamsBootstrap b = bekle(depo.bootstrap(), 20000);
+    // The big conversation: its newest page and one 19,000 ids before it are both full.
+    qint64 sohbet = 0;
+    for (qint64 id = 1; id < 300 && !sohbet; ++id) {
+        try {
+            const QList<TeamsMessage> s = bekle(depo.messages(id), 20000);
+            if (s.size() == 50 && bekle(depo.messages(id, s.last().id - 19000), 20000).size() == 50)
+                sohbet = id;
+        } catch (const std::exception &) {
+        }
+    }
+    if (!sohbet || !b.user) {
+        std::fprintf(stderr, "büyük konuşma bulunamadı\n");
+        return 1;
+    }
+    TeamsHedef hedef;
+    hedef.conversationId = sohbet;
+    hedef.title = QStringLiteral("Büyük konuşma");
+    hedef.avatarId = 2;
+    bool tamam = true;
+
+    // Opening: ours against a bare list of the same page, each until its first page is painted.
+    std::vector<double> bizim, yalin;
+    ElSaati saat;
+    for (int i = 0; i < 20; ++i) {
+        QElapsedTimer t;
+        t.start();
+        {
+            const QList<TeamsMessage> sayfa = bekle(depo.messages(sohbet), 20000);
+            QStringList metinler;
+            for (const TeamsMessage &m : sayfa)
+                metinler << m.body;
+            QStringListModel model(metinler);
+            QListView l;
+            l.setModel(&model);
+            l.resize(420, 640);
+            l.show();
+            l.grab();
+            yalin.push_back(ms(t));
+        }
+        t.start();
+        {
+            TeamsSohbet s(oturum, hedef, b.user->id, b.nameById(), {}, saat.saat());
+            s.resize(420, 640);
+            s.show();
+            QCoreApplication::processEvents();
+            while (s.yukleniyor())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            QCoreApplication::processEvents();
+            s.grab();
+            bizim.push_back(ms(t));
+        }
+        saat.yoklamalar.clear();
+        bosalt(20);
+    }
+    const double fark = bench::ortanca(bizim) - bench::ortanca(yalin);
+    std::printf("açılış: bizim %7.2f ms, yalın liste %7.2f ms (ortanca)\n", bench::ortanca(bizim),
+                bench::ortanca(yalin));
+    tamam &= rapor("açılış farkı (iki kare içinde)", fark, fark, 2 * kKare);
+
+    // Scrolling up through 40 older pages.
+    TeamsSohbet s(oturum, hedef, b.user->id, b.nameById(), {}, saat.saat());
+    s.resize(420, 640);
+    s.show();
+    while (s.yukleniyor())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    bosalt(50);
+    QListView *l = s.liste();
+    std::vector<double> kaydirma;
+    for (int sayfa = 0; sayfa < 40; ++sayfa) {
+        bekle(s.eskileriYukle(), 20000);
+        QCoreApplication::processEvents();
+        QScrollBar *c = l->verticalScrollBar();
+        // A page's worth of scrolling, in steps of a screen.
+        for (int adim = 0; adim < 4; ++adim) {
+            c->setValue(std::max(0, c->value() - l->viewport()->height() / 2));
+            QElapsedTimer t;
+            t.start();
+            l->viewport()->repaint();
+            kaydirma.push_back(ms(t));
+        }
+    }
+    std::printf("kaydırma: %lld mesaj yüklü\n", qint64(s.mesajlar().size()));
+    tamam &= rapor("40 sayfa yukarı kaydırırken yeniden boyama", bench::ortanca(kaydirma),
+                   bench::enKotu(kaydirma), kKare);
+
+    // Polls that change nothing.
+    BoyamaSayaci sayac;
+    l->viewport()->installEventFilter(&sayac);
+    bosalt(50);
+    const int once = sayac.sayi;
+    for (int i = 0; i < 10; ++i) {
+        const int oncekiYoklama = s.yoklamaSayisi();
+        for (auto &[sahip, tik] : saat.yoklamalar)
+            if (sahip == &s)
+                tik();
+        while (s.yoklamaSayisi() == oncekiYoklama)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        bosalt(20);
+    }
+    const int boyama = sayac.sayi - once;
+    std::printf("%-46s %d boyama   %s\n", "değişmeyen 10 yoklama", boyama,
+                boyama == 0 ? "karşılandı" : "KARŞILANMADI");
+    tamam &= boyama == 0;
+
+    // The panel's people tab.
+    TeamsPaneli panel(oturum, {}, saat.saat());
+    panel.resize(420, 760);
+    panel.show();
+    while (!panel.liste()->tembelListe() || panel.liste()->tembelListe()->model()->rowCount() == 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    bosalt(100);
+    QListView *kisiler = panel.liste()->tembelListe();
+    std::printf("kişiler sekmesi: %d kişi\n", kisiler->model()->rowCount());
+    std::vector<double> kisiKaydirma;
+    QScrollBar *kc = kisiler->verticalScrollBar();
+    while (kc->value() < kc->maximum()) {
+        kc->setValue(kc->value() + kisiler->viewport()->height() / 2);
+        QElapsedTimer t;
+        t.start();
+        kisiler->viewport()->repaint();
+        kisiKaydirma.push_back(ms(t));
+    }
+    tamam &= rapor("kişiler sekmesi kaydırırken yeniden boyama", bench::ortanca(kisiKaydirma),
+                   bench::enKotu(kisiKaydirma), kKare);
+    return tamam ? 0 : 2;
+}

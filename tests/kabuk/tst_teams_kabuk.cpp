@@ -1,0 +1,61 @@
+// The team panel in the real shell over the stand-in: Ctrl+T opens it narrow, its widen button
+// widens the right-hand region and narrows it again, a conversation opens from the people tab,
+// and Esc closes the panel (from the composer too, when no reply or edit is pending).
+#include "app/ekranlar/moduller.h"
+#include "app/kabuk/kabuk_durumu.h"
+#include "app/kabuk/sag_panel_bolgesi.h"
+#include "app/teams/teams_genis.h"
+#include "app/teams/teams_paneli.h"
+#include "app/teams/teams_sohbet.h"
+#include "tests/destek/girisli_kapi.h"
+#include "tests/kabuk/kabuk_ust_ortami.h"
+
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace tst_teams_kabuk {
+
+class TstTeamsKabuk : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void acGenisletKapat() {
+        GirisliKapi<KabukOrtami> o;
+        QVERIFY(o.kur(1, {ana_sayfaKaydi()}));
+        AnaKabuk *kabuk = o.kabuk();
+        QVERIFY(kabuk);
+        kabuk->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(kabuk, Qt::Key_T, Qt::ControlModifier);
+        QTRY_VERIFY(kabuk->findChild<teams::TeamsPaneli *>());
+        auto *panel = kabuk->findChild<teams::TeamsPaneli *>();
+        SagPanelBolgesi *bolge = kabuk->sagPanel();
+        QTRY_COMPARE(bolge->width(), 438);
+        QTRY_VERIFY(panel->liste()->tembelListe() && panel->liste()->tembelListe()->model()->rowCount() > 0);
+
+        QTest::mouseClick(panel->baslik()->genislet(), Qt::LeftButton);
+        QVERIFY(teamsGenisProvider(*o.oturum).deger());
+        QTRY_COMPARE(bolge->width(), 778);
+        QCOMPARE(panel->baslik()->genislet()->toolTip(), QStringLiteral("Daralt"));
+        QTest::mouseClick(panel->baslik()->genislet(), Qt::LeftButton);
+        QTRY_COMPARE(bolge->width(), 438);
+
+        // A colleague's conversation, then Esc from its composer closes the panel.
+        QListView *l = panel->liste()->tembelListe();
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(l->model()->index(0, 0)).center());
+        QTRY_VERIFY(panel->sohbet());
+        QTRY_VERIFY(!panel->sohbet()->yukleniyor());
+        QTRY_VERIFY(panel->sohbet()->yazici()->hasFocus());
+        QTest::keyClick(panel->sohbet()->yazici(), Qt::Key_Escape);
+        QCOMPARE(o.oturum->al<SagPanelDurumu>().deger(), SagPanel::yok);
+    }
+};
+
+} // namespace tst_teams_kabuk
+
+#include "tests/destek/test_kaydi.h"
+QTEST_MAIN(tst_teams_kabuk::TstTeamsKabuk)
+#include "tst_teams_kabuk.moc"

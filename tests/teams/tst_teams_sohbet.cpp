@@ -1,0 +1,404 @@
+#include "app/ekranlar/ortak/bekleyen_yazmalar.h"
+#include "app/teams/teams_akislari.h"
+#include "app/teams/teams_provider.h"
+#include "app/teams/teams_repository.h"
+#include "app/teams/teams_sohbet.h"
+#include "tests/destek/bekle.h"
+#include "tests/teams/teams_test_ortami.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QAbstractItemModel>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QtTest>
+
+using namespace tarvix;
+using namespace tarvix::teams;
+using namespace tarvix::test;
+
+namespace tst_teams_sohbet {
+
+namespace {
+
+// A parent that sees the keys the view leaves to it.
+class EscYakalayan : public QWidget {
+public:
+    int esc = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent *olay) override {
+        if (olay->key() == Qt::Key_Escape)
+            ++esc;
+    }
+};
+
+struct Ortam {
+    explicit Ortam(demo::DemoSunucuAyarlari ayar = DemoOturumu::sessizAyarlar()) : o(std::move(ayar)) {}
+    DemoOturumu o;
+    ElleSaat saat;
+    TeamsBootstrap b;
+
+    bool kur() {
+        if (!o.kur(1))
+            return false;
+        b = bekle(depo().bootstrap(), 10000);
+        return b.user.has_value();
+    }
+    TeamsRepository &depo() { return teamsRepositoryProvider(*o.oturum); }
+    // The owner's conversation with a colleague (contact ci of the bootstrap).
+    TeamsHedef birebir(int ci = 0) {
+        const TeamsContact &k = b.contacts.at(ci);
+        const TeamsConversation c =
+            bekle(depo().directConversation(k.id, QStringLiteral("t-direkt-%1").arg(k.id)), 10000);
+        TeamsHedef h;
+        h.conversationId = c.id;
+        h.title = k.fullName();
+        h.avatarId = k.id;
+        h.subtitle = k.email;
+        return h;
+    }
+    std::unique_ptr<TeamsSohbet> ac(const TeamsHedef &h, QWidget *ust = nullptr) {
+        auto s = std::make_unique<TeamsSohbet>(*o.oturum, h, b.user->id, b.nameById(),
+                                               std::function<void()>{}, saat.saat(), ust);
+        s->resize(420, 640);
+        return s;
+    }
+    // Sets a switch of "/_demo/ayar" for the next n requests under the path.
+    bool anahtar(const char *ad, Json deger, const QString &yol, int n = 1) {
+        QString hata;
+        return o.sunucu.anahtarlar().guncelle(
+            Json{{ad, deger}, {"yol_oneki", yol.toStdString()}, {"kalan", n}}, &hata);
+    }
+    int sunucudaki(qint64 sohbet, const QString &govde) {
+        int n = 0;
+        for (const TeamsMessage &m : bekle(depo().messages(sohbet), 10000))
+            if (m.body == govde)
+                ++n;
+        return n;
+    }
+};
+
+bool yuklendi(TeamsSohbet &s) {
+    return QTest::qWaitFor([&] { return !s.yukleniyor(); }, 10000);
+}
+
+} // namespace
+
+class TstTeamsSohbet : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // A colleague's message shows after one poll; a message deleted elsewhere goes at the next; a
+    // poll that finds nothing new leaves the model alone.
+    void yoklamaIleGuncel() {
+        Ortam t;
+        QVERIFY(t.kur());
+        const TeamsHedef h = t.birebir();
+        auto s = t.ac(h);
+        s->show();
+        QVERIFY(yuklendi(*s));
+        QVERIFY(!s->hata());
+        const int once = int(s->ogeler().size());
+        QVERIFY(once > 0);
+        QCOMPARE(t.saat.bekleyen(3000), 1);
+
+        QSignalSpy eklenen(s->liste()->model(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy degisen(s->liste()->model(), &QAbstractItemModel::dataChanged);
+        QSignalSpy sifirlanan(s->liste()->model(), &QAbstractItemModel::modelReset);
+        QCOMPARE(t.saat.tetikle(3000), 1);
+        QTRY_COMPARE(s->yoklamaSayisi(), 1);
+        QCOMPARE(eklenen.size() + degisen.size() + sifirlanan.size(), 0);
+
+        const qint64 kim = h.avatarId;
+        QVERIFY(demoYaz(
+            t.o, QStringLiteral("/_demo/teams/yaz"),
+            Json{{"conversation_id", h.conversationId}, {"user_id", kim}, {"body", "Depoya bakar mısın?"}}));
+        t.saat.tetikle(3000);
+        QTRY_COMPARE(s->ogeler().size(), once + 1);
+        QCOMPARE(s->mesajlar().last().body, QStringLiteral("Depoya bakar mısın?"));
+        QCOMPARE(s->mesajlar().last().senderId, kim);
+
+        // The owner's own message, deleted on another computer.
+        const TeamsMessage benim = bekle(t.depo().postMessage(h.conversationId, QStringLiteral("silinecek"),
+                                                              std::nullopt, QStringLiteral("t-sil")));
+        t.saat.tetikle(3000);
+        QTRY_VERIFY(s->satir(benim.id) >= 0);
+        bekle(t.depo().deleteMessage(benim.id));
+        t.saat.tetikle(3000);
+        QTRY_COMPARE(s->satir(benim.id), -1);
+    }
+
+    // Enter sends once, Shift+Enter breaks the line, Esc drops the reply or edit bar and is left
+    // to the panel otherwise.
+    void yaziciTuslari() {
+        Ortam t;
+        QVERIFY(t.kur());
+        const TeamsHedef h = t.birebir(1);
+        EscYakalayan ust;
+        auto s = t.ac(h, &ust);
+        ust.resize(420, 640);
+        ust.show();
+        QVERIFY(yuklendi(*s));
+        QPlainTextEdit *y = s->yazici();
+        y->setFocus();
+        QTest::keyClicks(y, QStringLiteral("ilk satir"));
+        QTest::keyClick(y, Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClicks(y, QStringLiteral("ikinci"));
+        QCOMPARE(y->toPlainText(), QStringLiteral("ilk satir\nikinci"));
+        const int postOnce = istekSayisi(t.o, QStringLiteral("POST /api/mobile/teams/conversations"));
+        QTest::keyClick(y, Qt::Key_Return);
+        QTest::keyClick(y, Qt::Key_Enter); // a second press while the first goes sends nothing
+        QTRY_VERIFY(!s->gonderiliyor());
+        QTRY_COMPARE(y->toPlainText(), QString());
+        QCOMPARE(s->mesajlar().last().body, QStringLiteral("ilk satir\nikinci"));
+        QCOMPARE(t.sunucudaki(h.conversationId, QStringLiteral("ilk satir\nikinci")), 1);
+        QVERIFY(istekSayisi(t.o, QStringLiteral("POST /api/mobile/teams/conversations")) - postOnce <=
+                2); // the message, the typing
+        // Reply bar and Esc.
+        const TeamsMessage hedef = s->mesajlar().first();
+        s->yanitla(hedef);
+        QVERIFY(s->yanitHedefi());
+        QTest::keyClick(y, Qt::Key_Escape);
+        QVERIFY(!s->yanitHedefi());
+        QCOMPARE(ust.esc, 0);
+        // Edit bar: Esc empties the composer too.
+        TeamsMessage kendi = s->mesajlar().last();
+        s->duzenle(kendi);
+        QCOMPARE(y->toPlainText(), kendi.body);
+        QTest::keyClick(y, Qt::Key_Escape);
+        QVERIFY(!s->duzenlemeHedefi());
+        QCOMPARE(y->toPlainText(), QString());
+        QTest::keyClick(y, Qt::Key_Escape);
+        QCOMPARE(ust.esc, 1);
+        // Editing to the same text with blanks around sends nothing and leaves the edit.
+        s->duzenle(kendi);
+        y->setPlainText(QStringLiteral("  ") + kendi.body + QStringLiteral("  "));
+        const int patch = istekSayisi(t.o, QStringLiteral("PATCH"));
+        bekle(s->gonder());
+        QVERIFY(!s->duzenlemeHedefi());
+        QCOMPARE(istekSayisi(t.o, QStringLiteral("PATCH")), patch);
+    }
+
+    // The view closed while its message goes: nothing of it is touched; the message is stored
+    // once. Text typed while a send runs stays in the composer.
+    void gonderKapat() {
+        Ortam t;
+        QVERIFY(t.kur());
+        const TeamsHedef h = t.birebir(2);
+        {
+            auto s = t.ac(h);
+            s->show();
+            QVERIFY(yuklendi(*s));
+            QVERIFY(t.anahtar("gecikme_ms", 400,
+                              QStringLiteral("/teams/conversations/%1/messages").arg(h.conversationId)));
+            s->yazici()->setPlainText(QStringLiteral("kapanırken giden"));
+            s->gonder();
+            QVERIFY(s->gonderiliyor());
+        }
+        QTRY_COMPARE(t.sunucudaki(h.conversationId, QStringLiteral("kapanırken giden")), 1);
+        QTest::qWait(0);
+
+        auto s = t.ac(h);
+        s->show();
+        QVERIFY(yuklendi(*s));
+        QVERIFY(t.anahtar("gecikme_ms", 300,
+                          QStringLiteral("/teams/conversations/%1/messages").arg(h.conversationId)));
+        s->yazici()->setPlainText(QStringLiteral("birinci"));
+        s->gonder();
+        QVERIFY(s->gonderiliyor());
+        s->yazici()->setPlainText(QStringLiteral("birinci ve ikinci"));
+        QTRY_VERIFY(!s->gonderiliyor());
+        QCOMPARE(s->yazici()->toPlainText(), QStringLiteral("birinci ve ikinci"));
+        // Leaving the conversation with it unsent keeps it for the next visit.
+        s.reset();
+        auto yeniden = t.ac(h);
+        QCOMPARE(yeniden->yazici()->toPlainText(), QStringLiteral("birinci ve ikinci"));
+    }
+
+    // A send whose answer was lost keeps the text with the warning; "Tekrar dene" goes under the
+    // same id (stored once), or the next poll that shows the message settles it; nothing goes
+    // again by itself.
+    void belirsizGonderim_data() {
+        QTest::addColumn<bool>("tekrar");
+        QTest::newRow("tekrar dene") << true;
+        QTest::newRow("yoklama gösterir") << false;
+    }
+    void belirsizGonderim() {
+        QFETCH(bool, tekrar);
+        Ortam t;
+        QVERIFY(t.kur());
+        const TeamsHedef h = t.birebir(3);
+        auto s = t.ac(h);
+        s->show();
+        QVERIFY(yuklendi(*s));
+        const QString yol = QStringLiteral("/teams/conversations/%1/messages").arg(h.conversationId);
+        QVERIFY(t.anahtar("yaz_ve_dusur", true, yol));
+        s->yazici()->setPlainText(QStringLiteral("ulaştı mı?"));
+        bekle(s->gonder());
+        QCOMPARE(s->akislar().mesaj().asama(), YazmaAsamasi::belirsiz);
+        QCOMPARE(s->yazici()->toPlainText(), QStringLiteral("ulaştı mı?"));
+        QVERIFY(s->belirsizSeridi()->isVisible());
+        const QString kimlik = *s->akislar().mesaj().islemId();
+        // On disk before anything else happens.
+        const auto dosya = teamsBekleyenYazmalar(*t.o.oturum);
+        QVERIFY(dosya);
+        QCOMPARE(dosya->al(TeamsSohbetAkislari::mesajAnahtari(h.conversationId))->kimlik, kimlik);
+        QCOMPARE(t.sunucudaki(h.conversationId, QStringLiteral("ulaştı mı?")), 1);
+        if (tekrar) {
+            auto *d = s->belirsizSeridi()->findChild<QWidget *>(QStringLiteral("tekrarDene"));
+            QVERIFY(d);
+            QTest::mouseClick(d, Qt::LeftButton);
+            QTRY_COMPARE(s->akislar().mesaj().asama(), YazmaAsamasi::basarili);
+        } else {
+            t.saat.tetikle(3000);
+            QTRY_COMPARE(s->akislar().mesaj().asama(), YazmaAsamasi::basarili);
+        }
+        QTRY_COMPARE(s->yazici()->toPlainText(), QString());
+        QVERIFY(!s->belirsizSeridi()->isVisible());
+        QCOMPARE(t.sunucudaki(h.conversationId, QStringLiteral("ulaştı mı?")), 1);
+        QVERIFY(!dosya->al(TeamsSohbetAkislari::mesajAnahtari(h.conversationId)));
+        int adet = 0;
+        for (const TeamsMessage &m : s->mesajlar())
+            adet += m.body == QStringLiteral("ulaştı mı?");
+        QCOMPARE(adet, 1);
+    }
+
+    // A message whose answer was lost before the program went is open again at the next visit:
+    // the text back in the composer, the warning, the same id.
+    void belirsizDiskten() {
+        Ortam t;
+        QVERIFY(t.kur());
+        const TeamsHedef h = t.birebir(4);
+        QString kimlik;
+        {
+            auto s = t.ac(h);
+            QVERIFY(yuklendi(*s));
+            QVERIFY(t.anahtar("yaz_ve_dusur", true,
+                              QStringLiteral("/teams/conversations/%1/messages").arg(h.conversationId)));
+            s->yazici()->setPlainText(QStringLiteral("diskte kalan"));
+            bekle(s->gonder());
+            kimlik = s->akislar().mesaj().islemId().value_or(QString());
+            s->yazici()->clear();
+        }
+        auto s = t.ac(h);
+        QCOMPARE(s->akislar().mesaj().asama(), YazmaAsamasi::belirsiz);
+        QCOMPARE(s->akislar().mesaj().islemId().value_or(QString()), kimlik);
+        QCOMPARE(s->yazici()->toPlainText(), QStringLiteral("diskte kalan"));
+    }
+
+    // Older pages go in front with the message at the top kept at its pixel row; a jump to a
+    // quoted message three pages back loads them and shows it.
+    void eskiSayfalarVeAtlama() {
+        demo::DemoSunucuAyarlari a = DemoOturumu::sessizAyarlar();
+        a.teamsMesajSayisi = 2000;
+        Ortam t(a);
+        QVERIFY(t.kur());
+        // The big conversation: one whose messages span more than 1,500 ids.
+        std::optional<TeamsHedef> h;
+        for (qint64 id = 1; id < 200 && !h; ++id) {
+            QList<TeamsMessage> sayfa;
+            try {
+                sayfa = bekle(t.depo().messages(id), 10000);
+            } catch (const std::exception &) {
+                continue;
+            }
+            if (sayfa.size() < 50)
+                continue;
+            const QList<TeamsMessage> eski = bekle(t.depo().messages(id, sayfa.last().id - 1500), 10000);
+            if (eski.size() == 50) {
+                h = TeamsHedef();
+                h->conversationId = id;
+                h->title = QStringLiteral("Büyük");
+                h->avatarId = 2;
+            }
+        }
+        QVERIFY(h);
+        auto s = t.ac(*h);
+        s->show();
+        QVERIFY(yuklendi(*s));
+        QCOMPARE(s->mesajlar().size(), 50);
+        QVERIFY(!s->basaUlasildi());
+        QListView *l = s->liste();
+        QTRY_VERIFY(l->verticalScrollBar()->maximum() > 0);
+        QTRY_COMPARE(l->verticalScrollBar()->value(), l->verticalScrollBar()->maximum());
+        // The pinned bar and the ticks settle first: the bar takes height from the list.
+        bekle(s->sabitleriYukle());
+        bekle(s->durumYokla());
+        QTRY_COMPARE(s->findChild<QWidget *>(QStringLiteral("sabitCubugu"))->isVisible(),
+                     !s->sabitler().isEmpty());
+        // To the top: the message there stays at its pixel row while the page goes in front.
+        l->verticalScrollBar()->setValue(200);
+        QApplication::processEvents();
+        const QModelIndex ustteki = l->indexAt(QPoint(4, 1));
+        QVERIFY(ustteki.isValid());
+        const qint64 capa = ustteki.data(Qt::UserRole).toLongLong();
+        const int y = l->visualRect(ustteki).top();
+        bekle(s->eskileriYukle());
+        QCOMPARE(s->mesajlar().size(), 100);
+        const int satir = s->satir(capa);
+        QVERIFY(satir >= 50);
+        QCOMPARE(l->visualRect(l->model()->index(satir, 0)).top(), y);
+
+        // A message three pages further back.
+        const qint64 enEski = s->mesajlar().first().id;
+        const QList<TeamsMessage> geri = bekle(t.depo().messages(h->conversationId, enEski), 10000);
+        const QList<TeamsMessage> geri2 = bekle(t.depo().messages(h->conversationId, geri.first().id), 10000);
+        const QList<TeamsMessage> geri3 =
+            bekle(t.depo().messages(h->conversationId, geri2.first().id), 10000);
+        const qint64 hedef = geri3.at(10).id;
+        bekle(s->mesajaGit(hedef));
+        QCOMPARE(s->mesajlar().size(), 250);
+        QVERIFY(s->satir(hedef) >= 0);
+        QCOMPARE(s->vurgulu(), hedef);
+        const QRect r = l->visualRect(l->model()->index(s->satir(hedef), 0));
+        QVERIFY(l->viewport()->rect().intersects(r));
+        // The highlight fades with its timer.
+        QCOMPARE(t.saat.tetikle(1600), 1);
+        QVERIFY(!s->vurgulu());
+    }
+
+    // Typing sends its signal at most once per 2.5 s and none for blanks.
+    void yaziyorSinyali() {
+        Ortam t;
+        QVERIFY(t.kur());
+        const TeamsHedef h = t.birebir(5);
+        auto s = t.ac(h);
+        s->show();
+        QVERIFY(yuklendi(*s));
+        const QString yol = QStringLiteral("/teams/conversations/%1/typing").arg(h.conversationId);
+        QTest::keyClicks(s->yazici(), QStringLiteral("   "));
+        QTest::qWait(50);
+        QCOMPARE(istekSayisi(t.o, yol), 0);
+        t.saat.ms = 10000;
+        QTest::keyClick(s->yazici(), Qt::Key_A);
+        t.saat.ms = 11000;
+        QTest::keyClick(s->yazici(), Qt::Key_B);
+        t.saat.ms = 13000;
+        QTest::keyClick(s->yazici(), Qt::Key_C);
+        QTRY_COMPARE(istekSayisi(t.o, yol), 2);
+    }
+
+    // A file goes as one multipart upload and lands in the list; a refused one never leaves.
+    void dosyaGider() {
+        Ortam t;
+        QVERIFY(t.kur());
+        const TeamsHedef h = t.birebir(6);
+        auto s = t.ac(h);
+        s->show();
+        QVERIFY(yuklendi(*s));
+        const QString yol = QStringLiteral("/teams/conversations/%1/upload").arg(h.conversationId);
+        bekle(s->dosyaGonder(QStringLiteral("kur.exe"), QByteArray("MZ")));
+        QCOMPARE(istekSayisi(t.o, yol), 0);
+        bekle(s->dosyaGonder(QStringLiteral("Rapor.PDF"), QByteArray("%PDF-1.4\n%%EOF\n")));
+        QCOMPARE(istekSayisi(t.o, yol), 1);
+        QCOMPARE(s->mesajlar().last().attachmentName.value_or(QString()), QStringLiteral("Rapor.PDF"));
+        QCOMPARE(s->yuklemeler(), 0);
+    }
+};
+
+} // namespace tst_teams_sohbet
+
+#include "tests/destek/test_kaydi.h"
+QTEST_MAIN(tst_teams_sohbet::TstTeamsSohbet)
+#include "tst_teams_sohbet.moc"
