@@ -691,18 +691,45 @@ void durumAyarla(Json &g, const char *durum) {
     g["eylemler"] = eylemler(QString::fromLatin1(durum));
 }
 
+// The body's value under its key, else under the older key the stand-in's first clients sent.
+Json alanVeya(const DemoIstek &i, const char *anahtar, const char *eski) {
+    const Json v = i.alan(anahtar);
+    return v.is_null() ? i.alan(eski) : v;
+}
+
+// The planned time of a post body: "hemen" (or none) is now; "yyyy-MM-dd HH:mm" gets its seconds.
+QString planlananZaman(const Json &v) {
+    QString z = q(v).trimmed();
+    if (z == u"hemen")
+        return {};
+    if (z.size() == 16)
+        z += QStringLiteral(":00");
+    return z;
+}
+
+// The seed's account that every publish refuses with the platform's error (retried later): the
+// agency's own LinkedIn page.
+bool hepHataVerir(const Json &h) {
+    return tam(h["cari_id"]) == 0 && h["platform"] == "linkedin";
+}
+
 DemoYanit yayinla(Durum &d, const DemoIstek &i) {
-    const Json hesaplar = i.alan("hesap_idler");
-    const QString metin = q(i.alan("metin"));
+    const Json hesaplar = alanVeya(i, "hesap_ids", "hesap_idler");
+    const QString metin = q(alanVeya(i, "caption", "metin")).trimmed();
     if (!hesaplar.is_array() || hesaplar.empty())
-        return alanHatasi("hesap_idler", QStringLiteral("En az bir hesap seçin."));
-    if (metin.isEmpty())
-        return alanHatasi("metin", QStringLiteral("Gönderi metnini yazın."));
-    const QString zaman = q(i.alan("planlanan_zaman"));
-    const bool ileri =
-        !zaman.isEmpty() && zaman > demoSimdi().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return alanHatasi("hesap_ids", QStringLiteral("En az bir hesap seçin."));
+    const Json medya = i.alan("medya");
+    if (metin.isEmpty() && (!medya.is_array() || medya.empty()))
+        return alanHatasi("caption", QStringLiteral("Gönderi metnini yazın."));
+    const QString zaman = planlananZaman(alanVeya(i, "zamanlama", "planlanan_zaman"));
+    const QString simdi = demoSimdi().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const bool ileri = !zaman.isEmpty() && zaman > simdi;
+    const bool onayIstendi = tam(i.alan("onay_gerekli")) == 1;
+    const Json tur = alanVeya(i, "tur", "icerik_turu");
+    const QByteArray host = i.baslik("Host");
     Json sonuc = Json::array();
-    bool hepsi = true;
+    bool hepsi = true, onayVar = false;
+    QString onayLink;
     for (const Json &hid : hesaplar) {
         Json *h = bul(d.hesaplar, tam(hid));
         if (!h || (*h)["durum"] != "bagli") {
@@ -712,11 +739,11 @@ DemoYanit yayinla(Durum &d, const DemoIstek &i) {
                              {"hesap", h ? (*h)["kullanici_adi"] : Json(q(hid).toStdString())}});
             continue;
         }
-        const qint64 id = d.sonrakiId++;
-        const bool onay = profilCari(d, tam((*h)["cari_id"])) &&
-                          profilCari(d, tam((*h)["cari_id"]))->value("musteri_onayi_gerekli", false);
+        const Json *profil = profilCari(d, tam((*h)["cari_id"]));
+        const bool onay = onayIstendi || (profil && profil->value("musteri_onayi_gerekli", false));
         const QString durum = onay ? QStringLiteral("onay_bekliyor")
                                    : (ileri ? QStringLiteral("beklemede") : QStringLiteral("yayinlandi"));
+        const qint64 id = d.sonrakiId++;
         Json g{{"id", id},
                {"kaynak", "gonderi"},
                {"hesap_id", (*h)["id"]},
@@ -726,18 +753,36 @@ DemoYanit yayinla(Durum &d, const DemoIstek &i) {
                {"platform_renk", s8(platformRengi(q((*h)["platform"])))},
                {"kullanici_adi", (*h)["kullanici_adi"]},
                {"hesap_avatar", (*h)["avatar_url"]},
-               {"icerik_turu", i.alan("icerik_turu").is_string() ? i.alan("icerik_turu") : Json("post")},
+               {"icerik_turu", tur.is_string() ? tur : Json("post")},
                {"metin", s8(metin)},
-               {"planlanan_zaman",
-                s8(ileri ? zaman : demoSimdi().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))},
-               {"medya", i.alan("medya").is_array() ? i.alan("medya") : Json::array()},
+               {"planlanan_zaman", s8(zaman.isEmpty() ? simdi : zaman)},
+               {"medya", medya.is_array() ? medya : Json::array()},
+               {"onay_gerekli", onay},
                {"durum", s8(durum)}};
+        if (hepHataVerir(*h) && !onay) {
+            // The platform refused: the post stays in the calendar as failed, to be retried.
+            hepsi = false;
+            g["durum"] = "hata";
+            g["son_hata"] = "Platform hatası: medya biçimi desteklenmiyor";
+            g["eylemler"] = eylemler(QStringLiteral("hata"));
+            d.gonderiler.push_back(g);
+            sonuc.push_back({{"ok", false},
+                             {"msg", "Platform hatası: medya biçimi desteklenmiyor (birkaç dakika sonra yeniden denenecek)"},
+                             {"hesap", (*h)["kullanici_adi"]},
+                             {"gonderi_id", id}});
+            continue;
+        }
         if (durum == u"yayinlandi") {
             g["yayinlanma_at"] = g["planlanan_zaman"];
             g["permalink"] = "https://www.instagram.com/p/demo" + std::to_string(id) + "/";
         }
-        if (onay)
-            g["onay_link"] = s8(QStringLiteral("/onay/gonderi/%1").arg(id));
+        if (onay) {
+            onayVar = true;
+            onayLink = QStringLiteral("http://%1/_demo/dijital/onay?gonderi=%2")
+                           .arg(QString::fromLatin1(host.isEmpty() ? QByteArray("127.0.0.1") : host))
+                           .arg(id);
+            g["onay_link"] = s8(onayLink);
+        }
         g["eylemler"] = eylemler(durum);
         d.gonderiler.push_back(g);
         sonuc.push_back({{"ok", true},
@@ -747,7 +792,9 @@ DemoYanit yayinla(Durum &d, const DemoIstek &i) {
     }
     const QString mesaj =
         hepsi ? QStringLiteral("Gönderi hazırlandı.") : QStringLiteral("Bazı hesaplarda gönderilemedi.");
-    Json veri{{"sonuc", sonuc}, {"scheduled", ileri}, {"onay", false}};
+    Json veri{{"sonuc", sonuc}, {"scheduled", ileri && !onayVar}, {"onay", onayVar}};
+    if (!onayLink.isEmpty())
+        veri["onay_link"] = s8(onayLink);
     if (!hepsi)
         return DemoYanit::json(Json{{"success", false}, {"message", s8(mesaj)}, {"data", veri}});
     return zarfBasari(veri, mesaj);
@@ -1083,9 +1130,29 @@ void icerikYollari(DemoSunucu &s, const D &d) {
             if (auto *y = std::get_if<DemoYanit>(&g))
                 return *y;
             Json &k = *std::get<Json *>(g);
-            for (const char *alan : {"metin", "medya", "planlanan_zaman", "icerik_turu"})
-                if (!i.alan(alan).is_null())
-                    k[alan] = i.alan(alan);
+            for (const auto &[alan, eski] : {std::pair{"caption", "metin"}, std::pair{"medya", "medya"},
+                                             std::pair{"tur", "icerik_turu"}}) {
+                const Json v = alanVeya(i, alan, eski);
+                if (!v.is_null())
+                    k[eski] = v;
+            }
+            const Json zaman = alanVeya(i, "zamanlama", "planlanan_zaman");
+            if (!zaman.is_null()) {
+                const QString z = planlananZaman(zaman);
+                k["planlanan_zaman"] =
+                    s8(z.isEmpty() ? demoSimdi().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : z);
+            }
+            if (!i.alan("onay_gerekli").is_null()) {
+                const bool onay = tam(i.alan("onay_gerekli")) == 1;
+                k["onay_gerekli"] = onay;
+                if (onay)
+                    durumAyarla(k, "onay_bekliyor");
+                else if (q(k["durum"]) != u"ai_onay_bekliyor")
+                    durumAyarla(k, q(k["planlanan_zaman"]) >
+                                           demoSimdi().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                       ? "beklemede"
+                                       : "yayinlandi");
+            }
             return zarfBasari(
                 Json{{"sonuc",
                       Json::array({{{"ok", true}, {"gonderi_id", k["id"]}, {"hesap", k["kullanici_adi"]}}})}},
