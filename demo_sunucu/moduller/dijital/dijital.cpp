@@ -672,7 +672,11 @@ Json gonderiDetay(const Json &g) {
                                {"page_name", g["kullanici_adi"]}};
         r["platform_okuma_at"] = g["yayinlanma_at"];
     }
-    r["parametreler"] = {{"share_to_feed", true}, {"ai", g.value("ai", false)}};
+    Json p = g.value("parametreler", Json::object());
+    if (!p.contains("share_to_feed"))
+        p["share_to_feed"] = true;
+    p["ai"] = g.value("ai", false);
+    r["parametreler"] = p;
     return r;
 }
 
@@ -705,6 +709,16 @@ QString planlananZaman(const Json &v) {
     if (z.size() == 16)
         z += QStringLiteral(":00");
     return z;
+}
+
+// The advanced Instagram fields a post body carries, kept with the post.
+Json gelismisAlanlar(const DemoIstek &i) {
+    Json p = Json::object();
+    for (const char *k : {"alt_text", "user_tags", "location_id", "cover_url", "share_to_feed", "collaborators",
+                          "also_story"})
+        if (!i.alan(k).is_null())
+            p[k] = i.alan(k);
+    return p;
 }
 
 // The seed's account that every publish refuses with the platform's error (retried later): the
@@ -758,6 +772,7 @@ DemoYanit yayinla(Durum &d, const DemoIstek &i) {
                {"planlanan_zaman", s8(zaman.isEmpty() ? simdi : zaman)},
                {"medya", medya.is_array() ? medya : Json::array()},
                {"onay_gerekli", onay},
+               {"parametreler", gelismisAlanlar(i)},
                {"durum", s8(durum)}};
         if (hepHataVerir(*h) && !onay) {
             // The platform refused: the post stays in the calendar as failed, to be retried.
@@ -1090,6 +1105,21 @@ void kaydet(DemoSunucu &s) {
             "<html><body><h1>Hesap bağlandı</h1><p>Bu pencereyi kapatabilirsiniz.</p></body></html>",
             "text/html; charset=utf-8");
     });
+    // The client's approval page an approval link opens: the post waiting for it is approved.
+    s.kokYol("GET", "/_demo/dijital/onay", [d](const DemoIstek &i) {
+        uret(*d);
+        Json *g = bul(d->gonderiler, i.sorguDegeri(QStringLiteral("gonderi")).toLongLong());
+        if (!g || (*g)["durum"] != "onay_bekliyor")
+            return DemoYanit::ham("<html><body><h1>Onay bağlantısı geçersiz</h1></body></html>",
+                                  "text/html; charset=utf-8", 404);
+        const bool ileri =
+            q((*g)["planlanan_zaman"]) > demoSimdi().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        durumAyarla(*g, ileri ? "beklemede" : "yayinlandi");
+        (*g)["onaylayan"] = "Müşteri";
+        ++d->gonderiSurumu;
+        return DemoYanit::ham("<html><body><h1>Gönderi onaylandı</h1><p>Teşekkürler.</p></body></html>",
+                              "text/html; charset=utf-8");
+    });
     s.kokYol("GET", "/demo/dijital-medya/:ad", [d](const DemoIstek &i) {
         uret(*d);
         const QString ad = i.parametre(QStringLiteral("ad"));
@@ -1153,10 +1183,23 @@ void icerikYollari(DemoSunucu &s, const D &d) {
                                        ? "beklemede"
                                        : "yayinlandi");
             }
-            return zarfBasari(
-                Json{{"sonuc",
-                      Json::array({{{"ok", true}, {"gonderi_id", k["id"]}, {"hesap", k["kullanici_adi"]}}})}},
-                QStringLiteral("Gönderi güncellendi."));
+            if (!i.alan("alt_text").is_null())
+                k["parametreler"] = gelismisAlanlar(i);
+            const bool onay = k["durum"] == "onay_bekliyor";
+            Json veri{{"sonuc",
+                       Json::array({{{"ok", true}, {"gonderi_id", k["id"]}, {"hesap", k["kullanici_adi"]}}})},
+                      {"scheduled", !onay && k["durum"] == "beklemede"},
+                      {"onay", onay}};
+            if (onay) {
+                const QByteArray host = i.baslik("Host");
+                k["onay_link"] = s8(QStringLiteral("http://%1/_demo/dijital/onay?gonderi=%2")
+                                        .arg(QString::fromLatin1(host.isEmpty() ? QByteArray("127.0.0.1") : host))
+                                        .arg(tam(k["id"])));
+                veri["onay_link"] = k["onay_link"];
+            }
+            if (k["durum"] == "yayinlandi" && !k.contains("permalink"))
+                k["permalink"] = "https://www.instagram.com/p/demo" + std::to_string(tam(k["id"])) + "/";
+            return zarfBasari(veri, QStringLiteral("Gönderi güncellendi."));
         }));
     s.yol("POST", "/dijital/gonderi/tasi", yazma(d, [](Durum &d, const DemoIstek &i) {
               auto g = izinliGonderi(d, i, "tasi");

@@ -264,7 +264,9 @@ DijitalGelismisAlanlarPaneli::DijitalGelismisAlanlarPaneli(DjGelismisAlanlar *al
                                         "font-size:11px;font-weight:600;"));
     b->addWidget(dolu_);
     b->addStretch(1);
-    b->addWidget(griNot(QStringLiteral("Yalnız Instagram'da geçerli")));
+    QLabel *yalniz = griNot(QStringLiteral("Yalnız Instagram'da geçerli"));
+    yalniz->setWordWrap(false);
+    b->addWidget(yalniz);
     ok_->setStyleSheet(QStringLiteral("color:#64748B;"));
     b->addWidget(ok_);
     baslik_->setCursor(Qt::PointingHandCursor);

@@ -105,7 +105,7 @@ public:
         s->addWidget(new IkonEtiketi(platformIkonu(h.platform), 14, p));
         auto *ad = new QVBoxLayout;
         ad->setSpacing(0);
-        ad->addWidget(yazi(h.kullaniciAdi.isEmpty() ? h.gorunenAd() : QStringLiteral("@") + h.kullaniciAdi,
+        ad->addWidget(yazi(h.kullaniciAdi.isEmpty() ? h.gorunenAd() : DjGonderiDurumu::kullaniciEtiketi(h.kullaniciAdi),
                            QStringLiteral("font-weight:700;color:#0F172A;")));
         if (!h.cariAdi.isEmpty())
             ad->addWidget(yazi(h.cariAdi, QStringLiteral("color:#64748B;font-size:11px;")));
@@ -344,8 +344,10 @@ void DijitalGonderiHazirlaEkrani::kur() {
 
     hesapGovdesi_ = kutu("hesapGovdesi");
     hesapGovdesi_->layout()->setContentsMargins(14, 4, 14, 14);
-    hesapKarti_ = new DpxKart(new DpxKartBasligi(Ikon{0xf0c0}, QColor(0x25, 0x63, 0xEB), QStringLiteral("1 · Hesaplar")),
-                              hesapGovdesi_);
+    hesapBasligi_ = new DpxKartBasligi(Ikon{0xf0c0}, QColor(0x25, 0x63, 0xEB), QStringLiteral("1 · Hesaplar"));
+    hesapKarti_ = new DpxKart(hesapBasligi_, hesapGovdesi_);
+    // As tall as its wrapped chips: the card's own rule would hold it to one row.
+    hesapKarti_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     sd->addWidget(hesapKarti_);
 
     auto *icerik = new QWidget;
@@ -389,15 +391,17 @@ void DijitalGonderiHazirlaEkrani::kur() {
         ben->ciz();
     });
     id->addWidget(gelismis_);
-    sd->addWidget(new DpxKart(
-        new DpxKartBasligi(Ikon{0xf302}, QColor(0x7C, 0x3A, 0xED), QStringLiteral("2 · İçerik")), icerik));
+    auto *icerikKarti =
+        new DpxKart(new DpxKartBasligi(Ikon{0xf302}, QColor(0x7C, 0x3A, 0xED), QStringLiteral("2 · İçerik")), icerik);
+    icerikKarti->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    sd->addWidget(icerikKarti);
 
     yayinKarti_ = kutu("yayinGovdesi");
     yayinKarti_->layout()->setContentsMargins(14, 4, 14, 14);
     sd->addWidget(new DpxKart(
         new DpxKartBasligi(Ikon{0xf017}, QColor(0xD9, 0x77, 0x06), QStringLiteral("3 · Yayın")), yayinKarti_));
     sd->addStretch(1);
-    ikili_->addWidget(sol, 1);
+    ikili_->addWidget(sol, 1, Qt::AlignTop);
     onizleme_ = new DijitalPlatformOnizleme(&oturum_);
     onizleme_->setFixedWidth(360);
     ikili_->addWidget(onizleme_, 0, Qt::AlignTop);
@@ -577,23 +581,18 @@ void DijitalGonderiHazirlaEkrani::hesaplariCiz() {
     auto *l = static_cast<QVBoxLayout *>(hesapGovdesi_->layout());
     bosalt(l);
     const bool kilit = kilitli();
-    auto *baslik = static_cast<DpxKart *>(hesapKarti_)->baslik();
-    if (auto *b = qobject_cast<DpxKartBasligi *>(baslik)) {
-        const QString alt = durum_.duzenleme()
-                                ? QStringLiteral("düzenlemede tek hesap")
-                                : (durum_.secili.isEmpty() ? QString()
-                                                           : QStringLiteral("%1 seçili").arg(durum_.secili.size()));
+    const QString alt = durum_.duzenleme()
+                            ? QStringLiteral("düzenlemede tek hesap")
+                            : (durum_.secili.isEmpty() ? QString() : QStringLiteral("%1 seçili").arg(durum_.secili.size()));
+    if (hesapBasligi_ && hesapBasligi_->altBaslik() != alt) {
+        // The header shows its subtitle as made: a new count, a new header in its place.
         auto *yeni = new DpxKartBasligi(Ikon{0xf0c0}, QColor(0x25, 0x63, 0xEB), QStringLiteral("1 · Hesaplar"), alt);
-        if (b->altBaslik() != alt) {
-            // The header is the card's; the subtitle changes only with the count.
-            QWidget *eski = b;
-            QLayout *ust = eski->parentWidget() ? eski->parentWidget()->layout() : nullptr;
-            if (ust) {
-                delete ust->replaceWidget(eski, yeni);
-                eski->deleteLater();
-            } else {
-                delete yeni;
-            }
+        QLayout *ust = hesapBasligi_->parentWidget() ? hesapBasligi_->parentWidget()->layout() : nullptr;
+        if (QLayoutItem *eski = ust ? ust->replaceWidget(hesapBasligi_, yeni) : nullptr) {
+            delete eski;
+            hesapBasligi_->hide();
+            hesapBasligi_->deleteLater();
+            hesapBasligi_ = yeni;
         } else {
             delete yeni;
         }

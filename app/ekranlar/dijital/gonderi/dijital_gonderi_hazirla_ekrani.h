@@ -24,6 +24,7 @@ class DijitalGelismisAlanlarPaneli;
 class DijitalPlatformOnizleme;
 class DjGonderiYazmasi;
 class DpxDugme;
+class DpxKartBasligi;
 class FormBekcisi;
 class Kapsayici;
 template <class T, class E> class YazmaAkisi;
@@ -121,6 +122,7 @@ private:
     QWidget *bant_ = nullptr;
     QWidget *uyarilar_ = nullptr;
     QWidget *hesapKarti_ = nullptr;
+    QPointer<DpxKartBasligi> hesapBasligi_;
     QWidget *hesapGovdesi_ = nullptr;
     QWidget *turKutusu_ = nullptr;
     QWidget *medyaAlani_ = nullptr;

@@ -296,6 +296,18 @@ QWidget *eylemler(const QList<std::pair<char32_t, QString>> &l) {
     return w;
 }
 
+// "Şimdi · " and a small globe.
+QWidget *simdiSatiri() {
+    auto *w = new QWidget;
+    auto *s = new QHBoxLayout(w);
+    s->setContentsMargins(0, 0, 0, 0);
+    s->setSpacing(3);
+    s->addWidget(etiket(QStringLiteral("Şimdi ·"), QStringLiteral("color:#64748B;font-size:11px;")));
+    s->addWidget(new IkonEtiketi(Ikon{0xf0ac}, 9, kGri));
+    s->addStretch(1);
+    return w;
+}
+
 QFrame *cizgi() {
     auto *c = new QFrame;
     c->setFrameShape(QFrame::HLine);
@@ -541,7 +553,7 @@ void DijitalPlatformOnizleme::kur() {
         auto *ads = new QVBoxLayout;
         ads->setSpacing(0);
         ads->addWidget(adEtiketi(12.8));
-        ads->addWidget(etiket(QStringLiteral("Şimdi · 🌐"), QStringLiteral("color:#64748B;font-size:11px;")));
+        ads->addWidget(simdiSatiri());
         s->addLayout(ads, 1);
         s->addWidget(new IkonEtiketi(Ikon{0xf141}, 13, kGri));
         d->addWidget(bas);
@@ -561,7 +573,7 @@ void DijitalPlatformOnizleme::kur() {
         ads->setSpacing(0);
         ads->addWidget(adEtiketi(12.8));
         ads->addWidget(etiket(QStringLiteral("Takipçiler"), QStringLiteral("color:#64748B;font-size:11px;")));
-        ads->addWidget(etiket(QStringLiteral("Şimdi · 🌐"), QStringLiteral("color:#64748B;font-size:11px;")));
+        ads->addWidget(simdiSatiri());
         s->addLayout(ads, 1);
         s->addWidget(etiket(QStringLiteral("+ Takip et"),
                             QStringLiteral("color:#0A66C2;font-weight:600;font-size:12px;")));

@@ -75,8 +75,16 @@ QString DjGonderiDurumu::zamanMetni(const QDateTime &t) {
     return QStringLiteral("%1-%2").arg(t.date().year()).arg(t.toString(QStringLiteral("MM-dd HH:mm")));
 }
 
+QString DjGonderiDurumu::kullaniciEtiketi(const QString &ad) {
+    // Some servers keep the "@" in the name already.
+    QString a = ad.trimmed();
+    while (a.startsWith(u'@'))
+        a.remove(0, 1);
+    return QStringLiteral("@") + a;
+}
+
 QString DjGonderiDurumu::hesapEtiketi(const DjHesap &h) {
-    return platformAdi(h.platform) + QStringLiteral(" @") + h.gorunenAd();
+    return platformAdi(h.platform) + QStringLiteral(" ") + kullaniciEtiketi(h.gorunenAd());
 }
 
 bool DjGonderiDurumu::bagli(const DjHesap &h) {

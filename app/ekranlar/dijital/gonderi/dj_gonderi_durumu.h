@@ -85,6 +85,8 @@ public:
     // "2025-03-14 09:05", the form the server takes.
     static QString zamanMetni(const QDateTime &t);
     static QString hesapEtiketi(const DjHesap &h);
+    // "@" and the user name, once.
+    static QString kullaniciEtiketi(const QString &ad);
     static bool bagli(const DjHesap &h);
     static QString bagliDegilNedeni(const DjHesap &h);
     static QString saltOkunurNedeni(const DjGonderiDetay &g);

@@ -43,6 +43,8 @@ QCoro::Task<bool> djYayinSonucuGoster(QWidget *baglam, DjYayinSonucu s, bool duz
     bas->addWidget(bt, 1);
     d->addLayout(bas);
     auto *govde = new QWidget;
+    govde->setObjectName(QStringLiteral("sonucGovdesi"));
+    govde->setStyleSheet(QStringLiteral("#sonucGovdesi{background:transparent;}"));
     auto *g = new QVBoxLayout(govde);
     g->setContentsMargins(0, 0, 0, 0);
     g->setSpacing(8);
@@ -100,6 +102,8 @@ QCoro::Task<bool> djYayinSonucuGoster(QWidget *baglam, DjYayinSonucu s, bool duz
     kaydir->setWidgetResizable(true);
     kaydir->setFrameShape(QFrame::NoFrame);
     kaydir->setWidget(govde);
+    kaydir->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
+    kaydir->viewport()->setAutoFillBackground(false);
     kaydir->setMaximumHeight(420);
     kaydir->setMinimumHeight(std::min(420, govde->sizeHint().height() + 4));
     d->addWidget(kaydir);
