@@ -73,12 +73,12 @@ struct DjAiGorselIstegi {
 
 // What the AI window gives back when the user takes its content.
 struct DjAiSonucu {
-    QString tamMetin; // caption and hashtags
-    QString altMetin; // empty unless asked for
-    QString icerikTuru;
-    std::optional<DjMedya> gorsel;   // the picture it made
-    std::optional<DjMedya> referans; // the picture the user uploaded in it
-    std::optional<DjAiGorselIstegi> gorselIstegi;
+    QString tamMetin{}; // caption and hashtags
+    QString altMetin{}; // empty unless asked for
+    QString icerikTuru{};
+    std::optional<DjMedya> gorsel{};   // the picture it made
+    std::optional<DjMedya> referans{}; // the picture the user uploaded in it
+    std::optional<DjAiGorselIstegi> gorselIstegi{};
 };
 
 } // namespace tarvix

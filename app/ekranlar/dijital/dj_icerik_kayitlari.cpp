@@ -238,8 +238,9 @@ DjTakvimAy DjTakvimAy::json(const Json &veri, const QUrl &webKoku) {
         for (auto it = ozel.begin(); it != ozel.end(); ++it) {
             const QString gun = QString::fromStdString(it.key());
             // One text is one name, commas and all.
-            a.ozelGunHaritasi[gun] = it->is_string() ? QStringList{QString::fromStdString(it->get<std::string>())}
-                                                     : djMetinler(*it);
+            a.ozelGunHaritasi[gun] = it->is_string()
+                                         ? QStringList{QString::fromStdString(it->get<std::string>())}
+                                         : djMetinler(*it);
         }
     } else if (ozel.is_array()) {
         // The older answer: a list of {"tarih", "ad"}.

@@ -85,9 +85,9 @@ struct DjGonderiDetay {
 
 struct DjYayinSatiri {
     bool ok = false;
-    QString mesaj; // "msg", else "message"
-    QString permalink;
-    QString hesap; // "hesap", else "kullanici_adi"
+    QString mesaj{}; // "msg", else "message"
+    QString permalink{};
+    QString hesap{}; // "hesap", else "kullanici_adi"
     qint64 gonderiId = 0;
 
     static DjYayinSatiri json(const Json &v);
@@ -95,9 +95,9 @@ struct DjYayinSatiri {
 
 struct DjYayinSonucu {
     bool basarili = false;
-    QString mesaj;
+    QString mesaj{};
     bool scheduled = false, onay = false;
-    QString onayLink;
+    QString onayLink{};
     QList<DjYayinSatiri> sonuc{};
     Json veri = Json::object();
 

@@ -714,8 +714,8 @@ QString planlananZaman(const Json &v) {
 // The advanced Instagram fields a post body carries, kept with the post.
 Json gelismisAlanlar(const DemoIstek &i) {
     Json p = Json::object();
-    for (const char *k : {"alt_text", "user_tags", "location_id", "cover_url", "share_to_feed", "collaborators",
-                          "also_story"})
+    for (const char *k : {"alt_text", "user_tags", "location_id", "cover_url", "share_to_feed",
+                          "collaborators", "also_story"})
         if (!i.alan(k).is_null())
             p[k] = i.alan(k);
     return p;
@@ -781,10 +781,12 @@ DemoYanit yayinla(Durum &d, const DemoIstek &i) {
             g["son_hata"] = "Platform hatası: medya biçimi desteklenmiyor";
             g["eylemler"] = eylemler(QStringLiteral("hata"));
             d.gonderiler.push_back(g);
-            sonuc.push_back({{"ok", false},
-                             {"msg", "Platform hatası: medya biçimi desteklenmiyor (birkaç dakika sonra yeniden denenecek)"},
-                             {"hesap", (*h)["kullanici_adi"]},
-                             {"gonderi_id", id}});
+            sonuc.push_back(
+                {{"ok", false},
+                 {"msg",
+                  "Platform hatası: medya biçimi desteklenmiyor (birkaç dakika sonra yeniden denenecek)"},
+                 {"hesap", (*h)["kullanici_adi"]},
+                 {"gonderi_id", id}});
             continue;
         }
         if (durum == u"yayinlandi") {
@@ -1154,53 +1156,54 @@ void icerikYollari(DemoSunucu &s, const D &d) {
               return g ? zarfBasari(gonderiDetay(*g)) : yok(QStringLiteral("Gönderi"));
           }));
     s.yol("POST", "/dijital/gonderi/yayinla", yazma(d, yayinla));
-    s.yol(
-        "POST", "/dijital/gonderi/duzenle", yazma(d, [](Durum &d, const DemoIstek &i) {
-            auto g = izinliGonderi(d, i, "duzenle");
-            if (auto *y = std::get_if<DemoYanit>(&g))
-                return *y;
-            Json &k = *std::get<Json *>(g);
-            for (const auto &[alan, eski] : {std::pair{"caption", "metin"}, std::pair{"medya", "medya"},
-                                             std::pair{"tur", "icerik_turu"}}) {
-                const Json v = alanVeya(i, alan, eski);
-                if (!v.is_null())
-                    k[eski] = v;
-            }
-            const Json zaman = alanVeya(i, "zamanlama", "planlanan_zaman");
-            if (!zaman.is_null()) {
-                const QString z = planlananZaman(zaman);
-                k["planlanan_zaman"] =
-                    s8(z.isEmpty() ? demoSimdi().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : z);
-            }
-            if (!i.alan("onay_gerekli").is_null()) {
-                const bool onay = tam(i.alan("onay_gerekli")) == 1;
-                k["onay_gerekli"] = onay;
-                if (onay)
-                    durumAyarla(k, "onay_bekliyor");
-                else if (q(k["durum"]) != u"ai_onay_bekliyor")
-                    durumAyarla(k, q(k["planlanan_zaman"]) >
-                                           demoSimdi().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-                                       ? "beklemede"
-                                       : "yayinlandi");
-            }
-            if (!i.alan("alt_text").is_null())
-                k["parametreler"] = gelismisAlanlar(i);
-            const bool onay = k["durum"] == "onay_bekliyor";
-            Json veri{{"sonuc",
-                       Json::array({{{"ok", true}, {"gonderi_id", k["id"]}, {"hesap", k["kullanici_adi"]}}})},
-                      {"scheduled", !onay && k["durum"] == "beklemede"},
-                      {"onay", onay}};
-            if (onay) {
-                const QByteArray host = i.baslik("Host");
-                k["onay_link"] = s8(QStringLiteral("http://%1/_demo/dijital/onay?gonderi=%2")
-                                        .arg(QString::fromLatin1(host.isEmpty() ? QByteArray("127.0.0.1") : host))
-                                        .arg(tam(k["id"])));
-                veri["onay_link"] = k["onay_link"];
-            }
-            if (k["durum"] == "yayinlandi" && !k.contains("permalink"))
-                k["permalink"] = "https://www.instagram.com/p/demo" + std::to_string(tam(k["id"])) + "/";
-            return zarfBasari(veri, QStringLiteral("Gönderi güncellendi."));
-        }));
+    s.yol("POST", "/dijital/gonderi/duzenle", yazma(d, [](Durum &d, const DemoIstek &i) {
+              auto g = izinliGonderi(d, i, "duzenle");
+              if (auto *y = std::get_if<DemoYanit>(&g))
+                  return *y;
+              Json &k = *std::get<Json *>(g);
+              for (const auto &[alan, eski] : {std::pair{"caption", "metin"}, std::pair{"medya", "medya"},
+                                               std::pair{"tur", "icerik_turu"}}) {
+                  const Json v = alanVeya(i, alan, eski);
+                  if (!v.is_null())
+                      k[eski] = v;
+              }
+              const Json zaman = alanVeya(i, "zamanlama", "planlanan_zaman");
+              if (!zaman.is_null()) {
+                  const QString z = planlananZaman(zaman);
+                  k["planlanan_zaman"] =
+                      s8(z.isEmpty() ? demoSimdi().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : z);
+              }
+              if (!i.alan("onay_gerekli").is_null()) {
+                  const bool onay = tam(i.alan("onay_gerekli")) == 1;
+                  k["onay_gerekli"] = onay;
+                  if (onay)
+                      durumAyarla(k, "onay_bekliyor");
+                  else if (q(k["durum"]) != u"ai_onay_bekliyor")
+                      durumAyarla(k, q(k["planlanan_zaman"]) >
+                                             demoSimdi().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                         ? "beklemede"
+                                         : "yayinlandi");
+              }
+              if (!i.alan("alt_text").is_null())
+                  k["parametreler"] = gelismisAlanlar(i);
+              const bool onay = k["durum"] == "onay_bekliyor";
+              Json veri{
+                  {"sonuc",
+                   Json::array({{{"ok", true}, {"gonderi_id", k["id"]}, {"hesap", k["kullanici_adi"]}}})},
+                  {"scheduled", !onay && k["durum"] == "beklemede"},
+                  {"onay", onay}};
+              if (onay) {
+                  const QByteArray host = i.baslik("Host");
+                  k["onay_link"] =
+                      s8(QStringLiteral("http://%1/_demo/dijital/onay?gonderi=%2")
+                             .arg(QString::fromLatin1(host.isEmpty() ? QByteArray("127.0.0.1") : host))
+                             .arg(tam(k["id"])));
+                  veri["onay_link"] = k["onay_link"];
+              }
+              if (k["durum"] == "yayinlandi" && !k.contains("permalink"))
+                  k["permalink"] = "https://www.instagram.com/p/demo" + std::to_string(tam(k["id"])) + "/";
+              return zarfBasari(veri, QStringLiteral("Gönderi güncellendi."));
+          }));
     s.yol("POST", "/dijital/gonderi/tasi", yazma(d, [](Durum &d, const DemoIstek &i) {
               auto g = izinliGonderi(d, i, "tasi");
               if (auto *y = std::get_if<DemoYanit>(&g))

@@ -21,7 +21,9 @@ namespace {
 const QDateTime kSimdi(QDate(2026, 3, 14), QTime(10, 7, 30));
 
 DjGonderiDurumu::Saat saat() {
-    return [] { return kSimdi; };
+    return [] {
+        return kSimdi;
+    };
 }
 
 DjHesap hesap(qint64 id, const QString &platform, const QString &durum = QStringLiteral("bagli"),
@@ -61,14 +63,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tur");
         QTest::addColumn<int>("dolu");
         QTest::addColumn<QString>("govde");
-        QTest::newRow("post") << "post" << 4
-                              << "{\"alt_text\":\"Kahve\",\"user_tags\":\"ayse,mehmet\",\"location_id\":\"12a\",\"cover_url\":\"\",\"share_to_feed\":1,\"collaborators\":\"\",\"also_story\":1}";
-        QTest::newRow("carousel") << "carousel" << 2
-                                  << "{\"alt_text\":\"\",\"user_tags\":\"\",\"location_id\":\"12a\",\"cover_url\":\"\",\"share_to_feed\":1,\"collaborators\":\"\",\"also_story\":1}";
-        QTest::newRow("reels") << "reels" << 6
-                               << "{\"alt_text\":\"\",\"user_tags\":\"ayse,mehmet\",\"location_id\":\"12a\",\"cover_url\":\"http://x.test/k.jpg\",\"share_to_feed\":0,\"collaborators\":\"a,b,c\",\"also_story\":1}";
+        QTest::newRow("post")
+            << "post" << 4
+            << "{\"alt_text\":\"Kahve\",\"user_tags\":\"ayse,mehmet\",\"location_id\":\"12a\",\"cover_url\":"
+               "\"\",\"share_to_feed\":1,\"collaborators\":\"\",\"also_story\":1}";
+        QTest::newRow("carousel")
+            << "carousel" << 2
+            << "{\"alt_text\":\"\",\"user_tags\":\"\",\"location_id\":\"12a\",\"cover_url\":\"\",\"share_to_"
+               "feed\":1,\"collaborators\":\"\",\"also_story\":1}";
+        QTest::newRow("reels")
+            << "reels" << 6
+            << "{\"alt_text\":\"\",\"user_tags\":\"ayse,mehmet\",\"location_id\":\"12a\",\"cover_url\":"
+               "\"http://x.test/k.jpg\",\"share_to_feed\":0,\"collaborators\":\"a,b,c\",\"also_story\":1}";
         QTest::newRow("story") << "story" << 0
-                               << "{\"alt_text\":\"\",\"user_tags\":\"\",\"location_id\":\"\",\"cover_url\":\"\",\"share_to_feed\":1,\"collaborators\":\"\",\"also_story\":0}";
+                               << "{\"alt_text\":\"\",\"user_tags\":\"\",\"location_id\":\"\",\"cover_url\":"
+                                  "\"\",\"share_to_feed\":1,\"collaborators\":\"\",\"also_story\":0}";
     }
     // Each type counts, sends and checks only its own fields; texts survive type changes.
     void gelismisAlanlar() {
@@ -90,10 +99,12 @@ private Q_SLOTS:
         if (tur == u"story")
             QVERIFY(!m);
         else
-            QCOMPARE(*m, QStringLiteral("Konum kimliği yalnız rakamlardan oluşur (Facebook konum sayfasının kimliği)."));
+            QCOMPARE(*m, QStringLiteral(
+                             "Konum kimliği yalnız rakamlardan oluşur (Facebook konum sayfasının kimliği)."));
         a.metinAyarla(DjGelismisAlanlar::konumKimligi, QStringLiteral("110224982335624"));
         if (tur == u"reels")
-            QCOMPARE(*a.dogrula(tur), QStringLiteral("Kapak görseli adresi https:// ile başlamalı ve herkese açık olmalı."));
+            QCOMPARE(*a.dogrula(tur),
+                     QStringLiteral("Kapak görseli adresi https:// ile başlamalı ve herkese açık olmalı."));
         a.temizle();
         QCOMPARE(a.doluSayisi(tur), 0);
     }
@@ -108,17 +119,21 @@ private Q_SLOTS:
         a.metinAyarla(DjGelismisAlanlar::altMetin, aile);
         QVERIFY(!a.dogrula(QStringLiteral("post")));
         a.metinAyarla(DjGelismisAlanlar::altMetin, aile + QStringLiteral("x"));
-        QCOMPARE(*a.dogrula(QStringLiteral("post")), QStringLiteral("Alt metin en fazla 1000 karakter olabilir."));
+        QCOMPARE(*a.dogrula(QStringLiteral("post")),
+                 QStringLiteral("Alt metin en fazla 1000 karakter olabilir."));
         a.metinAyarla(DjGelismisAlanlar::altMetin, {});
         QStringList adlar;
         for (int i = 0; i < 21; ++i)
             adlar << QStringLiteral("k%1").arg(i);
         a.metinAyarla(DjGelismisAlanlar::kisiEtiketleri, adlar.join(u','));
         QCOMPARE(*a.dogrula(QStringLiteral("reels")), QStringLiteral("En fazla 20 kişi etiketlenebilir."));
-        QCOMPARE(QString::fromStdString(a.govde(QStringLiteral("post"))["user_tags"].get<std::string>()).count(u','), 19);
+        QCOMPARE(QString::fromStdString(a.govde(QStringLiteral("post"))["user_tags"].get<std::string>())
+                     .count(u','),
+                 19);
         a.metinAyarla(DjGelismisAlanlar::kisiEtiketleri, {});
         a.metinAyarla(DjGelismisAlanlar::ortakCalisanlar, QStringLiteral("a,b,c,d"));
-        QCOMPARE(*a.dogrula(QStringLiteral("reels")), QStringLiteral("En fazla 3 ortak çalışan eklenebilir."));
+        QCOMPARE(*a.dogrula(QStringLiteral("reels")),
+                 QStringLiteral("En fazla 3 ortak çalışan eklenebilir."));
         QVERIFY(!a.dogrula(QStringLiteral("post")));
     }
 
@@ -170,23 +185,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("mesaj");
         QTest::newRow("hesap yok") << "post" << 1 << 0 << 10 << -1 << false << true << "Hesap seçilmedi"
                                    << "Paylaşımın gideceği en az bir hesap seçin.";
-        QTest::newRow("kopuk") << "post" << 1 << 0 << 10 << -1 << true << false << "Hesap bağlı değil"
-                               << "Instagram @hesap2 bağlantısı kopuk. Sosyal Hesaplar ekranından yeniden bağlayın.";
+        QTest::newRow("kopuk")
+            << "post" << 1 << 0 << 10 << -1 << true << false << "Hesap bağlı değil"
+            << "Instagram @hesap2 bağlantısı kopuk. Sosyal Hesaplar ekranından yeniden bağlayın.";
         QTest::newRow("yükleniyor") << "post" << 1 << 1 << 10 << -1 << false << false << "Yükleme sürüyor"
                                     << "Medyaların yüklenmesini bekleyin.";
         QTest::newRow("medya yok") << "post" << 0 << 0 << 10 << -1 << false << false << "Medya yok"
                                    << "En az bir görsel ya da video yükleyin.";
         QTest::newRow("galeri 1") << "carousel" << 1 << 0 << 10 << -1 << false << false
-                                  << "Galeri için 2–10 medya gerekir" << "Şu an 1 medya var.";
+                                  << "Galeri için 2–10 medya gerekir"
+                                  << "Şu an 1 medya var.";
         QTest::newRow("metin 2201") << "post" << 1 << 0 << 2201 << -1 << false << false << "Metin çok uzun"
                                     << "En fazla 2200 karakter.";
         QTest::newRow("zaman yok") << "post" << 1 << 0 << 10 << -2 << false << false << "Zaman seçilmedi"
                                    << "Yayın zamanını seçin ya da \"Hemen\"e alın.";
         QTest::newRow("4 dk") << "post" << 1 << 0 << 10 << 4 << false << false << "Zaman çok yakın"
                               << "Zamanlanmış paylaşım en az 5 dakika ileri olmalı.";
-        QTest::newRow("6 dk") << "post" << 1 << 0 << 10 << 6 << false << false << "" << "";
-        QTest::newRow("metin 2200") << "reels" << 3 << 0 << 2200 << -1 << false << false << "" << "";
-        QTest::newRow("galeri 10") << "carousel" << 10 << 0 << 10 << -1 << false << false << "" << "";
+        QTest::newRow("6 dk") << "post" << 1 << 0 << 10 << 6 << false << false << ""
+                              << "";
+        QTest::newRow("metin 2200") << "reels" << 3 << 0 << 2200 << -1 << false << false << ""
+                                    << "";
+        QTest::newRow("galeri 10") << "carousel" << 10 << 0 << 10 << -1 << false << false << ""
+                                   << "";
     }
     void dogrulama() {
         QFETCH(QString, tur);
@@ -199,9 +219,10 @@ private Q_SLOTS:
         QFETCH(QString, baslik);
         QFETCH(QString, mesaj);
         DjGonderiDurumu d(0, {}, 0, saat());
-        const QList<DjHesap> hesaplar{hesap(1, QStringLiteral("instagram")),
-                                      hesap(2, QStringLiteral("instagram"),
-                                            kopuk ? QStringLiteral("suresi_doldu") : QStringLiteral("bagli"))};
+        const QList<DjHesap> hesaplar{
+            hesap(1, QStringLiteral("instagram")),
+            hesap(2, QStringLiteral("instagram"),
+                  kopuk ? QStringLiteral("suresi_doldu") : QStringLiteral("bagli"))};
         if (!hesapYok) {
             d.secili = {1, 2};
         }
@@ -228,7 +249,8 @@ private Q_SLOTS:
     // The confirmation's title, button, text and lines per mode; the body's keys in order.
     void onayVeGovde() {
         DjGonderiDurumu d(0, {}, 0, saat());
-        const QList<DjHesap> hesaplar{hesap(15, QStringLiteral("facebook")), hesap(12, QStringLiteral("instagram"))};
+        const QList<DjHesap> hesaplar{hesap(15, QStringLiteral("facebook")),
+                                      hesap(12, QStringLiteral("instagram"))};
         d.hesapSec(hesaplar[1]);
         d.hesapSec(hesaplar[0]);
         d.tur = QStringLiteral("carousel");
@@ -240,8 +262,11 @@ private Q_SLOTS:
         QCOMPARE(o.dugme, QStringLiteral("Evet, yayınla"));
         QVERIFY(o.tehlike);
         QCOMPARE(o.metin, QStringLiteral("Galeri · 3 medya"));
-        QCOMPARE(o.maddeler, (QStringList{QStringLiteral("Facebook @hesap15"), QStringLiteral("Instagram @hesap12"),
-                                          QStringLiteral("Seçili hesaplarda HEMEN paylaşılır — gerçek hesaplardır, geri alınamaz.")}));
+        QCOMPARE(
+            o.maddeler,
+            (QStringList{
+                QStringLiteral("Facebook @hesap15"), QStringLiteral("Instagram @hesap12"),
+                QStringLiteral("Seçili hesaplarda HEMEN paylaşılır — gerçek hesaplardır, geri alınamaz.")}));
         d.zamanla = true;
         d.planlanan = QDateTime(QDate(2026, 3, 20), QTime(9, 5));
         o = d.gonderOnayi(d.seciliHesaplar(hesaplar));
@@ -252,8 +277,8 @@ private Q_SLOTS:
         for (auto it = g.begin(); it != g.end(); ++it)
             anahtarlar << QString::fromStdString(it.key());
         QCOMPARE(anahtarlar, (QStringList{"hesap_ids", "tur", "caption", "medya", "zamanlama", "onay_gerekli",
-                                          "alt_text", "user_tags", "location_id", "cover_url", "share_to_feed",
-                                          "collaborators", "also_story"}));
+                                          "alt_text", "user_tags", "location_id", "cover_url",
+                                          "share_to_feed", "collaborators", "also_story"}));
         QCOMPARE(g["hesap_ids"], Json::array({12, 15}));
         QCOMPARE(g["caption"], "Yeni sezon #kahve");
         QCOMPARE(g["zamanlama"], "2026-03-20 09:05");
@@ -265,7 +290,8 @@ private Q_SLOTS:
         QCOMPARE(d.gonderEtiketi(), QStringLiteral("Onaya Gönder"));
         // Clearing keeps the accounts, client and type; approval follows the clients again.
         d.formuTemizle(hesaplar);
-        QVERIFY(d.medyalar.isEmpty() && d.metin.isEmpty() && !d.zamanla && !d.planlanan && !d.onay && !d.onayElle);
+        QVERIFY(d.medyalar.isEmpty() && d.metin.isEmpty() && !d.zamanla && !d.planlanan && !d.onay &&
+                !d.onayElle);
         QCOMPARE(d.secili, (QList<qint64>{12, 15}));
         QCOMPARE(d.tur, QStringLiteral("carousel"));
     }
@@ -279,7 +305,8 @@ private Q_SLOTS:
         d.hesapSec(hesap(2, QStringLiteral("instagram"), QStringLiteral("bagli"), true));
         QVERIFY(!d.onay);
         // Trimming drops what is not a connected account of the new list.
-        d.secimiBuda({hesap(2, QStringLiteral("instagram")), hesap(1, QStringLiteral("x"), QStringLiteral("hata"))});
+        d.secimiBuda(
+            {hesap(2, QStringLiteral("instagram")), hesap(1, QStringLiteral("x"), QStringLiteral("hata"))});
         QCOMPARE(d.secili, QList<qint64>{2});
         QVERIFY(DjGonderiDurumu::bagli(hesap(3, QStringLiteral("x"), QString())));
     }
@@ -288,12 +315,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("durum");
         QTest::addColumn<int>("duzenle"); // -1: no actions block, else its flag
         QTest::addColumn<QString>("neden");
-        QTest::newRow("yayınlandı") << "yayinlandi" << -1
-                                    << "Bu gönderi yayınlandı; düzenlenemez. Aynı içerik ikinci kez paylaşılmaz.";
+        QTest::newRow("yayınlandı")
+            << "yayinlandi" << -1
+            << "Bu gönderi yayınlandı; düzenlenemez. Aynı içerik ikinci kez paylaşılmaz.";
         QTest::newRow("işleniyor") << "isleniyor" << -1 << "Gönderi şu anda yayınlanıyor; düzenlenemez.";
         QTest::newRow("iptal") << "iptal" << -1 << "";
-        QTest::newRow("beklemede ama kapalı") << "beklemede" << 0
-                                              << "Bu gönderi şu anki durumunda (Planlandı) düzenlenemez.";
+        QTest::newRow("beklemede ama kapalı")
+            << "beklemede" << 0 << "Bu gönderi şu anki durumunda (Planlandı) düzenlenemez.";
         QTest::newRow("reddedildi açık") << "reddedildi" << 1 << "";
     }
     void kilitler() {
@@ -317,14 +345,17 @@ private Q_SLOTS:
         // A time less than 5 minutes away is dropped and told.
         QVERIFY(!d.planlanan);
         if (neden.isEmpty()) {
-            QVERIFY(d.uyarilar({}).last().metin.startsWith(QStringLiteral("Planlanan zaman (14.03.2026 10:09)")));
+            QVERIFY(
+                d.uyarilar({}).last().metin.startsWith(QStringLiteral("Planlanan zaman (14.03.2026 10:09)")));
             QCOMPARE(d.dogrula({hesap(3, QStringLiteral("instagram"))}).value_or(DjGonderiHatasi{}).mesaj,
                      QStringLiteral("En az bir görsel ya da video yükleyin."));
         } else {
             QCOMPARE(d.uyarilar(neden).size(), 1);
         }
-        QCOMPARE(DjGonderiDurumu(0, {}, 7, saat()).kilitNedeni(false, true), QStringLiteral("Gönderi düzenleme yetkiniz yok."));
-        QCOMPARE(DjGonderiDurumu(0, {}, 0, saat()).kilitNedeni(true, false), QStringLiteral("Gönderi oluşturma yetkiniz yok."));
+        QCOMPARE(DjGonderiDurumu(0, {}, 7, saat()).kilitNedeni(false, true),
+                 QStringLiteral("Gönderi düzenleme yetkiniz yok."));
+        QCOMPARE(DjGonderiDurumu(0, {}, 0, saat()).kilitNedeni(true, false),
+                 QStringLiteral("Gönderi oluşturma yetkiniz yok."));
     }
 
     // An edit sends its id and account first and "onay_gerekli" from the post's approval.
@@ -376,13 +407,27 @@ private Q_SLOTS:
     void aiSonucu() {
         DjGonderiDurumu d(0, {}, 0, saat());
         hazirEkle(d, 2);
-        DjAiSonucu s{.tamMetin = QStringLiteral("AI metni"), .icerikTuru = QStringLiteral("post"), .gorsel = medya(9),
+        DjAiSonucu s{.tamMetin = QStringLiteral("AI metni"),
+                     .icerikTuru = QStringLiteral("post"),
+                     .gorsel = medya(9),
                      .gorselIstegi = DjAiGorselIstegi{}};
         QVERIFY(d.aiUygula(s));
         QCOMPARE(d.hazirMedya(), QList<DjMedya>{medya(9)});
         QCOMPARE(d.aiGorselIndeksi(), 0);
         d.medyaSil(d.medyalar.first().anahtar);
         QVERIFY(!d.aiIstegi && d.aiMedyaUrl.isEmpty());
+        // A new AI picture takes the AI one's place; without one, a post holds it alone.
+        QVERIFY(d.aiUygula(s));
+        hazirEkle(d, 1);
+        const DjAiGorselIstegi sonraki = DjAiGorselIstegi{}.sonraki();
+        QCOMPARE(sonraki.urunGorselIndeksi, 1);
+        d.yenidenUretildi(medya(10), sonraki);
+        QCOMPARE(d.hazirMedya(), (QList<DjMedya>{medya(10), medya(0)}));
+        QCOMPARE(d.aiGorselIndeksi(), 0);
+        QCOMPARE(d.aiIstegi, std::optional<DjAiGorselIstegi>(sonraki));
+        d.medyaSil(d.medyalar.first().anahtar);
+        d.yenidenUretildi(medya(11), sonraki);
+        QCOMPARE(d.hazirMedya(), QList<DjMedya>{medya(11)});
         DjGonderiDurumu g(0, {}, 0, saat());
         g.tur = QStringLiteral("carousel");
         hazirEkle(g, 10);
@@ -423,8 +468,10 @@ private Q_SLOTS:
     void sonucSatirlari() {
         DjYayinSonucu s{.basarili = false};
         s.sonuc << DjYayinSatiri{.ok = true, .hesap = QStringLiteral("@kafe")}
-                << DjYayinSatiri{.ok = false, .mesaj = QStringLiteral("Platform hatası (Yeniden Denenecek)"),
-                                 .hesap = QStringLiteral("sayfa"), .gonderiId = 4}
+                << DjYayinSatiri{.ok = false,
+                                 .mesaj = QStringLiteral("Platform hatası (Yeniden Denenecek)"),
+                                 .hesap = QStringLiteral("sayfa"),
+                                 .gonderiId = 4}
                 << DjYayinSatiri{.ok = false, .mesaj = QStringLiteral("(yeniden denenecek)")};
         QCOMPARE(djSonucSatiri(s.sonuc[0]), QStringLiteral("@kafe"));
         QCOMPARE(djSonucSatiri(s.sonuc[1]), QStringLiteral("@sayfa · Platform hatası"));
@@ -471,14 +518,19 @@ private Q_SLOTS:
         o.guncelle(g);
         QVERIFY(o.dipNot().startsWith(QStringLiteral("Hikayede açıklama metni görünmez.")));
         g.saltOkunur = true;
-        g.onKaldir = [](int) {};
+        g.onKaldir = [](int) {
+        };
         o.guncelle(g);
         QVERIFY(!o.findChild<QWidget *>(QStringLiteral("onizlemeEylemleri")));
     }
 
     // The month by days, from "gunler" or from a flat list; special days as texts or lists.
     void takvimAyi() {
-        const Json v = Json::parse("{\"gunler\":{\"2026-03-02\":[{\"id\":1,\"kaynak\":\"gonderi\",\"durum\":\"ai_onay_bekliyor\"},             {\"id\":2,\"kaynak\":\"gorev\"}, 5],\"2026-03-01\":[{\"id\":3,\"durum\":\"beklemede\"}]},             \"ozel_gunler\":{\"2026-03-08\":\"Kadınlar Günü, dünya\",\"2026-03-14\":[\"Pi\",\"Tıp\"]}}");
+        const Json v = Json::parse(
+            "{\"gunler\":{\"2026-03-02\":[{\"id\":1,\"kaynak\":\"gonderi\",\"durum\":\"ai_onay_bekliyor\"},  "
+            "           {\"id\":2,\"kaynak\":\"gorev\"}, "
+            "5],\"2026-03-01\":[{\"id\":3,\"durum\":\"beklemede\"}]},             "
+            "\"ozel_gunler\":{\"2026-03-08\":\"Kadınlar Günü, dünya\",\"2026-03-14\":[\"Pi\",\"Tıp\"]}}");
         const DjTakvimAy a = DjTakvimAy::json(v, QUrl());
         QCOMPARE(a.tumOgeler().size(), 3);
         QCOMPARE(a.tumOgeler().first().id, 3);
@@ -486,19 +538,22 @@ private Q_SLOTS:
         QCOMPARE(a.aiOnayBekleyenler().size(), 1);
         QCOMPARE(a.ogeler(QStringLiteral("2026-03-02")).size(), 2);
         QVERIFY(a.ogeler(QStringLiteral("2026-03-09")).isEmpty());
-        QCOMPARE(a.ozelGunler(QStringLiteral("2026-03-08")), QStringList{QStringLiteral("Kadınlar Günü, dünya")});
+        QCOMPARE(a.ozelGunler(QStringLiteral("2026-03-08")),
+                 QStringList{QStringLiteral("Kadınlar Günü, dünya")});
         QCOMPARE(a.ozelGunler(QStringLiteral("2026-03-14")).size(), 2);
         QVERIFY(DjTakvimAy::bos().tumOgeler().isEmpty());
-        const DjTakvimAy d = DjTakvimAy::json(
-            Json::parse("{\"items\":[{\"id\":9,\"hesap_id\":4,\"metin\":\"Merhaba\",\"planlanan_zaman\":\"2026-03-20 12:00:00\"}]}"),
-            QUrl());
+        const DjTakvimAy d =
+            DjTakvimAy::json(Json::parse("{\"items\":[{\"id\":9,\"hesap_id\":4,\"metin\":\"Merhaba\","
+                                         "\"planlanan_zaman\":\"2026-03-20 12:00:00\"}]}"),
+                             QUrl());
         QCOMPARE(d.ogeler(QStringLiteral("2026-03-20")).size(), 1);
         // The read-back of a lost publish finds the post per account.
         const Json govde{{"hesap_ids", {4, 5}}, {"caption", "Merhaba"}, {"zamanlama", "2026-03-20 12:00"}};
         const std::optional<DjYayinSonucu> r = DjGonderiYazmasi::takvimdeBul(govde, d);
         QVERIFY(r);
         QCOMPARE(r->basariliSayisi(), 1);
-        QVERIFY(!DjGonderiYazmasi::takvimdeBul(Json{{"hesap_ids", {5}}, {"caption", "Merhaba"}, {"zamanlama", "hemen"}}, d));
+        QVERIFY(!DjGonderiYazmasi::takvimdeBul(
+            Json{{"hesap_ids", {5}}, {"caption", "Merhaba"}, {"zamanlama", "hemen"}}, d));
     }
 };
 

@@ -14,7 +14,9 @@
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/yakalanan_hata.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace tarvix;
@@ -121,7 +123,8 @@ private Q_SLOTS:
         Ortam o;
         QVERIFY(o.kur(1));
         const QList<DjHesap> iki = o.ikiHesap();
-        const QString z = QDateTime(demo::demoBugun().addDays(2), QTime(10, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        const QString z = QDateTime(demo::demoBugun().addDays(2), QTime(10, 0))
+                              .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
         Json g = govde({iki.first()}, QStringLiteral("Onaylı"), z);
         g["onay_gerekli"] = 1;
         const DjYayinSonucu r = bekle(o.istemci().yayinla(g, modulIslemIdUret()));
@@ -132,8 +135,8 @@ private Q_SLOTS:
             if (h.cariId == 0 && h.platform == u"linkedin")
                 linkedin = h;
         QVERIFY(linkedin.id > 0);
-        const DjYayinSonucu h = bekle(o.istemci().yayinla(govde({iki.first(), linkedin}, QStringLiteral("Kısmi"), z),
-                                                         modulIslemIdUret()));
+        const DjYayinSonucu h = bekle(o.istemci().yayinla(
+            govde({iki.first(), linkedin}, QStringLiteral("Kısmi"), z), modulIslemIdUret()));
         QVERIFY(!h.basarili);
         QCOMPARE(h.basariliSayisi(), 1);
         QVERIFY(h.sonuc.last().mesaj.contains(QStringLiteral("yeniden denen")));
@@ -160,6 +163,36 @@ private Q_SLOTS:
         QCOMPARE(e->kilitNedeni(),
                  QStringLiteral("Bu gönderi yayınlandı; düzenlenemez. Aynı içerik ikinci kez paylaşılmaz."));
         QVERIFY(!e->gonderDugmesi());
+    }
+
+    // Uploads run one after another; one whose reply was lost shows open on its tile, keeps its
+    // request id and is not sent again by itself; the next file still uploads.
+    void yuklemeler() {
+        Ortam o;
+        QVERIFY(o.kur(1));
+        QTemporaryDir klasor;
+        QStringList dosyalar;
+        for (int i = 0; i < 3; ++i) {
+            QImage r(32, 32, QImage::Format_RGB32);
+            r.fill(Qt::darkCyan);
+            dosyalar << klasor.filePath(QStringLiteral("g%1.png").arg(i));
+            QVERIFY(r.save(dosyalar.last()));
+        }
+        QWidget ust;
+        auto *e = new DijitalGonderiHazirlaEkrani(*o.oturum, 0, {}, 0, &ust);
+        o.anahtar(Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/dijital/medya-yukle"}, {"kalan", 1}});
+        e->ekle(dosyalar.mid(0, 2));
+        e->ekle(dosyalar.mid(2)); // dropped while the first two upload
+        QCOMPARE(e->durum().medyalar.size(), 3);
+        QTRY_VERIFY(e->durum().medyalar[2].hazir());
+        const DjGonderiMedyasi &ilk = e->durum().medyalar[0];
+        QVERIFY(ilk.belirsiz && !ilk.hazir() && !ilk.basarisiz());
+        QVERIFY(!ilk.kimlik.isEmpty());
+        QVERIFY(e->durum().medyalar[1].hazir());
+        QCOMPARE(e->durum().dogrula({}).value_or(DjGonderiHatasi{}).baslik, QStringLiteral("Hesap seçilmedi"));
+        const int istek = int(o.istekler.filter(QStringLiteral("medya-yukle")).size());
+        QTest::qWait(300);
+        QCOMPARE(int(o.istekler.filter(QStringLiteral("medya-yukle")).size()), istek);
     }
 
     // A new composer lists the accounts; choosing one shows it in the preview.

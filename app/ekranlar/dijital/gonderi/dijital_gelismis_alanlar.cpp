@@ -1,5 +1,8 @@
 #include "app/ekranlar/dijital/gonderi/dijital_gelismis_alanlar.h"
 
+#include "app/core/tema.h"
+#include "app/ekranlar/dijital/gonderi/dj_stil.h"
+
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_girdi.h"
@@ -35,7 +38,7 @@ QString ilkleri(const QStringList &l, int n, const QString &ayrac) {
 QLabel *griNot(const QString &metin, QWidget *ust = nullptr) {
     auto *l = new QLabel(metin, ust);
     l->setWordWrap(true);
-    l->setStyleSheet(QStringLiteral("color:#64748B;font-size:11.5px;"));
+    l->setStyleSheet(djStil(QStringLiteral("color:{gri500};font-size:11.5px;")));
     return l;
 }
 
@@ -58,8 +61,8 @@ private:
     void goster(const QString &metin) {
         const int n = int(DjGelismisAlanlar::adlar(metin).size());
         sayi_->setText(QStringLiteral("%1 / %2").arg(n).arg(enCok_));
-        sayi_->setStyleSheet(n > enCok_ ? QStringLiteral("color:#DC2626;font-size:11.5px;")
-                                        : QStringLiteral("color:#64748B;font-size:11.5px;"));
+        sayi_->setStyleSheet(n > enCok_ ? djStil(QStringLiteral("color:{kirmizi600};font-size:11.5px;"))
+                                        : djStil(QStringLiteral("color:{gri500};font-size:11.5px;")));
     }
     int enCok_;
     QLabel *sayi_;
@@ -122,11 +125,13 @@ Json DjGelismisAlanlar::govde(const QString &tur) const {
     const bool reels = reelsAlanlari(tur);
     Json g = Json::object();
     g["alt_text"] = altMetinVar(tur) ? s8(metin(altMetin).trimmed()) : std::string();
-    g["user_tags"] = etiketVar(tur) ? s8(ilkleri(adlar(metin(kisiEtiketleri)), 20, QStringLiteral(","))) : std::string();
+    g["user_tags"] =
+        etiketVar(tur) ? s8(ilkleri(adlar(metin(kisiEtiketleri)), 20, QStringLiteral(","))) : std::string();
     g["location_id"] = konumVar(tur) ? s8(metin(konumKimligi).trimmed()) : std::string();
     g["cover_url"] = reels ? s8(metin(kapakAdresi).trimmed()) : std::string();
     g["share_to_feed"] = reels ? (akistaDaPaylas ? 1 : 0) : 1;
-    g["collaborators"] = reels ? s8(ilkleri(adlar(metin(ortakCalisanlar)), 3, QStringLiteral(","))) : std::string();
+    g["collaborators"] =
+        reels ? s8(ilkleri(adlar(metin(ortakCalisanlar)), 3, QStringLiteral(","))) : std::string();
     g["also_story"] = konumVar(tur) ? (hikayeOlarakDa ? 1 : 0) : 0;
     return g;
 }
@@ -178,11 +183,12 @@ void djGirdiSusu(QPlainTextEdit *alan, const QString &ipucu, bool saltOkunur) {
     alan->setReadOnly(saltOkunur);
     alan->setFocusPolicy(saltOkunur ? Qt::NoFocus : Qt::StrongFocus);
     alan->setStyleSheet(
-        QStringLiteral("QPlainTextEdit{background:%1;color:%2;border:1px solid #E2E8F0;border-radius:8px;"
-                       "padding:4px 6px;font-size:13px;}"
-                       "QPlainTextEdit:focus{border:1px solid #93C5FD;}")
-            .arg(saltOkunur ? QStringLiteral("#F8FAFC") : QStringLiteral("#FFFFFF"),
-                 saltOkunur ? QStringLiteral("#64748B") : QStringLiteral("#0F172A")));
+        djStil(QStringLiteral(
+                   "QPlainTextEdit{background:%1;color:%2;border:1px solid {gri200};border-radius:8px;"
+                   "padding:4px 6px;font-size:13px;}"
+                   "QPlainTextEdit:focus{border:1px solid {mavi300};}"))
+            .arg(saltOkunur ? djStil(QStringLiteral("{gri50}")) : djStil(QStringLiteral("{beyaz}")),
+                 saltOkunur ? djStil(QStringLiteral("{gri500}")) : djStil(QStringLiteral("{gri900}"))));
 }
 
 DjSinirliGirdi::DjSinirliGirdi(Ayar ayar, QWidget *ust)
@@ -237,37 +243,40 @@ void DjSinirliGirdi::degisti() {
     }
     const int n = DjGelismisAlanlar::karakterSayisi(m);
     sayac_->setText(QStringLiteral("%1 / %2").arg(n).arg(ayar_.sinir));
-    sayac_->setStyleSheet(n >= ayar_.sinir ? QStringLiteral("color:#D97706;font-size:11px;")
-                                           : QStringLiteral("color:#94A3B8;font-size:11px;"));
+    sayac_->setStyleSheet(n >= ayar_.sinir ? djStil(QStringLiteral("color:{amber600};font-size:11px;"))
+                                           : djStil(QStringLiteral("color:{gri400};font-size:11px;")));
     if (ayar_.degisince)
         ayar_.degisince(m);
 }
 
 DijitalGelismisAlanlarPaneli::DijitalGelismisAlanlarPaneli(DjGelismisAlanlar *alanlar,
-                                                           std::function<void(bool)> acikDegisti, QWidget *ust)
+                                                           std::function<void(bool)> acikDegisti,
+                                                           QWidget *ust)
     : QWidget(ust), alanlar_(alanlar), acikDegisti_(std::move(acikDegisti)), baslik_(new QWidget(this)),
       dolu_(new QLabel(baslik_)), ok_(new QLabel(baslik_)), dizi_(new QVBoxLayout(this)) {
     setObjectName(QStringLiteral("djGelismisPanel"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#djGelismisPanel{border:1px solid #E2E8F0;border-radius:10px;background:#FFFFFF;}"));
+    setStyleSheet(djStil(QStringLiteral(
+        "#djGelismisPanel{border:1px solid {gri200};border-radius:10px;background:{beyaz};}")));
     dizi_->setContentsMargins(12, 8, 12, 10);
     dizi_->setSpacing(8);
     auto *b = new QHBoxLayout(baslik_);
     b->setContentsMargins(0, 0, 0, 0);
     b->setSpacing(8);
-    b->addWidget(new IkonEtiketi(Ikon{0xf1de}, 13, QColor(0x47, 0x55, 0x69)));
+    b->addWidget(new IkonEtiketi(Ikon{0xf1de}, 13, QColor::fromRgba(Tema::Palet::gri600)));
     auto *t = new QLabel(QStringLiteral("Gelişmiş Instagram ayarları"));
-    t->setStyleSheet(QStringLiteral("font-weight:600;color:#0F172A;"));
+    t->setStyleSheet(djStil(QStringLiteral("font-weight:600;color:{gri900};")));
     b->addWidget(t);
     dolu_->setObjectName(QStringLiteral("djGelismisDolu"));
-    dolu_->setStyleSheet(QStringLiteral("background:#EDE9FE;color:#6D28D9;border-radius:8px;padding:1px 8px;"
-                                        "font-size:11px;font-weight:600;"));
+    dolu_->setStyleSheet(
+        djStil(QStringLiteral("background:{mor100};color:{mor700};border-radius:8px;padding:1px 8px;"
+                              "font-size:11px;font-weight:600;")));
     b->addWidget(dolu_);
     b->addStretch(1);
     QLabel *yalniz = griNot(QStringLiteral("Yalnız Instagram'da geçerli"));
     yalniz->setWordWrap(false);
     b->addWidget(yalniz);
-    ok_->setStyleSheet(QStringLiteral("color:#64748B;"));
+    ok_->setStyleSheet(djStil(QStringLiteral("color:{gri500};")));
     b->addWidget(ok_);
     baslik_->setCursor(Qt::PointingHandCursor);
     baslik_->installEventFilter(this);
@@ -334,7 +343,7 @@ void DijitalGelismisAlanlarPaneli::govdeyiKur() {
     d->setSpacing(8);
     auto *cizgi = new QFrame(govde_);
     cizgi->setFrameShape(QFrame::HLine);
-    cizgi->setStyleSheet(QStringLiteral("color:#E2E8F0;"));
+    cizgi->setStyleSheet(djStil(QStringLiteral("color:{gri200};")));
     d->addWidget(cizgi);
     if (tur_ == u"story") {
         auto *n = griNot(QStringLiteral("Hikayede gelişmiş alan kullanılmaz."), govde_);
@@ -399,7 +408,8 @@ void DijitalGelismisAlanlarPaneli::govdeyiKur() {
         auto *k = new QVBoxLayout(kutu);
         k->setContentsMargins(0, 0, 0, 0);
         k->setSpacing(0);
-        DpxGirdi *g = satirGirdisi(DjGelismisAlanlar::kisiEtiketleri, QStringLiteral("kullanici1, kullanici2"), false);
+        DpxGirdi *g =
+            satirGirdisi(DjGelismisAlanlar::kisiEtiketleri, QStringLiteral("kullanici1, kullanici2"), false);
         k->addWidget(g);
         k->addWidget(new Sayac(g->alan(), 20, QStringLiteral("Virgülle ayırın, en fazla 20 kişi")));
         alanEkle("kisiEtiketleri", QStringLiteral("Kişi etiketleri"), kutu, {});
@@ -422,7 +432,8 @@ void DijitalGelismisAlanlarPaneli::govdeyiKur() {
         auto *k = new QVBoxLayout(kutu);
         k->setContentsMargins(0, 0, 0, 0);
         k->setSpacing(0);
-        DpxGirdi *g = satirGirdisi(DjGelismisAlanlar::ortakCalisanlar, QStringLiteral("kullanici1, kullanici2"), false);
+        DpxGirdi *g =
+            satirGirdisi(DjGelismisAlanlar::ortakCalisanlar, QStringLiteral("kullanici1, kullanici2"), false);
         k->addWidget(g);
         k->addWidget(new Sayac(g->alan(), 3,
                                QStringLiteral("En fazla 3 hesap; davet kabul edilince ortak gönderi olur")));
@@ -436,7 +447,8 @@ void DijitalGelismisAlanlarPaneli::govdeyiKur() {
                          model->hikayeOlarakDa = v;
                  });
     auto *son = griNot(
-        QStringLiteral("Bu alanlar yalnız Instagram'da geçerli; Facebook ve LinkedIn hesapları bunları yok sayar."),
+        QStringLiteral(
+            "Bu alanlar yalnız Instagram'da geçerli; Facebook ve LinkedIn hesapları bunları yok sayar."),
         govde_);
     son->setObjectName(QStringLiteral("instagramNotu"));
     d->addWidget(son);

@@ -1,5 +1,8 @@
 #include "app/ekranlar/dijital/gonderi/dijital_gonderi_hazirla_ekrani.h"
 
+#include "app/ekranlar/dijital/gonderi/dj_stil.h"
+#include "app/core/tema.h"
+
 #include "app/ekranlar/dijital/dijital_baslik.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_bekleyen.h"
@@ -28,6 +31,7 @@
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_tarih_sor.h"
 #include "app/kit/ikon_etiketi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/sarmali_duzen.h"
 
 #include <nlohmann/json.hpp>
@@ -83,15 +87,15 @@ void soluk(QWidget *w, qreal opaklik) {
     w->setGraphicsEffect(e);
 }
 
-QString renkli(QColor c, qreal a) {
-    c.setAlphaF(a);
-    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(a);
+QString renkli(const QColor &c, qreal a) {
+    return Tema::stilRengi(Tema::saydam(c.rgba(), int(a * 255)));
 }
 
 // One account as a chip: state, platform, name and client, approval and connection marks.
 class HesapCipi : public QWidget {
 public:
-    HesapCipi(const DjHesap &h, bool secili, bool duzenleme, std::function<void()> tikla, QWidget *ust = nullptr)
+    HesapCipi(const DjHesap &h, bool secili, bool duzenleme, std::function<void()> tikla,
+              QWidget *ust = nullptr)
         : QWidget(ust), tikla_(std::move(tikla)) {
         setObjectName(QStringLiteral("hesapCipi_%1").arg(h.id));
         setAttribute(Qt::WA_StyledBackground);
@@ -101,34 +105,39 @@ public:
         s->setContentsMargins(10, 7, 12, 7);
         s->setSpacing(8);
         const Ikon durum = duzenleme ? Ikon{0xf023} : secili ? Ikon{0xf14a} : Ikon{0xf0c8, IkonStili::Cizgi};
-        s->addWidget(new IkonEtiketi(durum, 14, secili || duzenleme ? p : QColor(0x94, 0xA3, 0xB8)));
+        s->addWidget(
+            new IkonEtiketi(durum, 14, secili || duzenleme ? p : QColor::fromRgba(Tema::Palet::gri400)));
         s->addWidget(new IkonEtiketi(platformIkonu(h.platform), 14, p));
         auto *ad = new QVBoxLayout;
         ad->setSpacing(0);
-        ad->addWidget(yazi(h.kullaniciAdi.isEmpty() ? h.gorunenAd() : DjGonderiDurumu::kullaniciEtiketi(h.kullaniciAdi),
-                           QStringLiteral("font-weight:700;color:#0F172A;")));
+        ad->addWidget(
+            yazi(h.kullaniciAdi.isEmpty() ? h.gorunenAd() : DjGonderiDurumu::kullaniciEtiketi(h.kullaniciAdi),
+                 djStil(QStringLiteral("font-weight:700;color:{gri900};"))));
         if (!h.cariAdi.isEmpty())
-            ad->addWidget(yazi(h.cariAdi, QStringLiteral("color:#64748B;font-size:11px;")));
+            ad->addWidget(yazi(h.cariAdi, djStil(QStringLiteral("color:{gri500};font-size:11px;"))));
         s->addLayout(ad);
         if (h.onayGerekliFirma)
-            s->addWidget(new IkonEtiketi(Ikon{0xf4fd}, 12, QColor(0xD9, 0x77, 0x06)));
+            s->addWidget(new IkonEtiketi(Ikon{0xf4fd}, 12, QColor::fromRgba(Tema::Palet::amber600)));
         if (!bagli)
-            s->addWidget(new IkonEtiketi(Ikon{0xf071}, 12, QColor(0xD9, 0x77, 0x06)));
+            s->addWidget(new IkonEtiketi(Ikon{0xf071}, 12, QColor::fromRgba(Tema::Palet::amber600)));
         if (bagli && secili)
             setStyleSheet(QStringLiteral("#%1{background:%2;border:1.5px solid %3;border-radius:10px;}")
                               .arg(objectName(), renkli(p, 0.08), p.name()));
         else if (bagli)
-            setStyleSheet(QStringLiteral("#%1{background:#FFFFFF;border:1px solid #E2E8F0;border-radius:10px;}")
+            setStyleSheet(djStil(QStringLiteral(
+                                     "#%1{background:{beyaz};border:1px solid {gri200};border-radius:10px;}"))
                               .arg(objectName()));
         else {
-            setStyleSheet(QStringLiteral("#%1{background:#F8FAFC;border:1px solid #E2E8F0;border-radius:10px;}")
+            setStyleSheet(djStil(QStringLiteral(
+                                     "#%1{background:{gri50};border:1px solid {gri200};border-radius:10px;}"))
                               .arg(objectName()));
             soluk(this, 0.55);
         }
         if (!bagli)
             setToolTip(DjGonderiDurumu::bagliDegilNedeni(h));
         else if (duzenleme)
-            setToolTip(QStringLiteral("Düzenlemede hesap değiştirilemez; başka hesap için yeni gönderi oluşturun."));
+            setToolTip(
+                QStringLiteral("Düzenlemede hesap değiştirilemez; başka hesap için yeni gönderi oluşturun."));
         else if (h.onayGerekliFirma)
             setToolTip(QStringLiteral("Bu müşteri için paylaşımlar müşteri onayına gider."));
         setCursor(tikla_ ? Qt::PointingHandCursor : Qt::ForbiddenCursor);
@@ -156,7 +165,7 @@ public:
         setFixedSize(76, 76);
         setToolTip(m.hata.isEmpty() ? m.dosyaAdi : m.hata);
         if (m.yukleniyor()) {
-            auto *d = new DpxDonenSimge(18, 0xFF2563EB, this);
+            auto *d = new DpxDonenSimge(18, Tema::Palet::mavi600, this);
             d->move(29, 29);
         }
     }
@@ -168,57 +177,54 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         QPainterPath yol;
         yol.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 9, 9);
-        p.fillPath(yol, QColor(0xF1, 0xF5, 0xF9));
+        p.fillPath(yol, QColor::fromRgba(Tema::Palet::gri100));
         const auto simge = [&](char32_t kod, QColor renk) {
             p.setFont(ikonYazisi(20));
             p.setPen(renk);
             p.drawText(rect(), Qt::AlignCenter, QString::fromUcs4(&kod, 1));
         };
         if (m_.basarisiz())
-            simge(0xf06a, QColor(0xDC, 0x26, 0x26));
+            simge(0xf06a, QColor::fromRgba(Tema::Palet::kirmizi600));
         else if (m_.belirsiz)
-            simge(0xf059, QColor(0xD9, 0x77, 0x06));
+            simge(0xf059, QColor::fromRgba(Tema::Palet::amber600));
         else if (m_.medya && m_.medya->type == u"video")
-            simge(0xf008, QColor(0x47, 0x55, 0x69));
+            simge(0xf008, QColor::fromRgba(Tema::Palet::gri600));
         else if (m_.medya) {
             if (resim_.isNull()) {
-                simge(0xf03e, QColor(0x94, 0xA3, 0xB8));
+                simge(0xf03e, QColor::fromRgba(Tema::Palet::gri400));
             } else {
                 p.save();
                 p.setClipPath(yol);
-                const QImage k = resim_.scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-                p.drawImage(rect(), k, QRect((k.width() - width()) / 2, (k.height() - height()) / 2, width(), height()));
+                const QImage k =
+                    resim_.scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+                p.drawImage(rect(), k,
+                            QRect((k.width() - width()) / 2, (k.height() - height()) / 2, width(), height()));
                 p.restore();
             }
         }
-        QColor kenar = m_.basarisiz() ? QColor(0xDC, 0x26, 0x26)
-                       : m_.belirsiz  ? QColor(0xD9, 0x77, 0x06)
-                       : kapak_       ? QColor(0x25, 0x63, 0xEB)
-                                      : QColor(0xE2, 0xE8, 0xF0);
+        QColor kenar = m_.basarisiz() ? QColor::fromRgba(Tema::Palet::kirmizi600)
+                       : m_.belirsiz  ? QColor::fromRgba(Tema::Palet::amber600)
+                       : kapak_       ? QColor::fromRgba(Tema::Palet::mavi600)
+                                      : QColor::fromRgba(Tema::Palet::gri200);
         p.setPen(QPen(kenar, kapak_ || m_.basarisiz() || m_.belirsiz ? 2 : 1));
         p.setBrush(Qt::NoBrush);
         p.drawPath(yol);
         if (ai_) {
             const QRectF r(4, height() - 20, 22, 16);
             p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0x6D, 0x28, 0xD9));
+            p.setBrush(QColor::fromRgba(Tema::Palet::mor700));
             p.drawRoundedRect(r, 5, 5);
             QFont f = font();
             f.setPixelSize(9);
             f.setBold(true);
             p.setFont(f);
-            p.setPen(Qt::white);
+            p.setPen(QColor::fromRgba(Tema::Palet::beyaz));
             p.drawText(r, Qt::AlignCenter, QStringLiteral("AI"));
         }
     }
 
 private:
-    static QFont ikonYazisi(int boyut) {
-        QFont f(QStringLiteral("Font Awesome 6 Free"));
-        f.setPixelSize(boyut);
-        f.setWeight(QFont::Black);
-        return f;
-    }
+    static QFont ikonYazisi(int boyut) { return ikonYaziTipi(IkonStili::Dolu, boyut); }
     DjGonderiMedyasi m_;
     bool kapak_, ai_;
     QImage resim_;
@@ -227,17 +233,21 @@ private:
 } // namespace
 
 DijitalGonderiHazirlaEkrani::DijitalGonderiHazirlaEkrani(Kapsayici &oturum, qint64 cariId, QString tarih,
-                                                         qint64 duzenle, QWidget *ust, DjGonderiDurumu::Saat saat)
+                                                         qint64 duzenle, QWidget *ust,
+                                                         DjGonderiDurumu::Saat saat)
     : QWidget(ust), oturum_(oturum), durum_(cariId, std::move(tarih), duzenle, std::move(saat)),
-      yazma_(new DjGonderiYazmasi(oturum, durum_.duzenleId, this)), bekci_(new FormBekcisi(&oturum, this, this)) {
+      yazma_(new DjGonderiYazmasi(oturum, durum_.duzenleId, this)),
+      bekci_(new FormBekcisi(&oturum, this, this)) {
     setObjectName(QStringLiteral("DijitalGonderiHazirlaEkrani"));
     bekci_->metinAyarla(QStringLiteral("Gönderide göndermediğiniz içerik var."));
-    bekci_->ipucuAyarla(QStringLiteral("Göndermek için \"Vazgeç\"i seçip yayın kartındaki düğmeyi kullanın."));
+    bekci_->ipucuAyarla(
+        QStringLiteral("Göndermek için \"Vazgeç\"i seçip yayın kartındaki düğmeyi kullanın."));
     bekci_->kirliIslevAyarla([this] { return durum_.kirli(); });
     dosyaSecici_ = [](QWidget *ust) {
-        const QStringList l = QFileDialog::getOpenFileNames(ust, QStringLiteral("Medya seç"), dpxDosyaKlasoru(),
-                                                            QStringLiteral("Görsel ve video (*.jpg *.jpeg *.png "
-                                                                           "*.webp *.mp4 *.mov)"));
+        const QStringList l =
+            QFileDialog::getOpenFileNames(ust, QStringLiteral("Medya seç"), dpxDosyaKlasoru(),
+                                          QStringLiteral("Görsel ve video (*.jpg *.jpeg *.png "
+                                                         "*.webp *.mp4 *.mov)"));
         if (!l.isEmpty())
             dpxDosyaKlasorunuHatirla(l.first());
         return l;
@@ -290,8 +300,9 @@ bool DijitalGonderiHazirlaEkrani::kilitli() const {
 bool DijitalGonderiHazirlaEkrani::gonderilebilir() const {
     // Rights fail open on screen, but a publish waits until the server has given the right.
     const QString hak = durum_.duzenleme() ? QStringLiteral("edit") : QStringLiteral("create");
-    return !kilitli() && djYazmaYetkisiVar(yetki_.durum(), hak) &&
-           yazma_->akis().asama() != YazmaAsamasi::belirsiz && !yazma_->akis().sorguluyor();
+    // While an outcome is open the same post goes again under its id, and a changed one waits
+    // for the read-back (the flow refuses it when that cannot tell).
+    return !kilitli() && djYazmaYetkisiVar(yetki_.durum(), hak) && !yazma_->akis().sorguluyor();
 }
 
 bool DijitalGonderiHazirlaEkrani::yanYana() const {
@@ -344,7 +355,8 @@ void DijitalGonderiHazirlaEkrani::kur() {
 
     hesapGovdesi_ = kutu("hesapGovdesi");
     hesapGovdesi_->layout()->setContentsMargins(14, 4, 14, 14);
-    hesapBasligi_ = new DpxKartBasligi(Ikon{0xf0c0}, QColor(0x25, 0x63, 0xEB), QStringLiteral("1 · Hesaplar"));
+    hesapBasligi_ = new DpxKartBasligi(Ikon{0xf0c0}, QColor::fromRgba(Tema::Palet::mavi600),
+                                       QStringLiteral("1 · Hesaplar"));
     hesapKarti_ = new DpxKart(hesapBasligi_, hesapGovdesi_);
     // As tall as its wrapped chips: the card's own rule would hold it to one row.
     hesapKarti_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
@@ -354,14 +366,15 @@ void DijitalGonderiHazirlaEkrani::kur() {
     auto *id = new QVBoxLayout(icerik);
     id->setContentsMargins(14, 4, 14, 14);
     id->setSpacing(8);
-    id->addWidget(yazi(QStringLiteral("Tür"), QStringLiteral("font-weight:600;color:#334155;")));
+    id->addWidget(yazi(QStringLiteral("Tür"), djStil(QStringLiteral("font-weight:600;color:{gri700};"))));
     turKutusu_ = kutu("turKutusu");
     id->addWidget(turKutusu_);
-    id->addWidget(yazi(QStringLiteral("Medya"), QStringLiteral("font-weight:600;color:#334155;")));
+    id->addWidget(yazi(QStringLiteral("Medya"), djStil(QStringLiteral("font-weight:600;color:{gri700};"))));
     medyaAlani_ = kutu("medyaAlani");
     id->addWidget(medyaAlani_);
     auto *metinSatiri = new QHBoxLayout;
-    metinSatiri->addWidget(yazi(QStringLiteral("Metin"), QStringLiteral("font-weight:600;color:#334155;")), 1);
+    metinSatiri->addWidget(
+        yazi(QStringLiteral("Metin"), djStil(QStringLiteral("font-weight:600;color:{gri700};"))), 1);
     sayac_ = new QLabel;
     sayac_->setObjectName(QStringLiteral("metinSayaci"));
     metinSatiri->addWidget(sayac_);
@@ -376,10 +389,7 @@ void DijitalGonderiHazirlaEkrani::kur() {
         if (metin_->isReadOnly())
             return;
         durum_.metin = metin_->toPlainText();
-        const int n = int(durum_.metin.size());
-        sayac_->setText(QStringLiteral("%1 / %2").arg(n).arg(DjGonderiDurumu::kMetinSiniri));
-        sayac_->setStyleSheet(n > DjGonderiDurumu::kMetinSiniri ? QStringLiteral("color:#DC2626;font-size:11px;")
-                                                                : QStringLiteral("color:#94A3B8;font-size:11px;"));
+        sayaciGoster();
         onizlemeyiCiz();
     });
     id->addWidget(metin_);
@@ -391,15 +401,17 @@ void DijitalGonderiHazirlaEkrani::kur() {
         ben->ciz();
     });
     id->addWidget(gelismis_);
-    auto *icerikKarti =
-        new DpxKart(new DpxKartBasligi(Ikon{0xf302}, QColor(0x7C, 0x3A, 0xED), QStringLiteral("2 · İçerik")), icerik);
+    auto *icerikKarti = new DpxKart(
+        new DpxKartBasligi(Ikon{0xf302}, QColor::fromRgba(Tema::Palet::mor600), QStringLiteral("2 · İçerik")),
+        icerik);
     icerikKarti->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     sd->addWidget(icerikKarti);
 
     yayinKarti_ = kutu("yayinGovdesi");
     yayinKarti_->layout()->setContentsMargins(14, 4, 14, 14);
-    sd->addWidget(new DpxKart(
-        new DpxKartBasligi(Ikon{0xf017}, QColor(0xD9, 0x77, 0x06), QStringLiteral("3 · Yayın")), yayinKarti_));
+    sd->addWidget(new DpxKart(new DpxKartBasligi(Ikon{0xf017}, QColor::fromRgba(Tema::Palet::amber600),
+                                                 QStringLiteral("3 · Yayın")),
+                              yayinKarti_));
     sd->addStretch(1);
     ikili_->addWidget(sol, 1, Qt::AlignTop);
     onizleme_ = new DijitalPlatformOnizleme(&oturum_);
@@ -441,16 +453,21 @@ void DijitalGonderiHazirlaEkrani::ciz() {
             k = new QWidget;
             k->setObjectName(QStringLiteral("gonderiBulunamadi"));
             auto *d = new QVBoxLayout(k);
-            d->addWidget(new IkonEtiketi(Ikon{0xf128}, 34, QColor(0xCB, 0xD5, 0xE1)), 0, Qt::AlignHCenter);
+            d->addWidget(new IkonEtiketi(Ikon{0xf128}, 34, QColor::fromRgba(Tema::Palet::gri300)), 0,
+                         Qt::AlignHCenter);
             d->addWidget(yazi(QStringLiteral("Gönderi bulunamadı; takvimden kaldırılmış olabilir.")), 0,
                          Qt::AlignHCenter);
             if (djYetkiVar(yetki_.durum(), QStringLiteral("create")))
-                d->addWidget(new DpxDugme({.etiket = QStringLiteral("Yeni gönderi hazırla"), .eylem = [ben] {
-                                               if (ben)
-                                                   ekranaGit(ben->oturum_,
-                                                             QStringLiteral("/dijital-operasyonlar/gonderi-hazirla"));
-                                           }}),
-                             0, Qt::AlignHCenter);
+                d->addWidget(
+                    new DpxDugme({.etiket = QStringLiteral("Yeni gönderi hazırla"),
+                                  .eylem =
+                                      [ben] {
+                                          if (ben)
+                                              ekranaGit(
+                                                  ben->oturum_,
+                                                  QStringLiteral("/dijital-operasyonlar/gonderi-hazirla"));
+                                      }}),
+                    0, Qt::AlignHCenter);
         } else if (durum_.yuklemeHatasi && !durum_.yukleniyor) {
             k = new DjDurumKarti(std::make_exception_ptr(*durum_.yuklemeHatasi), [ben] {
                 if (ben)
@@ -475,13 +492,23 @@ void DijitalGonderiHazirlaEkrani::ciz() {
         metin_->setReadOnly(ro);
     }
     djGirdiSusu(metin_, QStringLiteral("Paylaşım metni, hashtag ve etiketler…"), kilit);
-    const int n = int(durum_.metin.size());
-    sayac_->setText(QStringLiteral("%1 / %2").arg(n).arg(DjGonderiDurumu::kMetinSiniri));
-    sayac_->setStyleSheet(n > DjGonderiDurumu::kMetinSiniri ? QStringLiteral("color:#DC2626;font-size:11px;")
-                                                            : QStringLiteral("color:#94A3B8;font-size:11px;"));
+    sayaciGoster();
     gelismis_->guncelle(durum_.tur, durum_.gelismisAcik, kilit);
     yayinKartiniCiz();
     onizlemeyiCiz();
+}
+
+void DijitalGonderiHazirlaEkrani::sayaciGoster() {
+    const int n = int(durum_.metin.size());
+    sayac_->setText(QStringLiteral("%1 / %2").arg(n).arg(DjGonderiDurumu::kMetinSiniri));
+    // A style sheet only when the colour changes: it is the dearest part of a keystroke.
+    const bool fazla = n > DjGonderiDurumu::kMetinSiniri;
+    const QVariant once = sayac_->property("fazla");
+    if (once.isValid() && once.toBool() == fazla)
+        return;
+    sayac_->setProperty("fazla", fazla);
+    sayac_->setStyleSheet(fazla ? djStil(QStringLiteral("color:{kirmizi600};font-size:11px;"))
+                                : djStil(QStringLiteral("color:{gri400};font-size:11px;")));
 }
 
 void DijitalGonderiHazirlaEkrani::baslikCiz() {
@@ -489,15 +516,18 @@ void DijitalGonderiHazirlaEkrani::baslikCiz() {
     bosalt(l);
     auto *s = static_cast<QHBoxLayout *>(l);
     s->setSpacing(8);
-    s->addWidget(new IkonEtiketi(durum_.duzenleme() ? Ikon{0xf304} : Ikon{0xf1d8}, 16, QColor(0x25, 0x63, 0xEB)));
-    s->addWidget(yazi(durum_.duzenleme() ? QStringLiteral("Gönderiyi Düzenle") : QStringLiteral("Yeni Gönderi"),
-                      QStringLiteral("font-size:17px;font-weight:700;color:#0F172A;")));
+    s->addWidget(new IkonEtiketi(durum_.duzenleme() ? Ikon{0xf304} : Ikon{0xf1d8}, 16,
+                                 QColor::fromRgba(Tema::Palet::mavi600)));
+    s->addWidget(
+        yazi(durum_.duzenleme() ? QStringLiteral("Gönderiyi Düzenle") : QStringLiteral("Yeni Gönderi"),
+             djStil(QStringLiteral("font-size:17px;font-weight:700;color:{gri900};"))));
     if (durum_.yuklenen) {
-        s->addWidget(yazi(QStringLiteral("#%1").arg(durum_.yuklenen->id), QStringLiteral("color:#94A3B8;")));
+        s->addWidget(
+            yazi(QStringLiteral("#%1").arg(durum_.yuklenen->id), djStil(QStringLiteral("color:{gri400};"))));
         s->addWidget(durumPili(durum_.yuklenen->durum));
         if (durum_.yuklenen->parametreler.ai)
-            s->addWidget(new DpxPill(QStringLiteral("Zelpa AI"), QColor(0xED, 0xE9, 0xFE), QColor(0x6D, 0x28, 0xD9),
-                                     Ikon{0xf544}));
+            s->addWidget(new DpxPill(QStringLiteral("Zelpa AI"), QColor::fromRgba(Tema::Palet::mor100),
+                                     QColor::fromRgba(Tema::Palet::mor700), Ikon{0xf544}));
     }
     s->addStretch(1);
     QPointer<DijitalGonderiHazirlaEkrani> ben(this);
@@ -523,20 +553,23 @@ void DijitalGonderiHazirlaEkrani::banttiCiz() {
         return;
     auto *b = new QFrame;
     b->setObjectName(QStringLiteral("belirsizBandi"));
-    b->setStyleSheet(QStringLiteral("#belirsizBandi{background:#FFFBEB;border:1px solid #FDE68A;border-radius:10px;}"));
+    b->setStyleSheet(djStil(QStringLiteral(
+        "#belirsizBandi{background:{amber50};border:1px solid {amber200};border-radius:10px;}")));
     auto *d = new QVBoxLayout(b);
     d->setContentsMargins(12, 10, 12, 10);
     QString ne = durum_.duzenleme() ? QStringLiteral("Gönderi düzenlemesinin") : QStringLiteral("Paylaşımın");
-    d->addWidget(yazi(ne + QStringLiteral(" sonucu belirsiz: sunucu yanıtı gelmedi, gönderi yayınlanmış olabilir. "
-                                          "Takvimden durumu sorgulayın; \"Tekrar dene\" aynı işlem numarasıyla "
-                                          "gönderir, ikinci kez paylaşılmaz."),
-                      QStringLiteral("color:#92400E;")));
+    d->addWidget(
+        yazi(ne + QStringLiteral(" sonucu belirsiz: sunucu yanıtı gelmedi, gönderi yayınlanmış olabilir. "
+                                 "Takvimden durumu sorgulayın; \"Tekrar dene\" aynı işlem numarasıyla "
+                                 "gönderir, ikinci kez paylaşılmaz."),
+             djStil(QStringLiteral("color:{amber800};"))));
     auto *s = new QHBoxLayout;
     s->addStretch(1);
     QPointer<DijitalGonderiHazirlaEkrani> ben(this);
     const bool mesgul = f.sorguluyor() || f.asama() == YazmaAsamasi::gonderiliyor;
     const auto dugme = [&](const char *ad, const QString &etiket, bool birincil, std::function<void()> e) {
-        auto *x = new DpxDugme({.etiket = etiket, .birincil = birincil, .eylem = mesgul ? std::function<void()>() : e});
+        auto *x = new DpxDugme(
+            {.etiket = etiket, .birincil = birincil, .eylem = mesgul ? std::function<void()>() : e});
         x->setObjectName(QLatin1String(ad));
         s->addWidget(x);
     };
@@ -581,12 +614,14 @@ void DijitalGonderiHazirlaEkrani::hesaplariCiz() {
     auto *l = static_cast<QVBoxLayout *>(hesapGovdesi_->layout());
     bosalt(l);
     const bool kilit = kilitli();
-    const QString alt = durum_.duzenleme()
-                            ? QStringLiteral("düzenlemede tek hesap")
-                            : (durum_.secili.isEmpty() ? QString() : QStringLiteral("%1 seçili").arg(durum_.secili.size()));
+    const QString alt =
+        durum_.duzenleme()
+            ? QStringLiteral("düzenlemede tek hesap")
+            : (durum_.secili.isEmpty() ? QString() : QStringLiteral("%1 seçili").arg(durum_.secili.size()));
     if (hesapBasligi_ && hesapBasligi_->altBaslik() != alt) {
         // The header shows its subtitle as made: a new count, a new header in its place.
-        auto *yeni = new DpxKartBasligi(Ikon{0xf0c0}, QColor(0x25, 0x63, 0xEB), QStringLiteral("1 · Hesaplar"), alt);
+        auto *yeni = new DpxKartBasligi(Ikon{0xf0c0}, QColor::fromRgba(Tema::Palet::mavi600),
+                                        QStringLiteral("1 · Hesaplar"), alt);
         QLayout *ust = hesapBasligi_->parentWidget() ? hesapBasligi_->parentWidget()->layout() : nullptr;
         if (QLayoutItem *eski = ust ? ust->replaceWidget(hesapBasligi_, yeni) : nullptr) {
             delete eski;
@@ -603,7 +638,8 @@ void DijitalGonderiHazirlaEkrani::hesaplariCiz() {
         bool var = durum_.cariId <= 0;
         if (markalar_.gecerli() && markalar_.durum().deger)
             for (const DjCariSecenek &c : *markalar_.durum().deger) {
-                ogeler << DpxSecenek<qint64>{c.id, c.ad.isEmpty() ? QStringLiteral("Müşteri #%1").arg(c.id) : c.ad};
+                ogeler << DpxSecenek<qint64>{c.id,
+                                             c.ad.isEmpty() ? QStringLiteral("Müşteri #%1").arg(c.id) : c.ad};
                 var = var || c.id == durum_.cariId;
             }
         if (!var)
@@ -620,14 +656,15 @@ void DijitalGonderiHazirlaEkrani::hesaplariCiz() {
     if (!durum_.duzenleme() && !hd.deger) {
         if (hd.hata && !hd.yukleniyor) {
             auto *s = new QHBoxLayout;
-            s->addWidget(yazi(djHataMetni(hd.hata), QStringLiteral("color:#DC2626;")), 1);
-            s->addWidget(new DpxDugme({.etiket = QStringLiteral("Tekrar dene"), .eylem = [ben] {
-                                           if (ben)
-                                               djGonderiHesaplariProvider(ben->oturum_).yenile(ben->durum_.cariId);
-                                       }}));
+            s->addWidget(yazi(djHataMetni(hd.hata), djStil(QStringLiteral("color:{kirmizi600};"))), 1);
+            s->addWidget(
+                new DpxDugme({.etiket = QStringLiteral("Tekrar dene"), .eylem = [ben] {
+                                  if (ben)
+                                      djGonderiHesaplariProvider(ben->oturum_).yenile(ben->durum_.cariId);
+                              }}));
             l->addLayout(s);
         } else {
-            l->addWidget(new DpxDonenSimge(16, 0xFF2563EB), 0, Qt::AlignLeft);
+            l->addWidget(new DpxDonenSimge(16, Tema::Palet::mavi600), 0, Qt::AlignLeft);
         }
         return;
     }
@@ -652,9 +689,11 @@ void DijitalGonderiHazirlaEkrani::hesaplariCiz() {
             bagliVar = bagliVar || DjGonderiDurumu::bagli(h);
         if (!bagliVar) {
             auto *s = new QHBoxLayout;
-            auto *n = yazi(gos.isEmpty() ? QStringLiteral("Bağlı sosyal hesap yok. Paylaşım için önce bir hesap bağlayın.")
-                                         : QStringLiteral("Bağlı hesap yok; bağlantıları yenilemek gerekiyor."),
-                           QStringLiteral("color:#64748B;"));
+            auto *n =
+                yazi(gos.isEmpty()
+                         ? QStringLiteral("Bağlı sosyal hesap yok. Paylaşım için önce bir hesap bağlayın.")
+                         : QStringLiteral("Bağlı hesap yok; bağlantıları yenilemek gerekiyor."),
+                     djStil(QStringLiteral("color:{gri500};")));
             n->setObjectName(QStringLiteral("bagliHesapYok"));
             s->addWidget(n, 1);
             s->addWidget(new DpxBaglanti(QStringLiteral("Sosyal Hesaplar →"), [ben] {
@@ -689,7 +728,8 @@ void DijitalGonderiHazirlaEkrani::medyayiCiz() {
         soluk(ts, 0.6);
     }
     tl->addWidget(ts);
-    tl->addWidget(yazi(DjGonderiDurumu::turIpucu(durum_.tur), QStringLiteral("color:#64748B;font-size:11.5px;")));
+    tl->addWidget(yazi(DjGonderiDurumu::turIpucu(durum_.tur),
+                       djStil(QStringLiteral("color:{gri500};font-size:11.5px;"))));
 
     QLayout *l = medyaAlani_->layout();
     bosalt(l);
@@ -697,21 +737,24 @@ void DijitalGonderiHazirlaEkrani::medyayiCiz() {
     const bool olusturabilir = djYetkiVar(yetki_.durum(), QStringLiteral("create"));
     if (!kilit && !olusturabilir) {
         l->addWidget(yazi(QStringLiteral("Yeni medya eklemek için oluşturma yetkisi gerekir."),
-                          QStringLiteral("color:#64748B;")));
+                          djStil(QStringLiteral("color:{gri500};"))));
     } else if (!kilit) {
-        auto *b = new QLabel(suruklemede_ ? QStringLiteral("Bırakın")
-                                          : QStringLiteral("⤒  Tıkla veya sürükle bırak — JPG, PNG, WEBP, MP4, MOV (en "
-                                                           "fazla 10)"));
+        auto *b = new QLabel(
+            suruklemede_ ? QStringLiteral("Bırakın")
+                         : QStringLiteral("⤒  Tıkla veya sürükle bırak — JPG, PNG, WEBP, MP4, MOV (en "
+                                          "fazla 10)"));
         b->setObjectName(QStringLiteral("birakmaAlani"));
         b->setAlignment(Qt::AlignCenter);
         b->setMinimumHeight(64);
         b->setWordWrap(true);
         b->setCursor(Qt::PointingHandCursor);
         b->setAcceptDrops(true);
-        b->setStyleSheet(suruklemede_ ? QStringLiteral("#birakmaAlani{border:1.5px dashed #2563EB;background:#EFF6FF;"
-                                                       "border-radius:10px;color:#1D4ED8;}")
-                                      : QStringLiteral("#birakmaAlani{border:1.5px dashed #CBD5E1;background:#F8FAFC;"
-                                                       "border-radius:10px;color:#64748B;}"));
+        b->setStyleSheet(
+            suruklemede_
+                ? djStil(QStringLiteral("#birakmaAlani{border:1.5px dashed {mavi600};background:{mavi50};"
+                                        "border-radius:10px;color:{mavi700};}"))
+                : djStil(QStringLiteral("#birakmaAlani{border:1.5px dashed {gri300};background:{gri50};"
+                                        "border-radius:10px;color:{gri500};}")));
         b->installEventFilter(this);
         birakmaAlani_ = b;
         l->addWidget(b);
@@ -724,7 +767,8 @@ void DijitalGonderiHazirlaEkrani::medyayiCiz() {
     for (qsizetype i = 0; i < durum_.medyalar.size(); ++i) {
         const DjGonderiMedyasi &m = durum_.medyalar[i];
         const bool ai = m.medya && !durum_.aiMedyaUrl.isEmpty() && m.medya->url == durum_.aiMedyaUrl;
-        const QImage resim = m.medya && m.medya->type != u"video" ? onizleme_->gorsel(m.medya->url) : QImage();
+        const QImage resim =
+            m.medya && m.medya->type != u"video" ? onizleme_->gorsel(m.medya->url) : QImage();
         auto *k = new MedyaKaresi(m, i == 0, ai, resim);
         const quint64 a = m.anahtar;
         if (!kilit && (m.hazir() || m.basarisiz() || m.belirsiz)) {
@@ -733,8 +777,9 @@ void DijitalGonderiHazirlaEkrani::medyayiCiz() {
             x->setFixedSize(18, 18);
             x->move(56, 2);
             x->setCursor(Qt::PointingHandCursor);
-            x->setStyleSheet(QStringLiteral("QPushButton{background:white;color:#DC2626;border-radius:9px;"
-                                            "border:1px solid #FCA5A5;font-size:10px;font-weight:700;}"));
+            x->setStyleSheet(
+                djStil(QStringLiteral("QPushButton{background:{beyaz};color:{kirmizi600};border-radius:9px;"
+                                      "border:1px solid {kirmizi300};font-size:10px;font-weight:700;}")));
             connect(x, &QPushButton::clicked, this, [ben, a] {
                 if (ben)
                     ben->medyaSil(a);
@@ -743,11 +788,13 @@ void DijitalGonderiHazirlaEkrani::medyayiCiz() {
         if (!kilit && m.belirsiz) {
             auto *t = new QPushButton(QStringLiteral("↻"), k);
             t->setObjectName(QStringLiteral("yuklemeyiTekrarla"));
-            t->setToolTip(QStringLiteral("Yüklemenin sonucu belirsiz; aynı işlem numarasıyla yeniden gönder"));
+            t->setToolTip(
+                QStringLiteral("Yüklemenin sonucu belirsiz; aynı işlem numarasıyla yeniden gönder"));
             t->setFixedSize(22, 18);
             t->move(4, 56);
-            t->setStyleSheet(QStringLiteral("QPushButton{background:#FFFBEB;color:#B45309;border-radius:6px;"
-                                            "border:1px solid #FCD34D;font-weight:700;}"));
+            t->setStyleSheet(
+                djStil(QStringLiteral("QPushButton{background:{amber50};color:{amber700};border-radius:6px;"
+                                      "border:1px solid {amber200};font-weight:700;}")));
             connect(t, &QPushButton::clicked, this, [ben, a] {
                 if (ben)
                     ben->yuklemeyiTekrarla(a);
@@ -775,8 +822,9 @@ bool DijitalGonderiHazirlaEkrani::eventFilter(QObject *nesne, QEvent *olay) {
             suruklemede_ = true;
             auto *b = static_cast<QLabel *>(birakmaAlani_);
             b->setText(QStringLiteral("Bırakın"));
-            b->setStyleSheet(QStringLiteral("#birakmaAlani{border:1.5px dashed #2563EB;background:#EFF6FF;"
-                                            "border-radius:10px;color:#1D4ED8;}"));
+            b->setStyleSheet(
+                djStil(QStringLiteral("#birakmaAlani{border:1.5px dashed {mavi600};background:{mavi50};"
+                                      "border-radius:10px;color:{mavi700};}")));
         }
         return true;
     }
@@ -829,8 +877,9 @@ void DijitalGonderiHazirlaEkrani::yayinKartiniCiz() {
     mod->setEnabled(!kilit);
     l->addWidget(mod, 0, Qt::AlignLeft);
     if (durum_.zamanla) {
-        auto *z = new DpxDugme({.etiket = durum_.planlanan ? tarihSaat(DjGonderiDurumu::zamanMetni(*durum_.planlanan))
-                                                           : QStringLiteral("Tarih ve saat seç"),
+        auto *z = new DpxDugme({.etiket = durum_.planlanan
+                                              ? tarihSaat(DjGonderiDurumu::zamanMetni(*durum_.planlanan))
+                                              : QStringLiteral("Tarih ve saat seç"),
                                 .simge = Ikon{0xf073},
                                 .eylem = kilit ? std::function<void()>() : [ben] {
                                     if (ben)
@@ -840,9 +889,10 @@ void DijitalGonderiHazirlaEkrani::yayinKartiniCiz() {
         l->addWidget(z, 0, Qt::AlignLeft);
     }
     const bool bagli = durum_.onayaBagli();
-    auto *onay = new DpxOnayKutusu(durum_.onayGosterilir(), QStringLiteral("Müşteri onayına gönder"),
-                                   bagli ? QStringLiteral("Bu gönderi müşteri onaylı; düzenlemede onay yeniden istenir.")
-                                         : QStringLiteral("Müşteri onay bağlantısından onaylayana kadar yayınlanmaz."));
+    auto *onay = new DpxOnayKutusu(
+        durum_.onayGosterilir(), QStringLiteral("Müşteri onayına gönder"),
+        bagli ? QStringLiteral("Bu gönderi müşteri onaylı; düzenlemede onay yeniden istenir.")
+              : QStringLiteral("Müşteri onay bağlantısından onaylayana kadar yayınlanmaz."));
     onay->setObjectName(QStringLiteral("onayKutusu"));
     if (kilit || bagli) {
         onay->setEnabled(false);
@@ -1001,8 +1051,9 @@ void DijitalGonderiHazirlaEkrani::yuklemeSonucu(quint64 anahtar, const std::opti
         m->belirsiz = false;
     } else if (f->asama() == YazmaAsamasi::belirsiz) {
         m->belirsiz = true;
-        m->hata = QStringLiteral("Yüklemenin sonucu belirsiz; dosya sunucuya ulaşmış olabilir. Aynı işlem numarasıyla "
-                                 "yeniden gönderebilirsiniz.");
+        m->hata = QStringLiteral(
+            "Yüklemenin sonucu belirsiz; dosya sunucuya ulaşmış olabilir. Aynı işlem numarasıyla "
+            "yeniden gönderebilirsiniz.");
     } else {
         m->belirsiz = false;
         m->hata = f->hata() ? f->hata()->message() : QStringLiteral("Yüklenemedi.");
@@ -1046,9 +1097,11 @@ QCoro::Task<> DijitalGonderiHazirlaEkrani::yuklemeyiTekrarla(quint64 anahtar) {
     DjGonderiMedyasi *m = durum_.medyaBul(anahtar);
     if (!f || !m || !m->belirsiz)
         co_return;
-    DpxOnayAyari ayar{.metin = m->dosyaAdi + QStringLiteral(" sunucuya ulaşmış olabilir. Aynı işlem numarasıyla "
-                                                           "gönderilir; sunucu ilk yüklemeyi tanırsa ikinci dosya "
-                                                           "oluşmaz.")};
+    DpxOnayAyari ayar{.metin = m->dosyaAdi +
+                               QStringLiteral(" sunucuya ulaşmış olabilir. Aynı işlem numarasıyla "
+                                              "gönderilir; sunucu ilk yüklemeyi tanırsa ikinci dosya "
+                                              "oluşmaz."),
+                      .maddeler = {}};
     const QString baslik = QStringLiteral("Yükleme yeniden gönderilsin mi?");
     const QString dugme = QStringLiteral("Yeniden gönder");
     const bool evet = co_await dpxOnay(this, baslik, dugme, ayar);
@@ -1212,7 +1265,8 @@ QCoro::Task<> DijitalGonderiHazirlaEkrani::sonucuIsle(std::optional<DjYayinSonuc
     if (belirsiz || duzenleme)
         tazele(duzenleme ? id : 0);
     if (duzenleme && f.hata() && f.hata()->kod() == 409 && !belirsiz) {
-        durum_.kilitMetni = QStringLiteral("Gönderi bu arada yayınlandı ya da işleniyor; düzenleme kapatıldı.");
+        durum_.kilitMetni =
+            QStringLiteral("Gönderi bu arada yayınlandı ya da işleniyor; düzenleme kapatıldı.");
         ciz();
         const QString b = QStringLiteral("Gönderi bu arada yayınlandı ya da işleniyor");
         co_await dpxHata(this, b, mesaj);
@@ -1220,9 +1274,10 @@ QCoro::Task<> DijitalGonderiHazirlaEkrani::sonucuIsle(std::optional<DjYayinSonuc
     }
     ciz();
     const QString b = duzenleme ? QStringLiteral("Kaydedilemedi") : QStringLiteral("Gönderilemedi");
-    const QString ek = !belirsiz      ? QString()
-                       : duzenleme    ? QStringLiteral(" Yeniden kaydetmeden önce takvimi kontrol edin.")
-                                      : QStringLiteral(" Aynı gönderiyi yeniden göndermeden önce takvimi kontrol edin.");
+    const QString ek = !belirsiz ? QString()
+                       : duzenleme
+                           ? QStringLiteral(" Yeniden kaydetmeden önce takvimi kontrol edin.")
+                           : QStringLiteral(" Aynı gönderiyi yeniden göndermeden önce takvimi kontrol edin.");
     const QString m = mesaj + ek;
     co_await dpxHata(this, b, m);
 }
@@ -1276,10 +1331,11 @@ QCoro::Task<> DijitalGonderiHazirlaEkrani::durumuSor() {
         }
     }
     const QString b = QStringLiteral("Sonuç hâlâ belirsiz");
-    const QString m = s == YazmaSorgusu::yok
-                          ? QStringLiteral("Gönderi takvimde bulunamadı. Yayınlanmadıysa \"Tekrar dene\" aynı işlem "
-                                           "numarasıyla gönderir.")
-                          : QStringLiteral("Takvim okunamadı; biraz sonra yeniden sorgulayın.");
+    const QString m =
+        s == YazmaSorgusu::yok
+            ? QStringLiteral("Gönderi takvimde bulunamadı. Yayınlanmadıysa \"Tekrar dene\" aynı işlem "
+                             "numarasıyla gönderir.")
+            : QStringLiteral("Takvim okunamadı; biraz sonra yeniden sorgulayın.");
     co_await dpxHata(this, b, m);
 }
 

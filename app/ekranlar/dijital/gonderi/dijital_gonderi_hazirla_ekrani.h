@@ -87,6 +87,7 @@ private:
     void hesaplariIzle();
     void kur();
     void baslikCiz();
+    void sayaciGoster();
     void uyarilariCiz();
     void hesaplariCiz();
     void medyayiCiz();

@@ -1,5 +1,8 @@
 #include "app/ekranlar/dijital/gonderi/dijital_onizleme.h"
 
+#include "app/core/tema.h"
+#include "app/ekranlar/dijital/gonderi/dj_stil.h"
+
 #include "app/ekranlar/dijital/dj_gorsel.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/kit/dpx_kart.h"
@@ -26,7 +29,7 @@ using namespace tarvix::dijital;
 
 namespace {
 
-const QColor kGri(0x64, 0x74, 0x8B);
+const QColor kGri = QColor::fromRgba(Tema::Palet::gri500);
 
 QString ilkHarf(const QString &ad) {
     QString a = ad;
@@ -44,8 +47,8 @@ QString ilkHarf(const QString &ad) {
 class Avatar : public QWidget {
 public:
     Avatar(QImage resim, QString ad, int boyut, bool halka, bool kare, QColor renk, QWidget *ust = nullptr)
-        : QWidget(ust), resim_(std::move(resim)), ad_(std::move(ad)), boyut_(boyut), halka_(halka), kare_(kare),
-          renk_(renk.isValid() ? renk : QColor(0x47, 0x55, 0x69)) {
+        : QWidget(ust), resim_(std::move(resim)), ad_(std::move(ad)), boyut_(boyut), halka_(halka),
+          kare_(kare), renk_(renk.isValid() ? renk : QColor::fromRgba(Tema::Palet::gri600)) {
         const int dis = boyut_ + (halka_ ? 6 : 0);
         setFixedSize(dis, dis);
     }
@@ -57,13 +60,13 @@ protected:
         QRectF r(0, 0, boyut_, boyut_);
         if (halka_) {
             QLinearGradient g(0, height(), width(), 0);
-            g.setColorAt(0, QColor(0xF5, 0x85, 0x29));
-            g.setColorAt(0.5, QColor(0xDD, 0x2A, 0x7B));
-            g.setColorAt(1, QColor(0x81, 0x34, 0xAF));
+            g.setColorAt(0, QColor::fromRgba(Tema::Palet::instagramTuruncu));
+            g.setColorAt(0.5, QColor::fromRgba(Tema::Palet::instagramPembe));
+            g.setColorAt(1, QColor::fromRgba(Tema::Palet::instagramMor));
             p.setBrush(g);
             p.setPen(Qt::NoPen);
             p.drawEllipse(rect());
-            p.setBrush(Qt::white);
+            p.setBrush(QColor::fromRgba(Tema::Palet::beyaz));
             p.drawEllipse(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
             r.moveTo(3, 3);
         }
@@ -74,8 +77,10 @@ protected:
             yol.addEllipse(r);
         p.setClipPath(yol);
         if (!resim_.isNull()) {
-            const QImage k = resim_.scaled(boyut_, boyut_, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-            p.drawImage(r, k, QRectF((k.width() - boyut_) / 2.0, (k.height() - boyut_) / 2.0, boyut_, boyut_));
+            const QImage k =
+                resim_.scaled(boyut_, boyut_, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+            p.drawImage(r, k,
+                        QRectF((k.width() - boyut_) / 2.0, (k.height() - boyut_) / 2.0, boyut_, boyut_));
             return;
         }
         QColor zemin = renk_;
@@ -112,6 +117,13 @@ public:
         setMinimumHeight(120);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     }
+    void metinAyarla(const QString &metin) {
+        if (katman_.metin == metin)
+            return;
+        katman_.metin = metin;
+        if (katman_.alt)
+            update();
+    }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int w) const override { return dikey_ ? int(w / 0.5625) : w; }
     QSize sizeHint() const override { return {320, heightForWidth(320)}; }
@@ -131,14 +143,14 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF r = rect();
-        p.fillRect(r, dikey_ ? QColor(0x1E, 0x29, 0x3B) : QColor(0xF1, 0xF5, 0xF9));
+        p.fillRect(r, dikey_ ? QColor::fromRgba(Tema::Palet::gri800) : QColor::fromRgba(Tema::Palet::gri100));
         const QList<DjMedya> &m = o_->girdi().medya;
         const int n = int(m.size());
         const int i = n ? std::clamp(o_->medyaIndeksi(), 0, n - 1) : -1;
         const auto simge = [&](char32_t kod) {
             QFont f = ikonYaziTipi(IkonStili::Dolu, 34);
             p.setFont(f);
-            p.setPen(QColor(0x94, 0xA3, 0xB8));
+            p.setPen(QColor::fromRgba(Tema::Palet::gri400));
             p.drawText(r, Qt::AlignCenter, QString::fromUcs4(&kod, 1));
         };
         if (i < 0) {
@@ -151,45 +163,49 @@ protected:
                 simge(0xf03e);
             } else {
                 const QImage k = g.scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-                p.drawImage(r, k, QRectF((k.width() - width()) / 2.0, (k.height() - height()) / 2.0, width(), height()));
+                p.drawImage(
+                    r, k,
+                    QRectF((k.width() - width()) / 2.0, (k.height() - height()) / 2.0, width(), height()));
             }
         }
         QFont yazi = font();
         if (katman_.ust) {
             if (katman_.cubuk)
-                p.fillRect(QRectF(8, 6, width() - 16, 2.5), QColor(255, 255, 255, 140));
+                p.fillRect(QRectF(8, 6, width() - 16, 2.5),
+                           QColor::fromRgba(Tema::saydam(Tema::Palet::beyaz, 140)));
             yazi.setPixelSize(12);
             yazi.setBold(true);
             p.setFont(yazi);
-            p.setPen(Qt::white);
+            p.setPen(QColor::fromRgba(Tema::Palet::beyaz));
             p.drawText(QRectF(40, 12, width() - 90, 26), Qt::AlignVCenter | Qt::AlignLeft,
                        QFontMetrics(yazi).elidedText(katman_.ad, Qt::ElideRight, width() - 100));
             yazi.setBold(false);
             p.setFont(yazi);
-            p.setPen(QColor(255, 255, 255, 190));
-            p.drawText(QRectF(width() - 56, 12, 48, 26), Qt::AlignVCenter | Qt::AlignRight, QStringLiteral("Şimdi"));
-            p.setBrush(QColor(255, 255, 255, 80));
+            p.setPen(QColor::fromRgba(Tema::saydam(Tema::Palet::beyaz, 190)));
+            p.drawText(QRectF(width() - 56, 12, 48, 26), Qt::AlignVCenter | Qt::AlignRight,
+                       QStringLiteral("Şimdi"));
+            p.setBrush(QColor::fromRgba(Tema::saydam(Tema::Palet::beyaz, 80)));
             p.setPen(Qt::NoPen);
             p.drawEllipse(QRectF(12, 13, 24, 24));
         }
         if (katman_.alt) {
             QLinearGradient g(0, height() - 110, 0, height());
-            g.setColorAt(0, QColor(0, 0, 0, 0));
-            g.setColorAt(1, QColor(0, 0, 0, 170));
+            g.setColorAt(0, QColor::fromRgba(Tema::saydam(Tema::Palet::siyah, 0)));
+            g.setColorAt(1, QColor::fromRgba(Tema::saydam(Tema::Palet::siyah, 170)));
             p.fillRect(QRectF(0, height() - 110, width(), 110), g);
             yazi.setPixelSize(12);
             yazi.setBold(true);
             p.setFont(yazi);
-            p.setPen(Qt::white);
+            p.setPen(QColor::fromRgba(Tema::Palet::beyaz));
             p.drawText(QRectF(40, height() - 86, width() - 100, 22), Qt::AlignVCenter,
                        QFontMetrics(yazi).elidedText(katman_.ad, Qt::ElideRight, width() - 100));
-            p.setBrush(QColor(255, 255, 255, 80));
+            p.setBrush(QColor::fromRgba(Tema::saydam(Tema::Palet::beyaz, 80)));
             p.setPen(Qt::NoPen);
             p.drawEllipse(QRectF(12, height() - 86, 22, 22));
             if (!katman_.metin.trimmed().isEmpty()) {
                 yazi.setBold(false);
                 p.setFont(yazi);
-                p.setPen(Qt::white);
+                p.setPen(QColor::fromRgba(Tema::Palet::beyaz));
                 p.drawText(QRectF(12, height() - 60, width() - 64, 40), Qt::TextWordWrap,
                            QFontMetrics(yazi).elidedText(katman_.metin.trimmed().simplified(), Qt::ElideRight,
                                                          (width() - 64) * 2 - 20));
@@ -198,7 +214,7 @@ protected:
         if (katman_.sagSutun) {
             QFont f = ikonYaziTipi(IkonStili::Dolu, 18);
             p.setFont(f);
-            p.setPen(Qt::white);
+            p.setPen(QColor::fromRgba(Tema::Palet::beyaz));
             const char32_t kodlar[] = {0xf004, 0xf075, 0xf1d8};
             for (int k = 0; k < 3; ++k)
                 p.drawText(QRectF(width() - 34, height() - 18 - 34.0 * (3 - k), 24, 28), Qt::AlignCenter,
@@ -212,17 +228,17 @@ protected:
             p.setFont(yazi);
             const qreal gw = QFontMetrics(yazi).horizontalAdvance(sira) + 14;
             p.setPen(Qt::NoPen);
-            p.setBrush(QColor(15, 23, 42, 190));
+            p.setBrush(QColor::fromRgba(Tema::saydam(Tema::Palet::gri900, 190)));
             p.drawRoundedRect(QRectF(8, ustBosluk, gw, 20), 10, 10);
-            p.setPen(Qt::white);
+            p.setPen(QColor::fromRgba(Tema::Palet::beyaz));
             p.drawText(QRectF(8, ustBosluk, gw, 20), Qt::AlignCenter, sira);
             const auto ok = [&](const QRectF &o, bool sol) {
                 p.setPen(Qt::NoPen);
-                p.setBrush(Qt::white);
+                p.setBrush(QColor::fromRgba(Tema::Palet::beyaz));
                 p.drawEllipse(o);
                 QFont f = ikonYaziTipi(IkonStili::Dolu, 11);
                 p.setFont(f);
-                p.setPen(QColor(0x33, 0x41, 0x55));
+                p.setPen(QColor::fromRgba(Tema::Palet::gri700));
                 const char32_t kod = sol ? 0xf053 : 0xf054;
                 p.drawText(o, Qt::AlignCenter, QString::fromUcs4(&kod, 1));
             };
@@ -234,7 +250,8 @@ protected:
             const qreal bas = width() / 2.0 - n * 5.0;
             for (int k = 0; k < n; ++k) {
                 p.setPen(Qt::NoPen);
-                p.setBrush(k == i ? QColor(0x25, 0x63, 0xEB) : QColor(255, 255, 255, 190));
+                p.setBrush(k == i ? QColor::fromRgba(Tema::Palet::mavi600)
+                                  : QColor::fromRgba(Tema::saydam(Tema::Palet::beyaz, 190)));
                 p.drawEllipse(QRectF(bas + k * 10.0, height() - alt - 6, 6, 6));
             }
         }
@@ -246,18 +263,29 @@ private:
     Katman katman_;
 };
 
-QLabel *etiket(const QString &metin, const QString &stil, QWidget *ust = nullptr) {
+// A plain label in a colour and size, without a style sheet: the preview is rebuilt often and
+// a style sheet per label costs more than the rest of the frame.
+QLabel *etiket(const QString &metin, QRgb renk, qreal piksel, bool kalin = false, QWidget *ust = nullptr) {
     auto *l = new QLabel(metin, ust);
-    l->setStyleSheet(stil);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor::fromRgba(renk));
+    l->setPalette(p);
+    QFont f = l->font();
+    f.setPixelSize(qRound(piksel));
+    f.setBold(kalin);
+    l->setFont(f);
     return l;
 }
 
-QString zengin(const QString &ad, const QString &metin, const QString &renk) {
+QString zengin(const QString &ad, const QString &tamMetin, const QString &renk) {
+    // At most six lines show: the rest of a long caption only costs layout.
+    const QString metin = tamMetin.left(720);
     QString h;
     if (!ad.isEmpty())
         h += QStringLiteral("<b>") + ad.toHtmlEscaped() + QStringLiteral("</b> ");
     if (metin.trimmed().isEmpty())
-        return h + QStringLiteral("<span style='color:#94A3B8'>Paylaşım metni burada görünür.</span>");
+        return h +
+               djStil(QStringLiteral("<span style='color:{gri400}'>Paylaşım metni burada görünür.</span>"));
     for (const DjMetinParcasi &p : djParcala(metin)) {
         QString t = p.metin.toHtmlEscaped();
         t.replace(u'\n', QStringLiteral("<br>"));
@@ -272,7 +300,12 @@ QLabel *altyazi(const QString &ad, const QString &metin, const QString &renk, in
     l->setTextFormat(Qt::RichText);
     l->setWordWrap(true);
     l->setText(zengin(ad, metin, renk));
-    l->setStyleSheet(QStringLiteral("color:#0F172A;font-size:12.5px;"));
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor::fromRgba(Tema::Palet::gri900));
+    l->setPalette(p);
+    QFont f = l->font();
+    f.setPixelSize(13);
+    l->setFont(f);
     l->setMaximumHeight(QFontMetrics(l->font()).lineSpacing() * satir + 4);
     l->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     return l;
@@ -289,7 +322,7 @@ QWidget *eylemler(const QList<std::pair<char32_t, QString>> &l) {
         es->setSpacing(5);
         es->addStretch(1);
         es->addWidget(new IkonEtiketi(Ikon{kod}, 12, kGri));
-        es->addWidget(etiket(ad, QStringLiteral("color:#64748B;font-size:11.5px;")));
+        es->addWidget(etiket(ad, Tema::Palet::gri500, 11.5));
         es->addStretch(1);
         s->addWidget(e, 1);
     }
@@ -302,7 +335,7 @@ QWidget *simdiSatiri() {
     auto *s = new QHBoxLayout(w);
     s->setContentsMargins(0, 0, 0, 0);
     s->setSpacing(3);
-    s->addWidget(etiket(QStringLiteral("Şimdi ·"), QStringLiteral("color:#64748B;font-size:11px;")));
+    s->addWidget(etiket(QStringLiteral("Şimdi ·"), Tema::Palet::gri500, 11));
     s->addWidget(new IkonEtiketi(Ikon{0xf0ac}, 9, kGri));
     s->addStretch(1);
     return w;
@@ -311,7 +344,7 @@ QWidget *simdiSatiri() {
 QFrame *cizgi() {
     auto *c = new QFrame;
     c->setFrameShape(QFrame::HLine);
-    c->setStyleSheet(QStringLiteral("color:#E2E8F0;"));
+    c->setStyleSheet(djStil(QStringLiteral("color:{gri200};")));
     return c;
 }
 
@@ -341,17 +374,16 @@ DijitalPlatformOnizleme::DijitalPlatformOnizleme(Kapsayici *oturum, QWidget *ust
     auto *d = new QVBoxLayout(govde);
     d->setContentsMargins(14, 4, 14, 14);
     d->setSpacing(10);
-    sekmeler_ = new DpxMiniSecim<QString>(
-        sekme_,
-        {{QStringLiteral("instagram"), QStringLiteral("Instagram")},
-         {QStringLiteral("facebook"), QStringLiteral("Facebook")},
-         {QStringLiteral("linkedin"), QStringLiteral("LinkedIn")}},
-        [this](const QString &s) { sekmeSec(s); });
+    sekmeler_ = new DpxMiniSecim<QString>(sekme_,
+                                          {{QStringLiteral("instagram"), QStringLiteral("Instagram")},
+                                           {QStringLiteral("facebook"), QStringLiteral("Facebook")},
+                                           {QStringLiteral("linkedin"), QStringLiteral("LinkedIn")}},
+                                          [this](const QString &s) { sekmeSec(s); });
     d->addWidget(sekmeler_, 0, Qt::AlignHCenter);
     cerceve_->setObjectName(QStringLiteral("onizlemeCercevesi"));
     cerceve_->setAttribute(Qt::WA_StyledBackground);
-    cerceve_->setStyleSheet(
-        QStringLiteral("#onizlemeCercevesi{background:#FFFFFF;border:1px solid #E2E8F0;border-radius:12px;}"));
+    cerceve_->setStyleSheet(djStil(QStringLiteral(
+        "#onizlemeCercevesi{background:{beyaz};border:1px solid {gri200};border-radius:12px;}")));
     cerceveDizi_ = new QVBoxLayout(cerceve_);
     cerceveDizi_->setContentsMargins(1, 1, 1, 1);
     cerceveDizi_->setSpacing(0);
@@ -359,10 +391,11 @@ DijitalPlatformOnizleme::DijitalPlatformOnizleme(Kapsayici *oturum, QWidget *ust
     dipNot_->setObjectName(QStringLiteral("onizlemeDipNotu"));
     dipNot_->setAlignment(Qt::AlignHCenter);
     dipNot_->setWordWrap(true);
-    dipNot_->setStyleSheet(QStringLiteral("color:#94A3B8;font-size:11px;"));
+    dipNot_->setStyleSheet(djStil(QStringLiteral("color:{gri400};font-size:11px;")));
     d->addWidget(dipNot_);
-    auto *kart = new DpxKart(new DpxKartBasligi(Ikon{0xf06e}, QColor(0x47, 0x55, 0x69), QStringLiteral("Önizleme")),
-                             govde);
+    auto *kart = new DpxKart(
+        new DpxKartBasligi(Ikon{0xf06e}, QColor::fromRgba(Tema::Palet::gri600), QStringLiteral("Önizleme")),
+        govde);
     auto *dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
     dis->addWidget(kart);
@@ -380,12 +413,38 @@ void DijitalPlatformOnizleme::guncelle(DjOnizlemeGirdisi girdi) {
     if (ilk_ || (!elleSecildi_ && girdi.platform != girdi_.platform))
         sekme_ = sekmeCoz(girdi.platform);
     ilk_ = false;
+    const QString metin = girdi.metin;
     girdi_ = std::move(girdi);
     const int n = int(girdi_.medya.size());
     if (medyaIndeksi_ >= n)
         medyaIndeksi_ = n ? n - 1 : 0;
     sekmeler_->setDeger(sekme_);
+    // A keystroke changes only the caption: the frame stays and its texts follow.
+    if (icerik_ && yapi() == yapi_) {
+        if (metinEtiketi_)
+            static_cast<QLabel *>(metinEtiketi_.data())->setText(zengin(metinAdi_, metin, metinRengi_));
+        if (kutu_)
+            static_cast<MedyaKutusu *>(kutu_.data())->metinAyarla(metin);
+        return;
+    }
     kur();
+}
+
+QString DijitalPlatformOnizleme::yapi() const {
+    QStringList l{sekme_,
+                  girdi_.tur,
+                  girdi_.hesapAdi,
+                  girdi_.avatarUrl,
+                  QString::number(medyaIndeksi_),
+                  QString::number(girdi_.aiGorselIndeksi),
+                  QString::number(int(girdi_.saltOkunur) | int(bool(girdi_.onKaldir)) << 1 |
+                                  int(bool(girdi_.onYenidenUret)) << 2),
+                  girdi_.yenidenUretEtiketi,
+                  QString::number(gorseller_.size()),
+                  girdi_.metin.trimmed().isEmpty() ? QStringLiteral("0") : QStringLiteral("1")};
+    for (const DjMedya &m : girdi_.medya)
+        l << m.url << m.type;
+    return l.join(QChar(0x1f));
 }
 
 void DijitalPlatformOnizleme::sekmeSec(const QString &sekme) {
@@ -397,7 +456,16 @@ void DijitalPlatformOnizleme::sekmeSec(const QString &sekme) {
 
 void DijitalPlatformOnizleme::medyaGoster(int indeks) {
     const int n = int(girdi_.medya.size());
+    const int once = medyaIndeksi_;
     medyaIndeksi_ = n ? std::clamp(indeks, 0, n - 1) : 0;
+    // The box alone repaints unless the regenerate button comes or goes with the medium.
+    const bool ai =
+        girdi_.onYenidenUret && (once == girdi_.aiGorselIndeksi || medyaIndeksi_ == girdi_.aiGorselIndeksi);
+    if (kutu_ && !ai) {
+        yapi_ = yapi();
+        kutu_->update();
+        return;
+    }
     kur();
 }
 
@@ -433,6 +501,8 @@ QImage DijitalPlatformOnizleme::gorsel(const QString &url) {
 }
 
 void DijitalPlatformOnizleme::kur() {
+    yapi_ = yapi();
+    metinEtiketi_ = nullptr;
     if (icerik_) {
         icerik_->hide();
         icerik_->deleteLater();
@@ -475,6 +545,7 @@ void DijitalPlatformOnizleme::kur() {
     }
     auto *kutuSar = new QWidget;
     auto *kutu = new MedyaKutusu(this, dik, katman, kutuSar);
+    kutu_ = kutu;
     auto *ks = new QVBoxLayout(kutuSar);
     ks->setContentsMargins(0, 0, 0, 0);
     ks->addWidget(kutu);
@@ -488,21 +559,30 @@ void DijitalPlatformOnizleme::kur() {
         auto *ss = new QVBoxLayout(sutun);
         ss->setContentsMargins(0, 0, 0, 0);
         ss->setSpacing(6);
-        const auto dugme = [&](const char *adi, const QString &metin, const QString &renk, std::function<void(int)> f) {
+        const auto dugme = [&](const char *adi, const QString &metin, const QString &renk,
+                               std::function<void(int)> f) {
             auto *b = new QPushButton(metin, sutun);
             b->setObjectName(QLatin1String(adi));
             b->setCursor(Qt::PointingHandCursor);
-            b->setStyleSheet(QStringLiteral("QPushButton{background:rgba(255,255,255,240);color:%1;border:none;"
-                                            "border-radius:8px;padding:4px 9px;font-size:11.5px;font-weight:600;}"
-                                            "QPushButton:hover{background:%1;color:white;}")
-                                 .arg(renk));
-            QObject::connect(b, &QPushButton::clicked, b, [f, i] { f(i); });
+            b->setStyleSheet(
+                djStil(QStringLiteral("QPushButton{background:{beyaz@240};color:%1;border:none;"
+                                      "border-radius:8px;padding:4px 9px;font-size:11.5px;font-weight:600;}"
+                                      "QPushButton:hover{background:%1;color:{beyaz};}"))
+                    .arg(renk));
+            // The medium shown when pressed: paging keeps the buttons.
+            QPointer<DijitalPlatformOnizleme> ben(this);
+            QObject::connect(b, &QPushButton::clicked, b, [f, ben] {
+                if (ben)
+                    f(ben->medyaIndeksi());
+            });
             ss->addWidget(b, 0, Qt::AlignRight);
         };
         if (girdi_.onKaldir)
-            dugme("onizlemeKaldir", QStringLiteral("Kaldır"), QStringLiteral("#DC2626"), girdi_.onKaldir);
+            dugme("onizlemeKaldir", QStringLiteral("Kaldır"), djStil(QStringLiteral("{kirmizi600}")),
+                  girdi_.onKaldir);
         if (girdi_.onYenidenUret && i == girdi_.aiGorselIndeksi)
-            dugme("onizlemeYenidenUret", girdi_.yenidenUretEtiketi, QStringLiteral("#6D28D9"), girdi_.onYenidenUret);
+            dugme("onizlemeYenidenUret", girdi_.yenidenUretEtiketi, djStil(QStringLiteral("{mor700}")),
+                  girdi_.onYenidenUret);
         sutun->adjustSize();
         sutun->move(std::max(0, 320 - sutun->width()), dik ? 44 : 8);
         // Kept at the right edge as the box grows.
@@ -536,14 +616,19 @@ void DijitalPlatformOnizleme::kur() {
         auto *ey = new QWidget;
         auto *es = satir(ey, {10, 8, 10, 4});
         for (const char32_t k : {char32_t(0xf004), char32_t(0xf075), char32_t(0xf1d8)})
-            es->addWidget(new IkonEtiketi(Ikon{k, IkonStili::Cizgi}, 16, QColor(0x0F, 0x17, 0x2A)));
+            es->addWidget(
+                new IkonEtiketi(Ikon{k, IkonStili::Cizgi}, 16, QColor::fromRgba(Tema::Palet::gri900)));
         es->addStretch(1);
-        es->addWidget(new IkonEtiketi(Ikon{0xf02e, IkonStili::Cizgi}, 16, QColor(0x0F, 0x17, 0x2A)));
+        es->addWidget(
+            new IkonEtiketi(Ikon{0xf02e, IkonStili::Cizgi}, 16, QColor::fromRgba(Tema::Palet::gri900)));
         d->addWidget(ey);
-        auto *m = altyazi(ad, girdi_.metin, QStringLiteral("#00376B"), 6);
+        metinAdi_ = ad;
+        metinRengi_ = djStil(QStringLiteral("{instagramBaglanti}"));
+        auto *m = altyazi(ad, girdi_.metin, metinRengi_, 6);
+        metinEtiketi_ = m;
         m->setContentsMargins(10, 2, 10, 0);
         d->addWidget(m);
-        auto *z = etiket(QStringLiteral("Şimdi"), QStringLiteral("color:#94A3B8;font-size:10.5px;"));
+        auto *z = etiket(QStringLiteral("Şimdi"), Tema::Palet::gri400, 10.5);
         z->setContentsMargins(10, 4, 10, 10);
         d->addWidget(z);
     } else if (sekme_ == u"facebook" && feed) {
@@ -557,7 +642,10 @@ void DijitalPlatformOnizleme::kur() {
         s->addLayout(ads, 1);
         s->addWidget(new IkonEtiketi(Ikon{0xf141}, 13, kGri));
         d->addWidget(bas);
-        auto *m = altyazi({}, girdi_.metin, QStringLiteral("#1877F2"), 6);
+        metinAdi_.clear();
+        metinRengi_ = djStil(QStringLiteral("{facebook}"));
+        auto *m = altyazi({}, girdi_.metin, metinRengi_, 6);
+        metinEtiketi_ = m;
         m->setContentsMargins(10, 0, 10, 8);
         d->addWidget(m);
         d->addWidget(kutuSar);
@@ -572,13 +660,15 @@ void DijitalPlatformOnizleme::kur() {
         auto *ads = new QVBoxLayout;
         ads->setSpacing(0);
         ads->addWidget(adEtiketi(12.8));
-        ads->addWidget(etiket(QStringLiteral("Takipçiler"), QStringLiteral("color:#64748B;font-size:11px;")));
+        ads->addWidget(etiket(QStringLiteral("Takipçiler"), Tema::Palet::gri500, 11));
         ads->addWidget(simdiSatiri());
         s->addLayout(ads, 1);
-        s->addWidget(etiket(QStringLiteral("+ Takip et"),
-                            QStringLiteral("color:#0A66C2;font-weight:600;font-size:12px;")));
+        s->addWidget(etiket(QStringLiteral("+ Takip et"), Tema::Palet::linkedin, 12, true));
         d->addWidget(bas);
-        auto *m = altyazi({}, girdi_.metin, QStringLiteral("#0A66C2"), 5);
+        metinAdi_.clear();
+        metinRengi_ = djStil(QStringLiteral("{linkedin}"));
+        auto *m = altyazi({}, girdi_.metin, metinRengi_, 5);
+        metinEtiketi_ = m;
         m->setContentsMargins(10, 0, 10, 8);
         d->addWidget(m);
         d->addWidget(kutuSar);
@@ -591,10 +681,11 @@ void DijitalPlatformOnizleme::kur() {
         d->addWidget(kutuSar);
     }
     cerceveDizi_->addWidget(icerik_);
-    dipNot_->setText(tur == u"story" && sekme_ == u"instagram"
-                         ? QStringLiteral("Hikayede açıklama metni görünmez. Görünüm yaklaşıktır; son hâli platform "
-                                          "belirler.")
-                         : QStringLiteral("Görünüm yaklaşıktır; son hâli platform belirler."));
+    dipNot_->setText(
+        tur == u"story" && sekme_ == u"instagram"
+            ? QStringLiteral("Hikayede açıklama metni görünmez. Görünüm yaklaşıktır; son hâli platform "
+                             "belirler.")
+            : QStringLiteral("Görünüm yaklaşıktır; son hâli platform belirler."));
 }
 
 } // namespace tarvix

@@ -69,6 +69,8 @@ public:
 
 private:
     void kur();
+    // What decides the frame's pieces; a change of the caption alone keeps them.
+    QString yapi() const;
 
     Kapsayici *oturum_;
     DjOnizlemeGirdisi girdi_;
@@ -83,6 +85,10 @@ private:
     class QLabel *dipNot_;
     QHash<QString, QImage> gorseller_;
     QHash<QString, bool> isteniyor_;
+    QString yapi_;
+    QPointer<QWidget> metinEtiketi_; // a QLabel
+    QPointer<QWidget> kutu_;
+    QString metinAdi_, metinRengi_;
 };
 
 } // namespace tarvix

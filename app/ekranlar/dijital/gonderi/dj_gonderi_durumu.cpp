@@ -1,5 +1,7 @@
 #include "app/ekranlar/dijital/gonderi/dj_gonderi_durumu.h"
 
+#include "app/core/tema.h"
+
 #include "app/ekranlar/dijital/dj_gorunum.h"
 
 #include <nlohmann/json.hpp>
@@ -14,8 +16,8 @@ using namespace tarvix::dijital;
 
 namespace {
 
-constexpr QRgb kKirmizi = 0xFFDC2626, kAmber = 0xFFD97706, kMor = 0xFF6D28D9, kMavi = 0xFF2563EB,
-               kYesil = 0xFF15803D;
+constexpr QRgb kKirmizi = Tema::Palet::kirmizi600, kAmber = Tema::Palet::amber600, kMor = Tema::Palet::mor700,
+               kMavi = Tema::Palet::mavi600, kYesil = Tema::Palet::yesil700;
 constexpr Ikon kKilit{0xf023}, kUyari{0xf071}, kSaat{0xf017}, kAi{0xf544}, kKisiSaat{0xf4fd}, kUcak{0xf1d8},
     kDisket{0xf0c7}, kTik{0xf058}, kUnlem{0xf06a};
 
@@ -24,9 +26,9 @@ std::string s8(const QString &s) {
 }
 
 bool duzenlenebilirDurum(const QString &d) {
-    static const QStringList l{QStringLiteral("beklemede"), QStringLiteral("onay_bekliyor"), QStringLiteral("hata"),
-                               QStringLiteral("iptal"),     QStringLiteral("ai_onay_bekliyor"),
-                               QStringLiteral("reddedildi")};
+    static const QStringList l{
+        QStringLiteral("beklemede"), QStringLiteral("onay_bekliyor"),    QStringLiteral("hata"),
+        QStringLiteral("iptal"),     QStringLiteral("ai_onay_bekliyor"), QStringLiteral("reddedildi")};
     return l.contains(d);
 }
 
@@ -118,7 +120,8 @@ QString DjGonderiDurumu::saltOkunurNedeni(const DjGonderiDetay &g) {
         return QStringLiteral("Bu gönderi yayınlandı; düzenlenemez. Aynı içerik ikinci kez paylaşılmaz.");
     if (g.durum == u"isleniyor")
         return QStringLiteral("Gönderi şu anda yayınlanıyor; düzenlenemez.");
-    return QStringLiteral("Bu gönderi şu anki durumunda (") + durumAdi(g.durum) + QStringLiteral(") düzenlenemez.");
+    return QStringLiteral("Bu gönderi şu anki durumunda (") + durumAdi(g.durum) +
+           QStringLiteral(") düzenlenemez.");
 }
 
 QString DjGonderiDurumu::dosyaAdi(const QString &url) {
@@ -210,21 +213,24 @@ QList<DjGonderiUyarisi> DjGonderiDurumu::uyarilar(const QString &kilitNedeni) co
         return l;
     const DjGonderiDetay &g = *yuklenen;
     if (onayaBagli())
-        l << DjGonderiUyarisi{QStringLiteral("Müşteriden onay yeniden istenecek, yeni link üretilecek. Eski onay "
-                                             "bağlantısı geçersiz olur."),
-                              kAmber, kKisiSaat};
+        l << DjGonderiUyarisi{
+            QStringLiteral("Müşteriden onay yeniden istenecek, yeni link üretilecek. Eski onay "
+                           "bağlantısı geçersiz olur."),
+            kAmber, kKisiSaat};
     else if (g.durum == u"ai_onay_bekliyor")
-        l << DjGonderiUyarisi{QStringLiteral("Zelpa AI içeriği: kaydettikten sonra da AI onay kuyruğunda kalır; "
-                                             "takvimden onaylanınca planlanan saatte yayınlanır."),
-                              kMor, kAi};
+        l << DjGonderiUyarisi{
+            QStringLiteral("Zelpa AI içeriği: kaydettikten sonra da AI onay kuyruğunda kalır; "
+                           "takvimden onaylanınca planlanan saatte yayınlanır."),
+            kMor, kAi};
     else if (g.durum == u"iptal" || g.durum == u"reddedildi")
-        l << DjGonderiUyarisi{QStringLiteral("Bu gönderi ") + durumAdi(g.durum).toLower() +
-                                  QStringLiteral(" durumda. Kaydederseniz yeniden planlanır ve seçilen zamanda "
-                                                 "gerçek hesapta yayınlanır."),
-                              kAmber, kUyari};
+        l << DjGonderiUyarisi{
+            QStringLiteral("Bu gönderi ") + durumAdi(g.durum).toLower() +
+                QStringLiteral(" durumda. Kaydederseniz yeniden planlanır ve seçilen zamanda "
+                               "gerçek hesapta yayınlanır."),
+            kAmber, kUyari};
     if (g.durum == u"hata" && !g.sonHata.trimmed().isEmpty())
-        l << DjGonderiUyarisi{QStringLiteral("Son yayın denemesi başarısız: ") + g.sonHata.trimmed(), kKirmizi,
-                              kUyari};
+        l << DjGonderiUyarisi{QStringLiteral("Son yayın denemesi başarısız: ") + g.sonHata.trimmed(),
+                              kKirmizi, kUyari};
     if (!gecmisZaman.isEmpty())
         l << DjGonderiUyarisi{QStringLiteral("Planlanan zaman (") + tarihSaat(gecmisZaman) +
                                   QStringLiteral(") geçmiş; kaydetmeden önce yeni bir zaman seçin."),
@@ -330,15 +336,18 @@ std::optional<DjGonderiHatasi> DjGonderiDurumu::dogrula(const QList<DjHesap> &se
         if (!bagli(h))
             kopuk << hesapEtiketi(h);
     if (!kopuk.isEmpty())
-        return DjGonderiHatasi{QStringLiteral("Hesap bağlı değil"),
-                               kopuk.join(QStringLiteral(", ")) +
-                                   QStringLiteral(" bağlantısı kopuk. Sosyal Hesaplar ekranından yeniden bağlayın.")};
+        return DjGonderiHatasi{
+            QStringLiteral("Hesap bağlı değil"),
+            kopuk.join(QStringLiteral(", ")) +
+                QStringLiteral(" bağlantısı kopuk. Sosyal Hesaplar ekranından yeniden bağlayın.")};
     for (const DjGonderiMedyasi &m : medyalar)
         if (m.yukleniyor() || m.belirsiz)
-            return DjGonderiHatasi{QStringLiteral("Yükleme sürüyor"), QStringLiteral("Medyaların yüklenmesini bekleyin.")};
+            return DjGonderiHatasi{QStringLiteral("Yükleme sürüyor"),
+                                   QStringLiteral("Medyaların yüklenmesini bekleyin.")};
     const qsizetype hazir = hazirMedya().size();
     if (hazir == 0)
-        return DjGonderiHatasi{QStringLiteral("Medya yok"), QStringLiteral("En az bir görsel ya da video yükleyin.")};
+        return DjGonderiHatasi{QStringLiteral("Medya yok"),
+                               QStringLiteral("En az bir görsel ya da video yükleyin.")};
     if (tur == u"carousel" && (hazir < 2 || hazir > 10))
         return DjGonderiHatasi{QStringLiteral("Galeri için 2–10 medya gerekir"),
                                QStringLiteral("Şu an %1 medya var.").arg(hazir)};
@@ -359,7 +368,8 @@ std::optional<DjGonderiHatasi> DjGonderiDurumu::dogrula(const QList<DjHesap> &se
 DjGonderiOnayi DjGonderiDurumu::gonderOnayi(const QList<DjHesap> &sec) const {
     DjGonderiOnayi o;
     if (onay) {
-        o = {QStringLiteral("Müşteri onayına gönderilsin mi?"), QStringLiteral("Onaya gönder"), {}, {}, false};
+        o = {
+            QStringLiteral("Müşteri onayına gönderilsin mi?"), QStringLiteral("Onaya gönder"), {}, {}, false};
     } else if (zamanla) {
         o = {QStringLiteral("Paylaşım zamanlansın mı?"), QStringLiteral("Zamanla"), {}, {}, false};
     } else {
@@ -373,7 +383,8 @@ DjGonderiOnayi DjGonderiDurumu::gonderOnayi(const QList<DjHesap> &sec) const {
     else if (zamanla && planlanan)
         o.maddeler << tarihSaat(zamanMetni(*planlanan)) + QStringLiteral(" tarihinde otomatik yayınlanır.");
     else
-        o.maddeler << QStringLiteral("Seçili hesaplarda HEMEN paylaşılır — gerçek hesaplardır, geri alınamaz.");
+        o.maddeler << QStringLiteral(
+            "Seçili hesaplarda HEMEN paylaşılır — gerçek hesaplardır, geri alınamaz.");
     return o;
 }
 
@@ -382,16 +393,22 @@ DjGonderiOnayi DjGonderiDurumu::kaydetOnayi(const DjHesap &h) const {
     const bool hemen = !zamanla && !onayli;
     DjGonderiOnayi o;
     if (hemen)
-        o = {QStringLiteral("Kaydedilip hemen yayınlansın mı?"), QStringLiteral("Kaydet ve yayınla"), {}, {}, true};
+        o = {QStringLiteral("Kaydedilip hemen yayınlansın mı?"),
+             QStringLiteral("Kaydet ve yayınla"),
+             {},
+             {},
+             true};
     else
         o = {QStringLiteral("Değişiklikler kaydedilsin mi?"), QStringLiteral("Kaydet"), {}, {}, false};
     o.metin = icerikTuruAdi(tur) + QStringLiteral(" · %1 medya").arg(hazirMedya().size());
     o.maddeler << hesapEtiketi(h);
     const QString durum = yuklenen ? yuklenen->durum : QString();
     if (onayli)
-        o.maddeler << QStringLiteral("Müşteriden onay yeniden istenecek, yeni link üretilecek; eski bağlantı geçersiz olur.");
+        o.maddeler << QStringLiteral(
+            "Müşteriden onay yeniden istenecek, yeni link üretilecek; eski bağlantı geçersiz olur.");
     else if (durum == u"ai_onay_bekliyor")
-        o.maddeler << QStringLiteral("AI onay kuyruğunda kalır; takvimden onaylanınca planlanan saatte yayınlanır.");
+        o.maddeler << QStringLiteral(
+            "AI onay kuyruğunda kalır; takvimden onaylanınca planlanan saatte yayınlanır.");
     else if (zamanla && planlanan)
         o.maddeler << tarihSaat(zamanMetni(*planlanan)) + QStringLiteral(" tarihinde otomatik yayınlanır.");
     else
@@ -461,8 +478,8 @@ void DjGonderiDurumu::formuTemizle(const QList<DjHesap> &gosterilen) {
 bool DjGonderiDurumu::uzantiGecerli(const QString &ad) {
     const int nokta = int(ad.lastIndexOf(u'.'));
     const QString uz = nokta < 0 ? QString() : ad.mid(nokta + 1).toLower();
-    return QStringList{QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"), QStringLiteral("webp"),
-                       QStringLiteral("mp4"), QStringLiteral("mov")}
+    return QStringList{QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("png"),
+                       QStringLiteral("webp"), QStringLiteral("mp4"),  QStringLiteral("mov")}
         .contains(uz);
 }
 
@@ -593,7 +610,8 @@ bool DjGonderiDurumu::kirli() const {
             a << m.url;
         for (const DjGonderiMedyasi &m : medyalar)
             b << (m.medya ? m.medya->url : m.yol);
-        const QString eskiTur = turGecerli(yuklenen->icerikTuru) ? yuklenen->icerikTuru : QStringLiteral("post");
+        const QString eskiTur =
+            turGecerli(yuklenen->icerikTuru) ? yuklenen->icerikTuru : QStringLiteral("post");
         return metin != yuklenen->metin || a != b || tur != eskiTur;
     }
     if (!metin.trimmed().isEmpty() || !medyalar.isEmpty())
@@ -641,11 +659,13 @@ QString djSonucNotu(const DjYayinSonucu &s) {
         kimlikli = kimlikli || r.gonderiId >= 1;
     }
     if (yeniden)
-        return QStringLiteral("Başarısız paylaşımlar birkaç dakika sonra otomatik yeniden denenecek. İstemiyorsanız "
-                              "takvimden iptal edin.");
+        return QStringLiteral(
+            "Başarısız paylaşımlar birkaç dakika sonra otomatik yeniden denenecek. İstemiyorsanız "
+            "takvimden iptal edin.");
     if (!s.onay && !s.scheduled && kimlikli)
-        return QStringLiteral("Başarısız paylaşımların durumunu takvimden kontrol edin; hatalı gönderiler birkaç "
-                              "dakika sonra otomatik yeniden denenebilir.");
+        return QStringLiteral(
+            "Başarısız paylaşımların durumunu takvimden kontrol edin; hatalı gönderiler birkaç "
+            "dakika sonra otomatik yeniden denenebilir.");
     return {};
 }
 

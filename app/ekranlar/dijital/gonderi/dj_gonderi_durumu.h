@@ -70,7 +70,7 @@ public:
 
     static constexpr int kMetinSiniri = 2200;
     static constexpr int kMedyaSiniri = 10;
-    static constexpr qint64 kEnAzIleri = 300;        // seconds
+    static constexpr qint64 kEnAzIleri = 300;         // seconds
     static constexpr qint64 kSecimAraligi = 31536000; // seconds
 
     DjGonderiDurumu(qint64 cariId, QString tarih, qint64 duzenle, Saat saat = {});

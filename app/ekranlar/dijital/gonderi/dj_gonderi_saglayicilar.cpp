@@ -46,7 +46,8 @@ QList<DjCariSecenek> djMarkaSecenekleri(const QList<DjCariSecenek> &l) {
 
 DjGonderiHesaplariSaglayici::DjGonderiHesaplariSaglayici(Kapsayici &oturum)
     : SaglayiciAilesi<qint64, DjHesapListesi>(
-          [&oturum](qint64 cariId) { return hesaplariOku(dijitalIstemciProvider(oturum), cariId); }, &djYenidenDene) {}
+          [&oturum](qint64 cariId) { return hesaplariOku(dijitalIstemciProvider(oturum), cariId); },
+          &djYenidenDene) {}
 
 DjGonderiHesaplariSaglayici &djGonderiHesaplariProvider(Kapsayici &oturum) {
     return oturum.al<DjGonderiHesaplariSaglayici>();

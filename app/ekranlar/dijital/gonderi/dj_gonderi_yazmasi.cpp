@@ -48,7 +48,8 @@ QCoro::Task<std::optional<DjYayinSonucu>> duzenlemeyiGeriOku(DijitalIstemci iste
     const QString z = metin(govde, "zamanlama");
     if (g.metin.trimmed() != metin(govde, "caption") || (z != u"hemen" && !g.planlananZaman.startsWith(z)))
         co_return std::nullopt;
-    DjYayinSonucu r{.basarili = true, .mesaj = QStringLiteral("Değişiklik sunucuda bulundu."),
+    DjYayinSonucu r{.basarili = true,
+                    .mesaj = QStringLiteral("Değişiklik sunucuda bulundu."),
                     .scheduled = z != u"hemen"};
     r.sonuc << DjYayinSatiri{.ok = true, .hesap = g.kullaniciAdi, .gonderiId = g.id};
     co_return r;
@@ -61,7 +62,8 @@ DjGonderiYazmasi::DjGonderiYazmasi(Kapsayici &oturum, qint64 duzenleId, QObject 
     const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
     auto yer = std::make_shared<QPointer<Akis>>();
     const bool duzenleme = duzenleId_ > 0;
-    Akis::Sonuclandirma sorgu = [istemci, yer, duzenleme](QString) -> QCoro::Task<std::optional<DjYayinSonucu>> {
+    Akis::Sonuclandirma sorgu = [istemci, yer,
+                                 duzenleme](QString) -> QCoro::Task<std::optional<DjYayinSonucu>> {
         Akis *f = yer->data();
         if (!f || !f->govde())
             throw DjHata(ModulHatasi::kBeklenmeyen, std::nullopt, ApiErrorKind::unknown);
@@ -72,14 +74,16 @@ DjGonderiYazmasi::DjGonderiYazmasi(Kapsayici &oturum, qint64 duzenleId, QObject 
     *yer = akis_;
     akis_->bekleyenDosyasiAyarla(dijitalBekleyenYazmalar(oturum_), anahtar(duzenleId_));
     // A publish left open by the last run (or a composer closed meanwhile) comes back open.
-    akis_->bekleyeniGeriYukle([istemci, duzenleme](const Json &g) { return gonderim(istemci, duzenleme, g); });
+    akis_->bekleyeniGeriYukle(
+        [istemci, duzenleme](const Json &g) { return gonderim(istemci, duzenleme, g); });
     connect(akis_, &YazmaAkisiTemeli::degisti, this, &DjGonderiYazmasi::degisti);
 }
 
 DjGonderiYazmasi::~DjGonderiYazmasi() = default;
 
 QString DjGonderiYazmasi::anahtar(qint64 duzenleId) {
-    return duzenleId > 0 ? QStringLiteral("gonderi:") + QString::number(duzenleId) : QStringLiteral("gonderi:yeni");
+    return duzenleId > 0 ? QStringLiteral("gonderi:") + QString::number(duzenleId)
+                         : QStringLiteral("gonderi:yeni");
 }
 
 QCoro::Task<std::optional<DjYayinSonucu>> DjGonderiYazmasi::gonder(Json govde) {
@@ -91,7 +95,8 @@ QCoro::Task<std::optional<DjYayinSonucu>> DjGonderiYazmasi::gonder(Json govde) {
 std::optional<DjYayinSonucu> DjGonderiYazmasi::takvimdeBul(const Json &govde, const DjTakvimAy &ay) {
     const QString caption = metin(govde, "caption");
     const QString z = metin(govde, "zamanlama");
-    DjYayinSonucu r{.basarili = true, .scheduled = z != u"hemen", .onay = djI(azAlan(govde, "onay_gerekli")) == 1};
+    DjYayinSonucu r{
+        .basarili = true, .scheduled = z != u"hemen", .onay = djI(azAlan(govde, "onay_gerekli")) == 1};
     int bulunan = 0;
     const QList<DjTakvimOgesi> ogeler = ay.tumOgeler();
     const Json &idler = azAlan(govde, "hesap_ids");
@@ -108,7 +113,9 @@ std::optional<DjYayinSonucu> DjGonderiYazmasi::takvimdeBul(const Json &govde, co
             }
         if (o) {
             ++bulunan;
-            r.sonuc << DjYayinSatiri{.ok = true, .mesaj = QStringLiteral("Takvimde bulundu"), .hesap = o->kullaniciAdi,
+            r.sonuc << DjYayinSatiri{.ok = true,
+                                     .mesaj = QStringLiteral("Takvimde bulundu"),
+                                     .hesap = o->kullaniciAdi,
                                      .gonderiId = o->id};
         } else {
             r.basarili = false;

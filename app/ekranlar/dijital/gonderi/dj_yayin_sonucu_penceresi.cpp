@@ -1,5 +1,8 @@
 #include "app/ekranlar/dijital/gonderi/dj_yayin_sonucu_penceresi.h"
 
+#include "app/ekranlar/dijital/gonderi/dj_stil.h"
+#include "app/core/tema.h"
+
 #include "app/core/siteyi_ac.h"
 #include "app/ekranlar/dijital/gonderi/dj_gonderi_durumu.h"
 #include "app/kit/dpx_baglanti.h"
@@ -29,7 +32,7 @@ QCoro::Task<bool> djYayinSonucuGoster(QWidget *baglam, DjYayinSonucu s, bool duz
     auto *kutu = new QWidget;
     kutu->setObjectName(QStringLiteral("djYayinSonucu"));
     kutu->setAttribute(Qt::WA_StyledBackground);
-    kutu->setStyleSheet(QStringLiteral("#djYayinSonucu{background:#FFFFFF;border-radius:16px;}"));
+    kutu->setStyleSheet(djStil(QStringLiteral("#djYayinSonucu{background:{beyaz};border-radius:16px;}")));
     kutu->setFixedWidth(480);
     auto *d = new QVBoxLayout(kutu);
     d->setContentsMargins(20, 18, 20, 16);
@@ -39,7 +42,8 @@ QCoro::Task<bool> djYayinSonucuGoster(QWidget *baglam, DjYayinSonucu s, bool duz
     bas->addWidget(new IkonEtiketi(b.ikon, 18, QColor::fromRgba(b.renk)));
     auto *bt = new QLabel(b.metin);
     bt->setObjectName(QStringLiteral("sonucBasligi"));
-    bt->setStyleSheet(QStringLiteral("font-size:16px;font-weight:700;color:%1;").arg(QColor::fromRgba(b.renk).name()));
+    bt->setStyleSheet(
+        QStringLiteral("font-size:16px;font-weight:700;color:%1;").arg(QColor::fromRgba(b.renk).name()));
     bas->addWidget(bt, 1);
     d->addLayout(bas);
     auto *govde = new QWidget;
@@ -52,7 +56,7 @@ QCoro::Task<bool> djYayinSonucuGoster(QWidget *baglam, DjYayinSonucu s, bool duz
         auto *m = new QLabel(s.mesaj);
         m->setWordWrap(true);
         m->setTextFormat(Qt::PlainText);
-        m->setStyleSheet(QStringLiteral("color:#334155;"));
+        m->setStyleSheet(djStil(QStringLiteral("color:{gri700};")));
         g->addWidget(m);
     }
     for (const DjYayinSatiri &r : s.sonuc) {
@@ -61,7 +65,8 @@ QCoro::Task<bool> djYayinSonucuGoster(QWidget *baglam, DjYayinSonucu s, bool duz
         auto *ss = new QHBoxLayout(satir);
         ss->setContentsMargins(0, 0, 0, 0);
         ss->addWidget(new IkonEtiketi(Ikon{r.ok ? char32_t(0xf00c) : char32_t(0xf00d)}, 13,
-                                      r.ok ? QColor(0x15, 0x80, 0x3D) : QColor(0xDC, 0x26, 0x26)));
+                                      r.ok ? QColor::fromRgba(Tema::Palet::yesil700)
+                                           : QColor::fromRgba(Tema::Palet::kirmizi600)));
         auto *t = new QLabel(djSonucSatiri(r));
         t->setTextFormat(Qt::PlainText);
         t->setWordWrap(true);
@@ -76,8 +81,9 @@ QCoro::Task<bool> djYayinSonucuGoster(QWidget *baglam, DjYayinSonucu s, bool duz
         auto *n = new QLabel(not_);
         n->setObjectName(QStringLiteral("sonucNotu"));
         n->setWordWrap(true);
-        n->setStyleSheet(QStringLiteral("background:#FFF7ED;border:1px solid #FED7AA;border-radius:8px;padding:8px;"
-                                        "color:#9A3412;"));
+        n->setStyleSheet(
+            djStil(QStringLiteral("background:{turuncu50};border:1px solid {turuncu200};border-radius:8px;"
+                                  "padding:8px;color:{turuncu800};")));
         g->addWidget(n);
     }
     if (!s.onayLink.isEmpty()) {
@@ -110,10 +116,12 @@ QCoro::Task<bool> djYayinSonucuGoster(QWidget *baglam, DjYayinSonucu s, bool duz
     auto *alt = new QHBoxLayout;
     alt->addStretch(1);
     if (duzenleme)
-        alt->addWidget(new DpxDugme({.etiket = QStringLiteral("Takvime dön"),
-                                     .eylem = [kutu] { dpxDiyalogKapat(kutu, QStringLiteral("takvim")); }}));
-    alt->addWidget(new DpxDugme(
-        {.etiket = QStringLiteral("Tamam"), .birincil = true, .eylem = [kutu] { dpxDiyalogKapat(kutu, {}); }}));
+        alt->addWidget(new DpxDugme({.etiket = QStringLiteral("Takvime dön"), .eylem = [kutu] {
+                                         dpxDiyalogKapat(kutu, QStringLiteral("takvim"));
+                                     }}));
+    alt->addWidget(new DpxDugme({.etiket = QStringLiteral("Tamam"), .birincil = true, .eylem = [kutu] {
+                                     dpxDiyalogKapat(kutu, {});
+                                 }}));
     d->addLayout(alt);
     DpxDiyalogAyari ayar;
     const QVariant sonuc = co_await dpxDiyalogAc(baglam, kutu, ayar);

@@ -137,11 +137,12 @@ struct Galeri : DemoOturumu {
         ekran->ekle({resimYap(klasor, QStringLiteral("Kahve"), QColor(0x92, 0x40, 0x0E)),
                      resimYap(klasor, QStringLiteral("Kurabiye"), QColor(0x1D, 0x4E, 0xD8))});
         bekle(2500);
-        ekran->metinAlani()->setPlainText(
-            QStringLiteral("Hafta sonu kahve keyfi bizde! ☕ Yeni kurabiyelerimizi denediniz mi? #kahve #haftasonu "
-                           "@komsukafe"));
+        ekran->metinAlani()->setPlainText(QStringLiteral(
+            "Hafta sonu kahve keyfi bizde! ☕ Yeni kurabiyelerimizi denediniz mi? #kahve #haftasonu "
+            "@komsukafe"));
         ekran->durum().gelismisAcik = true;
-        ekran->durum().alanlar.metinAyarla(DjGelismisAlanlar::konumKimligi, QStringLiteral("110224982335624"));
+        ekran->durum().alanlar.metinAyarla(DjGelismisAlanlar::konumKimligi,
+                                           QStringLiteral("110224982335624"));
         ekran->durum().zamanla = true;
         ekran->durum().zamanSecildi(QDateTime(demo::demoBugun().addDays(2), QTime(12, 0)));
         ekran->ciz();
@@ -211,7 +212,8 @@ struct Galeri : DemoOturumu {
         }
         ac(0, planli);
         kaydet(QStringLiteral("13_duzenle"));
-        ekran->metinAlani()->setPlainText(QStringLiteral("Hafta sonu kahve keyfi bizde! Saat 12'de açığız #kahve"));
+        ekran->metinAlani()->setPlainText(
+            QStringLiteral("Hafta sonu kahve keyfi bizde! Saat 12'de açığız #kahve"));
         ekran->gonder();
         kaydet(QStringLiteral("14_duzenle_onay"));
         bas(pencere.get(), QStringLiteral("Kaydet"));
