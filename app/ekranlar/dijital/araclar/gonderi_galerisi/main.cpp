@@ -151,6 +151,23 @@ struct Galeri : DemoOturumu {
         kaydet(QStringLiteral("03_onizleme_facebook"));
         ekran->onizleme()->sekmeSec(QStringLiteral("linkedin"));
         kaydet(QStringLiteral("04_onizleme_linkedin"));
+        // The same post as a reel and as a story, the advanced fields of a reel open.
+        ekran->onizleme()->sekmeSec(QStringLiteral("instagram"));
+        ekran->turSec(QStringLiteral("reels"));
+        kaydet(QStringLiteral("04a_reels"));
+        ekran->turSec(QStringLiteral("story"));
+        kaydet(QStringLiteral("04b_story"));
+        ekran->turSec(QStringLiteral("post"));
+        // An upload whose reply was lost: open on its tile.
+        anahtar(Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/dijital/medya-yukle"}, {"kalan", 1}});
+        ekran->ekle({resimYap(klasor, QStringLiteral("Belirsiz"), QColor(0x47, 0x55, 0x69))});
+        bekle(2000);
+        kaydet(QStringLiteral("04c_belirsiz_yukleme"));
+        for (const DjGonderiMedyasi &m : ekran->durum().medyalar)
+            if (m.belirsiz) {
+                ekran->medyaSil(m.anahtar);
+                break;
+            }
         ekran->gonder();
         kaydet(QStringLiteral("05_onay_zamanla"));
         bas(pencere.get(), QStringLiteral("Zamanla"));
