@@ -10,12 +10,15 @@
 #include "app/ekranlar/dijital/gonderi/dj_gonderi_yazmasi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/kutu_dugmesi.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/yakalanan_hata.h"
 
 #include <QImage>
 #include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -165,6 +168,47 @@ private Q_SLOTS:
         QVERIFY(!e->gonderDugmesi());
     }
 
+    // An approval-bound post published meanwhile (its client approved it from the link): saving
+    // the edit is refused with 409 and the form stays locked for good.
+    void duzenlemeCakismasi() {
+        Ortam o;
+        QVERIFY(o.kur(1));
+        const QList<DjHesap> iki = o.ikiHesap();
+        Json g = govde({iki.first()}, QStringLiteral("Onay bekleyen"), QStringLiteral("hemen"));
+        g["onay_gerekli"] = 1;
+        const DjYayinSonucu r = bekle(o.istemci().yayinla(g, modulIslemIdUret()));
+        QVERIFY(r.onay && !r.sonuc.isEmpty());
+        const qint64 id = r.sonuc.first().gonderiId;
+        QWidget ust;
+        auto *e = new DijitalGonderiHazirlaEkrani(*o.oturum, 0, {}, id, &ust);
+        ust.resize(1100, 700);
+        ust.show();
+        QTRY_VERIFY(e->durum().yuklenen.has_value());
+        QVERIFY(e->kilitNedeni().isEmpty());
+        QVERIFY(e->durum().onayaBagli());
+        // The client approves from the link; the post's time has come, so it goes out.
+        QNetworkAccessManager ag;
+        std::unique_ptr<QNetworkReply> y(ag.get(QNetworkRequest(QUrl(r.onayLink))));
+        QVERIFY(QTest::qWaitFor([&] { return y->isFinished(); }, 5000));
+        QCOMPARE(y->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        e->durum().zamanSecildi(QDateTime(demo::demoBugun().addDays(2), QTime(12, 0)));
+        e->metinAlani()->setPlainText(QStringLiteral("Değişti"));
+        QTRY_VERIFY(e->gonderilebilir());
+        e->gonder();
+        KutuDugmesi *kaydet = nullptr;
+        QTRY_VERIFY((kaydet = [&]() -> KutuDugmesi * {
+            for (KutuDugmesi *k : ust.findChildren<KutuDugmesi *>())
+                if (k->etiket() == u"Kaydet" && k->isVisible())
+                    return k;
+            return nullptr;
+        }()));
+        kaydet->click();
+        QTRY_COMPARE(e->kilitNedeni(),
+                     QStringLiteral("Gönderi bu arada yayınlandı ya da işleniyor; düzenleme kapatıldı."));
+        QVERIFY(e->kilitli());
+        QVERIFY(!e->gonderDugmesi());
+    }
+
     // Uploads run one after another; one whose reply was lost shows open on its tile, keeps its
     // request id and is not sent again by itself; the next file still uploads.
     void yuklemeler() {
@@ -189,7 +233,8 @@ private Q_SLOTS:
         QVERIFY(ilk.belirsiz && !ilk.hazir() && !ilk.basarisiz());
         QVERIFY(!ilk.kimlik.isEmpty());
         QVERIFY(e->durum().medyalar[1].hazir());
-        QCOMPARE(e->durum().dogrula({}).value_or(DjGonderiHatasi{}).baslik, QStringLiteral("Hesap seçilmedi"));
+        QCOMPARE(e->durum().dogrula({}).value_or(DjGonderiHatasi{}).baslik,
+                 QStringLiteral("Hesap seçilmedi"));
         const int istek = int(o.istekler.filter(QStringLiteral("medya-yukle")).size());
         QTest::qWait(300);
         QCOMPARE(int(o.istekler.filter(QStringLiteral("medya-yukle")).size()), istek);
