@@ -182,6 +182,11 @@ inline constexpr QRgb facebook = 0xFF1877F2;
 inline constexpr QRgb linkedin = 0xFF0A66C2;
 inline constexpr QRgb youtube = 0xFFFF0000;
 inline constexpr QRgb googleIsletme = 0xFF34A853;
+// Instagram's ring (orange, pink, purple) and the colour of its links, for the post preview.
+inline constexpr QRgb instagramTuruncu = 0xFFF58529;
+inline constexpr QRgb instagramPembe = 0xFFDD2A7B;
+inline constexpr QRgb instagramMor = 0xFF8134AF;
+inline constexpr QRgb instagramBaglanti = 0xFF00376B;
 inline constexpr QRgb arduvaz50 = 0xFFEEF2F7;
 
 // Warm pale yellow: notices that are not warnings.

@@ -148,7 +148,7 @@ void TstEkranCoz::tablo_data() {
                               << "DijitalGorevlerEkrani" << QStringList{"cariId=2"};
     QTest::newRow("gönderi hazırla")
         << "/dijital-operasyonlar/gonderi-hazirla?cari_id=2&tarih=2024-06-01&duzenle=11"
-        << "DijitalGonderiHazirlaEkrani" << QStringList{"cariId=2", "tarih=2024-06-01", "duzenle=11"};
+        << "DijitalGonderiHazirlaEkrani" << yok;
     QTest::newRow("sosyal hesaplar") << "/dijital-operasyonlar/sosyal-hesaplar"
                                      << "DijitalSosyalHesaplarEkrani" << yok;
     QTest::newRow("ödemeler") << "/dijital-operasyonlar/odemeler?durum=bekliyor&cari_id=3"

@@ -4,6 +4,7 @@
 #include "app/ekranlar/dijital/dj_toplu_on_doldurma.h"
 #include "app/ekranlar/dijital/genel/dijital_genel_bakis_ekrani.h"
 #include "app/ekranlar/dijital/hesap/dijital_sosyal_hesaplar_ekrani.h"
+#include "app/ekranlar/dijital/gonderi/dijital_gonderi_hazirla_ekrani.h"
 #include "app/ekranlar/dijital/odeme/dijital_odemeler_ekrani.h"
 #include "app/ekranlar/dijital/paket/dijital_paketler_ekrani.h"
 #include "app/ekranlar/dijital/rapor/dijital_raporlar_ekrani.h"
@@ -52,9 +53,12 @@ void rotalar(EkranTablosu &t) {
                           {a("cariId", sayi(r, "cari_id"))});
     });
     t.yol({QStringLiteral("/dijital-operasyonlar/gonderi-hazirla")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("DijitalGonderiHazirlaEkrani"), kDijital,
-                          {a("cariId", sayi(r, "cari_id")), a("tarih", metin(r, "tarih")),
-                           a("duzenle", sayi(r, "duzenle"))});
+        const qint64 cariId = sayi(r, "cari_id");
+        const QString tarih = metin(r, "tarih");
+        const qint64 duzenle = sayi(r, "duzenle");
+        return EkranKurucu{[cariId, tarih, duzenle](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
+            return new DijitalGonderiHazirlaEkrani(kapsayici, cariId, tarih, duzenle, ust);
+        }};
     });
     t.yol({QStringLiteral("/dijital-operasyonlar/sosyal-hesaplar")}, [](const RotaParcalari &r) {
         const qint64 cariId = sayi(r, "cari_id");

@@ -51,4 +51,12 @@ DjAiOnaySonucu DjAiOnaySonucu::json(const QString &mesaj, const Json &veri) {
     return r;
 }
 
+DjAiGorselIstegi DjAiGorselIstegi::sonraki() const {
+    DjAiGorselIstegi r = *this;
+    ++r.urunGorselIndeksi;
+    if (r.istek.is_object())
+        r.istek["urun_gorsel_index"] = r.urunGorselIndeksi;
+    return r;
+}
+
 } // namespace tarvix

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <optional>
+
 namespace tarvix {
 
 // A text draft: hashtags from a list, or from a text split at blanks and commas.
@@ -56,6 +58,27 @@ struct DjAiOnaySonucu {
     QList<DjAtlanan> atlanan{};
 
     static DjAiOnaySonucu json(const QString &mesaj, const Json &veri);
+};
+
+// An image request of the AI window, kept by the composer to make the same picture again; the
+// request as it was sent and which of the product's pictures it used.
+struct DjAiGorselIstegi {
+    Json istek = Json::object();
+    int urunGorselIndeksi = 0;
+
+    // The same request over the product's next picture.
+    DjAiGorselIstegi sonraki() const;
+    bool operator==(const DjAiGorselIstegi &) const = default;
+};
+
+// What the AI window gives back when the user takes its content.
+struct DjAiSonucu {
+    QString tamMetin{}; // caption and hashtags
+    QString altMetin{}; // empty unless asked for
+    QString icerikTuru{};
+    std::optional<DjMedya> gorsel{};   // the picture it made
+    std::optional<DjMedya> referans{}; // the picture the user uploaded in it
+    std::optional<DjAiGorselIstegi> gorselIstegi{};
 };
 
 } // namespace tarvix

@@ -218,10 +218,69 @@ bool DjTakvimOgesi::silinebilir() const {
 
 DjTakvimAy DjTakvimAy::json(const Json &veri, const QUrl &webKoku) {
     DjTakvimAy a;
-    for (const Json &o : djL(ilk(veri, {"items", "ogeler"})))
-        a.ogeler << DjTakvimOgesi::json(o, webKoku);
+    const Json &gunler = azAlan(veri, "gunler");
+    if (gunler.is_object()) {
+        for (auto it = gunler.begin(); it != gunler.end(); ++it) {
+            QList<DjTakvimOgesi> &gun = a.gunler[QString::fromStdString(it.key())];
+            if (it->is_array())
+                for (const Json &o : *it)
+                    if (o.is_object())
+                        gun << DjTakvimOgesi::json(o, webKoku);
+        }
+    } else {
+        for (const Json &o : djL(ilk(veri, {"items", "ogeler"}))) {
+            DjTakvimOgesi g = DjTakvimOgesi::json(o, webKoku);
+            a.gunler[g.gun()] << g;
+        }
+    }
+    const Json &ozel = azAlan(veri, "ozel_gunler");
+    if (ozel.is_object()) {
+        for (auto it = ozel.begin(); it != ozel.end(); ++it) {
+            const QString gun = QString::fromStdString(it.key());
+            // One text is one name, commas and all.
+            a.ozelGunHaritasi[gun] = it->is_string()
+                                         ? QStringList{QString::fromStdString(it->get<std::string>())}
+                                         : djMetinler(*it);
+        }
+    } else if (ozel.is_array()) {
+        // The older answer: a list of {"tarih", "ad"}.
+        for (const Json &o : ozel)
+            if (o.is_object()) {
+                const QString ad = s(o, "ad").trimmed();
+                if (!ad.isEmpty())
+                    a.ozelGunHaritasi[s(o, "tarih").left(10)] << ad;
+            }
+    }
     a.veri = djM(veri);
     return a;
+}
+
+DjTakvimAy DjTakvimAy::bos() {
+    return json(Json::object(), QUrl());
+}
+
+QList<DjTakvimOgesi> DjTakvimAy::tumOgeler() const {
+    QList<DjTakvimOgesi> l;
+    for (const QList<DjTakvimOgesi> &g : gunler)
+        l << g;
+    return l;
+}
+
+int DjTakvimAy::toplamGonderi() const {
+    int n = 0;
+    for (const QList<DjTakvimOgesi> &g : gunler)
+        for (const DjTakvimOgesi &o : g)
+            n += djS(azAlan(o.ham, "kaynak")) == u"gonderi";
+    return n;
+}
+
+QList<DjTakvimOgesi> DjTakvimAy::aiOnayBekleyenler() const {
+    QList<DjTakvimOgesi> l;
+    for (const QList<DjTakvimOgesi> &g : gunler)
+        for (const DjTakvimOgesi &o : g)
+            if (o.isGonderi() && o.durum == u"ai_onay_bekliyor")
+                l << o;
+    return l;
 }
 
 DjTopluPlanSatiri DjTopluPlanSatiri::json(const Json &v) {

@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QDateTime>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -84,9 +85,9 @@ struct DjGonderiDetay {
 
 struct DjYayinSatiri {
     bool ok = false;
-    QString mesaj; // "msg", else "message"
-    QString permalink;
-    QString hesap; // "hesap", else "kullanici_adi"
+    QString mesaj{}; // "msg", else "message"
+    QString permalink{};
+    QString hesap{}; // "hesap", else "kullanici_adi"
     qint64 gonderiId = 0;
 
     static DjYayinSatiri json(const Json &v);
@@ -94,9 +95,9 @@ struct DjYayinSatiri {
 
 struct DjYayinSonucu {
     bool basarili = false;
-    QString mesaj;
+    QString mesaj{};
     bool scheduled = false, onay = false;
-    QString onayLink;
+    QString onayLink{};
     QList<DjYayinSatiri> sonuc{};
     Json veri = Json::object();
 
@@ -128,12 +129,25 @@ struct DjTakvimOgesi {
     bool silinebilir() const;
 };
 
-// The content calendar of a month: its items and the rest of the answer as it came.
+// The content calendar of a month: its items by day key ("2025-03-14", in the answer's order)
+// and its special days' names by day key, with the rest of the answer as it came. Read from
+// "gunler" (an object of day keys); an answer that lists its items flat ("items", else "ogeler")
+// is put into days by each item's day.
 struct DjTakvimAy {
-    QList<DjTakvimOgesi> ogeler; // "items", else "ogeler"
+    QMap<QString, QList<DjTakvimOgesi>> gunler;
+    QMap<QString, QStringList> ozelGunHaritasi;
     Json veri = Json::object();
 
     static DjTakvimAy json(const Json &veri, const QUrl &webKoku);
+    // The month drawn while nothing was loaded.
+    static DjTakvimAy bos();
+
+    // Every item, day after day.
+    QList<DjTakvimOgesi> tumOgeler() const;
+    int toplamGonderi() const;
+    QList<DjTakvimOgesi> aiOnayBekleyenler() const;
+    QList<DjTakvimOgesi> ogeler(const QString &gun) const { return gunler.value(gun); }
+    QStringList ozelGunler(const QString &gun) const { return ozelGunHaritasi.value(gun); }
 };
 
 // One content plan as the server sends it.

@@ -682,7 +682,11 @@ Json gonderiDetay(const Json &g) {
                                {"page_name", g["kullanici_adi"]}};
         r["platform_okuma_at"] = g["yayinlanma_at"];
     }
-    r["parametreler"] = {{"share_to_feed", true}, {"ai", g.value("ai", false)}};
+    Json p = g.value("parametreler", Json::object());
+    if (!p.contains("share_to_feed"))
+        p["share_to_feed"] = true;
+    p["ai"] = g.value("ai", false);
+    r["parametreler"] = p;
     return r;
 }
 
@@ -701,18 +705,55 @@ void durumAyarla(Json &g, const char *durum) {
     g["eylemler"] = eylemler(QString::fromLatin1(durum));
 }
 
+// The body's value under its key, else under the older key the stand-in's first clients sent.
+Json alanVeya(const DemoIstek &i, const char *anahtar, const char *eski) {
+    const Json v = i.alan(anahtar);
+    return v.is_null() ? i.alan(eski) : v;
+}
+
+// The planned time of a post body: "hemen" (or none) is now; "yyyy-MM-dd HH:mm" gets its seconds.
+QString planlananZaman(const Json &v) {
+    QString z = q(v).trimmed();
+    if (z == u"hemen")
+        return {};
+    if (z.size() == 16)
+        z += QStringLiteral(":00");
+    return z;
+}
+
+// The advanced Instagram fields a post body carries, kept with the post.
+Json gelismisAlanlar(const DemoIstek &i) {
+    Json p = Json::object();
+    for (const char *k : {"alt_text", "user_tags", "location_id", "cover_url", "share_to_feed",
+                          "collaborators", "also_story"})
+        if (!i.alan(k).is_null())
+            p[k] = i.alan(k);
+    return p;
+}
+
+// The seed's account that every publish refuses with the platform's error (retried later): the
+// agency's own LinkedIn page.
+bool hepHataVerir(const Json &h) {
+    return tam(h["cari_id"]) == 0 && h["platform"] == "linkedin";
+}
+
 DemoYanit yayinla(Durum &d, const DemoIstek &i) {
-    const Json hesaplar = i.alan("hesap_idler");
-    const QString metin = q(i.alan("metin"));
+    const Json hesaplar = alanVeya(i, "hesap_ids", "hesap_idler");
+    const QString metin = q(alanVeya(i, "caption", "metin")).trimmed();
     if (!hesaplar.is_array() || hesaplar.empty())
-        return alanHatasi("hesap_idler", QStringLiteral("En az bir hesap seçin."));
-    if (metin.isEmpty())
-        return alanHatasi("metin", QStringLiteral("Gönderi metnini yazın."));
-    const QString zaman = q(i.alan("planlanan_zaman"));
-    const bool ileri =
-        !zaman.isEmpty() && zaman > demoSimdi().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return alanHatasi("hesap_ids", QStringLiteral("En az bir hesap seçin."));
+    const Json medya = i.alan("medya");
+    if (metin.isEmpty() && (!medya.is_array() || medya.empty()))
+        return alanHatasi("caption", QStringLiteral("Gönderi metnini yazın."));
+    const QString zaman = planlananZaman(alanVeya(i, "zamanlama", "planlanan_zaman"));
+    const QString simdi = demoSimdi().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const bool ileri = !zaman.isEmpty() && zaman > simdi;
+    const bool onayIstendi = tam(i.alan("onay_gerekli")) == 1;
+    const Json tur = alanVeya(i, "tur", "icerik_turu");
+    const QByteArray host = i.baslik("Host");
     Json sonuc = Json::array();
-    bool hepsi = true;
+    bool hepsi = true, onayVar = false;
+    QString onayLink;
     for (const Json &hid : hesaplar) {
         Json *h = bul(d.hesaplar, tam(hid));
         if (!h || (*h)["durum"] != "bagli") {
@@ -722,11 +763,11 @@ DemoYanit yayinla(Durum &d, const DemoIstek &i) {
                              {"hesap", h ? (*h)["kullanici_adi"] : Json(q(hid).toStdString())}});
             continue;
         }
-        const qint64 id = d.sonrakiId++;
-        const bool onay = profilCari(d, tam((*h)["cari_id"])) &&
-                          profilCari(d, tam((*h)["cari_id"]))->value("musteri_onayi_gerekli", false);
+        const Json *profil = profilCari(d, tam((*h)["cari_id"]));
+        const bool onay = onayIstendi || (profil && profil->value("musteri_onayi_gerekli", false));
         const QString durum = onay ? QStringLiteral("onay_bekliyor")
                                    : (ileri ? QStringLiteral("beklemede") : QStringLiteral("yayinlandi"));
+        const qint64 id = d.sonrakiId++;
         Json g{{"id", id},
                {"kaynak", "gonderi"},
                {"hesap_id", (*h)["id"]},
@@ -736,18 +777,39 @@ DemoYanit yayinla(Durum &d, const DemoIstek &i) {
                {"platform_renk", s8(platformRengi(q((*h)["platform"])))},
                {"kullanici_adi", (*h)["kullanici_adi"]},
                {"hesap_avatar", (*h)["avatar_url"]},
-               {"icerik_turu", i.alan("icerik_turu").is_string() ? i.alan("icerik_turu") : Json("post")},
+               {"icerik_turu", tur.is_string() ? tur : Json("post")},
                {"metin", s8(metin)},
-               {"planlanan_zaman",
-                s8(ileri ? zaman : demoSimdi().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))},
-               {"medya", i.alan("medya").is_array() ? i.alan("medya") : Json::array()},
+               {"planlanan_zaman", s8(zaman.isEmpty() ? simdi : zaman)},
+               {"medya", medya.is_array() ? medya : Json::array()},
+               {"onay_gerekli", onay},
+               {"parametreler", gelismisAlanlar(i)},
                {"durum", s8(durum)}};
+        if (hepHataVerir(*h) && !onay) {
+            // The platform refused: the post stays in the calendar as failed, to be retried.
+            hepsi = false;
+            g["durum"] = "hata";
+            g["son_hata"] = "Platform hatası: medya biçimi desteklenmiyor";
+            g["eylemler"] = eylemler(QStringLiteral("hata"));
+            d.gonderiler.push_back(g);
+            sonuc.push_back(
+                {{"ok", false},
+                 {"msg",
+                  "Platform hatası: medya biçimi desteklenmiyor (birkaç dakika sonra yeniden denenecek)"},
+                 {"hesap", (*h)["kullanici_adi"]},
+                 {"gonderi_id", id}});
+            continue;
+        }
         if (durum == u"yayinlandi") {
             g["yayinlanma_at"] = g["planlanan_zaman"];
             g["permalink"] = "https://www.instagram.com/p/demo" + std::to_string(id) + "/";
         }
-        if (onay)
-            g["onay_link"] = s8(QStringLiteral("/onay/gonderi/%1").arg(id));
+        if (onay) {
+            onayVar = true;
+            onayLink = QStringLiteral("http://%1/_demo/dijital/onay?gonderi=%2")
+                           .arg(QString::fromLatin1(host.isEmpty() ? QByteArray("127.0.0.1") : host))
+                           .arg(id);
+            g["onay_link"] = s8(onayLink);
+        }
         g["eylemler"] = eylemler(durum);
         d.gonderiler.push_back(g);
         sonuc.push_back({{"ok", true},
@@ -757,7 +819,9 @@ DemoYanit yayinla(Durum &d, const DemoIstek &i) {
     }
     const QString mesaj =
         hepsi ? QStringLiteral("Gönderi hazırlandı.") : QStringLiteral("Bazı hesaplarda gönderilemedi.");
-    Json veri{{"sonuc", sonuc}, {"scheduled", ileri}, {"onay", false}};
+    Json veri{{"sonuc", sonuc}, {"scheduled", ileri && !onayVar}, {"onay", onayVar}};
+    if (!onayLink.isEmpty())
+        veri["onay_link"] = s8(onayLink);
     if (!hepsi)
         return DemoYanit::json(Json{{"success", false}, {"message", s8(mesaj)}, {"data", veri}});
     return zarfBasari(veri, mesaj);
@@ -1073,6 +1137,21 @@ void kaydet(DemoSunucu &s) {
             "<html><body><h1>Hesap bağlandı</h1><p>Bu pencereyi kapatabilirsiniz.</p></body></html>",
             "text/html; charset=utf-8");
     });
+    // The client's approval page an approval link opens: the post waiting for it is approved.
+    s.kokYol("GET", "/_demo/dijital/onay", [d](const DemoIstek &i) {
+        uret(*d);
+        Json *g = bul(d->gonderiler, i.sorguDegeri(QStringLiteral("gonderi")).toLongLong());
+        if (!g || (*g)["durum"] != "onay_bekliyor")
+            return DemoYanit::ham("<html><body><h1>Onay bağlantısı geçersiz</h1></body></html>",
+                                  "text/html; charset=utf-8", 404);
+        const bool ileri =
+            q((*g)["planlanan_zaman"]) > demoSimdi().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        durumAyarla(*g, ileri ? "beklemede" : "yayinlandi");
+        (*g)["onaylayan"] = "Müşteri";
+        ++d->gonderiSurumu;
+        return DemoYanit::ham("<html><body><h1>Gönderi onaylandı</h1><p>Teşekkürler.</p></body></html>",
+                              "text/html; charset=utf-8");
+    });
     s.kokYol("GET", "/demo/dijital-medya/:ad", [d](const DemoIstek &i) {
         uret(*d);
         const QString ad = i.parametre(QStringLiteral("ad"));
@@ -1111,20 +1190,54 @@ void icerikYollari(DemoSunucu &s, const D &d) {
               return g ? zarfBasari(gonderiDetay(*g)) : yok(QStringLiteral("Gönderi"));
           }));
     s.yol("POST", "/dijital/gonderi/yayinla", yazma(d, yayinla));
-    s.yol(
-        "POST", "/dijital/gonderi/duzenle", yazma(d, [](Durum &d, const DemoIstek &i) {
-            auto g = izinliGonderi(d, i, "duzenle");
-            if (auto *y = std::get_if<DemoYanit>(&g))
-                return *y;
-            Json &k = *std::get<Json *>(g);
-            for (const char *alan : {"metin", "medya", "planlanan_zaman", "icerik_turu"})
-                if (!i.alan(alan).is_null())
-                    k[alan] = i.alan(alan);
-            return zarfBasari(
-                Json{{"sonuc",
-                      Json::array({{{"ok", true}, {"gonderi_id", k["id"]}, {"hesap", k["kullanici_adi"]}}})}},
-                QStringLiteral("Gönderi güncellendi."));
-        }));
+    s.yol("POST", "/dijital/gonderi/duzenle", yazma(d, [](Durum &d, const DemoIstek &i) {
+              auto g = izinliGonderi(d, i, "duzenle");
+              if (auto *y = std::get_if<DemoYanit>(&g))
+                  return *y;
+              Json &k = *std::get<Json *>(g);
+              for (const auto &[alan, eski] : {std::pair{"caption", "metin"}, std::pair{"medya", "medya"},
+                                               std::pair{"tur", "icerik_turu"}}) {
+                  const Json v = alanVeya(i, alan, eski);
+                  if (!v.is_null())
+                      k[eski] = v;
+              }
+              const Json zaman = alanVeya(i, "zamanlama", "planlanan_zaman");
+              if (!zaman.is_null()) {
+                  const QString z = planlananZaman(zaman);
+                  k["planlanan_zaman"] =
+                      s8(z.isEmpty() ? demoSimdi().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : z);
+              }
+              if (!i.alan("onay_gerekli").is_null()) {
+                  const bool onay = tam(i.alan("onay_gerekli")) == 1;
+                  k["onay_gerekli"] = onay;
+                  if (onay)
+                      durumAyarla(k, "onay_bekliyor");
+                  else if (q(k["durum"]) != u"ai_onay_bekliyor")
+                      durumAyarla(k, q(k["planlanan_zaman"]) >
+                                             demoSimdi().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                         ? "beklemede"
+                                         : "yayinlandi");
+              }
+              if (!i.alan("alt_text").is_null())
+                  k["parametreler"] = gelismisAlanlar(i);
+              const bool onay = k["durum"] == "onay_bekliyor";
+              Json veri{
+                  {"sonuc",
+                   Json::array({{{"ok", true}, {"gonderi_id", k["id"]}, {"hesap", k["kullanici_adi"]}}})},
+                  {"scheduled", !onay && k["durum"] == "beklemede"},
+                  {"onay", onay}};
+              if (onay) {
+                  const QByteArray host = i.baslik("Host");
+                  k["onay_link"] =
+                      s8(QStringLiteral("http://%1/_demo/dijital/onay?gonderi=%2")
+                             .arg(QString::fromLatin1(host.isEmpty() ? QByteArray("127.0.0.1") : host))
+                             .arg(tam(k["id"])));
+                  veri["onay_link"] = k["onay_link"];
+              }
+              if (k["durum"] == "yayinlandi" && !k.contains("permalink"))
+                  k["permalink"] = "https://www.instagram.com/p/demo" + std::to_string(tam(k["id"])) + "/";
+              return zarfBasari(veri, QStringLiteral("Gönderi güncellendi."));
+          }));
     s.yol("POST", "/dijital/gonderi/tasi", yazma(d, [](Durum &d, const DemoIstek &i) {
               auto g = izinliGonderi(d, i, "tasi");
               if (auto *y = std::get_if<DemoYanit>(&g))

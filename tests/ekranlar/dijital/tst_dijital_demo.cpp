@@ -116,14 +116,15 @@ private Q_SLOTS:
         QVERIFY(!p.musteriKartlari.isEmpty());
         QVERIFY(p.gonderiSayaclari.var);
         const QString ay = demo::demoBugun().toString(QStringLiteral("yyyy-MM"));
-        const DjTakvimAy t = bekle(c.takvim(ay, 0, QString()));
-        QVERIFY(t.ogeler.size() > 100);
-        QVERIFY(std::any_of(t.ogeler.begin(), t.ogeler.end(),
+        const DjTakvimAy ta = bekle(c.takvim(ay, 0, QString()));
+        const QList<DjTakvimOgesi> t = ta.tumOgeler();
+        QVERIFY(t.size() > 100);
+        QVERIFY(std::any_of(t.begin(), t.end(),
                             [](const DjTakvimOgesi &g) { return g.isGorev(); }));
-        QVERIFY(t.ogeler[0].kapak.startsWith(o.sunucu.adres().toString() +
+        QVERIFY(t[0].kapak.startsWith(o.sunucu.adres().toString() +
                                              QStringLiteral("/demo/dijital-medya/")));
-        const DjGonderiDetay g = bekle(c.detay(t.ogeler[0].id));
-        QCOMPARE(g.id, t.ogeler[0].id);
+        const DjGonderiDetay g = bekle(c.detay(t[0].id));
+        QCOMPARE(g.id, t[0].id);
         QVERIFY(g.eylemler.var);
         // The brand's own: one per platform, a disconnected one and one whose renewal failed.
         const DjHesapListesi h = bekle(c.hesaplar(0, QStringLiteral("kendi")));
@@ -136,7 +137,7 @@ private Q_SLOTS:
         QVERIFY(!bekle(c.urunler(QStringLiteral("kupa"))).isEmpty());
         // The pictures the posts point at are served by the stand-in itself.
         QNetworkAccessManager ag;
-        std::unique_ptr<QNetworkReply> y2(ag.get(QNetworkRequest(QUrl(t.ogeler[0].kapak))));
+        std::unique_ptr<QNetworkReply> y2(ag.get(QNetworkRequest(QUrl(t[0].kapak))));
         QVERIFY(QTest::qWaitFor([&] { return y2->isFinished(); }, 5000));
         QVERIFY(y2->readAll().startsWith("\x89PNG"));
     }
@@ -821,7 +822,7 @@ private Q_SLOTS:
         const QString ay = demo::demoBugun().toString(QStringLiteral("yyyy-MM"));
         const auto gonderiler = [&](const QString &durum, const QString &hangiAy) {
             QList<DjTakvimOgesi> l;
-            for (const DjTakvimOgesi &g : bekle(o.istemci().takvim(hangiAy, 0, durum)).ogeler)
+            for (const DjTakvimOgesi &g : bekle(o.istemci().takvim(hangiAy, 0, durum)).tumOgeler())
                 if (g.isGonderi())
                     l << g;
             return l;

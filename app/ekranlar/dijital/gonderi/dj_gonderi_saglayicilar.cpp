@@ -1,0 +1,64 @@
+#include "app/ekranlar/dijital/gonderi/dj_gonderi_saglayicilar.h"
+
+#include "app/ekranlar/dijital/dijital_istemci.h"
+#include "app/ekranlar/dijital/dj_okuyucular.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+
+#include <QSet>
+
+namespace tarvix {
+
+namespace {
+
+QCoro::Task<DjHesapListesi> hesaplariOku(DijitalIstemci istemci, qint64 cariId) {
+    co_return co_await istemci.hesaplar(cariId);
+}
+
+QCoro::Task<QList<DjCariSecenek>> markalariOku(DijitalIstemci istemci) {
+    QList<DjCariSecenek> l;
+    try {
+        l = djMarkaSecenekleri((co_await istemci.planlayiciMeta()).musteriler);
+    } catch (...) {
+        l.clear();
+    }
+    if (!l.isEmpty())
+        co_return l;
+    const QString q;
+    const QString durum = QStringLiteral("aktif");
+    const DjMusteriSayfasi s = co_await istemci.musteriler(q, 1, durum);
+    for (const DjMusteriSatiri &m : s.satirlar)
+        l << DjCariSecenek{m.cariId, m.cariAdi.trimmed()};
+    co_return djMarkaSecenekleri(l);
+}
+
+} // namespace
+
+QList<DjCariSecenek> djMarkaSecenekleri(const QList<DjCariSecenek> &l) {
+    QList<DjCariSecenek> r;
+    QSet<qint64> gorulen;
+    for (const DjCariSecenek &c : l)
+        if (c.id >= 1 && !gorulen.contains(c.id)) {
+            gorulen.insert(c.id);
+            r << c;
+        }
+    return r;
+}
+
+DjGonderiHesaplariSaglayici::DjGonderiHesaplariSaglayici(Kapsayici &oturum)
+    : SaglayiciAilesi<qint64, DjHesapListesi>(
+          [&oturum](qint64 cariId) { return hesaplariOku(dijitalIstemciProvider(oturum), cariId); },
+          &djYenidenDene) {}
+
+DjGonderiHesaplariSaglayici &djGonderiHesaplariProvider(Kapsayici &oturum) {
+    return oturum.al<DjGonderiHesaplariSaglayici>();
+}
+
+DijitalMarkaSecenekleriSaglayici::DijitalMarkaSecenekleriSaglayici(Kapsayici &oturum)
+    : SaglayiciAilesi<int, QList<DjCariSecenek>>(
+          [&oturum](int) { return markalariOku(dijitalIstemciProvider(oturum)); }, &djYenidenDene) {}
+
+DijitalMarkaSecenekleriSaglayici &dijitalMarkaSecenekleriProvider(Kapsayici &oturum) {
+    return oturum.al<DijitalMarkaSecenekleriSaglayici>();
+}
+
+} // namespace tarvix

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/ekranlar/dijital/dijital_repository.h"
+#include "app/ekranlar/ortak/tazeleme_sayaci.h"
+
+#include <QList>
+
+namespace tarvix {
+
+class Kapsayici;
+
+// The content calendar's months by filter, per session: an entry per filter while something
+// watches it, read through DijitalIstemci::takvim with the module's retry rule.
+class DjTakvimAySaglayici : public SaglayiciAilesi<TakvimFiltre, DjTakvimAy> {
+public:
+    static constexpr bool kOturumaAit = true;
+    explicit DjTakvimAySaglayici(Kapsayici &oturum);
+};
+DjTakvimAySaglayici &djTakvimAyProvider(Kapsayici &oturum);
+
+// One post by its id, per session, while something watches it.
+class DjGonderiDetaySaglayici : public SaglayiciAilesi<qint64, DjGonderiDetay> {
+public:
+    static constexpr bool kOturumaAit = true;
+    explicit DjGonderiDetaySaglayici(Kapsayici &oturum);
+};
+DjGonderiDetaySaglayici &djGonderiDetayProvider(Kapsayici &oturum);
+
+// The agency's refresh counter: steps after every write that changed a post, so views that do
+// not watch the cached reads follow too.
+class DijitalTazeleme : public TazelemeSayaci {
+    Q_OBJECT
+public:
+    using TazelemeSayaci::TazelemeSayaci;
+    explicit DijitalTazeleme(Kapsayici &) {}
+};
+DijitalTazeleme &dijitalTazeleme(Kapsayici &oturum);
+
+// After a write that changed posts: the calendar's months (every filter), the module's calendar,
+// overview and dashboard reads and the detail of each id from 1 are marked stale, so what watches
+// them reads again (keeping the old value on screen meanwhile); the module's counter steps.
+void dijitalTakvimiTazele(Kapsayici &oturum, const QList<qint64> &idler = {});
+
+} // namespace tarvix
