@@ -215,7 +215,10 @@ void DpxTablo::yukseklikleriSifirla(bool yalnizSaranlar) {
         }
     }
     siradaki_ = 0;
-    if (satirSayisi <= kHemenOlculen) {
+    // Rows a kurucu makes in a table that scrolls itself are made as they come into view, however
+    // few: measuring them all here made every one of a list of a thousand at each change.
+    const bool gorununce = model_->kurulanSatirlar() && kendiKaydirir_;
+    if (satirSayisi <= kHemenOlculen && !gorununce) {
         for (int r = 0; r < satirSayisi; ++r)
             satiriOlc(r);
         olcumZamanlayici_->stop();

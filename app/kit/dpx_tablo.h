@@ -59,7 +59,8 @@ public:
     // as they come into view: nothing goes on in the background for them.
     bool olcumSuruyor() const { return olculmemis_ > 0 && !model_->kurulanSatirlar(); }
 
-    // Up to this many rows are measured at once; longer tables in the background.
+    // Up to this many rows are measured at once; longer tables in the background. A table that
+    // scrolls itself measures a kurucu's rows only as they come into view, however few.
     static constexpr int kHemenOlculen = 2000;
 
     QRect visualRect(const QModelIndex &indeks) const override;

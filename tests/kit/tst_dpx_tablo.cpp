@@ -75,6 +75,7 @@ private Q_SLOTS:
     void duzHucreAyrimi();
     void uzunTabloArkaPlandaOlcer();
     void kurulanSatirlarGosterildikceYapilir();
+    void kurulanAzSatirKendiKaydirinca();
 };
 
 void TstDpxTablo::genislik_data() {
@@ -544,6 +545,31 @@ void TstDpxTablo::uzunTabloArkaPlandaOlcer() {
                     1;
     QCOMPARE(tablo.toplamYukseklik(), beklenen);
     QCOMPARE(dikey->maximum(), beklenen - tablo.viewport()->height());
+}
+
+void TstDpxTablo::kurulanAzSatirKendiKaydirinca() {
+    // Fewer rows than are measured at once: a table that scrolls itself still makes only a sample
+    // and those in view; one as tall as its rows makes them all, its height is their sum.
+    const int n = 1500;
+    for (const bool kaydirir : {true, false}) {
+        QSet<int> yapilan;
+        const DpxSatirKurucu kurucu = [&](int i) {
+            yapilan.insert(i);
+            return DpxSatir{QString::number(i), QStringLiteral("b%1").arg(i)};
+        };
+        DpxTablo tablo(QList<DpxSutun>{DpxSutun(QStringLiteral("A")), DpxSutun(QStringLiteral("B"))});
+        tablo.kendiKaydirirAyarla(kaydirir);
+        goster(tablo, 300, 400);
+        tablo.satirKurucuAyarla(n, kurucu);
+        ciz(tablo);
+        QCOMPARE(tablo.tabloModeli()->index(0, 1).data().toString(), QStringLiteral("b0"));
+        if (kaydirir) {
+            QVERIFY2(yapilan.size() < 400, qPrintable(QString::number(yapilan.size())));
+        } else {
+            QCOMPARE(yapilan.size(), n);
+            QCOMPARE(tablo.toplamYukseklik(), tablo.baslikYuksekligi() + n * tablo.satirYuksekligi(0));
+        }
+    }
 }
 
 void TstDpxTablo::kurulanSatirlarGosterildikceYapilir() {

@@ -20,6 +20,7 @@
 #include "app/kit/dpx_tablo.h"
 
 #include <QPointer>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -30,6 +31,36 @@ namespace {
 namespace P = Tema::Palet;
 
 constexpr int kAramaBeklemesiMs = 320;
+// Longer lists scroll inside their card; the card's rows' view is never shorter than this.
+constexpr qsizetype kUzunListe = 100;
+constexpr int kEnAzTabloYuksekligi = 320;
+
+DpxSatir zimmetSatiri(const ZimmetOzetSatiri &s, Kapsayici &oturum, bool degerGizli) {
+    const QString kart = QStringLiteral("/personel/personeller?id=%1&sekme=zimmet").arg(s.personelId);
+    Kapsayici *k = &oturum;
+    const auto ac = [k, kart] {
+        ekranaGit(*k, kart);
+    };
+    QStringList alt;
+    if (!s.departman.isEmpty())
+        alt << s.departman;
+    if (s.aktifKalem < s.toplamKalem)
+        alt << QStringLiteral("%1 iade").arg(s.toplamKalem - s.aktifKalem);
+    const QString durumSinifi = s.gecikmis > 0      ? QStringLiteral("rejected")
+                                : s.aktifKalem == 0 ? QStringLiteral("cancelled")
+                                                    : QStringLiteral("approved");
+    const PrRenk renk = prDurumRengi(durumSinifi);
+    DpxSatir r;
+    r << DpxHucre::satirlar({{DpxParca::ad(s.ad.isEmpty() ? QStringLiteral("—") : s.ad, ac, 600)},
+                             {DpxParca::metin(alt.join(QStringLiteral(" · ")),
+                                              {.boyut = 11.5, .renk = QColor(P::gri500)})}})
+      << DpxHucre::metin(prSayi(double(s.aktifKalem), 0), {.agirlik = QFont::Bold})
+      << DpxHucre::metin(s.toplamDeger && !degerGizli ? prSayi(*s.toplamDeger, 2) + QStringLiteral(" ₺")
+                                                      : QStringLiteral("•••"))
+      << DpxHucre::pill({.metin = zimmetDurumu(s), .arka = renk.zemin, .yazi = renk.yazi})
+      << DpxHucre::parca(DpxParca::dugme({.etiket = QStringLiteral("Kartı aç"), .eylem = ac}));
+    return r;
+}
 
 } // namespace
 
@@ -93,6 +124,7 @@ PersonelZimmetEkrani::PersonelZimmetEkrani(Kapsayici &oturum, QWidget *ust)
         else
             izle();
     });
+    kaydirma()->viewport()->installEventFilter(this);
     izle();
 }
 
@@ -238,7 +270,9 @@ void PersonelZimmetEkrani::ciz() {
         govde_->layout()->addWidget(s);
     }
 
-    const QList<ZimmetOzetSatiri> satirlar = zimmetSatirlari(ozet, yalnizGecikmis_);
+    // The rows in a list of their own: the table makes a row's cells only when it first shows it.
+    const auto satirlar =
+        std::make_shared<const QList<ZimmetOzetSatiri>>(zimmetSatirlari(ozet, yalnizGecikmis_));
     auto *icerik = new QWidget;
     auto *d = new QVBoxLayout(icerik);
     d->setContentsMargins(0, 0, 0, 0);
@@ -262,52 +296,57 @@ void PersonelZimmetEkrani::ciz() {
                                }});
     iadeHap->setObjectName(QStringLiteral("zimmet-iade-dahil"));
     d->addWidget(prSuzgecSeridi({tumu, gec, iadeHap, arama_}, icerik));
-    if (satirlar.isEmpty()) {
+    DpxTablo *tablo = nullptr;
+    if (satirlar->isEmpty()) {
         d->addWidget(new DpxBos(Ikon{0xf49e}, QStringLiteral("Bu süzgeçle zimmetli personel yok."), icerik));
     } else {
-        auto *tablo = new DpxTablo({DpxSutun::esnek(QStringLiteral("Personel"), 1),
-                                    DpxSutun::sabit(QStringLiteral("Aktif Kalem"), 100, true),
-                                    DpxSutun::sabit(QStringLiteral("Değer"), 120, true),
-                                    DpxSutun::sabit(QStringLiteral("Durum"), 116),
-                                    DpxSutun::sabit(QString(), 120, true)},
-                                   760, icerik);
+        tablo = new DpxTablo({DpxSutun::esnek(QStringLiteral("Personel"), 1),
+                              DpxSutun::sabit(QStringLiteral("Aktif Kalem"), 100, true),
+                              DpxSutun::sabit(QStringLiteral("Değer"), 120, true),
+                              DpxSutun::sabit(QStringLiteral("Durum"), 116),
+                              DpxSutun::sabit(QString(), 120, true)},
+                             760, icerik);
         tablo->setObjectName(QStringLiteral("zimmet-tablosu"));
-        QList<DpxSatir> rows;
-        for (const ZimmetOzetSatiri &s : satirlar) {
-            const QString kart = QStringLiteral("/personel/personeller?id=%1&sekme=zimmet").arg(s.personelId);
-            Kapsayici *k = &oturum_;
-            const auto ac = [k, kart] {
-                ekranaGit(*k, kart);
-            };
-            QStringList alt;
-            if (!s.departman.isEmpty())
-                alt << s.departman;
-            if (s.aktifKalem < s.toplamKalem)
-                alt << QStringLiteral("%1 iade").arg(s.toplamKalem - s.aktifKalem);
-            const QString durumSinifi = s.gecikmis > 0      ? QStringLiteral("rejected")
-                                        : s.aktifKalem == 0 ? QStringLiteral("cancelled")
-                                                            : QStringLiteral("approved");
-            const PrRenk renk = prDurumRengi(durumSinifi);
-            DpxSatir r;
-            r << DpxHucre::satirlar({{DpxParca::ad(s.ad.isEmpty() ? QStringLiteral("—") : s.ad, ac, 600)},
-                                     {DpxParca::metin(alt.join(QStringLiteral(" · ")),
-                                                      {.boyut = 11.5, .renk = QColor(P::gri500)})}})
-              << DpxHucre::metin(prSayi(double(s.aktifKalem), 0), {.agirlik = QFont::Bold})
-              << DpxHucre::metin(s.toplamDeger && !ozet.degerGizli
-                                     ? prSayi(*s.toplamDeger, 2) + QStringLiteral(" ₺")
-                                     : QStringLiteral("•••"))
-              << DpxHucre::pill({.metin = zimmetDurumu(s), .arka = renk.zemin, .yazi = renk.yazi})
-              << DpxHucre::parca(DpxParca::dugme({.etiket = QStringLiteral("Kartı aç"), .eylem = ac}));
-            rows << r;
-        }
-        tablo->satirlariAyarla(rows);
+        // A long list scrolls inside the card, which then fills the page's view: a table as tall
+        // as thousands of holders made and measured every row on each filter. Set before the
+        // rows, which the table lays out as soon as it has them.
+        if (satirlar->size() > kUzunListe)
+            tablo->kendiKaydirirAyarla(true);
+        Kapsayici *k = &oturum_;
+        const bool degerGizli = ozet.degerGizli;
+        tablo->satirKurucuAyarla(int(satirlar->size()), [satirlar, k, degerGizli](int i) {
+            return zimmetSatiri(satirlar->at(i), *k, degerGizli);
+        });
         d->addWidget(tablo);
     }
     DpxKartBasligi *baslik = prKartBasligi(Ikon{0xf49e}, P::mavi500, QStringLiteral("Kimde Ne Var"),
-                                           QStringLiteral("%1 personel").arg(satirlar.size()));
+                                           QStringLiteral("%1 personel").arg(satirlar->size()));
     auto *kart = new DpxKart(baslik, icerik);
     kart->setObjectName(QStringLiteral("zimmet-karti"));
     govde_->layout()->addWidget(kart);
+    uzunTablo_ = tablo && tablo->kendiKaydirir() ? tablo : nullptr;
+    if (uzunTablo_) {
+        // What the card holds besides the rows' view: its header band, the chips and its border.
+        kartCercevesi_ = kart->sizeHint().height() - tablo->sizeHint().height();
+        tabloYuksekliginiAyarla();
+    }
+}
+
+void PersonelZimmetEkrani::tabloYuksekliginiAyarla() {
+    if (!uzunTablo_)
+        return;
+    // Scrolled down to the card, the page shows it whole: the rows scroll in the card, and the
+    // page's height no longer follows the number of holders.
+    const QMargins m = icerik()->contentsMargins();
+    const int gorunen = kaydirma()->viewport()->height() - m.top() - m.bottom() - kartCercevesi_;
+    uzunTablo_->setFixedHeight(std::max(kEnAzTabloYuksekligi, gorunen));
+}
+
+bool PersonelZimmetEkrani::eventFilter(QObject *nesne, QEvent *olay) {
+    // The page's view, not the screen: the view takes its new size after the screen has had its own.
+    if (nesne == kaydirma()->viewport() && olay->type() == QEvent::Resize)
+        tabloYuksekliginiAyarla();
+    return PersonelIskelet::eventFilter(nesne, olay);
 }
 
 void PersonelZimmetEkrani::depoCiz() {

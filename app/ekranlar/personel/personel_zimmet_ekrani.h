@@ -4,6 +4,7 @@
 #include "app/ekranlar/personel/personel_iskelet.h"
 #include "app/ekranlar/personel/personel_saglayicilar.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <optional>
@@ -13,6 +14,7 @@ class QTimer;
 namespace tarvix {
 
 class DpxGirdi;
+class DpxTablo;
 class Kapsayici;
 
 // The asset totals of a summary: active and overdue items, and the value (none when hidden; a row
@@ -34,7 +36,8 @@ QString zimmetDurumu(const ZimmetOzetSatiri &satir);
 // records per employee (handing out and taking back stay on the warehouse's screen, which the
 // header's button opens). Four tiles, the band on items given to people without a staff card, and
 // the card "Kimde Ne Var" with its chips (every holder, those with overdue items, returned ones
-// included) and the search, held back 320 ms while typing.
+// included) and the search, held back 320 ms while typing. A long list scrolls inside the card,
+// which then fills the page's view.
 class PersonelZimmetEkrani : public PersonelIskelet {
     Q_OBJECT
 public:
@@ -54,8 +57,12 @@ public:
     const std::optional<DepoZimmetSayfasi> &depoSayfasi() const { return depo_; }
     void depoDurumuAyarla(const QString &durum);
 
+protected:
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
+
 private:
     void izle();
+    void tabloYuksekliginiAyarla();
     void ciz();
     void aramaDegisti(const QString &metin);
     void depoCiz();
@@ -74,6 +81,8 @@ private:
     std::exception_ptr depoHata_;
     QString depoDurum_;
     int depoNesli_ = 0;
+    QPointer<DpxTablo> uzunTablo_; // a long list's table, which scrolls itself
+    int kartCercevesi_ = 0;
 };
 
 } // namespace tarvix
