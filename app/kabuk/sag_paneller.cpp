@@ -11,7 +11,8 @@ namespace tarvix {
 QWidget *sagPanelKur(Kapsayici &kapsayici, SagPanel hangisi, QWidget *ust) {
     if (hangisi == SagPanel::teams)
         return new teams::TeamsPaneli(
-            kapsayici, [&kapsayici] { kapsayici.al<SagPanelDurumu>().kapat(); }, teams::varsayilanTeamsSaati(), ust);
+            kapsayici, [&kapsayici] { kapsayici.al<SagPanelDurumu>().kapat(); },
+            teams::varsayilanTeamsSaati(), ust);
     return new AsistanPaneli(
         kapsayici, [&kapsayici] { kapsayici.al<SagPanelDurumu>().kapat(); }, ust);
 }

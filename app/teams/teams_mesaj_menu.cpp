@@ -45,7 +45,8 @@ QList<MesajMenuOgesi> mesajMenuOgeleri(const TeamsMessage &mesaj, qint64 benim, 
     l.append({QStringLiteral("yanitla"), QStringLiteral("Yanıtla"), Ikon{0xf3e5}});
     l.append({QStringLiteral("ilet"), QStringLiteral("İlet"), Ikon{0xf064}});
     l.append({QStringLiteral("sabitle"),
-              mesaj.pinnedAt ? QStringLiteral("Sabitlemeyi kaldır") : QStringLiteral("Sabitle"), Ikon{0xf08d}});
+              mesaj.pinnedAt ? QStringLiteral("Sabitlemeyi kaldır") : QStringLiteral("Sabitle"),
+              Ikon{0xf08d}});
     if (!mesaj.body.isEmpty())
         l.append({QStringLiteral("kopyala"), QStringLiteral("Kopyala"), Ikon{0xf0c5, IkonStili::Cizgi}});
     if (benimMi && !mesaj.forwardedFromId)
@@ -55,7 +56,8 @@ QList<MesajMenuOgesi> mesajMenuOgeleri(const TeamsMessage &mesaj, qint64 benim, 
     if (!benimMi) {
         l.append(MesajMenuOgesi{});
         l.append({QStringLiteral("bildir"), QStringLiteral("Mesajı bildir"), Ikon{0xf024, IkonStili::Cizgi}});
-        l.append({QStringLiteral("engelle"), gonderenAdi + QStringLiteral(" adlı kişiyi engelle"), Ikon{0xf05e}, true});
+        l.append({QStringLiteral("engelle"), gonderenAdi + QStringLiteral(" adlı kişiyi engelle"),
+                  Ikon{0xf05e}, true});
     }
     return l;
 }
@@ -162,7 +164,8 @@ QCoro::Task<> mesajEylemi(QPointer<TeamsSohbet> sohbet, TeamsMessage mesaj, QStr
     } else if (anahtar == QLatin1String("engelle")) {
         const QString ad = sohbet->ad(mesaj.senderId);
         const QString baslik = QStringLiteral("Kişiyi engelle");
-        const QString metin = ad + QStringLiteral(" size mesaj gönderemeyecek ve mesajları sohbetlerde gizlenecek.");
+        const QString metin =
+            ad + QStringLiteral(" size mesaj gönderemeyecek ve mesajları sohbetlerde gizlenecek.");
         const QString etiket = QStringLiteral("Engelle");
         QWidget *baglam = sohbet;
         const bool onay = co_await onayIste(baglam, baslik, metin, etiket);
@@ -222,11 +225,19 @@ BildirDialog::BildirDialog(QWidget *ust) : MesajKutusu(380, ust) {
     d->addSpacing(14);
     auto *satir = new QHBoxLayout;
     satir->addStretch(1);
-    auto *vazgec = new DpxDugme({.etiket = QStringLiteral("Vazgeç"), .eylem = [this] { dpxDiyalogKapat(this); }}, this);
+    auto *vazgec = new DpxDugme({.etiket = QStringLiteral("Vazgeç"),
+                                 .eylem =
+                                     [this] {
+                                         dpxDiyalogKapat(this);
+                                     }},
+                                this);
     vazgec->setObjectName(QStringLiteral("vazgec"));
-    auto *tamam = new DpxDugme({.etiket = QStringLiteral("Bildir"), .birincil = true, .eylem = [this] {
-                                    dpxDiyalogKapat(this, QStringList{neden(), not_()});
-                                }},
+    auto *tamam = new DpxDugme({.etiket = QStringLiteral("Bildir"),
+                                .birincil = true,
+                                .eylem =
+                                    [this] {
+                                        dpxDiyalogKapat(this, QStringList{neden(), not_()});
+                                    }},
                                this);
     tamam->setObjectName(QStringLiteral("bildir"));
     satir->addWidget(vazgec);
@@ -274,8 +285,9 @@ IletDialog::IletDialog(Kapsayici &kapsayici, qint64 sohbetId, TeamsMessage mesaj
     kaydirma->setObjectName(QStringLiteral("iletListesi"));
     kaydirma->setWidgetResizable(true);
     kaydirma->setFixedHeight(300);
-    kaydirma->setStyleSheet(QStringLiteral("QScrollArea{border:1px solid %1;border-radius:8px;background:%2;}")
-                                .arg(Tema::stilRengi(gri200), Tema::stilRengi(beyaz)));
+    kaydirma->setStyleSheet(
+        QStringLiteral("QScrollArea{border:1px solid %1;border-radius:8px;background:%2;}")
+            .arg(Tema::stilRengi(gri200), Tema::stilRengi(beyaz)));
     kutu_ = new QWidget;
     kutuDizisi_ = new QVBoxLayout(kutu_);
     kutuDizisi_->setContentsMargins(4, 4, 4, 4);
@@ -291,13 +303,21 @@ IletDialog::IletDialog(Kapsayici &kapsayici, qint64 sohbetId, TeamsMessage mesaj
     d->addSpacing(12);
     auto *satir = new QHBoxLayout;
     satir->addStretch(1);
-    vazgec_ = new DpxDugme({.etiket = QStringLiteral("Vazgeç"), .eylem = [this] {
-                                if (!gonderiliyor_)
-                                    dpxDiyalogKapat(this);
-                            }},
+    vazgec_ = new DpxDugme({.etiket = QStringLiteral("Vazgeç"),
+                            .eylem =
+                                [this] {
+                                    if (!gonderiliyor_)
+                                        dpxDiyalogKapat(this);
+                                }},
                            this);
     vazgec_->setObjectName(QStringLiteral("vazgec"));
-    gonder_ = new DpxDugme({.etiket = QStringLiteral("İlet"), .birincil = true, .eylem = [this] { gonder(); }}, this);
+    gonder_ = new DpxDugme({.etiket = QStringLiteral("İlet"),
+                            .birincil = true,
+                            .eylem =
+                                [this] {
+                                    gonder();
+                                }},
+                           this);
     gonder_->setObjectName(QStringLiteral("ilet"));
     satir->addWidget(vazgec_);
     satir->addWidget(gonder_);
@@ -328,7 +348,8 @@ bool IletDialog::sec(bool kisi, qint64 id, bool secildi) {
 }
 
 void IletDialog::dugmeleriCiz() {
-    arama_->setIpucu(QStringLiteral("Grup, toplantı veya kişi ara… (%1/%2 seçili)").arg(toplam()).arg(kEnFazla));
+    arama_->setIpucu(
+        QStringLiteral("Grup, toplantı veya kişi ara… (%1/%2 seçili)").arg(toplam()).arg(kEnFazla));
     gonder_->setEtiket(toplam() == 0 ? QStringLiteral("İlet") : QStringLiteral("İlet (%1)").arg(toplam()));
     gonder_->setEnabled(toplam() > 0 && !gonderiliyor_);
     gonder_->setMesgul(gonderiliyor_);
@@ -351,7 +372,9 @@ void IletDialog::ciz() {
     }
     // General Unicode lower case, not the Turkish one.
     const QString q = sorgu_.trimmed().toLower();
-    const auto uyar = [&q](const QString &metin) { return q.isEmpty() || metin.toLower().contains(q); };
+    const auto uyar = [&q](const QString &metin) {
+        return q.isEmpty() || metin.toLower().contains(q);
+    };
     QList<TeamsConversation> gruplar;
     for (const TeamsConversation &g : b->groups)
         if (g.id != sohbetId_ && uyar(g.displayTitle()))
@@ -368,26 +391,28 @@ void IletDialog::ciz() {
         kutuDizisi_->addWidget(new TeamsBos(Ikon{0xf002}, QStringLiteral("Sonuç bulunamadı."), kutu_));
         return;
     }
-    const auto satir = [this](QWidget *onde, const QString &baslik, const QString &alt, bool secili, bool kisi,
-                              qint64 id) {
+    const auto satir = [this](QWidget *onde, const QString &baslik, const QString &alt, bool secili,
+                              bool kisi, qint64 id) {
         auto *s = new QWidget(kutu_);
         auto *d = new QHBoxLayout(s);
         d->setContentsMargins(6, 2, 6, 2);
         d->setSpacing(8);
         QPointer<IletDialog> ben(this);
-        auto *kutu = new DpxOnayKutusu(secili, QString(), QString(),
-                                       [ben, kisi, id](bool deger) {
-                                           if (!ben)
-                                               return;
-                                           // The dialog's lists are drawn again after the choice.
-                                           QMetaObject::invokeMethod(
-                                               ben, [ben, kisi, id, deger] {
-                                                   if (ben)
-                                                       ben->sec(kisi, id, deger);
-                                               },
-                                               Qt::QueuedConnection);
-                                       },
-                                       s);
+        auto *kutu = new DpxOnayKutusu(
+            secili, QString(), QString(),
+            [ben, kisi, id](bool deger) {
+                if (!ben)
+                    return;
+                // The dialog's lists are drawn again after the choice.
+                QMetaObject::invokeMethod(
+                    ben,
+                    [ben, kisi, id, deger] {
+                        if (ben)
+                            ben->sec(kisi, id, deger);
+                    },
+                    Qt::QueuedConnection);
+            },
+            s);
         kutu->setObjectName(QStringLiteral("sec"));
         d->addWidget(kutu);
         onde->setParent(s);
@@ -426,8 +451,8 @@ void IletDialog::ciz() {
         kutuDizisi_->addWidget(new TeamsBolumBasligi(QStringLiteral("KİŞİLER"), nullptr, kutu_));
         for (const TeamsContact &k : kisiler) {
             const QString ad = (k.firstName + QLatin1Char(' ') + k.lastName).trimmed();
-            satir(new TeamsAvatar(ad, k.id, false, 28), ad.isEmpty() ? k.email : ad, k.email, kisiler_.contains(k.id), true,
-                  k.id);
+            satir(new TeamsAvatar(ad, k.id, false, 28), ad.isEmpty() ? k.email : ad, k.email,
+                  kisiler_.contains(k.id), true, k.id);
             satirlar_ << QStringLiteral("k%1").arg(k.id);
         }
     }
@@ -463,7 +488,9 @@ QCoro::Task<std::optional<qint64>> mesajIlet(QWidget *baglam, Kapsayici &kapsayi
     auto *kutu = new IletDialog(kapsayici, sohbetId, std::move(mesaj));
     DpxDiyalogAyari ayar;
     // Not while the forward is on its way.
-    ayar.kapatmaIzni = [k = QPointer<IletDialog>(kutu)] { return !k || !k->gonderDugmesi()->mesgul(); };
+    ayar.kapatmaIzni = [k = QPointer<IletDialog>(kutu)] {
+        return !k || !k->gonderDugmesi()->mesgul();
+    };
     const QVariant sonuc = co_await dpxDiyalogAc(baglam, kutu, ayar);
     if (!sonuc.isValid() || !sonuc.canConvert<qint64>())
         co_return std::nullopt;

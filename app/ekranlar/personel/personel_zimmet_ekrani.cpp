@@ -51,9 +51,9 @@ DpxSatir zimmetSatiri(const ZimmetOzetSatiri &s, Kapsayici &oturum, bool degerGi
                                                     : QStringLiteral("approved");
     const PrRenk renk = prDurumRengi(durumSinifi);
     DpxSatir r;
-    r << DpxHucre::satirlar({{DpxParca::ad(s.ad.isEmpty() ? QStringLiteral("—") : s.ad, ac, 600)},
-                             {DpxParca::metin(alt.join(QStringLiteral(" · ")),
-                                              {.boyut = 11.5, .renk = QColor(P::gri500)})}})
+    r << DpxHucre::satirlar(
+             {{DpxParca::ad(s.ad.isEmpty() ? QStringLiteral("—") : s.ad, ac, 600)},
+              {DpxParca::metin(alt.join(QStringLiteral(" · ")), {.boyut = 11.5, .renk = QColor(P::gri500)})}})
       << DpxHucre::metin(prSayi(double(s.aktifKalem), 0), {.agirlik = QFont::Bold})
       << DpxHucre::metin(s.toplamDeger && !degerGizli ? prSayi(*s.toplamDeger, 2) + QStringLiteral(" ₺")
                                                       : QStringLiteral("•••"))

@@ -78,7 +78,8 @@ int main(int argc, char *argv[]) {
     for (int i = 0; i < 10; ++i) {
         quint64 a = 0;
         durum.medyaEkle(QStringLiteral("/yok/medya%1.png").arg(i), &a);
-        durum.medyaBul(a)->medya = DjMedya{QStringLiteral("http://127.0.0.1:1/m%1.png").arg(i), {}, QStringLiteral("image")};
+        durum.medyaBul(a)->medya =
+            DjMedya{QStringLiteral("http://127.0.0.1:1/m%1.png").arg(i), {}, QStringLiteral("image")};
     }
     QString metin;
     while (metin.size() < 2190)
@@ -92,7 +93,8 @@ int main(int argc, char *argv[]) {
             if (ekran->metinAlani()->toPlainText().size() > 2200)
                 QTest::keyClick(ekran->metinAlani(), Qt::Key_Backspace);
         }));
-    const QStringList sekmeler{QStringLiteral("facebook"), QStringLiteral("linkedin"), QStringLiteral("instagram")};
+    const QStringList sekmeler{QStringLiteral("facebook"), QStringLiteral("linkedin"),
+                               QStringLiteral("instagram")};
     yaz("platform değişimi", olc(&pencere, 60, [&](int i) { ekran->onizleme()->sekmeSec(sekmeler[i % 3]); }));
     yaz("medya değişimi", olc(&pencere, 60, [&](int i) { ekran->onizleme()->medyaGoster(i % 10); }));
     return 0;
