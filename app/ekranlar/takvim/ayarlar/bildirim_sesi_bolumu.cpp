@@ -6,10 +6,11 @@
 #include "app/bildirim/bildirim_tercih_hatasi.h"
 #include "app/bildirim/bildirim_tercihleri_notifier.h"
 #include "app/core/tema.h"
+#include "app/ekranlar/takvim/ayarlar/ses_kutusu.h"
 #include "app/ekranlar/takvim/tk_bildirim.h"
 #include "app/kit/dpx_bildirim.h"
+#include "app/kit/sarmali_duzen.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -43,8 +44,9 @@ BildirimSesiBolumu::BildirimSesiBolumu(Kapsayici &oturum, QWidget *ust)
         this);
     giris->setWordWrap(true);
     d->addWidget(giris);
+    // The chips and the boxes wrap to the card's width.
     turler_ = new QWidget(this);
-    auto *th = new QHBoxLayout(turler_);
+    auto *th = new SarmaliDuzen(8, 8, false, turler_);
     th->setContentsMargins(0, 0, 0, 0);
     for (const BildirimSesTuru &t : bildirimSesTurleri()) {
         auto *b = new QPushButton(turler_);
@@ -55,7 +57,6 @@ BildirimSesiBolumu::BildirimSesiBolumu(Kapsayici &oturum, QWidget *ust)
         th->addWidget(b);
         turDugmeleri_ << b;
     }
-    th->addStretch();
     d->addWidget(turler_);
     uyari_ = new QLabel(
         QStringLiteral("Kayıtlı tercihiniz alınamadı; şimdilik varsayılan ses (Nazik) kullanılıyor. "
@@ -70,9 +71,8 @@ BildirimSesiBolumu::BildirimSesiBolumu(Kapsayici &oturum, QWidget *ust)
     yukleniyor_ = new QLabel(QStringLiteral("Tercihler yükleniyor…"), this);
     d->addWidget(yukleniyor_);
     kutular_ = new QWidget(this);
-    izgara_ = new QGridLayout(kutular_);
+    izgara_ = new SarmaliDuzen(8, 8, false, kutular_);
     izgara_->setContentsMargins(0, 0, 0, 0);
-    izgara_->setSpacing(8);
     d->addWidget(kutular_);
     auto *denemeSirasi = new QHBoxLayout;
     denemeSirasi->setContentsMargins(0, 4, 0, 0);
@@ -151,10 +151,19 @@ void BildirimSesiBolumu::turSec(const QString &tur) {
     ciz();
 }
 
+QString BildirimSesiBolumu::calinacak(const QString &kod) const {
+    const std::optional<BildirimTercihleri> &t = bildirimTercihleriProvider(oturum_).deger();
+    return kod == kSistemBildirimSesi ? t.value_or(BildirimTercihleri{}).takvimSesi : kod;
+}
+
+void BildirimSesiBolumu::dinle(const QString &kod) {
+    bildirimSesiProvider(oturum_).cal(calinacak(kod));
+}
+
 void BildirimSesiBolumu::sec(const QString &kod) {
     const std::optional<BildirimTercihleri> &t = bildirimTercihleriProvider(oturum_).deger();
     const BildirimTercihleri tercih = t.value_or(BildirimTercihleri{});
-    bildirimSesiProvider(oturum_).cal(kod == kSistemBildirimSesi ? tercih.takvimSesi : kod);
+    dinle(kod);
     const QString kayitli = tur_ == kTakvimSesiTuru ? tercih.takvimSesi : tercih.kayitli(tur_);
     if (kod == kayitli || kaydediyor())
         return;
@@ -221,22 +230,21 @@ void BildirimSesiBolumu::ciz() {
     const QString varsayilan = tur_ == kTakvimSesiTuru ? kVarsayilanBildirimSesi : kSistemBildirimSesi;
     const QString secili =
         kaydediyor() ? kaydedilen_ : (tur_ == kTakvimSesiTuru ? tercih.takvimSesi : tercih.kayitli(tur_));
-    int i = 0;
     for (const BildirimSesTanimi &s : secenekler) {
-        QString alt;
-        if (s.kod == varsayilan)
-            alt = QStringLiteral("varsayılan");
-        else if (s.kod == kSessizBildirimSesi)
-            alt = QStringLiteral("ses çalmaz");
-        auto *b = new QPushButton(alt.isEmpty() ? s.ad : s.ad + QStringLiteral("\n") + alt, kutular_);
-        b->setObjectName(QStringLiteral("ses-") + s.kod);
-        b->setCheckable(true);
-        b->setChecked(s.kod == secili);
-        b->setFixedSize(196, 48);
-        b->setEnabled(!kaydediyor() || s.kod == kaydedilen_);
-        connect(b, &QPushButton::clicked, this, [this, k = s.kod] { sec(k); });
-        izgara_->addWidget(b, i / 4, i % 4);
-        ++i;
+        auto *b = new SesKutusu({.kod = s.kod,
+                                 .ad = s.ad,
+                                 .secili = s.kod == secili,
+                                 .kaydediliyor = kaydediyor() && s.kod == kaydedilen_,
+                                 .varsayilan = s.kod == varsayilan,
+                                 .tiklanir = !kaydediyor()},
+                                kutular_);
+        // While a save runs no box reacts; the listen buttons still play.
+        connect(b, &QPushButton::clicked, this, [this, k = s.kod] {
+            if (!kaydediyor())
+                sec(k);
+        });
+        connect(b, &SesKutusu::dinlendi, this, [this, k = s.kod] { dinle(k); });
+        izgara_->addWidget(b);
     }
 }
 
