@@ -194,6 +194,8 @@ void DpxFormCercevesi::gezinmeKoy(QWidget *gezinme, bool yanda) {
     }
     gezinmeDizisi_->setDirection(yanda ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     gezinmeDizisi_->setSpacing(yanda ? 16 : 10);
+    // A column stands at the top beside the page; a strip spans the width over it.
+    gezinmeDizisi_->setAlignment(gezinme_, yanda ? Qt::AlignTop : Qt::Alignment());
 }
 
 void DpxFormCercevesi::notlariAyarla(QList<QWidget *> notlar) {

@@ -526,6 +526,8 @@ private Q_SLOTS:
         QVERIFY(g->yanda());
         QCOMPARE(g->width(), TkAyarGezinme::kSutunGenisligi);
         const QPoint yer = g->mapTo(&e, QPoint(0, 0));
+        // The column stands at the top beside the cards.
+        QCOMPARE(yer.y(), e.cerceve()->kaydirma()->mapTo(&e, QPoint(0, 0)).y());
         QCOMPARE(g->aktif(), QStringLiteral("gorunum"));
         // Each card brought to the top by the scroll bar highlights its section (as far as the
         // page goes; at the end the last one).

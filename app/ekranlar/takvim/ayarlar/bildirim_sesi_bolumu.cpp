@@ -7,9 +7,9 @@
 #include "app/bildirim/bildirim_tercihleri_notifier.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/takvim/ayarlar/ses_kutusu.h"
+#include "app/ekranlar/takvim/ortak/tk_palet.h"
 #include "app/ekranlar/takvim/tk_bildirim.h"
 #include "app/kit/dpx_bildirim.h"
-#include "app/kit/sarmali_duzen.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,16 +45,26 @@ BildirimSesiBolumu::BildirimSesiBolumu(Kapsayici &oturum, QWidget *ust)
     giris->setWordWrap(true);
     d->addWidget(giris);
     // The chips and the boxes wrap to the card's width.
-    turler_ = new QWidget(this);
-    auto *th = new SarmaliDuzen(8, 8, false, turler_);
-    th->setContentsMargins(0, 0, 0, 0);
+    auto *turler = new SarmaliAlan(this);
+    turler_ = turler;
+    // The chosen kind's chip in the page's accent, as the boxes mark the chosen sound.
+    turler->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; border: 1px solid %2; border-radius: 15px; "
+                       "padding: 5px 14px; color: %3; font-weight: 600; }"
+                       "QPushButton:hover { background: %4; }"
+                       "QPushButton:checked { background: %5; border-color: %6; color: %6; }"
+                       "QPushButton:disabled { color: %7; }")
+            .arg(Tema::stilRengi(Tema::yuzey), Tema::stilRengi(Tema::Palet::gri200),
+                 Tema::stilRengi(Tema::Palet::gri700), Tema::stilRengi(Tema::Palet::gri50),
+                 Tema::stilRengi(TkPalet::ayarSeciliZemin), Tema::stilRengi(TkPalet::ayarVurgusu),
+                 Tema::stilRengi(Tema::Palet::gri400)));
     for (const BildirimSesTuru &t : bildirimSesTurleri()) {
         auto *b = new QPushButton(turler_);
         b->setCheckable(true);
         b->setObjectName(QStringLiteral("tur-") + t.anahtar);
         b->setToolTip(t.aciklama);
         connect(b, &QPushButton::clicked, this, [this, k = t.anahtar] { turSec(k); });
-        th->addWidget(b);
+        turler->ekle(b);
         turDugmeleri_ << b;
     }
     d->addWidget(turler_);
@@ -70,9 +80,7 @@ BildirimSesiBolumu::BildirimSesiBolumu(Kapsayici &oturum, QWidget *ust)
     d->addWidget(uyari_);
     yukleniyor_ = new QLabel(QStringLiteral("Tercihler yükleniyor…"), this);
     d->addWidget(yukleniyor_);
-    kutular_ = new QWidget(this);
-    izgara_ = new SarmaliDuzen(8, 8, false, kutular_);
-    izgara_->setContentsMargins(0, 0, 0, 0);
+    kutular_ = new SarmaliAlan(this);
     d->addWidget(kutular_);
     auto *denemeSirasi = new QHBoxLayout;
     denemeSirasi->setContentsMargins(0, 4, 0, 0);
@@ -213,13 +221,7 @@ void BildirimSesiBolumu::ciz() {
         turDugmeleri_[i]->setEnabled(!kaydediyor());
     }
     // The boxes go later: this may run inside a box's own click.
-    while (QLayoutItem *o = izgara_->takeAt(0)) {
-        if (QWidget *w = o->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete o;
-    }
+    kutular_->bosalt();
     kutular_->setVisible(bool(t));
     if (!t)
         return;
@@ -244,7 +246,7 @@ void BildirimSesiBolumu::ciz() {
                 sec(k);
         });
         connect(b, &SesKutusu::dinlendi, this, [this, k = s.kod] { dinle(k); });
-        izgara_->addWidget(b);
+        kutular_->ekle(b);
     }
 }
 

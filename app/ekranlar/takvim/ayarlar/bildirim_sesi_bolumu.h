@@ -12,12 +12,12 @@
 #include <QWidget>
 
 class QLabel;
-class QLayout;
 class QPushButton;
 
 namespace tarvix {
 
 class Kapsayici;
+class SarmaliAlan;
 
 class BildirimSesiBolumu : public QWidget {
     Q_OBJECT
@@ -52,8 +52,7 @@ private:
     QLabel *yukleniyor_;
     QWidget *turler_;
     QList<QPushButton *> turDugmeleri_;
-    QWidget *kutular_;
-    QLayout *izgara_;
+    SarmaliAlan *kutular_;
     quint64 denemeKaydi_ = 0;
 };
 

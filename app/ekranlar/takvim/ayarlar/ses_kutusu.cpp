@@ -6,10 +6,14 @@
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/sarmali_duzen.h"
 
 #include <QEnterEvent>
+#include <QEvent>
 #include <QPainter>
 #include <QVariantAnimation>
+
+#include <algorithm>
 
 namespace tarvix {
 
@@ -167,6 +171,43 @@ void SesKutusu::paintEvent(QPaintEvent *) {
     if (!dinle_)
         ikonCiz(p, QRectF(width() - 12 - 16, (height() - 16) / 2.0, 16, 16), kSessiz, 13,
                 QColor::fromRgba(Tema::Palet::gri400));
+}
+
+SarmaliAlan::SarmaliAlan(QWidget *ust) : QWidget(ust) {
+    auto *d = new SarmaliDuzen(8, 8, false, this);
+    d->setContentsMargins(0, 0, 0, 0);
+}
+
+void SarmaliAlan::ekle(QWidget *oge) {
+    layout()->addWidget(oge);
+}
+
+void SarmaliAlan::bosalt() {
+    while (QLayoutItem *o = layout()->takeAt(0)) {
+        if (QWidget *w = o->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete o;
+    }
+}
+
+bool SarmaliAlan::event(QEvent *olay) {
+    const bool sonuc = QWidget::event(olay);
+    if (olay->type() == QEvent::LayoutRequest)
+        boyAyarla();
+    return sonuc;
+}
+
+void SarmaliAlan::resizeEvent(QResizeEvent *olay) {
+    QWidget::resizeEvent(olay);
+    boyAyarla();
+}
+
+void SarmaliAlan::boyAyarla() {
+    const int h = layout()->heightForWidth(std::max(1, width()));
+    if (minimumHeight() != h)
+        setMinimumHeight(h);
 }
 
 } // namespace tarvix

@@ -2,7 +2,7 @@
 
 // The sound boxes of the notification sound section: one box per sound (a radio mark, or a
 // spinner while it is being saved; its name and "varsayılan" / "ses çalmaz" under it) with its
-// listen button, which only plays the sound.
+// listen button, which only plays the sound; and the holder that wraps chips and boxes into rows.
 
 #include <QAbstractButton>
 #include <QPushButton>
@@ -74,6 +74,24 @@ private:
     bool uzerinde_ = false;
     SesDinleDugmesi *dinle_ = nullptr;
     DpxDonenSimge *donen_ = nullptr;
+};
+
+// Its widgets in rows (the kit's SarmaliDuzen), as tall as the rows need at its width: asked of
+// its size rather than its height for a width, which the card around it does not pass on.
+class SarmaliAlan : public QWidget {
+    Q_OBJECT
+public:
+    explicit SarmaliAlan(QWidget *ust = nullptr);
+    void ekle(QWidget *oge);
+    // Every widget taken away; they go on the next turn (this may run inside one's own click).
+    void bosalt();
+
+protected:
+    bool event(QEvent *olay) override;
+    void resizeEvent(QResizeEvent *olay) override;
+
+private:
+    void boyAyarla();
 };
 
 } // namespace tarvix

@@ -219,7 +219,7 @@ void TakvimAyarlariEkrani::kur() {
                 baslik = b.baslik;
         auto *bas = new QWidget;
         auto *bh = new QHBoxLayout(bas);
-        bh->setContentsMargins(18, 12, 18, 12);
+        bh->setContentsMargins(0, 0, 0, 0);
         bh->setSpacing(10);
         bh->addWidget(new BolumSimgesi(tkBolumGorunumu(anahtarAdi), bas));
         QLabel *bl = dpxDuzEtiket(baslik, bas);
