@@ -130,7 +130,8 @@ private:
     QWidget *notYeri_;
     QList<QWidget *> notListesi_;
     QScrollArea *kaydirma_ = nullptr;
-    QWidget *govde_; // what holds the pages: the scroll box (beside the navigation), or the page body in a card
+    // What holds the pages: the scroll box (with the navigation beside it), or the page body in a card.
+    QWidget *govde_;
     QWidget *gezinme_ = nullptr;
     QBoxLayout *gezinmeDizisi_ = nullptr;
     QVBoxLayout *sayfaDizisi_;

@@ -78,6 +78,15 @@ QScrollBar *kaydirma(TakvimAyarlariEkrani &e) {
     return e.cerceve()->kaydirma()->verticalScrollBar();
 }
 
+int kartUstu(TakvimAyarlariEkrani &e, const QString &bolum);
+
+// The section's card at the top of the page, or the page as far down as it goes.
+bool ustte(TakvimAyarlariEkrani &e, const QString &bolum) {
+    return kaydirma(e)->maximum() > 0 &&
+           (kartUstu(e, bolum) == 0 ||
+            (kaydirma(e)->value() == kaydirma(e)->maximum() && kartUstu(e, bolum) > 0));
+}
+
 // The card's top from the top of the page's viewport.
 int kartUstu(TakvimAyarlariEkrani &e, const QString &bolum) {
     return e.bolumKarti(bolum)->mapTo(e.cerceve()->kaydirma()->viewport(), QPoint(0, 0)).y();
@@ -116,7 +125,7 @@ private Q_SLOTS:
         TakvimAyarlariEkrani e(*o.oturum);
         e.resize(1100, 700);
         e.show();
-        QTRY_VERIFY(e.cerceve());
+        QTRY_VERIFY(e.cerceve() && e.cerceve()->isVisible());
         QVERIFY(!e.cerceve()->saltOkunur());
         e.denetleyici().degistir(QStringLiteral("business_hours_start"), Json("08:30"));
         auto *renk = e.findChild<QLineEdit *>(QStringLiteral("color_task"));
@@ -152,7 +161,7 @@ private Q_SLOTS:
         TakvimAyarlariEkrani e(*o.oturum);
         e.resize(1400, 860);
         e.show();
-        QTRY_VERIFY(e.cerceve());
+        QTRY_VERIFY(e.cerceve() && e.cerceve()->isVisible());
         int soruldu = 0;
         bool cevap = false;
         e.bekci()->soruAyarla([&]() -> QCoro::Task<bool> {
@@ -197,7 +206,7 @@ private Q_SLOTS:
         TakvimAyarlariEkrani e(*o.oturum);
         e.resize(1100, 700);
         e.show();
-        QTRY_VERIFY(e.cerceve());
+        QTRY_VERIFY(e.cerceve() && e.cerceve()->isVisible());
         auto *ses = e.findChild<BildirimSesiBolumu *>();
         QVERIFY(ses);
         QTRY_VERIFY(ses->findChild<QPushButton *>(QStringLiteral("ses-nazik")));
@@ -244,7 +253,7 @@ private Q_SLOTS:
         TakvimAyarlariEkrani e(*o.oturum);
         e.resize(1100, 700);
         e.show();
-        QTRY_VERIFY(e.cerceve());
+        QTRY_VERIFY(e.cerceve() && e.cerceve()->isVisible());
         auto *py = e.findChild<PazaryeriBildirimBolumu *>();
         QVERIFY(py);
         QCOMPARE(py->not_().isEmpty(), servis);
@@ -300,7 +309,7 @@ private Q_SLOTS:
         TakvimAyarlariEkrani e(*o.oturum);
         e.resize(1400, 860);
         e.show();
-        QTRY_VERIFY(e.cerceve());
+        QTRY_VERIFY(e.cerceve() && e.cerceve()->isVisible());
         auto *s = e.findChild<TkRenkSecici *>(QStringLiteral("renk-secici-color_meeting"));
         QVERIFY(s);
         QCOMPARE(s->pil()->metin(), QStringLiteral("Toplantı"));
@@ -342,7 +351,7 @@ private Q_SLOTS:
         auto *e = new TakvimAyarlariEkrani(*o.oturum);
         e->resize(1100, 700);
         e->show();
-        QTRY_VERIFY(e->cerceve());
+        QTRY_VERIFY(e->cerceve() && e->cerceve()->isVisible());
         auto *ses = e->findChild<BildirimSesiBolumu *>();
         QTRY_VERIFY(ses->findChild<QPushButton *>(QStringLiteral("ses-nazik")));
         const int istekler = int(o.istekler.size());
@@ -413,11 +422,11 @@ private Q_SLOTS:
         TakvimAyarlariEkrani e(*o.oturum);
         e.resize(1100, 700);
         e.show();
-        QTRY_VERIFY(e.cerceve());
+        QTRY_VERIFY(e.cerceve() && e.cerceve()->isVisible());
         QCOMPARE(e.gezinme()->aktif(), QStringLiteral("renk"));
-        // The last card: the page goes as far as it can.
-        QTRY_COMPARE(kaydirma(e)->value(), kaydirma(e)->maximum());
-        QVERIFY(kaydirma(e)->maximum() > 0);
+        // Once the page is laid out, as far as it goes.
+        QTRY_VERIFY(ustte(e, QStringLiteral("renk")));
+        QVERIFY(kaydirma(e)->value() > 0);
         ac(QStringLiteral("çalışma saat"));
         QCOMPARE(e.gezinme()->aktif(), QStringLiteral("calisma"));
         QTRY_VERIFY(!e.kaydirici()->kayiyor());
@@ -473,10 +482,15 @@ private Q_SLOTS:
         TakvimAyarlariEkrani e(*o.oturum);
         e.resize(1400, 860);
         e.show();
-        QTRY_VERIFY(e.cerceve());
-        QTest::qWait(50);
+        QTRY_VERIFY(e.cerceve() && e.cerceve()->isVisible());
+        QTRY_VERIFY(kaydirma(e)->maximum() > 0);
+        if (ayril) {
+            QTRY_VERIFY(ustte(e, QStringLiteral("renk")));
+        } else {
+            QTest::qWait(100);
+            QCOMPARE(kaydirma(e)->value(), 0);
+        }
         QCOMPARE(e.gezinme()->aktif(), ayril ? QStringLiteral("renk") : QStringLiteral("gorunum"));
-        QCOMPARE(kaydirma(e)->value() > 0, ayril);
         QVERIFY(!istek.bekliyor());
     }
 
@@ -520,7 +534,7 @@ private Q_SLOTS:
         TakvimAyarlariEkrani e(*o.oturum);
         e.resize(boyut);
         e.show();
-        QTRY_VERIFY(e.cerceve());
+        QTRY_VERIFY(e.cerceve() && e.cerceve()->isVisible());
         QTRY_VERIFY(kaydirma(e)->maximum() > 0);
         TkAyarGezinme *g = e.gezinme();
         QVERIFY(g->yanda());
@@ -546,12 +560,15 @@ private Q_SLOTS:
         // A click: the highlight moves at once and stays while the page scrolls there.
         kaydirma(e)->setValue(0);
         QCOMPARE(g->aktif(), QStringLiteral("gorunum"));
+        QStringList yolda; // the highlight at each step of the scroll
+        const auto adim = connect(kaydirma(e), &QScrollBar::valueChanged, &e, [&] { yolda << g->aktif(); });
         QVERIFY(tiklandi(g->satir(QStringLiteral("ozel"))));
         QCOMPARE(g->aktif(), QStringLiteral("ozel"));
         QVERIFY(e.kaydirici()->kayiyor());
-        QTRY_VERIFY(kaydirma(e)->value() > 0 && e.kaydirici()->kayiyor());
-        QCOMPARE(g->aktif(), QStringLiteral("ozel"));
         QTRY_VERIFY(!e.kaydirici()->kayiyor());
+        disconnect(adim);
+        QVERIFY(yolda.size() > 1);
+        QCOMPARE(yolda, QStringList(yolda.size(), QStringLiteral("ozel")));
         QCOMPARE(g->aktif(), QStringLiteral("ozel"));
         if (kaydirma(e)->value() < kaydirma(e)->maximum())
             QCOMPARE(kartUstu(e, QStringLiteral("ozel")), 0);
@@ -566,13 +583,13 @@ private Q_SLOTS:
         TakvimAyarlariEkrani e(*o.oturum);
         e.resize(700, 700);
         e.show();
-        QTRY_VERIFY(e.cerceve());
+        QTRY_VERIFY(e.cerceve() && e.cerceve()->isVisible());
         TkAyarGezinme *g = e.gezinme();
         QTRY_VERIFY(!g->yanda());
         for (TkGezinmeSatiri *s : g->satirlar())
             QCOMPARE(s->width(), TkAyarGezinme::kSeritSatiri);
-        QVERIFY(g->mapTo(e.cerceve(), QPoint(0, 0)).y() <
-                e.cerceve()->kaydirma()->mapTo(e.cerceve(), QPoint(0, 0)).y());
+        QTRY_VERIFY(g->mapTo(e.cerceve(), QPoint(0, 0)).y() + g->height() <=
+                    e.cerceve()->kaydirma()->mapTo(e.cerceve(), QPoint(0, 0)).y());
         QTRY_VERIFY(kaydirma(e)->maximum() > 0);
         kaydirma(e)->setValue(kaydirma(e)->value() + kartUstu(e, QStringLiteral("ses")));
         QCOMPARE(g->aktif(), QStringLiteral("ses"));
@@ -589,10 +606,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("bolum");
         QTest::addColumn<bool>("satirda");
         // A key no section lists is looked up as the first section, which counts no error of it.
-        QTest::newRow("kontrol sikligi") << QStringLiteral("polling_interval_sec") << QStringLiteral("bildirim")
-                                         << true;
-        QTest::newRow("bilinmeyen ayar") << QStringLiteral("bilinmeyen_ayar") << QStringLiteral("gorunum")
-                                         << false;
+        QTest::newRow("kontrol sikligi")
+            << QStringLiteral("polling_interval_sec") << QStringLiteral("bildirim") << true;
+        QTest::newRow("bilinmeyen ayar")
+            << QStringLiteral("bilinmeyen_ayar") << QStringLiteral("gorunum") << false;
     }
     void sunucuHatasiBolumune() {
         QFETCH(QString, anahtar);
@@ -604,7 +621,7 @@ private Q_SLOTS:
         TakvimAyarlariEkrani e(*o.oturum);
         e.resize(1100, 700);
         e.show();
-        QTRY_VERIFY(e.cerceve());
+        QTRY_VERIFY(e.cerceve() && e.cerceve()->isVisible());
         QTRY_VERIFY(kaydirma(e)->maximum() > 0);
         kaydirma(e)->setValue(kaydirma(e)->maximum());
         e.denetleyici().degistir(anahtar, Json(5));
@@ -644,7 +661,7 @@ private Q_SLOTS:
         TakvimAyarlariEkrani e(*o.oturum);
         e.resize(1400, 860);
         e.show();
-        QTRY_VERIFY(e.cerceve());
+        QTRY_VERIFY(e.cerceve() && e.cerceve()->isVisible());
         auto *ses = e.findChild<BildirimSesiBolumu *>();
         QTRY_VERIFY(ses->findChild<SesKutusu *>(QStringLiteral("ses-zil")));
         const auto kayitlar = [&] {
@@ -652,8 +669,9 @@ private Q_SLOTS:
         };
         const auto calinanlar = [&] {
             QFile f(kayit);
-            return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts)
-                                               : QStringList();
+            return f.open(QIODevice::ReadOnly)
+                       ? QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts)
+                       : QStringList();
         };
         // The boxes are made anew on every change; the old ones go on the next turn.
         const auto kutu = [ses](const QString &kod) -> SesKutusu * {
@@ -682,8 +700,8 @@ private Q_SLOTS:
         QCOMPARE(calinanlar().last(), QStringLiteral("nazik"));
         // A save held by the stand-in: the chosen box spins, the others take no click, the
         // listen buttons play.
-        o.sunucu.anahtarlar().gecikme = demo::DemoAnahtari{
-            .deger = 400, .yolOneki = QStringLiteral("/bildirim-tercihleri"), .kalan = 1};
+        o.sunucu.anahtarlar().gecikme =
+            demo::DemoAnahtari{.deger = 400, .yolOneki = QStringLiteral("/bildirim-tercihleri"), .kalan = 1};
         QVERIFY(tiklandi(kutu(QStringLiteral("arp"))));
         QVERIFY(ses->kaydediyor());
         QTRY_VERIFY(kutu(QStringLiteral("arp")) && kutu(QStringLiteral("arp"))->ayar().kaydediliyor);
@@ -706,7 +724,7 @@ private Q_SLOTS:
         TakvimAyarlariEkrani e(*o.oturum);
         e.resize(1100, 700);
         e.show();
-        QTRY_VERIFY(e.cerceve());
+        QTRY_VERIFY(e.cerceve() && e.cerceve()->isVisible());
         QVERIFY(e.cerceve()->saltOkunur());
         QVERIFY(e.findChild<QLabel *>(QStringLiteral("salt-okunur-bandi"))->isVisible());
         QVERIFY(!e.cerceve()->altCubuk()->isVisible());

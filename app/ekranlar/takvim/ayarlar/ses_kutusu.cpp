@@ -26,7 +26,8 @@ constexpr Ikon kSessiz{0xf1f6};
 QColor karistir(QRgb a, QRgb b, qreal t) {
     const QColor x = QColor::fromRgba(a), y = QColor::fromRgba(b);
     return QColor::fromRgbF(x.redF() + (y.redF() - x.redF()) * t, x.greenF() + (y.greenF() - x.greenF()) * t,
-                            x.blueF() + (y.blueF() - x.blueF()) * t, x.alphaF() + (y.alphaF() - x.alphaF()) * t);
+                            x.blueF() + (y.blueF() - x.blueF()) * t,
+                            x.alphaF() + (y.alphaF() - x.alphaF()) * t);
 }
 
 } // namespace
@@ -121,10 +122,10 @@ void SesKutusu::paintEvent(QPaintEvent *) {
     const bool secili = ayar_.secili;
     const bool uzerinde = uzerinde_ && ayar_.tiklanir && !secili;
     const qreal kalinlik = secili ? 1.5 : 1.0;
-    const QColor kenar = secili      ? QColor::fromRgba(kVurgu)
+    const QColor kenar = secili     ? QColor::fromRgba(kVurgu)
                          : uzerinde ? QColor::fromRgba(Tema::Palet::gri300)
                                     : QColor::fromRgba(Tema::kartKenari);
-    const QColor zemin = secili      ? QColor::fromRgba(Tema::saydam(kVurgu, 0x0F))
+    const QColor zemin = secili     ? QColor::fromRgba(Tema::saydam(kVurgu, 0x0F))
                          : uzerinde ? QColor::fromRgba(Tema::Palet::gri50)
                                     : QColor::fromRgba(Tema::yuzey);
     p.setPen(QPen(kenar, kalinlik));
@@ -180,6 +181,8 @@ SarmaliAlan::SarmaliAlan(QWidget *ust) : QWidget(ust) {
 
 void SarmaliAlan::ekle(QWidget *oge) {
     layout()->addWidget(oge);
+    // Shown with the ones it replaces gone, not a turn later as a layout would show it.
+    oge->show();
 }
 
 void SarmaliAlan::bosalt() {

@@ -99,9 +99,9 @@ TkGezinmeSatiri::TkGezinmeSatiri(const QString &bolum, const QString &baslik, QW
         const qreal t = v.toReal();
         const auto [zemin, yazi] = hedefRenkler();
         const auto karistir = [t](const QColor &a, const QColor &b) {
-            return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
-                                    a.blueF() + (b.blueF() - a.blueF()) * t,
-                                    a.alphaF() + (b.alphaF() - a.alphaF()) * t);
+            return QColor::fromRgbF(
+                a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
+                a.blueF() + (b.blueF() - a.blueF()) * t, a.alphaF() + (b.alphaF() - a.alphaF()) * t);
         };
         zemin_ = karistir(eskiZemin_, zemin);
         yazi_ = karistir(eskiYazi_, yazi);
@@ -191,8 +191,8 @@ void TkGezinmeSatiri::paintEvent(QPaintEvent *) {
         rozetler.prepend({QString::number(isaret_.hata),
                           {QColor::fromRgba(Tema::hata), QColor::fromRgba(Tema::Palet::beyaz)}});
     if (isaret_.degisti)
-        rozetler.prepend(
-            {degistiMetni(), {QColor::fromRgba(Tema::Palet::amber50), QColor::fromRgba(Tema::Palet::amber700)}});
+        rozetler.prepend({degistiMetni(),
+                          {QColor::fromRgba(Tema::Palet::amber50), QColor::fromRgba(Tema::Palet::amber700)}});
     qreal rozetlerGenisligi = 0;
     for (const auto &[metin, renk] : rozetler)
         rozetlerGenisligi += rozetGenisligi(metin) + 6;
@@ -355,9 +355,11 @@ TkBolumKaydirici::TkBolumKaydirici(QScrollArea *kaydirma, TkAyarGezinme *gezinme
     kayma_->setEasingCurve(QEasingCurve::OutCubic);
     connect(kayma_, &QPropertyAnimation::finished, this, [this] {
         kilit_ = false;
-        capayiTut();
+        hedefeTutun(hedef_);
     });
-    connect(kaydirma->verticalScrollBar(), &QScrollBar::valueChanged, this, &TkBolumKaydirici::kaydirmaDegisti);
+    connect(kaydirma->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &TkBolumKaydirici::kaydirmaDegisti);
+    connect(kaydirma->verticalScrollBar(), &QScrollBar::rangeChanged, this, &TkBolumKaydirici::yerineKoy);
     connect(gezinme, &TkAyarGezinme::secildi, this, &TkBolumKaydirici::bolumeGit);
     kaydirma->installEventFilter(this);
 }
@@ -444,7 +446,7 @@ void TkBolumKaydirici::bolumeGit(const QString &bolum) {
     kayma_->stop();
     if (hedef == c->value()) {
         kilit_ = false;
-        capayiTut();
+        hedefeTutun(bolum);
         return;
     }
     kilit_ = true;
@@ -469,7 +471,14 @@ void TkBolumKaydirici::bekleyeniUygula() {
                 if (gezinme_)
                     gezinme_->aktifAyarla(b);
             }
-    capayiTut();
+    hedefeTutun(b);
+}
+
+void TkBolumKaydirici::hedefeTutun(const QString &bolum) {
+    // The card asked for stays the one held, at the top, even where the page's end stopped it
+    // short: a card above it that grows then brings it up to where it was asked to be.
+    capaBolum_ = bolum;
+    capaUzaklik_ = 0;
 }
 
 bool TkBolumKaydirici::eventFilter(QObject *nesne, QEvent *olay) {
@@ -478,33 +487,41 @@ bool TkBolumKaydirici::eventFilter(QObject *nesne, QEvent *olay) {
             QTimer::singleShot(0, this, &TkBolumKaydirici::bekleyeniUygula); // laid out by then
         return false;
     }
-    if (olay->type() != QEvent::Move && olay->type() != QEvent::Resize)
-        return false;
-    // A card took its place in the page (the scroll box has fitted its range to the page by
-    // then): first the section asked for before the page was laid out; else the card being
-    // scrolled to, or the one being read, stays where it stood, so nothing moves under the
-    // pointer when a card above it grows.
-    QString kart;
-    for (const auto &[k, w] : kartlar_)
-        if (w == nesne)
-            kart = k;
-    if (kart.isEmpty() || !dizildi())
-        return false;
+    // A card took its place in the page.
+    if (olay->type() == QEvent::Move || olay->type() == QEvent::Resize)
+        for (const auto &[k, w] : kartlar_)
+            if (w == nesne) {
+                yerineKoy();
+                break;
+            }
+    return false;
+}
+
+void TkBolumKaydirici::yerineKoy() {
+    // The page was laid out again (a card moved, or the scroll box fitted its range to the page:
+    // the two come in either order): first the section asked for before the page was laid out;
+    // else the card being scrolled to, or the one being read, stays where it stood, so nothing
+    // moves under the pointer when a card above it grows.
+    if (!dizildi())
+        return;
     if (!bekleyen_.isEmpty()) {
         bekleyeniUygula();
-        return false;
+        return;
     }
-    QScrollBar *c = kaydirma_->verticalScrollBar();
-    const std::optional<int> u = kartUstu(static_cast<QWidget *>(nesne));
+    const QString bolum = kilit_ ? hedef_ : capaBolum_;
+    QWidget *kart = nullptr;
+    for (const auto &[k, w] : kartlar_)
+        if (k == bolum)
+            kart = w;
+    const std::optional<int> u = kartUstu(kart);
     if (!u)
-        return false;
+        return;
+    QScrollBar *c = kaydirma_->verticalScrollBar();
     if (kilit_) {
-        if (kart == hedef_ && kayma_->state() == QAbstractAnimation::Running)
+        if (kayma_->state() == QAbstractAnimation::Running)
             kayma_->setEndValue(std::clamp(*u, c->minimum(), c->maximum()));
-        return false;
+        return;
     }
-    if (kart != capaBolum_)
-        return false;
     const int hedef = std::clamp(*u - capaUzaklik_, c->minimum(), c->maximum());
     if (hedef != c->value()) {
         const int uzaklik = capaUzaklik_;
@@ -514,7 +531,6 @@ bool TkBolumKaydirici::eventFilter(QObject *nesne, QEvent *olay) {
         // Held to the card even where the page's end stopped it short.
         capaUzaklik_ = uzaklik;
     }
-    return false;
 }
 
 } // namespace tarvix

@@ -146,6 +146,8 @@ private:
     void kaydirmaDegisti();
     void capayiTut();
     void bekleyeniUygula();
+    void hedefeTutun(const QString &bolum);
+    void yerineKoy();
     std::optional<int> kartUstu(QWidget *kart) const; // in the page, from its top
     bool dizildi() const;
 

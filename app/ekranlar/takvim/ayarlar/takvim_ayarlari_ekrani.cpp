@@ -394,6 +394,10 @@ void TakvimAyarlariEkrani::kur() {
     ic_->sayfaDizisi->addWidget(kalanlar);
     ic_->kalanHatalar = kalanlar;
     kaydirici_->kartlariAyarla(ic_->kartlar);
+    // In place of the status card at once, not a turn later as the layout would show it (built
+    // whole first: showing polishes it, which sets its reading order).
+    if (isVisible())
+        cerceve_->show();
     bolumIsteginiUygula();
 }
 
