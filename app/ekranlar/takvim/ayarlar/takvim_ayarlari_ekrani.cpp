@@ -142,6 +142,9 @@ TakvimAyarlariEkrani::TakvimAyarlariEkrani(Kapsayici &oturum, QWidget *ust)
 }
 
 TakvimAyarlariEkrani::~TakvimAyarlariEkrani() {
+    // The scroll's follower goes before the frame it watches, whose parts still send it events
+    // while they are being destroyed.
+    delete kaydirici_;
     delete ic_;
 }
 
