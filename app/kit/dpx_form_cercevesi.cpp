@@ -70,8 +70,13 @@ DpxFormCercevesi::DpxFormCercevesi(Ayar ayar, QWidget *ust) : QWidget(ust), ayar
         icDizi->setContentsMargins(0, 0, 0, 16);
         auto *kartGovdesi = new QWidget;
         sayfaDizisi_ = new QVBoxLayout(kartGovdesi);
-        sayfaDizisi_->setContentsMargins(22, 20, 22, 22);
-        icDizi->addWidget(new DpxKart(kartGovdesi));
+        if (ayar_.kartsiz) {
+            sayfaDizisi_->setContentsMargins(0, 0, 0, 0);
+            icDizi->addWidget(kartGovdesi);
+        } else {
+            sayfaDizisi_->setContentsMargins(22, 20, 22, 22);
+            icDizi->addWidget(new DpxKart(kartGovdesi));
+        }
         icDizi->addStretch(1);
         kaydirma_->setWidget(icerik);
         kok_->addWidget(kaydirma_, 1);
@@ -160,6 +165,37 @@ void DpxFormCercevesi::basligiAyarla(DpxModulBaslik::Ayar ayar) {
     }
     baslik_ = b;
     siralanacak_ = true;
+}
+
+void DpxFormCercevesi::gezinmeKoy(QWidget *gezinme, bool yanda) {
+    if (!kaydirma_ || !gezinme)
+        return;
+    if (!gezinmeDizisi_) {
+        // The scroll box and the navigation share a holder that takes the scroll box's place.
+        auto *kap = new QWidget(this);
+        gezinmeDizisi_ = new QBoxLayout(QBoxLayout::LeftToRight, kap);
+        gezinmeDizisi_->setContentsMargins(0, 0, 0, 0);
+        gezinmeDizisi_->setSpacing(16);
+        delete kok_->replaceWidget(kaydirma_, kap); // the layout hands back the old item: ours to delete
+        kok_->setStretchFactor(kap, 1);
+        gezinmeDizisi_->addWidget(kaydirma_, 1);
+        govde_ = kap;
+        siralanacak_ = true;
+    }
+    if (gezinme != gezinme_) {
+        if (gezinme_) {
+            gezinmeDizisi_->removeWidget(gezinme_);
+            gezinme_->hide();
+            gezinme_->deleteLater();
+        }
+        gezinme_ = gezinme;
+        gezinmeDizisi_->insertWidget(0, gezinme, 0);
+        siralanacak_ = true;
+    }
+    gezinmeDizisi_->setDirection(yanda ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    gezinmeDizisi_->setSpacing(yanda ? 16 : 10);
+    // A column stands at the top beside the page; a strip spans the width over it.
+    gezinmeDizisi_->setAlignment(gezinme_, yanda ? Qt::AlignTop : Qt::Alignment());
 }
 
 void DpxFormCercevesi::notlariAyarla(QList<QWidget *> notlar) {

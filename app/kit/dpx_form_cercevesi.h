@@ -14,6 +14,7 @@
 #include <optional>
 #include <utility>
 
+class QBoxLayout;
 class QScrollArea;
 class QVBoxLayout;
 
@@ -47,6 +48,9 @@ public:
         // page laid straight into the frame for the owner's card to hold, and no save row while
         // the form is read-only.
         bool kartIcinde = false;
+        // The pages stand in the scroll box as they are, without the frame's card: a long page
+        // made of cards of its own (one card per section).
+        bool kartsiz = false;
     };
 
     explicit DpxFormCercevesi(Ayar ayar, QWidget *ust = nullptr);
@@ -91,6 +95,11 @@ public:
     // go. With none the place takes no room.
     void notlariAyarla(QList<QWidget *> notlar);
     const QList<QWidget *> &notlar() const { return notListesi_; }
+    // The owner's navigation of a long page, which never scrolls with it: a column left of the
+    // scroll box (yanda), else a strip over it. Called again with the same widget it only moves
+    // it. Not in a frame that stands in a card (Ayar::kartIcinde).
+    void gezinmeKoy(QWidget *gezinme, bool yanda);
+    QWidget *gezinme() const { return gezinme_; }
     // The page's scroll box; none when the frame stands in a card (Ayar::kartIcinde).
     QScrollArea *kaydirma() const { return kaydirma_; }
     DpxFormAltCubugu *altCubuk() const { return alt_; }
@@ -121,7 +130,10 @@ private:
     QWidget *notYeri_;
     QList<QWidget *> notListesi_;
     QScrollArea *kaydirma_ = nullptr;
-    QWidget *govde_; // what holds the pages: the scroll box, or the page body in a card
+    // What holds the pages: the scroll box (with the navigation beside it), or the page body in a card.
+    QWidget *govde_;
+    QWidget *gezinme_ = nullptr;
+    QBoxLayout *gezinmeDizisi_ = nullptr;
     QVBoxLayout *sayfaDizisi_;
     QList<QWidget *> sayfalar_;
     QList<DpxSekme> sekmeler_;

@@ -55,6 +55,13 @@ void DpxKpi::degerAyarla(const QString &deger, const QString &birim) {
     update();
 }
 
+void DpxKpi::seciliAyarla(bool secili) {
+    if (ayar_.secili == secili)
+        return;
+    ayar_.secili = secili;
+    update();
+}
+
 bool DpxKpi::simgeGorunur() const {
     const qreal yer = width() - (kDolgu + kKare + kAra) - kDolgu;
     return QFontMetricsF(baslikYazisi()).horizontalAdvance(gorunenBaslik_) <= yer;

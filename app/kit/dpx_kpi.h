@@ -36,6 +36,8 @@ public:
 
     const Ayar &ayar() const { return ayar_; }
     void degerAyarla(const QString &deger, const QString &birim);
+    // Selected (a filter it stands for is on): its border in the tone's colour.
+    void seciliAyarla(bool secili);
     // The caption as shown (upper-cased by the UI language).
     QString gorunenBaslik() const { return gorunenBaslik_; }
     // The factor the value line is drawn at for the current width: 1, or less when it must shrink.

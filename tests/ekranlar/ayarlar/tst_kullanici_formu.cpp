@@ -605,13 +605,23 @@ private Q_SLOTS:
         QCOMPARE(e.kutular().size(), 3);
         const int toplam = int(e.sonListe()->baglantilar.size());
         QVERIFY(toplam >= 50);
+        const auto seciliKutular = [&e] {
+            QStringList l;
+            for (const DpxKpi *k : e.kutular())
+                if (k->ayar().secili)
+                    l << k->objectName();
+            return l;
+        };
+        QCOMPARE(seciliKutular(), QStringList());
         e.kutuTikla(QStringLiteral("eklenti"));
         QCOMPARE(e.turSuzgeci(), QStringLiteral("eklenti"));
+        QCOMPARE(seciliKutular(), QStringList{QStringLiteral("bc-kutu-eklenti")});
         for (const AyCihaz &c : e.gosterilenler())
             QCOMPARE(c.tur, QStringLiteral("eklenti"));
         QVERIFY(e.kart()->baslik()->altBaslik().endsWith(QStringLiteral(" / %1 kayıt").arg(toplam)));
         e.kutuTikla(QStringLiteral("eklenti"));
         QVERIFY(e.turSuzgeci().isEmpty());
+        QCOMPARE(seciliKutular(), QStringList());
         QCOMPARE(e.kart()->baslik()->altBaslik(), QStringLiteral("%1 kayıt").arg(toplam));
         e.aramaAyarla(QStringLiteral("10.0.1."));
         QVERIFY(!e.gosterilenler().isEmpty());

@@ -2,7 +2,8 @@
 // ask one question, staying keeps the form and leaving goes where the attempt pointed; a save that
 // makes the form clean takes the guard away; a reset of the route (sign-out) asks nothing; a
 // refused save's field errors stand under their fields and on their tabs; a busy form neither
-// saves again nor closes.
+// saves again nor closes; a long page's navigation stands beside the scroll box (or over it) and
+// never scrolls with the page.
 #include "app/ekranlar/ortak/alan_hatalari.h"
 #include "app/ekranlar/ortak/form_bekcisi.h"
 #include "app/ekranlar/ortak/modul_hatasi.h"
@@ -16,6 +17,8 @@
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -179,6 +182,49 @@ private Q_SLOTS:
         o.cerceve->alanHatalariAyarla({});
         QVERIFY(!o.ad->hata() && o.ad->altSatir().isEmpty());
         QCOMPARE(o.cerceve->sekmeler().at(0).hataSayisi, 0);
+    }
+
+    // A page of cards of its own with its navigation: no frame card around the page; the
+    // navigation left of the scroll box or over it, in place while the page scrolls.
+    void gezinmeKaydirmaz_data() {
+        QTest::addColumn<bool>("yanda");
+        QTest::newRow("yanda") << true;
+        QTest::newRow("ustte") << false;
+    }
+    void gezinmeKaydirmaz() {
+        QFETCH(bool, yanda);
+        QWidget pencere;
+        auto *d = new QVBoxLayout(&pencere);
+        auto *cerceve = new DpxFormCercevesi({.ad = QStringLiteral("uzun-form"), .kartsiz = true});
+        auto *sayfa = new QWidget;
+        auto *sd = new QVBoxLayout(sayfa);
+        for (int i = 0; i < 30; ++i)
+            sd->addWidget(new DpxAlan(QStringLiteral("Alan %1").arg(i), false, new DpxGirdi()));
+        cerceve->sayfaEkle(sayfa, {.etiket = QStringLiteral("Tümü")});
+        auto *gezinme = new QWidget;
+        gezinme->setFixedSize(200, 120);
+        cerceve->gezinmeKoy(gezinme, yanda);
+        d->addWidget(cerceve);
+        pencere.resize(900, 600);
+        pencere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+        QCOMPARE(cerceve->gezinme(), gezinme);
+        QVERIFY(!cerceve->kaydirma()->isAncestorOf(gezinme));
+        QCOMPARE(sayfa->parentWidget()->parentWidget(), cerceve->kaydirma()->widget());
+        const QPoint g = gezinme->mapTo(cerceve, QPoint(0, 0));
+        const QPoint k = cerceve->kaydirma()->mapTo(cerceve, QPoint(0, 0));
+        if (yanda)
+            QVERIFY(g.x() + gezinme->width() <= k.x() && g.y() == k.y());
+        else
+            QVERIFY(g.y() + gezinme->height() <= k.y());
+        QScrollBar *c = cerceve->kaydirma()->verticalScrollBar();
+        QTRY_VERIFY(c->maximum() > 0);
+        c->setValue(c->maximum());
+        QCOMPARE(gezinme->mapTo(cerceve, QPoint(0, 0)), g);
+        // Moved to the other place, the same widget stays.
+        cerceve->gezinmeKoy(gezinme, !yanda);
+        QCOMPARE(cerceve->gezinme(), gezinme);
+        QTRY_VERIFY(cerceve->kaydirma()->mapTo(cerceve, QPoint(0, 0)) != k);
     }
 };
 

@@ -1,6 +1,8 @@
-// The calendar settings page against the stand-in: a change marks its tab, the question lists
-// each change, the save sends them and the page is clean again; leaving with changes asks once
-// for a burst of moves; a user without the settings right gets a read-only page.
+// The calendar settings page against the stand-in: a change marks its section, the question lists
+// each change, the save sends them and the page is clean again; a refused save brings the failing
+// section into view; the navigation follows the scroll and a click scrolls to its section; leaving
+// with changes asks once for a burst of moves; a user without the settings right gets a read-only
+// page.
 
 #include "app/ekranlar/ortak/form_bekcisi.h"
 #include "app/bildirim/pazaryeri/py_tercih_notifier.h"
@@ -10,6 +12,8 @@
 #include "app/kit/dpx_anahtar.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/ekranlar/takvim/ayarlar/takvim_ayar_denetleyici.h"
+#include "app/ekranlar/takvim/ayarlar/takvim_ayar_gezinme.h"
+#include "app/ekranlar/takvim/ayarlar/ses_kutusu.h"
 #include "app/ekranlar/takvim/ayarlar/takvim_ayarlari_ekrani.h"
 #include "app/ekranlar/takvim/ayarlar/takvim_renk_secici.h"
 #include "app/ekranlar/takvim/ayarlar/takvim_ayar_paleti.h"
@@ -23,8 +27,15 @@
 #include "app/kit/dpx_form_alt_cubugu.h"
 #include "app/kit/dpx_form_cercevesi.h"
 #include "app/kit/kutu_dugmesi.h"
+#include "app/kit/dpx_pill.h"
+#include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_dugme.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/destek/tiklama.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <QDir>
 #include <QFile>
@@ -54,11 +65,31 @@ KutuDugmesi *onayDugmesi(QWidget *ust, const QString &etiket) {
     return nullptr;
 }
 
-std::optional<QString> rozet(DpxFormCercevesi *c, const QString &anahtar) {
-    for (const DpxSekme &s : c->sekmeler())
-        if (s.anahtar == anahtar)
-            return s.rozet;
-    return std::nullopt;
+// What a section's entry and card show: "Değişti" and the count of its errors.
+std::optional<QString> rozet(TakvimAyarlariEkrani &e, const QString &bolum) {
+    const TkBolumIsareti i = e.gezinme()->isaret(bolum);
+    auto *pil = e.findChild<DpxPill *>(QStringLiteral("degisti-") + bolum);
+    if (!pil || pil->isVisibleTo(&e) != i.degisti)
+        return QStringLiteral("kart ile giriş farklı");
+    return i.degisti ? std::optional<QString>(QStringLiteral("Değişti")) : std::nullopt;
+}
+
+QScrollBar *kaydirma(TakvimAyarlariEkrani &e) {
+    return e.cerceve()->kaydirma()->verticalScrollBar();
+}
+
+int kartUstu(TakvimAyarlariEkrani &e, const QString &bolum);
+
+// The section's card at the top of the page, or the page as far down as it goes.
+bool ustte(TakvimAyarlariEkrani &e, const QString &bolum) {
+    return kaydirma(e)->maximum() > 0 &&
+           (kartUstu(e, bolum) == 0 ||
+            (kaydirma(e)->value() == kaydirma(e)->maximum() && kartUstu(e, bolum) > 0));
+}
+
+// The card's top from the top of the page's viewport.
+int kartUstu(TakvimAyarlariEkrani &e, const QString &bolum) {
+    return e.bolumKarti(bolum)->mapTo(e.cerceve()->kaydirma()->viewport(), QPoint(0, 0)).y();
 }
 
 void toastlariKaldir() {
@@ -94,7 +125,7 @@ private Q_SLOTS:
         TakvimAyarlariEkrani e(*o.oturum);
         e.resize(1100, 700);
         e.show();
-        QTRY_VERIFY(e.cerceve());
+        QTRY_VERIFY(e.cerceve() && e.cerceve()->isVisible());
         QVERIFY(!e.cerceve()->saltOkunur());
         e.denetleyici().degistir(QStringLiteral("business_hours_start"), Json("08:30"));
         auto *renk = e.findChild<QLineEdit *>(QStringLiteral("color_task"));
@@ -103,11 +134,9 @@ private Q_SLOTS:
         renk->setText(QStringLiteral("#abc"));
         Q_EMIT renk->textEdited(renk->text());
         QVERIFY(e.cerceve()->kirli());
-        QCOMPARE(rozet(e.cerceve(), QStringLiteral("calisma")),
-                 std::optional<QString>(QStringLiteral("Değişti")));
-        QCOMPARE(rozet(e.cerceve(), QStringLiteral("renk")),
-                 std::optional<QString>(QStringLiteral("Değişti")));
-        QCOMPARE(rozet(e.cerceve(), QStringLiteral("gorunum")), std::nullopt);
+        QCOMPARE(rozet(e, QStringLiteral("calisma")), std::optional<QString>(QStringLiteral("Değişti")));
+        QCOMPARE(rozet(e, QStringLiteral("renk")), std::optional<QString>(QStringLiteral("Değişti")));
+        QCOMPARE(rozet(e, QStringLiteral("gorunum")), std::nullopt);
         Q_EMIT e.cerceve()->kaydetIstendi();
         QTRY_VERIFY(onayDugmesi(&e, QStringLiteral("Kaydet")));
         const QStringList soru = yazilar(DpxDiyalogKatmani::enUstteki(&e)->kutu());
@@ -116,6 +145,7 @@ private Q_SLOTS:
         QVERIFY(soru.join(u'|').contains(QStringLiteral("Görevler rengi: #F39C12 → #AABBCC")));
         onayDugmesi(&e, QStringLiteral("Kaydet"))->click();
         QTRY_VERIFY(!e.cerceve()->kirli());
+        QCOMPARE(rozet(e, QStringLiteral("calisma")), std::nullopt);
         const Json s = bekle(takvimIstemciProvider(*o.oturum).ayarlar()).formDegerleri();
         QCOMPARE(s["business_hours_start"], Json("08:30"));
         QCOMPARE(s["color_task"], Json("#aabbcc"));
@@ -131,7 +161,7 @@ private Q_SLOTS:
         TakvimAyarlariEkrani e(*o.oturum);
         e.resize(1400, 860);
         e.show();
-        QTRY_VERIFY(e.cerceve());
+        QTRY_VERIFY(e.cerceve() && e.cerceve()->isVisible());
         int soruldu = 0;
         bool cevap = false;
         e.bekci()->soruAyarla([&]() -> QCoro::Task<bool> {
@@ -176,7 +206,7 @@ private Q_SLOTS:
         TakvimAyarlariEkrani e(*o.oturum);
         e.resize(1100, 700);
         e.show();
-        QTRY_VERIFY(e.cerceve());
+        QTRY_VERIFY(e.cerceve() && e.cerceve()->isVisible());
         auto *ses = e.findChild<BildirimSesiBolumu *>();
         QVERIFY(ses);
         QTRY_VERIFY(ses->findChild<QPushButton *>(QStringLiteral("ses-nazik")));
@@ -223,7 +253,7 @@ private Q_SLOTS:
         TakvimAyarlariEkrani e(*o.oturum);
         e.resize(1100, 700);
         e.show();
-        QTRY_VERIFY(e.cerceve());
+        QTRY_VERIFY(e.cerceve() && e.cerceve()->isVisible());
         auto *py = e.findChild<PazaryeriBildirimBolumu *>();
         QVERIFY(py);
         QCOMPARE(py->not_().isEmpty(), servis);
@@ -232,11 +262,9 @@ private Q_SLOTS:
         if (!servis)
             return;
         QVERIFY(pyTercihProvider(*o.oturum).deger().siparis);
-        const QList<DpxSekme> sekmeler = e.cerceve()->sekmeler();
-        for (int i = 0; i < sekmeler.size(); ++i)
-            if (sekmeler[i].anahtar == u"pazaryeri")
-                e.cerceve()->sayfaSec(i);
-        QTRY_VERIFY(py->siparis()->isVisible());
+        e.bolumeGit(QStringLiteral("pazaryeri"));
+        QTRY_VERIFY(!e.kaydirici()->kayiyor());
+        QVERIFY(py->siparis()->isVisible());
         QTest::mouseClick(py->siparis(), Qt::LeftButton);
         QTRY_VERIFY(!pyTercihProvider(*o.oturum).deger().siparis);
         QVERIFY(pyTercihProvider(*o.oturum).deger().soru);
@@ -281,7 +309,7 @@ private Q_SLOTS:
         TakvimAyarlariEkrani e(*o.oturum);
         e.resize(1400, 860);
         e.show();
-        QTRY_VERIFY(e.cerceve());
+        QTRY_VERIFY(e.cerceve() && e.cerceve()->isVisible());
         auto *s = e.findChild<TkRenkSecici *>(QStringLiteral("renk-secici-color_meeting"));
         QVERIFY(s);
         QCOMPARE(s->pil()->metin(), QStringLiteral("Toplantı"));
@@ -323,7 +351,7 @@ private Q_SLOTS:
         auto *e = new TakvimAyarlariEkrani(*o.oturum);
         e->resize(1100, 700);
         e->show();
-        QTRY_VERIFY(e->cerceve());
+        QTRY_VERIFY(e->cerceve() && e->cerceve()->isVisible());
         auto *ses = e->findChild<BildirimSesiBolumu *>();
         QTRY_VERIFY(ses->findChild<QPushButton *>(QStringLiteral("ses-nazik")));
         const int istekler = int(o.istekler.size());
@@ -376,7 +404,7 @@ private Q_SLOTS:
         QCOMPARE(bulunan, bolumler);
     }
 
-    // A palette row goes to the settings with its section in front, whether the tab opens then or
+    // A palette row goes to the settings with its section in view, whether the tab opens then or
     // is open already.
     void palettenBolumeGit() {
         DemoOturumu o;
@@ -389,19 +417,305 @@ private Q_SLOTS:
             QCOMPARE(int(s.size()), 1);
             kaynak.ac(*o.oturum, nullptr, s.first().id);
         };
-        const auto secili = [](TakvimAyarlariEkrani &e) {
-            return e.cerceve()->sekmeler().at(e.cerceve()->seciliSayfa()).anahtar;
-        };
         ac(QStringLiteral("renk tem"));
         QCOMPARE(rota.deger(), QStringLiteral("/takvim/ayarlar"));
         TakvimAyarlariEkrani e(*o.oturum);
         e.resize(1100, 700);
         e.show();
-        QTRY_VERIFY(e.cerceve());
-        QCOMPARE(secili(e), QStringLiteral("renk"));
+        QTRY_VERIFY(e.cerceve() && e.cerceve()->isVisible());
+        QCOMPARE(e.gezinme()->aktif(), QStringLiteral("renk"));
+        // Once the page is laid out, as far as it goes.
+        QTRY_VERIFY(ustte(e, QStringLiteral("renk")));
+        QVERIFY(kaydirma(e)->value() > 0);
         ac(QStringLiteral("çalışma saat"));
-        QCOMPARE(secili(e), QStringLiteral("calisma"));
+        QCOMPARE(e.gezinme()->aktif(), QStringLiteral("calisma"));
+        QTRY_VERIFY(!e.kaydirici()->kayiyor());
+        QCOMPARE(kartUstu(e, QStringLiteral("calisma")), 0);
+        QCOMPARE(e.gezinme()->aktif(), QStringLiteral("calisma"));
         QCOMPARE(rota.deger(), QStringLiteral("/takvim/ayarlar"));
+    }
+
+    // A palette row whose move another screen's leave guard holds: refused, its section is
+    // dropped and the next opening of the tab starts at the top; agreed, the tab opens on it.
+    void paletBekciyeTakilir_data() {
+        QTest::addColumn<bool>("ayril");
+        QTest::newRow("kal") << false;
+        QTest::newRow("kaydetmeden ayril") << true;
+    }
+    void paletBekciyeTakilir() {
+        QFETCH(bool, ayril);
+        DemoOturumu o;
+        QVERIFY(o.kur());
+        SeciliRota &rota = o.oturum->al<SeciliRota>();
+        rota.git(QStringLiteral("/stok"));
+        // Another screen's form with unsaved edits, its question on the kit's dialog layer.
+        QWidget pencere;
+        pencere.resize(1100, 700);
+        auto *form = new DpxFormCercevesi({.ad = QStringLiteral("baska-form")}, &pencere);
+        form->resize(1100, 700);
+        FormBekcisi *bekci = formBekcisiKur(*o.oturum, form);
+        form->kirliAyarla(true);
+        pencere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+        const QList<PaletSatiri> satirlar = tkAyarPaletSatirlari(QStringLiteral("renk tem"));
+        QCOMPARE(int(satirlar.size()), 1);
+        tkAyarPaletKaynagi().ac(*o.oturum, &pencere, satirlar.first().id);
+        QCOMPARE(rota.deger(), QStringLiteral("/stok"));
+        QVERIFY(bekci->soruAcik());
+        TakvimAyarBolumuIstegi &istek = o.oturum->al<TakvimAyarBolumuIstegi>();
+        QVERIFY(istek.bekliyor());
+        if (ayril) {
+            QTRY_VERIFY(onayDugmesi(&pencere, QStringLiteral("Kaydetmeden ayrıl")));
+            onayDugmesi(&pencere, QStringLiteral("Kaydetmeden ayrıl"))->click();
+        } else {
+            QTRY_VERIFY(pencere.findChild<DpxDugme *>(QStringLiteral("vazgec")));
+            QVERIFY(tiklandi(pencere.findChild<DpxDugme *>(QStringLiteral("vazgec"))));
+        }
+        QTRY_VERIFY(!bekci->soruAcik());
+        QTRY_COMPARE(rota.deger(), ayril ? QStringLiteral("/takvim/ayarlar") : QStringLiteral("/stok"));
+        QTest::qWait(50);
+        QCOMPARE(istek.bekliyor(), ayril);
+        if (!ayril) {
+            bekci->birak();
+            rota.git(QStringLiteral("/takvim/ayarlar"));
+        }
+        TakvimAyarlariEkrani e(*o.oturum);
+        e.resize(1400, 860);
+        e.show();
+        QTRY_VERIFY(e.cerceve() && e.cerceve()->isVisible());
+        QTRY_VERIFY(kaydirma(e)->maximum() > 0);
+        if (ayril) {
+            QTRY_VERIFY(ustte(e, QStringLiteral("renk")));
+        } else {
+            QTest::qWait(100);
+            QCOMPARE(kaydirma(e)->value(), 0);
+        }
+        QCOMPARE(e.gezinme()->aktif(), ayril ? QStringLiteral("renk") : QStringLiteral("gorunum"));
+        QVERIFY(!istek.bekliyor());
+    }
+
+    // The section in view by the cards' tops (from the viewport's top), the scroll and its end.
+    void kaydirmaBolumu_data() {
+        QTest::addColumn<QList<std::optional<int>>>("ustler");
+        QTest::addColumn<int>("deger");
+        QTest::addColumn<int>("enFazla");
+        QTest::addColumn<int>("bolum");
+        using U = QList<std::optional<int>>;
+        QTest::newRow("en ust") << U{0, 300, 600, 900} << 0 << 800 << 0;
+        QTest::newRow("ikinci kart 90 px icinde") << U{-250, 90, 390, 690} << 250 << 800 << 1;
+        QTest::newRow("ikinci kart 91 px") << U{-249, 91, 391, 691} << 249 << 800 << 0;
+        QTest::newRow("hepsi yukarida") << U{-900, -600, -300, -10} << 700 << 800 << 3;
+        QTest::newRow("sona 4 px") << U{-796, -496, -196, 104} << 796 << 800 << 3;
+        QTest::newRow("sona 5 px") << U{-795, -495, -195, 105} << 795 << 800 << 2;
+        QTest::newRow("kaymayan sayfa") << U{0, 80, 200, 300} << 0 << 0 << 1;
+        QTest::newRow("dizilmemis kart atlanir") << U{-400, std::nullopt, 50, 350} << 400 << 800 << 2;
+        QTest::newRow("kart yok") << U{} << 0 << 0 << 0;
+    }
+    void kaydirmaBolumu() {
+        QFETCH(QList<std::optional<int>>, ustler);
+        QFETCH(int, deger);
+        QFETCH(int, enFazla);
+        QFETCH(int, bolum);
+        QCOMPARE(tkKaydirmaBolumu(ustler, deger, enFazla), bolum);
+    }
+
+    // On the page at both sizes: a scroll moves the highlight, never the column; the very end
+    // highlights the last section; a click on an entry scrolls its card to the top, and the scroll
+    // on the way does not move the highlight.
+    void gezinmeKaydirmayiIzler_data() {
+        QTest::addColumn<QSize>("boyut");
+        QTest::newRow("1100x700") << QSize(1100, 700);
+        QTest::newRow("1400x860") << QSize(1400, 860);
+    }
+    void gezinmeKaydirmayiIzler() {
+        QFETCH(QSize, boyut);
+        DemoOturumu o;
+        QVERIFY(o.kur());
+        TakvimAyarlariEkrani e(*o.oturum);
+        e.resize(boyut);
+        e.show();
+        QTRY_VERIFY(e.cerceve() && e.cerceve()->isVisible());
+        QTRY_VERIFY(kaydirma(e)->maximum() > 0);
+        TkAyarGezinme *g = e.gezinme();
+        QVERIFY(g->yanda());
+        QCOMPARE(g->width(), TkAyarGezinme::kSutunGenisligi);
+        const QPoint yer = g->mapTo(&e, QPoint(0, 0));
+        // The column stands at the top beside the cards.
+        QCOMPARE(yer.y(), e.cerceve()->kaydirma()->mapTo(&e, QPoint(0, 0)).y());
+        QCOMPARE(g->aktif(), QStringLiteral("gorunum"));
+        // Each card brought to the top by the scroll bar highlights its section (as far as the
+        // page goes; at the end the last one).
+        for (const TkAyarBolumu &b : tkAyarBolumleri()) {
+            const int hedef = kaydirma(e)->value() + kartUstu(e, b.anahtar);
+            kaydirma(e)->setValue(hedef);
+            const QString beklenen = hedef >= kaydirma(e)->maximum() - 4 ? QStringLiteral("renk") : b.anahtar;
+            QCOMPARE(g->aktif(), beklenen);
+            QCOMPARE(g->mapTo(&e, QPoint(0, 0)), yer);
+        }
+        kaydirma(e)->setValue(kaydirma(e)->maximum());
+        QCOMPARE(g->aktif(), QStringLiteral("renk"));
+        // A card 60 px under the top still counts as the one in view; the one before it does not.
+        kaydirma(e)->setValue(kaydirma(e)->value() + kartUstu(e, QStringLiteral("bildirim")) - 60);
+        QCOMPARE(g->aktif(), QStringLiteral("bildirim"));
+        // A click: the highlight moves at once and stays while the page scrolls there.
+        kaydirma(e)->setValue(0);
+        QCOMPARE(g->aktif(), QStringLiteral("gorunum"));
+        QStringList yolda; // the highlight at each step of the scroll
+        const auto adim = connect(kaydirma(e), &QScrollBar::valueChanged, &e, [&] { yolda << g->aktif(); });
+        QVERIFY(tiklandi(g->satir(QStringLiteral("ozel"))));
+        QCOMPARE(g->aktif(), QStringLiteral("ozel"));
+        QVERIFY(e.kaydirici()->kayiyor());
+        QTRY_VERIFY(!e.kaydirici()->kayiyor());
+        disconnect(adim);
+        QVERIFY(yolda.size() > 1);
+        QCOMPARE(yolda, QStringList(yolda.size(), QStringLiteral("ozel")));
+        QCOMPARE(g->aktif(), QStringLiteral("ozel"));
+        if (kaydirma(e)->value() < kaydirma(e)->maximum())
+            QCOMPARE(kartUstu(e, QStringLiteral("ozel")), 0);
+        QCOMPARE(g->mapTo(&e, QPoint(0, 0)), yer);
+    }
+
+    // A narrow page has the navigation as a wrapping strip over the cards, which follows the
+    // scroll the same way; wide again, it is the column.
+    void darSayfadaSerit() {
+        DemoOturumu o;
+        QVERIFY(o.kur());
+        TakvimAyarlariEkrani e(*o.oturum);
+        e.resize(700, 700);
+        e.show();
+        QTRY_VERIFY(e.cerceve() && e.cerceve()->isVisible());
+        TkAyarGezinme *g = e.gezinme();
+        QTRY_VERIFY(!g->yanda());
+        for (TkGezinmeSatiri *s : g->satirlar())
+            QCOMPARE(s->width(), TkAyarGezinme::kSeritSatiri);
+        QTRY_VERIFY(g->mapTo(e.cerceve(), QPoint(0, 0)).y() + g->height() <=
+                    e.cerceve()->kaydirma()->mapTo(e.cerceve(), QPoint(0, 0)).y());
+        QTRY_VERIFY(kaydirma(e)->maximum() > 0);
+        kaydirma(e)->setValue(kaydirma(e)->value() + kartUstu(e, QStringLiteral("ses")));
+        QCOMPARE(g->aktif(), QStringLiteral("ses"));
+        e.resize(1100, 700);
+        QTRY_VERIFY(g->yanda());
+        QCOMPARE(g->width(), TkAyarGezinme::kSutunGenisligi);
+    }
+
+    // A save the stand-in refuses: the error lands under its row (or, for a key no row shows,
+    // under the last card), the section comes into view and its entry counts the error; editing
+    // the key takes the error away.
+    void sunucuHatasiBolumune_data() {
+        QTest::addColumn<QString>("anahtar");
+        QTest::addColumn<QString>("bolum");
+        QTest::addColumn<bool>("satirda");
+        // A key no section lists is looked up as the first section, which counts no error of it.
+        QTest::newRow("kontrol sikligi")
+            << QStringLiteral("polling_interval_sec") << QStringLiteral("bildirim") << true;
+        QTest::newRow("bilinmeyen ayar")
+            << QStringLiteral("bilinmeyen_ayar") << QStringLiteral("gorunum") << false;
+    }
+    void sunucuHatasiBolumune() {
+        QFETCH(QString, anahtar);
+        QFETCH(QString, bolum);
+        QFETCH(bool, satirda);
+        toastlariKaldir();
+        DemoOturumu o;
+        QVERIFY(o.kur());
+        TakvimAyarlariEkrani e(*o.oturum);
+        e.resize(1100, 700);
+        e.show();
+        QTRY_VERIFY(e.cerceve() && e.cerceve()->isVisible());
+        QTRY_VERIFY(kaydirma(e)->maximum() > 0);
+        kaydirma(e)->setValue(kaydirma(e)->maximum());
+        e.denetleyici().degistir(anahtar, Json(5));
+        Q_EMIT e.cerceve()->kaydetIstendi();
+        QTRY_VERIFY(onayDugmesi(&e, QStringLiteral("Kaydet")));
+        onayDugmesi(&e, QStringLiteral("Kaydet"))->click();
+        QTRY_VERIFY(toastlar().contains(QStringLiteral("!Ayarlar kaydedilemedi")));
+        QCOMPARE(e.gezinme()->isaret(bolum).hata, satirda ? 1 : 0);
+        QCOMPARE(e.gezinme()->aktif(), bolum);
+        QTRY_VERIFY(!e.kaydirici()->kayiyor());
+        QCOMPARE(kartUstu(e, bolum), 0);
+        auto *kalan = e.findChild<QLabel *>(QStringLiteral("kalan-hatalar"));
+        QCOMPARE(kalan->isVisibleTo(&e), !satirda);
+        const auto satirHatasi = [&e] {
+            for (DpxAlan *a : e.findChildren<DpxAlan *>())
+                if (a->hata())
+                    return true;
+            return false;
+        };
+        QCOMPARE(satirHatasi(), satirda);
+        e.denetleyici().degistir(anahtar, Json(60));
+        QCOMPARE(e.gezinme()->isaret(bolum).hata, 0);
+        QVERIFY(!kalan->isVisibleTo(&e));
+        QVERIFY(!satirHatasi());
+    }
+
+    // The listen buttons play through the program's sound layer and choose nothing; "sistem"
+    // plays the calendar sound; "sessiz" has none; while a save runs they still play and the
+    // boxes take no click.
+    void dinleDugmeleri() {
+        const QString kayit =
+            QDir::temp().filePath(QStringLiteral("tk-dinle-%1.txt").arg(QCoreApplication::applicationPid()));
+        QFile::remove(kayit);
+        qputenv("TARVIX_SES_KAYDI", kayit.toLocal8Bit());
+        DemoOturumu o;
+        QVERIFY(o.kur());
+        TakvimAyarlariEkrani e(*o.oturum);
+        e.resize(1400, 860);
+        e.show();
+        QTRY_VERIFY(e.cerceve() && e.cerceve()->isVisible());
+        auto *ses = e.findChild<BildirimSesiBolumu *>();
+        QTRY_VERIFY(ses->findChild<SesKutusu *>(QStringLiteral("ses-zil")));
+        const auto kayitlar = [&] {
+            return int(o.istekler.count(QStringLiteral("POST /api/mobile/bildirim-tercihleri")));
+        };
+        const auto calinanlar = [&] {
+            QFile f(kayit);
+            return f.open(QIODevice::ReadOnly)
+                       ? QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts)
+                       : QStringList();
+        };
+        // The boxes are made anew on every change; the old ones go on the next turn.
+        const auto kutu = [ses](const QString &kod) -> SesKutusu * {
+            for (SesKutusu *k : ses->findChildren<SesKutusu *>(QStringLiteral("ses-") + kod))
+                if (!k->isHidden())
+                    return k;
+            return nullptr;
+        };
+        QVERIFY(kutu(QStringLiteral("nazik"))->ayar().secili);
+        QCOMPARE(kutu(QStringLiteral("nazik"))->altSatir(), QStringLiteral("varsayılan"));
+        QVERIFY(!kutu(QStringLiteral("sessiz"))->dinle());
+        QCOMPARE(kutu(QStringLiteral("sessiz"))->altSatir(), QStringLiteral("ses çalmaz"));
+        QCOMPARE(kutu(QStringLiteral("zil"))->dinle()->toolTip(), QStringLiteral("“Zil” sesini dinle"));
+        QVERIFY(tiklandi(kutu(QStringLiteral("zil"))->dinle()));
+        QTRY_COMPARE(calinanlar(), QStringList{QStringLiteral("zil")});
+        QVERIFY(kutu(QStringLiteral("nazik"))->ayar().secili);
+        QVERIFY(!kutu(QStringLiteral("zil"))->ayar().secili);
+        QTest::qWait(50);
+        QCOMPARE(kayitlar(), 0);
+        // Another kind: "Takvim sesiyle aynı" comes first, is the default and plays the calendar's.
+        ses->turSec(QStringLiteral("siparis_sesi"));
+        QTRY_VERIFY(kutu(QStringLiteral("sistem")));
+        QCOMPARE(kutu(QStringLiteral("sistem"))->altSatir(), QStringLiteral("varsayılan"));
+        QVERIFY(tiklandi(kutu(QStringLiteral("sistem"))->dinle()));
+        QTRY_COMPARE(calinanlar().size(), 2);
+        QCOMPARE(calinanlar().last(), QStringLiteral("nazik"));
+        // A save held by the stand-in: the chosen box spins, the others take no click, the
+        // listen buttons play.
+        o.sunucu.anahtarlar().gecikme =
+            demo::DemoAnahtari{.deger = 400, .yolOneki = QStringLiteral("/bildirim-tercihleri"), .kalan = 1};
+        QVERIFY(tiklandi(kutu(QStringLiteral("arp"))));
+        QVERIFY(ses->kaydediyor());
+        QTRY_VERIFY(kutu(QStringLiteral("arp")) && kutu(QStringLiteral("arp"))->ayar().kaydediliyor);
+        QVERIFY(kutu(QStringLiteral("arp"))->ayar().secili);
+        const int calinan = int(calinanlar().size());
+        QVERIFY(tiklandi(kutu(QStringLiteral("pop"))));
+        QVERIFY(tiklandi(kutu(QStringLiteral("gong"))->dinle()));
+        QTRY_COMPARE(int(calinanlar().size()), calinan + 1);
+        QCOMPARE(calinanlar().last(), QStringLiteral("gong"));
+        QTRY_VERIFY(!ses->kaydediyor());
+        QCOMPARE(kayitlar(), 1);
+        QTRY_VERIFY(kutu(QStringLiteral("arp")) && kutu(QStringLiteral("arp"))->ayar().secili &&
+                    !kutu(QStringLiteral("arp"))->ayar().kaydediliyor);
+        qunsetenv("TARVIX_SES_KAYDI");
     }
 
     void saltOkunur() {
@@ -410,14 +724,18 @@ private Q_SLOTS:
         TakvimAyarlariEkrani e(*o.oturum);
         e.resize(1100, 700);
         e.show();
-        QTRY_VERIFY(e.cerceve());
+        QTRY_VERIFY(e.cerceve() && e.cerceve()->isVisible());
         QVERIFY(e.cerceve()->saltOkunur());
         QVERIFY(e.findChild<QLabel *>(QStringLiteral("salt-okunur-bandi"))->isVisible());
         QVERIFY(!e.cerceve()->altCubuk()->isVisible());
         e.denetleyici().degistir(QStringLiteral("default_view"), Json("listWeek"));
         QVERIFY(!e.cerceve()->kirli());
         QVERIFY(!e.cerceve()->altCubuk()->isVisible());
-        QCOMPARE(rozet(e.cerceve(), QStringLiteral("gorunum")), std::nullopt);
+        QCOMPARE(rozet(e, QStringLiteral("gorunum")), std::nullopt);
+        // The user's own sections stay usable, the company's controls do not.
+        QVERIFY(e.findChild<SesKutusu *>(QStringLiteral("ses-zil")) == nullptr ||
+                e.findChild<SesKutusu *>(QStringLiteral("ses-zil"))->isEnabled());
+        QVERIFY(!e.findChild<QPushButton *>(QStringLiteral("business_hours_start"))->isEnabled());
         for (TkRenkYuvarlagi *y : e.findChild<TkRenkSecici *>()->yuvarlaklar())
             QVERIFY(!y->isEnabled());
     }

@@ -290,6 +290,8 @@ void BagliCihazlarEkrani::ciz() {
         const QString &kod = sonListe_->turler.at(i).first;
         kutular_[i]->degerAyarla(QString::number(sonListe_->aktifSayilar.value(kod, 0)),
                                  QStringLiteral("aktif"));
+        // The tile of the kind the table is filtered to stands out, as the selector says it too.
+        kutular_[i]->seciliAyarla(kod == tur_);
     }
     if (!d.yukleniyor && d.hata)
         g.yenilemeHatasi = QStringLiteral("Güncel liste alınamadı: ") + AyarHata::den(d.hata).message();

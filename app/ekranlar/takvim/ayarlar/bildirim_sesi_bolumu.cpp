@@ -6,10 +6,11 @@
 #include "app/bildirim/bildirim_tercih_hatasi.h"
 #include "app/bildirim/bildirim_tercihleri_notifier.h"
 #include "app/core/tema.h"
+#include "app/ekranlar/takvim/ayarlar/ses_kutusu.h"
+#include "app/ekranlar/takvim/ortak/tk_palet.h"
 #include "app/ekranlar/takvim/tk_bildirim.h"
 #include "app/kit/dpx_bildirim.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -43,19 +44,29 @@ BildirimSesiBolumu::BildirimSesiBolumu(Kapsayici &oturum, QWidget *ust)
         this);
     giris->setWordWrap(true);
     d->addWidget(giris);
-    turler_ = new QWidget(this);
-    auto *th = new QHBoxLayout(turler_);
-    th->setContentsMargins(0, 0, 0, 0);
+    // The chips and the boxes wrap to the card's width.
+    auto *turler = new SarmaliAlan(this);
+    turler_ = turler;
+    // The chosen kind's chip in the page's accent, as the boxes mark the chosen sound.
+    turler->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; border: 1px solid %2; border-radius: 15px; "
+                       "padding: 5px 14px; color: %3; font-weight: 600; }"
+                       "QPushButton:hover { background: %4; }"
+                       "QPushButton:checked { background: %5; border-color: %6; color: %6; }"
+                       "QPushButton:disabled { color: %7; }")
+            .arg(Tema::stilRengi(Tema::yuzey), Tema::stilRengi(Tema::Palet::gri200),
+                 Tema::stilRengi(Tema::Palet::gri700), Tema::stilRengi(Tema::Palet::gri50),
+                 Tema::stilRengi(TkPalet::ayarSeciliZemin), Tema::stilRengi(TkPalet::ayarVurgusu),
+                 Tema::stilRengi(Tema::Palet::gri400)));
     for (const BildirimSesTuru &t : bildirimSesTurleri()) {
         auto *b = new QPushButton(turler_);
         b->setCheckable(true);
         b->setObjectName(QStringLiteral("tur-") + t.anahtar);
         b->setToolTip(t.aciklama);
         connect(b, &QPushButton::clicked, this, [this, k = t.anahtar] { turSec(k); });
-        th->addWidget(b);
+        turler->ekle(b);
         turDugmeleri_ << b;
     }
-    th->addStretch();
     d->addWidget(turler_);
     uyari_ = new QLabel(
         QStringLiteral("Kayıtlı tercihiniz alınamadı; şimdilik varsayılan ses (Nazik) kullanılıyor. "
@@ -69,10 +80,7 @@ BildirimSesiBolumu::BildirimSesiBolumu(Kapsayici &oturum, QWidget *ust)
     d->addWidget(uyari_);
     yukleniyor_ = new QLabel(QStringLiteral("Tercihler yükleniyor…"), this);
     d->addWidget(yukleniyor_);
-    kutular_ = new QWidget(this);
-    izgara_ = new QGridLayout(kutular_);
-    izgara_->setContentsMargins(0, 0, 0, 0);
-    izgara_->setSpacing(8);
+    kutular_ = new SarmaliAlan(this);
     d->addWidget(kutular_);
     auto *denemeSirasi = new QHBoxLayout;
     denemeSirasi->setContentsMargins(0, 4, 0, 0);
@@ -151,10 +159,19 @@ void BildirimSesiBolumu::turSec(const QString &tur) {
     ciz();
 }
 
+QString BildirimSesiBolumu::calinacak(const QString &kod) const {
+    const std::optional<BildirimTercihleri> &t = bildirimTercihleriProvider(oturum_).deger();
+    return kod == kSistemBildirimSesi ? t.value_or(BildirimTercihleri{}).takvimSesi : kod;
+}
+
+void BildirimSesiBolumu::dinle(const QString &kod) {
+    bildirimSesiProvider(oturum_).cal(calinacak(kod));
+}
+
 void BildirimSesiBolumu::sec(const QString &kod) {
     const std::optional<BildirimTercihleri> &t = bildirimTercihleriProvider(oturum_).deger();
     const BildirimTercihleri tercih = t.value_or(BildirimTercihleri{});
-    bildirimSesiProvider(oturum_).cal(kod == kSistemBildirimSesi ? tercih.takvimSesi : kod);
+    dinle(kod);
     const QString kayitli = tur_ == kTakvimSesiTuru ? tercih.takvimSesi : tercih.kayitli(tur_);
     if (kod == kayitli || kaydediyor())
         return;
@@ -204,13 +221,7 @@ void BildirimSesiBolumu::ciz() {
         turDugmeleri_[i]->setEnabled(!kaydediyor());
     }
     // The boxes go later: this may run inside a box's own click.
-    while (QLayoutItem *o = izgara_->takeAt(0)) {
-        if (QWidget *w = o->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete o;
-    }
+    kutular_->bosalt();
     kutular_->setVisible(bool(t));
     if (!t)
         return;
@@ -221,22 +232,21 @@ void BildirimSesiBolumu::ciz() {
     const QString varsayilan = tur_ == kTakvimSesiTuru ? kVarsayilanBildirimSesi : kSistemBildirimSesi;
     const QString secili =
         kaydediyor() ? kaydedilen_ : (tur_ == kTakvimSesiTuru ? tercih.takvimSesi : tercih.kayitli(tur_));
-    int i = 0;
     for (const BildirimSesTanimi &s : secenekler) {
-        QString alt;
-        if (s.kod == varsayilan)
-            alt = QStringLiteral("varsayılan");
-        else if (s.kod == kSessizBildirimSesi)
-            alt = QStringLiteral("ses çalmaz");
-        auto *b = new QPushButton(alt.isEmpty() ? s.ad : s.ad + QStringLiteral("\n") + alt, kutular_);
-        b->setObjectName(QStringLiteral("ses-") + s.kod);
-        b->setCheckable(true);
-        b->setChecked(s.kod == secili);
-        b->setFixedSize(196, 48);
-        b->setEnabled(!kaydediyor() || s.kod == kaydedilen_);
-        connect(b, &QPushButton::clicked, this, [this, k = s.kod] { sec(k); });
-        izgara_->addWidget(b, i / 4, i % 4);
-        ++i;
+        auto *b = new SesKutusu({.kod = s.kod,
+                                 .ad = s.ad,
+                                 .secili = s.kod == secili,
+                                 .kaydediliyor = kaydediyor() && s.kod == kaydedilen_,
+                                 .varsayilan = s.kod == varsayilan,
+                                 .tiklanir = !kaydediyor()},
+                                kutular_);
+        // While a save runs no box reacts; the listen buttons still play.
+        connect(b, &QPushButton::clicked, this, [this, k = s.kod] {
+            if (!kaydediyor())
+                sec(k);
+        });
+        connect(b, &SesKutusu::dinlendi, this, [this, k = s.kod] { dinle(k); });
+        kutular_->ekle(b);
     }
 }
 

@@ -2,7 +2,8 @@
 
 // The user's own notification sounds in the calendar settings: a sound per kind of notification,
 // saved at once on the server when chosen (never with the company's form), played as it is
-// chosen; a warning while the stored choice could not be read.
+// chosen; each box's listen button plays its sound through the program's sound layer and chooses
+// nothing; a warning while the stored choice could not be read.
 
 #include "app/bildirim/bildirim_olayi.h"
 
@@ -10,13 +11,13 @@
 #include <QString>
 #include <QWidget>
 
-class QGridLayout;
 class QLabel;
 class QPushButton;
 
 namespace tarvix {
 
 class Kapsayici;
+class SarmaliAlan;
 
 class BildirimSesiBolumu : public QWidget {
     Q_OBJECT
@@ -29,6 +30,9 @@ public:
     // A box was chosen: played, and saved unless it is the kind's stored choice or a save runs.
     void sec(const QString &kod);
     bool kaydediyor() const { return !kaydedilen_.isEmpty(); }
+    // A box's listen button: the sound played, nothing chosen or saved ("sistem" plays the
+    // calendar's sound).
+    void dinle(const QString &kod);
     // The warning strip as shown (empty when hidden).
     QString uyari() const;
     // The sample reminder card with the sound that really plays for the selected kind.
@@ -38,6 +42,7 @@ public:
 
 private:
     void ciz();
+    QString calinacak(const QString &kod) const;
     QCoro::Task<> denemeOlayi(BildirimOlayi olay);
 
     Kapsayici &oturum_;
@@ -47,8 +52,7 @@ private:
     QLabel *yukleniyor_;
     QWidget *turler_;
     QList<QPushButton *> turDugmeleri_;
-    QWidget *kutular_;
-    QGridLayout *izgara_;
+    SarmaliAlan *kutular_;
     quint64 denemeKaydi_ = 0;
 };
 

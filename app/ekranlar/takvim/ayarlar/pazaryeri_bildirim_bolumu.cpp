@@ -60,7 +60,10 @@ PazaryeriBildirimBolumu::PazaryeriBildirimBolumu(Kapsayici &oturum, QWidget *ust
     ornek->setObjectName(QStringLiteral("ornek-siparis"));
     connect(ornek, &QPushButton::clicked, this, &PazaryeriBildirimBolumu::ornekGoster);
     ornekSirasi->addWidget(ornek);
-    ornekSirasi->addWidget(new QLabel(QStringLiteral("Düğmeleri sunucuya bir şey göndermez."), this), 1);
+    // Wrapped, so a narrow page (a side panel open) does not cut the section.
+    auto *ornekNotu = new QLabel(QStringLiteral("Düğmeleri sunucuya bir şey göndermez."), this);
+    ornekNotu->setWordWrap(true);
+    ornekSirasi->addWidget(ornekNotu, 1);
     d->addLayout(ornekSirasi);
     connect(&tercih, &PyTercihNotifier::degisti, this, [this] { ciz(); });
     connect(&tercih, &PyTercihNotifier::kaydedilemedi, this, [this] {

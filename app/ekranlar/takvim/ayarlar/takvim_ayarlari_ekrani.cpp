@@ -6,6 +6,7 @@
 #include "app/ekranlar/takvim/ayarlar/pazaryeri_bildirim_bolumu.h"
 #include "app/ekranlar/takvim/ayarlar/takvim_ayar_bicim.h"
 #include "app/ekranlar/takvim/ayarlar/takvim_ayar_denetleyici.h"
+#include "app/ekranlar/takvim/ayarlar/takvim_ayar_gezinme.h"
 #include "app/ekranlar/takvim/ayarlar/takvim_ayar_paleti.h"
 #include "app/ekranlar/takvim/ayarlar/takvim_renk_secici.h"
 #include "app/ekranlar/takvim/ortak/tk_yardimcilar.h"
@@ -20,14 +21,18 @@
 #include "app/kit/dpx_form_alt_cubugu.h"
 #include "app/kit/dpx_form_cercevesi.h"
 #include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_onay.h"
+#include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_tarih_sor.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -50,6 +55,25 @@ QLabel *aciklama(const QString &metin, QWidget *ust) {
     return l;
 }
 
+// A section's icon on a tile of its accent.
+class BolumSimgesi : public QWidget {
+public:
+    BolumSimgesi(TkBolumGorunumu g, QWidget *ust) : QWidget(ust), g_(g) { setFixedSize(30, 30); }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor::fromRgba(Tema::saydam(g_.vurgu, 0x1A)));
+        p.drawRoundedRect(QRectF(rect()), 8, 8);
+        ikonCiz(p, QRectF(rect()), g_.simge, 14, QColor::fromRgba(g_.vurgu));
+    }
+
+private:
+    TkBolumGorunumu g_;
+};
+
 } // namespace
 
 // The rows' refreshers (each shows the controller's value in its control) and the countries.
@@ -58,8 +82,11 @@ struct TakvimAyarlariEkrani::Ic {
     QList<TkUlke> ulkeler;
     bool ulkeHatasi = false;
     QLabel *saltBant = nullptr;
-    int sesSayfasi = -1;
-    int pazaryeriSayfasi = -1;
+    QWidget *sayfa = nullptr;
+    QVBoxLayout *sayfaDizisi = nullptr;
+    QList<std::pair<QString, QWidget *>> kartlar;
+    QMap<QString, DpxPill *> degistiPilleri;
+    QLabel *kalanHatalar = nullptr;
 };
 
 TakvimAyarlariEkrani::TakvimAyarlariEkrani(Kapsayici &oturum, QWidget *ust)
@@ -115,16 +142,30 @@ TakvimAyarlariEkrani::TakvimAyarlariEkrani(Kapsayici &oturum, QWidget *ust)
 }
 
 TakvimAyarlariEkrani::~TakvimAyarlariEkrani() {
+    // The scroll's follower goes before the frame it watches, whose parts still send it events
+    // while they are being destroyed.
+    delete kaydirici_;
     delete ic_;
 }
 
 void TakvimAyarlariEkrani::kur() {
     delete kart_;
     kart_ = nullptr;
-    cerceve_ = new DpxFormCercevesi(
-        {.ad = QStringLiteral("takvim-ayar"), .kaydetEtiketi = QStringLiteral("Değişiklikleri kaydet")},
-        this);
+    cerceve_ = new DpxFormCercevesi({.ad = QStringLiteral("takvim-ayar"),
+                                     .kaydetEtiketi = QStringLiteral("Değişiklikleri kaydet"),
+                                     .kartsiz = true},
+                                    this);
     duzen_->addWidget(cerceve_, 1);
+    // One page of cards; its navigation stands beside it and never scrolls with it.
+    ic_->sayfa = new QWidget(this);
+    ic_->sayfaDizisi = new QVBoxLayout(ic_->sayfa);
+    ic_->sayfaDizisi->setContentsMargins(0, 0, 0, 0);
+    ic_->sayfaDizisi->setSpacing(16);
+    cerceve_->sayfaEkle(ic_->sayfa, DpxSekme{.etiket = QStringLiteral("Takvim Ayarları"),
+                                             .anahtar = QStringLiteral("ayarlar")});
+    gezinme_ = new TkAyarGezinme(this);
+    gezinmeyiYerlestir();
+    kaydirici_ = new TkBolumKaydirici(cerceve_->kaydirma(), gezinme_, this);
     bekci_ = formBekcisiKur(oturum_, cerceve_);
     bekci_->metinAyarla(QStringLiteral("Takvim ayarlarında kaydetmediğiniz değişiklikler var."));
     connect(cerceve_, &DpxFormCercevesi::kaydetIstendi, this, &TakvimAyarlariEkrani::kaydet);
@@ -173,12 +214,35 @@ void TakvimAyarlariEkrani::kur() {
         };
         return s;
     };
-    const auto sayfa = [this](const QString &ad, const QString &anahtarAdi) {
-        auto *w = new QWidget(this);
-        auto *d = new QVBoxLayout(w);
-        d->setContentsMargins(4, 4, 4, 4);
+    // A section's card: its icon tile, its title and the "Değişti" pill over its rows.
+    const auto sayfa = [this](const QString &, const QString &anahtarAdi) {
+        QString baslik;
+        for (const TkAyarBolumu &b : tkAyarBolumleri())
+            if (b.anahtar == anahtarAdi)
+                baslik = b.baslik;
+        auto *bas = new QWidget;
+        auto *bh = new QHBoxLayout(bas);
+        bh->setContentsMargins(0, 0, 0, 0);
+        bh->setSpacing(10);
+        bh->addWidget(new BolumSimgesi(tkBolumGorunumu(anahtarAdi), bas));
+        QLabel *bl = dpxDuzEtiket(baslik, bas);
+        bl->setFont(dpxYazi(14.5, QFont::DemiBold));
+        bh->addWidget(bl);
+        auto *pil = new DpxPill(QStringLiteral("Değişti"), QColor::fromRgba(Tema::Palet::amber50),
+                                QColor::fromRgba(Tema::Palet::amber700), {}, bas);
+        pil->setObjectName(QStringLiteral("degisti-") + anahtarAdi);
+        pil->hide();
+        bh->addWidget(pil);
+        bh->addStretch(1);
+        ic_->degistiPilleri.insert(anahtarAdi, pil);
+        auto *govde = new QWidget;
+        auto *d = new QVBoxLayout(govde);
+        d->setContentsMargins(20, 16, 20, 20);
         d->setSpacing(14);
-        cerceve_->sayfaEkle(w, DpxSekme{.etiket = ad, .anahtar = anahtarAdi});
+        auto *kart = new DpxKart(bas, govde);
+        kart->setObjectName(QStringLiteral("bolum-") + anahtarAdi);
+        ic_->sayfaDizisi->addWidget(kart);
+        ic_->kartlar.append({anahtarAdi, kart});
         return d;
     };
 
@@ -201,7 +265,6 @@ void TakvimAyarlariEkrani::kur() {
           metinSecici("slot_duration", dilimler));
     satir(d, QStringLiteral("show_weekends"), QStringLiteral("Haftasonu Günleri"),
           QStringLiteral("Cumartesi ve Pazar takvimde görünsün mü"), anahtar("show_weekends"));
-    d->addStretch();
 
     d = sayfa(QStringLiteral("Bildirimler"), QStringLiteral("bildirim"));
     const auto hatirlatmaMetni = [](qint64 v) {
@@ -228,18 +291,13 @@ void TakvimAyarlariEkrani::kur() {
               "Hatırlatmalar e-posta olarak da gönderilsin. E-posta hatırlatmaları henüz gönderilmiyor "
               "(yakında)."),
           anahtar("email_notifications", true));
-    d->addStretch();
 
-    // The user's own sounds: a page of its own that never joins the form and stays usable for a
-    // user who may not change the company's settings.
+    // The user's own sounds: a section that never joins the form and stays usable for a user who
+    // may not change the company's settings.
     d = sayfa(QStringLiteral("Bildirim Sesi"), QStringLiteral("ses"));
-    ic_->sesSayfasi = cerceve_->sayfaSayisi() - 1;
     d->addWidget(new BildirimSesiBolumu(oturum_, this));
-    d->addStretch();
     d = sayfa(QStringLiteral("Sipariş Bildirimleri"), QStringLiteral("pazaryeri"));
-    ic_->pazaryeriSayfasi = cerceve_->sayfaSayisi() - 1;
     d->addWidget(new PazaryeriBildirimBolumu(oturum_, this));
-    d->addStretch();
 
     d = sayfa(QStringLiteral("Çalışma Saatleri"), QStringLiteral("calisma"));
     auto *saatler = new QWidget(this);
@@ -264,9 +322,10 @@ void TakvimAyarlariEkrani::kur() {
                     a->degistir(QString::fromLatin1(k), Json(tkSaatYaz(*s).toStdString()));
             }(ben, a, k, t);
         });
-        ic_->yenileyiciler << [b, k, deger] {
+        ic_->yenileyiciler << [b, k, a, deger] {
             const QString v = tkSaatKes(tkMetin(deger(k)));
             b->setText(v.isEmpty() ? QStringLiteral("—") : v);
+            b->setEnabled(a->duzenleyebilir());
         };
         sh->addWidget(b);
         if (bas)
@@ -280,7 +339,6 @@ void TakvimAyarlariEkrani::kur() {
     d->addWidget(saatAlani);
     cerceve_->alanKaydet(QStringLiteral("business_hours_start"), saatAlani);
     cerceve_->alanKaydet(QStringLiteral("business_hours_end"), saatAlani);
-    d->addStretch();
 
     d = sayfa(QStringLiteral("Özel Günler"), QStringLiteral("ozel"));
     satir(d, QStringLiteral("show_holidays"), QStringLiteral("Resmî Tatilleri Takvimde Göster"),
@@ -304,7 +362,6 @@ void TakvimAyarlariEkrani::kur() {
     satir(d, QStringLiteral("holiday_country"), QStringLiteral("Resmî Tatil Ülkesi"),
           QStringLiteral("Hangi ülkenin resmî tatilleri gösterilecek"), ulke);
     d->addWidget(aciklama(QStringLiteral("Resmî tatiller her gün otomatik güncellenir."), this));
-    d->addStretch();
 
     d = sayfa(QStringLiteral("Renk Temaları"), QStringLiteral("renk"));
     d->addWidget(
@@ -328,8 +385,49 @@ void TakvimAyarlariEkrani::kur() {
         };
         satir(d, r.anahtar, r.etiket, QString(), secici);
     }
-    d->addStretch();
+    // The errors no row shows stand under the last card.
+    auto *kalanlar = new QLabel(ic_->sayfa);
+    kalanlar->setObjectName(QStringLiteral("kalan-hatalar"));
+    kalanlar->setTextFormat(Qt::PlainText);
+    kalanlar->setWordWrap(true);
+    QPalette kp = kalanlar->palette();
+    kp.setColor(QPalette::WindowText, QColor::fromRgba(Tema::hata));
+    kalanlar->setPalette(kp);
+    kalanlar->hide();
+    ic_->sayfaDizisi->addWidget(kalanlar);
+    ic_->kalanHatalar = kalanlar;
+    kaydirici_->kartlariAyarla(ic_->kartlar);
+    // In place of the status card at once, not a turn later as the layout would show it (built
+    // whole first: showing polishes it, which sets its reading order).
+    if (isVisible())
+        cerceve_->show();
     bolumIsteginiUygula();
+}
+
+void TakvimAyarlariEkrani::resizeEvent(QResizeEvent *olay) {
+    QWidget::resizeEvent(olay);
+    gezinmeyiYerlestir();
+}
+
+void TakvimAyarlariEkrani::gezinmeyiYerlestir() {
+    if (!cerceve_ || !gezinme_)
+        return;
+    // The frame's page margins are 20 each side.
+    const bool yanda = width() - 40 >= TkAyarGezinme::kYanGenisligi;
+    gezinme_->yandaAyarla(yanda);
+    cerceve_->gezinmeKoy(gezinme_, yanda);
+}
+
+void TakvimAyarlariEkrani::bolumeGit(const QString &bolum) {
+    if (kaydirici_)
+        kaydirici_->bolumeGit(bolum);
+}
+
+QWidget *TakvimAyarlariEkrani::bolumKarti(const QString &bolum) const {
+    for (const auto &[k, w] : ic_->kartlar)
+        if (k == bolum)
+            return w;
+    return nullptr;
 }
 
 void TakvimAyarlariEkrani::bolumIsteginiUygula() {
@@ -338,10 +436,7 @@ void TakvimAyarlariEkrani::bolumIsteginiUygula() {
     const std::optional<QString> bolum = oturum_.al<TakvimAyarBolumuIstegi>().al();
     if (!bolum)
         return;
-    const QList<DpxSekme> s = cerceve_->sekmeler();
-    for (int i = 0; i < s.size(); ++i)
-        if (s[i].anahtar == *bolum)
-            cerceve_->sayfaSec(i);
+    bolumeGit(*bolum);
 }
 
 void TakvimAyarlariEkrani::ciz() {
@@ -352,9 +447,9 @@ void TakvimAyarlariEkrani::ciz() {
     for (const auto &y : ic_->yenileyiciler)
         y();
     cerceve_->saltOkunurAyarla(!duzenler);
-    for (int kisisel : {ic_->sesSayfasi, ic_->pazaryeriSayfasi})
-        if (QWidget *s = cerceve_->sayfaWidget(kisisel))
-            s->setEnabled(true);
+    // One page holds the personal sections too, which stay usable: each company control is
+    // read-only by itself instead.
+    ic_->sayfa->setEnabled(true);
     cerceve_->mesgulAyarla(denetleyici_->kaydediyor());
     const bool kirli = duzenler && denetleyici_->kirli();
     cerceve_->kirliAyarla(kirli);
@@ -364,17 +459,30 @@ void TakvimAyarlariEkrani::ciz() {
     const QMap<QString, QString> h = denetleyici_->hatalar();
     for (auto it = h.begin(); it != h.end(); ++it)
         hatalar << std::pair(it.key(), it.value());
-    // The page of the first error comes forward only on a save; here the errors only take their places.
-    const int sayfa = cerceve_->seciliSayfa();
-    cerceve_->alanHatalariAyarla(hatalar);
-    cerceve_->sayfaSec(sayfa);
-    // The tabs say which sections hold a change.
+    // The section of the first error comes forward only on a save; here the errors only take
+    // their places.
+    const QList<std::pair<QString, QString>> kalan = cerceve_->alanHatalariAyarla(hatalar);
+    QStringList kalanMetin;
+    for (const auto &[k, m] : kalan)
+        kalanMetin << m;
+    ic_->kalanHatalar->setText(kalanMetin.join(u'\n'));
+    ic_->kalanHatalar->setVisible(!kalanMetin.isEmpty());
+    // The cards and their entries say which sections hold a change; the entries count the errors.
     const auto rozet = denetleyici_->rozetler();
-    QList<DpxSekme> sekmeler = cerceve_->sekmeler();
-    for (DpxSekme &s : sekmeler)
-        s.rozet =
-            rozet.value(s.anahtar).degisti ? std::optional<QString>(QStringLiteral("Değişti")) : std::nullopt;
-    cerceve_->sekmeleriAyarla(sekmeler);
+    QMap<QString, TkBolumIsareti> isaretler;
+    for (const TkAyarBolumu &b : tkAyarBolumleri()) {
+        TkBolumIsareti i{.degisti = rozet.value(b.anahtar).degisti};
+        for (const QString &k : b.anahtarlar)
+            if (h.contains(k))
+                ++i.hata;
+        // The two working-hours keys share one row and one error line.
+        if (b.anahtar == u"calisma")
+            i.hata = std::min(i.hata, 1);
+        isaretler.insert(b.anahtar, i);
+        if (DpxPill *p = ic_->degistiPilleri.value(b.anahtar))
+            p->setVisible(i.degisti);
+    }
+    gezinme_->isaretleriAyarla(isaretler);
     if (const QString acik = denetleyici_->acikKimlik(); !acik.isEmpty() && denetleyici_->kirli())
         cerceve_->formMesajiAyarla(QStringLiteral("Önceki kaydın sonucu belirsiz. Kaydet aynı değişiklikleri "
                                                   "aynı kimlikle yeniden gönderir (") +
@@ -408,12 +516,6 @@ void TakvimAyarlariEkrani::kaydet() {
         const TkAyarKaydi k = co_await a->kaydet();
         if (!ben)
             co_return;
-        const auto sekmeyeGit = [&](const QString &bolum) {
-            const QList<DpxSekme> s = ben->cerceve_->sekmeler();
-            for (int i = 0; i < s.size(); ++i)
-                if (s[i].anahtar == bolum)
-                    ben->cerceve_->sayfaSec(i);
-        };
         switch (k.tur) {
         case Tur::gonderilmedi:
             break;
@@ -424,7 +526,7 @@ void TakvimAyarlariEkrani::kaydet() {
             break;
         case Tur::istemciHatasi:
         case Tur::alanHatasi:
-            sekmeyeGit(k.bolum);
+            ben->bolumeGit(k.bolum);
             dpxBildirim(ben->window(), QStringLiteral("Ayarlar kaydedilemedi"),
                         {.alt = k.mesaj, .hata = true});
             break;

@@ -38,6 +38,13 @@ inline constexpr QRgb mesaiDisi = 0xFFF6F8FB;
 inline constexpr QRgb bugunZemin = 0xFFF5F8FF;
 inline constexpr QRgb ayDisiZemin = 0xFFFAFBFC;
 
+// The settings page: its accent (the view section's and the navigation's highlight, the
+// highlight's tint and an entry under the pointer) and the colours section's pink.
+inline constexpr QRgb ayarVurgusu = 0xFF5B4AF5;
+inline constexpr QRgb ayarSeciliZemin = 0x1A5B4AF5;
+inline constexpr QRgb ayarUzerinde = 0xFFF0F2F8;
+inline constexpr QRgb ayarRenkVurgusu = 0xFFEC4899;
+
 // The ready colours the settings offer for an event type, in their order.
 inline constexpr std::array<QRgb, 10> renkOrnekleri{0xFF5B4AF5, 0xFF3B82F6, 0xFF10B981, 0xFFF59E0B,
                                                     0xFFEF4444, 0xFFEC4899, 0xFF14B8A6, 0xFF8B5CF6,
