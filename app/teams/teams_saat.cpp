@@ -8,7 +8,9 @@ namespace tarvix::teams {
 
 TeamsSaat varsayilanTeamsSaati() {
     TeamsSaat s;
-    s.simdi = [] { return QDateTime::currentDateTime(); };
+    s.simdi = [] {
+        return QDateTime::currentDateTime();
+    };
     s.ms = [] {
         static QElapsedTimer saat = [] {
             QElapsedTimer t;
@@ -21,11 +23,12 @@ TeamsSaat varsayilanTeamsSaati() {
         auto *zamanlayici = new QTimer(sahip);
         zamanlayici->setSingleShot(!tekrar);
         zamanlayici->setInterval(ms);
-        QObject::connect(zamanlayici, &QTimer::timeout, zamanlayici, [zamanlayici, tekrar, tik = std::move(tik)] {
-            if (!tekrar)
-                zamanlayici->deleteLater();
-            tik();
-        });
+        QObject::connect(zamanlayici, &QTimer::timeout, zamanlayici,
+                         [zamanlayici, tekrar, tik = std::move(tik)] {
+                             if (!tekrar)
+                                 zamanlayici->deleteLater();
+                             tik();
+                         });
         zamanlayici->start();
         QPointer<QTimer> zayif(zamanlayici);
         return [zayif] {

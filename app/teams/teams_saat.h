@@ -16,7 +16,8 @@ struct TeamsSaat {
     std::function<qint64()> ms;       // a steady count of milliseconds
     // Starts a timer that calls tik after ms (every ms when tekrar) while sahip lives; the
     // function returned stops it (safe to call after sahip went).
-    std::function<std::function<void()>(QObject *sahip, int ms, bool tekrar, std::function<void()> tik)> zamanla;
+    std::function<std::function<void()>(QObject *sahip, int ms, bool tekrar, std::function<void()> tik)>
+        zamanla;
 };
 
 TeamsSaat varsayilanTeamsSaati();

@@ -122,7 +122,8 @@ QList<SohbetOgesi> sohbetOgeleri(const QList<TeamsMessage> &liste, const QSet<qi
         SohbetOgesi o;
         o.indeks = i;
         const std::optional<QDateTime> zaman = tarihCoz(m.createdAt);
-        const std::optional<QDate> gun = zaman ? std::optional<QDate>(zaman->toLocalTime().date()) : std::nullopt;
+        const std::optional<QDate> gun =
+            zaman ? std::optional<QDate>(zaman->toLocalTime().date()) : std::nullopt;
         if (gun && (!onceki || !oncekiGun || *oncekiGun != *gun))
             o.yeniGun = gun;
         o.devam = onceki && onceki->senderId == m.senderId && !o.yeniGun;
@@ -172,12 +173,12 @@ QString kisaTarih(const std::optional<QString> &metin, const QDateTime &simdi) {
 }
 
 const QStringList &dosyaUzantilari() {
-    static const QStringList uzantilar{
-        QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("png"), QStringLiteral("gif"),
-        QStringLiteral("webp"), QStringLiteral("heic"), QStringLiteral("pdf"), QStringLiteral("doc"),
-        QStringLiteral("docx"), QStringLiteral("xls"),  QStringLiteral("xlsx"), QStringLiteral("ppt"),
-        QStringLiteral("pptx"), QStringLiteral("txt"),  QStringLiteral("csv"), QStringLiteral("zip"),
-        QStringLiteral("rar")};
+    static const QStringList uzantilar{QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("png"),
+                                       QStringLiteral("gif"),  QStringLiteral("webp"), QStringLiteral("heic"),
+                                       QStringLiteral("pdf"),  QStringLiteral("doc"),  QStringLiteral("docx"),
+                                       QStringLiteral("xls"),  QStringLiteral("xlsx"), QStringLiteral("ppt"),
+                                       QStringLiteral("pptx"), QStringLiteral("txt"),  QStringLiteral("csv"),
+                                       QStringLiteral("zip"),  QStringLiteral("rar")};
     return uzantilar;
 }
 

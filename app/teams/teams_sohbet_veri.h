@@ -60,7 +60,7 @@ TeamsMessage mesajKopyasi(const TeamsMessage &m, const std::optional<QString> &b
 
 // One item of the message list: the visible message and how it is drawn after its predecessor.
 struct SohbetOgesi {
-    int indeks = 0;              // into the whole list
+    int indeks = 0;               // into the whole list
     std::optional<QDate> yeniGun; // a new day starts above the message
     bool devam = false;           // continues a run of the same sender within one day
 };

@@ -34,13 +34,20 @@ struct ElleSaat {
 
     teams::TeamsSaat saat() {
         teams::TeamsSaat s;
-        s.simdi = [this] { return simdi; };
-        s.ms = [this] { return ms; };
+        s.simdi = [this] {
+            return simdi;
+        };
+        s.ms = [this] {
+            return ms;
+        };
         auto l = liste;
-        s.zamanla = [l](QObject *sahip, int ms, bool tekrar, std::function<void()> tik) -> std::function<void()> {
+        s.zamanla = [l](QObject *sahip, int ms, bool tekrar,
+                        std::function<void()> tik) -> std::function<void()> {
             auto z = std::make_shared<Zamanlayici>(Zamanlayici{sahip, ms, tekrar, std::move(tik), false});
             l->push_back(z);
-            return [z] { z->durdu = true; };
+            return [z] {
+                z->durdu = true;
+            };
         };
         return s;
     }

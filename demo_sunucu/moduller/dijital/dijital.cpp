@@ -657,9 +657,10 @@ DemoYanit raporlar(Durum &d, const DemoIstek &i) {
     } else {
         return alanHatasi("tur", QStringLiteral("Bilinmeyen rapor türü."));
     }
-    return zarfBasari(Json{{s8(tur), satirlar},
-                           {"toplamlar", toplamlar},
-                           {"ay_bagimsiz", {{"reklam", true}, {"musteri", true}, {"geciken", true}, {"personel", false}}}});
+    return zarfBasari(
+        Json{{s8(tur), satirlar},
+             {"toplamlar", toplamlar},
+             {"ay_bagimsiz", {{"reklam", true}, {"musteri", true}, {"geciken", true}, {"personel", false}}}});
 }
 
 // The posts an account still has waiting.
@@ -1045,8 +1046,9 @@ void kaydet(DemoSunucu &s) {
                   if ((marka && tam(h["cari_id"]) == 0) ||
                       (!marka && (cari <= 0 || tam(h["cari_id"]) == cari)))
                       l.push_back(h);
-              return zarfBasari(Json{{"hesaplar", l},
-                                     {"config", {{"meta_configured", !d.metaYok}, {"linkedin_configured", true}}}});
+              return zarfBasari(
+                  Json{{"hesaplar", l},
+                       {"config", {{"meta_configured", !d.metaYok}, {"linkedin_configured", true}}}});
           }));
     s.yol("GET", "/dijital/hesaplar/bekleyen", sar(d, [](Durum &d, const DemoIstek &i) {
               return zarfBasari(
@@ -1060,7 +1062,8 @@ void kaydet(DemoSunucu &s) {
               int iptal = 0;
               for (Json &g : d.gonderiler)
                   if (tam(g["hesap_id"]) == id &&
-                      (g["durum"] == "beklemede" || g["durum"] == "onay_bekliyor" || g["durum"] == "ai_onay_bekliyor")) {
+                      (g["durum"] == "beklemede" || g["durum"] == "onay_bekliyor" ||
+                       g["durum"] == "ai_onay_bekliyor")) {
                       g["durum"] = "iptal";
                       g["eylemler"] = eylemler(QStringLiteral("iptal"));
                       ++iptal;

@@ -119,10 +119,8 @@ private Q_SLOTS:
         const DjTakvimAy ta = bekle(c.takvim(ay, 0, QString()));
         const QList<DjTakvimOgesi> t = ta.tumOgeler();
         QVERIFY(t.size() > 100);
-        QVERIFY(std::any_of(t.begin(), t.end(),
-                            [](const DjTakvimOgesi &g) { return g.isGorev(); }));
-        QVERIFY(t[0].kapak.startsWith(o.sunucu.adres().toString() +
-                                             QStringLiteral("/demo/dijital-medya/")));
+        QVERIFY(std::any_of(t.begin(), t.end(), [](const DjTakvimOgesi &g) { return g.isGorev(); }));
+        QVERIFY(t[0].kapak.startsWith(o.sunucu.adres().toString() + QStringLiteral("/demo/dijital-medya/")));
         const DjGonderiDetay g = bekle(c.detay(t[0].id));
         QCOMPARE(g.id, t[0].id);
         QVERIFY(g.eylemler.var);
