@@ -149,11 +149,16 @@ private Q_SLOTS:
     void yayinlanmisKilitli() {
         Ortam o;
         QVERIFY(o.kur(1));
-        const QString ay = demo::demoBugun().toString(QStringLiteral("yyyy-MM"));
+        // Published posts lie before today: early in a month they are in the month before.
         qint64 id = 0;
-        for (const DjTakvimOgesi &x : bekle(o.istemci().takvim(ay, 0, QString())).tumOgeler())
-            if (x.isGonderi() && x.durum == u"yayinlandi")
-                id = x.id;
+        for (const QDate gun : {demo::demoBugun(), demo::demoBugun().addMonths(-1)}) {
+            const QString ay = gun.toString(QStringLiteral("yyyy-MM"));
+            for (const DjTakvimOgesi &x : bekle(o.istemci().takvim(ay, 0, QString())).tumOgeler())
+                if (x.isGonderi() && x.durum == u"yayinlandi")
+                    id = x.id;
+            if (id > 0)
+                break;
+        }
         QVERIFY(id > 0);
         const auto hata = istisna<DjHata>(bekle(hatasi(o.istemci().duzenle(
             Json{{"id", id}, {"caption", "x"}, {"zamanlama", "hemen"}}, modulIslemIdUret()))));
