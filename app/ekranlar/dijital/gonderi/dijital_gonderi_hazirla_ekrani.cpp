@@ -1213,28 +1213,8 @@ QCoro::Task<> DijitalGonderiHazirlaEkrani::gonder() {
     const bool evet = co_await dpxOnay(this, baslik, dugme, ayar);
     if (!ben || !evet)
         co_return;
-    durum_.gonderiliyor = true;
-    ciz();
     Json govde = durum_.yayinGovdesi(sec);
-    std::optional<DjYayinSonucu> r;
-    std::optional<QString> durumHatasi;
-    try {
-        r = co_await yazma_->gonder(std::move(govde));
-    } catch (const std::logic_error &e) {
-        durumHatasi = QString::fromUtf8(e.what());
-    } catch (...) {
-        durumHatasi = ModulHatasi::kBeklenmeyen;
-    }
-    if (!ben)
-        co_return;
-    durum_.gonderiliyor = false;
-    if (durumHatasi) {
-        ciz();
-        const QString t = QStringLiteral("Gönderilemedi");
-        co_await dpxHata(this, t, *durumHatasi);
-        co_return;
-    }
-    co_await sonucuIsle(r, false);
+    co_await yazVeIsle(std::move(govde), false);
 }
 
 QCoro::Task<> DijitalGonderiHazirlaEkrani::sonucuIsle(std::optional<DjYayinSonucu> r, bool duzenleme) {
@@ -1292,9 +1272,16 @@ QCoro::Task<> DijitalGonderiHazirlaEkrani::kaydet(DjHesap hesap) {
     const bool evet = co_await dpxOnay(this, baslik, dugme, ayar);
     if (!ben || !evet)
         co_return;
+    Json govde = durum_.duzenleGovdesi();
+    co_await yazVeIsle(std::move(govde), true);
+}
+
+// A publish or an edit on the composer's write flow, then its outcome shown. A write the flow
+// refuses to start (another one still open) says why and changes nothing.
+QCoro::Task<> DijitalGonderiHazirlaEkrani::yazVeIsle(Json govde, bool duzenleme) {
+    QPointer<DijitalGonderiHazirlaEkrani> ben(this);
     durum_.gonderiliyor = true;
     ciz();
-    Json govde = durum_.duzenleGovdesi();
     std::optional<DjYayinSonucu> r;
     std::optional<QString> durumHatasi;
     try {
@@ -1309,11 +1296,11 @@ QCoro::Task<> DijitalGonderiHazirlaEkrani::kaydet(DjHesap hesap) {
     durum_.gonderiliyor = false;
     if (durumHatasi) {
         ciz();
-        const QString t = QStringLiteral("Kaydedilemedi");
+        const QString t = duzenleme ? QStringLiteral("Kaydedilemedi") : QStringLiteral("Gönderilemedi");
         co_await dpxHata(this, t, *durumHatasi);
         co_return;
     }
-    co_await sonucuIsle(r, true);
+    co_await sonucuIsle(r, duzenleme);
 }
 
 QCoro::Task<> DijitalGonderiHazirlaEkrani::durumuSor() {

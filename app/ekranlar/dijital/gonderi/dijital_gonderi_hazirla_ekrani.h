@@ -97,6 +97,7 @@ private:
     void yonuAyarla();
     QCoro::Task<> yuklemeleriSur();
     QCoro::Task<> kaydet(DjHesap hesap);
+    QCoro::Task<> yazVeIsle(Json govde, bool duzenleme);
     QCoro::Task<> sonucuIsle(std::optional<DjYayinSonucu> sonuc, bool duzenleme);
     void tazele(qint64 duzenlenen);
     YuklemeAkisi *yuklemeAkisi(quint64 anahtar);
