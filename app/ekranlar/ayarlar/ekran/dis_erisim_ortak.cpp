@@ -157,6 +157,14 @@ QCoro::Task<std::optional<QString>> DisSayfa::metinSor(QString baslik, QString i
 
 namespace dis {
 
+const Json *kayitBul(const Json &liste, qint64 id) {
+    if (liste.is_array())
+        for (const Json &k : liste)
+            if (azI(azAlan(k, "id")) == id)
+                return &k;
+    return nullptr;
+}
+
 DpxParca donen() {
     return DpxParca::ozel(QSizeF(16, 16), [](QPainter &p, const QRectF &r) {
         p.save();

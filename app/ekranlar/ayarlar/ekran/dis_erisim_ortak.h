@@ -113,6 +113,8 @@ QWidget *bos(Ikon simge, const QString &metin);
 void kopyala(const QString &metin);
 // The settings module's pending writes of the signed-in user, none before a sign-in.
 std::shared_ptr<BekleyenYazmalar> bekleyenler(Kapsayici &oturum);
+// The record of that id in a list (an array), or none.
+const Json *kayitBul(const Json &liste, qint64 id);
 } // namespace dis
 
 } // namespace tarvix

@@ -125,14 +125,7 @@ IsOrtaklariEkrani::IsOrtaklariEkrani(Kapsayici &oturum, QWidget *ust)
 IsOrtaklariEkrani::~IsOrtaklariEkrani() = default;
 
 const Json *IsOrtaklariEkrani::talep(qint64 id) const {
-    if (!veri())
-        return nullptr;
-    const Json &l = azAlan(*veri(), "talepler");
-    if (l.is_array())
-        for (const Json &t : l)
-            if (azI(azAlan(t, "id")) == id)
-                return &t;
-    return nullptr;
+    return veri() ? dis::kayitBul(azAlan(*veri(), "talepler"), id) : nullptr;
 }
 
 QWidget *IsOrtaklariEkrani::icerik(const Json &veri) {

@@ -82,14 +82,7 @@ WebServisEkrani::WebServisEkrani(Kapsayici &oturum, QWidget *ust)
 WebServisEkrani::~WebServisEkrani() = default;
 
 const Json *WebServisEkrani::kullanici(qint64 id) const {
-    if (!veri())
-        return nullptr;
-    const Json &l = azAlan(*veri(), "kullanicilar");
-    if (l.is_array())
-        for (const Json &k : l)
-            if (azI(azAlan(k, "id")) == id)
-                return &k;
-    return nullptr;
+    return veri() ? dis::kayitBul(azAlan(*veri(), "kullanicilar"), id) : nullptr;
 }
 
 bool WebServisEkrani::anahtarGerekli(const Json &k) const {
