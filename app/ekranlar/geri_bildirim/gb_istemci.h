@@ -51,7 +51,7 @@ QString gbHataMetni(const std::exception_ptr &hata);
 class GbIstemci {
 public:
     static constexpr bool kOturumaAit = true;
-    static constexpr const char *kIstemciBilgi = "Tarvix Masaüstü 0.8.3";
+    static constexpr const char *kIstemciBilgi = "Tarvix Masaüstü " TARVIX_SURUM;
 
     explicit GbIstemci(Kapsayici &kapsayici);
     explicit GbIstemci(HttpClient &client);

@@ -144,7 +144,7 @@ private Q_SLOTS:
         const AlinanIstek g = o.sunucu.sonIstek();
         QCOMPARE(parcaAdlari(g.govde), (QStringList{"tur", "baslik", "aciklama", "sayfa_basligi",
                                                     "istemci_bilgi", "goruntu[ekran.png]"}));
-        QVERIFY(g.govde.contains("\r\n\r\nTarvix Masaüstü 0.8.3\r\n"));
+        QVERIFY(g.govde.contains("\r\n\r\nTarvix Masaüstü " TARVIX_SURUM "\r\n"));
         QVERIFY(g.govde.contains("\r\n\r\nMasaüstü uygulaması\r\n"));
         QCOMPARE(g.baslik("X-Istek-Kimligi"), QByteArray("k-2"));
     }
