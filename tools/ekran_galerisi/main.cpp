@@ -7,9 +7,11 @@
 // sidebar, the top and bottom bars taken off), the width at which a user meets it.
 //
 // "--sunucu" gives the stand-in its switches as its own command line takes them (e.g.
-// "--pazaryeri-eski-sunucu"), for the screens of a server without a module.
+// "--pazaryeri-eski-sunucu"), for the screens of a server without a module. "--boyut WxH" draws
+// at that window size only (the user's guide takes one picture a screen).
 //
-//   ekran_galerisi --png-klasoru DIR [--kullanici N] [--kabukta] [--sunucu ANAHTAR]... ROTA...
+//   ekran_galerisi --png-klasoru DIR [--kullanici N] [--kabukta] [--boyut WxH] [--sunucu ANAHTAR]...
+//                  ROTA...
 #include "app/core/tema.h"
 #include "app/ekranlar/ekran_coz.h"
 #include "app/ekranlar/modul_listesi.h"
@@ -132,6 +134,7 @@ int main(int argc, char *argv[]) {
     qint64 kullanici = 1;
     QStringList rotalar;
     bool kabukta = false;
+    QList<QSize> pencereler{QSize(1100, 700), QSize(1400, 860)};
     QStringList sunucuAnahtarlari{QStringLiteral("tarvix-demo-sunucu")};
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
@@ -141,16 +144,23 @@ int main(int argc, char *argv[]) {
             kabukta = true;
         else if (a == u"--sunucu" && i + 1 < argc)
             sunucuAnahtarlari << QString::fromLocal8Bit(argv[++i]);
-        else if (a == u"--kullanici" && i + 1 < argc)
+        else if (a == u"--boyut" && i + 1 < argc) {
+            const QStringList wh = QString::fromLocal8Bit(argv[++i]).split(u'x');
+            const QSize boyut = wh.size() == 2 ? QSize(wh[0].toInt(), wh[1].toInt()) : QSize();
+            if (boyut.width() < 400 || boyut.height() < 300) {
+                std::fprintf(stderr, "ekran_galerisi: --boyut GENİŞLİKxYÜKSEKLİK (en az 400x300)\n");
+                return 2;
+            }
+            pencereler = {boyut};
+        } else if (a == u"--kullanici" && i + 1 < argc)
             kullanici = QString::fromLocal8Bit(argv[++i]).toLongLong();
         else
             rotalar << a;
     }
     if (klasor.isEmpty() || rotalar.isEmpty()) {
-        std::fprintf(
-            stderr,
-            "kullanım: ekran_galerisi --png-klasoru DIR [--kullanici N] [--kabukta] [--sunucu ANAHTAR]... "
-            "ROTA...\n");
+        std::fprintf(stderr,
+                     "kullanım: ekran_galerisi --png-klasoru DIR [--kullanici N] [--kabukta] [--boyut WxH] "
+                     "[--sunucu ANAHTAR]... ROTA...\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -172,7 +182,7 @@ int main(int argc, char *argv[]) {
     bool tamam = true;
     // The wide sidebar (216 px), the top bar (56 px) and the bottom bar (48 px).
     const QSize kabuk = kabukta ? QSize(216, 56 + 48) : QSize(0, 0);
-    for (const QSize pencere : {QSize(1100, 700), QSize(1400, 860)})
+    for (const QSize pencere : std::as_const(pencereler))
         for (const QString &rota : rotalar)
             tamam = g.ciz(rota, pencere - kabuk, klasor) && tamam;
     return tamam ? 0 : 1;

@@ -9,9 +9,12 @@
 // and the shell drawn showing it ("kabuk_ekran_<n>_<W>x<H>.png"), the way a user reaches a screen.
 // With "--asistana-sor METIN" (repeatable) the assistant's panel is opened (Ctrl+J) when it is
 // not, the question typed and sent with Enter, and the shell drawn once it is answered
-// ("kabuk_asistan_<n>_<W>x<H>.png").
+// ("kabuk_asistan_<n>_<W>x<H>.png"). With "--teams" the team panel is opened last (Ctrl+T) and the
+// shell drawn once its list is in ("kabuk_teams_<W>x<H>.png"). "--boyut WxH" draws at that window
+// size only (the user's guide takes one picture a screen).
 //
 //   kabuk_galerisi --png-klasoru DIR [--sorgu METIN] [--ekran METIN]... [--asistana-sor METIN]...
+//                  [--teams] [--boyut WxH]
 #include "tests/destek/demo_sunucu_sureci.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/gorunen_ogeler.h"
@@ -151,8 +154,31 @@ bool asistanaSor(UygulamaBaslatici &uygulama, const QString &soru) {
     return true;
 }
 
+// The team panel opened with Ctrl+T, its list of colleagues and groups read.
+bool teamsAc(UygulamaBaslatici &uygulama) {
+    QWidget *kabuk = gorunenSinif(uygulama.kok(), "tarvix::AnaKabuk");
+    if (!gorunenSinif(uygulama.kok(), "tarvix::teams::TeamsPaneli")) {
+        kabuk->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(kabuk, Qt::Key_T, Qt::ControlModifier);
+    }
+    if (!QTest::qWaitFor(
+            [&] { return gorunenSinif(uygulama.kok(), "tarvix::teams::TeamsPaneli") != nullptr; }, 3000))
+        return hata("Ctrl+T did not open the team panel");
+    // Past the workspace's first read and the panel's slide.
+    QTest::qWait(2000);
+    return true;
+}
+
+// Esc closes the team panel, so the next size starts from the shell as it was.
+bool teamsKapat(UygulamaBaslatici &uygulama) {
+    QTest::keyClick(gorunenSinif(uygulama.kok(), "tarvix::AnaKabuk"), Qt::Key_Escape);
+    return QTest::qWaitFor(
+               [&] { return gorunenSinif(uygulama.kok(), "tarvix::teams::TeamsPaneli") == nullptr; }, 3000) ||
+           hata("Esc did not close the team panel");
+}
+
 int resimleriYaz(const QString &klasor, const QString &sorgu, const QStringList &ekranlar,
-                 const QStringList &sorular) {
+                 const QStringList &sorular, bool teams, const QList<QSize> &boyutlar) {
     if (!QDir().mkpath(klasor)) {
         std::fprintf(stderr, "kabuk_galerisi: could not make %s\n", qPrintable(klasor));
         return 1;
@@ -178,7 +204,7 @@ int resimleriYaz(const QString &klasor, const QString &sorgu, const QStringList 
 
     bool tamam = true;
     QWidget *pencere = uygulama.pencere();
-    for (const QSize &boyut : kBoyutlar) {
+    for (const QSize &boyut : boyutlar) {
         pencere->resize(boyut);
         QTest::qWait(600);
         const QString ek = QStringLiteral("%1x%2").arg(boyut.width()).arg(boyut.height());
@@ -200,6 +226,12 @@ int resimleriYaz(const QString &klasor, const QString &sorgu, const QStringList 
             else
                 tamam = false;
         }
+        if (teams) {
+            if (teamsAc(uygulama))
+                tamam &= kaydet(pencere, klasor, QStringLiteral("kabuk_teams_") + ek) && teamsKapat(uygulama);
+            else
+                tamam = false;
+        }
     }
     uygulama.kapat();
     return tamam ? 0 : 1;
@@ -214,7 +246,7 @@ int main(int argc, char *argv[]) {
     const QString klasor = secenek(argumanlar, QStringLiteral("--png-klasoru"));
     if (klasor.isEmpty()) {
         std::fprintf(stderr, "usage: kabuk_galerisi --png-klasoru DIR [--sorgu TEXT] [--ekran TEXT]... "
-                             "[--asistana-sor TEXT]...\n");
+                             "[--asistana-sor TEXT]... [--teams] [--boyut WxH]\n");
         return 2;
     }
     QString sorgu = secenek(argumanlar, QStringLiteral("--sorgu"));
@@ -237,5 +269,17 @@ int main(int argc, char *argv[]) {
         else if (argumanlar.at(i) == u"--asistana-sor")
             sorular << argumanlar.at(i + 1);
     }
-    return resimleriYaz(cikti, sorgu, ekranlar, sorular);
+    QList<QSize> boyutlar(std::begin(kBoyutlar), std::end(kBoyutlar));
+    if (const QString boyut = secenek(argumanlar, QStringLiteral("--boyut")); !boyut.isEmpty()) {
+        const QStringList wh = boyut.split(u'x');
+        const QSize tek = wh.size() == 2 ? QSize(wh[0].toInt(), wh[1].toInt()) : QSize();
+        // The window's own minimum is 1100 × 700.
+        if (tek.width() < 1100 || tek.height() < 700) {
+            std::fprintf(stderr, "kabuk_galerisi: --boyut WIDTHxHEIGHT, at least 1100x700\n");
+            return 2;
+        }
+        boyutlar = {tek};
+    }
+    return resimleriYaz(cikti, sorgu, ekranlar, sorular, argumanlar.contains(QStringLiteral("--teams")),
+                        boyutlar);
 }
