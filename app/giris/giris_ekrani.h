@@ -31,7 +31,8 @@ class GirisEkrani : public QWidget {
 public:
     static constexpr int kGecisMs = 1550;
     static constexpr qreal kMarkaPayi = 0.46;
-    static inline const QString kSurumSatiri = QStringLiteral("Tarvix Masaüstü · Sürüm " TARVIX_SURUM " (Beta)");
+    static inline const QString kSurumSatiri =
+        QStringLiteral("Tarvix Masaüstü · Sürüm " TARVIX_SURUM " (Beta)");
 
     explicit GirisEkrani(Kapsayici &kapsayici, QWidget *ust = nullptr);
     ~GirisEkrani() override;

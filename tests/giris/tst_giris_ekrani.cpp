@@ -543,7 +543,8 @@ void TstGirisEkrani::yerlesim() {
     QCOMPARE(sutun - eylemler.right() - 1, 40);
     const QWidget *surum = o.ekran.findChild<QLabel *>(QStringLiteral("surumSatiri"));
     QVERIFY(surum);
-    QCOMPARE(surum->property("text").toString(), QStringLiteral("Tarvix Masaüstü · Sürüm " TARVIX_SURUM " (Beta)"));
+    QCOMPARE(surum->property("text").toString(),
+             QStringLiteral("Tarvix Masaüstü · Sürüm " TARVIX_SURUM " (Beta)"));
     QCOMPARE(surum->mapTo(&o.ekran, QPoint()).x(), 24);
     QCOMPARE(o.ekran.height() - surum->mapTo(&o.ekran, QPoint(0, surum->height())).y(), 14);
 }
