@@ -273,7 +273,7 @@ void TstModulSorgulari::kafeEklemesi() {
     for (const SunucuMenuAlt &alt : ekli.moduller[1].altlar)
         if (alt.anahtar == u"zk-salonlar") {
             QCOMPARE(alt.etiket, QStringLiteral("Salonlar & Masalar"));
-            QCOMPARE(alt.ikon, QStringLiteral("bi-grid-3x3-gap"));
+            QVERIFY(alt.ikon.isEmpty());
         }
 }
 

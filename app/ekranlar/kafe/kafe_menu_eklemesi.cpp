@@ -26,7 +26,9 @@ SunucuMenuAgaci kafeMenuyeSalonEkle(const SunucuMenuAgaci &agac) {
         salon.etiket = QStringLiteral("Salonlar & Masalar");
         salon.rota = rota;
         salon.acik = modul.acik;
-        salon.ikon = QStringLiteral("bi-grid-3x3-gap");
+        // Its neighbours carry no icon of their own; a name the menu does not know would draw an
+        // empty circle and push the whole submenu to the right.
+        salon.ikon.clear();
         SunucuMenuAgaci yeni = agac;
         yeni.moduller[i].altlar.insert(yer, salon);
         return yeni;
