@@ -11,6 +11,8 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace tarvix {
 
 DpxFormCercevesi::DpxFormCercevesi(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(ayar)) {
@@ -132,26 +134,40 @@ void DpxFormCercevesi::okumaSirasi() {
     siralanacak_ = false;
     // A widget joins the end of its window's focus chain when it is made or given a parent, so
     // the headline and the pages, made after the frame's own parts, would come after the save
-    // row. Before the frame first shows, the parts after the headline take their parent again,
-    // in the order they are read: Tab walks the headline, the tabs, the notes, the page, the save
-    // row.
-    const auto yeniden = [](QWidget *parca, QBoxLayout *dizi) {
-        const int sira = dizi->indexOf(parca);
-        const int esneme = dizi->stretch(sira);
-        const bool gizli = parca->testAttribute(Qt::WA_WState_ExplicitShowHide) && parca->isHidden();
-        QWidget *ust = parca->parentWidget();
-        parca->setParent(nullptr);
-        parca->setParent(ust);
-        dizi->insertWidget(sira, parca, esneme);
-        if (gizli)
-            parca->hide();
-        else
-            parca->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
-    };
-    yeniden(serit_, kok_);
-    yeniden(notYeri_, kok_);
-    yeniden(govde_, kok_);
-    yeniden(alt_, static_cast<QBoxLayout *>(layout()));
+    // row. Before the frame first shows, the focus stops of each part are chained in the order
+    // they are read: Tab walks the headline, the tabs, the notes, the page, the save row; within
+    // a part the order stays as it was made. Only the chain's links change: giving the parts
+    // their parent again did the same, but made every page polish its style sheets and measure
+    // its texts twice more (most of a large form's opening).
+    QWidget *const parcalar[] = {baslik_, serit_, notYeri_, govde_, alt_};
+    QList<QWidget *> gruplar[std::size(parcalar)];
+    QWidget *pencere = window();
+    for (QWidget *w = pencere->nextInFocusChain(); w && w != pencere; w = w->nextInFocusChain()) {
+        if (w->focusPolicy() == Qt::NoFocus || !isAncestorOf(w))
+            continue;
+        for (std::size_t i = 0; i < std::size(parcalar); ++i)
+            if (parcalar[i] && (parcalar[i] == w || parcalar[i]->isAncestorOf(w))) {
+                gruplar[i].append(w);
+                break;
+            }
+    }
+    // setTabOrder leaves a widget where it is when the stop before it is already the one it
+    // should follow; looking back from the start of the chain it passes the window and comes round
+    // to the end, so a window that takes no focus would leave the first stop after it in front
+    // (the save row before the headline). For the moment the window counts as a stop.
+    const Qt::FocusPolicy pencereOdagi = pencere->focusPolicy();
+    const bool pencereDurak = pencereOdagi == Qt::NoFocus && !pencere->focusProxy();
+    if (pencereDurak)
+        pencere->setFocusPolicy(Qt::TabFocus);
+    QWidget *onceki = nullptr;
+    for (const QList<QWidget *> &grup : gruplar)
+        for (QWidget *w : grup) {
+            if (onceki)
+                QWidget::setTabOrder(onceki, w);
+            onceki = w;
+        }
+    if (pencereDurak)
+        pencere->setFocusPolicy(pencereOdagi);
 }
 
 void DpxFormCercevesi::basligiAyarla(DpxModulBaslik::Ayar ayar) {
@@ -213,7 +229,13 @@ int DpxFormCercevesi::sayfaEkle(QWidget *sayfa, DpxSekme sekme) {
     sayfalar_.append(sayfa);
     sekmeler_.append(std::move(sekme));
     sayfaDizisi_->addWidget(sayfa);
-    sayfa->setVisible(sayfalar_.size() - 1 == sayfa_);
+    // The selected page is shown only when the frame is on view already (or the page was hidden
+    // by hand): one shown in a frame not yet on view is polished and laid out at once at a size
+    // of its own, and again at the frame's when it shows. Otherwise it shows with the frame.
+    if (sayfalar_.size() - 1 != sayfa_)
+        sayfa->hide();
+    else if (sayfa->isHidden())
+        sayfa->show();
     sayfa->setEnabled(!saltOkunur_);
     alt_->sayfaSayisiAyarla(sayfaSayisi());
     seridiCiz();

@@ -47,6 +47,19 @@ const QFontMetricsF &dugmeOlcusu() {
     return olcu;
 }
 
+// The icon face's line height, measured once per face and size: a table asks for it for every
+// button of every row it measures.
+qreal ikonYuksekligi(IkonStili stil, qreal boyut) {
+    static QHash<quint64, qreal> onbellek;
+    const quint64 anahtar = (quint64(qRound(boyut * 10)) << 2) | quint64(stil);
+    auto it = onbellek.constFind(anahtar);
+    if (it != onbellek.constEnd())
+        return *it;
+    const qreal h = QFontMetricsF(ikonYaziTipi(stil, boyut)).height();
+    onbellek.insert(anahtar, h);
+    return h;
+}
+
 qreal ikonGenisligi(Ikon simge, qreal boyut) {
     // Measured once per face and size: a table asks for it on every row.
     static QHash<quint64, qreal> onbellek;
@@ -92,7 +105,7 @@ QSizeF DpxHucreCizici::dugmeBoyu(const DpxParca::Dugme &d) const {
     qreal yukseklik = 0;
     if (!d.simge.bos()) {
         genislik += ikonGenisligi(d.simge, kDugmeIkonu);
-        yukseklik = QFontMetricsF(ikonYaziTipi(d.simge.stil, kDugmeIkonu)).height();
+        yukseklik = ikonYuksekligi(d.simge.stil, kDugmeIkonu);
     }
     if (!d.etiket.isEmpty()) {
         if (!d.simge.bos())
@@ -269,7 +282,7 @@ qreal DpxHucreCizici::parcaYuksekligi(const DpxParca &p, bool alt) const {
     if (const auto *d = std::get_if<DpxParca::Dugme>(&p.icerik)) {
         qreal h = d->etiket.isEmpty() ? 0 : dugmeOlcusu().height();
         if (!d->simge.bos())
-            h = std::max(h, QFontMetricsF(ikonYaziTipi(d->simge.stil, kDugmeIkonu)).height());
+            h = std::max(h, ikonYuksekligi(d->simge.stil, kDugmeIkonu));
         return std::ceil(h) + d->ic.top() + d->ic.bottom();
     }
     if (const auto *o = std::get_if<DpxParca::Ozel>(&p.icerik))

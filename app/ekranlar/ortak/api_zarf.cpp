@@ -3,22 +3,32 @@
 #include "app/tarvix_shared/core/utils/format.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
 
 #include <cmath>
 
 namespace tarvix {
 
 QString azTarih(const QString &t) {
-    static const QRegularExpression kTarih(
-        QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})(?:[ T](\\d{2}):(\\d{2}))?"));
-    const QRegularExpressionMatch eslesme = kTarih.match(t);
-    if (!eslesme.hasMatch())
+    // Read by hand: a list of thousands of rows shows a date on each, and a regular expression's
+    // match cost more than the rest of such a row.
+    const auto rakamlar = [&t](qsizetype bas, qsizetype adet) {
+        if (t.size() < bas + adet)
+            return false;
+        for (qsizetype i = bas; i < bas + adet; ++i)
+            if (t[i] < u'0' || t[i] > u'9')
+                return false;
+        return true;
+    };
+    const auto karakter = [&t](qsizetype i, char16_t c) {
+        return i < t.size() && t[i] == c;
+    };
+    // "yyyy-MM-dd", then optionally " HH:mm" or "THH:mm"; whatever follows is left out.
+    if (!rakamlar(0, 4) || !karakter(4, u'-') || !rakamlar(5, 2) || !karakter(7, u'-') || !rakamlar(8, 2))
         return t;
-    QString sonuc =
-        eslesme.captured(3) + QLatin1Char('.') + eslesme.captured(2) + QLatin1Char('.') + eslesme.captured(1);
-    if (eslesme.hasCaptured(4))
-        sonuc += QLatin1Char(' ') + eslesme.captured(4) + QLatin1Char(':') + eslesme.captured(5);
+    QString sonuc = t.mid(8, 2) + QLatin1Char('.') + t.mid(5, 2) + QLatin1Char('.') + t.left(4);
+    if ((karakter(10, u' ') || karakter(10, u'T')) && rakamlar(11, 2) && karakter(13, u':') &&
+        rakamlar(14, 2))
+        sonuc += QLatin1Char(' ') + t.mid(11, 2) + QLatin1Char(':') + t.mid(14, 2);
     return sonuc;
 }
 

@@ -157,29 +157,36 @@ FirmaBilgileriEkrani::FirmaBilgileriEkrani(Kapsayici &oturum, QWidget *ust)
     kok_ = new QVBoxLayout(this);
     kok_->setContentsMargins(0, 0, 0, 0);
     yetkili_ = sahip(oturum) || oturumHakki(oturum, AyarlarIstemci::kYonetimYetkisi);
-    auto *yenile = new DpxDugme({.etiket = QStringLiteral("Yenile"), .simge = Ikon{0xf2f9}, .eylem = [this] {
-                                     this->yenile();
-                                 }});
-    yenile->setObjectName(QStringLiteral("firma-yenile"));
-    yenileDugmesi_ = yenile;
-    iskelet_ = new AyarlarIskelet(
-        oturum,
-        {.simge = Ikon{0xf1ad},
-         .baslik = QStringLiteral("Firma Bilgileri"),
-         .altBaslik = QStringLiteral("Şirketinizin resmi ve operasyonel profili — fatura süreçleri, "
-                                     "entegrasyonlar ve kurumsal görünürlükte kullanılır."),
-         .seciliSekme = QStringLiteral("firma"),
-         .sekmeler = ayarlarSekmeleri(),
-         .eylemler = {yenile}},
-        this);
-    kok_->addWidget(iskelet_);
-    if (!yetkili_) {
-        yenile->hide();
-        iskelet_->govdeAyarla(ayYetkisizKart(kYetkisiz));
-        return;
+    if (yetkili_) {
+        izleme_ = ayFirmaProvider(oturum).izle(0);
+        connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &FirmaBilgileriEkrani::izleyiciDegisti);
     }
-    izleme_ = ayFirmaProvider(oturum).izle(0);
-    connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &FirmaBilgileriEkrani::izleyiciDegisti);
+    // With the company at hand the form is made at once: the page frame that shows the wait is
+    // not made only to go again.
+    if (!yetkili_ || !izleme_.durum().deger) {
+        auto *yenile =
+            new DpxDugme({.etiket = QStringLiteral("Yenile"), .simge = Ikon{0xf2f9}, .eylem = [this] {
+                              this->yenile();
+                          }});
+        yenile->setObjectName(QStringLiteral("firma-yenile"));
+        yenileDugmesi_ = yenile;
+        iskelet_ = new AyarlarIskelet(
+            oturum,
+            {.simge = Ikon{0xf1ad},
+             .baslik = QStringLiteral("Firma Bilgileri"),
+             .altBaslik = QStringLiteral("Şirketinizin resmi ve operasyonel profili — fatura süreçleri, "
+                                         "entegrasyonlar ve kurumsal görünürlükte kullanılır."),
+             .seciliSekme = QStringLiteral("firma"),
+             .sekmeler = ayarlarSekmeleri(),
+             .eylemler = {yenile}},
+            this);
+        kok_->addWidget(iskelet_);
+        if (!yetkili_) {
+            yenile->hide();
+            iskelet_->govdeAyarla(ayYetkisizKart(kYetkisiz));
+            return;
+        }
+    }
     izleyiciDegisti();
 }
 

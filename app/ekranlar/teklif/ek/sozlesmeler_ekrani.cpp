@@ -240,9 +240,11 @@ void SozlesmelerEkrani::satirlariKur() {
                       [s, id] { s->git(QStringLiteral("/teklif/sozlesme?id=%1").arg(id)); }),
                 dugme(Ikon{0xf53f}, QStringLiteral("Stüdyo"),
                       [s, id] { s->siteyiAc(QStringLiteral("/teklif/tasarim?id=%1").arg(id)); }),
-                dugme(Ikon{0xf1c1}, QStringLiteral("PDF"), [ben, r] {
+                // The row by its place in the shared list: a copy of its document in every row's
+                // button cost more than the rest of the row.
+                dugme(Ikon{0xf1c1}, QStringLiteral("PDF"), [ben, satirlar, i] {
                     if (ben)
-                        ben->pdfAc(r);
+                        ben->pdfAc(satirlar->at(i));
                 })};
             if (gonderVar)
                 eylemler << dugme(Ikon{0xf1d8}, QStringLiteral("Gönder"),

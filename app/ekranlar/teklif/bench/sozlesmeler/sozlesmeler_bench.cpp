@@ -182,6 +182,10 @@ int main(int argc, char **argv) {
         return yalniz.isEmpty() || yalniz == QLatin1String(bolum);
     };
 
+    // The stand-in makes its large set on the first request (about a second): that one is not
+    // the screen's, whose first round the bare table, timed after it, never paid for.
+    tarvix::test::bekle(veriGetir(istemci, QStringLiteral("/teklif-ek/sozlesme/liste"), {}), 60000);
+
     // The list.
     std::vector<double> liste, yalinListe;
     qint64 buyuk = 0;
