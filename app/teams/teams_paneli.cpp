@@ -554,8 +554,9 @@ QCoro::Task<> TeamsPaneli::projeOlustur() {
 QCoro::Task<> TeamsPaneli::toplantiPlanla() {
     QPointer<TeamsPaneli> ben(this);
     QWidget *baglam = this;
-    const std::optional<TeamsMeetingDetail> m =
-        co_await teams::toplantiPlanla(baglam, kapsayici_, std::nullopt, saat_);
+    const std::optional<qint64> proje;
+    const TeamsSaat saat = saat_;
+    const std::optional<TeamsMeetingDetail> m = co_await teams::toplantiPlanla(baglam, kapsayici_, proje, saat);
     if (!ben)
         co_return;
     teamsBootstrapProvider(kapsayici_).yenile();

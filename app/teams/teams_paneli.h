@@ -117,6 +117,8 @@ public:
     const QList<Gorunum> &yigin() const { return yigin_; }
     const std::optional<TeamsSearchResult> &aramaSonucu() const { return sonuc_; }
     bool araniyor() const { return araniyor_; }
+    // The unsaved-notes question is open.
+    bool soruyor() const { return soruyor_; }
     const std::optional<QString> &aramaHatasi() const { return aramaHatasi_; }
     Liste *liste() const { return liste_; }
     Baslik *baslik() const { return baslik_; }

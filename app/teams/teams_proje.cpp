@@ -483,7 +483,8 @@ void TeamsProjeGorunumu::ciz() {
             l->addWidget(new Kalem({.onde = new TeamsAvatar(u.name, u.userId, false, 30, u.status),
                                     .baslik = u.name + (u.userId == benim_ ? QStringLiteral(" (siz)") : QString()),
                                     .alt = rolEtiketi(u.role) + QStringLiteral(" · ") + u.statusLabel,
-                                    .son = son},
+                                    .son = son,
+                                    .dokun = {}},
                                    ic));
         }
         l->addStretch(1);
@@ -491,7 +492,7 @@ void TeamsProjeGorunumu::ciz() {
         d->addWidget(kaydirma, 1);
     }
     if (icerik_) {
-        dikey_->replaceWidget(icerik_, yeni);
+        delete dikey_->replaceWidget(icerik_, yeni);
         icerik_->hide();
         icerik_->deleteLater();
     } else {
@@ -547,7 +548,9 @@ QCoro::Task<> TeamsProjeGorunumu::menu(QString deger) {
         if (!ben || !ad || *ad == p.name)
             co_return;
         const QString yeni = *ad;
-        co_await islem([depo, id, yeni] { return depo->updateProject(id, yeni, std::nullopt); }, QString());
+        std::function<QCoro::Task<TeamsProjectDetail>()> is = [depo, id, yeni] { return depo->updateProject(id, yeni, std::nullopt); };
+        const QString tamam = QString();
+        co_await islem(std::move(is), tamam);
     } else if (deger == QLatin1String("erp")) {
         co_await erpDegistir();
     } else if (deger == QLatin1String("uye")) {
@@ -562,8 +565,9 @@ QCoro::Task<> TeamsProjeGorunumu::menu(QString deger) {
         if (!ben || !secilen || secilen->isEmpty())
             co_return;
         const QList<qint64> idler = *secilen;
-        co_await islem([depo, id, idler] { return depo->addProjectMembers(id, idler); },
-                       QStringLiteral("Üyeler eklendi."));
+        std::function<QCoro::Task<TeamsProjectDetail>()> is = [depo, id, idler] { return depo->addProjectMembers(id, idler); };
+        const QString tamam = QStringLiteral("Üyeler eklendi.");
+        co_await islem(std::move(is), tamam);
     } else if (deger == QLatin1String("arsiv")) {
         co_await ayrilVeyaArsivle(true);
     }
@@ -626,14 +630,17 @@ QCoro::Task<> TeamsProjeGorunumu::erpDegistir() {
     const qint64 mevcut = detay_->erpProjectId.value_or(0);
     auto *kutu = new ErpSecDialog(*liste, mevcut);
     QWidget *baglam = this;
-    const QVariant secilen = co_await dpxDiyalogAc(baglam, kutu);
+    const DpxDiyalogAyari ayar;
+    const QVariant secilen = co_await dpxDiyalogAc(baglam, kutu, ayar);
     if (!ben || !secilen.isValid() || !detay_)
         co_return;
     const qint64 erp = secilen.toLongLong();
     if (erp == detay_->erpProjectId.value_or(0))
         co_return;
     const qint64 id = id_;
-    co_await islem([depo, id, erp] { return depo->updateProject(id, std::nullopt, erp); }, QString());
+    std::function<QCoro::Task<TeamsProjectDetail>()> is = [depo, id, erp] { return depo->updateProject(id, std::nullopt, erp); };
+        const QString tamam = QString();
+        co_await islem(std::move(is), tamam);
 }
 
 QCoro::Task<> TeamsProjeGorunumu::uyeIslem(TeamsMember uye, QString deger) {
@@ -645,14 +652,18 @@ QCoro::Task<> TeamsProjeGorunumu::uyeIslem(TeamsMember uye, QString deger) {
     const qint64 kim = uye.userId;
     if (deger == QLatin1String("yonetici") || deger == QLatin1String("uye")) {
         const QString rol = deger == QLatin1String("yonetici") ? QStringLiteral("manager") : QStringLiteral("member");
-        co_await islem([depo, id, kim, rol] { return depo->setProjectMemberRole(id, kim, rol); }, QString());
+        std::function<QCoro::Task<TeamsProjectDetail>()> is = [depo, id, kim, rol] { return depo->setProjectMemberRole(id, kim, rol); };
+        const QString tamam = QString();
+        co_await islem(std::move(is), tamam);
         co_return;
     }
     if (deger != QLatin1String("cikar"))
         co_return;
     QWidget *baglam = this;
     const QString metin = uye.name + QStringLiteral(" projeden çıkarılacak.");
-    const bool evet = co_await onayIste(baglam, QStringLiteral("Üyeyi çıkar"), metin, QStringLiteral("Çıkar"));
+    const QString baslik = QStringLiteral("Üyeyi çıkar");
+    const QString onay = QStringLiteral("Çıkar");
+    const bool evet = co_await onayIste(baglam, baslik, metin, onay);
     if (!ben || !evet || mesgul_)
         co_return;
     mesgul_ = true;
@@ -681,7 +692,8 @@ QCoro::Task<> TeamsProjeGorunumu::toplantiPlanla() {
     QPointer<TeamsProjeGorunumu> ben(this);
     QWidget *baglam = this;
     const std::optional<qint64> proje = id_;
-    const std::optional<TeamsMeetingDetail> m = co_await teams::toplantiPlanla(baglam, kapsayici_, proje, saat_);
+    const TeamsSaat saat = saat_;
+    const std::optional<TeamsMeetingDetail> m = co_await teams::toplantiPlanla(baglam, kapsayici_, proje, saat);
     if (!ben || !m)
         co_return;
     teamsBootstrapProvider(kapsayici_).yenile();
@@ -1030,7 +1042,8 @@ QCoro::Task<std::optional<TeamsProjectDetail>> projeOlustur(QWidget *baglam, Kap
         if (g)
             g->kaydet();
     });
-    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere);
+    const FormPenceresiAyari ayar;
+    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere, ayar);
     if (sonuc.canConvert<TeamsProjectDetail>())
         co_return sonuc.value<TeamsProjectDetail>();
     co_return std::nullopt;

@@ -31,7 +31,10 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QToolButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tarvix::teams {
 
@@ -169,9 +172,20 @@ NotAlani::NotAlani(const QString &ipucu, QWidget *ust) : QPlainTextEdit(ust) {
     setTabChangesFocus(true);
     setStyleSheet(QStringLiteral("QPlainTextEdit{background:%1;border-radius:8px;padding:6px;color:%2;}")
                       .arg(Tema::stilRengi(gri50), Tema::stilRengi(gri900)));
-    const int satir = fontMetrics().lineSpacing();
-    setMinimumHeight(satir * 3 + 20);
-    setMaximumHeight(satir * 8 + 20);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { boyla(); });
+    boyla();
+}
+
+// As tall as its text, from 3 to 8 lines; a longer text scrolls inside.
+void NotAlani::boyla() {
+    const int satirlar = std::clamp(int(document()->size().height()), 3, 8);
+    setFixedHeight(satirlar * fontMetrics().lineSpacing() + 22);
+}
+
+void NotAlani::resizeEvent(QResizeEvent *olay) {
+    QPlainTextEdit::resizeEvent(olay);
+    boyla();
 }
 
 TeamsToplantiGorunumu::TeamsToplantiGorunumu(Kapsayici &kapsayici, qint64 toplantiId, qint64 benim,
@@ -213,8 +227,13 @@ TeamsToplantiGorunumu::TeamsToplantiGorunumu(Kapsayici &kapsayici, qint64 toplan
     kararlar_->setObjectName(QStringLiteral("kararlar"));
     icDizi->addWidget(kararlar_);
     for (NotAlani *n : {notlar_, kararlar_}) {
-        icDizi->setAlignment(n, Qt::AlignTop);
-        n->setContentsMargins(12, 0, 12, 0);
+        // The field keeps the rows' side margins.
+        const int yer = icDizi->indexOf(n);
+        auto *kenar = new QHBoxLayout;
+        kenar->setContentsMargins(12, 0, 12, 0);
+        icDizi->removeWidget(n);
+        kenar->addWidget(n);
+        icDizi->insertLayout(yer, kenar);
         connect(n, &QPlainTextEdit::textChanged, this, [this] { kirlilik(); });
     }
     auto *kaydetSatiri = new QHBoxLayout;
@@ -321,7 +340,7 @@ void TeamsToplantiGorunumu::basligiCiz() {
     auto *yeni = new TeamsGorunumBasligi(std::move(a), this);
     yeni->setObjectName(QStringLiteral("baslikSatiri"));
     if (baslik_) {
-        dikey_->replaceWidget(baslik_, yeni);
+        delete dikey_->replaceWidget(baslik_, yeni);
         baslik_->deleteLater();
     } else {
         dikey_->addWidget(yeni);
@@ -532,7 +551,9 @@ QCoro::Task<> TeamsToplantiGorunumu::islem(std::function<QCoro::Task<TeamsMeetin
 QCoro::Task<> TeamsToplantiGorunumu::yanitla(QString durum) {
     TeamsRepository *depo = &teamsRepositoryProvider(kapsayici_);
     const qint64 id = id_;
-    co_await islem([depo, id, durum] { return depo->respondMeeting(id, durum); }, false, QString());
+    std::function<QCoro::Task<TeamsMeetingDetail>()> is = [depo, id, durum] { return depo->respondMeeting(id, durum); };
+        const QString tamam = QString();
+        co_await islem(std::move(is), false, tamam);
 }
 
 QCoro::Task<> TeamsToplantiGorunumu::notlariKaydet() {
@@ -542,15 +563,17 @@ QCoro::Task<> TeamsToplantiGorunumu::notlariKaydet() {
     const qint64 id = id_;
     Json alanlar{{"notes", notlar_->toPlainText().toStdString()},
                  {"decisions", kararlar_->toPlainText().toStdString()}};
-    co_await islem([depo, id, alanlar] { return depo->updateMeeting(id, alanlar); }, true,
-                   QStringLiteral("Notlar kaydedildi."));
+    std::function<QCoro::Task<TeamsMeetingDetail>()> is = [depo, id, alanlar] { return depo->updateMeeting(id, alanlar); };
+        const QString tamam = QStringLiteral("Notlar kaydedildi.");
+        co_await islem(std::move(is), true, tamam);
 }
 
 QCoro::Task<> TeamsToplantiGorunumu::katilimciCikar(qint64 kullaniciId) {
     TeamsRepository *depo = &teamsRepositoryProvider(kapsayici_);
     const qint64 id = id_;
-    co_await islem([depo, id, kullaniciId] { return depo->removeMeetingParticipant(id, kullaniciId); }, false,
-                   QString());
+    std::function<QCoro::Task<TeamsMeetingDetail>()> is = [depo, id, kullaniciId] { return depo->removeMeetingParticipant(id, kullaniciId); };
+        const QString tamam = QString();
+        co_await islem(std::move(is), false, tamam);
 }
 
 QCoro::Task<> TeamsToplantiGorunumu::menu(QString deger) {
@@ -560,7 +583,8 @@ QCoro::Task<> TeamsToplantiGorunumu::menu(QString deger) {
     const TeamsMeetingDetail d = *detay_;
     QWidget *baglam = this;
     if (deger == QLatin1String("duzenle")) {
-        const std::optional<TeamsMeetingDetail> yeni = co_await toplantiDuzenle(baglam, kapsayici_, d, saat_);
+        const TeamsSaat saat = saat_;
+        const std::optional<TeamsMeetingDetail> yeni = co_await toplantiDuzenle(baglam, kapsayici_, d, saat);
         if (!ben)
             co_return;
         if (yeni)
@@ -580,12 +604,14 @@ QCoro::Task<> TeamsToplantiGorunumu::menu(QString deger) {
         TeamsRepository *depo = &teamsRepositoryProvider(kapsayici_);
         const qint64 id = id_;
         const QList<qint64> idler = *secilen;
-        co_await islem([depo, id, idler] { return depo->addMeetingParticipants(id, idler); }, false,
-                       QStringLiteral("Katılımcılar eklendi."));
+        std::function<QCoro::Task<TeamsMeetingDetail>()> is = [depo, id, idler] { return depo->addMeetingParticipants(id, idler); };
+        const QString tamam = QStringLiteral("Katılımcılar eklendi.");
+        co_await islem(std::move(is), false, tamam);
     } else if (deger == QLatin1String("iptal")) {
         const QString metin = QStringLiteral("\"%1\" iptal edilecek. Bu işlem geri alınamaz.").arg(d.title);
-        const bool evet = co_await onayIste(baglam, QStringLiteral("Toplantıyı iptal et"), metin,
-                                            QStringLiteral("İptal et"));
+        const QString baslik = QStringLiteral("Toplantıyı iptal et");
+        const QString onay = QStringLiteral("İptal et");
+        const bool evet = co_await onayIste(baglam, baslik, metin, onay);
         if (!ben || !evet)
             co_return;
         TeamsRepository &depo = teamsRepositoryProvider(kapsayici_);
@@ -620,7 +646,10 @@ void TeamsToplantiGorunumu::katil() {
         return;
     // Colleagues type these links: only a whole http or https address (or a path of the web
     // panel) opens, never a program or a file.
-    const QString tam = tamUrl(baglanti);
+    QString tam = tamUrl(baglanti);
+    // A scheme is the same in any case; the browser's opener reads only "http" and "https".
+    if (const int son = tam.indexOf(QLatin1String("://")); son > 0)
+        tam.replace(0, son, tam.left(son).toLower());
     if (!siteAdresi(tam)) {
         bildir(this, QStringLiteral("Bu bağlantı açılamıyor: yalnız http ve https adresleri açılır."));
         return;
@@ -645,10 +674,11 @@ QCoro::Task<bool> TeamsToplantiGorunumu::ayrilabilir() {
         co_return true;
     QPointer<TeamsToplantiGorunumu> ben(this);
     QWidget *baglam = this;
-    const bool evet = co_await onayIste(
-        baglam, QStringLiteral("Kaydedilmemiş notlar"),
-        QStringLiteral("Notlarda ve kararlarda kaydetmediğiniz değişiklikler var. Çıkarsanız kaybolacak."),
-        QStringLiteral("Kaydetmeden çık"));
+    const QString baslik = QStringLiteral("Kaydedilmemiş notlar");
+    const QString metin =
+        QStringLiteral("Notlarda ve kararlarda kaydetmediğiniz değişiklikler var. Çıkarsanız kaybolacak.");
+    const QString onay = QStringLiteral("Kaydetmeden çık");
+    const bool evet = co_await onayIste(baglam, baslik, metin, onay);
     co_return evet && ben;
 }
 

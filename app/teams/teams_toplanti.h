@@ -66,6 +66,12 @@ class NotAlani : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit NotAlani(const QString &ipucu, QWidget *ust = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent *olay) override;
+
+private:
+    void boyla();
 };
 
 // A meeting in the team panel: when and where, the link, the agenda, the member's answer, the

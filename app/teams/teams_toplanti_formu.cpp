@@ -425,9 +425,12 @@ QCoro::Task<> ToplantiFormu::gunSec() {
     // An edited meeting outside the usual years still opens at its own day.
     const QDate enAz = std::min(QDate(bugun.year() - 1, 1, 1), saatler_.gun);
     const QDate enFazla = std::max(QDate(bugun.year() + 3, 1, 1), saatler_.gun);
-    const QDate gun = saatler_.gun;
+    DpxTarihSorusu soru;
+    soru.baslangic = saatler_.gun;
+    soru.enAz = enAz;
+    soru.enFazla = enFazla;
     QWidget *baglam = this;
-    const std::optional<QDate> secilen = co_await dpxTarihSor(baglam, gun, enAz, enFazla);
+    const std::optional<QDate> secilen = co_await dpxTarihSor(baglam, soru);
     if (ben && secilen)
         ben->gunAyarla(*secilen);
 }
@@ -436,7 +439,9 @@ QCoro::Task<> ToplantiFormu::saatSec(bool bitis) {
     QPointer<ToplantiFormu> ben(this);
     const QTime ilk = bitis ? saatler_.bit : saatler_.bas;
     QWidget *baglam = this;
-    const std::optional<QTime> secilen = co_await dpxSaatSor(baglam, ilk, 5);
+    const QString vazgec = QStringLiteral("Vazgeç");
+    const QString sec = QStringLiteral("Seç");
+    const std::optional<QTime> secilen = co_await dpxSaatSor(baglam, ilk, 5, vazgec, sec);
     if (!ben || !secilen)
         co_return;
     if (bitis)
@@ -622,7 +627,8 @@ QCoro::Task<std::optional<TeamsMeetingDetail>> formuAc(QWidget *baglam, Kapsayic
         if (g)
             g->kaydet();
     });
-    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere);
+    const FormPenceresiAyari ayar;
+    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere, ayar);
     if (sonuc.canConvert<TeamsMeetingDetail>())
         co_return sonuc.value<TeamsMeetingDetail>();
     co_return std::nullopt;
