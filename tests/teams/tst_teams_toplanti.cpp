@@ -331,7 +331,7 @@ private Q_SLOTS:
         // The answer of the resend is lost too, after the server made it.
         QVERIFY(t.anahtar("yaz_ve_dusur", true, QStringLiteral("/teams/meetings")));
         QVERIFY(t.anahtar("hata_durumu", 0, QStringLiteral("/teams/meetings")));
-        QVERIFY(t.anahtar("hata_durumu", 502, QStringLiteral("/teams/bootstrap")));
+        QVERIFY(t.anahtar("hata_durumu", 502, QStringLiteral("/teams/bootstrap"), 10));
         bekle(f->tekrarDene());
         QTRY_VERIFY(f->belirsiz() && !f->kaydediliyor());
         QVERIFY(t.anahtar("hata_durumu", 0, QStringLiteral("/teams/bootstrap")));
