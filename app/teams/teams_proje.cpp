@@ -59,22 +59,38 @@ struct ProjeMenuOgesi {
     bool kirmizi = false;
 };
 
-// A square menu button; the entries are made when it is pressed, so a long member list costs
-// one button a row.
-QToolButton *projeMenuDugmesi(const QString &ipucu, std::function<QList<ProjeMenuOgesi>()> ogeler,
-                         std::function<void(const QString &)> secildi, QWidget *ust) {
-    auto *d = new QToolButton(ust);
-    d->setObjectName(QStringLiteral("menu"));
-    d->setAutoRaise(true);
-    d->setCursor(Qt::PointingHandCursor);
-    d->setFixedSize(30, 30);
-    d->setFont(ikonYaziTipi(IkonStili::Dolu, 13));
-    d->setText(ikon(0xf142));
+// A square menu button that draws itself (a row of a long member list must stay cheap); the
+// entries are made when it is pressed.
+class MenuDugmesi : public QAbstractButton {
+public:
+    explicit MenuDugmesi(QWidget *ust) : QAbstractButton(ust) {
+        setObjectName(QStringLiteral("menu"));
+        setCursor(Qt::PointingHandCursor);
+        setFixedSize(30, 30);
+        setAttribute(Qt::WA_Hover);
+    }
+    QSize sizeHint() const override { return {30, 30}; }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (underMouse()) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor::fromRgba(gri100));
+            p.drawRoundedRect(QRectF(rect()), 8, 8);
+        }
+        p.setPen(QColor::fromRgba(gri600));
+        p.setFont(ikonYaziTipi(IkonStili::Dolu, 13));
+        p.drawText(rect(), Qt::AlignCenter, ikon(0xf142));
+    }
+};
+
+QAbstractButton *projeMenuDugmesi(const QString &ipucu, std::function<QList<ProjeMenuOgesi>()> ogeler,
+                                  std::function<void(const QString &)> secildi, QWidget *ust) {
+    auto *d = new MenuDugmesi(ust);
     d->setToolTip(ipucu);
-    d->setStyleSheet(QStringLiteral("QToolButton{color:%1;border:none;border-radius:8px;}"
-                                    "QToolButton:hover{background:%2;}")
-                         .arg(Tema::stilRengi(gri600), Tema::stilRengi(gri100)));
-    QObject::connect(d, &QToolButton::clicked, d, [d, ogeler = std::move(ogeler), secildi = std::move(secildi)] {
+    QObject::connect(d, &QAbstractButton::clicked, d, [d, ogeler = std::move(ogeler), secildi = std::move(secildi)] {
         auto *menu = new QMenu(d);
         menu->setAttribute(Qt::WA_DeleteOnClose);
         for (const ProjeMenuOgesi &o : ogeler()) {
@@ -102,16 +118,24 @@ QLabel *projeEtiketi(const QString &metin, int piksel, QFont::Weight agirlik, QR
     return l;
 }
 
-// The hash sign of a section.
-QWidget *bolumIsareti(QWidget *ust) {
-    auto *l = new QLabel(QStringLiteral("#"), ust);
-    l->setFixedSize(26, 26);
-    l->setAlignment(Qt::AlignCenter);
-    l->setFont(dpxYazi(15, QFont::Bold));
-    l->setStyleSheet(QStringLiteral("color:%1;background:%2;border-radius:7px;")
-                         .arg(Tema::stilRengi(gri600), Tema::stilRengi(gri100)));
-    return l;
-}
+// The hash sign of a section on a grey rounded square.
+class BolumIsareti : public QWidget {
+public:
+    explicit BolumIsareti(QWidget *ust = nullptr) : QWidget(ust) { setFixedSize(26, 26); }
+    QSize sizeHint() const override { return {26, 26}; }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor::fromRgba(gri100));
+        p.drawRoundedRect(QRectF(rect()), 7, 7);
+        p.setPen(QColor::fromRgba(gri600));
+        p.setFont(dpxYazi(15, QFont::Bold));
+        p.drawText(rect(), Qt::AlignCenter, QStringLiteral("#"));
+    }
+};
 
 QLabel *bosSatir(const QString &metin, QWidget *ust) {
     QLabel *l = projeEtiketi(metin, 13, QFont::Normal, gri500, ust);
@@ -414,7 +438,7 @@ void TeamsProjeGorunumu::ciz() {
                         ben->eylemler_.sohbetAc(hedef);
                 };
             }
-            l->addWidget(new Kalem({.onde = bolumIsareti(nullptr),
+            l->addWidget(new Kalem({.onde = new BolumIsareti,
                                     .baslik = b.label,
                                     .alt = b.conversationId ? QStringLiteral("Bölüm sohbeti") : QStringLiteral("Sohbet yok"),
                                     .okunmamis = b.unreadCount,
