@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -91,6 +92,13 @@ QWidget *simgeDugmesi(Ikon simge, const QString &ipucu, std::function<void()> ey
     auto *d = new DpxDugme({.simge = simge, .eylem = std::move(eylem), .ipucu = ipucu, .ic = {7, 5, 7, 5}}, ust);
     return d;
 }
+
+// Notes typed in a meeting and not saved when its view went without asking (the shell closed the
+// panel): they come back when the meeting opens again in the same session.
+struct TeamsNotTaslaklari {
+    static constexpr bool kOturumaAit = true;
+    QHash<qint64, std::pair<QString, QString>> taslaklar;
+};
 
 } // namespace
 
@@ -284,12 +292,22 @@ QCoro::Task<> TeamsToplantiGorunumu::yukle() {
 }
 
 void TeamsToplantiGorunumu::uygula(const TeamsMeetingDetail &detay, bool notlariDa) {
+    const bool ilk = !detay_;
     detay_ = detay;
     hata_.reset();
     if (notlariDa || !kirli_) {
         const QSignalBlocker b1(notlar_), b2(kararlar_);
         notlar_->setPlainText(detay.notes.value_or(QString()));
         kararlar_->setPlainText(detay.decisions.value_or(QString()));
+        notlar_->boyla();
+        kararlar_->boyla();
+    }
+    QHash<qint64, std::pair<QString, QString>> &taslaklar = kapsayici_.al<TeamsNotTaslaklari>().taslaklar;
+    if (ilk && !notlariDa && taslaklar.contains(id_)) {
+        const auto [notlar, kararlar] = taslaklar.value(id_);
+        notlar_->setPlainText(notlar);
+        kararlar_->setPlainText(kararlar);
+        bildir(this, QStringLiteral("Kaydetmediğiniz notlar geri getirildi."));
     }
     ciz();
     kirlilik();
@@ -302,6 +320,13 @@ void TeamsToplantiGorunumu::kirlilik() {
                 kararlar_->toPlainText() != detay_->decisions.value_or(QString());
     kirli_ = kirli;
     kaydet_->setEnabled(kirli_ && !mesgul_);
+    if (!detay_)
+        return;
+    QHash<qint64, std::pair<QString, QString>> &taslaklar = kapsayici_.al<TeamsNotTaslaklari>().taslaklar;
+    if (kirli_ && !birakildi_)
+        taslaklar.insert(id_, {notlar_->toPlainText(), kararlar_->toPlainText()});
+    else
+        taslaklar.remove(id_);
 }
 
 QStringList TeamsToplantiGorunumu::menuDegerleri() const {
@@ -632,7 +657,8 @@ QCoro::Task<> TeamsToplantiGorunumu::menu(QString deger) {
         teamsBootstrapProvider(kapsayici_).yenile();
         bildir(this, QStringLiteral("Toplantı iptal edildi."));
         // Nothing is left to lose: the view goes without asking about its notes.
-        kirli_ = false;
+        birakildi_ = true;
+        kirlilik();
         if (eylemler_.kapandi)
             eylemler_.kapandi();
     }
@@ -679,7 +705,14 @@ QCoro::Task<bool> TeamsToplantiGorunumu::ayrilabilir() {
         QStringLiteral("Notlarda ve kararlarda kaydetmediğiniz değişiklikler var. Çıkarsanız kaybolacak.");
     const QString onay = QStringLiteral("Kaydetmeden çık");
     const bool evet = co_await onayIste(baglam, baslik, metin, onay);
-    co_return evet && ben;
+    if (!ben)
+        co_return false;
+    if (evet) {
+        // The member gave them up: no draft is kept.
+        birakildi_ = true;
+        kirlilik();
+    }
+    co_return evet;
 }
 
 } // namespace tarvix::teams

@@ -66,17 +66,17 @@ class NotAlani : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit NotAlani(const QString &ipucu, QWidget *ust = nullptr);
+    void boyla();
 
 protected:
     void resizeEvent(QResizeEvent *olay) override;
-
-private:
-    void boyla();
 };
 
 // A meeting in the team panel: when and where, the link, the agenda, the member's answer, the
 // shared notes and decisions, the participants, and the organizer's edit, invite and cancel.
 // Typed notes survive every reload and every other change; only their own save replaces them.
+// Unsaved ones stay for the session when the view goes without asking (the panel closed by the
+// shell) and come back when the meeting opens again.
 class TeamsToplantiGorunumu : public QWidget {
     Q_OBJECT
 public:
@@ -129,6 +129,7 @@ private:
     std::optional<QString> hata_;
     bool mesgul_ = false;
     bool kirli_ = false;
+    bool birakildi_ = false; // the unsaved notes were given up (left on purpose, cancelled)
 
     QVBoxLayout *dikey_ = nullptr;
     QWidget *baslik_ = nullptr;

@@ -526,6 +526,29 @@ private Q_SLOTS:
         QTRY_VERIFY(panel->proje());
     }
 
+    // A view that goes without asking (the shell closed the panel) keeps the unsaved notes for
+    // the session; given up on purpose, they go.
+    void taslakKalir() {
+        Ortam t;
+        QVERIFY(t.kur());
+        const TeamsMeetingDetail m = t.toplantiKur();
+        auto *g = t.gorunum(m.id);
+        QVERIFY(yuklendi(g));
+        g->notlar()->setPlainText(QStringLiteral("yarım"));
+        delete g;
+        g = t.gorunum(m.id);
+        QVERIFY(yuklendi(g));
+        QCOMPARE(g->notlar()->toPlainText(), QStringLiteral("yarım"));
+        QVERIFY(g->kirli());
+        auto soru = g->ayrilabilir();
+        QVERIFY(onayla(&t.pencere, true));
+        QVERIFY(bekle(std::move(soru)));
+        delete g;
+        g = t.gorunum(m.id);
+        QVERIFY(yuklendi(g));
+        QCOMPARE(g->notlar()->toPlainText(), QString());
+    }
+
     // Cancel: asked first, then the view leaves; the stand-in has it cancelled.
     void iptal() {
         Ortam t;
