@@ -1,7 +1,11 @@
 // The team workspace under "/teams/…": the signed-in member's bootstrap, search, the messages of
 // each conversation paged by 50 with "before_id", writes (messages, files, edits, pins,
 // forwards, reports, groups, direct conversations, projects, meetings), read marks and typing,
-// and the unread count. Creates are carried out once per "X-Istek-Kimligi". POST
+// and the unread count. A server's rules hold: only a project's managers rename, relink,
+// archive, change roles and remove others (a member leaves by removing themselves); only a
+// meeting's organizer changes, invites to and cancels it, while every participant keeps its
+// notes and answers for themselves; an end follows its start; a cancelled meeting takes no
+// write. Creates are carried out once per "X-Istek-Kimligi". POST
 // "/_demo/teams/yaz" {conversation_id, user_id, body} and "/_demo/teams/yaziyor"
 // {conversation_id, user_id} make a colleague write or type.
 #include "demo_sunucu/demo_cok_parca.h"
