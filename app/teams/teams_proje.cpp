@@ -107,7 +107,8 @@ QAbstractButton *projeMenuDugmesi(const QString &ipucu, std::function<QList<Proj
             const QString deger = o.deger;
             QObject::connect(a, &QAction::triggered, d, [secildi, deger] { secildi(deger); });
         }
-        menu->popup(d->mapToGlobal(QPoint(0, d->height())));
+        // Under the button, its right edge on the button's: the panel sits at the window's right.
+        menu->popup(d->mapToGlobal(QPoint(d->width() - menu->sizeHint().width(), d->height())));
     });
     return d;
 }
@@ -936,8 +937,21 @@ void ProjeOlusturDialog::ciz() {
     }
     hataEtiketi_->setText(hata_);
     hataEtiketi_->setVisible(!hata_.isEmpty());
-    if (pencere_)
+    if (pencere_) {
         pencere_->mesgulAyarla(mesgul);
+        // While the create is open only the band's two ways go on.
+        if (belirsiz() != birincilGizli_) {
+            birincilGizli_ = belirsiz();
+            QPointer<ProjeOlusturDialog> ben(this);
+            if (birincilGizli_)
+                pencere_->birincilAyarla(QString(), {});
+            else
+                pencere_->birincilAyarla(QStringLiteral("Oluştur"), [ben] {
+                    if (ben)
+                        ben->kaydet();
+                });
+        }
+    }
 }
 
 QCoro::Task<> ProjeOlusturDialog::kaydet() {

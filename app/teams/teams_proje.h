@@ -183,6 +183,7 @@ private:
     bool kaydediliyor_ = false;
     QString hata_;
     QSet<qint64> oncekiIdler_;
+    bool birincilGizli_ = false;
     bool kisilerVar_ = false;
 
     DpxFormPenceresi *pencere_ = nullptr;

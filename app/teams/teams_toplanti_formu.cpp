@@ -386,8 +386,21 @@ void ToplantiFormu::ciz() {
     }
     hataEtiketi_->setText(hata_);
     hataEtiketi_->setVisible(!hata_.isEmpty());
-    if (pencere_)
+    if (pencere_) {
         pencere_->mesgulAyarla(mesgul);
+        // While the create is open only the band's two ways go on.
+        if (belirsiz() != birincilGizli_) {
+            birincilGizli_ = belirsiz();
+            QPointer<ToplantiFormu> ben(this);
+            if (birincilGizli_)
+                pencere_->birincilAyarla(QString(), {});
+            else
+                pencere_->birincilAyarla(birincilEtiket(), [ben] {
+                    if (ben)
+                        ben->kaydet();
+                });
+        }
+    }
 }
 
 void ToplantiFormu::gunAyarla(const QDate &gun) {

@@ -129,6 +129,7 @@ private:
     QStringList acilis_;
     bool kisilerVar_ = false;
     QSet<qint64> oncekiIdler_;
+    bool birincilGizli_ = false;
 
     DpxFormPenceresi *pencere_ = nullptr;
     DpxGirdi *baslik_ = nullptr;
