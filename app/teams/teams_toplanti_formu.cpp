@@ -384,8 +384,11 @@ void ToplantiFormu::ciz() {
     } else {
         bant_->goster(QString(), false);
     }
+    const bool yeniHata = !hata_.isEmpty() && hataEtiketi_->text() != hata_;
     hataEtiketi_->setText(hata_);
     hataEtiketi_->setVisible(!hata_.isEmpty());
+    if (yeniHata)
+        hatayiGoster(hataEtiketi_);
     if (pencere_) {
         pencere_->mesgulAyarla(mesgul);
         // While the create is open only the band's two ways go on.
