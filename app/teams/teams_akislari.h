@@ -15,8 +15,9 @@ class Kapsayici;
 }
 
 // The workspace's creates on the one uncertain-write flow: a message, a file, a new group, a
-// direct conversation, a meeting, a project. None is sent again by itself; an open outcome is settled by what the next
-// read shows, by "Tekrar dene" under the same id, or by the member's "Kaydedildi say".
+// direct conversation, a meeting, a project. None is sent again by itself; an open outcome is
+// settled by what the next read shows, by "Tekrar dene" under the same id, or by the member's
+// "Kaydedildi say".
 namespace tarvix::teams {
 
 using TeamsMesajAkisi = YazmaAkisi<TeamsMessage, TeamsHata>;

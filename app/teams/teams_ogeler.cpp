@@ -52,7 +52,8 @@ QSize KesikEtiket::minimumSizeHint() const {
 void KesikEtiket::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setPen(QColor::fromRgba(renk_));
-    p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(metin_, Qt::ElideRight, width()));
+    p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
+               fontMetrics().elidedText(metin_, Qt::ElideRight, width()));
 }
 
 TeamsAvatar::TeamsAvatar(QString ad, qint64 id, bool grup, int boyut, std::optional<QString> durum,

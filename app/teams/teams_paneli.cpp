@@ -450,8 +450,8 @@ void TeamsPaneli::gosterileniKur() {
                     if (ben)
                         ben->birak(anahtar);
                 };
-                gosterilen_ = new TeamsToplantiGorunumu(kapsayici_, std::get<ToplantiG>(g).id, benim, std::move(e),
-                                                        saat_, sag_);
+                gosterilen_ = new TeamsToplantiGorunumu(kapsayici_, std::get<ToplantiG>(g).id, benim,
+                                                        std::move(e), saat_, sag_);
             }
             sag_->layout()->addWidget(gosterilen_);
         }
@@ -556,7 +556,8 @@ QCoro::Task<> TeamsPaneli::toplantiPlanla() {
     QWidget *baglam = this;
     const std::optional<qint64> proje;
     const TeamsSaat saat = saat_;
-    const std::optional<TeamsMeetingDetail> m = co_await teams::toplantiPlanla(baglam, kapsayici_, proje, saat);
+    const std::optional<TeamsMeetingDetail> m =
+        co_await teams::toplantiPlanla(baglam, kapsayici_, proje, saat);
     if (!ben)
         co_return;
     teamsBootstrapProvider(kapsayici_).yenile();

@@ -90,26 +90,27 @@ QAbstractButton *projeMenuDugmesi(const QString &ipucu, std::function<QList<Proj
                                   std::function<void(const QString &)> secildi, QWidget *ust) {
     auto *d = new MenuDugmesi(ust);
     d->setToolTip(ipucu);
-    QObject::connect(d, &QAbstractButton::clicked, d, [d, ogeler = std::move(ogeler), secildi = std::move(secildi)] {
-        auto *menu = new QMenu(d);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        for (const ProjeMenuOgesi &o : ogeler()) {
-            if (o.deger.isEmpty()) {
-                menu->addSeparator();
-                continue;
+    QObject::connect(
+        d, &QAbstractButton::clicked, d, [d, ogeler = std::move(ogeler), secildi = std::move(secildi)] {
+            auto *menu = new QMenu(d);
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            for (const ProjeMenuOgesi &o : ogeler()) {
+                if (o.deger.isEmpty()) {
+                    menu->addSeparator();
+                    continue;
+                }
+                DpxMenuOgesiAyari ayar;
+                ayar.etiket = o.etiket;
+                ayar.veri = o.deger;
+                if (o.kirmizi)
+                    ayar.renk = QColor::fromRgba(kirmizi600);
+                QAction *a = dpxMenuOgesiEkle(menu, ayar);
+                const QString deger = o.deger;
+                QObject::connect(a, &QAction::triggered, d, [secildi, deger] { secildi(deger); });
             }
-            DpxMenuOgesiAyari ayar;
-            ayar.etiket = o.etiket;
-            ayar.veri = o.deger;
-            if (o.kirmizi)
-                ayar.renk = QColor::fromRgba(kirmizi600);
-            QAction *a = dpxMenuOgesiEkle(menu, ayar);
-            const QString deger = o.deger;
-            QObject::connect(a, &QAction::triggered, d, [secildi, deger] { secildi(deger); });
-        }
-        // Under the button, its right edge on the button's: the panel sits at the window's right.
-        menu->popup(d->mapToGlobal(QPoint(d->width() - menu->sizeHint().width(), d->height())));
-    });
+            // Under the button, its right edge on the button's: the panel sits at the window's right.
+            menu->popup(d->mapToGlobal(QPoint(d->width() - menu->sizeHint().width(), d->height())));
+        });
     return d;
 }
 
@@ -146,7 +147,8 @@ QLabel *bosSatir(const QString &metin, QWidget *ust) {
 
 // The read-back of an open create: a project of the bootstrap that was not there before, of the
 // sent name, read whole.
-QCoro::Task<std::optional<TeamsProjectDetail>> projeyiBul(TeamsRepository *depo, QSet<qint64> onceki, QString ad) {
+QCoro::Task<std::optional<TeamsProjectDetail>> projeyiBul(TeamsRepository *depo, QSet<qint64> onceki,
+                                                          QString ad) {
     const TeamsBootstrap b = co_await depo->bootstrap();
     for (const TeamsProject &p : b.projects)
         if (!onceki.contains(p.id) && p.name.trimmed() == ad) {
@@ -439,20 +441,22 @@ void TeamsProjeGorunumu::ciz() {
                         ben->eylemler_.sohbetAc(hedef);
                 };
             }
-            l->addWidget(new Kalem({.onde = new BolumIsareti,
-                                    .baslik = b.label,
-                                    .alt = b.conversationId ? QStringLiteral("Bölüm sohbeti") : QStringLiteral("Sohbet yok"),
-                                    .okunmamis = b.unreadCount,
-                                    .dokun = std::move(dokun)},
-                                   ic));
+            l->addWidget(new Kalem(
+                {.onde = new BolumIsareti,
+                 .baslik = b.label,
+                 .alt = b.conversationId ? QStringLiteral("Bölüm sohbeti") : QStringLiteral("Sohbet yok"),
+                 .okunmamis = b.unreadCount,
+                 .dokun = std::move(dokun)},
+                ic));
         }
 
         auto *planla = new DpxDugme({.etiket = QStringLiteral("Planla"),
                                      .simge = Ikon{0x2b},
-                                     .eylem = [ben] {
-                                         if (ben)
-                                             ben->toplantiPlanla();
-                                     },
+                                     .eylem =
+                                         [ben] {
+                                             if (ben)
+                                                 ben->toplantiPlanla();
+                                         },
                                      .ic = {8, 4, 8, 4}});
         planla->setObjectName(QStringLiteral("planla"));
         l->addWidget(new TeamsBolumBasligi(QStringLiteral("YAKLAŞAN TOPLANTILAR"), planla, ic));
@@ -477,10 +481,11 @@ void TeamsProjeGorunumu::ciz() {
         if (p.isManager) {
             auto *e = new DpxDugme({.etiket = QStringLiteral("Ekle"),
                                     .simge = Ikon{0xf234},
-                                    .eylem = [ben] {
-                                        if (ben)
-                                            ben->menu(QStringLiteral("uye"));
-                                    },
+                                    .eylem =
+                                        [ben] {
+                                            if (ben)
+                                                ben->menu(QStringLiteral("uye"));
+                                        },
                                     .ic = {8, 4, 8, 4}});
             e->setObjectName(QStringLiteral("uyeEkle"));
             e->setEnabled(!mesgul_);
@@ -495,8 +500,9 @@ void TeamsProjeGorunumu::ciz() {
                     QStringLiteral("Üye işlemleri"),
                     [uyeyeAl] {
                         return QList<ProjeMenuOgesi>{
-                            uyeyeAl ? ProjeMenuOgesi{QStringLiteral("Üyeliğe al"), QStringLiteral("uye")}
-                                    : ProjeMenuOgesi{QStringLiteral("Yönetici yap"), QStringLiteral("yonetici")},
+                            uyeyeAl
+                                ? ProjeMenuOgesi{QStringLiteral("Üyeliğe al"), QStringLiteral("uye")}
+                                : ProjeMenuOgesi{QStringLiteral("Yönetici yap"), QStringLiteral("yonetici")},
                             {QStringLiteral("Projeden çıkar"), QStringLiteral("cikar"), true}};
                     },
                     [ben, u](const QString &deger) {
@@ -505,12 +511,13 @@ void TeamsProjeGorunumu::ciz() {
                     },
                     nullptr);
             }
-            l->addWidget(new Kalem({.onde = new TeamsAvatar(u.name, u.userId, false, 30, u.status),
-                                    .baslik = u.name + (u.userId == benim_ ? QStringLiteral(" (siz)") : QString()),
-                                    .alt = rolEtiketi(u.role) + QStringLiteral(" · ") + u.statusLabel,
-                                    .son = son,
-                                    .dokun = {}},
-                                   ic));
+            l->addWidget(
+                new Kalem({.onde = new TeamsAvatar(u.name, u.userId, false, 30, u.status),
+                           .baslik = u.name + (u.userId == benim_ ? QStringLiteral(" (siz)") : QString()),
+                           .alt = rolEtiketi(u.role) + QStringLiteral(" · ") + u.statusLabel,
+                           .son = son,
+                           .dokun = {}},
+                          ic));
         }
         l->addStretch(1);
         kaydirma->setWidget(ic);
@@ -573,7 +580,9 @@ QCoro::Task<> TeamsProjeGorunumu::menu(QString deger) {
         if (!ben || !ad || *ad == p.name)
             co_return;
         const QString yeni = *ad;
-        std::function<QCoro::Task<TeamsProjectDetail>()> is = [depo, id, yeni] { return depo->updateProject(id, yeni, std::nullopt); };
+        std::function<QCoro::Task<TeamsProjectDetail>()> is = [depo, id, yeni] {
+            return depo->updateProject(id, yeni, std::nullopt);
+        };
         const QString tamam = QString();
         co_await islem(std::move(is), tamam);
     } else if (deger == QLatin1String("erp")) {
@@ -590,7 +599,9 @@ QCoro::Task<> TeamsProjeGorunumu::menu(QString deger) {
         if (!ben || !secilen || secilen->isEmpty())
             co_return;
         const QList<qint64> idler = *secilen;
-        std::function<QCoro::Task<TeamsProjectDetail>()> is = [depo, id, idler] { return depo->addProjectMembers(id, idler); };
+        std::function<QCoro::Task<TeamsProjectDetail>()> is = [depo, id, idler] {
+            return depo->addProjectMembers(id, idler);
+        };
         const QString tamam = QStringLiteral("Üyeler eklendi.");
         co_await islem(std::move(is), tamam);
     } else if (deger == QLatin1String("arsiv")) {
@@ -605,7 +616,8 @@ QCoro::Task<> TeamsProjeGorunumu::ayrilVeyaArsivle(bool arsiv) {
     const QString baslik = arsiv ? QStringLiteral("Projeyi arşivle") : QStringLiteral("Projeden ayrıl");
     const QString metin =
         arsiv ? QStringLiteral("\"%1\" arşivlenecek ve listelerden kalkacak.").arg(ad)
-              : QStringLiteral("\"%1\" projesinden ayrılacaksınız; bölüm sohbetlerine erişiminiz kalkacak.").arg(ad);
+              : QStringLiteral("\"%1\" projesinden ayrılacaksınız; bölüm sohbetlerine erişiminiz kalkacak.")
+                    .arg(ad);
     const QString onay = arsiv ? QStringLiteral("Arşivle") : QStringLiteral("Ayrıl");
     const bool evet = co_await onayIste(baglam, baslik, metin, onay);
     if (!ben || !evet)
@@ -663,9 +675,11 @@ QCoro::Task<> TeamsProjeGorunumu::erpDegistir() {
     if (erp == detay_->erpProjectId.value_or(0))
         co_return;
     const qint64 id = id_;
-    std::function<QCoro::Task<TeamsProjectDetail>()> is = [depo, id, erp] { return depo->updateProject(id, std::nullopt, erp); };
-        const QString tamam = QString();
-        co_await islem(std::move(is), tamam);
+    std::function<QCoro::Task<TeamsProjectDetail>()> is = [depo, id, erp] {
+        return depo->updateProject(id, std::nullopt, erp);
+    };
+    const QString tamam = QString();
+    co_await islem(std::move(is), tamam);
 }
 
 QCoro::Task<> TeamsProjeGorunumu::uyeIslem(TeamsMember uye, QString deger) {
@@ -676,8 +690,11 @@ QCoro::Task<> TeamsProjeGorunumu::uyeIslem(TeamsMember uye, QString deger) {
     const qint64 id = id_;
     const qint64 kim = uye.userId;
     if (deger == QLatin1String("yonetici") || deger == QLatin1String("uye")) {
-        const QString rol = deger == QLatin1String("yonetici") ? QStringLiteral("manager") : QStringLiteral("member");
-        std::function<QCoro::Task<TeamsProjectDetail>()> is = [depo, id, kim, rol] { return depo->setProjectMemberRole(id, kim, rol); };
+        const QString rol =
+            deger == QLatin1String("yonetici") ? QStringLiteral("manager") : QStringLiteral("member");
+        std::function<QCoro::Task<TeamsProjectDetail>()> is = [depo, id, kim, rol] {
+            return depo->setProjectMemberRole(id, kim, rol);
+        };
         const QString tamam = QString();
         co_await islem(std::move(is), tamam);
         co_return;
@@ -718,7 +735,8 @@ QCoro::Task<> TeamsProjeGorunumu::toplantiPlanla() {
     QWidget *baglam = this;
     const std::optional<qint64> proje = id_;
     const TeamsSaat saat = saat_;
-    const std::optional<TeamsMeetingDetail> m = co_await teams::toplantiPlanla(baglam, kapsayici_, proje, saat);
+    const std::optional<TeamsMeetingDetail> m =
+        co_await teams::toplantiPlanla(baglam, kapsayici_, proje, saat);
     if (!ben || !m)
         co_return;
     teamsBootstrapProvider(kapsayici_).yenile();
@@ -735,19 +753,23 @@ ErpSecDialog::ErpSecDialog(const QList<TeamsErpProject> &projeler, qint64 mevcut
     auto *kaydirma = new QScrollArea(this);
     kaydirma->setWidgetResizable(true);
     kaydirma->setFixedSize(400, 360);
-    kaydirma->setStyleSheet(QStringLiteral("QScrollArea{border:1px solid %1;border-radius:8px;background:%2;}")
-                                .arg(Tema::stilRengi(gri200), Tema::stilRengi(beyaz)));
+    kaydirma->setStyleSheet(
+        QStringLiteral("QScrollArea{border:1px solid %1;border-radius:8px;background:%2;}")
+            .arg(Tema::stilRengi(gri200), Tema::stilRengi(beyaz)));
     auto *ic = new QWidget;
     auto *l = new QVBoxLayout(ic);
     l->setContentsMargins(4, 4, 4, 4);
     l->setSpacing(0);
     auto satir = [&](qint64 id, const QString &ad, const QString &kod) {
         const bool secili = id == mevcut;
-        auto *k = new Kalem({.onde = projeEtiketi(secili ? QStringLiteral("◉") : QStringLiteral("○"), 16, QFont::Normal,
-                                            secili ? mavi600 : gri400, nullptr),
+        auto *k = new Kalem({.onde = projeEtiketi(secili ? QStringLiteral("◉") : QStringLiteral("○"), 16,
+                                                  QFont::Normal, secili ? mavi600 : gri400, nullptr),
                              .baslik = ad,
                              .alt = kod,
-                             .dokun = [this, id] { sec(id); }},
+                             .dokun =
+                                 [this, id] {
+                                     sec(id);
+                                 }},
                             ic);
         k->setObjectName(QStringLiteral("erp%1").arg(id));
         l->addWidget(k);
@@ -761,7 +783,12 @@ ErpSecDialog::ErpSecDialog(const QList<TeamsErpProject> &projeler, qint64 mevcut
     d->addSpacing(10);
     auto *alt = new QHBoxLayout;
     alt->addStretch(1);
-    auto *vazgec = new DpxDugme({.etiket = QStringLiteral("Vazgeç"), .eylem = [this] { dpxDiyalogKapat(this); }}, this);
+    auto *vazgec = new DpxDugme({.etiket = QStringLiteral("Vazgeç"),
+                                 .eylem =
+                                     [this] {
+                                         dpxDiyalogKapat(this);
+                                     }},
+                                this);
     alt->addWidget(vazgec);
     d->addLayout(alt);
 }
@@ -778,12 +805,15 @@ ProjeOlusturDialog::ProjeOlusturDialog(Kapsayici &kapsayici, QWidget *ust)
     auto *d = new QVBoxLayout(this);
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(6);
-    bant_ = new BelirsizBant(
-        {.ad = QStringLiteral("projeBelirsiz"),
-         .baslik = QStringLiteral("Sonuç belirsiz"),
-         .dugmeler = {{BelirsizBant::kTekrarDene, QStringLiteral("tekrarDene"), [this] { tekrarDene(); }, true},
-                      {BelirsizBant::kKaydedildiSay, QStringLiteral("kaydedildiSay"), [this] { kaydedildiSay(); }}}},
-        this);
+    bant_ = new BelirsizBant({.ad = QStringLiteral("projeBelirsiz"),
+                              .baslik = QStringLiteral("Sonuç belirsiz"),
+                              .dugmeler = {{BelirsizBant::kTekrarDene, QStringLiteral("tekrarDene"),
+                                            [this] { tekrarDene(); }, true},
+                                           {BelirsizBant::kKaydedildiSay, QStringLiteral("kaydedildiSay"),
+                                            [this] {
+                                                kaydedildiSay();
+                                            }}}},
+                             this);
     d->addWidget(bant_);
     d->addWidget(projeEtiketi(QStringLiteral("Proje adı"), 12, QFont::DemiBold, gri700, this));
     ad_ = new DpxGirdi({.otomatikOdak = true}, this);
@@ -795,16 +825,18 @@ ProjeOlusturDialog::ProjeOlusturDialog(Kapsayici &kapsayici, QWidget *ust)
     erpIlerleme_->setFixedHeight(2);
     erpIlerleme_->setTextVisible(false);
     d->addWidget(erpIlerleme_);
-    d->addWidget(projeEtiketi(QStringLiteral("ERP projesi (isteğe bağlı)"), 12, QFont::DemiBold, gri700, this));
-    erpSecici_ = new DpxSecici<qint64>(qint64(0), {{0, QStringLiteral("Bağlantı yok")}},
-                                       [this](const qint64 &id) { erpSec(id); }, this);
+    d->addWidget(
+        projeEtiketi(QStringLiteral("ERP projesi (isteğe bağlı)"), 12, QFont::DemiBold, gri700, this));
+    erpSecici_ = new DpxSecici<qint64>(
+        qint64(0), {{0, QStringLiteral("Bağlantı yok")}}, [this](const qint64 &id) { erpSec(id); }, this);
     erpSecici_->setObjectName(QStringLiteral("erp"));
     d->addWidget(erpSecici_);
     erpNotu_ = projeEtiketi(QStringLiteral("ERP projeleri yüklenemedi."), 12, QFont::Normal, amber600, this);
     erpNotu_->setObjectName(QStringLiteral("erpNotu"));
     d->addWidget(erpNotu_);
     d->addSpacing(4);
-    d->addWidget(projeEtiketi(QStringLiteral("Üyeler (siz yönetici olarak eklenirsiniz)"), 12, QFont::DemiBold, gri700, this));
+    d->addWidget(projeEtiketi(QStringLiteral("Üyeler (siz yönetici olarak eklenirsiniz)"), 12,
+                              QFont::DemiBold, gri700, this));
     kisiYeri_ = new QWidget(this);
     kisiYeri_->setMinimumHeight(230);
     new QVBoxLayout(kisiYeri_);
@@ -826,7 +858,8 @@ ProjeOlusturDialog::ProjeOlusturDialog(Kapsayici &kapsayici, QWidget *ust)
         const QString ad = QString::fromStdString(g.value("name", std::string()));
         return projeyiBul(depo, ben->oncekiIdler_, ad);
     };
-    akis_ = teamsAkisi<TeamsProjectDetail>(kapsayici_, QStringLiteral("proje:yeni"), std::move(geriOku), this);
+    akis_ =
+        teamsAkisi<TeamsProjectDetail>(kapsayici_, QStringLiteral("proje:yeni"), std::move(geriOku), this);
     connect(static_cast<TeamsProjeAkisi *>(akis_), &YazmaAkisiTemeli::degisti, this, [this] { ciz(); });
     auto *akis = static_cast<TeamsProjeAkisi *>(akis_);
     // A create left open by an earlier session (the program closed while it was uncertain).
@@ -840,8 +873,9 @@ ProjeOlusturDialog::ProjeOlusturDialog(Kapsayici &kapsayici, QWidget *ust)
         std::optional<qint64> erp;
         if (const auto it = g.find("erp_project_id"); it != g.end() && it->is_number_integer())
             erp = it->get<qint64>();
-        return TeamsProjeAkisi::Gonderim(
-            [depo, ad, uyeler, erp](QString kimlik) { return depo->createProject(ad, uyeler, erp, std::move(kimlik)); });
+        return TeamsProjeAkisi::Gonderim([depo, ad, uyeler, erp](QString kimlik) {
+            return depo->createProject(ad, uyeler, erp, std::move(kimlik));
+        });
     });
     if (alindi && akis->govde()) {
         const Json &g = *akis->govde();
@@ -892,7 +926,10 @@ void ProjeOlusturDialog::bootstrapGeldi() {
                                        .secili = &secili_,
                                        .sorgu = sorgu_,
                                        .sorguDegisti = [this](const QString &q) { sorgu_ = q; },
-                                       .secimDegisti = [this] { ciz(); }},
+                                       .secimDegisti =
+                                           [this] {
+                                               ciz();
+                                           }},
                                       kisiYeri_);
         kisiYeri_->layout()->addWidget(secici_);
     }

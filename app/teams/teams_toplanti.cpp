@@ -66,9 +66,10 @@ QToolButton *menuDugmesi(const QString &ipucu, const QList<MenuOgesi> &ogeler,
     d->setText(ikon(0xf142));
     d->setToolTip(ipucu);
     d->setPopupMode(QToolButton::InstantPopup);
-    d->setStyleSheet(QStringLiteral("QToolButton{color:%1;border:none;border-radius:8px;}"
-                                    "QToolButton:hover{background:%2;}QToolButton::menu-indicator{image:none;}")
-                         .arg(Tema::stilRengi(gri600), Tema::stilRengi(gri100)));
+    d->setStyleSheet(
+        QStringLiteral("QToolButton{color:%1;border:none;border-radius:8px;}"
+                       "QToolButton:hover{background:%2;}QToolButton::menu-indicator{image:none;}")
+            .arg(Tema::stilRengi(gri600), Tema::stilRengi(gri100)));
     auto *menu = new QMenu(d);
     for (const MenuOgesi &o : ogeler) {
         if (o.deger.isEmpty()) {
@@ -89,7 +90,8 @@ QToolButton *menuDugmesi(const QString &ipucu, const QList<MenuOgesi> &ogeler,
 }
 
 QWidget *simgeDugmesi(Ikon simge, const QString &ipucu, std::function<void()> eylem, QWidget *ust) {
-    auto *d = new DpxDugme({.simge = simge, .eylem = std::move(eylem), .ipucu = ipucu, .ic = {7, 5, 7, 5}}, ust);
+    auto *d =
+        new DpxDugme({.simge = simge, .eylem = std::move(eylem), .ipucu = ipucu, .ic = {7, 5, 7, 5}}, ust);
     return d;
 }
 
@@ -164,9 +166,10 @@ void YanitDugmesi::paintEvent(QPaintEvent *) {
     if (!isEnabled())
         renk.setAlphaF(0.45);
     p.setPen(QPen(renk, 1.2));
-    p.setBrush(secili_ ? QBrush(renk) : QBrush(underMouse() ? QColor::fromRgba(gri50) : QColor(Qt::white)));
+    p.setBrush(secili_ ? QBrush(renk)
+                       : QBrush(underMouse() ? QColor::fromRgba(gri50) : QColor::fromRgba(beyaz)));
     p.drawRoundedRect(r, 8, 8);
-    const QColor yazi = secili_ ? QColor(Qt::white) : renk;
+    const QColor yazi = secili_ ? QColor::fromRgba(beyaz) : renk;
     p.setPen(yazi);
     p.setFont(ikonYaziTipi(simge_.stil, 12));
     p.drawText(QRectF(12, 0, 18, height()), Qt::AlignVCenter | Qt::AlignLeft, ikon(simge_.kod));
@@ -250,7 +253,10 @@ TeamsToplantiGorunumu::TeamsToplantiGorunumu(Kapsayici &kapsayici, qint64 toplan
     kaydet_ = new DpxDugme({.etiket = QStringLiteral("Notları kaydet"),
                             .simge = Ikon{0xf0c7},
                             .birincil = true,
-                            .eylem = [this] { notlariKaydet(); }},
+                            .eylem =
+                                [this] {
+                                    notlariKaydet();
+                                }},
                            ic);
     kaydet_->setObjectName(QStringLiteral("notlariKaydet"));
     kaydetSatiri->addWidget(kaydet_);
@@ -307,7 +313,7 @@ void TeamsToplantiGorunumu::uygula(const TeamsMeetingDetail &detay, bool notlari
         const auto [notlar, kararlar] = taslaklar.value(id_);
         notlar_->setPlainText(notlar);
         kararlar_->setPlainText(kararlar);
-        bildir(this, QStringLiteral("Kaydetmediğiniz notlar geri getirildi."));
+        bildir(this, QStringLiteral("Kaydedilmemiş notlarınız geri getirildi."));
     }
     ciz();
     kirlilik();
@@ -351,15 +357,16 @@ void TeamsToplantiGorunumu::basligiCiz() {
         a.eylemler << new TeamsFavoriDugmesi(kapsayici_, QStringLiteral("meeting"), id_);
         if (detay_->isOrganizer) {
             QPointer<TeamsToplantiGorunumu> ben(this);
-            a.eylemler << menuDugmesi(QStringLiteral("Toplantı işlemleri"),
-                                      {{QStringLiteral("Düzenle"), QStringLiteral("duzenle")},
-                                       {QStringLiteral("Katılımcı ekle"), QStringLiteral("ekle")},
-                                       {QStringLiteral("Toplantıyı iptal et"), QStringLiteral("iptal"), true}},
-                                      [ben](const QString &d) {
-                                          if (ben)
-                                              ben->menu(d);
-                                      },
-                                      nullptr);
+            a.eylemler << menuDugmesi(
+                QStringLiteral("Toplantı işlemleri"),
+                {{QStringLiteral("Düzenle"), QStringLiteral("duzenle")},
+                 {QStringLiteral("Katılımcı ekle"), QStringLiteral("ekle")},
+                 {QStringLiteral("Toplantıyı iptal et"), QStringLiteral("iptal"), true}},
+                [ben](const QString &d) {
+                    if (ben)
+                        ben->menu(d);
+                },
+                nullptr);
         }
     }
     auto *yeni = new TeamsGorunumBasligi(std::move(a), this);
@@ -381,7 +388,8 @@ void TeamsToplantiGorunumu::ciz() {
         if (durum_)
             durum_->deleteLater();
         if (hata_)
-            durum_ = new TeamsHataGorunumu(*hata_, [this] { yukle(); }, this);
+            durum_ = new TeamsHataGorunumu(
+                *hata_, [this] { yukle(); }, this);
         else {
             durum_ = new QWidget(this);
             auto *s = new QVBoxLayout(durum_);
@@ -417,12 +425,14 @@ void TeamsToplantiGorunumu::ciz() {
                 }
             delete o;
         }
-    ustDizi_->addWidget(new Bilgi(Ikon{0xf017, IkonStili::Cizgi}, teamsMeetingWhen(d.startsAt, d.endsAt), ust_));
+    ustDizi_->addWidget(
+        new Bilgi(Ikon{0xf017, IkonStili::Cizgi}, teamsMeetingWhen(d.startsAt, d.endsAt), ust_));
     if (d.projectName && !d.projectName->isEmpty())
-        ustDizi_->addWidget(new Bilgi(Ikon{0xf07b, IkonStili::Cizgi}, QStringLiteral("Proje: ") + *d.projectName, ust_));
-    if (d.organizerName && !d.organizerName->isEmpty())
         ustDizi_->addWidget(
-            new Bilgi(Ikon{0xf007, IkonStili::Cizgi}, QStringLiteral("Düzenleyen: ") + *d.organizerName, ust_));
+            new Bilgi(Ikon{0xf07b, IkonStili::Cizgi}, QStringLiteral("Proje: ") + *d.projectName, ust_));
+    if (d.organizerName && !d.organizerName->isEmpty())
+        ustDizi_->addWidget(new Bilgi(Ikon{0xf007, IkonStili::Cizgi},
+                                      QStringLiteral("Düzenleyen: ") + *d.organizerName, ust_));
     const QString baglanti = d.meetingUrl.value_or(QString()).trimmed();
     if (!baglanti.isEmpty()) {
         auto *satir = new QWidget(ust_);
@@ -433,19 +443,21 @@ void TeamsToplantiGorunumu::ciz() {
         auto *katil = new DpxDugme({.etiket = QStringLiteral("Toplantıya katıl"),
                                     .simge = Ikon{0xf35d},
                                     .birincil = true,
-                                    .eylem = [ben] {
-                                        if (ben)
-                                            ben->katil();
-                                    }},
+                                    .eylem =
+                                        [ben] {
+                                            if (ben)
+                                                ben->katil();
+                                        }},
                                    satir);
         katil->setObjectName(QStringLiteral("katil"));
         s->addWidget(katil);
-        QWidget *kopya = simgeDugmesi(Ikon{0xf0c5, IkonStili::Cizgi}, QStringLiteral("Bağlantıyı kopyala"),
-                                      [ben] {
-                                          if (ben)
-                                              ben->kopyala();
-                                      },
-                                      satir);
+        QWidget *kopya = simgeDugmesi(
+            Ikon{0xf0c5, IkonStili::Cizgi}, QStringLiteral("Bağlantıyı kopyala"),
+            [ben] {
+                if (ben)
+                    ben->kopyala();
+            },
+            satir);
         kopya->setObjectName(QStringLiteral("kopyala"));
         s->addWidget(kopya);
         auto *yazi = new KesikEtiket(baglanti, dpxYazi(12), gri500, satir);
@@ -480,16 +492,18 @@ void TeamsToplantiGorunumu::ciz() {
         y->setObjectName(QString::fromLatin1(ad));
         ys->addWidget(y);
     };
-    yanit(QStringLiteral("Katılıyorum"), Ikon{0xf00c}, palet::kKatiliyor, QStringLiteral("accepted"), "katiliyorum");
+    yanit(QStringLiteral("Katılıyorum"), Ikon{0xf00c}, palet::kKatiliyor, QStringLiteral("accepted"),
+          "katiliyorum");
     yanit(QStringLiteral("Katılmıyorum"), Ikon{0xf05e}, palet::kKatilmiyor, QStringLiteral("declined"),
           "katilmiyorum");
     if (d.conversationId) {
         auto *git = new DpxDugme({.etiket = QStringLiteral("Sohbete git"),
                                   .simge = Ikon{0xf086, IkonStili::Cizgi},
-                                  .eylem = [ben] {
-                                      if (ben)
-                                          ben->sohbeteGit();
-                                  }},
+                                  .eylem =
+                                      [ben] {
+                                          if (ben)
+                                              ben->sohbeteGit();
+                                      }},
                                  yanitlar);
         git->setObjectName(QStringLiteral("sohbeteGit"));
         ys->addWidget(git);
@@ -501,10 +515,11 @@ void TeamsToplantiGorunumu::ciz() {
     if (d.isOrganizer) {
         auto *e = new DpxDugme({.etiket = QStringLiteral("Ekle"),
                                 .simge = Ikon{0xf234},
-                                .eylem = [ben] {
-                                    if (ben)
-                                        ben->menu(QStringLiteral("ekle"));
-                                },
+                                .eylem =
+                                    [ben] {
+                                        if (ben)
+                                            ben->menu(QStringLiteral("ekle"));
+                                    },
                                 .ic = {8, 4, 8, 4}});
         e->setObjectName(QStringLiteral("katilimciEkle"));
         e->setEnabled(!mesgul_);
@@ -530,12 +545,13 @@ void TeamsToplantiGorunumu::ciz() {
         s->addWidget(new TeamsDurumCipi(k.status, satir));
         if (d.isOrganizer && !k.isOrganizer && k.userId != benim_) {
             const qint64 uid = k.userId;
-            QWidget *cikar = simgeDugmesi(Ikon{0xf00d}, QStringLiteral("Toplantıdan çıkar"),
-                                          [ben, uid] {
-                                              if (ben)
-                                                  ben->katilimciCikar(uid);
-                                          },
-                                          satir);
+            QWidget *cikar = simgeDugmesi(
+                Ikon{0xf00d}, QStringLiteral("Toplantıdan çıkar"),
+                [ben, uid] {
+                    if (ben)
+                        ben->katilimciCikar(uid);
+                },
+                satir);
             cikar->setObjectName(QStringLiteral("cikar"));
             cikar->setEnabled(!mesgul_);
             s->addWidget(cikar);
@@ -545,8 +561,8 @@ void TeamsToplantiGorunumu::ciz() {
     kaydet_->setEnabled(kirli_ && !mesgul_);
 }
 
-QCoro::Task<> TeamsToplantiGorunumu::islem(std::function<QCoro::Task<TeamsMeetingDetail>()> is, bool notlariDa,
-                                           QString tamam) {
+QCoro::Task<> TeamsToplantiGorunumu::islem(std::function<QCoro::Task<TeamsMeetingDetail>()> is,
+                                           bool notlariDa, QString tamam) {
     if (mesgul_ || !detay_)
         co_return;
     QPointer<TeamsToplantiGorunumu> ben(this);
@@ -576,9 +592,11 @@ QCoro::Task<> TeamsToplantiGorunumu::islem(std::function<QCoro::Task<TeamsMeetin
 QCoro::Task<> TeamsToplantiGorunumu::yanitla(QString durum) {
     TeamsRepository *depo = &teamsRepositoryProvider(kapsayici_);
     const qint64 id = id_;
-    std::function<QCoro::Task<TeamsMeetingDetail>()> is = [depo, id, durum] { return depo->respondMeeting(id, durum); };
-        const QString tamam = QString();
-        co_await islem(std::move(is), false, tamam);
+    std::function<QCoro::Task<TeamsMeetingDetail>()> is = [depo, id, durum] {
+        return depo->respondMeeting(id, durum);
+    };
+    const QString tamam = QString();
+    co_await islem(std::move(is), false, tamam);
 }
 
 QCoro::Task<> TeamsToplantiGorunumu::notlariKaydet() {
@@ -588,17 +606,21 @@ QCoro::Task<> TeamsToplantiGorunumu::notlariKaydet() {
     const qint64 id = id_;
     Json alanlar{{"notes", notlar_->toPlainText().toStdString()},
                  {"decisions", kararlar_->toPlainText().toStdString()}};
-    std::function<QCoro::Task<TeamsMeetingDetail>()> is = [depo, id, alanlar] { return depo->updateMeeting(id, alanlar); };
-        const QString tamam = QStringLiteral("Notlar kaydedildi.");
-        co_await islem(std::move(is), true, tamam);
+    std::function<QCoro::Task<TeamsMeetingDetail>()> is = [depo, id, alanlar] {
+        return depo->updateMeeting(id, alanlar);
+    };
+    const QString tamam = QStringLiteral("Notlar kaydedildi.");
+    co_await islem(std::move(is), true, tamam);
 }
 
 QCoro::Task<> TeamsToplantiGorunumu::katilimciCikar(qint64 kullaniciId) {
     TeamsRepository *depo = &teamsRepositoryProvider(kapsayici_);
     const qint64 id = id_;
-    std::function<QCoro::Task<TeamsMeetingDetail>()> is = [depo, id, kullaniciId] { return depo->removeMeetingParticipant(id, kullaniciId); };
-        const QString tamam = QString();
-        co_await islem(std::move(is), false, tamam);
+    std::function<QCoro::Task<TeamsMeetingDetail>()> is = [depo, id, kullaniciId] {
+        return depo->removeMeetingParticipant(id, kullaniciId);
+    };
+    const QString tamam = QString();
+    co_await islem(std::move(is), false, tamam);
 }
 
 QCoro::Task<> TeamsToplantiGorunumu::menu(QString deger) {
@@ -629,7 +651,9 @@ QCoro::Task<> TeamsToplantiGorunumu::menu(QString deger) {
         TeamsRepository *depo = &teamsRepositoryProvider(kapsayici_);
         const qint64 id = id_;
         const QList<qint64> idler = *secilen;
-        std::function<QCoro::Task<TeamsMeetingDetail>()> is = [depo, id, idler] { return depo->addMeetingParticipants(id, idler); };
+        std::function<QCoro::Task<TeamsMeetingDetail>()> is = [depo, id, idler] {
+            return depo->addMeetingParticipants(id, idler);
+        };
         const QString tamam = QStringLiteral("Katılımcılar eklendi.");
         co_await islem(std::move(is), false, tamam);
     } else if (deger == QLatin1String("iptal")) {
@@ -703,7 +727,7 @@ QCoro::Task<bool> TeamsToplantiGorunumu::ayrilabilir() {
     const QString baslik = QStringLiteral("Kaydedilmemiş notlar");
     const QString metin =
         QStringLiteral("Notlarda ve kararlarda kaydetmediğiniz değişiklikler var. Çıkarsanız kaybolacak.");
-    const QString onay = QStringLiteral("Kaydetmeden çık");
+    const QString onay = QStringLiteral("Notları bırak");
     const bool evet = co_await onayIste(baglam, baslik, metin, onay);
     if (!ben)
         co_return false;

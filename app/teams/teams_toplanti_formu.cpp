@@ -161,12 +161,15 @@ ToplantiFormu::ToplantiFormu(Kapsayici &kapsayici, std::optional<TeamsMeetingDet
     auto *d = new QVBoxLayout(this);
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(6);
-    bant_ = new BelirsizBant(
-        {.ad = QStringLiteral("toplantiBelirsiz"),
-         .baslik = QStringLiteral("Sonuç belirsiz"),
-         .dugmeler = {{BelirsizBant::kTekrarDene, QStringLiteral("tekrarDene"), [this] { tekrarDene(); }, true},
-                      {BelirsizBant::kKaydedildiSay, QStringLiteral("kaydedildiSay"), [this] { kaydedildiSay(); }}}},
-        this);
+    bant_ = new BelirsizBant({.ad = QStringLiteral("toplantiBelirsiz"),
+                              .baslik = QStringLiteral("Sonuç belirsiz"),
+                              .dugmeler = {{BelirsizBant::kTekrarDene, QStringLiteral("tekrarDene"),
+                                            [this] { tekrarDene(); }, true},
+                                           {BelirsizBant::kKaydedildiSay, QStringLiteral("kaydedildiSay"),
+                                            [this] {
+                                                kaydedildiSay();
+                                            }}}},
+                             this);
     d->addWidget(bant_);
 
     d->addWidget(etiket(QStringLiteral("Başlık"), this));
@@ -177,11 +180,25 @@ ToplantiFormu::ToplantiFormu(Kapsayici &kapsayici, std::optional<TeamsMeetingDet
 
     auto *saatSatiri = new QHBoxLayout;
     saatSatiri->setSpacing(6);
-    gunDugmesi_ = new DpxDugme({.simge = Ikon{0xf133}, .eylem = [this] { gunSec(); }}, this);
+    gunDugmesi_ = new DpxDugme({.simge = Ikon{0xf133},
+                                .eylem =
+                                    [this] {
+                                        gunSec();
+                                    }},
+                               this);
     gunDugmesi_->setObjectName(QStringLiteral("gun"));
-    basDugmesi_ = new DpxDugme({.simge = Ikon{0xf017}, .eylem = [this] { saatSec(false); }}, this);
+    basDugmesi_ = new DpxDugme({.simge = Ikon{0xf017},
+                                .eylem =
+                                    [this] {
+                                        saatSec(false);
+                                    }},
+                               this);
     basDugmesi_->setObjectName(QStringLiteral("bas"));
-    bitDugmesi_ = new DpxDugme({.eylem = [this] { saatSec(true); }}, this);
+    bitDugmesi_ = new DpxDugme({.eylem =
+                                    [this] {
+                                        saatSec(true);
+                                    }},
+                               this);
     bitDugmesi_->setObjectName(QStringLiteral("bit"));
     saatSatiri->addWidget(gunDugmesi_);
     saatSatiri->addWidget(basDugmesi_);
@@ -208,7 +225,8 @@ ToplantiFormu::ToplantiFormu(Kapsayici &kapsayici, std::optional<TeamsMeetingDet
 
     if (!mevcut_) {
         d->addWidget(etiket(QStringLiteral("Proje (isteğe bağlı)"), this));
-        projeSecici_ = new DpxSecici<qint64>(proje_, {}, [this](const qint64 &id) { projeSec(id); }, this);
+        projeSecici_ = new DpxSecici<qint64>(
+            proje_, {}, [this](const qint64 &id) { projeSec(id); }, this);
         projeSecici_->setObjectName(QStringLiteral("proje"));
         d->addWidget(projeSecici_);
         davetKutusu_ = new DpxOnayKutusu(
@@ -222,7 +240,8 @@ ToplantiFormu::ToplantiFormu(Kapsayici &kapsayici, std::optional<TeamsMeetingDet
         kisiYeri_->setFixedHeight(230);
         new QVBoxLayout(kisiYeri_);
         kisiYeri_->layout()->setContentsMargins(0, 0, 0, 0);
-        yukleniyor_ = dpxPikselEtiketi(QStringLiteral("Kişiler yükleniyor…"), 12, QFont::Normal, gri500, kisiYeri_);
+        yukleniyor_ =
+            dpxPikselEtiketi(QStringLiteral("Kişiler yükleniyor…"), 12, QFont::Normal, gri500, kisiYeri_);
         kisiYeri_->layout()->addWidget(yukleniyor_);
         d->addWidget(kisiYeri_);
     }
@@ -241,11 +260,14 @@ ToplantiFormu::ToplantiFormu(Kapsayici &kapsayici, std::optional<TeamsMeetingDet
         TeamsToplantiAkisi::Sonuclandirma geriOku = [depo, ben](QString) {
             if (!ben || !static_cast<TeamsToplantiAkisi *>(ben->akis_)->govde())
                 throw std::runtime_error("no body to compare");
-            const TeamsMeetingInput g = girdiGovdeden(*static_cast<TeamsToplantiAkisi *>(ben->akis_)->govde());
+            const TeamsMeetingInput g =
+                girdiGovdeden(*static_cast<TeamsToplantiAkisi *>(ben->akis_)->govde());
             return toplantiyiBul(depo, ben->oncekiIdler_, g.title, g.startsAt);
         };
-        akis_ = teamsAkisi<TeamsMeetingDetail>(kapsayici_, QStringLiteral("toplanti:yeni"), std::move(geriOku), this);
-        connect(static_cast<TeamsToplantiAkisi *>(akis_), &YazmaAkisiTemeli::degisti, this, [this] { ciz(); });
+        akis_ = teamsAkisi<TeamsMeetingDetail>(kapsayici_, QStringLiteral("toplanti:yeni"),
+                                               std::move(geriOku), this);
+        connect(static_cast<TeamsToplantiAkisi *>(akis_), &YazmaAkisiTemeli::degisti, this,
+                [this] { ciz(); });
         bekleyeniAl();
     }
 
@@ -300,14 +322,10 @@ QString ToplantiFormu::birincilEtiket() const {
 }
 
 QStringList ToplantiFormu::degerler() const {
-    QStringList l{baslik_->metin(),
-                  baglanti_->metin(),
-                  gundem_->toPlainText(),
-                  tarihYaz(saatler_.gun),
-                  saatYaz(saatler_.bas),
-                  saatYaz(saatler_.bit),
-                  QString::number(proje_),
-                  davet_ ? QStringLiteral("1") : QStringLiteral("0")};
+    QStringList l{baslik_->metin(),        baglanti_->metin(),
+                  gundem_->toPlainText(),  tarihYaz(saatler_.gun),
+                  saatYaz(saatler_.bas),   saatYaz(saatler_.bit),
+                  QString::number(proje_), davet_ ? QStringLiteral("1") : QStringLiteral("0")};
     for (qint64 id : secili_)
         l << QString::number(id);
     return l;
@@ -355,7 +373,10 @@ void ToplantiFormu::bootstrapGeldi() {
                                            .secili = &secili_,
                                            .sorgu = sorgu_,
                                            .sorguDegisti = [this](const QString &q) { sorgu_ = q; },
-                                           .secimDegisti = [this] { ciz(); }},
+                                           .secimDegisti =
+                                               [this] {
+                                                   ciz();
+                                               }},
                                           kisiYeri_);
             kisiYeri_->layout()->addWidget(secici_);
         }
@@ -368,9 +389,10 @@ void ToplantiFormu::ciz() {
     basDugmesi_->setEtiket(saatYaz(saatler_.bas));
     bitDugmesi_->setEtiket(saatYaz(saatler_.bit));
     const bool acik = belirsiz();
-    const bool mesgul = kaydediliyor_ ||
-                        (akis_ && (static_cast<TeamsToplantiAkisi *>(akis_)->sorguluyor() ||
-                                   static_cast<TeamsToplantiAkisi *>(akis_)->asama() == YazmaAsamasi::gonderiliyor));
+    const bool mesgul =
+        kaydediliyor_ ||
+        (akis_ && (static_cast<TeamsToplantiAkisi *>(akis_)->sorguluyor() ||
+                   static_cast<TeamsToplantiAkisi *>(akis_)->asama() == YazmaAsamasi::gonderiliyor));
     if (projeSecici_) {
         davetKutusu_->setVisible(proje_ != 0);
         davetKutusu_->setDeger(davet_);

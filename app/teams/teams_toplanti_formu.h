@@ -68,8 +68,8 @@ QString saatYaz(const QTime &saat); // 09:05
 class ToplantiFormu : public QWidget {
     Q_OBJECT
 public:
-    ToplantiFormu(Kapsayici &kapsayici, std::optional<TeamsMeetingDetail> mevcut, std::optional<qint64> projeId,
-                  TeamsSaat saat, QWidget *ust = nullptr);
+    ToplantiFormu(Kapsayici &kapsayici, std::optional<TeamsMeetingDetail> mevcut,
+                  std::optional<qint64> projeId, TeamsSaat saat, QWidget *ust = nullptr);
     ~ToplantiFormu() override;
 
     void pencereAyarla(DpxFormPenceresi *pencere);

@@ -94,8 +94,8 @@ int main(int argc, char **argv) {
     const std::vector<double> k = ac(oturum, kucuk, b.user->id, &kucukUye);
     const std::vector<double> y = ac(oturum, buyuk, b.user->id, &buyukUye);
     const double fark = bench::ortanca(y) - bench::ortanca(k);
-    std::printf("açılış: %d üyeli %7.2f ms, %d üyeli %7.2f ms (ortanca)\n", buyukUye, bench::ortanca(y), kucukUye,
-                bench::ortanca(k));
+    std::printf("açılış: %d üyeli %7.2f ms, %d üyeli %7.2f ms (ortanca)\n", buyukUye, bench::ortanca(y),
+                kucukUye, bench::ortanca(k));
     const bool tamam = fark <= 2 * kKare;
     std::printf("%-46s %7.2f ms  sınır %6.2f   %s\n", "açılış farkı (iki kare içinde)", fark, 2 * kKare,
                 tamam ? "karşılandı" : "KARŞILANMADI");

@@ -33,7 +33,8 @@ QWidget *kutu(QWidget *pencere) {
 
 bool onayla(QWidget *pencere, bool evet) {
     QWidget *k = nullptr;
-    if (!QTest::qWaitFor([&] { return (k = kutu(pencere)) && k->findChild<QWidget *>(QStringLiteral("onay")); }, 3000))
+    if (!QTest::qWaitFor(
+            [&] { return (k = kutu(pencere)) && k->findChild<QWidget *>(QStringLiteral("onay")); }, 3000))
         return false;
     QTest::mouseClick(k->findChild<QWidget *>(evet ? QStringLiteral("onay") : QStringLiteral("vazgec")),
                       Qt::LeftButton);
@@ -74,8 +75,8 @@ struct Ortam {
     TeamsBootstrap b() { return *izleme->durum().deger; }
     bool anahtar(const char *ad, Json deger, const QString &yol, int n = 1) {
         QString hata;
-        return o.sunucu.anahtarlar().guncelle(Json{{ad, deger}, {"yol_oneki", yol.toStdString()}, {"kalan", n}},
-                                              &hata);
+        return o.sunucu.anahtarlar().guncelle(
+            Json{{ad, deger}, {"yol_oneki", yol.toStdString()}, {"kalan", n}}, &hata);
     }
     // The first project of the member with that role ("manager" or not).
     qint64 proje(bool yonetici) {
@@ -85,13 +86,15 @@ struct Ortam {
         return 0;
     }
     TeamsProjeGorunumu *gorunum(qint64 id) {
-        auto *g = new TeamsProjeGorunumu(
-            *o.oturum, id, b().user->id,
-            {.geri = [] {},
-             .sohbetAc = [this](const TeamsHedef &h) { sohbetler.push_back(h); },
-             .toplantiAc = [this](qint64 m) { toplantilar << m; },
-             .kapandi = [this] { ++kapandi; }},
-            saat.saat(), &pencere);
+        auto *g = new TeamsProjeGorunumu(*o.oturum, id, b().user->id,
+                                         {.geri = [] {},
+                                          .sohbetAc = [this](const TeamsHedef &h) { sohbetler.push_back(h); },
+                                          .toplantiAc = [this](qint64 m) { toplantilar << m; },
+                                          .kapandi =
+                                              [this] {
+                                                  ++kapandi;
+                                              }},
+                                         saat.saat(), &pencere);
         g->resize(420, 740);
         g->show();
         return g;
@@ -119,8 +122,9 @@ private Q_SLOTS:
     void yaklasanToplantilar() {
         const QDateTime simdi(QDate(2026, 3, 5), QTime(12, 0));
         const QList<TeamsMeetingShort> l{
-            toplanti(1, QStringLiteral("2026-03-05 11:00:00"), QStringLiteral("2026-03-05 11:59:00")), // ended
-            toplanti(2, QStringLiteral("2026-03-05 11:00:00"), std::nullopt),                         // started
+            toplanti(1, QStringLiteral("2026-03-05 11:00:00"),
+                     QStringLiteral("2026-03-05 11:59:00")),                  // ended
+            toplanti(2, QStringLiteral("2026-03-05 11:00:00"), std::nullopt), // started
             toplanti(3, QStringLiteral("2026-03-06 09:00:00"), QStringLiteral("2026-03-06 10:00:00")),
             toplanti(4, QStringLiteral("bozuk"), std::nullopt),
             toplanti(5, QStringLiteral("2026-03-05 11:30:00"), QStringLiteral("2026-03-05 12:30:00")),
@@ -134,8 +138,8 @@ private Q_SLOTS:
 
     // Managers first, then the rest, each in lower-cased name order.
     void uyeSiralamasi() {
-        const QList<TeamsMember> l{uye(1, "zeynep", "member"), uye(2, "Ali", "member"), uye(3, "Mert", "manager"),
-                                   uye(4, "berk", "manager"), uye(5, "Can", "")};
+        const QList<TeamsMember> l{uye(1, "zeynep", "member"), uye(2, "Ali", "member"),
+                                   uye(3, "Mert", "manager"), uye(4, "berk", "manager"), uye(5, "Can", "")};
         QList<qint64> idler;
         for (const TeamsMember &u : uyeSirasi(l))
             idler << u.userId;
@@ -166,7 +170,8 @@ private Q_SLOTS:
         QVERIFY(yuklendi(g));
         const TeamsProjectDetail p = *g->detay();
         QCOMPARE(p.isManager, yonetici);
-        const QStringList menu = yonetici ? QStringList{"ad", "erp", "uye", "arsiv", "ayril"} : QStringList{"ayril"};
+        const QStringList menu =
+            yonetici ? QStringList{"ad", "erp", "uye", "arsiv", "ayril"} : QStringList{"ayril"};
         QCOMPARE(g->menuDegerleri(), menu);
         QCOMPARE(bool(g->findChild<QWidget *>(QStringLiteral("uyeEkle"))), yonetici);
         int menuler = 0;
@@ -183,7 +188,8 @@ private Q_SLOTS:
         QVERIFY(siz);
         if (yonetici)
             return;
-        const TeamsMember diger = p.members.first().userId == t.b().user->id ? p.members.last() : p.members.first();
+        const TeamsMember diger =
+            p.members.first().userId == t.b().user->id ? p.members.last() : p.members.first();
         int reddedilen = 0;
         auto dene = [&](QCoro::Task<TeamsProjectDetail> gorev) {
             try {
@@ -259,8 +265,9 @@ private Q_SLOTS:
         QCOMPARE(istekSayisi(t.o, yol), 0);
         g->menu(QStringLiteral("ad"));
         DpxGirdi *girdi = nullptr;
-        QTRY_VERIFY((girdi = kutu(&t.pencere) ? kutu(&t.pencere)->findChild<DpxGirdi *>(QStringLiteral("cevap"))
-                                              : nullptr));
+        QTRY_VERIFY((girdi = kutu(&t.pencere)
+                                 ? kutu(&t.pencere)->findChild<DpxGirdi *>(QStringLiteral("cevap"))
+                                 : nullptr));
         girdi->alan()->selectAll();
         girdi->alan()->insert(QStringLiteral("  Sayım 2027  "));
         QTest::mouseClick(kutu(&t.pencere)->findChild<QWidget *>(QStringLiteral("kaydet")), Qt::LeftButton);
@@ -331,8 +338,8 @@ private Q_SLOTS:
         QTRY_VERIFY((d = qobject_cast<KisiSecDialog *>(kutu(&t.pencere))));
         for (qint64 v : varolan)
             QVERIFY(!d->findChild<QWidget *>(QStringLiteral("kisi_%1").arg(v)));
-        auto *kutucuk = d->findChild<QWidget *>(QStringLiteral("kisi_%1").arg(yeni))->findChild<QWidget *>(
-            QStringLiteral("sec"));
+        auto *kutucuk = d->findChild<QWidget *>(QStringLiteral("kisi_%1").arg(yeni))
+                            ->findChild<QWidget *>(QStringLiteral("sec"));
         QTest::mouseClick(kutucuk, Qt::LeftButton, {}, QPoint(8, kutucuk->height() / 2));
         QTest::mouseClick(d->onay(), Qt::LeftButton);
         QTRY_VERIFY(!g->mesgul() && g->detay()->members.size() == varolan.size() + 1);
@@ -430,7 +437,8 @@ private Q_SLOTS:
     void paneldenAcilir() {
         Ortam t;
         QVERIFY(t.kur());
-        auto *panel = new TeamsPaneli(*t.o.oturum, [] {}, t.saat.saat(), &t.pencere);
+        auto *panel = new TeamsPaneli(
+            *t.o.oturum, [] {}, t.saat.saat(), &t.pencere);
         panel->resize(420, 740);
         panel->show();
         const qint64 id = t.proje(true);

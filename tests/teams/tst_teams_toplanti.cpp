@@ -40,7 +40,8 @@ QWidget *kutu(QWidget *pencere) {
 // Answers the confirmation box on top of the window.
 bool onayla(QWidget *pencere, bool evet) {
     QWidget *k = nullptr;
-    if (!QTest::qWaitFor([&] { return (k = kutu(pencere)) && k->findChild<QWidget *>(QStringLiteral("onay")); }, 3000))
+    if (!QTest::qWaitFor(
+            [&] { return (k = kutu(pencere)) && k->findChild<QWidget *>(QStringLiteral("onay")); }, 3000))
         return false;
     QTest::mouseClick(k->findChild<QWidget *>(evet ? QStringLiteral("onay") : QStringLiteral("vazgec")),
                       Qt::LeftButton);
@@ -77,8 +78,8 @@ struct Ortam {
     TeamsBootstrap b() { return *izleme->durum().deger; }
     bool anahtar(const char *ad, Json deger, const QString &yol, int n = 1) {
         QString hata;
-        return o.sunucu.anahtarlar().guncelle(Json{{ad, deger}, {"yol_oneki", yol.toStdString()}, {"kalan", n}},
-                                              &hata);
+        return o.sunucu.anahtarlar().guncelle(
+            Json{{ad, deger}, {"yol_oneki", yol.toStdString()}, {"kalan", n}}, &hata);
     }
     // A meeting the signed-in member organizes, with two colleagues.
     TeamsMeetingDetail toplantiKur(const QString &baslik = QStringLiteral("Haftalık stok"),
@@ -97,7 +98,10 @@ struct Ortam {
             *o.oturum, id, b().user->id,
             {.geri = [] {},
              .sohbetAc = [this](const TeamsHedef &h) { acilanSohbetler.push_back(h); },
-             .kapandi = [this] { ++kapandi; }},
+             .kapandi =
+                 [this] {
+                     ++kapandi;
+                 }},
             saat.saat(), &pencere);
         g->resize(420, 740);
         g->show();
@@ -144,8 +148,9 @@ private Q_SLOTS:
                                     << "2026-03-05T10:01";
         QTest::newRow("23 saat 59 dakika") << QTime(10, 0) << QTime(9, 59) << yok << "2026-03-05T10:00"
                                            << "2026-03-06T09:59";
-        QTest::newRow("eşit saatler") << QTime(10, 0) << QTime(10, 0)
-                                      << QStringLiteral("Bitiş saati başlangıçtan sonra olmalı.") << yok << yok;
+        QTest::newRow("eşit saatler")
+            << QTime(10, 0) << QTime(10, 0) << QStringLiteral("Bitiş saati başlangıçtan sonra olmalı.") << yok
+            << yok;
     }
     void saatKurallari() {
         QFETCH(QTime, bas);
@@ -175,16 +180,19 @@ private Q_SLOTS:
         QTest::addColumn<QTime>("bit");
         QTest::addColumn<bool>("elle");
         const QDateTime aksam(QDate(2026, 3, 5), QTime(22, 30));
-        QTest::newRow("22:30, plan") << aksam << "-" << "" << QDate(2026, 3, 5) << QTime(23, 0) << QTime(0, 0)
-                                     << false;
-        QTest::newRow("23:30, plan") << aksam.addSecs(3600) << "-" << "" << QDate(2026, 3, 6) << QTime(0, 0)
-                                     << QTime(1, 0) << false;
-        QTest::newRow("düzenleme") << aksam << "2026-04-01 09:15:00" << "2026-04-01 11:00:00" << QDate(2026, 4, 1)
-                                   << QTime(9, 15) << QTime(11, 0) << true;
-        QTest::newRow("bitişi okunmuyor") << aksam << "2026-04-01 09:15:00" << "yarın" << QDate(2026, 4, 1)
-                                          << QTime(9, 15) << QTime(10, 15) << true;
-        QTest::newRow("başlangıcı okunmuyor") << aksam << "bozuk" << "2026-04-01 11:00:00" << QDate(2026, 3, 5)
-                                              << QTime(23, 0) << QTime(0, 0) << false;
+        QTest::newRow("22:30, plan") << aksam << "-"
+                                     << "" << QDate(2026, 3, 5) << QTime(23, 0) << QTime(0, 0) << false;
+        QTest::newRow("23:30, plan") << aksam.addSecs(3600) << "-"
+                                     << "" << QDate(2026, 3, 6) << QTime(0, 0) << QTime(1, 0) << false;
+        QTest::newRow("düzenleme") << aksam << "2026-04-01 09:15:00"
+                                   << "2026-04-01 11:00:00" << QDate(2026, 4, 1) << QTime(9, 15)
+                                   << QTime(11, 0) << true;
+        QTest::newRow("bitişi okunmuyor")
+            << aksam << "2026-04-01 09:15:00"
+            << "yarın" << QDate(2026, 4, 1) << QTime(9, 15) << QTime(10, 15) << true;
+        QTest::newRow("başlangıcı okunmuyor")
+            << aksam << "bozuk"
+            << "2026-04-01 11:00:00" << QDate(2026, 3, 5) << QTime(23, 0) << QTime(0, 0) << false;
     }
     void acilisDegerleri() {
         QFETCH(QDateTime, simdi);
@@ -509,7 +517,8 @@ private Q_SLOTS:
         Ortam t;
         QVERIFY(t.kur());
         const TeamsMeetingDetail m = t.toplantiKur();
-        auto *panel = new TeamsPaneli(*t.o.oturum, [] {}, t.saat.saat(), &t.pencere);
+        auto *panel = new TeamsPaneli(
+            *t.o.oturum, [] {}, t.saat.saat(), &t.pencere);
         panel->resize(420, 740);
         panel->show();
         panel->ac(ToplantiG{m.id});
@@ -575,12 +584,18 @@ private Q_SLOTS:
     void katilma_data() {
         QTest::addColumn<QString>("baglanti");
         QTest::addColumn<QString>("acilan");
-        QTest::newRow("şemasız") << "meet.ornek.com/abc" << "https://meet.ornek.com/abc";
-        QTest::newRow("https") << "https://meet.ornek.com/x" << "https://meet.ornek.com/x";
-        QTest::newRow("büyük harf şema") << "HTTP://meet.ornek.com/x" << "http://meet.ornek.com/x";
-        QTest::newRow("başka şema") << "zoommtg://join?x=1" << "";
-        QTest::newRow("dosya") << "file:///etc/passwd" << "";
-        QTest::newRow("kullanıcı kısmı") << "https://panel.tarvix.com@kotu.example/x" << "";
+        QTest::newRow("şemasız") << "meet.ornek.com/abc"
+                                 << "https://meet.ornek.com/abc";
+        QTest::newRow("https") << "https://meet.ornek.com/x"
+                               << "https://meet.ornek.com/x";
+        QTest::newRow("büyük harf şema") << "HTTP://meet.ornek.com/x"
+                                         << "http://meet.ornek.com/x";
+        QTest::newRow("başka şema") << "zoommtg://join?x=1"
+                                    << "";
+        QTest::newRow("dosya") << "file:///etc/passwd"
+                               << "";
+        QTest::newRow("kullanıcı kısmı") << "https://panel.tarvix.com@kotu.example/x"
+                                         << "";
     }
     void katilma() {
         QFETCH(QString, baglanti);
@@ -590,7 +605,8 @@ private Q_SLOTS:
         Tarayici tarayici;
         for (const char *sema : {"http", "https", "file", "zoommtg"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(sema), &tarayici, "ac");
-        const TeamsMeetingDetail m = t.toplantiKur(QStringLiteral("Bağlantılı"), QStringLiteral("  ") + baglanti);
+        const TeamsMeetingDetail m =
+            t.toplantiKur(QStringLiteral("Bağlantılı"), QStringLiteral("  ") + baglanti);
         auto *g = t.gorunum(m.id);
         QVERIFY(yuklendi(g));
         QTest::mouseClick(g->findChild<QWidget *>(QStringLiteral("katil")), Qt::LeftButton);
@@ -607,9 +623,12 @@ private Q_SLOTS:
     void tamUrlKurali_data() {
         QTest::addColumn<QString>("girdi");
         QTest::addColumn<QString>("beklenen");
-        QTest::newRow("şemasız") << "meet.google.com/x" << "https://meet.google.com/x";
-        QTest::newRow("şemalı") << "Zoom+x.1://a" << "Zoom+x.1://a";
-        QTest::newRow("rakamla başlayan") << "1x://a" << "https://1x://a";
+        QTest::newRow("şemasız") << "meet.google.com/x"
+                                 << "https://meet.google.com/x";
+        QTest::newRow("şemalı") << "Zoom+x.1://a"
+                                << "Zoom+x.1://a";
+        QTest::newRow("rakamla başlayan") << "1x://a"
+                                          << "https://1x://a";
     }
     void tamUrlKurali() {
         QFETCH(QString, girdi);

@@ -576,7 +576,7 @@ void kaydet(DemoSunucu &sunucu) {
     auto yonetici = [](Teams &t, const DemoIstek &i, qint64 u) -> Proje * {
         auto p = t.projeler.find(i.parametre(QStringLiteral("id")).toLongLong());
         return p != t.projeler.end() && !p->arsiv && p->roller.value(u) == QLatin1String("manager") ? &*p
-                                                                                                     : nullptr;
+                                                                                                    : nullptr;
     };
     yol("PATCH", "/teams/projects/:id", [yonetici](Teams &t, const DemoIstek &i, qint64 u) {
         Proje *p = yonetici(t, i, u);

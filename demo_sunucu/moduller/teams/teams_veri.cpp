@@ -303,7 +303,8 @@ void Teams::hazirla(const Json &kullanicilar) {
             pr.roller.insert(sahip, QStringLiteral("manager"));
             const QList<qint64> ekip = p == 0 ? kalabalik : meslektaslar.mid(0, 4);
             for (int i = 0; i < ekip.size(); ++i)
-                pr.roller.insert(ekip.at(i), i % 25 == 0 ? QStringLiteral("manager") : QStringLiteral("member"));
+                pr.roller.insert(ekip.at(i),
+                                 i % 25 == 0 ? QStringLiteral("manager") : QStringLiteral("member"));
             for (int b = 0; b < (p == 0 ? 20 : 3); ++b) {
                 Sohbet so;
                 so.id = ++sonSohbet;
@@ -312,8 +313,8 @@ void Teams::hazirla(const Json &kullanicilar) {
                 so.uyeler = pr.roller.keys();
                 Sohbet &eklenen = sohbetler.insert(so.id, so).value();
                 mesajlarUret(eklenen, 5);
-                pr.bolumler << Bolum{b + 1, QStringLiteral("b%1").arg(b + 1), QStringLiteral("Bölüm %1").arg(b + 1),
-                                     so.id};
+                pr.bolumler << Bolum{b + 1, QStringLiteral("b%1").arg(b + 1),
+                                     QStringLiteral("Bölüm %1").arg(b + 1), so.id};
             }
             for (int i = 0; i < (p == 0 ? 50 : 2); ++i) {
                 Toplanti m;
